@@ -1,0 +1,62 @@
+// Until the console mode exists, the program shows its version and proves a sample tree
+// through every stored form.
+#include "Common/SharedTypes.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/MemoryStream.h"
+
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <string>
+
+namespace {
+
+using verdane::MemoryStream;
+using verdane::TUndoSingleArray12;
+
+bool sameValues(const TUndoSingleArray12& a, const TUndoSingleArray12& b) {
+    for (int i = 1; i <= 12; ++i)
+        if (a.GetValue(i) != b.GetValue(i)) return false;
+    return true;
+}
+
+int run() {
+    std::printf("VerdaneDairy %s\n", VERDANE_VERSION);
+    TUndoSingleArray12 sample(nullptr);
+    for (int i = 1; i <= 12; ++i) sample.SetValue(i, 10.8f * static_cast<float>(i));
+
+    struct Form {
+        const char* name;
+        std::function<void(MemoryStream&)> write;
+    } forms[] = {
+        {"zipped tagged", [&](MemoryStream& s) { sample.WriteStreamZipped2(s); }},
+        {"zipped legacy", [&](MemoryStream& s) { sample.WriteStreamZipped(s); }},
+        {"raw legacy", [&](MemoryStream& s) { sample.WriteStream(s); }},
+        {"zipped JSON", [&](MemoryStream& s) { sample.WriteJSONZipped(s, {}, 0, {}, {}); }},
+        {"JSON", [&](MemoryStream& s) { s.Write(sample.ToJSON()); }},
+    };
+    int failures = 0;
+    for (const Form& form : forms) {
+        MemoryStream s;
+        form.write(s);
+        s.Seek(0);
+        TUndoSingleArray12 copy(nullptr);
+        copy.ReadStreamZipped(s);
+        const bool ok = sameValues(sample, copy);
+        failures += ok ? 0 : 1;
+        std::printf("%-14s %6zu bytes  %s\n", form.name, s.Size(), ok ? "round trip ok" : "MISMATCH");
+    }
+    std::printf("XML:\n%s", sample.ToXML("Sample").c_str());
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main() {
+    try {
+        return run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
