@@ -1,0 +1,28 @@
+#pragma once
+
+namespace verdane {
+
+// Local "now" as a day number (days since 1899-12-30, time as the fraction), to the millisecond.
+double Now();
+// Universal time "now" as a day number.
+double NowUTC();
+
+// Makes Now() and NowUTC() answer fixed values for a scope (tests). NowUTC is local minus
+// the given offset in days. Overrides nest: the destructor restores the one that was in force,
+// and Set and Advance act on the override in force.
+class ClockOverride {
+public:
+    explicit ClockOverride(double localNow, double utcOffsetDays = 0.0);
+    ~ClockOverride();
+    ClockOverride(const ClockOverride&) = delete;
+    ClockOverride& operator=(const ClockOverride&) = delete;
+    void Set(double localNow);
+    void Advance(double days);
+
+private:
+    bool m_wasActive;
+    double m_previousLocal;
+    double m_previousOffset;
+};
+
+}  // namespace verdane
