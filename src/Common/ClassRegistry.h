@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace verdane {
+
+class TUndoObject;
+class ChildTable;
+
+// What the system knows of a stored class by name: how to create it under a parent, its child
+// table, its one-letter type code, the one-byte code that marks it in mixed lists and its XML
+// item tag. Lists create their items through it.
+struct ClassInfo {
+    std::string Name;
+    std::unique_ptr<TUndoObject> (*Create)(TUndoObject* parent) = nullptr;
+    const ChildTable& (*Table)() = nullptr;
+    char TypeCode = '\0';
+    std::uint8_t ListCode = 0;
+    std::string XMLTag;
+};
+
+class ClassRegistry {
+public:
+    static ClassRegistry& Instance();
+
+    // Registers a class; a second registration of one name raises Error.
+    const ClassInfo& Add(ClassInfo info);
+    const ClassInfo* Find(std::string_view name) const;
+    std::vector<const ClassInfo*> All() const;
+
+private:
+    std::vector<std::unique_ptr<ClassInfo>> m_classes;
+};
+
+template <class T>
+std::unique_ptr<TUndoObject> CreateInstance(TUndoObject* parent) {
+    return std::make_unique<T>(parent);
+}
+
+// Registers T under its name, e.g. `const ClassInfo& TUndoInteger::Info = RegisterClass<TUndoInteger>("TUndoInteger");`
+// in the class's source file.
+template <class T>
+const ClassInfo& RegisterClass(std::string name, char typeCode = '\0', std::uint8_t listCode = 0,
+                               std::string xmlTag = {}) {
+    ClassInfo info;
+    info.Name = std::move(name);
+    info.Create = &CreateInstance<T>;
+    info.Table = &T::Children;
+    info.TypeCode = typeCode;
+    info.ListCode = listCode;
+    info.XMLTag = std::move(xmlTag);
+    return ClassRegistry::Instance().Add(std::move(info));
+}
+
+}  // namespace verdane

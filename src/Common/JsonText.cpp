@@ -1,0 +1,184 @@
+#include "Common/JsonText.h"
+
+#include "platform/rtl/Cp1252.h"
+#include "platform/rtl/MemoryStream.h"
+
+#include <cstdio>
+
+namespace verdane {
+
+namespace {
+
+bool isDelimiter(char c) {
+    return c == ',' || c == ':' || c == '[' || c == ']' || c == '{' || c == '}';
+}
+
+bool isTrimmed(unsigned char c) { return c <= ' '; }
+
+void appendHex4(std::string& out, unsigned value) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "\\u%04x", value & 0xFFFFu);
+    out += buffer;
+}
+
+bool isValidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t extra;
+        if (c < 0x80) extra = 0;
+        else if (c >= 0xC2 && c <= 0xDF) extra = 1;
+        else if ((c & 0xF0) == 0xE0) extra = 2;
+        else if (c >= 0xF0 && c <= 0xF4) extra = 3;
+        else return false;
+        if (i + extra >= text.size() && extra > 0) return false;
+        for (std::size_t k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool readHex4(std::string_view s, std::size_t at, char32_t& value) {
+    if (at + 4 > s.size()) return false;
+    value = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int h = hexValue(s[at + k]);
+        if (h < 0) return false;
+        value = value * 16 + static_cast<char32_t>(h);
+    }
+    return true;
+}
+
+}  // namespace
+
+char ReadJSONItem(MemoryStream& s, JSONItem& item) {
+    item.Content.clear();
+    item.Quoted = false;
+    bool inText = false;
+    char end = '\0';
+    for (;;) {
+        const char c = static_cast<char>(s.ReadUInt8());
+        if (c == '\r' || c == '\n') continue;
+        if (c == '"') {
+            inText = !inText;
+            item.Quoted = true;
+            continue;
+        }
+        if (inText) {
+            item.Content += c;
+            if (c == '\\') item.Content += static_cast<char>(s.ReadUInt8());
+            continue;
+        }
+        if (isDelimiter(c)) {
+            end = c;
+            break;
+        }
+        item.Content += c;
+    }
+    std::size_t first = 0;
+    std::size_t last = item.Content.size();
+    while (first < last && isTrimmed(static_cast<unsigned char>(item.Content[first]))) ++first;
+    while (last > first && isTrimmed(static_cast<unsigned char>(item.Content[last - 1]))) --last;
+    item.Content = item.Content.substr(first, last - first);
+    return end;
+}
+
+std::string EscapeJSONText(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (char32_t c : Utf8ToUtf32(utf8)) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '"') {
+            out += "\\\"";
+        } else if (c == '\r') {
+            out += "\\n";
+        } else if (c >= 32 && c <= 127) {
+            out += static_cast<char>(c);
+        } else if (c > 0xFFFF) {
+            const char32_t v = c - 0x10000;
+            appendHex4(out, 0xD800 + (v >> 10));
+            appendHex4(out, 0xDC00 + (v & 0x3FF));
+        } else {
+            appendHex4(out, c);
+        }
+    }
+    return out;
+}
+
+std::string UnescapeJSONText(std::string_view escaped) {
+    std::u32string points;
+    std::string raw;  // runs of unescaped bytes, decoded together
+    auto flushRaw = [&] {
+        if (raw.empty()) return;
+        const std::string utf8 = isValidUtf8(raw) ? raw : Cp1252ToUtf8(raw);
+        points += Utf8ToUtf32(utf8);
+        raw.clear();
+    };
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        const char c = escaped[i];
+        if (c != '\\' || i + 1 >= escaped.size()) {
+            raw += c;
+            continue;
+        }
+        flushRaw();
+        const char e = escaped[++i];
+        switch (e) {
+            case 'n': points += U'\r'; break;
+            case 'r': points += U'\r'; break;
+            case 't': points += U'\t'; break;
+            case 'b': points += U'\b'; break;
+            case 'f': points += U'\f'; break;
+            case 'u': {
+                char32_t v = 0;
+                if (!readHex4(escaped, i + 1, v)) {
+                    points += U'\\';
+                    points += U'u';
+                    break;
+                }
+                i += 4;
+                char32_t low = 0;
+                if (v >= 0xD800 && v < 0xDC00 && i + 2 < escaped.size() && escaped[i + 1] == '\\' &&
+                    escaped[i + 2] == 'u' && readHex4(escaped, i + 3, low) && low >= 0xDC00 &&
+                    low < 0xE000) {
+                    v = 0x10000 + ((v - 0xD800) << 10) + (low - 0xDC00);
+                    i += 6;
+                }
+                points += v;
+                break;
+            }
+            default: points += static_cast<char32_t>(static_cast<unsigned char>(e)); break;
+        }
+    }
+    flushRaw();
+    return Utf32ToUtf8(points);
+}
+
+std::string EscapeXMLText(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (char32_t c : Utf8ToUtf32(utf8)) {
+        if (c == '&') {
+            out += "&amp;";
+        } else if (c == '>') {
+            out += "&gt;";
+        } else if (c == '<') {
+            out += "&lt;";
+        } else if (c >= 32 && c <= 127) {
+            out += static_cast<char>(c);
+        } else if (c > 127 || c == '\t' || c == '\n' || c == '\r') {
+            out += "&#" + std::to_string(static_cast<unsigned long>(c)) + ";";
+        }
+    }
+    return out;
+}
+
+}  // namespace verdane

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace verdane {
+
+class MemoryStream;
+
+// One item of the JSON tokenizer: the text up to the next , : [ ] { } outside quotation marks,
+// with quotation marks and line breaks removed and blanks trimmed.
+struct JSONItem {
+    std::string Content;
+    // Some part of the item stood inside quotation marks: a quoted "null" is a text, not null.
+    bool Quoted = false;
+    bool IsNull() const { return !Quoted && Content == "null"; }
+};
+
+// Reads the next item into `item`; answers the character that ended it. Raises StreamReadError
+// at the end of the stream.
+char ReadJSONItem(MemoryStream& s, JSONItem& item);
+
+// A UTF-8 text as the contents of a JSON string (without the quotation marks): backslash and
+// quotation mark escaped, carriage return as \n, other control characters and everything above
+// 127 as \uXXXX, so that the text written is pure ASCII and reads back unchanged.
+std::string EscapeJSONText(std::string_view utf8);
+// The reverse, in one left-to-right pass: \n gives a carriage return, \uXXXX (with surrogate
+// pairs) the character; raw bytes above 127 are taken as UTF-8 when they form it, else as
+// Windows-1252.
+std::string UnescapeJSONText(std::string_view escaped);
+
+// A UTF-8 text as XML element content: & < > escaped, characters above 127 and tab, line feed
+// and carriage return as numeric character references, other control characters dropped.
+std::string EscapeXMLText(std::string_view utf8);
+
+// Quotes a text for JSON output.
+inline std::string QuoteJSON(std::string_view utf8) { return "\"" + EscapeJSONText(utf8) + "\""; }
+
+inline constexpr std::string_view LineEnd = "\r\n";
+
+}  // namespace verdane

@@ -1,0 +1,23 @@
+#include "Common/UndoClock.h"
+
+#include "platform/clock/Clock.h"
+
+#include <cmath>
+#include <limits>
+
+namespace verdane {
+
+namespace {
+double g_lastMoment = -std::numeric_limits<double>::infinity();
+}  // namespace
+
+double UndoNow() {
+    double moment = Now();
+    if (moment <= g_lastMoment) moment = std::nextafter(g_lastMoment, std::numeric_limits<double>::infinity());
+    g_lastMoment = moment;
+    return moment;
+}
+
+void ResetUndoClock() { g_lastMoment = -std::numeric_limits<double>::infinity(); }
+
+}  // namespace verdane

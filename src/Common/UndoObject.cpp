@@ -1,0 +1,497 @@
+#include "Common/UndoObject.h"
+
+#include "Common/ClassRegistry.h"
+#include "Common/JsonText.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/FileIO.h"
+#include "platform/rtl/MemoryStream.h"
+#include "platform/zip/Zip.h"
+
+#include <limits>
+
+namespace verdane {
+
+namespace {
+
+constexpr std::uint32_t TaggedMagic = 0x03044554;  // bytes 54 45 04 03
+constexpr std::uint32_t ZipMagic = 0x04034B50;     // bytes 50 4B 03 04
+
+std::uint32_t probe32(MemoryStream& s) {
+    std::uint32_t value = 0;
+    if (s.TryRead(&value, 4) < 4) return 0;
+    return value;
+}
+
+std::string spaces(int indent) { return std::string(static_cast<std::size_t>(indent), ' '); }
+
+bool written(const TUndoObject* child) { return child && !child->Legacy(); }
+
+}  // namespace
+
+const ClassInfo& TUndoObject::Info = RegisterClass<TUndoObject>("TUndoObject");
+
+void TJSONObject::WriteJSON(std::string&, std::string_view, int, std::string_view, std::string_view) {
+    throw AbstractError();
+}
+
+TUndoObject::TUndoObject(TUndoObject* parent) : FParent(parent) {}
+
+TUndoObject::~TUndoObject() = default;
+
+const ChildTable& TUndoObject::Children() {
+    static const ChildTable table{};
+    return table;
+}
+
+TUndoObject* TUndoObject::Root() {
+    TUndoObject* o = this;
+    while (o->FParent) o = o->FParent;
+    return o;
+}
+
+bool TUndoObject::GetIsDescendantOf(const TUndoObject* object) const {
+    for (const TUndoObject* o = this; o; o = o->FParent)
+        if (o == object) return true;
+    return false;
+}
+
+void TUndoObject::Change() {
+    if (FSuppressed > 0) return;
+    if (FSuspended > 0) {
+        FChangedWhileSuspended = true;
+        return;
+    }
+    if (FParent) FParent->Change();
+    FChangedWhileSuspended = false;
+}
+
+void TUndoObject::SetSuppressed(bool on) {
+    if (on) {
+        if (FSuppressed < 255) ++FSuppressed;
+    } else if (FSuppressed > 0) {
+        --FSuppressed;
+    }
+}
+
+void TUndoObject::SetSuspended(bool on) {
+    if (on) {
+        if (FSuspended < 255) ++FSuspended;
+        return;
+    }
+    if (FSuspended == 0) return;
+    --FSuspended;
+    if (FSuspended == 0 && FChangedWhileSuspended) Change();
+}
+
+// Child table --------------------------------------------------------------------------------
+
+int TUndoObject::ChildCount() const { return Table().Count(); }
+
+TUndoObject* TUndoObject::GetChild(int i) const {
+    const ChildTable& table = Table();
+    if (i < 0 || i >= table.Count()) throw AbstractError();
+    const ChildRow& row = table.Row(i);
+    return row.Get ? row.Get(const_cast<TUndoObject&>(*this)) : nullptr;
+}
+
+std::int32_t TUndoObject::GetChildID(int i) const {
+    const ChildTable& table = Table();
+    return i >= 0 && i < table.Count() ? table.Row(i).ID : i;
+}
+
+std::string TUndoObject::GetChildName(int i) const {
+    const ChildTable& table = Table();
+    if (i >= 0 && i < table.Count()) return std::string(table.Row(i).Name);
+    return "Field" + std::to_string(GetChildID(i));
+}
+
+bool TUndoObject::GetIncludeChildInJSON(int i) const {
+    const ChildTable& table = Table();
+    return i >= 0 && i < table.Count() ? table.Row(i).IncludeInJSON : true;
+}
+
+TUndoObject* TUndoObject::GetChildByID(std::int32_t id) const {
+    const int n = ChildCount();
+    for (int i = 0; i < n; ++i)
+        if (GetChildID(i) == id) return GetChild(i);
+    return nullptr;
+}
+
+TUndoObject* TUndoObject::GetChildByName(std::string_view name) const {
+    const int n = ChildCount();
+    for (int i = 0; i < n; ++i)
+        if (GetChildNameLCC(i) == name) return GetChild(i);
+    return nullptr;
+}
+
+TJSONObject* TUndoObject::GetChildEx(int) const { throw AbstractError(); }
+
+std::string TUndoObject::GetChildNameEx(int i) const {
+    return "ExField" + std::to_string(GetChildID(i));
+}
+
+std::string TUndoObject::LowerCaseFirst(std::string_view s) {
+    std::string out(s);
+    if (!out.empty() && out[0] >= 'A' && out[0] <= 'Z') out[0] = static_cast<char>(out[0] - 'A' + 'a');
+    return out;
+}
+
+// Varint and the tagged walk ------------------------------------------------------------------
+
+int TUndoObject::SizeOfInt(std::uint32_t n) {
+    if (n <= 253) return 1;
+    if (n <= 65534) return 3;
+    return 5;
+}
+
+void TUndoObject::WriteInt(MemoryStream& s, std::uint32_t n) {
+    if (n <= 253) {
+        s.WriteUInt8(static_cast<std::uint8_t>(n));
+    } else if (n <= 65534) {
+        s.WriteUInt8(254);
+        s.WriteUInt16(static_cast<std::uint16_t>(n));
+    } else {
+        s.WriteUInt8(255);
+        s.WriteInt32(static_cast<std::int32_t>(n));
+    }
+}
+
+std::uint32_t TUndoObject::ReadInt(MemoryStream& s) {
+    const std::uint8_t b = s.ReadUInt8();
+    if (b == 254) return s.ReadUInt16();
+    if (b == 255) {
+        const std::int32_t v = s.ReadInt32();
+        if (v < 0) throw StreamReadError();
+        return static_cast<std::uint32_t>(v);
+    }
+    return b;
+}
+
+std::size_t TUndoObject::Size() const { return ChildrenSize(); }
+
+std::size_t TUndoObject::ChildrenSize() const {
+    std::size_t count = 0;
+    std::size_t total = 0;
+    const int n = ChildCount();
+    for (int i = 0; i < n; ++i) {
+        const TUndoObject* child = GetChild(i);
+        if (!written(child)) continue;
+        ++count;
+        const std::size_t size = child->Size();
+        total += static_cast<std::size_t>(SizeOfInt(static_cast<std::uint32_t>(size))) +
+                 static_cast<std::size_t>(SizeOfInt(static_cast<std::uint32_t>(GetChildID(i)))) + size;
+    }
+    return total + static_cast<std::size_t>(SizeOfInt(static_cast<std::uint32_t>(count)));
+}
+
+void TUndoObject::WriteStream2(MemoryStream& s) { WriteChildren2(s); }
+
+void TUndoObject::ReadStream2(MemoryStream& s) { ReadChildren2(s); }
+
+void TUndoObject::WriteChildren2(MemoryStream& s) {
+    const int n = ChildCount();
+    std::uint32_t count = 0;
+    for (int i = 0; i < n; ++i)
+        if (written(GetChild(i))) ++count;
+    WriteInt(s, count);
+    for (int i = 0; i < n; ++i) {
+        TUndoObject* child = GetChild(i);
+        if (!written(child)) continue;
+        WriteInt(s, static_cast<std::uint32_t>(child->Size()));
+        WriteInt(s, static_cast<std::uint32_t>(GetChildID(i)));
+        child->WriteStream2(s);
+    }
+}
+
+void TUndoObject::ReadChildren2(MemoryStream& s) {
+    const std::uint32_t count = ReadInt(s);
+    for (std::uint32_t k = 0; k < count; ++k) {
+        const std::uint32_t size = ReadInt(s);
+        const std::uint32_t id = ReadInt(s);
+        if (size > s.Remaining()) throw StreamReadError();
+        TUndoObject* child = GetChildByID(static_cast<std::int32_t>(id));
+        if (!child) {
+            s.Skip(size);
+            continue;
+        }
+        // The child may not read past its entry; what it leaves unread is skipped so the
+        // following entries stay aligned.
+        const std::size_t end = s.Position() + size;
+        {
+            MemoryStream::LimitGuard limit(s, size);
+            child->ReadStream2(s);
+        }
+        s.Seek(end);
+    }
+}
+
+void TUndoObject::SkipNextObject(MemoryStream& s) {
+    const std::uint32_t count = ReadInt(s);
+    for (std::uint32_t k = 0; k < count; ++k) {
+        const std::uint32_t size = ReadInt(s);
+        ReadInt(s);
+        s.Skip(size);
+    }
+}
+
+void TUndoObject::WriteStream(MemoryStream&) { throw AbstractError(); }
+
+void TUndoObject::ReadStream(MemoryStream&) { throw AbstractError(); }
+
+void TUndoObject::Assign(TUndoObject& source) {
+    MemoryStream m;
+    source.WriteStream2(m);
+    m.Seek(0);
+    ReadStream2(m);
+}
+
+// JSON and XML --------------------------------------------------------------------------------
+
+void TUndoObject::WriteJSON(std::string& out, std::string_view tag, int indent,
+                            std::string_view comma, std::string_view code) {
+    out += spaces(indent);
+    if (!tag.empty()) {
+        out += '"';
+        out += tag;
+        out += "\": ";
+    }
+    out += JSONContent();
+    const int n = ChildCount();
+    const int m = code.empty() ? 0 : ChildCountEx();
+    if (n > 0) {
+        out += "{";
+        out += LineEnd;
+        auto included = [&](int i) {
+            const TUndoObject* child = GetChild(i);
+            return written(child) && GetIncludeChildInJSON(i);
+        };
+        int last = -1;
+        for (int i = n - 1; i >= 0; --i)
+            if (included(i)) {
+                last = i;
+                break;
+            }
+        for (int i = 0; i < n; ++i) {
+            if (!included(i)) continue;
+            GetChild(i)->WriteJSON(out, GetChildNameLCC(i), indent + 2,
+                                   (i == last && m == 0) ? "" : ",", code);
+        }
+        for (int j = 0; j < m; ++j)
+            GetChildEx(j)->WriteJSON(out, GetChildNameEx(j), indent + 2, j == m - 1 ? "" : ",", code);
+        out += spaces(indent);
+        out += "}";
+    }
+    out += comma;
+    out += LineEnd;
+}
+
+char TUndoObject::ReadJSON(MemoryStream& s) {
+    std::string pendingKey;
+    JSONItem item;
+    for (;;) {
+        char current = ReadJSONItem(s, item);
+        if (current == ':') {
+            pendingKey = item.Content;
+        } else if (current == '}') {
+            return '\0';
+        } else if (item.IsNull()) {
+            return current;
+        }
+        if (pendingKey.empty()) continue;
+        if (TUndoObject* child = GetChildByName(pendingKey)) {
+            current = child->ReadJSON(s);
+        } else {
+            int depth = 0;
+            do {
+                const char c = ReadJSONItem(s, item);
+                if (c == '[') depth += 1000;
+                else if (c == ']') depth -= 1000;
+                else if (c == '{') depth += 1;
+                else if (c == '}') depth -= 1;
+                if (depth < 0) current = c;
+            } while (depth > 0);
+        }
+        pendingKey.clear();
+        if (current == '}') return '\0';
+    }
+}
+
+void TUndoObject::WriteXML(std::string& out, std::string_view tag, int indent,
+                           std::string_view header) {
+    if (!header.empty()) {
+        out += header;
+        out += LineEnd;
+    }
+    const std::string pad = spaces(indent);
+    const std::string content = XMLContent();
+    const int n = ChildCount();
+    if (n == 0 && content.empty()) {
+        out += pad + "<" + std::string(tag) + "/>";
+        out += LineEnd;
+    }
+    if (!content.empty()) {
+        out += pad + "<" + std::string(tag) + ">" + content + "</" + std::string(tag) + ">";
+        out += LineEnd;
+    }
+    if (n > 0) {
+        out += pad + "<" + std::string(tag) + ">";
+        out += LineEnd;
+        for (int i = 0; i < n; ++i) {
+            TUndoObject* child = GetChild(i);
+            if (written(child)) child->WriteXML(out, GetChildNameLCC(i), indent + 2, {});
+        }
+        out += pad + "</" + std::string(tag) + ">";
+        out += LineEnd;
+    }
+}
+
+std::string TUndoObject::ToJSON(std::string_view code) {
+    std::string out;
+    WriteJSON(out, {}, 0, {}, code);
+    return out;
+}
+
+std::string TUndoObject::ToXML(std::string_view rootTag) {
+    std::string out;
+    WriteXML(out, rootTag.empty() ? std::string_view("Root") : rootTag, 0,
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    return out;
+}
+
+// Snapshots -----------------------------------------------------------------------------------
+
+void TUndoObject::SaveSnapshot() {
+    const int n = ChildCount();
+    for (int i = 0; i < n; ++i)
+        if (TUndoObject* child = GetChild(i)) child->SaveSnapshot();
+}
+
+void TUndoObject::Purge(double before) {
+    const int n = ChildCount();
+    for (int i = 0; i < n; ++i)
+        if (TUndoObject* child = GetChild(i)) child->Purge(before);
+}
+
+void TUndoObject::Undo(double backTo) {
+    const int n = ChildCount();
+    for (int i = 0; i < n; ++i)
+        if (TUndoObject* child = GetChild(i)) child->Undo(backTo);
+}
+
+void TUndoObject::RecoverMemory() {
+    const int n = ChildCount();
+    for (int i = 0; i < n; ++i)
+        if (TUndoObject* child = GetChild(i)) child->RecoverMemory();
+}
+
+// Containers and files ------------------------------------------------------------------------
+
+void TUndoObject::WriteStreamZipped(MemoryStream& s) {
+    MemoryStream body;
+    WriteStream(body);
+    const auto archive = ZipOneEntry("data", body.Bytes());
+    s.Write(archive.data(), archive.size());
+}
+
+void TUndoObject::WriteStreamZipped2(MemoryStream& s) {
+    MemoryStream body;
+    body.WriteUInt32(TaggedMagic);
+    WriteStream2(body);
+    const auto archive = ZipOneEntry("data", body.Bytes());
+    s.Write(archive.data(), archive.size());
+}
+
+void TUndoObject::WriteJSONZipped(MemoryStream& s, std::string_view tag, int indent,
+                                  std::string_view comma, std::string_view code) {
+    std::string text;
+    WriteJSON(text, tag, indent, comma, code);
+    const auto archive = ZipOneEntry("data.json", std::vector<std::uint8_t>(text.begin(), text.end()));
+    s.Write(archive.data(), archive.size());
+}
+
+void TUndoObject::ReadStreamZipped(MemoryStream& s) {
+    if (probe32(s) == ZipMagic) {
+        MemoryStream entry(UnzipFirstEntry(s.Bytes()));
+        ReadStreamUnzipped(entry);
+        return;
+    }
+    s.Seek(0);
+    ReadStreamUnzipped(s);
+}
+
+void TUndoObject::ReadStreamUnzipped(MemoryStream& s) {
+    if (probe32(s) == TaggedMagic) {
+        ReadStream2(s);
+        return;
+    }
+    if (IsJSONStream(s)) {
+        s.Seek(0);
+        ReadJSON(s);
+        return;
+    }
+    s.Seek(0);
+    ReadStream(s);
+}
+
+void TUndoObject::ReadJSONZipped(MemoryStream& s) {
+    s.Seek(0);
+    if (probe32(s) == ZipMagic) {
+        MemoryStream entry(UnzipFirstEntry(s.Bytes()));
+        ReadJSON(entry);
+        return;
+    }
+    s.Seek(0);
+    ReadJSON(s);
+}
+
+bool TUndoObject::IsJSONStream(MemoryStream& s) {
+    s.Seek(0);
+    auto next = [&s](std::uint8_t& b) {
+        do {
+            if (s.TryRead(&b, 1) < 1) return false;
+        } while (b == 10 || b == 13 || b == 32);
+        return true;
+    };
+    std::uint8_t b = 0;
+    if (!next(b) || b != '{') return false;
+    return next(b) && b == '"';
+}
+
+void TUndoObject::SaveToFile(const std::string& fileName) {
+    MemoryStream m;
+    WriteStream(m);
+    WriteFileAtomically(fileName, m.Bytes());
+}
+
+void TUndoObject::SaveToZipFile(const std::string& fileName) {
+    MemoryStream m;
+    WriteStreamZipped(m);
+    WriteFileAtomically(fileName, m.Bytes());
+}
+
+void TUndoObject::SaveToZipFile2(const std::string& fileName) {
+    MemoryStream m;
+    WriteStreamZipped2(m);
+    WriteFileAtomically(fileName, m.Bytes());
+}
+
+void TUndoObject::SaveToJSONFile(const std::string& fileName, std::string_view code) {
+    WriteFileAtomically(fileName, ToJSON(code));
+}
+
+void TUndoObject::SaveToZippedJSONFile(const std::string& fileName, std::string_view code) {
+    MemoryStream m;
+    WriteJSONZipped(m, {}, 0, {}, code);
+    WriteFileAtomically(fileName, m.Bytes());
+}
+
+void TUndoObject::SaveToXMLFile(const std::string& fileName, std::string_view rootTag) {
+    WriteFileAtomically(fileName, ToXML(rootTag));
+}
+
+void TUndoObject::LoadFromFile(const std::string& fileName) {
+    MemoryStream m(ReadWholeFile(fileName));
+    ReadStreamZipped(m);
+}
+
+}  // namespace verdane
