@@ -1,0 +1,71 @@
+#include "platform/folders/KnownFolders.h"
+
+#include "platform/rtl/Error.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace verdane {
+
+namespace {
+
+// An absolute path without trailing separators; empty when the text is not usable (relative,
+// empty, or the root itself).
+std::string usableFolder(const char* text) {
+    if (text == nullptr || text[0] != '/') return {};
+    std::string path(text);
+    while (!path.empty() && path.back() == '/') path.pop_back();
+    return path;
+}
+
+std::string homeFolder() {
+    if (std::string home = usableFolder(std::getenv("HOME")); !home.empty()) return home;
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+        found != nullptr) {
+        if (std::string home = usableFolder(found->pw_dir); !home.empty()) return home;
+    }
+    throw Error("The home folder of the current user cannot be found.");
+}
+
+std::string xdgFolder(const char* variable, const char* fallbackUnderHome) {
+    if (std::string folder = usableFolder(std::getenv(variable)); !folder.empty()) return folder;
+    return homeFolder() + fallbackUnderHome;
+}
+
+std::string tempFolder() {
+    std::error_code error;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    if (!error) {
+        if (std::string folder = usableFolder(temp.c_str()); !folder.empty()) return folder;
+    }
+    throw Error("The folder for temporary files cannot be found.");
+}
+
+}  // namespace
+
+std::string KnownFolderPath(KnownFolder folder) {
+    switch (folder) {
+        case KnownFolder::Home:
+            return homeFolder();
+        case KnownFolder::RoamingAppData:
+            return xdgFolder("XDG_CONFIG_HOME", "/.config");
+        case KnownFolder::LocalAppData:
+            return xdgFolder("XDG_DATA_HOME", "/.local/share");
+        case KnownFolder::Cache:
+            return xdgFolder("XDG_CACHE_HOME", "/.cache");
+        case KnownFolder::Temp:
+            return tempFolder();
+    }
+    throw Error("Unknown folder.");
+}
+
+}  // namespace verdane
