@@ -1,0 +1,73 @@
+#include "platform/clock/Clock.h"
+
+#include "platform/rtl/DateTime.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace verdane {
+
+namespace {
+
+// The one override in force; nested overrides save and restore it.
+struct OverrideState {
+    bool isActive = false;
+    double localNow = 0;
+    double utcOffsetDays = 0;
+};
+
+OverrideState& overrideState() {
+    static OverrideState state;
+    return state;
+}
+
+// The system clock as a day number, broken down by localtime_r or gmtime_r.
+double systemNow(bool isLocal) {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const auto seconds = time_point_cast<std::chrono::seconds>(now);
+    int millisecond = static_cast<int>(duration_cast<milliseconds>(now - seconds).count());
+    if (millisecond < 0) millisecond = 0;  // clocks before 1970 are not worth a negative remainder
+    const std::time_t time = system_clock::to_time_t(seconds);
+    std::tm parts{};
+    if (isLocal)
+        localtime_r(&time, &parts);
+    else
+        gmtime_r(&time, &parts);
+    // A leap second (tm_sec 60) is folded into the last second of the minute.
+    return EncodeDateTime(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
+                          parts.tm_min, parts.tm_sec > 59 ? 59 : parts.tm_sec, millisecond);
+}
+
+}  // namespace
+
+double Now() {
+    const OverrideState& state = overrideState();
+    return state.isActive ? state.localNow : systemNow(true);
+}
+
+double NowUTC() {
+    const OverrideState& state = overrideState();
+    return state.isActive ? state.localNow - state.utcOffsetDays : systemNow(false);
+}
+
+ClockOverride::ClockOverride(double localNow, double utcOffsetDays)
+    : m_wasActive(overrideState().isActive),
+      m_previousLocal(overrideState().localNow),
+      m_previousOffset(overrideState().utcOffsetDays) {
+    overrideState() = OverrideState{true, localNow, utcOffsetDays};
+}
+
+ClockOverride::~ClockOverride() {
+    overrideState() = OverrideState{m_wasActive, m_previousLocal, m_previousOffset};
+}
+
+void ClockOverride::Set(double localNow) {
+    overrideState().localNow = localNow;
+}
+
+void ClockOverride::Advance(double days) {
+    overrideState().localNow += days;
+}
+
+}  // namespace verdane
