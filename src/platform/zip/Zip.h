@@ -11,11 +11,16 @@ namespace verdane {
 // Largest entry the unzipper will extract (bounds memory on hostile archives).
 inline constexpr std::size_t DefaultZipEntryCap = std::size_t{1} << 30;
 
-// A ZIP archive in memory holding one deflated entry `name` with the given content.
-std::vector<std::uint8_t> ZipOneEntry(std::string_view name, const std::vector<std::uint8_t>& content);
+// A ZIP archive in memory holding one deflated entry `name` (UTF-8) with the given content,
+// stamped with the local time of Now(), so that a ClockOverride makes the bytes reproducible.
+std::vector<std::uint8_t> ZipOneEntry(std::string_view name,
+                                      const std::vector<std::uint8_t>& content);
 
 // The first entry of a ZIP archive in memory, whatever its name. Raises FileError for a damaged
-// archive, one with no entry, or an entry larger than `cap` bytes.
+// archive ("The file is not a valid archive": no archive, truncated, failed checksum or
+// decompression), one with no entry ("The archive holds no file"), or an entry whose stated or
+// actual size exceeds `cap` bytes ("The archive entry is too large"). The entry is read in chunks,
+// so memory follows the bytes really inflated, never a size the archive claims.
 std::vector<std::uint8_t> UnzipFirstEntry(const std::vector<std::uint8_t>& archive,
                                           std::string* entryName = nullptr,
                                           std::size_t cap = DefaultZipEntryCap);

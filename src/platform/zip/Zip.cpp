@@ -1,0 +1,168 @@
+#include "platform/zip/Zip.h"
+
+#include "platform/clock/Clock.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Error.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace verdane {
+
+namespace {
+
+const char* const NotAnArchive = "The file is not a valid archive";
+const char* const NoEntry = "The archive holds no file";
+const char* const EntryTooLarge = "The archive entry is too large";
+
+// Extraction grows the output in steps of this size, so a stated size is never allocated up front.
+constexpr std::size_t ChunkSize = 64 * 1024;
+
+struct SourceDeleter {
+    void operator()(zip_source_t* source) const { zip_source_free(source); }
+};
+using SourcePtr = std::unique_ptr<zip_source_t, SourceDeleter>;
+
+struct ArchiveDeleter {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using ArchivePtr = std::unique_ptr<zip_t, ArchiveDeleter>;
+
+struct EntryDeleter {
+    void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+};
+using EntryPtr = std::unique_ptr<zip_file_t, EntryDeleter>;
+
+// A failure of writing in memory is a fault of ours or of the library, not of a user's file.
+// `error` belongs to a libzip object, which frees it.
+[[noreturn]] void failWrite(const char* what, zip_error_t* error) {
+    throw Error(std::string("Cannot write the archive: ") + what + ": " +
+                (error ? zip_error_strerror(error) : "unknown error"));
+}
+
+// As failWrite, for an error of our own, which is released here.
+[[noreturn]] void failWriteOwned(const char* what, zip_error_t& error) {
+    const std::string message =
+        std::string("Cannot write the archive: ") + what + ": " + zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw Error(message);
+}
+
+// The DOS date and time stamped on the entry: the local clock, so that an overridden clock
+// gives byte-identical archives.
+void entryTimestamp(std::uint16_t& dosTime, std::uint16_t& dosDate) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
+    DecodeDateTime(Now(), year, month, day, hour, minute, second, millisecond);
+    year = std::clamp(year, 1980, 2107);  // the range of a DOS date
+    dosDate = static_cast<std::uint16_t>(((year - 1980) << 9) | (month << 5) | day);
+    dosTime = static_cast<std::uint16_t>((hour << 11) | (minute << 5) | (second / 2));
+}
+
+// The whole content of an in-memory source that libzip has finished writing.
+std::vector<std::uint8_t> readSource(zip_source_t* source) {
+    if (zip_source_open(source) < 0) failWrite("open", zip_source_error(source));
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t buffer[ChunkSize];
+    for (;;) {
+        const zip_int64_t count = zip_source_read(source, buffer, sizeof buffer);
+        if (count < 0) {
+            zip_source_close(source);
+            failWrite("read", zip_source_error(source));
+        }
+        if (count == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + count);
+    }
+    zip_source_close(source);
+    return bytes;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ZipOneEntry(std::string_view name,
+                                      const std::vector<std::uint8_t>& content) {
+    zip_error_t error;
+    zip_error_init(&error);
+    SourcePtr target(zip_source_buffer_create(nullptr, 0, 0, &error));
+    if (!target) failWriteOwned("buffer", error);
+    ArchivePtr archive(zip_open_from_source(target.get(), ZIP_TRUNCATE, &error));
+    if (!archive) failWriteOwned("open", error);
+    zip_error_fini(&error);
+    // The archive releases its source when closed; keep ours alive to read the result from.
+    zip_source_keep(target.get());
+
+    // The library reads the content while closing, so it need not be copied.
+    zip_source_t* data = zip_source_buffer(
+        archive.get(), content.empty() ? nullptr : content.data(), content.size(), 0);
+    if (!data) failWrite("add", zip_get_error(archive.get()));
+    const std::string entryName(name);
+    const zip_int64_t index =
+        zip_file_add(archive.get(), entryName.c_str(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0) {
+        zip_source_free(data);
+        failWrite("add", zip_get_error(archive.get()));
+    }
+    const auto entry = static_cast<zip_uint64_t>(index);
+    std::uint16_t dosTime = 0;
+    std::uint16_t dosDate = 0;
+    entryTimestamp(dosTime, dosDate);
+    if (zip_set_file_compression(archive.get(), entry, ZIP_CM_DEFLATE, 0) < 0 ||
+        zip_file_set_dostime(archive.get(), entry, dosTime, dosDate, 0) < 0)
+        failWrite("entry", zip_get_error(archive.get()));
+    if (zip_close(archive.get()) < 0) failWrite("close", zip_get_error(archive.get()));
+    archive.release();  // zip_close freed it
+    return readSource(target.get());
+}
+
+std::vector<std::uint8_t> UnzipFirstEntry(const std::vector<std::uint8_t>& archiveBytes,
+                                          std::string* entryName, std::size_t cap) {
+    // Shorter than an end-of-central-directory record; the library would take it for an empty
+    // archive.
+    constexpr std::size_t minimumArchive = 22;
+    if (archiveBytes.size() < minimumArchive) throw FileError(NotAnArchive);
+    zip_error_t error;
+    zip_error_init(&error);
+    SourcePtr source(zip_source_buffer_create(archiveBytes.empty() ? nullptr : archiveBytes.data(),
+                                              archiveBytes.size(), 0, &error));
+    zip_error_fini(&error);
+    if (!source) throw FileError(NotAnArchive);
+    zip_error_init(&error);
+    ArchivePtr archive(zip_open_from_source(source.get(), ZIP_RDONLY, &error));
+    zip_error_fini(&error);
+    if (!archive) throw FileError(NotAnArchive);
+    // The archive now owns the source and frees it with itself.
+    source.release();
+
+    if (zip_get_num_entries(archive.get(), 0) <= 0) throw FileError(NoEntry);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive.get(), 0, 0, &stat) < 0) throw FileError(NotAnArchive);
+    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > cap) throw FileError(EntryTooLarge);
+    if (entryName) {
+        const char* name = zip_get_name(archive.get(), 0, ZIP_FL_ENC_GUESS);
+        if (!name) throw FileError(NotAnArchive);
+        *entryName = name;
+    }
+
+    EntryPtr entry(zip_fopen_index(archive.get(), 0, 0));
+    if (!entry) throw FileError(NotAnArchive);
+    std::vector<std::uint8_t> content;
+    // The stated size is a hint only: it is trusted for no more than one chunk ahead.
+    if (stat.valid & ZIP_STAT_SIZE) content.reserve(std::min<zip_uint64_t>(stat.size, ChunkSize));
+    for (;;) {
+        const std::size_t used = content.size();
+        // Ask for one byte more than the cap allows, to detect an entry longer than it says.
+        const std::size_t room = cap - used;
+        const std::size_t wanted = room < ChunkSize ? room + 1 : ChunkSize;
+        content.resize(used + wanted);
+        const zip_int64_t count = zip_fread(entry.get(), content.data() + used, wanted);
+        if (count < 0) throw FileError(NotAnArchive);
+        content.resize(used + static_cast<std::size_t>(count));
+        if (content.size() > cap) throw FileError(EntryTooLarge);
+        if (count == 0) break;
+    }
+    return content;
+}
+
+}  // namespace verdane
