@@ -13,6 +13,7 @@ ClassRegistry& ClassRegistry::Instance() {
 
 const ClassInfo& ClassRegistry::Add(ClassInfo info) {
     if (Find(info.Name)) throw Error("Class registered twice: " + info.Name);
+    if (info.XMLTag.empty()) info.XMLTag = !info.Name.empty() && info.Name[0] == 'T' ? info.Name.substr(1) : info.Name;
     m_classes.push_back(std::make_unique<ClassInfo>(std::move(info)));
     return *m_classes.back();
 }
@@ -21,6 +22,17 @@ const ClassInfo* ClassRegistry::Find(std::string_view name) const {
     for (const auto& info : m_classes)
         if (info->Name == name) return info.get();
     return nullptr;
+}
+
+const ClassInfo* ClassRegistry::FindByType(const std::type_info& type) const {
+    for (const auto& info : m_classes)
+        if (info->Type && *info->Type == type) return info.get();
+    return nullptr;
+}
+
+std::string ClassNameOf(const TUndoObject& object) {
+    const ClassInfo* info = ClassRegistry::Instance().FindByType(typeid(object));
+    return info ? info->Name : "TUndoObject";
 }
 
 std::vector<const ClassInfo*> ClassRegistry::All() const {

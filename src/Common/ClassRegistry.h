@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace verdane {
@@ -20,7 +21,9 @@ struct ClassInfo {
     const ChildTable& (*Table)() = nullptr;
     char TypeCode = '\0';
     std::uint8_t ListCode = 0;
+    // The tag of the class's items in XML lists: the name without its leading "T".
     std::string XMLTag;
+    const std::type_info* Type = nullptr;
 };
 
 class ClassRegistry {
@@ -30,11 +33,16 @@ public:
     // Registers a class; a second registration of one name raises Error.
     const ClassInfo& Add(ClassInfo info);
     const ClassInfo* Find(std::string_view name) const;
+    // The registered class of an object's dynamic type; nullptr when it is not registered.
+    const ClassInfo* FindByType(const std::type_info& type) const;
     std::vector<const ClassInfo*> All() const;
 
 private:
     std::vector<std::unique_ptr<ClassInfo>> m_classes;
 };
+
+// The registered name of an object's class, or "TUndoObject" for an unregistered class.
+std::string ClassNameOf(const TUndoObject& object);
 
 template <class T>
 std::unique_ptr<TUndoObject> CreateInstance(TUndoObject* parent) {
@@ -53,6 +61,7 @@ const ClassInfo& RegisterClass(std::string name, char typeCode = '\0', std::uint
     info.TypeCode = typeCode;
     info.ListCode = listCode;
     info.XMLTag = std::move(xmlTag);
+    info.Type = &typeid(T);
     return ClassRegistry::Instance().Add(std::move(info));
 }
 

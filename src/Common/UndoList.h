@@ -1,0 +1,194 @@
+#pragma once
+
+#include "Common/UndoObject.h"
+#include "Common/UndoValues.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace verdane {
+
+struct ClassInfo;
+
+// Compares two items: negative, 0 or positive.
+using TListSortCompare = std::function<int(TUndoObject* a, TUndoObject* b)>;
+
+// The owning list of the tree. Deleting hides an item instead of freeing it: each held item has
+// an undoable position (-1 while hidden), so undo restores additions, deletions, moves and sorts.
+// Hidden items are freed once no remembered position could make them visible again.
+// Invariant: visible positions are exactly 0..Count()-1; every item's parent is the list.
+class TUndoList : public TUndoObject {
+public:
+    static const ClassInfo& Info;
+    explicit TUndoList(TUndoObject* parent, const ClassInfo* itemClass = nullptr);
+    ~TUndoList() override;
+
+    const ClassInfo* ItemClass() const { return FClass; }
+    void SetItemClass(const ClassInfo* itemClass) { FClass = itemClass; }
+
+    int Count() const { return static_cast<int>(FApparent.size()); }
+    bool Any() const { return !FApparent.empty(); }
+    TUndoObject* First() const { return FApparent.empty() ? nullptr : FApparent.front(); }
+    TUndoObject* Last() const { return FApparent.empty() ? nullptr : FApparent.back(); }
+    bool NoUndo() const { return FNoUndo; }
+    void SetNoUndo(bool on) { FNoUndo = on; }
+
+    // Raises the list-index error outside 0..Count()-1.
+    TUndoObject* GetItem(int i) const;
+    int IndexOf(const TUndoObject* x) const;
+    // Every held item, visible or hidden, in the order added.
+    int HeldCount() const { return static_cast<int>(FData.size()); }
+    TUndoObject* HeldItem(int i) const { return FData[static_cast<std::size_t>(i)].get(); }
+    const TUndoInteger& HeldPosition(int i) const { return *FIndices[static_cast<std::size_t>(i)]; }
+
+    TUndoObject* Add(std::unique_ptr<TUndoObject> x);
+    TUndoObject* Insert(int i, std::unique_ptr<TUndoObject> x);
+    virtual TUndoObject* AddItem();
+    virtual TUndoObject* InsertItem(int i);
+    virtual void DeleteItem(int index);
+    // Deletes for good: frees the item at once and forgets every remembered position.
+    virtual void CloseItem(int index);
+    virtual void Clear();
+    void ClearWithoutUndo();
+    void SwapItems(int i1, int i2);
+    // Undoable sort; items that compare equal keep their order (exactly for the first 256).
+    void Sort(const TListSortCompare& compare);
+    // Moves the item at fromIndex before the item now at toIndex (Count() moves it to the end).
+    void Reposition(int fromIndex, int toIndex);
+
+    // A list is never walked as a generic object.
+    int ChildCount() const override;
+    TUndoObject* GetChild(int i) const override;
+
+    std::size_t Size() const override;
+    void WriteStream(MemoryStream& s) override;
+    void ReadStream(MemoryStream& s) override;
+    void WriteStream2(MemoryStream& s) override;
+    void ReadStream2(MemoryStream& s) override;
+    void WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
+                   std::string_view code) override;
+    char ReadJSON(MemoryStream& s) override;
+    void WriteXML(std::string& out, std::string_view tag, int indent, std::string_view header) override;
+    void SaveSnapshot() override;
+    void Purge(double before) override;
+    void Undo(double backTo) override;
+    void RecoverMemory() override;
+
+protected:
+    // Creates one item for a stream reader; mixed-class lists override it to read a type code.
+    virtual TUndoObject* CreateItemForRead(MemoryStream& s, bool tagged);
+    void RebuildApparent();
+    void RemoveDeadItems();
+    // Items of typed lists are read from plain JSON values.
+    using ValueReader = void (*)(TUndoList& list, const std::string& content, bool quoted);
+    char ReadJSONValues(MemoryStream& s, ValueReader addFromContent);
+
+private:
+    std::unique_ptr<TUndoInteger> makePosition();
+    void appendHeld(std::unique_ptr<TUndoObject> x, std::unique_ptr<TUndoInteger> position);
+    void quickSort(int left, int right, const std::function<int(TUndoObject*, TUndoObject*)>& compare);
+    template <class Body>
+    void readItems(MemoryStream& s, std::uint32_t count, bool tagged, Body body);
+
+    const ClassInfo* FClass;
+    std::vector<std::unique_ptr<TUndoObject>> FData;
+    std::vector<std::unique_ptr<TUndoInteger>> FIndices;
+    std::vector<TUndoObject*> FApparent;
+    bool FNoUndo = false;
+};
+
+class TUndoIntegerList : public TUndoList {
+public:
+    static const ClassInfo& Info;
+    explicit TUndoIntegerList(TUndoObject* parent);
+    void Add(std::int32_t x);
+    std::int32_t GetItem(int i) const;
+    void SetItem(int i, std::int32_t x);
+    // The first visible place holding exactly x; -1 if none.
+    int IndexOf(std::int32_t x) const;
+    char ReadJSON(MemoryStream& s) override;
+};
+
+class TUndoSingleList : public TUndoList {
+public:
+    static const ClassInfo& Info;
+    explicit TUndoSingleList(TUndoObject* parent);
+    void Add(float x);
+    float GetItem(int i) const;
+    void SetItem(int i, float x);
+    // The first visible place holding exactly x as a single; -1 if none.
+    int IndexOf(float x) const;
+    char ReadJSON(MemoryStream& s) override;
+};
+
+class TUndoStringList : public TUndoList {
+public:
+    static const ClassInfo& Info;
+    explicit TUndoStringList(TUndoObject* parent);
+    void Add(std::string_view x);
+    std::string GetItem(int i) const;
+    // The last visible place whose text equals x exactly; -1 if none.
+    int IndexOfString(std::string_view x) const;
+    char ReadJSON(MemoryStream& s) override;
+};
+
+// An undoable reference to a visible item of another list, stored as that item's index.
+// Readers store the index only; Resolve binds the reference once the whole farm is read.
+class TUndoObjectPointer : public TUndoPointer {
+public:
+    static const ClassInfo& Info;
+    explicit TUndoObjectPointer(TUndoObject* parent) : TUndoPointer(parent) {}
+
+    TUndoList* DataList() const { return FDataList; }
+    void SetDataList(TUndoList* list) { FDataList = list; }
+    std::int32_t PIndex() const { return FIndex; }
+    void SetPIndex(std::int32_t index) { FIndex = index; }
+    TUndoObject* Reference() const { return static_cast<TUndoObject*>(FValue); }
+    void SetReference(TUndoObject* object) { SetValue(object); }
+    void Resolve();
+
+    std::size_t Size() const override { return 4; }
+    void WriteStream(MemoryStream& s) override;
+    void ReadStream(MemoryStream& s) override;
+    std::string XMLContent() const override;
+    std::string JSONContent() const override;
+    char ReadJSON(MemoryStream& s) override;
+    // The referenced object's "name" text, when it has one.
+    std::string AltLabel() const override;
+
+private:
+    std::int32_t currentIndex() const;
+
+    TUndoList* FDataList = nullptr;
+    std::int32_t FIndex = -1;
+};
+
+class TUndoPointerList : public TUndoList {
+public:
+    static const ClassInfo& Info;
+    explicit TUndoPointerList(TUndoObject* parent);
+
+    TUndoList* DataList() const { return FDataList; }
+    void SetDataList(TUndoList* list);
+    void Add(TUndoObject* x);
+    // The object pointer i references.
+    TUndoObject* GetItem(int i) const;
+    TUndoObjectPointer* GetPointer(int i) const;
+    // Searches from the last pointer to the first; -1 if none.
+    int IndexOf(const TUndoObject* x) const;
+    // Binds every pointer, then deletes (undoably) those that came out nil.
+    void Resolve();
+
+    void ReadStream(MemoryStream& s) override;
+    void ReadStream2(MemoryStream& s) override;
+    // Reads the plain index values the writer puts out, so that the references survive a
+    // JSON round trip once resolved.
+    char ReadJSON(MemoryStream& s) override;
+
+private:
+    TUndoList* FDataList = nullptr;
+};
+
+}  // namespace verdane
