@@ -1,0 +1,42 @@
+#include "Common/FarmObject.h"
+
+#include "Common/ClassRegistry.h"
+#include "platform/rtl/Error.h"
+
+namespace verdane {
+
+const ClassInfo& TFarmObject::Info = RegisterClass<TFarmObject>("TFarmObject");
+const ClassInfo& TFarmList::Info = RegisterClass<TFarmList>("TFarmList");
+
+namespace {
+
+FarmAccess& accessOf(TStoreObject* farm) {
+    auto* access = dynamic_cast<FarmAccess*>(farm);
+    if (!access) throw Error("The object is not part of a farm");
+    return *access;
+}
+
+TStoreObject* cachedFarm(TStoreObject*& cache, const TUndoObject* self) {
+    if (!cache) cache = FindFarm(self);
+    return cache;
+}
+
+}  // namespace
+
+TStoreObject* FindFarm(const TUndoObject* from) {
+    for (const TUndoObject* o = from; o; o = o->Parent())
+        if (dynamic_cast<const FarmAccess*>(o))
+            return const_cast<TStoreObject*>(dynamic_cast<const TStoreObject*>(o));
+    return nullptr;
+}
+
+TStoreObject* TFarmObject::Farm() const { return cachedFarm(FFarm, this); }
+TCalendar* TFarmObject::Cal() const { return accessOf(Farm()).FarmCal(); }
+bool TFarmObject::LongTerm() const { return accessOf(Farm()).FarmLongTerm(); }
+float TFarmObject::GetDenom(char, std::int32_t, std::int32_t, int) { throw AbstractError(); }
+
+TStoreObject* TFarmList::Farm() const { return cachedFarm(FFarm, this); }
+TCalendar* TFarmList::Cal() const { return accessOf(Farm()).FarmCal(); }
+bool TFarmList::LongTerm() const { return accessOf(Farm()).FarmLongTerm(); }
+
+}  // namespace verdane
