@@ -147,6 +147,12 @@ TEST_F(IniFileTest, WriteSectionReplacesItsKeys) {
     EXPECT_EQ(ini.ReadSection("recent"), expected);
 }
 
+TEST_F(IniFileTest, WriteValuesSetsSeveralKeysAndKeepsTheOthers) {
+    IniFile ini(fileWith("[MAIN]\nmargin=240\nleft=1\n"));
+    ini.WriteValues("main", {{"left", "20"}, {"top", "30"}});
+    EXPECT_EQ(readFile(ini.FileName()), "[MAIN]\nmargin=240\nleft=20\ntop=30\n");
+}
+
 TEST_F(IniFileTest, DeleteKeyRemovesOnlyThatKey) {
     IniFile ini(fileWith("[GENERAL]\ntoken1=secret\ntoken2=other\n"));
     ini.DeleteKey("general", "TOKEN1");

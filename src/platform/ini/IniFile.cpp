@@ -243,6 +243,12 @@ void IniFile::WriteFloat(std::string_view section, std::string_view key, double 
     WriteString(section, key, FormatFloatValue(value));
 }
 
+void IniFile::WriteValues(std::string_view section, const Entries& entries) {
+    Document document = loadForWrite();
+    for (const auto& [key, value] : entries) document.set(section, key, value);
+    save(document);
+}
+
 void IniFile::WriteSection(std::string_view section, const Entries& entries) {
     Document document = loadForWrite();
     document.erase(section);

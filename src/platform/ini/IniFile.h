@@ -55,6 +55,8 @@ public:
     void WriteBool(std::string_view section, std::string_view key, bool value);
     // General form with 15 significant digits in the user's number format.
     void WriteFloat(std::string_view section, std::string_view key, double value);
+    // Sets several keys of the section in one write; other keys stay.
+    void WriteValues(std::string_view section, const Entries& entries);
     // Replaces every key of the section in one write: erase, then the entries in order.
     void WriteSection(std::string_view section, const Entries& entries);
     void EraseSection(std::string_view section);
