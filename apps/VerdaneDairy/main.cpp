@@ -1,5 +1,6 @@
 // Until the console mode exists, the program shows its version and proves a sample tree
 // through every stored form.
+#include "Common/ProductInfo.h"
 #include "Common/SharedTypes.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -21,7 +22,7 @@ bool sameValues(const TUndoSingleArray12& a, const TUndoSingleArray12& b) {
 }
 
 int run() {
-    std::printf("VerdaneDairy %s\n", VERDANE_VERSION);
+    std::printf("%s\n", verdane::GetProductVersion().c_str());
     TUndoSingleArray12 sample(nullptr);
     for (int i = 1; i <= 12; ++i) sample.SetValue(i, 10.8f * static_cast<float>(i));
 
