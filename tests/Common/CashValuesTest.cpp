@@ -457,5 +457,28 @@ TEST_F(CashTest, OptionalCashXMLIsTheGenericObject) {
               "    <storedValue>2</storedValue>\r\n  </value>\r\n</actual>\r\n");
 }
 
+TEST_F(CashTest, TruncatedLegacyBodiesRaiseTheReadError) {
+    struct Row {
+        const char* name;
+        TUndoObject* object;
+        std::string bytes;
+    };
+    TFarmCashSingle price(&farm);
+    TFarmCashSingle12 monthly(&farm);
+    TMissingCashSingle actual(&farm);
+    TFarmCurrencyExchange exchange(&farm);
+    const Row rows[] = {
+        {"cash value", &price, std::string("\x01\x00\x00", 3)},
+        {"twelve months", &monthly, std::string(59, '\x01')},
+        {"optional cash value", &actual, std::string("\x01", 1)},
+        {"currency settings without their flags", &exchange, std::string(12, '\x00')},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MemoryStream s(row.bytes);
+        EXPECT_THROW(row.object->ReadStream(s), StreamReadError);
+    }
+}
+
 }  // namespace
 }  // namespace verdane::test

@@ -413,6 +413,15 @@ TEST(SyncDate, LegacyBodyIsSourceThenCurrent) {
     EXPECT_EQ(written.Bytes(), s.Bytes());
 }
 
+TEST(SyncDate, TruncatedLegacyBodyRaisesTheReadError) {
+    MemoryStream s;
+    s.WriteDouble(40000);
+    s.WriteInt32(0);
+    s.Seek(0);
+    TSyncDate sync(nullptr);
+    EXPECT_THROW(sync.ReadStream(s), StreamReadError);
+}
+
 TEST(SyncDate, TaggedBodyIsTheWalkOverSourceThenCurrent) {
     TSyncDate sync(nullptr);
     const double source = at(2020, 11, 24, 14, 5, 9, 123);
