@@ -51,11 +51,17 @@ void DashedLineTo(Canvas& canvas, int x, int y, bool Dashed) {
     canvas.moveTo(x, y);
 }
 
-float DashPhase() { return g_dashPhase; }
+float DashPhase() {
+    return g_dashPhase;
+}
 
-DashPhaseGuard::DashPhaseGuard(float phase) : m_previous(g_dashPhase) { g_dashPhase = phase; }
+DashPhaseGuard::DashPhaseGuard(float phase) : m_previous(g_dashPhase) {
+    g_dashPhase = phase;
+}
 
-DashPhaseGuard::~DashPhaseGuard() { g_dashPhase = m_previous; }
+DashPhaseGuard::~DashPhaseGuard() {
+    g_dashPhase = m_previous;
+}
 
 void HatchRect(Canvas& canvas, const TRect& rect, TColor HatchColour, TColor BackColour) {
     const BrushStyle style = canvas.brush().Style;

@@ -4,6 +4,8 @@
 
 namespace verdane {
 
-double TNZTime::UTC13TimeNow() { return NowUTC() + 13.0 / 24.0; }
+double TNZTime::UTC13TimeNow() {
+    return NowUTC() + 13.0 / 24.0;
+}
 
 }  // namespace verdane

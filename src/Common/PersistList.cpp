@@ -26,15 +26,16 @@ void TPersistList::Load() {
     FList.clear();
     const IniFile::Entries entries = FParent->SettingsFile().ReadSection(RecentSection);
     const auto valueOf = [&entries](const std::string& key) -> std::string {
-        const auto found = std::find_if(entries.begin(), entries.end(),
-                                        [&key](const auto& entry) { return sameKey(entry.first, key); });
+        const auto found = std::find_if(entries.begin(), entries.end(), [&key](const auto& entry) {
+            return sameKey(entry.first, key);
+        });
         return found == entries.end() ? std::string() : found->second;
     };
     const std::optional<std::int32_t> count = IniFile::ParseInteger(valueOf("count"));
     // The lines the section holds besides "count" bound the count, so that a damaged file
     // cannot ask for millions of entries.
-    const std::int64_t n = std::min<std::int64_t>(count.value_or(0),
-                                                  static_cast<std::int64_t>(entries.size()) - 1);
+    const std::int64_t n =
+        std::min<std::int64_t>(count.value_or(0), static_cast<std::int64_t>(entries.size()) - 1);
     for (std::int64_t i = 0; i < n; ++i) FList.push_back(valueOf("file" + std::to_string(i)));
 }
 

@@ -62,9 +62,13 @@ TProductInfo::TProductInfo() : m_product(2) {
     MigrateSettingsFolder(PreviousShortName, ShortName());
 }
 
-std::string TProductInfo::Name() { return "Verdane Dairy"; }
+std::string TProductInfo::Name() {
+    return "Verdane Dairy";
+}
 
-std::string TProductInfo::Caption() { return DoubleAmpersands(Name()); }
+std::string TProductInfo::Caption() {
+    return DoubleAmpersands(Name());
+}
 
 std::string DoubleAmpersands(std::string_view text) {
     std::string doubled;
@@ -75,7 +79,9 @@ std::string DoubleAmpersands(std::string_view text) {
     return doubled;
 }
 
-std::string TProductInfo::ShortName() { return "Dairy"; }
+std::string TProductInfo::ShortName() {
+    return "Dairy";
+}
 
 std::string TProductInfo::FileTypeName(std::int32_t ACode) {
     switch (ACode) {
@@ -127,9 +133,13 @@ std::string GetExeDir() {
     return slash == std::string::npos ? std::string() : executable.substr(0, slash + 1);
 }
 
-std::string GetLocalAppDir() { return GetSpecialFolder(SpecialFolder::LocalAppData) + "/Verdane"; }
+std::string GetLocalAppDir() {
+    return GetSpecialFolder(SpecialFolder::LocalAppData) + "/Verdane";
+}
 
-std::string GetLocalTempDir() { return KnownFolderPath(KnownFolder::Temp); }
+std::string GetLocalTempDir() {
+    return KnownFolderPath(KnownFolder::Temp);
+}
 
 std::string GetIniDir() {
     std::error_code error;
@@ -148,14 +158,20 @@ std::string GetExeVersion() {
            std::to_string(version.Release) + "." + std::to_string(version.Build);
 }
 
-std::string GetVersionString() { return versionText(withLeadingZeros(exeVersionDigits())); }
+std::string GetVersionString() {
+    return versionText(withLeadingZeros(exeVersionDigits()));
+}
 
-std::string GetDisplayVersion() { return versionText(exeVersionDigits()); }
+std::string GetDisplayVersion() {
+    return versionText(exeVersionDigits());
+}
 
 std::string GetBuildNumber() {
     return std::to_string(WriteFileVersion()) + withLeadingZeros(exeVersionDigits());
 }
 
-std::string GetProductVersion() { return TProductInfo::Name() + " " + GetVersionString(); }
+std::string GetProductVersion() {
+    return TProductInfo::Name() + " " + GetVersionString();
+}
 
 }  // namespace verdane

@@ -84,7 +84,8 @@ Entries readEntries(const std::string& fileName) {
     }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_uid != ::geteuid() || static_cast<std::size_t>(status.st_size) > MaxSecretsFileSize) {
+        status.st_uid != ::geteuid() ||
+        static_cast<std::size_t>(status.st_size) > MaxSecretsFileSize) {
         throw Error("The secrets file " + fileName + " is not a private file of this user.");
     }
     if ((status.st_mode & 077) != 0) ::fchmod(file.get(), 0600);
@@ -173,8 +174,8 @@ void KeyringSecretStore::store(std::string_view name, std::string_view secret) {
     if (secret.empty()) {
         SecretServiceClear(ApplicationName, name);
     } else {
-        SecretServiceStore(ApplicationName, name, std::string(ApplicationName) + " " +
-                                                      std::string(name), secret);
+        SecretServiceStore(ApplicationName, name,
+                           std::string(ApplicationName) + " " + std::string(name), secret);
     }
 }
 

@@ -77,7 +77,9 @@ void TTimeKeeper::ChangeTask(std::string_view name) {
     StartTask(name);
 }
 
-void TTimeKeeper::WriteAll() { WriteAll(std::cout); }
+void TTimeKeeper::WriteAll() {
+    WriteAll(std::cout);
+}
 
 void TTimeKeeper::WriteAll(std::ostream& out) {
     m_session->WriteAll(out);

@@ -14,7 +14,8 @@ namespace verdane {
 // link, null for the root. Tasks are never removed; their seconds and calls only grow.
 class TTimeKeeperTask {
 public:
-    TTimeKeeperTask(std::string name, TTimeKeeperTask* parent) : Name(std::move(name)), Parent(parent) {}
+    TTimeKeeperTask(std::string name, TTimeKeeperTask* parent)
+        : Name(std::move(name)), Parent(parent) {}
     TTimeKeeperTask(const TTimeKeeperTask&) = delete;
     TTimeKeeperTask& operator=(const TTimeKeeperTask&) = delete;
 

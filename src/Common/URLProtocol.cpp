@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::size_t MaxLinkLength = 4096;
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 std::string lowerAscii(std::string_view text) {
     std::string result(text);
@@ -26,9 +28,8 @@ std::string lowerAscii(std::string_view text) {
 }
 
 bool hasControl(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 32 || c == 127;
-    });
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
 }
 
 // One argument of an Exec line: quoted, with the characters the quoting reserves escaped, and
@@ -74,14 +75,20 @@ void RegisterURLProtocol(std::string_view Key, std::string_view Description,
     std::error_code error;
     std::filesystem::create_directories(applications, error);
     if (error) throw Error("Unable to create " + applications + ": " + error.message());
-    const std::string entry = "[Desktop Entry]\n"
-                              "Type=Application\n"
-                              "Name=" + desktopValue("URL:" + std::string(Key) + " (" +
-                                                     std::string(Description) + ")") + "\n"
-                              "Exec=" + desktopValue(execArgument(Command)) + " %u\n"
-                              "MimeType=x-scheme-handler/" + scheme + ";\n"
-                              "NoDisplay=true\n"
-                              "Terminal=false\n";
+    const std::string entry =
+        "[Desktop Entry]\n"
+        "Type=Application\n"
+        "Name=" +
+        desktopValue("URL:" + std::string(Key) + " (" + std::string(Description) + ")") +
+        "\n"
+        "Exec=" +
+        desktopValue(execArgument(Command)) +
+        " %u\n"
+        "MimeType=x-scheme-handler/" +
+        scheme +
+        ";\n"
+        "NoDisplay=true\n"
+        "Terminal=false\n";
     try {
         WriteFileAtomically(applications + "/" + entryName, entry);
     } catch (const FileError& failure) {
@@ -103,9 +110,8 @@ std::optional<std::string> URLProtocolLink(const std::vector<std::string>& argum
         link[scheme.size()] != ':') {
         return std::nullopt;
     }
-    if (std::any_of(link.begin(), link.end(), [](char c) {
-            return static_cast<unsigned char>(c) <= 32 || c == 127;
-        })) {
+    if (std::any_of(link.begin(), link.end(),
+                    [](char c) { return static_cast<unsigned char>(c) <= 32 || c == 127; })) {
         return std::nullopt;
     }
     return link;

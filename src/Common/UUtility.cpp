@@ -17,11 +17,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
-bool isControl(unsigned char c) { return c < 32 || c == 127; }
+bool isControl(unsigned char c) {
+    return c < 32 || c == 127;
+}
 
 // Reads one text for NaturalCompare with every digit run shown padded by leading zeros to
 // `width` digits (0: no padding), without building the padded text: a run of many digits would
@@ -115,7 +121,9 @@ std::string upperWithoutSpaces(std::string_view text) {
     return result;
 }
 
-bool isBreak(char32_t c) { return c == U'-' || c == U'/'; }
+bool isBreak(char32_t c) {
+    return c == U'-' || c == U'/';
+}
 
 // A run of digits in IncrementYears.
 struct DigitRun {
@@ -277,7 +285,9 @@ std::string IncrementYears(std::string_view s, int FromYear, int ToYear) {
         runs.push_back({i, end - i, value});
         i = end;
     }
-    const auto inRange = [FromYear, ToYear](int year) { return FromYear <= year && year <= ToYear; };
+    const auto inRange = [FromYear, ToYear](int year) {
+        return FromYear <= year && year <= ToYear;
+    };
     std::string result;
     std::size_t copied = 0;
     for (std::size_t r = 0; r < runs.size(); ++r) {

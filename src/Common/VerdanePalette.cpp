@@ -28,12 +28,12 @@ constexpr std::array<TColor, 14> ComparisonColors = {
 // The fifteen pairs in their order.
 template <typename Palette>
 auto pairsOf(Palette& palette) {
-    return std::array{&palette.Button,           &palette.ButtonDown,      &palette.ButtonPanel,
-                      &palette.TreeView,         &palette.ListView,        &palette.MenuPanel,
-                      &palette.MenuPanelInputs,  &palette.MenuPanelCompare,
-                      &palette.MenuPanelCaption, &palette.Properties,      &palette.PropertiesPanel,
-                      &palette.PropertiesSubPanel, &palette.Header,        &palette.Background,
-                      &palette.Footnote};
+    return std::array{
+        &palette.Button,          &palette.ButtonDown,       &palette.ButtonPanel,
+        &palette.TreeView,        &palette.ListView,         &palette.MenuPanel,
+        &palette.MenuPanelInputs, &palette.MenuPanelCompare, &palette.MenuPanelCaption,
+        &palette.Properties,      &palette.PropertiesPanel,  &palette.PropertiesSubPanel,
+        &palette.Header,          &palette.Background,       &palette.Footnote};
 }
 
 constexpr std::array<TColor, 4> RowShadings = {0xFFFFFF, 0xF8F8F8, 0xF4F4F4, 0xEEEEEE};
@@ -48,7 +48,9 @@ TColor LightenColor(TColor c, int pct) {
     return eachChannel(c, [pct](int ch) { return ch + MulDiv(255 - ch, pct, 100); });
 }
 
-TColor DimColor(TColor c) { return DarkenColor(c, 50); }
+TColor DimColor(TColor c) {
+    return DarkenColor(c, 50);
+}
 
 bool IsDarkColor(TColor c) {
     const TColor rgb = ColorToRGB(c);
@@ -65,19 +67,24 @@ TColor ComparisonColor(int i) {
 }
 
 TColor GetRowShading(bool preview) {
-    const std::int32_t level = VerdanePersist().GetAsInt(preview ? "RowShading" : "PrintRowShading");
+    const std::int32_t level =
+        VerdanePersist().GetAsInt(preview ? "RowShading" : "PrintRowShading");
     // Levels beyond the four defined ones take the nearest of them.
     return RowShadings[static_cast<std::size_t>(std::clamp(level, 0, 3))];
 }
 
-TColor TColorPair::Face() const { return FParent->Printing ? clWhite : FFace; }
+TColor TColorPair::Face() const {
+    return FParent->Printing ? clWhite : FFace;
+}
 
 void TColorPair::SetFace(TColor value) {
     FFace = value;
     FText = IsDarkColor(value) ? clWhite : clBlack;
 }
 
-TColor TColorPair::Text() const { return FParent->Printing ? clBlack : FText; }
+TColor TColorPair::Text() const {
+    return FParent->Printing ? clBlack : FText;
+}
 
 std::string TColorPair::FaceAsString() const {
     char text[10];
@@ -85,7 +92,9 @@ std::string TColorPair::FaceAsString() const {
     return text;
 }
 
-TVerdanePalette::TVerdanePalette() { applyVerdane8(); }
+TVerdanePalette::TVerdanePalette() {
+    applyVerdane8();
+}
 
 void TVerdanePalette::SetBaseColor(TColor value) {
     FBaseColor = value;

@@ -42,17 +42,30 @@ Value lookup(const std::array<std::pair<std::string_view, Value>, N>& table, std
 
 // Built-in defaults by lower-cased key; every other key gives false, 0, 0.0 or "".
 constexpr std::array<std::pair<std::string_view, bool>, 6> BoolDefaults = {{
-    {"autobackup", true}, {"offfarmtransfers", true}, {"dlcovers", true},
-    {"printversion", true}, {"multihighlight", true}, {"voruzurasync", true},
+    {"autobackup", true},
+    {"offfarmtransfers", true},
+    {"dlcovers", true},
+    {"printversion", true},
+    {"multihighlight", true},
+    {"voruzurasync", true},
 }};
 
 constexpr std::array<std::pair<std::string_view, std::int32_t>, 7> IntDefaults = {{
-    {"printscale", 100}, {"productionfilter1", 80}, {"screentext", 8}, {"cdaxport", 4},
-    {"rowshading", 2}, {"printrowshading", 2}, {"customcolour", 0x808080},
+    {"printscale", 100},
+    {"productionfilter1", 80},
+    {"screentext", 8},
+    {"cdaxport", 4},
+    {"rowshading", 2},
+    {"printrowshading", 2},
+    {"customcolour", 0x808080},
 }};
 
 constexpr std::array<std::pair<std::string_view, float>, 6> FloatDefaults = {{
-    {"kg", 0.49f}, {"kglact", 0.6f}, {"kgmilk", 0.7f}, {"kl", 0.63f}, {"km", 0.73f},
+    {"kg", 0.49f},
+    {"kglact", 0.6f},
+    {"kgmilk", 0.7f},
+    {"kl", 0.63f},
+    {"km", 0.73f},
     {"matwt", 70.0f},
 }};
 
@@ -62,18 +75,37 @@ struct WindowSize {
 };
 
 constexpr std::array<std::pair<std::string_view, WindowSize>, 9> WindowDefaults = {{
-    {"MAIN", {1000, 800}}, {"UTIL12", {250, 350}}, {"CSVCOVERS", {450, 540}},
-    {"PGLIBRARY", {640, 400}}, {"HELP", {900, 600}}, {"COVERCALC2", {900, 600}},
-    {"MILKACTUALS", {460, 330}}, {"CALIBRATEMILK", {720, 720}}, {"CLOUDOPEN", {946, 680}},
+    {"MAIN", {1000, 800}},
+    {"UTIL12", {250, 350}},
+    {"CSVCOVERS", {450, 540}},
+    {"PGLIBRARY", {640, 400}},
+    {"HELP", {900, 600}},
+    {"COVERCALC2", {900, 600}},
+    {"MILKACTUALS", {460, 330}},
+    {"CALIBRATEMILK", {720, 720}},
+    {"CLOUDOPEN", {946, 680}},
 }};
 constexpr WindowSize OtherWindow = {640, 480};
 
 constexpr std::array<std::pair<std::string_view, int>, 18> MarginDefaults = {{
-    {"WEDGEMOB", 200}, {"MAIN", 240}, {"MAINMENU", 150}, {"MAINBOTTOM", 240},
-    {"MAINRIGHT", 330}, {"LITE", 350}, {"PREVIEW", 200}, {"PGR", 250},
-    {"TARGET", 300}, {"COVER", 180}, {"COVEREVENTS", 200}, {"HARROWBY", 330},
-    {"LASTIMPORT", 360}, {"LIVEWEIGHTS", 360}, {"COVERTABLE2", 450}, {"COVERCALC2", 450},
-    {"FRAMEWEDGEBASE", 200}, {"HELP", 300},
+    {"WEDGEMOB", 200},
+    {"MAIN", 240},
+    {"MAINMENU", 150},
+    {"MAINBOTTOM", 240},
+    {"MAINRIGHT", 330},
+    {"LITE", 350},
+    {"PREVIEW", 200},
+    {"PGR", 250},
+    {"TARGET", 300},
+    {"COVER", 180},
+    {"COVEREVENTS", 200},
+    {"HARROWBY", 330},
+    {"LASTIMPORT", 360},
+    {"LIVEWEIGHTS", 360},
+    {"COVERTABLE2", 450},
+    {"COVERCALC2", 450},
+    {"FRAMEWEDGEBASE", 200},
+    {"HELP", 300},
 }};
 
 // Headless runs have no screen; a full-HD screen stands in.
@@ -101,8 +133,7 @@ TVerdanePersist* g_override = nullptr;
 }  // namespace
 
 TVerdanePersist::TVerdanePersist(const std::string& appDir, const std::string& exeDir,
-                                 std::unique_ptr<SecretStore> secrets,
-                                 const ScreenGeometry* screen)
+                                 std::unique_ptr<SecretStore> secrets, const ScreenGeometry* screen)
     : FForms(appDir + "/forms.ini"),
       FSettings(appDir + "/settings.ini"),
       FCommon(exeDir.empty() ? std::string() : exeDir + "/settings.ini"),
@@ -170,11 +201,17 @@ void TVerdanePersist::SetAsString(std::string_view key, std::string_view value) 
     FCacheString.insert_or_assign(k, std::string(value));
 }
 
-void TVerdanePersist::Toggle(std::string_view key) { SetAsBool(key, !GetAsBool(key)); }
+void TVerdanePersist::Toggle(std::string_view key) {
+    SetAsBool(key, !GetAsBool(key));
+}
 
-void TVerdanePersist::Inc(std::string_view key) { SetAsInt(key, wrappingAdd(GetAsInt(key), 1)); }
+void TVerdanePersist::Inc(std::string_view key) {
+    SetAsInt(key, wrappingAdd(GetAsInt(key), 1));
+}
 
-void TVerdanePersist::Dec(std::string_view key) { SetAsInt(key, wrappingAdd(GetAsInt(key), -1)); }
+void TVerdanePersist::Dec(std::string_view key) {
+    SetAsInt(key, wrappingAdd(GetAsInt(key), -1));
+}
 
 std::string TVerdanePersist::GetAsString2(std::string_view key) {
     const std::string k = lowerKey(key);
@@ -218,7 +255,8 @@ void TVerdanePersist::LoadForm(PersistedWindow& form, std::string_view name) {
         const ScreenGeometry::Size primary = screen.primaryScreen();
         bounds.Width = DefaultWidth(section);
         bounds.Height = DefaultHeight(section);
-        if (bounds.Width > primary.Width) bounds.Width = static_cast<int>(Round(primary.Width * 0.8));
+        if (bounds.Width > primary.Width)
+            bounds.Width = static_cast<int>(Round(primary.Width * 0.8));
         if (bounds.Height > primary.Height) {
             bounds.Height = static_cast<int>(Round(primary.Height * 0.8));
         }
@@ -269,9 +307,13 @@ void TVerdanePersist::SavePanel(const PersistedPanel& panel, std::string_view na
     }
 }
 
-std::int32_t TVerdanePersist::ScreenText() { return std::max(GetAsInt("ScreenText"), 8); }
+std::int32_t TVerdanePersist::ScreenText() {
+    return std::max(GetAsInt("ScreenText"), 8);
+}
 
-void TVerdanePersist::SetScreenText(std::int32_t value) { SetAsInt("ScreenText", value); }
+void TVerdanePersist::SetScreenText(std::int32_t value) {
+    SetAsInt("ScreenText", value);
+}
 
 std::int32_t TVerdanePersist::ScreenRowHeight() {
     return static_cast<std::int32_t>(Round(ScreenText() * 1.7));
@@ -281,7 +323,9 @@ std::int32_t TVerdanePersist::ButtonWidth(std::int32_t Base) {
     return static_cast<std::int32_t>(Round(static_cast<double>(Base) * ScreenText() / 8));
 }
 
-bool TVerdanePersist::DefaultBool(std::string_view key) { return lookup(BoolDefaults, key, false); }
+bool TVerdanePersist::DefaultBool(std::string_view key) {
+    return lookup(BoolDefaults, key, false);
+}
 
 std::int32_t TVerdanePersist::DefaultInt(std::string_view key) {
     return lookup(IntDefaults, key, std::int32_t{0});
@@ -323,6 +367,8 @@ VerdanePersistOverride::VerdanePersistOverride(TVerdanePersist& store) : m_previ
     g_override = &store;
 }
 
-VerdanePersistOverride::~VerdanePersistOverride() { g_override = m_previous; }
+VerdanePersistOverride::~VerdanePersistOverride() {
+    g_override = m_previous;
+}
 
 }  // namespace verdane

@@ -49,8 +49,8 @@ TEST(DashedLineTo, PatternRunsOnAcrossJoints) {
     DashedLineTo(canvas, 2, 0, true);  // ends in the middle of a dash
     EXPECT_EQ(DashPhase(), 2.0f);
     DashedLineTo(canvas, 10, 0, true);
-    EXPECT_EQ(linesOf(canvas), (std::vector<Segment>{
-                                   {{0, 0}, {2, 0}}, {{2, 0}, {3, 0}}, {{5, 0}, {8, 0}}}));
+    EXPECT_EQ(linesOf(canvas),
+              (std::vector<Segment>{{{0, 0}, {2, 0}}, {{2, 0}, {3, 0}}, {{5, 0}, {8, 0}}}));
 }
 
 TEST(DashedLineTo, ScalesWithThePenAndRoundsHalvesToEven) {
@@ -172,21 +172,35 @@ TEST(FitComboDropDown, MinWidthAtLeastTheComboIsTakenWithoutMeasuring) {
 Bitmap pictureOf(int width, int height, const std::vector<TColor>& pixels) {
     Bitmap picture(width, height);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) picture.SetPixel(x, y, pixels[static_cast<std::size_t>(y * width + x)]);
+        for (int x = 0; x < width; ++x)
+            picture.SetPixel(x, y, pixels[static_cast<std::size_t>(y * width + x)]);
     }
     return picture;
 }
 
 TEST(ResampleBitmap, BilinearResizeOfEveryChannel) {
-    Bitmap picture = pictureOf(2, 2, {RGB(0, 10, 255), RGB(100, 20, 0), RGB(200, 30, 128),
-                                      RGB(50, 40, 64)});
+    Bitmap picture =
+        pictureOf(2, 2, {RGB(0, 10, 255), RGB(100, 20, 0), RGB(200, 30, 128), RGB(50, 40, 64)});
     ResampleBitmap(picture, 4, 4);
-    const Bitmap expected = pictureOf(4, 4, {
-        RGB(0, 10, 255),   RGB(25, 12, 191),  RGB(50, 15, 128),  RGB(75, 18, 64),
-        RGB(50, 15, 223),  RGB(59, 18, 171),  RGB(69, 20, 120),  RGB(78, 22, 68),
-        RGB(100, 20, 192), RGB(94, 22, 152),  RGB(88, 25, 112),  RGB(81, 28, 72),
-        RGB(150, 25, 160), RGB(128, 28, 132), RGB(106, 30, 104), RGB(84, 32, 76),
-    });
+    const Bitmap expected = pictureOf(4, 4,
+                                      {
+                                          RGB(0, 10, 255),
+                                          RGB(25, 12, 191),
+                                          RGB(50, 15, 128),
+                                          RGB(75, 18, 64),
+                                          RGB(50, 15, 223),
+                                          RGB(59, 18, 171),
+                                          RGB(69, 20, 120),
+                                          RGB(78, 22, 68),
+                                          RGB(100, 20, 192),
+                                          RGB(94, 22, 152),
+                                          RGB(88, 25, 112),
+                                          RGB(81, 28, 72),
+                                          RGB(150, 25, 160),
+                                          RGB(128, 28, 132),
+                                          RGB(106, 30, 104),
+                                          RGB(84, 32, 76),
+                                      });
     EXPECT_EQ(picture, expected);
 }
 
@@ -232,8 +246,9 @@ TEST(DrawImageStretched, DrawsTheResizedPictureAtTheCorner) {
     class Images : public ImageList {
     public:
         Bitmap GetBitmap(int index) const override {
-            return pictureOf(2, 2, {RGB(0, 10, 255), RGB(100, 20, 0), RGB(200, 30, 128),
-                                    RGB(50, 40, 64 + index)});
+            return pictureOf(
+                2, 2,
+                {RGB(0, 10, 255), RGB(100, 20, 0), RGB(200, 30, 128), RGB(50, 40, 64 + index)});
         }
     } images;
     RecordingCanvas canvas;

@@ -25,7 +25,9 @@ protected:
     EnvironmentGuard data{"XDG_DATA_HOME", folder / "data"};
     ExecutableOverride executable{folder / "opt/Verdane Dairy/VerdaneDairy", {8, 0, 2, 11}};
 
-    std::string roaming(const std::string& relative) const { return folder / ("config/" + relative); }
+    std::string roaming(const std::string& relative) const {
+        return folder / ("config/" + relative);
+    }
 };
 
 TEST_F(ProductInfoTest, FormsItsFoldersWithoutCreatingThem) {

@@ -96,12 +96,13 @@ TEST(TimeKeeper, WritesTheTreeWithPlaceHoldersForOwnTime) {
     keeper.StopTask();
     clock.Advance(1.0 * Second);
     keeper.StopTask();
-    EXPECT_EQ(listing(keeper), " +--5.460 Session (1)\n"
-                               "    +--1.500 Run (PastureModel) (2)\n"
-                               "    +--0.750 FillLandPeriods (1)\n"
-                               "    |  +--0.250 Inner (1)\n"
-                               "    |  +--0.500 Other\n"
-                               "    +--3.210 Other\n");
+    EXPECT_EQ(listing(keeper),
+              " +--5.460 Session (1)\n"
+              "    +--1.500 Run (PastureModel) (2)\n"
+              "    +--0.750 FillLandPeriods (1)\n"
+              "    |  +--0.250 Inner (1)\n"
+              "    |  +--0.500 Other\n"
+              "    +--3.210 Other\n");
 
     // Time gathered since makes a second "Other"; the first keeps what it had.
     clock.Advance(2.0 * Second);

@@ -27,8 +27,15 @@ TEST(SafeFileName, RemovesWhatCannotBeInAFileName) {
         {"example", "a/b: c?", false, "abc"},
         {"example keeping spaces", "a/b: c?", true, "ab c"},
         {"every reserved character", "<a>:\"b/\\|?*c", true, "abc"},
-        {"control characters", "a\tb\x01" "c\x7F" "d\ne", true, "abcde"},
-        {"C1 control character", "a\xC2\x85" "b", true, "ab"},
+        {"control characters",
+         "a\tb\x01"
+         "c\x7F"
+         "d\ne",
+         true, "abcde"},
+        {"C1 control character",
+         "a\xC2\x85"
+         "b",
+         true, "ab"},
         {"accented letters stay", "Ch\xC3\xA2teau \xC3\xA9t\xC3\xA9", true,
          "Ch\xC3\xA2teau \xC3\xA9t\xC3\xA9"},
         {"parent folder", "..", true, "__"},
@@ -95,10 +102,10 @@ TEST(SplitInTwoLines, BreaksNearTheMiddle) {
         {"ab/cd", "ab/", "cd"},
         {"Cover", "Cover", ""},
         {"", "", ""},
-        {"Z\xC3\xBCrich Nord", "Z\xC3\xBCrich", "Nord"},  // characters, not bytes
+        {"Z\xC3\xBCrich Nord", "Z\xC3\xBCrich", "Nord"},                   // characters, not bytes
         {"Supplementsfedperhectare x", "Supplementsfedperhectare x", ""},  // too far out
-        {"abcd efghijklmnopqrst", "abcd", "efghijklmnopqrst"},         // five places out
-        {"abc defghijklmnopqrst", "abc defghijklmnopqrst", ""},        // six places out
+        {"abcd efghijklmnopqrst", "abcd", "efghijklmnopqrst"},             // five places out
+        {"abc defghijklmnopqrst", "abc defghijklmnopqrst", ""},            // six places out
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -114,8 +121,12 @@ TEST(DigitsToInt, ReadsEveryDigitTogether) {
         const char* text;
         std::int32_t expected;
     };
-    const Row rows[] = {{"1a2b3", 123},           {"12,345 kg", 12345}, {"no digits", 0},
-                        {"", 0},                  {"-5", 5},            {"2147483647", 2147483647},
+    const Row rows[] = {{"1a2b3", 123},
+                        {"12,345 kg", 12345},
+                        {"no digits", 0},
+                        {"", 0},
+                        {"-5", 5},
+                        {"2147483647", 2147483647},
                         {"00002147483647", 2147483647}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -170,9 +181,9 @@ TEST(IncrementYears, MovesOnlyYears) {
     const Row rows[] = {
         {"Season 2019/20", 2009, 2029, "Season 2020/21"},
         {"Paddock 5 2005", 2000, 2010, "Paddock 5 2006"},  // 5 is no year
-        {"Mob 07", 2019, 2020, "Mob 07"},                   // and keeps its zero
+        {"Mob 07", 2019, 2020, "Mob 07"},                  // and keeps its zero
         {"2008-09 plan", 2000, 2010, "2009-10 plan"},
-        {"Season 1999/00", 1995, 2005, "Season 2000/01"},   // across a century
+        {"Season 1999/00", 1995, 2005, "Season 2000/01"},  // across a century
         {"Season 2030/31", 2009, 2029, "Season 2030/31"},
         {"FY2019", 2019, 2019, "FY2020"},
         {"2019/2020", 2019, 2020, "2020/2021"},

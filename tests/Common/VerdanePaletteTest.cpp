@@ -47,10 +47,10 @@ TEST(ColourRoutines, DarkColours) {
         bool dark;
     };
     const Row rows[] = {
-        {0x808080, true},   {0x93939D, false},  // about 149.99
-        {0x8C8C8C, false},                      // exactly 140
-        {0x8C8C8B, true},   {0x4F4D57, true},   {0xE3E3EC, false},
-        {0xB99764, true},   {clBtnFace, false}, {clBlack, true},
+        {0x808080, true},  {0x93939D, false},  // about 149.99
+        {0x8C8C8C, false},                     // exactly 140
+        {0x8C8C8B, true},  {0x4F4D57, true},   {0xE3E3EC, false},
+        {0xB99764, true},  {clBtnFace, false}, {clBlack, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << std::hex << row.colour);
@@ -140,17 +140,16 @@ protected:
             const TColor face = LightenColor(base, pct);
             return Expected{name, pair, face, IsDarkColor(face) ? clWhite : clBlack};
         };
-        expectPairs({pair("Button", p.Button, 90), pair("ButtonDown", p.ButtonDown, 80),
-                     pair("ButtonPanel", p.ButtonPanel, 90), pair("TreeView", p.TreeView, 80),
-                     pair("ListView", p.ListView, 80), pair("MenuPanel", p.MenuPanel, 70),
-                     pair("MenuPanelInputs", p.MenuPanelInputs, 70),
-                     pair("MenuPanelCompare", p.MenuPanelCompare, 70),
-                     pair("MenuPanelCaption", p.MenuPanelCaption, 10),
-                     pair("Properties", p.Properties, 50),
-                     pair("PropertiesPanel", p.PropertiesPanel, 80),
-                     pair("PropertiesSubPanel", p.PropertiesSubPanel, 90),
-                     pair("Header", p.Header, 10), pair("Background", p.Background, 50),
-                     pair("Footnote", p.Footnote, 70)});
+        expectPairs(
+            {pair("Button", p.Button, 90), pair("ButtonDown", p.ButtonDown, 80),
+             pair("ButtonPanel", p.ButtonPanel, 90), pair("TreeView", p.TreeView, 80),
+             pair("ListView", p.ListView, 80), pair("MenuPanel", p.MenuPanel, 70),
+             pair("MenuPanelInputs", p.MenuPanelInputs, 70),
+             pair("MenuPanelCompare", p.MenuPanelCompare, 70),
+             pair("MenuPanelCaption", p.MenuPanelCaption, 10), pair("Properties", p.Properties, 50),
+             pair("PropertiesPanel", p.PropertiesPanel, 80),
+             pair("PropertiesSubPanel", p.PropertiesSubPanel, 90), pair("Header", p.Header, 10),
+             pair("Background", p.Background, 50), pair("Footnote", p.Footnote, 70)});
     }
 
     ScratchFolder folder;
@@ -168,8 +167,8 @@ TEST_F(PaletteTest, RowShadingFollowsTheScreenAndPrintLevels) {
         int level;
         TColor fill;
     };
-    const Row rows[] = {{0, 0xFFFFFF}, {1, 0xF8F8F8}, {2, 0xF4F4F4}, {3, 0xEEEEEE},
-                        {-1, 0xFFFFFF}, {9, 0xEEEEEE}};
+    const Row rows[] = {{0, 0xFFFFFF}, {1, 0xF8F8F8},  {2, 0xF4F4F4},
+                        {3, 0xEEEEEE}, {-1, 0xFFFFFF}, {9, 0xEEEEEE}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.level);
         settings("[GENERAL]\nRowShading=" + std::to_string(row.level) + "\nPrintRowShading=1\n");

@@ -92,7 +92,9 @@ protected:
     }
     std::string settings(const std::string& text) { return folder.write("app/settings.ini", text); }
     std::string forms(const std::string& text) { return folder.write("app/forms.ini", text); }
-    std::optional<std::string> settingsFile() const { return readFile(folder / "app/settings.ini"); }
+    std::optional<std::string> settingsFile() const {
+        return readFile(folder / "app/settings.ini");
+    }
     std::optional<std::string> formsFile() const { return readFile(folder / "app/forms.ini"); }
 
     ScratchFolder folder;
@@ -112,9 +114,15 @@ TEST_F(VerdanePersistTest, EveryKeyHasItsBuiltInDefault) {
         const char* key;
         std::int32_t value;
     };
-    const IntRow ints[] = {{"PrintScale", 100}, {"productionfilter1", 80}, {"ScreenText", 8},
-                           {"CDaxPort", 4},     {"RowShading", 2},         {"PrintRowShading", 2},
-                           {"CustomColour", 0x808080}, {"productionfilter2", 0}, {"TargetDB", 0}};
+    const IntRow ints[] = {{"PrintScale", 100},
+                           {"productionfilter1", 80},
+                           {"ScreenText", 8},
+                           {"CDaxPort", 4},
+                           {"RowShading", 2},
+                           {"PrintRowShading", 2},
+                           {"CustomColour", 0x808080},
+                           {"productionfilter2", 0},
+                           {"TargetDB", 0}};
     for (const IntRow& row : ints) {
         SCOPED_TRACE(row.key);
         EXPECT_EQ(store->GetAsInt(row.key), row.value);
@@ -294,7 +302,9 @@ TEST_F(VerdanePersistTest, LoadFormKeepsSavedWindowsOnTheDesktop) {
     const Row rows[] = {
         {"inside", "left=50\ntop=60\nwidth=700\nheight=500\n", {50, 60, 700, 500}},
         {"only a panel margin", "margin=240\n", {100, 100, 750, 550}},
-        {"right of the desktop", "left=3000\ntop=100\nwidth=800\nheight=500\n", {1115, 100, 800, 500}},
+        {"right of the desktop",
+         "left=3000\ntop=100\nwidth=800\nheight=500\n",
+         {1115, 100, 800, 500}},
         {"below the desktop", "left=10\ntop=2000\nwidth=800\nheight=500\n", {10, 575, 800, 500}},
         {"wider than the desktop", "left=10\ntop=10\nwidth=2500\nheight=500\n", {5, 10, 1910, 500}},
         {"left of the desktop", "left=-900\ntop=10\nwidth=800\nheight=500\n", {5, 10, 800, 500}},
@@ -326,11 +336,13 @@ TEST_F(VerdanePersistTest, MaximisedWindowKeepsItsLastNormalBounds) {
     FakeWindow window;
     window.m_bounds = {30, 40, 900, 700};
     store->SaveForm(window, "ModelSettings");
-    EXPECT_EQ(formsFile(), "[MODELSETTINGS]\nmaximised=0\nleft=30\ntop=40\nwidth=900\nheight=700\n");
+    EXPECT_EQ(formsFile(),
+              "[MODELSETTINGS]\nmaximised=0\nleft=30\ntop=40\nwidth=900\nheight=700\n");
     window.m_bounds = {0, 0, 1920, 1080};
     window.m_maximised = true;
     store->SaveForm(window, "modelsettings");
-    EXPECT_EQ(formsFile(), "[MODELSETTINGS]\nmaximised=1\nleft=30\ntop=40\nwidth=900\nheight=700\n");
+    EXPECT_EQ(formsFile(),
+              "[MODELSETTINGS]\nmaximised=1\nleft=30\ntop=40\nwidth=900\nheight=700\n");
 
     FakeWindow restored;
     store->LoadForm(restored, "ModelSettings");
@@ -376,8 +388,9 @@ TEST_F(VerdanePersistTest, PanelsShareTheSectionOfTheirWindow) {
     store->SavePanel(FakePanel(PanelAlign::Left, 260, 900), "Main");
     store->SavePanel(FakePanel(PanelAlign::Bottom, 260, 90), "MainBottom");
     store->SavePanel(FakePanel(PanelAlign::Client, 260, 90), "MainRight");
-    EXPECT_EQ(formsFile(), "[MAIN]\nmaximised=0\nleft=1\ntop=2\nwidth=1000\nheight=800\n"
-                           "margin=260\n[MAINBOTTOM]\nmargin=90\n");
+    EXPECT_EQ(formsFile(),
+              "[MAIN]\nmaximised=0\nleft=1\ntop=2\nwidth=1000\nheight=800\n"
+              "margin=260\n[MAINBOTTOM]\nmargin=90\n");
     FakeWindow restored;
     store->LoadForm(restored, "main");
     EXPECT_EQ(restored.m_bounds, (WindowBounds{1, 2, 1000, 800}));
@@ -413,7 +426,8 @@ TEST_F(VerdanePersistTest, RecentFilesKeepEightEntries) {
 
 TEST_F(VerdanePersistTest, LongRecentListLoadsWholeAndShrinksByOne) {
     std::string section = "[GENERAL]\nx=1\n[recent]\nCount=12\n";
-    for (int i = 0; i < 12; ++i) section += "File" + std::to_string(i) + "=farm" + std::to_string(i) + "\n";
+    for (int i = 0; i < 12; ++i)
+        section += "File" + std::to_string(i) + "=farm" + std::to_string(i) + "\n";
     settings(section);
     auto store = open();
     ASSERT_EQ(store->Recent().Count(), 12);

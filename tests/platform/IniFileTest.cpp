@@ -109,8 +109,9 @@ TEST_F(IniFileTest, WritesThroughToTheFile) {
 }
 
 TEST_F(IniFileTest, UpdatesInPlaceAndKeepsLinesItDoesNotKnow) {
-    IniFile ini(fileWith("; written by hand\n[GENERAL]\nScreenText=10\nnote without equals\n\n"
-                         "[OTHER]\nx=1\n"));
+    IniFile ini(
+        fileWith("; written by hand\n[GENERAL]\nScreenText=10\nnote without equals\n\n"
+                 "[OTHER]\nx=1\n"));
     ini.WriteInteger("general", "screentext", 12);
     ini.WriteInteger("GENERAL", "rowshading", 3);
     EXPECT_EQ(readFile(ini.FileName()),

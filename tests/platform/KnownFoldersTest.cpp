@@ -32,8 +32,8 @@ TEST(KnownFolders, FallBackUnderHomeWhenVariablesAreUnsetOrUnusable) {
         const char* name;
         std::optional<std::string> value;
     };
-    const Row rows[] = {{"unset", std::nullopt}, {"empty", ""}, {"relative", "config"},
-                        {"root", "/"}};
+    const Row rows[] = {
+        {"unset", std::nullopt}, {"empty", ""}, {"relative", "config"}, {"root", "/"}};
     const EnvironmentGuard home("HOME", "/home/grower/");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -31,7 +31,14 @@ struct TRect {
 enum class PenStyle : std::uint8_t { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
 // BDiagonal lines run from the lower left to the upper right ("/"), FDiagonal the other way.
 enum class BrushStyle : std::uint8_t {
-    Solid, Clear, Horizontal, Vertical, FDiagonal, BDiagonal, Cross, DiagCross
+    Solid,
+    Clear,
+    Horizontal,
+    Vertical,
+    FDiagonal,
+    BDiagonal,
+    Cross,
+    DiagCross
 };
 // Whether hatches and styled lines fill their gaps with the background colour.
 enum class BackgroundMode : std::uint8_t { Opaque, Transparent };

@@ -17,7 +17,9 @@ const SystemColorTable* g_systemColors = nullptr;
 
 }  // namespace
 
-void SetSystemColors(const SystemColorTable* table) { g_systemColors = table; }
+void SetSystemColors(const SystemColorTable* table) {
+    g_systemColors = table;
+}
 
 TColor ColorToRGB(TColor color) {
     if (!IsSystemColor(color)) return color;

@@ -16,10 +16,18 @@ inline constexpr TColor clBtnFace = 0xFF00000F;
 inline constexpr TColor clWindow = 0xFF000005;
 inline constexpr TColor clWindowText = 0xFF000008;
 
-constexpr bool IsSystemColor(TColor color) { return (color >> 24) == 0xFF; }
-constexpr int GetRValue(TColor color) { return static_cast<int>(color & 0xFF); }
-constexpr int GetGValue(TColor color) { return static_cast<int>((color >> 8) & 0xFF); }
-constexpr int GetBValue(TColor color) { return static_cast<int>((color >> 16) & 0xFF); }
+constexpr bool IsSystemColor(TColor color) {
+    return (color >> 24) == 0xFF;
+}
+constexpr int GetRValue(TColor color) {
+    return static_cast<int>(color & 0xFF);
+}
+constexpr int GetGValue(TColor color) {
+    return static_cast<int>((color >> 8) & 0xFF);
+}
+constexpr int GetBValue(TColor color) {
+    return static_cast<int>((color >> 16) & 0xFF);
+}
 constexpr TColor RGB(int red, int green, int blue) {
     return static_cast<TColor>(red & 0xFF) | static_cast<TColor>(green & 0xFF) << 8 |
            static_cast<TColor>(blue & 0xFF) << 16;

@@ -14,7 +14,9 @@ namespace {
 // Settings files are small; a larger file is not one of ours and is not read.
 constexpr std::size_t MaxIniFileSize = std::size_t{16} << 20;
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -224,8 +226,7 @@ IniFile::Entries IniFile::ReadSection(std::string_view section) const {
     return entries;
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key,
-                          std::string_view value) {
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     Document document = loadForWrite();
     document.set(section, key, value);
     save(document);
@@ -316,6 +317,8 @@ std::optional<double> IniFile::ParseFloat(std::string_view text) {
     return value;
 }
 
-std::string IniFile::FormatFloatValue(double value) { return FloatToStr(value); }
+std::string IniFile::FormatFloatValue(double value) {
+    return FloatToStr(value);
+}
 
 }  // namespace verdane

@@ -17,15 +17,21 @@ namespace verdane {
 namespace {
 
 const SecretSchema* schema() {
-    static const SecretSchema instance = {
-        "nz.verdane.Secret",
-        SECRET_SCHEMA_NONE,
-        {
-            {"application", SECRET_SCHEMA_ATTRIBUTE_STRING},
-            {"name", SECRET_SCHEMA_ATTRIBUTE_STRING},
-            {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
-        },
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static const SecretSchema instance = {"nz.verdane.Secret",
+                                          SECRET_SCHEMA_NONE,
+                                          {
+                                              {"application", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                              {"name", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                              {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                          },
+                                          0,
+                                          nullptr,
+                                          nullptr,
+                                          nullptr,
+                                          nullptr,
+                                          nullptr,
+                                          nullptr,
+                                          nullptr};
     return &instance;
 }
 
@@ -78,8 +84,8 @@ std::optional<std::string> SecretServiceLookup(std::string_view application,
     return secret;
 }
 
-void SecretServiceStore(std::string_view application, std::string_view name,
-                        std::string_view label, std::string_view secret) {
+void SecretServiceStore(std::string_view application, std::string_view name, std::string_view label,
+                        std::string_view secret) {
     const std::string app(application), key(name), text(label), value(secret);
     GError* error = nullptr;
     if (!secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, text.c_str(),
@@ -99,7 +105,9 @@ void SecretServiceClear(std::string_view application, std::string_view name) {
 
 #else
 
-bool SecretServiceAvailable() { return false; }
+bool SecretServiceAvailable() {
+    return false;
+}
 
 std::optional<std::string> SecretServiceLookup(std::string_view, std::string_view) {
     throw Error("This build has no access to the desktop's secret store.");

@@ -14,10 +14,9 @@ namespace verdane {
 bool SecretServiceAvailable();
 
 // These raise Error when the service cannot be reached or refuses the request.
-std::optional<std::string> SecretServiceLookup(std::string_view application,
-                                               std::string_view name);
-void SecretServiceStore(std::string_view application, std::string_view name,
-                        std::string_view label, std::string_view secret);
+std::optional<std::string> SecretServiceLookup(std::string_view application, std::string_view name);
+void SecretServiceStore(std::string_view application, std::string_view name, std::string_view label,
+                        std::string_view secret);
 void SecretServiceClear(std::string_view application, std::string_view name);
 
 }  // namespace verdane
