@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -185,7 +186,9 @@ TEST_F(VerdanePersistTest, UnreadableValuesGiveTheDefault) {
 }
 
 TEST_F(VerdanePersistTest, FailedWriteRaisesAndLeavesTheCache) {
+    // A file standing where the settings folder should be: the folder cannot be made.
     std::filesystem::remove_all(folder / "app");
+    std::ofstream(folder / "app") << "blocker";
     auto store = open();
     EXPECT_EQ(store->GetAsInt("printscale"), 100);
     EXPECT_THROW(store->SetAsInt("printscale", 90), IniFileError);

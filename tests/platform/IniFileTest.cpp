@@ -170,11 +170,17 @@ TEST_F(IniFileTest, AcceptsLongLines) {
     EXPECT_EQ(ini.ReadString("GENERAL", "long", ""), longValue);
 }
 
-TEST_F(IniFileTest, WriteIntoMissingFolderRaisesAndLeavesNothing) {
+TEST_F(IniFileTest, WriteCreatesAMissingFolder) {
     IniFile ini(folder / "missing/settings.ini");
+    ini.WriteInteger("GENERAL", "printscale", 90);
+    EXPECT_EQ(IniFile(folder / "missing/settings.ini").ReadInteger("GENERAL", "printscale", 100), 90);
+}
+
+TEST_F(IniFileTest, WriteWhereNoFolderCanBeMadeRaises) {
+    const std::string blocker = fileWith("not a folder");
+    IniFile ini(blocker + "/settings.ini");
     EXPECT_THROW(ini.WriteInteger("GENERAL", "printscale", 90), IniFileError);
     EXPECT_THROW(ini.EraseSection("RECENT"), IniFileError);
-    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 }
 
 TEST_F(IniFileTest, UnreadableFileReadsEmptyButIsNotOverwritten) {

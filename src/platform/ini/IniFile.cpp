@@ -161,6 +161,10 @@ void IniFile::save(const Document& document) {
     std::string text = document.byteOrderMark;
     for (const Line& line : document.lines) text.append(line.text).append(document.lineEnd);
     try {
+        // A fresh install has no settings folder yet; without it every setting would be lost.
+        const std::filesystem::path folder = std::filesystem::path(m_fileName).parent_path();
+        std::error_code ignored;
+        if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
         WriteFileAtomically(m_fileName, text);
     } catch (const FileError& error) {
         throw IniFileError(error.what());
