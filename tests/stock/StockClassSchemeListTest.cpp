@@ -1,0 +1,262 @@
+#include "stock/StockClassSchemeList.h"
+
+#include "../platform/ScratchFolder.h"
+#include "Common/SecretStore.h"
+#include "Common/VerdanePersist.h"
+#include "platform/ini/IniFile.h"
+#include "platform/rtl/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace verdane::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readFile;
+using testing::ScratchFolder;
+
+// A settings store of its own and a StockClasses folder in a scratch folder.
+class SchemeFiles : public ::testing::Test {
+protected:
+    SchemeFiles()
+        : m_store(m_settings.path(), m_settings.path(), nullptr), m_override(m_store), m_folder(m_root / "StockClasses") {}
+
+    std::string setting() { return m_store.GetAsString("StockClassScheme"); }
+    std::string write(const std::string& name, const std::string& text) {
+        return m_root.write("StockClasses/" + name, text);
+    }
+    std::vector<std::string> names(const TStockClassSchemeList& list) {
+        std::vector<std::string> out;
+        for (int i = 0; i < list.Count(); ++i) out.push_back(list.GetScheme(i)->Name());
+        return out;
+    }
+
+    ScratchFolder m_settings;
+    TVerdanePersist m_store;
+    VerdanePersistOverride m_override;
+    ScratchFolder m_root;
+    std::string m_folder;
+};
+
+TEST_F(SchemeFiles, NewListHoldsTheBuiltInSchemeAsCurrent) {
+    TStockClassSchemeList list(m_folder);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Current(), list.Classic());
+    EXPECT_EQ(list.Classic()->Name(), "Verdane Default");
+    EXPECT_TRUE(list.Classic()->IsCurrent());
+    EXPECT_EQ(setting(), "");
+    EXPECT_EQ(list.StockClassesFolder(), m_folder);
+    EXPECT_EQ(StockClassSchemes().Classic()->Name(), "Verdane Default");
+    EXPECT_EQ(StockClassSchemes().Current(), StockClassSchemes().Classic());
+    EXPECT_NE(StockClassSchemes().StockClassesFolder().find("/StockClasses"), std::string::npos);
+}
+
+TEST_F(SchemeFiles, SetCurrentByNameWritesTheSettingOnlyForAKnownName) {
+    TStockClassSchemeList list(m_folder);
+    TStockClassScheme* mine = list.Add();
+    mine->SetName("Mine");
+    list.SetCurrentByName("Nobody");
+    EXPECT_EQ(list.Current(), list.Classic());
+    EXPECT_EQ(setting(), "");
+    list.SetCurrentByName("mine");
+    EXPECT_EQ(list.Current(), list.Classic());
+    list.SetCurrentByName("Mine");
+    EXPECT_EQ(list.Current(), mine);
+    EXPECT_TRUE(mine->IsCurrent());
+    EXPECT_FALSE(list.Classic()->IsCurrent());
+    EXPECT_EQ(setting(), "Mine");
+    // Of two schemes with one name, the last becomes current.
+    TStockClassScheme* twin = list.Add();
+    twin->SetName("Mine");
+    list.SetCurrentByName("Mine");
+    EXPECT_EQ(list.Current(), twin);
+    // Setting IsCurrent, to any value, goes through the name.
+    list.Classic()->SetIsCurrent(false);
+    EXPECT_EQ(list.Current(), list.Classic());
+    EXPECT_EQ(setting(), "Verdane Default");
+}
+
+TEST_F(SchemeFiles, DeletingTheCurrentSchemeMakesTheBuiltInCurrent) {
+    TStockClassSchemeList list(m_folder);
+    TStockClassScheme* mine = list.Add();
+    mine->SetName("Mine");
+    TStockClassScheme* other = list.Add();
+    other->SetName("Other");
+    list.SetCurrentByName("Mine");
+    list.DeleteScheme(other);
+    EXPECT_EQ(list.Current(), mine);
+    list.DeleteScheme(mine);
+    EXPECT_EQ(list.Current(), list.Classic());
+    EXPECT_EQ(list.Count(), 1);
+    list.SetCurrentByName("Mine");
+    EXPECT_EQ(list.Current(), list.Classic());
+    EXPECT_EQ(setting(), "Mine");  // written when Mine was made current, not since
+    TStockClassScheme outside;
+    list.DeleteScheme(&outside);
+    EXPECT_EQ(list.Count(), 1);
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.Current(), nullptr);
+    EXPECT_EQ(list.Classic(), nullptr);
+}
+
+TEST_F(SchemeFiles, LoadAllReadsEveryIniFileInNameOrderAndNamesByTheTextBeforeTheDot) {
+    write("My Scheme.old.ini", "[Ewes]\r\nRule0=00Lamb\r\nRule1=01Hogget\r\n");
+    write("Beta.INI", "[Rams]\r\nRule0=00Ram Lamb\r\n");
+    write("Alpha.ini", "");
+    write("notes.txt", "[Ewes]\r\nRule0=00Nope\r\n");
+    fs::create_directories(m_folder + "/folder.ini");
+    TStockClassSchemeList list(m_folder);
+    EXPECT_EQ(list.LoadAll(), std::vector<std::string>{});
+    EXPECT_EQ(names(list), (std::vector<std::string>{"Verdane Default", "Alpha", "Beta", "My Scheme"}));
+    const TStockClassScheme& mine = *list.GetScheme(3);
+    EXPECT_FALSE(mine.Locked());
+    EXPECT_EQ(mine.FileName(), m_folder + "/My Scheme.old.ini");
+    EXPECT_EQ(mine.GetLine(0)->GetRule(1)->NewStockClass(), "Hogget");
+    EXPECT_EQ(mine.GetLine(0)->GetRule(1)->Month(), 1);
+    EXPECT_EQ(list.GetScheme(2)->GetLine(1)->GetRule(0)->NewStockClass(), "Ram Lamb");
+
+    // Saved, a scheme's file follows its name; the old file stays.
+    list.SaveAll();
+    EXPECT_TRUE(fs::exists(m_folder + "/My Scheme.ini"));
+    EXPECT_TRUE(fs::exists(m_folder + "/My Scheme.old.ini"));
+    EXPECT_FALSE(fs::exists(m_folder + "/Verdane Default.ini"));
+    EXPECT_EQ(IniFile(m_folder + "/My Scheme.ini").ReadSection("Ewes"),
+              (IniFile::Entries{{"Rule0", "00Lamb"}, {"Rule1", "01Hogget"}}));
+}
+
+TEST_F(SchemeFiles, LoadAllCreatesAMissingFolderAndLoadsNothingFromAnEmptyOne) {
+    TStockClassSchemeList list(m_folder);
+    EXPECT_FALSE(fs::exists(m_folder));
+    EXPECT_EQ(list.LoadAll(), std::vector<std::string>{});
+    EXPECT_TRUE(fs::is_directory(m_folder));
+    EXPECT_EQ(list.Count(), 1);
+}
+
+// Mended: one malformed file no longer stops the others from loading.
+TEST_F(SchemeFiles, LoadAllSkipsAMalformedFileWithAWarning) {
+    write("A Good.ini", "[Ewes]\r\nRule0=00Lamb\r\n");
+    write("B Bad.ini", "[Ewes]\r\nRule0=00Lamb\r\nRule1=JulyEwe\r\n");
+    write("C Good.ini", "[Hinds]\r\nRule0=00Fawn\r\nRule1=07Hind\r\n");
+    TStockClassSchemeList list(m_folder);
+    const std::vector<std::string> warnings = list.LoadAll();
+    EXPECT_EQ(names(list), (std::vector<std::string>{"Verdane Default", "A Good", "C Good"}));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "The stock class scheme file \"" + m_folder +
+                               "/B Bad.ini\" could not be read and was skipped: 'Ju' is not a valid integer value");
+    EXPECT_EQ(list.GetScheme(2)->GetLine(8)->GetRule(1)->NewStockClass(), "Hind");
+}
+
+// The start-up sequence: load the schemes, then make the remembered one current.
+TEST_F(SchemeFiles, RememberedSchemeBecomesCurrentAfterLoading) {
+    write("Ours.ini", "[Ewes]\r\nRule0=00Lamb\r\n");
+    m_store.SetAsString("StockClassScheme", "Ours");
+    TStockClassSchemeList list(m_folder);
+    list.LoadAll();
+    list.SetCurrentByName(m_store.GetAsString("StockClassScheme"));
+    EXPECT_EQ(list.Current()->Name(), "Ours");
+    EXPECT_EQ(list.Current()->GetClassBySexAgeMonth(TSexType::sxEwe, 30, 7), "Lamb");
+
+    m_store.SetAsString("StockClassScheme", "Gone");
+    TStockClassSchemeList again(m_folder);
+    again.LoadAll();
+    again.SetCurrentByName(m_store.GetAsString("StockClassScheme"));
+    EXPECT_EQ(again.Current(), again.Classic());
+}
+
+TEST_F(SchemeFiles, SaveAllWritesUnlockedSchemesUnderTheirSafeNames) {
+    TStockClassSchemeList list(m_folder);
+    TStockClassScheme* odd = list.Add();
+    odd->SetName("A/B: test");
+    odd->GetLine(13)->Add1("Mixed Calves", 7);
+    list.SaveAll();
+    EXPECT_TRUE(fs::exists(m_folder + "/AB test.ini"));
+    EXPECT_EQ(IniFile(m_folder + "/AB test.ini").ReadSection("Mixed Dairy"),
+              (IniFile::Entries{{"Rule0", "00Mixed Calves"}}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 1);
+}
+
+// Mended: a scheme that cannot be written no longer stops the rest silently.
+TEST_F(SchemeFiles, SaveAllWritesTheOthersAndReportsEveryFailure) {
+    fs::create_directories(m_folder + "/Blocked.ini");
+    TStockClassSchemeList list(m_folder);
+    list.Add()->SetName("Blocked");
+    list.Add()->SetName("Fine");
+    list.GetScheme(2)->GetLine(0)->Add1("Lamb", 7);
+    try {
+        list.SaveAll();
+        FAIL() << "no error reported";
+    } catch (const Error& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message.rfind("These stock class schemes could not be saved:\n\"Blocked\": ", 0), 0u) << message;
+        EXPECT_EQ(message.find("Fine"), std::string::npos);
+    }
+    EXPECT_EQ(IniFile(m_folder + "/Fine.ini").ReadSection("Ewes"), (IniFile::Entries{{"Rule0", "00Lamb"}}));
+}
+
+// Mended: an imported scheme is copied into the folder, so deleting it leaves the original.
+TEST_F(SchemeFiles, ImportCopiesIntoTheFolderAndDeletingRemovesOnlyTheCopy) {
+    ScratchFolder documents;
+    const std::string original =
+        documents.write("Shared.scheme.txt", "[Dairy Bulls]\r\nRule0=00Bull Calf\r\nRule1=03Yearling\r\n");
+    TStockClassSchemeList list(m_folder);
+    TStockClassScheme* imported = list.LoadFrom(original);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetScheme(1), imported);
+    EXPECT_EQ(imported->Name(), "Shared");
+    EXPECT_EQ(imported->FileName(), m_folder + "/Shared.ini");
+    EXPECT_EQ(imported->GetLine(12)->GetRule(1)->Month(), 3);
+    EXPECT_EQ(IniFile(m_folder + "/Shared.ini").ReadSection("Dairy Bulls"),
+              (IniFile::Entries{{"Rule0", "00Bull Calf"}, {"Rule1", "03Yearling"}}));
+
+    EXPECT_TRUE(list.deleteSchemeFile(*imported));
+    list.DeleteScheme(imported);
+    EXPECT_FALSE(fs::exists(m_folder + "/Shared.ini"));
+    EXPECT_TRUE(fs::exists(original));
+}
+
+TEST_F(SchemeFiles, AFileOutsideTheFolderIsNeverDeleted) {
+    ScratchFolder documents;
+    const std::string original = documents.write("Elsewhere.ini", "[Ewes]\r\nRule0=00Lamb\r\n");
+    const std::string inside = write("Inside.ini", "[Ewes]\r\nRule0=00Lamb\r\n");
+    const std::string sneaky = m_folder + "/../outside.ini";
+    m_root.write("outside.ini", "[Ewes]\r\n");
+    TStockClassSchemeList list(m_folder);
+    TStockClassScheme scheme;
+    for (const std::string& path : {original, sneaky, m_folder, std::string()}) {
+        SCOPED_TRACE(path);
+        scheme.SetFileName(path);
+        EXPECT_FALSE(list.deleteSchemeFile(scheme));
+    }
+    EXPECT_TRUE(fs::exists(original));
+    EXPECT_TRUE(fs::exists(m_root / "outside.ini"));
+    EXPECT_TRUE(fs::is_directory(m_folder));
+    scheme.SetFileName(m_folder + "/../StockClasses/Inside.ini");
+    EXPECT_TRUE(list.deleteSchemeFile(scheme));
+    EXPECT_FALSE(fs::exists(inside));
+}
+
+TEST_F(SchemeFiles, ImportRefusesATakenNameAMissingFileAndAMalformedFile) {
+    ScratchFolder documents;
+    write("Taken.ini", "[Ewes]\r\nRule0=00Lamb\r\n");
+    const std::string takenElsewhere = documents.write("Taken.ini", "[Ewes]\r\nRule0=00Other\r\n");
+    const std::string listed = documents.write("Listed.ini", "[Ewes]\r\nRule0=00Other\r\n");
+    const std::string bad = documents.write("Bad.ini", "[Ewes]\r\nRule0=00Lamb\r\nRule1=??\r\n");
+    TStockClassSchemeList list(m_folder);
+    list.Add()->SetName("Listed");
+    EXPECT_THROW(list.LoadFrom(takenElsewhere), Error);
+    EXPECT_THROW(list.LoadFrom(listed), Error);
+    EXPECT_THROW(list.LoadFrom(documents / "Missing.ini"), Error);
+    EXPECT_THROW(list.LoadFrom(bad), ConvertError);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(IniFile(m_folder + "/Taken.ini").ReadSection("Ewes"), (IniFile::Entries{{"Rule0", "00Lamb"}}));
+    EXPECT_FALSE(fs::exists(m_folder + "/Bad.ini"));
+    // A file already in the folder is taken where it is.
+    const std::string own = write("Own.ini", "[Ewes]\r\nRule0=00Lamb\r\n");
+    EXPECT_EQ(list.LoadFrom(own)->FileName(), m_folder + "/Own.ini");
+}
+
+}  // namespace
+}  // namespace verdane::test
