@@ -1,0 +1,198 @@
+#include "stock/BreedingValue.h"
+
+#include "Common/ClassRegistry.h"
+#include "platform/rtl/Error.h"
+#include "stock/BVYear.h"
+#include "stock/BVYears.h"
+#include "stock/MobClass.h"
+#include "stock/StockAccess.h"
+
+#include <array>
+#include <cmath>
+
+namespace verdane {
+
+const ClassInfo& TBreedingValue::Info = RegisterClass<TBreedingValue>("TBreedingValue");
+
+namespace {
+
+struct BreedDefaults {
+    TBreedType breed;
+    std::array<float, BVTraitCount> bases;  // MilkVol, Fat, Protein, BCS, Lwt, Fert, SCC, Surv
+};
+
+constexpr std::array<BreedDefaults, 7> Defaults{{
+    {TBreedType::brFriesian1, {519.5f, 13.1f, 15.7f, 0.02f, 37.8f, -4.02f, 0.05f, -16.9f}},
+    {TBreedType::brJersey1, {-525.5f, 4.1f, -6.2f, 0.06f, -56.2f, 1.68f, 0.06f, -4.9f}},
+    {TBreedType::brKiwiX, {42.5f, 9.9f, 6.0f, 0.05f, -4.7f, -4.02f, -0.11f, 15.9f}},
+    {TBreedType::brFriesianX, {281.5f, 11.5f, 10.85f, 0.03f, 16.55f, 1.88f, 0.06f, 20.1f}},
+    {TBreedType::brJerseyX, {-241.5f, 7.0f, -0.1f, 0.05f, -30.45f, 1.28f, 0.06f, 20.1f}},
+    {TBreedType::brAyrshire, {0.5f, -8.2f, -1.4f, -0.07f, 0.4f, 1.28f, 0.06f, 20.1f}},
+    {TBreedType::brOtherDairy, {-352.5f, -25.4f, -13.5f, 0.0f, 20.5f, 1.28f, 0.06f, 20.1f}},
+}};
+
+const BreedDefaults* defaultsOf(std::optional<TBreedType> breed) {
+    if (!breed) return nullptr;
+    for (const BreedDefaults& row : Defaults)
+        if (row.breed == *breed) return &row;
+    return nullptr;
+}
+
+float valueIn(const TBVYear* year, TBVTrait trait) {
+    return year ? year->GetByTrait(trait)->Value() : 0.0f;
+}
+
+template <std::size_t I>
+TUndoObject* baseOf(TUndoObject& owner) {
+    return &static_cast<TBreedingValue&>(owner).GetByIndex(static_cast<int>(I))->baseHolder();
+}
+
+}  // namespace
+
+// TBreedingValueTrait ---------------------------------------------------------------------------
+
+TBreedingValueTrait::TBreedingValueTrait(TBreedingValue* AParent, TBVTrait ATrait)
+    : FTrait(ATrait), FParent(AParent), FBase(AParent) {}
+
+float TBreedingValueTrait::Display() const {
+    return static_cast<float>(static_cast<double>(Base()) - valueIn(FParent->GeneticYear(), FTrait));
+}
+
+void TBreedingValueTrait::SetDisplay(float x) {
+    SetBase(static_cast<float>(static_cast<double>(x) + valueIn(FParent->GeneticYear(), FTrait)));
+}
+
+double TBreedingValueTrait::worthIn(const TBVYear* economic) const {
+    return static_cast<double>(Display()) * valueIn(economic, FTrait);
+}
+
+double TBreedingValueTrait::BW() const { return worthIn(FParent->EconomicYear()); }
+
+void TBreedingValueTrait::ScaleBy(double x) {
+    SetDisplay(static_cast<float>(static_cast<double>(Display()) * x));
+}
+
+// TBreedingValue ---------------------------------------------------------------------------------
+
+TBreedingValue::TBreedingValue(TUndoObject* parent)
+    : TUndoObject(parent),
+      FMilkVol(this, TBVTrait::bvMilkVol),
+      FFat(this, TBVTrait::bvFat),
+      FProtein(this, TBVTrait::bvProtein),
+      FBCS(this, TBVTrait::bvBCS),
+      FLwt(this, TBVTrait::bvLwt),
+      FFert(this, TBVTrait::bvFert),
+      FSCC(this, TBVTrait::bvSCC),
+      FSurv(this, TBVTrait::bvSurv),
+      FBW(this),
+      FUseBW(this) {
+    FUseBW.SetValue(true);
+}
+
+const ChildTable& TBreedingValue::Children() {
+    static const ChildTable table(TUndoObject::Children(),
+                                  {{"MilkVol", 0, &baseOf<0>},
+                                   {"Fat", 1, &baseOf<1>},
+                                   {"Protein", 2, &baseOf<2>},
+                                   {"BCS", 3, &baseOf<3>},
+                                   {"Lwt", 4, &baseOf<4>},
+                                   {"Fert", 5, &baseOf<5>},
+                                   {"SCC", 6, &baseOf<6>},
+                                   {"Surv", 7, &baseOf<7>},
+                                   {"BW", 8, &ChildOf<&TBreedingValue::FBW>},
+                                   {"UseBW", 9, &ChildOf<&TBreedingValue::FUseBW>}});
+    return table;
+}
+
+TBreedingValueTrait* TBreedingValue::GetByIndex(int i) {
+    switch (i) {
+        case 0: return &FMilkVol;
+        case 1: return &FFat;
+        case 2: return &FProtein;
+        case 3: return &FBCS;
+        case 4: return &FLwt;
+        case 5: return &FFert;
+        case 6: return &FSCC;
+        case 7: return &FSurv;
+        default: return nullptr;
+    }
+}
+
+std::optional<TBreedType> TBreedingValue::Breed() const {
+    auto* mob = const_cast<TBreedingValue*>(this)->GetAncestor<MobAccess>();
+    if (!mob) return std::nullopt;
+    return mob->MobClass().DamBreed().Breed();
+}
+
+TBVYear* TBreedingValue::GeneticYear() const {
+    auto* plan = const_cast<TBreedingValue*>(this)->GetAncestor<StockPlanAccess>();
+    return plan ? plan->BV().Genetic() : nullptr;
+}
+
+TBVYear* TBreedingValue::EconomicYear() const {
+    auto* plan = const_cast<TBreedingValue*>(this)->GetAncestor<StockPlanAccess>();
+    return plan ? plan->BV().Economic() : nullptr;
+}
+
+void TBreedingValue::setProductionDefaults() {
+    const BreedDefaults* row = defaultsOf(Breed());
+    if (!row) return;
+    for (int i = 0; i < BVProductionTraitCount; ++i)
+        GetByIndex(i)->SetBase(row->bases[static_cast<std::size_t>(i)]);
+}
+
+void TBreedingValue::setFixedDefaults() {
+    const BreedDefaults* row = defaultsOf(Breed());
+    if (!row) return;
+    for (int i = BVProductionTraitCount; i < BVTraitCount; ++i)
+        GetByIndex(i)->SetBase(row->bases[static_cast<std::size_t>(i)]);
+}
+
+void TBreedingValue::SetBVsToBreedDefaults() {
+    setProductionDefaults();
+    setFixedDefaults();
+}
+
+double TBreedingValue::BW() {
+    const TBVYear* economic = EconomicYear();
+    setFixedDefaults();
+    double sum = 0.0;
+    for (int i = 0; i < BVTraitCount; ++i) sum += GetByIndex(i)->worthIn(economic);
+    return sum;
+}
+
+// Solves P·d + N/d = R for the scale d of the production traits: those of positive worth are
+// multiplied by d, the others divided by it.
+void TBreedingValue::SetBW(double x) {
+    const TBVYear* economic = EconomicYear();
+    double fixed = 0.0;
+    for (int i = BVProductionTraitCount; i < BVTraitCount; ++i) fixed += GetByIndex(i)->worthIn(economic);
+    const double r = x - fixed;
+
+    std::array<double, BVProductionTraitCount> worth{};
+    double p = 0.0;
+    double n = 0.0;
+    for (int i = 0; i < BVProductionTraitCount; ++i) {
+        worth[static_cast<std::size_t>(i)] = GetByIndex(i)->worthIn(economic);
+        if (worth[static_cast<std::size_t>(i)] > 0) p += worth[static_cast<std::size_t>(i)];
+        else n += worth[static_cast<std::size_t>(i)];
+    }
+    if (p == 0.0)
+        throw Error("The breeding worth cannot be set: none of the production traits has a positive worth.");
+
+    const double d = std::sqrt(r * r - 4.0 * p * n);
+    const double d1 = (r + d) / (2.0 * p);
+    const double d2 = (r - d) / (2.0 * p);
+    double scale;
+    if (d1 > 0 && d2 <= 0) scale = d1;
+    else if (d2 > 0 && d1 <= 0) scale = d2;
+    else scale = std::fabs(1.0 - d1) < std::fabs(1.0 - d2) ? d1 : d2;
+
+    for (int i = 0; i < BVProductionTraitCount; ++i) {
+        TBreedingValueTrait& trait = *GetByIndex(i);
+        if (worth[static_cast<std::size_t>(i)] > 0 || scale == 0.0) trait.ScaleBy(scale);
+        else trait.SetDisplay(static_cast<float>(static_cast<double>(trait.Display()) / scale));
+    }
+}
+
+}  // namespace verdane
