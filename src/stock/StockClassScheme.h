@@ -58,9 +58,6 @@ public:
     // Replaces the 14 line sections of the file; other sections stay. Raises IniFileError.
     void SaveToFile(const std::string& FNameAndPath) const;
 
-    TStockClassSchemeList* list() const { return m_list; }
-    void setList(TStockClassSchemeList* owner) { m_list = owner; }
-
 private:
     std::vector<std::unique_ptr<TStockClassLine>> FList;
     std::string FName;

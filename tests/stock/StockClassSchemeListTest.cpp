@@ -1,6 +1,7 @@
 #include "stock/StockClassSchemeList.h"
 
 #include "../platform/ScratchFolder.h"
+#include "Common/ProductInfo.h"
 #include "Common/SecretStore.h"
 #include "Common/VerdanePersist.h"
 #include "platform/ini/IniFile.h"
@@ -14,6 +15,7 @@ namespace verdane::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::EnvironmentGuard;
 using testing::readFile;
 using testing::ScratchFolder;
 
@@ -50,7 +52,11 @@ TEST_F(SchemeFiles, NewListHoldsTheBuiltInSchemeAsCurrent) {
     EXPECT_EQ(list.StockClassesFolder(), m_folder);
     EXPECT_EQ(StockClassSchemes().Classic()->Name(), "Verdane Default");
     EXPECT_EQ(StockClassSchemes().Current(), StockClassSchemes().Classic());
-    EXPECT_NE(StockClassSchemes().StockClassesFolder().find("/StockClasses"), std::string::npos);
+    // The process-wide list keeps its schemes in the settings folder.
+    ScratchFolder config;
+    EnvironmentGuard roaming("XDG_CONFIG_HOME", config.path());
+    EXPECT_EQ(StockClassSchemes().StockClassesFolder(), GetIniDir() + "/StockClasses");
+    EXPECT_EQ(StockClassSchemes().StockClassesFolder().rfind(config.path(), 0), 0u);
 }
 
 TEST_F(SchemeFiles, SetCurrentByNameWritesTheSettingOnlyForAKnownName) {
