@@ -1,0 +1,91 @@
+#include "model/Period.h"
+
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Error.h"
+
+namespace verdane {
+
+namespace {
+
+std::int32_t wholeDay(double date) {
+    return DateOf(date);
+}
+
+int dayOfMonth(std::int32_t date) {
+    int year = 0, month = 0, day = 0;
+    DecodeDate(date, year, month, day);
+    return day;
+}
+
+}  // namespace
+
+void TPeriod::SetStartDate(double date) {
+    FStartDate = wholeDay(date);
+    FDays = FEndDate - FStartDate + 1;
+}
+
+void TPeriod::SetEndDate(double date) {
+    FEndDate = wholeDay(date);
+    const std::int32_t days = FEndDate - FStartDate + 1;
+    if (days != FDays) SetDays(days);
+}
+
+std::int32_t TPeriod::Year() const {
+    int year = 0, month = 0, day = 0;
+    DecodeDate(FStartDate, year, month, day);
+    return year;
+}
+
+std::int32_t TPeriod::Month() const {
+    int year = 0, month = 0, day = 0;
+    DecodeDate(FStartDate, year, month, day);
+    return month;
+}
+
+std::int32_t TPeriod::StartDay() const {
+    return dayOfMonth(FStartDate);
+}
+std::int32_t TPeriod::EndDay() const {
+    return dayOfMonth(FEndDate);
+}
+
+std::int32_t TPeriod::SubCode() const {
+    const int day = StartDay();
+    if (day >= 1 && day <= 10) return 1;
+    if (day >= 11 && day <= 20) return 2;
+    if (day >= 21 && day <= 31) return 3;
+    return 0;
+}
+
+std::int32_t TPeriod::HalfMonth() const {
+    return Month() * 2 - (StartDay() < 16 ? 1 : 0);
+}
+
+std::int32_t TPeriod::HalfMonthDay() const {
+    const int day = StartDay();
+    return day > 15 ? day - 15 : day;
+}
+
+std::int32_t TPeriod::MidDate() const {
+    return wholeDay((static_cast<double>(FStartDate) + FEndDate) / 2.0);
+}
+
+std::int32_t TPeriod::DayNumber() const {
+    return DayOfTheYear(FStartDate);
+}
+
+std::int32_t TPeriod::GetStartDayOfYear(bool UK) const {
+    std::int32_t day = DayOfTheYear(FStartDate);
+    if (UK) {
+        day += 182;
+        if (day > 365) day -= 365;
+    }
+    return day;
+}
+
+void TPeriod::WriteJSONDay(std::string&, std::string_view, int, std::string_view,
+                           std::string_view code, std::int32_t) {
+    throw Error("These results have no JSON form by day (code \"" + std::string(code) + "\")");
+}
+
+}  // namespace verdane

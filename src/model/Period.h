@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Common/UndoObject.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace verdane {
+
+class TPeriodList;
+
+// One dated period of a result list, from its start day to its end day inclusive; base of every
+// period kind. Owned by its list; Parent() is a back link. Kinds that carry result data pass
+// the day count on to it in SetDays.
+class TPeriod : public TJSONObject {
+public:
+    explicit TPeriod(TPeriodList* parent) : FParent(parent) {}
+
+    TPeriodList* Parent() const { return FParent; }
+    void SetParent(TPeriodList* parent) { FParent = parent; }
+
+    double StartDate() const { return FStartDate; }
+    double EndDate() const { return FEndDate; }
+    std::int32_t StartDateInt() const { return FStartDate; }
+    std::int32_t EndDateInt() const { return FEndDate; }
+    // Keeps the whole day; sets the day count directly, without SetDays.
+    void SetStartDate(double date);
+    // Keeps the whole day; calls SetDays when the day count changes.
+    void SetEndDate(double date);
+    std::int32_t Days() const { return FDays; }
+    virtual void SetDays(std::int32_t days) { FDays = days; }
+
+    // Of the start date.
+    std::int32_t Year() const;
+    std::int32_t Month() const;
+    std::int32_t StartDay() const;
+    std::int32_t EndDay() const;
+    std::int32_t MonthCode() const { return Year() * 100 + Month(); }
+    // 1 for days 1-10, 2 for 11-20, 3 from day 21.
+    std::int32_t SubCode() const;
+    // Half-months of the year, 1 to 24, and the start day within its half.
+    std::int32_t HalfMonth() const;
+    std::int32_t HalfMonthDay() const;
+    std::int32_t MidDate() const;
+    // Day of the year of the start date, 1 for 1 January.
+    std::int32_t DayNumber() const;
+    // As DayNumber; for a UK farm counted from 3 July (2 July in a leap year), so that 1 January
+    // is day 183.
+    std::int32_t GetStartDayOfYear(bool UK) const;
+
+    // One day of the period as a JSON item. No kind of this layer has a day form, so the base
+    // refuses with an Error naming the code.
+    virtual void WriteJSONDay(std::string& out, std::string_view tag, int indent,
+                              std::string_view comma, std::string_view code, std::int32_t day);
+
+private:
+    std::int32_t FStartDate = 0;
+    std::int32_t FEndDate = 0;
+    TPeriodList* FParent;
+    std::int32_t FDays = 0;
+};
+
+}  // namespace verdane

@@ -1,0 +1,291 @@
+#include "model/PeriodList.h"
+
+#include "Common/Calendar.h"
+#include "Common/FarmObject.h"
+#include "Common/JsonText.h"
+#include "Common/MonthCode.h"
+#include "model/AggregateDenominators.h"
+#include "model/OpenFarmsCalendar.h"
+#include "model/Period.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/Rounding.h"
+
+#include <algorithm>
+
+namespace verdane {
+
+namespace {
+
+// Clears the running flag in every outcome of a fill.
+class RunningFlag {
+public:
+    explicit RunningFlag(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~RunningFlag() { m_flag = false; }
+    RunningFlag(const RunningFlag&) = delete;
+    RunningFlag& operator=(const RunningFlag&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+TCalendar* farmCalendarOf(const TUndoObject* owner) {
+    TStoreObject* farm = FindFarm(owner);
+    if (!farm) return nullptr;
+    return dynamic_cast<FarmAccess&>(*farm).FarmCal();
+}
+
+std::string spaces(int indent) {
+    return std::string(static_cast<std::size_t>(std::max(indent, 0)), ' ');
+}
+
+}  // namespace
+
+TPeriodList::TPeriodList(TUndoObject* owner, TPeriodSetClass setClass)
+    : FParent(owner),
+      FAll(setClass(this)),
+      FMonthsByCode(std::make_unique<TPeriodSets>(this, setClass)),
+      FDisplay(setClass(this)) {}
+
+TPeriodList::~TPeriodList() {
+    FMonthsByCode.reset();
+    FDisplay.reset();
+    FAll.reset();
+    FList.clear();
+}
+
+void TPeriodList::SetIntact(bool intact) {
+    FIntact = intact;
+    if (FRunning) m_staleDuringFill = !intact;
+}
+
+TPeriodList& TPeriodList::EnsureFilled() {
+    if (FIntact || FRunning) return *this;
+    {
+        RunningFlag running(FRunning);
+        m_staleDuringFill = false;
+        try {
+            if (FOnFill) FOnFill(*this);
+        } catch (...) {
+            FIntact = false;
+            throw;
+        }
+    }
+    FIntact = !m_staleDuringFill;
+    m_staleDuringFill = false;
+    return *this;
+}
+
+void TPeriodList::ForceRun(bool always) {
+    if (always) Touch();
+    EnsureFilled();
+}
+
+void TPeriodList::Touch() {
+    SetIntact(false);
+}
+
+void TPeriodList::emptySets() {
+    FAll->Clear();
+    FDisplay->Clear();
+    FMonthsByCode->forEachSet([](TPeriodSet& set) { set.Clear(); });
+}
+
+void TPeriodList::Clear() {
+    emptySets();
+    FList.clear();
+}
+
+int TPeriodList::AddPeriod(std::unique_ptr<TPeriod> period) {
+    period->SetParent(this);
+    FList.push_back(std::move(period));
+    return GetItemCount() - 1;
+}
+
+TPeriod* TPeriodList::InsertAfter(const TPeriod* existing, std::unique_ptr<TPeriod> period) {
+    const int index = IndexOf(existing);
+    if (index < 0) return nullptr;
+    period->SetParent(this);
+    TPeriod* raw = period.get();
+    FList.insert(FList.begin() + index + 1, std::move(period));
+    return raw;
+}
+
+int TPeriodList::IndexOf(const TPeriod* period) const {
+    for (std::size_t i = 0; i < FList.size(); ++i)
+        if (FList[i].get() == period) return static_cast<int>(i);
+    return -1;
+}
+
+TPeriod* TPeriodList::GetItem(int index) const {
+    if (index < 0 || index >= GetItemCount())
+        throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    return FList[static_cast<std::size_t>(index)].get();
+}
+
+TPeriod* TPeriodList::GetItemByDate(double date) const {
+    if (FList.empty()) return nullptr;
+    const std::int32_t day = DateOf(date);
+    const std::int32_t start = FList.front()->StartDateInt();
+    const std::int32_t end = FList.back()->EndDateInt();
+    if (day < start || day > end) return nullptr;
+    const int count = GetItemCount();
+    const double guess = static_cast<double>(count) * (day - start) / (end - start + 1.0);
+    const int n = static_cast<int>(std::clamp<std::int64_t>(Round(guess), 0, count - 1));
+    auto holds = [day](const TPeriod& p) {
+        return p.StartDateInt() <= day && day <= p.EndDateInt();
+    };
+    if (FList[static_cast<std::size_t>(n)]->EndDateInt() >= day) {
+        for (int i = n; i >= 0; --i)
+            if (holds(*FList[static_cast<std::size_t>(i)]))
+                return FList[static_cast<std::size_t>(i)].get();
+    } else {
+        for (int i = n + 1; i < count; ++i)
+            if (holds(*FList[static_cast<std::size_t>(i)]))
+                return FList[static_cast<std::size_t>(i)].get();
+    }
+    return nullptr;
+}
+
+TPeriod* TPeriodList::GetItemByStartDate(double date) const {
+    const std::int32_t day = DateOf(date);
+    for (const auto& period : FList)
+        if (period->StartDateInt() == day) return period.get();
+    return nullptr;
+}
+
+TPeriod* TPeriodList::GetItemByEndDate(double date) const {
+    const std::int32_t day = DateOf(date);
+    for (const auto& period : FList)
+        if (period->EndDateInt() == day) return period.get();
+    return nullptr;
+}
+
+bool TPeriodList::GetDateInRange(double date) const {
+    if (FList.empty()) return false;
+    const std::int32_t day = DateOf(date);
+    return FList.front()->StartDateInt() <= day && day <= FList.back()->EndDateInt();
+}
+
+void TPeriodList::SortByDate() {
+    std::stable_sort(FList.begin(), FList.end(), [](const auto& a, const auto& b) {
+        return a->StartDateInt() < b->StartDateInt();
+    });
+}
+
+void TPeriodList::RemoveEmpties() {
+    const auto empty = [](const std::unique_ptr<TPeriod>& p) { return p->Days() == 0; };
+    if (std::none_of(FList.begin(), FList.end(), empty)) return;
+    emptySets();
+    FList.erase(std::remove_if(FList.begin(), FList.end(), empty), FList.end());
+}
+
+void TPeriodList::UpdatePeriodLengths() {
+    if (FList.empty()) return;
+    TCalendar* cal = farmCalendarOf(FParent);
+    if (!cal) throw Error("The owner of these results lies in no farm");
+    const TMonthRange& run = *cal->Run();
+    auto endOfMonth = [&run](const TPeriod& period) {
+        const std::int32_t code = period.MonthCode();
+        if (const TMonth* month = run.GetMonthByCode(code))
+            return static_cast<double>(month->EndDateInt());
+        return static_cast<double>(SubMonthEndDateInt(code, 0));
+    };
+    for (std::size_t i = 0; i + 1 < FList.size(); ++i) {
+        TPeriod& period = *FList[i];
+        const TPeriod& next = *FList[i + 1];
+        if (next.Month() == period.Month())
+            period.SetEndDate(next.StartDateInt() - 1);
+        else
+            period.SetEndDate(endOfMonth(period));
+    }
+    FList.back()->SetEndDate(endOfMonth(*FList.back()));
+}
+
+TCalendar& TPeriodList::SetsCalendar() const {
+    TCalendar* cal = farmCalendarOf(FParent);
+    if (!cal) cal = OpenFarmsCalendar::Current();
+    if (!cal) throw Error("No calendar for these results: their owner lies in no farm");
+    return *cal;
+}
+
+void TPeriodList::RefreshSets() {
+    TCalendar& cal = SetsCalendar();
+    const TMonthRange& run = *cal.Run();
+    const TMonthRange& display = *cal.Display();
+    FAll->Clear();
+    FMonthsByCode->Clear();
+    FMonthsByCode->SetStart(MonthCodeYear(run.Start1Code()), MonthCodeMonth(run.Start1Code()));
+    FDisplay->Clear();
+    for (const auto& period : FList) {
+        const std::int32_t code = period->MonthCode();
+        FAll->AddPointer(period.get());
+        if (run.GetMonthCodeInRange(code)) {
+            FMonthsByCode->GetItem(code, 0)->AddPointer(period.get());
+            FMonthsByCode->GetItem(code, period->SubCode())->AddPointer(period.get());
+        }
+        if (display.GetMonthCodeInRange(code)) FDisplay->AddPointer(period.get());
+    }
+    FAll->UpdateDays();
+    FDisplay->UpdateDays();
+    FMonthsByCode->UpdateDays();
+}
+
+float TPeriodList::GetDenom(char code, std::int32_t day1, std::int32_t day2) const {
+    if (auto* aggregate = dynamic_cast<AggregateDenominators*>(FParent))
+        return aggregate->GetDenom(code, day1, day2, FUnitIndex);
+    if (auto* owner = dynamic_cast<TFarmObject*>(FParent))
+        return owner->GetDenom(code, day1, day2, FUnitIndex);
+    throw AbstractError();
+}
+
+void TPeriodList::WriteJSON(std::string& out, std::string_view tag, int indent,
+                            std::string_view comma, std::string_view code) {
+    const std::string pad = spaces(indent);
+    std::string text = pad + "\"" + std::string(tag) + "\":";
+    if (FList.empty()) {
+        text += " null";
+        text += comma;
+        text += LineEnd;
+        out += text;
+        return;
+    }
+    text += LineEnd;
+    text += pad + "[";
+    text += LineEnd;
+    if (code == "M") {
+        RefreshSets();
+        const TMonthList& months = SetsCalendar().Display()->Months();
+        for (int i = 0; i < months.Count(); ++i) {
+            const std::string_view itemComma = i + 1 < months.Count() ? "," : "";
+            if (TPeriodSet* set = FMonthsByCode->GetItem(months.GetMonth(i)->Code(), 0)) {
+                set->WriteJSON(text, "", indent + 2, itemComma, code);
+            } else {
+                text += spaces(indent + 2) + "null";
+                text += itemComma;
+                text += LineEnd;
+            }
+        }
+    } else if (code == "D") {
+        std::size_t lastWithDays = FList.size();
+        for (std::size_t i = FList.size(); i-- > 0;)
+            if (FList[i]->Days() > 0) {
+                lastWithDays = i;
+                break;
+            }
+        for (std::size_t i = 0; i < FList.size(); ++i) {
+            TPeriod& period = *FList[i];
+            for (std::int32_t d = 0; d < period.Days(); ++d) {
+                const bool last = i == lastWithDays && d + 1 == period.Days();
+                period.WriteJSONDay(text, "", indent + 2, last ? "" : ",", code,
+                                    period.StartDateInt() + d);
+            }
+        }
+    }
+    text += pad + "]";
+    text += comma;
+    text += LineEnd;
+    out += text;
+}
+
+}  // namespace verdane

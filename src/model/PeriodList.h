@@ -1,0 +1,132 @@
+#pragma once
+
+#include "Common/UndoObject.h"
+#include "model/PeriodSet.h"
+#include "model/PeriodSets.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace verdane {
+
+class TCalendar;
+class TPeriod;
+class TPeriodList;
+
+// How a list set creates the lists of its kind.
+using TPeriodListClass = std::unique_ptr<TPeriodList> (*)(TUndoObject* owner);
+
+template <class T>
+std::unique_ptr<TPeriodList> CreatePeriodList(TUndoObject* owner) {
+    return std::make_unique<T>(owner);
+}
+
+// The dated periods of one kind of result of a model object, filled on first read by the fill
+// handler and valid until touched. Owns its periods (kept in date order by the handler) and its
+// all, display and month sets, which are of the list kind's set kind. Owner() is the model
+// object whose results these are: a farm object (or the aggregate plan of all farms), asked
+// for its calendar and its denominators.
+//
+// Filling: a reader calls EnsureFilled. While the handler runs, the running flag keeps further
+// reads from filling again: they see the list as it stands. The list ends intact unless, during
+// the fill, it was touched or set not intact after the last SetIntact(true): a change that
+// arrives during the fill, or a handler that computed nothing (a model run skipped because the
+// farm is suppressed must call SetIntact(false)), leaves it stale for the next reader. A handler
+// that raises leaves it not intact.
+class TPeriodList : public TJSONObject {
+public:
+    using FillEvent = std::function<void(TPeriodList& sender)>;
+
+    explicit TPeriodList(TUndoObject* owner,
+                         TPeriodSetClass setClass = &CreatePeriodSet<TPeriodSet>);
+    ~TPeriodList() override;
+    TPeriodList(const TPeriodList&) = delete;
+    TPeriodList& operator=(const TPeriodList&) = delete;
+
+    TUndoObject* Parent() const { return FParent; }
+    const FillEvent& OnFill() const { return FOnFill; }
+    void SetOnFill(FillEvent handler) { FOnFill = std::move(handler); }
+    std::int32_t OffsetYears() const { return FOffsetYears; }
+    void SetOffsetYears(std::int32_t years) { FOffsetYears = years; }
+    int UnitIndex() const { return FUnitIndex; }
+    void SetUnitIndex(int unit) { FUnitIndex = unit; }
+    bool Intact() const { return FIntact; }
+    void SetIntact(bool intact);
+    bool Running() const { return FRunning; }
+    // Where the last split-to-match scan of a list kind stopped; -1 when a scan starts afresh.
+    std::int32_t LastPeriod() const { return FLastPeriod; }
+    void SetLastPeriod(std::int32_t index) { FLastPeriod = index; }
+
+    virtual TPeriodList& EnsureFilled();
+    // Touches first when always is set.
+    void ForceRun(bool always);
+    void Touch();
+
+    // Frees every period. The sets are emptied too (they keep no pointer to a freed period) and
+    // must be rebuilt by RefreshSets before they are read again.
+    void Clear();
+    // Appends; answers the index.
+    int AddPeriod(std::unique_ptr<TPeriod> period);
+    // Puts period right after existing (appends when existing is last); does nothing, and
+    // answers nullptr, when existing is not in the list.
+    TPeriod* InsertAfter(const TPeriod* existing, std::unique_ptr<TPeriod> period);
+    int IndexOf(const TPeriod* period) const;
+    // Raises the list-index error outside 0 to GetItemCount() - 1.
+    TPeriod* GetItem(int index) const;
+    int GetItemCount() const { return static_cast<int>(FList.size()); }
+
+    // The period holding the day of date; nullptr outside the list or in a gap.
+    TPeriod* GetItemByDate(double date) const;
+    // The first period starting (ending) on the day; nullptr when none.
+    TPeriod* GetItemByStartDate(double date) const;
+    TPeriod* GetItemByEndDate(double date) const;
+    bool GetDateInRange(double date) const;
+    void SortByDate();
+    // Frees the periods of 0 days (emptying the sets when any went).
+    void RemoveEmpties();
+    // Ends each period the day before the next one when that starts in the same calendar month,
+    // else on the last day of its month.
+    void UpdatePeriodLengths();
+    // Files every period in the all set, in the month and third sets of its start month when that
+    // lies in the run, and in the display set when it lies in the display range.
+    void RefreshSets();
+
+    TPeriodSet& All() const { return *FAll; }
+    TPeriodSet& Display() const { return *FDisplay; }
+    TPeriodSets& MonthsByCode() const { return *FMonthsByCode; }
+
+    // The owner's denominator for the code over day1..day2 and this list's farm unit. An owner
+    // that answers no denominators raises AbstractError.
+    float GetDenom(char code, std::int32_t day1, std::int32_t day2) const;
+    // The calendar of the owner's farm, else that of the root of open farms; Error when neither.
+    TCalendar& SetsCalendar() const;
+
+    // What the list holds, not filled first. Code "M": one item per display month (a month
+    // before the run writes null); code "D": one item per day of every period; another code: no
+    // items. A kind without that form raises Error and nothing is written.
+    void WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
+                   std::string_view code) override;
+
+private:
+    void emptySets();
+
+    std::vector<std::unique_ptr<TPeriod>> FList;
+    TUndoObject* FParent;
+    FillEvent FOnFill;
+    std::int32_t FOffsetYears = 0;
+    int FUnitIndex = -1;
+    std::unique_ptr<TPeriodSet> FAll;
+    std::unique_ptr<TPeriodSets> FMonthsByCode;
+    std::unique_ptr<TPeriodSet> FDisplay;
+    bool FIntact = false;
+    bool FRunning = false;
+    // Set when the list was touched (or set not intact) during the running fill.
+    bool m_staleDuringFill = false;
+    std::int32_t FLastPeriod = -1;
+};
+
+}  // namespace verdane
