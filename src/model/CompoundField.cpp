@@ -1,0 +1,129 @@
+#include "model/CompoundField.h"
+
+#include "model/SourceSpan.h"
+
+#include <string>
+
+namespace verdane {
+
+namespace {
+
+std::string upper(std::string_view text) {
+    std::string result(text);
+    for (char& c : result)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return result;
+}
+
+}  // namespace
+
+bool startFinishByName(const TSimpleField& start, const TSimpleField& finish, std::string_view key,
+                       std::string& output) {
+    std::string head;
+    std::string rest;
+    TDataNode::SplitString(key, head, rest);
+    const std::string name = upper(head);
+    if (name == "START") return start.StringByName(rest, output);
+    if (name == "FINISH") return finish.StringByName(rest, output);
+    return false;
+}
+
+void listStartFinish(const TSimpleField& own, const TSimpleField& start, const TSimpleField& finish,
+                     std::ostream& file, std::string_view prefix, std::string_view filter,
+                     bool compact) {
+    own.TSimpleField::ListAllColumns(file, prefix, filter, compact);
+    start.ListAllColumns(file, std::string(prefix) + ".Start", filter, compact);
+    finish.ListAllColumns(file, std::string(prefix) + ".Finish", filter, compact);
+}
+
+TCompoundField::TCompoundField(TDataParent parent, TPeriodPos position)
+    : TSimpleField(parent, position),
+      FStart(std::make_unique<TSimpleField>(this, TPeriodPos::ppStart)),
+      FFinish(std::make_unique<TSimpleField>(this, TPeriodPos::ppFinish)) {}
+
+void TCompoundField::SetAllTotals(float total) {
+    SetTotal(total);
+    FStart->SetTotal(total);
+    FFinish->SetTotal(total);
+}
+
+void TCompoundField::SetDays(float days) {
+    TSimpleField::SetDays(days);
+    FStart->SetDays(days);
+    FFinish->SetDays(days);
+}
+
+void TCompoundField::AddFrom(const TDataNode& source) {
+    const auto& x = sameKind<TCompoundField>(source);
+    const double s = GetStartDate();
+    const double e = GetEndDate();
+    const SourceSpan span = SourceSpan::aligned(s, e, x.GetStartDate(), x.GetEndDate());
+    if (span.contains(s, e)) {
+        const double days = GetDays();
+        const double xDays = x.GetDays();
+        const double rise = static_cast<double>(x.FFinish->Daily()) - x.FStart->Daily();
+        const double startShare = xDays == 0.0 ? 0.0 : (s - span.Start) / xDays * rise;
+        const double finishShare = xDays == 0.0 ? 0.0 : (span.End - e) / xDays * rise;
+        FStart->SetTotal(
+            static_cast<float>(FStart->Total() + days * (x.FStart->Daily() + startShare)));
+        FFinish->SetTotal(
+            static_cast<float>(FFinish->Total() + days * (x.FFinish->Daily() - finishShare)));
+    }
+    TSimpleField::AddFrom(x);
+}
+
+void TCompoundField::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {
+    const auto& x = sameKind<TCompoundField>(source);
+    if (isFirst) FStart->SetTotal(GetDays() * x.FStart->Daily());
+    if (isLast) FFinish->SetTotal(GetDays() * x.FFinish->Daily());
+    TSimpleField::AddAdjacent(x, isFirst, isLast);
+}
+
+void TCompoundField::Clear() {
+    TSimpleField::Clear();
+    FStart->Clear();
+    FFinish->Clear();
+}
+
+void TCompoundField::CopyFrom(const TDataNode& source) {
+    const auto& x = sameKind<TCompoundField>(source);
+    TSimpleField::CopyFrom(x);
+    FStart->SetTotal(x.FStart->Total());
+    FFinish->SetTotal(x.FFinish->Total());
+}
+
+void TCompoundField::KeepFirst(float days) {
+    const double startRate = FStart->Daily();
+    const double finishRate = FFinish->Daily();
+    const double share = divideOrZero(days, GetDays());
+    FFinish->SetTotal(static_cast<float>(days * (startRate + share * (finishRate - startRate))));
+    FStart->SetTotal(static_cast<float>(days * startRate));
+    TSimpleField::KeepFirst(days);
+}
+
+void TCompoundField::KeepLast(float days) {
+    const double startRate = FStart->Daily();
+    const double finishRate = FFinish->Daily();
+    const double share = divideOrZero(days, GetDays());
+    FStart->SetTotal(static_cast<float>(days * (finishRate - share * (finishRate - startRate))));
+    FFinish->SetTotal(static_cast<float>(days * finishRate));
+    TSimpleField::KeepLast(days);
+}
+
+void TCompoundField::ScaleBy(float factor) {
+    TSimpleField::ScaleBy(factor);
+    FStart->ScaleBy(factor);
+    FFinish->ScaleBy(factor);
+}
+
+bool TCompoundField::StringByName(std::string_view key, std::string& output) const {
+    if (TSimpleField::StringByName(key, output)) return true;
+    return startFinishByName(*FStart, *FFinish, key, output);
+}
+
+void TCompoundField::ListAllColumns(std::ostream& file, std::string_view prefix,
+                                    std::string_view filter, bool compact) const {
+    listStartFinish(*this, *FStart, *FFinish, file, prefix, filter, compact);
+}
+
+}  // namespace verdane

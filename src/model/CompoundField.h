@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/SimpleField.h"
+
+#include <memory>
+
+namespace verdane {
+
+// A total with the rates at the start and at the end of the period: the Start and Finish
+// sub-fields (at ppStart and ppFinish) hold each rate times the node's days, so their Daily is
+// the rate. Joined in time the set keeps its first period's start rate and its last period's
+// finish rate; summed from a longer source the rates are read off the source's straight line.
+class TCompoundField : public TSimpleField {
+public:
+    explicit TCompoundField(TDataParent parent, TPeriodPos position = TPeriodPos::ppMean);
+
+    TSimpleField& Start() const { return *FStart; }
+    TSimpleField& Finish() const { return *FFinish; }
+    // Sets the total and both sub-field totals to one value.
+    void SetAllTotals(float total);
+
+    void SetDays(float days) override;
+    void AddFrom(const TDataNode& source) override;
+    void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
+    void Clear() override;
+    void CopyFrom(const TDataNode& source) override;
+    void KeepFirst(float days) override;
+    void KeepLast(float days) override;
+    void ScaleBy(float factor) override;
+
+    // The simple suffixes; then "Start" or "Finish" (any case) followed by "." and a simple
+    // suffix, or nothing.
+    bool StringByName(std::string_view key, std::string& output) const override;
+    void ListAllColumns(std::ostream& file, std::string_view prefix, std::string_view filter,
+                        bool compact) const override;
+
+private:
+    std::unique_ptr<TSimpleField> FStart;
+    std::unique_ptr<TSimpleField> FFinish;
+};
+
+// The sub-field lookup of the compound and cover fields: "START" or "FINISH" in upper case.
+bool startFinishByName(const TSimpleField& start, const TSimpleField& finish, std::string_view key,
+                       std::string& output);
+// The three listing blocks of the compound and cover fields.
+void listStartFinish(const TSimpleField& own, const TSimpleField& start, const TSimpleField& finish,
+                     std::ostream& file, std::string_view prefix, std::string_view filter,
+                     bool compact);
+
+}  // namespace verdane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/SimpleField.h"
+
+#include <memory>
+
+namespace verdane {
+
+// A total with the covers at the start and at the end of the period: the totals of the Start
+// and Finish sub-fields (at ppStart and ppFinish) hold the covers themselves, not multiplied by
+// days. Scaling leaves the covers as they are.
+class TCoverField : public TSimpleField {
+public:
+    explicit TCoverField(TDataParent parent, TPeriodPos position = TPeriodPos::ppMean);
+
+    TSimpleField& Start() const { return *FStart; }
+    TSimpleField& Finish() const { return *FFinish; }
+
+    void SetDays(float days) override;
+    void AddFrom(const TDataNode& source) override;
+    void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
+    void Clear() override;
+    void CopyFrom(const TDataNode& source) override;
+    void KeepFirst(float days) override;
+    void KeepLast(float days) override;
+    // The total only.
+    void ScaleBy(float factor) override;
+
+    // As the compound field.
+    bool StringByName(std::string_view key, std::string& output) const override;
+    void ListAllColumns(std::ostream& file, std::string_view prefix, std::string_view filter,
+                        bool compact) const override;
+
+private:
+    std::unique_ptr<TSimpleField> FStart;
+    std::unique_ptr<TSimpleField> FFinish;
+};
+
+}  // namespace verdane

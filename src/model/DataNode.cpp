@@ -1,0 +1,238 @@
+#include "model/DataNode.h"
+
+#include "Common/JsonText.h"
+#include "model/Period.h"
+#include "model/PeriodList.h"
+#include "model/PeriodSet.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/FormatFloat.h"
+
+#include <cmath>
+#include <ostream>
+
+namespace verdane {
+
+namespace {
+
+constexpr std::size_t MaxRest = 999;
+
+std::string upperTrimmed(std::string_view text) {
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
+    std::string result(text.substr(first, last - first));
+    for (char& c : result)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return result;
+}
+
+std::string upper(std::string_view text) {
+    std::string result(text);
+    for (char& c : result)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return result;
+}
+
+}  // namespace
+
+void TDataNode::throwKindMismatch() {
+    throw Error("Result nodes of different kinds cannot be combined");
+}
+
+const TDataNode& TDataNode::parentNode() const {
+    if (!FParent.Node) throw AbstractError();
+    return *FParent.Node;
+}
+
+TDataNode* TDataNode::GetChildByName(std::string_view name) const {
+    const std::string wanted = upperTrimmed(name);
+    TDataNode* found = nullptr;
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (upperTrimmed(GetChildName(i)) == wanted) found = GetChild(i);
+    return found;
+}
+
+float TDataNode::GetCurrentMilkerCount(TPeriodPos position) const {
+    return parentNode().GetCurrentMilkerCount(position);
+}
+float TDataNode::GetTotalArea(TPeriodPos position) const {
+    return parentNode().GetTotalArea(position);
+}
+float TDataNode::GetFarmArea(TPeriodPos position) const {
+    return parentNode().GetFarmArea(position);
+}
+float TDataNode::GetGrazeArea(TPeriodPos position) const {
+    return parentNode().GetGrazeArea(position);
+}
+float TDataNode::GetHeadCount(TPeriodPos position) const {
+    return parentNode().GetHeadCount(position);
+}
+float TDataNode::GetMilkerCount(TPeriodPos position) const {
+    return parentNode().GetMilkerCount(position);
+}
+float TDataNode::GetZevareCount(TPeriodPos position) const {
+    return parentNode().GetZevareCount(position);
+}
+
+float TDataNode::GetDays() const {
+    if (FDays >= 0) return FDays;
+    if (FParent.Period)
+        FDays = static_cast<float>(FParent.Period->Days());
+    else if (FParent.Set)
+        FDays = static_cast<float>(FParent.Set->Days());
+    else if (FParent.Node)
+        FDays = FParent.Node->GetDays();
+    else
+        FDays = 0.0f;
+    return FDays;
+}
+
+void TDataNode::SetDays(float days) {
+    FDays = days;
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (TDataNode* child = GetChild(i)) child->SetDays(days);
+}
+
+double TDataNode::GetStartDate() const {
+    if (FParent.Period) return FParent.Period->StartDate();
+    if (FParent.Set) return FParent.Set->StartDate();
+    if (FParent.Node) return FParent.Node->GetStartDate();
+    return 0.0;
+}
+
+double TDataNode::GetEndDate() const {
+    if (FParent.Period) return FParent.Period->EndDate();
+    if (FParent.Set) return FParent.Set->EndDate();
+    if (FParent.Node) return FParent.Node->GetEndDate();
+    return 0.0;
+}
+
+bool TDataNode::GetIsSinglePeriod() const {
+    if (FParent.Node) return FParent.Node->GetIsSinglePeriod();
+    return FParent.Period != nullptr;
+}
+
+float TDataNode::GetDenom(char code) const {
+    if (code == 'T') return 1.0f;
+    if (FParent.Period) {
+        const TPeriodList* list = FParent.Period->Parent();
+        if (!list) return 0.0f;
+        return list->GetDenom(code, DateOf(GetStartDate()), DateOf(GetEndDate()));
+    }
+    if (FParent.Set) {
+        if (FParent.Set->None() || !FParent.Set->ParentList()) return 0.0f;
+        return FParent.Set->ParentList()->GetDenom(code, DateOf(GetStartDate()),
+                                                   DateOf(GetEndDate()));
+    }
+    if (FParent.Node) return FParent.Node->GetDenom(code);
+    return 0.0f;
+}
+
+namespace {
+
+template <class Operation>
+void eachChildWith(const TDataNode& target, const TDataNode& source, Operation operation) {
+    if (source.GetChildCount() != target.GetChildCount())
+        throw Error("Result nodes of different kinds cannot be combined");
+    for (int i = 0; i < target.GetChildCount(); ++i) {
+        TDataNode* mine = target.GetChild(i);
+        const TDataNode* theirs = source.GetChild(i);
+        if (!mine || !theirs) throw Error("Result nodes of different kinds cannot be combined");
+        operation(*mine, *theirs);
+    }
+}
+
+template <class Operation>
+void eachChild(const TDataNode& target, Operation operation) {
+    for (int i = 0; i < target.GetChildCount(); ++i)
+        if (TDataNode* child = target.GetChild(i)) operation(*child);
+}
+
+}  // namespace
+
+void TDataNode::AddFrom(const TDataNode& source) {
+    eachChildWith(*this, source,
+                  [](TDataNode& mine, const TDataNode& theirs) { mine.AddFrom(theirs); });
+}
+
+void TDataNode::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {
+    eachChildWith(*this, source, [&](TDataNode& mine, const TDataNode& theirs) {
+        mine.AddAdjacent(theirs, isFirst, isLast);
+    });
+}
+
+void TDataNode::Clear() {
+    eachChild(*this, [](TDataNode& child) { child.Clear(); });
+}
+
+void TDataNode::CopyFrom(const TDataNode& source) {
+    eachChildWith(*this, source,
+                  [](TDataNode& mine, const TDataNode& theirs) { mine.CopyFrom(theirs); });
+}
+
+void TDataNode::KeepFirst(float days) {
+    eachChild(*this, [days](TDataNode& child) { child.KeepFirst(days); });
+}
+
+void TDataNode::KeepLast(float days) {
+    eachChild(*this, [days](TDataNode& child) { child.KeepLast(days); });
+}
+
+void TDataNode::ScaleBy(float factor) {
+    eachChild(*this, [factor](TDataNode& child) { child.ScaleBy(factor); });
+}
+
+void TDataNode::SplitString(std::string_view text, std::string& head, std::string& rest) {
+    const std::size_t dot = text.find('.');
+    if (dot == std::string_view::npos) {
+        head.assign(text);
+        rest.clear();
+        return;
+    }
+    head.assign(text.substr(0, dot));
+    rest.assign(text.substr(dot + 1, MaxRest));
+}
+
+bool TDataNode::StringByName(std::string_view key, std::string& output) const {
+    std::string head;
+    std::string rest;
+    SplitString(key, head, rest);
+    if (const TDataNode* child = GetChildByName(head)) return child->StringByName(rest, output);
+    output = head + " not found";
+    return false;
+}
+
+std::string TDataNode::childPrefix(std::string_view prefix, std::string_view name) {
+    if (prefix.empty()) return std::string(name);
+    std::string result(prefix);
+    result += '.';
+    result += name;
+    return result;
+}
+
+void TDataNode::ListAllColumns(std::ostream& file, std::string_view prefix, std::string_view filter,
+                               bool compact) const {
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (const TDataNode* child = GetChild(i))
+            child->ListAllColumns(file, childPrefix(prefix, GetChildName(i)), filter, compact);
+}
+
+void TDataNode::WriteOnMatch(std::ostream& file, std::string_view line, std::string_view filter) {
+    if (!filter.empty() && upper(line).find(upper(filter)) == std::string::npos) return;
+    file << line << LineEnd;
+}
+
+std::string TDataNode::FormatValue(float value) {
+    if (value == 0.0f) return "0";
+    const float magnitude = std::fabs(value);
+    const char* pattern = magnitude < 0.1f     ? "0.0000"
+                          : magnitude < 1.0f   ? "0.000"
+                          : magnitude < 10.0f  ? "0.00"
+                          : magnitude < 100.0f ? "0.0"
+                                               : "0";
+    return FormatFloat(pattern, value);
+}
+
+}  // namespace verdane

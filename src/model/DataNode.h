@@ -1,0 +1,120 @@
+#pragma once
+
+#include "Common/SharedTypes.h"
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace verdane {
+
+class TDataNode;
+class TPeriod;
+class TPeriodSet;
+
+// What a result node hangs under: a period, a set of periods, or another node (at most one).
+struct TDataParent {
+    TDataParent(std::nullptr_t = nullptr) {}
+    TDataParent(const TPeriod* period) : Period(period) {}
+    TDataParent(const TPeriodSet* set) : Set(set) {}
+    TDataParent(const TDataNode* node) : Node(node) {}
+
+    const TPeriod* Period = nullptr;
+    const TPeriodSet* Set = nullptr;
+    const TDataNode* Node = nullptr;
+};
+
+// A node of the result tree of one period or set: read by dotted column key, listed key by key,
+// and combined (joined in time, summed over entities, cut at splits, scaled). A node owns its
+// children, addressed by index 0 to GetChildCount() - 1, each with a name; the base has none.
+// Days and dates come from the period or set at the root; denominators from its list's owner.
+//
+// Combining works child by child, so source and target must be of one kind; a leaf given a
+// source of another kind raises Error.
+class TDataNode {
+public:
+    explicit TDataNode(TDataParent parent) : FParent(parent) {}
+    virtual ~TDataNode() = default;
+    TDataNode(const TDataNode&) = delete;
+    TDataNode& operator=(const TDataNode&) = delete;
+
+    const TDataParent& Parent() const { return FParent; }
+
+    virtual int GetChildCount() const { return 0; }
+    int ChildCount() const { return GetChildCount(); }
+    // Names compared trimmed of blanks and control characters and in upper case; of several
+    // matches the last wins.
+    virtual TDataNode* GetChildByName(std::string_view name) const;
+    virtual std::string GetChildName(int index) const { return {}; }
+    virtual TDataNode* GetChild(int index) const { return nullptr; }
+
+    // Counts and areas at a position of the period: passed to the parent node. A root node whose
+    // kind does not answer raises AbstractError.
+    virtual float GetCurrentMilkerCount(TPeriodPos position) const;
+    virtual float GetTotalArea(TPeriodPos position) const;
+    virtual float GetFarmArea(TPeriodPos position) const;
+    virtual float GetGrazeArea(TPeriodPos position) const;
+    virtual float GetHeadCount(TPeriodPos position) const;
+    virtual float GetMilkerCount(TPeriodPos position) const;
+    virtual float GetZevareCount(TPeriodPos position) const;
+
+    // The day count: the one set, else the first learnt from the parent, kept.
+    virtual float GetDays() const;
+    float Days() const { return GetDays(); }
+    // Stores the count and passes it to every child.
+    virtual void SetDays(float days);
+    void SetDaysUnknown() { FDays = -1.0f; }
+    // Day numbers of the parent period, of the set's first and last period, or the parent node's.
+    virtual double GetStartDate() const;
+    virtual double GetEndDate() const;
+    double StartDate() const { return GetStartDate(); }
+    double EndDate() const { return GetEndDate(); }
+    virtual bool GetIsSinglePeriod() const;
+    bool IsSinglePeriod() const { return GetIsSinglePeriod(); }
+    // "T" 1; otherwise the owner's answer over the node's days (0 under an empty set).
+    virtual float GetDenom(char code) const;
+
+    virtual void AddFrom(const TDataNode& source);
+    virtual void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast);
+    virtual void Clear();
+    virtual void CopyFrom(const TDataNode& source);
+    virtual void KeepFirst(float days);
+    virtual void KeepLast(float days);
+    virtual void ScaleBy(float factor);
+
+    // Resolves the rest of a column key below this node: writes the value, or a message, into
+    // output and answers whether a value was found. Never raises for a key that does not resolve.
+    virtual bool StringByName(std::string_view key, std::string& output) const;
+    // Writes every key below this node, each behind prefix, one per line; compact gives one
+    // summary line per leaf.
+    virtual void ListAllColumns(std::ostream& file, std::string_view prefix,
+                                std::string_view filter, bool compact) const;
+
+    // Head before the first "."; the rest after it, cut to 999 characters.
+    static void SplitString(std::string_view text, std::string& head, std::string& rest);
+    // Writes the line and a line end when the filter is empty or occurs in it, case-blind.
+    static void WriteOnMatch(std::ostream& file, std::string_view line, std::string_view filter);
+    // Decimals by magnitude: "0" for 0, then 4, 3, 2, 1 or no decimals below 0.1, 1, 10, 100 and
+    // from 100; the process-wide decimal separator.
+    static std::string FormatValue(float value);
+
+protected:
+    // The child's prefix in listings.
+    static std::string childPrefix(std::string_view prefix, std::string_view name);
+    // The source as this node's kind; Error when it is another kind.
+    template <class T>
+    static const T& sameKind(const TDataNode& source) {
+        if (const T* typed = dynamic_cast<const T*>(&source)) return *typed;
+        throwKindMismatch();
+    }
+    [[noreturn]] static void throwKindMismatch();
+
+private:
+    const TDataNode& parentNode() const;
+
+    mutable float FDays = -1.0f;
+    TDataParent FParent;
+};
+
+}  // namespace verdane

@@ -1,0 +1,173 @@
+#include "model/DietField.h"
+
+#include <string>
+
+namespace verdane {
+
+namespace {
+
+std::string upper(std::string_view text) {
+    std::string result(text);
+    for (char& c : result)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return result;
+}
+
+float eatenDM(const TIntakeField& intake, bool daily) {
+    const TSimpleField1& dm = intake.Eaten().DM();
+    return daily ? dm.Daily() : dm.Total();
+}
+
+void sumInto(TSimpleField1& target, const TSimpleField1& a, const TSimpleField1& b) {
+    target.SetTotal(a.Total() + b.Total());
+    target.setStoredPerGrazeHa1(a.PerGrazeHa1() + b.PerGrazeHa1());
+}
+
+}  // namespace
+
+TDietField::TDietField(TDataParent parent)
+    : TDataNode(parent),
+      FPasture(std::make_unique<TIntakeField>(this)),
+      FSupplement(std::make_unique<TIntakeField>(this)),
+      FDeficit(std::make_unique<TIntakeField>(this)) {}
+
+TIntakeField& TDietField::Total() const {
+    if (!FTotal) {
+        FTotal = std::make_unique<TIntakeField>(this);
+        FTotal->SetDays(GetDays());
+    }
+    for (TIntakeUtil util : {TIntakeUtil::iuEaten, TIntakeUtil::iuRemoved}) {
+        TIntakeSubField& total = *FTotal->GetByCode(util);
+        const TIntakeSubField& pasture = *FPasture->GetByCode(util);
+        const TIntakeSubField& supplement = *FSupplement->GetByCode(util);
+        sumInto(total.ME(), pasture.ME(), supplement.ME());
+        sumInto(total.DM(), pasture.DM(), supplement.DM());
+    }
+    FTotal->SetDays(GetDays());
+    return *FTotal;
+}
+
+TSimpleField& TDietField::NetX() const {
+    if (!FNet) {
+        FNet = std::make_unique<TSimpleField>(this);
+        FNet->SetDays(GetDays());
+    }
+    const float net = FPasture->Eaten().StdDM().Total();
+    FNet->SetTotal(net < 0.0f ? 0.0f : net);
+    return *FNet;
+}
+
+float TDietField::GetTotDMEaten(bool daily) const {
+    return eatenDM(*FPasture, daily) + eatenDM(*FSupplement, daily);
+}
+
+float TDietField::GetTotSuppDM(bool daily) const {
+    return eatenDM(*FSupplement, daily);
+}
+
+void TDietField::CalculateDeficits(float demandMet) {
+    const double unmet = 1.0 - static_cast<double>(demandMet);
+    for (TIntakeUtil util : {TIntakeUtil::iuEaten, TIntakeUtil::iuRemoved}) {
+        TIntakeSubField& deficit = *FDeficit->GetByCode(util);
+        const TIntakeSubField& pasture = *FPasture->GetByCode(util);
+        deficit.ME().SetTotal(static_cast<float>(pasture.ME().Total() * unmet));
+        deficit.DM().SetTotal(static_cast<float>(pasture.DM().Total() * unmet));
+    }
+}
+
+void TDietField::SetDays(float days) {
+    TDataNode::SetDays(days);
+    FPasture->SetDays(days);
+    FSupplement->SetDays(days);
+    FDeficit->SetDays(days);
+    if (FTotal) FTotal->SetDays(days);
+    if (FNet) FNet->SetDays(days);
+}
+
+void TDietField::updateShares(const TDietField& x, bool daily) {
+    const float eaten = GetTotDMEaten(daily) + x.GetTotDMEaten(daily);
+    if (eaten > 0.0f) FMainPct = (GetMainDMEaten(daily) + x.GetMainDMEaten(daily)) / eaten;
+    const float supplement = GetTotSuppDM(daily) + x.GetTotSuppDM(daily);
+    if (supplement > 0.0f)
+        FBoughtPct = (GetBoughtSuppDM(daily) + x.GetBoughtSuppDM(daily)) / supplement;
+}
+
+void TDietField::AddFrom(const TDataNode& source) {
+    const auto& x = sameKind<TDietField>(source);
+    updateShares(x, true);
+    FPasture->AddFrom(*x.FPasture);
+    FSupplement->AddFrom(*x.FSupplement);
+    FDeficit->AddFrom(*x.FDeficit);
+}
+
+void TDietField::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {
+    const auto& x = sameKind<TDietField>(source);
+    updateShares(x, false);
+    FPasture->AddAdjacent(*x.FPasture, isFirst, isLast);
+    FSupplement->AddAdjacent(*x.FSupplement, isFirst, isLast);
+    FDeficit->AddAdjacent(*x.FDeficit, isFirst, isLast);
+}
+
+void TDietField::Clear() {
+    FPasture->Clear();
+    FSupplement->Clear();
+    FDeficit->Clear();
+}
+
+void TDietField::CopyFrom(const TDataNode& source) {
+    const auto& x = sameKind<TDietField>(source);
+    FPasture->CopyFrom(*x.FPasture);
+    FSupplement->CopyFrom(*x.FSupplement);
+    FDeficit->CopyFrom(*x.FDeficit);
+    FMainPct = x.FMainPct;
+    FBoughtPct = x.FBoughtPct;
+}
+
+void TDietField::KeepFirst(float days) {
+    FPasture->KeepFirst(days);
+    FSupplement->KeepFirst(days);
+    FDeficit->KeepFirst(days);
+}
+
+void TDietField::KeepLast(float days) {
+    FPasture->KeepLast(days);
+    FSupplement->KeepLast(days);
+    FDeficit->KeepLast(days);
+}
+
+void TDietField::ScaleBy(float factor) {
+    FPasture->ScaleBy(factor);
+    FSupplement->ScaleBy(factor);
+    FDeficit->ScaleBy(factor);
+}
+
+bool TDietField::StringByName(std::string_view key, std::string& output) const {
+    bool found = TDataNode::StringByName(key, output);
+    std::string head;
+    std::string rest;
+    SplitString(key, head, rest);
+    const std::string name = upper(head);
+    if (name == "PASTURE")
+        found = FPasture->StringByName(rest, output);
+    else if (name == "SUPPLEMENT")
+        found = FSupplement->StringByName(rest, output);
+    else if (name == "DEFICIT")
+        found = FDeficit->StringByName(rest, output);
+    else if (name == "TOTAL")
+        found = Total().StringByName(rest, output);
+    else if (name == "NET")
+        found = NetX().StringByName(rest, output);
+    return found;
+}
+
+void TDietField::ListAllColumns(std::ostream& file, std::string_view prefix,
+                                std::string_view filter, bool compact) const {
+    const std::string base(prefix);
+    FPasture->ListAllColumns(file, base + ".Pasture", filter, compact);
+    FSupplement->ListAllColumns(file, base + ".Supplement", filter, compact);
+    FDeficit->ListAllColumns(file, base + ".Deficit", filter, compact);
+    Total().ListAllColumns(file, base + ".Total", filter, compact);
+    NetX().ListAllColumns(file, base + ".Net", filter, compact);
+}
+
+}  // namespace verdane

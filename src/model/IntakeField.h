@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/DataNode.h"
+#include "model/FeedMeasure.h"
+#include "model/FilterTypes.h"
+#include "model/IntakeSubField.h"
+
+#include <memory>
+
+namespace verdane {
+
+// What animals ate ("Eaten") and what was taken from the feed, eaten plus waste ("Removed").
+class TIntakeField : public TDataNode {
+public:
+    explicit TIntakeField(TDataParent parent);
+
+    TIntakeSubField& Eaten() const { return *FEaten; }
+    TIntakeSubField& Removed() const { return *FRemoved; }
+    // The eaten or removed sub-field; nullptr for another value.
+    TIntakeSubField* GetByCode(TIntakeUtil util) const;
+    // Removed minus eaten, daily by code.
+    float GetWaste(TIntakeCode intake, char denominator) const;
+    // fmDM: removed DM; fmUtilDM: eaten DM; fmUtilME: eaten ME; fmUtilStdDM: eaten standard DM.
+    // Another measure raises Error "measure not supported".
+    TSimpleField1& GetByMeasure(TFeedMeasure measure) const;
+    // The eaten quality; setting it sets both.
+    float Qual() const { return FEaten->Qual(); }
+    void SetQual(float quality);
+    // Eaten ME / removed ME; 1 without removed ME. Setting a value above 0 sets the removed ME.
+    float Util() const;
+    void SetUtil(float util);
+
+    int GetChildCount() const override { return 2; }
+    std::string GetChildName(int index) const override;
+    TDataNode* GetChild(int index) const override;
+
+private:
+    std::unique_ptr<TIntakeSubField> FEaten;
+    std::unique_ptr<TIntakeSubField> FRemoved;
+};
+
+}  // namespace verdane

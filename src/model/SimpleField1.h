@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/SimpleField.h"
+
+namespace verdane {
+
+// A simple field with a second per-grazing-hectare value that joins and sums as a per-hectare
+// value instead of being recomputed from the joined total. On a node of a single period the
+// value is refreshed from PerGrazeHa whenever PerGrazeHa1 is read; the key "PerUWGrazeHa"
+// answers it as stored.
+class TSimpleField1 : public TSimpleField {
+public:
+    using TSimpleField::TSimpleField;
+
+    float PerGrazeHa1() const;
+    // PerGrazeHa1 / days; 0 for a node of no days.
+    float DailyPerGrazeHa1() const;
+    float storedPerGrazeHa1() const { return FPerGrazeHa1; }
+    void setStoredPerGrazeHa1(float value) { FPerGrazeHa1 = value; }
+    // 0 total, 1 PerGrazeHa, 2 PerGrazeHa1, 3 PerFarmHa; another index 0.
+    float GetByDenom(int index) const;
+    float GetDailyByDenom(int index) const;
+
+    void AddFrom(const TDataNode& source) override;
+    void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
+    void Clear() override;
+    void CopyFrom(const TDataNode& source) override;
+    void KeepFirst(float days) override;
+    void KeepLast(float days) override;
+    void ScaleBy(float factor) override;
+
+    // The simple suffixes; then "PerUWGrazeHa" exactly as written.
+    bool StringByName(std::string_view key, std::string& output) const override;
+    void ListAllColumns(std::ostream& file, std::string_view prefix, std::string_view filter,
+                        bool compact) const override;
+
+private:
+    mutable float FPerGrazeHa1 = 0.0f;
+};
+
+}  // namespace verdane
