@@ -4,11 +4,16 @@ namespace verdane {
 
 TCacheSingle* TCacheLactStateSingle::GetByState(TDairyState state) {
     switch (state) {
-        case TDairyState::dsAll: return &FAll;
-        case TDairyState::dsDry: return &FDry;
-        case TDairyState::dsLact: return &FLact;
-        case TDairyState::dsOAD: return &FOAD;
-        case TDairyState::dsTAD: return &FTAD;
+        case TDairyState::dsAll:
+            return &FAll;
+        case TDairyState::dsDry:
+            return &FDry;
+        case TDairyState::dsLact:
+            return &FLact;
+        case TDairyState::dsOAD:
+            return &FOAD;
+        case TDairyState::dsTAD:
+            return &FTAD;
     }
     return nullptr;
 }

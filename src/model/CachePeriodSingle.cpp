@@ -4,9 +4,12 @@ namespace verdane {
 
 TCacheSingle* TCachePeriodSingle::GetField(TPeriodPos position) {
     switch (position) {
-        case TPeriodPos::ppStart: return &FStart;
-        case TPeriodPos::ppMean: return &FMean;
-        case TPeriodPos::ppFinish: return &FFinish;
+        case TPeriodPos::ppStart:
+            return &FStart;
+        case TPeriodPos::ppMean:
+            return &FMean;
+        case TPeriodPos::ppFinish:
+            return &FFinish;
     }
     return nullptr;
 }

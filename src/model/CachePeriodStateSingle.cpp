@@ -4,10 +4,14 @@ namespace verdane {
 
 TCacheSingle* TCachePeriodStateSingle::GetField(TDairyState state, TPeriodPos position) {
     switch (state) {
-        case TDairyState::dsAll: return FAll.GetField(position);
-        case TDairyState::dsDry: return FDry.GetField(position);
-        case TDairyState::dsLact: return FLact.GetField(position);
-        default: return nullptr;
+        case TDairyState::dsAll:
+            return FAll.GetField(position);
+        case TDairyState::dsDry:
+            return FDry.GetField(position);
+        case TDairyState::dsLact:
+            return FLact.GetField(position);
+        default:
+            return nullptr;
     }
 }
 

@@ -15,11 +15,10 @@ std::uint8_t part(std::uint32_t tag, int shift, std::uint8_t highest) {
 }  // namespace
 
 std::uint16_t TIntakeFilter::Tag() const {
-    return static_cast<std::uint16_t>(static_cast<unsigned>(FCode) | static_cast<unsigned>(FUtil) << 4 |
-                                      static_cast<unsigned>(FFactor) << 6 |
-                                      static_cast<unsigned>(FLocation) << 8 |
-                                      static_cast<unsigned>(FHousing) << 10 |
-                                      static_cast<unsigned>(FMilking) << 12);
+    return static_cast<std::uint16_t>(
+        static_cast<unsigned>(FCode) | static_cast<unsigned>(FUtil) << 4 |
+        static_cast<unsigned>(FFactor) << 6 | static_cast<unsigned>(FLocation) << 8 |
+        static_cast<unsigned>(FHousing) << 10 | static_cast<unsigned>(FMilking) << 12);
 }
 
 void TIntakeFilter::SetTag(std::int32_t tag) {
@@ -36,16 +35,28 @@ std::string TIntakeFilter::AxisLabel() const {
     std::string label = FCode == TIntakeCode::icSU ? "" : "Daily ";
     if (FFactor == TIntakeFactor::ifMaint) label += "Maintenance ";
     switch (FCode) {
-        case TIntakeCode::icDM: label += "kg DM"; break;
-        case TIntakeCode::icSM: label += "kg Std DM"; break;
-        case TIntakeCode::icME: label += "MJ ME"; break;
-        case TIntakeCode::icSU: label += "SU"; break;
+        case TIntakeCode::icDM:
+            label += "kg DM";
+            break;
+        case TIntakeCode::icSM:
+            label += "kg Std DM";
+            break;
+        case TIntakeCode::icME:
+            label += "MJ ME";
+            break;
+        case TIntakeCode::icSU:
+            label += "SU";
+            break;
     }
     return label;
 }
 
-void TIntakeFilter::ReadSettings(TVerdanePersist& store) { SetTag(store.GetAsInt(SettingsKey)); }
+void TIntakeFilter::ReadSettings(TVerdanePersist& store) {
+    SetTag(store.GetAsInt(SettingsKey));
+}
 
-void TIntakeFilter::WriteSettings(TVerdanePersist& store) const { store.SetAsInt(SettingsKey, Tag()); }
+void TIntakeFilter::WriteSettings(TVerdanePersist& store) const {
+    store.SetAsInt(SettingsKey, Tag());
+}
 
 }  // namespace verdane

@@ -14,10 +14,10 @@ std::uint8_t part(std::uint32_t tag, int shift, std::uint32_t mask, std::uint8_t
 }  // namespace
 
 std::uint16_t TProductionFilter1::Tag() const {
-    return static_cast<std::uint16_t>(static_cast<unsigned>(FCode) | static_cast<unsigned>(FDenom) << 3 |
-                                      static_cast<unsigned>(FLocation) << 6 |
-                                      static_cast<unsigned>(FHousing) << 8 |
-                                      static_cast<unsigned>(FMilking) << 10);
+    return static_cast<std::uint16_t>(
+        static_cast<unsigned>(FCode) | static_cast<unsigned>(FDenom) << 3 |
+        static_cast<unsigned>(FLocation) << 6 | static_cast<unsigned>(FHousing) << 8 |
+        static_cast<unsigned>(FMilking) << 10);
 }
 
 void TProductionFilter1::SetTag(std::int32_t tag) {
@@ -31,16 +31,23 @@ void TProductionFilter1::SetTag(std::int32_t tag) {
 
 std::string TProductionFilter1::AxisLabel() const {
     switch (FCode) {
-        case TProductionCode::pcPwt: return "kg Product";
-        case TProductionCode::pcLwt: return "kg LW";
-        case TProductionCode::pcCwt: return "kg CW";
-        case TProductionCode::pcFwt: return "kg FW";
-        case TProductionCode::pcVwt: return "kg Velvet";
+        case TProductionCode::pcPwt:
+            return "kg Product";
+        case TProductionCode::pcLwt:
+            return "kg LW";
+        case TProductionCode::pcCwt:
+            return "kg CW";
+        case TProductionCode::pcFwt:
+            return "kg FW";
+        case TProductionCode::pcVwt:
+            return "kg Velvet";
     }
     return {};
 }
 
-void TProductionFilter1::ReadSettings(TVerdanePersist& store) { SetTag(store.GetAsInt(SettingsKey)); }
+void TProductionFilter1::ReadSettings(TVerdanePersist& store) {
+    SetTag(store.GetAsInt(SettingsKey));
+}
 
 void TProductionFilter1::WriteSettings(TVerdanePersist& store) const {
     store.SetAsInt(SettingsKey, Tag());

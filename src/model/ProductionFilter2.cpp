@@ -6,14 +6,19 @@ namespace verdane {
 
 namespace {
 
-bool option(std::uint32_t tag, int shift) { return ((tag >> shift) & 3u) == 1u; }
-unsigned bit(bool on, int shift) { return on ? 1u << shift : 0u; }
+bool option(std::uint32_t tag, int shift) {
+    return ((tag >> shift) & 3u) == 1u;
+}
+unsigned bit(bool on, int shift) {
+    return on ? 1u << shift : 0u;
+}
 
 }  // namespace
 
 std::uint16_t TProductionFilter2::Tag() const {
-    return static_cast<std::uint16_t>(bit(FExclOffspring, 0) | bit(FExclAdults, 2) | bit(FUseModelWts, 4) |
-                                      bit(FValueLostFound, 6) | bit(FValueDeaths, 8));
+    return static_cast<std::uint16_t>(bit(FExclOffspring, 0) | bit(FExclAdults, 2) |
+                                      bit(FUseModelWts, 4) | bit(FValueLostFound, 6) |
+                                      bit(FValueDeaths, 8));
 }
 
 void TProductionFilter2::SetTag(std::int32_t tag) {
@@ -25,7 +30,9 @@ void TProductionFilter2::SetTag(std::int32_t tag) {
     FValueDeaths = option(bits, 8);
 }
 
-void TProductionFilter2::ReadSettings(TVerdanePersist& store) { SetTag(store.GetAsInt(SettingsKey)); }
+void TProductionFilter2::ReadSettings(TVerdanePersist& store) {
+    SetTag(store.GetAsInt(SettingsKey));
+}
 
 void TProductionFilter2::WriteSettings(TVerdanePersist& store) const {
     store.SetAsInt(SettingsKey, Tag());

@@ -97,7 +97,8 @@ TEST(Cache, TouchExceptAllKeepsTheAllAnimalsCache) {
     group.TouchExceptAll();
     EXPECT_TRUE(group.All().Intact());
     EXPECT_EQ(group.All().Value(), 2.0f);
-    for (TDairyState state : {TDairyState::dsDry, TDairyState::dsLact, TDairyState::dsOAD, TDairyState::dsTAD}) {
+    for (TDairyState state :
+         {TDairyState::dsDry, TDairyState::dsLact, TDairyState::dsOAD, TDairyState::dsTAD}) {
         SCOPED_TRACE(static_cast<int>(state));
         EXPECT_FALSE(group.GetByState(state)->Intact());
         EXPECT_EQ(group.GetByState(state)->Value(), 0.0f);

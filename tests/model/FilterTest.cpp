@@ -68,7 +68,8 @@ TEST(IntakeFilter, AxisLabel) {
     } rows[] = {
         {"dry matter", TIntakeCode::icDM, TIntakeFactor::ifAll, "Daily kg DM"},
         {"standard dry matter", TIntakeCode::icSM, TIntakeFactor::ifAll, "Daily kg Std DM"},
-        {"energy, maintenance", TIntakeCode::icME, TIntakeFactor::ifMaint, "Daily Maintenance MJ ME"},
+        {"energy, maintenance", TIntakeCode::icME, TIntakeFactor::ifMaint,
+         "Daily Maintenance MJ ME"},
         {"stock units", TIntakeCode::icSU, TIntakeFactor::ifAll, "SU"},
         {"stock units, maintenance", TIntakeCode::icSU, TIntakeFactor::ifMaint, "Maintenance SU"},
     };
@@ -121,8 +122,10 @@ TEST(ProductionFilter1, AxisLabel) {
     struct Row {
         TProductionCode code;
         const char* expected;
-    } rows[] = {{TProductionCode::pcPwt, "kg Product"}, {TProductionCode::pcLwt, "kg LW"},
-                {TProductionCode::pcCwt, "kg CW"},      {TProductionCode::pcFwt, "kg FW"},
+    } rows[] = {{TProductionCode::pcPwt, "kg Product"},
+                {TProductionCode::pcLwt, "kg LW"},
+                {TProductionCode::pcCwt, "kg CW"},
+                {TProductionCode::pcFwt, "kg FW"},
                 {TProductionCode::pcVwt, "kg Velvet"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.expected);
@@ -139,10 +142,13 @@ TEST(ProductionFilter2, OptionsTakeTwoBitsEach) {
         bool (TProductionFilter2::*get)() const;
         std::uint16_t tag;
     } rows[] = {
-        {"exclude offspring", &TProductionFilter2::SetExclOffspring, &TProductionFilter2::ExclOffspring, 1},
+        {"exclude offspring", &TProductionFilter2::SetExclOffspring,
+         &TProductionFilter2::ExclOffspring, 1},
         {"exclude adults", &TProductionFilter2::SetExclAdults, &TProductionFilter2::ExclAdults, 4},
-        {"model weights", &TProductionFilter2::SetUseModelWts, &TProductionFilter2::UseModelWts, 16},
-        {"lost and found", &TProductionFilter2::SetValueLostFound, &TProductionFilter2::ValueLostFound, 64},
+        {"model weights", &TProductionFilter2::SetUseModelWts, &TProductionFilter2::UseModelWts,
+         16},
+        {"lost and found", &TProductionFilter2::SetValueLostFound,
+         &TProductionFilter2::ValueLostFound, 64},
         {"deaths", &TProductionFilter2::SetValueDeaths, &TProductionFilter2::ValueDeaths, 256},
     };
     for (const Row& row : rows) {
@@ -171,7 +177,8 @@ public:
 
 TEST(FilterSettings, TagsLiveUnderTheirSettingsKeys) {
     testing::ScratchFolder folder;
-    TVerdanePersist store(folder.makeFolder("app"), folder.makeFolder("exe"), std::make_unique<MemorySecrets>());
+    TVerdanePersist store(folder.makeFolder("app"), folder.makeFolder("exe"),
+                          std::make_unique<MemorySecrets>());
 
     TProductionFilter1 production;
     production.ReadSettings(store);
