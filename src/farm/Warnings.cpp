@@ -1,0 +1,23 @@
+#include "farm/Warnings.h"
+
+#include <utility>
+
+namespace verdane {
+
+namespace {
+WarningHandler* g_current = nullptr;
+}  // namespace
+
+WarningHandler::WarningHandler(Show show) : m_show(std::move(show)), m_previous(g_current) {
+    g_current = this;
+}
+
+WarningHandler::~WarningHandler() {
+    g_current = m_previous;
+}
+
+void WarningHandler::Warn(const std::string& text) {
+    if (g_current && g_current->m_show) g_current->m_show(text);
+}
+
+}  // namespace verdane
