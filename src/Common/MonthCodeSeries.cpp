@@ -4,6 +4,7 @@
 #include "Common/FileVersion.h"
 #include "Common/JsonText.h"
 #include "Common/MonthCode.h"
+#include "Common/UndoDaily.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -442,6 +443,14 @@ void TMonthlyBoolean::SetByCode1(std::int32_t code, std::int32_t subCode, bool x
     static_cast<TMonthlyBooleanItem*>(FindOrAddItem(code, subCode))->SetValue(x);
 }
 
+void TMonthlyBoolean::CopyToDaily(TDailyBoolean& x) const {
+    x.Clear();
+    for (int i = 0; i < ItemCount(); ++i) {
+        const auto& item = static_cast<const TMonthlyBooleanItem&>(*Items(i));
+        if (item.Valid()) x.SetByMonth(item.MonthCode(), item.SubCode(), item.Value());
+    }
+}
+
 TMonthlyInteger::TMonthlyInteger(TUndoObject* parent) : TUndoMonthly(parent, &TMonthlyIntegerItem::Info) {}
 
 std::int32_t TMonthlyInteger::GetByCode(std::int32_t code) const {
@@ -590,6 +599,34 @@ void QuantityScaleWhile(TUndoMonthly& series, const QuantityAccess& access, std:
     }
 }
 
+void QuantityCopyToDaily(const TUndoMonthly& series, const QuantityAccess& access, TDailySingle& x,
+                         std::int32_t totalDay) {
+    // Codes below 100000 are plain months or no month, which have no dated period.
+    constexpr std::int32_t FirstDatedCode = 100000;
+    x.Clear();
+    for (int i = 0; i < series.ItemCount(); ++i) {
+        const TMonthlyItem& item = *series.Items(i);
+        if (!item.Valid() || item.MonthCode() < FirstDatedCode) continue;
+        const std::int32_t code = item.MonthCode();
+        const std::int32_t subCode = item.SubCode();
+        const float value = access.Get(item);
+        switch (series.DataType()) {
+            case TDataType::dtRate:
+            case TDataType::dtSimple:
+                x.SetDailyByMonth(code, subCode, value);
+                break;
+            case TDataType::dtTotal:
+                if (totalDay == 0) x.SetTotalByMonth(code, subCode, value);
+                else if (totalDay == 1) x.SetFirstByMonth(code, subCode, value);
+                else if (totalDay == 2) x.SetLastByMonth(code, subCode, value);
+                break;
+            case TDataType::dtEndPoint:
+            case TDataType::dtMaxRate:
+                break;
+        }
+    }
+}
+
 }  // namespace detail
 
 namespace {
@@ -616,6 +653,10 @@ void TMonthlySingle::ScaleWhile(std::int32_t code, float a, float x) {
 
 void TMonthlySingle::SetWhile(std::int32_t code, float a, float x) {
     detail::QuantityScaleWhile(*this, singleAccess, code, a, x, false);
+}
+
+void TMonthlySingle::CopyToDaily(TDailySingle& x, std::int32_t totalDay) const {
+    detail::QuantityCopyToDaily(*this, singleAccess, x, totalDay);
 }
 
 // Texts --------------------------------------------------------------------------------------

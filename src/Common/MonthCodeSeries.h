@@ -15,6 +15,8 @@
 namespace verdane {
 
 struct ClassInfo;
+class TDailyBoolean;
+class TDailySingle;
 
 // How the quantity of a month relates to the quantities of its three ten-day parts.
 enum class TDataType : std::uint8_t { dtRate, dtEndPoint, dtSimple, dtTotal, dtMaxRate };
@@ -255,6 +257,8 @@ public:
     // The flag of that sub-code, with no fall-back to the whole month.
     bool GetByCode1(std::int32_t code, std::int32_t subCode) const;
     void SetByCode1(std::int32_t code, std::int32_t subCode, bool x);
+    // Clears x, then sets each valid item's flag over its period, in the order added.
+    void CopyToDaily(TDailyBoolean& x) const;
 };
 
 // Counts by month.
@@ -295,6 +299,8 @@ void QuantitySetByCode1(TUndoMonthly& series, const QuantityAccess& access, std:
                         std::int32_t subCode, float x);
 void QuantityScaleWhile(TUndoMonthly& series, const QuantityAccess& access, std::int32_t code, float a,
                         float x, bool scale);
+void QuantityCopyToDaily(const TUndoMonthly& series, const QuantityAccess& access, TDailySingle& x,
+                         std::int32_t totalDay);
 }  // namespace detail
 
 // Quantities by month and ten-day part. DataType says how a month relates to its parts:
@@ -314,6 +320,11 @@ public:
     // (sets to x) every item holding a, stopping at the first that holds something else.
     void ScaleWhile(std::int32_t code, float a, float x);
     void SetWhile(std::int32_t code, float a, float x);
+    // Clears x, then puts each valid item of a dated month (code above 99999) on the days of its
+    // period, in the order added: a rate or simple value on every day; a total spread evenly
+    // (totalDay 0), all on the first day (1) or all on the last day (2), nothing for another
+    // totalDay; end points and peak rates copy nothing.
+    void CopyToDaily(TDailySingle& x, std::int32_t totalDay) const;
 };
 
 // A text in force from the month it is set until it changes (a mob's name).

@@ -64,4 +64,8 @@ void TMonthlyCashSingle::SetWhile(std::int32_t code, float a, float x) {
     detail::QuantityScaleWhile(*this, cashAccess, code, a, x, false);
 }
 
+void TMonthlyCashSingle::CopyToDaily(TDailySingle& x, std::int32_t totalDay) const {
+    detail::QuantityCopyToDaily(*this, cashAccess, x, totalDay);
+}
+
 }  // namespace verdane

@@ -52,6 +52,8 @@ public:
     // As TMonthlySingle, on the amounts in the display currency.
     void ScaleWhile(std::int32_t code, float a, float x);
     void SetWhile(std::int32_t code, float a, float x);
+    // As TMonthlySingle, with the amounts in the display currency.
+    void CopyToDaily(TDailySingle& x, std::int32_t totalDay) const;
 };
 
 }  // namespace verdane
