@@ -1,0 +1,7 @@
+#include "farm/ActionLog.h"
+
+namespace verdane {
+
+void TActionLog::LogUndoItem(TUndoLog&, const std::string&) {}
+
+}  // namespace verdane

@@ -1,0 +1,313 @@
+#pragma once
+
+#include "Common/CurrencyExchange.h"
+#include "Common/FarmObject.h"
+#include "Common/SharedTypes.h"
+#include "Common/UndoString.h"
+#include "Common/UndoValues.h"
+#include "farm/FarmTreeAccess.h"
+#include "farm/OpenFarmList.h"
+#include "farm/TreeImage.h"
+#include "stock/StockAccess.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace verdane {
+
+struct ClassInfo;
+class TBVYearLists;
+class TCalendar;
+class TCloudInfo;
+class TContractLists;
+class TDairyBreeding;
+class TDairyShareList;
+class TDressingOut;
+class TDSMInfo;
+class TExclusions;
+class TExpensePlanList;
+class TFarmContext;
+class TFarmData;
+class TFeedList;
+class TForecast;
+class TGeneral;
+class TLocalPrices;
+class TMatingSpreadList;
+class TMilkContractList;
+class TNoteList;
+class TPastureSiteList;
+class TPastureTypeList;
+class TPlan;
+class TPlanList;
+class TPriceList;
+class TTarget;
+class TTaxYearList;
+class TUtilisationList;
+
+// One farm scenario, the content of one farm file: its calendar, its plans (the last is the
+// working plan), general options, context, target covers, notes, cloud identity and the
+// farm-wide databases the plans refer to. Owned by the list of open farms of a root of open
+// farms (or created alone by readers and tests). Every object field is created by the
+// constructor, in a fixed order because some constructors read others, and freed by the
+// destructor. "Saved" and "SavedBy" have no parent, so setting them reports no change.
+// Invariant: once Plan() has been read, the plan list is never empty.
+class TFarm : public TFarmObject,
+              public FarmAccess,
+              public ExchangeOwner,
+              public GeneralFarmAccess,
+              public StockFarmAccess {
+public:
+    static const ClassInfo& Info;
+    explicit TFarm(TUndoObject* parent);
+    ~TFarm() override;
+
+    static const ChildTable& Children();
+    const ChildTable& Table() const override { return Children(); }
+    bool GetIncludeChildInJSON(int i) const override;
+
+    char Code() const override { return 'F'; }
+    std::string Caption() const override { return Name(); }
+    bool CanDelete() const override { return false; }
+    bool CanDuplicate() const override { return false; }
+    bool CanRename() const override { return false; }
+    // Asks before a rename that would break transfers into farms that are not open; a refusal
+    // keeps the name and reports a change.
+    void SetName(std::string_view name) override;
+    // The working plan's denominator.
+    float GetDenom(char code, std::int32_t day1, std::int32_t day2, int farmlet) override;
+    // Passes the change up, then marks the farm unsaved.
+    void Change() override;
+    // Purges history older than five minutes, then takes the snapshot.
+    void SaveSnapshot() override;
+
+    // The tagged form: the farm header (padding words, file version, file-type code), then the
+    // children. Reading marks the farm as loading and puts the readers' file version back in
+    // every outcome.
+    void WriteStream2(MemoryStream& s) override;
+    void ReadStream2(MemoryStream& s) override;
+    std::size_t Size() const override;
+    // The legacy form of the whole farm file is not built yet: both raise the abstract-call error.
+    void WriteStream(MemoryStream& s) override;
+    void ReadStream(MemoryStream& s) override;
+
+    // FarmAccess, ExchangeOwner, GeneralFarmAccess and StockFarmAccess.
+    TCalendar* FarmCal() override { return FCal.get(); }
+    bool FarmLongTerm() const override;
+    TFarmCurrencyExchange& Exchange() override { return *FExchange; }
+    void TouchFinancial() override;
+    void TouchAll() override;
+    void TouchImage() override { FImage.Touch(); }
+    TBVYearLists& BVYears() override { return *FBVYears; }
+    TBVYears* WorkingPlanBV() override;
+
+    // The working plan: the last of the list, added when the list is empty.
+    TPlan* Plan();
+    TPlanList& Plans() { return *FPlans; }
+    TGeneral& General() { return *FGeneral; }
+    TFarmContext& Context() const { return *FContext; }
+    TCloudInfo& Cloud() { return *FCloud; }
+    TForecast& Forecast() { return *FForecast; }
+    TDSMInfo& DSM() { return *FDSM; }
+    TNoteList& Notes() { return *FNotes; }
+    TTarget& Target() { return *FTarget; }
+    TLocalPrices& Prices() { return *FPrices; }
+    TPriceList& Schedules() { return *FSchedules; }
+    TExpensePlanList& ExpensePlans() { return *FExpensePlans; }
+    TDairyShareList& DairyShares() { return *FDairyShares; }
+    TMatingSpreadList& MatingSpreads() { return *FMatingSpreads; }
+    TDairyBreeding& Breeding() { return *FBreeding; }
+    TContractLists& Contracts() { return *FContracts; }
+    TDressingOut& DressingOut() { return *FDressingOut; }
+    TExclusions& Exclusions() { return *FExclusions; }
+    TFeedList& Feeds() { return *FFeeds; }
+    TMilkContractList& MilkContracts() { return *FMilkContracts; }
+    TPastureTypeList& PastureTypes() { return *FPastureTypes; }
+    TTaxYearList& TaxYears() { return *FTaxYears; }
+    TUtilisationList& Utilisations() { return *FUtilisations; }
+    TPastureSiteList& PastureCurves() { return *FPastureCurves; }
+    TTreeImage& Image() { return FImage; }
+    farms::TCompareName& CompareName() { return FCompareName; }
+
+    // The root of open farms above the farm; nullptr for a farm outside any root.
+    TFarmData* rootOfOpenFarms() const;
+
+    // Saved also while the farm is read-only.
+    bool Saved() const;
+    void SetSaved(bool saved) { FSaved.SetValue(saved); }
+    std::string SavedBy() const { return FSavedBy.Value(); }
+    void SetSavedBy(std::string_view text) { FSavedBy.SetValue(text); }
+    // Opened read-only, or every farm is in a read-only second session.
+    bool ReadOnly() const;
+    void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
+    std::string ScenarioName() const { return FScenarioName->Value(); }
+    void SetScenarioName(std::string_view name) { FScenarioName->SetValue(name); }
+    std::string FileName() const { return FFileName->Value(); }
+    void SetFileName(std::string_view name) { FFileName->SetValue(name); }
+    std::string FileNameWithPath() const { return FFileNameWithPath->Value(); }
+    void SetFileNameWithPath(std::string_view name) { FFileNameWithPath->SetValue(name); }
+    std::string LastUsedFileName() const { return FLastUsedFileName; }
+    void SetLastUsedFileName(std::string_view name) { FLastUsedFileName = name; }
+    std::string AgHubID() const { return FAgHubID->Value(); }
+    void SetAgHubID(std::string_view id) { FAgHubID->SetValue(id); }
+    std::string LastSelectedID() const { return FLastSelectedID->Value(); }
+    void SetLastSelectedID(std::string_view id) { FLastSelectedID->SetValue(id); }
+
+    // Stored value, but 0 in a UK context.
+    std::uint8_t DairyRegion() const;
+    // A new value touches the enterprises of every plan.
+    void SetDairyRegion(std::uint8_t region);
+    std::string DairyRegionAsString() const;
+    // The dairy region that the context's region lies in.
+    void InitDairyRegion();
+    std::uint8_t Terrain() const { return FTerrain->Value(); }
+    void SetTerrain(std::uint8_t terrain);
+    std::string TerrainAsString() const;
+    std::string TerrainAsString1() const;
+    float MaxTemp() const { return FMaxTemp->Value(); }
+    void SetMaxTemp(float temperature);
+    float MaxConc() const { return FMaxConc->Value(); }
+    void SetMaxConc(float value) { FMaxConc->SetValue(value); }
+    float FonterraShares() const { return FFonterraShares->Value(); }
+    void SetFonterraShares(float shares);
+    std::int32_t PriceRegion() const { return FPriceRegion->Value(); }
+    void SetPriceRegion(std::int32_t region) { FPriceRegion->SetValue(region); }
+    std::int32_t CapValMonthCode() const { return FCapValMonthCode->Value(); }
+    void SetCapValMonthCode(std::int32_t code) { FCapValMonthCode->SetValue(code); }
+    std::int32_t FarmClass() const { return FFarmClass->Value(); }
+    bool AllowWedge() const { return FAllowWedge->Value(); }
+    void SetAllowWedge(bool on) { FAllowWedge->SetValue(on); }
+    bool HideMinCover() const { return FHideMinCover->Value(); }
+    void SetHideMinCover(bool on) { FHideMinCover->SetValue(on); }
+    bool Reference() const { return FReference->Value(); }
+    void SetReference(bool on) { FReference->SetValue(on); }
+    bool ShowFarmlets() const { return FShowFarmlets->Value(); }
+    void SetShowFarmlets(bool on) { FShowFarmlets->SetValue(on); }
+    bool ShowSpecies() const { return FShowSpecies->Value(); }
+    void SetShowSpecies(bool on) { FShowSpecies->SetValue(on); }
+    bool ShowBlockGroups() const { return FShowBlockGroups->Value(); }
+    void SetShowBlockGroups(bool on) { FShowBlockGroups->SetValue(on); }
+    bool IncludeInReports() const { return FIncludeInReports; }
+    void SetIncludeInReports(bool on);
+    bool AutoRun() const { return FAutoRun; }
+    void SetAutoRun(bool on);
+    bool Expanded() const { return FExpanded; }
+    void SetExpanded(bool on) { FExpanded = on; }
+    bool Converted() const { return FConverted; }
+    void SetConverted(bool on) { FConverted = on; }
+    bool HasDefaultName() const { return FHasDefaultName; }
+    void SetHasDefaultName(bool on) { FHasDefaultName = on; }
+    bool Silent() const { return FSilent; }
+    void SetSilent(bool on) { FSilent = on; }
+    bool Loading() const { return FLoading; }
+    void SetLoading(bool on) { FLoading = on; }
+    bool Extending() const { return FExtending; }
+    std::int32_t Padding() const { return FPadding; }
+    void SetPadding(std::int32_t count) { FPadding = count; }
+    std::string TmpName() const { return FTmpName; }
+    void SetTmpName(std::string_view name) { FTmpName = name; }
+
+    // The one copy among open farms of the same name and scenario that is active.
+    bool Active() const;
+    void Activate();
+    // No other open farm has the same name.
+    bool IsUnique() const;
+    // The name, then " - " and the scenario when there is one.
+    std::string NamePlusScenario() const;
+    // The version text SavedBy as one number: 8.0.2.11 gives 800211.
+    std::int32_t SavedByAsInt() const;
+    bool AnyEnterprises() const;
+
+    // Year shift for aligned comparison: 100 per year the run starts after the earliest open farm
+    // when the root aligns years, else 0.
+    std::int32_t CalDelta() const;
+    std::int32_t RunCode1() const;
+    std::int32_t RunCode2() const;
+    std::int32_t DisplayCode1() const;
+    std::int32_t DisplayCode2() const;
+    bool GetInRunRange(std::int32_t code) const;
+    bool GetInDisplayRange(std::int32_t code) const;
+
+    // Back to an empty new farm (new-farm and generator commands).
+    void Clear();
+    // Forgets what identifies the farm, for the metadata dump.
+    void ClearMetadata();
+    void RefreshSets();
+    void RebuildIcons();
+    void PurgeOlderThanFiveMinutes();
+
+    // Texts of the renaming question; `names` are the farms, not open, that transfers lead to.
+    static std::string RenameWarning(const std::vector<std::string>& names);
+
+private:
+    std::int32_t lastRunMonthCode() const;
+    void hookCalendarRanges();
+
+    TUndoBoolean FSaved{nullptr};
+    TUndoString FSavedBy{nullptr};
+    TTreeImage FImage;
+    std::unique_ptr<TUndoString> FAgHubID;
+    std::unique_ptr<TUndoBoolean> FAllowWedge;
+    std::unique_ptr<TCloudInfo> FCloud;
+    bool FExpanded = true;
+    std::unique_ptr<TForecast> FForecast;
+    std::unique_ptr<TUndoString> FFileName;
+    std::unique_ptr<TUndoString> FFileNameWithPath;
+    bool FAutoRun = true;
+    std::unique_ptr<TPlanList> FPlans;
+    std::unique_ptr<TMatingSpreadList> FMatingSpreads;
+    std::unique_ptr<TDairyBreeding> FBreeding;
+    std::unique_ptr<TUndoInteger> FCapValMonthCode;
+    std::unique_ptr<TContractLists> FContracts;
+    bool FConverted = false;
+    std::unique_ptr<TUndoByte> FDairyRegion;
+    std::unique_ptr<TDairyShareList> FDairyShares;
+    std::unique_ptr<TDressingOut> FDressingOut;
+    std::unique_ptr<TDSMInfo> FDSM;
+    std::unique_ptr<TExclusions> FExclusions;
+    std::unique_ptr<TFarmCurrencyExchange> FExchange;
+    std::unique_ptr<TExpensePlanList> FExpensePlans;
+    std::unique_ptr<TUndoInteger> FFarmClass;
+    std::unique_ptr<TFeedList> FFeeds;
+    std::unique_ptr<TUndoSingle> FFonterraShares;
+    std::unique_ptr<TUndoBoolean> FHideMinCover;
+    std::unique_ptr<TUndoInteger> FPriceRegion;
+    std::unique_ptr<TGeneral> FGeneral;
+    bool FIncludeInReports = true;
+    std::string FLastUsedFileName;
+    std::unique_ptr<TUndoSingle> FMaxConc;
+    std::unique_ptr<TUndoSingle> FMaxTemp;
+    std::unique_ptr<TMilkContractList> FMilkContracts;
+    std::unique_ptr<TCalendar> FCal;
+    std::unique_ptr<TNoteList> FNotes;
+    std::unique_ptr<TUndoString> FScenarioName;
+    std::unique_ptr<TTarget> FTarget;
+    std::unique_ptr<TUndoByte> FTerrain;
+    std::unique_ptr<TPastureTypeList> FPastureTypes;
+    std::unique_ptr<TLocalPrices> FPrices;
+    std::unique_ptr<TUndoBoolean> FReference;
+    std::unique_ptr<TPriceList> FSchedules;
+    std::unique_ptr<TTaxYearList> FTaxYears;
+    std::unique_ptr<TUtilisationList> FUtilisations;
+    std::unique_ptr<TBVYearLists> FBVYears;
+    std::unique_ptr<TUndoInteger> FFutureExpansion2;
+    std::unique_ptr<TFarmContext> FContext;
+    std::unique_ptr<TPastureSiteList> FPastureCurves;
+    bool FActive = false;
+    bool FHasDefaultName = false;
+    bool FSilent = false;
+    bool FReadOnly = false;
+    std::int32_t FPadding = 0;
+    std::string FTmpName;
+    farms::TCompareName FCompareName;
+    bool FLoading = false;
+    std::unique_ptr<TUndoBoolean> FShowFarmlets;
+    std::unique_ptr<TUndoBoolean> FShowSpecies;
+    std::unique_ptr<TUndoBoolean> FShowBlockGroups;
+    std::unique_ptr<TUndoString> FLastSelectedID;
+    bool FExtending = false;
+};
+
+}  // namespace verdane

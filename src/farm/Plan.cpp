@@ -1,0 +1,411 @@
+#include "farm/Plan.h"
+
+#include "Common/Calendar.h"
+#include "Common/ClassRegistry.h"
+#include "Common/UndoDaily.h"
+#include "farm/Blocks.h"
+#include "farm/CoverEventList.h"
+#include "farm/CoverLog.h"
+#include "farm/DairyShareList.h"
+#include "farm/DecayList.h"
+#include "farm/EnterpriseList.h"
+#include "farm/ExpensePlanList.h"
+#include "farm/Farm.h"
+#include "farm/FarmletData.h"
+#include "farm/FeedWedge.h"
+#include "farm/LandPeriodListSet.h"
+#include "farm/MilkPeriodList.h"
+#include "farm/ModelPeriodListSet.h"
+#include "farm/MonthPeriodList.h"
+#include "farm/MonthlyReportData.h"
+#include "farm/MultiBlockPastureModel.h"
+#include "farm/OldCoverData.h"
+#include "farm/OverseerPlanFields.h"
+#include "farm/PaddockList.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/PastureModel.h"
+#include "farm/PlanCalvingYearList.h"
+#include "farm/PlanFinancialPeriodList.h"
+#include "farm/QAIssueList.h"
+#include "farm/SpeciesGroupList.h"
+#include "farm/StockPeriodListSet.h"
+#include "farm/SupplementList.h"
+#include "farm/TreeViewUtil.h"
+#include "stock/BVYears.h"
+
+namespace verdane {
+
+const ClassInfo& TPlan::Info = RegisterClass<TPlan>("TPlan", 'P');
+const ClassInfo& TPlanList::Info = RegisterClass<TPlanList>("TPlanList");
+
+namespace {
+
+std::int32_t normalisedCapValMethod(std::int32_t stored) {
+    return stored == 0 || stored == 2 || stored == 3
+               ? stored
+               : static_cast<std::int32_t>(TCapValMethod::cmTax);
+}
+
+std::string capValMethodLabel(const TUndoObject& sender) {
+    switch (static_cast<TCapValMethod>(
+        normalisedCapValMethod(static_cast<const TUndoInteger&>(sender).Value()))) {
+        case TCapValMethod::cmStoreFixed:
+            return "Fixed Month Store Price";
+        case TCapValMethod::cmStore:
+            return "Store Price";
+        case TCapValMethod::cmZero:
+            return "Zero";
+        case TCapValMethod::cmTax:
+            break;
+    }
+    return "Tax Value";
+}
+
+}  // namespace
+
+TPlan::TPlan(TUndoObject* parent)
+    : TFarmObject(parent),
+      FUnlocked(this),
+      FCurrent(this),
+      FExpensePlan(this),
+      FIsActual(this),
+      FIsPlan(this),
+      FScheduleIndex(this),
+      FSharing(this),
+      FShow(this),
+      FUseTaxValues(this),
+      FCapValMethod(this),
+      FCapValMonthCode(this),
+      FFixSubstitution(this) {
+    SetName("Plan");
+    FActualNetMilk = std::make_unique<TDailySingle>(this);
+    FActualNetFat = std::make_unique<TDailySingle>(this);
+    FActualNetProtein = std::make_unique<TDailySingle>(this);
+    FUseActualNet = std::make_unique<TDailyBoolean>(this);
+    FActualCalfMilk = std::make_unique<TDailySingle>(this);
+    FUseActualCalfMilk = std::make_unique<TDailyBoolean>(this);
+    FBlocks = std::make_unique<TBlocks>(this);
+    FPaddocks = std::make_unique<TPaddockList>(this);
+    FOldCovers = std::make_unique<TOldCoverData>(this);
+    FCovers = std::make_unique<TCoverLog>(this);
+    FCoverEvents = std::make_unique<TCoverEventList>(this);
+    FDecay = std::make_unique<TDecayList>(this);
+    FStockPeriods = std::make_unique<TStockPeriodListSet>(this);
+    FLandPeriods = std::make_unique<TLandPeriodListSet>(this);
+    FModelPeriods = std::make_unique<TModelPeriodListSet>(this);
+    FEnterprises = std::make_unique<TEnterpriseList>(this);
+    FSpeciesGroups = std::make_unique<TSpeciesGroupList>(this);
+    FFeedWedge = std::make_unique<TFeedWedge>(this);
+    FFarmlets = std::make_unique<TFarmletData>(this);
+    FModel = std::make_unique<TPastureModel>(this);
+    FMultiBlockModel = std::make_unique<TMultiBlockPastureModel>(this);
+    FMonthlyReports = std::make_unique<TMonthlyReportData>(this);
+    FFinancialPeriods = std::make_unique<TPlanFinancialPeriodList>(this);
+    FMonthPeriods = std::make_unique<TMonthPeriodList>(this);
+    FMilkPeriods = std::make_unique<TMilkPeriodList>(this);
+    FQA = std::make_unique<TQAIssueList>(this);
+    FSupps = std::make_unique<TSupplementList>(this);
+    FCalving = std::make_unique<TPlanCalvingYearList>(this);
+    FOverseer = std::make_unique<TOverseerPlanFields>(this);
+    FBV = std::make_unique<TBVYears>(this);
+    FTreeViewUtil = std::make_unique<TTreeViewUtil>();
+
+    // The pointers resolve in the farm's lists, which the farm creates before its plans.
+    if (TFarm* farm = owningFarm()) {
+        FExpensePlan.SetDataList(&farm->ExpensePlans());
+        FSharing.SetDataList(&farm->DairyShares());
+    }
+    FCapValMethod.SetOnGetLabel(&capValMethodLabel);
+
+    FScheduleIndex.SetValue(0);
+    FFixSubstitution.SetValue(true);
+    FShow.SetValue(true);
+    FUnlocked.SetValue(true);
+    FCapValMethod.SetValue(static_cast<std::int32_t>(TCapValMethod::cmTax));
+    if (Farm()) {
+        if (const TMonth* last = Cal()->Run()->Months().Last())
+            FCapValMonthCode.SetValue(last->Code());
+    }
+    FCreating = false;
+}
+
+TPlan::~TPlan() = default;
+
+const ChildTable& TPlan::Children() {
+    static const ChildTable table(TFarmObject::Children(),
+                                  {{"ActualNetMilk", 1, &ChildOf<&TPlan::FActualNetMilk>},
+                                   {"ActualNetFat", 2, &ChildOf<&TPlan::FActualNetFat>},
+                                   {"ActualNetProtein", 3, &ChildOf<&TPlan::FActualNetProtein>},
+                                   {"UseActualNet", 4, &ChildOf<&TPlan::FUseActualNet>},
+                                   {"ActualCalfMilk", 5, &ChildOf<&TPlan::FActualCalfMilk>},
+                                   {"UseActualCalfMilk", 6, &ChildOf<&TPlan::FUseActualCalfMilk>},
+                                   {"Unlocked", 7, &ChildOf<&TPlan::FUnlocked>},
+                                   {"OldBlocks", 8,
+                                    [](TUndoObject& owner) -> TUndoObject* {
+                                        return &static_cast<TPlan&>(owner).FBlocks->PastoralList();
+                                    },
+                                    false},
+                                   {"OldCovers", 9, &ChildOf<&TPlan::FOldCovers>, false},
+                                   {"Current", 10, &ChildOf<&TPlan::FCurrent>, false},
+                                   {"Enterprises", 11, &ChildOf<&TPlan::FEnterprises>},
+                                   {"ExpensePlan", 12, &ChildOf<&TPlan::FExpensePlan>},
+                                   {"IsActual", 13, &ChildOf<&TPlan::FIsActual>, false},
+                                   {"IsPlan", 14, &ChildOf<&TPlan::FIsPlan>, false},
+                                   {"MonthlyReports", 114, &ChildOf<&TPlan::FMonthlyReports>},
+                                   {"Sharing", 16, &ChildOf<&TPlan::FSharing>},
+                                   {"Show", 17, &ChildOf<&TPlan::FShow>, false},
+                                   {"ScheduleIndex", 18, &ChildOf<&TPlan::FScheduleIndex>},
+                                   {"Supps", 19, &ChildOf<&TPlan::FSupps>},
+                                   {"QA", 20, &ChildOf<&TPlan::FQA>},
+                                   {"CapValMonthCode", 21, &ChildOf<&TPlan::FCapValMonthCode>},
+                                   {"CapValMethod", 22, &ChildOf<&TPlan::FCapValMethod>},
+                                   {"Overseer", 23, &ChildOf<&TPlan::FOverseer>},
+                                   {"FeedWedge", 24, &ChildOf<&TPlan::FFeedWedge>},
+                                   {"Model", 25, &ChildOf<&TPlan::FModel>},
+                                   {"Calving", 26, &ChildOf<&TPlan::FCalving>},
+                                   {"Covers", 27, &ChildOf<&TPlan::FCovers>},
+                                   {"CoverEvents", 28, &ChildOf<&TPlan::FCoverEvents>},
+                                   {"Blocks", 29, &ChildOf<&TPlan::FBlocks>},
+                                   {"BV", 32, &ChildOf<&TPlan::FBV>}});
+    return table;
+}
+
+TFarm* TPlan::owningFarm() const {
+    return dynamic_cast<TFarm*>(Farm());
+}
+
+std::string TPlan::Caption() const {
+    const TFarm* farm = owningFarm();
+    return farm ? farm->Name() : std::string();
+}
+
+TFarmContext* TPlan::Context() const {
+    TFarm* farm = owningFarm();
+    return farm ? &farm->Context() : nullptr;
+}
+
+bool TPlan::Active() const {
+    const TFarm* farm = owningFarm();
+    return farm && farm->Active();
+}
+
+bool TPlan::ShowFarmlets() const {
+    const TFarm* farm = owningFarm();
+    return farm && farm->ShowFarmlets();
+}
+
+bool TPlan::ShowSpecies() const {
+    const TFarm* farm = owningFarm();
+    return farm && farm->ShowSpecies();
+}
+
+bool TPlan::ShowBlockGroups() const {
+    const TFarm* farm = owningFarm();
+    return farm && farm->ShowBlockGroups();
+}
+
+void TPlan::Change() {
+    if (FCreating) return;
+    FJustOptimised = false;
+    FFarmlets->TouchAll();
+    FBlocks->TouchAll();
+    FSupps->TouchAll();
+    FSpeciesGroups->Touch();
+    FStockPeriods->Touch();
+    FLandPeriods->Touch();
+    FFinancialPeriods->Touch();
+    FMonthPeriods->Touch();
+    FMilkPeriods->Touch();
+    FModelPeriods->Touch();
+    TouchDenominators();
+    FCalving->Touch();
+    FFeedWedge->Touch();
+    touchAnnualCosts();
+    FTreeViewUtil->Touch();
+    FFarmlets->TouchTreeViewUtils();
+    TFarmObject::Change();
+}
+
+void TPlan::Clear() {
+    FBlocks->PastoralList().Clear();
+    FOldCovers->Clear();
+    FCovers->Clear();
+    FEnterprises->Clear();
+    FMonthlyReports->Clear();
+    FFarmlets->Clear();
+}
+
+void TPlan::touchAnnualCosts() {
+    for (TCacheSingle& cost : FModelCosts) cost.Touch();
+}
+
+void TPlan::TouchDenominators() {
+    FDenomArea.Touch();
+    FDenomCows.Touch();
+    FDenomMS.Touch();
+    FDenomVol.Touch();
+}
+
+void TPlan::TouchAll() {
+    FSupps->TouchAll();
+    FStockPeriods->Touch();
+    FLandPeriods->Touch();
+    FMonthPeriods->Touch();
+    FMilkPeriods->Touch();
+    FEnterprises->TouchAll();
+    FSpeciesGroups->Touch();
+    FBlocks->TouchAll();
+    FModelPeriods->Touch();
+    FFinancialPeriods->Touch();
+    TouchDenominators();
+}
+
+void TPlan::TouchAllExceptEnterprises() {
+    FSupps->TouchAll();
+    FStockPeriods->Touch();
+    FLandPeriods->Touch();
+    FMonthPeriods->Touch();
+    FMilkPeriods->Touch();
+    FModelPeriods->Touch();
+    FFinancialPeriods->Touch();
+    TouchDenominators();
+}
+
+void TPlan::TouchFinancial() {
+    FEnterprises->TouchAllFinancial();
+    FFinancialPeriods->Touch();
+    FSupps->TouchAll();
+    touchAnnualCosts();
+}
+
+void TPlan::RefreshFinancial() {
+    if (!FFinancialPeriods->Intact()) FFinancialPeriods->EnsureFilled();
+}
+
+void TPlan::RefreshSets() {
+    FSupps->TouchAll();
+    FModelPeriods->RefreshSets();
+    FStockPeriods->RefreshSets();
+    FLandPeriods->RefreshSets();
+    FEnterprises->RefreshSets();
+    FBlocks->RefreshSets();
+    FMonthPeriods->RefreshSets();
+    FFinancialPeriods->RefreshSets();
+    FMilkPeriods->RefreshSets();
+    TouchFinancial();
+}
+
+void TPlan::DisplayRangeChanged() {
+    FJustOptimised = false;
+}
+
+TExpensePlan* TPlan::ExpensePlan() {
+    if (!FExpensePlan.Reference()) {
+        if (TFarm* farm = owningFarm()) FExpensePlan.SetReference(farm->ExpensePlans().Default());
+    }
+    return static_cast<TExpensePlan*>(FExpensePlan.Reference());
+}
+
+void TPlan::SetExpensePlan(TExpensePlan* plan) {
+    if (plan == FExpensePlan.Reference()) return;
+    FExpensePlan.SetReference(plan);
+    TouchFinancial();
+}
+
+bool TPlan::UsingExpensePlan(const TExpensePlan* plan) const {
+    return plan && FExpensePlan.Reference() == plan;
+}
+
+TDairyShare* TPlan::Sharing() {
+    if (auto* scheme = static_cast<TDairyShare*>(FSharing.Reference())) return scheme;
+    TFarm* farm = owningFarm();
+    if (!farm) return nullptr;
+    TDairyShareList& schemes = farm->DairyShares();
+    if (!schemes.Any()) schemes.AddDefaultScheme();
+    return schemes.GetShare(0);
+}
+
+void TPlan::SetSharing(TDairyShare* scheme) {
+    if (scheme == FSharing.Reference()) return;
+    FSharing.SetReference(scheme);
+    TouchFinancial();
+}
+
+bool TPlan::Locked() const {
+    const TFarm* farm = owningFarm();
+    return !FUnlocked.Value() || (farm && farm->ReadOnly());
+}
+
+void TPlan::SetLocked(bool locked) {
+    FUnlocked.SetValue(!locked);
+}
+
+void TPlan::SetUseBlockAvg(bool on) {
+    if (on == FUseBlockAvg) return;
+    FUseBlockAvg = on;
+    Change();
+}
+
+TCapValMethod TPlan::CapValMethod() const {
+    return static_cast<TCapValMethod>(normalisedCapValMethod(FCapValMethod.Value()));
+}
+
+void TPlan::SetCapValMethod(TCapValMethod method) {
+    const std::int32_t value = normalisedCapValMethod(static_cast<std::int32_t>(method));
+    if (value == FCapValMethod.Value()) return;
+    TouchFinancial();
+    FCapValMethod.SetValue(value);
+}
+
+void TPlan::SetCapValMonthCode(std::int32_t code) {
+    TouchFinancial();
+    FCapValMonthCode.SetValue(code);
+}
+
+TPlan* GetParentPlan(TUndoObject* object) {
+    return object ? object->GetAncestor<TPlan>() : nullptr;
+}
+
+// TPlanList -----------------------------------------------------------------------------------
+
+TPlanList::TPlanList(TUndoObject* parent) : TFarmList(parent, &TPlan::Info) {}
+
+TUndoObject* TPlanList::AddItem() {
+    auto* plan = static_cast<TPlan*>(TFarmList::AddItem());
+    plan->SetName("Plan");
+    return plan;
+}
+
+TPlan* TPlanList::GetPlan(int index) const {
+    return static_cast<TPlan*>(GetItem(index));
+}
+
+void TPlanList::DeleteLast() {
+    if (Any()) CloseItem(Count() - 1);
+}
+
+void TPlanList::KeepLast() {
+    while (Count() > 1) CloseItem(0);
+}
+
+void TPlanList::LockAll(bool locked) {
+    for (int i = 0; i < Count(); ++i) GetPlan(i)->SetLocked(locked);
+}
+
+void TPlanList::Normalise() {
+    if (!Any()) AddItem();
+    GetPlan(0)->SetName("Plan");
+    if (Count() >= 2) GetPlan(1)->SetName("Actual");
+    UpdateNames();
+}
+
+void TPlanList::UpdateNames() {
+    if (Count() == 1) {
+        GetPlan(0)->SetName("Farm");
+    } else if (Count() == 2) {
+        GetPlan(0)->SetName("Plan");
+        GetPlan(1)->SetName("Actual");
+    }
+}
+
+}  // namespace verdane

@@ -1,0 +1,280 @@
+#pragma once
+
+#include "Common/FarmObject.h"
+#include "Common/UndoList.h"
+#include "Common/UndoValues.h"
+#include "Common/ValueLists.h"
+#include "model/CacheSingle.h"
+#include "stock/StockAccess.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace verdane {
+
+struct ClassInfo;
+class TBlocks;
+class TBVYears;
+class TCoverEventList;
+class TCoverLog;
+class TDailyBoolean;
+class TDailySingle;
+class TDairyShare;
+class TDecayList;
+class TEnterpriseList;
+class TExpensePlan;
+class TFarm;
+class TFarmContext;
+class TFarmletData;
+class TFeedWedge;
+class TLandPeriodListSet;
+class TMilkPeriodList;
+class TModelPeriodListSet;
+class TMonthlyReportData;
+class TMonthPeriodList;
+class TMultiBlockPastureModel;
+class TOldCoverData;
+class TOverseerPlanFields;
+class TPaddockList;
+class TPastureModel;
+class TPlanCalvingYearList;
+class TPlanFinancialPeriodList;
+class TQAIssueList;
+class TSpeciesGroupList;
+class TStockPeriodListSet;
+class TSupplementList;
+class TTreeViewUtil;
+
+// How stock capital value is priced.
+enum class TCapValMethod : std::int32_t { cmStoreFixed = 0, cmTax = 1, cmStore = 2, cmZero = 3 };
+
+// One scenario of a farm: its land, herd, supplements, covers, actual milk, the links to the
+// farm's expense plan and sharing scheme, and every result list the models fill for it. Owned
+// by the farm's plan list; the last plan of that list is the farm's working plan. The plan owns
+// everything it holds except ExpensePlan and Sharing, which point into lists of the farm, and
+// the year-extension template, which only points. Result lists are not stored; any change below
+// the plan marks them stale (Change), and they are refilled when next read.
+class TPlan : public TFarmObject, public StockPlanAccess {
+public:
+    static const ClassInfo& Info;
+    explicit TPlan(TUndoObject* parent);
+    ~TPlan() override;
+
+    static const ChildTable& Children();
+    const ChildTable& Table() const override { return Children(); }
+
+    char Code() const override { return 'P'; }
+    // The name of the farm.
+    std::string Caption() const override;
+    bool CanDelete() const override { return false; }
+    bool CanDuplicate() const override { return false; }
+    bool CanRename() const override { return false; }
+
+    // Touches every result of the plan (blocks, supplements, units, result lists, caches), then
+    // passes the change up; nothing happens while the plan is being created.
+    void Change() override;
+
+    TFarm* owningFarm() const;
+    TFarmContext* Context() const;
+    bool Active() const;
+    bool ShowFarmlets() const;
+    bool ShowSpecies() const;
+    bool ShowBlockGroups() const;
+
+    // Empties the pastoral blocks, the old and the current covers, the enterprises, the monthly
+    // reports and the farm units.
+    void Clear();
+    // Touches without notifying a change.
+    void TouchAll();
+    // TouchAll without the enterprises, species groups and blocks; the herd run calls it.
+    void TouchAllExceptEnterprises();
+    void TouchDenominators();
+    void TouchFinancial();
+    // Fills the financial periods at once when they are stale.
+    void RefreshFinancial();
+    void RefreshSets();
+    void DisplayRangeChanged();
+
+    // The farm's default expense plan when none is set; it is then set, as an undoable change.
+    TExpensePlan* ExpensePlan();
+    void SetExpensePlan(TExpensePlan* plan);
+    bool UsingExpensePlan(const TExpensePlan* plan) const;
+    // The farm's first scheme when none is set (the default scheme is added to a farm that has
+    // none); the pointer itself stays unset.
+    TDairyShare* Sharing();
+    void SetSharing(TDairyShare* scheme);
+
+    // Unlocked, unless the farm is opened read-only.
+    bool Locked() const;
+    void SetLocked(bool locked);
+    static std::string OverrideLabel() { return "Actual"; }
+    bool Show() const { return FShow.Value(); }
+    void SetShow(bool show) { FShow.SetValue(show); }
+    bool UseBlockAvg() const { return FUseBlockAvg; }
+    void SetUseBlockAvg(bool on);
+    // A stored value outside cmStoreFixed, cmStore and cmZero reads as cmTax; writes are
+    // normalised the same way.
+    TCapValMethod CapValMethod() const;
+    void SetCapValMethod(TCapValMethod method);
+    std::int32_t CapValMonthCode() const { return FCapValMonthCode.Value(); }
+    void SetCapValMonthCode(std::int32_t code);
+    std::int32_t ScheduleIndex() const { return FScheduleIndex.Value(); }
+    void SetScheduleIndex(std::int32_t index) { FScheduleIndex.SetValue(index); }
+    bool JustOptimised() const { return FJustOptimised; }
+    void SetJustOptimised(bool on) { FJustOptimised = on; }
+    bool Expanded() const { return FExpanded; }
+    void SetExpanded(bool on) { FExpanded = on; }
+    TPlan* ExtendTemplate() const { return FExtendTemplate; }
+    void SetExtendTemplate(TPlan* plan) { FExtendTemplate = plan; }
+    bool FixSubstitution() const { return FFixSubstitution.Value(); }
+    bool RunningFinancials() const { return FRunningFinancials; }
+    TImportFlags& ImportFlags() { return FImportFlags; }
+
+    TDailySingle& ActualNetMilk() { return *FActualNetMilk; }
+    TDailySingle& ActualNetFat() { return *FActualNetFat; }
+    TDailySingle& ActualNetProtein() { return *FActualNetProtein; }
+    TDailyBoolean& UseActualNet() { return *FUseActualNet; }
+    TDailySingle& ActualCalfMilk() { return *FActualCalfMilk; }
+    TDailyBoolean& UseActualCalfMilk() { return *FUseActualCalfMilk; }
+    TBlocks& Blocks() { return *FBlocks; }
+    TPaddockList& Paddocks() { return *FPaddocks; }
+    TOldCoverData& OldCovers() { return *FOldCovers; }
+    TCoverLog& Covers() { return *FCovers; }
+    TCoverEventList& CoverEvents() { return *FCoverEvents; }
+    TDecayList& Decay() { return *FDecay; }
+    TStockPeriodListSet& StockPeriods() { return *FStockPeriods; }
+    TLandPeriodListSet& LandPeriods() { return *FLandPeriods; }
+    TModelPeriodListSet& ModelPeriods() { return *FModelPeriods; }
+    TEnterpriseList& Enterprises() { return *FEnterprises; }
+    TSpeciesGroupList& SpeciesGroups() { return *FSpeciesGroups; }
+    TFeedWedge& FeedWedge() { return *FFeedWedge; }
+    TFarmletData& Farmlets() { return *FFarmlets; }
+    TPastureModel& Model() { return *FModel; }
+    TMultiBlockPastureModel& MultiBlockModel() { return *FMultiBlockModel; }
+    TMonthlyReportData& MonthlyReports() { return *FMonthlyReports; }
+    TPlanFinancialPeriodList& FinancialPeriods() { return *FFinancialPeriods; }
+    TMonthPeriodList& MonthPeriods() { return *FMonthPeriods; }
+    TMilkPeriodList& MilkPeriods() { return *FMilkPeriods; }
+    TQAIssueList& QA() { return *FQA; }
+    TSupplementList& Supps() { return *FSupps; }
+    TPlanCalvingYearList& Calving() { return *FCalving; }
+    TOverseerPlanFields& Overseer() { return *FOverseer; }
+    TBVYears& BV() override { return *FBV; }
+    TTreeViewUtil& TreeViewUtil() { return *FTreeViewUtil; }
+    TCacheSingle& DenomArea() { return FDenomArea; }
+    TCacheSingle& DenomCows() { return FDenomCows; }
+    TCacheSingle& DenomMS() { return FDenomMS; }
+    TCacheSingle& DenomVol() { return FDenomVol; }
+
+    // The eleven annual model cost totals of the financial fill.
+    enum class AnnualCost {
+        Conservation,
+        CashCrop,
+        Forage,
+        Feed,
+        CalfFeed,
+        Grazing,
+        Nitrogen,
+        Regrassing,
+        Health,
+        Breeding,
+        ShedCost
+    };
+    TCacheSingle& ModelCost(AnnualCost cost) { return FModelCosts[static_cast<std::size_t>(cost)]; }
+
+    float tmpInitCover = 0.0f;
+    float tmpInitControl = 0.0f;
+    float tmpInitPctGreen = 0.0f;
+    float tmpInitPctDead = 0.0f;
+
+private:
+    void touchResultLists();
+    void touchAnnualCosts();
+
+    std::unique_ptr<TDailySingle> FActualNetMilk;
+    std::unique_ptr<TDailySingle> FActualNetFat;
+    std::unique_ptr<TDailySingle> FActualNetProtein;
+    std::unique_ptr<TDailyBoolean> FUseActualNet;
+    std::unique_ptr<TDailySingle> FActualCalfMilk;
+    std::unique_ptr<TDailyBoolean> FUseActualCalfMilk;
+    TUndoBoolean FUnlocked;
+    std::unique_ptr<TBlocks> FBlocks;
+    std::unique_ptr<TPaddockList> FPaddocks;
+    std::unique_ptr<TOldCoverData> FOldCovers;
+    std::unique_ptr<TCoverLog> FCovers;
+    std::unique_ptr<TCoverEventList> FCoverEvents;
+    bool FCreating = true;
+    TUndoBoolean FCurrent;
+    std::unique_ptr<TDecayList> FDecay;
+    std::unique_ptr<TStockPeriodListSet> FStockPeriods;
+    std::unique_ptr<TLandPeriodListSet> FLandPeriods;
+    std::unique_ptr<TModelPeriodListSet> FModelPeriods;
+    std::unique_ptr<TEnterpriseList> FEnterprises;
+    std::unique_ptr<TSpeciesGroupList> FSpeciesGroups;
+    TPlan* FExtendTemplate = nullptr;
+    bool FExpanded = false;
+    TUndoObjectPointer FExpensePlan;
+    std::unique_ptr<TFeedWedge> FFeedWedge;
+    bool FJustOptimised = false;
+    TUndoBoolean FIsActual;
+    TUndoBoolean FIsPlan;
+    std::unique_ptr<TFarmletData> FFarmlets;
+    std::unique_ptr<TPastureModel> FModel;
+    std::unique_ptr<TMultiBlockPastureModel> FMultiBlockModel;
+    std::unique_ptr<TMonthlyReportData> FMonthlyReports;
+    std::unique_ptr<TPlanFinancialPeriodList> FFinancialPeriods;
+    std::unique_ptr<TMonthPeriodList> FMonthPeriods;
+    std::unique_ptr<TMilkPeriodList> FMilkPeriods;
+    TUndoInteger FScheduleIndex;
+    TImportFlags FImportFlags;
+    std::unique_ptr<TQAIssueList> FQA;
+    TUndoObjectPointer FSharing;
+    TUndoBoolean FShow;
+    std::unique_ptr<TSupplementList> FSupps;
+    TUndoBoolean FUseTaxValues;
+    TUndoInteger FCapValMethod;
+    TUndoInteger FCapValMonthCode;
+    TCacheSingle FDenomArea;
+    TCacheSingle FDenomCows;
+    TCacheSingle FDenomMS;
+    TCacheSingle FDenomVol;
+    std::int32_t FDenomCowsYear = 0;
+    std::int32_t FDenomMSYear = 0;
+    std::int32_t FDenomVolYear = 0;
+    std::unique_ptr<TPlanCalvingYearList> FCalving;
+    std::unique_ptr<TOverseerPlanFields> FOverseer;
+    TUndoBoolean FFixSubstitution;
+    std::unique_ptr<TBVYears> FBV;
+    bool FRunningFinancials = false;
+    std::array<TCacheSingle, 11> FModelCosts;
+    std::unique_ptr<TTreeViewUtil> FTreeViewUtil;
+    bool FUseBlockAvg = false;
+};
+
+// The nearest owner of the object that is a plan (the object itself when it is one); nullptr
+// when there is none.
+TPlan* GetParentPlan(TUndoObject* object);
+
+// The plans of a farm; the last is the working plan. One plan is named "Farm"; two are named
+// "Plan" and "Actual".
+class TPlanList : public TFarmList {
+public:
+    static const ClassInfo& Info;
+    explicit TPlanList(TUndoObject* parent);
+
+    // Adds a plan named "Plan".
+    TUndoObject* AddItem() override;
+    TPlan* GetPlan(int index) const;
+    // Closes the last plan for good.
+    void DeleteLast();
+    // Closes the first plans for good until one is left.
+    void KeepLast();
+    void LockAll(bool locked);
+    // At least one plan; the first named "Plan", the second "Actual"; then UpdateNames.
+    void Normalise();
+    void UpdateNames();
+};
+
+}  // namespace verdane

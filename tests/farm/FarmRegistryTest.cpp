@@ -1,0 +1,142 @@
+#include "Common/ChildTable.h"
+#include "Common/ClassRegistry.h"
+#include "Common/UndoObject.h"
+#include "FarmTestSupport.h"
+#include "farm/AggregatePlan.h"
+#include "farm/Blocks.h"
+#include "farm/CloudInfo.h"
+#include "farm/ContractLists.h"
+#include "farm/CoverEventList.h"
+#include "farm/CoverLog.h"
+#include "farm/DSMInfo.h"
+#include "farm/DairyBreeding.h"
+#include "farm/DairyShareList.h"
+#include "farm/DecayList.h"
+#include "farm/EnterpriseList.h"
+#include "farm/Exclusions.h"
+#include "farm/ExpensePlanList.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/FarmletData.h"
+#include "farm/FeedList.h"
+#include "farm/FeedWedge.h"
+#include "farm/Forecast.h"
+#include "farm/LocalPrices.h"
+#include "farm/MatingSpreadList.h"
+#include "farm/MilkContractList.h"
+#include "farm/MobCluster.h"
+#include "farm/MonthlyReportData.h"
+#include "farm/MultiBlockPastureModel.h"
+#include "farm/OldCoverData.h"
+#include "farm/OpenFarmList.h"
+#include "farm/OverseerPlanFields.h"
+#include "farm/PaddockList.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/PastureLibrary.h"
+#include "farm/PastureModel.h"
+#include "farm/PastureSiteList.h"
+#include "farm/PastureTypeList.h"
+#include "farm/Plan.h"
+#include "farm/PlanCalvingYearList.h"
+#include "farm/PriceList.h"
+#include "farm/Proxy.h"
+#include "farm/QAIssueList.h"
+#include "farm/SpeciesGroupList.h"
+#include "farm/SupplementList.h"
+#include "farm/Target.h"
+#include "farm/TaxYearList.h"
+#include "farm/UtilisationList.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace verdane::test {
+namespace {
+
+// Named through their Info so that each registration is linked in. The tree classes of the farm
+// structure and of the classes it declares for later issues: registered with their type letters,
+// creatable with only a parent (none or a farm), answering their own registered table, with unique
+// child names and IDs.
+TEST(FarmRegistry, EveryFarmTreeClassIsWellFormed) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    const std::pair<const ClassInfo*, char> classes[] = {{&TFarmData::Info, 'A'},
+                                                         {&farms::TFarmList::Info, '\0'},
+                                                         {&TFarm::Info, 'F'},
+                                                         {&TPlan::Info, 'P'},
+                                                         {&TPlanList::Info, '\0'},
+                                                         {&TAggregatePlan::Info, 'L'},
+                                                         {&TFarmlet::Info, 'U'},
+                                                         {&TFarmletData::Info, 'u'},
+                                                         {&TSpeciesGroupList::Info, 'g'},
+                                                         {&TLocalPrices::Info, 'Z'},
+                                                         {&TCloudInfo::Info, '\0'},
+                                                         {&TForecast::Info, '\0'},
+                                                         {&TFeedList::Info, '\0'},
+                                                         {&TPastureTypeList::Info, '\0'},
+                                                         {&TPriceList::Info, '\0'},
+                                                         {&TUtilisationList::Info, '\0'},
+                                                         {&TPastureSiteList::Info, '\0'},
+                                                         {&TMatingSpreadList::Info, '\0'},
+                                                         {&TMilkContractList::Info, '\0'},
+                                                         {&TTaxYearList::Info, '\0'},
+                                                         {&TContractLists::Info, '\0'},
+                                                         {&TDairyBreeding::Info, '\0'},
+                                                         {&TTarget::Info, '\0'},
+                                                         {&TExclusions::Info, '\0'},
+                                                         {&TDSMInfo::Info, '\0'},
+                                                         {&TDairyShare::Info, '\0'},
+                                                         {&TDairyShareList::Info, '\0'},
+                                                         {&TExpensePlan::Info, '\0'},
+                                                         {&TExpensePlanList::Info, '\0'},
+                                                         {&TProxy::Info, '\0'},
+                                                         {&TPastureLibrary::Info, '\0'},
+                                                         {&TMobCluster::Info, '\0'},
+                                                         {&TPaddockList::Info, '\0'},
+                                                         {&TCoverEventList::Info, '\0'},
+                                                         {&TCoverLog::Info, '\0'},
+                                                         {&TDecayList::Info, '\0'},
+                                                         {&TQAIssueList::Info, '\0'},
+                                                         {&TOldCoverData::Info, '\0'},
+                                                         {&TMonthlyReportData::Info, '\0'},
+                                                         {&TFeedWedge::Info, '\0'},
+                                                         {&TPastureModel::Info, '\0'},
+                                                         {&TMultiBlockPastureModel::Info, '\0'},
+                                                         {&TOverseerPlanFields::Info, '\0'},
+                                                         {&TEnterpriseList::Info, '\0'},
+                                                         {&TSupplementList::Info, '\0'},
+                                                         {&TPlanCalvingYearList::Info, '\0'},
+                                                         {&TPastoralBlockList::Info, '\0'},
+                                                         {&TBlocks::Info, '\0'}};
+    TFarm farm(nullptr);
+    for (const auto& [info, code] : classes) {
+        SCOPED_TRACE(info->Name);
+        EXPECT_EQ(ClassRegistry::Instance().Find(info->Name), info);
+        EXPECT_EQ(info->TypeCode, code);
+        const ChildTable& table = info->Table();
+        std::set<std::string> names;
+        std::set<std::int32_t> ids;
+        for (const ChildRow& row : table.Rows()) {
+            EXPECT_TRUE(names.insert(std::string(row.Name)).second)
+                << "duplicate child " << row.Name;
+            EXPECT_TRUE(ids.insert(row.ID).second) << "duplicate ID " << row.ID;
+        }
+        for (TUndoObject* parent :
+             {static_cast<TUndoObject*>(nullptr), static_cast<TUndoObject*>(&farm)}) {
+            auto object = info->Create(parent);
+            ASSERT_NE(object, nullptr);
+            EXPECT_EQ(&object->Table(), &table);
+            EXPECT_EQ(object->Code(), code);
+            for (const ChildRow& row : table.Rows()) {
+                if (row.Get) {
+                    EXPECT_NE(row.Get(*object), nullptr) << row.Name;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace verdane::test

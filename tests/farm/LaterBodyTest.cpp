@@ -1,0 +1,77 @@
+#include "farm/LaterBody.h"
+
+#include "farm/FeedList.h"
+#include "farm/Forecast.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/MemoryStream.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace verdane::test {
+namespace {
+
+TEST(LaterBody, SkipJSONValuePassesOverOneValue) {
+    struct Case {
+        const char* name;
+        const char* json;
+        char result;
+        const char* rest;
+    };
+    const Case cases[] = {{"number", " 12, \"b\": 1}", '\0', " \"b\": 1}"},
+                          {"last number", " 12}", '}', ""},
+                          {"text", " \"a,b\", \"c\": 2}", '\0', " \"c\": 2}"},
+                          {"object", " {\"x\": [1, {\"y\": 2}]}, \"c\": 2}", '\0', ", \"c\": 2}"},
+                          {"array", " [1, [2, 3], {\"z\": 4}], \"c\": 2}", '\0', ", \"c\": 2}"},
+                          {"empty array", " []}", '\0', "}"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryStream s{std::string_view(c.json)};
+        EXPECT_EQ(SkipJSONValue(s), c.result);
+        EXPECT_EQ(s.AsString().substr(s.Position()), c.rest);
+    }
+    MemoryStream truncated{std::string_view(" {\"x\": [1, 2")};
+    EXPECT_THROW(SkipJSONValue(truncated), StreamReadError);
+}
+
+TEST(LaterBody, ObjectsWithoutChildrenWriteAnEmptyJSONObject) {
+    TForecast forecast(nullptr);
+    EXPECT_EQ(forecast.ToJSON(), "{}\r\n");
+    MemoryStream s{std::string_view("{\"days\": [1, 2], \"site\": {\"a\": 1}}")};
+    EXPECT_EQ(forecast.ReadJSON(s), '\0');
+    EXPECT_EQ(s.Remaining(), 0u);
+}
+
+TEST(LaterBody, ListsWithoutAnItemClassPassOverTheirStoredItems) {
+    TFeedList feeds(nullptr);
+    MemoryStream json{
+        std::string_view("[{\"name\": \"Hay\"}, {\"name\": \"Silage\"}], \"next\": 1}")};
+    EXPECT_EQ(feeds.ReadJSON(json), '\0');
+    EXPECT_EQ(json.AsString().substr(json.Position()), ", \"next\": 1}");
+    EXPECT_EQ(feeds.Count(), 0);
+
+    MemoryStream tagged;
+    tagged.WriteUInt8(2);
+    tagged.WriteUInt8(9);
+    tagged.Seek(0);
+    feeds.ReadStream2(tagged);
+    EXPECT_EQ(feeds.Count(), 0);
+
+    MemoryStream written;
+    feeds.WriteStream2(written);
+    EXPECT_EQ(written.Size(), feeds.Size());
+    EXPECT_EQ(written.Bytes(), std::vector<std::uint8_t>{0});
+}
+
+TEST(LaterBody, TheLegacyFormIsRefusedBothWays) {
+    TForecast forecast(nullptr);
+    TFeedList feeds(nullptr);
+    MemoryStream s;
+    EXPECT_THROW(forecast.WriteStream(s), AbstractError);
+    EXPECT_THROW(feeds.WriteStream(s), AbstractError);
+    EXPECT_THROW(feeds.ReadStream(s), AbstractError);
+}
+
+}  // namespace
+}  // namespace verdane::test
