@@ -14,6 +14,7 @@
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "farm/PlanFinancialPeriodList.h"
+#include "farm/StockPeriodListSet.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -525,6 +526,25 @@ TEST(Farm, FarmOfATemporaryUKRootStartsInJanuary) {
     TFarm& farm = *root.AddFarm();
     EXPECT_EQ(farm.FarmCal()->Run()->Start1Month(), 1);
     EXPECT_EQ(farm.FarmCal()->Display()->Start1Month(), 1);
+}
+
+TEST(Farm, GeneralOptionsReachTheFarmAndTheRoot) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    TFarmData root(nullptr);
+    TFarm& farm = *root.AddFarm();
+    TPlan& plan = *farm.Plan();
+    plan.StockPeriods().AllUnits().EnsureFilled();
+    farm.Image().GetBitmap();
+    farm.General().SetLongTerm(true);
+    EXPECT_FALSE(farm.Image().Intact());
+    EXPECT_FALSE(plan.StockPeriods().AllUnits().Intact());
+    plan.StockPeriods().AllUnits().EnsureFilled();
+    farm.General().SetPriceIndex(2);
+    EXPECT_FALSE(plan.StockPeriods().AllUnits().Intact());
+    farm.General().SetLastUsedFileName("/farms/hill/Hill.vdnd");
+    EXPECT_EQ(root.LastUsedDir(), "/farms/hill/");
+    EXPECT_EQ(root.CloudUserName(), "");
 }
 
 TEST(Farm, ReadOnlySessionMakesEveryFarmReadOnly) {
