@@ -89,9 +89,25 @@ public:
     void WriteStream2(MemoryStream& s) override;
     void ReadStream2(MemoryStream& s) override;
     std::size_t Size() const override;
-    // The legacy form of the whole farm file is not built yet: both raise the abstract-call error.
+    // The legacy form of the whole farm file is not built yet: both raise the abstract-call error
+    // (reading checks the header first).
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
+    // JSON: writing stamps SavedBy with this program's version text; reading applies the
+    // post-read steps and puts the readers' file version back in every outcome.
+    void WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
+                   std::string_view code) override;
+    char ReadJSON(MemoryStream& s) override;
+
+    // Reads a farm file of any readable form (FarmFile.cpp). The file names follow the path
+    // opened, not what the file held; the farm counts as saved unless it was converted.
+    void LoadFromFile(const std::string& fileName) override;
+    // A load with `padding` words in front of the header (cache files); an empty stored name
+    // becomes `farmName`. Padding and the name go back to 0 and empty in every outcome.
+    void LoadFromFileWithPadding(const std::string& fileName, std::string_view farmName,
+                                 int padding);
+    // The zipped tagged form with `padding` words; SavedBy and Saved are left alone.
+    void SaveToFileWithPadding(const std::string& fileName, int padding);
 
     // FarmAccess, ExchangeOwner, GeneralFarmAccess and StockFarmAccess.
     TCalendar* FarmCal() override { return FCal.get(); }
@@ -243,6 +259,9 @@ public:
 
 private:
     std::int32_t lastRunMonthCode() const;
+    // After the children of the tagged or JSON form: references resolved, the name rule and the
+    // capital-value month; the working plan's breeding values resolve after the tagged form only.
+    void afterRead(bool tagged);
     void hookCalendarRanges();
 
     TUndoBoolean FSaved{nullptr};

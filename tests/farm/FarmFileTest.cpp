@@ -1,0 +1,418 @@
+#include "farm/FarmFile.h"
+
+#include "Common/Calendar.h"
+#include "Common/FileVersion.h"
+#include "Common/ProductInfo.h"
+#include "FarmTestSupport.h"
+#include "farm/FarmContext.h"
+#include "farm/FarmData.h"
+#include "farm/Farm.h"
+#include "farm/General.h"
+#include "farm/OpenFarmList.h"
+#include "farm/Plan.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/FileIO.h"
+#include "platform/rtl/MemoryStream.h"
+#include "platform/zip/Zip.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace verdane::test {
+namespace {
+
+using verdane::testing::ScratchFolder;
+
+constexpr std::uint32_t TaggedMarker = 0x03044554;
+
+// A small farm with values in several of its children.
+void fillFarm(TFarm& farm) {
+    farm.SetName("Hill");
+    farm.SetScenarioName("Base");
+    farm.SetMaxConc(42.5f);
+    farm.SetTerrain(3);
+    farm.SetAgHubID("hub-7");
+    farm.SetAllowWedge(true);
+    farm.Context().SetRegion(7);
+    farm.General().SetLongTerm(true);
+    farm.Plan()->SetScheduleIndex(2);
+}
+
+std::int32_t lastRunMonth(TFarm& farm) {
+    return farm.FarmCal()->Run()->Months().Last()->Code();
+}
+
+std::string fileText(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The tagged form of `farm` in its zip container, with the file version and file-type code of
+// its header replaced.
+std::string taggedFile(TFarm& farm, std::int16_t version, std::int32_t fileCode) {
+    MemoryStream body;
+    body.WriteUInt32(TaggedMarker);
+    const std::size_t header = body.Size();
+    farm.WriteStream2(body);
+    std::vector<std::uint8_t> bytes = body.Bytes();
+    MemoryStream patch;
+    patch.WriteInt16(version);
+    patch.WriteInt32(fileCode);
+    std::copy(patch.Bytes().begin(), patch.Bytes().end(), bytes.begin() + header);
+    const std::vector<std::uint8_t> zipped = ZipOneEntry("data", bytes);
+    return std::string(zipped.begin(), zipped.end());
+}
+
+struct SaveForm {
+    const char* name;
+    const char* fileName;
+    std::function<void(TFarm&, const std::string&)> save;
+};
+
+const std::vector<SaveForm>& saveForms() {
+    static const std::vector<SaveForm> forms = {
+        {"zipped tagged", "Hill.vdnd", [](TFarm& f, const std::string& p) { f.SaveToZipFile2(p); }},
+        {"JSON", "Hill.json", [](TFarm& f, const std::string& p) { f.SaveToJSONFile(p, ""); }},
+        {"zipped JSON", "Hill.zjson",
+         [](TFarm& f, const std::string& p) { f.SaveToZippedJSONFile(p, ""); }},
+    };
+    return forms;
+}
+
+TEST(FarmFile, FileNameWithoutFoldersSplitsAtBothSlashes) {
+    const struct {
+        const char* path;
+        const char* expected;
+    } rows[] = {
+        {"C:\\Farms\\Hill Jun0210.vdnd", "Hill Jun0210.vdnd"},
+        {"/home/a/Hill.vdnd", "Hill.vdnd"},
+        {"C:/Farms\\2024/Hill.json", "Hill.json"},
+        {"D:\\x/y\\Hill.vdnd", "Hill.vdnd"},
+        {"Hill.vdnd", "Hill.vdnd"},
+        {"folder/", ""},
+        {"", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(FileNameWithoutFolders(row.path), row.expected);
+    }
+}
+
+TEST(FarmFile, EachFormRoundTripsThroughTheRoot) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    for (const SaveForm& form : saveForms()) {
+        SCOPED_TRACE(form.name);
+        const std::string path = folder / form.fileName;
+        TFarm source(nullptr);
+        fillFarm(source);
+        source.SetFileNameWithPath(path);
+        source.SetFileName(form.fileName);
+        form.save(source, path);
+
+        TFarmData root(nullptr);
+        TFarm& farm = OpenFarmFile(root, path);
+        EXPECT_EQ(root.Farms().Count(), 1);
+        EXPECT_EQ(root.Current(), &farm);
+        EXPECT_FALSE(farm.Loading());
+        EXPECT_TRUE(farm.Saved());
+        EXPECT_EQ(ReadFileVersion(), CurrentFileVersion);
+        EXPECT_EQ(farm.Name(), "Hill");
+        EXPECT_EQ(farm.ScenarioName(), "Base");
+        EXPECT_EQ(farm.MaxConc(), 42.5f);
+        EXPECT_EQ(farm.Terrain(), 3);
+        EXPECT_EQ(farm.AgHubID(), "hub-7");
+        EXPECT_TRUE(farm.AllowWedge());
+        EXPECT_EQ(farm.Context().Region(), 7);
+        EXPECT_TRUE(farm.General().LongTerm());
+        ASSERT_EQ(farm.Plans().Count(), 1);
+        EXPECT_EQ(farm.Plan()->ScheduleIndex(), 2);
+        EXPECT_EQ(farm.FileNameWithPath(), path);
+        EXPECT_EQ(farm.FileName(), form.fileName);
+        EXPECT_EQ(farm.ToJSON(), source.ToJSON());
+    }
+}
+
+TEST(FarmFile, FileNamesFollowThePathOpenedNotTheFileContent) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    TFarm source(nullptr);
+    fillFarm(source);
+    source.SetFileNameWithPath("C:\\Old\\Elsewhere.vdnd");
+    source.SetFileName("Elsewhere.vdnd");
+    const std::string path = folder / "Moved.vdnd";
+    source.SaveToZipFile2(path);
+
+    TFarmData root(nullptr);
+    TFarm& farm = OpenFarmFile(root, path);
+    EXPECT_EQ(farm.FileNameWithPath(), path);
+    EXPECT_EQ(farm.FileName(), "Moved.vdnd");
+}
+
+TEST(FarmFile, AnEmptyNameComesFromTheFileNameWithoutTheMonthStamp) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    const struct {
+        const char* label;
+        const char* storedFileName;
+        const char* openedFileName;
+        const char* expected;
+    } rows[] = {
+        {"stored name wins", "Ridge Jun0210.vdnd", "Copy.vdnd", "Ridge "},
+        {"stored name without stamp", "Ridge.vdnd", "Copy.vdnd", "Ridge"},
+        {"nothing stored: the file opened", "", "Smith Farm Mar0512.vdnd", "Smith Farm "},
+        {"nothing stored, no stamp", "", "Plain.json", "Plain"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        TFarm source(nullptr);
+        source.SetFileName(row.storedFileName);
+        const std::string path = folder / row.openedFileName;
+        source.SaveToZipFile2(path);
+        TFarmData root(nullptr);
+        EXPECT_EQ(OpenFarmFile(root, path).Name(), row.expected);
+    }
+}
+
+TEST(FarmFile, CapValMonthCodeBecomesTheLastRunMonth) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    for (const SaveForm& form : saveForms()) {
+        SCOPED_TRACE(form.name);
+        TFarm source(nullptr);
+        source.FarmCal()->Run()->SetStart1Code(201906);
+        source.SetCapValMonthCode(201801);
+        const std::string path = folder / form.fileName;
+        form.save(source, path);
+        TFarmData root(nullptr);
+        TFarm& farm = OpenFarmFile(root, path);
+        EXPECT_EQ(farm.CapValMonthCode(), 202005);
+        EXPECT_EQ(farm.CapValMonthCode(), lastRunMonth(farm));
+    }
+}
+
+TEST(FarmFile, SavedIsTheOppositeOfConverted) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    TFarm source(nullptr);
+    fillFarm(source);
+    const std::string path = folder / "Hill.vdnd";
+    source.SaveToZipFile2(path);
+    const struct {
+        bool converted;
+        bool saved;
+    } rows[] = {{false, true}, {true, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.converted);
+        TFarm farm(nullptr);
+        farm.SetConverted(row.converted);
+        farm.SetSaved(!row.saved);
+        farm.LoadFromFile(path);
+        EXPECT_EQ(farm.Saved(), row.saved);
+    }
+}
+
+TEST(FarmFile, JSONStampsThisProgramsVersionText) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    TFarm source(nullptr);
+    source.SetSavedBy("6.3.10");
+    const std::string path = folder / "Hill.json";
+    source.SaveToJSONFile(path, "");
+    EXPECT_EQ(source.SavedBy(), GetVersionString());
+    TFarmData root(nullptr);
+    EXPECT_EQ(OpenFarmFile(root, path).SavedBy(), GetVersionString());
+}
+
+TEST(FarmFile, XMLFormHasTheFarmRootTag) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    TFarm farm(nullptr);
+    fillFarm(farm);
+    const std::string path = folder / "Hill.xml";
+    farm.SaveToXMLFile(path, "Farm");
+    const std::string text = fileText(path);
+    EXPECT_EQ(text, farm.ToXML("Farm"));
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+    EXPECT_NE(text.find("<Farm>"), std::string::npos);
+    EXPECT_NE(text.find("</Farm>"), std::string::npos);
+}
+
+TEST(FarmFile, CacheFilesLoadWithTheirPaddingAndGivenName) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    TFarm source(nullptr);
+    source.SetScenarioName("Base");
+    const std::string path = folder / "cache.vdnd";
+    source.SaveToFileWithPadding(path, 1);
+    EXPECT_EQ(source.Padding(), 0);
+
+    TFarm padded(nullptr);
+    padded.LoadFromFileWithPadding(path, "Cloud Farm", 1);
+    EXPECT_EQ(padded.Name(), "Cloud Farm");
+    EXPECT_EQ(padded.ScenarioName(), "Base");
+    EXPECT_EQ(padded.Padding(), 0);
+    EXPECT_EQ(padded.TmpName(), "");
+    EXPECT_TRUE(padded.Saved());
+
+    // Without padding the padding word is read as the header: the file-type message.
+    TFarm unpadded(nullptr);
+    std::string error;
+    try {
+        unpadded.LoadFromFile(path);
+    } catch (const FileError& e) {
+        error = e.what();
+    }
+    const std::string start = TProductInfo::Name() + " cannot open ";
+    EXPECT_EQ(error.substr(0, start.size()), start);
+    EXPECT_EQ(error.size() >= 7 ? error.substr(error.size() - 7) : error, " files.");
+    EXPECT_FALSE(unpadded.Loading());
+    EXPECT_EQ(ReadFileVersion(), CurrentFileVersion);
+
+    const std::string plain = folder / "plain.vdnd";
+    source.SaveToZipFile2(plain);
+    TFarm wrongPadding(nullptr);
+    EXPECT_THROW(wrongPadding.LoadFromFileWithPadding(plain, "Cloud Farm", 1), FileError);
+    EXPECT_EQ(wrongPadding.Padding(), 0);
+    EXPECT_EQ(wrongPadding.TmpName(), "");
+    EXPECT_FALSE(wrongPadding.Loading());
+    EXPECT_EQ(ReadFileVersion(), CurrentFileVersion);
+}
+
+TEST(FarmFile, TaggedHeaderVersionsAndFileTypes) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    TFarm source(nullptr);
+    fillFarm(source);
+    const struct {
+        const char* label;
+        std::int16_t version;
+        std::int32_t fileCode;
+        std::string error;
+    } rows[] = {
+        {"current", 8002, 17, ""},
+        {"newer tagged file opens", 8003, 17, ""},
+        {"older tagged file opens", 6500, 17, ""},
+        {"another product", 8002, 99,
+         TProductInfo::Name() + " cannot open " + TProductInfo::FileTypeName(99) + " files."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        const std::string path = folder.write("Hill.vdnd", taggedFile(source, row.version, row.fileCode));
+        TFarmData root(nullptr);
+        std::string error;
+        try {
+            EXPECT_EQ(OpenFarmFile(root, path).Name(), "Hill");
+        } catch (const FileError& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, row.error);
+        EXPECT_EQ(root.Farms().Count(), row.error.empty() ? 1 : 0);
+        EXPECT_EQ(ReadFileVersion(), CurrentFileVersion);
+    }
+}
+
+// A root with one open, edited farm that failed opens must leave alone.
+class RootWithOtherFarm {
+public:
+    RootWithOtherFarm() : m_other(*m_root.AddFarm()) {
+        fillFarm(m_other);
+        m_other.SetName("Other");
+        m_before = m_other.ToJSON();
+    }
+
+    // Opening a bad file: the error is the file error, the new farm is closed, and the other
+    // farm is still current and unchanged.
+    void expectFailedOpen(const std::string& path) {
+        EXPECT_THROW(OpenFarmFile(m_root, path), FileError);
+        ASSERT_EQ(m_root.Farms().Count(), 1);
+        EXPECT_EQ(m_root.Farms().GetFarm(0), &m_other);
+        EXPECT_EQ(m_root.Current(), &m_other);
+        EXPECT_FALSE(m_other.Saved());
+        EXPECT_FALSE(m_other.Loading());
+        EXPECT_FALSE(m_other.Suspended());
+        EXPECT_EQ(m_other.ToJSON(), m_before);
+        EXPECT_EQ(ReadFileVersion(), CurrentFileVersion);
+    }
+
+private:
+    TFarmData m_root{nullptr};
+    TFarm& m_other;
+    std::string m_before;
+};
+
+TEST(FarmFile, FilesThatAreNoFarmCloseOnlyTheirFarm) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    TFarm xml(nullptr);
+    const struct {
+        const char* label;
+        std::string bytes;
+    } rows[] = {
+        {"empty", ""},
+        {"XML form", xml.ToXML("Farm")},
+        {"text", "not a farm at all"},
+        {"zip signature only", std::string("PK\x03\x04", 4) + std::string(40, '\0')},
+        {"legacy version too old", std::string("\x6F\x17", 2) + std::string(20, '\0')},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        RootWithOtherFarm root;
+        root.expectFailedOpen(folder.write("bad.vdnd", row.bytes));
+    }
+}
+
+TEST(FarmFile, EveryTruncationOfASavedFarmClosesOnlyThatFarm) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    TFarm source(nullptr);
+    fillFarm(source);
+    for (const SaveForm& form : saveForms()) {
+        SCOPED_TRACE(form.name);
+        const std::string whole = folder / form.fileName;
+        form.save(source, whole);
+        const std::string bytes = fileText(whole);
+        // Cutting only the line end after the closing brace leaves a whole JSON farm.
+        const std::size_t complete = bytes.find_last_not_of("\r\n") + 1;
+        ASSERT_GT(complete, 100u);
+        // Every cut of a small file; of a large one the first and last 64 and every seventh.
+        const bool large = complete > 4000;
+        RootWithOtherFarm root;
+        for (std::size_t length = 0; length < complete; ++length) {
+            if (large && length >= 64 && length + 64 < complete && length % 7 != 0) continue;
+            SCOPED_TRACE(length);
+            root.expectFailedOpen(folder.write("cut.vdnd", bytes.substr(0, length)));
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
+TEST(FarmFile, AFailedLoadStillResumesChangeNotification) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    const std::string path = folder.write("bad.vdnd", "not a farm at all");
+    TFarm farm(nullptr);
+    EXPECT_THROW(farm.LoadFromFile(path), FileError);
+    EXPECT_FALSE(farm.Suspended());
+    EXPECT_FALSE(farm.Loading());
+    EXPECT_EQ(ReadFileVersion(), CurrentFileVersion);
+}
+
+}  // namespace
+}  // namespace verdane::test
