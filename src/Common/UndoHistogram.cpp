@@ -19,9 +19,10 @@ namespace {
 
 // The seed of the random whole-animal adjustments, so that the same bins always come out alike.
 constexpr std::uint32_t DiscreteSeed = 31101963;
-// Bounds that keep absurd requests from running for ever: a whole-bin shift of the carry loop
-// (beyond 2^24 a single carry no longer steps down at all) and the bins of a normal fill.
-constexpr float MaxShiftBins = 100000.0f;
+// Bounds that keep absurd requests from running for ever: the whole-bin steps of the carry loop
+// (each step walks the bins and leaves a hidden item for undo, so the cost grows with the square
+// of the steps; beyond 2^24 the carry would not step down at all) and the bins of a normal fill.
+constexpr float MaxShiftBins = 1000.0f;
 constexpr std::int64_t MaxNormalBins = 10000;
 
 float addSingle(float sum, float x) { return static_cast<float>(static_cast<double>(sum) + static_cast<double>(x)); }

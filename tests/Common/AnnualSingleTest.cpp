@@ -2,6 +2,7 @@
 
 #include "Common/UndoClock.h"
 #include "Common/UndoList.h"
+#include "HostileInput.h"
 #include "TestTree.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
@@ -282,7 +283,7 @@ TEST_F(AnnualTest, StoredForms) {
               "    }\r\n"
               "  ]\r\n"
               "}\r\n");
-    EXPECT_NO_THROW((void)nlohmann::json::parse(json));
+    EXPECT_TRUE(nlohmann::json::accept(json));
     TProfileOwner copy(&root);
     MemoryStream text(json);
     copy.ReadJSON(text);
@@ -310,6 +311,33 @@ TEST_F(AnnualTest, StoredForms) {
     MemoryStream hostile(std::vector<std::uint8_t>{0x00, 0x00, 0x00, 0x40, 0x01});
     TAnnualSingle rejected(&root);
     EXPECT_THROW(rejected.ReadStream(hostile), StreamReadError);
+}
+
+TEST_F(AnnualTest, GarbageEndsInTheSystemsErrorsAndTheSeriesStillAnswers) {
+    auto into = [this](void (*read)(TProfileOwner&, MemoryStream&)) {
+        return [this, read](MemoryStream& s) {
+            TProfileOwner owner(&root);
+            read(owner, s);
+            owner.energy.GetByMonth(2, 0);
+            owner.energy.Mean();
+            owner.energy.AsString();
+        };
+    };
+    auto legacyRead = [](TProfileOwner& owner, MemoryStream& s) { owner.energy.ReadStream(s); };
+    auto taggedRead = [](TProfileOwner& owner, MemoryStream& s) { owner.ReadStream2(s); };
+    auto jsonRead = [](TProfileOwner& owner, MemoryStream& s) { owner.ReadJSON(s); };
+    feedBinaryGarbage(into(legacyRead));
+    feedBinaryGarbage(into(taggedRead));
+    feedJsonGarbage(into(jsonRead));
+
+    TProfileOwner valid(&root);
+    for (int i = 0; i < 8; ++i) valid.energy.SetValueAt(1 + 40 * i, static_cast<float>(i + 1));
+    MemoryStream legacy;
+    valid.energy.WriteStream(legacy);
+    feedMutations(legacy.Bytes(), into(legacyRead));
+    MemoryStream tagged;
+    valid.WriteStream2(tagged);
+    feedMutations(tagged.Bytes(), into(taggedRead));
 }
 
 }  // namespace

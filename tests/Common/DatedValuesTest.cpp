@@ -2,6 +2,7 @@
 
 #include "Common/UndoClock.h"
 #include "Common/UndoList.h"
+#include "HostileInput.h"
 #include "TestTree.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/DateTime.h"
@@ -229,7 +230,7 @@ TEST_F(DatedTest, StoredForms) {
               "    }\r\n"
               "  ]\r\n"
               "}\r\n");
-    EXPECT_NO_THROW((void)nlohmann::json::parse(json));
+    EXPECT_TRUE(nlohmann::json::accept(json));
     TTemporalSingle fromJson(&root);
     MemoryStream text(json);
     fromJson.ReadJSON(text);
@@ -258,6 +259,33 @@ TEST_F(DatedTest, StoredForms) {
         TTemporalSingle rejected(&root);
         EXPECT_THROW(rejected.ReadStream(hostile), StreamReadError);
     }
+}
+
+TEST_F(DatedTest, GarbageEndsInTheSystemsErrors) {
+    auto into = [this](void (*read)(TTemporalSingle&, MemoryStream&)) {
+        return [this, read](MemoryStream& s) {
+            TTemporalSingle series(&root);
+            read(series, s);
+            series.GetByMonth(190001);
+            series.AnyInRange(-10, 10);
+            series.SetByDate(44000, 1);
+        };
+    };
+    auto legacyRead = [](TTemporalSingle& series, MemoryStream& s) { series.ReadStream(s); };
+    auto taggedRead = [](TTemporalSingle& series, MemoryStream& s) { series.ReadStream2(s); };
+    auto jsonRead = [](TTemporalSingle& series, MemoryStream& s) { series.ReadJSON(s); };
+    feedBinaryGarbage(into(legacyRead));
+    feedBinaryGarbage(into(taggedRead));
+    feedJsonGarbage(into(jsonRead));
+
+    TTemporalSingle valid(&root);
+    for (int i = 0; i < 6; ++i) valid.SetByDate(44000.5 + i, static_cast<float>(i + 1));
+    MemoryStream legacy;
+    valid.WriteStream(legacy);
+    feedMutations(legacy.Bytes(), into(legacyRead));
+    MemoryStream tagged;
+    valid.WriteStream2(tagged);
+    feedMutations(tagged.Bytes(), into(taggedRead));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Common/AnnualSingle.h"
 #include "Common/UndoClock.h"
+#include "HostileInput.h"
 #include "TestTree.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
@@ -200,7 +201,7 @@ TEST_F(TwelveMonthTest, TaggedJsonAndXmlForms) {
               "{\r\n  \"jan\": 1,\r\n  \"feb\": 1,\r\n  \"mar\": 1,\r\n  \"apr\": 1,\r\n  \"may\": 1,\r\n"
               "  \"jun\": 1,\r\n  \"jul\": 1,\r\n  \"aug\": 1,\r\n  \"sep\": 1,\r\n  \"oct\": 1,\r\n"
               "  \"nov\": 1,\r\n  \"dec\": 2.5\r\n}\r\n");
-    EXPECT_NO_THROW((void)nlohmann::json::parse(json));
+    EXPECT_TRUE(nlohmann::json::accept(json));
     TUndoSingle12 fromJson(&root);
     MemoryStream text(json);
     fromJson.ReadJSON(text);
@@ -212,6 +213,30 @@ TEST_F(TwelveMonthTest, TaggedJsonAndXmlForms) {
     for (int i = 1; i <= 11; ++i) expected += "    <TUndoSingle>1</TUndoSingle>\r\n";
     expected += "    <TUndoSingle>2.5</TUndoSingle>\r\n</energy12>\r\n";
     EXPECT_EQ(xml, expected);
+}
+
+TEST_F(TwelveMonthTest, GarbageEndsInTheSystemsErrors) {
+    auto into = [this](void (*read)(TUndoSingle12&, MemoryStream&)) {
+        return [this, read](MemoryStream& s) {
+            TUndoSingle12 array(&root);
+            read(array, s);
+            array.AsString();
+        };
+    };
+    auto legacyRead = [](TUndoSingle12& array, MemoryStream& s) { array.ReadStream(s); };
+    auto singleRead = [](TUndoSingle12& array, MemoryStream& s) { array.ReadAsSingle(s); };
+    auto taggedRead = [](TUndoSingle12& array, MemoryStream& s) { array.ReadStream2(s); };
+    auto jsonRead = [](TUndoSingle12& array, MemoryStream& s) { array.ReadJSON(s); };
+    feedBinaryGarbage(into(legacyRead));
+    feedBinaryGarbage(into(singleRead));
+    feedBinaryGarbage(into(taggedRead));
+    feedJsonGarbage(into(jsonRead));
+
+    TUndoSingle12 valid(&root);
+    for (int i = 1; i <= 12; ++i) valid.SetValue(i, static_cast<float>(i));
+    MemoryStream tagged;
+    valid.WriteStream2(tagged);
+    feedMutations(tagged.Bytes(), into(taggedRead));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Common/MonthlyCashSingle.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoList.h"
+#include "HostileInput.h"
 #include "TestTree.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/DateTime.h"
@@ -691,7 +692,7 @@ TEST_F(DailyTest, JsonFormHoldsTheArrayUnderTheSeriesKey) {
               "    }\r\n"
               "  ]\r\n"
               "}\r\n");
-    EXPECT_NO_THROW((void)nlohmann::json::parse(json));
+    EXPECT_TRUE(nlohmann::json::accept(json));
 
     TDailyOwner copy(&root);
     copy.flags.SetValueAt(4, true);
@@ -816,6 +817,49 @@ TEST_F(DailyTest, MonthlyMoneyCopiesToDailyInTheDisplayCurrency) {
         farm.prices.CopyToDaily(daily, 0);
     }
     EXPECT_EQ(daily.GetValueAt(day(2020, 6, 5)), 35.23500061035156f);
+}
+
+TEST_F(DailyTest, GarbageEndsInTheSystemsErrorsAndTheSeriesStillAnswer) {
+    // Each round reads into a fresh owner, then asks its series for values over spans, which
+    // also searches lists that a hostile stream left out of order.
+    auto into = [this](void (*read)(TDailyOwner&, MemoryStream&)) {
+        return [this, read](MemoryStream& s) {
+            TDailyOwner owner(&root);
+            read(owner, s);
+            owner.growth.GetValueAt(44000);
+            owner.growth.GetTotalBetween(-20, 20);
+            owner.growth.GetTotalBetween(43990, 44030);
+            owner.flags.GetValueBetween(43990, 44030);
+            owner.codes.GetValueBetween(43990, 44030);
+            owner.codes.GetIncludes(1, 43990, 44030);
+            owner.codes.GetUniformBetween(43990, 44030);
+        };
+    };
+    auto growthRead = [](TDailyOwner& owner, MemoryStream& s) { owner.growth.ReadStream(s); };
+    auto flagsRead = [](TDailyOwner& owner, MemoryStream& s) { owner.flags.ReadStream(s); };
+    auto codesRead = [](TDailyOwner& owner, MemoryStream& s) { owner.codes.ReadStream(s); };
+    auto taggedRead = [](TDailyOwner& owner, MemoryStream& s) { owner.ReadStream2(s); };
+    auto jsonRead = [](TDailyOwner& owner, MemoryStream& s) { owner.ReadJSON(s); };
+    feedBinaryGarbage(into(growthRead));
+    feedBinaryGarbage(into(flagsRead));
+    feedBinaryGarbage(into(codesRead));
+    feedBinaryGarbage(into(taggedRead));
+    feedJsonGarbage(into(jsonRead));
+
+    TDailyOwner valid(&root);
+    for (int i = 0; i < 8; ++i) {
+        valid.growth.SetValueAt(44000 + 3 * i, static_cast<float>(i + 1));
+        valid.flags.SetValueAt(44000 + 3 * i, i % 2 == 0);
+        valid.codes.SetValueAt(44000 + 3 * i, static_cast<std::uint8_t>(i + 1));
+    }
+    MemoryStream legacy;
+    valid.growth.WriteStream(legacy);
+    feedMutations(legacy.Bytes(), into(growthRead));
+    MemoryStream tagged;
+    valid.WriteStream2(tagged);
+    feedMutations(tagged.Bytes(), into(taggedRead));
+    const std::string json = valid.ToJSON();
+    feedMutations(std::vector<std::uint8_t>(json.begin(), json.end()), into(jsonRead));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Common/UndoClock.h"
 #include "Common/UndoList.h"
+#include "HostileInput.h"
 #include "TestTree.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
@@ -218,6 +219,16 @@ TEST_F(HistTest, MeanMovesTheBinsByWholeBins) {
     EXPECT_EQ(hist.Carry(), 0.5f);
 }
 
+TEST_F(HistTest, ALongShiftWithinTheLimit) {
+    TUndoHist hist(&root);
+    hist.SetUnitsPerBin(1);
+    hist.SetData(3, 1);
+    hist.SetData(4, 2);
+    hist.SetMean(hist.Mean() + 999.5f);
+    EXPECT_EQ(bins(hist), "1002=1 1003=2");
+    EXPECT_FLOAT_EQ(hist.Carry(), 0.5f);
+}
+
 TEST_F(HistTest, AShiftMovesBinsAcrossGaps) {
     TUndoHist hist(&root);
     hist.SetUnitsPerBin(1);
@@ -307,6 +318,7 @@ TEST_F(HistTest, UnusableWidthsAndMeansRaiseAndChangeNothing) {
     hist.SetUnitsPerBin(10);
     EXPECT_THROW(hist.SetNormal(400, 0, 100), Error);
     EXPECT_THROW(hist.SetMean(1e9f), Error) << "a shift beyond any histogram";
+    EXPECT_THROW(hist.SetMean(hist.Mean() + 1000.5f * 10), Error) << "more than 1,000 whole bins";
     EXPECT_THROW(hist.SetMean(std::numeric_limits<float>::infinity()), Error);
     hist.SetUnitsPerBin(0.0001f);
     EXPECT_THROW(hist.SetNormal(400, 40, 100), Error) << "too many bins";
@@ -458,7 +470,7 @@ TEST_F(HistTest, TaggedJsonAndXmlForms) {
               "    }\r\n"
               "  ]\r\n"
               "}\r\n");
-    EXPECT_NO_THROW((void)nlohmann::json::parse(json));
+    EXPECT_TRUE(nlohmann::json::accept(json));
     TUndoHist fromJson(&root);
     MemoryStream text(json);
     fromJson.ReadJSON(text);
@@ -481,6 +493,40 @@ TEST_F(HistTest, TaggedJsonAndXmlForms) {
               "    </UndoHistItem>\r\n"
               "  </dataList>\r\n"
               "</Hist>\r\n");
+}
+
+TEST_F(HistTest, GarbageEndsInTheSystemsErrorsAlsoWhenMadeDiscrete) {
+    // Each round reads into a fresh histogram, then uses it.
+    auto into = [this](void (*read)(TUndoHist&, MemoryStream&)) {
+        return [this, read](MemoryStream& s) {
+            TUndoHist hist(&root);
+            read(hist, s);
+            hist.Count();
+            hist.Mean();
+            hist.SetDiscrete(true);
+            hist.SetMean(hist.Mean() + 25);
+        };
+    };
+    auto legacyRead = [](TUndoHist& hist, MemoryStream& s) { hist.ReadStream(s); };
+    auto taggedRead = [](TUndoHist& hist, MemoryStream& s) { hist.ReadStream2(s); };
+    auto jsonRead = [](TUndoHist& hist, MemoryStream& s) { hist.ReadJSON(s); };
+    constexpr int rounds = 1000;
+    feedBinaryGarbage(into(legacyRead), 7, rounds);
+    feedBinaryGarbage(into(taggedRead), 7, rounds);
+    feedJsonGarbage(into(jsonRead), 11, rounds);
+
+    TUndoHist valid(&root);
+    valid.SetUnitsPerBin(10);
+    valid.SetHeader("Weights");
+    valid.SetNormal(400, 40, 20);
+    MemoryStream legacy;
+    valid.WriteStream(legacy);
+    feedMutations(legacy.Bytes(), into(legacyRead), 5, rounds);
+    MemoryStream tagged;
+    valid.WriteStream2(tagged);
+    feedMutations(tagged.Bytes(), into(taggedRead), 5, rounds);
+    const std::string json = valid.ToJSON();
+    feedMutations(std::vector<std::uint8_t>(json.begin(), json.end()), into(jsonRead), 5, rounds);
 }
 
 }  // namespace
