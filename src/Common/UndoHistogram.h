@@ -72,8 +72,9 @@ private:
 // of animals, possibly fractional), and a carry in bins that shifts the whole distribution so
 // that its mean can be set exactly. Bin i stands for (i + 0.5) x width, or i x width when
 // CenterBin is set. A bin exists once a non-zero amount is set and goes when set to 0. When
-// Discrete, the amounts are kept whole where its Part says: on setting Discrete and at the end
-// of SetCount, SetNormal and CopyFromHist. Owns its values and its bin list.
+// Discrete, the amounts are made whole on setting Discrete and at the end of SetCount,
+// SetNormal and CopyFromHist only; SetData and SetMean leave fractions as they are. Owns its
+// values and its bin list.
 class TUndoHist : public TUndoObject {
 public:
     static const ClassInfo& Info;
@@ -115,11 +116,11 @@ public:
     // The bins' mean plus Carry x width.
     float Mean() const;
     // Sets the carry from the difference to the bins' mean, moving the bins by whole bins while
-    // it is above 1 or below -1. Raises Error for a width that is 0 or not a number, and for a
-    // mean that would move the bins by more than a histogram can span.
+    // it is above 1 or below -1. Raises Error, changing nothing, for a width that is 0 or not a
+    // number and for a mean that would move the bins by more than 1,000 whole bins.
     void SetMean(float x);
-    // A normal distribution of aNum animals over mean +- 4 standard deviations. Raises Error like
-    // SetMean, and when the bins would be too many.
+    // A normal distribution of aNum animals over mean +- 4 standard deviations. Raises Error,
+    // changing nothing, for a width or standard deviation of 0 and for more than 10,000 bins.
     void SetNormal(float aMean, float aStDev, float aNum);
 
     void CopyFromHist(const HistAccess& hist);
