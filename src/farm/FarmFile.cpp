@@ -4,12 +4,17 @@
 #include "Common/FileVersion.h"
 #include "Common/ProductInfo.h"
 #include "Common/UUtility.h"
+#include "Common/VerdanePersist.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
+#include "farm/Warnings.h"
 #include "platform/rtl/MemoryStream.h"
 #include "stock/BVYears.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace verdane {
 
@@ -54,6 +59,24 @@ private:
 void setFileNames(TFarm& farm, const std::string& fileName) {
     farm.SetFileNameWithPath(fileName);
     farm.SetFileName(FileNameWithoutFolders(fileName));
+}
+
+// Builds whose saves may have damaged crops and feeding.
+constexpr std::string_view FaultyBuilds[] = {"6.3.53", "6.3.54", "6.3.55", "6.3.56",
+                                             "6.3.57", "6.3.58", "6.3.59", "6.3.60"};
+
+void warnOfFaultyBuild(const std::string& savedBy) {
+    const std::string_view build = std::string_view(savedBy).substr(0, 6);
+    if (std::find(std::begin(FaultyBuilds), std::end(FaultyBuilds), build) ==
+        std::end(FaultyBuilds))
+        return;
+    // Blocks hold no crops yet, so the crop check is never asked for.
+    WarningHandler::Warn(
+        "Warning - this farm was last saved by Verdane Dairy build " + savedBy +
+        ". This version contained a problem which may have affected your crops and feeding. "
+        "\r\rYou may want to check that the correct supplements appear in the performance "
+        "screen. \r\rIf you need any help please call the helpdesk at " +
+        VerdanePersist().GetAsString("HelpdeskPhone") + ". Thanks.");
 }
 
 }  // namespace
@@ -102,6 +125,7 @@ void TFarm::LoadFromFile(const std::string& fileName) {
     }
     // After the suspension ends, since the change it passes on marks the farm unsaved.
     SetSaved(!FConverted);
+    warnOfFaultyBuild(SavedBy());
 }
 
 void TFarm::LoadFromFileWithPadding(const std::string& fileName, std::string_view farmName,

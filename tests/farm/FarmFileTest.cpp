@@ -10,6 +10,7 @@
 #include "farm/General.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
+#include "farm/Warnings.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
@@ -412,6 +413,37 @@ TEST(FarmFile, AFailedLoadStillResumesChangeNotification) {
     EXPECT_FALSE(farm.Suspended());
     EXPECT_FALSE(farm.Loading());
     EXPECT_EQ(ReadFileVersion(), CurrentFileVersion);
+}
+
+TEST(FarmFile, FilesOfFaultyBuildsWarnOnOpening) {
+    CleanProcessState clean;
+    ScratchSettings settings("[GENERAL]\nhelpdeskphone=0800 111 222\n");
+    ScratchFolder folder;
+    const auto warning = [](const std::string& build) {
+        return "Warning - this farm was last saved by Verdane Dairy build " + build +
+               ". This version contained a problem which may have affected your crops and "
+               "feeding. \r\rYou may want to check that the correct supplements appear in the "
+               "performance screen. \r\rIf you need any help please call the helpdesk at 0800 "
+               "111 222. Thanks.";
+    };
+    const struct {
+        const char* savedBy;
+        bool warns;
+    } rows[] = {{"6.3.53", true},   {"6.3.55.2", true}, {"6.3.60.14", true}, {"6.3.52.9", false},
+                {"6.3.61", false},  {"6.3.5", false},   {"8.0.2.11", false}, {"", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.savedBy);
+        TFarm source(nullptr);
+        source.SetSavedBy(row.savedBy);
+        const std::string path = folder / "Hill.vdnd";
+        source.SaveToZipFile2(path);
+        std::vector<std::string> shown;
+        const WarningHandler handler([&shown](const std::string& text) { shown.push_back(text); });
+        TFarmData root(nullptr);
+        OpenFarmFile(root, path);
+        EXPECT_EQ(shown, row.warns ? std::vector<std::string>{warning(row.savedBy)}
+                                   : std::vector<std::string>{});
+    }
 }
 
 }  // namespace
