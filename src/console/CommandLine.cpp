@@ -1,0 +1,189 @@
+#include "console/CommandLine.h"
+
+#include "Common/URLProtocol.h"
+#include "platform/rtl/CommaText.h"
+
+#include <regex>
+
+namespace verdane {
+
+namespace {
+
+std::string upperAscii(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+// The character at a 0-based index, NUL past the end.
+char charAt(const std::string& text, std::size_t index) {
+    return index < text.size() ? text[index] : '\0';
+}
+
+// Which positional items a switch in position 1 or 2 clears.
+enum class Positions : std::uint8_t {
+    SourceThenOutput,  // position 1 the source, position 2 the output file
+    BothThenOutput,    // position 1 both, position 2 the output file
+    OutputOnly,        // position 2 the output file, never the source
+};
+
+constexpr std::size_t MaxSelectionLength = 99;
+
+}  // namespace
+
+void TParamItem::SetName(const std::string& text) {
+    m_text = text;
+    m_active = !text.empty();
+}
+
+void TParamItem::Clear() {
+    m_active = false;
+    m_text.clear();
+}
+
+bool IsConsoleSwitch(std::string_view argument) {
+    if (argument.empty()) return false;
+    if (argument.front() == '-') return true;
+    if (argument.front() != '/' || argument.find('/', 1) != std::string_view::npos) return false;
+    static const std::regex forms(
+        R"(/(\?|A|F|N|Q|R|V|W|X|JZ?|MJ?|TJ?|K[MT]J?|C\?X?|C([ADMT][CGJ]?)?)"
+        R"(|[BSU](\d+|\*)|E(\d+|\*)(M(\d+|\*))?))",
+        std::regex::icase);
+    return std::regex_match(argument.begin(), argument.end(), forms);
+}
+
+void TConsoleParams::Fill(const std::vector<std::string>& arguments, std::string_view linkScheme) {
+    if (!linkScheme.empty()) {
+        m_link = URLProtocolLink(arguments, linkScheme);
+        if (m_link) return;
+    }
+    if (!arguments.empty()) m_inFile.SetName(arguments[0]);
+    if (arguments.size() > 1) m_outFile.SetName(arguments[1]);
+    // The short report form: source, output file and a report name.
+    if (arguments.size() == 3 && !IsConsoleSwitch(arguments[1]) && !IsConsoleSwitch(arguments[2])) {
+        m_report.SetName(arguments[2] == "Cover " ? std::string("Cover") : arguments[2]);
+        m_dataBandOnly.Activate();
+    }
+    readSwitches(arguments);
+    chooseOutput();
+}
+
+void TConsoleParams::readSwitches(const std::vector<std::string>& arguments) {
+    std::vector<std::string> operands;
+    std::vector<std::string> farmlets;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        if (!IsConsoleSwitch(arguments[index])) continue;
+        const std::string text = upperAscii(arguments[index]);
+        const char third = charAt(text, 2);
+        const char fourth = charAt(text, 3);
+        // The next argument is read, not consumed: it is examined again in its own turn.
+        const std::string* next = index + 1 < arguments.size() ? &arguments[index + 1] : nullptr;
+        Positions positions = Positions::SourceThenOutput;
+        switch (charAt(text, 1)) {
+        case '?': m_help.Activate(); break;
+        case 'A': m_append.Activate(); break;
+        case 'B':
+        case 'E':
+        case 'F':
+        case 'S':
+            operands.push_back(text.substr(1, MaxSelectionLength));
+            m_operands = JoinCommaText(operands);
+            positions = Positions::BothThenOutput;
+            break;
+        case 'U':
+            farmlets.push_back(text.substr(1, MaxSelectionLength));
+            m_farmlets = JoinCommaText(farmlets);
+            positions = Positions::BothThenOutput;
+            break;
+        case 'C':
+            if (third == '?') {
+                m_colHelp.SetName(next ? *next : std::string());
+                m_colHelp.Activate();
+                m_compactHelp = fourth != 'X';
+            } else {
+                if (next) m_colDump.SetName(*next);
+                switch (third) {
+                case 'A': m_interval = TColumnDumpInterval::ciAnnually; break;
+                case 'D': m_interval = TColumnDumpInterval::ciDaily; break;
+                case 'M': m_interval = TColumnDumpInterval::ciMonthly; break;
+                case 'T': m_interval = TColumnDumpInterval::ciTenDaily; break;
+                default: break;
+                }
+                m_format = TColumnDumpFormat::cfText;
+                switch (fourth) {
+                case 'C': m_format = TColumnDumpFormat::cfCSV; break;
+                case 'G': m_format = TColumnDumpFormat::cfGraph; break;
+                case 'J': m_format = TColumnDumpFormat::cfJSON; break;
+                default: break;
+                }
+            }
+            positions = Positions::BothThenOutput;
+            break;
+        case 'J':
+            m_json.Activate();
+            if (third == 'Z') m_zipped.Activate();
+            break;
+        case 'K':
+            if (third == 'M' || third == 'T') {
+                m_interval = third == 'M' ? TColumnDumpInterval::ciMonthly
+                                          : TColumnDumpInterval::ciTenDaily;
+                m_kpi.Activate();
+            }
+            m_format = fourth == 'J' ? TColumnDumpFormat::cfJSON : TColumnDumpFormat::cfText;
+            positions = Positions::OutputOnly;
+            break;
+        case 'M':
+            m_meta.Activate();
+            m_format = third == 'J' ? TColumnDumpFormat::cfJSON : TColumnDumpFormat::cfText;
+            positions = Positions::OutputOnly;
+            break;
+        case 'N': m_name.Activate(); break;
+        case 'Q': m_dataBandOnly.Activate(); break;
+        case 'R':
+            if (next) m_report.SetName(*next);
+            positions = Positions::BothThenOutput;
+            break;
+        case 'T':
+            m_tree.Activate();
+            if (third == 'J') m_format = TColumnDumpFormat::cfJSON;
+            break;
+        case 'V': m_version.Activate(); break;
+        case 'W': m_timer = true; break;
+        // Writes the farm in the program's own zipped binary form.
+        case 'X': m_vdn.Activate(); break;
+        default: continue;  // not a switch of the table: clears nothing
+        }
+        if (index == 0) {
+            if (positions != Positions::OutputOnly) m_inFile.Clear();
+            if (positions == Positions::BothThenOutput) m_outFile.Clear();
+        } else if (index == 1) {
+            m_outFile.Clear();
+        }
+    }
+}
+
+void TConsoleParams::chooseOutput() {
+    // A later item overrides an earlier one.
+    const std::pair<const TParamItem*, TCSOutput> order[] = {
+        {&m_report, TCSOutput::csReport}, {&m_colDump, TCSOutput::csColumnDump},
+        {&m_meta, TCSOutput::csMeta},     {&m_kpi, TCSOutput::csKPI},
+        {&m_json, TCSOutput::csJSON},     {&m_vdn, TCSOutput::csVdn},
+        {&m_version, TCSOutput::csVersion}, {&m_help, TCSOutput::csHelp},
+        {&m_colHelp, TCSOutput::csColHelp}, {&m_name, TCSOutput::csName},
+        {&m_tree, TCSOutput::csTree},
+    };
+    m_output = TCSOutput::csNone;
+    for (const auto& [item, output] : order)
+        if (item->Active()) m_output = output;
+    const bool needsFarm = m_output != TCSOutput::csVersion && m_output != TCSOutput::csHelp &&
+                           m_output != TCSOutput::csColHelp;
+    if (m_inFile.Inactive() && needsFarm) m_output = TCSOutput::csNone;
+    if (m_output == TCSOutput::csNone && m_inFile.Active()) m_output = TCSOutput::csOpenFile;
+}
+
+bool TConsoleParams::ConsoleAction() const {
+    return m_output != TCSOutput::csNone && m_output != TCSOutput::csOpenFile;
+}
+
+}  // namespace verdane
