@@ -1,0 +1,121 @@
+#include "console/ConsoleRunner.h"
+
+#include "Common/ProductInfo.h"
+#include "console/CommandLine.h"
+#include "console/HelpText.h"
+#include "platform/rtl/Error.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <system_error>
+
+namespace verdane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint8_t ZipSignature[] = {0x50, 0x4B, 0x03, 0x04};
+constexpr std::uint8_t TaggedSignature[] = {0x54, 0x45, 0x04, 0x03};
+// Offsets in a zip local file header.
+constexpr std::size_t ZipNameLengthOffset = 26;
+constexpr std::size_t ZipNameOffset = 30;
+constexpr std::size_t FarmHeadSize = ZipNameOffset + 4;
+
+bool startsWith(const std::vector<std::uint8_t>& bytes, const std::uint8_t (&prefix)[4]) {
+    return bytes.size() >= 4 && std::equal(prefix, prefix + 4, bytes.begin());
+}
+
+std::vector<std::uint8_t> readHead(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> head(FarmHeadSize);
+    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    head.resize(in ? head.size() : static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return head;
+}
+
+// Same file: one file by identity when both exist, else the same normalised path.
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code errorA;
+    std::error_code errorB;
+    if (fs::exists(a, errorA) && fs::exists(b, errorB)) {
+        std::error_code error;
+        return fs::equivalent(a, b, error);
+    }
+    const fs::path pathA = fs::weakly_canonical(a, errorA);
+    const fs::path pathB = fs::weakly_canonical(b, errorB);
+    if (errorA || errorB) return fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
+    return pathA == pathB;
+}
+
+// Lines end with this platform's line break.
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+void writeOutput(const std::string& name, const std::string& bytes, std::ostream& out) {
+    if (name.empty()) {
+        out << bytes;
+        out.flush();
+        return;
+    }
+    {
+        std::ofstream file(name, std::ios::binary | std::ios::trunc);
+        if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (file) file.close();
+        if (file) return;
+    }
+    std::error_code ignored;
+    fs::remove(name, ignored);
+    throw Error("Cannot write the output file \"" + name + "\".");
+}
+
+}  // namespace
+
+bool IsFarmFileContent(const std::vector<std::uint8_t>& head) {
+    if (startsWith(head, TaggedSignature)) return true;
+    if (!startsWith(head, ZipSignature) || head.size() < FarmHeadSize) return false;
+    const unsigned nameLength = head[ZipNameLengthOffset] | (head[ZipNameLengthOffset + 1] << 8);
+    return nameLength == 4 && std::equal(head.begin() + ZipNameOffset, head.begin() + FarmHeadSize,
+                                         "data");
+}
+
+void CheckOutputFile(const std::string& source, const std::string& output) {
+    if (output.empty()) return;
+    if (!source.empty() && sameFile(source, output))
+        throw Error("The output file \"" + output + "\" is the source file.");
+    std::error_code error;
+    if (fs::is_regular_file(output, error) && IsFarmFileContent(readHead(output)))
+        throw Error("The output file \"" + output + "\" is a farm file.");
+}
+
+int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, std::ostream& err) {
+    try {
+        const std::string output = params.OutFile().Name();
+        CheckOutputFile(params.InFile().Name(), output);
+        switch (params.Output()) {
+        case TCSOutput::csVersion:
+            writeOutput(output, joinLines({GetDisplayVersion()}), out);
+            return 0;
+        case TCSOutput::csHelp:
+            writeOutput(output, joinLines(HelpTextLines()), out);
+            return 0;
+        case TCSOutput::csNone:
+        case TCSOutput::csOpenFile:
+            err << "No console action was given.\n";
+            return 1;
+        default:
+            err << "This console action is not available yet.\n";
+            return 2;
+        }
+    } catch (const std::exception& e) {
+        err << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace verdane

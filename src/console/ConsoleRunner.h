@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace verdane {
+
+class TConsoleParams;
+
+// Whether the first bytes of a file are those of a farm file: a zip archive whose first entry
+// is "data", or the tagged binary form.
+bool IsFarmFileContent(const std::vector<std::uint8_t>& head);
+
+// Raises Error when the output file is the source file, or an existing farm file, so that no
+// console action writes over a farm.
+void CheckOutputFile(const std::string& source, const std::string& output);
+
+// Carries out the console action of the parsed command line. Output goes to the output file,
+// written whole at the end so that a failure leaves none behind, or to `out` when none is
+// named; messages go to `err`.
+class TVerdaneConsole {
+public:
+    // The process exit status: 0 when the action was done, 1 on a failure, 2 for an action
+    // that this build does not carry out yet.
+    int Execute(const TConsoleParams& params, std::ostream& out, std::ostream& err);
+};
+
+}  // namespace verdane
