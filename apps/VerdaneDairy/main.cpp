@@ -1,14 +1,18 @@
-// Until the console mode exists, the program shows its version and proves a sample tree
-// through every stored form.
+// Runs the console action of the command line. Started without arguments, until the window
+// program exists, it shows its version and proves a sample tree through every stored form.
 #include "Common/ProductInfo.h"
 #include "Common/SharedTypes.h"
+#include "console/CommandLine.h"
+#include "console/ConsoleRunner.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,9 +57,18 @@ int run() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     try {
-        return run();
+        const std::vector<std::string> arguments(argv + 1, argv + argc);
+        if (arguments.empty()) return run();
+        verdane::TConsoleParams params;
+        params.Fill(arguments);
+        if (!params.ConsoleAction()) {
+            std::fprintf(stderr, "This build has no window program to open a farm in.\n");
+            return 2;
+        }
+        verdane::TVerdaneConsole console;
+        return console.Execute(params, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
