@@ -1,9 +1,15 @@
 // libFuzzer target: every form the loader detects (zip, tagged, JSON, legacy) read into a tree of
 // mixed children. Bad input must end in a file or conversion error, never a crash or hang.
+#include "Common/AnnualSingle.h"
+#include "Common/Calendar.h"
 #include "Common/ChildTable.h"
+#include "Common/MonthCodeSeries.h"
 #include "Common/SharedTypes.h"
 #include "Common/StoreList.h"
 #include "Common/StoreObject.h"
+#include "Common/TwelveMonth.h"
+#include "Common/UndoDaily.h"
+#include "Common/UndoHistogram.h"
 #include "Common/UndoList.h"
 #include "Common/UndoString.h"
 #include "Common/UndoValues.h"
@@ -29,7 +35,14 @@ public:
                                        {"Texts", 5, &ChildOf<&TFuzzRoot::FTexts>},
                                        {"Pointers", 6, &ChildOf<&TFuzzRoot::FPointers>},
                                        {"Months", 7, &ChildOf<&TFuzzRoot::FMonths>},
-                                       {"Id", 8, &ChildOf<&TFuzzRoot::FId>}});
+                                       {"Id", 8, &ChildOf<&TFuzzRoot::FId>},
+                                       {"Monthly", 9, &ChildOf<&TFuzzRoot::FMonthly>},
+                                       {"Texts2", 10, &ChildOf<&TFuzzRoot::FMonthlyText>},
+                                       {"Daily", 11, &ChildOf<&TFuzzRoot::FDaily>},
+                                       {"Annual", 12, &ChildOf<&TFuzzRoot::FAnnual>},
+                                       {"Twelve", 13, &ChildOf<&TFuzzRoot::FTwelve>},
+                                       {"Hist", 14, &ChildOf<&TFuzzRoot::FHist>},
+                                       {"Cal", 15, &ChildOf<&TFuzzRoot::FCal>}});
         return table;
     }
     const ChildTable& Table() const override { return Children(); }
@@ -40,6 +53,12 @@ public:
         FTexts.ReadStream(s);
         FPointers.ReadStream(s);
         FMonths.ReadStream(s);
+        FMonthly.ReadStream(s);
+        FMonthlyText.ReadStream(s);
+        FDaily.ReadStream(s);
+        FAnnual.ReadStream(s);
+        FHist.ReadStream(s);
+        FCal.ReadStream(s);
     }
     void Resolve() { FPointers.Resolve(); }
 
@@ -52,6 +71,13 @@ private:
     TUndoPointerList FPointers{this};
     TUndoSingleArray12 FMonths{this};
     TUndoGUID FId{this};
+    TMonthlySingle FMonthly{this};
+    TMonthlyString FMonthlyText{this};
+    TDailySingle FDaily{this};
+    TAnnualSingle FAnnual{this};
+    TUndoSingle12 FTwelve{this};
+    TUndoHist FHist{this};
+    TCalendar FCal{this};
 };
 
 }  // namespace
