@@ -1,6 +1,8 @@
 #include "Common/JsonText.h"
 
 #include "platform/rtl/Cp1252.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <cstdio>
@@ -39,18 +41,11 @@ bool isValidUtf8(std::string_view text) {
     return true;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 bool readHex4(std::string_view s, std::size_t at, char32_t& value) {
     if (at + 4 > s.size()) return false;
     value = 0;
     for (std::size_t k = 0; k < 4; ++k) {
-        const int h = hexValue(s[at + k]);
+        const int h = HexDigitValue(s[at + k]);
         if (h < 0) return false;
         value = value * 16 + static_cast<char32_t>(h);
     }
@@ -58,6 +53,23 @@ bool readHex4(std::string_view s, std::size_t at, char32_t& value) {
 }
 
 }  // namespace
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::int32_t LeadingInteger(const std::string& content, std::int32_t empty) {
+    std::size_t n = 0;
+    while (n < content.size() && (content[n] == '-' || (content[n] >= '0' && content[n] <= '9'))) ++n;
+    if (n == 0) return empty;
+    int value = 0;
+    if (!TryStrToInt(content.substr(0, n), value))
+        throw ConvertError("'" + content.substr(0, n) + "' is not a valid integer value");
+    return value;
+}
 
 char ReadJSONItem(MemoryStream& s, JSONItem& item) {
     item.Content.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,14 @@ std::string UnescapeJSONText(std::string_view escaped);
 // A UTF-8 text as XML element content: & < > escaped, characters above 127 and tab, line feed
 // and carriage return as numeric character references, other control characters dropped.
 std::string EscapeXMLText(std::string_view utf8);
+
+// The value of a hexadecimal digit of either case; -1 for any other character.
+int HexDigitValue(char c);
+
+// The number spelled by the leading run of "-" and decimal digits of an item's content (so a
+// labelled "3 (Name)" yields 3); `empty` when there is no such run. Raises ConvertError for a run
+// that is no integer, such as "-" alone.
+std::int32_t LeadingInteger(const std::string& content, std::int32_t empty);
 
 // Quotes a text for JSON output.
 inline std::string QuoteJSON(std::string_view utf8) { return "\"" + EscapeJSONText(utf8) + "\""; }

@@ -30,16 +30,6 @@ std::string xmlTagOf(const TUndoObject& item) {
     return info ? info->XMLTag : "UndoObject";
 }
 
-std::int32_t leadingInteger(const std::string& content, std::int32_t empty) {
-    std::size_t n = 0;
-    while (n < content.size() && (content[n] == '-' || (content[n] >= '0' && content[n] <= '9'))) ++n;
-    if (n == 0) return empty;
-    int value = 0;
-    if (!TryStrToInt(content.substr(0, n), value))
-        throw ConvertError("'" + content.substr(0, n) + "' is not a valid integer value");
-    return value;
-}
-
 }  // namespace
 
 TUndoList::TUndoList(TUndoObject* parent, const ClassInfo* itemClass)
@@ -463,7 +453,7 @@ std::string TUndoObjectPointer::JSONContent() const {
 char TUndoObjectPointer::ReadJSON(MemoryStream& s) {
     JSONItem item;
     const char end = ReadJSONItem(s, item);
-    FIndex = leadingInteger(item.Content, -1);
+    FIndex = LeadingInteger(item.Content, -1);
     return end;
 }
 
@@ -520,7 +510,7 @@ void TUndoPointerList::ReadStream2(MemoryStream& s) {
 char TUndoPointerList::ReadJSON(MemoryStream& s) {
     const char end = ReadJSONValues(s, [](TUndoList& list, const std::string& content, bool) {
         auto* pointer = static_cast<TUndoObjectPointer*>(list.AddItem());
-        pointer->SetPIndex(leadingInteger(content, -1));
+        pointer->SetPIndex(LeadingInteger(content, -1));
     });
     SetDataList(FDataList);
     return end;

@@ -103,10 +103,9 @@ void TUndoGUID::SetAsString(std::string_view text) {
                                                   20, 22, 25, 27, 29, 31, 33, 35};
     FValue.fill(0);
     auto digit = [&](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        throw ConvertError("'" + std::string(text) + "' is not a valid GUID");
+        const int value = HexDigitValue(c);
+        if (value < 0) throw ConvertError("'" + std::string(text) + "' is not a valid GUID");
+        return value;
     };
     for (std::size_t i = 0; i < 16; ++i) {
         const std::size_t at = positions[i] - 1;

@@ -62,12 +62,8 @@ std::string leadingRun(const std::string& text, Accept accept) {
 int hexPair(const std::string& text, std::size_t at) {
     int value = 0;
     for (std::size_t k = at; k < at + 2; ++k) {
-        const char c = text[k];
-        int digit;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        else throw notInteger("$" + text.substr(at, 2));
+        const int digit = HexDigitValue(text[k]);
+        if (digit < 0) throw notInteger("$" + text.substr(at, 2));
         value = value * 16 + digit;
     }
     return value;
@@ -121,9 +117,7 @@ bool TUndoInteger::AnyPositive() const {
 char TUndoInteger::ReadJSON(MemoryStream& s) {
     JSONItem item;
     const char end = ReadJSONItem(s, item);
-    const std::string run =
-        leadingRun(item.Content, [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
-    SetValue(run.empty() ? -1 : toInteger(run));
+    SetValue(LeadingInteger(item.Content, -1));
     return end;
 }
 

@@ -38,28 +38,6 @@ constexpr std::int32_t kJuly2021 = 202107;
 constexpr std::int32_t kSeptember2021 = 202109;
 constexpr std::int32_t kDecember2021 = 202112;
 
-// Builds little-endian byte streams by hand.
-struct Bytes {
-    MemoryStream s;
-    Bytes& i32(std::int32_t v) {
-        s.WriteInt32(v);
-        return *this;
-    }
-    Bytes& u8(std::uint8_t v) {
-        s.WriteUInt8(v);
-        return *this;
-    }
-    Bytes& f32(float v) {
-        s.WriteSingle(v);
-        return *this;
-    }
-    Bytes& text(const std::string& bytes) {
-        s.WriteInt32(static_cast<std::int32_t>(bytes.size()));
-        s.Write(bytes);
-        return *this;
-    }
-    MemoryStream stream() const { return MemoryStream(s.Bytes()); }
-};
 
 // A stored object owning a series, as mobs and blocks do.
 class TSeriesOwner : public TUndoObject {

@@ -6,7 +6,10 @@
 #include "Common/UndoValues.h"
 #include "platform/rtl/MemoryStream.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace verdane::test {
 
@@ -86,6 +89,29 @@ inline void fill(TTestNode& node, const char* name, int count, float area, bool 
     node.FFlag.SetValue(flag);
     node.FWhen.SetValue(when);
 }
+
+// Builds little-endian byte streams by hand.
+struct Bytes {
+    MemoryStream s;
+    Bytes& i32(std::int32_t v) {
+        s.WriteInt32(v);
+        return *this;
+    }
+    Bytes& u8(std::uint8_t v) {
+        s.WriteUInt8(v);
+        return *this;
+    }
+    Bytes& f32(float v) {
+        s.WriteSingle(v);
+        return *this;
+    }
+    Bytes& text(const std::string& bytes) {
+        s.WriteInt32(static_cast<std::int32_t>(bytes.size()));
+        s.Write(bytes);
+        return *this;
+    }
+    MemoryStream stream() const { return MemoryStream(s.Bytes()); }
+};
 
 inline std::string hex(const std::vector<std::uint8_t>& bytes) {
     static const char digits[] = "0123456789ABCDEF";

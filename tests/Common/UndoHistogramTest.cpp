@@ -34,28 +34,6 @@ std::string bins(const TUndoHist& hist) {
     return out;
 }
 
-// Builds little-endian byte streams by hand.
-struct Bytes {
-    MemoryStream s;
-    Bytes& i32(std::int32_t v) {
-        s.WriteInt32(v);
-        return *this;
-    }
-    Bytes& u8(std::uint8_t v) {
-        s.WriteUInt8(v);
-        return *this;
-    }
-    Bytes& f32(float v) {
-        s.WriteSingle(v);
-        return *this;
-    }
-    Bytes& text(const std::string& bytes) {
-        s.WriteInt32(static_cast<std::int32_t>(bytes.size()));
-        s.Write(bytes);
-        return *this;
-    }
-    MemoryStream stream() const { return MemoryStream(s.Bytes()); }
-};
 
 // Stands in for the herd model's live-weight histogram, with the member rules the copy
 // operations rely on; the mean's carry is kept without moving bins.
