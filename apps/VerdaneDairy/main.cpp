@@ -1,58 +1,86 @@
 // Runs the console action of the command line. Started without arguments, until the window
-// program exists, it shows its version and proves a sample tree through every stored form.
-#include "Common/ProductInfo.h"
-#include "Common/SharedTypes.h"
+// program exists, it saves a small farm into a temporary folder and prints its tree outline
+// through the console, proving the way from a farm in memory to a file and back.
 #include "console/CommandLine.h"
 #include "console/ConsoleRunner.h"
-#include "platform/rtl/Error.h"
-#include "platform/rtl/MemoryStream.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/OpenFarms.h"
 
 #include <cstdio>
 #include <exception>
-#include <functional>
+#include <filesystem>
 #include <iostream>
+#include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
 
-using verdane::MemoryStream;
-using verdane::TUndoSingleArray12;
+namespace fs = std::filesystem;
 
-bool sameValues(const TUndoSingleArray12& a, const TUndoSingleArray12& b) {
-    for (int i = 1; i <= 12; ++i)
-        if (a.GetValue(i) != b.GetValue(i)) return false;
-    return true;
+// A new folder of our own under the system's temporary folder, removed with its content.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::random_device random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const fs::path candidate =
+                fs::temp_directory_path() / ("VerdaneDairy-" + std::to_string(random()));
+            if (fs::create_directory(candidate)) {
+                m_path = candidate;
+                return;
+            }
+        }
+        throw std::runtime_error("Cannot create a temporary folder.");
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+// Keeps the process root of open farms for the run.
+class ProcessRoot {
+public:
+    ProcessRoot() { verdane::InitialiseFarmData(); }
+    ~ProcessRoot() { verdane::FinaliseFarmData(); }
+    ProcessRoot(const ProcessRoot&) = delete;
+    ProcessRoot& operator=(const ProcessRoot&) = delete;
+
+    verdane::TFarmData& root() const { return *verdane::FarmData(); }
+};
+
+int runConsole(const std::vector<std::string>& arguments) {
+    verdane::TConsoleParams params;
+    params.Fill(arguments);
+    if (!params.ConsoleAction()) {
+        std::fprintf(stderr, "This build has no window program to open a farm in.\n");
+        return 2;
+    }
+    const ProcessRoot process;
+    verdane::TVerdaneConsole console(process.root());
+    return console.Execute(params, std::cout, std::cerr);
 }
 
-int run() {
-    std::printf("%s\n", verdane::GetProductVersion().c_str());
-    TUndoSingleArray12 sample(nullptr);
-    for (int i = 1; i <= 12; ++i) sample.SetValue(i, 10.8f * static_cast<float>(i));
-
-    struct Form {
-        const char* name;
-        std::function<void(MemoryStream&)> write;
-    } forms[] = {
-        {"zipped tagged", [&](MemoryStream& s) { sample.WriteStreamZipped2(s); }},
-        {"zipped legacy", [&](MemoryStream& s) { sample.WriteStreamZipped(s); }},
-        {"raw legacy", [&](MemoryStream& s) { sample.WriteStream(s); }},
-        {"zipped JSON", [&](MemoryStream& s) { sample.WriteJSONZipped(s, {}, 0, {}, {}); }},
-        {"JSON", [&](MemoryStream& s) { s.Write(sample.ToJSON()); }},
-    };
-    int failures = 0;
-    for (const Form& form : forms) {
-        MemoryStream s;
-        form.write(s);
-        s.Seek(0);
-        TUndoSingleArray12 copy(nullptr);
-        copy.ReadStreamZipped(s);
-        const bool ok = sameValues(sample, copy);
-        failures += ok ? 0 : 1;
-        std::printf("%-14s %6zu bytes  %s\n", form.name, s.Size(), ok ? "round trip ok" : "MISMATCH");
+int sampleFarmOutline() {
+    const TemporaryFolder folder;
+    const std::string path = (folder.path() / "Sample Farm.vdnd").string();
+    {
+        verdane::TFarm farm(nullptr);
+        farm.SetName("Sample Farm");
+        farm.Plan();
+        farm.SaveToZipFile2(path);
     }
-    std::printf("XML:\n%s", sample.ToXML("Sample").c_str());
-    return failures == 0 ? 0 : 1;
+    return runConsole({path, "/T"});
 }
 
 }  // namespace
@@ -60,15 +88,7 @@ int run() {
 int main(int argc, char** argv) {
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
-        if (arguments.empty()) return run();
-        verdane::TConsoleParams params;
-        params.Fill(arguments);
-        if (!params.ConsoleAction()) {
-            std::fprintf(stderr, "This build has no window program to open a farm in.\n");
-            return 2;
-        }
-        verdane::TVerdaneConsole console;
-        return console.Execute(params, std::cout, std::cerr);
+        return arguments.empty() ? sampleFarmOutline() : runConsole(arguments);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -1,9 +1,17 @@
 #include "console/ConsoleRunner.h"
 
 #include "Common/ProductInfo.h"
+#include "Common/StoreObject.h"
+#include "Common/TimeKeeper.h"
 #include "console/CommandLine.h"
 #include "console/HelpText.h"
+#include "console/OperandSource.h"
+#include "console/TreeOutline.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/FarmFile.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/MemoryStream.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -96,25 +104,86 @@ void CheckOutputFile(const std::string& source, const std::string& output) {
 int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, std::ostream& err) {
     try {
         const std::string output = params.OutFile().Name();
-        CheckOutputFile(params.InFile().Name(), output);
         switch (params.Output()) {
         case TCSOutput::csVersion:
+            CheckOutputFile(params.InFile().Name(), output);
             writeOutput(output, joinLines({GetDisplayVersion()}), out);
             return 0;
         case TCSOutput::csHelp:
+            CheckOutputFile(params.InFile().Name(), output);
             writeOutput(output, joinLines(HelpTextLines()), out);
             return 0;
         case TCSOutput::csNone:
         case TCSOutput::csOpenFile:
             err << "No console action was given.\n";
             return 1;
-        default:
+        case TCSOutput::csJSON:
+        case TCSOutput::csVdn:
+        case TCSOutput::csName:
+        case TCSOutput::csTree:
+            break;
+        case TCSOutput::csColHelp:
+        case TCSOutput::csColumnDump:
+        case TCSOutput::csMeta:
+        case TCSOutput::csKPI:
+        case TCSOutput::csReport:
             err << "This console action is not available yet.\n";
             return 2;
         }
+        CheckOutputFile(params.InFile().Name(), output);
+        TFarm& farm = OpenFarmFile(m_root, params.InFile().Name());
+        farm.SetReadOnly(true);
+        writeOutput(output, farmOutput(params, farm), out);
+        if (params.Timer()) {
+            out << "\n";
+            m_root.TimeKeeper().WriteAll(out);
+            out.flush();
+        }
+        return 0;
     } catch (const std::exception& e) {
         err << e.what() << "\n";
         return 1;
+    }
+}
+
+std::string TVerdaneConsole::farmOutput(const TConsoleParams& params, TFarm& farm) {
+    const std::unique_ptr<OperandSource> lists = MakePlanOperandSource(farm);
+    m_operands.ParseOperands(*lists, params.Operands());
+    m_operands.ParseFarmlets(*lists, params.Farmlets());
+    m_operands.Build(*lists);
+    std::string text;
+    switch (params.Output()) {
+    case TCSOutput::csJSON: {
+        if (m_operands.Count() == 0) throw Error("No operand was selected.");
+        TStoreObject& object = *m_operands.GetOperand(0).Operand;
+        if (params.Zipped().Inactive()) {
+            object.WriteJSON(text, {}, 0, {}, {});
+            return text;
+        }
+        MemoryStream zipped;
+        object.WriteJSONZipped(zipped, {}, 0, {}, {});
+        return std::string(zipped.Bytes().begin(), zipped.Bytes().end());
+    }
+    case TCSOutput::csVdn: {
+        MemoryStream zipped;
+        farm.WriteStreamZipped2(zipped);
+        return std::string(zipped.Bytes().begin(), zipped.Bytes().end());
+    }
+    case TCSOutput::csName:
+        for (int i = 0; i < m_operands.Count(); ++i)
+            text += m_operands.GetOperand(i).Operand->Name() + "\n";
+        return text;
+    case TCSOutput::csTree:
+        for (int i = 0; i < m_operands.Count(); ++i) {
+            const TConsoleOperand& operand = m_operands.GetOperand(i);
+            if (params.Format() == TColumnDumpFormat::cfJSON)
+                ShowTreeJSON(text, *lists, "", *operand.Operand, operand.Farmlet, true);
+            else
+                ShowTree(text, *lists, "", *operand.Operand, operand.Farmlet);
+        }
+        return text;
+    default:
+        throw Error("This console action is not available yet.");
     }
 }
 

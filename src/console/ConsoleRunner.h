@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/ConsoleOperandList.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -8,6 +10,8 @@
 namespace verdane {
 
 class TConsoleParams;
+class TFarm;
+class TFarmData;
 
 // Whether the first bytes of a file are those of a farm file: a zip archive whose first entry
 // is "data", or the tagged binary form.
@@ -17,14 +21,26 @@ bool IsFarmFileContent(const std::vector<std::uint8_t>& head);
 // console action writes over a farm.
 void CheckOutputFile(const std::string& source, const std::string& output);
 
-// Carries out the console action of the parsed command line. Output goes to the output file,
-// written whole at the end so that a failure leaves none behind, or to `out` when none is
-// named; messages go to `err`.
+// Carries out the console action of the parsed command line. A farm action opens the source
+// file read-only into `root`, where the farm stays; nothing is saved. Output goes to the output
+// file, written whole at the end so that a failure leaves none behind, or to `out` when none is
+// named; messages and the timer report go to `err` and `out` as the actions say.
 class TVerdaneConsole {
 public:
-    // The process exit status: 0 when the action was done, 1 on a failure, 2 for an action
-    // that this build does not carry out yet.
+    explicit TVerdaneConsole(TFarmData& root) : m_root(root) {}
+
+    // The process exit status: 0 when the action was done, 1 on a failure (its message on
+    // `err`), 2 for an action that this build does not carry out yet.
     int Execute(const TConsoleParams& params, std::ostream& out, std::ostream& err);
+
+    const TConsoleOperandList& Operands() const { return m_operands; }
+
+private:
+    // The bytes of a farm action's output.
+    std::string farmOutput(const TConsoleParams& params, TFarm& farm);
+
+    TFarmData& m_root;
+    TConsoleOperandList m_operands;
 };
 
 }  // namespace verdane

@@ -1,13 +1,19 @@
 #include "console/ConsoleRunner.h"
 
+#include "../farm/FarmTestSupport.h"
 #include "../platform/ScratchFolder.h"
 #include "Common/ProductInfo.h"
 #include "console/CommandLine.h"
 #include "console/HelpText.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/FarmFile.h"
+#include "farm/OpenFarmList.h"
 #include "platform/rtl/Error.h"
 #include "platform/zip/Zip.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <iterator>
@@ -97,17 +103,24 @@ struct RunResult {
     std::string err;
 };
 
-RunResult execute(const std::vector<std::string>& arguments) {
+RunResult execute(TFarmData& root, const std::vector<std::string>& arguments) {
     TConsoleParams params;
     params.Fill(arguments);
     std::ostringstream out;
     std::ostringstream err;
-    TVerdaneConsole console;
+    TVerdaneConsole console(root);
     const int status = console.Execute(params, out, err);
     return {status, out.str(), err.str()};
 }
 
+RunResult execute(const std::vector<std::string>& arguments) {
+    TFarmData root(nullptr);
+    return execute(root, arguments);
+}
+
 TEST(ConsoleRunner, VersionAndHelp) {
+    test::CleanProcessState clean;
+    test::ScratchSettings settings;
     testing::ScratchFolder folder;
     const std::string farmBytes = asText(ZipOneEntry("data", TaggedBody));
     const std::string farm = folder.write("farm.vdnd", farmBytes);
@@ -128,8 +141,8 @@ TEST(ConsoleRunner, VersionAndHelp) {
         {"help into a file", {"/?", folder / "out.txt"}, 0, "", "", help},
         {"version over a farm file", {"/V", farm}, 1, "",
          "The output file \"" + farm + "\" is a farm file.\n", ""},
-        {"an action not built yet", {farm, "/T"}, 2, "", "This console action is not available yet.\n",
-         ""},
+        {"an action not built yet", {farm, "/CM", "Cover"}, 2, "",
+         "This console action is not available yet.\n", ""},
         {"no console action", {farm}, 1, "", "No console action was given.\n", ""},
     };
     for (const Case& c : cases) {
@@ -145,12 +158,192 @@ TEST(ConsoleRunner, VersionAndHelp) {
 }
 
 TEST(ConsoleRunner, UnwritableOutputLeavesNoFile) {
+    test::CleanProcessState clean;
+    test::ScratchSettings settings;
     testing::ScratchFolder folder;
     const std::string output = folder / "missing/out.txt";
     const RunResult run = execute({"/V", output});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Cannot write the output file \"" + output + "\".\n");
     EXPECT_EQ(std::filesystem::exists(output), false);
+}
+
+// A farm file written by the program: the farm "Hill" in the zipped tagged form, and the same
+// farm as JSON.
+class FarmActions : public ::testing::Test {
+protected:
+    FarmActions() {
+        TFarm farm(nullptr);
+        farm.SetName("Hill");
+        farm.SetMaxConc(42.5f);
+        farm.Plan();
+        farm.SaveToZipFile2(m_farm);
+        farm.SaveToJSONFile(m_json, "");
+        m_farmBytes = readFile(m_farm);
+    }
+    ~FarmActions() override { EXPECT_EQ(readFile(m_farm), m_farmBytes); }
+
+    RunResult run(const std::vector<std::string>& arguments) {
+        TFarmData root(nullptr);
+        return execute(root, arguments);
+    }
+    // The inputs of the farm as a fresh load of the file writes them.
+    std::string inputsJSON() {
+        TFarmData root(nullptr);
+        return OpenFarmFile(root, m_farm).ToJSON();
+    }
+
+    test::CleanProcessState m_clean;
+    test::ScratchSettings m_settings;
+    testing::ScratchFolder m_folder;
+    const std::string m_farm = m_folder / "Hill.vdnd";
+    const std::string m_json = m_folder / "Hill.json";
+    const std::string m_output = m_folder / "out.txt";
+    std::string m_farmBytes;
+};
+
+const char* const HillTreeJSON =
+    "{\n"
+    "  \"name\": \"Hill\",\n"
+    "  \"code\": \"F\",\n"
+    "  \"blocks\": [\n"
+    "  ],\n"
+    "  \"enterprises\": [\n"
+    "  ]\n"
+    "}\n";
+
+TEST_F(FarmActions, NamesAndTreesToTheStandardOutputOrAFile) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string expected;
+    } cases[] = {
+        {"tree", {m_farm, "/T"}, "\n[F1] Hill\n"},
+        {"tree of a JSON farm file", {m_json, "-t"}, "\n[F1] Hill\n"},
+        {"tree as JSON", {m_farm, "/TJ"}, HillTreeJSON},
+        {"tree as JSON after the metadata switch set JSON", {m_farm, "/MJ", "/T"}, HillTreeJSON},
+        {"tree with the CSV format of a column dump", {m_farm, "/T", "/CMC", "Cover"}, "\n[F1] Hill\n"},
+        {"name", {m_farm, "/N"}, "Hill\n"},
+        {"the farm selected twice", {m_farm, "/F", "/N", "/F"}, "Hill\nHill\n"},
+        {"the whole farm as unit 0", {m_farm, "/U0", "/T"}, "\n[F1] Hill\n"},
+        {"all units of a plan without units", {m_farm, "/U*", "/N"}, "Hill\n"},
+        {"a species beyond the species selects nothing", {m_farm, "/S9", "/N"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult toOut = run(c.arguments);
+        EXPECT_EQ(toOut.status, 0);
+        EXPECT_EQ(toOut.out, c.expected);
+        EXPECT_EQ(toOut.err, "");
+
+        std::vector<std::string> withFile = c.arguments;
+        withFile.insert(withFile.begin() + 1, m_output);
+        std::filesystem::remove(m_output);
+        const RunResult toFile = run(withFile);
+        EXPECT_EQ(toFile.status, 0);
+        EXPECT_EQ(toFile.out, "");
+        EXPECT_EQ(readFile(m_output), c.expected);
+    }
+}
+
+TEST_F(FarmActions, InputsAsJSONAndZippedJSON) {
+    const std::string expected = inputsJSON();
+    const RunResult json = run({m_farm, "/J"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.out, expected);
+    ASSERT_EQ(nlohmann::json::accept(json.out), true);
+    EXPECT_EQ(nlohmann::json::parse(json.out)["name"], "Hill");
+
+    const RunResult zipped = run({m_farm, m_output, "/JZ"});
+    EXPECT_EQ(zipped.status, 0);
+    EXPECT_EQ(zipped.out, "");
+    std::string entry;
+    EXPECT_EQ(asText(UnzipFirstEntry(bytesOf(readFile(m_output)), &entry)), expected);
+    EXPECT_EQ(entry, "data.json");
+}
+
+TEST_F(FarmActions, FarmInItsOwnZippedForm) {
+    const std::string copy = m_folder / "copy.vdnd";
+    const RunResult run1 = run({m_farm, copy, "/X"});
+    EXPECT_EQ(run1.status, 0);
+    EXPECT_EQ(run1.out + run1.err, "");
+    EXPECT_EQ(IsFarmFileContent(bytesOf(readFile(copy))), true);
+    TFarmData root(nullptr);
+    TFarm& farm = OpenFarmFile(root, copy);
+    EXPECT_EQ(farm.Name(), "Hill");
+    EXPECT_EQ(farm.MaxConc(), 42.5f);
+    // The written farm is a farm file now, which no console action writes over.
+    const RunResult again = run({m_farm, copy, "/X"});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_EQ(again.err, "The output file \"" + copy + "\" is a farm file.\n");
+}
+
+TEST_F(FarmActions, TimerLinesGoToTheStandardOutput) {
+    const RunResult toOut = run({m_farm, "/N", "/W"});
+    EXPECT_EQ(toOut.status, 0);
+    EXPECT_EQ(toOut.out.rfind("Hill\n\n +--", 0), 0u) << toOut.out;
+    EXPECT_NE(toOut.out.find(" Session"), std::string::npos) << toOut.out;
+
+    const RunResult toFile = run({m_farm, m_output, "/N", "/W"});
+    EXPECT_EQ(toFile.status, 0);
+    EXPECT_EQ(readFile(m_output), "Hill\n");
+    EXPECT_EQ(toFile.out.rfind("\n +--", 0), 0u) << toFile.out;
+}
+
+TEST_F(FarmActions, FailuresReportOnStandardErrorAndLeaveNoOutputFile) {
+    const std::string missing = m_folder / "none.vdnd";
+    const std::string garbage = m_folder.write("garbage.vdnd", "PK\x03\x04 not really a zip");
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;  // empty: any message will do
+    } cases[] = {
+        {"missing source", {missing, m_output, "/T"}, 1, ""},
+        {"unreadable source", {garbage, m_output, "/T"}, 1, ""},
+        {"block beyond the plan", {m_farm, m_output, "/B1", "/T"}, 1,
+         "The operand \"B1\" is not valid: the plan has no block 1.\n"},
+        {"mob text that is no number", {m_farm, m_output, "-E1Mx", "/N"}, 1,
+         "The operand \"E1MX\" is not valid: \"X\" is neither a number nor *.\n"},
+        {"farm unit beyond the plan", {m_farm, m_output, "/U2", "/T"}, 1,
+         "The farm unit \"U2\" is not valid: the plan has no farm unit 2.\n"},
+        {"farm unit text that is no number", {m_farm, m_output, "-Ux", "/T"}, 1,
+         "The farm unit \"UX\" is not valid: \"X\" is neither a number nor *.\n"},
+        {"inputs of no operand", {m_farm, m_output, "/S9", "/J"}, 1, "No operand was selected.\n"},
+        {"output file is the source", {m_json, m_json, "/T"}, 1,
+         "The output file \"" + m_json + "\" is the source file.\n"},
+        {"output file is a farm file", {m_json, m_farm, "/J"}, 1,
+         "The output file \"" + m_farm + "\" is a farm file.\n"},
+        {"column dump", {m_farm, m_output, "/CM", "Cover"}, 2, "This console action is not available yet.\n"},
+        {"column help", {"/C?", m_output}, 2, "This console action is not available yet.\n"},
+        {"metadata", {m_farm, m_output, "/M"}, 2, "This console action is not available yet.\n"},
+        {"KPI", {m_farm, m_output, "/KTJ"}, 2, "This console action is not available yet.\n"},
+        {"report", {m_farm, m_output, "cover3"}, 2, "This console action is not available yet.\n"},
+    };
+    const std::string jsonBytes = readFile(m_json);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult result = run(c.arguments);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.out, "");
+        if (c.err.empty())
+            EXPECT_NE(result.err, "");
+        else
+            EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(std::filesystem::exists(m_output), false);
+        EXPECT_EQ(readFile(m_json), jsonBytes);
+    }
+}
+
+TEST_F(FarmActions, LoadedFarmStaysOpenReadOnly) {
+    TFarmData root(nullptr);
+    EXPECT_EQ(execute(root, {m_farm, "/N"}).status, 0);
+    ASSERT_EQ(root.Farms().Count(), 1);
+    EXPECT_EQ(root.Farms().GetFarm(0)->ReadOnly(), true);
+    EXPECT_EQ(root.Farms().GetFarm(0)->FileNameWithPath(), m_farm);
+    // A source that fails to open leaves no farm behind.
+    EXPECT_EQ(execute(root, {m_folder / "none.vdnd", "/N"}).status, 1);
+    EXPECT_EQ(root.Farms().Count(), 1);
 }
 
 }  // namespace
