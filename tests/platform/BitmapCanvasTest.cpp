@@ -1,0 +1,122 @@
+#include "platform/canvas/Bitmap.h"
+#include "platform/canvas/BitmapCanvas.h"
+#include "platform/rtl/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace verdane;
+
+namespace {
+
+// One character a pixel: '.' white, '#' black, 'r' red, 'g' gray, '?' anything else.
+std::vector<std::string> Picture(const Bitmap& bitmap) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        std::string row;
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const TColor c = bitmap.Pixel(x, y);
+            row += c == clWhite ? '.' : c == clBlack ? '#' : c == RGB(255, 0, 0) ? 'r'
+                                      : c == clGray ? 'g' : '?';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+struct WhiteBitmap {
+    explicit WhiteBitmap(int width, int height) : bitmap(width, height), canvas(bitmap) {
+        canvas.brush().Color = clWhite;
+        canvas.fillRect({0, 0, width, height});
+        canvas.pen().Color = clBlack;
+    }
+    Bitmap bitmap;
+    BitmapCanvas canvas;
+};
+
+}  // namespace
+
+TEST(BitmapCanvas, LinesLeaveOutTheirEndPoint) {
+    WhiteBitmap w(5, 4);
+    w.canvas.moveTo(0, 0);
+    w.canvas.lineTo(4, 0);
+    w.canvas.lineTo(4, 3);  // starts on the point the first line left out
+    w.canvas.moveTo(0, 1);
+    w.canvas.lineTo(3, 3);
+    EXPECT_EQ(Picture(w.bitmap), (std::vector<std::string>{"#####", "#...#", ".##.#", "....."}));
+    EXPECT_EQ(w.canvas.penPos(), (TPoint{3, 3}));
+}
+
+TEST(BitmapCanvas, RectanglesLeaveOutTheirRightAndBottomEdges) {
+    WhiteBitmap w(5, 5);
+    w.canvas.brush().Color = RGB(255, 0, 0);
+    w.canvas.rectangle({0, 0, 4, 4});
+    EXPECT_EQ(Picture(w.bitmap),
+              (std::vector<std::string>{"####.", "#rr#.", "#rr#.", "####.", "....."}));
+
+    WhiteBitmap frame(4, 4);
+    frame.canvas.brush().Color = RGB(255, 0, 0);
+    frame.canvas.frameRect({1, 1, 4, 4});
+    EXPECT_EQ(Picture(frame.bitmap), (std::vector<std::string>{"....", ".rrr", ".r.r", ".rrr"}));
+}
+
+TEST(BitmapCanvas, PolygonsFillByPixelCentresThenOutline) {
+    WhiteBitmap w(5, 5);
+    w.canvas.brush().Color = RGB(255, 0, 0);
+    w.canvas.polygon({{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    EXPECT_EQ(Picture(w.bitmap),
+              (std::vector<std::string>{"#####", "#rrr#", "#rrr#", "#rrr#", "#####"}));
+}
+
+TEST(BitmapCanvas, BorderFloodFillStopsAtTheBorderColour) {
+    WhiteBitmap w(6, 4);
+    w.canvas.moveTo(3, 0);
+    w.canvas.lineTo(3, 4);
+    w.canvas.brush().Color = RGB(255, 0, 0);
+    w.canvas.floodFill(1, 1, clBlack, FloodFillStyle::Border);
+    EXPECT_EQ(Picture(w.bitmap), (std::vector<std::string>{"rrr#..", "rrr#..", "rrr#..",
+                                                           "rrr#.."}));
+    // A seed on the border, or outside, paints nothing.
+    const Bitmap before = w.bitmap;
+    w.canvas.floodFill(3, 1, clBlack, FloodFillStyle::Border);
+    w.canvas.floodFill(-1, 9, clBlack, FloodFillStyle::Border);
+    EXPECT_EQ(w.bitmap, before);
+}
+
+TEST(BitmapCanvas, FillsThatKeepTheAreaColourStillEnd) {
+    // A gray outline filled with gray, as icons do.
+    WhiteBitmap w(5, 5);
+    w.canvas.pen().Color = clGray;
+    w.canvas.brush().Color = clGray;
+    w.canvas.rectangle({0, 0, 4, 4});
+    w.canvas.brush().Color = clGray;
+    w.canvas.floodFill(4, 4, clGray, FloodFillStyle::Border);
+    EXPECT_EQ(Picture(w.bitmap),
+              (std::vector<std::string>{"ggggg", "ggggg", "ggggg", "ggggg", "ggggg"}));
+    w.canvas.floodFill(0, 0, clGray, FloodFillStyle::Surface);
+    EXPECT_EQ(w.bitmap.Pixel(2, 2), clGray);
+}
+
+TEST(BitmapCanvas, SurfaceFloodFillPaintsOnlyTheConnectedColour) {
+    WhiteBitmap w(5, 3);
+    w.canvas.moveTo(2, 0);
+    w.canvas.lineTo(2, 3);
+    w.canvas.pen().Color = clGray;
+    w.canvas.moveTo(0, 2);
+    w.canvas.lineTo(2, 2);
+    w.canvas.brush().Color = RGB(255, 0, 0);
+    w.canvas.floodFill(0, 0, clWhite, FloodFillStyle::Surface);
+    EXPECT_EQ(Picture(w.bitmap), (std::vector<std::string>{"rr#..", "rr#..", "gg#.."}));
+    // A seed that has another colour paints nothing.
+    w.canvas.floodFill(2, 1, clWhite, FloodFillStyle::Surface);
+    EXPECT_EQ(w.bitmap.Pixel(2, 1), clBlack);
+}
+
+TEST(BitmapCanvas, HasNoFonts) {
+    Bitmap bitmap(2, 2);
+    BitmapCanvas canvas(bitmap);
+    EXPECT_THROW(canvas.textOut(0, 0, "x"), Error);
+    EXPECT_THROW((void)canvas.textWidth("x"), Error);
+}
