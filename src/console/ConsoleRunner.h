@@ -22,7 +22,8 @@ bool IsFarmFileContent(const std::vector<std::uint8_t>& head);
 void CheckOutputFile(const std::string& source, const std::string& output);
 
 // Carries out the console action of the parsed command line. A farm action opens the source
-// file read-only into `root`, where the farm stays; nothing is saved. Output goes to the output
+// file read-only into `root`, where the farm stays, split into one farm per plan when it holds
+// several (the loaded farm keeps its first plan); nothing is saved. Output goes to the output
 // file, written whole at the end so that a failure leaves none behind, or to `out` when none is
 // named; messages and the timer report go to `err` and `out` as the actions say.
 class TVerdaneConsole {

@@ -9,6 +9,7 @@
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
 #include "farm/OpenFarmList.h"
+#include "farm/Plan.h"
 #include "platform/rtl/Error.h"
 #include "platform/zip/Zip.h"
 
@@ -333,6 +334,31 @@ TEST_F(FarmActions, FailuresReportOnStandardErrorAndLeaveNoOutputFile) {
         EXPECT_EQ(std::filesystem::exists(m_output), false);
         EXPECT_EQ(readFile(m_json), jsonBytes);
     }
+}
+
+TEST_F(FarmActions, AFarmOfSeveralPlansIsSplitAndTheLoadedFarmKeepsTheFirst) {
+    const std::string twoPlans = m_folder / "Two.vdnd";
+    {
+        TFarm farm(nullptr);
+        farm.SetName("Two");
+        farm.Plan()->SetName("Base");
+        static_cast<TPlan*>(farm.Plans().AddItem())->SetName("Actual");
+        farm.SaveToZipFile2(twoPlans);
+    }
+    TFarmData root(nullptr);
+    // The copy holding the later plan comes before the loaded farm.
+    EXPECT_EQ(execute(root, {twoPlans, "/T"}).out, "\n[F2] Two\n");
+    ASSERT_EQ(root.Farms().Count(), 2);
+    ASSERT_EQ(root.Farms().GetFarm(0)->Plans().Count(), 1);
+    EXPECT_EQ(root.Farms().GetFarm(0)->Plan()->Name(), "Actual");
+    EXPECT_EQ(root.Farms().GetFarm(0)->ReadOnly(), true);
+    ASSERT_EQ(root.Farms().GetFarm(1)->Plans().Count(), 1);
+    EXPECT_EQ(root.Farms().GetFarm(1)->Plan()->Name(), "Base");
+    EXPECT_EQ(root.Farms().GetFarm(1)->FileNameWithPath(), twoPlans);
+
+    const nlohmann::json json = nlohmann::json::parse(run({twoPlans, "/J"}).out);
+    ASSERT_EQ(json["plan"].size(), 1u);
+    EXPECT_EQ(json["plan"][0]["name"], "Base");
 }
 
 TEST_F(FarmActions, LoadedFarmStaysOpenReadOnly) {
