@@ -1,9 +1,179 @@
 #include "farm/PastoralBlockList.h"
 
+#include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
+#include "Common/FileVersion.h"
+#include "Common/MonthCodeSeries.h"
+#include "platform/rtl/MemoryStream.h"
+#include "platform/rtl/Rounding.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace verdane {
 
 const ClassInfo& TPastoralBlockList::Info = RegisterClass<TPastoralBlockList>("TPastoralBlockList");
+const ClassInfo& TPastoralBlockGroup::Info = RegisterClass<TPastoralBlockGroup>("TPastoralBlockGroup", 'W');
+
+TPastoralBlockList::TPastoralBlockList(TUndoObject* parent)
+    : TBlockList(parent, &TPastoralBlock::Info),
+      FActualEndCover(std::make_unique<TMonthlySingle>(this)),
+      FPGRModifiedNotUsed(std::make_unique<TMonthlySingle>(this)) {
+    FActualEndCover->SetDataType(TDataType::dtSimple);
+}
+
+TPastoralBlockList::~TPastoralBlockList() = default;
+
+TUndoObject* TPastoralBlockList::AddItem() {
+    const std::string name = UniqueName("Block", true);
+    auto* block = static_cast<TPastoralBlock*>(TBlockList::AddItem());
+    block->SetName(name);
+    Change();
+    return block;
+}
+
+TPastoralBlock* TPastoralBlockList::FindByName(std::string_view name) const {
+    for (int i = 0; i < Count(); ++i)
+        if (GetBlock(i)->Name() == name) return GetBlock(i);
+    return nullptr;
+}
+
+std::string TPastoralBlockList::GetAreaAsString(std::int32_t unit) const { return FormatHectares(GetArea(unit)); }
+
+void TPastoralBlockList::SetTotalArea(float area) {
+    if (!Any()) {
+        Change();
+        return;
+    }
+    const float total = TotalArea();
+    if (total > 0.0f) {
+        if (std::fabs(area - total) < 0.05f) return;
+        const float factor = area / total;
+        for (int i = 0; i < Count(); ++i) GetBlock(i)->SetArea(GetBlock(i)->Area() * factor);
+    } else {
+        const float share = area / static_cast<float>(Count());
+        for (int i = 0; i < Count(); ++i) GetBlock(i)->SetArea(share);
+    }
+}
+
+bool TPastoralBlockList::ForceTotalArea(TBlock*) {
+    // The farm's cloud identity holds no cloud model yet, so there is no farm area to force;
+    // forceTotalAreaTo takes over once the model's farm area can be read.
+    return false;
+}
+
+bool TPastoralBlockList::forceTotalAreaTo(double farmArea, TBlock* lastEdited) {
+    if (!Any()) return false;
+    const std::int64_t target = Round(farmArea * 10.0);
+    if (target <= 0 || Trunc(static_cast<double>(TotalArea()) * 10.0) == target) return false;
+    const double wanted = static_cast<double>(target) / 10.0;
+    if (Count() == 1) {
+        GetBlock(0)->SetArea(static_cast<float>(wanted));
+        return true;
+    }
+    int position = std::max(0, IndexOf(lastEdited));
+    bool changed = false;
+    // One pass over every block settles the total (a block taken to 0 leaves the rest to the
+    // next); the bound keeps float rounding from looping for ever.
+    for (int step = 0; step < 2 * Count(); ++step) {
+        if (Round(static_cast<double>(TotalArea()) * 10.0) == target) break;
+        position = (position + 1) % Count();
+        TPastoralBlock* block = GetBlock(position);
+        const double area = static_cast<double>(block->Area()) + wanted - static_cast<double>(TotalArea());
+        const float newArea = area < 0.0 ? 0.0f : static_cast<float>(area);
+        if (newArea != block->Area()) changed = true;
+        block->SetArea(newArea);
+    }
+    return changed;
+}
+
+void TPastoralBlockList::MoveYear(std::int32_t years) {
+    for (int i = 0; i < Count(); ++i) GetBlock(i)->MoveYear(years);
+    FActualEndCover->MoveYear(years);
+}
+
+void TPastoralBlockList::DropAfter(std::int32_t code) {
+    FActualEndCover->DropAfter(code);
+    for (int i = 0; i < Count(); ++i) GetBlock(i)->DropAfter(code);
+}
+
+void TPastoralBlockList::DropBefore(std::int32_t code) {
+    FActualEndCover->DropBefore(code);
+    for (int i = 0; i < Count(); ++i) GetBlock(i)->DropBefore(code);
+}
+
+void TPastoralBlockList::TouchAll() {
+    for (int i = 0; i < Count(); ++i) GetBlock(i)->Touch();
+}
+
+void TPastoralBlockList::RefreshSets() {
+    for (int i = 0; i < Count(); ++i) GetBlock(i)->RefreshSets();
+}
+
+// Stored forms ---------------------------------------------------------------------------------
+
+std::size_t TPastoralBlockList::Size() const { return TBlockList::Size() + FActualEndCover->Size(); }
+
+void TPastoralBlockList::WriteStream2(MemoryStream& s) {
+    TBlockList::WriteStream2(s);
+    FActualEndCover->WriteStream2(s);
+}
+
+void TPastoralBlockList::ReadStream2(MemoryStream& s) {
+    TBlockList::ReadStream2(s);
+    FActualEndCover->ReadStream2(s);
+}
+
+void TPastoralBlockList::WriteStream(MemoryStream& s) {
+    TBlockList::WriteStream(s);
+    FActualEndCover->WriteStream(s);
+}
+
+void TPastoralBlockList::ReadStream(MemoryStream& s) {
+    TBlockList::ReadStream(s);
+    const std::int16_t version = ReadFileVersion();
+    if (version > 6111 && version < 6136) {
+        std::array<float, 12> covers{};
+        for (float& cover : covers) cover = s.ReadSingle();
+        if (TCalendar* cal = Farm() ? Cal() : nullptr) {
+            for (int month = 1; month <= 12; ++month) {
+                const float cover = covers[static_cast<std::size_t>(month - 1)];
+                if (std::isnan(cover)) continue;
+                if (const TMonth* m = cal->Run()->GetCalMonth(month)) FActualEndCover->SetByCode(m->Code(), cover);
+            }
+        }
+    } else if (version > 6135) {
+        FActualEndCover->ReadStream(s);
+    }
+}
+
+void TPastoralBlockList::SaveSnapshot() {
+    TBlockList::SaveSnapshot();
+    FActualEndCover->SaveSnapshot();
+}
+
+void TPastoralBlockList::Purge(double before) {
+    TBlockList::Purge(before);
+    FActualEndCover->Purge(before);
+}
+
+void TPastoralBlockList::Undo(double backTo) {
+    TBlockList::Undo(backTo);
+    FActualEndCover->Undo(backTo);
+}
+
+void TPastoralBlockList::RecoverMemory() {
+    TBlockList::RecoverMemory();
+    FActualEndCover->RecoverMemory();
+}
+
+// TPastoralBlockGroup --------------------------------------------------------------------------
+
+TPastoralBlockGroup::TPastoralBlockGroup(TUndoObject* parent) : TBlockGroup(parent) {
+    FList = std::make_unique<TPastoralBlockList>(this);
+    SetName("Pastoral");
+    FBlockType = TBlockType::btPastoral;
+}
 
 }  // namespace verdane

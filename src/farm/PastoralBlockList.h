@@ -1,18 +1,84 @@
 #pragma once
 
-#include "Common/FarmObject.h"
-#include "farm/LaterBody.h"
+#include "farm/BlockGroup.h"
+#include "farm/BlockList.h"
+#include "farm/PastoralBlock.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace verdane {
 
 struct ClassInfo;
+class TBlock;
+class TMonthlySingle;
 
-// The pastoral blocks of a plan. Not built yet: blocks have no class, so stored ones are passed
-// over.
-class TPastoralBlockList : public TLaterBody<TFarmList> {
+// The pastoral blocks of a plan, with the questions that span them: areas by farm unit, scaling
+// of the total area, paddocks across blocks, and the plan's actual end covers by month, which
+// are stored with the list. Owned by the pastoral group; the plan stores it also as its child
+// "OldBlocks".
+class TPastoralBlockList : public TBlockList {
 public:
     static const ClassInfo& Info;
-    explicit TPastoralBlockList(TUndoObject* parent) : TLaterBody<TFarmList>(parent) {}
+    explicit TPastoralBlockList(TUndoObject* parent);
+    ~TPastoralBlockList() override;
+
+    // Adds a block named "Block", "Block 2", ...
+    TUndoObject* AddItem() override;
+    TPastoralBlock* GetBlock(int index) const { return static_cast<TPastoralBlock*>(GetItem(index)); }
+    TPastoralBlock* GetPastoralBlock(int index) const { return GetBlock(index); }
+    int PastoralCount() const { return Count(); }
+    // The first block whose name equals `name` exactly.
+    TPastoralBlock* FindByName(std::string_view name) const;
+
+    float GetAreaPlus(std::int32_t unit) const { return GetArea(unit); }
+    std::string GetAreaAsString(std::int32_t unit) const;
+    float TotalArea() const { return GetArea(-1); }
+    // Scales every block to the new total (through the blocks' area setters); blocks of no area
+    // share it equally. Within 0.05 of the total nothing changes.
+    void SetTotalArea(float area);
+    // Brings the total area to the farm area of the farm's cloud model. True when an area changed.
+    bool ForceTotalArea(TBlock* lastEdited);
+    // The steps of ForceTotalArea after the cloud model's farm area (hectares) is known.
+    bool forceTotalAreaTo(double farmArea, TBlock* lastEdited);
+
+    // The initial cover entered while the list has no blocks.
+    float StoredInitialCover() const { return FInitialCover; }
+
+    TMonthlySingle& ActualEndCover() { return *FActualEndCover; }
+
+    void MoveYear(std::int32_t years);
+    void DropAfter(std::int32_t code);
+    void DropBefore(std::int32_t code);
+    void TouchAll();
+    void RefreshSets();
+
+    // The blocks, then the actual end covers (tagged and legacy forms).
+    std::size_t Size() const override;
+    void WriteStream2(MemoryStream& s) override;
+    void ReadStream2(MemoryStream& s) override;
+    void WriteStream(MemoryStream& s) override;
+    void ReadStream(MemoryStream& s) override;
+    void SaveSnapshot() override;
+    void Purge(double before) override;
+    void Undo(double backTo) override;
+    void RecoverMemory() override;
+
+private:
+    float FInitialCover = 0.0f;
+    std::unique_ptr<TMonthlySingle> FActualEndCover;
+    std::unique_ptr<TMonthlySingle> FPGRModifiedNotUsed;
+};
+
+// The "Pastoral" node of the farm tree, owning the pastoral block list.
+class TPastoralBlockGroup : public TBlockGroup {
+public:
+    static const ClassInfo& Info;
+    explicit TPastoralBlockGroup(TUndoObject* parent);
+
+    TPastoralBlockList& List() const { return static_cast<TPastoralBlockList&>(*FList); }
+    TPastoralBlock* GetBlock(int index) const { return List().GetBlock(index); }
 };
 
 }  // namespace verdane

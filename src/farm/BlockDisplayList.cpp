@@ -1,0 +1,59 @@
+#include "farm/BlockDisplayList.h"
+
+#include "farm/Block.h"
+#include "farm/BlockGroup.h"
+#include "farm/Blocks.h"
+
+#include <algorithm>
+
+namespace verdane {
+
+namespace {
+
+template <class Visit>
+void forEachGroupBlock(TBlocks& blocks, Visit visit) {
+    for (int g = 0; g < 3; ++g) {
+        TBlockGroup& group = *blocks.GetByIndex(g);
+        for (int i = 0; i < group.Count(); ++i) visit(group.GetBlock(i));
+    }
+}
+
+}  // namespace
+
+void TBlockDisplayList::Fill() {
+    FList.clear();
+    forEachGroupBlock(*FParent, [this](TBlock* block) { FList.push_back(block); });
+    std::stable_sort(FList.begin(), FList.end(),
+                     [](const TBlock* a, const TBlock* b) { return a->SortIndex() < b->SortIndex(); });
+}
+
+void TBlockDisplayList::Refresh() {
+    forEachGroupBlock(*FParent, [this](TBlock* block) {
+        if (IndexOf(block) < 0) FList.push_back(block);
+    });
+    if (Count() != groupBlockCount()) {
+        Update();
+        Fill();
+    }
+}
+
+void TBlockDisplayList::Update() {
+    forEachGroupBlock(*FParent, [this](TBlock* block) { block->SetSortIndex(IndexOf(block)); });
+}
+
+TBlock* TBlockDisplayList::GetBlock(int position) const {
+    return position >= 0 && position < Count() ? FList[static_cast<std::size_t>(position)] : nullptr;
+}
+
+int TBlockDisplayList::IndexOf(const TBlock* block) const {
+    const auto found = std::find(FList.begin(), FList.end(), block);
+    return found == FList.end() ? -1 : static_cast<int>(found - FList.begin());
+}
+
+int TBlockDisplayList::groupBlockCount() const {
+    int count = 0;
+    forEachGroupBlock(*FParent, [&count](TBlock*) { ++count; });
+    return count;
+}
+
+}  // namespace verdane

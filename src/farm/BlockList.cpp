@@ -1,0 +1,18 @@
+#include "farm/BlockList.h"
+
+#include "farm/Block.h"
+
+namespace verdane {
+
+TBlock* TBlockList::GetBlock(int index) const { return static_cast<TBlock*>(GetItem(index)); }
+
+float TBlockList::GetArea(std::int32_t unit) const {
+    float total = 0.0f;
+    for (int i = 0; i < Count(); ++i) {
+        TBlock* block = GetBlock(i);
+        if (unit < 0 || block->InitialUnit() == unit) total += block->Area();
+    }
+    return total;
+}
+
+}  // namespace verdane

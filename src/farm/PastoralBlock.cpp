@@ -1,0 +1,398 @@
+#include "farm/PastoralBlock.h"
+
+#include "Common/Calendar.h"
+#include "Common/ClassRegistry.h"
+#include "Common/FileVersion.h"
+#include "Common/MonthCodeSeries.h"
+#include "Common/UndoDaily.h"
+#include "farm/ConstraintList.h"
+#include "farm/CoverLog.h"
+#include "farm/CropList.h"
+#include "farm/DecayList.h"
+#include "farm/EnterpriseList.h"
+#include "farm/Farm.h"
+#include "farm/FertiliserList.h"
+#include "farm/IrrigationList.h"
+#include "farm/LandPeriodListSet.h"
+#include "farm/ModelPeriodListSet.h"
+#include "farm/NitrogenList.h"
+#include "farm/OverseerBlockFields.h"
+#include "farm/PastureTypeList.h"
+#include "farm/Plan.h"
+#include "farm/StockPeriodListSet.h"
+#include "farm/UtilisationList.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/MemoryStream.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace verdane {
+
+const ClassInfo& TPastoralBlock::Info = RegisterClass<TPastoralBlock>("TPastoralBlock", 'B');
+const ClassInfo& TOldNitrogen::Info = RegisterClass<TOldNitrogen>("TOldNitrogen");
+
+namespace {
+
+void skipWord(MemoryStream& s) { s.ReadInt32(); }
+
+// A legacy single: a stored NaN is not taken over.
+float readSingle(MemoryStream& s, float previous = 0.0f) {
+    const float value = s.ReadSingle();
+    return std::isnan(value) ? previous : value;
+}
+
+}  // namespace
+
+TPastoralBlock::TPastoralBlock(TUndoObject* parent)
+    : TBlock(parent),
+      FOldBlockType(this),
+      FInitialControl(this),
+      FPGRComment(this),
+      FPastureType(this),
+      FUtilisation(this),
+      FCtrlPriority(this),
+      FInitialPctGreen(this),
+      FInitialPctDead(this),
+      FFutureExpansion1(this),
+      FFutureExpansion2(this) {
+    FConstraints = std::make_unique<TConstraintList>(this);
+    FCovers = std::make_unique<TCoverLog>(this);
+    FCrops = std::make_unique<TCropList>(this);
+    FDecay = std::make_unique<TDecayList>(this);
+    FFertilisers = std::make_unique<TFertiliserList>(this);
+    FIrrigation = std::make_unique<TIrrigationList>(this);
+
+    SetInitialControl(1.0f);
+    FInitialPctGreen.SetValue(-1.0f);
+    FInitialPctDead.SetValue(-1.0f);
+
+    FLandPeriods = std::make_unique<TLandPeriodListSet>(this);
+    FModelPeriods = std::make_unique<TModelPeriodList>(this);
+    FModelPeriods2 = std::make_unique<TModelPeriodList>(this);
+
+    FNitrogen = std::make_unique<TNitrogenList>(this);
+    FOverseer = std::make_unique<TOverseerBlockFields>(this);
+
+    TFarm* farm = dynamic_cast<TFarm*>(Farm());
+    if (farm) {
+        TPastureTypeList& types = farm->PastureTypes();
+        FPastureType.SetDataList(&types);
+        if (types.Count() >= 2) SetPastureType(types.GetItem(1));
+    }
+
+    FPGROld = std::make_unique<TMonthlySingle>(this);
+    FPGROld->SetSubCount(3);
+    FPGRDaily = std::make_unique<TDailySingle>(this);
+    FPGRDaily->SetCarryFwd(false);
+
+    FStockPeriods = std::make_unique<TStockPeriodList>(this);
+
+    if (farm) {
+        TUtilisationList& patterns = farm->Utilisations();
+        FUtilisation.SetDataList(&patterns);
+        if (TStoreObject* dairy = patterns.FindByName("Dairy Default"))
+            SetUtilisation(dairy);
+        else if (patterns.Any())
+            SetUtilisation(patterns.GetItem(0));
+    }
+}
+
+TPastoralBlock::~TPastoralBlock() = default;
+
+const ChildTable& TPastoralBlock::Children() {
+    static const ChildTable table(
+        TBlock::Children(),
+        {{"PGRDaily", 1, &ChildOf<&TPastoralBlock::FPGRDaily>},
+         {"PastureType", 2, &ChildOf<&TPastoralBlock::FPastureType>},
+         {"Utilisation", 3, &ChildOf<&TPastoralBlock::FUtilisation>},
+         {"CtrlPriority", 4, &ChildOf<&TPastoralBlock::FCtrlPriority>},
+         {"OldPaddocks", 5, nullptr},
+         {"Crops", 6, &ChildOf<&TPastoralBlock::FCrops>},
+         {"Nitrogen", 7, &ChildOf<&TPastoralBlock::FNitrogen>},
+         {"InitialControl", 8, &ChildOf<&TPastoralBlock::FInitialControl>},
+         {"InitialPctGreen", 9, &ChildOf<&TPastoralBlock::FInitialPctGreen>},
+         {"InitialPctDead", 10, &ChildOf<&TPastoralBlock::FInitialPctDead>},
+         {"Overseer", 11, &ChildOf<&TPastoralBlock::FOverseer>},
+         {"PGRComment", 12, &ChildOf<&TPastoralBlock::FPGRComment>},
+         {"Area", 13, &ChildOf<&TPastoralBlock::FArea>},
+         {"InitialFarmlet", 14, &ChildOf<&TPastoralBlock::FInitialUnit>},
+         {"Paddocks", 15, nullptr},
+         {"OldBlockType", 16, &ChildOf<&TPastoralBlock::FOldBlockType>},
+         {"LifetimeID", 24, &ChildOf<&TPastoralBlock::FLifetimeID>},
+         {"SortIndex", 25, &ChildOf<&TPastoralBlock::FSortIndex>},
+         {"Decay", 26, &ChildOf<&TPastoralBlock::FDecay>},
+         // Kept only in the legacy form before; stored here so that an ordinary save keeps them.
+         {"Irrigation", IrrigationID, &ChildOf<&TPastoralBlock::FIrrigation>},
+         {"Fertilisers", FertilisersID, &ChildOf<&TPastoralBlock::FFertilisers>}});
+    return table;
+}
+
+std::string TPastoralBlock::Caption() const {
+    const TPlan* plan = Plan();
+    return (plan ? plan->Caption() : std::string()) + " : " + Name();
+}
+
+void TPastoralBlock::SetArea(float area) {
+    TBlock::SetArea(area);
+}
+
+void TPastoralBlock::SetPastureType(TUndoObject* pastureType) {
+    if (pastureType == FPastureType.Reference()) return;
+    FPastureType.SetReference(pastureType);
+    if (TPlan* plan = Plan()) plan->Enterprises().TouchAll();
+}
+
+void TPastoralBlock::SetUtilisation(TUndoObject* utilisation) {
+    if (utilisation == FUtilisation.Reference()) return;
+    FUtilisation.SetReference(utilisation);
+    if (TPlan* plan = Plan()) plan->Enterprises().TouchAll();
+}
+
+void TPastoralBlock::SetInitialControl(float control) {
+    if (std::fabs(control - FInitialControl.Value()) < 0.0005f) return;
+    if (control >= 0.0f && control <= 1.0f)
+        FInitialControl.SetValue(control);
+    else
+        Change();
+}
+
+float TPastoralBlock::InitialPctGreen() { return FInitialPctGreen.Value(); }
+
+float TPastoralBlock::InitialPctDead() { return FInitialPctDead.Value(); }
+
+void TPastoralBlock::setInitialPct(TUndoSingle& edited, TUndoSingle& other, float pct) {
+    if (std::fabs(pct - edited.Value()) < 0.05f || pct < 0.0f || pct > 100.0f) return;
+    edited.SetValue(pct);
+    const float stem = 100.0f - (edited.Value() + other.Value());
+    if (stem < 0.0f) other.SetValue(other.Value() + stem);
+}
+
+void TPastoralBlock::SetInitialPctGreen(float pct) { setInitialPct(FInitialPctGreen, FInitialPctDead, pct); }
+
+void TPastoralBlock::SetInitialPctDead(float pct) { setInitialPct(FInitialPctDead, FInitialPctGreen, pct); }
+
+float TPastoralBlock::InitialPctStem() { return 100.0f - (InitialPctGreen() + InitialPctDead()); }
+
+void TPastoralBlock::AdjustForUnitDeletion(std::int32_t unit) {
+    const std::int32_t current = InitialUnit();
+    if (current < unit) return;
+    SetInitialUnit(current == unit ? 0 : current - 1);
+}
+
+void TPastoralBlock::SetPGRTemp(std::unique_ptr<TDailySingle> series) { FPGRTemp = std::move(series); }
+
+void TPastoralBlock::Touch() {
+    FLandPeriods->Touch();
+    FModelPeriods2->Touch();
+    FStockPeriods->Touch();
+    FModelPeriods->Touch();
+}
+
+void TPastoralBlock::Change() {
+    if (FLandPeriods) FLandPeriods->Touch();
+    if (FModelPeriods2) FModelPeriods2->Touch();
+    TBlock::Change();
+}
+
+void TPastoralBlock::RefreshSets() {
+    FLandPeriods->RefreshSets();
+    FModelPeriods2->RefreshSets();
+}
+
+// Stored forms ---------------------------------------------------------------------------------
+
+void TPastoralBlock::afterRead() {
+    ResolvePastureType();
+    ResolveUtilisation();
+    FCrops->ResolvePaddocks();
+    FNitrogen->ResolvePaddocks();
+    FIrrigation->ResolvePaddocks();
+}
+
+void TPastoralBlock::ReadStream2(MemoryStream& s) {
+    TBlock::ReadStream2(s);
+    afterRead();
+}
+
+char TPastoralBlock::ReadJSON(MemoryStream& s) {
+    const char end = TBlock::ReadJSON(s);
+    afterRead();
+    return end;
+}
+
+void TPastoralBlock::WriteStream(MemoryStream& s) {
+    s.WriteInt32(0);
+    TStoreObject::WriteStream(s);
+    FPGRDaily->WriteStream(s);
+    FPastureType.WriteStream(s);
+    FUtilisation.WriteStream(s);
+    FCtrlPriority.WriteStream(s);
+    FCrops->WriteStream(s);
+    FNitrogen->WriteStream(s);
+    FIrrigation->WriteStream(s);
+    FConstraints->WriteStream(s);
+    FInitialControl.WriteStream(s);
+    FInitialPctGreen.WriteStream(s);
+    FInitialPctDead.WriteStream(s);
+    FFertilisers->WriteStream(s);
+    FFutureExpansion1.WriteStream(s);
+    FFutureExpansion2.WriteStream(s);
+    FOverseer->WriteStream(s);
+    FPGRComment.WriteStream(s);
+    FArea.WriteStream(s);
+}
+
+void TPastoralBlock::ReadStream(MemoryStream& s) {
+    const std::int16_t version = ReadFileVersion();
+    FLifetimeID.Clear();
+    if (version > 6302) skipWord(s);
+    TStoreObject::ReadStream(s);
+    if (version < 5150) skipWord(s);
+
+    if (version > 6501) {
+        FPGRDaily->ReadStream(s);
+    } else {
+        if (version >= 6136) {
+            FPGROld->ReadStream(s);
+        } else {
+            std::array<float, 12> months{};
+            if (version >= 6112) {
+                for (float& value : months) value = readSingle(s);
+            } else {
+                // Half-months: each month is the mean of its two halves.
+                for (int i = 1; i <= 24; ++i) months[static_cast<std::size_t>((i + 1) / 2 - 1)] += readSingle(s) / 2.0f;
+            }
+            if (TCalendar* cal = Farm() ? Cal() : nullptr) {
+                for (int month = 1; month <= 12; ++month)
+                    if (const TMonth* m = cal->Run()->GetCalMonth(month))
+                        FPGROld->SetByCode(m->Code(), months[static_cast<std::size_t>(month - 1)]);
+            }
+        }
+        FPGROld->CopyToDaily(*FPGRDaily, 0);
+    }
+
+    FPastureType.ReadStream(s);
+    if (!FImporting) ResolvePastureType();
+    if (version < 6336) {
+        if (TUndoList* patterns = FUtilisation.DataList(); patterns && patterns->Count() > 1)
+            FUtilisation.SetReference(patterns->GetItem(1));
+    } else {
+        FUtilisation.ReadStream(s);
+        if (!FImporting) ResolveUtilisation();
+    }
+    if (version < 5210) skipWord(s);
+    FCtrlPriority.ReadStream(s);
+    FCrops->ReadStream(s);
+    if (version > 5200) FNitrogen->ReadStream(s);
+    if (version > 6507) FIrrigation->ReadStream(s);
+    FConstraints->ReadStream(s);
+    if (version < 5210) {
+        for (int i = 0; i < 24; ++i) {
+            TOldNitrogen discarded(nullptr);
+            discarded.ReadStream(s);
+        }
+    }
+    FCrops->ResolvePaddocks();
+    FNitrogen->ResolvePaddocks();
+    FIrrigation->ResolvePaddocks();
+    if (version > 6124) {
+        FInitialControl.ReadStream(s);
+        FInitialPctGreen.ReadStream(s);
+        FInitialPctDead.ReadStream(s);
+    }
+    if (version < 6204) {
+        FCrops->DuplicateWrappedCrops();
+        FCrops->SetDefaultMapPositions();
+    }
+    if (version < 6336) FNitrogen->SetDefaultMapPositions();
+    if (version > 6305) {
+        FFertilisers->ReadStream(s);
+        FFutureExpansion1.ReadStream(s);
+        FFutureExpansion2.ReadStream(s);
+    }
+    if (version > 6366) FOverseer->ReadStream(s);
+    if (version > 6370) FPGRComment.ReadStream(s);
+    if (version > 6379) FArea.ReadStream(s);
+}
+
+// Year operations ------------------------------------------------------------------------------
+
+void TPastoralBlock::MoveYear(std::int32_t years) {
+    FPGRDaily->MoveYear(years);
+    FCrops->MoveYear(years);
+    FNitrogen->MoveYear(years);
+}
+
+void TPastoralBlock::DropAfter(std::int32_t code) {
+    FPGRDaily->DropAfter(code);
+    FCrops->DropAfter(code);
+    FNitrogen->DropAfter(code);
+}
+
+void TPastoralBlock::DropBefore(std::int32_t code) {
+    FPGRDaily->DropBefore(code);
+    FCrops->DropBefore(code);
+    FNitrogen->DropBefore(code);
+}
+
+float TPastoralBlock::SecondModelPot2(std::int32_t, std::int32_t) { throw AbstractError(); }
+
+void TPastoralBlock::BeforeExtend() {
+    if (!FExtendPGR) FExtendPGR = std::make_unique<TMonthlySingle>(this);
+    TMonthList& months = Cal()->Run()->Months();
+    for (int i = 0; i < months.Count(); ++i) {
+        const std::int32_t code = months.GetMonth(i)->Code();
+        const std::array<float, 3> thirds = {SecondModelPot2(code, 1), SecondModelPot2(code, 2),
+                                             SecondModelPot2(code, 3)};
+        if (thirds[0] != thirds[1] || thirds[1] != thirds[2]) {
+            for (int k = 1; k <= 3; ++k) FExtendPGR->SetByCode1(code, k, thirds[static_cast<std::size_t>(k - 1)]);
+        } else {
+            FExtendPGR->SetByCode(code, thirds[0]);
+        }
+    }
+}
+
+void TPastoralBlock::Extend(std::int32_t months) {
+    if (!FExtendTemplate) return;
+    TPastoralBlock& source = *FExtendTemplate;
+    if (!source.FExtendPGR) source.BeforeExtend();
+    const TMonthlySingle& pgr = *source.FExtendPGR;
+    TMonthList& run = Cal()->Run()->Months();
+    TMonthRange& sourceRun = *source.Cal()->Run();
+    for (int i = std::max(0, run.Count() - months); i < run.Count(); ++i) {
+        const TMonth& month = *run.GetMonth(i);
+        const TMonth* from = sourceRun.GetSecondLastByCalMonth(month.Month());
+        if (!from) continue;
+        const std::int32_t fromCode = from->Code();
+        if (pgr.AnyNonZeroSubCodes(fromCode)) {
+            for (int k = 1; k <= 3; ++k) FPGRDaily->SetDailyByMonth(month.Code(), k, pgr.GetByCode1(fromCode, k));
+        } else {
+            FPGRDaily->SetDailyByMonth(month.Code(), 0, pgr.GetByCode(fromCode));
+        }
+    }
+    FCrops->Extend(*source.FCrops, months);
+    FNitrogen->Extend(*source.FNitrogen, months);
+    FLandPeriods->Touch();
+}
+
+// TOldNitrogen ---------------------------------------------------------------------------------
+
+void TOldNitrogen::ReadStream(MemoryStream& s) {
+    TStoreObject::ReadStream(s);
+    FArea = readSingle(s);
+    FDuration = readSingle(s);
+    FRate = readSingle(s);
+    FResp = readSingle(s);
+}
+
+void TOldNitrogen::WriteStream(MemoryStream& s) {
+    TStoreObject::WriteStream(s);
+    s.WriteSingle(FArea);
+    s.WriteSingle(FDuration);
+    s.WriteSingle(FRate);
+    s.WriteSingle(FResp);
+}
+
+}  // namespace verdane

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "Common/UndoList.h"
+#include "Common/UndoString.h"
+#include "Common/UndoValues.h"
+#include "farm/Block.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace verdane {
+
+struct ClassInfo;
+class TConstraintList;
+class TCoverLog;
+class TCropList;
+class TDailySingle;
+class TDecayList;
+class TFertiliserList;
+class TIrrigationList;
+class TLandPeriodListSet;
+class TModelPeriodList;
+class TMonthlySingle;
+class TNitrogenList;
+class TOverseerBlockFields;
+class TStockPeriodList;
+
+// A grazed block of a plan: one pasture type and utilisation pattern, its daily growth rates,
+// its paddocks, land events, decay, initial pasture state and nutrient-budget inputs. Owned by
+// the plan's pastoral block list; owns every list and series below except the extension
+// template, which only points. Result lists are not stored and are refilled on demand.
+class TPastoralBlock : public TBlock {
+public:
+    static const ClassInfo& Info;
+    explicit TPastoralBlock(TUndoObject* parent);
+    ~TPastoralBlock() override;
+
+    static const ChildTable& Children();
+    const ChildTable& Table() const override { return Children(); }
+
+    TBlockType BlockType() const override { return TBlockType::btPastoral; }
+    bool CanScale() const override { return false; }
+    // The caption of the owning plan, " : ", the block's name.
+    std::string Caption() const override;
+
+    // Stores the area, then shares it over the default paddocks.
+    void SetArea(float area) override;
+
+    // Setting a reference to what it already is does nothing; a change touches the plan's
+    // dairy enterprises.
+    TUndoObject* PastureType() const { return FPastureType.Reference(); }
+    void SetPastureType(TUndoObject* pastureType);
+    TUndoObject* Utilisation() const { return FUtilisation.Reference(); }
+    void SetUtilisation(TUndoObject* utilisation);
+    void ResolvePastureType() { FPastureType.Resolve(); }
+    void ResolveUtilisation() { FUtilisation.Resolve(); }
+    TUndoObjectPointer& PastureTypeRef() { return FPastureType; }
+    TUndoObjectPointer& UtilisationRef() { return FUtilisation; }
+
+    bool ControlPriority() const { return FCtrlPriority.Value(); }
+    void SetControlPriority(bool on) { FCtrlPriority.SetValue(on); }
+    float InitialControl() const { return FInitialControl.Value(); }
+    // Within 0.0005 of the value: nothing; outside 0 to 1: only a change notice.
+    void SetInitialControl(float control);
+    // Negative while not set.
+    float InitialPctGreen();
+    float InitialPctDead();
+    // Within 0.05 of the value or outside 0 to 100: nothing. A stem share that would fall below
+    // 0 lowers the other percentage.
+    void SetInitialPctGreen(float pct);
+    void SetInitialPctDead(float pct);
+    float InitialPctStem();
+    std::uint8_t OldBlockType() const { return FOldBlockType.Value(); }
+    void SetOldBlockType(std::uint8_t type) { FOldBlockType.SetValue(type); }
+    std::string PGRComment() const { return FPGRComment.Value(); }
+    void SetPGRComment(std::string_view comment) { FPGRComment.SetValue(comment); }
+
+    // The farm unit x is being deleted: a block in it moves to unit 0, one above it moves down.
+    void AdjustForUnitDeletion(std::int32_t unit);
+
+    TCropList& Crops() { return *FCrops; }
+    TCoverLog& Covers() { return *FCovers; }
+    TDecayList& Decay() { return *FDecay; }
+    TFertiliserList& Fertilisers() { return *FFertilisers; }
+    TNitrogenList& Nitrogen() { return *FNitrogen; }
+    TIrrigationList& Irrigation() { return *FIrrigation; }
+    TConstraintList& Constraints() { return *FConstraints; }
+    TDailySingle& PGRDaily() { return *FPGRDaily; }
+    TMonthlySingle& PGROld() { return *FPGROld; }
+    TOverseerBlockFields& Overseer() { return *FOverseer; }
+    TLandPeriodListSet& LandPeriods() { return *FLandPeriods; }
+    TModelPeriodList& ModelPeriods() { return *FModelPeriods; }
+    TModelPeriodList& ModelPeriods2() { return *FModelPeriods2; }
+    TStockPeriodList& StockPeriods() { return *FStockPeriods; }
+    std::int32_t FutureExpansion1() const { return FFutureExpansion1.Value(); }
+    std::int32_t FutureExpansion2() const { return FFutureExpansion2.Value(); }
+
+    TPastoralBlock* ExtendTemplate() const { return FExtendTemplate; }
+    void SetExtendTemplate(TPastoralBlock* block) { FExtendTemplate = block; }
+    TMonthlySingle* ExtendPGR() const { return FExtendPGR.get(); }
+    bool Importing() const { return FImporting; }
+    void SetImporting(bool on) { FImporting = on; }
+    TDailySingle* PGRTemp() const { return FPGRTemp.get(); }
+    void SetPGRTemp(std::unique_ptr<TDailySingle> series);
+    float TempMass() const { return FTempMass; }
+    void SetTempMass(float mass) { FTempMass = mass; }
+
+    // Touches the land, second model, stock and model results.
+    void Touch();
+    // Every edit touches the land and second model results.
+    void Change() override;
+    void RefreshSets();
+
+    void ReadStream2(MemoryStream& s) override;
+    char ReadJSON(MemoryStream& s) override;
+    void WriteStream(MemoryStream& s) override;
+    void ReadStream(MemoryStream& s) override;
+
+    void MoveYear(std::int32_t years);
+    void DropAfter(std::int32_t code);
+    void DropBefore(std::int32_t code);
+    // Keeps the growth the model gave each third of the run before the run grows.
+    void BeforeExtend();
+    // Fills the last `months` months of the run from the template's same calendar months.
+    void Extend(std::int32_t months);
+    void CopyArraysByMonth() {}
+
+    // The daily potential growth per farm hectare of the second model results for a month
+    // code and third; the block results fill it.
+    virtual float SecondModelPot2(std::int32_t code, std::int32_t subCode);
+
+    // Child IDs of the irrigation and fertiliser lists, which older readers skip.
+    static constexpr std::int32_t IrrigationID = 27;
+    static constexpr std::int32_t FertilisersID = 28;
+
+private:
+    void afterRead();
+    void setInitialPct(TUndoSingle& edited, TUndoSingle& other, float pct);
+
+    TUndoByte FOldBlockType;
+    std::unique_ptr<TCropList> FCrops;
+    std::unique_ptr<TCoverLog> FCovers;
+    std::unique_ptr<TDecayList> FDecay;
+    TPastoralBlock* FExtendTemplate = nullptr;
+    std::unique_ptr<TMonthlySingle> FExtendPGR;
+    std::unique_ptr<TFertiliserList> FFertilisers;
+    std::unique_ptr<TNitrogenList> FNitrogen;
+    std::unique_ptr<TIrrigationList> FIrrigation;
+    TUndoSingle FInitialControl;
+    TUndoString FPGRComment;
+    std::unique_ptr<TMonthlySingle> FPGROld;
+    std::unique_ptr<TDailySingle> FPGRDaily;
+    std::unique_ptr<TDailySingle> FPGRTemp;
+    TUndoObjectPointer FPastureType;
+    TUndoObjectPointer FUtilisation;
+    TUndoBoolean FCtrlPriority;
+    std::unique_ptr<TConstraintList> FConstraints;
+    TUndoSingle FInitialPctGreen;
+    TUndoSingle FInitialPctDead;
+    bool FImporting = false;
+    std::unique_ptr<TLandPeriodListSet> FLandPeriods;
+    TUndoInteger FFutureExpansion1;
+    TUndoInteger FFutureExpansion2;
+    std::unique_ptr<TModelPeriodList> FModelPeriods;
+    std::unique_ptr<TModelPeriodList> FModelPeriods2;
+    std::unique_ptr<TStockPeriodList> FStockPeriods;
+    std::unique_ptr<TOverseerBlockFields> FOverseer;
+    float FTempMass = 0.0f;
+};
+
+// A nitrogen record of files before version 5210, read and discarded.
+class TOldNitrogen : public TStoreObject {
+public:
+    static const ClassInfo& Info;
+    explicit TOldNitrogen(TUndoObject* parent) : TStoreObject(parent) {}
+    void ReadStream(MemoryStream& s) override;
+    void WriteStream(MemoryStream& s) override;
+
+    float FArea = 0.0f;
+    float FDuration = 0.0f;
+    float FRate = 0.0f;
+    float FResp = 0.0f;
+};
+
+}  // namespace verdane
