@@ -3,9 +3,15 @@
 // through the console, proving the way from a farm in memory to a file and back.
 #include "console/CommandLine.h"
 #include "console/ConsoleRunner.h"
+#include "farm/Block.h"
+#include "farm/BlockList.h"
+#include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
+#include "farm/ForestryBlock.h"
 #include "farm/OpenFarms.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
 
 #include <cstdio>
 #include <exception>
@@ -77,7 +83,19 @@ int sampleFarmOutline() {
     {
         verdane::TFarm farm(nullptr);
         farm.SetName("Sample Farm");
-        farm.Plan();
+        verdane::TBlocks& blocks = farm.Plan()->Blocks();
+        const struct {
+            verdane::TBlockList& list;
+            const char* name;
+            float area;
+        } sample[] = {{blocks.PastoralList(), "Milking Platform", 120.0f},
+                      {blocks.PastoralList(), "Runoff", 35.5f},
+                      {blocks.Forestry().List(), "Shelter Belts", 4.0f}};
+        for (const auto& block : sample) {
+            auto* added = static_cast<verdane::TBlock*>(block.list.AddItem());
+            added->SetName(block.name);
+            added->SetArea(block.area);
+        }
         farm.SaveToZipFile2(path);
     }
     return runConsole({path, "/T"});

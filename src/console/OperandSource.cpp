@@ -2,6 +2,8 @@
 
 #include "Common/StoreObject.h"
 #include "Common/UndoList.h"
+#include "farm/Block.h"
+#include "farm/BlockDisplayList.h"
 #include "farm/Blocks.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
@@ -23,16 +25,20 @@ TStoreObject& storeItem(const TUndoList& list, int index) {
     return dynamic_cast<TStoreObject&>(*list.GetItem(index));
 }
 
-// The working plan's lists as the farm structure holds them today. Enterprises, species groups
-// and farm units have no classes yet: their lists hold no items, so they offer nothing, and no
-// object has an allocation to a farm unit.
+// The working plan's lists as the farm structure holds them today: blocks in the tree's display
+// order. Enterprises, species groups and farm units have no classes yet: their lists hold no
+// items, so they offer nothing, and no object has an allocation to a farm unit.
 class PlanOperandSource : public OperandSource {
 public:
     explicit PlanOperandSource(TFarm& farm) : m_farm(farm), m_plan(*farm.Plan()) {}
 
     TStoreObject& Farm() const override { return m_farm; }
-    int BlockCount() const override { return blocks().Count(); }
-    TStoreObject& GetBlock(int index) const override { return storeItem(blocks(), index); }
+    int BlockCount() const override { return display().Count(); }
+    TStoreObject& GetBlock(int index) const override {
+        TBlock* block = display().GetBlock(index);
+        if (!block) throw listIndexError(index);
+        return *block;
+    }
     int EnterpriseCount() const override { return m_plan.Enterprises().Count(); }
     TStoreObject& GetEnterprise(int index) const override {
         return storeItem(m_plan.Enterprises(), index);
@@ -52,8 +58,7 @@ public:
     bool InUnit(const TStoreObject&, int unit) const override { return unit < 0; }
 
 private:
-    // Only the pastoral list holds blocks yet.
-    TUndoList& blocks() const { return m_plan.Blocks().PastoralList(); }
+    TBlockDisplayList& display() const { return m_plan.Blocks().Display(); }
 
     TFarm& m_farm;
     TPlan& m_plan;

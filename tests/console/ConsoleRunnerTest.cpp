@@ -5,10 +5,14 @@
 #include "Common/ProductInfo.h"
 #include "console/CommandLine.h"
 #include "console/HelpText.h"
+#include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
 #include "farm/OpenFarmList.h"
+#include "farm/BlockList.h"
+#include "farm/ForestryBlock.h"
+#include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "platform/rtl/Error.h"
 #include "platform/zip/Zip.h"
@@ -170,14 +174,19 @@ TEST(ConsoleRunner, UnwritableOutputLeavesNoFile) {
 }
 
 // A farm file written by the program: the farm "Hill" in the zipped tagged form, and the same
-// farm as JSON.
+// farm as JSON. Its blocks show in the order Pines, South, North; each is the first or second
+// of its own list.
 class FarmActions : public ::testing::Test {
 protected:
     FarmActions() {
         TFarm farm(nullptr);
         farm.SetName("Hill");
         farm.SetMaxConc(42.5f);
-        farm.Plan();
+        TBlocks& blocks = farm.Plan()->Blocks();
+        for (const char* name : {"North", "South"})
+            static_cast<TStoreObject*>(blocks.PastoralList().AddItem())->SetName(name);
+        static_cast<TStoreObject*>(blocks.Forestry().List().AddItem())->SetName("Pines");
+        blocks.Reposition(0, 2);
         farm.SaveToZipFile2(m_farm);
         farm.SaveToJSONFile(m_json, "");
         m_farmBytes = readFile(m_farm);
@@ -203,11 +212,30 @@ protected:
     std::string m_farmBytes;
 };
 
+const char* const HillTree =
+    "\n"
+    "[F1] Hill\n"
+    "  [B1] Pines\n"
+    "  [B2] South\n"
+    "  [B1] North\n";
+
 const char* const HillTreeJSON =
     "{\n"
     "  \"name\": \"Hill\",\n"
     "  \"code\": \"F\",\n"
     "  \"blocks\": [\n"
+    "    {\n"
+    "      \"name\": \"Pines\",\n"
+    "      \"code\": \"[B1]\"\n"
+    "    },\n"
+    "    {\n"
+    "      \"name\": \"South\",\n"
+    "      \"code\": \"[B2]\"\n"
+    "    },\n"
+    "    {\n"
+    "      \"name\": \"North\",\n"
+    "      \"code\": \"[B1]\"\n"
+    "    }\n"
     "  ],\n"
     "  \"enterprises\": [\n"
     "  ]\n"
@@ -219,14 +247,22 @@ TEST_F(FarmActions, NamesAndTreesToTheStandardOutputOrAFile) {
         std::vector<std::string> arguments;
         std::string expected;
     } cases[] = {
-        {"tree", {m_farm, "/T"}, "\n[F1] Hill\n"},
-        {"tree of a JSON farm file", {m_json, "-t"}, "\n[F1] Hill\n"},
+        {"tree", {m_farm, "/T"}, HillTree},
+        {"tree of a JSON farm file", {m_json, "-t"}, HillTree},
         {"tree as JSON", {m_farm, "/TJ"}, HillTreeJSON},
         {"tree as JSON after the metadata switch set JSON", {m_farm, "/MJ", "/T"}, HillTreeJSON},
-        {"tree with the CSV format of a column dump", {m_farm, "/T", "/CMC", "Cover"}, "\n[F1] Hill\n"},
+        {"tree with the CSV format of a column dump", {m_farm, "/T", "/CMC", "Cover"}, HillTree},
         {"name", {m_farm, "/N"}, "Hill\n"},
         {"the farm selected twice", {m_farm, "/F", "/N", "/F"}, "Hill\nHill\n"},
-        {"the whole farm as unit 0", {m_farm, "/U0", "/T"}, "\n[F1] Hill\n"},
+        {"the whole farm as unit 0", {m_farm, "/U0", "/T"}, HillTree},
+        {"a block by its display position", {m_farm, "/B1", "/N"}, "Pines\n"},
+        {"every block in display order", {m_farm, "/b*", "/N"}, "Pines\nSouth\nNorth\n"},
+        {"blocks and the farm in the order given", {m_farm, "/B3", "/F", "/B3", "/N"},
+         "North\nHill\nNorth\n"},
+        {"tree of a block", {m_farm, "/B3", "/T"}, "\n[B1] North\n"},
+        {"tree of blocks as JSON", {m_farm, "/B2", "/B3", "/TJ"},
+         "{\n  \"name\": \"South\",\n  \"code\": \"[B2]\"\n}\n"
+         "{\n  \"name\": \"North\",\n  \"code\": \"[B1]\"\n}\n"},
         {"all units of a plan without units", {m_farm, "/U*", "/N"}, "Hill\n"},
         {"a species beyond the species selects nothing", {m_farm, "/S9", "/N"}, ""},
     };
@@ -261,6 +297,12 @@ TEST_F(FarmActions, InputsAsJSONAndZippedJSON) {
     std::string entry;
     EXPECT_EQ(asText(UnzipFirstEntry(bytesOf(readFile(m_output)), &entry)), expected);
     EXPECT_EQ(entry, "data.json");
+
+    // Of the first operand only.
+    const RunResult block = run({m_farm, "/B2", "/B1", "/J"});
+    EXPECT_EQ(block.status, 0);
+    ASSERT_EQ(nlohmann::json::accept(block.out), true) << block.out;
+    EXPECT_EQ(nlohmann::json::parse(block.out)["name"], "South");
 }
 
 TEST_F(FarmActions, FarmInItsOwnZippedForm) {
@@ -302,8 +344,10 @@ TEST_F(FarmActions, FailuresReportOnStandardErrorAndLeaveNoOutputFile) {
     } cases[] = {
         {"missing source", {missing, m_output, "/T"}, 1, ""},
         {"unreadable source", {garbage, m_output, "/T"}, 1, ""},
-        {"block beyond the plan", {m_farm, m_output, "/B1", "/T"}, 1,
-         "The operand \"B1\" is not valid: the plan has no block 1.\n"},
+        {"block beyond the plan", {m_farm, m_output, "/B1", "/B4", "/T"}, 1,
+         "The operand \"B4\" is not valid: the plan has no block 4.\n"},
+        {"enterprise of a plan without enterprises", {m_farm, m_output, "/E1", "/N"}, 1,
+         "The operand \"E1\" is not valid: the plan has no enterprise 1.\n"},
         {"mob text that is no number", {m_farm, m_output, "-E1Mx", "/N"}, 1,
          "The operand \"E1MX\" is not valid: \"X\" is neither a number nor *.\n"},
         {"farm unit beyond the plan", {m_farm, m_output, "/U2", "/T"}, 1,
