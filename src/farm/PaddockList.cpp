@@ -1,9 +1,118 @@
 #include "farm/PaddockList.h"
 
 #include "Common/ClassRegistry.h"
+#include "farm/Paddock.h"
+#include "farm/PaddockData.h"
+#include "platform/rtl/Rounding.h"
+
+#include <algorithm>
 
 namespace verdane {
 
 const ClassInfo& TPaddockList::Info = RegisterClass<TPaddockList>("TPaddockList");
+const ClassInfo& TPaddockPointerList::Info =
+    RegisterClass<TPaddockPointerList>("TPaddockPointerList");
+
+namespace {
+
+// The earlier default division, and the area of a paddock of the division that replaces it.
+constexpr int OldDefaultCount = 15;
+constexpr float RebuiltPaddockArea = 4.0f;
+constexpr int MaxRebuiltPaddocks = 20;
+
+}  // namespace
+
+// TPaddockList -------------------------------------------------------------------------------
+
+TPaddockList::TPaddockList(TUndoObject* parent) : TFarmList(parent, &TPaddock::Info) {}
+
+TUndoObject* TPaddockList::AddItem() {
+    const std::string name = UniqueName("Paddock");
+    auto* paddock = static_cast<TPaddock*>(TFarmList::AddItem());
+    paddock->SetName(name);
+    return paddock;
+}
+
+TUndoObject* TPaddockList::CreateItemForRead(MemoryStream&, bool) {
+    return Add(TPaddock::Info.Create(this));
+}
+
+TPaddock* TPaddockList::AddPaddock() {
+    return static_cast<TPaddock*>(AddItem());
+}
+
+void TPaddockList::Change() {
+    const bool passes = !Suppressed() && !Suspended();
+    TFarmList::Change();
+    if (!passes) return;
+    if (auto* data = dynamic_cast<TPaddockData*>(Parent())) data->SetIsDefault(false);
+}
+
+TPaddock* TPaddockList::GetPaddock(int i) const {
+    return static_cast<TPaddock*>(GetItem(i));
+}
+
+float TPaddockList::TotArea() const {
+    float total = 0.0f;
+    for (int i = 0; i < Count(); ++i) total += GetPaddock(i)->Area();
+    return total;
+}
+
+float TPaddockList::InitialCover() const {
+    if (!Any()) return 0.0f;
+    float area = 0.0f;
+    float weighted = 0.0f;
+    for (int i = 0; i < Count(); ++i) {
+        const TPaddock* paddock = GetPaddock(i);
+        area += paddock->Area();
+        weighted += paddock->Area() * paddock->InitialCover();
+    }
+    return area == 0.0f ? GetPaddock(0)->InitialCover() : weighted / area;
+}
+
+void TPaddockList::SetInitialCover(float cover) {
+    for (int i = 0; i < Count(); ++i) GetPaddock(i)->SetInitialCover(cover);
+}
+
+void TPaddockList::MoveYear(std::int32_t) {
+    // The paddocks' cover logs hold no stored points yet, so there is nothing to move.
+}
+
+void TPaddockList::Rebuild() {
+    if (Count() != OldDefaultCount) return;
+    const float cover = InitialCover();
+    const float total = TotArea();
+    std::int64_t n = Round(total / RebuiltPaddockArea);
+    if (n <= 0) n = 1;
+    n = std::min<std::int64_t>(n, MaxRebuiltPaddocks);
+    const float area = total / static_cast<float>(n);
+
+    SuspendGuard suspended(*this);
+    Clear();
+    for (std::int64_t k = 0; k < n; ++k) {
+        TPaddock* paddock = AddPaddock();
+        paddock->SetArea(area);
+        paddock->SetInitialCover(cover);
+    }
+}
+
+// TPaddockPointerList ------------------------------------------------------------------------
+
+TPaddock* TPaddockPointerList::GetPaddock(int i) const {
+    return static_cast<TPaddock*>(GetItem(i));
+}
+
+float TPaddockPointerList::Area() const {
+    float total = 0.0f;
+    for (int i = 0; i < Count(); ++i) total += GetPaddock(i)->Area();
+    return total;
+}
+
+float TPaddockPointerList::YPos() const {
+    if (Count() == 0) return 0.0f;
+    float top = GetPaddock(0)->YPos();
+    for (int i = 1; i < Count(); ++i) top = std::min(top, GetPaddock(i)->YPos());
+    return top;
+}
 
 }  // namespace verdane

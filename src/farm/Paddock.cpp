@@ -1,0 +1,377 @@
+#include "farm/Paddock.h"
+
+#include "Common/ClassRegistry.h"
+#include "Common/FileVersion.h"
+#include "farm/CloudInfo.h"
+#include "farm/CoverLog.h"
+#include "farm/Farm.h"
+#include "farm/PaddockCoverList.h"
+#include "farm/PaddockList.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/MemoryStream.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace verdane {
+
+const ClassInfo& TPaddock::Info = RegisterClass<TPaddock>("TPaddock", 'K');
+
+namespace {
+
+PaddockLandSource landSource = nullptr;
+
+// Legacy gates of the paddock body.
+constexpr std::int16_t SkippedWordBefore = 5450;
+constexpr std::int16_t InitialControlAbove = 5540;
+constexpr std::int16_t MapAbove = 5150;
+constexpr std::int16_t OldCoversAbove = 6372;
+constexpr std::int16_t CDaxIDAbove = 6392;
+// A build whose files carry the old covers and abbreviation although their version is 6372.
+constexpr std::string_view OldCoversBuild = "6.3.71.14";
+
+// Cloud farms whose pasture-meter numbers belong to the second outside source.
+bool usesSecondSource(std::int32_t cloudFarmID) {
+    return cloudFarmID == 6538 || cloudFarmID == 6558 || cloudFarmID == 6728;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool isLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+bool isContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+bool includesPaddock(PaddockLandEvent& event, const TPaddock* paddock) {
+    return event.Paddocks().IndexOf(paddock) >= 0;
+}
+
+}  // namespace
+
+void SetPaddockLandSource(PaddockLandSource source) {
+    landSource = source;
+}
+
+PaddockLandSourceGuard::PaddockLandSourceGuard(PaddockLandSource source) : m_previous(landSource) {
+    landSource = source;
+}
+
+PaddockLandSourceGuard::~PaddockLandSourceGuard() {
+    landSource = m_previous;
+}
+
+std::string PaddockAbbreviation(std::string_view name) {
+    std::string result;
+    int counter = 1;
+    // Characters are UTF-8 sequences: the first one is taken whole, later non-ASCII ones never.
+    std::size_t i = 0;
+    char previous = '\0';
+    while (i < name.size()) {
+        std::size_t end = i + 1;
+        while (end < name.size() && isContinuation(name[end])) ++end;
+        const char c = name[i];
+        const bool first = i == 0;
+        bool taken = first;
+        if ((isDigit(c) || isUpper(c)) && counter < 3) {
+            ++counter;
+            taken = true;
+        }
+        if (isDigit(c)) taken = true;
+        if (isLower(c) && !first && (previous == ' ' || isDigit(previous))) taken = true;
+        if (taken) result.append(name.substr(i, end - i));
+        previous = end - i == 1 ? c : '\0';
+        i = end;
+    }
+    return result;
+}
+
+std::int32_t ApparentNumberOf(std::string_view name) {
+    const auto start = std::find_if(name.begin(), name.end(), isDigit);
+    if (start == name.end()) return -1;
+    std::int64_t value = 0;
+    for (auto it = start; it != name.end() && isDigit(*it); ++it) {
+        value = value * 10 + (*it - '0');
+        if (value > std::numeric_limits<std::int32_t>::max()) return -1;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+// TPaddock ------------------------------------------------------------------------------------
+
+TPaddock::TPaddock(TUndoObject* parent)
+    : TFarmObject(parent),
+      FAbbrev(this),
+      FArea(this),
+      FWalkOrder(this),
+      FCornersX(this),
+      FCornersY(this),
+      FHasMap(this),
+      FInitialCover(this),
+      FInitialControl(this),
+      FIDs(this),
+      FCDaxIDOld(this),
+      FOldCovers(std::make_unique<TPaddockCoverList>(this)),
+      FCovers(std::make_unique<TCoverLog>(this)),
+      FLifetimeID(this) {
+    SuppressGuard quiet(*this);
+    FInitialCover.SetValue(2000.0f);
+    FInitialControl.SetValue(true);
+}
+
+TPaddock::~TPaddock() = default;
+
+const ChildTable& TPaddock::Children() {
+    static const ChildTable table(TStoreObject::Children(),
+                                  {{"Area", 1, &ChildOf<&TPaddock::FArea>},
+                                   {"CornersX", 2, &ChildOf<&TPaddock::FCornersX>},
+                                   {"CornersY", 3, &ChildOf<&TPaddock::FCornersY>},
+                                   {"HasMap", 4, &ChildOf<&TPaddock::FHasMap>},
+                                   {"InitialCover", 5, &ChildOf<&TPaddock::FInitialCover>},
+                                   {"InitialControl", 6, &ChildOf<&TPaddock::FInitialControl>},
+                                   {"OldCovers", 7, &ChildOf<&TPaddock::FOldCovers>},
+                                   {"Abbrev", 8, &ChildOf<&TPaddock::FAbbrev>},
+                                   {"CDaxID", 9, &ChildOf<&TPaddock::FCDaxIDOld>},
+                                   {"WalkOrder", 10, &ChildOf<&TPaddock::FWalkOrder>},
+                                   {"Covers", 11, &ChildOf<&TPaddock::FCovers>},
+                                   {"IDs", 12, &ChildOf<&TPaddock::FIDs>},
+                                   {"LifetimeID", 13, &ChildOf<&TPaddock::FLifetimeID>}});
+    return table;
+}
+
+void TPaddock::SetName(std::string_view name) {
+    TFarmObject::SetName(name);
+    FAbbrev.SetValue(PaddockAbbreviation(Name()));
+}
+
+std::string TPaddock::AbbrevOrName() const {
+    const std::string abbrev = FAbbrev.Value();
+    return abbrev.empty() ? Name() : abbrev;
+}
+
+void TPaddock::SetArea(float area) {
+    if (area >= 0.0f)
+        FArea.SetValue(area);
+    else
+        Change();
+}
+
+void TPaddock::SetInitialCover(float cover) {
+    if (cover >= 0.0f && cover < 10000.0f)
+        FInitialCover.SetValue(cover);
+    else
+        Change();
+}
+
+void TPaddock::SetSelected(bool selected) {
+    // The plan's feed wedge is not built yet, so it has no redraw event to fire.
+    FSelected = selected;
+}
+
+float TPaddock::AdjCover() const {
+    return FInUse ? FCover - 1000.0f : FCover;
+}
+
+TPaddockList* TPaddock::List() const {
+    return dynamic_cast<TPaddockList*>(Parent());
+}
+
+float TPaddock::YPos() const {
+    const TPaddockList* list = List();
+    if (!list) return 0.0f;
+    float position = 0.0f;
+    for (int i = 0; i < list->Count(); ++i) {
+        const TPaddock* paddock = list->GetPaddock(i);
+        if (paddock == this) break;
+        position += paddock->Area();
+    }
+    return position;
+}
+
+// Land edits ----------------------------------------------------------------------------------
+
+std::unique_ptr<PaddockLandEvents> TPaddock::LandEvents() {
+    return landSource ? landSource(*this) : nullptr;
+}
+
+TPaddockStatus TPaddock::GetStatusOn(std::int32_t day) {
+    const auto land = LandEvents();
+    return land ? GetStatusOn(*land, day) : TPaddockStatus::psPasture;
+}
+
+void TPaddock::ApplyNitrogen(std::int32_t day) {
+    if (const auto land = LandEvents()) ApplyNitrogen(*land, day);
+}
+
+void TPaddock::PutIntoCrop(std::int32_t day, const PaddockFeed& feed) {
+    if (const auto land = LandEvents()) PutIntoCrop(*land, day, feed);
+}
+
+void TPaddock::RestorePasture(std::int32_t day) {
+    if (const auto land = LandEvents()) RestorePasture(*land, day);
+}
+
+TPaddockStatus TPaddock::GetStatusOn(PaddockLandEvents& land, std::int32_t day) {
+    for (int i = 0; i < land.CropCount(); ++i) {
+        PaddockCrop& crop = land.Crop(i);
+        if (!includesPaddock(crop, this) || !crop.IncludesDate(day)) continue;
+        // A crop without a feed counts as one of a class without a status of its own.
+        const PaddockFeed* feed = crop.Feed();
+        switch (feed ? feed->FeedClass() : TFeedClass::fcBought) {
+            case TFeedClass::fcConserved:
+                return TPaddockStatus::psConservation;
+            case TFeedClass::fcCashCrop:
+                return TPaddockStatus::psCashCrop;
+            case TFeedClass::fcFeed:
+                return TPaddockStatus::psFeedCrop;
+            case TFeedClass::fcForage:
+                return TPaddockStatus::psForageCrop;
+            default:
+                return TPaddockStatus::psPasture;
+        }
+    }
+    for (int i = 0; i < land.NitrogenCount(); ++i) {
+        PaddockLandEvent& nitrogen = land.Nitrogen(i);
+        if (includesPaddock(nitrogen, this) && nitrogen.IncludesDate(day))
+            return TPaddockStatus::psNitrogen;
+    }
+    return TPaddockStatus::psPasture;
+}
+
+void TPaddock::setEventAreaAndPosition(PaddockLandEvent& event) {
+    event.SetArea(event.Paddocks().Area());
+    event.SetMapPos1(event.Paddocks().YPos());
+}
+
+void TPaddock::ApplyNitrogen(PaddockLandEvents& land, std::int32_t day) {
+    if (GetStatusOn(land, day) == TPaddockStatus::psNitrogen) return;
+    PaddockLandEvent* application = nullptr;
+    for (int i = 0; i < land.NitrogenCount() && !application; ++i)
+        if (land.Nitrogen(i).Date1() == day) application = &land.Nitrogen(i);
+    if (!application) {
+        application = &land.AddNitrogen();
+        application->SetDate1(day);
+    }
+    if (!includesPaddock(*application, this)) application->Paddocks().Add(this);
+    setEventAreaAndPosition(*application);
+    application->SetFlagged(true);
+}
+
+void TPaddock::PutIntoCrop(PaddockLandEvents& land, std::int32_t day, const PaddockFeed& feed) {
+    const TPaddockStatus status = GetStatusOn(land, day);
+    if (status != TPaddockStatus::psPasture && status != TPaddockStatus::psNitrogen) return;
+    PaddockCrop* crop = nullptr;
+    for (int i = 0; i < land.CropCount() && !crop; ++i) {
+        PaddockCrop& candidate = land.Crop(i);
+        if (candidate.Date1() == day && candidate.Feed() == &feed) crop = &candidate;
+    }
+    if (!crop) {
+        crop = &land.AddCrop(feed);
+        crop->SetDate1(day);
+        const double end =
+            IncMonth(static_cast<double>(day), feed.DefMonths()) + feed.DefDaysExt() - 1;
+        crop->SetDate2(static_cast<std::int32_t>(end));
+        crop->SetRegrassing(feed.DefRegrassing());
+    }
+    // A crop of a feed without a status of its own may hold the paddock already.
+    if (!includesPaddock(*crop, this)) crop->Paddocks().Add(this);
+    setEventAreaAndPosition(*crop);
+    crop->SetFlagged(true);
+}
+
+void TPaddock::RestorePasture(PaddockLandEvents& land, std::int32_t day) {
+    for (int i = 0; i < land.CropCount(); ++i) {
+        PaddockCrop& crop = land.Crop(i);
+        if (crop.IncludesDate(day) && includesPaddock(crop, this)) {
+            RemoveFromLandEvent(crop);
+            return;
+        }
+    }
+}
+
+void TPaddock::RemoveFromLandEvent(PaddockLandEvent& event) {
+    TPaddockPointerList& paddocks = event.Paddocks();
+    const int at = paddocks.IndexOf(this);
+    if (at >= 0) paddocks.DeleteItem(at);
+    setEventAreaAndPosition(event);
+    if (paddocks.Count() == 0) event.Delete();
+}
+
+PaddockCrop* TPaddock::CropEndingOn(PaddockLandEvents& land, std::int32_t day) {
+    for (int i = 0; i < land.CropCount(); ++i) {
+        PaddockCrop& crop = land.Crop(i);
+        if (crop.Date2() == day && includesPaddock(crop, this)) return &crop;
+    }
+    return nullptr;
+}
+
+// Stored forms --------------------------------------------------------------------------------
+
+void TPaddock::WriteStream(MemoryStream& s) {
+    FOldCovers->CopyFromCoverLog(*FCovers);
+    TStoreObject::WriteStream(s);
+    FArea.WriteStream(s);
+    FInitialCover.WriteStream(s);
+    FInitialControl.WriteStream(s);
+    FHasMap.WriteStream(s);
+    FCornersX.WriteStream(s);
+    FCornersY.WriteStream(s);
+    FOldCovers->WriteStream(s);
+    FAbbrev.WriteStream(s);
+    FCDaxIDOld.WriteStream(s);
+}
+
+void TPaddock::ReadStream(MemoryStream& s) {
+    const std::int16_t version = ReadFileVersion();
+    FLifetimeID.Clear();
+    TStoreObject::ReadStream(s);
+    FArea.ReadStream(s);
+    FInitialCover.ReadStream(s);
+    if (version < SkippedWordBefore) s.ReadInt32();
+    if (version > InitialControlAbove) FInitialControl.ReadStream(s);
+    if (version > MapAbove) {
+        FHasMap.ReadStream(s);
+        FCornersX.ReadStream(s);
+        FCornersY.ReadStream(s);
+    }
+    const auto* farm = dynamic_cast<const TFarm*>(Farm());
+    if (version > OldCoversAbove || (farm && farm->SavedBy() == OldCoversBuild)) {
+        FOldCovers->ReadStream(s);
+        FAbbrev.ReadStream(s);
+    }
+    if (version > CDaxIDAbove) FCDaxIDOld.ReadStream(s);
+    afterRead();
+}
+
+void TPaddock::WriteStream2(MemoryStream& s) {
+    FOldCovers->CopyFromCoverLog(*FCovers);
+    TFarmObject::WriteStream2(s);
+}
+
+void TPaddock::ReadStream2(MemoryStream& s) {
+    FLifetimeID.Clear();
+    TFarmObject::ReadStream2(s);
+    afterRead();
+}
+
+char TPaddock::ReadJSON(MemoryStream& s) {
+    FLifetimeID.Clear();
+    return TFarmObject::ReadJSON(s);
+}
+
+void TPaddock::afterRead() {
+    if (FCovers->Empty()) FOldCovers->CopyToCoverLog(*FCovers);
+    const std::int32_t number = FCDaxIDOld.Value();
+    if (number > 0) {
+        TFarm* farm = dynamic_cast<TFarm*>(Farm());
+        const bool second = farm && usesSecondSource(farm->Cloud().FarmID());
+        FIDs.SetValueFor(second ? "DL" : "CX", std::to_string(number));
+    }
+}
+
+}  // namespace verdane
