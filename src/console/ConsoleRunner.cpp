@@ -12,6 +12,7 @@
 #include "farm/FarmFile.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
+#include "farm/Warnings.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -156,6 +157,11 @@ int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, st
             return 2;
         }
         CheckOutputFile(params.InFile().Name(), output);
+        // What the loader would show in a message box; its line breaks are carriage returns.
+        const WarningHandler warnings([&err](std::string text) {
+            std::replace(text.begin(), text.end(), '\r', '\n');
+            err << text << "\n";
+        });
         TFarm& farm = OpenFarmFile(m_root, params.InFile().Name());
         farm.SetReadOnly(true);
         splitPlans(m_root);

@@ -25,7 +25,7 @@ void CheckOutputFile(const std::string& source, const std::string& output);
 // file read-only into `root`, where the farm stays, split into one farm per plan when it holds
 // several (the loaded farm keeps its first plan); nothing is saved. Output goes to the output
 // file, written whole at the end so that a failure leaves none behind, or to `out` when none is
-// named; messages and the timer report go to `err` and `out` as the actions say.
+// named. Errors and the loader's warnings go to `err`; the timer report goes to `out`.
 class TVerdaneConsole {
 public:
     explicit TVerdaneConsole(TFarmData& root) : m_root(root) {}
@@ -33,8 +33,6 @@ public:
     // The process exit status: 0 when the action was done, 1 on a failure (its message on
     // `err`), 2 for an action that this build does not carry out yet.
     int Execute(const TConsoleParams& params, std::ostream& out, std::ostream& err);
-
-    const TConsoleOperandList& Operands() const { return m_operands; }
 
 private:
     // The bytes of a farm action's output.

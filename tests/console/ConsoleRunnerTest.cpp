@@ -405,6 +405,22 @@ TEST_F(FarmActions, AFarmOfSeveralPlansIsSplitAndTheLoadedFarmKeepsTheFirst) {
     EXPECT_EQ(json["plan"][0]["name"], "Base");
 }
 
+TEST_F(FarmActions, TheLoadersWarningsGoToTheStandardError) {
+    const std::string old = m_folder / "Old.vdnd";
+    {
+        TFarm farm(nullptr);
+        farm.SetName("Old");
+        farm.SetSavedBy("6.3.55");
+        farm.SaveToZipFile2(old);
+    }
+    const RunResult result = run({old, "/N"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "Old\n");
+    EXPECT_EQ(result.err.rfind("Warning - this farm was last saved by Verdane Dairy build 6.3.55. ", 0), 0u)
+        << result.err;
+    EXPECT_NE(result.err.find("feeding. \n\nYou may want"), std::string::npos) << result.err;
+}
+
 TEST_F(FarmActions, LoadedFarmStaysOpenReadOnly) {
     TFarmData root(nullptr);
     EXPECT_EQ(execute(root, {m_farm, "/N"}).status, 0);
