@@ -2,11 +2,14 @@
 
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
+#include "Common/MonthCode.h"
+#include "Common/UndoDaily.h"
 #include "farm/CloudInfo.h"
 #include "farm/CoverLog.h"
 #include "farm/Farm.h"
 #include "farm/PaddockCoverList.h"
 #include "farm/PaddockList.h"
+#include "farm/PastoralBlock.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -179,6 +182,19 @@ float TPaddock::AdjCover() const {
 
 TPaddockList* TPaddock::List() const {
     return dynamic_cast<TPaddockList*>(Parent());
+}
+
+TPastoralBlock* TPaddock::Block() const {
+    // The paddock's list sits in the block's paddock data.
+    const TPaddockList* list = List();
+    TUndoObject* data = list ? list->Parent() : nullptr;
+    return data ? dynamic_cast<TPastoralBlock*>(data->Parent()) : nullptr;
+}
+
+float TPaddock::GetPastureGrowth(std::int32_t day) const {
+    TPastoralBlock* block = Block();
+    return block ? block->PGRDaily().GetDailyByMonth(DateToMonthCode(day), DateToSubCode(day))
+                 : 0.0f;
 }
 
 float TPaddock::YPos() const {

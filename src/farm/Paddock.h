@@ -183,9 +183,16 @@ public:
 
     // The owning list, or nullptr.
     TPaddockList* List() const;
+    // The pastoral block the paddock stands in; nullptr for a paddock of the plan's unassigned
+    // list.
+    TPastoralBlock* Block() const;
     // Hectares of the paddocks before this one in its owning list: its place on the map strip.
     float YPos() const;
     std::int32_t ApparentNumber() const { return ApparentNumberOf(Name()); }
+
+    // The block's daily growth rate for the month and ten-day third of the day, kg DM/ha/day; 0
+    // outside a block.
+    float GetPastureGrowth(std::int32_t day) const;
 
     // The land events of the block the paddock stands in (see PaddockLandSource).
     std::unique_ptr<PaddockLandEvents> LandEvents();

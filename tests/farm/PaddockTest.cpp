@@ -5,9 +5,16 @@
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
 #include "farm/CloudInfo.h"
+#include "Common/MonthCode.h"
+#include "Common/UndoDaily.h"
+#include "farm/Blocks.h"
 #include "farm/Farm.h"
+#include "farm/PaddockData.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
 #include "farm/PaddockList.h"
 #include "farm/Plan.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
@@ -384,6 +391,32 @@ TEST(Paddock, LegacyBodiesOfOlderVersions) {
         EXPECT_EQ(read.CDaxIDOld(), c.cdax);
         EXPECT_EQ(read.IDs().GetValueFor("CX"), c.cdax ? std::to_string(c.cdax) : "");
     }
+}
+
+TEST(Paddock, PastureGrowthOfItsBlockByTenDayThird) {
+    TFarm farm(nullptr);
+    auto* block = static_cast<TPastoralBlock*>(farm.Plan()->Blocks().PastoralList().AddItem());
+    TPaddockData data(block);
+    TPaddock* paddock = data.List().AddPaddock();
+    EXPECT_EQ(paddock->Block(), block);
+    const std::int32_t code = 202110;
+    block->PGRDaily().SetDailyByMonth(code, 0, 40.0f);
+    block->PGRDaily().SetDailyByMonth(code, 2, 55.0f);
+    struct Case {
+        int dayOfMonth;
+        float growth;
+    };
+    for (const Case c : {Case{1, 40.0f}, Case{10, 40.0f}, Case{11, 55.0f}, Case{20, 55.0f},
+                         Case{21, 40.0f}, Case{31, 40.0f}}) {
+        SCOPED_TRACE(c.dayOfMonth);
+        const auto day = static_cast<std::int32_t>(EncodeDate(2021, 10, c.dayOfMonth));
+        EXPECT_FLOAT_EQ(paddock->GetPastureGrowth(day), c.growth);
+    }
+
+    // A paddock of the plan's unassigned list stands in no block.
+    TPaddock* unplaced = farm.Plan()->Paddocks().AddPaddock();
+    EXPECT_EQ(unplaced->Block(), nullptr);
+    EXPECT_EQ(unplaced->GetPastureGrowth(static_cast<std::int32_t>(EncodeDate(2021, 10, 5))), 0.0f);
 }
 
 TEST(Paddock, HostileBodiesGiveFileErrors) {
