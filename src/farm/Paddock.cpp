@@ -386,7 +386,10 @@ void TPaddock::afterRead() {
     if (number > 0) {
         TFarm* farm = dynamic_cast<TFarm*>(Farm());
         const bool second = farm && usesSecondSource(farm->Cloud().FarmID());
-        FIDs.SetValueFor(second ? "DL" : "CX", std::to_string(number));
+        // Only into an empty entry: the number is kept and read again at every open, and must
+        // not undo a later edit of the identifier.
+        const char* key = second ? "DL" : "CX";
+        if (FIDs.GetValueFor(key).empty()) FIDs.SetValueFor(key, std::to_string(number));
     }
 }
 

@@ -303,6 +303,19 @@ TEST(Paddock, TheOldPastureMeterNumberMovesToTheIDsOfItsSource) {
     }
 }
 
+TEST(Paddock, ALaterIdentifierIsNotOverwrittenByTheOldNumber) {
+    TPaddock source(nullptr);
+    source.SetCDaxIDOld(17);
+    source.IDs().SetValueFor("CX", "25");
+    MemoryStream s;
+    source.WriteStream2(s);
+    FarmPaddock target;
+    s.Seek(0);
+    target.paddock().ReadStream2(s);
+    EXPECT_EQ(target.paddock().IDs().GetValueFor("CX"), "25");
+    EXPECT_EQ(target.paddock().CDaxIDOld(), 17);
+}
+
 TEST(Paddock, LegacyFormRoundTripsWithoutTheNewerChildren) {
     TPaddock paddock(nullptr);
     fillPaddock(paddock);
