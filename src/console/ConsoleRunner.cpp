@@ -80,8 +80,9 @@ void writeOutput(const std::string& name, const std::string& bytes, std::ostream
         if (file) file.close();
         if (file) return;
     }
-    std::error_code ignored;
-    fs::remove(name, ignored);
+    // Only a file this write made or emptied is removed, never a folder or a device.
+    std::error_code error;
+    if (fs::is_regular_file(name, error)) fs::remove(name, error);
     throw Error("Cannot write the output file \"" + name + "\".");
 }
 

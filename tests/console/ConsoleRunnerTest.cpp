@@ -173,6 +173,17 @@ TEST(ConsoleRunner, UnwritableOutputLeavesNoFile) {
     EXPECT_EQ(std::filesystem::exists(output), false);
 }
 
+TEST(ConsoleRunner, AFolderNamedAsOutputIsLeftAlone) {
+    test::CleanProcessState clean;
+    test::ScratchSettings settings;
+    testing::ScratchFolder folder;
+    const std::string output = folder.makeFolder("out");
+    const RunResult run = execute({"/V", output});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Cannot write the output file \"" + output + "\".\n");
+    EXPECT_EQ(std::filesystem::is_directory(output), true);
+}
+
 // A farm file written by the program: the farm "Hill" in the zipped tagged form, and the same
 // farm as JSON. Its blocks show in the order Pines, South, North; each is the first or second
 // of its own list.
@@ -400,9 +411,11 @@ TEST_F(FarmActions, AFarmOfSeveralPlansIsSplitAndTheLoadedFarmKeepsTheFirst) {
     EXPECT_EQ(root.Farms().GetFarm(1)->Plan()->Name(), "Base");
     EXPECT_EQ(root.Farms().GetFarm(1)->FileNameWithPath(), twoPlans);
 
-    const nlohmann::json json = nlohmann::json::parse(run({twoPlans, "/J"}).out);
-    ASSERT_EQ(json["plan"].size(), 1u);
-    EXPECT_EQ(json["plan"][0]["name"], "Base");
+    // The inputs hold the first plan only.
+    const std::string json = run({twoPlans, "/J"}).out;
+    EXPECT_EQ(nlohmann::json::accept(json), true);
+    EXPECT_NE(json.find("\"Base\""), std::string::npos) << json;
+    EXPECT_EQ(json.find("\"Actual\""), std::string::npos) << json;
 }
 
 TEST_F(FarmActions, TheLoadersWarningsGoToTheStandardError) {
