@@ -1,5 +1,6 @@
 #include "farm/Block.h"
 
+#include "farm/BlockIcons.h"
 #include "farm/Blocks.h"
 #include "farm/Plan.h"
 #include "platform/canvas/Bitmap.h"
@@ -20,7 +21,10 @@ TBlock::TBlock(TUndoObject* parent)
 
 TBlock::~TBlock() = default;
 
-void TBlock::RebuildImage(Bitmap&) {}
+void TBlock::RebuildImage(Bitmap& bitmap) {
+    const TPlan* plan = Plan();
+    RebuildBlockIcon(bitmap, TBlockIconShape::Block, FIconColor, plan && plan->Locked());
+}
 
 float TBlock::Area() {
     if (FArea.Value() < 0.0f) FArea.SetValue(0.0f);

@@ -1,6 +1,8 @@
 #include "farm/BlockGroup.h"
 
+#include "farm/BlockIcons.h"
 #include "farm/BlockList.h"
+#include "farm/Plan.h"
 #include "platform/canvas/Bitmap.h"
 
 namespace verdane {
@@ -11,7 +13,14 @@ TBlockGroup::TBlockGroup(TUndoObject* parent) : TFarmObject(parent) {
 
 TBlockGroup::~TBlockGroup() = default;
 
-void TBlockGroup::RebuildImage(Bitmap&) {}
+void TBlockGroup::RebuildImage(Bitmap& bitmap) {
+    RebuildBlockIcon(bitmap, TBlockIconShape::BlockGroup, FIconColor, planLocked());
+}
+
+bool TBlockGroup::planLocked() {
+    const TPlan* plan = GetAncestor<TPlan>();
+    return plan && plan->Locked();
+}
 
 int TBlockGroup::Count() const { return FList ? FList->Count() : 0; }
 

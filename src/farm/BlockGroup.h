@@ -39,6 +39,8 @@ public:
     std::uint32_t IconColor() const { return FIconColor; }
 
 protected:
+    bool planLocked();
+
     TTreeImage FImage;
     std::unique_ptr<TBlockList> FList;
     bool FExpanded = false;

@@ -1,6 +1,8 @@
 #include "farm/ForestryBlock.h"
 
 #include "Common/ClassRegistry.h"
+#include "farm/BlockIcons.h"
+#include "farm/Plan.h"
 
 #include <array>
 
@@ -30,6 +32,11 @@ TForestryBlock::TForestryBlock(TUndoObject* parent) : TBlock(parent), FPlanted(t
 
 TForestryBlock::~TForestryBlock() = default;
 
+void TForestryBlock::RebuildImage(Bitmap& bitmap) {
+    const TPlan* plan = Plan();
+    RebuildBlockIcon(bitmap, TBlockIconShape::ForestryBlock, ForestryIconColor, plan && plan->Locked());
+}
+
 const ChildTable& TForestryBlock::Children() {
     static const ChildTable table(TBlock::Children(),
                                   {{"Area", 1, &ChildOf<&TForestryBlock::FArea>},
@@ -55,6 +62,10 @@ TForestryBlockGroup::TForestryBlockGroup(TUndoObject* parent) : TBlockGroup(pare
     FList = std::make_unique<TForestryBlockList>(this);
     SetName("Forestry");
     FBlockType = TBlockType::btForestry;
+}
+
+void TForestryBlockGroup::RebuildImage(Bitmap& bitmap) {
+    RebuildBlockIcon(bitmap, TBlockIconShape::ForestryGroup, ForestryIconColor, planLocked());
 }
 
 }  // namespace verdane

@@ -34,6 +34,8 @@ public:
     const ChildTable& Table() const override { return Children(); }
 
     TBlockType BlockType() const override { return TBlockType::btForestry; }
+    // A green tree of its own; the icon colour is not used.
+    void RebuildImage(Bitmap& bitmap) override;
 
     std::uint8_t TreeType() const { return FTreeType.Value(); }
     void SetTreeType(std::uint8_t type) { FTreeType.SetValue(type); }
@@ -62,6 +64,8 @@ class TForestryBlockGroup : public TBlockGroup {
 public:
     static const ClassInfo& Info;
     explicit TForestryBlockGroup(TUndoObject* parent);
+    // Two overlapping trees.
+    void RebuildImage(Bitmap& bitmap) override;
 
     TForestryBlockList& List() const { return static_cast<TForestryBlockList&>(*FList); }
     TForestryBlock* GetBlock(int index) const { return List().GetBlock(index); }

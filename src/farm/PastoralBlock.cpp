@@ -17,6 +17,8 @@
 #include "farm/ModelPeriodListSet.h"
 #include "farm/NitrogenList.h"
 #include "farm/OverseerBlockFields.h"
+#include "farm/PaddockData.h"
+#include "farm/PaddockList.h"
 #include "farm/PastureTypeList.h"
 #include "farm/Plan.h"
 #include "farm/StockPeriodListSet.h"
@@ -97,6 +99,8 @@ TPastoralBlock::TPastoralBlock(TUndoObject* parent)
         else if (patterns.Any())
             SetUtilisation(patterns.GetItem(0));
     }
+
+    FPaddocks = std::make_unique<TPaddockData>(this);
 }
 
 TPastoralBlock::~TPastoralBlock() = default;
@@ -108,7 +112,8 @@ const ChildTable& TPastoralBlock::Children() {
          {"PastureType", 2, &ChildOf<&TPastoralBlock::FPastureType>},
          {"Utilisation", 3, &ChildOf<&TPastoralBlock::FUtilisation>},
          {"CtrlPriority", 4, &ChildOf<&TPastoralBlock::FCtrlPriority>},
-         {"OldPaddocks", 5, nullptr},
+         {"OldPaddocks", 5,
+          [](TUndoObject& o) -> TUndoObject* { return &static_cast<TPastoralBlock&>(o).FPaddocks->List(); }},
          {"Crops", 6, &ChildOf<&TPastoralBlock::FCrops>},
          {"Nitrogen", 7, &ChildOf<&TPastoralBlock::FNitrogen>},
          {"InitialControl", 8, &ChildOf<&TPastoralBlock::FInitialControl>},
@@ -118,7 +123,7 @@ const ChildTable& TPastoralBlock::Children() {
          {"PGRComment", 12, &ChildOf<&TPastoralBlock::FPGRComment>},
          {"Area", 13, &ChildOf<&TPastoralBlock::FArea>},
          {"InitialFarmlet", 14, &ChildOf<&TPastoralBlock::FInitialUnit>},
-         {"Paddocks", 15, nullptr},
+         {"Paddocks", 15, &ChildOf<&TPastoralBlock::FPaddocks>},
          {"OldBlockType", 16, &ChildOf<&TPastoralBlock::FOldBlockType>},
          {"LifetimeID", 24, &ChildOf<&TPastoralBlock::FLifetimeID>},
          {"SortIndex", 25, &ChildOf<&TPastoralBlock::FSortIndex>},
@@ -136,6 +141,7 @@ std::string TPastoralBlock::Caption() const {
 
 void TPastoralBlock::SetArea(float area) {
     TBlock::SetArea(area);
+    FPaddocks->SetArea(area);
 }
 
 void TPastoralBlock::SetPastureType(TUndoObject* pastureType) {
@@ -233,6 +239,7 @@ void TPastoralBlock::WriteStream(MemoryStream& s) {
     FNitrogen->WriteStream(s);
     FIrrigation->WriteStream(s);
     FConstraints->WriteStream(s);
+    FPaddocks->WriteStream(s);
     FInitialControl.WriteStream(s);
     FInitialPctGreen.WriteStream(s);
     FInitialPctDead.WriteStream(s);
@@ -294,6 +301,8 @@ void TPastoralBlock::ReadStream(MemoryStream& s) {
             discarded.ReadStream(s);
         }
     }
+    if (version > 5140) FPaddocks->ReadStream(s);
+    if (version < 6379) FPaddocks->List().Rebuild();
     FCrops->ResolvePaddocks();
     FNitrogen->ResolvePaddocks();
     FIrrigation->ResolvePaddocks();
@@ -314,7 +323,10 @@ void TPastoralBlock::ReadStream(MemoryStream& s) {
     }
     if (version > 6366) FOverseer->ReadStream(s);
     if (version > 6370) FPGRComment.ReadStream(s);
-    if (version > 6379) FArea.ReadStream(s);
+    if (version > 6379)
+        FArea.ReadStream(s);
+    else
+        FArea.SetValue(FPaddocks->Area());
 }
 
 // Year operations ------------------------------------------------------------------------------
@@ -323,6 +335,7 @@ void TPastoralBlock::MoveYear(std::int32_t years) {
     FPGRDaily->MoveYear(years);
     FCrops->MoveYear(years);
     FNitrogen->MoveYear(years);
+    FPaddocks->List().MoveYear(years);
 }
 
 void TPastoralBlock::DropAfter(std::int32_t code) {

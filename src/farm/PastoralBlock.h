@@ -24,6 +24,7 @@ class TModelPeriodList;
 class TMonthlySingle;
 class TNitrogenList;
 class TOverseerBlockFields;
+class TPaddockData;
 class TStockPeriodList;
 
 // A grazed block of a plan: one pasture type and utilisation pattern, its daily growth rates,
@@ -89,6 +90,8 @@ public:
     TDailySingle& PGRDaily() { return *FPGRDaily; }
     TMonthlySingle& PGROld() { return *FPGROld; }
     TOverseerBlockFields& Overseer() { return *FOverseer; }
+    TPaddockData& Paddocks() { return *FPaddocks; }
+    const TPaddockData& Paddocks() const { return *FPaddocks; }
     TLandPeriodListSet& LandPeriods() { return *FLandPeriods; }
     TModelPeriodList& ModelPeriods() { return *FModelPeriods; }
     TModelPeriodList& ModelPeriods2() { return *FModelPeriods2; }
@@ -167,6 +170,7 @@ private:
     std::unique_ptr<TStockPeriodList> FStockPeriods;
     std::unique_ptr<TOverseerBlockFields> FOverseer;
     float FTempMass = 0.0f;
+    std::unique_ptr<TPaddockData> FPaddocks;
 };
 
 // A nitrogen record of files before version 5210, read and discarded.

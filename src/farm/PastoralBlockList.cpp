@@ -4,6 +4,11 @@
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
 #include "Common/MonthCodeSeries.h"
+#include "Common/UndoDictionary.h"
+#include "farm/Paddock.h"
+#include "farm/PaddockData.h"
+#include "farm/PaddockList.h"
+#include "farm/Plan.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
 
@@ -86,6 +91,72 @@ bool TPastoralBlockList::forceTotalAreaTo(double farmArea, TBlock* lastEdited) {
         block->SetArea(newArea);
     }
     return changed;
+}
+
+template <class Visit>
+TPaddock* TPastoralBlockList::findPaddock(Visit visit) const {
+    for (int b = 0; b < Count(); ++b) {
+        const TPaddockData& paddocks = GetBlock(b)->Paddocks();
+        for (int p = 0; p < paddocks.Count(); ++p)
+            if (visit(*paddocks.GetPaddock(p))) return paddocks.GetPaddock(p);
+    }
+    return nullptr;
+}
+
+void TPastoralBlockList::BuildUniquePaddockNames() {
+    findPaddock([](TPaddock& paddock) {
+        paddock.SetUniqueName({});
+        return false;
+    });
+    findPaddock([this](TPaddock& paddock) {
+        const std::string name = paddock.Name();
+        paddock.SetUniqueName(name);
+        for (int n = 2; PaddocksWithThisUniqueName(paddock.UniqueName()) > 1; ++n)
+            paddock.SetUniqueName(name + " (" + std::to_string(n) + ")");
+        return false;
+    });
+}
+
+int TPastoralBlockList::PaddocksWithThisUniqueName(std::string_view name) const {
+    int count = 0;
+    findPaddock([&](TPaddock& paddock) {
+        if (paddock.UniqueName() == name) ++count;
+        return false;
+    });
+    return count;
+}
+
+TPaddock* TPastoralBlockList::PaddockByUniqueName(std::string_view name) const {
+    return findPaddock([&](TPaddock& paddock) { return paddock.UniqueName() == name; });
+}
+
+namespace {
+
+// A paddock without an identifier under the source is not found, even by an empty value.
+bool hasID(const TPaddock& paddock, std::string_view source, std::string_view value) {
+    const TUndoDictionary& ids = paddock.IDs();
+    for (int i = 0; i < ids.Count(); ++i) {
+        const TUndoDictionaryItem* item = ids.GetDictItem(i);
+        if (item->Key() == source) return item->Value() == value;
+    }
+    return false;
+}
+
+}  // namespace
+
+TPaddock* TPastoralBlockList::PaddockByID(std::string_view source, std::string_view value) const {
+    if (TPaddock* found = findPaddock([&](TPaddock& paddock) { return hasID(paddock, source, value); }))
+        return found;
+    TPlan* plan = const_cast<TPastoralBlockList*>(this)->GetAncestor<TPlan>();
+    if (!plan) return nullptr;
+    TPaddockList& unassigned = plan->Paddocks();
+    for (int i = 0; i < unassigned.Count(); ++i)
+        if (hasID(*unassigned.GetPaddock(i), source, value)) return unassigned.GetPaddock(i);
+    return nullptr;
+}
+
+TPaddock* TPastoralBlockList::PaddockByNumber(std::int32_t number) const {
+    return findPaddock([&](TPaddock& paddock) { return paddock.ApparentNumber() == number; });
 }
 
 void TPastoralBlockList::MoveYear(std::int32_t years) {

@@ -13,6 +13,7 @@ namespace verdane {
 struct ClassInfo;
 class TBlock;
 class TMonthlySingle;
+class TPaddock;
 
 // The pastoral blocks of a plan, with the questions that span them: areas by farm unit, scaling
 // of the total area, paddocks across blocks, and the plan's actual end covers by month, which
@@ -46,6 +47,16 @@ public:
     // The initial cover entered while the list has no blocks.
     float StoredInitialCover() const { return FInitialCover; }
 
+    // Unique names of every paddock of every block: the first paddock of a name keeps it, later
+    // namesakes get " (2)", " (3)", ...
+    void BuildUniquePaddockNames();
+    int PaddocksWithThisUniqueName(std::string_view name) const;
+    TPaddock* PaddockByUniqueName(std::string_view name) const;
+    // The first paddock whose identifier under `source` equals `value`; the plan's unassigned
+    // paddocks are searched when no block paddock has it.
+    TPaddock* PaddockByID(std::string_view source, std::string_view value) const;
+    TPaddock* PaddockByNumber(std::int32_t number) const;
+
     TMonthlySingle& ActualEndCover() { return *FActualEndCover; }
 
     void MoveYear(std::int32_t years);
@@ -66,6 +77,11 @@ public:
     void RecoverMemory() override;
 
 private:
+    // Visits every paddock of every block, blocks in list order, until visit answers true;
+    // answers the paddock it stopped at.
+    template <class Visit>
+    TPaddock* findPaddock(Visit visit) const;
+
     float FInitialCover = 0.0f;
     std::unique_ptr<TMonthlySingle> FActualEndCover;
     std::unique_ptr<TMonthlySingle> FPGRModifiedNotUsed;

@@ -1,0 +1,421 @@
+#include "farm/PastoralBlock.h"
+
+#include "../Common/TestTree.h"
+#include "Common/Calendar.h"
+#include "Common/FileVersion.h"
+#include "Common/MonthCodeSeries.h"
+#include "Common/UndoDaily.h"
+#include "FarmTestSupport.h"
+#include "farm/Blocks.h"
+#include "farm/CropList.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/FarmFile.h"
+#include "farm/FertiliserList.h"
+#include "farm/IrrigationList.h"
+#include "farm/Paddock.h"
+#include "farm/PaddockData.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/MemoryStream.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace verdane::test {
+namespace {
+
+using verdane::testing::ScratchFolder;
+
+constexpr std::int32_t June2019 = 201906;
+constexpr std::int32_t January2020 = 202001;
+
+class PastoralBlockTest : public ::testing::Test {
+protected:
+    PastoralBlockTest() { farm.FarmCal()->Run()->SetStart1Code(June2019); }
+
+    TPastoralBlockList& list() { return farm.Plan()->Blocks().PastoralList(); }
+    TPastoralBlock& addBlock(const std::string& name = "North") {
+        auto& block = *static_cast<TPastoralBlock*>(list().AddItem());
+        block.SetName(name);
+        return block;
+    }
+    // Reads a legacy block body of `version` into a new block of the plan.
+    TPastoralBlock& readLegacy(std::int16_t version, const Bytes& body) {
+        TPastoralBlock& block = addBlock("Unread");
+        MemoryStream s = body.stream();
+        ReadingFileScope scope;
+        scope.SetVersion(version);
+        block.ReadStream(s);
+        EXPECT_EQ(s.Remaining(), 0u);
+        return block;
+    }
+
+    CleanProcessState clean;
+    ScratchSettings settings;
+    TFarm farm{nullptr};
+};
+
+TEST_F(PastoralBlockTest, ANewBlockHasItsDefaults) {
+    TPastoralBlock& block = addBlock();
+    EXPECT_EQ(block.Area(), 100.0f);
+    EXPECT_EQ(block.InitialControl(), 1.0f);
+    EXPECT_EQ(block.InitialPctGreen(), -1.0f);
+    EXPECT_EQ(block.InitialPctDead(), -1.0f);
+    EXPECT_EQ(block.OldBlockType(), 0);
+    EXPECT_FALSE(block.ControlPriority());
+    EXPECT_EQ(block.BlockType(), TBlockType::btPastoral);
+    EXPECT_EQ(block.Code(), 'B');
+    EXPECT_FALSE(block.CanScale());
+    EXPECT_EQ(block.PastureType(), nullptr);  // the farm has fewer than two pasture types
+    EXPECT_EQ(block.Utilisation(), nullptr);  // and no utilisation pattern
+    EXPECT_EQ(block.ExtendTemplate(), nullptr);
+    EXPECT_EQ(block.ExtendPGR(), nullptr);
+    EXPECT_EQ(block.Crops().Block(), &block);
+    EXPECT_EQ(block.Blocks(), &farm.Plan()->Blocks());
+}
+
+TEST_F(PastoralBlockTest, TheCaptionIsThePlanCaptionAndTheName) {
+    farm.SetName("Base");
+    EXPECT_EQ(addBlock("North").Caption(), "Base : North");
+}
+
+TEST_F(PastoralBlockTest, InitialPercentagesKeepTheirThresholdsAndRange) {
+    struct Row {
+        const char* name;
+        bool green;
+        float value;
+        float expectedGreen;
+        float expectedDead;
+    };
+    const Row rows[] = {
+        {"green up lowers dead", true, 85.0f, 85.0f, 15.0f},
+        {"green within 0.05 changes nothing", true, 70.03f, 70.0f, 20.0f},
+        {"green above 100 changes nothing", true, 120.0f, 70.0f, 20.0f},
+        {"green below 0 changes nothing", true, -1.0f, 70.0f, 20.0f},
+        {"green down keeps dead", true, 40.0f, 40.0f, 20.0f},
+        {"dead up lowers green", false, 50.0f, 50.0f, 50.0f},
+        {"dead within 0.05 changes nothing", false, 20.04f, 70.0f, 20.0f},
+    };
+    TPastoralBlock& block = addBlock();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        block.SetInitialPctGreen(70.0f);
+        block.SetInitialPctDead(20.0f);
+        ASSERT_EQ(block.InitialPctGreen(), 70.0f);
+        if (row.green)
+            block.SetInitialPctGreen(row.value);
+        else
+            block.SetInitialPctDead(row.value);
+        EXPECT_FLOAT_EQ(block.InitialPctGreen(), row.expectedGreen);
+        EXPECT_FLOAT_EQ(block.InitialPctDead(), row.expectedDead);
+        EXPECT_FLOAT_EQ(block.InitialPctStem(), 100.0f - row.expectedGreen - row.expectedDead);
+    }
+}
+
+TEST_F(PastoralBlockTest, InitialControlIsRefusedOutsideItsRangeWithOnlyAChangeNotice) {
+    ChangeCounter counter(nullptr);
+    TPastoralBlock block(&counter);
+    const int before = counter.changes;
+    block.SetInitialControl(1.5f);
+    EXPECT_EQ(block.InitialControl(), 1.0f);
+    EXPECT_EQ(counter.changes, before + 1);
+    block.SetInitialControl(0.9996f);
+    EXPECT_EQ(block.InitialControl(), 1.0f);
+    EXPECT_EQ(counter.changes, before + 1);
+    block.SetInitialControl(0.8f);
+    EXPECT_EQ(block.InitialControl(), 0.8f);
+    block.SetInitialControl(-0.1f);
+    EXPECT_EQ(block.InitialControl(), 0.8f);
+}
+
+TEST_F(PastoralBlockTest, DeletingAFarmUnitMovesTheBlocksAboveIt) {
+    const struct {
+        std::int32_t unit;
+        std::int32_t expected;
+    } rows[] = {{3, 2}, {2, 0}, {1, 1}, {0, 0}};
+    TPastoralBlock& block = addBlock();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.unit);
+        block.SetInitialUnit(row.unit);
+        block.AdjustForUnitDeletion(2);
+        EXPECT_EQ(block.InitialUnit(), row.expected);
+    }
+}
+
+TEST_F(PastoralBlockTest, SettingTheAreaSharesItOverTheDefaultPaddocks) {
+    TPastoralBlock& block = addBlock();
+    block.SetArea(60.0f);
+    EXPECT_EQ(block.Area(), 60.0f);
+    ASSERT_EQ(block.Paddocks().Count(), 20);
+    EXPECT_TRUE(block.Paddocks().IsDefault());
+    EXPECT_EQ(block.Paddocks().GetPaddock(19)->Area(), 3.0f);
+}
+
+// Legacy bodies ---------------------------------------------------------------------------------
+
+// The start of a legacy body up to the growth rates: the leading word (above 6302), the name and
+// the skipped word (below 5150).
+Bytes head(std::int16_t version) {
+    Bytes b;
+    if (version > 6302) b.i32(0);
+    b.text("Old");
+    if (version < 5150) b.i32(99);
+    return b;
+}
+
+// Control priority and empty crop, nitrogen, irrigation and constraint lists, then the paddock
+// data with no paddocks, as each version carries them.
+void landEvents(Bytes& b, std::int16_t version) {
+    if (version < 5210) b.i32(0);
+    b.u8(1);
+    b.i32(0);
+    if (version > 5200) b.i32(0);
+    if (version > 6507) b.i32(0);
+    b.i32(0);
+    if (version < 5210) {
+        for (int i = 0; i < 24; ++i) b.text("N").f32(1).f32(2).f32(3).f32(4);
+    }
+}
+
+TEST_F(PastoralBlockTest, HalfMonthlyGrowthRatesOfOldFilesBecomeMonthlyMeans) {
+    const std::int16_t version = 6100;
+    Bytes b = head(version);
+    for (int i = 1; i <= 24; ++i) b.f32(i == 1 ? 10.0f : i == 2 ? 20.0f : static_cast<float>(i));
+    b.i32(-1);  // pasture type
+    landEvents(b, version);
+    b.i32(0);   // paddock data: no paddocks
+    TPastoralBlock& block = readLegacy(version, b);
+    EXPECT_EQ(block.Name(), "Old");
+    EXPECT_TRUE(block.ControlPriority());
+    const TMonth* january = farm.FarmCal()->Run()->GetMonthByCode(January2020);
+    ASSERT_NE(january, nullptr);
+    for (std::int32_t day = january->StartDateInt(); day <= january->EndDateInt(); ++day)
+        EXPECT_EQ(block.PGRDaily().GetValueAt(day), 15.0f) << day;
+    EXPECT_EQ(block.PGRDaily().GetDailyByMonth(201906, 0), 11.5f);  // halves 11 and 12
+    EXPECT_EQ(block.Area(), 0.0f);  // the paddocks' total before 6380
+    EXPECT_EQ(block.InitialControl(), 1.0f);
+}
+
+TEST_F(PastoralBlockTest, TheOldestBodiesSkipTheirRetiredWordsAndNitrogenRecords) {
+    const std::int16_t version = 5100;
+    Bytes b = head(version);
+    for (int i = 1; i <= 24; ++i) b.f32(8.0f);
+    b.i32(-1);
+    landEvents(b, version);
+    TPastoralBlock& block = readLegacy(version, b);
+    EXPECT_EQ(block.Name(), "Old");
+    EXPECT_EQ(block.PGRDaily().GetDailyByMonth(January2020, 0), 8.0f);
+}
+
+TEST_F(PastoralBlockTest, TwelveMonthlyGrowthRatesGoToTheRunMonthOfTheirCalendarMonth) {
+    const std::int16_t version = 6120;
+    Bytes b = head(version);
+    for (int month = 1; month <= 12; ++month) b.f32(static_cast<float>(month * 10));
+    b.i32(-1);
+    landEvents(b, version);
+    b.i32(0);
+    TPastoralBlock& block = readLegacy(version, b);
+    EXPECT_EQ(block.PGRDaily().GetDailyByMonth(January2020, 0), 10.0f);
+    EXPECT_EQ(block.PGRDaily().GetDailyByMonth(201906, 0), 60.0f);
+    EXPECT_EQ(block.PGRDaily().GetDailyByMonth(202005, 2), 50.0f);
+}
+
+TEST_F(PastoralBlockTest, MonthlySeriesBodiesAreCopiedIntoTheDailyRates) {
+    const std::int16_t version = 6340;
+    Bytes b = head(version);
+    TMonthlySingle rates(nullptr);
+    rates.SetByCode(201907, 25.0f);
+    rates.SetByCode1(201908, 1, 30.0f);
+    rates.WriteStream(b.s);
+    b.i32(-1);  // pasture type
+    b.i32(-1);  // utilisation, stored from 6336
+    landEvents(b, version);
+    b.i32(0);
+    b.f32(0.75f).f32(60.0f).f32(25.0f);  // initial control, green, dead
+    b.i32(0).i32(7).i32(8);              // fertilisers and the reserved integers
+    TPastoralBlock& block = readLegacy(version, b);
+    EXPECT_EQ(block.PGRDaily().GetDailyByMonth(201907, 0), 25.0f);
+    EXPECT_EQ(block.PGRDaily().GetDailyByMonth(201908, 1), 30.0f);
+    EXPECT_EQ(block.InitialControl(), 0.75f);
+    EXPECT_EQ(block.InitialPctGreen(), 60.0f);
+    EXPECT_EQ(block.InitialPctDead(), 25.0f);
+    EXPECT_EQ(block.FutureExpansion1(), 7);
+    EXPECT_EQ(block.FutureExpansion2(), 8);
+}
+
+TEST_F(PastoralBlockTest, BeforeVersion6380TheAreaIsThePaddocksTotal) {
+    const std::int16_t version = 6340;
+    Bytes b = head(version);
+    TMonthlySingle(nullptr).WriteStream(b.s);
+    b.i32(-1).i32(-1);
+    landEvents(b, version);
+    b.i32(2);  // two paddocks of 6340
+    for (float area : {30.0f, 12.5f}) b.text("P").f32(area).f32(2000.0f).u8(1).u8(0).i32(0).i32(0);
+    b.f32(1.0f).f32(-1.0f).f32(-1.0f);
+    b.i32(0).i32(0).i32(0);
+    TPastoralBlock& block = readLegacy(version, b);
+    ASSERT_EQ(block.Paddocks().Count(), 2);
+    EXPECT_EQ(block.Area(), 42.5f);
+}
+
+// From 6367 the nutrient-budget fields follow the fertilisers; their body is not built yet, so
+// reading raises the abstract-call error there, after the daily rates were read.
+TEST_F(PastoralBlockTest, DailyRatesAreReadFromVersion6502) {
+    const std::int16_t version = 6600;
+    Bytes b = head(version);
+    TDailySingle rates(nullptr);
+    const TMonth* january = farm.FarmCal()->Run()->GetMonthByCode(January2020);
+    rates.SetDailyByMonth(January2020, 0, 42.0f);
+    rates.WriteStream(b.s);
+    b.i32(-1).i32(-1);
+    landEvents(b, version);
+    b.i32(0);
+    b.f32(1.0f).f32(-1.0f).f32(-1.0f);
+    b.i32(0).i32(0).i32(0);
+    TPastoralBlock& block = addBlock();
+    MemoryStream s = b.stream();
+    ReadingFileScope scope;
+    scope.SetVersion(version);
+    EXPECT_THROW(block.ReadStream(s), AbstractError);
+    EXPECT_EQ(block.PGRDaily().GetValueAt(january->StartDateInt() + 3), 42.0f);
+}
+
+TEST_F(PastoralBlockTest, ATruncatedLegacyBodyGivesTheFileError) {
+    Bytes b = head(6100);
+    b.f32(1.0f);
+    TPastoralBlock& block = addBlock();
+    MemoryStream s = b.stream();
+    ReadingFileScope scope;
+    scope.SetVersion(6100);
+    EXPECT_THROW(block.ReadStream(s), FileError);
+}
+
+// Stored forms -----------------------------------------------------------------------------------
+
+void fillBlock(TPastoralBlock& block) {
+    block.SetName("River");
+    block.SetArea(42.0f);
+    block.SetInitialUnit(2);
+    block.SetInitialControl(0.6f);
+    block.SetInitialPctGreen(55.0f);
+    block.SetInitialPctDead(30.0f);
+    block.SetControlPriority(true);
+    block.SetPGRComment("from the meter");
+    block.SetSortIndex(4);
+    block.PGRDaily().SetDailyByMonth(January2020, 2, 33.0f);
+    static_cast<TIrrigation*>(block.Irrigation().AddItem())->SetName("Spring irrigation");
+    static_cast<TFertiliser*>(block.Fertilisers().AddItem())->SetName("Autumn fertiliser");
+}
+
+void expectFilled(TPastoralBlock& block) {
+    EXPECT_EQ(block.Name(), "River");
+    EXPECT_EQ(block.Area(), 42.0f);
+    EXPECT_EQ(block.InitialUnit(), 2);
+    EXPECT_EQ(block.InitialControl(), 0.6f);
+    EXPECT_EQ(block.InitialPctGreen(), 55.0f);
+    EXPECT_EQ(block.InitialPctDead(), 30.0f);
+    EXPECT_TRUE(block.ControlPriority());
+    EXPECT_EQ(block.PGRComment(), "from the meter");
+    EXPECT_EQ(block.PGRDaily().GetDailyByMonth(January2020, 2), 33.0f);
+    EXPECT_EQ(block.Paddocks().Count(), 20);
+    ASSERT_EQ(block.Irrigation().Count(), 1);
+    EXPECT_EQ(block.Irrigation().Get(0)->Name(), "Spring irrigation");
+    ASSERT_EQ(block.Fertilisers().Count(), 1);
+    EXPECT_EQ(block.Fertilisers().Get(0)->Name(), "Autumn fertiliser");
+}
+
+TEST_F(PastoralBlockTest, TaggedAndJSONFormsKeepEveryStoredChild) {
+    TPastoralBlock& block = addBlock();
+    fillBlock(block);
+    block.SetOldBlockType(2);
+    MemoryStream tagged;
+    block.WriteStream2(tagged);
+    EXPECT_EQ(tagged.Size(), block.Size());
+    tagged.Seek(0);
+    TPastoralBlock& fromTagged = addBlock("Copy");
+    fromTagged.ReadStream2(tagged);
+    expectFilled(fromTagged);
+    EXPECT_EQ(fromTagged.SortIndex(), 4);
+    EXPECT_EQ(fromTagged.OldBlockType(), 2);
+    EXPECT_EQ(fromTagged.LifetimeID().GUID().AsString(), block.LifetimeID().GUID().AsString());
+
+    const std::string json = block.ToJSON();
+    for (const char* key : {"\"pGRDaily\"", "\"initialFarmlet\"", "\"oldPaddocks\"", "\"paddocks\"", "\"decay\"",
+                            "\"irrigation\"", "\"fertilisers\""})
+        EXPECT_NE(json.find(key), std::string::npos) << key;
+    MemoryStream s(json);
+    TPastoralBlock& fromJSON = addBlock("Copy 2");
+    fromJSON.ReadJSON(s);
+    expectFilled(fromJSON);
+    EXPECT_EQ(fromJSON.OldBlockType(), 2);
+    EXPECT_EQ(fromJSON.ToJSON(), json);
+    EXPECT_NE(block.ToXML("Block").find("<irrigation>"), std::string::npos);
+}
+
+TEST_F(PastoralBlockTest, IrrigationAndFertiliserRecordsSurviveASavedFarm) {
+    ScratchFolder folder;
+    fillBlock(addBlock());
+    const struct {
+        const char* name;
+        const char* file;
+        std::function<void(TFarm&, const std::string&)> save;
+    } forms[] = {
+        {"zipped tagged", "Hill.vdnd", [](TFarm& f, const std::string& p) { f.SaveToZipFile2(p); }},
+        {"JSON", "Hill.json", [](TFarm& f, const std::string& p) { f.SaveToJSONFile(p, ""); }},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        const std::string path = folder / form.file;
+        form.save(farm, path);
+        TFarmData root(nullptr);
+        TFarm& opened = OpenFarmFile(root, path);
+        TPastoralBlockList& blocks = opened.Plan()->Blocks().PastoralList();
+        ASSERT_EQ(blocks.Count(), 1);
+        expectFilled(*blocks.GetBlock(0));
+    }
+}
+
+// Extension ------------------------------------------------------------------------------------
+
+// A block whose second model results give 10, 20 and 30 for the thirds of June and 40 for every
+// third of any other month.
+class PotentialBlock : public TPastoralBlock {
+public:
+    using TPastoralBlock::TPastoralBlock;
+    float SecondModelPot2(std::int32_t code, std::int32_t subCode) override {
+        return code % 100 == 6 ? 10.0f * static_cast<float>(subCode) : 40.0f;
+    }
+};
+
+TEST_F(PastoralBlockTest, ExtendingFillsTheNewMonthsFromTheTemplatesSameMonths) {
+    PotentialBlock block(&list());
+    block.SetExtendTemplate(&block);
+    block.BeforeExtend();
+    ASSERT_NE(block.ExtendPGR(), nullptr);
+    EXPECT_EQ(block.ExtendPGR()->GetByCode1(June2019, 2), 20.0f);
+    EXPECT_FALSE(block.ExtendPGR()->AnyNonZeroSubCodes(201907));
+    EXPECT_EQ(block.ExtendPGR()->GetByCode(201907), 40.0f);
+
+    farm.FarmCal()->Run()->SetCount(24);
+    block.Extend(12);
+    EXPECT_EQ(block.PGRDaily().GetDailyByMonth(202006, 1), 10.0f);
+    EXPECT_EQ(block.PGRDaily().GetDailyByMonth(202006, 3), 30.0f);
+    EXPECT_EQ(block.PGRDaily().GetDailyByMonth(202007, 0), 40.0f);
+    EXPECT_EQ(block.PGRDaily().GetDailyByMonth(202105, 0), 40.0f);
+    EXPECT_EQ(block.PGRDaily().GetDailyByMonth(June2019, 0), 0.0f);  // the old run is not touched
+}
+
+TEST_F(PastoralBlockTest, ExtendingWithoutATemplateDoesNothing) {
+    TPastoralBlock& block = addBlock();
+    farm.FarmCal()->Run()->SetCount(24);
+    block.Extend(12);
+    EXPECT_EQ(block.ExtendPGR(), nullptr);
+    EXPECT_EQ(block.PGRDaily().GetDailyByMonth(202006, 0), 0.0f);
+}
+
+}  // namespace
+}  // namespace verdane::test
