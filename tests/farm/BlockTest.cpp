@@ -1,5 +1,6 @@
 #include "farm/Block.h"
 
+#include "../Common/TestTree.h"
 #include "Common/LifetimeID.h"
 #include "Common/UndoClock.h"
 #include "FarmTestSupport.h"
@@ -252,6 +253,32 @@ TEST_F(BlockTest, ContainerJSONNamesTheThreeLists) {
     EXPECT_NE(json.find("\"other\""), std::string::npos);
     EXPECT_EQ(blocks().GetByIndex(3), nullptr);
     EXPECT_EQ(blocks().GetByIndex(1), &blocks().Forestry());
+}
+
+TEST_F(BlockTest, XMLNamesTheListsAndTheirBlocks) {
+    addPastoral("North", 1.0f);
+    addForestry("Pines", 1.0f).SetTreeType(2);
+    const std::string xml = blocks().ToXML("Blocks");
+    for (const char* tag : {"<pastoral>", "<PastoralBlock>", "<forestry>", "<ForestryBlock>", "<treeType>2</treeType>",
+                            "<lifetimeID>", "<sortIndex>1</sortIndex>"})
+        EXPECT_NE(xml.find(tag), std::string::npos) << tag;
+    EXPECT_EQ(xml.find("<other>"), std::string::npos);  // an empty list writes nothing
+}
+
+TEST_F(BlockTest, ForestryAndOtherLegacyBodiesAreTheNameAlone) {
+    Bytes b;
+    b.text("Gully");
+    TForestryBlock& pines = addForestry("Pines", 30.0f);
+    MemoryStream s = b.stream();
+    pines.ReadStream(s);
+    EXPECT_EQ(pines.Name(), "Gully");
+    EXPECT_EQ(pines.Area(), 30.0f);
+    EXPECT_EQ(s.Remaining(), 0u);
+    MemoryStream written;
+    addOther("Scrub", 5.0f).WriteStream(written);
+    Bytes expected;
+    expected.text("Scrub");
+    EXPECT_EQ(hex(written.Bytes()), hex(expected.s.Bytes()));
 }
 
 TEST_F(BlockTest, AForestryBlockKeepsItsTreeTypeAndPlantingYearThroughJSON) {

@@ -1,0 +1,94 @@
+#include "Common/ChildTable.h"
+#include "Common/ClassRegistry.h"
+#include "Common/UndoObject.h"
+#include "FarmTestSupport.h"
+#include "farm/ConstraintList.h"
+#include "farm/CropList.h"
+#include "farm/Farm.h"
+#include "farm/FertiliserList.h"
+#include "farm/ForestryBlock.h"
+#include "farm/IrrigationList.h"
+#include "farm/NitrogenList.h"
+#include "farm/OtherBlock.h"
+#include "farm/OverseerBlockFields.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace verdane::test {
+namespace {
+
+// The block classes and the least-body classes of their children: registered with their type
+// letters, creatable with only a parent (none or a farm), answering their own table, with
+// unique child names and IDs and every accessor answering.
+TEST(BlockRegistry, EveryBlockClassIsWellFormed) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    const std::pair<const ClassInfo*, char> classes[] = {{&TPastoralBlock::Info, 'B'},
+                                                         {&TForestryBlock::Info, 'B'},
+                                                         {&TUndevelopedBlock::Info, 'B'},
+                                                         {&TPastoralBlockList::Info, '\0'},
+                                                         {&TForestryBlockList::Info, '\0'},
+                                                         {&TUndevelopedBlockList::Info, '\0'},
+                                                         {&TPastoralBlockGroup::Info, 'W'},
+                                                         {&TForestryBlockGroup::Info, 'W'},
+                                                         {&TUndevelopedBlockGroup::Info, 'W'},
+                                                         {&TCropList::Info, '\0'},
+                                                         {&TNitrogenList::Info, '\0'},
+                                                         {&TIrrigationList::Info, '\0'},
+                                                         {&TIrrigation::Info, '\0'},
+                                                         {&TFertiliserList::Info, '\0'},
+                                                         {&TFertiliser::Info, '\0'},
+                                                         {&TConstraintList::Info, '\0'},
+                                                         {&TOverseerBlockFields::Info, '\0'},
+                                                         {&TOldNitrogen::Info, '\0'}};
+    TFarm farm(nullptr);
+    for (const auto& [info, code] : classes) {
+        SCOPED_TRACE(info->Name);
+        EXPECT_EQ(ClassRegistry::Instance().Find(info->Name), info);
+        EXPECT_EQ(info->TypeCode, code);
+        const ChildTable& table = info->Table();
+        std::set<std::string> names;
+        std::set<std::int32_t> ids;
+        for (const ChildRow& row : table.Rows()) {
+            EXPECT_TRUE(names.insert(std::string(row.Name)).second) << "duplicate child " << row.Name;
+            EXPECT_TRUE(ids.insert(row.ID).second) << "duplicate ID " << row.ID;
+        }
+        for (TUndoObject* parent : {static_cast<TUndoObject*>(nullptr), static_cast<TUndoObject*>(&farm)}) {
+            auto object = info->Create(parent);
+            ASSERT_NE(object, nullptr);
+            EXPECT_EQ(&object->Table(), &table);
+            EXPECT_EQ(object->Code(), code);
+            for (const ChildRow& row : table.Rows()) {
+                EXPECT_NE(row.Get, nullptr) << row.Name;
+                if (row.Get) EXPECT_NE(row.Get(*object), nullptr) << row.Name;
+            }
+        }
+    }
+}
+
+// IDs 17 to 23 of a pastoral block stay free; the irrigation and fertiliser lists take new ones.
+TEST(BlockRegistry, PastoralBlockChildIDsKeepTheirPlaces) {
+    const ChildTable& table = TPastoralBlock::Children();
+    ASSERT_EQ(table.Count(), 22);
+    const struct {
+        int index;
+        const char* name;
+        std::int32_t id;
+    } rows[] = {{0, "Name", 0},        {5, "OldPaddocks", 5},   {13, "Area", 13},         {14, "InitialFarmlet", 14},
+                {15, "Paddocks", 15},  {17, "LifetimeID", 24},  {18, "SortIndex", 25},    {19, "Decay", 26},
+                {20, "Irrigation", 27}, {21, "Fertilisers", 28}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(table.Row(row.index).Name, row.name);
+        EXPECT_EQ(table.Row(row.index).ID, row.id);
+    }
+    for (const ChildRow& row : table.Rows()) EXPECT_TRUE(row.ID < 17 || row.ID > 23) << row.Name;
+}
+
+}  // namespace
+}  // namespace verdane::test
