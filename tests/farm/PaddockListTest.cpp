@@ -1,5 +1,6 @@
 #include "farm/PaddockList.h"
 
+#include "../Common/HostileInput.h"
 #include "../Common/TestTree.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
@@ -196,6 +197,28 @@ TEST(PaddockData, StoredFormsKeepTheDivisionMark) {
     MemoryStream list;
     data.List().WriteStream(list);
     EXPECT_EQ(legacy.Bytes(), list.Bytes());
+}
+
+TEST(PaddockData, HostileBodiesGiveFileErrors) {
+    TPaddockData data(nullptr);
+    data.SetArea(12.0f);
+    data.GetPaddock(1)->SetName("Back");
+    MemoryStream tagged;
+    data.WriteStream2(tagged);
+    feedMutations(tagged.Bytes(), [](MemoryStream& s) {
+        TPaddockData read(nullptr);
+        read.ReadStream2(s);
+    });
+    MemoryStream legacy;
+    data.WriteStream(legacy);
+    feedMutations(legacy.Bytes(), [](MemoryStream& s) {
+        TPaddockData read(nullptr);
+        read.ReadStream(s);
+    });
+    feedBinaryGarbage([](MemoryStream& s) {
+        TPaddockData read(nullptr);
+        read.ReadStream2(s);
+    });
 }
 
 TEST(PaddockPointerList, AreaAndTopOfTheSpan) {
