@@ -7,11 +7,13 @@
 #include "farm/BlockDisplayList.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
+#include "farm/IrrigationList.h"
 #include "farm/ForestryBlock.h"
 #include "farm/OtherBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "platform/clock/Clock.h"
+#include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
@@ -243,6 +245,39 @@ TEST_F(BlockTest, WritingStoresTheDisplayOrderAndReadingRestoresIt) {
     third.Plan()->Blocks().ReadJSON(json);
     EXPECT_EQ(third.Plan()->Blocks().Display().GetBlock(0)->Name(), "Pines");
     EXPECT_EQ(third.Plan()->Blocks().ToJSON(), blocks().ToJSON());
+}
+
+// Cut and mutated tagged bodies give the file error (or read), never a crash; a failed read
+// leaves the container taking changes again.
+TEST_F(BlockTest, DamagedTaggedBodiesFailCleanly) {
+    TPastoralBlock& north = addPastoral("North", 40.0f);
+    north.SetArea(40.0f);
+    north.Irrigation().AddItem();
+    addForestry("Pines", 1.0f);
+    MemoryStream good;
+    blocks().WriteStream2(good);
+    const std::vector<std::uint8_t> bytes = good.Bytes();
+    std::uint32_t state = 12345;
+    for (int trial = 0; trial < 300; ++trial) {
+        std::vector<std::uint8_t> damaged = bytes;
+        if (trial % 3 == 0) {
+            damaged.resize(static_cast<std::size_t>(trial) % damaged.size());
+        } else {
+            for (int k = 0; k < 4; ++k) {
+                state = state * 134775813u + 1u;
+                damaged[state % damaged.size()] = static_cast<std::uint8_t>(state >> 24);
+            }
+        }
+        TFarm other(nullptr);
+        TBlocks& read = other.Plan()->Blocks();
+        MemoryStream s(damaged);
+        try {
+            read.ReadStream2(s);
+        } catch (const Error&) {
+        }
+        static_cast<TForestryBlock*>(read.Forestry().List().AddItem())->SetName("Added");
+        EXPECT_EQ(read.Display().GetBlock(read.Display().Count() - 1)->Name(), "Added") << trial;
+    }
 }
 
 TEST_F(BlockTest, ContainerJSONNamesTheThreeLists) {
