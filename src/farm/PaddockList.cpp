@@ -1,11 +1,15 @@
 #include "farm/PaddockList.h"
 
 #include "Common/ClassRegistry.h"
+#include "farm/CoverLog.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Rounding.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace verdane {
 
@@ -19,6 +23,20 @@ namespace {
 constexpr int OldDefaultCount = 15;
 constexpr float RebuiltPaddockArea = 4.0f;
 constexpr int MaxRebuiltPaddocks = 20;
+
+// Every point of the log to the same day `years` years on; a day past the end of its month falls
+// to the month's last day.
+void moveCoverLog(TCoverLog& log, std::int32_t years) {
+    if (years == 0 || log.Empty()) return;
+    std::vector<std::pair<std::int32_t, float>> points;
+    for (int i = 0; i < log.Count(); ++i) {
+        const std::int32_t day = log.GetPoint(i);
+        points.emplace_back(day, log.MassOn(day));
+    }
+    log.Clear();
+    for (const auto& [day, mass] : points)
+        log.FindOrCreateOn(static_cast<std::int32_t>(IncMonth(day, 12 * years))) = mass;
+}
 
 }  // namespace
 
@@ -74,8 +92,8 @@ void TPaddockList::SetInitialCover(float cover) {
     for (int i = 0; i < Count(); ++i) GetPaddock(i)->SetInitialCover(cover);
 }
 
-void TPaddockList::MoveYear(std::int32_t) {
-    // The paddocks' cover logs hold no stored points yet, so there is nothing to move.
+void TPaddockList::MoveYear(std::int32_t years) {
+    for (int i = 0; i < Count(); ++i) moveCoverLog(GetPaddock(i)->Covers(), years);
 }
 
 void TPaddockList::Rebuild() {

@@ -35,6 +35,7 @@ public:
     float InitialCover() const;
     // Sets the value on every paddock, each applying its own range check.
     void SetInitialCover(float cover);
+    // Moves every paddock's cover log by whole years.
     void MoveYear(std::int32_t years);
     // Replaces the earlier default division of exactly 15 paddocks by paddocks of about 4 ha
     // (at most 20), of equal area and with the mean initial cover; any other list is left alone.
