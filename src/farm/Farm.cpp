@@ -290,19 +290,6 @@ void TFarm::ReadStream2(MemoryStream& s) {
     afterRead(true);
 }
 
-void TFarm::WriteStream(MemoryStream&) {
-    throw AbstractError();
-}
-
-// Only the header checks of the legacy form are built: a stream that is no farm file gives their
-// file error, and a legacy farm body the abstract-call error.
-void TFarm::ReadStream(MemoryStream& s) {
-    const LoadingScope loading(*this);
-    ReadingFileScope version;
-    ReadFarmHeaderLegacy(s, version, FPadding);
-    throw AbstractError();
-}
-
 // Touches -----------------------------------------------------------------------------------------
 
 void TFarm::TouchFinancial() {

@@ -47,6 +47,29 @@ class TTarget;
 class TTaxYearList;
 class TUtilisationList;
 
+// Reads and writes the legacy bodies of the children of a farm and of its plans, named by their
+// fields ("FCal", "FPlans", ...). The legacy form has no sizes, so a child whose class is not
+// built yet raises the abstract-call error there; tests install their own access through
+// LegacyBodiesOverride to stand in for such children with hand-built bodies.
+class LegacyBodies {
+public:
+    virtual ~LegacyBodies() = default;
+    virtual void Read(std::string_view field, TUndoObject& child, MemoryStream& s);
+    virtual void Write(std::string_view field, TUndoObject& child, MemoryStream& s);
+};
+LegacyBodies& CurrentLegacyBodies();
+
+class LegacyBodiesOverride {
+public:
+    explicit LegacyBodiesOverride(LegacyBodies& bodies);
+    ~LegacyBodiesOverride();
+    LegacyBodiesOverride(const LegacyBodiesOverride&) = delete;
+    LegacyBodiesOverride& operator=(const LegacyBodiesOverride&) = delete;
+
+private:
+    LegacyBodies* m_previous;
+};
+
 // One farm scenario, the content of one farm file: its calendar, its plans (the last is the
 // working plan), general options, context, target covers, notes, cloud identity and the
 // farm-wide databases the plans refer to. Owned by the list of open farms of a root of open
@@ -89,10 +112,18 @@ public:
     void WriteStream2(MemoryStream& s) override;
     void ReadStream2(MemoryStream& s) override;
     std::size_t Size() const override;
-    // The legacy form of the whole farm file is not built yet: both raise the abstract-call error
-    // (reading checks the header first).
+    // The legacy form (FarmLegacy.cpp): the farm header with its signature, then the children in
+    // their fixed order. Writing always writes the current layout with the version of
+    // WriteFileVersion(); reading branches on the file's version and puts the readers' file
+    // version back in every outcome.
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
+    // The legacy form unzipped, or as the entry "data" of a zip archive: SavedBy becomes this
+    // program's version text first, and the farm is saved after.
+    void SaveToFile(const std::string& fileName);
+    void SaveToZipFile(const std::string& fileName);
+    // The zipped legacy form with the old file version 6605, for older versions of the program.
+    void SaveInOldFormat(const std::string& fileName);
     // JSON: writing stamps SavedBy with this program's version text; reading applies the
     // post-read steps and puts the readers' file version back in every outcome.
     void WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,

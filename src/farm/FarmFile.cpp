@@ -8,17 +8,23 @@
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarmList.h"
+#include "farm/CloudInfo.h"
+#include "farm/General.h"
 #include "farm/Plan.h"
 #include "farm/Warnings.h"
 #include "platform/rtl/MemoryStream.h"
 #include "stock/BVYears.h"
 
 #include <algorithm>
+#include <string>
 #include <iterator>
 
 namespace verdane {
 
 namespace {
+
+bool g_fileBeforeOfferedBasis = false;
+bool g_purchasedCropsSplit = false;
 
 // Clears the farm's loading flag in every outcome.
 class FarmLoadingScope {
@@ -79,7 +85,20 @@ void warnOfFaultyBuild(const std::string& savedBy) {
         VerdanePersist().GetAsString("HelpdeskPhone") + ". Thanks.");
 }
 
+void warnOfSplitCrops() {
+    if (!g_purchasedCropsSplit) return;
+    WarningHandler::Warn(
+        "Crop and conservation feed types can no longer be purchased. \rExisting feeds that were "
+        "both bought and produced have now been split into separate feeds.");
+    g_purchasedCropsSplit = false;
+}
+
 }  // namespace
+
+bool FileBeforeOfferedBasis() { return g_fileBeforeOfferedBasis; }
+void SetFileBeforeOfferedBasis(bool on) { g_fileBeforeOfferedBasis = on; }
+bool PurchasedCropsSplit() { return g_purchasedCropsSplit; }
+void SetPurchasedCropsSplit(bool on) { g_purchasedCropsSplit = on; }
 
 std::string FileNameWithoutFolders(std::string_view path) {
     const std::size_t slash = path.find_last_of("\\/");
@@ -126,6 +145,7 @@ void TFarm::LoadFromFile(const std::string& fileName) {
     // After the suspension ends, since the change it passes on marks the farm unsaved.
     SetSaved(!FConverted);
     warnOfFaultyBuild(SavedBy());
+    warnOfSplitCrops();
 }
 
 void TFarm::LoadFromFileWithPadding(const std::string& fileName, std::string_view farmName,
@@ -155,6 +175,80 @@ TFarm& OpenFarmFile(TFarmData& root, const std::string& fileName) {
     }
     root.UpdateCalendar();
     return *farm;
+}
+
+// Splitting farms of several plans ---------------------------------------------------------------
+
+namespace {
+
+std::string trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::string withoutExtension(const std::string& fileName) {
+    const std::size_t dot = fileName.find_last_of('.');
+    const std::size_t slash = fileName.find_last_of("\\/");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return fileName;
+    return fileName.substr(0, dot);
+}
+
+// One split of `farm`, at `index` of the list: the new farm, inserted at `index`, is returned.
+// Cloud models have no class yet, so neither farm takes one over or saves into a cloud cache.
+TFarm& splitOnce(TFarmData& root, TFarm& farm, int index) {
+    auto& actual = static_cast<TFarm&>(*root.Farms().InsertItem(index));
+    {
+        const CurrentVersionGuard version;
+        actual.Assign(farm);
+    }
+    actual.Cloud().Assign(farm.Cloud());
+    actual.Plans().KeepLast();
+    actual.Plans().UpdateNames();
+    actual.SetLastUsedFileName(farm.General().LastUsedFileName());
+    actual.SetScenarioName(trimmed("Actual " + actual.ScenarioName()));
+    actual.SetSaved(false);
+    actual.SetReadOnly(farm.ReadOnly());
+
+    farm.Plans().DeleteLast();
+    farm.SetScenarioName(trimmed("Plan " + farm.ScenarioName()));
+    farm.SetConverted(true);
+    farm.SetFileName("");
+    farm.SetFileNameWithPath("");
+    farm.Plans().UpdateNames();
+    farm.SetLastUsedFileName(withoutExtension(farm.General().LastUsedFileName()) + "Plan.vdnd");
+    farm.SetSaved(false);
+
+    root.SetCurrent(&actual);
+    return actual;
+}
+
+}  // namespace
+
+bool SplitPlans(TFarmData& root, bool showMessage) {
+    bool split = false;
+    TFarm* lastVisited = nullptr;
+    for (int i = 0; i < root.Farms().Count(); ++i) {
+        TFarm* farm = root.Farms().GetFarm(i);
+        lastVisited = farm;
+        const int position = i;
+        while (farm->Plans().Count() > 1) {
+            splitOnce(root, *farm, position);
+            split = true;
+            ++i;
+        }
+    }
+    if (showMessage && split) {
+        std::string text = "This file has been split into separate Actual and Plan files, \rbecause " +
+                           TProductInfo::Name() +
+                           " no longer supports having more than one model in the same file. ";
+        if (lastVisited && lastVisited->Cloud().IsCloud())
+            text += "\r\rIn the cloud, the Actual file has been saved under Monitoring, \rand the Plan "
+                    "file has been saved under Plans.";
+        WarningHandler::Warn(text);
+    }
+    return split;
 }
 
 }  // namespace verdane

@@ -8,6 +8,15 @@ namespace verdane {
 class TFarm;
 class TFarmData;
 
+// Process-wide flags set while farm files are read. FileBeforeOfferedBasis: the last legacy file
+// read predates the offered basis of supplements (version below 6370); the performance and
+// feeding screens read it. PurchasedCropsSplit: the supplement conversion split feeds that were
+// both bought and produced; opening the file tells the user and clears it.
+bool FileBeforeOfferedBasis();
+void SetFileBeforeOfferedBasis(bool on);
+bool PurchasedCropsSplit();
+void SetPurchasedCropsSplit(bool on);
+
 // The file name of a path: everything up to the last "\" or "/" removed.
 std::string FileNameWithoutFolders(std::string_view path);
 
@@ -15,5 +24,11 @@ std::string FileNameWithoutFolders(std::string_view path);
 // the file fails to open, the new farm is closed, the farm that was current stays current and the
 // error is passed on; no other open farm is touched.
 TFarm& OpenFarmFile(TFarmData& root, const std::string& fileName);
+
+// Splits every open farm of `root` that holds more than one plan until each holds one: a new
+// farm before it keeps the last plan as the "Actual" scenario and becomes current, the farm
+// itself keeps the others as the "Plan" scenario, converted and without a file name. With
+// `showMessage`, a split tells the user why. Answers whether a farm was split.
+bool SplitPlans(TFarmData& root, bool showMessage);
 
 }  // namespace verdane

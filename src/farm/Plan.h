@@ -76,6 +76,18 @@ public:
     // passes the change up; nothing happens while the plan is being created.
     void Change() override;
 
+    // Stored forms (PlanPersistence.cpp). The tagged form first drops the actual milk series'
+    // items before the month preceding the run, also when asked for its size, which its owner
+    // asks first. Tagged and JSON reads resolve the expense plan and sharing scheme and unlock the
+    // plan. The legacy form branches on the file version being read and writes the current
+    // layout.
+    std::size_t Size() const override;
+    void WriteStream2(MemoryStream& s) override;
+    void ReadStream2(MemoryStream& s) override;
+    char ReadJSON(MemoryStream& s) override;
+    void WriteStream(MemoryStream& s) override;
+    void ReadStream(MemoryStream& s) override;
+
     TFarm* owningFarm() const;
     TFarmContext* Context() const;
     bool Active() const;
@@ -190,6 +202,8 @@ public:
     float tmpInitPctDead = 0.0f;
 
 private:
+    void beforeWriteStream2();
+    void afterRead();
     void touchResultLists();
     void touchAnnualCosts();
 
@@ -275,6 +289,12 @@ public:
     // At least one plan; the first named "Plan", the second "Actual"; then UpdateNames.
     void Normalise();
     void UpdateNames();
+
+    // JSON holds the first plan alone, as one object (PlanPersistence.cpp); a plan is added first
+    // when the list is empty, and reading reads into the first plan.
+    void WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
+                   std::string_view code) override;
+    char ReadJSON(MemoryStream& s) override;
 };
 
 }  // namespace verdane

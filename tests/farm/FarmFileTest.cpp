@@ -4,6 +4,7 @@
 #include "Common/FileVersion.h"
 #include "Common/ProductInfo.h"
 #include "FarmTestSupport.h"
+#include "farm/CloudInfo.h"
 #include "farm/FarmContext.h"
 #include "farm/FarmData.h"
 #include "farm/Farm.h"
@@ -17,6 +18,8 @@
 #include "platform/zip/Zip.h"
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -443,6 +446,141 @@ TEST(FarmFile, FilesOfFaultyBuildsWarnOnOpening) {
         OpenFarmFile(root, path);
         EXPECT_EQ(shown, row.warns ? std::vector<std::string>{warning(row.savedBy)}
                                    : std::vector<std::string>{});
+    }
+}
+
+TEST(FarmFile, JSONHoldsTheFirstPlanAsOneObject) {
+    CleanProcessState clean;
+    TFarm farm(nullptr);
+    farm.Plan()->SetScheduleIndex(1);
+    static_cast<TPlan*>(farm.Plans().AddItem())->SetScheduleIndex(2);
+    const nlohmann::json json = nlohmann::json::parse(farm.ToJSON());
+    ASSERT_TRUE(json["plan"].is_object());
+    EXPECT_EQ(json["plan"]["scheduleIndex"], 1);
+
+    TFarm copy(nullptr);
+    MemoryStream s(farm.ToJSON());
+    copy.ReadJSON(s);
+    ASSERT_EQ(copy.Plans().Count(), 1);
+    EXPECT_EQ(copy.Plan()->ScheduleIndex(), 1);
+
+    // An empty list gets its plan first.
+    TFarm empty(nullptr);
+    empty.Plans().ClearWithoutUndo();
+    EXPECT_TRUE(nlohmann::json::parse(empty.ToJSON())["plan"].is_object());
+    EXPECT_EQ(empty.Plans().Count(), 1);
+}
+
+TEST(FarmFile, PlansReadFromTheTaggedAndJSONFormsAreUnlocked) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    for (const SaveForm& form : saveForms()) {
+        SCOPED_TRACE(form.name);
+        TFarm source(nullptr);
+        source.Plan()->SetLocked(true);
+        const std::string path = folder / form.fileName;
+        form.save(source, path);
+        TFarmData root(nullptr);
+        EXPECT_FALSE(OpenFarmFile(root, path).Plan()->Locked());
+    }
+}
+
+// A root with one farm of `plans` plans told apart by their schedule index 1, 2, ...
+TFarm& farmOfPlans(TFarmData& root, int plans, const std::string& scenario = "") {
+    TFarm& farm = *root.AddFarm();
+    farm.SetScenarioName(scenario);
+    farm.SetFileName("Hill.vdnd");
+    farm.SetFileNameWithPath("/farms/Hill.vdnd");
+    farm.General().SetLastUsedFileName("/farms/Hill Jun0210.vdnd");
+    farm.Plan()->SetScheduleIndex(1);
+    for (int i = 2; i <= plans; ++i) static_cast<TPlan*>(farm.Plans().AddItem())->SetScheduleIndex(i);
+    farm.SetSaved(true);
+    return farm;
+}
+
+struct SplitFarm {
+    std::string scenario;
+    std::int32_t plan;
+    bool converted;
+};
+
+std::vector<SplitFarm> farmsOf(TFarmData& root) {
+    std::vector<SplitFarm> farms;
+    for (int i = 0; i < root.Farms().Count(); ++i) {
+        TFarm& farm = *root.Farms().GetFarm(i);
+        EXPECT_EQ(farm.Plans().Count(), 1);
+        EXPECT_FALSE(farm.Saved());
+        farms.push_back({farm.ScenarioName(), farm.Plan()->ScheduleIndex(), farm.Converted()});
+    }
+    return farms;
+}
+
+bool operator==(const SplitFarm& a, const SplitFarm& b) {
+    return a.scenario == b.scenario && a.plan == b.plan && a.converted == b.converted;
+}
+
+std::ostream& operator<<(std::ostream& out, const SplitFarm& f) {
+    return out << "{" << f.scenario << ", " << f.plan << ", " << f.converted << "}";
+}
+
+TEST(FarmFile, SplitPlansMakesAnActualAndAPlanFarm) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    TFarmData root(nullptr);
+    TFarm& original = farmOfPlans(root, 2);
+    std::vector<std::string> shown;
+    const WarningHandler handler([&shown](const std::string& text) { shown.push_back(text); });
+    EXPECT_TRUE(SplitPlans(root, true));
+    EXPECT_EQ(farmsOf(root), (std::vector<SplitFarm>{{"Actual", 2, false}, {"Plan", 1, true}}));
+    TFarm& actual = *root.Farms().GetFarm(0);
+    EXPECT_EQ(root.Current(), &actual);
+    EXPECT_EQ(actual.Plan()->Name(), "Farm");
+    EXPECT_EQ(actual.FileNameWithPath(), "/farms/Hill.vdnd");
+    EXPECT_EQ(actual.LastUsedFileName(), "/farms/Hill Jun0210.vdnd");
+    EXPECT_EQ(root.Farms().GetFarm(1), &original);
+    EXPECT_EQ(original.FileName(), "");
+    EXPECT_EQ(original.FileNameWithPath(), "");
+    EXPECT_EQ(original.LastUsedFileName(), "/farms/Hill Jun0210Plan.vdnd");
+    EXPECT_EQ(shown, std::vector<std::string>{
+                         "This file has been split into separate Actual and Plan files, \rbecause " +
+                         TProductInfo::Name() +
+                         " no longer supports having more than one model in the same file. "});
+    // Nothing more to split, and nothing said.
+    EXPECT_FALSE(SplitPlans(root, true));
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST(FarmFile, SplitPlansOfThreePlansAndOfTwoFarms) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    {
+        TFarmData root(nullptr);
+        farmOfPlans(root, 3);
+        EXPECT_TRUE(SplitPlans(root, false));
+        EXPECT_EQ(farmsOf(root), (std::vector<SplitFarm>{{"Actual Plan", 2, false},
+                                                         {"Actual", 3, false},
+                                                         {"Plan Plan", 1, true}}));
+        EXPECT_EQ(root.Current(), root.Farms().GetFarm(0));
+    }
+    {
+        TFarmData root(nullptr);
+        farmOfPlans(root, 2, " Base ");
+        farmOfPlans(root, 2, "High N");
+        TFarm& cloud = *root.Farms().GetFarm(1);
+        cloud.Cloud().SetIsCloud(true);
+        std::vector<std::string> shown;
+        const WarningHandler handler([&shown](const std::string& text) { shown.push_back(text); });
+        EXPECT_TRUE(SplitPlans(root, true));
+        EXPECT_EQ(farmsOf(root), (std::vector<SplitFarm>{{"Actual  Base", 2, false},
+                                                         {"Plan  Base", 1, true},
+                                                         {"Actual High N", 2, false},
+                                                         {"Plan High N", 1, true}}));
+        ASSERT_EQ(shown.size(), 1u);
+        const std::string cloudText =
+            "\r\rIn the cloud, the Actual file has been saved under Monitoring, \rand the Plan file "
+            "has been saved under Plans.";
+        EXPECT_EQ(shown[0].substr(shown[0].size() - cloudText.size()), cloudText);
     }
 }
 

@@ -1,0 +1,332 @@
+// The farm's legacy (fixed-order) form: the farm header with its signature and the farm-level
+// fields in their order, with the version gates of every file version since 6000.
+#include "farm/Farm.h"
+
+#include "Common/Calendar.h"
+#include "Common/FileVersion.h"
+#include "Common/ProductInfo.h"
+#include "Common/UUtility.h"
+#include "farm/Blocks.h"
+#include "farm/ContractLists.h"
+#include "farm/CoverLog.h"
+#include "farm/DairyBreeding.h"
+#include "farm/DairyShareList.h"
+#include "farm/EnterpriseList.h"
+#include "farm/Exclusions.h"
+#include "farm/ExpensePlanList.h"
+#include "farm/FarmFile.h"
+#include "farm/FeedList.h"
+#include "farm/Forecast.h"
+#include "farm/General.h"
+#include "farm/LocalPrices.h"
+#include "farm/MatingSpreadList.h"
+#include "farm/MilkContractList.h"
+#include "farm/Notes.h"
+#include "farm/PastureTypeList.h"
+#include "farm/Plan.h"
+#include "farm/PriceList.h"
+#include "farm/Target.h"
+#include "farm/TaxYearList.h"
+#include "farm/UtilisationList.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/MemoryStream.h"
+#include "platform/rtl/Random.h"
+#include "stock/DressingOut.h"
+
+#include <array>
+#include <vector>
+
+namespace verdane {
+
+namespace {
+
+LegacyBodies g_defaultBodies;
+LegacyBodies* g_bodies = &g_defaultBodies;
+
+// "©VERDA", the first six characters of the signature, in UTF-16LE.
+constexpr std::array<std::uint8_t, 12> Signature = {0xA9, 0, 'V', 0, 'E', 0, 'R', 0, 'D', 0, 'A', 0};
+constexpr std::int32_t FileCodeBeforeStored = 17;
+
+class LegacyLoadingScope {
+public:
+    explicit LegacyLoadingScope(TFarm& farm) : m_farm(farm) { m_farm.SetLoading(true); }
+    ~LegacyLoadingScope() { m_farm.SetLoading(false); }
+    LegacyLoadingScope(const LegacyLoadingScope&) = delete;
+    LegacyLoadingScope& operator=(const LegacyLoadingScope&) = delete;
+
+private:
+    TFarm& m_farm;
+};
+
+void checkFileCode(std::int32_t code) {
+    if (code == ProductInfo().FileCode()) return;
+    throw FileError(TProductInfo::Name() + " cannot open " + TProductInfo::FileTypeName(code) +
+                    " files.");
+}
+
+void checkVersion(std::int16_t version) {
+    if (version < 6000 || version > 10000)
+        throw FileError("Unable to open this file (" + std::to_string(version) + ")");
+    if (version > CurrentFileVersion)
+        throw FileError(
+            "You will need to upgrade to a newer version in order to open this file - try \"Check "
+            "for Updates\" in the Help menu.");
+}
+
+// The price region that the farm class of files before 6305 stands for; -1 leaves it unchanged.
+std::int32_t priceRegionOfFarmClass(std::int32_t farmClass) {
+    switch (farmClass) {
+        case 0:
+        case 2:
+        case 3:
+        case 4:
+            return 0;
+        case 1:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+            return 1;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+void LegacyBodies::Read(std::string_view, TUndoObject& child, MemoryStream& s) {
+    child.ReadStream(s);
+}
+
+void LegacyBodies::Write(std::string_view, TUndoObject& child, MemoryStream& s) {
+    child.WriteStream(s);
+}
+
+LegacyBodies& CurrentLegacyBodies() {
+    return *g_bodies;
+}
+
+LegacyBodiesOverride::LegacyBodiesOverride(LegacyBodies& bodies) : m_previous(g_bodies) {
+    g_bodies = &bodies;
+}
+
+LegacyBodiesOverride::~LegacyBodiesOverride() {
+    g_bodies = m_previous;
+}
+
+void TFarm::WriteStream(MemoryStream& s) {
+    LegacyBodies& bodies = CurrentLegacyBodies();
+    const auto write = [&bodies, &s](std::string_view field, TUndoObject& child) {
+        bodies.Write(field, child, s);
+    };
+    for (int i = 0; i < FPadding; ++i) s.WriteInt32(Random(0x7FFFFFFF));
+    s.WriteInt16(WriteFileVersion());
+    s.Write(Signature.data(), Signature.size());
+    s.WriteInt32(ProductInfo().FileCode());
+    s.WriteInt32(0);
+    write("FSavedBy", FSavedBy);
+    s.WriteInt32(0);
+    write("FCal", *FCal);
+    write("FFarmClass", *FFarmClass);
+    write("FPriceRegion", *FPriceRegion);
+    write("FContracts", *FContracts);
+    write("FUtilisations", *FUtilisations);
+    write("FExpensePlans", *FExpensePlans);
+    write("FDairyShares", *FDairyShares);
+    write("FGeneral", *FGeneral);
+    write("FPastureTypes", *FPastureTypes);
+    write("FSchedules", *FSchedules);
+    write("FFeeds", *FFeeds);
+    write("FDressingOut", *FDressingOut);
+    write("FMatingSpreads", *FMatingSpreads);
+    write("FPlans", *FPlans);
+    write("FTarget", *FTarget);
+    write("FNotes", *FNotes);
+    write("FPrices", *FPrices);
+    write("FTaxYears", *FTaxYears);
+    write("FMilkContracts", *FMilkContracts);
+    write("FExclusions", *FExclusions);
+    s.WriteInt32(0);
+    write("FDairyRegion", *FDairyRegion);
+    write("FHideMinCover", *FHideMinCover);
+    s.WriteUInt8(0);
+    s.WriteUInt8(0);
+    write("FFutureExpansion2", *FFutureExpansion2);
+    write("FMaxConc", *FMaxConc);
+    write("FTerrain", *FTerrain);
+    write("FFileName", *FFileName);
+    write("FFileNameWithPath", *FFileNameWithPath);
+    write("FScenarioName", *FScenarioName);
+    write("FFonterraShares", *FFonterraShares);
+    write("FExchange", *FExchange);
+    write("FBreeding", *FBreeding);
+    write("FMaxTemp", *FMaxTemp);
+    write("FAllowWedge", *FAllowWedge);
+    write("FForecast", *FForecast);
+    write("FAgHubID", *FAgHubID);
+}
+
+// Steps that need classes not built yet (price sets, local prices, utilisation patterns, feeds,
+// supplements, expense plans' model prices, milk contracts' names, plans' feed and contract
+// references) come with those classes; the reader keeps their places in the order.
+void TFarm::ReadStream(MemoryStream& s) {
+    const LegacyLoadingScope loading(*this);
+    ReadingFileScope version;
+    LegacyBodies& bodies = CurrentLegacyBodies();
+    const auto read = [&bodies, &s](std::string_view field, TUndoObject& child) {
+        bodies.Read(field, child, s);
+    };
+    FConverted = false;
+
+    for (int i = 0; i < FPadding; ++i) s.ReadInt32();
+    const std::int16_t v = s.ReadInt16();
+    version.SetVersion(v);
+    checkVersion(v);
+    SetFileBeforeOfferedBasis(v < 6370);
+    FPlans->ClearWithoutUndo();
+    if (v > 6309) s.Skip(Signature.size());
+    std::int32_t fileCode = FileCodeBeforeStored;
+    if (v > 6305) {
+        fileCode = s.ReadInt32();
+        s.ReadInt32();
+    }
+    checkFileCode(fileCode);
+
+    if (v > 6337) read("FSavedBy", FSavedBy);
+    if (v > 6302) s.ReadInt32();
+    if (v > 6135) read("FCal", *FCal);
+    if (v > 6207)
+        read("FFarmClass", *FFarmClass);
+    else
+        FFarmClass->SetValue(0);
+    if (v > 6304) {
+        read("FPriceRegion", *FPriceRegion);
+    } else if (const std::int32_t region = priceRegionOfFarmClass(FFarmClass->Value()); region >= 0) {
+        FPriceRegion->SetValue(region);
+    }
+    if (v > 6299)
+        read("FContracts", *FContracts);
+    else
+        FContracts->Clear();
+    if (v > 6335) read("FUtilisations", *FUtilisations);
+    if (v > 6336) {
+        read("FExpensePlans", *FExpensePlans);
+        read("FDairyShares", *FDairyShares);
+    } else {
+        FExpensePlans->AddDefaultPlans();
+        FDairyShares->AddDefaultScheme();
+    }
+
+    read("FGeneral", *FGeneral);
+    if (v < 6112) {
+        TPlan* plan = static_cast<TPlan*>(FPlans->AddItem());
+        read("FPlan", *plan);
+        plan->SetLocked(false);
+        plan->SetName("Plan");
+        if (!plan->Blocks().PastoralList().Any() && !plan->Enterprises().Any()) FPlans->DeleteLast();
+    } else {
+        read("FPastureTypes", *FPastureTypes);
+        read("FSchedules", *FSchedules);
+        read("FFeeds", *FFeeds);
+        read("FDressingOut", *FDressingOut);
+        if (v > 6312) read("FMatingSpreads", *FMatingSpreads);
+        read("FPlans", *FPlans);
+    }
+
+    std::vector<std::int32_t> convertedPoints;
+    if (v < 6112) {
+        TPlan* plan = static_cast<TPlan*>(FPlans->AddItem());
+        read("FPlan", *plan);
+        plan->SetLocked(false);
+        plan->SetName(FPlans->Count() == 1 ? "Plan" : "Actual");
+        // The old target covers of the general options become cover points of the working plan.
+        const TMonthRange& run = *FCal->Run();
+        TCoverLog& covers = plan->Covers();
+        for (int m = 1; m <= 12; ++m) {
+            const float cover = FGeneral->GetTargetEndCoverM(m);
+            const TMonth* month = run.GetCalMonth(m);
+            if (cover <= 0.0f || !month) continue;
+            covers.FindOrCreateOn(month->EndDateInt()) = cover;
+            convertedPoints.push_back(month->EndDateInt());
+        }
+        if (const TMonth* first = run.Months().First()) {
+            const float start = FGeneral->GetTargetStartCoverM(first->Month());
+            auto* blocks = dynamic_cast<PastoralCoverAccess*>(&plan->Blocks().PastoralList());
+            if (start > 0.0f && blocks) blocks->SetInitialCover(start);
+        }
+    }
+    FPlans->Normalise();
+
+    const bool hasTarget = v > 6122;
+    if (hasTarget) read("FTarget", *FTarget);
+    if (v > 6125)
+        read("FNotes", *FNotes);
+    else
+        FNotes->Clear();
+    if (v > 6301) read("FPrices", *FPrices);
+    if (v > 6308)
+        read("FTaxYears", *FTaxYears);
+    else
+        FTaxYears->AddDefaultYears();
+    // Files from 6325 to 6353 hold the old price-year layout, which the list reads by the version.
+    if (v >= 6325)
+        read("FMilkContracts", *FMilkContracts);
+    else
+        FMilkContracts->AddDefaultContracts();
+    FCapValMonthCode->SetValue(lastRunMonthCode());
+    if (v > 6303) read("FExclusions", *FExclusions);
+    if (v > 6305) {
+        s.ReadInt32();
+        read("FDairyRegion", *FDairyRegion);
+        if (v > 6320 && v < 6337) read("FDairyShares", *FDairyShares);
+        read("FHideMinCover", *FHideMinCover);
+        s.ReadUInt8();
+        s.ReadUInt8();
+        read("FFutureExpansion2", *FFutureExpansion2);
+    }
+    if (v > 6365) read("FMaxConc", *FMaxConc);
+    if (v > 6343)
+        read("FTerrain", *FTerrain);
+    else
+        FTerrain->SetValue(0);
+    if (v < 6307 || Name().empty())
+        SetName(FPadding < 1 ? FarmNameFromFileName(FileName()) : FTmpName);
+    if (v > 6349) {
+        read("FFileName", *FFileName);
+        read("FFileNameWithPath", *FFileNameWithPath);
+    }
+    if (v > 6381) read("FScenarioName", *FScenarioName);
+    if (v > 6382) read("FFonterraShares", *FFonterraShares);
+    if (v > 6385) read("FExchange", *FExchange);
+    if (v > 6387)
+        read("FBreeding", *FBreeding);
+    else
+        FBreeding->SetDefaults();
+    if (v > 6368) read("FMaxTemp", *FMaxTemp);
+    if (v > 6402) read("FAllowWedge", *FAllowWedge);
+    if (v > 6507) read("FForecast", *FForecast);
+    if (v > 6600) read("FAgHubID", *FAgHubID);
+
+    // The conversion of a file without a target reads the working plan's end covers, so it runs
+    // once every child is read.
+    if (!hasTarget) FTarget->Convert(convertedPoints);
+}
+
+void TFarm::SaveToFile(const std::string& fileName) {
+    SetSavedBy(GetVersionString());
+    TFarmObject::SaveToFile(fileName);
+    SetSaved(true);
+}
+
+void TFarm::SaveToZipFile(const std::string& fileName) {
+    SetSavedBy(GetVersionString());
+    TFarmObject::SaveToZipFile(fileName);
+    SetSaved(true);
+}
+
+void TFarm::SaveInOldFormat(const std::string& fileName) {
+    const WriteFileVersionGuard version(OldFormatFileVersion);
+    SaveToZipFile(fileName);
+}
+
+}  // namespace verdane

@@ -1,0 +1,218 @@
+// The plan's stored forms: the steps around the generic tagged and JSON forms, the legacy
+// fixed-order body with its version gates, and the plan list's JSON form.
+#include "farm/Plan.h"
+
+#include "Common/Calendar.h"
+#include "Common/FileVersion.h"
+#include "Common/MonthCode.h"
+#include "Common/MonthCodeSeries.h"
+#include "Common/UndoDaily.h"
+#include "farm/Blocks.h"
+#include "farm/CoverLog.h"
+#include "farm/EnterpriseList.h"
+#include "farm/Farm.h"
+#include "farm/FeedList.h"
+#include "farm/FeedWedge.h"
+#include "farm/MonthlyReportData.h"
+#include "farm/OldCoverData.h"
+#include "farm/OverseerPlanFields.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/PastureModel.h"
+#include "farm/PastureTypeList.h"
+#include "farm/PlanCalvingYearList.h"
+#include "farm/PriceList.h"
+#include "farm/QAIssueList.h"
+#include "farm/SupplementList.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/MemoryStream.h"
+#include "stock/DressingOut.h"
+
+namespace verdane {
+
+// Tagged and JSON forms ---------------------------------------------------------------------------
+
+void TPlan::beforeWriteStream2() {
+    if (!Farm()) return;
+    const std::int32_t code = PrevMonthCode(Cal()->Run()->Start1Code());
+    FActualNetMilk->DropBefore(code);
+    FActualNetFat->DropBefore(code);
+    FActualNetProtein->DropBefore(code);
+    FUseActualNet->DropBefore(code);
+    FActualCalfMilk->DropBefore(code);
+    FUseActualCalfMilk->DropBefore(code);
+    // The older covers are brought in step with the cover log once both classes exist.
+}
+
+std::size_t TPlan::Size() const {
+    const_cast<TPlan*>(this)->beforeWriteStream2();
+    return TFarmObject::Size();
+}
+
+void TPlan::WriteStream2(MemoryStream& s) {
+    beforeWriteStream2();
+    TFarmObject::WriteStream2(s);
+}
+
+// The enterprises' references, the older covers and the farm units have no class yet: their
+// steps come with them.
+void TPlan::afterRead() {
+    FExpensePlan.Resolve();
+    FSharing.Resolve();
+    FUnlocked.SetValue(true);
+}
+
+void TPlan::ReadStream2(MemoryStream& s) {
+    TFarmObject::ReadStream2(s);
+    afterRead();
+    FBlocks->RearrangeBlocks();
+    FBlocks->Display().Fill();
+}
+
+char TPlan::ReadJSON(MemoryStream& s) {
+    const char end = TFarmObject::ReadJSON(s);
+    afterRead();
+    return end;
+}
+
+// Legacy form -------------------------------------------------------------------------------------
+
+void TPlan::WriteStream(MemoryStream& s) {
+    LegacyBodies& bodies = CurrentLegacyBodies();
+    const auto write = [&bodies, &s](std::string_view field, TUndoObject& child) {
+        bodies.Write(field, child, s);
+    };
+    TFarmObject::WriteStream(s);
+    write("FUnlocked", FUnlocked);
+    write("FIsActual", FIsActual);
+    write("FIsPlan", FIsPlan);
+    write("FCurrent", FCurrent);
+    // The price sets have no class yet, so ScheduleIndex is written as it stands.
+    write("FScheduleIndex", FScheduleIndex);
+    write("FBlocks", FBlocks->PastoralList());
+    write("FOldCovers", *FOldCovers);
+    write("FEnterprises", *FEnterprises);
+    write("FSupps", *FSupps);
+    write("FQA", *FQA);
+    write("FUseTaxValues", FUseTaxValues);
+    write("FExpensePlan", FExpensePlan);
+    write("FSharing", FSharing);
+    s.WriteInt32(0);
+    write("FCapValMethod", FCapValMethod);
+    write("FCapValMonthCode", FCapValMonthCode);
+    write("FActualNetMilk", *FActualNetMilk);
+    write("FActualNetFat", *FActualNetFat);
+    write("FActualNetProtein", *FActualNetProtein);
+    write("FUseActualNet", *FUseActualNet);
+    write("FActualCalfMilk", *FActualCalfMilk);
+    write("FUseActualCalfMilk", *FUseActualCalfMilk);
+    write("FOverseer", *FOverseer);
+    write("FFeedWedge", *FFeedWedge);
+    write("FModel", *FModel);
+    write("FMonthlyReports", *FMonthlyReports);
+    write("FCalving", *FCalving);
+}
+
+// Steps that need classes not built yet (supplements from older rations, the older covers'
+// events and their copy into the cover log, the current monthly report's codes) come with them.
+void TPlan::ReadStream(MemoryStream& s) {
+    LegacyBodies& bodies = CurrentLegacyBodies();
+    const auto read = [&bodies, &s](std::string_view field, TUndoObject& child) {
+        bodies.Read(field, child, s);
+    };
+    const std::int16_t v = ReadFileVersion();
+    if (v > 6111) {
+        TFarmObject::ReadStream(s);
+        read("FUnlocked", FUnlocked);
+    }
+    if (v < 6112) {
+        TFarm* farm = owningFarm();
+        if (!farm) throw FileError("Unable to open this file (" + std::to_string(v) + ")");
+        read("FDressingOut", farm->DressingOut());
+        read("FPastureTypes", farm->PastureTypes());
+        read("FSchedules", farm->Schedules());
+        read("FFeeds", farm->Feeds());
+        FScheduleIndex.SetValue(0);
+    } else {
+        read("FIsActual", FIsActual);
+        read("FIsPlan", FIsPlan);
+        read("FCurrent", FCurrent);
+        read("FScheduleIndex", FScheduleIndex);
+    }
+    read("FBlocks", FBlocks->PastoralList());
+    if (v > 6133) read("FOldCovers", *FOldCovers);
+    read("FEnterprises", *FEnterprises);
+    if (v > 6121) read("FSupps", *FSupps);
+    if (v > 6212) read("FQA", *FQA);
+    if (v > 6308) read("FUseTaxValues", FUseTaxValues);
+    if (v > 6336) {
+        read("FExpensePlan", FExpensePlan);
+        FExpensePlan.Resolve();
+        read("FSharing", FSharing);
+        FSharing.Resolve();
+    }
+    if (v > 6305) {
+        s.ReadInt32();
+        read("FCapValMethod", FCapValMethod);
+        if (FCapValMethod.Value() == static_cast<std::int32_t>(TCapValMethod::cmStoreFixed))
+            FCapValMethod.SetValue(static_cast<std::int32_t>(FUseTaxValues.Value() ? TCapValMethod::cmTax
+                                                                                   : TCapValMethod::cmStore));
+        read("FCapValMonthCode", FCapValMonthCode);
+        if (FCapValMonthCode.Value() == 0) {
+            const TMonth* last = Farm() ? Cal()->Run()->Months().Last() : nullptr;
+            FCapValMonthCode.SetValue(last ? last->Code() : 0);
+        }
+    }
+    if (v > 6345 && v < 6401) {
+        // Monthly actual milk of these versions becomes the daily series.
+        TMonthlySingle milk(nullptr), fat(nullptr), protein(nullptr);
+        TMonthlyBoolean useActual(nullptr);
+        for (TMonthlySingle* series : {&milk, &fat, &protein}) series->SetDataType(TDataType::dtTotal);
+        read("FActualNetMilk", milk);
+        read("FActualNetFat", fat);
+        read("FActualNetProtein", protein);
+        read("FUseActualNet", useActual);
+        milk.CopyToDaily(*FActualNetMilk, 0);
+        fat.CopyToDaily(*FActualNetFat, 0);
+        protein.CopyToDaily(*FActualNetProtein, 0);
+        useActual.CopyToDaily(*FUseActualNet);
+    }
+    if (v > 6400) {
+        read("FActualNetMilk", *FActualNetMilk);
+        read("FActualNetFat", *FActualNetFat);
+        read("FActualNetProtein", *FActualNetProtein);
+        read("FUseActualNet", *FUseActualNet);
+        if (v == 6401) {
+            TDailySingle discardedSingle(nullptr);
+            TDailyBoolean discardedFlags(nullptr);
+            read("FDiscardedSingle", discardedSingle);
+            read("FDiscardedBoolean", discardedFlags);
+        }
+    }
+    if (v > 6506) {
+        read("FActualCalfMilk", *FActualCalfMilk);
+        read("FUseActualCalfMilk", *FUseActualCalfMilk);
+    }
+    if (v > 6366) read("FOverseer", *FOverseer);
+    if (v > 6373) read("FFeedWedge", *FFeedWedge);
+    if (v > 6402) read("FModel", *FModel);
+    if (v > 6502)
+        read("FMonthlyReports", *FMonthlyReports);
+    else
+        FMonthlyReports->Clear();
+    if (v > 6516) read("FCalving", *FCalving);
+}
+
+// The plan list in JSON ---------------------------------------------------------------------------
+
+void TPlanList::WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
+                          std::string_view code) {
+    if (!Any()) AddItem();
+    GetPlan(0)->WriteJSON(out, tag, indent, comma, code);
+}
+
+char TPlanList::ReadJSON(MemoryStream& s) {
+    if (!Any()) AddItem();
+    return GetPlan(0)->ReadJSON(s);
+}
+
+}  // namespace verdane

@@ -1,0 +1,729 @@
+#include "farm/Farm.h"
+
+#include "Common/Calendar.h"
+#include "Common/FileVersion.h"
+#include "Common/ProductInfo.h"
+#include "Common/UndoDaily.h"
+#include "Common/MonthCode.h"
+#include "Common/MonthCodeSeries.h"
+#include "FarmTestSupport.h"
+#include "farm/CoverLog.h"
+#include "farm/Exclusions.h"
+#include "farm/FarmData.h"
+#include "farm/FarmFile.h"
+#include "farm/General.h"
+#include "farm/OpenFarmList.h"
+#include "farm/Plan.h"
+#include "farm/Target.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/FileIO.h"
+#include "platform/rtl/MemoryStream.h"
+#include "platform/zip/Zip.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace verdane::test {
+namespace {
+
+using verdane::testing::ScratchFolder;
+
+// A 32-bit tag that stands for a field's body in hand-built streams.
+std::int32_t tagOf(std::string_view field) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : field) hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+    return static_cast<std::int32_t>(hash & 0x7FFFFFFF);
+}
+
+// Stands in for the legacy bodies of children: a stood-in body is its field's tag, which reading
+// checks. Fields named in `real` use their own bodies. Every field read is recorded in order.
+class StandIns : public LegacyBodies {
+public:
+    explicit StandIns(std::set<std::string> realFields = {}) : real(std::move(realFields)) {}
+    void Read(std::string_view field, TUndoObject& child, MemoryStream& s) override {
+        order.emplace_back(field);
+        if (real.count(std::string(field))) {
+            child.ReadStream(s);
+            return;
+        }
+        if (s.ReadInt32() != tagOf(field)) throw FileError("not the body of " + std::string(field));
+        if (onRead) onRead(field, child);
+    }
+    void Write(std::string_view field, TUndoObject& child, MemoryStream& s) override {
+        if (real.count(std::string(field)))
+            child.WriteStream(s);
+        else
+            s.WriteInt32(tagOf(field));
+    }
+    std::set<std::string> real;
+    std::vector<std::string> order;
+    // Runs after a stood-in body is read, so a test can give the child what its body would hold.
+    std::function<void(std::string_view, TUndoObject&)> onRead;
+};
+
+// One item of a documented legacy layout, present in files of versions from `from` to `to`.
+struct LayoutRow {
+    enum Kind { Field, Word, Byte, Signature, FileCode } kind;
+    const char* field;
+    std::int16_t from = 0;
+    std::int16_t to = 10000;
+};
+
+// The farm's legacy layout after the version, by file version.
+const std::vector<LayoutRow>& farmLayout() {
+    using R = LayoutRow;
+    static const std::vector<LayoutRow> rows = {
+        {R::Signature, "", 6310},          {R::FileCode, "", 6306},
+        {R::Word, "", 6306},               {R::Field, "FSavedBy", 6338},
+        {R::Word, "", 6303},               {R::Field, "FCal", 6136},
+        {R::Field, "FFarmClass", 6208},    {R::Field, "FPriceRegion", 6305},
+        {R::Field, "FContracts", 6300},    {R::Field, "FUtilisations", 6336},
+        {R::Field, "FExpensePlans", 6337}, {R::Field, "FDairyShares", 6337},
+        {R::Field, "FGeneral"},            {R::Field, "FPlan", 0, 6111},
+        {R::Field, "FPastureTypes", 6112}, {R::Field, "FSchedules", 6112},
+        {R::Field, "FFeeds", 6112},        {R::Field, "FDressingOut", 6112},
+        {R::Field, "FMatingSpreads", 6313}, {R::Field, "FPlans", 6112},
+        {R::Field, "FPlan", 0, 6111},      {R::Field, "FTarget", 6123},
+        {R::Field, "FNotes", 6126},        {R::Field, "FPrices", 6302},
+        {R::Field, "FTaxYears", 6309},     {R::Field, "FMilkContracts", 6325},
+        {R::Field, "FExclusions", 6304},   {R::Word, "", 6306},
+        {R::Field, "FDairyRegion", 6306},  {R::Field, "FDairyShares", 6321, 6336},
+        {R::Field, "FHideMinCover", 6306}, {R::Byte, "", 6306},
+        {R::Byte, "", 6306},               {R::Field, "FFutureExpansion2", 6306},
+        {R::Field, "FMaxConc", 6366},      {R::Field, "FTerrain", 6344},
+        {R::Field, "FFileName", 6350},     {R::Field, "FFileNameWithPath", 6350},
+        {R::Field, "FScenarioName", 6382}, {R::Field, "FFonterraShares", 6383},
+        {R::Field, "FExchange", 6386},     {R::Field, "FBreeding", 6388},
+        {R::Field, "FMaxTemp", 6369},      {R::Field, "FAllowWedge", 6403},
+        {R::Field, "FForecast", 6508},     {R::Field, "FAgHubID", 6601},
+    };
+    return rows;
+}
+
+// The plan's legacy layout by file version; "FName" is the store object's name.
+const std::vector<LayoutRow>& planLayout() {
+    using R = LayoutRow;
+    static const std::vector<LayoutRow> rows = {
+        {R::Field, "FName", 6112},          {R::Field, "FUnlocked", 6112},
+        {R::Field, "FDressingOut", 0, 6111}, {R::Field, "FPastureTypes", 0, 6111},
+        {R::Field, "FSchedules", 0, 6111},  {R::Field, "FFeeds", 0, 6111},
+        {R::Field, "FIsActual", 6112},      {R::Field, "FIsPlan", 6112},
+        {R::Field, "FCurrent", 6112},       {R::Field, "FScheduleIndex", 6112},
+        {R::Field, "FBlocks"},              {R::Field, "FOldCovers", 6134},
+        {R::Field, "FEnterprises"},         {R::Field, "FSupps", 6122},
+        {R::Field, "FQA", 6213},            {R::Field, "FUseTaxValues", 6309},
+        {R::Field, "FExpensePlan", 6337},   {R::Field, "FSharing", 6337},
+        {R::Word, "", 6306},                {R::Field, "FCapValMethod", 6306},
+        {R::Field, "FCapValMonthCode", 6306}, {R::Field, "FActualNetMilk", 6346},
+        {R::Field, "FActualNetFat", 6346},  {R::Field, "FActualNetProtein", 6346},
+        {R::Field, "FUseActualNet", 6346},  {R::Field, "FDiscardedSingle", 6401, 6401},
+        {R::Field, "FDiscardedBoolean", 6401, 6401}, {R::Field, "FActualCalfMilk", 6507},
+        {R::Field, "FUseActualCalfMilk", 6507}, {R::Field, "FOverseer", 6367},
+        {R::Field, "FFeedWedge", 6374},     {R::Field, "FModel", 6403},
+        {R::Field, "FMonthlyReports", 6503}, {R::Field, "FCalving", 6517},
+    };
+    return rows;
+}
+
+// Every version on either side of a gate of the layout.
+std::vector<std::int16_t> gateVersions(const std::vector<LayoutRow>& rows) {
+    std::set<std::int16_t> versions = {6000, 6605, CurrentFileVersion};
+    for (const LayoutRow& row : rows) {
+        if (row.from > 6000) versions.insert({static_cast<std::int16_t>(row.from - 1), row.from});
+        if (row.to < 8002) versions.insert({row.to, static_cast<std::int16_t>(row.to + 1)});
+    }
+    return {versions.begin(), versions.end()};
+}
+
+// The stream of a layout at version v with every field stood in (the plan's name is an empty
+// string), and the fields it holds in order.
+MemoryStream layoutStream(const std::vector<LayoutRow>& rows, std::int16_t v, bool header,
+                          std::vector<std::string>& fields, std::int32_t fileCode = 17) {
+    MemoryStream s;
+    if (header) s.WriteInt16(v);
+    for (const LayoutRow& row : rows) {
+        if (v < row.from || v > row.to) continue;
+        switch (row.kind) {
+            case LayoutRow::Signature:
+                for (const char c : std::string("\xA9VERDA")) {
+                    s.WriteUInt8(static_cast<std::uint8_t>(c));
+                    s.WriteUInt8(0);
+                }
+                break;
+            case LayoutRow::FileCode:
+                s.WriteInt32(fileCode);
+                break;
+            case LayoutRow::Word:
+                s.WriteInt32(0);
+                break;
+            case LayoutRow::Byte:
+                s.WriteUInt8(0);
+                break;
+            case LayoutRow::Field:
+                if (std::string(row.field) == "FName") {
+                    s.WriteInt32(0);
+                } else {
+                    s.WriteInt32(tagOf(row.field));
+                    fields.emplace_back(row.field);
+                }
+                break;
+        }
+    }
+    s.Seek(0);
+    return s;
+}
+
+// The offset of a field's stand-in tag in a stream; npos when absent.
+std::size_t findTag(const std::vector<std::uint8_t>& bytes, std::string_view field) {
+    const std::int32_t tag = tagOf(field);
+    for (std::size_t at = 0; at + 4 <= bytes.size(); ++at) {
+        const std::int32_t word = static_cast<std::int32_t>(
+            bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (static_cast<std::uint32_t>(bytes[at + 3]) << 24));
+        if (word == tag) return at;
+    }
+    return std::string::npos;
+}
+
+// The farm's JSON without the built-in breeding-value years, whose identities are made afresh
+// with every farm and are not in the legacy form.
+std::string storedJSON(TFarm& farm) {
+    nlohmann::json json = nlohmann::json::parse(farm.ToJSON());
+    json.erase("bVYears");
+    json.erase("savedBy");
+    return json.dump(1);
+}
+
+// The first line in which two texts differ, with its number; empty when they are equal.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    std::size_t line = 1, start = 0;
+    while (true) {
+        const std::size_t endA = a.find('\n', start), endB = b.find('\n', start);
+        const std::string lineA = a.substr(start, endA - start), lineB = b.substr(start, endB - start);
+        if (lineA != lineB) return std::to_string(line) + ": " + lineA + " | " + lineB;
+        if (endA == std::string::npos || endB == std::string::npos)
+            return endA == endB ? std::string() : "length differs";
+        start = endA + 1;
+        ++line;
+    }
+}
+
+std::string errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+TEST(FarmLegacy, EveryVersionGateOfTheFarmLayout) {
+    CleanProcessState clean;
+    for (const std::int16_t v : gateVersions(farmLayout())) {
+        SCOPED_TRACE(v);
+        std::vector<std::string> expected;
+        MemoryStream s = layoutStream(farmLayout(), v, true, expected);
+        StandIns standIns;
+        const LegacyBodiesOverride scope(standIns);
+        TFarm farm(nullptr);
+        farm.ReadStream(s);
+        EXPECT_EQ(standIns.order, expected);
+        EXPECT_EQ(s.Position(), s.Size());
+        EXPECT_EQ(ReadFileVersion(), CurrentFileVersion);
+        EXPECT_FALSE(farm.Loading());
+        EXPECT_EQ(FileBeforeOfferedBasis(), v < 6370);
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
+TEST(FarmLegacy, EveryVersionGateOfThePlanLayout) {
+    for (const std::int16_t v : gateVersions(planLayout())) {
+        SCOPED_TRACE(v);
+        std::vector<std::string> expected;
+        MemoryStream s = layoutStream(planLayout(), v, false, expected);
+        StandIns standIns;
+        const LegacyBodiesOverride scope(standIns);
+        TFarm farm(nullptr);
+        TPlan& plan = *farm.Plan();
+        ReadingFileScope version;
+        version.SetVersion(v);
+        plan.ReadStream(s);
+        EXPECT_EQ(standIns.order, expected);
+        EXPECT_EQ(s.Position(), s.Size());
+        EXPECT_EQ(plan.Name(), v > 6111 ? "" : "Plan");
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
+TEST(FarmLegacy, WriterWritesTheCurrentLayout) {
+    CleanProcessState clean;
+    StandIns standIns;
+    const LegacyBodiesOverride scope(standIns);
+    TFarm farm(nullptr);
+    for (const std::int16_t v : {CurrentFileVersion, OldFormatFileVersion}) {
+        SCOPED_TRACE(v);
+        const WriteFileVersionGuard version(v);
+        std::vector<std::string> fields;
+        const MemoryStream expected = layoutStream(farmLayout(), CurrentFileVersion, true, fields);
+        MemoryStream written;
+        farm.WriteStream(written);
+        std::vector<std::uint8_t> bytes = expected.Bytes();
+        bytes[0] = static_cast<std::uint8_t>(v & 0xFF);
+        bytes[1] = static_cast<std::uint8_t>(v >> 8);
+        EXPECT_EQ(written.Bytes(), bytes);
+    }
+    MemoryStream plan;
+    farm.Plan()->WriteStream(plan);
+    std::vector<std::string> fields;
+    MemoryStream expected = layoutStream(planLayout(), CurrentFileVersion, false, fields);
+    // The plan's name is written first: "Plan", not the empty name of the layout stream.
+    MemoryStream named;
+    named.WriteInt32(4);
+    named.Write("Plan");
+    named.Write(expected.Bytes().data() + 4, expected.Size() - 4);
+    EXPECT_EQ(plan.Bytes(), named.Bytes());
+}
+
+TEST(FarmLegacy, HeaderErrors) {
+    CleanProcessState clean;
+    StandIns standIns;
+    const LegacyBodiesOverride scope(standIns);
+    const std::string upgrade =
+        "You will need to upgrade to a newer version in order to open this file - try \"Check for "
+        "Updates\" in the Help menu.";
+    const std::string otherProduct =
+        TProductInfo::Name() + " cannot open " + TProductInfo::FileTypeName(99) + " files.";
+    const struct {
+        std::int16_t version;
+        std::int32_t fileCode;
+        std::string error;
+    } rows[] = {
+        {5999, 17, "Unable to open this file (5999)"},
+        {10001, 17, "Unable to open this file (10001)"},
+        {-3, 17, "Unable to open this file (-3)"},
+        {8003, 17, upgrade},
+        {10000, 17, upgrade},
+        {6306, 99, otherProduct},  // a code without a signature
+        {6400, 99, otherProduct},
+        {6305, 99, ""},  // neither: the file counts as code 17
+        {6000, 17, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.version);
+        std::vector<std::string> fields;
+        MemoryStream s = layoutStream(farmLayout(), row.version, true, fields, row.fileCode);
+        TFarm farm(nullptr);
+        EXPECT_EQ(errorOf([&] { farm.ReadStream(s); }), row.error);
+        EXPECT_EQ(ReadFileVersion(), CurrentFileVersion);
+        EXPECT_FALSE(farm.Loading());
+    }
+}
+
+// A farm stream whose stood-in fields are given the values a body would hold.
+TEST(FarmLegacy, PriceRegionOfOldFilesFollowsTheFarmClass) {
+    const struct {
+        std::int16_t version;
+        std::int32_t farmClass;
+        std::int32_t regionBefore;
+        std::int32_t expected;
+    } rows[] = {{6300, 5, 0, 1}, {6300, 3, 1, 0}, {6300, 8, 0, 1}, {6300, 9, 1, 1},
+                {6304, 1, 0, 1}, {6200, 7, 1, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.version) + " class " + std::to_string(row.farmClass));
+        std::vector<std::string> fields;
+        MemoryStream s = layoutStream(farmLayout(), row.version, true, fields);
+        StandIns standIns;
+        standIns.onRead = [&row](std::string_view field, TUndoObject& child) {
+            if (field == "FFarmClass") static_cast<TUndoInteger&>(child).SetValue(row.farmClass);
+        };
+        const LegacyBodiesOverride scope(standIns);
+        TFarm farm(nullptr);
+        farm.SetPriceRegion(row.regionBefore);
+        farm.ReadStream(s);
+        EXPECT_EQ(farm.PriceRegion(), row.expected);
+    }
+}
+
+TEST(FarmLegacy, NameTerrainAndCapitalValueMonthAfterReading) {
+    const struct {
+        std::int16_t version;
+        const char* storedName;
+        int padding;
+        const char* expected;
+    } rows[] = {{6306, "Stored", 0, "Ridge "}, {6400, "", 0, "Ridge "}, {6400, "Stored", 0, "Stored"},
+                {6400, "", 1, "Cloud"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.version) + " " + row.storedName);
+        std::vector<std::string> fields;
+        MemoryStream body = layoutStream(farmLayout(), row.version, true, fields);
+        MemoryStream s;
+        for (int i = 0; i < row.padding; ++i) s.WriteInt32(12345);
+        s.Write(body.Bytes().data(), body.Size());
+        s.Seek(0);
+        StandIns standIns;
+        // The farm's name travels in the general options.
+        standIns.onRead = [&row](std::string_view field, TUndoObject& child) {
+            if (field == "FGeneral") child.GetAncestor<TFarm>()->SetName(row.storedName);
+        };
+        const LegacyBodiesOverride scope(standIns);
+        TFarm farm(nullptr);
+        farm.SetFileName("Ridge Jun0210.vdnd");
+        farm.SetPadding(row.padding);
+        farm.SetTmpName("Cloud");
+        farm.SetTerrain(2);
+        farm.SetCapValMonthCode(201801);
+        farm.ReadStream(s);
+        EXPECT_EQ(farm.Name(), row.expected);
+        EXPECT_EQ(farm.Terrain(), row.version > 6343 ? 2 : 0);
+        EXPECT_EQ(farm.CapValMonthCode(), farm.FarmCal()->Run()->Months().Last()->Code());
+    }
+}
+
+// The general options' body of a version-6100 file: run start, ids and names, the half-monthly
+// ranges and target covers, and the current month.
+void writeGeneral6100(MemoryStream& s, const std::vector<float>& endCovers, float startCover) {
+    s.WriteInt32(0);       // name
+    s.WriteInt32(6);       // start month
+    s.WriteInt32(2020);    // start year
+    s.WriteInt32(0);       // id
+    s.WriteInt32(0);       // farm name
+    s.WriteInt32(0);       // price index
+    s.WriteUInt8(0);       // long term
+    s.WriteUInt8(1);       // auto run
+    s.WriteUInt8(0);       // retired byte
+    for (int i = 0; i < 48; ++i) s.WriteSingle(150.0f);  // old ranges above and below
+    for (int i = 1; i <= 24; ++i) s.WriteSingle(i == 11 ? startCover : 0.0f);  // start covers
+    for (int i = 1; i <= 24; ++i)
+        s.WriteSingle(i % 2 == 0 ? endCovers[static_cast<std::size_t>(i / 2 - 1)] : 0.0f);
+    s.WriteInt32(0);       // current month
+}
+
+TEST(FarmLegacy, OldTargetsOfTheOldestFilesBecomeTheTarget) {
+    CleanProcessState clean;
+    std::vector<float> endCovers(12);
+    for (int m = 1; m <= 12; ++m) endCovers[static_cast<std::size_t>(m - 1)] = m == 4 ? 0.0f : 1800.0f + m;
+    MemoryStream s;
+    s.WriteInt16(6100);
+    std::vector<std::string> fields;
+    const MemoryStream tail = layoutStream(farmLayout(), 6100, false, fields);
+    const std::vector<std::uint8_t>& bytes = tail.Bytes();
+    // The layout up to the general options, the general body, then the rest.
+    const std::size_t generalAt = 0;
+    ASSERT_EQ(fields.front(), "FGeneral");
+    s.Write(bytes.data(), generalAt);
+    writeGeneral6100(s, endCovers, 2222.0f);
+    s.Write(bytes.data() + generalAt + 4, bytes.size() - generalAt - 4);
+    s.Seek(0);
+
+    StandIns standIns({"FGeneral"});
+    const LegacyBodiesOverride scope(standIns);
+    TFarm farm(nullptr);
+    farm.ReadStream(s);
+    EXPECT_EQ(s.Position(), s.Size());
+    // The first plan held nothing and is gone; the second is the only one.
+    ASSERT_EQ(farm.Plans().Count(), 1);
+    EXPECT_EQ(farm.Plan()->Name(), "Farm");
+    EXPECT_TRUE(farm.Plan()->Covers().Empty());
+    EXPECT_EQ(farm.FarmCal()->Run()->Start1Code(), 202006);
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        const std::int32_t code = farm.FarmCal()->Run()->GetCalMonth(m)->Code();
+        EXPECT_EQ(farm.Target().GetTargetCover(code), endCovers[static_cast<std::size_t>(m - 1)]);
+        EXPECT_EQ(farm.Target().GetRangeAbove(code), 150.0f);
+    }
+}
+
+// The stand-ins of a farm whose every built class uses its own body.
+std::set<std::string> builtBodies() {
+    return {"FSavedBy",         "FCal",          "FFarmClass",     "FPriceRegion",  "FGeneral",
+            "FDressingOut",     "FPlans",        "FTarget",        "FNotes",        "FExclusions",
+            "FDairyRegion",     "FHideMinCover", "FFutureExpansion2", "FMaxConc",   "FTerrain",
+            "FFileName",        "FFileNameWithPath", "FScenarioName", "FFonterraShares", "FExchange",
+            "FMaxTemp",         "FAllowWedge",   "FAgHubID",       "FUnlocked",     "FIsActual",
+            "FIsPlan",          "FCurrent",      "FScheduleIndex", "FUseTaxValues", "FExpensePlan",
+            "FSharing",         "FBlocks",       "FCapValMethod", "FCapValMonthCode", "FActualNetMilk", "FActualNetFat",
+            "FActualNetProtein", "FUseActualNet", "FActualCalfMilk", "FUseActualCalfMilk"};
+}
+
+void fillFarm(TFarm& farm) {
+    farm.FarmCal()->Run()->SetStart1Code(202006);
+    farm.SetCapValMonthCode(202105);
+    farm.SetName("Hill");
+    farm.SetScenarioName("Base \xC3\xA9t\xC3\xA9");
+    farm.SetMaxConc(42.5f);
+    farm.SetTerrain(3);
+    farm.SetAgHubID("hub-7");
+    farm.SetAllowWedge(true);
+    farm.SetHideMinCover(true);
+    farm.General().SetLongTerm(true);
+    farm.Exclusions().Beef().SetWean(202103, true);
+    farm.Target().SetTargetCover(202009, 2300.0f);
+    farm.Target().SetRangeAbove(202009, 120.0f);
+    TPlan& plan = *farm.Plan();
+    farm.Plans().UpdateNames();
+    plan.SetScheduleIndex(2);
+    plan.SetCapValMethod(TCapValMethod::cmZero);
+    plan.SetCapValMonthCode(202103);
+    plan.ActualNetMilk().SetValueAt(farm.FarmCal()->Run()->StartDateInt() + 40, 900.0f);
+}
+
+std::vector<std::uint8_t> legacyBytes(TFarm& farm) {
+    MemoryStream s;
+    farm.WriteStream(s);
+    return s.Bytes();
+}
+
+TEST(FarmLegacy, AFarmRoundTripsThroughTheLegacyForm) {
+    CleanProcessState clean;
+    StandIns standIns(builtBodies());
+    const LegacyBodiesOverride scope(standIns);
+    TFarm source(nullptr);
+    fillFarm(source);
+    const std::vector<std::uint8_t> first = legacyBytes(source);
+    MemoryStream s(first);
+    TFarm copy(nullptr);
+    copy.ReadStream(s);
+    EXPECT_EQ(s.Position(), s.Size());
+    EXPECT_EQ(legacyBytes(copy), first);
+    EXPECT_EQ(firstDifference(storedJSON(copy), storedJSON(source)), "");
+    EXPECT_EQ(copy.ScenarioName(), "Base \xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(copy.Plan()->CapValMethod(), TCapValMethod::cmZero);
+    EXPECT_TRUE(copy.Exclusions().Beef().GetWean(202103));
+    EXPECT_EQ(copy.Target().GetRangeAbove(202009), 120.0f);
+}
+
+TEST(FarmLegacy, LegacyFilesZippedUnzippedAndOldFormatOpenAndAreSaved) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    StandIns standIns(builtBodies());
+    const LegacyBodiesOverride scope(standIns);
+    const struct {
+        const char* fileName;
+        std::function<void(TFarm&, const std::string&)> save;
+        std::int16_t version;
+    } forms[] = {
+        {"Hill.brk", [](TFarm& f, const std::string& p) { f.SaveToFile(p); }, CurrentFileVersion},
+        {"Hill.brkd", [](TFarm& f, const std::string& p) { f.SaveToZipFile(p); }, CurrentFileVersion},
+        {"Hill old.brkd", [](TFarm& f, const std::string& p) { f.SaveInOldFormat(p); }, OldFormatFileVersion},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.fileName);
+        TFarm source(nullptr);
+        fillFarm(source);
+        source.SetSavedBy("6.4.1");
+        const std::string path = folder / form.fileName;
+        form.save(source, path);
+        std::string versionText;
+        {
+            const WriteFileVersionGuard version(form.version);
+            versionText = GetVersionString();
+        }
+        EXPECT_TRUE(source.Saved());
+        EXPECT_EQ(source.SavedBy(), versionText);
+
+        TFarmData root(nullptr);
+        TFarm& farm = OpenFarmFile(root, path);
+        EXPECT_TRUE(farm.Saved());
+        EXPECT_EQ(farm.SavedBy(), versionText);
+        EXPECT_EQ(farm.FileNameWithPath(), path);
+        EXPECT_EQ(farm.Name(), "Hill");
+        EXPECT_EQ(farm.ScenarioName(), source.ScenarioName());
+        EXPECT_EQ(farm.MaxConc(), 42.5f);
+        EXPECT_EQ(farm.Plan()->ScheduleIndex(), 2);
+        EXPECT_FALSE(farm.Plan()->Locked());
+        // Apart from the file names, the same farm.
+        farm.SetFileName(source.FileName());
+        farm.SetFileNameWithPath(source.FileNameWithPath());
+        EXPECT_EQ(firstDifference(storedJSON(farm), storedJSON(source)), "");
+    }
+    // The unzipped file starts with the version; the old-format one carries 6605.
+    const std::vector<std::uint8_t> unzipped = ReadWholeFile(folder / "Hill.brk");
+    ASSERT_GT(unzipped.size(), 2u);
+    EXPECT_EQ(unzipped[0] | (unzipped[1] << 8), CurrentFileVersion);
+    const std::vector<std::uint8_t> old = UnzipFirstEntry(ReadWholeFile(folder / "Hill old.brkd"));
+    ASSERT_GT(old.size(), 2u);
+    EXPECT_EQ(old[0] | (old[1] << 8), OldFormatFileVersion);
+}
+
+TEST(FarmLegacy, EveryTruncationOfALegacyFileClosesOnlyThatFarm) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    StandIns standIns(builtBodies());
+    const LegacyBodiesOverride scope(standIns);
+    TFarm source(nullptr);
+    fillFarm(source);
+    for (const char* name : {"Hill.brk", "Hill.brkd"}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder / name;
+        if (std::string(name) == "Hill.brk")
+            source.SaveToFile(path);
+        else
+            source.SaveToZipFile(path);
+        const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+        TFarmData root(nullptr);
+        TFarm& other = *root.AddFarm();
+        fillFarm(other);
+        other.SetName("Other");
+        const std::string before = other.ToJSON();
+        for (std::size_t length = 0; length < bytes.size(); ++length) {
+            SCOPED_TRACE(length);
+            const std::string cut = folder.write("cut.brk", std::string(bytes.begin(), bytes.begin() + length));
+            EXPECT_THROW(OpenFarmFile(root, cut), FileError);
+            ASSERT_EQ(root.Farms().Count(), 1);
+            EXPECT_EQ(root.Current(), &other);
+            EXPECT_EQ(other.ToJSON(), before);
+            EXPECT_EQ(ReadFileVersion(), CurrentFileVersion);
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
+TEST(FarmLegacy, ClassesWithoutABodyYetStopTheReadAndCloseTheFarm) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    // Version 6400 up to the first list whose class is not built: the contracts.
+    MemoryStream s;
+    s.WriteInt16(6400);
+    for (const char c : std::string("\xA9VERDA")) {
+        s.WriteUInt8(static_cast<std::uint8_t>(c));
+        s.WriteUInt8(0);
+    }
+    s.WriteInt32(17);
+    s.WriteInt32(0);
+    TCalendar cal(nullptr);
+    TUndoString savedBy(nullptr);
+    savedBy.WriteStream(s);
+    s.WriteInt32(0);
+    s.Write(std::string(64, '\0'));
+    const std::string path =
+        folder.write("Old.brk", std::string(s.Bytes().begin(), s.Bytes().end()));
+    TFarmData root(nullptr);
+    EXPECT_EQ(errorOf([&] { OpenFarmFile(root, path); }), AbstractError().what());
+    EXPECT_EQ(root.Farms().Count(), 0);
+    EXPECT_EQ(ReadFileVersion(), CurrentFileVersion);
+}
+
+TEST(PlanLegacy, MonthlyActualMilkOfVersionsBefore6401BecomesDaily) {
+    TFarm farm(nullptr);
+    farm.FarmCal()->Run()->SetStart1Code(202006);
+    TMonthlySingle milk(nullptr), fat(nullptr), protein(nullptr);
+    TMonthlyBoolean use(nullptr);
+    for (TMonthlySingle* series : {&milk, &fat, &protein}) series->SetDataType(TDataType::dtTotal);
+    milk.SetByCode(202007, 3100.0f);
+    fat.SetByCode(202007, 310.0f);
+    protein.SetByCode(202008, 62.0f);
+    use.SetByCode(202007, true);
+    const std::vector<std::string> fields = {"FActualNetMilk", "FActualNetFat", "FActualNetProtein",
+                                             "FUseActualNet"};
+    for (const std::int16_t v : {6350, 6400}) {
+        SCOPED_TRACE(v);
+        MemoryStream s;
+        std::vector<std::string> ignored;
+        const MemoryStream layout = layoutStream(planLayout(), v, false, ignored);
+        // Replace the four stood-in series by real monthly bodies.
+        const std::vector<std::uint8_t>& b = layout.Bytes();
+        const std::size_t at = findTag(b, "FActualNetMilk");
+        ASSERT_NE(at, std::string::npos);
+        s.Write(b.data(), at);
+        milk.WriteStream(s);
+        fat.WriteStream(s);
+        protein.WriteStream(s);
+        use.WriteStream(s);
+        s.Write(b.data() + at + 16, b.size() - at - 16);
+        s.Seek(0);
+        StandIns standIns(std::set<std::string>(fields.begin(), fields.end()));
+        const LegacyBodiesOverride scope(standIns);
+        TPlan& plan = *static_cast<TPlan*>(farm.Plans().AddItem());
+        ReadingFileScope version;
+        version.SetVersion(v);
+        plan.ReadStream(s);
+        EXPECT_EQ(s.Position(), s.Size());
+        const std::int32_t july10 = static_cast<std::int32_t>(SubMonthStartDate(202007, 0)) + 9;
+        EXPECT_FLOAT_EQ(plan.ActualNetMilk().GetValueAt(july10), 100.0f);
+        EXPECT_FLOAT_EQ(plan.ActualNetFat().GetValueAt(july10), 10.0f);
+        EXPECT_FLOAT_EQ(plan.ActualNetProtein().GetValueAt(july10 + 31), 2.0f);
+        EXPECT_TRUE(plan.UseActualNet().GetValueAt(july10));
+    }
+}
+
+TEST(PlanLegacy, ExtraSeriesOf6401AreSkipped) {
+    TFarm farm(nullptr);
+    TDailySingle extra(nullptr);
+    extra.SetValueAt(44000, 5.0f);
+    std::vector<std::string> ignored;
+    const MemoryStream layout = layoutStream(planLayout(), 6401, false, ignored);
+    MemoryStream s;
+    const std::vector<std::uint8_t>& b = layout.Bytes();
+    const std::size_t at = findTag(b, "FDiscardedSingle");
+    ASSERT_NE(at, std::string::npos);
+    s.Write(b.data(), at);
+    extra.WriteStream(s);
+    TDailyBoolean flags(nullptr);
+    flags.WriteStream(s);
+    s.Write(b.data() + at + 8, b.size() - at - 8);
+    s.Seek(0);
+    StandIns standIns({"FDiscardedSingle", "FDiscardedBoolean"});
+    const LegacyBodiesOverride scope(standIns);
+    ReadingFileScope version;
+    version.SetVersion(6401);
+    TPlan& plan = *farm.Plan();
+    plan.ReadStream(s);
+    EXPECT_EQ(s.Position(), s.Size());
+    EXPECT_EQ(plan.ActualCalfMilk().GetValueAt(44000), 0.0f);
+    EXPECT_EQ(plan.ActualNetMilk().GetValueAt(44000), 0.0f);
+}
+
+TEST(PlanLegacy, CapitalValueMethodAndMonthOfOldFiles) {
+    const struct {
+        bool useTax;
+        std::int32_t method;
+        std::int32_t month;
+        TCapValMethod expectedMethod;
+        bool lastMonth;
+    } rows[] = {{false, 0, 0, TCapValMethod::cmStore, true},
+                {true, 0, 202011, TCapValMethod::cmTax, false},
+                {false, 3, 202011, TCapValMethod::cmZero, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.method);
+        std::vector<std::string> ignored;
+        MemoryStream s = layoutStream(planLayout(), 6400, false, ignored);
+        StandIns standIns({"FUseTaxValues", "FCapValMethod", "FCapValMonthCode"});
+        std::vector<std::uint8_t> bytes = s.Bytes();
+        const auto put = [&bytes](const char* field, std::vector<std::uint8_t> body) {
+            const std::size_t here = findTag(bytes, field);
+            ASSERT_NE(here, std::string::npos) << field;
+            bytes.erase(bytes.begin() + static_cast<long>(here), bytes.begin() + static_cast<long>(here) + 4);
+            bytes.insert(bytes.begin() + static_cast<long>(here), body.begin(), body.end());
+        };
+        const auto int32 = [](std::int32_t v) {
+            MemoryStream m;
+            m.WriteInt32(v);
+            return m.Bytes();
+        };
+        put("FUseTaxValues", {static_cast<std::uint8_t>(row.useTax)});
+        put("FCapValMethod", int32(row.method));
+        put("FCapValMonthCode", int32(row.month));
+        MemoryStream body(bytes);
+        const LegacyBodiesOverride scope(standIns);
+        TFarm farm(nullptr);
+        ReadingFileScope version;
+        version.SetVersion(6400);
+        farm.Plan()->ReadStream(body);
+        EXPECT_EQ(body.Position(), body.Size());
+        EXPECT_EQ(farm.Plan()->CapValMethod(), row.expectedMethod);
+        EXPECT_EQ(farm.Plan()->CapValMonthCode(),
+                  row.lastMonth ? farm.FarmCal()->Run()->Months().Last()->Code() : row.month);
+    }
+}
+
+}  // namespace
+}  // namespace verdane::test
