@@ -8,6 +8,7 @@
 #include "platform/rtl/Rounding.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -100,9 +101,11 @@ void TPaddockList::Rebuild() {
     if (Count() != OldDefaultCount) return;
     const float cover = InitialCover();
     const float total = TotArea();
-    std::int64_t n = Round(total / RebuiltPaddockArea);
+    // Areas come from the file unchecked: an infinite total cannot be shared out.
+    if (!std::isfinite(total)) return;
+    const float quarters = total / RebuiltPaddockArea;
+    std::int64_t n = quarters >= MaxRebuiltPaddocks ? MaxRebuiltPaddocks : Round(quarters);
     if (n <= 0) n = 1;
-    n = std::min<std::int64_t>(n, MaxRebuiltPaddocks);
     const float area = total / static_cast<float>(n);
 
     SuspendGuard suspended(*this);

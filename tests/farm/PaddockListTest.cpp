@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ TEST(PaddockList, RebuildReplacesTheOldFifteenPaddockDefault) {
         {"48 ha", 15, 48.0f, 12},      {"50 ha rounds 12.5 to even", 15, 50.0f, 12},
         {"54 ha", 15, 54.0f, 14},      {"1 ha", 15, 1.0f, 1},
         {"0 ha", 15, 0.0f, 1},         {"200 ha", 15, 200.0f, 20},
+        {"1e30 ha", 15, 1e30f, 20},    {"infinite", 15, std::numeric_limits<float>::infinity(), 0},
         {"14 paddocks", 14, 48.0f, 0}, {"16 paddocks", 16, 48.0f, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
