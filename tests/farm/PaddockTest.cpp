@@ -9,6 +9,7 @@
 #include "Common/UndoDaily.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
+#include "farm/PaddockCoverList.h"
 #include "farm/PaddockData.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
@@ -432,9 +433,90 @@ TEST(Paddock, PastureGrowthOfItsBlockByTenDayThird) {
     EXPECT_EQ(unplaced->GetPastureGrowth(static_cast<std::int32_t>(EncodeDate(2021, 10, 5))), 0.0f);
 }
 
+TEST(Paddock, OldCoverReadingsOfEachVersion) {
+    struct Case {
+        const char* name;
+        std::int16_t version;
+        MemoryStream readings;
+        TCoverMeasure measure;
+    };
+    auto reading = [](Bytes b) {
+        b.s.WriteDouble(44100.0);
+        return b.f32(2300.0f);
+    };
+    Case cases[] = {
+        {"6380: a skipped byte", 6380, reading(Bytes().i32(1)).u8(9).stream(),
+         TCoverMeasure::cmUnknown},
+        {"6394: neither", 6394, reading(Bytes().i32(1)).stream(), TCoverMeasure::cmUnknown},
+        {"6397: the kind", 6397, reading(Bytes().i32(1)).u8(2).stream(), TCoverMeasure::cmHeight}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes body = Bytes().text("North").f32(3.0f).f32(2100.0f).u8(1).u8(0).i32(0).i32(0);
+        body.s.Write(std::string(c.readings.Bytes().begin(), c.readings.Bytes().end()));
+        body.text("N");
+        if (c.version > 6392) body.i32(0);
+        MemoryStream s = body.stream();
+        FarmPaddock target;
+        {
+            ReadingFileScope scope;
+            scope.SetVersion(c.version);
+            target.paddock().ReadStream(s);
+        }
+        EXPECT_EQ(s.Remaining(), 0u);
+        TPaddockCoverList& covers = target.paddock().OldCovers();
+        ASSERT_EQ(covers.Count(), 1);
+        EXPECT_EQ(covers.GetCover(0)->EventDate(), 44100.0);
+        EXPECT_EQ(covers.GetCover(0)->Measure(), 2300.0f);
+        EXPECT_EQ(covers.GetCover(0)->StoredMeasuredAs(), c.measure);
+        EXPECT_EQ(target.paddock().Abbrev(), "N");
+    }
+}
+
+TEST(Paddock, OldCoverReadingsAreKeptInEveryForm) {
+    TPaddock paddock(nullptr);
+    paddock.SetName("North");
+    auto* reading = static_cast<TPaddockCover*>(paddock.OldCovers().AddItem());
+    reading->SetEventDate(44100.0);
+    reading->SetMeasure(85.0f);
+    reading->SetMeasuredAs(TCoverMeasure::cmHeight);
+    EXPECT_EQ(static_cast<TPaddockCover*>(paddock.OldCovers().AddItem())->StoredMeasuredAs(),
+              TCoverMeasure::cmCover);
+
+    MemoryStream legacy;
+    paddock.WriteStream(legacy);
+    MemoryStream tagged;
+    paddock.WriteStream2(tagged);
+    const std::string text = paddock.ToJSON();
+    const auto json = nlohmann::json::parse(text);
+    EXPECT_EQ(json.at("oldCovers")[0].at("field2"), 85.0);
+    EXPECT_EQ(json.at("oldCovers")[0].at("field3"), 2);
+
+    TPaddock fromLegacy(nullptr);
+    legacy.Seek(0);
+    fromLegacy.ReadStream(legacy);
+    TPaddock fromTagged(nullptr);
+    tagged.Seek(0);
+    fromTagged.ReadStream2(tagged);
+    TPaddock fromJSON(nullptr);
+    MemoryStream jsonStream(text);
+    fromJSON.ReadJSON(jsonStream);
+    for (TPaddock* read : {&fromLegacy, &fromTagged, &fromJSON}) {
+        ASSERT_EQ(read->OldCovers().Count(), 2);
+        const TPaddockCover* got = read->OldCovers().GetCover(0);
+        EXPECT_EQ(got->EventDate(), 44100.0);
+        EXPECT_EQ(got->Measure(), 85.0f);
+        EXPECT_EQ(got->StoredMeasuredAs(), TCoverMeasure::cmHeight);
+        EXPECT_EQ(read->OldCovers().GetCover(1)->StoredMeasuredAs(), TCoverMeasure::cmCover);
+    }
+    MemoryStream again;
+    fromTagged.WriteStream2(again);
+    EXPECT_EQ(again.Bytes(), tagged.Bytes());
+}
+
 TEST(Paddock, HostileBodiesGiveFileErrors) {
     TPaddock paddock(nullptr);
     fillPaddock(paddock);
+    static_cast<TPaddockCover*>(paddock.OldCovers().AddItem())->SetMeasure(2000.0f);
     MemoryStream tagged;
     paddock.WriteStream2(tagged);
     feedMutations(tagged.Bytes(), [](MemoryStream& s) {
