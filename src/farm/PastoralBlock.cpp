@@ -179,6 +179,8 @@ void TPastoralBlock::SetInitialPctGreen(float pct) { setInitialPct(FInitialPctGr
 
 void TPastoralBlock::SetInitialPctDead(float pct) { setInitialPct(FInitialPctDead, FInitialPctGreen, pct); }
 
+float TPastoralBlock::InitialCover() const { return FPaddocks->List().InitialCover(); }
+
 float TPastoralBlock::InitialPctStem() { return 100.0f - (InitialPctGreen() + InitialPctDead()); }
 
 void TPastoralBlock::AdjustForUnitDeletion(std::int32_t unit) {

@@ -72,6 +72,8 @@ public:
     void SetInitialPctGreen(float pct);
     void SetInitialPctDead(float pct);
     float InitialPctStem();
+    // The area-weighted initial cover of the block's paddocks.
+    float InitialCover() const;
     std::uint8_t OldBlockType() const { return FOldBlockType.Value(); }
     void SetOldBlockType(std::uint8_t type) { FOldBlockType.SetValue(type); }
     std::string PGRComment() const { return FPGRComment.Value(); }

@@ -153,6 +153,8 @@ TEST_F(PastoralBlockTest, SettingTheAreaSharesItOverTheDefaultPaddocks) {
     ASSERT_EQ(block.Paddocks().Count(), 20);
     EXPECT_TRUE(block.Paddocks().IsDefault());
     EXPECT_EQ(block.Paddocks().GetPaddock(19)->Area(), 3.0f);
+    block.Paddocks().GetPaddock(0)->SetInitialCover(4000.0f);
+    EXPECT_FLOAT_EQ(block.InitialCover(), (4000.0f + 19 * 2000.0f) / 20.0f);
 }
 
 // Legacy bodies ---------------------------------------------------------------------------------
