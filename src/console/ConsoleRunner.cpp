@@ -86,29 +86,6 @@ void writeOutput(const std::string& name, const std::string& bytes, std::ostream
     throw Error("Cannot write the output file \"" + name + "\".");
 }
 
-// Makes every open farm that holds several plans one farm per plan: the farm keeps its first
-// plan, and a copy of it inserted before it takes each later plan. The copies are read-only.
-void splitPlans(TFarmData& root) {
-    farms::TFarmList& farms = root.Farms();
-    TFarm* const current = root.Current();
-    for (int i = 0; i < farms.Count(); ++i) {
-        TFarm* const farm = farms.GetFarm(i);
-        const int plans = farm->Plans().Count();
-        for (int plan = 1; plan < plans; ++plan) {
-            TFarm* const copy = root.AddFarm();
-            copy->Assign(*farm);
-            copy->SetReadOnly(true);
-            while (copy->Plans().Count() > plan + 1) copy->Plans().DeleteLast();
-            copy->Plans().KeepLast();
-            farms.Reposition(farms.IndexOf(copy), farms.IndexOf(farm));
-        }
-        while (farm->Plans().Count() > 1) farm->Plans().DeleteLast();
-        i = farms.IndexOf(farm);
-    }
-    root.SetCurrent(current);
-    root.UpdateCalendar();
-}
-
 }  // namespace
 
 bool IsFarmFileContent(const std::vector<std::uint8_t>& head) {
@@ -165,7 +142,7 @@ int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, st
         });
         TFarm& farm = OpenFarmFile(m_root, params.InFile().Name());
         farm.SetReadOnly(true);
-        splitPlans(m_root);
+        SplitPlans(m_root, false);
         writeOutput(output, farmOutput(params, farm), out);
         if (params.Timer()) {
             out << "\n";

@@ -396,26 +396,29 @@ TEST_F(FarmActions, AFarmOfSeveralPlansIsSplitAndTheLoadedFarmKeepsTheFirst) {
     {
         TFarm farm(nullptr);
         farm.SetName("Two");
-        farm.Plan()->SetName("Base");
-        static_cast<TPlan*>(farm.Plans().AddItem())->SetName("Actual");
+        farm.Plan()->SetScheduleIndex(7);
+        static_cast<TPlan*>(farm.Plans().AddItem())->SetScheduleIndex(9);
         farm.SaveToZipFile2(twoPlans);
     }
     TFarmData root(nullptr);
-    // The copy holding the later plan comes before the loaded farm.
+    // The new farm holding the later plan comes before the loaded farm, which keeps the first.
     EXPECT_EQ(execute(root, {twoPlans, "/T"}).out, "\n[F2] Two\n");
     ASSERT_EQ(root.Farms().Count(), 2);
-    ASSERT_EQ(root.Farms().GetFarm(0)->Plans().Count(), 1);
-    EXPECT_EQ(root.Farms().GetFarm(0)->Plan()->Name(), "Actual");
-    EXPECT_EQ(root.Farms().GetFarm(0)->ReadOnly(), true);
-    ASSERT_EQ(root.Farms().GetFarm(1)->Plans().Count(), 1);
-    EXPECT_EQ(root.Farms().GetFarm(1)->Plan()->Name(), "Base");
-    EXPECT_EQ(root.Farms().GetFarm(1)->FileNameWithPath(), twoPlans);
+    TFarm& actual = *root.Farms().GetFarm(0);
+    TFarm& loaded = *root.Farms().GetFarm(1);
+    ASSERT_EQ(actual.Plans().Count(), 1);
+    EXPECT_EQ(actual.Plans().GetPlan(0)->ScheduleIndex(), 9);
+    EXPECT_EQ(actual.ScenarioName(), "Actual");
+    EXPECT_EQ(actual.ReadOnly(), true);
+    ASSERT_EQ(loaded.Plans().Count(), 1);
+    EXPECT_EQ(loaded.Plans().GetPlan(0)->ScheduleIndex(), 7);
+    EXPECT_EQ(loaded.ScenarioName(), "Plan");
+    EXPECT_EQ(loaded.FileNameWithPath(), "");
 
     // The inputs hold the first plan only.
     const std::string json = run({twoPlans, "/J"}).out;
-    EXPECT_EQ(nlohmann::json::accept(json), true);
-    EXPECT_NE(json.find("\"Base\""), std::string::npos) << json;
-    EXPECT_EQ(json.find("\"Actual\""), std::string::npos) << json;
+    ASSERT_EQ(nlohmann::json::accept(json), true);
+    EXPECT_EQ(nlohmann::json::parse(json)["plan"]["scheduleIndex"], 7);
 }
 
 TEST_F(FarmActions, TheLoadersWarningsGoToTheStandardError) {
