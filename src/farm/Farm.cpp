@@ -6,6 +6,7 @@
 #include "Common/FileVersion.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoLog.h"
+#include "farm/Blocks.h"
 #include "farm/CloudInfo.h"
 #include "farm/ContractLists.h"
 #include "farm/DairyBreeding.h"
@@ -14,6 +15,7 @@
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"
 #include "farm/ExpensePlanList.h"
+#include "farm/FarmIcon.h"
 #include "farm/FarmContext.h"
 #include "farm/FarmData.h"
 #include "farm/FeedList.h"
@@ -24,6 +26,8 @@
 #include "farm/MilkContractList.h"
 #include "farm/Notes.h"
 #include "farm/OpenFarms.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
 #include "farm/PastureSiteList.h"
 #include "farm/PastureTypeList.h"
 #include "farm/Plan.h"
@@ -90,6 +94,7 @@ private:
 }  // namespace
 
 TFarm::TFarm(TUndoObject* parent) : TFarmObject(parent) {
+    FImage.SetOnRebuild([this](Bitmap& bitmap) { rebuildImage(bitmap); });
     FAgHubID = std::make_unique<TUndoString>(this);
     FAllowWedge = std::make_unique<TUndoBoolean>(this);
     FCloud = std::make_unique<TCloudInfo>(this);
@@ -308,6 +313,24 @@ void TFarm::RefreshSets() {
 
 void TFarm::RebuildIcons() {
     FImage.Touch();
+}
+
+void TFarm::rebuildImage(Bitmap& bitmap) {
+    DrawFarmIcon(bitmap, {.LongTerm = LongTerm(),
+                          .Active = Active(),
+                          .ReadOnly = ReadOnly(),
+                          .UK = FContext->UK()});
+}
+
+TStoreObject* TFarm::LastSelectedObject() {
+    const std::string id = LastSelectedID();
+    TPlan* plan = Plan();
+    if (id == plan->IDString()) return plan;
+    const TPastoralBlockList& blocks = plan->Blocks().PastoralList();
+    for (int i = 0; i < blocks.Count(); ++i)
+        if (blocks.GetBlock(i)->IDString() == id) return blocks.GetBlock(i);
+    // Enterprises and their mobs come next once they are built; none can match yet.
+    return this;
 }
 
 // Flags and names ---------------------------------------------------------------------------------

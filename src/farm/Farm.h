@@ -201,6 +201,9 @@ public:
     void SetAgHubID(std::string_view id) { FAgHubID->SetValue(id); }
     std::string LastSelectedID() const { return FLastSelectedID->Value(); }
     void SetLastSelectedID(std::string_view id) { FLastSelectedID->SetValue(id); }
+    // The object of the working plan the tree last selected, found by LastSelectedID: the plan
+    // or one of its pastoral blocks; the farm itself when nothing matches.
+    TStoreObject* LastSelectedObject();
 
     // Stored value, but 0 in a UK context.
     std::uint8_t DairyRegion() const;
@@ -294,6 +297,7 @@ private:
     // capital-value month; the working plan's breeding values resolve after the tagged form only.
     void afterRead(bool tagged);
     void hookCalendarRanges();
+    void rebuildImage(Bitmap& bitmap);
 
     TUndoBoolean FSaved{nullptr};
     TUndoString FSavedBy{nullptr};

@@ -5,6 +5,7 @@
 #include "Common/UndoClock.h"
 #include "Common/UndoLog.h"
 #include "FarmTestSupport.h"
+#include "farm/Blocks.h"
 #include "farm/CloudInfo.h"
 #include "farm/DairyShareList.h"
 #include "farm/FarmContext.h"
@@ -12,6 +13,8 @@
 #include "farm/General.h"
 #include "farm/Notes.h"
 #include "farm/OpenFarmList.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "farm/PlanFinancialPeriodList.h"
 #include "farm/StockPeriodListSet.h"
@@ -509,6 +512,10 @@ TEST(Farm, TwoCopiesShareTheActiveRole) {
     EXPECT_FALSE(first.Image().Intact());
     EXPECT_FALSE(second.Image().Intact());
     EXPECT_FALSE(other.Image().Intact());
+    // The inactive copy draws its house white, the active ones silver.
+    EXPECT_EQ(first.Image().GetBitmap().Pixel(5, 7), clWhite);
+    EXPECT_EQ(second.Image().GetBitmap().Pixel(5, 7), clSilver);
+    EXPECT_EQ(other.Image().GetBitmap().Pixel(5, 7), clSilver);
     // Another scenario is another farm: both copies of it are judged apart.
     second.SetScenarioName("High N");
     EXPECT_TRUE(first.Active());
@@ -556,4 +563,34 @@ TEST(Farm, ReadOnlySessionMakesEveryFarmReadOnly) {
 }
 
 }  // namespace
+
+TEST(Farm, LastSelectedObjectIsThePlanABlockOrTheFarm) {
+    CleanProcessState clean;
+    TFarm farm(nullptr);
+    TPlan& plan = *farm.Plan();
+    farm.SetLastSelectedID("B");
+    EXPECT_EQ(farm.LastSelectedObject(), &farm);  // no block yet
+    TPastoralBlockList& blocks = plan.Blocks().PastoralList();
+    blocks.AddItem();
+    blocks.AddItem();
+    EXPECT_EQ(farm.LastSelectedObject(), blocks.GetBlock(0));
+    farm.SetLastSelectedID(plan.IDString());
+    EXPECT_EQ(farm.LastSelectedObject(), &plan);
+    farm.SetLastSelectedID("nothing of this farm");
+    EXPECT_EQ(farm.LastSelectedObject(), &farm);
+}
+
+TEST(Farm, IconShowsTheLongTermSwitchAndTheUKFrame) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    TFarm farm(nullptr);
+    EXPECT_EQ(farm.Image().GetBitmap().Pixel(1, 2), clBlack);
+    EXPECT_EQ(farm.Image().GetBitmap().Pixel(5, 3), RGB(0, 255, 255));  // sky above the house
+    farm.General().SetLongTerm(true);
+    farm.Context().SetRegion(11);
+    farm.RebuildIcons();
+    EXPECT_EQ(farm.Image().GetBitmap().Pixel(5, 3), clSilver);  // the house stands higher
+    EXPECT_EQ(farm.Image().GetBitmap().Pixel(1, 2), RGB(210, 96, 96));
+}
+
 }  // namespace verdane::test
