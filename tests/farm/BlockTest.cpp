@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -282,7 +284,9 @@ TEST_F(BlockTest, DamagedTaggedBodiesFailCleanly) {
 
 TEST_F(BlockTest, ContainerJSONNamesTheThreeLists) {
     addForestry("Pines", 1.0f);
+    addPastoral("North \"quoted\"", 1.0f).SetPGRComment("line\r\nbreak");
     const std::string json = blocks().ToJSON();
+    EXPECT_NO_THROW((void)nlohmann::json::parse(json));
     EXPECT_NE(json.find("\"pastoral\""), std::string::npos);
     EXPECT_NE(json.find("\"forestry\""), std::string::npos);
     EXPECT_NE(json.find("\"other\""), std::string::npos);

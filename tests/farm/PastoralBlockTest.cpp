@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 #include <string>
 
 namespace verdane::test {
@@ -294,6 +295,50 @@ TEST_F(PastoralBlockTest, ATruncatedLegacyBodyGivesTheFileError) {
     ReadingFileScope scope;
     scope.SetVersion(6100);
     EXPECT_THROW(block.ReadStream(s), FileError);
+}
+
+// Every version branch meets cut and mutated bodies with the file error (or a read), never a
+// crash, a hang or a huge allocation.
+TEST_F(PastoralBlockTest, DamagedLegacyBodiesFailCleanly) {
+    for (const std::int16_t version : {std::int16_t{5100}, std::int16_t{6100}, std::int16_t{6340}}) {
+        SCOPED_TRACE(version);
+        Bytes b = head(version);
+        if (version >= 6136) {
+            TMonthlySingle rates(nullptr);
+            rates.SetByCode(201907, 25.0f);
+            rates.WriteStream(b.s);
+        } else {
+            for (int i = 1; i <= 24; ++i) b.f32(5.0f);
+        }
+        b.i32(-1);
+        if (version >= 6336) b.i32(-1);
+        landEvents(b, version);
+        if (version > 5140) b.i32(1).text("P").f32(4.0f).f32(2000.0f).u8(1).u8(0).i32(0).i32(0);
+        if (version > 6124) b.f32(1.0f).f32(-1.0f).f32(-1.0f);
+        if (version > 6305) b.i32(0).i32(0).i32(0);
+        const std::vector<std::uint8_t> bytes = b.s.Bytes();
+        ASSERT_NO_THROW(readLegacy(version, b));
+        std::uint32_t state = 99;
+        for (int trial = 0; trial < 200; ++trial) {
+            std::vector<std::uint8_t> damaged = bytes;
+            if (trial % 4 == 0) {
+                damaged.resize(static_cast<std::size_t>(trial) % damaged.size());
+            } else {
+                for (int k = 0; k < 3; ++k) {
+                    state = state * 134775813u + 1u;
+                    damaged[state % damaged.size()] = static_cast<std::uint8_t>(state >> 24);
+                }
+            }
+            TPastoralBlock& block = addBlock();
+            MemoryStream s(damaged);
+            ReadingFileScope scope;
+            scope.SetVersion(version);
+            try {
+                block.ReadStream(s);
+            } catch (const Error&) {
+            }
+        }
+    }
 }
 
 // Stored forms -----------------------------------------------------------------------------------
