@@ -224,7 +224,9 @@ bool TFarm::GetIncludeChildInJSON(int i) const {
 }
 
 void TFarm::hookCalendarRanges() {
+    // While the farm is read its calendar may be half read; the opener updates the root after.
     auto handler = [this](TMonthRange&) {
+        if (FLoading) return;
         if (TFarmData* root = rootOfOpenFarms()) root->UpdateCalendar();
     };
     FCal->Run()->SetOnChange(handler);

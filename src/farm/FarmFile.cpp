@@ -12,6 +12,7 @@
 #include "farm/General.h"
 #include "farm/Plan.h"
 #include "farm/Warnings.h"
+#include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "stock/BVYears.h"
 
@@ -107,7 +108,18 @@ std::string FileNameWithoutFolders(std::string_view path) {
 
 // Members of TFarm that belong to its files -------------------------------------------------------
 
+void TFarm::checkCalendarYears() const {
+    for (const TMonthRange* range : {FCal->Run(), FCal->Display()}) {
+        const std::int32_t code = range->Start1Code();
+        const std::int32_t year = code / 100;
+        const std::int32_t month = code % 100;
+        if (year < 1900 || year > 2200 || month < 1 || month > 12)
+            throw FileError("Invalid calendar range");
+    }
+}
+
 void TFarm::afterRead(bool tagged) {
+    checkCalendarYears();
     // Price sets, milk contracts and feeds have no class yet, so there is nothing of theirs to
     // ensure, rename, resolve or sort.
     if (tagged)

@@ -307,6 +307,7 @@ void TFarm::ReadStream(MemoryStream& s) {
     if (v > 6507) read("FForecast", *FForecast);
     if (v > 6600) read("FAgHubID", *FAgHubID);
 
+    checkCalendarYears();
     // The conversion of a file without a target reads the working plan's end covers, so it runs
     // once every child is read.
     if (!hasTarget) FTarget->Convert(convertedPoints);

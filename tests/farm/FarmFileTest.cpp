@@ -380,6 +380,23 @@ TEST(FarmFile, FilesThatAreNoFarmCloseOnlyTheirFarm) {
     }
 }
 
+TEST(FarmFile, ACalendarFarOutsideTheYearsOfFarmingIsAFileError) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    for (const std::int32_t start : {250006, 189912, 202013}) {
+        for (const SaveForm& form : saveForms()) {
+            SCOPED_TRACE(std::to_string(start) + " " + form.name);
+            TFarm source(nullptr);
+            source.FarmCal()->Run()->SetStart1Code(start);
+            const std::string path = folder / form.fileName;
+            form.save(source, path);
+            RootWithOtherFarm root;
+            root.expectFailedOpen(path);
+        }
+    }
+}
+
 TEST(FarmFile, EveryTruncationOfASavedFarmClosesOnlyThatFarm) {
     CleanProcessState clean;
     ScratchSettings settings;
