@@ -22,7 +22,7 @@ TBlock::TBlock(TUndoObject* parent)
 TBlock::~TBlock() = default;
 
 void TBlock::RebuildImage(Bitmap& bitmap) {
-    const TPlan* plan = Plan();
+    const TPlan* plan = owningPlan();
     RebuildBlockIcon(bitmap, TBlockIconShape::Block, FIconColor, plan && plan->Locked());
 }
 
@@ -46,7 +46,7 @@ void TBlock::SetInitialUnit(std::int32_t unit) { FInitialUnit.SetValue(unit); }
 
 TBlocks* TBlock::Blocks() const { return const_cast<TBlock*>(this)->GetAncestor<TBlocks>(); }
 
-TPlan* TBlock::Plan() const { return const_cast<TBlock*>(this)->GetAncestor<TPlan>(); }
+TPlan* TBlock::owningPlan() const { return const_cast<TBlock*>(this)->GetAncestor<TPlan>(); }
 
 void TBlock::ReadStream2(MemoryStream& s) {
     FLifetimeID.Clear();

@@ -55,7 +55,7 @@ public:
 
     // The plan's container holding the block; nullptr outside one.
     TBlocks* Blocks() const;
-    TPlan* Plan() const;
+    TPlan* owningPlan() const;
 
     // The identity read is the one in the file, or stays cleared when the file has none.
     void ReadStream2(MemoryStream& s) override;

@@ -33,7 +33,7 @@ TForestryBlock::TForestryBlock(TUndoObject* parent) : TBlock(parent), FPlanted(t
 TForestryBlock::~TForestryBlock() = default;
 
 void TForestryBlock::RebuildImage(Bitmap& bitmap) {
-    const TPlan* plan = Plan();
+    const TPlan* plan = owningPlan();
     RebuildBlockIcon(bitmap, TBlockIconShape::ForestryBlock, ForestryIconColor, plan && plan->Locked());
 }
 

@@ -135,7 +135,7 @@ const ChildTable& TPastoralBlock::Children() {
 }
 
 std::string TPastoralBlock::Caption() const {
-    const TPlan* plan = Plan();
+    const TPlan* plan = owningPlan();
     return (plan ? plan->Caption() : std::string()) + " : " + Name();
 }
 
@@ -147,13 +147,13 @@ void TPastoralBlock::SetArea(float area) {
 void TPastoralBlock::SetPastureType(TUndoObject* pastureType) {
     if (pastureType == FPastureType.Reference()) return;
     FPastureType.SetReference(pastureType);
-    if (TPlan* plan = Plan()) plan->Enterprises().TouchAll();
+    if (TPlan* plan = owningPlan()) plan->Enterprises().TouchAll();
 }
 
 void TPastoralBlock::SetUtilisation(TUndoObject* utilisation) {
     if (utilisation == FUtilisation.Reference()) return;
     FUtilisation.SetReference(utilisation);
-    if (TPlan* plan = Plan()) plan->Enterprises().TouchAll();
+    if (TPlan* plan = owningPlan()) plan->Enterprises().TouchAll();
 }
 
 void TPastoralBlock::SetInitialControl(float control) {
@@ -352,15 +352,15 @@ void TPastoralBlock::DropBefore(std::int32_t code) {
     FNitrogen->DropBefore(code);
 }
 
-float TPastoralBlock::SecondModelPot2(std::int32_t, std::int32_t) { throw AbstractError(); }
+float TPastoralBlock::secondModelPot2(std::int32_t, std::int32_t) { throw AbstractError(); }
 
 void TPastoralBlock::BeforeExtend() {
     if (!FExtendPGR) FExtendPGR = std::make_unique<TMonthlySingle>(this);
     TMonthList& months = Cal()->Run()->Months();
     for (int i = 0; i < months.Count(); ++i) {
         const std::int32_t code = months.GetMonth(i)->Code();
-        const std::array<float, 3> thirds = {SecondModelPot2(code, 1), SecondModelPot2(code, 2),
-                                             SecondModelPot2(code, 3)};
+        const std::array<float, 3> thirds = {secondModelPot2(code, 1), secondModelPot2(code, 2),
+                                             secondModelPot2(code, 3)};
         if (thirds[0] != thirds[1] || thirds[1] != thirds[2]) {
             for (int k = 1; k <= 3; ++k) FExtendPGR->SetByCode1(code, k, thirds[static_cast<std::size_t>(k - 1)]);
         } else {

@@ -49,7 +49,7 @@ public:
     void SetArea(float area) override;
 
     // Setting a reference to what it already is does nothing; a change touches the plan's
-    // dairy enterprises.
+    // enterprises (all of them: enterprises do not yet tell their species).
     TUndoObject* PastureType() const { return FPastureType.Reference(); }
     void SetPastureType(TUndoObject* pastureType);
     TUndoObject* Utilisation() const { return FUtilisation.Reference(); }
@@ -64,7 +64,7 @@ public:
     float InitialControl() const { return FInitialControl.Value(); }
     // Within 0.0005 of the value: nothing; outside 0 to 1: only a change notice.
     void SetInitialControl(float control);
-    // Negative while not set.
+    // Negative while not set (the pasture type's default is taken once pasture types exist).
     float InitialPctGreen();
     float InitialPctDead();
     // Within 0.05 of the value or outside 0 to 100: nothing. A stem share that would fall below
@@ -125,15 +125,16 @@ public:
     void MoveYear(std::int32_t years);
     void DropAfter(std::int32_t code);
     void DropBefore(std::int32_t code);
-    // Keeps the growth the model gave each third of the run before the run grows.
+    // Keeps the growth the model gave each third of the run before the run grows: thirds that
+    // differ are kept apart, equal ones as the whole month.
     void BeforeExtend();
     // Fills the last `months` months of the run from the template's same calendar months.
     void Extend(std::int32_t months);
     void CopyArraysByMonth() {}
 
     // The daily potential growth per farm hectare of the second model results for a month
-    // code and third; the block results fill it.
-    virtual float SecondModelPot2(std::int32_t code, std::int32_t subCode);
+    // code and third. Raises the abstract-call error until the block results carry it.
+    virtual float secondModelPot2(std::int32_t code, std::int32_t subCode);
 
     // Child IDs of the irrigation and fertiliser lists, which older readers skip.
     static constexpr std::int32_t IrrigationID = 27;

@@ -215,6 +215,20 @@ TEST_F(PastoralListTest, LegacyEndCoversFollowTheBlocksByVersion) {
     EXPECT_EQ(list().ActualEndCover().GetByCode(201910), 2400.0f);
 }
 
+TEST_F(PastoralListTest, TheLegacyWriterWritesTheListBodyThenTheEndCovers) {
+    list().ActualEndCover().SetByCode(201907, 1800.0f);
+    MemoryStream s;
+    list().WriteStream(s);
+    s.Seek(0);
+    EXPECT_EQ(s.ReadInt32(), 0);  // no blocks
+    s.Seek(0);
+    TFarm other(nullptr);
+    TPastoralBlockList& read = other.Plan()->Blocks().PastoralList();
+    read.ReadStream(s);
+    EXPECT_EQ(s.Remaining(), 0u);
+    EXPECT_EQ(read.ActualEndCover().GetByCode(201907), 1800.0f);
+}
+
 TEST_F(PastoralListTest, UndoAndYearMovesCoverTheEndCovers) {
     addBlock(10.0f);
     list().ActualEndCover().SetByCode(201907, 1000.0f);

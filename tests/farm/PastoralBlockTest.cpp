@@ -433,7 +433,7 @@ TEST_F(PastoralBlockTest, IrrigationAndFertiliserRecordsSurviveASavedFarm) {
 class PotentialBlock : public TPastoralBlock {
 public:
     using TPastoralBlock::TPastoralBlock;
-    float SecondModelPot2(std::int32_t code, std::int32_t subCode) override {
+    float secondModelPot2(std::int32_t code, std::int32_t subCode) override {
         return code % 100 == 6 ? 10.0f * static_cast<float>(subCode) : 40.0f;
     }
 };
