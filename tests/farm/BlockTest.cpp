@@ -376,6 +376,24 @@ TEST_F(BlockTest, RearrangeBlocksTurnsOldMarkedPastoralBlocksIntoTheirKinds) {
     EXPECT_EQ(blocks().Undeveloped().GetBlock(0)->Area(), 20.0f);
 }
 
+TEST_F(BlockTest, APlanReadFromItsTaggedFormConvertsOldMarkedBlocks) {
+    addPastoral("North", 100.0f);
+    addPastoral("Pines", 30.0f).SetOldBlockType(1);
+    MemoryStream s;
+    farm.Plan()->WriteStream2(s);
+    TFarm other(nullptr);
+    s.Seek(0);
+    other.Plan()->ReadStream2(s);
+    TBlocks& read = other.Plan()->Blocks();
+    ASSERT_EQ(read.PastoralList().Count(), 1);
+    EXPECT_EQ(read.PastoralList().GetBlock(0)->Name(), "North");
+    ASSERT_EQ(read.Forestry().Count(), 1);
+    EXPECT_EQ(read.Forestry().GetBlock(0)->Name(), "Pines");
+    EXPECT_EQ(read.Forestry().GetBlock(0)->Area(), 30.0f);
+    EXPECT_EQ(read.Display().Count(), 2);
+    EXPECT_GE(read.Display().IndexOf(read.Forestry().GetBlock(0)), 0);
+}
+
 TEST_F(BlockTest, UndoOfAnAddedBlockTakesItOutOfTheDisplay) {
     addPastoral("North", 1.0f);
     farm.SaveSnapshot();
