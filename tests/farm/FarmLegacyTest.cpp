@@ -486,6 +486,9 @@ TEST(FarmLegacy, AFarmRoundTripsThroughTheLegacyForm) {
     TFarm source(nullptr);
     fillFarm(source);
     const std::vector<std::uint8_t> first = legacyBytes(source);
+    // Texts are stored one Windows-1252 byte a character.
+    const std::string stored(first.begin(), first.end());
+    EXPECT_NE(stored.find(std::string("\x08\0\0\0Base \xE9t\xE9", 12)), std::string::npos);
     MemoryStream s(first);
     TFarm copy(nullptr);
     copy.ReadStream(s);

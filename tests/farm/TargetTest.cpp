@@ -6,6 +6,7 @@
 #include "farm/CoverLog.h"
 #include "farm/Farm.h"
 #include "farm/General.h"
+#include "farm/LandPeriodListSet.h"
 #include "farm/Plan.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -42,6 +43,13 @@ TEST_F(TargetTest, MinimumIsNeverBelowZero) {
     target().SetRangeBelow(202007, 200);
     EXPECT_EQ(target().GetMinCover(202007), 2000.0f);
     EXPECT_EQ(target().GetTargetCover(202008), 0.0f);
+}
+
+TEST_F(TargetTest, AChangeTouchesTheLandResultsOfEveryPlan) {
+    TPlan& second = *static_cast<TPlan*>(m_farm.Plans().AddItem());
+    for (TPlan* plan : {m_farm.Plans().GetPlan(0), &second}) plan->LandPeriods().AllUnits().SetIntact(true);
+    target().SetRangeBelow(202008, 100);
+    for (TPlan* plan : {m_farm.Plans().GetPlan(0), &second}) EXPECT_FALSE(plan->LandPeriods().AllUnits().Intact());
 }
 
 TEST_F(TargetTest, TargetCoverIsAnEndPointOfTheMonthAndItsLastThird) {
