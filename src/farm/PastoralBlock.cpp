@@ -230,30 +230,36 @@ char TPastoralBlock::ReadJSON(MemoryStream& s) {
     return end;
 }
 
+// The children's legacy bodies go through the farm's legacy body access, so that tests can stand
+// in for those whose classes are not built yet.
 void TPastoralBlock::WriteStream(MemoryStream& s) {
+    LegacyBodies& bodies = CurrentLegacyBodies();
+    const auto write = [&bodies, &s](std::string_view field, TUndoObject& child) { bodies.Write(field, child, s); };
     s.WriteInt32(0);
     TStoreObject::WriteStream(s);
     FPGRDaily->WriteStream(s);
     FPastureType.WriteStream(s);
     FUtilisation.WriteStream(s);
     FCtrlPriority.WriteStream(s);
-    FCrops->WriteStream(s);
-    FNitrogen->WriteStream(s);
-    FIrrigation->WriteStream(s);
-    FConstraints->WriteStream(s);
-    FPaddocks->WriteStream(s);
+    write("FCrops", *FCrops);
+    write("FNitrogen", *FNitrogen);
+    write("FIrrigation", *FIrrigation);
+    write("FConstraints", *FConstraints);
+    write("FPaddocks", *FPaddocks);
     FInitialControl.WriteStream(s);
     FInitialPctGreen.WriteStream(s);
     FInitialPctDead.WriteStream(s);
-    FFertilisers->WriteStream(s);
+    write("FFertilisers", *FFertilisers);
     FFutureExpansion1.WriteStream(s);
     FFutureExpansion2.WriteStream(s);
-    FOverseer->WriteStream(s);
+    write("FOverseer", *FOverseer);
     FPGRComment.WriteStream(s);
     FArea.WriteStream(s);
 }
 
 void TPastoralBlock::ReadStream(MemoryStream& s) {
+    LegacyBodies& bodies = CurrentLegacyBodies();
+    const auto read = [&bodies, &s](std::string_view field, TUndoObject& child) { bodies.Read(field, child, s); };
     const std::int16_t version = ReadFileVersion();
     FLifetimeID.Clear();
     if (version > 6302) skipWord(s);
@@ -293,17 +299,17 @@ void TPastoralBlock::ReadStream(MemoryStream& s) {
     }
     if (version < 5210) skipWord(s);
     FCtrlPriority.ReadStream(s);
-    FCrops->ReadStream(s);
-    if (version > 5200) FNitrogen->ReadStream(s);
-    if (version > 6507) FIrrigation->ReadStream(s);
-    FConstraints->ReadStream(s);
+    read("FCrops", *FCrops);
+    if (version > 5200) read("FNitrogen", *FNitrogen);
+    if (version > 6507) read("FIrrigation", *FIrrigation);
+    read("FConstraints", *FConstraints);
     if (version < 5210) {
         for (int i = 0; i < 24; ++i) {
             TOldNitrogen discarded(nullptr);
             discarded.ReadStream(s);
         }
     }
-    if (version > 5140) FPaddocks->ReadStream(s);
+    if (version > 5140) read("FPaddocks", *FPaddocks);
     if (version < 6379) FPaddocks->List().Rebuild();
     FCrops->ResolvePaddocks();
     FNitrogen->ResolvePaddocks();
@@ -319,11 +325,11 @@ void TPastoralBlock::ReadStream(MemoryStream& s) {
     }
     if (version < 6336) FNitrogen->SetDefaultMapPositions();
     if (version > 6305) {
-        FFertilisers->ReadStream(s);
+        read("FFertilisers", *FFertilisers);
         FFutureExpansion1.ReadStream(s);
         FFutureExpansion2.ReadStream(s);
     }
-    if (version > 6366) FOverseer->ReadStream(s);
+    if (version > 6366) read("FOverseer", *FOverseer);
     if (version > 6370) FPGRComment.ReadStream(s);
     if (version > 6379)
         FArea.ReadStream(s);

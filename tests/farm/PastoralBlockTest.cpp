@@ -3,6 +3,7 @@
 #include "../Common/TestTree.h"
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
+#include "Common/LifetimeID.h"
 #include "Common/MonthCodeSeries.h"
 #include "Common/UndoDaily.h"
 #include "FarmTestSupport.h"
@@ -34,6 +35,26 @@ using verdane::testing::ScratchFolder;
 constexpr std::int32_t June2019 = 201906;
 constexpr std::int32_t January2020 = 202001;
 
+// Stands in for the nutrient-budget fields, whose legacy body is not built yet, with a 32-bit
+// tag; every other child reads and writes its own body.
+class StandIns : public LegacyBodies {
+public:
+    static constexpr std::int32_t OverseerTag = 106;
+    void Read(std::string_view field, TUndoObject& child, MemoryStream& s) override {
+        if (field != "FOverseer") {
+            child.ReadStream(s);
+            return;
+        }
+        if (s.ReadInt32() != OverseerTag) throw FileError("not the body of " + std::string(field));
+    }
+    void Write(std::string_view field, TUndoObject& child, MemoryStream& s) override {
+        if (field != "FOverseer")
+            child.WriteStream(s);
+        else
+            s.WriteInt32(OverseerTag);
+    }
+};
+
 class PastoralBlockTest : public ::testing::Test {
 protected:
     PastoralBlockTest() { farm.FarmCal()->Run()->SetStart1Code(June2019); }
@@ -58,6 +79,8 @@ protected:
     CleanProcessState clean;
     ScratchSettings settings;
     TFarm farm{nullptr};
+    StandIns standIns;
+    LegacyBodiesOverride bodies{standIns};
 };
 
 TEST_F(PastoralBlockTest, ANewBlockHasItsDefaults) {
@@ -170,8 +193,8 @@ Bytes head(std::int16_t version) {
     return b;
 }
 
-// Control priority and empty crop, nitrogen, irrigation and constraint lists, then the paddock
-// data with no paddocks, as each version carries them.
+// Control priority and empty crop, nitrogen, irrigation and constraint lists as each version
+// carries them, with the retired word and the old nitrogen records of the oldest files.
 void landEvents(Bytes& b, std::int16_t version) {
     if (version < 5210) b.i32(0);
     b.u8(1);
@@ -265,13 +288,10 @@ TEST_F(PastoralBlockTest, BeforeVersion6380TheAreaIsThePaddocksTotal) {
     EXPECT_EQ(block.Area(), 42.5f);
 }
 
-// From 6367 the nutrient-budget fields follow the fertilisers; their body is not built yet, so
-// reading raises the abstract-call error there, after the daily rates were read.
-TEST_F(PastoralBlockTest, DailyRatesAreReadFromVersion6502) {
+TEST_F(PastoralBlockTest, DailyRatesAreReadFromVersion6502WithTheLaterFields) {
     const std::int16_t version = 6600;
     Bytes b = head(version);
     TDailySingle rates(nullptr);
-    const TMonth* january = farm.FarmCal()->Run()->GetMonthByCode(January2020);
     rates.SetDailyByMonth(January2020, 0, 42.0f);
     rates.WriteStream(b.s);
     b.i32(-1).i32(-1);
@@ -279,12 +299,51 @@ TEST_F(PastoralBlockTest, DailyRatesAreReadFromVersion6502) {
     b.i32(0);
     b.f32(1.0f).f32(-1.0f).f32(-1.0f);
     b.i32(0).i32(0).i32(0);
-    TPastoralBlock& block = addBlock();
-    MemoryStream s = b.stream();
-    ReadingFileScope scope;
-    scope.SetVersion(version);
-    EXPECT_THROW(block.ReadStream(s), AbstractError);
+    b.i32(StandIns::OverseerTag);
+    b.text("measured");
+    b.f32(64.5f);
+    TPastoralBlock& block = readLegacy(version, b);
+    const TMonth* january = farm.FarmCal()->Run()->GetMonthByCode(January2020);
     EXPECT_EQ(block.PGRDaily().GetValueAt(january->StartDateInt() + 3), 42.0f);
+    EXPECT_EQ(block.PGRComment(), "measured");
+    EXPECT_EQ(block.Area(), 64.5f);
+}
+
+TEST_F(PastoralBlockTest, TheLegacyWriterWritesTheCurrentLayout) {
+    TPastoralBlock& block = addBlock();
+    block.SetName("River");
+    block.SetArea(42.0f);
+    block.SetInitialControl(0.6f);
+    block.SetInitialPctGreen(55.0f);
+    block.SetControlPriority(true);
+    block.SetPGRComment("from the meter");
+    block.PGRDaily().SetDailyByMonth(January2020, 2, 33.0f);
+    MemoryStream s;
+    block.WriteStream(s);
+    s.Seek(0);
+    TPastoralBlock& read = addBlock("Copy");
+    read.ReadStream(s);
+    EXPECT_EQ(s.Remaining(), 0u);
+    EXPECT_EQ(read.Name(), "River");
+    EXPECT_EQ(read.Area(), 42.0f);
+    EXPECT_EQ(read.Paddocks().Count(), 20);
+    EXPECT_EQ(read.InitialControl(), 0.6f);
+    EXPECT_EQ(read.InitialPctGreen(), 55.0f);
+    EXPECT_EQ(read.InitialPctDead(), -1.0f);
+    EXPECT_TRUE(read.ControlPriority());
+    EXPECT_EQ(read.PGRComment(), "from the meter");
+    EXPECT_EQ(read.PGRDaily().GetDailyByMonth(January2020, 2), 33.0f);
+    EXPECT_EQ(read.LifetimeID().Status(), TIDStatus::idsUnassigned);
+    MemoryStream again;
+    read.WriteStream(again);
+    EXPECT_EQ(hex(again.Bytes()), hex(s.Bytes()));
+}
+
+TEST_F(PastoralBlockTest, WithoutAStandInTheNutrientBudgetFieldsRaiseTheAbstractError) {
+    LegacyBodies plain;
+    LegacyBodiesOverride real(plain);
+    MemoryStream s;
+    EXPECT_THROW(addBlock().WriteStream(s), AbstractError);
 }
 
 TEST_F(PastoralBlockTest, ATruncatedLegacyBodyGivesTheFileError) {
