@@ -31,22 +31,34 @@ float TBlock::Area() {
     return FArea.Value();
 }
 
-void TBlock::SetArea(float area) { FArea.SetValue(area); }
+void TBlock::SetArea(float area) {
+    FArea.SetValue(area);
+}
 
-float TBlock::AreaFarm() { return BlockType() == TBlockType::btPastoral ? Area() : 0.0f; }
+float TBlock::AreaFarm() {
+    return BlockType() == TBlockType::btPastoral ? Area() : 0.0f;
+}
 
-std::string TBlock::AreaAsString() { return FormatHectares(Area()); }
+std::string TBlock::AreaAsString() {
+    return FormatHectares(Area());
+}
 
 std::int32_t TBlock::InitialUnit() const {
     const std::int32_t unit = FInitialUnit.Value();
     return unit < 0 ? 0 : unit;
 }
 
-void TBlock::SetInitialUnit(std::int32_t unit) { FInitialUnit.SetValue(unit); }
+void TBlock::SetInitialUnit(std::int32_t unit) {
+    FInitialUnit.SetValue(unit);
+}
 
-TBlocks* TBlock::Blocks() const { return const_cast<TBlock*>(this)->GetAncestor<TBlocks>(); }
+TBlocks* TBlock::Blocks() const {
+    return const_cast<TBlock*>(this)->GetAncestor<TBlocks>();
+}
 
-TPlan* TBlock::owningPlan() const { return const_cast<TBlock*>(this)->GetAncestor<TPlan>(); }
+TPlan* TBlock::owningPlan() const {
+    return const_cast<TBlock*>(this)->GetAncestor<TPlan>();
+}
 
 void TBlock::ReadStream2(MemoryStream& s) {
     FLifetimeID.Clear();

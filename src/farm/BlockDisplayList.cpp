@@ -23,8 +23,9 @@ void forEachGroupBlock(TBlocks& blocks, Visit visit) {
 void TBlockDisplayList::Fill() {
     FList.clear();
     forEachGroupBlock(*FParent, [this](TBlock* block) { FList.push_back(block); });
-    std::stable_sort(FList.begin(), FList.end(),
-                     [](const TBlock* a, const TBlock* b) { return a->SortIndex() < b->SortIndex(); });
+    std::stable_sort(FList.begin(), FList.end(), [](const TBlock* a, const TBlock* b) {
+        return a->SortIndex() < b->SortIndex();
+    });
 }
 
 void TBlockDisplayList::Refresh() {
@@ -42,7 +43,8 @@ void TBlockDisplayList::Update() {
 }
 
 TBlock* TBlockDisplayList::GetBlock(int position) const {
-    return position >= 0 && position < Count() ? FList[static_cast<std::size_t>(position)] : nullptr;
+    return position >= 0 && position < Count() ? FList[static_cast<std::size_t>(position)]
+                                               : nullptr;
 }
 
 int TBlockDisplayList::IndexOf(const TBlock* block) const {

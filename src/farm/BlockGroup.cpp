@@ -22,13 +22,21 @@ bool TBlockGroup::planLocked() {
     return plan && plan->Locked();
 }
 
-int TBlockGroup::Count() const { return FList ? FList->Count() : 0; }
+int TBlockGroup::Count() const {
+    return FList ? FList->Count() : 0;
+}
 
-TBlock* TBlockGroup::GetBlock(int index) const { return FList->GetBlock(index); }
+TBlock* TBlockGroup::GetBlock(int index) const {
+    return FList->GetBlock(index);
+}
 
-int TBlockGroup::IndexOf(const TBlock* block) const { return FList ? FList->IndexOf(block) : -1; }
+int TBlockGroup::IndexOf(const TBlock* block) const {
+    return FList ? FList->IndexOf(block) : -1;
+}
 
-float TBlockGroup::GetArea(std::int32_t unit) const { return FList ? FList->GetArea(unit) : 0.0f; }
+float TBlockGroup::GetArea(std::int32_t unit) const {
+    return FList ? FList->GetArea(unit) : 0.0f;
+}
 
 void TBlockGroup::Clear() {
     if (FList) FList->Clear();

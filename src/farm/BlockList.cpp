@@ -4,7 +4,9 @@
 
 namespace verdane {
 
-TBlock* TBlockList::GetBlock(int index) const { return static_cast<TBlock*>(GetItem(index)); }
+TBlock* TBlockList::GetBlock(int index) const {
+    return static_cast<TBlock*>(GetItem(index));
+}
 
 float TBlockList::GetArea(std::int32_t unit) const {
     float total = 0.0f;

@@ -41,24 +41,36 @@ TBlocks::~TBlocks() {
 }
 
 const ChildTable& TBlocks::Children() {
-    static const ChildTable table(
-        TUndoObject::Children(),
-        {{"Pastoral", 0, [](TUndoObject& o) -> TUndoObject* { return &static_cast<TBlocks&>(o).FPastoral->List(); }},
-         {"Forestry", 1, [](TUndoObject& o) -> TUndoObject* { return &static_cast<TBlocks&>(o).FForestry->List(); }},
-         {"Other", 2,
-          [](TUndoObject& o) -> TUndoObject* { return &static_cast<TBlocks&>(o).FUndeveloped->List(); }}});
+    static const ChildTable table(TUndoObject::Children(),
+                                  {{"Pastoral", 0,
+                                    [](TUndoObject& o) -> TUndoObject* {
+                                        return &static_cast<TBlocks&>(o).FPastoral->List();
+                                    }},
+                                   {"Forestry", 1,
+                                    [](TUndoObject& o) -> TUndoObject* {
+                                        return &static_cast<TBlocks&>(o).FForestry->List();
+                                    }},
+                                   {"Other", 2, [](TUndoObject& o) -> TUndoObject* {
+                                        return &static_cast<TBlocks&>(o).FUndeveloped->List();
+                                    }}});
     return table;
 }
 
-TPastoralBlockList& TBlocks::PastoralList() const { return FPastoral->List(); }
+TPastoralBlockList& TBlocks::PastoralList() const {
+    return FPastoral->List();
+}
 
 float TBlocks::GetAreaTotal(std::int32_t unit) const {
     return FPastoral->GetArea(unit) + FForestry->GetArea(unit) + FUndeveloped->GetArea(unit);
 }
 
-float TBlocks::GetAreaFarm(std::int32_t unit) const { return FPastoral->GetArea(unit); }
+float TBlocks::GetAreaFarm(std::int32_t unit) const {
+    return FPastoral->GetArea(unit);
+}
 
-std::string TBlocks::GetAreaAsString(std::int32_t unit) const { return FormatHectares(GetAreaTotal(unit)); }
+std::string TBlocks::GetAreaAsString(std::int32_t unit) const {
+    return FormatHectares(GetAreaTotal(unit));
+}
 
 TBlockGroup* TBlocks::GetByIndex(int index) const {
     switch (index) {
@@ -118,9 +130,13 @@ void TBlocks::RearrangeBlocks() {
     }
 }
 
-void TBlocks::TouchAll() { PastoralList().TouchAll(); }
+void TBlocks::TouchAll() {
+    PastoralList().TouchAll();
+}
 
-void TBlocks::RefreshSets() { PastoralList().RefreshSets(); }
+void TBlocks::RefreshSets() {
+    PastoralList().RefreshSets();
+}
 
 void TBlocks::Change() {
     if (!FLoading && !m_isRefreshing && FDisplay) {
@@ -165,7 +181,8 @@ void TBlocks::WriteJSON(std::string& out, std::string_view tag, int indent, std:
     TUndoObject::WriteJSON(out, tag, indent, comma, code);
 }
 
-void TBlocks::WriteXML(std::string& out, std::string_view tag, int indent, std::string_view header) {
+void TBlocks::WriteXML(std::string& out, std::string_view tag, int indent,
+                       std::string_view header) {
     FDisplay->Update();
     TUndoObject::WriteXML(out, tag, indent, header);
 }

@@ -59,7 +59,8 @@ public:
     void WriteStream2(MemoryStream& s) override;
     void WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
                    std::string_view code) override;
-    void WriteXML(std::string& out, std::string_view tag, int indent, std::string_view header) override;
+    void WriteXML(std::string& out, std::string_view tag, int indent,
+                  std::string_view header) override;
 
 private:
     std::unique_ptr<TPastoralBlockGroup> FPastoral;

@@ -7,6 +7,8 @@ namespace verdane {
 
 const ClassInfo& TCropList::Info = RegisterClass<TCropList>("TCropList");
 
-TPastoralBlock* TCropList::Block() const { return dynamic_cast<TPastoralBlock*>(Parent()); }
+TPastoralBlock* TCropList::Block() const {
+    return dynamic_cast<TPastoralBlock*>(Parent());
+}
 
 }  // namespace verdane

@@ -16,9 +16,9 @@ public:
     explicit TFertiliser(TUndoObject* parent) : TLaterBody<TFarmObject>(parent) {}
 };
 
-// The fertiliser events of a pastoral block; the block is its parent. Its legacy body is the list's: the
-// 32-bit count, then each item's legacy body (which raises the abstract-call error until the
-// items are built).
+// The fertiliser events of a pastoral block; the block is its parent. Its legacy body is the
+// list's: the 32-bit count, then each item's legacy body (which raises the abstract-call error
+// until the items are built).
 class TFertiliserList : public TLaterBody<TFarmList> {
 public:
     static const ClassInfo& Info;

@@ -10,11 +10,12 @@ namespace verdane {
 
 const ClassInfo& TForestryBlock::Info = RegisterClass<TForestryBlock>("TForestryBlock", 'B');
 const ClassInfo& TForestryBlockList::Info = RegisterClass<TForestryBlockList>("TForestryBlockList");
-const ClassInfo& TForestryBlockGroup::Info = RegisterClass<TForestryBlockGroup>("TForestryBlockGroup", 'W');
+const ClassInfo& TForestryBlockGroup::Info =
+    RegisterClass<TForestryBlockGroup>("TForestryBlockGroup", 'W');
 
 std::string TreeTypeLabel(std::uint8_t type) {
-    static const std::array<const char*, 5> labels = {"Pinus radiata", "Douglas-fir", "Exotic softwood",
-                                                      "Exotic hardwood", "Indigenous forest"};
+    static const std::array<const char*, 5> labels = {
+        "Pinus radiata", "Douglas-fir", "Exotic softwood", "Exotic hardwood", "Indigenous forest"};
     return type < labels.size() ? labels[type] : std::string();
 }
 
@@ -26,7 +27,8 @@ std::string treeTypeLabel(const TUndoObject& sender) {
 
 }  // namespace
 
-TForestryBlock::TForestryBlock(TUndoObject* parent) : TBlock(parent), FPlanted(this), FTreeType(this) {
+TForestryBlock::TForestryBlock(TUndoObject* parent)
+    : TBlock(parent), FPlanted(this), FTreeType(this) {
     FTreeType.SetOnGetLabel(&treeTypeLabel);
 }
 
@@ -34,7 +36,8 @@ TForestryBlock::~TForestryBlock() = default;
 
 void TForestryBlock::RebuildImage(Bitmap& bitmap) {
     const TPlan* plan = owningPlan();
-    RebuildBlockIcon(bitmap, TBlockIconShape::ForestryBlock, ForestryIconColor, plan && plan->Locked());
+    RebuildBlockIcon(bitmap, TBlockIconShape::ForestryBlock, ForestryIconColor,
+                     plan && plan->Locked());
 }
 
 const ChildTable& TForestryBlock::Children() {
@@ -49,7 +52,8 @@ const ChildTable& TForestryBlock::Children() {
     return table;
 }
 
-TForestryBlockList::TForestryBlockList(TUndoObject* parent) : TBlockList(parent, &TForestryBlock::Info) {}
+TForestryBlockList::TForestryBlockList(TUndoObject* parent)
+    : TBlockList(parent, &TForestryBlock::Info) {}
 
 TUndoObject* TForestryBlockList::AddItem() {
     const std::string name = UniqueName("Forestry", true);

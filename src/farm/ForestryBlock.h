@@ -56,7 +56,9 @@ public:
     explicit TForestryBlockList(TUndoObject* parent);
 
     TUndoObject* AddItem() override;
-    TForestryBlock* GetBlock(int index) const { return static_cast<TForestryBlock*>(GetItem(index)); }
+    TForestryBlock* GetBlock(int index) const {
+        return static_cast<TForestryBlock*>(GetItem(index));
+    }
 };
 
 // The "Forestry" node of the farm tree, owning the forestry block list.

@@ -8,8 +8,11 @@ namespace verdane {
 const ClassInfo& TIrrigation::Info = RegisterClass<TIrrigation>("TIrrigation");
 const ClassInfo& TIrrigationList::Info = RegisterClass<TIrrigationList>("TIrrigationList");
 
-TIrrigationList::TIrrigationList(TUndoObject* parent) : TLaterBody<TFarmList>(parent, &TIrrigation::Info) {}
+TIrrigationList::TIrrigationList(TUndoObject* parent)
+    : TLaterBody<TFarmList>(parent, &TIrrigation::Info) {}
 
-TPastoralBlock* TIrrigationList::Block() const { return dynamic_cast<TPastoralBlock*>(Parent()); }
+TPastoralBlock* TIrrigationList::Block() const {
+    return dynamic_cast<TPastoralBlock*>(Parent());
+}
 
 }  // namespace verdane

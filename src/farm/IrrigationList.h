@@ -16,9 +16,9 @@ public:
     explicit TIrrigation(TUndoObject* parent) : TLaterBody<TFarmObject>(parent) {}
 };
 
-// The irrigation events of a pastoral block; the block is its parent. Its legacy body is the list's: the
-// 32-bit count, then each item's legacy body (which raises the abstract-call error until the
-// items are built).
+// The irrigation events of a pastoral block; the block is its parent. Its legacy body is the
+// list's: the 32-bit count, then each item's legacy body (which raises the abstract-call error
+// until the items are built).
 class TIrrigationList : public TLaterBody<TFarmList> {
 public:
     static const ClassInfo& Info;

@@ -7,6 +7,8 @@ namespace verdane {
 
 const ClassInfo& TNitrogenList::Info = RegisterClass<TNitrogenList>("TNitrogenList");
 
-TPastoralBlock* TNitrogenList::Block() const { return dynamic_cast<TPastoralBlock*>(Parent()); }
+TPastoralBlock* TNitrogenList::Block() const {
+    return dynamic_cast<TPastoralBlock*>(Parent());
+}
 
 }  // namespace verdane

@@ -4,12 +4,16 @@
 
 namespace verdane {
 
-const ClassInfo& TUndevelopedBlock::Info = RegisterClass<TUndevelopedBlock>("TUndevelopedBlock", 'B');
-const ClassInfo& TUndevelopedBlockList::Info = RegisterClass<TUndevelopedBlockList>("TUndevelopedBlockList");
+const ClassInfo& TUndevelopedBlock::Info =
+    RegisterClass<TUndevelopedBlock>("TUndevelopedBlock", 'B');
+const ClassInfo& TUndevelopedBlockList::Info =
+    RegisterClass<TUndevelopedBlockList>("TUndevelopedBlockList");
 const ClassInfo& TUndevelopedBlockGroup::Info =
     RegisterClass<TUndevelopedBlockGroup>("TUndevelopedBlockGroup", 'W');
 
-TUndevelopedBlock::TUndevelopedBlock(TUndoObject* parent) : TBlock(parent) { FIconColor = OtherIconColor; }
+TUndevelopedBlock::TUndevelopedBlock(TUndoObject* parent) : TBlock(parent) {
+    FIconColor = OtherIconColor;
+}
 
 const ChildTable& TUndevelopedBlock::Children() {
     static const ChildTable table(TBlock::Children(),

@@ -29,7 +29,9 @@ public:
     explicit TUndevelopedBlockList(TUndoObject* parent);
 
     TUndoObject* AddItem() override;
-    TUndevelopedBlock* GetBlock(int index) const { return static_cast<TUndevelopedBlock*>(GetItem(index)); }
+    TUndevelopedBlock* GetBlock(int index) const {
+        return static_cast<TUndevelopedBlock*>(GetItem(index));
+    }
 };
 
 // The "Other" node of the farm tree, owning the other block list.

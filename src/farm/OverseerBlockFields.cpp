@@ -4,6 +4,7 @@
 
 namespace verdane {
 
-const ClassInfo& TOverseerBlockFields::Info = RegisterClass<TOverseerBlockFields>("TOverseerBlockFields");
+const ClassInfo& TOverseerBlockFields::Info =
+    RegisterClass<TOverseerBlockFields>("TOverseerBlockFields");
 
 }  // namespace verdane

@@ -37,7 +37,9 @@ const ClassInfo& TOldNitrogen::Info = RegisterClass<TOldNitrogen>("TOldNitrogen"
 
 namespace {
 
-void skipWord(MemoryStream& s) { s.ReadInt32(); }
+void skipWord(MemoryStream& s) {
+    s.ReadInt32();
+}
 
 // A legacy single: a stored NaN is not taken over.
 float readSingle(MemoryStream& s, float previous = 0.0f) {
@@ -113,7 +115,9 @@ const ChildTable& TPastoralBlock::Children() {
          {"Utilisation", 3, &ChildOf<&TPastoralBlock::FUtilisation>},
          {"CtrlPriority", 4, &ChildOf<&TPastoralBlock::FCtrlPriority>},
          {"OldPaddocks", 5,
-          [](TUndoObject& o) -> TUndoObject* { return &static_cast<TPastoralBlock&>(o).FPaddocks->List(); }},
+          [](TUndoObject& o) -> TUndoObject* {
+              return &static_cast<TPastoralBlock&>(o).FPaddocks->List();
+          }},
          {"Crops", 6, &ChildOf<&TPastoralBlock::FCrops>},
          {"Nitrogen", 7, &ChildOf<&TPastoralBlock::FNitrogen>},
          {"InitialControl", 8, &ChildOf<&TPastoralBlock::FInitialControl>},
@@ -164,9 +168,13 @@ void TPastoralBlock::SetInitialControl(float control) {
         Change();
 }
 
-float TPastoralBlock::InitialPctGreen() { return FInitialPctGreen.Value(); }
+float TPastoralBlock::InitialPctGreen() {
+    return FInitialPctGreen.Value();
+}
 
-float TPastoralBlock::InitialPctDead() { return FInitialPctDead.Value(); }
+float TPastoralBlock::InitialPctDead() {
+    return FInitialPctDead.Value();
+}
 
 void TPastoralBlock::setInitialPct(TUndoSingle& edited, TUndoSingle& other, float pct) {
     if (std::fabs(pct - edited.Value()) < 0.05f || pct < 0.0f || pct > 100.0f) return;
@@ -175,13 +183,21 @@ void TPastoralBlock::setInitialPct(TUndoSingle& edited, TUndoSingle& other, floa
     if (stem < 0.0f) other.SetValue(other.Value() + stem);
 }
 
-void TPastoralBlock::SetInitialPctGreen(float pct) { setInitialPct(FInitialPctGreen, FInitialPctDead, pct); }
+void TPastoralBlock::SetInitialPctGreen(float pct) {
+    setInitialPct(FInitialPctGreen, FInitialPctDead, pct);
+}
 
-void TPastoralBlock::SetInitialPctDead(float pct) { setInitialPct(FInitialPctDead, FInitialPctGreen, pct); }
+void TPastoralBlock::SetInitialPctDead(float pct) {
+    setInitialPct(FInitialPctDead, FInitialPctGreen, pct);
+}
 
-float TPastoralBlock::InitialCover() const { return FPaddocks->List().InitialCover(); }
+float TPastoralBlock::InitialCover() const {
+    return FPaddocks->List().InitialCover();
+}
 
-float TPastoralBlock::InitialPctStem() { return 100.0f - (InitialPctGreen() + InitialPctDead()); }
+float TPastoralBlock::InitialPctStem() {
+    return 100.0f - (InitialPctGreen() + InitialPctDead());
+}
 
 void TPastoralBlock::AdjustForUnitDeletion(std::int32_t unit) {
     const std::int32_t current = InitialUnit();
@@ -189,7 +205,9 @@ void TPastoralBlock::AdjustForUnitDeletion(std::int32_t unit) {
     SetInitialUnit(current == unit ? 0 : current - 1);
 }
 
-void TPastoralBlock::SetPGRTemp(std::unique_ptr<TDailySingle> series) { FPGRTemp = std::move(series); }
+void TPastoralBlock::SetPGRTemp(std::unique_ptr<TDailySingle> series) {
+    FPGRTemp = std::move(series);
+}
 
 void TPastoralBlock::Touch() {
     FLandPeriods->Touch();
@@ -234,7 +252,9 @@ char TPastoralBlock::ReadJSON(MemoryStream& s) {
 // in for those whose classes are not built yet.
 void TPastoralBlock::WriteStream(MemoryStream& s) {
     LegacyBodies& bodies = CurrentLegacyBodies();
-    const auto write = [&bodies, &s](std::string_view field, TUndoObject& child) { bodies.Write(field, child, s); };
+    const auto write = [&bodies, &s](std::string_view field, TUndoObject& child) {
+        bodies.Write(field, child, s);
+    };
     s.WriteInt32(0);
     TStoreObject::WriteStream(s);
     FPGRDaily->WriteStream(s);
@@ -259,7 +279,9 @@ void TPastoralBlock::WriteStream(MemoryStream& s) {
 
 void TPastoralBlock::ReadStream(MemoryStream& s) {
     LegacyBodies& bodies = CurrentLegacyBodies();
-    const auto read = [&bodies, &s](std::string_view field, TUndoObject& child) { bodies.Read(field, child, s); };
+    const auto read = [&bodies, &s](std::string_view field, TUndoObject& child) {
+        bodies.Read(field, child, s);
+    };
     const std::int16_t version = ReadFileVersion();
     FLifetimeID.Clear();
     if (version > 6302) skipWord(s);
@@ -277,7 +299,8 @@ void TPastoralBlock::ReadStream(MemoryStream& s) {
                 for (float& value : months) value = readSingle(s);
             } else {
                 // Half-months: each month is the mean of its two halves.
-                for (int i = 1; i <= 24; ++i) months[static_cast<std::size_t>((i + 1) / 2 - 1)] += readSingle(s) / 2.0f;
+                for (int i = 1; i <= 24; ++i)
+                    months[static_cast<std::size_t>((i + 1) / 2 - 1)] += readSingle(s) / 2.0f;
             }
             if (TCalendar* cal = Farm() ? Cal() : nullptr) {
                 for (int month = 1; month <= 12; ++month)
@@ -358,7 +381,9 @@ void TPastoralBlock::DropBefore(std::int32_t code) {
     FNitrogen->DropBefore(code);
 }
 
-float TPastoralBlock::secondModelPot2(std::int32_t, std::int32_t) { throw AbstractError(); }
+float TPastoralBlock::secondModelPot2(std::int32_t, std::int32_t) {
+    throw AbstractError();
+}
 
 void TPastoralBlock::BeforeExtend() {
     if (!FExtendPGR) FExtendPGR = std::make_unique<TMonthlySingle>(this);
@@ -368,7 +393,8 @@ void TPastoralBlock::BeforeExtend() {
         const std::array<float, 3> thirds = {secondModelPot2(code, 1), secondModelPot2(code, 2),
                                              secondModelPot2(code, 3)};
         if (thirds[0] != thirds[1] || thirds[1] != thirds[2]) {
-            for (int k = 1; k <= 3; ++k) FExtendPGR->SetByCode1(code, k, thirds[static_cast<std::size_t>(k - 1)]);
+            for (int k = 1; k <= 3; ++k)
+                FExtendPGR->SetByCode1(code, k, thirds[static_cast<std::size_t>(k - 1)]);
         } else {
             FExtendPGR->SetByCode(code, thirds[0]);
         }
@@ -388,7 +414,8 @@ void TPastoralBlock::Extend(std::int32_t months) {
         if (!from) continue;
         const std::int32_t fromCode = from->Code();
         if (pgr.AnyNonZeroSubCodes(fromCode)) {
-            for (int k = 1; k <= 3; ++k) FPGRDaily->SetDailyByMonth(month.Code(), k, pgr.GetByCode1(fromCode, k));
+            for (int k = 1; k <= 3; ++k)
+                FPGRDaily->SetDailyByMonth(month.Code(), k, pgr.GetByCode1(fromCode, k));
         } else {
             FPGRDaily->SetDailyByMonth(month.Code(), 0, pgr.GetByCode(fromCode));
         }

@@ -19,7 +19,8 @@
 namespace verdane {
 
 const ClassInfo& TPastoralBlockList::Info = RegisterClass<TPastoralBlockList>("TPastoralBlockList");
-const ClassInfo& TPastoralBlockGroup::Info = RegisterClass<TPastoralBlockGroup>("TPastoralBlockGroup", 'W');
+const ClassInfo& TPastoralBlockGroup::Info =
+    RegisterClass<TPastoralBlockGroup>("TPastoralBlockGroup", 'W');
 
 TPastoralBlockList::TPastoralBlockList(TUndoObject* parent)
     : TBlockList(parent, &TPastoralBlock::Info),
@@ -44,7 +45,9 @@ TPastoralBlock* TPastoralBlockList::FindByName(std::string_view name) const {
     return nullptr;
 }
 
-std::string TPastoralBlockList::GetAreaAsString(std::int32_t unit) const { return FormatHectares(GetArea(unit)); }
+std::string TPastoralBlockList::GetAreaAsString(std::int32_t unit) const {
+    return FormatHectares(GetArea(unit));
+}
 
 void TPastoralBlockList::SetTotalArea(float area) {
     if (!Any()) {
@@ -85,7 +88,8 @@ bool TPastoralBlockList::forceTotalAreaTo(double farmArea, TBlock* lastEdited) {
         if (Round(static_cast<double>(TotalArea()) * 10.0) == target) break;
         position = (position + 1) % Count();
         TPastoralBlock* block = GetBlock(position);
-        const double area = static_cast<double>(block->Area()) + wanted - static_cast<double>(TotalArea());
+        const double area =
+            static_cast<double>(block->Area()) + wanted - static_cast<double>(TotalArea());
         const float newArea = area < 0.0 ? 0.0f : static_cast<float>(area);
         if (newArea != block->Area()) changed = true;
         block->SetArea(newArea);
@@ -145,7 +149,8 @@ bool hasID(const TPaddock& paddock, std::string_view source, std::string_view va
 }  // namespace
 
 TPaddock* TPastoralBlockList::PaddockByID(std::string_view source, std::string_view value) const {
-    if (TPaddock* found = findPaddock([&](TPaddock& paddock) { return hasID(paddock, source, value); }))
+    if (TPaddock* found =
+            findPaddock([&](TPaddock& paddock) { return hasID(paddock, source, value); }))
         return found;
     TPlan* plan = const_cast<TPastoralBlockList*>(this)->GetAncestor<TPlan>();
     if (!plan) return nullptr;
@@ -184,7 +189,9 @@ void TPastoralBlockList::RefreshSets() {
 
 // Stored forms ---------------------------------------------------------------------------------
 
-std::size_t TPastoralBlockList::Size() const { return TBlockList::Size() + FActualEndCover->Size(); }
+std::size_t TPastoralBlockList::Size() const {
+    return TBlockList::Size() + FActualEndCover->Size();
+}
 
 void TPastoralBlockList::WriteStream2(MemoryStream& s) {
     TBlockList::WriteStream2(s);
@@ -211,7 +218,8 @@ void TPastoralBlockList::ReadStream(MemoryStream& s) {
             for (int month = 1; month <= 12; ++month) {
                 const float cover = covers[static_cast<std::size_t>(month - 1)];
                 if (std::isnan(cover)) continue;
-                if (const TMonth* m = cal->Run()->GetCalMonth(month)) FActualEndCover->SetByCode(m->Code(), cover);
+                if (const TMonth* m = cal->Run()->GetCalMonth(month))
+                    FActualEndCover->SetByCode(m->Code(), cover);
             }
         }
     } else if (version > 6135) {

@@ -27,7 +27,9 @@ public:
 
     // Adds a block named "Block", "Block 2", ...
     TUndoObject* AddItem() override;
-    TPastoralBlock* GetBlock(int index) const { return static_cast<TPastoralBlock*>(GetItem(index)); }
+    TPastoralBlock* GetBlock(int index) const {
+        return static_cast<TPastoralBlock*>(GetItem(index));
+    }
     TPastoralBlock* GetPastoralBlock(int index) const { return GetBlock(index); }
     int PastoralCount() const { return Count(); }
     // The first block whose name equals `name` exactly.

@@ -28,24 +28,16 @@ namespace {
 TEST(BlockRegistry, EveryBlockClassIsWellFormed) {
     CleanProcessState clean;
     ScratchSettings settings;
-    const std::pair<const ClassInfo*, char> classes[] = {{&TPastoralBlock::Info, 'B'},
-                                                         {&TForestryBlock::Info, 'B'},
-                                                         {&TUndevelopedBlock::Info, 'B'},
-                                                         {&TPastoralBlockList::Info, '\0'},
-                                                         {&TForestryBlockList::Info, '\0'},
-                                                         {&TUndevelopedBlockList::Info, '\0'},
-                                                         {&TPastoralBlockGroup::Info, 'W'},
-                                                         {&TForestryBlockGroup::Info, 'W'},
-                                                         {&TUndevelopedBlockGroup::Info, 'W'},
-                                                         {&TCropList::Info, '\0'},
-                                                         {&TNitrogenList::Info, '\0'},
-                                                         {&TIrrigationList::Info, '\0'},
-                                                         {&TIrrigation::Info, '\0'},
-                                                         {&TFertiliserList::Info, '\0'},
-                                                         {&TFertiliser::Info, '\0'},
-                                                         {&TConstraintList::Info, '\0'},
-                                                         {&TOverseerBlockFields::Info, '\0'},
-                                                         {&TOldNitrogen::Info, '\0'}};
+    const std::pair<const ClassInfo*, char> classes[] = {
+        {&TPastoralBlock::Info, 'B'},         {&TForestryBlock::Info, 'B'},
+        {&TUndevelopedBlock::Info, 'B'},      {&TPastoralBlockList::Info, '\0'},
+        {&TForestryBlockList::Info, '\0'},    {&TUndevelopedBlockList::Info, '\0'},
+        {&TPastoralBlockGroup::Info, 'W'},    {&TForestryBlockGroup::Info, 'W'},
+        {&TUndevelopedBlockGroup::Info, 'W'}, {&TCropList::Info, '\0'},
+        {&TNitrogenList::Info, '\0'},         {&TIrrigationList::Info, '\0'},
+        {&TIrrigation::Info, '\0'},           {&TFertiliserList::Info, '\0'},
+        {&TFertiliser::Info, '\0'},           {&TConstraintList::Info, '\0'},
+        {&TOverseerBlockFields::Info, '\0'},  {&TOldNitrogen::Info, '\0'}};
     TFarm farm(nullptr);
     for (const auto& [info, code] : classes) {
         SCOPED_TRACE(info->Name);
@@ -55,10 +47,12 @@ TEST(BlockRegistry, EveryBlockClassIsWellFormed) {
         std::set<std::string> names;
         std::set<std::int32_t> ids;
         for (const ChildRow& row : table.Rows()) {
-            EXPECT_TRUE(names.insert(std::string(row.Name)).second) << "duplicate child " << row.Name;
+            EXPECT_TRUE(names.insert(std::string(row.Name)).second)
+                << "duplicate child " << row.Name;
             EXPECT_TRUE(ids.insert(row.ID).second) << "duplicate ID " << row.ID;
         }
-        for (TUndoObject* parent : {static_cast<TUndoObject*>(nullptr), static_cast<TUndoObject*>(&farm)}) {
+        for (TUndoObject* parent :
+             {static_cast<TUndoObject*>(nullptr), static_cast<TUndoObject*>(&farm)}) {
             auto object = info->Create(parent);
             ASSERT_NE(object, nullptr);
             EXPECT_EQ(&object->Table(), &table);
@@ -79,8 +73,10 @@ TEST(BlockRegistry, PastoralBlockChildIDsKeepTheirPlaces) {
         int index;
         const char* name;
         std::int32_t id;
-    } rows[] = {{0, "Name", 0},        {5, "OldPaddocks", 5},   {13, "Area", 13},         {14, "InitialFarmlet", 14},
-                {15, "Paddocks", 15},  {17, "LifetimeID", 24},  {18, "SortIndex", 25},    {19, "Decay", 26},
+    } rows[] = {{0, "Name", 0},         {5, "OldPaddocks", 5},
+                {13, "Area", 13},       {14, "InitialFarmlet", 14},
+                {15, "Paddocks", 15},   {17, "LifetimeID", 24},
+                {18, "SortIndex", 25},  {19, "Decay", 26},
                 {20, "Irrigation", 27}, {21, "Fertilisers", 28}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

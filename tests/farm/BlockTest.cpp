@@ -79,7 +79,8 @@ TEST_F(BlockTest, NewBlocksHaveTheirDefaults) {
     EXPECT_EQ(forestry.LifetimeID().Status(), TIDStatus::idsInternal);
     EXPECT_EQ(forestry.IconColor(), 0x0080A080u);
     EXPECT_EQ(forestry.Code(), 'B');
-    TUndevelopedBlock& other = *static_cast<TUndevelopedBlock*>(blocks().Undeveloped().List().AddItem());
+    TUndevelopedBlock& other =
+        *static_cast<TUndevelopedBlock*>(blocks().Undeveloped().List().AddItem());
     EXPECT_EQ(other.IconColor(), 0x0054A6E5u);
     EXPECT_EQ(other.BlockType(), TBlockType::btUndeveloped);
     EXPECT_EQ(blocks().Pastoral().Name(), "Pastoral");
@@ -97,8 +98,8 @@ TEST_F(BlockTest, NewBlocksAreNamedByTheBaseOfTheirKind) {
         blocks().Undeveloped().List().AddItem();
     }
     // New blocks come last in the display order, in the order they were added.
-    EXPECT_EQ(displayed(), (Names{"Block", "Forestry", "Other", "Block 2", "Forestry 2", "Other 2", "Block 3",
-                                  "Forestry 3", "Other 3"}));
+    EXPECT_EQ(displayed(), (Names{"Block", "Forestry", "Other", "Block 2", "Forestry 2", "Other 2",
+                                  "Block 3", "Forestry 3", "Other 3"}));
 }
 
 TEST_F(BlockTest, ANegativeAreaReadsAsZeroAndIsStoredAsZero) {
@@ -113,7 +114,8 @@ TEST_F(BlockTest, AreaTextHasOneDecimalOnlyBelowTenAndAboveZero) {
     const struct {
         float area;
         const char* text;
-    } rows[] = {{7.4f, "7.4 ha"}, {0.0f, "0 ha"}, {10.0f, "10 ha"}, {12.6f, "13 ha"}, {0.25f, "0.3 ha"}};
+    } rows[] = {
+        {7.4f, "7.4 ha"}, {0.0f, "0 ha"}, {10.0f, "10 ha"}, {12.6f, "13 ha"}, {0.25f, "0.3 ha"}};
     TUndevelopedBlock& block = addOther("Scrub", 1.0f);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -161,7 +163,11 @@ TEST_F(BlockTest, AForestryBlockShowsNoLabelForAnUnknownTreeType) {
     const struct {
         std::uint8_t type;
         const char* label;
-    } rows[] = {{1, "Douglas-fir"}, {2, "Exotic softwood"}, {3, "Exotic hardwood"}, {4, "Indigenous forest"}, {7, ""}};
+    } rows[] = {{1, "Douglas-fir"},
+                {2, "Exotic softwood"},
+                {3, "Exotic hardwood"},
+                {4, "Indigenous forest"},
+                {7, ""}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
         block.SetTreeType(row.type);
@@ -298,8 +304,8 @@ TEST_F(BlockTest, XMLNamesTheListsAndTheirBlocks) {
     addPastoral("North", 1.0f);
     addForestry("Pines", 1.0f).SetTreeType(2);
     const std::string xml = blocks().ToXML("Blocks");
-    for (const char* tag : {"<pastoral>", "<PastoralBlock>", "<forestry>", "<ForestryBlock>", "<treeType>2</treeType>",
-                            "<lifetimeID>", "<sortIndex>1</sortIndex>"})
+    for (const char* tag : {"<pastoral>", "<PastoralBlock>", "<forestry>", "<ForestryBlock>",
+                            "<treeType>2</treeType>", "<lifetimeID>", "<sortIndex>1</sortIndex>"})
         EXPECT_NE(xml.find(tag), std::string::npos) << tag;
     EXPECT_EQ(xml.find("<other>"), std::string::npos);  // an empty list writes nothing
 }

@@ -213,7 +213,7 @@ TEST_F(PastoralBlockTest, HalfMonthlyGrowthRatesOfOldFilesBecomeMonthlyMeans) {
     for (int i = 1; i <= 24; ++i) b.f32(i == 1 ? 10.0f : i == 2 ? 20.0f : static_cast<float>(i));
     b.i32(-1);  // pasture type
     landEvents(b, version);
-    b.i32(0);   // paddock data: no paddocks
+    b.i32(0);  // paddock data: no paddocks
     TPastoralBlock& block = readLegacy(version, b);
     EXPECT_EQ(block.Name(), "Old");
     EXPECT_TRUE(block.ControlPriority());
@@ -359,7 +359,8 @@ TEST_F(PastoralBlockTest, ATruncatedLegacyBodyGivesTheFileError) {
 // Every version branch meets cut and mutated bodies with the file error (or a read), never a
 // crash, a hang or a huge allocation.
 TEST_F(PastoralBlockTest, DamagedLegacyBodiesFailCleanly) {
-    for (const std::int16_t version : {std::int16_t{5100}, std::int16_t{6100}, std::int16_t{6340}}) {
+    for (const std::int16_t version :
+         {std::int16_t{5100}, std::int16_t{6100}, std::int16_t{6340}}) {
         SCOPED_TRACE(version);
         Bytes b = head(version);
         if (version >= 6136) {
@@ -450,8 +451,8 @@ TEST_F(PastoralBlockTest, TaggedAndJSONFormsKeepEveryStoredChild) {
     EXPECT_EQ(fromTagged.LifetimeID().GUID().AsString(), block.LifetimeID().GUID().AsString());
 
     const std::string json = block.ToJSON();
-    for (const char* key : {"\"pGRDaily\"", "\"initialFarmlet\"", "\"oldPaddocks\"", "\"paddocks\"", "\"decay\"",
-                            "\"irrigation\"", "\"fertilisers\""})
+    for (const char* key : {"\"pGRDaily\"", "\"initialFarmlet\"", "\"oldPaddocks\"", "\"paddocks\"",
+                            "\"decay\"", "\"irrigation\"", "\"fertilisers\""})
         EXPECT_NE(json.find(key), std::string::npos) << key;
     MemoryStream s(json);
     TPastoralBlock& fromJSON = addBlock("Copy 2");
