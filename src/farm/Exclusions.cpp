@@ -52,15 +52,27 @@ const ChildTable& TStockExclusions::Children() {
     return table;
 }
 
-bool TStockExclusions::GetPregByYear(std::int32_t year) const { return getByYear(FPreg, year); }
-bool TStockExclusions::GetTailByYear(std::int32_t year) const { return getByYear(FTail, year); }
-bool TStockExclusions::GetWeanByYear(std::int32_t year) const { return getByYear(FWean, year); }
+bool TStockExclusions::GetPregByYear(std::int32_t year) const {
+    return getByYear(FPreg, year);
+}
+bool TStockExclusions::GetTailByYear(std::int32_t year) const {
+    return getByYear(FTail, year);
+}
+bool TStockExclusions::GetWeanByYear(std::int32_t year) const {
+    return getByYear(FWean, year);
+}
 bool TStockExclusions::GetFinancialByYear(std::int32_t year) const {
     return getByYear(FFinancial, year);
 }
-void TStockExclusions::SetPregByYear(std::int32_t year, bool value) { setByYear(FPreg, year, value); }
-void TStockExclusions::SetTailByYear(std::int32_t year, bool value) { setByYear(FTail, year, value); }
-void TStockExclusions::SetWeanByYear(std::int32_t year, bool value) { setByYear(FWean, year, value); }
+void TStockExclusions::SetPregByYear(std::int32_t year, bool value) {
+    setByYear(FPreg, year, value);
+}
+void TStockExclusions::SetTailByYear(std::int32_t year, bool value) {
+    setByYear(FTail, year, value);
+}
+void TStockExclusions::SetWeanByYear(std::int32_t year, bool value) {
+    setByYear(FWean, year, value);
+}
 void TStockExclusions::SetFinancialByYear(std::int32_t year, bool value) {
     setByYear(FFinancial, year, value);
 }
@@ -121,11 +133,21 @@ const ChildTable& TExclusions::Children() {
     return table;
 }
 
-bool TExclusions::GetSupplyByYear(std::int32_t year) const { return getByYear(FSupply, year); }
-bool TExclusions::GetDemandByYear(std::int32_t year) const { return getByYear(FDemand, year); }
-bool TExclusions::GetFinancialByYear(std::int32_t year) const { return getByYear(FFinancial, year); }
-void TExclusions::SetSupplyByYear(std::int32_t year, bool value) { setByYear(FSupply, year, value); }
-void TExclusions::SetDemandByYear(std::int32_t year, bool value) { setByYear(FDemand, year, value); }
+bool TExclusions::GetSupplyByYear(std::int32_t year) const {
+    return getByYear(FSupply, year);
+}
+bool TExclusions::GetDemandByYear(std::int32_t year) const {
+    return getByYear(FDemand, year);
+}
+bool TExclusions::GetFinancialByYear(std::int32_t year) const {
+    return getByYear(FFinancial, year);
+}
+void TExclusions::SetSupplyByYear(std::int32_t year, bool value) {
+    setByYear(FSupply, year, value);
+}
+void TExclusions::SetDemandByYear(std::int32_t year, bool value) {
+    setByYear(FDemand, year, value);
+}
 void TExclusions::SetFinancialByYear(std::int32_t year, bool value) {
     setByYear(FFinancial, year, value);
 }
@@ -194,16 +216,26 @@ void TExclusions::ReadStream(MemoryStream& s) {
 // TEntExclusions -----------------------------------------------------------------------------
 
 TEntExclusions::TEntExclusions(TUndoObject* parent)
-    : TFarmObject(parent), FYears{TUndoByte(this), TUndoByte(this), TUndoByte(this), TUndoByte(this)} {
-}
+    : TFarmObject(parent),
+      FYears{TUndoByte(this), TUndoByte(this), TUndoByte(this), TUndoByte(this)} {}
 
 const ChildTable& TEntExclusions::Children() {
-    static const ChildTable table(
-        TFarmObject::Children(),
-        {{"Year0", 1, [](TUndoObject& o) -> TUndoObject* { return &static_cast<TEntExclusions&>(o).FYears[0]; }},
-         {"Year1", 2, [](TUndoObject& o) -> TUndoObject* { return &static_cast<TEntExclusions&>(o).FYears[1]; }},
-         {"Year2", 3, [](TUndoObject& o) -> TUndoObject* { return &static_cast<TEntExclusions&>(o).FYears[2]; }},
-         {"Year3", 4, [](TUndoObject& o) -> TUndoObject* { return &static_cast<TEntExclusions&>(o).FYears[3]; }}});
+    static const ChildTable table(TFarmObject::Children(),
+                                  {{"Year0", 1,
+                                    [](TUndoObject& o) -> TUndoObject* {
+                                        return &static_cast<TEntExclusions&>(o).FYears[0];
+                                    }},
+                                   {"Year1", 2,
+                                    [](TUndoObject& o) -> TUndoObject* {
+                                        return &static_cast<TEntExclusions&>(o).FYears[1];
+                                    }},
+                                   {"Year2", 3,
+                                    [](TUndoObject& o) -> TUndoObject* {
+                                        return &static_cast<TEntExclusions&>(o).FYears[2];
+                                    }},
+                                   {"Year3", 4, [](TUndoObject& o) -> TUndoObject* {
+                                        return &static_cast<TEntExclusions&>(o).FYears[3];
+                                    }}});
     return table;
 }
 
@@ -237,7 +269,8 @@ void TEntExclusions::Extend(std::int32_t months) {
     FillYearList();
     const int n = FYearList.Count();
     if (n < 2 || n > YearCount) return;
-    FYears[static_cast<std::size_t>(n - 1)].SetValue(FYears[static_cast<std::size_t>(n - 2)].Value());
+    FYears[static_cast<std::size_t>(n - 1)].SetValue(
+        FYears[static_cast<std::size_t>(n - 2)].Value());
 }
 
 void TEntExclusions::Drop(std::int32_t months) {

@@ -14,7 +14,13 @@ struct ClassInfo;
 
 // The kinds of report exclusion an enterprise marks per July-to-June year; etAll excludes the
 // whole year and implies every other kind.
-enum class TExclusionType : std::uint8_t { etAll = 0, etFinancial = 1, etScan = 2, etBirth = 3, etWean = 4 };
+enum class TExclusionType : std::uint8_t {
+    etAll = 0,
+    etFinancial = 1,
+    etScan = 2,
+    etBirth = 3,
+    etWean = 4
+};
 
 // Flags by month of one species: pregnancy (scanning of sheep, conception of beef and deer),
 // tailing (marking), weaning and the species' financial result. Years are July-to-June years
@@ -34,7 +40,9 @@ public:
     void SetPreg(std::int32_t monthCode, bool value) { FPreg.SetByCode(monthCode, value); }
     void SetTail(std::int32_t monthCode, bool value) { FTail.SetByCode(monthCode, value); }
     void SetWean(std::int32_t monthCode, bool value) { FWean.SetByCode(monthCode, value); }
-    void SetFinancial(std::int32_t monthCode, bool value) { FFinancial.SetByCode(monthCode, value); }
+    void SetFinancial(std::int32_t monthCode, bool value) {
+        FFinancial.SetByCode(monthCode, value);
+    }
 
     // True when any month of the July-to-June year is flagged; the setters set all twelve.
     bool GetPregByYear(std::int32_t year) const;
@@ -82,7 +90,9 @@ public:
     bool GetFinancial(std::int32_t monthCode) const { return FFinancial.GetByCode(monthCode); }
     void SetSupply(std::int32_t monthCode, bool value) { FSupply.SetByCode(monthCode, value); }
     void SetDemand(std::int32_t monthCode, bool value) { FDemand.SetByCode(monthCode, value); }
-    void SetFinancial(std::int32_t monthCode, bool value) { FFinancial.SetByCode(monthCode, value); }
+    void SetFinancial(std::int32_t monthCode, bool value) {
+        FFinancial.SetByCode(monthCode, value);
+    }
     bool GetSupplyByYear(std::int32_t year) const;
     bool GetDemandByYear(std::int32_t year) const;
     bool GetFinancialByYear(std::int32_t year) const;

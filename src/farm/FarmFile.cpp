@@ -96,10 +96,18 @@ void warnOfSplitCrops() {
 
 }  // namespace
 
-bool FileBeforeOfferedBasis() { return g_fileBeforeOfferedBasis; }
-void SetFileBeforeOfferedBasis(bool on) { g_fileBeforeOfferedBasis = on; }
-bool PurchasedCropsSplit() { return g_purchasedCropsSplit; }
-void SetPurchasedCropsSplit(bool on) { g_purchasedCropsSplit = on; }
+bool FileBeforeOfferedBasis() {
+    return g_fileBeforeOfferedBasis;
+}
+void SetFileBeforeOfferedBasis(bool on) {
+    g_fileBeforeOfferedBasis = on;
+}
+bool PurchasedCropsSplit() {
+    return g_purchasedCropsSplit;
+}
+void SetPurchasedCropsSplit(bool on) {
+    g_purchasedCropsSplit = on;
+}
 
 std::string FileNameWithoutFolders(std::string_view path) {
     const std::size_t slash = path.find_last_of("\\/");
@@ -252,12 +260,14 @@ bool SplitPlans(TFarmData& root, bool showMessage) {
         }
     }
     if (showMessage && split) {
-        std::string text = "This file has been split into separate Actual and Plan files, \rbecause " +
-                           TProductInfo::Name() +
-                           " no longer supports having more than one model in the same file. ";
+        std::string text =
+            "This file has been split into separate Actual and Plan files, \rbecause " +
+            TProductInfo::Name() +
+            " no longer supports having more than one model in the same file. ";
         if (lastVisited && lastVisited->Cloud().IsCloud())
-            text += "\r\rIn the cloud, the Actual file has been saved under Monitoring, \rand the Plan "
-                    "file has been saved under Plans.";
+            text +=
+                "\r\rIn the cloud, the Actual file has been saved under Monitoring, \rand the Plan "
+                "file has been saved under Plans.";
         WarningHandler::Warn(text);
     }
     return split;

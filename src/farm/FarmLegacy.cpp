@@ -44,7 +44,8 @@ LegacyBodies g_defaultBodies;
 LegacyBodies* g_bodies = &g_defaultBodies;
 
 // "©VERDA", the first six characters of the signature, in UTF-16LE.
-constexpr std::array<std::uint8_t, 12> Signature = {0xA9, 0, 'V', 0, 'E', 0, 'R', 0, 'D', 0, 'A', 0};
+constexpr std::array<std::uint8_t, 12> Signature = {0xA9, 0, 'V', 0, 'E', 0,
+                                                    'R',  0, 'D', 0, 'A', 0};
 constexpr std::int32_t FileCodeBeforeStored = 17;
 
 class LegacyLoadingScope {
@@ -201,7 +202,8 @@ void TFarm::ReadStream(MemoryStream& s) {
         FFarmClass->SetValue(0);
     if (v > 6304) {
         read("FPriceRegion", *FPriceRegion);
-    } else if (const std::int32_t region = priceRegionOfFarmClass(FFarmClass->Value()); region >= 0) {
+    } else if (const std::int32_t region = priceRegionOfFarmClass(FFarmClass->Value());
+               region >= 0) {
         FPriceRegion->SetValue(region);
     }
     if (v > 6299)
@@ -223,7 +225,8 @@ void TFarm::ReadStream(MemoryStream& s) {
         read("FPlan", *plan);
         plan->SetLocked(false);
         plan->SetName("Plan");
-        if (!plan->Blocks().PastoralList().Any() && !plan->Enterprises().Any()) FPlans->DeleteLast();
+        if (!plan->Blocks().PastoralList().Any() && !plan->Enterprises().Any())
+            FPlans->DeleteLast();
     } else {
         read("FPastureTypes", *FPastureTypes);
         read("FSchedules", *FSchedules);

@@ -154,8 +154,8 @@ void TPlan::ReadStream(MemoryStream& s) {
         s.ReadInt32();
         read("FCapValMethod", FCapValMethod);
         if (FCapValMethod.Value() == static_cast<std::int32_t>(TCapValMethod::cmStoreFixed))
-            FCapValMethod.SetValue(static_cast<std::int32_t>(FUseTaxValues.Value() ? TCapValMethod::cmTax
-                                                                                   : TCapValMethod::cmStore));
+            FCapValMethod.SetValue(static_cast<std::int32_t>(
+                FUseTaxValues.Value() ? TCapValMethod::cmTax : TCapValMethod::cmStore));
         read("FCapValMonthCode", FCapValMonthCode);
         if (FCapValMonthCode.Value() == 0) {
             const TMonth* last = Farm() ? Cal()->Run()->Months().Last() : nullptr;
@@ -166,7 +166,8 @@ void TPlan::ReadStream(MemoryStream& s) {
         // Monthly actual milk of these versions becomes the daily series.
         TMonthlySingle milk(nullptr), fat(nullptr), protein(nullptr);
         TMonthlyBoolean useActual(nullptr);
-        for (TMonthlySingle* series : {&milk, &fat, &protein}) series->SetDataType(TDataType::dtTotal);
+        for (TMonthlySingle* series : {&milk, &fat, &protein})
+            series->SetDataType(TDataType::dtTotal);
         read("FActualNetMilk", milk);
         read("FActualNetFat", fat);
         read("FActualNetProtein", protein);
@@ -204,8 +205,8 @@ void TPlan::ReadStream(MemoryStream& s) {
 
 // The plan list in JSON ---------------------------------------------------------------------------
 
-void TPlanList::WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
-                          std::string_view code) {
+void TPlanList::WriteJSON(std::string& out, std::string_view tag, int indent,
+                          std::string_view comma, std::string_view code) {
     if (!Any()) AddItem();
     GetPlan(0)->WriteJSON(out, tag, indent, comma, code);
 }

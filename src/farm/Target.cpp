@@ -75,7 +75,8 @@ void TTarget::Change() {
     TFarmObject::Change();
     if (Suppressed()) return;
     if (TFarm* farm = farmOf(*this))
-        for (int i = 0; i < farm->Plans().Count(); ++i) farm->Plans().GetPlan(i)->LandPeriods().Touch();
+        for (int i = 0; i < farm->Plans().Count(); ++i)
+            farm->Plans().GetPlan(i)->LandPeriods().Touch();
 }
 
 float TTarget::GetMaxCover(std::int32_t code) const {

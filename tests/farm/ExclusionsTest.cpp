@@ -62,7 +62,8 @@ TEST(Exclusions, EachIndexAddressesItsOwnSeriesAndOthersNothing) {
         TFarm farm(nullptr);
         TExclusions& x = farm.Exclusions();
         x.SetByIndex(index, code, true);
-        for (int other = 0; other < 15; ++other) EXPECT_EQ(seriesOf[other](x), other == index) << other;
+        for (int other = 0; other < 15; ++other)
+            EXPECT_EQ(seriesOf[other](x), other == index) << other;
         EXPECT_TRUE(x.GetByIndex(index, code));
         EXPECT_TRUE(x.GetByIndexAndYear(index, 2021));
         x.SetByIndexAndYear(index, 2021, false);
@@ -84,7 +85,8 @@ TEST(Exclusions, ClearEmptiesEverySeries) {
     TFarm farm(nullptr);
     for (int index = 0; index < 15; ++index) farm.Exclusions().SetByIndex(index, 202101, true);
     farm.Exclusions().Clear();
-    for (int index = 0; index < 15; ++index) EXPECT_FALSE(farm.Exclusions().GetByIndex(index, 202101));
+    for (int index = 0; index < 15; ++index)
+        EXPECT_FALSE(farm.Exclusions().GetByIndex(index, 202101));
 }
 
 TEST(Exclusions, StoredFormsKeepEveryFlag) {
@@ -141,7 +143,8 @@ protected:
     std::vector<std::int32_t> years() {
         m_exclusions.FillYearList();
         std::vector<std::int32_t> out;
-        for (int i = 0; i < m_exclusions.YearList().Count(); ++i) out.push_back(m_exclusions.YearList().GetValue(i));
+        for (int i = 0; i < m_exclusions.YearList().Count(); ++i)
+            out.push_back(m_exclusions.YearList().GetValue(i));
         return out;
     }
     TFarm m_farm{nullptr};
@@ -158,7 +161,8 @@ TEST_F(EntExclusionsTest, YearListFollowsTheRun) {
 TEST_F(EntExclusionsTest, AllImpliesEveryTypeAndBitsAreKeptApart) {
     TEntExclusions& x = run(202007, 24);
     x.SetExclusion(TExclusionType::etAll, 2021, true);
-    for (int t = 0; t <= 4; ++t) EXPECT_TRUE(x.GetExclusion(static_cast<TExclusionType>(t), 2021)) << t;
+    for (int t = 0; t <= 4; ++t)
+        EXPECT_TRUE(x.GetExclusion(static_cast<TExclusionType>(t), 2021)) << t;
     EXPECT_EQ(x.Year(0), 1);
 
     x.SetExclusion(TExclusionType::etScan, 2022, true);

@@ -315,7 +315,8 @@ TEST(FarmFile, TaggedHeaderVersionsAndFileTypes) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
-        const std::string path = folder.write("Hill.vdnd", taggedFile(source, row.version, row.fileCode));
+        const std::string path =
+            folder.write("Hill.vdnd", taggedFile(source, row.version, row.fileCode));
         TFarmData root(nullptr);
         std::string error;
         try {
@@ -449,8 +450,8 @@ TEST(FarmFile, FilesOfFaultyBuildsWarnOnOpening) {
     const struct {
         const char* savedBy;
         bool warns;
-    } rows[] = {{"6.3.53", true},   {"6.3.55.2", true}, {"6.3.60.14", true}, {"6.3.52.9", false},
-                {"6.3.61", false},  {"6.3.5", false},   {"8.0.2.11", false}, {"", false}};
+    } rows[] = {{"6.3.53", true},  {"6.3.55.2", true}, {"6.3.60.14", true}, {"6.3.52.9", false},
+                {"6.3.61", false}, {"6.3.5", false},   {"8.0.2.11", false}, {"", false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.savedBy);
         TFarm source(nullptr);
@@ -511,7 +512,8 @@ TFarm& farmOfPlans(TFarmData& root, int plans, const std::string& scenario = "")
     farm.SetFileNameWithPath("/farms/Hill.vdnd");
     farm.General().SetLastUsedFileName("/farms/Hill Jun0210.vdnd");
     farm.Plan()->SetScheduleIndex(1);
-    for (int i = 2; i <= plans; ++i) static_cast<TPlan*>(farm.Plans().AddItem())->SetScheduleIndex(i);
+    for (int i = 2; i <= plans; ++i)
+        static_cast<TPlan*>(farm.Plans().AddItem())->SetScheduleIndex(i);
     farm.SetSaved(true);
     return farm;
 }
@@ -559,10 +561,11 @@ TEST(FarmFile, SplitPlansMakesAnActualAndAPlanFarm) {
     EXPECT_EQ(original.FileName(), "");
     EXPECT_EQ(original.FileNameWithPath(), "");
     EXPECT_EQ(original.LastUsedFileName(), "/farms/Hill Jun0210Plan.vdnd");
-    EXPECT_EQ(shown, std::vector<std::string>{
-                         "This file has been split into separate Actual and Plan files, \rbecause " +
-                         TProductInfo::Name() +
-                         " no longer supports having more than one model in the same file. "});
+    EXPECT_EQ(shown,
+              std::vector<std::string>{
+                  "This file has been split into separate Actual and Plan files, \rbecause " +
+                  TProductInfo::Name() +
+                  " no longer supports having more than one model in the same file. "});
     // Nothing more to split, and nothing said.
     EXPECT_FALSE(SplitPlans(root, true));
     EXPECT_EQ(shown.size(), 1u);
@@ -575,9 +578,9 @@ TEST(FarmFile, SplitPlansOfThreePlansAndOfTwoFarms) {
         TFarmData root(nullptr);
         farmOfPlans(root, 3);
         EXPECT_TRUE(SplitPlans(root, false));
-        EXPECT_EQ(farmsOf(root), (std::vector<SplitFarm>{{"Actual Plan", 2, false},
-                                                         {"Actual", 3, false},
-                                                         {"Plan Plan", 1, true}}));
+        EXPECT_EQ(farmsOf(root),
+                  (std::vector<SplitFarm>{
+                      {"Actual Plan", 2, false}, {"Actual", 3, false}, {"Plan Plan", 1, true}}));
         EXPECT_EQ(root.Current(), root.Farms().GetFarm(0));
     }
     {
@@ -595,7 +598,8 @@ TEST(FarmFile, SplitPlansOfThreePlansAndOfTwoFarms) {
                                                          {"Plan High N", 1, true}}));
         ASSERT_EQ(shown.size(), 1u);
         const std::string cloudText =
-            "\r\rIn the cloud, the Actual file has been saved under Monitoring, \rand the Plan file "
+            "\r\rIn the cloud, the Actual file has been saved under Monitoring, \rand the Plan "
+            "file "
             "has been saved under Plans.";
         EXPECT_EQ(shown[0].substr(shown[0].size() - cloudText.size()), cloudText);
     }

@@ -80,29 +80,52 @@ struct LayoutRow {
 const std::vector<LayoutRow>& farmLayout() {
     using R = LayoutRow;
     static const std::vector<LayoutRow> rows = {
-        {R::Signature, "", 6310},          {R::FileCode, "", 6306},
-        {R::Word, "", 6306},               {R::Field, "FSavedBy", 6338},
-        {R::Word, "", 6303},               {R::Field, "FCal", 6136},
-        {R::Field, "FFarmClass", 6208},    {R::Field, "FPriceRegion", 6305},
-        {R::Field, "FContracts", 6300},    {R::Field, "FUtilisations", 6336},
-        {R::Field, "FExpensePlans", 6337}, {R::Field, "FDairyShares", 6337},
-        {R::Field, "FGeneral"},            {R::Field, "FPlan", 0, 6111},
-        {R::Field, "FPastureTypes", 6112}, {R::Field, "FSchedules", 6112},
-        {R::Field, "FFeeds", 6112},        {R::Field, "FDressingOut", 6112},
-        {R::Field, "FMatingSpreads", 6313}, {R::Field, "FPlans", 6112},
-        {R::Field, "FPlan", 0, 6111},      {R::Field, "FTarget", 6123},
-        {R::Field, "FNotes", 6126},        {R::Field, "FPrices", 6302},
-        {R::Field, "FTaxYears", 6309},     {R::Field, "FMilkContracts", 6325},
-        {R::Field, "FExclusions", 6304},   {R::Word, "", 6306},
-        {R::Field, "FDairyRegion", 6306},  {R::Field, "FDairyShares", 6321, 6336},
-        {R::Field, "FHideMinCover", 6306}, {R::Byte, "", 6306},
-        {R::Byte, "", 6306},               {R::Field, "FFutureExpansion2", 6306},
-        {R::Field, "FMaxConc", 6366},      {R::Field, "FTerrain", 6344},
-        {R::Field, "FFileName", 6350},     {R::Field, "FFileNameWithPath", 6350},
-        {R::Field, "FScenarioName", 6382}, {R::Field, "FFonterraShares", 6383},
-        {R::Field, "FExchange", 6386},     {R::Field, "FBreeding", 6388},
-        {R::Field, "FMaxTemp", 6369},      {R::Field, "FAllowWedge", 6403},
-        {R::Field, "FForecast", 6508},     {R::Field, "FAgHubID", 6601},
+        {R::Signature, "", 6310},
+        {R::FileCode, "", 6306},
+        {R::Word, "", 6306},
+        {R::Field, "FSavedBy", 6338},
+        {R::Word, "", 6303},
+        {R::Field, "FCal", 6136},
+        {R::Field, "FFarmClass", 6208},
+        {R::Field, "FPriceRegion", 6305},
+        {R::Field, "FContracts", 6300},
+        {R::Field, "FUtilisations", 6336},
+        {R::Field, "FExpensePlans", 6337},
+        {R::Field, "FDairyShares", 6337},
+        {R::Field, "FGeneral"},
+        {R::Field, "FPlan", 0, 6111},
+        {R::Field, "FPastureTypes", 6112},
+        {R::Field, "FSchedules", 6112},
+        {R::Field, "FFeeds", 6112},
+        {R::Field, "FDressingOut", 6112},
+        {R::Field, "FMatingSpreads", 6313},
+        {R::Field, "FPlans", 6112},
+        {R::Field, "FPlan", 0, 6111},
+        {R::Field, "FTarget", 6123},
+        {R::Field, "FNotes", 6126},
+        {R::Field, "FPrices", 6302},
+        {R::Field, "FTaxYears", 6309},
+        {R::Field, "FMilkContracts", 6325},
+        {R::Field, "FExclusions", 6304},
+        {R::Word, "", 6306},
+        {R::Field, "FDairyRegion", 6306},
+        {R::Field, "FDairyShares", 6321, 6336},
+        {R::Field, "FHideMinCover", 6306},
+        {R::Byte, "", 6306},
+        {R::Byte, "", 6306},
+        {R::Field, "FFutureExpansion2", 6306},
+        {R::Field, "FMaxConc", 6366},
+        {R::Field, "FTerrain", 6344},
+        {R::Field, "FFileName", 6350},
+        {R::Field, "FFileNameWithPath", 6350},
+        {R::Field, "FScenarioName", 6382},
+        {R::Field, "FFonterraShares", 6383},
+        {R::Field, "FExchange", 6386},
+        {R::Field, "FBreeding", 6388},
+        {R::Field, "FMaxTemp", 6369},
+        {R::Field, "FAllowWedge", 6403},
+        {R::Field, "FForecast", 6508},
+        {R::Field, "FAgHubID", 6601},
     };
     return rows;
 }
@@ -111,23 +134,40 @@ const std::vector<LayoutRow>& farmLayout() {
 const std::vector<LayoutRow>& planLayout() {
     using R = LayoutRow;
     static const std::vector<LayoutRow> rows = {
-        {R::Field, "FName", 6112},          {R::Field, "FUnlocked", 6112},
-        {R::Field, "FDressingOut", 0, 6111}, {R::Field, "FPastureTypes", 0, 6111},
-        {R::Field, "FSchedules", 0, 6111},  {R::Field, "FFeeds", 0, 6111},
-        {R::Field, "FIsActual", 6112},      {R::Field, "FIsPlan", 6112},
-        {R::Field, "FCurrent", 6112},       {R::Field, "FScheduleIndex", 6112},
-        {R::Field, "FBlocks"},              {R::Field, "FOldCovers", 6134},
-        {R::Field, "FEnterprises"},         {R::Field, "FSupps", 6122},
-        {R::Field, "FQA", 6213},            {R::Field, "FUseTaxValues", 6309},
-        {R::Field, "FExpensePlan", 6337},   {R::Field, "FSharing", 6337},
-        {R::Word, "", 6306},                {R::Field, "FCapValMethod", 6306},
-        {R::Field, "FCapValMonthCode", 6306}, {R::Field, "FActualNetMilk", 6346},
-        {R::Field, "FActualNetFat", 6346},  {R::Field, "FActualNetProtein", 6346},
-        {R::Field, "FUseActualNet", 6346},  {R::Field, "FDiscardedSingle", 6401, 6401},
-        {R::Field, "FDiscardedBoolean", 6401, 6401}, {R::Field, "FActualCalfMilk", 6507},
-        {R::Field, "FUseActualCalfMilk", 6507}, {R::Field, "FOverseer", 6367},
-        {R::Field, "FFeedWedge", 6374},     {R::Field, "FModel", 6403},
-        {R::Field, "FMonthlyReports", 6503}, {R::Field, "FCalving", 6517},
+        {R::Field, "FName", 6112},
+        {R::Field, "FUnlocked", 6112},
+        {R::Field, "FDressingOut", 0, 6111},
+        {R::Field, "FPastureTypes", 0, 6111},
+        {R::Field, "FSchedules", 0, 6111},
+        {R::Field, "FFeeds", 0, 6111},
+        {R::Field, "FIsActual", 6112},
+        {R::Field, "FIsPlan", 6112},
+        {R::Field, "FCurrent", 6112},
+        {R::Field, "FScheduleIndex", 6112},
+        {R::Field, "FBlocks"},
+        {R::Field, "FOldCovers", 6134},
+        {R::Field, "FEnterprises"},
+        {R::Field, "FSupps", 6122},
+        {R::Field, "FQA", 6213},
+        {R::Field, "FUseTaxValues", 6309},
+        {R::Field, "FExpensePlan", 6337},
+        {R::Field, "FSharing", 6337},
+        {R::Word, "", 6306},
+        {R::Field, "FCapValMethod", 6306},
+        {R::Field, "FCapValMonthCode", 6306},
+        {R::Field, "FActualNetMilk", 6346},
+        {R::Field, "FActualNetFat", 6346},
+        {R::Field, "FActualNetProtein", 6346},
+        {R::Field, "FUseActualNet", 6346},
+        {R::Field, "FDiscardedSingle", 6401, 6401},
+        {R::Field, "FDiscardedBoolean", 6401, 6401},
+        {R::Field, "FActualCalfMilk", 6507},
+        {R::Field, "FUseActualCalfMilk", 6507},
+        {R::Field, "FOverseer", 6367},
+        {R::Field, "FFeedWedge", 6374},
+        {R::Field, "FModel", 6403},
+        {R::Field, "FMonthlyReports", 6503},
+        {R::Field, "FCalving", 6517},
     };
     return rows;
 }
@@ -184,8 +224,9 @@ MemoryStream layoutStream(const std::vector<LayoutRow>& rows, std::int16_t v, bo
 std::size_t findTag(const std::vector<std::uint8_t>& bytes, std::string_view field) {
     const std::int32_t tag = tagOf(field);
     for (std::size_t at = 0; at + 4 <= bytes.size(); ++at) {
-        const std::int32_t word = static_cast<std::int32_t>(
-            bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (static_cast<std::uint32_t>(bytes[at + 3]) << 24));
+        const std::int32_t word =
+            static_cast<std::int32_t>(bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
+                                      (static_cast<std::uint32_t>(bytes[at + 3]) << 24));
         if (word == tag) return at;
     }
     return std::string::npos;
@@ -205,7 +246,8 @@ std::string firstDifference(const std::string& a, const std::string& b) {
     std::size_t line = 1, start = 0;
     while (true) {
         const std::size_t endA = a.find('\n', start), endB = b.find('\n', start);
-        const std::string lineA = a.substr(start, endA - start), lineB = b.substr(start, endB - start);
+        const std::string lineA = a.substr(start, endA - start),
+                          lineB = b.substr(start, endB - start);
         if (lineA != lineB) return std::to_string(line) + ": " + lineA + " | " + lineB;
         if (endA == std::string::npos || endB == std::string::npos)
             return endA == endB ? std::string() : "length differs";
@@ -332,8 +374,8 @@ TEST(FarmLegacy, PriceRegionOfOldFilesFollowsTheFarmClass) {
         std::int32_t farmClass;
         std::int32_t regionBefore;
         std::int32_t expected;
-    } rows[] = {{6300, 5, 0, 1}, {6300, 3, 1, 0}, {6300, 8, 0, 1}, {6300, 9, 1, 1},
-                {6304, 1, 0, 1}, {6200, 7, 1, 0}};
+    } rows[] = {{6300, 5, 0, 1}, {6300, 3, 1, 0}, {6300, 8, 0, 1},
+                {6300, 9, 1, 1}, {6304, 1, 0, 1}, {6200, 7, 1, 0}};
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.version) + " class " + std::to_string(row.farmClass));
         std::vector<std::string> fields;
@@ -356,7 +398,9 @@ TEST(FarmLegacy, NameTerrainAndCapitalValueMonthAfterReading) {
         const char* storedName;
         int padding;
         const char* expected;
-    } rows[] = {{6306, "Stored", 0, "Ridge "}, {6400, "", 0, "Ridge "}, {6400, "Stored", 0, "Stored"},
+    } rows[] = {{6306, "Stored", 0, "Ridge "},
+                {6400, "", 0, "Ridge "},
+                {6400, "Stored", 0, "Stored"},
                 {6400, "", 1, "Cloud"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.version) + " " + row.storedName);
@@ -388,26 +432,27 @@ TEST(FarmLegacy, NameTerrainAndCapitalValueMonthAfterReading) {
 // The general options' body of a version-6100 file: run start, ids and names, the half-monthly
 // ranges and target covers, and the current month.
 void writeGeneral6100(MemoryStream& s, const std::vector<float>& endCovers, float startCover) {
-    s.WriteInt32(0);       // name
-    s.WriteInt32(6);       // start month
-    s.WriteInt32(2020);    // start year
-    s.WriteInt32(0);       // id
-    s.WriteInt32(0);       // farm name
-    s.WriteInt32(0);       // price index
-    s.WriteUInt8(0);       // long term
-    s.WriteUInt8(1);       // auto run
-    s.WriteUInt8(0);       // retired byte
+    s.WriteInt32(0);                                     // name
+    s.WriteInt32(6);                                     // start month
+    s.WriteInt32(2020);                                  // start year
+    s.WriteInt32(0);                                     // id
+    s.WriteInt32(0);                                     // farm name
+    s.WriteInt32(0);                                     // price index
+    s.WriteUInt8(0);                                     // long term
+    s.WriteUInt8(1);                                     // auto run
+    s.WriteUInt8(0);                                     // retired byte
     for (int i = 0; i < 48; ++i) s.WriteSingle(150.0f);  // old ranges above and below
     for (int i = 1; i <= 24; ++i) s.WriteSingle(i == 11 ? startCover : 0.0f);  // start covers
     for (int i = 1; i <= 24; ++i)
         s.WriteSingle(i % 2 == 0 ? endCovers[static_cast<std::size_t>(i / 2 - 1)] : 0.0f);
-    s.WriteInt32(0);       // current month
+    s.WriteInt32(0);  // current month
 }
 
 TEST(FarmLegacy, OldTargetsOfTheOldestFilesBecomeTheTarget) {
     CleanProcessState clean;
     std::vector<float> endCovers(12);
-    for (int m = 1; m <= 12; ++m) endCovers[static_cast<std::size_t>(m - 1)] = m == 4 ? 0.0f : 1800.0f + m;
+    for (int m = 1; m <= 12; ++m)
+        endCovers[static_cast<std::size_t>(m - 1)] = m == 4 ? 0.0f : 1800.0f + m;
     MemoryStream s;
     s.WriteInt16(6100);
     std::vector<std::string> fields;
@@ -441,14 +486,46 @@ TEST(FarmLegacy, OldTargetsOfTheOldestFilesBecomeTheTarget) {
 
 // The stand-ins of a farm whose every built class uses its own body.
 std::set<std::string> builtBodies() {
-    return {"FSavedBy",         "FCal",          "FFarmClass",     "FPriceRegion",  "FGeneral",
-            "FDressingOut",     "FPlans",        "FTarget",        "FNotes",        "FExclusions",
-            "FDairyRegion",     "FHideMinCover", "FFutureExpansion2", "FMaxConc",   "FTerrain",
-            "FFileName",        "FFileNameWithPath", "FScenarioName", "FFonterraShares", "FExchange",
-            "FMaxTemp",         "FAllowWedge",   "FAgHubID",       "FUnlocked",     "FIsActual",
-            "FIsPlan",          "FCurrent",      "FScheduleIndex", "FUseTaxValues", "FExpensePlan",
-            "FSharing",         "FBlocks",       "FCapValMethod", "FCapValMonthCode", "FActualNetMilk", "FActualNetFat",
-            "FActualNetProtein", "FUseActualNet", "FActualCalfMilk", "FUseActualCalfMilk"};
+    return {"FSavedBy",
+            "FCal",
+            "FFarmClass",
+            "FPriceRegion",
+            "FGeneral",
+            "FDressingOut",
+            "FPlans",
+            "FTarget",
+            "FNotes",
+            "FExclusions",
+            "FDairyRegion",
+            "FHideMinCover",
+            "FFutureExpansion2",
+            "FMaxConc",
+            "FTerrain",
+            "FFileName",
+            "FFileNameWithPath",
+            "FScenarioName",
+            "FFonterraShares",
+            "FExchange",
+            "FMaxTemp",
+            "FAllowWedge",
+            "FAgHubID",
+            "FUnlocked",
+            "FIsActual",
+            "FIsPlan",
+            "FCurrent",
+            "FScheduleIndex",
+            "FUseTaxValues",
+            "FExpensePlan",
+            "FSharing",
+            "FBlocks",
+            "FCapValMethod",
+            "FCapValMonthCode",
+            "FActualNetMilk",
+            "FActualNetFat",
+            "FActualNetProtein",
+            "FUseActualNet",
+            "FActualCalfMilk",
+            "FUseActualCalfMilk"};
 }
 
 void fillFarm(TFarm& farm) {
@@ -513,8 +590,10 @@ TEST(FarmLegacy, LegacyFilesZippedUnzippedAndOldFormatOpenAndAreSaved) {
         std::int16_t version;
     } forms[] = {
         {"Hill.brk", [](TFarm& f, const std::string& p) { f.SaveToFile(p); }, CurrentFileVersion},
-        {"Hill.brkd", [](TFarm& f, const std::string& p) { f.SaveToZipFile(p); }, CurrentFileVersion},
-        {"Hill old.brkd", [](TFarm& f, const std::string& p) { f.SaveInOldFormat(p); }, OldFormatFileVersion},
+        {"Hill.brkd", [](TFarm& f, const std::string& p) { f.SaveToZipFile(p); },
+         CurrentFileVersion},
+        {"Hill old.brkd", [](TFarm& f, const std::string& p) { f.SaveInOldFormat(p); },
+         OldFormatFileVersion},
     };
     for (const auto& form : forms) {
         SCOPED_TRACE(form.fileName);
@@ -578,7 +657,8 @@ TEST(FarmLegacy, EveryTruncationOfALegacyFileClosesOnlyThatFarm) {
         const std::string before = other.ToJSON();
         for (std::size_t length = 0; length < bytes.size(); ++length) {
             SCOPED_TRACE(length);
-            const std::string cut = folder.write("cut.brk", std::string(bytes.begin(), bytes.begin() + length));
+            const std::string cut =
+                folder.write("cut.brk", std::string(bytes.begin(), bytes.begin() + length));
             EXPECT_THROW(OpenFarmFile(root, cut), FileError);
             ASSERT_EQ(root.Farms().Count(), 1);
             EXPECT_EQ(root.Current(), &other);
@@ -704,7 +784,8 @@ TEST(PlanLegacy, CapitalValueMethodAndMonthOfOldFiles) {
         const auto put = [&bytes](const char* field, std::vector<std::uint8_t> body) {
             const std::size_t here = findTag(bytes, field);
             ASSERT_NE(here, std::string::npos) << field;
-            bytes.erase(bytes.begin() + static_cast<long>(here), bytes.begin() + static_cast<long>(here) + 4);
+            bytes.erase(bytes.begin() + static_cast<long>(here),
+                        bytes.begin() + static_cast<long>(here) + 4);
             bytes.insert(bytes.begin() + static_cast<long>(here), body.begin(), body.end());
         };
         const auto int32 = [](std::int32_t v) {

@@ -47,14 +47,17 @@ TEST_F(TargetTest, MinimumIsNeverBelowZero) {
 
 TEST_F(TargetTest, AChangeTouchesTheLandResultsOfEveryPlan) {
     TPlan& second = *static_cast<TPlan*>(m_farm.Plans().AddItem());
-    for (TPlan* plan : {m_farm.Plans().GetPlan(0), &second}) plan->LandPeriods().AllUnits().SetIntact(true);
+    for (TPlan* plan : {m_farm.Plans().GetPlan(0), &second})
+        plan->LandPeriods().AllUnits().SetIntact(true);
     target().SetRangeBelow(202008, 100);
-    for (TPlan* plan : {m_farm.Plans().GetPlan(0), &second}) EXPECT_FALSE(plan->LandPeriods().AllUnits().Intact());
+    for (TPlan* plan : {m_farm.Plans().GetPlan(0), &second})
+        EXPECT_FALSE(plan->LandPeriods().AllUnits().Intact());
 }
 
 TEST_F(TargetTest, TargetCoverIsAnEndPointOfTheMonthAndItsLastThird) {
     target().SetTargetCover(202007, 2100);
-    const auto& series = static_cast<const TMonthlySingle&>(*target().GetChildByName("targetCover"));
+    const auto& series =
+        static_cast<const TMonthlySingle&>(*target().GetChildByName("targetCover"));
     EXPECT_EQ(series.GetByCode1(202007, 3), 2100.0f);
     EXPECT_EQ(series.DataType(), TDataType::dtEndPoint);
 }
@@ -129,7 +132,8 @@ TEST_F(TargetTest, TaggedFormKeepsOnlyTheValuesFromTheMonthBeforeTheRun) {
     EXPECT_EQ(copy.Target().GetTargetCover(202005), 2000.0f);
     EXPECT_EQ(copy.Target().GetTargetCover(202101), 2400.0f);
     const nlohmann::json json = nlohmann::json::parse(copy.Target().ToJSON());
-    for (const char* key : {"targetCover", "rangeBelow", "rangeAbove"}) EXPECT_TRUE(json.contains(key)) << key;
+    for (const char* key : {"targetCover", "rangeBelow", "rangeAbove"})
+        EXPECT_TRUE(json.contains(key)) << key;
 }
 
 TEST_F(TargetTest, LegacySeriesFormRoundTrips) {
