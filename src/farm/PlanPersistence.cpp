@@ -76,6 +76,12 @@ char TPlan::ReadJSON(MemoryStream& s) {
 
 // Legacy form -------------------------------------------------------------------------------------
 
+// Enterprises hold no price schedule yet, so only the farm's list decides.
+std::int32_t TPlan::ScheduleIndex1() const {
+    const TFarm* farm = owningFarm();
+    return farm && const_cast<TFarm*>(farm)->Schedules().Any() ? 0 : -1;
+}
+
 void TPlan::WriteStream(MemoryStream& s) {
     LegacyBodies& bodies = CurrentLegacyBodies();
     const auto write = [&bodies, &s](std::string_view field, TUndoObject& child) {
@@ -86,7 +92,7 @@ void TPlan::WriteStream(MemoryStream& s) {
     write("FIsActual", FIsActual);
     write("FIsPlan", FIsPlan);
     write("FCurrent", FCurrent);
-    // The price sets have no class yet, so ScheduleIndex is written as it stands.
+    FScheduleIndex.SetValue(ScheduleIndex1());
     write("FScheduleIndex", FScheduleIndex);
     write("FBlocks", FBlocks->PastoralList());
     write("FOldCovers", *FOldCovers);

@@ -576,6 +576,9 @@ TEST(FarmLegacy, AFarmRoundTripsThroughTheLegacyForm) {
     EXPECT_EQ(copy.Plan()->CapValMethod(), TCapValMethod::cmZero);
     EXPECT_TRUE(copy.Exclusions().Beef().GetWean(202103));
     EXPECT_EQ(copy.Target().GetRangeAbove(202009), 120.0f);
+    // The schedule index is written as the plan's ScheduleIndex1: the farm has no price schedules.
+    EXPECT_EQ(source.Plan()->ScheduleIndex(), -1);
+    EXPECT_EQ(copy.Plan()->ScheduleIndex(), -1);
 }
 
 TEST(FarmLegacy, LegacyFilesZippedUnzippedAndOldFormatOpenAndAreSaved) {
@@ -618,7 +621,7 @@ TEST(FarmLegacy, LegacyFilesZippedUnzippedAndOldFormatOpenAndAreSaved) {
         EXPECT_EQ(farm.Name(), "Hill");
         EXPECT_EQ(farm.ScenarioName(), source.ScenarioName());
         EXPECT_EQ(farm.MaxConc(), 42.5f);
-        EXPECT_EQ(farm.Plan()->ScheduleIndex(), 2);
+        EXPECT_EQ(farm.Plan()->ScheduleIndex(), -1);
         EXPECT_FALSE(farm.Plan()->Locked());
         // Apart from the file names, the same farm.
         farm.SetFileName(source.FileName());
