@@ -5,6 +5,7 @@
 #include "Common/UndoClock.h"
 #include "FarmTestSupport.h"
 #include "farm/BlockDisplayList.h"
+#include "farm/BlockIcons.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/IrrigationList.h"
@@ -12,6 +13,7 @@
 #include "farm/OtherBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "platform/canvas/Bitmap.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -408,6 +410,33 @@ TEST_F(BlockTest, UndoOfAnAddedBlockTakesItOutOfTheDisplay) {
     ASSERT_EQ(blocks().Display().Count(), 2);
     blocks().Undo(45000.05);
     EXPECT_EQ(displayed(), (Names{"North"}));
+}
+
+TEST_F(BlockTest, EachBlockAndGroupDrawsItsOwnIconSilverWhenThePlanIsLocked) {
+    const auto icon = [](TBlockIconShape shape, TColor color, bool locked) {
+        Bitmap bitmap;
+        RebuildBlockIcon(bitmap, shape, color, locked);
+        return bitmap;
+    };
+    TTreeImage& north = addPastoral("North", 1.0f).Image();
+    TTreeImage& pines = addForestry("Pines", 1.0f).Image();
+    TTreeImage& scrub = addOther("Scrub", 1.0f).Image();
+    EXPECT_EQ(north.GetBitmap(), icon(TBlockIconShape::Block, 0x0080A080, false));
+    EXPECT_EQ(pines.GetBitmap(), icon(TBlockIconShape::ForestryBlock, ForestryIconColor, false));
+    EXPECT_EQ(scrub.GetBitmap(), icon(TBlockIconShape::Block, 0x0054A6E5, false));
+    EXPECT_EQ(blocks().Pastoral().Image().GetBitmap(),
+              icon(TBlockIconShape::BlockGroup, 0x0080A080, false));
+    EXPECT_EQ(blocks().Forestry().Image().GetBitmap(),
+              icon(TBlockIconShape::ForestryGroup, ForestryIconColor, false));
+    EXPECT_EQ(blocks().Undeveloped().Image().GetBitmap(),
+              icon(TBlockIconShape::BlockGroup, 0x0054A6E5, false));
+    farm.Plan()->SetLocked(true);
+    north.Touch();
+    blocks().Forestry().Image().Touch();
+    EXPECT_EQ(north.GetBitmap(), icon(TBlockIconShape::Block, 0x0080A080, true));
+    EXPECT_EQ(blocks().Forestry().Image().GetBitmap(),
+              icon(TBlockIconShape::ForestryGroup, ForestryIconColor, true));
+    EXPECT_NE(north.GetBitmap(), icon(TBlockIconShape::Block, 0x0080A080, false));
 }
 
 TEST_F(BlockTest, ClearEmptiesEveryGroupAndTheDisplay) {
