@@ -162,6 +162,8 @@ void TFarm::LoadFromFile(const std::string& fileName) {
             SetName(FarmNameFromFileName(FileName()));
         }
     }
+    // The root's calendar waited while the farm's was read.
+    if (TFarmData* root = rootOfOpenFarms()) root->UpdateCalendar();
     // After the suspension ends, since the change it passes on marks the farm unsaved.
     SetSaved(!FConverted);
     warnOfFaultyBuild(SavedBy());

@@ -167,9 +167,11 @@ void TFarm::WriteStream(MemoryStream& s) {
     write("FAgHubID", *FAgHubID);
 }
 
-// Steps that need classes not built yet (price sets, local prices, utilisation patterns, feeds,
-// supplements, expense plans' model prices, milk contracts' names, plans' feed and contract
-// references) come with those classes; the reader keeps their places in the order.
+// Steps that need classes not built yet come with those classes; the reader keeps their places
+// in the order: the default utilisation patterns and mating spread, the automatic price set, the
+// local prices copied from a price set and freed from every set, whole milk removed from the
+// feeds and the feeds sorted, the expense plans' model prices, the milk contracts' names, the
+// plans' feed and milk-contract references, and the supplements' split of purchased crops.
 void TFarm::ReadStream(MemoryStream& s) {
     const LegacyLoadingScope loading(*this);
     ReadingFileScope version;

@@ -398,6 +398,20 @@ TEST(FarmFile, ACalendarFarOutsideTheYearsOfFarmingIsAFileError) {
     }
 }
 
+TEST(FarmFile, TheRootCalendarFollowsAFarmOnceItIsRead) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    TFarm source(nullptr);
+    source.FarmCal()->Run()->SetStart1Code(201807);
+    const std::string path = folder / "Hill.vdnd";
+    source.SaveToZipFile2(path);
+    TFarmData root(nullptr);
+    TFarm& farm = *root.AddFarm();
+    farm.LoadFromFile(path);
+    EXPECT_EQ(root.Cal().Run()->Start1Code(), 201807);
+}
+
 TEST(FarmFile, EveryTruncationOfASavedFarmClosesOnlyThatFarm) {
     CleanProcessState clean;
     ScratchSettings settings;
