@@ -6,6 +6,7 @@
 #include "Common/UndoDaily.h"
 #include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
+#include "../Common/HostileInput.h"
 #include "FarmTestSupport.h"
 #include "farm/CoverLog.h"
 #include "farm/Exclusions.h"
@@ -669,6 +670,38 @@ TEST(FarmLegacy, EveryTruncationOfALegacyFileClosesOnlyThatFarm) {
             EXPECT_EQ(ReadFileVersion(), CurrentFileVersion);
             if (::testing::Test::HasFailure()) return;
         }
+    }
+}
+
+TEST(FarmLegacy, MutatedAndGarbageBodiesGiveOnlyTheSystemsErrors) {
+    CleanProcessState clean;
+    StandIns standIns(builtBodies());
+    const LegacyBodiesOverride scope(standIns);
+    TFarm source(nullptr);
+    fillFarm(source);
+    const auto readFarm = [](MemoryStream& s) {
+        TFarm farm(nullptr);
+        farm.ReadStream(s);
+    };
+    feedMutations(legacyBytes(source), readFarm, 5, 400);
+    feedBinaryGarbage(readFarm, 7, 400);
+    EXPECT_EQ(ReadFileVersion(), CurrentFileVersion);
+
+    MemoryStream exclusions;
+    source.Exclusions().WriteStream(exclusions);
+    feedMutations(exclusions.Bytes(), [](MemoryStream& s) {
+        TFarm farm(nullptr);
+        farm.Exclusions().ReadStream(s);
+    });
+    MemoryStream target;
+    source.Target().WriteStream(target);
+    for (const std::int16_t v : {std::int16_t{6130}, CurrentFileVersion}) {
+        ReadingFileScope version;
+        version.SetVersion(v);
+        feedMutations(target.Bytes(), [](MemoryStream& s) {
+            TFarm farm(nullptr);
+            farm.Target().ReadStream(s);
+        });
     }
 }
 
