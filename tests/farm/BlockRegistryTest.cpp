@@ -1,7 +1,5 @@
-#include "Common/ChildTable.h"
-#include "Common/ClassRegistry.h"
-#include "Common/UndoObject.h"
 #include "FarmTestSupport.h"
+#include "RegistryCheck.h"
 #include "farm/ConstraintList.h"
 #include "farm/CropList.h"
 #include "farm/Farm.h"
@@ -16,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 namespace verdane::test {
@@ -39,30 +36,7 @@ TEST(BlockRegistry, EveryBlockClassIsWellFormed) {
         {&TFertiliser::Info, '\0'},           {&TConstraintList::Info, '\0'},
         {&TOverseerBlockFields::Info, '\0'},  {&TOldNitrogen::Info, '\0'}};
     TFarm farm(nullptr);
-    for (const auto& [info, code] : classes) {
-        SCOPED_TRACE(info->Name);
-        EXPECT_EQ(ClassRegistry::Instance().Find(info->Name), info);
-        EXPECT_EQ(info->TypeCode, code);
-        const ChildTable& table = info->Table();
-        std::set<std::string> names;
-        std::set<std::int32_t> ids;
-        for (const ChildRow& row : table.Rows()) {
-            EXPECT_TRUE(names.insert(std::string(row.Name)).second)
-                << "duplicate child " << row.Name;
-            EXPECT_TRUE(ids.insert(row.ID).second) << "duplicate ID " << row.ID;
-        }
-        for (TUndoObject* parent :
-             {static_cast<TUndoObject*>(nullptr), static_cast<TUndoObject*>(&farm)}) {
-            auto object = info->Create(parent);
-            ASSERT_NE(object, nullptr);
-            EXPECT_EQ(&object->Table(), &table);
-            EXPECT_EQ(object->Code(), code);
-            for (const ChildRow& row : table.Rows()) {
-                EXPECT_NE(row.Get, nullptr) << row.Name;
-                if (row.Get) EXPECT_NE(row.Get(*object), nullptr) << row.Name;
-            }
-        }
-    }
+    ExpectWellFormedClasses(classes, farm);
 }
 
 // IDs 17 to 23 of a pastoral block stay free; the irrigation and fertiliser lists take new ones.
