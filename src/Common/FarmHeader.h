@@ -16,9 +16,14 @@ void WriteFarmHeader(MemoryStream& s, int paddingCount = 0);
 // for a file of another product.
 void ReadFarmHeader2(MemoryStream& s, ReadingFileScope& scope, int paddingCount = 0);
 
-// Reads the header of the legacy form at position 0. Raises FileError for a version outside
-// 6000..10000, a version newer than this program writes, or a file of another product; the
-// file-type code is stored from version 6306 on (17 before).
-void ReadFarmHeaderLegacy(MemoryStream& s, ReadingFileScope& scope, int paddingCount = 0);
+// The header of the legacy form: the padding words, the file version (16 bits), the signature
+// "\u00a9VERDA" in UTF-16LE (12 bytes), the file-type code (32 bits) and a reserved 32-bit 0.
+void WriteFarmHeaderLegacy(MemoryStream& s, int paddingCount = 0);
+
+// Reads the header of the legacy form at position 0 and answers the file version, which also goes
+// into `scope`. Raises FileError for a version outside 6000..10000, a version newer than this
+// program writes, or a file of another product. The signature is stored from version 6310 on,
+// the file-type code and the reserved word from 6306 on (the code is 17 before).
+std::int16_t ReadFarmHeaderLegacy(MemoryStream& s, ReadingFileScope& scope, int paddingCount = 0);
 
 }  // namespace verdane

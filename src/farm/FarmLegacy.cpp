@@ -3,6 +3,7 @@
 #include "farm/Farm.h"
 
 #include "Common/Calendar.h"
+#include "Common/FarmHeader.h"
 #include "Common/FileVersion.h"
 #include "Common/ProductInfo.h"
 #include "Common/UUtility.h"
@@ -30,10 +31,8 @@
 #include "farm/UtilisationList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
-#include "platform/rtl/Random.h"
 #include "stock/DressingOut.h"
 
-#include <array>
 #include <vector>
 
 namespace verdane {
@@ -42,11 +41,6 @@ namespace {
 
 LegacyBodies g_defaultBodies;
 LegacyBodies* g_bodies = &g_defaultBodies;
-
-// "©VERDA", the first six characters of the signature, in UTF-16LE.
-constexpr std::array<std::uint8_t, 12> Signature = {0xA9, 0, 'V', 0, 'E', 0,
-                                                    'R',  0, 'D', 0, 'A', 0};
-constexpr std::int32_t FileCodeBeforeStored = 17;
 
 class LegacyLoadingScope {
 public:
@@ -58,21 +52,6 @@ public:
 private:
     TFarm& m_farm;
 };
-
-void checkFileCode(std::int32_t code) {
-    if (code == ProductInfo().FileCode()) return;
-    throw FileError(TProductInfo::Name() + " cannot open " + TProductInfo::FileTypeName(code) +
-                    " files.");
-}
-
-void checkVersion(std::int16_t version) {
-    if (version < 6000 || version > 10000)
-        throw FileError("Unable to open this file (" + std::to_string(version) + ")");
-    if (version > CurrentFileVersion)
-        throw FileError(
-            "You will need to upgrade to a newer version in order to open this file - try \"Check "
-            "for Updates\" in the Help menu.");
-}
 
 // The price region that the farm class of files before 6305 stands for; -1 leaves it unchanged.
 std::int32_t priceRegionOfFarmClass(std::int32_t farmClass) {
@@ -120,11 +99,7 @@ void TFarm::WriteStream(MemoryStream& s) {
     const auto write = [&bodies, &s](std::string_view field, TUndoObject& child) {
         bodies.Write(field, child, s);
     };
-    for (int i = 0; i < FPadding; ++i) s.WriteInt32(Random(0x7FFFFFFF));
-    s.WriteInt16(WriteFileVersion());
-    s.Write(Signature.data(), Signature.size());
-    s.WriteInt32(ProductInfo().FileCode());
-    s.WriteInt32(0);
+    WriteFarmHeaderLegacy(s, FPadding);
     write("FSavedBy", FSavedBy);
     s.WriteInt32(0);
     write("FCal", *FCal);
@@ -181,19 +156,9 @@ void TFarm::ReadStream(MemoryStream& s) {
     };
     FConverted = false;
 
-    for (int i = 0; i < FPadding; ++i) s.ReadInt32();
-    const std::int16_t v = s.ReadInt16();
-    version.SetVersion(v);
-    checkVersion(v);
+    const std::int16_t v = ReadFarmHeaderLegacy(s, version, FPadding);
     SetFileBeforeOfferedBasis(v < 6370);
     FPlans->ClearWithoutUndo();
-    if (v > 6309) s.Skip(Signature.size());
-    std::int32_t fileCode = FileCodeBeforeStored;
-    if (v > 6305) {
-        fileCode = s.ReadInt32();
-        s.ReadInt32();
-    }
-    checkFileCode(fileCode);
 
     if (v > 6337) read("FSavedBy", FSavedBy);
     if (v > 6302) s.ReadInt32();

@@ -26,7 +26,7 @@ public:
         TTestNode::ReadStream2(s);
     }
     void WriteStream(MemoryStream& s) override {
-        WriteFarmHeader(s, m_padding);
+        WriteFarmHeaderLegacy(s, m_padding);
         TTestNode::WriteStream(s);
     }
     void ReadStream(MemoryStream& s) override {
@@ -85,10 +85,15 @@ TEST(FarmHeader, OldFormatSaveWritesItsVersion) {
     EXPECT_EQ(copy.versionSeen, 6605);
 }
 
-std::string legacyHeader(std::int16_t version, std::int32_t fileCode, bool withCode = true) {
+// The signature is stored from version 6310, the file code and a reserved word from 6306.
+std::string legacyHeader(std::int16_t version, std::int32_t fileCode) {
     MemoryStream s;
     s.WriteInt16(version);
-    if (withCode) s.WriteInt32(fileCode);
+    if (version >= 6310) s.Write(reinterpret_cast<const std::uint8_t*>("\xA9\0V\0E\0R\0D\0A\0"), 12);
+    if (version >= 6306) {
+        s.WriteInt32(fileCode);
+        s.WriteInt32(0);
+    }
     TTestNode body(nullptr);
     body.WriteStream(s);
     return s.AsString();
@@ -122,14 +127,15 @@ TEST(FarmHeader, LegacyHeaderErrors) {
     }
 }
 
-TEST(FarmHeader, FileCodeIsStoredFromVersion6306) {
-    TFramedRoot root;
-    MemoryStream before(legacyHeader(6305, 0, false));
-    root.ReadStream(before);
-    EXPECT_EQ(root.versionSeen, 6305);
-    MemoryStream from(legacyHeader(6306, 17));
-    root.ReadStream(from);
-    EXPECT_EQ(root.versionSeen, 6306);
+TEST(FarmHeader, SignatureAndFileCodeAreReadFromTheirVersions) {
+    for (std::int16_t version : {6000, 6305, 6306, 6309, 6310, 8002}) {
+        SCOPED_TRACE(version);
+        TFramedRoot root;
+        MemoryStream s(legacyHeader(version, 17));
+        root.ReadStream(s);
+        EXPECT_EQ(root.versionSeen, version);
+        EXPECT_EQ(s.Position(), s.Size());
+    }
 }
 
 TEST(FarmHeader, TaggedHeaderChecksTheProductButNotTheVersion) {
