@@ -74,15 +74,18 @@ void writeOutput(const std::string& name, const std::string& bytes, std::ostream
         out.flush();
         return;
     }
+    bool opened = false;
     {
         std::ofstream file(name, std::ios::binary | std::ios::trunc);
+        opened = file.is_open();
         if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (file) file.close();
         if (file) return;
     }
-    // Only a file this write made or emptied is removed, never a folder or a device.
+    // Only a file this write made or emptied is removed, never a folder, a device or a file that
+    // could not be opened.
     std::error_code error;
-    if (fs::is_regular_file(name, error)) fs::remove(name, error);
+    if (opened && fs::is_regular_file(name, error)) fs::remove(name, error);
     throw Error("Cannot write the output file \"" + name + "\".");
 }
 

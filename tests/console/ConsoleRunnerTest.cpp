@@ -20,6 +20,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -171,6 +177,48 @@ TEST(ConsoleRunner, UnwritableOutputLeavesNoFile) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Cannot write the output file \"" + output + "\".\n");
     EXPECT_EQ(std::filesystem::exists(output), false);
+}
+
+// A copy of a program that runs while the test does: a regular file that no process may open for
+// writing, though it can be removed.
+class BusyProgramFile {
+public:
+    explicit BusyProgramFile(const std::string& path) : m_path(path) {
+        std::filesystem::copy_file("/bin/sleep", path);
+        char* const arguments[] = {const_cast<char*>("sleep"), const_cast<char*>("60"), nullptr};
+        if (::posix_spawn(&m_pid, path.c_str(), nullptr, nullptr, arguments, environ) != 0) m_pid = 0;
+    }
+    ~BusyProgramFile() {
+        if (m_pid <= 0) return;
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+    BusyProgramFile(const BusyProgramFile&) = delete;
+    BusyProgramFile& operator=(const BusyProgramFile&) = delete;
+
+    // True when the file stays closed to writing while the program runs.
+    bool busy() const {
+        return m_pid > 0 && !std::ofstream(m_path, std::ios::binary | std::ios::app).is_open();
+    }
+
+private:
+    std::string m_path;
+    pid_t m_pid = 0;
+};
+
+TEST(ConsoleRunner, AFileThatCannotBeOpenedIsLeftAlone) {
+    test::CleanProcessState clean;
+    test::ScratchSettings settings;
+    testing::ScratchFolder folder;
+    const std::string output = folder / "busy.txt";
+    const BusyProgramFile program(output);
+    if (!program.busy()) GTEST_SKIP() << "this system lets a running program's file be written";
+    const std::string before = readFile(output);
+    const RunResult run = execute({"/V", output});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Cannot write the output file \"" + output + "\".\n");
+    ASSERT_EQ(std::filesystem::exists(output), true);
+    EXPECT_EQ(readFile(output) == before, true);
 }
 
 TEST(ConsoleRunner, AFolderNamedAsOutputIsLeftAlone) {
