@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <system_error>
 
@@ -34,6 +35,13 @@ constexpr std::uint8_t TaggedSignature[] = {0x54, 0x45, 0x04, 0x03};
 constexpr std::size_t ZipNameLengthOffset = 26;
 constexpr std::size_t ZipNameOffset = 30;
 constexpr std::size_t FarmHeadSize = ZipNameOffset + 4;
+// The older unzipped form: a 16-bit file version, then the product's signature in UTF-16LE (from
+// version 6310) or the 32-bit file-type code (versions 6306 to 6309).
+constexpr std::uint8_t LegacySignature[] = {0xA9, 0, 'V', 0, 'E', 0, 'R', 0, 'D', 0, 'A', 0};
+constexpr std::uint8_t LegacyFileCode[] = {17, 0, 0, 0};
+constexpr int FirstLegacyVersionWithFileCode = 6306;
+constexpr int FirstLegacyVersionWithSignature = 6310;
+constexpr int LastLegacyVersion = 10000;
 
 bool startsWith(const std::vector<std::uint8_t>& bytes, const std::uint8_t (&prefix)[4]) {
     return bytes.size() >= 4 && std::equal(prefix, prefix + 4, bytes.begin());
@@ -93,6 +101,16 @@ void writeOutput(const std::string& name, const std::string& bytes, std::ostream
 
 bool IsFarmFileContent(const std::vector<std::uint8_t>& head) {
     if (startsWith(head, TaggedSignature)) return true;
+    if (head.size() >= 2 + sizeof(LegacySignature)) {
+        const int version = head[0] | (head[1] << 8);
+        const auto mark = head.begin() + 2;
+        if (version >= FirstLegacyVersionWithSignature && version <= LastLegacyVersion &&
+            std::equal(std::begin(LegacySignature), std::end(LegacySignature), mark))
+            return true;
+        if (version >= FirstLegacyVersionWithFileCode && version < FirstLegacyVersionWithSignature &&
+            std::equal(std::begin(LegacyFileCode), std::end(LegacyFileCode), mark))
+            return true;
+    }
     if (!startsWith(head, ZipSignature) || head.size() < FarmHeadSize) return false;
     const unsigned nameLength = head[ZipNameLengthOffset] | (head[ZipNameLengthOffset + 1] << 8);
     return nameLength == 4 && std::equal(head.begin() + ZipNameOffset, head.begin() + FarmHeadSize,

@@ -14,7 +14,8 @@ class TFarm;
 class TFarmData;
 
 // Whether the first bytes of a file are those of a farm file: a zip archive whose first entry
-// is "data", or the tagged binary form.
+// is "data", the tagged binary form, or the older unzipped form with its signature or file-type
+// code.
 bool IsFarmFileContent(const std::vector<std::uint8_t>& head);
 
 // Raises Error when the output file is the source file, or an existing farm file, so that no

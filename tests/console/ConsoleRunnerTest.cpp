@@ -2,6 +2,7 @@
 
 #include "../farm/FarmTestSupport.h"
 #include "../platform/ScratchFolder.h"
+#include "Common/FarmHeader.h"
 #include "Common/ProductInfo.h"
 #include "console/CommandLine.h"
 #include "console/HelpText.h"
@@ -15,6 +16,7 @@
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/MemoryStream.h"
 #include "platform/zip/Zip.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +62,15 @@ TEST(OutputFile, FarmFileContent) {
         {"zipped JSON", ZipOneEntry("data.json", bytesOf("{}")), false},
         {"zip with another entry", ZipOneEntry("date", TaggedBody), false},
         {"zip header cut short", Bytes(zippedFarm.begin(), zippedFarm.begin() + 20), false},
+        {"older form with the signature (version 6500)",
+         {0x64, 0x19, 0xA9, 0, 'V', 0, 'E', 0, 'R', 0, 'D', 0, 'A', 0, 17, 0, 0, 0}, true},
+        {"older form with the file code (version 6307)",
+         {0xA3, 0x18, 17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true},
+        {"file code of a version that carries the signature",
+         {0x64, 0x19, 17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false},
+        {"signature after a version no farm file has",
+         {0x88, 0x13, 0xA9, 0, 'V', 0, 'E', 0, 'R', 0, 'D', 0, 'A', 0}, false},
+        {"signature cut short", {0x64, 0x19, 0xA9, 0, 'V', 0, 'E', 0, 'R', 0, 'D', 0, 'A'}, false},
         {"text", bytesOf("VerdaneDairy 1.0\n"), false},
         {"empty", {}, false},
     };
@@ -395,6 +406,11 @@ TEST_F(FarmActions, TimerLinesGoToTheStandardOutput) {
 TEST_F(FarmActions, FailuresReportOnStandardErrorAndLeaveNoOutputFile) {
     const std::string missing = m_folder / "none.vdnd";
     const std::string garbage = m_folder.write("garbage.vdnd", "PK\x03\x04 not really a zip");
+    // The header the farm's older form is written with, and the start of a tree.
+    MemoryStream olderHead;
+    WriteFarmHeaderLegacy(olderHead);
+    const std::string older = m_folder.write("Older.vdn", asText(olderHead.Bytes()) + "\x05Older");
+    const std::string olderBytes = readFile(older);
     struct Case {
         const char* name;
         std::vector<std::string> arguments;
@@ -418,6 +434,8 @@ TEST_F(FarmActions, FailuresReportOnStandardErrorAndLeaveNoOutputFile) {
          "The output file \"" + m_json + "\" is the source file.\n"},
         {"output file is a farm file", {m_json, m_farm, "/J"}, 1,
          "The output file \"" + m_farm + "\" is a farm file.\n"},
+        {"output file is a farm file of the older form", {m_farm, older, "/N"}, 1,
+         "The output file \"" + older + "\" is a farm file.\n"},
         {"column dump", {m_farm, m_output, "/CM", "Cover"}, 2, "This console action is not available yet.\n"},
         {"column help", {"/C?", m_output}, 2, "This console action is not available yet.\n"},
         {"metadata", {m_farm, m_output, "/M"}, 2, "This console action is not available yet.\n"},
@@ -436,6 +454,7 @@ TEST_F(FarmActions, FailuresReportOnStandardErrorAndLeaveNoOutputFile) {
             EXPECT_EQ(result.err, c.err);
         EXPECT_EQ(std::filesystem::exists(m_output), false);
         EXPECT_EQ(readFile(m_json), jsonBytes);
+        EXPECT_EQ(readFile(older) == olderBytes, true);
     }
 }
 
