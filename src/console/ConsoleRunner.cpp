@@ -80,6 +80,7 @@ void writeOutput(const std::string& name, const std::string& bytes, std::ostream
     if (name.empty()) {
         out << bytes;
         out.flush();
+        if (!out) throw Error("Cannot write the standard output.");
         return;
     }
     bool opened = false;

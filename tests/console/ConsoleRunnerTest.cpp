@@ -391,6 +391,20 @@ TEST_F(FarmActions, FarmInItsOwnZippedForm) {
     EXPECT_EQ(again.err, "The output file \"" + copy + "\" is a farm file.\n");
 }
 
+TEST_F(FarmActions, AStandardOutputThatCannotBeWrittenIsAFailure) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"/V"}, {m_farm, "/N"}, {m_farm, "/J"}}) {
+        SCOPED_TRACE(arguments.back());
+        TConsoleParams params;
+        params.Fill(arguments);
+        TFarmData root(nullptr);
+        std::ostream out(nullptr);
+        std::ostringstream err;
+        EXPECT_EQ(TVerdaneConsole(root).Execute(params, out, err), 1);
+        EXPECT_EQ(err.str(), "Cannot write the standard output.\n");
+    }
+}
+
 TEST_F(FarmActions, TimerLinesGoToTheStandardOutput) {
     const RunResult toOut = run({m_farm, "/N", "/W"});
     EXPECT_EQ(toOut.status, 0);
