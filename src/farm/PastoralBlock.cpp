@@ -177,7 +177,8 @@ float TPastoralBlock::InitialPctDead() {
 }
 
 void TPastoralBlock::setInitialPct(TUndoSingle& edited, TUndoSingle& other, float pct) {
-    if (std::fabs(pct - edited.Value()) < 0.05f || pct < 0.0f || pct > 100.0f) return;
+    // Written as the range it must lie in, so that a value that is not a number is refused too.
+    if (std::fabs(pct - edited.Value()) < 0.05f || !(pct >= 0.0f && pct <= 100.0f)) return;
     edited.SetValue(pct);
     const float stem = 100.0f - (edited.Value() + other.Value());
     if (stem < 0.0f) other.SetValue(other.Value() + stem);

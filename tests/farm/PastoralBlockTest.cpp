@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 #include <string>
@@ -123,6 +124,8 @@ TEST_F(PastoralBlockTest, InitialPercentagesKeepTheirThresholdsAndRange) {
         {"green down keeps dead", true, 40.0f, 40.0f, 20.0f},
         {"dead up lowers green", false, 50.0f, 50.0f, 50.0f},
         {"dead within 0.05 changes nothing", false, 20.04f, 70.0f, 20.0f},
+        {"green not a number changes nothing", true, std::nanf(""), 70.0f, 20.0f},
+        {"dead not a number changes nothing", false, std::nanf(""), 70.0f, 20.0f},
     };
     TPastoralBlock& block = addBlock();
     for (const Row& row : rows) {
