@@ -101,8 +101,8 @@ void TPaddockList::Rebuild() {
     if (Count() != OldDefaultCount) return;
     const float cover = InitialCover();
     const float total = TotArea();
-    // Areas come from the file unchecked: an infinite total cannot be shared out.
-    if (!std::isfinite(total)) return;
+    // Areas come from the file unchecked: an infinite or negative total cannot be shared out.
+    if (!std::isfinite(total) || total < 0.0f) return;
     const float quarters = total / RebuiltPaddockArea;
     std::int64_t n = quarters >= MaxRebuiltPaddocks ? MaxRebuiltPaddocks : Round(quarters);
     if (n <= 0) n = 1;

@@ -82,5 +82,15 @@ TEST_F(PaddockRebuild, AnOldBlockOfAnotherDivisionIsKept) {
     EXPECT_FLOAT_EQ(block.Area(), 48.0f);
 }
 
+TEST_F(PaddockRebuild, FifteenPaddocksOfANegativeTotalAreKept) {
+    for (const float area : {-2.0f, -1e20f}) {
+        SCOPED_TRACE(area);
+        TPastoralBlock& block = read(15, area);
+        ASSERT_EQ(block.Paddocks().Count(), 15);
+        EXPECT_EQ(block.Paddocks().GetPaddock(14)->Name(), "P15");
+        EXPECT_EQ(block.Paddocks().GetPaddock(14)->Area(), area);
+    }
+}
+
 }  // namespace
 }  // namespace verdane::test
