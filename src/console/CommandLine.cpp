@@ -3,7 +3,8 @@
 #include "Common/URLProtocol.h"
 #include "platform/rtl/CommaText.h"
 
-#include <regex>
+#include <algorithm>
+#include <iterator>
 
 namespace verdane {
 
@@ -30,6 +31,14 @@ enum class Positions : std::uint8_t {
 
 constexpr std::size_t MaxSelectionLength = 99;
 
+// The end of the decimal digits or the lone "*" that start at `from`; npos when there are neither.
+std::size_t numberOrStar(const std::string& text, std::size_t from) {
+    if (from < text.size() && text[from] == '*') return from + 1;
+    std::size_t end = from;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    return end > from ? end : std::string::npos;
+}
+
 }  // namespace
 
 void TParamItem::SetName(const std::string& text) {
@@ -46,11 +55,26 @@ bool IsConsoleSwitch(std::string_view argument) {
     if (argument.empty()) return false;
     if (argument.front() == '-') return true;
     if (argument.front() != '/' || argument.find('/', 1) != std::string_view::npos) return false;
-    static const std::regex forms(
-        R"(/(\?|A|F|N|Q|R|V|W|X|JZ?|MJ?|TJ?|K[MT]J?|C\?X?|C([ADMT][CGJ]?)?)"
-        R"(|[BSU](\d+|\*)|E(\d+|\*)(M(\d+|\*))?))",
-        std::regex::icase);
-    return std::regex_match(argument.begin(), argument.end(), forms);
+    // Matched by hand, not by a regular expression, so that an argument of any length is safe.
+    const std::string form = upperAscii(argument.substr(1));
+    static constexpr std::string_view Fixed[] = {"?",  "A",  "F",  "N",  "Q",   "R",  "V",   "W",
+                                                 "X",  "J",  "JZ", "M",  "MJ",  "T",  "TJ",  "KM",
+                                                 "KMJ", "KT", "KTJ", "C?", "C?X", "C"};
+    if (std::find(std::begin(Fixed), std::end(Fixed), form) != std::end(Fixed)) return true;
+    const auto oneOf = [](char c, std::string_view letters) {
+        return letters.find(c) != std::string_view::npos;
+    };
+    const char kind = charAt(form, 0);
+    if (kind == 'C')
+        return oneOf(charAt(form, 1), "ADMT") &&
+               (form.size() == 2 || (form.size() == 3 && oneOf(form[2], "CGJ")));
+    if (kind == 'B' || kind == 'S' || kind == 'U') return numberOrStar(form, 1) == form.size();
+    if (kind == 'E') {
+        std::size_t end = numberOrStar(form, 1);
+        if (end < form.size() && form[end] == 'M') end = numberOrStar(form, end + 1);
+        return end == form.size();
+    }
+    return false;
 }
 
 void TConsoleParams::Fill(const std::vector<std::string>& arguments, std::string_view linkScheme) {

@@ -329,11 +329,19 @@ TEST(ConsoleParams, IsConsoleSwitch) {
         {"/T", true},       {"/TJ", true},       {"/W", true},        {"/X", true},
         {"/A", true},       {"/Z", false},       {"/", false},        {"/tmp/x", false},
         {"/V/", false},     {"", false},         {"f.vdnd", false},   {"/tmp", false},
+        {"/B*1", false},    {"/B1*", false},     {"/E*2", false},     {"/E1M2X", false},
+        {"/EM1", false},    {"/E1X2", false},    {"/CAJX", false},    {"/C?Y", false},
+        {"/KMJZ", false},   {"/S", false},       {"/U-1", false},     {"/X1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.argument);
         EXPECT_EQ(IsConsoleSwitch(c.argument), c.isSwitch);
     }
+    // Arguments as long as a command line allows.
+    const std::string digits(130000, '1');
+    EXPECT_EQ(IsConsoleSwitch("/B" + digits), true);
+    EXPECT_EQ(IsConsoleSwitch("/E" + digits + "M" + digits), true);
+    EXPECT_EQ(IsConsoleSwitch("/E" + digits + "M" + digits + "X"), false);
 }
 
 TEST(ConsoleParams, ConsoleAction) {
