@@ -57,8 +57,8 @@ bool IsConsoleSwitch(std::string_view argument) {
     if (argument.front() != '/' || argument.find('/', 1) != std::string_view::npos) return false;
     // Matched by hand, not by a regular expression, so that an argument of any length is safe.
     const std::string form = upperAscii(argument.substr(1));
-    static constexpr std::string_view Fixed[] = {"?",  "A",  "F",  "N",  "Q",   "R",  "V",   "W",
-                                                 "X",  "J",  "JZ", "M",  "MJ",  "T",  "TJ",  "KM",
+    static constexpr std::string_view Fixed[] = {"?",   "A",  "F",   "N",  "Q",   "R", "V",  "W",
+                                                 "X",   "J",  "JZ",  "M",  "MJ",  "T", "TJ", "KM",
                                                  "KMJ", "KT", "KTJ", "C?", "C?X", "C"};
     if (std::find(std::begin(Fixed), std::end(Fixed), form) != std::end(Fixed)) return true;
     const auto oneOf = [](char c, std::string_view letters) {

@@ -108,7 +108,8 @@ bool IsFarmFileContent(const std::vector<std::uint8_t>& head) {
         if (version >= FirstLegacyVersionWithSignature && version <= LastLegacyVersion &&
             std::equal(std::begin(LegacySignature), std::end(LegacySignature), mark))
             return true;
-        if (version >= FirstLegacyVersionWithFileCode && version < FirstLegacyVersionWithSignature &&
+        if (version >= FirstLegacyVersionWithFileCode &&
+            version < FirstLegacyVersionWithSignature &&
             std::equal(std::begin(LegacyFileCode), std::end(LegacyFileCode), mark))
             return true;
     }
