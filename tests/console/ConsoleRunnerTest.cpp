@@ -195,7 +195,8 @@ TEST(ConsoleRunner, UnwritableOutputLeavesNoFile) {
 class BusyProgramFile {
 public:
     explicit BusyProgramFile(const std::string& path) : m_path(path) {
-        std::filesystem::copy_file("/bin/sleep", path);
+        std::error_code error;
+        if (!std::filesystem::copy_file("/bin/sleep", path, error)) return;
         char* const arguments[] = {const_cast<char*>("sleep"), const_cast<char*>("60"), nullptr};
         if (::posix_spawn(&m_pid, path.c_str(), nullptr, nullptr, arguments, environ) != 0) m_pid = 0;
     }
@@ -223,7 +224,7 @@ TEST(ConsoleRunner, AFileThatCannotBeOpenedIsLeftAlone) {
     testing::ScratchFolder folder;
     const std::string output = folder / "busy.txt";
     const BusyProgramFile program(output);
-    if (!program.busy()) GTEST_SKIP() << "this system lets a running program's file be written";
+    if (!program.busy()) GTEST_SKIP() << "no running program's file that cannot be written";
     const std::string before = readFile(output);
     const RunResult run = execute({"/V", output});
     EXPECT_EQ(run.status, 1);
