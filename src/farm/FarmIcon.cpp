@@ -31,7 +31,7 @@ void DrawFarmIcon(Bitmap& bitmap, const FarmIconState& state) {
     canvas.pen().Style = PenStyle::Solid;
     canvas.pen().Width = 1;
 
-    // An inactive copy is white, a read-only farm silver, whatever the part's own colour.
+    // An inactive copy is drawn white and a read-only farm silver, whatever the shape's colour.
     auto shade = [&state](TColor color) {
         return state.ReadOnly ? clSilver : !state.Active ? clWhite : color;
     };
