@@ -26,6 +26,7 @@ constexpr double DayBeforeCommonYear = 36891.0;
 constexpr std::array<std::int32_t, 12> FirstDays{1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
 
 std::int32_t annualItemDay(const TUndoObject& item) { return static_cast<const TAnnualItem&>(item).Day(); }
+void setAnnualItemDay(TUndoObject& item, std::int32_t day) { static_cast<TAnnualItem&>(item).SetDay(day); }
 
 std::int32_t monthOf(std::int32_t month) {
     const std::int32_t m = month % 100;
@@ -118,28 +119,11 @@ void TUndoAnnual::Clear() { FList->Clear(); }
 TAnnualItem* TUndoAnnual::GetItem(int i) const { return static_cast<TAnnualItem*>(FList->GetItem(i)); }
 
 int TUndoAnnual::GetIndexOn(std::int32_t day) const {
-    for (int i = Count() - 1; i >= 0; --i) {
-        const std::int32_t at = GetItem(i)->Day();
-        if (at == day) return i;
-        if (at < day) return -1;
-    }
-    return -1;
+    return detail::IndexOn(*FList, &annualItemDay, day);
 }
 
 TAnnualItem* TUndoAnnual::GetItemOn(std::int32_t day) {
-    for (int k = Count() - 1; k >= 0; --k) {
-        TAnnualItem* item = GetItem(k);
-        if (item->Day() == day) return item;
-        if (item->Day() < day) {
-            // The copy keeps the old day at k; the item itself moves to the new day.
-            FList->InsertItem(k)->Assign(*item);
-            item->SetDay(day);
-            return item;
-        }
-    }
-    auto* item = static_cast<TAnnualItem*>(FList->InsertItem(0));
-    item->SetDay(day);
-    return item;
+    return static_cast<TAnnualItem*>(detail::ItemOn(*FList, &annualItemDay, &setAnnualItemDay, day));
 }
 
 int TUndoAnnual::GetIndexOnOrBefore(std::int32_t day, int i1, int i2) const {

@@ -30,6 +30,7 @@ namespace {
 constexpr double DayBeforeCommonYear = 36891.0;
 
 std::int32_t dailyItemDay(const TUndoObject& item) { return static_cast<const TDailyItem&>(item).Date(); }
+void setDailyItemDay(TUndoObject& item, std::int32_t day) { static_cast<TDailyItem&>(item).SetDate(day); }
 
 // The value of the item in force at day, or the kind's zero before the first item.
 template <class Item>
@@ -78,6 +79,31 @@ float addSingle(float sum, float x) { return static_cast<float>(static_cast<doub
 }  // namespace
 
 namespace detail {
+
+int IndexOn(const TUndoList& list, ItemDay dayOf, std::int32_t day) {
+    for (int i = list.Count() - 1; i >= 0; --i) {
+        const std::int32_t at = dayOf(*list.GetItem(i));
+        if (at == day) return i;
+        if (at < day) return -1;
+    }
+    return -1;
+}
+
+TUndoObject* ItemOn(TUndoList& list, ItemDay dayOf, SetItemDay setDay, std::int32_t day) {
+    for (int k = list.Count() - 1; k >= 0; --k) {
+        TUndoObject* item = list.GetItem(k);
+        const std::int32_t at = dayOf(*item);
+        if (at == day) return item;
+        if (at < day) {
+            list.InsertItem(k)->Assign(*item);
+            setDay(*item, day);
+            return item;
+        }
+    }
+    TUndoObject* item = list.InsertItem(0);
+    setDay(*item, day);
+    return item;
+}
 
 int IndexOnOrBefore(const TUndoList& list, ItemDay dayOf, std::int32_t day, int i1, int i2) {
     const int count = list.Count();
@@ -286,28 +312,11 @@ void TUndoDaily::Clear() {
 TDailyItem* TUndoDaily::GetItem(int i) const { return static_cast<TDailyItem*>(FList->GetItem(i)); }
 
 int TUndoDaily::GetIndexOn(std::int32_t day) const {
-    for (int i = Count() - 1; i >= 0; --i) {
-        const std::int32_t date = GetItem(i)->Date();
-        if (date == day) return i;
-        if (date < day) return -1;
-    }
-    return -1;
+    return detail::IndexOn(*FList, &dailyItemDay, day);
 }
 
 TDailyItem* TUndoDaily::GetItemOn(std::int32_t day) {
-    for (int k = Count() - 1; k >= 0; --k) {
-        TDailyItem* item = GetItem(k);
-        if (item->Date() == day) return item;
-        if (item->Date() < day) {
-            // The copy keeps the old date at k; the item itself moves to the new day.
-            FList->InsertItem(k)->Assign(*item);
-            item->SetDate(day);
-            return item;
-        }
-    }
-    auto* item = static_cast<TDailyItem*>(FList->InsertItem(0));
-    item->SetDate(day);
-    return item;
+    return static_cast<TDailyItem*>(detail::ItemOn(*FList, &dailyItemDay, &setDailyItemDay, day));
 }
 
 int TUndoDaily::GetIndexOnOrBefore(std::int32_t day, int i1, int i2) const {

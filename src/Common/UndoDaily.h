@@ -135,6 +135,13 @@ using ItemDay = std::int32_t (*)(const TUndoObject& item);
 // day within indexes i1 to i2 (clamped to the list), -1 when none in the window is dated on or
 // before day.
 int IndexOnOrBefore(const TUndoList& list, ItemDay dayOf, std::int32_t day, int i1, int i2);
+// The index of the item dated exactly day, -1 when there is none.
+int IndexOn(const TUndoList& list, ItemDay dayOf, std::int32_t day);
+// Dates an item.
+using SetItemDay = void (*)(TUndoObject& item, std::int32_t day);
+// The item of exactly day, made (undoably) when missing: a copy of the item in force there keeps
+// its old date and the item itself moves to day, so the new item carries the value in force.
+TUndoObject* ItemOn(TUndoList& list, ItemDay dayOf, SetItemDay setDay, std::int32_t day);
 }  // namespace detail
 
 // A quantity defined for every day that changes only on some days: items in ascending date
