@@ -294,7 +294,7 @@ TEST_F(BlockTest, ContainerJSONNamesTheThreeLists) {
     addForestry("Pines", 1.0f);
     addPastoral("North \"quoted\"", 1.0f).SetPGRComment("line\r\nbreak");
     const std::string json = blocks().ToJSON();
-    EXPECT_NO_THROW((void)nlohmann::json::parse(json));
+    EXPECT_TRUE(nlohmann::json::accept(json));
     EXPECT_NE(json.find("\"pastoral\""), std::string::npos);
     EXPECT_NE(json.find("\"forestry\""), std::string::npos);
     EXPECT_NE(json.find("\"other\""), std::string::npos);
