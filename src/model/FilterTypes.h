@@ -15,4 +15,11 @@ enum class TIntakeMilking : std::uint8_t { imAll, imLact, imDry };
 enum class TProductionCode : std::uint8_t { pcPwt, pcLwt, pcCwt, pcFwt, pcVwt };
 enum class TIntakeDenom : std::uint8_t { idTotal, idHead, idArea, idGraze, idIntake, idGrazeUW };
 
+// The bits of a filter tag at `shift` under `mask`, or 0 when they hold more than `highest`.
+constexpr std::uint8_t FilterTagPart(std::uint32_t tag, int shift, std::uint32_t mask,
+                                     std::uint8_t highest) {
+    const auto value = static_cast<std::uint8_t>((tag >> shift) & mask);
+    return value > highest ? 0 : value;
+}
+
 }  // namespace verdane

@@ -4,16 +4,6 @@
 
 namespace verdane {
 
-namespace {
-
-// The two bits at `shift`, or 0 when they hold more than `highest`.
-std::uint8_t part(std::uint32_t tag, int shift, std::uint8_t highest) {
-    const auto value = static_cast<std::uint8_t>((tag >> shift) & 3u);
-    return value > highest ? 0 : value;
-}
-
-}  // namespace
-
 std::uint16_t TIntakeFilter::Tag() const {
     return static_cast<std::uint16_t>(
         static_cast<unsigned>(FCode) | static_cast<unsigned>(FUtil) << 4 |
@@ -23,12 +13,12 @@ std::uint16_t TIntakeFilter::Tag() const {
 
 void TIntakeFilter::SetTag(std::int32_t tag) {
     const std::uint32_t bits = static_cast<std::uint32_t>(tag) & 0xFFFFu;
-    FCode = static_cast<TIntakeCode>(part(bits, 0, 3));
-    FUtil = static_cast<TIntakeUtil>(part(bits, 4, 1));
-    FFactor = static_cast<TIntakeFactor>(part(bits, 6, 1));
-    FLocation = static_cast<TIntakeLocation>(part(bits, 8, 2));
-    FHousing = static_cast<TIntakeHousing>(part(bits, 10, 2));
-    FMilking = static_cast<TIntakeMilking>(part(bits, 12, 2));
+    FCode = static_cast<TIntakeCode>(FilterTagPart(bits, 0, 3, 3));
+    FUtil = static_cast<TIntakeUtil>(FilterTagPart(bits, 4, 3, 1));
+    FFactor = static_cast<TIntakeFactor>(FilterTagPart(bits, 6, 3, 1));
+    FLocation = static_cast<TIntakeLocation>(FilterTagPart(bits, 8, 3, 2));
+    FHousing = static_cast<TIntakeHousing>(FilterTagPart(bits, 10, 3, 2));
+    FMilking = static_cast<TIntakeMilking>(FilterTagPart(bits, 12, 3, 2));
 }
 
 std::string TIntakeFilter::AxisLabel() const {

@@ -4,15 +4,6 @@
 
 namespace verdane {
 
-namespace {
-
-std::uint8_t part(std::uint32_t tag, int shift, std::uint32_t mask, std::uint8_t highest) {
-    const auto value = static_cast<std::uint8_t>((tag >> shift) & mask);
-    return value > highest ? 0 : value;
-}
-
-}  // namespace
-
 std::uint16_t TProductionFilter1::Tag() const {
     return static_cast<std::uint16_t>(
         static_cast<unsigned>(FCode) | static_cast<unsigned>(FDenom) << 3 |
@@ -22,11 +13,11 @@ std::uint16_t TProductionFilter1::Tag() const {
 
 void TProductionFilter1::SetTag(std::int32_t tag) {
     const std::uint32_t bits = static_cast<std::uint32_t>(tag) & 0xFFFFu;
-    FCode = static_cast<TProductionCode>(part(bits, 0, 7, 4));
-    FDenom = static_cast<TIntakeDenom>(part(bits, 3, 7, 4));
-    FLocation = static_cast<TIntakeLocation>(part(bits, 6, 3, 2));
-    FHousing = static_cast<TIntakeHousing>(part(bits, 8, 3, 2));
-    FMilking = static_cast<TIntakeMilking>(part(bits, 10, 3, 2));
+    FCode = static_cast<TProductionCode>(FilterTagPart(bits, 0, 7, 4));
+    FDenom = static_cast<TIntakeDenom>(FilterTagPart(bits, 3, 7, 4));
+    FLocation = static_cast<TIntakeLocation>(FilterTagPart(bits, 6, 3, 2));
+    FHousing = static_cast<TIntakeHousing>(FilterTagPart(bits, 8, 3, 2));
+    FMilking = static_cast<TIntakeMilking>(FilterTagPart(bits, 10, 3, 2));
 }
 
 std::string TProductionFilter1::AxisLabel() const {
