@@ -30,7 +30,7 @@ protected:
     }
     ~ZevareTest() override { ResetZevareState(); }
 
-    TVerdanePersist& store() { return *m_store; }
+    TVerdanePersist& settingsStore() { return *m_store; }
 
 private:
     verdane::testing::ScratchFolder m_folder;
