@@ -164,13 +164,14 @@ void TZevareSolver::SolveOnceADay() {
 }
 
 void TZevareSolver::Run() {
-    FData.SetFirstRun(false);
     if (ZevareFastTrack()) {
+        FData.SetFirstRun(false);
         Evaluate(FData.PastAllow());
         FData.Assign(FZevare.Data());
         return;
     }
     if (!FData.Any()) return;
+    FData.SetFirstRun(false);
     if (FData.OnceADay()) {
         SolveOnceADay();
     } else {
