@@ -19,6 +19,10 @@ double withinAllowances(double x) {
 // A step of the ME target that moved less than this was held back by the diet limits.
 constexpr double BlockedStep = 0.099;
 
+// The ME target's steps of 0.1 MJ cover at most 1000 MJ, far beyond any cow: a target that no
+// yield can reach (a negative one read from a file) ends there instead of stepping for ever.
+constexpr int MostSteps = 10000;
+
 // "Within" of the milk-solids procedure.
 bool solidsWithin(const TZevareData& data) {
     return std::fabs(static_cast<double>(data.YieldSolids()) - data.TargetMS()) < 0.005;
@@ -210,8 +214,9 @@ void TZevareSolver::Run1() {
     // step, which would otherwise stop the search at random.
     const bool above = FData.YieldSolids() > FData.TargetMS();
     const float step = above ? -0.1f : 0.1f;
-    while (above ? FData.YieldSolids() > FData.TargetMS()
-                 : FData.YieldSolids() < FData.TargetMS()) {
+    for (int steps = 0; steps < MostSteps && (above ? FData.YieldSolids() > FData.TargetMS()
+                                                    : FData.YieldSolids() < FData.TargetMS());
+         ++steps) {
         const float before = FData.TargetME();
         FData.SetTargetME(static_cast<float>(static_cast<double>(before) + step));
         Run();

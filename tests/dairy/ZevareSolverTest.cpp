@@ -215,6 +215,19 @@ TEST_F(ZevareSolverTest, SolidsTargetOutOfReachEndsSolvingForEnergy) {
     EXPECT_LT(d.YieldSolids(), solids + 1.0f);
 }
 
+TEST_F(ZevareSolverTest, UnreachableSolidsTargetEndsAfterBoundedSteps) {
+    fillMilker(m_solver.Data());
+    m_solver.Data().SetSolveFor(TZevareSolveFor::sfMS);
+    m_solver.Data().SetTargetMS(-1.0f);
+    m_solver.Run1();
+    const TZevareData& d = m_solver.Data();
+    EXPECT_EQ(d.SolveFor(), TZevareSolveFor::sfME);
+    EXPECT_GE(d.YieldSolids(), 0.0f);
+    // The target was lowered until the diet could follow it no further.
+    EXPECT_GT(d.TargetME(), -1000.0f - 250.0f);
+    EXPECT_LT(ZevareSettings().ZevareRuns, 10000 * 40);
+}
+
 TEST_F(ZevareSolverTest, SolidsProcedureRestoresSolveForWhenTheRunRaises) {
     fillMilker(m_solver.Data());
     m_solver.Data().SetSolveFor(TZevareSolveFor::sfMS);
