@@ -31,7 +31,7 @@
 #include "farm/PastureSiteList.h"
 #include "farm/PastureTypeList.h"
 #include "farm/Plan.h"
-#include "farm/PriceList.h"
+#include "stock/PriceList.h"
 #include "farm/Question.h"
 #include "farm/Target.h"
 #include "farm/TaxYearList.h"
@@ -251,6 +251,22 @@ bool TFarm::FarmLongTerm() const {
 TPlan* TFarm::Plan() {
     if (!FPlans->Any()) FPlans->AddItem();
     return FPlans->GetPlan(FPlans->Count() - 1);
+}
+
+int TFarm::PriceIndex() const {
+    return FGeneral->PriceIndex();
+}
+void TFarm::SetPriceIndex(int index) {
+    FGeneral->SetPriceIndex(index);
+}
+int TFarm::ContextRegion() const {
+    return FContext->Region();
+}
+bool TFarm::ContextSouthIsland() const {
+    return FContext->SouthIsland();
+}
+bool TFarm::AnyEnterprisePricesWith(const TPrice&) const {
+    return false;
 }
 
 TBVYears* TFarm::WorkingPlanBV() {

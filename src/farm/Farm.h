@@ -42,6 +42,7 @@ class TPastureSiteList;
 class TPastureTypeList;
 class TPlan;
 class TPlanList;
+class TPrice;
 class TPriceList;
 class TTarget;
 class TTaxYearList;
@@ -149,6 +150,14 @@ public:
     void TouchImage() override { FImage.Touch(); }
     TBVYearLists& BVYears() override { return *FBVYears; }
     TBVYears* WorkingPlanBV() override;
+    bool FarmReference() const override { return Reference(); }
+    int PriceIndex() const override;
+    void SetPriceIndex(int index) override;
+    int ContextRegion() const override;
+    bool ContextSouthIsland() const override;
+    int FarmDairyRegion() const override { return DairyRegion(); }
+    // Enterprises hold no price set yet, so no set is in use.
+    bool AnyEnterprisePricesWith(const TPrice& set) const override;
 
     // The working plan: the last of the list, added when the list is empty.
     TPlan* Plan();

@@ -25,7 +25,7 @@
 #include "farm/Notes.h"
 #include "farm/PastureTypeList.h"
 #include "farm/Plan.h"
-#include "farm/PriceList.h"
+#include "stock/PriceList.h"
 #include "farm/Target.h"
 #include "farm/TaxYearList.h"
 #include "farm/UtilisationList.h"

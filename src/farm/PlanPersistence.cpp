@@ -20,7 +20,7 @@
 #include "farm/PastureModel.h"
 #include "farm/PastureTypeList.h"
 #include "farm/PlanCalvingYearList.h"
-#include "farm/PriceList.h"
+#include "stock/PriceList.h"
 #include "farm/QAIssueList.h"
 #include "farm/SupplementList.h"
 #include "platform/rtl/Error.h"
