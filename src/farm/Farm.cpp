@@ -31,6 +31,7 @@
 #include "farm/PastureSiteList.h"
 #include "farm/PastureTypeList.h"
 #include "farm/Plan.h"
+#include "stock/Price.h"
 #include "stock/PriceList.h"
 #include "farm/Question.h"
 #include "farm/Target.h"
@@ -575,6 +576,16 @@ void TFarm::SetAutoRun(bool on) {
 
 // Clearing
 // ------------------------------------------------------------------------------------------
+
+void TFarm::LoadDefaultLibraries() {
+    LoadDefaultSchedule();
+}
+
+void TFarm::LoadDefaultSchedule() {
+    FSchedules->Clear();
+    FSchedules->AddItem();
+    FSchedules->GetPrice(0)->SetName("Schedule 1");
+}
 
 void TFarm::Clear() {
     FCal->SetToDefault();

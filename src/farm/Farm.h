@@ -293,6 +293,10 @@ public:
     void Clear();
     // Forgets what identifies the farm, for the metadata dump.
     void ClearMetadata();
+    // The default libraries; of them only the default price set exists so far.
+    void LoadDefaultLibraries();
+    // Empties the price sets and adds one set named "Schedule 1".
+    void LoadDefaultSchedule();
     void RefreshSets();
     void RebuildIcons();
     void PurgeOlderThanFiveMinutes();

@@ -143,7 +143,7 @@ void TFarm::WriteStream(MemoryStream& s) {
 }
 
 // Steps that need classes not built yet come with those classes; the reader keeps their places
-// in the order: the default utilisation patterns and mating spread, the automatic price set, the
+// in the order: the default utilisation patterns and mating spread, the
 // local prices copied from a price set and freed from every set, whole milk removed from the
 // feeds and the feeds sorted, the expense plans' model prices, the milk contracts' names, the
 // plans' feed and milk-contract references, and the supplements' split of purchased crops.
@@ -233,6 +233,7 @@ void TFarm::ReadStream(MemoryStream& s) {
         read("FNotes", *FNotes);
     else
         FNotes->Clear();
+    FSchedules->EnsureAutoPriceExists();
     if (v > 6301) read("FPrices", *FPrices);
     if (v > 6308)
         read("FTaxYears", *FTaxYears);

@@ -8,6 +8,7 @@
 #include "farm/FarmContext.h"
 #include "farm/FarmData.h"
 #include "farm/Farm.h"
+#include "stock/PriceList.h"
 #include "farm/General.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
@@ -44,6 +45,8 @@ void fillFarm(TFarm& farm) {
     farm.Context().SetRegion(7);
     farm.General().SetLongTerm(true);
     farm.Plan()->SetScheduleIndex(2);
+    // Every farm read holds the automatic price set.
+    farm.Schedules().EnsureAutoPriceExists();
 }
 
 std::int32_t lastRunMonth(TFarm& farm) {

@@ -1,4 +1,14 @@
 #include "farm/Farm.h"
+#include "Common/LifetimeID.h"
+#include "stock/Price.h"
+#include "stock/PriceList.h"
+#include "stock/BullPrices.h"
+#include "stock/DairyPrices.h"
+#include "stock/DeerPrices.h"
+#include "stock/PrimePrices.h"
+#include "stock/SheepPrices.h"
+#include "stock/StockPriceClass.h"
+#include "stock/StockPrices.h"
 
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
@@ -487,45 +497,26 @@ TEST(FarmLegacy, OldTargetsOfTheOldestFilesBecomeTheTarget) {
 
 // The stand-ins of a farm whose every built class uses its own body.
 std::set<std::string> builtBodies() {
-    return {"FSavedBy",
-            "FCal",
-            "FFarmClass",
-            "FPriceRegion",
-            "FGeneral",
-            "FDressingOut",
-            "FPlans",
-            "FTarget",
-            "FNotes",
-            "FExclusions",
-            "FDairyRegion",
-            "FHideMinCover",
-            "FFutureExpansion2",
-            "FMaxConc",
-            "FTerrain",
-            "FFileName",
-            "FFileNameWithPath",
-            "FScenarioName",
-            "FFonterraShares",
-            "FExchange",
-            "FMaxTemp",
-            "FAllowWedge",
-            "FAgHubID",
-            "FUnlocked",
-            "FIsActual",
-            "FIsPlan",
-            "FCurrent",
-            "FScheduleIndex",
-            "FUseTaxValues",
-            "FExpensePlan",
-            "FSharing",
-            "FBlocks",
-            "FCapValMethod",
-            "FCapValMonthCode",
-            "FActualNetMilk",
-            "FActualNetFat",
-            "FActualNetProtein",
-            "FUseActualNet",
-            "FActualCalfMilk",
+    return {"FSavedBy",          "FCal",
+            "FFarmClass",        "FPriceRegion",
+            "FGeneral",          "FDressingOut",
+            "FSchedules",        "FPlans",
+            "FTarget",           "FNotes",
+            "FExclusions",       "FDairyRegion",
+            "FHideMinCover",     "FFutureExpansion2",
+            "FMaxConc",          "FTerrain",
+            "FFileName",         "FFileNameWithPath",
+            "FScenarioName",     "FFonterraShares",
+            "FExchange",         "FMaxTemp",
+            "FAllowWedge",       "FAgHubID",
+            "FUnlocked",         "FIsActual",
+            "FIsPlan",           "FCurrent",
+            "FScheduleIndex",    "FUseTaxValues",
+            "FExpensePlan",      "FSharing",
+            "FBlocks",           "FCapValMethod",
+            "FCapValMonthCode",  "FActualNetMilk",
+            "FActualNetFat",     "FActualNetProtein",
+            "FUseActualNet",     "FActualCalfMilk",
             "FUseActualCalfMilk"};
 }
 
@@ -546,6 +537,17 @@ void fillFarm(TFarm& farm) {
     TPlan& plan = *farm.Plan();
     farm.Plans().UpdateNames();
     plan.SetScheduleIndex(2);
+    // Every farm read holds the automatic price set, as a legacy read leaves it: no lifetime
+    // identity, and the display range of the farm.
+    farm.Schedules().EnsureAutoPriceExists();
+    TPrice& autoPrices = *farm.Schedules().GetPrice(0);
+    autoPrices.LifetimeID().Clear();
+    autoPrices.PriceCal().Display()->SetStart1Code(farm.FarmCal()->Display()->Start1Code());
+    TStockPrices& stock = autoPrices.StockPrices();
+    stock.Dairy().IndicatorClass()->ResetRelativities();
+    for (TStockPriceGroup* group : std::initializer_list<TStockPriceGroup*>{
+             &stock.Bull(), &stock.Deer(), &stock.Prime(), &stock.Sheep()})
+        group->Clear();
     plan.SetCapValMethod(TCapValMethod::cmZero);
     plan.SetCapValMonthCode(202103);
     plan.ActualNetMilk().SetValueAt(farm.FarmCal()->Run()->StartDateInt() + 40, 900.0f);
@@ -577,9 +579,10 @@ TEST(FarmLegacy, AFarmRoundTripsThroughTheLegacyForm) {
     EXPECT_EQ(copy.Plan()->CapValMethod(), TCapValMethod::cmZero);
     EXPECT_TRUE(copy.Exclusions().Beef().GetWean(202103));
     EXPECT_EQ(copy.Target().GetRangeAbove(202009), 120.0f);
-    // The schedule index is written as the plan's ScheduleIndex1: the farm has no price schedules.
-    EXPECT_EQ(source.Plan()->ScheduleIndex(), -1);
-    EXPECT_EQ(copy.Plan()->ScheduleIndex(), -1);
+    // The schedule index is written as the plan's ScheduleIndex1: no enterprise has a schedule
+    // and the farm has its automatic one.
+    EXPECT_EQ(source.Plan()->ScheduleIndex(), 0);
+    EXPECT_EQ(copy.Plan()->ScheduleIndex(), 0);
 }
 
 TEST(FarmLegacy, LegacyFilesZippedUnzippedAndOldFormatOpenAndAreSaved) {
@@ -622,7 +625,7 @@ TEST(FarmLegacy, LegacyFilesZippedUnzippedAndOldFormatOpenAndAreSaved) {
         EXPECT_EQ(farm.Name(), "Hill");
         EXPECT_EQ(farm.ScenarioName(), source.ScenarioName());
         EXPECT_EQ(farm.MaxConc(), 42.5f);
-        EXPECT_EQ(farm.Plan()->ScheduleIndex(), -1);
+        EXPECT_EQ(farm.Plan()->ScheduleIndex(), 0);
         EXPECT_FALSE(farm.Plan()->Locked());
         // Apart from the file names, the same farm.
         farm.SetFileName(source.FileName());
