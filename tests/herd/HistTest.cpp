@@ -512,5 +512,14 @@ TEST_F(HistStoredTest, CopiedThroughTheStoredHistogramInTaggedAndJsonForms) {
     }
 }
 
+TEST_F(HistStoredTest, AStoredHistogramTooWideForARunIsRefused) {
+    TUndoHist stored(nullptr);
+    stored.SetData(0, 1);
+    stored.SetData(2000000000, 1);
+    THist hist;
+    EXPECT_THROW(stored.CopyIntoHist(hist), Error);
+    EXPECT_LE(hist.BinRange(), 1);
+}
+
 }  // namespace
 }  // namespace verdane::test
