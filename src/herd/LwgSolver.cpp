@@ -143,6 +143,9 @@ std::int64_t gridPointsFor(std::int64_t bins, double days, double gain, double w
 
 void THist::Evolve(float Days, float Lwg) {
     if (Count() == 0 || Days == 0 || Lwg == 0) return;
+    // An endless time or gain would never end the solver's loop.
+    if (!std::isfinite(Days) || !std::isfinite(Lwg))
+        throw Error("The days and gain of a distribution's growth must be finite");
     const double width = FUnitsPerBin;
     const double gain = std::fabs(double(Lwg));
     const std::int64_t points = gridPointsFor(BinRange(), Days, gain, width);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace verdane::test {
@@ -187,6 +188,14 @@ TEST(HistEvolve, AWideDistributionStaysInsideAGridOfItsOwn) {
     EXPECT_NEAR(loss.Count(), 1200, 1200 * 1e-5);
     EXPECT_FLOAT_EQ(loss.Mean(), 1300 - 30);
     EXPECT_LT(loss.MinBin(), 1000 - 25);
+
+    for (const auto& [days, gain] :
+         {std::pair{INFINITY, 1.0f}, std::pair{30.0f, NAN}, std::pair{NAN, 1.0f}}) {
+        THist endless;
+        endless.SetData(3, 2);
+        EXPECT_THROW(endless.Evolve(days, gain), Error);
+        EXPECT_EQ(binsOf(endless), "3=2");
+    }
 
     // Too wide a grid is refused before anything changes.
     THist huge;
