@@ -130,8 +130,6 @@ public:
     void LoadFromFile(std::istream& f);
 
 private:
-    friend class TLwgSolver;
-
     // A direct store: no after-change step. Raises Error when the run would span more than
     // MaxBinSpan bins or leave the 32-bit indices.
     void store(std::int64_t index, float x);

@@ -22,8 +22,7 @@ inline std::string binsOf(const THist& hist) {
     return out;
 }
 
-// Stores the heights from bin `first` on, directly and without the after-change step of SetData
-// mattering (the distribution is not discrete).
+// Sets the heights from bin `first` on, one SetData each.
 inline void fill(THist& hist, std::int32_t first, const std::vector<float>& heights) {
     for (std::size_t k = 0; k < heights.size(); ++k)
         hist.SetData(first + static_cast<std::int32_t>(k), heights[k]);
