@@ -193,7 +193,9 @@ void THist::SetMean(float x) {
         direction = -1;
     }
     if (std::isinf(moves)) throw Error("The mean of a distribution is out of range");
+    bool moved = false;
     if (moves > 0 && FBins.Any()) {
+        moved = true;
         const double shift = moves * direction;
         if (MinBin() + shift < double(MinIndex32) || MaxBin() + shift > double(MaxIndex32))
             throw Error("A distribution bin lies outside the range of bin numbers");
@@ -213,6 +215,12 @@ void THist::SetMean(float x) {
         }
     }
     FCarry = static_cast<float>(double(carry) - moves * direction);
+    // The run's sums are taken again after a move, in single precision, and differ from the old
+    // ones moved by a few units in the last place; the carry is measured from the moved run so
+    // that Mean reads back the value set.
+    if (moved)
+        FCarry =
+            std::clamp(static_cast<float>((double(x) - runMean()) / FUnitsPerBin), -1.0f, 1.0f);
     fireChange();
 }
 

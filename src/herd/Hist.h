@@ -72,7 +72,8 @@ public:
     // Scales every bin to a total of x, then the after-change step.
     void SetCount(float x);
     float Mean() const override;
-    // Moves the run by whole bins and leaves the fraction (-1..1, exactly +-1 stays) in Carry.
+    // Moves the run by whole bins and leaves the fraction (-1..1, exactly +-1 stays) in Carry;
+    // after a move the fraction is measured from the moved run, so that Mean reads x back.
     // Raises Error, changing nothing, when the move would take a bin outside the 32-bit indices.
     void SetMean(float x) override;
     float Minimum() const;

@@ -21,7 +21,7 @@ void addTo(float& sum, double value) {
 
 // The largest transform Convolute makes; beyond it the direct sum is used, whose cost follows
 // the lengths of the two runs rather than the index of their highest bin.
-constexpr std::int64_t MaxTransformLength = std::int64_t{1} << 22;
+constexpr std::int64_t MaxTransformLength = std::int64_t{1} << 20;
 
 // The smallest power of two, at least 2, that is at least x.
 std::int64_t powerOfTwoAtLeast(std::int64_t x) {

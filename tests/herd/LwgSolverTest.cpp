@@ -143,8 +143,7 @@ TEST(HistEvolve, KeepsTheCountAndMovesTheMeanByDaysTimesGain) {
             EXPECT_EQ(hist.Count(), count);
         else
             EXPECT_NEAR(hist.Count(), count, count * 1e-6);
-        EXPECT_FLOAT_EQ(hist.Mean(),
-                        static_cast<float>(double(mean) + double(row.days) * row.gain));
+        EXPECT_EQ(hist.Mean(), static_cast<float>(double(mean) + double(row.days) * row.gain));
         EXPECT_EQ(hist.Discrete(), row.discrete);
         if (row.discrete) {
             for (int i = hist.MinBin(); i <= hist.MaxBin(); ++i)
@@ -177,7 +176,7 @@ TEST(HistEvolve, AWideDistributionStaysInsideAGridOfItsOwn) {
     const float mean = hist.Mean();
     hist.Evolve(30, 2);
     EXPECT_NEAR(hist.Count(), count, count * 1e-5);
-    EXPECT_FLOAT_EQ(hist.Mean(), mean + 60);
+    EXPECT_EQ(hist.Mean(), mean + 60);
     // The top of the run drifted on instead of being cut off at the grid's end.
     EXPECT_GT(hist.MaxBin(), 800 + 50);
     EXPECT_GT(hist.Data(hist.MaxBin() - 5), 0.0f);
@@ -186,7 +185,7 @@ TEST(HistEvolve, AWideDistributionStaysInsideAGridOfItsOwn) {
     for (int i = 0; i < 600; ++i) loss.SetData(1000 + i, 2);
     loss.Evolve(10, -3);
     EXPECT_NEAR(loss.Count(), 1200, 1200 * 1e-5);
-    EXPECT_FLOAT_EQ(loss.Mean(), 1300 - 30);
+    EXPECT_EQ(loss.Mean(), 1300 - 30);
     EXPECT_LT(loss.MinBin(), 1000 - 25);
 
     for (const auto& [days, gain] :
