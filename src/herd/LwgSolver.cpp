@@ -146,6 +146,9 @@ void THist::Evolve(float Days, float Lwg) {
     // An endless time or gain would never end the solver's loop.
     if (!std::isfinite(Days) || !std::isfinite(Lwg))
         throw Error("The days and gain of a distribution's growth must be finite");
+    // The bin width is the solver's grid spacing; one of 0 or less would never let time pass.
+    if (!(FUnitsPerBin > 0) || !std::isfinite(FUnitsPerBin))
+        throw Error("A distribution's bin width must be above 0");
     const double width = FUnitsPerBin;
     const double gain = std::fabs(double(Lwg));
     const std::int64_t points = gridPointsFor(BinRange(), Days, gain, width);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -195,6 +196,16 @@ TEST(HistEvolve, AWideDistributionStaysInsideAGridOfItsOwn) {
         EXPECT_THROW(endless.Evolve(days, gain), Error);
         EXPECT_EQ(binsOf(endless), "3=2");
     }
+
+    // A width read from a binary record is taken as it is; 0 would stop the solver's clock.
+    std::string record(30, '\0');
+    std::istringstream in(record, std::ios::binary);
+    THist flat;
+    flat.LoadFromFile(in);
+    flat.SetData(4, 1);
+    ASSERT_EQ(flat.UnitsPerBin(), 0.0f);
+    EXPECT_THROW(flat.Evolve(10, 1), Error);
+    EXPECT_EQ(binsOf(flat), "4=1");
 
     // Too wide a grid is refused before anything changes.
     THist huge;
