@@ -218,7 +218,7 @@ void THist::SetMean(float x) {
     // The run's sums are taken again after a move, in single precision, and differ from the old
     // ones moved by a few units in the last place; the carry is measured from the moved run so
     // that Mean reads back the value set.
-    if (moved)
+    if (moved && FBins.TotalHeight() != 0)
         FCarry =
             std::clamp(static_cast<float>((double(x) - runMean()) / FUnitsPerBin), -1.0f, 1.0f);
     fireChange();

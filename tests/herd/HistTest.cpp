@@ -102,6 +102,17 @@ TEST(Hist, LongMovesDropTheZeroEndMovedToAndKeepTheOther) {
         EXPECT_EQ(binsOf(hist), row.expected);
         EXPECT_NEAR(hist.Carry(), row.carry, 1e-3);
     }
+    // A run of zero bins empties on its first move; the rest of the move stays a fraction.
+    THist zeros;
+    fill(zeros, 0, {1, 1, 1});
+    zeros.SetData(1, 0);
+    zeros.SetData(2, 0);
+    zeros.SetData(0, 0);
+    ASSERT_EQ(binsOf(zeros), "1=0");
+    zeros.SetMean(7.25f);
+    EXPECT_FALSE(zeros.Bins().Any());
+    EXPECT_FLOAT_EQ(zeros.Carry(), 0.25f);
+
     THist hist;
     hist.SetData(0, 1);
     EXPECT_THROW(hist.SetMean(3e9f), Error);
