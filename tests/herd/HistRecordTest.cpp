@@ -167,5 +167,36 @@ TEST(HistRecord, AFailedWriteRaises) {
     EXPECT_THROW(hist.SaveToFile(out), Error);
 }
 
+TEST(HistRecord, GarbageEitherReadsOrGivesTheFileError) {
+    // Valid headers with random entries and random cuts: a read ends in a bounded run or the
+    // file error, never in anything else.
+    std::uint32_t state = 2463534242u;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::pair<std::int32_t, float>> entries;
+        const int count = static_cast<int>(next() % 6);
+        const auto base = static_cast<std::int32_t>(next());
+        for (int k = 0; k < count; ++k)
+            entries.emplace_back(next() % 4 == 0 ? static_cast<std::int32_t>(next())
+                                                 : base + static_cast<std::int32_t>(next() % 6),
+                                 static_cast<float>(next() % 100) / 8);
+        std::string bytes =
+            hostileRecord(next() % 3 == 0 ? static_cast<std::int32_t>(next()) : count, entries);
+        bytes.resize(next() % (bytes.size() + 1));
+        THist hist;
+        std::istringstream in(bytes, std::ios::binary);
+        try {
+            hist.LoadFromFile(in);
+        } catch (const FileError&) {
+        }
+        EXPECT_LE(hist.BinRange(), 6);
+    }
+}
+
 }  // namespace
 }  // namespace verdane::test
