@@ -149,7 +149,10 @@ bool TDairyShare::IsInUse() const {
 
 void TDairyShare::Change() {
     TFarmObject::Change();
-    if (auto* farm = dynamic_cast<TFarm*>(Farm())) farm->TouchFinancial();
+    // Every value read reports a change; a farm being read has no results to touch yet, and
+    // touching every plan for each of them would make reading cost schemes x plans.
+    auto* farm = dynamic_cast<TFarm*>(Farm());
+    if (farm && !farm->Loading()) farm->TouchFinancial();
 }
 
 void TDairyShare::ReadStream2(MemoryStream& s) {

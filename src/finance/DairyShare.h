@@ -144,7 +144,8 @@ public:
     // A plan of the farm shares by it; a plan without a scheme of its own shares by the first.
     bool IsInUse() const override;
     bool CanDelete() const override { return !IsInUse(); }
-    // Passes the change on, then touches the financial results of the owning farm.
+    // Passes the change on, then touches the financial results of the owning farm unless the
+    // farm is being read.
     void Change() override;
 
     bool IsCurrent() const { return FIsCurrent.Value(); }

@@ -373,9 +373,17 @@ TEST_F(DairyShareInFarm, EditingALineTouchesTheFarmsFinancialResults) {
         row.edit();
         EXPECT_FALSE(plan.FinancialPeriods().Intact());
     }
+    // Setting a line to the value it holds is no change.
     plan.FinancialPeriods().EnsureFilled();
     schemes.GetShare(0)->MilkIncome().SetMilker(50.0f);
     EXPECT_TRUE(plan.FinancialPeriods().Intact());
+    // An edit while the farm is being read touches nothing.
+    farm.SetLoading(true);
+    second->Wages().SetMilker(10.0f);
+    EXPECT_TRUE(plan.FinancialPeriods().Intact());
+    farm.SetLoading(false);
+    second->Wages().SetMilker(11.0f);
+    EXPECT_FALSE(plan.FinancialPeriods().Intact());
 }
 
 }  // namespace
