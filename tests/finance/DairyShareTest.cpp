@@ -325,6 +325,24 @@ TEST(DairyShare, EveryCutOfAStoredSchemeIsAFileError) {
     }
 }
 
+TEST(DairyShare, DamagedJSONGivesOnlyTheSystemsErrors) {
+    TDairyShare source(nullptr);
+    source.SetName("Share");
+    source.HealthCost().SetMilker(20.0f);
+    const std::string json = source.ToJSON();
+    const auto read = [](MemoryStream& s) {
+        TDairyShare scheme(nullptr);
+        scheme.ReadJSON(s);
+    };
+    feedMutations(std::vector<std::uint8_t>(json.begin(), json.end()), read);
+    feedJsonGarbage(read);
+    // A line given as a plain number instead of an object is the file error.
+    TDairyShare scheme(nullptr);
+    MemoryStream plain(std::string("{\"wages\": 20, \"mgtWage\": {\"milker\": 7}}"));
+    EXPECT_THROW(scheme.ReadJSON(plain), FileError);
+    EXPECT_EQ(scheme.HealthCost().Milker(), 0.0f);
+}
+
 class DairyShareInFarm : public ::testing::Test {
 protected:
     CleanProcessState clean;
