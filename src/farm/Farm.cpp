@@ -10,7 +10,7 @@
 #include "farm/CloudInfo.h"
 #include "farm/ContractLists.h"
 #include "farm/DairyBreeding.h"
-#include "farm/DairyShareList.h"
+#include "finance/DairyShareList.h"
 #include "farm/DSMInfo.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"

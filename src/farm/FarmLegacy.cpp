@@ -11,7 +11,7 @@
 #include "farm/ContractLists.h"
 #include "farm/CoverLog.h"
 #include "farm/DairyBreeding.h"
-#include "farm/DairyShareList.h"
+#include "finance/DairyShareList.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"
 #include "farm/ExpensePlanList.h"

@@ -6,7 +6,7 @@
 #include "farm/Blocks.h"
 #include "farm/CoverEventList.h"
 #include "farm/CoverLog.h"
-#include "farm/DairyShareList.h"
+#include "finance/DairyShareList.h"
 #include "farm/DecayList.h"
 #include "farm/EnterpriseList.h"
 #include "farm/ExpensePlanList.h"
@@ -319,10 +319,7 @@ bool TPlan::UsingExpensePlan(const TExpensePlan* plan) const {
 TDairyShare* TPlan::Sharing() {
     if (auto* scheme = static_cast<TDairyShare*>(FSharing.Reference())) return scheme;
     TFarm* farm = owningFarm();
-    if (!farm) return nullptr;
-    TDairyShareList& schemes = farm->DairyShares();
-    if (!schemes.Any()) schemes.AddDefaultScheme();
-    return schemes.GetShare(0);
+    return farm ? farm->DairyShares().GetShare(0) : nullptr;
 }
 
 void TPlan::SetSharing(TDairyShare* scheme) {

@@ -8,7 +8,6 @@
 #include "farm/CoverLog.h"
 #include "farm/DSMInfo.h"
 #include "farm/DairyBreeding.h"
-#include "farm/DairyShareList.h"
 #include "farm/DecayList.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"
@@ -84,8 +83,6 @@ TEST(FarmRegistry, EveryFarmTreeClassIsWellFormed) {
                                                          {&TTarget::Info, '\0'},
                                                          {&TExclusions::Info, '\0'},
                                                          {&TDSMInfo::Info, '\0'},
-                                                         {&TDairyShare::Info, '\0'},
-                                                         {&TDairyShareList::Info, '\0'},
                                                          {&TExpensePlan::Info, '\0'},
                                                          {&TExpensePlanList::Info, '\0'},
                                                          {&TProxy::Info, '\0'},

@@ -5,7 +5,7 @@
 #include "Common/UndoDaily.h"
 #include "FarmTestSupport.h"
 #include "farm/Blocks.h"
-#include "farm/DairyShareList.h"
+#include "finance/DairyShareList.h"
 #include "farm/EnterpriseList.h"
 #include "farm/ExpensePlanList.h"
 #include "farm/Farm.h"
