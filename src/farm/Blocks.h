@@ -52,7 +52,9 @@ public:
     void TouchAll();
     void RefreshSets();
 
+    // Refreshes the display order, unless the farm is being read: then LoadEnded does it once.
     void Change() override;
+    void LoadEnded();
     void Undo(double backTo) override;
     void ReadStream2(MemoryStream& s) override;
     char ReadJSON(MemoryStream& s) override;
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<TBlockDisplayList> FDisplay;
     bool FLoading = true;
     bool m_isRefreshing = false;
+    bool m_refreshPending = false;
 };
 
 }  // namespace verdane

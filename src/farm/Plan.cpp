@@ -207,6 +207,26 @@ bool TPlan::ShowBlockGroups() const {
 void TPlan::Change() {
     if (FCreating) return;
     FJustOptimised = false;
+    if (FarmLoading())
+        m_touchesPending = true;
+    else
+        touchAll();
+    TFarmObject::Change();
+}
+
+bool TPlan::FarmLoading() const {
+    const TFarm* farm = owningFarm();
+    return farm && farm->Loading();
+}
+
+void TPlan::LoadEnded() {
+    FBlocks->LoadEnded();
+    if (!m_touchesPending) return;
+    m_touchesPending = false;
+    touchAll();
+}
+
+void TPlan::touchAll() {
     FFarmlets->TouchAll();
     FBlocks->TouchAll();
     FSupps->TouchAll();
@@ -223,7 +243,6 @@ void TPlan::Change() {
     touchAnnualCosts();
     FTreeViewUtil->Touch();
     FFarmlets->TouchTreeViewUtils();
-    TFarmObject::Change();
 }
 
 void TPlan::Clear() {
