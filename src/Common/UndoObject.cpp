@@ -205,11 +205,25 @@ void TUndoObject::WriteChildren2(MemoryStream& s) {
 
 void TUndoObject::ReadChildren2(MemoryStream& s) {
     const std::uint32_t count = ReadInt(s);
+    // Entries are written in table order, so the search for each ID starts after the child the
+    // previous entry found (IDs are unique); an ID not found from there is searched from the
+    // start. This keeps a read linear in the number of children.
+    int children = -1;
+    int next = 0;
     for (std::uint32_t k = 0; k < count; ++k) {
         const std::uint32_t size = ReadInt(s);
-        const std::uint32_t id = ReadInt(s);
+        const auto id = static_cast<std::int32_t>(ReadInt(s));
         if (size > s.Remaining()) throw StreamReadError();
-        TUndoObject* child = GetChildByID(static_cast<std::int32_t>(id));
+        if (children < 0) children = ChildCount();
+        int found = next;
+        while (found < children && GetChildID(found) != id) ++found;
+        TUndoObject* child = nullptr;
+        if (found < children) {
+            child = GetChild(found);
+            next = found + 1;
+        } else {
+            child = GetChildByID(id);
+        }
         if (!child) {
             s.Skip(size);
             continue;
