@@ -141,8 +141,8 @@ void TBlocks::RefreshSets() {
 
 void TBlocks::Change() {
     if (!FLoading && !m_isRefreshing && FDisplay) {
-        const auto* plan = dynamic_cast<const TPlan*>(Parent());
-        if (plan && plan->FarmLoading()) {
+        if (!m_plan) m_plan = dynamic_cast<const TPlan*>(Parent());
+        if (m_plan && m_plan->FarmLoading()) {
             m_refreshPending = true;
         } else {
             FlagGuard refreshing(m_isRefreshing);

@@ -15,6 +15,7 @@ class TBlockGroup;
 class TForestryBlockGroup;
 class TPastoralBlockGroup;
 class TPastoralBlockList;
+class TPlan;
 class TUndevelopedBlockGroup;
 
 // A plan's blocks in their pastoral, forestry and other groups, with the farm tree's display
@@ -72,6 +73,7 @@ private:
     bool FLoading = true;
     bool m_isRefreshing = false;
     bool m_refreshPending = false;
+    const TPlan* m_plan = nullptr;  // the parent, found on the first change
 };
 
 }  // namespace verdane

@@ -171,7 +171,9 @@ const ChildTable& TPlan::Children() {
 }
 
 TFarm* TPlan::owningFarm() const {
-    return dynamic_cast<TFarm*>(Farm());
+    // Kept once found, as Farm() keeps it: every change asks while a farm is read.
+    if (!m_owningFarm) m_owningFarm = dynamic_cast<TFarm*>(Farm());
+    return m_owningFarm;
 }
 
 std::string TPlan::Caption() const {

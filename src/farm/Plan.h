@@ -241,6 +241,7 @@ private:
     std::unique_ptr<TFeedWedge> FFeedWedge;
     bool FJustOptimised = false;
     bool m_touchesPending = false;
+    mutable TFarm* m_owningFarm = nullptr;
     TUndoBoolean FIsActual;
     TUndoBoolean FIsPlan;
     std::unique_ptr<TFarmletData> FFarmlets;
