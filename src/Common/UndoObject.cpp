@@ -197,9 +197,30 @@ void TUndoObject::WriteChildren2(MemoryStream& s) {
     for (int i = 0; i < n; ++i) {
         TUndoObject* child = GetChild(i);
         if (!written(child)) continue;
-        WriteInt(s, static_cast<std::uint32_t>(child->Size()));
+        if (s.Position() != s.Size()) {
+            // Writing over earlier bytes: the size must be known before the body.
+            WriteInt(s, static_cast<std::uint32_t>(child->Size()));
+            WriteInt(s, static_cast<std::uint32_t>(GetChildID(i)));
+            child->WriteStream2(s);
+            continue;
+        }
+        // The body is written first, after room for the widest size, and measured; the room
+        // not needed is then removed. Asking each child for its size before writing it would
+        // walk every subtree once per level above it.
+        constexpr std::size_t widest = 5;
+        const std::size_t start = s.Position();
+        for (std::size_t k = 0; k < widest; ++k) s.WriteUInt8(0);
         WriteInt(s, static_cast<std::uint32_t>(GetChildID(i)));
+        const std::size_t bodyStart = s.Position();
         child->WriteStream2(s);
+        const std::size_t end = s.Position();
+        const auto size = static_cast<std::uint32_t>(end - bodyStart);
+        const auto used = static_cast<std::size_t>(SizeOfInt(size));
+        s.Erase(start + used, widest - used);
+        const std::size_t last = s.Position();
+        s.Seek(start);
+        WriteInt(s, size);
+        s.Seek(last);
     }
 }
 
