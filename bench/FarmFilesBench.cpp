@@ -173,14 +173,15 @@ void BM_Open(benchmark::State& state, Form form) {
     perMegabyte(state, f.bodySizes[form]);
 }
 
-// Plain zlib on the tagged body, at the level the archives use.
-void BM_Deflate(benchmark::State& state) {
+// Plain zlib on the tagged body: at zlib's default level and at the best (9), since the
+// archive library's own default for deflate may be either.
+void BM_Deflate(benchmark::State& state, int level) {
     Fixture& f = fixture(static_cast<int>(state.range(0)));
     const std::vector<std::uint8_t>& body = f.taggedBody;
     std::vector<std::uint8_t> out(compressBound(body.size()));
     for (auto _ : state) {
         uLongf size = out.size();
-        if (compress2(out.data(), &size, body.data(), body.size(), Z_DEFAULT_COMPRESSION) != Z_OK)
+        if (compress2(out.data(), &size, body.data(), body.size(), level) != Z_OK)
             state.SkipWithError("deflate failed");
         benchmark::DoNotOptimize(out.data());
     }
@@ -220,7 +221,8 @@ BENCHMARK_CAPTURE(BM_Open, JSON, Form::JSON)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_Open, ZippedJSON, Form::ZippedJSON)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_Open, Legacy, Form::Legacy)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_Open, ZippedLegacy, Form::ZippedLegacy)->Apply(sizes);
-BENCHMARK(BM_Deflate)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_Deflate, DefaultLevel, Z_DEFAULT_COMPRESSION)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_Deflate, BestLevel, Z_BEST_COMPRESSION)->Apply(sizes);
 BENCHMARK(BM_Inflate)->Apply(sizes);
 
 }  // namespace
