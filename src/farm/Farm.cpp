@@ -233,6 +233,13 @@ void TFarm::hookCalendarRanges() {
     FCal->Display()->SetOnChange(handler);
 }
 
+void TFarm::SetLoading(bool on) {
+    const bool ended = FLoading && !on;
+    FLoading = on;
+    if (!ended || !FPlans) return;
+    for (int i = 0; i < FPlans->Count(); ++i) FPlans->GetPlan(i)->LoadEnded();
+}
+
 TFarmData* TFarm::rootOfOpenFarms() const {
     for (TUndoObject* o = Parent(); o; o = o->Parent())
         if (auto* root = dynamic_cast<TFarmData*>(o)) return root;

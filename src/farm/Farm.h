@@ -252,7 +252,8 @@ public:
     bool Silent() const { return FSilent; }
     void SetSilent(bool on) { FSilent = on; }
     bool Loading() const { return FLoading; }
-    void SetLoading(bool on) { FLoading = on; }
+    // The end of a load lets each plan do the touches it held back.
+    void SetLoading(bool on);
     bool Extending() const { return FExtending; }
     std::int32_t Padding() const { return FPadding; }
     void SetPadding(std::int32_t count) { FPadding = count; }

@@ -171,7 +171,9 @@ const ChildTable& TPlan::Children() {
 }
 
 TFarm* TPlan::owningFarm() const {
-    return dynamic_cast<TFarm*>(Farm());
+    // Kept once found, as Farm() keeps it: every change asks while a farm is read.
+    if (!m_owningFarm) m_owningFarm = dynamic_cast<TFarm*>(Farm());
+    return m_owningFarm;
 }
 
 std::string TPlan::Caption() const {
@@ -207,6 +209,26 @@ bool TPlan::ShowBlockGroups() const {
 void TPlan::Change() {
     if (FCreating) return;
     FJustOptimised = false;
+    if (FarmLoading())
+        m_touchesPending = true;
+    else
+        touchAll();
+    TFarmObject::Change();
+}
+
+bool TPlan::FarmLoading() const {
+    const TFarm* farm = owningFarm();
+    return farm && farm->Loading();
+}
+
+void TPlan::LoadEnded() {
+    FBlocks->LoadEnded();
+    if (!m_touchesPending) return;
+    m_touchesPending = false;
+    touchAll();
+}
+
+void TPlan::touchAll() {
     FFarmlets->TouchAll();
     FBlocks->TouchAll();
     FSupps->TouchAll();
@@ -223,7 +245,6 @@ void TPlan::Change() {
     touchAnnualCosts();
     FTreeViewUtil->Touch();
     FFarmlets->TouchTreeViewUtils();
-    TFarmObject::Change();
 }
 
 void TPlan::Clear() {

@@ -73,8 +73,12 @@ public:
     bool CanRename() const override { return false; }
 
     // Touches every result of the plan (blocks, supplements, units, result lists, caches), then
-    // passes the change up; nothing happens while the plan is being created.
+    // passes the change up; nothing happens while the plan is being created. While the farm is
+    // being read the touches wait, and LoadEnded does them once: a read changes every value.
     void Change() override;
+    // The farm's read has ended: the touches and the display refresh it held back, once.
+    void LoadEnded();
+    bool FarmLoading() const;
 
     // Stored forms (PlanPersistence.cpp). The tagged form first drops the actual milk series'
     // items before the month preceding the run, also when asked for its size, which its owner
@@ -209,6 +213,7 @@ private:
     void afterRead();
     void touchResultLists();
     void touchAnnualCosts();
+    void touchAll();
 
     std::unique_ptr<TDailySingle> FActualNetMilk;
     std::unique_ptr<TDailySingle> FActualNetFat;
@@ -235,6 +240,8 @@ private:
     TUndoObjectPointer FExpensePlan;
     std::unique_ptr<TFeedWedge> FFeedWedge;
     bool FJustOptimised = false;
+    bool m_touchesPending = false;
+    mutable TFarm* m_owningFarm = nullptr;
     TUndoBoolean FIsActual;
     TUndoBoolean FIsPlan;
     std::unique_ptr<TFarmletData> FFarmlets;
