@@ -124,6 +124,15 @@ TEST(BitmapCanvas, HasNoFonts) {
     EXPECT_THROW(canvas.drawCheckBox({0, 0, 2, 2}, true, true), Error);
 }
 
+TEST(BitmapCanvas, WithoutAnOutlineARectangleIsFilledOnePixelSmaller) {
+    WhiteBitmap w(5, 5);
+    w.canvas.brush().Color = RGB(255, 0, 0);
+    w.canvas.pen().Style = PenStyle::Clear;
+    w.canvas.rectangle({0, 1, 4, 5});
+    EXPECT_EQ(Picture(w.bitmap),
+              (std::vector<std::string>{".....", "rrr..", "rrr..", "rrr..", "....."}));
+}
+
 TEST(BitmapCanvas, DrawingStaysInsideTheClip) {
     WhiteBitmap w(6, 5);
     w.canvas.setClipRect({1, 1, 4, 3});

@@ -54,6 +54,29 @@ TEST(RasterRules, PolygonSpansCoverPixelCentresInside) {
     EXPECT_TRUE(spans.empty());
 }
 
+std::vector<std::string> disc(int diameter) {
+    std::vector<PixelSpan> spans;
+    DiscSpans({10, 10}, diameter, spans);
+    std::vector<std::string> rows;
+    for (const PixelSpan& span : spans) {
+        std::string row(12, '.');
+        for (int x = span.Left; x < span.Right; ++x) row[x - 4] = '#';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(RasterRules, DiscsAreAsWideAsTheirDiameterAndRound) {
+    // Columns 4..15; odd discs centre on pixel 10, even ones on its top-left corner.
+    EXPECT_EQ(disc(9), (std::vector<std::string>{"....#####...", "...#######..", "..#########.",
+                                                 "..#########.", "..#########.", "..#########.",
+                                                 "..#########.", "...#######..", "....#####..."}));
+    EXPECT_EQ(disc(4), (std::vector<std::string>{".....##.....", "....####....", "....####....",
+                                                 ".....##....."}));
+    EXPECT_EQ(disc(1), (std::vector<std::string>{"......#....."}));
+    EXPECT_TRUE(disc(0).empty());
+}
+
 std::vector<std::string> hatch(BrushStyle style) {
     std::vector<std::string> rows;
     for (int y = 0; y < 8; ++y) {

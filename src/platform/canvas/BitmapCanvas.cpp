@@ -49,6 +49,11 @@ void BitmapCanvas::fillRect(const TRect& rect) {
 
 void BitmapCanvas::rectangle(const TRect& rect) {
     if (rect.Width() <= 0 || rect.Height() <= 0) return;
+    // Without an outline the inside takes the outline's place at the top and left.
+    if (pen().Style == PenStyle::Clear) {
+        fillRect({rect.Left, rect.Top, rect.Right - 1, rect.Bottom - 1});
+        return;
+    }
     fillRect({rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
     const TPoint saved = penPos();
     moveTo(rect.Left, rect.Top);

@@ -59,6 +59,29 @@ void PolygonSpans(const std::vector<TPoint>& points, int top, int bottom,
     }
 }
 
+void DiscSpans(TPoint centre, int diameter, std::vector<PixelSpan>& spans) {
+    spans.clear();
+    if (diameter <= 0) return;
+    // In half pixels, so that all the arithmetic is exact: pixel x's centre is 2x + 1.
+    const int left = centre.X - diameter / 2;
+    const int top = centre.Y - diameter / 2;
+    const long long centreX = 2LL * left + diameter;
+    const long long centreY = 2LL * top + diameter;
+    const long long radiusSquared = 1LL * diameter * diameter;
+    for (int y = top; y < top + diameter; ++y) {
+        const long long dy = 2LL * y + 1 - centreY;
+        // The disc is symmetric about its centre: find the first pixel inside from the left.
+        int first = left;
+        while (first < left + diameter) {
+            const long long dx = 2LL * first + 1 - centreX;
+            if (dx * dx + dy * dy <= radiusSquared) break;
+            ++first;
+        }
+        const int right = 2 * left + diameter - first;  // mirror of first, exclusive
+        if (right > first) spans.push_back({y, first, right});
+    }
+}
+
 bool HatchInks(BrushStyle style, int x, int y) {
     switch (style) {
         case BrushStyle::Solid:

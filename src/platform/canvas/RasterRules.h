@@ -28,6 +28,11 @@ struct PixelSpan {
 void PolygonSpans(const std::vector<TPoint>& points, int top, int bottom,
                   std::vector<PixelSpan>& spans);
 
+// A disc `diameter` pixels across as spans in row order: the pixels whose centres lie within
+// half the diameter of the disc's centre, which is the centre of pixel `centre` for odd diameters
+// and its top-left corner for even ones.
+void DiscSpans(TPoint centre, int diameter, std::vector<PixelSpan>& spans);
+
 // Whether the brush inks pixel (x, y) of the device: always for Solid, never for Clear; hatches
 // repeat every 8 pixels from the device origin, BDiagonal as "/" and FDiagonal as "\".
 bool HatchInks(BrushStyle style, int x, int y);
