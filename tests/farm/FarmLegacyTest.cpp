@@ -233,11 +233,12 @@ std::size_t findTag(const std::vector<std::uint8_t>& bytes, std::string_view fie
     return std::string::npos;
 }
 
-// The farm's JSON without the built-in breeding-value years, whose identities are made afresh
-// with every farm and are not in the legacy form.
+// The farm's JSON without the built-in breeding-value years and the farm units, whose identities
+// are made afresh with every farm and are not in the legacy form.
 std::string storedJSON(TFarm& farm) {
     nlohmann::json json = nlohmann::json::parse(farm.ToJSON());
     json.erase("bVYears");
+    json["plan"].erase("farmlets");
     json.erase("savedBy");
     return json.dump(1);
 }
