@@ -197,6 +197,7 @@ bool TEnterprise::GetVisibleForUnitAll(int unit) const {
 
 // A mob's own financial list comes with the herd model; the enterprise's lists are touched.
 void TEnterprise::Change() {
+    if (Suppressed()) return;
     FMonthPeriods->Touch();
     FFinancialPeriods->Touch();
     FStockPeriods->Touch();

@@ -29,6 +29,10 @@ TUndoObject* TEnterpriseList::AddItem() {
     return enterprise;
 }
 
+TUndoObject* TEnterpriseList::CreateItemForRead(MemoryStream&, bool) {
+    return TFarmList::AddItem();
+}
+
 void TEnterpriseList::DeleteItem(int index) {
     TMobList& mobs = GetEnterprise(index)->Mobs();
     while (mobs.Any()) mobs.DeleteItem(0);
@@ -141,11 +145,40 @@ void TEnterpriseList::RefreshSets() {
 }
 
 void TEnterpriseList::Change() {
+    if (Suppressed()) return;
     TFarmList::Change();
     for (int i = 0; i < Count(); ++i) GetEnterprise(i)->Mobs().TouchVisible();
 }
 
+// The plan touches its species groups on every change, a walk over the enterprises, so a read
+// reports its change once at the end rather than once for every enterprise read.
+void TEnterpriseList::ReadStream2(MemoryStream& s) {
+    {
+        const SuppressGuard quiet(*this);
+        TFarmList::ReadStream2(s);
+    }
+    Change();
+}
+
+char TEnterpriseList::ReadJSON(MemoryStream& s) {
+    char end = '\0';
+    {
+        const SuppressGuard quiet(*this);
+        end = TFarmList::ReadJSON(s);
+    }
+    Change();
+    return end;
+}
+
 void TEnterpriseList::ReadStream(MemoryStream& s) {
+    {
+        const SuppressGuard quiet(*this);
+        readLegacy(s);
+    }
+    Change();
+}
+
+void TEnterpriseList::readLegacy(MemoryStream& s) {
     if (ReadFileVersion() >= 5531) {
         TFarmList::ReadStream(s);
         return;

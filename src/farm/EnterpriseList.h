@@ -53,6 +53,16 @@ public:
     // From file version 5531 the list form; before it a count of species and mob records, which
     // can hold no mob yet.
     void ReadStream(MemoryStream& s) override;
+    // Each read reports one change at its end.
+    void ReadStream2(MemoryStream& s) override;
+    char ReadJSON(MemoryStream& s) override;
+
+protected:
+    // Readers make plain enterprises: the stored ones bring their names.
+    TUndoObject* CreateItemForRead(MemoryStream& s, bool tagged) override;
+
+private:
+    void readLegacy(MemoryStream& s);
 };
 
 }  // namespace verdane

@@ -231,6 +231,10 @@ void TFarmletList::DeleteItem(int index) {
     forEachMob(*plan, [index](TMob& mob) { mob.AdjustForUnitDeletion(index); });
 }
 
+TUndoObject* TFarmletList::CreateItemForRead(MemoryStream&, bool) {
+    return TFarmList::AddItem();
+}
+
 TFarmlet* TFarmletList::GetUnit(int index) const {
     return static_cast<TFarmlet*>(GetItem(index));
 }
@@ -298,6 +302,7 @@ void TFarmletData::ResetTempMass() {
 }
 
 void TFarmletData::Change() {
+    if (Suppressed()) return;
     TFarmObject::Change();
     FImagesIntact = false;
 }
@@ -308,14 +313,25 @@ void TFarmletData::afterRead() {
     FWholeFarm->SetColor(WholeFarmColor);
 }
 
+// The units read report one change at the end, so that the plan's touch of every unit does not
+// run once for each of them.
 void TFarmletData::ReadStream2(MemoryStream& s) {
-    TFarmObject::ReadStream2(s);
+    {
+        const SuppressGuard quiet(*this);
+        TFarmObject::ReadStream2(s);
+    }
     afterRead();
+    Change();
 }
 
 char TFarmletData::ReadJSON(MemoryStream& s) {
-    const char end = TFarmObject::ReadJSON(s);
+    char end = '\0';
+    {
+        const SuppressGuard quiet(*this);
+        end = TFarmObject::ReadJSON(s);
+    }
     afterRead();
+    Change();
     return end;
 }
 

@@ -124,6 +124,10 @@ public:
     void DeleteItem(int index) override;
     TFarmlet* GetUnit(int index) const;
     TColor NextColor() const;
+
+protected:
+    // Readers make plain units: the stored ones bring their names and colours.
+    TUndoObject* CreateItemForRead(MemoryStream& s, bool tagged) override;
 };
 
 // A plan's farm units with the built-in whole-farm unit, which stands for all of them and is

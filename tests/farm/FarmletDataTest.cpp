@@ -18,6 +18,7 @@
 #include "farm/OtherBlock.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
+#include "farm/SpeciesGroupList.h"
 #include "farm/Plan.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
@@ -285,6 +286,35 @@ TEST_F(FarmletDataTest, TheLegacyFormOfAUnitIsItsNameAlone) {
     unit.WriteStream(s);
     EXPECT_EQ(s.Bytes(),
               (std::vector<std::uint8_t>{9, 0, 0, 0, 'F', 'a', 'r', 'm', 'l', 'e', 't', ' ', '1'}));
+}
+
+// A read of n units and enterprises reports its change once, not once an item (the plan's touch
+// walks them all, which would make the read quadratic and a large file hang).
+TEST_F(FarmletDataTest, ManyStoredUnitsAndEnterprisesReadInOnePass) {
+    constexpr int count = 20000;
+    std::string units, enterprises;
+    for (int i = 0; i < count; ++i) {
+        units += std::string(i ? "," : "") + "{\"name\": \"U" + std::to_string(i) + "\"}";
+        enterprises += std::string(i ? "," : "") + "{\"name\": \"E" + std::to_string(i) + "\"}";
+    }
+    const std::string json =
+        "{\"enterprises\": [" + enterprises + "], \"farmlets\": {\"list\": [" + units + "]}}";
+    TFarmData root(nullptr);
+    TFarm& farm = *root.AddFarm();
+    MemoryStream s(json);
+    farm.Plan()->ReadJSON(s);
+    EXPECT_EQ(farm.Plan()->Farmlets().Count(), count);
+    EXPECT_EQ(farm.Plan()->Farmlets().GetUnit(count - 1)->Name(), "U19999");
+    EXPECT_EQ(farm.Plan()->Enterprises().Count(), count);
+    EXPECT_EQ(farm.Plan()->SpeciesGroups().GetGroup(3)->Count(), count);
+
+    MemoryStream tagged;
+    farm.Plan()->WriteStream2(tagged);
+    tagged.Seek(0);
+    TFarm& copy = *root.AddFarm();
+    copy.Plan()->ReadStream2(tagged);
+    EXPECT_EQ(copy.Plan()->Farmlets().Count(), count);
+    EXPECT_EQ(copy.Plan()->Enterprises().Count(), count);
 }
 
 // Three named, coloured units and blocks in units 0 and 2, saved and opened again.
