@@ -309,6 +309,31 @@ TEST_F(EnterpriseTest, TheLegacyFormRoundTripsAndACutBodyIsAFileError) {
     }
 }
 
+TEST_F(EnterpriseTest, TheListBefore5531IsACountOfSpeciesAndMobRecords) {
+    add();
+    const struct {
+        std::int16_t version;
+        std::int32_t stored;
+        int count;
+    } empty[] = {{5530, 0, 0}, {5531, 0, 0}, {CurrentFileVersion, 0, 0}};
+    for (const auto& c : empty) {
+        SCOPED_TRACE(c.version);
+        MemoryStream s = Bytes().i32(c.stored).stream();
+        ReadingFileScope version;
+        version.SetVersion(c.version);
+        list().ReadStream(s);
+        EXPECT_EQ(list().Count(), c.count);
+        EXPECT_EQ(s.Remaining(), 0u);
+    }
+    // A record holds a mob's legacy body, which mobs do not have yet.
+    ReadingFileScope version;
+    version.SetVersion(5530);
+    MemoryStream mob = Bytes().i32(1).u8(3).i32(0).stream();
+    EXPECT_THROW(list().ReadStream(mob), AbstractError);
+    MemoryStream negative = Bytes().i32(-1).stream();
+    EXPECT_THROW(list().ReadStream(negative), FileError);
+}
+
 TEST_F(EnterpriseTest, MobListsStoreNoMob) {
     TEnterprise& enterprise = add();
     addMob(enterprise, "Cows");
