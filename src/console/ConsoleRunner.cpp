@@ -166,6 +166,7 @@ int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, st
         TFarm& farm = OpenFarmFile(m_root, params.InFile().Name());
         farm.SetReadOnly(true);
         SplitPlans(m_root, false);
+        m_root.ResolveAllTransfers();
         writeOutput(output, farmOutput(params, farm), out);
         if (params.Timer()) {
             out << "\n";

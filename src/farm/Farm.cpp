@@ -12,7 +12,10 @@
 #include "farm/DairyBreeding.h"
 #include "finance/DairyShareList.h"
 #include "farm/DSMInfo.h"
+#include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/Mob.h"
+#include "farm/MobList.h"
 #include "farm/Exclusions.h"
 #include "farm/ExpensePlanList.h"
 #include "farm/FarmIcon.h"
@@ -338,7 +341,14 @@ TStoreObject* TFarm::LastSelectedObject() {
     const TPastoralBlockList& blocks = plan->Blocks().PastoralList();
     for (int i = 0; i < blocks.Count(); ++i)
         if (blocks.GetBlock(i)->IDString() == id) return blocks.GetBlock(i);
-    // Enterprises and their mobs come next once they are built; none can match yet.
+    TEnterpriseList& enterprises = plan->Enterprises();
+    for (int e = 0; e < enterprises.Count(); ++e) {
+        TEnterprise* enterprise = enterprises.GetEnterprise(e);
+        if (enterprise->IDString() == id) return enterprise;
+        TMobList& mobs = enterprise->Mobs();
+        for (int m = 0; m < mobs.Count(); ++m)
+            if (mobs.GetMob(m)->IDString() == id) return mobs.GetMob(m);
+    }
     return this;
 }
 
@@ -414,6 +424,8 @@ void TFarm::SetName(std::string_view name) {
         return;
     }
     TFarmObject::SetName(name);
+    if (!FLoading)
+        if (TFarmData* root = rootOfOpenFarms()) root->ResolveAllTransfers();
 }
 
 std::string TFarm::NamePlusScenario() const {
@@ -435,6 +447,25 @@ std::int32_t TFarm::SavedByAsInt() const {
     const std::int64_t value = parts[0] * 100000 + parts[1] * 10000 + parts[2] * 100 + parts[3];
     return static_cast<std::int32_t>(
         std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()));
+}
+
+bool TFarm::GetAnyBySpecies(TSpeciesSet species) const {
+    for (int i = 0; i < FPlans->Count(); ++i) {
+        TEnterpriseList& enterprises = FPlans->GetPlan(i)->Enterprises();
+        for (int e = 0; e < enterprises.Count(); ++e)
+            if (species.Contains(enterprises.GetEnterprise(e)->Species())) return true;
+    }
+    return false;
+}
+
+void TFarm::ClearTreeViewCounts() {
+    TEnterpriseList& enterprises = Plan()->Enterprises();
+    for (int e = 0; e < enterprises.Count(); ++e) {
+        TEnterprise* enterprise = enterprises.GetEnterprise(e);
+        enterprise->SetTreeViewCount(0);
+        TMobList& mobs = enterprise->Mobs();
+        for (int m = 0; m < mobs.Count(); ++m) mobs.GetMob(m)->SetTreeViewCount(0);
+    }
 }
 
 bool TFarm::AnyEnterprises() const {

@@ -9,6 +9,7 @@
 #include "farm/OpenFarmList.h"
 #include "farm/TreeImage.h"
 #include "stock/StockAccess.h"
+#include "stock/StockTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -270,6 +271,10 @@ public:
     // The version text SavedBy as one number: 8.0.2.11 gives 800211.
     std::int32_t SavedByAsInt() const;
     bool AnyEnterprises() const;
+    // An enterprise of some plan has a species of the set.
+    bool GetAnyBySpecies(TSpeciesSet species) const;
+    // The tree-view counts of the working plan's enterprises and of their mobs to 0.
+    void ClearTreeViewCounts();
 
     // Year shift for aligned comparison: 100 per year the run starts after the earliest open farm
     // when the root aligns years, else 0.

@@ -9,6 +9,7 @@
 #include "farm/CoverLog.h"
 #include "farm/CropList.h"
 #include "farm/DecayList.h"
+#include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FertiliserList.h"
@@ -151,13 +152,22 @@ void TPastoralBlock::SetArea(float area) {
 void TPastoralBlock::SetPastureType(TUndoObject* pastureType) {
     if (pastureType == FPastureType.Reference()) return;
     FPastureType.SetReference(pastureType);
-    if (TPlan* plan = owningPlan()) plan->Enterprises().TouchAll();
+    touchDairyEnterprises();
 }
 
 void TPastoralBlock::SetUtilisation(TUndoObject* utilisation) {
     if (utilisation == FUtilisation.Reference()) return;
     FUtilisation.SetReference(utilisation);
-    if (TPlan* plan = owningPlan()) plan->Enterprises().TouchAll();
+    touchDairyEnterprises();
+}
+
+void TPastoralBlock::touchDairyEnterprises() {
+    TPlan* plan = owningPlan();
+    if (!plan) return;
+    TEnterpriseList& enterprises = plan->Enterprises();
+    for (int i = 0; i < enterprises.Count(); ++i)
+        if (enterprises.GetEnterprise(i)->Species() == TSpecies::spDairy)
+            enterprises.GetEnterprise(i)->TouchAll();
 }
 
 void TPastoralBlock::SetInitialControl(float control) {
@@ -198,12 +208,6 @@ float TPastoralBlock::InitialCover() const {
 
 float TPastoralBlock::InitialPctStem() {
     return 100.0f - (InitialPctGreen() + InitialPctDead());
-}
-
-void TPastoralBlock::AdjustForUnitDeletion(std::int32_t unit) {
-    const std::int32_t current = InitialUnit();
-    if (current < unit) return;
-    SetInitialUnit(current == unit ? 0 : current - 1);
 }
 
 void TPastoralBlock::SetPGRTemp(std::unique_ptr<TDailySingle> series) {

@@ -79,9 +79,6 @@ public:
     std::string PGRComment() const { return FPGRComment.Value(); }
     void SetPGRComment(std::string_view comment) { FPGRComment.SetValue(comment); }
 
-    // The farm unit x is being deleted: a block in it moves to unit 0, one above it moves down.
-    void AdjustForUnitDeletion(std::int32_t unit);
-
     TCropList& Crops() { return *FCrops; }
     TCoverLog& Covers() { return *FCovers; }
     TDecayList& Decay() { return *FDecay; }
@@ -141,6 +138,8 @@ public:
     static constexpr std::int32_t FertilisersID = 28;
 
 private:
+    // Only dairy enterprises read the pasture type and utilisation of a block.
+    void touchDairyEnterprises();
     void afterRead();
     void setInitialPct(TUndoSingle& edited, TUndoSingle& other, float pct);
 

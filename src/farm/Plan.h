@@ -102,6 +102,14 @@ public:
     // Empties the pastoral blocks, the old and the current covers, the enterprises, the monthly
     // reports and the farm units.
     void Clear();
+    // The generic copy, then the enterprises' milk contracts are resolved.
+    void Assign(TUndoObject& source) override;
+    // The species of the enterprises, each once in enterprise order, joined by "/".
+    std::string SpeciesList() const;
+    // Blocks (of every kind) and mobs whose initial unit lies beyond the farm units move to
+    // unit 0.
+    void EnsureValidUnits();
+    void ResolveMilkContracts();
     // Touches without notifying a change.
     void TouchAll();
     // TouchAll without the enterprises, species groups and blocks; the herd run calls it.

@@ -53,12 +53,12 @@ void TPlan::WriteStream2(MemoryStream& s) {
     TFarmObject::WriteStream2(s);
 }
 
-// The enterprises' references, the older covers and the farm units have no class yet: their
-// steps come with them.
+// The older covers have no class yet: their steps come with them.
 void TPlan::afterRead() {
     FExpensePlan.Resolve();
     FSharing.Resolve();
     FUnlocked.SetValue(true);
+    EnsureValidUnits();
 }
 
 void TPlan::ReadStream2(MemoryStream& s) {
@@ -207,6 +207,7 @@ void TPlan::ReadStream(MemoryStream& s) {
     else
         FMonthlyReports->Clear();
     if (v > 6516) read("FCalving", *FCalving);
+    EnsureValidUnits();
 }
 
 // The plan list in JSON ---------------------------------------------------------------------------

@@ -288,7 +288,8 @@ const char* const HillTree =
     "[F1] Hill\n"
     "  [B1] Pines\n"
     "  [B2] South\n"
-    "  [B1] North\n";
+    "  [B1] North\n"
+    "  [U1] Farmlet 1\n";
 
 const char* const HillTreeJSON =
     "{\n"
@@ -309,6 +310,12 @@ const char* const HillTreeJSON =
     "    }\n"
     "  ],\n"
     "  \"enterprises\": [\n"
+    "  ],\n"
+    "  \"farmlets\": [\n"
+    "    {\n"
+    "      \"name\": \"Farmlet 1\",\n"
+    "      \"code\": \"[U1]\"\n"
+    "    }\n"
     "  ]\n"
     "}\n";
 
@@ -328,13 +335,15 @@ TEST_F(FarmActions, NamesAndTreesToTheStandardOutputOrAFile) {
         {"the whole farm as unit 0", {m_farm, "/U0", "/T"}, HillTree},
         {"a block by its display position", {m_farm, "/B1", "/N"}, "Pines\n"},
         {"every block in display order", {m_farm, "/b*", "/N"}, "Pines\nSouth\nNorth\n"},
-        {"blocks and the farm in the order given", {m_farm, "/B3", "/F", "/B3", "/N"},
+        {"blocks and the farm in the order given",
+         {m_farm, "/B3", "/F", "/B3", "/N"},
          "North\nHill\nNorth\n"},
         {"tree of a block", {m_farm, "/B3", "/T"}, "\n[B1] North\n"},
-        {"tree of blocks as JSON", {m_farm, "/B2", "/B3", "/TJ"},
+        {"tree of blocks as JSON",
+         {m_farm, "/B2", "/B3", "/TJ"},
          "{\n  \"name\": \"South\",\n  \"code\": \"[B2]\"\n}\n"
          "{\n  \"name\": \"North\",\n  \"code\": \"[B1]\"\n}\n"},
-        {"all units of a plan without units", {m_farm, "/U*", "/N"}, "Hill\n"},
+        {"all units of a plan of one unit", {m_farm, "/U*", "/N"}, "Hill\n"},
         {"a species beyond the species selects nothing", {m_farm, "/S9", "/N"}, ""},
     };
     for (const Case& c : cases) {
@@ -484,7 +493,7 @@ TEST_F(FarmActions, AFarmOfSeveralPlansIsSplitAndTheLoadedFarmKeepsTheFirst) {
     }
     TFarmData root(nullptr);
     // The new farm holding the later plan comes before the loaded farm, which keeps the first.
-    EXPECT_EQ(execute(root, {twoPlans, "/T"}).out, "\n[F2] Two\n");
+    EXPECT_EQ(execute(root, {twoPlans, "/T"}).out, "\n[F2] Two\n  [U1] Farmlet 1\n");
     ASSERT_EQ(root.Farms().Count(), 2);
     TFarm& actual = *root.Farms().GetFarm(0);
     TFarm& loaded = *root.Farms().GetFarm(1);

@@ -9,6 +9,9 @@
 #include "../Common/HostileInput.h"
 #include "FarmTestSupport.h"
 #include "farm/CoverLog.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "farm/MilkProdSeason.h"
 #include "farm/Exclusions.h"
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
@@ -233,11 +236,14 @@ std::size_t findTag(const std::vector<std::uint8_t>& bytes, std::string_view fie
     return std::string::npos;
 }
 
-// The farm's JSON without the built-in breeding-value years, whose identities are made afresh
-// with every farm and are not in the legacy form.
+// The farm's JSON without the built-in breeding-value years and the farm units, whose identities
+// are made afresh with every farm and are not in the legacy form, and without the enterprises'
+// identities, which the legacy form does not keep either.
 std::string storedJSON(TFarm& farm) {
     nlohmann::json json = nlohmann::json::parse(farm.ToJSON());
     json.erase("bVYears");
+    json["plan"].erase("farmlets");
+    for (nlohmann::json& enterprise : json["plan"]["enterprises"]) enterprise.erase("lifetimeID");
     json.erase("savedBy");
     return json.dump(1);
 }
@@ -519,6 +525,7 @@ std::set<std::string> builtBodies() {
             "FExpensePlan",
             "FSharing",
             "FBlocks",
+            "FEnterprises",
             "FCapValMethod",
             "FCapValMonthCode",
             "FActualNetMilk",
@@ -549,6 +556,11 @@ void fillFarm(TFarm& farm) {
     plan.SetCapValMethod(TCapValMethod::cmZero);
     plan.SetCapValMonthCode(202103);
     plan.ActualNetMilk().SetValueAt(farm.FarmCal()->Run()->StartDateInt() + 40, 900.0f);
+    auto& herd = *static_cast<TEnterprise*>(plan.Enterprises().AddItem());
+    herd.SetName("Herd");
+    herd.SetCategory(3);
+    herd.MilkThisSeason().Late().SetFat(12.5f);
+    plan.Enterprises().AddItem();
 }
 
 std::vector<std::uint8_t> legacyBytes(TFarm& farm) {
@@ -577,6 +589,12 @@ TEST(FarmLegacy, AFarmRoundTripsThroughTheLegacyForm) {
     EXPECT_EQ(copy.Plan()->CapValMethod(), TCapValMethod::cmZero);
     EXPECT_TRUE(copy.Exclusions().Beef().GetWean(202103));
     EXPECT_EQ(copy.Target().GetRangeAbove(202009), 120.0f);
+    ASSERT_EQ(copy.Plan()->Enterprises().Count(), 2);
+    const TEnterprise& herd = *copy.Plan()->Enterprises().GetEnterprise(0);
+    EXPECT_EQ(herd.Name(), "Herd");
+    EXPECT_EQ(herd.Category(), 3);
+    EXPECT_EQ(herd.MilkThisSeason().Late().Fat(), 12.5f);
+    EXPECT_EQ(copy.Plan()->Enterprises().GetEnterprise(1)->Name(), "Enterprise");
     // The schedule index is written as the plan's ScheduleIndex1: the farm has no price schedules.
     EXPECT_EQ(source.Plan()->ScheduleIndex(), -1);
     EXPECT_EQ(copy.Plan()->ScheduleIndex(), -1);

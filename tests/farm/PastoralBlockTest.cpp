@@ -10,6 +10,7 @@
 #include "farm/Blocks.h"
 #include "farm/CropList.h"
 #include "farm/Farm.h"
+#include "farm/FarmletData.h"
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
 #include "farm/FertiliserList.h"
@@ -468,6 +469,9 @@ TEST_F(PastoralBlockTest, TaggedAndJSONFormsKeepEveryStoredChild) {
 
 TEST_F(PastoralBlockTest, IrrigationAndFertiliserRecordsSurviveASavedFarm) {
     ScratchFolder folder;
+    // The block lies in the third farm unit, which the saved farm keeps.
+    farm.Plan()->Farmlets().List().AddItem();
+    farm.Plan()->Farmlets().List().AddItem();
     fillBlock(addBlock());
     const struct {
         const char* name;

@@ -15,6 +15,7 @@
 #include "farm/MonthPeriodList.h"
 #include "farm/PlanFinancialPeriodList.h"
 #include "farm/StockPeriodListSet.h"
+#include "farm/SupplementList.h"
 #include "farm/TreeViewUtil.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/MemoryStream.h"
@@ -67,10 +68,11 @@ TEST(Plan, ChildTableHasTheStoredNamesIDsAndJSONFlags) {
                                  {27, "Covers", 27, true},
                                  {28, "CoverEvents", 28, true},
                                  {29, "Blocks", 29, true},
-                                 {30, "BV", 32, true}};
+                                 {30, "BV", 32, true},
+                                 {31, "Farmlets", 33, true}};
     TFarm farm(nullptr);
     TPlan& plan = *farm.Plan();
-    ASSERT_EQ(plan.ChildCount(), 31);
+    ASSERT_EQ(plan.ChildCount(), 32);
     for (const ChildRowCase& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(plan.GetChildName(row.index), row.name);
@@ -406,13 +408,13 @@ TEST(Plan, TaggedFormRoundTrips) {
 }
 
 TEST(Plan, TaggedReaderPassesOverBodiesOfClassesNotBuiltYet) {
-    // Enterprises (11) holding two items of 3 bytes each, then ScheduleIndex (18) = 7.
+    // Supplements (19) holding two items of 3 bytes each, then ScheduleIndex (18) = 7.
     MemoryStream s;
     TUndoObject::WriteInt(s, 2);
     TUndoObject::WriteInt(s, 7);
-    TUndoObject::WriteInt(s, 11);
-    const std::uint8_t enterprises[] = {2, 1, 2, 3, 4, 5, 6};
-    s.Write(enterprises, sizeof enterprises);
+    TUndoObject::WriteInt(s, 19);
+    const std::uint8_t supplements[] = {2, 1, 2, 3, 4, 5, 6};
+    s.Write(supplements, sizeof supplements);
     TUndoObject::WriteInt(s, 4);
     TUndoObject::WriteInt(s, 18);
     s.WriteInt32(7);
@@ -421,7 +423,7 @@ TEST(Plan, TaggedReaderPassesOverBodiesOfClassesNotBuiltYet) {
     TPlan& plan = *farm.Plan();
     plan.ReadStream2(s);
     EXPECT_EQ(plan.ScheduleIndex(), 7);
-    EXPECT_EQ(plan.Enterprises().Count(), 0);
+    EXPECT_EQ(plan.Supps().Count(), 0);
     EXPECT_EQ(s.Remaining(), 0u);
 }
 
