@@ -13,7 +13,7 @@
 #include "farm/Farm.h"
 #include "farm/FarmletData.h"
 #include "farm/FeedWedge.h"
-#include "farm/LandPeriodListSet.h"
+#include "land/LandPeriodListSet.h"
 #include "farm/MilkPeriodList.h"
 #include "farm/ModelPeriodListSet.h"
 #include "farm/MonthPeriodList.h"
