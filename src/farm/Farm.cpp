@@ -22,7 +22,7 @@
 #include "farm/FarmContext.h"
 #include "farm/FarmData.h"
 #include "farm/FeedList.h"
-#include "farm/Forecast.h"
+#include "land/Forecast.h"
 #include "farm/General.h"
 #include "farm/LocalPrices.h"
 #include "farm/MatingSpreadList.h"
@@ -31,14 +31,14 @@
 #include "farm/OpenFarms.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
-#include "farm/PastureSiteList.h"
-#include "farm/PastureTypeList.h"
+#include "land/PastureSiteList.h"
+#include "land/PastureTypeList.h"
 #include "farm/Plan.h"
 #include "farm/PriceList.h"
 #include "farm/Question.h"
 #include "farm/Target.h"
 #include "farm/TaxYearList.h"
-#include "farm/UtilisationList.h"
+#include "land/UtilisationList.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -317,6 +317,11 @@ void TFarm::TouchFinancial() {
 void TFarm::TouchAll() {
     if (!FPlans) return;
     for (int i = 0; i < FPlans->Count(); ++i) FPlans->GetPlan(i)->TouchAll();
+}
+
+void TFarm::LoadDefaultLibraries() {
+    FPastureTypes->LoadDefaults();
+    FUtilisations->LoadDefaults();
 }
 
 void TFarm::RefreshSets() {

@@ -288,6 +288,9 @@ public:
 
     // Back to an empty new farm (new-farm and generator commands).
     void Clear();
+    // The default libraries of a new farm, in their order; the lists whose classes are built so
+    // far: the pasture types and the utilisation patterns.
+    void LoadDefaultLibraries();
     // Forgets what identifies the farm, for the metadata dump.
     void ClearMetadata();
     void RefreshSets();

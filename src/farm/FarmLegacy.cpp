@@ -17,18 +17,18 @@
 #include "farm/ExpensePlanList.h"
 #include "farm/FarmFile.h"
 #include "farm/FeedList.h"
-#include "farm/Forecast.h"
+#include "land/Forecast.h"
 #include "farm/General.h"
 #include "farm/LocalPrices.h"
 #include "farm/MatingSpreadList.h"
 #include "farm/MilkContractList.h"
 #include "farm/Notes.h"
-#include "farm/PastureTypeList.h"
+#include "land/PastureTypeList.h"
 #include "farm/Plan.h"
 #include "farm/PriceList.h"
 #include "farm/Target.h"
 #include "farm/TaxYearList.h"
-#include "farm/UtilisationList.h"
+#include "land/UtilisationList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "stock/DressingOut.h"
@@ -177,7 +177,10 @@ void TFarm::ReadStream(MemoryStream& s) {
         read("FContracts", *FContracts);
     else
         FContracts->Clear();
-    if (v > 6335) read("FUtilisations", *FUtilisations);
+    if (v > 6335)
+        read("FUtilisations", *FUtilisations);
+    else
+        FUtilisations->LoadDefaults();
     if (v > 6336) {
         read("FExpensePlans", *FExpensePlans);
         read("FDairyShares", *FDairyShares);

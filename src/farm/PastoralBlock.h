@@ -64,9 +64,15 @@ public:
     float InitialControl() const { return FInitialControl.Value(); }
     // Within 0.0005 of the value: nothing; outside 0 to 1: only a change notice.
     void SetInitialControl(float control);
-    // Negative while not set (the pasture type's default is taken once pasture types exist).
+    // While unset (negative), reading takes and stores the pasture type's controlled target of
+    // the run's first month; without a pasture type it answers 0 and stores nothing.
     float InitialPctGreen();
     float InitialPctDead();
+    // The pasture type's flag; false without a pasture type.
+    bool EditDecay() const;
+    // The pasture type's control fraction at the cover when below pct, else pct (also without a
+    // pasture type).
+    float GetControlPct(float cover, float pct) const;
     // Within 0.05 of the value or outside 0 to 100: nothing. A stem share that would fall below
     // 0 lowers the other percentage.
     void SetInitialPctGreen(float pct);
@@ -142,6 +148,7 @@ private:
     void touchDairyEnterprises();
     void afterRead();
     void setInitialPct(TUndoSingle& edited, TUndoSingle& other, float pct);
+    float initialPct(TUndoSingle& stored, bool green);
 
     TUndoByte FOldBlockType;
     std::unique_ptr<TCropList> FCrops;

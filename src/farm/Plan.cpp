@@ -17,7 +17,7 @@
 #include "farm/Farm.h"
 #include "farm/FarmletData.h"
 #include "farm/FeedWedge.h"
-#include "farm/LandPeriodListSet.h"
+#include "land/LandPeriodListSet.h"
 #include "farm/MilkPeriodList.h"
 #include "farm/Mob.h"
 #include "farm/MobList.h"

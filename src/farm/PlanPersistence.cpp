@@ -18,7 +18,7 @@
 #include "farm/OverseerPlanFields.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/PastureModel.h"
-#include "farm/PastureTypeList.h"
+#include "land/PastureTypeList.h"
 #include "farm/PlanCalvingYearList.h"
 #include "farm/PriceList.h"
 #include "farm/QAIssueList.h"

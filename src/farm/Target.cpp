@@ -8,7 +8,7 @@
 #include "farm/CoverLog.h"
 #include "farm/Farm.h"
 #include "farm/General.h"
-#include "farm/LandPeriodListSet.h"
+#include "land/LandPeriodListSet.h"
 #include "farm/Plan.h"
 
 #include <array>

@@ -19,6 +19,8 @@
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "farm/Target.h"
+#include "land/Forecast.h"
+#include "land/UtilisationList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
@@ -396,6 +398,23 @@ TEST(FarmLegacy, PriceRegionOfOldFilesFollowsTheFarmClass) {
         farm.SetPriceRegion(row.regionBefore);
         farm.ReadStream(s);
         EXPECT_EQ(farm.PriceRegion(), row.expected);
+    }
+}
+
+TEST(FarmLegacy, FilesBefore6336GetTheDefaultUtilisationPatterns) {
+    for (const std::int16_t v : {std::int16_t{6330}, std::int16_t{6336}}) {
+        SCOPED_TRACE(v);
+        std::vector<std::string> fields;
+        MemoryStream s = layoutStream(farmLayout(), v, true, fields);
+        StandIns standIns;
+        const LegacyBodiesOverride scope(standIns);
+        TFarm farm(nullptr);
+        farm.ReadStream(s);
+        // From 6336 the stood-in list body reads nothing.
+        EXPECT_EQ(farm.Utilisations().Count(), v < 6336 ? 2 : 0);
+        if (v < 6336) EXPECT_EQ(farm.Utilisations().GetUtilisation(1)->Name(), "Dairy Default");
+        EXPECT_EQ(farm.Forecast().LastUpdated(), 0.0);
+        EXPECT_EQ(farm.Forecast().LocationID(), 0);
     }
 }
 

@@ -17,7 +17,7 @@
 #include "farm/FarmletData.h"
 #include "farm/FeedList.h"
 #include "farm/FeedWedge.h"
-#include "farm/Forecast.h"
+#include "land/Forecast.h"
 #include "farm/LocalPrices.h"
 #include "farm/MatingSpreadList.h"
 #include "farm/MilkContractList.h"
@@ -29,10 +29,10 @@
 #include "farm/OverseerPlanFields.h"
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlockList.h"
-#include "farm/PastureLibrary.h"
+#include "land/PastureLibrary.h"
 #include "farm/PastureModel.h"
-#include "farm/PastureSiteList.h"
-#include "farm/PastureTypeList.h"
+#include "land/PastureSiteList.h"
+#include "land/PastureTypeList.h"
 #include "farm/Plan.h"
 #include "farm/PlanCalvingYearList.h"
 #include "farm/PriceList.h"
@@ -42,7 +42,7 @@
 #include "farm/SupplementList.h"
 #include "farm/Target.h"
 #include "farm/TaxYearList.h"
-#include "farm/UtilisationList.h"
+#include "land/UtilisationList.h"
 
 #include <gtest/gtest.h>
 

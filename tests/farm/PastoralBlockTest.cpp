@@ -89,8 +89,9 @@ TEST_F(PastoralBlockTest, ANewBlockHasItsDefaults) {
     TPastoralBlock& block = addBlock();
     EXPECT_EQ(block.Area(), 100.0f);
     EXPECT_EQ(block.InitialControl(), 1.0f);
-    EXPECT_EQ(block.InitialPctGreen(), -1.0f);
-    EXPECT_EQ(block.InitialPctDead(), -1.0f);
+    // Unset, and without a pasture type they read 0.
+    EXPECT_EQ(block.InitialPctGreen(), 0.0f);
+    EXPECT_EQ(block.InitialPctDead(), 0.0f);
     EXPECT_EQ(block.OldBlockType(), 0);
     EXPECT_FALSE(block.ControlPriority());
     EXPECT_EQ(block.BlockType(), TBlockType::btPastoral);
@@ -333,7 +334,7 @@ TEST_F(PastoralBlockTest, TheLegacyWriterWritesTheCurrentLayout) {
     EXPECT_EQ(read.Paddocks().Count(), 20);
     EXPECT_EQ(read.InitialControl(), 0.6f);
     EXPECT_EQ(read.InitialPctGreen(), 55.0f);
-    EXPECT_EQ(read.InitialPctDead(), -1.0f);
+    EXPECT_EQ(read.InitialPctDead(), 0.0f);  // still unset; no pasture type
     EXPECT_TRUE(read.ControlPriority());
     EXPECT_EQ(read.PGRComment(), "from the meter");
     EXPECT_EQ(read.PGRDaily().GetDailyByMonth(January2020, 2), 33.0f);

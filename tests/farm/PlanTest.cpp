@@ -9,7 +9,7 @@
 #include "farm/EnterpriseList.h"
 #include "farm/ExpensePlanList.h"
 #include "farm/Farm.h"
-#include "farm/LandPeriodListSet.h"
+#include "land/LandPeriodListSet.h"
 #include "farm/MilkPeriodList.h"
 #include "farm/ModelPeriodListSet.h"
 #include "farm/MonthPeriodList.h"

@@ -1,4 +1,4 @@
-#include "farm/PastureSiteList.h"
+#include "land/PastureSiteList.h"
 
 #include "Common/ClassRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "farm/PastureLibrary.h"
+#include "land/PastureLibrary.h"
 
 #include "Common/ClassRegistry.h"
 
