@@ -2,6 +2,7 @@
 
 #include "Common/ClassRegistry.h"
 #include "Common/VerdanePalette.h"
+#include "platform/canvas/Color.h"
 #include "farm/Allocation.h"
 #include "farm/Block.h"
 #include "farm/BlockGroup.h"
@@ -26,8 +27,6 @@ const ClassInfo& TFarmletList::Info = RegisterClass<TFarmletList>("TFarmletList"
 const ClassInfo& TFarmletData::Info = RegisterClass<TFarmletData>("TFarmletData", 'u');
 
 namespace {
-
-constexpr TColor clInactiveCaption = 0xFF000003;
 
 int channelSum(TColor color) {
     const TColor rgb = ColorToRGB(color);
