@@ -2,6 +2,7 @@
 
 #include "Common/ClassRegistry.h"
 #include "Common/JsonText.h"
+#include "Common/ReadBudget.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
@@ -34,7 +35,9 @@ void TJSONObject::WriteJSON(std::string&, std::string_view, int, std::string_vie
     throw AbstractError();
 }
 
-TUndoObject::TUndoObject(TUndoObject* parent) : FParent(parent) {}
+TUndoObject::TUndoObject(TUndoObject* parent) : FParent(parent) {
+    ChargeReadObject();
+}
 
 TUndoObject::~TUndoObject() = default;
 
@@ -446,11 +449,13 @@ void TUndoObject::WriteJSONZipped(MemoryStream& s, std::string_view tag, int ind
 
 void TUndoObject::ReadStreamZipped(MemoryStream& s) {
     if (probe32(s) == ZipMagic) {
-        MemoryStream entry(UnzipFirstEntry(s.Bytes()));
+        MemoryStream entry(UnzipFirstEntry(s.Bytes(), nullptr, ZipEntryCapFor(s.Size())));
+        const ReadBudgetGuard budget(entry.Size());
         ReadStreamUnzipped(entry);
         return;
     }
     s.Seek(0);
+    const ReadBudgetGuard budget(s.Size());
     ReadStreamUnzipped(s);
 }
 
@@ -471,11 +476,13 @@ void TUndoObject::ReadStreamUnzipped(MemoryStream& s) {
 void TUndoObject::ReadJSONZipped(MemoryStream& s) {
     s.Seek(0);
     if (probe32(s) == ZipMagic) {
-        MemoryStream entry(UnzipFirstEntry(s.Bytes()));
+        MemoryStream entry(UnzipFirstEntry(s.Bytes(), nullptr, ZipEntryCapFor(s.Size())));
+        const ReadBudgetGuard budget(entry.Size());
         ReadJSON(entry);
         return;
     }
     s.Seek(0);
+    const ReadBudgetGuard budget(s.Size());
     ReadJSON(s);
 }
 

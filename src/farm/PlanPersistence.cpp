@@ -6,6 +6,7 @@
 #include "Common/FileVersion.h"
 #include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
+#include "Common/TaggedSize.h"
 #include "Common/UndoDaily.h"
 #include "farm/Blocks.h"
 #include "farm/CoverLog.h"
@@ -43,9 +44,19 @@ void TPlan::beforeWriteStream2() {
     // The older covers are brought in step with the cover log once both classes exist.
 }
 
+// The size the drops before writing will leave, computed without making them: a size asked
+// for makes no change to the farm.
 std::size_t TPlan::Size() const {
-    const_cast<TPlan*>(this)->beforeWriteStream2();
-    return TFarmObject::Size();
+    if (!Farm()) return TFarmObject::Size();
+    const std::int32_t code = PrevMonthCode(Cal()->Run()->Start1Code());
+    const TUndoDaily* dropped[] = {FActualNetMilk.get(),    FActualNetFat.get(),
+                                   FActualNetProtein.get(), FUseActualNet.get(),
+                                   FActualCalfMilk.get(),   FUseActualCalfMilk.get()};
+    return TaggedChildrenSize(*this, [&dropped, code](const TUndoObject& child) {
+        for (const TUndoDaily* series : dropped)
+            if (&child == series) return series->SizeDroppedBefore(code);
+        return child.Size();
+    });
 }
 
 void TPlan::WriteStream2(MemoryStream& s) {

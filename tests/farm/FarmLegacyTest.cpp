@@ -675,6 +675,26 @@ TEST(FarmLegacy, LegacyFilesZippedUnzippedAndOldFormatOpenAndAreSaved) {
     EXPECT_EQ(old[0] | (old[1] << 8), OldFormatFileVersion);
 }
 
+// A legacy save that fails, here for want of a folder, leaves the farm's stamp and saved state.
+TEST(FarmLegacy, AFailedSaveLeavesTheFarmAsItWas) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    StandIns standIns(builtBodies());
+    const LegacyBodiesOverride scope(standIns);
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved);
+        TFarm farm(nullptr);
+        fillFarm(farm);
+        farm.SetSavedBy("6.4.1");
+        farm.SetSaved(saved);
+        EXPECT_THROW(farm.SaveToFile(folder / "missing/Hill.brk"), FileError);
+        EXPECT_THROW(farm.SaveToZipFile(folder / "missing/Hill.brkd"), FileError);
+        EXPECT_EQ(farm.SavedBy(), "6.4.1");
+        EXPECT_EQ(farm.Saved(), saved);
+    }
+}
+
 TEST(FarmLegacy, EveryTruncationOfALegacyFileClosesOnlyThatFarm) {
     CleanProcessState clean;
     ScratchSettings settings;
@@ -759,13 +779,40 @@ TEST(FarmLegacy, ClassesWithoutABodyYetStopTheReadAndCloseTheFarm) {
     TUndoString savedBy(nullptr);
     savedBy.WriteStream(s);
     s.WriteInt32(0);
-    s.Write(std::string(64, '\0'));
+    cal.WriteStream(s);
+    s.Write(std::string(44, '\0'));
     const std::string path =
         folder.write("Old.brk", std::string(s.Bytes().begin(), s.Bytes().end()));
     TFarmData root(nullptr);
-    EXPECT_EQ(errorOf([&] { OpenFarmFile(root, path); }), AbstractError().what());
+    EXPECT_EQ(errorOf([&] { OpenFarmFile(root, path); }),
+              "This farm cannot be opened from the older fixed-order form yet: its contracts are "
+              "not supported in "
+              "that form.");
     EXPECT_EQ(root.Farms().Count(), 0);
     EXPECT_EQ(ReadFileVersion(), CurrentFileVersion);
+}
+
+// Until every class has its fixed-order body, a save in that form names what it cannot write,
+// leaves no file and leaves the farm as it was.
+TEST(FarmLegacy, ANewFarmCannotBeSavedInTheFixedOrderFormYetAndSaysWhy) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    TFarm farm(nullptr);
+    farm.SetSaved(true);
+    const std::string path = folder / "New.brk";
+    for (const std::function<void()>& save : std::vector<std::function<void()>>{
+             [&] { farm.SaveToFile(path); }, [&] { farm.SaveToZipFile(path); },
+             [&] { farm.SaveInOldFormat(path); }}) {
+        const std::string message = errorOf(save);
+        EXPECT_EQ(
+            message.rfind("This farm cannot be saved in the older fixed-order form yet: its ", 0),
+            0u)
+            << message;
+        EXPECT_NE(message.find(" not supported in that form."), std::string::npos) << message;
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_TRUE(farm.Saved());
+    }
 }
 
 TEST(PlanLegacy, MonthlyActualMilkOfVersionsBefore6401BecomesDaily) {

@@ -344,11 +344,20 @@ TEST_F(PastoralBlockTest, TheLegacyWriterWritesTheCurrentLayout) {
     EXPECT_EQ(hex(again.Bytes()), hex(s.Bytes()));
 }
 
-TEST_F(PastoralBlockTest, WithoutAStandInTheNutrientBudgetFieldsRaiseTheAbstractError) {
+TEST_F(PastoralBlockTest, WithoutAStandInTheNutrientBudgetFieldsNameWhatIsMissing) {
     LegacyBodies plain;
     LegacyBodiesOverride real(plain);
     MemoryStream s;
-    EXPECT_THROW(addBlock().WriteStream(s), AbstractError);
+    try {
+        addBlock().WriteStream(s);
+        ADD_FAILURE() << "the block was written";
+    } catch (const Error& error) {
+        EXPECT_EQ(
+            std::string(error.what())
+                .rfind("This farm cannot be saved in the older fixed-order form yet: its ", 0),
+            0u)
+            << error.what();
+    }
 }
 
 TEST_F(PastoralBlockTest, ATruncatedLegacyBodyGivesTheFileError) {

@@ -407,6 +407,30 @@ TEST(Plan, TaggedFormRoundTrips) {
     EXPECT_EQ(second.Bytes(), first.Bytes());
 }
 
+// Asking a size changes nothing: the values before the run stay until the plan is written, and
+// the size told is the size then written.
+TEST(Plan, SizeLeavesTheValuesBeforeTheRunUntilWritten) {
+    TFarm farm(nullptr);
+    TPlan& plan = *farm.Plan();
+    const std::int32_t start = farm.FarmCal()->Run()->StartDateInt();
+    plan.ActualNetMilk().SetValueAt(start - 200, 900.0f);
+    plan.ActualNetMilk().SetValueAt(start - 100, 1000.0f);
+    plan.ActualNetMilk().SetValueAt(start + 10, 1250.5f);
+    plan.UseActualNet().SetValueAt(start - 50, true);
+    plan.ActualCalfMilk().SetValueAt(start - 31, 4.0f);
+    plan.ActualCalfMilk().SetValueAt(farm.FarmCal()->Run()->StartDateInt() - 30, 5.0f);
+    farm.SetSaved(true);
+    const int itemsBefore = plan.ActualNetMilk().Count();
+    const std::size_t size = plan.Size();
+    EXPECT_EQ(plan.ActualNetMilk().Count(), itemsBefore);
+    EXPECT_TRUE(farm.Saved());
+    MemoryStream written;
+    plan.WriteStream2(written);
+    EXPECT_EQ(written.Size(), size);
+    EXPECT_LT(plan.ActualNetMilk().Count(), itemsBefore);
+    EXPECT_EQ(plan.Size(), size);
+}
+
 TEST(Plan, TaggedReaderPassesOverBodiesOfClassesNotBuiltYet) {
     // Supplements (19) holding two items of 3 bytes each, then ScheduleIndex (18) = 7.
     MemoryStream s;
