@@ -267,9 +267,23 @@ void TMonthRange::SetStart1Code(std::int32_t code) {
 }
 
 std::int32_t TMonthRange::Start1Year() const { return MonthCodeYear(Start1Code()); }
-void TMonthRange::SetStart1Year(std::int32_t year) { SetStart1Code(Start1Month() + year * 100); }
+void TMonthRange::SetStart1Year(std::int32_t year) {
+    if (!IsValidStart(year, Start1Month())) throw Error("Invalid calendar range");
+    SetStart1Code(Start1Month() + year * 100);
+}
 std::int32_t TMonthRange::Start1Month() const { return MonthCodeMonth(Start1Code()); }
-void TMonthRange::SetStart1Month(std::int32_t month) { SetStart1Code(month + Start1Year() * 100); }
+void TMonthRange::SetStart1Month(std::int32_t month) {
+    if (!IsValidStart(Start1Year(), month)) throw Error("Invalid calendar range");
+    SetStart1Code(month + Start1Year() * 100);
+}
+
+bool TMonthRange::IsValidStart(std::int64_t year, std::int64_t month) {
+    return year >= 0 && year <= 9999 && month >= 1 && month <= 12;
+}
+
+bool TMonthRange::IsValidStartCode(std::int32_t code) {
+    return IsValidStart(MonthCodeYear(code), MonthCodeMonth(code));
+}
 
 void TMonthRange::EnsureLists() const {
     if (!FMonths.Intact()) {
@@ -417,8 +431,30 @@ void TMonthRange::Touch() {
 }
 
 void TMonthRange::CheckStoredCount() const {
-    if (Count() < 0 || Count() > MaxMonths) throw FileError("Invalid calendar range");
+    if (Count() < 0 || Count() > MaxMonths || !IsValidStartCode(Start1Code()))
+        throw FileError("Invalid calendar range");
 }
+
+namespace {
+
+// Reads a range's values, checks them and, should either fail, puts back the values it had, so
+// that nothing read unchecked is left for the next Months().
+template <class Read>
+void readRangeChecked(TMonthRange& range, TUndoInteger& count, TUndoInteger& start, Read read) {
+    const std::int32_t oldCount = count.Value();
+    const std::int32_t oldStart = start.Value();
+    try {
+        read();
+        range.CheckStoredCount();
+    } catch (...) {
+        count.SetValue(oldCount);
+        start.SetValue(oldStart);
+        range.Touch();
+        throw;
+    }
+}
+
+}  // namespace
 
 void TMonthRange::WriteStream(MemoryStream& s) {
     FCount.WriteStream(s);
@@ -427,20 +463,20 @@ void TMonthRange::WriteStream(MemoryStream& s) {
 
 // The calendar touches both ranges once its legacy body is read.
 void TMonthRange::ReadStream(MemoryStream& s) {
-    FCount.ReadStream(s);
-    FStart1Code.ReadStream(s);
-    CheckStoredCount();
+    readRangeChecked(*this, FCount, FStart1Code, [&] {
+        FCount.ReadStream(s);
+        FStart1Code.ReadStream(s);
+    });
 }
 
 void TMonthRange::ReadStream2(MemoryStream& s) {
-    TUndoObject::ReadStream2(s);
-    CheckStoredCount();
+    readRangeChecked(*this, FCount, FStart1Code, [&] { TUndoObject::ReadStream2(s); });
     Touch();
 }
 
 char TMonthRange::ReadJSON(MemoryStream& s) {
-    const char end = TUndoObject::ReadJSON(s);
-    CheckStoredCount();
+    char end = '\0';
+    readRangeChecked(*this, FCount, FStart1Code, [&] { end = TUndoObject::ReadJSON(s); });
     Touch();
     return end;
 }

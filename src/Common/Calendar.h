@@ -175,6 +175,7 @@ public:
     std::int32_t Start1Code() const { return FStart1Code.Value(); }
     void SetStart1Code(std::int32_t code);
     std::int32_t Start1Year() const;
+    // Raise Error, changing nothing, for a start that would not be valid (IsValidStart).
     void SetStart1Year(std::int32_t year);
     std::int32_t Start1Month() const;
     void SetStart1Month(std::int32_t month);
@@ -234,10 +235,15 @@ public:
     void ReadStream2(MemoryStream& s) override;
     char ReadJSON(MemoryStream& s) override;
     void Undo(double backTo) override;
-    // Raises FileError for a stored count outside 0 to MaxMonths.
+    // Raises FileError for a stored count outside 0 to MaxMonths or a start that is no month
+    // code (IsValidStart).
     void CheckStoredCount() const;
     // More months than any farm runs; bounds what a stored range can make the lists hold.
     static constexpr std::int32_t MaxMonths = 1200;
+    // A start a range can hold: month 1 to 12 of a year 0 (to be made valid) to 9999, so that
+    // month arithmetic over the range cannot overflow.
+    static bool IsValidStart(std::int64_t year, std::int64_t month);
+    static bool IsValidStartCode(std::int32_t code);
 
 private:
     void EnsureLists() const;

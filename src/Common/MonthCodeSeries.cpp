@@ -208,6 +208,17 @@ void TUndoMonthly::DropBefore(std::int32_t code) {
         if (item->MonthCode() < code) item->SetValid(false);
 }
 
+std::size_t TUndoMonthly::SizeDroppedBefore(std::int32_t code) const {
+    std::uint32_t kept = 0;
+    std::size_t items = 0;
+    for (const auto& item : FList)
+        if (item->Valid() && item->MonthCode() >= code) {
+            ++kept;
+            items += item->Size();
+        }
+    return static_cast<std::size_t>(SizeOfInt(kept)) + items;
+}
+
 void TUndoMonthly::DropAfter(std::int32_t code) {
     for (auto& item : FList)
         if (item->MonthCode() > code) item->SetValid(false);

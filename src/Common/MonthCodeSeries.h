@@ -179,6 +179,8 @@ public:
     virtual void Clear();
     // Marks not valid every item whose month code is below / above code.
     virtual void DropBefore(std::int32_t code);
+    // Size() as it will be after TUndoMonthly::DropBefore(code), without dropping.
+    std::size_t SizeDroppedBefore(std::int32_t code) const;
     void DropAfter(std::int32_t code);
     // Moves every item by whole years, keeping the index in step.
     void MoveYear(std::int32_t years);

@@ -1,6 +1,7 @@
 #include "Common/UndoDaily.h"
 
 #include "Common/ClassRegistry.h"
+#include "Common/TaggedSize.h"
 #include "Common/UndoList.h"
 #include "platform/rtl/CommaText.h"
 #include "platform/rtl/DateTime.h"
@@ -344,6 +345,31 @@ void TUndoDaily::DropBefore(std::int32_t code) {
         }
     for (int k = Count() - 1; k >= 0; --k)
         if (GetItem(k)->Date() < first) FList->DeleteItem(k);
+}
+
+std::size_t TUndoDaily::SizeDroppedBefore(std::int32_t code) const {
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+    PeriodDays(code, 0, first, last);
+    // Items from the first day on stay, and so does the last item dated up to it, moved onto it.
+    std::uint32_t kept = 0;
+    std::size_t items = 0;
+    const TDailyItem* moved = nullptr;
+    for (int k = 0; k < Count(); ++k) {
+        const TDailyItem* item = GetItem(k);
+        if (item->Date() <= first) moved = item;
+        if (item->Date() < first) continue;
+        ++kept;
+        items += item->Size();
+    }
+    if (moved && moved->Date() < first) {
+        ++kept;
+        items += moved->Size();
+    }
+    const std::size_t list = static_cast<std::size_t>(SizeOfInt(kept)) + items;
+    return TaggedChildrenSize(*this, [this, list](const TUndoObject& child) {
+        return &child == FList.get() ? list : child.Size();
+    });
 }
 
 void TUndoDaily::DropAfter(std::int32_t code) {

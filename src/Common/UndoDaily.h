@@ -196,6 +196,8 @@ public:
 
     // The value in force on the first day of month code moves to that day; earlier items go.
     void DropBefore(std::int32_t code);
+    // Size() as it will be after DropBefore(code), without dropping.
+    std::size_t SizeDroppedBefore(std::int32_t code) const;
     // Every item dated after month code goes.
     void DropAfter(std::int32_t code);
     // Moves every item by whole years, the day clamped to the target month.

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <unordered_set>
+#include <utility>
 
 namespace verdane {
 
@@ -107,33 +110,62 @@ void TUndoHist::SetData(std::int32_t index, float amount) {
                 return;
             }
         }
-        auto& item = static_cast<TUndoHistItem&>(*FDataList->AddItem());
-        item.SetIndex(index);
-        item.SetAmount(amount);
+        appendBin(index, amount);
         return;
     }
-    for (int k = FDataList->Count() - 1; k >= 0; --k)
-        if (static_cast<const TUndoHistItem&>(*FDataList->GetItem(k)).Index() == index) FDataList->DeleteItem(k);
+    FDataList->DeleteItems([index](const TUndoObject& item) {
+        return static_cast<const TUndoHistItem&>(item).Index() == index;
+    });
 }
 
-std::vector<std::int32_t> TUndoHist::indexes() const {
-    std::vector<std::int32_t> out;
+void TUndoHist::appendBin(std::int32_t index, float amount) {
+    auto& item = static_cast<TUndoHistItem&>(*FDataList->AddItem());
+    item.SetIndex(index);
+    item.SetAmount(amount);
+}
+
+void TUndoHist::deleteEmptyBins() {
+    FDataList->DeleteItems([](const TUndoObject& item) {
+        return static_cast<const TUndoHistItem&>(item).Amount() == 0;
+    });
+}
+
+std::vector<TUndoHist::Bin> TUndoHist::sortedBins() const {
+    std::vector<Bin> out;
     out.reserve(static_cast<std::size_t>(FDataList->Count()));
-    for (int k = 0; k < FDataList->Count(); ++k)
-        out.push_back(static_cast<const TUndoHistItem&>(*FDataList->GetItem(k)).Index());
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    for (int k = 0; k < FDataList->Count(); ++k) {
+        auto* item = static_cast<TUndoHistItem*>(FDataList->GetItem(k));
+        out.push_back({item->Index(), item});
+    }
+    // Stable, so that of two bins of one index the first in the list comes first.
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Bin& a, const Bin& b) { return a.index < b.index; });
     return out;
 }
 
 std::int32_t TUndoHist::MinBin() const {
-    const std::vector<std::int32_t> held = indexes();
-    return held.empty() ? 0 : held.front();
+    if (FDataList->Count() == 0) return 0;
+    std::int32_t low = static_cast<const TUndoHistItem&>(*FDataList->GetItem(0)).Index();
+    for (int k = 1; k < FDataList->Count(); ++k)
+        low = std::min(low, static_cast<const TUndoHistItem&>(*FDataList->GetItem(k)).Index());
+    return low;
 }
 
 std::int32_t TUndoHist::MaxBin() const {
-    const std::vector<std::int32_t> held = indexes();
-    return held.empty() ? 0 : held.back();
+    if (FDataList->Count() == 0) return 0;
+    std::int32_t high = static_cast<const TUndoHistItem&>(*FDataList->GetItem(0)).Index();
+    for (int k = 1; k < FDataList->Count(); ++k)
+        high = std::max(high, static_cast<const TUndoHistItem&>(*FDataList->GetItem(k)).Index());
+    return high;
+}
+
+void TUndoHist::checkStoredBins() const {
+    const std::vector<Bin> held = sortedBins();
+    if (held.empty()) return;
+    for (std::size_t k = 1; k < held.size(); ++k)
+        if (held[k].index == held[k - 1].index) throw FileError("Invalid histogram bins");
+    if (static_cast<std::int64_t>(held.back().index) - held.front().index + 1 > MaxSpan)
+        throw FileError("Invalid histogram bins");
 }
 
 float TUndoHist::Count() const {
@@ -171,26 +203,59 @@ float TUndoHist::Mean() const {
                               static_cast<double>(Carry()) * static_cast<double>(UnitsPerBin()));
 }
 
-// One whole-bin move of every bin, up (step 1) or down (step -1): for each index from the top
-// (bottom) to the other end, the bin one further takes its amount; then the end bin left behind
-// is emptied. Indexes where that copies nothing onto nothing are passed over.
-void TUndoHist::shiftBins(int step) {
-    const std::vector<std::int32_t> held = indexes();
+// A single step up (down) writes each bin's amount into the bin above (below) and empties the
+// end bin left behind: an item keeps its place while the bin it stands for stays filled, bins
+// newly filled are appended, top first (bottom first), and amounts of 0 move as empty bins.
+// So after n steps an index j = h + n holds the amount of h; its item is the original one when
+// the n bins from h on (towards j) were all filled and j had an item, and otherwise the one
+// appended at step max(1, n - run + 1), run being that count of filled bins from h on.
+void TUndoHist::shiftBins(std::int64_t steps) {
+    const std::vector<Bin> held = sortedBins();
     if (held.empty()) return;
-    const std::int64_t low = held.front();
-    const std::int64_t high = held.back();
-    std::vector<std::int32_t> visit;
-    for (const std::int32_t index : held) {
-        visit.push_back(index);
-        const std::int64_t before = static_cast<std::int64_t>(index) - step;
-        if (before >= low && before <= high) visit.push_back(static_cast<std::int32_t>(before));
+    const int direction = steps > 0 ? 1 : -1;
+    const std::int64_t distance = steps * direction;
+    std::vector<std::pair<std::int32_t, float>> filled;
+    for (const Bin& bin : held)
+        if (!(bin.item->Amount() == 0)) filled.emplace_back(bin.index, bin.item->Amount());
+    if (direction < 0) std::reverse(filled.begin(), filled.end());
+
+    struct Target {
+        std::int64_t step;
+        std::int32_t index;
+        float amount;
+    };
+    std::vector<Target> targets(filled.size());
+    std::vector<std::int64_t> runs(filled.size());
+    for (std::size_t k = filled.size(); k-- > 0;) {
+        const bool next = k + 1 < filled.size() && static_cast<std::int64_t>(filled[k + 1].first) ==
+                                                       filled[k].first + direction;
+        runs[k] = next ? runs[k + 1] + 1 : 1;
+        targets[k] = {std::max<std::int64_t>(1, distance - runs[k] + 1),
+                      static_cast<std::int32_t>(filled[k].first + steps), filled[k].second};
     }
-    std::sort(visit.begin(), visit.end());
-    visit.erase(std::unique(visit.begin(), visit.end()), visit.end());
-    if (step > 0) std::reverse(visit.begin(), visit.end());
-    for (const std::int32_t index : visit)
-        SetData(static_cast<std::int32_t>(static_cast<std::int64_t>(index) + step), GetData(index));
-    SetData(step > 0 ? MinBin() : MaxBin(), 0);
+    // Original items that stand where the moved bins land from the first step on keep their
+    // place; every other item goes, and the rest of the bins are appended in the order the
+    // single steps would append them.
+    std::unordered_set<const TUndoObject*> kept;
+    std::vector<std::size_t> added;
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+        const Target& target = targets[k];
+        const auto at =
+            std::lower_bound(held.begin(), held.end(), target.index,
+                             [](const Bin& bin, std::int32_t index) { return bin.index < index; });
+        if (target.step == 1 && at != held.end() && at->index == target.index) {
+            at->item->SetAmount(target.amount);
+            kept.insert(at->item);
+        } else {
+            added.push_back(k);
+        }
+    }
+    FDataList->DeleteItems([&kept](const TUndoObject& item) { return kept.count(&item) == 0; });
+    std::stable_sort(added.begin(), added.end(), [&targets](std::size_t a, std::size_t b) {
+        if (targets[a].step != targets[b].step) return targets[a].step < targets[b].step;
+        return a > b;
+    });
+    for (const std::size_t k : added) appendBin(targets[k].index, targets[k].amount);
 }
 
 void TUndoHist::SetMean(float x) {
@@ -198,15 +263,22 @@ void TUndoHist::SetMean(float x) {
     if (!(width != 0)) throw Error("Histogram bin width is 0");
     const auto carry = static_cast<float>((static_cast<double>(x) - GetBinMean()) / width);
     if (!std::isfinite(carry) || std::fabs(carry) > MaxShiftBins) throw Error("Histogram mean out of range");
+    // While the carry is above 1 (below -1) the bins move one whole bin and the carry by 1,
+    // exactly, as it is small enough: so the steps are taken in one move.
+    std::int64_t steps = 0;
+    if (carry > 1) steps = static_cast<std::int64_t>(std::ceil(carry)) - 1;
+    if (carry < -1) steps = 1 - static_cast<std::int64_t>(std::ceil(-carry));
+    if (steps != 0 && FDataList->Count() > 0) {
+        const std::int64_t low = static_cast<std::int64_t>(MinBin()) + steps;
+        const std::int64_t high = static_cast<std::int64_t>(MaxBin()) + steps;
+        if (low < std::numeric_limits<std::int32_t>::min() ||
+            high > std::numeric_limits<std::int32_t>::max())
+            throw Error("Histogram mean out of range");
+    }
     FCarry.SetValue(carry);
-    while (FCarry.Value() > 1) {
-        shiftBins(1);
-        FCarry.SetValue(FCarry.Value() - 1);
-    }
-    while (FCarry.Value() < -1) {
-        shiftBins(-1);
-        FCarry.SetValue(FCarry.Value() + 1);
-    }
+    if (steps == 0) return;
+    shiftBins(steps);
+    FCarry.SetValue(static_cast<float>(carry - static_cast<float>(steps)));
 }
 
 float TUndoHist::NormalDensity(double z) {
@@ -224,21 +296,24 @@ void TUndoHist::SetNormal(float aMean, float aStDev, float aNum) {
     Clear();
     for (std::int64_t index = low; index <= high; ++index) {
         const double x = static_cast<double>(index) + (CenterBin() ? 0.0 : 0.5);
-        SetData(static_cast<std::int32_t>(index), NormalDensity((x * width - aMean) / aStDev));
+        const float density = NormalDensity((x * width - aMean) / aStDev);
+        if (!(density == 0)) appendBin(static_cast<std::int32_t>(index), density);
     }
     SetCount(aNum);
     SetMean(aMean);
     MakeDiscrete();
 }
 
-void TUndoHist::AdjustRandomBin(bool add) {
+void TUndoHist::AdjustRandomBin(bool add, const std::vector<Bin>& held) {
     const std::int64_t animals = Round(Count());
     const std::int64_t drawn = Random(static_cast<std::int32_t>(animals));
     std::int64_t running = 0;
-    for (const std::int32_t index : indexes()) {
-        running += Round(GetData(index));
+    for (const Bin& bin : held) {
+        // An item at 0 stands for a bin already removed.
+        if (bin.item->Amount() == 0) continue;
+        running += Round(bin.item->Amount());
         if (running >= drawn + 1) {
-            SetData(index, addSingle(GetData(index), add ? 1.0f : -1.0f));
+            bin.item->SetAmount(addSingle(bin.item->Amount(), add ? 1.0f : -1.0f));
             return;
         }
     }
@@ -250,30 +325,45 @@ void TUndoHist::MakeDiscrete() {
     const float mean = Mean();
     // The remainder carried from bin to bin keeps the running total whole; an index without a
     // bin rounds its remainder (at most one half) to nothing, so only held indexes are visited.
+    // The whole amounts are found first, so that an amount that cannot be rounded changes nothing.
+    const std::vector<Bin> held = sortedBins();
+    std::vector<float> whole(held.size());
     float remainder = 0;
-    for (const std::int32_t index : indexes()) {
-        const float f = addSingle(GetData(index), remainder);
-        SetData(index, static_cast<float>(Round(f)));
-        remainder = static_cast<float>(static_cast<double>(f) - static_cast<double>(GetData(index)));
+    for (std::size_t k = 0; k < held.size(); ++k) {
+        const float f = addSingle(held[k].item->Amount(), remainder);
+        whole[k] = static_cast<float>(Round(f));
+        remainder = static_cast<float>(static_cast<double>(f) - static_cast<double>(whole[k]));
     }
-    std::int64_t difference = Round(Count()) - total;
+    for (std::size_t k = 0; k < held.size(); ++k) held[k].item->SetAmount(whole[k]);
+    deleteEmptyBins();
+    const std::vector<Bin> left = sortedBins();
+    // Each adjustment moves the total by one animal, so more than one per bin is not a rounding
+    // difference but a total beyond single precision; those are left as they are.
+    const auto limit = static_cast<std::int64_t>(left.size());
+    const std::int64_t difference = std::clamp<std::int64_t>(Round(Count()) - total, -limit, limit);
     {
         RandSeedGuard seed(DiscreteSeed);
-        for (; difference > 0; --difference) AdjustRandomBin(false);
-        for (; difference < 0; ++difference) AdjustRandomBin(true);
+        for (std::int64_t d = difference; d > 0; --d) AdjustRandomBin(false, left);
+        for (std::int64_t d = difference; d < 0; ++d) AdjustRandomBin(true, left);
     }
+    deleteEmptyBins();
     SetMean(mean);
 }
 
 void TUndoHist::CopyFromHist(const HistAccess& hist) {
+    const std::int64_t low = hist.MinBin();
+    const std::int64_t high = hist.MaxBin();
+    if (high - low + 1 > MaxSpan) throw Error("Too many histogram bins");
     FCenterBin.SetValue(hist.CenterBin());
     FDiscrete.SetValue(hist.Discrete());
     FHeader.SetValue(hist.Header());
     FUnits.SetValue(hist.Units());
     FUnitsPerBin.SetValue(hist.UnitsPerBin());
     Clear();
-    for (std::int64_t index = hist.MinBin(); index <= hist.MaxBin(); ++index)
-        SetData(static_cast<std::int32_t>(index), hist.Data(static_cast<std::int32_t>(index)));
+    for (std::int64_t index = low; index <= high; ++index) {
+        const float amount = hist.Data(static_cast<std::int32_t>(index));
+        if (!(amount == 0)) appendBin(static_cast<std::int32_t>(index), amount);
+    }
     SetMean(hist.Mean());
     MakeDiscrete();
 }
@@ -285,8 +375,12 @@ void TUndoHist::CopyIntoHist(HistAccess& hist) const {
     hist.SetUnits(Units());
     hist.SetUnitsPerBin(UnitsPerBin());
     hist.Clear();
-    // A bin this histogram does not hold is 0 there, which writing would leave unchanged.
-    for (const std::int32_t index : indexes()) hist.SetData(index, GetData(index));
+    // A bin this histogram does not hold is 0 there, which writing would leave unchanged; of two
+    // bins of one index the first answers, as GetData does.
+    const std::vector<Bin> held = sortedBins();
+    for (std::size_t k = 0; k < held.size(); ++k)
+        if (k == 0 || held[k].index != held[k - 1].index)
+            hist.SetData(held[k].index, held[k].item->Amount());
     hist.SetMean(Mean());
 }
 
@@ -309,6 +403,18 @@ void TUndoHist::ReadStream(MemoryStream& s) {
     FUnits.ReadStream(s);
     FUnitsPerBin.ReadStream(s);
     FDataList->ReadStream(s);
+    checkStoredBins();
+}
+
+void TUndoHist::ReadStream2(MemoryStream& s) {
+    TUndoObject::ReadStream2(s);
+    checkStoredBins();
+}
+
+char TUndoHist::ReadJSON(MemoryStream& s) {
+    const char end = TUndoObject::ReadJSON(s);
+    checkStoredBins();
+    return end;
 }
 
 }  // namespace verdane

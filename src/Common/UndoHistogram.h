@@ -131,16 +131,33 @@ public:
 
     // Legacy body: carry, flags, texts, width, then the bins (index and amount each).
     void WriteStream(MemoryStream& s) override;
+    // Each reader raises the file error for two bins of one index and for bins spanning more
+    // than MaxSpan indexes, so that nothing read can make a later operation run without bound.
     void ReadStream(MemoryStream& s) override;
+    void ReadStream2(MemoryStream& s) override;
+    char ReadJSON(MemoryStream& s) override;
+
+    static constexpr std::int64_t MaxSpan = 100000;
 
 private:
+    struct Bin {
+        std::int32_t index;
+        TUndoHistItem* item;
+    };
     float GetBinMean() const;
-    // Adds or removes one animal in a bin drawn at random, weighted by the whole amounts.
-    void AdjustRandomBin(bool add);
+    // Adds or removes one animal in a bin of held drawn at random, weighted by the whole amounts.
+    // A bin brought to 0 keeps its item, at amount 0, for deleteEmptyBins.
+    void AdjustRandomBin(bool add, const std::vector<Bin>& held);
     void MakeDiscrete();
-    // The distinct bin indexes held, ascending.
-    std::vector<std::int32_t> indexes() const;
-    void shiftBins(int step);
+    // The bins held, ascending by index: built once per operation, so lookups neither scan
+    // nor sort.
+    std::vector<Bin> sortedBins() const;
+    // Moves every bin by steps whole bins in one pass, to the bins and list order that as many
+    // single steps would leave.
+    void shiftBins(std::int64_t steps);
+    void appendBin(std::int32_t index, float amount);
+    void deleteEmptyBins();
+    void checkStoredBins() const;
 
     // Field order as stored values; the child table order differs.
     TUndoBoolean FCenterBin;

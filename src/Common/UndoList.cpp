@@ -123,6 +123,40 @@ void TUndoList::CloseItem(int index) {
     Change();
 }
 
+void TUndoList::DeleteItems(const std::function<bool(const TUndoObject&)>& doomed) {
+    // The visible position each item moves to, or -1 when it goes; the others keep their order.
+    std::vector<std::int32_t> moved(FApparent.size());
+    std::int32_t kept = 0;
+    for (std::size_t p = 0; p < FApparent.size(); ++p)
+        moved[p] = doomed(*FApparent[p]) ? -1 : kept++;
+    if (kept == Count()) return;
+    auto movedFrom = [&moved](std::int32_t p) {
+        return p < 0 ? p : moved[static_cast<std::size_t>(p)];
+    };
+    if (FNoUndo) {
+        std::size_t to = 0;
+        for (std::size_t k = 0; k < FData.size(); ++k) {
+            const std::int32_t p = FIndices[k]->Value();
+            if (p >= 0 && movedFrom(p) < 0) continue;
+            if (p >= 0) FIndices[k]->SetValue(movedFrom(p));
+            FData[to] = std::move(FData[k]);
+            FIndices[to] = std::move(FIndices[k]);
+            ++to;
+        }
+        FData.resize(to);
+        FIndices.resize(to);
+        const double now = UndoNow();
+        for (auto& held : FIndices) held->Purge(now);
+    } else {
+        for (auto& held : FIndices) {
+            const std::int32_t p = held->Value();
+            if (movedFrom(p) != p) held->SetValue(movedFrom(p));
+        }
+    }
+    RebuildApparent();
+    Change();
+}
+
 void TUndoList::Clear() {
     if (FNoUndo) {
         ClearWithoutUndo();

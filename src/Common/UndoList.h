@@ -50,6 +50,8 @@ public:
     virtual void DeleteItem(int index);
     // Deletes for good: frees the item at once and forgets every remembered position.
     virtual void CloseItem(int index);
+    // Deletes every visible item the test picks, in one pass however many they are.
+    void DeleteItems(const std::function<bool(const TUndoObject&)>& doomed);
     virtual void Clear();
     void ClearWithoutUndo();
     void SwapItems(int i1, int i2);

@@ -2,6 +2,7 @@
 
 #include "Common/ClassRegistry.h"
 #include "Common/JsonText.h"
+#include "Common/ReadBudget.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
@@ -34,7 +35,9 @@ void TJSONObject::WriteJSON(std::string&, std::string_view, int, std::string_vie
     throw AbstractError();
 }
 
-TUndoObject::TUndoObject(TUndoObject* parent) : FParent(parent) {}
+TUndoObject::TUndoObject(TUndoObject* parent) : FParent(parent) {
+    ChargeReadObject();
+}
 
 TUndoObject::~TUndoObject() = default;
 
@@ -197,19 +200,54 @@ void TUndoObject::WriteChildren2(MemoryStream& s) {
     for (int i = 0; i < n; ++i) {
         TUndoObject* child = GetChild(i);
         if (!written(child)) continue;
-        WriteInt(s, static_cast<std::uint32_t>(child->Size()));
+        if (s.Position() != s.Size()) {
+            // Writing over earlier bytes: the size must be known before the body.
+            WriteInt(s, static_cast<std::uint32_t>(child->Size()));
+            WriteInt(s, static_cast<std::uint32_t>(GetChildID(i)));
+            child->WriteStream2(s);
+            continue;
+        }
+        // The body is written first, after room for the widest size, and measured; the room
+        // not needed is then removed. Asking each child for its size before writing it would
+        // walk every subtree once per level above it.
+        constexpr std::size_t widest = 5;
+        const std::size_t start = s.Position();
+        for (std::size_t k = 0; k < widest; ++k) s.WriteUInt8(0);
         WriteInt(s, static_cast<std::uint32_t>(GetChildID(i)));
+        const std::size_t bodyStart = s.Position();
         child->WriteStream2(s);
+        const std::size_t end = s.Position();
+        const auto size = static_cast<std::uint32_t>(end - bodyStart);
+        const auto used = static_cast<std::size_t>(SizeOfInt(size));
+        s.Erase(start + used, widest - used);
+        const std::size_t last = s.Position();
+        s.Seek(start);
+        WriteInt(s, size);
+        s.Seek(last);
     }
 }
 
 void TUndoObject::ReadChildren2(MemoryStream& s) {
     const std::uint32_t count = ReadInt(s);
+    // Entries are written in table order, so the search for each ID starts after the child the
+    // previous entry found (IDs are unique); an ID not found from there is searched from the
+    // start. This keeps a read linear in the number of children.
+    int children = -1;
+    int next = 0;
     for (std::uint32_t k = 0; k < count; ++k) {
         const std::uint32_t size = ReadInt(s);
-        const std::uint32_t id = ReadInt(s);
+        const auto id = static_cast<std::int32_t>(ReadInt(s));
         if (size > s.Remaining()) throw StreamReadError();
-        TUndoObject* child = GetChildByID(static_cast<std::int32_t>(id));
+        if (children < 0) children = ChildCount();
+        int found = next;
+        while (found < children && GetChildID(found) != id) ++found;
+        TUndoObject* child = nullptr;
+        if (found < children) {
+            child = GetChild(found);
+            next = found + 1;
+        } else {
+            child = GetChildByID(id);
+        }
         if (!child) {
             s.Skip(size);
             continue;
@@ -411,11 +449,13 @@ void TUndoObject::WriteJSONZipped(MemoryStream& s, std::string_view tag, int ind
 
 void TUndoObject::ReadStreamZipped(MemoryStream& s) {
     if (probe32(s) == ZipMagic) {
-        MemoryStream entry(UnzipFirstEntry(s.Bytes()));
+        MemoryStream entry(UnzipFirstEntry(s.Bytes(), nullptr, ZipEntryCapFor(s.Size())));
+        const ReadBudgetGuard budget(entry.Size());
         ReadStreamUnzipped(entry);
         return;
     }
     s.Seek(0);
+    const ReadBudgetGuard budget(s.Size());
     ReadStreamUnzipped(s);
 }
 
@@ -436,11 +476,13 @@ void TUndoObject::ReadStreamUnzipped(MemoryStream& s) {
 void TUndoObject::ReadJSONZipped(MemoryStream& s) {
     s.Seek(0);
     if (probe32(s) == ZipMagic) {
-        MemoryStream entry(UnzipFirstEntry(s.Bytes()));
+        MemoryStream entry(UnzipFirstEntry(s.Bytes(), nullptr, ZipEntryCapFor(s.Size())));
+        const ReadBudgetGuard budget(entry.Size());
         ReadJSON(entry);
         return;
     }
     s.Seek(0);
+    const ReadBudgetGuard budget(s.Size());
     ReadJSON(s);
 }
 

@@ -9,6 +9,8 @@
 
 #include <sys/random.h>
 
+#include <algorithm>
+#include <array>
 
 namespace verdane {
 
@@ -63,9 +65,31 @@ TUndoGUID::TUndoGUID(TUndoObject* parent, bool newGUID) : TUndoProperty(parent) 
     if (newGUID) MakeUnique();
 }
 
+namespace {
+
+// Random bytes for new GUIDs, drawn from the system a block at a time: every object that carries
+// an identity makes one when constructed (readers too, before the stored one replaces it), and a
+// system call for each would dominate reading a farm. False when the system gives none.
+bool nextRandomGUID(std::array<std::uint8_t, 16>& bytes) {
+    // The most the system gives in one call without a short read.
+    constexpr std::size_t BlockSize = 256;
+    thread_local std::array<std::uint8_t, BlockSize> block{};
+    thread_local std::size_t used = BlockSize;
+    if (used + bytes.size() > BlockSize) {
+        if (getrandom(block.data(), block.size(), 0) != static_cast<ssize_t>(block.size()))
+            return false;
+        used = 0;
+    }
+    std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(used), bytes.size(), bytes.begin());
+    used += bytes.size();
+    return true;
+}
+
+}  // namespace
+
 void TUndoGUID::MakeUnique() {
     std::array<std::uint8_t, 16> bytes{};
-    if (getrandom(bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) return;
+    if (!nextRandomGUID(bytes)) return;
     // Version 4 (random) and the RFC 4122 variant, with the third field stored little-endian.
     bytes[7] = static_cast<std::uint8_t>((bytes[7] & 0x0F) | 0x40);
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);

@@ -78,7 +78,7 @@ double dateFromText(const std::string& text) {
 
 std::string labelled(const std::string& number, const std::string& label) {
     if (label.empty()) return number;
-    return quoted(number + " (" + label + ")");
+    return quoted(number + " (" + EscapeJSONText(label) + ")");
 }
 
 }  // namespace

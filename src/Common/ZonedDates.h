@@ -36,8 +36,9 @@ private:
 //   ztNative  UTC + 13 hours, the stored time
 //   ztUTC     universal time
 //   ztSimple  the computer's current offset, the same for every date whatever its season
-//   ztLocal   the computer's zone with the daylight rules in force at each date; on a computer
-//             in New Zealand that is Pacific/Auckland
+//   ztLocal   New Zealand time with the daylight rules in force at each date, by the
+//             Pacific/Auckland zone of the system's time-zone database, whatever the computer's
+//             zone
 class TDateZone {
 public:
     TDateZone(TUndoDate13* parent, TZoneType zone) : FParent(parent), FZone(zone) {}

@@ -54,7 +54,13 @@ void TParamItem::Clear() {
 bool IsConsoleSwitch(std::string_view argument) {
     if (argument.empty()) return false;
     if (argument.front() == '-') return true;
-    if (argument.front() != '/' || argument.find('/', 1) != std::string_view::npos) return false;
+    return argument.front() == '/' && argument.find('/', 1) == std::string_view::npos;
+}
+
+bool IsKnownConsoleSwitch(std::string_view argument) {
+    if (argument.empty() || argument.front() != '/' ||
+        argument.find('/', 1) != std::string_view::npos)
+        return false;
     // Matched by hand, not by a regular expression, so that an argument of any length is safe.
     const std::string form = upperAscii(argument.substr(1));
     static constexpr std::string_view Fixed[] = {"?",   "A",  "F",   "N",  "Q",   "R", "V",  "W",
@@ -98,6 +104,10 @@ void TConsoleParams::readSwitches(const std::vector<std::string>& arguments) {
     std::vector<std::string> farmlets;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         if (!IsConsoleSwitch(arguments[index])) continue;
+        if (arguments[index].front() == '/' && !IsKnownConsoleSwitch(arguments[index])) {
+            if (m_unknownSwitch.empty()) m_unknownSwitch = arguments[index];
+            continue;
+        }
         const std::string text = upperAscii(arguments[index]);
         const char third = charAt(text, 2);
         const char fourth = charAt(text, 3);
@@ -207,7 +217,8 @@ void TConsoleParams::chooseOutput() {
 }
 
 bool TConsoleParams::ConsoleAction() const {
-    return m_output != TCSOutput::csNone && m_output != TCSOutput::csOpenFile;
+    return !m_unknownSwitch.empty() ||
+           (m_output != TCSOutput::csNone && m_output != TCSOutput::csOpenFile);
 }
 
 }  // namespace verdane

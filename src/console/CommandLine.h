@@ -59,14 +59,16 @@ enum class TColumnDumpFormat : std::uint8_t {
 };
 
 // Whether a command-line argument is a switch. An argument starting with "-" always is. One
-// starting with "/" is only when it holds no further "/" and spells a switch of the table
-// (such as "/V", "/CMC", "/E2M*"), so that absolute paths like "/tmp/x.vdnd" or "/Users" stay
-// file names.
+// starting with "/" is when it holds no further "/", so that absolute paths like "/tmp/x.vdnd"
+// stay file names; a file at the root is named "//x.vdnd".
 bool IsConsoleSwitch(std::string_view argument);
+// Whether a "/" switch spells a switch of the table (such as "/V", "/CMC", "/E2M*").
+bool IsKnownConsoleSwitch(std::string_view argument);
 
 // The parsed command line: the console action, the source and output files, the operand and
 // farm-unit selections and the interval and format of a dump. Fill is called once; it raises
-// nothing and ignores what it does not recognise.
+// nothing: a "/" switch it does not know is kept as UnknownSwitch, which makes the command line
+// a console action that fails.
 class TConsoleParams {
 public:
     TConsoleParams() = default;
@@ -76,8 +78,11 @@ public:
     // a file name or switches.
     void Fill(const std::vector<std::string>& arguments, std::string_view linkScheme = {});
 
-    // True for every action but csNone and csOpenFile: the window is not shown.
+    // True for every action but csNone and csOpenFile, and for an unknown switch: the window is
+    // not shown.
     bool ConsoleAction() const;
+    // The first "/" switch given that is not one of the table, as given; empty when none.
+    const std::string& UnknownSwitch() const { return m_unknownSwitch; }
 
     const TParamItem& InFile() const { return m_inFile; }
     const TParamItem& OutFile() const { return m_outFile; }
@@ -137,6 +142,7 @@ private:
     bool m_timer = false;
     bool m_compactHelp = false;
     std::optional<std::string> m_link;
+    std::string m_unknownSwitch;
 };
 
 }  // namespace verdane

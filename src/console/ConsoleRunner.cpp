@@ -3,6 +3,7 @@
 #include "Common/ProductInfo.h"
 #include "Common/StoreObject.h"
 #include "Common/TimeKeeper.h"
+#include "Common/UndoObject.h"
 #include "console/CommandLine.h"
 #include "console/HelpText.h"
 #include "console/OperandSource.h"
@@ -14,7 +15,9 @@
 #include "farm/Plan.h"
 #include "farm/Warnings.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
+#include "platform/zip/Zip.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -31,10 +34,6 @@ namespace fs = std::filesystem;
 
 constexpr std::uint8_t ZipSignature[] = {0x50, 0x4B, 0x03, 0x04};
 constexpr std::uint8_t TaggedSignature[] = {0x54, 0x45, 0x04, 0x03};
-// Offsets in a zip local file header.
-constexpr std::size_t ZipNameLengthOffset = 26;
-constexpr std::size_t ZipNameOffset = 30;
-constexpr std::size_t FarmHeadSize = ZipNameOffset + 4;
 // The older unzipped form: a 16-bit file version, then the product's signature in UTF-16LE (from
 // version 6310) or the 32-bit file-type code (versions 6306 to 6309).
 constexpr std::uint8_t LegacySignature[] = {0xA9, 0, 'V', 0, 'E', 0, 'R', 0, 'D', 0, 'A', 0};
@@ -45,14 +44,6 @@ constexpr int LastLegacyVersion = 10000;
 
 bool startsWith(const std::vector<std::uint8_t>& bytes, const std::uint8_t (&prefix)[4]) {
     return bytes.size() >= 4 && std::equal(prefix, prefix + 4, bytes.begin());
-}
-
-std::vector<std::uint8_t> readHead(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> head(FarmHeadSize);
-    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-    head.resize(in ? head.size() : static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    return head;
 }
 
 // Same file: one file by identity when both exist, else the same normalised path.
@@ -83,24 +74,31 @@ void writeOutput(const std::string& name, const std::string& bytes, std::ostream
         if (!out) throw Error("Cannot write the standard output.");
         return;
     }
-    bool opened = false;
-    {
-        std::ofstream file(name, std::ios::binary | std::ios::trunc);
-        opened = file.is_open();
-        if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (file) file.close();
-        if (file) return;
-    }
-    // Only a file this write made or emptied is removed, never a folder, a device or a file that
-    // could not be opened.
+    const std::string failed = "Cannot write the output file \"" + name + "\".";
     std::error_code error;
-    if (opened && fs::is_regular_file(name, error)) fs::remove(name, error);
-    throw Error("Cannot write the output file \"" + name + "\".");
+    // A file, new or old, is replaced whole, so that a failed write leaves the old one; a
+    // device or a pipe is written to as it is.
+    if (!fs::exists(name, error) || fs::is_regular_file(name, error)) {
+        try {
+            WriteFileAtomically(name, bytes);
+        } catch (const FileError&) {
+            throw Error(failed);
+        }
+        return;
+    }
+    if (fs::is_directory(name, error)) throw Error(failed);
+    std::ofstream file(name, std::ios::binary);
+    if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (file) file.close();
+    if (!file) throw Error(failed);
 }
 
 }  // namespace
 
-bool IsFarmFileContent(const std::vector<std::uint8_t>& head) {
+namespace {
+
+// The forms the loader reads once an archive is unzipped: tagged, JSON or the older form.
+bool isUnzippedFarmContent(const std::vector<std::uint8_t>& head) {
     if (startsWith(head, TaggedSignature)) return true;
     if (head.size() >= 2 + sizeof(LegacySignature)) {
         const int version = head[0] | (head[1] << 8);
@@ -113,10 +111,21 @@ bool IsFarmFileContent(const std::vector<std::uint8_t>& head) {
             std::equal(std::begin(LegacyFileCode), std::end(LegacyFileCode), mark))
             return true;
     }
-    if (!startsWith(head, ZipSignature) || head.size() < FarmHeadSize) return false;
-    const unsigned nameLength = head[ZipNameLengthOffset] | (head[ZipNameLengthOffset + 1] << 8);
-    return nameLength == 4 && std::equal(head.begin() + ZipNameOffset, head.begin() + FarmHeadSize,
-                                         "data");
+    MemoryStream text(head);
+    return TUndoObject::IsJSONStream(text);
+}
+
+}  // namespace
+
+bool IsFarmFileContent(const std::vector<std::uint8_t>& content) {
+    if (!startsWith(content, ZipSignature)) return isUnzippedFarmContent(content);
+    // The loader reads the first entry whatever its name, so its content decides.
+    try {
+        return isUnzippedFarmContent(
+            UnzipFirstEntry(content, nullptr, ZipEntryCapFor(content.size())));
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 void CheckOutputFile(const std::string& source, const std::string& output) {
@@ -124,12 +133,22 @@ void CheckOutputFile(const std::string& source, const std::string& output) {
     if (!source.empty() && sameFile(source, output))
         throw Error("The output file \"" + output + "\" is the source file.");
     std::error_code error;
-    if (fs::is_regular_file(output, error) && IsFarmFileContent(readHead(output)))
-        throw Error("The output file \"" + output + "\" is a farm file.");
+    if (!fs::is_regular_file(output, error)) return;
+    std::vector<std::uint8_t> content;
+    try {
+        content = ReadWholeFile(output);
+    } catch (const FileError&) {
+        return;  // a file that cannot be read cannot be opened as a farm either
+    }
+    if (IsFarmFileContent(content))
+        throw Error("The output file \"" + output +
+                    "\" is a farm file; choose another name for the output.");
 }
 
 int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, std::ostream& err) {
     try {
+        if (!params.UnknownSwitch().empty())
+            throw Error("Unknown switch " + params.UnknownSwitch() + ".");
         const std::string output = params.OutFile().Name();
         switch (params.Output()) {
         case TCSOutput::csVersion:
@@ -166,6 +185,7 @@ int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, st
         TFarm& farm = OpenFarmFile(m_root, params.InFile().Name());
         farm.SetReadOnly(true);
         SplitPlans(m_root, false);
+        m_root.ResolveAllTransfers();
         writeOutput(output, farmOutput(params, farm), out);
         if (params.Timer()) {
             out << "\n";

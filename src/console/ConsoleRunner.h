@@ -13,10 +13,10 @@ class TConsoleParams;
 class TFarm;
 class TFarmData;
 
-// Whether the first bytes of a file are those of a farm file: a zip archive whose first entry
-// is "data", the tagged binary form, or the older unzipped form with its signature or file-type
-// code.
-bool IsFarmFileContent(const std::vector<std::uint8_t>& head);
+// Whether the content of a file is a farm file the loader reads: the tagged binary form, JSON,
+// the older unzipped form with its signature or file-type code, or a zip archive whose first
+// entry is one of these.
+bool IsFarmFileContent(const std::vector<std::uint8_t>& content);
 
 // Raises Error when the output file is the source file, or an existing farm file, so that no
 // console action writes over a farm.

@@ -2,11 +2,16 @@
 
 #include "Common/StoreObject.h"
 #include "Common/UndoList.h"
+#include "farm/Allocation.h"
 #include "farm/Block.h"
 #include "farm/BlockDisplayList.h"
 #include "farm/Blocks.h"
+#include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
+#include "farm/FarmletData.h"
+#include "farm/Mob.h"
+#include "farm/MobList.h"
 #include "farm/Plan.h"
 #include "farm/SpeciesGroupList.h"
 #include "platform/rtl/Error.h"
@@ -25,9 +30,8 @@ TStoreObject& storeItem(const TUndoList& list, int index) {
     return dynamic_cast<TStoreObject&>(*list.GetItem(index));
 }
 
-// The working plan's lists as the farm structure holds them today: blocks in the tree's display
-// order. Enterprises, species groups and farm units have no classes yet: their lists hold no
-// items, so they offer nothing, and no object has an allocation to a farm unit.
+// The working plan's lists: blocks in the tree's display order, enterprises with their mobs,
+// the species groups and the farm units.
 class PlanOperandSource : public OperandSource {
 public:
     explicit PlanOperandSource(TFarm& farm) : m_farm(farm), m_plan(*farm.Plan()) {}
@@ -43,19 +47,44 @@ public:
     TStoreObject& GetEnterprise(int index) const override {
         return storeItem(m_plan.Enterprises(), index);
     }
-    int MobCount(int) const override { return 0; }
-    TStoreObject& GetMob(int, int index) const override { throw listIndexError(index); }
+    int MobCount(int enterprise) const override {
+        return m_plan.Enterprises().GetEnterprise(enterprise)->Mobs().Count();
+    }
+    TStoreObject& GetMob(int enterprise, int index) const override {
+        return storeItem(m_plan.Enterprises().GetEnterprise(enterprise)->Mobs(), index);
+    }
     int GroupCount() const override { return m_plan.SpeciesGroups().Count(); }
     TStoreObject& GetGroup(int index) const override {
-        return storeItem(m_plan.SpeciesGroups(), index);
+        TSpeciesGroup* group = m_plan.SpeciesGroups().GetGroup(index);
+        if (!group) throw listIndexError(index);
+        return *group;
     }
-    bool GroupAny(const TStoreObject&) const override { return false; }
-    int FarmUnitCount() const override { return 0; }
+    bool GroupAny(const TStoreObject& group) const override {
+        return static_cast<const TSpeciesGroup&>(group).Any();
+    }
+    int FarmUnitCount() const override { return m_plan.Farmlets().Count(); }
     // The whole-farm unit reads as an empty name while the farm does not show farm units.
-    std::string FarmUnitName(int) const override {
-        return m_farm.ShowFarmlets() ? "Whole Farm" : "";
+    std::string FarmUnitName(int unit) const override {
+        return m_plan.Farmlets().GetUnit(unit)->Name();
     }
-    bool InUnit(const TStoreObject&, int unit) const override { return unit < 0; }
+    bool InUnit(const TStoreObject& object, int unit) const override {
+        if (unit < 0) return true;
+        if (const auto* block = dynamic_cast<const TBlock*>(&object))
+            return block->Allocation().All().GetIncludes(unit);
+        if (const auto* mob = dynamic_cast<const TMob*>(&object))
+            return mob->Allocation().All().GetIncludes(unit);
+        if (const auto* enterprise = dynamic_cast<const TEnterprise*>(&object))
+            return enterprise->GetVisibleForUnitAll(unit);
+        if (const auto* group = dynamic_cast<const TSpeciesGroup*>(&object))
+            return group->GetVisibleForUnitAll(unit);
+        return false;
+    }
+    // The species groups are held by the plan's group list, which is not an item list.
+    int OwnerPosition(const TStoreObject& object) const override {
+        if (const auto* group = dynamic_cast<const TSpeciesGroup*>(&object))
+            return m_plan.SpeciesGroups().IndexOf(group);
+        return OperandSource::OwnerPosition(object);
+    }
 
 private:
     TBlockDisplayList& display() const { return m_plan.Blocks().Display(); }

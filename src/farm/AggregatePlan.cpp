@@ -1,7 +1,7 @@
 #include "farm/AggregatePlan.h"
 
 #include "Common/ClassRegistry.h"
-#include "farm/LandPeriodListSet.h"
+#include "land/LandPeriodListSet.h"
 #include "farm/ModelPeriodListSet.h"
 #include "farm/PlanFinancialPeriodList.h"
 #include "farm/StockPeriodListSet.h"

@@ -1,6 +1,8 @@
 #include "farm/Block.h"
 
+#include "farm/Allocation.h"
 #include "farm/BlockIcons.h"
+#include "farm/FarmletData.h"
 #include "farm/Blocks.h"
 #include "farm/Plan.h"
 #include "platform/canvas/Bitmap.h"
@@ -8,14 +10,29 @@
 
 namespace verdane {
 
+namespace {
+
+// The initial unit is shown with the name of its farm unit.
+std::string unitLabel(const TUndoObject& sender) {
+    TPlan* plan = GetParentPlan(sender.Parent());
+    if (!plan) return {};
+    return plan->Farmlets().GetUnit(static_cast<const TUndoInteger&>(sender).Value())->Name();
+}
+
+}  // namespace
+
 TBlock::TBlock(TUndoObject* parent)
     : TFarmObject(parent),
       FSortIndex(this),
       FArea(this),
       FInitialUnit(this),
       FNotes(this),
-      FLifetimeID(this) {
+      FLifetimeID(this),
+      FAllocation(std::make_unique<TAllocation>(this)) {
     FImage.SetOnRebuild([this](Bitmap& bitmap) { RebuildImage(bitmap); });
+    FAllocation->SetOnUpdate(
+        [this](TAllocation& allocation) { allocation.RebuildFromInitialUnit(InitialUnit()); });
+    FInitialUnit.SetOnGetLabel(&unitLabel);
     FArea.SetValue(100.0f);
 }
 
@@ -50,6 +67,15 @@ std::int32_t TBlock::InitialUnit() const {
 
 void TBlock::SetInitialUnit(std::int32_t unit) {
     FInitialUnit.SetValue(unit);
+    FAllocation->TouchAll();
+}
+
+void TBlock::AdjustForUnitDeletion(std::int32_t unit) {
+    const std::int32_t current = InitialUnit();
+    if (current == unit)
+        SetInitialUnit(0);
+    else if (current > unit)
+        SetInitialUnit(current - 1);
 }
 
 TBlocks* TBlock::Blocks() const {
@@ -60,14 +86,21 @@ TPlan* TBlock::owningPlan() const {
     return const_cast<TBlock*>(this)->GetAncestor<TPlan>();
 }
 
+// The initial unit is read past its setter, so the allocation is emptied and rebuilt on the next
+// read, for blocks of every kind and also when the block was read into in place.
 void TBlock::ReadStream2(MemoryStream& s) {
     FLifetimeID.Clear();
     TFarmObject::ReadStream2(s);
+    FAllocation->Clear();
+    FAllocation->TouchAll();
 }
 
 char TBlock::ReadJSON(MemoryStream& s) {
     FLifetimeID.Clear();
-    return TFarmObject::ReadJSON(s);
+    const char end = TFarmObject::ReadJSON(s);
+    FAllocation->Clear();
+    FAllocation->TouchAll();
+    return end;
 }
 
 std::string FormatHectares(float area) {

@@ -7,12 +7,14 @@
 #include "farm/TreeImage.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace verdane {
 
 struct ClassInfo;
 class Bitmap;
+class TAllocation;
 class TBlocks;
 class TPlan;
 
@@ -40,9 +42,13 @@ public:
     float AreaFarm();
     std::string AreaAsString();
 
-    // Never below 0; a negative stored value is not rewritten.
+    // Never below 0; a negative stored value is not rewritten. Writing touches the allocation.
     std::int32_t InitialUnit() const;
     void SetInitialUnit(std::int32_t unit);
+    // A farm unit was deleted: its blocks move to unit 0, those of later units down by one.
+    void AdjustForUnitDeletion(std::int32_t unit);
+    // The farm unit of each day, from the initial unit.
+    TAllocation& Allocation() const { return *FAllocation; }
     std::string Notes() const { return FNotes.Value(); }
     void SetNotes(std::string_view notes) { FNotes.SetValue(notes); }
     std::int32_t SortIndex() const { return FSortIndex.Value(); }
@@ -71,6 +77,7 @@ protected:
     TUndoString FNotes;
     TLifetimeID FLifetimeID;
     std::uint32_t FIconColor = DefaultIconColor;
+    std::unique_ptr<TAllocation> FAllocation;
 };
 
 // "0.0 ha" below 10 (but not 0), otherwise "0 ha".

@@ -5,6 +5,8 @@
 #include "farm/Blocks.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace verdane {
 
@@ -29,8 +31,9 @@ void TBlockDisplayList::Fill() {
 }
 
 void TBlockDisplayList::Refresh() {
-    forEachGroupBlock(*FParent, [this](TBlock* block) {
-        if (IndexOf(block) < 0) FList.push_back(block);
+    std::unordered_set<const TBlock*> listed(FList.begin(), FList.end());
+    forEachGroupBlock(*FParent, [this, &listed](TBlock* block) {
+        if (listed.insert(block).second) FList.push_back(block);
     });
     if (Count() != groupBlockCount()) {
         Update();
@@ -39,7 +42,14 @@ void TBlockDisplayList::Refresh() {
 }
 
 void TBlockDisplayList::Update() {
-    forEachGroupBlock(*FParent, [this](TBlock* block) { block->SetSortIndex(IndexOf(block)); });
+    // The first position of each block, as IndexOf answers it, found in one pass.
+    std::unordered_map<const TBlock*, int> positions;
+    positions.reserve(FList.size());
+    for (std::size_t i = 0; i < FList.size(); ++i) positions.emplace(FList[i], static_cast<int>(i));
+    forEachGroupBlock(*FParent, [&positions](TBlock* block) {
+        const auto found = positions.find(block);
+        block->SetSortIndex(found == positions.end() ? -1 : found->second);
+    });
 }
 
 TBlock* TBlockDisplayList::GetBlock(int position) const {

@@ -1,11 +1,16 @@
 #include "farm/BlockList.h"
 
+#include "Common/ClassRegistry.h"
 #include "farm/Block.h"
 
 namespace verdane {
 
 TBlock* TBlockList::GetBlock(int index) const {
     return static_cast<TBlock*>(GetItem(index));
+}
+
+TUndoObject* TBlockList::CreateItemForRead(MemoryStream&, bool) {
+    return Add(ItemClass()->Create(this));
 }
 
 float TBlockList::GetArea(std::int32_t unit) const {

@@ -22,6 +22,11 @@ public:
     bool Expanded() const { return FExpanded; }
     void SetExpanded(bool on) { FExpanded = on; }
 
+protected:
+    // Readers create plain blocks: a stored block brings its name, so it is not named as a new
+    // one (which would search the list for a free name once per block read).
+    TUndoObject* CreateItemForRead(MemoryStream& s, bool tagged) override;
+
 private:
     bool FExpanded = false;
 };

@@ -4,6 +4,7 @@
 #include "farm/ForestryBlock.h"
 #include "farm/OtherBlock.h"
 #include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
 
 namespace verdane {
 
@@ -140,10 +141,22 @@ void TBlocks::RefreshSets() {
 
 void TBlocks::Change() {
     if (!FLoading && !m_isRefreshing && FDisplay) {
-        FlagGuard refreshing(m_isRefreshing);
-        FDisplay->Refresh();
+        if (!m_plan) m_plan = dynamic_cast<const TPlan*>(Parent());
+        if (m_plan && m_plan->FarmLoading()) {
+            m_refreshPending = true;
+        } else {
+            FlagGuard refreshing(m_isRefreshing);
+            FDisplay->Refresh();
+        }
     }
     TUndoObject::Change();
+}
+
+void TBlocks::LoadEnded() {
+    if (!m_refreshPending) return;
+    m_refreshPending = false;
+    FlagGuard refreshing(m_isRefreshing);
+    FDisplay->Refresh();
 }
 
 void TBlocks::Undo(double backTo) {

@@ -15,6 +15,7 @@ class TBlockGroup;
 class TForestryBlockGroup;
 class TPastoralBlockGroup;
 class TPastoralBlockList;
+class TPlan;
 class TUndevelopedBlockGroup;
 
 // A plan's blocks in their pastoral, forestry and other groups, with the farm tree's display
@@ -52,7 +53,9 @@ public:
     void TouchAll();
     void RefreshSets();
 
+    // Refreshes the display order, unless the farm is being read: then LoadEnded does it once.
     void Change() override;
+    void LoadEnded();
     void Undo(double backTo) override;
     void ReadStream2(MemoryStream& s) override;
     char ReadJSON(MemoryStream& s) override;
@@ -69,6 +72,8 @@ private:
     std::unique_ptr<TBlockDisplayList> FDisplay;
     bool FLoading = true;
     bool m_isRefreshing = false;
+    bool m_refreshPending = false;
+    const TPlan* m_plan = nullptr;  // the parent, found on the first change
 };
 
 }  // namespace verdane

@@ -1,15 +1,193 @@
 #include "farm/EnterpriseList.h"
 
+#include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
+#include "Common/FileVersion.h"
+#include "farm/Enterprise.h"
+#include "farm/Mob.h"
+#include "farm/MobList.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/MemoryStream.h"
 
 namespace verdane {
 
 const ClassInfo& TEnterpriseList::Info = RegisterClass<TEnterpriseList>("TEnterpriseList");
 
-void TEnterpriseList::TouchAll() {}
+TEnterpriseList::TEnterpriseList(TUndoObject* parent) : TFarmList(parent, &TEnterprise::Info) {}
 
-void TEnterpriseList::TouchAllFinancial() {}
+TUndoObject* TEnterpriseList::AddItem() {
+    auto* enterprise = static_cast<TEnterprise*>(TFarmList::AddItem());
+    enterprise->SetLoading(true);
+    try {
+        enterprise->SetName(UniqueName("Enterprise ", true));
+    } catch (...) {
+        enterprise->SetLoading(false);
+        throw;
+    }
+    enterprise->SetLoading(false);
+    Change();
+    return enterprise;
+}
 
-void TEnterpriseList::RefreshSets() {}
+TUndoObject* TEnterpriseList::CreateItemForRead(MemoryStream&, bool) {
+    return TFarmList::AddItem();
+}
+
+void TEnterpriseList::DeleteItem(int index) {
+    TMobList& mobs = GetEnterprise(index)->Mobs();
+    while (mobs.Any()) mobs.DeleteItem(0);
+    TFarmList::DeleteItem(index);
+}
+
+TEnterprise* TEnterpriseList::GetEnterprise(int index) const {
+    return static_cast<TEnterprise*>(GetItem(index));
+}
+
+TEnterprise* TEnterpriseList::FindByName(std::string_view name) const {
+    for (int i = 0; i < Count(); ++i)
+        if (GetEnterprise(i)->Name() == name) return GetEnterprise(i);
+    return nullptr;
+}
+
+TEnterprise* TEnterpriseList::FindOrCreateEnterprise(TSpecies species) {
+    for (int i = 0; i < Count(); ++i)
+        if (GetEnterprise(i)->Species() == species) return GetEnterprise(i);
+    auto* enterprise = static_cast<TEnterprise*>(AddItem());
+    enterprise->SetSpecies(species);
+    enterprise->SetName(SpeciesToString(species));
+    return enterprise;
+}
+
+TEnterprise* TEnterpriseList::FindOrCreateEnterprise1(std::string_view name, TSpecies species) {
+    for (int i = 0; i < Count(); ++i) {
+        TEnterprise* enterprise = GetEnterprise(i);
+        if (enterprise->Species() == species && enterprise->Name() == name) return enterprise;
+    }
+    auto* enterprise = static_cast<TEnterprise*>(AddItem());
+    enterprise->SetSpecies(species);
+    enterprise->SetName(name);
+    return enterprise;
+}
+
+TMob* TEnterpriseList::FindMobByName(std::string_view name) const {
+    if (!Farm()) return nullptr;
+    const std::int32_t code = Cal()->Display()->Start1Code();
+    for (int i = 0; i < Count(); ++i)
+        for (TMob* mob : GetEnterprise(i)->Mobs().Visible())
+            if (mob->Names().GetByCode(code) == name) return mob;
+    for (int i = 0; i < Count(); ++i) {
+        TEnterprise* enterprise = GetEnterprise(i);
+        for (TMob* mob : enterprise->Mobs().Visible())
+            if (enterprise->Name() + ": " + mob->Names().GetByCode(code) == name) return mob;
+    }
+    return nullptr;
+}
+
+TMob* TEnterpriseList::FindMobByLongName(std::string_view name) const {
+    for (int i = 0; i < Count(); ++i) {
+        TMobList& mobs = GetEnterprise(i)->Mobs();
+        for (int m = 0; m < mobs.Count(); ++m)
+            if (mobs.GetMob(m)->LongName() == name) return mobs.GetMob(m);
+    }
+    return nullptr;
+}
+
+int TEnterpriseList::MobCount() const {
+    int count = 0;
+    for (int i = 0; i < Count(); ++i) count += GetEnterprise(i)->Mobs().Count();
+    return count;
+}
+
+TMob* TEnterpriseList::GetMob(int index) const {
+    if (index < 0) return nullptr;
+    for (int i = 0; i < Count(); ++i) {
+        TMobList& mobs = GetEnterprise(i)->Mobs();
+        if (index < mobs.Count()) return mobs.GetMob(index);
+        index -= mobs.Count();
+    }
+    return nullptr;
+}
+
+int TEnterpriseList::MobIndexOf(const TMob* mob) const {
+    int before = 0;
+    for (int i = 0; i < Count(); ++i) {
+        TMobList& mobs = GetEnterprise(i)->Mobs();
+        const int at = mobs.IndexOf(mob);
+        if (at >= 0) return before + at;
+        before += mobs.Count();
+    }
+    return -1;
+}
+
+int TEnterpriseList::GetCountBySpecies(TSpecies species) const {
+    int count = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (GetEnterprise(i)->Species() == species) ++count;
+    return count;
+}
+
+TEnterprise* TEnterpriseList::GetEnterpriseBySpecies(TSpecies species, int index) const {
+    for (int i = 0; i < Count(); ++i)
+        if (GetEnterprise(i)->Species() == species && index-- == 0) return GetEnterprise(i);
+    return nullptr;
+}
+
+void TEnterpriseList::TouchAll() {
+    for (int i = 0; i < Count(); ++i) GetEnterprise(i)->TouchAll();
+}
+
+void TEnterpriseList::TouchAllFinancial() {
+    for (int i = 0; i < Count(); ++i) GetEnterprise(i)->TouchFinancial();
+}
+
+void TEnterpriseList::RefreshSets() {
+    for (int i = 0; i < Count(); ++i) GetEnterprise(i)->RefreshSets();
+}
+
+void TEnterpriseList::Change() {
+    if (Suppressed()) return;
+    TFarmList::Change();
+    for (int i = 0; i < Count(); ++i) GetEnterprise(i)->Mobs().TouchVisible();
+}
+
+// The plan touches its species groups on every change, a walk over the enterprises, so a read
+// reports its change once at the end rather than once for every enterprise read.
+void TEnterpriseList::ReadStream2(MemoryStream& s) {
+    {
+        const SuppressGuard quiet(*this);
+        TFarmList::ReadStream2(s);
+    }
+    Change();
+}
+
+char TEnterpriseList::ReadJSON(MemoryStream& s) {
+    char end = '\0';
+    {
+        const SuppressGuard quiet(*this);
+        end = TFarmList::ReadJSON(s);
+    }
+    Change();
+    return end;
+}
+
+void TEnterpriseList::ReadStream(MemoryStream& s) {
+    {
+        const SuppressGuard quiet(*this);
+        readLegacy(s);
+    }
+    Change();
+}
+
+void TEnterpriseList::readLegacy(MemoryStream& s) {
+    if (ReadFileVersion() >= 5531) {
+        TFarmList::ReadStream(s);
+        return;
+    }
+    Clear();
+    const std::int32_t count = s.ReadInt32();
+    if (count < 0) throw StreamReadError();
+    // Each record is a species and a mob's legacy body; mobs have no legacy body yet.
+    if (count > 0) throw AbstractError();
+}
 
 }  // namespace verdane

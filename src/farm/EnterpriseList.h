@@ -1,23 +1,68 @@
 #pragma once
 
 #include "Common/FarmObject.h"
-#include "farm/LaterBody.h"
+#include "stock/StockTypes.h"
+
+#include <string>
+#include <string_view>
 
 namespace verdane {
 
 struct ClassInfo;
+class TEnterprise;
+class TMob;
 
-// A plan's enterprises, which hold the mobs. Not built yet: enterprises have no class, so stored
-// ones are passed over.
-class TEnterpriseList : public TLaterBody<TFarmList> {
+// A plan's enterprises, which own the mobs. Owned by the plan.
+class TEnterpriseList : public TFarmList {
 public:
     static const ClassInfo& Info;
-    explicit TEnterpriseList(TUndoObject* parent) : TLaterBody<TFarmList>(parent) {}
+    explicit TEnterpriseList(TUndoObject* parent);
 
-    // Holding no enterprises yet, there is nothing to touch or refresh.
+    // Named "Enterprise", then "Enterprise 2", 3, ...: the first name no enterprise bears.
+    TUndoObject* AddItem() override;
+    // Deletes the enterprise's mobs first, so that undo restores them with it.
+    void DeleteItem(int index) override;
+    TEnterprise* GetEnterprise(int index) const;
+
+    // Exact names; nullptr when there is none.
+    TEnterprise* FindByName(std::string_view name) const;
+    // The first enterprise of the species, else a new one named after it.
+    TEnterprise* FindOrCreateEnterprise(TSpecies species);
+    // The first enterprise of the species with that name, else a new one.
+    TEnterprise* FindOrCreateEnterprise1(std::string_view name, TSpecies species);
+    // A visible mob by its name at the display range's first month, else by the enterprise
+    // name, ": " and that name.
+    TMob* FindMobByName(std::string_view name) const;
+    TMob* FindMobByLongName(std::string_view name) const;
+
+    // Mobs counted enterprise by enterprise, each enterprise's mobs in order.
+    int MobCount() const;
+    // nullptr past the end.
+    TMob* GetMob(int index) const;
+    int MobIndexOf(const TMob* mob) const;
+    int GetCountBySpecies(TSpecies species) const;
+    // The index-th enterprise (from 0) of the species; nullptr past the end.
+    TEnterprise* GetEnterpriseBySpecies(TSpecies species, int index) const;
+
     void TouchAll();
     void TouchAllFinancial();
     void RefreshSets();
+
+    // Also drops every mob list's cached visible mobs.
+    void Change() override;
+    // From file version 5531 the list form; before it a count of species and mob records, which
+    // can hold no mob yet.
+    void ReadStream(MemoryStream& s) override;
+    // Each read reports one change at its end.
+    void ReadStream2(MemoryStream& s) override;
+    char ReadJSON(MemoryStream& s) override;
+
+protected:
+    // Readers make plain enterprises: the stored ones bring their names.
+    TUndoObject* CreateItemForRead(MemoryStream& s, bool tagged) override;
+
+private:
+    void readLegacy(MemoryStream& s);
 };
 
 }  // namespace verdane

@@ -10,16 +10,19 @@
 #include "farm/CloudInfo.h"
 #include "farm/ContractLists.h"
 #include "farm/DairyBreeding.h"
-#include "farm/DairyShareList.h"
+#include "finance/DairyShareList.h"
 #include "farm/DSMInfo.h"
+#include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/Mob.h"
+#include "farm/MobList.h"
 #include "farm/Exclusions.h"
 #include "farm/ExpensePlanList.h"
 #include "farm/FarmIcon.h"
 #include "farm/FarmContext.h"
 #include "farm/FarmData.h"
 #include "farm/FeedList.h"
-#include "farm/Forecast.h"
+#include "land/Forecast.h"
 #include "farm/General.h"
 #include "farm/LocalPrices.h"
 #include "farm/MatingSpreadList.h"
@@ -28,15 +31,15 @@
 #include "farm/OpenFarms.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
-#include "farm/PastureSiteList.h"
-#include "farm/PastureTypeList.h"
+#include "land/PastureSiteList.h"
+#include "land/PastureTypeList.h"
 #include "farm/Plan.h"
 #include "stock/Price.h"
 #include "stock/PriceList.h"
 #include "farm/Question.h"
 #include "farm/Target.h"
 #include "farm/TaxYearList.h"
-#include "farm/UtilisationList.h"
+#include "land/UtilisationList.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -234,6 +237,13 @@ void TFarm::hookCalendarRanges() {
     FCal->Display()->SetOnChange(handler);
 }
 
+void TFarm::SetLoading(bool on) {
+    const bool ended = FLoading && !on;
+    FLoading = on;
+    if (!ended || !FPlans) return;
+    for (int i = 0; i < FPlans->Count(); ++i) FPlans->GetPlan(i)->LoadEnded();
+}
+
 TFarmData* TFarm::rootOfOpenFarms() const {
     for (TUndoObject* o = Parent(); o; o = o->Parent())
         if (auto* root = dynamic_cast<TFarmData*>(o)) return root;
@@ -326,6 +336,12 @@ void TFarm::TouchAll() {
     for (int i = 0; i < FPlans->Count(); ++i) FPlans->GetPlan(i)->TouchAll();
 }
 
+void TFarm::LoadDefaultLibraries() {
+    FPastureTypes->LoadDefaults();
+    FUtilisations->LoadDefaults();
+    LoadDefaultSchedule();
+}
+
 void TFarm::RefreshSets() {
     for (int i = 0; i < FPlans->Count(); ++i) FPlans->GetPlan(i)->RefreshSets();
 }
@@ -348,7 +364,14 @@ TStoreObject* TFarm::LastSelectedObject() {
     const TPastoralBlockList& blocks = plan->Blocks().PastoralList();
     for (int i = 0; i < blocks.Count(); ++i)
         if (blocks.GetBlock(i)->IDString() == id) return blocks.GetBlock(i);
-    // Enterprises and their mobs come next once they are built; none can match yet.
+    TEnterpriseList& enterprises = plan->Enterprises();
+    for (int e = 0; e < enterprises.Count(); ++e) {
+        TEnterprise* enterprise = enterprises.GetEnterprise(e);
+        if (enterprise->IDString() == id) return enterprise;
+        TMobList& mobs = enterprise->Mobs();
+        for (int m = 0; m < mobs.Count(); ++m)
+            if (mobs.GetMob(m)->IDString() == id) return mobs.GetMob(m);
+    }
     return this;
 }
 
@@ -424,6 +447,8 @@ void TFarm::SetName(std::string_view name) {
         return;
     }
     TFarmObject::SetName(name);
+    if (!FLoading)
+        if (TFarmData* root = rootOfOpenFarms()) root->ResolveAllTransfers();
 }
 
 std::string TFarm::NamePlusScenario() const {
@@ -445,6 +470,25 @@ std::int32_t TFarm::SavedByAsInt() const {
     const std::int64_t value = parts[0] * 100000 + parts[1] * 10000 + parts[2] * 100 + parts[3];
     return static_cast<std::int32_t>(
         std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()));
+}
+
+bool TFarm::GetAnyBySpecies(TSpeciesSet species) const {
+    for (int i = 0; i < FPlans->Count(); ++i) {
+        TEnterpriseList& enterprises = FPlans->GetPlan(i)->Enterprises();
+        for (int e = 0; e < enterprises.Count(); ++e)
+            if (species.Contains(enterprises.GetEnterprise(e)->Species())) return true;
+    }
+    return false;
+}
+
+void TFarm::ClearTreeViewCounts() {
+    TEnterpriseList& enterprises = Plan()->Enterprises();
+    for (int e = 0; e < enterprises.Count(); ++e) {
+        TEnterprise* enterprise = enterprises.GetEnterprise(e);
+        enterprise->SetTreeViewCount(0);
+        TMobList& mobs = enterprise->Mobs();
+        for (int m = 0; m < mobs.Count(); ++m) mobs.GetMob(m)->SetTreeViewCount(0);
+    }
 }
 
 bool TFarm::AnyEnterprises() const {
@@ -576,10 +620,6 @@ void TFarm::SetAutoRun(bool on) {
 
 // Clearing
 // ------------------------------------------------------------------------------------------
-
-void TFarm::LoadDefaultLibraries() {
-    LoadDefaultSchedule();
-}
 
 void TFarm::LoadDefaultSchedule() {
     FSchedules->Clear();

@@ -9,6 +9,7 @@
 #include "farm/OpenFarmList.h"
 #include "farm/TreeImage.h"
 #include "stock/StockAccess.h"
+#include "stock/StockTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -261,7 +262,8 @@ public:
     bool Silent() const { return FSilent; }
     void SetSilent(bool on) { FSilent = on; }
     bool Loading() const { return FLoading; }
-    void SetLoading(bool on) { FLoading = on; }
+    // The end of a load lets each plan do the touches it held back.
+    void SetLoading(bool on);
     bool Extending() const { return FExtending; }
     std::int32_t Padding() const { return FPadding; }
     void SetPadding(std::int32_t count) { FPadding = count; }
@@ -278,6 +280,10 @@ public:
     // The version text SavedBy as one number: 8.0.2.11 gives 800211.
     std::int32_t SavedByAsInt() const;
     bool AnyEnterprises() const;
+    // An enterprise of some plan has a species of the set.
+    bool GetAnyBySpecies(TSpeciesSet species) const;
+    // The tree-view counts of the working plan's enterprises and of their mobs to 0.
+    void ClearTreeViewCounts();
 
     // Year shift for aligned comparison: 100 per year the run starts after the earliest open farm
     // when the root aligns years, else 0.
@@ -291,10 +297,11 @@ public:
 
     // Back to an empty new farm (new-farm and generator commands).
     void Clear();
+    // The default libraries of a new farm, in their order; the lists whose classes are built so
+    // far: the pasture types, the utilisation patterns and the price sets.
+    void LoadDefaultLibraries();
     // Forgets what identifies the farm, for the metadata dump.
     void ClearMetadata();
-    // The default libraries; of them only the default price set exists so far.
-    void LoadDefaultLibraries();
     // Empties the price sets and adds one set named "Schedule 1".
     void LoadDefaultSchedule();
     void RefreshSets();

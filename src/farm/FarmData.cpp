@@ -9,15 +9,19 @@
 #include "farm/ActionLog.h"
 #include "farm/AggregatePlan.h"
 #include "farm/CloudData.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
-#include "farm/LandPeriodListSet.h"
+#include "land/LandPeriodListSet.h"
 #include "farm/MilkPeriodList.h"
+#include "farm/Mob.h"
+#include "farm/MobList.h"
 #include "farm/MobCluster.h"
 #include "farm/ModelPeriodListSet.h"
 #include "farm/OpenFarmList.h"
 #include "farm/OpenFarms.h"
-#include "farm/PastureLibrary.h"
+#include "land/PastureLibrary.h"
 #include "farm/Plan.h"
 #include "farm/PlanFinancialPeriodList.h"
 #include "farm/Proxy.h"
@@ -193,6 +197,49 @@ void TFarmData::CloseCurrent() {
     FFarms->CloseItem(FFarms->IndexOf(current));
     FCurrent = nullptr;
     UpdateCalendar();
+    ResolveAllTransfers();
+}
+
+namespace {
+
+template <class Visit>
+void forEachOpenMob(const farms::TFarmList& farms, Visit visit) {
+    for (int f = 0; f < farms.Count(); ++f) {
+        TPlanList& plans = farms.GetFarm(f)->Plans();
+        for (int p = 0; p < plans.Count(); ++p) {
+            TEnterpriseList& enterprises = plans.GetPlan(p)->Enterprises();
+            for (int e = 0; e < enterprises.Count(); ++e) {
+                TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
+                for (int m = 0; m < mobs.Count(); ++m) visit(*mobs.GetMob(m));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void TFarmData::ResolveAllTransfers() {
+    forEachOpenMob(*FFarms, [](TMob& mob) { mob.MarkTransfersIn(); });
+    forEachOpenMob(*FFarms, [](TMob& mob) { mob.ResolveTransfersOut(); });
+    forEachOpenMob(*FFarms, [](TMob& mob) { mob.ResolveTransfersIn(); });
+}
+
+bool TFarmData::AnyNonDairy() const {
+    for (int f = 0; f < FFarms->Count(); ++f) {
+        TPlanList& plans = FFarms->GetFarm(f)->Plans();
+        for (int p = 0; p < plans.Count(); ++p) {
+            TEnterpriseList& enterprises = plans.GetPlan(p)->Enterprises();
+            for (int e = 0; e < enterprises.Count(); ++e)
+                if (enterprises.GetEnterprise(e)->Species() != TSpecies::spDairy) return true;
+        }
+    }
+    return false;
+}
+
+bool TFarmData::GetAnyBySpecies(TSpeciesSet species) const {
+    for (int f = 0; f < FFarms->Count(); ++f)
+        if (FFarms->GetFarm(f)->GetAnyBySpecies(species)) return true;
+    return false;
 }
 
 void TFarmData::CloseAll() {

@@ -3,6 +3,7 @@
 #include "Common/StoreObject.h"
 #include "farm/ChangeTimer.h"
 #include "farm/FarmTreeAccess.h"
+#include "stock/StockTypes.h"
 
 #include <cstdint>
 #include <functional>
@@ -96,6 +97,13 @@ public:
     void UpdateCalendar();
     // The comparison captions of the farms included in reports.
     void BuildCompareNames();
+    // Three passes over every mob of every enterprise of every plan of every open farm: transfers
+    // in lose their matched mark, transfers out update their counterparts, and transfers in
+    // whose counterpart is gone are deleted.
+    void ResolveAllTransfers();
+    // An enterprise of some open farm is not dairy.
+    bool AnyNonDairy() const;
+    bool GetAnyBySpecies(TSpeciesSet species) const;
 
     bool AlignYears() const { return FAlignYears; }
     void SetAlignYears(bool on);

@@ -13,7 +13,6 @@ namespace {
 constexpr TColor clLime = RGB(0, 255, 0);
 constexpr TColor clAqua = RGB(0, 255, 255);
 constexpr TColor clFrameUK = RGB(210, 96, 96);
-constexpr TColor clGrayText = 0xFF000011;
 
 void polyline(Canvas& canvas, std::initializer_list<TPoint> points) {
     canvas.moveTo(points.begin()->X, points.begin()->Y);

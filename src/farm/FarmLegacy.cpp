@@ -11,28 +11,31 @@
 #include "farm/ContractLists.h"
 #include "farm/CoverLog.h"
 #include "farm/DairyBreeding.h"
-#include "farm/DairyShareList.h"
+#include "finance/DairyShareList.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"
 #include "farm/ExpensePlanList.h"
 #include "farm/FarmFile.h"
 #include "farm/FeedList.h"
-#include "farm/Forecast.h"
+#include "land/Forecast.h"
 #include "farm/General.h"
 #include "farm/LocalPrices.h"
 #include "farm/MatingSpreadList.h"
 #include "farm/MilkContractList.h"
 #include "farm/Notes.h"
-#include "farm/PastureTypeList.h"
+#include "land/PastureTypeList.h"
 #include "farm/Plan.h"
 #include "stock/PriceList.h"
 #include "farm/Target.h"
 #include "farm/TaxYearList.h"
-#include "farm/UtilisationList.h"
+#include "land/UtilisationList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "stock/DressingOut.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace verdane {
@@ -72,14 +75,47 @@ std::int32_t priceRegionOfFarmClass(std::int32_t farmClass) {
     }
 }
 
-}  // namespace
-
-void LegacyBodies::Read(std::string_view, TUndoObject& child, MemoryStream& s) {
-    child.ReadStream(s);
+// "its feeds are", "its model is": what a stored field holds, for the messages of bodies that
+// are not built yet. The field names of the fixed-order layout, less the F, in lower case.
+std::string whatFieldHolds(std::string_view field) {
+    static const std::pair<std::string_view, std::string_view> named[] = {
+        {"FSupps", "supplements are"},
+        {"FQA", "quality assurance records are"},
+        {"FDSM", "DSM details are"},
+        {"FAgHubID", "hub identity is"},
+        {"FFutureExpansion2", "expansion plans are"}};
+    for (const auto& [name, text] : named)
+        if (name == field) return std::string(text);
+    std::string words;
+    for (std::size_t k = field.size() > 1 && field[0] == 'F' ? 1 : 0; k < field.size(); ++k) {
+        const char c = field[k];
+        const bool upper = c >= 'A' && c <= 'Z';
+        if (upper && !words.empty()) words += ' ';
+        words += upper ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return words + (!words.empty() && words.back() == 's' ? " are" : " is");
 }
 
-void LegacyBodies::Write(std::string_view, TUndoObject& child, MemoryStream& s) {
-    child.WriteStream(s);
+}  // namespace
+
+// A class still declared as a placeholder has no fixed-order body (its issue builds it): the
+// failure names what is missing instead of the bare "Abstract Error".
+void LegacyBodies::Read(std::string_view field, TUndoObject& child, MemoryStream& s) {
+    try {
+        child.ReadStream(s);
+    } catch (const AbstractError&) {
+        throw FileError("This farm cannot be opened from the older fixed-order form yet: its " +
+                        whatFieldHolds(field) + " not supported in that form.");
+    }
+}
+
+void LegacyBodies::Write(std::string_view field, TUndoObject& child, MemoryStream& s) {
+    try {
+        child.WriteStream(s);
+    } catch (const AbstractError&) {
+        throw Error("This farm cannot be saved in the older fixed-order form yet: its " +
+                    whatFieldHolds(field) + " not supported in that form.");
+    }
 }
 
 LegacyBodies& CurrentLegacyBodies() {
@@ -177,7 +213,10 @@ void TFarm::ReadStream(MemoryStream& s) {
         read("FContracts", *FContracts);
     else
         FContracts->Clear();
-    if (v > 6335) read("FUtilisations", *FUtilisations);
+    if (v > 6335)
+        read("FUtilisations", *FUtilisations);
+    else
+        FUtilisations->LoadDefaults();
     if (v > 6336) {
         read("FExpensePlans", *FExpensePlans);
         read("FDairyShares", *FDairyShares);
@@ -284,16 +323,33 @@ void TFarm::ReadStream(MemoryStream& s) {
     if (!hasTarget) FTarget->Convert(convertedPoints);
 }
 
+namespace {
+
+// Runs a legacy save with the program's version stamped in SavedBy; a save that fails puts back
+// the stamp and the saved state it found, so that the farm is left as it was.
+template <class Save>
+void saveStamped(TFarm& farm, Save save) {
+    const std::string savedBy = farm.SavedBy();
+    const bool saved = farm.Saved();
+    farm.SetSavedBy(GetVersionString());
+    try {
+        save();
+    } catch (...) {
+        farm.SetSavedBy(savedBy);
+        if (!farm.ReadOnly()) farm.SetSaved(saved);
+        throw;
+    }
+    farm.SetSaved(true);
+}
+
+}  // namespace
+
 void TFarm::SaveToFile(const std::string& fileName) {
-    SetSavedBy(GetVersionString());
-    TFarmObject::SaveToFile(fileName);
-    SetSaved(true);
+    saveStamped(*this, [&] { TFarmObject::SaveToFile(fileName); });
 }
 
 void TFarm::SaveToZipFile(const std::string& fileName) {
-    SetSavedBy(GetVersionString());
-    TFarmObject::SaveToZipFile(fileName);
-    SetSaved(true);
+    saveStamped(*this, [&] { TFarmObject::SaveToZipFile(fileName); });
 }
 
 void TFarm::SaveInOldFormat(const std::string& fileName) {

@@ -6,6 +6,7 @@
 #include "Common/MonthCode.h"
 #include "farm/FarmTreeAccess.h"
 #include "farm/Warnings.h"
+#include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <utility>
@@ -297,13 +298,18 @@ void TGeneral::ReadStream(MemoryStream& s) {
     TCalendar* cal = farmCalendar();
 
     TFarmObject::ReadStream(s);
+    // Older files keep the run's first month and year here: both are checked before either is
+    // stored, so that a file refused leaves the run as it was.
     if (version < 6136) {
         const std::int32_t month = s.ReadInt32();
-        if (cal) cal->Run()->SetStart1Month(month);
-    }
-    if (version > 5562 && version < 6136) {
-        const std::int32_t year = s.ReadInt32();
-        if (cal) cal->Run()->SetStart1Year(year);
+        const std::int32_t year =
+            version > 5562 ? s.ReadInt32() : (cal ? cal->Run()->Start1Year() : 0);
+        if (cal && !TMonthRange::IsValidStart(year, month))
+            throw FileError("Invalid calendar range");
+        if (cal) {
+            cal->Run()->SetStart1Month(month);
+            if (version > 5562) cal->Run()->SetStart1Year(year);
+        }
     }
     if (version < 6136 && cal) cal->Standardise();
     if (version > 5563) FVerdaneID.ReadStream(s);

@@ -64,7 +64,11 @@ void TPaddockList::Change() {
     const bool passes = !Suppressed() && !Suspended();
     TFarmList::Change();
     if (!passes) return;
-    if (auto* data = dynamic_cast<TPaddockData*>(Parent())) data->SetIsDefault(false);
+    if (!m_dataKnown) {
+        m_data = dynamic_cast<TPaddockData*>(Parent());
+        m_dataKnown = true;
+    }
+    if (m_data) m_data->SetIsDefault(false);
 }
 
 TPaddock* TPaddockList::GetPaddock(int i) const {

@@ -10,6 +10,7 @@ namespace verdane {
 struct ClassInfo;
 class MemoryStream;
 class TPaddock;
+class TPaddockData;
 
 // The owning list of paddocks: a block's (inside its TPaddockData) or the plan's paddocks not
 // yet placed in a block. Items are TPaddock, created with the list as parent.
@@ -44,6 +45,11 @@ public:
 protected:
     // Readers create plain paddocks: a stored paddock is not named as a new one.
     TUndoObject* CreateItemForRead(MemoryStream& s, bool tagged) override;
+
+private:
+    // The paddock data holding the list (nullptr for the plan's list), found on the first change.
+    TPaddockData* m_data = nullptr;
+    bool m_dataKnown = false;
 };
 
 // A non-owning list of paddocks: the paddocks a land event covers.

@@ -9,20 +9,21 @@
 #include "farm/CoverLog.h"
 #include "farm/CropList.h"
 #include "farm/DecayList.h"
+#include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FertiliserList.h"
 #include "farm/IrrigationList.h"
-#include "farm/LandPeriodListSet.h"
+#include "land/LandPeriodListSet.h"
 #include "farm/ModelPeriodListSet.h"
 #include "farm/NitrogenList.h"
 #include "farm/OverseerBlockFields.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
-#include "farm/PastureTypeList.h"
+#include "land/PastureTypeList.h"
 #include "farm/Plan.h"
 #include "farm/StockPeriodListSet.h"
-#include "farm/UtilisationList.h"
+#include "land/UtilisationList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -151,13 +152,22 @@ void TPastoralBlock::SetArea(float area) {
 void TPastoralBlock::SetPastureType(TUndoObject* pastureType) {
     if (pastureType == FPastureType.Reference()) return;
     FPastureType.SetReference(pastureType);
-    if (TPlan* plan = owningPlan()) plan->Enterprises().TouchAll();
+    touchDairyEnterprises();
 }
 
 void TPastoralBlock::SetUtilisation(TUndoObject* utilisation) {
     if (utilisation == FUtilisation.Reference()) return;
     FUtilisation.SetReference(utilisation);
-    if (TPlan* plan = owningPlan()) plan->Enterprises().TouchAll();
+    touchDairyEnterprises();
+}
+
+void TPastoralBlock::touchDairyEnterprises() {
+    TPlan* plan = owningPlan();
+    if (!plan) return;
+    TEnterpriseList& enterprises = plan->Enterprises();
+    for (int i = 0; i < enterprises.Count(); ++i)
+        if (enterprises.GetEnterprise(i)->Species() == TSpecies::spDairy)
+            enterprises.GetEnterprise(i)->TouchAll();
 }
 
 void TPastoralBlock::SetInitialControl(float control) {
@@ -168,12 +178,35 @@ void TPastoralBlock::SetInitialControl(float control) {
         Change();
 }
 
+float TPastoralBlock::initialPct(TUndoSingle& stored, bool green) {
+    if (stored.Value() >= 0.0f) return stored.Value();
+    auto* type = dynamic_cast<TPastureType*>(PastureType());
+    if (!type) return 0.0f;
+    const TMonth* first = Cal()->Run()->Months().First();
+    const int month = first ? first->Month() : 1;
+    TPastureTarget& target = type->Controlled();
+    stored.SetValue(green ? target.GetGreen(month, 0) : target.GetDead(month, 0));
+    return stored.Value();
+}
+
 float TPastoralBlock::InitialPctGreen() {
-    return FInitialPctGreen.Value();
+    return initialPct(FInitialPctGreen, true);
 }
 
 float TPastoralBlock::InitialPctDead() {
-    return FInitialPctDead.Value();
+    return initialPct(FInitialPctDead, false);
+}
+
+bool TPastoralBlock::EditDecay() const {
+    auto* type = dynamic_cast<TPastureType*>(PastureType());
+    return type && type->EditDecay();
+}
+
+float TPastoralBlock::GetControlPct(float cover, float pct) const {
+    auto* type = dynamic_cast<TPastureType*>(PastureType());
+    if (!type) return pct;
+    const float control = type->CtrlPct(cover);
+    return control < pct ? control : pct;
 }
 
 void TPastoralBlock::setInitialPct(TUndoSingle& edited, TUndoSingle& other, float pct) {
@@ -198,12 +231,6 @@ float TPastoralBlock::InitialCover() const {
 
 float TPastoralBlock::InitialPctStem() {
     return 100.0f - (InitialPctGreen() + InitialPctDead());
-}
-
-void TPastoralBlock::AdjustForUnitDeletion(std::int32_t unit) {
-    const std::int32_t current = InitialUnit();
-    if (current < unit) return;
-    SetInitialUnit(current == unit ? 0 : current - 1);
 }
 
 void TPastoralBlock::SetPGRTemp(std::unique_ptr<TDailySingle> series) {

@@ -64,9 +64,15 @@ public:
     float InitialControl() const { return FInitialControl.Value(); }
     // Within 0.0005 of the value: nothing; outside 0 to 1: only a change notice.
     void SetInitialControl(float control);
-    // Negative while not set (the pasture type's default is taken once pasture types exist).
+    // While unset (negative), reading takes and stores the pasture type's controlled target of
+    // the run's first month; without a pasture type it answers 0 and stores nothing.
     float InitialPctGreen();
     float InitialPctDead();
+    // The pasture type's flag; false without a pasture type.
+    bool EditDecay() const;
+    // The pasture type's control fraction at the cover when below pct, else pct (also without a
+    // pasture type).
+    float GetControlPct(float cover, float pct) const;
     // Within 0.05 of the value or outside 0 to 100: nothing. A stem share that would fall below
     // 0 lowers the other percentage.
     void SetInitialPctGreen(float pct);
@@ -78,9 +84,6 @@ public:
     void SetOldBlockType(std::uint8_t type) { FOldBlockType.SetValue(type); }
     std::string PGRComment() const { return FPGRComment.Value(); }
     void SetPGRComment(std::string_view comment) { FPGRComment.SetValue(comment); }
-
-    // The farm unit x is being deleted: a block in it moves to unit 0, one above it moves down.
-    void AdjustForUnitDeletion(std::int32_t unit);
 
     TCropList& Crops() { return *FCrops; }
     TCoverLog& Covers() { return *FCovers; }
@@ -141,8 +144,11 @@ public:
     static constexpr std::int32_t FertilisersID = 28;
 
 private:
+    // Only dairy enterprises read the pasture type and utilisation of a block.
+    void touchDairyEnterprises();
     void afterRead();
     void setInitialPct(TUndoSingle& edited, TUndoSingle& other, float pct);
+    float initialPct(TUndoSingle& stored, bool green);
 
     TUndoByte FOldBlockType;
     std::unique_ptr<TCropList> FCrops;

@@ -9,6 +9,7 @@
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
 #include "farm/Plan.h"
+#include "land/PastureTypeList.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
 
@@ -146,6 +147,21 @@ bool hasID(const TPaddock& paddock, std::string_view source, std::string_view va
     return false;
 }
 
+// Summed in double; blocks without a pasture type are left out of both sums.
+float weightedQuality(const TPastoralBlockList& list, int month,
+                      float (TPastureType::*quality)(int, int)) {
+    double sum = 0.0;
+    double area = 0.0;
+    for (int i = 0; i < list.Count(); ++i) {
+        TPastoralBlock* block = list.GetBlock(i);
+        auto* type = dynamic_cast<TPastureType*>(block->PastureType());
+        if (!type) continue;
+        sum += static_cast<double>((type->*quality)(month, 0)) * block->Area();
+        area += block->Area();
+    }
+    return area > 0.0 ? static_cast<float>(sum / area) : 0.0f;
+}
+
 }  // namespace
 
 TPaddock* TPastoralBlockList::PaddockByID(std::string_view source, std::string_view value) const {
@@ -253,6 +269,14 @@ TPastoralBlockGroup::TPastoralBlockGroup(TUndoObject* parent) : TBlockGroup(pare
     FList = std::make_unique<TPastoralBlockList>(this);
     SetName("Pastoral");
     FBlockType = TBlockType::btPastoral;
+}
+
+float TPastoralBlockList::GetControlledQuality(int month) const {
+    return weightedQuality(*this, month, &TPastureType::GetQualCtrl);
+}
+
+float TPastoralBlockList::GetControlledDietQuality(int month) const {
+    return weightedQuality(*this, month, &TPastureType::GetQualCtrlDiet);
 }
 
 }  // namespace verdane

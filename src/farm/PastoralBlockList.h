@@ -46,6 +46,11 @@ public:
     // The steps of ForceTotalArea after the cloud model's farm area (hectares) is known.
     bool forceTotalAreaTo(double farmArea, TBlock* lastEdited);
 
+    // Block-area-weighted means of the blocks' pasture-type controlled (diet) quality for a
+    // calendar month; blocks without a pasture type count in neither sum; 0 with no area.
+    float GetControlledQuality(int month) const;
+    float GetControlledDietQuality(int month) const;
+
     // The initial cover entered while the list has no blocks.
     float StoredInitialCover() const { return FInitialCover; }
 

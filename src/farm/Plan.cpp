@@ -3,18 +3,24 @@
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/UndoDaily.h"
+#include "farm/Block.h"
+#include "farm/BlockGroup.h"
+#include "farm/BlockList.h"
 #include "farm/Blocks.h"
 #include "farm/CoverEventList.h"
 #include "farm/CoverLog.h"
-#include "farm/DairyShareList.h"
+#include "finance/DairyShareList.h"
 #include "farm/DecayList.h"
+#include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/ExpensePlanList.h"
 #include "farm/Farm.h"
 #include "farm/FarmletData.h"
 #include "farm/FeedWedge.h"
-#include "farm/LandPeriodListSet.h"
+#include "land/LandPeriodListSet.h"
 #include "farm/MilkPeriodList.h"
+#include "farm/Mob.h"
+#include "farm/MobList.h"
 #include "farm/ModelPeriodListSet.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/MonthlyReportData.h"
@@ -32,6 +38,9 @@
 #include "farm/SupplementList.h"
 #include "farm/TreeViewUtil.h"
 #include "stock/BVYears.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace verdane {
 
@@ -166,12 +175,15 @@ const ChildTable& TPlan::Children() {
                                    {"Covers", 27, &ChildOf<&TPlan::FCovers>},
                                    {"CoverEvents", 28, &ChildOf<&TPlan::FCoverEvents>},
                                    {"Blocks", 29, &ChildOf<&TPlan::FBlocks>},
-                                   {"BV", 32, &ChildOf<&TPlan::FBV>}});
+                                   {"BV", 32, &ChildOf<&TPlan::FBV>},
+                                   {"Farmlets", 33, &ChildOf<&TPlan::FFarmlets>}});
     return table;
 }
 
 TFarm* TPlan::owningFarm() const {
-    return dynamic_cast<TFarm*>(Farm());
+    // Kept once found, as Farm() keeps it: every change asks while a farm is read.
+    if (!m_owningFarm) m_owningFarm = dynamic_cast<TFarm*>(Farm());
+    return m_owningFarm;
 }
 
 std::string TPlan::Caption() const {
@@ -207,6 +219,26 @@ bool TPlan::ShowBlockGroups() const {
 void TPlan::Change() {
     if (FCreating) return;
     FJustOptimised = false;
+    if (FarmLoading())
+        m_touchesPending = true;
+    else
+        touchAll();
+    TFarmObject::Change();
+}
+
+bool TPlan::FarmLoading() const {
+    const TFarm* farm = owningFarm();
+    return farm && farm->Loading();
+}
+
+void TPlan::LoadEnded() {
+    FBlocks->LoadEnded();
+    if (!m_touchesPending) return;
+    m_touchesPending = false;
+    touchAll();
+}
+
+void TPlan::touchAll() {
     FFarmlets->TouchAll();
     FBlocks->TouchAll();
     FSupps->TouchAll();
@@ -223,7 +255,6 @@ void TPlan::Change() {
     touchAnnualCosts();
     FTreeViewUtil->Touch();
     FFarmlets->TouchTreeViewUtils();
-    TFarmObject::Change();
 }
 
 void TPlan::Clear() {
@@ -233,6 +264,42 @@ void TPlan::Clear() {
     FEnterprises->Clear();
     FMonthlyReports->Clear();
     FFarmlets->Clear();
+}
+
+void TPlan::Assign(TUndoObject& source) {
+    TFarmObject::Assign(source);
+    ResolveMilkContracts();
+}
+
+std::string TPlan::SpeciesList() const {
+    std::string list;
+    std::vector<TSpecies> seen;
+    for (int i = 0; i < FEnterprises->Count(); ++i) {
+        const TSpecies species = FEnterprises->GetEnterprise(i)->Species();
+        if (std::find(seen.begin(), seen.end(), species) != seen.end()) continue;
+        seen.push_back(species);
+        list += (list.empty() ? "" : "/") + SpeciesToString(species);
+    }
+    return list;
+}
+
+void TPlan::EnsureValidUnits() {
+    const std::int32_t count = FFarmlets->Count();
+    for (int group = 0; TBlockGroup* blocks = FBlocks->GetByIndex(group); ++group) {
+        TBlockList& list = blocks->List();
+        for (int i = 0; i < list.Count(); ++i)
+            if (list.GetBlock(i)->InitialUnit() >= count) list.GetBlock(i)->SetInitialUnit(0);
+    }
+    for (int e = 0; e < FEnterprises->Count(); ++e) {
+        TMobList& mobs = FEnterprises->GetEnterprise(e)->Mobs();
+        for (int m = 0; m < mobs.Count(); ++m)
+            if (mobs.GetMob(m)->InitialUnit() >= count) mobs.GetMob(m)->SetInitialUnit(0);
+    }
+}
+
+void TPlan::ResolveMilkContracts() {
+    for (int i = 0; i < FEnterprises->Count(); ++i)
+        FEnterprises->GetEnterprise(i)->ResolveMilkContract();
 }
 
 void TPlan::touchAnnualCosts() {
@@ -319,10 +386,7 @@ bool TPlan::UsingExpensePlan(const TExpensePlan* plan) const {
 TDairyShare* TPlan::Sharing() {
     if (auto* scheme = static_cast<TDairyShare*>(FSharing.Reference())) return scheme;
     TFarm* farm = owningFarm();
-    if (!farm) return nullptr;
-    TDairyShareList& schemes = farm->DairyShares();
-    if (!schemes.Any()) schemes.AddDefaultScheme();
-    return schemes.GetShare(0);
+    return farm ? farm->DairyShares().GetShare(0) : nullptr;
 }
 
 void TPlan::SetSharing(TDairyShare* scheme) {

@@ -73,8 +73,12 @@ public:
     bool CanRename() const override { return false; }
 
     // Touches every result of the plan (blocks, supplements, units, result lists, caches), then
-    // passes the change up; nothing happens while the plan is being created.
+    // passes the change up; nothing happens while the plan is being created. While the farm is
+    // being read the touches wait, and LoadEnded does them once: a read changes every value.
     void Change() override;
+    // The farm's read has ended: the touches and the display refresh it held back, once.
+    void LoadEnded();
+    bool FarmLoading() const;
 
     // Stored forms (PlanPersistence.cpp). The tagged form first drops the actual milk series'
     // items before the month preceding the run, also when asked for its size, which its owner
@@ -98,6 +102,14 @@ public:
     // Empties the pastoral blocks, the old and the current covers, the enterprises, the monthly
     // reports and the farm units.
     void Clear();
+    // The generic copy, then the enterprises' milk contracts are resolved.
+    void Assign(TUndoObject& source) override;
+    // The species of the enterprises, each once in enterprise order, joined by "/".
+    std::string SpeciesList() const;
+    // Blocks (of every kind) and mobs whose initial unit lies beyond the farm units move to
+    // unit 0.
+    void EnsureValidUnits();
+    void ResolveMilkContracts();
     // Touches without notifying a change.
     void TouchAll();
     // TouchAll without the enterprises, species groups and blocks; the herd run calls it.
@@ -209,6 +221,7 @@ private:
     void afterRead();
     void touchResultLists();
     void touchAnnualCosts();
+    void touchAll();
 
     std::unique_ptr<TDailySingle> FActualNetMilk;
     std::unique_ptr<TDailySingle> FActualNetFat;
@@ -235,6 +248,8 @@ private:
     TUndoObjectPointer FExpensePlan;
     std::unique_ptr<TFeedWedge> FFeedWedge;
     bool FJustOptimised = false;
+    bool m_touchesPending = false;
+    mutable TFarm* m_owningFarm = nullptr;
     TUndoBoolean FIsActual;
     TUndoBoolean FIsPlan;
     std::unique_ptr<TFarmletData> FFarmlets;

@@ -6,9 +6,11 @@
 #include "Common/FileVersion.h"
 #include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
+#include "Common/TaggedSize.h"
 #include "Common/UndoDaily.h"
 #include "farm/Blocks.h"
 #include "farm/CoverLog.h"
+#include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FeedList.h"
@@ -18,7 +20,7 @@
 #include "farm/OverseerPlanFields.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/PastureModel.h"
-#include "farm/PastureTypeList.h"
+#include "land/PastureTypeList.h"
 #include "farm/PlanCalvingYearList.h"
 #include "stock/PriceList.h"
 #include "farm/QAIssueList.h"
@@ -43,9 +45,19 @@ void TPlan::beforeWriteStream2() {
     // The older covers are brought in step with the cover log once both classes exist.
 }
 
+// The size the drops before writing will leave, computed without making them: a size asked
+// for makes no change to the farm.
 std::size_t TPlan::Size() const {
-    const_cast<TPlan*>(this)->beforeWriteStream2();
-    return TFarmObject::Size();
+    if (!Farm()) return TFarmObject::Size();
+    const std::int32_t code = PrevMonthCode(Cal()->Run()->Start1Code());
+    const TUndoDaily* dropped[] = {FActualNetMilk.get(),    FActualNetFat.get(),
+                                   FActualNetProtein.get(), FUseActualNet.get(),
+                                   FActualCalfMilk.get(),   FUseActualCalfMilk.get()};
+    return TaggedChildrenSize(*this, [&dropped, code](const TUndoObject& child) {
+        for (const TUndoDaily* series : dropped)
+            if (&child == series) return series->SizeDroppedBefore(code);
+        return child.Size();
+    });
 }
 
 void TPlan::WriteStream2(MemoryStream& s) {
@@ -53,12 +65,12 @@ void TPlan::WriteStream2(MemoryStream& s) {
     TFarmObject::WriteStream2(s);
 }
 
-// The enterprises' references, the older covers and the farm units have no class yet: their
-// steps come with them.
+// The older covers have no class yet: their steps come with them.
 void TPlan::afterRead() {
     FExpensePlan.Resolve();
     FSharing.Resolve();
     FUnlocked.SetValue(true);
+    EnsureValidUnits();
 }
 
 void TPlan::ReadStream2(MemoryStream& s) {
@@ -76,10 +88,18 @@ char TPlan::ReadJSON(MemoryStream& s) {
 
 // Legacy form -------------------------------------------------------------------------------------
 
-// Enterprises hold no price schedule yet, so only the farm's list decides.
+// The schedule index of the first enterprise that has a valid one; else 0 when the farm has price
+// sets.
 std::int32_t TPlan::ScheduleIndex1() const {
+    std::int32_t result = -1;
+    for (int i = FEnterprises->Count() - 1; i >= 0; --i) {
+        const TEnterprise* enterprise = FEnterprises->GetEnterprise(i);
+        if (enterprise->Schedule() && enterprise->ScheduleIndex() >= 0)
+            result = enterprise->ScheduleIndex();
+    }
     const TFarm* farm = owningFarm();
-    return farm && const_cast<TFarm*>(farm)->Schedules().Any() ? 0 : -1;
+    if (result < 0 && farm && const_cast<TFarm*>(farm)->Schedules().Any()) result = 0;
+    return result;
 }
 
 void TPlan::WriteStream(MemoryStream& s) {
@@ -207,6 +227,7 @@ void TPlan::ReadStream(MemoryStream& s) {
     else
         FMonthlyReports->Clear();
     if (v > 6516) read("FCalving", *FCalving);
+    EnsureValidUnits();
 }
 
 // The plan list in JSON ---------------------------------------------------------------------------

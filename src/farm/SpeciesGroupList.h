@@ -1,21 +1,91 @@
 #pragma once
 
 #include "Common/FarmObject.h"
-#include "farm/LaterBody.h"
+#include "farm/TreeImage.h"
+#include "stock/StockTypes.h"
+
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace verdane {
 
 struct ClassInfo;
+class Bitmap;
+class TEnterprise;
+class TMob;
+class TPlan;
 
-// A plan's species groups of the farm tree. Not built yet: the groups have no class.
-class TSpeciesGroupList : public TLaterBody<TFarmList> {
+// The plan's enterprises of one species, listed (not owned) for the farm tree, reports and the
+// console. The list is refilled lazily: a touch marks it stale and the owning group list's
+// GetGroup refills it. Not stored; it cannot be deleted, duplicated, renamed or scaled.
+class TSpeciesGroup : public TFarmObject {
 public:
     static const ClassInfo& Info;
-    explicit TSpeciesGroupList(TUndoObject* parent) : TLaterBody<TFarmList>(parent) {}
+    explicit TSpeciesGroup(TUndoObject* parent);
+
+    char Code() const override { return 'G'; }
+    // The plan's caption, " : " and the group's name.
+    std::string Caption() const override;
+    bool CanDelete() const override { return false; }
+    bool CanDuplicate() const override { return false; }
+    bool CanRename() const override { return false; }
+    bool CanScale() const override { return false; }
+
+    TSpecies Species() const { return FSpecies; }
+    void SetSpecies(TSpecies species) { FSpecies = species; }
+    bool Intact() const { return FIntact; }
+    bool Expanded() const { return FExpanded; }
+    void SetExpanded(bool on) { FExpanded = on; }
+
+    // The plan's enterprises of the species, in plan order.
+    void FillEnterprises();
+    // Over the list as it stands; none of these refill it.
+    int Count() const { return static_cast<int>(FList.size()); }
+    bool Any() const { return !FList.empty(); }
+    TEnterprise* GetEnterprise(int index) const;
+    int IndexOf(const TEnterprise* enterprise) const;
+    int MobCount() const;
+    // nullptr past the end.
+    TMob* GetMob(int index) const;
+    bool GetVisibleForUnit(int unit) const;
+    bool GetVisibleForUnitAll(int unit) const;
+    bool GetAnyForUnit(int unit) const;
+    int GetCountForUnit(int unit) const;
+
+    void Touch();
+    // 21 x 16: the animal of the species in silver on a white rounded frame.
+    TTreeImage& Image() { return FImage; }
+    void RebuildImage(Bitmap& bitmap);
+
+private:
+    std::vector<TEnterprise*> FList;
+    bool FIntact = false;
+    TSpecies FSpecies = TSpecies::spDairy;
+    bool FExpanded = false;
+    TTreeImage FImage;
+};
+
+// The plan's four species groups: sheep, beef, deer and dairy, in that order. Owned by the
+// plan, which creates it with itself; owns the groups.
+class TSpeciesGroupList : public TFarmObject {
+public:
+    static const ClassInfo& Info;
+    explicit TSpeciesGroupList(TUndoObject* parent);
+    ~TSpeciesGroupList() override;
+
     char Code() const override { return 'g'; }
 
-    // Holding no groups yet, there is nothing to touch.
+    // The group at the index, its enterprises refilled first when stale; nullptr outside 0..3.
+    TSpeciesGroup* GetGroup(int index) const;
+    int Count() const { return static_cast<int>(FList.size()); }
+    int IndexOf(const TSpeciesGroup* group) const;
     void Touch();
+    // Frees the groups.
+    void Clear();
+
+private:
+    std::vector<std::unique_ptr<TSpeciesGroup>> FList;
 };
 
 }  // namespace verdane

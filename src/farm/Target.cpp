@@ -4,11 +4,12 @@
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
 #include "Common/MonthCode.h"
+#include "Common/TaggedSize.h"
 #include "farm/Blocks.h"
 #include "farm/CoverLog.h"
 #include "farm/Farm.h"
 #include "farm/General.h"
-#include "farm/LandPeriodListSet.h"
+#include "land/LandPeriodListSet.h"
 #include "farm/Plan.h"
 
 #include <array>
@@ -187,9 +188,15 @@ void TTarget::dropBeforeRun() {
     DropBefore(Cal()->Run()->Start1Code());
 }
 
+// The size dropBeforeRun will leave, computed without dropping.
 std::size_t TTarget::Size() const {
-    const_cast<TTarget*>(this)->dropBeforeRun();
-    return TFarmObject::Size();
+    if (!Farm()) return TFarmObject::Size();
+    const std::int32_t kept = PrevMonthCode(Cal()->Run()->Start1Code());
+    return TaggedChildrenSize(*this, [this, kept](const TUndoObject& child) {
+        for (const TUndoMonthly* series : {&FTargetCover, &FRangeAbove, &FRangeBelow})
+            if (&child == series) return series->SizeDroppedBefore(kept);
+        return child.Size();
+    });
 }
 
 void TTarget::WriteStream2(MemoryStream& s) {

@@ -151,12 +151,22 @@ TStockClassScheme* TStockClassSchemeList::LoadFrom(const std::string& AFileName)
     scheme->LoadFromFile(AFileName);
 
     const std::string folder = ensureFolder();
-    const std::string copy = folder + "/" + scheme->FileSafeName() + ".ini";
-    const bool isInFolderAlready = fs::equivalent(copy, AFileName, error);
-    const bool nameIsTaken = std::any_of(FList.begin(), FList.end(),
-                                         [&](const auto& other) { return other->Name() == scheme->Name(); });
-    if (nameIsTaken || (!isInFolderAlready && fs::exists(copy, error)))
-        throw Error("A stock class scheme named \"" + scheme->Name() + "\" already exists.");
+    // The scheme is appended whatever its name: a name that a scheme of the list or another file
+    // of the folder has already gets the first free number, "Name (2)", "Name (3)" and so on.
+    const std::string name = scheme->Name();
+    std::string copy;
+    bool isInFolderAlready = false;
+    for (int number = 1;; ++number) {
+        if (number > 10000)
+            throw Error("A stock class scheme named \"" + name + "\" already exists.");
+        scheme->SetName(number == 1 ? name : name + " (" + std::to_string(number) + ")");
+        copy = folder + "/" + scheme->FileSafeName() + ".ini";
+        isInFolderAlready = fs::equivalent(copy, AFileName, error);
+        const bool nameIsTaken = std::any_of(FList.begin(), FList.end(), [&](const auto& other) {
+            return other->Name() == scheme->Name();
+        });
+        if (!nameIsTaken && (isInFolderAlready || !fs::exists(copy, error))) break;
+    }
     if (!isInFolderAlready) scheme->SaveToFile(copy);
     scheme->SetFileName(copy);
     FList.push_back(std::move(scheme));

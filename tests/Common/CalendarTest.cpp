@@ -770,37 +770,80 @@ TEST_F(StoredCalendarTest, JSONAndXMLForms) {
               "</Cal>\r\n");
 }
 
-TEST_F(StoredCalendarTest, AStoredCountThatNoFarmMakesIsRefused) {
+// Every stored count and start is checked before anything uses it, and a failed read leaves the
+// range as it was, so the next Months() cannot build billions of months or overflow.
+TEST_F(StoredCalendarTest, AStoredRangeThatNoFarmMakesIsRefusedAndLeavesTheRange) {
     struct Row {
         const char* name;
         std::int32_t count;
-    } rows[] = {{"negative", -1}, {"huge", 2000000000}, {"just beyond", TMonthRange::MaxMonths + 1}};
+        std::int32_t start;
+    } rows[] = {{"negative count", -1, kJune2020},
+                {"huge count", 2000000000, kJune2020},
+                {"count just beyond", TMonthRange::MaxMonths + 1, kJune2020},
+                {"start of the largest integer", 12, 2147483647},
+                {"negative start", 12, -202006},
+                {"month 13", 12, 202013},
+                {"month 0", 12, 202000},
+                {"year beyond 9999", 12, 1000001}};
+    auto expectUnchanged = [](TCalendar& back) {
+        EXPECT_EQ(back.Run()->Count(), 24);
+        EXPECT_EQ(back.Run()->Start1Code(), 201907);
+        EXPECT_EQ(back.Run()->Months().Count(), 24);
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MemoryStream legacy;
-        for (std::int32_t v : {0, 12, kJune2020, row.count, kJune2020}) legacy.WriteInt32(v);
+        for (std::int32_t v : {0, 12, kJune2020, row.count, row.start}) legacy.WriteInt32(v);
         legacy.Seek(0);
         TCalendar fromLegacy(&owner);
+        setRange(*fromLegacy.Run(), 201907, 24);
         EXPECT_THROW(fromLegacy.ReadStream(legacy), FileError);
+        expectUnchanged(fromLegacy);
 
         TCalendar source(&owner);
         source.Run()->SetCount(row.count);
+        source.Run()->SetStart1Code(row.start);
         MemoryStream tagged;
         source.WriteStream2(tagged);
         tagged.Seek(0);
         TCalendar fromTagged(&owner);
+        setRange(*fromTagged.Run(), 201907, 24);
         EXPECT_THROW(fromTagged.ReadStream2(tagged), FileError);
+        expectUnchanged(fromTagged);
 
         MemoryStream json(source.ToJSON());
         TCalendar fromJSON(&owner);
+        setRange(*fromJSON.Run(), 201907, 24);
         EXPECT_THROW(fromJSON.ReadJSON(json), FileError);
+        expectUnchanged(fromJSON);
     }
+    // A read that fails after the count leaves the count it had too.
+    MemoryStream cut(std::string("{\"run\": {\"count\": 2147483647, \"startMonth\": 2"));
+    TCalendar fromCut(&owner);
+    setRange(*fromCut.Run(), 201907, 24);
+    EXPECT_THROW(fromCut.ReadJSON(cut), FileError);
+    expectUnchanged(fromCut);
+
     MemoryStream limit;
-    for (std::int32_t v : {0, 12, kJune2020, TMonthRange::MaxMonths, kJune2020}) limit.WriteInt32(v);
+    for (std::int32_t v : {0, 12, kJune2020, TMonthRange::MaxMonths, 999901}) limit.WriteInt32(v);
     limit.Seek(0);
     TCalendar longest(&owner);
     longest.ReadStream(limit);
     EXPECT_EQ(longest.Run()->Months().Count(), TMonthRange::MaxMonths);
+    EXPECT_EQ(longest.Run()->Months().Last()->Code(), 1009812);
+}
+
+TEST_F(CalendarTest, StartSettersRefuseWhatWouldOverflow) {
+    TCalendar cal(&owner);
+    setRange(*cal.Run(), 201907, 24);
+    EXPECT_THROW(cal.Run()->SetStart1Year(2147483647 / 50), Error);
+    EXPECT_THROW(cal.Run()->SetStart1Year(-1), Error);
+    EXPECT_THROW(cal.Run()->SetStart1Month(13), Error);
+    EXPECT_THROW(cal.Run()->SetStart1Month(2147483647), Error);
+    EXPECT_EQ(cal.Run()->Start1Code(), 201907);
+    cal.Run()->SetStart1Year(9999);
+    cal.Run()->SetStart1Month(12);
+    EXPECT_EQ(cal.Run()->Start1Code(), 999912);
 }
 
 TEST_F(StoredCalendarTest, ATruncatedLegacyBodyFailsWithTheReadError) {

@@ -376,9 +376,20 @@ TEST_F(HistTest, LegacyBody) {
     EXPECT_EQ(hex(s.Bytes()),
               "00 00 00 3F 00 00 01 00 00 00 57 02 00 00 00 6B 67 00 00 20 41 01 00 00 00 03 00 00 00 00 00 00 40");
 
-    // Two bins of one index: the first answers, setting 0 removes both.
     Bytes body;
-    body.f32(0.25f).u8(1).u8(2).text("").text("g").f32(5).i32(3).i32(-1).f32(1.5f).i32(-1).f32(4).i32(2).f32(1);
+    body.f32(0.25f)
+        .u8(1)
+        .u8(2)
+        .text("")
+        .text("g")
+        .f32(5)
+        .i32(3)
+        .i32(-1)
+        .f32(1.5f)
+        .i32(-2)
+        .f32(4)
+        .i32(2)
+        .f32(1);
     MemoryStream in = body.stream();
     TUndoHist read(&root);
     read.SetData(8, 8);
@@ -389,10 +400,7 @@ TEST_F(HistTest, LegacyBody) {
     EXPECT_TRUE(read.Discrete()) << "any byte but 0 is true";
     EXPECT_EQ(read.Units(), "g");
     EXPECT_EQ(read.UnitsPerBin(), 5.0f);
-    EXPECT_EQ(bins(read), "-1=1.5 -1=4 2=1");
-    EXPECT_EQ(read.GetData(-1), 1.5f);
-    read.SetData(-1, 0);
-    EXPECT_EQ(bins(read), "2=1");
+    EXPECT_EQ(bins(read), "-1=1.5 -2=4 2=1");
 
     struct Row {
         const char* name;
@@ -405,6 +413,120 @@ TEST_F(HistTest, LegacyBody) {
         MemoryStream hostile = row.bytes.stream();
         TUndoHist rejected(&root);
         EXPECT_THROW(rejected.ReadStream(hostile), StreamReadError);
+    }
+}
+
+// Two bins of one index, or bins too far apart for the herd histogram, are the file error in
+// every form: otherwise a later SetDiscrete, SetCount or copy would run for hours.
+TEST_F(HistTest, DuplicateOrFarSpreadBinsAreTheFileErrorInEveryForm) {
+    // Bins (0, 0.4) and (0, -1e9): made discrete, this held the program for seconds; -1e12, hours.
+    Bytes legacy;
+    legacy.f32(0).u8(0).u8(0).text("").text("").f32(1).i32(2).i32(0).f32(0.4f).i32(0).f32(-1e9f);
+    MemoryStream in = legacy.stream();
+    EXPECT_EQ(in.Size(), 38u);
+    TUndoHist read(&root);
+    EXPECT_THROW(read.ReadStream(in), FileError);
+
+    struct Row {
+        const char* name;
+        std::vector<std::pair<std::int32_t, float>> bins;
+        bool accepted;
+    } rows[] = {{"one index twice", {{0, 0.4f}, {5, 1}, {0, -1e9f}}, false},
+                {"a span of 100,000", {{-50000, 1}, {49999, 2}}, true},
+                {"a span of 100,001", {{-50000, 1}, {50000, 2}}, false},
+                {"far ends of the index range",
+                 {{std::numeric_limits<std::int32_t>::min(), 1},
+                  {std::numeric_limits<std::int32_t>::max(), 1}},
+                 false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TUndoHist hist(&root);
+        hist.SetUnitsPerBin(1);
+        // Items are written directly: SetData never makes two bins of one index.
+        for (const auto& [index, amount] : row.bins) {
+            auto& item = static_cast<TUndoHistItem&>(*hist.DataList().AddItem());
+            item.SetIndex(index);
+            item.SetAmount(amount);
+        }
+        MemoryStream legacyBody;
+        hist.WriteStream(legacyBody);
+        legacyBody.Seek(0);
+        MemoryStream tagged;
+        hist.WriteStream2(tagged);
+        tagged.Seek(0);
+        MemoryStream json(hist.ToJSON());
+        TUndoHist fromLegacy(&root);
+        TUndoHist fromTagged(&root);
+        TUndoHist fromJson(&root);
+        if (row.accepted) {
+            fromLegacy.ReadStream(legacyBody);
+            fromTagged.ReadStream2(tagged);
+            fromJson.ReadJSON(json);
+            EXPECT_EQ(bins(fromLegacy), bins(hist));
+            EXPECT_EQ(bins(fromTagged), bins(hist));
+            EXPECT_EQ(bins(fromJson), bins(hist));
+        } else {
+            EXPECT_THROW(fromLegacy.ReadStream(legacyBody), FileError);
+            EXPECT_THROW(fromTagged.ReadStream2(tagged), FileError);
+            EXPECT_THROW(fromJson.ReadJSON(json), FileError);
+        }
+    }
+}
+
+// The work after a read grows with the bins, not with the amounts or the distance moved.
+TEST_F(HistTest, DiscreteAndShiftsStayLinearInTheBins) {
+    // A full span of fractional bins, made discrete and moved by the longest shift allowed.
+    TUndoHist wide(&root);
+    wide.SetUnitsPerBin(1);
+    for (std::int32_t index = 0; index < TUndoHist::MaxSpan; ++index) {
+        auto& item = static_cast<TUndoHistItem&>(*wide.DataList().AddItem());
+        item.SetIndex(index);
+        item.SetAmount(0.25f);
+    }
+    wide.SetDiscrete(true);
+    EXPECT_EQ(wide.Count(), 25000.0f);
+    EXPECT_EQ(wide.DataList().Count(), 25000);
+    const std::int32_t low = wide.MinBin();
+    const std::int32_t high = wide.MaxBin();
+    const float carry = wide.Carry();
+    wide.SetMean(wide.Mean() + 999.5f);
+    EXPECT_EQ(wide.MaxBin() - wide.MinBin(), high - low);
+    EXPECT_NEAR((wide.MinBin() - low) + (wide.Carry() - carry), 999.5, 0.01);
+    EXPECT_LE(std::fabs(wide.Carry()), 1.0f);
+    EXPECT_EQ(wide.Count(), 25000.0f);
+}
+
+// A move of n bins leaves the bins, in list order, that n single steps leave.
+TEST_F(HistTest, ALongMoveEqualsItsSingleSteps) {
+    struct Row {
+        const char* name;
+        std::vector<std::pair<std::int32_t, float>> bins;
+        float bySteps;
+    } rows[] = {{"dense up", {{3, 1}, {4, 2}, {5, 3}}, 4},
+                {"dense down", {{3, 1}, {4, 2}, {5, 3}}, -4},
+                {"gaps up", {{0, 5}, {2, 7}, {3, 1}, {9, 2}, {10, 4}}, 3},
+                {"gaps down", {{0, 5}, {2, 7}, {3, 1}, {9, 2}, {10, 4}}, -3},
+                {"unsorted with a zeroed item up", {{7, 1}, {2, 3}, {3, 0}, {4, 2}, {1, 1}}, 2},
+                {"unsorted with a zeroed item down", {{7, 1}, {2, 3}, {3, 0}, {4, 2}, {1, 1}}, -2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TUndoHist once(&root);
+        TUndoHist stepped(&root);
+        for (TUndoHist* hist : {&once, &stepped}) {
+            hist->SetUnitsPerBin(1);
+            for (const auto& [index, amount] : row.bins) {
+                auto& item = static_cast<TUndoHistItem&>(*hist->DataList().AddItem());
+                item.SetIndex(index);
+                item.SetAmount(amount);
+            }
+            hist->SetMean(hist->Mean() + 0.5f);
+        }
+        once.SetMean(once.Mean() + row.bySteps);
+        const float step = row.bySteps > 0 ? 1.0f : -1.0f;
+        for (int k = 0; k < static_cast<int>(std::fabs(row.bySteps)); ++k)
+            stepped.SetMean(stepped.Mean() + step);
+        EXPECT_EQ(bins(once), bins(stepped));
+        EXPECT_EQ(once.Carry(), stepped.Carry());
     }
 }
 

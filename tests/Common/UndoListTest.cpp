@@ -79,6 +79,30 @@ TEST_F(ListTest, DeleteHidesAndUndoRestoresTheOrder) {
     EXPECT_EQ(names(), "ABC");
 }
 
+TEST_F(ListTest, DeleteItemsTakesThePickedInOnePassAndUndoRestoresThem) {
+    abcd();
+    add("E");
+    list.SaveSnapshot();
+    clock.Set(45000.1);
+    auto vowelsAndD = [](const TUndoObject& item) {
+        const std::string name = static_cast<const TStoreObject&>(item).Name();
+        return name == "A" || name == "D" || name == "E";
+    };
+    list.DeleteItems(vowelsAndD);
+    EXPECT_EQ(names(), "BC");
+    EXPECT_EQ(list.HeldCount(), 5);
+    list.DeleteItems([](const TUndoObject&) { return false; });
+    EXPECT_EQ(names(), "BC");
+    list.Undo(45000.05);
+    EXPECT_EQ(names(), "ABCDE");
+
+    list.SetNoUndo(true);
+    list.DeleteItems(vowelsAndD);
+    EXPECT_EQ(names(), "BC");
+    EXPECT_EQ(list.HeldCount(), 2) << "without undo the items are freed at once";
+    for (int i = 0; i < list.HeldCount(); ++i) EXPECT_FALSE(list.HeldPosition(i).HasHistoryList());
+}
+
 TEST_F(ListTest, UndoOfAnAdditionFreesTheItem) {
     add("A");
     list.SaveSnapshot();

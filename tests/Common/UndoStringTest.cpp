@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace verdane::test {
 namespace {
 
@@ -153,6 +156,20 @@ TEST(UndoGUID, BadTextsRaiseAndKeepWhatWasRead) {
     EXPECT_EQ(g.GetValue(4), 0x04);
     g.SetAsString("00010203-0405-0607-0809-0a0b0c0d0e0");  // last pair cut short: one digit
     EXPECT_EQ(g.GetValue(15), 0x00);
+}
+
+// New identities come from blocks of system randomness; many more than one block holds are
+// still all different and all marked as random (version 4, RFC 4122 variant).
+TEST(UndoGUID, ManyNewIdentitiesAreAllDifferentVersionFour) {
+    std::set<std::string> seen;
+    for (int i = 0; i < 1000; ++i) {
+        const TUndoGUID g(nullptr, true);
+        const std::string text = g.AsString();
+        EXPECT_EQ(text[16], '4') << text;  // the third field is stored little-endian
+        EXPECT_NE(std::string("89ab").find(text[19]), std::string::npos) << text;
+        seen.insert(text);
+    }
+    EXPECT_EQ(seen.size(), 1000u);
 }
 
 TEST(UndoGUID, NewIdentitiesAreRandomAndNeverUndone) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
 
@@ -248,6 +250,22 @@ TEST(ValueBodies, PointerHasNoStoredForm) {
 
 std::string label(const TUndoObject& sender) {
     return static_cast<const TUndoInteger&>(sender).Value() == 1 ? "Internal" : "";
+}
+
+// Labels are escaped as pointer labels are, so that the JSON stays valid whatever they hold.
+TEST(ValueTexts, IntegerAndByteLabelsAreEscapedInJSON) {
+    const TGetLabelEvent awkward = [](const TUndoObject&) {
+        return std::string("Say \"hi\" \\ \t now");
+    };
+    TUndoInteger i(nullptr);
+    i.SetValue(3);
+    i.SetOnGetLabel(awkward);
+    EXPECT_EQ(i.JSONContent(), "\"3 (Say \\\"hi\\\" \\\\ \\u0009 now)\"");
+    EXPECT_TRUE(nlohmann::json::accept("{\"a\": " + i.JSONContent() + "}"));
+    TUndoByte b(nullptr);
+    b.SetValue(7);
+    b.SetOnGetLabel(awkward);
+    EXPECT_EQ(b.JSONContent(), "\"7 (Say \\\"hi\\\" \\\\ \\u0009 now)\"");
 }
 
 TEST(ValueTexts, XMLAndJSONPerKind) {

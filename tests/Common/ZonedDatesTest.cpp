@@ -104,15 +104,31 @@ TEST(DateZone, WritingLocalTimesInNewZealand) {
     }
 }
 
-TEST(DateZone, LocalViewElsewhereUsesThatZonesRulesForEachDate) {
-    LocalTimeZoneGuard london("Europe/London");
-    TUndoDate13 date(nullptr);
-    date.SetValue(at(2021, 1, 15, 12, 0));
-    EXPECT_EQ(stamp(date.Local().Value()), "2021-01-14 23:00:00.000");
-    date.SetValue(at(2021, 7, 15, 12, 0));
-    EXPECT_EQ(stamp(date.Local().Value()), "2021-07-15 00:00:00.000");
-    date.Local().SetValue(at(2021, 1, 14, 23, 0));
-    EXPECT_EQ(stamp(date.Value()), "2021-01-15 12:00:00.000");
+// The local view is New Zealand time by the Pacific/Auckland rules on every computer, also for
+// years past the last transition the zone file lists.
+TEST(DateZone, LocalViewIsNewZealandTimeWhateverTheComputersZone) {
+    for (const char* zone : {"Europe/London", "UTC", "America/New_York", "Pacific/Auckland"}) {
+        SCOPED_TRACE(zone);
+        LocalTimeZoneGuard computer(zone);
+        struct Row {
+            double native;
+            const char* local;
+        } rows[] = {{at(2021, 1, 15, 12, 0), "2021-01-15 12:00:00.000"},
+                    {at(2021, 7, 15, 12, 0), "2021-07-15 11:00:00.000"},
+                    {at(2050, 1, 15, 12, 0), "2050-01-15 12:00:00.000"},
+                    {at(2050, 7, 15, 12, 0), "2050-07-15 11:00:00.000"},
+                    // Daylight time ends at 3:00 on the first Sunday of April (4 April 2060).
+                    {at(2060, 4, 4, 2, 59), "2060-04-04 02:59:00.000"},
+                    {at(2060, 4, 4, 3, 1), "2060-04-04 02:01:00.000"}};
+        for (const Row& row : rows) {
+            TUndoDate13 date(nullptr);
+            date.SetValue(row.native);
+            EXPECT_EQ(stamp(date.Local().Value()), row.local);
+        }
+        TUndoDate13 date(nullptr);
+        date.Local().SetValue(at(2021, 7, 15, 11, 0));
+        EXPECT_EQ(stamp(date.Value()), "2021-07-15 12:00:00.000");
+    }
 }
 
 TEST(DateZone, SimpleViewUsesTodaysOffsetForEveryDate) {
@@ -312,6 +328,14 @@ TEST(UndoDate13, JSONAndXMLTextsKeepTheTimeOfDay) {
     date.SetValue(native);
     EXPECT_EQ(date.JSONContent(), "\"2020-11-24 14:05:09.123\"");
     EXPECT_EQ(date.XMLContent(), "2020-11-24 14:05:09.123");
+    // A whole day is written as a date alone, as the date kind writes it, and reads back.
+    date.SetValue(at(2020, 11, 24, 0, 0));
+    EXPECT_EQ(date.JSONContent(), "\"2020-11-24\"");
+    EXPECT_EQ(date.XMLContent(), "2020-11-24");
+    MemoryStream whole(date.JSONContent() + ",");
+    TUndoDate13 wholeRead(nullptr);
+    wholeRead.ReadJSON(whole);
+    EXPECT_EQ(wholeRead.Value(), date.Value());
     struct Row {
         const char* name;
         const char* json;
@@ -366,6 +390,9 @@ TEST(SyncDate, Changed) {
         {"one hour less two milliseconds", at(2021, 3, 1, 10, 0), at(2021, 3, 1, 9, 0, 0, 2), true},
         {"a second newer", at(2021, 3, 1, 10, 0, 1), at(2021, 3, 1, 10, 0), true},
         {"never in step", at(2021, 3, 1, 10, 0), 0, true},
+        // Halves go to the even count of 1/24,000,000 days (3.6 ms): this one to one hour exactly.
+        {"one hour and half a step", 1000000.5 / 24000000.0, 0, false},
+        {"one hour and one and a half steps", 1000001.5 / 24000000.0, 0, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

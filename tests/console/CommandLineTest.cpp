@@ -36,6 +36,7 @@ struct Expected {
     // The actions found active, whichever wins.
     bool json = false, meta = false, name = false, vdn = false, version = false, help = false,
          tree = false, kpi = false;
+    std::string unknownSwitch{};
 };
 
 struct Row {
@@ -73,6 +74,7 @@ void expectParse(const TConsoleParams& p, const Expected& e) {
     EXPECT_EQ(p.Help().Active(), e.help);
     EXPECT_EQ(p.Tree().Active(), e.tree);
     EXPECT_EQ(p.KPI().Active(), e.kpi);
+    EXPECT_EQ(p.UnknownSwitch(), e.unknownSwitch);
 }
 
 void runRows(const std::vector<Row>& rows) {
@@ -293,22 +295,65 @@ TEST(ConsoleParams, Precedence) {
 // Absolute paths hold "/" at the start and may spell a switch letter after it.
 TEST(ConsoleParams, PathsAreNotSwitches) {
     runRows({
-        {"absolute source with tree", {"/tmp/x.vdnd", "/T"},
+        {"absolute source with tree",
+         {"/tmp/x.vdnd", "/T"},
          {.output = O::csTree, .inFile = "/tmp/x.vdnd", .tree = true}},
-        {"absolute output file", {"/tmp/x.vdnd", "/tmp/out.txt", "/N"},
+        {"absolute output file",
+         {"/tmp/x.vdnd", "/tmp/out.txt", "/N"},
          {.output = O::csName, .inFile = "/tmp/x.vdnd", .outFile = "/tmp/out.txt", .name = true}},
-        {"a top-level folder name", {"f.vdnd", "/Users", "/N"},
-         {.output = O::csName, .inFile = "f.vdnd", .outFile = "/Users", .name = true}},
-        {"short report form with absolute paths", {"/data/f.vdnd", "/tmp/o.csv", "Cover"},
-         {.output = O::csReport, .inFile = "/data/f.vdnd", .outFile = "/tmp/o.csv",
-          .report = "Cover", .dataBandOnly = true}},
-        {"dash switches stay loose", {"f.vdnd", "o", "-Tree"},
-         {.output = O::csTree, .inFile = "f.vdnd", .outFile = "o", .tree = true}},
-        {"slash forms are exact", {"f.vdnd", "o", "/Tree", "/N"},
-         {.output = O::csName, .inFile = "f.vdnd", .outFile = "o", .name = true}},
-        {"a path in third place is a report name", {"f.vdnd", "o", "/Tree"},
-         {.output = O::csReport, .inFile = "f.vdnd", .outFile = "o", .report = "/Tree",
+        {"a file at the root named with a doubled slash",
+         {"f.vdnd", "//Users", "/N"},
+         {.output = O::csName, .inFile = "f.vdnd", .outFile = "//Users", .name = true}},
+        {"short report form with absolute paths",
+         {"/data/f.vdnd", "/tmp/o.csv", "Cover"},
+         {.output = O::csReport,
+          .inFile = "/data/f.vdnd",
+          .outFile = "/tmp/o.csv",
+          .report = "Cover",
           .dataBandOnly = true}},
+        {"dash switches stay loose",
+         {"f.vdnd", "o", "-Tree"},
+         {.output = O::csTree, .inFile = "f.vdnd", .outFile = "o", .tree = true}},
+        {"slash forms are exact",
+         {"f.vdnd", "o", "/Tree", "/N"},
+         {.output = O::csName,
+          .inFile = "f.vdnd",
+          .outFile = "o",
+          .name = true,
+          .unknownSwitch = "/Tree"}},
+        {"a path in third place is a report name",
+         {"f.vdnd", "o", "/data/Tree"},
+         {.output = O::csReport,
+          .inFile = "f.vdnd",
+          .outFile = "o",
+          .report = "/data/Tree",
+          .dataBandOnly = true}},
+    });
+}
+
+// A mistyped "/" switch is never a file at the root nor a report name: the first is kept as
+// the unknown switch, and nothing else of it is read.
+TEST(ConsoleParams, MistypedSlashSwitchesAreUnknown) {
+    runRows({
+        {"blocks without a number",
+         {"f.vdnd", "/Bx"},
+         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "/Bx", .unknownSwitch = "/Bx"}},
+        {"tree with a third letter, where a report name would stand",
+         {"f.vdnd", "o", "/TJX"},
+         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "o", .unknownSwitch = "/TJX"}},
+        {"column dump of no interval",
+         {"f.vdnd", "/CXC", "a.b"},
+         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "/CXC", .unknownSwitch = "/CXC"}},
+        {"KPI without its interval",
+         {"f.vdnd", "o", "/K", "/Q"},
+         {.output = O::csOpenFile,
+          .inFile = "f.vdnd",
+          .outFile = "o",
+          .dataBandOnly = true,
+          .unknownSwitch = "/K"}},
+        {"the first of two is kept",
+         {"f.vdnd", "/N", "/Q1", "/Z"},
+         {.output = O::csName, .inFile = "f.vdnd", .name = true, .unknownSwitch = "/Q1"}},
     });
 }
 
@@ -335,13 +380,18 @@ TEST(ConsoleParams, IsConsoleSwitch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.argument);
-        EXPECT_EQ(IsConsoleSwitch(c.argument), c.isSwitch);
+        const bool isSlash = c.argument[0] == '/';
+        EXPECT_EQ(IsKnownConsoleSwitch(c.argument), isSlash && c.isSwitch);
+        const bool noFurtherSlash =
+            isSlash && std::string_view(c.argument).find('/', 1) == std::string_view::npos;
+        EXPECT_EQ(IsConsoleSwitch(c.argument), c.isSwitch || noFurtherSlash)
+            << "every slash argument without a further slash is a switch";
     }
     // Arguments as long as a command line allows.
     const std::string digits(130000, '1');
-    EXPECT_EQ(IsConsoleSwitch("/B" + digits), true);
-    EXPECT_EQ(IsConsoleSwitch("/E" + digits + "M" + digits), true);
-    EXPECT_EQ(IsConsoleSwitch("/E" + digits + "M" + digits + "X"), false);
+    EXPECT_EQ(IsKnownConsoleSwitch("/B" + digits), true);
+    EXPECT_EQ(IsKnownConsoleSwitch("/E" + digits + "M" + digits), true);
+    EXPECT_EQ(IsKnownConsoleSwitch("/E" + digits + "M" + digits + "X"), false);
 }
 
 TEST(ConsoleParams, ConsoleAction) {
@@ -355,6 +405,7 @@ TEST(ConsoleParams, ConsoleAction) {
         {"version", {"/V"}, true},
         {"tree", {"f.vdnd", "/T"}, true},
         {"fallen back to none", {"/T"}, false},
+        {"an unknown switch", {"f.vdnd", "/Bx"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

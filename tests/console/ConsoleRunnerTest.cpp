@@ -60,17 +60,26 @@ TEST(OutputFile, FarmFileContent) {
     } cases[] = {
         {"zip with a data entry", zippedFarm, true},
         {"tagged form", TaggedBody, true},
-        {"zipped JSON", ZipOneEntry("data.json", bytesOf("{}")), false},
-        {"zip with another entry", ZipOneEntry("date", TaggedBody), false},
+        {"JSON", bytesOf("\r\n {\r\n  \"savedBy\": \"8.0\"\r\n}"), true},
+        {"zipped JSON", ZipOneEntry("data.json", bytesOf("{\"savedBy\": \"8.0\"}")), true},
+        {"zip with another entry name", ZipOneEntry("date", TaggedBody), true},
+        {"JSON the loader does not take for a farm", bytesOf("{}"), false},
+        {"zipped JSON the loader does not take for a farm",
+         ZipOneEntry("data.json", bytesOf("[1]")), false},
+        {"zipped text", ZipOneEntry("data", bytesOf("a report")), false},
         {"zip header cut short", Bytes(zippedFarm.begin(), zippedFarm.begin() + 20), false},
         {"older form with the signature (version 6500)",
-         {0x64, 0x19, 0xA9, 0, 'V', 0, 'E', 0, 'R', 0, 'D', 0, 'A', 0, 17, 0, 0, 0}, true},
+         {0x64, 0x19, 0xA9, 0, 'V', 0, 'E', 0, 'R', 0, 'D', 0, 'A', 0, 17, 0, 0, 0},
+         true},
         {"older form with the file code (version 6307)",
-         {0xA3, 0x18, 17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true},
+         {0xA3, 0x18, 17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         true},
         {"file code of a version that carries the signature",
-         {0x64, 0x19, 17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false},
+         {0x64, 0x19, 17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         false},
         {"signature after a version no farm file has",
-         {0x88, 0x13, 0xA9, 0, 'V', 0, 'E', 0, 'R', 0, 'D', 0, 'A', 0}, false},
+         {0x88, 0x13, 0xA9, 0, 'V', 0, 'E', 0, 'R', 0, 'D', 0, 'A', 0},
+         false},
         {"signature cut short", {0x64, 0x19, 0xA9, 0, 'V', 0, 'E', 0, 'R', 0, 'D', 0, 'A'}, false},
         {"text", bytesOf("VerdaneDairy 1.0\n"), false},
         {"empty", {}, false},
@@ -106,13 +115,16 @@ TEST(OutputFile, RefusesSourceAndFarmFiles) {
         {"no output file", farm, "", ""},
         {"new output file", farm, folder / "new.txt", ""},
         {"existing text file", farm, text, ""},
-        {"output is the source", json, json, "The output file \"" + json + "\" is the source file."},
+        {"output is the source", json, json,
+         "The output file \"" + json + "\" is the source file."},
         {"output is the source by another path", json, folder / "a/../farm.json",
          "The output file \"" + folder / "a/../farm.json" + "\" is the source file."},
         {"missing source named twice", folder / "none.vdnd", folder / "./none.vdnd",
          "The output file \"" + folder / "./none.vdnd" + "\" is the source file."},
-        {"zipped farm file", json, farm, "The output file \"" + farm + "\" is a farm file."},
-        {"tagged farm file", "", tagged, "The output file \"" + tagged + "\" is a farm file."},
+        {"zipped farm file", json, farm,
+         "The output file \"" + farm + "\" is a farm file; choose another name for the output."},
+        {"tagged farm file", "", tagged,
+         "The output file \"" + tagged + "\" is a farm file; choose another name for the output."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,6 +159,11 @@ TEST(ConsoleRunner, VersionAndHelp) {
     testing::ScratchFolder folder;
     const std::string farmBytes = asText(ZipOneEntry("data", TaggedBody));
     const std::string farm = folder.write("farm.vdnd", farmBytes);
+    const std::string jsonFarmBytes = "{\r\n  \"savedBy\": \"8.0.2.80211\"\r\n}\r\n";
+    const std::string jsonFarm = folder.write("b.json", jsonFarmBytes);
+    const std::string zippedJsonFarmBytes =
+        asText(ZipOneEntry("data.json", bytesOf(jsonFarmBytes)));
+    const std::string zippedJsonFarm = folder.write("bz.zip", zippedJsonFarmBytes);
     const std::string version = GetDisplayVersion() + "\n";
     std::string help;
     for (const std::string& line : HelpTextLines()) help += line + "\n";
@@ -162,10 +179,39 @@ TEST(ConsoleRunner, VersionAndHelp) {
         {"version into a file", {farm, folder / "out.txt", "/V"}, 0, "", "", version},
         {"help to the standard output", {"-?"}, 0, help, "", ""},
         {"help into a file", {"/?", folder / "out.txt"}, 0, "", "", help},
-        {"version over a farm file", {"/V", farm}, 1, "",
-         "The output file \"" + farm + "\" is a farm file.\n", ""},
-        {"an action not built yet", {farm, "/CM", "Cover"}, 2, "",
-         "This console action is not available yet.\n", ""},
+        {"version over a farm file",
+         {"/V", farm},
+         1,
+         "",
+         "The output file \"" + farm + "\" is a farm file; choose another name for the output.\n",
+         ""},
+        {"version over a JSON farm",
+         {"/V", jsonFarm},
+         1,
+         "",
+         "The output file \"" + jsonFarm +
+             "\" is a farm file; choose another name for the output.\n",
+         ""},
+        {"help over a zipped JSON farm",
+         {"-?", zippedJsonFarm},
+         1,
+         "",
+         "The output file \"" + zippedJsonFarm +
+             "\" is a farm file; choose another name for the output.\n",
+         ""},
+        {"a mistyped switch", {farm, "/Bx"}, 1, "", "Unknown switch /Bx.\n", ""},
+        {"a mistyped switch in place of the output file",
+         {"/V", "/TJX"},
+         1,
+         "",
+         "Unknown switch /TJX.\n",
+         ""},
+        {"an action not built yet",
+         {farm, "/CM", "Cover"},
+         2,
+         "",
+         "This console action is not available yet.\n",
+         ""},
         {"no console action", {farm}, 1, "", "No console action was given.\n", ""},
     };
     for (const Case& c : cases) {
@@ -177,6 +223,8 @@ TEST(ConsoleRunner, VersionAndHelp) {
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(readFile(folder / "out.txt"), c.file);
         EXPECT_EQ(readFile(farm), farmBytes);
+        EXPECT_EQ(readFile(jsonFarm), jsonFarmBytes);
+        EXPECT_EQ(readFile(zippedJsonFarm), zippedJsonFarmBytes);
     }
 }
 
@@ -219,19 +267,19 @@ private:
     pid_t m_pid = 0;
 };
 
-TEST(ConsoleRunner, AFileThatCannotBeOpenedIsLeftAlone) {
+// Output replaces the file whole instead of writing into it: so even a file that no process may
+// open for writing, a running program's, is replaced, and the program keeps its own copy.
+TEST(ConsoleRunner, AFileThatCannotBeOpenedForWritingIsReplacedWhole) {
     test::CleanProcessState clean;
     test::ScratchSettings settings;
     testing::ScratchFolder folder;
     const std::string output = folder / "busy.txt";
     const BusyProgramFile program(output);
     if (!program.busy()) GTEST_SKIP() << "no running program's file that cannot be written";
-    const std::string before = readFile(output);
     const RunResult run = execute({"/V", output});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Cannot write the output file \"" + output + "\".\n");
-    ASSERT_EQ(std::filesystem::exists(output), true);
-    EXPECT_EQ(readFile(output) == before, true);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(readFile(output), GetDisplayVersion() + "\n");
 }
 
 TEST(ConsoleRunner, AFolderNamedAsOutputIsLeftAlone) {
@@ -291,7 +339,8 @@ const char* const HillTree =
     "[F1] Hill\n"
     "  [B1] Pines\n"
     "  [B2] South\n"
-    "  [B1] North\n";
+    "  [B1] North\n"
+    "  [U1] Farmlet 1\n";
 
 const char* const HillTreeJSON =
     "{\n"
@@ -312,6 +361,12 @@ const char* const HillTreeJSON =
     "    }\n"
     "  ],\n"
     "  \"enterprises\": [\n"
+    "  ],\n"
+    "  \"farmlets\": [\n"
+    "    {\n"
+    "      \"name\": \"Farmlet 1\",\n"
+    "      \"code\": \"[U1]\"\n"
+    "    }\n"
     "  ]\n"
     "}\n";
 
@@ -331,13 +386,15 @@ TEST_F(FarmActions, NamesAndTreesToTheStandardOutputOrAFile) {
         {"the whole farm as unit 0", {m_farm, "/U0", "/T"}, HillTree},
         {"a block by its display position", {m_farm, "/B1", "/N"}, "Pines\n"},
         {"every block in display order", {m_farm, "/b*", "/N"}, "Pines\nSouth\nNorth\n"},
-        {"blocks and the farm in the order given", {m_farm, "/B3", "/F", "/B3", "/N"},
+        {"blocks and the farm in the order given",
+         {m_farm, "/B3", "/F", "/B3", "/N"},
          "North\nHill\nNorth\n"},
         {"tree of a block", {m_farm, "/B3", "/T"}, "\n[B1] North\n"},
-        {"tree of blocks as JSON", {m_farm, "/B2", "/B3", "/TJ"},
+        {"tree of blocks as JSON",
+         {m_farm, "/B2", "/B3", "/TJ"},
          "{\n  \"name\": \"South\",\n  \"code\": \"[B2]\"\n}\n"
          "{\n  \"name\": \"North\",\n  \"code\": \"[B1]\"\n}\n"},
-        {"all units of a plan without units", {m_farm, "/U*", "/N"}, "Hill\n"},
+        {"all units of a plan of one unit", {m_farm, "/U*", "/N"}, "Hill\n"},
         {"a species beyond the species selects nothing", {m_farm, "/S9", "/N"}, ""},
     };
     for (const Case& c : cases) {
@@ -392,7 +449,37 @@ TEST_F(FarmActions, FarmInItsOwnZippedForm) {
     // The written farm is a farm file now, which no console action writes over.
     const RunResult again = run({m_farm, copy, "/X"});
     EXPECT_EQ(again.status, 1);
-    EXPECT_EQ(again.err, "The output file \"" + copy + "\" is a farm file.\n");
+    EXPECT_EQ(again.err, "The output file \"" + copy +
+                             "\" is a farm file; choose another name for the output.\n");
+}
+
+TEST_F(FarmActions, NoActionWritesOverAFarmOfAnyForm) {
+    TFarmData root(nullptr);
+    const std::string zippedJson = m_folder / "Hill.zip";
+    OpenFarmFile(root, m_farm).SaveToZippedJSONFile(zippedJson, "");
+    for (const std::string& farm : {m_farm, m_json, zippedJson}) {
+        SCOPED_TRACE(farm);
+        const std::string before = readFile(farm);
+        for (const char* action : {"/N", "/J", "/X", "/T"}) {
+            const RunResult refused = run({farm == m_json ? m_farm : m_json, farm, action});
+            EXPECT_EQ(refused.status, 1);
+            EXPECT_EQ(refused.err, "The output file \"" + farm +
+                                       "\" is a farm file; choose another name for the output.\n");
+        }
+        EXPECT_EQ(readFile(farm) == before, true);
+    }
+}
+
+// An existing output file is replaced whole: through a link, its target is written and the link
+// stays.
+TEST_F(FarmActions, OutputIsReplacedWholeAndThroughALink) {
+    const std::string target = m_folder.write("reports/names.txt", "old names\n");
+    const std::string link = m_folder / "names.txt";
+    std::filesystem::create_symlink("reports/names.txt", link);
+    const RunResult names = run({m_farm, link, "/N"});
+    EXPECT_EQ(names.status, 0);
+    EXPECT_EQ(std::filesystem::is_symlink(link), true);
+    EXPECT_EQ(readFile(target), "Hill\n");
 }
 
 TEST_F(FarmActions, AStandardOutputThatCannotBeWrittenIsAFailure) {
@@ -437,24 +524,44 @@ TEST_F(FarmActions, FailuresReportOnStandardErrorAndLeaveNoOutputFile) {
     } cases[] = {
         {"missing source", {missing, m_output, "/T"}, 1, ""},
         {"unreadable source", {garbage, m_output, "/T"}, 1, ""},
-        {"block beyond the plan", {m_farm, m_output, "/B1", "/B4", "/T"}, 1,
+        {"block beyond the plan",
+         {m_farm, m_output, "/B1", "/B4", "/T"},
+         1,
          "The operand \"B4\" is not valid: the plan has no block 4.\n"},
-        {"enterprise of a plan without enterprises", {m_farm, m_output, "/E1", "/N"}, 1,
+        {"enterprise of a plan without enterprises",
+         {m_farm, m_output, "/E1", "/N"},
+         1,
          "The operand \"E1\" is not valid: the plan has no enterprise 1.\n"},
-        {"mob text that is no number", {m_farm, m_output, "-E1Mx", "/N"}, 1,
+        {"mob text that is no number",
+         {m_farm, m_output, "-E1Mx", "/N"},
+         1,
          "The operand \"E1MX\" is not valid: \"X\" is neither a number nor *.\n"},
-        {"farm unit beyond the plan", {m_farm, m_output, "/U2", "/T"}, 1,
+        {"farm unit beyond the plan",
+         {m_farm, m_output, "/U2", "/T"},
+         1,
          "The farm unit \"U2\" is not valid: the plan has no farm unit 2.\n"},
-        {"farm unit text that is no number", {m_farm, m_output, "-Ux", "/T"}, 1,
+        {"farm unit text that is no number",
+         {m_farm, m_output, "-Ux", "/T"},
+         1,
          "The farm unit \"UX\" is not valid: \"X\" is neither a number nor *.\n"},
         {"inputs of no operand", {m_farm, m_output, "/S9", "/J"}, 1, "No operand was selected.\n"},
-        {"output file is the source", {m_json, m_json, "/T"}, 1,
+        {"output file is the source",
+         {m_json, m_json, "/T"},
+         1,
          "The output file \"" + m_json + "\" is the source file.\n"},
-        {"output file is a farm file", {m_json, m_farm, "/J"}, 1,
-         "The output file \"" + m_farm + "\" is a farm file.\n"},
-        {"output file is a farm file of the older form", {m_farm, older, "/N"}, 1,
-         "The output file \"" + older + "\" is a farm file.\n"},
-        {"column dump", {m_farm, m_output, "/CM", "Cover"}, 2, "This console action is not available yet.\n"},
+        {"output file is a farm file",
+         {m_json, m_farm, "/J"},
+         1,
+         "The output file \"" + m_farm +
+             "\" is a farm file; choose another name for the output.\n"},
+        {"output file is a farm file of the older form",
+         {m_farm, older, "/N"},
+         1,
+         "The output file \"" + older + "\" is a farm file; choose another name for the output.\n"},
+        {"column dump",
+         {m_farm, m_output, "/CM", "Cover"},
+         2,
+         "This console action is not available yet.\n"},
         {"column help", {"/C?", m_output}, 2, "This console action is not available yet.\n"},
         {"metadata", {m_farm, m_output, "/M"}, 2, "This console action is not available yet.\n"},
         {"KPI", {m_farm, m_output, "/KTJ"}, 2, "This console action is not available yet.\n"},
@@ -487,7 +594,7 @@ TEST_F(FarmActions, AFarmOfSeveralPlansIsSplitAndTheLoadedFarmKeepsTheFirst) {
     }
     TFarmData root(nullptr);
     // The new farm holding the later plan comes before the loaded farm, which keeps the first.
-    EXPECT_EQ(execute(root, {twoPlans, "/T"}).out, "\n[F2] Two\n");
+    EXPECT_EQ(execute(root, {twoPlans, "/T"}).out, "\n[F2] Two\n  [U1] Farmlet 1\n");
     ASSERT_EQ(root.Farms().Count(), 2);
     TFarm& actual = *root.Farms().GetFarm(0);
     TFarm& loaded = *root.Farms().GetFarm(1);

@@ -6,7 +6,7 @@
 #include "farm/AggregatePlan.h"
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
-#include "farm/LandPeriodListSet.h"
+#include "land/LandPeriodListSet.h"
 #include "farm/MilkPeriodList.h"
 #include "farm/ModelPeriodListSet.h"
 #include "farm/OpenFarmList.h"

@@ -3,6 +3,7 @@
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
 #include "Common/ProductInfo.h"
+#include "Common/ReadBudget.h"
 #include "FarmTestSupport.h"
 #include "farm/CloudInfo.h"
 #include "farm/FarmContext.h"
@@ -142,6 +143,32 @@ TEST(FarmFile, EachFormRoundTripsThroughTheRoot) {
         EXPECT_EQ(farm.FileNameWithPath(), path);
         EXPECT_EQ(farm.FileName(), form.fileName);
         EXPECT_EQ(farm.ToJSON(), source.ToJSON());
+    }
+}
+
+// A farm makes far fewer objects per byte of its file than the read budget allows, in every form,
+// so that only forged counts meet the budget. A zipped file is budgeted by its inflated entry.
+TEST(FarmFile, EachFormMakesFewObjectsPerByte) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    for (const SaveForm& form : saveForms()) {
+        SCOPED_TRACE(form.name);
+        const std::string path = folder / form.fileName;
+        TFarm source(nullptr);
+        fillFarm(source);
+        form.save(source, path);
+        std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+        if (bytes.size() >= 4 && bytes[0] == 'P' && bytes[1] == 'K')
+            bytes = UnzipFirstEntry(bytes, nullptr, ZipEntryCapFor(bytes.size()));
+        MemoryStream file(bytes);
+        TFarmData root(nullptr);
+        TFarm& farm = *root.AddFarm();
+        const ReadBudgetGuard measured(file.Size());
+        farm.ReadStreamUnzipped(file);
+        const double perByte =
+            static_cast<double>(ReadObjectsMade()) / static_cast<double>(file.Size());
+        EXPECT_LT(perByte, ReadBudgetGuard::ObjectsPerByte / 4.0);
     }
 }
 

@@ -19,6 +19,9 @@
 #include "../Common/HostileInput.h"
 #include "FarmTestSupport.h"
 #include "farm/CoverLog.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "farm/MilkProdSeason.h"
 #include "farm/Exclusions.h"
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
@@ -26,6 +29,8 @@
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "farm/Target.h"
+#include "land/Forecast.h"
+#include "land/UtilisationList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
@@ -243,11 +248,14 @@ std::size_t findTag(const std::vector<std::uint8_t>& bytes, std::string_view fie
     return std::string::npos;
 }
 
-// The farm's JSON without the built-in breeding-value years, whose identities are made afresh
-// with every farm and are not in the legacy form.
+// The farm's JSON without the built-in breeding-value years and the farm units, whose identities
+// are made afresh with every farm and are not in the legacy form, and without the enterprises'
+// identities, which the legacy form does not keep either.
 std::string storedJSON(TFarm& farm) {
     nlohmann::json json = nlohmann::json::parse(farm.ToJSON());
     json.erase("bVYears");
+    json["plan"].erase("farmlets");
+    for (nlohmann::json& enterprise : json["plan"]["enterprises"]) enterprise.erase("lifetimeID");
     json.erase("savedBy");
     return json.dump(1);
 }
@@ -403,6 +411,23 @@ TEST(FarmLegacy, PriceRegionOfOldFilesFollowsTheFarmClass) {
     }
 }
 
+TEST(FarmLegacy, FilesBefore6336GetTheDefaultUtilisationPatterns) {
+    for (const std::int16_t v : {std::int16_t{6330}, std::int16_t{6336}}) {
+        SCOPED_TRACE(v);
+        std::vector<std::string> fields;
+        MemoryStream s = layoutStream(farmLayout(), v, true, fields);
+        StandIns standIns;
+        const LegacyBodiesOverride scope(standIns);
+        TFarm farm(nullptr);
+        farm.ReadStream(s);
+        // From 6336 the stood-in list body reads nothing.
+        EXPECT_EQ(farm.Utilisations().Count(), v < 6336 ? 2 : 0);
+        if (v < 6336) EXPECT_EQ(farm.Utilisations().GetUtilisation(1)->Name(), "Dairy Default");
+        EXPECT_EQ(farm.Forecast().LastUpdated(), 0.0);
+        EXPECT_EQ(farm.Forecast().LocationID(), 0);
+    }
+}
+
 TEST(FarmLegacy, NameTerrainAndCapitalValueMonthAfterReading) {
     const struct {
         std::int16_t version;
@@ -497,26 +522,47 @@ TEST(FarmLegacy, OldTargetsOfTheOldestFilesBecomeTheTarget) {
 
 // The stand-ins of a farm whose every built class uses its own body.
 std::set<std::string> builtBodies() {
-    return {"FSavedBy",          "FCal",
-            "FFarmClass",        "FPriceRegion",
-            "FGeneral",          "FDressingOut",
-            "FSchedules",        "FPlans",
-            "FTarget",           "FNotes",
-            "FExclusions",       "FDairyRegion",
-            "FHideMinCover",     "FFutureExpansion2",
-            "FMaxConc",          "FTerrain",
-            "FFileName",         "FFileNameWithPath",
-            "FScenarioName",     "FFonterraShares",
-            "FExchange",         "FMaxTemp",
-            "FAllowWedge",       "FAgHubID",
-            "FUnlocked",         "FIsActual",
-            "FIsPlan",           "FCurrent",
-            "FScheduleIndex",    "FUseTaxValues",
-            "FExpensePlan",      "FSharing",
-            "FBlocks",           "FCapValMethod",
-            "FCapValMonthCode",  "FActualNetMilk",
-            "FActualNetFat",     "FActualNetProtein",
-            "FUseActualNet",     "FActualCalfMilk",
+    return {"FSavedBy",
+            "FCal",
+            "FFarmClass",
+            "FPriceRegion",
+            "FGeneral",
+            "FDressingOut",
+            "FSchedules",
+            "FPlans",
+            "FTarget",
+            "FNotes",
+            "FExclusions",
+            "FDairyRegion",
+            "FHideMinCover",
+            "FFutureExpansion2",
+            "FMaxConc",
+            "FTerrain",
+            "FFileName",
+            "FFileNameWithPath",
+            "FScenarioName",
+            "FFonterraShares",
+            "FExchange",
+            "FMaxTemp",
+            "FAllowWedge",
+            "FAgHubID",
+            "FUnlocked",
+            "FIsActual",
+            "FIsPlan",
+            "FCurrent",
+            "FScheduleIndex",
+            "FUseTaxValues",
+            "FExpensePlan",
+            "FSharing",
+            "FBlocks",
+            "FEnterprises",
+            "FCapValMethod",
+            "FCapValMonthCode",
+            "FActualNetMilk",
+            "FActualNetFat",
+            "FActualNetProtein",
+            "FUseActualNet",
+            "FActualCalfMilk",
             "FUseActualCalfMilk"};
 }
 
@@ -524,6 +570,8 @@ void fillFarm(TFarm& farm) {
     farm.FarmCal()->Run()->SetStart1Code(202006);
     farm.SetCapValMonthCode(202105);
     farm.SetName("Hill");
+    // Saved by this program, so that enterprises read their own schedule pointers.
+    farm.SetSavedBy(GetVersionString());
     farm.SetScenarioName("Base \xC3\xA9t\xC3\xA9");
     farm.SetMaxConc(42.5f);
     farm.SetTerrain(3);
@@ -551,6 +599,11 @@ void fillFarm(TFarm& farm) {
     plan.SetCapValMethod(TCapValMethod::cmZero);
     plan.SetCapValMonthCode(202103);
     plan.ActualNetMilk().SetValueAt(farm.FarmCal()->Run()->StartDateInt() + 40, 900.0f);
+    auto& herd = *static_cast<TEnterprise*>(plan.Enterprises().AddItem());
+    herd.SetName("Herd");
+    herd.SetCategory(3);
+    herd.MilkThisSeason().Late().SetFat(12.5f);
+    plan.Enterprises().AddItem();
 }
 
 std::vector<std::uint8_t> legacyBytes(TFarm& farm) {
@@ -579,6 +632,12 @@ TEST(FarmLegacy, AFarmRoundTripsThroughTheLegacyForm) {
     EXPECT_EQ(copy.Plan()->CapValMethod(), TCapValMethod::cmZero);
     EXPECT_TRUE(copy.Exclusions().Beef().GetWean(202103));
     EXPECT_EQ(copy.Target().GetRangeAbove(202009), 120.0f);
+    ASSERT_EQ(copy.Plan()->Enterprises().Count(), 2);
+    const TEnterprise& herd = *copy.Plan()->Enterprises().GetEnterprise(0);
+    EXPECT_EQ(herd.Name(), "Herd");
+    EXPECT_EQ(herd.Category(), 3);
+    EXPECT_EQ(herd.MilkThisSeason().Late().Fat(), 12.5f);
+    EXPECT_EQ(copy.Plan()->Enterprises().GetEnterprise(1)->Name(), "Enterprise");
     // The schedule index is written as the plan's ScheduleIndex1: no enterprise has a schedule
     // and the farm has its automatic one.
     EXPECT_EQ(source.Plan()->ScheduleIndex(), 0);
@@ -639,6 +698,26 @@ TEST(FarmLegacy, LegacyFilesZippedUnzippedAndOldFormatOpenAndAreSaved) {
     const std::vector<std::uint8_t> old = UnzipFirstEntry(ReadWholeFile(folder / "Hill old.brkd"));
     ASSERT_GT(old.size(), 2u);
     EXPECT_EQ(old[0] | (old[1] << 8), OldFormatFileVersion);
+}
+
+// A legacy save that fails, here for want of a folder, leaves the farm's stamp and saved state.
+TEST(FarmLegacy, AFailedSaveLeavesTheFarmAsItWas) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    StandIns standIns(builtBodies());
+    const LegacyBodiesOverride scope(standIns);
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved);
+        TFarm farm(nullptr);
+        fillFarm(farm);
+        farm.SetSavedBy("6.4.1");
+        farm.SetSaved(saved);
+        EXPECT_THROW(farm.SaveToFile(folder / "missing/Hill.brk"), FileError);
+        EXPECT_THROW(farm.SaveToZipFile(folder / "missing/Hill.brkd"), FileError);
+        EXPECT_EQ(farm.SavedBy(), "6.4.1");
+        EXPECT_EQ(farm.Saved(), saved);
+    }
 }
 
 TEST(FarmLegacy, EveryTruncationOfALegacyFileClosesOnlyThatFarm) {
@@ -725,13 +804,40 @@ TEST(FarmLegacy, ClassesWithoutABodyYetStopTheReadAndCloseTheFarm) {
     TUndoString savedBy(nullptr);
     savedBy.WriteStream(s);
     s.WriteInt32(0);
-    s.Write(std::string(64, '\0'));
+    cal.WriteStream(s);
+    s.Write(std::string(44, '\0'));
     const std::string path =
         folder.write("Old.brk", std::string(s.Bytes().begin(), s.Bytes().end()));
     TFarmData root(nullptr);
-    EXPECT_EQ(errorOf([&] { OpenFarmFile(root, path); }), AbstractError().what());
+    EXPECT_EQ(errorOf([&] { OpenFarmFile(root, path); }),
+              "This farm cannot be opened from the older fixed-order form yet: its contracts are "
+              "not supported in "
+              "that form.");
     EXPECT_EQ(root.Farms().Count(), 0);
     EXPECT_EQ(ReadFileVersion(), CurrentFileVersion);
+}
+
+// Until every class has its fixed-order body, a save in that form names what it cannot write,
+// leaves no file and leaves the farm as it was.
+TEST(FarmLegacy, ANewFarmCannotBeSavedInTheFixedOrderFormYetAndSaysWhy) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    TFarm farm(nullptr);
+    farm.SetSaved(true);
+    const std::string path = folder / "New.brk";
+    for (const std::function<void()>& save : std::vector<std::function<void()>>{
+             [&] { farm.SaveToFile(path); }, [&] { farm.SaveToZipFile(path); },
+             [&] { farm.SaveInOldFormat(path); }}) {
+        const std::string message = errorOf(save);
+        EXPECT_EQ(
+            message.rfind("This farm cannot be saved in the older fixed-order form yet: its ", 0),
+            0u)
+            << message;
+        EXPECT_NE(message.find(" not supported in that form."), std::string::npos) << message;
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_TRUE(farm.Saved());
+    }
 }
 
 TEST(PlanLegacy, MonthlyActualMilkOfVersionsBefore6401BecomesDaily) {

@@ -8,7 +8,6 @@
 #include "farm/CoverLog.h"
 #include "farm/DSMInfo.h"
 #include "farm/DairyBreeding.h"
-#include "farm/DairyShareList.h"
 #include "farm/DecayList.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"
@@ -18,7 +17,7 @@
 #include "farm/FarmletData.h"
 #include "farm/FeedList.h"
 #include "farm/FeedWedge.h"
-#include "farm/Forecast.h"
+#include "land/Forecast.h"
 #include "farm/LocalPrices.h"
 #include "farm/MatingSpreadList.h"
 #include "farm/MilkContractList.h"
@@ -30,10 +29,10 @@
 #include "farm/OverseerPlanFields.h"
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlockList.h"
-#include "farm/PastureLibrary.h"
+#include "land/PastureLibrary.h"
 #include "farm/PastureModel.h"
-#include "farm/PastureSiteList.h"
-#include "farm/PastureTypeList.h"
+#include "land/PastureSiteList.h"
+#include "land/PastureTypeList.h"
 #include "farm/Plan.h"
 #include "farm/PlanCalvingYearList.h"
 #include "stock/PriceList.h"
@@ -43,7 +42,7 @@
 #include "farm/SupplementList.h"
 #include "farm/Target.h"
 #include "farm/TaxYearList.h"
-#include "farm/UtilisationList.h"
+#include "land/UtilisationList.h"
 
 #include <gtest/gtest.h>
 
@@ -84,8 +83,6 @@ TEST(FarmRegistry, EveryFarmTreeClassIsWellFormed) {
                                                          {&TTarget::Info, '\0'},
                                                          {&TExclusions::Info, '\0'},
                                                          {&TDSMInfo::Info, '\0'},
-                                                         {&TDairyShare::Info, '\0'},
-                                                         {&TDairyShareList::Info, '\0'},
                                                          {&TExpensePlan::Info, '\0'},
                                                          {&TExpensePlanList::Info, '\0'},
                                                          {&TProxy::Info, '\0'},

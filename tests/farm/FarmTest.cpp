@@ -8,7 +8,7 @@
 #include "FarmTestSupport.h"
 #include "farm/Blocks.h"
 #include "farm/CloudInfo.h"
-#include "farm/DairyShareList.h"
+#include "finance/DairyShareList.h"
 #include "farm/FarmContext.h"
 #include "farm/FarmData.h"
 #include "farm/General.h"

@@ -536,6 +536,30 @@ TEST_F(GeneralTest, LegacyVersionBranches) {
     }
 }
 
+// The start month and year of files before 6136 are checked before they are stored: a year of
+// 2147483647 once overflowed the month code.
+TEST_F(GeneralTest, LegacyStartsThatMakeNoMonthAreTheFileError) {
+    struct Row {
+        const char* name;
+        std::int16_t version;
+        int startMonth;
+        int startYear;
+    } rows[] = {{"year overflowing the code", 6100, 6, 2147483647},
+                {"year just overflowing the code", 6100, 6, 21474837},
+                {"negative year", 6100, 6, -2019},
+                {"month 13", 6100, 13, 2019},
+                {"negative month", 6100, -1, 2019},
+                {"month overflowing the code", 5500, 2147483647, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TFarmStandIn farm;
+        farm.Cal().Run()->SetStart1Code(201907);
+        MemoryStream s = legacyStream(row.version, row.startMonth, row.startYear, 0);
+        EXPECT_THROW(readLegacy(farm.General(), s, row.version), FileError);
+        EXPECT_EQ(farm.Cal().Run()->Start1Code(), 201907);
+    }
+}
+
 TEST_F(GeneralTest, LegacyStandardisesTheDisplayWithTheRun) {
     TFarmStandIn farm;
     farm.Cal().Display()->SetStart1Code(202101);

@@ -1,7 +1,7 @@
 #include "farm/LaterBody.h"
 
 #include "farm/FeedList.h"
-#include "farm/Forecast.h"
+#include "farm/DSMInfo.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -36,10 +36,10 @@ TEST(LaterBody, SkipJSONValuePassesOverOneValue) {
 }
 
 TEST(LaterBody, ObjectsWithoutChildrenWriteAnEmptyJSONObject) {
-    TForecast forecast(nullptr);
-    EXPECT_EQ(forecast.ToJSON(), "{}\r\n");
+    TDSMInfo dsm(nullptr);
+    EXPECT_EQ(dsm.ToJSON(), "{}\r\n");
     MemoryStream s{std::string_view("{\"days\": [1, 2], \"site\": {\"a\": 1}}")};
-    EXPECT_EQ(forecast.ReadJSON(s), '\0');
+    EXPECT_EQ(dsm.ReadJSON(s), '\0');
     EXPECT_EQ(s.Remaining(), 0u);
 }
 
@@ -65,10 +65,10 @@ TEST(LaterBody, ListsWithoutAnItemClassPassOverTheirStoredItems) {
 }
 
 TEST(LaterBody, TheLegacyFormIsRefusedBothWays) {
-    TForecast forecast(nullptr);
+    TDSMInfo dsm(nullptr);
     TFeedList feeds(nullptr);
     MemoryStream s;
-    EXPECT_THROW(forecast.WriteStream(s), AbstractError);
+    EXPECT_THROW(dsm.WriteStream(s), AbstractError);
     EXPECT_THROW(feeds.WriteStream(s), AbstractError);
     EXPECT_THROW(feeds.ReadStream(s), AbstractError);
 }

@@ -10,6 +10,7 @@
 #include "farm/Blocks.h"
 #include "farm/CropList.h"
 #include "farm/Farm.h"
+#include "farm/FarmletData.h"
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
 #include "farm/FertiliserList.h"
@@ -88,8 +89,9 @@ TEST_F(PastoralBlockTest, ANewBlockHasItsDefaults) {
     TPastoralBlock& block = addBlock();
     EXPECT_EQ(block.Area(), 100.0f);
     EXPECT_EQ(block.InitialControl(), 1.0f);
-    EXPECT_EQ(block.InitialPctGreen(), -1.0f);
-    EXPECT_EQ(block.InitialPctDead(), -1.0f);
+    // Unset, and without a pasture type they read 0.
+    EXPECT_EQ(block.InitialPctGreen(), 0.0f);
+    EXPECT_EQ(block.InitialPctDead(), 0.0f);
     EXPECT_EQ(block.OldBlockType(), 0);
     EXPECT_FALSE(block.ControlPriority());
     EXPECT_EQ(block.BlockType(), TBlockType::btPastoral);
@@ -332,7 +334,7 @@ TEST_F(PastoralBlockTest, TheLegacyWriterWritesTheCurrentLayout) {
     EXPECT_EQ(read.Paddocks().Count(), 20);
     EXPECT_EQ(read.InitialControl(), 0.6f);
     EXPECT_EQ(read.InitialPctGreen(), 55.0f);
-    EXPECT_EQ(read.InitialPctDead(), -1.0f);
+    EXPECT_EQ(read.InitialPctDead(), 0.0f);  // still unset; no pasture type
     EXPECT_TRUE(read.ControlPriority());
     EXPECT_EQ(read.PGRComment(), "from the meter");
     EXPECT_EQ(read.PGRDaily().GetDailyByMonth(January2020, 2), 33.0f);
@@ -342,11 +344,20 @@ TEST_F(PastoralBlockTest, TheLegacyWriterWritesTheCurrentLayout) {
     EXPECT_EQ(hex(again.Bytes()), hex(s.Bytes()));
 }
 
-TEST_F(PastoralBlockTest, WithoutAStandInTheNutrientBudgetFieldsRaiseTheAbstractError) {
+TEST_F(PastoralBlockTest, WithoutAStandInTheNutrientBudgetFieldsNameWhatIsMissing) {
     LegacyBodies plain;
     LegacyBodiesOverride real(plain);
     MemoryStream s;
-    EXPECT_THROW(addBlock().WriteStream(s), AbstractError);
+    try {
+        addBlock().WriteStream(s);
+        ADD_FAILURE() << "the block was written";
+    } catch (const Error& error) {
+        EXPECT_EQ(
+            std::string(error.what())
+                .rfind("This farm cannot be saved in the older fixed-order form yet: its ", 0),
+            0u)
+            << error.what();
+    }
 }
 
 TEST_F(PastoralBlockTest, ATruncatedLegacyBodyGivesTheFileError) {
@@ -468,6 +479,9 @@ TEST_F(PastoralBlockTest, TaggedAndJSONFormsKeepEveryStoredChild) {
 
 TEST_F(PastoralBlockTest, IrrigationAndFertiliserRecordsSurviveASavedFarm) {
     ScratchFolder folder;
+    // The block lies in the third farm unit, which the saved farm keeps.
+    farm.Plan()->Farmlets().List().AddItem();
+    farm.Plan()->Farmlets().List().AddItem();
     fillBlock(addBlock());
     const struct {
         const char* name;

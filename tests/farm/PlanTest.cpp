@@ -5,16 +5,17 @@
 #include "Common/UndoDaily.h"
 #include "FarmTestSupport.h"
 #include "farm/Blocks.h"
-#include "farm/DairyShareList.h"
+#include "finance/DairyShareList.h"
 #include "farm/EnterpriseList.h"
 #include "farm/ExpensePlanList.h"
 #include "farm/Farm.h"
-#include "farm/LandPeriodListSet.h"
+#include "land/LandPeriodListSet.h"
 #include "farm/MilkPeriodList.h"
 #include "farm/ModelPeriodListSet.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/PlanFinancialPeriodList.h"
 #include "farm/StockPeriodListSet.h"
+#include "farm/SupplementList.h"
 #include "farm/TreeViewUtil.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/MemoryStream.h"
@@ -67,10 +68,11 @@ TEST(Plan, ChildTableHasTheStoredNamesIDsAndJSONFlags) {
                                  {27, "Covers", 27, true},
                                  {28, "CoverEvents", 28, true},
                                  {29, "Blocks", 29, true},
-                                 {30, "BV", 32, true}};
+                                 {30, "BV", 32, true},
+                                 {31, "Farmlets", 33, true}};
     TFarm farm(nullptr);
     TPlan& plan = *farm.Plan();
-    ASSERT_EQ(plan.ChildCount(), 31);
+    ASSERT_EQ(plan.ChildCount(), 32);
     for (const ChildRowCase& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(plan.GetChildName(row.index), row.name);
@@ -405,14 +407,38 @@ TEST(Plan, TaggedFormRoundTrips) {
     EXPECT_EQ(second.Bytes(), first.Bytes());
 }
 
+// Asking a size changes nothing: the values before the run stay until the plan is written, and
+// the size told is the size then written.
+TEST(Plan, SizeLeavesTheValuesBeforeTheRunUntilWritten) {
+    TFarm farm(nullptr);
+    TPlan& plan = *farm.Plan();
+    const std::int32_t start = farm.FarmCal()->Run()->StartDateInt();
+    plan.ActualNetMilk().SetValueAt(start - 200, 900.0f);
+    plan.ActualNetMilk().SetValueAt(start - 100, 1000.0f);
+    plan.ActualNetMilk().SetValueAt(start + 10, 1250.5f);
+    plan.UseActualNet().SetValueAt(start - 50, true);
+    plan.ActualCalfMilk().SetValueAt(start - 31, 4.0f);
+    plan.ActualCalfMilk().SetValueAt(farm.FarmCal()->Run()->StartDateInt() - 30, 5.0f);
+    farm.SetSaved(true);
+    const int itemsBefore = plan.ActualNetMilk().Count();
+    const std::size_t size = plan.Size();
+    EXPECT_EQ(plan.ActualNetMilk().Count(), itemsBefore);
+    EXPECT_TRUE(farm.Saved());
+    MemoryStream written;
+    plan.WriteStream2(written);
+    EXPECT_EQ(written.Size(), size);
+    EXPECT_LT(plan.ActualNetMilk().Count(), itemsBefore);
+    EXPECT_EQ(plan.Size(), size);
+}
+
 TEST(Plan, TaggedReaderPassesOverBodiesOfClassesNotBuiltYet) {
-    // Enterprises (11) holding two items of 3 bytes each, then ScheduleIndex (18) = 7.
+    // Supplements (19) holding two items of 3 bytes each, then ScheduleIndex (18) = 7.
     MemoryStream s;
     TUndoObject::WriteInt(s, 2);
     TUndoObject::WriteInt(s, 7);
-    TUndoObject::WriteInt(s, 11);
-    const std::uint8_t enterprises[] = {2, 1, 2, 3, 4, 5, 6};
-    s.Write(enterprises, sizeof enterprises);
+    TUndoObject::WriteInt(s, 19);
+    const std::uint8_t supplements[] = {2, 1, 2, 3, 4, 5, 6};
+    s.Write(supplements, sizeof supplements);
     TUndoObject::WriteInt(s, 4);
     TUndoObject::WriteInt(s, 18);
     s.WriteInt32(7);
@@ -421,7 +447,7 @@ TEST(Plan, TaggedReaderPassesOverBodiesOfClassesNotBuiltYet) {
     TPlan& plan = *farm.Plan();
     plan.ReadStream2(s);
     EXPECT_EQ(plan.ScheduleIndex(), 7);
-    EXPECT_EQ(plan.Enterprises().Count(), 0);
+    EXPECT_EQ(plan.Supps().Count(), 0);
     EXPECT_EQ(s.Remaining(), 0u);
 }
 

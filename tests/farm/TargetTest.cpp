@@ -6,7 +6,7 @@
 #include "farm/CoverLog.h"
 #include "farm/Farm.h"
 #include "farm/General.h"
-#include "farm/LandPeriodListSet.h"
+#include "land/LandPeriodListSet.h"
 #include "farm/Plan.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -114,6 +114,20 @@ TEST_F(TargetTest, DropBeforeKeepsTheMonthBefore) {
     target().DropAfter(202005);
     EXPECT_EQ(target().GetTargetCover(202006), 0.0f);
     EXPECT_EQ(target().GetRangeBelow(202005), 100.0f);
+}
+
+TEST_F(TargetTest, SizeLeavesTheValuesBeforeTheRunUntilWritten) {
+    target().SetTargetCover(201805, 1800);
+    target().SetRangeAbove(201806, 50);
+    target().SetTargetCover(202005, 2000);
+    m_farm.SetSaved(true);
+    const std::size_t size = target().Size();
+    EXPECT_EQ(target().GetTargetCover(201805), 1800.0f);
+    EXPECT_TRUE(m_farm.Saved());
+    MemoryStream s;
+    target().WriteStream2(s);
+    EXPECT_EQ(s.Size(), size);
+    EXPECT_EQ(target().GetTargetCover(201805), 0.0f);
 }
 
 TEST_F(TargetTest, TaggedFormKeepsOnlyTheValuesFromTheMonthBeforeTheRun) {

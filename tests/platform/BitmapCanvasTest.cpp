@@ -119,4 +119,46 @@ TEST(BitmapCanvas, HasNoFonts) {
     BitmapCanvas canvas(bitmap);
     EXPECT_THROW(canvas.textOut(0, 0, "x"), Error);
     EXPECT_THROW((void)canvas.textWidth("x"), Error);
+    EXPECT_THROW(canvas.textRect({0, 0, 2, 2}, 0, 0, "x"), Error);
+    EXPECT_THROW(canvas.drawFocusRect({0, 0, 2, 2}), Error);
+    EXPECT_THROW(canvas.drawCheckBox({0, 0, 2, 2}, true, true), Error);
+}
+
+TEST(BitmapCanvas, WithoutAnOutlineARectangleIsFilledOnePixelSmaller) {
+    WhiteBitmap w(5, 5);
+    w.canvas.brush().Color = RGB(255, 0, 0);
+    w.canvas.pen().Style = PenStyle::Clear;
+    w.canvas.rectangle({0, 1, 4, 5});
+    EXPECT_EQ(Picture(w.bitmap),
+              (std::vector<std::string>{".....", "rrr..", "rrr..", "rrr..", "....."}));
+}
+
+TEST(BitmapCanvas, DrawingStaysInsideTheClip) {
+    WhiteBitmap w(6, 5);
+    w.canvas.setClipRect({1, 1, 4, 3});
+    w.canvas.brush().Color = RGB(255, 0, 0);
+    w.canvas.fillRect({0, 0, 6, 5});
+    w.canvas.moveTo(0, 3);
+    w.canvas.lineTo(6, 0);
+    w.canvas.polygon({{0, 4}, {6, 4}, {6, 5}, {0, 5}});
+    EXPECT_EQ(Picture(w.bitmap),
+              (std::vector<std::string>{"......", ".rr#..", ".##r..", "......", "......"}));
+
+    w.canvas.clearClip();
+    w.canvas.fillRect({0, 4, 6, 5});
+    EXPECT_EQ(Picture(w.bitmap)[4], "rrrrrr");
+}
+
+TEST(BitmapCanvas, HatchesFillTheirGapsOnlyOverAnOpaqueBackground) {
+    WhiteBitmap w(8, 8);
+    w.canvas.fillRect({0, 0, 8, 8});
+    w.canvas.brush() = {clBlack, BrushStyle::BDiagonal};
+    w.canvas.setBackgroundColor(RGB(255, 0, 0));
+    w.canvas.setBackgroundMode(BackgroundMode::Opaque);
+    w.canvas.fillRect({0, 0, 8, 4});
+    w.canvas.setBackgroundMode(BackgroundMode::Transparent);
+    w.canvas.fillRect({0, 4, 8, 8});
+    EXPECT_EQ(Picture(w.bitmap),
+              (std::vector<std::string>{"rrrrrrr#", "rrrrrr#r", "rrrrr#rr", "rrrr#rrr", "...#....",
+                                        "..#.....", ".#......", "#......."}));
 }

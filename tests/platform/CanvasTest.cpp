@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace verdane {
@@ -85,6 +86,112 @@ TEST(Color, ChannelsAndSystemColours) {
     EXPECT_EQ(ColorToRGB(clWindowText), 0x101010u);
     SetSystemColors(nullptr);
     EXPECT_EQ(ColorToRGB(clBtnFace), 0xF0F0F0u);
+}
+
+TEST(Canvas, FontSizesInPointsFollowThePixelsPerInch) {
+    struct Row {
+        const char* name;
+        int pixelsPerInch;
+        int points;
+        int height;
+    };
+    const Row rows[] = {{"screen", 96, 8, 11},
+                        {"page", 600, 8, 67},
+                        {"page, 7 points", 600, 7, 58},
+                        {"screen, 9 points", 96, 9, 12},
+                        {"screen, 100 points", 96, 100, 133}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingCanvas canvas;
+        canvas.setPixelsPerInch(row.pixelsPerInch);
+        canvas.setFontSize(row.points);
+        EXPECT_EQ(canvas.font().Height, row.height);
+        EXPECT_EQ(canvas.fontSize(), row.points);
+    }
+    RecordingCanvas canvas;
+    EXPECT_EQ(canvas.pixelsPerInch(), 96);
+}
+
+TEST(CanvasStateGuard, RestoresPenBrushFontAndBackgroundAlsoWhenDrawingRaises) {
+    RecordingCanvas canvas;
+    canvas.pen() = {0x0000FF, 3, PenStyle::Dot};
+    canvas.brush() = {0x00FF00, BrushStyle::Cross};
+    canvas.font().Name = "Courier";
+    canvas.setBackgroundColor(0x111111);
+    canvas.setBackgroundMode(BackgroundMode::Transparent);
+    const RecordingCanvas before = canvas;
+    try {
+        CanvasStateGuard guard(canvas);
+        canvas.pen() = Pen{};
+        canvas.brush() = Brush{};
+        canvas.font() = Font{};
+        canvas.font().Orientation = 900;
+        canvas.setBackgroundColor(clWhite);
+        canvas.setBackgroundMode(BackgroundMode::Opaque);
+        canvas.moveTo(4, 4);
+        throw 1;
+    } catch (int) {
+    }
+    EXPECT_EQ(canvas.pen(), before.pen());
+    EXPECT_EQ(canvas.brush(), before.brush());
+    EXPECT_EQ(canvas.font(), before.font());
+    EXPECT_EQ(canvas.backgroundColor(), before.backgroundColor());
+    EXPECT_EQ(canvas.backgroundMode(), before.backgroundMode());
+    EXPECT_EQ(canvas.penPos(), (TPoint{4, 4}));  // not part of the state kept
+}
+
+TEST(RecordingCanvas, RecordsClipsTextRectanglesFocusAndCheckBoxes) {
+    using Kind = RecordingCanvas::Kind;
+    RecordingCanvas canvas;
+    canvas.setClipRect({1, 2, 30, 40});
+    canvas.setPixelsPerInch(600);
+    canvas.textRect({0, 0, 20, 10}, 3, 4, "Milk");
+    canvas.drawFocusRect({5, 6, 7, 8});
+    canvas.drawCheckBox({10, 10, 21, 21}, true, false);
+    canvas.clearClip();
+    ASSERT_EQ(canvas.calls().size(), 5u);
+    const auto& calls = canvas.calls();
+    EXPECT_EQ(calls[0].kind, Kind::Clip);
+    EXPECT_EQ(calls[0].rect, (TRect{1, 2, 30, 40}));
+    EXPECT_EQ(canvas.clipRect(), std::nullopt);
+    EXPECT_EQ(calls[1].kind, Kind::TextRect);
+    EXPECT_EQ(calls[1].rect, (TRect{0, 0, 20, 10}));
+    EXPECT_EQ(calls[1].points, (std::vector<TPoint>{{3, 4}}));
+    EXPECT_EQ(calls[1].text, "Milk");
+    EXPECT_EQ(calls[1].pixelsPerInch, 600);
+    EXPECT_EQ(calls[2].kind, Kind::FocusRect);
+    EXPECT_EQ(calls[2].rect, (TRect{5, 6, 7, 8}));
+    EXPECT_EQ(calls[3].kind, Kind::CheckBox);
+    EXPECT_TRUE(calls[3].isChecked);
+    EXPECT_FALSE(calls[3].isEnabled);
+    EXPECT_EQ(calls[4].kind, Kind::ClearClip);
+}
+
+TEST(Color, NamesTheSystemColoursOfTheBuiltInTable) {
+    struct Row {
+        const char* name;
+        TColor color;
+        TColor rgb;
+    };
+    const Row rows[] = {
+        {"clHighlight", clHighlight, 0xD77800},
+        {"clHighlightText", clHighlightText, 0xFFFFFF},
+        {"clBtnShadow", clBtnShadow, 0xA0A0A0},
+        {"clBtnHighlight", clBtnHighlight, 0xFFFFFF},
+        {"clBtnText", clBtnText, 0x000000},
+        {"clGrayText", clGrayText, 0x6D6D6D},
+        {"clInactiveCaption", clInactiveCaption, 0xDBCDBF},
+        {"cl3DLight", cl3DLight, 0xE3E3E3},
+        {"cl3DDkShadow", cl3DDkShadow, 0x696969},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(IsSystemColor(row.color));
+        EXPECT_EQ(ColorToRGB(row.color), row.rgb);
+        EXPECT_EQ(BuiltInSystemColor(static_cast<int>(row.color & 0xFF)), row.rgb);
+    }
+    EXPECT_EQ(BuiltInSystemColor(31), clBlack);
+    EXPECT_EQ(BuiltInSystemColor(-1), clBlack);
 }
 
 }  // namespace

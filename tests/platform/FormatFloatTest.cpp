@@ -331,5 +331,43 @@ TEST(FormatFloat, SeparatorsComeFromTheSettings) {
     EXPECT_EQ(FormatFloat("#,##0.0", 12345.67), "12.345,7");
 }
 
+TEST(FloatToStrF, FixedWithPrecisionAndDecimals) {
+    struct Row {
+        const char* name;
+        double value;
+        int precision;
+        int decimals;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"two decimals", 3.14159, 7, 2, "3.14"},
+        {"padded with zeros", 2.5, 7, 3, "2.500"},
+        {"no decimals, half away from zero", 2.5, 7, 0, "3"},
+        {"precision cuts before the decimals", 1234.5678, 5, 2, "1234.60"},
+        {"below one keeps a leading zero", 0.0456, 7, 3, "0.046"},
+        {"negative", -12.345, 7, 1, "-12.3"},
+        {"rounds to zero without a sign", -0.001, 7, 2, "0.00"},
+        {"zero", 0.0, 7, 2, "0.00"},
+        {"integer digits equal to the precision", 1234567.0, 7, 1, "1234567.0"},
+        {"more integer digits than the precision", 123456789.0, 7, 2, "1.234568E8"},
+        {"rounding carries past the precision", 9999999.6, 7, 0, "1E7"},
+        {"large decimals are capped at 18", 0.5, 7, 40, "0.500000000000000000"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(FloatToStrF(row.value, row.precision, row.decimals, FormatSettings{}),
+                  row.expected);
+    }
+}
+
+TEST(FloatToStrF, WritesTheGivenDecimalSeparator) {
+    FormatSettings comma;
+    comma.DecimalSeparator = ',';
+    comma.ThousandSeparator = '.';
+    EXPECT_EQ(FloatToStrF(12345.678, 15, 2, comma), "12345,68");
+    EXPECT_EQ(FloatToStrF(123456789.0, 7, 2, comma), "1,234568E8");
+    EXPECT_EQ(FloatToStrF(Infinity, 7, 2, comma), "INF");
+}
+
 }  // namespace
 }  // namespace verdane

@@ -244,7 +244,8 @@ TEST_F(SchemeFiles, AFileOutsideTheFolderIsNeverDeleted) {
     EXPECT_FALSE(fs::exists(inside));
 }
 
-TEST_F(SchemeFiles, ImportRefusesATakenNameAMissingFileAndAMalformedFile) {
+// An import appends a scheme: a name already taken gets the first free number.
+TEST_F(SchemeFiles, ImportAppendsATakenNameNumberedAndRefusesAMissingOrMalformedFile) {
     ScratchFolder documents;
     write("Taken.ini", "[Ewes]\r\nRule0=00Lamb\r\n");
     const std::string takenElsewhere = documents.write("Taken.ini", "[Ewes]\r\nRule0=00Other\r\n");
@@ -252,12 +253,17 @@ TEST_F(SchemeFiles, ImportRefusesATakenNameAMissingFileAndAMalformedFile) {
     const std::string bad = documents.write("Bad.ini", "[Ewes]\r\nRule0=00Lamb\r\nRule1=??\r\n");
     TStockClassSchemeList list(m_folder);
     list.Add()->SetName("Listed");
-    EXPECT_THROW(list.LoadFrom(takenElsewhere), Error);
-    EXPECT_THROW(list.LoadFrom(listed), Error);
+    TStockClassScheme* taken = list.LoadFrom(takenElsewhere);
+    EXPECT_EQ(taken->Name(), "Taken (2)");
+    EXPECT_EQ(taken->FileName(), m_folder + "/Taken (2).ini");
+    EXPECT_EQ(list.LoadFrom(listed)->Name(), "Listed (2)");
+    EXPECT_EQ(list.LoadFrom(listed)->Name(), "Listed (3)");
     EXPECT_THROW(list.LoadFrom(documents / "Missing.ini"), Error);
     EXPECT_THROW(list.LoadFrom(bad), ConvertError);
-    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Count(), 5);
     EXPECT_EQ(IniFile(m_folder + "/Taken.ini").ReadSection("Ewes"), (IniFile::Entries{{"Rule0", "00Lamb"}}));
+    EXPECT_EQ(IniFile(m_folder + "/Taken (2).ini").ReadSection("Ewes"),
+              (IniFile::Entries{{"Rule0", "00Other"}}));
     EXPECT_FALSE(fs::exists(m_folder + "/Bad.ini"));
     // A file already in the folder is taken where it is.
     const std::string own = write("Own.ini", "[Ewes]\r\nRule0=00Lamb\r\n");

@@ -1,6 +1,7 @@
 #include "platform/canvas/BitmapCanvas.h"
 
 #include "platform/canvas/Bitmap.h"
+#include "platform/canvas/RasterRules.h"
 #include "platform/rtl/Error.h"
 
 #include <algorithm>
@@ -9,39 +10,50 @@
 
 namespace verdane {
 
-namespace {
-
-// The minor coordinate of step i of a line: the pixel nearest the ideal line, a half rounding
-// away from the start.
-int roundedStep(int delta, int i, int steps) {
-    const int twice = 2 * std::abs(delta) * i + steps;
-    const int magnitude = twice / (2 * steps);
-    return delta < 0 ? -magnitude : magnitude;
+TRect BitmapCanvas::drawable() const {
+    const TRect whole{0, 0, m_bitmap.Width(), m_bitmap.Height()};
+    return clipRect() ? IntersectRect(whole, *clipRect()) : whole;
 }
 
-}  // namespace
-
 void BitmapCanvas::plot(int x, int y, TColor color) {
-    if (x >= 0 && y >= 0 && x < m_bitmap.Width() && y < m_bitmap.Height())
+    const TRect area = drawable();
+    if (x >= area.Left && y >= area.Top && x < area.Right && y < area.Bottom)
         m_bitmap.SetPixel(x, y, color);
 }
 
 void BitmapCanvas::paintRect(const TRect& rect, TColor color) {
-    const int left = std::max(rect.Left, 0);
-    const int top = std::max(rect.Top, 0);
-    const int right = std::min(rect.Right, m_bitmap.Width());
-    const int bottom = std::min(rect.Bottom, m_bitmap.Height());
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) m_bitmap.SetPixel(x, y, color);
+    const TRect area = IntersectRect(rect, drawable());
+    for (int y = area.Top; y < area.Bottom; ++y)
+        for (int x = area.Left; x < area.Right; ++x) m_bitmap.SetPixel(x, y, color);
+}
+
+void BitmapCanvas::brushSpan(int y, int left, int right) {
+    const BrushStyle style = brush().Style;
+    if (style == BrushStyle::Clear) return;
+    const TRect area = IntersectRect({left, y, right, y + 1}, drawable());
+    if (area.Height() <= 0) return;
+    const TColor ink = ColorToRGB(brush().Color);
+    const TColor gap = ColorToRGB(backgroundColor());
+    const bool isOpaque = backgroundMode() == BackgroundMode::Opaque;
+    for (int x = area.Left; x < area.Right; ++x) {
+        if (HatchInks(style, x, y))
+            m_bitmap.SetPixel(x, y, ink);
+        else if (isOpaque)
+            m_bitmap.SetPixel(x, y, gap);
+    }
 }
 
 void BitmapCanvas::fillRect(const TRect& rect) {
-    if (brush().Style == BrushStyle::Clear) return;
-    paintRect(rect, ColorToRGB(brush().Color));
+    for (int y = rect.Top; y < rect.Bottom; ++y) brushSpan(y, rect.Left, rect.Right);
 }
 
 void BitmapCanvas::rectangle(const TRect& rect) {
     if (rect.Width() <= 0 || rect.Height() <= 0) return;
+    // Without an outline the inside takes the outline's place at the top and left.
+    if (pen().Style == PenStyle::Clear) {
+        fillRect({rect.Left, rect.Top, rect.Right - 1, rect.Bottom - 1});
+        return;
+    }
     fillRect({rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
     const TPoint saved = penPos();
     moveTo(rect.Left, rect.Top);
@@ -64,26 +76,9 @@ void BitmapCanvas::frameRect(const TRect& rect) {
 void BitmapCanvas::polygon(const std::vector<TPoint>& points) {
     if (points.size() < 2) return;
     if (brush().Style != BrushStyle::Clear) {
-        const TColor color = ColorToRGB(brush().Color);
-        const auto [low, high] = std::minmax_element(
-            points.begin(), points.end(), [](TPoint a, TPoint b) { return a.Y < b.Y; });
-        std::vector<double> crossings;
-        for (int y = std::max(low->Y, 0); y <= std::min(high->Y, m_bitmap.Height() - 1); ++y) {
-            const double centre = y + 0.5;
-            crossings.clear();
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                const TPoint a = points[i];
-                const TPoint b = points[(i + 1) % points.size()];
-                if ((a.Y <= centre) == (b.Y <= centre)) continue;
-                crossings.push_back(a.X + (centre - a.Y) * (b.X - a.X) / (b.Y - a.Y));
-            }
-            std::sort(crossings.begin(), crossings.end());
-            for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-                for (int x = static_cast<int>(crossings[i] + 0.5);
-                     x + 0.5 < crossings[i + 1]; ++x)
-                    plot(x, y, color);
-            }
-        }
+        std::vector<PixelSpan> spans;
+        PolygonSpans(points, 0, m_bitmap.Height(), spans);
+        for (const PixelSpan& span : spans) brushSpan(span.Y, span.Left, span.Right);
     }
     const TPoint saved = penPos();
     moveTo(points.front().X, points.front().Y);
@@ -104,6 +99,18 @@ int BitmapCanvas::textHeight(std::string_view) const {
     throw Error("A bitmap canvas has no fonts to measure text with.");
 }
 
+void BitmapCanvas::textRect(const TRect&, int, int, std::string_view) {
+    throw Error("A bitmap canvas has no fonts to draw text with.");
+}
+
+void BitmapCanvas::drawFocusRect(const TRect&) {
+    throw Error("A bitmap canvas cannot draw the focus rectangle.");
+}
+
+void BitmapCanvas::drawCheckBox(const TRect&, bool, bool) {
+    throw Error("A bitmap canvas cannot draw the check box.");
+}
+
 void BitmapCanvas::draw(int x, int y, const Bitmap& picture) {
     for (int row = 0; row < picture.Height(); ++row)
         for (int column = 0; column < picture.Width(); ++column)
@@ -113,11 +120,11 @@ void BitmapCanvas::draw(int x, int y, const Bitmap& picture) {
 void BitmapCanvas::drawLine(TPoint from, TPoint to) {
     if (pen().Style == PenStyle::Clear) return;
     const TColor color = ColorToRGB(pen().Color);
-    const int dx = to.X - from.X;
-    const int dy = to.Y - from.Y;
-    const int steps = std::max(std::abs(dx), std::abs(dy));
-    for (int i = 0; i < steps; ++i)
-        plot(from.X + roundedStep(dx, i, steps), from.Y + roundedStep(dy, i, steps), color);
+    const int steps = LineSteps(from, to);
+    for (int i = 0; i < steps; ++i) {
+        const TPoint pixel = LinePixel(from, to, i);
+        plot(pixel.X, pixel.Y, color);
+    }
 }
 
 void BitmapCanvas::floodFill(int x, int y, TColor color, FloodFillStyle style) {

@@ -3,6 +3,7 @@
 #include "platform/canvas/Color.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,19 +57,27 @@ struct Brush {
     bool operator==(const Brush&) const = default;
 };
 
-// Height in pixels.
 struct Font {
     std::string Name = "Arial";
+    // The em height in pixels of the canvas drawn on; Canvas::setFontSize sets it from points.
     int Height = 11;
     bool Bold = false;
     TColor Color = clBlack;
+    bool Italic = false;
+    bool Underline = false;
+    // Tenths of a degree counter-clockwise: 900 reads upwards.
+    int Orientation = 0;
     bool operator==(const Font&) const = default;
 };
 
 // A surface to draw on and measure text with, following the rules of the platform the program
 // was designed on: lines leave out their last pixel, rectangles leave out their right and bottom
 // edges, text is placed by its top-left corner. The canvas keeps the current pen, brush, font,
-// background and pen position; implementations draw with the state current at each call.
+// background, clip and pen position; implementations draw with the state current at each call.
+// Pens wider than one pixel have round ends and joins, so a zero-length line with one is a disc
+// as wide as the pen; with a one-pixel pen it draws nothing. Text has a background when the brush
+// is solid and the background mode opaque: the text's cell (its width by textHeight) is filled
+// with the brush colour first; otherwise text is transparent.
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -83,6 +92,20 @@ public:
     void setBackgroundColor(TColor color) { m_backgroundColor = color; }
     BackgroundMode backgroundMode() const { return m_backgroundMode; }
     void setBackgroundMode(BackgroundMode mode) { m_backgroundMode = mode; }
+
+    // Font sizes in points become pixels through this: 96 unless set, 600 for pages.
+    int pixelsPerInch() const { return m_pixelsPerInch; }
+    void setPixelsPerInch(int pixelsPerInch) { m_pixelsPerInch = pixelsPerInch; }
+    // Sets the font's Height to MulDiv(points, pixelsPerInch, 72).
+    void setFontSize(int points);
+    // The font's Height in points, MulDiv(Height, 72, pixelsPerInch).
+    int fontSize() const;
+
+    // Drawing stays inside one rectangle until the clip is cleared; a new rectangle replaces the
+    // one before.
+    void setClipRect(const TRect& rect);
+    void clearClip();
+    const std::optional<TRect>& clipRect() const { return m_clipRect; }
 
     TPoint penPos() const { return m_penPos; }
     void moveTo(int x, int y) { m_penPos = {x, y}; }
@@ -100,9 +123,19 @@ public:
     virtual int textHeight(std::string_view text) const = 0;
     // The picture with its top-left corner at (x, y), unscaled.
     virtual void draw(int x, int y, const Bitmap& picture) = 0;
+    // Text at (x, y) clipped to rect, which is first filled with the text background (as for
+    // textOut) when there is one.
+    virtual void textRect(const TRect& rect, int x, int y, std::string_view text) = 0;
+    // Inverts every other pixel of the rectangle's one-pixel outline, starting with its top-left
+    // corner, so drawing it twice restores the pixels.
+    virtual void drawFocusRect(const TRect& rect) = 0;
+    // The platform's check-box glyph filling rect; greyed when not enabled.
+    virtual void drawCheckBox(const TRect& rect, bool checked, bool enabled) = 0;
 
 protected:
     virtual void drawLine(TPoint from, TPoint to) = 0;
+    // After the clip changed; clipRect() holds the new one.
+    virtual void clipChanged() {}
 
 private:
     Pen m_pen;
@@ -110,7 +143,27 @@ private:
     Font m_font;
     TColor m_backgroundColor = clWhite;
     BackgroundMode m_backgroundMode = BackgroundMode::Opaque;
+    int m_pixelsPerInch = 96;
+    std::optional<TRect> m_clipRect;
     TPoint m_penPos;
+};
+
+// Keeps the canvas's pen, brush, font, background colour and background mode for a scope and
+// restores them when it ends, also when drawing raises.
+class CanvasStateGuard {
+public:
+    explicit CanvasStateGuard(Canvas& canvas);
+    ~CanvasStateGuard();
+    CanvasStateGuard(const CanvasStateGuard&) = delete;
+    CanvasStateGuard& operator=(const CanvasStateGuard&) = delete;
+
+private:
+    Canvas& m_canvas;
+    Pen m_pen;
+    Brush m_brush;
+    Font m_font;
+    TColor m_backgroundColor;
+    BackgroundMode m_backgroundMode;
 };
 
 // A source of pictures by index (an image list of the window layer).

@@ -25,8 +25,13 @@ TColor ColorToRGB(TColor color) {
     if (!IsSystemColor(color)) return color;
     const int index = static_cast<int>(color & 0xFF);
     if (g_systemColors != nullptr) return g_systemColors->color(index) & 0xFFFFFF;
-    return index < static_cast<int>(BuiltInSystemColors.size()) ? BuiltInSystemColors[index]
-                                                                : clBlack;
+    return BuiltInSystemColor(index);
+}
+
+TColor BuiltInSystemColor(int index) {
+    return index >= 0 && index < static_cast<int>(BuiltInSystemColors.size())
+               ? BuiltInSystemColors[index]
+               : clBlack;
 }
 
 }  // namespace verdane

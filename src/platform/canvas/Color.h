@@ -12,9 +12,18 @@ inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clSilver = 0xC0C0C0;
 inline constexpr TColor clGray = 0x808080;
-inline constexpr TColor clBtnFace = 0xFF00000F;
+inline constexpr TColor clInactiveCaption = 0xFF000003;
 inline constexpr TColor clWindow = 0xFF000005;
 inline constexpr TColor clWindowText = 0xFF000008;
+inline constexpr TColor clHighlight = 0xFF00000D;
+inline constexpr TColor clHighlightText = 0xFF00000E;
+inline constexpr TColor clBtnFace = 0xFF00000F;
+inline constexpr TColor clBtnShadow = 0xFF000010;
+inline constexpr TColor clGrayText = 0xFF000011;
+inline constexpr TColor clBtnText = 0xFF000012;
+inline constexpr TColor clBtnHighlight = 0xFF000014;
+inline constexpr TColor cl3DDkShadow = 0xFF000015;
+inline constexpr TColor cl3DLight = 0xFF000016;
 
 constexpr bool IsSystemColor(TColor color) {
     return (color >> 24) == 0xFF;
@@ -46,5 +55,9 @@ void SetSystemColors(const SystemColorTable* table);
 
 // A system colour as red, green and blue; any other colour unchanged.
 TColor ColorToRGB(TColor color);
+
+// The built-in table's colour of a system-colour index (black outside the table), for tables
+// that cover only some indices.
+TColor BuiltInSystemColor(int index);
 
 }  // namespace verdane

@@ -16,7 +16,9 @@ int characterCount(std::string_view text) {
 }  // namespace
 
 RecordingCanvas::Call RecordingCanvas::call(Kind kind) const {
-    return Call{kind, {}, {}, {}, {}, pen(), brush(), font(), backgroundColor(), backgroundMode()};
+    return Call{
+        kind,           {}, {}, {}, {}, pen(), brush(), font(), backgroundColor(), backgroundMode(),
+        pixelsPerInch()};
 }
 
 void RecordingCanvas::drawLine(TPoint from, TPoint to) {
@@ -69,6 +71,34 @@ void RecordingCanvas::draw(int x, int y, const Bitmap& picture) {
     output.points = {{x, y}};
     output.picture = picture;
     m_calls.push_back(std::move(output));
+}
+
+void RecordingCanvas::textRect(const TRect& rect, int x, int y, std::string_view text) {
+    Call output = call(Kind::TextRect);
+    output.points = {{x, y}};
+    output.rect = rect;
+    output.text = std::string(text);
+    m_calls.push_back(std::move(output));
+}
+
+void RecordingCanvas::drawFocusRect(const TRect& rect) {
+    Call focus = call(Kind::FocusRect);
+    focus.rect = rect;
+    m_calls.push_back(std::move(focus));
+}
+
+void RecordingCanvas::drawCheckBox(const TRect& rect, bool checked, bool enabled) {
+    Call box = call(Kind::CheckBox);
+    box.rect = rect;
+    box.isChecked = checked;
+    box.isEnabled = enabled;
+    m_calls.push_back(std::move(box));
+}
+
+void RecordingCanvas::clipChanged() {
+    Call clip = call(clipRect() ? Kind::Clip : Kind::ClearClip);
+    if (clipRect()) clip.rect = *clipRect();
+    m_calls.push_back(std::move(clip));
 }
 
 }  // namespace verdane

@@ -13,19 +13,36 @@ namespace verdane {
 // each character is Height / 2 pixels wide, one more when bold; the height is the font height.
 class RecordingCanvas : public Canvas {
 public:
-    enum class Kind { Line, FillRect, Rectangle, Polygon, Text, MeasureText, Draw };
+    enum class Kind {
+        Line,
+        FillRect,
+        Rectangle,
+        Polygon,
+        Text,
+        MeasureText,
+        Draw,
+        TextRect,
+        FocusRect,
+        CheckBox,
+        Clip,
+        ClearClip
+    };
 
     struct Call {
         Kind kind;
-        std::vector<TPoint> points;  // Line: from, to; Polygon: corners; Text and Draw: origin
-        TRect rect;                  // FillRect, Rectangle
-        std::string text;            // Text, MeasureText
-        Bitmap picture;              // Draw
+        // Line: from, to; Polygon: corners; Text, TextRect and Draw: origin
+        std::vector<TPoint> points;
+        TRect rect;        // FillRect, Rectangle, TextRect, FocusRect, CheckBox, Clip
+        std::string text;  // Text, TextRect, MeasureText
+        Bitmap picture;    // Draw
         Pen pen;
         Brush brush;
         Font font;
         TColor backgroundColor;
         BackgroundMode backgroundMode;
+        int pixelsPerInch;
+        bool isChecked = false;  // CheckBox
+        bool isEnabled = false;  // CheckBox
     };
 
     const std::vector<Call>& calls() const { return m_calls; }
@@ -38,9 +55,13 @@ public:
     int textWidth(std::string_view text) const override;
     int textHeight(std::string_view text) const override;
     void draw(int x, int y, const Bitmap& picture) override;
+    void textRect(const TRect& rect, int x, int y, std::string_view text) override;
+    void drawFocusRect(const TRect& rect) override;
+    void drawCheckBox(const TRect& rect, bool checked, bool enabled) override;
 
 protected:
     void drawLine(TPoint from, TPoint to) override;
+    void clipChanged() override;
 
 private:
     Call call(Kind kind) const;

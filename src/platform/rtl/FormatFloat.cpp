@@ -376,6 +376,29 @@ std::string FloatToStr(double value) {
     return FloatToStrG(value, 15, CurrentFormat().DecimalSeparator);
 }
 
+std::string FloatToStrF(double value, int precision, int decimals, const FormatSettings& settings) {
+    if (!std::isfinite(value)) return nonFiniteText(value);
+    precision = std::clamp(precision, 1, MaxPrecision);
+    decimals = std::clamp(decimals, 0, MaxPrecision);
+    const Decimal number = toDecimal(value, precision, decimals);
+    if (number.exponent > precision)
+        return FloatToStrG(value, precision, settings.DecimalSeparator);
+
+    const int length = static_cast<int>(number.digits.size());
+    // digit(i) is the digit at decimal place i: 0 the first before the point, -1 the first after.
+    const auto digit = [&](int place) {
+        const int index = number.exponent - 1 - place;
+        return index >= 0 && index < length ? number.digits[index] : '0';
+    };
+    std::string out = number.isNegative && !number.digits.empty() ? "-" : "";
+    for (int place = std::max(number.exponent, 1) - 1; place >= 0; --place) out += digit(place);
+    if (decimals > 0) {
+        out += settings.DecimalSeparator;
+        for (int place = -1; place >= -decimals; --place) out += digit(place);
+    }
+    return out;
+}
+
 std::string SingleToText(float value) {
     // Beyond this magnitude value * 10^8 no longer fits the 64-bit rounding.
     constexpr double roundingLimit = 92233720368.0;

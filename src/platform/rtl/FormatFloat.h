@@ -24,6 +24,11 @@ std::string FormatFloat(std::string_view pattern, double value, const FormatSett
 std::string FloatToStrG(double value, int precision, char decimalSeparator);
 // FloatToStr with the process-wide decimal separator.
 std::string FloatToStr(double value);
+// Fixed notation (FloatToStrF's fixed format): rounded, halves away from zero, to `precision`
+// (1-18) significant digits and `decimals` (0-18) digits after the point, which is then padded
+// to `decimals`; no thousands separators; never "-0". A value with more integer digits than the
+// precision is written in FloatToStrG's form instead, scientific there.
+std::string FloatToStrF(double value, int precision, int decimals, const FormatSettings& settings);
 
 // The number text of a single in JSON and XML: widened to double, rounded to 8 decimals (halves
 // to even on value * 10^8), then general 15 digits with a full stop. Magnitudes from 92233720368

@@ -52,8 +52,26 @@ void MemoryStream::Skip(std::size_t count) {
     m_position += count;
 }
 
+void MemoryStream::Erase(std::size_t position, std::size_t count) {
+    position = std::min(position, m_bytes.size());
+    count = std::min(count, m_bytes.size() - position);
+    const auto first = m_bytes.begin() + static_cast<std::ptrdiff_t>(position);
+    m_bytes.erase(first, first + static_cast<std::ptrdiff_t>(count));
+    if (m_position >= position + count)
+        m_position -= count;
+    else if (m_position > position)
+        m_position = position;
+}
+
 void MemoryStream::Write(const void* buffer, std::size_t count) {
     if (count == 0) return;
+    if (m_position == m_bytes.size()) {
+        // Appending, the usual case: no zero fill before the copy.
+        const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+        m_bytes.insert(m_bytes.end(), bytes, bytes + count);
+        m_position += count;
+        return;
+    }
     if (m_position + count > m_bytes.size()) m_bytes.resize(m_position + count);
     std::memcpy(m_bytes.data() + m_position, buffer, count);
     m_position += count;

@@ -34,6 +34,9 @@ public:
     void Skip(std::size_t count);
     void Write(const void* buffer, std::size_t count);
     void Write(std::string_view text) { Write(text.data(), text.size()); }
+    // Removes `count` bytes at `position` (clamped to the data); later bytes move down, and a
+    // position past the removed bytes moves with them.
+    void Erase(std::size_t position, std::size_t count);
 
     std::uint8_t ReadUInt8();
     std::int16_t ReadInt16();

@@ -11,6 +11,19 @@ namespace verdane {
 // Largest entry the unzipper will extract (bounds memory on hostile archives).
 inline constexpr std::size_t DefaultZipEntryCap = std::size_t{1} << 30;
 
+// The cap for the entry of an archive of archiveBytes: deflate packs a file at most some 1,000
+// times and farm files far less, so an entry beyond ZipEntryRatio times its archive (with room for
+// small archives), or beyond a ceiling no farm reaches, is a bomb.
+inline constexpr std::size_t ZipEntryRatio = 100;
+inline constexpr std::size_t ZipEntryFloor = std::size_t{1} << 20;
+inline constexpr std::size_t ZipEntryCeiling = std::size_t{256} << 20;
+constexpr std::size_t ZipEntryCapFor(std::size_t archiveBytes) {
+    const std::size_t byRatio = archiveBytes > ZipEntryCeiling / ZipEntryRatio
+                                    ? ZipEntryCeiling
+                                    : archiveBytes * ZipEntryRatio;
+    return byRatio < ZipEntryFloor ? ZipEntryFloor : byRatio;
+}
+
 // A ZIP archive in memory holding one deflated entry `name` (UTF-8) with the given content,
 // stamped with the local time of Now(), so that a ClockOverride makes the bytes reproducible.
 std::vector<std::uint8_t> ZipOneEntry(std::string_view name,

@@ -1,0 +1,303 @@
+#include "farm/Enterprise.h"
+
+#include "Common/ClassRegistry.h"
+#include "Common/FileVersion.h"
+#include "farm/Allocation.h"
+#include "farm/EnterpriseList.h"
+#include "farm/Exclusions.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/MilkContractList.h"
+#include "farm/MilkProdSeason.h"
+#include "farm/Mob.h"
+#include "farm/MobList.h"
+#include "farm/MonthPeriodList.h"
+#include "farm/Plan.h"
+#include "stock/PriceList.h"
+#include "farm/Question.h"
+#include "farm/StockFinancialPeriodList.h"
+#include "farm/StockPeriodListSet.h"
+#include "farm/Warnings.h"
+#include "platform/rtl/CommaText.h"
+#include "platform/rtl/MemoryStream.h"
+
+#include <algorithm>
+#include <array>
+
+namespace verdane {
+
+const ClassInfo& TEnterprise::Info = RegisterClass<TEnterprise>("TEnterprise", 'E');
+
+namespace {
+
+// Clears the flag on every way out of a read.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~FlagScope() { m_flag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+// Program versions before 7.0.0.82 kept the price set in the plan.
+constexpr std::int32_t FirstSavedByWithSchedule = 700082;
+
+}  // namespace
+
+TEnterprise::TEnterprise(TUndoObject* parent)
+    : TFarmObject(parent),
+      FStockPeriods(std::make_unique<TStockPeriodListSet>(this)),
+      FExclusions(std::make_unique<TEntExclusions>(this)),
+      FHarrowbyShow(nullptr),
+      FCategory(this),
+      FFinancialPeriods(std::make_unique<TStockFinancialPeriodList>(this)),
+      FMonthPeriods(std::make_unique<TMonthPeriodList>(this)),
+      FMobs(std::make_unique<TMobList>(this)),
+      FFutureExpansion1(this),
+      FLifetimeID(this),
+      FMilkLastSeason(std::make_unique<TMilkProdSeason>(this)),
+      FMilkThisSeason(std::make_unique<TMilkProdSeason>(this)),
+      FMilkContract(this),
+      FSchedule(this) {
+    if (auto* farm = dynamic_cast<TFarm*>(Farm())) {
+        FMilkContract.SetDataList(&farm->MilkContracts());
+        FSchedule.SetDataList(&farm->Schedules());
+        if (farm->MilkContracts().Any()) FMilkContract.SetReference(farm->MilkContracts().First());
+    }
+}
+
+TEnterprise::~TEnterprise() = default;
+
+const ChildTable& TEnterprise::Children() {
+    static const ChildTable table(TFarmObject::Children(),
+                                  {{"Mobs", 1, &ChildOf<&TEnterprise::FMobs>},
+                                   {"HarrowbyShow", 2, &ChildOf<&TEnterprise::FHarrowbyShow>},
+                                   {"Category", 3, &ChildOf<&TEnterprise::FCategory>},
+                                   {"Exclusions", 4, &ChildOf<&TEnterprise::FExclusions>},
+                                   {"MilkLastSeason", 5, &ChildOf<&TEnterprise::FMilkLastSeason>},
+                                   {"MilkThisSeason", 6, &ChildOf<&TEnterprise::FMilkThisSeason>},
+                                   {"MilkContract", 7, &ChildOf<&TEnterprise::FMilkContract>},
+                                   {"Schedule", 8, &ChildOf<&TEnterprise::FSchedule>},
+                                   {"LifetimeID", 9, &ChildOf<&TEnterprise::FLifetimeID>}});
+    return table;
+}
+
+TPlan* TEnterprise::owningPlan() const {
+    return GetParentPlan(const_cast<TEnterprise*>(this));
+}
+
+std::string TEnterprise::Caption() const {
+    const TPlan* plan = owningPlan();
+    return (plan ? plan->Caption() : std::string()) + " : " + Name();
+}
+
+std::string TEnterprise::RenameWarning(const std::vector<std::string>& farms, bool merging) {
+    if (farms.empty()) return {};
+    if (farms.size() == 1) {
+        const std::string& farm = farms.front();
+        if (merging)
+            return "Merging this enterprise will break existing transfers between it and " + farm +
+                   ". We recommend that you load " + farm + " and check the transfers.";
+        return "Renaming this enterprise will break existing transfers between it and " + farm +
+               ". To avoid this, click Cancel and load " + farm +
+               " before renaming this enterprise.";
+    }
+    const std::string list = JoinCommaText(farms);
+    if (merging)
+        return "Merging this enterprise will break existing transfers between it and the "
+               "following unloaded farms: " +
+               list + ". We recommend that you load these farms and check the transfers.";
+    return "Renaming this enterprise will break existing transfers between it and the following "
+           "unloaded farms: " +
+           list +
+           ". To avoid this, click Cancel and load the other farms before renaming this "
+           "enterprise.";
+}
+
+// The walk over the mobs' transfer events that finds the counterparts and the farms that are
+// not open comes with the events; until then no transfer names this enterprise.
+void TEnterprise::SetName(std::string_view name) {
+    std::vector<std::string> unloaded;
+    const auto* farm = dynamic_cast<const TFarm*>(Farm());
+    const bool linked = farm && farm->Active() && !FLoading;
+    if (linked && !unloaded.empty()) {
+        const std::string warning = RenameWarning(unloaded, FMerging);
+        if (FMerging) {
+            WarningHandler::Warn(warning);
+        } else if (!QuestionHandler::Confirm(warning)) {
+            Change();
+            return;
+        }
+    }
+    TFarmObject::SetName(name);
+    if (farm)
+        if (TFarmData* root = farm->rootOfOpenFarms()) root->ResolveAllTransfers();
+}
+
+TColor TEnterprise::HarrowbyColor() const {
+    static constexpr std::array<TColor, 8> colors = {
+        RGB(192, 192, 160), RGB(160, 176, 192), RGB(176, 192, 192), RGB(192, 160, 160),
+        RGB(160, 160, 192), RGB(160, 192, 160), RGB(176, 176, 176), RGB(176, 176, 160)};
+    const auto* list = dynamic_cast<const TUndoList*>(Parent());
+    const int index = list ? std::max(list->IndexOf(this), 0) : 0;
+    return colors[static_cast<std::size_t>(index % 8)];
+}
+
+void TEnterprise::SetMilkContract(TUndoObject* contract) {
+    if (contract != FMilkContract.Reference()) FMilkContract.SetReference(contract);
+}
+
+TUndoObject* TEnterprise::Schedule() const {
+    if (TUndoObject* stored = FSchedule.Reference()) return stored;
+    const auto* farm = dynamic_cast<const TFarm*>(Farm());
+    return farm ? const_cast<TFarm*>(farm)->Schedules().First() : nullptr;
+}
+
+void TEnterprise::SetSchedule(TUndoObject* schedule) {
+    if (schedule == FSchedule.Reference()) return;
+    FSchedule.SetReference(schedule);
+    TouchFinancial();
+}
+
+void TEnterprise::ResolveMilkContract() {
+    FMilkContract.Resolve();
+}
+
+void TEnterprise::ResolveSchedule() {
+    FSchedule.Resolve();
+}
+
+void TEnterprise::resolvePointers() {
+    ResolveSchedule();
+    ResolveMilkContract();
+}
+
+bool TEnterprise::Visible() const {
+    return !FMobs->Any() || !FMobs->Visible().empty();
+}
+
+bool TEnterprise::GetVisibleForUnit(int unit) const {
+    if (unit < 0) return true;
+    if (!FMobs->Any()) return unit == FDefaultUnit;
+    for (int i = 0; i < FMobs->Count(); ++i)
+        if (FMobs->GetMob(i)->Allocation().Display().GetIncludes(unit)) return true;
+    return false;
+}
+
+bool TEnterprise::GetVisibleForUnitAll(int unit) const {
+    if (unit < 0) return true;
+    if (!FMobs->Any()) return unit == FDefaultUnit;
+    for (int i = 0; i < FMobs->Count(); ++i)
+        if (FMobs->GetMob(i)->Allocation().All().GetIncludes(unit)) return true;
+    return false;
+}
+
+// A mob's own financial list comes with the herd model; the enterprise's lists are touched.
+void TEnterprise::Change() {
+    if (Suppressed()) return;
+    FMonthPeriods->Touch();
+    FFinancialPeriods->Touch();
+    FStockPeriods->Touch();
+    FPriorMilkIntact = false;
+    TFarmObject::Change();
+}
+
+void TEnterprise::TouchAll() {
+    TouchAllExceptMobs();
+}
+
+void TEnterprise::TouchAllExceptMobs() {
+    FStockPeriods->Touch();
+    FMonthPeriods->Touch();
+    FFinancialPeriods->Touch();
+}
+
+void TEnterprise::TouchFinancial() {
+    FFinancialPeriods->Touch();
+}
+
+void TEnterprise::RecoverMemory() {
+    TFarmObject::RecoverMemory();
+    FStockPeriods->Clear();
+    FFinancialPeriods->Clear();
+    FMonthPeriods->Clear();
+}
+
+void TEnterprise::RefreshSets() {
+    FStockPeriods->RefreshSets();
+    FFinancialPeriods->RefreshSets();
+    FMonthPeriods->RefreshSets();
+}
+
+void TEnterprise::ReadStream2(MemoryStream& s) {
+    FLifetimeID.Clear();
+    TFarmObject::ReadStream2(s);
+    resolvePointers();
+}
+
+char TEnterprise::ReadJSON(MemoryStream& s) {
+    FLifetimeID.Clear();
+    const char end = TFarmObject::ReadJSON(s);
+    resolvePointers();
+    return end;
+}
+
+void TEnterprise::WriteStream(MemoryStream& s) {
+    s.WriteInt32(0);
+    TFarmObject::WriteStream(s);
+    FMobs->WriteStream(s);
+    FHarrowbyShow.WriteStream(s);
+    FMilkLastSeason->WriteStream(s);
+    FMilkThisSeason->WriteStream(s);
+    FCategory.WriteStream(s);
+    FExclusions->WriteStream(s);
+    FFutureExpansion1.WriteStream(s);
+    FSchedule.WriteStream(s);
+    FMilkContract.WriteStream(s);
+}
+
+void TEnterprise::ReadStream(MemoryStream& s) {
+    {
+        FlagScope loading(FLoading);
+        readLegacy(s);
+    }
+    resolvePointers();
+}
+
+// The conversion of files before 6515 (calf destinations naming mobs) comes with the matings.
+void TEnterprise::readLegacy(MemoryStream& s) {
+    FLifetimeID.Clear();
+    const std::int16_t v = ReadFileVersion();
+    if (v > 6302) s.ReadInt32();
+    TFarmObject::ReadStream(s);
+    FMobs->ReadStream(s);
+    if (FMobs->Any()) FSpecies = FMobs->GetMob(0)->Species();
+    if (v > 6131) FHarrowbyShow.ReadStream(s);
+    if (v > 6325) {
+        FMilkLastSeason->ReadStream(s);
+        if (v == 6326)
+            FMilkThisSeason->Early().ReadStream(s);
+        else
+            FMilkThisSeason->ReadStream(s);
+    }
+    if (v > 6305) {
+        FCategory.ReadStream(s);
+        FExclusions->ReadStream(s);
+        FFutureExpansion1.ReadStream(s);
+        const auto* farm = dynamic_cast<const TFarm*>(Farm());
+        if (farm && farm->SavedByAsInt() < FirstSavedByWithSchedule) {
+            s.ReadInt32();
+            const TPlan* plan = owningPlan();
+            FSchedule.SetPIndex(plan ? plan->ScheduleIndex() : -1);
+        } else {
+            FSchedule.ReadStream(s);
+        }
+        ResolveSchedule();
+    }
+    if (v > 6353) FMilkContract.ReadStream(s);
+}
+
+}  // namespace verdane

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "Common/FarmObject.h"
+#include "Common/LifetimeID.h"
+#include "Common/UndoList.h"
+#include "Common/UndoValues.h"
+#include "platform/canvas/Color.h"
+#include "stock/StockTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace verdane {
+
+struct ClassInfo;
+class TEntExclusions;
+class TMilkProdSeason;
+class TMob;
+class TMobList;
+class TMonthPeriodList;
+class TPlan;
+class TStockFinancialPeriodList;
+class TStockPeriodListSet;
+
+// The mobs of one species that a plan runs, with what concerns the herd as a whole: the milk
+// contract it supplies, the price set its stock is valued with, report exclusions, the milk of
+// the seasons before the run and its result lists. Owned by the plan's enterprise list; owns its
+// mob list. The species is not stored: an enterprise read from the tagged or JSON form is dairy.
+class TEnterprise : public TFarmObject {
+public:
+    static const ClassInfo& Info;
+    explicit TEnterprise(TUndoObject* parent);
+    ~TEnterprise() override;
+
+    static const ChildTable& Children();
+    const ChildTable& Table() const override { return Children(); }
+    char Code() const override { return 'E'; }
+    bool CanScale() const override { return true; }
+    // The plan's caption, " : " and the name.
+    std::string Caption() const override;
+
+    // Asks before a rename would break transfers to farms that are not open; then the transfers
+    // of all open farms are resolved again.
+    void SetName(std::string_view name) override;
+    // The warning a rename (or, while merging, a merge) gives for the farms named, which
+    // transfers of this enterprise lead to but which are not open; empty for no farm.
+    static std::string RenameWarning(const std::vector<std::string>& farms, bool merging);
+
+    TSpecies Species() const { return FSpecies; }
+    void SetSpecies(TSpecies species) { FSpecies = species; }
+    std::int32_t Category() const { return FCategory.Value(); }
+    void SetCategory(std::int32_t category) { FCategory.SetValue(category); }
+    bool HarrowbyShow() const { return FHarrowbyShow.Value(); }
+    void SetHarrowbyShow(bool on) { FHarrowbyShow.SetValue(on); }
+    // A pale colour by the enterprise's position in its list (modulo 8); position 0 outside one.
+    TColor HarrowbyColor() const;
+
+    TUndoObject* MilkContract() const { return FMilkContract.Reference(); }
+    void SetMilkContract(TUndoObject* contract);
+    // The stored price set, else the farm's first, else none.
+    TUndoObject* Schedule() const;
+    void SetSchedule(TUndoObject* schedule);
+    std::int32_t ScheduleIndex() const { return FSchedule.PIndex(); }
+    void ResolveMilkContract();
+    void ResolveSchedule();
+
+    TMobList& Mobs() const { return *FMobs; }
+    TEntExclusions& Exclusions() const { return *FExclusions; }
+    TMilkProdSeason& MilkLastSeason() const { return *FMilkLastSeason; }
+    TMilkProdSeason& MilkThisSeason() const { return *FMilkThisSeason; }
+    TStockPeriodListSet& StockPeriods() const { return *FStockPeriods; }
+    TStockFinancialPeriodList& FinancialPeriods() const { return *FFinancialPeriods; }
+    TMonthPeriodList& MonthPeriods() const { return *FMonthPeriods; }
+    TLifetimeID& LifetimeID() { return FLifetimeID; }
+
+    bool IsBreeding() const { return false; }
+    float PeakCowsMilked() const { return 0.0f; }
+    // No mobs, or any visible mob.
+    bool Visible() const;
+    // For a negative unit true; for an enterprise without mobs, whether the unit is its default
+    // unit; else whether a mob is in the unit at some time of the display range (Unit...All: of
+    // the run range).
+    bool GetVisibleForUnit(int unit) const;
+    bool GetVisibleForUnitAll(int unit) const;
+    std::int32_t DefaultUnit() const { return FDefaultUnit; }
+    void SetDefaultUnit(std::int32_t unit) { FDefaultUnit = unit; }
+    std::int32_t TreeViewCount() const { return FTreeViewCount; }
+    void SetTreeViewCount(std::int32_t count) { FTreeViewCount = count; }
+    bool Expanded() const { return FExpanded; }
+    void SetExpanded(bool on) { FExpanded = on; }
+    bool Importing() const { return FImporting; }
+    void SetImporting(bool on) { FImporting = on; }
+    bool Loading() const { return FLoading; }
+    void SetLoading(bool on) { FLoading = on; }
+    bool Merging() const { return FMerging; }
+
+    void Change() override;
+    void TouchAll();
+    void TouchAllExceptMobs();
+    void TouchFinancial();
+    void RecoverMemory() override;
+    void RefreshSets();
+
+    // Each read starts from a cleared identity and resolves the two references after it.
+    void ReadStream2(MemoryStream& s) override;
+    char ReadJSON(MemoryStream& s) override;
+    void WriteStream(MemoryStream& s) override;
+    void ReadStream(MemoryStream& s) override;
+
+private:
+    TPlan* owningPlan() const;
+    void readLegacy(MemoryStream& s);
+    void resolvePointers();
+
+    std::unique_ptr<TStockPeriodListSet> FStockPeriods;
+    bool FExpanded = false;
+    std::unique_ptr<TEntExclusions> FExclusions;
+    TUndoBoolean FHarrowbyShow;
+    TUndoInteger FCategory;
+    std::unique_ptr<TStockFinancialPeriodList> FFinancialPeriods;
+    std::unique_ptr<TMonthPeriodList> FMonthPeriods;
+    bool FRunning = false;
+    std::unique_ptr<TMobList> FMobs;
+    TSpecies FSpecies = TSpecies::spDairy;
+    TUndoInteger FFutureExpansion1;
+    TLifetimeID FLifetimeID;
+    bool FImporting = false;
+    bool FPriorMilkIntact = false;
+    std::unique_ptr<TMilkProdSeason> FMilkLastSeason;
+    std::unique_ptr<TMilkProdSeason> FMilkThisSeason;
+    TUndoObjectPointer FMilkContract;
+    TUndoObjectPointer FSchedule;
+    std::int32_t FDefaultUnit = -1;
+    std::int32_t FTreeViewCount = 0;
+    bool FLoading = false;
+    bool FMerging = false;
+};
+
+}  // namespace verdane

@@ -1,9 +1,0 @@
-#include "farm/PastureLibrary.h"
-
-#include "Common/ClassRegistry.h"
-
-namespace verdane {
-
-const ClassInfo& TPastureLibrary::Info = RegisterClass<TPastureLibrary>("TPastureLibrary");
-
-}  // namespace verdane

@@ -1,0 +1,202 @@
+#include "land/LandData.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <ostream>
+
+namespace verdane {
+
+namespace {
+
+constexpr std::array<const char*, 9> AreaKeys = {"Other",    "Forestry",     "Pastoral",
+                                                 "CashCrop", "Conservation", "FeedCrop",
+                                                 "Nitrogen", "RawCrop",      "GrazeArea"};
+constexpr std::array<const char*, 11> LandKeys = {
+    "PGRAdjusted", "PGRSimple",      "NArea",          "NAmount",   "NResponse", "NGrowth",
+    "TargetCover", "TargetCoverMin", "TargetCoverMax", "PastureME", "Area"};
+// The derived areas, in the order keys are matched and listed.
+constexpr std::array<const char*, 6> DerivedKeys = {"Crop",      "Total",   "Farm",
+                                                    "Effective", "Pasture", "Graze"};
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+}  // namespace
+
+// TAreaData ------------------------------------------------------------------------------------
+
+TAreaData::TAreaData(TDataParent parent)
+    : TDataNode(parent),
+      FUndeveloped(std::make_unique<TSimpleField>(this)),
+      FForestry(std::make_unique<TSimpleField>(this)),
+      FPastoral(std::make_unique<TSimpleField>(this)),
+      FCashCrop(std::make_unique<TSimpleField>(this)),
+      FConservation(std::make_unique<TSimpleField>(this)),
+      FFeedCrop(std::make_unique<TSimpleField>(this)),
+      FNitrogen(std::make_unique<TSimpleField>(this)),
+      FRawCrop(std::make_unique<TSimpleField>(this)),
+      FGrazeArea(std::make_unique<TCompoundField>(this)) {}
+
+float TAreaData::Effective() const {
+    return std::max(Farm() - CashCrop(), 0.0f);
+}
+
+float TAreaData::Pasture() const {
+    return std::max(Farm() - CashCrop() - FeedCrop() - Conservation(), 0.0f);
+}
+
+float TAreaData::GetByCode(char code) const {
+    switch (code) {
+        case 'A':
+            return Total();
+        case 'E':
+            return Effective();
+        case 'F':
+            return Farm();
+        case 'G':
+            return Pasture();
+        default:
+            return 0.0f;
+    }
+}
+
+void TAreaData::ValidateAreas() {
+    const float crop = Crop();
+    FRawCrop->SetTotal(FCashCrop->Total() + FFeedCrop->Total() + FConservation->Total());
+    const float pastoral = Pastoral();
+    if (crop > pastoral && crop > 0.0f) {
+        const float factor = pastoral / crop;
+        FCashCrop->ScaleBy(factor);
+        FFeedCrop->ScaleBy(factor);
+        FConservation->ScaleBy(factor);
+    }
+}
+
+std::string TAreaData::GetChildName(int index) const {
+    return index >= 0 && index < GetChildCount() ? AreaKeys[static_cast<std::size_t>(index)] : "";
+}
+
+TDataNode* TAreaData::GetChild(int index) const {
+    switch (index) {
+        case 0:
+            return FUndeveloped.get();
+        case 1:
+            return FForestry.get();
+        case 2:
+            return FPastoral.get();
+        case 3:
+            return FCashCrop.get();
+        case 4:
+            return FConservation.get();
+        case 5:
+            return FFeedCrop.get();
+        case 6:
+            return FNitrogen.get();
+        case 7:
+            return FRawCrop.get();
+        case 8:
+            return FGrazeArea.get();
+        default:
+            return nullptr;
+    }
+}
+
+bool TAreaData::StringByName(std::string_view key, std::string& output) const {
+    std::string head;
+    std::string rest;
+    SplitString(key, head, rest);
+    if (const TDataNode* child = GetChildByName(head)) return child->StringByName(rest, output);
+    const std::string wanted = lower(key);
+    const float values[] = {Crop(), Total(), Farm(), Effective(), Pasture(), Graze()};
+    for (std::size_t i = 0; i < DerivedKeys.size(); ++i)
+        if (wanted == lower(DerivedKeys[i])) {
+            output = FormatValue(values[i]);
+            return true;
+        }
+    output = std::string(key) + " not found";
+    return false;
+}
+
+void TAreaData::ListAllColumns(std::ostream& file, std::string_view prefix, std::string_view filter,
+                               bool compact) const {
+    TDataNode::ListAllColumns(file, prefix, filter, compact);
+    for (const char* derived : DerivedKeys)
+        WriteOnMatch(file, std::string(prefix) + "." + derived, filter);
+}
+
+// TLandData ------------------------------------------------------------------------------------
+
+TLandData::TLandData(TDataParent parent)
+    : TDataNode(parent),
+      FPGRAdjusted(std::make_unique<TSimpleField>(this)),
+      FPGRSimple(std::make_unique<TSimpleField>(this)),
+      FNArea(std::make_unique<TSimpleField>(this)),
+      FNAmount(std::make_unique<TSimpleField>(this)),
+      FNResponse(std::make_unique<TSimpleField>(this)),
+      FNGrowth(std::make_unique<TSimpleField>(this)),
+      FTargetCover(std::make_unique<TCoverField>(this)),
+      FTargetCoverMin(std::make_unique<TCoverField>(this)),
+      FTargetCoverMax(std::make_unique<TCoverField>(this)),
+      FPastureME(std::make_unique<TSimpleField>(this)),
+      FArea(std::make_unique<TAreaData>(this)) {}
+
+void TLandData::Clear() {
+    TDataNode::Clear();
+    FIntact = false;
+}
+
+float TLandData::PGRWithN() const {
+    const float graze = GetGrazeArea(TPeriodPos::ppMean);
+    return FPGRAdjusted->GetDailyPer(graze) + FNGrowth->GetDailyPer(graze);
+}
+
+float TLandData::GetGrazeArea(TPeriodPos position) const {
+    switch (position) {
+        case TPeriodPos::ppStart:
+            return FArea->GrazeArea().Start().Daily();
+        case TPeriodPos::ppMean:
+            return FArea->GrazeArea().Daily();
+        case TPeriodPos::ppFinish:
+            return FArea->GrazeArea().Finish().Daily();
+    }
+    return 0.0f;
+}
+
+std::string TLandData::GetChildName(int index) const {
+    return index >= 0 && index < GetChildCount() ? LandKeys[static_cast<std::size_t>(index)] : "";
+}
+
+TDataNode* TLandData::GetChild(int index) const {
+    switch (index) {
+        case 0:
+            return FPGRAdjusted.get();
+        case 1:
+            return FPGRSimple.get();
+        case 2:
+            return FNArea.get();
+        case 3:
+            return FNAmount.get();
+        case 4:
+            return FNResponse.get();
+        case 5:
+            return FNGrowth.get();
+        case 6:
+            return FTargetCover.get();
+        case 7:
+            return FTargetCoverMin.get();
+        case 8:
+            return FTargetCoverMax.get();
+        case 9:
+            return FPastureME.get();
+        case 10:
+            return FArea.get();
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace verdane

@@ -1,0 +1,169 @@
+#include "land/LandPeriodListSet.h"
+
+#include "model/PeriodSets.h"
+
+#include <algorithm>
+
+namespace verdane {
+
+// TLandPeriod ----------------------------------------------------------------------------------
+
+void TLandPeriod::SetDays(std::int32_t days) {
+    TPeriod::SetDays(days);
+    FData.SetDays(static_cast<float>(days));
+}
+
+void TLandPeriod::Split(std::int32_t date, TLandPeriod& into) {
+    const std::int32_t start = StartDateInt();
+    const std::int32_t end = EndDateInt();
+    into.SetStartDate(start);
+    into.SetEndDate(end);
+    into.SetDays(end - start + 1);
+    into.Data().CopyFrom(FData);
+    FData.KeepFirst(static_cast<float>(date - start));
+    into.Data().KeepLast(static_cast<float>(end - date + 1));
+    into.SetStartDate(date);
+    into.SetDays(end - date + 1);
+    SetEndDate(date - 1);
+    SetDays(date - start);
+}
+
+// TLandPeriodSet -------------------------------------------------------------------------------
+
+TLandData& TLandPeriodSet::Data() {
+    if (FData.Intact()) return FData;
+    FData.Clear();
+    for (int i = 0; i < Count(); ++i)
+        FData.AddAdjacent(GetPeriod(i)->Data(), i == 0, i == Count() - 1);
+    FData.SetIntact(true);
+    return FData;
+}
+
+void TLandPeriodSet::Clear() {
+    TPeriodSet::Clear();
+    FData.Clear();
+}
+
+void TLandPeriodSet::SetDays(std::int32_t days) {
+    TPeriodSet::SetDays(days);
+    FData.SetDays(static_cast<float>(days));
+}
+
+// TLandPeriodList ------------------------------------------------------------------------------
+
+TLandPeriodList::TLandPeriodList(TUndoObject* owner)
+    : TPeriodList(owner, &CreatePeriodSet<TLandPeriodSet>),
+      m_scratch(std::make_unique<TLandPeriodSet>(this)) {}
+
+TLandPeriod* TLandPeriodList::GetPeriod(int index) {
+    return static_cast<TLandPeriod*>(EnsureFilled().GetItem(index));
+}
+
+TLandPeriod* TLandPeriodList::GetByDate(double date) {
+    return static_cast<TLandPeriod*>(EnsureFilled().GetItemByDate(date));
+}
+
+TLandPeriod* TLandPeriodList::GetByStartDate(double date) {
+    return static_cast<TLandPeriod*>(EnsureFilled().GetItemByStartDate(date));
+}
+
+TLandPeriodSet* TLandPeriodList::GetMonthByCode(std::int32_t code, std::int32_t subCode) {
+    return static_cast<TLandPeriodSet*>(EnsureFilled().MonthsByCode().GetItem(code, subCode));
+}
+
+TLandPeriodSet* TLandPeriodList::GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode,
+                                                      bool isOffset) {
+    return static_cast<TLandPeriodSet*>(
+        EnsureFilled().MonthsByCode().GetOffset(code, subCode, isOffset));
+}
+
+TLandPeriod& TLandPeriodList::Add() {
+    auto period = std::make_unique<TLandPeriod>(this);
+    TLandPeriod& added = *period;
+    AddPeriod(std::move(period));
+    return added;
+}
+
+TLandPeriod& TLandPeriodList::AddAfter(TLandPeriod& period) {
+    return *static_cast<TLandPeriod*>(InsertAfter(&period, std::make_unique<TLandPeriod>(this)));
+}
+
+float TLandPeriodList::AvgAreaBetween(char code, std::int32_t first, std::int32_t last) {
+    EnsureFilled();
+    if (last < first) return 0.0f;
+    double sum = 0.0;
+    std::int64_t days = 0;
+    // Walks period by period rather than looking up every day: the same days, counted once.
+    for (int i = 0; i < GetItemCount(); ++i) {
+        TLandPeriod& period = itemAt(i);
+        const std::int32_t from = std::max(first, period.StartDateInt());
+        const std::int32_t to = std::min(last, period.EndDateInt());
+        if (to < from) continue;
+        const std::int32_t inside = to - from + 1;
+        sum += static_cast<double>(period.Data().Area().GetByCode(code)) * inside;
+        days += inside;
+    }
+    return days > 0 ? static_cast<float>(sum / static_cast<double>(days)) : 0.0f;
+}
+
+TLandPeriodSet& TLandPeriodList::FindOrCreateToMatch(std::int32_t start, std::int32_t end,
+                                                     bool firstTime) {
+    if (firstTime) SetLastPeriod(-1);
+    bool split = false;
+    const int count0 = GetItemCount();
+    int n = LastPeriod() + 1;
+    if (n >= count0) {
+        n = 0;
+    } else {
+        bool stopped = false;
+        for (int i = n; i < GetItemCount(); ++i) {
+            TLandPeriod& period = itemAt(i);
+            if (period.StartDateInt() == start) {
+                n = i;
+                stopped = true;
+                break;
+            }
+            if (period.StartDateInt() < start && period.EndDateInt() >= start) {
+                period.Split(start, AddAfter(period));
+                split = true;
+                n = i + 1;
+                stopped = true;
+                break;
+            }
+        }
+        if (!stopped) n = 0;
+    }
+    SetLastPeriod(n);
+    int m = n < GetItemCount() ? n : 0;
+    {
+        bool stopped = false;
+        for (int i = m; i < GetItemCount(); ++i) {
+            TLandPeriod& period = itemAt(i);
+            if (period.EndDateInt() == end) {
+                m = i;
+                stopped = true;
+                break;
+            }
+            if (period.StartDateInt() <= end && end < period.EndDateInt()) {
+                period.Split(end + 1, AddAfter(period));
+                split = true;
+                m = i;
+                stopped = true;
+                break;
+            }
+        }
+        if (!stopped) m = 0;
+    }
+    SetLastPeriod(m);
+    m_scratch->Clear();
+    for (int i = n; i <= m && i < GetItemCount(); ++i) {
+        TLandPeriod& period = itemAt(i);
+        if (period.StartDateInt() >= start && period.EndDateInt() <= end)
+            m_scratch->AddPointer(&period);
+    }
+    m_scratch->UpdateDays();
+    if (split) RefreshSets();
+    return *m_scratch;
+}
+
+}  // namespace verdane

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "land/LandData.h"
+#include "model/Period.h"
+#include "model/PeriodList.h"
+#include "model/PeriodListSet.h"
+#include "model/PeriodSet.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace verdane {
+
+class TLandPeriodList;
+
+// One period of land results; owns its data.
+class TLandPeriod : public TPeriod {
+public:
+    explicit TLandPeriod(TPeriodList* parent) : TPeriod(parent), FData(this) {}
+    TLandData& Data() { return FData; }
+    void SetDays(std::int32_t days) override;
+    // Cuts this period before date: `into` (already in the list, right after this one) takes
+    // date..end, this keeps start..date - 1; totals are shared by days.
+    void Split(std::int32_t date, TLandPeriod& into);
+
+private:
+    TLandData FData;
+};
+
+// A set of land periods with their summed data, cached until the set is cleared.
+class TLandPeriodSet : public TPeriodSet {
+public:
+    explicit TLandPeriodSet(TPeriodList* parentList) : TPeriodSet(parentList), FData(this) {}
+    TLandPeriod* GetPeriod(int index) const { return static_cast<TLandPeriod*>(GetItem(index)); }
+    TLandPeriod* First() const { return GetPeriod(0); }
+    TLandPeriod* Last() const { return GetPeriod(Count() - 1); }
+    // The sum over the periods: totals added, start values from the first, finish from the last.
+    TLandData& Data();
+    void Clear() override;
+    void SetDays(std::int32_t days) override;
+
+private:
+    TLandData FData;
+};
+
+// The land periods of one owner and one farm unit. Every reader fills the list first.
+class TLandPeriodList : public TPeriodList {
+public:
+    explicit TLandPeriodList(TUndoObject* owner);
+
+    TLandPeriodSet& All() { return static_cast<TLandPeriodSet&>(EnsureFilled().All()); }
+    TLandPeriodSet& Display() { return static_cast<TLandPeriodSet&>(EnsureFilled().Display()); }
+    int Count() { return EnsureFilled().GetItemCount(); }
+    TLandPeriod* GetPeriod(int index);
+    // nullptr outside the list.
+    TLandPeriod* GetByDate(double date);
+    TLandPeriod* GetByStartDate(double date);
+    // The month's (sub-code 0) or third's set; an empty set for a month of no periods; nullptr
+    // before the run.
+    TLandPeriodSet* GetMonthByCode(std::int32_t code, std::int32_t subCode);
+    // The same with the list's year offset added when isOffset is set.
+    TLandPeriodSet* GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode, bool isOffset);
+    void RunIfNeeded1() { EnsureFilled(); }
+    // Fill-handler building blocks: not filled first.
+    TLandPeriod& Add();
+    TLandPeriod& AddAfter(TLandPeriod& period);
+    // The mean daily area by code ('A', 'E', 'F', 'G') over the days that lie in a period; 0
+    // when none does or last < first.
+    float AvgAreaBetween(char code, std::int32_t first, std::int32_t last);
+    // Splits periods so that start..end is made of whole periods and answers a set of them,
+    // valid until the next call. Fed in date order, each search resumes where the last ended.
+    TLandPeriodSet& FindOrCreateToMatch(std::int32_t start, std::int32_t end, bool firstTime);
+
+private:
+    TLandPeriod& itemAt(int index) { return static_cast<TLandPeriod&>(*GetItem(index)); }
+
+    std::unique_ptr<TLandPeriodSet> m_scratch;
+};
+
+// The land result lists of an owner, one per farm unit.
+class TLandPeriodListSet : public TPeriodListSet {
+public:
+    explicit TLandPeriodListSet(TUndoObject* owner)
+        : TPeriodListSet(owner, &CreatePeriodList<TLandPeriodList>) {}
+    TLandPeriodList& AllUnits() const {
+        return static_cast<TLandPeriodList&>(TPeriodListSet::AllUnits());
+    }
+};
+
+}  // namespace verdane

@@ -1,0 +1,35 @@
+#include "platform/notify/Notify.h"
+
+#include <iostream>
+#include <utility>
+
+namespace verdane {
+
+namespace {
+
+NotifyHandler* g_current = nullptr;
+
+}  // namespace
+
+NotifyHandler::NotifyHandler(ShowMessage showMessage, Beep beep)
+    : m_showMessage(std::move(showMessage)), m_beep(std::move(beep)), m_previous(g_current) {
+    g_current = this;
+}
+
+NotifyHandler::~NotifyHandler() {
+    g_current = m_previous;
+}
+
+void NotifyHandler::Message(const std::string& text) {
+    if (g_current != nullptr && g_current->m_showMessage) {
+        g_current->m_showMessage(text);
+        return;
+    }
+    std::cerr << text << '\n';
+}
+
+void NotifyHandler::MessageBeep() {
+    if (g_current != nullptr && g_current->m_beep) g_current->m_beep();
+}
+
+}  // namespace verdane

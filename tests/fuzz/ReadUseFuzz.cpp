@@ -1,0 +1,170 @@
+// libFuzzer target: whatever a reader accepts is then used, as the program would use it, and
+// written back. A read may fail with the system's errors; what follows a read must neither
+// crash nor hang nor grow without bound: calendar months and captions, series lookups and
+// year moves, the histogram's count, mean and whole-animal rounding, undo, and writing back,
+// whose stated size must be the size written and whose output must read again.
+#include "UseRoot.h"
+
+#include "Common/UndoClock.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/OpenFarmList.h"
+#include "farm/Plan.h"
+#include "farm/Target.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/MemoryStream.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace verdane;
+using verdane::fuzz::TUseRoot;
+
+// Walks the months of a range with their captions; bounded by the range's own check.
+void useRange(const TMonthRange& range) {
+    const TMonthList& months = range.Months();
+    for (int i = 0; i < months.Count(); ++i) {
+        (void)months.GetMonth(i)->ShortCaption();
+        (void)months.GetMonth(i)->LongCaption();
+    }
+    (void)range.SubMonths().Count();
+    (void)range.Caption();
+    (void)range.YearLabel();
+    (void)range.Days();
+}
+
+void useHistogram(TUndoHist& hist) {
+    (void)hist.Count();
+    (void)hist.Mean();
+    (void)hist.MinBin();
+    (void)hist.MaxBin();
+    for (const auto use : {0, 1, 2, 3}) {
+        try {
+            switch (use) {
+                case 0:
+                    hist.SetDiscrete(true);
+                    break;
+                case 1:
+                    hist.SetCount(hist.Count() + 1);
+                    break;
+                case 2:
+                    hist.SetMean(hist.Mean() + 2.5f * hist.UnitsPerBin());
+                    break;
+                case 3:
+                    hist.SetNormal(hist.Mean(), 3 * hist.UnitsPerBin(), hist.Count());
+                    break;
+            }
+        } catch (const Error&) {
+        }
+    }
+}
+
+// Writes the object in the tagged form: the stated size is the size written, and it reads again.
+template <class Fresh>
+void writeBack(TUndoObject& object, Fresh fresh) {
+    const std::size_t stated = object.Size();
+    MemoryStream out;
+    object.WriteStream2(out);
+    if (out.Size() != stated) std::abort();
+    out.Seek(0);
+    try {
+        fresh().ReadStream2(out);
+    } catch (const Error&) {
+        std::abort();  // the program wrote what it cannot read
+    }
+    (void)object.ToJSON();
+}
+
+void useTree(MemoryStream& s) {
+    TUseRoot root;
+    try {
+        root.ReadStreamZipped(s);
+    } catch (const Error&) {
+        return;
+    }
+    const double before = UndoNow();
+    root.SaveSnapshot();
+    useRange(*root.FCal.Run());
+    useRange(*root.FCal.Display());
+    const TMonthList& months = root.FCal.Run()->Months();
+    for (int i = 0; i < months.Count(); ++i) {
+        const std::int32_t code = months.GetMonth(i)->Code();
+        (void)root.FMonthly.GetByCode(code);
+        (void)root.FMonthlyText.GetByCode(code);
+        (void)root.FMonthlyText.GetMostRecent(code);
+    }
+    for (std::int32_t day = root.FCal.Run()->StartDateInt(); day <= root.FCal.Run()->EndDateInt();
+         day += 7) {
+        (void)root.FDaily.GetValueAt(day);
+        (void)root.FAnnual.GetValueAt(day);
+    }
+    for (const std::int32_t years : {1, -2, 1}) {
+        try {
+            root.FMonthly.MoveYear(years);
+            root.FDaily.MoveYear(years);
+        } catch (const Error&) {
+        }
+    }
+    useHistogram(root.FHist);
+    writeBack(root, []() -> TUndoObject& {
+        static TUseRoot* again = nullptr;
+        delete again;
+        again = new TUseRoot;
+        return *again;
+    });
+    root.Undo(before);
+    (void)root.FHist.Count();
+    useRange(*root.FCal.Run());
+}
+
+struct FarmFixture {
+    FarmFixture() : root(nullptr) {}
+    TFarmData root;
+};
+
+void useFarm(MemoryStream& s) {
+    static FarmFixture fixture;
+    TFarm* farm = fixture.root.AddFarm();
+    try {
+        farm->ReadStreamZipped(s);
+        const double before = UndoNow();
+        farm->SaveSnapshot();
+        TCalendar& cal = *farm->FarmCal();
+        useRange(*cal.Run());
+        useRange(*cal.Display());
+        const TMonthRange& run = *cal.Run();
+        for (int i = 0; i < run.Months().Count(); ++i)
+            (void)farm->Target().GetTargetCover(run.Months().GetMonth(i)->Code());
+        if (TPlan* plan = farm->Plan())
+            for (std::int32_t day = run.StartDateInt(); day <= run.EndDateInt(); day += 7)
+                (void)plan->ActualNetMilk().GetValueAt(day);
+        writeBack(*farm, []() -> TUndoObject& {
+            static FarmFixture* again = nullptr;
+            delete again;
+            again = new FarmFixture;
+            return *again->root.AddFarm();
+        });
+        farm->Undo(before);
+    } catch (const Error&) {
+    }
+    fixture.root.Farms().CloseItem(fixture.root.Farms().IndexOf(farm));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) return 0;
+    // The first byte chooses a tree of series, histogram and calendar, or a whole farm.
+    MemoryStream stream(std::vector<std::uint8_t>(data + 1, data + size));
+    if (data[0] & 1)
+        useFarm(stream);
+    else
+        useTree(stream);
+    return 0;
+}

@@ -1,0 +1,98 @@
+#include "land/LandPeriodListSet.h"
+
+#include "Common/MonthCode.h"
+#include "LandTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace verdane::test {
+namespace {
+
+// A block's land periods filled directly: ten-day thirds of June 2019 with 30 ha pastoral.
+class LandPeriodListTest : public ::testing::Test, public LandFarm {
+protected:
+    LandPeriodListTest() : block(addBlock("North")), list(block.LandPeriods().AllUnits()) {
+        list.SetOnFill([this](TPeriodList&) { fill(); });
+    }
+    void fill() {
+        list.Clear();
+        for (int third = 1; third <= 3; ++third) {
+            TLandPeriod& period = list.Add();
+            period.SetStartDate(SubMonthStartDateInt(June, third));
+            period.SetEndDate(SubMonthEndDateInt(June, third));
+            period.SetDays(period.EndDateInt() - period.StartDateInt() + 1);
+            period.Data().Area().SetPastoral(30.0f);
+            period.Data().PGRAdjusted().SetTotal(100.0f * third);
+        }
+        list.RefreshSets();
+    }
+    std::int32_t day(int d) const { return SubMonthStartDateInt(June, 1) + d - 1; }
+
+    static constexpr std::int32_t June = 201906;
+    TPastoralBlock& block;
+    TLandPeriodList& list;
+};
+
+TEST_F(LandPeriodListTest, SetsSumTheirPeriods) {
+    ASSERT_EQ(list.Count(), 3);
+    TLandPeriodSet* june = list.GetMonthByCode(June, 0);
+    ASSERT_NE(june, nullptr);
+    EXPECT_EQ(june->Count(), 3);
+    EXPECT_FLOAT_EQ(june->Data().PGRAdjusted().Total(), 600.0f);
+    EXPECT_FLOAT_EQ(june->Data().Area().Pastoral(), 30.0f);
+    EXPECT_FLOAT_EQ(list.GetMonthByCode(June, 2)->Data().PGRAdjusted().Total(), 200.0f);
+    EXPECT_EQ(list.GetMonthByCode(201905, 0), nullptr);  // before the run
+    TLandPeriodSet* july = list.GetMonthByCode(201907, 0);
+    ASSERT_NE(july, nullptr);
+    EXPECT_EQ(july->Count(), 0);
+    EXPECT_EQ(july->Data().PGRAdjusted().Total(), 0.0f);
+    EXPECT_EQ(july->Data().Area().Pastoral(), 0.0f);
+}
+
+TEST_F(LandPeriodListTest, LookupsByDateAndAverageArea) {
+    EXPECT_EQ(list.GetByDate(day(15)), list.GetPeriod(1));
+    EXPECT_EQ(list.GetByDate(day(31)), nullptr);
+    EXPECT_EQ(list.GetByStartDate(day(21)), list.GetPeriod(2));
+    EXPECT_EQ(list.GetByStartDate(day(22)), nullptr);
+    EXPECT_FLOAT_EQ(list.AvgAreaBetween('F', day(1), day(30)), 30.0f);
+    EXPECT_FLOAT_EQ(list.AvgAreaBetween('F', day(25), day(40)), 30.0f);  // only days inside
+    EXPECT_EQ(list.AvgAreaBetween('F', day(31), day(40)), 0.0f);
+    EXPECT_EQ(list.AvgAreaBetween('F', day(10), day(5)), 0.0f);
+    EXPECT_EQ(list.AvgAreaBetween('Z', day(1), day(30)), 0.0f);
+}
+
+TEST_F(LandPeriodListTest, MatchingOnEdgesSplitsNothing) {
+    list.Count();
+    TLandPeriodSet& set = list.FindOrCreateToMatch(day(11), day(30), true);
+    EXPECT_EQ(list.Count(), 3);
+    ASSERT_EQ(set.Count(), 2);
+    EXPECT_EQ(set.GetPeriod(0), list.GetPeriod(1));
+    EXPECT_EQ(set.GetPeriod(1), list.GetPeriod(2));
+}
+
+TEST_F(LandPeriodListTest, MatchingMidPeriodSplitsWithTotalsSharedByDays) {
+    list.Count();
+    TLandPeriodSet& set = list.FindOrCreateToMatch(day(5), day(14), true);
+    ASSERT_EQ(list.Count(), 5);
+    ASSERT_EQ(set.Count(), 2);
+    EXPECT_EQ(set.GetPeriod(0)->StartDateInt(), day(5));
+    EXPECT_EQ(set.GetPeriod(0)->EndDateInt(), day(10));
+    EXPECT_EQ(set.GetPeriod(1)->StartDateInt(), day(11));
+    EXPECT_EQ(set.GetPeriod(1)->EndDateInt(), day(14));
+    EXPECT_EQ(list.GetPeriod(0)->EndDateInt(), day(4));
+    EXPECT_EQ(list.GetPeriod(3)->StartDateInt(), day(15));
+    EXPECT_FLOAT_EQ(list.GetPeriod(0)->Data().PGRAdjusted().Total(), 40.0f);
+    EXPECT_FLOAT_EQ(list.GetPeriod(1)->Data().PGRAdjusted().Total(), 60.0f);
+    EXPECT_FLOAT_EQ(list.GetPeriod(2)->Data().PGRAdjusted().Total(), 80.0f);
+    EXPECT_FLOAT_EQ(list.GetPeriod(3)->Data().PGRAdjusted().Total(), 120.0f);
+    EXPECT_FLOAT_EQ(list.GetPeriod(1)->Data().Area().Pastoral(), 30.0f);
+    // The month still sums to the same totals.
+    EXPECT_FLOAT_EQ(list.GetMonthByCode(June, 0)->Data().PGRAdjusted().Total(), 600.0f);
+    // The next range resumes at the cursor.
+    TLandPeriodSet& next = list.FindOrCreateToMatch(day(15), day(30), false);
+    EXPECT_EQ(next.Count(), 2);
+    EXPECT_EQ(list.Count(), 5);
+}
+
+}  // namespace
+}  // namespace verdane::test

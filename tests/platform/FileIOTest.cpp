@@ -1,0 +1,103 @@
+#include "platform/rtl/FileIO.h"
+
+#include "ScratchFolder.h"
+#include "platform/rtl/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace verdane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+mode_t modeOf(const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+// Sets the process umask for the test and puts the old one back.
+class UmaskScope {
+public:
+    explicit UmaskScope(mode_t mask) : m_old(::umask(mask)) {}
+    ~UmaskScope() { ::umask(m_old); }
+    UmaskScope(const UmaskScope&) = delete;
+    UmaskScope& operator=(const UmaskScope&) = delete;
+
+private:
+    mode_t m_old;
+};
+
+std::size_t entriesIn(const std::string& folder) {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+TEST(WriteFileAtomically, ANewFileTakesTheUmaskWhichStaysAsItWas) {
+    testing::ScratchFolder folder;
+    const UmaskScope mask(027);
+    const std::string path = folder / "new.txt";
+    WriteFileAtomically(path, std::string("new"));
+    EXPECT_EQ(readFile(path), "new");
+    EXPECT_EQ(modeOf(path), 0640u);
+    const mode_t now = ::umask(027);
+    EXPECT_EQ(now, 027u);
+    EXPECT_EQ(entriesIn(folder.path()), 1u) << "no temporary file is left";
+}
+
+TEST(WriteFileAtomically, AnExistingFileKeepsItsPermissions) {
+    testing::ScratchFolder folder;
+    const std::string path = folder.write("old.txt", "old");
+    fs::permissions(path, fs::perms(0604));
+    WriteFileAtomically(path, std::string("replaced"));
+    EXPECT_EQ(readFile(path), "replaced");
+    EXPECT_EQ(modeOf(path), 0604u);
+}
+
+TEST(WriteFileAtomically, ALinkIsFollowedAndStaysALink) {
+    testing::ScratchFolder folder;
+    const std::string target = folder.write("farms/Hill.vdnd", "old farm");
+    const std::string link = folder / "Hill.vdnd";
+    fs::create_symlink("farms/Hill.vdnd", link);
+    const std::string chained = folder / "Latest.vdnd";
+    fs::create_symlink(link, chained);
+    WriteFileAtomically(chained, std::string("new farm"));
+    EXPECT_EQ(fs::is_symlink(link), true);
+    EXPECT_EQ(fs::is_symlink(chained), true);
+    EXPECT_EQ(readFile(target), "new farm");
+
+    // A dangling link makes its target.
+    const std::string dangling = folder / "Next.vdnd";
+    fs::create_symlink("farms/Next.vdnd", dangling);
+    WriteFileAtomically(dangling, std::string("next farm"));
+    EXPECT_EQ(fs::is_symlink(dangling), true);
+    EXPECT_EQ(readFile(folder / "farms/Next.vdnd"), "next farm");
+
+    const std::string loop = folder / "Loop.vdnd";
+    fs::create_symlink("Loop.vdnd", loop);
+    EXPECT_THROW(WriteFileAtomically(loop, std::string("x")), FileError);
+}
+
+TEST(WriteFileAtomically, AFailedWriteLeavesNothingBehind) {
+    testing::ScratchFolder folder;
+    const std::string intoFolder = folder.makeFolder("out");
+    EXPECT_THROW(WriteFileAtomically(intoFolder, std::string("x")), FileError);
+    EXPECT_EQ(fs::is_directory(intoFolder), true);
+    EXPECT_THROW(WriteFileAtomically(folder / "missing/out.txt", std::string("x")), FileError);
+    EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
+}  // namespace
+}  // namespace verdane
