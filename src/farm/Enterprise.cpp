@@ -13,7 +13,7 @@
 #include "farm/MobList.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/Plan.h"
-#include "farm/PriceList.h"
+#include "stock/PriceList.h"
 #include "farm/Question.h"
 #include "farm/StockFinancialPeriodList.h"
 #include "farm/StockPeriodListSet.h"

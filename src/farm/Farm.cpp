@@ -34,7 +34,8 @@
 #include "land/PastureSiteList.h"
 #include "land/PastureTypeList.h"
 #include "farm/Plan.h"
-#include "farm/PriceList.h"
+#include "stock/Price.h"
+#include "stock/PriceList.h"
 #include "farm/Question.h"
 #include "farm/Target.h"
 #include "farm/TaxYearList.h"
@@ -263,6 +264,22 @@ TPlan* TFarm::Plan() {
     return FPlans->GetPlan(FPlans->Count() - 1);
 }
 
+int TFarm::PriceIndex() const {
+    return FGeneral->PriceIndex();
+}
+void TFarm::SetPriceIndex(int index) {
+    FGeneral->SetPriceIndex(index);
+}
+int TFarm::ContextRegion() const {
+    return FContext->Region();
+}
+bool TFarm::ContextSouthIsland() const {
+    return FContext->SouthIsland();
+}
+bool TFarm::AnyEnterprisePricesWith(const TPrice&) const {
+    return false;
+}
+
 TBVYears* TFarm::WorkingPlanBV() {
     if (!FPlans || !FPlans->Any()) return nullptr;
     return &FPlans->GetPlan(FPlans->Count() - 1)->BV();
@@ -322,6 +339,7 @@ void TFarm::TouchAll() {
 void TFarm::LoadDefaultLibraries() {
     FPastureTypes->LoadDefaults();
     FUtilisations->LoadDefaults();
+    LoadDefaultSchedule();
 }
 
 void TFarm::RefreshSets() {
@@ -602,6 +620,12 @@ void TFarm::SetAutoRun(bool on) {
 
 // Clearing
 // ------------------------------------------------------------------------------------------
+
+void TFarm::LoadDefaultSchedule() {
+    FSchedules->Clear();
+    FSchedules->AddItem();
+    FSchedules->GetPrice(0)->SetName("Schedule 1");
+}
 
 void TFarm::Clear() {
     FCal->SetToDefault();

@@ -43,6 +43,7 @@ class TPastureSiteList;
 class TPastureTypeList;
 class TPlan;
 class TPlanList;
+class TPrice;
 class TPriceList;
 class TTarget;
 class TTaxYearList;
@@ -150,6 +151,14 @@ public:
     void TouchImage() override { FImage.Touch(); }
     TBVYearLists& BVYears() override { return *FBVYears; }
     TBVYears* WorkingPlanBV() override;
+    bool FarmReference() const override { return Reference(); }
+    int PriceIndex() const override;
+    void SetPriceIndex(int index) override;
+    int ContextRegion() const override;
+    bool ContextSouthIsland() const override;
+    int FarmDairyRegion() const override { return DairyRegion(); }
+    // Enterprises hold no price set yet, so no set is in use.
+    bool AnyEnterprisePricesWith(const TPrice& set) const override;
 
     // The working plan: the last of the list, added when the list is empty.
     TPlan* Plan();
@@ -289,10 +298,12 @@ public:
     // Back to an empty new farm (new-farm and generator commands).
     void Clear();
     // The default libraries of a new farm, in their order; the lists whose classes are built so
-    // far: the pasture types and the utilisation patterns.
+    // far: the pasture types, the utilisation patterns and the price sets.
     void LoadDefaultLibraries();
     // Forgets what identifies the farm, for the metadata dump.
     void ClearMetadata();
+    // Empties the price sets and adds one set named "Schedule 1".
+    void LoadDefaultSchedule();
     void RefreshSets();
     void RebuildIcons();
     void PurgeOlderThanFiveMinutes();

@@ -15,6 +15,7 @@
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "stock/BVYears.h"
+#include "stock/PriceList.h"
 
 #include <algorithm>
 #include <string>
@@ -128,8 +129,9 @@ void TFarm::checkCalendarYears() const {
 
 void TFarm::afterRead(bool tagged) {
     checkCalendarYears();
-    // Price sets, milk contracts and feeds have no class yet, so there is nothing of theirs to
-    // ensure, rename, resolve or sort.
+    FSchedules->EnsureAutoPriceExists();
+    // Milk contracts and feeds have no class yet, so there is nothing of theirs to rename,
+    // resolve or sort.
     if (tagged)
         if (TBVYears* years = WorkingPlanBV()) years->Resolve();
     if (Name().empty()) SetName(FPadding < 1 ? FarmNameFromFileName(FileName()) : FTmpName);

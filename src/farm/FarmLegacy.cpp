@@ -25,7 +25,7 @@
 #include "farm/Notes.h"
 #include "land/PastureTypeList.h"
 #include "farm/Plan.h"
-#include "farm/PriceList.h"
+#include "stock/PriceList.h"
 #include "farm/Target.h"
 #include "farm/TaxYearList.h"
 #include "land/UtilisationList.h"
@@ -179,7 +179,7 @@ void TFarm::WriteStream(MemoryStream& s) {
 }
 
 // Steps that need classes not built yet come with those classes; the reader keeps their places
-// in the order: the default utilisation patterns and mating spread, the automatic price set, the
+// in the order: the default utilisation patterns and mating spread, the
 // local prices copied from a price set and freed from every set, whole milk removed from the
 // feeds and the feeds sorted, the expense plans' model prices, the milk contracts' names, the
 // plans' feed and milk-contract references, and the supplements' split of purchased crops.
@@ -272,6 +272,7 @@ void TFarm::ReadStream(MemoryStream& s) {
         read("FNotes", *FNotes);
     else
         FNotes->Clear();
+    FSchedules->EnsureAutoPriceExists();
     if (v > 6301) read("FPrices", *FPrices);
     if (v > 6308)
         read("FTaxYears", *FTaxYears);

@@ -10,6 +10,7 @@
 #include "Common/UndoDaily.h"
 #include "farm/Blocks.h"
 #include "farm/CoverLog.h"
+#include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FeedList.h"
@@ -21,7 +22,7 @@
 #include "farm/PastureModel.h"
 #include "land/PastureTypeList.h"
 #include "farm/PlanCalvingYearList.h"
-#include "farm/PriceList.h"
+#include "stock/PriceList.h"
 #include "farm/QAIssueList.h"
 #include "farm/SupplementList.h"
 #include "platform/rtl/Error.h"
@@ -87,10 +88,18 @@ char TPlan::ReadJSON(MemoryStream& s) {
 
 // Legacy form -------------------------------------------------------------------------------------
 
-// Enterprises hold no price schedule yet, so only the farm's list decides.
+// The schedule index of the first enterprise that has a valid one; else 0 when the farm has price
+// sets.
 std::int32_t TPlan::ScheduleIndex1() const {
+    std::int32_t result = -1;
+    for (int i = FEnterprises->Count() - 1; i >= 0; --i) {
+        const TEnterprise* enterprise = FEnterprises->GetEnterprise(i);
+        if (enterprise->Schedule() && enterprise->ScheduleIndex() >= 0)
+            result = enterprise->ScheduleIndex();
+    }
     const TFarm* farm = owningFarm();
-    return farm && const_cast<TFarm*>(farm)->Schedules().Any() ? 0 : -1;
+    if (result < 0 && farm && const_cast<TFarm*>(farm)->Schedules().Any()) result = 0;
+    return result;
 }
 
 void TPlan::WriteStream(MemoryStream& s) {

@@ -8,6 +8,7 @@
 #include "console/HelpText.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
+#include "stock/PriceList.h"
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
 #include "farm/OpenFarmList.h"
@@ -306,6 +307,8 @@ protected:
             static_cast<TStoreObject*>(blocks.PastoralList().AddItem())->SetName(name);
         static_cast<TStoreObject*>(blocks.Forestry().List().AddItem())->SetName("Pines");
         blocks.Reposition(0, 2);
+        // As every farm read holds it, so that each opening reads the same set.
+        farm.Schedules().EnsureAutoPriceExists();
         farm.SaveToZipFile2(m_farm);
         farm.SaveToJSONFile(m_json, "");
         m_farmBytes = readFile(m_farm);

@@ -9,6 +9,7 @@
 #include "farm/FarmContext.h"
 #include "farm/FarmData.h"
 #include "farm/Farm.h"
+#include "stock/PriceList.h"
 #include "farm/General.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
@@ -45,6 +46,8 @@ void fillFarm(TFarm& farm) {
     farm.Context().SetRegion(7);
     farm.General().SetLongTerm(true);
     farm.Plan()->SetScheduleIndex(2);
+    // Every farm read holds the automatic price set.
+    farm.Schedules().EnsureAutoPriceExists();
 }
 
 std::int32_t lastRunMonth(TFarm& farm) {
@@ -144,7 +147,7 @@ TEST(FarmFile, EachFormRoundTripsThroughTheRoot) {
 }
 
 // A farm makes far fewer objects per byte of its file than the read budget allows, in every form,
-// so that only forged counts meet the budget.
+// so that only forged counts meet the budget. A zipped file is budgeted by its inflated entry.
 TEST(FarmFile, EachFormMakesFewObjectsPerByte) {
     CleanProcessState clean;
     ScratchSettings settings;
@@ -155,11 +158,14 @@ TEST(FarmFile, EachFormMakesFewObjectsPerByte) {
         TFarm source(nullptr);
         fillFarm(source);
         form.save(source, path);
-        MemoryStream file(ReadWholeFile(path));
+        std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+        if (bytes.size() >= 4 && bytes[0] == 'P' && bytes[1] == 'K')
+            bytes = UnzipFirstEntry(bytes, nullptr, ZipEntryCapFor(bytes.size()));
+        MemoryStream file(bytes);
         TFarmData root(nullptr);
         TFarm& farm = *root.AddFarm();
         const ReadBudgetGuard measured(file.Size());
-        farm.ReadStreamZipped(file);
+        farm.ReadStreamUnzipped(file);
         const double perByte =
             static_cast<double>(ReadObjectsMade()) / static_cast<double>(file.Size());
         EXPECT_LT(perByte, ReadBudgetGuard::ObjectsPerByte / 4.0);

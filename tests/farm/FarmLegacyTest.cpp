@@ -1,4 +1,14 @@
 #include "farm/Farm.h"
+#include "Common/LifetimeID.h"
+#include "stock/Price.h"
+#include "stock/PriceList.h"
+#include "stock/BullPrices.h"
+#include "stock/DairyPrices.h"
+#include "stock/DeerPrices.h"
+#include "stock/PrimePrices.h"
+#include "stock/SheepPrices.h"
+#include "stock/StockPriceClass.h"
+#include "stock/StockPrices.h"
 
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
@@ -518,6 +528,7 @@ std::set<std::string> builtBodies() {
             "FPriceRegion",
             "FGeneral",
             "FDressingOut",
+            "FSchedules",
             "FPlans",
             "FTarget",
             "FNotes",
@@ -559,6 +570,8 @@ void fillFarm(TFarm& farm) {
     farm.FarmCal()->Run()->SetStart1Code(202006);
     farm.SetCapValMonthCode(202105);
     farm.SetName("Hill");
+    // Saved by this program, so that enterprises read their own schedule pointers.
+    farm.SetSavedBy(GetVersionString());
     farm.SetScenarioName("Base \xC3\xA9t\xC3\xA9");
     farm.SetMaxConc(42.5f);
     farm.SetTerrain(3);
@@ -572,6 +585,17 @@ void fillFarm(TFarm& farm) {
     TPlan& plan = *farm.Plan();
     farm.Plans().UpdateNames();
     plan.SetScheduleIndex(2);
+    // Every farm read holds the automatic price set, as a legacy read leaves it: no lifetime
+    // identity, and the display range of the farm.
+    farm.Schedules().EnsureAutoPriceExists();
+    TPrice& autoPrices = *farm.Schedules().GetPrice(0);
+    autoPrices.LifetimeID().Clear();
+    autoPrices.PriceCal().Display()->SetStart1Code(farm.FarmCal()->Display()->Start1Code());
+    TStockPrices& stock = autoPrices.StockPrices();
+    stock.Dairy().IndicatorClass()->ResetRelativities();
+    for (TStockPriceGroup* group : std::initializer_list<TStockPriceGroup*>{
+             &stock.Bull(), &stock.Deer(), &stock.Prime(), &stock.Sheep()})
+        group->Clear();
     plan.SetCapValMethod(TCapValMethod::cmZero);
     plan.SetCapValMonthCode(202103);
     plan.ActualNetMilk().SetValueAt(farm.FarmCal()->Run()->StartDateInt() + 40, 900.0f);
@@ -614,9 +638,10 @@ TEST(FarmLegacy, AFarmRoundTripsThroughTheLegacyForm) {
     EXPECT_EQ(herd.Category(), 3);
     EXPECT_EQ(herd.MilkThisSeason().Late().Fat(), 12.5f);
     EXPECT_EQ(copy.Plan()->Enterprises().GetEnterprise(1)->Name(), "Enterprise");
-    // The schedule index is written as the plan's ScheduleIndex1: the farm has no price schedules.
-    EXPECT_EQ(source.Plan()->ScheduleIndex(), -1);
-    EXPECT_EQ(copy.Plan()->ScheduleIndex(), -1);
+    // The schedule index is written as the plan's ScheduleIndex1: no enterprise has a schedule
+    // and the farm has its automatic one.
+    EXPECT_EQ(source.Plan()->ScheduleIndex(), 0);
+    EXPECT_EQ(copy.Plan()->ScheduleIndex(), 0);
 }
 
 TEST(FarmLegacy, LegacyFilesZippedUnzippedAndOldFormatOpenAndAreSaved) {
@@ -659,7 +684,7 @@ TEST(FarmLegacy, LegacyFilesZippedUnzippedAndOldFormatOpenAndAreSaved) {
         EXPECT_EQ(farm.Name(), "Hill");
         EXPECT_EQ(farm.ScenarioName(), source.ScenarioName());
         EXPECT_EQ(farm.MaxConc(), 42.5f);
-        EXPECT_EQ(farm.Plan()->ScheduleIndex(), -1);
+        EXPECT_EQ(farm.Plan()->ScheduleIndex(), 0);
         EXPECT_FALSE(farm.Plan()->Locked());
         // Apart from the file names, the same farm.
         farm.SetFileName(source.FileName());

@@ -35,7 +35,7 @@
 #include "land/PastureTypeList.h"
 #include "farm/Plan.h"
 #include "farm/PlanCalvingYearList.h"
-#include "farm/PriceList.h"
+#include "stock/PriceList.h"
 #include "farm/Proxy.h"
 #include "farm/QAIssueList.h"
 #include "farm/SpeciesGroupList.h"

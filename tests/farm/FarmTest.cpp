@@ -1,4 +1,5 @@
 #include "farm/Farm.h"
+#include "stock/PriceList.h"
 
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
@@ -396,6 +397,8 @@ TEST(Farm, TaggedFormWritesTheHeaderAndRoundTrips) {
     farm.Context().SetRegion(7);
     farm.General().SetLongTerm(true);
     farm.Plan()->SetScheduleIndex(2);
+    // Every farm read holds the automatic price set.
+    farm.Schedules().EnsureAutoPriceExists();
     MemoryStream first;
     farm.WriteStream2(first);
     EXPECT_EQ(first.Size(), farm.Size());
@@ -447,6 +450,7 @@ TEST(Farm, CacheFilesCarryPaddingWords) {
 TEST(Farm, JSONFormLeavesOutSavedOnly) {
     TFarm farm(nullptr);
     farm.SetScenarioName("Base");
+    farm.Schedules().EnsureAutoPriceExists();
     const nlohmann::json json = nlohmann::json::parse(farm.ToJSON());
     EXPECT_FALSE(json.contains("saved"));
     for (const char* key : {"savedBy", "name", "cal", "plan", "general", "context", "notes",

@@ -58,6 +58,14 @@ public:
     TBVYearLists& BVYears() override { return FBVYears; }
     TBVYears* WorkingPlanBV() override { return m_plans.empty() ? nullptr : &m_plans.back()->BV(); }
     void TouchAll() override { ++touches; }
+    void TouchFinancial() override {}
+    bool FarmReference() const override { return false; }
+    int PriceIndex() const override { return 0; }
+    void SetPriceIndex(int) override {}
+    int ContextRegion() const override { return 0; }
+    bool ContextSouthIsland() const override { return false; }
+    int FarmDairyRegion() const override { return 0; }
+    bool AnyEnterprisePricesWith(const TPrice&) const override { return false; }
     void Change() override {
         ++changes;
         TStoreObject::Change();

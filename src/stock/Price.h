@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Common/FarmObject.h"
+#include "Common/UndoValues.h"
+
+#include <memory>
+
+namespace verdane {
+
+struct ClassInfo;
+class TCalendar;
+class TLifetimeID;
+class TStockPrices;
+
+// A named price set of the farm: the stock prices of every market with the set's own calendar
+// of months for which prices are entered and shown. The automatic set holds downloaded prices,
+// is named "Auto-..." and cannot be deleted, renamed or scaled. Type code 'Z'. Children: Name 0,
+// Auto 1, AutoLastUpdated 2, System 3, StockPrices 4, PriceCal 5, LifetimeID 6.
+class TPrice : public TFarmObject {
+public:
+    static const ClassInfo& Info;
+    explicit TPrice(TUndoObject* parent);
+    ~TPrice() override;
+
+    static const ChildTable& Children();
+    const ChildTable& Table() const override { return Children(); }
+    char Code() const override { return 'Z'; }
+
+    bool Auto() const { return FAuto.Value(); }
+    // Stores the flag, then applies the naming rule.
+    void SetAuto(bool on);
+    double AutoLastUpdated() const { return FAutoLastUpdated.Value(); }
+    // Stores the date; an automatic set then applies the naming rule.
+    void SetAutoLastUpdated(double when);
+    bool System() const { return FSystem.Value(); }
+    void SetSystem(bool on) { FSystem.SetValue(on); }
+    TStockPrices& StockPrices() const { return *FStockPrices; }
+    TCalendar& PriceCal() const { return *FPriceCal; }
+    TLifetimeID& LifetimeID() const { return *FLifetimeID; }
+
+    // Not while the set is in use or automatic.
+    bool CanDelete() const override;
+    bool CanRename() const override { return !Auto(); }
+    bool CanScale() const override { return !Auto(); }
+    // Some enterprise of the farm prices with this set (the farm answers).
+    bool IsInUse() const override;
+    void Scale(float Proportion);
+    // Inside a list: the name without "Auto-" ("Schedule" when that leaves nothing), prefixed
+    // with "Auto-" for the automatic set, else made unique in the list.
+    void UpdateAutoName();
+
+    // Both clear the lifetime identity before the generic read.
+    void ReadStream2(MemoryStream& s) override;
+    char ReadJSON(MemoryStream& s) override;
+    // Legacy body in the current layout: a zero word, the name, Auto and AutoLastUpdated, the
+    // price calendar, System, the stock prices. Files before 6302 carry local prices and older
+    // schedules, converted elsewhere; they raise here.
+    void WriteStream(MemoryStream& s) override;
+    void ReadStream(MemoryStream& s) override;
+
+private:
+    TUndoBoolean FAuto;
+    TUndoDateTime FAutoLastUpdated;
+    TUndoBoolean FSystem;
+    std::unique_ptr<TCalendar> FPriceCal;
+    std::unique_ptr<TStockPrices> FStockPrices;
+    std::unique_ptr<TLifetimeID> FLifetimeID;
+};
+
+}  // namespace verdane
