@@ -381,6 +381,7 @@ void RAdudIvaruvBand::DrawCell(Canvas& ACanvas, int ARow, int ACol, const TRect&
 }
 
 bool RAdudIvaruvBand::IsCellSelectable(int ACol, int ARow) {
+    if (ACol < 0 || ACol >= ColCount() || ARow < 0 || ARow >= RowCount()) return false;
     TReportCellDraw& cell = *FCell;
     cell.Canvas = nullptr;
     cell.Reset();

@@ -152,10 +152,11 @@ public:
     void AddSkip(int ACol, int ARow, int ACoverCol, int ACoverRow);
 
     // Asks for one cell and draws it in ARect (left, top, right and bottom lines of the row's
-    // column); ABottom is the page bottom that a row span is cut to when not APreview.
+    // column; its height is the row height a row span adds up); ABottom is the page bottom that
+    // a row span is cut to when not APreview. A cell out of range is neither asked nor drawn.
     void DrawCell(Canvas& ACanvas, int ARow, int ACol, const TRect& ARect, int APageNum,
                   int APageCount, int ABottom, bool APreview, bool AFirstRow, bool ALastRow);
-    // Whether the handler makes the cell anything but csDisplay.
+    // Whether the handler makes the cell anything but csDisplay; false out of range.
     bool IsCellSelectable(int ACol, int ARow);
 
 private:

@@ -821,6 +821,10 @@ TEST(CellRequest, IsCellSelectableAsksTheHandlerForTheState) {
     EXPECT_FALSE(band.IsCellSelectable(0, 0));
     EXPECT_TRUE(band.IsCellSelectable(1, 1));
     EXPECT_TRUE(band.IsCellSelectable(0, 1));
+    band.OnGetCell = [](RAdudIvaruv&, TReportCell& cell) { cell.SetState(TCellState::csEditable); };
+    EXPECT_FALSE(band.IsCellSelectable(2, 0));
+    EXPECT_FALSE(band.IsCellSelectable(0, 2));
+    EXPECT_FALSE(band.IsCellSelectable(-1, 0));
 }
 
 }  // namespace
