@@ -211,6 +211,35 @@ TEST(ReportCellPixels, SelectionShowsHighlightFocusAndHideSelection) {
     }
 }
 
+class FocusedHost : public ReportGridHost {
+public:
+    void RequestRepaint() override {}
+    bool HasFocus() const override { return true; }
+};
+
+TEST(ReportCellPixels, TheGridsSelectedEditableCellShowsHighlightAndFocusRectangle) {
+    FocusedHost host;
+    RAdudIvaruv grid(&host);
+    RAdudIvaruvBand& band = grid.GetGroups(0).Data();
+    band.SetRowCount(1);
+    band.SetColCount(2);
+    grid.SetSelRow(0);
+    grid.SetSelCol(1);
+    band.OnGetCell = [](RAdudIvaruv&, TReportCell& cell) { cell.SetState(TCellState::csEditable); };
+    QImage image(50, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    band.DrawCell(canvas, 0, 0, {0, 0, 20, 12}, 1, 1, 100, true, true, true);
+    band.DrawCell(canvas, 0, 1, {20, 0, 40, 12}, 1, 1, 100, true, true, true);
+    painter.end();
+    const TColor highlight = ColorToRGB(clHighlight);
+    EXPECT_EQ(pixel(image, 10, 6), clWhite);
+    EXPECT_EQ(pixel(image, 30, 6), highlight);
+    EXPECT_NE(pixel(image, 21, 1), highlight);
+    EXPECT_EQ(pixel(image, 22, 1), highlight);
+}
+
 TEST(ReportCellPixels, TheGradientRunsInSixtyFourBandsFromWhite) {
     constexpr TColor target = RGB(0, 64, 255);
     const QImage image = paintCell(50, 140, {0, 0, 40, 128}, [&](TReportCellDraw& cell) {

@@ -692,6 +692,20 @@ TEST(CellRequest, TheCellGetsItsAddressPlaceAndPageBeforeTheHandler) {
     EXPECT_EQ(band.Cell().Canvas, nullptr);
 }
 
+TEST(CellRequest, PrintedCellsAreSevenPointsInTheCanvassPixels) {
+    DrawFixture f;
+    f.canvas.setPixelsPerInch(600);
+    RAdudIvaruvBand& band = f.band(B::btData);
+    band.SetRowCount(1);
+    band.OnGetCell = [](RAdudIvaruv&, TReportCell& cell) { cell.SetText("x"); };
+    band.DrawCell(f.canvas, 0, 0, {0, 0, 500, 100}, 1, 1, 1000, false, true, true);
+    std::vector<int> heights;
+    for (const auto& call : f.canvas.calls())
+        if (call.kind == RecordingCanvas::Kind::Text) heights.push_back(call.font.Height);
+    // MulDiv(7, 600, 72)
+    EXPECT_EQ(heights, std::vector<int>{58});
+}
+
 TEST(CellRequest, ADisplayCellIsNeverShownSelected) {
     DrawFixture f;
     RAdudIvaruvBand& band = f.band(B::btData);
