@@ -1,7 +1,5 @@
 #include "grid/ReportCell.h"
 
-#include "Common/VerdanePalette.h"
-#include "grid/cFairReport.h"
 #include "platform/notify/Notify.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/FormatFloat.h"

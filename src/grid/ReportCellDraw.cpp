@@ -7,7 +7,6 @@
 #include "platform/rtl/Rounding.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace verdane {
 
