@@ -1,0 +1,425 @@
+#pragma once
+
+#include "grid/GridHost.h"
+#include "grid/ReportTypes.h"
+#include "platform/canvas/Color.h"
+#include "platform/input/InputEvents.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace verdane {
+
+class Canvas;
+struct TRect;
+class TReportCellID;
+class TReportCellEdit;
+class TReportCell;
+class TReportCellDraw;
+class RAdudIvaruv;
+class RAdudIvaruvGroup;
+namespace grid {
+class TPrintInfo;
+}
+
+// The grid's events. The grid always passes its band's TReportCellDraw; the declared cell type
+// says how much of it a handler is meant to use.
+using TCellEvent = std::function<void(RAdudIvaruv& Sender, TReportCell& ACell)>;
+using TCellDrawEvent = std::function<void(RAdudIvaruv& Sender, TReportCellDraw& ACell)>;
+using TCellEditEvent = std::function<void(RAdudIvaruv& Sender, TReportCellEdit& ACell)>;
+using TCellNotifyEvent = std::function<void(RAdudIvaruv& Sender, TReportCellID& ACell)>;
+using TNewPageEvent = std::function<void(RAdudIvaruv& Sender, grid::TPrintInfo& APrintInfo)>;
+class RAdudIvaruvBand;
+using TColumnHeaderClickEvent = std::function<void(RAdudIvaruv& Sender, RAdudIvaruvBand& ABand,
+                                                   int ColumnIndex, TShiftState Shift)>;
+using TColumnResizeEvent =
+    std::function<void(RAdudIvaruv& Sender, RAdudIvaruvBand& ABand, int ColumnIndex,
+                       double CurrentWidth, double& NewWidth)>;
+
+// In StoreSpan: cell (Col, Row) spans Cols columns and Rows rows. In StoreSkip: cell (Col, Row)
+// is covered by the span of cell (Cols, Rows).
+struct TStoreSpan {
+    TBandType Band = TBandType::btPageHeader;
+    std::int32_t Col = 0;
+    std::int32_t Cols = 0;
+    std::int32_t Row = 0;
+    std::int32_t Rows = 0;
+};
+
+// A block of rows and columns of one band type. A report-level (global) band is the default of
+// the same-type band of every group: a group band borrows row count, row height, column count,
+// HTML class, handlers and spans from its twin until given its own. The band owns its drawing
+// cell and its span and skip entries.
+class RAdudIvaruvBand {
+public:
+    RAdudIvaruvBand(TBandType ABand, RAdudIvaruv* AReport, RAdudIvaruvGroup* AGroup, bool AGlobal);
+    ~RAdudIvaruvBand();
+    RAdudIvaruvBand(const RAdudIvaruvBand&) = delete;
+    RAdudIvaruvBand& operator=(const RAdudIvaruvBand&) = delete;
+
+    TBandType BandType() const { return FBandType; }
+    TReportCellDraw& Cell() const { return *FCell; }
+    bool Global() const { return FGlobal; }
+    RAdudIvaruvGroup* Group() const { return FGroup; }
+    RAdudIvaruv& Report() const { return *FReport; }
+    // The report-level band of the same type, for a group band; null for a report-level band.
+    RAdudIvaruvBand* Twin() const;
+
+    // At least 1; -1 (not set) borrows the twin's except in a footnote band.
+    int ColCount() const;
+    // Stores and touches the band.
+    void SetColCount(int AValue);
+    // The own value when 0 or more, else the twin's (-1 = not set).
+    int RowCount() const;
+    void SetRowCount(int AValue) { FRowCount = AValue; }
+    // Points; borrowed like RowCount.
+    int RowHeight() const;
+    void SetRowHeight(int AValue) { FRowHeight = AValue; }
+    std::string HTMLClass() const;
+    void SetHTMLClass(const std::string& AValue) { FHTMLClass = AValue; }
+
+    // Pixel edges of the columns as last laid out on the screen.
+    std::vector<std::int32_t> ColLeft;
+    std::vector<std::int32_t> ColRight;
+    // 0 beyond the laid-out columns.
+    int GetColLeft(int ACol) const;
+    int GetColRight(int ACol) const;
+    // One weight per column, filled by the span pass; a column beyond it weighs 1.
+    std::vector<double> ColWidths;
+    // The span pass asks row 0 of each column only, and the band has no spans.
+    bool FastDraw = false;
+    // The group's index; report-level bands hold 0, or while printing the group printed.
+    std::int32_t GroupID = 0;
+    bool HasSpanInfo() const { return FHasSpanInfo; }
+    std::int32_t MaxRight = 0;
+    std::int32_t ScreenTop = 0;
+    std::int32_t ScreenWidth = 0;
+    std::int32_t ScrollTop = 0;
+    std::int32_t SpanHeight = 0;
+    // Pixel edges of the columns as last laid out for any destination.
+    std::vector<std::int32_t> X1;
+    std::vector<std::int32_t> X2;
+
+    // The band's own handlers.
+    TCellEditEvent OnAfterEdit;
+    TCellNotifyEvent OnClick;
+    TCellNotifyEvent OnDblClick;
+    TCellDrawEvent OnDrawCell;
+    TCellNotifyEvent OnEditCell;
+    TCellNotifyEvent OnEllipsis;
+    TCellNotifyEvent OnEnterCell;
+    TCellNotifyEvent OnExitCell;
+    TCellEvent OnGetCell;
+    // The handler in force: the band's own, else the twin's, else the report's event (which may
+    // be empty too).
+    const TCellEditEvent& GetOnAfterEdit() const;
+    const TCellNotifyEvent& GetOnClick() const;
+    const TCellNotifyEvent& GetOnDblClick() const;
+    const TCellDrawEvent& GetOnDrawCell() const;
+    const TCellNotifyEvent& GetOnEditCell() const;
+    const TCellNotifyEvent& GetOnEllipsis() const;
+    const TCellNotifyEvent& GetOnEnterCell() const;
+    const TCellNotifyEvent& GetOnExitCell() const;
+    const TCellEvent& GetOnGetCell() const;
+
+    const std::vector<TStoreSpan>& StoreSpan() const { return FStoreSpan; }
+    const std::vector<TStoreSpan>& StoreSkip() const { return FStoreSkip; }
+
+    // Row count, column count and row height all above 0.
+    bool Exists() const;
+    // The span pass runs again; a report-level band touches its twins in every group.
+    void Touch();
+    // Frees span and skip entries and clears HasSpanInfo.
+    void ResetSpanInfo();
+    // Sizes -1, spans gone, OnDrawCell and OnAfterEdit cleared (the other handlers stay).
+    void Reset();
+
+    // Asks the handler for weights and spans unless HasSpanInfo; APreview: for the screen.
+    void EnsureSpanInfo(bool APreview);
+    // Columns cell (ACol, ARow) spans: its entry, else the twin's (group bands), else 1; cut so
+    // that ACol + span <= ColCount.
+    int GetColSpan(int ACol, int ARow) const;
+    // Rows it spans: its entry (0 for a skipped cell), else the twin's (group bands), else 0 for
+    // a skipped cell and 1 for any other; cut so that ARow + span <= RowCount.
+    int GetRowSpan(int ACol, int ARow) const;
+    bool IsSkipped(int ACol, int ARow) const;
+    // Records that (ACol, ARow) is covered by the span of (ACoverCol, ACoverRow), once.
+    void AddSkip(int ACol, int ARow, int ACoverCol, int ACoverRow);
+
+    // Asks for one cell and draws it in ARect (left, top, right and bottom lines of the row's
+    // column; its height is the row height a row span adds up); ABottom is the page bottom that
+    // a row span is cut to when not APreview. A cell out of range is neither asked nor drawn.
+    void DrawCell(Canvas& ACanvas, int ARow, int ACol, const TRect& ARect, int APageNum,
+                  int APageCount, int ABottom, bool APreview, bool AFirstRow, bool ALastRow);
+    // Whether the handler makes the cell anything but csDisplay; false out of range.
+    bool IsCellSelectable(int ACol, int ARow);
+
+private:
+    static std::uint64_t key(int ACol, int ARow);
+    TStoreSpan* findSpan(int ACol, int ARow);
+    const TStoreSpan* findSpan(int ACol, int ARow) const;
+    TStoreSpan& spanEntry(int ACol, int ARow);
+    double columnWeight(int ACol) const;
+    void applyPresets(TReportCellDraw& cell) const;
+
+    TBandType FBandType;
+    RAdudIvaruv* FReport;
+    RAdudIvaruvGroup* FGroup;
+    bool FGlobal;
+    std::unique_ptr<TReportCellDraw> FCell;
+    std::int32_t FColCount = -1;
+    std::int32_t FRowCount = -1;
+    std::int32_t FRowHeight = -1;
+    std::string FHTMLClass;
+    bool FHasSpanInfo = false;
+    std::vector<TStoreSpan> FStoreSpan;
+    std::vector<TStoreSpan> FStoreSkip;
+    // Positions of the entries by (column, row).
+    std::unordered_map<std::uint64_t, std::size_t> FSpanIndex;
+    std::unordered_map<std::uint64_t, std::size_t> FSkipIndex;
+};
+
+// One group of the grid: a tab or stacked block with its own five bands. Owned by the grid.
+class RAdudIvaruvGroup {
+public:
+    RAdudIvaruvGroup(RAdudIvaruv* AReport, int AIndex);
+    ~RAdudIvaruvGroup();
+    RAdudIvaruvGroup(const RAdudIvaruvGroup&) = delete;
+    RAdudIvaruvGroup& operator=(const RAdudIvaruvGroup&) = delete;
+
+    // Tab caption, group header text and export caption.
+    std::string Caption;
+    // The caption the report view queues the group under for printing.
+    std::string PrintCaption;
+    RAdudIvaruvBand& ColHeader() const { return *FColHeader; }
+    RAdudIvaruvBand& Data() const { return *FData; }
+    RAdudIvaruvBand& FootNote() const { return *FFootNote; }
+    RAdudIvaruvBand& GroupHeader() const { return *FGroupHeader; }
+    RAdudIvaruvBand& Total() const { return *FTotal; }
+    // The group's band of that type; null for the types only the report has.
+    RAdudIvaruvBand* GetBand(TBandType ABandType) const;
+    std::int32_t GroupID;
+    // Class of the group's table in HTML export.
+    std::string HTMLClass;
+    bool IncludeWhenPrinting = true;
+    bool IncludeWhenExporting = true;
+    // On screen the data band is one tall plot row.
+    bool IsPlot = false;
+    // Printing starts the group on a new page.
+    bool NewPage = false;
+    // Points above the group; negative: the report's.
+    std::int32_t PreGroupGap = -1;
+    RAdudIvaruv& Report() const { return *FReport; }
+    // Scroll row restored once in tab paging.
+    std::int32_t TopRow = -1;
+    // Text exports put an empty line after the group.
+    bool BlankRowAfter = true;
+    float MinPlotAspectRatio = 0;
+    TColor TabTextColor = clBlack;
+    // Pixel bounds of the column unit on screen; negative: the report's.
+    std::int32_t MaxColWidth = -1;
+    std::int32_t MinColWidth = -1;
+
+    // The largest ColCount of the five bands.
+    int MaxColCount() const;
+    // NewPage off, PreGroupGap -1, IsPlot off, the five bands reset; caption, switches and
+    // colours stay.
+    void Reset();
+
+private:
+    RAdudIvaruv* FReport;
+    // Created in this order and freed in the reverse one.
+    std::unique_ptr<RAdudIvaruvBand> FColHeader;
+    std::unique_ptr<RAdudIvaruvBand> FData;
+    std::unique_ptr<RAdudIvaruvBand> FGroupHeader;
+    std::unique_ptr<RAdudIvaruvBand> FTotal;
+    std::unique_ptr<RAdudIvaruvBand> FFootNote;
+};
+
+// The banded report grid. It holds no cell contents: it knows the shape of a table (groups of
+// bands, each a block of rows and columns) and asks its owner for every cell through the bands'
+// handlers, reusing one cell object per band. It owns its ten report-level bands, its groups
+// (at least one), its own current cell, the screen destination and the editors registered with
+// it; sub-reports and the host are not owned.
+class RAdudIvaruv {
+public:
+    explicit RAdudIvaruv(ReportGridHost* AHost = nullptr);
+    ~RAdudIvaruv();
+    RAdudIvaruv(const RAdudIvaruv&) = delete;
+    RAdudIvaruv& operator=(const RAdudIvaruv&) = delete;
+
+    ReportGridHost* Host() const { return FHost; }
+    void SetHost(ReportGridHost* AHost) { FHost = AHost; }
+    // Whether the host's window has the keyboard focus; never for a headless grid.
+    bool Focused() const;
+
+    // Background of the free area; a gradient below the content where they differ.
+    TColor BackColor1 = clBtnFace;
+    TColor BackColor2 = clBtnFace;
+    // Printing does not move a group to a new page to keep its headers with its first rows.
+    bool IsVerdane = false;
+    bool Border() const { return FBorder; }
+    void SetBorder(bool AValue);
+    TColor BorderColor() const { return FBorderColor; }
+    void SetBorderColor(TColor AValue);
+    // Printing or counting pages; painting does nothing meanwhile.
+    bool Busy = false;
+    // The current cell: the selected cell as last asked for.
+    TReportCellDraw& Cell() const { return *FCell; }
+    // The cell under the last mouse press.
+    TBandType ClickBandType = TBandType::btPageHeader;
+    std::int32_t ClickCol = 0;
+    std::int32_t ClickGroup = 0;
+    std::int32_t ClickRow = 0;
+
+    RAdudIvaruvBand& PageHeader() const { return GetBand(TBandType::btPageHeader); }
+    RAdudIvaruvBand& Title() const { return GetBand(TBandType::btTitle); }
+    RAdudIvaruvBand& SubTitle() const { return GetBand(TBandType::btSubTitle); }
+    RAdudIvaruvBand& GroupHeader() const { return GetBand(TBandType::btGroupHeader); }
+    RAdudIvaruvBand& ColHeader() const { return GetBand(TBandType::btColHeader); }
+    RAdudIvaruvBand& Data() const { return GetBand(TBandType::btData); }
+    RAdudIvaruvBand& Total() const { return GetBand(TBandType::btTotal); }
+    RAdudIvaruvBand& PageFooter() const { return GetBand(TBandType::btPageFooter); }
+    RAdudIvaruvBand& Continued() const { return GetBand(TBandType::btContinued); }
+    RAdudIvaruvBand& FootNote() const { return GetBand(TBandType::btFootNote); }
+    // The report-level band of that type.
+    RAdudIvaruvBand& GetBand(TBandType ABandType) const;
+
+    // The drop-downs and the in-place editor, owned once registered.
+    void SetFairListForm(std::unique_ptr<ReportDropDown> AValue);
+    void SetFairDateForm(std::unique_ptr<ReportDropDown> AValue);
+    void SetFairDateForm1(std::unique_ptr<ReportDropDown> AValue);
+    void SetFairReportEdit(std::unique_ptr<ReportCellEditor> AValue);
+
+    int GroupCount() const { return static_cast<int>(FGroups.size()); }
+    // Below 1 is ignored. Resizes the groups, resets every one (also at the same count), writes
+    // Paging again and pulls SelGroup back into range.
+    void SetGroupCount(int AValue);
+    // No range check: callers keep 0 <= AIndex < GroupCount.
+    RAdudIvaruvGroup& GetGroups(int AIndex) const {
+        return *FGroups[static_cast<std::size_t>(AIndex)];
+    }
+
+    // Title of the printer job.
+    std::string JobName = "Report";
+    // Pixel bounds of the column unit; 0: none.
+    std::int32_t MaxColWidth = 0;
+    std::int32_t MinColWidth = 0;
+    // The layout is recomputed at the next paint.
+    bool NeedsCalc = true;
+
+    TCellEditEvent OnAfterEdit;
+    TCellNotifyEvent OnClick;
+    TColumnHeaderClickEvent OnColumnHeaderClick;
+    TColumnResizeEvent OnColumnResize;
+    TCellNotifyEvent OnDblClick;
+    TCellDrawEvent OnDrawCell;
+    TCellNotifyEvent OnEditCell;
+    TCellNotifyEvent OnEllipsis;
+    TCellNotifyEvent OnEnterCell;
+    TCellNotifyEvent OnExitCell;
+    TCellEvent OnGetCell;
+    std::function<void(RAdudIvaruv& Sender, const KeyEvent& AKey)> OnKeyDown;
+    std::function<void(RAdudIvaruv& Sender, const MouseEvent& AMouse)> OnMouseDown;
+    std::function<void(RAdudIvaruv& Sender, const MouseEvent& AMouse)> OnMouseMove;
+    std::function<void(RAdudIvaruv& Sender, const MouseEvent& AMouse)> OnMouseUp;
+    TNewPageEvent OnNewPage;
+
+    TReportPaging Paging() const { return FPaging; }
+    void SetPaging(TReportPaging AValue);
+    RAdudIvaruv* ParentReport = nullptr;
+    // Points between groups.
+    std::int32_t PreGroupGap = 20;
+    // The grid takes no focus and does not repaint on entering or leaving.
+    bool ReadOnly = false;
+    bool ResizeColumns = true;
+    std::int32_t ResizeColumn = -1;
+    bool RowSelect() const { return FRowSelect; }
+    void SetRowSelect(bool AValue);
+
+    TBandType SelBandType() const { return FSelBandType; }
+    void SetSelBandType(TBandType AValue) { FSelBandType = AValue; }
+    int SelCol() const { return FSelCol; }
+    void SetSelCol(int AValue) { FSelCol = AValue; }
+    int SelGroup() const { return FSelGroup; }
+    // A new group clears the row selection first.
+    void SetSelGroup(int AValue);
+    // -1: none.
+    int SelRow() const { return FSelRow; }
+    void SetSelRow(int AValue) { FSelRow = AValue; }
+    bool IsFirstGroup() const { return FSelGroup == 0; }
+    bool IsLastGroup() const { return FSelGroup == GroupCount() - 1; }
+
+    // Appends ASubReport (not owned) and makes this grid its parent.
+    void AddSubReport(RAdudIvaruv& ASubReport);
+    int SubReportCount() const { return static_cast<int>(FSubReports.size()); }
+    RAdudIvaruv& GetSubReport(int AIndex) const {
+        return *FSubReports[static_cast<std::size_t>(AIndex)];
+    }
+    // The top of the ParentReport chain.
+    RAdudIvaruv& RootReport();
+
+    // For owners; the grid does not read it.
+    bool Suspended = false;
+    TTabAction TabAction = TTabAction::taDown;
+    // The vertical scroll position last set through the scroll bar.
+    std::int32_t TopRow = 0;
+    // The selected cell is highlighted only while the grid has the focus.
+    bool HideSelection() const { return FHideSelection; }
+    void SetHideSelection(bool AValue);
+    grid::TPrintInfo& ScreenDest() const { return *FScreenDest; }
+    // For owners; the grid does not read them.
+    std::int32_t DefaultFontSize = 8;
+    std::int32_t DefaultPrintFontSize = 6;
+    // The next cell selection treats the list drop-down as open, once.
+    bool JustRefreshed = false;
+    // Text of the current cell as last read or written.
+    std::string LastText;
+    // Every colour is drawn 80 % of the way to white.
+    bool Faded() const { return FFaded; }
+    void SetFaded(bool AValue);
+    // The colour as drawn: unchanged unless Faded, then resolved and lightened by 80 %.
+    TColor ProcessColor(TColor AColor) const;
+
+    // Hides the drop-downs and ends the in-place edit, saving it. Owners call it before they
+    // change the model behind the grid.
+    void FinishEditing();
+    // Repaints from scratch: paint colour BackColor1, editing finished, layout invalidated.
+    // (Resetting the scroll bar comes with the scroll bar.)
+    void Refresh(bool ResetVScrollBar);
+    // The layout is recomputed and the host asked to repaint.
+    void Invalidate();
+    // The row height of the column header, data, total and footnote bands of every group and of
+    // the report.
+    void SetRowHeight(int AValue);
+
+private:
+    ReportGridHost* FHost;
+    // Declared so that destruction frees the groups first and the report cell last.
+    std::unique_ptr<TReportCellDraw> FCell;
+    std::unique_ptr<grid::TPrintInfo> FScreenDest;
+    std::array<std::unique_ptr<RAdudIvaruvBand>, BandTypeCount> FBands;
+    std::unique_ptr<ReportCellEditor> FFairReportEdit;
+    std::unique_ptr<ReportDropDown> FFairListForm;
+    std::unique_ptr<ReportDropDown> FFairDateForm1;
+    std::unique_ptr<ReportDropDown> FFairDateForm;
+    std::vector<RAdudIvaruv*> FSubReports;
+    std::vector<std::unique_ptr<RAdudIvaruvGroup>> FGroups;
+    bool FBorder = true;
+    TColor FBorderColor = clBtnShadow;
+    TReportPaging FPaging = TReportPaging::rpNone;
+    bool FRowSelect = false;
+    TBandType FSelBandType = TBandType::btData;
+    std::int32_t FSelCol = -1;
+    std::int32_t FSelGroup = 0;
+    std::int32_t FSelRow = -1;
+    bool FHideSelection = false;
+    bool FFaded = false;
+};
+
+}  // namespace verdane
