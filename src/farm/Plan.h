@@ -146,9 +146,11 @@ public:
     void SetCapValMonthCode(std::int32_t code);
     std::int32_t ScheduleIndex() const { return FScheduleIndex.Value(); }
     void SetScheduleIndex(std::int32_t index) { FScheduleIndex.SetValue(index); }
-    // The price schedule of the last enterprise that has a valid one; else 0 when the farm has
+    // The price schedule of the first enterprise that has a valid one; else 0 when the farm has
     // price schedules, and -1 when it has none (PlanPersistence.cpp).
     std::int32_t ScheduleIndex1() const;
+    // The name of the enterprises' price schedule, "(multiple)" when they differ, empty with none.
+    std::string ScheduleName() const;
     bool JustOptimised() const { return FJustOptimised; }
     void SetJustOptimised(bool on) { FJustOptimised = on; }
     bool Expanded() const { return FExpanded; }

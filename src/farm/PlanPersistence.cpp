@@ -88,18 +88,37 @@ char TPlan::ReadJSON(MemoryStream& s) {
 
 // Legacy form -------------------------------------------------------------------------------------
 
-// The schedule index of the first enterprise that has a valid one; else 0 when the farm has price
-// sets.
+// The index, in the farm's price sets, of the first enterprise's schedule that lies there; else 0
+// when the farm has price sets.
 std::int32_t TPlan::ScheduleIndex1() const {
+    const TFarm* farm = owningFarm();
+    if (!farm) return -1;
+    const TPriceList& schedules = const_cast<TFarm*>(farm)->Schedules();
     std::int32_t result = -1;
     for (int i = FEnterprises->Count() - 1; i >= 0; --i) {
-        const TEnterprise* enterprise = FEnterprises->GetEnterprise(i);
-        if (enterprise->Schedule() && enterprise->ScheduleIndex() >= 0)
-            result = enterprise->ScheduleIndex();
+        const TUndoObject* schedule = FEnterprises->GetEnterprise(i)->Schedule();
+        const int index = schedule ? schedules.IndexOf(schedule) : -1;
+        if (index >= 0) result = index;
     }
-    const TFarm* farm = owningFarm();
-    if (result < 0 && farm && const_cast<TFarm*>(farm)->Schedules().Any()) result = 0;
+    if (result < 0 && schedules.Any()) result = 0;
     return result;
+}
+
+std::string TPlan::ScheduleName() const {
+    std::string name;
+    bool found = false;
+    for (int i = 0; i < FEnterprises->Count(); ++i) {
+        const auto* schedule =
+            dynamic_cast<const TStoreObject*>(FEnterprises->GetEnterprise(i)->Schedule());
+        if (!schedule) continue;
+        if (!found) {
+            name = schedule->Name();
+            found = true;
+        } else if (schedule->Name() != name) {
+            return "(multiple)";
+        }
+    }
+    return name;
 }
 
 void TPlan::WriteStream(MemoryStream& s) {

@@ -15,6 +15,7 @@
 #include "farm/MobList.h"
 #include "farm/Plan.h"
 #include "platform/rtl/Error.h"
+#include "stock/PriceList.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,34 @@ TEST_F(EnterpriseTest, TheLastSelectedObjectIsAnEnterpriseBeforeItsMobs) {
     m_farm.ClearTreeViewCounts();
     EXPECT_EQ(enterprise.TreeViewCount(), 0);
     EXPECT_EQ(mob.TreeViewCount(), 0);
+}
+
+// The plan's schedule follows its enterprises: the first one's set, "(multiple)" when the names
+// differ, and an enterprise with no set of its own takes the farm's first.
+TEST_F(EnterpriseTest, ThePlanNamesAndIndexesTheEnterprisesSchedule) {
+    TPlan& plan = *m_farm.Plan();
+    TPriceList& sets = m_farm.Schedules();
+    sets.Clear();
+    EXPECT_EQ(plan.ScheduleIndex1(), -1);
+    EXPECT_EQ(plan.ScheduleName(), "");
+    for (const char* name : {"A", "B", "C"}) static_cast<TStoreObject*>(sets.AddItem())->SetName(name);
+    EXPECT_EQ(plan.ScheduleIndex1(), 0);
+    EXPECT_EQ(plan.ScheduleName(), "");
+
+    TEnterprise& first = add();
+    TEnterprise& second = add();
+    TEnterprise& third = add();
+    EXPECT_EQ(plan.ScheduleName(), "A");
+    second.SetSchedule(sets.GetItem(1));
+    EXPECT_EQ(plan.ScheduleName(), "(multiple)");
+    EXPECT_EQ(plan.ScheduleIndex1(), 0);
+    first.SetSchedule(sets.GetItem(2));
+    second.SetSchedule(sets.GetItem(2));
+    third.SetSchedule(sets.GetItem(2));
+    EXPECT_EQ(plan.ScheduleName(), "C");
+    EXPECT_EQ(plan.ScheduleIndex1(), 2);
+    first.SetSchedule(sets.GetItem(1));
+    EXPECT_EQ(plan.ScheduleIndex1(), 1);
 }
 
 TEST_F(EnterpriseTest, TheTaggedAndJSONFormsRoundTrip) {
