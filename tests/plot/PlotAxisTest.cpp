@@ -318,6 +318,33 @@ TEST(TPlotAxis, LeftLabelsCentreOnTheTickOrHangFromItWithoutCaptions) {
     EXPECT_EQ(drawn[0], (Label{"20", {100 - 7 - 10, 320}}));
 }
 
+TEST(TPlotAxis, LabelOriginsFollowTheSide) {
+    struct Row {
+        const char* name;
+        TAxisOrient side;
+        TPoint first;  // the label "20" at pixel 80 of 0..400 (320 on the upward sides)
+    };
+    // "20" is 10 wide and 11 high; ticks 4 and gap 3 put text 7 from the axis line at 100.
+    for (const Row& row : {Row{"left", TAxisOrient::aoLeft, {100 - 7 - 10, 320 - 5}},
+                           Row{"right", TAxisOrient::aoRight, {100 + 7, 320 - 5}},
+                           Row{"bottom", TAxisOrient::aoBottom, {80 - 5, 100 + 7}},
+                           Row{"top", TAxisOrient::aoTop, {80 - 5, 100 - 7 - 11}}}) {
+        SCOPED_TRACE(row.name);
+        RecordingCanvas canvas;
+        TPlotAxis axis;
+        axis.SetAxisOrientation(row.side);
+        axis.SetMaxValue(100);
+        axis.SetMinPosition(0);
+        axis.SetMaxPosition(400);
+        axis.SetLocation(100);
+        axis.SetCanvas(&canvas);
+        axis.Paint();
+        const auto drawn = labels(canvas);
+        ASSERT_EQ(drawn.size(), 4u);
+        EXPECT_EQ(drawn[0], (Label{"20", row.first}));
+    }
+}
+
 TEST(TPlotAxis, ValueLabelsReplaceNumbersByIndex) {
     const std::vector<std::string> names{"zero", "one", "two"};
     BottomAxis b(0, 5);

@@ -380,6 +380,35 @@ TEST(TPlotFrame, PanelPictureClipsOnPaintButNotTheLabels) {
     EXPECT_FALSE(failing.clipRect().has_value());
 }
 
+TEST(TPlotFrame, RedrawGridAndFrameGoThroughTheShownAxes) {
+    TPlotFrame frame;
+    RecordingCanvas canvas;
+    frame.SetCanvas(&canvas);
+    frame.SetBoundRect(false);
+    frame.SetPaintRect({0, 0, 100, 100});
+    frame.SetColorGrid(Blue);
+    frame.AxisBottom().SetShowGrid(true);
+    frame.AxisBottom().SetMaxValue(100);
+    frame.Paint();
+    canvas.clear();
+    frame.RedrawGrid();
+    int gridDots = 0;
+    for (const auto& call : canvas.calls())
+        if (call.kind == Kind::Line && call.pen.Color == Blue) ++gridDots;
+    EXPECT_EQ(gridDots, 4 * 50);  // four dotted lines over rows 0..100
+    canvas.clear();
+    frame.AxisTop().SetShowFrame(false);
+    frame.RedrawFrame();
+    int axisLines = 0;
+    for (const auto& call : canvas.calls())
+        if (call.kind == Kind::Line) ++axisLines;
+    EXPECT_EQ(axisLines, 3);
+
+    frame.ScaleFonts(2);
+    EXPECT_EQ(frame.AxisRight().LabelFont().Size, 10);
+    EXPECT_EQ(frame.AxisBottom().Caption2Font().Size, 10);
+}
+
 TEST(TPlotFrame, PixelsPerMmComesFromHundredPointText) {
     TPlotFrame frame;
     EXPECT_EQ(frame.PixelsPerMm(), 0);

@@ -227,3 +227,41 @@ TEST(TLegend, HoldsCaptionsColoursAndTags) {
 
 }  // namespace
 }  // namespace verdane
+
+namespace verdane {
+namespace {
+
+// One row at 12 points on the 72-pixel canvas: row 12 high, margin 4, symbol space from x 4.
+TEST(TPlotLegendItem, BarsAndDotsFillTheirPlaces) {
+    struct Row {
+        const char* name;
+        TLegendShape shape;
+        std::vector<TRect> fills;
+        std::vector<int> discs;
+    };
+    const std::vector<Row> rows{
+        {"dashed", TLegendShape::lsDashed, {{4, 8, 6, 12}, {8, 8, 12, 12}, {14, 8, 16, 12}}, {}},
+        {"line", TLegendShape::lsLine, {{4, 8, 16, 12}}, {}},
+        {"dot", TLegendShape::lsDot, {}, {8, 6}},
+        {"circle", TLegendShape::lsCircle, {}, {10, 8}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TPlotLegend legend;
+        legend.SetMaxFontSize(12);
+        legend.Add("", Red)->Shape = row.shape;
+        LegendCanvas canvas;
+        legend.PrintToCanvas(canvas, {0, 0, 100, 100});
+        std::vector<TRect> fills;
+        for (const auto& call : callsOf(canvas, Kind::FillRect))
+            if (call.brush.Color == Red) fills.push_back(call.rect);
+        EXPECT_EQ(fills, row.fills);
+        std::vector<int> discs;
+        for (const auto& call : callsOf(canvas, Kind::Line))
+            if (call.points[0] == call.points[1]) discs.push_back(call.pen.Width);
+        EXPECT_EQ(discs, row.discs);
+    }
+}
+
+}  // namespace
+}  // namespace verdane
