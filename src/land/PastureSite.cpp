@@ -1,0 +1,214 @@
+#include "land/PastureSite.h"
+
+#include "Common/Calendar.h"
+#include "Common/VerdanePalette.h"
+#include "farm/FarmContext.h"
+#include "farm/FarmData.h"
+#include "farm/OpenFarms.h"
+#include "plot/PlotFrame.h"
+#include "plot/SmoothInterval.h"
+
+#include <vector>
+
+namespace verdane {
+
+namespace {
+
+constexpr float DaysPerSlot = 30.4f;
+
+// The calendar month at position i (1-12) of a calendar-month plot.
+int monthAt(int i) {
+    const TFarmData* root = FarmData();
+    const bool isUK = root && root->Context().UK();
+    return isUK ? i : (i + 5) % 12 + 1;
+}
+
+struct Span {
+    int first;  // day offset from the month's start
+    int last;   // exclusive
+    int subCode;
+};
+
+std::vector<Span> spansOf(int days, TSmoothInterval smoothing) {
+    if (smoothing == TSmoothInterval::siTenDaily) return {{0, 10, 1}, {10, 20, 2}, {20, days, 3}};
+    return {{0, days, 0}};
+}
+
+int thirdOf(int dayOfMonth) {
+    return dayOfMonth <= 10 ? 1 : dayOfMonth <= 20 ? 2 : 3;
+}
+
+// x along the display months: days from the start, or the calendar's sub-month widths.
+struct DisplayAxis {
+    TMonthRange& display;
+    bool trueMonths;
+    float x(double dayOffset) const {
+        if (trueMonths) return static_cast<float>(dayOffset);
+        return display.SubMonths().GetWidthByDate(display.StartDate() + dayOffset);
+    }
+};
+
+}  // namespace
+
+TPastureSite::TPastureSite() = default;
+
+float TPastureSite::GetByMonth(std::int32_t month, std::int32_t subCode) {
+    return FData.GetDailyByMonth(month, subCode);
+}
+
+void TPastureSite::SetByMonth(std::int32_t month, std::int32_t subCode, float value) {
+    FData.SetDailyByMonth(month, subCode, value);
+    FExists.SetByMonth(month, subCode, true);
+}
+
+bool TPastureSite::HasData(std::int32_t month, std::int32_t subCode) {
+    return FExists.GetByMonth(month, subCode);
+}
+
+void TPastureSite::SetRangeByMonth(std::int32_t month, std::int32_t subCode, float low,
+                                   float high) {
+    FRangeMin.SetDailyByMonth(month, subCode, low);
+    FRangeMax.SetDailyByMonth(month, subCode, high);
+}
+
+TColor TPastureSite::DrawColor() const {
+    return FStatus == 2 ? LightenColor(FColor, 70) : FColor;
+}
+
+void TPastureSite::Draw1(TPlotFrame& plot) {
+    Canvas* canvas = plot.Canvas();
+    if (!canvas) return;
+    bool isDrawing = false;
+    for (int i = 1; i <= 12; ++i) {
+        const int month = monthAt(i);
+        if (!HasData(month, 0)) {
+            isDrawing = false;
+            continue;
+        }
+        const int x = plot.AxisBottom().Position((static_cast<float>(i) - 0.5f) * DaysPerSlot);
+        const int y = plot.AxisLeft().Position(GetByMonth(month, 0));
+        if (isDrawing)
+            canvas->lineTo(x, y);
+        else
+            canvas->moveTo(x, y);
+        isDrawing = true;
+    }
+}
+
+void TPastureSite::DrawSpread1(TPlotFrame& plot) {
+    FColor = RGB(84, 176, 79);
+    const TColor line = DrawColor();
+    const TColor fill = DarkenColor(line, 30);
+    int previousHigh = 0;
+    int previousLow = 0;
+    bool isFirst = true;
+    for (int i = 2; i <= 12; ++i) {
+        const int month = monthAt(i);
+        if (!HasData(month, 0)) continue;
+        const int before = monthAt(i - 1);
+        plot.DrawPolyShape1(
+            (static_cast<float>(i) - 1.5f) * DaysPerSlot, FRangeMax.GetDailyByMonth(before, 0),
+            FRangeMin.GetDailyByMonth(before, 0), (static_cast<float>(i) - 0.5f) * DaysPerSlot,
+            FRangeMax.GetDailyByMonth(month, 0), FRangeMin.GetDailyByMonth(month, 0), line, fill,
+            BrushStyle::Clear, isFirst, i == 12, true, previousHigh, previousLow);
+        isFirst = false;
+    }
+}
+
+void TPastureSite::Draw2(TCalendar& cal, TPlotFrame& plot, TSmoothInterval smoothing,
+                         bool trueMonths) {
+    Canvas* canvas = plot.Canvas();
+    TMonthRange* display = cal.Display();
+    if (!canvas || !display || smoothing == TSmoothInterval::siHide) return;
+    const DisplayAxis axis{*display, trueMonths};
+    const double start = display->StartDate();
+    TMonthList& months = display->Months();
+    bool isDrawing = false;
+    auto point = [&](double dayOffset, float value) {
+        return TPoint{plot.AxisBottom().Position(axis.x(dayOffset)),
+                      plot.AxisLeft().Position(value)};
+    };
+    for (int m = 0; m < months.Count(); ++m) {
+        TMonth& month = *months.GetMonth(m);
+        const int calendarMonth = month.Month();
+        const double offset = month.StartDate() - start;
+        if (smoothing == TSmoothInterval::siDaily) {
+            for (int day = 1; day <= month.Days(); ++day) {
+                if (!HasData(calendarMonth, thirdOf(day))) {
+                    isDrawing = false;
+                    continue;
+                }
+                const float value = FData.GetByMonthAndDay(calendarMonth, day);
+                const TPoint middle = point(offset + day - 0.5, value);
+                const TPoint end = point(offset + day, value);
+                if (isDrawing)
+                    canvas->lineTo(middle.X, middle.Y);
+                else
+                    canvas->moveTo(middle.X, middle.Y);
+                canvas->lineTo(end.X, end.Y);
+                isDrawing = true;
+            }
+            continue;
+        }
+        for (const Span& span : spansOf(month.Days(), smoothing)) {
+            if (!HasData(calendarMonth, span.subCode)) {
+                isDrawing = false;
+                continue;
+            }
+            const TPoint at = point(offset + (span.first + span.last) / 2.0,
+                                    GetByMonth(calendarMonth, span.subCode));
+            if (isDrawing)
+                canvas->lineTo(at.X, at.Y);
+            else
+                canvas->moveTo(at.X, at.Y);
+            isDrawing = true;
+        }
+    }
+}
+
+void TPastureSite::DrawSpread2(TCalendar& cal, TPlotFrame& plot, TSmoothInterval smoothing,
+                               bool trueMonths) {
+    TMonthRange* display = cal.Display();
+    if (!display || smoothing == TSmoothInterval::siHide || smoothing == TSmoothInterval::siDaily)
+        return;
+    const DisplayAxis axis{*display, trueMonths};
+    const double start = display->StartDate();
+    const TColor line = DrawColor();
+    const TColor fill = DarkenColor(line, 30);
+    TMonthList& months = display->Months();
+    bool hasPrevious = false;
+    bool isFirst = true;
+    float previousX = 0, previousHigh = 0, previousLow = 0;
+    int yPreviousHigh = 0;
+    int yPreviousLow = 0;
+    for (int m = 0; m < months.Count(); ++m) {
+        TMonth& month = *months.GetMonth(m);
+        const int calendarMonth = month.Month();
+        const double offset = month.StartDate() - start;
+        const auto spans = spansOf(month.Days(), smoothing);
+        for (std::size_t s = 0; s < spans.size(); ++s) {
+            const Span& span = spans[s];
+            if (!HasData(calendarMonth, span.subCode)) {
+                hasPrevious = false;
+                isFirst = true;
+                continue;
+            }
+            const float x = axis.x(offset + (span.first + span.last) / 2.0);
+            const float high = FRangeMax.GetDailyByMonth(calendarMonth, span.subCode);
+            const float low = FRangeMin.GetDailyByMonth(calendarMonth, span.subCode);
+            const bool isLast = m == months.Count() - 1 && s == spans.size() - 1;
+            if (hasPrevious) {
+                plot.DrawPolyShape1(previousX, previousHigh, previousLow, x, high, low, line, fill,
+                                    BrushStyle::Clear, isFirst, isLast, true, yPreviousHigh,
+                                    yPreviousLow);
+                isFirst = false;
+            }
+            previousX = x;
+            previousHigh = high;
+            previousLow = low;
+            hasPrevious = true;
+        }
+    }
+}
+
+}  // namespace verdane
