@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
@@ -29,6 +31,26 @@ inline void sendMouse(QWidget& widget, QEvent::Type type, QPoint position,
 inline void click(QWidget& widget, QPoint position = {3, 3}) {
     sendMouse(widget, QEvent::MouseButtonPress, position);
     sendMouse(widget, QEvent::MouseButtonRelease, position);
+}
+
+inline void key(QWidget& target, QEvent::Type type, int qtKey, const QString& text = {}) {
+    QKeyEvent event(type, qtKey, Qt::NoModifier, text);
+    QApplication::sendEvent(&target, &event);
+}
+
+// Presses and releases the key of each character, which types it.
+inline void type(QWidget& target, const std::string& text) {
+    for (const char c : text) {
+        const QString character = QString(QChar(c));
+        const int qtKey = QChar(c).toUpper().unicode();
+        key(target, QEvent::KeyPress, qtKey, character);
+        key(target, QEvent::KeyRelease, qtKey, character);
+    }
+}
+
+inline void loseFocus(QWidget& target) {
+    QFocusEvent event(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&target, &event);
 }
 
 // Runs the event loop until `isDone` or `milliseconds` pass.
