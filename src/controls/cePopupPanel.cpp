@@ -115,8 +115,8 @@ void TcePopupPanel::Show() {
     m_isShown = true;
     installHook();
     g_openPopup = this;
+    // A window shown anew comes on top; the stay-on-top hint keeps it there.
     show();
-    raise();
 }
 
 void TcePopupPanel::Hide() {
