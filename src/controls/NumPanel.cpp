@@ -55,6 +55,25 @@ double ParseNumberFieldText(std::string_view text, const FormatSettings& setting
     return 0;
 }
 
+std::string FormatNumberFieldValue(float value, int decimals, bool isZeroDisplayed,
+                                   const FormatSettings& settings) {
+    if (value == 0 && !isZeroDisplayed) return {};
+    return FloatToStrF(value, 7, decimals, settings);
+}
+
+NumberFieldRangeCheck ClampToFieldRange(float value, float rangeMin, float rangeMax) {
+    NumberFieldRangeCheck check{value, 0};
+    if (rangeMin > check.Value) {
+        check.Value = rangeMin;
+        ++check.Beeps;
+    }
+    if (check.Value > rangeMax) {
+        check.Value = rangeMax;
+        ++check.Beeps;
+    }
+    return check;
+}
+
 TNumPanel::TNumPanel(QWidget* parent) : TEditPanel(parent), FEdit(new FieldEditBox(this)) {
     setFocusPolicy(Qt::NoFocus);
     QObject::connect(FEdit, &QLineEdit::textChanged, this, [this] { changed(); });
@@ -97,10 +116,7 @@ float TNumPanel::Value() {
 
 void TNumPanel::SetValue(float value) {
     FIsMissing = false;
-    const std::string text = value == 0 && !FDisplayZero
-                                 ? std::string()
-                                 : FloatToStrF(value, 7, FDecimals, CurrentFormat());
-    setOwnText(text);
+    setOwnText(FormatNumberFieldValue(value, FDecimals, FDisplayZero, CurrentFormat()));
     Invalidate();
 }
 
@@ -161,16 +177,9 @@ void TNumPanel::rangeCheck() {
         setOwnText("");
         return;
     }
-    float value = Value();
-    if (FRangeMin > value) {
-        value = FRangeMin;
-        NotifyHandler::MessageBeep();
-    }
-    if (value > FRangeMax) {
-        value = FRangeMax;
-        NotifyHandler::MessageBeep();
-    }
-    SetValue(value);
+    const NumberFieldRangeCheck check = ClampToFieldRange(Value(), FRangeMin, FRangeMax);
+    for (int i = 0; i < check.Beeps; ++i) NotifyHandler::MessageBeep();
+    SetValue(check.Value);
 }
 
 std::string TNumPanel::GetText() const {

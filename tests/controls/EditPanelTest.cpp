@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -231,6 +233,51 @@ TEST(TEditPanel, DisabledFieldIsAGreyCaptionAndAnEmptyBox) {
     EXPECT_EQ(boxes[0].rect, (TRect{70, 0, 140, 21}));
     EXPECT_EQ(boxes[0].brush.Color, clBtnFace);
     EXPECT_EQ(boxes[0].pen.Color, clGray);
+}
+
+TEST(TEditPanel, OnScreenADisabledFieldIsAnEmptyGreyBoxInAGreyFrame) {
+    using testing_support::pixel;
+    TEditPanel field;
+    field.SetCaption("Area");
+    field.SetText("12345");
+    field.SetSuffix("ha");
+    const auto boxPixels = [](const QImage& image) {
+        std::vector<TColor> colours;
+        for (int y = 1; y < 20; ++y)
+            for (int x = 71; x < 139; ++x) colours.push_back(pixel(image, x, y));
+        return colours;
+    };
+    const QImage enabled = field.grab().toImage();
+    EXPECT_EQ(pixel(enabled, 70, 0), clGray);
+    EXPECT_EQ(pixel(enabled, 139, 20), clGray);
+    EXPECT_EQ(pixel(enabled, 72, 2), ColorToRGB(clWindow));
+    const std::vector<TColor> enabledBox = boxPixels(enabled);
+    EXPECT_NE(std::count(enabledBox.begin(), enabledBox.end(), ColorToRGB(clWindow)),
+              static_cast<long>(enabledBox.size()));
+
+    field.SetEnabled(false);
+    const QImage disabled = field.grab().toImage();
+    EXPECT_EQ(pixel(disabled, 70, 0), clGray);
+    const std::vector<TColor> disabledBox = boxPixels(disabled);
+    EXPECT_EQ(std::count(disabledBox.begin(), disabledBox.end(), ColorToRGB(clBtnFace)),
+              static_cast<long>(disabledBox.size()));
+}
+
+TEST(TEditPanel, KeysReachTheFieldsKeyEvents) {
+    TEditPanel field;
+    std::vector<std::string> seen;
+    field.OnKeyDown = [&](TEditPanel&, std::uint16_t& key, TShiftState) {
+        seen.push_back("down " + std::to_string(key));
+    };
+    field.OnKeyPress = [&](TEditPanel&, char32_t& key) {
+        seen.push_back("press " + std::to_string(static_cast<int>(key)));
+    };
+    field.OnKeyUp = [&](TEditPanel&, std::uint16_t& key, TShiftState) {
+        seen.push_back("up " + std::to_string(key));
+    };
+    testing_support::type(field, "a");
+    testing_support::key(field, QEvent::KeyPress, Qt::Key_Down);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 65", "press 97", "up 65", "down 40"}));
 }
 
 TEST(TEditPanel, ReadOnlyDrawsInTheReadOnlyFontOnReadOnlyColor) {

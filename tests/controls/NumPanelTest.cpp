@@ -84,6 +84,41 @@ TEST(ParseNumberFieldText, ReadsTheRegionalMarkAndTheFullStop) {
     }
 }
 
+TEST(ClampToFieldRange, ClampsMinimumFirstWithABeepPerBound) {
+    struct Row {
+        const char* name;
+        float value;
+        float rangeMin;
+        float rangeMax;
+        float expected;
+        int beeps;
+    };
+    const Row rows[] = {{"inside", 5, 0, 10, 5, 0},
+                        {"at the bounds", 10, 0, 10, 10, 0},
+                        {"below", -1, 0, 10, 0, 1},
+                        {"above", 11, 0, 10, 10, 1},
+                        {"crossed range below", 1, 9, 3, 3, 2},
+                        {"crossed range between", 5, 9, 3, 3, 2},
+                        {"crossed range above", 12, 9, 3, 3, 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const NumberFieldRangeCheck check =
+            ClampToFieldRange(row.value, row.rangeMin, row.rangeMax);
+        EXPECT_EQ(check.Value, row.expected);
+        EXPECT_EQ(check.Beeps, row.beeps);
+    }
+}
+
+TEST(FormatNumberFieldValue, FixedWithSevenDigitsOrEmptyZero) {
+    FormatSettings comma;
+    comma.DecimalSeparator = ',';
+    EXPECT_EQ(FormatNumberFieldValue(3.14159f, 2, true, FormatSettings{}), "3.14");
+    EXPECT_EQ(FormatNumberFieldValue(3.14159f, 2, true, comma), "3,14");
+    EXPECT_EQ(FormatNumberFieldValue(0, 1, false, comma), "");
+    EXPECT_EQ(FormatNumberFieldValue(0, 1, true, comma), "0,0");
+    EXPECT_EQ(FormatNumberFieldValue(123456789.0f, 0, true, FormatSettings{}), "1.234568E8");
+}
+
 TEST(TNumPanel, ValueWritesFormatWithDecimalsAndFireNoChange) {
     struct Row {
         const char* name;
