@@ -176,6 +176,37 @@ TEST(TListPanel, KeysGoToTheOpenListEscapeClosesWithoutChoosing) {
     EXPECT_EQ(scene.events, (std::vector<std::string>{"change Rams", "validate Rams"}));
 }
 
+TEST(TListPanel, EnterInTheListChoosesAndEscapeCloses) {
+    ListScene scene;
+    scene.field.StartEdit();
+    QListWidget& box = scene.list().ListBox();
+    box.setCurrentRow(3);
+    testing_support::key(box, QEvent::KeyPress, Qt::Key_Escape);
+    EXPECT_FALSE(scene.list().isVisible());
+    EXPECT_TRUE(scene.events.empty());
+    scene.field.StartEdit();
+    box.setCurrentRow(3);
+    testing_support::key(box, QEvent::KeyPress, Qt::Key_Return, "\r");
+    EXPECT_FALSE(scene.list().isVisible());
+    EXPECT_EQ(scene.events, (std::vector<std::string>{"change Rams", "validate Rams"}));
+}
+
+TEST(TListPanel, APressOnAnotherFieldsDownButtonOnlyClosesTheOpenList) {
+    ListScene scene;
+    TListPanel other;
+    other.SetItems({"a", "b"});
+    RecordingCanvas canvas;
+    other.PaintField(canvas);
+    scene.field.StartEdit();
+    ASSERT_TRUE(scene.list().isVisible());
+    testing_support::click(other.ButtonDown(), {4, 4});
+    EXPECT_FALSE(scene.list().isVisible());
+    EXPECT_FALSE(other.ListForm().isVisible());
+    testing_support::click(other.ButtonDown(), {4, 4});
+    EXPECT_TRUE(other.ListForm().isVisible());
+    other.ListForm().Hide();
+}
+
 TEST(TListPanel, DisabledHidesTheDownButtonAndReadOnlyDisablesIt) {
     for (const bool isDisabled : {true, false}) {
         SCOPED_TRACE(isDisabled ? "disabled" : "read-only");
