@@ -1,5 +1,7 @@
 #include "controls/FieldEditBox.h"
 
+#include "controls/EditPanel.h"
+#include "controls/MeasuringCanvas.h"
 #include "platform/qt/QtInput.h"
 
 #include <QKeyEvent>
@@ -25,7 +27,16 @@ FieldEditBox::FieldEditBox(QWidget* parent) : QLineEdit(parent) {
     setContentsMargins(0, 0, 0, 0);
 }
 
-void FieldEditBox::placeIn(const TRect& rect, TColor background, const verdane::Font& font) {
+void FieldEditBox::placeIn(const TEditPanel& field, Canvas& measure) {
+    const TRect area = field.Geometry(measure).EditArea;
+    verdane::Font font = field.FieldFont();
+    if (field.HideText()) font.Color = field.FieldColor();
+    const bool canEdit = field.GetCanEdit();
+    int boxWidth = 0;
+    if (canEdit)
+        boxWidth =
+            text().isEmpty() && !field.Prompt().empty() ? field.PromptMargin() : area.Width();
+
     QFont qtFont(QString::fromStdString(font.Name));
     qtFont.setPixelSize(std::max(font.Height, 1));
     qtFont.setBold(font.Bold);
@@ -34,11 +45,24 @@ void FieldEditBox::placeIn(const TRect& rect, TColor background, const verdane::
     qtFont.setKerning(false);
     if (this->font() != qtFont) setFont(qtFont);
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, toQColor(background));
+    colours.setColor(QPalette::Base, toQColor(field.FieldColor()));
     colours.setColor(QPalette::Text, toQColor(font.Color));
     if (colours != palette()) setPalette(colours);
-    const QRect wanted(rect.Left, rect.Top, std::max(rect.Width(), 0), std::max(rect.Height(), 0));
+    const QRect wanted(area.Left, area.Top, boxWidth, std::max(area.Height(), 0));
     if (geometry() != wanted) setGeometry(wanted);
+    setVisible(canEdit);
+}
+
+void FieldEditBox::fitBesidePrompt(const TEditPanel& field) {
+    if (field.Prompt().empty()) return;
+    if (text().isEmpty()) {
+        resize(field.PromptMargin(), height());
+        return;
+    }
+    MeasuringCanvas measuring;
+    resize(field.Geometry(measuring.canvas()).EditArea.Width(), height());
+    setCursorPosition(0);
+    setCursorPosition(static_cast<int>(text().size()));
 }
 
 void FieldEditBox::keyPressEvent(QKeyEvent* event) {

@@ -10,6 +10,8 @@
 
 namespace verdane {
 
+class TEditPanel;
+
 // The frameless edit box of the text and number fields; the field that owns it routes its keys,
 // characters, focus loss and clicks through the handlers. A key the key handler sets to 0 and a
 // character the character handler sets to 0 go no further; a character it replaces is typed
@@ -18,8 +20,13 @@ class FieldEditBox : public QLineEdit {
 public:
     explicit FieldEditBox(QWidget* parent);
 
-    // Places the box with the field's colours and font (the font's colour is the text colour).
-    void placeIn(const TRect& rect, TColor background, const verdane::Font& font);
+    // Places the box in the field's edit area with the field colour and a copy of the field
+    // font (in the field colour under HideText): the area's width while the field can edit,
+    // only the prompt margin while the text is empty beside a prompt, and hidden otherwise.
+    void placeIn(const TEditPanel& field, Canvas& measure);
+    // After a text change beside a prompt: the prompt margin wide while empty, else the edit
+    // area's width with the caret moved to the start and then to the end.
+    void fitBesidePrompt(const TEditPanel& field);
 
     std::function<void(std::uint16_t& key, TShiftState shift)> onKeyDown;
     std::function<void(std::uint16_t key, TShiftState shift)> onKeyUp;

@@ -1,7 +1,6 @@
 #include "controls/NumPanel.h"
 
 #include "controls/FieldEditBox.h"
-#include "controls/MeasuringCanvas.h"
 #include "platform/notify/Notify.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
@@ -207,30 +206,14 @@ void TNumPanel::Validate() {
 }
 
 void TNumPanel::changed() {
-    if (!Prompt().empty()) {
-        if (FEdit->text().isEmpty()) {
-            FEdit->resize(PromptMargin(), FEdit->height());
-        } else {
-            MeasuringCanvas measuring;
-            FEdit->resize(Geometry(measuring.canvas()).EditArea.Width(), FEdit->height());
-            FEdit->setCursorPosition(0);
-            FEdit->setCursorPosition(static_cast<int>(FEdit->text().size()));
-        }
-    }
+    FEdit->fitBesidePrompt(*this);
     FIsMissing = isBlank(GetText());
     if (!FSetting) DoChange();
 }
 
 void TNumPanel::PaintField(Canvas& canvas) {
     TEditPanel::PaintField(canvas);
-    const TRect area = Geometry(canvas).EditArea;
-    verdane::Font font = FieldFont();
-    if (HideText()) font.Color = FieldColor();
-    const bool canEdit = GetCanEdit();
-    int boxWidth = 0;
-    if (canEdit) boxWidth = GetText().empty() && !Prompt().empty() ? PromptMargin() : area.Width();
-    FEdit->placeIn({area.Left, area.Top, area.Left + boxWidth, area.Bottom}, FieldColor(), font);
-    FEdit->setVisible(canEdit);
+    FEdit->placeIn(*this, canvas);
 }
 
 }  // namespace verdane

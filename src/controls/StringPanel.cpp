@@ -177,16 +177,7 @@ void TStringPanel::Validate() {
 }
 
 void TStringPanel::changed() {
-    if (!Prompt().empty()) {
-        if (FEdit->text().isEmpty()) {
-            FEdit->resize(PromptMargin(), FEdit->height());
-        } else {
-            MeasuringCanvas measuring;
-            FEdit->resize(Geometry(measuring.canvas()).EditArea.Width(), FEdit->height());
-            FEdit->setCursorPosition(0);
-            FEdit->setCursorPosition(static_cast<int>(FEdit->text().size()));
-        }
-    }
+    FEdit->fitBesidePrompt(*this);
     std::string text = withCase(GetText(), m_charCase);
     if (FAutoCapital) text = AutoCapitalize(text);
     if (text != GetText()) {
@@ -199,20 +190,9 @@ void TStringPanel::changed() {
     DoChange();
 }
 
-void TStringPanel::placeEditor(Canvas& measure) {
-    const TRect area = Geometry(measure).EditArea;
-    verdane::Font font = FieldFont();
-    if (HideText()) font.Color = FieldColor();
-    const bool canEdit = GetCanEdit();
-    int boxWidth = 0;
-    if (canEdit) boxWidth = GetText().empty() && !Prompt().empty() ? PromptMargin() : area.Width();
-    FEdit->placeIn({area.Left, area.Top, area.Left + boxWidth, area.Bottom}, FieldColor(), font);
-    FEdit->setVisible(canEdit);
-}
-
 void TStringPanel::PaintField(Canvas& canvas) {
     TEditPanel::PaintField(canvas);
-    placeEditor(canvas);
+    FEdit->placeIn(*this, canvas);
 }
 
 void TStringPanel::ToggleSuggestions() {

@@ -58,7 +58,6 @@ public:
 
 private:
     void changed();
-    void placeEditor(Canvas& measure);
     void chooseSuggestion();
 
     std::unique_ptr<TPopupListForm> FListForm;
