@@ -1,0 +1,219 @@
+#include "controls/NumPanel.h"
+
+#include "controls/FieldEditBox.h"
+#include "platform/notify/Notify.h"
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/FormatSettings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace verdane {
+
+namespace {
+
+bool isBlankOrControl(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+bool isBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), isBlankOrControl);
+}
+
+// Clears FSetting and Changed when the text write ends, also when it raises.
+class SettingScope {
+public:
+    SettingScope(bool& setting, TEditPanel& field) : m_setting(setting), m_field(field) {
+        m_setting = true;
+    }
+    ~SettingScope() {
+        m_setting = false;
+        m_field.SetChanged(false);
+    }
+    SettingScope(const SettingScope&) = delete;
+    SettingScope& operator=(const SettingScope&) = delete;
+
+private:
+    bool& m_setting;
+    TEditPanel& m_field;
+};
+
+}  // namespace
+
+bool IsNumberFieldCharacter(char32_t character) {
+    return character == 8 || character == '-' || character == '.' ||
+           (character >= '0' && character <= '9');
+}
+
+double ParseNumberFieldText(std::string_view text, const FormatSettings& settings) {
+    double value = 0;
+    if (TryStrToFloat(text, value, settings.DecimalSeparator)) return value;
+    // The user can type only a full stop, whatever the regional decimal mark.
+    if (settings.DecimalSeparator != '.' && TryStrToFloat(text, value, '.')) return value;
+    return 0;
+}
+
+std::string FormatNumberFieldValue(float value, int decimals, bool isZeroDisplayed,
+                                   const FormatSettings& settings) {
+    if (value == 0 && !isZeroDisplayed) return {};
+    return FloatToStrF(value, 7, decimals, settings);
+}
+
+NumberFieldRangeCheck ClampToFieldRange(float value, float rangeMin, float rangeMax) {
+    NumberFieldRangeCheck check{value, 0};
+    if (rangeMin > check.Value) {
+        check.Value = rangeMin;
+        ++check.Beeps;
+    }
+    if (check.Value > rangeMax) {
+        check.Value = rangeMax;
+        ++check.Beeps;
+    }
+    return check;
+}
+
+TNumPanel::TNumPanel(QWidget* parent) : TEditPanel(parent), FEdit(new FieldEditBox(this)) {
+    setFocusPolicy(Qt::NoFocus);
+    QObject::connect(FEdit, &QLineEdit::textChanged, this, [this] { changed(); });
+    FEdit->onFocusLost = [this] {
+        if (!IsLoading()) ValidateIfChanged();
+    };
+    FEdit->onKeyUp = [this](std::uint16_t key, TShiftState shift) {
+        if (OnKeyUp) OnKeyUp(*this, key, shift);
+        if (key == VK_RETURN) Validate();
+    };
+    FEdit->onKeyDown = [this](std::uint16_t& key, TShiftState shift) {
+        if (OnKeyDown) OnKeyDown(*this, key, shift);
+    };
+    FEdit->onCharacter = [this](char32_t& character) {
+        if (OnKeyPress) OnKeyPress(*this, character);
+        if (!IsNumberFieldCharacter(character)) character = 0;
+    };
+    FEdit->onClick = [this] { DoClick(); };
+    FEdit->onDoubleClick = [this] {
+        if (OnDblClick) OnDblClick(*this);
+    };
+}
+
+TNumPanel::~TNumPanel() {
+    TEditPanel::LoadingGuard destroying(*this);
+    delete FEdit;
+    FEdit = nullptr;
+}
+
+void TNumPanel::setOwnText(const std::string& text) {
+    SettingScope setting(FSetting, *this);
+    FEdit->setText(QString::fromStdString(text));
+}
+
+float TNumPanel::Value() {
+    if (IsMissing()) return 0;
+    if (FEdit->text().isEmpty() && FDisplayZero) SetValue(0);
+    return static_cast<float>(ParseNumberFieldText(GetText(), CurrentFormat()));
+}
+
+void TNumPanel::SetValue(float value) {
+    FIsMissing = false;
+    setOwnText(FormatNumberFieldValue(value, FDecimals, FDisplayZero, CurrentFormat()));
+    Invalidate();
+}
+
+int TNumPanel::AsInteger() {
+    const double truncated = std::trunc(static_cast<double>(Value()));
+    // Beyond the integer range the nearest integer, as no value there has a truncation.
+    return static_cast<int>(std::clamp(truncated, double{std::numeric_limits<int>::min()},
+                                       double{std::numeric_limits<int>::max()}));
+}
+
+void TNumPanel::SetAllowMissing(bool isAllowed) {
+    if (isAllowed == FAllowMissing) return;
+    FAllowMissing = isAllowed;
+    if (isAllowed) FDisplayZero = true;
+    rangeCheck();
+}
+
+void TNumPanel::SetDisplayZero(bool isDisplayed) {
+    if (isDisplayed == FDisplayZero) return;
+    FDisplayZero = isDisplayed;
+    if (!isDisplayed) FAllowMissing = false;
+    rangeCheck();
+}
+
+void TNumPanel::SetIsMissing(bool isMissing) {
+    FIsMissing = isMissing && FAllowMissing;
+    rangeCheck();
+}
+
+void TNumPanel::SetDecimals(int decimals) {
+    if (decimals == FDecimals) return;
+    FDecimals = decimals;
+    rangeCheck();
+}
+
+void TNumPanel::SetRangeMin(float minimum) {
+    if (minimum == FRangeMin) return;
+    FRangeMin = minimum;
+    rangeCheck();
+}
+
+void TNumPanel::SetRangeMax(float maximum) {
+    if (maximum == FRangeMax) return;
+    FRangeMax = maximum;
+    rangeCheck();
+}
+
+void TNumPanel::SetAlignment(TAlignment alignment) {
+    m_alignment = alignment;
+    const Qt::Alignment horizontal = alignment == TAlignment::taRightJustify ? Qt::AlignRight
+                                     : alignment == TAlignment::taCenter     ? Qt::AlignHCenter
+                                                                             : Qt::AlignLeft;
+    FEdit->setAlignment(horizontal | Qt::AlignVCenter);
+}
+
+void TNumPanel::rangeCheck() {
+    if (IsMissing()) {
+        setOwnText("");
+        return;
+    }
+    const NumberFieldRangeCheck check = ClampToFieldRange(Value(), FRangeMin, FRangeMax);
+    for (int i = 0; i < check.Beeps; ++i) NotifyHandler::MessageBeep();
+    SetValue(check.Value);
+}
+
+std::string TNumPanel::GetText() const {
+    return FEdit->text().toStdString();
+}
+
+bool TNumPanel::Focused() const {
+    return FEdit->hasFocus();
+}
+
+void TNumPanel::SetFocus() {
+    if (!GetCanEdit()) return;
+    FEdit->selectAll();
+    FEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void TNumPanel::StartEdit() {
+    if (GetCanEdit()) FEdit->setFocus(Qt::MouseFocusReason);
+}
+
+void TNumPanel::Validate() {
+    rangeCheck();
+    TEditPanel::Validate();
+    FEdit->selectAll();
+}
+
+void TNumPanel::changed() {
+    FEdit->fitBesidePrompt(*this);
+    FIsMissing = isBlank(GetText());
+    if (!FSetting) DoChange();
+}
+
+void TNumPanel::PaintField(Canvas& canvas) {
+    TEditPanel::PaintField(canvas);
+    FEdit->placeIn(*this, canvas);
+}
+
+}  // namespace verdane

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "controls/EditPanel.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace verdane {
+
+class FieldEditBox;
+struct FormatSettings;
+
+// Whether the number field lets a typed character through: backspace, "-", "." and digits.
+bool IsNumberFieldCharacter(char32_t character);
+// The number a field's text holds: the process-wide decimal separator or a full stop (the mark
+// the field lets the user type) as decimal mark; 0 for an empty text or one that is no number.
+double ParseNumberFieldText(std::string_view text, const FormatSettings& settings);
+
+// The text of a number field's value: fixed point with 7 significant digits and `decimals`
+// decimals (exponent form beyond 7 integer digits), or empty for 0 when zero is not displayed.
+std::string FormatNumberFieldValue(float value, int decimals, bool isZeroDisplayed,
+                                   const FormatSettings& settings);
+
+// A value clamped into rangeMin..rangeMax, the minimum first, and how many bounds it crossed
+// (each crossing beeps).
+struct NumberFieldRangeCheck {
+    float Value = 0;
+    int Beeps = 0;
+};
+NumberFieldRangeCheck ClampToFieldRange(float value, float rangeMin, float rangeMax);
+
+enum class TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
+
+// The captioned number input: an edit box that takes digits, "-" and "." only, holding a single
+// shown with Decimals decimals (7 significant digits). Validation clamps the value into
+// RangeMin..RangeMax with a beep for each bound crossed, rewrites it and fires OnValidate. With
+// AllowMissing an empty field is a missing value; without DisplayZero zero shows as an empty
+// field. The value lives only in the box's text. AllowMissing implies DisplayZero.
+class TNumPanel : public TEditPanel {
+public:
+    explicit TNumPanel(QWidget* parent = nullptr);
+    ~TNumPanel() override;
+
+    // Parsed from the text; reading an empty field with DisplayZero (and no missing value)
+    // writes a zero into it first.
+    float Value();
+    // Rewrites the text without firing OnChange and clears Changed.
+    void SetValue(float value);
+    int AsInteger();
+    void SetAsInteger(int value) { SetValue(static_cast<float>(value)); }
+    bool AllowMissing() const { return FAllowMissing; }
+    void SetAllowMissing(bool isAllowed);
+    bool DisplayZero() const { return FDisplayZero; }
+    void SetDisplayZero(bool isDisplayed);
+    bool IsMissing() const { return FIsMissing && FAllowMissing; }
+    void SetIsMissing(bool isMissing);
+    int Decimals() const { return FDecimals; }
+    void SetDecimals(int decimals);
+    float RangeMin() const { return FRangeMin; }
+    void SetRangeMin(float minimum);
+    float RangeMax() const { return FRangeMax; }
+    void SetRangeMax(float maximum);
+    TAlignment Alignment() const { return m_alignment; }
+    void SetAlignment(TAlignment alignment);
+    FieldEditBox& Edit() const { return *FEdit; }
+
+    std::string GetText() const override;
+    bool Focused() const override;
+    void SetFocus() override;
+    void StartEdit() override;
+    void Validate() override;
+    void PaintField(Canvas& canvas) override;
+
+private:
+    void changed();
+    void rangeCheck();
+    void setOwnText(const std::string& text);
+
+    bool FAllowMissing = false;
+    int FDecimals = 0;
+    FieldEditBox* FEdit;
+    bool FIsMissing = false;
+    float FRangeMin = -1.0E20f;
+    float FRangeMax = 1.0E20f;
+    bool FDisplayZero = true;
+    bool FSetting = false;
+    TAlignment m_alignment = TAlignment::taLeftJustify;
+};
+
+}  // namespace verdane
