@@ -1,4 +1,4 @@
-#include "farm/DecayList.h"
+#include "pasture/DecayList.h"
 
 #include "Common/ClassRegistry.h"
 
