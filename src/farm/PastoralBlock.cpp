@@ -395,18 +395,21 @@ void TPastoralBlock::MoveYear(std::int32_t years) {
     FCrops->MoveYear(years);
     FNitrogen->MoveYear(years);
     FPaddocks->List().MoveYear(years);
+    FDecay->MoveYear(years);
 }
 
 void TPastoralBlock::DropAfter(std::int32_t code) {
     FPGRDaily->DropAfter(code);
     FCrops->DropAfter(code);
     FNitrogen->DropAfter(code);
+    FDecay->DropAfter(code);
 }
 
 void TPastoralBlock::DropBefore(std::int32_t code) {
     FPGRDaily->DropBefore(code);
     FCrops->DropBefore(code);
     FNitrogen->DropBefore(code);
+    FDecay->DropBefore(code);
 }
 
 float TPastoralBlock::secondModelPot2(std::int32_t, std::int32_t) {
@@ -434,6 +437,7 @@ void TPastoralBlock::Extend(std::int32_t months) {
     TPastoralBlock& source = *FExtendTemplate;
     if (!source.FExtendPGR) source.BeforeExtend();
     const TMonthlySingle& pgr = *source.FExtendPGR;
+    FDecay->Extend(*source.FDecay, months);
     TMonthList& run = Cal()->Run()->Months();
     TMonthRange& sourceRun = *source.Cal()->Run();
     for (int i = std::max(0, run.Count() - months); i < run.Count(); ++i) {

@@ -99,6 +99,8 @@ TPlan::TPlan(TUndoObject* parent)
     FCovers = std::make_unique<TCoverLog>(this);
     FCoverEvents = std::make_unique<TCoverEventList>(this);
     FDecay = std::make_unique<TDecayList>(this);
+    // Not stored: remade from the blocks' lists, and edits on it go to them.
+    FDecay->SetIsPlan(true);
     FStockPeriods = std::make_unique<TStockPeriodListSet>(this);
     FLandPeriods = std::make_unique<TLandPeriodListSet>(this);
     FModelPeriods = std::make_unique<TModelPeriodListSet>(this);
