@@ -10,6 +10,7 @@
 #include "farm/Plan.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace verdane {
 
@@ -252,7 +253,13 @@ void TDecayList::DropBefore(std::int32_t code) {
 void TDecayList::MoveYear(std::int32_t years) {
     for (int i = 0; i < Count(); ++i) {
         TDecayRecord* record = GetRecord(i);
-        record->SetMonthCode(record->MonthCode() + years * 100);
+        const std::int64_t moved =
+            static_cast<std::int64_t>(record->MonthCode()) + static_cast<std::int64_t>(years) * 100;
+        // A stored code so far out that it would wrap stays where it is.
+        if (moved < std::numeric_limits<std::int32_t>::min() ||
+            moved > std::numeric_limits<std::int32_t>::max())
+            continue;
+        record->SetMonthCode(static_cast<std::int32_t>(moved));
     }
 }
 

@@ -229,5 +229,15 @@ TEST_F(DecayListTest, AStoredCodeThatNamesNoMonthGetsNoDates) {
     EXPECT_FLOAT_EQ(copy.Decay().GetDecayOn(date(2021, 6, 1)), -1);
 }
 
+TEST_F(DecayListTest, AYearMoveThatWouldWrapLeavesTheCode) {
+    TDecayList& list = north->Decay();
+    list.SetDecayPct(June2021, 0, 10);
+    list.GetRecord(0)->SetMonthCode(2147483600);
+    list.MoveYear(1);
+    EXPECT_EQ(list.GetRecord(0)->MonthCode(), 2147483600);
+    list.MoveYear(-1);
+    EXPECT_EQ(list.GetRecord(0)->MonthCode(), 2147483500);
+}
+
 }  // namespace
 }  // namespace verdane::test
