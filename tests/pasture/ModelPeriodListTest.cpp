@@ -313,11 +313,13 @@ TEST(ModelPeriodList, UpdatePastureQualityHandsQualityAndDeficitsToTheStock) {
     second.SetEndDate(day(2021, 3, 31));
     for (TStockPeriod* period : {&first, &second}) {
         for (TStockSubData* branch : {&period->Data().OnFarm(), &period->Data().InclOffFarm()}) {
+            // Off farm the animals ate twice as much; their deficits are the on-farm ones.
+            const float energy = branch->OnFarm() ? 2000.0f : 4000.0f;
             for (TStockLact* group : {&branch->Lact(), &branch->Dry(), &branch->All()}) {
-                group->Demand().Pasture().Eaten().DM().SetTotal(200);
-                group->Demand().Pasture().Eaten().ME().SetTotal(2000);
-                group->Demand().Pasture().Removed().DM().SetTotal(200);
-                group->Demand().Pasture().Removed().ME().SetTotal(2000);
+                group->Demand().Pasture().Eaten().DM().SetTotal(energy / 10);
+                group->Demand().Pasture().Eaten().ME().SetTotal(energy);
+                group->Demand().Pasture().Removed().DM().SetTotal(energy / 10);
+                group->Demand().Pasture().Removed().ME().SetTotal(energy);
             }
         }
     }
@@ -330,9 +332,8 @@ TEST(ModelPeriodList, UpdatePastureQualityHandsQualityAndDeficitsToTheStock) {
         for (TStockSubData* branch : {&period->Data().OnFarm(), &period->Data().InclOffFarm()}) {
             for (TStockLact* group : {&branch->Lact(), &branch->Dry(), &branch->All()}) {
                 EXPECT_FLOAT_EQ(group->Demand().Pasture().Qual(), 11.5f);
-                // A quarter of the demand was not met.
-                EXPECT_NEAR(group->Demand().Deficit().Eaten().ME().Total(),
-                            0.25f * group->Demand().Pasture().Eaten().ME().Total(), 0.01f);
+                // A quarter of the on-farm demand was not met.
+                EXPECT_NEAR(group->Demand().Deficit().Eaten().ME().Total(), 500.0f, 0.01f);
             }
         }
     }
