@@ -39,7 +39,7 @@ float SeasonalGrowthFactor(int month, bool UK) {
 
 float NetGrowthRate(float potentialRate, float cover, float green, int dayOfYear, int month,
                     bool UK, float noLoss) {
-    const double loss = 1.0 - static_cast<double>(noLoss);
+    const float loss = static_cast<float>(1.0 - static_cast<double>(noLoss));
     const float c = CoverGrowthFactor(cover, green, dayOfYear, UK);
     const float m = static_cast<float>(potentialRate * (1.0 - (1.0 - c) * loss));
     const float o = SeasonalGrowthFactor(month, UK);
@@ -48,7 +48,7 @@ float NetGrowthRate(float potentialRate, float cover, float green, int dayOfYear
 
 float PotentialGrowthRate(float netRate, float cover, float green, int dayOfYear, int month,
                           bool UK, bool allowNegative, float noLoss) {
-    const double loss = 1.0 - static_cast<double>(noLoss);
+    const float loss = static_cast<float>(1.0 - static_cast<double>(noLoss));
     const float c = CoverGrowthFactor(cover, green, dayOfYear, UK);
     const float o = SeasonalGrowthFactor(month, UK);
     double rate = netRate;
