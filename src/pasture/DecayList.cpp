@@ -71,6 +71,11 @@ char TDecayRecord::ReadJSON(MemoryStream& s) {
     return end;
 }
 
+void TDecayRecord::Undo(double backTo) {
+    TUndoObject::Undo(backTo);
+    UpdateDates();
+}
+
 namespace {
 
 TCalendar* farmCalendar(const TUndoObject* object) {

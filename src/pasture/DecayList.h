@@ -42,6 +42,8 @@ public:
 
     void ReadStream2(MemoryStream& s) override;
     char ReadJSON(MemoryStream& s) override;
+    // The dates follow the codes back too.
+    void Undo(double backTo) override;
 
 private:
     TUndoInteger FMonthCode;

@@ -3,6 +3,7 @@
 #include "../farm/FarmTestSupport.h"
 #include "../platform/ScratchFolder.h"
 #include "Common/Calendar.h"
+#include "Common/UndoClock.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
@@ -227,6 +228,20 @@ TEST_F(DecayListTest, AStoredCodeThatNamesNoMonthGetsNoDates) {
     ASSERT_EQ(copy.Decay().Count(), 1);
     EXPECT_EQ(copy.Decay().GetRecord(0)->Days(), 0);
     EXPECT_FLOAT_EQ(copy.Decay().GetDecayOn(date(2021, 6, 1)), -1);
+}
+
+TEST_F(DecayListTest, UndoingAYearMoveTakesTheDatesBack) {
+    TDecayList& list = north->Decay();
+    list.SetDecayPct(June2021, 2, 30);
+    const double moment = UndoNow();
+    farm.SaveSnapshot();
+    north->MoveYear(1);
+    EXPECT_EQ(list.GetRecord(0)->Date1(), date(2022, 6, 11));
+    farm.Undo(moment);
+    EXPECT_EQ(list.GetRecord(0)->MonthCode(), June2021);
+    EXPECT_EQ(list.GetRecord(0)->Date1(), date(2021, 6, 11));
+    list.GetRecord(0)->FCover = 1000;
+    EXPECT_FLOAT_EQ(list.GetDecayOn(date(2021, 6, 15)), 30);
 }
 
 TEST_F(DecayListTest, AYearMoveThatWouldWrapLeavesTheCode) {
