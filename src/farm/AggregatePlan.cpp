@@ -2,7 +2,7 @@
 
 #include "Common/ClassRegistry.h"
 #include "land/LandPeriodListSet.h"
-#include "farm/ModelPeriodListSet.h"
+#include "pasture/ModelPeriodListSet.h"
 #include "farm/PlanFinancialPeriodList.h"
 #include "farm/StockPeriodListSet.h"
 

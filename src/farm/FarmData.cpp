@@ -18,7 +18,7 @@
 #include "farm/Mob.h"
 #include "farm/MobList.h"
 #include "farm/MobCluster.h"
-#include "farm/ModelPeriodListSet.h"
+#include "pasture/ModelPeriodListSet.h"
 #include "farm/OpenFarmList.h"
 #include "farm/OpenFarms.h"
 #include "land/PastureLibrary.h"

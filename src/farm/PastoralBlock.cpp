@@ -8,14 +8,14 @@
 #include "farm/ConstraintList.h"
 #include "farm/CoverLog.h"
 #include "farm/CropList.h"
-#include "farm/DecayList.h"
+#include "pasture/DecayList.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FertiliserList.h"
 #include "farm/IrrigationList.h"
 #include "land/LandPeriodListSet.h"
-#include "farm/ModelPeriodListSet.h"
+#include "pasture/ModelPeriodListSet.h"
 #include "farm/NitrogenList.h"
 #include "farm/OverseerBlockFields.h"
 #include "farm/PaddockData.h"
@@ -395,18 +395,21 @@ void TPastoralBlock::MoveYear(std::int32_t years) {
     FCrops->MoveYear(years);
     FNitrogen->MoveYear(years);
     FPaddocks->List().MoveYear(years);
+    FDecay->MoveYear(years);
 }
 
 void TPastoralBlock::DropAfter(std::int32_t code) {
     FPGRDaily->DropAfter(code);
     FCrops->DropAfter(code);
     FNitrogen->DropAfter(code);
+    FDecay->DropAfter(code);
 }
 
 void TPastoralBlock::DropBefore(std::int32_t code) {
     FPGRDaily->DropBefore(code);
     FCrops->DropBefore(code);
     FNitrogen->DropBefore(code);
+    FDecay->DropBefore(code);
 }
 
 float TPastoralBlock::secondModelPot2(std::int32_t, std::int32_t) {
@@ -434,6 +437,7 @@ void TPastoralBlock::Extend(std::int32_t months) {
     TPastoralBlock& source = *FExtendTemplate;
     if (!source.FExtendPGR) source.BeforeExtend();
     const TMonthlySingle& pgr = *source.FExtendPGR;
+    FDecay->Extend(*source.FDecay, months);
     TMonthList& run = Cal()->Run()->Months();
     TMonthRange& sourceRun = *source.Cal()->Run();
     for (int i = std::max(0, run.Count() - months); i < run.Count(); ++i) {

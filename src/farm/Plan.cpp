@@ -10,7 +10,7 @@
 #include "farm/CoverEventList.h"
 #include "farm/CoverLog.h"
 #include "finance/DairyShareList.h"
-#include "farm/DecayList.h"
+#include "pasture/DecayList.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/ExpensePlanList.h"
@@ -21,7 +21,7 @@
 #include "farm/MilkPeriodList.h"
 #include "farm/Mob.h"
 #include "farm/MobList.h"
-#include "farm/ModelPeriodListSet.h"
+#include "pasture/ModelPeriodListSet.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/MonthlyReportData.h"
 #include "farm/MultiBlockPastureModel.h"
@@ -99,6 +99,8 @@ TPlan::TPlan(TUndoObject* parent)
     FCovers = std::make_unique<TCoverLog>(this);
     FCoverEvents = std::make_unique<TCoverEventList>(this);
     FDecay = std::make_unique<TDecayList>(this);
+    // Not stored: remade from the blocks' lists, and edits on it go to them.
+    FDecay->SetIsPlan(true);
     FStockPeriods = std::make_unique<TStockPeriodListSet>(this);
     FLandPeriods = std::make_unique<TLandPeriodListSet>(this);
     FModelPeriods = std::make_unique<TModelPeriodListSet>(this);

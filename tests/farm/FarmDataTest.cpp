@@ -8,7 +8,7 @@
 #include "farm/FarmContext.h"
 #include "land/LandPeriodListSet.h"
 #include "farm/MilkPeriodList.h"
-#include "farm/ModelPeriodListSet.h"
+#include "pasture/ModelPeriodListSet.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "farm/PlanFinancialPeriodList.h"

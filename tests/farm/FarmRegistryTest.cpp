@@ -8,7 +8,7 @@
 #include "farm/CoverLog.h"
 #include "farm/DSMInfo.h"
 #include "farm/DairyBreeding.h"
-#include "farm/DecayList.h"
+#include "pasture/DecayList.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"
 #include "farm/ExpensePlanList.h"

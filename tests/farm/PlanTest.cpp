@@ -11,7 +11,7 @@
 #include "farm/Farm.h"
 #include "land/LandPeriodListSet.h"
 #include "farm/MilkPeriodList.h"
-#include "farm/ModelPeriodListSet.h"
+#include "pasture/ModelPeriodListSet.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/PlanFinancialPeriodList.h"
 #include "farm/StockPeriodListSet.h"

@@ -9,9 +9,13 @@
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarmList.h"
+#include "farm/Blocks.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "farm/Target.h"
 #include "platform/rtl/Error.h"
+#include "pasture/DecayList.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <algorithm>
@@ -123,6 +127,20 @@ void useTree(MemoryStream& s) {
     useRange(*root.FCal.Run());
 }
 
+// Decay lookups over the run, year moves there and back, and the plan's aggregate rebuilt.
+void useDecay(TPlan& plan, const TMonthRange& run) {
+    const TPastoralBlockList& blocks = plan.Blocks().PastoralList();
+    for (int b = 0; b < blocks.Count(); ++b) {
+        TDecayList& decay = blocks.GetBlock(b)->Decay();
+        for (std::int32_t day = run.StartDateInt(); day <= run.EndDateInt(); day += 7)
+            (void)decay.GetDecayOn(day);
+        decay.MoveYear(1);
+        decay.MoveYear(-1);
+    }
+    plan.Decay().SetIntact(false);
+    plan.Decay().Build();
+}
+
 struct FarmFixture {
     FarmFixture() : root(nullptr) {}
     TFarmData root;
@@ -144,6 +162,7 @@ void useFarm(MemoryStream& s) {
         if (TPlan* plan = farm->Plan())
             for (std::int32_t day = run.StartDateInt(); day <= run.EndDateInt(); day += 7)
                 (void)plan->ActualNetMilk().GetValueAt(day);
+        if (TPlan* plan = farm->Plan()) useDecay(*plan, run);
         writeBack(*farm, []() -> TUndoObject& {
             static FarmFixture* again = nullptr;
             delete again;

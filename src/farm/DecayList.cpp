@@ -1,9 +1,0 @@
-#include "farm/DecayList.h"
-
-#include "Common/ClassRegistry.h"
-
-namespace verdane {
-
-const ClassInfo& TDecayList::Info = RegisterClass<TDecayList>("TDecayList");
-
-}  // namespace verdane

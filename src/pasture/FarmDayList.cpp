@@ -1,0 +1,189 @@
+#include "pasture/FarmDayList.h"
+
+#include "Common/Calendar.h"
+#include "Common/MonthCode.h"
+#include "farm/Farm.h"
+#include "farm/FarmContext.h"
+#include "farm/Plan.h"
+#include "land/PastureTypeList.h"
+#include "model/IntakeSubField.h"
+#include "pasture/GrowthFunctions.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Error.h"
+
+#include <string>
+
+namespace verdane {
+
+// TFarmDay -------------------------------------------------------------------------------------
+
+int TFarmDay::DayNumber() const {
+    return DayOfTheYear(FDate);
+}
+
+int TFarmDay::Month() const {
+    int year = 0, month = 0, day = 0;
+    DecodeDate(FDate, year, month, day);
+    return month;
+}
+
+float TFarmDay::GrowthMult() const {
+    return CoverGrowthFactor(FCoverPre1, FCoverPre1 * FGreenPct, DayNumber(), FUK);
+}
+
+float TFarmDay::NetGrowth1() const {
+    return NetGrowthRate(FGrowthRate1 + FNBoost, FCoverPre1, FCoverPre1 * FGreenPct, DayNumber(),
+                         Month(), FUK, FNoLoss) -
+           FDecay1;
+}
+
+float TFarmDay::NetGrowthStdDM1() const {
+    return (CoverPost1() * FQualityPost - FCoverPre1 * FQualityPre) / StdQuality;
+}
+
+float TFarmDay::NetGrowthStdDM2() const {
+    return (FCoverPost2 * FQualityPost - CoverPre2() * FQualityPre) / StdQuality;
+}
+
+float TFarmDay::LAILoss1() const {
+    return FGrowthRate1 + FNBoost - GrossGrowth1() / SeasonalGrowthFactor(Month(), FUK);
+}
+
+float TFarmDay::LAILoss2() const {
+    return GrowthRate2() + FNBoost - GrossGrowth2() / SeasonalGrowthFactor(Month(), FUK);
+}
+
+float TFarmDay::potentialRate(float netGrowth) const {
+    const float cover = CoverPre2();
+    return PotentialGrowthRate(netGrowth + FDecay2A, cover, cover * FGreenPct, DayNumber(), Month(),
+                               FUK, FAllowNegPGR, FNoLoss) +
+           FDecay2B;
+}
+
+float TFarmDay::withoutBoost(float rate) const {
+    const float result = rate - FNBoost;
+    return result < 0.0f && !FAllowNegPGR ? 0.0f : result;
+}
+
+float DailyQuantity(const TFarmDay& day, TFarmDayCode code) {
+    switch (code) {
+        case TFarmDayCode::fdcPotGrowth1:
+            return day.FGrowthRate1;
+        case TFarmDayCode::fdcPotGrowth2:
+            return day.GrowthRate2();
+        case TFarmDayCode::fdcNetGrowth1:
+            return day.NetGrowth1();
+        case TFarmDayCode::fdcNetGrowth2:
+            return day.FNetGrowth2;
+        case TFarmDayCode::fdcNetGrowthStdDM1:
+            return day.NetGrowthStdDM1();
+        case TFarmDayCode::fdcNetGrowthStdDM2:
+            return day.NetGrowthStdDM2();
+        case TFarmDayCode::fdcGrossGrowth1:
+            return day.GrossGrowth1();
+        case TFarmDayCode::fdcGrossGrowth2:
+            return day.GrossGrowth2();
+        case TFarmDayCode::fdcDecay1:
+            return day.FDecay1;
+        case TFarmDayCode::fdcDecay2:
+            return day.Decay2();
+        case TFarmDayCode::fdcQualityPost:
+            return day.FQualityPost;
+        case TFarmDayCode::fdcCoverPre2:
+            return day.CoverPre2();
+        case TFarmDayCode::fdcCoverPost2:
+            return day.FCoverPost2;
+        case TFarmDayCode::fdcCoverMean2:
+            return (day.CoverPre2() + day.FCoverPost2) / 2.0f;
+        case TFarmDayCode::fdcCoverPre2ME:
+            return day.CoverPre2ME();
+        case TFarmDayCode::fdcCoverPost2ME:
+            return day.CoverPost2ME();
+        case TFarmDayCode::fdcCoverMean2ME:
+            return (day.CoverPre2ME() + day.CoverPost2ME()) / 2.0f;
+        case TFarmDayCode::fdcGrowthRate1s:
+            return 0.0f;
+        case TFarmDayCode::fdcGrowthRateRatio:
+            return 0.0f;
+        case TFarmDayCode::fdcNetGrowth3:
+            return day.FNetGrowth3;
+        case TFarmDayCode::fdcNBoost:
+            return day.FNBoost;
+        case TFarmDayCode::fdcGrowthMult:
+            return day.GrowthMult();
+        case TFarmDayCode::fdcLAILoss2:
+            return day.LAILoss2();
+    }
+    return 0.0f;
+}
+
+// TFarmDayList ---------------------------------------------------------------------------------
+
+TFarmDayList::TFarmDayList(TUndoObject* parent)
+    : TUndoObject(parent), FPlan(GetAncestor<TPlan>()) {}
+
+TFarmDay& TFarmDayList::Add() {
+    TFarmDay& day = FList.emplace_back();
+    if (FPlan) {
+        if (const TFarmContext* context = FPlan->Context()) day.FUK = context->UK();
+        if (auto* farm = dynamic_cast<TFarm*>(FPlan->Farm()))
+            day.FAllowNegPGR = farm->PastureTypes().NoLoss();
+    }
+    return day;
+}
+
+bool TFarmDayList::runRange(std::int32_t& first, std::int32_t& last) const {
+    const TCalendar* calendar = FPlan ? FPlan->Cal() : nullptr;
+    if (!calendar) return false;
+    first = calendar->Run()->StartDateInt();
+    last = calendar->Run()->EndDateInt();
+    return true;
+}
+
+TFarmDay* TFarmDayList::GetByDate(std::int32_t date) {
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+    if (!runRange(first, last) || date < first || date > last) return nullptr;
+    const std::size_t index = static_cast<std::size_t>(date - first);
+    while (FList.size() <= index) {
+        const std::int32_t next = first + static_cast<std::int32_t>(FList.size());
+        Add().FDate = next;
+    }
+    TFarmDay& day = FList[index];
+    day.FDate = date;
+    return &day;
+}
+
+TFarmDay& TFarmDayList::GetDay(int index) {
+    if (index < 0 || index >= Count())
+        throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    return FList[static_cast<std::size_t>(index)];
+}
+
+float TFarmDayList::GetByRange(TFarmDayCode code, std::int32_t first, std::int32_t last) {
+    if (code == TFarmDayCode::fdcGrowthRateRatio) {
+        const float modelled = GetByRange(TFarmDayCode::fdcPotGrowth1, first, last);
+        if (!(modelled > 0.0f)) return 0.0f;
+        return GetByRange(TFarmDayCode::fdcPotGrowth2, first, last) / modelled;
+    }
+    if (last < first) return 0.0f;
+    float sum = 0.0f;
+    std::int64_t count = 0;
+    for (std::int32_t date = first; date <= last; ++date) {
+        ++count;
+        if (const TFarmDay* day = GetByDate(date)) sum += DailyQuantity(*day, code);
+    }
+    return sum / static_cast<float>(count);
+}
+
+float TFarmDayList::GetByMonth(TFarmDayCode code, std::int32_t monthCode) {
+    return GetBySubMonth(code, monthCode, 0);
+}
+
+float TFarmDayList::GetBySubMonth(TFarmDayCode code, std::int32_t monthCode, std::int32_t subCode) {
+    if (subCode < 1 || subCode > 3) subCode = 0;
+    return GetByRange(code, SubMonthStartDateInt(monthCode, subCode),
+                      SubMonthEndDateInt(monthCode, subCode));
+}
+
+}  // namespace verdane

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "Common/UndoObject.h"
+
+#include <cstdint>
+#include <deque>
+
+namespace verdane {
+
+class TPlan;
+
+// One day of a pasture model run: what the model wrote (covers, growth inputs, decay,
+// qualities) and, computed on each read, the growth quantities that follow from it. The "1"
+// quantities are the day as modelled, the "2" and "3" ones the day as fitted to measured covers.
+// Covers in kg DM/ha, rates in kg DM/ha/day, qualities in MJ ME/kg DM.
+struct TFarmDay {
+    std::int32_t FDate = 0;
+    // Green share of the cover before growth, 0 to 1.
+    float FGreenPct = 1.0f;
+    float FNBoost = 0.0f;
+    float FCoverPre1 = 0.0f;
+    float FCoverPost2 = 0.0f;
+    float FGrowthRate1 = 0.0f;
+    float FNetGrowth2 = 0.0f;
+    float FQualityPre = 0.0f;
+    float FQualityPost = 0.0f;
+    float FDecay1 = 0.0f;
+    float FDecay2A = 0.0f;
+    // Extra decay that absorbs a fitted cover change on a day with user decay.
+    float FDecay2B = 0.0f;
+    float FNetGrowth3 = 0.0f;
+    // 0 when the day was not fitted to a measurement.
+    float FFittedCover = 0.0f;
+    bool FUK = false;
+    bool FAllowNegPGR = false;
+    float FNoLoss = 0.0f;
+    bool FHasUserDecay = false;
+
+    // Day of the year, 1 for 1 January.
+    int DayNumber() const;
+    int Month() const;
+    float NetGrowth2() const { return FNetGrowth2; }
+    // Both copies of the net growth.
+    void SetNetGrowth2(float growth) { FNetGrowth2 = FNetGrowth3 = growth; }
+    float CoverPre2() const { return FCoverPost2 - FNetGrowth2; }
+    float CoverPost1() const { return FCoverPre1 + NetGrowth1(); }
+    float CoverPre2ME() const { return CoverPre2() * FQualityPre; }
+    float CoverPost2ME() const { return FCoverPost2 * FQualityPost; }
+    float Decay2() const { return FDecay2A + FDecay2B; }
+    float GrowthMult() const;
+    float NetGrowth1() const;
+    float NetGrowthStdDM1() const;
+    float NetGrowthStdDM2() const;
+    float GrossGrowth1() const { return NetGrowth1() + FDecay1; }
+    float GrossGrowth2() const { return FNetGrowth2 + Decay2(); }
+    float LAILoss1() const;
+    float LAILoss2() const;
+    float GrowthRateN1() const { return FGrowthRate1 + FNBoost; }
+    float GrowthRateN2() const { return potentialRate(FNetGrowth2); }
+    float GrowthRateN3() const { return potentialRate(FNetGrowth3); }
+    // Without the nitrogen boost; 0 for a negative rate unless negatives are allowed.
+    float GrowthRate2() const { return withoutBoost(GrowthRateN2()); }
+    float GrowthRate3() const { return withoutBoost(GrowthRateN3()); }
+
+private:
+    float potentialRate(float netGrowth) const;
+    float withoutBoost(float rate) const;
+};
+
+// Which daily quantity of the days to average.
+enum class TFarmDayCode : std::uint8_t {
+    fdcPotGrowth1,
+    fdcPotGrowth2,
+    fdcNetGrowth1,
+    fdcNetGrowth2,
+    fdcNetGrowthStdDM1,
+    fdcNetGrowthStdDM2,
+    fdcGrossGrowth1,
+    fdcGrossGrowth2,
+    fdcDecay1,
+    fdcDecay2,
+    fdcQualityPost,
+    fdcCoverPre2,
+    fdcCoverPost2,
+    fdcCoverMean2,
+    fdcCoverPre2ME,
+    fdcCoverPost2ME,
+    fdcCoverMean2ME,
+    fdcGrowthRate1s,
+    fdcGrowthRateRatio,
+    fdcNetGrowth3,
+    fdcNBoost,
+    fdcGrowthMult,
+    fdcLAILoss2
+};
+
+// The days of the plan calendar's run range written by a pasture model, index 0 the run's first
+// day. Grows as dates are asked for and is cleared at the start of every run. Days are plain
+// records; a deque keeps them in place as the list grows, so a day answered stays valid until
+// Clear. No stored children.
+class TFarmDayList : public TUndoObject {
+public:
+    explicit TFarmDayList(TUndoObject* parent);
+
+    TPlan* Plan() const { return FPlan; }
+    // A new last day for the farm's region and pasture types.
+    TFarmDay& Add();
+    void Clear() { FList.clear(); }
+    // nullptr outside the run range, growing nothing; otherwise the day, the list grown to it.
+    TFarmDay* GetByDate(std::int32_t date);
+    // Raises the list-index error outside 0..Count()-1.
+    TFarmDay& GetDay(int index);
+    int Count() const { return static_cast<int>(FList.size()); }
+    TFarmDay* Last() { return FList.empty() ? nullptr : &FList.back(); }
+
+    // The mean daily quantity over first..last, dividing by every date of the span, also the
+    // dates outside the run; 0 for a span that ends before it starts. The growth-rate ratio is
+    // the mean modelled rate over the fitted one, 0 when the modelled mean is not above 0.
+    float GetByRange(TFarmDayCode code, std::int32_t first, std::int32_t last);
+    float GetByMonth(TFarmDayCode code, std::int32_t monthCode);
+    // Days 1-10, 11-20, 21 to the end, or the whole month for another sub-code.
+    float GetBySubMonth(TFarmDayCode code, std::int32_t monthCode, std::int32_t subCode);
+
+private:
+    bool runRange(std::int32_t& first, std::int32_t& last) const;
+
+    std::deque<TFarmDay> FList;
+    TPlan* FPlan;
+};
+
+// The day's quantity for a code; 0 for the codes that are not summed by day.
+float DailyQuantity(const TFarmDay& day, TFarmDayCode code);
+
+}  // namespace verdane

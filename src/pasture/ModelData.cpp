@@ -1,0 +1,405 @@
+#include "pasture/ModelData.h"
+
+#include "model/CompoundField.h"
+#include "model/CoverField.h"
+#include "model/IntakeSubField.h"
+#include "model/SimpleField.h"
+#include "model/SimpleField1.h"
+#include "pasture/InputData.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <ostream>
+#include <string>
+
+namespace verdane {
+
+namespace {
+
+template <std::size_t N>
+std::string nameAt(const std::array<const char*, N>& names, int index) {
+    return index >= 0 && index < static_cast<int>(N) ? names[static_cast<std::size_t>(index)]
+                                                     : std::string();
+}
+
+float dailyAt(const TCompoundField& field, TPeriodPos position) {
+    switch (position) {
+        case TPeriodPos::ppStart:
+            return field.Start().Daily();
+        case TPeriodPos::ppMean:
+            return field.Daily();
+        case TPeriodPos::ppFinish:
+            return field.Finish().Daily();
+    }
+    return 0.0f;
+}
+
+float qualityOf(float energy, float dryMatter) {
+    return dryMatter > 0.0f ? energy / dryMatter : StdQuality;
+}
+
+constexpr std::array<const char*, 2> ModelChildren{"Pasture", "Feed"};
+constexpr std::array<const char*, 10> GrowthChildren{
+    "Pot1", "Adj1", "Net1", "Net2", "Adj2", "Pot2", "NBoost", "LAILoss2", "Decay1", "Decay2"};
+constexpr std::array<const char*, 2> PoolChildren{"DM", "ME"};
+constexpr std::array<const char*, 5> CoverChildren{"DM", "ME", "Green", "Stem", "Dead"};
+constexpr std::array<const char*, 7> PastureChildren{
+    "GreenCover", "DeadCover", "StemCover", "MinCover", "Accessibility", "Growth", "Cover"};
+constexpr std::array<const char*, 16> FeedChildren{
+    "GrazeArea",        "FarmArea",       "HeadCount",      "GrossGrowth",
+    "EatenPastureDM",   "EatenPastureME", "CropResidualDM", "CropResidual1",
+    "DeficitPastureDM", "Decay",          "NetGrowth",      "NetGrowthStdDM",
+    "NetGrowth1",       "DMNet",          "Deficit",        "GrowthMult"};
+// The computed pasture values, as listed.
+constexpr std::array<const char*, 11> PastureComputed{
+    "StartCover",    "StartCoverTotal", "StartNonStem", "StartPctGreen",
+    "StartPctDead",  "StartPctStem",    "FinishCover",  "FinishCoverTotal",
+    "FinishNonStem", "MeanCover",       "FinalCover"};
+
+std::string lowerCase(std::string_view text) {
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return result;
+}
+
+}  // namespace
+
+// TModelData -----------------------------------------------------------------------------------
+
+TModelData::TModelData(TDataParent parent)
+    : TDataNode(parent),
+      FInput(std::make_unique<TInputData>(this)),
+      FPasture(std::make_unique<TPastureData>(this)),
+      FFeed(std::make_unique<TFeedData>(this)) {
+    Clear();
+}
+
+TModelData::~TModelData() = default;
+
+std::string TModelData::GetChildName(int index) const {
+    return nameAt(ModelChildren, index);
+}
+
+TDataNode* TModelData::GetChild(int index) const {
+    switch (index) {
+        case 0:
+            return FPasture.get();
+        case 1:
+            return FFeed.get();
+        default:
+            return nullptr;
+    }
+}
+
+float TModelData::GetFarmArea(TPeriodPos position) const {
+    return dailyAt(FFeed->FarmArea(), position);
+}
+
+float TModelData::GetGrazeArea(TPeriodPos position) const {
+    return dailyAt(FFeed->GrazeArea(), position);
+}
+
+float TModelData::GetHeadCount(TPeriodPos position) const {
+    return dailyAt(FFeed->HeadCount(), position);
+}
+
+void TModelData::Clear() {
+    TDataNode::Clear();
+    FIntact = false;
+}
+
+// TGrowthData ----------------------------------------------------------------------------------
+
+TGrowthData::TGrowthData(TDataParent parent) : TDataNode(parent) {
+    for (auto& field : FFields) field = std::make_unique<TSimpleField1>(parent);
+}
+
+TGrowthData::~TGrowthData() = default;
+
+TSimpleField1* TGrowthData::GetByType(TPGRType type) const {
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(FFields) ? FFields[index].get() : nullptr;
+}
+
+std::string TGrowthData::GetChildName(int index) const {
+    return nameAt(GrowthChildren, index);
+}
+
+TDataNode* TGrowthData::GetChild(int index) const {
+    return index >= 0 && index < 10 ? FFields[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+// TCoverPool -----------------------------------------------------------------------------------
+
+TCoverPool::TCoverPool(TDataParent parent)
+    : TDataNode(parent),
+      FDM(std::make_unique<TCompoundField>(this)),
+      FME(std::make_unique<TCompoundField>(this)) {}
+
+TCoverPool::~TCoverPool() = default;
+
+float TCoverPool::Qual() const {
+    return qualityOf(FME->Total(), FDM->Total());
+}
+
+float TCoverPool::QualStart() const {
+    return qualityOf(FME->Start().Total(), FDM->Start().Total());
+}
+
+float TCoverPool::QualFinish() const {
+    return qualityOf(FME->Finish().Total(), FDM->Finish().Total());
+}
+
+std::string TCoverPool::GetChildName(int index) const {
+    return nameAt(PoolChildren, index);
+}
+
+TDataNode* TCoverPool::GetChild(int index) const {
+    switch (index) {
+        case 0:
+            return FDM.get();
+        case 1:
+            return FME.get();
+        default:
+            return nullptr;
+    }
+}
+
+// TCoverData -----------------------------------------------------------------------------------
+
+TCoverData::TCoverData(TDataParent parent)
+    : TCoverPool(parent),
+      FGreen(std::make_unique<TCoverPool>(this)),
+      FStem(std::make_unique<TCoverPool>(this)),
+      FDead(std::make_unique<TCoverPool>(this)) {}
+
+TCoverData::~TCoverData() = default;
+
+std::string TCoverData::GetChildName(int index) const {
+    return nameAt(CoverChildren, index);
+}
+
+TDataNode* TCoverData::GetChild(int index) const {
+    switch (index) {
+        case 2:
+            return FGreen.get();
+        case 3:
+            return FStem.get();
+        case 4:
+            return FDead.get();
+        default:
+            return TCoverPool::GetChild(index);
+    }
+}
+
+// TPastureData ---------------------------------------------------------------------------------
+
+TPastureData::TPastureData(TDataParent parent)
+    : TDataNode(parent),
+      FGreenCover(std::make_unique<TCoverField>(parent)),
+      FDeadCover(std::make_unique<TCoverField>(parent)),
+      FStemCover(std::make_unique<TCoverField>(parent)),
+      FMinCover(std::make_unique<TCoverField>(parent)),
+      FAccessibility(std::make_unique<TCoverField>(parent)),
+      FGrowth(std::make_unique<TGrowthData>(parent)),
+      FCover(std::make_unique<TCoverData>(parent)) {}
+
+TPastureData::~TPastureData() = default;
+
+float TPastureData::StartCover() const {
+    return FGreenCover->Start().PerGrazeHa() + FDeadCover->Start().PerGrazeHa() +
+           FStemCover->Start().PerGrazeHa();
+}
+
+float TPastureData::FinishCover() const {
+    return FGreenCover->Finish().PerGrazeHa() + FDeadCover->Finish().PerGrazeHa() +
+           FStemCover->Finish().PerGrazeHa();
+}
+
+void TPastureData::SetStartCover(float cover) {
+    const float current = StartCover();
+    if (cover == current || current <= 0.0f) return;
+    const float factor = cover / current;
+    for (TCoverField* part : {FGreenCover.get(), FStemCover.get(), FDeadCover.get()})
+        part->Start().SetTotal(part->Start().Total() * factor);
+}
+
+void TPastureData::SetFinishCover(float cover) {
+    const float current = FinishCover();
+    if (cover == current || current <= 0.0f) return;
+    const float factor = cover / current;
+    for (TCoverField* part : {FGreenCover.get(), FStemCover.get(), FDeadCover.get()})
+        part->Finish().SetTotal(part->Finish().Total() * factor);
+}
+
+float TPastureData::MeanCover() const {
+    return FGreenCover->DailyPerGrazeHa() + FDeadCover->DailyPerGrazeHa() +
+           FStemCover->DailyPerGrazeHa();
+}
+
+float TPastureData::StartCoverTotal() const {
+    return FGreenCover->Start().Total() + FDeadCover->Start().Total() + FStemCover->Start().Total();
+}
+
+float TPastureData::FinishCoverTotal() const {
+    return FGreenCover->Finish().Total() + FDeadCover->Finish().Total() +
+           FStemCover->Finish().Total();
+}
+
+float TPastureData::StartNonStem() const {
+    return StartCover() - FStemCover->Start().PerGrazeHa();
+}
+
+float TPastureData::FinishNonStem() const {
+    return FinishCover() - FStemCover->Finish().PerGrazeHa();
+}
+
+float TPastureData::startPct(const TCoverField& part) const {
+    const float cover = StartCover();
+    return cover > 0.0f ? part.Start().DailyPerGrazeHa() * 100.0f / cover : 0.0f;
+}
+
+float TPastureData::StartPctGreen() const {
+    return startPct(*FGreenCover);
+}
+
+float TPastureData::StartPctDead() const {
+    return startPct(*FDeadCover);
+}
+
+float TPastureData::StartPctStem() const {
+    return startPct(*FStemCover);
+}
+
+std::string TPastureData::GetChildName(int index) const {
+    return nameAt(PastureChildren, index);
+}
+
+TDataNode* TPastureData::GetChild(int index) const {
+    switch (index) {
+        case 0:
+            return FGreenCover.get();
+        case 1:
+            return FDeadCover.get();
+        case 2:
+            return FStemCover.get();
+        case 3:
+            return FMinCover.get();
+        case 4:
+            return FAccessibility.get();
+        case 5:
+            return FGrowth.get();
+        case 6:
+            return FCover.get();
+        default:
+            return nullptr;
+    }
+}
+
+bool TPastureData::StringByName(std::string_view key, std::string& output) const {
+    if (TDataNode::StringByName(key, output)) return true;
+    const std::string wanted = lowerCase(key);
+    const float values[] = {StartCover(),    StartCoverTotal(), StartNonStem(), StartPctGreen(),
+                            StartPctDead(),  StartPctStem(),    FinishCover(),  FinishCoverTotal(),
+                            FinishNonStem(), MeanCover(),       FinalCover()};
+    for (std::size_t i = 0; i < PastureComputed.size(); ++i) {
+        if (wanted == lowerCase(PastureComputed[i])) {
+            output = FormatValue(values[i]);
+            return true;
+        }
+    }
+    output = std::string(key) + " not found";
+    return false;
+}
+
+void TPastureData::ListAllColumns(std::ostream& file, std::string_view prefix,
+                                  std::string_view filter, bool compact) const {
+    TDataNode::ListAllColumns(file, prefix, filter, compact);
+    for (const char* name : PastureComputed)
+        WriteOnMatch(file, std::string(prefix) + "." + name, filter);
+}
+
+// TFeedData ------------------------------------------------------------------------------------
+
+TFeedData::TFeedData(TDataParent parent)
+    : TDataNode(parent),
+      FGrazeArea(std::make_unique<TCompoundField>(parent)),
+      FFarmArea(std::make_unique<TCompoundField>(parent)),
+      FHeadCount(std::make_unique<TCompoundField>(parent)),
+      FGrowthMult(std::make_unique<TSimpleField1>(parent)),
+      FGrossGrowth(std::make_unique<TSimpleField1>(parent)),
+      FEatenPastureDM(std::make_unique<TSimpleField1>(parent)),
+      FEatenPastureME(std::make_unique<TSimpleField1>(parent)),
+      FCropResidualDM(std::make_unique<TSimpleField1>(parent)),
+      FCropResidual1(std::make_unique<TIntakeSubField>(parent)),
+      FDeficitPastureDM(std::make_unique<TSimpleField1>(parent)),
+      FDecay(std::make_unique<TSimpleField1>(parent)),
+      FNetGrowth(std::make_unique<TCompoundField>(parent)),
+      FNetGrowthStdDM(std::make_unique<TCompoundField>(parent)),
+      FNetGrowth1(std::make_unique<TIntakeSubField>(parent)),
+      FDMNet(std::make_unique<TSimpleField>(parent)),
+      FDeficit(std::make_unique<TSimpleField>(parent)) {}
+
+TFeedData::~TFeedData() = default;
+
+float TFeedData::DemandMet() const {
+    const float demand = FDMNet->Daily();
+    return demand > 0.0f ? 1.0f - FDeficit->Daily() / demand : 1.0f;
+}
+
+float TFeedData::EatenQuality() const {
+    const float eaten = FEatenPastureDM->Total();
+    return eaten > 0.0f ? FEatenPastureME->Total() / eaten : 0.0f;
+}
+
+float TFeedData::Quality() const {
+    const float net = FNetGrowth->Total();
+    return net != 0.0f ? FNetGrowthStdDM->Total() / net * StdQuality : StdQuality;
+}
+
+std::string TFeedData::GetChildName(int index) const {
+    return nameAt(FeedChildren, index);
+}
+
+TDataNode* TFeedData::GetChild(int index) const {
+    switch (index) {
+        case 0:
+            return FGrazeArea.get();
+        case 1:
+            return FFarmArea.get();
+        case 2:
+            return FHeadCount.get();
+        case 3:
+            return FGrossGrowth.get();
+        case 4:
+            return FEatenPastureDM.get();
+        case 5:
+            return FEatenPastureME.get();
+        case 6:
+            return FCropResidualDM.get();
+        case 7:
+            return FCropResidual1.get();
+        case 8:
+            return FDeficitPastureDM.get();
+        case 9:
+            return FDecay.get();
+        case 10:
+            return FNetGrowth.get();
+        case 11:
+            return FNetGrowthStdDM.get();
+        case 12:
+            return FNetGrowth1.get();
+        case 13:
+            return FDMNet.get();
+        case 14:
+            return FDeficit.get();
+        case 15:
+            return FGrowthMult.get();
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace verdane

@@ -1,0 +1,254 @@
+#pragma once
+
+#include "model/DataNode.h"
+
+#include <memory>
+
+namespace verdane {
+
+class TCompoundField;
+class TCoverField;
+class TCoverData;
+class TFeedData;
+class TGrowthData;
+class TInputData;
+class TIntakeSubField;
+class TPastureData;
+class TSimpleField;
+class TSimpleField1;
+
+// The result tree of one pasture model period or set: children "Pasture" and "Feed", and the
+// period's inputs beside them (no child, no key). Every field below takes its days from here and
+// its areas and head count from the feed data's GrazeArea, FarmArea and HeadCount. The intact
+// flag says whether a set's joined data is current; Clear resets it.
+class TModelData : public TDataNode {
+public:
+    explicit TModelData(TDataParent parent);
+    ~TModelData() override;
+
+    TInputData& Input() const { return *FInput; }
+    TPastureData& Pasture() const { return *FPasture; }
+    TFeedData& Feed() const { return *FFeed; }
+    bool Intact() const { return FIntact; }
+    void SetIntact(bool intact) { FIntact = intact; }
+
+    int GetChildCount() const override { return 2; }
+    std::string GetChildName(int index) const override;
+    TDataNode* GetChild(int index) const override;
+    // The daily value of the feed data's field at the position: start, mean or finish.
+    float GetFarmArea(TPeriodPos position) const override;
+    float GetGrazeArea(TPeriodPos position) const override;
+    float GetHeadCount(TPeriodPos position) const override;
+    // The results, not the inputs.
+    void Clear() override;
+
+private:
+    bool FIntact = false;
+    std::unique_ptr<TInputData> FInput;
+    std::unique_ptr<TPastureData> FPasture;
+    std::unique_ptr<TFeedData> FFeed;
+};
+
+// Which growth quantity of the growth data.
+enum class TPGRType : std::uint8_t {
+    pgrPot1,
+    pgrAdj1,
+    pgrNet1,
+    pgrNet2,
+    pgrAdj2,
+    pgrPot2,
+    pgrNBoost,
+    pgrLAILoss2,
+    pgrDecay1,
+    pgrDecay2
+};
+
+// Growth totals over the period, kg DM: daily per-hectare value x grazing area x days.
+class TGrowthData : public TDataNode {
+public:
+    // The fields hang under the growth data's own parent (the model data).
+    explicit TGrowthData(TDataParent parent);
+    ~TGrowthData() override;
+
+    // Simple potential growth, from the land periods.
+    TSimpleField1& Pot1() const { return field(TPGRType::pgrPot1); }
+    TSimpleField1& Adj1() const { return field(TPGRType::pgrAdj1); }
+    TSimpleField1& Net1() const { return field(TPGRType::pgrNet1); }
+    // After fitting to measured covers.
+    TSimpleField1& Net2() const { return field(TPGRType::pgrNet2); }
+    TSimpleField1& Adj2() const { return field(TPGRType::pgrAdj2); }
+    TSimpleField1& Pot2() const { return field(TPGRType::pgrPot2); }
+    TSimpleField1& NBoost() const { return field(TPGRType::pgrNBoost); }
+    TSimpleField1& LAILoss2() const { return field(TPGRType::pgrLAILoss2); }
+    TSimpleField1& Decay1() const { return field(TPGRType::pgrDecay1); }
+    TSimpleField1& Decay2() const { return field(TPGRType::pgrDecay2); }
+    // nullptr for a value outside the table.
+    TSimpleField1* GetByType(TPGRType type) const;
+
+    int GetChildCount() const override { return 10; }
+    std::string GetChildName(int index) const override;
+    TDataNode* GetChild(int index) const override;
+
+private:
+    TSimpleField1& field(TPGRType type) const { return *GetByType(type); }
+
+    std::unique_ptr<TSimpleField1> FFields[10];
+};
+
+// One pool of standing pasture: dry matter and energy with start, finish and period values.
+class TCoverPool : public TDataNode {
+public:
+    explicit TCoverPool(TDataParent parent);
+    ~TCoverPool() override;
+
+    TCompoundField& DM() const { return *FDM; }
+    TCompoundField& ME() const { return *FME; }
+    // MJ ME/kg DM of the period, start and finish; 10.8 without dry matter.
+    float Qual() const;
+    float QualStart() const;
+    float QualFinish() const;
+
+    int GetChildCount() const override { return 2; }
+    std::string GetChildName(int index) const override;
+    TDataNode* GetChild(int index) const override;
+
+private:
+    std::unique_ptr<TCompoundField> FDM;
+    std::unique_ptr<TCompoundField> FME;
+};
+
+// The whole standing pasture, with pools for its parts. The models fill only the whole cover,
+// so the three parts answer 0.
+class TCoverData : public TCoverPool {
+public:
+    explicit TCoverData(TDataParent parent);
+    ~TCoverData() override;
+
+    TCoverPool& Green() const { return *FGreen; }
+    TCoverPool& Stem() const { return *FStem; }
+    TCoverPool& Dead() const { return *FDead; }
+
+    int GetChildCount() const override { return 5; }
+    std::string GetChildName(int index) const override;
+    TDataNode* GetChild(int index) const override;
+
+private:
+    std::unique_ptr<TCoverPool> FGreen;
+    std::unique_ptr<TCoverPool> FStem;
+    std::unique_ptr<TCoverPool> FDead;
+};
+
+// The pasture results: covers by part (mass x grazing area), minimum cover, accessibility,
+// growth and the standing cover, with the covers per grazing hectare computed from them.
+class TPastureData : public TDataNode {
+public:
+    // The fields hang under the pasture data's own parent (the model data).
+    explicit TPastureData(TDataParent parent);
+    ~TPastureData() override;
+
+    TCoverField& GreenCover() const { return *FGreenCover; }
+    TCoverField& DeadCover() const { return *FDeadCover; }
+    TCoverField& StemCover() const { return *FStemCover; }
+    TCoverField& MinCover() const { return *FMinCover; }
+    TCoverField& Accessibility() const { return *FAccessibility; }
+    TGrowthData& Growth() const { return *FGrowth; }
+    TCoverData& Cover() const { return *FCover; }
+    // kg DM/ha at the end of the period; not a child, not combined.
+    float FinalCover() const { return FFinalCover; }
+    void SetFinalCover(float cover) { FFinalCover = cover; }
+
+    // kg DM per grazing hectare.
+    float StartCover() const;
+    float FinishCover() const;
+    // Scale the three start (finish) totals to the cover; nothing when there is none yet.
+    void SetStartCover(float cover);
+    void SetFinishCover(float cover);
+    float MeanCover() const;
+    float StartCoverTotal() const;
+    float FinishCoverTotal() const;
+    float StartNonStem() const;
+    float FinishNonStem() const;
+    // 0 without a start cover.
+    float StartPctGreen() const;
+    float StartPctDead() const;
+    float StartPctStem() const;
+
+    int GetChildCount() const override { return 7; }
+    std::string GetChildName(int index) const override;
+    TDataNode* GetChild(int index) const override;
+    // A child's key, else one of the eleven computed names in any letter case, with nothing
+    // after it.
+    bool StringByName(std::string_view key, std::string& output) const override;
+    // The children's lines, then the eleven computed names, compact or not.
+    void ListAllColumns(std::ostream& file, std::string_view prefix, std::string_view filter,
+                        bool compact) const override;
+
+private:
+    float startPct(const TCoverField& part) const;
+
+    std::unique_ptr<TCoverField> FGreenCover;
+    std::unique_ptr<TCoverField> FDeadCover;
+    std::unique_ptr<TCoverField> FStemCover;
+    std::unique_ptr<TCoverField> FMinCover;
+    std::unique_ptr<TCoverField> FAccessibility;
+    float FFinalCover = 0.0f;
+    std::unique_ptr<TGrowthData> FGrowth;
+    std::unique_ptr<TCoverData> FCover;
+};
+
+// Areas, animals and the feed results of a period.
+class TFeedData : public TDataNode {
+public:
+    // The fields hang under the feed data's own parent (the model data).
+    explicit TFeedData(TDataParent parent);
+    ~TFeedData() override;
+
+    // Area x days and animal count, with start and finish.
+    TCompoundField& GrazeArea() const { return *FGrazeArea; }
+    TCompoundField& FarmArea() const { return *FFarmArea; }
+    TCompoundField& HeadCount() const { return *FHeadCount; }
+    TSimpleField1& GrowthMult() const { return *FGrowthMult; }
+    TSimpleField1& GrossGrowth() const { return *FGrossGrowth; }
+    TSimpleField1& EatenPastureDM() const { return *FEatenPastureDM; }
+    TSimpleField1& EatenPastureME() const { return *FEatenPastureME; }
+    TSimpleField1& CropResidualDM() const { return *FCropResidualDM; }
+    TIntakeSubField& CropResidual1() const { return *FCropResidual1; }
+    TSimpleField1& DeficitPastureDM() const { return *FDeficitPastureDM; }
+    TSimpleField1& Decay() const { return *FDecay; }
+    TCompoundField& NetGrowthA() const { return *FNetGrowth; }
+    TCompoundField& NetGrowthStdDM() const { return *FNetGrowthStdDM; }
+    TIntakeSubField& NetGrowth1() const { return *FNetGrowth1; }
+    TSimpleField& DMNet() const { return *FDMNet; }
+    TSimpleField& Deficit() const { return *FDeficit; }
+
+    // 1 - daily deficit / daily net demand; 1 without demand.
+    float DemandMet() const;
+    // Eaten energy / eaten dry matter; 0 when nothing was eaten.
+    float EatenQuality() const;
+    // Of the net growth; 10.8 without net growth.
+    float Quality() const;
+
+    int GetChildCount() const override { return 16; }
+    std::string GetChildName(int index) const override;
+    TDataNode* GetChild(int index) const override;
+
+private:
+    std::unique_ptr<TCompoundField> FGrazeArea;
+    std::unique_ptr<TCompoundField> FFarmArea;
+    std::unique_ptr<TCompoundField> FHeadCount;
+    std::unique_ptr<TSimpleField1> FGrowthMult;
+    std::unique_ptr<TSimpleField1> FGrossGrowth;
+    std::unique_ptr<TSimpleField1> FEatenPastureDM;
+    std::unique_ptr<TSimpleField1> FEatenPastureME;
+    std::unique_ptr<TSimpleField1> FCropResidualDM;
+    std::unique_ptr<TIntakeSubField> FCropResidual1;
+    std::unique_ptr<TSimpleField1> FDeficitPastureDM;
+    std::unique_ptr<TSimpleField1> FDecay;
+    std::unique_ptr<TCompoundField> FNetGrowth;
+    std::unique_ptr<TCompoundField> FNetGrowthStdDM;
+    std::unique_ptr<TIntakeSubField> FNetGrowth1;
+    std::unique_ptr<TSimpleField> FDMNet;
+    std::unique_ptr<TSimpleField> FDeficit;
+};
+
+}  // namespace verdane

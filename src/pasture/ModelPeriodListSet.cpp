@@ -1,0 +1,396 @@
+#include "pasture/ModelPeriodListSet.h"
+
+#include "farm/Plan.h"
+#include "farm/StockPeriodListSet.h"
+#include "model/CompoundField.h"
+#include "model/CoverField.h"
+#include "model/DietField.h"
+#include "model/IntakeField.h"
+#include "model/PeriodSets.h"
+#include "model/SimpleField1.h"
+#include "pasture/InputData.h"
+#include "pasture/ModelData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace verdane {
+
+// TModelPeriod ---------------------------------------------------------------------------------
+
+TModelPeriod::TModelPeriod(TPeriodList* parent)
+    : TPeriod(parent), FData(std::make_unique<TModelData>(this)) {}
+
+TModelPeriod::~TModelPeriod() = default;
+
+void TModelPeriod::SetDays(std::int32_t days) {
+    TPeriod::SetDays(days);
+    FData->SetDays(static_cast<float>(days));
+}
+
+void TModelPeriod::CopyFrom(const TModelPeriod& source) {
+    FControlled = source.FControlled;
+    FDecay = source.FDecay;
+    FDemandMet = source.FDemandMet;
+    FEaten = source.FEaten;
+    FEatenStdDM = source.FEatenStdDM;
+    FCtrlPct = source.FCtrlPct;
+    FUnCtrlPct = source.FUnCtrlPct;
+}
+
+void TModelPeriod::Split(std::int32_t date, TModelPeriod& into) {
+    const std::int32_t start = StartDateInt();
+    const std::int32_t end = EndDateInt();
+    into.SetStartDate(start);
+    into.SetEndDate(end);
+    into.SetDays(end - start + 1);
+    into.Data().CopyFrom(*FData);
+    FData->KeepFirst(static_cast<float>(date - start));
+    into.Data().KeepLast(static_cast<float>(end - date + 1));
+    into.SetStartDate(date);
+    into.Data().SetDays(static_cast<float>(into.Days()));
+    SetEndDate(date - 1);
+    FData->SetDays(static_cast<float>(Days()));
+    into.Data().Input().CopyFrom(FData->Input());
+    into.CopyFrom(*this);
+    into.FCropResidualTot = FCropResidualTot;
+    into.FCropResidualArea = FCropResidualArea;
+    into.FCropResidualDefaultArea = FCropResidualDefaultArea;
+    FCropResidualTot = 0.0f;
+    FCropResidualArea = 0.0f;
+    FCropResidualDefaultArea = 0.0f;
+}
+
+bool TModelPeriod::Feasible() const {
+    const TPastureData& pasture = FData->Pasture();
+    bool feasible = FData->Feed().DemandMet() >= 1.0f;
+    if (pasture.MinCover().Start().DailyPerGrazeHa() <= 1700.0f && pasture.StartCover() < 1700.0f)
+        feasible = false;
+    if (pasture.MinCover().Finish().DailyPerGrazeHa() <= 1700.0f && pasture.FinishCover() < 1700.0f)
+        feasible = false;
+    return feasible;
+}
+
+// TModelPeriodSet ------------------------------------------------------------------------------
+
+TModelPeriodSet::TModelPeriodSet(TPeriodList* parentList)
+    : TPeriodSet(parentList), FData(std::make_unique<TModelData>(this)) {}
+
+TModelPeriodSet::~TModelPeriodSet() = default;
+
+TModelData& TModelPeriodSet::Data() {
+    if (FData->Intact()) return *FData;
+    FData->Clear();
+    for (int i = 0; i < Count(); ++i)
+        FData->AddAdjacent(GetPeriod(i)->Data(), i == 0, i == Count() - 1);
+    FData->SetIntact(true);
+    return *FData;
+}
+
+void TModelPeriodSet::SetDays(std::int32_t days) {
+    TPeriodSet::SetDays(days);
+    FData->SetDays(static_cast<float>(days));
+}
+
+void TModelPeriodSet::Clear() {
+    TPeriodSet::Clear();
+    FData->Clear();
+}
+
+namespace {
+
+float meanGrazeArea(const TModelPeriod& period) {
+    return period.Data().GetGrazeArea(TPeriodPos::ppMean);
+}
+
+float dailyPerFarmHa(const TModelPeriod& period, TPGRType type) {
+    return period.Data().Pasture().Growth().GetByType(type)->DailyPerFarmHa();
+}
+
+}  // namespace
+
+float TModelPeriodSet::AvgGrazeAreaX() const {
+    double weighted = 0.0;
+    double days = 0.0;
+    for (int i = 0; i < Count(); ++i) {
+        const TModelPeriod& period = *GetPeriod(i);
+        weighted += static_cast<double>(meanGrazeArea(period)) * period.Days();
+        days += period.Days();
+    }
+    return days > 0.0 ? static_cast<float>(weighted / days) : 0.0f;
+}
+
+float TModelPeriodSet::areaWeighted(const std::function<float(const TModelPeriod&)>& value) const {
+    double weighted = 0.0;
+    double weights = 0.0;
+    for (int i = 0; i < Count(); ++i) {
+        const TModelPeriod& period = *GetPeriod(i);
+        const double weight = static_cast<double>(meanGrazeArea(period)) * period.Days();
+        weighted += value(period) * weight;
+        weights += weight;
+    }
+    return weights > 0.0 ? static_cast<float>(weighted / weights) : 0.0f;
+}
+
+float TModelPeriodSet::Decay() const {
+    return areaWeighted([](const TModelPeriod& p) { return p.Decay(); });
+}
+
+float TModelPeriodSet::Eaten() const {
+    return areaWeighted([](const TModelPeriod& p) { return p.Eaten(); });
+}
+
+float TModelPeriodSet::EatenStdDM() const {
+    return areaWeighted([](const TModelPeriod& p) { return p.EatenStdDM(); });
+}
+
+float TModelPeriodSet::AvgCover() const {
+    return areaWeighted([](const TModelPeriod& p) {
+        const TPastureData& pasture = p.Data().Pasture();
+        return (pasture.StartCover() + pasture.FinishCover()) / 2.0f;
+    });
+}
+
+bool TModelPeriodSet::Feasible() const {
+    for (int i = 0; i < Count(); ++i)
+        if (!GetPeriod(i)->Feasible()) return false;
+    return true;
+}
+
+float TModelPeriodSet::MaxCover() const {
+    float highest = 0.0f;
+    for (int i = 0; i < Count(); ++i) {
+        const TPastureData& pasture = GetPeriod(i)->Data().Pasture();
+        highest = std::max({highest, pasture.StartCover(), pasture.FinishCover()});
+    }
+    return highest;
+}
+
+float TModelPeriodSet::MaxCover1() const {
+    float axis = 3000.0f;
+    for (int i = 0; i < Count(); ++i) {
+        const TPastureData& pasture = GetPeriod(i)->Data().Pasture();
+        if (pasture.StartCover() > axis) axis = pasture.StartCover() * 1.1f;
+        if (pasture.FinishCover() > axis) axis = pasture.FinishCover() * 1.1f;
+    }
+    return axis;
+}
+
+float TModelPeriodSet::MaxPGR() const {
+    float highest = 0.0f;
+    for (int i = 0; i < Count(); ++i)
+        highest = std::max(highest, GetPeriod(i)->Data().Input().PGRWithN());
+    return highest;
+}
+
+float TModelPeriodSet::MaxGrowthRate1() const {
+    float axis = 50.0f;
+    for (int i = 0; i < Count(); ++i) {
+        const TGrowthData& growth = GetPeriod(i)->Data().Pasture().Growth();
+        const float value = growth.Pot2().DailyPerFarmHa() + growth.NBoost().DailyPerGrazeHa1();
+        if (value > axis) axis = value * 1.1f;
+    }
+    return std::max(std::trunc(axis / 10.0f) * 10.0f + 10.0f, 60.0f);
+}
+
+float TModelPeriodSet::MaxNetGrowth() const {
+    float highest = 0.0f;
+    for (int i = 0; i < Count(); ++i)
+        highest = std::max(highest, GetPeriod(i)->Data().Pasture().Growth().Net2().Daily());
+    return highest;
+}
+
+float TModelPeriodSet::PGR() const {
+    if (Days() == 0) return 0.0f;
+    double sum = 0.0;
+    for (int i = 0; i < Count(); ++i)
+        sum += static_cast<double>(GetPeriod(i)->Data().Input().PGR()) * GetPeriod(i)->Days();
+    return static_cast<float>(sum / Days());
+}
+
+void TModelPeriodSet::SetPGR(float value) {
+    for (int i = 0; i < Count(); ++i) GetPeriod(i)->Data().Input().SetPGR(value);
+}
+
+float TModelPeriodSet::PGRWithN() const {
+    if (Days() == 0) return 0.0f;
+    double sum = 0.0;
+    for (int i = 0; i < Count(); ++i)
+        sum += static_cast<double>(GetPeriod(i)->Data().Input().PGRWithN()) * GetPeriod(i)->Days();
+    return static_cast<float>(sum / Days());
+}
+
+float TModelPeriodSet::StartArea() const {
+    return Any() ? meanGrazeArea(*GetPeriod(0)) : 0.0f;
+}
+
+float TModelPeriodSet::GetMaxGrowthRate(TPGRType type) const {
+    float highest = 0.0f;
+    for (int i = 0; i < Count(); ++i)
+        highest = std::max(highest, dailyPerFarmHa(*GetPeriod(i), type));
+    return highest;
+}
+
+float TModelPeriodSet::GetMinGrowthRate(TPGRType type) const {
+    if (None()) return 0.0f;
+    float lowest = dailyPerFarmHa(*GetPeriod(0), type);
+    for (int i = 1; i < Count(); ++i)
+        lowest = std::min(lowest, dailyPerFarmHa(*GetPeriod(i), type));
+    return lowest;
+}
+
+// TModelPeriodList -----------------------------------------------------------------------------
+
+TModelPeriodList::TModelPeriodList(TUndoObject* owner)
+    : TPeriodList(owner, &CreatePeriodSet<TModelPeriodSet>),
+      FTempSet(std::make_unique<TModelPeriodSet>(this)) {}
+
+TModelPeriodList::~TModelPeriodList() = default;
+
+TModelPeriod& TModelPeriodList::Add() {
+    auto period = std::make_unique<TModelPeriod>(this);
+    TModelPeriod& added = *period;
+    AddPeriod(std::move(period));
+    return added;
+}
+
+TModelPeriod& TModelPeriodList::AddAfter(TModelPeriod& period) {
+    return *static_cast<TModelPeriod*>(InsertAfter(&period, std::make_unique<TModelPeriod>(this)));
+}
+
+TModelPeriod* TModelPeriodList::GetByDate(double date) {
+    return static_cast<TModelPeriod*>(EnsureFilled().GetItemByDate(date));
+}
+
+TModelPeriod* TModelPeriodList::GetByStartDate(double date) {
+    return static_cast<TModelPeriod*>(EnsureFilled().GetItemByStartDate(date));
+}
+
+TModelPeriod* TModelPeriodList::GetByEndDate(double date) {
+    return static_cast<TModelPeriod*>(EnsureFilled().GetItemByEndDate(date));
+}
+
+int TModelPeriodList::Count() {
+    return EnsureFilled().GetItemCount();
+}
+
+TModelPeriod* TModelPeriodList::GetPeriod(int index) {
+    return static_cast<TModelPeriod*>(EnsureFilled().GetItem(index));
+}
+
+TModelPeriodSet* TModelPeriodList::GetMonthByCode(std::int32_t code, std::int32_t subCode) {
+    return static_cast<TModelPeriodSet*>(EnsureFilled().MonthsByCode().GetItem(code, subCode));
+}
+
+TModelPeriodSet* TModelPeriodList::GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode,
+                                                        bool isOffset) {
+    return static_cast<TModelPeriodSet*>(
+        EnsureFilled().MonthsByCode().GetOffset(code, subCode, isOffset));
+}
+
+TModelPeriodSet& TModelPeriodList::Display() {
+    return static_cast<TModelPeriodSet&>(EnsureFilled().TPeriodList::Display());
+}
+
+TModelPeriodSet& TModelPeriodList::All() {
+    return static_cast<TModelPeriodSet&>(EnsureFilled().TPeriodList::All());
+}
+
+TModelPeriodSet& TModelPeriodList::FindOrCreateToMatch(std::int32_t start, std::int32_t end,
+                                                       bool firstTime) {
+    if (firstTime) SetLastPeriod(-1);
+    bool changed = false;
+    int first = 0;
+    for (int i = LastPeriod() + 1; i < GetItemCount(); ++i) {
+        TModelPeriod& period = itemAt(i);
+        if (period.StartDateInt() == start) {
+            first = i;
+            break;
+        }
+        if (period.StartDateInt() < start && start <= period.EndDateInt()) {
+            period.Split(start, AddAfter(period));
+            first = i + 1;
+            changed = true;
+            break;
+        }
+    }
+    SetLastPeriod(first);
+    int last = 0;
+    for (int i = LastPeriod(); i < GetItemCount(); ++i) {
+        TModelPeriod& period = itemAt(i);
+        if (period.EndDateInt() == end) {
+            last = i;
+            break;
+        }
+        if (period.StartDateInt() <= end && end < period.EndDateInt()) {
+            period.Split(end + 1, AddAfter(period));
+            last = i;
+            changed = true;
+            break;
+        }
+    }
+    SetLastPeriod(last);
+    FTempSet->Clear();
+    for (int i = first; i <= last && i < GetItemCount(); ++i) {
+        TModelPeriod& period = itemAt(i);
+        if (start <= period.StartDateInt() && period.EndDateInt() <= end)
+            FTempSet->AddPointer(&period);
+        FTempSet->UpdateDays();
+    }
+    if (changed) RefreshSets();
+    return *FTempSet;
+}
+
+void TModelPeriodList::UpdatePastureQuality(TStockPeriodList* stockPeriods) {
+    if (!stockPeriods) return;
+    TStockPeriodSet& periods = stockPeriods->All();
+    for (int i = 0; i < periods.Count(); ++i) {
+        TStockPeriod& stock = *periods.GetPeriod(i);
+        TModelPeriodSet& matched =
+            FindOrCreateToMatch(stock.StartDateInt(), stock.EndDateInt(), i == 0);
+        TModelData& data = matched.Data();
+        TStockSubData& onFarm = stock.Data().OnFarm();
+        TStockSubData& offFarm = stock.Data().InclOffFarm();
+        TStockLact* const onFarmGroups[] = {&onFarm.Lact(), &onFarm.Dry(), &onFarm.All()};
+        TStockLact* const offFarmGroups[] = {&offFarm.Lact(), &offFarm.Dry(), &offFarm.All()};
+        const float quality = data.Feed().EatenQuality();
+        if (quality > 0.0f) {
+            for (TStockLact* group : onFarmGroups) group->Demand().Pasture().SetQual(quality);
+            for (TStockLact* group : offFarmGroups) group->Demand().Pasture().SetQual(quality);
+        }
+        const float demandMet = data.Feed().DemandMet();
+        for (TStockLact* group : onFarmGroups) group->Demand().CalculateDeficits(demandMet);
+        for (int g = 0; g < 3; ++g)
+            offFarmGroups[g]->Demand().Deficit().CopyFrom(onFarmGroups[g]->Demand().Deficit());
+    }
+    stockPeriods->RefreshSets();
+}
+
+// TModelPeriodListSet --------------------------------------------------------------------------
+
+TModelPeriodListSet::TModelPeriodListSet(TUndoObject* owner, TPeriodListClass listClass)
+    : TPeriodListSet(owner, listClass), FAllUnitsAvg(listClass(owner)) {
+    FAllUnitsAvg->SetUnitIndex(-2);
+    FAllUnitsAvg->SetOnFill([this](TPeriodList& sender) {
+        if (FOnFillAvg) FOnFillAvg(sender);
+    });
+}
+
+TModelPeriodListSet::~TModelPeriodListSet() = default;
+
+TModelPeriodList& TModelPeriodListSet::AllUnitsAvg() const {
+    return static_cast<TModelPeriodList&>(*FAllUnitsAvg);
+}
+
+TModelPeriodList& TModelPeriodListSet::AllUnits() const {
+    if (const auto* plan = dynamic_cast<const TPlan*>(Parent()); plan && plan->UseBlockAvg())
+        return AllUnitsAvg();
+    return static_cast<TModelPeriodList&>(TPeriodListSet::AllUnits());
+}
+
+void TModelPeriodListSet::Touch() {
+    TPeriodListSet::Touch();
+    FAllUnitsAvg->Touch();
+}
+
+}  // namespace verdane

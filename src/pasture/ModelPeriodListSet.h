@@ -1,0 +1,194 @@
+#pragma once
+
+#include "model/Period.h"
+#include "model/PeriodList.h"
+#include "model/PeriodListSet.h"
+#include "model/PeriodSet.h"
+#include "pasture/Pools.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace verdane {
+
+class TModelData;
+class TModelPeriodList;
+class TStockPeriodList;
+enum class TPGRType : std::uint8_t;
+
+// One period of pasture model results: its data tree (with the inputs) and the period values of
+// the model. Owned by its list.
+class TModelPeriod : public TPeriod {
+public:
+    explicit TModelPeriod(TPeriodList* parent);
+    ~TModelPeriod() override;
+
+    TModelData& Data() const { return *FData; }
+    // Composition targets of controlled and uncontrolled pasture, percent.
+    TPools& CtrlPct() { return FCtrlPct; }
+    TPools& UnCtrlPct() { return FUnCtrlPct; }
+    const TPools& CtrlPct() const { return FCtrlPct; }
+    const TPools& UnCtrlPct() const { return FUnCtrlPct; }
+    // Share under control at the start, 0 to 1.
+    float Controlled() const { return FControlled; }
+    void SetControlled(float value) { FControlled = value; }
+    // kg DM/ha/day.
+    float Decay() const { return FDecay; }
+    void SetDecay(float value) { FDecay = value; }
+    float DemandMet() const { return FDemandMet; }
+    void SetDemandMet(float value) { FDemandMet = value; }
+    // kg DM per grazing hectare per day; in standard dry matter.
+    float Eaten() const { return FEaten; }
+    void SetEaten(float value) { FEaten = value; }
+    float EatenStdDM() const { return FEatenStdDM; }
+    void SetEatenStdDM(float value) { FEatenStdDM = value; }
+    // The crops that return to pasture at the period's end: area x residual (kg DM), their area,
+    // and the area of those whose feed has no residual.
+    float CropResidualTot() const { return FCropResidualTot; }
+    void SetCropResidualTot(float value) { FCropResidualTot = value; }
+    float CropResidualArea() const { return FCropResidualArea; }
+    void SetCropResidualArea(float value) { FCropResidualArea = value; }
+    float CropResidualDefaultArea() const { return FCropResidualDefaultArea; }
+    void SetCropResidualDefaultArea(float value) { FCropResidualDefaultArea = value; }
+    // The block's share of its farm unit's animals on the period's last grazing step.
+    float Prop() const { return FProp; }
+    void SetProp(float value) { FProp = value; }
+
+    void SetDays(std::int32_t days) override;
+    // The model values and targets; not the data, the residuals or Prop.
+    void CopyFrom(const TModelPeriod& source);
+    // Cuts this period before date: into (new, right after this one) takes date..end with its
+    // share of the data, a copy of the inputs and the crop residuals.
+    void Split(std::int32_t date, TModelPeriod& into);
+    // Demand fully met, and no start or finish cover below 1700 while the minimum cover needed
+    // is at most 1700.
+    bool Feasible() const;
+    // Black when feasible, else red.
+    std::int32_t Color() const { return Feasible() ? 0 : 255; }
+
+private:
+    std::unique_ptr<TModelData> FData;
+    TPools FCtrlPct;
+    float FControlled = 1.0f;
+    float FDecay = 0.0f;
+    float FDemandMet = 0.0f;
+    float FEaten = 0.0f;
+    float FEatenStdDM = 0.0f;
+    TPools FUnCtrlPct;
+    float FCropResidualTot = 0.0f;
+    float FCropResidualArea = 0.0f;
+    float FCropResidualDefaultArea = 0.0f;
+    float FProp = 1.0f;
+};
+
+// A set of model periods with their data joined in time, rebuilt on the first read after each
+// clear, and the aggregates the screens read.
+class TModelPeriodSet : public TPeriodSet {
+public:
+    explicit TModelPeriodSet(TPeriodList* parentList);
+    ~TModelPeriodSet() override;
+
+    TModelPeriod* GetPeriod(int index) const { return static_cast<TModelPeriod*>(GetItem(index)); }
+    TModelData& Data();
+    void SetDays(std::int32_t days) override;
+    void Clear() override;
+
+    // Mean grazing area over the days; 0 without days.
+    float AvgGrazeAreaX() const;
+    // Weighted by grazing area x days; 0 without.
+    float Decay() const;
+    float Eaten() const;
+    float EatenStdDM() const;
+    float AvgCover() const;
+    // Every period feasible; an empty set is.
+    bool Feasible() const;
+    float MaxCover() const;
+    // Cover axis maximum: 3000 or 1.1 x the highest cover.
+    float MaxCover1() const;
+    float MaxPGR() const;
+    // Growth axis maximum, whole tens, at least 60.
+    float MaxGrowthRate1() const;
+    float MaxNetGrowth() const;
+    // Day-weighted over the set's day count; 0 without days.
+    float PGR() const;
+    void SetPGR(float value);
+    float PGRWithN() const;
+    // The first period's mean grazing area; 0 for an empty set.
+    float StartArea() const;
+    // Of the daily per-farm-hectare value of the growth quantity; 0 for an empty set.
+    float GetMaxGrowthRate(TPGRType type) const;
+    float GetMinGrowthRate(TPGRType type) const;
+
+private:
+    // Σ value x mean grazing area x days / Σ mean grazing area x days.
+    float areaWeighted(const std::function<float(const TModelPeriod&)>& value) const;
+
+    std::unique_ptr<TModelData> FData;
+};
+
+// The pasture model periods of an owner, filled by the owner's pasture model. The typed readers
+// fill the list first.
+class TModelPeriodList : public TPeriodList {
+public:
+    explicit TModelPeriodList(TUndoObject* owner);
+    ~TModelPeriodList() override;
+
+    bool AllowUpdateQuality() const { return FAllowUpdateQuality; }
+    void SetAllowUpdateQuality(bool allow) { FAllowUpdateQuality = allow; }
+
+    // Not filled first: for fill handlers.
+    TModelPeriod& Add();
+    TModelPeriod& AddAfter(TModelPeriod& period);
+
+    TModelPeriod* GetByDate(double date);
+    TModelPeriod* GetByStartDate(double date);
+    TModelPeriod* GetByEndDate(double date);
+    int Count();
+    TModelPeriod* GetPeriod(int index);
+    // nullptr before the run.
+    TModelPeriodSet* GetMonthByCode(std::int32_t code, std::int32_t subCode);
+    TModelPeriodSet* GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode, bool isOffset);
+    TModelPeriodSet& Display();
+    TModelPeriodSet& All();
+
+    // Splits periods so that start..end is made of whole periods and answers the set of them:
+    // the same set at every call, valid until the next. Fed in date order (firstTime on the
+    // first call), each scan resumes where the last stopped.
+    TModelPeriodSet& FindOrCreateToMatch(std::int32_t start, std::int32_t end, bool firstTime);
+    // Hands the eaten pasture quality and the share of demand met of the periods matching each
+    // stock period to its demands, then rebuilds the stock list's sets. Nothing for nullptr.
+    void UpdatePastureQuality(TStockPeriodList* stockPeriods);
+
+private:
+    TModelPeriod& itemAt(int index) const { return static_cast<TModelPeriod&>(*GetItem(index)); }
+
+    std::unique_ptr<TModelPeriodSet> FTempSet;
+    bool FAllowUpdateQuality = true;
+};
+
+// The pasture model period lists of an owner, with the area-averaged list (unit -2) that a
+// plan fills from its blocks through OnFillAvg. Model periods are not kept per farm unit.
+class TModelPeriodListSet : public TPeriodListSet {
+public:
+    explicit TModelPeriodListSet(TUndoObject* owner,
+                                 TPeriodListClass listClass = &CreatePeriodList<TModelPeriodList>);
+    ~TModelPeriodListSet() override;
+
+    TModelPeriodList& AllUnitsAvg() const;
+    const TPeriodList::FillEvent& OnFillAvg() const { return FOnFillAvg; }
+    void SetOnFillAvg(TPeriodList::FillEvent handler) { FOnFillAvg = std::move(handler); }
+
+    // The area-averaged list when the owner is a plan that uses the block average cover, else
+    // the all-units list.
+    TModelPeriodList& AllUnits() const;
+    TModelPeriodList& GetByUnit(int unit) const { return AllUnits(); }
+    TPeriodList& GetListByUnit(int unit) override { return AllUnits(); }
+    void Touch() override;
+
+private:
+    std::unique_ptr<TPeriodList> FAllUnitsAvg;
+    TPeriodList::FillEvent FOnFillAvg;
+};
+
+}  // namespace verdane

@@ -1,0 +1,14 @@
+#include "pasture/PastureSettings.h"
+
+namespace verdane {
+
+PastureSettings& pastureSettings() {
+    static PastureSettings settings;
+    return settings;
+}
+
+void resetPastureSettings() {
+    pastureSettings() = PastureSettings();
+}
+
+}  // namespace verdane

@@ -1,0 +1,141 @@
+#include "pasture/FarmDayList.h"
+
+#include "../farm/FarmTestSupport.h"
+#include "Common/Calendar.h"
+#include "farm/Farm.h"
+#include "farm/FarmContext.h"
+#include "farm/Plan.h"
+#include "pasture/GrowthFunctions.h"
+#include "pasture/PastureSettings.h"
+#include "platform/rtl/DateTime.h"
+
+#include <gtest/gtest.h>
+
+namespace verdane::test {
+namespace {
+
+std::int32_t date(int year, int month, int day) {
+    return static_cast<std::int32_t>(EncodeDate(year, month, day));
+}
+
+// A plan whose run is June 2021 to May 2022, with its day list.
+class FarmDayListTest : public ::testing::Test {
+protected:
+    FarmDayListTest() {
+        farm.FarmCal()->Run()->SetStart1Code(202106);
+        farm.FarmCal()->Run()->SetCount(12);
+    }
+    CleanProcessState clean;
+    ScratchSettings settings;
+    PastureSettingsGuard pasture;
+    TFarm farm{nullptr};
+    TFarmDayList days{farm.Plan()};
+};
+
+TEST_F(FarmDayListTest, GetByDateGrowsInsideTheRunOnly) {
+    EXPECT_EQ(days.Plan(), farm.Plan());
+    EXPECT_EQ(days.GetByDate(date(2021, 5, 31)), nullptr);
+    EXPECT_EQ(days.GetByDate(date(2022, 6, 1)), nullptr);
+    EXPECT_EQ(days.Count(), 0);
+    TFarmDay* fifth = days.GetByDate(date(2021, 6, 5));
+    ASSERT_NE(fifth, nullptr);
+    EXPECT_EQ(days.Count(), 5);
+    EXPECT_EQ(fifth->FDate, date(2021, 6, 5));
+    EXPECT_EQ(days.GetDay(0).FDate, date(2021, 6, 1));
+    EXPECT_FLOAT_EQ(fifth->FGreenPct, 1);
+    TFarmDay* last = days.GetByDate(date(2022, 5, 31));
+    EXPECT_EQ(days.Count(), 365);
+    EXPECT_EQ(days.Last(), last);
+    EXPECT_EQ(fifth, &days.GetDay(4));  // days stay in place as the list grows
+    EXPECT_THROW(days.GetDay(365), Error);
+    days.Clear();
+    EXPECT_EQ(days.Count(), 0);
+}
+
+TEST_F(FarmDayListTest, DaysTakeTheRegion) {
+    EXPECT_FALSE(days.Add().FUK);
+    farm.Context().SetRegion(11);
+    EXPECT_TRUE(days.Add().FUK);
+}
+
+TEST_F(FarmDayListTest, GetByRangeDividesByEveryDateOfTheSpan) {
+    for (int d = 27; d <= 31; ++d)
+        days.GetByDate(date(2022, 5, d))->FGrowthRate1 = 10.0f * (d - 26);
+    // Five days inside (10..50, mean 30) and five after the run.
+    EXPECT_FLOAT_EQ(
+        days.GetByRange(TFarmDayCode::fdcPotGrowth1, date(2022, 5, 27), date(2022, 6, 5)), 15);
+    EXPECT_FLOAT_EQ(
+        days.GetByRange(TFarmDayCode::fdcPotGrowth1, date(2022, 5, 27), date(2022, 5, 31)), 30);
+    EXPECT_FLOAT_EQ(
+        days.GetByRange(TFarmDayCode::fdcGrowthRate1s, date(2022, 5, 27), date(2022, 5, 31)), 0);
+    EXPECT_FLOAT_EQ(
+        days.GetByRange(TFarmDayCode::fdcPotGrowth1, date(2022, 5, 31), date(2022, 5, 27)), 0);
+    EXPECT_FLOAT_EQ(
+        days.GetByRange(TFarmDayCode::fdcGrowthRateRatio, date(2021, 6, 1), date(2021, 6, 10)), 0);
+}
+
+TEST_F(FarmDayListTest, GrowthRateRatioAndMonthParts) {
+    for (int d = 1; d <= 30; ++d) {
+        TFarmDay& day = *days.GetByDate(date(2021, 9, d));
+        day.FGrowthRate1 = d <= 10 ? 20.0f : 40.0f;
+        day.FNetGrowth2 = d <= 10 ? 5.0f : 0.0f;
+    }
+    EXPECT_FLOAT_EQ(days.GetBySubMonth(TFarmDayCode::fdcPotGrowth1, 202109, 1), 20);
+    EXPECT_FLOAT_EQ(days.GetBySubMonth(TFarmDayCode::fdcPotGrowth1, 202109, 3), 40);
+    EXPECT_FLOAT_EQ(days.GetBySubMonth(TFarmDayCode::fdcNetGrowth2, 202109, 7), 5.0f / 3);
+    EXPECT_FLOAT_EQ(days.GetByMonth(TFarmDayCode::fdcPotGrowth1, 202109),
+                    (20.0f * 10 + 40 * 20) / 30);
+    const float fitted =
+        days.GetByRange(TFarmDayCode::fdcPotGrowth2, date(2021, 9, 1), date(2021, 9, 30));
+    const float modelled =
+        days.GetByRange(TFarmDayCode::fdcPotGrowth1, date(2021, 9, 1), date(2021, 9, 30));
+    EXPECT_GT(fitted, 0);
+    EXPECT_FLOAT_EQ(
+        days.GetByRange(TFarmDayCode::fdcGrowthRateRatio, date(2021, 9, 1), date(2021, 9, 30)),
+        fitted / modelled);
+}
+
+TEST(FarmDay, DerivedQuantities) {
+    PastureSettingsGuard guard;
+    resetPastureSettings();
+    TFarmDay day;
+    day.FDate = date(2021, 10, 15);
+    day.FCoverPre1 = 2000;
+    day.FGreenPct = 0.6f;
+    day.FGrowthRate1 = 40;
+    day.FNBoost = 5;
+    day.FDecay1 = 3;
+    day.FCoverPost2 = 2100;
+    day.SetNetGrowth2(30);
+    day.FDecay2A = 4;
+    day.FQualityPre = 11;
+    day.FQualityPost = 11.5f;
+    EXPECT_EQ(day.DayNumber(), 288);
+    EXPECT_EQ(day.Month(), 10);
+    EXPECT_FLOAT_EQ(day.FNetGrowth3, 30);
+    EXPECT_FLOAT_EQ(day.CoverPre2(), 2070);
+    EXPECT_FLOAT_EQ(day.NetGrowth1(), NetGrowthRate(45, 2000, 1200, 288, 10, false, 0) - 3);
+    EXPECT_FLOAT_EQ(day.GrossGrowth1(), day.NetGrowth1() + 3);
+    EXPECT_FLOAT_EQ(day.CoverPost1(), 2000 + day.NetGrowth1());
+    EXPECT_FLOAT_EQ(day.GrowthMult(), CoverGrowthFactor(2000, 1200, 288, false));
+    EXPECT_FLOAT_EQ(day.GrowthRateN2(),
+                    PotentialGrowthRate(34, 2070, 2070 * 0.6f, 288, 10, false, false, 0));
+    EXPECT_FLOAT_EQ(day.GrowthRate2(), day.GrowthRateN2() - 5);
+    EXPECT_FLOAT_EQ(day.Decay2(), 4);
+    EXPECT_FLOAT_EQ(day.GrossGrowth2(), 34);
+    EXPECT_FLOAT_EQ(day.NetGrowthStdDM2(), (2100 * 11.5f - 2070 * 11.0f) / 10.8f);
+    EXPECT_FLOAT_EQ(day.LAILoss2(), day.GrowthRate2() + 5 - 34 / 0.95f);
+    EXPECT_FLOAT_EQ(DailyQuantity(day, TFarmDayCode::fdcCoverMean2), 2085);
+    EXPECT_FLOAT_EQ(DailyQuantity(day, TFarmDayCode::fdcCoverMean2ME),
+                    (2070 * 11.0f + 2100 * 11.5f) / 2);
+
+    // A fitted fall below the boost: no negative rate unless allowed.
+    day.SetNetGrowth2(-50);
+    day.FDecay2A = 0;
+    EXPECT_FLOAT_EQ(day.GrowthRate2(), 0);
+    day.FAllowNegPGR = true;
+    EXPECT_LT(day.GrowthRate2(), 0);
+}
+
+}  // namespace
+}  // namespace verdane::test

@@ -1,0 +1,24 @@
+#include "../farm/FarmTestSupport.h"
+#include "../farm/RegistryCheck.h"
+#include "farm/Farm.h"
+#include "pasture/DecayList.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace verdane::test {
+namespace {
+
+TEST(PastureRegistry, StoredPastureClassesAreWellFormed) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    const std::pair<const ClassInfo*, char> classes[] = {{&TDecayRecord::Info, '\0'},
+                                                         {&TDecayList::Info, '\0'}};
+    TFarm farm(nullptr);
+    ExpectWellFormedClasses(classes, farm);
+    EXPECT_EQ(TDecayList(nullptr).ItemClass(), &TDecayRecord::Info);
+}
+
+}  // namespace
+}  // namespace verdane::test
