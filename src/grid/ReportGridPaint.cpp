@@ -210,7 +210,7 @@ int RAdudIvaruv::MinHeightWithoutScrolling() const {
     return height;
 }
 
-void RAdudIvaruv::syncTabs() {
+void RAdudIvaruv::SyncTabs() {
     const int count = GroupCount();
     if (static_cast<int>(FTabCaptions.size()) != count) FTabCaptions.clear();
     FTabCaptions.resize(static_cast<std::size_t>(count));
@@ -220,7 +220,7 @@ void RAdudIvaruv::syncTabs() {
 }
 
 void RAdudIvaruv::Recalc() {
-    if (FPaging == TReportPaging::rpTab) syncTabs();
+    if (FPaging == TReportPaging::rpTab) SyncTabs();
     grid::TPrintInfo& dest = *FScreenDest;
     dest.DestType = TPrintDestType::dtScreen;
     RAdudIvaruvGroup& group = GetGroups(std::clamp(FSelGroup, 0, GroupCount() - 1));
@@ -431,8 +431,16 @@ bool RAdudIvaruv::setScrollPosition(int APosition) {
             for (const TBandType type : stackedBands)
                 GetGroups(g).GetBand(type)->ScrollTop += delta;
     } else if (FSelGroup >= 0 && FSelGroup < GroupCount()) {
-        GetGroups(FSelGroup).Data().ScrollTop += delta;
-        GetGroups(FSelGroup).Total().ScrollTop += delta;
+        RAdudIvaruvBand& data = GetGroups(FSelGroup).Data();
+        data.ScrollTop += delta;
+        // The total sits right below the last data row drawn, as the band's Draw picks it.
+        const int rowHeight = data.PixelsPerRow(*FScreenDest);
+        int last = data.RowCount() - 1;
+        if (Height3 < data.PixelsPerBand(*FScreenDest) && rowHeight > 0)
+            last = std::min(last, (Height3 + data.ScrollTop + 1) / rowHeight);
+        const int end = data.ScreenTop - data.ScrollTop + std::max(0, last + 1) * rowHeight;
+        RAdudIvaruvBand& total = GetGroups(FSelGroup).Total();
+        total.ScrollTop = total.ScreenTop - end;
     }
     return true;
 }

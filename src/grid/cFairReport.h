@@ -481,6 +481,8 @@ public:
     bool TabsShown() const { return FPaging == TReportPaging::rpTab && GroupCount() > 1; }
     const std::vector<std::string>& TabCaptions() const { return FTabCaptions; }
     int TabIndex() const { return FTabIndex; }
+    // Tab captions from the group captions and the tab index from SelGroup.
+    void SyncTabs();
     // The user chose tab AIndex.
     void TabChange(int AIndex);
     // Draws tab AIndex in ARect on the tab strip AStripWidth wide, with the strips beside it.
@@ -535,7 +537,6 @@ private:
     bool setScrollPosition(int APosition);
     // A position change from keys, the wheel or a cell scrolled into view.
     void scrolled();
-    void syncTabs();
     RAdudIvaruvBand* bandAtY(int y, bool doSelect);
     void repaintCell(RAdudIvaruvBand& band, int col, int row);
     void requestCell(RAdudIvaruvBand& band, int group, int col, int row);

@@ -531,6 +531,21 @@ TEST(GridHitTest, BandsByHeightCellsByColumnAndRowAndTheirButtonsAndCentres) {
     EXPECT_EQ(row, 0);
 }
 
+TEST(GridHitTest, AfterScrollingAPressFindsTheDataBeforeTheNextPaint) {
+    GridScreen s;
+    GridScreen::shape(s.data(), 100, 1, 10);
+    GridScreen::shape(s.group().Total(), 1, 1, 10);
+    s.paint(100, 101);
+    // The total sits below the last row drawn: row (100 + 0 + 1) div 10 = 10 ends at 110.
+    EXPECT_EQ(s.group().Total().ScreenTop - s.group().Total().ScrollTop, 110);
+    s.grid.VScrollChange(305);
+    EXPECT_EQ(s.group().Total().ScreenTop - s.group().Total().ScrollTop, 105);
+    EXPECT_EQ(s.grid.BandAtY(60), &s.data());
+    s.grid.Paint(s.canvas);
+    EXPECT_EQ(s.group().Total().ScreenTop - s.group().Total().ScrollTop, 105);
+    EXPECT_EQ(s.grid.BandAtY(60), &s.data());
+}
+
 // ---- Column resizing ----
 
 struct ResizeScreen : GridScreen {
