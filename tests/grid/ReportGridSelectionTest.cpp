@@ -22,7 +22,7 @@ using testing::GridScreen;
 // A data band of 4 rows by 4 columns, 100 by 20 pixels a cell from the top of the panel, whose
 // cells the test describes by (column, row); editable text cells unless told otherwise.
 struct SelectionScreen : GridScreen {
-    struct Spec {
+    struct CellPlan {
         TCellState state = TCellState::csEditable;
         TCellStyle style = TCellStyle::csText;
         double width = 1;
@@ -30,7 +30,7 @@ struct SelectionScreen : GridScreen {
         std::string text;
         bool ellipsis = false;
     };
-    std::map<std::pair<int, int>, Spec> specs;
+    std::map<std::pair<int, int>, CellPlan> plans;
     std::map<std::pair<int, int>, std::string> texts;
     std::vector<std::string> log;
     FakeListDropDown* list = nullptr;
@@ -61,14 +61,14 @@ struct SelectionScreen : GridScreen {
         host.origin = {1000, 500};
     }
     void describe(TReportCell& cell) {
-        const Spec& spec = specs[{cell.Col, cell.Row}];
-        cell.SetState(spec.state);
-        cell.Style = spec.style;
-        cell.ColWidth = spec.width;
-        cell.ColSpan = spec.colSpan;
-        cell.Ellipsis = spec.ellipsis;
+        const CellPlan& plan = plans[{cell.Col, cell.Row}];
+        cell.SetState(plan.state);
+        cell.Style = plan.style;
+        cell.ColWidth = plan.width;
+        cell.ColSpan = plan.colSpan;
+        cell.Ellipsis = plan.ellipsis;
         const auto text = texts.find({cell.Col, cell.Row});
-        cell.SetText(text != texts.end() ? text->second : spec.text);
+        cell.SetText(text != texts.end() ? text->second : plan.text);
         if (cell.Style == TCellStyle::csDate || cell.Style == TCellStyle::csDate1) {
             cell.MinDate = 40000;
             cell.MaxDate = 50000;
@@ -91,7 +91,7 @@ struct SelectionScreen : GridScreen {
 
 TEST(GridSelection, ACoveredCellIsNeitherDrawnNorSelectedAndAPressOnItSelectsItsCoverer) {
     SelectionScreen s;
-    s.specs[{0, 1}].colSpan = 2;
+    s.plans[{0, 1}].colSpan = 2;
     s.laidOut();
     std::vector<std::pair<int, int>> drawn;
     s.data().OnGetCell = [&](RAdudIvaruv&, TReportCell& cell) {
@@ -111,8 +111,8 @@ TEST(GridSelection, ACoveredCellIsNeitherDrawnNorSelectedAndAPressOnItSelectsIts
 
 TEST(GridSelection, ArrowsSkipDisplayAndZeroWidthCellsAndStopAtTheEdge) {
     SelectionScreen s;
-    s.specs[{1, 0}].state = TCellState::csDisplay;
-    s.specs[{2, 0}].width = 0;
+    s.plans[{1, 0}].state = TCellState::csDisplay;
+    s.plans[{2, 0}].width = 0;
     s.laidOut();
     s.press(50, 10);
     ASSERT_EQ(s.selected(), (std::pair{0, 0}));
@@ -133,8 +133,8 @@ TEST(GridSelection, ArrowsSkipDisplayAndZeroWidthCellsAndStopAtTheEdge) {
 
 TEST(GridSelection, CtrlRightCopiesTheTextIntoTheNextEditableCell) {
     SelectionScreen s;
-    s.specs[{0, 2}].text = "42";
-    s.specs[{1, 2}].state = TCellState::csDisplay;
+    s.plans[{0, 2}].text = "42";
+    s.plans[{1, 2}].state = TCellState::csDisplay;
     s.laidOut();
     s.press(50, 50);
     s.log.clear();
@@ -223,8 +223,8 @@ TEST(GridSelection, ReselectingRepaintsTheOldAndNewCells) {
 
 TEST(GridSelection, ADatePressAtTheButtonOpensTheDropDownUnderTheCell) {
     SelectionScreen s;
-    s.specs[{1, 1}].style = TCellStyle::csDate;
-    s.specs[{2, 1}].style = TCellStyle::csDate1;
+    s.plans[{1, 1}].style = TCellStyle::csDate;
+    s.plans[{2, 1}].style = TCellStyle::csDate1;
     s.laidOut();
     s.press(190, 30);
     EXPECT_TRUE(s.date->visible);
@@ -263,8 +263,8 @@ TEST(GridSelection, ADatePressAtTheButtonOpensTheDropDownUnderTheCell) {
 
 TEST(GridSelection, AListCellOpensItsListAndThePickComesBack) {
     SelectionScreen s;
-    s.specs[{0, 3}].style = TCellStyle::csList;
-    s.specs[{0, 3}].text = "mid";
+    s.plans[{0, 3}].style = TCellStyle::csList;
+    s.plans[{0, 3}].text = "mid";
     s.laidOut();
     s.press(50, 70);
     EXPECT_TRUE(s.list->visible);
@@ -306,7 +306,7 @@ TEST(GridSelection, AListCellOpensItsListAndThePickComesBack) {
 
 TEST(GridSelection, CheckBoxesToggleAtTheCentreAndWithEnterOrSpace) {
     SelectionScreen s;
-    s.specs[{1, 0}].style = TCellStyle::csCheckBox;
+    s.plans[{1, 0}].style = TCellStyle::csCheckBox;
     s.laidOut();
     s.press(120, 5);
     EXPECT_EQ(s.texts.count({1, 0}), 0u);
@@ -321,8 +321,8 @@ TEST(GridSelection, CheckBoxesToggleAtTheCentreAndWithEnterOrSpace) {
 
 TEST(GridSelection, AnEllipsisPressCallsOnEllipsisWithTheCellsRectangle) {
     SelectionScreen s;
-    s.specs[{2, 2}].ellipsis = true;
-    s.specs[{2, 2}].colSpan = 2;
+    s.plans[{2, 2}].ellipsis = true;
+    s.plans[{2, 2}].colSpan = 2;
     s.laidOut();
     TRect seen{};
     s.data().OnEllipsis = [&](RAdudIvaruv&, TReportCellID& cell) {
@@ -356,7 +356,7 @@ TEST(GridKeys, EnterAndTypingKeysStartTheEditor) {
         EXPECT_EQ(s.log.back(), std::string("editor char ") + c.sent);
     }
     SelectionScreen s;
-    s.specs[{0, 0}].style = TCellStyle::csDate;
+    s.plans[{0, 0}].style = TCellStyle::csDate;
     s.laidOut();
     s.press(50, 10);
     s.log.clear();
@@ -406,7 +406,7 @@ TEST(GridFocus, SelectingFocusesAFocusableGridAndLeavingFinishesEditing) {
 
 TEST(GridMouse, ClicksAndDoubleClicksReportThePressedCell) {
     SelectionScreen s;
-    s.specs[{1, 1}].state = TCellState::csDisplay;
+    s.plans[{1, 1}].state = TCellState::csDisplay;
     s.laidOut();
     std::vector<std::string> events;
     s.data().OnClick = [&](RAdudIvaruv&, TReportCellID& cell) {
