@@ -393,6 +393,23 @@ bool RAdudIvaruvBand::IsCellSelectable(int ACol, int ARow) {
     return cell.State() != TCellState::csDisplay;
 }
 
+bool RAdudIvaruvBand::CoverOf(int ACol, int ARow, int& ACoverCol, int& ACoverRow) const {
+    const auto found = FSkipIndex.find(key(ACol, ARow));
+    if (found == FSkipIndex.end()) return false;
+    ACoverCol = FStoreSkip[found->second].Cols;
+    ACoverRow = FStoreSkip[found->second].Rows;
+    return true;
+}
+
+int RAdudIvaruvBand::MaxRowSpan() const {
+    int span = 1;
+    if (FastDraw) return span;
+    for (const TStoreSpan& entry : FStoreSpan) span = std::max(span, entry.Rows);
+    if (const RAdudIvaruvBand* twin = Twin())
+        for (const TStoreSpan& entry : twin->FStoreSpan) span = std::max(span, entry.Rows);
+    return span;
+}
+
 // ---- RAdudIvaruvGroup ----
 
 RAdudIvaruvGroup::RAdudIvaruvGroup(RAdudIvaruv* AReport, int AIndex)
@@ -505,15 +522,15 @@ TColor RAdudIvaruv::ProcessColor(TColor AColor) const {
     return FFaded ? LightenColor(AColor, 80) : AColor;
 }
 
-void RAdudIvaruv::SetFairListForm(std::unique_ptr<ReportDropDown> AValue) {
+void RAdudIvaruv::SetFairListForm(std::unique_ptr<ReportListDropDown> AValue) {
     FFairListForm = std::move(AValue);
 }
 
-void RAdudIvaruv::SetFairDateForm(std::unique_ptr<ReportDropDown> AValue) {
+void RAdudIvaruv::SetFairDateForm(std::unique_ptr<ReportDateDropDown> AValue) {
     FFairDateForm = std::move(AValue);
 }
 
-void RAdudIvaruv::SetFairDateForm1(std::unique_ptr<ReportDropDown> AValue) {
+void RAdudIvaruv::SetFairDateForm1(std::unique_ptr<ReportDateDropDown> AValue) {
     FFairDateForm1 = std::move(AValue);
 }
 
@@ -540,7 +557,19 @@ void RAdudIvaruv::SetPaging(TReportPaging AValue) {
 
 void RAdudIvaruv::SetSelGroup(int AValue) {
     if (AValue != FSelGroup) SetSelRow(-1);
-    FSelGroup = AValue;
+    SelectCell(AValue, FSelBandType, FSelCol, FSelRow, false, false, false, false);
+}
+
+void RAdudIvaruv::SetSelBandType(TBandType AValue) {
+    SelectCell(FSelGroup, AValue, FSelCol, FSelRow, false, false, false, false);
+}
+
+void RAdudIvaruv::SetSelCol(int AValue) {
+    SelectCell(FSelGroup, FSelBandType, AValue, FSelRow, false, false, false, false);
+}
+
+void RAdudIvaruv::SetSelRow(int AValue) {
+    SelectCell(FSelGroup, FSelBandType, FSelCol, AValue, false, false, false, false);
 }
 
 void RAdudIvaruv::AddSubReport(RAdudIvaruv& ASubReport) {
@@ -562,9 +591,9 @@ void RAdudIvaruv::FinishEditing() {
 }
 
 void RAdudIvaruv::Refresh(bool ResetVScrollBar) {
-    (void)ResetVScrollBar;
     if (FHost != nullptr) FHost->SetPaintColor(BackColor1);
     FinishEditing();
+    if (ResetVScrollBar && setScrollPosition(0) && FHost != nullptr) FHost->ScrollBarChanged();
     Invalidate();
 }
 

@@ -158,6 +158,22 @@ public:
                   int APageCount, int ABottom, bool APreview, bool AFirstRow, bool ALastRow);
     // Whether the handler makes the cell anything but csDisplay; false out of range.
     bool IsCellSelectable(int ACol, int ARow);
+    // The cell whose span covers (ACol, ARow), once the span pass has drawn it.
+    bool CoverOf(int ACol, int ARow, int& ACoverCol, int& ACoverRow) const;
+    // The largest row span of the band (1 with FastDraw or without spans).
+    int MaxRowSpan() const;
+
+    // Pixels of one row on Dest; 0 when the row height is negative.
+    int PixelsPerRow(const grid::TPrintInfo& Dest) const;
+    // All rows; 0 when the row count is negative.
+    int PixelsPerBand(const grid::TPrintInfo& Dest) const;
+    int PixelsPerBand1(double APixelsPerPoint) const;
+    // Draws the band's rows from Dest's YPos (on the screen from ScreenTop - ScrollTop); a data
+    // band on the screen draws only the rows within AvailableHeight, and rows above whose spans
+    // may reach in.
+    void Draw(grid::TPrintInfo& Dest, int AvailableHeight);
+    // Lays out the columns for Dest, draws row r's cells and advances Dest's YPos.
+    void DrawRow(grid::TPrintInfo& Dest, int r, bool AFirstRow, bool ALastRow);
 
 private:
     static std::uint64_t key(int ACol, int ARow);
@@ -227,6 +243,10 @@ public:
 
     // The largest ColCount of the five bands.
     int MaxColCount() const;
+    // The five bands' PixelsPerBand1 added.
+    int PixelsPerGroup1(double APixelsPerPoint) const;
+    // The gap above the group (its own, or when negative the report's) in Dest's pixels.
+    int PixelsPerPreGroupGap(const grid::TPrintInfo& Dest) const;
     // NewPage off, PreGroupGap -1, IsPlot off, the five bands reset; caption, switches and
     // colours stay.
     void Reset();
@@ -239,6 +259,23 @@ private:
     std::unique_ptr<RAdudIvaruvBand> FGroupHeader;
     std::unique_ptr<RAdudIvaruvBand> FTotal;
     std::unique_ptr<RAdudIvaruvBand> FFootNote;
+};
+
+// The state of the grid's vertical scroll bar; the widget keeps its bar in step. The position
+// is the data's pixel offset, 0 to Max; Max + Page is the length scrolled over.
+struct TGridScrollBar {
+    std::int32_t Position = 0;
+    std::int32_t Max = 100;
+    // Also the bar's page.
+    std::int32_t LargeChange = 100;
+    std::int32_t SmallChange = 20;
+    bool Visible = false;
+    std::int32_t Width = 16;
+    // Place on the paint panel while shown.
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Height = 0;
+    int Page() const { return LargeChange; }
 };
 
 // The banded report grid. It holds no cell contents: it knows the shape of a table (groups of
@@ -291,10 +328,18 @@ public:
     RAdudIvaruvBand& GetBand(TBandType ABandType) const;
 
     // The drop-downs and the in-place editor, owned once registered.
-    void SetFairListForm(std::unique_ptr<ReportDropDown> AValue);
-    void SetFairDateForm(std::unique_ptr<ReportDropDown> AValue);
-    void SetFairDateForm1(std::unique_ptr<ReportDropDown> AValue);
+    void SetFairListForm(std::unique_ptr<ReportListDropDown> AValue);
+    void SetFairDateForm(std::unique_ptr<ReportDateDropDown> AValue);
+    void SetFairDateForm1(std::unique_ptr<ReportDateDropDown> AValue);
     void SetFairReportEdit(std::unique_ptr<ReportCellEditor> AValue);
+    ReportListDropDown* FairListForm() const { return FFairListForm.get(); }
+    ReportDateDropDown* FairDateForm() const { return FFairDateForm.get(); }
+    ReportDateDropDown* FairDateForm1() const { return FFairDateForm1.get(); }
+    ReportCellEditor* FairReportEdit() const { return FFairReportEdit.get(); }
+    // The drop-downs' select handlers: the value picked goes into the selected cell.
+    void FairListFormSelect();
+    void FairDateFormSelect();
+    void FairDateForm1Select();
 
     int GroupCount() const { return static_cast<int>(FGroups.size()); }
     // Below 1 is ignored. Resizes the groups, resets every one (also at the same count), writes
@@ -342,16 +387,17 @@ public:
     bool RowSelect() const { return FRowSelect; }
     void SetRowSelect(bool AValue);
 
+    // The writers select the cell with the new value in its place (SelectCell, all flags false).
     TBandType SelBandType() const { return FSelBandType; }
-    void SetSelBandType(TBandType AValue) { FSelBandType = AValue; }
+    void SetSelBandType(TBandType AValue);
     int SelCol() const { return FSelCol; }
-    void SetSelCol(int AValue) { FSelCol = AValue; }
+    void SetSelCol(int AValue);
     int SelGroup() const { return FSelGroup; }
     // A new group clears the row selection first.
     void SetSelGroup(int AValue);
     // -1: none.
     int SelRow() const { return FSelRow; }
-    void SetSelRow(int AValue) { FSelRow = AValue; }
+    void SetSelRow(int AValue);
     bool IsFirstGroup() const { return FSelGroup == 0; }
     bool IsLastGroup() const { return FSelGroup == GroupCount() - 1; }
 
@@ -389,8 +435,8 @@ public:
     // Hides the drop-downs and ends the in-place edit, saving it. Owners call it before they
     // change the model behind the grid.
     void FinishEditing();
-    // Repaints from scratch: paint colour BackColor1, editing finished, layout invalidated.
-    // (Resetting the scroll bar comes with the scroll bar.)
+    // Repaints from scratch: paint colour BackColor1, editing finished, with ResetVScrollBar the
+    // data back at the top, layout invalidated.
     void Refresh(bool ResetVScrollBar);
     // The layout is recomputed and the host asked to repaint.
     void Invalidate();
@@ -398,16 +444,119 @@ public:
     // the report.
     void SetRowHeight(int AValue);
 
+    // ---- Screen layout, painting and scrolling ----
+
+    // Paint panel width; Width2 the width left for headers, data and totals beside the bar.
+    std::int32_t Width1 = 0;
+    std::int32_t Width2 = 0;
+    // Group header, column header, data and footnote areas, top to bottom.
+    std::int32_t Height1 = 0;
+    std::int32_t Height2 = 0;
+    std::int32_t Height3 = 0;
+    std::int32_t Height4 = 0;
+    int PanelWidth() const { return FPanelWidth; }
+    int PanelHeight() const { return FPanelHeight; }
+    // The paint panel was resized; with rpScroll the grid refreshes to the top.
+    void SetPanelSize(int AWidth, int AHeight);
+    const TGridScrollBar& VScrollBar() const { return FVScroll; }
+    // The five bands of every shown group with the gaps, plus 3: the height that needs no bar.
+    int MinHeightWithoutScrolling() const;
+    // The data row at the top of the view.
+    int ScrollRow() const;
+    // Puts row AValue at the top, three pixels further down.
+    void SetScrollRow(int AValue);
+    // Lays out the areas and the scroll bar for the paint panel's size.
+    void Recalc();
+    // The paint panel's paint: the layout first when it is stale (and another paint asked for),
+    // else headers, data, footnote, border and the resize line.
+    void Paint(Canvas& ACanvas);
+    // The data and total bands in the data area, the free area below and the border.
+    void PaintData(Canvas& ACanvas);
+    // The data area's rectangle on the paint panel.
+    TRect DataRect() const;
+    // The user moved the scroll bar to APosition.
+    void VScrollChange(int APosition);
+
+    // Tabs of rpTab paging, one per group, shown with more than one group.
+    bool TabsShown() const { return FPaging == TReportPaging::rpTab && GroupCount() > 1; }
+    const std::vector<std::string>& TabCaptions() const { return FTabCaptions; }
+    int TabIndex() const { return FTabIndex; }
+    // Tab captions from the group captions and the tab index from SelGroup.
+    void SyncTabs();
+    // The user chose tab AIndex.
+    void TabChange(int AIndex);
+    // Draws tab AIndex in ARect on the tab strip AStripWidth wide, with the strips beside it.
+    void DrawTab(Canvas& ACanvas, int AIndex, const TRect& ARect, int AStripWidth);
+
+    // ---- Hit testing and column resizing ----
+
+    // The band under y; with rpScroll its group becomes the selected group.
+    RAdudIvaruvBand* BandAtY(int y);
+    // Column and row of the point in ABand; covered cells give their coverer.
+    void HitTest(RAdudIvaruvBand& ABand, int x, int y, int& ACol, int& ARow, bool& AtButton,
+                 bool& AtCentre);
+    // The cell's rectangle on the paint panel; left as it was without laid-out edges.
+    void CellRect(RAdudIvaruvBand& ABand, int ACol, int ARow, bool AWithSpans, TRect& ARect);
+    // The resize line's x and whether it is shown.
+    std::int32_t ResizeColumnX = 0;
+    std::int32_t ResizeColumnMinX = 0;
+    bool ResizeLineShown() const { return FResizeBand != nullptr && ResizeColumn >= 0; }
+    // The resize line's rectangle: one pixel wide from the header band's top down over the data.
+    TRect ResizeLineRect() const;
+
+    // ---- Selection, keys and mouse ----
+
+    void SelectCell(int AGroup, TBandType ABandType, int ACol, int ARow, bool ByMouse,
+                    bool OtherButton, bool AtButton, bool AtCentre);
+    // The selected group's band of that type; null for other types or a group out of range.
+    RAdudIvaruvBand* SelectionBand(int AGroup, TBandType ABandType) const;
+    bool IsValidSelection(int AGroup, TBandType ABandType, int ACol, int ARow) const;
+    void UnSelectAll();
+    void SetFocus();
+    void CellAtPos(int X, int Y, int& ACol, int& ARow);
+    TRect CellRectAtPos(int X, int Y);
+    // A key down; AKey.Key becomes 0 when the grid consumed it.
+    void KeyDown(KeyEvent& AKey);
+    void KeyUp(KeyEvent& AKey);
+    // Whether the grid takes the key rather than the focus chain (Tab unless taBlur).
+    bool WantsKey(std::uint16_t AKey) const;
+    void DoEnter();
+    void DoExit();
+    // The paint panel's mouse.
+    void MouseDown(const MouseEvent& AMouse);
+    void MouseMove(const MouseEvent& AMouse);
+    void MouseUp(const MouseEvent& AMouse);
+    void Click();
+    void DblClick();
+    // True: handled.
+    bool MouseWheel(const MouseWheelEvent& AWheel);
+
 private:
+    // Moves the scroll position (kept within 0 and the maximum); the bands drawn scrolled follow
+    // at once so that hit tests stay right until the next paint. True when it moved.
+    bool setScrollPosition(int APosition);
+    // A position change from keys, the wheel or a cell scrolled into view.
+    void scrolled();
+    RAdudIvaruvBand* bandAtY(int y, bool doSelect);
+    void repaintCell(RAdudIvaruvBand& band, int col, int row);
+    void requestCell(RAdudIvaruvBand& band, int group, int col, int row);
+    void setUpEditor(RAdudIvaruvBand& band);
+    void placeDropDown(ReportDropDown& dropDown, RAdudIvaruvBand& band);
+    void showList(RAdudIvaruvBand& band);
+    void bringToFront();
+    void repaintResizeLine();
+    bool isOnResizeZone(RAdudIvaruvBand& band, int x, int y, int col, int row);
+    void moveSelection(int dCol, int dRow, bool isCtrl);
+
     ReportGridHost* FHost;
     // Declared so that destruction frees the groups first and the report cell last.
     std::unique_ptr<TReportCellDraw> FCell;
     std::unique_ptr<grid::TPrintInfo> FScreenDest;
     std::array<std::unique_ptr<RAdudIvaruvBand>, BandTypeCount> FBands;
     std::unique_ptr<ReportCellEditor> FFairReportEdit;
-    std::unique_ptr<ReportDropDown> FFairListForm;
-    std::unique_ptr<ReportDropDown> FFairDateForm1;
-    std::unique_ptr<ReportDropDown> FFairDateForm;
+    std::unique_ptr<ReportListDropDown> FFairListForm;
+    std::unique_ptr<ReportDateDropDown> FFairDateForm1;
+    std::unique_ptr<ReportDateDropDown> FFairDateForm;
     std::vector<RAdudIvaruv*> FSubReports;
     std::vector<std::unique_ptr<RAdudIvaruvGroup>> FGroups;
     bool FBorder = true;
@@ -420,6 +569,12 @@ private:
     std::int32_t FSelRow = -1;
     bool FHideSelection = false;
     bool FFaded = false;
+    std::int32_t FPanelWidth = 0;
+    std::int32_t FPanelHeight = 0;
+    TGridScrollBar FVScroll;
+    std::vector<std::string> FTabCaptions;
+    std::int32_t FTabIndex = -1;
+    RAdudIvaruvBand* FResizeBand = nullptr;
 };
 
 }  // namespace verdane

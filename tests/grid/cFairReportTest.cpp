@@ -1,5 +1,6 @@
 #include "grid/cFairReport.h"
 
+#include "GridFakes.h"
 #include "grid/PrintInfo.h"
 #include "grid/ReportCell.h"
 #include "platform/canvas/RecordingCanvas.h"
@@ -521,38 +522,15 @@ TEST(RAdudIvaruv, SwitchesThatChangeTheLookInvalidateWhenChanged) {
     EXPECT_TRUE(grid.NeedsCalc);
 }
 
-class TestDropDown : public ReportDropDown {
-public:
-    explicit TestDropDown(std::vector<std::string>& log, std::string name)
-        : m_log(log), m_name(std::move(name)) {}
-    void Hide() override { m_log.push_back(m_name + " hidden"); }
-
-private:
-    std::vector<std::string>& m_log;
-    std::string m_name;
-};
-
-class TestEditor : public ReportCellEditor {
-public:
-    explicit TestEditor(std::vector<std::string>& log) : m_log(log) {}
-    void DeActivate(bool DoSave, bool Refocus) override {
-        m_log.push_back(std::string("editor deactivated") + (DoSave ? ", saving" : "") +
-                        (Refocus ? ", refocusing" : ""));
-    }
-
-private:
-    std::vector<std::string>& m_log;
-};
-
 TEST(RAdudIvaruv, FinishEditingHidesTheDropDownsAndSavesTheEditor) {
     std::vector<std::string> log;
     TestHost host;
     RAdudIvaruv grid(&host);
     grid.FinishEditing();
-    grid.SetFairListForm(std::make_unique<TestDropDown>(log, "list"));
-    grid.SetFairDateForm(std::make_unique<TestDropDown>(log, "date"));
-    grid.SetFairDateForm1(std::make_unique<TestDropDown>(log, "date1"));
-    grid.SetFairReportEdit(std::make_unique<TestEditor>(log));
+    grid.SetFairListForm(std::make_unique<testing::FakeListDropDown>(log, "list"));
+    grid.SetFairDateForm(std::make_unique<testing::FakeDateDropDown>(log, "date"));
+    grid.SetFairDateForm1(std::make_unique<testing::FakeDateDropDown>(log, "date1"));
+    grid.SetFairReportEdit(std::make_unique<testing::FakeCellEditor>(log));
     grid.FinishEditing();
     EXPECT_EQ(log, (std::vector<std::string>{"list hidden", "date hidden", "date1 hidden",
                                              "editor deactivated, saving"}));
