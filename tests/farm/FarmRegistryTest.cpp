@@ -15,7 +15,7 @@
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/FarmletData.h"
-#include "farm/FeedList.h"
+#include "dairy/FeedList.h"
 #include "farm/FeedWedge.h"
 #include "land/Forecast.h"
 #include "farm/LocalPrices.h"
