@@ -211,6 +211,32 @@ TEST_F(FeedLegacyTest, AFeedWrittenInTheLegacyFormReadsBackEqual) {
     EXPECT_EQ(again.Bytes(), written.Bytes());
 }
 
+TEST_F(FeedLegacyTest, AListReadMakesSureOfTheCalfFeedsAndColoursFilesBefore6392) {
+    for (const std::int16_t version : {std::int16_t{6390}, std::int16_t{6396}}) {
+        SCOPED_TRACE(version);
+        MemoryStream s;
+        s.WriteInt32(1);
+        const MemoryStream feed = LegacyFeed{version, 0}.bytes();
+        s.Write(feed.Bytes().data(), feed.Size());
+        s.WriteInt32(2);
+        s.Seek(0);
+        ReadingFileScope scope;
+        scope.SetVersion(version);
+        feeds().ReadStream(s);
+        EXPECT_EQ(s.Remaining(), 0u);
+        ASSERT_EQ(feeds().Count(), 4);
+        EXPECT_EQ(feeds().DefaultFeedIndex(), 2);
+        EXPECT_EQ(feeds().GetFeed(0)->Color(),
+                  version < 6392 ? TColor{0x6085DD} : TColor{0x112233});
+        for (const char* name : {"Calf Meal", "Colostrum/Milk", "Milk Replacer"}) {
+            TFeed* calf = feeds().FindByName(name);
+            ASSERT_NE(calf, nullptr) << name;
+            EXPECT_TRUE(calf->System());
+            EXPECT_EQ(calf->FeedClass(), TFeedClass::fcCalfFeed);
+        }
+    }
+}
+
 TEST_F(FeedLegacyTest, ATruncatedBodyGivesTheFileError) {
     const MemoryStream whole = LegacyFeed{6396}.bytes();
     for (std::size_t cut : {std::size_t{2}, std::size_t{9}, whole.Size() - 1}) {
