@@ -9,6 +9,7 @@ namespace verdane {
 
 struct ClassInfo;
 class MemoryStream;
+class TFeed;
 class TPastoralBlock;
 
 // The crops of a pastoral block; the block is its parent. Not built yet: crops have no class,
@@ -29,6 +30,8 @@ public:
     void Extend(const TCropList&, std::int32_t) {}
     void SetDefaultMapPositions() {}
     void DuplicateWrappedCrops() {}
+    // The crops grown for the feed: none while the list holds no crops.
+    int CountUsingFeed(const TFeed&) const { return 0; }
 
     void WriteStream(MemoryStream& s) override { TFarmList::WriteStream(s); }
     void ReadStream(MemoryStream& s) override { TFarmList::ReadStream(s); }

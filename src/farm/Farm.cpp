@@ -21,7 +21,7 @@
 #include "farm/FarmIcon.h"
 #include "farm/FarmContext.h"
 #include "farm/FarmData.h"
-#include "farm/FeedList.h"
+#include "dairy/FeedList.h"
 #include "land/Forecast.h"
 #include "farm/General.h"
 #include "farm/LocalPrices.h"
@@ -337,6 +337,7 @@ void TFarm::TouchAll() {
 }
 
 void TFarm::LoadDefaultLibraries() {
+    FFeeds->LoadDefaults();
     FPastureTypes->LoadDefaults();
     FUtilisations->LoadDefaults();
     LoadDefaultSchedule();

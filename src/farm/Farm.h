@@ -298,7 +298,7 @@ public:
     // Back to an empty new farm (new-farm and generator commands).
     void Clear();
     // The default libraries of a new farm, in their order; the lists whose classes are built so
-    // far: the pasture types, the utilisation patterns and the price sets.
+    // far: the feeds (none), the pasture types, the utilisation patterns and the price sets.
     void LoadDefaultLibraries();
     // Forgets what identifies the farm, for the metadata dump.
     void ClearMetadata();

@@ -5,6 +5,7 @@
 #include "Common/ProductInfo.h"
 #include "Common/UUtility.h"
 #include "Common/VerdanePersist.h"
+#include "dairy/FeedList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarmList.h"
@@ -130,10 +131,10 @@ void TFarm::checkCalendarYears() const {
 void TFarm::afterRead(bool tagged) {
     checkCalendarYears();
     FSchedules->EnsureAutoPriceExists();
-    // Milk contracts and feeds have no class yet, so there is nothing of theirs to rename,
-    // resolve or sort.
+    // Milk contracts have no class yet, so there is nothing of theirs to rename or resolve.
     if (tagged)
         if (TBVYears* years = WorkingPlanBV()) years->Resolve();
+    FFeeds->SortByFeedClass();
     if (Name().empty()) SetName(FPadding < 1 ? FarmNameFromFileName(FileName()) : FTmpName);
     FCapValMonthCode->SetValue(lastRunMonthCode());
 }

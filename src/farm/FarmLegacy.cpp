@@ -16,7 +16,7 @@
 #include "farm/Exclusions.h"
 #include "farm/ExpensePlanList.h"
 #include "farm/FarmFile.h"
-#include "farm/FeedList.h"
+#include "dairy/FeedList.h"
 #include "land/Forecast.h"
 #include "farm/General.h"
 #include "farm/LocalPrices.h"
@@ -180,9 +180,9 @@ void TFarm::WriteStream(MemoryStream& s) {
 
 // Steps that need classes not built yet come with those classes; the reader keeps their places
 // in the order: the default utilisation patterns and mating spread, the
-// local prices copied from a price set and freed from every set, whole milk removed from the
-// feeds and the feeds sorted, the expense plans' model prices, the milk contracts' names, the
-// plans' feed and milk-contract references, and the supplements' split of purchased crops.
+// local prices copied from a price set and freed from every set, the expense plans' model
+// prices, the milk contracts' names, the plans' feed and milk-contract references, and the
+// supplements' split of purchased crops.
 void TFarm::ReadStream(MemoryStream& s) {
     const LegacyLoadingScope loading(*this);
     ReadingFileScope version;
@@ -321,6 +321,9 @@ void TFarm::ReadStream(MemoryStream& s) {
     // The conversion of a file without a target reads the working plan's end covers, so it runs
     // once every child is read.
     if (!hasTarget) FTarget->Convert(convertedPoints);
+    // After the plans are read, so that whole milk is kept while a supplement holds it.
+    FFeeds->SortByFeedClass();
+    FFeeds->RemoveWholeMilk();
 }
 
 namespace {

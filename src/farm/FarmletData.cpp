@@ -15,13 +15,13 @@
 #include "farm/MobList.h"
 #include "farm/Plan.h"
 #include "farm/TreeViewUtil.h"
+#include "farm/UnitIntake.h"
 #include "platform/canvas/BitmapCanvas.h"
 
 #include <array>
 
 namespace verdane {
 
-const ClassInfo& TUnitIntake::Info = RegisterClass<TUnitIntake>("TUnitIntake");
 const ClassInfo& TFarmlet::Info = RegisterClass<TFarmlet>("TFarmlet", 'U');
 const ClassInfo& TFarmletList::Info = RegisterClass<TFarmletList>("TFarmletList");
 const ClassInfo& TFarmletData::Info = RegisterClass<TFarmletData>("TFarmletData", 'u');

@@ -4,7 +4,6 @@
 #include "Common/LifetimeID.h"
 #include "Common/UndoString.h"
 #include "Common/UndoValues.h"
-#include "farm/LaterBody.h"
 #include "platform/canvas/Bitmap.h"
 #include "platform/canvas/Color.h"
 
@@ -17,16 +16,7 @@ struct ClassInfo;
 class TFarmletData;
 class TPlan;
 class TTreeViewUtil;
-
-// The feeds fed to the stock of one farm unit. Not built yet: feeds have no class here, so a
-// stored intake is passed over and an empty list is written.
-class TUnitIntake : public TLaterBody<TFarmList> {
-public:
-    static const ClassInfo& Info;
-    explicit TUnitIntake(TUndoObject* parent) : TLaterBody<TFarmList>(parent) {}
-    // Holding no feeds yet, there is no demand to mark stale.
-    void Touch() {}
-};
+class TUnitIntake;
 
 // One farm unit (farmlet) of a plan: a named part of the farm that blocks and mobs belong to.
 // Owned by the unit list of its plan's unit data, or, as the whole-farm unit, by the unit data

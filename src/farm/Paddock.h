@@ -6,6 +6,7 @@
 #include "Common/UndoList.h"
 #include "Common/UndoString.h"
 #include "Common/UndoValues.h"
+#include "dairy/FeedClass.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,16 +31,6 @@ enum class TPaddockStatus : std::uint8_t {
     psCashCrop = 3,
     psFeedCrop = 4,
     psForageCrop = 5
-};
-
-// The class of a feed; the stored order is the code.
-enum class TFeedClass : std::uint8_t {
-    fcConserved = 0,
-    fcCashCrop = 1,
-    fcFeed = 2,
-    fcBought = 3,
-    fcForage = 4,
-    fcCalfFeed = 5
 };
 
 // What a paddock's land edits need of a feed: its class and the defaults of a new crop of it.

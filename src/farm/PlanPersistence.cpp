@@ -13,7 +13,7 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
-#include "farm/FeedList.h"
+#include "dairy/FeedList.h"
 #include "farm/FeedWedge.h"
 #include "farm/MonthlyReportData.h"
 #include "farm/OldCoverData.h"

@@ -1,5 +1,6 @@
 #include "console/ConsoleRunner.h"
 
+#include "dairy/FeedList.h"
 #include "../farm/FarmTestSupport.h"
 #include "../platform/ScratchFolder.h"
 #include "Common/FarmHeader.h"
@@ -307,8 +308,9 @@ protected:
             static_cast<TStoreObject*>(blocks.PastoralList().AddItem())->SetName(name);
         static_cast<TStoreObject*>(blocks.Forestry().List().AddItem())->SetName("Pines");
         blocks.Reposition(0, 2);
-        // As every farm read holds it, so that each opening reads the same set.
+        // As every farm read holds them, so that each opening reads the same set and calf feeds.
         farm.Schedules().EnsureAutoPriceExists();
+        farm.Feeds().EnsureCalfFeeds();
         farm.SaveToZipFile2(m_farm);
         farm.SaveToJSONFile(m_json, "");
         m_farmBytes = readFile(m_farm);

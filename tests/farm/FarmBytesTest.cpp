@@ -3,6 +3,7 @@
 // tests/data/farm/; a missing one fails. To make them again on purpose, run this test with
 // VERDANE_WRITE_REFERENCES=1 in the environment.
 #include "FarmTestSupport.h"
+#include "dairy/FeedList.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/ForestryBlock.h"
@@ -48,6 +49,8 @@ void buildFarm(TFarm& farm) {
     static_cast<TBlock*>(blocks.Forestry().List().AddItem())->SetArea(12.5f);
     static_cast<TBlock*>(blocks.Undeveloped().List().AddItem())->SetArea(3.0f);
     blocks.Reposition(0, 3);
+    // As every read of the tagged form makes sure of them.
+    farm.Feeds().EnsureCalfFeeds();
 }
 
 std::string taggedBody(TFarm& farm) {

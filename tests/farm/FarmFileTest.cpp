@@ -1,5 +1,6 @@
 #include "farm/FarmFile.h"
 
+#include "dairy/FeedList.h"
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
 #include "Common/ProductInfo.h"
@@ -46,8 +47,9 @@ void fillFarm(TFarm& farm) {
     farm.Context().SetRegion(7);
     farm.General().SetLongTerm(true);
     farm.Plan()->SetScheduleIndex(2);
-    // Every farm read holds the automatic price set.
+    // Every farm read holds the automatic price set and the calf feeds.
     farm.Schedules().EnsureAutoPriceExists();
+    farm.Feeds().EnsureCalfFeeds();
 }
 
 std::int32_t lastRunMonth(TFarm& farm) {

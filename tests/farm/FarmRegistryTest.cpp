@@ -15,7 +15,9 @@
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/FarmletData.h"
-#include "farm/FeedList.h"
+#include "dairy/Feed.h"
+#include "dairy/FeedList.h"
+#include "farm/UnitIntake.h"
 #include "farm/FeedWedge.h"
 #include "land/Forecast.h"
 #include "farm/LocalPrices.h"
@@ -71,6 +73,10 @@ TEST(FarmRegistry, EveryFarmTreeClassIsWellFormed) {
                                                          {&TCloudInfo::Info, '\0'},
                                                          {&TForecast::Info, '\0'},
                                                          {&TFeedList::Info, '\0'},
+                                                         {&TFeed::Info, 'X'},
+                                                         {&TUnitIntake::Info, '\0'},
+                                                         {&TUnitFeed::Info, '\0'},
+                                                         {&TUnitSubFeed::Info, '\0'},
                                                          {&TPastureTypeList::Info, '\0'},
                                                          {&TPriceList::Info, '\0'},
                                                          {&TUtilisationList::Info, '\0'},

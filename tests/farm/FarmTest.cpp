@@ -5,6 +5,7 @@
 #include "Common/FileVersion.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoLog.h"
+#include "dairy/FeedList.h"
 #include "FarmTestSupport.h"
 #include "farm/Blocks.h"
 #include "farm/CloudInfo.h"
@@ -399,6 +400,7 @@ TEST(Farm, TaggedFormWritesTheHeaderAndRoundTrips) {
     farm.Plan()->SetScheduleIndex(2);
     // Every farm read holds the automatic price set.
     farm.Schedules().EnsureAutoPriceExists();
+    farm.Feeds().EnsureCalfFeeds();
     MemoryStream first;
     farm.WriteStream2(first);
     EXPECT_EQ(first.Size(), farm.Size());

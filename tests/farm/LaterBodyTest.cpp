@@ -1,6 +1,6 @@
 #include "farm/LaterBody.h"
 
-#include "farm/FeedList.h"
+#include "farm/SupplementList.h"
 #include "farm/DSMInfo.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -44,33 +44,33 @@ TEST(LaterBody, ObjectsWithoutChildrenWriteAnEmptyJSONObject) {
 }
 
 TEST(LaterBody, ListsWithoutAnItemClassPassOverTheirStoredItems) {
-    TFeedList feeds(nullptr);
+    TSupplementList supplements(nullptr);
     MemoryStream json{
         std::string_view("[{\"name\": \"Hay\"}, {\"name\": \"Silage\"}], \"next\": 1}")};
-    EXPECT_EQ(feeds.ReadJSON(json), '\0');
+    EXPECT_EQ(supplements.ReadJSON(json), '\0');
     EXPECT_EQ(json.AsString().substr(json.Position()), ", \"next\": 1}");
-    EXPECT_EQ(feeds.Count(), 0);
+    EXPECT_EQ(supplements.Count(), 0);
 
     MemoryStream tagged;
     tagged.WriteUInt8(2);
     tagged.WriteUInt8(9);
     tagged.Seek(0);
-    feeds.ReadStream2(tagged);
-    EXPECT_EQ(feeds.Count(), 0);
+    supplements.ReadStream2(tagged);
+    EXPECT_EQ(supplements.Count(), 0);
 
     MemoryStream written;
-    feeds.WriteStream2(written);
-    EXPECT_EQ(written.Size(), feeds.Size());
+    supplements.WriteStream2(written);
+    EXPECT_EQ(written.Size(), supplements.Size());
     EXPECT_EQ(written.Bytes(), std::vector<std::uint8_t>{0});
 }
 
 TEST(LaterBody, TheLegacyFormIsRefusedBothWays) {
     TDSMInfo dsm(nullptr);
-    TFeedList feeds(nullptr);
+    TSupplementList supplements(nullptr);
     MemoryStream s;
     EXPECT_THROW(dsm.WriteStream(s), AbstractError);
-    EXPECT_THROW(feeds.WriteStream(s), AbstractError);
-    EXPECT_THROW(feeds.ReadStream(s), AbstractError);
+    EXPECT_THROW(supplements.WriteStream(s), AbstractError);
+    EXPECT_THROW(supplements.ReadStream(s), AbstractError);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "UseRoot.h"
 
 #include "Common/UndoClock.h"
+#include "dairy/Feed.h"
+#include "dairy/FeedList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarmList.h"
@@ -83,6 +85,23 @@ void writeBack(TUndoObject& object, Fresh fresh) {
         std::abort();  // the program wrote what it cannot read
     }
     (void)object.ToJSON();
+}
+
+// Every feed's conversions, captions and in-use test, the screens' order and the sort.
+void useFeeds(TFeedList& feeds) {
+    (void)feeds.DisplayOrder();
+    for (int i = 0; i < feeds.Count(); ++i) {
+        TFeed& feed = *feeds.GetFeed(i);
+        (void)feed.UnitsToMeasure(1.0f, 201907, TFeedMeasure::fmUtilStdDM);
+        (void)feed.MeasureToUnits(1.0f, 0, TFeedMeasure::fmUtilStdDM);
+        (void)feed.Caption();
+        (void)feed.ShortUnitName();
+        (void)feed.OverseerType();
+        (void)feed.IsInUse();
+        (void)feed.CashPriceAvg();
+        (void)feed.Image();
+    }
+    feeds.SortByFeedClass();
 }
 
 void useTree(MemoryStream& s) {
@@ -163,6 +182,7 @@ void useFarm(MemoryStream& s) {
             for (std::int32_t day = run.StartDateInt(); day <= run.EndDateInt(); day += 7)
                 (void)plan->ActualNetMilk().GetValueAt(day);
         if (TPlan* plan = farm->Plan()) useDecay(*plan, run);
+        useFeeds(farm->Feeds());
         writeBack(*farm, []() -> TUndoObject& {
             static FarmFixture* again = nullptr;
             delete again;
