@@ -4,6 +4,7 @@
 #include "Common/ClassRegistry.h"
 #include "farm/Allocation.h"
 #include "farm/Enterprise.h"
+#include "finance/ContractPointer.h"
 
 namespace verdane {
 
@@ -14,7 +15,9 @@ TMob::TMob(TUndoObject* parent)
       FNames(std::make_unique<TMonthlyString>(this)),
       FInitialUnit(this),
       FLifetimeID(this),
-      FAllocation(std::make_unique<TAllocation>(this)) {
+      FAllocation(std::make_unique<TAllocation>(this)),
+      FContractOn(std::make_unique<TContractPointer>(this)),
+      FContractOff(std::make_unique<TContractPointer>(this)) {
     FAllocation->SetOnUpdate(
         [this](TAllocation& allocation) { allocation.RebuildFromInitialUnit(InitialUnit()); });
 }
@@ -24,6 +27,8 @@ TMob::~TMob() = default;
 const ChildTable& TMob::Children() {
     static const ChildTable table(TFarmObject::Children(),
                                   {{"Names", 17, &ChildOf<&TMob::FNames>},
+                                   {"ContractOn", 22, &ChildOf<&TMob::FContractOn>},
+                                   {"ContractOff", 23, &ChildOf<&TMob::FContractOff>},
                                    {"InitialUnit", 130, &ChildOf<&TMob::FInitialUnit>},
                                    {"LifetimeID", 135, &ChildOf<&TMob::FLifetimeID>}});
     return table;
@@ -66,6 +71,22 @@ void TMob::AdjustForUnitDeletion(std::int32_t unit) {
         SetInitialUnit(0);
     else if (current > unit)
         SetInitialUnit(current - 1);
+}
+
+TContract* TMob::ContractOn() const {
+    return FContractOn->Contract();
+}
+
+void TMob::SetContractOn(TContract* contract) {
+    FContractOn->SetContract(contract);
+}
+
+TContract* TMob::ContractOff() const {
+    return FContractOff->Contract();
+}
+
+void TMob::SetContractOff(TContract* contract) {
+    FContractOff->SetContract(contract);
 }
 
 void TMob::Undo(double backTo) {

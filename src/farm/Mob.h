@@ -14,6 +14,8 @@ namespace verdane {
 
 struct ClassInfo;
 class TAllocation;
+class TContract;
+class TContractPointer;
 class TEnterprise;
 
 // One mob of animals of an enterprise. Only what the farm structure needs of it is here: its
@@ -51,6 +53,14 @@ public:
     std::int32_t TreeViewCount() const { return FTreeViewCount; }
     void SetTreeViewCount(std::int32_t count) { FTreeViewCount = count; }
     TLifetimeID& LifetimeID() { return FLifetimeID; }
+    // The contracts it is grazed on and off under; none when empty. Setting is undoable and a
+    // contract also gives the reference its kind.
+    TContract* ContractOn() const;
+    void SetContractOn(TContract* contract);
+    TContract* ContractOff() const;
+    void SetContractOff(TContract* contract);
+    TContractPointer& ContractOnRef() const { return *FContractOn; }
+    TContractPointer& ContractOffRef() const { return *FContractOff; }
 
     // The three passes of resolving transfers. A mob holds no events yet, so there is nothing
     // to mark, update or delete.
@@ -67,6 +77,8 @@ private:
     TUndoInteger FInitialUnit;
     TLifetimeID FLifetimeID;
     std::unique_ptr<TAllocation> FAllocation;
+    std::unique_ptr<TContractPointer> FContractOn;
+    std::unique_ptr<TContractPointer> FContractOff;
     std::int32_t FTreeViewCount = 0;
 };
 

@@ -791,7 +791,8 @@ TEST(FarmLegacy, ClassesWithoutABodyYetStopTheReadAndCloseTheFarm) {
     CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
-    // Version 6400 up to the first list whose class is not built: the contracts.
+    // Version 6400 up to the first list whose class is not built, the mating spreads; the bodies
+    // before them read as empty from zeros.
     MemoryStream s;
     s.WriteInt16(6400);
     for (const char c : std::string("\xA9VERDA")) {
@@ -805,14 +806,13 @@ TEST(FarmLegacy, ClassesWithoutABodyYetStopTheReadAndCloseTheFarm) {
     savedBy.WriteStream(s);
     s.WriteInt32(0);
     cal.WriteStream(s);
-    s.Write(std::string(44, '\0'));
+    s.Write(std::string(4096, '\0'));
     const std::string path =
         folder.write("Old.brk", std::string(s.Bytes().begin(), s.Bytes().end()));
     TFarmData root(nullptr);
     EXPECT_EQ(errorOf([&] { OpenFarmFile(root, path); }),
-              "This farm cannot be opened from the older fixed-order form yet: its contracts are "
-              "not supported in "
-              "that form.");
+              "This farm cannot be opened from the older fixed-order form yet: its mating spreads "
+              "are not supported in that form.");
     EXPECT_EQ(root.Farms().Count(), 0);
     EXPECT_EQ(ReadFileVersion(), CurrentFileVersion);
 }

@@ -3,7 +3,7 @@
 #include "farm/AggregatePlan.h"
 #include "farm/Blocks.h"
 #include "farm/CloudInfo.h"
-#include "farm/ContractLists.h"
+#include "finance/ContractLists.h"
 #include "farm/CoverEventList.h"
 #include "farm/CoverLog.h"
 #include "farm/DSMInfo.h"
@@ -43,7 +43,7 @@
 #include "farm/SpeciesGroupList.h"
 #include "farm/SupplementList.h"
 #include "farm/Target.h"
-#include "farm/TaxYearList.h"
+#include "finance/TaxYearList.h"
 #include "land/UtilisationList.h"
 
 #include <gtest/gtest.h>

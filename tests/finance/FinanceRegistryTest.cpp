@@ -1,8 +1,18 @@
 #include "../farm/FarmTestSupport.h"
 #include "../farm/RegistryCheck.h"
 #include "farm/Farm.h"
+#include "finance/ContractList.h"
+#include "finance/ContractLists.h"
+#include "finance/ContractPointer.h"
+#include "finance/DMAgeContract.h"
+#include "finance/DMMonthContract.h"
 #include "finance/DairyShareList.h"
+#include "finance/GrazingAgeContract.h"
+#include "finance/GrazingMonthContract.h"
 #include "finance/ShareItem.h"
+#include "finance/TaxValueGroup.h"
+#include "finance/TaxYearList.h"
+#include "finance/WeightGainContract.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +27,17 @@ TEST(FinanceRegistry, EveryFinanceTreeClassIsWellFormed) {
         {&TShareItem::Info, '\0'},
         {&TDairyShare::Info, '^'},
         {&TDairyShareList::Info, '\0'},
+        {&TGrazingAgeContract::Info, 'a'},
+        {&TGrazingMonthContract::Info, 'b'},
+        {&TWeightGainContract::Info, 'c'},
+        {&TDMAgeContract::Info, 'd'},
+        {&TDMMonthContract::Info, 'e'},
+        {&TContractList::Info, '\0'},
+        {&TContractLists::Info, '\0'},
+        {&TContractPointer::Info, '\0'},
+        {&TTaxValueGroup::Info, '\0'},
+        {&TTaxYear::Info, '*'},
+        {&TTaxYearList::Info, '\0'},
     };
     TFarm farm(nullptr);
     ExpectWellFormedClasses(classes, farm);

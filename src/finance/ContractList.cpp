@@ -1,0 +1,73 @@
+#include "finance/ContractList.h"
+
+#include "Common/ClassRegistry.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "farm/Farm.h"
+#include "farm/Mob.h"
+#include "farm/MobList.h"
+#include "farm/Plan.h"
+
+namespace verdane {
+
+const ClassInfo& TContractList::Info = RegisterClass<TContractList>("TContractList");
+
+namespace {
+
+std::string upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+}  // namespace
+
+int CompareContractNames(const TContract& a, const TContract& b) {
+    return upper(a.Name()).compare(upper(b.Name()));
+}
+
+TContract* TContractList::AddItem() {
+    auto* contract = static_cast<TContract*>(TStoreList::AddItem());
+    Change();
+    return contract;
+}
+
+void TContractList::DeleteItem(int index) {
+    TContract* contract = GetContract(index);
+    if (auto* farm = dynamic_cast<TFarm*>(FindFarm(this))) {
+        TPlanList& plans = farm->Plans();
+        for (int p = 0; p < plans.Count(); ++p) {
+            TEnterpriseList& enterprises = plans.GetPlan(p)->Enterprises();
+            for (int e = 0; e < enterprises.Count(); ++e) {
+                TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
+                for (int m = 0; m < mobs.Count(); ++m) {
+                    TMob* mob = mobs.GetMob(m);
+                    if (mob->ContractOn() == contract) mob->SetContractOn(nullptr);
+                    if (mob->ContractOff() == contract) mob->SetContractOff(nullptr);
+                }
+            }
+        }
+    }
+    TStoreList::DeleteItem(index);
+}
+
+TContract* TContractList::GetContract(int index) const {
+    return static_cast<TContract*>(GetItem(index));
+}
+
+void TContractList::FillItemList(ContractItems& items) const {
+    items.clear();
+    items.push_back({"None", nullptr});
+    for (int i = 0; i < Count(); ++i) {
+        TContract* contract = GetContract(i);
+        items.push_back({contract->Name(), contract});
+    }
+}
+
+void TContractList::SortByName() {
+    Sort([](TUndoObject* a, TUndoObject* b) {
+        return CompareContractNames(static_cast<TContract&>(*a), static_cast<TContract&>(*b));
+    });
+}
+
+}  // namespace verdane
