@@ -49,7 +49,7 @@ public:
     std::int32_t Year1() const;
     std::int32_t MonthCode1() const { return Year1() * 100 + FMonth; }
     // "Jun 14"; "Jun" for a year of 0 or less; empty for a record whose month is not set.
-    std::string Caption() const;
+    std::string Caption() const override;
     // Fat and protein prices that pay Solids per kg of fat plus protein at this CCR, the fat
     // price being the season's VCR (0 read as 0.36) times the protein price. Single precision.
     float Fat() const;
