@@ -7,7 +7,8 @@
 #include "farm/Exclusions.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
-#include "farm/MilkContractList.h"
+#include "finance/MilkContract.h"
+#include "finance/MilkContractList.h"
 #include "farm/MilkProdSeason.h"
 #include "farm/Mob.h"
 #include "farm/MobList.h"
@@ -65,7 +66,7 @@ TEnterprise::TEnterprise(TUndoObject* parent)
     if (auto* farm = dynamic_cast<TFarm*>(Farm())) {
         FMilkContract.SetDataList(&farm->MilkContracts());
         FSchedule.SetDataList(&farm->Schedules());
-        if (farm->MilkContracts().Any()) FMilkContract.SetReference(farm->MilkContracts().First());
+        if (farm->MilkContracts().Any()) SetMilkContract(farm->MilkContracts().GetContract(0));
     }
 }
 
@@ -146,8 +147,16 @@ TColor TEnterprise::HarrowbyColor() const {
     return colors[static_cast<std::size_t>(index % 8)];
 }
 
-void TEnterprise::SetMilkContract(TUndoObject* contract) {
+TMilkContract* TEnterprise::MilkContract() const {
+    return static_cast<TMilkContract*>(FMilkContract.Reference());
+}
+
+void TEnterprise::SetMilkContract(TMilkContract* contract) {
     if (contract != FMilkContract.Reference()) FMilkContract.SetReference(contract);
+    // The stored index follows, so that resolving the references after a read keeps a contract
+    // given during the read.
+    const TUndoList* contracts = FMilkContract.DataList();
+    FMilkContract.SetPIndex(contract && contracts ? contracts->IndexOf(contract) : -1);
 }
 
 TUndoObject* TEnterprise::Schedule() const {

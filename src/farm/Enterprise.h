@@ -16,6 +16,7 @@ namespace verdane {
 
 struct ClassInfo;
 class TEntExclusions;
+class TMilkContract;
 class TMilkProdSeason;
 class TMob;
 class TMobList;
@@ -57,8 +58,8 @@ public:
     // A pale colour by the enterprise's position in its list (modulo 8); position 0 outside one.
     TColor HarrowbyColor() const;
 
-    TUndoObject* MilkContract() const { return FMilkContract.Reference(); }
-    void SetMilkContract(TUndoObject* contract);
+    TMilkContract* MilkContract() const;
+    void SetMilkContract(TMilkContract* contract);
     // The stored price set, else the farm's first, else none.
     TUndoObject* Schedule() const;
     void SetSchedule(TUndoObject* schedule);

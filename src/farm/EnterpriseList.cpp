@@ -6,6 +6,7 @@
 #include "farm/Enterprise.h"
 #include "farm/Mob.h"
 #include "farm/MobList.h"
+#include "finance/MilkContract.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -130,6 +131,14 @@ TEnterprise* TEnterpriseList::GetEnterpriseBySpecies(TSpecies species, int index
     for (int i = 0; i < Count(); ++i)
         if (GetEnterprise(i)->Species() == species && index-- == 0) return GetEnterprise(i);
     return nullptr;
+}
+
+bool TEnterpriseList::GetAnyMilk(TMilkPriceType pricing) const {
+    for (int i = 0; i < Count(); ++i)
+        if (const TMilkContract* contract = GetEnterprise(i)->MilkContract();
+            contract && contract->Pricing() == pricing)
+            return true;
+    return false;
 }
 
 void TEnterpriseList::TouchAll() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/FarmObject.h"
+#include "finance/MilkPriceType.h"
 #include "stock/StockTypes.h"
 
 #include <string>
@@ -43,6 +44,8 @@ public:
     int GetCountBySpecies(TSpecies species) const;
     // The index-th enterprise (from 0) of the species; nullptr past the end.
     TEnterprise* GetEnterpriseBySpecies(TSpecies species, int index) const;
+    // Some enterprise supplies a milk contract of that pricing.
+    bool GetAnyMilk(TMilkPriceType pricing) const;
 
     void TouchAll();
     void TouchAllFinancial();

@@ -26,7 +26,7 @@
 #include "farm/General.h"
 #include "farm/LocalPrices.h"
 #include "farm/MatingSpreadList.h"
-#include "farm/MilkContractList.h"
+#include "finance/MilkContractList.h"
 #include "farm/Notes.h"
 #include "farm/OpenFarms.h"
 #include "farm/PastoralBlock.h"

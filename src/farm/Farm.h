@@ -316,6 +316,9 @@ private:
     // After the children of the tagged or JSON form: references resolved, the name rule and the
     // capital-value month; the working plan's breeding values resolve after the tagged form only.
     void afterRead(bool tagged);
+    // Hand-priced contracts renamed, then the enterprises' contracts resolved: of the working
+    // plan only, or of every plan.
+    void resolveMilkContracts(bool workingPlanOnly);
     // Raises FileError when a range of the calendar starts outside the years 1900 to 2200, so
     // that the root's range over all open farms stays small.
     void checkCalendarYears() const;

@@ -13,6 +13,7 @@
 #include "farm/General.h"
 #include "farm/Plan.h"
 #include "farm/Warnings.h"
+#include "finance/MilkContractList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "stock/BVYears.h"
@@ -131,12 +132,19 @@ void TFarm::checkCalendarYears() const {
 void TFarm::afterRead(bool tagged) {
     checkCalendarYears();
     FSchedules->EnsureAutoPriceExists();
-    // Milk contracts have no class yet, so there is nothing of theirs to rename or resolve.
     if (tagged)
         if (TBVYears* years = WorkingPlanBV()) years->Resolve();
+    resolveMilkContracts(tagged);
     FFeeds->SortByFeedClass();
     if (Name().empty()) SetName(FPadding < 1 ? FarmNameFromFileName(FileName()) : FTmpName);
     FCapValMonthCode->SetValue(lastRunMonthCode());
+}
+
+void TFarm::resolveMilkContracts(bool workingPlanOnly) {
+    FMilkContracts->UpdateNames();
+    const int count = FPlans->Count();
+    for (int i = workingPlanOnly ? count - 1 : 0; i >= 0 && i < count; ++i)
+        FPlans->GetPlan(i)->ResolveMilkContracts();
 }
 
 void TFarm::WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,

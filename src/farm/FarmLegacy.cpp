@@ -21,7 +21,7 @@
 #include "farm/General.h"
 #include "farm/LocalPrices.h"
 #include "farm/MatingSpreadList.h"
-#include "farm/MilkContractList.h"
+#include "finance/MilkContractList.h"
 #include "farm/Notes.h"
 #include "land/PastureTypeList.h"
 #include "farm/Plan.h"
@@ -181,8 +181,7 @@ void TFarm::WriteStream(MemoryStream& s) {
 // Steps that need classes not built yet come with those classes; the reader keeps their places
 // in the order: the default utilisation patterns and mating spread, the
 // local prices copied from a price set and freed from every set, the expense plans' model
-// prices, the milk contracts' names, the plans' feed and milk-contract references, and the
-// supplements' split of purchased crops.
+// prices, the plans' feed references, and the supplements' split of purchased crops.
 void TFarm::ReadStream(MemoryStream& s) {
     const LegacyLoadingScope loading(*this);
     ReadingFileScope version;
@@ -283,6 +282,7 @@ void TFarm::ReadStream(MemoryStream& s) {
         read("FMilkContracts", *FMilkContracts);
     else
         FMilkContracts->AddDefaultContracts();
+    resolveMilkContracts(false);
     FCapValMonthCode->SetValue(lastRunMonthCode());
     if (v > 6303) read("FExclusions", *FExclusions);
     if (v > 6305) {

@@ -22,7 +22,7 @@
 #include "land/Forecast.h"
 #include "farm/LocalPrices.h"
 #include "farm/MatingSpreadList.h"
-#include "farm/MilkContractList.h"
+#include "finance/MilkContractList.h"
 #include "farm/MobCluster.h"
 #include "farm/MonthlyReportData.h"
 #include "farm/MultiBlockPastureModel.h"
