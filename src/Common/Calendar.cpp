@@ -278,7 +278,7 @@ void TMonthRange::SetStart1Month(std::int32_t month) {
 }
 
 bool TMonthRange::IsValidStart(std::int64_t year, std::int64_t month) {
-    return year >= 0 && year <= 9999 && month >= 1 && month <= 12;
+    return year >= 0 && year <= MaxStartYear && month >= 1 && month <= 12;
 }
 
 bool TMonthRange::IsValidStartCode(std::int32_t code) {

@@ -240,8 +240,11 @@ public:
     void CheckStoredCount() const;
     // More months than any farm runs; bounds what a stored range can make the lists hold.
     static constexpr std::int32_t MaxMonths = 1200;
-    // A start a range can hold: month 1 to 12 of a year 0 (to be made valid) to 9999, so that
-    // month arithmetic over the range cannot overflow.
+    // The last start year: MaxMonths from its December still end within the year 9999, the last
+    // a date can have, so the months of any range a read accepts have dates and captions.
+    static constexpr std::int32_t MaxStartYear = 9899;
+    // A start a range can hold: month 1 to 12 of a year 0 (to be made valid) to MaxStartYear, so
+    // that month arithmetic and dates over the range cannot overflow.
     static bool IsValidStart(std::int64_t year, std::int64_t month);
     static bool IsValidStartCode(std::int32_t code);
 

@@ -38,9 +38,9 @@ constexpr int SlotsPerMonth = 4;
 
 std::string spaces(int indent) { return std::string(static_cast<std::size_t>(indent), ' '); }
 
-std::string xmlTagOf(const TUndoObject& item) {
+std::string_view xmlTagOf(const TUndoObject& item) {
     const ClassInfo* info = ClassRegistry::Instance().FindByType(typeid(item));
-    return info ? info->XMLTag : "UndoObject";
+    return info ? std::string_view(info->XMLTag) : std::string_view("UndoObject");
 }
 
 bool isIndexedCode(std::int32_t code) { return code >= FirstIndexedCode && code <= LastIndexedCode; }
@@ -427,12 +427,18 @@ void TUndoMonthly::WriteXML(std::string& out, std::string_view tag, int indent, 
         out += header;
         out += LineEnd;
     }
-    const std::string pad = spaces(indent);
-    out += pad + "<" + std::string(tag) + ">";
+    const auto pad = static_cast<std::size_t>(indent);
+    out.append(pad, ' ');
+    out += '<';
+    out += tag;
+    out += '>';
     out += LineEnd;
     for (auto& item : FList)
         if (item->Valid()) item->WriteXML(out, xmlTagOf(*item), indent + 2, {});
-    out += pad + "</" + std::string(tag) + ">";
+    out.append(pad, ' ');
+    out += "</";
+    out += tag;
+    out += '>';
     out += LineEnd;
 }
 

@@ -5,6 +5,9 @@
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Error.h"
 
+#include <string>
+#include <vector>
+
 namespace verdane {
 
 const ClassInfo& TStoreList::Info = RegisterClass<TStoreList>("TStoreList");
@@ -36,10 +39,36 @@ bool TStoreList::ContainsThisName(std::string_view s) const {
 std::string TStoreList::UniqueName(std::string_view s, bool noFirstNumber) const {
     std::string base(s);
     while (!base.empty() && (base.back() == ' ' || (base.back() >= '0' && base.back() <= '9'))) base.pop_back();
-    for (int k = 1;; ++k) {
-        const std::string candidate = (noFirstNumber && k == 1) ? base : base + " " + std::to_string(k);
-        if (!ContainsThisName(candidate)) return candidate;
+    // The candidates are numbered 1, 2, ...: the first one no item's name takes is the answer.
+    // Of Count() items at most Count() numbers are taken, so one pass marking the numbers taken
+    // up to Count() + 1 finds it, however the names are spread.
+    const auto limit = static_cast<std::size_t>(Count()) + 1;
+    std::vector<bool> taken(limit + 1, false);
+    const std::string prefix = base + " ";
+    for (int i = 0; i < Count(); ++i) {
+        const std::string name = GetStoreItem(i)->Name();
+        if (noFirstNumber && name == base) {
+            taken[1] = true;
+            continue;
+        }
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        // The number as the candidates write it: decimal digits without a leading zero.
+        const std::string_view digits = std::string_view(name).substr(prefix.size());
+        if (digits.front() == '0' || digits.size() > std::to_string(limit).size()) continue;
+        std::size_t k = 0;
+        bool isNumber = true;
+        for (const char c : digits) {
+            if (c < '0' || c > '9') {
+                isNumber = false;
+                break;
+            }
+            k = k * 10 + static_cast<std::size_t>(c - '0');
+        }
+        if (isNumber && k <= limit && !(noFirstNumber && k == 1)) taken[k] = true;
     }
+    std::size_t k = 1;
+    while (taken[k]) ++k;
+    return (noFirstNumber && k == 1) ? base : prefix + std::to_string(k);
 }
 
 std::string TStoreList::LongestName() const {

@@ -139,10 +139,14 @@ void TUndoSingle12::ReadStream(MemoryStream& s) {
 }
 
 void TUndoSingle12::WriteXML(std::string& out, std::string_view tag, int indent, std::string_view) {
-    out += "<" + std::string(tag) + ">";
+    out += '<';
+    out += tag;
+    out += '>';
     out += LineEnd;
     for (TUndoSingle& value : FItems) value.WriteXML(out, "TUndoSingle", indent, {});
-    out += "</" + std::string(tag) + ">";
+    out += "</";
+    out += tag;
+    out += '>';
     out += LineEnd;
 }
 

@@ -144,10 +144,11 @@ private:
         std::int32_t index;
         TUndoHistItem* item;
     };
+    class WholeAnimals;
     float GetBinMean() const;
-    // Adds or removes one animal in a bin of held drawn at random, weighted by the whole amounts.
+    // Adds or removes one animal in a bin drawn at random, weighted by the whole amounts.
     // A bin brought to 0 keeps its item, at amount 0, for deleteEmptyBins.
-    void AdjustRandomBin(bool add, const std::vector<Bin>& held);
+    void AdjustRandomBin(bool add, WholeAnimals& animals);
     void MakeDiscrete();
     // The bins held, ascending by index: built once per operation, so lookups neither scan
     // nor sort.

@@ -25,9 +25,9 @@ Error listIndexError(int i) { return Error("List index out of bounds (" + std::t
 
 std::string spaces(int indent) { return std::string(static_cast<std::size_t>(indent), ' '); }
 
-std::string xmlTagOf(const TUndoObject& item) {
+std::string_view xmlTagOf(const TUndoObject& item) {
     const ClassInfo* info = ClassRegistry::Instance().FindByType(typeid(item));
-    return info ? info->XMLTag : "UndoObject";
+    return info ? std::string_view(info->XMLTag) : std::string_view("UndoObject");
 }
 
 }  // namespace
@@ -349,11 +349,17 @@ void TUndoList::WriteXML(std::string& out, std::string_view tag, int indent, std
         out += LineEnd;
     }
     if (FApparent.empty()) return;
-    const std::string pad = spaces(indent);
-    out += pad + "<" + std::string(tag) + ">";
+    const auto pad = static_cast<std::size_t>(indent);
+    out.append(pad, ' ');
+    out += '<';
+    out += tag;
+    out += '>';
     out += LineEnd;
     for (TUndoObject* item : FApparent) item->WriteXML(out, xmlTagOf(*item), indent + 2, {});
-    out += pad + "</" + std::string(tag) + ">";
+    out.append(pad, ' ');
+    out += "</";
+    out += tag;
+    out += '>';
     out += LineEnd;
 }
 

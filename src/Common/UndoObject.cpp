@@ -360,25 +360,41 @@ void TUndoObject::WriteXML(std::string& out, std::string_view tag, int indent,
         out += header;
         out += LineEnd;
     }
-    const std::string pad = spaces(indent);
+    const auto pad = static_cast<std::size_t>(indent);
     const std::string content = XMLContent();
     const int n = ChildCount();
     if (n == 0 && content.empty()) {
-        out += pad + "<" + std::string(tag) + "/>";
+        out.append(pad, ' ');
+        out += '<';
+        out += tag;
+        out += "/>";
         out += LineEnd;
     }
     if (!content.empty()) {
-        out += pad + "<" + std::string(tag) + ">" + content + "</" + std::string(tag) + ">";
+        out.append(pad, ' ');
+        out += '<';
+        out += tag;
+        out += '>';
+        out += content;
+        out += "</";
+        out += tag;
+        out += '>';
         out += LineEnd;
     }
     if (n > 0) {
-        out += pad + "<" + std::string(tag) + ">";
+        out.append(pad, ' ');
+        out += '<';
+        out += tag;
+        out += '>';
         out += LineEnd;
         for (int i = 0; i < n; ++i) {
             TUndoObject* child = GetChild(i);
             if (written(child)) child->WriteXML(out, GetChildNameLCC(i), indent + 2, {});
         }
-        out += pad + "</" + std::string(tag) + ">";
+        out.append(pad, ' ');
+        out += "</";
+        out += tag;
+        out += '>';
         out += LineEnd;
     }
 }

@@ -784,7 +784,10 @@ TEST_F(StoredCalendarTest, AStoredRangeThatNoFarmMakesIsRefusedAndLeavesTheRange
                 {"negative start", 12, -202006},
                 {"month 13", 12, 202013},
                 {"month 0", 12, 202000},
-                {"year beyond 9999", 12, 1000001}};
+                {"year beyond 9999", 12, 1000001},
+                // Its last month's dates and captions would pass the year 9999.
+                {"start year 9999, the longest run", TMonthRange::MaxMonths, 999901},
+                {"start year just beyond the last", 12, 990001}};
     auto expectUnchanged = [](TCalendar& back) {
         EXPECT_EQ(back.Run()->Count(), 24);
         EXPECT_EQ(back.Run()->Start1Code(), 201907);
@@ -825,12 +828,14 @@ TEST_F(StoredCalendarTest, AStoredRangeThatNoFarmMakesIsRefusedAndLeavesTheRange
     expectUnchanged(fromCut);
 
     MemoryStream limit;
-    for (std::int32_t v : {0, 12, kJune2020, TMonthRange::MaxMonths, 999901}) limit.WriteInt32(v);
+    for (std::int32_t v : {0, 12, kJune2020, TMonthRange::MaxMonths, 989912}) limit.WriteInt32(v);
     limit.Seek(0);
     TCalendar longest(&owner);
     longest.ReadStream(limit);
     EXPECT_EQ(longest.Run()->Months().Count(), TMonthRange::MaxMonths);
-    EXPECT_EQ(longest.Run()->Months().Last()->Code(), 1009812);
+    EXPECT_EQ(longest.Run()->Months().Last()->Code(), 999911);
+    EXPECT_EQ(longest.Run()->Months().Last()->LongCaption(), "November 99");
+    EXPECT_EQ(longest.Run()->Caption(), "Dec 99 - Nov 99");
 }
 
 TEST_F(CalendarTest, StartSettersRefuseWhatWouldOverflow) {
@@ -841,9 +846,10 @@ TEST_F(CalendarTest, StartSettersRefuseWhatWouldOverflow) {
     EXPECT_THROW(cal.Run()->SetStart1Month(13), Error);
     EXPECT_THROW(cal.Run()->SetStart1Month(2147483647), Error);
     EXPECT_EQ(cal.Run()->Start1Code(), 201907);
-    cal.Run()->SetStart1Year(9999);
+    EXPECT_THROW(cal.Run()->SetStart1Year(TMonthRange::MaxStartYear + 1), Error);
+    cal.Run()->SetStart1Year(TMonthRange::MaxStartYear);
     cal.Run()->SetStart1Month(12);
-    EXPECT_EQ(cal.Run()->Start1Code(), 999912);
+    EXPECT_EQ(cal.Run()->Start1Code(), 989912);
 }
 
 TEST_F(StoredCalendarTest, ATruncatedLegacyBodyFailsWithTheReadError) {

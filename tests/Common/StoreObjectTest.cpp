@@ -100,6 +100,28 @@ TEST_F(StoreListTest, UniqueName) {
     EXPECT_EQ(list.UniqueName("Paddock 9"), "Paddock 1");
 }
 
+TEST_F(StoreListTest, UniqueNameCountsOnlyNamesACandidateWouldHave) {
+    // Numbers written otherwise than a candidate would be ("01", "1x", beyond any count) take
+    // nothing; the first number free is the answer even past gaps.
+    names({"Mob 01", "Mob 1x", "Mob  2", "Mob 99999999999999999999", "Mob 4294967297", "Mob 1",
+           "Mob 3", "Mob"});
+    EXPECT_EQ(list.UniqueName("Mob"), "Mob 2");
+    EXPECT_EQ(list.UniqueName("Mob", true), "Mob 2");
+    names({"Mob 2"});
+    EXPECT_EQ(list.UniqueName("Mob", true), "Mob 4");
+    EXPECT_EQ(list.UniqueName("Mo"), "Mo 1");
+}
+
+TEST_F(StoreListTest, UniqueNamesOfItemsAddedOneByOne) {
+    for (int i = 0; i < 300; ++i)
+        static_cast<TStoreObject*>(list.AddItem())->SetName(list.UniqueName("Block", true));
+    EXPECT_EQ(static_cast<TStoreObject*>(list.GetItem(0))->Name(), "Block");
+    EXPECT_EQ(static_cast<TStoreObject*>(list.GetItem(1))->Name(), "Block 2");
+    EXPECT_EQ(static_cast<TStoreObject*>(list.GetItem(299))->Name(), "Block 300");
+    list.DeleteItem(150);
+    EXPECT_EQ(list.UniqueName("Block 7", true), "Block 151");
+}
+
 TEST_F(StoreListTest, SearchesByName) {
     names({"North", "South", "Eastern"});
     EXPECT_EQ(list.FindByName("north"), nullptr);

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -494,6 +495,39 @@ TEST_F(HistTest, DiscreteAndShiftsStayLinearInTheBins) {
     EXPECT_NEAR((wide.MinBin() - low) + (wide.Carry() - carry), 999.5, 0.01);
     EXPECT_LE(std::fabs(wide.Carry()), 1.0f);
     EXPECT_EQ(wide.Count(), 25000.0f);
+}
+
+// A count beyond single precision can make the rounding pass miss the total by far more than one
+// animal: the correction then runs once per bin, and each run must not walk and count every bin.
+TEST_F(HistTest, ACorrectionOfOneAnimalPerBinStaysNearLinear) {
+    // 2^30 first in the list: each 64.02 added to it counts as 128 before rounding and (as 64)
+    // as nothing after, so the whole count falls short by millions and every bin is corrected.
+    TUndoHist deep(&root);
+    deep.SetUnitsPerBin(1);
+    const std::int32_t bins = static_cast<std::int32_t>(TUndoHist::MaxSpan);
+    for (std::int32_t index = 0; index < bins; ++index) {
+        auto& item = static_cast<TUndoHistItem&>(*deep.DataList().AddItem());
+        item.SetIndex(index);
+        item.SetAmount(index == 0 ? 1073741824.0f : 64.02f);
+    }
+    const std::uint32_t drawsBefore = RandSeed();
+    const auto started = std::chrono::steady_clock::now();
+    deep.SetDiscrete(true);
+    // A fraction of a second; walking and counting every bin per corrected animal is 10^10 steps.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_EQ(RandSeed(), drawsBefore) << "the correction keeps its own seed";
+    EXPECT_EQ(deep.DataList().Count(), bins);
+    double smallBins = 0;
+    for (int k = 0; k < deep.DataList().Count(); ++k) {
+        const float amount =
+            static_cast<const TUndoHistItem&>(*deep.DataList().GetItem(k)).Amount();
+        EXPECT_EQ(amount, std::round(amount)) << "bin " << k;
+        if (amount < 1e6f) smallBins += amount;
+    }
+    // Every small bin rounds to 64 or 65, and the animals the correction adds mostly fall in
+    // the deep bin, where one animal more is lost to single precision.
+    EXPECT_GT(smallBins, 64.0 * (bins - 1));
+    EXPECT_LT(smallBins, 64.03 * (bins - 1) + 2000);
 }
 
 // A move of n bins leaves the bins, in list order, that n single steps leave.

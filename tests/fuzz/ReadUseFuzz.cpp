@@ -32,6 +32,16 @@ namespace {
 using namespace verdane;
 using verdane::fuzz::TUseRoot;
 
+// A use may fail with the system's errors as the program's would (a date beyond the calendar);
+// what follows it still runs.
+template <class Use>
+void tolerating(Use use) {
+    try {
+        use();
+    } catch (const Error&) {
+    }
+}
+
 // Walks the months of a range with their captions; bounded by the range's own check.
 void useRange(const TMonthRange& range) {
     const TMonthList& months = range.Months();
@@ -113,20 +123,24 @@ void useTree(MemoryStream& s) {
     }
     const double before = UndoNow();
     root.SaveSnapshot();
-    useRange(*root.FCal.Run());
-    useRange(*root.FCal.Display());
-    const TMonthList& months = root.FCal.Run()->Months();
-    for (int i = 0; i < months.Count(); ++i) {
-        const std::int32_t code = months.GetMonth(i)->Code();
-        (void)root.FMonthly.GetByCode(code);
-        (void)root.FMonthlyText.GetByCode(code);
-        (void)root.FMonthlyText.GetMostRecent(code);
-    }
-    for (std::int32_t day = root.FCal.Run()->StartDateInt(); day <= root.FCal.Run()->EndDateInt();
-         day += 7) {
-        (void)root.FDaily.GetValueAt(day);
-        (void)root.FAnnual.GetValueAt(day);
-    }
+    tolerating([&] { useRange(*root.FCal.Run()); });
+    tolerating([&] { useRange(*root.FCal.Display()); });
+    tolerating([&] {
+        const TMonthList& months = root.FCal.Run()->Months();
+        for (int i = 0; i < months.Count(); ++i) {
+            const std::int32_t code = months.GetMonth(i)->Code();
+            (void)root.FMonthly.GetByCode(code);
+            (void)root.FMonthlyText.GetByCode(code);
+            (void)root.FMonthlyText.GetMostRecent(code);
+        }
+    });
+    tolerating([&] {
+        const TMonthRange& run = *root.FCal.Run();
+        for (std::int32_t day = run.StartDateInt(); day <= run.EndDateInt(); day += 7) {
+            (void)root.FDaily.GetValueAt(day);
+            (void)root.FAnnual.GetValueAt(day);
+        }
+    });
     for (const std::int32_t years : {1, -2, 1}) {
         try {
             root.FMonthly.MoveYear(years);
@@ -143,7 +157,7 @@ void useTree(MemoryStream& s) {
     });
     root.Undo(before);
     (void)root.FHist.Count();
-    useRange(*root.FCal.Run());
+    tolerating([&] { useRange(*root.FCal.Run()); });
 }
 
 // Decay lookups over the run, year moves there and back, and the plan's aggregate rebuilt.
@@ -173,16 +187,22 @@ void useFarm(MemoryStream& s) {
         const double before = UndoNow();
         farm->SaveSnapshot();
         TCalendar& cal = *farm->FarmCal();
-        useRange(*cal.Run());
-        useRange(*cal.Display());
+        tolerating([&] { useRange(*cal.Run()); });
+        tolerating([&] { useRange(*cal.Display()); });
         const TMonthRange& run = *cal.Run();
-        for (int i = 0; i < run.Months().Count(); ++i)
-            (void)farm->Target().GetTargetCover(run.Months().GetMonth(i)->Code());
-        if (TPlan* plan = farm->Plan())
-            for (std::int32_t day = run.StartDateInt(); day <= run.EndDateInt(); day += 7)
-                (void)plan->ActualNetMilk().GetValueAt(day);
-        if (TPlan* plan = farm->Plan()) useDecay(*plan, run);
-        useFeeds(farm->Feeds());
+        tolerating([&] {
+            for (int i = 0; i < run.Months().Count(); ++i)
+                (void)farm->Target().GetTargetCover(run.Months().GetMonth(i)->Code());
+        });
+        tolerating([&] {
+            if (TPlan* plan = farm->Plan())
+                for (std::int32_t day = run.StartDateInt(); day <= run.EndDateInt(); day += 7)
+                    (void)plan->ActualNetMilk().GetValueAt(day);
+        });
+        tolerating([&] {
+            if (TPlan* plan = farm->Plan()) useDecay(*plan, run);
+        });
+        tolerating([&] { useFeeds(farm->Feeds()); });
         writeBack(*farm, []() -> TUndoObject& {
             static FarmFixture* again = nullptr;
             delete again;
