@@ -19,7 +19,7 @@
 #include "farm/FeedList.h"
 #include "land/Forecast.h"
 #include "farm/General.h"
-#include "farm/LocalPrices.h"
+#include "stock/LocalPrices.h"
 #include "farm/MatingSpreadList.h"
 #include "farm/MilkContractList.h"
 #include "farm/Notes.h"

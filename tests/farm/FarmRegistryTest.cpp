@@ -18,7 +18,7 @@
 #include "farm/FeedList.h"
 #include "farm/FeedWedge.h"
 #include "land/Forecast.h"
-#include "farm/LocalPrices.h"
+#include "stock/LocalPrices.h"
 #include "farm/MatingSpreadList.h"
 #include "farm/MilkContractList.h"
 #include "farm/MobCluster.h"
