@@ -19,7 +19,7 @@
 #include "dairy/FeedList.h"
 #include "land/Forecast.h"
 #include "farm/General.h"
-#include "farm/LocalPrices.h"
+#include "stock/LocalPrices.h"
 #include "farm/MatingSpreadList.h"
 #include "finance/MilkContractList.h"
 #include "farm/Notes.h"

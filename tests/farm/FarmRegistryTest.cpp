@@ -20,7 +20,7 @@
 #include "farm/UnitIntake.h"
 #include "farm/FeedWedge.h"
 #include "land/Forecast.h"
-#include "farm/LocalPrices.h"
+#include "stock/LocalPrices.h"
 #include "farm/MatingSpreadList.h"
 #include "finance/MilkContractList.h"
 #include "farm/MobCluster.h"
