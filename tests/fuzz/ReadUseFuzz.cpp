@@ -12,6 +12,17 @@
 #include "farm/FarmData.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Blocks.h"
+#include "finance/AgewiseContract.h"
+#include "finance/ContractDisplayList.h"
+#include "finance/ContractList.h"
+#include "finance/ContractLists.h"
+#include "finance/MilkContract.h"
+#include "finance/MilkContractList.h"
+#include "finance/MilkPriceYearList.h"
+#include "finance/TaxYear.h"
+#include "finance/TaxYearList.h"
+#include "Common/Calendar.h"
+#include "stock/StockTypes.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
@@ -114,6 +125,46 @@ void useFeeds(TFeedList& feeds) {
     feeds.SortByFeedClass();
 }
 
+// Every grazing contract's captions and fees, the contracts' views and look-ups, each tax year's
+// values by age, and each milk contract's captions and primary season.
+void useContracts(TFarm& farm) {
+    TContractLists& lists = farm.Contracts();
+    ContractItems items;
+    lists.FillItemList(items);
+    (void)lists.Grazing().Count();
+    (void)lists.DryMatter().Count();
+    for (int l = 0; l < 5; ++l) {
+        const TContractList& list = *lists.GetListByIndex(l);
+        for (int i = 0; i < list.Count(); ++i) {
+            TContract& contract = *list.GetContract(i);
+            (void)contract.QAString();
+            (void)contract.IsInUse();
+            (void)lists.FindByName(contract.Name());
+            if (auto* agewise = dynamic_cast<TAgewiseContract*>(&contract))
+                for (float age : {-3.0f, 0.0f, 5.5f, 23.5f, 120.0f}) (void)agewise->FeeByAge(age);
+        }
+    }
+    TTaxYearList& years = farm.TaxYears();
+    (void)years.CurrentYear();
+    for (int i = 0; i < years.Count(); ++i) {
+        const TTaxYear& year = *years.GetYear(i);
+        (void)year.Year();
+        for (int sex = 0; sex < SexTypeCount; ++sex)
+            for (float age : {-1.0f, 6.0f, 24.0f, 400.0f})
+                tolerating([&] {
+                    (void)year.CapitalValue(static_cast<TSexType>(sex), age, sex % 2 == 0,
+                                            TBreedType::brRomney);
+                });
+    }
+    const TMilkContractList& milk = farm.MilkContracts();
+    const std::int32_t code = farm.FarmCal()->Run()->Start1Code();
+    for (int i = 0; i < milk.Count(); ++i) {
+        TMilkContract& contract = *milk.GetContract(i);
+        (void)contract.QAString();
+        if (TMilkPriceYearList* seasons = contract.Years()) (void)seasons->GetPrimarySeason(code);
+    }
+}
+
 void useTree(MemoryStream& s) {
     TUseRoot root;
     try {
@@ -203,6 +254,7 @@ void useFarm(MemoryStream& s) {
             if (TPlan* plan = farm->Plan()) useDecay(*plan, run);
         });
         tolerating([&] { useFeeds(farm->Feeds()); });
+        tolerating([&] { useContracts(*farm); });
         writeBack(*farm, []() -> TUndoObject& {
             static FarmFixture* again = nullptr;
             delete again;
