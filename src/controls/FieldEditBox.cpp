@@ -112,4 +112,18 @@ void FieldEditBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && onDoubleClick) onDoubleClick();
 }
 
+
+void FieldEditBox::routeKeysAndFocusTo(TEditPanel& field) {
+    onFocusLost = [&field] {
+        if (!field.IsLoading()) field.ValidateIfChanged();
+    };
+    onKeyUp = [&field](std::uint16_t key, TShiftState shift) {
+        if (field.OnKeyUp) field.OnKeyUp(field, key, shift);
+        if (key == VK_RETURN) field.Validate();
+    };
+    onKeyDown = [&field](std::uint16_t& key, TShiftState shift) {
+        if (field.OnKeyDown) field.OnKeyDown(field, key, shift);
+    };
+}
+
 }  // namespace verdane

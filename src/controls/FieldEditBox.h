@@ -27,6 +27,9 @@ public:
     // After a text change beside a prompt: the prompt margin wide while empty, else the edit
     // area's width with the caret moved to the start and then to the end.
     void fitBesidePrompt(const TEditPanel& field);
+    // Leaving the box validates a changed field, Enter validates after the key-up handler, and
+    // key-downs reach the field's handler.
+    void routeKeysAndFocusTo(TEditPanel& field);
 
     std::function<void(std::uint16_t& key, TShiftState shift)> onKeyDown;
     std::function<void(std::uint16_t key, TShiftState shift)> onKeyUp;

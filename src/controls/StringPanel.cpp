@@ -64,16 +64,7 @@ std::string AutoCapitalize(std::string_view text) {
 TStringPanel::TStringPanel(QWidget* parent) : TEditPanel(parent), FEdit(new FieldEditBox(this)) {
     setFocusPolicy(Qt::NoFocus);
     QObject::connect(FEdit, &QLineEdit::textChanged, this, [this] { changed(); });
-    FEdit->onFocusLost = [this] {
-        if (!IsLoading()) ValidateIfChanged();
-    };
-    FEdit->onKeyUp = [this](std::uint16_t key, TShiftState shift) {
-        if (OnKeyUp) OnKeyUp(*this, key, shift);
-        if (key == VK_RETURN) Validate();
-    };
-    FEdit->onKeyDown = [this](std::uint16_t& key, TShiftState shift) {
-        if (OnKeyDown) OnKeyDown(*this, key, shift);
-    };
+    FEdit->routeKeysAndFocusTo(*this);
     FEdit->onCharacter = [this](char32_t& character) {
         if (OnKeyPress) OnKeyPress(*this, character);
         if (character == U'\r') character = 0;
