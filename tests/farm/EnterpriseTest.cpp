@@ -7,6 +7,7 @@
 #include "farm/Allocation.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"
+#include "finance/MilkContractList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/FarmletData.h"
@@ -210,6 +211,36 @@ TEST_F(EnterpriseTest, ThePlanNamesAndIndexesTheEnterprisesSchedule) {
     EXPECT_EQ(plan.ScheduleIndex1(), 2);
     first.SetSchedule(sets.GetItem(1));
     EXPECT_EQ(plan.ScheduleIndex1(), 1);
+}
+
+// A new enterprise is paid under the farm's first milk contract, or none while the farm has none;
+// a chosen contract survives both stored forms as a reference into the farm's list.
+TEST_F(EnterpriseTest, TheMilkContractDefaultsToTheFarmsFirstAndRoundTrips) {
+    TMilkContractList& contracts = m_farm.MilkContracts();
+    contracts.Clear();
+    EXPECT_EQ(add().MilkContract(), nullptr);
+
+    TMilkContract* first = contracts.AddSimpleContract();
+    TMilkContract* second = contracts.AddBrazilContract();
+    TEnterprise& source = add();
+    EXPECT_EQ(source.MilkContract(), first);
+    source.SetMilkContract(second);
+    EXPECT_EQ(source.MilkContract(), second);
+
+    MemoryStream tagged;
+    source.WriteStream2(tagged);
+    tagged.Seek(0);
+    TEnterprise& fromTagged = add();
+    fromTagged.ReadStream2(tagged);
+    MemoryStream text(source.ToJSON());
+    TEnterprise& fromJSON = add();
+    fromJSON.ReadJSON(text);
+    for (TEnterprise* copy : {&fromTagged, &fromJSON}) {
+        copy->ResolveMilkContract();
+        EXPECT_EQ(copy->MilkContract(), second);
+    }
+    source.SetMilkContract(nullptr);
+    EXPECT_EQ(source.MilkContract(), nullptr);
 }
 
 TEST_F(EnterpriseTest, TheTaggedAndJSONFormsRoundTrip) {
