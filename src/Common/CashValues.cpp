@@ -2,6 +2,7 @@
 
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
+#include "Common/FilledArray.h"
 #include "Common/JsonText.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr std::int16_t StoredCurrencyVersion = 6386;
 
 bool isUsable(double rate) { return std::isfinite(rate) && rate > 0; }
-
-template <std::size_t... I>
-std::array<TFarmCashSingle, 12> makeMonths(TUndoObject* parent, std::index_sequence<I...>) {
-    return {{((void)I, TFarmCashSingle(parent))...}};
-}
 
 constexpr std::array<std::string_view, 12> MonthNames{
     "Month1", "Month2", "Month3", "Month4",  "Month5",  "Month6",
@@ -121,7 +117,7 @@ void TFarmCashSingle::ReadStream(MemoryStream& s) {
 // TFarmCashSingle12 --------------------------------------------------------------------------
 
 TFarmCashSingle12::TFarmCashSingle12(TUndoObject* parent)
-    : TUndoObject(parent), FArr(makeMonths(this, std::make_index_sequence<12>{})) {}
+    : TUndoObject(parent), FArr(FilledArray<TFarmCashSingle, 12>(this)) {}
 
 const ChildTable& TFarmCashSingle12::Children() {
     static const ChildTable table = []<std::size_t... I>(std::index_sequence<I...>) {

@@ -1,6 +1,7 @@
 #include "Common/SharedTypes.h"
 
 #include "Common/ClassRegistry.h"
+#include "Common/FilledArray.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <utility>
@@ -8,11 +9,6 @@
 namespace verdane {
 
 namespace {
-
-template <int N, std::size_t... I>
-std::array<TUndoSingle, N> makeElements(TUndoObject* parent, std::index_sequence<I...>) {
-    return {{((void)I, TUndoSingle(parent))...}};
-}
 
 template <int N>
 struct ArrayNames {
@@ -26,7 +22,7 @@ struct ArrayNames {
 
 template <int N>
 TUndoSingleArray<N>::TUndoSingleArray(TUndoObject* parent)
-    : TUndoObject(parent), FArr(makeElements<N>(this, std::make_index_sequence<N>{})) {}
+    : TUndoObject(parent), FArr(FilledArray<TUndoSingle, N>(this)) {}
 
 template <int N>
 const ChildTable& TUndoSingleArray<N>::Children() {

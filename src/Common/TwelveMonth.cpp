@@ -2,6 +2,7 @@
 
 #include "Common/AnnualSingle.h"
 #include "Common/ClassRegistry.h"
+#include "Common/FilledArray.h"
 #include "Common/JsonText.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
@@ -19,15 +20,10 @@ namespace {
 constexpr std::array<std::string_view, 12> MonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-template <std::size_t... I>
-std::array<TUndoSingle, 12> makeMonths(TUndoObject* parent, std::index_sequence<I...>) {
-    return {{((void)I, TUndoSingle(parent))...}};
-}
-
 }  // namespace
 
 TUndoSingle12::TUndoSingle12(TUndoObject* parent)
-    : TUndoObject(parent), FItems(makeMonths(this, std::make_index_sequence<12>{})) {}
+    : TUndoObject(parent), FItems(FilledArray<TUndoSingle, 12>(this)) {}
 
 const ChildTable& TUndoSingle12::Children() {
     static const ChildTable table = []<std::size_t... I>(std::index_sequence<I...>) {

@@ -1,6 +1,7 @@
 #include "finance/AgewiseContract.h"
 
 #include "Common/FileVersion.h"
+#include "Common/FilledArray.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/Rounding.h"
 
@@ -9,17 +10,8 @@
 
 namespace verdane {
 
-namespace {
-
-template <std::size_t... I>
-std::array<TFarmCashSingle, sizeof...(I)> makeFees(TUndoObject* parent, std::index_sequence<I...>) {
-    return {((void)I, TFarmCashSingle(parent))...};
-}
-
-}  // namespace
-
 TAgewiseContract::TAgewiseContract(TUndoObject* parent)
-    : TContract(parent), FFees(makeFees(this, std::make_index_sequence<FeeCount>())) {}
+    : TContract(parent), FFees(FilledArray<TFarmCashSingle, FeeCount>(this)) {}
 
 template <int Index>
 TUndoObject* TAgewiseContract::feeChild(TUndoObject& owner) {

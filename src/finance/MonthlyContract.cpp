@@ -1,5 +1,6 @@
 #include "finance/MonthlyContract.h"
 
+#include "Common/FilledArray.h"
 #include "platform/rtl/Error.h"
 
 #include <string>
@@ -7,17 +8,8 @@
 
 namespace verdane {
 
-namespace {
-
-template <std::size_t... I>
-std::array<TFarmCashSingle, sizeof...(I)> makeFees(TUndoObject* parent, std::index_sequence<I...>) {
-    return {((void)I, TFarmCashSingle(parent))...};
-}
-
-}  // namespace
-
 TMonthlyContract::TMonthlyContract(TUndoObject* parent)
-    : TContract(parent), FFees(makeFees(this, std::make_index_sequence<FeeCount>())) {}
+    : TContract(parent), FFees(FilledArray<TFarmCashSingle, FeeCount>(this)) {}
 
 template <int Index>
 TUndoObject* TMonthlyContract::feeChild(TUndoObject& owner) {

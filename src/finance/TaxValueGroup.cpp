@@ -2,6 +2,7 @@
 
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
+#include "Common/FilledArray.h"
 #include "farm/Farm.h"
 
 #include <utility>
@@ -10,18 +11,8 @@ namespace verdane {
 
 const ClassInfo& TTaxValueGroup::Info = RegisterClass<TTaxValueGroup>("TTaxValueGroup");
 
-namespace {
-
-template <std::size_t... I>
-std::array<TFarmCashSingle, sizeof...(I)> makeValues(TUndoObject* parent,
-                                                     std::index_sequence<I...>) {
-    return {((void)I, TFarmCashSingle(parent))...};
-}
-
-}  // namespace
-
 TTaxValueGroup::TTaxValueGroup(TUndoObject* parent)
-    : TFarmObject(parent), FValues(makeValues(this, std::make_index_sequence<ValueCount>())) {}
+    : TFarmObject(parent), FValues(FilledArray<TFarmCashSingle, ValueCount>(this)) {}
 
 template <int Index>
 TUndoObject* TTaxValueGroup::valueChild(TUndoObject& owner) {
