@@ -382,44 +382,39 @@ TRect RAdudIvaruv::CellRectAtPos(int X, int Y) {
 
 // ---- Values from the drop-downs ----
 
-void RAdudIvaruv::FairListFormSelect() {
+void RAdudIvaruv::takeDropDownValue(bool isOpen,
+                                    const std::function<void(TReportCellDraw&)>& apply) {
     if (FHost != nullptr && FHost->CanFocus()) SetFocus();
     RAdudIvaruvBand* band = SelectionBand(FSelGroup, FSelBandType);
-    if (!FFairListForm || !IsValidSelection(FSelGroup, FSelBandType, FSelCol, FSelRow)) return;
+    if (!isOpen || !IsValidSelection(FSelGroup, FSelBandType, FSelCol, FSelRow)) return;
     TReportCellDraw& cell = *FCell;
     if (const TCellNotifyEvent& onEdit = band->GetOnEditCell()) onEdit(*this, cell);
-    if (FFairReportEdit) FFairReportEdit->DeActivate(true, true);
-    cell.SetText(FFairListForm->Text());
-    cell.ItemIndex = FFairListForm->ItemIndex();
+    apply(cell);
     if (const TCellEditEvent& onAfter = band->GetOnAfterEdit()) onAfter(*this, cell);
     LastText = cell.Text();
     Invalidate();
+}
+
+void RAdudIvaruv::FairListFormSelect() {
+    takeDropDownValue(FFairListForm != nullptr, [this](TReportCellDraw& cell) {
+        if (FFairReportEdit) FFairReportEdit->DeActivate(true, true);
+        cell.SetText(FFairListForm->Text());
+        cell.ItemIndex = FFairListForm->ItemIndex();
+    });
 }
 
 void RAdudIvaruv::FairDateFormSelect() {
-    if (FHost != nullptr && FHost->CanFocus()) SetFocus();
-    RAdudIvaruvBand* band = SelectionBand(FSelGroup, FSelBandType);
-    if (!FFairDateForm || !IsValidSelection(FSelGroup, FSelBandType, FSelCol, FSelRow)) return;
-    TReportCellDraw& cell = *FCell;
-    if (const TCellNotifyEvent& onEdit = band->GetOnEditCell()) onEdit(*this, cell);
-    cell.SetAsDate(FFairDateForm->Date());
-    cell.DateChecked = true;
-    if (const TCellEditEvent& onAfter = band->GetOnAfterEdit()) onAfter(*this, cell);
-    LastText = cell.Text();
-    Invalidate();
+    takeDropDownValue(FFairDateForm != nullptr, [this](TReportCellDraw& cell) {
+        cell.SetAsDate(FFairDateForm->Date());
+        cell.DateChecked = true;
+    });
 }
 
 void RAdudIvaruv::FairDateForm1Select() {
-    if (FHost != nullptr && FHost->CanFocus()) SetFocus();
-    RAdudIvaruvBand* band = SelectionBand(FSelGroup, FSelBandType);
-    if (!FFairDateForm1 || !IsValidSelection(FSelGroup, FSelBandType, FSelCol, FSelRow)) return;
-    TReportCellDraw& cell = *FCell;
-    if (const TCellNotifyEvent& onEdit = band->GetOnEditCell()) onEdit(*this, cell);
-    cell.SetAsDate(FFairDateForm1->Date());
-    cell.DateChecked = FFairDateForm1->Checked();
-    if (const TCellEditEvent& onAfter = band->GetOnAfterEdit()) onAfter(*this, cell);
-    LastText = cell.Text();
-    Invalidate();
+    takeDropDownValue(FFairDateForm1 != nullptr, [this](TReportCellDraw& cell) {
+        cell.SetAsDate(FFairDateForm1->Date());
+        cell.DateChecked = FFairDateForm1->Checked();
+    });
 }
 
 // ---- Keys ----

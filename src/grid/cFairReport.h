@@ -547,6 +547,9 @@ private:
     void repaintResizeLine();
     bool isOnResizeZone(RAdudIvaruvBand& band, int x, int y, int col, int row);
     void moveSelection(int dCol, int dRow, bool isCtrl);
+    // A drop-down's pick: with the drop-down open and a valid selection, the edit handler runs,
+    // then apply writes the value into the cell and the after-edit handler runs.
+    void takeDropDownValue(bool isOpen, const std::function<void(TReportCellDraw&)>& apply);
 
     ReportGridHost* FHost;
     // Declared so that destruction frees the groups first and the report cell last.
