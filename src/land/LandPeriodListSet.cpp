@@ -1,5 +1,10 @@
 #include "land/LandPeriodListSet.h"
 
+#include "farm/Allocation.h"
+#include "farm/Blocks.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
 #include "model/PeriodSets.h"
 
 #include <algorithm>
@@ -164,6 +169,34 @@ TLandPeriodSet& TLandPeriodList::FindOrCreateToMatch(std::int32_t start, std::in
     m_scratch->UpdateDays();
     if (split) RefreshSets();
     return *m_scratch;
+}
+
+// TLandPeriodListSet ---------------------------------------------------------------------------
+
+TLandPeriodList* TLandPeriodListSet::GetByUnit(int unit) {
+    if (unit < 0) return &AllUnits();
+    auto unitList = [&] { return &static_cast<TLandPeriodList&>(GetListByUnit(unit)); };
+    if (unit >= 1000) return unitList();
+    TUndoObject* owner = Parent();
+    if (auto* block = dynamic_cast<TPastoralBlock*>(owner)) {
+        const TAllocationCache& units = block->Allocation().All();
+        if (!units.GetIncludes(unit)) return nullptr;
+        return units.Exclusive() ? &AllUnits() : unitList();
+    }
+    if (auto* plan = dynamic_cast<TPlan*>(owner)) {
+        const TPastoralBlockList& blocks = plan->Blocks().PastoralList();
+        bool isEveryExclusive = true;
+        bool isAnyIncluding = false;
+        for (int i = 0; i < blocks.Count(); ++i) {
+            const TAllocationCache& units = blocks.GetBlock(i)->Allocation().All();
+            const bool includes = units.GetIncludes(unit);
+            isAnyIncluding = isAnyIncluding || includes;
+            isEveryExclusive = isEveryExclusive && includes && units.Exclusive();
+        }
+        if (isEveryExclusive) return &AllUnits();
+        return isAnyIncluding ? unitList() : nullptr;
+    }
+    return &AllUnits();
 }
 
 }  // namespace verdane

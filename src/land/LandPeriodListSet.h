@@ -85,6 +85,13 @@ public:
     TLandPeriodList& AllUnits() const {
         return static_cast<TLandPeriodList&>(TPeriodListSet::AllUnits());
     }
+    // The list of farm unit `unit`, or nullptr when the owner has no land in it: AllUnits for a
+    // negative unit; a unit of 1000 or more gets its own list unasked. A pastoral block answers
+    // nullptr for a unit its allocation over the run never includes, AllUnits when it includes
+    // the unit alone, else the unit's list; a plan answers AllUnits when every pastoral block
+    // (or none) is in the unit alone, nullptr when none is ever in it, else the unit's list.
+    // Any other owner answers AllUnits.
+    TLandPeriodList* GetByUnit(int unit);
 };
 
 }  // namespace verdane

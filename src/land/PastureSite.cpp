@@ -1,20 +1,28 @@
 #include "land/PastureSite.h"
 
 #include "Common/Calendar.h"
+#include "Common/ClassRegistry.h"
 #include "Common/VerdanePalette.h"
 #include "farm/FarmContext.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
+#include "land/PGRegionList.h"
+#include "land/PastureLibrary.h"
+#include "platform/rtl/FormatFloat.h"
 #include "plot/PlotFrame.h"
 #include "plot/SmoothInterval.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace verdane {
 
+const ClassInfo& TPastureSite::Info = RegisterClass<TPastureSite>("TPastureSite");
+
 namespace {
 
 constexpr float DaysPerSlot = 30.4f;
+constexpr int CommonYearDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // The calendar month at position i (1-12) of a calendar-month plot.
 int monthAt(int i) {
@@ -50,7 +58,52 @@ struct DisplayAxis {
 
 }  // namespace
 
-TPastureSite::TPastureSite() = default;
+TPastureSite::TPastureSite(TUndoObject* parent)
+    : TUndoObject(parent),
+      FCaption(this),
+      FName(this),
+      FData(this),
+      FMarked(this),
+      FColor(this),
+      FStatus(this),
+      FTimeStep(this),
+      FExists(this),
+      FRangeMin(this),
+      FRangeMax(this),
+      FNote(this) {}
+
+const ChildTable& TPastureSite::Children() {
+    static const ChildTable table(TUndoObject::Children(),
+                                  {{"Caption", 0, &ChildOf<&TPastureSite::FCaption>},
+                                   {"Name", 1, &ChildOf<&TPastureSite::FName>},
+                                   {"Data", 2, &ChildOf<&TPastureSite::FData>},
+                                   {"Marked", 3, &ChildOf<&TPastureSite::FMarked>},
+                                   {"Color", 4, &ChildOf<&TPastureSite::FColor>},
+                                   {"Status", 5, &ChildOf<&TPastureSite::FStatus>},
+                                   {"TimeStep", 6, &ChildOf<&TPastureSite::FTimeStep>},
+                                   {"Exists", 7, &ChildOf<&TPastureSite::FExists>},
+                                   {"RangeMin", 8, &ChildOf<&TPastureSite::FRangeMin>},
+                                   {"RangeMax", 9, &ChildOf<&TPastureSite::FRangeMax>},
+                                   {"Note", 10, &ChildOf<&TPastureSite::FNote>}});
+    return table;
+}
+
+std::string TPastureSite::Name1() const {
+    const std::string name = Name();
+    if (name == "Mean" || name == "Range") return name + " (all available years)";
+    return name;
+}
+
+void TPastureSite::SetMarked(bool marked) {
+    if (marked == FMarked.Value()) return;
+    FMarked.SetValue(marked);
+    if (m_region && m_region->List() && m_region->List()->Library())
+        m_region->List()->Library()->InvalidateMarked();
+}
+
+void TPastureSite::Select() {
+    if (m_region) m_region->SetSelSite(this);
+}
 
 float TPastureSite::GetByMonth(std::int32_t month, std::int32_t subCode) {
     return FData.GetDailyByMonth(month, subCode);
@@ -65,6 +118,49 @@ bool TPastureSite::HasData(std::int32_t month, std::int32_t subCode) {
     return FExists.GetByMonth(month, subCode);
 }
 
+void TPastureSite::AddByCode(std::int32_t /*year*/, std::int32_t month, std::int32_t third,
+                             float value) {
+    SetByMonth(month, third, value);
+}
+
+void TPastureSite::InitByMonth(const std::array<float, 12>& values, std::string_view note) {
+    for (int m = 1; m <= 12; ++m) SetByMonth(m, 0, values[static_cast<std::size_t>(m - 1)]);
+    SetNote(note);
+}
+
+void TPastureSite::InitByMonth1(const std::array<float, 12>& values, std::string_view note) {
+    // values[0] is July.
+    for (int i = 0; i < 12; ++i)
+        SetByMonth((i + 6) % 12 + 1, 0, values[static_cast<std::size_t>(i)]);
+    SetNote(note);
+}
+
+std::string TPastureSite::GetRange(std::int32_t month, std::int32_t subCode) {
+    return FormatFloat("0.0", FRangeMin.GetDailyByMonth(month, subCode)) + " - " +
+           FormatFloat("0.0", FRangeMax.GetDailyByMonth(month, subCode));
+}
+
+double TPastureSite::TotDM() {
+    double total = 0.0;
+    for (int m = 1; m <= 12; ++m) {
+        if (!HasData(m, 0)) return 0.0;
+        total += static_cast<double>(GetByMonth(m, 0)) / 1000.0 * CommonYearDays[m - 1];
+    }
+    return total;
+}
+
+std::string TPastureSite::TotDMAsString() {
+    const double total = TotDM();
+    return total == 0.0 ? std::string() : FormatFloat("0.00", total) + " t/ha/yr ";
+}
+
+int TPastureSite::YAxisRange() {
+    TDailySingle& series = FStatus.Value() == 2 ? FRangeMax : FData;
+    float highest = 0.0f;
+    for (int m = 1; m <= 12; ++m) highest = std::max(highest, series.GetDailyByMonth(m, 0));
+    return static_cast<int>(highest / 10.0f) * 10 + 10;
+}
+
 void TPastureSite::SetRangeByMonth(std::int32_t month, std::int32_t subCode, float low,
                                    float high) {
     FRangeMin.SetDailyByMonth(month, subCode, low);
@@ -72,7 +168,7 @@ void TPastureSite::SetRangeByMonth(std::int32_t month, std::int32_t subCode, flo
 }
 
 TColor TPastureSite::DrawColor() const {
-    return FStatus == 2 ? LightenColor(FColor, 70) : FColor;
+    return Status() == 2 ? LightenColor(Color(), 70) : Color();
 }
 
 void TPastureSite::Draw1(TPlotFrame& plot) {
@@ -96,7 +192,7 @@ void TPastureSite::Draw1(TPlotFrame& plot) {
 }
 
 void TPastureSite::DrawSpread1(TPlotFrame& plot) {
-    FColor = RGB(84, 176, 79);
+    SetColor(RGB(84, 176, 79));
     const TColor line = DrawColor();
     const TColor fill = DarkenColor(line, 30);
     int previousHigh = 0;

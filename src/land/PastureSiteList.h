@@ -1,18 +1,24 @@
 #pragma once
 
-#include "Common/FarmObject.h"
-#include "farm/LaterBody.h"
+#include "Common/UndoList.h"
+#include "platform/canvas/Color.h"
 
 namespace verdane {
 
 struct ClassInfo;
+class TPastureSite;
 
-// The farm's own pasture growth-rate sites. Not built yet: the sites have no class, so stored ones
-// are passed over.
-class TPastureSiteList : public TLaterBody<TFarmList> {
+// An owning list of pasture growth curves: the sites of a library region, or the farm's own
+// curves (child "PastureCurves") that the growth-comparison screen draws.
+class TPastureSiteList : public TUndoList {
 public:
     static const ClassInfo& Info;
-    explicit TPastureSiteList(TUndoObject* parent) : TLaterBody<TFarmList>(parent) {}
+    explicit TPastureSiteList(TUndoObject* parent);
+
+    // Raises the list-index error outside 0..Count()-1.
+    TPastureSite* GetSite(int index) const;
+    // The first comparison colour no site of the list uses, else black.
+    TColor NextColor() const;
 };
 
 }  // namespace verdane

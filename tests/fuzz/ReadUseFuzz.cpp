@@ -28,6 +28,8 @@
 #include "farm/Plan.h"
 #include "farm/Target.h"
 #include "platform/rtl/Error.h"
+#include "land/PastureSite.h"
+#include "land/PastureSiteList.h"
 #include "pasture/DecayList.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -230,6 +232,24 @@ struct FarmFixture {
     TFarmData root;
 };
 
+// The farm's growth curves as the comparison screen reads them.
+void useCurves(TPastureSiteList& curves) {
+    (void)curves.NextColor();
+    for (int i = 0; i < curves.Count(); ++i) {
+        TPastureSite& site = *curves.GetSite(i);
+        (void)site.Name1();
+        (void)site.TotDMAsString();
+        (void)site.YAxisRange();
+        (void)site.DrawColor();
+        for (int month = 1; month <= 12; ++month)
+            for (int part = 0; part <= 3; ++part) {
+                (void)site.HasData(month, part);
+                (void)site.GetByMonth(month, part);
+                (void)site.GetRange(month, part);
+            }
+    }
+}
+
 void useFarm(MemoryStream& s) {
     static FarmFixture fixture;
     TFarm* farm = fixture.root.AddFarm();
@@ -255,6 +275,7 @@ void useFarm(MemoryStream& s) {
         });
         tolerating([&] { useFeeds(farm->Feeds()); });
         tolerating([&] { useContracts(*farm); });
+        tolerating([&] { useCurves(farm->PastureCurves()); });
         writeBack(*farm, []() -> TUndoObject& {
             static FarmFixture* again = nullptr;
             delete again;

@@ -1,9 +1,12 @@
 #include "land/Forecast.h"
 
 #include "Common/FileVersion.h"
+#include "Common/VerdanePalette.h"
 #include "LandTestSupport.h"
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
+#include "land/PastureSite.h"
+#include "land/PastureSiteList.h"
 #include "land/PastureTypeList.h"
 #include "land/UtilisationList.h"
 #include "platform/rtl/MemoryStream.h"
@@ -33,7 +36,7 @@ TEST(Forecast, ANewRecordHoldsZerosAndItsLegacyBodyIsTheTwoValues) {
 
 class FarmForms : public ::testing::Test, public LandFarm {};
 
-// The farm's land lists and forecast survive every stored form of the whole farm.
+// The farm's land lists, growth curves and forecast survive every stored form of the whole farm.
 TEST_F(FarmForms, LandListsAndTheForecastRoundTripThroughEveryForm) {
     farm.SetName("Hill");
     farm.Forecast().SetLastUpdated(45123.0);  // a TUndoDate: JSON keeps the day only
@@ -46,6 +49,19 @@ TEST_F(FarmForms, LandListsAndTheForecastRoundTripThroughEveryForm) {
     TPastoralBlock& block = addBlock("North");
     block.SetPastureType(&kikuyu);
     block.SetUtilisation(custom);
+    auto& curve = *static_cast<TPastureSite*>(farm.PastureCurves().AddItem());
+    curve.SetCaption("Home \"Mean\"");
+    curve.SetName("Mean");
+    curve.SetNote("Seasons 2016-17 to 2019-20");
+    curve.SetColor(farm.PastureCurves().NextColor());
+    curve.SetStatus(1);
+    curve.SetTimeStep(2);
+    curve.SetByMonth(8, 3, 24.5f);
+    auto& band = *static_cast<TPastureSite*>(farm.PastureCurves().AddItem());
+    band.SetName("Range");
+    band.SetStatus(2);
+    band.SetByMonth(9, 0, 40.0f);
+    band.SetRangeByMonth(9, 0, 31.0f, 55.5f);
 
     verdane::testing::ScratchFolder folder;
     const struct {
@@ -78,6 +94,16 @@ TEST_F(FarmForms, LandListsAndTheForecastRoundTripThroughEveryForm) {
         EXPECT_EQ(readBlock.Utilisation(), read.Utilisations().GetUtilisation(2));
         EXPECT_EQ(read.PastureTypes().ToJSON(), farm.PastureTypes().ToJSON());
         EXPECT_EQ(read.Utilisations().ToJSON(), farm.Utilisations().ToJSON());
+        ASSERT_EQ(read.PastureCurves().Count(), 2);
+        TPastureSite& readCurve = *read.PastureCurves().GetSite(0);
+        EXPECT_EQ(readCurve.Caption(), "Home \"Mean\"");
+        EXPECT_EQ(readCurve.Name1(), "Mean (all available years)");
+        EXPECT_EQ(readCurve.Color(), ComparisonColor(0));
+        EXPECT_TRUE(readCurve.HasData(8, 3));
+        EXPECT_FALSE(readCurve.HasData(8, 2));
+        EXPECT_FLOAT_EQ(readCurve.GetByMonth(8, 3), 24.5f);
+        EXPECT_EQ(read.PastureCurves().GetSite(1)->GetRange(9, 0), "31.0 - 55.5");
+        EXPECT_EQ(read.PastureCurves().ToJSON(), farm.PastureCurves().ToJSON());
     }
 }
 

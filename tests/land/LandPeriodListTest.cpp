@@ -1,7 +1,10 @@
 #include "land/LandPeriodListSet.h"
 
 #include "Common/MonthCode.h"
+#include "Common/UndoDaily.h"
 #include "LandTestSupport.h"
+#include "farm/Allocation.h"
+#include "farm/FarmletData.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +95,94 @@ TEST_F(LandPeriodListTest, MatchingMidPeriodSplitsWithTotalsSharedByDays) {
     TLandPeriodSet& next = list.FindOrCreateToMatch(day(15), day(30), false);
     EXPECT_EQ(next.Count(), 2);
     EXPECT_EQ(list.Count(), 5);
+}
+
+// Three farm units over the run of June 2019 to May 2020.
+class LandUnitsTest : public ::testing::Test, public LandFarm {
+protected:
+    LandUnitsTest() {
+        TFarmletList& units = farm.Plan()->Farmlets().List();
+        while (units.Count() < 3) units.AddItem();
+    }
+    TPastoralBlock& blockIn(const std::string& name, int unit) {
+        TPastoralBlock& block = addBlock(name);
+        block.SetInitialUnit(unit);
+        return block;
+    }
+    // The block starts the run in `first` and moves to `second` in December.
+    void moveLater(TPastoralBlock& block, int first, int second) {
+        block.Allocation().SetOnUpdate([first, second](TAllocation& allocation) {
+            allocation.RebuildFromInitialUnit(first);
+            allocation.Units().SetValueAt(SubMonthStartDateInt(201912, 0),
+                                          static_cast<std::uint8_t>(second));
+        });
+        block.Allocation().TouchAll();
+    }
+    static bool isUnitList(TLandPeriodListSet& set, TLandPeriodList* list, int unit) {
+        return list && list != &set.AllUnits() && list->UnitIndex() == unit;
+    }
+};
+
+TEST_F(LandUnitsTest, ABlockAnswersByItsAllocation) {
+    TPastoralBlock& north = blockIn("North", 1);
+    TLandPeriodListSet& set = north.LandPeriods();
+    EXPECT_EQ(set.GetByUnit(-1), &set.AllUnits());
+    EXPECT_EQ(set.GetByUnit(1), &set.AllUnits());  // in unit 1 alone
+    EXPECT_EQ(set.GetByUnit(2), nullptr);
+    EXPECT_EQ(set.GetByUnit(0), nullptr);
+    EXPECT_EQ(set.GetByUnit(7), nullptr);  // no such unit
+    TLandPeriodList* own = set.GetByUnit(1005);
+    EXPECT_TRUE(isUnitList(set, own, 1005));
+    EXPECT_EQ(set.GetByUnit(1005), own);
+
+    moveLater(north, 0, 1);
+    EXPECT_TRUE(isUnitList(set, set.GetByUnit(0), 0));
+    EXPECT_TRUE(isUnitList(set, set.GetByUnit(1), 1));
+    EXPECT_EQ(set.GetByUnit(2), nullptr);
+}
+
+TEST_F(LandUnitsTest, APlanAnswersByAllItsPastoralBlocks) {
+    TLandPeriodListSet& set = farm.Plan()->LandPeriods();
+    EXPECT_EQ(set.GetByUnit(2), &set.AllUnits());  // no pastoral block
+    TPastoralBlock& north = blockIn("North", 1);
+    TPastoralBlock& south = blockIn("South", 1);
+    const struct {
+        const char* name;
+        int south;  // -1: moves from 1 to 2
+        TLandPeriodList* unit1;
+        TLandPeriodList* unit2;
+    } rows[] = {
+        {"both in unit 1", 1, &set.AllUnits(), nullptr},
+        {"one in unit 2", 2, nullptr, nullptr},
+        {"one moving to unit 2", -1, nullptr, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.south >= 0) {
+            south.SetInitialUnit(row.south);
+        } else {
+            moveLater(south, 1, 2);
+        }
+        EXPECT_EQ(set.GetByUnit(-1), &set.AllUnits());
+        EXPECT_EQ(set.GetByUnit(0), nullptr);  // no block is ever in unit 0
+        if (row.unit1)
+            EXPECT_EQ(set.GetByUnit(1), row.unit1);
+        else
+            EXPECT_TRUE(isUnitList(set, set.GetByUnit(1), 1));
+        if (row.south == 1)
+            EXPECT_EQ(set.GetByUnit(2), nullptr);
+        else
+            EXPECT_TRUE(isUnitList(set, set.GetByUnit(2), 2));
+    }
+    EXPECT_EQ(north.LandPeriods().GetByUnit(2), nullptr);
+    EXPECT_TRUE(isUnitList(set, set.GetByUnit(1002), 1002));
+}
+
+TEST_F(LandUnitsTest, AnyOtherOwnerAnswersAllUnits) {
+    TLandPeriodListSet set(&farm);
+    EXPECT_EQ(set.GetByUnit(2), &set.AllUnits());
+    EXPECT_EQ(set.GetByUnit(-1), &set.AllUnits());
+    EXPECT_TRUE(isUnitList(set, set.GetByUnit(1001), 1001));
 }
 
 }  // namespace

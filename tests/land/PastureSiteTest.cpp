@@ -5,12 +5,16 @@
 #include "farm/FarmContext.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
+#include "land/PastureSiteList.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "plot/PlotFrame.h"
+#include "platform/rtl/Error.h"
 #include "plot/SmoothInterval.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,7 +51,7 @@ protected:
 };
 
 TEST_F(PastureSiteTest, MonthValuesAndTheirExistence) {
-    TPastureSite site;
+    TPastureSite site(nullptr);
     EXPECT_FALSE(site.HasData(7, 0));
     site.SetByMonth(7, 0, 30);
     EXPECT_TRUE(site.HasData(7, 0));
@@ -63,7 +67,7 @@ TEST_F(PastureSiteTest, MonthValuesAndTheirExistence) {
 }
 
 TEST_F(PastureSiteTest, Draw1StartsInJulyAndBreaksAtAMonthWithoutData) {
-    TPastureSite site;
+    TPastureSite site(nullptr);
     // July, August, October, November at 10, 20, 40, 50; September has no data.
     site.SetByMonth(7, 0, 10);
     site.SetByMonth(8, 0, 20);
@@ -81,7 +85,7 @@ TEST_F(PastureSiteTest, Draw1StartsInJulyAndBreaksAtAMonthWithoutData) {
 TEST_F(PastureSiteTest, AUKContextStartsInJanuary) {
     InitialiseFarmData();
     FarmData()->Context().SetRegion(11);
-    TPastureSite site;
+    TPastureSite site(nullptr);
     site.SetByMonth(1, 0, 70);
     site.SetByMonth(2, 0, 60);
     site.SetByMonth(7, 0, 10);
@@ -95,7 +99,7 @@ TEST_F(PastureSiteTest, AUKContextStartsInJanuary) {
 }
 
 TEST_F(PastureSiteTest, DrawSpread1StepsInTheSpreadColours) {
-    TPastureSite site;
+    TPastureSite site(nullptr);
     for (int month : {7, 8, 9, 10}) {
         site.SetByMonth(month, 0, 30);
         site.SetRangeByMonth(month, 0, 20.0f + month, 40.0f + month);
@@ -116,6 +120,129 @@ TEST_F(PastureSiteTest, DrawSpread1StepsInTheSpreadColours) {
     EXPECT_EQ(first[3], (TPoint{plot.frame.AxisBottom().Position(1.5f * 30.4f), 200 - 28}));
 }
 
+TEST_F(PastureSiteTest, TheChildTableHoldsTheElevenMembersInOrder) {
+    const char* names[] = {"Caption",  "Name",   "Data",     "Marked",   "Color", "Status",
+                           "TimeStep", "Exists", "RangeMin", "RangeMax", "Note"};
+    TPastureSite site(nullptr);
+    ASSERT_EQ(site.ChildCount(), 11);
+    for (int i = 0; i < 11; ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(site.GetChildName(i), names[i]);
+        EXPECT_EQ(site.GetChildID(i), i);
+        EXPECT_NE(site.GetChild(i), nullptr);
+    }
+    EXPECT_FALSE(site.Marked());
+    EXPECT_EQ(site.Status(), 0);
+    EXPECT_EQ(site.TimeStep(), 0);
+}
+
+// Every stored member, the series included, comes through a copy by the tagged form.
+TEST_F(PastureSiteTest, AssignCopiesEveryMember) {
+    TPastureSite site(nullptr);
+    site.SetCaption("Waikato Ohaupo");
+    site.SetName("Ohaupo");
+    site.SetNote("(+170 kg N)");
+    site.SetColor(RGB(1, 2, 3));
+    site.SetStatus(2);
+    site.SetTimeStep(2);
+    site.SetMarked(true);
+    site.SetByMonth(3, 2, 41.0f);
+    site.SetRangeByMonth(3, 2, 30.0f, 52.0f);
+    TPastureSite copy(nullptr);
+    copy.Assign(site);
+    EXPECT_EQ(copy.Caption(), "Waikato Ohaupo");
+    EXPECT_EQ(copy.Name(), "Ohaupo");
+    EXPECT_EQ(copy.Note(), "(+170 kg N)");
+    EXPECT_EQ(copy.Color(), RGB(1, 2, 3));
+    EXPECT_EQ(copy.Status(), 2);
+    EXPECT_EQ(copy.TimeStep(), 2);
+    EXPECT_TRUE(copy.Marked());
+    EXPECT_TRUE(copy.HasData(3, 2));
+    EXPECT_FALSE(copy.HasData(3, 1));
+    EXPECT_FLOAT_EQ(copy.GetByMonth(3, 2), 41.0f);
+    EXPECT_EQ(copy.GetRange(3, 2), "30.0 - 52.0");
+    EXPECT_EQ(copy.ToJSON(), site.ToJSON());
+    EXPECT_NE(site.ToXML("PastureSite").find("<color>#010203</color>"), std::string::npos);
+}
+
+TEST_F(PastureSiteTest, NamesMonthsAndTotals) {
+    TPastureSite site(nullptr);
+    const struct {
+        const char* name;
+        const char* name1;
+    } names[] = {{"Mean", "Mean (all available years)"},
+                 {"Range", "Range (all available years)"},
+                 {"2019-20", "2019-20"},
+                 {"mean", "mean"}};
+    for (const auto& row : names) {
+        site.SetName(row.name);
+        EXPECT_EQ(site.Name1(), row.name1);
+    }
+
+    // July to June: 10 to 120 in steps of 10, so January holds 70.
+    std::array<float, 12> fromJuly{};
+    for (std::size_t i = 0; i < 12; ++i) fromJuly[i] = 10.0f * static_cast<float>(i + 1);
+    site.InitByMonth1(fromJuly, "hill");
+    EXPECT_FLOAT_EQ(site.GetByMonth(7, 0), 10.0f);
+    EXPECT_FLOAT_EQ(site.GetByMonth(12, 0), 60.0f);
+    EXPECT_FLOAT_EQ(site.GetByMonth(1, 0), 70.0f);
+    EXPECT_FLOAT_EQ(site.GetByMonth(6, 0), 120.0f);
+    EXPECT_EQ(site.Note(), "hill");
+
+    TPastureSite flat(nullptr);
+    std::array<float, 12> ten{};
+    ten.fill(10.0f);
+    flat.InitByMonth(ten, "");
+    EXPECT_NEAR(flat.TotDM(), 3.65, 1e-9);
+    EXPECT_EQ(flat.TotDMAsString(), "3.65 t/ha/yr ");
+    flat.AddByCode(2020, 2, 1, 40.0f);  // the year plays no part
+    EXPECT_FLOAT_EQ(flat.GetByMonth(2, 1), 40.0f);
+    EXPECT_NEAR(flat.TotDM(), 3.65 + 0.3, 1e-6);
+
+    TPastureSite partial(nullptr);
+    for (int m = 1; m <= 12; ++m)
+        if (m != 9) partial.SetByMonth(m, 0, 30.0f);
+    EXPECT_EQ(partial.TotDM(), 0.0);
+    EXPECT_EQ(partial.TotDMAsString(), "");
+}
+
+TEST_F(PastureSiteTest, YAxisRangeIsTheHighestMonthTruncatedToTensAndTenMore) {
+    const struct {
+        const char* name;
+        float highest;
+        int range;
+    } rows[] = {{"47", 47.0f, 50}, {"50", 50.0f, 60}, {"9.9", 9.9f, 10}, {"117", 117.0f, 120}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TPastureSite site(nullptr);
+        site.SetByMonth(1, 0, 5.0f);
+        site.SetByMonth(10, 0, row.highest);
+        EXPECT_EQ(site.YAxisRange(), row.range);
+    }
+    // A range site goes by its band's top.
+    TPastureSite band(nullptr);
+    band.SetByMonth(4, 0, 30.0f);
+    band.SetRangeByMonth(4, 0, 20.0f, 71.0f);
+    EXPECT_EQ(band.YAxisRange(), 40);
+    band.SetStatus(2);
+    EXPECT_EQ(band.YAxisRange(), 80);
+}
+
+TEST_F(PastureSiteTest, NextColorIsTheFirstComparisonColourNoSiteUses) {
+    TPastureSiteList list(nullptr);
+    EXPECT_EQ(list.NextColor(), ComparisonColor(0));
+    for (int i : {0, 2, 1})
+        static_cast<TPastureSite*>(list.AddItem())->SetColor(ComparisonColor(i));
+    EXPECT_EQ(list.NextColor(), ComparisonColor(3));
+    list.GetSite(1)->SetColor(clBlack);  // frees colour 2
+    EXPECT_EQ(list.NextColor(), ComparisonColor(2));
+    list.Clear();
+    for (int i = 0; i < 14; ++i)
+        static_cast<TPastureSite*>(list.AddItem())->SetColor(ComparisonColor(i));
+    EXPECT_EQ(list.NextColor(), clBlack);
+    EXPECT_THROW(list.GetSite(14), Error);
+}
+
 // Display months June 2019 to May 2020, every month at 10 times its number.
 class PastureSiteDisplayTest : public PastureSiteTest {
 protected:
@@ -130,7 +257,7 @@ protected:
     }
     TCalendar& cal() { return *farm.farm.FarmCal(); }
     test::LandFarm farm;
-    TPastureSite site;
+    TPastureSite site{nullptr};
 };
 
 TEST_F(PastureSiteDisplayTest, Draw2ByMonthJoinsTheMonthMiddles) {
@@ -143,7 +270,7 @@ TEST_F(PastureSiteDisplayTest, Draw2ByMonthJoinsTheMonthMiddles) {
 }
 
 TEST_F(PastureSiteDisplayTest, Draw2ByThirdsAndByDayBreakWithoutData) {
-    TPastureSite partial;
+    TPastureSite partial(nullptr);
     partial.SetByMonth(6, 0, 60);
     partial.SetByMonth(8, 0, 80);
     SitePlot thirds(366);
