@@ -443,6 +443,8 @@ TEST(FarmLegacy, FilesBefore6302TakeTheLocalPricesOfTheFirstSetRead) {
         std::vector<std::pair<bool, float>> sets;  // automatic, carried interest
         float interest;
         std::size_t count;
+        // The file set the working plan's first enterprise stores; -1 for none or no enterprise.
+        int enterpriseSet = -1;
     };
     const Case cases[] = {
         {"ordinary sets", 6250, {{false, 6.5f}, {false, 3.0f}}, 6.5f, 3},
@@ -450,6 +452,7 @@ TEST(FarmLegacy, FilesBefore6302TakeTheLocalPricesOfTheFirstSetRead) {
         {"old schedules", 6150, {{false, 4.25f}}, 4.25f, 2},
         {"no set", 6250, {}, 12.0f, 1},
         {"stored local prices", 6302, {{false, 6.5f}}, 12.0f, 2},
+        {"the enterprise's set", 6250, {{false, 6.5f}, {false, 3.0f}}, 3.0f, 3, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -458,6 +461,11 @@ TEST(FarmLegacy, FilesBefore6302TakeTheLocalPricesOfTheFirstSetRead) {
         StandIns standIns;
         TFarm farm(nullptr);
         standIns.onRead = [&](std::string_view field, TUndoObject& child) {
+            if (field == "FPlans" && c.enterpriseSet >= 0) {
+                auto* plan = static_cast<TPlan*>(static_cast<TPlanList&>(child).AddItem());
+                auto* enterprise = static_cast<TEnterprise*>(plan->Enterprises().AddItem());
+                enterprise->SetSchedule(farm.Schedules().GetPrice(c.enterpriseSet));
+            }
             if (field != "FSchedules") return;
             auto& list = static_cast<TPriceList&>(child);
             for (const auto& [isAuto, interest] : c.sets) {
