@@ -322,6 +322,8 @@ private:
     // Raises FileError when a range of the calendar starts outside the years 1900 to 2200, so
     // that the root's range over all open farms stays small.
     void checkCalendarYears() const;
+    // Legacy step for files before 6302; firstRead is the first set the file held.
+    void takeCarriedLocalPrices(TUndoObject* firstRead);
     void hookCalendarRanges();
     void rebuildImage(Bitmap& bitmap);
 

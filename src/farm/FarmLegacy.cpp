@@ -12,6 +12,7 @@
 #include "farm/CoverLog.h"
 #include "farm/DairyBreeding.h"
 #include "finance/DairyShareList.h"
+#include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"
 #include "farm/ExpensePlanList.h"
@@ -25,6 +26,7 @@
 #include "farm/Notes.h"
 #include "land/PastureTypeList.h"
 #include "farm/Plan.h"
+#include "stock/Price.h"
 #include "stock/PriceList.h"
 #include "farm/Target.h"
 #include "finance/TaxYearList.h"
@@ -178,9 +180,23 @@ void TFarm::WriteStream(MemoryStream& s) {
     write("FAgHubID", *FAgHubID);
 }
 
+// Files before 6302 kept the local prices in each price set. The farm takes those of the set its
+// working plan's first enterprise prices with, else of the first set; an enterprise without a
+// stored set (no such file stores one) falls back to the first set read from the file, not to
+// the automatic set the read has just put at the head, which carries none: taking that one would
+// lose the file's costs for the defaults. A chosen set that carries none leaves them as they are.
+void TFarm::takeCarriedLocalPrices(TUndoObject* firstRead) {
+    TUndoObject* chosen = FSchedules->First();
+    if (TPlan* plan = Plan())
+        if (auto* enterprise = dynamic_cast<TEnterprise*>(plan->Enterprises().First()))
+            chosen = enterprise->Schedule();
+    if (chosen == FSchedules->First() && chosen != firstRead) chosen = firstRead;
+    auto* set = dynamic_cast<TPrice*>(chosen);
+    if (set && set->LocalPricesNotUsed()) FPrices->CopyFrom(*set->LocalPricesNotUsed());
+}
+
 // Steps that need classes not built yet come with those classes; the reader keeps their places
-// in the order: the default utilisation patterns and mating spread, the
-// local prices copied from a price set and freed from every set, the expense plans' model
+// in the order: the default utilisation patterns and mating spread, the expense plans' model
 // prices, the plans' feed references, and the supplements' split of purchased crops.
 void TFarm::ReadStream(MemoryStream& s) {
     const LegacyLoadingScope loading(*this);
@@ -271,8 +287,13 @@ void TFarm::ReadStream(MemoryStream& s) {
         read("FNotes", *FNotes);
     else
         FNotes->Clear();
+    TUndoObject* firstRead = FSchedules->First();
     FSchedules->EnsureAutoPriceExists();
-    if (v > 6301) read("FPrices", *FPrices);
+    if (v > 6301)
+        read("FPrices", *FPrices);
+    else
+        takeCarriedLocalPrices(firstRead);
+    for (int i = 0; i < FSchedules->Count(); ++i) FSchedules->GetPrice(i)->FreeLocalPrices();
     if (v > 6308)
         read("FTaxYears", *FTaxYears);
     else

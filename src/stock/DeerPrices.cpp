@@ -1,6 +1,7 @@
 #include "stock/DeerPrices.h"
 
 #include "Common/ClassRegistry.h"
+#include "Common/FileVersion.h"
 #include "stock/ScheduleIncrementList.h"
 #include "stock/StockPriceClass.h"
 
@@ -60,6 +61,11 @@ void TDeerPrices::InitialiseWithData() {
                                       0.81, 0.71, 0.83, 0.77, 0.73, 0.78};
     SetLongTermData(seasonal,
                     {worksStag, worksHind, r1Hind, r2Hind, mAHind, r1Stag, r2Stag, mAStag}, false);
+}
+
+void TDeerPrices::ReadStream(MemoryStream& s) {
+    TStockPriceGroup::ReadStream(s);
+    if (ReadFileVersion() < 6210) MAStag()->ReadStream(s);
 }
 
 }  // namespace verdane

@@ -23,6 +23,8 @@ public:
     TStockPriceClass* FindClass(TSexType sx, float age, int ac, bool Works) const override;
     // The built-in sale charges, long-term seasonal factors and relativities (NZD).
     void InitialiseWithData() override;
+    // Files before 6210 follow the classes with one more class record, read into the MA stag.
+    void ReadStream(MemoryStream& s) override;
 };
 
 }  // namespace verdane

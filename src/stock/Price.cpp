@@ -4,9 +4,11 @@
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
 #include "Common/LifetimeID.h"
-#include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "stock/DairyPrices.h"
+#include "stock/LocalPrices.h"
+#include "stock/OldSchedules.h"
+#include "stock/OldStorePrices.h"
 #include "stock/PriceList.h"
 #include "stock/StockAccess.h"
 #include "stock/StockPrices.h"
@@ -38,6 +40,8 @@ TPrice::TPrice(TUndoObject* parent)
         startAt(*FPriceCal->Run(), cal->Run()->Start1Code());
         startAt(*FPriceCal->Display(), cal->Run()->Start1Code());
     }
+    FOldSchedules = std::make_unique<TOldSchedules>(this);
+    FOldStorePrices = std::make_unique<TOldStorePrices>(this);
     FStockPrices = std::make_unique<TStockPrices>(this);
     FLifetimeID = std::make_unique<TLifetimeID>(this);
     FSystem.SetValue(false);
@@ -97,6 +101,10 @@ void TPrice::UpdateAutoName() {
     SetName(base);
 }
 
+void TPrice::FreeLocalPrices() {
+    FLocalPrices.reset();
+}
+
 void TPrice::ReadStream2(MemoryStream& s) {
     FLifetimeID->Clear();
     TFarmObject::ReadStream2(s);
@@ -119,9 +127,6 @@ void TPrice::WriteStream(MemoryStream& s) {
 
 void TPrice::ReadStream(MemoryStream& s) {
     const std::int16_t v = ReadFileVersion();
-    // Files before 6302 carry local prices (and before 6208 old schedules) for the farm to take
-    // over; that conversion is not part of this reader.
-    if (v < 6302) throw AbstractError();
     FLifetimeID->Clear();
     if (v > 6302) s.ReadInt32();
     TStoreObject::ReadStream(s);
@@ -132,8 +137,21 @@ void TPrice::ReadStream(MemoryStream& s) {
     }
     if (TCalendar* cal = farmCalendar(*this))
         startAt(*FPriceCal->Display(), cal->Display()->Start1Code());
+    if (v < 6208) {
+        FOldSchedules->ReadStream(s);
+        FOldStorePrices->ReadStream(s);
+    }
+    const bool carries = v < 6302;
+    if (carries) {
+        if (!FLocalPrices) FLocalPrices = std::make_unique<TLocalPrices>(this);
+        FLocalPrices->readCarriedCosts(s);
+    }
     FSystem.ReadStream(s);
-    if (v >= 6208) FStockPrices->ReadStream(s);
+    if (carries) FLocalPrices->readCarriedRest(s);
+    if (v >= 6208)
+        FStockPrices->ReadStream(s);
+    else
+        FStockPrices->ConvertFromOldPrices(*FOldSchedules, *FOldStorePrices);
     if (Auto() && v == 6211) FStockPrices->Dairy().SetBaseIndicator(4.0f);
     if (Auto()) UpdateAutoName();
 }

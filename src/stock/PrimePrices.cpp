@@ -1,8 +1,11 @@
 #include "stock/PrimePrices.h"
 
 #include "Common/ClassRegistry.h"
+#include "Common/FileVersion.h"
+#include "stock/DairyPrices.h"
 #include "stock/ScheduleIncrementList.h"
 #include "stock/StockPriceClass.h"
+#include "stock/StockPrices.h"
 
 namespace verdane {
 
@@ -66,6 +69,19 @@ void TPrimePrices::InitialiseWithData() {
         seasonal,
         {worksSteer, worksHeifer, worksCow, r1Heifer, r2Heifer, mACow, r1Steer, r2Steer, mASteer},
         false);
+}
+
+void TPrimePrices::ReadStream(MemoryStream& s) {
+    TStockPriceGroup::ReadStream(s);
+    const std::int16_t v = ReadFileVersion();
+    if (v <= 6334 || v >= 6354) return;
+    if (auto* prices = dynamic_cast<TStockPrices*>(Parent())) {
+        prices->Dairy().Bobby()->ReadStream(s);
+    } else {
+        // Outside stock prices the record is still part of the stream.
+        TStockPriceClass bobby(this);
+        bobby.ReadStream(s);
+    }
 }
 
 }  // namespace verdane

@@ -24,6 +24,9 @@ public:
     TStockPriceClass* FindClass(TSexType sx, float age, int ac, bool Works) const override;
     // The built-in sale charges, long-term seasonal factors and relativities (NZD).
     void InitialiseWithData() override;
+    // Files from 6335 to 6353 follow the group with the record of the dairy group's bobby class,
+    // read into the bobby class of the stock prices that own this group.
+    void ReadStream(MemoryStream& s) override;
 };
 
 }  // namespace verdane

@@ -9,12 +9,16 @@
 #include "Common/MonthlyCashSingle.h"
 #include "Common/SharedTypes.h"
 #include "platform/rtl/Error.h"
+#include "stock/OldSchedule.h"
+#include "stock/OldStorePrices.h"
 #include "stock/Price.h"
 #include "stock/SaleCharges.h"
 #include "stock/ScheduleIncrement.h"
 #include "stock/ScheduleIncrementList.h"
 #include "stock/StockAccess.h"
 #include "stock/StockPriceGroup.h"
+
+#include <algorithm>
 
 namespace verdane {
 
@@ -56,6 +60,27 @@ std::int32_t LastEnteredCode(const TUndoMonthly& series) {
         if (entered(item) && item.MonthCode() > best) best = item.MonthCode();
     }
     return best;
+}
+
+std::vector<std::int32_t> EnteredCodes(const TUndoMonthly& series) {
+    std::vector<std::int32_t> codes;
+    for (int i = 0; i < series.ItemCount(); ++i) {
+        const TMonthlyItem& item = *series.Items(i);
+        if (entered(item)) codes.push_back(item.MonthCode());
+    }
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    return codes;
+}
+
+std::vector<std::int32_t> FarmRunMonthCodes(const TUndoObject& object) {
+    std::vector<std::int32_t> codes;
+    auto* access = dynamic_cast<FarmAccess*>(FindFarm(&object));
+    TCalendar* cal = access ? access->FarmCal() : nullptr;
+    if (!cal) return codes;
+    const TMonthList& months = cal->Run()->Months();
+    for (int i = 0; i < months.Count(); ++i) codes.push_back(months.GetMonth(i)->Code());
+    return codes;
 }
 
 std::int32_t MonthBeforeRun(const TUndoObject& object) {
@@ -229,6 +254,65 @@ void TStockPriceClass::ResetRelativities() {
     FRelativity->Clear();
     FPriceOverride->Clear();
     for (int m = 1; m <= 12; ++m) FLTRelativity->SetValue(m, 1.0f);
+}
+
+namespace {
+
+// The two-month period of an old price: 1 for January and February, 6 for November and December.
+int periodOf(std::int32_t code) {
+    return (CalMonthOf(code) + 1) / 2;
+}
+
+}  // namespace
+
+void TStockPriceClass::EstablishWorksRelativities(const TOldSchedule& AOldWorks) {
+    const int band = AOldWorks.IndexForCwt(FSampleWt);
+    if (band == 0) return;
+    const TStockPriceGroup& group = Group();
+    for (const std::int32_t code : FarmRunMonthCodes(*this)) {
+        const float indicator = group.GetIndicator(code);
+        if (indicator > 0.0f)
+            SetRelativity(code, AOldWorks.GetPrice(band, periodOf(code)) / indicator);
+    }
+}
+
+void TStockPriceClass::EstablishStoreRelativities(const TOldStorePrices& AOldStore, int sc) {
+    const TStockPriceGroup& group = Group();
+    for (const std::int32_t code : FarmRunMonthCodes(*this)) {
+        const float indicator = group.GetIndicator(code);
+        if (indicator > 0.0f)
+            SetRelativity(code, AOldStore.GetDollars(sc, periodOf(code)) / indicator);
+    }
+}
+
+void TStockPriceClass::EstablishScheduleIncrements(const TOldSchedule& AOldWorks) {
+    if (!FIncrements) return;
+    const int band = AOldWorks.IndexForCwt(FSampleWt);
+    if (band == 0) return;
+    const float reference = AOldWorks.MeanPrice(band);
+    FIncrements->Clear();
+    for (int i = 1; i <= std::clamp(AOldWorks.Range(), 0, TOldSchedule::MaxBands); ++i) {
+        TScheduleIncrement* increment = FIncrements->AddIncrement();
+        increment->SetMinCwt(AOldWorks.GetMinCwt(i));
+        increment->SetIncrement(AOldWorks.MeanPrice(i) - reference);
+    }
+}
+
+void TStockPriceClass::takeLongTermFromMonthly() {
+    for (const std::int32_t code : EnteredCodes(*FRelativity))
+        SetLTRelativity(CalMonthOf(code), GetRelativity(code));
+}
+
+void TStockPriceClass::divideByLTSeasonal() {
+    const TStockPriceGroup& group = Group();
+    for (int m = 1; m <= 12; ++m) {
+        const float factor = group.GetLTSeasonal(m);
+        if (factor > 0.0f) SetLTRelativity(m, FLTRelativity->GetValue(m) / factor);
+    }
+    for (const std::int32_t code : EnteredCodes(*FRelativity)) {
+        const float factor = group.GetLTSeasonal(CalMonthOf(code));
+        if (factor > 0.0f) SetRelativity(code, GetRelativity(code) / factor);
+    }
 }
 
 void TStockPriceClass::WriteStream(MemoryStream& s) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace verdane {
 
@@ -12,6 +13,8 @@ struct ClassInfo;
 class TFarmCashSingle12;
 class TMonthlyCashSingle;
 class TMonthlySingle;
+class TOldSchedule;
+class TOldStorePrices;
 class TSaleCharges;
 class TScheduleIncrementList;
 class TStockPriceGroup;
@@ -79,6 +82,20 @@ public:
     // No monthly relativities or overrides; every long-term relativity 1.
     void ResetRelativities();
 
+    // Conversion of the old prices, each month of the farm's run range whose indicator is above
+    // 0: the relativity is the old price of the month's period over the indicator. The works
+    // steps take the band of the sample weight and do nothing without one.
+    void EstablishWorksRelativities(const TOldSchedule& AOldWorks);
+    void EstablishStoreRelativities(const TOldStorePrices& AOldStore, int sc);
+    // The old bands, each with its mean price less that of the sample weight's band; without
+    // that band the increments stay as they are.
+    void EstablishScheduleIncrements(const TOldSchedule& AOldWorks);
+    // The steps of the group's conversion to the seasonal format: each entered relativity
+    // becomes the long-term one of its calendar month, later years last; then the long-term and
+    // entered relativities are divided by the group's long-term seasonal factor of their month.
+    void takeLongTermFromMonthly();
+    void divideByLTSeasonal();
+
     // Legacy body: relativities, overrides and long-term relativities (files after 6353),
     // long-term overrides (after 6359), then a works class's increments.
     void WriteStream(MemoryStream& s) override;
@@ -105,6 +122,10 @@ private:
 // 0 when none. Works on single and money series.
 std::int32_t FirstEnteredCode(const class TUndoMonthly& series);
 std::int32_t LastEnteredCode(const class TUndoMonthly& series);
+// The codes of the entered values, ascending.
+std::vector<std::int32_t> EnteredCodes(const class TUndoMonthly& series);
+// The month codes of the farm's run range; empty outside a farm.
+std::vector<std::int32_t> FarmRunMonthCodes(const TUndoObject& object);
 // Month 1 to 12 of a code; 0 when the month part is outside that range.
 int CalMonthOf(std::int32_t code);
 // The month before the first month of the farm's run range; 0 outside a farm.

@@ -9,6 +9,8 @@
 #include "Common/SharedTypes.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/MemoryStream.h"
+#include "stock/OldSchedule.h"
 #include "stock/Price.h"
 #include "stock/SaleChargeItem.h"
 #include "stock/SaleCharges.h"
@@ -415,11 +417,10 @@ void TStockPriceGroup::WriteStream(MemoryStream& s) {
 
 void TStockPriceGroup::ReadStream(MemoryStream& s) {
     const std::int16_t v = ReadFileVersion();
-    // The layout before 6211 held indicators as percentages of an old base price.
-    if (v < 6211) throw AbstractError();
     touchWalk();
     FCharges->ReadStream(s);
-    FIndicators->ReadStream(s);
+    const float oldBase = v < 6211 ? s.ReadSingle() : 0.0f;
+    if (v > 6208) FIndicators->ReadStream(s);
     if (v > 6357) {
         FLongTermOnly->ReadStream(s);
         FBaseIndicator->ReadStream(s);
@@ -431,7 +432,34 @@ void TStockPriceGroup::ReadStream(MemoryStream& s) {
         const std::int32_t first = FirstIndicatorMonth();
         SetBaseIndicator(first != 0 ? GetIndicator(first) : 0.0f);
     }
+    if (v < 6211)
+        for (const std::int32_t code : FarmRunMonthCodes(*this))
+            FIndicators->SetByCode(code,
+                                   oldBase * (FIndicators->GetByCode(code) + 100.0f) / 100.0f);
     for (const auto& c : FClasses) c->ReadStream(s);
+    touchWalk();
+}
+
+void TStockPriceGroup::ConvertToSeasonalFormat() {
+    for (const auto& c : FClasses) c->takeLongTermFromMonthly();
+    const TStockPriceClass& indicator = *IndicatorClass();
+    for (int m = 1; m <= 12; ++m) SetLTSeasonal(m, indicator.GetLTRelativity(m));
+    for (const auto& c : FClasses) c->divideByLTSeasonal();
+}
+
+void TStockPriceGroup::StabiliseIndicators() {
+    for (const std::int32_t code : EnteredCodes(*FIndicators))
+        if (!GetHasSeasonal(code)) SetSeasonal(code, GetSeasonal(code));
+}
+
+void TStockPriceGroup::EstablishIndicatorPrice(const TOldSchedule& AOldWorks) {
+    const int band = AOldWorks.IndexForCwt(IndicatorClass()->SampleWt());
+    if (band != 0) SetInitialRawIndicator(AOldWorks.MeanPrice(band));
+}
+
+void TStockPriceGroup::assignChargesAndIndicators(TStockPriceGroup& source) {
+    FCharges->Assign(*source.FCharges);
+    FIndicators->Assign(*source.FIndicators);
     touchWalk();
 }
 

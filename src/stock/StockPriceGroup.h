@@ -15,6 +15,7 @@ class TCalendar;
 class TFarmCashSingle;
 class TMonthlyCashSingle;
 class TMonthlySingle;
+class TOldSchedule;
 class TSaleCharges;
 class TStockPriceClass;
 class TUndoBoolean;
@@ -114,14 +115,27 @@ public:
     void DropBefore(std::int32_t ACode, bool AIndicators, bool ARelativities);
     void DropAfter(std::int32_t ACode, bool AIndicators, bool ARelativities);
 
+    // Conversions of older files. To the seasonal format: the entered relativities become the
+    // long-term ones, the indicator class's give the long-term seasonal factors, and every
+    // relativity is made relative to them. Stabilising: a month with an indicator but no
+    // seasonal factor gets the long-term factor then in force.
+    void ConvertToSeasonalFormat();
+    void StabiliseIndicators();
+    // The initial raw indicator becomes the mean price of the old schedule's band of the
+    // indicator class's sample weight; nothing without that band.
+    void EstablishIndicatorPrice(const TOldSchedule& AOldWorks);
+    // Takes over the source's sale charges and indicator series by the generic assign.
+    void assignChargesAndIndicators(TStockPriceGroup& source);
+
     // Any change below the group drops the cached walk.
     void Change() override;
     void Undo(double backTo) override;
     void ReadStream2(MemoryStream& s) override;
     char ReadJSON(MemoryStream& s) override;
     // Legacy body: charges, indicators, LongTermOnly, base indicator, seasonal and market
-    // series, long-term seasonal factors, the classes. Files before 6211 hold the old layout,
-    // which is converted elsewhere and raises here.
+    // series, long-term seasonal factors, the classes. Before 6211 an old base price comes
+    // first and the indicators (after 6208) are percentages of it, converted over the farm's
+    // run; up to 6357 the base indicator is the earliest entered indicator's price.
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
     // Stores at the month before the run the seasonal factor, raw market and raw indicator in

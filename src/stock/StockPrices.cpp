@@ -3,10 +3,12 @@
 #include "Common/ClassRegistry.h"
 #include "Common/CurrencyExchange.h"
 #include "Common/FileVersion.h"
-#include "platform/rtl/Error.h"
 #include "stock/BullPrices.h"
 #include "stock/DairyPrices.h"
 #include "stock/DeerPrices.h"
+#include "stock/OldSchedule.h"
+#include "stock/OldSchedules.h"
+#include "stock/OldStorePrices.h"
 #include "stock/Price.h"
 #include "stock/PrimePrices.h"
 #include "stock/SheepPrices.h"
@@ -68,15 +70,53 @@ void TStockPrices::WriteStream(MemoryStream& s) {
     FDairy->WriteStream(s);
 }
 
+void TStockPrices::ConvertFromOldPrices(const TOldSchedules& AOldWorks,
+                                        const TOldStorePrices& AOldStore) {
+    TPrimePrices& prime = *FPrime;
+    prime.EstablishIndicatorPrice(AOldWorks.Steer());
+    prime.WorksSteer()->EstablishWorksRelativities(AOldWorks.Steer());
+    prime.WorksHeifer()->EstablishWorksRelativities(AOldWorks.Heifer());
+    prime.WorksCow()->EstablishWorksRelativities(AOldWorks.Cow());
+    const struct {
+        TStockPriceClass* target;
+        int oldClass;
+    } store[] = {{prime.R1Heifer(), 10}, {prime.R2Heifer(), 11}, {prime.MACow(), 12},
+                 {prime.R1Steer(), 18},  {prime.R2Steer(), 19},  {prime.MASteer(), 20}};
+    for (const auto& row : store) row.target->EstablishStoreRelativities(AOldStore, row.oldClass);
+    prime.WorksSteer()->EstablishScheduleIncrements(AOldWorks.Steer());
+    prime.WorksHeifer()->EstablishScheduleIncrements(AOldWorks.Heifer());
+    prime.WorksCow()->EstablishScheduleIncrements(AOldWorks.Cow());
+}
+
 void TStockPrices::ReadStream(MemoryStream& s) {
-    // Before 6354 the dairy group is made from the prime group and converted to the seasonal
-    // format; before 6508 its indicators are stabilised. Those conversions are not built here.
-    if (ReadFileVersion() < 6508) throw AbstractError();
+    const std::int16_t v = ReadFileVersion();
     FBull->ReadStream(s);
     FDeer->ReadStream(s);
     FPrime->ReadStream(s);
     FSheep->ReadStream(s);
-    FDairy->ReadStream(s);
+    if (v >= 6354) {
+        FDairy->ReadStream(s);
+    } else {
+        // The dairy group is made from the prime group; its bobby class keeps what it has.
+        FDairy->SetLongTermOnly(true);
+        const CurrentVersionGuard current;
+        FDairy->assignChargesAndIndicators(*FPrime);
+        const struct {
+            TStockPriceClass* dairy;
+            TStockPriceClass* prime;
+        } pairs[] = {{FDairy->WorksHeifer(), FPrime->WorksHeifer()},
+                     {FDairy->WorksBull(), FPrime->WorksSteer()},
+                     {FDairy->WorksCow(), FPrime->WorksCow()},
+                     {FDairy->R1Heifer(), FPrime->R1Heifer()},
+                     {FDairy->R2Heifer(), FPrime->R2Heifer()},
+                     {FDairy->MACow(), FPrime->MACow()},
+                     {FDairy->R1Bull(), FPrime->R1Steer()},
+                     {FDairy->R2Bull(), FPrime->R2Steer()},
+                     {FDairy->MABull(), FPrime->MASteer()}};
+        for (const auto& pair : pairs) pair.dairy->Assign(*pair.prime);
+    }
+    if (v < 6354) FDairy->ConvertToSeasonalFormat();
+    if (v < 6508) FDairy->StabiliseIndicators();
     FDairy->IndicatorClass()->ResetRelativities();
     FBull->Clear();
     FDeer->Clear();

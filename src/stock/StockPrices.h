@@ -12,6 +12,8 @@ class TBullPrices;
 class TCalendar;
 class TDairyPrices;
 class TDeerPrices;
+class TOldSchedules;
+class TOldStorePrices;
 class TPrimePrices;
 class TSheepPrices;
 class TStockPriceClass;
@@ -41,9 +43,14 @@ public:
     // Scales the dairy and prime groups.
     void Scale(float Proportion);
 
-    // Legacy body: bull, deer, prime, sheep, dairy. After a read the dairy indicator class's
-    // relativities are reset and the other four groups' classes cleared. Files before 6508 need
-    // conversions that are not part of this reader and raise.
+    // The old works schedules and store prices of a file before 6208 become the prime group's
+    // indicator, relativities and increments; the other groups keep their built-in data.
+    void ConvertFromOldPrices(const TOldSchedules& AOldWorks, const TOldStorePrices& AOldStore);
+
+    // Legacy body: bull, deer, prime, sheep, dairy. Before 6354 the file holds no dairy group:
+    // it is made long-term only from the prime group and converted to the seasonal format;
+    // before 6508 its indicators are stabilised. After a read the dairy indicator class's
+    // relativities are reset and the other four groups' classes cleared.
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
 

@@ -17,6 +17,9 @@
 #include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
 #include "../Common/HostileInput.h"
+#include "../stock/LegacyPriceBytes.h"
+#include "Common/CurrencyExchange.h"
+#include "stock/LocalPrices.h"
 #include "FarmTestSupport.h"
 #include "farm/CoverLog.h"
 #include "farm/Enterprise.h"
@@ -425,6 +428,71 @@ TEST(FarmLegacy, FilesBefore6336GetTheDefaultUtilisationPatterns) {
         if (v < 6336) EXPECT_EQ(farm.Utilisations().GetUtilisation(1)->Name(), "Dairy Default");
         EXPECT_EQ(farm.Forecast().LastUpdated(), 0.0);
         EXPECT_EQ(farm.Forecast().LocationID(), 0);
+    }
+}
+
+// Files before 6302 keep the local prices in each price set; the farm takes them from the first
+// set the file holds, not from the automatic set the read puts at the head, and no set keeps its
+// own after the read.
+TEST(FarmLegacy, FilesBefore6302TakeTheLocalPricesOfTheFirstSetRead) {
+    CleanProcessState clean;
+    const DisplayCurrencyGuard nzd(TCurrency::cNZD);
+    struct Case {
+        const char* name;
+        std::int16_t version;
+        std::vector<std::pair<bool, float>> sets;  // automatic, carried interest
+        float interest;
+        std::size_t count;
+        // The file set the working plan's first enterprise stores; -1 for none or no enterprise.
+        int enterpriseSet = -1;
+    };
+    const Case cases[] = {
+        {"ordinary sets", 6250, {{false, 6.5f}, {false, 3.0f}}, 6.5f, 3},
+        {"an automatic first set", 6250, {{true, 5.0f}, {false, 3.0f}}, 5.0f, 2},
+        {"old schedules", 6150, {{false, 4.25f}}, 4.25f, 2},
+        {"no set", 6250, {}, 12.0f, 1},
+        {"stored local prices", 6302, {{false, 6.5f}}, 12.0f, 2},
+        {"the enterprise's set", 6250, {{false, 6.5f}, {false, 3.0f}}, 3.0f, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> fields;
+        MemoryStream s = layoutStream(farmLayout(), c.version, true, fields);
+        StandIns standIns;
+        TFarm farm(nullptr);
+        standIns.onRead = [&](std::string_view field, TUndoObject& child) {
+            if (field == "FPlans" && c.enterpriseSet >= 0) {
+                auto* plan = static_cast<TPlan*>(static_cast<TPlanList&>(child).AddItem());
+                auto* enterprise = static_cast<TEnterprise*>(plan->Enterprises().AddItem());
+                enterprise->SetSchedule(farm.Schedules().GetPrice(c.enterpriseSet));
+            }
+            if (field != "FSchedules") return;
+            auto& list = static_cast<TPriceList&>(child);
+            for (const auto& [isAuto, interest] : c.sets) {
+                SetBytes bytes;
+                bytes.name = isAuto ? "Auto-File" : "File";
+                bytes.isAuto = isAuto;
+                bytes.carried.interest = interest;
+                bytes.carried.health = interest;
+                MemoryStream calendar;
+                farm.FarmCal()->WriteStream(calendar);
+                bytes.calendar = calendar.Bytes();
+                LegacyPriceBytes b(ReadFileVersion());
+                writeSet(b, bytes);
+                b.s.Seek(0);
+                static_cast<TPrice*>(list.AddItem())->ReadStream(b.s);
+            }
+        };
+        const LegacyBodiesOverride scope(standIns);
+        farm.Prices().SetInterestRateNotUsed(12.0f);
+        farm.Prices().SetAnHealthNotUsed(0, 12.0f);
+        farm.ReadStream(s);
+        EXPECT_EQ(farm.Prices().InterestRateNotUsed(), c.interest);
+        EXPECT_EQ(farm.Prices().GetAnHealthNotUsed(0), c.interest);
+        ASSERT_EQ(static_cast<std::size_t>(farm.Schedules().Count()), c.count);
+        EXPECT_TRUE(farm.Schedules().GetPrice(0)->Auto());
+        for (int i = 0; i < farm.Schedules().Count(); ++i)
+            EXPECT_EQ(farm.Schedules().GetPrice(i)->LocalPricesNotUsed(), nullptr) << i;
     }
 }
 

@@ -22,6 +22,11 @@
 #include "finance/TaxYear.h"
 #include "finance/TaxYearList.h"
 #include "Common/Calendar.h"
+#include "stock/DairyPrices.h"
+#include "stock/Price.h"
+#include "stock/PriceList.h"
+#include "stock/StockPriceClass.h"
+#include "stock/StockPrices.h"
 #include "stock/StockTypes.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
@@ -227,6 +232,23 @@ void useDecay(TPlan& plan, const TMonthRange& run) {
     plan.Decay().Build();
 }
 
+// Every price set's dairy prices by class over the run, as the events and capital values ask.
+void usePrices(TFarm& farm, const TMonthRange& run) {
+    TPriceList& sets = farm.Schedules();
+    for (int j = 0; j < sets.Count(); ++j) {
+        TDairyPrices& dairy = sets.GetPrice(j)->StockPrices().Dairy();
+        for (int i = 0; i < run.Months().Count(); ++i) {
+            const std::int32_t code = run.Months().GetMonth(i)->Code();
+            (void)dairy.GetIndicator(code);
+            for (int c = 0; c < dairy.Count(); ++c) {
+                const TStockPriceClass& priced = *dairy.GetClassByIndex(c);
+                (void)priced.PricePerHead(code, priced.SampleWt(), false, false);
+                (void)priced.CapitalValuePerHead(code, priced.SampleWt());
+            }
+        }
+    }
+}
+
 struct FarmFixture {
     FarmFixture() : root(nullptr) {}
     TFarmData root;
@@ -276,6 +298,7 @@ void useFarm(MemoryStream& s) {
         tolerating([&] { useFeeds(farm->Feeds()); });
         tolerating([&] { useContracts(*farm); });
         tolerating([&] { useCurves(farm->PastureCurves()); });
+        tolerating([&] { usePrices(*farm, run); });
         writeBack(*farm, []() -> TUndoObject& {
             static FarmFixture* again = nullptr;
             delete again;

@@ -142,31 +142,6 @@ TEST_F(PriceStoredFormsTest, LegacyRoundTripClearsTheOtherGroups) {
     EXPECT_EQ(copy.PriceCal().Display()->Start1Code(), other.Cal().Display()->Start1Code());
 }
 
-TEST_F(PriceStoredFormsTest, AFileOf6211WaitsForTheConversionOfItsStockPrices) {
-    set.SetAuto(true);
-    MemoryStream s;
-    set.WriteStream(s);
-    ReadingFileScope scope;
-    scope.SetVersion(6211);
-    s.Seek(0);
-    EXPECT_THROW(copy.ReadStream(s), AbstractError);
-}
-
-TEST_F(PriceStoredFormsTest, OlderLayoutsRaiseTheAbstractError) {
-    MemoryStream s;
-    set.WriteStream(s);
-    for (std::int16_t version : {6100, 6208, 6301, 6354, 6507}) {
-        ReadingFileScope scope;
-        scope.SetVersion(version);
-        s.Seek(0);
-        EXPECT_THROW(copy.ReadStream(s), AbstractError) << version;
-    }
-    ReadingFileScope scope;
-    scope.SetVersion(6508);
-    s.Seek(0);
-    EXPECT_NO_THROW(copy.ReadStream(s));
-}
-
 TEST_F(PriceStoredFormsTest, ClassVersionGates) {
     // A store class: relativities, then (after 6353) overrides and long-term relativities, then
     // (after 6359) long-term overrides, the amounts alone before 6386.
