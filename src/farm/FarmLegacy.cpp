@@ -14,7 +14,7 @@
 #include "finance/DairyShareList.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"
-#include "farm/ExpensePlanList.h"
+#include "finance/ExpensePlanList.h"
 #include "farm/FarmFile.h"
 #include "dairy/FeedList.h"
 #include "land/Forecast.h"
@@ -179,9 +179,9 @@ void TFarm::WriteStream(MemoryStream& s) {
 }
 
 // Steps that need classes not built yet come with those classes; the reader keeps their places
-// in the order: the default utilisation patterns and mating spread, the
-// local prices copied from a price set and freed from every set, the expense plans' model
-// prices, the plans' feed references, and the supplements' split of purchased crops.
+// in the order: the default utilisation patterns and mating spread, the local prices copied
+// from a price set and freed from every set, the plans' feed references, and the supplements'
+// split of purchased crops.
 void TFarm::ReadStream(MemoryStream& s) {
     const LegacyLoadingScope loading(*this);
     ReadingFileScope version;
@@ -273,6 +273,7 @@ void TFarm::ReadStream(MemoryStream& s) {
         FNotes->Clear();
     FSchedules->EnsureAutoPriceExists();
     if (v > 6301) read("FPrices", *FPrices);
+    if (v < 6602) FExpensePlans->UpdateModelPrices();
     if (v > 6308)
         read("FTaxYears", *FTaxYears);
     else
