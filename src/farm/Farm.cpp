@@ -17,7 +17,7 @@
 #include "farm/Mob.h"
 #include "farm/MobList.h"
 #include "farm/Exclusions.h"
-#include "farm/ExpensePlanList.h"
+#include "finance/ExpensePlanList.h"
 #include "farm/FarmIcon.h"
 #include "farm/FarmContext.h"
 #include "farm/FarmData.h"
@@ -341,6 +341,7 @@ void TFarm::LoadDefaultLibraries() {
     FPastureTypes->LoadDefaults();
     FUtilisations->LoadDefaults();
     LoadDefaultSchedule();
+    FExpensePlans->AddDefaultPlans();
 }
 
 void TFarm::RefreshSets() {

@@ -15,7 +15,7 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"
-#include "farm/ExpensePlanList.h"
+#include "finance/ExpensePlanList.h"
 #include "farm/FarmFile.h"
 #include "dairy/FeedList.h"
 #include "land/Forecast.h"
@@ -196,8 +196,8 @@ void TFarm::takeCarriedLocalPrices(TUndoObject* firstRead) {
 }
 
 // Steps that need classes not built yet come with those classes; the reader keeps their places
-// in the order: the default utilisation patterns and mating spread, the expense plans' model
-// prices, the plans' feed references, and the supplements' split of purchased crops.
+// in the order: the default utilisation patterns and mating spread, the plans' feed references,
+// and the supplements' split of purchased crops.
 void TFarm::ReadStream(MemoryStream& s) {
     const LegacyLoadingScope loading(*this);
     ReadingFileScope version;
@@ -294,6 +294,7 @@ void TFarm::ReadStream(MemoryStream& s) {
     else
         takeCarriedLocalPrices(firstRead);
     for (int i = 0; i < FSchedules->Count(); ++i) FSchedules->GetPrice(i)->FreeLocalPrices();
+    if (v < 6602) FExpensePlans->UpdateModelPrices();
     if (v > 6308)
         read("FTaxYears", *FTaxYears);
     else

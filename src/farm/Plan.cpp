@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
+#include "Common/MonthCode.h"
 #include "Common/UndoDaily.h"
 #include "farm/Block.h"
 #include "farm/BlockGroup.h"
@@ -13,7 +14,7 @@
 #include "pasture/DecayList.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
-#include "farm/ExpensePlanList.h"
+#include "finance/ExpensePlanList.h"
 #include "farm/Farm.h"
 #include "farm/FarmletData.h"
 #include "farm/FeedWedge.h"
@@ -310,9 +311,60 @@ void TPlan::touchAnnualCosts() {
 
 void TPlan::TouchDenominators() {
     FDenomArea.Touch();
-    FDenomCows.Touch();
-    FDenomMS.Touch();
-    FDenomVol.Touch();
+    FDenomCows.Cache.Touch();
+    FDenomMS.Cache.Touch();
+    FDenomVol.Cache.Touch();
+}
+
+float TPlan::DenomArea() {
+    if (!FDenomArea.Intact()) {
+        FDenomArea.SetValue(FBlocks->GetAreaFarm(-1));
+        FDenomArea.SetIntact(true);
+    }
+    return FDenomArea.Value();
+}
+
+std::int32_t TPlan::DenomWindowStart(std::int32_t c) const {
+    const TMonthRange& run = *Cal()->Run();
+    const std::int64_t count = run.Count();
+    std::int64_t index = MonthsBetweenCodes(run.Start1Code(), c);
+    if (index < 0 || index >= count) index = 0;
+    std::int64_t start = index / 12 * 12;
+    if (start + 11 > count - 1) start = std::max<std::int64_t>(0, count - 12);
+    return static_cast<std::int32_t>(start);
+}
+
+float TPlan::windowDenominator(WindowCache& cache, std::int32_t c) {
+    const std::int32_t start = DenomWindowStart(c);
+    if (cache.Cache.Intact() && cache.WindowStart == start) return cache.Cache.Value();
+    // The sums over the dairy mobs' December head counts and over the window's milk months
+    // come with the mob and milk results (issue 47); until then nothing is counted.
+    cache.Cache.SetValue(0.0f);
+    cache.Cache.SetIntact(true);
+    cache.WindowStart = start;
+    return 0.0f;
+}
+
+float TPlan::GetDenomCows(std::int32_t c) {
+    return windowDenominator(FDenomCows, c);
+}
+float TPlan::GetDenomMS(std::int32_t c) {
+    return windowDenominator(FDenomMS, c);
+}
+float TPlan::GetDenomVol(std::int32_t c) {
+    return windowDenominator(FDenomVol, c);
+}
+
+float TPlan::modelCost(AnnualCost cost, std::int32_t c) {
+    // The month's costs and their annual figure are read from the financial fill's results,
+    // which come with that fill (issue 48); until then they are 0.
+    if (c != 0) return 0.0f;
+    TCacheSingle& annual = ModelCost(cost);
+    if (!annual.Intact()) {
+        annual.SetValue(0.0f);
+        annual.SetIntact(true);
+    }
+    return annual.Value();
 }
 
 void TPlan::TouchAll() {

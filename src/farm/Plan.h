@@ -192,10 +192,27 @@ public:
     TOverseerPlanFields& Overseer() { return *FOverseer; }
     TBVYears& BV() override { return *FBV; }
     TTreeViewUtil& TreeViewUtil() { return *FTreeViewUtil; }
-    TCacheSingle& DenomArea() { return FDenomArea; }
-    TCacheSingle& DenomCows() { return FDenomCows; }
-    TCacheSingle& DenomMS() { return FDenomMS; }
-    TCacheSingle& DenomVol() { return FDenomVol; }
+
+    // The farm area of all blocks (hectares), cached.
+    float DenomArea();
+    // The cows, kg milk solids and litres of the year window of month code c, each cached with
+    // the window it was computed for.
+    float GetDenomCows(std::int32_t c);
+    float GetDenomMS(std::int32_t c);
+    float GetDenomVol(std::int32_t c);
+    // The first run-month index (from 0) of the block of twelve run months that holds month
+    // code c (the first block when the run has no such month), moved back to end on the run's
+    // last month when it reaches beyond it, and not below 0.
+    std::int32_t DenomWindowStart(std::int32_t c) const;
+    // A denominator cached with the first month index of its year window.
+    struct WindowCache {
+        TCacheSingle Cache;
+        std::int32_t WindowStart = 0;
+    };
+    TCacheSingle& DenomAreaCache() { return FDenomArea; }
+    WindowCache& DenomCowsCache() { return FDenomCows; }
+    WindowCache& DenomMSCache() { return FDenomMS; }
+    WindowCache& DenomVolCache() { return FDenomVol; }
 
     // The eleven annual model cost totals of the financial fill.
     enum class AnnualCost {
@@ -212,6 +229,20 @@ public:
         ShedCost
     };
     TCacheSingle& ModelCost(AnnualCost cost) { return FModelCosts[static_cast<std::size_t>(cost)]; }
+    // The model's cost of an expense line from the financial results as a whole amount: of the
+    // month with code c, or for c = 0 the annual figure (the display range scaled to twelve
+    // months), cached.
+    float GetModelConservation(std::int32_t c) { return modelCost(AnnualCost::Conservation, c); }
+    float GetModelCashCrop(std::int32_t c) { return modelCost(AnnualCost::CashCrop, c); }
+    float GetModelForage(std::int32_t c) { return modelCost(AnnualCost::Forage, c); }
+    float GetModelFeed(std::int32_t c) { return modelCost(AnnualCost::Feed, c); }
+    float GetModelCalfFeed(std::int32_t c) { return modelCost(AnnualCost::CalfFeed, c); }
+    float GetModelGrazing(std::int32_t c) { return modelCost(AnnualCost::Grazing, c); }
+    float GetModelNitrogen(std::int32_t c) { return modelCost(AnnualCost::Nitrogen, c); }
+    float GetModelRegrassing(std::int32_t c) { return modelCost(AnnualCost::Regrassing, c); }
+    float GetModelHealth(std::int32_t c) { return modelCost(AnnualCost::Health, c); }
+    float GetModelShedCost(std::int32_t c) { return modelCost(AnnualCost::ShedCost, c); }
+    float GetModelBreeding(std::int32_t c) { return modelCost(AnnualCost::Breeding, c); }
 
     float tmpInitCover = 0.0f;
     float tmpInitControl = 0.0f;
@@ -224,6 +255,8 @@ private:
     void touchResultLists();
     void touchAnnualCosts();
     void touchAll();
+    float modelCost(AnnualCost cost, std::int32_t c);
+    float windowDenominator(WindowCache& cache, std::int32_t c);
 
     std::unique_ptr<TDailySingle> FActualNetMilk;
     std::unique_ptr<TDailySingle> FActualNetFat;
@@ -271,12 +304,9 @@ private:
     TUndoInteger FCapValMethod;
     TUndoInteger FCapValMonthCode;
     TCacheSingle FDenomArea;
-    TCacheSingle FDenomCows;
-    TCacheSingle FDenomMS;
-    TCacheSingle FDenomVol;
-    std::int32_t FDenomCowsYear = 0;
-    std::int32_t FDenomMSYear = 0;
-    std::int32_t FDenomVolYear = 0;
+    WindowCache FDenomCows;
+    WindowCache FDenomMS;
+    WindowCache FDenomVol;
     std::unique_ptr<TPlanCalvingYearList> FCalving;
     std::unique_ptr<TOverseerPlanFields> FOverseer;
     TUndoBoolean FFixSubstitution;

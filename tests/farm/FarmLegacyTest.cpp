@@ -32,6 +32,11 @@
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "farm/Target.h"
+#include "finance/ExpenseModel.h"
+#include "finance/ExpensePlanList.h"
+#include "finance/ExpenseYear.h"
+#include "finance/ExpenseYearList.h"
+#include "stock/LocalPrices.h"
 #include "land/Forecast.h"
 #include "land/UtilisationList.h"
 #include "platform/rtl/Error.h"
@@ -493,6 +498,42 @@ TEST(FarmLegacy, FilesBefore6302TakeTheLocalPricesOfTheFirstSetRead) {
         EXPECT_TRUE(farm.Schedules().GetPrice(0)->Auto());
         for (int i = 0; i < farm.Schedules().Count(); ++i)
             EXPECT_EQ(farm.Schedules().GetPrice(i)->LocalPricesNotUsed(), nullptr) << i;
+    }
+}
+
+TEST(FarmLegacy, FilesBefore6602GiveUserExpensePlansTheRetiredRates) {
+    CleanProcessState clean;
+    for (const std::int16_t v : {std::int16_t{6601}, std::int16_t{6602}}) {
+        SCOPED_TRACE(v);
+        std::vector<std::string> fields;
+        MemoryStream s = layoutStream(farmLayout(), v, true, fields);
+        StandIns standIns;
+        // What the stood-in bodies would hold: a user plan and a regional one, and the retired
+        // farm dairy cost and interest rate.
+        standIns.onRead = [](std::string_view field, TUndoObject& child) {
+            if (field == "FExpensePlans") {
+                auto& plans = static_cast<TExpensePlanList&>(child);
+                plans.FindOrCreateByName("Mine", false)->Years().FindOrCreateByYear(2012);
+                plans.FindOrCreateByName("Waikato", true)->Years().FindOrCreateByYear(2012);
+            }
+            if (field == "FPrices") {
+                auto& prices = static_cast<TLocalPrices&>(child);
+                prices.SetShedCostNotUsed(31.0f);
+                prices.SetInterestRateNotUsed(7.25f);
+            }
+        };
+        const LegacyBodiesOverride scope(standIns);
+        TFarm farm(nullptr);
+        farm.ReadStream(s);
+        TExpenseModel& mine =
+            farm.ExpensePlans().FindOrCreateByName("Mine", false)->Years().GetYear(0)->Model();
+        TExpenseModel& regional =
+            farm.ExpensePlans().FindOrCreateByName("Waikato", true)->Years().GetYear(0)->Model();
+        EXPECT_EQ(mine.InterestRate(), v < 6602 ? 7.25f : 8.8f);
+        EXPECT_EQ(mine.ShedCost().Value(),
+                  v < 6602 ? farm.Prices().ShedCostNotUsed() : regional.ShedCost().Value());
+        EXPECT_EQ(regional.InterestRate(), 8.8f);
+        EXPECT_EQ(regional.ShedCost().StoredValue(), 22.0f);
     }
 }
 

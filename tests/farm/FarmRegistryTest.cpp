@@ -11,7 +11,6 @@
 #include "pasture/DecayList.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"
-#include "farm/ExpensePlanList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/FarmletData.h"
@@ -89,8 +88,6 @@ TEST(FarmRegistry, EveryFarmTreeClassIsWellFormed) {
                                                          {&TTarget::Info, '\0'},
                                                          {&TExclusions::Info, '\0'},
                                                          {&TDSMInfo::Info, '\0'},
-                                                         {&TExpensePlan::Info, '\0'},
-                                                         {&TExpensePlanList::Info, '\0'},
                                                          {&TProxy::Info, '\0'},
                                                          {&TPastureLibrary::Info, '\0'},
                                                          {&TMobCluster::Info, '\0'},

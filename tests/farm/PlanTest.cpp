@@ -7,7 +7,7 @@
 #include "farm/Blocks.h"
 #include "finance/DairyShareList.h"
 #include "farm/EnterpriseList.h"
-#include "farm/ExpensePlanList.h"
+#include "finance/ExpensePlanList.h"
 #include "farm/Farm.h"
 #include "land/LandPeriodListSet.h"
 #include "farm/MilkPeriodList.h"
@@ -270,8 +270,8 @@ void makeValid(TPlan& plan) {
     plan.FinancialPeriods().EnsureFilled();
     plan.MonthPeriods().EnsureFilled();
     plan.MilkPeriods().EnsureFilled();
-    for (TCacheSingle* cache :
-         {&plan.DenomArea(), &plan.DenomCows(), &plan.DenomMS(), &plan.DenomVol()})
+    for (TCacheSingle* cache : {&plan.DenomAreaCache(), &plan.DenomCowsCache().Cache,
+                                &plan.DenomMSCache().Cache, &plan.DenomVolCache().Cache})
         cache->SetIntact(true);
     for (int i = 0; i < 11; ++i) plan.ModelCost(static_cast<TPlan::AnnualCost>(i)).SetIntact(true);
 }
@@ -286,8 +286,8 @@ ResultState validity(TPlan& plan) {
             plan.FinancialPeriods().Intact(),
             plan.MonthPeriods().Intact(),
             plan.MilkPeriods().Intact(),
-            plan.DenomArea().Intact() && plan.DenomCows().Intact() && plan.DenomMS().Intact() &&
-                plan.DenomVol().Intact(),
+            plan.DenomAreaCache().Intact() && plan.DenomCowsCache().Cache.Intact() &&
+                plan.DenomMSCache().Cache.Intact() && plan.DenomVolCache().Cache.Intact(),
             costs};
 }
 

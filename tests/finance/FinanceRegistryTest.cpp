@@ -7,6 +7,14 @@
 #include "finance/DMAgeContract.h"
 #include "finance/DMMonthContract.h"
 #include "finance/DairyShareList.h"
+#include "finance/ExpenseArray.h"
+#include "finance/ExpenseBreeding.h"
+#include "finance/ExpenseField.h"
+#include "finance/ExpenseModel.h"
+#include "finance/ExpensePlanList.h"
+#include "finance/ExpenseTiming.h"
+#include "finance/ExpenseYear.h"
+#include "finance/ExpenseYearList.h"
 #include "finance/GrazingAgeContract.h"
 #include "finance/GrazingMonthContract.h"
 #include "finance/ShareItem.h"
@@ -38,6 +46,15 @@ TEST(FinanceRegistry, EveryFinanceTreeClassIsWellFormed) {
         {&TTaxValueGroup::Info, '\0'},
         {&TTaxYear::Info, '*'},
         {&TTaxYearList::Info, '\0'},
+        {&TExpenseTiming::Info, '\0'},
+        {&TExpenseField::Info, '\0'},
+        {&TExpenseHealth::Info, '\0'},
+        {&TExpenseBreeding::Info, '\0'},
+        {&TExpenseModel::Info, '\0'},
+        {&TExpenseYear::Info, '%'},
+        {&TExpenseYearList::Info, '\0'},
+        {&TExpensePlan::Info, '%'},
+        {&TExpensePlanList::Info, '\0'},
     };
     TFarm farm(nullptr);
     ExpectWellFormedClasses(classes, farm);

@@ -16,6 +16,11 @@
 #include "finance/ContractDisplayList.h"
 #include "finance/ContractList.h"
 #include "finance/ContractLists.h"
+#include "finance/ExpenseField.h"
+#include "finance/ExpensePlanList.h"
+#include "finance/ExpenseTiming.h"
+#include "finance/ExpenseYear.h"
+#include "finance/ExpenseYearList.h"
 #include "finance/MilkContract.h"
 #include "finance/MilkContractList.h"
 #include "finance/MilkPriceYearList.h"
@@ -172,6 +177,38 @@ void useContracts(TFarm& farm) {
     }
 }
 
+// Every expense plan in both orders, and every season's lines and totals for each run month.
+void useExpensePlans(TFarm& farm) {
+    TExpensePlanList& plans = farm.ExpensePlans();
+    for (int i = 0; i < plans.Count(); ++i) {
+        TExpensePlan& plan = *plans.GetSortedPlan(i);
+        (void)plan.SortIndex();
+        (void)plan.CanDelete();
+        TExpenseYearList& years = plan.Years();
+        for (int y = 0; y < years.Count(); ++y) {
+            TExpenseYear& year = *years.GetYear(y);
+            (void)year.Name();
+            (void)year.DateRangeAsString();
+            (void)year.OldName();
+            (void)year.OldYear();
+            year.SetPlan(farm.Plan());
+            for (int row = 0; row < TExpenseYear::ReportCount; ++row)
+                if (TExpenseField* field = year.GetReportField(0, row))
+                    (void)field->Timing().AsString();
+        }
+    }
+    (void)plans.Default();
+    const TMonthList& months = farm.FarmCal()->Run()->Months();
+    TExpenseYearList& years = farm.Plan()->ExpensePlan()->Years();
+    for (int m = 0; m < months.Count(); ++m) {
+        const std::int32_t code = months.GetMonth(m)->Code();
+        TExpenseYear& year = *years.GetNearestByCode(code);
+        year.SetPlan(farm.Plan());
+        for (int i = 0; i < TExpenseYear::InternalCount; ++i)
+            (void)year.GetInternalField(i).GetTotalByMonth(code);
+    }
+}
+
 void useTree(MemoryStream& s) {
     TUseRoot root;
     try {
@@ -299,6 +336,7 @@ void useFarm(MemoryStream& s) {
         tolerating([&] { useContracts(*farm); });
         tolerating([&] { useCurves(farm->PastureCurves()); });
         tolerating([&] { usePrices(*farm, run); });
+        tolerating([&] { useExpensePlans(*farm); });
         writeBack(*farm, []() -> TUndoObject& {
             static FarmFixture* again = nullptr;
             delete again;
