@@ -67,6 +67,7 @@ TUndoObject* TUndoList::Add(std::unique_ptr<TUndoObject> x) {
     TUndoObject* raw = x.get();
     appendHeld(std::move(x), std::move(position));
     FApparent.push_back(raw);
+    ++m_generation;
     return raw;
 }
 
@@ -167,6 +168,7 @@ void TUndoList::Clear() {
 }
 
 void TUndoList::ClearWithoutUndo() {
+    ++m_generation;
     FApparent.clear();
     FData.clear();
     FIndices.clear();
@@ -231,6 +233,7 @@ void TUndoList::quickSort(int left, int right,
 }
 
 void TUndoList::RebuildApparent() {
+    ++m_generation;
     FApparent.clear();
     for (std::size_t k = 0; k < FData.size(); ++k) {
         const std::int32_t p = FIndices[k]->Value();
