@@ -31,6 +31,8 @@ std::int32_t CurrentCloudUserID() { return g_cloudUserSource ? g_cloudUserSource
 TLifetimeID::TLifetimeID(TUndoObject* parent)
     : TUndoObject(parent), FCreatedBy(this), FCreatedOn(this), FGUID(this), FStatus(this) {
     FStatus.SetOnGetLabel(&statusLabel);
+    // A new identity is no change to the owner: the owner is itself being made.
+    SuppressGuard quiet(*this);
     Initialise();
 }
 

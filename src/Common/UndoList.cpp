@@ -67,6 +67,7 @@ TUndoObject* TUndoList::Add(std::unique_ptr<TUndoObject> x) {
     TUndoObject* raw = x.get();
     appendHeld(std::move(x), std::move(position));
     FApparent.push_back(raw);
+    ++m_generation;
     return raw;
 }
 
@@ -167,6 +168,7 @@ void TUndoList::Clear() {
 }
 
 void TUndoList::ClearWithoutUndo() {
+    ++m_generation;
     FApparent.clear();
     FData.clear();
     FIndices.clear();
@@ -231,6 +233,7 @@ void TUndoList::quickSort(int left, int right,
 }
 
 void TUndoList::RebuildApparent() {
+    ++m_generation;
     FApparent.clear();
     for (std::size_t k = 0; k < FData.size(); ++k) {
         const std::int32_t p = FIndices[k]->Value();
@@ -275,12 +278,31 @@ void TUndoList::WriteStream2(MemoryStream& s) {
 
 TUndoObject* TUndoList::CreateItemForRead(MemoryStream&, bool) { return AddItem(); }
 
+namespace {
+
+// Reads one item with its change notification held: every value read would otherwise pass its
+// change up through the whole tree. The item passes one change on when its read ends, as it
+// would have for each value, so the owners see the same outcome.
+template <class Body>
+void readHeld(TUndoObject& item, Body& body) {
+    item.SetSuspended(true);
+    try {
+        body(item);
+    } catch (...) {
+        item.SetSuspended(false);
+        throw;
+    }
+    item.SetSuspended(false);
+}
+
+}  // namespace
+
 template <class Body>
 void TUndoList::readItems(MemoryStream& s, std::uint32_t count, bool tagged, Body body) {
     // Every stored item takes at least one byte, so a count beyond the bytes left is corrupt.
     if (count > s.Remaining()) throw StreamReadError();
     Clear();
-    for (std::uint32_t k = 0; k < count; ++k) body(*CreateItemForRead(s, tagged));
+    for (std::uint32_t k = 0; k < count; ++k) readHeld(*CreateItemForRead(s, tagged), body);
 }
 
 void TUndoList::ReadStream(MemoryStream& s) {

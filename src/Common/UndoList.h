@@ -3,6 +3,7 @@
 #include "Common/UndoObject.h"
 #include "Common/UndoValues.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ public:
     void SetItemClass(const ClassInfo* itemClass) { FClass = itemClass; }
 
     int Count() const { return static_cast<int>(FApparent.size()); }
+    // Moves on whenever the visible items or their order may have changed: a watcher that saw
+    // the same number last time may skip looking again.
+    std::uint64_t Generation() const { return m_generation; }
     bool Any() const { return !FApparent.empty(); }
     TUndoObject* First() const { return FApparent.empty() ? nullptr : FApparent.front(); }
     TUndoObject* Last() const { return FApparent.empty() ? nullptr : FApparent.back(); }
@@ -99,6 +103,7 @@ private:
     std::vector<std::unique_ptr<TUndoInteger>> FIndices;
     std::vector<TUndoObject*> FApparent;
     bool FNoUndo = false;
+    std::uint64_t m_generation = 0;
 };
 
 class TUndoIntegerList : public TUndoList {

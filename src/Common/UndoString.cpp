@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 
 namespace verdane {
 
@@ -71,13 +72,18 @@ namespace {
 // an identity makes one when constructed (readers too, before the stored one replaces it), and a
 // system call for each would dominate reading a farm. False when the system gives none.
 bool nextRandomGUID(std::array<std::uint8_t, 16>& bytes) {
-    // The most the system gives in one call without a short read.
-    constexpr std::size_t BlockSize = 256;
+    // 256 identities a call; beyond 256 bytes a call may be cut short by a signal, so fill on.
+    constexpr std::size_t BlockSize = 4096;
     thread_local std::array<std::uint8_t, BlockSize> block{};
     thread_local std::size_t used = BlockSize;
     if (used + bytes.size() > BlockSize) {
-        if (getrandom(block.data(), block.size(), 0) != static_cast<ssize_t>(block.size()))
-            return false;
+        std::size_t filled = 0;
+        while (filled < BlockSize) {
+            const ssize_t got = getrandom(block.data() + filled, BlockSize - filled, 0);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return false;
+            filled += static_cast<std::size_t>(got);
+        }
         used = 0;
     }
     std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(used), bytes.size(), bytes.begin());

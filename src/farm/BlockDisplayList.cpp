@@ -2,6 +2,7 @@
 
 #include "farm/Block.h"
 #include "farm/BlockGroup.h"
+#include "farm/BlockList.h"
 #include "farm/Blocks.h"
 
 #include <algorithm>
@@ -28,9 +29,23 @@ void TBlockDisplayList::Fill() {
     std::stable_sort(FList.begin(), FList.end(), [](const TBlock* a, const TBlock* b) {
         return a->SortIndex() < b->SortIndex();
     });
+    m_seen = groupsNow();
+}
+
+TBlockDisplayList::Seen TBlockDisplayList::groupsNow() const {
+    Seen seen{};
+    for (int g = 0; g < 3; ++g) {
+        const TBlockList* list = FParent->GetByIndex(g)->ListIfMade();
+        seen[static_cast<std::size_t>(g)] = {list, list ? list->Generation() : 0};
+    }
+    return seen;
 }
 
 void TBlockDisplayList::Refresh() {
+    // Called on every change below the blocks, most of which add or remove none.
+    const Seen now = groupsNow();
+    if (m_seen == now) return;
+    m_seen = now;
     std::unordered_set<const TBlock*> listed(FList.begin(), FList.end());
     forEachGroupBlock(*FParent, [this, &listed](TBlock* block) {
         if (listed.insert(block).second) FList.push_back(block);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace verdane {
@@ -30,9 +34,14 @@ public:
 
 private:
     int groupBlockCount() const;
+    // Each group's list and its generation, as last seen: while they stay, no block came or
+    // went, and Refresh has nothing to do.
+    using Seen = std::array<std::pair<const void*, std::uint64_t>, 3>;
+    Seen groupsNow() const;
 
     std::vector<TBlock*> FList;
     TBlocks* FParent;
+    std::optional<Seen> m_seen;
 };
 
 }  // namespace verdane

@@ -24,6 +24,7 @@ public:
     virtual void RebuildImage(Bitmap& bitmap);
 
     TBlockList& List() const { return *FList; }
+    const TBlockList* ListIfMade() const { return FList.get(); }
     int Count() const;
     bool Any() const { return Count() > 0; }
     bool None() const { return !Any(); }

@@ -173,12 +173,15 @@ void TStockPeriod::SetDays(std::int32_t days) {
 
 // TStockPeriodSet ------------------------------------------------------------------------------
 
-TStockPeriodSet::TStockPeriodSet(TPeriodList* parentList)
-    : TPeriodSet(parentList), FData(std::make_unique<TStockData>(this)) {}
+TStockPeriodSet::TStockPeriodSet(TPeriodList* parentList) : TPeriodSet(parentList) {}
 
 TStockPeriodSet::~TStockPeriodSet() = default;
 
 TStockData& TStockPeriodSet::Data() {
+    if (!FData) {
+        FData = std::make_unique<TStockData>(this);
+        if (m_dataDays) FData->SetDays(static_cast<float>(*m_dataDays));
+    }
     if (FData->Intact()) return *FData;
     FData->Clear();
     for (int i = 0; i < Count(); ++i)
@@ -189,12 +192,15 @@ TStockData& TStockPeriodSet::Data() {
 
 void TStockPeriodSet::Clear() {
     TPeriodSet::Clear();
-    FData->Clear();
+    if (FData) FData->Clear();
 }
 
 void TStockPeriodSet::SetDays(std::int32_t days) {
     TPeriodSet::SetDays(days);
-    FData->SetDays(static_cast<float>(days));
+    if (FData)
+        FData->SetDays(static_cast<float>(days));
+    else
+        m_dataDays = days;
 }
 
 // TStockPeriodList -----------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace verdane {
 
@@ -119,7 +120,10 @@ public:
     void SetDays(std::int32_t days) override;
 
 private:
+    // Made on first read: most sets of a farm are never read, and a farm holds thousands.
     std::unique_ptr<TStockData> FData;
+    // The day count last given before the data was made, handed to it when it is.
+    std::optional<std::int32_t> m_dataDays;
 };
 
 // The stock results of an owner by period, for one farm unit. The readers fill it first.

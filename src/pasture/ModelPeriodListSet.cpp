@@ -73,12 +73,15 @@ bool TModelPeriod::Feasible() const {
 
 // TModelPeriodSet ------------------------------------------------------------------------------
 
-TModelPeriodSet::TModelPeriodSet(TPeriodList* parentList)
-    : TPeriodSet(parentList), FData(std::make_unique<TModelData>(this)) {}
+TModelPeriodSet::TModelPeriodSet(TPeriodList* parentList) : TPeriodSet(parentList) {}
 
 TModelPeriodSet::~TModelPeriodSet() = default;
 
 TModelData& TModelPeriodSet::Data() {
+    if (!FData) {
+        FData = std::make_unique<TModelData>(this);
+        if (m_dataDays) FData->SetDays(static_cast<float>(*m_dataDays));
+    }
     if (FData->Intact()) return *FData;
     FData->Clear();
     for (int i = 0; i < Count(); ++i)
@@ -89,12 +92,15 @@ TModelData& TModelPeriodSet::Data() {
 
 void TModelPeriodSet::SetDays(std::int32_t days) {
     TPeriodSet::SetDays(days);
-    FData->SetDays(static_cast<float>(days));
+    if (FData)
+        FData->SetDays(static_cast<float>(days));
+    else
+        m_dataDays = days;
 }
 
 void TModelPeriodSet::Clear() {
     TPeriodSet::Clear();
-    FData->Clear();
+    if (FData) FData->Clear();
 }
 
 namespace {

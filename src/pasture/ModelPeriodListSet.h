@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace verdane {
 
@@ -124,7 +125,10 @@ private:
     // Σ value x mean grazing area x days / Σ mean grazing area x days.
     float areaWeighted(const std::function<float(const TModelPeriod&)>& value) const;
 
+    // Made on first read: most sets of a farm are never read, and a farm holds thousands.
     std::unique_ptr<TModelData> FData;
+    // The day count last given before the data was made, handed to it when it is.
+    std::optional<std::int32_t> m_dataDays;
 };
 
 // The pasture model periods of an owner, filled by the owner's pasture model. The typed readers

@@ -164,6 +164,20 @@ TEST_F(ModelPeriodSetTest, JoinedDataRebuiltAfterEveryClear) {
     EXPECT_FLOAT_EQ(periods.list.All().Data().Feed().Decay().Total(), 60);
 }
 
+TEST_F(ModelPeriodSetTest, DaysGivenBeforeTheFirstReadReachTheJoinedData) {
+    TModelPeriod& first = periods.add(day(2021, 3, 1), day(2021, 3, 10));
+    first.Data().Feed().Decay().SetTotal(10);
+    TModelPeriodSet& set = all();
+    set.SetDays(40);
+    set.Clear();
+    set.AddPointer(&first);
+    EXPECT_FLOAT_EQ(set.Data().Days(), 40);
+    EXPECT_FLOAT_EQ(set.Data().Feed().Decay().Total(), 10);
+    EXPECT_FLOAT_EQ(set.Data().Feed().Decay().Daily(), 0.25f);
+    set.SetDays(20);
+    EXPECT_FLOAT_EQ(set.Data().Feed().Decay().Daily(), 0.5f);
+}
+
 // Split and split to match ---------------------------------------------------------------------
 
 TEST(ModelPeriod, SplitGivesTheLaterPartItsShareAndTheResiduals) {

@@ -3,7 +3,9 @@
 #include "platform/rtl/DateTime.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace verdane {
 
@@ -29,11 +31,28 @@ double systemNow(bool isLocal) {
     int millisecond = static_cast<int>(duration_cast<milliseconds>(now - seconds).count());
     if (millisecond < 0) millisecond = 0;  // clocks before 1970 are not worth a negative remainder
     const std::time_t time = system_clock::to_time_t(seconds);
-    std::tm parts{};
-    if (isLocal)
-        localtime_r(&time, &parts);
-    else
-        gmtime_r(&time, &parts);
+    // Every new object stamps its creation time, thousands per farm read: the breakdown, dearer
+    // than the rest, is kept for the second and the zone setting it belongs to.
+    struct Breakdown {
+        std::time_t time = -1;
+        bool hasZone = false;
+        std::string zone;
+        std::tm parts{};
+    };
+    thread_local Breakdown local, universal;
+    Breakdown& cached = isLocal ? local : universal;
+    const char* zone = isLocal ? std::getenv("TZ") : nullptr;
+    const bool sameZone = (zone != nullptr) == cached.hasZone && (!zone || cached.zone == zone);
+    if (cached.time != time || !sameZone) {
+        if (isLocal)
+            localtime_r(&time, &cached.parts);
+        else
+            gmtime_r(&time, &cached.parts);
+        cached.time = time;
+        cached.hasZone = zone != nullptr;
+        cached.zone = zone ? zone : "";
+    }
+    const std::tm& parts = cached.parts;
     // A leap second (tm_sec 60) is folded into the last second of the minute.
     return EncodeDateTime(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
                           parts.tm_min, parts.tm_sec > 59 ? 59 : parts.tm_sec, millisecond);
