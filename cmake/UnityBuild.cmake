@@ -1,0 +1,57 @@
+# Unity builds (CMAKE_UNITY_BUILD=ON, which scripts/test sets for a fresh build folder) compile a
+# target's sources in batches. A file whose file-local names (anonymous namespaces, statics) clash
+# with those of another file in its batch compiles on its own instead: it is listed below, by its
+# path under the source root, or in <build>/unity-alone.txt, where scripts/test adds the files of
+# batches that fail to compile.
+set(VERDANE_UNITY_ALONE
+    src/Common/CurrencyExchange.cpp
+    src/Common/DailyCache.cpp
+    src/Common/DatedValues.cpp
+    src/Common/UndoHistogram.cpp
+    src/Common/UndoObject.cpp
+    src/console/ConsoleOperandList.cpp
+    src/console/OperandSource.cpp
+    src/dairy/FeedList.cpp
+    src/grid/ReportCellDraw.cpp
+    src/herd/Hist.cpp
+    src/herd/HistReshape.cpp
+    src/herd/NumList.cpp
+    src/herd/WeightedNumList.cpp
+    src/model/DataNode.cpp
+    src/model/DietField.cpp
+    src/pasture/Pools.cpp
+    src/platform/rtl/FormatFloat.cpp
+    tests/Common/CurrencyExchangeTest.cpp
+    tests/Common/MonthlyCashSingleTest.cpp
+    tests/console/PlanOperandSourceTest.cpp
+    tests/controls/MiniButtonTest.cpp
+    tests/controls/PaintPanelTest.cpp
+    tests/controls/PlotPanelTest.cpp
+    tests/farm/FarmLegacyTest.cpp
+    tests/farm/PastoralBlockTest.cpp
+    tests/finance/FeedFinancialDataTest.cpp
+    tests/grid/ReportGridLayoutTest.cpp
+    tests/grid/ReportGridPixelTest.cpp
+    tests/pasture/FarmDayListTest.cpp
+    tests/plot/PlotLegendTest.cpp
+    tests/plot/PlotLinesTest.cpp
+)
+
+function(verdane_unity_alone target)
+    if(NOT CMAKE_UNITY_BUILD)
+        return()
+    endif()
+    set(alone ${VERDANE_UNITY_ALONE})
+    if(EXISTS ${CMAKE_BINARY_DIR}/unity-alone.txt)
+        file(STRINGS ${CMAKE_BINARY_DIR}/unity-alone.txt found)
+        list(APPEND alone ${found})
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    foreach(source ${sources})
+        get_filename_component(path ${source} ABSOLUTE)
+        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+        if(relative IN_LIST alone)
+            set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+    endforeach()
+endfunction()
