@@ -4,7 +4,7 @@
 #include "Common/ClassRegistry.h"
 #include "Common/VerdanePalette.h"
 #include "farm/Blocks.h"
-#include "farm/CropList.h"
+#include "land/CropList.h"
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
 #include "farm/PastoralBlock.h"

@@ -1,12 +1,12 @@
 #include "FarmTestSupport.h"
 #include "RegistryCheck.h"
 #include "farm/ConstraintList.h"
-#include "farm/CropList.h"
+#include "land/CropList.h"
 #include "farm/Farm.h"
-#include "farm/FertiliserList.h"
+#include "land/FertiliserList.h"
 #include "farm/ForestryBlock.h"
-#include "farm/IrrigationList.h"
-#include "farm/NitrogenList.h"
+#include "land/IrrigationList.h"
+#include "land/NitrogenList.h"
 #include "farm/OtherBlock.h"
 #include "farm/OverseerBlockFields.h"
 #include "farm/PastoralBlock.h"
@@ -25,16 +25,24 @@ namespace {
 TEST(BlockRegistry, EveryBlockClassIsWellFormed) {
     CleanProcessState clean;
     ScratchSettings settings;
-    const std::pair<const ClassInfo*, char> classes[] = {
-        {&TPastoralBlock::Info, 'B'},         {&TForestryBlock::Info, 'B'},
-        {&TUndevelopedBlock::Info, 'B'},      {&TPastoralBlockList::Info, '\0'},
-        {&TForestryBlockList::Info, '\0'},    {&TUndevelopedBlockList::Info, '\0'},
-        {&TPastoralBlockGroup::Info, 'W'},    {&TForestryBlockGroup::Info, 'W'},
-        {&TUndevelopedBlockGroup::Info, 'W'}, {&TCropList::Info, '\0'},
-        {&TNitrogenList::Info, '\0'},         {&TIrrigationList::Info, '\0'},
-        {&TIrrigation::Info, '\0'},           {&TFertiliserList::Info, '\0'},
-        {&TFertiliser::Info, '\0'},           {&TConstraintList::Info, '\0'},
-        {&TOverseerBlockFields::Info, '\0'},  {&TOldNitrogen::Info, '\0'}};
+    const std::pair<const ClassInfo*, char> classes[] = {{&TPastoralBlock::Info, 'B'},
+                                                         {&TForestryBlock::Info, 'B'},
+                                                         {&TUndevelopedBlock::Info, 'B'},
+                                                         {&TPastoralBlockList::Info, '\0'},
+                                                         {&TForestryBlockList::Info, '\0'},
+                                                         {&TUndevelopedBlockList::Info, '\0'},
+                                                         {&TPastoralBlockGroup::Info, 'W'},
+                                                         {&TForestryBlockGroup::Info, 'W'},
+                                                         {&TUndevelopedBlockGroup::Info, 'W'},
+                                                         {&TCropList::Info, '\0'},
+                                                         {&TNitrogenList::Info, '\0'},
+                                                         {&TIrrigationList::Info, '\0'},
+                                                         {&TIrrigation::Info, 'N'},
+                                                         {&TFertiliserList::Info, '\0'},
+                                                         {&TFertiliser::Info, 'Q'},
+                                                         {&TConstraintList::Info, '\0'},
+                                                         {&TOverseerBlockFields::Info, '\0'},
+                                                         {&TOldNitrogen::Info, '\0'}};
     TFarm farm(nullptr);
     ExpectWellFormedClasses(classes, farm);
 }

@@ -8,7 +8,7 @@
 #include "farm/BlockIcons.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
-#include "farm/IrrigationList.h"
+#include "land/IrrigationList.h"
 #include "farm/ForestryBlock.h"
 #include "farm/OtherBlock.h"
 #include "farm/PastoralBlockList.h"

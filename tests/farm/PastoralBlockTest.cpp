@@ -8,17 +8,18 @@
 #include "Common/UndoDaily.h"
 #include "FarmTestSupport.h"
 #include "farm/Blocks.h"
-#include "farm/CropList.h"
+#include "land/CropList.h"
 #include "farm/Farm.h"
 #include "farm/FarmletData.h"
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
-#include "farm/FertiliserList.h"
-#include "farm/IrrigationList.h"
+#include "land/FertiliserList.h"
+#include "land/IrrigationList.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -314,6 +315,52 @@ TEST_F(PastoralBlockTest, DailyRatesAreReadFromVersion6502WithTheLaterFields) {
     EXPECT_EQ(block.Area(), 64.5f);
 }
 
+TEST_F(PastoralBlockTest, IrrigationAndFertiliserBodiesAreReadFromTheirVersions) {
+    // Fertiliser records from 6306, irrigation events from 6508.
+    for (const std::int16_t version :
+         {std::int16_t{6305}, std::int16_t{6306}, std::int16_t{6507}, std::int16_t{6508}}) {
+        SCOPED_TRACE(version);
+        Bytes b = head(version);
+        if (version > 6501)
+            TDailySingle(nullptr).WriteStream(b.s);
+        else
+            TMonthlySingle(nullptr).WriteStream(b.s);
+        b.i32(-1);  // pasture type
+        if (version >= 6336) b.i32(-1);
+        b.u8(0).i32(0).i32(0);  // control priority, crops, nitrogen
+        if (version > 6507) {
+            b.i32(1).text("Spring");
+            b.s.WriteDouble(EncodeDate(2019, 10, 1));
+            b.i32(14).f32(12.5f).f32(8.0f).f32(3.0f).text("pivot").i32(0);
+        }
+        b.i32(0);  // constraints
+        b.i32(0);  // paddocks
+        b.f32(1.0f).f32(-1.0f).f32(-1.0f);
+        if (version > 6305) {
+            b.i32(1).i32(0).text("Autumn").f32(32.5f).f32(1875.0f);
+            b.s.WriteDouble(EncodeDate(2020, 3, 14));
+            b.text("Superphosphate").f32(250.0f);
+            b.i32(0).i32(0);
+        }
+        if (version > 6366) b.i32(StandIns::OverseerTag);
+        if (version > 6370) b.text("");
+        if (version > 6379) b.f32(40.0f);
+        TPastoralBlock* read = nullptr;
+        ASSERT_NO_THROW(read = &readLegacy(version, b));
+        TPastoralBlock& block = *read;
+        ASSERT_EQ(block.Fertilisers().Count(), version > 6305 ? 1 : 0);
+        if (version > 6305) {
+            EXPECT_EQ(block.Fertilisers().Get(0)->Product(), "Superphosphate");
+            EXPECT_EQ(block.Fertilisers().Get(0)->Date(), EncodeDate(2020, 3, 14));
+        }
+        ASSERT_EQ(block.Irrigation().Count(), version > 6507 ? 1 : 0);
+        if (version > 6507) {
+            EXPECT_EQ(block.Irrigation().Get(0)->Days(), 14);
+            EXPECT_EQ(block.Irrigation().Get(0)->Comment(), "pivot");
+        }
+    }
+}
+
 TEST_F(PastoralBlockTest, TheLegacyWriterWritesTheCurrentLayout) {
     TPastoralBlock& block = addBlock();
     block.SetName("River");
@@ -428,8 +475,18 @@ void fillBlock(TPastoralBlock& block) {
     block.SetPGRComment("from the meter");
     block.SetSortIndex(4);
     block.PGRDaily().SetDailyByMonth(January2020, 2, 33.0f);
-    static_cast<TIrrigation*>(block.Irrigation().AddItem())->SetName("Spring irrigation");
-    static_cast<TFertiliser*>(block.Fertilisers().AddItem())->SetName("Autumn fertiliser");
+    auto& irrigation = *static_cast<TIrrigation*>(block.Irrigation().AddItem());
+    irrigation.SetName("Spring irrigation");
+    irrigation.SetDate1(EncodeDate(2019, 10, 1));
+    irrigation.SetDays(12);
+    irrigation.SetDepthPerDay(6.5f);
+    irrigation.SetArea(9.0f);
+    irrigation.SetComment("pivot");
+    irrigation.Paddocks().Add(block.Paddocks().List().GetItem(3));
+    auto& fertiliser = *static_cast<TFertiliser*>(block.Fertilisers().AddItem());
+    fertiliser.SetName("Autumn fertiliser");
+    fertiliser.SetProduct("Urea");
+    fertiliser.SetRate(80.0f);
 }
 
 void expectFilled(TPastoralBlock& block) {
@@ -444,9 +501,18 @@ void expectFilled(TPastoralBlock& block) {
     EXPECT_EQ(block.PGRDaily().GetDailyByMonth(January2020, 2), 33.0f);
     EXPECT_EQ(block.Paddocks().Count(), 20);
     ASSERT_EQ(block.Irrigation().Count(), 1);
-    EXPECT_EQ(block.Irrigation().Get(0)->Name(), "Spring irrigation");
+    const TIrrigation& irrigation = *block.Irrigation().Get(0);
+    EXPECT_EQ(irrigation.Name(), "Spring irrigation");
+    EXPECT_EQ(irrigation.Days(), 12);
+    EXPECT_EQ(irrigation.DepthPerDay(), 6.5f);
+    EXPECT_EQ(irrigation.Area(), 9.0f);
+    EXPECT_EQ(irrigation.Comment(), "pivot");
+    ASSERT_EQ(irrigation.Paddocks().Count(), 1);
+    EXPECT_EQ(irrigation.Paddocks().GetItem(0), block.Paddocks().List().GetItem(3));
     ASSERT_EQ(block.Fertilisers().Count(), 1);
     EXPECT_EQ(block.Fertilisers().Get(0)->Name(), "Autumn fertiliser");
+    EXPECT_EQ(block.Fertilisers().Get(0)->Product(), "Urea");
+    EXPECT_EQ(block.Fertilisers().Get(0)->Rate(), 80.0f);
 }
 
 TEST_F(PastoralBlockTest, TaggedAndJSONFormsKeepEveryStoredChild) {
@@ -475,6 +541,28 @@ TEST_F(PastoralBlockTest, TaggedAndJSONFormsKeepEveryStoredChild) {
     EXPECT_EQ(fromJSON.OldBlockType(), 2);
     EXPECT_EQ(fromJSON.ToJSON(), json);
     EXPECT_NE(block.ToXML("Block").find("<irrigation>"), std::string::npos);
+}
+
+TEST_F(PastoralBlockTest, TheLegacyFormKeepsEveryListBody) {
+    TPastoralBlock& block = addBlock();
+    fillBlock(block);
+    MemoryStream s;
+    block.WriteStream(s);
+    s.Seek(0);
+    TPastoralBlock& read = addBlock("Copy");
+    {
+        ReadingFileScope scope;
+        scope.SetVersion(OldFormatFileVersion);
+        read.ReadStream(s);
+    }
+    EXPECT_EQ(s.Remaining(), 0u);
+    ASSERT_EQ(read.Irrigation().Count(), 1);
+    EXPECT_EQ(read.Irrigation().Get(0)->ToJSON(), block.Irrigation().Get(0)->ToJSON());
+    ASSERT_EQ(read.Fertilisers().Count(), 1);
+    EXPECT_EQ(read.Fertilisers().Get(0)->ToJSON(), block.Fertilisers().Get(0)->ToJSON());
+    MemoryStream again;
+    read.WriteStream(again);
+    EXPECT_EQ(hex(again.Bytes()), hex(s.Bytes()));
 }
 
 TEST_F(PastoralBlockTest, IrrigationAndFertiliserRecordsSurviveASavedFarm) {

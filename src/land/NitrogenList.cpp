@@ -1,13 +1,13 @@
-#include "farm/CropList.h"
+#include "land/NitrogenList.h"
 
 #include "Common/ClassRegistry.h"
 #include "farm/PastoralBlock.h"
 
 namespace verdane {
 
-const ClassInfo& TCropList::Info = RegisterClass<TCropList>("TCropList");
+const ClassInfo& TNitrogenList::Info = RegisterClass<TNitrogenList>("TNitrogenList");
 
-TPastoralBlock* TCropList::Block() const {
+TPastoralBlock* TNitrogenList::Block() const {
     return dynamic_cast<TPastoralBlock*>(Parent());
 }
 

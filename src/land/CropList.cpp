@@ -1,13 +1,13 @@
-#include "farm/NitrogenList.h"
+#include "land/CropList.h"
 
 #include "Common/ClassRegistry.h"
 #include "farm/PastoralBlock.h"
 
 namespace verdane {
 
-const ClassInfo& TNitrogenList::Info = RegisterClass<TNitrogenList>("TNitrogenList");
+const ClassInfo& TCropList::Info = RegisterClass<TCropList>("TCropList");
 
-TPastoralBlock* TNitrogenList::Block() const {
+TPastoralBlock* TCropList::Block() const {
     return dynamic_cast<TPastoralBlock*>(Parent());
 }
 
