@@ -140,7 +140,6 @@ private:
     double runMean() const;
     void afterChange();
     void fireChange();
-    void changeOneAnimal(bool add);
     void shiftBins(int direction);
     void directConvolute(const THist& h);
     bool transformConvolute(const THist& h);

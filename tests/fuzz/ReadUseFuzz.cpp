@@ -1,8 +1,9 @@
 // libFuzzer target: whatever a reader accepts is then used, as the program would use it, and
 // written back. A read may fail with the system's errors; what follows a read must neither
 // crash nor hang nor grow without bound: calendar months and captions, series lookups and
-// year moves, the histogram's count, mean and whole-animal rounding, undo, and writing back,
-// whose stated size must be the size written and whose output must read again.
+// year moves, the histogram's count, mean and whole-animal rounding, stored and in the herd's
+// form, undo, and writing back, whose stated size must be the size written and whose output
+// must read again.
 #include "UseRoot.h"
 
 #include "Common/UndoClock.h"
@@ -26,6 +27,7 @@
 #include "finance/MilkPriceYearList.h"
 #include "finance/TaxYear.h"
 #include "finance/TaxYearList.h"
+#include "herd/Hist.h"
 #include "Common/Calendar.h"
 #include "stock/DairyPrices.h"
 #include "stock/Price.h"
@@ -102,6 +104,27 @@ void useHistogram(TUndoHist& hist) {
         } catch (const Error&) {
         }
     }
+}
+
+// The herd's distribution filled from the stored one, as a mob's state is, then rounded to
+// whole animals, scaled, moved, reshaped and drafted.
+void useHerdHistogram(const TUndoHist& stored) {
+    THist hist;
+    tolerating([&] { stored.CopyIntoHist(hist); });
+    tolerating([&] {
+        hist.SetDiscrete(false);
+        hist.SetDiscrete(true);
+    });
+    tolerating([&] { hist.SetCount(hist.Count() * 2 + 1); });
+    tolerating([&] { hist.SetMean(hist.Mean() + 2.5f * hist.UnitsPerBin()); });
+    (void)hist.Variance();
+    tolerating([&] { hist.Smooth(); });
+    tolerating([&] { hist.Evolve(7, 0.8f); });
+    tolerating([&] {
+        THist sold;
+        float count = 0;
+        hist.DraftRandom(hist.Count() / 2, count, &sold);
+    });
 }
 
 // Writes the object in the tagged form: the stated size is the size written, and it reads again.
@@ -244,6 +267,7 @@ void useTree(MemoryStream& s) {
         }
     }
     useHistogram(root.FHist);
+    useHerdHistogram(root.FHist);
     writeBack(root, []() -> TUndoObject& {
         static TUseRoot* again = nullptr;
         delete again;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -129,6 +130,55 @@ TEST(HistRecord, ReadsStraightWithoutRounding) {
     back.LoadFromFile(in);
     EXPECT_TRUE(back.Discrete());
     EXPECT_EQ(binsOf(back), "-2=0.25 -1=3.5");
+}
+
+TEST(HistRecord, ADiscreteRecordBeyondSinglePrecisionRoundsInBoundedTime) {
+    // 2^46, 4194304.5, -2^46 a hundred times: each half animal tips the running float sum by
+    // 2^23 before rounding and not after, so the totals differ by 838,860,800 animals. The
+    // correction makes at most one change per bin. The mean of so cancelled a sum may lie beyond
+    // the bin numbers, which is the system's error once the bins are whole.
+    constexpr float big = 70368744177664.0f;
+    std::vector<std::pair<std::int32_t, float>> entries;
+    for (std::int32_t k = 0; k < 300; k += 3) {
+        entries.emplace_back(k, big);
+        entries.emplace_back(k + 1, 4194304.5f);
+        entries.emplace_back(k + 2, -big);
+    }
+    std::string bytes = hostileRecord(300, entries);
+    bytes[5] = 1;  // discrete
+    struct Route {
+        const char* name;
+        void (*change)(THist&);
+    };
+    const Route routes[] = {
+        {"SetCount", [](THist& h) { h.SetCount(h.Count()); }},
+        {"SetData", [](THist& h) { h.SetData(300, 1); }},
+        {"Assign",
+         [](THist& h) {
+             THist copy;
+             copy.Assign(h);
+             h.Assign(copy);
+         }},
+        {"SetDiscrete",
+         [](THist& h) {
+             h.SetDiscrete(false);
+             h.SetDiscrete(true);
+         }},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        THist hist;
+        std::istringstream in(bytes, std::ios::binary);
+        hist.LoadFromFile(in);
+        try {
+            route.change(hist);
+        } catch (const Error&) {
+        }
+        for (std::int32_t i = hist.MinBin(); i <= hist.MaxBin(); ++i)
+            ASSERT_EQ(hist.Data(i), std::round(hist.Data(i))) << i;
+        EXPECT_EQ(hist.Data(hist.MinBin() + 1), 4194304.0f);
+        EXPECT_EQ(hist.Data(hist.MinBin() + 2), -big);
+    }
 }
 
 TEST(HistRecord, BadRecordsGiveTheFileError) {
