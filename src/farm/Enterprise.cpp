@@ -17,7 +17,7 @@
 #include "stock/PriceList.h"
 #include "farm/Question.h"
 #include "farm/StockFinancialPeriodList.h"
-#include "farm/StockPeriodListSet.h"
+#include "herd/StockPeriodListSet.h"
 #include "farm/Warnings.h"
 #include "platform/rtl/CommaText.h"
 #include "platform/rtl/MemoryStream.h"
@@ -50,7 +50,7 @@ constexpr std::int32_t FirstSavedByWithSchedule = 700082;
 
 TEnterprise::TEnterprise(TUndoObject* parent)
     : TFarmObject(parent),
-      FStockPeriods(std::make_unique<TStockPeriodListSet>(this)),
+      FStockPeriods(std::make_unique<TStockPeriodListSet>(this, owningPlan())),
       FExclusions(std::make_unique<TEntExclusions>(this)),
       FHarrowbyShow(nullptr),
       FCategory(this),

@@ -25,7 +25,7 @@
 #include "farm/Plan.h"
 #include "farm/PlanFinancialPeriodList.h"
 #include "farm/Proxy.h"
-#include "farm/StockPeriodListSet.h"
+#include "herd/StockPeriodListSet.h"
 
 #include <algorithm>
 

@@ -34,7 +34,7 @@
 #include "farm/PlanFinancialPeriodList.h"
 #include "farm/QAIssueList.h"
 #include "farm/SpeciesGroupList.h"
-#include "farm/StockPeriodListSet.h"
+#include "herd/StockPeriodListSet.h"
 #include "farm/SupplementList.h"
 #include "farm/TreeViewUtil.h"
 #include "stock/BVYears.h"
@@ -101,7 +101,7 @@ TPlan::TPlan(TUndoObject* parent)
     FDecay = std::make_unique<TDecayList>(this);
     // Not stored: remade from the blocks' lists, and edits on it go to them.
     FDecay->SetIsPlan(true);
-    FStockPeriods = std::make_unique<TStockPeriodListSet>(this);
+    FStockPeriods = std::make_unique<TStockPeriodListSet>(this, this);
     FLandPeriods = std::make_unique<TLandPeriodListSet>(this);
     FModelPeriods = std::make_unique<TModelPeriodListSet>(this);
     FEnterprises = std::make_unique<TEnterpriseList>(this);

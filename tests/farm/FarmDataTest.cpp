@@ -12,7 +12,9 @@
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "farm/PlanFinancialPeriodList.h"
-#include "farm/StockPeriodListSet.h"
+#include "herd/StockPeriod.h"
+#include "herd/StockPeriodListSet.h"
+#include "herd/StockPeriodSet.h"
 #include "model/OpenFarmsCalendar.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "herd/StockData.h"
+#include "model/PeriodSet.h"
+
+#include <cstdint>
+
+namespace verdane {
+
+class TStockPeriod;
+
+// A set of stock periods with their data joined in time, rebuilt on the first read after each
+// clear, and the peaks the reports read.
+class TStockPeriodSet : public TPeriodSet {
+public:
+    explicit TStockPeriodSet(TPeriodList* parentList);
+
+    TStockPeriod* GetPeriod(int index) const;
+    TStockPeriod* First() const { return GetPeriod(0); }
+    TStockPeriod* Last() const { return GetPeriod(Count() - 1); }
+    // The periods joined in date order, the first flagged first and the last last.
+    TStockData& Data();
+    void Clear() override;
+    void SetDays(std::int32_t days) override;
+
+    // Peaks over every period but the first, each from 0, including off farm unless named: the
+    // daily DM eaten by all animals, the same per grazing and per farm hectare, the larger of
+    // the opening count and the daily number, the daily number milked, and that over the
+    // periods of October and those of November that end by the 10th (also on farm).
+    float MaxDailyDM() const;
+    float MaxDailyDMPerGrazeHa() const;
+    float MaxDailyDMPerFarmHa() const;
+    float MaxNumber() const;
+    float MaxNumMilked() const;
+    float MaxNumMilked1() const;
+    float MaxNumMilkedOnFarm1() const;
+
+private:
+    mutable TStockData FData;
+};
+
+}  // namespace verdane
