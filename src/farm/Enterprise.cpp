@@ -16,7 +16,7 @@
 #include "farm/Plan.h"
 #include "stock/PriceList.h"
 #include "farm/Question.h"
-#include "farm/StockFinancialPeriodList.h"
+#include "finance/StockFinancialPeriodList.h"
 #include "herd/StockPeriodListSet.h"
 #include "farm/Warnings.h"
 #include "platform/rtl/CommaText.h"
