@@ -14,7 +14,7 @@
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
 #include "land/LandPeriodListSet.h"
-#include "farm/MilkPeriodList.h"
+#include "dairy/MilkPeriodList.h"
 #include "farm/Mob.h"
 #include "farm/MobList.h"
 #include "farm/MobCluster.h"

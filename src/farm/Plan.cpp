@@ -18,7 +18,7 @@
 #include "farm/FarmletData.h"
 #include "farm/FeedWedge.h"
 #include "land/LandPeriodListSet.h"
-#include "farm/MilkPeriodList.h"
+#include "dairy/MilkPeriodList.h"
 #include "farm/Mob.h"
 #include "farm/MobList.h"
 #include "pasture/ModelPeriodListSet.h"

@@ -7,7 +7,7 @@
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
 #include "land/LandPeriodListSet.h"
-#include "farm/MilkPeriodList.h"
+#include "dairy/MilkPeriodList.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"

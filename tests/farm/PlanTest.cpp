@@ -10,7 +10,7 @@
 #include "farm/ExpensePlanList.h"
 #include "farm/Farm.h"
 #include "land/LandPeriodListSet.h"
-#include "farm/MilkPeriodList.h"
+#include "dairy/MilkPeriodList.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/PlanFinancialPeriodList.h"
