@@ -241,6 +241,27 @@ void TEnterprise::RefreshSets() {
     FMonthPeriods->RefreshSets();
 }
 
+float TEnterprise::GetDenom(char code, std::int32_t day1, std::int32_t day2, int farmlet) {
+    switch (code) {
+        case 'A':
+        case 'E':
+        case 'F':
+        case 'G': {
+            auto* farm = dynamic_cast<TFarm*>(Farm());
+            return farm ? farm->Plan()->GetDenom(code, day1, day2, farmlet) : 0.0f;
+        }
+        case 'H':
+        case 'M':
+        case 'N':
+        case 'X':
+            return FStockPeriods->GetByUnit(farmlet).AvgNumberBetween(code, day1, day2, true);
+        case 'T':
+            return 1.0f;
+        default:
+            return 0.0f;
+    }
+}
+
 void TEnterprise::ReadStream2(MemoryStream& s) {
     FLifetimeID.Clear();
     TFarmObject::ReadStream2(s);
