@@ -16,8 +16,8 @@
 #include "farm/Plan.h"
 #include "stock/PriceList.h"
 #include "farm/Question.h"
-#include "farm/StockFinancialPeriodList.h"
-#include "farm/StockPeriodListSet.h"
+#include "finance/StockFinancialPeriodList.h"
+#include "herd/StockPeriodListSet.h"
 #include "farm/Warnings.h"
 #include "platform/rtl/CommaText.h"
 #include "platform/rtl/MemoryStream.h"
@@ -50,7 +50,7 @@ constexpr std::int32_t FirstSavedByWithSchedule = 700082;
 
 TEnterprise::TEnterprise(TUndoObject* parent)
     : TFarmObject(parent),
-      FStockPeriods(std::make_unique<TStockPeriodListSet>(this)),
+      FStockPeriods(std::make_unique<TStockPeriodListSet>(this, owningPlan())),
       FExclusions(std::make_unique<TEntExclusions>(this)),
       FHarrowbyShow(nullptr),
       FCategory(this),
@@ -239,6 +239,27 @@ void TEnterprise::RefreshSets() {
     FStockPeriods->RefreshSets();
     FFinancialPeriods->RefreshSets();
     FMonthPeriods->RefreshSets();
+}
+
+float TEnterprise::GetDenom(char code, std::int32_t day1, std::int32_t day2, int farmlet) {
+    switch (code) {
+        case 'A':
+        case 'E':
+        case 'F':
+        case 'G': {
+            auto* farm = dynamic_cast<TFarm*>(Farm());
+            return farm ? farm->Plan()->GetDenom(code, day1, day2, farmlet) : 0.0f;
+        }
+        case 'H':
+        case 'M':
+        case 'N':
+        case 'X':
+            return FStockPeriods->GetByUnit(farmlet).AvgNumberBetween(code, day1, day2, true);
+        case 'T':
+            return 1.0f;
+        default:
+            return 0.0f;
+    }
 }
 
 void TEnterprise::ReadStream2(MemoryStream& s) {

@@ -103,6 +103,9 @@ public:
     void TouchFinancial();
     void RecoverMemory() override;
     void RefreshSets();
+    // 'A', 'E', 'F', 'G' the working plan's areas; 'H', 'M', 'N', 'X' the mean numbers on the
+    // farm of the unit's stock list over the days; 'T' 1; any other code 0.
+    float GetDenom(char code, std::int32_t day1, std::int32_t day2, int farmlet) override;
 
     // Each read starts from a cleared identity and resolves the two references after it.
     void ReadStream2(MemoryStream& s) override;

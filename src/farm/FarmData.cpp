@@ -14,7 +14,7 @@
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
 #include "land/LandPeriodListSet.h"
-#include "farm/MilkPeriodList.h"
+#include "dairy/MilkPeriodList.h"
 #include "farm/Mob.h"
 #include "farm/MobList.h"
 #include "farm/MobCluster.h"
@@ -25,7 +25,7 @@
 #include "farm/Plan.h"
 #include "farm/PlanFinancialPeriodList.h"
 #include "farm/Proxy.h"
-#include "farm/StockPeriodListSet.h"
+#include "herd/StockPeriodListSet.h"
 
 #include <algorithm>
 

@@ -22,7 +22,7 @@
 #include "farm/PaddockList.h"
 #include "land/PastureTypeList.h"
 #include "farm/Plan.h"
-#include "farm/StockPeriodListSet.h"
+#include "herd/StockPeriodListSet.h"
 #include "land/UtilisationList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -93,6 +93,7 @@ TPastoralBlock::TPastoralBlock(TUndoObject* parent)
     FPGRDaily->SetCarryFwd(false);
 
     FStockPeriods = std::make_unique<TStockPeriodList>(this);
+    FStockPeriods->SetAreaSource(this);
 
     if (farm) {
         TUtilisationList& patterns = farm->Utilisations();

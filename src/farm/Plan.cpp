@@ -19,7 +19,7 @@
 #include "farm/FarmletData.h"
 #include "farm/FeedWedge.h"
 #include "land/LandPeriodListSet.h"
-#include "farm/MilkPeriodList.h"
+#include "dairy/MilkPeriodList.h"
 #include "farm/Mob.h"
 #include "farm/MobList.h"
 #include "pasture/ModelPeriodListSet.h"
@@ -35,7 +35,7 @@
 #include "farm/PlanFinancialPeriodList.h"
 #include "farm/QAIssueList.h"
 #include "farm/SpeciesGroupList.h"
-#include "farm/StockPeriodListSet.h"
+#include "herd/StockPeriodListSet.h"
 #include "farm/SupplementList.h"
 #include "farm/TreeViewUtil.h"
 #include "stock/BVYears.h"
@@ -102,7 +102,7 @@ TPlan::TPlan(TUndoObject* parent)
     FDecay = std::make_unique<TDecayList>(this);
     // Not stored: remade from the blocks' lists, and edits on it go to them.
     FDecay->SetIsPlan(true);
-    FStockPeriods = std::make_unique<TStockPeriodListSet>(this);
+    FStockPeriods = std::make_unique<TStockPeriodListSet>(this, this);
     FLandPeriods = std::make_unique<TLandPeriodListSet>(this);
     FModelPeriods = std::make_unique<TModelPeriodListSet>(this);
     FEnterprises = std::make_unique<TEnterpriseList>(this);

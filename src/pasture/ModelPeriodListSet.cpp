@@ -1,7 +1,9 @@
 #include "pasture/ModelPeriodListSet.h"
 
 #include "farm/Plan.h"
-#include "farm/StockPeriodListSet.h"
+#include "herd/StockPeriod.h"
+#include "herd/StockPeriodListSet.h"
+#include "herd/StockPeriodSet.h"
 #include "model/CompoundField.h"
 #include "model/CoverField.h"
 #include "model/DietField.h"

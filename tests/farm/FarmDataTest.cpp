@@ -7,12 +7,14 @@
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
 #include "land/LandPeriodListSet.h"
-#include "farm/MilkPeriodList.h"
+#include "dairy/MilkPeriodList.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "farm/PlanFinancialPeriodList.h"
-#include "farm/StockPeriodListSet.h"
+#include "herd/StockPeriod.h"
+#include "herd/StockPeriodListSet.h"
+#include "herd/StockPeriodSet.h"
 #include "model/OpenFarmsCalendar.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,11 @@
+#include "dairy/MilkPeriod.h"
+
+namespace verdane {
+
+void TMilkPeriod::SetDays(std::int32_t days) {
+    TPeriod::SetDays(days);
+    FData.SetDays(static_cast<float>(days));
+    FData.SetDaysCovered(days);
+}
+
+}  // namespace verdane

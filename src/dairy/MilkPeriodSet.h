@@ -1,0 +1,40 @@
+#pragma once
+
+#include "dairy/MonthMilkData.h"
+#include "model/PeriodSet.h"
+
+#include <cstdint>
+
+namespace verdane {
+
+class TMilkPeriod;
+
+// The milk periods of a month, a third, the display range or the run, with their sum, kept
+// until the set is cleared. Ratios come from the summed totals, never from averaged ratios.
+class TMilkPeriodSet : public TPeriodSet {
+public:
+    explicit TMilkPeriodSet(TPeriodList* parentList) : TPeriodSet(parentList), FData(this) {}
+
+    TMilkPeriod* GetPeriod(int index) const;
+    // The periods joined in time, the first flagged first and the last last.
+    TMonthMilkData& Data();
+    void Clear() override;
+    void SetDays(std::int32_t days) override;
+
+    // Model and best gross solids within 20 kg of each other.
+    bool Calibrated();
+    // The largest daily best gross solids of any period; 0 for an empty set.
+    float MaxDailyMS() const;
+    // Model net over model gross fat, protein or litres; 1 when the gross is not above 0.
+    float MilkFatRatio();
+    float MilkProteinRatio();
+    float MilkVolumeRatio();
+    // Every period uses the actual milk (calf milk); true for an empty set.
+    bool UseActualMilk() const;
+    bool UseActualCalfMilk() const;
+
+private:
+    TMonthMilkData FData;
+};
+
+}  // namespace verdane

@@ -1,0 +1,34 @@
+#include "finance/StockFinancialPeriodSet.h"
+
+#include "finance/StockFinancialPeriod.h"
+
+namespace verdane {
+
+TStockFinancialPeriod* TStockFinancialPeriodSet::GetPeriod(int index) const {
+    return static_cast<TStockFinancialPeriod*>(GetItem(index));
+}
+
+TStockFinancialData& TStockFinancialPeriodSet::Data() {
+    if (FData.Intact()) return FData;
+    FData.Clear();
+    for (int i = 0; i < Count(); ++i) FData.AddFrom(GetPeriod(i)->Data(), true);
+    if (Any()) {
+        // Numbers and kilograms stay as summed; only the dollars are the ends'.
+        FData.CapValStart().SetValue1(GetPeriod(0)->Data().CapValStart());
+        FData.CapValEnd().SetValue1(GetPeriod(Count() - 1)->Data().CapValEnd());
+    }
+    FData.SetIntact(true);
+    return FData;
+}
+
+void TStockFinancialPeriodSet::Clear() {
+    TPeriodSet::Clear();
+    FData.Clear();
+}
+
+void TStockFinancialPeriodSet::SetDays(std::int32_t days) {
+    TPeriodSet::SetDays(days);
+    FData.SetDays(static_cast<float>(days));
+}
+
+}  // namespace verdane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "finance/StockFinancialData.h"
+#include "model/PeriodSet.h"
+
+#include <cstdint>
+
+namespace verdane {
+
+class TStockFinancialPeriod;
+
+// A set of stock money periods with their sum, kept until the set is cleared: the periods
+// joined in time, the capital value at the start the first period's and at the end the last's.
+class TStockFinancialPeriodSet : public TPeriodSet {
+public:
+    explicit TStockFinancialPeriodSet(TPeriodList* parentList)
+        : TPeriodSet(parentList), FData(this) {}
+
+    TStockFinancialPeriod* GetPeriod(int index) const;
+    TStockFinancialData& Data();
+    void Clear() override;
+    void SetDays(std::int32_t days) override;
+
+private:
+    TStockFinancialData FData;
+};
+
+}  // namespace verdane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/CompoundField.h"
+#include "model/DataNode.h"
+#include "model/DietField.h"
+
+#include <string>
+
+namespace verdane {
+
+// One group of animals of a stock branch (lactating, dry or all): children "Number" and
+// "Demand". Owned by its branch. The denominator 'H' is the group's daily number; every other
+// code is asked of the branch.
+class TStockLact : public TDataNode {
+public:
+    explicit TStockLact(TDataParent parent);
+
+    TCompoundField& Number() const { return FNumber; }
+    TDietField& Demand() const { return FDemand; }
+
+    int GetChildCount() const override { return 2; }
+    std::string GetChildName(int index) const override;
+    TDataNode* GetChild(int index) const override;
+    float GetDenom(char code) const override;
+
+private:
+    mutable TDietField FDemand;
+    mutable TCompoundField FNumber;
+};
+
+}  // namespace verdane

@@ -1,0 +1,224 @@
+#include "herd/StockPeriodList.h"
+
+#include "farm/AggregatePlan.h"
+#include "farm/Block.h"
+#include "farm/Blocks.h"
+#include "farm/PastoralBlock.h"
+#include "farm/Plan.h"
+#include "herd/StockPeriod.h"
+#include "herd/StockPeriodSet.h"
+#include "land/LandPeriodListSet.h"
+
+#include <algorithm>
+
+namespace verdane {
+
+namespace {
+
+char typeCode(TUndoObject* source) {
+    const auto* named = dynamic_cast<const TStoreObject*>(source);
+    return named ? named->Code() : '\0';
+}
+
+}  // namespace
+
+TStockPeriodList::TStockPeriodList(TUndoObject* owner)
+    : TPeriodList(owner, &CreatePeriodSet<TStockPeriodSet>),
+      FTempList(std::make_unique<TStockPeriodSet>(this)) {}
+
+TStockPeriodList::~TStockPeriodList() = default;
+
+TStockPeriod& TStockPeriodList::itemAt(int index) const {
+    return static_cast<TStockPeriod&>(*GetItem(index));
+}
+
+TStockPeriod& TStockPeriodList::Add() {
+    auto period = std::make_unique<TStockPeriod>(this);
+    TStockPeriod& added = *period;
+    AddPeriod(std::move(period));
+    return added;
+}
+
+TStockPeriod& TStockPeriodList::AddAfter(TStockPeriod& period) {
+    return *static_cast<TStockPeriod*>(InsertAfter(&period, std::make_unique<TStockPeriod>(this)));
+}
+
+TStockPeriodSet& TStockPeriodList::All() {
+    return static_cast<TStockPeriodSet&>(EnsureFilled().TPeriodList::All());
+}
+
+TStockPeriodSet& TStockPeriodList::Display() {
+    return static_cast<TStockPeriodSet&>(EnsureFilled().TPeriodList::Display());
+}
+
+TStockPeriodSet* TStockPeriodList::GetMonthByCode(std::int32_t code, std::int32_t subCode) {
+    return static_cast<TStockPeriodSet*>(EnsureFilled().MonthsByCode().GetItem(code, subCode));
+}
+
+TStockPeriodSet* TStockPeriodList::GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode,
+                                                        bool isOffset) {
+    return static_cast<TStockPeriodSet*>(
+        EnsureFilled().MonthsByCode().GetOffset(code, subCode, isOffset));
+}
+
+TStockPeriod* TStockPeriodList::GetPeriod(int index) {
+    return static_cast<TStockPeriod*>(EnsureFilled().GetItem(index));
+}
+
+int TStockPeriodList::Count() {
+    return EnsureFilled().GetItemCount();
+}
+
+TStockPeriod* TStockPeriodList::GetByDate(double date) {
+    return static_cast<TStockPeriod*>(EnsureFilled().GetItemByDate(date));
+}
+
+TStockPeriod* TStockPeriodList::GetByStartDate(double date) {
+    return static_cast<TStockPeriod*>(EnsureFilled().GetItemByStartDate(date));
+}
+
+float TStockPeriodList::AvgNumberBetween(char code, std::int32_t first, std::int32_t last,
+                                         bool onFarm) {
+    EnsureFilled();
+    double sum = 0.0;
+    int days = 0;
+    // Walks the periods alongside the days, so the cost is days plus periods.
+    const TStockPeriod* period = nullptr;
+    for (std::int32_t d = first; d <= last; ++d) {
+        if (!period || d > period->EndDateInt()) period = GetByDate(d);
+        if (!period || d < period->StartDateInt()) continue;
+        const TStockSubData& branch =
+            onFarm ? period->Data().OnFarm() : period->Data().InclOffFarm();
+        switch (code) {
+            case 'H':
+                sum += branch.All().Number().Daily();
+                break;
+            case 'M':
+                sum += branch.NumTAD().Daily() + branch.NumOAD().Daily();
+                break;
+            case 'N':
+                sum += branch.NumMilked().Daily();
+                break;
+            case 'X':
+                sum = std::max(
+                    sum, static_cast<double>(branch.NumTAD().Daily() + branch.NumOAD().Daily()));
+                break;
+            default:
+                break;
+        }
+        ++days;
+    }
+    if (code == 'X') days = 1;
+    return days > 0 ? static_cast<float>(sum / days) : 0.0f;
+}
+
+float TStockPeriodList::FarmArea(std::int32_t, std::int32_t) const {
+    switch (typeCode(FAreaSource)) {
+        case 'B':
+            if (auto* block = dynamic_cast<TBlock*>(FAreaSource)) return block->AreaFarm();
+            break;
+        case 'L':
+            if (auto* aggregate = dynamic_cast<TAggregatePlan*>(FAreaSource))
+                return aggregate->FarmArea();
+            break;
+        case 'P':
+            if (auto* plan = dynamic_cast<TPlan*>(FAreaSource))
+                return plan->Blocks().GetAreaFarm(UnitIndex());
+            break;
+        default:
+            break;
+    }
+    return 0.0f;
+}
+
+float TStockPeriodList::TotalArea(std::int32_t, std::int32_t) const {
+    switch (typeCode(FAreaSource)) {
+        case 'B':
+            if (auto* block = dynamic_cast<TBlock*>(FAreaSource)) return block->Area();
+            break;
+        case 'L':
+            if (auto* aggregate = dynamic_cast<TAggregatePlan*>(FAreaSource))
+                return aggregate->TotalArea();
+            break;
+        case 'P':
+            if (auto* plan = dynamic_cast<TPlan*>(FAreaSource))
+                return plan->Blocks().GetAreaTotal(UnitIndex());
+            break;
+        default:
+            break;
+    }
+    return 0.0f;
+}
+
+TLandPeriodList* TStockPeriodList::grazeLandList() const {
+    switch (typeCode(FAreaSource)) {
+        case 'B':
+            if (auto* block = dynamic_cast<TPastoralBlock*>(FAreaSource))
+                return block->LandPeriods().GetByUnit(UnitIndex());
+            break;
+        case 'L':
+            if (auto* aggregate = dynamic_cast<TAggregatePlan*>(FAreaSource))
+                return &aggregate->LandPeriods();
+            break;
+        case 'P':
+            if (auto* plan = dynamic_cast<TPlan*>(FAreaSource))
+                return plan->LandPeriods().GetByUnit(UnitIndex());
+            break;
+        default:
+            break;
+    }
+    return nullptr;
+}
+
+float TStockPeriodList::GrazeArea(std::int32_t first, std::int32_t last) const {
+    TLandPeriodList* land = grazeLandList();
+    return land ? land->AvgAreaBetween('G', first, last) : 0.0f;
+}
+
+TStockPeriodSet& TStockPeriodList::FindOrCreateToMatch(std::int32_t start, std::int32_t end,
+                                                       bool firstTime) {
+    if (firstTime) SetLastPeriod(-1);
+    bool split = false;
+    int first = 0;
+    for (int i = LastPeriod() + 1; i < GetItemCount(); ++i) {
+        TStockPeriod& period = itemAt(i);
+        if (period.StartDateInt() == start) {
+            first = i;
+            break;
+        }
+        if (period.StartDateInt() < start && start <= period.EndDateInt()) {
+            period.Split(start, AddAfter(period));
+            first = i + 1;
+            split = true;
+            break;
+        }
+    }
+    SetLastPeriod(first);
+    int last = 0;
+    for (int i = LastPeriod(); i < GetItemCount(); ++i) {
+        TStockPeriod& period = itemAt(i);
+        if (period.EndDateInt() == end) {
+            last = i;
+            break;
+        }
+        if (period.StartDateInt() <= end && end < period.EndDateInt()) {
+            period.Split(end + 1, AddAfter(period));
+            last = i;
+            split = true;
+            break;
+        }
+    }
+    SetLastPeriod(last);
+    FTempList->Clear();
+    FTempList->SetDays(0);
+    for (int i = first; i <= last && i < GetItemCount(); ++i) {
+        TStockPeriod& period = itemAt(i);
+        if (start <= period.StartDateInt() && period.EndDateInt() <= end)
+            FTempList->AddPointer(&period);
+    }
+    FTempList->UpdateDays();
+    if (split) RefreshSets();
+    return *FTempList;
+}
+
+}  // namespace verdane

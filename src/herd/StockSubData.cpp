@@ -1,0 +1,200 @@
+#include "herd/StockSubData.h"
+
+#include "herd/StockData.h"
+#include "herd/StockPeriod.h"
+#include "model/PeriodSet.h"
+
+#include <string_view>
+
+namespace verdane {
+
+namespace {
+
+constexpr std::array<std::string_view, TStockSubData::ChildCountValue> ChildNames = {
+    "Initial",
+    "Final",
+    "DMPot",
+    "DMK",
+    "DMWaste",
+    "MinCov",
+    "LiveWt",
+    "BodyWtGain",
+    "GrossMilk",
+    "GrossMilkFat",
+    "GrossMilkProtein",
+    "GrossMilkSolids",
+    "Bought",
+    "Sold",
+    "Born",
+    "Died",
+    "TransferIn",
+    "TransferOut",
+    "AgeIn",
+    "AgeOut",
+    "Colostrum",
+    "NumMilked",
+    "BCS",
+    "NumZevare",
+    "MaxMilkers",
+    "NumTAD",
+    "NumOAD",
+    "NumDry",
+    "Lact",
+    "Dry",
+    "All"};
+
+float dailyAt(const TCompoundField& field, TPeriodPos position) {
+    switch (position) {
+        case TPeriodPos::ppStart:
+            return field.Start().Daily();
+        case TPeriodPos::ppMean:
+            return field.Daily();
+        case TPeriodPos::ppFinish:
+            return field.Finish().Daily();
+    }
+    return 0.0f;
+}
+
+}  // namespace
+
+TStockSubData::TStockSubData(TDataParent parent, bool onFarm)
+    : TDataNode(parent),
+      FLact(this),
+      FDry(this),
+      FAll(this),
+      FBCS(this),
+      FColostrum(this),
+      FDMPot(this),
+      FDMK(this),
+      FDMWaste(this),
+      FMinCov(this),
+      FNumTAD(this),
+      FNumOAD(this),
+      FNumDry(this),
+      FNumMilked(this),
+      FNumZevare(this),
+      FLiveWt(this),
+      FBodyWtGain(this),
+      FGrossMilk(this),
+      FGrossMilkFat(this),
+      FGrossMilkProtein(this),
+      FGrossMilkSolids(this),
+      FMaxMilkers(this),
+      FAgeIn(this),
+      FAgeOut(this),
+      FBought(this),
+      FSold(this),
+      FInitial(this),
+      FBorn(this),
+      FDied(this),
+      FTransferIn(this),
+      FTransferOut(this),
+      FFinal(this),
+      FOnFarm(onFarm),
+      m_children{&FInitial,
+                 &FFinal,
+                 &FDMPot,
+                 &FDMK,
+                 &FDMWaste,
+                 &FMinCov,
+                 &FLiveWt,
+                 &FBodyWtGain,
+                 &FGrossMilk,
+                 &FGrossMilkFat,
+                 &FGrossMilkProtein,
+                 &FGrossMilkSolids,
+                 &FBought,
+                 &FSold,
+                 &FBorn,
+                 &FDied,
+                 &FTransferIn,
+                 &FTransferOut,
+                 &FAgeIn,
+                 &FAgeOut,
+                 &FColostrum,
+                 &FNumMilked,
+                 &FBCS,
+                 &FNumZevare,
+                 &FMaxMilkers,
+                 &FNumTAD,
+                 &FNumOAD,
+                 &FNumDry,
+                 &FLact,
+                 &FDry,
+                 &FAll} {
+    FInitial.SetIsInitial(true);
+    FFinal.SetIsFinal(true);
+}
+
+std::string TStockSubData::GetChildName(int index) const {
+    if (index < 0 || index >= ChildCountValue) return {};
+    return std::string(ChildNames[static_cast<std::size_t>(index)]);
+}
+
+TDataNode* TStockSubData::GetChild(int index) const {
+    if (index < 0 || index >= ChildCountValue) return nullptr;
+    return m_children[static_cast<std::size_t>(index)];
+}
+
+bool TStockSubData::Any() const {
+    return FAll.Number().Daily() > 0.0f;
+}
+
+float TStockSubData::GetLactCount(TPeriodPos position) const {
+    return dailyAt(FNumTAD, position) + dailyAt(FNumOAD, position);
+}
+
+float TStockSubData::GetDryCount(TPeriodPos position) const {
+    return dailyAt(FNumDry, position);
+}
+
+float TStockSubData::LiveWtChange() const {
+    return FSold.TotLiveWt() + FFinal.TotLiveWt() + FTransferOut.TotLiveWt() + FAgeOut.TotLiveWt() -
+           FInitial.TotLiveWt() - FBought.TotLiveWt() - FTransferIn.TotLiveWt() -
+           FAgeIn.TotLiveWt();
+}
+
+float TStockSubData::CarcassWtChange() const {
+    return FSold.TotCarcWt() + FFinal.TotCarcWt() + FTransferOut.TotCarcWt() + FAgeOut.TotCarcWt() -
+           FInitial.TotCarcWt() - FBought.TotCarcWt() - FTransferIn.TotCarcWt() -
+           FAgeIn.TotCarcWt();
+}
+
+float TStockSubData::NonEmptyDays() const {
+    const TDataNode* data = Parent().Node;
+    if (!data) return 0.0f;
+    if (const TPeriod* period = data->Parent().Period) return Any() ? period->Days() : 0.0f;
+    const TPeriodSet* set = data->Parent().Set;
+    if (!set) return 0.0f;
+    float days = 0.0f;
+    for (int i = 0; i < set->Count(); ++i) {
+        const auto* period = dynamic_cast<const TStockPeriod*>(set->GetItem(i));
+        if (!period) continue;
+        const TStockData& periodData = period->Data();
+        const TStockSubData& branch = FOnFarm ? periodData.OnFarm() : periodData.InclOffFarm();
+        if (branch.Any()) days += static_cast<float>(period->Days());
+    }
+    return days;
+}
+
+float TStockSubData::GetHeadCount(TPeriodPos position) const {
+    return dailyAt(FAll.Number(), position);
+}
+
+float TStockSubData::GetMilkerCount(TPeriodPos) const {
+    return FMaxMilkers.Value();
+}
+
+float TStockSubData::GetCurrentMilkerCount(TPeriodPos position) const {
+    return dailyAt(FNumMilked, position);
+}
+
+float TStockSubData::GetZevareCount(TPeriodPos position) const {
+    return dailyAt(FNumZevare, position);
+}
+
+float TStockSubData::GetDenom(char code) const {
+    return code == 'H' ? FAll.Number().Daily() : TDataNode::GetDenom(code);
+}
+
+}  // namespace verdane
