@@ -1,9 +1,10 @@
-#include "farm/MobList.h"
+#include "herd/MobList.h"
 
 #include "Common/ClassRegistry.h"
 #include "Common/UndoList.h"
 #include "farm/LaterBody.h"
-#include "farm/Mob.h"
+#include "dairy/Dairy.h"
+#include "herd/Mob.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -11,7 +12,7 @@ namespace verdane {
 
 const ClassInfo& TMobList::Info = RegisterClass<TMobList>("TMobList");
 
-TMobList::TMobList(TUndoObject* parent) : TFarmList(parent, &TMob::Info) {}
+TMobList::TMobList(TUndoObject* parent) : TFarmList(parent, &TDairy::Info) {}
 
 TMob* TMobList::AddSpeciesItem(TSpecies) {
     auto* mob = static_cast<TMob*>(AddItem());
