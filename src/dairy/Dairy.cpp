@@ -98,6 +98,7 @@ TDairy::TDairy(TUndoObject* parent)
     mobClass.Sex().SetSex(TSexType::sxHeifer);
     mobClass.SetCategory(TVarovizoCategory::lcDairy);
     TouchMatureLwts();
+    Events().Initial().SetDefaultLiveWt();
 }
 
 TDairy::~TDairy() = default;

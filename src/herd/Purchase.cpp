@@ -56,12 +56,14 @@ TAcquire::TAcquire(TUndoObject* parent)
     FLiveCV.SetValue(0.1f);
     FBCS.SetValue(5.0f);
     FBCSCV.SetValue(0.1f);
+    SetDefaultLiveWt();
+}
+
+void TAcquire::SetDefaultLiveWt() {
     const TMob* mob = Mob();
-    if (mob && mob->Farm()) {
-        const std::int32_t first = mob->Cal()->Run()->Start1Code();
-        storeLiveWt(isBullBirthClass(mob->GetStockClass1(first)) ? 0.0f
-                                                                 : mob->GetDefaultLwt1(first));
-    }
+    if (!mob || !mob->Farm()) return;
+    const std::int32_t first = mob->Cal()->Run()->Start1Code();
+    storeLiveWt(isBullBirthClass(mob->GetStockClass1(first)) ? 0.0f : mob->GetDefaultLwt1(first));
 }
 
 TAcquire::~TAcquire() = default;
@@ -344,6 +346,11 @@ void TAcquire::ReadStream(MemoryStream& s) {
 // Purchase -------------------------------------------------------------------------------------
 
 TPurchase::TPurchase(TUndoObject* parent) : TAcquire(parent) {
+    SetLiveWt(LiveWt());
+}
+
+void TPurchase::SetDefaultLiveWt() {
+    TAcquire::SetDefaultLiveWt();
     SetLiveWt(LiveWt());
 }
 

@@ -106,6 +106,10 @@ public:
     void SetNumberOnFarm(std::int32_t n) { FNumberOnFarm = n; }
     void SetOnChangeNumber(TChangeNumberEvent handler) { FOnChangeNumber = std::move(handler); }
 
+    // The creation weight: 0 for the birth class of bulls at the run start, else the mob's
+    // default there. The dairy mob gives its opening purchase this weight again once its class
+    // is set.
+    void SetDefaultLiveWt();
     // Number 0, weight 0, not bought dry, no actual price, no matings.
     void Clear();
 
@@ -151,6 +155,7 @@ public:
     std::int32_t SortOrder() const override { return 40; }
     // A weight above the mob's mature weight is cut to it.
     void SetLiveWt(float weight) override;
+    void SetDefaultLiveWt();
 };
 
 // Animals coming from another mob of this or another farm, or from off the farm, as the

@@ -12,12 +12,39 @@
 #include "herd/MobEvent.h"
 #include "herd/MobList.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace verdane::test {
+
+// Stands in for the legacy bodies of classes other issues build: each named field is written as
+// a 32-bit zero and read back as one (anything else is the file error); the rest as usual.
+class EmptyLaterBodies : public LegacyBodies {
+public:
+    explicit EmptyLaterBodies(std::vector<std::string> fields) : m_fields(std::move(fields)) {}
+    void Read(std::string_view field, TUndoObject& child, MemoryStream& s) override {
+        if (!stands(field)) return LegacyBodies::Read(field, child, s);
+        if (s.ReadInt32() != 0) throw FileError("not a stand-in body");
+    }
+    void Write(std::string_view field, TUndoObject& child, MemoryStream& s) override {
+        if (!stands(field)) return LegacyBodies::Write(field, child, s);
+        s.WriteInt32(0);
+    }
+
+private:
+    bool stands(std::string_view field) const {
+        return std::find(m_fields.begin(), m_fields.end(), field) != m_fields.end();
+    }
+    std::vector<std::string> m_fields;
+};
 
 // A farm whose twelve-month run and display start in June 2020, with one enterprise holding one
 // dairy mob. Event identities start from 1.
