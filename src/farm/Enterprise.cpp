@@ -185,7 +185,7 @@ void TEnterprise::resolvePointers() {
 }
 
 bool TEnterprise::Visible() const {
-    return !FMobs->Any() || !FMobs->Visible().empty();
+    return !FMobs->Any() || FMobs->Visible().Any();
 }
 
 bool TEnterprise::GetVisibleForUnit(int unit) const {

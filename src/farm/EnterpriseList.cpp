@@ -73,13 +73,17 @@ TEnterprise* TEnterpriseList::FindOrCreateEnterprise1(std::string_view name, TSp
 TMob* TEnterpriseList::FindMobByName(std::string_view name) const {
     if (!Farm()) return nullptr;
     const std::int32_t code = Cal()->Display()->Start1Code();
-    for (int i = 0; i < Count(); ++i)
-        for (TMob* mob : GetEnterprise(i)->Mobs().Visible())
-            if (mob->Names().GetByCode(code) == name) return mob;
+    for (int i = 0; i < Count(); ++i) {
+        const TAuxMobList& visible = GetEnterprise(i)->Mobs().Visible();
+        for (int m = 0; m < visible.Count(); ++m)
+            if (visible.GetMob(m)->Names().GetByCode(code) == name) return visible.GetMob(m);
+    }
     for (int i = 0; i < Count(); ++i) {
         TEnterprise* enterprise = GetEnterprise(i);
-        for (TMob* mob : enterprise->Mobs().Visible())
-            if (enterprise->Name() + ": " + mob->Names().GetByCode(code) == name) return mob;
+        const TAuxMobList& visible = enterprise->Mobs().Visible();
+        for (int m = 0; m < visible.Count(); ++m)
+            if (enterprise->Name() + ": " + visible.GetMob(m)->Names().GetByCode(code) == name)
+                return visible.GetMob(m);
     }
     return nullptr;
 }
