@@ -24,6 +24,9 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace verdane {
 
@@ -136,6 +139,30 @@ void TEnterprise::SetName(std::string_view name) {
     TFarmObject::SetName(name);
     if (farm)
         if (TFarmData* root = farm->rootOfOpenFarms()) root->ResolveAllTransfers();
+}
+
+void TEnterprise::MergeFrom(TEnterprise& other) {
+    std::unordered_map<const TMob*, TMob*> copies;
+    std::vector<std::pair<TMob*, TMob*>> pairs;
+    TMobList& from = other.Mobs();
+    for (int i = 0; i < from.Count(); ++i) {
+        TMob* copy = FMobs->AddSpeciesItem(Species());
+        copy->Assign(*from.GetMob(i));
+        copies[from.GetMob(i)] = copy;
+        pairs.emplace_back(from.GetMob(i), copy);
+    }
+    for (const auto& [source, copy] : pairs) {
+        const auto found = copies.find(source->OtherMob());
+        copy->SetOtherMob(found != copies.end() ? found->second : nullptr);
+    }
+    other.FMerging = true;
+    try {
+        other.SetName(Name());
+    } catch (...) {
+        other.FMerging = false;
+        throw;
+    }
+    other.FMerging = false;
 }
 
 TColor TEnterprise::HarrowbyColor() const {

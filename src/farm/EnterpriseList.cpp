@@ -88,6 +88,30 @@ TMob* TEnterpriseList::FindMobByName(std::string_view name) const {
     return nullptr;
 }
 
+TEnterprise* TEnterpriseList::FindEnterpriseFor(const TMob& mob) {
+    const TEnterprise* source = mob.Enterprise();
+    const TMobList* sourceList = mob.ParentList();
+    for (int i = 0; i < Count(); ++i) {
+        TMobList& mobs = GetEnterprise(i)->Mobs();
+        for (int m = 0; m < mobs.Count(); ++m) {
+            const TMob* extendTemplate = mobs.GetMob(m)->ExtendTemplate();
+            if (extendTemplate && sourceList && extendTemplate->ParentList() == sourceList)
+                return GetEnterprise(i);
+        }
+    }
+    const std::string name = source ? source->Name() : std::string();
+    const TSpecies species = source ? source->Species() : mob.Species();
+    for (int i = 0; i < Count(); ++i)
+        if (GetEnterprise(i)->Name() == name && GetEnterprise(i)->Species() == species)
+            return GetEnterprise(i);
+    for (int i = 0; i < Count(); ++i)
+        if (GetEnterprise(i)->Species() == species) return GetEnterprise(i);
+    auto* enterprise = static_cast<TEnterprise*>(AddItem());
+    enterprise->SetSpecies(mob.Species());
+    enterprise->SetName(name);
+    return enterprise;
+}
+
 TMob* TEnterpriseList::FindMobByLongName(std::string_view name) const {
     for (int i = 0; i < Count(); ++i) {
         TMobList& mobs = GetEnterprise(i)->Mobs();

@@ -179,6 +179,9 @@ public:
     // Run state.
     std::int32_t TreeViewCount() const { return FTreeViewCount; }
     void SetTreeViewCount(std::int32_t count) { FTreeViewCount = count; }
+    // The mob of the plan before an extension that this one continues; none outside one.
+    TMob* ExtendTemplate() const { return FExtendTemplate; }
+    void SetExtendTemplate(TMob* mob) { FExtendTemplate = mob; }
     bool HasNewMating() const { return FHasNewMating; }
     void SetHasNewMating(bool on) { FHasNewMating = on; }
     bool Unstable() const { return FUnstable; }
@@ -254,6 +257,7 @@ private:
     std::unique_ptr<TAllocation> FAllocation;
 
     std::int32_t FTreeViewCount = 0;
+    TMob* FExtendTemplate = nullptr;
     bool FHasNewMating = false;
     bool FUnstable = false;
     TTreeImage FImage;

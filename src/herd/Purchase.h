@@ -192,8 +192,6 @@ public:
     void ReadStream(MemoryStream& s) override;
 
 private:
-    void linkSource();
-
     TUndoInteger FTargetNotUsed;
     TUndoSingle FInternalPriceNotUsed;
     TUndoByte FScopeNotUsed;

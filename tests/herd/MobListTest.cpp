@@ -165,3 +165,44 @@ TEST_F(MobListTest, StreamsCutAtEveryByteGiveTheFileError) {
 
 }  // namespace
 }  // namespace verdane::test
+
+namespace verdane::test {
+namespace {
+
+using EnterpriseMobsTest = MobFixture;
+
+TEST_F(EnterpriseMobsTest, MergingCopiesTheMobsWithTheirAgeingLinks) {
+    TEnterpriseList& enterprises = m_farm.Plan()->Enterprises();
+    m_enterprise->SetName("Dairy");
+    auto& other = *static_cast<TEnterprise*>(enterprises.AddItem());
+    other.SetName("Young stock");
+    TMob& calves = *other.Mobs().AddSpeciesItem(TSpecies::spDairy);
+    calves.Names().SetByCode(202006, "Calves");
+    TMob& yearlings = *other.Mobs().AddSpeciesItem(TSpecies::spDairy);
+    yearlings.Names().SetByCode(202006, "Yearlings");
+    yearlings.SetOtherMob(&calves);
+    m_enterprise->MergeFrom(other);
+    ASSERT_EQ(m_enterprise->Mobs().Count(), 3);
+    EXPECT_EQ(m_enterprise->Mobs().GetMob(2)->Name(), "Yearlings");
+    EXPECT_EQ(m_enterprise->Mobs().GetMob(2)->OtherMob(), m_enterprise->Mobs().GetMob(1));
+    EXPECT_EQ(other.Name(), "Dairy");
+    EXPECT_FALSE(other.Merging());
+}
+
+TEST_F(EnterpriseMobsTest, AMobOfAnotherPlanFindsItsEnterprise) {
+    m_enterprise->SetName("Herd");
+    TFarm& next = *m_root.AddFarm();
+    TEnterpriseList& enterprises = next.Plan()->Enterprises();
+    TEnterprise* created = enterprises.FindEnterpriseFor(*m_mob);
+    EXPECT_EQ(created->Name(), "Herd");
+    EXPECT_EQ(enterprises.Count(), 1);
+    auto& other = *static_cast<TEnterprise*>(enterprises.AddItem());
+    TMob& continued = *other.Mobs().AddSpeciesItem(TSpecies::spDairy);
+    continued.SetExtendTemplate(m_mob);
+    EXPECT_EQ(enterprises.FindEnterpriseFor(*m_mob), &other);
+    continued.SetExtendTemplate(nullptr);
+    EXPECT_EQ(enterprises.FindEnterpriseFor(*m_mob), created);
+}
+
+}  // namespace
+}  // namespace verdane::test
