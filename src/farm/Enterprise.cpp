@@ -10,8 +10,8 @@
 #include "finance/MilkContract.h"
 #include "finance/MilkContractList.h"
 #include "farm/MilkProdSeason.h"
-#include "farm/Mob.h"
-#include "farm/MobList.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/Plan.h"
 #include "stock/PriceList.h"
@@ -24,6 +24,9 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace verdane {
 
@@ -138,6 +141,30 @@ void TEnterprise::SetName(std::string_view name) {
         if (TFarmData* root = farm->rootOfOpenFarms()) root->ResolveAllTransfers();
 }
 
+void TEnterprise::MergeFrom(TEnterprise& other) {
+    std::unordered_map<const TMob*, TMob*> copies;
+    std::vector<std::pair<TMob*, TMob*>> pairs;
+    TMobList& from = other.Mobs();
+    for (int i = 0; i < from.Count(); ++i) {
+        TMob* copy = FMobs->AddSpeciesItem(Species());
+        copy->Assign(*from.GetMob(i));
+        copies[from.GetMob(i)] = copy;
+        pairs.emplace_back(from.GetMob(i), copy);
+    }
+    for (const auto& [source, copy] : pairs) {
+        const auto found = copies.find(source->OtherMob());
+        copy->SetOtherMob(found != copies.end() ? found->second : nullptr);
+    }
+    other.FMerging = true;
+    try {
+        other.SetName(Name());
+    } catch (...) {
+        other.FMerging = false;
+        throw;
+    }
+    other.FMerging = false;
+}
+
 TColor TEnterprise::HarrowbyColor() const {
     static constexpr std::array<TColor, 8> colors = {
         RGB(192, 192, 160), RGB(160, 176, 192), RGB(176, 192, 192), RGB(192, 160, 160),
@@ -185,7 +212,7 @@ void TEnterprise::resolvePointers() {
 }
 
 bool TEnterprise::Visible() const {
-    return !FMobs->Any() || !FMobs->Visible().empty();
+    return !FMobs->Any() || FMobs->Visible().Any();
 }
 
 bool TEnterprise::GetVisibleForUnit(int unit) const {

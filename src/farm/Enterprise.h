@@ -96,6 +96,9 @@ public:
     bool Loading() const { return FLoading; }
     void SetLoading(bool on) { FLoading = on; }
     bool Merging() const { return FMerging; }
+    // Copies every mob of the other enterprise into this one, keeps their ageing links among the
+    // copies, then gives the other enterprise this one's name; deleting it is the caller's task.
+    void MergeFrom(TEnterprise& other);
 
     void Change() override;
     void TouchAll();

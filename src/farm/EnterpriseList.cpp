@@ -4,8 +4,8 @@
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
 #include "farm/Enterprise.h"
-#include "farm/Mob.h"
-#include "farm/MobList.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
 #include "finance/MilkContract.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -73,15 +73,43 @@ TEnterprise* TEnterpriseList::FindOrCreateEnterprise1(std::string_view name, TSp
 TMob* TEnterpriseList::FindMobByName(std::string_view name) const {
     if (!Farm()) return nullptr;
     const std::int32_t code = Cal()->Display()->Start1Code();
-    for (int i = 0; i < Count(); ++i)
-        for (TMob* mob : GetEnterprise(i)->Mobs().Visible())
-            if (mob->Names().GetByCode(code) == name) return mob;
+    for (int i = 0; i < Count(); ++i) {
+        const TAuxMobList& visible = GetEnterprise(i)->Mobs().Visible();
+        for (int m = 0; m < visible.Count(); ++m)
+            if (visible.GetMob(m)->Names().GetByCode(code) == name) return visible.GetMob(m);
+    }
     for (int i = 0; i < Count(); ++i) {
         TEnterprise* enterprise = GetEnterprise(i);
-        for (TMob* mob : enterprise->Mobs().Visible())
-            if (enterprise->Name() + ": " + mob->Names().GetByCode(code) == name) return mob;
+        const TAuxMobList& visible = enterprise->Mobs().Visible();
+        for (int m = 0; m < visible.Count(); ++m)
+            if (enterprise->Name() + ": " + visible.GetMob(m)->Names().GetByCode(code) == name)
+                return visible.GetMob(m);
     }
     return nullptr;
+}
+
+TEnterprise* TEnterpriseList::FindEnterpriseFor(const TMob& mob) {
+    const TEnterprise* source = mob.Enterprise();
+    const TMobList* sourceList = mob.ParentList();
+    for (int i = 0; i < Count(); ++i) {
+        TMobList& mobs = GetEnterprise(i)->Mobs();
+        for (int m = 0; m < mobs.Count(); ++m) {
+            const TMob* extendTemplate = mobs.GetMob(m)->ExtendTemplate();
+            if (extendTemplate && sourceList && extendTemplate->ParentList() == sourceList)
+                return GetEnterprise(i);
+        }
+    }
+    const std::string name = source ? source->Name() : std::string();
+    const TSpecies species = source ? source->Species() : mob.Species();
+    for (int i = 0; i < Count(); ++i)
+        if (GetEnterprise(i)->Name() == name && GetEnterprise(i)->Species() == species)
+            return GetEnterprise(i);
+    for (int i = 0; i < Count(); ++i)
+        if (GetEnterprise(i)->Species() == species) return GetEnterprise(i);
+    auto* enterprise = static_cast<TEnterprise*>(AddItem());
+    enterprise->SetSpecies(mob.Species());
+    enterprise->SetName(name);
+    return enterprise;
 }
 
 TMob* TEnterpriseList::FindMobByLongName(std::string_view name) const {

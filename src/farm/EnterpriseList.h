@@ -34,6 +34,10 @@ public:
     // A visible mob by its name at the display range's first month, else by the enterprise
     // name, ": " and that name.
     TMob* FindMobByName(std::string_view name) const;
+    // The enterprise of this list that a mob of another plan belongs in: the one of a mob it
+    // is the extension template's list of, else one of its enterprise's name and species, else
+    // one of the species, else a new one.
+    TEnterprise* FindEnterpriseFor(const TMob& mob);
     TMob* FindMobByLongName(std::string_view name) const;
 
     // Mobs counted enterprise by enterprise, each enterprise's mobs in order.

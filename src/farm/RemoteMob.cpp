@@ -2,7 +2,7 @@
 
 #include "Common/ClassRegistry.h"
 #include "farm/Farm.h"
-#include "farm/Mob.h"
+#include "herd/Mob.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"

@@ -5,7 +5,7 @@
 #include "farm/Allocation.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
-#include "farm/MobList.h"
+#include "herd/MobList.h"
 #include "farm/Plan.h"
 #include "platform/canvas/Bitmap.h"
 #include "platform/canvas/BitmapCanvas.h"

@@ -4,8 +4,8 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
-#include "farm/Mob.h"
-#include "farm/MobList.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
 #include "farm/Plan.h"
 
 namespace verdane {

@@ -15,8 +15,8 @@
 #include "farm/FarmData.h"
 #include "farm/FarmletData.h"
 #include "farm/ForestryBlock.h"
-#include "farm/Mob.h"
-#include "farm/MobList.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 

@@ -12,8 +12,8 @@
 #include "farm/FarmData.h"
 #include "farm/FarmletData.h"
 #include "farm/MilkProdSeason.h"
-#include "farm/Mob.h"
-#include "farm/MobList.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
 #include "farm/Plan.h"
 #include "platform/rtl/Error.h"
 #include "stock/PriceList.h"
@@ -264,8 +264,8 @@ TEST_F(EnterpriseTest, TheTaggedAndJSONFormsRoundTrip) {
         EXPECT_EQ(copy->Category(), 4);
         EXPECT_EQ(copy->MilkThisSeason().Late().Fat(), 40.0f);
         EXPECT_EQ(copy->MilkLastSeason().Early().Solids(), 100.0f);
-        // Mobs are held in memory only: none is stored.
-        EXPECT_EQ(copy->Mobs().Count(), 0);
+        ASSERT_EQ(copy->Mobs().Count(), 1);
+        EXPECT_EQ(copy->Mobs().GetMob(0)->Name(), "Cows");
         EXPECT_EQ(copy->LifetimeID().GUID().AsString(), source.LifetimeID().GUID().AsString());
     }
     EXPECT_EQ(fromJSON.ToJSON(), json);
@@ -274,7 +274,8 @@ TEST_F(EnterpriseTest, TheTaggedAndJSONFormsRoundTrip) {
          {"name", "mobs", "harrowbyShow", "category", "exclusions", "milkLastSeason",
           "milkThisSeason", "milkContract", "schedule", "lifetimeID"})
         EXPECT_TRUE(parsed.contains(key)) << key;
-    EXPECT_EQ(parsed["mobs"], nlohmann::json::array());
+    ASSERT_EQ(parsed["mobs"].size(), 1u);
+    EXPECT_EQ(parsed["mobs"][0]["names"][0]["value"], "Cows");
 }
 
 // The enterprise body of a legacy file of version v, as that version laid it out.
@@ -394,26 +395,25 @@ TEST_F(EnterpriseTest, TheListBefore5531IsACountOfSpeciesAndMobRecords) {
     EXPECT_THROW(list().ReadStream(negative), FileError);
 }
 
-TEST_F(EnterpriseTest, MobListsStoreNoMob) {
+TEST_F(EnterpriseTest, MobListsStoreEachMobAfterItsSpeciesByte) {
     TEnterprise& enterprise = add();
     addMob(enterprise, "Cows");
     TMobList& mobs = enterprise.Mobs();
-    MemoryStream legacy;
-    mobs.WriteStream(legacy);
-    EXPECT_EQ(legacy.Bytes(), (std::vector<std::uint8_t>{0, 0, 0, 0}));
     MemoryStream tagged;
     mobs.WriteStream2(tagged);
-    EXPECT_EQ(tagged.Bytes(), (std::vector<std::uint8_t>{0}));
-    EXPECT_EQ(mobs.Size(), 1u);
-    // A stored mob cannot be read in the legacy form, which has no size to skip it by.
-    MemoryStream stored = Bytes().i32(1).text("Cows").stream();
-    EXPECT_THROW(mobs.ReadStream(stored), AbstractError);
+    EXPECT_EQ(tagged.Size(), mobs.Size());
+    EXPECT_EQ(tagged.Bytes()[0], 1);
+    EXPECT_EQ(tagged.Bytes()[1], static_cast<std::uint8_t>(TSpecies::spDairy));
     MemoryStream negative = Bytes().i32(-1).stream();
     EXPECT_THROW(mobs.ReadStream(negative), FileError);
-    // JSON passes over stored mobs.
+    MemoryStream tooMany = Bytes().i32(1000).stream();
+    EXPECT_THROW(mobs.ReadStream(tooMany), FileError);
+    // A JSON list reads each object as a dairy mob, and a list cut short is the file error.
     MemoryStream json(std::string("[{\"name\": \"Cows\"}, {\"name\": \"Bulls\"}]"));
     mobs.ReadJSON(json);
-    EXPECT_EQ(mobs.Count(), 0);
+    EXPECT_EQ(mobs.Count(), 2);
+    MemoryStream cut(std::string("[{\"name\": \"Cows\"}, {\"name"));
+    EXPECT_THROW(mobs.ReadJSON(cut), FileError);
 }
 
 TEST_F(EnterpriseTest, TheOpenFarmsAnswerBySpecies) {

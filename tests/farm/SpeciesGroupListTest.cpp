@@ -6,8 +6,8 @@
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmletData.h"
-#include "farm/Mob.h"
-#include "farm/MobList.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
 #include "farm/Plan.h"
 #include "platform/canvas/Bitmap.h"
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace verdane {
+
+// Raises the file error for a stored event date that is not a finite day number of the years 1
+// to 9999, so that nothing read can make the date arithmetic of a later step overflow or loop.
+void CheckStoredEventDate(double date);
+
+// The date moved by whole years the way that many 12-month steps move it: a 29 February taken
+// into another year becomes the 28th and stays there. Years may be negative.
+double StepYears(double date, std::int64_t years);
+
+// The least number of 12-month steps forward (or back, when `back`) that brings the date to or
+// past the bound; 0 when it is there already.
+std::int64_t YearStepsTo(double date, double bound, bool back);
+
+}  // namespace verdane

@@ -1,0 +1,416 @@
+#include "herd/EventList.h"
+
+#include "Common/Calendar.h"
+#include "Common/ClassRegistry.h"
+#include "Common/FileVersion.h"
+#include "Common/JsonText.h"
+#include "Common/MonthCode.h"
+#include "Common/MonthCodeSeries.h"
+#include "farm/LaterBody.h"
+#include "herd/Mob.h"
+#include "farm/UnitMove2.h"
+#include "herd/EventDates.h"
+#include "herd/EventSet.h"
+#include "herd/Purchase.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/MemoryStream.h"
+
+namespace verdane {
+
+const ClassInfo& TEventList::Info = RegisterClass<TEventList>("TEventList");
+
+namespace {
+
+std::string spaces(int indent) {
+    return std::string(static_cast<std::size_t>(indent), ' ');
+}
+
+// The classes the readers create, by kind; the legacy form has no class for a unit move.
+const ClassInfo* eventClassOf(TMobEventType kind) {
+    switch (kind) {
+        case TMobEventType::etPurchase:
+            return &TPurchase::Info;
+        case TMobEventType::etWeanIn:
+            return &TWeanIn::Info;
+        case TMobEventType::etTransferIn:
+            return &TTransferIn::Info;
+        case TMobEventType::etUnitMove2:
+            return &TUnitMove2::Info;
+        default:
+            return nullptr;
+    }
+}
+
+bool legacyCreatable(TMobEventType kind) {
+    return kind != TMobEventType::etUnitMove2 && eventClassOf(kind) != nullptr;
+}
+
+}  // namespace
+
+TEventList::TEventList(TUndoObject* parent)
+    : TFarmList(parent),
+      FInitial(std::make_unique<TPurchase>(this)),
+      FMonthsByCode(std::make_unique<TEventSets>(this)),
+      FAll(std::make_unique<TEventSet>(this, 0, 0, 0, 0)),
+      FDisplay(std::make_unique<TEventSet>(this, 0, 0, 0, 0)),
+      FDisplaySoFar(std::make_unique<TEventSet>(this, 0, 0, 0, 0)) {
+    for (auto& series : FMonthInitialUID) series = std::make_unique<TMonthlyInteger>(nullptr);
+    for (auto& series : FMonthFinalUID) series = std::make_unique<TMonthlyInteger>(nullptr);
+    FInitial->SetCanDelete1(false);
+    FInitial->SetSource1(TPurchaseSrc::psInitial);
+}
+
+TEventList::~TEventList() = default;
+
+TMonthlyInteger& TEventList::MonthInitialUID(int index) const {
+    return *FMonthInitialUID.at(static_cast<std::size_t>(index - 1));
+}
+
+TMonthlyInteger& TEventList::MonthFinalUID(int index) const {
+    return *FMonthFinalUID.at(static_cast<std::size_t>(index - 1));
+}
+
+TMobEvent* TEventList::AddEvent(const ClassInfo& eventClass) {
+    auto* event = static_cast<TMobEvent*>(Add(eventClass.Create(this)));
+    Change();
+    return event;
+}
+
+TMobEvent* TEventList::AddEventByType(TMobEventType kind) {
+    const ClassInfo* eventClass = eventClassOf(kind);
+    return eventClass ? AddEvent(*eventClass) : nullptr;
+}
+
+TMobEvent* TEventList::GetEvent(int index) const {
+    return static_cast<TMobEvent*>(GetItem(index));
+}
+
+TMobEvent* TEventList::FindByUID(std::int32_t uid) const {
+    for (int i = 0; i < Count(); ++i)
+        if (GetEvent(i)->UID() == uid) return GetEvent(i);
+    return nullptr;
+}
+
+bool TEventList::IsWritten(const TMobEvent& event) const {
+    if (event.Temporary()) return false;
+    if (event.EventType() == TMobEventType::etBirth2) return false;
+    const TMob* mob = dynamic_cast<const TMob*>(Parent());
+    if (mob && mob->Species() == TSpecies::spDairy &&
+        event.EventType() == TMobEventType::etWeanIn &&
+        !static_cast<const TWeanIn&>(event).BirthMob().empty())
+        return false;
+    return !(Farm() && event.Prior());
+}
+
+bool TEventList::writtenInLegacy(const TMobEvent& event) const {
+    return IsWritten(event) && legacyCreatable(event.EventType());
+}
+
+template <class Test>
+int TEventList::countWritten(Test written) const {
+    int count = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (written(*GetEvent(i))) ++count;
+    return count;
+}
+
+// Sets -----------------------------------------------------------------------------------------
+
+TEventSet& TEventList::GetMonthByCode(std::int32_t code, std::int32_t subcode) {
+    return FMonthsByCode->GetItem(code, subcode);
+}
+
+TEventSet& TEventList::GetMonthByCodeOffset(std::int32_t code, std::int32_t subcode,
+                                            bool isOffset) {
+    if (isOffset && Farm()) code += 100 * Cal()->OffsetYears();
+    return GetMonthByCode(code, subcode);
+}
+
+void TEventList::RefreshSets() {
+    FMonthsByCode->ClearContents();
+    FAll->Clear();
+    FDisplay->Clear();
+    FDisplaySoFar->Clear();
+    if (!Farm()) return;
+    const TCalendar& cal = *Cal();
+    FAll->SetRange(cal.Run()->StartDate(), cal.Run()->EndDate());
+    FDisplay->SetRange(cal.Display()->StartDate(), cal.Display()->EndDate());
+    FDisplaySoFar->SetRange(cal.Display()->StartDate(), cal.Display()->EndDate());
+    for (int i = 0; i < Count(); ++i) FAll->Add(GetEvent(i));
+    FAll->SortByDate();
+    for (TMobEvent* event : FAll->Events()) {
+        const std::int32_t code = event->MonthCode();
+        GetMonthByCode(code, 0).Add(event);
+        GetMonthByCode(code, event->SubCode()).Add(event);
+        const bool shown = cal.Display()->GetMonthCodeInRange(code) ||
+                           (event->EventType() == TMobEventType::etMate2 && !event->Prior());
+        if (!shown) continue;
+        FDisplay->Add(event);
+        if (!event->IsFuture()) FDisplaySoFar->Add(event);
+    }
+}
+
+// Load steps -----------------------------------------------------------------------------------
+
+void TEventList::ConvertEvents(bool all) {
+    // Sales become transfers out with the sales (TSale, issue 33); purchases here.
+    for (int i = 0; i < Count();) {
+        auto* purchase = dynamic_cast<TPurchase*>(GetEvent(i));
+        if (!purchase || !(all || purchase->Source1() == TPurchaseSrc::psTransfer)) {
+            ++i;
+            continue;
+        }
+        auto* transfer = static_cast<TTransferIn*>(AddEventByType(TMobEventType::etTransferIn));
+        transfer->CopyFromPurchase(*purchase);
+        DeleteItem(i);
+    }
+}
+
+void TEventList::ConvertInitialWeaning(std::int32_t startCalHm) {
+    if (FInitial->Any()) {
+        TMobEvent* weaning = AddEventByType(TMobEventType::etWeanIn);
+        {
+            CurrentVersionGuard current;
+            weaning->Assign(*FInitial);
+        }
+        if (startCalHm > 0 && startCalHm <= 24 && Farm())
+            weaning->SetEventDate(EncodeDate(Cal()->Run()->Start1Year(), (startCalHm + 1) / 2,
+                                             startCalHm % 2 == 1 ? 1 : 16));
+    }
+    FInitial->Clear();
+    if (Farm()) FInitial->SetEventDate(Cal()->Run()->StartDate());
+}
+
+void TEventList::DeleteUndatedEvents() {
+    DeleteItems([](const TUndoObject& item) {
+        return static_cast<const TMobEvent&>(item).EventMonth() == 0;
+    });
+}
+
+void TEventList::DeleteEmptyEvents() {
+    DeleteItems([](const TUndoObject& item) { return !static_cast<const TMobEvent&>(item).Any(); });
+}
+
+void TEventList::FitDatesIntoRun() {
+    if (!Farm()) return;
+    const double start = Cal()->Run()->StartDate();
+    const double end = Cal()->Run()->EndDate();
+    for (int i = 0; i < Count(); ++i) {
+        TMobEvent& event = *GetEvent(i);
+        double date = event.EventDate();
+        date = StepYears(date, YearStepsTo(date, start, false));
+        if (event.EventType() != TMobEventType::etMate2)
+            date = StepYears(date, -YearStepsTo(date, end, true));
+        event.SetEventDate(date);
+    }
+}
+
+void TEventList::AdjustForUnitDeletion(std::int32_t unitIndex) {
+    for (int i = 0; i < Count(); ++i) {
+        auto* move = dynamic_cast<TUnitMove2*>(GetEvent(i));
+        if (!move) continue;
+        if (move->DestIndex() == unitIndex)
+            move->SetDestIndex(0);
+        else if (move->DestIndex() > unitIndex)
+            move->SetDestIndex(move->DestIndex() - 1);
+    }
+}
+
+bool TEventList::JustWeaned(double date) const {
+    for (int i = 0; i < Count(); ++i) {
+        const TMobEvent& event = *GetEvent(i);
+        if (event.EventType() != TMobEventType::etWeanIn) continue;
+        const double since = date - event.EventDate();
+        if (since >= 0 && since < 3) return true;
+    }
+    return false;
+}
+
+void TEventList::finishRead(bool dateInitial) {
+    if (dateInitial && Farm()) FInitial->SetEventDate(Cal()->Run()->StartDate());
+    FInitial->SetSource1(TPurchaseSrc::psInitial);
+    FInitial->SetCanDelete1(false);
+    DeleteUndatedEvents();
+    DeleteEmptyEvents();
+}
+
+// Stored forms ---------------------------------------------------------------------------------
+
+std::size_t TEventList::Size() const {
+    const auto written = countWritten([this](const TMobEvent& e) { return IsWritten(e); });
+    std::size_t total = static_cast<std::size_t>(SizeOfInt(static_cast<std::uint32_t>(written)));
+    for (int i = 0; i < Count(); ++i)
+        if (IsWritten(*GetEvent(i))) total += 1 + GetEvent(i)->Size();
+    return total + FInitial->Size();
+}
+
+void TEventList::WriteStream(MemoryStream& s) {
+    s.WriteInt32(countWritten([this](const TMobEvent& e) { return writtenInLegacy(e); }));
+    for (int i = 0; i < Count(); ++i) {
+        TMobEvent& event = *GetEvent(i);
+        if (!writtenInLegacy(event)) continue;
+        s.WriteUInt8(static_cast<std::uint8_t>(event.EventType()));
+        event.WriteStream(s);
+    }
+    FInitial->WriteStream(s);
+}
+
+void TEventList::skipOldEventRecord(MemoryStream& s) {
+    const std::int32_t k = s.ReadInt32();
+    if (k < 0 || static_cast<std::size_t>(k) > s.Remaining()) throw StreamReadError();
+    s.Skip(static_cast<std::size_t>(k) + 16);
+}
+
+void TEventList::ReadStream(MemoryStream& s) {
+    const std::int16_t v = ReadFileVersion();
+    Clear();
+    FCurrentEvent = nullptr;
+    const std::int32_t count = s.ReadInt32();
+    // Every stored event takes at least one byte.
+    if (count < 0 || static_cast<std::size_t>(count) > s.Remaining()) throw StreamReadError();
+    for (std::int32_t k = 0; k < count; ++k) {
+        if (v < 5559) {
+            skipOldEventRecord(s);
+            continue;
+        }
+        const auto kind = static_cast<TMobEventType>(s.ReadUInt8());
+        // The fixed-order form has no size to pass over a body of unknown layout.
+        if (!legacyCreatable(kind)) throw StreamReadError();
+        AddEventByType(kind)->ReadStream(s);
+    }
+    if (v > 5560) {
+        FInitial->ReadStream(s);
+        if (v > 6117 && Farm()) FInitial->SetEventDate(Cal()->Run()->StartDate());
+    }
+    finishRead(false);
+    if (v < 6128) ConvertEvents(false);
+    FitDatesIntoRun();
+    RefreshSets();
+}
+
+void TEventList::WriteStream2(MemoryStream& s) {
+    WriteInt(s, static_cast<std::uint32_t>(
+                    countWritten([this](const TMobEvent& e) { return IsWritten(e); })));
+    for (int i = 0; i < Count(); ++i) {
+        TMobEvent& event = *GetEvent(i);
+        if (!IsWritten(event)) continue;
+        s.WriteUInt8(static_cast<std::uint8_t>(event.EventType()));
+        event.WriteStream2(s);
+    }
+    FInitial->WriteStream2(s);
+}
+
+void TEventList::ReadStream2(MemoryStream& s) {
+    Clear();
+    FCurrentEvent = nullptr;
+    const std::uint32_t count = ReadInt(s);
+    if (count > s.Remaining()) throw StreamReadError();
+    for (std::uint32_t k = 0; k < count; ++k) {
+        const auto kind = static_cast<TMobEventType>(s.ReadUInt8());
+        if (TMobEvent* event = AddEventByType(kind))
+            event->ReadStream2(s);
+        else
+            SkipNextObject(s);
+    }
+    FInitial->ReadStream2(s);
+    finishRead(true);
+    FitDatesIntoRun();
+    RefreshSets();
+}
+
+void TEventList::WriteJSON(std::string& out, std::string_view tag, int indent,
+                           std::string_view comma, std::string_view code) {
+    const std::string pad = spaces(indent);
+    const std::string itemPad = spaces(indent + 2);
+    const int written = countWritten([this](const TMobEvent& e) { return IsWritten(e); });
+    auto writeItem = [&](TMobEvent& event, const std::string& name, bool last) {
+        out += itemPad + "{";
+        out += LineEnd;
+        out += itemPad + "  \"EventType\": " + QuoteJSON(name) + ",";
+        out += LineEnd;
+        event.WriteJSON(out, "Content", indent + 4, "", code);
+        out += itemPad + "}" + (last ? "" : ",");
+        out += LineEnd;
+    };
+    out += pad + "\"" + std::string(tag) + "\":";
+    out += LineEnd;
+    out += pad + "[";
+    out += LineEnd;
+    writeItem(*FInitial, "Initial", written == 0);
+    int done = 0;
+    for (int i = 0; i < Count(); ++i) {
+        TMobEvent& event = *GetEvent(i);
+        if (!IsWritten(event)) continue;
+        ++done;
+        writeItem(event, EventTypeToString(event.EventType()), done == written);
+    }
+    out += pad + "]";
+    out += comma;
+    out += LineEnd;
+}
+
+// Reads the rest of an item after its "{": the kind, then "Content" into the event of the kind
+// (or passed over for a kind without a class). Answers ']' when a closing bracket ended the list.
+char TEventList::readJSONItem(MemoryStream& s) {
+    JSONItem item;
+    char c = ReadJSONItem(s, item);
+    if (c == ']') return ']';
+    if (c == '}') return '\0';
+    if (c != ':' || item.Content != "EventType") throw StreamReadError();
+    c = ReadJSONItem(s, item);
+    TMobEvent* event = item.Content == "Initial" ? static_cast<TMobEvent*>(FInitial.get())
+                                                 : AddEventByType(StringToEventType(item.Content));
+    while (c != '}') {
+        if (c == ']') return ']';
+        c = ReadJSONItem(s, item);
+        if (c != ':') continue;
+        const char end = item.Content == "Content" && event ? event->ReadJSON(s) : SkipJSONValue(s);
+        if (end == '}') return '\0';
+        if (end == ']') return ']';
+    }
+    return '\0';
+}
+
+char TEventList::ReadJSON(MemoryStream& s) {
+    Clear();
+    FCurrentEvent = nullptr;
+    JSONItem item;
+    char c = ReadJSONItem(s, item);
+    if (item.IsNull()) {
+        finishRead(true);
+        RefreshSets();
+        return c;
+    }
+    if (c == '[') {
+        for (;;) {
+            c = ReadJSONItem(s, item);
+            if (c == ']') break;
+            if (c == '{' && readJSONItem(s) == ']') break;
+        }
+    } else if (c != ']') {
+        throw StreamReadError();
+    }
+    finishRead(true);
+    FitDatesIntoRun();
+    RefreshSets();
+    return '\0';
+}
+
+void TEventList::SaveSnapshot() {
+    TFarmList::SaveSnapshot();
+    FInitial->SaveSnapshot();
+}
+
+void TEventList::Purge(double before) {
+    TFarmList::Purge(before);
+    FInitial->Purge(before);
+}
+
+void TEventList::Undo(double backTo) {
+    TFarmList::Undo(backTo);
+    FInitial->Undo(backTo);
+    RefreshSets();
+}
+
+}  // namespace verdane

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Common/FarmObject.h"
+#include "herd/MobEvent.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace verdane {
+
+struct ClassInfo;
+class TEventSet;
+class TEventSets;
+class TMonthlyInteger;
+class TPurchase;
+
+// The stored events of one mob with its opening purchase Initial (not an item; never deleted,
+// source psInitial and dated at the run's start after every read). Owned by the mob. Items keep
+// the order of creation and reading; the sets give them sorted. Every form writes a count of the
+// written events, each with its kind, and the opening purchase; reading rebuilds the list from
+// scratch and ends by rebuilding the sets.
+class TEventList : public TFarmList {
+public:
+    static const ClassInfo& Info;
+    explicit TEventList(TUndoObject* parent);
+    ~TEventList() override;
+
+    TPurchase& Initial() const { return *FInitial; }
+    TMobEvent* CurrentEvent() const { return FCurrentEvent; }
+    void SetCurrentEvent(TMobEvent* event) { FCurrentEvent = event; }
+    TEventSet& All() const { return *FAll; }
+    TEventSet& Display() const { return *FDisplay; }
+    TEventSet& DisplaySoFar() const { return *FDisplaySoFar; }
+    // Per month code, the UIDs of the run's openings (index 1 the month's, 2 and 3 the thirds
+    // from the 11th and 21st) and closings (1 and 2 on the 10th and 20th, 3 at the month's end).
+    TMonthlyInteger& MonthInitialUID(int index) const;
+    TMonthlyInteger& MonthFinalUID(int index) const;
+
+    // Appends a new event of the class and reports a change; the sets are not rebuilt.
+    TMobEvent* AddEvent(const ClassInfo& eventClass);
+    // The reader factory: a new event of the kind, or nullptr for a kind without a class.
+    TMobEvent* AddEventByType(TMobEventType kind);
+    TMobEvent* GetEvent(int index) const;
+    TMobEvent* FindByUID(std::int32_t uid) const;
+    // Whether the item is written to the stored forms: not a dairy mob's weaning from calf
+    // records, not temporary, not before the run, not a birth.
+    bool IsWritten(const TMobEvent& event) const;
+
+    // The cached set of that month code and sub-code (0 the month, 1-3 its thirds).
+    TEventSet& GetMonthByCode(std::int32_t code, std::int32_t subcode);
+    TEventSet& GetMonthByCodeOffset(std::int32_t code, std::int32_t subcode, bool isOffset);
+    void RefreshSets();
+
+    // Purchases from transfers (or every purchase, when all) become transfers in.
+    void ConvertEvents(bool all);
+    // Files before 6118 of a mob weaned this year: the opening purchase becomes a weaning (on
+    // the half-month the old calendar started, when given) and the opening is cleared.
+    void ConvertInitialWeaning(std::int32_t startCalHm);
+    void DeleteUndatedEvents();
+    void DeleteEmptyEvents();
+    void FitDatesIntoRun();
+    // A farm unit was deleted: unit moves to it go to unit 0, those to later units down by one.
+    void AdjustForUnitDeletion(std::int32_t unitIndex);
+    // A weaning is dated on the day or one or two days before it.
+    bool JustWeaned(double date) const;
+
+    std::size_t Size() const override;
+    void WriteStream(MemoryStream& s) override;
+    void ReadStream(MemoryStream& s) override;
+    void WriteStream2(MemoryStream& s) override;
+    void ReadStream2(MemoryStream& s) override;
+    void WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
+                   std::string_view code) override;
+    char ReadJSON(MemoryStream& s) override;
+    void SaveSnapshot() override;
+    void Purge(double before) override;
+    void Undo(double backTo) override;
+
+private:
+    // What every reader does after the events are read.
+    void finishRead(bool dateInitial);
+    void skipOldEventRecord(MemoryStream& s);
+    char readJSONItem(MemoryStream& s);
+    bool writtenInLegacy(const TMobEvent& event) const;
+    template <class Test>
+    int countWritten(Test written) const;
+
+    TMobEvent* FCurrentEvent = nullptr;
+    std::unique_ptr<TPurchase> FInitial;
+    std::unique_ptr<TEventSets> FMonthsByCode;
+    std::unique_ptr<TEventSet> FAll;
+    std::unique_ptr<TEventSet> FDisplay;
+    std::unique_ptr<TEventSet> FDisplaySoFar;
+    std::array<std::unique_ptr<TMonthlyInteger>, 3> FMonthInitialUID;
+    std::array<std::unique_ptr<TMonthlyInteger>, 3> FMonthFinalUID;
+};
+
+}  // namespace verdane

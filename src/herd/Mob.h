@@ -1,0 +1,272 @@
+#pragma once
+
+#include "Common/FarmObject.h"
+#include "Common/LifetimeID.h"
+#include "Common/MonthCodeSeries.h"
+#include "Common/UndoList.h"
+#include "Common/UndoValues.h"
+#include "farm/TreeImage.h"
+#include "stock/StockAccess.h"
+#include "stock/StockTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace verdane {
+
+struct ClassInfo;
+class TAllocation;
+class TContract;
+class TContractPointer;
+class TDestMobList;
+class TEnterprise;
+class TEventList;
+class TMobClass;
+class TMobList;
+class TStockClass;
+class TVarovizoClass;
+class TWedgeMob;
+
+enum class TMobCategory : std::uint8_t { mcDefault = 0, mcFinishing = 1, mcBreeding = 2 };
+enum class TOpenState : std::uint8_t { osAged = 0, osBorn = 1, osNone = 2 };
+enum class TOwnership : std::uint8_t { osNormal = 0, osGrazedOn = 1, osGrazedOff = 2 };
+
+// One mob: a group of animals of one class that the herd model runs as a unit, with what the
+// user plans for it (class, age, names by month, planned gains, events, ownership and grazing
+// contracts, opening link, automatic relocation). Abstract: the dairy mob is the only concrete
+// mob, and the operations the kinds answer raise the abstract-call error here. Owned by its
+// enterprise's mob list; OtherMob points into that list.
+class TMob : public TFarmObject, public MobAccess {
+public:
+    static const ClassInfo& Info;
+    explicit TMob(TUndoObject* parent);
+    ~TMob() override;
+
+    static const ChildTable& Children();
+    const ChildTable& Table() const override { return Children(); }
+    char Code() const override { return 'M'; }
+    // Passes the change on; in a long-term plan then touches the mobs that age from this one.
+    void Change() override;
+    void Touch() { Change(); }
+
+    // The enterprise's caption, " : " and the name.
+    std::string Caption() const override;
+    // The names over the calendar's display range, successive different names joined by " -> ".
+    std::string Name() const override;
+    // 'A', 'E', 'F' and 'G' come from the plan; the head counts with the stock periods; 'T' 1.
+    float GetDenom(char code, std::int32_t day1, std::int32_t day2, int farmlet) override;
+
+    // The kinds' answers (abstract here).
+    virtual void DamBreedChanged() {}
+    virtual void RebuildImage(Bitmap& bitmap);
+    virtual std::int32_t GetAgeClass(std::int32_t code) const;
+    virtual std::int32_t DisplayLwtDecimals() const;
+    virtual float DisplayRangeMax() const;
+    virtual float IParam() const;
+    virtual TSpecies Species() const;
+    virtual float UnitsPerBin1() const;
+    virtual std::int32_t OverseerClass();
+    virtual float GetConceptusWt(double date, std::int32_t pregDay, float pregPct) const;
+
+    // Names.
+    std::string LongName() const;
+    std::string ReallyLongName() const;
+    std::string NameWithPlan() const;
+    std::string QualifiedName(bool withFarm, bool withEnterprise, std::int32_t code) const;
+    std::string GetEssentialName(std::int32_t code) const;
+    TMonthlyString& Names() { return *FNames; }
+    const TMonthlyString& Names() const { return *FNames; }
+    TMob* Predecessor1() const;
+    TMob* Predecessor2() const;
+
+    // Ages in months; a mixed-age mob answers 99.
+    float AgeAtYearStart() const;
+    float GetAge1(std::int32_t code) const;
+    float GetAgeByDate(double date) const;
+    double BirthDate() const;
+    std::string GetAgeClassLabel(std::int32_t code) const;
+    bool GetLivedThroughJuly(std::int32_t code) const;
+    bool GetColostrumCountry(std::int32_t code) const;
+
+    // Stock classes of the mob's sex by its age at the season start (July).
+    TStockClass* GetStockClass1(std::int32_t code) const;
+    TStockClass* GetStockClassByDate(double date) const;
+    std::string GetNewStockClass(std::int32_t code) const;
+    std::string GetClassicStockClass(std::int32_t code) const;
+    TVarovizoClass* GetVarovizoClass1(std::int32_t code) const;
+    // The default weight of the stock class, scaled by the mature weight over 1300 kg.
+    float GetDefaultLwt1(std::int32_t code) const;
+
+    // The class's mature weight times AdjustMatureWt, and its powers; cached until touched.
+    float MatureLwt() const;
+    float MatureLwt027() const;
+    float MatureLwt073() const;
+    float MatureLwt075() const;
+    void TouchMatureLwts() override;
+    TMobClass& MobClass() override { return *FMobClass; }
+    const TMobClass& MobClass() const { return *FMobClass; }
+    float LwtTolerance() const;
+
+    // Stored values.
+    float AdjustMatureWt() const { return FAdjustMatureWt.Value(); }
+    // Only 0 to 2 is kept.
+    void SetAdjustMatureWt(float factor);
+    bool AutoReturn() const { return FAutoReturn.Value(); }
+    void SetAutoReturn(bool on) { FAutoReturn.SetValue(on); }
+    std::int32_t AutoReturnDays1() const { return FAutoReturnDays1.Value(); }
+    std::int32_t AutoReturnDays2() const { return FAutoReturnDays2.Value(); }
+    TMonthlySingle& Bwg() { return *FBwg; }
+    TMonthlySingle& BCSG() { return *FBCSG; }
+    TMonthlyBoolean& FixedStartLwt1() { return *FFixedStartLwt1; }
+    float GetBwg(std::int32_t code) const { return FBwg->GetByCode(code); }
+    float GetBwg1(std::int32_t code, std::int32_t subCode) const {
+        return FBwg->GetByCode1(code, subCode);
+    }
+    float GetBCSG(std::int32_t code) const { return FBCSG->GetByCode(code); }
+    TMobCategory Category() const { return static_cast<TMobCategory>(FCategory.Value()); }
+    void SetCategory(TMobCategory category) {
+        FCategory.SetValue(static_cast<std::uint8_t>(category));
+    }
+    bool HasCapitalValue() const { return FHasCapitalValue.Value(); }
+    void SetHasCapitalValue(bool on) { FHasCapitalValue.SetValue(on); }
+    bool MixedAge() const { return FMixedAge.Value(); }
+    void SetMixedAge(bool on) { FMixedAge.SetValue(on); }
+    bool Finishing() const { return FFinishing.Value(); }
+    void SetFinishing(bool on) { FFinishing.SetValue(on); }
+    std::int32_t StartAge() const { return FStartAge.Value(); }
+    void SetStartAge(std::int32_t months) { FStartAge.SetValue(months); }
+    bool WeanedThisYear() const { return FWeanedThisYear.Value(); }
+    std::int32_t WeanedWeeks() const { return FWeanedWeeks.Value(); }
+    TOpenState OpenState() const { return static_cast<TOpenState>(FOpenState.Value()); }
+    void SetOpenState(TOpenState state) { FOpenState.SetValue(static_cast<std::uint8_t>(state)); }
+    TMob* OtherMob() const;
+    void SetOtherMob(TMob* mob);
+    TUndoObjectPointer& OtherMobRef() { return FOtherMob; }
+    TEventList& Events() const { return *FEvents; }
+    const TEventList* EventsIfAny() const { return FEvents.get(); }
+    TOwnership Ownership() const { return static_cast<TOwnership>(FOwnership.Value()); }
+    void SetOwnership(TOwnership ownership) {
+        FOwnership.SetValue(static_cast<std::uint8_t>(ownership));
+    }
+    bool WedgeNumbers() const { return FWedgeNumbers.Value(); }
+    TWedgeMob& Wedge() const { return *FWedge; }
+    TDestMobList& CalvingMobCowsNotUsed() const { return *FCalvingMobCowsNotUsed; }
+    TDestMobList& CalvingMobFemaleNotUsed() const { return *FCalvingMobFemaleNotUsed; }
+    TDestMobList& CalvingMobMaleNotUsed() const { return *FCalvingMobMaleNotUsed; }
+
+    // The contracts it is grazed on and off under; none when empty. Setting is undoable and a
+    // contract also gives the reference its kind.
+    TContract* ContractOn() const;
+    void SetContractOn(TContract* contract);
+    TContract* ContractOff() const;
+    void SetContractOff(TContract* contract);
+    TContractPointer& ContractOnRef() const { return *FContractOn; }
+    TContractPointer& ContractOffRef() const { return *FContractOff; }
+
+    TEnterprise* Enterprise() const;
+    TMobList* ParentList() const;
+    // A negative stored value reads as 0; writing touches the allocation.
+    std::int32_t InitialUnit() const;
+    void SetInitialUnit(std::int32_t unit);
+    // A farm unit was deleted: the mob and its unit moves go to unit 0 from it, down by one from
+    // later units.
+    void AdjustForUnitDeletion(std::int32_t unit);
+    TAllocation& Allocation() const { return *FAllocation; }
+    TLifetimeID& LifetimeID() { return FLifetimeID; }
+
+    // Run state.
+    std::int32_t TreeViewCount() const { return FTreeViewCount; }
+    void SetTreeViewCount(std::int32_t count) { FTreeViewCount = count; }
+    // The mob of the plan before an extension that this one continues; none outside one.
+    TMob* ExtendTemplate() const { return FExtendTemplate; }
+    void SetExtendTemplate(TMob* mob) { FExtendTemplate = mob; }
+    bool HasNewMating() const { return FHasNewMating; }
+    void SetHasNewMating(bool on) { FHasNewMating = on; }
+    bool Unstable() const { return FUnstable; }
+    // A new value marks the farm root's tree changed and touches the icon.
+    void SetUnstable(bool on);
+    // Unstable, in a long-term plan.
+    bool DisplayUnstable() const;
+    TTreeImage& Image() { return FImage; }
+    void RebuildIcons() { FImage.Touch(); }
+    // Shown in the display range: true while the mob's periods are not intact, which without
+    // mob periods (issue 37) is always.
+    bool Visible() const { return true; }
+    // Default planned gains by age in every run month.
+    void InitialiseLwgs();
+    // Old files' values kept for the farm-level conversion that runs the herd: the death
+    // percentage of files before 6109 and whether the planned gains still include the
+    // conceptus (before 6120).
+    std::optional<std::int32_t> LegacyDeathPercent() const { return m_legacyDeathPercent; }
+    bool LegacyGainsIncludeConceptus() const { return m_legacyGainsIncludeConceptus; }
+
+    // The three passes of resolving transfers; a mob holds no transfers out yet, so a transfer
+    // in has nothing to mark, update or delete (transfers out come with issue 33).
+    void MarkTransfersIn() {}
+    void ResolveTransfersOut() {}
+    void ResolveTransfersIn() {}
+
+    void Undo(double backTo) override;
+    void ReadStream2(MemoryStream& s) override;
+    void WriteStream2(MemoryStream& s) override;
+    char ReadJSON(MemoryStream& s) override;
+    void WriteStream(MemoryStream& s) override;
+    void ReadStream(MemoryStream& s) override;
+
+protected:
+    // The season month of a code (July 1 ... June 12).
+    static std::int32_t seasonMonth(std::int32_t code);
+    TStockClass* stockClassAt(float age, std::int32_t seasonMonthNumber) const;
+
+private:
+    void computeMatureLwts() const;
+    void readLegacyOwnership(MemoryStream& s);
+
+    TUndoSingle FAdjustMatureWt;
+    TUndoBoolean FAutoReturn;
+    TUndoInteger FAutoReturnDays1;
+    TUndoInteger FAutoReturnDays2;
+    std::unique_ptr<TMonthlySingle> FBwg;
+    std::unique_ptr<TMonthlySingle> FBCSG;
+    TUndoByte FCategory;
+    TUndoInteger FPAMID;
+    std::unique_ptr<TMonthlyBoolean> FFixedStartLwt1;
+    TUndoBoolean FHasCapitalValue;
+    TUndoBoolean FMixedAge;
+    TUndoBoolean FFinishing;
+    std::unique_ptr<TMobClass> FMobClass;
+    TUndoInteger FStartAge;
+    TUndoBoolean FWeanedThisYear;
+    TUndoInteger FWeanedWeeks;
+    std::unique_ptr<TMonthlyString> FNames;
+    TUndoByte FOpenState;
+    TUndoObjectPointer FOtherMob;
+    std::unique_ptr<TEventList> FEvents;
+    TUndoByte FOwnership;
+    std::unique_ptr<TContractPointer> FContractOn;
+    std::unique_ptr<TContractPointer> FContractOff;
+    std::unique_ptr<TDestMobList> FCalvingMobCowsNotUsed;
+    std::unique_ptr<TDestMobList> FCalvingMobFemaleNotUsed;
+    std::unique_ptr<TDestMobList> FCalvingMobMaleNotUsed;
+    std::unique_ptr<TWedgeMob> FWedge;
+    TUndoBoolean FWedgeNumbers;
+    TUndoInteger FInitialUnit;
+    TLifetimeID FLifetimeID;
+    std::unique_ptr<TAllocation> FAllocation;
+
+    std::int32_t FTreeViewCount = 0;
+    TMob* FExtendTemplate = nullptr;
+    bool FHasNewMating = false;
+    bool FUnstable = false;
+    TTreeImage FImage;
+    mutable float FMatureLwt = -1;
+    mutable float FMatureLwt027 = -1;
+    mutable float FMatureLwt073 = -1;
+    mutable float FMatureLwt075 = -1;
+    std::optional<std::int32_t> m_legacyDeathPercent;
+    bool m_legacyGainsIncludeConceptus = false;
+};
+
+}  // namespace verdane

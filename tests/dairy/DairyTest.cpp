@@ -1,0 +1,165 @@
+#include "dairy/Dairy.h"
+
+#include "../herd/MobTestSupport.h"
+#include "herd/AutoDryOff.h"
+#include "herd/Purchase.h"
+#include "platform/canvas/Bitmap.h"
+#include "platform/rtl/MemoryStream.h"
+#include "stock/BreedingValue.h"
+#include "stock/MobClass.h"
+#include "stock/SexObject.h"
+#include "stock/StockCatalogues.h"
+#include "stock/StockClass.h"
+#include "stock/StockClassList.h"
+#include "stock/VarovizoClass.h"
+#include "stock/VarovizoClassList.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace verdane::test {
+namespace {
+
+using DairyTest = MobFixture;
+
+TEST_F(DairyTest, ANewDairyMobHasTheDairyDefaults) {
+    const TMobClass& mobClass = m_mob->MobClass();
+    EXPECT_EQ(mobClass.DamBreed().Breed(), TBreedType::brFriesian1);
+    EXPECT_EQ(mobClass.SireBreed().Breed(), TBreedType::brFriesian1);
+    EXPECT_EQ(mobClass.Category(), TVarovizoCategory::lcDairy);
+    EXPECT_TRUE(m_mob->AutoDryOff().DaysBeforeCalving().Exists());
+    EXPECT_EQ(m_mob->AutoDryOff().DaysBeforeCalving().Value(), 60);
+    EXPECT_FALSE(m_mob->AutoDryOff().DaysAfterCalving().Exists());
+    EXPECT_EQ(m_mob->Species(), TSpecies::spDairy);
+    EXPECT_EQ(m_mob->UnitsPerBin1(), 10.0f);
+    EXPECT_EQ(m_mob->DisplayRangeMax(), 1000.0f);
+    EXPECT_EQ(m_mob->WeaningWt(), 26.0f);
+    EXPECT_EQ(m_mob->Caption(), m_enterprise->Caption() + " : ");
+}
+
+TEST_F(DairyTest, ConceptusWeightGrowsThroughThePregnancyOnly) {
+    m_mob->Events().Initial().SetLiveWt(500);
+    EXPECT_FLOAT_EQ(m_mob->BirthWt(), 39.0f);
+    EXPECT_EQ(m_mob->GetConceptusWt(0, 0, 100), 0);
+    EXPECT_EQ(m_mob->GetConceptusWt(0, 280, 100), 0);
+    EXPECT_EQ(m_mob->GetConceptusWt(0, 100, 0), 0);
+    const float expected = static_cast<float>(39.0 * std::exp(0.0124 * 100) * 0.06 - 0.06) * 0.5f;
+    EXPECT_FLOAT_EQ(m_mob->GetConceptusWt(0, 100, 50), expected);
+}
+
+TEST_F(DairyTest, AgeClassesByAgeInTheCalvingSeason) {
+    EXPECT_EQ(m_mob->GetAgeClass(202009), 3);
+    EXPECT_EQ(m_mob->GetAgeClassLabel(202009), "MA");
+    m_mob->SetMixedAge(false);
+    m_mob->SetStartAge(0);  // 4 months in October, the first month of the season
+    EXPECT_EQ(m_mob->GetAgeClass(202010), 1);
+    m_mob->SetStartAge(3);
+    EXPECT_EQ(m_mob->GetAgeClass(202010), 2);
+    m_mob->SetStartAge(10);
+    EXPECT_EQ(m_mob->GetAgeClass(202010), 2);
+    m_mob->SetStartAge(22);
+    EXPECT_EQ(m_mob->GetAgeClass(202010), 3);
+}
+
+TEST_F(DairyTest, StockClassesByAgeAtTheSeasonStart) {
+    m_mob->MobClass().Sex().SetSex(TSexType::sxDairyHeifer);
+    TStockClassList& classes = StockClasses();
+    EXPECT_EQ(m_mob->GetAge1(202009), 99);
+    EXPECT_EQ(m_mob->GetStockClass1(202009), classes.FindAdultClass(TSexType::sxDairyHeifer));
+    m_mob->SetMixedAge(false);
+    m_mob->SetStartAge(11);  // 14 months in September
+    EXPECT_EQ(m_mob->GetAge1(202009), 14);
+    EXPECT_EQ(m_mob->GetStockClass1(202009), classes.Find2YrClass(TSexType::sxDairyHeifer));
+    EXPECT_EQ(m_mob->GetVarovizoClass1(202009), VarovizoClasses().Find2YrClass(m_mob->MobClass()));
+    m_mob->SetStartAge(-1);  // born in the season: 0 at its start
+    EXPECT_EQ(m_mob->GetStockClass1(202007), classes.Find1YrClass(TSexType::sxDairyHeifer));
+    EXPECT_EQ(m_mob->GetVarovizoClass1(202007),
+              VarovizoClasses().FindBirthClass(m_mob->MobClass()));
+    m_mob->SetStartAge(0);
+    EXPECT_FLOAT_EQ(m_mob->GetAgeByDate(date(2020, 9, 16)), 3.5f);
+}
+
+TEST_F(DairyTest, CalvingYearSettingsReachTheCalvingUtility) {
+    m_mob->SetCalvingYearStart(6);
+    EXPECT_EQ(m_mob->Calving().YearOf(date(2020, 5, 31)), 2019);
+    EXPECT_EQ(m_mob->Calving().YearOf(date(2020, 6, 1)), 2020);
+    m_mob->SetCalvingYearRound(true);
+    EXPECT_EQ(m_mob->CalvingYearStart(), 1);
+    EXPECT_TRUE(m_mob->Calving().YearRound());
+    EXPECT_EQ(m_mob->Calving().StartMonth(), 1);
+}
+
+TEST_F(DairyTest, TheTaggedFormTurnsUseBWOffAndRestoresTheSettings) {
+    m_mob->BV().SetUseBW(true);
+    m_mob->SetCalvingYearStart(8);
+    m_mob->AutoDryOff().DaysAfterCalving().SetValue(280);
+    MemoryStream s;
+    m_mob->WriteStream2(s);
+    EXPECT_FALSE(m_mob->BV().UseBW());
+    s.Seek(0);
+    TDairy& copy = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+    copy.ReadStream2(s);
+    EXPECT_EQ(copy.Calving().StartMonth(), 8);
+    EXPECT_EQ(copy.AutoDryOff().DaysAfterCalving().Value(), 280);
+    EXPECT_FALSE(copy.AutoDryOff().Empty());
+}
+
+TEST_F(DairyTest, ATaggedMobWithoutDryOffSettingsDerivesThemFromTheOlderSetting) {
+    // A mob written before the settings existed: its dry-off days only.
+    MemoryStream s;
+    TUndoObject::WriteInt(s, 1);
+    TUndoObject::WriteInt(s, 4);
+    TUndoObject::WriteInt(s, 49);
+    s.WriteInt32(0);
+    s.Seek(0);
+    TDairy& read = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+    read.ReadStream2(s);
+    EXPECT_EQ(read.AutoDryOffDays(), 0);
+    EXPECT_FALSE(read.AutoDryOff().DaysBeforeCalving().Exists());
+    EXPECT_EQ(read.AutoDryOff().DaysBeforeCalving().Value(), 60);
+}
+
+TEST_F(DairyTest, OverseerClassesBySexAndAge) {
+    m_mob->SetMixedAge(false);
+    const struct {
+        TSexType sex;
+        std::int32_t age;
+        std::int32_t overseer;
+    } cases[] = {{TSexType::sxDairyHeifer, 0, 5},  {TSexType::sxDairyHeifer, 3, 6},
+                 {TSexType::sxDairyHeifer, 12, 4}, {TSexType::sxDairyHeifer, 20, 3},
+                 {TSexType::sxDairyBull, 0, 5},    {TSexType::sxMixedDairy, 4, 7},
+                 {TSexType::sxDairyBull, 9, 8},    {TSexType::sxHeifer, 9, 0}};
+    for (const auto& row : cases) {
+        m_mob->MobClass().Sex().SetSex(row.sex);
+        m_mob->SetStartAge(row.age);
+        EXPECT_EQ(m_mob->OverseerClass(), row.overseer) << row.age;
+    }
+}
+
+TEST_F(DairyTest, TheTreeIconIsACowFilledByOwnership) {
+    Bitmap plain;
+    m_mob->RebuildImage(plain);
+    EXPECT_EQ(plain.Width(), 16);
+    EXPECT_EQ(plain.Pixel(8, 8), TColor(0xC0C0C0));
+    EXPECT_EQ(plain.Pixel(0, 6), TColor(0x000000));
+    m_mob->SetOwnership(TOwnership::osGrazedOn);
+    Bitmap grazed;
+    m_mob->RebuildImage(grazed);
+    EXPECT_EQ(grazed.Pixel(8, 8), TColor(0xFF0000));
+    EXPECT_EQ(grazed.Pixel(0, 0), plain.Pixel(0, 0));
+}
+
+TEST_F(DairyTest, BobbyCalfMobsAreRecognised) {
+    m_mob->MobClass().Sex().SetSex(TSexType::sxMixedDairy);
+    m_mob->SetMixedAge(false);
+    m_mob->Names().SetByCode(202006, "Bobby Calves");
+    EXPECT_FALSE(m_mob->IsBobbyCalves());
+    m_mob->SetSellBobbies(true);
+    EXPECT_TRUE(m_mob->IsBobbyCalves());
+    m_mob->SetStartAge(12);
+    EXPECT_FALSE(m_mob->IsBobbyCalves());
+}
+
+}  // namespace
+}  // namespace verdane::test

@@ -1,0 +1,318 @@
+#include "herd/Mob.h"
+
+#include "Common/FileVersion.h"
+#include "MobTestSupport.h"
+#include "dairy/Dairy.h"
+#include "finance/ContractPointer.h"
+#include "herd/AutoDryOff.h"
+#include "herd/Purchase.h"
+#include "platform/rtl/MemoryStream.h"
+#include "stock/BreedObject.h"
+#include "stock/BreedingValue.h"
+#include "stock/MobClass.h"
+#include "stock/SexObject.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace verdane::test {
+namespace {
+
+// What a hand-built legacy mob holds beyond the defaults.
+struct LegacyMob {
+    std::int16_t version = 6400;
+    TBreedType dam = TBreedType::brFriesian1;
+    TBreedType sire = TBreedType::brFriesian1;
+    std::array<float, 12> gains{};  // planned gains by calendar month, for files before 6136
+    std::uint8_t ownershipCode = 0;
+    std::int32_t deathPercent = 0;
+    float monthlyTarget = 0;  // the TAD target of July 2020 in files of 6346 to 6510
+};
+
+// The body of an acquisition as version v lays it out.
+void writeAcquisition(MemoryStream& s, std::int16_t v, double when, std::int32_t number) {
+    if (v > 6302) s.WriteInt32(0);
+    s.WriteInt32(0);
+    if (v > 6117) {
+        s.WriteDouble(when);
+    } else {
+        s.WriteUInt8(1);
+        s.WriteUInt8(6);
+    }
+    s.WriteUInt8(0);
+    s.WriteInt32(0);
+    if (v > 5602) s.WriteInt32(0);
+    if (v < 6356) {
+        s.WriteSingle(0);
+    } else {
+        s.WriteUInt8(0);
+        if (v >= 6386) s.WriteUInt8(0);
+        s.WriteSingle(0);
+    }
+    if (v > 6132) s.WriteUInt8(0);
+    if (v > 5570) s.WriteSingle(0);
+    s.WriteInt32(number);
+    s.WriteUInt8(0);
+    if (v > 6207) s.WriteUInt8(1);
+    s.WriteSingle(0.1f);
+    s.WriteSingle(420);
+    if (v > 6315) {
+        s.WriteSingle(5);
+        s.WriteSingle(0.1f);
+        s.WriteInt32(0);  // the matings' stand-in
+    }
+}
+
+// A dairy mob's legacy body as version v lays it out, step by step of the reader.
+MemoryStream legacyDairy(const LegacyMob& mob) {
+    const std::int16_t v = mob.version;
+    MemoryStream s;
+    if (v > 6302) s.WriteInt32(0);
+    // The names: one item, its sub-code only from 6339; before 6203 the name alone.
+    if (v >= 6203) {
+        s.WriteInt32(1);
+        s.WriteInt32(202006);
+        if (v >= 6339) s.WriteInt32(0);
+    }
+    s.WriteInt32(4);
+    s.Write("Cows");
+    s.WriteUInt8(static_cast<std::uint8_t>(mob.dam));
+    s.WriteUInt8(static_cast<std::uint8_t>(mob.sire));
+    s.WriteUInt8(static_cast<std::uint8_t>(TSexType::sxDairyHeifer));
+    if (v >= 6132) {
+        s.WriteUInt8(3);
+        s.WriteUInt8(1);
+    }
+    if (v < 6136) {
+        if (v >= 6120) {
+            for (float gain : mob.gains) s.WriteSingle(gain);
+        } else {
+            for (int half = 1; half <= 24; ++half)
+                s.WriteSingle(half % 2 == 0 ? mob.gains[half / 2 - 1] : -9.0f);
+        }
+    } else {
+        TMonthlySingle(nullptr).WriteStream(s);
+    }
+    if (v >= 6213 && v <= 6299) {
+        s.WriteUInt8(0);
+        s.WriteSingle(0);
+    }
+    if (v >= 6128) s.WriteUInt8(1);  // capital value
+    s.WriteUInt8(0);                 // not mixed-age
+    if (v > 6308) s.WriteUInt8(0);
+    if (v > 6309) s.WriteInt32(0);
+    if (v < 6120) s.WriteInt32(0);
+    s.WriteInt32(0);
+    if (v < 6122)
+        for (int k = 0; k < 24; ++k) s.WriteInt32(0);  // the rations' stand-ins
+    s.WriteInt32(30);                                  // start age
+    s.WriteUInt8(0);
+    s.WriteInt32(0);
+    if (v < 6109) s.WriteInt32(mob.deathPercent);
+    if (v < 6120)
+        for (int k = 0; k < 24; ++k) s.WriteSingle(0);
+    if (v >= 5121 && v <= 6111) s.WriteInt32(0);
+    if (v > 5170) s.WriteSingle(1);
+    s.WriteUInt8(static_cast<std::uint8_t>(TOpenState::osNone));
+    s.WriteInt32(-1);
+    s.WriteInt32(0);  // no events
+    writeAcquisition(s, v, EncodeDate(2020, 6, 1), 120);
+    if (v > 6508) {
+        s.WriteUInt8(0);
+        s.WriteUInt8(0);
+        s.WriteInt32(-1);
+        s.WriteUInt8(0);
+        s.WriteInt32(-1);
+    }
+    if (v >= 6300 && v <= 6508) {
+        s.WriteUInt8(mob.ownershipCode);
+        s.WriteInt32(-1);
+    }
+    if (v > 6305) {
+        s.WriteUInt8(0);
+        s.WriteInt32(0);
+        s.WriteInt32(0);
+    }
+    if (v >= 6323 && v <= 6511)
+        for (int k = 0; k < 3; ++k) s.WriteInt32(0);
+    if (v > 6373) s.WriteInt32(0);
+    if (v > 6402) s.WriteUInt8(0);
+    if (v > 6508) s.WriteUInt8(0);
+    if (v > 6519) {
+        s.WriteInt32(2);
+        s.WriteInt32(8);
+    }
+    // The dairy mob's own steps.
+    if (v > 6311) {
+        for (int k = 0; k < 5; ++k) s.WriteSingle(static_cast<float>(k + 1));
+        s.WriteInt32(0);
+    }
+    if (v > 6319) {
+        s.WriteUInt8(1);
+        s.WriteDouble(0);
+        s.WriteDouble(0);
+    }
+    if (v > 6330) s.WriteUInt8(1);
+    if (v > 6331) {
+        s.WriteSingle(0);
+        s.WriteUInt8(1);
+        s.WriteInt32(0);
+        if (v > 6362) s.WriteInt32(0);
+    }
+    if (v > 6345 && v <= 6510) {
+        TMonthlySingle target(nullptr);
+        if (mob.monthlyTarget != 0) target.SetByCode(202007, mob.monthlyTarget);
+        target.WriteStream(s);
+        for (int k = 0; k < (v > 6362 ? 3 : 2); ++k) TMonthlySingle(nullptr).WriteStream(s);
+    }
+    if (v > 6350) s.WriteInt32(0);
+    if (v > 6362) s.WriteUInt8(static_cast<std::uint8_t>(TBreedType::brFriesian1));
+    if (v > 6383) s.WriteSingle(0);
+    if (v > 6500) s.WriteInt32(45);
+    s.Seek(0);
+    return s;
+}
+
+class MobLegacyTest : public MobFixture {
+protected:
+    TDairy& read(const LegacyMob& mob) {
+        MemoryStream s = legacyDairy(mob);
+        TDairy& target =
+            static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+        ReadingFileScope scope;
+        scope.SetVersion(mob.version);
+        target.ReadStream(s);
+        EXPECT_EQ(s.Remaining(), 0u);
+        return target;
+    }
+
+    EmptyLaterBodies m_bodies{{"FMatings", "FRations", "FWedge", "FIntake", "FCalvingOut",
+                               "FCalvingIn", "FCalvingMobCowsNotUsed", "FCalvingMobFemaleNotUsed",
+                               "FCalvingMobMaleNotUsed"}};
+    LegacyBodiesOverride m_useBodies{m_bodies};
+};
+
+TEST_F(MobLegacyTest, OldFilesCarryTwelveMonthlyGains) {
+    for (std::int16_t v : {6110, 6120, 6135}) {
+        SCOPED_TRACE(v);
+        LegacyMob mob;
+        mob.version = v;
+        for (int month = 1; month <= 12; ++month)
+            mob.gains[month - 1] = 0.1f * static_cast<float>(month);
+        TDairy& dairy = read(mob);
+        EXPECT_FLOAT_EQ(dairy.GetBwg(202007), 0.7f);
+        EXPECT_FLOAT_EQ(dairy.GetBwg(202101), 0.1f);
+        EXPECT_FLOAT_EQ(dairy.GetBwg(202105), 0.5f);
+        EXPECT_EQ(dairy.StartAge(), 30);
+        EXPECT_EQ(dairy.Name(), "Cows");
+        EXPECT_EQ(dairy.Events().Initial().Number(), 120);
+        EXPECT_EQ(dairy.Events().Initial().EventDate(), date(2020, 6, 1));
+        EXPECT_EQ(dairy.LegacyGainsIncludeConceptus(), v < 6120);
+    }
+}
+
+TEST_F(MobLegacyTest, OldDeathPercentagesAreKeptForTheFarmConversion) {
+    LegacyMob mob;
+    mob.version = 6100;
+    mob.deathPercent = 4;
+    EXPECT_EQ(read(mob).LegacyDeathPercent(), std::optional<std::int32_t>(4));
+    mob.version = 6110;
+    EXPECT_EQ(read(mob).LegacyDeathPercent(), std::nullopt);
+}
+
+TEST_F(MobLegacyTest, OwnershipCodesOfFilesBefore6509) {
+    const struct {
+        std::uint8_t code;
+        TOwnership ownership;
+        std::uint8_t contractType;
+    } cases[] = {{0, TOwnership::osNormal, 0},    {1, TOwnership::osGrazedOn, 0},
+                 {2, TOwnership::osGrazedOff, 0}, {4, TOwnership::osNormal, 0},
+                 {6, TOwnership::osGrazedOn, 4},  {7, TOwnership::osGrazedOn, 5}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(static_cast<int>(row.code));
+        LegacyMob mob;
+        mob.ownershipCode = row.code;
+        TDairy& dairy = read(mob);
+        EXPECT_EQ(dairy.Ownership(), row.ownership);
+        const TContractPointer& pointer = row.ownership == TOwnership::osGrazedOff
+                                              ? dairy.ContractOffRef()
+                                              : dairy.ContractOnRef();
+        EXPECT_EQ(static_cast<int>(pointer.ContractType()), row.contractType);
+    }
+}
+
+TEST_F(MobLegacyTest, BreedsOfAnotherSpeciesReadAsDairyBreeds) {
+    LegacyMob mob;
+    mob.dam = TBreedType::brRomney;
+    mob.sire = TBreedType::brRomney;
+    TDairy& both = read(mob);
+    EXPECT_EQ(both.MobClass().DamBreed().Breed(), TBreedType::brFriesian1);
+    EXPECT_EQ(both.MobClass().SireBreed().Breed(), TBreedType::brFriesian1);
+    mob.dam = TBreedType::brJersey1;
+    TDairy& sire = read(mob);
+    EXPECT_EQ(sire.MobClass().DamBreed().Breed(), TBreedType::brJersey1);
+    EXPECT_EQ(sire.MobClass().SireBreed().Breed(), TBreedType::brJersey1);
+}
+
+TEST_F(MobLegacyTest, TheMonthlyTargetOf6400IsSpreadToDays) {
+    LegacyMob mob;
+    mob.monthlyTarget = 1.6f;
+    TDairy& dairy = read(mob);
+    EXPECT_FLOAT_EQ(dairy.TargetMSTAD().GetValueAt(static_cast<std::int32_t>(date(2020, 7, 10))),
+                    1.6f);
+    EXPECT_EQ(dairy.TargetMSOAD().Count(), 0);
+    EXPECT_EQ(dairy.AutoDryOffDays(), 60);
+    EXPECT_TRUE(dairy.AutoDryOff().DaysBeforeCalving().Exists());
+    EXPECT_EQ(dairy.AutoDryOff().DaysBeforeCalving().Value(), 60);
+    EXPECT_TRUE(dairy.SellBobbies());
+    EXPECT_FLOAT_EQ(dairy.BV().Fat().Base(), 2.0f);
+}
+
+TEST_F(MobLegacyTest, A6320FileKeepsTheDefaults) {
+    LegacyMob mob;
+    mob.version = 6320;
+    TDairy& dairy = read(mob);
+    EXPECT_FALSE(dairy.Milkers());
+    EXPECT_EQ(dairy.TargetMSTAD().Count(), 0);
+    EXPECT_TRUE(dairy.SellBobbies());
+    EXPECT_EQ(dairy.AutoDryOffDays(), 60);
+}
+
+TEST_F(MobLegacyTest, TheCurrentLayoutRoundTrips) {
+    m_mob->Names().SetByCode(202006, "Cows");
+    m_mob->SetStartAge(14);
+    m_mob->SetMixedAge(false);
+    m_mob->SetOwnership(TOwnership::osGrazedOff);
+    m_mob->Bwg().SetByCode(202008, 0.7f);
+    m_mob->SetSellBobbies(true);
+    m_mob->Events().Initial().SetNumber(80);
+    MemoryStream s;
+    m_mob->WriteStream(s);
+    s.Seek(0);
+    TDairy& copy = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+    copy.ReadStream(s);
+    EXPECT_EQ(s.Remaining(), 0u);
+    MemoryStream again;
+    copy.WriteStream(again);
+    EXPECT_EQ(again.Bytes(), s.Bytes());
+    EXPECT_EQ(copy.Name(), "Cows");
+    EXPECT_EQ(copy.Ownership(), TOwnership::osGrazedOff);
+    EXPECT_FLOAT_EQ(copy.GetBwg(202008), 0.7f);
+    EXPECT_EQ(copy.Events().Initial().Number(), 80);
+}
+
+TEST_F(MobLegacyTest, ALegacyMobCutAtEveryByteGivesTheFileError) {
+    const MemoryStream whole = legacyDairy(LegacyMob{});
+    for (std::size_t cut = 0; cut < whole.Size(); ++cut) {
+        MemoryStream s(std::vector<std::uint8_t>(
+            whole.Bytes().begin(), whole.Bytes().begin() + static_cast<std::ptrdiff_t>(cut)));
+        TDairy target(&m_enterprise->Mobs());
+        ReadingFileScope scope;
+        scope.SetVersion(6400);
+        EXPECT_THROW(target.ReadStream(s), FileError) << cut;
+    }
+}
+
+}  // namespace
+}  // namespace verdane::test
