@@ -21,6 +21,7 @@ set(VERDANE_UNITY_ALONE
     src/model/DietField.cpp
     src/pasture/Pools.cpp
     src/platform/rtl/FormatFloat.cpp
+    src/stock/StockClass.cpp
     tests/Common/CurrencyExchangeTest.cpp
     tests/Common/MonthlyCashSingleTest.cpp
     tests/console/PlanOperandSourceTest.cpp
@@ -29,7 +30,9 @@ set(VERDANE_UNITY_ALONE
     tests/controls/PlotPanelTest.cpp
     tests/farm/FarmLegacyTest.cpp
     tests/farm/PastoralBlockTest.cpp
+    tests/finance/ExpensePlanTest.cpp
     tests/finance/FeedFinancialDataTest.cpp
+    tests/finance/StockFinancialDataTest.cpp
     tests/grid/ReportGridLayoutTest.cpp
     tests/grid/ReportGridPixelTest.cpp
     tests/pasture/FarmDayListTest.cpp

@@ -51,7 +51,7 @@ TEST_F(EnterpriseDenomTest, HeadCountsOnTheFarmFromTheUnitsStockList) {
     } rows[] = {{'H', -1, 150}, {'M', -1, 85}, {'N', -1, 80}, {'X', -1, 90},
                 {'H', 3, 150},  {'T', -1, 1},  {'Q', -1, 0},  {'H', 1004, 0}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.code << " unit " << row.unit);
+        SCOPED_TRACE(::testing::Message() << row.code << " unit " << row.unit);
         EXPECT_FLOAT_EQ(enterprise.GetDenom(row.code, first, last, row.unit), row.expected);
     }
     // A result node of the list asks the enterprise for its period's days.
