@@ -243,6 +243,7 @@ void TEnterprise::Change() {
 
 void TEnterprise::TouchAll() {
     TouchAllExceptMobs();
+    for (int i = 0; i < FMobs->Count(); ++i) FMobs->GetMob(i)->TouchAllExceptMobPeriods();
 }
 
 void TEnterprise::TouchAllExceptMobs() {
@@ -252,6 +253,7 @@ void TEnterprise::TouchAllExceptMobs() {
 }
 
 void TEnterprise::TouchFinancial() {
+    FMobs->TouchAllFinancial();
     FFinancialPeriods->Touch();
 }
 

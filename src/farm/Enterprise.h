@@ -101,8 +101,10 @@ public:
     void MergeFrom(TEnterprise& other);
 
     void Change() override;
+    // The enterprise's own lists and every mob's stock and money lists.
     void TouchAll();
     void TouchAllExceptMobs();
+    // Every mob's money lists, then the enterprise's.
     void TouchFinancial();
     void RecoverMemory() override;
     void RefreshSets();

@@ -8,10 +8,13 @@
 #include "farm/FarmData.h"
 #include "farm/Plan.h"
 #include "finance/ContractPointer.h"
+#include "finance/StockFinancialPeriodList.h"
 #include "herd/DestMobList.h"
 #include "herd/EventList.h"
 #include "herd/MobList.h"
 #include "herd/Purchase.h"
+#include "herd/StockPeriodList.h"
+#include "herd/StockPeriodListSet.h"
 #include "land/WedgeMob.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
@@ -34,6 +37,8 @@ const ClassInfo& TMob::Info = RegisterClass<TMob>("TMob", 'M');
 
 TMob::TMob(TUndoObject* parent)
     : TFarmObject(parent),
+      FStockPeriods(std::make_unique<TStockPeriodListSet>(this, GetParentPlan(this))),
+      FFinancialPeriods(std::make_unique<TStockFinancialPeriodList>(this)),
       FAdjustMatureWt(this),
       FAutoReturn(this),
       FAutoReturnDays1(this),
@@ -122,6 +127,10 @@ const ChildTable& TMob::Children() {
 }
 
 void TMob::Change() {
+    if (!Suspended() && !Suppressed()) {
+        FFinancialPeriods->Touch();
+        FStockPeriods->Touch();
+    }
     TFarmObject::Change();
     if (Suspended() || Suppressed() || !Farm() || !LongTerm()) return;
     const TMobList* list = ParentList();
@@ -154,10 +163,14 @@ float TMob::GetDenom(char code, std::int32_t day1, std::int32_t day2, int farmle
             TPlan* plan = GetParentPlan(this);
             return plan ? plan->GetDenom(code, day1, day2, farmlet) : 0.0f;
         }
+        case 'H':
+        case 'M':
+        case 'N':
+        case 'X':
+            return FStockPeriods->GetByUnit(farmlet).AvgNumberBetween(code, day1, day2, true);
         case 'T':
             return 1;
         default:
-            // 'H', 'M', 'N' and 'X' average the stock periods' numbers (issue 37).
             return 0;
     }
 }
@@ -508,6 +521,21 @@ void TMob::InitialiseLwgs() {
             gain = 0.5f;
         FBwg->SetByCode(code, gain * ratio);
     }
+}
+
+void TMob::TouchFinancial() {
+    FFinancialPeriods->Touch();
+}
+
+void TMob::TouchAllExceptMobPeriods() {
+    FStockPeriods->Touch();
+    FFinancialPeriods->Touch();
+}
+
+void TMob::RecoverMemory() {
+    TFarmObject::RecoverMemory();
+    FStockPeriods->Clear();
+    FFinancialPeriods->Clear();
 }
 
 // Stored forms (tagged and JSON)

@@ -26,6 +26,8 @@ class TEventList;
 class TMobClass;
 class TMobList;
 class TStockClass;
+class TStockFinancialPeriodList;
+class TStockPeriodListSet;
 class TVarovizoClass;
 class TWedgeMob;
 
@@ -47,7 +49,8 @@ public:
     static const ChildTable& Children();
     const ChildTable& Table() const override { return Children(); }
     char Code() const override { return 'M'; }
-    // Passes the change on; in a long-term plan then touches the mobs that age from this one.
+    // Touches the result lists and passes the change on; in a long-term plan then touches the
+    // mobs that age from this one.
     void Change() override;
     void Touch() { Change(); }
 
@@ -55,7 +58,8 @@ public:
     std::string Caption() const override;
     // The names over the calendar's display range, successive different names joined by " -> ".
     std::string Name() const override;
-    // 'A', 'E', 'F' and 'G' come from the plan; the head counts with the stock periods; 'T' 1.
+    // 'A', 'E', 'F' and 'G' come from the plan; 'H', 'M', 'N' and 'X' average the unit's stock
+    // periods' numbers between the days; 'T' 1; others 0.
     float GetDenom(char code, std::int32_t day1, std::int32_t day2, int farmlet) override;
 
     // The kinds' answers (abstract here).
@@ -176,6 +180,12 @@ public:
     TAllocation& Allocation() const { return *FAllocation; }
     TLifetimeID& LifetimeID() { return FLifetimeID; }
 
+    // Result lists, filled on first read; not stored. The stock lists' area source is the plan.
+    TStockPeriodListSet& StockPeriods() const { return *FStockPeriods; }
+    TStockFinancialPeriodList& FinancialPeriods() const { return *FFinancialPeriods; }
+    void TouchFinancial();
+    void TouchAllExceptMobPeriods();
+
     // Run state.
     std::int32_t TreeViewCount() const { return FTreeViewCount; }
     void SetTreeViewCount(std::int32_t count) { FTreeViewCount = count; }
@@ -209,6 +219,8 @@ public:
     void ResolveTransfersIn() {}
 
     void Undo(double backTo) override;
+    // Also frees the result lists' periods; they are filled again on the next read.
+    void RecoverMemory() override;
     void ReadStream2(MemoryStream& s) override;
     void WriteStream2(MemoryStream& s) override;
     char ReadJSON(MemoryStream& s) override;
@@ -224,6 +236,9 @@ private:
     void computeMatureLwts() const;
     void readLegacyOwnership(MemoryStream& s);
 
+    // First, so that they exist for every change notice of the values below.
+    std::unique_ptr<TStockPeriodListSet> FStockPeriods;
+    std::unique_ptr<TStockFinancialPeriodList> FFinancialPeriods;
     TUndoSingle FAdjustMatureWt;
     TUndoBoolean FAutoReturn;
     TUndoInteger FAutoReturnDays1;

@@ -99,8 +99,7 @@ void TMobList::FindLikeMobs(const TMob& mob, std::vector<std::string>& names, bo
 }
 
 void TMobList::TouchAllFinancial() {
-    // The mobs' financial periods come with the stock periods (issue 37); the enterprise's own
-    // totals are touched by the enterprise.
+    for (int i = 0; i < Count(); ++i) GetMob(i)->TouchFinancial();
 }
 
 // Calf mobs --------------------------------------------------------------------------------------

@@ -49,6 +49,7 @@ public:
     // Adds the qualified names of the other mobs of a like class with a name at the code.
     void FindLikeMobs(const TMob& mob, std::vector<std::string>& names, bool withFarm,
                       bool withEnterprise, std::int32_t code) const;
+    // Touches every mob's financial periods.
     void TouchAllFinancial();
 
     // Calf mobs for the calves of the cows' run, found by name or created.

@@ -4,6 +4,7 @@
 #include "Common/UndoClock.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
+#include "farm/FarmletData.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
@@ -287,6 +288,31 @@ TEST_F(StockAreasTest, GrazeAreaComesFromTheLandListAndIsKeptUntilCleared) {
     EXPECT_FLOAT_EQ(period.Data().GetFarmArea(TPeriodPos::ppMean), 70);    // asked again
     period.Data().Clear();
     EXPECT_FLOAT_EQ(period.Data().GetGrazeArea(TPeriodPos::ppMean), 20);
+}
+
+TEST_F(StockAreasTest, AUnitListOfABlockGrazesOnlyInTheBlocksUnits) {
+    while (plan().Farmlets().Count() < 4) plan().Farmlets().List().AddItem();
+    TPastoralBlock& block = addPastoral(60.0f, 2);
+    const std::int32_t first = day(2021, 3, 1);
+    const std::int32_t last = day(2021, 3, 31);
+    TLandPeriodList& land = block.LandPeriods().AllUnits();
+    TLandPeriod& landPeriod = land.Add();
+    landPeriod.SetStartDate(first);
+    landPeriod.SetEndDate(last);
+    landPeriod.Data().Area().SetPastoral(40.0f);
+    land.SetIntact(true);
+    EXPECT_FLOAT_EQ(block.StockPeriods().GrazeArea(first, last), 40);
+    const struct {
+        int unit;
+        float expected;
+    } rows[] = {{-1, 40}, {2, 40}, {0, 0}, {3, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "unit " << row.unit);
+        TStockPeriodList list(&plan());
+        list.SetAreaSource(&block);
+        list.SetUnitIndex(row.unit);
+        EXPECT_FLOAT_EQ(list.GrazeArea(first, last), row.expected);
+    }
 }
 
 }  // namespace
