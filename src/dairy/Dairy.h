@@ -49,7 +49,7 @@ public:
     float IParam() const override { return 1.0f / 2400.0f; }
     TSpecies Species() const override { return TSpecies::spDairy; }
     float UnitsPerBin1() const override { return 10.0f; }
-    // By sex and age at the first display month; lactating heifer mobs come with issue 33.
+    // By sex and age at the first display month; lactating heifer mobs are not told apart yet.
     std::int32_t OverseerClass() override;
     float GetConceptusWt(double date, std::int32_t pregDay, float pregPct) const override;
     // The 16 x 16 cow of the tree: red outline while the display is unstable, filled by

@@ -338,7 +338,7 @@ float TPlan::windowDenominator(WindowCache& cache, std::int32_t c) {
     const std::int32_t start = DenomWindowStart(c);
     if (cache.Cache.Intact() && cache.WindowStart == start) return cache.Cache.Value();
     // The sums over the dairy mobs' December head counts and over the window's milk months
-    // come with the mob and milk results (issue 47); until then nothing is counted.
+    // come with the mob and milk results; until then nothing is counted.
     cache.Cache.SetValue(0.0f);
     cache.Cache.SetIntact(true);
     cache.WindowStart = start;
@@ -357,7 +357,7 @@ float TPlan::GetDenomVol(std::int32_t c) {
 
 float TPlan::modelCost(AnnualCost cost, std::int32_t c) {
     // The month's costs and their annual figure are read from the financial fill's results,
-    // which come with that fill (issue 48); until then they are 0.
+    // which come with that fill; until then they are 0.
     if (c != 0) return 0.0f;
     TCacheSingle& annual = ModelCost(cost);
     if (!annual.Intact()) {

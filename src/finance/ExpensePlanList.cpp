@@ -278,7 +278,7 @@ void TExpensePlanList::UpdateModelPrices() {
             model.Regrass().SetValue(prices.RegrassCostNotUsed());
             model.SetInterestRate(prices.InterestRateNotUsed());
             // The four breeding costs come from the retired costs of the farm's breeding methods,
-            // which are built with those methods (issue 32).
+            // which are built with those methods.
         }
     }
 }

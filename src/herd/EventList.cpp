@@ -154,7 +154,7 @@ void TEventList::RefreshSets() {
 // Load steps -----------------------------------------------------------------------------------
 
 void TEventList::ConvertEvents(bool all) {
-    // Sales become transfers out with the sales (TSale, issue 33); purchases here.
+    // Sales become transfers out with the sales (TSale); purchases here.
     for (int i = 0; i < Count();) {
         auto* purchase = dynamic_cast<TPurchase*>(GetEvent(i));
         if (!purchase || !(all || purchase->Source1() == TPurchaseSrc::psTransfer)) {

@@ -202,7 +202,7 @@ public:
     TTreeImage& Image() { return FImage; }
     void RebuildIcons() { FImage.Touch(); }
     // Shown in the display range: true while the mob's periods are not intact, which without
-    // mob periods (issue 37) is always.
+    // mob periods is always.
     bool Visible() const { return true; }
     // Default planned gains by age in every run month.
     void InitialiseLwgs();
@@ -213,7 +213,7 @@ public:
     bool LegacyGainsIncludeConceptus() const { return m_legacyGainsIncludeConceptus; }
 
     // The three passes of resolving transfers; a mob holds no transfers out yet, so a transfer
-    // in has nothing to mark, update or delete (transfers out come with issue 33).
+    // in has nothing to mark, update or delete (no transfers out exist yet).
     void MarkTransfersIn() {}
     void ResolveTransfersOut() {}
     void ResolveTransfersIn() {}

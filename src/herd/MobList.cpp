@@ -162,8 +162,8 @@ TMob* TMobList::FindOrCreateSeasonalCalves(const TMob& cows, bool isFemale, std:
 // -----------------------------------------------------------------------------------------
 
 void TMobList::DeleteItem(int index) {
-    // The deleted mob's transfers tell their partners with the transfers out (issue 33), and
-    // calving-in records drop its calves with the records (issue 34).
+    // The deleted mob's transfers tell their partners with the transfers out, and
+    // calving-in records drop its calves with the records.
     const TMob* doomed = GetMob(index);
     for (int i = 0; i < Count(); ++i) {
         TMob* mob = GetMob(i);
