@@ -177,38 +177,13 @@ float TStockPeriodList::GrazeArea(std::int32_t first, std::int32_t last) const {
 
 TStockPeriodSet& TStockPeriodList::FindOrCreateToMatch(std::int32_t start, std::int32_t end,
                                                        bool firstTime) {
-    if (firstTime) SetLastPeriod(-1);
-    bool split = false;
-    int first = 0;
-    for (int i = LastPeriod() + 1; i < GetItemCount(); ++i) {
-        TStockPeriod& period = itemAt(i);
-        if (period.StartDateInt() == start) {
-            first = i;
-            break;
-        }
-        if (period.StartDateInt() < start && start <= period.EndDateInt()) {
-            period.Split(start, AddAfter(period));
-            first = i + 1;
-            split = true;
-            break;
-        }
-    }
-    SetLastPeriod(first);
-    int last = 0;
-    for (int i = LastPeriod(); i < GetItemCount(); ++i) {
-        TStockPeriod& period = itemAt(i);
-        if (period.EndDateInt() == end) {
-            last = i;
-            break;
-        }
-        if (period.StartDateInt() <= end && end < period.EndDateInt()) {
-            period.Split(end + 1, AddAfter(period));
-            last = i;
-            split = true;
-            break;
-        }
-    }
-    SetLastPeriod(last);
+    const SplitMatch match =
+        splitToMatch(start, end, firstTime, [this](TPeriod& p, std::int32_t day) {
+            auto& period = static_cast<TStockPeriod&>(p);
+            period.Split(day, AddAfter(period));
+        });
+    const int first = match.first;
+    const int last = match.last;
     FTempList->Clear();
     FTempList->SetDays(0);
     for (int i = first; i <= last && i < GetItemCount(); ++i) {
@@ -217,7 +192,7 @@ TStockPeriodSet& TStockPeriodList::FindOrCreateToMatch(std::int32_t start, std::
             FTempList->AddPointer(&period);
     }
     FTempList->UpdateDays();
-    if (split) RefreshSets();
+    if (match.split) RefreshSets();
     return *FTempList;
 }
 

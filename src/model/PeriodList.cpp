@@ -288,4 +288,40 @@ void TPeriodList::WriteJSON(std::string& out, std::string_view tag, int indent,
     out += text;
 }
 
+TPeriodList::SplitMatch TPeriodList::splitToMatch(
+    std::int32_t start, std::int32_t end, bool firstTime,
+    const std::function<void(TPeriod&, std::int32_t)>& split) {
+    if (firstTime) SetLastPeriod(-1);
+    SplitMatch match;
+    for (int i = LastPeriod() + 1; i < GetItemCount(); ++i) {
+        TPeriod& period = *GetItem(i);
+        if (period.StartDateInt() == start) {
+            match.first = i;
+            break;
+        }
+        if (period.StartDateInt() < start && start <= period.EndDateInt()) {
+            split(period, start);
+            match.first = i + 1;
+            match.split = true;
+            break;
+        }
+    }
+    SetLastPeriod(match.first);
+    for (int i = LastPeriod(); i < GetItemCount(); ++i) {
+        TPeriod& period = *GetItem(i);
+        if (period.EndDateInt() == end) {
+            match.last = i;
+            break;
+        }
+        if (period.StartDateInt() <= end && end < period.EndDateInt()) {
+            split(period, end + 1);
+            match.last = i;
+            match.split = true;
+            break;
+        }
+    }
+    SetLastPeriod(match.last);
+    return match;
+}
+
 }  // namespace verdane

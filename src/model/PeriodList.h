@@ -111,6 +111,18 @@ public:
     void WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
                    std::string_view code) override;
 
+protected:
+    struct SplitMatch {
+        int first = 0;
+        int last = 0;
+        bool split = false;
+    };
+    // Scans on from LastPeriod() and splits periods so that one starts on start and one ends on
+    // end; LastPeriod() is left at the last. split(period, day) divides period at day, the later
+    // part right after it. Answers the indexes of the first and last period of the match.
+    SplitMatch splitToMatch(std::int32_t start, std::int32_t end, bool firstTime,
+                            const std::function<void(TPeriod&, std::int32_t)>& split);
+
 private:
     void emptySets();
 

@@ -306,38 +306,13 @@ TModelPeriodSet& TModelPeriodList::All() {
 
 TModelPeriodSet& TModelPeriodList::FindOrCreateToMatch(std::int32_t start, std::int32_t end,
                                                        bool firstTime) {
-    if (firstTime) SetLastPeriod(-1);
-    bool changed = false;
-    int first = 0;
-    for (int i = LastPeriod() + 1; i < GetItemCount(); ++i) {
-        TModelPeriod& period = itemAt(i);
-        if (period.StartDateInt() == start) {
-            first = i;
-            break;
-        }
-        if (period.StartDateInt() < start && start <= period.EndDateInt()) {
-            period.Split(start, AddAfter(period));
-            first = i + 1;
-            changed = true;
-            break;
-        }
-    }
-    SetLastPeriod(first);
-    int last = 0;
-    for (int i = LastPeriod(); i < GetItemCount(); ++i) {
-        TModelPeriod& period = itemAt(i);
-        if (period.EndDateInt() == end) {
-            last = i;
-            break;
-        }
-        if (period.StartDateInt() <= end && end < period.EndDateInt()) {
-            period.Split(end + 1, AddAfter(period));
-            last = i;
-            changed = true;
-            break;
-        }
-    }
-    SetLastPeriod(last);
+    const SplitMatch match =
+        splitToMatch(start, end, firstTime, [this](TPeriod& p, std::int32_t day) {
+            auto& period = static_cast<TModelPeriod&>(p);
+            period.Split(day, AddAfter(period));
+        });
+    const int first = match.first;
+    const int last = match.last;
     FTempSet->Clear();
     for (int i = first; i <= last && i < GetItemCount(); ++i) {
         TModelPeriod& period = itemAt(i);
@@ -345,7 +320,7 @@ TModelPeriodSet& TModelPeriodList::FindOrCreateToMatch(std::int32_t start, std::
             FTempSet->AddPointer(&period);
         FTempSet->UpdateDays();
     }
-    if (changed) RefreshSets();
+    if (match.split) RefreshSets();
     return *FTempSet;
 }
 
