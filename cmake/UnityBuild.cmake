@@ -35,6 +35,7 @@ set(VERDANE_UNITY_ALONE
     tests/finance/StockFinancialDataTest.cpp
     tests/grid/ReportGridLayoutTest.cpp
     tests/grid/ReportGridPixelTest.cpp
+    tests/herd/StockPeriodListTest.cpp
     tests/pasture/FarmDayListTest.cpp
     tests/plot/PlotLegendTest.cpp
     tests/plot/PlotLinesTest.cpp
