@@ -127,6 +127,10 @@ void TLwgSolver::StoreHist(THist& hist) const {
 
 namespace {
 
+// Grid-point updates one growth call may take: far above any herd's need (a year's growth over
+// thousands of bins of 1 kg takes a few million), well below a stall.
+constexpr double MaxSolverWork = 2e8;
+
 // The grid for a run of `bins` bins: the standard one up to its width, else the run plus the bins
 // the drift crosses and a margin for the spread, so that nothing is written outside the grid.
 std::int64_t gridPointsFor(std::int64_t bins, double days, double gain, double width) {
@@ -154,6 +158,13 @@ void THist::Evolve(float Days, float Lwg) {
     const std::int64_t points = gridPointsFor(BinRange(), Days, gain, width);
     // The stored run spans the grid's points 0..points at most.
     if (points + 1 > MaxBinSpan) throw Error("A distribution cannot span more than 100,000 bins");
+    // The solver's step is at most min(dx / gain, dx^2 / 2 beta) days and each step passes over
+    // the whole grid: bins narrow against the gain would keep one growth call busy for hours.
+    const double beta = (gain / 30) * (gain / 30);
+    const double stepLimit = std::min(width / gain, width * width / (2 * beta));
+    const double work = std::ceil(std::fabs(double(Days)) / stepLimit) * double(points + 1);
+    if (!(work <= MaxSolverWork))
+        throw Error("A distribution's bins are too narrow for its growth to be worked out");
     const bool wasDiscrete = FDiscrete;
     SetDiscrete(false);
     const float count = Count();

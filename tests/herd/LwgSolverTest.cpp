@@ -207,6 +207,18 @@ TEST(HistEvolve, AWideDistributionStaysInsideAGridOfItsOwn) {
     EXPECT_THROW(flat.Evolve(10, 1), Error);
     EXPECT_EQ(binsOf(flat), "4=1");
 
+    // Bins too narrow for the gain would take the solver hours; refused before anything changes.
+    THist narrow;
+    narrow.SetUnitsPerBin(0.0001f);
+    for (int i = 0; i < 50; ++i) narrow.SetData(i, 1);
+    EXPECT_THROW(narrow.Evolve(7, 0.8f), Error);
+    EXPECT_EQ(narrow.Count(), 50.0f);
+    THist fine;
+    fine.SetUnitsPerBin(0.5f);
+    for (int i = 0; i < 50; ++i) fine.SetData(i, 1);
+    fine.Evolve(7, 0.8f);
+    EXPECT_NEAR(fine.Count(), 50.0f, 50 * 1e-5);
+
     // Too wide a grid is refused before anything changes.
     THist huge;
     huge.SetData(0, 1);
