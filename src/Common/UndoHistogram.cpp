@@ -2,6 +2,7 @@
 
 #include "Common/ClassRegistry.h"
 #include "Common/UndoList.h"
+#include "Common/WholeAnimalTree.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Random.h"
@@ -304,82 +305,34 @@ void TUndoHist::SetNormal(float aMean, float aStDev, float aNum) {
     MakeDiscrete();
 }
 
-// The whole amounts of the bins held, in index order, as a tree of partial sums: the bin where
-// the running total first reaches a drawn animal is found, and a changed amount counted, in
-// log(bins) steps, so that a correction of one animal per bin costs bins x log(bins), not bins^2.
-// Each node holds the total of its bins and the highest running total within them.
+// The bins held, in index order, with their whole animals.
 class TUndoHist::WholeAnimals {
 public:
-    explicit WholeAnimals(std::vector<Bin> held) : m_held(std::move(held)) {
-        m_total.resize(4 * std::max<std::size_t>(m_held.size(), 1));
-        m_highest.resize(m_total.size());
-        if (!m_held.empty()) build(1, 0, m_held.size());
-    }
+    explicit WholeAnimals(std::vector<Bin> held) : m_held(std::move(held)), m_tree(amounts(m_held)) {}
 
-    // The whole animals held: Round(Count()) for every count a single can hold exactly.
-    std::int64_t Animals() const { return m_held.empty() ? 0 : m_total[1]; }
+    std::int64_t Animals() const { return m_tree.Animals(); }
 
-    // The first bin, in index order, where the running total reaches `animal` (from 1); null when
-    // none does.
+    // The first bin where the running total reaches `animal` (from 1); null when none does.
     TUndoHistItem* Find(std::int64_t animal) {
-        if (m_held.empty() || m_highest[1] < animal) return nullptr;
-        std::size_t node = 1, low = 0, high = m_held.size();
-        while (high - low > 1) {
-            const std::size_t middle = low + (high - low) / 2;
-            if (m_highest[2 * node] >= animal) {
-                node = 2 * node;
-                high = middle;
-            } else {
-                animal -= m_total[2 * node];
-                node = 2 * node + 1;
-                low = middle;
-            }
-        }
-        m_found = low;
-        return m_held[low].item;
+        const std::optional<std::size_t> position = m_tree.Find(animal);
+        if (!position) return nullptr;
+        m_found = *position;
+        return m_held[m_found].item;
     }
 
     // Counts the amount of the bin Find gave last anew.
-    void Recount() { update(1, 0, m_held.size(), m_found); }
+    void Recount() { m_tree.Set(m_found, m_held[m_found].item->Amount()); }
 
 private:
-    // Whole animals of one bin. Beyond 2^40 animals in one bin (far past what a single counts
-    // exactly) the bin counts as 2^40, so that no running total can overflow.
-    static std::int64_t whole(float amount) {
-        constexpr double most = 1099511627776.0;
-        return Round(std::clamp(static_cast<double>(amount), -most, most));
-    }
-    void build(std::size_t node, std::size_t low, std::size_t high) {
-        if (high - low == 1) {
-            m_total[node] = m_highest[node] = whole(m_held[low].item->Amount());
-            return;
-        }
-        const std::size_t middle = low + (high - low) / 2;
-        build(2 * node, low, middle);
-        build(2 * node + 1, middle, high);
-        combine(node);
-    }
-    void update(std::size_t node, std::size_t low, std::size_t high, std::size_t at) {
-        if (high - low == 1) {
-            m_total[node] = m_highest[node] = whole(m_held[low].item->Amount());
-            return;
-        }
-        const std::size_t middle = low + (high - low) / 2;
-        if (at < middle)
-            update(2 * node, low, middle, at);
-        else
-            update(2 * node + 1, middle, high, at);
-        combine(node);
-    }
-    void combine(std::size_t node) {
-        m_total[node] = m_total[2 * node] + m_total[2 * node + 1];
-        m_highest[node] =
-            std::max(m_highest[2 * node], m_total[2 * node] + m_highest[2 * node + 1]);
+    static std::vector<float> amounts(const std::vector<Bin>& held) {
+        std::vector<float> result;
+        result.reserve(held.size());
+        for (const Bin& bin : held) result.push_back(bin.item->Amount());
+        return result;
     }
 
     std::vector<Bin> m_held;
-    std::vector<std::int64_t> m_total;
-    std::vector<std::int64_t> m_highest;
+    TWholeAnimalTree m_tree;
     std::size_t m_found = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "herd/Hist.h"
 
+#include "Common/WholeAnimalTree.h"
+
 #include "platform/rtl/Error.h"
 #include "platform/rtl/Random.h"
 #include "platform/rtl/Rounding.h"
@@ -25,97 +27,23 @@ void addTo(float& sum, double value) {
 constexpr std::int64_t MinIndex32 = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t MaxIndex32 = std::numeric_limits<std::int32_t>::max();
 
-// The whole heights of the bins from first to last, as a tree of partial sums: the bin where the
-// running total first reaches a drawn animal is found, and a changed height counted, in
-// log(bins) steps. Each node holds the total of its bins and the highest running total within
-// them, so negative heights are found as a scan from the first bin would find them.
-class WholeAnimals {
-public:
-    WholeAnimals(const TBinList& bins, std::int64_t first, std::int64_t last)
-        : m_bins(bins), m_first(first), m_size(static_cast<std::size_t>(last - first + 1)) {
-        m_total.resize(4 * m_size);
-        m_highest.resize(m_total.size());
-        build(1, 0, m_size);
-    }
-
-    // Round(Count()) for every count a single holds exactly.
-    std::int64_t Animals() const { return m_total[1]; }
-
-    // The index of the first bin where the running total reaches `animal` (from 1); none when no
-    // bin does.
-    std::optional<std::int32_t> Find(std::int64_t animal) const {
-        if (m_highest[1] < animal) return std::nullopt;
-        std::size_t node = 1, low = 0, high = m_size;
-        while (high - low > 1) {
-            const std::size_t middle = low + (high - low) / 2;
-            if (m_highest[2 * node] >= animal) {
-                node = 2 * node;
-                high = middle;
-            } else {
-                animal -= m_total[2 * node];
-                node = 2 * node + 1;
-                low = middle;
-            }
-        }
-        return static_cast<std::int32_t>(m_first + std::int64_t(low));
-    }
-
-    // Counts the height of the bin at `index` anew.
-    void Recount(std::int32_t index) {
-        update(1, 0, m_size, static_cast<std::size_t>(index - m_first));
-    }
-
-private:
-    // Beyond 2^40 animals in one bin (far past what a single counts exactly) the bin counts as
-    // 2^40, so that no running total can overflow.
-    std::int64_t whole(std::size_t position) const {
-        constexpr double most = 1099511627776.0;
-        const float height = m_bins.GetByIndex(m_first + std::int64_t(position));
-        return Round(std::clamp(static_cast<double>(height), -most, most));
-    }
-    void build(std::size_t node, std::size_t low, std::size_t high) {
-        if (high - low == 1) {
-            m_total[node] = m_highest[node] = whole(low);
-            return;
-        }
-        const std::size_t middle = low + (high - low) / 2;
-        build(2 * node, low, middle);
-        build(2 * node + 1, middle, high);
-        combine(node);
-    }
-    void update(std::size_t node, std::size_t low, std::size_t high, std::size_t at) {
-        if (high - low == 1) {
-            m_total[node] = m_highest[node] = whole(low);
-            return;
-        }
-        const std::size_t middle = low + (high - low) / 2;
-        if (at < middle)
-            update(2 * node, low, middle, at);
-        else
-            update(2 * node + 1, middle, high, at);
-        combine(node);
-    }
-    void combine(std::size_t node) {
-        m_total[node] = m_total[2 * node] + m_total[2 * node + 1];
-        m_highest[node] =
-            std::max(m_highest[2 * node], m_total[2 * node] + m_highest[2 * node + 1]);
-    }
-
-    const TBinList& m_bins;
-    std::int64_t m_first;
-    std::size_t m_size;
-    std::vector<std::int64_t> m_total;
-    std::vector<std::int64_t> m_highest;
-};
+std::vector<float> binHeights(const TBinList& bins, std::int64_t first, std::int64_t last) {
+    std::vector<float> heights;
+    heights.reserve(static_cast<std::size_t>(last - first + 1));
+    for (std::int64_t index = first; index <= last; ++index)
+        heights.push_back(bins.GetByIndex(index));
+    return heights;
+}
 
 // Adds or takes one animal in a bin drawn at random, each animal equally likely.
-void changeOneAnimal(TBinList& bins, WholeAnimals& animals, bool add) {
+void changeOneAnimal(TBinList& bins, std::int64_t first, TWholeAnimalTree& animals, bool add) {
     const std::int64_t count = std::clamp<std::int64_t>(animals.Animals(), 0, MaxIndex32);
     const std::int64_t target = 1 + Random(static_cast<std::int32_t>(count));
-    if (const std::optional<std::int32_t> index = animals.Find(target)) {
-        bins.SetByIndex(*index,
-                        static_cast<float>(double(bins.GetByIndex(*index)) + (add ? 1 : -1)));
-        animals.Recount(*index);
+    if (const std::optional<std::size_t> position = animals.Find(target)) {
+        const std::int64_t index = first + static_cast<std::int64_t>(*position);
+        bins.SetByIndex(static_cast<std::int32_t>(index),
+                        static_cast<float>(double(bins.GetByIndex(index)) + (add ? 1 : -1)));
+        animals.Set(*position, bins.GetByIndex(index));
     }
 }
 
@@ -229,9 +157,11 @@ void THist::afterChange() {
             std::clamp<std::int64_t>(Round(Count()) - wanted, -limit, limit);
         if (difference != 0) {
             RandSeedGuard seed(DiscreteSeed);
-            WholeAnimals animals(FBins, first, last);
-            for (std::int64_t d = difference; d > 0; --d) changeOneAnimal(FBins, animals, false);
-            for (std::int64_t d = difference; d < 0; ++d) changeOneAnimal(FBins, animals, true);
+            TWholeAnimalTree animals(binHeights(FBins, first, last));
+            for (std::int64_t d = difference; d > 0; --d)
+                changeOneAnimal(FBins, first, animals, false);
+            for (std::int64_t d = difference; d < 0; ++d)
+                changeOneAnimal(FBins, first, animals, true);
         }
         if (!FDontSetMean) SetMean(mean);
     }
