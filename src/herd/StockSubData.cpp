@@ -43,18 +43,6 @@ constexpr std::array<std::string_view, TStockSubData::ChildCountValue> ChildName
     "Dry",
     "All"};
 
-float dailyAt(const TCompoundField& field, TPeriodPos position) {
-    switch (position) {
-        case TPeriodPos::ppStart:
-            return field.Start().Daily();
-        case TPeriodPos::ppMean:
-            return field.Daily();
-        case TPeriodPos::ppFinish:
-            return field.Finish().Daily();
-    }
-    return 0.0f;
-}
-
 }  // namespace
 
 TStockSubData::TStockSubData(TDataParent parent, bool onFarm)
@@ -141,11 +129,11 @@ bool TStockSubData::Any() const {
 }
 
 float TStockSubData::GetLactCount(TPeriodPos position) const {
-    return dailyAt(FNumTAD, position) + dailyAt(FNumOAD, position);
+    return FNumTAD.DailyAt(position) + FNumOAD.DailyAt(position);
 }
 
 float TStockSubData::GetDryCount(TPeriodPos position) const {
-    return dailyAt(FNumDry, position);
+    return FNumDry.DailyAt(position);
 }
 
 float TStockSubData::LiveWtChange() const {
@@ -178,7 +166,7 @@ float TStockSubData::NonEmptyDays() const {
 }
 
 float TStockSubData::GetHeadCount(TPeriodPos position) const {
-    return dailyAt(FAll.Number(), position);
+    return FAll.Number().DailyAt(position);
 }
 
 float TStockSubData::GetMilkerCount(TPeriodPos) const {
@@ -186,11 +174,11 @@ float TStockSubData::GetMilkerCount(TPeriodPos) const {
 }
 
 float TStockSubData::GetCurrentMilkerCount(TPeriodPos position) const {
-    return dailyAt(FNumMilked, position);
+    return FNumMilked.DailyAt(position);
 }
 
 float TStockSubData::GetZevareCount(TPeriodPos position) const {
-    return dailyAt(FNumZevare, position);
+    return FNumZevare.DailyAt(position);
 }
 
 float TStockSubData::GetDenom(char code) const {

@@ -41,6 +41,18 @@ TCompoundField::TCompoundField(TDataParent parent, TPeriodPos position)
       FStart(std::make_unique<TSimpleField>(this, TPeriodPos::ppStart)),
       FFinish(std::make_unique<TSimpleField>(this, TPeriodPos::ppFinish)) {}
 
+float TCompoundField::DailyAt(TPeriodPos position) const {
+    switch (position) {
+        case TPeriodPos::ppStart:
+            return FStart->Daily();
+        case TPeriodPos::ppMean:
+            return Daily();
+        case TPeriodPos::ppFinish:
+            return FFinish->Daily();
+    }
+    return 0.0f;
+}
+
 void TCompoundField::SetAllTotals(float total) {
     SetTotal(total);
     FStart->SetTotal(total);

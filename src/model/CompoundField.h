@@ -16,6 +16,8 @@ public:
 
     TSimpleField& Start() const { return *FStart; }
     TSimpleField& Finish() const { return *FFinish; }
+    // The daily rate at the start, on average or at the finish.
+    float DailyAt(TPeriodPos position) const;
     // Sets the total and both sub-field totals to one value.
     void SetAllTotals(float total);
 

@@ -23,18 +23,6 @@ std::string nameAt(const std::array<const char*, N>& names, int index) {
                                                      : std::string();
 }
 
-float dailyAt(const TCompoundField& field, TPeriodPos position) {
-    switch (position) {
-        case TPeriodPos::ppStart:
-            return field.Start().Daily();
-        case TPeriodPos::ppMean:
-            return field.Daily();
-        case TPeriodPos::ppFinish:
-            return field.Finish().Daily();
-    }
-    return 0.0f;
-}
-
 float qualityOf(float energy, float dryMatter) {
     return dryMatter > 0.0f ? energy / dryMatter : StdQuality;
 }
@@ -94,15 +82,15 @@ TDataNode* TModelData::GetChild(int index) const {
 }
 
 float TModelData::GetFarmArea(TPeriodPos position) const {
-    return dailyAt(FFeed->FarmArea(), position);
+    return FFeed->FarmArea().DailyAt(position);
 }
 
 float TModelData::GetGrazeArea(TPeriodPos position) const {
-    return dailyAt(FFeed->GrazeArea(), position);
+    return FFeed->GrazeArea().DailyAt(position);
 }
 
 float TModelData::GetHeadCount(TPeriodPos position) const {
-    return dailyAt(FFeed->HeadCount(), position);
+    return FFeed->HeadCount().DailyAt(position);
 }
 
 void TModelData::Clear() {
