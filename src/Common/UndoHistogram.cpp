@@ -395,10 +395,13 @@ void TUndoHist::CopyFromHist(const HistAccess& hist) {
 
 void TUndoHist::CopyIntoHist(HistAccess& hist) const {
     hist.SetCenterBin(CenterBin());
-    hist.SetDiscrete(Discrete());
     hist.SetHeader(Header());
     hist.SetUnits(Units());
     hist.SetUnitsPerBin(UnitsPerBin());
+    // The bins go in while the copy is continuous and are rounded once when it turns discrete,
+    // as CopyFromHist does: a discrete copy rounds all its bins again after every bin written.
+    // A discrete histogram's bins are whole already, so the copy holds the same bins.
+    hist.SetDiscrete(false);
     hist.Clear();
     // A bin this histogram does not hold is 0 there, which writing would leave unchanged; of two
     // bins of one index the first answers, as GetData does.
@@ -406,6 +409,7 @@ void TUndoHist::CopyIntoHist(HistAccess& hist) const {
     for (std::size_t k = 0; k < held.size(); ++k)
         if (k == 0 || held[k].index != held[k - 1].index)
             hist.SetData(held[k].index, held[k].item->Amount());
+    hist.SetDiscrete(Discrete());
     hist.SetMean(Mean());
 }
 

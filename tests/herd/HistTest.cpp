@@ -447,6 +447,23 @@ TEST_F(HistStoredTest, CopiedThroughTheStoredHistogramInTaggedAndJsonForms) {
     }
 }
 
+TEST_F(HistStoredTest, AWideDiscreteHistogramCopiesInLinearTime) {
+    THist source;
+    for (std::int32_t index = 0; index < 50000; ++index) source.SetData(index, float(index % 3));
+    source.SetDiscrete(true);
+    TUndoHist stored(nullptr);
+    stored.CopyFromHist(source);
+    THist hist;
+    const auto started = std::chrono::steady_clock::now();
+    stored.CopyIntoHist(hist);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_TRUE(hist.Discrete());
+    EXPECT_EQ(hist.Count(), stored.Count());
+    EXPECT_EQ(hist.Data(49999), 1.0f);
+    EXPECT_EQ(hist.Data(49998), 0.0f);
+    EXPECT_FLOAT_EQ(hist.Mean(), stored.Mean());
+}
+
 TEST_F(HistStoredTest, AStoredHistogramTooWideForARunIsRefused) {
     TUndoHist stored(nullptr);
     stored.SetData(0, 1);
