@@ -8,7 +8,7 @@
 #include "farm/BlockGroup.h"
 #include "farm/BlockList.h"
 #include "farm/Blocks.h"
-#include "farm/CoverEventList.h"
+#include "land/CoverEventList.h"
 #include "farm/CoverLog.h"
 #include "finance/DairyShareList.h"
 #include "pasture/DecayList.h"

@@ -4,7 +4,7 @@
 #include "farm/Blocks.h"
 #include "farm/CloudInfo.h"
 #include "finance/ContractLists.h"
-#include "farm/CoverEventList.h"
+#include "land/CoverEventList.h"
 #include "farm/CoverLog.h"
 #include "farm/DSMInfo.h"
 #include "farm/DairyBreeding.h"

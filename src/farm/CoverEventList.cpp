@@ -1,9 +1,0 @@
-#include "farm/CoverEventList.h"
-
-#include "Common/ClassRegistry.h"
-
-namespace verdane {
-
-const ClassInfo& TCoverEventList::Info = RegisterClass<TCoverEventList>("TCoverEventList");
-
-}  // namespace verdane
