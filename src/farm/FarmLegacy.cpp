@@ -9,7 +9,7 @@
 #include "Common/UUtility.h"
 #include "farm/Blocks.h"
 #include "finance/ContractLists.h"
-#include "farm/CoverLog.h"
+#include "land/CoverLog.h"
 #include "farm/DairyBreeding.h"
 #include "finance/DairyShareList.h"
 #include "farm/Enterprise.h"
@@ -270,7 +270,7 @@ void TFarm::ReadStream(MemoryStream& s) {
             const float cover = FGeneral->GetTargetEndCoverM(m);
             const TMonth* month = run.GetCalMonth(m);
             if (cover <= 0.0f || !month) continue;
-            covers.FindOrCreateOn(month->EndDateInt()) = cover;
+            covers.SetMassOn(month->EndDateInt(), cover);
             convertedPoints.push_back(month->EndDateInt());
         }
         if (const TMonth* first = run.Months().First()) {

@@ -5,7 +5,7 @@
 #include "Common/MonthCode.h"
 #include "Common/UndoDaily.h"
 #include "farm/CloudInfo.h"
-#include "farm/CoverLog.h"
+#include "land/CoverLog.h"
 #include "farm/Farm.h"
 #include "farm/PaddockCoverList.h"
 #include "farm/PaddockList.h"
@@ -120,7 +120,7 @@ TPaddock::TPaddock(TUndoObject* parent)
       FIDs(this),
       FCDaxIDOld(this),
       FOldCovers(std::make_unique<TPaddockCoverList>(this)),
-      FCovers(std::make_unique<TCoverLog>(this)),
+      FCovers(std::make_unique<TCoverLog>(this, &TCoverPoint::Info)),
       FLifetimeID(this) {
     SuppressGuard quiet(*this);
     FInitialCover.SetValue(2000.0f);

@@ -1,9 +1,11 @@
 #include "farm/PaddockList.h"
 
 #include "Common/ClassRegistry.h"
-#include "farm/CoverLog.h"
+#include "land/CoverLog.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
+#include "farm/PastoralBlock.h"
+#include "farm/Plan.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Rounding.h"
 
@@ -24,20 +26,6 @@ namespace {
 constexpr int OldDefaultCount = 15;
 constexpr float RebuiltPaddockArea = 4.0f;
 constexpr int MaxRebuiltPaddocks = 20;
-
-// Every point of the log to the same day `years` years on; a day past the end of its month falls
-// to the month's last day.
-void moveCoverLog(TCoverLog& log, std::int32_t years) {
-    if (years == 0 || log.Empty()) return;
-    std::vector<std::pair<std::int32_t, float>> points;
-    for (int i = 0; i < log.Count(); ++i) {
-        const std::int32_t day = log.GetPoint(i);
-        points.emplace_back(day, log.MassOn(day));
-    }
-    log.Clear();
-    for (const auto& [day, mass] : points)
-        log.FindOrCreateOn(static_cast<std::int32_t>(IncMonth(day, 12 * years))) = mass;
-}
 
 }  // namespace
 
@@ -69,6 +57,11 @@ void TPaddockList::Change() {
         m_dataKnown = true;
     }
     if (m_data) m_data->SetIsDefault(false);
+    // The cover logs above list the paddocks' logs.
+    if (auto* block = m_data ? dynamic_cast<TPastoralBlock*>(m_data->Parent()) : nullptr)
+        if (TCoverLog* log = block->CoverLog()) log->Touch();
+    if (TPlan* plan = GetParentPlan(this))
+        if (TCoverLog* log = plan->CoverLog()) log->Touch();
 }
 
 TPaddock* TPaddockList::GetPaddock(int i) const {
@@ -98,7 +91,7 @@ void TPaddockList::SetInitialCover(float cover) {
 }
 
 void TPaddockList::MoveYear(std::int32_t years) {
-    for (int i = 0; i < Count(); ++i) moveCoverLog(GetPaddock(i)->Covers(), years);
+    for (int i = 0; i < Count(); ++i) GetPaddock(i)->Covers().MoveYear(years);
 }
 
 void TPaddockList::Rebuild() {

@@ -6,7 +6,7 @@
 #include "Common/MonthCodeSeries.h"
 #include "Common/UndoDaily.h"
 #include "farm/ConstraintList.h"
-#include "farm/CoverLog.h"
+#include "land/CoverLog.h"
 #include "land/CropList.h"
 #include "pasture/DecayList.h"
 #include "farm/Enterprise.h"
@@ -18,6 +18,7 @@
 #include "pasture/ModelPeriodListSet.h"
 #include "land/NitrogenList.h"
 #include "farm/OverseerBlockFields.h"
+#include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
 #include "land/PastureTypeList.h"
@@ -63,7 +64,12 @@ TPastoralBlock::TPastoralBlock(TUndoObject* parent)
       FFutureExpansion1(this),
       FFutureExpansion2(this) {
     FConstraints = std::make_unique<TConstraintList>(this);
-    FCovers = std::make_unique<TCoverLog>(this);
+    FCovers = std::make_unique<TCoverLog>(this, &TCoverPointB::Info);
+    FCovers->SetOnBuildPaddocks([this](TCoverLogList& list) {
+        list.Clear();
+        TPaddockList& paddocks = Paddocks().List();
+        for (int i = 0; i < paddocks.Count(); ++i) list.Add(&paddocks.GetPaddock(i)->Covers());
+    });
     FCrops = std::make_unique<TCropList>(this);
     FDecay = std::make_unique<TDecayList>(this);
     FFertilisers = std::make_unique<TFertiliserList>(this);

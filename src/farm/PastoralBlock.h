@@ -87,6 +87,8 @@ public:
 
     TCropList& Crops() { return *FCrops; }
     TCoverLog& Covers() { return *FCovers; }
+    // Null while the block is being made.
+    TCoverLog* CoverLog() const { return FCovers.get(); }
     TDecayList& Decay() { return *FDecay; }
     TFertiliserList& Fertilisers() { return *FFertilisers; }
     TNitrogenList& Nitrogen() { return *FNitrogen; }

@@ -9,7 +9,7 @@
 #include "farm/BlockList.h"
 #include "farm/Blocks.h"
 #include "land/CoverEventList.h"
-#include "farm/CoverLog.h"
+#include "land/CoverLog.h"
 #include "finance/DairyShareList.h"
 #include "pasture/DecayList.h"
 #include "farm/Enterprise.h"
@@ -29,6 +29,9 @@
 #include "farm/OldCoverData.h"
 #include "farm/OverseerPlanFields.h"
 #include "farm/PaddockList.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PaddockData.h"
+#include "farm/Paddock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/PastureModel.h"
 #include "farm/PlanCalvingYearList.h"
@@ -97,7 +100,9 @@ TPlan::TPlan(TUndoObject* parent)
     FBlocks = std::make_unique<TBlocks>(this);
     FPaddocks = std::make_unique<TPaddockList>(this);
     FOldCovers = std::make_unique<TOldCoverData>(this);
-    FCovers = std::make_unique<TCoverLog>(this);
+    FCovers = std::make_unique<TCoverLog>(this, &TCoverPointP::Info);
+    FCovers->SetOnBuildPaddocks([this](TCoverLogList& list) { BuildPaddockCoverLogs(list); });
+    FCovers->SetOnBuildBlocks([this](TCoverLogList& list) { BuildBlockCoverLogs(list); });
     FCoverEvents = std::make_unique<TCoverEventList>(this);
     FDecay = std::make_unique<TDecayList>(this);
     // Not stored: remade from the blocks' lists, and edits on it go to them.
@@ -478,6 +483,23 @@ void TPlan::SetCapValMethod(TCapValMethod method) {
 void TPlan::SetCapValMonthCode(std::int32_t code) {
     TouchFinancial();
     FCapValMonthCode.SetValue(code);
+}
+
+void TPlan::BuildPaddockCoverLogs(TCoverLogList& list) {
+    list.Clear();
+    for (int i = 0; i < FPaddocks->Count(); ++i) list.Add(&FPaddocks->GetPaddock(i)->Covers());
+    TPastoralBlockList& blocks = Blocks().PastoralList();
+    for (int b = 0; b < blocks.PastoralCount(); ++b) {
+        TPaddockList& paddocks = blocks.GetPastoralBlock(b)->Paddocks().List();
+        for (int i = 0; i < paddocks.Count(); ++i) list.Add(&paddocks.GetPaddock(i)->Covers());
+    }
+}
+
+void TPlan::BuildBlockCoverLogs(TCoverLogList& list) {
+    list.Clear();
+    TPastoralBlockList& blocks = Blocks().PastoralList();
+    for (int b = 0; b < blocks.PastoralCount(); ++b)
+        list.Add(&blocks.GetPastoralBlock(b)->Covers());
 }
 
 TPlan* GetParentPlan(TUndoObject* object) {

@@ -19,6 +19,7 @@ class TBlocks;
 class TBVYears;
 class TCoverEventList;
 class TCoverLog;
+class TCoverLogList;
 class TDailyBoolean;
 class TDailySingle;
 class TDairyShare;
@@ -171,6 +172,12 @@ public:
     TPaddockList& Paddocks() { return *FPaddocks; }
     TOldCoverData& OldCovers() { return *FOldCovers; }
     TCoverLog& Covers() { return *FCovers; }
+    // Null while the plan is being made.
+    TCoverLog* CoverLog() const { return FCovers.get(); }
+    // The cover logs below the plan's: its paddocks (those in no block first, then every
+    // pastoral block's) and its pastoral blocks.
+    void BuildPaddockCoverLogs(TCoverLogList& list);
+    void BuildBlockCoverLogs(TCoverLogList& list);
     TCoverEventList& CoverEvents() { return *FCoverEvents; }
     TDecayList& Decay() { return *FDecay; }
     TStockPeriodListSet& StockPeriods() { return *FStockPeriods; }

@@ -9,7 +9,7 @@
 #include "Common/TaggedSize.h"
 #include "Common/UndoDaily.h"
 #include "farm/Blocks.h"
-#include "farm/CoverLog.h"
+#include "land/CoverLog.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"

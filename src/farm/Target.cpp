@@ -6,7 +6,7 @@
 #include "Common/MonthCode.h"
 #include "Common/TaggedSize.h"
 #include "farm/Blocks.h"
-#include "farm/CoverLog.h"
+#include "land/CoverLog.h"
 #include "farm/Farm.h"
 #include "farm/General.h"
 #include "land/LandPeriodListSet.h"
@@ -180,7 +180,7 @@ void TTarget::Convert(const std::vector<std::int32_t>& convertedPoints) {
         SetRangeBelow(month->Code(), general.GetRangeBelow(i));
         SetTargetCover(month->Code(), endCovers[static_cast<std::size_t>(i - 1)]);
     }
-    for (const std::int32_t date : convertedPoints) plan.Covers().DeletePointOn(date);
+    for (const std::int32_t date : convertedPoints) plan.Covers().DeleteOn(date, nullptr);
 }
 
 void TTarget::dropBeforeRun() {

@@ -21,7 +21,7 @@
 #include "Common/CurrencyExchange.h"
 #include "stock/LocalPrices.h"
 #include "FarmTestSupport.h"
-#include "farm/CoverLog.h"
+#include "land/CoverLog.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/MilkProdSeason.h"

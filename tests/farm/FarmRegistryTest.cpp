@@ -5,7 +5,7 @@
 #include "farm/CloudInfo.h"
 #include "finance/ContractLists.h"
 #include "land/CoverEventList.h"
-#include "farm/CoverLog.h"
+#include "land/CoverLog.h"
 #include "farm/DSMInfo.h"
 #include "farm/DairyBreeding.h"
 #include "pasture/DecayList.h"

@@ -4,7 +4,7 @@
 #include "../Common/TestTree.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
-#include "farm/CoverLog.h"
+#include "land/CoverLog.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "platform/rtl/DateTime.h"
@@ -109,18 +109,18 @@ TEST(PaddockList, MoveYearMovesEveryPaddocksCovers) {
     TPaddockList list(nullptr);
     TCoverLog& first = list.AddPaddock()->Covers();
     TCoverLog& second = list.AddPaddock()->Covers();
-    first.FindOrCreateOn(day(2020, 2, 29)) = 2100.0f;
-    first.FindOrCreateOn(day(2020, 7, 1)) = 1900.0f;
-    second.FindOrCreateOn(day(2021, 3, 15)) = 2500.0f;
+    first.SetMassOn(day(2020, 2, 29), 2100.0f);
+    first.SetMassOn(day(2020, 7, 1), 1900.0f);
+    second.SetMassOn(day(2021, 3, 15), 2500.0f);
     list.MoveYear(1);
     ASSERT_EQ(first.Count(), 2);
-    EXPECT_EQ(first.MassOn(day(2021, 2, 28)), 2100.0f);
-    EXPECT_EQ(first.MassOn(day(2021, 7, 1)), 1900.0f);
+    EXPECT_EQ(first.GetMassOn(day(2021, 2, 28)), 2100.0f);
+    EXPECT_EQ(first.GetMassOn(day(2021, 7, 1)), 1900.0f);
     ASSERT_EQ(second.Count(), 1);
-    EXPECT_EQ(second.MassOn(day(2022, 3, 15)), 2500.0f);
+    EXPECT_EQ(second.GetMassOn(day(2022, 3, 15)), 2500.0f);
     list.MoveYear(-2);
-    EXPECT_EQ(second.MassOn(day(2020, 3, 15)), 2500.0f);
-    EXPECT_EQ(first.MassOn(day(2019, 2, 28)), 2100.0f);
+    EXPECT_EQ(second.GetMassOn(day(2020, 3, 15)), 2500.0f);
+    EXPECT_EQ(first.GetMassOn(day(2019, 2, 28)), 2100.0f);
 }
 
 TEST(PaddockList, StoredPaddocksKeepTheirNames) {

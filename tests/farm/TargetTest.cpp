@@ -3,7 +3,7 @@
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
 #include "Common/MonthCode.h"
-#include "farm/CoverLog.h"
+#include "land/CoverLog.h"
 #include "farm/Farm.h"
 #include "farm/General.h"
 #include "land/LandPeriodListSet.h"
@@ -225,11 +225,11 @@ TEST_F(TargetTest, ConvertReadsAllTwelveEndCoversAndKeepsMeasuredPoints) {
     const TMonthList& months = m_farm.FarmCal()->Run()->Months();
     for (int i = 0; i < 12; ++i) {
         const std::int32_t end = months.GetMonth(i)->EndDateInt();
-        covers.FindOrCreateOn(end) = 1900.0f + 10.0f * i;
+        covers.SetMassOn(end, 1900.0f + 10.0f * i);
         converted.push_back(end);
     }
     const std::int32_t measured = months.GetMonth(3)->StartDateInt() + 4;
-    covers.FindOrCreateOn(measured) = 2450.0f;
+    covers.SetMassOn(measured, 2450.0f);
     static_cast<TUndoSingle&>(*m_farm.General().GetChildByName("newRangeAbove0")).SetValue(111);
     static_cast<TUndoSingle&>(*m_farm.General().GetChildByName("newRangeBelow12")).SetValue(77);
 
@@ -241,8 +241,8 @@ TEST_F(TargetTest, ConvertReadsAllTwelveEndCoversAndKeepsMeasuredPoints) {
     // The general options' other ranges are their default.
     EXPECT_EQ(target().GetRangeAbove(202006), m_farm.General().GetRangeAbove(1));
     ASSERT_EQ(covers.Count(), 1);
-    EXPECT_EQ(covers.GetPoint(0), measured);
-    EXPECT_EQ(covers.MassOn(measured), 2450.0f);
+    EXPECT_EQ(covers.GetPoint(0)->Date(), measured);
+    EXPECT_EQ(covers.GetMassOn(measured), 2450.0f);
 }
 
 }  // namespace
