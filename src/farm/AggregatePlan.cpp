@@ -8,7 +8,7 @@
 #include "farm/Plan.h"
 #include "land/LandPeriodListSet.h"
 #include "pasture/ModelPeriodListSet.h"
-#include "farm/PlanFinancialPeriodList.h"
+#include "finance/PlanFinancialPeriodList.h"
 #include "herd/StockPeriodListSet.h"
 
 namespace verdane {

@@ -23,7 +23,7 @@
 #include "farm/OpenFarms.h"
 #include "land/PastureLibrary.h"
 #include "farm/Plan.h"
-#include "farm/PlanFinancialPeriodList.h"
+#include "finance/PlanFinancialPeriodList.h"
 #include "farm/Proxy.h"
 #include "herd/StockPeriodListSet.h"
 

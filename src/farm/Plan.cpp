@@ -35,7 +35,7 @@
 #include "farm/PastoralBlockList.h"
 #include "farm/PastureModel.h"
 #include "farm/PlanCalvingYearList.h"
-#include "farm/PlanFinancialPeriodList.h"
+#include "finance/PlanFinancialPeriodList.h"
 #include "farm/QAIssueList.h"
 #include "farm/SpeciesGroupList.h"
 #include "herd/StockPeriodListSet.h"

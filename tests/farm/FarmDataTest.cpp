@@ -11,7 +11,7 @@
 #include "pasture/ModelPeriodListSet.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
-#include "farm/PlanFinancialPeriodList.h"
+#include "finance/PlanFinancialPeriodList.h"
 #include "herd/StockPeriod.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"

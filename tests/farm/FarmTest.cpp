@@ -18,7 +18,7 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
-#include "farm/PlanFinancialPeriodList.h"
+#include "finance/PlanFinancialPeriodList.h"
 #include "herd/StockPeriod.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"

@@ -13,7 +13,7 @@
 #include "dairy/MilkPeriodList.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "farm/MonthPeriodList.h"
-#include "farm/PlanFinancialPeriodList.h"
+#include "finance/PlanFinancialPeriodList.h"
 #include "herd/StockPeriod.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"

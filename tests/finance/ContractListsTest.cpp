@@ -12,7 +12,7 @@
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "farm/Plan.h"
-#include "farm/PlanFinancialPeriodList.h"
+#include "finance/PlanFinancialPeriodList.h"
 #include "finance/AgewiseContract.h"
 #include "finance/ContractPointer.h"
 #include "finance/MonthlyContract.h"

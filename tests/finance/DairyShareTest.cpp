@@ -6,7 +6,7 @@
 #include "Common/StoreObject.h"
 #include "farm/Farm.h"
 #include "farm/Plan.h"
-#include "farm/PlanFinancialPeriodList.h"
+#include "finance/PlanFinancialPeriodList.h"
 #include "finance/DairyShareList.h"
 #include "finance/ShareItem.h"
 #include "platform/rtl/Error.h"

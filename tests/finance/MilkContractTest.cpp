@@ -11,7 +11,7 @@
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
 #include "farm/Plan.h"
-#include "farm/PlanFinancialPeriodList.h"
+#include "finance/PlanFinancialPeriodList.h"
 #include "finance/BrazilAdjustment.h"
 #include "finance/BrazilMilkPriceYear.h"
 #include "finance/FonterraMilkPriceYear.h"

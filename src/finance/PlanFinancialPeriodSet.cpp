@@ -1,0 +1,64 @@
+#include "finance/PlanFinancialPeriodSet.h"
+
+#include "finance/FeedClassFinancialData.h"
+#include "finance/FeedFinancialData.h"
+#include "finance/PlanFinancialPeriod.h"
+#include "finance/StockFinancialData.h"
+
+namespace verdane {
+
+namespace {
+
+// The feed classes whose capital values are those of the set's ends. The non-cash-crop class
+// keeps its sums.
+template <class Visit>
+void forEachEndValuedClass(TFeedFinancialData& feed, const TFeedFinancialData& from, Visit visit) {
+    visit(feed.CashCrop(), from.CashCrop());
+    visit(feed.FeedCrop(), from.FeedCrop());
+    visit(feed.Conservation(), from.Conservation());
+    visit(feed.BoughtFeed(), from.BoughtFeed());
+}
+
+}  // namespace
+
+TPlanFinancialPeriod* TPlanFinancialPeriodSet::GetPeriod(int index) const {
+    return static_cast<TPlanFinancialPeriod*>(GetItem(index));
+}
+
+TPlanFinancialData& TPlanFinancialPeriodSet::Data() {
+    if (FData.Intact()) return FData;
+    FData.Clear();
+    if (Any()) {
+        for (int i = 0; i < Count(); ++i) FData.AddFrom(GetPeriod(i)->Data(), true);
+        const TPlanFinancialData& first = GetPeriod(0)->Data();
+        const TPlanFinancialData& last = GetPeriod(Count() - 1)->Data();
+        // Head numbers and kilograms of the stock values stay as summed; only the dollars are
+        // the ends'.
+        FData.Stock().CapValStart().SetValue1(first.Stock().CapValStart());
+        FData.Stock().CapValEnd().SetValue1(last.Stock().CapValEnd());
+        forEachEndValuedClass(
+            FData.Feed(), first.Feed(),
+            [](TFeedClassFinancialData& mine, const TFeedClassFinancialData& theirs) {
+                mine.CapValStart().SetValue1(theirs.CapValStart());
+            });
+        forEachEndValuedClass(
+            FData.Feed(), last.Feed(),
+            [](TFeedClassFinancialData& mine, const TFeedClassFinancialData& theirs) {
+                mine.CapValEnd().SetValue1(theirs.CapValEnd());
+            });
+    }
+    FData.SetIntact(true);
+    return FData;
+}
+
+void TPlanFinancialPeriodSet::Clear() {
+    TPeriodSet::Clear();
+    FData.Clear();
+}
+
+void TPlanFinancialPeriodSet::SetDays(std::int32_t days) {
+    TPeriodSet::SetDays(days);
+    FData.SetDays(static_cast<float>(days));
+}
+
+}  // namespace verdane

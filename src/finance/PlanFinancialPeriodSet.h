@@ -1,0 +1,31 @@
+#pragma once
+
+#include "finance/PlanFinancialData.h"
+#include "model/PeriodSet.h"
+
+#include <cstdint>
+
+namespace verdane {
+
+class TPlanFinancialPeriod;
+
+// A set of a plan's money periods (the whole run, the display range, a month) with their sum,
+// formed at the first read of Data and kept until the set is cleared: the periods joined in time,
+// the opening capital values of stock and of the four feed classes the first period's and the
+// closing ones the last's. A set without periods answers zeros.
+class TPlanFinancialPeriodSet : public TPeriodSet {
+public:
+    explicit TPlanFinancialPeriodSet(TPeriodList* parentList)
+        : TPeriodSet(parentList), FData(this) {}
+
+    TPlanFinancialPeriod* GetPeriod(int index) const;
+    TPlanFinancialData& Data();
+    // Empties the set and clears the sum, so the next read sums again.
+    void Clear() override;
+    void SetDays(std::int32_t days) override;
+
+private:
+    TPlanFinancialData FData;
+};
+
+}  // namespace verdane
