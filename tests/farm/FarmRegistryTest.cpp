@@ -7,7 +7,7 @@
 #include "farm/CoverEventList.h"
 #include "farm/CoverLog.h"
 #include "farm/DSMInfo.h"
-#include "farm/DairyBreeding.h"
+#include "herd/DairyBreeding.h"
 #include "pasture/DecayList.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"
