@@ -12,6 +12,8 @@
 #include "herd/EventDates.h"
 #include "herd/EventSet.h"
 #include "herd/Purchase.h"
+#include "herd/Sale.h"
+#include "herd/TransferOut.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -29,8 +31,12 @@ std::string spaces(int indent) {
 // The classes the readers create, by kind; the legacy form has no class for a unit move.
 const ClassInfo* eventClassOf(TMobEventType kind) {
     switch (kind) {
+        case TMobEventType::etSale:
+            return &TSale::Info;
         case TMobEventType::etPurchase:
             return &TPurchase::Info;
+        case TMobEventType::etTransferOut:
+            return &TTransferOut::Info;
         case TMobEventType::etWeanIn:
             return &TWeanIn::Info;
         case TMobEventType::etTransferIn:
@@ -84,6 +90,16 @@ TMobEvent* TEventList::AddEventByType(TMobEventType kind) {
 
 TMobEvent* TEventList::GetEvent(int index) const {
     return static_cast<TMobEvent*>(GetItem(index));
+}
+
+void TEventList::DeleteItem(int index) {
+    TMobEvent* event = GetEvent(index);
+    if (auto* transferOut = dynamic_cast<TTransferOut*>(event))
+        transferOut->AboutToBeDeleted();
+    else if (auto* transferIn = dynamic_cast<TTransferIn*>(event))
+        transferIn->AboutToBeDeleted();
+    // The partner's deletion may have shifted nothing here, but find the event again.
+    TFarmList::DeleteItem(IndexOf(event));
 }
 
 TMobEvent* TEventList::FindByUID(std::int32_t uid) const {
@@ -154,7 +170,16 @@ void TEventList::RefreshSets() {
 // Load steps -----------------------------------------------------------------------------------
 
 void TEventList::ConvertEvents(bool all) {
-    // Sales become transfers out with the sales (TSale); purchases here.
+    for (int i = 0; i < Count();) {
+        auto* sale = dynamic_cast<TSale*>(GetEvent(i));
+        if (!sale || !(all || sale->SaleDest() == TSaleDest::sdTransfer)) {
+            ++i;
+            continue;
+        }
+        auto* transfer = static_cast<TTransferOut*>(AddEventByType(TMobEventType::etTransferOut));
+        transfer->CopyFromSale(*sale);
+        DeleteItem(i);
+    }
     for (int i = 0; i < Count();) {
         auto* purchase = dynamic_cast<TPurchase*>(GetEvent(i));
         if (!purchase || !(all || purchase->Source1() == TPurchaseSrc::psTransfer)) {
