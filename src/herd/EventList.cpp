@@ -14,6 +14,12 @@
 #include "herd/Purchase.h"
 #include "herd/Sale.h"
 #include "herd/TransferOut.h"
+#include "herd/BCS.h"
+#include "herd/Death.h"
+#include "herd/MgtEvent.h"
+#include "herd/NewDryOff.h"
+#include "herd/Relocate.h"
+#include "herd/Weight.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -43,6 +49,18 @@ const ClassInfo* eventClassOf(TMobEventType kind) {
             return &TTransferIn::Info;
         case TMobEventType::etUnitMove2:
             return &TUnitMove2::Info;
+        case TMobEventType::etDeath:
+            return &TDeath::Info;
+        case TMobEventType::etWeight:
+            return &TWeight::Info;
+        case TMobEventType::etBCS:
+            return &TBCS::Info;
+        case TMobEventType::etRelocate:
+            return &TRelocate::Info;
+        case TMobEventType::etMgte:
+            return &TMgtEvent::Info;
+        case TMobEventType::etNewDryOff:
+            return &TNewDryOff::Info;
         default:
             return nullptr;
     }
@@ -248,6 +266,16 @@ bool TEventList::JustWeaned(double date) const {
         if (event.EventType() != TMobEventType::etWeanIn) continue;
         const double since = date - event.EventDate();
         if (since >= 0 && since < 3) return true;
+    }
+    return false;
+}
+
+bool TEventList::WithholdOn(double date) const {
+    for (int i = 0; i < Count(); ++i) {
+        const auto* treatment = dynamic_cast<const TMgtEvent*>(GetEvent(i));
+        if (treatment && treatment->EventDate() < date &&
+            date <= treatment->EventDate() + treatment->WithholdingDays())
+            return true;
     }
     return false;
 }

@@ -68,6 +68,9 @@ public:
     void AdjustForUnitDeletion(std::int32_t unitIndex);
     // A weaning is dated on the day or one or two days before it.
     bool JustWeaned(double date) const;
+    // Milk is withheld on the date: a management event lies before it by at most its
+    // withholding days.
+    bool WithholdOn(double date) const;
 
     std::size_t Size() const override;
     void WriteStream(MemoryStream& s) override;
