@@ -11,6 +11,8 @@
 #include "dairy/ZevareSolver.h"
 #include "farm/Farm.h"
 #include "herd/AutoDryOff.h"
+#include "herd/NewDryOff.h"
+#include "herd/Relocate.h"
 #include "herd/CalvingIn.h"
 #include "herd/CalvingOut.h"
 #include "herd/EventList.h"
@@ -18,6 +20,7 @@
 #include "herd/Purchase.h"
 #include "platform/canvas/Bitmap.h"
 #include "platform/canvas/BitmapCanvas.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
@@ -87,7 +90,8 @@ TDairy::TDairy(TUndoObject* parent)
       FAutoDryOffDays(this),
       FMilk(std::make_unique<TMobMilk>(this)),
       FTADCache(std::make_unique<TZevareCache>()),
-      FOADCache(std::make_unique<TZevareCache>()) {
+      FOADCache(std::make_unique<TZevareCache>()),
+      FAutoRelocate(std::make_unique<TAutoRelocateList>(this)) {
     ConstructingScope constructing;
     FMateSireBreed.SetBreed(TBreedType::brFriesian1);
     FCalvingYearStart.SetValue(1);
@@ -102,6 +106,28 @@ TDairy::TDairy(TUndoObject* parent)
 }
 
 TDairy::~TDairy() = default;
+
+std::int32_t TDairy::DaysToDryingOff(double d) const {
+    const TEventList* list = EventsIfAny();
+    if (!list) return 0;
+    const auto dryingOff = [list](int i) -> const TNewDryOff* {
+        const auto* dryOff = dynamic_cast<const TNewDryOff*>(list->GetEvent(i));
+        return dryOff && dryOff->NewState() == TDryOffState::dosDry ? dryOff : nullptr;
+    };
+    for (int i = 0; i < list->Count(); ++i) {
+        const TNewDryOff* dryOff = dryingOff(i);
+        if (dryOff && dryOff->EventDate() >= d)
+            return static_cast<std::int32_t>(Round(dryOff->EventDate() - d));
+    }
+    if (Farm() && LongTerm() && MixedAge()) {
+        for (int i = 0; i < list->Count(); ++i) {
+            const TNewDryOff* dryOff = dryingOff(i);
+            if (dryOff && dryOff->EventDate() < d)
+                return static_cast<std::int32_t>(Round(IncMonth(dryOff->EventDate(), 12) - d));
+        }
+    }
+    return 0;
+}
 
 const ChildTable& TDairy::Children() {
     static const ChildTable table(

@@ -16,6 +16,7 @@ namespace verdane {
 struct ClassInfo;
 class Bitmap;
 class TAutoDryOff;
+class TAutoRelocateList;
 class TBreedingValue;
 class TCalvingIn;
 class TCalvingOut;
@@ -72,6 +73,11 @@ public:
     double FirstCalvingDate() const { return FFirstCalvingDate; }
     void SetFirstCalvingDate(double date) { FFirstCalvingDate = date; }
     TAutoDryOff& AutoDryOff() const { return *FAutoDryOff; }
+    // The relocations the run's automatic return of calvers makes.
+    TAutoRelocateList& AutoRelocate() const { return *FAutoRelocate; }
+    // Days from d to the first dry-off to dry dated on or after it; in a long-term farm a
+    // mixed-age mob takes a year on from the first one before d; else 0.
+    std::int32_t DaysToDryingOff(double d) const;
     TMobMilk& Milk() const { return *FMilk; }
     TZevareCache& TADCache() const { return *FTADCache; }
     TZevareCache& OADCache() const { return *FOADCache; }
@@ -145,6 +151,7 @@ private:
     std::unique_ptr<TMobMilk> FMilk;
     std::unique_ptr<TZevareCache> FTADCache;
     std::unique_ptr<TZevareCache> FOADCache;
+    std::unique_ptr<TAutoRelocateList> FAutoRelocate;
 };
 
 // Set while a dairy mob is being constructed, so that its constructor's changes keep the cache.

@@ -9,7 +9,7 @@
 #include "farm/Blocks.h"
 #include "farm/CloudInfo.h"
 #include "finance/ContractLists.h"
-#include "farm/DairyBreeding.h"
+#include "herd/DairyBreeding.h"
 #include "finance/DairyShareList.h"
 #include "farm/DSMInfo.h"
 #include "farm/Enterprise.h"

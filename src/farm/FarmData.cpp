@@ -218,6 +218,10 @@ void forEachOpenMob(const farms::TFarmList& farms, Visit visit) {
 
 }  // namespace
 
+TStability& TFarmData::Stability() const {
+    return FCluster->Stability();
+}
+
 void TFarmData::ResolveAllTransfers() {
     forEachOpenMob(*FFarms, [](TMob& mob) { mob.MarkTransfersIn(); });
     forEachOpenMob(*FFarms, [](TMob& mob) { mob.ResolveTransfersOut(); });

@@ -20,6 +20,7 @@ class TCloudData;
 class TFarm;
 class TFarmContext;
 class TMobCluster;
+class TStability;
 class TPastureLibrary;
 class TProxy;
 class TTimeKeeper;
@@ -60,6 +61,8 @@ public:
     TCalendar& Cal() const { return *FCal; }
     TAggregatePlan& Combined() const { return *FCombined; }
     TMobCluster& Cluster() const { return *FCluster; }
+    // The cluster's stability tracker, into which every part of the model reports differences.
+    TStability& Stability() const;
     TCloudData& Cloud() const { return *FCloudData; }
     TProxy& Proxy() const { return *FProxy; }
     TPastureLibrary& PastureLibrary() const { return *FPastureLibrary; }

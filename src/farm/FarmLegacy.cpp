@@ -10,7 +10,7 @@
 #include "farm/Blocks.h"
 #include "finance/ContractLists.h"
 #include "land/CoverLog.h"
-#include "farm/DairyBreeding.h"
+#include "herd/DairyBreeding.h"
 #include "finance/DairyShareList.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"

@@ -7,10 +7,12 @@
 #include "farm/Farm.h"
 #include "farm/Plan.h"
 #include "finance/ExpenseArray.h"
+#include "finance/ExpenseBreeding.h"
 #include "finance/ExpenseField.h"
 #include "finance/ExpenseModel.h"
 #include "finance/ExpenseYear.h"
 #include "finance/ExpenseYearList.h"
+#include "herd/DairyBreeding.h"
 #include "platform/rtl/DateTime.h"
 #include "stock/LocalPrices.h"
 
@@ -277,8 +279,12 @@ void TExpensePlanList::UpdateModelPrices() {
             model.Nitrogen().SetValue(prices.NPriceNotUsed());
             model.Regrass().SetValue(prices.RegrassCostNotUsed());
             model.SetInterestRate(prices.InterestRateNotUsed());
-            // The four breeding costs come from the retired costs of the farm's breeding methods,
-            // which are built with those methods.
+            TExpenseBreeding& breeding = model.Breeding();
+            const TDairyBreeding& methods = farm->Breeding();
+            breeding.AI().SetValue(methods.AI().CostNotUsed().Value());
+            breeding.ET().SetValue(methods.ET().CostNotUsed().Value());
+            breeding.Sexed().SetValue(methods.Sexed().CostNotUsed().Value());
+            breeding.Natural().SetValue(methods.Natural().CostNotUsed().Value());
         }
     }
 }

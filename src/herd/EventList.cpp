@@ -12,6 +12,14 @@
 #include "herd/EventDates.h"
 #include "herd/EventSet.h"
 #include "herd/Purchase.h"
+#include "herd/Sale.h"
+#include "herd/TransferOut.h"
+#include "herd/BCS.h"
+#include "herd/Death.h"
+#include "herd/MgtEvent.h"
+#include "herd/NewDryOff.h"
+#include "herd/Relocate.h"
+#include "herd/Weight.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -29,14 +37,30 @@ std::string spaces(int indent) {
 // The classes the readers create, by kind; the legacy form has no class for a unit move.
 const ClassInfo* eventClassOf(TMobEventType kind) {
     switch (kind) {
+        case TMobEventType::etSale:
+            return &TSale::Info;
         case TMobEventType::etPurchase:
             return &TPurchase::Info;
+        case TMobEventType::etTransferOut:
+            return &TTransferOut::Info;
         case TMobEventType::etWeanIn:
             return &TWeanIn::Info;
         case TMobEventType::etTransferIn:
             return &TTransferIn::Info;
         case TMobEventType::etUnitMove2:
             return &TUnitMove2::Info;
+        case TMobEventType::etDeath:
+            return &TDeath::Info;
+        case TMobEventType::etWeight:
+            return &TWeight::Info;
+        case TMobEventType::etBCS:
+            return &TBCS::Info;
+        case TMobEventType::etRelocate:
+            return &TRelocate::Info;
+        case TMobEventType::etMgte:
+            return &TMgtEvent::Info;
+        case TMobEventType::etNewDryOff:
+            return &TNewDryOff::Info;
         default:
             return nullptr;
     }
@@ -84,6 +108,16 @@ TMobEvent* TEventList::AddEventByType(TMobEventType kind) {
 
 TMobEvent* TEventList::GetEvent(int index) const {
     return static_cast<TMobEvent*>(GetItem(index));
+}
+
+void TEventList::DeleteItem(int index) {
+    TMobEvent* event = GetEvent(index);
+    if (auto* transferOut = dynamic_cast<TTransferOut*>(event))
+        transferOut->AboutToBeDeleted();
+    else if (auto* transferIn = dynamic_cast<TTransferIn*>(event))
+        transferIn->AboutToBeDeleted();
+    // The partner's deletion may have shifted nothing here, but find the event again.
+    TFarmList::DeleteItem(IndexOf(event));
 }
 
 TMobEvent* TEventList::FindByUID(std::int32_t uid) const {
@@ -154,7 +188,16 @@ void TEventList::RefreshSets() {
 // Load steps -----------------------------------------------------------------------------------
 
 void TEventList::ConvertEvents(bool all) {
-    // Sales become transfers out with the sales (TSale); purchases here.
+    for (int i = 0; i < Count();) {
+        auto* sale = dynamic_cast<TSale*>(GetEvent(i));
+        if (!sale || !(all || sale->SaleDest() == TSaleDest::sdTransfer)) {
+            ++i;
+            continue;
+        }
+        auto* transfer = static_cast<TTransferOut*>(AddEventByType(TMobEventType::etTransferOut));
+        transfer->CopyFromSale(*sale);
+        DeleteItem(i);
+    }
     for (int i = 0; i < Count();) {
         auto* purchase = dynamic_cast<TPurchase*>(GetEvent(i));
         if (!purchase || !(all || purchase->Source1() == TPurchaseSrc::psTransfer)) {
@@ -223,6 +266,16 @@ bool TEventList::JustWeaned(double date) const {
         if (event.EventType() != TMobEventType::etWeanIn) continue;
         const double since = date - event.EventDate();
         if (since >= 0 && since < 3) return true;
+    }
+    return false;
+}
+
+bool TEventList::WithholdOn(double date) const {
+    for (int i = 0; i < Count(); ++i) {
+        const auto* treatment = dynamic_cast<const TMgtEvent*>(GetEvent(i));
+        if (treatment && treatment->EventDate() < date &&
+            date <= treatment->EventDate() + treatment->WithholdingDays())
+            return true;
     }
     return false;
 }

@@ -42,6 +42,9 @@ public:
     // The reader factory: a new event of the kind, or nullptr for a kind without a class.
     TMobEvent* AddEventByType(TMobEventType kind);
     TMobEvent* GetEvent(int index) const;
+    // A transfer out first deletes its destination's transfer in; a transfer in first touches
+    // the link of its transfer out.
+    void DeleteItem(int index) override;
     TMobEvent* FindByUID(std::int32_t uid) const;
     // Whether the item is written to the stored forms: not a dairy mob's weaning from calf
     // records, not temporary, not before the run, not a birth.
@@ -52,7 +55,8 @@ public:
     TEventSet& GetMonthByCodeOffset(std::int32_t code, std::int32_t subcode, bool isOffset);
     void RefreshSets();
 
-    // Purchases from transfers (or every purchase, when all) become transfers in.
+    // Sales to a transfer become transfers out and purchases from a transfer transfers in (every
+    // sale and purchase, when all).
     void ConvertEvents(bool all);
     // Files before 6118 of a mob weaned this year: the opening purchase becomes a weaning (on
     // the half-month the old calendar started, when given) and the opening is cleared.
@@ -64,6 +68,9 @@ public:
     void AdjustForUnitDeletion(std::int32_t unitIndex);
     // A weaning is dated on the day or one or two days before it.
     bool JustWeaned(double date) const;
+    // Milk is withheld on the date: a management event lies before it by at most its
+    // withholding days.
+    bool WithholdOn(double date) const;
 
     std::size_t Size() const override;
     void WriteStream(MemoryStream& s) override;

@@ -3,6 +3,7 @@
 #include "herd/MobEvent.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -10,7 +11,13 @@
 
 namespace verdane {
 
+struct ClassInfo;
 class TEventList;
+class TMob;
+class TTransferIn;
+class TTransferOut;
+enum class TSaleDest : std::uint8_t;
+enum class TSaleRuleType : std::uint8_t;
 
 // A transient, sorted, non-owning view of some of a mob's events over a date range (both days
 // included): a month (Subcode 0), a ten-day third of it (1-3), or one of the list's range sets
@@ -40,8 +47,76 @@ public:
     int GetCountByType(TMobEventType kind) const;
     TMobEvent* FindByType(TMobEventType kind) const;
     TMobEvent* FindByDateAndType(double date, TMobEventType kind) const;
+    // Sales, purchases, deaths, weanings and transfers out and in.
+    int TransactionCount() const;
+
+    // Head counts: part 0 every head, 1 those not lactating, 2 the lactating ones.
+    std::int32_t GetPurchaseNumber(int part) const;
+    std::int32_t GetTransferInNumber1(int part) const;
+    std::int32_t GetSaleNumber(int part) const;
+    std::int32_t GetTransferOutNumber1(int part) const;
+    int DeathCount() const { return GetCountByType(TMobEventType::etDeath); }
+    // The head the death events' sell rules name.
+    std::int32_t DeathNumber1() const;
+    std::int32_t WeanNumber() const;
+    float WeanWtTotal() const;
+
+    // Purchases only (not transfers in); per-head values are 0 without head.
+    float PurchaseCost() const;
+    float PurchaseWtTotal() const;
+    float PurchaseCostPerHead() const;
+    float PurchaseWtPerHead() const;
+    float PurchaseCostPerKgLwt() const;
+
+    float SaleIncome() const;
+    float SaleLwtTotal() const;
+    float SaleLwtPerHead() const;
+    float StoreSaleIncome() const;
+    float StoreSaleWtTotal() const;
+    float StoreSaleWtPerHead() const;
+    float WorksSaleIncome() const;
+    float WorksSaleWtTotal() const;
+    float WorksSaleWtPerHead() const;
+    float WorksCarcassWtTotal() const;
+    float WorksCarcassWtPerHead() const;
+    // Head sold to the destination; with actualOnly, only sales with an actual weight or price.
+    std::int32_t GetSaleNumber1(TSaleDest dest, bool actualOnly) const;
+    // Head-weighted means over the sales to the destination: code 0 the model value of every
+    // sale, 1 the best value, 2 the model value of the sales with an actual value, 3 that
+    // actual value; 0 without head.
+    float GetAvgSaleWt(TSaleDest dest, int code) const;
+    float GetAvgSalePrice(TSaleDest dest, int code) const;
+    // A sale of at least one head lacks a positive actual weight or price.
+    bool AnyIncompleteSales() const;
+
+    bool HasTransfersInto(const TMob& mob) const;
+    std::int32_t GetPurchasesOn(double date) const;
+    std::int32_t GetSalesOn(double date) const;
+    float GetPurchaseWtOn(double date) const;
+    // The rule type all sales of the day share; rtRandom when none or they differ.
+    TSaleRuleType GetSaleTypeOn(double date) const;
+    bool GetSoldAllOn(double date) const;
+
+    // The first transfer out of the transfer in's day whose destination mob is its mob.
+    TTransferOut* FindMatchingTransferOut(const TTransferIn& transferIn) const;
+    // The transfer in of the transfer out's day at its same-day position among those that come
+    // from its mob (or, read from old files, could and carry its cached number).
+    TTransferIn* FindMatchingTransferIn(const TTransferOut& transferOut) const;
+
+    // Editing: each acts on the parent list, then rebuilds its sets.
+    TMobEvent* AddEvent(const ClassInfo& eventClass);
+    TMobEvent* AddAdjustmentEvent(const ClassInfo& eventClass);
+    void DeleteAll();
+    void DeleteAllByType(TMobEventType kind);
+    void DeleteAdjustmentEvents();
+    // The first transfer in of the day whose source mob is the transfer out's; the sets are
+    // rebuilt only when one was deleted.
+    void DeleteMatchingTransferIn(const TTransferOut& transferOut);
+    void DropAfter(std::int32_t code);
 
 private:
+    void deleteWhere(const std::function<bool(const TMobEvent&)>& doomed);
+
     std::int32_t FCode;
     std::int32_t FSubcode;
     std::vector<TMobEvent*> FList;

@@ -8,6 +8,7 @@
 #include "herd/EventList.h"
 #include "herd/Mob.h"
 #include "herd/Purchase.h"
+#include "herd/TransferOut.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
@@ -162,12 +163,20 @@ TMob* TMobList::FindOrCreateSeasonalCalves(const TMob& cows, bool isFemale, std:
 // -----------------------------------------------------------------------------------------
 
 void TMobList::DeleteItem(int index) {
-    // The deleted mob's transfers tell their partners with the transfers out, and
-    // calving-in records drop its calves with the records.
-    const TMob* doomed = GetMob(index);
+    // The deleted mob's transfers tell their partners: its transfers out delete their transfers
+    // in, its transfers in touch their transfers out. Calving-in records drop its calves with
+    // the records.
+    TMob* doomed = GetMob(index);
     for (int i = 0; i < Count(); ++i) {
         TMob* mob = GetMob(i);
         if (mob != doomed && mob->OtherMob() == doomed) mob->SetOtherMob(nullptr);
+    }
+    const TEventList& events = doomed->Events();
+    for (int i = 0; i < events.Count(); ++i) {
+        if (auto* transferOut = dynamic_cast<TTransferOut*>(events.GetEvent(i)))
+            transferOut->AboutToBeDeleted();
+        else if (auto* transferIn = dynamic_cast<TTransferIn*>(events.GetEvent(i)))
+            transferIn->AboutToBeDeleted();
     }
     TFarmList::DeleteItem(index);
 }

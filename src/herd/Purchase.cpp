@@ -8,7 +8,11 @@
 #include "herd/Mob.h"
 #include "farm/RemoteMob.h"
 #include "herd/EventList.h"
+#include "herd/EventSet.h"
 #include "herd/MatingHistory.h"
+#include "herd/MobList.h"
+#include "herd/TransferLinks.h"
+#include "herd/TransferOut.h"
 #include "platform/rtl/MemoryStream.h"
 #include "stock/DressingOut.h"
 #include "stock/DressingOutItem.h"
@@ -380,6 +384,23 @@ TTransferIn::TTransferIn(TUndoObject* parent)
       FUpdatedPricePerHead(this),
       FSource(std::make_unique<TRemoteMob>(this)) {
     FSource->SetPrefix("Source");
+    HookTransferLink(
+        *this, *FSource,
+        [this](TResolveObject& sender) -> TUndoObject* {
+            auto* enterprise = dynamic_cast<TEnterprise*>(FSource->Enterprise().Target());
+            if (!enterprise || sender.Name().empty()) return nullptr;
+            return enterprise->Mobs().FindByName1(sender.Name(), MonthCode());
+        },
+        [this](TResolveObject&) -> TUndoObject* {
+            auto* mob = dynamic_cast<TMob*>(FSource->Mob().Target());
+            if (!mob) return nullptr;
+            return mob->Events().GetMonthByCode(MonthCode(), 0).FindMatchingTransferOut(*this);
+        });
+}
+
+void TTransferIn::AboutToBeDeleted() {
+    if (auto* transfer = dynamic_cast<TTransferOut*>(FSource->Event().Target()))
+        transfer->Dest().Touch();
 }
 
 TTransferIn::~TTransferIn() = default;

@@ -187,6 +187,9 @@ public:
     void SetCouldBeDodgy(bool on) { FCouldBeDodgy = on; }
     // Date, comment, bought-dry flag, number, live-weight CV and live weight.
     void CopyFromPurchase(const TPurchase& purchase);
+    // Touches the destination link of the transfer out it came from, so that the next update
+    // makes a new transfer in.
+    void AboutToBeDeleted();
 
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;

@@ -32,6 +32,7 @@
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "farm/Target.h"
+#include "herd/DairyBreeding.h"
 #include "finance/ExpenseModel.h"
 #include "finance/ExpensePlanList.h"
 #include "finance/ExpenseYear.h"
@@ -1060,6 +1061,40 @@ TEST(PlanLegacy, CapitalValueMethodAndMonthOfOldFiles) {
         EXPECT_EQ(farm.Plan()->CapValMethod(), row.expectedMethod);
         EXPECT_EQ(farm.Plan()->CapValMonthCode(),
                   row.lastMonth ? farm.FarmCal()->Run()->Months().Last()->Code() : row.month);
+    }
+}
+
+// Files from 6388 hold the 56-byte breeding record; older ones get the default methods.
+TEST(FarmLegacy, BreedingRecordFrom6388AndDefaultsBefore) {
+    CleanProcessState clean;
+    for (const std::int16_t v : {std::int16_t(6387), std::int16_t(6388)}) {
+        SCOPED_TRACE(v);
+        std::vector<std::string> fields;
+        MemoryStream layout = layoutStream(farmLayout(), v, true, fields);
+        std::vector<std::uint8_t> bytes = layout.Bytes();
+        const std::size_t at = findTag(bytes, "FBreeding");
+        ASSERT_EQ(at == std::string::npos, v < 6388);
+        if (at != std::string::npos) {
+            TFarm source(nullptr);
+            source.Breeding().AI().SetConceptionPct(44);
+            MemoryStream record;
+            source.Breeding().WriteStream(record);
+            ASSERT_EQ(record.Size(), 56u);
+            bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(at + 4));
+            bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), record.Bytes().begin(),
+                         record.Bytes().end());
+        }
+        MemoryStream s(bytes);
+        StandIns standIns({"FBreeding"});
+        const LegacyBodiesOverride scope(standIns);
+        TFarm farm(nullptr);
+        farm.Breeding().AI().SetConceptionPct(10);
+        farm.Breeding().Sexed().SetFemalePct(20);
+        farm.ReadStream(s);
+        EXPECT_EQ(s.Position(), s.Size());
+        EXPECT_EQ(farm.Breeding().AI().ConceptionPct(), v < 6388 ? 60.0f : 44.0f);
+        EXPECT_EQ(farm.Breeding().Sexed().FemalePct(), 90.0f);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "land/CoverEventList.h"
 #include "land/CoverLog.h"
 #include "farm/DSMInfo.h"
-#include "farm/DairyBreeding.h"
+#include "herd/DairyBreeding.h"
 #include "pasture/DecayList.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"
