@@ -17,7 +17,7 @@
 namespace verdane::test {
 namespace {
 
-std::int32_t day(int y, int m, int d) {
+std::int32_t onDay(int y, int m, int d) {
     return static_cast<std::int32_t>(EncodeDate(y, m, d));
 }
 
@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(CoverLogTest, AHeightIsCalibratedByTheDaysEventWhichReadingCreates) {
-    const std::int32_t d = day(2019, 7, 10);
+    const std::int32_t d = onDay(2019, 7, 10);
     n1->Covers().SetHeightOn(d, 12.0f);
     EXPECT_FALSE(plan().CoverEvents().GetAnyOn(d));
     TCoverPoint& point = *n1->Covers().GetByDate(d);
@@ -72,7 +72,7 @@ TEST_F(CoverLogTest, AHeightIsCalibratedByTheDaysEventWhichReadingCreates) {
 }
 
 TEST_F(CoverLogTest, AReadingGivesTheLogsAboveAPointOnItsDay) {
-    const std::int32_t d = day(2019, 8, 1);
+    const std::int32_t d = onDay(2019, 8, 1);
     n1->Covers().SetMassOn(d, 2000.0f);
     EXPECT_TRUE(north.Covers().GetAnyOn(d));
     EXPECT_TRUE(planLog().GetAnyOn(d));
@@ -91,7 +91,7 @@ TEST_F(CoverLogTest, AReadingGivesTheLogsAboveAPointOnItsDay) {
 }
 
 TEST_F(CoverLogTest, BlockAndPlanPointsWithoutAReadingTakeTheMeansBelow) {
-    const std::int32_t d = day(2019, 8, 1);
+    const std::int32_t d = onDay(2019, 8, 1);
     n1->Covers().SetMassOn(d, 2000.0f);
     n2->Covers().SetMassOn(d, 2400.0f);
     TCoverPoint& block = *north.Covers().GetByDate(d);
@@ -122,7 +122,7 @@ TEST_F(CoverLogTest, BlockAndPlanPointsWithoutAReadingTakeTheMeansBelow) {
 }
 
 TEST_F(CoverLogTest, ListsCountReadingsAndWeighByArea) {
-    const std::int32_t d = day(2019, 9, 5);
+    const std::int32_t d = onDay(2019, 9, 5);
     TCoverLogList none;
     EXPECT_TRUE(none.GetEnoughOn(d));
     EXPECT_TRUE(none.GetAllPresentOn(d));
@@ -195,23 +195,23 @@ TEST_F(CoverLogTest, FarmNetGrowthIsTheAreaWeightedGrowthOfThePasturePaddocks) {
 TEST_F(CoverLogTest, EndOfMonthCoversAndEditableGrowth) {
     TCoverLog& log = n1->Covers();
     log.SetCoverByEndMonth(201908, 2, 2100.0f);
-    EXPECT_EQ(log.GetMassOn(day(2019, 8, 20)), 2100.0f);
+    EXPECT_EQ(log.GetMassOn(onDay(2019, 8, 20)), 2100.0f);
     EXPECT_EQ(log.GetCoverByEndMonth(201908, 2), 2100.0f);
     EXPECT_TRUE(log.GetAnyByEndMonth(201908, 2));
     EXPECT_FALSE(log.GetCanEditGrowth(201908, 1));
     EXPECT_FALSE(log.GetCanEditGrowth(201907, 3));
     EXPECT_TRUE(log.GetCanEditGrowth(201908, 3));
     log.SetCoverByEndMonth(201908, 2, 0.0f);
-    EXPECT_FALSE(log.GetAnyOn(day(2019, 8, 20)));
+    EXPECT_FALSE(log.GetAnyOn(onDay(2019, 8, 20)));
 
     EXPECT_TRUE(log.GetCanEditGrowth(201912, 0));
-    log.SetMassOn(day(2020, 1, 3), 2000.0f);
+    log.SetMassOn(onDay(2020, 1, 3), 2000.0f);
     EXPECT_FALSE(log.GetCanEditGrowth(201912, 0));
 }
 
 TEST_F(CoverLogTest, RedatingThePlansDayMovesEveryReadingOnce) {
-    const std::int32_t from = day(2019, 10, 1);
-    const std::int32_t to = day(2019, 10, 3);
+    const std::int32_t from = onDay(2019, 10, 1);
+    const std::int32_t to = onDay(2019, 10, 3);
     TPaddock& loose = *plan().Paddocks().AddPaddock();
     n1->Covers().SetMassOn(from, 2000.0f);
     s1->Covers().SetMassOn(from, 2200.0f);
@@ -269,7 +269,7 @@ TEST_F(CoverLogTest, SortsByTagAndName) {
 }
 
 TEST_F(CoverLogTest, APaddockMovesToABlockByName) {
-    const std::int32_t d = day(2019, 11, 4);
+    const std::int32_t d = onDay(2019, 11, 4);
     n1->Covers().SetMassOn(d, 2100.0f);
     n1->SetTag(7);
     n1->Covers().SetBlockName("South");
@@ -285,9 +285,9 @@ TEST_F(CoverLogTest, APaddockMovesToABlockByName) {
 }
 
 TEST_F(CoverLogTest, StoredLogsKeepTheirPointsAndBlocksKeepNone) {
-    const std::int32_t leap = day(2020, 2, 29);
+    const std::int32_t leap = onDay(2020, 2, 29);
     n1->Covers().SetHeightOn(leap, 8.0f);
-    n1->Covers().SetMassOn(day(2019, 12, 1), 2300.0f);
+    n1->Covers().SetMassOn(onDay(2019, 12, 1), 2300.0f);
     EXPECT_TRUE(n1->Covers().Empty());
 
     MemoryStream tagged;
@@ -303,7 +303,7 @@ TEST_F(CoverLogTest, StoredLogsKeepTheirPointsAndBlocksKeepNone) {
         ASSERT_EQ(read->Covers().Count(), 2);
         EXPECT_EQ(read->Covers().GetPoint(0)->Method(), TCoverMethod::cmGenericHeight);
         EXPECT_EQ(read->Covers().GetPoint(0)->Supplied(), 8.0f);
-        EXPECT_EQ(read->Covers().GetMassOn(day(2019, 12, 1)), 2300.0f);
+        EXPECT_EQ(read->Covers().GetMassOn(onDay(2019, 12, 1)), 2300.0f);
     }
     EXPECT_NE(n1->Covers().ToJSON().find("\"1 (Height)\""), std::string::npos);
 
@@ -311,12 +311,12 @@ TEST_F(CoverLogTest, StoredLogsKeepTheirPointsAndBlocksKeepNone) {
     for (int i = 0; i < north.ChildCount(); ++i) EXPECT_NE(north.GetChild(i), &north.Covers());
 
     n1->Covers().MoveYear(1);
-    EXPECT_EQ(n1->Covers().GetPoint(0)->Date(), day(2021, 2, 28));
-    EXPECT_TRUE(planLog().GetAnyOn(day(2021, 2, 28)));
+    EXPECT_EQ(n1->Covers().GetPoint(0)->Date(), onDay(2021, 2, 28));
+    EXPECT_TRUE(planLog().GetAnyOn(onDay(2021, 2, 28)));
 }
 
 TEST_F(CoverLogTest, TheDaysStatusAndComputedCovers) {
-    const std::int32_t d = day(2019, 8, 12);
+    const std::int32_t d = onDay(2019, 8, 12);
     planLog().UpdateStatus(d);
     EXPECT_FALSE(planLog().Status().AnyEvents());
     n1->Covers().SetMassOn(d, 2000.0f);
