@@ -92,14 +92,19 @@ TMobEvent* TEventList::GetEvent(int index) const {
     return static_cast<TMobEvent*>(GetItem(index));
 }
 
+void TEventList::TellPartners(TMobEvent& event) {
+    if (auto* transferOut = dynamic_cast<TTransferOut*>(&event))
+        transferOut->AboutToBeDeleted();
+    else if (auto* transferIn = dynamic_cast<TTransferIn*>(&event))
+        transferIn->AboutToBeDeleted();
+}
+
 void TEventList::DeleteItem(int index) {
     TMobEvent* event = GetEvent(index);
-    if (auto* transferOut = dynamic_cast<TTransferOut*>(event))
-        transferOut->AboutToBeDeleted();
-    else if (auto* transferIn = dynamic_cast<TTransferIn*>(event))
-        transferIn->AboutToBeDeleted();
-    // The partner's deletion may have shifted nothing here, but find the event again.
+    TellPartners(*event);
+    // A partner in this list may have gone first, so the event is found again.
     TFarmList::DeleteItem(IndexOf(event));
+    RefreshSets();
 }
 
 TMobEvent* TEventList::FindByUID(std::int32_t uid) const {

@@ -8,7 +8,6 @@
 #include "herd/EventList.h"
 #include "herd/Mob.h"
 #include "herd/Purchase.h"
-#include "herd/TransferOut.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
@@ -172,12 +171,7 @@ void TMobList::DeleteItem(int index) {
         if (mob != doomed && mob->OtherMob() == doomed) mob->SetOtherMob(nullptr);
     }
     const TEventList& events = doomed->Events();
-    for (int i = 0; i < events.Count(); ++i) {
-        if (auto* transferOut = dynamic_cast<TTransferOut*>(events.GetEvent(i)))
-            transferOut->AboutToBeDeleted();
-        else if (auto* transferIn = dynamic_cast<TTransferIn*>(events.GetEvent(i)))
-            transferIn->AboutToBeDeleted();
-    }
+    for (int i = 0; i < events.Count(); ++i) TEventList::TellPartners(*events.GetEvent(i));
     TFarmList::DeleteItem(index);
 }
 
