@@ -6,6 +6,7 @@
 #include "Common/VerdanePersist.h"
 #include "MobTestSupport.h"
 #include "farm/RemoteMob.h"
+#include "farm/Question.h"
 #include "farm/Warnings.h"
 #include "herd/EventSet.h"
 #include "herd/Purchase.h"
@@ -268,6 +269,49 @@ TEST_F(TransferOutTest, CopyingASaleTakesItsRulesWeightsAndDate) {
     EXPECT_EQ(transfer.Caption(), "Transfer Out 0");
     EXPECT_EQ(transfer.ShortCaption(), "Tfr Out 0");
     EXPECT_EQ(transfer.SortOrder(), 31);
+}
+
+TEST_F(TransferOutTest, RenamingTheSourceFarmOrEnterpriseRenamesTheLinkInTheOther) {
+    TMob& away = otherFarmMob("Hill", "", "Steers");
+    TTransferOut& transfer = addTransfer(*m_mob, date(2020, 8, 1), "[Hill] Dairy: Steers", 5);
+    m_mob->Events().RefreshSets();
+    m_root.ResolveAllTransfers();
+    ASSERT_EQ(transfersIn(away).size(), 1u);
+    TTransferIn& in = *transfersIn(away)[0];
+    EXPECT_EQ(in.Source().Name(), "[Home] Enterprise: Cows");
+    m_farm.SetName("Homestead");
+    EXPECT_EQ(in.Source().Name(), "[Homestead] Enterprise: Cows");
+    m_enterprise->SetName("Milkers");
+    EXPECT_EQ(in.Source().Name(), "[Homestead] Milkers: Cows");
+    ASSERT_EQ(transfersIn(away).size(), 1u);
+    EXPECT_EQ(transfersIn(away)[0], &in);
+    EXPECT_EQ(in.Source().Event().Target(), &transfer);
+    // And the other way: the destination's farm and enterprise.
+    auto& hill = *static_cast<TFarm*>(FindFarm(&away));
+    hill.SetName("High Hill");
+    away.Enterprise()->SetName("Beef");
+    EXPECT_EQ(transfer.Dest().Name(), "[High Hill] Beef: Steers");
+    EXPECT_EQ(transfer.Dest().Event().Target(), &in);
+}
+
+TEST_F(TransferOutTest, RenamingAFarmWhoseTransfersLeadToAFarmNotOpenAsksFirst) {
+    addTransfer(*m_mob, date(2020, 8, 1), "[Gone] Dairy: Steers", 5);
+    std::vector<std::string> asked;
+    bool answer = false;
+    const QuestionHandler handler([&](const std::string& text) {
+        asked.push_back(text);
+        return answer;
+    });
+    m_farm.SetName("Homestead");
+    EXPECT_EQ(m_farm.Name(), "Home");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find("load Gone before renaming this farm"), std::string::npos);
+    m_enterprise->SetName("Milkers");
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_NE(m_enterprise->Name(), "Milkers");
+    answer = true;
+    m_farm.SetName("Homestead");
+    EXPECT_EQ(m_farm.Name(), "Homestead");
 }
 
 class TransferOutLegacyTest : public TransferOutTest {
