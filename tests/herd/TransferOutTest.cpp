@@ -314,6 +314,78 @@ TEST_F(TransferOutTest, RenamingAFarmWhoseTransfersLeadToAFarmNotOpenAsksFirst) 
     EXPECT_EQ(m_farm.Name(), "Homestead");
 }
 
+TEST_F(TransferOutTest, SalesAndTransfersOutRoundTripInEveryFormAndCutStreamsFail) {
+    EmptyLaterBodies bodies{{"FMatings"}};
+    LegacyBodiesOverride useBodies{bodies};
+    auto& sale = static_cast<TSale&>(*events().AddEventByType(TMobEventType::etSale));
+    sale.SetEventDate(date(2020, 9, 1));
+    sale.SetSaleDest(TSaleDest::sdStore);
+    sale.Sell().SetVerb(TSaleVerb::svPercent);
+    sale.Sell().SetPercent(40);
+    sale.Keep().SetActive(true);
+    sale.Keep().SetNumber(3);
+    sale.SetActualSoldLiveWt(410);
+    sale.SetActualPriceTotal(12000);
+    sale.SetActualPriceExists(true);
+    sale.SetSold(9);
+    TTransferOut& transfer = addTransfer(*m_mob, date(2020, 8, 1), "[Hill] Dairy: Steers", 4);
+    transfer.SetCachedNumber(4);
+    transfer.SetCachedBCS(4.5f);
+    transfer.SetDryOff(true);
+    const std::string json = m_mob->ToJSON();
+    MemoryStream first;
+    events().WriteStream2(first);
+    MemoryStream old;
+    events().WriteStream(old);
+    for (int form = 0; form < 3; ++form) {
+        SCOPED_TRACE(form);
+        TMob& copy = *m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy);
+        MemoryStream s(form == 0 ? first.Bytes() : old.Bytes());
+        if (form == 0) {
+            copy.Events().ReadStream2(s);
+        } else if (form == 1) {
+            copy.Events().ReadStream(s);
+        } else {
+            MemoryStream text(json);
+            copy.ReadJSON(text);
+        }
+        TEventList& read = copy.Events();
+        ASSERT_EQ(read.Count(), 2);
+        const auto& readSale = static_cast<const TSale&>(*read.GetEvent(0));
+        EXPECT_EQ(readSale.Sell().Percent(), 40);
+        EXPECT_EQ(readSale.Keep().Number(), 3);
+        EXPECT_TRUE(readSale.Keep().Active());
+        EXPECT_EQ(readSale.ActualSoldLiveWt(), 410);
+        EXPECT_EQ(readSale.UserField(), TSaleUserField::sufPriceTotal);
+        EXPECT_EQ(readSale.ActualPrice(), 12000);
+        EXPECT_EQ(readSale.Sold(), 9);
+        const auto& readTransfer = static_cast<const TTransferOut&>(*read.GetEvent(1));
+        EXPECT_EQ(readTransfer.Dest().Name(), "[Hill] Dairy: Steers");
+        EXPECT_EQ(readTransfer.CachedBCS(), 4.5f);
+        EXPECT_TRUE(readTransfer.DryOff());
+        EXPECT_EQ(readTransfer.Sold(), 4);
+        MemoryStream again;
+        if (form == 0) {
+            read.WriteStream2(again);
+            EXPECT_EQ(again.Bytes(), first.Bytes());
+        } else if (form == 1) {
+            read.WriteStream(again);
+            EXPECT_EQ(again.Bytes(), old.Bytes());
+        }
+    }
+    for (const MemoryStream* whole : {&first, &old}) {
+        for (std::size_t cut = 0; cut < whole->Size(); ++cut) {
+            MemoryStream s(std::vector<std::uint8_t>(
+                whole->Bytes().begin(), whole->Bytes().begin() + static_cast<std::ptrdiff_t>(cut)));
+            TEventList list(m_mob);
+            if (whole == &first)
+                EXPECT_THROW(list.ReadStream2(s), FileError) << cut;
+            else
+                EXPECT_THROW(list.ReadStream(s), FileError) << cut;
+        }
+    }
+}
+
 class TransferOutLegacyTest : public TransferOutTest {
 protected:
     // A transfer out's legacy body of the version, with the disposal part of 6128 on, a
