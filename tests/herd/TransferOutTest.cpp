@@ -192,6 +192,24 @@ TEST_F(TransferOutTest, TwoTransfersOfADayToOneMobMatchThatDaysTransfersInInOrde
     EXPECT_EQ(m_mob->Events().GetMonthByCode(202008, 0).GetTransferOutNumber1(0), 10);
 }
 
+TEST_F(TransferOutTest, AnOldOffFarmTransferInMatchesByTheCachedNumber) {
+    TTransferOut& transfer = addTransfer(*m_mob, date(2020, 8, 1), "Heifers", 4);
+    transfer.SetCachedNumber(4);
+    auto& old = static_cast<TTransferIn&>(*m_heifers->Events().AddEvent(TTransferIn::Info));
+    old.SetEventDate(date(2020, 8, 1));
+    old.SetNumber(3);
+    m_heifers->Events().RefreshSets();
+    TEventSet& august = m_heifers->Events().GetMonthByCode(202008, 0);
+    EXPECT_EQ(august.FindMatchingTransferIn(transfer), nullptr);
+    old.SetCouldBeDodgy(true);
+    EXPECT_EQ(august.FindMatchingTransferIn(transfer), nullptr);
+    old.SetNumber(4);
+    EXPECT_EQ(august.FindMatchingTransferIn(transfer), &old);
+    transfer.UpdateDestEvent();
+    EXPECT_EQ(transfersIn(*m_heifers).size(), 1u);
+    EXPECT_EQ(old.Source().Name(), "Cows");
+}
+
 TEST_F(TransferOutTest, DeletingATransferOutDeletesItsTransferIn) {
     TTransferOut& transfer = addTransfer(*m_mob, date(2020, 8, 1), "Heifers", 4);
     transfer.UpdateDestEvent();
@@ -384,6 +402,31 @@ TEST_F(TransferOutTest, SalesAndTransfersOutRoundTripInEveryFormAndCutStreamsFai
                 EXPECT_THROW(list.ReadStream(s), FileError) << cut;
         }
     }
+}
+
+TEST_F(TransferOutTest, MergingCarriesTheMergedEnterprisesLinksAndWarnsOfFarmsNotOpen) {
+    TMob& away = otherFarmMob("Hill", "", "Steers");
+    auto& other = *static_cast<TEnterprise*>(m_farm.Plan()->Enterprises().AddItem());
+    other.SetName("Beef");
+    TMob& bulls = *other.Mobs().AddSpeciesItem(TSpecies::spDairy);
+    bulls.Names().SetByCode(202006, "Bulls");
+    addTransfer(bulls, date(2020, 8, 1), "[Hill] Dairy: Steers", 5);
+    addTransfer(bulls, date(2020, 9, 1), "[Gone] Dairy: Steers", 5);
+    m_root.ResolveAllTransfers();
+    ASSERT_EQ(transfersIn(away).size(), 1u);
+    TTransferIn& in = *transfersIn(away)[0];
+    EXPECT_EQ(in.Source().Name(), "[Home] Beef: Bulls");
+    std::vector<std::string> warned;
+    const WarningHandler catcher([&warned](const std::string& text) { warned.push_back(text); });
+    m_enterprise->MergeFrom(other);
+    ASSERT_EQ(warned.size(), 1u);
+    EXPECT_NE(warned[0].find("Merging this enterprise will break existing transfers between it "
+                             "and Gone"),
+              std::string::npos);
+    EXPECT_EQ(other.Name(), m_enterprise->Name());
+    EXPECT_EQ(in.Source().Enterprise().Name(), m_enterprise->Name());
+    ASSERT_EQ(m_enterprise->Mobs().Count(), 3);
+    EXPECT_EQ(m_enterprise->Mobs().GetMob(2)->Events().Count(), 2);
 }
 
 class TransferOutLegacyTest : public TransferOutTest {
