@@ -183,7 +183,8 @@ void TEventList::ConvertEvents(bool all) {
         }
         auto* transfer = static_cast<TTransferOut*>(AddEventByType(TMobEventType::etTransferOut));
         transfer->CopyFromSale(*sale);
-        DeleteItem(i);
+        // Neither kind has a partner to tell; the reader rebuilds the sets once at its end.
+        TFarmList::DeleteItem(i);
     }
     for (int i = 0; i < Count();) {
         auto* purchase = dynamic_cast<TPurchase*>(GetEvent(i));
@@ -193,7 +194,8 @@ void TEventList::ConvertEvents(bool all) {
         }
         auto* transfer = static_cast<TTransferIn*>(AddEventByType(TMobEventType::etTransferIn));
         transfer->CopyFromPurchase(*purchase);
-        DeleteItem(i);
+        // Neither kind has a partner to tell; the reader rebuilds the sets once at its end.
+        TFarmList::DeleteItem(i);
     }
 }
 
