@@ -18,6 +18,7 @@
 #include "farm/Question.h"
 #include "finance/StockFinancialPeriodList.h"
 #include "herd/StockPeriodListSet.h"
+#include "herd/TransferLinks.h"
 #include "farm/Warnings.h"
 #include "platform/rtl/CommaText.h"
 #include "platform/rtl/MemoryStream.h"
@@ -121,12 +122,16 @@ std::string TEnterprise::RenameWarning(const std::vector<std::string>& farms, bo
            "enterprise.";
 }
 
-// The walk over the mobs' transfer events that finds the counterparts and the farms that are
-// not open comes with the events; until then no transfer names this enterprise.
+// The partners of transfers that lead out of this enterprise carry the new name along; the
+// farms those lead to but that are not open are named in the warning.
 void TEnterprise::SetName(std::string_view name) {
-    std::vector<std::string> unloaded;
     const auto* farm = dynamic_cast<const TFarm*>(Farm());
     const bool linked = farm && farm->Active() && !FLoading;
+    TTransferPartners found;
+    if (linked)
+        for (int i = 0; i < FMobs->Count(); ++i)
+            CollectTransferPartners(*FMobs->GetMob(i), TLinkLevel::llEnterprise, found);
+    const std::vector<std::string>& unloaded = found.UnloadedFarms;
     if (linked && !unloaded.empty()) {
         const std::string warning = RenameWarning(unloaded, FMerging);
         if (FMerging) {
@@ -137,6 +142,7 @@ void TEnterprise::SetName(std::string_view name) {
         }
     }
     TFarmObject::SetName(name);
+    if (linked) RenameTransferPartners(found, TLinkLevel::llEnterprise, Name(), this);
     if (farm)
         if (TFarmData* root = farm->rootOfOpenFarms()) root->ResolveAllTransfers();
 }

@@ -16,6 +16,7 @@
 #include "farm/EnterpriseList.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
+#include "herd/TransferLinks.h"
 #include "farm/Exclusions.h"
 #include "finance/ExpensePlanList.h"
 #include "farm/FarmIcon.h"
@@ -440,15 +441,28 @@ std::string TFarm::RenameWarning(const std::vector<std::string>& names) {
 void TFarm::SetName(std::string_view name) {
     if (name == Name()) return;
     FHasDefaultName = false;
-    // The farms that transfers of this farm lead to but that are not open. Mobs and their
-    // transfer links are not built yet, so there are none to find.
-    std::vector<std::string> unloaded;
-    if (Active() && !FLoading && !unloaded.empty() &&
-        !QuestionHandler::Confirm(RenameWarning(unloaded))) {
+    // The partners in other farms of this farm's transfers carry the new name along; the
+    // farms those lead to but that are not open are named in the warning.
+    const bool linked = Active() && !FLoading;
+    TTransferPartners found;
+    if (linked) {
+        TPlanList& plans = Plans();
+        for (int p = 0; p < plans.Count(); ++p) {
+            TEnterpriseList& enterprises = plans.GetPlan(p)->Enterprises();
+            for (int e = 0; e < enterprises.Count(); ++e) {
+                TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
+                for (int m = 0; m < mobs.Count(); ++m)
+                    CollectTransferPartners(*mobs.GetMob(m), TLinkLevel::llFarm, found);
+            }
+        }
+    }
+    if (linked && !found.UnloadedFarms.empty() &&
+        !QuestionHandler::Confirm(RenameWarning(found.UnloadedFarms))) {
         Change();
         return;
     }
     TFarmObject::SetName(name);
+    if (linked) RenameTransferPartners(found, TLinkLevel::llFarm, Name(), this);
     if (!FLoading)
         if (TFarmData* root = rootOfOpenFarms()) root->ResolveAllTransfers();
 }

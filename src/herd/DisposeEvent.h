@@ -9,6 +9,7 @@
 namespace verdane {
 
 struct ClassInfo;
+class TStability;
 
 // Every event that takes animals out of a mob's running herd by a rule: a sale, a transfer out,
 // a death and a dry-off. Holds the sell and keep rules, the rule type that orders the animals,
@@ -132,7 +133,6 @@ private:
 };
 
 // The farm root's stability tracker above an object, or nullptr outside a root.
-class TStability;
 TStability* StabilityOf(const TUndoObject& object);
 
 }  // namespace verdane

@@ -110,14 +110,19 @@ TMobEvent* TEventList::GetEvent(int index) const {
     return static_cast<TMobEvent*>(GetItem(index));
 }
 
+void TEventList::TellPartners(TMobEvent& event) {
+    if (auto* transferOut = dynamic_cast<TTransferOut*>(&event))
+        transferOut->AboutToBeDeleted();
+    else if (auto* transferIn = dynamic_cast<TTransferIn*>(&event))
+        transferIn->AboutToBeDeleted();
+}
+
 void TEventList::DeleteItem(int index) {
     TMobEvent* event = GetEvent(index);
-    if (auto* transferOut = dynamic_cast<TTransferOut*>(event))
-        transferOut->AboutToBeDeleted();
-    else if (auto* transferIn = dynamic_cast<TTransferIn*>(event))
-        transferIn->AboutToBeDeleted();
-    // The partner's deletion may have shifted nothing here, but find the event again.
+    TellPartners(*event);
+    // A partner in this list may have gone first, so the event is found again.
     TFarmList::DeleteItem(IndexOf(event));
+    RefreshSets();
 }
 
 TMobEvent* TEventList::FindByUID(std::int32_t uid) const {
@@ -196,7 +201,8 @@ void TEventList::ConvertEvents(bool all) {
         }
         auto* transfer = static_cast<TTransferOut*>(AddEventByType(TMobEventType::etTransferOut));
         transfer->CopyFromSale(*sale);
-        DeleteItem(i);
+        // Neither kind has a partner to tell; the reader rebuilds the sets once at its end.
+        TFarmList::DeleteItem(i);
     }
     for (int i = 0; i < Count();) {
         auto* purchase = dynamic_cast<TPurchase*>(GetEvent(i));
@@ -206,7 +212,8 @@ void TEventList::ConvertEvents(bool all) {
         }
         auto* transfer = static_cast<TTransferIn*>(AddEventByType(TMobEventType::etTransferIn));
         transfer->CopyFromPurchase(*purchase);
-        DeleteItem(i);
+        // Neither kind has a partner to tell; the reader rebuilds the sets once at its end.
+        TFarmList::DeleteItem(i);
     }
 }
 

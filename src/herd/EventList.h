@@ -43,8 +43,10 @@ public:
     TMobEvent* AddEventByType(TMobEventType kind);
     TMobEvent* GetEvent(int index) const;
     // A transfer out first deletes its destination's transfer in; a transfer in first touches
-    // the link of its transfer out.
+    // the link of its transfer out. The sets are rebuilt, so they never hold a deleted event.
     void DeleteItem(int index) override;
+    // Tells the transfer partners of an event about to be deleted.
+    static void TellPartners(TMobEvent& event);
     TMobEvent* FindByUID(std::int32_t uid) const;
     // Whether the item is written to the stored forms: not a dairy mob's weaning from calf
     // records, not temporary, not before the run, not a birth.

@@ -402,10 +402,14 @@ void TEventSet::deleteWhere(const std::function<bool(const TMobEvent&)>& doomed)
     std::vector<TMobEvent*> picked;
     for (TMobEvent* event : FList)
         if (doomed(*event)) picked.push_back(event);
-    for (TMobEvent* event : picked) {
-        const int index = FParent->IndexOf(event);
-        if (index >= 0) FParent->DeleteItem(index);
-    }
+    if (picked.empty()) return;
+    // One pass over the list, then one rebuild, however many are deleted.
+    for (TMobEvent* event : picked) TEventList::TellPartners(*event);
+    std::sort(picked.begin(), picked.end());
+    FParent->DeleteItems([&picked](const TUndoObject& item) {
+        return std::binary_search(picked.begin(), picked.end(),
+                                  static_cast<const TMobEvent*>(&item));
+    });
     FParent->RefreshSets();
 }
 

@@ -5,8 +5,10 @@
 #include "Common/MonthCode.h"
 #include "farm/Allocation.h"
 #include "farm/Enterprise.h"
+#include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/Plan.h"
+#include "farm/RemoteMob.h"
 #include "finance/ContractPointer.h"
 #include "finance/StockFinancialPeriodList.h"
 #include "herd/DestMobList.h"
@@ -15,6 +17,7 @@
 #include "herd/Purchase.h"
 #include "herd/StockPeriodList.h"
 #include "herd/StockPeriodListSet.h"
+#include "herd/TransferOut.h"
 #include "land/WedgeMob.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
@@ -568,6 +571,50 @@ char TMob::ReadJSON(MemoryStream& s) {
     FAllocation->Clear();
     FAllocation->TouchAll();
     return end;
+}
+
+// Transfer links -------------------------------------------------------------------------------
+
+void TMob::MarkTransfersIn() {
+    for (int i = 0; i < FEvents->Count(); ++i)
+        if (auto* transfer = dynamic_cast<TTransferIn*>(FEvents->GetEvent(i)))
+            transfer->SetMarked(false);
+}
+
+void TMob::ResolveTransfersOut() {
+    std::vector<TTransferOut*> transfers;
+    for (int i = 0; i < FEvents->Count(); ++i)
+        if (auto* transfer = dynamic_cast<TTransferOut*>(FEvents->GetEvent(i)))
+            transfers.push_back(transfer);
+    for (TTransferOut* transfer : transfers) {
+        transfer->Dest().Touch();
+        if (!transfer->CacheInitialised()) transfer->UpdateFromDestEvent();
+        transfer->UpdateDestEvent();
+    }
+}
+
+void TMob::ResolveTransfersIn() {
+    const auto* own = dynamic_cast<const TFarm*>(Farm());
+    std::vector<TTransferIn*> doomed;
+    for (int i = 0; i < FEvents->Count(); ++i) {
+        auto* transfer = dynamic_cast<TTransferIn*>(FEvents->GetEvent(i));
+        if (!transfer) continue;
+        TRemoteMob& source = transfer->Source();
+        source.Touch();
+        source.Resolve();
+        if (transfer->Marked() || source.OffFarm()) continue;
+        auto* sourceFarm = dynamic_cast<TFarm*>(source.Farm().Target());
+        if (!sourceFarm) continue;
+        // A farm found by name in another scenario is not this link's source: the transfer in
+        // stays, unresolved, rather than be deleted for a transfer out that is not open.
+        if (own && sourceFarm->ScenarioName() != own->ScenarioName()) continue;
+        const TMonthRange& run = *sourceFarm->FarmCal()->Run();
+        const double date = transfer->EventDate();
+        if (date < run.StartDate() || date > run.EndDate()) continue;
+        doomed.push_back(transfer);
+    }
+    for (TTransferIn* transfer : doomed) FEvents->DeleteItem(FEvents->IndexOf(transfer));
+    if (!doomed.empty()) FEvents->RefreshSets();
 }
 
 }  // namespace verdane

@@ -212,11 +212,13 @@ public:
     std::optional<std::int32_t> LegacyDeathPercent() const { return m_legacyDeathPercent; }
     bool LegacyGainsIncludeConceptus() const { return m_legacyGainsIncludeConceptus; }
 
-    // The three passes of resolving transfers; a mob holds no transfers out yet, so a transfer
-    // in has nothing to mark, update or delete (no transfers out exist yet).
-    void MarkTransfersIn() {}
-    void ResolveTransfersOut() {}
-    void ResolveTransfersIn() {}
+    // The three passes of resolving the transfers of the open farms, each over every mob before
+    // the next: transfers in lose their resolved mark; transfers out find or make their
+    // destination's transfer in and mark it; transfers in of another mob of the same scenario
+    // that no transfer out marked are deleted, since their transfer out makes them again.
+    void MarkTransfersIn();
+    void ResolveTransfersOut();
+    void ResolveTransfersIn();
 
     void Undo(double backTo) override;
     // Also frees the result lists' periods; they are filled again on the next read.

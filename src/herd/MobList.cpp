@@ -7,8 +7,9 @@
 #include "farm/FarmData.h"
 #include "herd/EventList.h"
 #include "herd/Mob.h"
+#include "herd/EventSet.h"
 #include "herd/Purchase.h"
-#include "herd/TransferOut.h"
+#include "herd/Sale.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
@@ -172,13 +173,44 @@ void TMobList::DeleteItem(int index) {
         if (mob != doomed && mob->OtherMob() == doomed) mob->SetOtherMob(nullptr);
     }
     const TEventList& events = doomed->Events();
-    for (int i = 0; i < events.Count(); ++i) {
-        if (auto* transferOut = dynamic_cast<TTransferOut*>(events.GetEvent(i)))
-            transferOut->AboutToBeDeleted();
-        else if (auto* transferIn = dynamic_cast<TTransferIn*>(events.GetEvent(i)))
-            transferIn->AboutToBeDeleted();
-    }
+    for (int i = 0; i < events.Count(); ++i) TEventList::TellPartners(*events.GetEvent(i));
     TFarmList::DeleteItem(index);
+}
+
+// Sums
+// -----------------------------------------------------------------------------------------------
+
+float TMobList::StoreIncome() const {
+    float sum = 0;
+    for (int i = 0; i < Count(); ++i) sum += GetMob(i)->Events().Display().StoreSaleIncome();
+    return sum;
+}
+
+float TMobList::PurchaseCost() const {
+    float sum = 0;
+    for (int i = 0; i < Count(); ++i) sum += GetMob(i)->Events().Display().PurchaseCost();
+    return sum;
+}
+
+float TMobList::WorksIncome() const {
+    float sum = 0;
+    for (int i = 0; i < Count(); ++i) sum += GetMob(i)->Events().Display().WorksSaleIncome();
+    return sum;
+}
+
+std::int32_t TMobList::WorksNumber() const {
+    std::int32_t sum = 0;
+    for (int i = 0; i < Count(); ++i)
+        sum += GetMob(i)->Events().Display().GetSaleNumber1(TSaleDest::sdWorks, false);
+    return sum;
+}
+
+float TMobList::WorksMeanCwt() const {
+    const std::int32_t number = WorksNumber();
+    if (number <= 0) return 0;
+    float sum = 0;
+    for (int i = 0; i < Count(); ++i) sum += GetMob(i)->Events().Display().WorksCarcassWtTotal();
+    return sum / static_cast<float>(number);
 }
 
 // Stored forms

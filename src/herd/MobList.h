@@ -52,6 +52,15 @@ public:
     // Touches every mob's financial periods.
     void TouchAllFinancial();
 
+    // Sums over the mobs' display event sets, in list order.
+    float StoreIncome() const;
+    float PurchaseCost() const;
+    float WorksIncome() const;
+    // Every works sale counts, priced or not.
+    std::int32_t WorksNumber() const;
+    // The works carcass weight per head sold; 0 without head.
+    float WorksMeanCwt() const;
+
     // Calf mobs for the calves of the cows' run, found by name or created.
     TMob* FindOrCreateBobbyCalves(const TMob& cows, double date);
     TMob* FindOrCreateHeiferCalves(const TMob& cows, double date);

@@ -8,7 +8,12 @@
 #include "farm/Plan.h"
 #include "farm/RemoteMob.h"
 #include "herd/Mob.h"
+#include "herd/EventList.h"
 #include "herd/MobEvent.h"
+#include "herd/Purchase.h"
+#include "herd/TransferOut.h"
+
+#include <algorithm>
 
 namespace verdane {
 
@@ -69,6 +74,48 @@ void HookTransferLink(TMobEvent& event, TRemoteMob& link, TLinkLookup mobLookup,
             TUndoObject* found = lookup(sender);
             target = found;
         });
+}
+
+namespace {
+
+TRemoteMob* linkOf(TMobEvent& event) {
+    if (auto* transferOut = dynamic_cast<TTransferOut*>(&event)) return &transferOut->Dest();
+    if (auto* transferIn = dynamic_cast<TTransferIn*>(&event)) return &transferIn->Source();
+    return nullptr;
+}
+
+}  // namespace
+
+void CollectTransferPartners(TMob& mob, TLinkLevel level, TTransferPartners& found) {
+    TEventList& events = mob.Events();
+    for (int i = 0; i < events.Count(); ++i) {
+        TRemoteMob* link = linkOf(*events.GetEvent(i));
+        if (!link) continue;
+        const TResolveObject& named =
+            level == TLinkLevel::llFarm ? link->Farm() : link->Enterprise();
+        if (named.Name().empty()) continue;
+        if (auto* partner = dynamic_cast<TMobEvent*>(link->Event().Target())) {
+            found.Partners.push_back(partner);
+            continue;
+        }
+        const std::string farm = link->Farm().Name();
+        if (!farm.empty() && std::find(found.UnloadedFarms.begin(), found.UnloadedFarms.end(),
+                                       farm) == found.UnloadedFarms.end())
+            found.UnloadedFarms.push_back(farm);
+    }
+}
+
+void RenameTransferPartners(const TTransferPartners& found, TLinkLevel level,
+                            const std::string& name, TUndoObject* target) {
+    for (TMobEvent* partner : found.Partners) {
+        TRemoteMob* link = linkOf(*partner);
+        if (!link) continue;
+        TResolveObject& named = level == TLinkLevel::llFarm ? link->Farm() : link->Enterprise();
+        if (level == TLinkLevel::llFarm)
+            if (TMob* mob = partner->Mob()) mob->Touch();
+        named.SetName(name);
+        named.SetTarget(target);
+    }
 }
 
 }  // namespace verdane

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace verdane {
 
@@ -17,5 +20,24 @@ class TUndoObject;
 using TLinkLookup = std::function<TUndoObject*(TResolveObject& sender)>;
 void HookTransferLink(TMobEvent& event, TRemoteMob& link, TLinkLookup mobLookup,
                       TLinkLookup eventLookup);
+
+class TMob;
+
+// What a rename of a farm or an enterprise finds in the transfers of its mobs: the partner
+// events of links that lead out of it, and the names of the farms those links name but whose
+// partners are not found (not open).
+struct TTransferPartners {
+    std::vector<TMobEvent*> Partners;
+    std::vector<std::string> UnloadedFarms;
+};
+enum class TLinkLevel : std::uint8_t { llFarm, llEnterprise };
+
+// Walks the mob's transfers out (their destinations) and in (their sources) whose link names
+// another farm (or, at the enterprise level, another enterprise).
+void CollectTransferPartners(TMob& mob, TLinkLevel level, TTransferPartners& found);
+// Gives every partner's link the new name and target at the level; a farm's partners' mobs are
+// touched.
+void RenameTransferPartners(const TTransferPartners& found, TLinkLevel level,
+                            const std::string& name, TUndoObject* target);
 
 }  // namespace verdane

@@ -17,6 +17,15 @@
 #include "farm/ForestryBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "farm/RemoteMob.h"
+#include "herd/EventList.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
+#include "herd/Purchase.h"
+#include "herd/TransferOut.h"
+#include "Common/Calendar.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/zip/Zip.h"
@@ -629,6 +638,36 @@ TEST_F(FarmActions, TheLoadersWarningsGoToTheStandardError) {
     EXPECT_EQ(result.err.rfind("Warning - this farm was last saved by Verdane Dairy build 6.3.55. ", 0), 0u)
         << result.err;
     EXPECT_NE(result.err.find("feeding. \n\nYou may want"), std::string::npos) << result.err;
+}
+
+TEST_F(FarmActions, AFarmWhoseMobsHoldATransferIsLinkedOnceLoaded) {
+    const std::string linked = m_folder / "Linked.vdnd";
+    {
+        TFarm farm(nullptr);
+        farm.SetName("Linked");
+        auto* enterprise = static_cast<TEnterprise*>(farm.Plan()->Enterprises().AddItem());
+        const std::int32_t start = farm.FarmCal()->Run()->Start1Code();
+        for (const char* name : {"Cows", "Heifers"})
+            enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy)->Names().SetByCode(start, name);
+        auto& transfer = static_cast<TTransferOut&>(
+            *enterprise->Mobs().GetMob(0)->Events().AddEventByType(TMobEventType::etTransferOut));
+        transfer.SetEventDate(farm.FarmCal()->Run()->StartDate() + 40);
+        transfer.Dest().SetName("Heifers");
+        transfer.Sell().SetNumber(6);
+        farm.SaveToZipFile2(linked);
+    }
+    TFarmData root(nullptr);
+    EXPECT_EQ(execute(root, {linked, "/N"}).status, 0);
+    ASSERT_EQ(root.Farms().Count(), 1);
+    TMobList& mobs = root.Farms().GetFarm(0)->Plan()->Enterprises().GetEnterprise(0)->Mobs();
+    ASSERT_EQ(mobs.Count(), 2);
+    TEventList& heifers = mobs.GetMob(1)->Events();
+    ASSERT_EQ(heifers.Count(), 1);
+    const auto* in = dynamic_cast<const TTransferIn*>(heifers.GetEvent(0));
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(in->Source().Name(), "Cows");
+    auto& out = static_cast<TTransferOut&>(*mobs.GetMob(0)->Events().GetEvent(0));
+    EXPECT_EQ(out.Dest().Event().Target(), in);
 }
 
 TEST_F(FarmActions, LoadedFarmStaysOpenReadOnly) {

@@ -27,7 +27,14 @@
 #include "finance/MilkPriceYearList.h"
 #include "finance/TaxYear.h"
 #include "finance/TaxYearList.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "herd/EventList.h"
+#include "herd/EventSet.h"
 #include "herd/Hist.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
+#include "herd/Sale.h"
 #include "Common/Calendar.h"
 #include "stock/DairyPrices.h"
 #include "stock/Price.h"
@@ -333,6 +340,23 @@ void useCurves(TPastureSiteList& curves) {
     }
 }
 
+// The transfers linked as after a load, and the sales and transfers valued over the run.
+void useTransfers(TFarmData& root, TFarm& farm) {
+    root.ResolveAllTransfers();
+    TEnterpriseList& enterprises = farm.Plan()->Enterprises();
+    for (int e = 0; e < enterprises.Count(); ++e) {
+        TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
+        (void)mobs.WorksMeanCwt();
+        (void)mobs.StoreIncome();
+        for (int m = 0; m < mobs.Count(); ++m) {
+            TEventSet& all = mobs.GetMob(m)->Events().All();
+            (void)all.SaleIncome();
+            (void)all.GetAvgSalePrice(TSaleDest::sdWorks, 1);
+            (void)all.PurchaseCostPerKgLwt();
+        }
+    }
+}
+
 void useFarm(MemoryStream& s) {
     static FarmFixture fixture;
     TFarm* farm = fixture.root.AddFarm();
@@ -361,6 +385,7 @@ void useFarm(MemoryStream& s) {
         tolerating([&] { useCurves(farm->PastureCurves()); });
         tolerating([&] { usePrices(*farm, run); });
         tolerating([&] { useExpensePlans(*farm); });
+        tolerating([&] { useTransfers(fixture.root, *farm); });
         writeBack(*farm, []() -> TUndoObject& {
             static FarmFixture* again = nullptr;
             delete again;
