@@ -550,7 +550,8 @@ int TCropList::CountUsingFeed(const TFeed& feed) const {
 }
 
 TAuxList<TCrop>& TCropList::Visible() {
-    if (!FVisible.Intact()) {
+    if (!FVisible.Intact() || !(m_visibleKey == rangeKey())) {
+        m_visibleKey = rangeKey();
         FVisible.Clear();
         for (int i = 0; i < Count(); ++i)
             if (GetCrop(i)->Visible()) FVisible.Add(GetCrop(i));

@@ -205,6 +205,7 @@ private:
     void checkRead() const;
 
     TAuxList<TCrop> FVisible;
+    RangeKey m_visibleKey;
     std::string FWarningMonth;
 };
 

@@ -498,7 +498,8 @@ bool TNitrogenList::PastureAreaExceeded() {
 }
 
 TAuxList<TNitrogen>& TNitrogenList::Visible() {
-    if (!FVisible.Intact()) {
+    if (!FVisible.Intact() || !(m_visibleKey == rangeKey())) {
+        m_visibleKey = rangeKey();
         FVisible.Clear();
         for (int i = 0; i < Count(); ++i)
             if (GetNitrogen(i)->Visible()) FVisible.Add(GetNitrogen(i));

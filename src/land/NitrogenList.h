@@ -180,6 +180,7 @@ private:
     void afterRead();
 
     TAuxList<TNitrogen> FVisible;
+    RangeKey m_visibleKey;
     std::string FWarningMonth;
 };
 
