@@ -3,6 +3,7 @@
 #include "../Common/TestTree.h"
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
+#include "Common/VerdanePalette.h"
 #include "LandTestSupport.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
@@ -16,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace verdane::test {
@@ -443,6 +446,67 @@ TEST_F(CropListTest, LegacyDatesAreClampedIntoTheRunAndDamageGivesTheFileError) 
         list().Clear();
         EXPECT_THROW(readLegacy(OldFormatFileVersion, truncated, list()), FileError) << cut;
     }
+}
+
+TEST_F(CropListTest, TheIconShowsTheFeedsColoursOnceTheCropHasArea) {
+    maize->SetColor(0x0000C000);
+    TCrop& c = crop(maize, EncodeDate(2019, 9, 1), EncodeDate(2019, 10, 1), 0.0f);
+    const auto pixels = [&c] {
+        const Bitmap& icon = c.Image();
+        EXPECT_EQ(icon.Width(), 16);
+        EXPECT_EQ(icon.Height(), 16);
+        return std::pair{icon.Pixel(8, 6), icon.Pixel(8, 10)};
+    };
+    EXPECT_EQ(pixels(), (std::pair<TColor, TColor>{clSilver, clSilver}));
+    EXPECT_EQ(c.Image().Pixel(4, 4), clBlack);
+    c.SetArea(2.0f);
+    c.SetFeed(wheat);
+    c.SetFeed(maize);
+    EXPECT_EQ(pixels(), (std::pair<TColor, TColor>{0x0000C000, DarkenColor(0x0000C000, 50)}));
+}
+
+TEST_F(CropListTest, StoredDatesNoDayCanHoldGiveTheFileError) {
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), 1e300}) {
+        list().Clear();
+        crop(maize, EncodeDate(2019, 9, 1), EncodeDate(2019, 10, 1), 2.0f).SetDate2(bad);
+        MemoryStream legacy;
+        list().WriteStream(legacy);
+        MemoryStream tagged;
+        list().WriteStream2(tagged);
+        TCropList& other = land.addBlock("Other", 40.0f).Crops();
+        Bytes body;
+        body.s.Write(legacy.Bytes().data(), legacy.Bytes().size());
+        EXPECT_THROW(readLegacy(OldFormatFileVersion, body, other), FileError);
+        tagged.Seek(0);
+        EXPECT_THROW(other.ReadStream2(tagged), FileError);
+    }
+}
+
+TEST_F(CropListTest, FodderCodesOfForageCropsAndTheMonthsACropTouches) {
+    const struct {
+        const char* name;
+        TFeedClass feedClass;
+        int code;
+    } feeds[] = {
+        {"Swede Turnips", TFeedClass::fcForage, 1}, {"Globe turnips", TFeedClass::fcForage, 2},
+        {"KALE", TFeedClass::fcForage, 3},          {"Rape and oats", TFeedClass::fcForage, 4},
+        {"Swedes", TFeedClass::fcForage, 5},        {"Maize silage", TFeedClass::fcForage, 8},
+        {"Chicory", TFeedClass::fcForage, 0},       {"Kale", TFeedClass::fcFeed, 0}};
+    for (const auto& f : feeds) {
+        SCOPED_TRACE(f.name);
+        TCrop& c = crop(addFeed(f.name, f.feedClass), EncodeDate(2019, 9, 1),
+                        EncodeDate(2019, 10, 1), 1.0f);
+        EXPECT_EQ(c.FodderCode(), f.code);
+        EXPECT_EQ(c.IsFodder(), f.code > 0);
+    }
+    EXPECT_EQ(list().FodderCount(), 6);
+    EXPECT_EQ(list().GetFodderCrop(5)->FodderCode(), 8);
+    EXPECT_EQ(list().GetFodderCrop(6), nullptr);
+    const TCrop& first = *list().GetCrop(0);
+    EXPECT_FALSE(first.GetIncludesMonth(201908));
+    EXPECT_TRUE(first.GetIncludesMonth(201909));
+    EXPECT_TRUE(first.GetIncludesMonth(201910));
+    EXPECT_FALSE(first.GetIncludesMonth(201911));
 }
 
 }  // namespace
