@@ -16,6 +16,7 @@
 #include "land/FertiliserList.h"
 #include "land/IrrigationList.h"
 #include "land/NitrogenList.h"
+#include "dairy/Feed.h"
 #include "dairy/FeedList.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
@@ -489,6 +490,26 @@ void fillBlock(TPastoralBlock& block) {
     fertiliser.SetName("Autumn fertiliser");
     fertiliser.SetProduct("Urea");
     fertiliser.SetRate(80.0f);
+    TFeedList& feeds = dynamic_cast<TFarm*>(block.Farm())->Feeds();
+    TFeed* kale = feeds.FindByName("Kale");
+    if (!kale)
+        kale = feeds.AddFeed("Kale", TFeedClass::fcForage, "tonnes", 1000.0f, 14.0f, 11.0f, 80.0f,
+                             75.0f, 30.0f, 10.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+    TCrop& crop = block.Crops().AddCrop(*kale);
+    crop.SetDate1(EncodeDate(2019, 9, 5));
+    crop.SetDate2(EncodeDate(2019, 11, 20));
+    crop.SetRawYieldPerHa(12.5f);
+    crop.SetRegrassing(true);
+    crop.SetComment("hill paddocks");
+    crop.Paddocks().Add(block.Paddocks().List().GetItem(5));
+    (void)crop.Area();
+    auto& nitrogen = *static_cast<TNitrogen*>(block.Nitrogen().AddItem());
+    nitrogen.SetDate1(EncodeDate(2019, 11, 2));
+    nitrogen.SetDays(45);
+    nitrogen.SetRate(35.0f);
+    nitrogen.SetFertType(TFertType::ftUrea);
+    nitrogen.Paddocks().Add(block.Paddocks().List().GetItem(7));
+    (void)nitrogen.Area();
 }
 
 void expectFilled(TPastoralBlock& block) {
@@ -515,6 +536,27 @@ void expectFilled(TPastoralBlock& block) {
     EXPECT_EQ(block.Fertilisers().Get(0)->Name(), "Autumn fertiliser");
     EXPECT_EQ(block.Fertilisers().Get(0)->Product(), "Urea");
     EXPECT_EQ(block.Fertilisers().Get(0)->Rate(), 80.0f);
+    ASSERT_EQ(block.Crops().Count(), 1);
+    const TCrop& crop = *block.Crops().GetCrop(0);
+    EXPECT_EQ(crop.Name(), "Kale");
+    ASSERT_NE(crop.Feed(), nullptr);
+    EXPECT_EQ(crop.Feed()->Name(), "Kale");
+    EXPECT_EQ(crop.Date1(), EncodeDate(2019, 9, 5));
+    EXPECT_EQ(crop.Date2(), EncodeDate(2019, 11, 20));
+    EXPECT_EQ(crop.RawYieldPerHa(), 12.5f);
+    EXPECT_TRUE(crop.Regrassing());
+    EXPECT_EQ(crop.Comment(), "hill paddocks");
+    EXPECT_EQ(crop.Area(), 2.1f);
+    ASSERT_EQ(crop.Paddocks().Count(), 1);
+    EXPECT_EQ(crop.Paddocks().GetItem(0), block.Paddocks().List().GetItem(5));
+    ASSERT_EQ(block.Nitrogen().Count(), 1);
+    const TNitrogen& nitrogen = *block.Nitrogen().GetNitrogen(0);
+    EXPECT_EQ(nitrogen.Date1(), EncodeDate(2019, 11, 2));
+    EXPECT_EQ(nitrogen.Days(), 45);
+    EXPECT_EQ(nitrogen.Rate(), 35.0f);
+    EXPECT_EQ(nitrogen.Area(), 2.1f);
+    ASSERT_EQ(nitrogen.Paddocks().Count(), 1);
+    EXPECT_EQ(nitrogen.Paddocks().GetItem(0), block.Paddocks().List().GetItem(7));
 }
 
 TEST_F(PastoralBlockTest, TaggedAndJSONFormsKeepEveryStoredChild) {
