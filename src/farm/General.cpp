@@ -4,7 +4,13 @@
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
 #include "Common/MonthCode.h"
+#include "farm/Blocks.h"
+#include "farm/Farm.h"
 #include "farm/FarmTreeAccess.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
+#include "land/CropList.h"
 #include "farm/Warnings.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -195,13 +201,26 @@ void TGeneral::Clear() {
     setAllRanges(DefaultRange);
 }
 
-// The steps here are those of the farm, its calendar and icon. The switch also has model-wide
-// steps, which join this setter together with the plan's blocks, enterprises and mobs: before
-// the value is stored on a switch to short-term, every plan's pastoral blocks take their
-// initial cover, control, percentage green and dead from the plan's long-term run and every
-// dairy enterprise establishes its prior milk; after the warning, on a switch to short-term,
-// the blocks' crop lists duplicate the crops that wrap over the year end; after the touch,
-// every mob's all-units stock periods are forced to run.
+namespace {
+
+// A short-term run has no year to wrap round: every crop ending before it starts is split in two.
+void duplicateWrappedCrops(TFarm& farm) {
+    for (int p = 0; p < farm.Plans().Count(); ++p) {
+        TPastoralBlockList& blocks = farm.Plans().GetPlan(p)->Blocks().PastoralList();
+        for (int b = 0; b < blocks.Count(); ++b)
+            blocks.GetBlock(b)->Crops().DuplicateWrappedCrops();
+    }
+}
+
+}  // namespace
+
+// The steps here are those of the farm, its calendar and icon, and on a switch to short-term,
+// after the warning, the crops that wrap over the year end split in two. The switch also has
+// model-wide steps, which join this setter together with the plan's blocks, enterprises and
+// mobs: before the value is stored on a switch to short-term, every plan's pastoral blocks take
+// their initial cover, control, percentage green and dead from the plan's long-term run and
+// every dairy enterprise establishes its prior milk; after the touch, every mob's all-units
+// stock periods are forced to run.
 void TGeneral::SetLongTerm(bool on) {
     if (on == FLongTerm.Value()) return;
     FLongTerm.SetValue(on);
@@ -213,6 +232,7 @@ void TGeneral::SetLongTerm(bool on) {
     } else {
         if (g_longTermSwitched) WarningHandler::Warn(SwitchBackWarning);
         g_longTermSwitched = false;
+        if (auto* owner = dynamic_cast<TFarm*>(Farm())) duplicateWrappedCrops(*owner);
     }
     if (farm) farm->TouchAll();
 }

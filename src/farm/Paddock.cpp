@@ -4,12 +4,16 @@
 #include "Common/FileVersion.h"
 #include "Common/MonthCode.h"
 #include "Common/UndoDaily.h"
+#include "dairy/Feed.h"
 #include "farm/CloudInfo.h"
 #include "land/CoverLog.h"
 #include "farm/Farm.h"
 #include "farm/PaddockCoverList.h"
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlock.h"
+#include "land/CropList.h"
+#include "land/LandPeriodListSet.h"
+#include "land/NitrogenList.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -21,8 +25,6 @@ namespace verdane {
 const ClassInfo& TPaddock::Info = RegisterClass<TPaddock>("TPaddock", 'K');
 
 namespace {
-
-PaddockLandSource landSource = nullptr;
 
 // Legacy gates of the paddock body.
 constexpr std::int16_t SkippedWordBefore = 5450;
@@ -51,23 +53,7 @@ bool isContinuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-bool includesPaddock(PaddockLandEvent& event, const TPaddock* paddock) {
-    return event.Paddocks().IndexOf(paddock) >= 0;
-}
-
 }  // namespace
-
-void SetPaddockLandSource(PaddockLandSource source) {
-    landSource = source;
-}
-
-PaddockLandSourceGuard::PaddockLandSourceGuard(PaddockLandSource source) : m_previous(landSource) {
-    landSource = source;
-}
-
-PaddockLandSourceGuard::~PaddockLandSourceGuard() {
-    landSource = m_previous;
-}
 
 std::string PaddockAbbreviation(std::string_view name) {
     std::string result;
@@ -193,8 +179,23 @@ TPastoralBlock* TPaddock::Block() const {
 
 float TPaddock::GetPastureGrowth(std::int32_t day) const {
     TPastoralBlock* block = Block();
-    return block ? block->PGRDaily().GetDailyByMonth(DateToMonthCode(day), DateToSubCode(day))
-                 : 0.0f;
+    if (!block) return 0.0f;
+    float growth = block->PGRDaily().GetDailyByMonth(DateToMonthCode(day), DateToSubCode(day));
+    const TNitrogenList& nitrogen = block->Nitrogen();
+    float pastureArea = -1.0f;  // read once, when an application without paddocks needs it
+    for (int i = 0; i < nitrogen.Count(); ++i) {
+        const TNitrogen& application = *nitrogen.GetNitrogen(i);
+        if (application.Paddocks().Count() == 0) {
+            if (pastureArea < 0.0f) {
+                TLandPeriod* period = block->LandPeriods().AllUnits().GetByDate(day);
+                pastureArea = period ? period->Data().Area().Pasture() : 0.0f;
+            }
+            if (pastureArea > 0.0f) growth += application.GetGrowthOn(day) / pastureArea;
+        } else if (application.IncludesPaddock(*this) && application.Area() > 0.0f) {
+            growth += application.GetGrowthOn(day) / application.Area();
+        }
+    }
+    return growth;
 }
 
 float TPaddock::YPos() const {
@@ -211,34 +212,15 @@ float TPaddock::YPos() const {
 
 // Land edits ----------------------------------------------------------------------------------
 
-std::unique_ptr<PaddockLandEvents> TPaddock::LandEvents() {
-    return landSource ? landSource(*this) : nullptr;
-}
-
-TPaddockStatus TPaddock::GetStatusOn(std::int32_t day) {
-    const auto land = LandEvents();
-    return land ? GetStatusOn(*land, day) : TPaddockStatus::psPasture;
-}
-
-void TPaddock::ApplyNitrogen(std::int32_t day) {
-    if (const auto land = LandEvents()) ApplyNitrogen(*land, day);
-}
-
-void TPaddock::PutIntoCrop(std::int32_t day, const PaddockFeed& feed) {
-    if (const auto land = LandEvents()) PutIntoCrop(*land, day, feed);
-}
-
-void TPaddock::RestorePasture(std::int32_t day) {
-    if (const auto land = LandEvents()) RestorePasture(*land, day);
-}
-
-TPaddockStatus TPaddock::GetStatusOn(PaddockLandEvents& land, std::int32_t day) {
-    for (int i = 0; i < land.CropCount(); ++i) {
-        PaddockCrop& crop = land.Crop(i);
-        if (!includesPaddock(crop, this) || !crop.IncludesDate(day)) continue;
+TPaddockStatus TPaddock::GetStatusOn(std::int32_t day) const {
+    TPastoralBlock* block = Block();
+    if (!block) return TPaddockStatus::psPasture;
+    const TCropList& crops = block->Crops();
+    for (int i = 0; i < crops.Count(); ++i) {
+        const TCrop& crop = *crops.GetCrop(i);
+        if (!crop.IncludesPaddock(*this) || !crop.IncludesDate(day)) continue;
         // A crop without a feed counts as one of a class without a status of its own.
-        const PaddockFeed* feed = crop.Feed();
-        switch (feed ? feed->FeedClass() : TFeedClass::fcBought) {
+        switch (crop.FeedClass()) {
             case TFeedClass::fcConserved:
                 return TPaddockStatus::psConservation;
             case TFeedClass::fcCashCrop:
@@ -251,77 +233,92 @@ TPaddockStatus TPaddock::GetStatusOn(PaddockLandEvents& land, std::int32_t day) 
                 return TPaddockStatus::psPasture;
         }
     }
-    for (int i = 0; i < land.NitrogenCount(); ++i) {
-        PaddockLandEvent& nitrogen = land.Nitrogen(i);
-        if (includesPaddock(nitrogen, this) && nitrogen.IncludesDate(day))
+    const TNitrogenList& nitrogen = block->Nitrogen();
+    for (int i = 0; i < nitrogen.Count(); ++i) {
+        const TNitrogen& application = *nitrogen.GetNitrogen(i);
+        if (application.IncludesPaddock(*this) && application.IncludesDate(day))
             return TPaddockStatus::psNitrogen;
     }
     return TPaddockStatus::psPasture;
 }
 
-void TPaddock::setEventAreaAndPosition(PaddockLandEvent& event) {
+void TPaddock::setEventAreaAndPosition(TLandEvent& event) {
     event.SetArea(event.Paddocks().Area());
     event.SetMapPos1(event.Paddocks().YPos());
 }
 
-void TPaddock::ApplyNitrogen(PaddockLandEvents& land, std::int32_t day) {
-    if (GetStatusOn(land, day) == TPaddockStatus::psNitrogen) return;
-    PaddockLandEvent* application = nullptr;
-    for (int i = 0; i < land.NitrogenCount() && !application; ++i)
-        if (land.Nitrogen(i).Date1() == day) application = &land.Nitrogen(i);
+void TPaddock::ApplyNitrogen(std::int32_t day) {
+    TPastoralBlock* block = Block();
+    if (!block || GetStatusOn(day) == TPaddockStatus::psNitrogen) return;
+    TNitrogenList& nitrogen = block->Nitrogen();
+    TNitrogen* application = nullptr;
+    for (int i = 0; i < nitrogen.Count() && !application; ++i)
+        if (nitrogen.GetNitrogen(i)->Date1() == day) application = nitrogen.GetNitrogen(i);
     if (!application) {
-        application = &land.AddNitrogen();
+        application = static_cast<TNitrogen*>(nitrogen.AddItem());
         application->SetDate1(day);
     }
-    if (!includesPaddock(*application, this)) application->Paddocks().Add(this);
+    if (!application->IncludesPaddock(*this)) application->Paddocks().Add(this);
     setEventAreaAndPosition(*application);
     application->SetFlagged(true);
 }
 
-void TPaddock::PutIntoCrop(PaddockLandEvents& land, std::int32_t day, const PaddockFeed& feed) {
-    const TPaddockStatus status = GetStatusOn(land, day);
+void TPaddock::PutIntoCrop(std::int32_t day, TFeed& feed) {
+    TPastoralBlock* block = Block();
+    if (!block) return;
+    const TPaddockStatus status = GetStatusOn(day);
     if (status != TPaddockStatus::psPasture && status != TPaddockStatus::psNitrogen) return;
-    PaddockCrop* crop = nullptr;
-    for (int i = 0; i < land.CropCount() && !crop; ++i) {
-        PaddockCrop& candidate = land.Crop(i);
-        if (candidate.Date1() == day && candidate.Feed() == &feed) crop = &candidate;
+    TCropList& crops = block->Crops();
+    TCrop* crop = nullptr;
+    for (int i = 0; i < crops.Count() && !crop; ++i) {
+        TCrop* candidate = crops.GetCrop(i);
+        if (candidate->Date1() == day && candidate->Feed() == &feed) crop = candidate;
     }
     if (!crop) {
-        crop = &land.AddCrop(feed);
+        crop = &crops.AddCrop(feed);
         crop->SetDate1(day);
-        const double end =
-            IncMonth(static_cast<double>(day), feed.DefMonths()) + feed.DefDaysExt() - 1;
-        crop->SetDate2(static_cast<std::int32_t>(end));
+        crop->SetDate2(IncMonth(static_cast<double>(day), feed.DefMonths()) + feed.DefDaysExt() -
+                       1);
         crop->SetRegrassing(feed.DefRegrassing());
     }
     // A crop of a feed without a status of its own may hold the paddock already.
-    if (!includesPaddock(*crop, this)) crop->Paddocks().Add(this);
+    if (!crop->IncludesPaddock(*this)) crop->Paddocks().Add(this);
     setEventAreaAndPosition(*crop);
     crop->SetFlagged(true);
 }
 
-void TPaddock::RestorePasture(PaddockLandEvents& land, std::int32_t day) {
-    for (int i = 0; i < land.CropCount(); ++i) {
-        PaddockCrop& crop = land.Crop(i);
-        if (crop.IncludesDate(day) && includesPaddock(crop, this)) {
+void TPaddock::RestorePasture(std::int32_t day) {
+    TPastoralBlock* block = Block();
+    if (!block) return;
+    TCropList& crops = block->Crops();
+    for (int i = 0; i < crops.Count(); ++i) {
+        TCrop& crop = *crops.GetCrop(i);
+        if (crop.IncludesDate(day) && crop.IncludesPaddock(*this)) {
             RemoveFromLandEvent(crop);
             return;
         }
     }
 }
 
-void TPaddock::RemoveFromLandEvent(PaddockLandEvent& event) {
+void TPaddock::RemoveFromLandEvent(TLandEvent& event) {
     TPaddockPointerList& paddocks = event.Paddocks();
     const int at = paddocks.IndexOf(this);
     if (at >= 0) paddocks.DeleteItem(at);
     setEventAreaAndPosition(event);
-    if (paddocks.Count() == 0) event.Delete();
+    if (paddocks.Count() > 0) return;
+    if (auto* list = dynamic_cast<TUndoList*>(event.Parent())) {
+        const int index = list->IndexOf(&event);
+        if (index >= 0) list->DeleteItem(index);
+    }
 }
 
-PaddockCrop* TPaddock::CropEndingOn(PaddockLandEvents& land, std::int32_t day) {
-    for (int i = 0; i < land.CropCount(); ++i) {
-        PaddockCrop& crop = land.Crop(i);
-        if (crop.Date2() == day && includesPaddock(crop, this)) return &crop;
+TCrop* TPaddock::CropEndingOn(std::int32_t day) const {
+    TPastoralBlock* block = Block();
+    if (!block) return nullptr;
+    const TCropList& crops = block->Crops();
+    for (int i = 0; i < crops.Count(); ++i) {
+        TCrop* crop = crops.GetCrop(i);
+        if (crop->DateInt2() == day && crop->IncludesPaddock(*this)) return crop;
     }
     return nullptr;
 }

@@ -17,6 +17,9 @@ namespace verdane {
 
 struct ClassInfo;
 class TCoverLog;
+class TCrop;
+class TFeed;
+class TLandEvent;
 class TPaddock;
 class TPaddockCoverList;
 class TPaddockList;
@@ -31,75 +34,6 @@ enum class TPaddockStatus : std::uint8_t {
     psCashCrop = 3,
     psFeedCrop = 4,
     psForageCrop = 5
-};
-
-// What a paddock's land edits need of a feed: its class and the defaults of a new crop of it.
-class PaddockFeed {
-public:
-    virtual ~PaddockFeed() = default;
-    virtual TFeedClass FeedClass() const = 0;
-    virtual std::int32_t DefMonths() const = 0;
-    virtual std::int32_t DefDaysExt() const = 0;
-    virtual bool DefRegrassing() const = 0;
-};
-
-// A land event of a block (a crop or a nitrogen application) as the paddock's status and land
-// edits see it. Days are whole day numbers.
-class PaddockLandEvent {
-public:
-    virtual ~PaddockLandEvent() = default;
-    // The paddocks the event covers.
-    virtual TPaddockPointerList& Paddocks() = 0;
-    virtual std::int32_t Date1() const = 0;
-    virtual void SetDate1(std::int32_t day) = 0;
-    virtual bool IncludesDate(std::int32_t day) const = 0;
-    virtual void SetArea(float area) = 0;
-    virtual void SetMapPos1(float position) = 0;
-    virtual void SetFlagged(bool flagged) = 0;
-    // Deletes the event (undoably) from the land-event list that owns it; the event is gone
-    // for the caller afterwards.
-    virtual void Delete() = 0;
-};
-
-class PaddockCrop : public PaddockLandEvent {
-public:
-    // nullptr while the crop's feed is not resolved.
-    virtual const PaddockFeed* Feed() const = 0;
-    virtual std::int32_t Date2() const = 0;
-    virtual void SetDate2(std::int32_t day) = 0;
-    virtual void SetRegrassing(bool regrassing) = 0;
-};
-
-// The crops and nitrogen applications of one pastoral block, in list order.
-class PaddockLandEvents {
-public:
-    virtual ~PaddockLandEvents() = default;
-    virtual int CropCount() const = 0;
-    virtual PaddockCrop& Crop(int i) = 0;
-    // A new crop of the feed at the end of the block's crop list.
-    virtual PaddockCrop& AddCrop(const PaddockFeed& feed) = 0;
-    virtual int NitrogenCount() const = 0;
-    virtual PaddockLandEvent& Nitrogen(int i) = 0;
-    virtual PaddockLandEvent& AddNitrogen() = 0;
-};
-
-// Gives the land events of the block a paddock stands in, or nullptr when it stands in none.
-// The block's crop and nitrogen lists install one once their events exist; until then (and
-// for a paddock of the plan's unassigned list) every paddock is pasture and the land edits
-// change nothing.
-using PaddockLandSource = std::unique_ptr<PaddockLandEvents> (*)(TPaddock& paddock);
-void SetPaddockLandSource(PaddockLandSource source);
-
-// Installs a land source for a scope.
-class PaddockLandSourceGuard {
-public:
-    explicit PaddockLandSourceGuard(PaddockLandSource source);
-    ~PaddockLandSourceGuard();
-    PaddockLandSourceGuard(const PaddockLandSourceGuard&) = delete;
-    PaddockLandSourceGuard& operator=(const PaddockLandSourceGuard&) = delete;
-
-private:
-    PaddockLandSource m_previous;
 };
 
 // The abbreviation of a paddock name: the first character, capitals and digits while fewer than
@@ -181,28 +115,21 @@ public:
     float YPos() const;
     std::int32_t ApparentNumber() const { return ApparentNumberOf(Name()); }
 
-    // The block's daily growth rate for the month and ten-day third of the day, kg DM/ha/day; 0
-    // outside a block.
+    // The block's daily growth rate for the month and ten-day third of the day, plus the
+    // nitrogen growth of that day per hectare of each application covering the paddock (per
+    // hectare of the block's pasture for one without paddocks), kg DM/ha/day; 0 outside a block.
     float GetPastureGrowth(std::int32_t day) const;
 
-    // The land events of the block the paddock stands in (see PaddockLandSource).
-    std::unique_ptr<PaddockLandEvents> LandEvents();
-    TPaddockStatus GetStatusOn(std::int32_t day);
-    // Through the block's land events on the day.
+    // The land edits over the crops and nitrogen applications of the paddock's block; a paddock
+    // of the plan's unassigned list is always pasture and its edits change nothing.
+    TPaddockStatus GetStatusOn(std::int32_t day) const;
     void ApplyNitrogen(std::int32_t day);
-    void PutIntoCrop(std::int32_t day, const PaddockFeed& feed);
+    void PutIntoCrop(std::int32_t day, TFeed& feed);
     void RestorePasture(std::int32_t day);
     // Takes the paddock out of the event; an event left without paddocks is deleted.
-    void RemoveFromLandEvent(PaddockLandEvent& event);
+    void RemoveFromLandEvent(TLandEvent& event);
     // The first crop of the block whose last day is `day` and which covers the paddock.
-    PaddockCrop* CropEndingOn(PaddockLandEvents& land, std::int32_t day);
-
-    // The status and land edits over given land events; the operations above call these with
-    // the paddock's own.
-    TPaddockStatus GetStatusOn(PaddockLandEvents& land, std::int32_t day);
-    void ApplyNitrogen(PaddockLandEvents& land, std::int32_t day);
-    void PutIntoCrop(PaddockLandEvents& land, std::int32_t day, const PaddockFeed& feed);
-    void RestorePasture(PaddockLandEvents& land, std::int32_t day);
+    TCrop* CropEndingOn(std::int32_t day) const;
 
     // Legacy body: name, area, initial cover, initial control, map, old covers, abbreviation,
     // old pasture-meter number; version branches by the file being read.
@@ -216,7 +143,7 @@ private:
     // Fills an empty cover log from the old covers and moves the old pasture-meter number into
     // IDs.
     void afterRead();
-    void setEventAreaAndPosition(PaddockLandEvent& event);
+    void setEventAreaAndPosition(TLandEvent& event);
 
     TUndoString FAbbrev;
     TUndoSingle FArea;

@@ -377,11 +377,6 @@ void TPastoralBlock::ReadStream(MemoryStream& s) {
         FInitialPctGreen.ReadStream(s);
         FInitialPctDead.ReadStream(s);
     }
-    if (version < 6204) {
-        FCrops->DuplicateWrappedCrops();
-        FCrops->SetDefaultMapPositions();
-    }
-    if (version < 6336) FNitrogen->SetDefaultMapPositions();
     if (version > 6305) {
         read("FFertilisers", *FFertilisers);
         FFutureExpansion1.ReadStream(s);
@@ -393,6 +388,12 @@ void TPastoralBlock::ReadStream(MemoryStream& s) {
         FArea.ReadStream(s);
     else
         FArea.SetValue(FPaddocks->Area());
+    // Once the block's area is known, which places and clamps the events.
+    if (version < 6204) {
+        FCrops->DuplicateWrappedCrops();
+        FCrops->SetDefaultMapPositions();
+    }
+    if (version < 6336) FNitrogen->SetDefaultMapPositions();
 }
 
 // Year operations ------------------------------------------------------------------------------

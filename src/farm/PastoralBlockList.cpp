@@ -3,12 +3,16 @@
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
+#include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
+#include "Common/UndoDaily.h"
 #include "Common/UndoDictionary.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
 #include "farm/Plan.h"
+#include "land/CropList.h"
+#include "land/NitrogenList.h"
 #include "land/PastureTypeList.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
@@ -277,6 +281,116 @@ float TPastoralBlockList::GetControlledQuality(int month) const {
 
 float TPastoralBlockList::GetControlledDietQuality(int month) const {
     return weightedQuality(*this, month, &TPastureType::GetQualCtrlDiet);
+}
+
+// Crops and nitrogen -----------------------------------------------------------------------------
+
+bool TPastoralBlockList::AnyCrops() const {
+    for (int b = 0; b < Count(); ++b)
+        if (GetBlock(b)->Crops().Count() > 0) return true;
+    return false;
+}
+
+int TPastoralBlockList::CropCount() const {
+    int count = 0;
+    for (int b = 0; b < Count(); ++b) count += GetBlock(b)->Crops().Count();
+    return count;
+}
+
+TCrop* TPastoralBlockList::GetCrop(int index) const {
+    for (int b = 0; b < Count() && index >= 0; ++b) {
+        const TCropList& crops = GetBlock(b)->Crops();
+        if (index < crops.Count()) return crops.GetCrop(index);
+        index -= crops.Count();
+    }
+    return nullptr;
+}
+
+int TPastoralBlockList::VisibleCropCount() const {
+    int count = 0;
+    for (int b = 0; b < Count(); ++b) count += GetBlock(b)->Crops().Visible().Count();
+    return count;
+}
+
+TCrop* TPastoralBlockList::GetVisibleCrop(int index) const {
+    for (int b = 0; b < Count() && index >= 0; ++b) {
+        TAuxList<TCrop>& visible = GetBlock(b)->Crops().Visible();
+        if (index < visible.Count()) return visible.GetItem(index);
+        index -= visible.Count();
+    }
+    return nullptr;
+}
+
+float TPastoralBlockList::GetConsDM(std::int32_t code) const {
+    float dm = 0.0f;
+    for (int b = 0; b < Count(); ++b) {
+        const TCropList& crops = GetBlock(b)->Crops();
+        for (int i = 0; i < crops.Count(); ++i) {
+            const TCrop& crop = *crops.GetCrop(i);
+            if (crop.FeedClass() == TFeedClass::fcConserved && crop.MonthCode2() == code)
+                dm += crop.UtilisedYieldDM();
+        }
+    }
+    return dm;
+}
+
+float TPastoralBlockList::ConsValue() const {
+    float value = 0.0f;
+    for (int b = 0; b < Count(); ++b) value += GetBlock(b)->Crops().ConservationValue();
+    return value;
+}
+
+float TPastoralBlockList::ForageValue() const {
+    float value = 0.0f;
+    for (int b = 0; b < Count(); ++b) value += GetBlock(b)->Crops().FeedCropValue();
+    return value;
+}
+
+float TPastoralBlockList::GrainValue() const {
+    float value = 0.0f;
+    for (int b = 0; b < Count(); ++b) value += GetBlock(b)->Crops().CashCropValue();
+    return value;
+}
+
+float TPastoralBlockList::NCost() const {
+    float cost = 0.0f;
+    for (int b = 0; b < Count(); ++b) cost += GetBlock(b)->Nitrogen().Cost();
+    return cost;
+}
+
+TLandEvent* TPastoralBlockList::GetFirstEventWithNoPaddocks(bool inclCrop, bool inclN) const {
+    for (int b = 0; b < Count(); ++b) {
+        TPastoralBlock& block = *GetBlock(b);
+        if (inclCrop)
+            if (TLandEvent* event = block.Crops().FirstWithNoPaddocks()) return event;
+        if (inclN)
+            if (TLandEvent* event = block.Nitrogen().FirstWithNoPaddocks()) return event;
+    }
+    return nullptr;
+}
+
+float TPastoralBlockList::GetCropFactor(std::int32_t day) const {
+    if (Count() <= 1) return 1.0f;
+    const std::int32_t code = DateToMonthCode(day);
+    const std::int32_t third = DateToSubCode(day);
+    float area = 0.0f;
+    float growthByArea = 0.0f;
+    float uncropped = 0.0f;
+    float growthByUncropped = 0.0f;
+    for (int b = 0; b < Count(); ++b) {
+        TPastoralBlock& block = *GetBlock(b);
+        const float a = block.Area();
+        const float u = std::max(a - block.Crops().CropAreaOn1(day), 0.0f);
+        const float g = block.PGRDaily().GetDailyByMonth(code, third);
+        area += a;
+        growthByArea += g * a;
+        uncropped += u;
+        growthByUncropped += g * u;
+    }
+    if (area == 0.0f) return 1.0f;
+    if (uncropped != 0.0f && growthByUncropped / uncropped > 0.0f)
+        return (growthByArea / area) / (growthByUncropped / uncropped);
+    return 1.0f;
 }
 
 }  // namespace verdane

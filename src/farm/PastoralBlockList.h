@@ -12,6 +12,8 @@ namespace verdane {
 
 struct ClassInfo;
 class TBlock;
+class TCrop;
+class TLandEvent;
 class TMonthlySingle;
 class TPaddock;
 
@@ -50,6 +52,26 @@ public:
     // calendar month; blocks without a pasture type count in neither sum; 0 with no area.
     float GetControlledQuality(int month) const;
     float GetControlledDietQuality(int month) const;
+
+    // The crops of every block, block by block in list order; GetCrop answers nullptr past the
+    // end. The visible ones are the crop lists' visible lists in turn.
+    bool AnyCrops() const;
+    int CropCount() const;
+    TCrop* GetCrop(int index) const;
+    int VisibleCropCount() const;
+    TCrop* GetVisibleCrop(int index) const;
+    // Utilised kg DM of the conserved crops whose last day falls in the month.
+    float GetConsDM(std::int32_t code) const;
+    float ConsValue() const;
+    float ForageValue() const;
+    float GrainValue() const;
+    float NCost() const;
+    // Block by block, the first crop (when inclCrop) and then the first application (when
+    // inclN) without paddocks that starts in the display range.
+    TLandEvent* GetFirstEventWithNoPaddocks(bool inclCrop, bool inclN) const;
+    // The whole-farm growth rate over the pasture the crops leave, as a factor of the growth
+    // rate over the whole area: 1 with at most one block.
+    float GetCropFactor(std::int32_t day) const;
 
     // The initial cover entered while the list has no blocks.
     float StoredInitialCover() const { return FInitialCover; }

@@ -18,7 +18,9 @@
 #include "farm/Farm.h"
 #include "farm/FarmletData.h"
 #include "farm/FeedWedge.h"
+#include "land/CropList.h"
 #include "land/LandPeriodListSet.h"
+#include "land/NitrogenList.h"
 #include "dairy/MilkPeriodList.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
@@ -260,6 +262,7 @@ void TPlan::touchAll() {
     TouchDenominators();
     FCalving->Touch();
     FFeedWedge->Touch();
+    TouchVisible();
     touchAnnualCosts();
     FTreeViewUtil->Touch();
     FFarmlets->TouchTreeViewUtils();
@@ -308,6 +311,22 @@ void TPlan::EnsureValidUnits() {
 void TPlan::ResolveMilkContracts() {
     for (int i = 0; i < FEnterprises->Count(); ++i)
         FEnterprises->GetEnterprise(i)->ResolveMilkContract();
+}
+
+void TPlan::ResolveFeedsEtc() {
+    TPastoralBlockList& blocks = FBlocks->PastoralList();
+    for (int b = 0; b < blocks.Count(); ++b) {
+        blocks.GetBlock(b)->ResolvePastureType();
+        blocks.GetBlock(b)->Crops().ResolveFeeds();
+    }
+}
+
+void TPlan::TouchVisible() {
+    TPastoralBlockList& blocks = FBlocks->PastoralList();
+    for (int b = 0; b < blocks.Count(); ++b) {
+        blocks.GetBlock(b)->Crops().TouchVisible();
+        blocks.GetBlock(b)->Nitrogen().TouchVisible();
+    }
 }
 
 void TPlan::touchAnnualCosts() {

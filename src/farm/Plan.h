@@ -111,6 +111,10 @@ public:
     // unit 0.
     void EnsureValidUnits();
     void ResolveMilkContracts();
+    // After a legacy read: every pastoral block's pasture type and its crops' feeds.
+    void ResolveFeedsEtc();
+    // Drops the cached visible crops and nitrogen applications of every pastoral block.
+    void TouchVisible();
     // Touches without notifying a change.
     void TouchAll();
     // TouchAll without the enterprises, species groups and blocks; the herd run calls it.

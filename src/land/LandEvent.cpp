@@ -97,6 +97,13 @@ TLandEvent* TLandEventList::FirstWithNoPaddocks() const {
     return nullptr;
 }
 
+TLandEventList::RangeKey TLandEventList::rangeKey() const {
+    if (!Farm()) return {};
+    const TMonthRange& display = *Cal()->Display();
+    const TMonthRange& run = *Cal()->Run();
+    return {display.Start1Code(), display.Count(), run.Start1Code(), run.Count()};
+}
+
 void TLandEventList::EnsureValidMapPos() {
     for (int i = 0; i < Count(); ++i) GetEvent(i)->EnsureValidMapPos();
 }

@@ -95,6 +95,17 @@ public:
     void PurgeOutOfRange();
 
 protected:
+    // What decides which events are Visible besides the events themselves: the display and run
+    // ranges. A cached visible list is stale when the key it was built under differs.
+    struct RangeKey {
+        std::int32_t displayStart = 0;
+        std::int32_t displayCount = 0;
+        std::int32_t runStart = 0;
+        std::int32_t runCount = 0;
+        bool operator==(const RangeKey&) const = default;
+    };
+    RangeKey rangeKey() const;
+
     // Undoable deletes in list order; the same index is tested again after a deletion.
     template <class Doomed>
     void deleteWhere(Doomed doomed) {

@@ -1,282 +1,223 @@
 #include "farm/Paddock.h"
 
+#include "Common/Calendar.h"
+#include "Common/UndoDaily.h"
+#include "FarmTestSupport.h"
+#include "dairy/Feed.h"
+#include "dairy/FeedList.h"
+#include "farm/Blocks.h"
+#include "farm/Farm.h"
+#include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
+#include "land/CropList.h"
+#include "land/NitrogenList.h"
 #include "platform/rtl/DateTime.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <vector>
+#include <initializer_list>
 
 namespace verdane::test {
 namespace {
 
-struct FakeFeed : PaddockFeed {
-    FakeFeed(TFeedClass feedClass, std::int32_t months, std::int32_t days, bool regrassing)
-        : feedClass(feedClass), months(months), days(days), regrassing(regrassing) {}
-    TFeedClass FeedClass() const override { return feedClass; }
-    std::int32_t DefMonths() const override { return months; }
-    std::int32_t DefDaysExt() const override { return days; }
-    bool DefRegrassing() const override { return regrassing; }
-    TFeedClass feedClass;
-    std::int32_t months;
-    std::int32_t days;
-    bool regrassing;
-};
-
-class FakeLand;
-
-// A crop or nitrogen application over [date1, date2].
-struct FakeEvent : PaddockCrop {
-    FakeEvent(FakeLand& land, const PaddockFeed* feed, std::int32_t first, std::int32_t last)
-        : land(land), feed(feed), date1(first), date2(last) {}
-    TPaddockPointerList& Paddocks() override { return paddocks; }
-    std::int32_t Date1() const override { return date1; }
-    void SetDate1(std::int32_t day) override { date1 = day; }
-    bool IncludesDate(std::int32_t day) const override { return day >= date1 && day <= date2; }
-    void SetArea(float value) override { area = value; }
-    void SetMapPos1(float value) override { mapPos1 = value; }
-    void SetFlagged(bool value) override { flagged = value; }
-    void Delete() override;
-    const PaddockFeed* Feed() const override { return feed; }
-    std::int32_t Date2() const override { return date2; }
-    void SetDate2(std::int32_t day) override { date2 = day; }
-    void SetRegrassing(bool value) override { regrassing = value; }
-
-    FakeLand& land;
-    const PaddockFeed* feed;
-    std::int32_t date1;
-    std::int32_t date2;
-    TPaddockPointerList paddocks{nullptr};
-    float area = -1.0f;
-    float mapPos1 = -1.0f;
-    bool flagged = false;
-    bool regrassing = false;
-};
-
-class FakeLand : public PaddockLandEvents {
-public:
-    int CropCount() const override { return static_cast<int>(crops.size()); }
-    PaddockCrop& Crop(int i) override { return *crops[static_cast<std::size_t>(i)]; }
-    PaddockCrop& AddCrop(const PaddockFeed& feed) override {
-        crops.push_back(std::make_unique<FakeEvent>(*this, &feed, 0, 0));
-        return *crops.back();
-    }
-    int NitrogenCount() const override { return static_cast<int>(nitrogen.size()); }
-    PaddockLandEvent& Nitrogen(int i) override { return *nitrogen[static_cast<std::size_t>(i)]; }
-    PaddockLandEvent& AddNitrogen() override {
-        nitrogen.push_back(std::make_unique<FakeEvent>(*this, nullptr, 0, 0));
-        return *nitrogen.back();
-    }
-
-    FakeEvent& crop(const PaddockFeed& feed, std::int32_t first, std::int32_t last,
-                    std::initializer_list<TPaddock*> covered) {
-        crops.push_back(std::make_unique<FakeEvent>(*this, &feed, first, last));
-        for (TPaddock* paddock : covered) crops.back()->paddocks.Add(paddock);
-        return *crops.back();
-    }
-    FakeEvent& application(std::int32_t first, std::int32_t last,
-                           std::initializer_list<TPaddock*> covered) {
-        nitrogen.push_back(std::make_unique<FakeEvent>(*this, nullptr, first, last));
-        for (TPaddock* paddock : covered) nitrogen.back()->paddocks.Add(paddock);
-        return *nitrogen.back();
-    }
-
-    std::vector<std::unique_ptr<FakeEvent>> crops;
-    std::vector<std::unique_ptr<FakeEvent>> nitrogen;
-};
-
-void FakeEvent::Delete() {
-    for (auto* events : {&land.crops, &land.nitrogen})
-        std::erase_if(*events,
-                      [this](const std::unique_ptr<FakeEvent>& e) { return e.get() == this; });
-}
-
-const FakeFeed Silage(TFeedClass::fcConserved, 2, 0, false);
-const FakeFeed Barley(TFeedClass::fcCashCrop, 5, 10, true);
-const FakeFeed Turnips(TFeedClass::fcFeed, 3, 0, true);
-const FakeFeed Chicory(TFeedClass::fcForage, 12, 0, false);
-const FakeFeed Bought(TFeedClass::fcBought, 1, 0, false);
-const FakeFeed CalfMeal(TFeedClass::fcCalfFeed, 1, 0, false);
-
+// A block of 100 ha whose first four paddocks have 4, 3, 2 and 6 ha (map places 0, 4, 7, 9),
+// in a farm with one feed of each class.
 class PaddockLand : public ::testing::Test {
 protected:
     PaddockLand() {
-        for (float area : {4.0f, 3.0f, 2.0f, 6.0f}) paddocks.AddPaddock()->SetArea(area);
+        farm.FarmCal()->Run()->SetStart1Code(202106);
+        block = static_cast<TPastoralBlock*>(farm.Plan()->Blocks().PastoralList().AddItem());
+        block->SetArea(100.0f);
+        const float areas[] = {4.0f, 3.0f, 2.0f, 6.0f};
+        for (int i = 0; i < 4; ++i) paddock(i)->SetArea(areas[i]);
+        silage = feed("Pasture silage", TFeedClass::fcConserved);
+        barley = feed("Barley", TFeedClass::fcCashCrop);
+        turnips = feed("Turnips", TFeedClass::fcFeed);
+        chicory = feed("Chicory", TFeedClass::fcForage);
+        bought = feed("Maize bought", TFeedClass::fcBought);
     }
-    TPaddock* paddock(int i) { return paddocks.GetPaddock(i); }
+    TFeed* feed(const char* name, TFeedClass feedClass) {
+        return farm.Feeds().AddFeed(name, feedClass, "tonnes", 1000.0f, 35.0f, 10.5f, 80.0f, 70.0f,
+                                    45.0f, 5.0f, 200.0f, 0.0f, 0.0f, 0.0f, 0);
+    }
+    TPaddock* paddock(int i) { return block->Paddocks().GetPaddock(i); }
+    TCropList& crops() { return block->Crops(); }
+    TNitrogenList& nitrogen() { return block->Nitrogen(); }
+    TCrop& crop(TFeed* feed, std::int32_t first, std::int32_t last,
+                std::initializer_list<TPaddock*> covered) {
+        TCrop& added = crops().AddCrop(*feed);
+        added.SetDate1(first);
+        added.SetDate2(last);
+        for (TPaddock* p : covered) added.Paddocks().Add(p);
+        return added;
+    }
+    TNitrogen& application(std::int32_t first, std::int32_t days,
+                           std::initializer_list<TPaddock*> covered) {
+        auto& added = *static_cast<TNitrogen*>(nitrogen().AddItem());
+        added.SetDate1(first);
+        added.SetDays(days);
+        for (TPaddock* p : covered) added.Paddocks().Add(p);
+        return added;
+    }
 
-    TPaddockList paddocks{nullptr};
-    FakeLand land;
+    CleanProcessState clean;
+    ScratchSettings settings;
+    TFarm farm{nullptr};
+    TPastoralBlock* block = nullptr;
+    TFeed* silage = nullptr;
+    TFeed* barley = nullptr;
+    TFeed* turnips = nullptr;
+    TFeed* chicory = nullptr;
+    TFeed* bought = nullptr;
     const std::int32_t day = static_cast<std::int32_t>(EncodeDate(2021, 9, 10));
 };
 
 TEST_F(PaddockLand, StatusOnADayFromTheFirstCoveringCrop) {
     struct Case {
         const char* name;
-        const FakeFeed* feed;
+        TFeed* feed;
         TPaddockStatus status;
     };
-    const Case cases[] = {{"conserved", &Silage, TPaddockStatus::psConservation},
-                          {"cash crop", &Barley, TPaddockStatus::psCashCrop},
-                          {"feed crop", &Turnips, TPaddockStatus::psFeedCrop},
-                          {"forage", &Chicory, TPaddockStatus::psForageCrop},
-                          {"bought feed", &Bought, TPaddockStatus::psPasture},
-                          {"calf feed", &CalfMeal, TPaddockStatus::psPasture}};
+    const Case cases[] = {{"conserved", silage, TPaddockStatus::psConservation},
+                          {"cash crop", barley, TPaddockStatus::psCashCrop},
+                          {"feed crop", turnips, TPaddockStatus::psFeedCrop},
+                          {"forage", chicory, TPaddockStatus::psForageCrop},
+                          {"bought feed", bought, TPaddockStatus::psPasture}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeLand here;
-        here.crop(Silage, day - 30, day - 1, {paddock(0)});  // over before the day
-        here.crop(Silage, day, day + 5, {paddock(1)});       // another paddock
-        here.crop(*c.feed, day - 2, day, {paddock(0)});
-        here.crop(Turnips, day - 2, day + 2, {paddock(0)});  // later in the list
+        crops().Clear();
+        nitrogen().Clear();
+        crop(silage, day - 30, day - 1, {paddock(0)});  // over before the day
+        crop(silage, day, day + 5, {paddock(1)});       // another paddock
+        crop(c.feed, day - 2, day, {paddock(0)});
+        crop(turnips, day - 2, day + 2, {paddock(0)});  // later in the list
         // A nitrogen application on the same day does not count once a crop decides.
-        here.application(day, day, {paddock(0)});
-        EXPECT_EQ(paddock(0)->GetStatusOn(here, day), c.status);
+        application(day, 1, {paddock(0)});
+        EXPECT_EQ(paddock(0)->GetStatusOn(day), c.status);
     }
 }
 
 TEST_F(PaddockLand, NitrogenOrPastureWithoutACoveringCrop) {
-    land.application(day - 5, day + 5, {paddock(1)});
-    land.application(day - 1, day + 1, {paddock(2)});
-    EXPECT_EQ(paddock(1)->GetStatusOn(land, day), TPaddockStatus::psNitrogen);
-    EXPECT_EQ(paddock(2)->GetStatusOn(land, day + 2), TPaddockStatus::psPasture);
-    EXPECT_EQ(paddock(0)->GetStatusOn(land, day), TPaddockStatus::psPasture);
+    application(day - 5, 11, {paddock(1)});
+    application(day - 1, 3, {paddock(2)});
+    EXPECT_EQ(paddock(1)->GetStatusOn(day), TPaddockStatus::psNitrogen);
+    EXPECT_EQ(static_cast<int>(paddock(1)->GetStatusOn(day)), 1);
+    EXPECT_EQ(paddock(2)->GetStatusOn(day + 2), TPaddockStatus::psPasture);
+    EXPECT_EQ(paddock(0)->GetStatusOn(day), TPaddockStatus::psPasture);
+    // A paddock of the plan's unassigned list is pasture.
+    TPaddock* unplaced = farm.Plan()->Paddocks().AddPaddock();
+    EXPECT_EQ(unplaced->GetStatusOn(day), TPaddockStatus::psPasture);
+    unplaced->ApplyNitrogen(day);
+    EXPECT_EQ(nitrogen().Count(), 2);
 }
 
 TEST_F(PaddockLand, ApplyNitrogenJoinsOrStartsTheDaysApplication) {
-    FakeEvent& earlier = land.application(day - 3, day - 3, {paddock(3)});
-    FakeEvent& today = land.application(day, day, {paddock(3)});
-    paddock(1)->ApplyNitrogen(land, day);
-    ASSERT_EQ(land.NitrogenCount(), 2);
-    EXPECT_EQ(today.paddocks.Count(), 2);
-    EXPECT_EQ(earlier.paddocks.Count(), 1);
-    EXPECT_EQ(today.area, 9.0f);
-    EXPECT_EQ(today.mapPos1, 4.0f);
-    EXPECT_TRUE(today.flagged);
+    TNitrogen& earlier = application(day - 3, 1, {paddock(3)});
+    TNitrogen& today = application(day, 1, {paddock(3)});
+    paddock(1)->ApplyNitrogen(day);
+    ASSERT_EQ(nitrogen().Count(), 2);
+    EXPECT_EQ(today.Paddocks().Count(), 2);
+    EXPECT_EQ(earlier.Paddocks().Count(), 1);
+    EXPECT_EQ(today.Area(), 9.0f);
+    EXPECT_EQ(today.MapPos1(), 4.0f);
+    EXPECT_TRUE(today.Flagged());
 
     // A paddock that already shows nitrogen on the day: nothing is added.
-    paddock(3)->ApplyNitrogen(land, day);
-    EXPECT_EQ(today.paddocks.Count(), 2);
+    paddock(3)->ApplyNitrogen(day);
+    EXPECT_EQ(today.Paddocks().Count(), 2);
 
-    paddock(0)->ApplyNitrogen(land, day + 1);
-    ASSERT_EQ(land.NitrogenCount(), 3);
-    FakeEvent& added = *land.nitrogen.back();
-    EXPECT_EQ(added.date1, day + 1);
-    EXPECT_EQ(added.paddocks.Count(), 1);
-    EXPECT_EQ(added.area, 4.0f);
-    EXPECT_EQ(added.mapPos1, 0.0f);
-    EXPECT_TRUE(added.flagged);
+    paddock(0)->ApplyNitrogen(day + 1);
+    ASSERT_EQ(nitrogen().Count(), 3);
+    TNitrogen& added = *nitrogen().GetNitrogen(2);
+    EXPECT_EQ(added.DateInt1(), day + 1);
+    EXPECT_EQ(added.Paddocks().Count(), 1);
+    EXPECT_EQ(added.Area(), 4.0f);
+    EXPECT_EQ(added.MapPos1(), 0.0f);
+    EXPECT_TRUE(added.Flagged());
 }
 
-TEST_F(PaddockLand, PutIntoCropJoinsOrAddsACropOfTheFeed) {
-    FakeEvent& other = land.crop(Turnips, day, day + 60, {paddock(0)});
-    paddock(2)->PutIntoCrop(land, day, Barley);
-    ASSERT_EQ(land.CropCount(), 2);
-    FakeEvent& barley = *land.crops.back();
-    EXPECT_EQ(barley.feed, &Barley);
-    EXPECT_EQ(barley.date1, day);
-    // Five months on, ten days more, less one: 10 September to 19 February.
-    EXPECT_EQ(barley.date2, static_cast<std::int32_t>(EncodeDate(2022, 2, 19)));
-    EXPECT_TRUE(barley.regrassing);
-    EXPECT_EQ(barley.area, 2.0f);
-    EXPECT_EQ(barley.mapPos1, 7.0f);
-    EXPECT_TRUE(barley.flagged);
-    EXPECT_EQ(other.paddocks.Count(), 1);
+TEST_F(PaddockLand, PutIntoCropAndRestoreKeepTheCropInStep) {
+    TCrop& other = crop(turnips, day, day + 60, {paddock(0)});
+    paddock(2)->PutIntoCrop(day, *barley);
+    ASSERT_EQ(crops().Count(), 2);
+    TCrop& added = *crops().GetCrop(1);
+    EXPECT_EQ(added.Feed(), barley);
+    EXPECT_EQ(added.DateInt1(), day);
+    EXPECT_EQ(added.Date2(),
+              IncMonth(static_cast<double>(day), barley->DefMonths()) + barley->DefDaysExt() - 1);
+    EXPECT_EQ(added.Regrassing(), barley->DefRegrassing());
+    EXPECT_EQ(added.Area(), 2.0f);
+    EXPECT_EQ(added.MapPos1(), 7.0f);
+    EXPECT_TRUE(added.Flagged());
+    EXPECT_EQ(other.Paddocks().Count(), 1);
 
-    paddock(1)->PutIntoCrop(land, day, Barley);
-    EXPECT_EQ(land.CropCount(), 2);
-    EXPECT_EQ(barley.paddocks.Count(), 2);
-    EXPECT_EQ(barley.area, 5.0f);
-    EXPECT_EQ(barley.mapPos1, 4.0f);
+    paddock(1)->PutIntoCrop(day, *barley);
+    EXPECT_EQ(crops().Count(), 2);
+    EXPECT_EQ(added.Paddocks().Count(), 2);
+    EXPECT_EQ(added.Area(), 5.0f);
+    EXPECT_EQ(added.MapPos1(), 4.0f);
 
     // Already in a crop on the day: nothing happens.
-    paddock(0)->PutIntoCrop(land, day, Barley);
-    EXPECT_EQ(barley.paddocks.Count(), 2);
+    paddock(0)->PutIntoCrop(day, *barley);
+    EXPECT_EQ(added.Paddocks().Count(), 2);
     // A paddock under nitrogen may go into a crop.
-    land.application(day, day, {paddock(3)});
-    paddock(3)->PutIntoCrop(land, day, Barley);
-    EXPECT_EQ(barley.paddocks.Count(), 3);
+    application(day, 1, {paddock(3)});
+    paddock(3)->PutIntoCrop(day, *barley);
+    EXPECT_EQ(added.Paddocks().Count(), 3);
+    EXPECT_EQ(added.Area(), 11.0f);
+
+    paddock(1)->RestorePasture(day + 1);
+    EXPECT_EQ(added.Paddocks().Count(), 2);
+    EXPECT_EQ(added.Area(), 8.0f);
+    EXPECT_EQ(added.MapPos1(), 7.0f);
+    EXPECT_EQ(paddock(1)->GetStatusOn(day), TPaddockStatus::psPasture);
+    paddock(2)->RestorePasture(day);
+    paddock(3)->RestorePasture(day);
+    ASSERT_EQ(crops().Count(), 1);
+    EXPECT_EQ(crops().GetCrop(0), &other);
+    // The deletion is undoable.
+    EXPECT_EQ(crops().HeldCount(), 2);
 }
 
 TEST_F(PaddockLand, PutIntoCropOfAFeedWithoutAStatusAddsThePaddockOnce) {
-    land.crop(Bought, day, day + 10, {paddock(0)});
-    paddock(0)->PutIntoCrop(land, day, Bought);
-    ASSERT_EQ(land.CropCount(), 1);
-    EXPECT_EQ(land.crops[0]->paddocks.Count(), 1);
-    EXPECT_EQ(land.crops[0]->area, 4.0f);
-}
-
-TEST_F(PaddockLand, RestorePastureDeletesACropLeftWithoutPaddocks) {
-    FakeEvent& shared = land.crop(Turnips, day - 10, day + 10, {paddock(0), paddock(1)});
-    land.crop(Chicory, day - 10, day + 10, {paddock(2)});
-    paddock(0)->RestorePasture(land, day);
-    EXPECT_EQ(shared.paddocks.Count(), 1);
-    EXPECT_EQ(shared.area, 3.0f);
-    EXPECT_EQ(shared.mapPos1, 4.0f);
-    EXPECT_EQ(paddock(0)->GetStatusOn(land, day), TPaddockStatus::psPasture);
-
-    paddock(2)->RestorePasture(land, day + 11);  // the crop is over by then
-    EXPECT_EQ(land.CropCount(), 2);
-    paddock(2)->RestorePasture(land, day);
-    ASSERT_EQ(land.CropCount(), 1);
-    EXPECT_EQ(land.crops[0].get(), &shared);
+    crop(bought, day, day + 10, {paddock(0)});
+    paddock(0)->PutIntoCrop(day, *bought);
+    ASSERT_EQ(crops().Count(), 1);
+    EXPECT_EQ(crops().GetCrop(0)->Paddocks().Count(), 1);
+    EXPECT_EQ(crops().GetCrop(0)->Area(), 4.0f);
 }
 
 TEST_F(PaddockLand, RemoveFromALandEventDeletesItWhenEmpty) {
-    FakeEvent& application = land.application(day, day, {paddock(1), paddock(3)});
-    paddock(1)->RemoveFromLandEvent(application);
-    EXPECT_EQ(application.area, 6.0f);
-    EXPECT_EQ(application.mapPos1, 9.0f);
-    EXPECT_EQ(land.NitrogenCount(), 1);
-    paddock(3)->RemoveFromLandEvent(application);
-    EXPECT_EQ(land.NitrogenCount(), 0);
+    TNitrogen& applied = application(day, 1, {paddock(1), paddock(3)});
+    paddock(1)->RemoveFromLandEvent(applied);
+    EXPECT_EQ(applied.Area(), 6.0f);
+    EXPECT_EQ(applied.MapPos1(), 9.0f);
+    EXPECT_EQ(nitrogen().Count(), 1);
+    paddock(3)->RemoveFromLandEvent(applied);
+    EXPECT_EQ(nitrogen().Count(), 0);
 }
 
 TEST_F(PaddockLand, CropEndingOnADay) {
-    land.crop(Turnips, day - 20, day, {paddock(1)});
-    FakeEvent& ending = land.crop(Silage, day - 10, day, {paddock(0)});
-    land.crop(Chicory, day - 10, day, {paddock(0)});
-    EXPECT_EQ(paddock(0)->CropEndingOn(land, day), &ending);
-    EXPECT_EQ(paddock(0)->CropEndingOn(land, day - 1), nullptr);
-    EXPECT_EQ(paddock(2)->CropEndingOn(land, day), nullptr);
+    crop(turnips, day - 20, day, {paddock(1)});
+    TCrop& ending = crop(silage, day - 10, day, {paddock(0)});
+    crop(chicory, day - 10, day, {paddock(0)});
+    EXPECT_EQ(paddock(0)->CropEndingOn(day), &ending);
+    EXPECT_EQ(paddock(0)->CropEndingOn(day - 1), nullptr);
+    EXPECT_EQ(paddock(2)->CropEndingOn(day), nullptr);
 }
 
-FakeLand* installedLand = nullptr;
-
-// Hands out the test's land through an adapter that forwards to it.
-std::unique_ptr<PaddockLandEvents> testLand(TPaddock&) {
-    struct Forward : PaddockLandEvents {
-        int CropCount() const override { return installedLand->CropCount(); }
-        PaddockCrop& Crop(int i) override { return installedLand->Crop(i); }
-        PaddockCrop& AddCrop(const PaddockFeed& feed) override {
-            return installedLand->AddCrop(feed);
-        }
-        int NitrogenCount() const override { return installedLand->NitrogenCount(); }
-        PaddockLandEvent& Nitrogen(int i) override { return installedLand->Nitrogen(i); }
-        PaddockLandEvent& AddNitrogen() override { return installedLand->AddNitrogen(); }
-    };
-    return std::make_unique<Forward>();
-}
-
-TEST_F(PaddockLand, OperationsByDayUseTheInstalledLandSource) {
-    land.application(day, day, {paddock(0)});
-    EXPECT_EQ(paddock(0)->GetStatusOn(day), TPaddockStatus::psPasture);
-    paddock(1)->ApplyNitrogen(day);
-    EXPECT_EQ(land.nitrogen[0]->paddocks.Count(), 1);
-    {
-        installedLand = &land;
-        PaddockLandSourceGuard source(&testLand);
-        EXPECT_EQ(paddock(0)->GetStatusOn(day), TPaddockStatus::psNitrogen);
-        paddock(1)->ApplyNitrogen(day);
-        EXPECT_EQ(land.nitrogen[0]->paddocks.Count(), 2);
-        paddock(2)->PutIntoCrop(day, Silage);
-        EXPECT_EQ(paddock(2)->GetStatusOn(day), TPaddockStatus::psConservation);
-        paddock(2)->RestorePasture(day);
-        EXPECT_EQ(land.CropCount(), 0);
-    }
-    installedLand = nullptr;
-    EXPECT_EQ(paddock(1)->GetStatusOn(day), TPaddockStatus::psPasture);
+TEST_F(PaddockLand, GrowthAddsTheShareOfNitrogenGrowth) {
+    block->PGRDaily().SetDailyByMonth(202109, 0, 40.0f);
+    // 40 kg N/ha on paddocks of 4 and 3 ha at 10 kg DM/kg N over 61 days: 400/61 kg DM/ha/day.
+    application(day, 61, {paddock(0), paddock(1)});
+    EXPECT_FLOAT_EQ(paddock(0)->GetPastureGrowth(day), 40.0f + 400.0f / 61.0f);
+    EXPECT_FLOAT_EQ(paddock(1)->GetPastureGrowth(day + 60) - paddock(1)->GetPastureGrowth(day + 61),
+                    400.0f / 61.0f);
+    EXPECT_FLOAT_EQ(paddock(1)->GetPastureGrowth(day - 1), 40.0f);
+    EXPECT_FLOAT_EQ(paddock(2)->GetPastureGrowth(day), 40.0f);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "farm/FarmFile.h"
 #include "land/FertiliserList.h"
 #include "land/IrrigationList.h"
+#include "land/NitrogenList.h"
+#include "dairy/Feed.h"
+#include "dairy/FeedList.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PastoralBlockList.h"
@@ -487,6 +490,26 @@ void fillBlock(TPastoralBlock& block) {
     fertiliser.SetName("Autumn fertiliser");
     fertiliser.SetProduct("Urea");
     fertiliser.SetRate(80.0f);
+    TFeedList& feeds = dynamic_cast<TFarm*>(block.Farm())->Feeds();
+    TFeed* kale = feeds.FindByName("Kale");
+    if (!kale)
+        kale = feeds.AddFeed("Kale", TFeedClass::fcForage, "tonnes", 1000.0f, 14.0f, 11.0f, 80.0f,
+                             75.0f, 30.0f, 10.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+    TCrop& crop = block.Crops().AddCrop(*kale);
+    crop.SetDate1(EncodeDate(2019, 9, 5));
+    crop.SetDate2(EncodeDate(2019, 11, 20));
+    crop.SetRawYieldPerHa(12.5f);
+    crop.SetRegrassing(true);
+    crop.SetComment("hill paddocks");
+    crop.Paddocks().Add(block.Paddocks().List().GetItem(5));
+    (void)crop.Area();
+    auto& nitrogen = *static_cast<TNitrogen*>(block.Nitrogen().AddItem());
+    nitrogen.SetDate1(EncodeDate(2019, 11, 2));
+    nitrogen.SetDays(45);
+    nitrogen.SetRate(35.0f);
+    nitrogen.SetFertType(TFertType::ftUrea);
+    nitrogen.Paddocks().Add(block.Paddocks().List().GetItem(7));
+    (void)nitrogen.Area();
 }
 
 void expectFilled(TPastoralBlock& block) {
@@ -513,6 +536,27 @@ void expectFilled(TPastoralBlock& block) {
     EXPECT_EQ(block.Fertilisers().Get(0)->Name(), "Autumn fertiliser");
     EXPECT_EQ(block.Fertilisers().Get(0)->Product(), "Urea");
     EXPECT_EQ(block.Fertilisers().Get(0)->Rate(), 80.0f);
+    ASSERT_EQ(block.Crops().Count(), 1);
+    const TCrop& crop = *block.Crops().GetCrop(0);
+    EXPECT_EQ(crop.Name(), "Kale");
+    ASSERT_NE(crop.Feed(), nullptr);
+    EXPECT_EQ(crop.Feed()->Name(), "Kale");
+    EXPECT_EQ(crop.Date1(), EncodeDate(2019, 9, 5));
+    EXPECT_EQ(crop.Date2(), EncodeDate(2019, 11, 20));
+    EXPECT_EQ(crop.RawYieldPerHa(), 12.5f);
+    EXPECT_TRUE(crop.Regrassing());
+    EXPECT_EQ(crop.Comment(), "hill paddocks");
+    EXPECT_EQ(crop.Area(), 2.1f);
+    ASSERT_EQ(crop.Paddocks().Count(), 1);
+    EXPECT_EQ(crop.Paddocks().GetItem(0), block.Paddocks().List().GetItem(5));
+    ASSERT_EQ(block.Nitrogen().Count(), 1);
+    const TNitrogen& nitrogen = *block.Nitrogen().GetNitrogen(0);
+    EXPECT_EQ(nitrogen.Date1(), EncodeDate(2019, 11, 2));
+    EXPECT_EQ(nitrogen.Days(), 45);
+    EXPECT_EQ(nitrogen.Rate(), 35.0f);
+    EXPECT_EQ(nitrogen.Area(), 2.1f);
+    ASSERT_EQ(nitrogen.Paddocks().Count(), 1);
+    EXPECT_EQ(nitrogen.Paddocks().GetItem(0), block.Paddocks().List().GetItem(7));
 }
 
 TEST_F(PastoralBlockTest, TaggedAndJSONFormsKeepEveryStoredChild) {
@@ -627,6 +671,54 @@ TEST_F(PastoralBlockTest, ExtendingWithoutATemplateDoesNothing) {
     block.Extend(12);
     EXPECT_EQ(block.ExtendPGR(), nullptr);
     EXPECT_EQ(block.PGRDaily().GetDailyByMonth(202006, 0), 0.0f);
+}
+
+// A version-6100 block with real crop and nitrogen bodies: a crop in June and May (so wrapping
+// round the run's year), two applications and one paddock of 40 ha.
+TEST_F(PastoralBlockTest, OldLegacyBlocksSplitWrappedCropsAndPlaceTheirLandEvents) {
+    farm.Feeds().AddFeed("Maize", TFeedClass::fcFeed, "tonnes", 1000.0f, 35.0f, 10.5f, 80.0f, 70.0f,
+                         45.0f, 18.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+    const std::int16_t version = 6100;
+    Bytes b = head(version);
+    for (int i = 1; i <= 24; ++i) b.f32(8.0f);
+    b.i32(-1);  // pasture type
+    b.u8(0);    // control priority
+    b.i32(1).text("Maize").i32(0).u8(1).i32(0).f32(9.0f);
+    for (int half = 0; half < 24; ++half) b.u8(half >= 8 && half <= 11 ? 1 : 0);
+    b.i32(0).f32(3.5f);  // retired list, area
+    b.i32(2);
+    b.text("Spring").i32(4).i32(18).f32(30.0f).f32(8.0f).i32(0).f32(12.0f);
+    b.text("Autumn").i32(2).i32(5).f32(20.0f).f32(9.0f).i32(0).f32(30.0f);
+    b.i32(0);  // constraints
+    b.i32(1).text("P").f32(40.0f).f32(2000.0f).u8(1).u8(0).i32(0).i32(0);
+    TPastoralBlock& block = readLegacy(version, b);
+    EXPECT_EQ(block.Area(), 40.0f);
+
+    ASSERT_EQ(block.Crops().Count(), 2);
+    const TCrop& earlier = *block.Crops().GetCrop(0);
+    const TCrop& later = *block.Crops().GetCrop(1);
+    EXPECT_EQ(earlier.Date1(), EncodeDate(2019, 5, 1));
+    EXPECT_EQ(earlier.Date2(), EncodeDate(2019, 6, 30));
+    EXPECT_EQ(later.Date1(), EncodeDate(2020, 5, 1));
+    EXPECT_EQ(later.Date2(), EncodeDate(2020, 6, 30));
+    EXPECT_EQ(later.Area(), 3.5f);
+    EXPECT_EQ(later.RawYieldPerHa(), 9.0f);
+    EXPECT_TRUE(later.Regrassing());
+    EXPECT_EQ(earlier.MapPos1(), 0.0f);
+    EXPECT_EQ(later.MapPos1(), 3.5f);
+
+    ASSERT_EQ(block.Nitrogen().Count(), 2);
+    const TNitrogen& spring = *block.Nitrogen().GetNitrogen(0);
+    const TNitrogen& autumn = *block.Nitrogen().GetNitrogen(1);
+    EXPECT_EQ(spring.Date1(), EncodeDate(2019, 9, 16));
+    EXPECT_EQ(spring.Days(), 61);
+    EXPECT_EQ(autumn.Date1(), EncodeDate(2020, 3, 1));
+    EXPECT_EQ(autumn.Days(), 30);
+    EXPECT_EQ(autumn.Rate(), 20.0f);
+    // Placed one above the other until the block is full, then from the bottom again.
+    EXPECT_EQ(spring.MapPos1(), 0.0f);
+    EXPECT_EQ(autumn.MapPos1(), 0.0f);
+    EXPECT_EQ(autumn.Area(), 30.0f);
 }
 
 }  // namespace

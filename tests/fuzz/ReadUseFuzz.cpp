@@ -44,6 +44,8 @@
 #include "stock/StockTypes.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
+#include "land/CropList.h"
+#include "land/NitrogenList.h"
 #include "farm/Plan.h"
 #include "farm/Target.h"
 #include "platform/rtl/Error.h"
@@ -300,6 +302,34 @@ void useDecay(TPlan& plan, const TMonthRange& run) {
     plan.Decay().Build();
 }
 
+// The crops and nitrogen of every block over the run, as the land fill and the screens read
+// them, then their years moved there and back.
+void useLandEvents(TPlan& plan, const TMonthRange& run) {
+    TPastoralBlockList& blocks = plan.Blocks().PastoralList();
+    for (int b = 0; b < blocks.Count(); ++b) {
+        TCropList& crops = blocks.GetBlock(b)->Crops();
+        TNitrogenList& nitrogen = blocks.GetBlock(b)->Nitrogen();
+        for (std::int32_t day = run.StartDateInt(); day <= run.EndDateInt(); day += 7) {
+            (void)crops.CropAreaOn1(day);
+            (void)crops.MaxCropAreaBetween(day, day + 30);
+            (void)nitrogen.GetGrowthOn(day);
+            (void)blocks.GetCropFactor(day);
+        }
+        (void)crops.Visible().Count();
+        (void)nitrogen.Visible().Count();
+        (void)crops.GetQAString("Maize (ha)");
+        (void)nitrogen.QAString();
+        // Years near the last a date can hold have no year after them.
+        tolerating([&] {
+            crops.DuplicateWrappedCrops();
+            crops.MoveYear(1);
+            crops.MoveYear(-1);
+            nitrogen.MoveYear(1);
+            nitrogen.MoveYear(-1);
+        });
+    }
+}
+
 // Every price set's dairy prices by class over the run, as the events and capital values ask.
 void usePrices(TFarm& farm, const TMonthRange& run) {
     TPriceList& sets = farm.Schedules();
@@ -379,6 +409,7 @@ void useFarm(MemoryStream& s) {
         });
         tolerating([&] {
             if (TPlan* plan = farm->Plan()) useDecay(*plan, run);
+            if (TPlan* plan = farm->Plan()) useLandEvents(*plan, run);
         });
         tolerating([&] { useFeeds(farm->Feeds()); });
         tolerating([&] { useContracts(*farm); });
