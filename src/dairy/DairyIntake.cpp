@@ -29,7 +29,7 @@ const ClassInfo& TDairyIntake::Info = RegisterClass<TDairyIntake>("TDairyIntake"
 
 namespace {
 
-constexpr float StandardME = 10.8f;
+constexpr float StandardQuality = 10.8f;
 constexpr char ColostrumName[] = "Colostrum/Milk";
 
 // x scaled by factor, worked in double so that a line scaled to a total lands on it.
@@ -285,7 +285,7 @@ TDairyFeed::TDairyFeed(TUndoObject* parent)
     FIntakeView.SetValue(static_cast<std::uint8_t>(TIntakeView::ivDMUtil));
     if (auto* farm = dynamic_cast<TFarm*>(Farm())) {
         FFeed.SetDataList(&farm->Feeds());
-        if (farm->Feeds().Any()) FFeed.SetReference(farm->Feeds().GetFeed(0));
+        if (farm->Feeds().Any()) SetFeed(farm->Feeds().GetFeed(0));
     }
 }
 
@@ -360,7 +360,7 @@ void TDairyFeed::ClearAllFeeding(TDairyState state) {
 float TDairyFeed::GetMD(std::int32_t code, std::int32_t subCode) {
     if (FIsPasture) {
         TDairyIntake* intake = Intake();
-        return intake ? intake->GetPastQual(code, subCode) : StandardME;
+        return intake ? intake->GetPastQual(code, subCode) : StandardQuality;
     }
     const TFeed* feed = Feed();
     return feed ? feed->ME2().GetByMonth(code % 100, subCode) : 0.0f;
@@ -569,7 +569,7 @@ float TDairyFeedGroup::GetMERemoved(TDairyState state, std::int32_t code, std::i
 }
 
 float TDairyFeedGroup::GetStdDMEaten(TDairyState state, std::int32_t code, std::int32_t subCode) {
-    return GetMEEaten(state, code, subCode) / StandardME;
+    return GetMEEaten(state, code, subCode) / StandardQuality;
 }
 
 float TDairyFeedGroup::GetDM1(TDairyState state, std::int32_t code, std::int32_t subCode,
@@ -755,11 +755,11 @@ float TDairyIntake::GetPastQual(std::int32_t code, std::int32_t subCode) {
             weighted += static_cast<double>(GetPastQual(code, third)) * thirdDays;
             days += thirdDays;
         }
-        return days > 0 ? static_cast<float>(weighted / days) : StandardME;
+        return days > 0 ? static_cast<float>(weighted / days) : StandardQuality;
     }
     float quality = FPastQualActual->GetDailyByMonth(code, subCode);
     if (quality == 0.0f) quality = FPastQualModel->GetDailyByMonth(code, subCode);
-    return quality == 0.0f ? StandardME : quality;
+    return quality == 0.0f ? StandardQuality : quality;
 }
 
 bool TDairyIntake::AnyMilk(std::int32_t code, std::int32_t) const {

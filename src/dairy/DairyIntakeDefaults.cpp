@@ -29,10 +29,10 @@ namespace verdane {
 
 namespace {
 
-constexpr char ColostrumName[] = "Colostrum/Milk";
-constexpr char CalfMealName[] = "Calf Meal";
-constexpr char MilkReplacerName[] = "Milk Replacer";
-constexpr char MaizeName[] = "Maize bought";
+constexpr char ColostrumFeed[] = "Colostrum/Milk";
+constexpr char CalfMealFeed[] = "Calf Meal";
+constexpr char MilkReplacerFeed[] = "Milk Replacer";
+constexpr char MaizeFeed[] = "Maize bought";
 
 // Pasture DM removed per head per day by months since calving.
 constexpr std::array<float, 12> LactatingByMonth = {15, 15, 18, 18.5f, 17, 15,
@@ -50,7 +50,7 @@ float breedFactor(TBreedType breed) {
     }
 }
 
-std::vector<std::int32_t> runCodes(const TFarmObject& object) {
+std::vector<std::int32_t> runMonthCodes(const TFarmObject& object) {
     std::vector<std::int32_t> codes;
     if (!object.Farm()) return codes;
     const TMonthList& months = object.Cal()->Run()->Months();
@@ -125,7 +125,7 @@ void TDairyIntake::UpdatePastureQual() {
     for (const Source& source : sources) {
         if (!source.type) continue;
         TPastureTarget& target = source.type->Controlled();
-        for (std::int32_t code : runCodes(*this)) {
+        for (std::int32_t code : runMonthCodes(*this)) {
             const int month = code % 100;
             for (int third = 1; third <= 3; ++third) {
                 TDiet diet;
@@ -150,7 +150,7 @@ void TDairyIntake::SetCalvingMonth(std::int32_t month) {
     if (mob) mob->Touch();
     if (HasBeenEdited()) return;
     const float factor = mob ? breedFactor(mob->MobClass().DamBreed().Breed()) : 0.9f;
-    for (std::int32_t code : runCodes(*this)) {
+    for (std::int32_t code : runMonthCodes(*this)) {
         const int sinceCalving = ((code % 100 - month) % 12 + 12) % 12;
         const float lactating = month > 0 ? LactatingByMonth[sinceCalving] : 6.5f;
         const float dry = month > 0 ? DryByMonth[sinceCalving] : 6.5f;
@@ -171,15 +171,15 @@ void TDairyIntake::SetStartAge(std::int32_t months) {
         TDairyFeed* line = FFeeds->GetFeedByType(feed);
         return line || !young ? line : FFeeds->FindOrCreateByType(feed);
     };
-    TDairyFeed* milk = lineOf(ColostrumName);
-    TDairyFeed* meal = lineOf(CalfMealName);
-    if (TFeed* replacer = farmFeed(*this, MilkReplacerName);
+    TDairyFeed* milk = lineOf(ColostrumFeed);
+    TDairyFeed* meal = lineOf(CalfMealFeed);
+    if (TFeed* replacer = farmFeed(*this, MilkReplacerFeed);
         replacer && young && !FFeeds->GetFeedByType(replacer))
         FFeeds->FindOrCreateByType(replacer);
     const TDairy* mob = Mob();
     const bool sellsBobbies = mob && mob->SellBobbies();
     std::int64_t age = Round(static_cast<double>(months) * 30.4);
-    for (std::int32_t code : runCodes(*this)) {
+    for (std::int32_t code : runMonthCodes(*this)) {
         for (int third = 1; third <= 3; ++third) {
             const TCalfDiet diet = CalfDietByAge(static_cast<std::int32_t>(age));
             if (milk) milk->Dry().SetIntakeByView(code, third, TIntakeView::ivUnits, diet.Milk);
@@ -204,7 +204,7 @@ float TDairyIntake::GetPctSuppSummer(bool december, bool january, bool february,
 void TDairyIntake::SetPctSuppSummer(bool december, bool january, bool february,
                                     std::int32_t startYear, float x) {
     if (std::fabs(x - GetPctSuppSummer(december, january, february, startYear)) < 1.0f) return;
-    TFeed* maize = farmFeed(*this, MaizeName);
+    TFeed* maize = farmFeed(*this, MaizeFeed);
     if (!maize) return;
     TDairyFeed* line = FFeeds->FindOrCreateByType(maize);
     for (std::int32_t code : summerCodes(december, january, february, startYear)) {
@@ -221,14 +221,14 @@ float TDairyIntake::GetPreWeanME(std::int32_t code, std::int32_t subCode) {
 
 void TDairyIntake::SetPreWeanME(std::int32_t code, std::int32_t subCode, float x) {
     std::string last = FLastFedName->GetByCode(code);
-    if (last.empty()) last = MilkReplacerName;
+    if (last.empty()) last = MilkReplacerFeed;
     std::array<std::string, 3> order;
-    if (last == ColostrumName)
-        order = {ColostrumName, MilkReplacerName, CalfMealName};
-    else if (last == CalfMealName)
-        order = {CalfMealName, MilkReplacerName, ColostrumName};
+    if (last == ColostrumFeed)
+        order = {ColostrumFeed, MilkReplacerFeed, CalfMealFeed};
+    else if (last == CalfMealFeed)
+        order = {CalfMealFeed, MilkReplacerFeed, ColostrumFeed};
     else
-        order = {MilkReplacerName, CalfMealName, ColostrumName};
+        order = {MilkReplacerFeed, CalfMealFeed, ColostrumFeed};
     for (int i = 0; i < FFeeds->Count(); ++i) {
         TDairyFeed* line = FFeeds->GetFeed(i);
         const TFeed* feed = line->Feed();
