@@ -575,6 +575,24 @@ TEST_F(DairyIntakeFormsTest, TheTaggedFormRoundTripsAndRefreshesTheOldCopies) {
     EXPECT_EQ(again.Bytes(), s.Bytes());
 }
 
+TEST_F(DairyIntakeFormsTest, ACutStreamOfEitherFormGivesTheFileError) {
+    MemoryStream tagged;
+    intake().WriteStream2(tagged);
+    MemoryStream legacy;
+    intake().WriteStream(legacy);
+    for (const MemoryStream* whole : {&tagged, &legacy}) {
+        for (std::size_t cut = 0; cut + 1 < whole->Size(); cut += 7) {
+            MemoryStream s(std::vector<std::uint8_t>(
+                whole->Bytes().begin(), whole->Bytes().begin() + static_cast<std::ptrdiff_t>(cut)));
+            TDairyIntake copy(m_mob);
+            if (whole == &tagged)
+                EXPECT_THROW(copy.ReadStream2(s), FileError) << cut;
+            else
+                EXPECT_THROW(copy.ReadStream(s), FileError) << cut;
+        }
+    }
+}
+
 TEST_F(DairyIntakeFormsTest, TheJSONFormRoundTrips) {
     const std::string json = intake().ToJSON();
     const nlohmann::json parsed = nlohmann::json::parse(json);
