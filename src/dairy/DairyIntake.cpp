@@ -404,6 +404,7 @@ float TDairyFeed::GetDMAvailableAtOpen(std::int32_t, std::int32_t) {
     // The supplement of the feed holds the opening stock, purchases and production of the
     // period; a plan without one leaves removals uncapped.
     if (!plan || !plan->Supps().FindByFeed(*feed)) return -1.0f;
+    // Supplements keep no inventory periods yet, so none has stock to cap by.
     return -1.0f;
 }
 
