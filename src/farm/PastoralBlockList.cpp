@@ -13,7 +13,9 @@
 #include "farm/Plan.h"
 #include "land/CropList.h"
 #include "land/NitrogenList.h"
+#include "land/LandPeriodListSet.h"
 #include "land/PastureTypeList.h"
+#include "land/UtilisationList.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
 
@@ -391,6 +393,22 @@ float TPastoralBlockList::GetCropFactor(std::int32_t day) const {
     if (uncropped != 0.0f && growthByUncropped / uncropped > 0.0f)
         return (growthByArea / area) / (growthByUncropped / uncropped);
     return 1.0f;
+}
+
+float TPastoralBlockList::GetAvgUtil(std::int32_t code) const {
+    const std::int32_t first = SubMonthStartDateInt(code, 0);
+    const std::int32_t last = SubMonthEndDateInt(code, 0);
+    double sum = 0.0;
+    double weights = 0.0;
+    for (int i = 0; i < Count(); ++i) {
+        TPastoralBlock* block = GetBlock(i);
+        const auto* pattern = dynamic_cast<const TUtilisation*>(block->Utilisation());
+        if (!pattern) continue;
+        const double area = block->LandPeriods().AllUnits().AvgAreaBetween('G', first, last);
+        sum += static_cast<double>(pattern->GetByMonth(code % 100)) * area;
+        weights += area;
+    }
+    return weights > 0.0 ? static_cast<float>(sum / weights) : 0.0f;
 }
 
 }  // namespace verdane

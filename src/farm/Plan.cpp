@@ -21,6 +21,8 @@
 #include "land/CropList.h"
 #include "land/LandPeriodListSet.h"
 #include "land/NitrogenList.h"
+#include "dairy/Dairy.h"
+#include "dairy/DairyIntake.h"
 #include "dairy/MilkPeriodList.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
@@ -318,6 +320,13 @@ void TPlan::ResolveFeedsEtc() {
     for (int b = 0; b < blocks.Count(); ++b) {
         blocks.GetBlock(b)->ResolvePastureType();
         blocks.GetBlock(b)->Crops().ResolveFeeds();
+    }
+    for (int e = 0; e < FEnterprises->Count(); ++e) {
+        TEnterprise* enterprise = FEnterprises->GetEnterprise(e);
+        if (enterprise->Importing()) continue;
+        TMobList& mobs = enterprise->Mobs();
+        for (int m = 0; m < mobs.Count(); ++m)
+            if (auto* dairy = dynamic_cast<TDairy*>(mobs.GetMob(m))) dairy->Intake().ResolveFeeds();
     }
 }
 

@@ -111,7 +111,9 @@ public:
     // unit 0.
     void EnsureValidUnits();
     void ResolveMilkContracts();
-    // After a legacy read: every pastoral block's pasture type and its crops' feeds.
+    // After a legacy read, binds the plan's feed references again: every pastoral block's pasture
+    // type and its crops' feeds, and the diet lines of every dairy mob (not of an enterprise that
+    // is importing).
     void ResolveFeedsEtc();
     // Drops the cached visible crops and nitrogen applications of every pastoral block.
     void TouchVisible();
