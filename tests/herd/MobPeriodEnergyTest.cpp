@@ -143,7 +143,7 @@ TEST_F(MobPeriodEnergyTest, ConstrainLwg) {
         {"demand above the limit", true, 4.0f, false, true},
         {"demand within", true, 0.3f, false, false},
         {"default gain limit", true, 4.0f, true, true},
-        {"negative demand", false, -30.0f, false, true},
+        {"negative demand", false, -2.0f, false, true},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
