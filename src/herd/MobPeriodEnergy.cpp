@@ -13,7 +13,7 @@ namespace {
 // MJ ME per kg DM of standard dry matter.
 constexpr float StandardMD = 10.8f;
 
-TMob& mobOf(const TMobPeriod& period) {
+TMob& ownerMob(const TMobPeriod& period) {
     TMob* mob = period.Mob();
     if (!mob) throw AbstractError();
     return *mob;
@@ -73,7 +73,7 @@ float TMobPeriod::GetDailyDMPerHead(TEnergyFactor what, TPeriodPos when) {
 }
 
 float TMobPeriod::GetDailyDM(TPeriodPos when) {
-    if (mobOf(*this).WedgeNumbers()) return wedgeDailyDM();
+    if (ownerMob(*this).WedgeNumbers()) return wedgeDailyDM();
     return GetDailyDMPerHead(TEnergyFactor::efTotal, when) * static_cast<float>(All().NumberTot());
 }
 
@@ -170,7 +170,7 @@ float TMobPeriod::GetPotDailyDMForLWGPerHead(TPeriodPos when) {
 }
 
 float TMobPeriod::GetAccessibility(TPeriodPos when) {
-    return GetPotDailyDMForMinCoverPerHead(when) * mobOf(*this).IParam();
+    return GetPotDailyDMForMinCoverPerHead(when) * ownerMob(*this).IParam();
 }
 
 float TMobPeriod::GetPotDailyDMForMinCover(TPeriodPos when) {
@@ -201,7 +201,7 @@ float TMobPeriod::GetMaturity(TPeriodPos when) {
 }
 
 bool TMobPeriod::ConstrainLWG(bool DefaultLwg) {
-    TMob& mob = mobOf(*this);
+    TMob& mob = ownerMob(*this);
     const float g0 = FBodyWtGain;
     float g = g0;
     float limit = GetPotDailyDMForLWGPerHead(TPeriodPos::ppMean);

@@ -6,7 +6,7 @@ namespace verdane {
 
 namespace {
 
-float days(TMobPeriod& period) {
+float periodDays(TMobPeriod& period) {
     return static_cast<float>(period.Days());
 }
 
@@ -19,7 +19,7 @@ float TMobPeriodSet::animalDayMean(Value value) const {
     float sum = 0.0f;
     for (int i = 0; i < Count(); ++i) {
         TMobPeriod& period = *GetPeriod(i);
-        sum += value(period) * static_cast<float>(period.All().NumberTot()) * days(period);
+        sum += value(period) * static_cast<float>(period.All().NumberTot()) * periodDays(period);
     }
     return sum / (animals * static_cast<float>(Days()));
 }
@@ -39,7 +39,7 @@ float TMobPeriodSet::AvgNumber() const {
     float sum = 0.0f;
     for (int i = 0; i < Count(); ++i) {
         TMobPeriod& period = *GetPeriod(i);
-        sum += static_cast<float>(period.All().NumberTot()) * days(period);
+        sum += static_cast<float>(period.All().NumberTot()) * periodDays(period);
     }
     return sum / static_cast<float>(Days());
 }
@@ -49,7 +49,7 @@ float TMobPeriodSet::AvgNumberOffFarm() const {
     float sum = 0.0f;
     for (int i = 0; i < Count(); ++i) {
         TMobPeriod& period = *GetPeriod(i);
-        sum += static_cast<float>(period.All().NumberOffFarm()) * days(period);
+        sum += static_cast<float>(period.All().NumberOffFarm()) * periodDays(period);
     }
     return sum / static_cast<float>(Days());
 }
@@ -93,7 +93,7 @@ float TMobPeriodSet::GetCapitalValue(TPeriodPos when) const {
     float sum = 0.0f;
     for (int i = 0; i < Count(); ++i) {
         TMobPeriod& period = *GetPeriod(i);
-        sum += period.GetCapitalValue(TPeriodPos::ppMean) * days(period);
+        sum += period.GetCapitalValue(TPeriodPos::ppMean) * periodDays(period);
     }
     return sum / static_cast<float>(Days());
 }
