@@ -1,6 +1,9 @@
 #include "MobPeriodTestSupport.h"
 
 #include "dairy/DairyPeriod.h"
+#include "finance/TaxYear.h"
+#include "finance/TaxYearList.h"
+#include "stock/BreedObject.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 
@@ -133,6 +136,34 @@ TEST_F(MobPeriodTest, CapitalValueIsZeroWithoutOneOrUnderTheZeroMethod) {
     m_farm.Plan()->SetCapValMethod(TCapValMethod::cmTax);
     m_mob->SetHasCapitalValue(false);
     EXPECT_EQ(period.GetCapitalValue(TPeriodPos::ppMean), 0.0f);
+}
+
+}  // namespace
+}  // namespace verdane::test
+
+namespace verdane::test {
+namespace {
+
+TEST_F(MobPeriodTest, TaxValueTakesTheNumberOfThePosition) {
+    m_mob->SetStartAge(30);
+    m_mob->SetCategory(TMobCategory::mcBreeding);
+    m_mob->MobClass().Sex().SetSex(TSexType::sxDairyHeifer);
+    m_farm.Plan()->SetCapValMethod(TCapValMethod::cmTax);
+    TTaxYear* year = m_farm.TaxYears().Add2015Year();
+    ASSERT_EQ(m_farm.TaxYears().CurrentYear(), year);
+    TMobPeriod& period = addBasePeriod(date(2020, 6, 1), date(2020, 6, 10), 100, 450);
+    period.Dry().SetInitialNumber(90);
+    const TBreedType breed = m_mob->MobClass().DamBreed().Breed();
+    const float atStart = year->CapitalValue(TSexType::sxDairyHeifer,
+                                             m_mob->GetAgeByDate(date(2020, 6, 1)), true, breed);
+    ASSERT_GT(atStart, 0.0f);
+    EXPECT_FLOAT_EQ(period.GetCapitalValue(TPeriodPos::ppStart), atStart * 90);
+    const float atEnd = year->CapitalValue(TSexType::sxDairyHeifer,
+                                           m_mob->GetAgeByDate(date(2020, 6, 11)), true, breed);
+    EXPECT_FLOAT_EQ(period.GetCapitalValue(TPeriodPos::ppFinish), atEnd * 100);
+    TMobPeriodSet& set = list().All();
+    EXPECT_FLOAT_EQ(set.GetCapitalValue(TPeriodPos::ppStart), atStart * 90);
+    EXPECT_FLOAT_EQ(m_enterprise->Mobs().GetCapitalValue(TPeriodPos::ppStart), atStart * 90);
 }
 
 }  // namespace
