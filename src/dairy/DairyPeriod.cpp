@@ -35,12 +35,12 @@ TGender genderOf(const TMob* mob) {
 }
 
 // Reference intake and intake % of the potential-intake formula by dam breed.
-struct BreedIntake {
+struct DamBreedIntake {
     float reference;
     float percent;
 };
 
-BreedIntake breedIntake(TBreedType breed) {
+DamBreedIntake damBreedIntake(TBreedType breed) {
     switch (breed) {
         case TBreedType::brFriesian1:
             return {30.0f, 1.9f};
@@ -328,7 +328,7 @@ float TDairyPeriod::GetPotIntake(TDairyState state, TPeriodPos when) {
     const bool dry = state == TDairyState::dsDry;
     const float ndf = dietNDF(dry ? TDairyState::dsDry : TDairyState::dsLact) / 100.0f;
     TDairy& mob = dairy();
-    const BreedIntake breed = breedIntake(mob.MobClass().DamBreed().Breed());
+    const DamBreedIntake breed = damBreedIntake(mob.MobClass().DamBreed().Breed());
     TMobSubPeriod& group = GetByState(state);
     const std::int32_t h =
         std::max<std::int32_t>(0, static_cast<std::int32_t>(Round(group.StartLactDay())));
