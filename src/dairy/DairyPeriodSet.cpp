@@ -9,9 +9,9 @@ namespace verdane {
 
 namespace {
 
-constexpr TPeriodPos SetStart = TPeriodPos::ppStart;
-constexpr TPeriodPos SetMean = TPeriodPos::ppMean;
-constexpr TPeriodPos SetFinish = TPeriodPos::ppFinish;
+constexpr TPeriodPos AtStart = TPeriodPos::ppStart;
+constexpr TPeriodPos AtMean = TPeriodPos::ppMean;
+constexpr TPeriodPos AtFinish = TPeriodPos::ppFinish;
 
 float dayCount(const TDairyPeriod& period) {
     return static_cast<float>(period.Days());
@@ -80,7 +80,7 @@ float TDairyPeriodSet::AvgLactPct() const {
 float TDairyPeriodSet::GetAvgDMPast(TDairyState state, bool util) const {
     if (Days() <= 0) return 0.0f;
     float sum = 0.0f;
-    forEach([&](TDairyPeriod& p) { sum += p.GetDMPast(state, SetMean, util) * dayCount(p); });
+    forEach([&](TDairyPeriod& p) { sum += p.GetDMPast(state, AtMean, util) * dayCount(p); });
     return sum / static_cast<float>(Days());
 }
 
@@ -90,7 +90,7 @@ float TDairyPeriodSet::GetAvgDMIntake1(TDairyState state, bool util) const {
     forEach([&](TDairyPeriod& p) {
         const float milkers = static_cast<float>(p.Lact().NumberTot());
         if (milkers <= 0.0f) return;
-        sum += p.GetDMTotal(state, SetMean, util) * dayCount(p) * milkers;
+        sum += p.GetDMTotal(state, AtMean, util) * dayCount(p) * milkers;
         weight += milkers * dayCount(p);
     });
     return weight > 0.0f ? sum / weight : 0.0f;
@@ -121,7 +121,7 @@ float TDairyPeriodSet::GetMEByState(TDairyState state, TEnergyFactor factor,
 float TDairyPeriodSet::MaxDMIntake1() const {
     float best = 0.0f;
     forEach([&](TDairyPeriod& p) {
-        best = std::max({best, p.GetDailyDMPerHead1(SetStart), p.GetDailyDMPerHead1(SetFinish)});
+        best = std::max({best, p.GetDailyDMPerHead1(AtStart), p.GetDailyDMPerHead1(AtFinish)});
     });
     return best;
 }
@@ -137,13 +137,13 @@ float TDairyPeriodSet::MaxSuppIntake1() const {
 
 float TDairyPeriodSet::GetMaxDMIntake2(TDairyState state, bool util) const {
     float best = 0.0f;
-    forEach([&](TDairyPeriod& p) { best = std::max(best, p.GetDMTotal(state, SetStart, util)); });
+    forEach([&](TDairyPeriod& p) { best = std::max(best, p.GetDMTotal(state, AtStart, util)); });
     return best;
 }
 
 float TDairyPeriodSet::GetMaxMEIntake2(TDairyState state, bool util) const {
     float best = 0.0f;
-    forEach([&](TDairyPeriod& p) { best = std::max(best, p.GetMETotal1(state, SetStart, util)); });
+    forEach([&](TDairyPeriod& p) { best = std::max(best, p.GetMETotal1(state, AtStart, util)); });
     return best;
 }
 
@@ -151,26 +151,26 @@ float TDairyPeriodSet::GetMaxPastIntake2(TDairyState state) const {
     float best = 0.0f;
     forEach([&](TDairyPeriod& p) {
         if (state != TDairyState::dsLact) {
-            best = std::max(best, p.GetDMPast(state, SetStart, false));
+            best = std::max(best, p.GetDMPast(state, AtStart, false));
             return;
         }
-        if (p.TAD().Any()) best = std::max(best, p.GetDMPast(TDairyState::dsTAD, SetStart, false));
-        if (p.OAD().Any()) best = std::max(best, p.GetDMPast(TDairyState::dsOAD, SetStart, false));
+        if (p.TAD().Any()) best = std::max(best, p.GetDMPast(TDairyState::dsTAD, AtStart, false));
+        if (p.OAD().Any()) best = std::max(best, p.GetDMPast(TDairyState::dsOAD, AtStart, false));
     });
     return best;
 }
 
 float TDairyPeriodSet::GetMaxSuppIntake2(TDairyState state) const {
     float best = 0.0f;
-    forEach([&](TDairyPeriod& p) { best = std::max(best, p.GetDMSupp(state, SetStart, true)); });
+    forEach([&](TDairyPeriod& p) { best = std::max(best, p.GetDMSupp(state, AtStart, true)); });
     return best;
 }
 
 float TDairyPeriodSet::MaxDMIntake3() const {
     float best = 0.0f;
     forEach([&](TDairyPeriod& p) {
-        best = std::max({best, p.GetDMTotal(TDairyState::dsDry, SetStart, true),
-                         p.GetDMTotal(TDairyState::dsLact, SetStart, true)});
+        best = std::max({best, p.GetDMTotal(TDairyState::dsDry, AtStart, true),
+                         p.GetDMTotal(TDairyState::dsLact, AtStart, true)});
     });
     return best;
 }
@@ -178,8 +178,8 @@ float TDairyPeriodSet::MaxDMIntake3() const {
 float TDairyPeriodSet::MaxSuppIntake3() const {
     float best = 0.0f;
     forEach([&](TDairyPeriod& p) {
-        best = std::max({best, p.GetDMSupp(TDairyState::dsDry, SetStart, true),
-                         p.GetDMSupp(TDairyState::dsLact, SetStart, true)});
+        best = std::max({best, p.GetDMSupp(TDairyState::dsDry, AtStart, true),
+                         p.GetDMSupp(TDairyState::dsLact, AtStart, true)});
     });
     return best;
 }
