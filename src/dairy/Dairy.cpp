@@ -99,6 +99,14 @@ TDairy::TDairy(TUndoObject* parent)
     mobClass.SetCategory(TVarovizoCategory::lcDairy);
     TouchMatureLwts();
     Events().Initial().SetDefaultLiveWt();
+    if (Farm()) {
+        const TMonthList& months = Cal()->Run()->Months();
+        for (int i = 0; i < months.Count(); ++i) {
+            const std::int32_t code = months.GetMonth(i)->Code();
+            FIntake->Pasture().Dry().SetDMRemoved(code, 0, 6.5f);
+            FIntake->Pasture().Lact().SetDMRemoved(code, 0, 6.5f);
+        }
+    }
 }
 
 TDairy::~TDairy() = default;

@@ -3,7 +3,11 @@
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/VerdanePalette.h"
+#include "dairy/Dairy.h"
+#include "dairy/DairyIntake.h"
 #include "farm/Blocks.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
 #include "land/CropList.h"
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
@@ -11,6 +15,7 @@
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "farm/SupplementList.h"
+#include "herd/MobList.h"
 #include "platform/canvas/BitmapCanvas.h"
 
 #include <array>
@@ -577,7 +582,16 @@ bool TFeed::IsInUse() const {
     TPlanList& plans = farm->Plans();
     for (int p = 0; p < plans.Count(); ++p)
         if (plans.GetPlan(p)->Supps().GetInUse(*this)) return true;
-    // The diet lines of dairy mobs join here with the dairy mob.
+    for (int p = 0; p < plans.Count(); ++p) {
+        TEnterpriseList& enterprises = plans.GetPlan(p)->Enterprises();
+        for (int e = 0; e < enterprises.Count(); ++e) {
+            TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
+            for (int m = 0; m < mobs.Count(); ++m)
+                if (auto* dairy = dynamic_cast<TDairy*>(mobs.GetMob(m));
+                    dairy && dairy->Intake().Using(this))
+                    return true;
+        }
+    }
     return InUseByCrops() > 0;
 }
 

@@ -304,6 +304,7 @@ void TFarm::ReadStream(MemoryStream& s) {
         read("FMilkContracts", *FMilkContracts);
     else
         FMilkContracts->AddDefaultContracts();
+    for (int i = 0; i < FPlans->Count(); ++i) FPlans->GetPlan(i)->ResolveFeedsEtc();
     resolveMilkContracts(false);
     FCapValMonthCode->SetValue(lastRunMonthCode());
     if (v > 6303) read("FExclusions", *FExclusions);

@@ -3,13 +3,16 @@
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
+#include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
 #include "Common/UndoDictionary.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
 #include "farm/Plan.h"
+#include "land/LandPeriodListSet.h"
 #include "land/PastureTypeList.h"
+#include "land/UtilisationList.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
 
@@ -277,6 +280,22 @@ float TPastoralBlockList::GetControlledQuality(int month) const {
 
 float TPastoralBlockList::GetControlledDietQuality(int month) const {
     return weightedQuality(*this, month, &TPastureType::GetQualCtrlDiet);
+}
+
+float TPastoralBlockList::GetAvgUtil(std::int32_t code) const {
+    const std::int32_t first = SubMonthStartDateInt(code, 0);
+    const std::int32_t last = SubMonthEndDateInt(code, 0);
+    double sum = 0.0;
+    double weights = 0.0;
+    for (int i = 0; i < Count(); ++i) {
+        TPastoralBlock* block = GetBlock(i);
+        const auto* pattern = dynamic_cast<const TUtilisation*>(block->Utilisation());
+        if (!pattern) continue;
+        const double area = block->LandPeriods().AllUnits().AvgAreaBetween('G', first, last);
+        sum += static_cast<double>(pattern->GetByMonth(code % 100)) * area;
+        weights += area;
+    }
+    return weights > 0.0 ? static_cast<float>(sum / weights) : 0.0f;
 }
 
 }  // namespace verdane

@@ -50,6 +50,10 @@ public:
     // calendar month; blocks without a pasture type count in neither sum; 0 with no area.
     float GetControlledQuality(int month) const;
     float GetControlledDietQuality(int month) const;
+    // The blocks' utilisation (%) for the calendar month of a month code, weighted by each
+    // block's mean pasture area over that month in its land periods; blocks without a
+    // utilisation pattern count in neither sum; 0 when the weights sum to 0.
+    float GetAvgUtil(std::int32_t code) const;
 
     // The initial cover entered while the list has no blocks.
     float StoredInitialCover() const { return FInitialCover; }

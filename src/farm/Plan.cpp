@@ -19,6 +19,8 @@
 #include "farm/FarmletData.h"
 #include "farm/FeedWedge.h"
 #include "land/LandPeriodListSet.h"
+#include "dairy/Dairy.h"
+#include "dairy/DairyIntake.h"
 #include "dairy/MilkPeriodList.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
@@ -297,6 +299,16 @@ void TPlan::EnsureValidUnits() {
         TMobList& mobs = FEnterprises->GetEnterprise(e)->Mobs();
         for (int m = 0; m < mobs.Count(); ++m)
             if (mobs.GetMob(m)->InitialUnit() >= count) mobs.GetMob(m)->SetInitialUnit(0);
+    }
+}
+
+void TPlan::ResolveFeedsEtc() {
+    for (int e = 0; e < FEnterprises->Count(); ++e) {
+        TEnterprise* enterprise = FEnterprises->GetEnterprise(e);
+        if (enterprise->Importing()) continue;
+        TMobList& mobs = enterprise->Mobs();
+        for (int m = 0; m < mobs.Count(); ++m)
+            if (auto* dairy = dynamic_cast<TDairy*>(mobs.GetMob(m))) dairy->Intake().ResolveFeeds();
     }
 }
 

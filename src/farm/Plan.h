@@ -110,6 +110,9 @@ public:
     // unit 0.
     void EnsureValidUnits();
     void ResolveMilkContracts();
+    // Binds the feed references of the plan again after a legacy read: the diet lines of every
+    // dairy mob (not of an enterprise that is importing).
+    void ResolveFeedsEtc();
     // Touches without notifying a change.
     void TouchAll();
     // TouchAll without the enterprises, species groups and blocks; the herd run calls it.

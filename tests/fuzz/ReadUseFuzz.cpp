@@ -7,12 +7,17 @@
 #include "UseRoot.h"
 
 #include "Common/UndoClock.h"
+#include "dairy/Dairy.h"
+#include "dairy/DairyIntake.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Blocks.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "herd/MobList.h"
 #include "finance/AgewiseContract.h"
 #include "finance/ContractDisplayList.h"
 #include "finance/ContractList.h"
@@ -333,6 +338,29 @@ void useCurves(TPastureSiteList& curves) {
     }
 }
 
+// Every dairy mob's diet: groups over the run, pasture quality from the blocks, a year move
+// there and back.
+void useDiets(TPlan& plan, const TMonthRange& run) {
+    TEnterpriseList& enterprises = plan.Enterprises();
+    for (int e = 0; e < enterprises.Count(); ++e) {
+        TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
+        for (int m = 0; m < mobs.Count(); ++m) {
+            auto* dairy = dynamic_cast<TDairy*>(mobs.GetMob(m));
+            if (!dairy) continue;
+            TDairyIntake& intake = dairy->Intake();
+            intake.UpdatePastureQual();
+            for (int i = 0; i < run.Months().Count(); ++i) {
+                const std::int32_t code = run.Months().GetMonth(i)->Code();
+                (void)intake.Diet().GetMD(TDairyState::dsAll, code, 0);
+                (void)intake.Supp().GetNDF(TDairyState::dsLact, code, 2);
+                (void)intake.GetPastQual(code, 0);
+            }
+            intake.MoveYear(1);
+            intake.MoveYear(-1);
+        }
+    }
+}
+
 void useFarm(MemoryStream& s) {
     static FarmFixture fixture;
     TFarm* farm = fixture.root.AddFarm();
@@ -355,6 +383,9 @@ void useFarm(MemoryStream& s) {
         });
         tolerating([&] {
             if (TPlan* plan = farm->Plan()) useDecay(*plan, run);
+        });
+        tolerating([&] {
+            if (TPlan* plan = farm->Plan()) useDiets(*plan, run);
         });
         tolerating([&] { useFeeds(farm->Feeds()); });
         tolerating([&] { useContracts(*farm); });

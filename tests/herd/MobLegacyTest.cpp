@@ -1,8 +1,12 @@
 #include "herd/Mob.h"
 
 #include "Common/FileVersion.h"
+#include "Common/UndoDaily.h"
 #include "MobTestSupport.h"
 #include "dairy/Dairy.h"
+#include "dairy/DairyIntake.h"
+#include "dairy/Feed.h"
+#include "dairy/FeedList.h"
 #include "finance/ContractPointer.h"
 #include "herd/AutoDryOff.h"
 #include "herd/Purchase.h"
@@ -28,7 +32,46 @@ struct LegacyMob {
     std::uint8_t ownershipCode = 0;
     std::int32_t deathPercent = 0;
     float monthlyTarget = 0;  // the TAD target of July 2020 in files of 6346 to 6510
+    // One supplement line of the diet fed the farm's feed at this index, dry and lactating kg DM
+    // removed per head per day in July 2020; none when the index is negative.
+    std::int32_t dietFeed = -1;
+    float dietDry = 0;
+    float dietLact = 0;
 };
+
+// The old copies of one diet line and its view, as version v lays them out.
+void writeLegacyDietLine(MemoryStream& s, std::int16_t v, float dry, float lact) {
+    // A monthly series of July 2020 alone; items carry a sub-code from 6339.
+    const auto writeJuly = [&](float x) {
+        s.WriteInt32(x != 0 ? 1 : 0);
+        if (x == 0) return;
+        s.WriteInt32(202007);
+        if (v >= 6339) s.WriteInt32(0);
+        s.WriteSingle(x);
+    };
+    writeJuly(dry);
+    if (v > 6323) writeJuly(lact);
+    if (v > 6339) {
+        s.WriteUInt8(1);
+        s.WriteInt32(0);
+    }
+}
+
+// A dairy intake's legacy body as version v lays it out.
+void writeLegacyIntake(MemoryStream& s, const LegacyMob& mob) {
+    const std::int16_t v = mob.version;
+    writeLegacyDietLine(s, v, 0, 0);
+    s.WriteInt32(mob.dietFeed < 0 ? 0 : 1);
+    if (mob.dietFeed >= 0) {
+        s.WriteInt32(mob.dietFeed);
+        writeLegacyDietLine(s, v, mob.dietDry, mob.dietLact);
+    }
+    if (v > 6321) s.WriteUInt8(1);
+    if (v > 6329) s.WriteInt32(8);
+    if (v > 6339) s.WriteInt32(30);
+    if (v >= 6352) s.WriteUInt8(0);
+    if (v > 6401) TDailySingle(nullptr).WriteStream(s);
+}
 
 // The body of an acquisition as version v lays it out.
 void writeAcquisition(MemoryStream& s, std::int16_t v, double when, std::int32_t number) {
@@ -146,7 +189,7 @@ MemoryStream legacyDairy(const LegacyMob& mob) {
     // The dairy mob's own steps.
     if (v > 6311) {
         for (int k = 0; k < 5; ++k) s.WriteSingle(static_cast<float>(k + 1));
-        s.WriteInt32(0);
+        writeLegacyIntake(s, mob);
     }
     if (v > 6319) {
         s.WriteUInt8(1);
@@ -187,8 +230,8 @@ protected:
         return target;
     }
 
-    EmptyLaterBodies m_bodies{{"FMatings", "FRations", "FWedge", "FIntake", "FCalvingOut",
-                               "FCalvingIn", "FCalvingMobCowsNotUsed", "FCalvingMobFemaleNotUsed",
+    EmptyLaterBodies m_bodies{{"FMatings", "FRations", "FWedge", "FCalvingOut", "FCalvingIn",
+                               "FCalvingMobCowsNotUsed", "FCalvingMobFemaleNotUsed",
                                "FCalvingMobMaleNotUsed"}};
     LegacyBodiesOverride m_useBodies{m_bodies};
 };
@@ -300,6 +343,64 @@ TEST_F(MobLegacyTest, TheCurrentLayoutRoundTrips) {
     EXPECT_EQ(copy.Ownership(), TOwnership::osGrazedOff);
     EXPECT_FLOAT_EQ(copy.GetBwg(202008), 0.7f);
     EXPECT_EQ(copy.Events().Initial().Number(), 80);
+}
+
+TEST_F(MobLegacyTest, TheDietOfEveryIntakeVersionIsFedFromItsOldCopies) {
+    auto& silage = *static_cast<TFeed*>(m_farm.Feeds().AddItem());
+    silage.SetName("Silage");
+    struct Row {
+        std::int16_t version;
+        float lactExpected;  // before 6324 the lactating copy repeats the dry one
+        std::int32_t calvingMonth;
+        bool edited;
+    };
+    for (const Row& row :
+         {Row{6320, 2.0f, 0, true}, Row{6330, 3.0f, 8, true}, Row{6345, 3.0f, 8, true},
+          Row{6400, 3.0f, 8, false}, Row{6402, 3.0f, 8, false}}) {
+        SCOPED_TRACE(row.version);
+        LegacyMob mob;
+        mob.version = row.version;
+        mob.dietFeed = m_farm.Feeds().IndexOf(&silage);
+        mob.dietDry = 2.0f;
+        mob.dietLact = 3.0f;
+        TDairyIntake& intake = read(mob).Intake();
+        ASSERT_EQ(intake.Feeds().Count(), 1);
+        TDairyFeed& line = *intake.Feeds().GetFeed(0);
+        EXPECT_EQ(line.Feed(), &silage);
+        EXPECT_EQ(line.IntakeView(), TIntakeView::ivDMUtil);
+        EXPECT_FLOAT_EQ(line.Dry().GetDMRemoved(202007, 2), 2.0f);
+        EXPECT_FLOAT_EQ(line.Lact().GetDMRemoved(202007, 0), row.lactExpected);
+        EXPECT_EQ(line.Lact().GetDMRemoved(202008, 0), 0.0f);
+        EXPECT_EQ(intake.CalvingMonth(), row.calvingMonth);
+        EXPECT_EQ(intake.HasBeenEdited(), row.edited);
+        EXPECT_EQ(intake.HasDefaults(), row.version > 6321);
+    }
+}
+
+TEST_F(MobLegacyTest, ALegacyDietFeedsAsAfterATaggedRoundTrip) {
+    auto& silage = *static_cast<TFeed*>(m_farm.Feeds().AddItem());
+    silage.SetName("Silage");
+    LegacyMob mob;
+    mob.dietFeed = m_farm.Feeds().IndexOf(&silage);
+    mob.dietDry = 1.5f;
+    mob.dietLact = 4.0f;
+    TDairy& legacy = read(mob);
+    MemoryStream s;
+    legacy.WriteStream2(s);
+    s.Seek(0);
+    TDairy& tagged = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+    tagged.ReadStream2(s);
+    for (TDairy* copy : {&legacy, &tagged}) {
+        TDairyIntake& intake = copy->Intake();
+        for (std::int32_t code : {202006, 202007, 202008})
+            for (TDairyState state : {TDairyState::dsDry, TDairyState::dsLact}) {
+                SCOPED_TRACE(code);
+                EXPECT_FLOAT_EQ(intake.Supp().GetDMRemoved(state, code, 0),
+                                legacy.Intake().Supp().GetDMRemoved(state, code, 0));
+            }
+        EXPECT_FLOAT_EQ(intake.Supp().GetDMRemoved(TDairyState::dsLact, 202007, 3), 4.0f);
+        EXPECT_FLOAT_EQ(intake.FedOut(&silage, 202007, 1), 1.5f);  // no lactating cows yet
+    }
 }
 
 TEST_F(MobLegacyTest, ALegacyMobCutAtEveryByteGivesTheFileError) {
