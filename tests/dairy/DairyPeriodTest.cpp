@@ -2,11 +2,13 @@
 
 #include "Common/UndoDaily.h"
 #include "dairy/DairyPeriod.h"
+#include "dairy/DairyIntake.h"
 #include "dairy/DairyPeriodSet.h"
 #include "dairy/ZevareCache.h"
 #include "dairy/ZevareData.h"
 #include "dairy/AusModel2.h"
 #include "dairy/ZevareSettings.h"
+#include "stock/BreedObject.h"
 #include "stock/BreedingValue.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
@@ -159,21 +161,20 @@ TEST_F(DairyPeriodTest, LockedMobIsSolvedForItsTargetWithoutTheCache) {
     EXPECT_EQ(m_mob->TADCache().GetDay(static_cast<std::size_t>(period.DayNumber())).Count(), 0u);
 }
 
-TEST_F(DairyPeriodTest, CacheHitTakesTheStoredSolution) {
+TEST_F(DairyPeriodTest, UnlockedSolvesGoIntoTheCacheDayOfTheStep) {
     ZevareSwitchGuard caching(ZevareSwitchGuard::Switch::ZevareCache, true);
-    TDairyPeriod& first = cowStep(date(2020, 10, 1), date(2020, 10, 4), 0, 80, 0);
-    first.TADData();
-    const std::int32_t runs = ZevareSettings().ZevareRuns;
-    ASSERT_GT(runs, 0);
-    EXPECT_EQ(m_mob->TADCache().GetDay(static_cast<std::size_t>(first.DayNumber())).Count(), 1u);
-    ZevareSettings().LastAllow = 0;
-    list().MarkAsRunning();
-    list().Clear();
-    list().MarkAsIntact();
-    TDairyPeriod& again = cowStep(date(2020, 10, 1), date(2020, 10, 4), 0, 80, 0);
-    EXPECT_EQ(again.TADData().YieldSolids(), first.TADData().YieldSolids());
-    EXPECT_EQ(ZevareSettings().ZevareRuns, runs);
-    EXPECT_EQ(ZevareSettings().LastAllow, again.TADData().PastAllow());
+    for (std::size_t round = 1; round <= 2; ++round) {
+        list().MarkAsRunning();
+        list().Clear();
+        list().MarkAsIntact();
+        TDairyPeriod& period = cowStep(date(2020, 10, 1), date(2020, 10, 4), 0, 80, 0);
+        const float solids = period.TADData().YieldSolids();
+        const TZevareCacheDay& day =
+            m_mob->TADCache().GetDay(static_cast<std::size_t>(period.DayNumber()));
+        ASSERT_EQ(day.Count(), round);
+        EXPECT_EQ(day.GetItem(round - 1).YieldSolids(), solids);
+    }
+    EXPECT_EQ(m_mob->OADCache().GetDay(275).Count(), 0u);
 }
 
 TEST_F(DairyPeriodTest, ForcedLactationDayAndDefaultLength) {
@@ -234,6 +235,85 @@ TEST_F(DairyPeriodTest, MetabolicAgeAndTZero) {
     auto& winter =
         static_cast<TDairyPeriod&>(addPeriod(date(2020, 12, 16), date(2020, 12, 19), 5, 300));
     EXPECT_FLOAT_EQ(winter.TZero(), winter.MatureLiveWt027() * 0.9f);
+}
+
+}  // namespace
+}  // namespace verdane::test
+
+namespace verdane::test {
+namespace {
+
+// Dairy steps reading the mob's diet: pasture by default, 6.5 kg DM removed per head per day.
+class DairyPeriodDietTest : public MobPeriodFixture {
+protected:
+    DairyPeriodDietTest() { ResetZevareState(); }
+    ~DairyPeriodDietTest() override { ResetZevareState(); }
+
+    TDairyPeriod& cowStep(std::int32_t dry, std::int32_t tad) {
+        auto& period =
+            static_cast<TDairyPeriod&>(addPeriod(date(2020, 10, 1), date(2020, 10, 4), dry, 500));
+        period.SetZevareCountry(true);
+        period.Dry().SetStartBCS(5);
+        period.TAD().SetNumberTot(tad);
+        period.TAD().SetStartBwt(500);
+        period.TAD().SetStartBCS(5);
+        period.TAD().SetStartLactDay(60);
+        return period;
+    }
+    TDairyIntake& intake() { return m_mob->Intake(); }
+
+    ZevareSettingsGuard m_settings;
+    ZevareSwitchGuard m_cache{ZevareSwitchGuard::Switch::ZevareCache, false};
+};
+
+TEST_F(DairyPeriodDietTest, RecordsTakeTheDietOfTheirState) {
+    TDairyPeriod& period = cowStep(30, 70);
+    const float dry = intake().Past().GetDMEaten(ds::dsDry, 202010, 1);
+    const float lact = intake().Past().GetDMEaten(ds::dsLact, 202010, 1);
+    ASSERT_GT(dry, 0.0f);
+    EXPECT_EQ(period.DryData().Diet().Past().InputDMEaten(), dry);
+    EXPECT_EQ(period.TADData().TargetME(), intake().Diet().GetMEEaten(ds::dsLact, 202010, 1));
+    EXPECT_GT(lact, 0.0f);
+}
+
+TEST_F(DairyPeriodDietTest, JerseyProteinBaseAddsItsTermToPotentialIntake) {
+    m_mob->MobClass().DamBreed().SetBreed(TBreedType::brJersey1);
+    m_mob->BV().Protein().SetBase(12);
+    TDairyPeriod& period = cowStep(30, 0);
+    const float ndf = intake().Diet().GetNDF(ds::dsDry, 202010, 1) / 100.0f;
+    const float md = intake().Diet().GetMD(ds::dsDry, 202010, 1);
+    ASSERT_GT(ndf, 0.0f);
+    const float expected =
+        ((2.15f * (1.01f - 0.365f) / 100.0f * 500.0f) / ndf + 20.3f * 0.0174f) * md / 10.8f;
+    EXPECT_NEAR(period.GetPotIntake(ds::dsDry, Start), expected, 1e-4);
+    EXPECT_EQ(period.GetDailyMEPerHead(TEnergyFactor::efPotential, Start), 0.0f);
+    EXPECT_FLOAT_EQ(period.GetMEByState(ds::dsDry, TEnergyFactor::efPotential, Start),
+                    expected * 10.8f);
+}
+
+TEST_F(DairyPeriodDietTest, PastureAllowanceOfMilkers) {
+    TDairyPeriod& period = cowStep(30, 70);
+    const float eaten = intake().Diet().GetMEEaten(ds::dsLact, 202010, 1);
+    const float spare = eaten - period.GetMEByState(ds::dsLact, TEnergyFactor::efMain, Mean) -
+                        period.GetMEByState(ds::dsLact, TEnergyFactor::efPreg, Mean);
+    EXPECT_FLOAT_EQ(period.PastAllow1(), std::max(spare, 0.0f) / 40.0f);
+}
+
+TEST_F(DairyPeriodDietTest, YoungStockPastureMakesUpTheDemand) {
+    m_mob->SetStartAge(8);
+    auto& period =
+        static_cast<TDairyPeriod&>(addPeriod(date(2020, 10, 1), date(2020, 10, 4), 40, 200));
+    period.SetBodyWtGain(0.7f);
+    const float md = intake().Past().GetMD(ds::dsDry, 202010, 1);
+    ASSERT_GT(md, 0.0f);
+    const float demand = period.GetDailyMEPerHead(TEnergyFactor::efTotal, Mean);
+    const float supplement = period.GetMESupp(ds::dsDry, Mean, true);
+    EXPECT_FLOAT_EQ(period.GetDMPast(ds::dsDry, Mean, true), (demand - supplement) / md);
+    // No block utilisation known: removed equals eaten.
+    EXPECT_FLOAT_EQ(period.GetDMPast(ds::dsDry, Mean, false), (demand - supplement) / md);
+    EXPECT_EQ(period.GetDMPast(ds::dsLact, Mean, true), 0.0f);
+    EXPECT_FLOAT_EQ(period.GetMEPast(ds::dsDry, Mean, true),
+                    period.GetDMPast(ds::dsDry, Mean, true) * md);
 }
 
 }  // namespace
