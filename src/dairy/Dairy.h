@@ -24,6 +24,7 @@ class TDairyIntake;
 class TMatingHistory;
 class TMobMilk;
 class TZevareCache;
+class TZevareData;
 class TZevareSolver;
 
 enum class TZevareSolveFor : std::uint8_t;
@@ -100,6 +101,17 @@ public:
     // Switching on first sets the start to January; the opening purchase's matings are
     // cleared.
     void SetCalvingYearRound(bool on);
+
+    // The intake's calving month from the matings; the mob holds no matings yet, so this
+    // changes nothing.
+    void UpdateIntakes();
+    // A cow-model record cleared and given the mob's breed, breeding values and age and the
+    // farm's region, terrain and temperature; the lactating form works on the solver's record.
+    void InitialiseZevareDry(TZevareData& data) const;
+    void InitialiseZevareLact(TZevareSolver& zevare) const;
+    // Days from date to the next dry-off; 0 while the mob holds no dry-off events, which no
+    // event kind makes yet.
+    std::int32_t DaysToDryingOff(double date) const;
 
     TZevareSolveFor GetSolveFor(std::int32_t code, std::int32_t subCode) const;
     void SetSolveFor(std::int32_t code, std::int32_t subCode, TZevareSolveFor x);

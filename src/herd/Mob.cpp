@@ -14,6 +14,8 @@
 #include "herd/DestMobList.h"
 #include "herd/EventList.h"
 #include "herd/MobList.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
 #include "herd/Purchase.h"
 #include "herd/StockPeriodList.h"
 #include "herd/StockPeriodListSet.h"
@@ -40,6 +42,7 @@ const ClassInfo& TMob::Info = RegisterClass<TMob>("TMob", 'M');
 
 TMob::TMob(TUndoObject* parent)
     : TFarmObject(parent),
+      FMobPeriods(std::make_unique<TMobPeriodListSet>(this)),
       FStockPeriods(std::make_unique<TStockPeriodListSet>(this, GetParentPlan(this))),
       FFinancialPeriods(std::make_unique<TStockFinancialPeriodList>(this)),
       FAdjustMatureWt(this),
@@ -73,6 +76,11 @@ TMob::TMob(TUndoObject* parent)
       FInitialUnit(this),
       FLifetimeID(this),
       FAllocation(std::make_unique<TAllocation>(this)) {
+    // The herd run fills the whole-mob list; a farm unit's list copies its dates.
+    FMobPeriods->SetOnFill([](TPeriodList& list) {
+        if (list.UnitIndex() >= 0)
+            static_cast<TMobPeriodList&>(list).BuildForUnit(list.UnitIndex());
+    });
     FAdjustMatureWt.SetValue(1.0f);
     FAutoReturnDays1.SetValue(2);
     FAutoReturnDays2.SetValue(8);
@@ -131,6 +139,7 @@ const ChildTable& TMob::Children() {
 
 void TMob::Change() {
     if (!Suspended() && !Suppressed()) {
+        FMobPeriods->Touch();
         FFinancialPeriods->Touch();
         FStockPeriods->Touch();
     }
@@ -538,6 +547,7 @@ void TMob::TouchAllExceptMobPeriods() {
 void TMob::RecoverMemory() {
     TFarmObject::RecoverMemory();
     FStockPeriods->Clear();
+    FMobPeriods->Clear();
     FFinancialPeriods->Clear();
 }
 

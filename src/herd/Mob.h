@@ -25,6 +25,7 @@ class TEnterprise;
 class TEventList;
 class TMobClass;
 class TMobList;
+class TMobPeriodListSet;
 class TStockClass;
 class TStockFinancialPeriodList;
 class TStockPeriodListSet;
@@ -181,6 +182,9 @@ public:
     TLifetimeID& LifetimeID() { return FLifetimeID; }
 
     // Result lists, filled on first read; not stored. The stock lists' area source is the plan.
+    // The mob-period lists fill per farm unit from the whole-mob list; the whole-mob list is
+    // filled by the herd run.
+    TMobPeriodListSet& MobPeriods() const { return *FMobPeriods; }
     TStockPeriodListSet& StockPeriods() const { return *FStockPeriods; }
     TStockFinancialPeriodList& FinancialPeriods() const { return *FFinancialPeriods; }
     void TouchFinancial();
@@ -239,6 +243,7 @@ private:
     void readLegacyOwnership(MemoryStream& s);
 
     // First, so that they exist for every change notice of the values below.
+    std::unique_ptr<TMobPeriodListSet> FMobPeriods;
     std::unique_ptr<TStockPeriodListSet> FStockPeriods;
     std::unique_ptr<TStockFinancialPeriodList> FFinancialPeriods;
     TUndoSingle FAdjustMatureWt;

@@ -8,6 +8,9 @@
 #include "herd/EventList.h"
 #include "herd/Mob.h"
 #include "herd/EventSet.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
+#include "herd/MobPeriodSet.h"
 #include "herd/Purchase.h"
 #include "herd/Sale.h"
 #include "platform/rtl/Error.h"
@@ -98,6 +101,13 @@ void TMobList::FindLikeMobs(const TMob& mob, std::vector<std::string>& names, bo
         if (other.Names().GetMostRecent(code).empty()) continue;
         names.push_back(other.QualifiedName(withFarm, withEnterprise, code));
     }
+}
+
+float TMobList::GetCapitalValue(TPeriodPos when) const {
+    float sum = 0.0f;
+    for (int i = 0; i < Count(); ++i)
+        sum += GetMob(i)->MobPeriods().AllUnits().Display().GetCapitalValue(when);
+    return sum;
 }
 
 void TMobList::TouchAllFinancial() {

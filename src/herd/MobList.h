@@ -2,6 +2,7 @@
 
 #include "Common/FarmObject.h"
 #include "Common/PlainLists.h"
+#include "Common/SharedTypes.h"
 #include "stock/StockTypes.h"
 
 #include <cstdint>
@@ -51,6 +52,8 @@ public:
                       bool withEnterprise, std::int32_t code) const;
     // Touches every mob's financial periods.
     void TouchAllFinancial();
+    // The capital value at the position of every mob's display set, summed in list order.
+    float GetCapitalValue(TPeriodPos when) const;
 
     // Sums over the mobs' display event sets, in list order.
     float StoreIncome() const;

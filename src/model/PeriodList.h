@@ -57,6 +57,8 @@ public:
     bool Intact() const { return FIntact; }
     void SetIntact(bool intact);
     bool Running() const { return FRunning; }
+    // For a run that fills several lists at once: marks a list running outside its own fill.
+    void SetRunning(bool running) { FRunning = running; }
     // Where the last split-to-match scan of a list kind stopped; -1 when a scan starts afresh.
     std::int32_t LastPeriod() const { return FLastPeriod; }
     void SetLastPeriod(std::int32_t index) { FLastPeriod = index; }

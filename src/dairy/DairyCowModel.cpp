@@ -1,0 +1,67 @@
+#include "dairy/Dairy.h"
+
+#include "dairy/ZevareData.h"
+#include "dairy/ZevareSolver.h"
+#include "farm/Farm.h"
+#include "stock/BreedingValue.h"
+#include "stock/MobClass.h"
+
+namespace verdane {
+
+namespace {
+
+TZevareBreed zevareBreed(TBreedType breed) {
+    switch (breed) {
+        case TBreedType::brJersey1:
+            return TZevareBreed::mbJersey;
+        case TBreedType::brKiwiX:
+            return TZevareBreed::mbKiwiX;
+        case TBreedType::brFriesianX:
+            return TZevareBreed::mbFriesianX;
+        case TBreedType::brJerseyX:
+            return TZevareBreed::mbJerseyX;
+        case TBreedType::brAyrshire:
+            return TZevareBreed::mbAyrshire;
+        case TBreedType::brOtherDairy:
+            return TZevareBreed::mbOther;
+        case TBreedType::brGirolando:
+            return TZevareBreed::mbGirolando;
+        default:
+            return TZevareBreed::mbFriesian;
+    }
+}
+
+}  // namespace
+
+void TDairy::UpdateIntakes() {}
+
+void TDairy::InitialiseZevareDry(TZevareData& data) const {
+    data.ClearX();
+    data.SetBreed(zevareBreed(MobClass().DamBreed().Breed()));
+    TBreedingValue& bv = BV();
+    data.SetBVBCS(bv.BCS().Base());
+    data.SetBVFat(bv.Fat().Base());
+    data.SetBVLwt(bv.Lwt().Base());
+    data.SetBVMilk(bv.MilkVol().Base());
+    data.SetBVProtein(bv.Protein().Base());
+    data.SetAge(MixedAge() ? 4.0f : static_cast<float>(StartAge()) / 12.0f);
+    if (auto* farm = dynamic_cast<TFarm*>(Farm())) {
+        data.SetRegion(ZevareRegionOf(farm->DairyRegion()));
+        const std::uint8_t terrain = farm->Terrain();
+        data.SetTerrain(terrain <= 3 ? static_cast<TZevareSlope>(terrain) : TZevareSlope::msFlat);
+        data.SetMaxTempIncr(farm->MaxTemp());
+    }
+    data.SetYieldMilk(0.0f);
+    data.SetYieldFat(0.0f);
+    data.SetYieldProtein(0.0f);
+}
+
+void TDairy::InitialiseZevareLact(TZevareSolver& zevare) const {
+    InitialiseZevareDry(zevare.Data());
+}
+
+std::int32_t TDairy::DaysToDryingOff(double) const {
+    return 0;
+}
+
+}  // namespace verdane
