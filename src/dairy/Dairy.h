@@ -109,9 +109,6 @@ public:
     // farm's region, terrain and temperature; the lactating form works on the solver's record.
     void InitialiseZevareDry(TZevareData& data) const;
     void InitialiseZevareLact(TZevareSolver& zevare) const;
-    // Days from date to the next dry-off; 0 while the mob holds no dry-off events, which no
-    // event kind makes yet.
-    std::int32_t DaysToDryingOff(double date) const;
 
     TZevareSolveFor GetSolveFor(std::int32_t code, std::int32_t subCode) const;
     void SetSolveFor(std::int32_t code, std::int32_t subCode, TZevareSolveFor x);

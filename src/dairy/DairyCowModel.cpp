@@ -60,8 +60,4 @@ void TDairy::InitialiseZevareLact(TZevareSolver& zevare) const {
     InitialiseZevareDry(zevare.Data());
 }
 
-std::int32_t TDairy::DaysToDryingOff(double) const {
-    return 0;
-}
-
 }  // namespace verdane

@@ -14,6 +14,7 @@
 #include "farm/Plan.h"
 #include "farm/Warnings.h"
 #include "finance/MilkContractList.h"
+#include "land/OldCoverData.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "stock/BVYears.h"
@@ -135,6 +136,9 @@ void TFarm::afterRead(bool tagged) {
     if (tagged)
         if (TBVYears* years = WorkingPlanBV()) years->Resolve();
     resolveMilkContracts(tagged);
+    for (int i = 0; i < FPlans->Count(); ++i)
+        ConvertOldCovers(*FPlans->GetPlan(i), tagged ? TCoverForm::cfTagged : TCoverForm::cfJSON,
+                         ReadFileVersion());
     FFeeds->SortByFeedClass();
     if (Name().empty()) SetName(FPadding < 1 ? FarmNameFromFileName(FileName()) : FTmpName);
     FCapValMonthCode->SetValue(lastRunMonthCode());

@@ -11,6 +11,7 @@
 #include "finance/ContractLists.h"
 #include "land/CoverLog.h"
 #include "herd/DairyBreeding.h"
+#include "land/OldCoverData.h"
 #include "finance/DairyShareList.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -258,20 +259,21 @@ void TFarm::ReadStream(MemoryStream& s) {
     }
 
     std::vector<std::int32_t> convertedPoints;
+    std::vector<float> convertedCovers;
     if (v < 6112) {
         TPlan* plan = static_cast<TPlan*>(FPlans->AddItem());
         read("FPlan", *plan);
         plan->SetLocked(false);
         plan->SetName(FPlans->Count() == 1 ? "Plan" : "Actual");
-        // The old target covers of the general options become cover points of the working plan.
+        // The old target covers of the general options become cover points of the working plan,
+        // once its older covers are converted (which clears its log).
         const TMonthRange& run = *FCal->Run();
-        TCoverLog& covers = plan->Covers();
         for (int m = 1; m <= 12; ++m) {
             const float cover = FGeneral->GetTargetEndCoverM(m);
             const TMonth* month = run.GetCalMonth(m);
             if (cover <= 0.0f || !month) continue;
-            covers.SetMassOn(month->EndDateInt(), cover);
             convertedPoints.push_back(month->EndDateInt());
+            convertedCovers.push_back(cover);
         }
         if (const TMonth* first = run.Months().First()) {
             const float start = FGeneral->GetTargetStartCoverM(first->Month());
@@ -341,6 +343,10 @@ void TFarm::ReadStream(MemoryStream& s) {
     if (v > 6600) read("FAgHubID", *FAgHubID);
 
     checkCalendarYears();
+    for (int i = 0; i < FPlans->Count(); ++i)
+        ConvertOldCovers(*FPlans->GetPlan(i), TCoverForm::cfLegacy, v);
+    for (std::size_t k = 0; k < convertedPoints.size(); ++k)
+        Plan()->Covers().SetMassOn(convertedPoints[k], convertedCovers[k]);
     // The conversion of a file without a target reads the working plan's end covers, so it runs
     // once every child is read.
     if (!hasTarget) FTarget->Convert(convertedPoints);

@@ -8,7 +8,7 @@
 #include "farm/CloudInfo.h"
 #include "land/CoverLog.h"
 #include "farm/Farm.h"
-#include "farm/PaddockCoverList.h"
+#include "land/PaddockCoverList.h"
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlock.h"
 #include "land/CropList.h"
@@ -378,7 +378,6 @@ char TPaddock::ReadJSON(MemoryStream& s) {
 }
 
 void TPaddock::afterRead() {
-    if (FCovers->Empty()) FOldCovers->CopyToCoverLog(*FCovers);
     const std::int32_t number = FCDaxIDOld.Value();
     if (number > 0) {
         TFarm* farm = dynamic_cast<TFarm*>(Farm());

@@ -30,7 +30,7 @@
 #include "farm/MonthPeriodList.h"
 #include "farm/MonthlyReportData.h"
 #include "farm/MultiBlockPastureModel.h"
-#include "farm/OldCoverData.h"
+#include "land/OldCoverData.h"
 #include "farm/OverseerPlanFields.h"
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlock.h"

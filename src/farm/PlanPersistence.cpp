@@ -16,7 +16,7 @@
 #include "dairy/FeedList.h"
 #include "farm/FeedWedge.h"
 #include "farm/MonthlyReportData.h"
-#include "farm/OldCoverData.h"
+#include "land/OldCoverData.h"
 #include "farm/OverseerPlanFields.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/PastureModel.h"
@@ -42,7 +42,7 @@ void TPlan::beforeWriteStream2() {
     FUseActualNet->DropBefore(code);
     FActualCalfMilk->DropBefore(code);
     FUseActualCalfMilk->DropBefore(code);
-    // The older covers are brought in step with the cover log once both classes exist.
+    FOldCovers->CopyFromCoverLog(*FCovers);
 }
 
 // The size the drops before writing will leave, computed without making them: a size asked
@@ -65,7 +65,7 @@ void TPlan::WriteStream2(MemoryStream& s) {
     TFarmObject::WriteStream2(s);
 }
 
-// The older covers have no class yet: their steps come with them.
+// The older covers are converted from the farm once every child is read.
 void TPlan::afterRead() {
     FExpensePlan.Resolve();
     FSharing.Resolve();
@@ -157,8 +157,8 @@ void TPlan::WriteStream(MemoryStream& s) {
     write("FCalving", *FCalving);
 }
 
-// Steps that need classes not built yet (supplements from older rations, the older covers'
-// events and their copy into the cover log, the current monthly report's codes) come with them.
+// Steps that need classes not built yet (supplements from older rations, the current monthly
+// report's codes) come with them; the older covers are converted from the farm.
 void TPlan::ReadStream(MemoryStream& s) {
     LegacyBodies& bodies = CurrentLegacyBodies();
     const auto read = [&bodies, &s](std::string_view field, TUndoObject& child) {

@@ -1,7 +1,9 @@
 // The bytes each form writes for one farm are pinned by reference files, so that work on the
 // speed of the writers and readers cannot change what is stored. The references live in
 // tests/data/farm/; a missing one fails. To make them again on purpose, run this test with
-// VERDANE_WRITE_REFERENCES=1 in the environment.
+// VERDANE_WRITE_REFERENCES=1 in the environment (a new farm, new GUIDs), or with
+// VERDANE_WRITE_REFERENCES=reread to write every form again from the tagged reference as it is
+// (same GUIDs: what a change of the stored forms needs).
 #include "FarmTestSupport.h"
 #include "dairy/FeedList.h"
 #include "farm/Blocks.h"
@@ -79,9 +81,9 @@ std::string referencePath(const Form& form) {
     return std::string(VERDANE_TEST_DATA) + "/farm/" + form.reference;
 }
 
-bool writingReferences() {
+std::string referenceMode() {
     const char* value = std::getenv("VERDANE_WRITE_REFERENCES");
-    return value && std::string(value) == "1";
+    return value ? value : "";
 }
 
 std::string fileText(const std::string& path) {
@@ -102,11 +104,13 @@ std::string firstDifference(const std::string& actual, const std::string& expect
 // The references are the forms of one farm built by buildFarm. Its GUIDs are random, so the
 // tagged reference is made from the built farm once, and the other references are written from
 // that file read back: every later run starts from the same bytes.
-void writeReferences() {
-    TFarm built(nullptr);
-    buildFarm(built);
-    built.ToJSON();  // stamps SavedBy, as every saved file has it
-    WriteFileAtomically(referencePath(forms()[0]), taggedBody(built));
+void writeReferences(bool fromNewFarm) {
+    if (fromNewFarm) {
+        TFarm built(nullptr);
+        buildFarm(built);
+        built.ToJSON();  // stamps SavedBy, as every saved file has it
+        WriteFileAtomically(referencePath(forms()[0]), taggedBody(built));
+    }
     TFarm farm(nullptr);
     MemoryStream stream(fileText(referencePath(forms()[0])));
     farm.ReadStreamZipped(stream);
@@ -120,7 +124,8 @@ TEST(FarmBytes, AFarmReadFromEachFormWritesTheReferenceBytes) {
     CleanProcessState clean;
     ScratchSettings settings;
     const ClockOverride clock(EncodeDateTime(2026, 6, 1, 12, 0, 0, 0));
-    if (writingReferences()) writeReferences();
+    if (referenceMode() == "1" || referenceMode() == "reread")
+        writeReferences(referenceMode() == "1");
     for (const Form* source : {&forms()[0], &forms()[1]}) {
         SCOPED_TRACE(source->name);
         TFarm farm(nullptr);

@@ -25,7 +25,7 @@
 #include "farm/MobCluster.h"
 #include "farm/MonthlyReportData.h"
 #include "farm/MultiBlockPastureModel.h"
-#include "farm/OldCoverData.h"
+#include "land/OldCoverData.h"
 #include "farm/OpenFarmList.h"
 #include "farm/OverseerPlanFields.h"
 #include "farm/PaddockList.h"

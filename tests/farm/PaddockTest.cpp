@@ -9,7 +9,7 @@
 #include "Common/UndoDaily.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
-#include "farm/PaddockCoverList.h"
+#include "land/PaddockCoverList.h"
 #include "farm/PaddockData.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"

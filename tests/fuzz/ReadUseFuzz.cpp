@@ -54,6 +54,8 @@
 #include "farm/Plan.h"
 #include "farm/Target.h"
 #include "platform/rtl/Error.h"
+#include "land/OldCoverData.h"
+#include "land/PaddockCoverList.h"
 #include "land/PastureSite.h"
 #include "land/PastureSiteList.h"
 #include "pasture/DecayList.h"
@@ -415,6 +417,30 @@ void useDiets(TPlan& plan, const TMonthRange& run) {
     }
 }
 
+// The older covers of the plan: each event's captions, counts and net growth, the master
+// paddocks' walk renumbering, a year move, and the copies to and from the cover log.
+void useOldCovers(TPlan& plan) {
+    TOldCoverData& old = plan.OldCovers();
+    TCoverEventList1& events = old.Events();
+    for (int i = 0; i < events.Count() && i < 64; ++i) {
+        TCoverEvent1& event = *events.GetEvent(i);
+        (void)event.Caption();
+        (void)event.Warning();
+        (void)event.AllPaddocks();
+        (void)event.NetGrowth();
+        (void)event.Source1();
+        for (int k = 0; k < event.Paddocks().Count(); ++k)
+            (void)event.Paddocks().GetPaddock(k)->Area();
+    }
+    TMasterPaddockList& masters = old.Paddocks();
+    if (masters.Any()) masters.GetPaddock(masters.Count() - 1)->SetWalkOrder(1);
+    (void)masters.LongestName();
+    // The copies last, leaving the older covers in step with the log as the write expects.
+    old.MoveYear(1);
+    old.CopyFromCoverLog(plan.Covers());
+    old.CopyToCoverLog(plan.Covers());
+}
+
 void useFarm(MemoryStream& s) {
     static FarmFixture fixture;
     TFarm* farm = fixture.root.AddFarm();
@@ -448,6 +474,9 @@ void useFarm(MemoryStream& s) {
         tolerating([&] { usePrices(*farm, run); });
         tolerating([&] { useExpensePlans(*farm); });
         tolerating([&] { useTransfers(fixture.root, *farm); });
+        tolerating([&] {
+            if (TPlan* plan = farm->Plan()) useOldCovers(*plan);
+        });
         writeBack(*farm, []() -> TUndoObject& {
             static FarmFixture* again = nullptr;
             delete again;
