@@ -25,7 +25,7 @@
 #include "land/Forecast.h"
 #include "farm/General.h"
 #include "stock/LocalPrices.h"
-#include "farm/MatingSpreadList.h"
+#include "herd/MatingSpreadList.h"
 #include "finance/MilkContractList.h"
 #include "farm/Notes.h"
 #include "farm/OpenFarms.h"
@@ -342,6 +342,7 @@ void TFarm::LoadDefaultLibraries() {
     FUtilisations->LoadDefaults();
     LoadDefaultSchedule();
     FExpensePlans->AddDefaultPlans();
+    FMatingSpreads->AddDefaultSpread();
 }
 
 void TFarm::RefreshSets() {

@@ -9,6 +9,7 @@
 #include "farm/LaterBody.h"
 #include "herd/Mob.h"
 #include "farm/UnitMove2.h"
+#include "herd/DairyMating.h"
 #include "herd/EventDates.h"
 #include "herd/EventSet.h"
 #include "herd/Purchase.h"
@@ -43,6 +44,8 @@ const ClassInfo* eventClassOf(TMobEventType kind) {
             return &TTransferIn::Info;
         case TMobEventType::etUnitMove2:
             return &TUnitMove2::Info;
+        case TMobEventType::etMate2:
+            return &TDairyMating::Info;
         default:
             return nullptr;
     }
@@ -308,6 +311,11 @@ void TEventList::ReadStream(MemoryStream& s) {
         FInitial->ReadStream(s);
         if (v > 6117 && Farm()) FInitial->SetEventDate(Cal()->Run()->StartDate());
     }
+    // Older matings read false; only those inside histories keep it.
+    if (v < 6375)
+        for (int i = 0; i < Count(); ++i)
+            if (auto* mating = dynamic_cast<TDairyMating*>(GetEvent(i)))
+                mating->SetUseInitialNum(true);
     finishRead(false);
     if (v < 6128) ConvertEvents(false);
     FitDatesIntoRun();
