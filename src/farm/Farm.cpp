@@ -26,7 +26,7 @@
 #include "land/Forecast.h"
 #include "farm/General.h"
 #include "stock/LocalPrices.h"
-#include "farm/MatingSpreadList.h"
+#include "herd/MatingSpreadList.h"
 #include "finance/MilkContractList.h"
 #include "farm/Notes.h"
 #include "farm/OpenFarms.h"
@@ -343,6 +343,7 @@ void TFarm::LoadDefaultLibraries() {
     FUtilisations->LoadDefaults();
     LoadDefaultSchedule();
     FExpensePlans->AddDefaultPlans();
+    FMatingSpreads->AddDefaultSpread();
 }
 
 void TFarm::RefreshSets() {

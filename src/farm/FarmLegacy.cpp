@@ -22,7 +22,7 @@
 #include "land/Forecast.h"
 #include "farm/General.h"
 #include "stock/LocalPrices.h"
-#include "farm/MatingSpreadList.h"
+#include "herd/MatingSpreadList.h"
 #include "finance/MilkContractList.h"
 #include "farm/Notes.h"
 #include "land/PastureTypeList.h"
@@ -257,6 +257,8 @@ void TFarm::ReadStream(MemoryStream& s) {
         if (v > 6312) read("FMatingSpreads", *FMatingSpreads);
         read("FPlans", *FPlans);
     }
+    // Older files have no spread list.
+    if (v <= 6312) FMatingSpreads->AddDefaultSpread();
 
     std::vector<std::int32_t> convertedPoints;
     std::vector<float> convertedCovers;

@@ -9,6 +9,7 @@
 #include "farm/LaterBody.h"
 #include "herd/Mob.h"
 #include "farm/UnitMove2.h"
+#include "herd/DairyMating.h"
 #include "herd/EventDates.h"
 #include "herd/EventSet.h"
 #include "herd/Purchase.h"
@@ -61,6 +62,8 @@ const ClassInfo* eventClassOf(TMobEventType kind) {
             return &TMgtEvent::Info;
         case TMobEventType::etNewDryOff:
             return &TNewDryOff::Info;
+        case TMobEventType::etMate2:
+            return &TDairyMating::Info;
         default:
             return nullptr;
     }
@@ -343,6 +346,11 @@ void TEventList::ReadStream(MemoryStream& s) {
         FInitial->ReadStream(s);
         if (v > 6117 && Farm()) FInitial->SetEventDate(Cal()->Run()->StartDate());
     }
+    // Older matings read false; only those inside histories keep it.
+    if (v < 6375)
+        for (int i = 0; i < Count(); ++i)
+            if (auto* mating = dynamic_cast<TDairyMating*>(GetEvent(i)))
+                mating->SetUseInitialNum(true);
     finishRead(false);
     if (v < 6128) ConvertEvents(false);
     FitDatesIntoRun();

@@ -8,6 +8,8 @@
 #include "herd/Mob.h"
 #include "farm/RemoteMob.h"
 #include "herd/EventList.h"
+#include "herd/BirthSpread.h"
+#include "herd/DairyMating.h"
 #include "herd/EventSet.h"
 #include "herd/MatingHistory.h"
 #include "herd/MobList.h"
@@ -95,6 +97,7 @@ void TAcquire::Extend(std::int32_t months) {
     TMobEvent::Extend(months);
     FActualPrice.SetValue(0);
     FActualPrice.SetExists(false);
+    FMatings->ExtendBy(months);
 }
 
 void TAcquire::storeLiveWt(float weight) {
@@ -127,8 +130,13 @@ void TAcquire::SetNumber(std::int32_t n) {
         FOnChangeNumber(*this, allow);
         if (!allow) return;
     }
+    FMatings->Scale(n, current);
     TMob* mob = Mob();
     if (current == 0 && n > 0 && IsInitial() && mob) mob->SetHasNewMating(true);
+    for (int i = 0; i < FMatings->Count(); ++i) {
+        TDairyMating& mating = *FMatings->GetMating(i);
+        if (mating.UseInitialNum()) mating.SetNumMated(n);
+    }
     FNumber.SetValue(n);
     if (n >= 1 && LiveWt() == 0) {
         SetLiveWt(defaultLwtAtRunStart());
@@ -301,7 +309,7 @@ void TAcquire::WriteStream(MemoryStream& s) {
     FLiveWt.WriteStream(s);
     FBCS.WriteStream(s);
     FBCSCV.WriteStream(s);
-    CurrentLegacyBodies().Write("FMatings", *FMatings, s);
+    FMatings->WriteStream(s);
 }
 
 void TAcquire::ReadStream(MemoryStream& s) {
@@ -334,12 +342,12 @@ void TAcquire::ReadStream(MemoryStream& s) {
         FBCS.ReadStream(s);
         FBCSCV.ReadStream(s);
         if (v > 6316) {
-            CurrentLegacyBodies().Read("FMatings", *FMatings, s);
+            FMatings->ReadStream(s);
         } else {
             // An obsolete record: four integers, a birth spread and a byte.
             for (int k = 0; k < 4; ++k) s.ReadInt32();
-            TUndoObject birthSpread(nullptr);
-            CurrentLegacyBodies().Read("FBirthSpread", birthSpread, s);
+            TBirthSpread birthSpread(nullptr);
+            birthSpread.ReadStream(s);
             s.ReadUInt8();
         }
     }

@@ -33,6 +33,7 @@
 #include "farm/Plan.h"
 #include "farm/Target.h"
 #include "herd/DairyBreeding.h"
+#include "herd/MatingSpreadList.h"
 #include "finance/ExpenseModel.h"
 #include "finance/ExpensePlanList.h"
 #include "finance/ExpenseYear.h"
@@ -897,12 +898,12 @@ TEST(FarmLegacy, MutatedAndGarbageBodiesGiveOnlyTheSystemsErrors) {
     }
 }
 
-TEST(FarmLegacy, ClassesWithoutABodyYetStopTheReadAndCloseTheFarm) {
+TEST(FarmLegacy, AFarmOfEmptyBodiesOpensFromTheFixedOrderForm) {
     CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
-    // Version 6400 up to the first list whose class is not built, the mating spreads; the bodies
-    // before them read as empty from zeros.
+    // Version 6400 with every body empty, read from zeros: each class of the farm's own fields
+    // has its fixed-order body, so the farm opens.
     MemoryStream s;
     s.WriteInt16(6400);
     for (const char c : std::string("\xA9VERDA")) {
@@ -920,16 +921,14 @@ TEST(FarmLegacy, ClassesWithoutABodyYetStopTheReadAndCloseTheFarm) {
     const std::string path =
         folder.write("Old.brk", std::string(s.Bytes().begin(), s.Bytes().end()));
     TFarmData root(nullptr);
-    EXPECT_EQ(errorOf([&] { OpenFarmFile(root, path); }),
-              "This farm cannot be opened from the older fixed-order form yet: its mating spreads "
-              "are not supported in that form.");
-    EXPECT_EQ(root.Farms().Count(), 0);
+    EXPECT_EQ(errorOf([&] { OpenFarmFile(root, path); }), "");
+    ASSERT_EQ(root.Farms().Count(), 1);
+    EXPECT_EQ(root.Farms().GetFarm(0)->MatingSpreads().Count(), 0);
     EXPECT_EQ(ReadFileVersion(), CurrentFileVersion);
 }
 
-// Until every class has its fixed-order body, a save in that form names what it cannot write,
-// leaves no file and leaves the farm as it was.
-TEST(FarmLegacy, ANewFarmCannotBeSavedInTheFixedOrderFormYetAndSaysWhy) {
+// A new farm holds no class without a fixed-order body, so it saves in each of those forms.
+TEST(FarmLegacy, ANewFarmSavesInTheFixedOrderForms) {
     CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
@@ -939,14 +938,12 @@ TEST(FarmLegacy, ANewFarmCannotBeSavedInTheFixedOrderFormYetAndSaysWhy) {
     for (const std::function<void()>& save : std::vector<std::function<void()>>{
              [&] { farm.SaveToFile(path); }, [&] { farm.SaveToZipFile(path); },
              [&] { farm.SaveInOldFormat(path); }}) {
-        const std::string message = errorOf(save);
-        EXPECT_EQ(
-            message.rfind("This farm cannot be saved in the older fixed-order form yet: its ", 0),
-            0u)
-            << message;
-        EXPECT_NE(message.find(" not supported in that form."), std::string::npos) << message;
-        EXPECT_FALSE(std::filesystem::exists(path));
-        EXPECT_TRUE(farm.Saved());
+        std::filesystem::remove(path);
+        EXPECT_EQ(errorOf(save), "");
+        ASSERT_TRUE(std::filesystem::exists(path));
+        TFarmData root(nullptr);
+        EXPECT_EQ(errorOf([&] { OpenFarmFile(root, path); }), "");
+        EXPECT_EQ(root.Farms().Count(), 1);
     }
 }
 

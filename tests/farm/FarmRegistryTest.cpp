@@ -20,7 +20,7 @@
 #include "farm/FeedWedge.h"
 #include "land/Forecast.h"
 #include "stock/LocalPrices.h"
-#include "farm/MatingSpreadList.h"
+#include "herd/MatingSpreadList.h"
 #include "finance/MilkContractList.h"
 #include "farm/MobCluster.h"
 #include "farm/MonthlyReportData.h"

@@ -34,11 +34,17 @@
 #include "finance/TaxYearList.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "herd/DairyMating.h"
 #include "herd/EventList.h"
 #include "herd/EventSet.h"
 #include "herd/Hist.h"
+#include "herd/MatingHistory.h"
+#include "herd/MatingRecord.h"
+#include "herd/MatingSpread.h"
+#include "herd/MatingSpreadList.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
+#include "herd/Purchase.h"
 #include "herd/Sale.h"
 #include "Common/Calendar.h"
 #include "stock/DairyPrices.h"
@@ -354,6 +360,52 @@ void usePrices(TFarm& farm, const TMonthRange& run) {
     }
 }
 
+// A spread's views and summary figures, and its whole numbers of cows, as the screens read them.
+void useSpread(TMatingSpread& spread) {
+    for (TMatingPeriodList* view : {&spread.Weeks(), &spread.Months()}) {
+        (void)view->Median();
+        (void)view->Mean();
+        (void)view->SixWeekRate();
+        (void)view->WeeksAI();
+        (void)view->Count1();
+        for (int i = 0; i < view->Count(); ++i) (void)view->GetPeriod(i)->DateCaption();
+    }
+    TMatingRecordList& records = spread.Records();
+    for (int i = 0; i < records.Count(); ++i) {
+        (void)records.Record(i)->Number();
+        (void)records.Record(i)->FemalePct();
+    }
+    (void)records.Cost();
+    (void)spread.DisplayEmptyPct();
+}
+
+// Every template spread, and every mating of the working plan's mobs and of their opening
+// purchases: numbers, dates, histograms and spreads.
+void useMatings(TFarm& farm) {
+    for (int i = 0; i < farm.MatingSpreads().Count(); ++i)
+        useSpread(*farm.MatingSpreads().GetSpread(i));
+    TPlan* plan = farm.Plan();
+    if (!plan) return;
+    for (int m = 0; m < plan->Enterprises().MobCount(); ++m) {
+        TEventList& events = plan->Enterprises().GetMob(m)->Events();
+        std::vector<TDairyMating*> matings;
+        for (int i = 0; i < events.Count(); ++i)
+            if (auto* mating = dynamic_cast<TDairyMating*>(events.GetEvent(i)))
+                matings.push_back(mating);
+        TMatingHistory& carried = events.Initial().Matings();
+        for (int i = 0; i < carried.Count(); ++i) matings.push_back(carried.GetMating(i));
+        for (TDairyMating* mating : matings) {
+            (void)mating->InCalfNum();
+            (void)mating->CalvingYear();
+            (void)mating->MaxDateAsString();
+            (void)mating->GetAsHist(100).Count();
+            useSpread(mating->Spread());
+        }
+        (void)carried.PlannedStartCalving();
+        carried.Scale(carried.Number() + 1, carried.Number());
+    }
+}
+
 struct FarmFixture {
     FarmFixture() : root(nullptr) {}
     TFarmData root;
@@ -477,6 +529,7 @@ void useFarm(MemoryStream& s) {
         tolerating([&] {
             if (TPlan* plan = farm->Plan()) useOldCovers(*plan);
         });
+        tolerating([&] { useMatings(*farm); });
         writeBack(*farm, []() -> TUndoObject& {
             static FarmFixture* again = nullptr;
             delete again;

@@ -103,7 +103,24 @@ void writeAcquisition(MemoryStream& s, std::int16_t v, double when, std::int32_t
     if (v > 6315) {
         s.WriteSingle(5);
         s.WriteSingle(0.1f);
-        s.WriteInt32(0);  // the matings' stand-in
+        if (v > 6316) {
+            s.WriteInt32(0);  // no matings
+            s.WriteUInt8(0);
+            if (v >= 6365)
+                for (int k = 0; k < 2; ++k) {
+                    s.WriteUInt8(0);
+                    s.WriteInt32(0);
+                }
+            s.WriteInt32(0);
+            s.WriteInt32(0);
+        } else {
+            for (int k = 0; k < 4; ++k) s.WriteInt32(0);
+            s.WriteInt32(0);  // an unnamed birth spread without weeks
+            s.WriteInt32(0);
+            s.WriteDouble(0);
+            s.WriteUInt8(0);
+            s.WriteUInt8(0);
+        }
     }
 }
 

@@ -1,0 +1,601 @@
+#include "herd/MatingRecord.h"
+
+#include "Common/ClassRegistry.h"
+#include "Common/FarmObject.h"
+#include "Common/FileVersion.h"
+#include "Common/MonthCode.h"
+#include "farm/Farm.h"
+#include "farm/Plan.h"
+#include "finance/ExpenseBreeding.h"
+#include "finance/ExpenseModel.h"
+#include "finance/ExpensePlan.h"
+#include "finance/ExpenseYear.h"
+#include "finance/ExpenseYearList.h"
+#include "herd/DairyBreeding.h"
+#include "herd/DairyMating.h"
+#include "herd/MatingSpread.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/MemoryStream.h"
+#include "platform/rtl/Rounding.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace verdane {
+
+const ClassInfo& TMatingMethod::Info = RegisterClass<TMatingMethod>("TMatingMethod");
+const ClassInfo& TMatingMethods4::Info = RegisterClass<TMatingMethods4>("TMatingMethods4");
+const ClassInfo& TMatingRecord::Info = RegisterClass<TMatingRecord>("TMatingRecord");
+const ClassInfo& TMatingRecordList::Info = RegisterClass<TMatingRecordList>("TMatingRecordList");
+
+namespace {
+
+float clampPct(float x) {
+    return std::clamp(x, 0.0f, 100.0f);
+}
+
+// The smallest legacy record of a file version, so that a count can be checked against the
+// bytes left before any record is made.
+std::size_t minRecordBytes(std::int16_t v) {
+    if (v < 6389) return 1 + 4;
+    if (v < 6390) return 4 + 3 * 4;
+    std::size_t method = v < 6394 ? 8 : 4 + 5;
+    std::size_t bytes = 4 + 4 * method + 8;
+    if (v >= 6513) bytes += 4;
+    return bytes;
+}
+
+}  // namespace
+
+// TMatingMethod --------------------------------------------------------------------------------
+
+TMatingMethod::TMatingMethod(TUndoObject* parent) : TMatingMethod(parent, TBreedingType::btNM) {}
+
+TMatingMethod::TMatingMethod(TUndoObject* parent, TBreedingType type)
+    : TUndoObject(parent), FType(type) {}
+
+const ChildTable& TMatingMethod::Children() {
+    static const ChildTable table(TUndoObject::Children(),
+                                  {{"Pct", 0, &ChildOf<&TMatingMethod::FPct>},
+                                   {"ConcPct", 1, &ChildOf<&TMatingMethod::FConcPct>}});
+    return table;
+}
+
+TMatingRecord* TMatingMethod::record() const {
+    TUndoObject* methods = Parent();
+    return methods ? dynamic_cast<TMatingRecord*>(methods->Parent()) : nullptr;
+}
+
+void TMatingMethod::SetPct(float x) {
+    FPct.SetValue(clampPct(x));
+}
+
+float TMatingMethod::DefaultConcPct() const {
+    const TMatingRecord* owner = record();
+    const TMatingRecordList* list = owner ? owner->List() : nullptr;
+    const TDairyBreeding* breeding = list ? list->Breeding() : nullptr;
+    if (!breeding) return FConcPct.Value();
+    return breeding->GetByType(FType).ConceptionPct();
+}
+
+float TMatingMethod::ConcPct() const {
+    if (FConcPct.Exists() || !record()) return FConcPct.Value();
+    return DefaultConcPct();
+}
+
+void TMatingMethod::SetConcPct(float x) {
+    FConcPct.SetValue(std::min(x, 100.0f));
+}
+
+void TMatingMethod::ClearConcPct() {
+    FConcPct.SetExists(false);
+}
+
+void TMatingMethod::WriteStream(MemoryStream& s) {
+    FPct.WriteStream(s);
+    FConcPct.WriteStream(s);
+}
+
+void TMatingMethod::ReadStream(MemoryStream& s) {
+    const std::int16_t v = ReadFileVersion();
+    FPct.ReadStream(s);
+    if (v >= 6390 && v <= 6393) {
+        FConcPct.ReadValueOnly(s);
+        FConcPct.SetExists(FConcPct.Value() != DefaultConcPct());
+    } else if (v >= 6394) {
+        FConcPct.ReadStream(s);
+    }
+}
+
+// TMatingMethods4 ------------------------------------------------------------------------------
+
+TMatingMethods4::TMatingMethods4(TUndoObject* parent)
+    : TUndoObject(parent),
+      FAI(this, TBreedingType::btAI),
+      FSS(this, TBreedingType::btSS),
+      FET(this, TBreedingType::btET),
+      FNM(this, TBreedingType::btNM) {
+    FNM.SetPct(100);
+}
+
+const ChildTable& TMatingMethods4::Children() {
+    static const ChildTable table(TUndoObject::Children(),
+                                  {{"AI", 0, &ChildOf<&TMatingMethods4::FAI>},
+                                   {"SS", 1, &ChildOf<&TMatingMethods4::FSS>},
+                                   {"ET", 2, &ChildOf<&TMatingMethods4::FET>},
+                                   {"NM", 3, &ChildOf<&TMatingMethods4::FNM>}});
+    return table;
+}
+
+TMatingMethod* TMatingMethods4::GetByIndex(int i) {
+    return const_cast<TMatingMethod*>(std::as_const(*this).GetByIndex(i));
+}
+
+const TMatingMethod* TMatingMethods4::GetByIndex(int i) const {
+    switch (i) {
+        case 0:
+            return &FAI;
+        case 1:
+            return &FSS;
+        case 2:
+            return &FET;
+        case 3:
+            return &FNM;
+        default:
+            return nullptr;
+    }
+}
+
+TMatingMethod& TMatingMethods4::GetByType(TBreedingType type) {
+    return const_cast<TMatingMethod&>(std::as_const(*this).GetByType(type));
+}
+
+const TMatingMethod& TMatingMethods4::GetByType(TBreedingType type) const {
+    switch (type) {
+        case TBreedingType::btAI:
+            return FAI;
+        case TBreedingType::btET:
+            return FET;
+        case TBreedingType::btSS:
+            return FSS;
+        default:
+            return FNM;
+    }
+}
+
+float TMatingMethods4::TotalPct() const {
+    return FAI.Pct() + FSS.Pct() + FET.Pct() + FNM.Pct();
+}
+
+void TMatingMethods4::SetTo100Pct(TBreedingType type) {
+    for (int i = 0; i < 4; ++i) GetByIndex(i)->SetPct(0);
+    GetByType(type).SetPct(100);
+}
+
+void TMatingMethods4::WriteStream(MemoryStream& s) {
+    for (int i = 0; i < 4; ++i) GetByIndex(i)->WriteStream(s);
+}
+
+void TMatingMethods4::ReadStream(MemoryStream& s) {
+    for (int i = 0; i < 4; ++i) GetByIndex(i)->ReadStream(s);
+}
+
+// TMatingRecord --------------------------------------------------------------------------------
+
+TMatingRecord::TMatingRecord(TUndoObject* parent) : TUndoObject(parent) {}
+
+const ChildTable& TMatingRecord::Children() {
+    static const ChildTable table(TUndoObject::Children(),
+                                  {{"SubmPct", 0, &ChildOf<&TMatingRecord::FSubmPct>},
+                                   {"Methods", 1, &ChildOf<&TMatingRecord::FMethods>},
+                                   {"SubmScaler", 2, &ChildOf<&TMatingRecord::FSubmScaler>},
+                                   {"ConcScaler", 3, &ChildOf<&TMatingRecord::FConcScaler>},
+                                   {"Day", 4, &ChildOf<&TMatingRecord::FDay>}});
+    return table;
+}
+
+TMatingRecordList* TMatingRecord::List() const {
+    return dynamic_cast<TMatingRecordList*>(Parent());
+}
+
+TMatingSpread* TMatingRecord::spread() const {
+    const TMatingRecordList* list = List();
+    return list ? list->Spread() : nullptr;
+}
+
+void TMatingRecord::SetSubmPct(float x) {
+    FSubmPct.SetValue(std::min(x, 100.0f));
+}
+
+float TMatingRecord::ConcPct() const {
+    float sum = 0;
+    for (int i = 0; i < 4; ++i) {
+        const TMatingMethod& method = *FMethods.GetByIndex(i);
+        sum += method.Pct() * method.ConcPct() / 100;
+    }
+    return sum;
+}
+
+void TMatingRecord::SetConcPct(float x) {
+    const float old = ConcPct();
+    if (x == old) return;
+    for (int i = 0; i < 4; ++i) FMethods.GetByIndex(i)->ClearConcPct();
+    const float factor = old == 0 ? 0 : x / old;
+    for (int i = 0; i < 4; ++i) {
+        TMatingMethod& method = *FMethods.GetByIndex(i);
+        if (method.Pct() <= 0) continue;
+        method.SetConcPct(old == 0 ? x : method.ConcPct() * factor);
+    }
+    for (int k = 0; k < 199 && x > ConcPct(); ++k)
+        for (int i = 0; i < 4; ++i) {
+            TMatingMethod& method = *FMethods.GetByIndex(i);
+            if (method.Pct() > 0) method.SetConcPct(method.ConcPct() + 0.1f);
+        }
+}
+
+void TMatingRecord::SetCalvingPct(float x) {
+    if (TMatingRecordList* list = List()) list->SetLastEdited(list->IndexOf(this));
+    for (int i = 0; i < 4; ++i) FMethods.GetByIndex(i)->ClearConcPct();
+    SetSubmPct(20);
+    if (CalvingPct() > 0) SetSubmPct(SubmPct() * x / CalvingPct());
+    const float calving = CalvingPct();
+    if (calving != x && calving > 0) SetConcPct(ConcPct() * x / calving);
+}
+
+float TMatingRecord::ExpectedNumber() const {
+    const TMatingSpread* owner = spread();
+    const float number = owner ? static_cast<float>(owner->Number()) : 100.0f;
+    return number * CalvingPct() / 100;
+}
+
+void TMatingRecord::SetExpectedNumber(float x) {
+    if (x < 0) x = 0;
+    const TMatingSpread* owner = spread();
+    const float number = owner ? static_cast<float>(owner->Number()) : 100.0f;
+    if (number > 0) SetCalvingPct(x * 100 / number);
+}
+
+float TMatingRecord::FemalePct() const {
+    const float conception = ConcPct();
+    if (conception == 0) return 0;
+    const TMatingRecordList* list = List();
+    const TDairyBreeding* breeding = list ? list->Breeding() : nullptr;
+    float sum = 0;
+    for (int i = 0; i < 4; ++i) {
+        const TMatingMethod& method = *FMethods.GetByIndex(i);
+        const float female = breeding ? breeding->GetByType(method.Type()).FemalePct() : 50.0f;
+        sum += method.Pct() * method.ConcPct() / 100 * female / 100;
+    }
+    return sum * 100 / conception;
+}
+
+float TMatingRecord::Cost() const {
+    const float conception = ConcPct();
+    if (conception <= 0) return 0;
+    const TMatingSpread* owner = spread();
+    TDairyMating* mating = owner ? owner->Mating() : nullptr;
+    if (!mating) return 0;
+    TPlan* plan = mating->GetAncestor<TPlan>();
+    TExpensePlan* expenses = plan ? plan->ExpensePlan() : nullptr;
+    if (!expenses) return 0;
+    const auto day = static_cast<std::int32_t>(Trunc(mating->MatingDate())) + Day();
+    TExpenseYear* year = expenses->Years().GetNearestByCode(DateToMonthCode(day));
+    if (!year) return 0;
+    TExpenseBreeding& costs = year->Model().Breeding();
+    const float services = ExpectedNumber() / (conception / 100);
+    return services * (FMethods.AI().Pct() / 100 * costs.AI().Value() +
+                       FMethods.SS().Pct() / 100 * costs.Sexed().Value() +
+                       FMethods.ET().Pct() / 100 * costs.ET().Value() +
+                       FMethods.NM().Pct() / 100 * costs.Natural().Value());
+}
+
+void TMatingRecord::BalanceMethods(TBreedingType excluded) {
+    static constexpr TBreedingType order[] = {TBreedingType::btNM, TBreedingType::btAI,
+                                              TBreedingType::btSS, TBreedingType::btET};
+    for (TBreedingType type : order) {
+        const float rest = 100 - FMethods.TotalPct();
+        if (rest == 0) return;
+        if (type == excluded) continue;
+        TMatingMethod& method = FMethods.GetByType(type);
+        method.SetPct(method.Pct() + rest);
+    }
+}
+
+std::int32_t TMatingRecord::Number() {
+    TMatingRecordList* list = List();
+    if (list && !list->NumbersIntact()) list->BalanceExpectedNumbers();
+    return FNumber;
+}
+
+void TMatingRecord::WriteStream(MemoryStream& s) {
+    FSubmPct.WriteStream(s);
+    FMethods.WriteStream(s);
+    FSubmScaler.WriteStream(s);
+    FConcScaler.WriteStream(s);
+    FDay.WriteStream(s);
+}
+
+void TMatingRecord::ReadStream(MemoryStream& s) {
+    const std::int16_t v = ReadFileVersion();
+    if (v < 6389 && s.ReadUInt8() != 0) FMethods.AI().SetPct(100);
+    FSubmPct.ReadStream(s);
+    if (v >= 6389) {
+        FMethods.AI().ReadStream(s);
+        FMethods.SS().ReadStream(s);
+        FMethods.ET().ReadStream(s);
+    }
+    if (v >= 6390) {
+        FMethods.NM().ReadStream(s);
+        FSubmScaler.ReadStream(s);
+        FConcScaler.ReadStream(s);
+    }
+    if (v >= 6513) FDay.ReadStream(s);
+    BalanceMethods(TBreedingType::btAI);
+}
+
+// TMatingRecordList ----------------------------------------------------------------------------
+
+TMatingRecordList::TMatingRecordList(TUndoObject* parent)
+    : TUndoList(parent, &TMatingRecord::Info) {
+    for (std::int32_t day = 0; day <= 56; ++day) Add()->SetDay(day);
+}
+
+TMatingRecord* TMatingRecordList::Add() {
+    return static_cast<TMatingRecord*>(AddItem());
+}
+
+TMatingRecord* TMatingRecordList::GetRecord(int i) {
+    if (i < 0) return Record(i);  // the list-index error
+    while (Count() <= i) Add();
+    return Record(i);
+}
+
+TMatingRecord* TMatingRecordList::FindByDay(std::int32_t day) const {
+    for (int i = 0; i < Count(); ++i)
+        if (Record(i)->Day() == day) return Record(i);
+    return nullptr;
+}
+
+TMatingRecord* TMatingRecordList::FindOrCreateByDay(std::int32_t day) {
+    if (TMatingRecord* found = FindByDay(day)) return found;
+    TMatingRecord* record = Add();
+    record->SetDay(day);
+    return record;
+}
+
+std::int32_t TMatingRecordList::MaxDay() const {
+    std::int32_t result = 0;
+    for (int i = 0; i < Count(); ++i) result = std::max(result, Record(i)->Day());
+    return result;
+}
+
+std::int32_t TMatingRecordList::MinDay() const {
+    std::int32_t result = 0;
+    for (int i = 0; i < Count(); ++i) result = std::min(result, Record(i)->Day());
+    return result;
+}
+
+float TMatingRecordList::MaxPct() const {
+    float result = 0;
+    for (int i = 0; i < Count(); ++i) result = std::max(result, Record(i)->SubmPct());
+    return result;
+}
+
+float TMatingRecordList::Cost() const {
+    float sum = 0;
+    for (int i = 0; i < Count(); ++i) sum += Record(i)->Cost();
+    return sum;
+}
+
+TMatingSpread* TMatingRecordList::Spread() const {
+    return dynamic_cast<TMatingSpread*>(Parent());
+}
+
+TDairyBreeding* TMatingRecordList::Breeding() const {
+    if (!FBreeding) {
+        if (auto* farm = dynamic_cast<TFarm*>(FindFarm(this))) FBreeding = &farm->Breeding();
+    }
+    return FBreeding;
+}
+
+void TMatingRecordList::Change() {
+    FNumbersIntact = false;
+    TUndoList::Change();
+}
+
+bool TMatingRecordList::DeleteEmpties() {
+    const int before = Count();
+    DeleteItems([](const TUndoObject& item) {
+        return static_cast<const TMatingRecord&>(item).CalvingPct() == 0;
+    });
+    return Count() != before;
+}
+
+void TMatingRecordList::DeleteTrailingEmpties() {
+    while (Any() && !LastRecord()->Any()) DeleteItem(Count() - 1);
+}
+
+void TMatingRecordList::Reconcile() {
+    float sum = 0;
+    bool full = false;
+    for (int i = 0; i < Count(); ++i) {
+        TMatingRecord& record = *Record(i);
+        const float calving = record.CalvingPct();
+        if (full) {
+            if (calving > 0) record.SetCalvingPct(0);
+            continue;
+        }
+        if (sum + calving > 100) {
+            record.SetCalvingPct(100 - sum);
+            full = true;
+        }
+        sum += calving;
+    }
+}
+
+void TMatingRecordList::SetToAllCalveOnFirstDay() {
+    Clear();
+    TMatingRecord& record = *Add();
+    record.SetDay(0);
+    record.SetSubmPct(100);
+    record.Methods().SetTo100Pct(TBreedingType::btNM);
+    record.Methods().NM().SetConcPct(100);
+}
+
+void TMatingRecordList::SetToDefaultPattern(bool yearRound) {
+    if (yearRound) {
+        std::int32_t days = 365;
+        const TMatingSpread* spread = Spread();
+        if (const TDairyMating* mating = spread ? spread->Mating() : nullptr)
+            days = mating->CalvingYearDays();
+        const float pct = 100.0f / (static_cast<float>(days) * 0.6f);
+        for (std::int32_t d = 0; d < days; ++d) FindOrCreateByDay(d)->SetSubmPct(pct);
+        return;
+    }
+    static constexpr float weekly[] = {12, 25, 32, 28, 20, 17, 13, 10, 7, 3};
+    for (int w = 0; w < 10; ++w) {
+        const float pct = weekly[w] / 7;
+        for (int i = 0; i < 7; ++i) FindOrCreateByDay(7 * w + i)->SetSubmPct(pct);
+    }
+    for (int i = 0; i < std::min(28, Count()); ++i)
+        Record(i)->Methods().SetTo100Pct(TBreedingType::btAI);
+}
+
+void TMatingRecordList::ZeroAll() {
+    for (int i = 0; i < Count(); ++i) {
+        TMatingRecord& record = *Record(i);
+        record.SetSubmPct(0);
+        record.Methods().SetTo100Pct(TBreedingType::btNM);
+    }
+}
+
+void TMatingRecordList::RebuildPercentages(float total) {
+    if (total <= 0) return;
+    for (int i = 0; i < Count(); ++i) {
+        TMatingRecord& record = *Record(i);
+        if (record.Total <= 0) continue;
+        for (int m = 0; m < 4; ++m) {
+            TMatingMethod& method = *record.Methods().GetByIndex(m);
+            method.SetPct(method.FTot / record.Total);
+        }
+        for (int m = 0; m < 4; ++m) {
+            TMatingMethod& method = *record.Methods().GetByIndex(m);
+            method.SetConcPct(method.FConcTot / record.Total);
+        }
+        record.BalanceMethods(TBreedingType::btAI);
+        record.SetCalvingPct(record.Total * 100 / total);
+    }
+}
+
+void TMatingRecordList::BalanceExpectedNumbers() {
+    TMatingSpread* spread = Spread();
+    const float tmax = spread ? static_cast<float>(spread->TargetMax()) : 100.0f;
+    const float tmin = spread ? static_cast<float>(spread->TargetMin()) : 0.0f;
+    const int count = Count();
+    float sum = 0;
+    for (int i = 0; i < count; ++i) sum += Record(i)->ExpectedNumber();
+    const std::int32_t edited = FLastEdited;
+    auto trim = [&](int i) {
+        TMatingRecord& record = *Record(i);
+        const float expected = record.ExpectedNumber();
+        const float rest = expected - (sum - tmax);
+        if (rest >= 0) {
+            record.SetExpectedNumber(rest);
+            sum = tmax;
+        } else {
+            sum -= expected;
+            record.SetExpectedNumber(0);
+        }
+    };
+    int i = std::max(0, std::min(edited + 1, count - 1));
+    while (Round(sum) > tmax && i < count) trim(i++);
+    i = edited;
+    while (Round(sum) > tmax && i >= 0 && i < count) trim(i--);
+    if (tmin > sum) {
+        TMatingRecord& record = *GetRecord(std::max(0, edited + 1));
+        record.SetExpectedNumber(tmin - sum + record.ExpectedNumber());
+    }
+    FLastEdited = edited;
+    float carry = 0;
+    for (int k = 0; k < Count(); ++k) {
+        TMatingRecord& record = *Record(k);
+        const float value = carry + record.ExpectedNumber();
+        record.SetNumber(static_cast<std::int32_t>(Round(value)));
+        carry = value - static_cast<float>(record.NumberAsSet());
+    }
+    FNumbersIntact = true;
+    if (spread) spread->TouchSets();
+}
+
+std::size_t TMatingRecordList::Size() const {
+    std::uint32_t kept = 0;
+    std::size_t bytes = 0;
+    for (int i = 0; i < Count(); ++i) {
+        if (Record(i)->CalvingPct() == 0) continue;
+        ++kept;
+        bytes += Record(i)->Size();
+    }
+    return static_cast<std::size_t>(SizeOfInt(kept)) + bytes;
+}
+
+void TMatingRecordList::WriteStream(MemoryStream& s) {
+    DeleteEmpties();
+    TUndoList::WriteStream(s);
+}
+
+void TMatingRecordList::WriteStream2(MemoryStream& s) {
+    DeleteEmpties();
+    TUndoList::WriteStream2(s);
+}
+
+void TMatingRecordList::ReadStream(MemoryStream& s) {
+    const std::int16_t v = ReadFileVersion();
+    const std::size_t least = minRecordBytes(v);
+    auto checkCount = [&](std::int32_t count) {
+        if (count < 0 || static_cast<std::size_t>(count) > s.Remaining() / least)
+            throw StreamReadError();
+    };
+    if (v >= 6509) {
+        const std::size_t at = s.Position();
+        checkCount(s.ReadInt32());
+        s.Seek(at);
+        TUndoList::ReadStream(s);
+    } else {
+        Clear();
+        const std::size_t at = s.Position();
+        checkCount(s.ReadInt32());
+        s.Seek(at);
+        TMatingRecordList weekly(nullptr);
+        weekly.ClearWithoutUndo();
+        weekly.FBreeding = Breeding();
+        weekly.TUndoList::ReadStream(s);
+        CurrentVersionGuard current;
+        for (int w = 0; w < weekly.Count(); ++w)
+            for (int k = 0; k < 7; ++k) Add()->Assign(*weekly.Record(w));
+        for (int i = 0; i < Count(); ++i) Record(i)->SetSubmPct(Record(i)->SubmPct() / 7);
+    }
+    if (v < 6513)
+        for (int i = 0; i < Count(); ++i) Record(i)->SetDay(i);
+    checkDays();
+}
+
+void TMatingRecordList::ReadStream2(MemoryStream& s) {
+    TUndoList::ReadStream2(s);
+    checkDays();
+}
+
+char TMatingRecordList::ReadJSON(MemoryStream& s) {
+    const char end = TUndoList::ReadJSON(s);
+    checkDays();
+    return end;
+}
+
+void TMatingRecordList::checkDays() const {
+    for (int i = 0; i < Count(); ++i)
+        if (std::abs(Record(i)->Day()) > MaxDaySpan) throw StreamReadError();
+}
+
+}  // namespace verdane

@@ -1,0 +1,223 @@
+#pragma once
+
+#include "Common/OptionalValues.h"
+#include "Common/UndoList.h"
+#include "Common/UndoObject.h"
+#include "Common/UndoValues.h"
+
+#include <cstdint>
+
+namespace verdane {
+
+struct ClassInfo;
+class TDairyBreeding;
+class TDairyMating;
+class TMatingRecord;
+class TMatingRecordList;
+class TMatingSpread;
+enum class TBreedingType : std::uint8_t;
+
+// One breeding method of one daily mating record: its share of the record's submitted cows and
+// the conception % entered for it (the farm's default for the method when none is). Owned by the
+// record's TMatingMethods4; its type never changes. Children: Pct 0, ConcPct 1.
+class TMatingMethod : public TUndoObject {
+public:
+    static const ClassInfo& Info;
+    explicit TMatingMethod(TUndoObject* parent);
+    TMatingMethod(TUndoObject* parent, TBreedingType type);
+
+    static const ChildTable& Children();
+    const ChildTable& Table() const override { return Children(); }
+
+    TBreedingType Type() const { return FType; }
+    float Pct() const { return FPct.Value(); }
+    // Clamped to 0..100.
+    void SetPct(float x);
+    bool Any() const { return Pct() > 0; }
+    // The entered value, or the farm's default for the method when none is entered and the
+    // method belongs to a record.
+    float ConcPct() const;
+    // Values above 100 are stored as 100; marks the value entered.
+    void SetConcPct(float x);
+    void ClearConcPct();
+    bool ConcPctExists() const { return FConcPct.Exists(); }
+    // The conception % of the farm's method of this type; the stored value outside a farm.
+    float DefaultConcPct() const;
+
+    // Run-time sums of the herd's write-back: cows x share, cows x conception %.
+    float FTot = 0;
+    float FConcTot = 0;
+
+    // Pct, then ConcPct: flagless for 6390-6393, as a missing single from 6394.
+    void WriteStream(MemoryStream& s) override;
+    void ReadStream(MemoryStream& s) override;
+
+private:
+    TMatingRecord* record() const;
+
+    TBreedingType FType;
+    TUndoSingle FPct{this};
+    TMissingSingle FConcPct{this};
+};
+
+// The four breeding methods of a record, AI, SS, ET and NM; NM has the whole share at creation.
+// Children: AI 0, SS 1, ET 2, NM 3.
+class TMatingMethods4 : public TUndoObject {
+public:
+    static const ClassInfo& Info;
+    explicit TMatingMethods4(TUndoObject* parent);
+
+    static const ChildTable& Children();
+    const ChildTable& Table() const override { return Children(); }
+
+    TMatingMethod& AI() { return FAI; }
+    TMatingMethod& SS() { return FSS; }
+    TMatingMethod& ET() { return FET; }
+    TMatingMethod& NM() { return FNM; }
+    const TMatingMethod& AI() const { return FAI; }
+    const TMatingMethod& SS() const { return FSS; }
+    const TMatingMethod& ET() const { return FET; }
+    const TMatingMethod& NM() const { return FNM; }
+    // 0 AI, 1 SS, 2 ET, 3 NM; null for any other index.
+    TMatingMethod* GetByIndex(int i);
+    const TMatingMethod* GetByIndex(int i) const;
+    TMatingMethod& GetByType(TBreedingType type);
+    const TMatingMethod& GetByType(TBreedingType type) const;
+    float TotalPct() const;
+    // Every share 0, then the type's 100.
+    void SetTo100Pct(TBreedingType type);
+
+    // The four methods in the order AI, SS, ET, NM, with no count.
+    void WriteStream(MemoryStream& s) override;
+    void ReadStream(MemoryStream& s) override;
+
+private:
+    TMatingMethod FAI;
+    TMatingMethod FSS;
+    TMatingMethod FET;
+    TMatingMethod FNM;
+};
+
+// The matings of one day counted from the planned start of calving: the share of the number
+// mated submitted that day, by which methods, and so the share that calves on PSC + Day. Owned
+// by a TMatingRecordList. Children: SubmPct 0, Methods 1, SubmScaler 2, ConcScaler 3, Day 4.
+class TMatingRecord : public TUndoObject {
+public:
+    static const ClassInfo& Info;
+    explicit TMatingRecord(TUndoObject* parent);
+
+    static const ChildTable& Children();
+    const ChildTable& Table() const override { return Children(); }
+
+    TMatingRecordList* List() const;
+    TMatingMethods4& Methods() { return FMethods; }
+    const TMatingMethods4& Methods() const { return FMethods; }
+
+    float SubmPct() const { return FSubmPct.Value(); }
+    // Values above 100 are stored as 100; there is no lower bound.
+    void SetSubmPct(float x);
+    std::int32_t Day() const { return FDay.Value(); }
+    void SetDay(std::int32_t day) { FDay.SetValue(day); }
+    float SubmScaler() const { return FSubmScaler.Value(); }
+    float ConcScaler() const { return FConcScaler.Value(); }
+
+    // The conception % blended over the methods' shares.
+    float ConcPct() const;
+    // Scales the entered conception rates of the methods in use towards x.
+    void SetConcPct(float x);
+    float CalvingPct() const { return ConcPct() * SubmPct() / 100; }
+    // Keeps the shares; the submission carries the change, the conception rate only where the
+    // submission would pass 100 %.
+    void SetCalvingPct(float x);
+    bool Any() const { return CalvingPct() > 0; }
+    float ExpectedNumber() const;
+    void SetExpectedNumber(float x);
+    float FemalePct() const;
+    float Cost() const;
+    // Brings the shares to 100 %, natural mating first, never touching the excluded type.
+    void BalanceMethods(TBreedingType excluded);
+    // The whole number of cows, balanced over the list first when the list's numbers are stale.
+    std::int32_t Number();
+    void SetNumber(std::int32_t n) { FNumber = n; }
+    // The number as last set, without balancing.
+    std::int32_t NumberAsSet() const { return FNumber; }
+
+    // Run-time sum of cows written back by the herd on this day.
+    float Total = 0;
+
+    void WriteStream(MemoryStream& s) override;
+    void ReadStream(MemoryStream& s) override;
+
+private:
+    TMatingSpread* spread() const;
+
+    TUndoSingle FSubmPct{this};
+    TMatingMethods4 FMethods{this};
+    TUndoSingle FSubmScaler{this};
+    TUndoSingle FConcScaler{this};
+    TUndoInteger FDay{this};
+    std::int32_t FNumber = 0;
+};
+
+// The daily records of a mating spread, its owner and parent. Keeps the calving percentages
+// within 100 %, builds the default patterns, turns the herd's write-back into percentages and
+// the percentages into whole numbers of cows (lazily, on the next read of a record's Number).
+class TMatingRecordList : public TUndoList {
+public:
+    static const ClassInfo& Info;
+    // 57 records for days 0 to 56.
+    explicit TMatingRecordList(TUndoObject* parent);
+
+    TMatingRecord* GetRecord(int i);
+    TMatingRecord* Record(int i) const { return static_cast<TMatingRecord*>(GetItem(i)); }
+    TMatingRecord* Add();
+    TMatingRecord* FindByDay(std::int32_t day) const;
+    TMatingRecord* FindOrCreateByDay(std::int32_t day);
+    TMatingRecord* LastRecord() const { return static_cast<TMatingRecord*>(Last()); }
+    std::int32_t MaxDay() const;
+    std::int32_t MinDay() const;
+    float MaxPct() const;
+    float Cost() const;
+
+    TMatingSpread* Spread() const;
+    // The farm's breeding methods, looked up on first use and kept; null outside a farm.
+    TDairyBreeding* Breeding() const;
+    std::int32_t LastEdited() const { return FLastEdited; }
+    void SetLastEdited(std::int32_t index) { FLastEdited = index; }
+    bool NumbersIntact() const { return FNumbersIntact; }
+
+    void Change() override;
+    void TouchNumbers() { FNumbersIntact = false; }
+
+    bool DeleteEmpties();
+    void DeleteTrailingEmpties();
+    void Reconcile();
+    void SetToAllCalveOnFirstDay();
+    void SetToDefaultPattern(bool yearRound);
+    void ZeroAll();
+    void RebuildPercentages(float total);
+    void BalanceExpectedNumbers();
+
+    std::size_t Size() const override;
+    // The binary forms leave out the records without a calving %; JSON and XML keep them.
+    void WriteStream(MemoryStream& s) override;
+    void WriteStream2(MemoryStream& s) override;
+    void ReadStream(MemoryStream& s) override;
+    void ReadStream2(MemoryStream& s) override;
+    char ReadJSON(MemoryStream& s) override;
+    // Days further than this from the PSC are corrupt: the views walk every day up to the last.
+    static constexpr std::int32_t MaxDaySpan = 3660;
+    // The plain list forms, with no conversion and no deletion.
+    void WriteStreamA(MemoryStream& s) { TUndoList::WriteStream(s); }
+    void ReadStreamA(MemoryStream& s) { TUndoList::ReadStream(s); }
+
+private:
+    // Raises the file error for a day beyond MaxDaySpan.
+    void checkDays() const;
+
+    bool FNumbersIntact = false;
+    std::int32_t FLastEdited = 0;
+    mutable TDairyBreeding* FBreeding = nullptr;
+};
+
+}  // namespace verdane

@@ -1,0 +1,331 @@
+#include "herd/MatingRecord.h"
+
+#include "MobTestSupport.h"
+#include "Common/FileVersion.h"
+#include "herd/DairyBreeding.h"
+#include "herd/DairyMating.h"
+#include "herd/MatingSpread.h"
+#include "herd/MatingSpreadList.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+namespace verdane::test {
+namespace {
+
+class MatingRecordTest : public MobFixture {
+protected:
+    // A template spread of the farm: no PSC, 100 cows.
+    TMatingSpread& templateSpread() {
+        return *static_cast<TMatingSpread*>(m_farm.MatingSpreads().AddItem());
+    }
+    // A template whose records are given by day and calving %, natural mating at 100 %
+    // conception so that the calving % is exactly the submission.
+    TMatingSpread& spreadOf(const std::vector<std::pair<int, float>>& days) {
+        TMatingSpread& spread = templateSpread();
+        spread.Records().Clear();
+        for (auto [day, pct] : days) {
+            TMatingRecord& record = *spread.Records().Add();
+            record.SetDay(day);
+            record.Methods().NM().SetConcPct(100);
+            record.SetSubmPct(pct);
+        }
+        return spread;
+    }
+    TDairyMating& addMating() {
+        return static_cast<TDairyMating&>(*events().AddEvent(TDairyMating::Info));
+    }
+    static std::vector<float> calvingPcts(const TMatingRecordList& list) {
+        std::vector<float> result;
+        for (int i = 0; i < list.Count(); ++i) result.push_back(list.Record(i)->CalvingPct());
+        return result;
+    }
+};
+
+TEST_F(MatingRecordTest, BalanceMethodsFillsOrTakesFromNaturalMatingFirst) {
+    const struct {
+        const char* name;
+        float ai, nm, expectedNm;
+    } cases[] = {{"shortfall", 50, 30, 50}, {"excess", 100, 100, 0}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        TMatingRecord& record = *templateSpread().Records().Record(0);
+        record.Methods().AI().SetPct(row.ai);
+        record.Methods().NM().SetPct(row.nm);
+        record.BalanceMethods(TBreedingType::btAI);
+        EXPECT_EQ(record.Methods().NM().Pct(), row.expectedNm);
+        EXPECT_EQ(record.Methods().AI().Pct(), row.ai);
+        EXPECT_EQ(record.Methods().TotalPct(), 100);
+    }
+}
+
+TEST_F(MatingRecordTest, MethodsAreFoundByIndexAndTypeAndClampTheirValues) {
+    TMatingRecord& record = *templateSpread().Records().Record(0);
+    TMatingMethods4& methods = record.Methods();
+    EXPECT_EQ(methods.GetByIndex(0), &methods.AI());
+    EXPECT_EQ(methods.GetByIndex(1), &methods.SS());
+    EXPECT_EQ(methods.GetByIndex(3), &methods.NM());
+    EXPECT_EQ(methods.GetByIndex(4), nullptr);
+    EXPECT_EQ(&methods.GetByType(TBreedingType::btSS), &methods.SS());
+    EXPECT_EQ(&methods.GetByType(TBreedingType::btET), &methods.ET());
+    methods.ET().SetPct(120);
+    EXPECT_EQ(methods.ET().Pct(), 100);
+    methods.ET().SetPct(-5);
+    EXPECT_EQ(methods.ET().Pct(), 0);
+    EXPECT_FALSE(methods.ET().ConcPctExists());
+    EXPECT_EQ(methods.ET().ConcPct(), m_farm.Breeding().ET().ConceptionPct());
+    methods.ET().SetConcPct(130);
+    EXPECT_TRUE(methods.ET().ConcPctExists());
+    EXPECT_EQ(methods.ET().ConcPct(), 100);
+    methods.ET().ClearConcPct();
+    EXPECT_EQ(methods.ET().ConcPct(), m_farm.Breeding().ET().ConceptionPct());
+    record.SetSubmPct(140);
+    EXPECT_EQ(record.SubmPct(), 100);
+    record.SetSubmPct(-3);
+    EXPECT_EQ(record.SubmPct(), -3);
+}
+
+TEST_F(MatingRecordTest, CalvingPctMovesTheSubmissionThenTheConceptionRate) {
+    ASSERT_EQ(m_farm.Breeding().AI().ConceptionPct(), 60);
+    TMatingRecord& record = *templateSpread().Records().Record(0);
+    record.Methods().SetTo100Pct(TBreedingType::btAI);
+    record.SetCalvingPct(6);
+    EXPECT_FLOAT_EQ(record.SubmPct(), 10);
+    EXPECT_FLOAT_EQ(record.CalvingPct(), 6);
+    record.SetCalvingPct(90);
+    EXPECT_EQ(record.SubmPct(), 100);
+    EXPECT_FLOAT_EQ(record.Methods().AI().ConcPct(), 90);
+    EXPECT_TRUE(record.Methods().AI().ConcPctExists());
+    EXPECT_FLOAT_EQ(record.CalvingPct(), 90);
+    EXPECT_EQ(record.Methods().AI().Pct(), 100);
+}
+
+TEST_F(MatingRecordTest, FemalePctWeighsTheFarmsMethodsByConception) {
+    TMatingRecord& record = *templateSpread().Records().Record(0);
+    record.Methods().SetTo100Pct(TBreedingType::btSS);
+    EXPECT_FLOAT_EQ(record.FemalePct(), 90);
+    record.Methods().NM().SetPct(50);
+    record.Methods().SS().SetPct(50);
+    record.Methods().NM().SetConcPct(60);
+    record.Methods().SS().SetConcPct(30);
+    // 50 x 0.6 x 0.5 + 50 x 0.3 x 0.9 = 15 + 13.5 over a blended conception of 45.
+    EXPECT_FLOAT_EQ(record.FemalePct(), 28.5f * 100 / 45);
+    record.Methods().SetTo100Pct(TBreedingType::btNM);
+    record.Methods().NM().SetConcPct(0);
+    EXPECT_EQ(record.FemalePct(), 0);
+}
+
+TEST_F(MatingRecordTest, ReconcileCapsTheRunningCalvingPctAtAHundred) {
+    TMatingSpread& spread = spreadOf({{0, 60}, {1, 30}, {2, 20}, {3, 10}});
+    spread.Records().Reconcile();
+    const std::vector<float> pcts = calvingPcts(spread.Records());
+    const std::vector<float> expected = {60, 30, 10, 0};
+    ASSERT_EQ(pcts.size(), expected.size());
+    for (std::size_t i = 0; i < pcts.size(); ++i) EXPECT_NEAR(pcts[i], expected[i], 1e-4) << i;
+}
+
+TEST_F(MatingRecordTest, ExpectedNumbersRoundWithACarryHalvesToEven) {
+    TMatingSpread& spread = spreadOf({{0, 0.5f}, {1, 0.5f}, {2, 0.5f}, {3, 0.5f}});
+    TMatingRecordList& list = spread.Records();
+    ASSERT_FALSE(list.NumbersIntact());
+    std::vector<std::int32_t> numbers;
+    for (int i = 0; i < list.Count(); ++i) numbers.push_back(list.Record(i)->Number());
+    EXPECT_EQ(numbers, (std::vector<std::int32_t>{0, 1, 0, 1}));
+    EXPECT_TRUE(list.NumbersIntact());
+    list.Record(0)->SetSubmPct(1);
+    EXPECT_FALSE(list.NumbersIntact());
+    EXPECT_EQ(list.Record(0)->Number(), 1);
+}
+
+TEST_F(MatingRecordTest, AFixedEmptyRateTrimsOrTopsUpToItsTarget) {
+    for (float calving : {100.0f, 50.0f}) {
+        SCOPED_TRACE(calving);
+        TDairyMating& mating = addMating();
+        mating.SetNumMated(100);
+        mating.SetUseFixedEmptyPct(true);
+        mating.SetFixedEmptyPct(10);
+        TMatingRecordList& list = mating.Spread().Records();
+        const float each = calving / static_cast<float>(list.Count());
+        for (int i = 0; i < list.Count(); ++i) list.Record(i)->SetCalvingPct(each);
+        std::int32_t total = 0;
+        for (int i = 0; i < list.Count(); ++i) total += list.Record(i)->Number();
+        EXPECT_EQ(total, 90);
+        EXPECT_EQ(mating.Spread().TargetMax(), 90);
+        EXPECT_EQ(mating.Spread().TargetMin(), 90);
+    }
+}
+
+TEST_F(MatingRecordTest, DefaultPatternsAndResets) {
+    TMatingRecordList& list = templateSpread().Records();
+    list.Clear();
+    list.SetToDefaultPattern(true);
+    ASSERT_EQ(list.Count(), 365);
+    EXPECT_FLOAT_EQ(list.Record(200)->SubmPct(), 100.0f / (365 * 0.6f));
+    EXPECT_EQ(list.Record(0)->Methods().NM().Pct(), 100);
+    list.ZeroAll();
+    EXPECT_EQ(list.MaxPct(), 0);
+    list.SetToAllCalveOnFirstDay();
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Record(0)->Day(), 0);
+    EXPECT_EQ(list.Record(0)->CalvingPct(), 100);
+    EXPECT_TRUE(list.Record(0)->Methods().NM().ConcPctExists());
+}
+
+TEST_F(MatingRecordTest, RebuildPercentagesTurnsWrittenBackCountsIntoShares) {
+    TMatingRecordList& list = templateSpread().Records();
+    list.Clear();
+    TMatingRecord& record = *list.Add();
+    record.Total = 20;
+    record.Methods().AI().FTot = 15 * 100;
+    record.Methods().NM().FTot = 5 * 100;
+    record.Methods().AI().FConcTot = 20 * 60;
+    record.Methods().NM().FConcTot = 20 * 60;
+    list.RebuildPercentages(0);
+    EXPECT_EQ(record.Methods().NM().Pct(), 100);
+    list.RebuildPercentages(80);
+    EXPECT_FLOAT_EQ(record.Methods().AI().Pct(), 75);
+    EXPECT_FLOAT_EQ(record.Methods().NM().Pct(), 25);
+    EXPECT_FLOAT_EQ(record.CalvingPct(), 25);
+    EXPECT_FALSE(record.Methods().AI().ConcPctExists());
+}
+
+TEST_F(MatingRecordTest, CostPricesServicesAtTheNearestExpenseYear) {
+    TDairyMating& mating = addMating();
+    mating.SetEventDate(date(2020, 10, 1));
+    mating.SetNumMated(100);
+    TMatingRecordList& list = mating.Spread().Records();
+    list.Clear();
+    TMatingRecord& record = *list.Add();
+    record.Methods().SetTo100Pct(TBreedingType::btAI);
+    record.SetCalvingPct(12);
+    ASSERT_NE(m_farm.Plan()->ExpensePlan(), nullptr);
+    // 12 cows in calf at 60 % conception took 20 services at 25 each.
+    EXPECT_NEAR(record.Cost(), 20 * 25, 1e-3);
+    EXPECT_NEAR(list.Cost(), 20 * 25, 1e-3);
+    TMatingRecord& outside = *templateSpread().Records().Record(0);
+    EXPECT_EQ(outside.Cost(), 0);
+}
+
+// Legacy record layouts by version: the AI flag before 6389, methods from 6389 (NM from 6390),
+// flagless conception rates 6390-6393, days from 6513.
+struct LegacyRecord {
+    float submPct;
+    bool ai;
+    void write(MemoryStream& s, std::int16_t v) const {
+        if (v < 6389) s.WriteUInt8(ai ? 1 : 0);
+        s.WriteSingle(submPct);
+        auto method = [&](float pct, float conc) {
+            s.WriteSingle(pct);
+            if (v >= 6390 && v <= 6393) s.WriteSingle(conc);
+            if (v >= 6394) {
+                s.WriteUInt8(1);
+                s.WriteSingle(conc);
+            }
+        };
+        if (v >= 6389) {
+            method(ai ? 100 : 0, 70);
+            method(0, 0);
+            method(0, 0);
+        }
+        if (v >= 6390) {
+            method(ai ? 0 : 100, 70);
+            s.WriteSingle(1);
+            s.WriteSingle(1);
+        }
+    }
+};
+
+TEST_F(MatingRecordTest, WeeklyRecordsOfOldFilesBecomeSevenDailyOnes) {
+    for (std::int16_t v : {6388, 6389, 6392, 6400, 6508}) {
+        SCOPED_TRACE(v);
+        MemoryStream s;
+        s.WriteInt32(2);
+        LegacyRecord{7, false}.write(s, v);
+        LegacyRecord{14, true}.write(s, v);
+        s.Seek(0);
+        TMatingRecordList& list = templateSpread().Records();
+        {
+            ReadingFileScope scope;
+            scope.SetVersion(v);
+            list.ReadStream(s);
+        }
+        EXPECT_EQ(s.Remaining(), 0u);
+        ASSERT_EQ(list.Count(), 14);
+        for (int d = 0; d < 14; ++d) {
+            EXPECT_EQ(list.Record(d)->Day(), d);
+            EXPECT_FLOAT_EQ(list.Record(d)->SubmPct(), d < 7 ? 1 : 2);
+            EXPECT_EQ(list.Record(d)->Methods().AI().Pct(), d < 7 ? 0 : 100);
+            EXPECT_EQ(list.Record(d)->Methods().TotalPct(), 100);
+        }
+    }
+}
+
+TEST_F(MatingRecordTest, ConceptionRatesOfTheFlaglessVersionsEqualToTheDefaultAreNotEntered) {
+    MemoryStream s;
+    s.WriteInt32(1);
+    s.WriteSingle(10);
+    for (float conc : {60.0f, 0.0f, 0.0f, 55.0f}) {
+        s.WriteSingle(conc == 60 ? 100 : 0);
+        s.WriteSingle(conc);
+    }
+    s.WriteSingle(1);
+    s.WriteSingle(1);
+    s.Seek(0);
+    TMatingRecordList& list = templateSpread().Records();
+    {
+        ReadingFileScope scope;
+        scope.SetVersion(6392);
+        list.ReadStream(s);
+    }
+    ASSERT_EQ(list.Count(), 7);
+    EXPECT_FALSE(list.Record(0)->Methods().AI().ConcPctExists());
+    EXPECT_TRUE(list.Record(0)->Methods().NM().ConcPctExists());
+    EXPECT_EQ(list.Record(0)->Methods().NM().ConcPct(), 55);
+}
+
+TEST_F(MatingRecordTest, LegacyCountsBeyondTheBytesLeftAreTheFileError) {
+    for (std::int16_t v : {6388, 6400, 6513}) {
+        SCOPED_TRACE(v);
+        MemoryStream s;
+        s.WriteInt32(3);
+        LegacyRecord{7, false}.write(s, v);
+        s.Seek(0);
+        ReadingFileScope scope;
+        scope.SetVersion(v);
+        TMatingRecordList& list = templateSpread().Records();
+        EXPECT_THROW(list.ReadStream(s), FileError);
+    }
+}
+
+TEST_F(MatingRecordTest, BinaryFormsLeaveOutRecordsWithoutCalvingJsonKeepsThem) {
+    TMatingSpread& spread = spreadOf({{0, 10}, {1, 0}, {2, 5}});
+    TMatingRecordList& list = spread.Records();
+    const std::string json = spread.ToJSON();
+    std::size_t days = 0;
+    for (std::size_t at = json.find("\"day\""); at != std::string::npos;
+         at = json.find("\"day\"", at + 1))
+        ++days;
+    EXPECT_EQ(days, 3u);
+    EXPECT_EQ(list.Count(), 3);
+    const std::size_t size = list.Size();
+    MemoryStream s;
+    list.WriteStream2(s);
+    EXPECT_EQ(s.Size(), size);
+    EXPECT_EQ(list.Count(), 2);
+    s.Seek(0);
+    TMatingSpread& copy = templateSpread();
+    copy.Records().ReadStream2(s);
+    ASSERT_EQ(copy.Records().Count(), 2);
+    EXPECT_EQ(copy.Records().Record(1)->Day(), 2);
+    EXPECT_EQ(copy.Records().Record(1)->SubmPct(), 5);
+    MemoryStream legacy;
+    copy.Records().Record(0)->SetSubmPct(0);
+    copy.Records().WriteStream(legacy);
+    legacy.Seek(0);
+    EXPECT_EQ(legacy.ReadInt32(), 1);
+}
+
+}  // namespace
+}  // namespace verdane::test
