@@ -4,6 +4,7 @@
 #include "Common/JsonText.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoString.h"
+#include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/MemoryStream.h"
@@ -48,37 +49,96 @@ int TUndoList::IndexOf(const TUndoObject* x) const {
     return -1;
 }
 
-std::unique_ptr<TUndoInteger> TUndoList::makePosition() {
-    auto position = std::make_unique<TUndoInteger>(this);
-    position->SetValue(-1);
-    if (!FNoUndo) position->SaveSnapshot();
-    return position;
+// Positions -----------------------------------------------------------------------------------
+
+bool TListPosition::AnyPositive() const {
+    if (m_value >= 0) return true;
+    for (int i = 0; i < HistoryCount(); ++i)
+        if (HistoryItem(i).Value >= 0) return true;
+    return false;
 }
 
-void TUndoList::appendHeld(std::unique_ptr<TUndoObject> x, std::unique_ptr<TUndoInteger> position) {
+void TListPosition::push(const Item& item) {
+    if (!m_hasFirst) {
+        m_first = item;
+        m_hasFirst = true;
+    } else {
+        m_more.push_back(item);
+    }
+}
+
+void TListPosition::pop() {
+    if (!m_more.empty()) {
+        m_more.pop_back();
+        if (m_more.empty()) m_more = {};
+    } else {
+        m_hasFirst = false;
+    }
+}
+
+void TListPosition::purge(double before) {
+    int keep = 0;
+    const int n = HistoryCount();
+    while (keep < n && HistoryItem(keep).ToDate < before) ++keep;
+    if (keep == 0) return;
+    std::vector<Item> rest;
+    for (int i = keep; i < n; ++i) rest.push_back(HistoryItem(i));
+    m_hasFirst = false;
+    m_more = {};
+    for (const Item& item : rest) push(item);
+}
+
+void TUndoList::setPosition(TListPosition& position, std::int32_t v) {
+    if (position.m_value == v) return;
+    if (position.m_saveFlag) {
+        position.push({UndoNow(), position.m_value});
+        position.m_saveFlag = false;
+    }
+    position.m_value = v;
+    Change();
+}
+
+void TUndoList::snapshotPosition(TListPosition& position) const {
+    position.m_saveFlag = true;
+}
+
+void TUndoList::undoPosition(TListPosition& position, double backTo) {
+    const std::int32_t before = position.m_value;
+    while (position.HasHistoryList() && position.back().ToDate >= backTo) {
+        position.m_value = position.back().Value;
+        position.pop();
+        Change();
+    }
+    if (position.m_value != before) Change();
+    position.m_saveFlag = true;
+}
+
+TUndoList::Held& TUndoList::appendHeld(std::unique_ptr<TUndoObject> x) {
     x->SetParent(this);
-    FData.push_back(std::move(x));
-    FIndices.push_back(std::move(position));
+    FData.push_back(Held{std::move(x), {}});
+    // A new position starts hidden, remembered as hidden unless the list keeps no undo.
+    TListPosition& position = FData.back().Position;
+    setPosition(position, -1);
+    if (!FNoUndo) snapshotPosition(position);
+    return FData.back();
 }
 
 TUndoObject* TUndoList::Add(std::unique_ptr<TUndoObject> x) {
-    auto position = makePosition();
-    position->SetValue(Count());
-    TUndoObject* raw = x.get();
-    appendHeld(std::move(x), std::move(position));
-    FApparent.push_back(raw);
+    const int at = Count();
+    Held& held = appendHeld(std::move(x));
+    setPosition(held.Position, at);
+    FApparent.push_back(held.Item.get());
     ++m_generation;
-    return raw;
+    return held.Item.get();
 }
 
 TUndoObject* TUndoList::Insert(int i, std::unique_ptr<TUndoObject> x) {
     if (i < 0 || i > Count()) throw listIndexError(i);
-    auto position = makePosition();
-    for (auto& held : FIndices)
-        if (held->Value() >= i) held->SetValue(held->Value() + 1);
-    position->SetValue(i);
-    TUndoObject* raw = x.get();
-    appendHeld(std::move(x), std::move(position));
+    for (Held& held : FData)
+        if (held.Position.Value() >= i) setPosition(held.Position, held.Position.Value() + 1);
+    Held& added = appendHeld(std::move(x));
+    setPosition(added.Position, i);
+    TUndoObject* raw = added.Item.get();
     RebuildApparent();
     return raw;
 }
@@ -98,10 +158,12 @@ void TUndoList::DeleteItem(int index) {
         CloseItem(index);
         return;
     }
-    for (auto& held : FIndices) {
-        const std::int32_t p = held->Value();
-        if (p == index) held->SetValue(-1);
-        else if (p > index) held->SetValue(p - 1);
+    for (Held& held : FData) {
+        const std::int32_t p = held.Position.Value();
+        if (p == index)
+            setPosition(held.Position, -1);
+        else if (p > index)
+            setPosition(held.Position, p - 1);
     }
     RebuildApparent();
     Change();
@@ -109,17 +171,15 @@ void TUndoList::DeleteItem(int index) {
 
 void TUndoList::CloseItem(int index) {
     std::ptrdiff_t closed = -1;
-    for (std::size_t k = 0; k < FIndices.size(); ++k) {
-        const std::int32_t p = FIndices[k]->Value();
+    for (std::size_t k = 0; k < FData.size(); ++k) {
+        const std::int32_t p = FData[k].Position.Value();
         if (p == index) closed = static_cast<std::ptrdiff_t>(k);
-        else if (p > index) FIndices[k]->SetValue(p - 1);
+        else if (p > index)
+            setPosition(FData[k].Position, p - 1);
     }
-    if (closed >= 0) {
-        FData.erase(FData.begin() + closed);
-        FIndices.erase(FIndices.begin() + closed);
-    }
+    if (closed >= 0) FData.erase(FData.begin() + closed);
     const double now = UndoNow();
-    for (auto& held : FIndices) held->Purge(now);
+    for (Held& held : FData) held.Position.purge(now);
     RebuildApparent();
     Change();
 }
@@ -137,21 +197,19 @@ void TUndoList::DeleteItems(const std::function<bool(const TUndoObject&)>& doome
     if (FNoUndo) {
         std::size_t to = 0;
         for (std::size_t k = 0; k < FData.size(); ++k) {
-            const std::int32_t p = FIndices[k]->Value();
+            const std::int32_t p = FData[k].Position.Value();
             if (p >= 0 && movedFrom(p) < 0) continue;
-            if (p >= 0) FIndices[k]->SetValue(movedFrom(p));
-            FData[to] = std::move(FData[k]);
-            FIndices[to] = std::move(FIndices[k]);
+            if (p >= 0) setPosition(FData[k].Position, movedFrom(p));
+            if (to != k) FData[to] = std::move(FData[k]);
             ++to;
         }
-        FData.resize(to);
-        FIndices.resize(to);
+        FData.erase(FData.begin() + static_cast<std::ptrdiff_t>(to), FData.end());
         const double now = UndoNow();
-        for (auto& held : FIndices) held->Purge(now);
+        for (Held& held : FData) held.Position.purge(now);
     } else {
-        for (auto& held : FIndices) {
-            const std::int32_t p = held->Value();
-            if (movedFrom(p) != p) held->SetValue(movedFrom(p));
+        for (Held& held : FData) {
+            const std::int32_t p = held.Position.Value();
+            if (movedFrom(p) != p) setPosition(held.Position, movedFrom(p));
         }
     }
     RebuildApparent();
@@ -163,7 +221,7 @@ void TUndoList::Clear() {
         ClearWithoutUndo();
         return;
     }
-    for (auto& held : FIndices) held->SetValue(-1);
+    for (Held& held : FData) setPosition(held.Position, -1);
     RebuildApparent();
 }
 
@@ -171,30 +229,29 @@ void TUndoList::ClearWithoutUndo() {
     ++m_generation;
     FApparent.clear();
     FData.clear();
-    FIndices.clear();
 }
 
 void TUndoList::SwapItems(int i1, int i2) {
     if (i1 < 0 || i1 >= Count()) throw listIndexError(i1);
     if (i2 < 0 || i2 >= Count()) throw listIndexError(i2);
-    TUndoInteger* first = nullptr;
-    TUndoInteger* second = nullptr;
-    for (std::size_t k = 0; k < FData.size(); ++k) {
-        if (FData[k].get() == FApparent[static_cast<std::size_t>(i1)]) first = FIndices[k].get();
-        if (FData[k].get() == FApparent[static_cast<std::size_t>(i2)]) second = FIndices[k].get();
+    TListPosition* first = nullptr;
+    TListPosition* second = nullptr;
+    for (Held& held : FData) {
+        if (held.Item.get() == FApparent[static_cast<std::size_t>(i1)]) first = &held.Position;
+        if (held.Item.get() == FApparent[static_cast<std::size_t>(i2)]) second = &held.Position;
     }
-    first->SetValue(i2);
-    second->SetValue(i1);
+    setPosition(*first, i2);
+    setPosition(*second, i1);
     RebuildApparent();
 }
 
 void TUndoList::Reposition(int fromIndex, int toIndex) {
     if (fromIndex == toIndex) return;
-    for (auto& held : FIndices) {
-        const std::int32_t j = held->Value();
+    for (Held& held : FData) {
+        const std::int32_t j = held.Position.Value();
         if (j < 0) continue;
         const std::int32_t moved = j == fromIndex ? toIndex : (j >= toIndex ? j + 1 : j);
-        held->SetValue(fromIndex < moved ? moved - 1 : moved);
+        setPosition(held.Position, fromIndex < moved ? moved - 1 : moved);
     }
     RebuildApparent();
 }
@@ -208,11 +265,28 @@ void TUndoList::Sort(const TListSortCompare& compare) {
         if (result != 0) return result;
         return a->IndexID() > b->IndexID() ? 1 : -1;
     };
-    quickSort(0, Count() - 1, ordered);
+    // The position of each visible item, so a swap is two position changes and not a search
+    // and a rebuild of the visible items.
+    std::vector<TListPosition*> positionAt(FApparent.size(), nullptr);
+    for (Held& held : FData)
+        if (held.Position.Value() >= 0)
+            positionAt[static_cast<std::size_t>(held.Position.Value())] = &held.Position;
+    quickSort(0, Count() - 1, ordered, positionAt);
 }
 
 void TUndoList::quickSort(int left, int right,
-                          const std::function<int(TUndoObject*, TUndoObject*)>& compare) {
+                          const std::function<int(TUndoObject*, TUndoObject*)>& compare,
+                          std::vector<TListPosition*>& positionAt) {
+    // As SwapItems does, without looking for the two positions.
+    auto swap = [this, &positionAt](int i1, int i2) {
+        const auto k1 = static_cast<std::size_t>(i1);
+        const auto k2 = static_cast<std::size_t>(i2);
+        setPosition(*positionAt[k1], i2);
+        setPosition(*positionAt[k2], i1);
+        std::swap(positionAt[k1], positionAt[k2]);
+        std::swap(FApparent[k1], FApparent[k2]);
+        ++m_generation;
+    };
     int i;
     do {
         i = left;
@@ -222,12 +296,12 @@ void TUndoList::quickSort(int left, int right,
             while (compare(GetItem(i), pivot) < 0) ++i;
             while (compare(GetItem(j), pivot) > 0) --j;
             if (i <= j) {
-                if (i != j) SwapItems(i, j);
+                if (i != j) swap(i, j);
                 ++i;
                 --j;
             }
         } while (i <= j);
-        if (left < j) quickSort(left, j, compare);
+        if (left < j) quickSort(left, j, compare, positionAt);
         left = i;
     } while (i < right);
 }
@@ -235,23 +309,16 @@ void TUndoList::quickSort(int left, int right,
 void TUndoList::RebuildApparent() {
     ++m_generation;
     FApparent.clear();
-    for (std::size_t k = 0; k < FData.size(); ++k) {
-        const std::int32_t p = FIndices[k]->Value();
+    for (const Held& held : FData) {
+        const std::int32_t p = held.Position.Value();
         if (p < 0) continue;
         if (FApparent.size() < static_cast<std::size_t>(p) + 1) FApparent.resize(static_cast<std::size_t>(p) + 1, nullptr);
-        FApparent[static_cast<std::size_t>(p)] = FData[k].get();
+        FApparent[static_cast<std::size_t>(p)] = held.Item.get();
     }
 }
 
 void TUndoList::RemoveDeadItems() {
-    for (std::size_t k = 0; k < FData.size();) {
-        if (FIndices[k]->AnyPositive()) {
-            ++k;
-            continue;
-        }
-        FData.erase(FData.begin() + static_cast<std::ptrdiff_t>(k));
-        FIndices.erase(FIndices.begin() + static_cast<std::ptrdiff_t>(k));
-    }
+    std::erase_if(FData, [](const Held& held) { return !held.Position.AnyPositive(); });
 }
 
 int TUndoList::ChildCount() const { throw Error("List GetChildCount"); }
@@ -301,6 +368,9 @@ template <class Body>
 void TUndoList::readItems(MemoryStream& s, std::uint32_t count, bool tagged, Body body) {
     // Every stored item takes at least one byte, so a count beyond the bytes left is corrupt.
     if (count > s.Remaining()) throw StreamReadError();
+    // Items read together are made at one moment: a clock reading for each new identity and
+    // each position stamp would cost more than the rest of the item.
+    const ClockHold sameMoment;
     Clear();
     for (std::uint32_t k = 0; k < count; ++k) readHeld(*CreateItemForRead(s, tagged), body);
 }
@@ -336,6 +406,7 @@ void TUndoList::WriteJSON(std::string& out, std::string_view tag, int indent, st
 }
 
 char TUndoList::ReadJSON(MemoryStream& s) {
+    const ClockHold sameMoment;
     Clear();
     JSONItem item;
     for (;;) {
@@ -351,6 +422,7 @@ char TUndoList::ReadJSON(MemoryStream& s) {
 }
 
 char TUndoList::ReadJSONValues(MemoryStream& s, ValueReader addFromContent) {
+    const ClockHold sameMoment;
     Clear();
     JSONItem item;
     for (;;) {
@@ -389,26 +461,26 @@ void TUndoList::WriteXML(std::string& out, std::string_view tag, int indent, std
 
 void TUndoList::SaveSnapshot() {
     if (FNoUndo) return;
-    for (auto& item : FData) item->SaveSnapshot();
-    for (auto& position : FIndices) position->SaveSnapshot();
+    for (Held& held : FData) held.Item->SaveSnapshot();
+    for (Held& held : FData) snapshotPosition(held.Position);
 }
 
 void TUndoList::Purge(double before) {
-    for (auto& item : FData) item->Purge(before);
-    for (auto& position : FIndices) position->Purge(before);
+    for (Held& held : FData) held.Item->Purge(before);
+    for (Held& held : FData) held.Position.purge(before);
     RemoveDeadItems();
     RebuildApparent();
 }
 
 void TUndoList::Undo(double backTo) {
-    for (auto& item : FData) item->Undo(backTo);
-    for (auto& position : FIndices) position->Undo(backTo);
+    for (Held& held : FData) held.Item->Undo(backTo);
+    for (Held& held : FData) undoPosition(held.Position, backTo);
     RemoveDeadItems();
     RebuildApparent();
 }
 
 void TUndoList::RecoverMemory() {
-    for (auto& item : FData) item->RecoverMemory();
+    for (Held& held : FData) held.Item->RecoverMemory();
 }
 
 // Typed lists ----------------------------------------------------------------------------------

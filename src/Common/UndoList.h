@@ -16,6 +16,40 @@ struct ClassInfo;
 // Compares two items: negative, 0 or positive.
 using TListSortCompare = std::function<int(TUndoObject* a, TUndoObject* b)>;
 
+// A held item's visible position (-1 while hidden) and the old positions undo can return to,
+// kept as a TUndoInteger keeps its value and history, but inside the list's own storage: one
+// object and one history allocation for each item of every list would dominate reading a farm.
+// The oldest old position is held in place; later ones, rare, go to a vector.
+class TListPosition {
+public:
+    struct Item {
+        double ToDate;
+        std::int32_t Value;
+    };
+
+    std::int32_t Value() const { return m_value; }
+    int HistoryCount() const { return m_hasFirst ? 1 + static_cast<int>(m_more.size()) : 0; }
+    bool HasHistoryList() const { return m_hasFirst; }
+    const Item& HistoryItem(int i) const {
+        return i == 0 ? m_first : m_more[static_cast<std::size_t>(i - 1)];
+    }
+    // The position or some remembered old position is 0 or more.
+    bool AnyPositive() const;
+
+private:
+    friend class TUndoList;
+    void push(const Item& item);
+    void pop();
+    const Item& back() const { return m_more.empty() ? m_first : m_more.back(); }
+    void purge(double before);
+
+    std::int32_t m_value = 0;
+    bool m_saveFlag = false;
+    bool m_hasFirst = false;
+    Item m_first{};
+    std::vector<Item> m_more;
+};
+
 // The owning list of the tree. Deleting hides an item instead of freeing it: each held item has
 // an undoable position (-1 while hidden), so undo restores additions, deletions, moves and sorts.
 // Hidden items are freed once no remembered position could make them visible again.
@@ -44,8 +78,10 @@ public:
     int IndexOf(const TUndoObject* x) const;
     // Every held item, visible or hidden, in the order added.
     int HeldCount() const { return static_cast<int>(FData.size()); }
-    TUndoObject* HeldItem(int i) const { return FData[static_cast<std::size_t>(i)].get(); }
-    const TUndoInteger& HeldPosition(int i) const { return *FIndices[static_cast<std::size_t>(i)]; }
+    TUndoObject* HeldItem(int i) const { return FData[static_cast<std::size_t>(i)].Item.get(); }
+    const TListPosition& HeldPosition(int i) const {
+        return FData[static_cast<std::size_t>(i)].Position;
+    }
 
     TUndoObject* Add(std::unique_ptr<TUndoObject> x);
     TUndoObject* Insert(int i, std::unique_ptr<TUndoObject> x);
@@ -92,15 +128,23 @@ protected:
     char ReadJSONValues(MemoryStream& s, ValueReader addFromContent);
 
 private:
-    std::unique_ptr<TUndoInteger> makePosition();
-    void appendHeld(std::unique_ptr<TUndoObject> x, std::unique_ptr<TUndoInteger> position);
-    void quickSort(int left, int right, const std::function<int(TUndoObject*, TUndoObject*)>& compare);
+    struct Held {
+        std::unique_ptr<TUndoObject> Item;
+        TListPosition Position;
+    };
+    // What a position's TUndoInteger did: every change is reported to the list.
+    void setPosition(TListPosition& position, std::int32_t v);
+    void snapshotPosition(TListPosition& position) const;
+    void undoPosition(TListPosition& position, double backTo);
+    Held& appendHeld(std::unique_ptr<TUndoObject> x);
+    void quickSort(int left, int right,
+                   const std::function<int(TUndoObject*, TUndoObject*)>& compare,
+                   std::vector<TListPosition*>& positionAt);
     template <class Body>
     void readItems(MemoryStream& s, std::uint32_t count, bool tagged, Body body);
 
     const ClassInfo* FClass;
-    std::vector<std::unique_ptr<TUndoObject>> FData;
-    std::vector<std::unique_ptr<TUndoInteger>> FIndices;
+    std::vector<Held> FData;
     std::vector<TUndoObject*> FApparent;
     bool FNoUndo = false;
     std::uint64_t m_generation = 0;

@@ -8,7 +8,10 @@
 #include "platform/rtl/MemoryStream.h"
 #include "platform/zip/Zip.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace verdane {
 
@@ -26,6 +29,50 @@ std::uint32_t probe32(MemoryStream& s) {
 std::string spaces(int indent) { return std::string(static_cast<std::size_t>(indent), ' '); }
 
 bool written(const TUndoObject* child) { return child && !child->Legacy(); }
+
+// The room for sizes that the tagged walk over one stream left unused. It is removed in one
+// pass when the outermost walk over that stream ends, so each byte moves once rather than once
+// for every level it is nested in.
+struct SizeRoom {
+    MemoryStream* stream = nullptr;
+    // Position and length, in rising order: each entry is placed before its body is written.
+    std::vector<std::pair<std::size_t, std::size_t>> gaps;
+    std::size_t total = 0;  // bytes in gaps
+};
+
+thread_local std::vector<SizeRoom*> t_sizeRooms;
+
+// The room of the walk in progress over `s`, or a new one that this scope owns and removes.
+class SizeRoomScope {
+public:
+    explicit SizeRoomScope(MemoryStream& s) {
+        if (!t_sizeRooms.empty() && t_sizeRooms.back()->stream == &s) {
+            m_room = t_sizeRooms.back();
+            return;
+        }
+        m_own.stream = &s;
+        m_room = &m_own;
+        t_sizeRooms.push_back(m_room);
+    }
+    ~SizeRoomScope() {
+        if (m_room == &m_own) t_sizeRooms.pop_back();
+    }
+    SizeRoomScope(const SizeRoomScope&) = delete;
+    SizeRoomScope& operator=(const SizeRoomScope&) = delete;
+
+    SizeRoom& Room() { return *m_room; }
+    // Removes the gaps when this scope is the outermost; the stream's position stays at its end.
+    void Close() {
+        if (m_room != &m_own || m_own.gaps.empty()) return;
+        m_own.stream->EraseRanges(m_own.gaps);
+        m_own.gaps.clear();
+        m_own.total = 0;
+    }
+
+private:
+    SizeRoom m_own;
+    SizeRoom* m_room = nullptr;
+};
 
 }  // namespace
 
@@ -197,6 +244,8 @@ void TUndoObject::WriteChildren2(MemoryStream& s) {
     for (int i = 0; i < n; ++i)
         if (written(GetChild(i))) ++count;
     WriteInt(s, count);
+    SizeRoomScope scope(s);
+    SizeRoom& room = scope.Room();
     for (int i = 0; i < n; ++i) {
         TUndoObject* child = GetChild(i);
         if (!written(child)) continue;
@@ -208,23 +257,29 @@ void TUndoObject::WriteChildren2(MemoryStream& s) {
             continue;
         }
         // The body is written first, after room for the widest size, and measured; the room
-        // not needed is then removed. Asking each child for its size before writing it would
-        // walk every subtree once per level above it.
+        // not needed is removed once the outermost walk ends. Asking each child for its size
+        // before writing it would walk every subtree once per level above it.
         constexpr std::size_t widest = 5;
+        constexpr std::uint8_t room5[widest] = {};
         const std::size_t start = s.Position();
-        for (std::size_t k = 0; k < widest; ++k) s.WriteUInt8(0);
+        s.Write(room5, widest);
         WriteInt(s, static_cast<std::uint32_t>(GetChildID(i)));
         const std::size_t bodyStart = s.Position();
+        const std::size_t gapsBefore = room.total;
+        const std::size_t gap = room.gaps.size();
+        room.gaps.emplace_back(start + widest, 0);
         child->WriteStream2(s);
         const std::size_t end = s.Position();
-        const auto size = static_cast<std::uint32_t>(end - bodyStart);
+        // The body's own unused room goes too, so it does not count in the size.
+        const auto size = static_cast<std::uint32_t>(end - bodyStart - (room.total - gapsBefore));
         const auto used = static_cast<std::size_t>(SizeOfInt(size));
-        s.Erase(start + used, widest - used);
-        const std::size_t last = s.Position();
         s.Seek(start);
         WriteInt(s, size);
-        s.Seek(last);
+        s.Seek(end);
+        room.gaps[gap] = {start + used, widest - used};
+        room.total += widest - used;
     }
+    scope.Close();
 }
 
 void TUndoObject::ReadChildren2(MemoryStream& s) {
@@ -399,14 +454,28 @@ void TUndoObject::WriteXML(std::string& out, std::string_view tag, int indent,
     }
 }
 
+namespace {
+
+// Room for a text form of `object`, reserved before it is written: regrowing a buffer of many
+// megabytes costs more than writing into it, most of it in fresh memory pages. The tagged size,
+// a cheap walk, scaled by how much wider the text usually is, sets the room; room beyond the
+// text is never touched, so a generous estimate costs address space, not pages.
+void reserveTextRoom(std::string& out, const TUndoObject& object, std::size_t textPerTaggedByte) {
+    out.reserve(object.Size() * textPerTaggedByte + 4096);
+}
+
+}  // namespace
+
 std::string TUndoObject::ToJSON(std::string_view code) {
     std::string out;
+    reserveTextRoom(out, *this, 5);
     WriteJSON(out, {}, 0, {}, code);
     return out;
 }
 
 std::string TUndoObject::ToXML(std::string_view rootTag) {
     std::string out;
+    reserveTextRoom(out, *this, 10);
     WriteXML(out, rootTag.empty() ? std::string_view("Root") : rootTag, 0,
              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     return out;
@@ -458,6 +527,7 @@ void TUndoObject::WriteStreamZipped2(MemoryStream& s) {
 void TUndoObject::WriteJSONZipped(MemoryStream& s, std::string_view tag, int indent,
                                   std::string_view comma, std::string_view code) {
     std::string text;
+    reserveTextRoom(text, *this, 5);
     WriteJSON(text, tag, indent, comma, code);
     const auto archive = ZipOneEntry("data.json", std::vector<std::uint8_t>(text.begin(), text.end()));
     s.Write(archive.data(), archive.size());

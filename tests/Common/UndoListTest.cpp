@@ -187,6 +187,29 @@ TEST_F(ListTest, SortOfEqualItemsKeepsTheOrder) {
     for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(list.GetItem(i), before[static_cast<std::size_t>(i)]);
 }
 
+TEST_F(ListTest, SortOfManyItemsOrdersReportsEachMoveAndUndoes) {
+    // Far past the 256 items whose first order the scratch index can tell apart.
+    constexpr int n = 600;
+    std::vector<int> keys;
+    for (int i = 0; i < n; ++i) keys.push_back((i * 7919) % n);
+    std::vector<TUndoObject*> before;
+    for (int key : keys) before.push_back(add(std::to_string(key).c_str()));
+    list.SaveSnapshot();
+    clock.Set(45000.1);
+    const int changesBefore = owner.changes;
+    list.Sort([](TUndoObject* a, TUndoObject* b) {
+        return std::stoi(static_cast<TStoreObject*>(a)->Name()) -
+               std::stoi(static_cast<TStoreObject*>(b)->Name());
+    });
+    EXPECT_GT(owner.changes, changesBefore);
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(list.GetStoreItem(i)->Name(), std::to_string(i));
+        EXPECT_EQ(list.HeldPosition(i).Value(), keys[static_cast<std::size_t>(i)]);
+    }
+    list.Undo(45000.05);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(list.GetItem(i), before[static_cast<std::size_t>(i)]);
+}
+
 TEST_F(ListTest, InsertShiftsLaterItems) {
     abcd();
     auto item = std::make_unique<TStoreObject>(nullptr);

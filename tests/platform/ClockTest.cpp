@@ -76,5 +76,34 @@ TEST(Clock, OverrideFixesBothClocksAndNests) {
     EXPECT_LT(std::fabs(Now() - systemDayNumber(true)), 2 * SecondDays);
 }
 
+TEST(Clock, HoldAnswersItsFirstReadingUntilTheOutermostHoldEnds) {
+    auto sleepMilliseconds = [](long ms) {
+        const std::timespec pause{0, ms * 1000000};
+        nanosleep(&pause, nullptr);
+    };
+    double first = 0;
+    {
+        ClockHold hold;
+        first = Now();
+        sleepMilliseconds(5);
+        {
+            ClockHold inner;
+            EXPECT_EQ(Now(), first);
+        }
+        EXPECT_EQ(Now(), first);
+        {
+            ClockOverride fixed(44000.0);
+            EXPECT_EQ(Now(), 44000.0);
+        }
+        EXPECT_LT(std::fabs(NowUTC() - systemDayNumber(false)), 2 * SecondDays);
+    }
+    sleepMilliseconds(5);
+    EXPECT_GT(Now(), first);
+    {
+        ClockHold later;
+        EXPECT_GT(Now(), first);
+    }
+}
+
 }  // namespace
 }  // namespace verdane

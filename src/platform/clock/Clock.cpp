@@ -58,16 +58,49 @@ double systemNow(bool isLocal) {
                           parts.tm_min, parts.tm_sec > 59 ? 59 : parts.tm_sec, millisecond);
 }
 
+// The moments held by the ClockHold in force, taken on first use.
+struct HoldState {
+    int depth = 0;
+    bool hasLocal = false;
+    bool hasUniversal = false;
+    double local = 0;
+    double universal = 0;
+};
+
+thread_local HoldState t_hold;
+
+double heldNow(bool isLocal) {
+    if (t_hold.depth == 0) return systemNow(isLocal);
+    bool& has = isLocal ? t_hold.hasLocal : t_hold.hasUniversal;
+    double& moment = isLocal ? t_hold.local : t_hold.universal;
+    if (!has) {
+        moment = systemNow(isLocal);
+        has = true;
+    }
+    return moment;
+}
+
 }  // namespace
 
 double Now() {
     const OverrideState& state = overrideState();
-    return state.isActive ? state.localNow : systemNow(true);
+    return state.isActive ? state.localNow : heldNow(true);
 }
 
 double NowUTC() {
     const OverrideState& state = overrideState();
-    return state.isActive ? state.localNow - state.utcOffsetDays : systemNow(false);
+    return state.isActive ? state.localNow - state.utcOffsetDays : heldNow(false);
+}
+
+ClockHold::ClockHold() {
+    if (t_hold.depth++ == 0) {
+        t_hold.hasLocal = false;
+        t_hold.hasUniversal = false;
+    }
+}
+
+ClockHold::~ClockHold() {
+    --t_hold.depth;
 }
 
 ClockOverride::ClockOverride(double localNow, double utcOffsetDays)

@@ -25,4 +25,15 @@ private:
     double m_previousOffset;
 };
 
+// Makes Now() and NowUTC() answer, for a scope, the moment of their first call in it: for work
+// that stamps many objects made together (a file read), where one reading of the system clock
+// stands for them all. Holds nest; the outermost one sets the scope. An override still wins.
+class ClockHold {
+public:
+    ClockHold();
+    ~ClockHold();
+    ClockHold(const ClockHold&) = delete;
+    ClockHold& operator=(const ClockHold&) = delete;
+};
+
 }  // namespace verdane

@@ -14,11 +14,8 @@ MemoryStream::MemoryStream(std::string_view bytes) : m_bytes(bytes.begin(), byte
 
 void MemoryStream::Seek(std::size_t position) { m_position = std::min(position, m_bytes.size()); }
 
-std::size_t MemoryStream::ReadEnd() const { return std::min(m_bytes.size(), m_limit); }
-
-std::size_t MemoryStream::Remaining() const {
-    const std::size_t end = ReadEnd();
-    return m_position < end ? end - m_position : 0;
+void MemoryStream::failRead() {
+    throw StreamReadError();
 }
 
 void MemoryStream::Clear() {
@@ -63,6 +60,30 @@ void MemoryStream::Erase(std::size_t position, std::size_t count) {
         m_position = position;
 }
 
+void MemoryStream::EraseRanges(const std::vector<std::pair<std::size_t, std::size_t>>& ranges) {
+    if (ranges.empty()) return;
+    const std::size_t size = m_bytes.size();
+    std::uint8_t* data = m_bytes.data();
+    std::size_t to = std::min(ranges.front().first, size);  // bytes before the first range stay
+    std::size_t from = to;                                  // start of the bytes kept next
+    std::size_t positionShift = 0;
+    for (const auto& [start, length] : ranges) {
+        const std::size_t position = std::max(std::min(start, size), from);
+        const std::size_t count = std::min(length, size - position);
+        if (position > from) std::memmove(data + to, data + from, position - from);
+        to += position - from;
+        from = position + count;
+        if (m_position >= position + count)
+            positionShift += count;
+        else if (m_position > position)
+            positionShift += m_position - position;
+    }
+    if (from < size) std::memmove(data + to, data + from, size - from);
+    to += size - from;
+    m_bytes.resize(to);
+    m_position -= positionShift;
+}
+
 void MemoryStream::Write(const void* buffer, std::size_t count) {
     if (count == 0) return;
     if (m_position == m_bytes.size()) {
@@ -77,36 +98,12 @@ void MemoryStream::Write(const void* buffer, std::size_t count) {
     m_position += count;
 }
 
-namespace {
-template <class T>
-T readValue(MemoryStream& s) {
-    T v;
-    s.Read(&v, sizeof v);
-    return v;
-}
-}  // namespace
-
-std::uint8_t MemoryStream::ReadUInt8() { return readValue<std::uint8_t>(*this); }
-std::int16_t MemoryStream::ReadInt16() { return readValue<std::int16_t>(*this); }
-std::uint16_t MemoryStream::ReadUInt16() { return readValue<std::uint16_t>(*this); }
-std::int32_t MemoryStream::ReadInt32() { return readValue<std::int32_t>(*this); }
-std::uint32_t MemoryStream::ReadUInt32() { return readValue<std::uint32_t>(*this); }
-float MemoryStream::ReadSingle() { return readValue<float>(*this); }
-double MemoryStream::ReadDouble() { return readValue<double>(*this); }
-
 std::string MemoryStream::ReadBytes(std::size_t count) {
     if (count > Remaining()) throw StreamReadError();
     std::string out(reinterpret_cast<const char*>(m_bytes.data() + m_position), count);
     m_position += count;
     return out;
 }
-
-void MemoryStream::WriteInt16(std::int16_t v) { Write(&v, sizeof v); }
-void MemoryStream::WriteUInt16(std::uint16_t v) { Write(&v, sizeof v); }
-void MemoryStream::WriteInt32(std::int32_t v) { Write(&v, sizeof v); }
-void MemoryStream::WriteUInt32(std::uint32_t v) { Write(&v, sizeof v); }
-void MemoryStream::WriteSingle(float v) { Write(&v, sizeof v); }
-void MemoryStream::WriteDouble(double v) { Write(&v, sizeof v); }
 
 MemoryStream::LimitGuard::LimitGuard(MemoryStream& stream, std::size_t count)
     : m_stream(stream), m_previous(stream.m_limit) {
