@@ -15,8 +15,10 @@ set(VERDANE_UNITY_ALONE
     src/grid/ReportCellDraw.cpp
     src/herd/Hist.cpp
     src/herd/HistReshape.cpp
+    src/herd/MatingHistory.cpp
     src/herd/NumList.cpp
     src/herd/WeightedNumList.cpp
+    src/land/IrrigationList.cpp
     src/model/DataNode.cpp
     src/model/DietField.cpp
     src/pasture/Pools.cpp
@@ -36,6 +38,7 @@ set(VERDANE_UNITY_ALONE
     tests/grid/ReportGridLayoutTest.cpp
     tests/grid/ReportGridPixelTest.cpp
     tests/herd/StockPeriodListTest.cpp
+    tests/land/PaddockCoverListTest.cpp
     tests/pasture/FarmDayListTest.cpp
     tests/plot/PlotLegendTest.cpp
     tests/plot/PlotLinesTest.cpp

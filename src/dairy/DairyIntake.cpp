@@ -1,4 +1,7 @@
 #include "dairy/DairyIntake.h"
+#include "herd/MobPeriodListSet.h"
+#include "herd/MobPeriodList.h"
+#include "dairy/DairyPeriodSet.h"
 
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
@@ -768,16 +771,25 @@ bool TDairyIntake::AnyMilk(std::int32_t code, std::int32_t) const {
     return mob && mob->GetColostrumCountry(code);
 }
 
-float TDairyIntake::GetLactPct(std::int32_t, std::int32_t) {
-    // With wedge numbers the share comes from the wedge mob's milking and dry groups, which hold
-    // no sub-mobs yet; otherwise from the mob's dairy period sets, which are not built yet. No
-    // period holds lactating animals either way.
-    return 0.0f;
+TDairyPeriodSet* TDairyIntake::periodSet(std::int32_t code, std::int32_t subCode) const {
+    const TDairy* mob = Mob();
+    if (!mob) return nullptr;
+    return dynamic_cast<TDairyPeriodSet*>(
+        mob->MobPeriods().AllUnits().GetMonthByCode(code, subCode));
 }
 
-float TDairyIntake::GetAvgNumberOnFarm(TDairyState, std::int32_t, std::int32_t) {
-    // The mob's dairy period sets are not built yet: no period holds animals.
-    return 0.0f;
+float TDairyIntake::GetLactPct(std::int32_t code, std::int32_t subCode) {
+    // With wedge numbers the share comes from the wedge mob's milking and dry groups, which hold
+    // no sub-mobs yet.
+    const TDairy* mob = Mob();
+    if (!mob || mob->WedgeNumbers()) return 0.0f;
+    const TDairyPeriodSet* set = periodSet(code, subCode);
+    return set ? set->AvgLactPct() / 100.0f : 0.0f;
+}
+
+float TDairyIntake::GetAvgNumberOnFarm(TDairyState state, std::int32_t code, std::int32_t subCode) {
+    const TDairyPeriodSet* set = periodSet(code, subCode);
+    return set ? set->GetAvgNumberByStateOnFarm(state) : 0.0f;
 }
 
 void TDairyIntake::ResolveFeeds() {

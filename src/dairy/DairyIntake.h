@@ -17,6 +17,7 @@ class TDailySingle;
 class TDairy;
 class TDairyFeed;
 class TDairyIntake;
+class TDairyPeriodSet;
 class TFeed;
 class TMonthlySingle;
 class TMonthlyString;
@@ -317,7 +318,8 @@ public:
     // The mob is fed colostrum or whole milk at month code.
     bool AnyMilk(std::int32_t code, std::int32_t subCode) const;
 
-    // Share (0 to 1) of the mob's animals lactating over a period.
+    // Share (0 to 1) of the mob's animals lactating over a period: the mean lactating % of the
+    // mob's dairy period set of the period.
     float GetLactPct(std::int32_t code, std::int32_t subCode);
     // Average number on farm of the mob's animals in a state over a period.
     float GetAvgNumberOnFarm(TDairyState state, std::int32_t code, std::int32_t subCode);
@@ -331,6 +333,8 @@ public:
 
 private:
     void buildGroups();
+    // The whole mob's dairy period set of the period; null outside a mob.
+    TDairyPeriodSet* periodSet(std::int32_t code, std::int32_t subCode) const;
 
     std::unique_ptr<TDairyFeed> FPasture;
     std::unique_ptr<TDairyFeedList> FFeeds;

@@ -1,6 +1,7 @@
 #include "../herd/MobPeriodTestSupport.h"
 
 #include "dairy/DairyPeriod.h"
+#include "dairy/DairyIntake.h"
 #include "dairy/DairyPeriodSet.h"
 #include "dairy/ZevareSettings.h"
 
@@ -44,6 +45,19 @@ TEST_F(DairyPeriodSetTest, AveragesByState) {
     EXPECT_EQ(all().TotLactDays(), 10);
     first.Dry().SetNumberOffFarm(10);
     EXPECT_FLOAT_EQ(all().GetAvgNumberByStateOnFarm(ds::dsDry), (40.0f * 10 + 100.0f * 20) / 30);
+}
+
+TEST_F(DairyPeriodSetTest, TheDietReadsItsLactatingShareAndNumbersFromTheMonthsSet) {
+    TDairyIntake& intake = m_mob->Intake();
+    EXPECT_EQ(intake.GetLactPct(202006, 0), 0.0f);
+    TDairyPeriod& first = step(date(2020, 6, 1), date(2020, 6, 10), 50, 50, 0);
+    step(date(2020, 6, 11), date(2020, 6, 30), 100, 0, 0);
+    first.Dry().SetNumberOffFarm(10);
+    EXPECT_FLOAT_EQ(intake.GetLactPct(202006, 0), 50.0f * 10 / 30 / 100);
+    EXPECT_FLOAT_EQ(intake.GetLactPct(202006, 1), 0.5f);
+    EXPECT_EQ(intake.GetLactPct(202006, 2), 0.0f);
+    EXPECT_FLOAT_EQ(intake.GetAvgNumberOnFarm(ds::dsDry, 202006, 0),
+                    (40.0f * 10 + 100.0f * 20) / 30);
 }
 
 TEST_F(DairyPeriodSetTest, GainByStateAndSums) {
