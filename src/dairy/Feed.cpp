@@ -229,7 +229,6 @@ TFeed::TFeed(TUndoObject* parent)
         FPostHarvest.SetValue(true);
         FColor.SetValue(0x80FFFF);
         FCrudeProtein.SetValue(-1.0f);
-        FLifetimeID.Initialise();
     }
     FCashPrices.SetCarryFwd(true);
     FME2.SetOnChange([this](TUndoAnnual&) {

@@ -12,10 +12,7 @@ namespace verdane {
 const ClassInfo& TExpensePlan::Info = RegisterClass<TExpensePlan>("TExpensePlan", '%');
 
 TExpensePlan::TExpensePlan(TUndoObject* parent)
-    : TFarmObject(parent), FYears(std::make_unique<TExpenseYearList>(this)), FLifetimeID(this) {
-    const SuppressGuard quiet(*this);
-    FLifetimeID.Initialise();
-}
+    : TFarmObject(parent), FYears(std::make_unique<TExpenseYearList>(this)), FLifetimeID(this) {}
 
 TExpensePlan::~TExpensePlan() = default;
 

@@ -186,7 +186,6 @@ TExpenseYear::TExpenseYear(TUndoObject* parent)
         FLines[static_cast<std::size_t>(i)] = std::move(field);
     }
     FModel->SetDefault();
-    FLifetimeID.Initialise();
 }
 
 TExpenseYear::~TExpenseYear() = default;

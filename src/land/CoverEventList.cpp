@@ -61,7 +61,6 @@ TCoverEvent::TCoverEvent(TUndoObject* parent)
     FSlope.SetValue(-1.0f);
     FIntercept.SetValue(-1.0f);
     FActive.SetValue(true);
-    FLifetimeID.Initialise();
 }
 
 // "Active" was once not stored, so a measurement switched off came back on after a save; it is
