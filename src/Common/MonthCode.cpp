@@ -119,6 +119,16 @@ std::int32_t DateToSubCode(std::int32_t date) {
     return 3;
 }
 
+bool DateInMonthPart(std::int32_t date, std::int32_t code, std::int32_t subCode) {
+    return DateToMonthCode(date) == code && (subCode == 0 || DateToSubCode(date) == subCode);
+}
+
+bool DateFixesGrowthOf(std::int32_t date, std::int32_t code, std::int32_t subCode) {
+    const std::int32_t month = DateToMonthCode(date);
+    if (month == NextMonthCode(code)) return true;
+    return month == code && (subCode == 0 || DateToSubCode(date) >= subCode);
+}
+
 std::int32_t MonthCodeOnOrAfter(std::int32_t code, std::int32_t month) {
     if (month < 1 || month > 12) throw Error("Invalid month " + std::to_string(month));
     std::int32_t result = code;

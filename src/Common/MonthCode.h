@@ -33,6 +33,11 @@ std::int32_t SubMonthEndDateInt(std::int32_t code, std::int32_t subCode);
 
 std::int32_t DateToMonthCode(std::int32_t date);
 std::int32_t DateToSubCode(std::int32_t date);
+// The date lies in month code and its third subCode (1: days 1-10, 2: 11-20, 3: 21 on; 0: any).
+bool DateInMonthPart(std::int32_t date, std::int32_t code, std::int32_t subCode);
+// The date lies in that third of month code or a later one (any day of it for sub-code 0), or in
+// the following month: a measurement there fixes the growth of the month part.
+bool DateFixesGrowthOf(std::int32_t date, std::int32_t code, std::int32_t subCode);
 
 // The first code at or after code (code itself included) whose month is month.
 // Raises Error when month is not 1 to 12, since no code would ever match.

@@ -160,10 +160,8 @@ TCoverEvent* TCoverEventList::FindOrCreateOn(std::int32_t day) {
 }
 
 bool TCoverEventList::GetAnyByMonth(std::int32_t code, std::int32_t sub) const {
-    for (int i = 0; i < Count(); ++i) {
-        const std::int32_t day = GetEvent(i)->Date();
-        if (DateToMonthCode(day) == code && (sub == 0 || DateToSubCode(day) == sub)) return true;
-    }
+    for (int i = 0; i < Count(); ++i)
+        if (DateInMonthPart(GetEvent(i)->Date(), code, sub)) return true;
     return false;
 }
 
@@ -172,13 +170,8 @@ bool TCoverEventList::GetAnyByEndMonth(std::int32_t code, std::int32_t sub) cons
 }
 
 bool TCoverEventList::GetCanEditGrowth(std::int32_t code, std::int32_t sub) const {
-    const std::int32_t next = NextMonthCode(code);
-    for (int i = 0; i < Count(); ++i) {
-        const std::int32_t day = GetEvent(i)->Date();
-        const std::int32_t month = DateToMonthCode(day);
-        if (month == next) return false;
-        if (month == code && (sub == 0 || DateToSubCode(day) >= sub)) return false;
-    }
+    for (int i = 0; i < Count(); ++i)
+        if (DateFixesGrowthOf(GetEvent(i)->Date(), code, sub)) return false;
     return true;
 }
 

@@ -497,18 +497,15 @@ void TCoverLog::SetCoverByEndMonth(std::int32_t code, std::int32_t sub, float ma
 }
 
 bool TCoverLog::GetAnyByMonth(std::int32_t code, std::int32_t sub) const {
-    for (int i = 0; i < Count(); ++i) {
-        const std::int32_t day = GetPoint(i)->Date();
-        if (DateToMonthCode(day) == code && (sub == 0 || DateToSubCode(day) == sub)) return true;
-    }
+    for (int i = 0; i < Count(); ++i)
+        if (DateInMonthPart(GetPoint(i)->Date(), code, sub)) return true;
     return false;
 }
 
 bool TCoverLog::GetCanEditGrowth(std::int32_t code, std::int32_t sub) const {
-    if (GetAnyByMonth(code, sub)) return false;
-    if (sub == 1 && (GetAnyByMonth(code, 2) || GetAnyByMonth(code, 3))) return false;
-    if (sub == 2 && GetAnyByMonth(code, 3)) return false;
-    return !GetAnyByMonth(NextMonthCode(code), 0);
+    for (int i = 0; i < Count(); ++i)
+        if (DateFixesGrowthOf(GetPoint(i)->Date(), code, sub)) return false;
+    return true;
 }
 
 bool TCoverLog::AnyMeasured() const {
