@@ -14,16 +14,24 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 
 namespace {
 
 using namespace verdane;
 
+// This thread's processor time in seconds: on a busy machine wall time would mostly measure
+// the other programs.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 constexpr int SeasonDays = 365;
 
-// Runs the seasons and answers the seconds they took.
+// Runs the seasons and answers the processor seconds they took.
 double runSeasons(int seasons, double& sink) {
     THerd herd(nullptr);
     const auto start = static_cast<std::int32_t>(EncodeDate(2020, 6, 1));
@@ -45,7 +53,7 @@ double runSeasons(int seasons, double& sink) {
     dryOff.DaysAfterCalving().SetValue(300);
     THerd sold(nullptr);
 
-    const auto began = std::chrono::steady_clock::now();
+    const double began = threadSeconds();
     for (int day = 0; day < seasons * SeasonDays; ++day) {
         const std::int32_t d = start + day;
         herd.SetDay(d);
@@ -69,8 +77,7 @@ double runSeasons(int seasons, double& sink) {
                 herd.GetLwtMean(TDairyState::dsLact) + herd.GetPregNum(TDairyState::dsDry) +
                 herd.GetLactDay(TDairyState::dsTAD) + herd.GetBCSMean(TDairyState::dsOAD);
     }
-    const auto ended = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(ended - began).count();
+    return threadSeconds() - began;
 }
 
 void HerdSeasons(benchmark::State& state) {
@@ -89,6 +96,6 @@ void HerdSeasons(benchmark::State& state) {
     state.counters["herd_days_per_s"] = herdDays / (one + ten);
     state.counters["ten_to_one"] = one > 0 ? ten / one : 0;
 }
-BENCHMARK(HerdSeasons)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(HerdSeasons)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

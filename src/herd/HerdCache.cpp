@@ -76,8 +76,17 @@ void THerdCacheDay::Finalise() {
     FAll.Finalise();
 }
 
+bool THerdCacheDay::Intact() const {
+    return FIntact && (!FParent || m_touchCount == FParent->TouchCount());
+}
+
+void THerdCacheDay::SetIntact(bool on) {
+    FIntact = on;
+    if (FParent) m_touchCount = FParent->TouchCount();
+}
+
 void THerdCacheDay::Update() {
-    if (!FIntact && FParent && FParent->OnUpdate()) FParent->OnUpdate()(*this);
+    if (!Intact() && FParent && FParent->OnUpdate()) FParent->OnUpdate()(*this);
 }
 
 THerdCacheSubDay& THerdCacheDay::RawByState(TDairyState d) {
@@ -161,10 +170,6 @@ void THerdCache::SetStartDay(std::int32_t v) {
 
 std::int32_t THerdCache::herdDay() const {
     return FParent ? FParent->Day() : 0;
-}
-
-void THerdCache::TouchAll() {
-    for (THerdCacheDay& day : FList) day.SetIntact(false);
 }
 
 void THerdCache::TouchToday() {

@@ -57,8 +57,8 @@ public:
     THerdCacheDay(const THerdCacheDay&) = delete;
     THerdCacheDay& operator=(const THerdCacheDay&) = delete;
 
-    bool Intact() const { return FIntact; }
-    void SetIntact(bool on) { FIntact = on; }
+    bool Intact() const;
+    void SetIntact(bool on);
     std::int32_t DateInt() const { return FDateInt; }
 
     void Clear();
@@ -76,6 +76,8 @@ public:
 
 private:
     bool FIntact = false;
+    // The cache's touch count when the day was filled: a later TouchAll leaves it stale.
+    std::uint32_t m_touchCount = 0;
     std::int32_t FDateInt;
     THerdCacheSubDay FDry{this};
     THerdCacheSubDay FTAD{this};
@@ -107,7 +109,10 @@ public:
     const UpdateEvent& OnUpdate() const { return FOnUpdate; }
     void SetOnUpdate(UpdateEvent handler) { FOnUpdate = std::move(handler); }
 
-    void TouchAll();
+    // Every day at once, whatever the length of the run: temporary herds are cleared at every
+    // draft.
+    void TouchAll() { ++m_touchCount; }
+    std::uint32_t TouchCount() const { return m_touchCount; }
     // The herd's current day.
     void TouchToday();
     // From the herd's current day to the end; earlier days keep their values.
@@ -121,6 +126,7 @@ private:
     std::int32_t FStartDay = 0;
     UpdateEvent FOnUpdate;
     THerd* FParent;
+    std::uint32_t m_touchCount = 0;
 };
 
 }  // namespace verdane
