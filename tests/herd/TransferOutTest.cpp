@@ -9,6 +9,9 @@
 #include "farm/Question.h"
 #include "farm/Warnings.h"
 #include "herd/EventSet.h"
+#include "herd/Herd.h"
+#include "herd/MatingHistory.h"
+#include "herd/DairyMating.h"
 #include "herd/Purchase.h"
 #include "herd/Sale.h"
 #include "model/Stability.h"
@@ -164,6 +167,41 @@ TEST_F(TransferOutTest, UpdatingMakesAndFillsTheDestinationsTransferIn) {
     EXPECT_TRUE(transfer.CacheInitialised());
     EXPECT_EQ(transfer.CachedNumber(), 9);
     EXPECT_EQ(transfer.CachedWeight(), 280);
+}
+
+TEST_F(TransferOutTest, ADairyHeiferTransferCarriesTheDraftedAnimalsMatings) {
+    m_mob->MobClass().Sex().SetSex(TSexType::sxDairyHeifer);
+    m_mob->SetCalvingYearStart(6);
+    TTransferOut& transfer = addTransfer(*m_mob, date(2020, 8, 1), "Heifers", 10);
+    THerd& drafted = transfer.Calving1();
+    EXPECT_EQ(drafted.Calving().StartMonth(), 6);
+    THerdCell& mated = *drafted.Add();
+    mated.SetNumber(6);
+    mated.AddCalving()->SetCalvingDay(static_cast<std::int32_t>(date(2021, 6, 10)));
+    drafted.Add()->SetNumber(4);
+    transfer.SetDryOff(true);
+    transfer.UpdateDestEvent();
+    ASSERT_EQ(transfersIn(*m_heifers).size(), 1u);
+    TTransferIn& in = *transfersIn(*m_heifers)[0];
+    ASSERT_EQ(in.Matings().Count(), 1);
+    const TDairyMating& mating = *in.Matings().GetMating(0);
+    EXPECT_TRUE(mating.Mated());
+    EXPECT_EQ(mating.PSC(), static_cast<std::int32_t>(date(2021, 6, 10)));
+    EXPECT_EQ(mating.NumMated(), 10);
+    EXPECT_TRUE(in.DryOff());
+    // The same matings again: nothing to report; a change of their count is reported.
+    m_root.Stability().MakeStable();
+    transfer.UpdateDestEvent();
+    EXPECT_FALSE(m_root.Stability().Transfers().Unstable());
+    mated.ClearCalvings();
+    transfer.UpdateDestEvent();
+    EXPECT_EQ(in.Matings().Count(), 0);
+    EXPECT_TRUE(m_root.Stability().Transfers().Unstable());
+    // Other animals leave the destination's matings as they are.
+    in.Matings().AddMating();
+    m_mob->MobClass().Sex().SetSex(TSexType::sxMixedDairy);
+    transfer.UpdateDestEvent();
+    EXPECT_EQ(in.Matings().Count(), 1);
 }
 
 TEST_F(TransferOutTest, TwoTransfersOfADayToOneMobMatchThatDaysTransfersInInOrder) {
