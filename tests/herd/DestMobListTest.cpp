@@ -353,5 +353,52 @@ TEST_F(DestMobListTest, OldEnterprisesNameRulesByTheirMobsNameAtTheRunsStart) {
     EXPECT_EQ(calves.Names().Initial(), "Weaners");
 }
 
+TEST_F(DestMobListTest, ExtendingAYearFollowsTheTemplatesLaterRules) {
+    TDestMobList& source = mating().CalvingMobMale1();
+    rule(source, TDestMobVerb::dmvDate, "Early", 0, date(2019, 3, 31));
+    rule(source, TDestMobVerb::dmvDate, "Calves A", 0, date(2019, 11, 30));
+    rule(source, TDestMobVerb::dmvAll, "Calves B");
+    TMob& old = calfMob(3);
+    old.Names().SetByCode(202006, "Calves A");
+    TMob& successor = calfMob(4);
+    successor.Names().SetByCode(202006, "Calves A 21");
+    successor.SetExtendTemplate(&old);
+
+    TDestMobList& list = female();
+    rule(list, TDestMobVerb::dmvAll, "Mine");
+    list.Extend(source, 6);
+    EXPECT_EQ(list.Count(), 1);
+    list.Extend(source, 12);
+    list.FindWeanMobs();
+    struct Expected {
+        std::string_view name;
+        TDestMobVerb verb;
+        double until;
+        bool newlyCreated;
+    };
+    const Expected expected[] = {{"Mine", TDestMobVerb::dmvDate, date(2020, 5, 31), false},
+                                 {"Calves A 21", TDestMobVerb::dmvDate, date(2020, 11, 30), true},
+                                 {"Calves B", TDestMobVerb::dmvAll, 0, true}};
+    ASSERT_EQ(list.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list.GetRule(i)->MobName(), expected[i].name);
+        EXPECT_EQ(list.GetRule(i)->Verb(), expected[i].verb);
+        EXPECT_EQ(list.GetRule(i)->UntilDate(), expected[i].until);
+        EXPECT_EQ(list.GetRule(i)->FNewlyCreated, expected[i].newlyCreated);
+    }
+    list.TidyUpAfterExtend();
+    EXPECT_FALSE(list.GetRule(1)->FNewlyCreated);
+
+    list.Assign2(source);
+    const std::pair<std::string_view, double> copied[] = {
+        {"", date(2020, 3, 31)}, {"Calves A 21", date(2020, 11, 30)}, {"", 0}};
+    ASSERT_EQ(list.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(list.GetRule(i)->MobName(), copied[i].first);
+        EXPECT_EQ(list.GetRule(i)->UntilDate(), copied[i].second);
+    }
+}
+
 }  // namespace
 }  // namespace verdane::test
