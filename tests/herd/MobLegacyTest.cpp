@@ -496,7 +496,7 @@ TEST_F(MobFixture, ARetiredCalfListMovesIntoTheMatingOfEveryRunYear) {
                                "FCalvingMobMaleNotUsed"}};
     LegacyBodiesOverride use(bodies);
     LegacyMob mob;
-    for (std::int16_t v : {6320, 6323, 6402}) {
+    for (std::int16_t v : {6320, 6323, 6400, 6402}) {
         SCOPED_TRACE(v);
         mob.version = v;
         MemoryStream s = legacyDairy(mob);
