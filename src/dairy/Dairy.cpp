@@ -9,6 +9,7 @@
 #include "dairy/ZevareCache.h"
 #include "dairy/ZevareData.h"
 #include "dairy/ZevareSolver.h"
+#include "farm/AutoBackup.h"
 #include "farm/Farm.h"
 #include "herd/AutoDryOff.h"
 #include "herd/NewDryOff.h"
@@ -239,6 +240,7 @@ void TDairy::SetCalvingYearStart(std::int32_t month) {
     if (month == CalvingYearStart()) return;
     FCalvingYearStart.SetValue(month);
     FCalving.SetStartMonth(month);
+    FCalvingOut->Touch();
 }
 
 void TDairy::SetCalvingYearRound(bool on) {
@@ -246,6 +248,7 @@ void TDairy::SetCalvingYearRound(bool on) {
     if (on) SetCalvingYearStart(1);
     FCalvingYearRound.SetValue(on);
     FCalving.SetYearRound(on);
+    FCalvingOut->Touch();
     Events().DeleteItems([](const TUndoObject& item) {
         return static_cast<const TMobEvent&>(item).EventType() == TMobEventType::etMate2;
     });
@@ -346,6 +349,10 @@ void TDairy::WriteStream(MemoryStream& s) {
     FMilkers.WriteStream(s);
     FBV->oldBWHolder().WriteStream(s);
     FBV->useBWHolder().WriteStream(s);
+    if (!AutoBackupInProgress()) {
+        FCalvingOut->ClearModelNumbers();
+        FCalvingIn->PurgeEmptyRecords();
+    }
     bodies.Write("FCalvingOut", *FCalvingOut, s);
     bodies.Write("FCalvingIn", *FCalvingIn, s);
     FTargetMSTAD->WriteStream(s);
@@ -376,7 +383,11 @@ void TDairy::ReadStream(MemoryStream& s) {
         FBV->oldBWHolder().ReadStream(s);
         FBV->useBWHolder().ReadStream(s);
         bodies.Read("FCalvingOut", *FCalvingOut, s);
-        if (v > 6362) bodies.Read("FCalvingIn", *FCalvingIn, s);
+        FCalvingOut->DeletePriorToStart();
+        if (v > 6362) {
+            bodies.Read("FCalvingIn", *FCalvingIn, s);
+            FCalvingIn->DeletePriorToStart();
+        }
     }
     if (v > 6510) {
         FTargetMSTAD->ReadStream(s);

@@ -1,7 +1,9 @@
 #include "farm/Enterprise.h"
 
+#include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
+#include "Common/MonthCodeSeries.h"
 #include "farm/Allocation.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"
@@ -10,6 +12,9 @@
 #include "finance/MilkContract.h"
 #include "finance/MilkContractList.h"
 #include "farm/MilkProdSeason.h"
+#include "herd/DairyMating.h"
+#include "herd/DestMobList.h"
+#include "herd/EventList.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "farm/MonthPeriodList.h"
@@ -332,7 +337,25 @@ void TEnterprise::ReadStream(MemoryStream& s) {
     resolvePointers();
 }
 
-// The conversion of files before 6515 (calf destinations naming mobs) comes with the matings.
+void TEnterprise::ConvertCalfDestinations() {
+    const TMonthRange& run = *Cal()->Run();
+    const std::int32_t first = run.Start1Code();
+    for (int i = 0; i < FMobs->Count(); ++i) {
+        TMob& mob = *FMobs->GetMob(i);
+        for (std::int32_t year = run.StartYear(); year <= run.EndYear(); ++year) {
+            TDairyMating* mating = mob.Events().FindMatingByCalvingYear1(year);
+            if (!mating) continue;
+            for (TDestMobList* rules : {&mating->CalvingMobFemale1(), &mating->CalvingMobMale1()})
+                for (int r = 0; r < rules->Count(); ++r) {
+                    TDestMobRule& rule = *rules->GetRule(r);
+                    if (const TMob* found = FMobs->FindByName1(rule.MobName(), first))
+                        rule.SetMobName(found->Names().GetMostRecent1(first));
+                }
+        }
+    }
+    for (int i = 0; i < FMobs->Count(); ++i) FMobs->GetMob(i)->Names().DropBefore(first);
+}
+
 void TEnterprise::readLegacy(MemoryStream& s) {
     FLifetimeID.Clear();
     const std::int16_t v = ReadFileVersion();
@@ -363,6 +386,7 @@ void TEnterprise::readLegacy(MemoryStream& s) {
         ResolveSchedule();
     }
     if (v > 6353) FMilkContract.ReadStream(s);
+    if (v < 6515 && Farm()) ConvertCalfDestinations();
 }
 
 }  // namespace verdane

@@ -66,6 +66,9 @@ public:
     std::int32_t ScheduleIndex() const { return FSchedule.PIndex(); }
     void ResolveMilkContract();
     void ResolveSchedule();
+    // Files before 6515: each year's calf rules take their mob's most recent name at the run's
+    // first month, then every mob's names before that month are dropped.
+    void ConvertCalfDestinations();
 
     TMobList& Mobs() const { return *FMobs; }
     TEntExclusions& Exclusions() const { return *FExclusions; }

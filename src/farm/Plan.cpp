@@ -26,6 +26,8 @@
 #include "dairy/MilkPeriodList.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
+#include "stock/MobClass.h"
+#include "stock/SexObject.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/MonthlyReportData.h"
@@ -574,6 +576,29 @@ void TPlanList::UpdateNames() {
         GetPlan(0)->SetName("Plan");
         GetPlan(1)->SetName("Actual");
     }
+}
+
+}  // namespace verdane
+
+namespace verdane {
+
+std::int32_t TPlan::GetPSC(std::int32_t year) {
+    auto earliest = [this, year](auto counts) {
+        std::int32_t best = 0;
+        for (int e = 0; e < FEnterprises->Count(); ++e) {
+            const TMobList& mobs = FEnterprises->GetEnterprise(e)->Mobs();
+            for (int m = 0; m < mobs.Count(); ++m) {
+                TMob& mob = *mobs.GetMob(m);
+                if (!counts(mob)) continue;
+                const std::int32_t psc = mob.GetPSC(year);
+                if (psc > 0 && (best == 0 || psc < best)) best = psc;
+            }
+        }
+        return best;
+    };
+    if (const std::int32_t mated = earliest([year](const TMob& mob) { return mob.GetMated(year); }))
+        return mated;
+    return earliest([](const TMob& mob) { return mob.MobClass().Sex().IsFemale(); });
 }
 
 }  // namespace verdane

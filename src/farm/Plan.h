@@ -202,6 +202,9 @@ public:
     TQAIssueList& QA() { return *FQA; }
     TSupplementList& Supps() { return *FSupps; }
     TPlanCalvingYearList& Calving() { return *FCalving; }
+    // The earliest planned start of calving above 0 of the calving year over the mated mobs,
+    // else over the female mobs; 0 when none. Asking creates missing matings.
+    std::int32_t GetPSC(std::int32_t year);
     TOverseerPlanFields& Overseer() { return *FOverseer; }
     TBVYears& BV() override { return *FBV; }
     TTreeViewUtil& TreeViewUtil() { return *FTreeViewUtil; }

@@ -10,6 +10,7 @@
 namespace verdane {
 
 struct ClassInfo;
+class TDairyMating;
 class TEventSet;
 class TEventSets;
 class TMonthlyInteger;
@@ -68,6 +69,11 @@ public:
     void FitDatesIntoRun();
     // A farm unit was deleted: unit moves to it go to unit 0, those to later units down by one.
     void AdjustForUnitDeletion(std::int32_t unitIndex);
+    // The first mating event of the calving year, else the opening purchase's latest one.
+    TDairyMating* FindMatingByCalvingYear1(std::int32_t year) const;
+    // Adds a mating on the year's default mating date when there is none: to the opening
+    // purchase's history when that date lies before the run, else to the list.
+    TDairyMating* FindOrCreateMatingByCalvingYear(std::int32_t year);
     // A weaning is dated on the day or one or two days before it.
     bool JustWeaned(double date) const;
     // Milk is withheld on the date: a management event lies before it by at most its

@@ -160,6 +160,12 @@ public:
     TDestMobList& CalvingMobCowsNotUsed() const { return *FCalvingMobCowsNotUsed; }
     TDestMobList& CalvingMobFemaleNotUsed() const { return *FCalvingMobFemaleNotUsed; }
     TDestMobList& CalvingMobMaleNotUsed() const { return *FCalvingMobMaleNotUsed; }
+    // The planned start of calving of the calving year's mating, which is created when missing.
+    std::int32_t GetPSC(std::int32_t year);
+    // A female mob whose mating of the calving year exists and is mated.
+    bool GetMated(std::int32_t year) const;
+    // The planned start of calving of the earliest calving year of the display range, "dd mmm".
+    std::string BirthDateAsString();
 
     // The contracts it is grazed on and off under; none when empty. Setting is undoable and a
     // contract also gives the reference its kind.

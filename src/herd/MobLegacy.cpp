@@ -9,6 +9,7 @@
 #include "finance/AgewiseContract.h"
 #include "finance/ContractLists.h"
 #include "finance/ContractPointer.h"
+#include "herd/DairyMating.h"
 #include "herd/DestMobList.h"
 #include "herd/EventList.h"
 #include "land/WedgeMob.h"
@@ -224,6 +225,12 @@ void TMob::ReadStream(MemoryStream& s) {
         bodies.Read("FCalvingMobCowsNotUsed", *FCalvingMobCowsNotUsed, s);
         bodies.Read("FCalvingMobFemaleNotUsed", *FCalvingMobFemaleNotUsed, s);
         bodies.Read("FCalvingMobMaleNotUsed", *FCalvingMobMaleNotUsed, s);
+        for (std::int32_t year = run.StartYear(); year <= run.EndYear(); ++year) {
+            TDairyMating& mating = *FEvents->FindOrCreateMatingByCalvingYear(year);
+            mating.CalvingMobFemale1().Assign1(*FCalvingMobFemaleNotUsed);
+            mating.CalvingMobMale1().Assign1(*FCalvingMobMaleNotUsed);
+        }
+        FEvents->RefreshSets();
     }
     if (v > 6373) bodies.Read("FWedge", *FWedge, s);
     if (v > 6402) FWedgeNumbers.ReadStream(s);

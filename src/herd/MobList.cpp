@@ -5,6 +5,9 @@
 #include "Common/JsonText.h"
 #include "dairy/Dairy.h"
 #include "farm/FarmData.h"
+#include "herd/CalvingIn.h"
+#include "herd/CalvingOut.h"
+#include "herd/DestMobList.h"
 #include "herd/EventList.h"
 #include "herd/Mob.h"
 #include "herd/EventSet.h"
@@ -184,6 +187,19 @@ void TMobList::DeleteItem(int index) {
     }
     const TEventList& events = doomed->Events();
     for (int i = 0; i < events.Count(); ++i) TEventList::TellPartners(*events.GetEvent(i));
+    for (int i = 0; i < Count(); ++i) {
+        TMob* mob = GetMob(i);
+        for (TDestMobList* retired :
+             {&mob->CalvingMobFemaleNotUsed(), &mob->CalvingMobMaleNotUsed()})
+            for (int r = 0; r < retired->Count(); ++r) {
+                TDestMobRule& rule = *retired->GetRule(r);
+                const std::string name = doomed->Names().GetMostRecent(rule.MonthCode());
+                if (!name.empty() && rule.MobName() == name) rule.SetMobName("");
+            }
+        if (auto* dairy = dynamic_cast<TDairy*>(mob);
+            dairy && dairy->CalvingIn().DeleteAllFromMob(doomed))
+            mob->Touch();
+    }
     TFarmList::DeleteItem(index);
 }
 
@@ -227,7 +243,10 @@ float TMobList::WorksMeanCwt() const {
 // -------------------------------------------------------------------------------------
 
 void TMobList::afterRead() {
-    for (int i = 0; i < Count(); ++i) GetMob(i)->OtherMobRef().Resolve();
+    for (int i = 0; i < Count(); ++i) {
+        GetMob(i)->OtherMobRef().Resolve();
+        if (auto* dairy = dynamic_cast<TDairy*>(GetMob(i))) dairy->CalvingOut().ResolveMobs();
+    }
     for (int i = 0; i < Count(); ++i) {
         TMob& mob = *GetMob(i);
         const TMob* source = mob.OtherMob();

@@ -34,7 +34,10 @@
 #include "finance/TaxYearList.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "herd/CalvingIn.h"
+#include "herd/CalvingOut.h"
 #include "herd/DairyMating.h"
+#include "herd/DestMobList.h"
 #include "herd/EventList.h"
 #include "herd/EventSet.h"
 #include "herd/Hist.h"
@@ -493,6 +496,42 @@ void useOldCovers(TPlan& plan) {
     old.CopyToCoverLog(plan.Covers());
 }
 
+// Every dairy mob's calvings: best numbers under the years' totals, the calf rules of the run's
+// calving years applied, the calving-in views of those years, a year move there and back.
+void useCalvings(TPlan& plan, const TMonthRange& run) {
+    TEnterpriseList& enterprises = plan.Enterprises();
+    for (int e = 0; e < enterprises.Count(); ++e) {
+        TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
+        for (int m = 0; m < mobs.Count(); ++m) {
+            auto* dairy = dynamic_cast<TDairy*>(mobs.GetMob(m));
+            if (!dairy) continue;
+            TCalvingOut& out = dairy->CalvingOut();
+            for (int y = 0; y < out.Count(); ++y) {
+                TCalvingRecordList& records = out.GetYear(y)->Records();
+                for (int i = 0; i < records.Count(); ++i) (void)records.GetRecord(i)->NumBest();
+                (void)records.GetNumberBetween(run.StartDateInt(), run.EndDateInt());
+            }
+            for (std::int32_t year = run.StartYear(); year <= run.EndYear(); ++year) {
+                TDairyMating* mating = dairy->Events().FindMatingByCalvingYear1(year);
+                if (!mating) continue;
+                TCalvingYear& calvings = out.GetByYear(year);
+                mating->CalvingMobFemale1().ApplyToCalvingRecords(calvings, true);
+                mating->CalvingMobMale1().ApplyToCalvingRecords(calvings, false);
+                TCalvingInYear& views = dairy->CalvingIn().Years().GetByYear(year);
+                for (TCalfPeriodList* view :
+                     {&views.Months(), &views.SubMonths(), &views.Weeks(), &views.Days(),
+                      &views.SaleMonths(), &views.SaleSubMonths(), &views.SaleWeeks(),
+                      &views.SaleDays()})
+                    (void)view->Total();
+            }
+            out.MoveYear(1);
+            out.MoveYear(-1);
+            dairy->CalvingIn().MoveYear(1);
+            dairy->CalvingIn().MoveYear(-1);
+        }
+    }
+}
+
 void useFarm(MemoryStream& s) {
     static FarmFixture fixture;
     TFarm* farm = fixture.root.AddFarm();
@@ -530,6 +569,9 @@ void useFarm(MemoryStream& s) {
             if (TPlan* plan = farm->Plan()) useOldCovers(*plan);
         });
         tolerating([&] { useMatings(*farm); });
+        tolerating([&] {
+            if (TPlan* plan = farm->Plan()) useCalvings(*plan, run);
+        });
         writeBack(*farm, []() -> TUndoObject& {
             static FarmFixture* again = nullptr;
             delete again;

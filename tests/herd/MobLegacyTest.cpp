@@ -8,7 +8,12 @@
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
 #include "finance/ContractPointer.h"
+#include "farm/AutoBackup.h"
 #include "herd/AutoDryOff.h"
+#include "herd/CalvingIn.h"
+#include "herd/CalvingOut.h"
+#include "herd/DairyMating.h"
+#include "herd/DestMobList.h"
 #include "herd/Purchase.h"
 #include "platform/rtl/MemoryStream.h"
 #include "stock/BreedObject.h"
@@ -247,9 +252,8 @@ protected:
         return target;
     }
 
-    EmptyLaterBodies m_bodies{{"FMatings", "FRations", "FWedge", "FCalvingOut", "FCalvingIn",
-                               "FCalvingMobCowsNotUsed", "FCalvingMobFemaleNotUsed",
-                               "FCalvingMobMaleNotUsed"}};
+    EmptyLaterBodies m_bodies{{"FMatings", "FRations", "FWedge", "FCalvingMobCowsNotUsed",
+                               "FCalvingMobFemaleNotUsed", "FCalvingMobMaleNotUsed"}};
     LegacyBodiesOverride m_useBodies{m_bodies};
 };
 
@@ -362,6 +366,41 @@ TEST_F(MobLegacyTest, TheCurrentLayoutRoundTrips) {
     EXPECT_EQ(copy.Events().Initial().Number(), 80);
 }
 
+TEST_F(MobLegacyTest, CalvingsBeforeTheRunAndModelOnlyRecordsAreNotKept) {
+    const auto day = [](int month, int d) {
+        return static_cast<std::int32_t>(date(2020, month, d));
+    };
+    TCalvingRecordList& records = m_mob->CalvingOut().GetByYear(2020).Records();
+    records.FindOrCreateByDaySex(day(5, 1), true)->NumActual().SetValue(2);
+    records.FindOrCreateByDaySex(day(8, 1), true)->NumModel = 5;
+    records.FindOrCreateByDaySex(day(8, 2), false)->NumActual().SetValue(3);
+    TCalvingIn& in = m_mob->CalvingIn();
+    in.FindOrCreateByDay(day(5, 1)).NumActual().SetValue(1);
+    in.FindOrCreateByDay(day(8, 1)).Sources().FindOrCreatebyMob(m_mob).NumModel = 5;
+    in.FindOrCreateByDay(day(8, 3)).NumActual().SetValue(4);
+    MemoryStream backup;
+    {
+        AutoBackupScope automatic;
+        m_mob->WriteStream(backup);
+    }
+    EXPECT_EQ(records.Count(), 3);
+    EXPECT_EQ(in.Count(), 3);
+    MemoryStream saved;
+    m_mob->WriteStream(saved);
+    EXPECT_EQ(records.Count(), 2);
+    EXPECT_EQ(in.Count(), 2);
+    EXPECT_EQ(backup.Size(), saved.Size() + 14 + 19);
+    saved.Seek(0);
+    TDairy& copy = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+    copy.ReadStream(saved);
+    EXPECT_EQ(saved.Remaining(), 0u);
+    TCalvingRecordList& read = copy.CalvingOut().GetByYear(2020).Records();
+    ASSERT_EQ(read.Count(), 1);
+    EXPECT_EQ(read.GetRecord(0)->DateInt(), day(8, 2));
+    ASSERT_EQ(copy.CalvingIn().Count(), 1);
+    EXPECT_EQ(copy.CalvingIn().GetRecord(0)->NumActual().Value(), 4);
+}
+
 TEST_F(MobLegacyTest, TheDietOfEveryIntakeVersionIsFedFromItsOldCopies) {
     auto& silage = *static_cast<TFeed*>(m_farm.Feeds().AddItem());
     silage.SetName("Silage");
@@ -429,6 +468,59 @@ TEST_F(MobLegacyTest, ALegacyMobCutAtEveryByteGivesTheFileError) {
         ReadingFileScope scope;
         scope.SetVersion(6400);
         EXPECT_THROW(target.ReadStream(s), FileError) << cut;
+    }
+}
+
+}  // namespace
+}  // namespace verdane::test
+
+namespace verdane::test {
+namespace {
+
+// The retired female calf list of a mob stands in with one rule to the heifer calves.
+class RetiredRulesBodies : public EmptyLaterBodies {
+public:
+    using EmptyLaterBodies::EmptyLaterBodies;
+    void Read(std::string_view field, TUndoObject& child, MemoryStream& s) override {
+        EmptyLaterBodies::Read(field, child, s);
+        if (field != "FCalvingMobFemaleNotUsed") return;
+        auto& list = static_cast<TDestMobList&>(child);
+        TDestMobRule& rule = *list.AddRule();
+        rule.SetMobName("Heifer Calves");
+    }
+};
+
+TEST_F(MobFixture, ARetiredCalfListMovesIntoTheMatingOfEveryRunYear) {
+    RetiredRulesBodies bodies{{"FMatings", "FRations", "FWedge", "FCalvingOut", "FCalvingIn",
+                               "FCalvingMobCowsNotUsed", "FCalvingMobFemaleNotUsed",
+                               "FCalvingMobMaleNotUsed"}};
+    LegacyBodiesOverride use(bodies);
+    LegacyMob mob;
+    for (std::int16_t v : {6320, 6323, 6400, 6402}) {
+        SCOPED_TRACE(v);
+        mob.version = v;
+        MemoryStream s = legacyDairy(mob);
+        TDairy& target =
+            static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+        {
+            ReadingFileScope scope;
+            scope.SetVersion(v);
+            target.ReadStream(s);
+        }
+        EXPECT_EQ(s.Remaining(), 0u);
+        EXPECT_EQ(target.Events().FindMatingByCalvingYear1(2022), nullptr);
+        for (std::int32_t year : {2020, 2021}) {
+            SCOPED_TRACE(year);
+            const TDairyMating* mating = target.Events().FindMatingByCalvingYear1(year);
+            if (v < 6323) {
+                EXPECT_EQ(mating, nullptr);
+                continue;
+            }
+            ASSERT_NE(mating, nullptr);
+            ASSERT_EQ(mating->CalvingMobFemale1().Count(), 1);
+            EXPECT_EQ(mating->CalvingMobFemale1().GetRule(0)->MobName(), "Heifer Calves");
+            EXPECT_EQ(mating->CalvingMobMale1().Count(), 0);
+        }
     }
 }
 

@@ -1,0 +1,21 @@
+#include "farm/AutoBackup.h"
+
+namespace verdane {
+
+namespace {
+bool g_autoBackup = false;
+}  // namespace
+
+bool AutoBackupInProgress() {
+    return g_autoBackup;
+}
+
+AutoBackupScope::AutoBackupScope() : m_previous(g_autoBackup) {
+    g_autoBackup = true;
+}
+
+AutoBackupScope::~AutoBackupScope() {
+    g_autoBackup = m_previous;
+}
+
+}  // namespace verdane
