@@ -60,6 +60,9 @@ public:
     // Sales to a transfer become transfers out and purchases from a transfer transfers in (every
     // sale and purchase, when all).
     void ConvertEvents(bool all);
+    // Each older once-a-day event becomes a dry-off of its date: to once a day when it was
+    // flagged so, else to dry.
+    void ConvertDryingOff();
     // Files before 6118 of a mob weaned this year: the opening purchase becomes a weaning (on
     // the half-month the old calendar started, when given) and the opening is cleared.
     void ConvertInitialWeaning(std::int32_t startCalHm);
