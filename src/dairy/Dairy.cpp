@@ -39,6 +39,8 @@ const ClassInfo& TDairy::Info = RegisterClass<TDairy>("TDairy", 'M');
 namespace {
 
 int g_constructing = 0;
+// The next lactating heifer mob's Overseer class; it stops at 2.
+std::int32_t g_overseerMilkingHerd = 0;
 
 class ConstructingScope {
 public:
@@ -65,6 +67,10 @@ TUndoObject* useBWOf(TUndoObject& owner) {
 
 bool DairyConstructing() {
     return g_constructing > 0;
+}
+
+void ResetOverseerMilkingHerds() {
+    g_overseerMilkingHerd = 0;
 }
 
 TDairy::TDairy(TUndoObject* parent)
@@ -192,6 +198,11 @@ std::int32_t TDairy::OverseerClass() {
     const std::int64_t a = Round(GetAge1(Cal()->Display()->Start1Code()));
     switch (MobClass().Sex().Sex()) {
         case TSexType::sxDairyHeifer:
+            if (IsLactatingCows()) {
+                const std::int32_t herd = g_overseerMilkingHerd;
+                if (g_overseerMilkingHerd < 2) ++g_overseerMilkingHerd;
+                return herd;
+            }
             if (a <= 0) return 5;
             if (a <= 5) return 6;
             return a <= 17 ? 4 : 3;

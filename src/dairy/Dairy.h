@@ -51,7 +51,8 @@ public:
     float IParam() const override { return 1.0f / 2400.0f; }
     TSpecies Species() const override { return TSpecies::spDairy; }
     float UnitsPerBin1() const override { return 10.0f; }
-    // By sex and age at the first display month; lactating heifer mobs are not told apart yet.
+    // By sex and age at the first display month; a heifer mob of lactating cows takes the next
+    // milking-herd number instead (0, 1, then 2 for every later one).
     std::int32_t OverseerClass() override;
     float GetConceptusWt(double date, std::int32_t pregDay, float pregPct) const override;
     // The 16 x 16 cow of the tree: red outline while the display is unstable, filled by
@@ -162,6 +163,10 @@ private:
     std::unique_ptr<TZevareCache> FOADCache;
     std::unique_ptr<TAutoRelocateList> FAutoRelocate;
 };
+
+// The process-wide milking-herd number the next lactating heifer mob's Overseer class takes
+// back to 0; the export does this before it walks the mobs.
+void ResetOverseerMilkingHerds();
 
 // Set while a dairy mob is being constructed, so that its constructor's changes keep the cache.
 bool DairyConstructing();

@@ -4,6 +4,8 @@
 #include "Common/FileVersion.h"
 #include "farm/FarmData.h"
 #include "herd/Mob.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
 #include "model/Stability.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
@@ -76,6 +78,11 @@ bool TDisposeEvent::SellingAll() const {
 
 std::string TDisposeEvent::RuleAsString() const {
     return Any() ? FSell->AsString() : std::string("None");
+}
+
+std::int32_t TDisposeEvent::Sold() const {
+    if (const TMob* mob = Mob()) mob->MobPeriods().AllUnits().ForceRun(false);
+    return FSold.Value();
 }
 
 void TDisposeEvent::SetSold(std::int32_t n) {

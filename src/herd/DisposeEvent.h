@@ -46,9 +46,9 @@ public:
     bool None() const { return Sold() == 0; }
     std::string RuleAsString() const;
 
-    // The number the herd run disposed of. Without mob periods there is no whole-mob run to
-    // force before the read, so the stored number is answered as it stands.
-    std::int32_t Sold() const { return FSold.Value(); }
+    // The number the herd run disposed of: the mob's whole-mob period list is filled first,
+    // which runs the herd when its results are stale (never from inside a run).
+    std::int32_t Sold() const;
     // Written by the run: a change is reported to the sales item of the farm root's stability
     // tracker ("Sold Num") before it is stored.
     void SetSold(std::int32_t n);

@@ -19,6 +19,7 @@
 #include "herd/Death.h"
 #include "herd/MgtEvent.h"
 #include "herd/NewDryOff.h"
+#include "herd/OnceADay1.h"
 #include "herd/Relocate.h"
 #include "herd/Weight.h"
 #include "platform/rtl/DateTime.h"
@@ -62,6 +63,8 @@ const ClassInfo* eventClassOf(TMobEventType kind) {
             return &TMgtEvent::Info;
         case TMobEventType::etNewDryOff:
             return &TNewDryOff::Info;
+        case TMobEventType::etOnceADay:
+            return &TOnceADay1::Info;
         case TMobEventType::etMate2:
             return &TDairyMating::Info;
         default:
@@ -220,6 +223,21 @@ void TEventList::ConvertEvents(bool all) {
     }
 }
 
+void TEventList::ConvertDryingOff() {
+    for (int i = 0; i < Count();) {
+        auto* onceADay = dynamic_cast<TOnceADay1*>(GetEvent(i));
+        if (!onceADay) {
+            ++i;
+            continue;
+        }
+        auto* dryOff = static_cast<TNewDryOff*>(AddEventByType(TMobEventType::etNewDryOff));
+        dryOff->SetEventDate(onceADay->EventDate());
+        dryOff->SetNewState(onceADay->OnceADay() ? TDryOffState::dosOAD : TDryOffState::dosDry);
+        // Neither kind has a partner to tell; the reader rebuilds the sets once at its end.
+        TFarmList::DeleteItem(i);
+    }
+}
+
 void TEventList::ConvertInitialWeaning(std::int32_t startCalHm) {
     if (FInitial->Any()) {
         TMobEvent* weaning = AddEventByType(TMobEventType::etWeanIn);
@@ -353,6 +371,7 @@ void TEventList::ReadStream(MemoryStream& s) {
                 mating->SetUseInitialNum(true);
     finishRead(false);
     if (v < 6128) ConvertEvents(false);
+    if (v < 6362) ConvertDryingOff();
     FitDatesIntoRun();
     RefreshSets();
 }

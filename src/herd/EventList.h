@@ -14,7 +14,9 @@ class TDairyMating;
 class TEventSet;
 class TEventSets;
 class TMonthlyInteger;
+class TDairyMating;
 class TPurchase;
+class TTransferOut;
 
 // The stored events of one mob with its opening purchase Initial (not an item; never deleted,
 // source psInitial and dated at the run's start after every read). Owned by the mob. Items keep
@@ -61,6 +63,9 @@ public:
     // Sales to a transfer become transfers out and purchases from a transfer transfers in (every
     // sale and purchase, when all).
     void ConvertEvents(bool all);
+    // Each older once-a-day event becomes a dry-off of its date: to once a day when it was
+    // flagged so, else to dry.
+    void ConvertDryingOff();
     // Files before 6118 of a mob weaned this year: the opening purchase becomes a weaning (on
     // the half-month the old calendar started, when given) and the opening is cleared.
     void ConvertInitialWeaning(std::int32_t startCalHm);
@@ -69,11 +74,26 @@ public:
     void FitDatesIntoRun();
     // A farm unit was deleted: unit moves to it go to unit 0, those to later units down by one.
     void AdjustForUnitDeletion(std::int32_t unitIndex);
-    // The first mating event of the calving year, else the opening purchase's latest one.
+    // Look-ups over the items in list order.
+    TMobEvent* FindEventOn(TMobEventType kind, double date) const;
+    int BuyEventCount() const;
+    // The first transfer out of the day that drafts earliest calving first; nullptr when none.
+    TTransferOut* AutoDraftIfExists(double date) const;
+    // Mating events of the calving year plus the opening purchase's matings of it.
+    int MatingCountByCalvingYear(std::int32_t year) const;
+    // The first mating event of the calving year, else the opening purchase's mating of it
+    // (searched from its last), else nullptr.
     TDairyMating* FindMatingByCalvingYear1(std::int32_t year) const;
-    // Adds a mating on the year's default mating date when there is none: to the opening
-    // purchase's history when that date lies before the run, else to the list.
+    // As FindMatingByCalvingYear1, else a new mating on the year's default mating date: in the
+    // opening purchase's history when that date lies before the run, else a new event; mated
+    // when the mob calves all year round. The sets are not rebuilt.
     TDairyMating* FindOrCreateMatingByCalvingYear(std::int32_t year);
+    // The last calving year of the run's years whose mating calves before the run's last day;
+    // the run's first year when none does.
+    std::int32_t LastCalvingYearWithCalvingInRange() const;
+    // Some mated mating of the opening purchase, of a purchase or transfer in, or of the list
+    // calves after the display start less a year and before the display end.
+    bool AnyLactation() const;
     // A weaning is dated on the day or one or two days before it.
     bool JustWeaned(double date) const;
     // Milk is withheld on the date: a management event lies before it by at most its

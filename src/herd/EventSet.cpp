@@ -3,7 +3,13 @@
 #include "Common/MonthCode.h"
 #include "farm/RemoteMob.h"
 #include "herd/EventList.h"
+#include "herd/Death.h"
 #include "herd/Mob.h"
+#include "herd/MobPeriod.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
+#include "herd/NewDryOff.h"
+#include "herd/Relocate.h"
 #include "herd/Purchase.h"
 #include "herd/Sale.h"
 #include "herd/TransferOut.h"
@@ -152,6 +158,20 @@ std::int32_t TEventSet::DeathNumber1() const {
     std::int32_t sum = 0;
     for (const TDisposeEvent* disposal : eventsOf<TDisposeEvent>(FList))
         if (disposal->EventType() == TMobEventType::etDeath) sum += disposal->Sell().Number();
+    return sum;
+}
+
+std::int32_t TEventSet::GetDeathNumber2(int part) const {
+    std::int32_t sum = 0;
+    for (const TDeath* death : eventsOf<TDeath>(FList))
+        sum += partOf(death->Died(), death->LactNum(), part);
+    return sum;
+}
+
+std::int32_t TEventSet::DryOffNumber() const {
+    std::int32_t sum = 0;
+    for (const TNewDryOff* dryOff : eventsOf<TNewDryOff>(FList))
+        if (dryOff->NewState() == TDryOffState::dosDry) sum += dryOff->Sold();
     return sum;
 }
 
@@ -358,6 +378,23 @@ bool TEventSet::GetSoldAllOn(double date) const {
     return true;
 }
 
+TMobSubPeriod* TEventSet::wholeMobOn(double date) const {
+    const TMob* mob = FParent ? dynamic_cast<const TMob*>(FParent->Parent()) : nullptr;
+    if (!mob) return nullptr;
+    TMobPeriod* period = mob->MobPeriods().AllUnits().GetByDate(date);
+    return period ? &period->All() : nullptr;
+}
+
+std::int32_t TEventSet::GetNumberOn(double date) const {
+    const TMobSubPeriod* all = wholeMobOn(date);
+    return all ? all->NumberTot() : 0;
+}
+
+std::int32_t TEventSet::GetNumberOffFarmOn(double date) const {
+    const TMobSubPeriod* all = wholeMobOn(date);
+    return all ? all->NumberOffFarm() : 0;
+}
+
 TTransferOut* TEventSet::FindMatchingTransferOut(const TTransferIn& transferIn) const {
     const TMob* mob = transferIn.Mob();
     for (TTransferOut* transfer : eventsOf<TTransferOut>(FList))
@@ -435,6 +472,15 @@ void TEventSet::DeleteMatchingTransferIn(const TTransferOut& transferOut) {
         FParent->RefreshSets();
         return;
     }
+}
+
+void TEventSet::DropBefore(std::int32_t code) {
+    const double first = EncodeDate(code / 100, code % 100, 1);
+    deleteWhere([first](const TMobEvent& event) {
+        const auto* relocation = dynamic_cast<const TRelocate*>(&event);
+        return relocation && relocation->Direction() == TRelocateDirection::rdBringBack &&
+               relocation->EventDate() == first;
+    });
 }
 
 void TEventSet::DropAfter(std::int32_t code) {

@@ -14,6 +14,7 @@ namespace verdane {
 struct ClassInfo;
 class TEventList;
 class TMob;
+class TMobSubPeriod;
 class TTransferIn;
 class TTransferOut;
 enum class TSaleDest : std::uint8_t;
@@ -58,6 +59,10 @@ public:
     int DeathCount() const { return GetCountByType(TMobEventType::etDeath); }
     // The head the death events' sell rules name.
     std::int32_t DeathNumber1() const;
+    // The head the run let die, by part as for the head counts.
+    std::int32_t GetDeathNumber2(int part) const;
+    // The head the run dried off by dry-offs to dry.
+    std::int32_t DryOffNumber() const;
     std::int32_t WeanNumber() const;
     float WeanWtTotal() const;
 
@@ -96,6 +101,11 @@ public:
     // The rule type all sales of the day share; rtRandom when none or they differ.
     TSaleRuleType GetSaleTypeOn(double date) const;
     bool GetSoldAllOn(double date) const;
+    // The head, and those off the farm, of the mob's whole-mob period holding the date; 0
+    // outside the periods. Reading the periods may run the herd.
+    std::int32_t GetNumberOn(double date) const;
+    std::int32_t GetNumberOffFarmOn(double date) const;
+    std::int32_t CloseNumber() const { return GetNumberOn(FEndDate); }
 
     // The first transfer out of the transfer in's day whose destination mob is its mob.
     TTransferOut* FindMatchingTransferOut(const TTransferIn& transferIn) const;
@@ -112,9 +122,13 @@ public:
     // The first transfer in of the day whose source mob is the transfer out's; the sets are
     // rebuilt only when one was deleted.
     void DeleteMatchingTransferIn(const TTransferOut& transferOut);
+    // The bring-backs dated on the first day of the month of the code.
+    void DropBefore(std::int32_t code);
     void DropAfter(std::int32_t code);
 
 private:
+    // The All sub-period of the whole-mob period holding the date; nullptr when none.
+    TMobSubPeriod* wholeMobOn(double date) const;
     void deleteWhere(const std::function<bool(const TMobEvent&)>& doomed);
 
     std::int32_t FCode;

@@ -223,6 +223,10 @@ float TMob::GetConceptusWt(double, std::int32_t, float) const {
     return 0;
 }
 
+bool TMob::IsLactatingCows() const {
+    return FMobClass->Sex().IsFemale() && FEvents->AnyLactation();
+}
+
 // Names ----------------------------------------------------------------------------------------
 
 std::string TMob::LongName() const {

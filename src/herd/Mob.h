@@ -214,6 +214,8 @@ public:
     // Shown in the display range: true while the mob's periods are not intact, which without
     // mob periods is always.
     bool Visible() const { return true; }
+    // A female mob whose events hold a lactation.
+    bool IsLactatingCows() const;
     // Default planned gains by age in every run month.
     void InitialiseLwgs();
     // Old files' values kept for the farm-level conversion that runs the herd: the death

@@ -239,6 +239,13 @@ float TMobList::WorksMeanCwt() const {
     return sum / static_cast<float>(number);
 }
 
+std::int32_t TMobList::LactatingCowMobCount() const {
+    std::int32_t count = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (GetMob(i)->IsLactatingCows()) ++count;
+    return count;
+}
+
 // Stored forms
 // -------------------------------------------------------------------------------------
 

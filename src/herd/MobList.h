@@ -63,6 +63,8 @@ public:
     std::int32_t WorksNumber() const;
     // The works carcass weight per head sold; 0 without head.
     float WorksMeanCwt() const;
+    // The mobs of lactating cows.
+    std::int32_t LactatingCowMobCount() const;
 
     // Calf mobs for the calves of the cows' run, found by name or created.
     TMob* FindOrCreateBobbyCalves(const TMob& cows, double date);

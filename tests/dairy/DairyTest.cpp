@@ -2,6 +2,8 @@
 
 #include "../herd/MobTestSupport.h"
 #include "herd/AutoDryOff.h"
+#include "herd/DairyMating.h"
+#include "herd/MatingHistory.h"
 #include "herd/Purchase.h"
 #include "platform/canvas/Bitmap.h"
 #include "platform/rtl/MemoryStream.h"
@@ -135,6 +137,36 @@ TEST_F(DairyTest, OverseerClassesBySexAndAge) {
         m_mob->SetStartAge(row.age);
         EXPECT_EQ(m_mob->OverseerClass(), row.overseer) << row.age;
     }
+}
+
+TEST_F(DairyTest, LactatingHeiferMobsTakeTheNextMilkingHerdNumber) {
+    ResetOverseerMilkingHerds();
+    const auto lactating = [this](TSexType sex) {
+        TMob& mob = *m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy);
+        mob.MobClass().Sex().SetSex(sex);
+        mob.SetMixedAge(false);
+        mob.SetStartAge(30);
+        TDairyMating& mating = *mob.Events().Initial().Matings().AddMating();
+        mating.SetCalvingDate(EncodeDate(2020, 8, 1));
+        mating.SetMated(true);
+        return &mob;
+    };
+    TMob* first = lactating(TSexType::sxDairyHeifer);
+    TMob* second = lactating(TSexType::sxDairyHeifer);
+    TMob* bulls = lactating(TSexType::sxDairyBull);
+    TMob* third = lactating(TSexType::sxDairyHeifer);
+    m_mob->MobClass().Sex().SetSex(TSexType::sxDairyHeifer);
+    m_mob->SetMixedAge(false);
+    m_mob->SetStartAge(30);
+    EXPECT_EQ(first->OverseerClass(), 0);
+    EXPECT_EQ(m_mob->OverseerClass(), 3);  // no lactation: by age, and no number taken
+    EXPECT_EQ(bulls->OverseerClass(), 8);
+    EXPECT_EQ(second->OverseerClass(), 1);
+    EXPECT_EQ(third->OverseerClass(), 2);
+    EXPECT_EQ(first->OverseerClass(), 2);
+    ResetOverseerMilkingHerds();
+    EXPECT_EQ(second->OverseerClass(), 0);
+    ResetOverseerMilkingHerds();
 }
 
 TEST_F(DairyTest, TheTreeIconIsACowFilledByOwnership) {

@@ -1,7 +1,11 @@
 #include "herd/EventSet.h"
 
+#include "MobPeriodTestSupport.h"
 #include "MobTestSupport.h"
+#include "herd/Death.h"
+#include "herd/NewDryOff.h"
 #include "herd/Purchase.h"
+#include "herd/Relocate.h"
 #include "herd/Sale.h"
 #include "herd/TransferOut.h"
 
@@ -118,6 +122,116 @@ TEST_F(EventSetTest, EditsThroughASetActOnTheListAndRebuild) {
     month.DeleteAllByType(TMobEventType::etSale);
     EXPECT_EQ(events().Count(), 0);
     EXPECT_EQ(month.Count(), 0);
+}
+
+TEST_F(EventSetTest, DeathsAndDryOffsCountWhatTheRunMoved) {
+    auto& death = static_cast<TDeath&>(*events().AddEventByType(TMobEventType::etDeath));
+    death.SetEventDate(date(2020, 8, 4));
+    death.Sell().SetNumber(5);
+    death.SetDied(4);
+    death.SetPreLactNum(30);
+    death.SetPostLactNum(27);
+    const struct {
+        TDryOffState state;
+        std::int32_t moved;
+    } dryOffs[] = {
+        {TDryOffState::dosDry, 12}, {TDryOffState::dosOAD, 7}, {TDryOffState::dosDry, 3}};
+    for (const auto& row : dryOffs) {
+        auto& dryOff =
+            static_cast<TNewDryOff&>(*events().AddEventByType(TMobEventType::etNewDryOff));
+        dryOff.SetEventDate(date(2020, 8, 20));
+        dryOff.SetNewState(row.state);
+        dryOff.SetSold(row.moved);
+    }
+    TEventSet& month = august();
+    EXPECT_EQ(month.DeathNumber1(), 5);
+    EXPECT_EQ(month.GetDeathNumber2(0), 4);
+    EXPECT_EQ(month.GetDeathNumber2(1), 1);
+    EXPECT_EQ(month.GetDeathNumber2(2), 3);
+    EXPECT_EQ(month.DryOffNumber(), 15);
+    EXPECT_EQ(events().GetMonthByCode(202008, 1).DryOffNumber(), 0);
+    EXPECT_EQ(events().GetMonthByCode(202008, 2).DryOffNumber(), 15);
+}
+
+TEST_F(EventSetTest, DropBeforeDeletesOnlyBringBacksOnTheMonthsFirstDay) {
+    const struct {
+        double when;
+        TRelocateDirection direction;
+        bool kept;
+    } relocations[] = {{date(2020, 8, 1), TRelocateDirection::rdBringBack, false},
+                       {date(2020, 8, 1), TRelocateDirection::rdSendOff, true},
+                       {date(2020, 8, 2), TRelocateDirection::rdBringBack, true},
+                       {date(2020, 9, 1), TRelocateDirection::rdBringBack, true}};
+    for (const auto& row : relocations) {
+        auto& relocation =
+            static_cast<TRelocate&>(*events().AddEventByType(TMobEventType::etRelocate));
+        relocation.SetEventDate(row.when);
+        relocation.SetDirection(row.direction);
+    }
+    auto& purchase = static_cast<TPurchase&>(*events().AddEventByType(TMobEventType::etPurchase));
+    purchase.SetEventDate(date(2020, 8, 1));
+    purchase.SetNumber(3);
+    august();
+    events().All().DropBefore(202008);
+    ASSERT_EQ(events().Count(), 4);
+    for (int i = 0; i < 3; ++i) {
+        const auto& relocation = static_cast<const TRelocate&>(*events().GetEvent(i));
+        EXPECT_EQ(relocation.EventDate(), relocations[i + 1].when);
+        EXPECT_EQ(relocation.Direction(), relocations[i + 1].direction);
+    }
+    EXPECT_EQ(august().Count(), 3);
+}
+
+class EventSetPeriodTest : public MobPeriodFixture {};
+
+TEST_F(EventSetPeriodTest, NumbersOnADayComeFromTheWholeMobPeriodHoldingIt) {
+    TMobPeriod& first = addPeriod(date(2020, 8, 1), date(2020, 8, 15), 40);
+    first.Dry().SetNumberOffFarm(6);
+    TMobPeriod& second = addPeriod(date(2020, 8, 16), date(2020, 8, 31), 0);
+    second.TAD().SetNumberTot(55);
+    second.TAD().SetNumberOffFarm(2);
+    events().RefreshSets();
+    const TEventSet& month = events().GetMonthByCode(202008, 0);
+    const TEventSet& third = events().GetMonthByCode(202008, 1);
+    const struct {
+        double when;
+        std::int32_t number;
+        std::int32_t offFarm;
+    } days[] = {{date(2020, 8, 1), 40, 6},
+                {date(2020, 8, 15), 40, 6},
+                {date(2020, 8, 16), 55, 2},
+                {date(2020, 9, 1), 0, 0}};
+    for (const auto& row : days) {
+        SCOPED_TRACE(row.when);
+        EXPECT_EQ(month.GetNumberOn(row.when), row.number);
+        EXPECT_EQ(month.GetNumberOffFarmOn(row.when), row.offFarm);
+    }
+    EXPECT_EQ(month.CloseNumber(), 55);
+    EXPECT_EQ(third.CloseNumber(), 40);
+}
+
+TEST_F(EventSetPeriodTest, ReadingTheNumberDisposedRunsTheStaleHerdFirst) {
+    auto& sale = static_cast<TSale&>(*events().AddEventByType(TMobEventType::etSale));
+    sale.SetEventDate(date(2020, 8, 5));
+    int runs = 0;
+    m_mob->MobPeriods().SetOnFill([&](TPeriodList& sender) {
+        if (sender.UnitIndex() >= 0) return;
+        ++runs;
+        sale.SetSold(7);
+        // A read from inside the run sees the number as it stands.
+        EXPECT_EQ(sale.Sold(), 7);
+        // The run's own writes do not leave its results stale.
+        sender.SetIntact(true);
+    });
+    m_mob->MobPeriods().AllUnits().Touch();
+    EXPECT_EQ(sale.Sold(), 7);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(sale.Caption(), "Sell 7");
+    EXPECT_EQ(runs, 1);  // intact now
+    m_mob->MobPeriods().AllUnits().Touch();
+    events().RefreshSets();
+    EXPECT_EQ(events().GetMonthByCode(202008, 0).GetSaleNumber(0), 7);
+    EXPECT_EQ(runs, 2);
 }
 
 }  // namespace

@@ -1,0 +1,123 @@
+// The event list's look-ups of kinds, matings and lactations.
+
+#include "herd/EventList.h"
+
+#include "Common/Calendar.h"
+#include "dairy/Dairy.h"
+#include "herd/CalvingUtil.h"
+#include "herd/DairyMating.h"
+#include "herd/MatingHistory.h"
+#include "herd/Purchase.h"
+#include "herd/TransferOut.h"
+#include "platform/rtl/DateTime.h"
+
+namespace verdane {
+
+namespace {
+
+bool calvesBetween(const TDairyMating& mating, double after, double before) {
+    return mating.Mated() && mating.CalvingDate() > after && mating.CalvingDate() < before;
+}
+
+bool anyCalvesBetween(const TMatingHistory& history, double after, double before) {
+    for (int i = 0; i < history.Count(); ++i)
+        if (calvesBetween(*history.GetMating(i), after, before)) return true;
+    return false;
+}
+
+}  // namespace
+
+TMobEvent* TEventList::FindEventOn(TMobEventType kind, double date) const {
+    for (int i = 0; i < Count(); ++i) {
+        TMobEvent* event = GetEvent(i);
+        if (event->EventType() == kind && event->EventDate() == date) return event;
+    }
+    return nullptr;
+}
+
+int TEventList::BuyEventCount() const {
+    int count = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (GetEvent(i)->EventType() == TMobEventType::etPurchase) ++count;
+    return count;
+}
+
+TTransferOut* TEventList::AutoDraftIfExists(double date) const {
+    for (int i = 0; i < Count(); ++i) {
+        auto* transfer = dynamic_cast<TTransferOut*>(GetEvent(i));
+        if (transfer && transfer->EventDate() == date &&
+            transfer->RuleType() == TSaleRuleType::rtEarly)
+            return transfer;
+    }
+    return nullptr;
+}
+
+int TEventList::MatingCountByCalvingYear(std::int32_t year) const {
+    int count = 0;
+    for (int i = 0; i < Count(); ++i) {
+        const auto* mating = dynamic_cast<const TDairyMating*>(GetEvent(i));
+        if (mating && mating->CalvingYear() == year) ++count;
+    }
+    const TMatingHistory& history = FInitial->Matings();
+    for (int i = 0; i < history.Count(); ++i)
+        if (history.GetMating(i)->CalvingYear() == year) ++count;
+    return count;
+}
+
+TDairyMating* TEventList::FindMatingByCalvingYear1(std::int32_t year) const {
+    for (int i = 0; i < Count(); ++i) {
+        auto* mating = dynamic_cast<TDairyMating*>(GetEvent(i));
+        if (mating && mating->CalvingYear() == year) return mating;
+    }
+    return FInitial->Matings().FindByCalvingYear(year);
+}
+
+TDairyMating* TEventList::FindOrCreateMatingByCalvingYear(std::int32_t year) {
+    if (TDairyMating* found = FindMatingByCalvingYear1(year)) return found;
+    const auto* dairy = dynamic_cast<const TDairy*>(Parent());
+    const TCalvingUtil calving = dairy ? dairy->Calving() : TCalvingUtil();
+    const double matingDate = calving.DefaultMatingDate(year);
+    TDairyMating* mating = nullptr;
+    if (Farm() && matingDate < Cal()->Run()->StartDate())
+        mating = FInitial->Matings().AddMating();
+    else
+        mating = static_cast<TDairyMating*>(AddEventByType(TMobEventType::etMate2));
+    mating->SetEventDate(matingDate);
+    if (dairy && dairy->CalvingYearRound()) mating->SetMated(true);
+    return mating;
+}
+
+std::int32_t TEventList::LastCalvingYearWithCalvingInRange() const {
+    if (!Farm()) return 0;
+    const TMonthRange& run = *Cal()->Run();
+    const std::int32_t first = run.StartYear();
+    const std::int32_t last = run.EndYear();
+    const double end = run.EndDate();
+    std::int32_t answer = first;
+    for (std::int32_t year = first; year <= last; ++year) {
+        const TDairyMating* mating = FindMatingByCalvingYear1(year);
+        if (mating && mating->CalvingDate() < end) answer = year;
+    }
+    return answer;
+}
+
+bool TEventList::AnyLactation() const {
+    if (!Farm()) return false;
+    const TMonthRange& display = *Cal()->Display();
+    const double before = display.EndDate();
+    const double after = IncMonth(display.StartDate(), -12);
+    if (anyCalvesBetween(FInitial->Matings(), after, before)) return true;
+    for (int i = 0; i < Count(); ++i) {
+        const TMobEvent& event = *GetEvent(i);
+        if (event.EventType() == TMobEventType::etPurchase ||
+            event.EventType() == TMobEventType::etTransferIn) {
+            if (anyCalvesBetween(static_cast<const TAcquire&>(event).Matings(), after, before))
+                return true;
+        } else if (const auto* mating = dynamic_cast<const TDairyMating*>(&event)) {
+            if (calvesBetween(*mating, after, before)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace verdane
