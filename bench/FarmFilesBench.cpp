@@ -138,16 +138,25 @@ void perMegabyte(benchmark::State& state, std::size_t bodySize) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// What a save makes before the file is written: the text forms are written to the file as the
+// text they are built in (as the program's own saves do), the others as their stream's bytes.
+void saveOnce(TFarm& farm, Form form) {
+    if (form == Form::JSON || form == Form::XML) {
+        const std::string text = form == Form::JSON ? farm.ToJSON() : farm.ToXML("Farm");
+        benchmark::DoNotOptimize(text.data());
+        return;
+    }
+    Saved saved = save(farm, form);
+    benchmark::DoNotOptimize(saved.file.data());
+}
+
 void BM_Save(benchmark::State& state, Form form) {
     Fixture& f = fixture(static_cast<int>(state.range(0)));
     if (!f.bodySizes.count(form)) {
         state.SkipWithError(f.unavailable[form].c_str());
         return;
     }
-    for (auto _ : state) {
-        Saved saved = save(*f.farm, form);
-        benchmark::DoNotOptimize(saved.file.data());
-    }
+    for (auto _ : state) saveOnce(*f.farm, form);
     perMegabyte(state, f.bodySizes[form]);
 }
 

@@ -54,14 +54,22 @@ void TPaddockList::Change() {
     if (!passes) return;
     if (!m_dataKnown) {
         m_data = dynamic_cast<TPaddockData*>(Parent());
+        m_block = m_data ? dynamic_cast<TPastoralBlock*>(m_data->Parent()) : nullptr;
         m_dataKnown = true;
     }
     if (m_data) m_data->SetIsDefault(false);
     // The cover logs above list the paddocks' logs.
-    if (auto* block = m_data ? dynamic_cast<TPastoralBlock*>(m_data->Parent()) : nullptr)
-        if (TCoverLog* log = block->CoverLog()) log->Touch();
-    if (TPlan* plan = GetParentPlan(this))
+    if (m_block)
+        if (TCoverLog* log = m_block->CoverLog()) log->Touch();
+    if (TPlan* plan = owningPlan())
         if (TCoverLog* log = plan->CoverLog()) log->Touch();
+}
+
+TPlan* TPaddockList::owningPlan() {
+    // Every change of every paddock asks: a walk up comparing links is far cheaper than a search
+    // casting every object on the way.
+    if (!m_plan || !GetIsDescendantOf(m_plan)) m_plan = GetParentPlan(this);
+    return m_plan;
 }
 
 TPaddock* TPaddockList::GetPaddock(int i) const {

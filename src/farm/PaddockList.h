@@ -11,6 +11,8 @@ struct ClassInfo;
 class MemoryStream;
 class TPaddock;
 class TPaddockData;
+class TPastoralBlock;
+class TPlan;
 
 // The owning list of paddocks: a block's (inside its TPaddockData) or the plan's paddocks not
 // yet placed in a block. Items are TPaddock, created with the list as parent.
@@ -49,7 +51,12 @@ protected:
 private:
     // The paddock data holding the list (nullptr for the plan's list), found on the first change.
     TPaddockData* m_data = nullptr;
+    // The block holding that paddock data, found with it.
+    TPastoralBlock* m_block = nullptr;
     bool m_dataKnown = false;
+    // The plan above, kept while it still is above.
+    TPlan* owningPlan();
+    TPlan* m_plan = nullptr;
 };
 
 // A non-owning list of paddocks: the paddocks a land event covers.

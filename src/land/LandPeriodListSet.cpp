@@ -56,9 +56,10 @@ void TLandPeriodSet::SetDays(std::int32_t days) {
 
 // TLandPeriodList ------------------------------------------------------------------------------
 
+// The scratch set is made on the first match: every block and plan holds a land list per farm
+// unit, most of which never match, and each set carries a whole tree of land data.
 TLandPeriodList::TLandPeriodList(TUndoObject* owner)
-    : TPeriodList(owner, &CreatePeriodSet<TLandPeriodSet>),
-      m_scratch(std::make_unique<TLandPeriodSet>(this)) {}
+    : TPeriodList(owner, &CreatePeriodSet<TLandPeriodSet>) {}
 
 TLandPeriod* TLandPeriodList::GetPeriod(int index) {
     return static_cast<TLandPeriod*>(EnsureFilled().GetItem(index));
@@ -160,6 +161,7 @@ TLandPeriodSet& TLandPeriodList::FindOrCreateToMatch(std::int32_t start, std::in
         if (!stopped) m = 0;
     }
     SetLastPeriod(m);
+    if (!m_scratch) m_scratch = std::make_unique<TLandPeriodSet>(this);
     m_scratch->Clear();
     for (int i = n; i <= m && i < GetItemCount(); ++i) {
         TLandPeriod& period = itemAt(i);

@@ -227,8 +227,9 @@ void TPaddockCoverList::CopyFromCoverLog(TCoverLog& log) {
         supplied.insert(point.Date());
     }
     // Readings outside the run never reached the log, so they are kept; outside a farm, where
-    // nothing is converted, all are.
-    if (!Farm()) return;
+    // nothing is converted, all are. With no readings there is nothing to remove, and no need to
+    // find the farm, which a freshly read list would have to look for up the whole tree.
+    if (!Any() || !Farm()) return;
     const TMonthRange& run = *Cal()->Run();
     DeleteItems([&supplied, &run](const TUndoObject& item) {
         const auto& reading = static_cast<const TPaddockCover&>(item);

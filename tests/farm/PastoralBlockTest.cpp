@@ -8,6 +8,7 @@
 #include "Common/UndoDaily.h"
 #include "FarmTestSupport.h"
 #include "farm/Blocks.h"
+#include "land/CoverLog.h"
 #include "land/CropList.h"
 #include "farm/Farm.h"
 #include "farm/FarmletData.h"
@@ -112,6 +113,33 @@ TEST_F(PastoralBlockTest, ANewBlockHasItsDefaults) {
 TEST_F(PastoralBlockTest, TheCaptionIsThePlanCaptionAndTheName) {
     farm.SetName("Base");
     EXPECT_EQ(addBlock("North").Caption(), "Base : North");
+}
+
+// A paddock's change marks the cover logs of its own block and plan for rebuilding, and no
+// other plan's, however often it changes.
+TEST_F(PastoralBlockTest, PaddockChangesTouchTheirOwnPlansCoverLog) {
+    TPlan& first = *farm.Plan();
+    TPlan& second = *static_cast<TPlan*>(farm.Plans().AddItem());
+    ASSERT_NE(&first, &second);
+    auto paddockOf = [](TPlan& plan) {
+        auto& block = *static_cast<TPastoralBlock*>(plan.Blocks().PastoralList().AddItem());
+        return block.Paddocks().List().AddPaddock();
+    };
+    TPaddock* inFirst = paddockOf(first);
+    TPaddock* inSecond = paddockOf(second);
+    for (int round = 1; round <= 2; ++round) {
+        for (TPaddock* paddock : {inFirst, inSecond}) {
+            TPlan& own = paddock == inFirst ? first : second;
+            TPlan& other = paddock == inFirst ? second : first;
+            const std::uint64_t ownBefore = own.CoverLog()->TouchGeneration();
+            const std::uint64_t otherBefore = other.CoverLog()->TouchGeneration();
+            const std::uint64_t blockBefore = paddock->Block()->CoverLog()->TouchGeneration();
+            paddock->SetArea(3.0f + static_cast<float>(round));
+            EXPECT_GT(own.CoverLog()->TouchGeneration(), ownBefore) << round;
+            EXPECT_EQ(other.CoverLog()->TouchGeneration(), otherBefore) << round;
+            EXPECT_GT(paddock->Block()->CoverLog()->TouchGeneration(), blockBefore) << round;
+        }
+    }
 }
 
 TEST_F(PastoralBlockTest, InitialPercentagesKeepTheirThresholdsAndRange) {
