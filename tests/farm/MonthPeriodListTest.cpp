@@ -148,6 +148,15 @@ TEST_F(MonthPeriodListTest, SalesAndPurchasesAreFiledByRunMonth) {
     }
 }
 
+TEST_F(MonthPeriodListTest, TheEnterpriseListSumsItsMobListsTradeOverTheDisplayRange) {
+    buy(*m_mob, date(2020, 8, 20), 4, 300.0f, 800.0f);
+    buy(*m_c, date(2020, 9, 2), 1, 400.0f, 1000.0f);
+    sell(*m_b, date(2020, 10, 2), 2, 600.0f, 450.0f);
+    const TEnterpriseList& enterprises = m_farm.Plan()->Enterprises();
+    EXPECT_FLOAT_EQ(enterprises.PurchaseCost(), 4200.0f);
+    EXPECT_FLOAT_EQ(enterprises.StoreIncome() + enterprises.WorksIncome(), 1200.0f);
+}
+
 TEST_F(MonthPeriodListTest, TransfersCountOnlyToAndFromOtherEnterprisesAndFarms) {
     transfer(*m_mob, date(2020, 9, 5), "B", 3);
     transfer(*m_mob, date(2020, 9, 6), "[Hill] Dairy: Heifers", 2);
