@@ -72,6 +72,9 @@ TEnterprise::TEnterprise(TUndoObject* parent)
       FMilkThisSeason(std::make_unique<TMilkProdSeason>(this)),
       FMilkContract(this),
       FSchedule(this) {
+    FStockPeriods->SetOnFill([this](TPeriodList& list) { FillStockPeriods(list); });
+    FMonthPeriods->SetOnFill([this](TPeriodList& list) { FillMonthPeriods(list); });
+    FFinancialPeriods->SetOnFill([this](TPeriodList& list) { FillFinancialPeriods(list); });
     if (auto* farm = dynamic_cast<TFarm*>(Farm())) {
         FMilkContract.SetDataList(&farm->MilkContracts());
         FSchedule.SetDataList(&farm->Schedules());

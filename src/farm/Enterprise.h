@@ -21,6 +21,7 @@ class TMilkProdSeason;
 class TMob;
 class TMobList;
 class TMonthPeriodList;
+class TPeriodList;
 class TPlan;
 class TStockFinancialPeriodList;
 class TStockPeriodListSet;
@@ -72,12 +73,32 @@ public:
 
     TMobList& Mobs() const { return *FMobs; }
     TEntExclusions& Exclusions() const { return *FExclusions; }
-    TMilkProdSeason& MilkLastSeason() const { return *FMilkLastSeason; }
-    TMilkProdSeason& MilkThisSeason() const { return *FMilkThisSeason; }
+    // In long-term mode each read first rebuilds both records from the modelled year.
+    TMilkProdSeason& MilkLastSeason();
+    TMilkProdSeason& MilkThisSeason();
+    // Before the first year of the run is dropped (months 12): the dropped months' net milk
+    // becomes the records of the seasons before the new start. Any other count changes nothing.
+    void CopyBackMilkProduction(std::int32_t months);
+    // The records from the gross milk of the last 12 run months, unless still current; the
+    // enterprise's change notice makes them stale.
+    void EstablishLongTermPriorMilk();
     TStockPeriodListSet& StockPeriods() const { return *FStockPeriods; }
     TStockFinancialPeriodList& FinancialPeriods() const { return *FFinancialPeriods; }
     TMonthPeriodList& MonthPeriods() const { return *FMonthPeriods; }
     TLifetimeID& LifetimeID() { return FLifetimeID; }
+
+    // Over the mixed-age mobs' display-range stock including off farm: the number-weighted
+    // mean live weight, and sold plus died head per 100 opening head; 0 without animals.
+    float AvgMatureWt() const;
+    float AvgReplacementRate() const;
+
+    // Fill handlers of the enterprise's lists: its mobs' stock of the sender's unit on the
+    // ten-daily calendar (a grazed-off mob's only in the part including off farm), sales and
+    // purchases by run month, and money by run month with the milk income of the contract the
+    // enterprise supplies.
+    void FillStockPeriods(TPeriodList& sender);
+    void FillMonthPeriods(TPeriodList& sender);
+    void FillFinancialPeriods(TPeriodList& sender);
 
     bool IsBreeding() const { return false; }
     float PeakCowsMilked() const { return 0.0f; }
@@ -125,6 +146,8 @@ private:
     TPlan* owningPlan() const;
     void readLegacy(MemoryStream& s);
     void resolvePointers();
+    // Adds the milk payments of the contract's seasons to the list's periods.
+    void addMilkIncome(TStockFinancialPeriodList& list, float farmShare);
 
     std::unique_ptr<TStockPeriodListSet> FStockPeriods;
     bool FExpanded = false;

@@ -227,4 +227,27 @@ void TEnterpriseList::readLegacy(MemoryStream& s) {
     if (count > 0) throw AbstractError();
 }
 
+namespace {
+
+template <class Total>
+float sumOverMobLists(const TEnterpriseList& list, Total total) {
+    float sum = 0.0f;
+    for (int i = 0; i < list.Count(); ++i) sum += total(list.GetEnterprise(i)->Mobs());
+    return sum;
+}
+
+}  // namespace
+
+float TEnterpriseList::PurchaseCost() const {
+    return sumOverMobLists(*this, [](const TMobList& mobs) { return mobs.PurchaseCost(); });
+}
+
+float TEnterpriseList::StoreIncome() const {
+    return sumOverMobLists(*this, [](const TMobList& mobs) { return mobs.StoreIncome(); });
+}
+
+float TEnterpriseList::WorksIncome() const {
+    return sumOverMobLists(*this, [](const TMobList& mobs) { return mobs.WorksIncome(); });
+}
+
 }  // namespace verdane

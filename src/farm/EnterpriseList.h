@@ -50,6 +50,10 @@ public:
     TEnterprise* GetEnterpriseBySpecies(TSpecies species, int index) const;
     // Some enterprise supplies a milk contract of that pricing.
     bool GetAnyMilk(TMilkPriceType pricing) const;
+    // Sums of the enterprises' mob list totals over the display range.
+    float PurchaseCost() const;
+    float StoreIncome() const;
+    float WorksIncome() const;
 
     void TouchAll();
     void TouchAllFinancial();

@@ -5,6 +5,8 @@
 #include "Common/FileVersion.h"
 #include "Common/MonthCode.h"
 #include "farm/Blocks.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmTreeAccess.h"
 #include "farm/PastoralBlock.h"
@@ -212,6 +214,16 @@ void duplicateWrappedCrops(TFarm& farm) {
     }
 }
 
+// Before a switch to short-term: the prior milk of the long-term year becomes ordinary values.
+void establishPriorMilk(TFarm& farm) {
+    for (int p = 0; p < farm.Plans().Count(); ++p) {
+        TEnterpriseList& enterprises = farm.Plans().GetPlan(p)->Enterprises();
+        for (int e = 0; e < enterprises.Count(); ++e)
+            if (enterprises.GetEnterprise(e)->Species() == TSpecies::spDairy)
+                enterprises.GetEnterprise(e)->EstablishLongTermPriorMilk();
+    }
+}
+
 }  // namespace
 
 // The steps here are those of the farm, its calendar and icon, and on a switch to short-term,
@@ -223,6 +235,8 @@ void duplicateWrappedCrops(TFarm& farm) {
 // stock periods are forced to run.
 void TGeneral::SetLongTerm(bool on) {
     if (on == FLongTerm.Value()) return;
+    if (!on)
+        if (auto* owner = dynamic_cast<TFarm*>(Farm())) establishPriorMilk(*owner);
     FLongTerm.SetValue(on);
     if (TCalendar* cal = farmCalendar()) cal->SetLongTerm(on);
     auto* farm = dynamic_cast<GeneralFarmAccess*>(Farm());

@@ -114,6 +114,7 @@ TPlan::TPlan(TUndoObject* parent)
     // Not stored: remade from the blocks' lists, and edits on it go to them.
     FDecay->SetIsPlan(true);
     FStockPeriods = std::make_unique<TStockPeriodListSet>(this, this);
+    FStockPeriods->SetOnFill([this](TPeriodList& list) { FillStockPeriods(list); });
     FLandPeriods = std::make_unique<TLandPeriodListSet>(this);
     FModelPeriods = std::make_unique<TModelPeriodListSet>(this);
     FEnterprises = std::make_unique<TEnterpriseList>(this);
@@ -125,6 +126,7 @@ TPlan::TPlan(TUndoObject* parent)
     FMonthlyReports = std::make_unique<TMonthlyReportData>(this);
     FFinancialPeriods = std::make_unique<TPlanFinancialPeriodList>(this);
     FMonthPeriods = std::make_unique<TMonthPeriodList>(this);
+    FMonthPeriods->SetOnFill([this](TPeriodList& list) { FillMonthPeriods(list); });
     FMilkPeriods = std::make_unique<TMilkPeriodList>(this);
     FQA = std::make_unique<TQAIssueList>(this);
     FSupps = std::make_unique<TSupplementList>(this);

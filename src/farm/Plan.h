@@ -39,6 +39,7 @@ class TMultiBlockPastureModel;
 class TOldCoverData;
 class TOverseerPlanFields;
 class TPaddockList;
+class TPeriodList;
 class TPastureModel;
 class TPlanCalvingYearList;
 class TPlanFinancialPeriodList;
@@ -127,6 +128,11 @@ public:
     void RefreshFinancial();
     void RefreshSets();
     void DisplayRangeChanged();
+    // Fill handlers: every enterprise's stock of the sender's unit on the ten-daily calendar,
+    // with the wait cursor shown; the sales and purchases of every mob of every enterprise by run
+    // month.
+    void FillStockPeriods(TPeriodList& sender);
+    void FillMonthPeriods(TPeriodList& sender);
 
     // The farm's default expense plan when none is set; it is then set, as an undoable change.
     TExpensePlan* ExpensePlan();

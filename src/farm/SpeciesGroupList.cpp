@@ -1,12 +1,21 @@
 #include "farm/SpeciesGroupList.h"
 
+#include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/VerdanePalette.h"
 #include "farm/Allocation.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "herd/MobList.h"
+#include "farm/Farm.h"
 #include "farm/Plan.h"
+#include "finance/StockFinancialPeriod.h"
+#include "finance/StockFinancialPeriodList.h"
+#include "finance/StockFinancialPeriodSet.h"
+#include "herd/StockPeriod.h"
+#include "herd/StockPeriodListSet.h"
+#include "herd/StockPeriodSet.h"
+#include "model/TenDailyMerge.h"
 #include "platform/canvas/Bitmap.h"
 #include "platform/canvas/BitmapCanvas.h"
 
@@ -58,9 +67,16 @@ void drawOutline(Canvas& canvas, const Outline& points) {
 
 // TSpeciesGroup -----------------------------------------------------------------------------------
 
-TSpeciesGroup::TSpeciesGroup(TUndoObject* parent) : TFarmObject(parent) {
+TSpeciesGroup::TSpeciesGroup(TUndoObject* parent)
+    : TFarmObject(parent),
+      FStockPeriods(std::make_unique<TStockPeriodListSet>(this, GetParentPlan(this))),
+      FFinancialPeriods(std::make_unique<TStockFinancialPeriodList>(this)) {
+    FStockPeriods->SetOnFill([this](TPeriodList& list) { FillStockPeriods(list); });
+    FFinancialPeriods->SetOnFill([this](TPeriodList& list) { FillFinancialPeriods(list); });
     FImage.SetOnRebuild([this](Bitmap& bitmap) { RebuildImage(bitmap); });
 }
+
+TSpeciesGroup::~TSpeciesGroup() = default;
 
 std::string TSpeciesGroup::Caption() const {
     const TPlan* plan = GetParentPlan(const_cast<TSpeciesGroup*>(this));
@@ -130,9 +146,65 @@ int TSpeciesGroup::GetCountForUnit(int unit) const {
     return count;
 }
 
-// The group's own result lists come with their fills.
 void TSpeciesGroup::Touch() {
     FIntact = false;
+    FStockPeriods->Touch();
+    FFinancialPeriods->Touch();
+}
+
+void TSpeciesGroup::FillStockPeriods(TPeriodList& sender) {
+    auto& list = static_cast<TStockPeriodList&>(sender);
+    std::vector<TStockPeriodList*> sources;
+    for (TEnterprise* enterprise : FList)
+        sources.push_back(&enterprise->StockPeriods().GetByUnit(list.UnitIndex()));
+    MergeTenDaily(list, sources);
+}
+
+void TSpeciesGroup::FillFinancialPeriods(TPeriodList& sender) {
+    auto& list = static_cast<TStockFinancialPeriodList&>(sender);
+    list.Clear();
+    const TMonthList& months = list.SetsCalendar().Run()->Months();
+    for (int i = 0; i < months.Count(); ++i) {
+        const TMonth& month = *months.GetMonth(i);
+        TStockFinancialPeriod& period = list.Add();
+        period.SetStartDate(month.StartDateInt());
+        period.SetEndDate(month.EndDateInt());
+        for (TEnterprise* enterprise : FList) {
+            TStockFinancialPeriodList& money = enterprise->FinancialPeriods();
+            if (money.Count() == 0) continue;
+            if (TStockFinancialPeriodSet* set = money.GetMonthByCode(month.Code(), 0))
+                period.Data().AddFrom(set->Data(), false);
+        }
+    }
+    list.RefreshSets();
+}
+
+float TSpeciesGroup::GetDenom(char code, std::int32_t day1, std::int32_t day2, int farmlet) {
+    if ((code == 'S' && FSpecies != TSpecies::spSheep) ||
+        (code == 'B' && FSpecies != TSpecies::spBeef) ||
+        (code == 'D' && FSpecies != TSpecies::spDeer))
+        return 0.0f;
+    switch (code) {
+        case 'A':
+        case 'E':
+        case 'F':
+        case 'G': {
+            auto* farm = dynamic_cast<TFarm*>(Farm());
+            return farm ? farm->Plan()->GetDenom(code, day1, day2, farmlet) : 0.0f;
+        }
+        case 'B':
+        case 'D':
+        case 'H':
+        case 'M':
+        case 'N':
+        case 'S':
+        case 'X':
+            return FStockPeriods->GetByUnit(farmlet).AvgNumberBetween(code, day1, day2, true);
+        case 'T':
+            return 1.0f;
+        default:
+            return 0.0f;
+    }
 }
 
 void TSpeciesGroup::RebuildImage(Bitmap& bitmap) {

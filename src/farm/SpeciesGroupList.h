@@ -5,6 +5,7 @@
 #include "stock/StockTypes.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,7 +15,10 @@ struct ClassInfo;
 class Bitmap;
 class TEnterprise;
 class TMob;
+class TPeriodList;
 class TPlan;
+class TStockFinancialPeriodList;
+class TStockPeriodListSet;
 
 // The plan's enterprises of one species, listed (not owned) for the farm tree, reports and the
 // console. The list is refilled lazily: a touch marks it stale and the owning group list's
@@ -23,6 +27,7 @@ class TSpeciesGroup : public TFarmObject {
 public:
     static const ClassInfo& Info;
     explicit TSpeciesGroup(TUndoObject* parent);
+    ~TSpeciesGroup() override;
 
     char Code() const override { return 'G'; }
     // The plan's caption, " : " and the group's name.
@@ -53,13 +58,27 @@ public:
     bool GetAnyForUnit(int unit) const;
     int GetCountForUnit(int unit) const;
 
+    // Clears the enterprise list's intact flag and touches the result lists.
     void Touch();
+    // The summed stock of the group's enterprises per farm unit, and their money per run month.
+    TStockPeriodListSet& StockPeriods() const { return *FStockPeriods; }
+    TStockFinancialPeriodList& FinancialPeriods() const { return *FFinancialPeriods; }
+    // Fill handlers: the enterprises' stock of the sender's unit on the ten-daily calendar, and
+    // per run month the month's money of every enterprise.
+    void FillStockPeriods(TPeriodList& sender);
+    void FillFinancialPeriods(TPeriodList& sender);
+    // 'S', 'B', 'D' 0 unless the group is of sheep, beef or deer; 'A', 'E', 'F', 'G' the working
+    // plan's areas; 'B', 'D', 'H', 'M', 'N', 'S', 'X' the mean numbers on the farm of the unit's
+    // stock list over the days; 'T' 1; any other code 0.
+    float GetDenom(char code, std::int32_t day1, std::int32_t day2, int farmlet) override;
     // 21 x 16: the animal of the species in silver on a white rounded frame.
     TTreeImage& Image() { return FImage; }
     void RebuildImage(Bitmap& bitmap);
 
 private:
     std::vector<TEnterprise*> FList;
+    std::unique_ptr<TStockPeriodListSet> FStockPeriods;
+    std::unique_ptr<TStockFinancialPeriodList> FFinancialPeriods;
     bool FIntact = false;
     TSpecies FSpecies = TSpecies::spDairy;
     bool FExpanded = false;

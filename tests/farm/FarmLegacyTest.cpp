@@ -747,7 +747,9 @@ TEST(FarmLegacy, AFarmRoundTripsThroughTheLegacyForm) {
     const TEnterprise& herd = *copy.Plan()->Enterprises().GetEnterprise(0);
     EXPECT_EQ(herd.Name(), "Herd");
     EXPECT_EQ(herd.Category(), 3);
-    EXPECT_EQ(herd.MilkThisSeason().Late().Fat(), 12.5f);
+    // The stored record: in long-term mode the enterprise's reader rebuilds it from the model.
+    const auto& milk = static_cast<const TMilkProdSeason&>(*herd.GetChildByID(6));
+    EXPECT_EQ(milk.Late().Fat(), 12.5f);
     EXPECT_EQ(copy.Plan()->Enterprises().GetEnterprise(1)->Name(), "Enterprise");
     // The schedule index is written as the plan's ScheduleIndex1: no enterprise has a schedule
     // and the farm has its automatic one.

@@ -1,0 +1,38 @@
+#include "farm/Plan.h"
+
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "farm/MonthPeriodList.h"
+#include "herd/MobList.h"
+#include "herd/StockPeriod.h"
+#include "herd/StockPeriodListSet.h"
+#include "herd/StockPeriodSet.h"
+#include "model/TenDailyMerge.h"
+#include "platform/notify/WaitCursor.h"
+
+#include <vector>
+
+namespace verdane {
+
+void TPlan::FillStockPeriods(TPeriodList& sender) {
+    const WaitCursor busy;
+    auto& list = static_cast<TStockPeriodList&>(sender);
+    std::vector<TStockPeriodList*> sources;
+    for (int e = 0; e < FEnterprises->Count(); ++e)
+        sources.push_back(
+            &FEnterprises->GetEnterprise(e)->StockPeriods().GetByUnit(list.UnitIndex()));
+    MergeTenDaily(list, sources);
+}
+
+void TPlan::FillMonthPeriods(TPeriodList& sender) {
+    auto& list = static_cast<TMonthPeriodList&>(sender);
+    list.Clear();
+    list.ClearMobsAndBlocks();
+    for (int e = 0; e < FEnterprises->Count(); ++e) {
+        TMobList& mobs = FEnterprises->GetEnterprise(e)->Mobs();
+        for (int i = 0; i < mobs.Count(); ++i) list.AddMob(*mobs.GetMob(i));
+    }
+    list.fillFromMobs();
+}
+
+}  // namespace verdane
