@@ -4,6 +4,7 @@
 #include "Common/StoreObject.h"
 #include "Common/TimeKeeper.h"
 #include "Common/UndoObject.h"
+#include "console/ColumnDump.h"
 #include "console/CommandLine.h"
 #include "console/HelpText.h"
 #include "console/OperandSource.h"
@@ -24,6 +25,7 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <sstream>
 #include <system_error>
 
 namespace verdane {
@@ -169,7 +171,11 @@ int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, st
         case TCSOutput::csTree:
             break;
         case TCSOutput::csColHelp:
+            CheckOutputFile(params.InFile().Name(), output);
+            writeOutput(output, columnHelp(params), out);
+            return 0;
         case TCSOutput::csColumnDump:
+            break;
         case TCSOutput::csMeta:
         case TCSOutput::csKPI:
         case TCSOutput::csReport:
@@ -199,6 +205,16 @@ int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, st
     }
 }
 
+std::string TVerdaneConsole::columnHelp(const TConsoleParams& params) {
+    TFarm& farm = *m_root.AddFarm();
+    farm.LoadDefaultLibraries();
+    TColumnDump columns;
+    columns.Operand = &farm;
+    std::ostringstream help;
+    columns.WriteAvailableColumnList(help, params.ColHelp().Name(), params.CompactHelp());
+    return help.str();
+}
+
 std::string TVerdaneConsole::farmOutput(const TConsoleParams& params, TFarm& farm) {
     const std::unique_ptr<OperandSource> lists = MakePlanOperandSource(farm);
     m_operands.ParseOperands(*lists, params.Operands());
@@ -226,6 +242,21 @@ std::string TVerdaneConsole::farmOutput(const TConsoleParams& params, TFarm& far
         for (int i = 0; i < m_operands.Count(); ++i)
             text += m_operands.GetOperand(i).Operand->Name() + "\n";
         return text;
+    case TCSOutput::csColumnDump: {
+        std::ostringstream dump;
+        for (int i = 0; i < m_operands.Count(); ++i) {
+            const TConsoleOperand& operand = m_operands.GetOperand(i);
+            TColumnDump columns;
+            columns.Operand = operand.Operand;
+            columns.Farmlet = operand.Farmlet;
+            columns.OpCode = operand.Code;
+            columns.Interval = params.Interval();
+            columns.Format = params.Format();
+            columns.Params = params.ColDump().Name();
+            columns.WriteTo(dump, i == 0, i + 1 == m_operands.Count());
+        }
+        return dump.str();
+    }
     case TCSOutput::csTree:
         for (int i = 0; i < m_operands.Count(); ++i) {
             const TConsoleOperand& operand = m_operands.GetOperand(i);

@@ -36,6 +36,8 @@ public:
     int Execute(const TConsoleParams& params, std::ostream& out, std::ostream& err);
 
 private:
+    // The column keys of a new farm with the default libraries.
+    std::string columnHelp(const TConsoleParams& params);
     // The bytes of a farm action's output.
     std::string farmOutput(const TConsoleParams& params, TFarm& farm);
 

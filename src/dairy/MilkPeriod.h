@@ -14,6 +14,7 @@ public:
 
     TMonthMilkData& Data() { return FData; }
     const TMonthMilkData& Data() const { return FData; }
+    TDataNode* ResultData() override { return &Data(); }
     void SetDays(std::int32_t days) override;
 
 private:

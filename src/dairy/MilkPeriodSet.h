@@ -18,6 +18,7 @@ public:
     TMilkPeriod* GetPeriod(int index) const;
     // The periods joined in time, the first flagged first and the last last.
     TMonthMilkData& Data();
+    TDataNode* ResultData() override { return &Data(); }
     void Clear() override;
     void SetDays(std::int32_t days) override;
 

@@ -15,6 +15,7 @@ public:
 
     TPlanFinancialData& Data() { return FData; }
     const TPlanFinancialData& Data() const { return FData; }
+    TDataNode* ResultData() override { return &Data(); }
     void SetDays(std::int32_t days) override;
 
 private:

@@ -20,6 +20,7 @@ public:
 
     TPlanFinancialPeriod* GetPeriod(int index) const;
     TPlanFinancialData& Data();
+    TDataNode* ResultData() override { return &Data(); }
     // Empties the set and clears the sum, so the next read sums again.
     void Clear() override;
     void SetDays(std::int32_t days) override;

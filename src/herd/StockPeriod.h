@@ -13,6 +13,7 @@ public:
     explicit TStockPeriod(TPeriodList* parent);
 
     TStockData& Data() const { return FData; }
+    TDataNode* ResultData() override { return &Data(); }
     void SetDays(std::int32_t days) override;
     // Cuts this period before date: into (new, right after this one) takes date..end and this
     // keeps start..date - 1, each with its days' share of the data.

@@ -23,6 +23,7 @@ public:
     TStockPeriod* Last() const { return GetPeriod(Count() - 1); }
     // The periods joined in date order, the first flagged first and the last last.
     TStockData& Data();
+    TDataNode* ResultData() override { return &Data(); }
     void Clear() override;
     void SetDays(std::int32_t days) override;
 

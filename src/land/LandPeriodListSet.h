@@ -18,6 +18,7 @@ class TLandPeriod : public TPeriod {
 public:
     explicit TLandPeriod(TPeriodList* parent) : TPeriod(parent), FData(this) {}
     TLandData& Data() { return FData; }
+    TDataNode* ResultData() override { return &Data(); }
     void SetDays(std::int32_t days) override;
     // Cuts this period before date: `into` (already in the list, right after this one) takes
     // date..end, this keeps start..date - 1; totals are shared by days.
@@ -36,6 +37,7 @@ public:
     TLandPeriod* Last() const { return GetPeriod(Count() - 1); }
     // The sum over the periods: totals added, start values from the first, finish from the last.
     TLandData& Data();
+    TDataNode* ResultData() override { return &Data(); }
     void Clear() override;
     void SetDays(std::int32_t days) override;
 

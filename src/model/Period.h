@@ -8,6 +8,7 @@
 
 namespace verdane {
 
+class TDataNode;
 class TPeriodList;
 
 // One dated period of a result list, from its start day to its end day inclusive; base of every
@@ -48,6 +49,9 @@ public:
     // As DayNumber; for a UK farm counted from 3 July (2 July in a leap year), so that 1 January
     // is day 183.
     std::int32_t GetStartDayOfYear(bool UK) const;
+
+    // The result tree of the period, read by column key; none for kinds without result data.
+    virtual TDataNode* ResultData() { return nullptr; }
 
     // One day of the period as a JSON item. No kind of this layer has a day form, so the base
     // refuses with an Error naming the code.

@@ -8,6 +8,7 @@
 
 namespace verdane {
 
+class TDataNode;
 class TPeriod;
 class TPeriodList;
 class TPeriodSet;
@@ -58,6 +59,9 @@ public:
     std::int32_t StartDateInt() const;
     std::int32_t EndDateInt() const;
     std::int32_t MidDate() const;
+
+    // The result tree of the set's span, read by column key; none for kinds without result data.
+    virtual TDataNode* ResultData() { return nullptr; }
 
     // The set as one JSON item. No kind of this layer has a month form, so the base refuses
     // with an Error naming the code.

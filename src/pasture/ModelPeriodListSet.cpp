@@ -25,6 +25,10 @@ TModelPeriod::TModelPeriod(TPeriodList* parent)
 
 TModelPeriod::~TModelPeriod() = default;
 
+TDataNode* TModelPeriod::ResultData() {
+    return FData.get();
+}
+
 void TModelPeriod::SetDays(std::int32_t days) {
     TPeriod::SetDays(days);
     FData->SetDays(static_cast<float>(days));
@@ -78,6 +82,10 @@ bool TModelPeriod::Feasible() const {
 TModelPeriodSet::TModelPeriodSet(TPeriodList* parentList) : TPeriodSet(parentList) {}
 
 TModelPeriodSet::~TModelPeriodSet() = default;
+
+TDataNode* TModelPeriodSet::ResultData() {
+    return &Data();
+}
 
 TModelData& TModelPeriodSet::Data() {
     if (!FData) {

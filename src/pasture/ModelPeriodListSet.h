@@ -26,6 +26,7 @@ public:
     ~TModelPeriod() override;
 
     TModelData& Data() const { return *FData; }
+    TDataNode* ResultData() override;
     // Composition targets of controlled and uncontrolled pasture, percent.
     TPools& CtrlPct() { return FCtrlPct; }
     TPools& UnCtrlPct() { return FUnCtrlPct; }
@@ -92,6 +93,7 @@ public:
 
     TModelPeriod* GetPeriod(int index) const { return static_cast<TModelPeriod*>(GetItem(index)); }
     TModelData& Data();
+    TDataNode* ResultData() override;
     void SetDays(std::int32_t days) override;
     void Clear() override;
 

@@ -217,7 +217,7 @@ TEST(ConsoleRunner, VersionAndHelp) {
          "Unknown switch /TJX.\n",
          ""},
         {"an action not built yet",
-         {farm, "/CM", "Cover"},
+         {farm, "/M"},
          2,
          "",
          "This console action is not available yet.\n",
@@ -447,6 +447,40 @@ TEST_F(FarmActions, InputsAsJSONAndZippedJSON) {
     EXPECT_EQ(nlohmann::json::parse(block.out)["name"], "South");
 }
 
+TEST_F(FarmActions, ColumnDumpOfSeveralOperandsIsOneJSONDocument) {
+    const RunResult dump = run({m_farm, "/F", "/B3", "/CMJ", "land.area.graze,xyz"});
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_EQ(dump.err, "");
+    ASSERT_EQ(nlohmann::json::accept(dump.out), true) << dump.out;
+    const nlohmann::json doc = nlohmann::json::parse(dump.out);
+    ASSERT_EQ(doc["objects"].size(), 2u);
+    EXPECT_EQ(doc["objects"][0]["objectName"], "Hill");
+    EXPECT_EQ(doc["objects"][1]["objectName"], "North");
+    EXPECT_EQ(doc["objects"][1]["objectCode"], "B3");
+    ASSERT_EQ(doc["objects"][0]["rows"].size(), 12u);
+    EXPECT_TRUE(doc["objects"][0]["rows"][0]["xyz"].is_null());
+
+    const RunResult text = run({m_farm, m_output, "/B3", "/CM", "xyz"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_NE(readFile(m_output).find(" | xyz not found |\n"), std::string::npos);
+}
+
+TEST(ConsoleRunner, ColumnHelpNeedsNoSourceFile) {
+    test::CleanProcessState clean;
+    test::ScratchSettings settings;
+    const RunResult all = execute({"/C?"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(all.err, "");
+    EXPECT_NE(all.out.find("\nland.Area."), std::string::npos);
+    EXPECT_NE(all.out.find("\nstock."), std::string::npos);
+    EXPECT_NE(all.out.find("\nreport.GHG."), std::string::npos);
+    const RunResult intake = execute({"/C?", "INTAKE"});
+    EXPECT_EQ(intake.status, 0);
+    EXPECT_NE(intake.out.find("report.Intake.{Eaten|Removed}.{DM|ME}\nreport.Intake\n"),
+              std::string::npos);
+    EXPECT_EQ(intake.out.find("GHG"), std::string::npos);
+}
+
 TEST_F(FarmActions, FarmInItsOwnZippedForm) {
     const std::string copy = m_folder / "copy.vdnd";
     const RunResult run1 = run({m_farm, copy, "/X"});
@@ -569,11 +603,12 @@ TEST_F(FarmActions, FailuresReportOnStandardErrorAndLeaveNoOutputFile) {
          {m_farm, older, "/N"},
          1,
          "The output file \"" + older + "\" is a farm file; choose another name for the output.\n"},
-        {"column dump",
-         {m_farm, m_output, "/CM", "Cover"},
-         2,
-         "This console action is not available yet.\n"},
-        {"column help", {"/C?", m_output}, 2, "This console action is not available yet.\n"},
+        {"column dump of an unreadable farm", {garbage, m_output, "/CM", "xyz"}, 1, ""},
+        {"column dump over a farm file",
+         {m_json, m_farm, "/CMJ", "xyz"},
+         1,
+         "The output file \"" + m_farm +
+             "\" is a farm file; choose another name for the output.\n"},
         {"metadata", {m_farm, m_output, "/M"}, 2, "This console action is not available yet.\n"},
         {"KPI", {m_farm, m_output, "/KTJ"}, 2, "This console action is not available yet.\n"},
         {"report", {m_farm, m_output, "cover3"}, 2, "This console action is not available yet.\n"},

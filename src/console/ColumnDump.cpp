@@ -1,0 +1,534 @@
+#include "console/ColumnDump.h"
+
+#include "Common/Calendar.h"
+#include "Common/JsonText.h"
+#include "console/ReportDump.h"
+#include "dairy/MilkPeriodList.h"
+#include "farm/Enterprise.h"
+#include "farm/Farm.h"
+#include "farm/FarmletData.h"
+#include "farm/PastoralBlock.h"
+#include "farm/Plan.h"
+#include "finance/PlanFinancialPeriodList.h"
+#include "herd/Mob.h"
+#include "herd/StockPeriodList.h"
+#include "herd/StockPeriodListSet.h"
+#include "land/LandPeriodListSet.h"
+#include "model/DataNode.h"
+#include "model/Period.h"
+#include "model/PeriodSet.h"
+#include "pasture/ModelPeriodListSet.h"
+#include "platform/rtl/CommaText.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/FormatDateTime.h"
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Rounding.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <ostream>
+#include <sstream>
+
+namespace verdane {
+
+namespace {
+
+std::string upper(std::string_view text) {
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return result;
+}
+
+std::string lower(std::string_view text) {
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return result;
+}
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string padRight(const std::string& text, int width) {
+    return text.size() >= static_cast<std::size_t>(width)
+               ? text
+               : text + std::string(static_cast<std::size_t>(width) - text.size(), ' ');
+}
+
+std::string padLeft(const std::string& text, int width) {
+    return text.size() >= static_cast<std::size_t>(width)
+               ? text
+               : std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+}
+
+// Whether text is a number as JSON writes one.
+bool isJSONNumber(std::string_view text) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - from;
+    };
+    if (i < text.size() && text[i] == '-') ++i;
+    if (i < text.size() && text[i] == '0')
+        ++i;
+    else if (digits() == 0)
+        return false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (digits() == 0) return false;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == text.size();
+}
+
+// A cell as a JSON value: a number with "." and no grouping, null for an empty or not-found
+// cell, any other text as a string.
+std::string jsonCell(const std::string& cell) {
+    if (cell.empty() || cell.find("not found") != std::string::npos) return "null";
+    const FormatSettings& format = CurrentFormat();
+    std::string plain;
+    for (char c : cell) {
+        if (c == ' ') continue;
+        if (c == format.ThousandSeparator && format.ThousandSeparator != format.DecimalSeparator)
+            continue;
+        plain += c == format.DecimalSeparator ? '.' : c;
+    }
+    if (isJSONNumber(plain)) return plain;
+    double value = 0.0;
+    if (TryTextToFloat(plain, value) && std::isfinite(value)) {
+        const std::string general = FloatToStrG(value, 15, '.');
+        if (isJSONNumber(general)) return general;
+    }
+    return QuoteJSON(cell);
+}
+
+std::string isoDate(std::int32_t day) {
+    return FormatDateTime("yyyy-mm-dd", static_cast<double>(day));
+}
+
+constexpr char LineBreak = '\n';
+
+}  // namespace
+
+TColumnDump::TColumnDump() : m_reports(std::make_unique<TReportDumpList>()) {}
+
+TColumnDump::~TColumnDump() = default;
+
+TFarm* TColumnDump::farm() const {
+    auto* object = dynamic_cast<TUndoObject*>(Operand);
+    TFarm* found = object ? object->GetAncestor<TFarm>() : nullptr;
+    if (!found) throw Error("The column dump's operand belongs to no farm.");
+    return found;
+}
+
+std::string TColumnDump::unitName() const {
+    if (Farmlet < 0) return "Whole Farm";
+    const TFarmletData& units = farm()->Plan()->Farmlets();
+    if (Farmlet >= units.Count()) return "Whole Farm";
+    return units.GetUnit(Farmlet)->Name();
+}
+
+std::string TColumnDump::title() const {
+    std::string text = replaceAll(Operand->Caption(), " : ", ".");
+    if (Farmlet >= 0) text += ".(" + unitName() + ")";
+    return text;
+}
+
+void TColumnDump::chooseLists() {
+    m_land = nullptr;
+    m_stock = nullptr;
+    m_modelA = nullptr;
+    m_modelB = nullptr;
+    m_financial = nullptr;
+    m_milk = nullptr;
+    m_isFarm = false;
+    m_isBlock = false;
+    if (auto* asFarm = dynamic_cast<TFarm*>(Operand)) {
+        TPlan& plan = *asFarm->Plan();
+        m_isFarm = true;
+        m_land = plan.LandPeriods().GetByUnit(Farmlet);
+        m_stock = &plan.StockPeriods().GetByUnit(Farmlet);
+        m_modelA = &plan.ModelPeriods().GetByUnit(Farmlet);
+        m_modelB = &plan.ModelPeriods().AllUnitsAvg();
+        m_financial = &plan.FinancialPeriods();
+        m_milk = &plan.MilkPeriods();
+    } else if (auto* block = dynamic_cast<TPastoralBlock*>(Operand)) {
+        if (block->BlockType() != TBlockType::btPastoral) return;
+        m_isBlock = true;
+        m_land = block->LandPeriods().GetByUnit(Farmlet);
+        m_stock = &block->StockPeriods();
+        m_modelA = &block->ModelPeriods2();
+        m_modelB = &block->ModelPeriods();
+    } else if (auto* enterprise = dynamic_cast<TEnterprise*>(Operand)) {
+        m_stock = &enterprise->StockPeriods().GetByUnit(Farmlet);
+    } else if (auto* mob = dynamic_cast<TMob*>(Operand)) {
+        m_stock = &mob->StockPeriods().GetByUnit(Farmlet);
+    }
+}
+
+std::vector<TPeriodList*> TColumnDump::presentLists() const {
+    std::vector<TPeriodList*> lists;
+    for (TPeriodList* list : std::initializer_list<TPeriodList*>{m_land, m_stock, m_modelA,
+                                                                 m_modelB, m_financial, m_milk})
+        if (list && std::find(lists.begin(), lists.end(), list) == lists.end())
+            lists.push_back(list);
+    return lists;
+}
+
+void TColumnDump::Build() {
+    if (!Operand) throw Error("The column dump has no operand.");
+    TCalendar& cal = *farm()->Cal();
+    Rows.Build(cal, Interval);
+    Cols.Clear();
+    buildColumns();
+}
+
+void TColumnDump::buildColumns() {
+    m_keys = SplitCommaText(Params);
+    for (int i = 0; i < static_cast<int>(m_keys.size());) {
+        std::string root;
+        std::string rest;
+        TDataNode::SplitString(m_keys[static_cast<std::size_t>(i)], root, rest);
+        if (lower(root) != "report") {
+            ++i;
+            continue;
+        }
+        const std::size_t before = m_keys.size();
+        m_reports->Apply(lower(rest), m_keys, i);
+        // The macro's keys stand where it stood; the walk goes on after them.
+        i += static_cast<int>(m_keys.size() - before) + 1;
+    }
+
+    chooseLists();
+    if (m_modelA) {
+        m_modelA->ForceRun(false);
+        if (m_isFarm && m_stock) m_modelA->UpdatePastureQuality(m_stock);
+    }
+    if (m_modelB) {
+        m_modelB->ForceRun(false);
+        if (m_isBlock && m_stock) m_modelB->UpdatePastureQuality(m_stock);
+    }
+    for (TPeriodList* list : presentLists()) list->EnsureFilled();
+
+    TCalendar& cal = *farm()->Cal();
+    const TMonthList& months = cal.Run()->Months();
+    for (const std::string& key : m_keys) {
+        std::string root;
+        std::string rest;
+        TDataNode::SplitString(key, root, rest);
+        const std::string name = upper(root);
+        const auto prepare = [this](TIndicatorRoot which) {
+            bool& done = m_prepared[static_cast<int>(which)];
+            if (!done) PrepareIndicators(which);
+            done = true;
+        };
+        if (name == "PRODUCTION") prepare(TIndicatorRoot::irProduction);
+        if (name == "DSM") prepare(TIndicatorRoot::irDSM);
+        if (name == "GHG") prepare(TIndicatorRoot::irGHG);
+
+        TColumnDumpCol& col = Cols.Add();
+        col.Header = key;
+        TColumnDumpPeriod period;
+        for (int m = 0; m < months.Count(); ++m) {
+            const TMonth& month = *months.GetMonth(m);
+            switch (Interval) {
+                case TColumnDumpInterval::ciMonthly:
+                    period = {TColumnDumpPeriod::Kind::pkMonth, month.Code(), 0, m, 0};
+                    col.Rows.push_back(LookupValue(key, period));
+                    break;
+                case TColumnDumpInterval::ciTenDaily:
+                    for (int third = 1; third <= 3; ++third) {
+                        period = {TColumnDumpPeriod::Kind::pkMonth, month.Code(), third,
+                                  m * 3 + third - 1, 0};
+                        col.Rows.push_back(LookupValue(key, period));
+                    }
+                    break;
+                case TColumnDumpInterval::ciDaily:
+                    for (std::int32_t day = month.StartDateInt(); day <= month.EndDateInt();
+                         ++day) {
+                        period = {TColumnDumpPeriod::Kind::pkDay, month.Code(), 0, 0, day};
+                        col.Rows.push_back(LookupValue(key, period));
+                    }
+                    break;
+                case TColumnDumpInterval::ciAnnually:
+                    if (m % 12 == 0) {
+                        cal.Display()->SetStart1Code(month.Code());
+                        cal.Display()->SetCount(12);
+                        for (TPeriodList* list : presentLists()) list->RefreshSets();
+                        RebuildIndicatorDisplays();
+                        period = {TColumnDumpPeriod::Kind::pkDisplay, month.Code(), 0, 0, 0};
+                        col.Rows.push_back(LookupValue(key, period));
+                    }
+                    break;
+            }
+        }
+    }
+}
+
+TDataNode* TColumnDump::listNode(TPeriodList* list, const TColumnDumpPeriod& period) const {
+    if (!list) return nullptr;
+    switch (period.kind) {
+        case TColumnDumpPeriod::Kind::pkMonth: {
+            TPeriodSet* set = list->MonthsByCode().GetItem(period.monthCode, period.third);
+            return set && set->Any() ? set->ResultData() : nullptr;
+        }
+        case TColumnDumpPeriod::Kind::pkDay: {
+            TPeriod* item = list->GetItemByDate(period.date);
+            return item ? item->ResultData() : nullptr;
+        }
+        case TColumnDumpPeriod::Kind::pkDisplay: {
+            TPeriodSet& set = list->Display();
+            return set.Any() ? set.ResultData() : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+std::string TColumnDump::LookupValue(std::string_view key, const TColumnDumpPeriod& period) {
+    // What a refused macro word left: its message is the cell.
+    if (key.ends_with(" not found")) return std::string(key);
+    std::string root;
+    std::string rest;
+    TDataNode::SplitString(key, root, rest);
+    const std::string name = upper(root);
+    TDataNode* node = nullptr;
+    std::optional<std::string> text;
+    if (name == "LAND") {
+        node = listNode(m_land, period);
+    } else if (name == "STOCK") {
+        node = listNode(m_stock, period);
+    } else if (name == "MODEL") {
+        if (m_isFarm && Farmlet < 0 && m_modelA)
+            node = listNode(m_modelA, period);
+        else if (m_isBlock || (Farmlet >= 0 && m_modelB))
+            node = listNode(m_modelB, period);
+    } else if (name == "MODELB") {
+        node = listNode(m_modelB, period);
+    } else if (name == "MODELF") {
+        node = listNode(m_modelA, period);
+    } else if (name == "FINANCIAL") {
+        node = listNode(m_financial, period);
+    } else if (name == "MILK") {
+        node = listNode(m_milk, period);
+    } else if (name == "DSM") {
+        if (period.kind != TColumnDumpPeriod::Kind::pkDay)
+            text = DSMText(
+                period.kind == TColumnDumpPeriod::Kind::pkDisplay ? 0 : period.periodIndex, rest);
+    } else if (name == "GHG") {
+        if (period.kind != TColumnDumpPeriod::Kind::pkDay) node = GHGNode(period);
+    }
+    if (node && !text) {
+        std::string output;
+        node->StringByName(rest, output);
+        text = std::move(output);
+    }
+    if (!text) text = root + " not found";
+    return *text;
+}
+
+void TColumnDump::addHeaderColumn() {
+    TColumnDumpCol& col = Cols.AddHeader();
+    col.Header = title();
+    for (int i = 0; i < Rows.Count(); ++i) col.Rows.push_back(Rows.GetRow(i).Caption);
+}
+
+void TColumnDump::WriteTo(std::ostream& out, bool first, bool last) {
+    switch (Format) {
+        case TColumnDumpFormat::cfText:
+            WriteText(out);
+            break;
+        case TColumnDumpFormat::cfCSV:
+            WriteCSV(out);
+            break;
+        case TColumnDumpFormat::cfJSON:
+            WriteJSON(out, first, last);
+            break;
+        case TColumnDumpFormat::cfGraph:
+            WriteGraph(out);
+            break;
+    }
+}
+
+void TColumnDump::WriteText(std::ostream& out) {
+    Build();
+    addHeaderColumn();
+    std::size_t headerLines = 0;
+    for (int c = 0; c < Cols.Count(); ++c) {
+        Cols.GetColumn(c).SplitHeader();
+        headerLines = std::max(headerLines, Cols.GetColumn(c).HeaderRows.size());
+    }
+    std::string rule = "+";
+    for (int c = 0; c < Cols.Count(); ++c)
+        rule += std::string(static_cast<std::size_t>(Cols.GetColumn(c).MaxWidth) + 2, '-') + "+";
+    out << LineBreak << rule << LineBreak;
+    for (std::size_t h = 0; h < headerLines; ++h) {
+        out << '|';
+        for (int c = 0; c < Cols.Count(); ++c) {
+            const TColumnDumpCol& col = Cols.GetColumn(c);
+            const std::string part = h < col.HeaderRows.size() ? col.HeaderRows[h] : std::string();
+            out << ' ' << padRight(part, col.MaxWidth) << " |";
+        }
+        out << LineBreak;
+    }
+    out << rule << LineBreak;
+    for (int r = 0; r < Rows.Count(); ++r) {
+        out << '|';
+        for (int c = 0; c < Cols.Count(); ++c) {
+            const TColumnDumpCol& col = Cols.GetColumn(c);
+            out << ' ' << padLeft(col.Rows[static_cast<std::size_t>(r)], col.MaxWidth) << " |";
+        }
+        out << LineBreak;
+    }
+    out << rule << LineBreak;
+}
+
+void TColumnDump::WriteCSV(std::ostream& out) {
+    Build();
+    addHeaderColumn();
+    std::vector<std::string> line;
+    for (int c = 0; c < Cols.Count(); ++c) line.push_back(Cols.GetColumn(c).Header);
+    out << JoinCommaText(line) << LineBreak;
+    for (int r = 0; r < Rows.Count(); ++r) {
+        line.clear();
+        for (int c = 0; c < Cols.Count(); ++c)
+            line.push_back(Cols.GetColumn(c).Rows[static_cast<std::size_t>(r)]);
+        out << JoinCommaText(line) << LineBreak;
+    }
+}
+
+void TColumnDump::WriteJSON(std::ostream& out, bool first, bool last) {
+    Build();
+    const auto member = [&out](int indent, std::string_view name, const std::string& value,
+                               bool comma) {
+        out << std::string(static_cast<std::size_t>(indent), ' ') << QuoteJSON(name) << ": "
+            << value << (comma ? "," : "") << LineBreak;
+    };
+    if (first) out << '{' << LineBreak << "  \"objects\":" << LineBreak << "  [" << LineBreak;
+    out << "    {" << LineBreak;
+    member(6, "objectCode", QuoteJSON(OpCode), true);
+    member(6, "objectName", QuoteJSON(Operand->Name()), true);
+    member(6, "farmletIndex", std::to_string(Farmlet + 1), true);
+    member(6, "farmletName", QuoteJSON(unitName()), true);
+    out << "      \"rows\":" << LineBreak << "      [" << LineBreak;
+    if (Cols.Any()) {
+        for (int r = 0; r < Rows.Count(); ++r) {
+            const TColumnDumpRow& row = Rows.GetRow(r);
+            out << "        {" << LineBreak;
+            member(10, "caption", QuoteJSON(row.Caption), true);
+            member(10, "startDate", QuoteJSON(isoDate(row.StartDate)), true);
+            member(10, "endDate", QuoteJSON(isoDate(row.EndDate)), true);
+            member(10, "days", std::to_string(row.Days()), true);
+            for (int c = 0; c < Cols.Count(); ++c) {
+                const TColumnDumpCol& col = Cols.GetColumn(c);
+                member(10, col.CamelCaseHeader(), jsonCell(col.Rows[static_cast<std::size_t>(r)]),
+                       c + 1 < Cols.Count());
+            }
+            out << (r + 1 < Rows.Count() ? "        }," : "        }") << LineBreak;
+        }
+    }
+    out << "      ]" << LineBreak;
+    if (last)
+        out << "    }" << LineBreak << "  ]" << LineBreak << '}' << LineBreak;
+    else
+        out << "    }," << LineBreak;
+}
+
+void TColumnDump::WriteGraph(std::ostream& out) {
+    Build();
+    if (!Cols.Any()) return;
+    const std::string caption = title();
+    const std::int64_t top = Cols.AxisLabelMaxIndex();
+    const std::int64_t bottom = Cols.AxisLabelMinIndex();
+    const double gap = Cols.AxisLabelGap();
+    const std::string blank = Cols.AxisLabelBlank();
+    const std::int64_t steps = top > bottom ? Round(24.0 / static_cast<double>(top - bottom)) : 1;
+    const bool tenDaily = Interval == TColumnDumpInterval::ciTenDaily;
+    const std::size_t perRow = tenDaily ? 1 : 2;
+    const TMonthList& months = farm()->Cal()->Run()->Months();
+
+    // Cell values once, column by column.
+    std::vector<std::vector<float>> values(static_cast<std::size_t>(Cols.Count()));
+    for (int c = 0; c < Cols.Count(); ++c)
+        for (int r = 0; r < Rows.Count(); ++r)
+            values[static_cast<std::size_t>(c)].push_back(Cols.GetColumn(c).GetValue(r));
+
+    out << LineBreak;
+    std::string line = Cols.GetAxisLabel(top) + "+-";
+    for (int m = 0; m < months.Count(); ++m) line += tenDaily ? "---" : "--";
+    out << line << (tenDaily ? "-+" : "+") << LineBreak;
+
+    int lineNumber = 0;
+    for (std::int64_t l = top - 1; l >= bottom && steps > 0; --l) {
+        for (std::int64_t s = steps - 1; s >= 0; --s) {
+            if (l == bottom && s == 0) continue;
+            line = s == 0 ? Cols.GetAxisLabel(l) + "+" : blank + "|";
+            line += ' ';
+            const double low = gap * (static_cast<double>(l) + static_cast<double>(s) / steps);
+            const double high = gap * (static_cast<double>(l) + static_cast<double>(s + 1) / steps);
+            std::string plot;
+            for (int c = 0; c < Cols.Count(); ++c) {
+                const char symbol = Cols.GetColumn(c).Symbol;
+                for (int r = 0; r < Rows.Count(); ++r) {
+                    const std::size_t at = static_cast<std::size_t>(r) * perRow;
+                    if (plot.size() < at + 1) plot.resize(at + 1, ' ');
+                    const double v =
+                        values[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+                    if (low <= v && v < high) plot[at] = plot[at] == ' ' ? symbol : '*';
+                }
+            }
+            line += plot;
+            if (lineNumber == 0)
+                line += " | " + caption;
+            else if (lineNumber >= 2 && lineNumber <= Cols.Count() + 1)
+                line += " | " + Cols.GetColumn(lineNumber - 2).Legend();
+            else
+                line += " |";
+            out << line << LineBreak;
+            ++lineNumber;
+        }
+    }
+
+    line = Cols.GetAxisLabel(bottom) + "+-";
+    for (int m = 0; m < months.Count(); ++m) line += tenDaily ? "-+-" : "+-";
+    out << line << (tenDaily ? "-+" : "+") << LineBreak;
+    line = blank + "  ";
+    for (int m = 0; m < months.Count(); ++m)
+        line += tenDaily ? " " + months.GetMonth(m)->Initial() + " "
+                         : months.GetMonth(m)->Initial() + " ";
+    out << line << ' ' << LineBreak;
+}
+
+void TColumnDump::WriteAvailableColumnList(std::ostream& out, std::string_view filter,
+                                           bool compact) {
+    if (!Operand) throw Error("The column dump has no operand.");
+    TPlan& plan = *farm()->Plan();
+    std::ostringstream lines;
+    const auto listSet = [&](TPeriodList& list, std::string_view root) {
+        if (TDataNode* node = list.All().ResultData())
+            node->ListAllColumns(lines, root, filter, compact);
+    };
+    listSet(plan.LandPeriods().AllUnits(), "land");
+    listSet(plan.StockPeriods().AllUnits(), "stock");
+    listSet(plan.ModelPeriods().AllUnits(), "model");
+    listSet(plan.FinancialPeriods(), "financial");
+    listSet(plan.MilkPeriods(), "milk");
+    ListIndicatorColumns(lines, filter, compact);
+    m_reports->ListAllColumns(lines, "report", filter, compact);
+    // The result trees end their lines as the stored text forms do; the console uses this
+    // platform's line break.
+    out << replaceAll(lines.str(), "\r\n", "\n");
+}
+
+}  // namespace verdane

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "console/ColumnDumpTable.h"
+#include "console/CommandLine.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace verdane {
+
+class TDataNode;
+class TFarm;
+class TLandPeriodList;
+class TModelPeriodList;
+class TPeriodList;
+class TReportDumpList;
+class TStockPeriodList;
+class TStoreObject;
+
+// The period a cell reads: a month or one of its thirds (third 0 for the whole month), a day, or
+// the calendar's display range.
+struct TColumnDumpPeriod {
+    enum class Kind : std::uint8_t { pkMonth, pkDay, pkDisplay };
+    Kind kind = Kind::pkMonth;
+    std::int32_t monthCode = 0;
+    std::int32_t third = 0;
+    std::int32_t periodIndex = 0;
+    std::int32_t date = 0;
+};
+
+// Writes any model result of one operand (a farm, block, enterprise, species group or mob and a
+// farm unit) by dotted column keys, period by period over the farm's run range, as a text table,
+// CSV, JSON or a character graph; also lists every key the result trees answer.
+class TColumnDump {
+public:
+    TColumnDump();
+    virtual ~TColumnDump();
+    TColumnDump(const TColumnDump&) = delete;
+    TColumnDump& operator=(const TColumnDump&) = delete;
+
+    TColumnDumpRowList Rows;
+    TColumnDumpColList Cols;
+    // Not owned.
+    TStoreObject* Operand = nullptr;
+    // The column keys as comma text.
+    std::string Params;
+    std::string OpCode;
+    std::int32_t Farmlet = -1;
+    TColumnDumpInterval Interval = TColumnDumpInterval::ciMonthly;
+    TColumnDumpFormat Format = TColumnDumpFormat::cfText;
+
+    TReportDumpList& Reports() const { return *m_reports; }
+    // The keys as expanded by the last BuildColumns.
+    const std::vector<std::string>& Keys() const { return m_keys; }
+
+    // First and last open and close the one JSON document the operands of a run share.
+    void WriteTo(std::ostream& out, bool first, bool last);
+    void WriteText(std::ostream& out);
+    void WriteCSV(std::ostream& out);
+    void WriteJSON(std::ostream& out, bool first, bool last);
+    void WriteGraph(std::ostream& out);
+    // The column help for the operand's farm's working plan; output names the file, empty for
+    // out.
+    void WriteAvailableColumnList(std::ostream& out, std::string_view filter, bool compact);
+
+    // Builds the rows and the value columns (no caption column).
+    void Build();
+    // The text of one key for one period, after Build's lists are chosen.
+    std::string LookupValue(std::string_view key, const TColumnDumpPeriod& period);
+
+protected:
+    // The greenhouse-gas, data-export and production sets are made by the indicator layer; a
+    // dump without one answers no node and no text for their roots. The hooks are called once
+    // per dump before the first key of that root, and per year of annual rows.
+    enum class TIndicatorRoot : std::uint8_t { irProduction, irDSM, irGHG };
+    virtual void PrepareIndicators(TIndicatorRoot root) {}
+    virtual void RebuildIndicatorDisplays() {}
+    virtual std::optional<std::string> DSMText(std::int32_t periodIndex, std::string_view rest) {
+        return std::nullopt;
+    }
+    // The greenhouse-gas node of a month (third 0) or third, or of the display range.
+    virtual TDataNode* GHGNode(const TColumnDumpPeriod& period) { return nullptr; }
+    // Listed in the column help after the result lists; nothing without the indicator layer.
+    virtual void ListIndicatorColumns(std::ostream& out, std::string_view filter, bool compact) {}
+
+private:
+    void chooseLists();
+    void buildColumns();
+    void addHeaderColumn();
+    std::string title() const;
+    std::string unitName() const;
+    TFarm* farm() const;
+    TDataNode* listNode(TPeriodList* list, const TColumnDumpPeriod& period) const;
+    std::vector<TPeriodList*> presentLists() const;
+
+    std::unique_ptr<TReportDumpList> m_reports;
+    std::vector<std::string> m_keys;
+    TLandPeriodList* m_land = nullptr;
+    TStockPeriodList* m_stock = nullptr;
+    TModelPeriodList* m_modelA = nullptr;
+    TModelPeriodList* m_modelB = nullptr;
+    TPeriodList* m_financial = nullptr;
+    TPeriodList* m_milk = nullptr;
+    bool m_isFarm = false;
+    bool m_isBlock = false;
+    bool m_prepared[3] = {false, false, false};
+};
+
+}  // namespace verdane
