@@ -43,8 +43,9 @@ void TDairy::forEachMating(const std::function<void(const TDairyMating&)>& visit
     const TEventList* events = EventsIfAny();
     if (!events) return;
     for (int i = 0; i < events->Count(); ++i) {
-        if (const auto* mating = dynamic_cast<const TDairyMating*>(events->GetEvent(i)))
-            visit(*mating);
+        const TMobEvent& event = *events->GetEvent(i);
+        if (event.EventType() == TMobEventType::etMate2)
+            visit(static_cast<const TDairyMating&>(event));
     }
     const TMatingHistory& carried = events->Initial().Matings();
     for (int i = 0; i < carried.Count(); ++i) visit(*carried.GetMating(i));
