@@ -3,7 +3,8 @@
 // built and solved by asking each state's gain, as the run does. With "ZevareCache" off every
 // milking record is solved; with it on, the same steps are solved once and then taken from the
 // mob's caches. One cow-day is one record built and solved (or computed, for dry cows) for one
-// step, as in the solver benchmark; compare the figures by ratio.
+// step, as in the solver benchmark; compare the figures by ratio. The cows calve in August, so
+// they are offered the default pasture diet by months since calving.
 #include "Common/Calendar.h"
 #include "dairy/Dairy.h"
 #include "dairy/DairyPeriod.h"
@@ -13,6 +14,8 @@
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/Plan.h"
+#include "herd/DairyMating.h"
+#include "herd/EventList.h"
 #include "herd/MobList.h"
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
@@ -28,7 +31,8 @@ using namespace verdane;
 
 constexpr int StepDays = 4;
 
-// A farm whose year's run starts in June 2020, holding one dairy mob of mature cows.
+// A farm whose year's run starts in June 2020, holding one dairy mob of mature cows mated to
+// calve in August.
 class Herd {
 public:
     Herd() {
@@ -39,6 +43,8 @@ public:
         auto* enterprise = static_cast<TEnterprise*>(m_farm.Plan()->Enterprises().AddItem());
         m_mob = static_cast<TDairy*>(enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
         m_mob->SetMixedAge(true);
+        auto& mating = static_cast<TDairyMating&>(*m_mob->Events().AddEvent(TDairyMating::Info));
+        mating.SetCalvingDate(EncodeDate(2020, 8, 1));
     }
     TDairy& mob() { return *m_mob; }
 

@@ -168,19 +168,17 @@ void BM_ZevareCacheHit(benchmark::State& state) {
     auto records = season(false);
     TZevareSolver solver;
     TZevareCache cache;
-    std::vector<std::unique_ptr<TZevareData>> solved;
+    // Each solution is stored under the inputs it was solved from; the steps look them up.
     for (const auto& record : records) {
         solver.Data().Assign(*record);
         solver.Run1();
-        cache.FindDay(solver.Data())->Add().Assign(solver.Data());
-        solved.push_back(std::make_unique<TZevareData>());
-        solved.back()->Assign(solver.Data());
+        cache.FindDay(*record)->Add(*record).Assign(solver.Data());
     }
     ResetZevareState();
     TZevareData result;
     long long misses = 0;
     for (auto _ : state) {
-        for (const auto& key : solved) {
+        for (const auto& key : records) {
             const TZevareData* match = cache.FindMatch(*key);
             if (match == nullptr) {
                 ++misses;
@@ -192,7 +190,7 @@ void BM_ZevareCacheHit(benchmark::State& state) {
         }
     }
     if (misses > 0) state.SkipWithError("cache missed");
-    report(state, solved.size(), 0);
+    report(state, records.size(), 0);
     ResetZevareState();
 }
 BENCHMARK(BM_ZevareCacheHit);

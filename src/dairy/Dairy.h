@@ -8,6 +8,7 @@
 #include "stock/BreedObject.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,7 @@ class TBreedingValue;
 class TCalvingIn;
 class TCalvingOut;
 class TDairyIntake;
+class TDairyMating;
 class TMatingHistory;
 class TMobMilk;
 class TZevareCache;
@@ -103,9 +105,12 @@ public:
     // cleared.
     void SetCalvingYearRound(bool on);
 
-    // The intake's calving month from the matings; the mob holds no matings yet, so this
-    // changes nothing.
+    // The intake's calving month: that of the last mating calving after 200 days before the
+    // run start and before the run end (dairy-mating events first, then the opening purchase's
+    // matings); 0 when none does.
     void UpdateIntakes();
+    // The dairy-mating events in list order, then the matings the opening purchase carries.
+    void forEachMating(const std::function<void(const TDairyMating&)>& visit) const;
     // A cow-model record cleared and given the mob's breed, breeding values and age and the
     // farm's region, terrain and temperature; the lactating form works on the solver's record.
     void InitialiseZevareDry(TZevareData& data) const;

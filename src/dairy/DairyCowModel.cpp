@@ -1,8 +1,14 @@
 #include "dairy/Dairy.h"
 
+#include "Common/Calendar.h"
+#include "dairy/DairyIntake.h"
 #include "dairy/ZevareData.h"
 #include "dairy/ZevareSolver.h"
 #include "farm/Farm.h"
+#include "herd/DairyMating.h"
+#include "herd/EventList.h"
+#include "herd/MatingHistory.h"
+#include "herd/Purchase.h"
 #include "stock/BreedingValue.h"
 #include "stock/MobClass.h"
 
@@ -33,7 +39,30 @@ TZevareBreed zevareBreed(TBreedType breed) {
 
 }  // namespace
 
-void TDairy::UpdateIntakes() {}
+void TDairy::forEachMating(const std::function<void(const TDairyMating&)>& visit) const {
+    const TEventList* events = EventsIfAny();
+    if (!events) return;
+    for (int i = 0; i < events->Count(); ++i) {
+        const TMobEvent& event = *events->GetEvent(i);
+        if (event.EventType() == TMobEventType::etMate2)
+            visit(static_cast<const TDairyMating&>(event));
+    }
+    const TMatingHistory& carried = events->Initial().Matings();
+    for (int i = 0; i < carried.Count(); ++i) visit(*carried.GetMating(i));
+}
+
+void TDairy::UpdateIntakes() {
+    if (!Farm()) return;
+    const TMonthRange& run = *Cal()->Run();
+    const double after = run.StartDate() - 200;
+    const double before = run.EndDate();
+    std::int32_t month = 0;
+    forEachMating([&](const TDairyMating& mating) {
+        const double calving = mating.CalvingDate();
+        if (calving > after && calving < before) month = mating.CalvingCalMonth();
+    });
+    FIntake->SetCalvingMonth(month);
+}
 
 void TDairy::InitialiseZevareDry(TZevareData& data) const {
     data.ClearX();

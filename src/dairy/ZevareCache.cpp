@@ -18,15 +18,17 @@ TZevareCacheDay::~TZevareCacheDay() {
     Clear();
 }
 
-TZevareData& TZevareCacheDay::Add() {
-    FList.push_back(std::make_unique<TZevareData>());
+TZevareData& TZevareCacheDay::Add(const TZevareData& inputs) {
+    Entry entry{std::make_unique<TZevareData>(), std::make_unique<TZevareData>()};
+    entry.inputs->Assign(inputs);
+    FList.push_back(std::move(entry));
     while (FList.size() > RecordsPerDay) FList.pop_front();
-    return *FList.back();
+    return *FList.back().solution;
 }
 
 const TZevareData* TZevareCacheDay::FindMatch(const TZevareData& record) const {
     for (auto item = FList.rbegin(); item != FList.rend(); ++item) {
-        if ((*item)->NearEnough(record)) return item->get();
+        if (item->inputs->NearEnough(record)) return item->solution.get();
     }
     return nullptr;
 }
@@ -71,9 +73,17 @@ bool TZevareCache::solveThrough(TZevareSolver& solver, TZevareData& result) {
             return true;
         }
     }
+    if (day == nullptr) {
+        solver.Run1();
+        result.Assign(solver.Data());
+        return false;
+    }
+    // The solve changes the record's diet, so the inputs are kept from before it.
+    TZevareData inputs;
+    inputs.Assign(solver.Data());
     solver.Run1();
     result.Assign(solver.Data());
-    if (day != nullptr) day->Add().Assign(solver.Data());
+    day->Add(inputs).Assign(solver.Data());
     return false;
 }
 

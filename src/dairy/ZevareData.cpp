@@ -410,7 +410,10 @@ bool TZevareData::NearEnough(const TZevareData& other) const {
         FPriorOADAvgES == other.FPriorOADAvgES && FPriorOADWeeks == other.FPriorOADWeeks &&
         FPriorOADPct == other.FPriorOADPct && FSolveFor == other.FSolveFor;
     if (!equal) return false;
-    return FSolveFor != TZevareSolveFor::sfMS || YieldSolids() == other.YieldSolids();
+    // Solving for milk solids, the target is an input: records compared before their solve
+    // hold no yield yet.
+    return FSolveFor != TZevareSolveFor::sfMS ||
+           (YieldSolids() == other.YieldSolids() && FTargetMS == other.FTargetMS);
 }
 
 }  // namespace verdane

@@ -123,6 +123,10 @@ public:
     // Copies every mob of the other enterprise into this one, keeps their ageing links among the
     // copies, then gives the other enterprise this one's name; deleting it is the caller's task.
     void MergeFrom(TEnterprise& other);
+    // By the calving months of the cow mobs' matings: "Other" for any in December or January,
+    // else "Spring and Autumn", "Spring" (July to November) or "Autumn" (February to June);
+    // empty without matings.
+    std::string CalvingSeasonAsString() const;
 
     void Change() override;
     // The enterprise's own lists and every mob's stock and money lists.

@@ -8,6 +8,8 @@
 #include "dairy/ZevareData.h"
 #include "dairy/AusModel2.h"
 #include "dairy/ZevareSettings.h"
+#include "herd/DairyMating.h"
+#include "herd/EventList.h"
 #include "stock/BreedObject.h"
 #include "stock/BreedingValue.h"
 #include "stock/MobClass.h"
@@ -163,16 +165,24 @@ TEST_F(DairyPeriodTest, LockedMobIsSolvedForItsTargetWithoutTheCache) {
 
 TEST_F(DairyPeriodTest, UnlockedSolvesGoIntoTheCacheDayOfTheStep) {
     ZevareSwitchGuard caching(ZevareSwitchGuard::Switch::ZevareCache, true);
-    for (std::size_t round = 1; round <= 2; ++round) {
+    const struct {
+        float lactDay;
+        std::size_t stored;  // records of the day after the step
+        std::size_t solution;
+    } rows[] = {{60, 1, 0}, {60, 1, 0}, {61, 2, 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stored);
         list().MarkAsRunning();
         list().Clear();
         list().MarkAsIntact();
         TDairyPeriod& period = cowStep(date(2020, 10, 1), date(2020, 10, 4), 0, 80, 0);
+        period.TAD().SetStartLactDay(row.lactDay);
         const float solids = period.TADData().YieldSolids();
         const TZevareCacheDay& day =
             m_mob->TADCache().GetDay(static_cast<std::size_t>(period.DayNumber()));
-        ASSERT_EQ(day.Count(), round);
-        EXPECT_EQ(day.GetItem(round - 1).YieldSolids(), solids);
+        ASSERT_EQ(day.Count(), row.stored);
+        EXPECT_EQ(day.GetItem(row.solution).YieldSolids(), solids);
+        EXPECT_EQ(day.GetInputs(row.solution).LactDay(), row.lactDay);
     }
     EXPECT_EQ(m_mob->OADCache().GetDay(275).Count(), 0u);
 }
@@ -297,6 +307,54 @@ TEST_F(DairyPeriodDietTest, PastureAllowanceOfMilkers) {
     const float spare = eaten - period.GetMEByState(ds::dsLact, TEnergyFactor::efMain, Mean) -
                         period.GetMEByState(ds::dsLact, TEnergyFactor::efPreg, Mean);
     EXPECT_FLOAT_EQ(period.PastAllow1(), std::max(spare, 0.0f) / 40.0f);
+}
+
+// Each record takes the diet of the calving month the mob's matings give: Jersey dams two months
+// after an August calving are offered 18 x 0.8 kg DM of pasture.
+TEST_F(DairyPeriodDietTest, RecordsTakeTheDietOfTheMatingsCalvingMonth) {
+    m_mob->MobClass().DamBreed().SetBreed(TBreedType::brJersey1);
+    auto& mating = static_cast<TDairyMating&>(*m_mob->Events().AddEvent(TDairyMating::Info));
+    mating.SetCalvingDate(date(2020, 8, 5));
+    TDairyPeriod& period = cowStep(30, 70);
+    EXPECT_FLOAT_EQ(period.TADData().Diet().Past().InputDMEaten(), 18.0f * 0.8f);
+    EXPECT_FLOAT_EQ(period.DryData().Diet().Past().InputDMEaten(), 9.0f * 0.8f);
+    EXPECT_EQ(intake().CalvingMonth(), 8);
+}
+
+// Cows of 420 kg cannot eat the 18 kg DM offered two months after calving: the solve cuts their
+// pasture, so the stored solution's diet differs from the step's. The same step again is still
+// taken from the cache, answering what a fresh solve answers.
+TEST_F(DairyPeriodDietTest, ARepeatedStepWithARealDietIsTakenFromTheCache) {
+    auto& mating = static_cast<TDairyMating&>(*m_mob->Events().AddEvent(TDairyMating::Info));
+    mating.SetCalvingDate(date(2020, 8, 5));
+    TZevareData solutions[3];
+    std::size_t dayOfYear = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        // The last round solves afresh, from the allowance the first started from.
+        const bool fresh = round == 2;
+        const ZevareSwitchGuard freshSolve(ZevareSwitchGuard::Switch::ZevareCache, !fresh);
+        if (fresh) ZevareSettings().LastAllow = 0.0f;
+        list().MarkAsRunning();
+        list().Clear();
+        list().MarkAsIntact();
+        TDairyPeriod& period = cowStep(30, 70);
+        period.TAD().SetStartBwt(420);
+        dayOfYear = static_cast<std::size_t>(period.DayNumber());
+        const int runs = ZevareSettings().ZevareRuns;
+        solutions[round].Assign(period.TADData());
+        EXPECT_EQ(ZevareSettings().ZevareRuns == runs, round == 1);
+    }
+    const TZevareCacheDay& day = m_mob->TADCache().GetDay(dayOfYear);
+    ASSERT_EQ(day.Count(), 1u);
+    // The solution itself no longer matches the step.
+    EXPECT_FALSE(day.GetItem(0).NearEnough(day.GetInputs(0)));
+    for (const TZevareData* answer : {&solutions[1], &solutions[2]}) {
+        EXPECT_EQ(answer->YieldSolids(), solutions[0].YieldSolids());
+        EXPECT_EQ(answer->BWG(), solutions[0].BWG());
+        EXPECT_EQ(answer->Diet().Past().DMEaten(), solutions[0].Diet().Past().DMEaten());
+        EXPECT_EQ(answer->PastAllow(), solutions[0].PastAllow());
+    }
 }
 
 TEST_F(DairyPeriodDietTest, YoungStockPastureMakesUpTheDemand) {

@@ -1,8 +1,10 @@
 #include "dairy/Dairy.h"
 
 #include "../herd/MobTestSupport.h"
+#include "dairy/DairyIntake.h"
 #include "herd/AutoDryOff.h"
 #include "herd/DairyMating.h"
+#include "herd/EventList.h"
 #include "herd/MatingHistory.h"
 #include "herd/Purchase.h"
 #include "platform/canvas/Bitmap.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace verdane::test {
 namespace {
@@ -191,6 +194,71 @@ TEST_F(DairyTest, BobbyCalfMobsAreRecognised) {
     EXPECT_TRUE(m_mob->IsBobbyCalves());
     m_mob->SetStartAge(12);
     EXPECT_FALSE(m_mob->IsBobbyCalves());
+}
+
+// The run is June 2020 to May 2021; calvings count from 200 days before its start to its end.
+TEST_F(DairyTest, TheDietsCalvingMonthFollowsTheMatings) {
+    struct Calving {
+        bool carried;  // by the opening purchase, else a mating event
+        double date;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Calving> calvings;
+        std::int32_t month;
+    };
+    const double start = date(2020, 6, 1);
+    const Row rows[] = {
+        {"no matings", {}, 0},
+        {"an August calving", {{false, date(2020, 8, 1)}}, 8},
+        {"a carried calving", {{true, date(2020, 7, 15)}}, 7},
+        {"200 days before the run", {{false, start - 200}}, 0},
+        {"199 days before the run", {{false, start - 199}}, 11},
+        {"on the run's last day", {{false, date(2021, 5, 31)}}, 0},
+        {"the day before it", {{false, date(2021, 5, 30)}}, 5},
+        {"the later-listed event", {{false, date(2021, 3, 1)}, {false, date(2020, 8, 1)}}, 8},
+        {"carried matings after the events",
+         {{true, date(2020, 9, 1)}, {false, date(2021, 3, 1)}},
+         9},
+        {"a later one out of range", {{false, date(2020, 8, 1)}, {false, date(2021, 8, 1)}}, 8},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto& mob = *static_cast<TDairy*>(m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+        for (const Calving& calving : row.calvings) {
+            TDairyMating* mating =
+                calving.carried
+                    ? mob.Events().Initial().Matings().AddMating()
+                    : static_cast<TDairyMating*>(mob.Events().AddEvent(TDairyMating::Info));
+            mating->SetCalvingDate(calving.date);
+        }
+        mob.UpdateIntakes();
+        EXPECT_EQ(mob.Intake().CalvingMonth(), row.month);
+    }
+}
+
+// The default pasture diet of Jersey dams, by months since calving, follows the matings.
+TEST_F(DairyTest, AJerseyDietFollowsTheCalvingOfItsMatings) {
+    m_mob->MobClass().DamBreed().SetBreed(TBreedType::brJersey1);
+    TDairyIntake& intake = m_mob->Intake();
+    const auto lactating = [&](std::int32_t code) {
+        return intake.Past().GetDMRemoved(TDairyState::dsLact, code, 1);
+    };
+    auto& mating = static_cast<TDairyMating&>(*events().AddEvent(TDairyMating::Info));
+    mating.SetCalvingDate(date(2020, 8, 10));
+    m_mob->UpdateIntakes();
+    EXPECT_FLOAT_EQ(lactating(202008), 12.0f);
+    EXPECT_FLOAT_EQ(lactating(202011), 14.8f);
+    EXPECT_FLOAT_EQ(intake.Past().GetDMRemoved(TDairyState::dsDry, 202007, 1), 4.8f);
+    mating.SetCalvingDate(date(2020, 9, 10));
+    m_mob->UpdateIntakes();
+    EXPECT_EQ(intake.CalvingMonth(), 9);
+    EXPECT_FLOAT_EQ(lactating(202011), 14.4f);
+    EXPECT_FLOAT_EQ(lactating(202012), 14.8f);
+    events().DeleteItems([](const TUndoObject&) { return true; });
+    m_mob->UpdateIntakes();
+    EXPECT_EQ(intake.CalvingMonth(), 0);
+    EXPECT_FLOAT_EQ(lactating(202011), 6.5f * 0.8f);
 }
 
 }  // namespace

@@ -13,12 +13,12 @@ namespace {
 
 class ZevareCacheTest : public ZevareTest {};
 
-// Stores a copy of the record with a given lactation day in the entry and returns the copy.
+// Stores the record with a given lactation day as its own solution and returns the stored one.
 const TZevareData& storeRecord(TZevareCacheDay& day, int lactDay) {
     TZevareData record;
     fillMilker(record);
     record.SetLactDay(lactDay);
-    TZevareData& stored = day.Add();
+    TZevareData& stored = day.Add(record);
     stored.Assign(record);
     return stored;
 }
@@ -37,12 +37,18 @@ TEST_F(ZevareCacheTest, HoldsAnEntryForEveryDayOfTheYear) {
     EXPECT_EQ(cache.FindDay(record), nullptr);
 }
 
-TEST_F(ZevareCacheTest, AddReturnsAClearedRecord) {
+TEST_F(ZevareCacheTest, AddKeepsTheInputsAndReturnsAClearedRecord) {
     TZevareCacheDay day;
-    TZevareData& added = day.Add();
+    TZevareData inputs;
+    fillMilker(inputs);
+    TZevareData& added = day.Add(inputs);
+    inputs.SetLactDay(90);
     EXPECT_EQ(added.Age(), 4.0f);
     EXPECT_EQ(added.NumberTot(), 0);
     EXPECT_EQ(day.Count(), 1u);
+    EXPECT_EQ(&day.GetItem(0), &added);
+    EXPECT_EQ(day.GetInputs(0).NumberTot(), 100);
+    EXPECT_EQ(day.GetInputs(0).LactDay(), 60);
 }
 
 TEST_F(ZevareCacheTest, AFifthRecordDropsTheFirst) {
@@ -111,7 +117,9 @@ TEST_F(ZevareCacheTest, CachingOffAddsNothing) {
 TEST_F(ZevareCacheTest, AMatchIsCopiedAndSetsTheLastAllowance) {
     TZevareCache cache;
     const ZevareSwitchGuard caching(ZevareSwitchGuard::Switch::ZevareCache, true);
-    TZevareData& stored = cache.GetDay(275).Add();
+    TZevareData inputs;
+    fillMilker(inputs);
+    TZevareData& stored = cache.GetDay(275).Add(inputs);
     fillMilker(stored);
     stored.SetPastAllow(42.0f);
     stored.SetYieldMilk(23.0f);
@@ -125,9 +133,63 @@ TEST_F(ZevareCacheTest, AMatchIsCopiedAndSetsTheLastAllowance) {
     EXPECT_EQ(result.PastAllow(), 42.0f);
 }
 
+// The solve changes what the cow eats, so the stored solution differs from its inputs; a step
+// with the same inputs must still find it, and answer what a fresh solve answers.
+TEST_F(ZevareCacheTest, ARepeatedStepTakesTheSolutionOfItsInputs) {
+    struct Row {
+        const char* name;
+        TZevareSolveFor solveFor;
+        float pasture;
+        bool solutionDiffers;  // the solve changes a compared field
+    };
+    const Row rows[] = {
+        {"energy, more pasture than the cow eats", TZevareSolveFor::sfME, 22.0f, true},
+        {"energy, usual diet", TZevareSolveFor::sfME, 16.0f, false},
+        {"milk solids", TZevareSolveFor::sfMS, 16.0f, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ResetZevareState();
+        const ZevareSwitchGuard caching(ZevareSwitchGuard::Switch::ZevareCache, true);
+        const auto fill = [&](TZevareData& data) {
+            fillMilker(data);
+            data.Diet().Past().SetInputDMEaten(row.pasture);
+            data.SetSolveFor(row.solveFor);
+            data.SetTargetMS(1.8f);
+        };
+        TZevareSolver fresh;
+        fill(fresh.Data());
+        fresh.Run1();
+        // Each solve starts from the last allowance: both start from none.
+        ZevareSettings().LastAllow = 0.0f;
+        TZevareCache cache;
+        TZevareSolver solver;
+        TZevareData first;
+        fill(solver.Data());
+        ASSERT_FALSE(cache.solveThrough(solver, first));
+        if (row.solutionDiffers)
+            EXPECT_FALSE(cache.GetDay(275).GetItem(0).NearEnough(cache.GetDay(275).GetInputs(0)));
+        const int runs = ZevareSettings().ZevareRuns;
+        TZevareData again;
+        fill(solver.Data());
+        EXPECT_TRUE(cache.solveThrough(solver, again));
+        EXPECT_EQ(ZevareSettings().ZevareRuns, runs);
+        EXPECT_EQ(cache.GetDay(275).Count(), 1u);
+        for (const TZevareData* answer : {&first, &again}) {
+            EXPECT_EQ(answer->YieldSolids(), fresh.Data().YieldSolids());
+            EXPECT_EQ(answer->BWG(), fresh.Data().BWG());
+            EXPECT_EQ(answer->Diet().Past().DMEaten(), fresh.Data().Diet().Past().DMEaten());
+            EXPECT_EQ(answer->PastAllow(), fresh.Data().PastAllow());
+        }
+        // Another target is another step when solving for milk solids.
+        fill(solver.Data());
+        solver.Data().SetTargetMS(1.6f);
+        EXPECT_EQ(cache.solveThrough(solver, again), row.solveFor == TZevareSolveFor::sfME);
+    }
+}
+
 TEST_F(ZevareCacheTest, ClearEmptiesTheCache) {
     TZevareCache cache;
-    cache.GetDay(1).Add();
+    cache.GetDay(1).Add(TZevareData());
     cache.Clear();
     EXPECT_EQ(cache.Count(), 0u);
     TZevareData record;
