@@ -26,6 +26,10 @@ TDayLengthCache& DayLengthCache() {
     return cache;
 }
 
+void SetTargetBinCount(std::int32_t count) {
+    ZevareSettings().TargetBinCount = count < 1 ? 1 : count;
+}
+
 void ResetZevareState() {
     g_settings = TZevareSettings{};
     g_fastTrack.reset();

@@ -30,10 +30,15 @@ struct TZevareSettings {
     float LastAllow = 0.0f;
     std::int32_t ZevareRuns = 0;
     std::int32_t LactDayOverride = 0;
+    // "Target Bin Count": the cells a herd filled from a mean and CV is spread over; at least 1
+    // (SetTargetBinCount).
+    std::int32_t TargetBinCount = 30;
 };
 
 // The one instance of the process.
 TZevareSettings& ZevareSettings();
+// Values below 1 would leave a herd fill without animals per cell; they are raised to 1.
+void SetTargetBinCount(std::int32_t count);
 // Every setting back to its default, the day-length cache emptied and the switch overrides dropped
 // (tests).
 void ResetZevareState();

@@ -8,8 +8,11 @@
 #include "farm/Farm.h"
 #include "farm/RemoteMob.h"
 #include "farm/Warnings.h"
+#include "dairy/Dairy.h"
 #include "herd/EventList.h"
 #include "herd/EventSet.h"
+#include "herd/Herd.h"
+#include "herd/MatingHistory.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "herd/Purchase.h"
@@ -63,6 +66,16 @@ TTransferOut::TTransferOut(TUndoObject* parent)
 }
 
 TTransferOut::~TTransferOut() = default;
+
+THerd& TTransferOut::Calving1() {
+    const auto* dairy = dynamic_cast<const TDairy*>(Mob());
+    if (!FCalving) FCalving = std::make_unique<THerd>(dairy);
+    if (dairy) {
+        FCalving->Calving().SetStartMonth(dairy->CalvingYearStart());
+        FCalving->Calving().SetYearRound(dairy->CalvingYearRound());
+    }
+    return *FCalving;
+}
 
 const ChildTable& TTransferOut::Children() {
     static const ChildTable table(
@@ -275,6 +288,17 @@ void TTransferOut::UpdateDestEvent() {
         stability->Transfers().AnalyseDifference(Mob(), date, "Transfer BCS", oldScore,
                                                  dest->BCS());
     dest->SetBCSCV(FCacheInitialised ? CachedBCSCV() : SoldBCSCV());
+    if (Mob() && Mob()->MobClass().Sex().Sex() == TSexType::sxDairyHeifer) {
+        THerd& drafted = Calving1();
+        drafted.SetDay(date);
+        const int oldCount = dest->Matings().Count();
+        drafted.WriteToMatingHistory(dest->Matings(), dest->Number());
+        dest->SetDryOff(DryOff());
+        if (oldCount != dest->Matings().Count() && stability)
+            stability->Transfers().AnalyseDifference(Mob(), date, "Transfer Matings",
+                                                     static_cast<float>(dest->Matings().Count()),
+                                                     static_cast<float>(oldCount));
+    }
     dest->SetComment(Comment());
     if (ActualPriceExists()) {
         dest->SetUserField(static_cast<TPurchaseUserField>(UserField()));

@@ -13,6 +13,7 @@ namespace verdane {
 struct ClassInfo;
 class TRemoteMob;
 class TSale;
+class THerd;
 class TStockPriceClass;
 class TTransferIn;
 
@@ -87,6 +88,10 @@ public:
     void SetCachedBCS(float score) { FCachedBCS.SetValue(score); }
     float CachedBCSCV() const { return FCachedBCSCV.Value(); }
     void SetCachedBCSCV(float cv) { FCachedBCSCV.SetValue(cv); }
+    // The animals the run drafted for this transfer: the herd the destination receives. Made on
+    // first use; it follows the mob's calving-year rule.
+    THerd& Calving1();
+
     bool CacheInitialised() const { return FCacheInitialised; }
     void SetCacheInitialised(bool on) { FCacheInitialised = on; }
     // Set by files of versions 6303 to 6306, whose destinations named their mob by an identity
@@ -131,6 +136,7 @@ private:
     TUndoSingle FCachedWeightCV;
     TUndoSingle FCachedBCS;
     TUndoSingle FCachedBCSCV;
+    std::unique_ptr<THerd> FCalving;
     bool FCacheInitialised = false;
     bool FResolveByID = false;
     std::int32_t FDestEnterpriseIndex = -1;

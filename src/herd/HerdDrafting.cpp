@@ -1,0 +1,525 @@
+// The herd's operations on chosen groups of animals: flags and marks, drafting, dry-off and
+// milking changes, matings laid as calvings and written back, forced calvings and the automatic
+// dry-off rule.
+#include "herd/Herd.h"
+
+#include "Common/SharedTypes.h"
+#include "herd/AutoDryOff.h"
+#include "herd/DairyMating.h"
+#include "herd/MatingHistory.h"
+#include "herd/MatingRecord.h"
+#include "herd/MatingSpread.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Random.h"
+#include "platform/rtl/Rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace verdane {
+
+namespace {
+
+std::int32_t roundedMean(double sum, double count) {
+    return count > 0 ? static_cast<std::int32_t>(Round(sum / count)) : 0;
+}
+
+}  // namespace
+
+void THerd::UnflagAll() {
+    for (const auto& cell : FCells) cell->SetFlagged(false);
+}
+
+void THerd::UnmarkAll() {
+    for (const auto& cell : FCells) cell->SetMarked(false);
+}
+
+void THerd::UnflagMarked() {
+    for (const auto& cell : FCells)
+        if (cell->Marked()) cell->SetFlagged(false);
+}
+
+void THerd::FlagByState(TDairyState l) {
+    for (const auto& cell : FCells)
+        if (cell->GetIsState(l)) cell->SetFlagged(true);
+}
+
+void THerd::FlagPregnant() {
+    for (const auto& cell : FCells)
+        if (cell->Pregnant()) cell->SetFlagged(true);
+}
+
+void THerd::FlagEmpty() {
+    for (const auto& cell : FCells)
+        if (!cell->Pregnant()) cell->SetFlagged(true);
+}
+
+void THerd::FlagEmptyDry() {
+    for (const auto& cell : FCells)
+        if (!cell->Pregnant() && !cell->Lactating()) cell->SetFlagged(true);
+}
+
+std::int32_t THerd::FlaggedNum() const {
+    std::int32_t sum = 0;
+    for (const auto& cell : FCells)
+        if (cell->Flagged()) sum += cell->Number();
+    return sum;
+}
+
+std::int32_t THerd::MarkedNum() const {
+    std::int32_t sum = 0;
+    for (const auto& cell : FCells)
+        if (cell->Marked()) sum += cell->Number();
+    return sum;
+}
+
+std::int32_t THerd::FlaggedNumByMark(bool mark) const {
+    std::int32_t sum = 0;
+    for (const auto& cell : FCells)
+        if (cell->Flagged() && cell->Marked() == mark) sum += cell->Number();
+    return sum;
+}
+
+std::int32_t THerd::NumberCalvedBefore(std::int32_t d) const {
+    std::int32_t sum = 0;
+    for (const auto& cell : FCells)
+        if (cell->Flagged() && cell->GetCalvedBefore(d)) sum += cell->Number();
+    return sum;
+}
+
+std::int32_t THerd::NumberCalvedAfter(std::int32_t d) const {
+    std::int32_t sum = 0;
+    for (const auto& cell : FCells)
+        if (cell->Flagged() && cell->GetCalvedAfter(d)) sum += cell->Number();
+    return sum;
+}
+
+std::int32_t THerd::NumberAboveLactDay(std::int32_t d) const {
+    std::int32_t sum = 0;
+    for (const auto& cell : FCells)
+        if (cell->Flagged() && cell->LactDay() >= d) sum += cell->Number();
+    return sum;
+}
+
+std::int32_t THerd::NumberBelowLactDay(std::int32_t d) const {
+    std::int32_t sum = 0;
+    for (const auto& cell : FCells)
+        if (cell->Flagged() && cell->LactDay() < d) sum += cell->Number();
+    return sum;
+}
+
+THerdCell* THerd::PickEarly(bool mark) const {
+    THerdCell* best = nullptr;
+    std::int32_t bestDay = 0;
+    for (const auto& cell : FCells) {
+        if (!cell->Flagged() || cell->Marked() != mark) continue;
+        const std::int32_t day = cell->LastCalvingDay1();
+        if (day > 0 && (!best || day < bestDay)) {
+            best = cell.get();
+            bestDay = day;
+        }
+    }
+    return best;
+}
+
+THerdCell* THerd::PickLate(bool mark) const {
+    THerdCell* best = nullptr;
+    std::int32_t bestDay = 0;
+    for (const auto& cell : FCells) {
+        if (!cell->Flagged() || cell->Marked() != mark) continue;
+        const std::int32_t day = cell->LastCalvingDay1();
+        if (day > 0 && (!best || day > bestDay)) {
+            best = cell.get();
+            bestDay = day;
+        }
+    }
+    return best;
+}
+
+THerdCell* THerd::PickLactLo(bool mark) const {
+    THerdCell* best = nullptr;
+    std::int32_t bestDay = 0;
+    for (const auto& cell : FCells) {
+        if (!cell->Flagged() || cell->Marked() != mark) continue;
+        const std::int32_t day = cell->LactDay();
+        if (day > 0 && (!best || day < bestDay)) {
+            best = cell.get();
+            bestDay = day;
+        }
+    }
+    return best;
+}
+
+THerdCell* THerd::PickLactHi(bool mark) const {
+    THerdCell* best = nullptr;
+    std::int32_t bestDay = 0;
+    for (const auto& cell : FCells) {
+        if (!cell->Flagged() || cell->Marked() != mark) continue;
+        const std::int32_t day = cell->LactDay();
+        if (day > 0 && (!best || day > bestDay)) {
+            best = cell.get();
+            bestDay = day;
+        }
+    }
+    return best;
+}
+
+THerdCell* THerd::PickRandom(bool mark) const {
+    const std::int32_t total = FlaggedNumByMark(mark);
+    const std::int32_t r = Random(total);
+    std::int32_t sum = 0;
+    for (const auto& cell : FCells) {
+        if (!cell->Flagged() || cell->Marked() != mark) continue;
+        if (total == 0) return cell.get();
+        sum += cell->Number();
+        if (sum >= r && cell->Number() > 0) return cell.get();
+    }
+    return nullptr;
+}
+
+THerdCell* THerd::pickCell(TDraftRule rule, bool mark) const {
+    switch (rule) {
+        case TDraftRule::drRandom:
+            return PickRandom(mark);
+        case TDraftRule::drEarly:
+            return PickEarly(mark);
+        case TDraftRule::drLate:
+            return PickLate(mark);
+        case TDraftRule::drLactLo:
+            return PickLactLo(mark);
+        case TDraftRule::drLactHi:
+            return PickLactHi(mark);
+        default:
+            return nullptr;
+    }
+}
+
+void THerd::MarkForDrafting(std::int32_t AKeep, std::int32_t ASell, TDraftRule ARule) {
+    const std::int32_t flagged = FlaggedNum();
+    ASell = std::min(ASell, flagged);
+    if (ASell <= 0) return;
+    // Every flagged animal; drAll is asked for no other case.
+    if ((AKeep == 0 && ASell == flagged) || ARule == TDraftRule::drAll) {
+        for (const auto& cell : FCells)
+            if (cell->Flagged()) cell->SetMarked(true);
+        return;
+    }
+    switch (ARule) {
+        case TDraftRule::drLwtHi:
+            FLwt.MarkTop(ASell + AKeep, true);
+            FLwt.MarkTop(AKeep, false);
+            return;
+        case TDraftRule::drBCSHi:
+            FBCS.MarkTop(ASell + AKeep, true);
+            FBCS.MarkTop(AKeep, false);
+            return;
+        case TDraftRule::drLwtLo:
+            FLwt.MarkBottom(ASell + AKeep, true);
+            FLwt.MarkBottom(AKeep, false);
+            return;
+        case TDraftRule::drBCSLo:
+            FBCS.MarkBottom(ASell + AKeep, true);
+            FBCS.MarkBottom(AKeep, false);
+            return;
+        default:
+            break;
+    }
+    RandSeedGuard seed(31101963u);
+    if (ARule == TDraftRule::drRandom) {
+        for (int i = Count() % 7 + 1; i > 0; --i) Random();
+        for (int i = ASell % 7 + 1; i > 0; --i) Random();
+    }
+    std::int32_t c = ASell + AKeep;
+    while (c > 0 && GetNumber(TDairyState::dsAll) >= 1) {
+        THerdCell* cell = pickCell(ARule, false);
+        if (!cell) break;
+        if (c < cell->Number()) SplitCell(cell, c, false);
+        cell->SetMarked(true);
+        c -= cell->Number();
+    }
+    std::int32_t keep = AKeep;
+    while (keep > 0 && GetNumber(TDairyState::dsAll) >= 1) {
+        THerdCell* cell = pickCell(ARule, true);
+        if (!cell) break;
+        if (keep < cell->Number()) SplitCell(cell, keep, false);
+        cell->SetMarked(false);
+        keep -= cell->Number();
+    }
+}
+
+void THerd::removeMarkedCells() {
+    const auto marked = [](const THerdCell* cell) { return cell->Marked(); };
+    FBCS.RemoveIf(marked);
+    FLwt.RemoveIf(marked);
+    FCalvings.Touch();
+    std::erase_if(FCells, [](const std::unique_ptr<THerdCell>& cell) { return cell->Marked(); });
+}
+
+void THerd::DraftMarked(THerd& ASold, std::int32_t& AvgLactDay) {
+    ASold.Clear();
+    ASold.SetBirthWt(FBirthWt);
+    ASold.SetDay(FDay);
+    double lactating = 0;
+    double lactDays = 0;
+    for (const auto& cell : FCells) {
+        if (!cell->Marked()) continue;
+        ASold.Add()->Assign(*cell);
+        if (cell->Lactating()) {
+            lactating += cell->Number();
+            lactDays += static_cast<double>(cell->Number()) * cell->LactDay();
+        }
+    }
+    removeMarkedCells();
+    FCache.TouchTodayOnwards();
+    AvgLactDay = roundedMean(lactDays, lactating);
+}
+
+std::int32_t THerd::DryOffMarked(std::int32_t& AvgLactDay) {
+    std::int32_t dried = 0;
+    double lactDays = 0;
+    for (const auto& cell : FCells) {
+        if (!cell->Marked()) continue;
+        const std::int32_t lactDay = cell->LactDay();
+        const std::int32_t n = cell->DryOff();
+        dried += n;
+        lactDays += static_cast<double>(n) * lactDay;
+    }
+    AvgLactDay = roundedMean(lactDays, dried);
+    FCache.TouchTodayOnwards();
+    const bool anyLactating = std::any_of(FCells.begin(), FCells.end(), [](const auto& cell) {
+        return cell->Number() > 0 && cell->Lactating();
+    });
+    if (!anyLactating)
+        for (const auto& cell : FCells) cell->SetOnceADay(false);
+    return dried;
+}
+
+std::int32_t THerd::ReduceMarked(bool IncludeFutureBirths, std::int32_t& AvgLactDay) {
+    std::int32_t changed = 0;
+    double lactDays = 0;
+    for (const auto& cell : FCells) {
+        const bool eligible =
+            cell->Marked() || (IncludeFutureBirths && cell->Pregnant() && !cell->Lactating());
+        if (!eligible || cell->OnceADay()) continue;
+        cell->SetOnceADay(true);
+        changed += cell->Number();
+        lactDays += static_cast<double>(cell->Number()) * cell->LactDay();
+    }
+    AvgLactDay = roundedMean(lactDays, changed);
+    TouchRepro();
+    FCache.TouchTodayOnwards();
+    return changed;
+}
+
+std::int32_t THerd::RestoreMarked(bool IncludeFutureBirths, std::int32_t& AvgLactDay) {
+    std::int32_t changed = 0;
+    double lactDays = 0;
+    for (const auto& cell : FCells) {
+        const bool eligible =
+            cell->Marked() || (IncludeFutureBirths && cell->Pregnant() && !cell->Lactating());
+        if (!eligible || !cell->OnceADay()) continue;
+        cell->SetOnceADay(false);
+        changed += cell->Number();
+        lactDays += static_cast<double>(cell->Number()) * cell->LactDay();
+    }
+    AvgLactDay = roundedMean(lactDays, changed);
+    TouchRepro();
+    FCache.TouchTodayOnwards();
+    return changed;
+}
+
+void THerd::ApplyMating(std::int32_t d, TDairyMating& AMating, std::int32_t ADryOffDay) {
+    if (!AMating.Mated()) return;
+    struct Finish {
+        THerd& herd;
+        ~Finish() {
+            herd.Sort1();
+            herd.FCache.TouchTodayOnwards();
+        }
+    } finish{*this};
+    Sort2();
+    TMatingSpread& spread = AMating.Spread();
+    const std::int32_t psc = spread.PSC();
+    TMatingRecordList& records = spread.Records();
+    int cursor = 0;
+    for (int r = 0; r < records.Count(); ++r) {
+        TMatingRecord& record = *records.Record(r);
+        const std::int32_t calvingDay = psc + record.Day();
+        if (calvingDay <= ADryOffDay) continue;
+        std::int32_t n = record.Number();
+        while (n > 0 && cursor < Count()) {
+            THerdCell* cell = GetCell(cursor);
+            if (cell->GetPregnantOn(calvingDay) || cell->GetAnyMatingsAfter(d)) {
+                ++cursor;
+                continue;
+            }
+            if (n < cell->Number()) SplitCell(cell, n, true);
+            THerdCalving* calving = cell->AddCalving();
+            calving->SetMatingDay(calvingDay - 279);
+            calving->SetPctFemale(record.FemalePct());
+            calving->Methods().AssignFrom(record.Methods());
+            n -= cell->Number();
+            ++cursor;
+        }
+    }
+}
+
+void THerd::ReadFromMatingHistory(TMatingHistory& AMatings, std::int32_t ADryOffDay,
+                                  std::int32_t AMaxNum, bool IsTransferIn) {
+    for (int i = 0; i < AMatings.Count(); ++i) {
+        TDairyMating& mating = *AMatings.GetMating(i);
+        mating.SetMobCount(AMaxNum);
+        ApplyMating(static_cast<std::int32_t>(std::trunc(mating.EventDate())), mating, ADryOffDay);
+    }
+    if (IsTransferIn && AMatings.NumLact().Exists() && ADryOffDay == 0)
+        SetLactNum(AMatings.NumLact().Value());
+}
+
+void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) {
+    FCalvings.Fill(0);
+    AMatings.ClearWithoutUndo();
+    const bool noUndo = AMatings.NoUndo();
+    AMatings.SetNoUndo(true);
+    const auto finish = [&] {
+        AMatings.ConvertToPercentages(static_cast<float>(TotNum));
+        AMatings.NumLact().SetValue(GetNumber(TDairyState::dsLact));
+        AMatings.SetNoUndo(noUndo);
+    };
+    try {
+        for (THerdCalving* calving : FCalvings.Items()) {
+            const std::int32_t number = calving->Parent()->Number();
+            TDairyMating& mating = *AMatings.FindOrCreateByCalvingYear(
+                calving->CalvingYear(), calving->EarliestDay(), true);
+            mating.SetMated(true);
+            mating.SetNumMated(mating.NumMated() + number);
+            if (mating.NumMated() <= 0) continue;
+            TMatingRecord& record = *mating.Spread().Records().FindOrCreateByDay(
+                calving->MatingDay() - mating.DateInt());
+            const auto n = static_cast<float>(number);
+            record.Total += n;
+            for (int m = 0; m < 4; ++m) {
+                TMatingMethod& method = *record.Methods().GetByIndex(m);
+                method.FTot += n * calving->Methods().GetByIndex(m).Pct();
+                method.FConcTot += n * calving->Methods().GetByIndex(m).ConcPct();
+            }
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+void THerd::SetCalvedOn(std::int32_t d, std::int32_t n2) {
+    const std::int32_t already = GetCalvedOn(d);
+    const std::int32_t wanted = n2 + FCarryCalves;
+    FCarryCalves = 0;
+    if (wanted == already) return;
+    if (wanted < already) {
+        std::int32_t c = already - wanted;
+        for (int i = 0; i < Count(); ++i) {
+            THerdCell* cell = GetCell(i);
+            if (!cell->GetCalvedOn(d) || cell->Number() <= 0) continue;
+            if (c < cell->Number()) {
+                SplitCell(cell, c, false);
+                FCalvings.Touch();
+            }
+            cell->DelayCalvingUntil(d + 1);
+            FCache.TouchTodayOnwards();
+            c -= cell->Number();
+            if (c <= 0) return;
+        }
+    } else {
+        FCalvings.Fill(FCalving.YearOf(d));
+        // Cells split below are not in this list.
+        const std::vector<THerdCalving*> calvings = FCalvings.Items();
+        std::int32_t c = wanted - already;
+        for (THerdCalving* calving : calvings) {
+            THerdCell* cell = calving->Parent();
+            if (calving->CalvingDay() <= d || cell->Number() <= 0) continue;
+            if (c < cell->Number()) {
+                SplitCell(cell, c, true);
+                FCalvings.Touch();
+            }
+            cell->AdvanceCalvingTo(d);
+            FCache.TouchTodayOnwards();
+            c -= cell->Number();
+            if (c <= 0) return;
+        }
+    }
+    FCarryCalves = wanted - GetCalvedOn(d);
+}
+
+void THerd::SetLactNum(std::int32_t n) {
+    const std::int32_t lactating = GetNumber(TDairyState::dsLact);
+    if (n == lactating) return;
+    if (n < lactating) {
+        std::int32_t surplus = lactating - n;
+        for (int i = 0; i < Count(); ++i) {
+            THerdCell* cell = GetCell(i);
+            if (!cell->Lactating() || cell->Number() <= 0) continue;
+            if (surplus < cell->Number()) {
+                SplitCell(cell, surplus, false);
+                FCalvings.Touch();
+            }
+            cell->DelayCalvingUntil(FDay + 1);
+            FCache.TouchTodayOnwards();
+            surplus -= cell->Number();
+            if (surplus <= 0) return;
+        }
+        return;
+    }
+    FCalvings.Fill(0);
+    const std::vector<THerdCalving*> calvings = FCalvings.Items();
+    std::int32_t shortfall = n - lactating;
+    for (THerdCalving* calving : calvings) {
+        THerdCell* cell = calving->Parent();
+        if (calving->CalvingDay() <= FDay || cell->Number() <= 0) continue;
+        if (shortfall < cell->Number()) {
+            SplitCell(cell, shortfall, true);
+            FCalvings.Touch();
+        }
+        cell->AdvanceCalvingTo(FDay);
+        FCache.TouchTodayOnwards();
+        shortfall -= cell->Number();
+        if (shortfall <= 0) return;
+    }
+}
+
+std::int32_t THerd::AutoDryOff(TAutoDryOff& AAutoDryOff, bool SaveEvents) {
+    if (!AAutoDryOff.Active()) return 0;
+    if (SaveEvents) {
+        int year = 0, month = 0, day = 0;
+        DecodeDate(FDay, year, month, day);
+        if (day != 1 && day != 11 && day != 21) return 0;
+    }
+    const bool hasBefore = AAutoDryOff.DaysBeforeCalving().Exists();
+    const std::int32_t before = AAutoDryOff.DaysBeforeCalving().Value();
+    const bool hasAfter = AAutoDryOff.DaysAfterCalving().Exists();
+    const std::int32_t after = AAutoDryOff.DaysAfterCalving().Value();
+    std::int32_t dried = 0;
+    double lactDays = 0;
+    double pregDays = 0;
+    for (const auto& cell : FCells) {
+        const bool lactating = cell->Lactating();
+        const bool dry = (lactating && hasBefore && cell->PregDay() > 279 - before) ||
+                         (hasAfter && cell->LactDay() > after);
+        if (!dry) continue;
+        const std::int32_t n = cell->Number();
+        dried += n;
+        lactDays += static_cast<double>(n) * cell->LactDay();
+        pregDays += static_cast<double>(n) * cell->PregDay();
+        cell->DryOff();
+    }
+    if (SaveEvents && dried > 0) {
+        TAutoDryOffEvent& event = *AAutoDryOff.Events().Add();
+        event.SetEventDate(FDay);
+        event.SetNumber(dried);
+        event.SetAvgLactDay(static_cast<float>(lactDays / dried));
+        event.SetAvgPregDay(static_cast<float>(pregDays / dried));
+    }
+    FCache.TouchTodayOnwards();
+    return dried;
+}
+
+}  // namespace verdane
