@@ -21,14 +21,17 @@ class TAllocation;
 class TContract;
 class TContractPointer;
 class TDestMobList;
+class TDisposeEvent;
 class TEnterprise;
 class TEventList;
 class TMobClass;
 class TMobList;
+class TMobState;
 class TMobPeriodListSet;
 class TStockClass;
 class TStockFinancialPeriodList;
 class TStockPeriodListSet;
+class THist;
 class TVarovizoClass;
 class TWedgeMob;
 
@@ -157,6 +160,12 @@ public:
     virtual float Expenses() const;
     virtual float Income() const;
     float Margin() const { return Income() - Expenses(); }
+
+    // Drafting for disposals and dry-offs: picks the animals the event's rules take from the
+    // run's herd and records on the event what went; FillSoldCarcass gives the drafted live
+    // weights their carcass weights and, for a works sale, its grades.
+    void DraftHist(TDisposeEvent& AEvent, TMobState& AState);
+    void FillSoldCarcass(TDisposeEvent& AEvent, const THist& AHist, bool IsWorks);
 
     // Stored values.
     float AdjustMatureWt() const { return FAdjustMatureWt.Value(); }
