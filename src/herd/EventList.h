@@ -59,6 +59,11 @@ public:
     TEventSet& GetMonthByCode(std::int32_t code, std::int32_t subcode);
     TEventSet& GetMonthByCodeOffset(std::int32_t code, std::int32_t subcode, bool isOffset);
     void RefreshSets();
+    // Renews the events the system keeps: the openings and closings of every third of every
+    // run month, reused by the UIDs stored per month code; temporary events not made again are
+    // deleted; the sets are rebuilt.
+    void UpdateSystemEvents();
+    void UnmarkAll();
 
     // Sales to a transfer become transfers out and purchases from a transfer transfers in (every
     // sale and purchase, when all).
