@@ -250,4 +250,24 @@ float TEnterpriseList::WorksIncome() const {
     return sumOverMobLists(*this, [](const TMobList& mobs) { return mobs.WorksIncome(); });
 }
 
+float TEnterpriseList::AnimalHealthCost() const {
+    return sumOverMobLists(*this, [](const TMobList& mobs) { return mobs.AnimalHealthCost(); });
+}
+
+float TEnterpriseList::Expenses() const {
+    return sumOverMobLists(*this, [](const TMobList& mobs) { return mobs.Expenses(); });
+}
+
+float TEnterpriseList::Income() const {
+    return sumOverMobLists(*this, [](const TMobList& mobs) { return mobs.Income(); });
+}
+
+std::int32_t TEnterpriseList::LactatingCowMobCount() const {
+    std::int32_t count = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const TEnterprise* enterprise = GetEnterprise(i); enterprise->Species() == TSpecies::spDairy)
+            count += enterprise->Mobs().LactatingCowMobCount();
+    return count;
+}
+
 }  // namespace verdane

@@ -54,6 +54,12 @@ public:
     float PurchaseCost() const;
     float StoreIncome() const;
     float WorksIncome() const;
+    float AnimalHealthCost() const;
+    float Expenses() const;
+    float Income() const;
+    float Margin() const { return Income() - Expenses(); }
+    // Over the dairy enterprises only.
+    std::int32_t LactatingCowMobCount() const;
 
     void TouchAll();
     void TouchAllFinancial();

@@ -155,6 +155,17 @@ TEST_F(MonthPeriodListTest, TheEnterpriseListSumsItsMobListsTradeOverTheDisplayR
     const TEnterpriseList& enterprises = m_farm.Plan()->Enterprises();
     EXPECT_FLOAT_EQ(enterprises.PurchaseCost(), 4200.0f);
     EXPECT_FLOAT_EQ(enterprises.StoreIncome() + enterprises.WorksIncome(), 1200.0f);
+    // Money over every enterprise's mobs, the second enterprise's included.
+    float income = 0.0f;
+    float expenses = 0.0f;
+    for (const TMob* mob : std::initializer_list<const TMob*>{m_mob, m_b, m_c}) {
+        income += mob->Income();
+        expenses += mob->Expenses();
+    }
+    EXPECT_GT(m_c->Expenses(), 0.0f);
+    EXPECT_FLOAT_EQ(enterprises.Income(), income);
+    EXPECT_FLOAT_EQ(enterprises.Expenses(), expenses);
+    EXPECT_FLOAT_EQ(enterprises.Margin(), income - expenses);
 }
 
 TEST_F(MonthPeriodListTest, TransfersCountOnlyToAndFromOtherEnterprisesAndFarms) {
