@@ -12,6 +12,9 @@
 #include "farm/MilkProdSeason.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
+#include "herd/MobPeriodSet.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/Plan.h"
 #include "stock/PriceList.h"
@@ -234,6 +237,23 @@ bool TEnterprise::GetVisibleForUnitAll(int unit) const {
     if (!FMobs->Any()) return unit == FDefaultUnit;
     for (int i = 0; i < FMobs->Count(); ++i)
         if (FMobs->GetMob(i)->Allocation().All().GetIncludes(unit)) return true;
+    return false;
+}
+
+bool TEnterprise::GetAnyStock(int unit) const {
+    for (int i = 0; i < FMobs->Count(); ++i) {
+        const TMob& mob = *FMobs->GetMob(i);
+        if (!mob.Empty() && (unit < 0 || mob.Allocation().All().GetIncludes(unit))) return true;
+    }
+    return false;
+}
+
+bool TEnterprise::GetIsBreedingByMonth(std::int32_t code) const {
+    for (int i = 0; i < FMobs->Count(); ++i) {
+        const TMobPeriodSet* month =
+            FMobs->GetMob(i)->MobPeriods().AllUnits().GetMonthByCode(code, 0);
+        if (month && (month->IsPregnant() || month->IsLactating())) return true;
+    }
     return false;
 }
 

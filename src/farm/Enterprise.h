@@ -85,6 +85,11 @@ public:
     // the run range).
     bool GetVisibleForUnit(int unit) const;
     bool GetVisibleForUnitAll(int unit) const;
+    // A mob that is not empty and, for a unit that is not negative, is in it at some time of
+    // the run range.
+    bool GetAnyStock(int unit) const;
+    // Some mob's periods of the month are pregnant or lactating.
+    bool GetIsBreedingByMonth(std::int32_t code) const;
     std::int32_t DefaultUnit() const { return FDefaultUnit; }
     void SetDefaultUnit(std::int32_t unit) { FDefaultUnit = unit; }
     std::int32_t TreeViewCount() const { return FTreeViewCount; }

@@ -114,6 +114,50 @@ public:
     const TMobClass& MobClass() const { return *FMobClass; }
     float LwtTolerance() const;
 
+    // Presence. Queries of mob periods fill the whole-mob list first.
+    // Animals in some run period (or an opening number), or any head sold or transferred out.
+    bool Any() const;
+    bool AnyDisplay() const;
+    // Animals in the twelve months ending with the run's last month, respectively the twelve
+    // before those.
+    bool AnyInFinalYear() const;
+    bool AnyInPrevFinalYear() const;
+    // No wedge animals, no opening head and no head bought, transferred in or weaned in over
+    // the display range.
+    bool Empty() const;
+    bool HasConceptus() const;
+    // A lactating display period after the first.
+    bool HasLactation() const;
+    // The cow model runs the mob in the month: its numbers come from the wedge, or it is a
+    // dairy heifer mob whose first period of the month is in cow-model status (the second case
+    // alone for ...1).
+    bool GetZevareCountry(std::int32_t code, bool isOffset) const;
+    bool GetZevareCountry1(std::int32_t code) const;
+    // For the display range's last month, respectively (All) its first.
+    bool ZevareCountryAny() const;
+    bool ZevareCountryAny1() const;
+    bool ZevareCountryAll() const;
+
+    // Weights.
+    // The previous month's closing weight; 0 for the run's first month or earlier.
+    float GetStartLwt1(std::int32_t code) const;
+    float GetFirstBodyWt() const;
+    std::int32_t GetMonthlyEndNumber(std::int32_t code) const;
+    // 0 when the month ends without animals.
+    float GetMonthlyEndWeight(std::int32_t code) const;
+
+    // Weight reconciliation over the display range, kg.
+    float WRecOpen() const;
+    float WRecClose() const;
+    float WRecDie() const;
+    float WRecChange() const;
+
+    // Money over the display range.
+    float AnimalHealthCost() const;
+    virtual float Expenses() const;
+    virtual float Income() const;
+    float Margin() const { return Income() - Expenses(); }
+
     // Stored values.
     float AdjustMatureWt() const { return FAdjustMatureWt.Value(); }
     // Only 0 to 2 is kept.
@@ -205,9 +249,10 @@ public:
     bool DisplayUnstable() const;
     TTreeImage& Image() { return FImage; }
     void RebuildIcons() { FImage.Touch(); }
-    // Shown in the display range: true while the mob's periods are not intact, which without
-    // mob periods is always.
-    bool Visible() const { return true; }
+    // Shown in the display range: when it covers the run or the periods are stale; when a
+    // display period holds animals; not when only periods outside it do and it has no
+    // transactions.
+    bool Visible() const;
     // Default planned gains by age in every run month.
     void InitialiseLwgs();
     // Old files' values kept for the farm-level conversion that runs the herd: the death

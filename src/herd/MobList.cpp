@@ -223,6 +223,30 @@ float TMobList::WorksMeanCwt() const {
     return sum / static_cast<float>(number);
 }
 
+float TMobList::AnimalHealthCost() const {
+    float sum = 0;
+    for (int i = 0; i < Count(); ++i) sum += GetMob(i)->AnimalHealthCost();
+    return sum;
+}
+
+float TMobList::Expenses() const {
+    float sum = 0;
+    for (int i = 0; i < Count(); ++i) sum += GetMob(i)->Expenses();
+    return sum;
+}
+
+float TMobList::Income() const {
+    float sum = 0;
+    for (int i = 0; i < Count(); ++i) sum += GetMob(i)->Income();
+    return sum;
+}
+
+TMob* TMobList::FirstMilkingMob() const {
+    for (int i = 0; i < Count(); ++i)
+        if (GetMob(i)->ZevareCountryAny()) return GetMob(i);
+    return nullptr;
+}
+
 // Stored forms
 // -------------------------------------------------------------------------------------
 

@@ -63,6 +63,13 @@ public:
     std::int32_t WorksNumber() const;
     // The works carcass weight per head sold; 0 without head.
     float WorksMeanCwt() const;
+    // The mobs' money over the display range, summed in list order.
+    float AnimalHealthCost() const;
+    float Expenses() const;
+    float Income() const;
+    float Margin() const { return Income() - Expenses(); }
+    // The first mob the cow model runs in the display range's last month; nullptr when none.
+    TMob* FirstMilkingMob() const;
 
     // Calf mobs for the calves of the cows' run, found by name or created.
     TMob* FindOrCreateBobbyCalves(const TMob& cows, double date);

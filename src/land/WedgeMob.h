@@ -13,6 +13,8 @@ class TWedgeMob : public TLaterBody<TUndoObject> {
 public:
     static const ClassInfo& Info;
     explicit TWedgeMob(TUndoObject* parent) : TLaterBody<TUndoObject>(parent) {}
+    // Any wedge animals over the run; none while the wedge holds no sub-mobs.
+    bool Any() const { return false; }
 };
 
 }  // namespace verdane
