@@ -3,6 +3,7 @@
 #include "../farm/FarmTestSupport.h"
 #include "PastureModelFixture.h"
 #include "Common/UndoLog.h"
+#include "farm/FarmContext.h"
 #include "farm/General.h"
 #include "land/CoverEventList.h"
 #include "land/CoverLog.h"
@@ -132,6 +133,8 @@ TEST_F(PastureModelTest, MeasuredCoverRerunsTheYearFromTheSameStart) {
     // the first day starts where the run started.
     EXPECT_NEAR(days.GetDay(9).FCoverPost2, 2300.0f, 0.5f);
     EXPECT_NEAR(days.GetDay(0).FCoverPre1, 1964.0f, 0.01f);
+    // The next day starts from exactly the measured cover, less the day's grazing.
+    EXPECT_FLOAT_EQ(days.GetDay(10).FCoverPre1, 2300.0f - 36.0f);
     EXPECT_NEAR(list.All().GetPeriod(0)->Data().Pasture().FinishCover(), 2300.0f, 0.5f);
     EXPECT_EQ(pastureSettings().LastRunIterations, 1);
 }
@@ -143,6 +146,45 @@ TEST_F(PastureModelTest, InactiveCoverEventIsNotApplied) {
     TModelPeriodList& list = farm.wholeFarm();
     list.ForceRun(true);
     EXPECT_NEAR(list.All().GetPeriod(0)->Data().Pasture().FinishCover(), 2140.0f, 0.01f);
+}
+
+TEST_F(PastureModelTest, GrowthRatesAreCappedAt999) {
+    PastureFarmSpec spec;
+    spec.growth = 1500;
+    PastureFarm farm(spec);
+    const TFarmDay& first = farm.model().Days().GetDay(0);
+    EXPECT_FLOAT_EQ(first.FCoverPost2 - first.FCoverPre1, 999.0f);
+}
+
+TEST_F(PastureModelTest, ControlledShareResetsOnTheFirstOfSeptemberOrMarchInTheUK) {
+    struct Row {
+        const char* name;
+        std::int32_t startCode;
+        bool UK;
+        float controlledAfterFirstThird;
+    };
+    const Row rows[] = {
+        {"September", 202109, false, 1.0f},
+        {"October: never rises", 202110, false, 0.3f},
+        {"March, UK", 202103, true, 1.0f},
+        {"March: out of season", 202103, false, 0.3f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PastureFarmSpec spec;
+        spec.startCode = row.startCode;
+        PastureFarm farm(spec);
+        if (row.UK) farm.farm.Context().SetRegion(11);
+        for (TMonthRange* range : {farm.farm.FarmCal()->Run(), farm.farm.FarmCal()->Display()}) {
+            range->SetStart1Code(row.startCode);
+            range->SetCount(1);
+        }
+        farm.blocks[0]->SetInitialControl(0.3f);
+        farm.fillResults();
+        TModelPeriodSet& all = farm.wholeFarm().All();
+        EXPECT_FLOAT_EQ(all.GetPeriod(0)->Controlled(), 0.3f);
+        EXPECT_FLOAT_EQ(all.GetPeriod(1)->Controlled(), row.controlledAfterFirstThird);
+    }
 }
 
 // Inputs ---------------------------------------------------------------------------------------
