@@ -43,11 +43,9 @@ TPastoralBlockList::TPastoralBlockList(TUndoObject* parent)
 TPastoralBlockList::~TPastoralBlockList() = default;
 
 TUndoObject* TPastoralBlockList::AddItem() {
-    const float cover = InitialCover();
     const std::string name = UniqueName("Block", true);
     auto* block = static_cast<TPastoralBlock*>(TBlockList::AddItem());
     block->SetName(name);
-    SetInitialCover(cover);
     Change();
     return block;
 }
