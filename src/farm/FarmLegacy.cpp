@@ -8,6 +8,7 @@
 #include "Common/ProductInfo.h"
 #include "Common/UUtility.h"
 #include "farm/Blocks.h"
+#include "farm/PastoralBlockList.h"
 #include "finance/ContractLists.h"
 #include "land/CoverLog.h"
 #include "herd/DairyBreeding.h"
@@ -279,8 +280,7 @@ void TFarm::ReadStream(MemoryStream& s) {
         }
         if (const TMonth* first = run.Months().First()) {
             const float start = FGeneral->GetTargetStartCoverM(first->Month());
-            auto* blocks = dynamic_cast<PastoralCoverAccess*>(&plan->Blocks().PastoralList());
-            if (start > 0.0f && blocks) blocks->SetInitialCover(start);
+            if (start > 0.0f) plan->Blocks().PastoralList().SetInitialCover(start);
         }
     }
     FPlans->Normalise();

@@ -4,6 +4,7 @@
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
 #include "Common/MonthCodeSeries.h"
+#include "Common/TimeKeeper.h"
 #include "Common/UndoDaily.h"
 #include "farm/ConstraintList.h"
 #include "land/CoverLog.h"
@@ -12,6 +13,12 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/OpenFarms.h"
+#include "land/LandData.h"
+#include "model/CompoundField.h"
+#include "model/SimpleField1.h"
+#include "pasture/ModelData.h"
 #include "land/FertiliserList.h"
 #include "land/IrrigationList.h"
 #include "land/LandPeriodListSet.h"
@@ -31,6 +38,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace verdane {
 
@@ -82,6 +90,7 @@ TPastoralBlock::TPastoralBlock(TUndoObject* parent)
     FLandPeriods = std::make_unique<TLandPeriodListSet>(this);
     FModelPeriods = std::make_unique<TModelPeriodList>(this);
     FModelPeriods2 = std::make_unique<TModelPeriodList>(this);
+    FModelPeriods2->SetOnFill([this](TPeriodList& list) { FillModelPeriods2(list); });
 
     FNitrogen = std::make_unique<TNitrogenList>(this);
     FOverseer = std::make_unique<TOverseerBlockFields>(this);
@@ -420,8 +429,59 @@ void TPastoralBlock::DropBefore(std::int32_t code) {
     FDecay->DropBefore(code);
 }
 
-float TPastoralBlock::secondModelPot2(std::int32_t, std::int32_t) {
-    throw AbstractError();
+namespace {
+
+// The daily potential growth per farm hectare of a month's third of the second model results.
+float secondModelPot2(TModelPeriodList& list, std::int32_t code, std::int32_t subCode) {
+    TModelPeriodSet* set = list.GetMonthByCode(code, subCode);
+    if (!set || set->None()) return 0.0f;
+    TModelData& data = set->Data();
+    return data.Pasture().Growth().Pot2().GetDailyPer(data.GetFarmArea(TPeriodPos::ppMean));
+}
+
+// The daily simple potential growth per farm hectare of a land period.
+float simplePotential(const TLandPeriod& period) {
+    TLandData& data = const_cast<TLandPeriod&>(period).Data();
+    return data.PGRSimple().GetDailyPer(data.GetFarmArea(TPeriodPos::ppMean));
+}
+
+}  // namespace
+
+void TPastoralBlock::FillModelPeriods2(TPeriodList& sender) {
+    TFarmData* root = FarmData();
+    std::optional<TimedTask> task;
+    if (root) task.emplace(root->TimeKeeper(), "FillModelPeriods2 (Block)");
+    auto& list = static_cast<TModelPeriodList&>(sender);
+    list.Clear();
+    TPlan* plan = GetParentPlan(this);
+    if (!plan) return;
+    TModelPeriodSet& source = plan->ModelPeriods().AllUnits().All();
+    const float area = Area();
+    for (int i = 0; i < source.Count(); ++i) {
+        TModelPeriod& from = *source.GetPeriod(i);
+        TModelPeriod& period = list.Add();
+        period.SetStartDate(from.StartDateInt());
+        period.SetEndDate(from.EndDateInt());
+        period.SetDays(from.EndDateInt() - from.StartDateInt() + 1);
+        period.Data().CopyFrom(from.Data());
+        const auto days = static_cast<float>(period.Days());
+        const std::int32_t mid = period.MidDate();
+        float ratio = 1.0f;
+        const TLandPeriod* own = FLandPeriods->AllUnits().GetByDate(mid);
+        const TLandPeriod* planLand = plan->LandPeriods().AllUnits().GetByDate(mid);
+        if (own && planLand) {
+            const float planRate = simplePotential(*planLand);
+            if (planRate > 0.0f) ratio = simplePotential(*own) / planRate;
+        }
+        TModelData& fromData = from.Data();
+        const float farmArea = fromData.GetFarmArea(TPeriodPos::ppMean);
+        const float pot1 = fromData.Pasture().Growth().Pot1().GetDailyPer(farmArea);
+        const float pot2 = fromData.Pasture().Growth().Pot2().GetDailyPer(farmArea);
+        period.Data().Feed().FarmArea().SetAllTotals(area * days);
+        period.Data().Pasture().Growth().Pot1().SetTotal(pot1 * days * ratio * area);
+        period.Data().Pasture().Growth().Pot2().SetTotal(pot2 * days * ratio * area);
+    }
+    list.RefreshSets();
 }
 
 void TPastoralBlock::BeforeExtend() {
@@ -429,8 +489,9 @@ void TPastoralBlock::BeforeExtend() {
     TMonthList& months = Cal()->Run()->Months();
     for (int i = 0; i < months.Count(); ++i) {
         const std::int32_t code = months.GetMonth(i)->Code();
-        const std::array<float, 3> thirds = {secondModelPot2(code, 1), secondModelPot2(code, 2),
-                                             secondModelPot2(code, 3)};
+        const std::array<float, 3> thirds = {secondModelPot2(*FModelPeriods2, code, 1),
+                                             secondModelPot2(*FModelPeriods2, code, 2),
+                                             secondModelPot2(*FModelPeriods2, code, 3)};
         if (thirds[0] != thirds[1] || thirds[1] != thirds[2]) {
             for (int k = 1; k <= 3; ++k)
                 FExtendPGR->SetByCode1(code, k, thirds[static_cast<std::size_t>(k - 1)]);

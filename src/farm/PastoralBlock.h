@@ -11,6 +11,8 @@
 
 namespace verdane {
 
+class TPeriodList;
+
 struct ClassInfo;
 class TConstraintList;
 class TCoverLog;
@@ -137,9 +139,9 @@ public:
     void Extend(std::int32_t months);
     void CopyArraysByMonth() {}
 
-    // The daily potential growth per farm hectare of the second model results for a month
-    // code and third. Raises the abstract-call error until the block results carry it.
-    virtual float secondModelPot2(std::int32_t code, std::int32_t subCode);
+    // The fill of ModelPeriods2: the plan's model results period by period, their farm area
+    // this block's and their potential growth scaled to this block's simple potential growth.
+    void FillModelPeriods2(TPeriodList& list);
 
     // Child IDs of the irrigation and fertiliser lists, which older readers skip.
     static constexpr std::int32_t IrrigationID = 27;

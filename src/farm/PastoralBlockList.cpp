@@ -11,7 +11,11 @@
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
 #include "farm/Plan.h"
+#include "pasture/ModelData.h"
+#include "pasture/ModelPeriodListSet.h"
+#include "land/CoverLog.h"
 #include "land/CropList.h"
+#include "land/LandData.h"
 #include "land/NitrogenList.h"
 #include "land/LandPeriodListSet.h"
 #include "land/PastureTypeList.h"
@@ -409,6 +413,117 @@ float TPastoralBlockList::GetAvgUtil(std::int32_t code) const {
         weights += area;
     }
     return weights > 0.0 ? static_cast<float>(sum / weights) : 0.0f;
+}
+
+// Initial pasture state -----------------------------------------------------------------------
+
+namespace {
+
+// The blocks' value weighted by their mean pasture area over the first display month, with
+// the weights' sum.
+template <class Value>
+std::pair<float, float> weightedMean(const TPastoralBlockList& list, Value value) {
+    float sum = 0.0f;
+    float weights = 0.0f;
+    if (list.Count() == 0) return {0.0f, 0.0f};
+    const std::int32_t code = list.Cal()->Display()->Start1Code();
+    const std::int32_t first = SubMonthStartDateInt(code, 0);
+    const std::int32_t last = SubMonthEndDateInt(code, 0);
+    for (int i = 0; i < list.Count(); ++i) {
+        TPastoralBlock& block = *list.GetBlock(i);
+        const float area = block.LandPeriods().AllUnits().AvgAreaBetween('G', first, last);
+        sum += value(block) * area;
+        weights += area;
+    }
+    return {weights > 0.0f ? sum / weights : 0.0f, weights};
+}
+
+}  // namespace
+
+float TPastoralBlockList::InitialCover() const {
+    if (Count() == 0) return FInitialCover;
+    const auto [mean, weights] =
+        weightedMean(*this, [](TPastoralBlock& block) { return block.InitialCover(); });
+    if (weights > 0.0f) return mean;
+    return Count() >= 2 ? GetBlock(0)->InitialCover() : 0.0f;
+}
+
+float TPastoralBlockList::InitialControl() const {
+    const auto [mean, weights] =
+        weightedMean(*this, [](TPastoralBlock& block) { return block.InitialControl(); });
+    return weights > 0.0f ? mean : 1.0f;
+}
+
+float TPastoralBlockList::InitialPctGreen() const {
+    return weightedMean(*this, [](TPastoralBlock& block) { return block.InitialPctGreen(); }).first;
+}
+
+float TPastoralBlockList::InitialPctDead() const {
+    return weightedMean(*this, [](TPastoralBlock& block) { return block.InitialPctDead(); }).first;
+}
+
+void TPastoralBlockList::SetInitialCover(float cover) {
+    FInitialCover = cover;
+    if (Count() == 0) {
+        Change();
+        return;
+    }
+    if (std::fabs(cover - InitialCover()) < 0.5f) return;
+    for (int i = 0; i < Count(); ++i) GetBlock(i)->Paddocks().List().SetInitialCover(cover);
+}
+
+void TPastoralBlockList::SetInitialControl(float control) {
+    if (Count() == 0) {
+        Change();
+        return;
+    }
+    if (std::fabs(control - InitialControl()) < 0.0005f) return;
+    for (int i = 0; i < Count(); ++i) GetBlock(i)->SetInitialControl(control);
+}
+
+void TPastoralBlockList::SetInitialPctGreen(float pct) {
+    if (Count() == 0) {
+        Change();
+        return;
+    }
+    if (std::fabs(pct - InitialPctGreen()) < 0.05f) return;
+    for (int i = 0; i < Count(); ++i) GetBlock(i)->SetInitialPctGreen(pct);
+}
+
+void TPastoralBlockList::SetInitialPctDead(float pct) {
+    if (Count() == 0) {
+        Change();
+        return;
+    }
+    if (std::fabs(pct - InitialPctDead()) < 0.05f) return;
+    for (int i = 0; i < Count(); ++i) GetBlock(i)->SetInitialPctDead(pct);
+}
+
+float TPastoralBlockList::GetControlPct(std::int32_t day, float cover, float pct) const {
+    float sum = 0.0f;
+    float weights = 0.0f;
+    for (int i = 0; i < Count(); ++i) {
+        TPastoralBlock& block = *GetBlock(i);
+        auto* type = dynamic_cast<TPastureType*>(block.PastureType());
+        if (!type) continue;
+        TLandPeriod* land = block.LandPeriods().AllUnits().GetByDate(day);
+        if (!land) continue;
+        const float area = land->Data().Area().Pasture();
+        sum += type->CtrlPct(cover) * area;
+        weights += area;
+    }
+    if (!(weights > 0.0f)) return pct;
+    const float mean = sum / weights;
+    return mean < pct ? mean : pct;
+}
+
+float TPastoralBlockList::GetDisplayEndCover(std::int32_t code, std::int32_t subCode) const {
+    TPlan* plan = GetParentPlan(const_cast<TPastoralBlockList*>(this));
+    if (!plan) return 0.0f;
+    const float measured = plan->Covers().GetCoverByEndMonth(code, subCode);
+    if (measured > 0.0f) return measured;
+    TModelPeriodSet* set = plan->ModelPeriods().AllUnits().GetMonthByCode(code, subCode);
+    return set && set->Any() ? set->Data().Pasture().FinishCover() : 0.0f;
 }
 
 }  // namespace verdane

@@ -80,6 +80,29 @@ public:
     // The initial cover entered while the list has no blocks.
     float StoredInitialCover() const { return FInitialCover; }
 
+    // The pasture state the whole-farm model starts from: the blocks' values weighted by their
+    // mean pasture area over the first display month. Without weight: control 1, percentages 0,
+    // and the cover the stored one with no blocks, the first block's with two or more, else 0.
+    float InitialCover() const;
+    float InitialControl() const;
+    float InitialPctGreen() const;
+    float InitialPctDead() const;
+    float InitialPctStem() const { return 100.0f - (InitialPctGreen() + InitialPctDead()); }
+    // Each block gets the value through its own setter unless it is within 0.5 (cover), 0.0005
+    // (control) or 0.05 (percentages) of the mean; with no blocks only a change is notified. The
+    // cover is kept in every case, for a list that has no blocks yet.
+    void SetInitialCover(float cover);
+    void SetInitialControl(float control);
+    void SetInitialPctGreen(float pct);
+    void SetInitialPctDead(float pct);
+    // Over the blocks with a land period holding the day, weighted by its pasture area: the mean
+    // of their pasture types' control curves at the cover, when that is below pct; else pct.
+    // Blocks without a pasture type take no part.
+    float GetControlPct(std::int32_t day, float cover, float pct) const;
+    // The plan's cover log value at the end of the month or third when above 0, else the finish
+    // cover of the plan's model results there.
+    float GetDisplayEndCover(std::int32_t code, std::int32_t subCode) const;
+
     // Unique names of every paddock of every block: the first paddock of a name keeps it, later
     // namesakes get " (2)", " (3)", ...
     void BuildUniquePaddockNames();

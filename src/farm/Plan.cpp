@@ -39,7 +39,7 @@
 #include "farm/PaddockData.h"
 #include "farm/Paddock.h"
 #include "farm/PastoralBlockList.h"
-#include "farm/PastureModel.h"
+#include "pasture/PastureModel.h"
 #include "farm/PlanCalvingYearList.h"
 #include "finance/PlanFinancialPeriodList.h"
 #include "farm/QAIssueList.h"
@@ -117,6 +117,8 @@ TPlan::TPlan(TUndoObject* parent)
     FStockPeriods->SetOnFill([this](TPeriodList& list) { FillStockPeriods(list); });
     FLandPeriods = std::make_unique<TLandPeriodListSet>(this);
     FModelPeriods = std::make_unique<TModelPeriodListSet>(this);
+    FModelPeriods->SetOnFill([this](TPeriodList& list) { FillModelPeriods(list); });
+    FModelPeriods->SetOnFillAvg([this](TPeriodList& list) { FillModelPeriodsAvg(list); });
     FEnterprises = std::make_unique<TEnterpriseList>(this);
     FSpeciesGroups = std::make_unique<TSpeciesGroupList>(this);
     FFeedWedge = std::make_unique<TFeedWedge>(this);

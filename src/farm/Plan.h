@@ -41,6 +41,7 @@ class TOverseerPlanFields;
 class TPaddockList;
 class TPeriodList;
 class TPastureModel;
+class TPeriodList;
 class TPlanCalvingYearList;
 class TPlanFinancialPeriodList;
 class TQAIssueList;
@@ -265,6 +266,17 @@ public:
     float GetModelHealth(std::int32_t c) { return modelCost(AnnualCost::Health, c); }
     float GetModelShedCost(std::int32_t c) { return modelCost(AnnualCost::ShedCost, c); }
     float GetModelBreeding(std::int32_t c) { return modelCost(AnnualCost::Breeding, c); }
+
+    // The fills of the model period lists (PlanModel.cpp): the whole-farm list runs the
+    // whole-farm model after refilling the block average; the block average merges the model
+    // periods of the pastoral blocks of the list's unit (all for a negative unit).
+    void FillModelPeriods(TPeriodList& list);
+    void FillModelPeriodsAvg(TPeriodList& list);
+    // True outside long-term mode; else the whole-farm model's start cover of its first period
+    // and finish cover of its last lie within the sustainability tolerance.
+    bool Sustainable();
+    // Some enterprise has stock in the farm unit (any unit for a negative one).
+    bool GetAnyStock(int unit);
 
     float tmpInitCover = 0.0f;
     float tmpInitControl = 0.0f;

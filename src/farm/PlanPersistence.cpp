@@ -19,7 +19,7 @@
 #include "land/OldCoverData.h"
 #include "farm/OverseerPlanFields.h"
 #include "farm/PastoralBlockList.h"
-#include "farm/PastureModel.h"
+#include "pasture/PastureModel.h"
 #include "land/PastureTypeList.h"
 #include "farm/PlanCalvingYearList.h"
 #include "stock/PriceList.h"

@@ -6,6 +6,7 @@
 #include "Common/MonthCode.h"
 #include "Common/TaggedSize.h"
 #include "farm/Blocks.h"
+#include "farm/PastoralBlockList.h"
 #include "land/CoverLog.h"
 #include "farm/Farm.h"
 #include "farm/General.h"
@@ -157,21 +158,19 @@ void TTarget::Convert(const std::vector<std::int32_t>& convertedPoints) {
     if (!farm) return;
     TGeneral& general = farm->General();
     TPlan& plan = *farm->Plan();
-    auto* covers = dynamic_cast<PastoralCoverAccess*>(&plan.Blocks().PastoralList());
+    TPastoralBlockList& blocks = plan.Blocks().PastoralList();
     const TMonthRange& run = *Cal()->Run();
 
     const std::int32_t start = PrevMonthCode(run.Start1Code());
     SetRangeAbove(start, general.GetRangeAbove(0));
     SetRangeBelow(start, general.GetRangeBelow(0));
-    SetTargetCover(start, covers ? covers->InitialCover() : 0.0f);
+    SetTargetCover(start, blocks.InitialCover());
 
     std::array<float, 12> endCovers{};
     for (int i = 1; i <= 12; ++i) {
         const TMonth* month = run.Months().GetMonth(i - 1);
         if (!month) break;
-        endCovers[static_cast<std::size_t>(i - 1)] =
-            covers ? covers->GetDisplayEndCover(month->Code(), 0)
-                   : plan.Covers().GetCoverByEndMonth(month->Code(), 0);
+        endCovers[static_cast<std::size_t>(i - 1)] = blocks.GetDisplayEndCover(month->Code(), 0);
     }
     for (int i = 1; i <= 12; ++i) {
         const TMonth* month = run.Months().GetMonth(i - 1);

@@ -11,20 +11,6 @@ namespace verdane {
 
 struct ClassInfo;
 
-// What the conversion of old targets reads of a plan's pastoral blocks, and what the reading of
-// the oldest files sets there. The pastoral block list implements it; a list that does not yet
-// reads an initial cover of 0 and keeps none, and a month's end cover is then the plan's cover
-// log value at the month's end.
-class PastoralCoverAccess {
-public:
-    virtual ~PastoralCoverAccess() = default;
-    virtual float InitialCover() const = 0;
-    virtual void SetInitialCover(float cover) = 0;
-    // The plan's cover log value at the end of the month or third when above 0, else the
-    // modelled finish cover.
-    virtual float GetDisplayEndCover(std::int32_t code, std::int32_t subCode) = 0;
-};
-
 enum class TTargetStatus : std::uint8_t { tsNone, tsLine, tsRange };
 
 // One point of the target of files from version 6123 up to 6135; exists only while such a file

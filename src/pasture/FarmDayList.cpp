@@ -5,12 +5,14 @@
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
 #include "farm/Plan.h"
+#include "land/CoverLog.h"
 #include "land/PastureTypeList.h"
 #include "model/IntakeSubField.h"
 #include "pasture/GrowthFunctions.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 
+#include <algorithm>
 #include <string>
 
 namespace verdane {
@@ -184,6 +186,36 @@ float TFarmDayList::GetBySubMonth(TFarmDayCode code, std::int32_t monthCode, std
     if (subCode < 1 || subCode > 3) subCode = 0;
     return GetByRange(code, SubMonthStartDateInt(monthCode, subCode),
                       SubMonthEndDateInt(monthCode, subCode));
+}
+
+void TFarmDayList::ApplyCoverEvent(std::int32_t date, float cover, int) {
+    std::int32_t runFirst = 0;
+    std::int32_t runLast = 0;
+    if (!runRange(runFirst, runLast)) return;
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    DecodeDate(date, year, month, dayOfMonth);
+    const auto monthBefore = DateOf(IncMonth(EncodeDate(year, month, 1), -1));
+    std::int32_t start = FPlan->Covers().GetPreviousActiveDate(date) + 1;
+    start = std::max({start, runFirst, monthBefore});
+    if (start > date) return;
+    TFarmDay* measured = GetByDate(date);
+    if (!measured) return;
+    const std::int32_t count = date - start + 1;
+    const float step = (cover - measured->FCoverPost2) / static_cast<float>(count);
+    for (std::int32_t g = 1; g <= count; ++g) {
+        TFarmDay& day = *GetByDate(start + g - 1);
+        const float rate = day.GrowthRate2();
+        day.FCoverPost2 += static_cast<float>(g) * step;
+        day.FFittedCover = day.FCoverPost2;
+        day.SetNetGrowth2(day.FNetGrowth2 + step);
+        day.FDecay2B = 0.0f;
+        if (day.FHasUserDecay) {
+            day.FDecay2B = rate - day.GrowthRate2();
+            if (day.Decay2() < 0.0f) day.FDecay2B = -day.FDecay2A;
+        }
+    }
 }
 
 }  // namespace verdane

@@ -120,6 +120,12 @@ public:
     float GetByMonth(TFarmDayCode code, std::int32_t monthCode);
     // Days 1-10, 11-20, 21 to the end, or the whole month for another sub-code.
     float GetBySubMonth(TFarmDayCode code, std::int32_t monthCode, std::int32_t subCode);
+    // Fits the days since the plan's previous active measurement (at most back to the first day
+    // of the month before, not before the run) to a cover measured on date: each day's net
+    // growth changes by one step, so the covers move linearly up to the measurement. A day of
+    // user decay keeps its implied growth rate and shows the change as extra decay. The block
+    // code is not used.
+    void ApplyCoverEvent(std::int32_t date, float cover, int blockCode);
 
 private:
     bool runRange(std::int32_t& first, std::int32_t& last) const;

@@ -31,7 +31,7 @@
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlockList.h"
 #include "land/PastureLibrary.h"
-#include "farm/PastureModel.h"
+#include "pasture/PastureModel.h"
 #include "land/PastureSiteList.h"
 #include "land/PastureTypeList.h"
 #include "farm/Plan.h"

@@ -23,6 +23,11 @@
 #include "farm/PaddockData.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "Common/MonthCode.h"
+#include "model/CompoundField.h"
+#include "model/SimpleField1.h"
+#include "pasture/ModelData.h"
+#include "pasture/ModelPeriodListSet.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -665,18 +670,32 @@ TEST_F(PastoralBlockTest, IrrigationAndFertiliserRecordsSurviveASavedFarm) {
 
 // Extension ------------------------------------------------------------------------------------
 
-// A block whose second model results give 10, 20 and 30 for the thirds of June and 40 for every
-// third of any other month.
-class PotentialBlock : public TPastoralBlock {
-public:
-    using TPastoralBlock::TPastoralBlock;
-    float secondModelPot2(std::int32_t code, std::int32_t subCode) override {
-        return code % 100 == 6 ? 10.0f * static_cast<float>(subCode) : 40.0f;
-    }
-};
+// Second model results of 10, 20 and 30 kg DM per farm hectare per day for the thirds of June
+// and 40 for every third of any other month, on 5 ha.
+void fillSecondModelResults(TPastoralBlock& block) {
+    block.ModelPeriods2().SetOnFill([&block](TPeriodList& list) {
+        auto& periods = static_cast<TModelPeriodList&>(list);
+        periods.Clear();
+        TMonthList& months = block.Cal()->Run()->Months();
+        for (int m = 0; m < months.Count(); ++m) {
+            const std::int32_t code = months.GetMonth(m)->Code();
+            for (int third = 1; third <= 3; ++third) {
+                TModelPeriod& period = periods.Add();
+                period.SetStartDate(SubMonthStartDateInt(code, third));
+                period.SetEndDate(SubMonthEndDateInt(code, third));
+                const auto days = static_cast<float>(period.Days());
+                const float rate = code % 100 == 6 ? 10.0f * static_cast<float>(third) : 40.0f;
+                period.Data().Feed().FarmArea().SetAllTotals(5.0f * days);
+                period.Data().Pasture().Growth().Pot2().SetTotal(rate * 5.0f * days);
+            }
+        }
+        periods.RefreshSets();
+    });
+}
 
 TEST_F(PastoralBlockTest, ExtendingFillsTheNewMonthsFromTheTemplatesSameMonths) {
-    PotentialBlock block(&list());
+    TPastoralBlock& block = addBlock();
+    fillSecondModelResults(block);
     block.SetExtendTemplate(&block);
     block.BeforeExtend();
     ASSERT_NE(block.ExtendPGR(), nullptr);

@@ -5,6 +5,7 @@
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
 #include "farm/Plan.h"
+#include "land/CoverLog.h"
 #include "pasture/GrowthFunctions.h"
 #include "pasture/PastureSettings.h"
 #include "platform/rtl/DateTime.h"
@@ -135,6 +136,98 @@ TEST(FarmDay, DerivedQuantities) {
     EXPECT_FLOAT_EQ(day.GrowthRate2(), 0);
     day.FAllowNegPGR = true;
     EXPECT_LT(day.GrowthRate2(), 0);
+}
+
+// Fitting to a measured cover --------------------------------------------------------------------
+
+// Days 1 to 10 June of 2000 + 10 per day, net growth 10; day 10 ends at 2100.
+void modelTenDays(TFarmDayList& days) {
+    for (int d = 1; d <= 10; ++d) {
+        TFarmDay& day = *days.GetByDate(date(2021, 6, d));
+        day.FCoverPre1 = 1990.0f + 10.0f * static_cast<float>(d);
+        day.FCoverPost2 = 2000.0f + 10.0f * static_cast<float>(d);
+        day.SetNetGrowth2(10.0f);
+        day.FGreenPct = 0.8f;
+    }
+}
+
+TEST_F(FarmDayListTest, MeasurementIsSpreadOverTheDaysSinceTheRunStart) {
+    modelTenDays(days);
+    days.ApplyCoverEvent(date(2021, 6, 10), 2200.0f, 0);
+    struct Row {
+        int dayOfMonth;
+        float cover;
+    };
+    for (const Row& row : {Row{1, 2010 + 10}, Row{5, 2050 + 50}, Row{10, 2100 + 100}}) {
+        SCOPED_TRACE(row.dayOfMonth);
+        const TFarmDay& day = *days.GetByDate(date(2021, 6, row.dayOfMonth));
+        EXPECT_FLOAT_EQ(day.FCoverPost2, row.cover);
+        EXPECT_FLOAT_EQ(day.FFittedCover, row.cover);
+        EXPECT_FLOAT_EQ(day.FNetGrowth2, 20.0f);
+        EXPECT_FLOAT_EQ(day.FNetGrowth3, 20.0f);
+    }
+    EXPECT_EQ(days.GetByDate(date(2021, 6, 11))->FFittedCover, 0.0f);
+}
+
+TEST_F(FarmDayListTest, MeasurementFitsFromThePreviousActiveOneOrTheMonthBefore) {
+    struct Row {
+        const char* name;
+        std::int32_t previous;  // an earlier measurement, 0 for none
+        std::int32_t measured;
+        std::int32_t firstFitted;
+    };
+    const Row rows[] = {
+        {"previous measurement", date(2021, 7, 3), date(2021, 7, 20), date(2021, 7, 4)},
+        {"none: the month before", 0, date(2021, 8, 20), date(2021, 7, 1)},
+        {"old one: the month before", date(2021, 6, 5), date(2021, 8, 20), date(2021, 7, 1)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        days.Clear();
+        farm.Plan()->Covers().Clear();
+        if (row.previous) farm.Plan()->Covers().SetMassOn(row.previous, 1800);
+        for (std::int32_t d = date(2021, 6, 1); d <= row.measured; ++d)
+            days.GetByDate(d)->FCoverPost2 = 2000;
+        days.ApplyCoverEvent(row.measured, 2000.0f, 0);
+        EXPECT_EQ(days.GetByDate(row.firstFitted - 1)->FFittedCover, 0.0f);
+        EXPECT_EQ(days.GetByDate(row.firstFitted)->FFittedCover, 2000.0f);
+        EXPECT_EQ(days.GetByDate(row.measured)->FFittedCover, 2000.0f);
+    }
+}
+
+TEST_F(FarmDayListTest, EqualMeasurementOnlyMarksTheDaysFitted) {
+    modelTenDays(days);
+    days.GetByDate(date(2021, 6, 4))->FDecay2B = 3.0f;
+    days.ApplyCoverEvent(date(2021, 6, 10), 2100.0f, 0);
+    const TFarmDay& fourth = *days.GetByDate(date(2021, 6, 4));
+    EXPECT_FLOAT_EQ(fourth.FCoverPost2, 2040.0f);
+    EXPECT_FLOAT_EQ(fourth.FFittedCover, 2040.0f);
+    EXPECT_EQ(fourth.FDecay2B, 0.0f);
+}
+
+TEST_F(FarmDayListTest, UserDecayDayKeepsItsGrowthRate) {
+    struct Row {
+        const char* name;
+        float measured;
+        bool keepsRate;
+    };
+    // Down by 5 a day: 5 more decay; up by 20 a day: the extra decay would be below the decay.
+    const Row rows[] = {{"lower", 2050.0f, true}, {"higher", 2300.0f, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        days.Clear();
+        modelTenDays(days);
+        TFarmDay& userDay = *days.GetByDate(date(2021, 6, 3));
+        userDay.FHasUserDecay = true;
+        userDay.FDecay1 = userDay.FDecay2A = 4.0f;
+        const float rate = userDay.GrowthRate2();
+        days.ApplyCoverEvent(date(2021, 6, 10), row.measured, 0);
+        EXPECT_GE(userDay.Decay2(), 0.0f);
+        if (row.keepsRate)
+            EXPECT_NEAR(userDay.GrowthRate2(), rate, 0.01f);
+        else
+            EXPECT_FLOAT_EQ(userDay.FDecay2B, -userDay.FDecay2A);
+    }
 }
 
 }  // namespace

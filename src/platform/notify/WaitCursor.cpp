@@ -6,29 +6,29 @@ namespace verdane {
 
 namespace {
 
-WaitCursorHandler* g_current = nullptr;
-int g_depth = 0;
+WaitCursorHandler* g_waitHandler = nullptr;
+int g_waitDepth = 0;
 
 }  // namespace
 
-WaitCursorHandler::WaitCursorHandler(Show show) : m_show(std::move(show)), m_previous(g_current) {
-    g_current = this;
+WaitCursorHandler::WaitCursorHandler(Show show) : m_show(std::move(show)), m_previous(g_waitHandler) {
+    g_waitHandler = this;
 }
 
 WaitCursorHandler::~WaitCursorHandler() {
-    g_current = m_previous;
+    g_waitHandler = m_previous;
 }
 
 void WaitCursorHandler::ShowBusy(bool busy) {
-    if (g_current != nullptr && g_current->m_show) g_current->m_show(busy);
+    if (g_waitHandler != nullptr && g_waitHandler->m_show) g_waitHandler->m_show(busy);
 }
 
 WaitCursor::WaitCursor() {
-    if (g_depth++ == 0) WaitCursorHandler::ShowBusy(true);
+    if (g_waitDepth++ == 0) WaitCursorHandler::ShowBusy(true);
 }
 
 WaitCursor::~WaitCursor() {
-    if (--g_depth == 0) WaitCursorHandler::ShowBusy(false);
+    if (--g_waitDepth == 0) WaitCursorHandler::ShowBusy(false);
 }
 
 }  // namespace verdane

@@ -1,0 +1,73 @@
+// The whole-farm pasture model's run on a plan of 10 pastoral blocks grazed by one herd, over
+// one season (12 months) and over ten (120 months), with the land and stock results filled
+// before timing. One item is one block-day; the ten-to-one-season ratio of the cost per
+// block-day shows whether the run's cost grows faster than the run.
+#include "../tests/pasture/PastureModelFixture.h"
+#include "pasture/PastureSettings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+using namespace verdane;
+using verdane::test::PastureFarm;
+using verdane::test::PastureFarmSpec;
+
+constexpr int Blocks = 10;
+
+PastureFarmSpec seasons(int count) {
+    PastureFarmSpec spec;
+    spec.startCode = 202006;
+    spec.months = 12 * count;
+    spec.blocks = Blocks;
+    spec.head = 300;
+    spec.growth = 40;
+    spec.initialCover = 2200;
+    spec.noLossNoDecay = false;
+    return spec;
+}
+
+// Seconds per block-day of one run.
+double runCost(PastureFarm& farm) {
+    TModelPeriodList& list = farm.wholeFarm();
+    const auto days = static_cast<double>(farm.runEnd() - farm.runStart() + 1);
+    list.Touch();
+    const auto start = std::chrono::steady_clock::now();
+    list.EnsureFilled();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return took.count() / (days * Blocks);
+}
+
+void BM_PastureModelRun(benchmark::State& state) {
+    PastureSettingsGuard settings;
+    PastureFarm farm(seasons(static_cast<int>(state.range(0))));
+    const auto days = farm.runEnd() - farm.runStart() + 1;
+    for (auto _ : state) {
+        farm.wholeFarm().Touch();
+        farm.wholeFarm().EnsureFilled();
+    }
+    state.SetItemsProcessed(state.iterations() * days * Blocks);
+}
+BENCHMARK(BM_PastureModelRun)->ArgName("seasons")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// Both lengths in one run, so the ratio compares like with like.
+void BM_PastureModelTenToOneSeason(benchmark::State& state) {
+    PastureSettingsGuard settings;
+    PastureFarm one(seasons(1));
+    PastureFarm ten(seasons(10));
+    double oneCost = 0.0;
+    double tenCost = 0.0;
+    for (auto _ : state) {
+        oneCost += runCost(one);
+        tenCost += runCost(ten);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["us_per_block_day_1"] = oneCost / n * 1e6;
+    state.counters["us_per_block_day_10"] = tenCost / n * 1e6;
+    state.counters["ratio"] = tenCost / oneCost;
+}
+BENCHMARK(BM_PastureModelTenToOneSeason)->Unit(benchmark::kMillisecond);
+
+}  // namespace

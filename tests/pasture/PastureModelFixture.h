@@ -1,0 +1,165 @@
+#pragma once
+
+// A farm for whole-farm model runs: pastoral blocks of one pasture type, their land periods and
+// the plan's land and stock periods filled by hand, one period per run (the plan's own land and
+// stock fills are not hooked), and one mob so that the plan has stock. Shared by the model tests
+// and the model benchmark.
+
+#include "Common/Calendar.h"
+#include "Common/MonthCode.h"
+#include "farm/Blocks.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
+#include "herd/EventList.h"
+#include "herd/Purchase.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
+#include "herd/StockData.h"
+#include "herd/StockLact.h"
+#include "herd/StockPeriod.h"
+#include "herd/StockPeriodList.h"
+#include "herd/StockPeriodListSet.h"
+#include "herd/StockSubData.h"
+#include "land/LandData.h"
+#include "land/LandPeriodListSet.h"
+#include "land/PastureTypeList.h"
+#include "model/CompoundField.h"
+#include "model/DietField.h"
+#include "model/IntakeField.h"
+#include "model/IntakeSubField.h"
+#include "pasture/ModelPeriodListSet.h"
+#include "pasture/PastureModel.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace verdane::test {
+
+struct PastureFarmSpec {
+    std::int32_t startCode = 202106;
+    std::int32_t months = 1;
+    int blocks = 1;
+    float blockArea = 10.0f;  // ha each
+    float growth = 50.0f;     // kg DM/ha/day, potential
+    float head = 30.0f;       // on the farm
+    float demand = 12.0f;     // kg DM/head/day, net and removed
+    float potential = 15.0f;  // kg DM/head/day
+    float accessibility = 0.05f;
+    float waste = 0.0f;
+    float initialCover = 2000.0f;
+    bool noLossNoDecay = true;
+};
+
+class PastureFarm {
+public:
+    explicit PastureFarm(const PastureFarmSpec& spec = {}) : m_spec(spec) {
+        for (TMonthRange* range : {farm.FarmCal()->Run(), farm.FarmCal()->Display()}) {
+            range->SetStart1Code(spec.startCode);
+            range->SetCount(spec.months);
+        }
+        type = static_cast<TPastureType*>(farm.PastureTypes().AddItem());
+        type->SetNoLoss(spec.noLossNoDecay);
+        type->SetNoDecay(spec.noLossNoDecay);
+        for (int i = 0; i < spec.blocks; ++i) {
+            auto* block = static_cast<TPastoralBlock*>(blockList().AddItem());
+            block->SetArea(spec.blockArea);
+            block->SetPastureType(type);
+            blocks.push_back(block);
+        }
+        blockList().SetInitialCover(spec.initialCover);
+        auto* enterprise = static_cast<TEnterprise*>(plan().Enterprises().AddItem());
+        mob = enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy);
+        mob->Events().Initial().SetNumber(static_cast<std::int32_t>(spec.head));
+        fillResults();
+    }
+
+    TPlan& plan() { return *farm.Plan(); }
+    TPastoralBlockList& blockList() { return plan().Blocks().PastoralList(); }
+    TPastureModel& model() { return plan().Model(); }
+    TModelPeriodList& wholeFarm() {
+        return static_cast<TModelPeriodList&>(plan().ModelPeriods().TPeriodListSet::AllUnits());
+    }
+    std::int32_t runStart() const { return farm.FarmCal()->Run()->StartDateInt(); }
+    std::int32_t runEnd() const { return farm.FarmCal()->Run()->EndDateInt(); }
+
+    // The land and stock periods, each one period over the whole run, marked intact.
+    void fillResults() {
+        const std::int32_t first = runStart();
+        const std::int32_t last = runEnd();
+        const auto days = static_cast<float>(last - first + 1);
+        const float area = m_spec.blockArea * static_cast<float>(m_spec.blocks);
+        for (TPastoralBlock* block : blocks) {
+            TLandPeriodList& land = block->LandPeriods().AllUnits();
+            land.Clear();
+            TLandPeriod& period = land.Add();
+            span(period, first, last);
+            setLand(period.Data(), m_spec.blockArea, days);
+            land.RefreshSets();
+            land.SetIntact(true);
+        }
+        TLandPeriodList& land = plan().LandPeriods().AllUnits();
+        land.Clear();
+        TLandPeriod& period = land.Add();
+        span(period, first, last);
+        setLand(period.Data(), area, days);
+        land.RefreshSets();
+        land.SetIntact(true);
+
+        TStockPeriodList& stock = plan().StockPeriods().AllUnits();
+        stock.Clear();
+        setStock(stock, first, last);
+        stock.RefreshSets();
+        stock.SetIntact(true);
+    }
+    // A stock period boundary on the day (the periods keep the same rates).
+    void splitStockAt(std::int32_t day) {
+        TStockPeriodList& stock = plan().StockPeriods().AllUnits();
+        stock.Clear();
+        setStock(stock, runStart(), day - 1);
+        setStock(stock, day, runEnd());
+        stock.RefreshSets();
+        stock.SetIntact(true);
+    }
+
+    TFarmData root{nullptr};
+    TFarm& farm = *root.AddFarm();
+    TPastureType* type = nullptr;
+    std::vector<TPastoralBlock*> blocks;
+    TMob* mob = nullptr;
+
+private:
+    template <class Period>
+    static void span(Period& period, std::int32_t first, std::int32_t last) {
+        period.SetStartDate(first);
+        period.SetEndDate(last);
+        period.SetDays(last - first + 1);
+    }
+    void setLand(TLandData& data, float area, float days) {
+        data.Area().SetPastoral(area);
+        data.Area().GrazeArea().SetAllTotals(area * days);
+        data.PGRAdjusted().SetTotal(m_spec.growth * area * days);
+        data.PGRSimple().SetTotal(m_spec.growth * area * days);
+    }
+    void setStock(TStockPeriodList& list, std::int32_t first, std::int32_t last) {
+        TStockPeriod& period = list.Add();
+        span(period, first, last);
+        const auto days = static_cast<float>(last - first + 1);
+        const float headDays = m_spec.head * days;
+        TStockSubData& onFarm = period.Data().OnFarm();
+        onFarm.All().Number().SetAllTotals(headDays);
+        onFarm.All().Demand().Pasture().Removed().DM().SetTotal(m_spec.demand * headDays);
+        onFarm.All().Demand().Pasture().Eaten().ME().SetTotal(m_spec.demand * 10.8f * headDays);
+        onFarm.DMPot().SetTotal(m_spec.potential * headDays);
+        onFarm.DMK().SetAllTotals(m_spec.accessibility * headDays);
+        onFarm.DMWaste().SetTotal(m_spec.waste * headDays);
+    }
+
+    PastureFarmSpec m_spec;
+};
+
+}  // namespace verdane::test
