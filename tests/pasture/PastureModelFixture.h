@@ -1,9 +1,9 @@
 #pragma once
 
 // A farm for whole-farm model runs: pastoral blocks of one pasture type, their land periods and
-// the plan's land and stock periods filled by hand, one period per run (the plan's own land and
-// stock fills are not hooked), and one mob so that the plan has stock. Shared by the model tests
-// and the model benchmark.
+// the plan's land and stock periods filled by hand, one period per run (the plan's own land fill
+// is not hooked and its stock fill is unhooked), and one mob so that the plan has stock. Shared
+// by the model tests and the model benchmark.
 
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
@@ -110,6 +110,8 @@ public:
         land.RefreshSets();
         land.SetIntact(true);
 
+        // The plan's own stock fill would replace these with its enterprises' merged lists.
+        plan().StockPeriods().SetOnFill({});
         TStockPeriodList& stock = plan().StockPeriods().AllUnits();
         stock.Clear();
         setStock(stock, first, last);
