@@ -13,6 +13,8 @@ set(VERDANE_UNITY_ALONE
     src/console/OperandSource.cpp
     src/dairy/FeedList.cpp
     src/grid/ReportCellDraw.cpp
+    src/herd/CalvingOut.cpp
+    src/herd/EventList.cpp
     src/herd/Hist.cpp
     src/herd/HistReshape.cpp
     src/herd/MatingHistory.cpp
@@ -30,7 +32,9 @@ set(VERDANE_UNITY_ALONE
     tests/controls/MiniButtonTest.cpp
     tests/controls/PaintPanelTest.cpp
     tests/controls/PlotPanelTest.cpp
+    tests/farm/FarmFileTest.cpp
     tests/farm/FarmLegacyTest.cpp
+    tests/farm/NotesTest.cpp
     tests/farm/PastoralBlockTest.cpp
     tests/finance/ExpensePlanTest.cpp
     tests/finance/FeedFinancialDataTest.cpp
