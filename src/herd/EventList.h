@@ -60,8 +60,11 @@ public:
     TEventSet& GetMonthByCodeOffset(std::int32_t code, std::int32_t subcode, bool isOffset);
     void RefreshSets();
     // Renews the events the system keeps: the openings and closings of every third of every
-    // run month, reused by the UIDs stored per month code; temporary events not made again are
-    // deleted; the sets are rebuilt.
+    // run month, reused by the UIDs stored per month code; a dairy mob's weanings of the calves
+    // of its calving-in records (by third, or by record day with "DailyCalfTransfers") and, when
+    // it sells bobby calves, their sales by third. Calf events reuse only system events of their
+    // kind and day, never the user's. Temporary events not made again are deleted; the sets are
+    // rebuilt.
     void UpdateSystemEvents();
     void UnmarkAll();
 

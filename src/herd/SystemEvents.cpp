@@ -5,9 +5,19 @@
 
 #include "Common/Calendar.h"
 #include "Common/MonthCodeSeries.h"
+#include "Common/VerdanePersist.h"
+#include "dairy/Dairy.h"
+#include "farm/FarmData.h"
+#include "herd/CalvingIn.h"
+#include "herd/CalvingUtil.h"
 #include "herd/EventSet.h"
 #include "herd/MobEvent.h"
 #include "herd/Purchase.h"
+#include "herd/Sale.h"
+#include "herd/SaleRule.h"
+#include "model/Stability.h"
+#include "stock/MobClass.h"
+#include "stock/SexObject.h"
 
 #include <array>
 #include <cstdint>
@@ -47,6 +57,135 @@ void lockAsSystemEvent(TMobEvent& event, bool canEdit) {
     event.SetCanEdit(canEdit);
     event.SetTemporary(true);
     event.SetMarked(false);
+}
+
+const char* const kCalfEventComment = "(edit via numbers screen)";
+
+// A view of calf periods read afresh: the herd run changes the calf records' model numbers
+// without notice, so a view that looks intact may be stale.
+TCalfPeriodList& refilled(TCalvingInYear& year, TCalfPeriodList& (TCalvingInYear::*view)()) {
+    (year.*view)().Touch();
+    return (year.*view)();
+}
+
+// The system's events of one kind by day: only events the system made (temporary) are taken
+// over, never one the user entered on that day.
+template <class Event>
+class SystemEventsByDay {
+public:
+    SystemEventsByDay(TEventList& list, TMobEventType kind) : m_list(list) {
+        for (int i = 0; i < list.Count(); ++i) {
+            TMobEvent& event = *list.GetEvent(i);
+            if (event.Temporary() && event.EventType() == kind)
+                m_byDay.emplace(event.EventDate(), static_cast<Event*>(&event));
+        }
+    }
+    template <class Each>
+    void forEach(Each each) {
+        for (auto& entry : m_byDay) each(*entry.second);
+    }
+    // The event of the day; a new one is added (and `added` set) when there is none.
+    Event& take(double day, bool& added) {
+        added = false;
+        auto found = m_byDay.find(day);
+        if (found != m_byDay.end()) return *found->second;
+        added = true;
+        auto& event = static_cast<Event&>(*m_list.AddEvent(Event::Info));
+        event.SetEventDate(day);
+        m_byDay.emplace(day, &event);
+        return event;
+    }
+
+private:
+    TEventList& m_list;
+    std::unordered_map<double, Event*> m_byDay;
+};
+
+void weaningUnsettled(TEventList& list) {
+    if (auto* root = dynamic_cast<TFarmData*>(list.Root()))
+        root->Stability().Weaning().MakeUnstable();
+}
+
+void lockAsCalfEvent(TMobEvent& event) {
+    lockAsSystemEvent(event, false);
+    event.SetComment(kCalfEventComment);
+}
+
+// The calves of the calving-in records weaned into the mob, by third of a month or by record day.
+void updateWeanings(TEventList& list, TDairy& mob, std::int32_t firstYear, std::int32_t lastYear) {
+    SystemEventsByDay<TWeanIn> weanings(list, TMobEventType::etWeanIn);
+    const bool female = mob.MobClass().Sex().IsFemale();
+    const auto lock = [&](TWeanIn& weaning) {
+        weaning.SetLiveCV(0.15f);
+        weaning.SetIsFemale1(female);
+        lockAsCalfEvent(weaning);
+    };
+    const bool byDay = VerdanePersist().GetAsBool("DailyCalfTransfers");
+    if (byDay) {
+        weanings.forEach([](TWeanIn& weaning) {
+            weaning.SetNumber(0);
+            weaning.SetBirthMob({});
+        });
+    }
+    for (std::int32_t y = firstYear; y <= lastYear; ++y) {
+        TCalfPeriodList& periods =
+            refilled(mob.CalvingIn().Years().GetByYear(y), &TCalvingInYear::SubMonths);
+        for (int p = 0; p < periods.Count(); ++p) {
+            const TCalfPeriod& period = *periods.GetPeriod(p);
+            if (!byDay) {
+                if (period.NumActual() <= 0) continue;
+                bool added = false;
+                TWeanIn& weaning = weanings.take(period.Date2(), added);
+                if (added) weaningUnsettled(list);
+                weaning.SetNumber(period.NumActual());
+                weaning.SetLiveWt(period.WtActual());
+                weaning.SetBirthMob(period.SourceMobNames());
+                lock(weaning);
+                continue;
+            }
+            for (int r = 0; r < period.Count(); ++r) {
+                const TCalfRecord& record = *period.GetRecord(r);
+                if (record.NumBest() <= 0) continue;
+                bool added = false;
+                TWeanIn& weaning = weanings.take(record.DateInt(), added);
+                if (added) {
+                    weaningUnsettled(list);
+                    weaning.SetNumber(0);
+                    weaning.SetBirthMob({});
+                }
+                const float before = static_cast<float>(weaning.Number()) * weaning.LiveWt();
+                weaning.SetNumber(weaning.Number() + record.NumBest());
+                if (weaning.Number() > 0)
+                    weaning.SetLiveWt((before + record.TotWtBest()) /
+                                      static_cast<float>(weaning.Number()));
+                weaning.SetBirthMob(weaning.BirthMob() + record.SourceMobNames());
+                lock(weaning);
+            }
+        }
+    }
+}
+
+// The bobby calves of the calving-in records sold to works, by third of a month.
+void updateBobbySales(TEventList& list, TDairy& mob, std::int32_t firstYear,
+                      std::int32_t lastYear) {
+    SystemEventsByDay<TSale> sales(list, TMobEventType::etSale);
+    for (std::int32_t y = firstYear; y <= lastYear; ++y) {
+        TCalfPeriodList& periods =
+            refilled(mob.CalvingIn().Years().GetByYear(y), &TCalvingInYear::SaleSubMonths);
+        for (int p = 0; p < periods.Count(); ++p) {
+            const TCalfPeriod& period = *periods.GetPeriod(p);
+            if (period.NumActual() <= 0) continue;
+            bool added = false;
+            TSale& sale = sales.take(period.Date2(), added);
+            sale.SetRuleType(TSaleRuleType::rtRandom);
+            sale.Sell().SetVerb(TSaleVerb::svNumber);
+            sale.Sell().SetNumber(period.NumActual());
+            if (period.AnyActualWts()) sale.SetActualSoldLiveWt(period.WtActual());
+            if (period.AnyActualPrices()) sale.SetActualPricePerHead(period.PriceActual());
+            sale.SetSaleDest(TSaleDest::sdWorks);
+            lockAsCalfEvent(sale);
+        }
+    }
 }
 
 }  // namespace
@@ -100,6 +239,15 @@ void TEventList::UpdateSystemEvents() {
                       slot.offset < 0 ? month.EndDate() : month.StartDate() + slot.offset, false);
             }
         }
+    }
+
+    auto* dairy = dynamic_cast<TDairy*>(Parent());
+    if (Farm() && dairy) {
+        const TCalvingUtil& calving = dairy->Calving();
+        const std::int32_t firstYear = calving.YearOf(Cal()->Run()->StartDate());
+        const std::int32_t lastYear = calving.YearOf(Cal()->Run()->EndDate());
+        updateWeanings(*this, *dairy, firstYear, lastYear);
+        if (dairy->SellBobbies()) updateBobbySales(*this, *dairy, firstYear, lastYear);
     }
 
     if (CurrentEvent() && CurrentEvent()->Marked()) SetCurrentEvent(nullptr);
