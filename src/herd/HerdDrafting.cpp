@@ -108,61 +108,37 @@ std::int32_t THerd::NumberBelowLactDay(std::int32_t d) const {
     return sum;
 }
 
-THerdCell* THerd::PickEarly(bool mark) const {
+namespace {
+
+// The flagged cell of that mark whose day (above 0) is the smallest, or with latest the largest;
+// the first such cell in list order on a tie.
+template <class Cells, class Day>
+THerdCell* pickByDay(const Cells& cells, bool mark, bool latest, Day day) {
     THerdCell* best = nullptr;
     std::int32_t bestDay = 0;
-    for (const auto& cell : FCells) {
+    for (const auto& cell : cells) {
         if (!cell->Flagged() || cell->Marked() != mark) continue;
-        const std::int32_t day = cell->LastCalvingDay1();
-        if (day > 0 && (!best || day < bestDay)) {
+        const std::int32_t d = day(*cell);
+        if (d > 0 && (!best || (latest ? d > bestDay : d < bestDay))) {
             best = cell.get();
-            bestDay = day;
+            bestDay = d;
         }
     }
     return best;
 }
 
-THerdCell* THerd::PickLate(bool mark) const {
-    THerdCell* best = nullptr;
-    std::int32_t bestDay = 0;
-    for (const auto& cell : FCells) {
-        if (!cell->Flagged() || cell->Marked() != mark) continue;
-        const std::int32_t day = cell->LastCalvingDay1();
-        if (day > 0 && (!best || day > bestDay)) {
-            best = cell.get();
-            bestDay = day;
-        }
-    }
-    return best;
-}
+std::int32_t calvingDayOf(const THerdCell& cell) { return cell.LastCalvingDay1(); }
+std::int32_t lactDayOf(const THerdCell& cell) { return cell.LactDay(); }
 
-THerdCell* THerd::PickLactLo(bool mark) const {
-    THerdCell* best = nullptr;
-    std::int32_t bestDay = 0;
-    for (const auto& cell : FCells) {
-        if (!cell->Flagged() || cell->Marked() != mark) continue;
-        const std::int32_t day = cell->LactDay();
-        if (day > 0 && (!best || day < bestDay)) {
-            best = cell.get();
-            bestDay = day;
-        }
-    }
-    return best;
-}
+}  // namespace
 
-THerdCell* THerd::PickLactHi(bool mark) const {
-    THerdCell* best = nullptr;
-    std::int32_t bestDay = 0;
-    for (const auto& cell : FCells) {
-        if (!cell->Flagged() || cell->Marked() != mark) continue;
-        const std::int32_t day = cell->LactDay();
-        if (day > 0 && (!best || day > bestDay)) {
-            best = cell.get();
-            bestDay = day;
-        }
-    }
-    return best;
-}
+THerdCell* THerd::PickEarly(bool mark) const { return pickByDay(FCells, mark, false, calvingDayOf); }
+
+THerdCell* THerd::PickLate(bool mark) const { return pickByDay(FCells, mark, true, calvingDayOf); }
+
+THerdCell* THerd::PickLactLo(bool mark) const { return pickByDay(FCells, mark, false, lactDayOf); }
+
+THerdCell* THerd::PickLactHi(bool mark) const { return pickByDay(FCells, mark, true, lactDayOf); }
 
 THerdCell* THerd::PickRandom(bool mark) const {
     const std::int32_t total = FlaggedNumByMark(mark);
