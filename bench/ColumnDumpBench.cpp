@@ -17,15 +17,15 @@ using verdane::test::PastureFarm;
 using verdane::test::PastureFarmSpec;
 
 PastureFarmSpec tenSeasons() {
-    PastureFarmSpec spec;
-    spec.startCode = 202006;
-    spec.months = 120;
-    spec.blocks = 10;
-    spec.head = 300;
-    spec.growth = 40;
-    spec.initialCover = 2200;
-    spec.noLossNoDecay = false;
-    return spec;
+    PastureFarmSpec layout;
+    layout.startCode = 202006;
+    layout.months = 120;
+    layout.blocks = 10;
+    layout.head = 300;
+    layout.growth = 40;
+    layout.initialCover = 2200;
+    layout.noLossNoDecay = false;
+    return layout;
 }
 
 // The pasture's own readings and those per hectare or per milker wait for the plan's

@@ -18,15 +18,15 @@ using verdane::test::PastureFarmSpec;
 constexpr int Blocks = 10;
 
 PastureFarmSpec seasons(int count) {
-    PastureFarmSpec spec;
-    spec.startCode = 202006;
-    spec.months = 12 * count;
-    spec.blocks = Blocks;
-    spec.head = 300;
-    spec.growth = 40;
-    spec.initialCover = 2200;
-    spec.noLossNoDecay = false;
-    return spec;
+    PastureFarmSpec layout;
+    layout.startCode = 202006;
+    layout.months = 12 * count;
+    layout.blocks = Blocks;
+    layout.head = 300;
+    layout.growth = 40;
+    layout.initialCover = 2200;
+    layout.noLossNoDecay = false;
+    return layout;
 }
 
 // Seconds per block-day of one run.

@@ -43,9 +43,9 @@ void setBlockPasture(TPastoralBlock& block, float area) {
 }
 
 TEST_F(PlanModelTest, InitialStateIsThePastureAreaWeightedMean) {
-    PastureFarmSpec spec;
-    spec.blocks = 2;
-    PastureFarm farm(spec);
+    PastureFarmSpec layout;
+    layout.blocks = 2;
+    PastureFarm farm(layout);
     TPastoralBlockList& list = farm.blockList();
     TPastoralBlock& north = *farm.blocks[0];
     TPastoralBlock& south = *farm.blocks[1];
@@ -94,9 +94,9 @@ TEST_F(PlanModelTest, InitialCoverWriteKeepsItsThreshold) {
 }
 
 TEST_F(PlanModelTest, ControlShareIsTheWeightedCurveWhenLower) {
-    PastureFarmSpec spec;
-    spec.blocks = 2;
-    PastureFarm farm(spec);
+    PastureFarmSpec layout;
+    layout.blocks = 2;
+    PastureFarm farm(layout);
     TPastureControl& control = farm.type->Control();
     control.SetEnabled(true);
     control.SetCover1(2000);
@@ -133,9 +133,9 @@ TEST_F(PlanModelTest, SustainableReadsTheWholeFarmList) {
                         {"long term, growing", true, 50, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        PastureFarmSpec spec;
-        spec.growth = row.growth;
-        PastureFarm farm(spec);
+        PastureFarmSpec layout;
+        layout.growth = row.growth;
+        PastureFarm farm(layout);
         farm.farm.General().SetLongTerm(row.longTerm);
         farm.fillResults();
         farm.plan().SetUseBlockAvg(true);
@@ -160,9 +160,9 @@ TEST_F(PlanModelTest, SecondModelResultsScaleToTheBlock) {
     const Row rows[] = {{"plan 25", 25, 2.0f}, {"plan 0", 0, 1.0f}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        PastureFarmSpec spec;
-        spec.blockArea = 4;
-        PastureFarm farm(spec);
+        PastureFarmSpec layout;
+        layout.blockArea = 4;
+        PastureFarm farm(layout);
         TModelPeriodList& whole = farm.wholeFarm();
         whole.EnsureFilled();
         const float pot1 = whole.All().GetPeriod(0)->Data().Pasture().Growth().Pot1().Total();

@@ -57,24 +57,24 @@ struct PastureFarmSpec {
 
 class PastureFarm {
 public:
-    explicit PastureFarm(const PastureFarmSpec& spec = {}) : m_spec(spec) {
+    explicit PastureFarm(const PastureFarmSpec& layout = {}) : m_spec(layout) {
         for (TMonthRange* range : {farm.FarmCal()->Run(), farm.FarmCal()->Display()}) {
-            range->SetStart1Code(spec.startCode);
-            range->SetCount(spec.months);
+            range->SetStart1Code(layout.startCode);
+            range->SetCount(layout.months);
         }
         type = static_cast<TPastureType*>(farm.PastureTypes().AddItem());
-        type->SetNoLoss(spec.noLossNoDecay);
-        type->SetNoDecay(spec.noLossNoDecay);
-        for (int i = 0; i < spec.blocks; ++i) {
+        type->SetNoLoss(layout.noLossNoDecay);
+        type->SetNoDecay(layout.noLossNoDecay);
+        for (int i = 0; i < layout.blocks; ++i) {
             auto* block = static_cast<TPastoralBlock*>(blockList().AddItem());
-            block->SetArea(spec.blockArea);
+            block->SetArea(layout.blockArea);
             block->SetPastureType(type);
             blocks.push_back(block);
         }
-        blockList().SetInitialCover(spec.initialCover);
+        blockList().SetInitialCover(layout.initialCover);
         auto* enterprise = static_cast<TEnterprise*>(plan().Enterprises().AddItem());
         mob = enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy);
-        mob->Events().Initial().SetNumber(static_cast<std::int32_t>(spec.head));
+        mob->Events().Initial().SetNumber(static_cast<std::int32_t>(layout.head));
         fillResults();
     }
 

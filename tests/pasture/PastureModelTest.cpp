@@ -81,9 +81,9 @@ TEST_F(PastureModelTest, PassesByTermAndSustainability) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         pastureSettings().MaxIterations = row.maxIterations;
-        PastureFarmSpec spec;
-        spec.growth = row.growth;
-        PastureFarm farm(spec);
+        PastureFarmSpec layout;
+        layout.growth = row.growth;
+        PastureFarm farm(layout);
         farm.farm.General().SetLongTerm(row.longTerm);
         farm.fillResults();
         farm.wholeFarm().ForceRun(true);
@@ -92,9 +92,9 @@ TEST_F(PastureModelTest, PassesByTermAndSustainability) {
 }
 
 TEST_F(PastureModelTest, LongTermStartsFrom3000) {
-    PastureFarmSpec spec;
-    spec.initialCover = 1500;
-    PastureFarm farm(spec);
+    PastureFarmSpec layout;
+    layout.initialCover = 1500;
+    PastureFarm farm(layout);
     farm.farm.General().SetLongTerm(true);
     farm.fillResults();
     TModelPeriodList& list = farm.wholeFarm();
@@ -104,9 +104,9 @@ TEST_F(PastureModelTest, LongTermStartsFrom3000) {
 }
 
 TEST_F(PastureModelTest, WithoutGrazedAreaNoDaysAreRunAndUnfedPeriodsShowDemandMet) {
-    PastureFarmSpec spec;
-    spec.blockArea = 0;
-    PastureFarm farm(spec);
+    PastureFarmSpec layout;
+    layout.blockArea = 0;
+    PastureFarm farm(layout);
     // Stock only from the 11th: the first third has no demand.
     farm.splitStockAt(day(2021, 6, 11));
     TStockPeriodList& stock = farm.plan().StockPeriods().AllUnits();
@@ -149,9 +149,9 @@ TEST_F(PastureModelTest, InactiveCoverEventIsNotApplied) {
 }
 
 TEST_F(PastureModelTest, GrowthRatesAreCappedAt999) {
-    PastureFarmSpec spec;
-    spec.growth = 1500;
-    PastureFarm farm(spec);
+    PastureFarmSpec layout;
+    layout.growth = 1500;
+    PastureFarm farm(layout);
     const TFarmDay& first = farm.model().Days().GetDay(0);
     EXPECT_FLOAT_EQ(first.FCoverPost2 - first.FCoverPre1, 999.0f);
 }
@@ -171,9 +171,9 @@ TEST_F(PastureModelTest, ControlledShareResetsOnTheFirstOfSeptemberOrMarchInTheU
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        PastureFarmSpec spec;
-        spec.startCode = row.startCode;
-        PastureFarm farm(spec);
+        PastureFarmSpec layout;
+        layout.startCode = row.startCode;
+        PastureFarm farm(layout);
         if (row.UK) farm.farm.Context().SetRegion(11);
         for (TMonthRange* range : {farm.farm.FarmCal()->Run(), farm.farm.FarmCal()->Display()}) {
             range->SetStart1Code(row.startCode);
@@ -214,9 +214,9 @@ TEST_F(PastureModelTest, NoPastoralAreaOrNoPastureTypeTakesTheDefaults) {
     const Row rows[] = {{"no area", 0, true, 0}, {"no pasture type", 10, false, 10}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        PastureFarmSpec spec;
-        spec.blockArea = row.area;
-        PastureFarm farm(spec);
+        PastureFarmSpec layout;
+        layout.blockArea = row.area;
+        PastureFarm farm(layout);
         if (!row.withType) farm.blocks[0]->SetPastureType(nullptr);
         farm.fillResults();
         TModelPeriod& period = *farm.wholeFarm().All().GetPeriod(0);
@@ -246,9 +246,9 @@ TEST_F(PastureModelTest, WedgeModelLiftsThePotentialIntakeCap) {
     const Row rows[] = {{"wedge off", false, 10 * 10.8f}, {"wedge on", true, 12 * 10.8f}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        PastureFarmSpec spec;
-        spec.potential = 10;
-        PastureFarm farm(spec);
+        PastureFarmSpec layout;
+        layout.potential = 10;
+        PastureFarm farm(layout);
         farm.farm.SetAllowWedge(true);
         farm.model().SetWedgeModel(row.wedge);
         farm.fillResults();
