@@ -165,6 +165,13 @@ public:
     std::int32_t AutoDryOff(TAutoDryOff& AAutoDryOff, bool SaveEvents);
 
 private:
+    // Delays to `until` the calvings of up to count animals of the cells that qualify, in cell
+    // order, splitting the last cell; answers the count still to move (0 or less when done).
+    std::int32_t delayCalvings(std::int32_t count, std::int32_t until,
+                               bool (*qualifies)(const THerdCell&, std::int32_t), std::int32_t day);
+    // Brings forward to `to` the calvings after it of up to count animals, in the calving list's
+    // order for the calving year, splitting the last cell; answers the count still to move.
+    std::int32_t advanceCalvings(std::int32_t count, std::int32_t year, std::int32_t to);
     THerdCell* newCell(int position);
     void removeMarkedCells();
     THerdCell* pickCell(TDraftRule rule, bool mark) const;

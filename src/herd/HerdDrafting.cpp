@@ -386,80 +386,65 @@ void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) 
     finish();
 }
 
+std::int32_t THerd::delayCalvings(std::int32_t count, std::int32_t until,
+                                  bool (*qualifies)(const THerdCell&, std::int32_t),
+                                  std::int32_t day) {
+    for (int i = 0; i < Count() && count > 0; ++i) {
+        THerdCell* cell = GetCell(i);
+        if (!qualifies(*cell, day) || cell->Number() <= 0) continue;
+        if (count < cell->Number()) {
+            SplitCell(cell, count, false);
+            FCalvings.Touch();
+        }
+        cell->DelayCalvingUntil(until);
+        FCache.TouchTodayOnwards();
+        count -= cell->Number();
+    }
+    return count;
+}
+
+std::int32_t THerd::advanceCalvings(std::int32_t count, std::int32_t year, std::int32_t to) {
+    FCalvings.Fill(year);
+    // Cells split below are not in this list.
+    const std::vector<THerdCalving*> calvings = FCalvings.Items();
+    for (THerdCalving* calving : calvings) {
+        if (count <= 0) break;
+        THerdCell* cell = calving->Parent();
+        if (calving->CalvingDay() <= to || cell->Number() <= 0) continue;
+        if (count < cell->Number()) {
+            SplitCell(cell, count, true);
+            FCalvings.Touch();
+        }
+        cell->AdvanceCalvingTo(to);
+        FCache.TouchTodayOnwards();
+        count -= cell->Number();
+    }
+    return count;
+}
+
 void THerd::SetCalvedOn(std::int32_t d, std::int32_t n2) {
     const std::int32_t already = GetCalvedOn(d);
     const std::int32_t wanted = n2 + FCarryCalves;
     FCarryCalves = 0;
     if (wanted == already) return;
-    if (wanted < already) {
-        std::int32_t c = already - wanted;
-        for (int i = 0; i < Count(); ++i) {
-            THerdCell* cell = GetCell(i);
-            if (!cell->GetCalvedOn(d) || cell->Number() <= 0) continue;
-            if (c < cell->Number()) {
-                SplitCell(cell, c, false);
-                FCalvings.Touch();
-            }
-            cell->DelayCalvingUntil(d + 1);
-            FCache.TouchTodayOnwards();
-            c -= cell->Number();
-            if (c <= 0) return;
-        }
-    } else {
-        FCalvings.Fill(FCalving.YearOf(d));
-        // Cells split below are not in this list.
-        const std::vector<THerdCalving*> calvings = FCalvings.Items();
-        std::int32_t c = wanted - already;
-        for (THerdCalving* calving : calvings) {
-            THerdCell* cell = calving->Parent();
-            if (calving->CalvingDay() <= d || cell->Number() <= 0) continue;
-            if (c < cell->Number()) {
-                SplitCell(cell, c, true);
-                FCalvings.Touch();
-            }
-            cell->AdvanceCalvingTo(d);
-            FCache.TouchTodayOnwards();
-            c -= cell->Number();
-            if (c <= 0) return;
-        }
-    }
+    const std::int32_t left =
+        wanted < already
+            ? delayCalvings(already - wanted, d + 1,
+                            [](const THerdCell& cell, std::int32_t day) { return cell.GetCalvedOn(day); },
+                            d)
+            : advanceCalvings(wanted - already, FCalving.YearOf(d), d);
+    if (left <= 0) return;
     FCarryCalves = wanted - GetCalvedOn(d);
 }
 
 void THerd::SetLactNum(std::int32_t n) {
     const std::int32_t lactating = GetNumber(TDairyState::dsLact);
     if (n == lactating) return;
-    if (n < lactating) {
-        std::int32_t surplus = lactating - n;
-        for (int i = 0; i < Count(); ++i) {
-            THerdCell* cell = GetCell(i);
-            if (!cell->Lactating() || cell->Number() <= 0) continue;
-            if (surplus < cell->Number()) {
-                SplitCell(cell, surplus, false);
-                FCalvings.Touch();
-            }
-            cell->DelayCalvingUntil(FDay + 1);
-            FCache.TouchTodayOnwards();
-            surplus -= cell->Number();
-            if (surplus <= 0) return;
-        }
-        return;
-    }
-    FCalvings.Fill(0);
-    const std::vector<THerdCalving*> calvings = FCalvings.Items();
-    std::int32_t shortfall = n - lactating;
-    for (THerdCalving* calving : calvings) {
-        THerdCell* cell = calving->Parent();
-        if (calving->CalvingDay() <= FDay || cell->Number() <= 0) continue;
-        if (shortfall < cell->Number()) {
-            SplitCell(cell, shortfall, true);
-            FCalvings.Touch();
-        }
-        cell->AdvanceCalvingTo(FDay);
-        FCache.TouchTodayOnwards();
-        shortfall -= cell->Number();
-        if (shortfall <= 0) return;
-    }
+    if (n < lactating)
+        delayCalvings(lactating - n, FDay + 1,
+                      [](const THerdCell& cell, std::int32_t) { return cell.Lactating(); }, FDay);
+    else
+        advanceCalvings(n - lactating, 0, FDay);
 }
 
 std::int32_t THerd::AutoDryOff(TAutoDryOff& AAutoDryOff, bool SaveEvents) {
