@@ -5,6 +5,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/MemoryStream.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace verdane {
@@ -191,6 +192,24 @@ std::string EscapeXMLText(std::string_view utf8) {
         }
     }
     return out;
+}
+
+void OpenJSONObject(std::string& out, std::string_view tag, int indent) {
+    out.append(static_cast<std::size_t>(std::max(indent, 0)), ' ');
+    if (!tag.empty()) {
+        out += '"';
+        out += tag;
+        out += "\": ";
+    }
+    out += '{';
+    out += LineEnd;
+}
+
+void CloseJSONObject(std::string& out, int indent, std::string_view comma) {
+    out.append(static_cast<std::size_t>(std::max(indent, 0)), ' ');
+    out += '}';
+    out += comma;
+    out += LineEnd;
 }
 
 }  // namespace verdane

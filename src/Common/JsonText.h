@@ -47,4 +47,9 @@ inline std::string QuoteJSON(std::string_view utf8) { return "\"" + EscapeJSONTe
 
 inline constexpr std::string_view LineEnd = "\r\n";
 
+// An object item of the JSON form: the indent, `"tag": ` when a tag is given, "{" and a line end;
+// closed by the indent, "}", the comma and a line end.
+void OpenJSONObject(std::string& out, std::string_view tag, int indent);
+void CloseJSONObject(std::string& out, int indent, std::string_view comma);
+
 }  // namespace verdane

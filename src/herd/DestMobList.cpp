@@ -26,10 +26,6 @@ const ClassInfo& TDestMobList::Info = RegisterClass<TDestMobList>("TDestMobList"
 
 namespace {
 
-std::string spaces(int indent) {
-    return std::string(static_cast<std::size_t>(std::max(indent, 0)), ' ');
-}
-
 std::int32_t monthCodeOf(double date) {
     int y = 0, m = 0, d = 0;
     DecodeDate(date, y, m, d);
@@ -504,20 +500,10 @@ void TDestMobList::ReadStream2(MemoryStream& s) {
 
 void TDestMobList::WriteJSON(std::string& out, std::string_view tag, int indent,
                              std::string_view comma, std::string_view code) {
-    out += spaces(indent);
-    if (!tag.empty()) {
-        out += '"';
-        out += tag;
-        out += "\": ";
-    }
-    out += "{";
-    out += LineEnd;
+    OpenJSONObject(out, tag, indent);
     FInitialised.WriteJSON(out, "initialised", indent + 2, ",", code);
     TFarmList::WriteJSON(out, "rules", indent + 2, "", code);
-    out += spaces(indent);
-    out += "}";
-    out += comma;
-    out += LineEnd;
+    CloseJSONObject(out, indent, comma);
 }
 
 char TDestMobList::ReadJSON(MemoryStream& s) {

@@ -24,14 +24,6 @@ namespace verdane {
 
 const ClassInfo& TMatingHistory::Info = RegisterClass<TMatingHistory>("TMatingHistory");
 
-namespace {
-
-std::string spaces(int indent) {
-    return std::string(static_cast<std::size_t>(std::max(indent, 0)), ' ');
-}
-
-}  // namespace
-
 TMatingHistory::TMatingHistory(TUndoObject* parent) : TFarmList(parent, &TDairyMating::Info) {}
 
 std::int32_t TMatingHistory::Number() const {
@@ -215,22 +207,12 @@ void TMatingHistory::ReadStream2(MemoryStream& s) {
 
 void TMatingHistory::WriteJSON(std::string& out, std::string_view tag, int indent,
                                std::string_view comma, std::string_view code) {
-    out += spaces(indent);
-    if (!tag.empty()) {
-        out += '"';
-        out += tag;
-        out += "\": ";
-    }
-    out += "{";
-    out += LineEnd;
+    OpenJSONObject(out, tag, indent);
     FOnceADay.WriteJSON(out, "onceADay", indent + 2, ",", code);
     FNumLact.WriteJSON(out, "numLact", indent + 2, ",", code);
     FNumPreg.WriteJSON(out, "numPreg", indent + 2, ",", code);
     TFarmList::WriteJSON(out, "matingEvents", indent + 2, "", code);
-    out += spaces(indent);
-    out += "}";
-    out += comma;
-    out += LineEnd;
+    CloseJSONObject(out, indent, comma);
 }
 
 char TMatingHistory::readMatings(MemoryStream& s) {
