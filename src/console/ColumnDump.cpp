@@ -222,57 +222,54 @@ void TColumnDump::buildColumns() {
     }
     for (TPeriodList* list : presentLists()) list->EnsureFilled();
 
-    TCalendar& cal = *farm()->Cal();
-    const TMonthList& months = cal.Run()->Months();
+    const auto prepare = [this](TIndicatorRoot which) {
+        bool& done = m_prepared[static_cast<int>(which)];
+        if (!done) PrepareIndicators(which);
+        done = true;
+    };
     for (const std::string& key : m_keys) {
         std::string root;
         std::string rest;
         TDataNode::SplitString(key, root, rest);
         const std::string name = upper(root);
-        const auto prepare = [this](TIndicatorRoot which) {
-            bool& done = m_prepared[static_cast<int>(which)];
-            if (!done) PrepareIndicators(which);
-            done = true;
-        };
         if (name == "PRODUCTION") prepare(TIndicatorRoot::irProduction);
         if (name == "DSM") prepare(TIndicatorRoot::irDSM);
         if (name == "GHG") prepare(TIndicatorRoot::irGHG);
+        Cols.Add().Header = key;
+    }
 
-        TColumnDumpCol& col = Cols.Add();
-        col.Header = key;
-        TColumnDumpPeriod period;
-        for (int m = 0; m < months.Count(); ++m) {
-            const TMonth& month = *months.GetMonth(m);
-            switch (Interval) {
-                case TColumnDumpInterval::ciMonthly:
-                    period = {TColumnDumpPeriod::Kind::pkMonth, month.Code(), 0, m, 0};
-                    col.Rows.push_back(LookupValue(key, period));
-                    break;
-                case TColumnDumpInterval::ciTenDaily:
-                    for (int third = 1; third <= 3; ++third) {
-                        period = {TColumnDumpPeriod::Kind::pkMonth, month.Code(), third,
-                                  m * 3 + third - 1, 0};
-                        col.Rows.push_back(LookupValue(key, period));
-                    }
-                    break;
-                case TColumnDumpInterval::ciDaily:
-                    for (std::int32_t day = month.StartDateInt(); day <= month.EndDateInt();
-                         ++day) {
-                        period = {TColumnDumpPeriod::Kind::pkDay, month.Code(), 0, 0, day};
-                        col.Rows.push_back(LookupValue(key, period));
-                    }
-                    break;
-                case TColumnDumpInterval::ciAnnually:
-                    if (m % 12 == 0) {
-                        cal.Display()->SetStart1Code(month.Code());
-                        cal.Display()->SetCount(12);
-                        for (TPeriodList* list : presentLists()) list->RefreshSets();
-                        RebuildIndicatorDisplays();
-                        period = {TColumnDumpPeriod::Kind::pkDisplay, month.Code(), 0, 0, 0};
-                        col.Rows.push_back(LookupValue(key, period));
-                    }
-                    break;
-            }
+    // Period by period, every key's cell; a year's display range is set and its sets refreshed
+    // once for all keys.
+    const auto cells = [this](const TColumnDumpPeriod& period) {
+        for (int c = 0; c < Cols.Count(); ++c)
+            Cols.GetColumn(c).Rows.push_back(LookupValue(m_keys[static_cast<std::size_t>(c)], period));
+    };
+    TCalendar& cal = *farm()->Cal();
+    const TMonthList& months = cal.Run()->Months();
+    if (m_keys.empty()) return;
+    for (int m = 0; m < months.Count(); ++m) {
+        const TMonth& month = *months.GetMonth(m);
+        switch (Interval) {
+            case TColumnDumpInterval::ciMonthly:
+                cells({TColumnDumpPeriod::Kind::pkMonth, month.Code(), 0, m, 0});
+                break;
+            case TColumnDumpInterval::ciTenDaily:
+                for (int third = 1; third <= 3; ++third)
+                    cells({TColumnDumpPeriod::Kind::pkMonth, month.Code(), third, m * 3 + third - 1, 0});
+                break;
+            case TColumnDumpInterval::ciDaily:
+                for (std::int32_t day = month.StartDateInt(); day <= month.EndDateInt(); ++day)
+                    cells({TColumnDumpPeriod::Kind::pkDay, month.Code(), 0, 0, day});
+                break;
+            case TColumnDumpInterval::ciAnnually:
+                if (m % 12 == 0) {
+                    cal.Display()->SetStart1Code(month.Code());
+                    cal.Display()->SetCount(12);
+                    for (TPeriodList* list : presentLists()) list->RefreshSets();
+                    RebuildIndicatorDisplays();
+                    cells({TColumnDumpPeriod::Kind::pkDisplay, month.Code(), 0, 0, 0});
+                }
+                break;
         }
     }
 }
