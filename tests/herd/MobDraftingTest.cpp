@@ -8,10 +8,17 @@
 #include "herd/MobState.h"
 #include "herd/NewDryOff.h"
 #include "herd/Sale.h"
+#include "herd/SaleGrades.h"
 #include "herd/TransferOut.h"
 #include "stock/DressingOut.h"
+#include "stock/DairyPrices.h"
 #include "stock/DressingOutItem.h"
 #include "stock/MobClass.h"
+#include "stock/Price.h"
+#include "stock/PriceList.h"
+#include "stock/ScheduleIncrementList.h"
+#include "stock/StockPriceClass.h"
+#include "stock/StockPrices.h"
 #include "stock/SexObject.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +191,64 @@ TEST_F(MobDraftingTest, CarcassWeightsKeepTheMeanOverTheTwoBins) {
     event.SetEventDate(today());
     m_mob->FillSoldCarcass(event, drafted, false);
     EXPECT_NEAR(event.ModelSoldCarcassWt(), dressing->GetCarcassWt(462.5f, false), 1e-2);
+}
+
+// A works sale of cows priced by the bands from 0, 200 and 225 kg carcass.
+class WorksGradesTest : public MobDraftingTest {
+protected:
+    WorksGradesTest() {
+        m_mob->SetStartAge(60);
+        m_mob->MobClass().Sex().SetSex(TSexType::sxDairyHeifer);
+        auto& price = static_cast<TPrice&>(*m_farm.Schedules().AddItem());
+        m_enterprise->SetSchedule(&price);
+        TScheduleIncrementList& bands = *price.StockPrices().Dairy().WorksCow()->Increments();
+        while (bands.Count() > 1) bands.SetMinCwt(bands.Count() - 1, 0);
+        bands.SetMinCwt(1, 200);
+        bands.SetMinCwt(2, 225);
+    }
+    TSale& worksSale(std::int32_t sold) {
+        auto& event = static_cast<TSale&>(*events().AddEventByType(TMobEventType::etSale));
+        event.SetEventDate(today());
+        event.SetSaleDest(TSaleDest::sdWorks);
+        event.SetSold(sold);
+        return event;
+    }
+    TDressingOutItem& dressing() {
+        return *m_farm.DressingOut().GetItem(
+            m_mob->MobClass().Sex().Sex(),
+            static_cast<int>(m_mob->GetAgeByDate(static_cast<double>(today()))));
+    }
+};
+
+TEST_F(WorksGradesTest, GradesAddUpToTheNumberSold) {
+    THist drafted;
+    drafted.SetUnitsPerBin(25);
+    const float counts[] = {3, 5, 7, 4, 2};  // 400 to 525 kg live
+    for (int i = 0; i < 5; ++i) drafted.SetData(16 + i, counts[i]);
+    for (std::int32_t sold : {21, 15, 30}) {
+        SCOPED_TRACE(sold);
+        TSale& event = worksSale(sold);
+        m_mob->FillSoldCarcass(event, drafted, true);
+        ASSERT_EQ(event.Grades().Count(), 3);
+        EXPECT_EQ(event.Grades().TotNumber(), sold);
+        EXPECT_GT(event.ModelSoldCarcassWt(), 0);
+    }
+}
+
+TEST_F(WorksGradesTest, ACarcassWeightOnABinCentreFillsThatBinAlone) {
+    for (int i = 1; i <= 6; ++i) dressing().SetPct(i, 50);
+    THist drafted;
+    drafted.SetUnitsPerBin(20);
+    drafted.SetCarry(0.5f);
+    drafted.SetData(18, 10);  // (18 + 0.5 + 0.5) x 20 = 380 kg live, 190 kg carcass: bin 9's centre
+    TSale& event = worksSale(10);
+    m_mob->FillSoldCarcass(event, drafted, true);
+    EXPECT_FLOAT_EQ(event.ModelSoldCarcassWt(), 190);
+    ASSERT_EQ(event.Grades().Count(), 3);
+    EXPECT_EQ(event.Grades().GetGrade(0).Number(), 10);
+    EXPECT_FLOAT_EQ(event.Grades().GetGrade(0).CarcassWt(), 190);
+    EXPECT_EQ(event.Grades().GetGrade(1).Number(), 0);
+    EXPECT_EQ(event.Grades().GetGrade(2).Number(), 0);
 }
 
 }  // namespace
