@@ -17,7 +17,10 @@
 #include "farm/Farm.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
-#include "farm/SupplementList.h"
+#include "dairy/SuppPeriodList.h"
+#include "dairy/SuppPeriodSet.h"
+#include "dairy/Supplement.h"
+#include "dairy/SupplementList.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <algorithm>
@@ -397,7 +400,7 @@ void TDairyFeed::SetIntakeByView(TDairyState state, std::int32_t code, std::int3
     if (TDietSubItem* item = GetByState(state)) item->SetIntakeByView(code, subCode, view, x);
 }
 
-float TDairyFeed::GetDMAvailableAtOpen(std::int32_t, std::int32_t) {
+float TDairyFeed::GetDMAvailableAtOpen(std::int32_t code, std::int32_t subCode) {
     if (FIsPasture) return -1.0f;
     const TFeed* feed = Feed();
     if (!feed || feed->Name() == ColostrumName || feed->AutoBuy()) return -1.0f;
@@ -406,9 +409,11 @@ float TDairyFeed::GetDMAvailableAtOpen(std::int32_t, std::int32_t) {
     TPlan* plan = GetAncestor<TPlan>();
     // The supplement of the feed holds the opening stock, purchases and production of the
     // period; a plan without one leaves removals uncapped.
-    if (!plan || !plan->Supps().FindByFeed(*feed)) return -1.0f;
-    // Supplements keep no inventory periods yet, so none has stock to cap by.
-    return -1.0f;
+    TSupplement* supplement = plan ? plan->Supps().FindByFeed(*feed) : nullptr;
+    if (!supplement || supplement->Periods().Count() == 0) return -1.0f;
+    const TSuppPeriodSet* set = supplement->Periods().GetMonthByCode(code, subCode);
+    if (!set || set->Count() == 0) return -1.0f;
+    return std::max(0.0f, set->TotRawDMOpen() + set->TotRawDMBought() + set->TotRawDMProduced());
 }
 
 bool TDairyFeed::importing() {

@@ -14,7 +14,7 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
-#include "farm/SupplementList.h"
+#include "dairy/SupplementList.h"
 #include "herd/MobList.h"
 #include "platform/canvas/BitmapCanvas.h"
 

@@ -5,7 +5,7 @@
 #include "dairy/Feed.h"
 #include "farm/Farm.h"
 #include "farm/Plan.h"
-#include "farm/SupplementList.h"
+#include "dairy/SupplementList.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <array>

@@ -6,6 +6,7 @@
 #include "Common/UUtility.h"
 #include "Common/VerdanePersist.h"
 #include "dairy/FeedList.h"
+#include "dairy/SupplementList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarmList.h"
@@ -142,6 +143,7 @@ void TFarm::afterRead(bool tagged) {
     FFeeds->SortByFeedClass();
     if (Name().empty()) SetName(FPadding < 1 ? FarmNameFromFileName(FileName()) : FTmpName);
     FCapValMonthCode->SetValue(lastRunMonthCode());
+    ConvertPurchasedCrops(*this);
 }
 
 void TFarm::resolveMilkContracts(bool workingPlanOnly) {

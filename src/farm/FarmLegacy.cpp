@@ -20,6 +20,7 @@
 #include "finance/ExpensePlanList.h"
 #include "farm/FarmFile.h"
 #include "dairy/FeedList.h"
+#include "dairy/SupplementList.h"
 #include "land/Forecast.h"
 #include "farm/General.h"
 #include "stock/LocalPrices.h"
@@ -352,9 +353,11 @@ void TFarm::ReadStream(MemoryStream& s) {
     // The conversion of a file without a target reads the working plan's end covers, so it runs
     // once every child is read.
     if (!hasTarget) FTarget->Convert(convertedPoints);
+    if (v < 6122) ConvertOldRations(*this);
     // After the plans are read, so that whole milk is kept while a supplement holds it.
     FFeeds->SortByFeedClass();
     FFeeds->RemoveWholeMilk();
+    ConvertPurchasedCrops(*this);
 }
 
 namespace {

@@ -45,7 +45,9 @@
 #include "farm/QAIssueList.h"
 #include "farm/SpeciesGroupList.h"
 #include "herd/StockPeriodListSet.h"
-#include "farm/SupplementList.h"
+#include "dairy/Ration.h"
+#include "dairy/Supplement.h"
+#include "dairy/SupplementList.h"
 #include "farm/TreeViewUtil.h"
 #include "stock/BVYears.h"
 
@@ -334,6 +336,12 @@ void TPlan::ResolveFeedsEtc() {
         for (int m = 0; m < mobs.Count(); ++m)
             if (auto* dairy = dynamic_cast<TDairy*>(mobs.GetMob(m))) dairy->Intake().ResolveFeeds();
     }
+    for (int e = 0; e < FEnterprises->Count(); ++e) {
+        TMobList& mobs = FEnterprises->GetEnterprise(e)->Mobs();
+        for (int m = 0; m < mobs.Count(); ++m)
+            for (int half = 1; half <= 24; ++half) mobs.GetMob(m)->Ration(half).ResolveFeeds();
+    }
+    for (int i = 0; i < FSupps->TFarmList::Count(); ++i) FSupps->GetSupp(i)->ResolveFeed();
 }
 
 void TPlan::TouchVisible() {

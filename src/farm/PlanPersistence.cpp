@@ -24,7 +24,7 @@
 #include "farm/PlanCalvingYearList.h"
 #include "stock/PriceList.h"
 #include "farm/QAIssueList.h"
-#include "farm/SupplementList.h"
+#include "dairy/SupplementList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "stock/DressingOut.h"

@@ -3,6 +3,7 @@
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/MonthCode.h"
+#include "dairy/Ration.h"
 #include "farm/Allocation.h"
 #include "farm/Enterprise.h"
 #include "farm/Farm.h"
@@ -95,6 +96,10 @@ TMob::TMob(TUndoObject* parent)
     initial.SetOnChangeNumber([](TAcquire&, bool&) {});
     FAllocation->SetOnUpdate(
         [this](TAllocation& allocation) { allocation.RebuildFromInitialUnit(InitialUnit()); });
+    for (int half = 1; half <= 24; ++half) {
+        FRations.push_back(std::make_unique<TRation>(this));
+        FRations.back()->SetCalHm(half);
+    }
 }
 
 TMob::~TMob() {

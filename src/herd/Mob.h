@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace verdane {
 
@@ -28,6 +29,7 @@ class TMobClass;
 class TMobList;
 class TMobState;
 class TMobPeriodListSet;
+class TRation;
 class TStockClass;
 class TStockFinancialPeriodList;
 class TStockPeriodListSet;
@@ -210,6 +212,8 @@ public:
     }
     bool WedgeNumbers() const { return FWedgeNumbers.Value(); }
     TWedgeMob& Wedge() const { return *FWedge; }
+    // The half-month rations of older files, CalHm 1 to 24.
+    TRation& Ration(int calHm) const { return *FRations.at(static_cast<std::size_t>(calHm - 1)); }
     TDestMobList& CalvingMobCowsNotUsed() const { return *FCalvingMobCowsNotUsed; }
     TDestMobList& CalvingMobFemaleNotUsed() const { return *FCalvingMobFemaleNotUsed; }
     TDestMobList& CalvingMobMaleNotUsed() const { return *FCalvingMobMaleNotUsed; }
@@ -351,6 +355,7 @@ private:
     mutable float FMatureLwt075 = -1;
     std::optional<std::int32_t> m_legacyDeathPercent;
     bool m_legacyGainsIncludeConceptus = false;
+    std::vector<std::unique_ptr<TRation>> FRations;
 };
 
 }  // namespace verdane

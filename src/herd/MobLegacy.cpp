@@ -5,6 +5,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
+#include "dairy/Ration.h"
 #include "farm/Farm.h"
 #include "finance/AgewiseContract.h"
 #include "finance/ContractLists.h"
@@ -186,7 +187,11 @@ void TMob::ReadStream(MemoryStream& s) {
     if (v < 6120) weaning = s.ReadInt32();
     s.ReadInt32();
     if (v < 5561) readLaterBody("FOldInitial", s);
-    if (v < 6122) readLaterBodies("FRations", 24, s);
+    if (v < 6122)
+        for (int half = 1; half <= 24; ++half) {
+            bodies.Read("FRations", Ration(half), s);
+            Ration(half).MergeMultipleEntries();
+        }
     FStartAge.ReadStream(s);
     if (v < 5560) readLaterBodies("FOldPurchases", 24, s);
     FWeanedThisYear.ReadStream(s);

@@ -12,7 +12,7 @@
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlock.h"
 #include "farm/Plan.h"
-#include "farm/SupplementList.h"
+#include "dairy/SupplementList.h"
 #include "finance/ExpenseModel.h"
 #include "finance/ExpensePlan.h"
 #include "finance/ExpenseYear.h"

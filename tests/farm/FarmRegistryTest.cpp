@@ -40,7 +40,7 @@
 #include "farm/Proxy.h"
 #include "farm/QAIssueList.h"
 #include "farm/SpeciesGroupList.h"
-#include "farm/SupplementList.h"
+#include "dairy/SupplementList.h"
 #include "farm/Target.h"
 #include "finance/TaxYearList.h"
 #include "land/UtilisationList.h"

@@ -1,6 +1,6 @@
 #include "farm/LaterBody.h"
 
-#include "farm/SupplementList.h"
+#include "Common/FarmObject.h"
 #include "farm/DSMInfo.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -11,6 +11,12 @@
 
 namespace verdane::test {
 namespace {
+
+// A list whose items have no class yet.
+class TLaterList : public TLaterBody<TFarmList> {
+public:
+    explicit TLaterList(TUndoObject* parent) : TLaterBody<TFarmList>(parent) {}
+};
 
 TEST(LaterBody, SkipJSONValuePassesOverOneValue) {
     struct Case {
@@ -44,7 +50,7 @@ TEST(LaterBody, ObjectsWithoutChildrenWriteAnEmptyJSONObject) {
 }
 
 TEST(LaterBody, ListsWithoutAnItemClassPassOverTheirStoredItems) {
-    TSupplementList supplements(nullptr);
+    TLaterList supplements(nullptr);
     MemoryStream json{
         std::string_view("[{\"name\": \"Hay\"}, {\"name\": \"Silage\"}], \"next\": 1}")};
     EXPECT_EQ(supplements.ReadJSON(json), '\0');
@@ -66,7 +72,7 @@ TEST(LaterBody, ListsWithoutAnItemClassPassOverTheirStoredItems) {
 
 TEST(LaterBody, TheLegacyFormIsRefusedBothWays) {
     TDSMInfo dsm(nullptr);
-    TSupplementList supplements(nullptr);
+    TLaterList supplements(nullptr);
     MemoryStream s;
     EXPECT_THROW(dsm.WriteStream(s), AbstractError);
     EXPECT_THROW(supplements.WriteStream(s), AbstractError);

@@ -17,7 +17,7 @@
 #include "herd/StockPeriod.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"
-#include "farm/SupplementList.h"
+#include "dairy/SupplementList.h"
 #include "farm/TreeViewUtil.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/MemoryStream.h"
@@ -434,13 +434,13 @@ TEST(Plan, SizeLeavesTheValuesBeforeTheRunUntilWritten) {
 }
 
 TEST(Plan, TaggedReaderPassesOverBodiesOfClassesNotBuiltYet) {
-    // Supplements (19) holding two items of 3 bytes each, then ScheduleIndex (18) = 7.
+    // The monthly reports (114) holding one child of 2 bytes, then ScheduleIndex (18) = 7.
     MemoryStream s;
     TUndoObject::WriteInt(s, 2);
-    TUndoObject::WriteInt(s, 7);
-    TUndoObject::WriteInt(s, 19);
-    const std::uint8_t supplements[] = {2, 1, 2, 3, 4, 5, 6};
-    s.Write(supplements, sizeof supplements);
+    TUndoObject::WriteInt(s, 5);
+    TUndoObject::WriteInt(s, 114);
+    const std::uint8_t reports[] = {1, 2, 9, 0xAA, 0xBB};
+    s.Write(reports, sizeof reports);
     TUndoObject::WriteInt(s, 4);
     TUndoObject::WriteInt(s, 18);
     s.WriteInt32(7);

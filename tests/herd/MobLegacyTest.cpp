@@ -7,6 +7,8 @@
 #include "dairy/DairyIntake.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
+#include "dairy/Ration.h"
+#include "dairy/RationItem.h"
 #include "finance/ContractPointer.h"
 #include "farm/AutoBackup.h"
 #include "herd/AutoDryOff.h"
@@ -42,6 +44,9 @@ struct LegacyMob {
     std::int32_t dietFeed = -1;
     float dietDry = 0;
     float dietLact = 0;
+    // Lines of the first July ration (half-month 13) of files before 6122: the feed at this
+    // index 10, feed 0 nothing, the feed again 5, per head; none when the index is negative.
+    std::int32_t rationFeed = -1;
 };
 
 // The old copies of one diet line and its view, as version v lays them out.
@@ -170,7 +175,20 @@ MemoryStream legacyDairy(const LegacyMob& mob) {
     if (v < 6120) s.WriteInt32(0);
     s.WriteInt32(0);
     if (v < 6122)
-        for (int k = 0; k < 24; ++k) s.WriteInt32(0);  // the rations' stand-ins
+        for (int half = 1; half <= 24; ++half) {
+            if (half != 13 || mob.rationFeed < 0) {
+                s.WriteInt32(0);
+                continue;
+            }
+            const std::pair<std::int32_t, float> lines[] = {
+                {mob.rationFeed, 10}, {0, 0}, {mob.rationFeed, 5}};
+            s.WriteInt32(3);
+            for (const auto& [feed, value] : lines) {
+                s.WriteInt32(feed);
+                s.WriteUInt8(1);
+                s.WriteSingle(value);
+            }
+        }
     s.WriteInt32(30);                                  // start age
     s.WriteUInt8(0);
     s.WriteInt32(0);
@@ -252,10 +270,33 @@ protected:
         return target;
     }
 
-    EmptyLaterBodies m_bodies{{"FMatings", "FRations", "FWedge", "FCalvingMobCowsNotUsed",
+    EmptyLaterBodies m_bodies{{"FMatings", "FWedge", "FCalvingMobCowsNotUsed",
                                "FCalvingMobFemaleNotUsed", "FCalvingMobMaleNotUsed"}};
     LegacyBodiesOverride m_useBodies{m_bodies};
 };
+
+TEST_F(MobLegacyTest, FilesBefore6122CarryHalfMonthRationsMergedByFeed) {
+    auto& first = *static_cast<TFeed*>(m_farm.Feeds().AddItem());
+    auto& meal = *static_cast<TFeed*>(m_farm.Feeds().AddItem());
+    meal.SetName("Meal");
+    LegacyMob mob;
+    mob.version = 6121;
+    mob.rationFeed = m_farm.Feeds().IndexOf(&meal);
+    TDairy& old = read(mob);
+    TRation& july = old.Ration(13);
+    ASSERT_EQ(july.Count(), 1);
+    EXPECT_EQ(july.GetRationItem(0)->Feed(), &meal);
+    EXPECT_EQ(july.GetRationItem(0)->Value(), 15.0f);
+    EXPECT_EQ(july.GetRationItem(0)->Rule(), TRationRule::rrDailyPerHead);
+    EXPECT_FALSE(july.GetFeedInUse(&first));
+    for (int half = 1; half <= 24; ++half) {
+        EXPECT_EQ(old.Ration(half).CalHm(), half);
+        if (half != 13) EXPECT_EQ(old.Ration(half).Count(), 0) << half;
+    }
+    mob.version = 6122;
+    TDairy& current = read(mob);
+    EXPECT_EQ(current.Ration(13).Count(), 0);
+}
 
 TEST_F(MobLegacyTest, OldFilesCarryTwelveMonthlyGains) {
     for (std::int16_t v : {6110, 6120, 6135}) {

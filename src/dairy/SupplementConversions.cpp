@@ -1,0 +1,201 @@
+// Conversions of older farm files into supplements: the half-month rations below 6122 and the
+// purchases of crop feeds that can no longer be bought.
+#include "dairy/SupplementList.h"
+
+#include "Common/Calendar.h"
+#include "Common/UndoClock.h"
+#include "Common/UndoDaily.h"
+#include "Common/UndoLog.h"
+#include "dairy/Dairy.h"
+#include "dairy/DairyIntake.h"
+#include "dairy/Feed.h"
+#include "dairy/FeedList.h"
+#include "dairy/Ration.h"
+#include "dairy/RationItem.h"
+#include "dairy/SuppPeriodList.h"
+#include "dairy/SuppPeriodSet.h"
+#include "dairy/Supplement.h"
+#include "farm/Blocks.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "farm/Farm.h"
+#include "farm/FarmFile.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
+#include "herd/MobPeriodSet.h"
+#include "herd/StockPeriodList.h"
+#include "herd/StockPeriodListSet.h"
+#include "land/CropList.h"
+#include "land/LandPeriodListSet.h"
+#include "platform/notify/PleaseWait.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace verdane {
+
+namespace {
+
+template <class Visit>
+void forEachMob(TPlan& plan, Visit visit) {
+    TEnterpriseList& enterprises = plan.Enterprises();
+    for (int e = 0; e < enterprises.Count(); ++e) {
+        TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
+        for (int m = 0; m < mobs.Count(); ++m) visit(*mobs.GetMob(m));
+    }
+}
+
+bool producedByCrop(TPlan& plan, const TFeed& feed) {
+    TPastoralBlockList& blocks = plan.Blocks().PastoralList();
+    for (int b = 0; b < blocks.Count(); ++b)
+        if (blocks.GetBlock(b)->Crops().CountUsingFeed(feed) > 0) return true;
+    return false;
+}
+
+}  // namespace
+
+void TSupplementList::ConvertFromRations() {
+    TPlan* plan = Plan();
+    if (!plan || !Farm()) return;
+    const TMonthRange& run = *Cal()->Run();
+    forEachMob(*plan, [&](TMob& mob) {
+        for (int half = 1; half <= 24; ++half) {
+            TRation& ration = mob.Ration(half);
+            const TMonth* month = run.GetCalMonth((half + 1) / 2);
+            if (!month || ration.Count() == 0) continue;
+            const std::int32_t code = month->Code();
+            const float days = static_cast<float>(half % 2 == 1 ? 15 : month->Days() - 15);
+            const TMobPeriodSet* set = mob.MobPeriods().AllUnits().GetMonthByCode(code, 0);
+            const float number = set ? set->AvgNumber() : 0.0f;
+            for (int i = 0; i < ration.Count(); ++i) {
+                TRationItem& line = *ration.GetRationItem(i);
+                TFeed* feed = line.Feed();
+                if (!feed) continue;
+                TSupplement& supplement = *FindOrCreateByFeed(*feed);
+                const float fed = line.AmountPerHead() * number * days;
+                supplement.SetFedOut(code, 0, TFedTo::ftTotal, false,
+                                     supplement.GetFedOut(code, 0, TFedTo::ftTotal, false) + fed);
+            }
+        }
+    });
+}
+
+void TSupplementList::ConvertPurchasedCrops() {
+    TPlan* plan = Plan();
+    auto* farm = dynamic_cast<TFarm*>(Farm());
+    if (!plan || !farm) return;
+    const TMonthList& months = Cal()->Run()->Months();
+    std::vector<TSupplement*> supplements;
+    for (int i = 0; i < itemCount(); ++i) supplements.push_back(GetSupp(i));
+    bool split = false;
+    for (TSupplement* supplement : supplements) {
+        TFeed* feed = supplement->Feed();
+        if (!feed || feed->CanBuy() || !(supplement->Bought().Any() || feed->WasAutoBuy()))
+            continue;
+        if (!producedByCrop(*plan, *feed)) {
+            feed->SetFeedClass(TFeedClass::fcBought);
+            feed->SetName(feed->Name() + " bought");
+            continue;
+        }
+        TFeed* bought = farm->Feeds().FindOrCreateBoughtVersion(*feed);
+        if (!bought) continue;
+        TSupplement& version = *FindOrCreateByFeed(*bought);
+        for (int m = 0; m < months.Count(); ++m) {
+            const std::int32_t code = months.GetMonth(m)->Code();
+            for (std::int32_t third = 1; third <= 3; ++third)
+                version.SetBought(code, third,
+                                  version.Bought().GetTotalByMonth(code, third) +
+                                      supplement->Bought().GetTotalByMonth(code, third));
+        }
+        supplement->Bought().Clear();
+        split = true;
+    }
+    if (split) {
+        PleaseWait dialog("Updating feeds for " + plan->Name() + "...", itemCount());
+        UpdatePurchasedCrops(&dialog);
+    }
+    const double now = UndoNow();
+    UndoLog().Purge(now);
+    farm->Purge(now);
+}
+
+void TSupplementList::UpdatePurchasedCrops(PleaseWait* dialog) {
+    TPlan* plan = Plan();
+    auto* farm = dynamic_cast<TFarm*>(Farm());
+    if (!plan || !farm) return;
+    plan->StockPeriods().AllUnits().ForceRun(true);
+    plan->LandPeriods().AllUnits().ForceRun(true);
+    const TMonthList& months = Cal()->Run()->Months();
+    for (int i = 0; i < itemCount(); ++i) {
+        if (dialog) dialog->SetProgress(i);
+        TSupplement& supplement = *GetSupp(i);
+        if (!supplement.NeedsUpdate()) continue;
+        supplement.SetNeedsUpdate(false);
+        TFeed* feed = supplement.Feed();
+        if (!feed) continue;
+        TSuppPeriodList& periods = supplement.Periods();
+        periods.ForceRun(true);
+        // The periods keep the inventory of the old diets while the diets move.
+        const TPeriodList::FillEvent fill = periods.OnFill();
+        periods.SetOnFill(nullptr);
+        TFeed* bought = farm->Feeds().FindOrCreateBoughtVersion(*feed);
+        for (int m = 0; m < months.Count() && bought && bought != feed; ++m) {
+            const std::int32_t code = months.GetMonth(m)->Code();
+            const TSuppPeriodSet* set = periods.GetMonthByCode(code, 0);
+            if (!set) continue;
+            const float open = std::max(0.0f, set->Open());
+            const float deficit = set->Deficit();
+            if (deficit <= 0 || open + deficit <= 0) continue;
+            const float share = open / (open + deficit);
+            for (std::int32_t third = 1; third <= 3; ++third)
+                forEachMob(*plan, [&](TMob& mob) {
+                    auto* dairy = dynamic_cast<TDairy*>(&mob);
+                    TDairyFeed* line =
+                        dairy ? dairy->Intake().Feeds().GetFeedByType(feed) : nullptr;
+                    if (!line) return;
+                    TMobPeriodList& mobPeriods = dairy->MobPeriods().AllUnits();
+                    const TPeriodList::FillEvent run = mobPeriods.OnFill();
+                    mobPeriods.SetOnFill(nullptr);
+                    const float lact = line->Lact().GetDMRemoved(code, third) * (1 - share);
+                    const float dry = line->Dry().GetDMRemoved(code, third) * (1 - share);
+                    if (lact > 0 || dry > 0) {
+                        TDairyFeed& moved = *dairy->Intake().Feeds().FindOrCreateByType(bought);
+                        line->Lact().SetDMRemoved(code, third,
+                                                  line->Lact().GetDMRemoved(code, third) - lact);
+                        line->Dry().SetDMRemoved(code, third,
+                                                 line->Dry().GetDMRemoved(code, third) - dry);
+                        moved.Lact().SetDMRemoved(code, third,
+                                                  moved.Lact().GetDMRemoved(code, third) + lact);
+                        moved.Dry().SetDMRemoved(code, third,
+                                                 moved.Dry().GetDMRemoved(code, third) + dry);
+                        SetPurchasedCropsSplit(true);
+                    }
+                    mobPeriods.SetOnFill(run);
+                });
+        }
+        periods.SetOnFill(fill);
+    }
+}
+
+// The farm-level steps -------------------------------------------------------------------------
+
+void ConvertOldRations(TFarm& farm) {
+    TPlanList& plans = farm.Plans();
+    for (int p = 0; p < plans.Count(); ++p)
+        forEachMob(*plans.GetPlan(p), [](TMob& mob) {
+            for (int half = 1; half <= 24; ++half) mob.Ration(half).ConvertToAmountRule();
+        });
+    for (int p = 0; p < plans.Count(); ++p) plans.GetPlan(p)->Supps().ConvertFromRations();
+}
+
+void ConvertPurchasedCrops(TFarm& farm) {
+    TPlanList& plans = farm.Plans();
+    for (int p = 0; p < plans.Count(); ++p) plans.GetPlan(p)->Supps().ConvertPurchasedCrops();
+}
+
+}  // namespace verdane
