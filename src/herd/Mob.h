@@ -161,6 +161,19 @@ public:
     virtual float Income() const;
     float Margin() const { return Income() - Expenses(); }
 
+    // The run: steps the mob day by day over the calendar's run range from its opening event,
+    // applying its events, and refills the whole-mob period list. firstPass lets new matings
+    // be carried into the opening event; constrain lets the gain constraint replace planned
+    // gains. An exception passes on after the event sets, the periods and the list set's fill
+    // handler are put back in order.
+    void RunMob(bool firstPass, bool constrain);
+    // The run of a drag edit: the whole-mob list is marked running for the run and intact
+    // after it; a failed run leaves it neither running nor intact, so the next read runs again.
+    void RunWhileDragging();
+    // A mixed-age dairy mob without an opening link that is mated by an event or by its
+    // opening purchase.
+    bool NeedsBalancedRepro() const;
+
     // Drafting for disposals and dry-offs: picks the animals the event's rules take from the
     // run's herd and records on the event what went; FillSoldCarcass gives the drafted live
     // weights their carcass weights and, for a works sale, its grades.
