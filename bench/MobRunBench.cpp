@@ -41,7 +41,7 @@ double threadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-enum class Kind { Cows, Heifers };
+enum class Kind { Cows, Bulls };
 
 // A farm whose run of whole seasons starts in June 2020, holding the one mob.
 class Farm {
@@ -55,7 +55,8 @@ public:
         m_mob = static_cast<TDairy*>(enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
         m_mob->MobClass().Sex().SetSex(TSexType::sxDairyHeifer);
         TPurchase& opening = m_mob->Events().Initial();
-        if (kind == Kind::Heifers) {
+        if (kind == Kind::Bulls) {
+            m_mob->MobClass().Sex().SetSex(TSexType::sxDairyBull);
             m_mob->SetMixedAge(false);
             m_mob->SetStartAge(3);
             opening.SetNumber(50);
@@ -136,10 +137,10 @@ void MobRun(benchmark::State& state, Kind kind) {
 void CowMobRun(benchmark::State& state) {
     MobRun(state, Kind::Cows);
 }
-void HeiferMobRun(benchmark::State& state) {
-    MobRun(state, Kind::Heifers);
+void BullMobRun(benchmark::State& state) {
+    MobRun(state, Kind::Bulls);
 }
+BENCHMARK(BullMobRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(CowMobRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(HeiferMobRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace verdane {
 
@@ -20,6 +22,7 @@ struct ClassInfo;
 class TAllocation;
 class TContract;
 class TContractPointer;
+class TDairyMating;
 class TDestMobList;
 class TDisposeEvent;
 class TEnterprise;
@@ -346,6 +349,8 @@ protected:
 
 private:
     void computeMatureLwts() const;
+    // The calving year's mating, found or made once per run.
+    TDairyMating& runMating(std::int32_t year);
     void readLegacyOwnership(MemoryStream& s);
 
     // First, so that they exist for every change notice of the values below.
@@ -394,6 +399,10 @@ private:
     float FFinalBCSCV = 0;
     bool FEstablishingDefaultLwg = false;
     std::int32_t FLastWeanDay = 0;
+    // While a run lasts, the matings UpdateCalvings found by calving year: the run adds events
+    // but never deletes one, so they stay valid until it ends.
+    std::vector<std::pair<std::int32_t, TDairyMating*>> m_runMatings;
+    bool m_keepsRunMatings = false;
     bool FUnstable = false;
     TTreeImage FImage;
     mutable float FMatureLwt = -1;

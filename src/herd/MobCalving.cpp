@@ -62,10 +62,15 @@ bool TMob::UpdateCalvings(TMobState& AState, std::int32_t first, std::int32_t la
     auto* dairy = dynamic_cast<TDairy*>(this);
     if (!dairy || extending(*this)) return false;
     THerd& herd = AState.Herd();
+    // Animals that cannot calve have no matings to find, and none are made for them.
+    if (!MobClass().Sex().IsFemale()) {
+        if (FLastWeanDay == 0) FLastWeanDay = first;
+        return false;
+    }
     const bool yearRound = dairy->CalvingYearRound();
     const std::int32_t year = dairy->Calving().YearOf(first);
-    TDairyMating& mating = *Events().FindOrCreateMatingByCalvingYear(year);
-    if (yearRound) Events().FindOrCreateMatingByCalvingYear(year - 1);
+    TDairyMating& mating = runMating(year);
+    if (yearRound) runMating(year - 1);
 
     TDestMobList& males = mating.CalvingMobMale1();
     TDestMobList& females = mating.CalvingMobFemale1();
@@ -126,6 +131,15 @@ bool TMob::UpdateCalvings(TMobState& AState, std::int32_t first, std::int32_t la
     }
     if (FLastWeanDay == 0) FLastWeanDay = first;
     return changed;
+}
+
+TDairyMating& TMob::runMating(std::int32_t year) {
+    if (!m_keepsRunMatings) return *Events().FindOrCreateMatingByCalvingYear(year);
+    for (const auto& [known, mating] : m_runMatings)
+        if (known == year) return *mating;
+    TDairyMating* mating = Events().FindOrCreateMatingByCalvingYear(year);
+    m_runMatings.emplace_back(year, mating);
+    return *mating;
 }
 
 void TMob::ResolveCalfDestinations() {

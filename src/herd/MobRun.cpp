@@ -402,6 +402,20 @@ void TMob::RunMob(bool firstPass, bool constrain) {
     FillHandlerDetached detached(MobPeriods());
     ResetFemaleCalfCarry();
     FLastWeanDay = 0;
+    // The matings found during the run are forgotten on every way out.
+    struct RunMatingsKept {
+        TMob& mob;
+        explicit RunMatingsKept(TMob& owner) : mob(owner) {
+            mob.m_runMatings.clear();
+            mob.m_keepsRunMatings = true;
+        }
+        ~RunMatingsKept() {
+            mob.m_keepsRunMatings = false;
+            mob.m_runMatings.clear();
+        }
+        RunMatingsKept(const RunMatingsKept&) = delete;
+        RunMatingsKept& operator=(const RunMatingsKept&) = delete;
+    } matingsKept(*this);
     const bool isCow = MobClass().Sex().Sex() == TSexType::sxDairyHeifer;
     auto* dairy = dynamic_cast<TDairy*>(this);
     if (dairy) {
