@@ -233,6 +233,118 @@ TEST_F(MobRunTest, TheFemaleCalfCarryRoundsEachDaysCalves) {
     EXPECT_EQ(m_mob->LastWeanDay(), first);
 }
 
+TEST_F(MobRunTest, AnActualCalvingNumberReplacesTheHerdsCalvingsOfTheDay) {
+    m_mob->MobClass().Sex().SetSex(TSexType::sxDairyHeifer);
+    struct Row {
+        const char* name;
+        std::int32_t actualFemales;  // -1: none entered
+        bool changed;
+        std::int32_t herdCalved;
+        std::int32_t femaleAvailable;
+        std::int32_t maleAvailable;
+    };
+    // Ten cows calve, half of them heifer calves.
+    const Row rows[] = {
+        {"no actual number", -1, false, 10, 5, 5},
+        {"fewer, which the herd delays", 2, true, 7, 2, 5},
+        {"more than the herd can calve, shared by the ratio 10 / 25", 20, true, 10, 8, 2},
+    };
+    std::int32_t d = day(2020, 8, 1);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        d += 10;
+        TMobState state(*m_mob);
+        THerdCell& cell = *state.Herd().Add();
+        cell.SetNumber(10);
+        cell.SetBwt(450);
+        THerdCalving& calving = *cell.AddCalving();
+        calving.SetCalvingDay(d);
+        calving.SetPctFemale(50);
+        TCalvingRecordList& records =
+            m_mob->CalvingOut().GetByYear(m_mob->Calving().YearOf(d)).Records();
+        if (row.actualFemales >= 0)
+            records.FindOrCreateByDaySex(d, true)->NumActual().SetValue(row.actualFemales);
+        ResetFemaleCalfCarry();
+        EXPECT_EQ(m_mob->UpdateCalvings(state, d, d), row.changed);
+        EXPECT_EQ(state.Herd().GetCalvedOn(d), row.herdCalved);
+        EXPECT_EQ(records.FindByDaySex(d, true)->NumAvailable, row.femaleAvailable);
+        EXPECT_EQ(records.FindByDaySex(d, false)->NumAvailable, row.maleAvailable);
+        EXPECT_EQ(records.FindByDaySex(d, false)->NumModel, 5);
+    }
+}
+
+TEST_F(MobRunTest, TheFirstCalvesMakeTheirCalfMobs) {
+    m_mob->MobClass().Sex().SetSex(TSexType::sxDairyHeifer);
+    m_mob->Names().SetByCode(202006, "Cows");
+    struct Row {
+        const char* name;
+        bool yearRound;
+    };
+    for (const Row row : {Row{"seasonal", false}, Row{"all year round", true}}) {
+        SCOPED_TRACE(row.name);
+        m_mob->SetCalvingYearRound(row.yearRound);
+        const std::int32_t d = day(2020, 8, 10);
+        const std::int32_t year = m_mob->Calving().YearOf(d);
+        TDairyMating& mating = *events().FindOrCreateMatingByCalvingYear(year);
+        mating.SetMated(true);
+        TMobState state(*m_mob);
+        THerdCell& cell = *state.Herd().Add();
+        cell.SetNumber(100);
+        cell.SetBwt(450);
+        THerdCalving& calving = *cell.AddCalving();
+        calving.SetCalvingDay(d);
+        calving.SetPctFemale(50);
+        m_mob->UpdateCalvings(state, d, d);
+
+        TDestMobList& females = mating.CalvingMobFemale1();
+        TDestMobList& males = mating.CalvingMobMale1();
+        EXPECT_TRUE(females.Initialised());
+        EXPECT_TRUE(males.Initialised());
+        std::vector<std::string> expected;
+        if (row.yearRound) {
+            for (TDestMobList* list : {&males, &females})
+                for (int i = 0; i < list->Count(); ++i)
+                    expected.push_back(list->GetRule(i)->MobName());
+            EXPECT_GT(females.Count(), 0);
+        } else {
+            ASSERT_EQ(females.Count(), 2);
+            EXPECT_EQ(females.GetRule(0)->MobName(), "Heifer Calves");
+            EXPECT_EQ(females.GetRule(0)->Number(), 22);
+            EXPECT_EQ(females.GetRule(1)->MobName(), "Bobby Calves");
+            ASSERT_EQ(males.Count(), 1);
+            EXPECT_EQ(males.GetRule(0)->MobName(), "Bobby Calves");
+            expected = {"Heifer Calves", "Bobby Calves"};
+        }
+        for (const std::string& name : expected) {
+            SCOPED_TRACE(name);
+            bool found = false;
+            for (int i = 0; i < m_enterprise->Mobs().Count(); ++i)
+                found = found || m_enterprise->Mobs().GetMob(i)->Name() == name;
+            EXPECT_TRUE(found);
+        }
+        EXPECT_TRUE(m_root.TreeAddedTo());
+        for (int i = events().Count() - 1; i >= 0; --i)
+            if (events().GetEvent(i)->EventType() == TMobEventType::etMate2) events().DeleteItem(i);
+    }
+}
+
+TEST_F(MobRunTest, ReproductionQueriesFollowAgeAndMixedAge) {
+    m_mob->MobClass().Sex().SetSex(TSexType::sxDairyHeifer);
+    m_mob->SetMixedAge(false);
+    m_mob->SetStartAge(6);
+    // Born 1 December 2019: mateable from 1 December 2020, weanable to 12 months.
+    EXPECT_EQ(m_mob->EarliestMateDate(), date(2020, 12, 1));
+    EXPECT_FALSE(m_mob->GetCanBeMated(date(2020, 11, 30)));
+    EXPECT_TRUE(m_mob->GetCanBeMated(date(2020, 12, 1)));
+    EXPECT_TRUE(m_mob->GetCanBeWeaned(date(2020, 6, 1)));
+    EXPECT_FALSE(m_mob->GetCanBeWeaned(date(2021, 1, 1)));
+    m_mob->SetMixedAge(true);
+    EXPECT_EQ(m_mob->EarliestMateDate(), 0);
+    EXPECT_TRUE(m_mob->GetCanBeMated(date(2020, 6, 1)));
+    m_mob->MobClass().Sex().SetSex(TSexType::sxDairyBull);
+    EXPECT_FALSE(m_mob->GetCanBeMated(date(2020, 6, 1)));
+}
+
 TEST_F(MobRunTest, NeedsBalancedReproForAMatedMixedAgeDairyMobWithoutALink) {
     m_mob->SetMixedAge(true);
     EXPECT_FALSE(m_mob->NeedsBalancedRepro());
