@@ -1,9 +1,11 @@
 // The herd run of one mob over one and over ten seasons: a 200-cow dairy mob opening in calf
-// from last season's mating, mated each October, with the cow-model cache off; and a heifer
-// mob of 50 young animals outside the cow model. A mob-step is one period the run adds; the
+// from last season's mating, mated each October, with the cow-model cache off; and a mob of 50
+// young dairy bulls, which never enter the cow model (heifers would at 22 months, in the second
+// of ten seasons). A mob-step is one period the run adds; the
 // counters give mob-steps per processor second, periods per season, cow-model evaluations per
 // step and the ten-to-one-season cost ratio, which shows whether a step's cost grows with the
-// length of the run. Compare the figures by ratio.
+// length of the run. Each figure is of a rerun, once the first run has made the system events.
+// Compare the figures by ratio.
 #include "Common/Calendar.h"
 #include "Common/UndoObject.h"
 #include "dairy/Dairy.h"
@@ -98,6 +100,9 @@ Result runSeasons(Kind kind, int seasons) {
     Farm farm(kind, seasons);
     TDairy& mob = farm.mob();
     const SuppressGuard quiet(mob);
+    // The first run makes the system events; the timed one reruns, as every pass of a cluster
+    // after the first does.
+    mob.RunMob(true, true);
     ZevareSettings().ZevareRuns = 0;
     const double began = threadSeconds();
     mob.RunMob(true, true);
