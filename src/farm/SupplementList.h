@@ -25,6 +25,9 @@ public:
     bool GetBeingFed(const TFeed&) const { return false; }
     TUndoObject* FindByFeed(const TFeed&) const { return nullptr; }
     void PurgeSupplementForFeed(const TFeed&) {}
+    // Holding no supplements yet, there are no mob demands to work out (the mob's stock fill
+    // asks for them first).
+    void CalculateMobDemands() {}
 };
 
 }  // namespace verdane
