@@ -30,6 +30,10 @@ void SetTargetBinCount(std::int32_t count) {
     ZevareSettings().TargetBinCount = count < 1 ? 1 : count;
 }
 
+void SetTimestepDays(std::int32_t days) {
+    ZevareSettings().TimestepDays = days < 1 ? 1 : days;
+}
+
 void ResetZevareState() {
     g_settings = TZevareSettings{};
     g_fastTrack.reset();

@@ -33,12 +33,17 @@ struct TZevareSettings {
     // "Target Bin Count": the cells a herd filled from a mean and CV is spread over; at least 1
     // (SetTargetBinCount).
     std::int32_t TargetBinCount = 30;
+    // "Timestep (days)": the herd run's step of a cow herd past lactation day 60; at least 1
+    // (SetTimestepDays).
+    std::int32_t TimestepDays = 4;
 };
 
 // The one instance of the process.
 TZevareSettings& ZevareSettings();
 // Values below 1 would leave a herd fill without animals per cell; they are raised to 1.
 void SetTargetBinCount(std::int32_t count);
+// A step of fewer than 1 day would never advance the herd run; such values are raised to 1.
+void SetTimestepDays(std::int32_t days);
 // Every setting back to its default, the day-length cache emptied and the switch overrides dropped
 // (tests).
 void ResetZevareState();

@@ -162,6 +162,50 @@ public:
     virtual float Income() const;
     float Margin() const { return Income() - Expenses(); }
 
+    // The run: steps the mob day by day over the calendar's run range from its opening event,
+    // applying its events, and refills the whole-mob period list. firstPass lets new matings
+    // be carried into the opening event; constrain lets the gain constraint replace planned
+    // gains. An exception passes on after the event sets, the periods and the list set's fill
+    // handler are put back in order.
+    void RunMob(bool firstPass, bool constrain);
+    // The run of a drag edit: the whole-mob list is marked running for the run and intact
+    // after it; a failed run leaves it neither running nor intact, so the next read runs again.
+    void RunWhileDragging();
+    // A mixed-age dairy mob without an opening link that is mated by an event or by its
+    // opening purchase.
+    bool NeedsBalancedRepro() const;
+    // The closing state of the last run, which the next year or the aged-into mob opens with.
+    float FinalNumber() const { return FFinalNumber; }
+    void SetFinalNumber(float n) { FFinalNumber = n; }
+    float FinalWeight() const { return FFinalWeight; }
+    float FinalWeightCV() const { return FFinalWeightCV; }
+    float FinalBCS() const { return FFinalBCS; }
+    float FinalBCSCV() const { return FFinalBCSCV; }
+    // Set while default gains are being established; the gain constraint then scales intake.
+    bool EstablishingDefaultLwg() const { return FEstablishingDefaultLwg; }
+    void SetEstablishingDefaultLwg(bool on) { FEstablishingDefaultLwg = on; }
+    // The first day the run handed to UpdateCalvings; 0 before.
+    std::int32_t LastWeanDay() const { return FLastWeanDay; }
+    // The first mob of the same list that ages from this one; none when no mob does.
+    TMob* AgesInto() const;
+
+    // Calvings during the run: the herd's calves of the days first..last written into the
+    // calving-out records, the user's actual numbers overriding the herd's; true when the
+    // herd's calvings changed, so that the step's start state must be taken again.
+    bool UpdateCalvings(TMobState& AState, std::int32_t first, std::int32_t last);
+    // After the run: the calving years' destination rules applied and the calves posted into
+    // the destination mobs' calving-in records, whose start ages follow.
+    void ResolveCalfDestinations();
+    // Reproduction queries.
+    bool GetCanBeMated(double day) const;
+    // 0 for a mixed-age mob, else the birth date plus 12 months.
+    double EarliestMateDate() const;
+    bool GetCanBeWeaned(double day) const;
+    // Over the dairy mating events, the daily mating records falling in the month: their
+    // number, respectively their cost (mated matings only).
+    std::int32_t GetMatingCount(std::int32_t code) const;
+    float GetMatingCost(std::int32_t code) const;
+
     // Drafting for disposals and dry-offs: picks the animals the event's rules take from the
     // run's herd and records on the event what went; FillSoldCarcass gives the drafted live
     // weights their carcass weights and, for a works sale, its grades.
@@ -356,6 +400,13 @@ private:
     std::int32_t FTreeViewCount = 0;
     TMob* FExtendTemplate = nullptr;
     bool FHasNewMating = false;
+    float FFinalNumber = 0;
+    float FFinalWeight = 0;
+    float FFinalWeightCV = 0;
+    float FFinalBCS = 0;
+    float FFinalBCSCV = 0;
+    bool FEstablishingDefaultLwg = false;
+    std::int32_t FLastWeanDay = 0;
     bool FUnstable = false;
     TTreeImage FImage;
     mutable float FMatureLwt = -1;

@@ -2,15 +2,226 @@
 #include "herd/Mob.h"
 
 #include "Common/Calendar.h"
+#include "Common/MonthCode.h"
+#include "Common/SharedTypes.h"
 #include "dairy/Dairy.h"
+#include "farm/Farm.h"
+#include "herd/CalvingIn.h"
+#include "herd/CalvingOut.h"
 #include "herd/CalvingUtil.h"
 #include "herd/DairyMating.h"
+#include "herd/DestMobList.h"
 #include "herd/EventList.h"
+#include "herd/Herd.h"
+#include "herd/MatingRecord.h"
+#include "herd/MatingSpread.h"
+#include "herd/MobList.h"
+#include "herd/MobRun.h"
+#include "herd/MobState.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatDateTime.h"
+#include "platform/rtl/Rounding.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 
+#include <cmath>
+
 namespace verdane {
+
+namespace {
+
+bool extending(const TMob& mob) {
+    const auto* farm = dynamic_cast<const TFarm*>(mob.Farm());
+    return farm && farm->Extending();
+}
+
+// The calf mobs of one sex for the mating's destination list, found or made, and the list
+// initialised for them.
+void initialiseDestinations(TMob& cows, TDestMobList& list, const TDairyMating& mating, bool female,
+                            bool yearRound, double referenceDay, THerd& herd) {
+    TMobList* mobs = cows.ParentList();
+    if (!mobs) return;
+    if (yearRound) {
+        list.Initialise2(mating.CalvingYear(), female);
+        for (int i = 0; i < list.Count(); ++i)
+            mobs->FindOrCreateSeasonalCalves(cows, female, list.GetRule(i)->MobName());
+        return;
+    }
+    TMob* bobbies = mobs->FindOrCreateBobbyCalves(cows, referenceDay);
+    if (!female) {
+        list.Initialise(false, 0, bobbies->Name(), "");
+        return;
+    }
+    TMob* heifers = mobs->FindOrCreateHeiferCalves(cows, referenceDay);
+    list.Initialise(true, herd.GetNumber(TDairyState::dsAll), bobbies->Name(), heifers->Name());
+}
+
+}  // namespace
+
+bool TMob::UpdateCalvings(TMobState& AState, std::int32_t first, std::int32_t last) {
+    auto* dairy = dynamic_cast<TDairy*>(this);
+    if (!dairy || extending(*this)) return false;
+    THerd& herd = AState.Herd();
+    const bool yearRound = dairy->CalvingYearRound();
+    const std::int32_t year = dairy->Calving().YearOf(first);
+    TDairyMating& mating = *Events().FindOrCreateMatingByCalvingYear(year);
+    if (yearRound) Events().FindOrCreateMatingByCalvingYear(year - 1);
+
+    TDestMobList& males = mating.CalvingMobMale1();
+    TDestMobList& females = mating.CalvingMobFemale1();
+    if (mating.Mated() && (!males.Initialised() || !females.Initialised())) {
+        const TMonth* firstMonth = Cal()->Run()->Months().First();
+        const std::int32_t runFirst = firstMonth ? firstMonth->StartDateInt() : 0;
+        for (std::int32_t d = first; d <= last; ++d) {
+            // On the run's first day the milkers calved their lactation day ago.
+            const double reference =
+                d == runFirst ? d - herd.GetLactDay(TDairyState::dsLact) : static_cast<double>(d);
+            if (!males.Initialised() && herd.GetMaleCalvesOn(d) > 0)
+                initialiseDestinations(*this, males, mating, false, yearRound, reference, herd);
+            if (!females.Initialised() && herd.GetFemaleCalvesOn(d) > 0)
+                initialiseDestinations(*this, females, mating, true, yearRound, reference, herd);
+        }
+    }
+
+    bool changed = false;
+    float& carry = FemaleCalfCarry();
+    for (std::int32_t d = first; d <= last; ++d) {
+        const float femaleCalves = herd.GetFemaleCalvesOn(d) + carry;
+        const auto femaleCount = static_cast<std::int32_t>(Round(femaleCalves));
+        carry = femaleCalves - static_cast<float>(femaleCount);
+        const std::int32_t calved = herd.GetCalvedOn(d);
+        const std::int32_t counts[2] = {femaleCount, calved - femaleCount};
+
+        TCalvingRecordList& records =
+            dairy->CalvingOut().GetByYear(dairy->Calving().YearOf(d)).Records();
+        TCalvingRecord* bySex[2] = {nullptr, nullptr};
+        std::int32_t best = 0;
+        for (int sex = 0; sex < 2; ++sex) {
+            const bool female = sex == 0;
+            TCalvingRecord* record = records.ConsolidatedRecord(d, female);
+            if (!record && counts[sex] > 0) record = records.FindOrCreateByDaySex(d, female);
+            if (!record) continue;
+            record->NumModel = counts[sex];
+            record->NumAvailable = record->NumBest();
+            best += record->NumBest();
+            bySex[sex] = record;
+        }
+        if (calved != best) {
+            herd.SetCalvedOn(d, best);
+            changed = true;
+            const std::int32_t now = herd.GetCalvedOn(d);
+            const float ratio =
+                best > 0 ? static_cast<float>(now) / static_cast<float>(best) : 1.0f;
+            std::int32_t femaleAvailable = 0;
+            if (bySex[0]) {
+                femaleAvailable = static_cast<std::int32_t>(
+                    Round(static_cast<float>(bySex[0]->NumBest()) * ratio));
+                bySex[0]->NumAvailable = femaleAvailable;
+            }
+            if (bySex[1]) bySex[1]->NumAvailable = now - femaleAvailable;
+        }
+        const float score = herd.GetBCSAtCalving(d);
+        for (TCalvingRecord* record : bySex)
+            if (record) record->BCS = score;
+    }
+    if (FLastWeanDay == 0) FLastWeanDay = first;
+    return changed;
+}
+
+void TMob::ResolveCalfDestinations() {
+    auto* dairy = dynamic_cast<TDairy*>(this);
+    if (!dairy || extending(*this)) return;
+    TMobList* mobs = ParentList();
+    if (mobs) {
+        for (int i = 0; i < mobs->Count(); ++i)
+            if (auto* other = dynamic_cast<TDairy*>(mobs->GetMob(i)))
+                other->CalvingIn().ClearAllFromMob(this);
+    }
+    TCalvingOut& out = dairy->CalvingOut();
+    if (out.Count() == 0) return;
+
+    const TMonthRange& run = *Cal()->Run();
+    const TMonthList& months = run.Months();
+    if (months.Count() == 0) return;
+    const TCalvingUtil& rule = dairy->Calving();
+    const std::int32_t firstYear = rule.YearOf(run.StartDate());
+    std::int32_t lastYear = rule.YearOf(run.EndDate() + 279);
+    if (months.Last()->Month() < 6 && firstYear < lastYear) --lastYear;
+
+    for (std::int32_t year = firstYear; year <= lastYear; ++year) {
+        TDairyMating& mating = *Events().FindOrCreateMatingByCalvingYear(year);
+        TCalvingYear& records = out.GetByYear(year);
+        mating.CalvingMobFemale1().ApplyToCalvingRecords(records, true);
+        mating.CalvingMobMale1().ApplyToCalvingRecords(records, false);
+    }
+
+    const std::int32_t runFirst = months.First()->StartDateInt();
+    for (std::int32_t year = firstYear; year <= lastYear; ++year) {
+        TCalvingRecordList& records = out.GetByYear(year).Records();
+        for (int i = 0; i < records.Count(); ++i) {
+            TCalvingRecord& record = *records.GetRecord(i);
+            auto* destination = dynamic_cast<TDairy*>(record.OtherMobBest());
+            if (!record.Any() || !destination) continue;
+            TCalfRecord& calves = destination->CalvingIn().FindOrCreateByDay(record.DateInt());
+            const auto ageMonths = static_cast<std::int32_t>(
+                Trunc(static_cast<double>(runFirst - record.DateInt()) / 30.4));
+            if (!destination->CalvingIn().AnyModelNumbers() && record.NumBest() > 0)
+                destination->SetStartAge(ageMonths);
+            calves.Sources().FindOrCreatebyMob(this).NumModel += record.NumBest();
+            if (calves.NumBest() > 0 && destination->StartAge() < ageMonths)
+                destination->SetStartAge(ageMonths);
+        }
+    }
+}
+
+bool TMob::GetCanBeMated(double day) const {
+    return MobClass().Sex().IsFemale() && (MixedAge() || day >= EarliestMateDate());
+}
+
+double TMob::EarliestMateDate() const {
+    return MixedAge() ? 0.0 : IncMonth(BirthDate(), 12);
+}
+
+bool TMob::GetCanBeWeaned(double day) const {
+    if (LongTerm()) return !MixedAge();
+    const std::int64_t age = Round(GetAgeByDate(day));
+    return age >= 0 && age <= 12;
+}
+
+namespace {
+
+// Each daily mating record of the mob's dairy mating events dated in the month, with whether
+// its mating says the cows are mated.
+template <class Visit>
+void forMatingRecordsIn(const TEventList& events, std::int32_t code, Visit visit) {
+    for (int i = 0; i < events.Count(); ++i) {
+        auto* mating = dynamic_cast<TDairyMating*>(events.GetEvent(i));
+        if (!mating) continue;
+        const std::int32_t start = static_cast<std::int32_t>(std::trunc(mating->EventDate()));
+        TMatingRecordList& records = mating->Spread().Records();
+        for (int r = 0; r < records.Count(); ++r) {
+            TMatingRecord& record = *records.Record(r);
+            if (DateToMonthCode(start + record.Day()) == code) visit(*mating, record);
+        }
+    }
+}
+
+}  // namespace
+
+std::int32_t TMob::GetMatingCount(std::int32_t code) const {
+    std::int32_t count = 0;
+    forMatingRecordsIn(Events(), code,
+                       [&](TDairyMating&, TMatingRecord& record) { count += record.Number(); });
+    return count;
+}
+
+float TMob::GetMatingCost(std::int32_t code) const {
+    float cost = 0;
+    forMatingRecordsIn(Events(), code, [&](TDairyMating& mating, TMatingRecord& record) {
+        if (mating.Mated()) cost += record.Cost();
+    });
+    return cost;
+}
 
 std::int32_t TMob::GetPSC(std::int32_t year) {
     return Events().FindOrCreateMatingByCalvingYear(year)->PSC();

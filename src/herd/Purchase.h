@@ -105,6 +105,7 @@ public:
     std::int32_t NumberOnFarm() const { return FNumberOnFarm; }
     void SetNumberOnFarm(std::int32_t n) { FNumberOnFarm = n; }
     void SetOnChangeNumber(TChangeNumberEvent handler) { FOnChangeNumber = std::move(handler); }
+    const TChangeNumberEvent& OnChangeNumber() const { return FOnChangeNumber; }
 
     // The creation weight: 0 for the birth class of bulls at the run start, else the mob's
     // default there. The dairy mob gives its opening purchase this weight again once its class

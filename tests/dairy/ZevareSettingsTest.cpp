@@ -32,6 +32,7 @@ TEST_F(ZevareSettingsTest, Defaults) {
     EXPECT_EQ(s.LastAllow, 0.0f);
     EXPECT_EQ(s.ZevareRuns, 0);
     EXPECT_EQ(s.LactDayOverride, 0);
+    EXPECT_EQ(s.TimestepDays, 4);
     EXPECT_FALSE(ZevareFastTrack());
     EXPECT_FALSE(ZevareCaching());
 }
@@ -46,6 +47,21 @@ TEST_F(ZevareSettingsTest, GuardRestoresEverySetting) {
     EXPECT_EQ(ZevareSettings().LastAllow, 0.0f);
     EXPECT_EQ(ZevareSettings().ZevareRuns, 0);
     EXPECT_EQ(ZevareSettings().MinBCS, 3.5f);
+}
+
+TEST_F(ZevareSettingsTest, ATimeStepBelowOneDayIsRaisedToOne) {
+    const ZevareSettingsGuard guard;
+    struct Row {
+        std::int32_t entered;
+        std::int32_t kept;
+    };
+    for (const Row row : {Row{7, 7}, Row{1, 1}, Row{0, 1}, Row{-3, 1}}) {
+        SCOPED_TRACE(row.entered);
+        SetTimestepDays(row.entered);
+        EXPECT_EQ(ZevareSettings().TimestepDays, row.kept);
+    }
+    ResetZevareState();
+    EXPECT_EQ(ZevareSettings().TimestepDays, 4);
 }
 
 TEST_F(ZevareSettingsTest, ResetEmptiesTheDayLengthCache) {
