@@ -290,6 +290,14 @@ void TMob::FillFinancialPeriods(TPeriodList& sender) {
                 static_cast<TStockFinancialPeriod*>(list.GetItemByDate(event.EventDate())))
             addEventMoney(event, period->Data(), shares);
     }
+    if (Species() == TSpecies::spDairy)
+        for (int i = 0; i < list.GetItemCount(); ++i) {
+            TPeriod& period = *list.GetItem(i);
+            TStockFinancialParameter& breeding =
+                static_cast<TStockFinancialPeriod&>(period).Data().ModelBreeding();
+            breeding.SetValueByShare(GetMatingCost(period.MonthCode()), shares.ai);
+            breeding.SetTotNumber(static_cast<float>(GetMatingCount(period.MonthCode())));
+        }
     list.RefreshSets();
 }
 

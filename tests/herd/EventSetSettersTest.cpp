@@ -36,6 +36,8 @@ protected:
     void run(TMobPeriodList& list) {
         ++m_runs;
         if (m_failRun) throw std::runtime_error("run failed");
+        // As the cluster does, the run's own writes do not make the results stale.
+        SuppressGuard quiet(*m_mob);
         list.Clear();
         std::int32_t head = events().Initial().Number();
         const TEventSet& all = events().All();
@@ -174,6 +176,21 @@ TEST_F(EventSetSettersTest, ADisposalTheHerdCannotMeetAddsTheRestOnTheLastDay) {
     EXPECT_EQ(sales[2]->EventDate(), date(2020, 7, 31));
     EXPECT_EQ(sales[2]->Sell().Number(), 20);
     EXPECT_EQ(month(July).GetSaleNumber(0), 100);
+}
+
+TEST_F(EventSetSettersTest, AtMostTwentyOneDisposalsAreAdjusted) {
+    std::vector<TSale*> sales;
+    for (int day = 1; day <= 25; ++day) sales.push_back(&sale(date(2020, 7, day), 1));
+    ASSERT_EQ(month(July).GetSaleNumber(0), 25);
+    const int runsBefore = m_runs;
+    month(July).SetSaleNumber(0, 0);
+    for (int i = 0; i < 25; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(sales[static_cast<std::size_t>(i)]->Sell().Number(), i < 21 ? 0 : 1);
+    }
+    EXPECT_EQ(month(July).GetSaleNumber(0), 4);
+    EXPECT_EQ(m_runs - runsBefore, 21);
+    EXPECT_EQ(eventsOf<TSale>(month(July)).size(), 25u);
 }
 
 TEST_F(EventSetSettersTest, RaisingTheClosingNumberLowersASaleFirst) {

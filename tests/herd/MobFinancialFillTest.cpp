@@ -3,6 +3,10 @@
 #include "dairy/DairyPeriod.h"
 #include "dairy/ZevareData.h"
 #include "farm/RemoteMob.h"
+#include "herd/DairyBreeding.h"
+#include "herd/DairyMating.h"
+#include "herd/MatingRecord.h"
+#include "herd/MatingSpread.h"
 #include "finance/AgewiseContract.h"
 #include "finance/ContractList.h"
 #include "finance/ContractLists.h"
@@ -240,6 +244,31 @@ TEST_F(MobFinancialFillTest, EventsGoToTheirChannels) {
         EXPECT_EQ(item->Dollars(), 0.0f);
         EXPECT_EQ(item->TotNumber(), 0.0f);
     }
+}
+
+TEST_F(MobFinancialFillTest, MatingsCostTheirServicesInTheirMonth) {
+    TDairyShare* scheme = m_farm.Plan()->Sharing();
+    ASSERT_NE(scheme, nullptr);
+    scheme->AICost().SetFarmer(40.0f);
+    addPeriod(date(2020, 10, 1), date(2020, 10, 31), 100);
+    auto& mating = static_cast<TDairyMating&>(*events().AddEvent(TDairyMating::Info));
+    mating.SetEventDate(date(2020, 10, 1));
+    mating.SetNumMated(100);
+    mating.SetMated(true);
+    TMatingRecordList& records = mating.Spread().Records();
+    records.Clear();
+    TMatingRecord& record = *records.Add();
+    record.Methods().SetTo100Pct(TBreedingType::btAI);
+    record.SetCalvingPct(12);
+    events().RefreshSets();
+    const float cost = m_mob->GetMatingCost(202010);
+    ASSERT_GT(cost, 0.0f);
+
+    const TStockFinancialParameter& breeding = month(202010).ModelBreeding();
+    EXPECT_FLOAT_EQ(breeding.Dollars(), cost);
+    EXPECT_FLOAT_EQ(breeding.Farmer(), cost * 0.4f);
+    EXPECT_EQ(breeding.TotNumber(), static_cast<float>(m_mob->GetMatingCount(202010)));
+    EXPECT_EQ(month(202011).ModelBreeding().Dollars(), 0.0f);
 }
 
 TEST_F(MobFinancialFillTest, ExtendedChildrenAreTheFilledLists) {
