@@ -9,6 +9,9 @@
 #include "herd/Purchase.h"
 #include "herd/Sale.h"
 #include "herd/SaleRule.h"
+#include "herd/StockPeriodList.h"
+#include "herd/StockPeriodListSet.h"
+#include "herd/StockPeriodSet.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 
@@ -92,6 +95,20 @@ TEST_F(EventSetSettersRunTest, AYearsDeathsDieInTheRun) {
     EXPECT_EQ(events().All().DeathCount(), 12);
     EXPECT_EQ(events().All().CloseNumber(), 88);  // runs the herd with the new deaths
     EXPECT_EQ(events().All().GetDeathNumber2(0), 12);
+}
+
+// The stock fill over the periods of a real run: one stock period per mob period, and the
+// run's reconciliation whole in both branches.
+TEST_F(EventSetSettersRunTest, TheStockOfARunReconciles) {
+    sale(date(2020, 7, 15), 10);
+    TStockPeriodList& stock = m_mob->StockPeriods().AllUnits();
+    EXPECT_EQ(stock.Count(), m_mob->MobPeriods().AllUnits().Count());
+    for (TStockSubData* branch :
+         {&stock.All().Data().InclOffFarm(), &stock.All().Data().OnFarm()}) {
+        EXPECT_EQ(branch->Initial().Count(), 100.0f);
+        EXPECT_EQ(branch->Sold().Count(), 10.0f);
+        EXPECT_EQ(branch->Final().Count(), 90.0f);
+    }
 }
 
 }  // namespace
