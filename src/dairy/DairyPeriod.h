@@ -33,6 +33,10 @@ public:
     bool ZevareDryIntact() const { return FZevareDryIntact; }
     bool ZevareTADIntact() const { return FZevareTADIntact; }
     bool ZevareOADIntact() const { return FZevareOADIntact; }
+    // Marking a record current makes its next read answer it as it stands, without the model.
+    void SetZevareDryIntact(bool on) { FZevareDryIntact = on; }
+    void SetZevareTADIntact(bool on) { FZevareTADIntact = on; }
+    void SetZevareOADIntact(bool on) { FZevareOADIntact = on; }
 
     std::int32_t AISubmissions() const { return FAISubmissions; }
     void SetAISubmissions(std::int32_t x) { FAISubmissions = x; }

@@ -113,13 +113,21 @@ bool TDisposeEvent::IsDairyCalf() const {
 }
 
 void TDisposeEvent::Simplify() {
-    if (FSell->Verb() != TSaleVerb::svNone && FSell->Verb() != TSaleVerb::svNumber) {
+    auto simple = [](const TSaleRule& rule) {
+        return rule.Verb() == TSaleVerb::svNone || rule.Verb() == TSaleVerb::svNumber;
+    };
+    if (simple(*FSell) && simple(*FKeep)) return;
+    // Read before any rule changes: a changed rule makes the results stale, and reading Sold
+    // then would run the herd with the half-simplified rules.
+    const std::int32_t sold = Sold();
+    const std::int32_t kept = FKept;
+    if (!simple(*FSell)) {
         FSell->SetVerb(TSaleVerb::svNumber);
-        FSell->SetNumber(Sold());
+        FSell->SetNumber(sold);
     }
-    if (FKeep->Verb() != TSaleVerb::svNone && FKeep->Verb() != TSaleVerb::svNumber) {
+    if (!simple(*FKeep)) {
         FKeep->SetVerb(TSaleVerb::svNumber);
-        FKeep->SetNumber(FKept);
+        FKeep->SetNumber(kept);
     }
 }
 

@@ -113,6 +113,31 @@ public:
     // from its mob (or, read from old files, could and carry its cached number).
     TTransferIn* FindMatchingTransferIn(const TTransferOut& transferOut) const;
 
+    // Total setters (EventSetSetters.cpp): each turns a total typed for the set, or for one day
+    // of it, into changes of the mob's events, and rebuilds the sets when it changed which
+    // events there are. The part argument is not used: totals are over every head. Setters
+    // of disposals re-run the herd, since what an event disposes of is a result of the run.
+    // None raises on its own; a total that lowering every event to 0 cannot reach is left
+    // above the target.
+    void SetPurchaseNumber(int part, std::int32_t value);
+    void SetTransferInNumber1(int part, std::int32_t value);
+    void SetSaleNumber(int part, std::int32_t value);
+    void SetTransferOutNumber1(int part, std::int32_t value);
+    // Spreads the deaths as one event on the 16th of each month of a set of 15 days or more,
+    // by the monthly death rate that gives the total; the death events of 0 are deleted
+    // afterwards, also when an exception passes.
+    void SetDeathNumber1(std::int32_t value);
+    // Removes sales, then adds purchases, to raise the head count at the set's end; removes
+    // purchases, then adds sales, to lower it.
+    void SetCloseNumber(std::int32_t value);
+    void SetNumberOn(double date, std::int32_t value);
+    void SetPurchasesOn(double date, std::int32_t value);
+    void SetSalesOn(double date, std::int32_t value);
+    // The relocation event of the day (made when missing) sends value head off, or none for 0.
+    void SetNumberOffFarmOn(double date, std::int32_t value);
+    void SetPurchaseWtOn(double date, float weight);
+    void SetSaleTypeOn(double date, TSaleRuleType ruleType);
+
     // Editing: each acts on the parent list, then rebuilds its sets.
     TMobEvent* AddEvent(const ClassInfo& eventClass);
     TMobEvent* AddAdjustmentEvent(const ClassInfo& eventClass);
@@ -127,6 +152,8 @@ public:
     void DropAfter(std::int32_t code);
 
 private:
+    void setAcquiredNumber(TMobEventType kind, std::int32_t target);
+    void setDisposedNumber(TMobEventType kind, std::int32_t target);
     // The All sub-period of the whole-mob period holding the date; nullptr when none.
     TMobSubPeriod* wholeMobOn(double date) const;
     void deleteWhere(const std::function<bool(const TMobEvent&)>& doomed);

@@ -82,6 +82,8 @@ TMob::TMob(TUndoObject* parent)
         if (list.UnitIndex() >= 0)
             static_cast<TMobPeriodList&>(list).BuildForUnit(list.UnitIndex());
     });
+    FStockPeriods->SetOnFill([this](TPeriodList& list) { FillStockPeriods(list); });
+    FFinancialPeriods->SetOnFill([this](TPeriodList& list) { FillFinancialPeriods(list); });
     FAdjustMatureWt.SetValue(1.0f);
     FAutoReturnDays1.SetValue(2);
     FAutoReturnDays2.SetValue(8);

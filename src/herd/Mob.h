@@ -31,6 +31,7 @@ class TMobClass;
 class TMobList;
 class TMobState;
 class TMobPeriodListSet;
+class TPeriodList;
 class TRation;
 class TStockClass;
 class TStockFinancialPeriodList;
@@ -298,6 +299,18 @@ public:
     TStockFinancialPeriodList& FinancialPeriods() const { return *FFinancialPeriods; }
     void TouchFinancial();
     void TouchAllExceptMobPeriods();
+    // The fill handlers of StockPeriods and FinancialPeriods (MobResultFills.cpp): stock
+    // periods one per whole-mob period, each branch from that period and the next; stock money
+    // per run month from the month's periods and the mob's events, split by the plan's sharing
+    // scheme. A list for a farm unit (0 to 999) the mob never enters stays empty.
+    void FillStockPeriods(TPeriodList& sender);
+    void FillFinancialPeriods(TPeriodList& sender);
+    // The dump-only children after the base's: "StockPeriods" (filled first, with the plan's
+    // model periods run and their pasture quality given to the stock) and "FinancialPeriods"
+    // (filled first).
+    int ChildCountEx() const override;
+    TJSONObject* GetChildEx(int i) const override;
+    std::string GetChildNameEx(int i) const override;
 
     // Run state.
     std::int32_t TreeViewCount() const { return FTreeViewCount; }

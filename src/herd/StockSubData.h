@@ -12,6 +12,8 @@
 
 namespace verdane {
 
+class TMobPeriod;
+
 // The stock results of one location of a stock period or set: on the farm, or including the
 // animals off it. Owned by its TStockData. Holds 31 result children (the three groups, the
 // numbers by milking state, weights, intake potential, milk and the stock reconciliation);
@@ -55,6 +57,12 @@ public:
     TTransactionField& TransferOut() const { return FTransferOut; }
     TTransactionField& Final() const { return FFinal; }
     bool OnFarm() const { return FOnFarm; }
+
+    // Writes this branch's totals from one mob period (StockSubDataFill.cpp): next is the
+    // mob's following period (nullptr for the last); the scales are the shares of the dry, the
+    // lactating and all animals the branch counts. The branch's days must already be the
+    // period's. Every field the fill writes is replaced; AgeIn and AgeOut are left alone.
+    void FillFromMobPeriod(TMobPeriod& x, TMobPeriod* next, float scDry, float scLact, float scAll);
 
     // The All group's daily number is above 0.
     bool Any() const;

@@ -100,6 +100,7 @@ TEST_F(EnterpriseMilkIncomeTest, OnlyADairyEnterpriseWithASeasonedContractEarnsM
         }
         mobMoney.RefreshSets();
         mobMoney.SetIntact(true);
+        mobMoney.SetOnFill({});  // the hand-made money stands in for the mob's own fill
         fillMilk(enterprise.StockPeriods().AllUnits(), everyMonth(100, 80, 1000));
 
         for (std::int32_t code : {202008, 202103}) {

@@ -25,6 +25,7 @@ protected:
         }
         money.RefreshSets();
         money.SetIntact(true);
+        money.SetOnFill({});  // the hand-made money stands in for the mob's own fill
         return enterprise;
     }
 };
