@@ -17,7 +17,10 @@
 #include "pasture/ModelPeriodListSet.h"
 #include "platform/rtl/DateTime.h"
 
+#include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <vector>
 
 namespace verdane {
 
@@ -70,8 +73,30 @@ std::int32_t shiftedEnd(std::int32_t end, int months) {
     return shifted;
 }
 
+// Cuts the list's periods so that one starts on every day of `starts` (sorted) that falls
+// inside a period; the data of a cut period is shared by days. The sets are not refreshed.
+template <class List>
+void splitAt(List& list, const std::vector<std::int32_t>& starts) {
+    auto next = starts.begin();
+    for (int i = 0; i < list.GetItemCount() && next != starts.end(); ++i) {
+        auto& period = static_cast<std::remove_reference_t<decltype(list.Add())>&>(
+            *list.GetItem(i));
+        while (next != starts.end() && *next <= period.StartDateInt()) ++next;
+        if (next != starts.end() && *next <= period.EndDateInt())
+            period.Split(*next, list.AddAfter(period));
+    }
+}
+
+// The first and last days of a farm's period on the root calendar.
+struct ShiftedSpan {
+    std::int32_t start;
+    std::int32_t end;
+};
+
 // Rebuilds the list as one period per root run month plus the sum of every open farm's
-// all-units list of the kind, shifted by the farm's year offset onto the root calendar.
+// all-units list of the kind, shifted by the farm's year offset onto the root calendar. Each
+// farm first cuts the list at its periods' starts and at the days after their ends, all at
+// once; its periods then match whole periods of the list.
 template <class List, class SourceOf>
 void fillCombined(const TAggregatePlan& aggregate, List& list, SourceOf sourceOf) {
     list.Clear();
@@ -91,18 +116,32 @@ void fillCombined(const TAggregatePlan& aggregate, List& list, SourceOf sourceOf
             if (!farm) continue;
             List& source = sourceOf(*farm->Plan());
             const int months = -12 * farm->FarmCal()->OffsetYears();
-            // The search starts afresh with the farm's first period that is added.
-            bool isFirst = true;
             auto& all = source.All();
+            std::vector<ShiftedSpan> spans;
+            std::vector<std::int32_t> cuts;
+            spans.reserve(static_cast<std::size_t>(all.Count()));
             for (int j = 0; j < all.Count(); ++j) {
-                auto& from = *all.GetPeriod(j);
+                const auto& from = *all.GetPeriod(j);
                 const auto start = static_cast<std::int32_t>(IncMonth(from.StartDateInt(), months));
                 const std::int32_t end = shiftedEnd(from.EndDateInt(), months);
+                spans.push_back({start, end});
                 if (end < start) continue;
-                auto& matched = list.FindOrCreateToMatch(start, end, isFirst);
+                cuts.push_back(start);
+                cuts.push_back(end + 1);
+            }
+            std::sort(cuts.begin(), cuts.end());
+            cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+            splitAt(list, cuts);
+            list.RefreshSets();
+            // The search starts afresh with the farm's first period that is added.
+            bool isFirst = true;
+            for (int j = 0; j < all.Count(); ++j) {
+                const ShiftedSpan span = spans[static_cast<std::size_t>(j)];
+                if (span.end < span.start) continue;
+                auto& matched = list.FindOrCreateToMatch(span.start, span.end, isFirst);
                 isFirst = false;
                 for (int k = 0; k < matched.Count(); ++k)
-                    matched.GetPeriod(k)->Data().AddFrom(from.Data());
+                    matched.GetPeriod(k)->Data().AddFrom(all.GetPeriod(j)->Data());
             }
         }
     }
