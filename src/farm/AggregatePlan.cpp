@@ -1,26 +1,40 @@
 #include "farm/AggregatePlan.h"
 
+#include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
-#include "land/LandPeriodListSet.h"
-#include "pasture/ModelPeriodListSet.h"
 #include "finance/PlanFinancialPeriodList.h"
+#include "herd/StockData.h"
+#include "herd/StockPeriod.h"
 #include "herd/StockPeriodListSet.h"
+#include "herd/StockPeriodSet.h"
+#include "land/LandPeriodListSet.h"
+#include "pasture/ModelData.h"
+#include "pasture/ModelPeriodListSet.h"
+#include "platform/rtl/DateTime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+#include <vector>
 
 namespace verdane {
 
 const ClassInfo& TAggregatePlan::Info = RegisterClass<TAggregatePlan>("TAggregatePlan", 'L');
 
-TAggregatePlan::TAggregatePlan(TUndoObject* parent) : TLaterBody<TStoreObject>(parent) {
+TAggregatePlan::TAggregatePlan(TUndoObject* parent) : TStoreObject(parent) {
     FStockPeriods = std::make_unique<TStockPeriodList>(this);
     FStockPeriods->SetAreaSource(this);
+    FStockPeriods->SetOnFill([this](TPeriodList& list) { FillStockPeriods(list); });
     FLandPeriods = std::make_unique<TLandPeriodList>(this);
+    FLandPeriods->SetOnFill([this](TPeriodList& list) { FillLandPeriods(list); });
     FFinancialPeriods = std::make_unique<TPlanFinancialPeriodList>(this);
     FModelPeriods = std::make_unique<TModelPeriodList>(this);
+    FModelPeriods->SetOnFill([this](TPeriodList& list) { FillModelPeriods(list); });
 }
 
 TAggregatePlan::~TAggregatePlan() {
@@ -43,6 +57,97 @@ float sumOverOpenFarms(const TAggregatePlan& aggregate, Area area) {
     return static_cast<float>(sum);
 }
 
+// The last day of a farm's period moved back by whole years: a February end keeps to the
+// month's end when only one of the two years is a leap year.
+std::int32_t shiftedEnd(std::int32_t end, int months) {
+    const auto shifted = static_cast<std::int32_t>(IncMonth(end, months));
+    int year = 0, month = 0, day = 0;
+    DecodeDate(end, year, month, day);
+    if (month != 2) return shifted;
+    int shiftedYear = 0, shiftedMonth = 0, shiftedDay = 0;
+    DecodeDate(shifted, shiftedYear, shiftedMonth, shiftedDay);
+    const bool wasLeap = IsLeapYear(year);
+    const bool isLeap = IsLeapYear(shiftedYear);
+    if (wasLeap && !isLeap && shiftedDay == 29) return shifted - 1;
+    if (isLeap && !wasLeap && shiftedDay == 28) return shifted + 1;
+    return shifted;
+}
+
+// Cuts the list's periods so that one starts on every day of `starts` (sorted) that falls
+// inside a period; the data of a cut period is shared by days. The sets are not refreshed.
+template <class List>
+void splitAt(List& list, const std::vector<std::int32_t>& starts) {
+    auto next = starts.begin();
+    for (int i = 0; i < list.GetItemCount() && next != starts.end(); ++i) {
+        auto& period = static_cast<std::remove_reference_t<decltype(list.Add())>&>(
+            *list.GetItem(i));
+        while (next != starts.end() && *next <= period.StartDateInt()) ++next;
+        if (next != starts.end() && *next <= period.EndDateInt())
+            period.Split(*next, list.AddAfter(period));
+    }
+}
+
+// The first and last days of a farm's period on the root calendar.
+struct ShiftedSpan {
+    std::int32_t start;
+    std::int32_t end;
+};
+
+// Rebuilds the list as one period per root run month plus the sum of every open farm's
+// all-units list of the kind, shifted by the farm's year offset onto the root calendar. Each
+// farm first cuts the list at its periods' starts and at the days after their ends, all at
+// once; its periods then match whole periods of the list.
+template <class List, class SourceOf>
+void fillCombined(const TAggregatePlan& aggregate, List& list, SourceOf sourceOf) {
+    list.Clear();
+    const auto* root = dynamic_cast<const TFarmData*>(aggregate.Parent());
+    const TMonthList& months = list.SetsCalendar().Run()->Months();
+    for (int i = 0; i < months.Count(); ++i) {
+        const TMonth& month = *months.GetMonth(i);
+        auto& period = list.Add();
+        period.SetStartDate(month.StartDateInt());
+        period.SetEndDate(month.EndDateInt());
+    }
+    list.RefreshSets();
+    if (root) {
+        const farms::TFarmList& open = root->Farms();
+        for (int f = 0; f < open.Count(); ++f) {
+            TFarm* farm = open.GetFarm(f);
+            if (!farm) continue;
+            List& source = sourceOf(*farm->Plan());
+            const int months = -12 * farm->FarmCal()->OffsetYears();
+            auto& all = source.All();
+            std::vector<ShiftedSpan> spans;
+            std::vector<std::int32_t> cuts;
+            spans.reserve(static_cast<std::size_t>(all.Count()));
+            for (int j = 0; j < all.Count(); ++j) {
+                const auto& from = *all.GetPeriod(j);
+                const auto start = static_cast<std::int32_t>(IncMonth(from.StartDateInt(), months));
+                const std::int32_t end = shiftedEnd(from.EndDateInt(), months);
+                spans.push_back({start, end});
+                if (end < start) continue;
+                cuts.push_back(start);
+                cuts.push_back(end + 1);
+            }
+            std::sort(cuts.begin(), cuts.end());
+            cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+            splitAt(list, cuts);
+            list.RefreshSets();
+            // The search starts afresh with the farm's first period that is added.
+            bool isFirst = true;
+            for (int j = 0; j < all.Count(); ++j) {
+                const ShiftedSpan span = spans[static_cast<std::size_t>(j)];
+                if (span.end < span.start) continue;
+                auto& matched = list.FindOrCreateToMatch(span.start, span.end, isFirst);
+                isFirst = false;
+                for (int k = 0; k < matched.Count(); ++k)
+                    matched.GetPeriod(k)->Data().AddFrom(all.GetPeriod(j)->Data());
+            }
+        }
+    }
+    list.RefreshSets();
+}
+
 }  // namespace
 
 float TAggregatePlan::FarmArea() const {
@@ -51,6 +156,38 @@ float TAggregatePlan::FarmArea() const {
 
 float TAggregatePlan::TotalArea() const {
     return sumOverOpenFarms(*this, [](const TBlocks& blocks) { return blocks.GetAreaTotal(-1); });
+}
+
+float TAggregatePlan::GetDenom(char code, std::int32_t day1, std::int32_t day2, int) {
+    switch (code) {
+        case 'A':
+        case 'E':
+        case 'F':
+        case 'G':
+            return FLandPeriods->AvgAreaBetween(code, day1, day2);
+        case 'H':
+        case 'M':
+            return FStockPeriods->AvgNumberBetween(code, day1, day2, true);
+        case 'T':
+            return 1.0f;
+        default:
+            return 0.0f;
+    }
+}
+
+void TAggregatePlan::FillStockPeriods(TPeriodList& sender) {
+    fillCombined(*this, static_cast<TStockPeriodList&>(sender),
+                 [](TPlan& plan) -> TStockPeriodList& { return plan.StockPeriods().AllUnits(); });
+}
+
+void TAggregatePlan::FillLandPeriods(TPeriodList& sender) {
+    fillCombined(*this, static_cast<TLandPeriodList&>(sender),
+                 [](TPlan& plan) -> TLandPeriodList& { return plan.LandPeriods().AllUnits(); });
+}
+
+void TAggregatePlan::FillModelPeriods(TPeriodList& sender) {
+    fillCombined(*this, static_cast<TModelPeriodList&>(sender),
+                 [](TPlan& plan) -> TModelPeriodList& { return plan.ModelPeriods().AllUnits(); });
 }
 
 void TAggregatePlan::TouchAll() {

@@ -88,6 +88,7 @@ TPastoralBlock::TPastoralBlock(TUndoObject* parent)
     FInitialPctDead.SetValue(-1.0f);
 
     FLandPeriods = std::make_unique<TLandPeriodListSet>(this);
+    FLandPeriods->SetOnFill([this](TPeriodList& list) { FillLandPeriods(list); });
     FModelPeriods = std::make_unique<TModelPeriodList>(this);
     FModelPeriods2 = std::make_unique<TModelPeriodList>(this);
     FModelPeriods2->SetOnFill([this](TPeriodList& list) { FillModelPeriods2(list); });
@@ -109,6 +110,7 @@ TPastoralBlock::TPastoralBlock(TUndoObject* parent)
 
     FStockPeriods = std::make_unique<TStockPeriodList>(this);
     FStockPeriods->SetAreaSource(this);
+    FStockPeriods->SetOnFill([this](TPeriodList& list) { FillStockPeriods(list); });
 
     if (farm) {
         TUtilisationList& patterns = farm->Utilisations();

@@ -118,6 +118,24 @@ public:
     float TempMass() const { return FTempMass; }
     void SetTempMass(float mass) { FTempMass = mass; }
 
+    // The denominator of the block's results by code over the days day1..day2 for a farm
+    // unit: 'A' and 'F' the area; 'E' and 'G' the mean effective and pasture area of the
+    // unit's land list (0 without one); the stock codes the on-farm head counts of the stock
+    // list; 'T' 1; 0 for any other code (PastoralBlockResults.cpp).
+    float GetDenom(char code, std::int32_t day1, std::int32_t day2, int farmlet) override;
+
+    // Fill handlers (PastoralBlockResults.cpp). Land: every unit's list gets the same
+    // periods, the ten-day thirds of the run split where a crop or nitrogen event starts or
+    // ends, with the block's areas, growth and nitrogen on each. Stock: the plan's stock of the
+    // block's initial unit period by period, scaled by the share the block's model periods
+    // give; empty for a list of another unit.
+    void FillLandPeriods(TPeriodList& sender);
+    void FillStockPeriods(TPeriodList& sender);
+    // After the stored children, "LandPeriods": reaching it fills the all-units land list.
+    int ChildCountEx() const override;
+    TJSONObject* GetChildEx(int i) const override;
+    std::string GetChildNameEx(int i) const override;
+
     // Touches the land, second model, stock and model results.
     void Touch();
     // Every edit touches the land and second model results.

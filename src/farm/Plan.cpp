@@ -118,6 +118,7 @@ TPlan::TPlan(TUndoObject* parent)
     FStockPeriods = std::make_unique<TStockPeriodListSet>(this, this);
     FStockPeriods->SetOnFill([this](TPeriodList& list) { FillStockPeriods(list); });
     FLandPeriods = std::make_unique<TLandPeriodListSet>(this);
+    FLandPeriods->SetOnFill([this](TPeriodList& list) { FillLandPeriods(list); });
     FModelPeriods = std::make_unique<TModelPeriodListSet>(this);
     FModelPeriods->SetOnFill([this](TPeriodList& list) { FillModelPeriods(list); });
     FModelPeriods->SetOnFillAvg([this](TPeriodList& list) { FillModelPeriodsAvg(list); });
@@ -132,6 +133,7 @@ TPlan::TPlan(TUndoObject* parent)
     FMonthPeriods = std::make_unique<TMonthPeriodList>(this);
     FMonthPeriods->SetOnFill([this](TPeriodList& list) { FillMonthPeriods(list); });
     FMilkPeriods = std::make_unique<TMilkPeriodList>(this);
+    FMilkPeriods->SetOnFill([this](TPeriodList& list) { FillMilkPeriods(list); });
     FQA = std::make_unique<TQAIssueList>(this);
     FSupps = std::make_unique<TSupplementList>(this);
     FCalving = std::make_unique<TPlanCalvingYearList>(this);
@@ -381,25 +383,25 @@ std::int32_t TPlan::DenomWindowStart(std::int32_t c) const {
     return static_cast<std::int32_t>(start);
 }
 
-float TPlan::windowDenominator(WindowCache& cache, std::int32_t c) {
+float TPlan::windowDenominator(WindowCache& cache, std::int32_t c,
+                               float (TPlan::*sum)(std::int32_t windowStart)) {
     const std::int32_t start = DenomWindowStart(c);
     if (cache.Cache.Intact() && cache.WindowStart == start) return cache.Cache.Value();
-    // The sums over the dairy mobs' December head counts and over the window's milk months
-    // come with the mob and milk results; until then nothing is counted.
-    cache.Cache.SetValue(0.0f);
+    const float value = (this->*sum)(start);
+    cache.Cache.SetValue(value);
     cache.Cache.SetIntact(true);
     cache.WindowStart = start;
-    return 0.0f;
+    return value;
 }
 
 float TPlan::GetDenomCows(std::int32_t c) {
-    return windowDenominator(FDenomCows, c);
+    return windowDenominator(FDenomCows, c, &TPlan::sumDenomCows);
 }
 float TPlan::GetDenomMS(std::int32_t c) {
-    return windowDenominator(FDenomMS, c);
+    return windowDenominator(FDenomMS, c, &TPlan::sumDenomMS);
 }
 float TPlan::GetDenomVol(std::int32_t c) {
-    return windowDenominator(FDenomVol, c);
+    return windowDenominator(FDenomVol, c, &TPlan::sumDenomVol);
 }
 
 float TPlan::modelCost(AnnualCost cost, std::int32_t c) {

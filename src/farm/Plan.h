@@ -216,6 +216,23 @@ public:
     TBVYears& BV() override { return *FBV; }
     TTreeViewUtil& TreeViewUtil() { return *FTreeViewUtil; }
 
+    // The denominator of the plan's results by code over the days day1..day2 for a farm unit
+    // (-1 all): 'A' total and 'F' farm area of the unit's blocks, 'E' and 'G' the mean daily
+    // effective and pasture area of the unit's land list, 'H', 'M', 'N' and 'X' the on-farm
+    // head counts of its stock list, 'T' 1; 0 for any other code or a unit without a list
+    // (PlanResults.cpp).
+    float GetDenom(char code, std::int32_t day1, std::int32_t day2, int farmlet) override;
+    // "Feasible" when the display range of the all-units model results is, else "Not Feasible".
+    std::string Status();
+    // The top of the growth-rate axis: the display range's highest monthly adjusted growth per
+    // grazing hectare rounded down to tens plus 10, at least 80.
+    float PGRAxisRange();
+    // Fill handlers (PlanFills.cpp): the blocks' land of the list's unit on the ten-daily
+    // calendar, split at the plan's cover dates, with the other blocks' areas and the target
+    // covers; the milk by ten-day third from the stock results and the actual milk entered.
+    void FillLandPeriods(TPeriodList& sender);
+    void FillMilkPeriods(TPeriodList& sender);
+
     // The farm area of all blocks (hectares), cached.
     float DenomArea();
     // The cows, kg milk solids and litres of the year window of month code c, each cached with
@@ -290,7 +307,12 @@ private:
     void touchAnnualCosts();
     void touchAll();
     float modelCost(AnnualCost cost, std::int32_t c);
-    float windowDenominator(WindowCache& cache, std::int32_t c);
+    float windowDenominator(WindowCache& cache, std::int32_t c,
+                            float (TPlan::*sum)(std::int32_t windowStart));
+    // The sums behind the window caches, over the twelve run months from windowStart.
+    float sumDenomCows(std::int32_t windowStart);
+    float sumDenomMS(std::int32_t windowStart);
+    float sumDenomVol(std::int32_t windowStart);
 
     std::unique_ptr<TDailySingle> FActualNetMilk;
     std::unique_ptr<TDailySingle> FActualNetFat;
@@ -370,6 +392,8 @@ public:
     // Closes the first plans for good until one is left.
     void KeepLast();
     void LockAll(bool locked);
+    // The highest maximum cover of the plans' all-units model results; 0 without plans.
+    float MaxCover() const;
     // At least one plan; the first named "Plan", the second "Actual"; then UpdateNames.
     void Normalise();
     void UpdateNames();

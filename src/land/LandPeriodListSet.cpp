@@ -100,8 +100,20 @@ float TLandPeriodList::AvgAreaBetween(char code, std::int32_t first, std::int32_
     double sum = 0.0;
     std::int64_t days = 0;
     // Walks period by period rather than looking up every day: the same days, counted once.
-    for (int i = 0; i < GetItemCount(); ++i) {
+    // The periods are in date order: the walk starts at the first one ending on or after
+    // `first` and stops after `last`, so a reading costs its own periods, not the list's.
+    int lo = 0;
+    int hi = GetItemCount();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (itemAt(mid).EndDateInt() < first)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    for (int i = lo; i < GetItemCount(); ++i) {
         TLandPeriod& period = itemAt(i);
+        if (period.StartDateInt() > last) break;
         const std::int32_t from = std::max(first, period.StartDateInt());
         const std::int32_t to = std::min(last, period.EndDateInt());
         if (to < from) continue;

@@ -163,6 +163,17 @@ TEST_F(ColumnDumpFarm, ModelKeysChooseTheListByOperandAndUnit) {
               "\"Jun 2020\",\"nothing not found\"\n\"Jul 2020\",\"nothing not found\"\n");
 }
 
+TEST_F(ColumnDumpFarm, PerHectareKeysDivideByThePlansDenominators) {
+    static_cast<TPastoralBlock*>(farm.Plan()->Blocks().PastoralList().AddItem())->SetArea(10);
+    // Total pastoral hectare-days over the blocks' 10 ha; the daily mean over the land list's
+    // own effective area.
+    EXPECT_EQ(dump("land.area.pastoral.pertotalha,land.area.pastoral.dailypereffectiveha",
+                   TColumnDumpFormat::cfCSV),
+              "Hill,land.area.pastoral.pertotalha,land.area.pastoral.dailypereffectiveha\n"
+              "\"Jun 2020\",30.0,1.00\n"
+              "\"Jul 2020\",62.0,1.00\n");
+}
+
 TEST_F(ColumnDumpFarm, ObjectsWithoutAListAnswerNotFound) {
     auto& herd = *static_cast<TEnterprise*>(farm.Plan()->Enterprises().AddItem());
     TMob& mob = *static_cast<TMob*>(herd.Mobs().AddSpeciesItem(TSpecies::spDairy));

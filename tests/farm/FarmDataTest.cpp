@@ -4,6 +4,7 @@
 #include "Common/UndoLog.h"
 #include "FarmTestSupport.h"
 #include "farm/AggregatePlan.h"
+#include "model/OpenFarmsCalendar.h"
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
 #include "land/LandPeriodListSet.h"
@@ -169,6 +170,8 @@ TEST_F(FarmDataTest, ABurstOfChangesGivesOneTickAfterTheLast) {
 }
 
 TEST_F(FarmDataTest, TheTickTouchesTheCombinedResults) {
+    // The combined lists fill on the root's calendar, which the process root registers.
+    OpenFarmsCalendar calendar(root.Cal());
     TAggregatePlan& combined = root.Combined();
     root.AddFarm();
     clock.advance(200);

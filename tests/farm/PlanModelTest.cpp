@@ -35,11 +35,18 @@ protected:
     PastureSettingsGuard settings;
 };
 
-// A block's land in the first display month, by hand.
+// A block's land over the run, by hand, kept over touches.
 void setBlockPasture(TPastoralBlock& block, float area) {
-    TLandPeriodList& land = block.LandPeriods().AllUnits();
-    TLandPeriod& period = *land.GetPeriod(0);
-    period.Data().Area().SetPastoral(area);
+    block.LandPeriods().SetOnFill([&block, area](TPeriodList& list) {
+        auto& land = static_cast<TLandPeriodList&>(list);
+        land.Clear();
+        TLandPeriod& period = land.Add();
+        period.SetStartDate(block.Cal()->Run()->StartDateInt());
+        period.SetEndDate(block.Cal()->Run()->EndDateInt());
+        period.Data().Area().SetPastoral(area);
+        land.RefreshSets();
+    });
+    block.LandPeriods().AllUnits().Touch();
 }
 
 TEST_F(PlanModelTest, InitialStateIsThePastureAreaWeightedMean) {

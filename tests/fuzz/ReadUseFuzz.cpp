@@ -59,6 +59,7 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "land/CropList.h"
+#include "land/LandPeriodListSet.h"
 #include "land/NitrogenList.h"
 #include "farm/Plan.h"
 #include "farm/Target.h"
@@ -333,6 +334,7 @@ void useLandEvents(TPlan& plan, const TMonthRange& run) {
         }
         (void)crops.Visible().Count();
         (void)nitrogen.Visible().Count();
+        (void)blocks.GetBlock(b)->LandPeriods().AllUnits().Count();
         (void)crops.GetQAString("Maize (ha)");
         (void)nitrogen.QAString();
         // Years near the last a date can hold have no year after them.
@@ -344,6 +346,7 @@ void useLandEvents(TPlan& plan, const TMonthRange& run) {
             nitrogen.MoveYear(-1);
         });
     }
+    (void)plan.LandPeriods().AllUnits().Count();
 }
 
 // Every price set's dairy prices by class over the run, as the events and capital values ask.

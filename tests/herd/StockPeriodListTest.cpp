@@ -266,6 +266,8 @@ TEST_F(StockAreasTest, ThePlansAreasByTheListsUnitAndTheBlocksOwn) {
 
 TEST_F(StockAreasTest, GrazeAreaComesFromTheLandListAndIsKeptUntilCleared) {
     TPastoralBlock& block = addPastoral(60.0f, 0);
+    // The period below stands in for the block's land fill, also after the area changes.
+    block.LandPeriods().SetOnFill({});
     TLandPeriodList& land = block.LandPeriods().AllUnits();
     const std::int32_t first = day(2021, 3, 1);
     const std::int32_t last = day(2021, 3, 31);

@@ -87,28 +87,21 @@ public:
     std::int32_t runStart() const { return farm.FarmCal()->Run()->StartDateInt(); }
     std::int32_t runEnd() const { return farm.FarmCal()->Run()->EndDateInt(); }
 
-    // The land and stock periods, each one period over the whole run, marked intact.
+    // The land and stock periods, each one period over the whole run, marked intact. The land
+    // lists keep these stand-ins over touches in place of the blocks' and the plan's fills.
     void fillResults() {
         const std::int32_t first = runStart();
         const std::int32_t last = runEnd();
-        const auto days = static_cast<float>(last - first + 1);
         const float area = m_spec.blockArea * static_cast<float>(m_spec.blocks);
         for (TPastoralBlock* block : blocks) {
-            TLandPeriodList& land = block->LandPeriods().AllUnits();
-            land.Clear();
-            TLandPeriod& period = land.Add();
-            span(period, first, last);
-            setLand(period.Data(), m_spec.blockArea, days);
-            land.RefreshSets();
-            land.SetIntact(true);
+            block->LandPeriods().SetOnFill(
+                [this](TPeriodList& list) { fillLand(list, m_spec.blockArea); });
+            block->LandPeriods().AllUnits().Touch();
+            block->LandPeriods().AllUnits().EnsureFilled();
         }
-        TLandPeriodList& land = plan().LandPeriods().AllUnits();
-        land.Clear();
-        TLandPeriod& period = land.Add();
-        span(period, first, last);
-        setLand(period.Data(), area, days);
-        land.RefreshSets();
-        land.SetIntact(true);
+        plan().LandPeriods().SetOnFill([this, area](TPeriodList& list) { fillLand(list, area); });
+        plan().LandPeriods().AllUnits().Touch();
+        plan().LandPeriods().AllUnits().EnsureFilled();
 
         // The plan's own stock fill would replace these with its enterprises' merged lists.
         plan().StockPeriods().SetOnFill({});
@@ -140,6 +133,14 @@ private:
         period.SetStartDate(first);
         period.SetEndDate(last);
         period.SetDays(last - first + 1);
+    }
+    void fillLand(TPeriodList& list, float area) {
+        auto& land = static_cast<TLandPeriodList&>(list);
+        land.Clear();
+        TLandPeriod& period = land.Add();
+        span(period, runStart(), runEnd());
+        setLand(period.Data(), area, static_cast<float>(runEnd() - runStart() + 1));
+        land.RefreshSets();
     }
     void setLand(TLandData& data, float area, float days) {
         data.Area().SetPastoral(area);

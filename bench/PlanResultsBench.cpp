@@ -1,0 +1,138 @@
+// The plan's result fills on a ten-season farm (10 pastoral blocks in two units, crops,
+// nitrogen, monthly cover measurements, a dairy herd) saved in the zipped tagged form, against
+// one whole-farm pasture model run of the same plan; and the same on one season.
+//
+// The herd's stock results are stand-ins made from the mobs' stored numbers, so the whole plan
+// here holds no herd run.
+#include "../tests/farm/PlanResultsFarm.h"
+#include "../tests/platform/ScratchFolder.h"
+#include "dairy/MilkPeriodList.h"
+#include "farm/AggregatePlan.h"
+#include "farm/FarmData.h"
+#include "farm/FarmFile.h"
+#include "farm/MonthPeriodList.h"
+#include "herd/StockPeriodListSet.h"
+#include "land/LandPeriodListSet.h"
+#include "model/OpenFarmsCalendar.h"
+#include "pasture/ModelPeriodListSet.h"
+#include "pasture/PastureSettings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+using namespace verdane;
+using verdane::test::PlanResultsFarm;
+using verdane::test::PlanResultsSpec;
+
+double seconds(const std::chrono::steady_clock::time_point& start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TModelPeriodList& wholeFarmModel(TPlan& plan) {
+    return static_cast<TModelPeriodList&>(plan.ModelPeriods().TPeriodListSet::AllUnits());
+}
+
+// The lists this issue fills: the blocks' land and stock, the plan's land and milk, and the
+// aggregate plan's stock, land and model lists.
+void touchFills(TPlan& plan, TAggregatePlan& combined) {
+    TPastoralBlockList& blocks = plan.Blocks().PastoralList();
+    for (int b = 0; b < blocks.Count(); ++b) {
+        blocks.GetBlock(b)->LandPeriods().Touch();
+        blocks.GetBlock(b)->StockPeriods().Touch();
+    }
+    plan.LandPeriods().Touch();
+    plan.MilkPeriods().Touch();
+    combined.StockPeriods().Touch();
+    combined.LandPeriods().Touch();
+    combined.ModelPeriods().Touch();
+}
+
+void fillAll(TPlan& plan, TAggregatePlan& combined) {
+    wholeFarmModel(plan).EnsureFilled();
+    plan.ModelPeriods().AllUnitsAvg().EnsureFilled();
+    plan.MilkPeriods().EnsureFilled();
+    plan.MonthPeriods().EnsureFilled();
+    TPastoralBlockList& blocks = plan.Blocks().PastoralList();
+    for (int b = 0; b < blocks.Count(); ++b) {
+        blocks.GetBlock(b)->LandPeriods().AllUnits().EnsureFilled();
+        blocks.GetBlock(b)->StockPeriods().EnsureFilled();
+    }
+    plan.LandPeriods().AllUnits().EnsureFilled();
+    combined.StockPeriods().EnsureFilled();
+    combined.LandPeriods().EnsureFilled();
+    combined.ModelPeriods().EnsureFilled();
+}
+
+struct Timings {
+    double model = 0.0;
+    double whole = 0.0;
+    double fills = 0.0;
+};
+
+// One open of the saved farm: the whole plan from the open, then one model run alone and one
+// refill of this issue's lists alone.
+Timings measure(const std::string& path) {
+    Timings t;
+    auto start = std::chrono::steady_clock::now();
+    TFarmData root(nullptr);
+    OpenFarmsCalendar calendar(root.Cal());
+    TFarm& farm = OpenFarmFile(root, path);
+    TPlan& plan = *farm.Plan();
+    PlanResultsFarm::standInHerd(plan);
+    fillAll(plan, root.Combined());
+    t.whole = seconds(start);
+
+    wholeFarmModel(plan).Touch();
+    start = std::chrono::steady_clock::now();
+    wholeFarmModel(plan).EnsureFilled();
+    t.model = seconds(start);
+
+    touchFills(plan, root.Combined());
+    start = std::chrono::steady_clock::now();
+    fillAll(plan, root.Combined());
+    t.fills = seconds(start);
+    return t;
+}
+
+std::string saveFarm(const verdane::testing::ScratchFolder& folder, std::int32_t months) {
+    PlanResultsSpec spec;
+    spec.months = months;
+    TFarmData root(nullptr);
+    TFarm& farm = *root.AddFarm();
+    PlanResultsFarm::build(farm, spec);
+    const std::string path = folder / ("Results" + std::to_string(months) + ".vdnd");
+    farm.SaveToZipFile2(path);
+    return path;
+}
+
+void BM_PlanResults(benchmark::State& state) {
+    PastureSettingsGuard settings;
+    verdane::testing::ScratchFolder folder;
+    const std::string tenSeasons = saveFarm(folder, 120);
+    const std::string oneSeason = saveFarm(folder, 12);
+    Timings ten;
+    Timings one;
+    for (auto _ : state) {
+        const Timings a = measure(tenSeasons);
+        const Timings b = measure(oneSeason);
+        ten.model += a.model;
+        ten.whole += a.whole;
+        ten.fills += a.fills;
+        one.model += b.model;
+        one.whole += b.whole;
+        one.fills += b.fills;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["model_ms"] = ten.model / n * 1e3;
+    state.counters["whole_over_model"] = ten.whole / ten.model;
+    state.counters["fills_over_model"] = ten.fills / ten.model;
+    state.counters["whole_10_over_1"] = ten.whole / one.whole;
+    state.counters["fills_10_over_1"] = ten.fills / one.fills;
+}
+BENCHMARK(BM_PlanResults)->Unit(benchmark::kMillisecond);
+
+}  // namespace

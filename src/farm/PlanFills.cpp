@@ -1,0 +1,167 @@
+// The plan's land and milk fills.
+#include "farm/Plan.h"
+
+#include "Common/Calendar.h"
+#include "Common/MonthCode.h"
+#include "Common/UndoDaily.h"
+#include "dairy/MilkPeriod.h"
+#include "dairy/MilkPeriodList.h"
+#include "farm/ForestryBlock.h"
+#include "farm/OtherBlock.h"
+#include "farm/BlockList.h"
+#include "farm/Blocks.h"
+#include "farm/EnterpriseList.h"
+#include "farm/Farm.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Target.h"
+#include "herd/StockData.h"
+#include "herd/StockPeriodListSet.h"
+#include "herd/StockPeriodSet.h"
+#include "herd/StockSubData.h"
+#include "land/CoverLog.h"
+#include "land/LandData.h"
+#include "land/LandPeriodListSet.h"
+#include "model/TenDailyMerge.h"
+#include "platform/rtl/DateTime.h"
+
+#include <vector>
+
+namespace verdane {
+
+namespace {
+
+// The target, minimum and maximum covers at a point of a month: the straight line from the
+// previous month's end-of-month values to this month's, reached at the share r of the month.
+void setTargetCovers(const TTarget& target, std::int32_t code, float r, float pasture,
+                     TLandData& data, bool isStart) {
+    const std::int32_t previous = PrevMonthCode(code);
+    const auto line = [&](float before, float now) {
+        return (before * (1.0f - r) + now * r) * pasture;
+    };
+    const auto point = [isStart](TCoverField& field) -> TSimpleField& {
+        return isStart ? field.Start() : field.Finish();
+    };
+    point(data.TargetCover())
+        .SetTotal(line(target.GetTargetCover(previous), target.GetTargetCover(code)));
+    point(data.TargetCoverMin())
+        .SetTotal(line(target.GetMinCover(previous), target.GetMinCover(code)));
+    point(data.TargetCoverMax())
+        .SetTotal(line(target.GetMaxCover(previous), target.GetMaxCover(code)));
+}
+
+}  // namespace
+
+void TPlan::FillLandPeriods(TPeriodList& sender) {
+    auto& list = static_cast<TLandPeriodList&>(sender);
+    const int unit = list.UnitIndex();
+    TPastoralBlockList& blocks = FBlocks->PastoralList();
+    std::vector<TLandPeriodList*> sources;
+    sources.reserve(static_cast<std::size_t>(blocks.Count()));
+    for (int i = 0; i < blocks.Count(); ++i) {
+        TPastoralBlock& block = *blocks.GetBlock(i);
+        if (unit >= 0 && block.InitialUnit() != unit) continue;
+        sources.push_back(block.LandPeriods().GetByUnit(unit));
+    }
+    // Cover readings start periods; the merge passes over days outside the run.
+    std::vector<std::int32_t> coverDays;
+    coverDays.reserve(static_cast<std::size_t>(FCovers->Count()));
+    for (int i = 0; i < FCovers->Count(); ++i) coverDays.push_back(FCovers->GetPoint(i)->Date());
+    MergeTenDaily(list, sources, coverDays);
+
+    const float forestry = FBlocks->Forestry().List().GetArea(unit);
+    const float undeveloped = FBlocks->Undeveloped().List().GetArea(unit);
+    TFarm* farm = owningFarm();
+    for (int i = 0; i < list.GetItemCount(); ++i) {
+        auto& period = static_cast<TLandPeriod&>(*list.GetItem(i));
+        TLandData& data = period.Data();
+        data.Area().SetForestry(forestry);
+        data.Area().SetUndeveloped(undeveloped);
+        if (!farm) continue;
+        const TTarget& target = farm->Target();
+        const std::int32_t code = period.MonthCode();
+        if (!(target.GetMinCover(PrevMonthCode(code)) > 0.0f && target.GetMinCover(code) > 0.0f))
+            continue;
+        int year = 0, month = 0, day = 0;
+        DecodeDate(period.StartDateInt(), year, month, day);
+        const auto monthDays = static_cast<float>(DaysInAMonth(year, month));
+        const float pasture = data.Area().Pasture();
+        setTargetCovers(target, code, static_cast<float>(day - 1) / monthDays, pasture, data, true);
+        DecodeDate(period.EndDateInt(), year, month, day);
+        setTargetCovers(target, code, static_cast<float>(day) / monthDays, pasture, data, false);
+    }
+    list.RefreshSets();
+}
+
+namespace {
+
+void setMilk(TMonthMilk& milk, float litres, float fat, float protein) {
+    milk.Litres().SetTotal(litres);
+    milk.Fat().SetTotal(fat);
+    milk.Protein().SetTotal(protein);
+}
+
+void copyMilk(TMonthMilk& into, const TMonthMilk& from) {
+    setMilk(into, from.Litres().Total(), from.Fat().Total(), from.Protein().Total());
+}
+
+}  // namespace
+
+void TPlan::FillMilkPeriods(TPeriodList& sender) {
+    auto& list = static_cast<TMilkPeriodList&>(sender);
+    list.Clear();
+    const TMonthList& months = Cal()->Run()->Months();
+    for (int i = 0; i < months.Count(); ++i) {
+        const TMonth& month = *months.GetMonth(i);
+        const std::int32_t first = month.StartDateInt();
+        for (int third = 1; third <= 3; ++third) {
+            TMilkPeriod& period = list.Add();
+            const std::int32_t start = first + 10 * (third - 1);
+            period.SetStartDate(start);
+            period.SetEndDate(third < 3 ? start + 9 : month.EndDateInt());
+        }
+    }
+    // The supplements hold no colostrum supplement until they are built (tracker issue 47):
+    // without one the model's calf milk is none and its net milk is its gross milk.
+    TStockPeriodList& stock = FStockPeriods->AllUnits();
+    for (int i = 0; i < months.Count(); ++i) {
+        const std::int32_t code = months.GetMonth(i)->Code();
+        for (int third = 1; third <= 3; ++third) {
+            auto& period = static_cast<TMilkPeriod&>(*list.GetItem(3 * i + third - 1));
+            TMonthMilkData& data = period.Data();
+            if (TStockPeriodSet* set = stock.GetMonthByCode(code, third)) {
+                const TStockSubData& gross = set->Data().InclOffFarm();
+                setMilk(data.ModelGrossMilk(), gross.GrossMilk().Total(),
+                        gross.GrossMilkFat().Total(), gross.GrossMilkProtein().Total());
+            }
+            const TMonthMilk& modelGross = data.ModelGrossMilk();
+            const float calfLitres = FActualCalfMilk->GetTotalByMonth(code, third);
+            setMilk(data.ActualCalfMilk(), calfLitres, calfLitres * modelGross.FatRatio(),
+                    calfLitres * modelGross.ProteinRatio());
+            const bool useActualCalf = FUseActualCalfMilk->GetByMonth(code, third);
+            copyMilk(data.BestCalfMilk(),
+                     useActualCalf ? data.ActualCalfMilk() : data.ModelCalfMilk());
+            const TMonthMilk& modelCalf = data.ModelCalfMilk();
+            setMilk(data.ModelNetMilk(), modelGross.Litres().Total() - modelCalf.Litres().Total(),
+                    modelGross.Fat().Total() - modelCalf.Fat().Total(),
+                    modelGross.Protein().Total() - modelCalf.Protein().Total());
+            setMilk(data.ActualNetMilk(), FActualNetMilk->GetTotalByMonth(code, third),
+                    FActualNetFat->GetTotalByMonth(code, third),
+                    FActualNetProtein->GetTotalByMonth(code, third));
+            const bool useActualNet = FUseActualNet->GetByMonth(code, third);
+            copyMilk(data.BestNetMilk(), useActualNet ? data.ActualNetMilk() : data.ModelNetMilk());
+            const TMonthMilk& bestNet = data.BestNetMilk();
+            const TMonthMilk& bestCalf = data.BestCalfMilk();
+            setMilk(data.BestGrossMilk(), bestNet.Litres().Total() + bestCalf.Litres().Total(),
+                    bestNet.Fat().Total() + bestCalf.Fat().Total(),
+                    bestNet.Protein().Total() + bestCalf.Protein().Total());
+            data.SetUseActualMilk(useActualNet);
+            data.SetUseActualCalfMilk(useActualCalf);
+        }
+    }
+    list.SortByDate();
+    list.RefreshSets();
+    FEnterprises->TouchAllFinancial();
+}
+
+}  // namespace verdane

@@ -1,0 +1,272 @@
+// The pastoral block's land and stock fills, its result child and its denominators.
+#include "farm/PastoralBlock.h"
+
+#include "Common/Calendar.h"
+#include "Common/TimeKeeper.h"
+#include "Common/UndoDaily.h"
+#include "FarmTestSupport.h"
+#include "dairy/Feed.h"
+#include "dairy/FeedList.h"
+#include "farm/Blocks.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/OpenFarms.h"
+#include "farm/FarmletData.h"
+#include "farm/General.h"
+#include "farm/PaddockData.h"
+#include "farm/PaddockList.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
+#include "herd/StockData.h"
+#include "herd/StockPeriod.h"
+#include "herd/StockPeriodListSet.h"
+#include "herd/StockPeriodSet.h"
+#include "herd/StockSubData.h"
+#include "land/CropList.h"
+#include "land/LandData.h"
+#include "land/LandPeriodListSet.h"
+#include "land/NitrogenList.h"
+#include "pasture/ModelPeriodListSet.h"
+#include "platform/rtl/DateTime.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace verdane::test {
+namespace {
+
+double date(int year, int month, int dayOfMonth) {
+    return EncodeDate(year, month, dayOfMonth);
+}
+
+// A block of 100 ha growing 50 kg DM/ha/day in a run from June 2021 (one month unless set).
+class BlockResults : public ::testing::Test {
+protected:
+    BlockResults() {
+        setRun(1);
+        block = static_cast<TPastoralBlock*>(plan().Blocks().PastoralList().AddItem());
+        block->SetArea(100.0f);
+        block->PGRDaily().SetDailyBetween(static_cast<std::int32_t>(date(2021, 1, 1)),
+                                          static_cast<std::int32_t>(date(2023, 12, 31)), 50.0f);
+        barley =
+            farm.Feeds().AddFeed("Barley", TFeedClass::fcCashCrop, "tonnes", 1000.0f, 35.0f, 10.5f,
+                                 80.0f, 70.0f, 45.0f, 18.0f, 250.0f, 0.0f, 0.0f, 0.0f, 0);
+    }
+    ~BlockResults() override { TGeneral::ClearLongTermSwitched(); }
+
+    TPlan& plan() { return *farm.Plan(); }
+    // Farm units up to `unit`, so that the block can be in it.
+    void addUnits(int unit) {
+        while (plan().Farmlets().Count() <= unit) plan().Farmlets().List().AddItem();
+    }
+    void setRun(std::int32_t months) {
+        for (TMonthRange* range : {farm.FarmCal()->Run(), farm.FarmCal()->Display()}) {
+            range->SetStart1Code(202106);
+            range->SetCount(months);
+        }
+    }
+    TLandPeriodList& land() { return block->LandPeriods().AllUnits(); }
+    // Each period's first day and days.
+    std::vector<std::pair<int, int>> periods() {
+        std::vector<std::pair<int, int>> result;
+        for (int i = 0; i < land().Count(); ++i) {
+            int year = 0, month = 0, day = 0;
+            DecodeDate(land().GetPeriod(i)->StartDateInt(), year, month, day);
+            result.emplace_back(day, land().GetPeriod(i)->Days());
+        }
+        return result;
+    }
+    TCrop& crop(double date1, double date2, float area) {
+        TCrop& added = block->Crops().AddCrop(*barley);
+        added.SetDate1(date1);
+        added.SetDate2(date2);
+        added.SetArea(area);
+        return added;
+    }
+
+    CleanProcessState clean;
+    ScratchSettings settings;
+    TFarm farm{nullptr};
+    TPastoralBlock* block = nullptr;
+    TFeed* barley = nullptr;
+};
+
+TEST_F(BlockResults, LandPeriodsAreTheThirdsSplitAtCropDays) {
+    using Periods = std::vector<std::pair<int, int>>;
+    const struct {
+        const char* name;
+        double first;
+        double last;
+        Periods expected;
+    } rows[] = {
+        {"no crop", 0, 0, {{1, 10}, {11, 10}, {21, 10}}},
+        {"5th to 14th",
+         date(2021, 6, 5),
+         date(2021, 6, 14),
+         {{1, 4}, {5, 6}, {11, 4}, {15, 6}, {21, 10}}},
+        {"before to after the run",
+         date(2021, 5, 3),
+         date(2021, 7, 20),
+         {{1, 10}, {11, 10}, {21, 10}}},
+        {"to the run's last day",
+         date(2021, 6, 25),
+         date(2021, 6, 30),
+         {{1, 10}, {11, 10}, {21, 4}, {25, 6}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        block->Crops().Clear();
+        if (row.first > 0) crop(row.first, row.last, 10.0f);
+        EXPECT_EQ(periods(), row.expected);
+    }
+}
+
+TEST_F(BlockResults, NitrogenEventsSplitTheThirdsToo) {
+    TNitrogen& nitrogen = *static_cast<TNitrogen*>(block->Nitrogen().AddItem());
+    nitrogen.SetDate1(date(2021, 6, 8));
+    nitrogen.SetDays(5);
+    EXPECT_EQ(periods(),
+              (std::vector<std::pair<int, int>>{{1, 7}, {8, 3}, {11, 2}, {13, 8}, {21, 10}}));
+}
+
+TEST_F(BlockResults, ACashCropLeavesThePastureAreaAndItsGrowth) {
+    crop(date(2021, 6, 1), date(2021, 6, 30), 40.0f);
+    TLandData& data = land().GetPeriod(0)->Data();
+    const float days = 10.0f;
+    EXPECT_FLOAT_EQ(data.Area().Pastoral(), 100);
+    EXPECT_FLOAT_EQ(data.Area().CashCrop(), 40);
+    EXPECT_FLOAT_EQ(data.Area().Pasture(), 60);
+    EXPECT_FLOAT_EQ(data.Area().Forestry(), 0);
+    EXPECT_FLOAT_EQ(data.Area().GrazeArea().Daily(), 60);
+    EXPECT_FLOAT_EQ(data.PGRSimple().Total(), 50 * 100 * days);
+    EXPECT_FLOAT_EQ(data.PGRAdjusted().Total(), 50 * 60 * days);
+    const std::int32_t first = land().GetPeriod(0)->StartDateInt();
+    EXPECT_FLOAT_EQ(block->GetDenom('G', first, first + 29, -1), 60);
+    EXPECT_FLOAT_EQ(block->GetDenom('E', first, first + 29, -1), 60);
+}
+
+TEST_F(BlockResults, EveryEditTouchesTheLandResults) {
+    EXPECT_FLOAT_EQ(land().GetPeriod(0)->Data().Area().Pastoral(), 100);
+    block->SetArea(80.0f);
+    EXPECT_FALSE(land().Intact());
+    EXPECT_FLOAT_EQ(land().GetPeriod(0)->Data().Area().Pastoral(), 80);
+}
+
+TEST_F(BlockResults, DenominatorsByCode) {
+    addUnits(2);
+    block->SetInitialUnit(1);
+    const std::int32_t first = farm.FarmCal()->Run()->StartDateInt();
+    const struct {
+        const char* name;
+        char code;
+        int unit;
+        float expected;
+    } rows[] = {{"T", 'T', -1, 1},
+                {"A", 'A', -1, 100},
+                {"F", 'F', 3, 100},
+                {"Q", 'Q', -1, 0},
+                {"G of its unit", 'G', 1, 100},
+                {"G of a unit it has no list for", 'G', 2, 0},
+                {"H without stock", 'H', -1, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_FLOAT_EQ(block->GetDenom(row.code, first, first + 9, row.unit), row.expected);
+    }
+}
+
+TEST_F(BlockResults, StockIsThePlansOfItsUnitScaledByTheModelShare) {
+    addUnits(2);
+    block->SetInitialUnit(1);
+    const std::int32_t first = farm.FarmCal()->Run()->StartDateInt();
+    const std::int32_t last = farm.FarmCal()->Run()->EndDateInt();
+    plan().StockPeriods().SetOnFill([&](TPeriodList& sender) {
+        auto& list = static_cast<TStockPeriodList&>(sender);
+        list.Clear();
+        for (const auto& [start, end] : {std::pair{first, first + 14}, {first + 15, last}}) {
+            TStockPeriod& period = list.Add();
+            period.SetStartDate(start);
+            period.SetEndDate(end);
+            const auto days = static_cast<float>(period.Days());
+            period.Data().OnFarm().All().Number().SetAllTotals(200 * days);
+            period.Data().InclOffFarm().All().Number().SetAllTotals(250 * days);
+        }
+        list.RefreshSets();
+    });
+    // The multi-block model's share of the unit's animals: a quarter from the 16th.
+    TModelPeriodList& model = block->ModelPeriods();
+    model.Clear();
+    for (const auto& [start, end, share] :
+         {std::tuple{first, first + 14, 1.0f}, {first + 15, last, 0.25f}}) {
+        TModelPeriod& period = model.Add();
+        period.SetStartDate(start);
+        period.SetEndDate(end);
+        period.SetProp(share);
+    }
+    model.RefreshSets();
+    model.SetIntact(true);
+
+    TStockPeriodList& stock = block->StockPeriods();
+    ASSERT_EQ(stock.Count(), 2);
+    EXPECT_FLOAT_EQ(stock.GetPeriod(0)->Data().OnFarm().All().Number().Daily(), 200);
+    EXPECT_FLOAT_EQ(stock.GetPeriod(1)->Data().OnFarm().All().Number().Daily(), 50);
+    EXPECT_FLOAT_EQ(stock.GetPeriod(1)->Data().InclOffFarm().All().Number().Daily(), 62.5f);
+    EXPECT_FLOAT_EQ(block->GetDenom('H', first + 15, last, -1), 50);
+
+    // A list of another unit stays empty; one of the block's own unit is filled.
+    for (const auto& [unit, expected] : {std::pair{2, 0}, {1, 2}}) {
+        SCOPED_TRACE(unit);
+        TStockPeriodList other(block);
+        other.SetUnitIndex(unit);
+        block->FillStockPeriods(other);
+        EXPECT_EQ(other.GetItemCount(), expected);
+    }
+}
+
+TEST_F(BlockResults, TheLandResultsFollowTheStoredChildren) {
+    ASSERT_EQ(block->ChildCountEx(), 1);
+    EXPECT_EQ(block->GetChildNameEx(0), "LandPeriods");
+    EXPECT_FALSE(land().Intact());
+    EXPECT_EQ(block->GetChildEx(0), &block->LandPeriods());
+    EXPECT_TRUE(land().Intact());
+    EXPECT_EQ(block->GetChildEx(1), nullptr);
+}
+
+TEST_F(BlockResults, TheInitialCoverWeighsByTheFilledPastureAreas) {
+    auto* second = static_cast<TPastoralBlock*>(plan().Blocks().PastoralList().AddItem());
+    second->SetArea(100.0f);
+    block->Paddocks().List().SetInitialCover(2000);
+    second->Paddocks().List().SetInitialCover(2600);
+    crop(date(2021, 6, 1), date(2021, 6, 30), 50.0f);
+    // Weights 50 and 100 ha of pasture.
+    EXPECT_FLOAT_EQ(plan().Blocks().PastoralList().InitialCover(), 2400);
+}
+
+TEST(BlockResultTasks, TheFillsRunAsTasksOfTheRootsTimer) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    FakeClock clock;
+    struct ProcessRoot {
+        ProcessRoot() { InitialiseFarmData(); }
+        ~ProcessRoot() { FinaliseFarmData(); }
+    } process;
+    TFarm& farm = *FarmData()->AddFarm();
+    auto& block = *static_cast<TPastoralBlock*>(farm.Plan()->Blocks().PastoralList().AddItem());
+    block.LandPeriods().AllUnits().EnsureFilled();
+    block.StockPeriods().EnsureFilled();
+    TTimeKeeper& keeper = FarmData()->TimeKeeper();
+    EXPECT_EQ(&keeper.Current(), &keeper.Session());
+    int found = 0;
+    for (int i = 0; i < keeper.Session().Count(); ++i) {
+        const TTimeKeeperTask& task = keeper.Session().GetTask(i);
+        if (task.Name == "FillLandPeriods" || task.Name == "FillStockPeriods (Block)") {
+            ++found;
+            EXPECT_GE(task.Calls, 1) << task.Name;
+        }
+    }
+    EXPECT_EQ(found, 2);
+}
+
+}  // namespace
+}  // namespace verdane::test
