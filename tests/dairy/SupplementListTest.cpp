@@ -1,6 +1,7 @@
 #include "dairy/SupplementList.h"
 
 #include "SupplementTestSupport.h"
+#include "Common/UndoClock.h"
 #include "farm/Blocks.h"
 #include "farm/FarmFile.h"
 #include "farm/PastoralBlock.h"
@@ -74,6 +75,20 @@ TEST_F(SupplementListTest, AMobOfThirteenMonthsIsAnAdult) {
     EXPECT_FLOAT_EQ(supplement.GetFedOut(July, 1, TFedTo::ftAdults, false), 20);
     EXPECT_EQ(supplement.GetFedOut(July, 1, TFedTo::ftCalves, false), 0.0f);
     EXPECT_FLOAT_EQ(supplement.GetTotalPctOfDemand(July, 1), 20 * 100 / july);
+}
+
+TEST_F(SupplementListTest, ChangesAndUndoMarkTheDemandsStale) {
+    m_mob->SetStartAge(24);
+    supps().CalculateMobDemands();
+    ASSERT_TRUE(supps().MobDemandsIntact());
+    supps().Undo(UndoNow());
+    EXPECT_FALSE(supps().MobDemandsIntact());
+    supps().CalculateMobDemands();
+    TFeed& hay = addFeed("Hay");
+    supp(hay).SetBought(June, 1, 2);
+    EXPECT_FALSE(supps().MobDemandsIntact());
+    EXPECT_FALSE(supps().DairyFeedingIntact());
+    EXPECT_FALSE(supp(hay).Periods().Intact());
 }
 
 TEST_F(SupplementListTest, OffFarmAnimalsAddNoDemand) {
