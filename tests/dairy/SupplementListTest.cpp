@@ -163,13 +163,18 @@ TEST_F(SupplementListTest, EmptySupplementsArePurgedBeforeATaggedSaveUnlessMarke
     TFeed& meal = addFeed("Meal", TFeedClass::fcBought);
     TFeed& straw = addFeed("Straw");
     TFeed& fed = addFeed("Fed");
+    TFeed& sold = addFeed("Sold");
     supp(hay);
+    // Sales with no stock to give them are cut in the inventory and kept as entered.
+    supp(sold).SetSold(June, 1, 5);
     supp(meal).SetMarked(true);
     supp(straw).SetOpenOnHand(3);
     feedDry(fed, June, 1, 0);
     runHerd();
-    ASSERT_EQ(supps().Count(), 4);
+    ASSERT_EQ(supps().Count(), 5);
+    ASSERT_EQ(supps().FindByFeed(sold)->Periods().All().Sold(), 0.0f);
     const std::size_t size = supps().Size();
+    EXPECT_NE(supps().FindByFeed(sold), nullptr);
     EXPECT_EQ(supps().FindByFeed(hay), nullptr);
     EXPECT_NE(supps().FindByFeed(meal), nullptr);
     EXPECT_NE(supps().FindByFeed(straw), nullptr);
