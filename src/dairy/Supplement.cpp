@@ -322,11 +322,16 @@ TPercent& TSupplement::PaidFor() {
     return *FPaidFor;
 }
 
+// Sales as entered: the inventory may have cut them to nothing, and they are kept all the same.
+float TSupplement::enteredSales(const TMonthRange& range) const {
+    return FSold->GetTotalBetween(range.StartDateInt(), range.EndDateInt());
+}
+
 bool TSupplement::IsEmpty() {
     if (OpenOnHand() > 0) return false;
     const TSuppPeriodSet& all = FPeriods->All();
     if (all.Consumed() > 0 || all.Produced() > 0 || all.ProdCost() > 0 ||
-        all.RegrassingCost() > 0 || all.Bought() > 0 || all.Sold() > 0)
+        all.RegrassingCost() > 0 || all.Bought() > 0 || enteredSales(*Cal()->Run()) > 0)
         return false;
     return !FMarked;
 }
@@ -334,7 +339,7 @@ bool TSupplement::IsEmpty() {
 bool TSupplement::IsDisplayEmpty() {
     const TSuppPeriodSet& display = FPeriods->Display();
     if (display.Open() > 0 || display.Consumed() > 0 || display.Produced() > 0 ||
-        display.Bought() > 0 || display.Sold() > 0)
+        display.Bought() > 0 || enteredSales(*Cal()->Display()) > 0)
         return false;
     return !FMarked;
 }

@@ -15,6 +15,7 @@ namespace verdane {
 struct ClassInfo;
 class TDailySingle;
 class TFeed;
+class TMonthRange;
 class TPeriodList;
 class TPlan;
 class TSuppPeriodList;
@@ -124,6 +125,7 @@ private:
     // The inventory fill (SupplementInventory.cpp).
     void fillPeriods(TPeriodList& sender);
     TDailySingle* fedOutSeries(TFedTo fedTo) const;
+    float enteredSales(const TMonthRange& range) const;
 
     TUndoSingle FOpenOnHand;
     std::unique_ptr<TDailySingle> FFedOutDairyCalves;

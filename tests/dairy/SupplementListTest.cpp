@@ -1,6 +1,7 @@
 #include "dairy/SupplementList.h"
 
 #include "SupplementTestSupport.h"
+#include "Common/UndoClock.h"
 #include "farm/Blocks.h"
 #include "farm/FarmFile.h"
 #include "farm/PastoralBlock.h"
@@ -76,6 +77,20 @@ TEST_F(SupplementListTest, AMobOfThirteenMonthsIsAnAdult) {
     EXPECT_FLOAT_EQ(supplement.GetTotalPctOfDemand(July, 1), 20 * 100 / july);
 }
 
+TEST_F(SupplementListTest, ChangesAndUndoMarkTheDemandsStale) {
+    m_mob->SetStartAge(24);
+    supps().CalculateMobDemands();
+    ASSERT_TRUE(supps().MobDemandsIntact());
+    supps().Undo(UndoNow());
+    EXPECT_FALSE(supps().MobDemandsIntact());
+    supps().CalculateMobDemands();
+    TFeed& hay = addFeed("Hay");
+    supp(hay).SetBought(June, 1, 2);
+    EXPECT_FALSE(supps().MobDemandsIntact());
+    EXPECT_FALSE(supps().DairyFeedingIntact());
+    EXPECT_FALSE(supp(hay).Periods().Intact());
+}
+
 TEST_F(SupplementListTest, OffFarmAnimalsAddNoDemand) {
     m_mob->SetStartAge(24);
     const float whole = list().GetMonthByCode(June, 2)->TotalDM();
@@ -148,13 +163,18 @@ TEST_F(SupplementListTest, EmptySupplementsArePurgedBeforeATaggedSaveUnlessMarke
     TFeed& meal = addFeed("Meal", TFeedClass::fcBought);
     TFeed& straw = addFeed("Straw");
     TFeed& fed = addFeed("Fed");
+    TFeed& sold = addFeed("Sold");
     supp(hay);
+    // Sales with no stock to give them are cut in the inventory and kept as entered.
+    supp(sold).SetSold(June, 1, 5);
     supp(meal).SetMarked(true);
     supp(straw).SetOpenOnHand(3);
     feedDry(fed, June, 1, 0);
     runHerd();
-    ASSERT_EQ(supps().Count(), 4);
+    ASSERT_EQ(supps().Count(), 5);
+    ASSERT_EQ(supps().FindByFeed(sold)->Periods().All().Sold(), 0.0f);
     const std::size_t size = supps().Size();
+    EXPECT_NE(supps().FindByFeed(sold), nullptr);
     EXPECT_EQ(supps().FindByFeed(hay), nullptr);
     EXPECT_NE(supps().FindByFeed(meal), nullptr);
     EXPECT_NE(supps().FindByFeed(straw), nullptr);

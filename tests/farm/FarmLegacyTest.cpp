@@ -23,6 +23,18 @@
 #include "FarmTestSupport.h"
 #include "land/CoverLog.h"
 #include "farm/Enterprise.h"
+#include "dairy/Dairy.h"
+#include "dairy/Feed.h"
+#include "dairy/FeedList.h"
+#include "dairy/Ration.h"
+#include "dairy/RationItem.h"
+#include "dairy/Supplement.h"
+#include "dairy/SupplementList.h"
+#include "herd/MobList.h"
+#include "herd/MobPeriod.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
+#include "herd/MobSubPeriod.h"
 #include "farm/EnterpriseList.h"
 #include "farm/MilkProdSeason.h"
 #include "farm/Exclusions.h"
@@ -1094,6 +1106,61 @@ TEST(FarmLegacy, BreedingRecordFrom6388AndDefaultsBefore) {
         EXPECT_EQ(s.Position(), s.Size());
         EXPECT_EQ(farm.Breeding().AI().ConceptionPct(), v < 6388 ? 60.0f : 44.0f);
         EXPECT_EQ(farm.Breeding().Sexed().FemalePct(), 90.0f);
+    }
+}
+
+TEST(FarmLegacy, RationsOfFilesBefore6122BecomeSupplementFeeding) {
+    CleanProcessState clean;
+    for (const std::int16_t v : {6121, 6122}) {
+        SCOPED_TRACE(v);
+        std::vector<std::string> fields;
+        MemoryStream s = layoutStream(farmLayout(), v, true, fields);
+        StandIns standIns;
+        TFeed* meal = nullptr;
+        TRationItem* line = nullptr;
+        std::int32_t june = 0;
+        // The plans hold one mob of ten head in June, fed 0.5 units a head in the first half.
+        standIns.onRead = [&](std::string_view field, TUndoObject& child) {
+            if (field != "FPlans") return;
+            TFarm& farm = *child.GetAncestor<TFarm>();
+            meal = static_cast<TFeed*>(farm.Feeds().AddItem());
+            meal->SetName("Meal");
+            meal->SetUnitSize(0.01f);
+            auto& plan = *static_cast<TPlan*>(static_cast<TPlanList&>(child).AddItem());
+            auto& enterprise = *static_cast<TEnterprise*>(plan.Enterprises().AddItem());
+            auto& mob = *static_cast<TDairy*>(enterprise.Mobs().AddSpeciesItem(TSpecies::spDairy));
+            mob.SetMixedAge(false);
+            line = mob.Ration(11).FindOrCreateByFeed(meal);
+            // As a stream would leave it: the stored index, rebound after the read.
+            line->FeedRef().SetPIndex(farm.Feeds().IndexOf(meal));
+            line->SetRule(TRationRule::rrDailyPerHead);
+            line->SetValue(0.5f);
+            const TMonth& month = *farm.FarmCal()->Run()->GetCalMonth(6);
+            june = month.Code();
+            TMobPeriodList& periods = mob.MobPeriods().AllUnits();
+            periods.MarkAsRunning();
+            TMobPeriod& period = periods.Add();
+            period.SetStartDate(month.StartDateInt());
+            period.SetEndDate(month.EndDateInt());
+            period.Dry().SetNumberTot(10);
+            period.Dry().SetStartBwt(400);
+            periods.MarkAsIntact();
+            periods.RefreshSets();
+        };
+        const LegacyBodiesOverride scope(standIns);
+        TFarm farm(nullptr);
+        farm.ReadStream(s);
+        ASSERT_NE(meal, nullptr);
+        TSupplement* supplement = farm.Plan()->Supps().FindByFeed(*meal);
+        if (v < 6122) {
+            ASSERT_NE(supplement, nullptr);
+            EXPECT_FLOAT_EQ(supplement->GetFedOut(june, 0, TFedTo::ftTotal, false), 0.5f * 10 * 15);
+            EXPECT_EQ(line->Rule(), TRationRule::rrDailyTotal);
+            EXPECT_FLOAT_EQ(line->Value(), 5);
+        } else {
+            EXPECT_EQ(supplement, nullptr);
+            EXPECT_EQ(line->Rule(), TRationRule::rrDailyPerHead);
+        }
     }
 }
 

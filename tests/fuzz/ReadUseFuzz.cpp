@@ -11,6 +11,10 @@
 #include "dairy/DairyIntake.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
+#include "dairy/SuppPeriodList.h"
+#include "dairy/SuppPeriodSet.h"
+#include "dairy/Supplement.h"
+#include "dairy/SupplementList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarmList.h"
@@ -475,6 +479,29 @@ void useDiets(TPlan& plan, const TMonthRange& run) {
     }
 }
 
+// The plan's supplements: demands, feeding, every inventory with its sums, a year move there
+// and back.
+void useSupplements(TPlan& plan, const TMonthRange& run) {
+    TSupplementList& supplements = plan.Supps();
+    supplements.Refresh();
+    (void)supplements.MaxDemand();
+    (void)supplements.Cost();
+    for (int i = 0; i < supplements.Count(); ++i) {
+        TSupplement& supplement = *supplements.GetSupp(i);
+        const TSuppPeriodSet& all = supplement.Periods().All();
+        (void)all.Turnover();
+        (void)all.PctBought();
+        (void)all.FirstDeficitMonth();
+        (void)all.CloseCapValue();
+        (void)supplement.IsEmpty();
+        (void)supplement.PaidFor();
+        if (const TMonth* first = run.Months().First())
+            (void)supplement.GetTotalPctOfDemand(first->Code(), 1);
+        supplement.MoveYear(1);
+        supplement.MoveYear(-1);
+    }
+}
+
 // The older covers of the plan: each event's captions, counts and net growth, the master
 // paddocks' walk renumbering, a year move, and the copies to and from the cover log.
 void useOldCovers(TPlan& plan) {
@@ -563,6 +590,9 @@ void useFarm(MemoryStream& s) {
             if (TPlan* plan = farm->Plan()) useDiets(*plan, run);
         });
         tolerating([&] { useFeeds(farm->Feeds()); });
+        tolerating([&] {
+            if (TPlan* plan = farm->Plan()) useSupplements(*plan, run);
+        });
         tolerating([&] { useContracts(*farm); });
         tolerating([&] { useCurves(farm->PastureCurves()); });
         tolerating([&] { usePrices(*farm, run); });
