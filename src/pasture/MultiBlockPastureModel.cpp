@@ -70,6 +70,16 @@ float pastureAreaOn(TPastoralBlock& block, std::int32_t day) {
     return period ? period->Data().Area().Pasture() : 0.0f;
 }
 
+// The list is one period a day from first to last.
+bool holdsDays(TModelPeriodList& periods, std::int32_t first, std::int32_t last) {
+    if (periods.GetItemCount() != last - first + 1) return false;
+    for (int i = 0; i < periods.GetItemCount(); ++i) {
+        const TPeriod& period = *periods.GetItem(i);
+        if (period.StartDateInt() != first + i || period.EndDateInt() != first + i) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 const ClassInfo& TMultiBlockPastureModel::Info =
@@ -179,9 +189,16 @@ void TMultiBlockPastureModel::BuildPeriods() {
     for (TPastoralBlock* block : m_blocks) {
         block->ModelState().Days().Clear();
         TModelPeriodList& periods = block->ModelPeriods();
-        periods.Clear();
-        for (std::int32_t day = first; day <= last; ++day) periods.Add().SetStartDate(day);
-        periods.UpdatePeriodLengths();
+        // The day periods of the run before, when it had the same days, are made new in place:
+        // a period's data tree costs far more to make than to clear.
+        if (holdsDays(periods, first, last)) {
+            for (int i = 0; i < periods.GetItemCount(); ++i)
+                static_cast<TModelPeriod*>(periods.GetItem(i))->Reset();
+        } else {
+            periods.Clear();
+            for (std::int32_t day = first; day <= last; ++day) periods.Add().SetStartDate(day);
+            periods.UpdatePeriodLengths();
+        }
         periods.RefreshSets();
     }
 }

@@ -14,6 +14,8 @@
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
 #include "farm/Warnings.h"
+#include "herd/StockData.h"
+#include "herd/StockSubData.h"
 #include "land/CoverLog.h"
 #include "land/CropList.h"
 #include "model/CoverField.h"
@@ -523,6 +525,36 @@ TEST_F(MultiBlockPastureModelTest, ReadingOneBlockRunsTheModelOnceForAll) {
     farm.blocks[0]->ModelPeriods().EnsureFilled();
     farm.blocks[2]->ModelPeriods().EnsureFilled();
     EXPECT_EQ(runs.Calls, before + 1);
+}
+
+// A rerun over the same days clears the periods it reuses: what the run before wrote and this
+// one does not write (the grazing results of animals that have gone) is gone too.
+TEST_F(MultiBlockPastureModelTest, ARerunGivesTheResultsOfAFreshRun) {
+    PastureFarm rerun;
+    const std::int32_t date = rerun.runStart() + 5;
+    TModelPeriod& grazed = periodOn(*rerun.blocks[0], date);
+    ASSERT_GT(grazed.Data().Pasture().MinCover().Start().Total(), 0.0f);
+    TStockSubData& onFarm = rerun.plan().StockPeriods().AllUnits().GetPeriod(0)->Data().OnFarm();
+    onFarm.All().Number().SetAllTotals(0);
+    onFarm.All().Demand().Pasture().Removed().DM().SetTotal(0);
+    onFarm.All().Demand().Pasture().Eaten().ME().SetTotal(0);
+    onFarm.DMPot().SetTotal(0);
+    rerun.blocks[0]->ModelPeriods().ForceRun(true);
+
+    PastureFarmSpec layout;
+    layout.head = 0;
+    PastureFarm fresh(layout);
+    for (std::int32_t day = rerun.runStart(); day <= rerun.runEnd(); ++day) {
+        TModelPeriod& again = periodOn(*rerun.blocks[0], day);
+        TModelPeriod& made = periodOn(*fresh.blocks[0], day);
+        EXPECT_EQ(again.Data().Pasture().MinCover().Start().Total(),
+                  made.Data().Pasture().MinCover().Start().Total());
+        EXPECT_EQ(again.Data().Pasture().FinalCover(), made.Data().Pasture().FinalCover());
+        EXPECT_EQ(again.Eaten(), made.Eaten());
+        EXPECT_EQ(again.DemandMet(), made.DemandMet());
+        EXPECT_EQ(again.Prop(), made.Prop());
+        EXPECT_EQ(again.Data().Input().Number(), made.Data().Input().Number());
+    }
 }
 
 // State, faults and failures -------------------------------------------------------------------
