@@ -2,6 +2,10 @@
 // one season (12 months) and over ten (120 months), with the land and stock results filled
 // before timing. One item is one block-day; the ten-to-one-season ratio of the cost per
 // block-day shows whether the run's cost grows faster than the run.
+// The per-block model's fill of the blocks' model periods over one season, on plans of 10 and
+// of 100 blocks: the hundred-to-ten-block ratio of the cost per block-day shows whether a step
+// grows faster than the blocks. Timed are the fills after the first, which makes the blocks'
+// day periods that the later fills reuse.
 #include "../tests/pasture/PastureModelFixture.h"
 #include "pasture/PastureSettings.h"
 
@@ -17,11 +21,11 @@ using verdane::test::PastureFarmSpec;
 
 constexpr int Blocks = 10;
 
-PastureFarmSpec seasons(int count) {
+PastureFarmSpec seasons(int count, int blocks = Blocks) {
     PastureFarmSpec layout;
     layout.startCode = 202006;
     layout.months = 12 * count;
-    layout.blocks = Blocks;
+    layout.blocks = blocks;
     layout.head = 300;
     layout.growth = 40;
     layout.initialCover = 2200;
@@ -69,5 +73,46 @@ void BM_PastureModelTenToOneSeason(benchmark::State& state) {
     state.counters["ratio"] = tenCost / oneCost;
 }
 BENCHMARK(BM_PastureModelTenToOneSeason)->Unit(benchmark::kMillisecond);
+
+// Seconds per block-day of one per-block run, started by reading one block's list.
+double blockRunCost(PastureFarm& farm) {
+    for (TPastoralBlock* block : farm.blocks) block->ModelPeriods().Touch();
+    const auto days = static_cast<double>(farm.runEnd() - farm.runStart() + 1);
+    const auto start = std::chrono::steady_clock::now();
+    farm.blocks.front()->ModelPeriods().EnsureFilled();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return took.count() / (days * static_cast<double>(farm.blocks.size()));
+}
+
+void BM_MultiBlockRun(benchmark::State& state) {
+    PastureSettingsGuard settings;
+    const int blocks = static_cast<int>(state.range(0));
+    PastureFarm farm(seasons(1, blocks));
+    const auto days = farm.runEnd() - farm.runStart() + 1;
+    blockRunCost(farm);
+    for (auto _ : state) blockRunCost(farm);
+    state.SetItemsProcessed(state.iterations() * days * blocks);
+}
+BENCHMARK(BM_MultiBlockRun)->ArgName("blocks")->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Both plan sizes in one run, so the ratio compares like with like.
+void BM_MultiBlockHundredToTenBlocks(benchmark::State& state) {
+    PastureSettingsGuard settings;
+    PastureFarm ten(seasons(1, 10));
+    PastureFarm hundred(seasons(1, 100));
+    blockRunCost(ten);
+    blockRunCost(hundred);
+    double tenCost = 0.0;
+    double hundredCost = 0.0;
+    for (auto _ : state) {
+        tenCost += blockRunCost(ten);
+        hundredCost += blockRunCost(hundred);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["us_per_block_day_10"] = tenCost / n * 1e6;
+    state.counters["us_per_block_day_100"] = hundredCost / n * 1e6;
+    state.counters["ratio"] = hundredCost / tenCost;
+}
+BENCHMARK(BM_MultiBlockHundredToTenBlocks)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -369,8 +369,7 @@ void TDairy::WriteStream(MemoryStream& s) {
     FTargetMSTAD->WriteStream(s);
     FTargetMSOAD->WriteStream(s);
     FLockMilkProd.WriteStream(s);
-    s.WriteInt32(static_cast<std::int32_t>(FSolutions.size()));
-    for (float value : FSolutions) s.WriteSingle(value);
+    FSolutions.WriteStream(s);
     FMateSireBreed.WriteStream(s);
     FGeneticMeritBrazil.WriteStream(s);
     FAutoDryOffDays.WriteStream(s);
@@ -415,13 +414,7 @@ void TDairy::ReadStream(MemoryStream& s) {
             old.ReadStream(s);
         }
     }
-    if (v > 6350) {
-        const std::int32_t count = s.ReadInt32();
-        if (count < 0 || static_cast<std::size_t>(count) > s.Remaining() / 4)
-            throw StreamReadError();
-        FSolutions.resize(static_cast<std::size_t>(count));
-        for (float& value : FSolutions) value = s.ReadSingle();
-    }
+    if (v > 6350) FSolutions.ReadStream(s);
     if (v > 6362) FMateSireBreed.ReadStream(s);
     if (v > 6383) FGeneticMeritBrazil.ReadStream(s);
     if (v > 6500)

@@ -5,6 +5,7 @@
 #include "Common/UndoValues.h"
 #include "herd/CalvingUtil.h"
 #include "herd/Mob.h"
+#include "pasture/SolutionPoint.h"
 #include "stock/BreedObject.h"
 
 #include <cstdint>
@@ -159,7 +160,7 @@ private:
     TUndoInteger FCalvingYearStart;
     TUndoBoolean FCalvingYearRound;
     double FFirstCalvingDate = 0;
-    std::vector<float> FSolutions;
+    TSolutionPointList FSolutions;
     TUndoSingle FGeneticMeritBrazil;
     std::unique_ptr<TAutoDryOff> FAutoDryOff;
     TUndoInteger FAutoDryOffDays;

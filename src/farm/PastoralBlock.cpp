@@ -6,7 +6,7 @@
 #include "Common/MonthCodeSeries.h"
 #include "Common/TimeKeeper.h"
 #include "Common/UndoDaily.h"
-#include "farm/ConstraintList.h"
+#include "pasture/ConstraintList.h"
 #include "land/CoverLog.h"
 #include "land/CropList.h"
 #include "pasture/DecayList.h"
@@ -23,6 +23,7 @@
 #include "land/IrrigationList.h"
 #include "land/LandPeriodListSet.h"
 #include "pasture/ModelPeriodListSet.h"
+#include "pasture/ModelState.h"
 #include "land/NitrogenList.h"
 #include "farm/OverseerBlockFields.h"
 #include "farm/Paddock.h"
@@ -92,6 +93,8 @@ TPastoralBlock::TPastoralBlock(TUndoObject* parent)
     FModelPeriods = std::make_unique<TModelPeriodList>(this);
     FModelPeriods2 = std::make_unique<TModelPeriodList>(this);
     FModelPeriods2->SetOnFill([this](TPeriodList& list) { FillModelPeriods2(list); });
+    FModelState = std::make_unique<TModelState>(this);
+    PostModel();
 
     FNitrogen = std::make_unique<TNitrogenList>(this);
     FOverseer = std::make_unique<TOverseerBlockFields>(this);

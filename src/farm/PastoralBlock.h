@@ -23,6 +23,7 @@ class TFertiliserList;
 class TIrrigationList;
 class TLandPeriodListSet;
 class TModelPeriodList;
+class TModelState;
 class TMonthlySingle;
 class TNitrogenList;
 class TOverseerBlockFields;
@@ -104,6 +105,8 @@ public:
     TLandPeriodListSet& LandPeriods() { return *FLandPeriods; }
     TModelPeriodList& ModelPeriods() { return *FModelPeriods; }
     TModelPeriodList& ModelPeriods2() { return *FModelPeriods2; }
+    // The per-block model's working state of the block.
+    TModelState& ModelState() { return *FModelState; }
     TStockPeriodList& StockPeriods() { return *FStockPeriods; }
     std::int32_t FutureExpansion1() const { return FFutureExpansion1.Value(); }
     std::int32_t FutureExpansion2() const { return FFutureExpansion2.Value(); }
@@ -160,6 +163,12 @@ public:
     // The fill of ModelPeriods2: the plan's model results period by period, their farm area
     // this block's and their potential growth scaled to this block's simple potential growth.
     void FillModelPeriods2(TPeriodList& list);
+    // The fill of ModelPeriods: runs the plan's per-block model for all its blocks, then gives
+    // the block's cover points without a measured mass the model's final cover of their day.
+    void RunModel(TPeriodList& list);
+    // Take the run handler off ModelPeriods, and put it back, for a caller that fills it.
+    void PreModel();
+    void PostModel();
 
     // Child IDs of the irrigation and fertiliser lists, which older readers skip.
     static constexpr std::int32_t IrrigationID = 27;
@@ -198,6 +207,8 @@ private:
     TUndoInteger FFutureExpansion2;
     std::unique_ptr<TModelPeriodList> FModelPeriods;
     std::unique_ptr<TModelPeriodList> FModelPeriods2;
+    // Made after the model period lists and freed before them.
+    std::unique_ptr<TModelState> FModelState;
     std::unique_ptr<TStockPeriodList> FStockPeriods;
     std::unique_ptr<TOverseerBlockFields> FOverseer;
     float FTempMass = 0.0f;

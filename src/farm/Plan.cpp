@@ -31,7 +31,7 @@
 #include "pasture/ModelPeriodListSet.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/MonthlyReportData.h"
-#include "farm/MultiBlockPastureModel.h"
+#include "pasture/MultiBlockPastureModel.h"
 #include "land/OldCoverData.h"
 #include "farm/OverseerPlanFields.h"
 #include "farm/PaddockList.h"

@@ -292,6 +292,9 @@ public:
     // True outside long-term mode; else the whole-farm model's start cover of its first period
     // and finish cover of its last lie within the sustainability tolerance.
     bool Sustainable();
+    // The per-block model's test: on a long-term farm, the blocks' summed start covers of their
+    // first model periods and finish covers of their last within 20 kg DM/ha a block.
+    bool Sustainable1();
     // Some enterprise has stock in the farm unit (any unit for a negative one).
     bool GetAnyStock(int unit);
 

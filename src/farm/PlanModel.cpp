@@ -45,6 +45,20 @@ bool TPlan::Sustainable() {
     return std::fabs(start - finish) < static_cast<float>(pastureSettings().SustainableTolerance);
 }
 
+bool TPlan::Sustainable1() {
+    if (!LongTerm()) return true;
+    TPastoralBlockList& blocks = FBlocks->PastoralList();
+    float starts = 0.0f;
+    float finishes = 0.0f;
+    for (int i = 0; i < blocks.Count(); ++i) {
+        TModelPeriodSet& all = blocks.GetBlock(i)->ModelPeriods().All();
+        if (all.None()) continue;
+        starts += all.GetPeriod(0)->Data().Pasture().StartCover();
+        finishes += all.GetPeriod(all.Count() - 1)->Data().Pasture().FinishCover();
+    }
+    return std::fabs(starts - finishes) < 20.0f * static_cast<float>(blocks.Count());
+}
+
 bool TPlan::GetAnyStock(int unit) {
     for (int i = 0; i < FEnterprises->Count(); ++i)
         if (FEnterprises->GetEnterprise(i)->GetAnyStock(unit)) return true;

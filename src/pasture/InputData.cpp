@@ -71,6 +71,13 @@ void TInputData::CopyFrom(const TInputData& source) {
     FNumber = source.FNumber;
 }
 
+void TInputData::Clear() {
+    for (TPastureGSD* gsd :
+         {&FDemand, &FStartCtrl, &FStartUnCtrl, &FEndCtrl, &FEndUnCtrl, &FQuality})
+        gsd->Clear();
+    FPGR = FNGR = FNumber = FNoLoss = FNoDecay = 0.0f;
+}
+
 float TInputData::target(float startCtrl, float startUnCtrl, float endCtrl, float endUnCtrl,
                          int day, float controlled) const {
     const float days = FParent ? FParent->Days() : 0.0f;

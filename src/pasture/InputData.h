@@ -79,6 +79,8 @@ public:
 
     // Everything but the no-loss and no-decay shares, which keep their values.
     void CopyFrom(const TInputData& source);
+    // Every input 0, as made.
+    void Clear();
     // The green (stem) share targeted at the middle of day index d of the period: controlled
     // and uncontrolled targets mixed by the controlled share, from start to end linearly.
     float TargetGreen(int day, float controlled) const;

@@ -34,6 +34,18 @@ void TModelPeriod::SetDays(std::int32_t days) {
     FData->SetDays(static_cast<float>(days));
 }
 
+void TModelPeriod::Reset() {
+    FData->Clear();
+    FData->Input().Clear();
+    FData->Pasture().SetFinalCover(0.0f);
+    FCtrlPct.Clear();
+    FUnCtrlPct.Clear();
+    FControlled = 1.0f;
+    FDecay = FDemandMet = FEaten = FEatenStdDM = 0.0f;
+    FCropResidualTot = FCropResidualArea = FCropResidualDefaultArea = 0.0f;
+    FProp = 1.0f;
+}
+
 void TModelPeriod::CopyFrom(const TModelPeriod& source) {
     FControlled = source.FControlled;
     FDecay = source.FDecay;

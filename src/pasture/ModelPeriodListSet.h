@@ -58,6 +58,8 @@ public:
     void SetProp(float value) { FProp = value; }
 
     void SetDays(std::int32_t days) override;
+    // Back to the values and data of a new period, keeping its dates and its data's objects.
+    void Reset();
     // The model values and targets; not the data, the residuals or Prop.
     void CopyFrom(const TModelPeriod& source);
     // Cuts this period before date: into (new, right after this one) takes date..end with its

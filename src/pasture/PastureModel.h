@@ -2,7 +2,6 @@
 
 #include "Common/FarmObject.h"
 #include "Common/UndoValues.h"
-#include "pasture/Pools.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,8 +15,10 @@ class TFarmDay;
 class TFarmDayList;
 class TModelPeriod;
 class TModelPeriodList;
+class TModelState;
 class TPeriodList;
 class TPlan;
+class TPools;
 
 enum class TModelStatus : std::uint8_t { msUnknown, msNotFeasible, msFeasible };
 
@@ -49,7 +50,7 @@ public:
     bool StoredWedgeModel() const { return FWedgeModel.Value(); }
     void SetWedgeModel(bool on) { FWedgeModel.SetValue(on); }
     TModelStatus Status() const;
-    float FinalControl() const { return FFinalControl; }
+    float FinalControl() const;
     bool AllowNegativePGRs() const { return FAllowNegativePGRs; }
     // The plan's answer.
     float GetDenom(char code, std::int32_t day1, std::int32_t day2, int farmlet) override;
@@ -64,8 +65,8 @@ public:
     TFarmDay& GrowDay(TModelPeriod& period, int day, bool firstPass);
     void Senesce();
 
-    const TPools& Mass() const { return FMass; }
-    float Controlled() const { return FControlled; }
+    const TPools& Mass() const;
+    float Controlled() const;
 
 private:
     void runPasses(TModelPeriodList& list);
@@ -76,27 +77,13 @@ private:
     void applyMeasuredCover(std::int32_t date);
     void mixCropResidue(TModelPeriod& period, float area);
     void sumDays(TModelPeriodList& list);
+    bool UK() const;
     void setUngrazedDemandMet(TModelPeriodList& list);
 
-    float FInitCover = 0.0f;
-    float FInitPctGreen = 0.0f;
-    float FInitPctDead = 0.0f;
-    float FInitControl = 0.0f;
-    float FControlled = 0.0f;
-    float FFinalControl = 0.0f;
-    TPools FMass;
-    TPools FMassTemp;
-    float FDecay = 0.0f;
-    float FEaten = 0.0f;
-    float FEatenStdDM = 0.0f;
-    TPools FTarget;
-    float FDeficit = 0.0f;
-    float MEIntakeSum = 0.0f;
-    float MEDemandSum = 0.0f;
+    // The farm's one pool, its day list included.
+    std::unique_ptr<TModelState> FState;
     TModelPeriodList* FPeriods = nullptr;
-    std::unique_ptr<TFarmDayList> FDays;
     TUndoBoolean FWedgeModel{this};
-    bool FAnyActuals = false;
     std::vector<float> m_measured;
     std::int32_t m_runStart = 0;
     bool FAllowNegativePGRs = false;

@@ -450,7 +450,9 @@ TEST_F(FarmActions, InputsAsJSONAndZippedJSON) {
 TEST_F(FarmActions, ColumnDumpOfSeveralOperandsIsOneJSONDocument) {
     const RunResult dump = run({m_farm, "/F", "/B3", "/CMJ", "land.area.graze,xyz"});
     EXPECT_EQ(dump.status, 0);
-    EXPECT_EQ(dump.err, "");
+    // The blocks have no pasture type: the one run of the pasture model says so for each.
+    EXPECT_EQ(dump.err,
+              "No Pasture Type defined for block North\nNo Pasture Type defined for block South\n");
     ASSERT_EQ(nlohmann::json::accept(dump.out), true) << dump.out;
     const nlohmann::json doc = nlohmann::json::parse(dump.out);
     ASSERT_EQ(doc["objects"].size(), 2u);

@@ -1,6 +1,6 @@
 #include "FarmTestSupport.h"
 #include "RegistryCheck.h"
-#include "farm/ConstraintList.h"
+#include "pasture/ConstraintList.h"
 #include "land/CropList.h"
 #include "farm/Farm.h"
 #include "land/FertiliserList.h"

@@ -24,7 +24,7 @@
 #include "finance/MilkContractList.h"
 #include "farm/MobCluster.h"
 #include "farm/MonthlyReportData.h"
-#include "farm/MultiBlockPastureModel.h"
+#include "pasture/MultiBlockPastureModel.h"
 #include "land/OldCoverData.h"
 #include "farm/OpenFarmList.h"
 #include "farm/OverseerPlanFields.h"

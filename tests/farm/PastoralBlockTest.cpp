@@ -26,6 +26,7 @@
 #include "Common/MonthCode.h"
 #include "model/CompoundField.h"
 #include "model/SimpleField1.h"
+#include "pasture/ConstraintList.h"
 #include "pasture/ModelData.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "platform/rtl/DateTime.h"
@@ -511,6 +512,7 @@ void fillBlock(TPastoralBlock& block) {
     block.SetPGRComment("from the meter");
     block.SetSortIndex(4);
     block.PGRDaily().SetDailyByMonth(January2020, 2, 33.0f);
+    block.Constraints().AddConstraint(3, 17, TConstraintType::ctPreference);
     auto& irrigation = *static_cast<TIrrigation*>(block.Irrigation().AddItem());
     irrigation.SetName("Spring irrigation");
     irrigation.SetDate1(EncodeDate(2019, 10, 1));
@@ -606,6 +608,8 @@ TEST_F(PastoralBlockTest, TaggedAndJSONFormsKeepEveryStoredChild) {
     EXPECT_EQ(fromTagged.SortIndex(), 4);
     EXPECT_EQ(fromTagged.OldBlockType(), 2);
     EXPECT_EQ(fromTagged.LifetimeID().GUID().AsString(), block.LifetimeID().GUID().AsString());
+    // Constraints travel in the legacy form only.
+    EXPECT_EQ(fromTagged.Constraints().Count(), 0);
 
     const std::string json = block.ToJSON();
     for (const char* key : {"\"pGRDaily\"", "\"initialFarmlet\"", "\"oldPaddocks\"", "\"paddocks\"",
@@ -616,7 +620,9 @@ TEST_F(PastoralBlockTest, TaggedAndJSONFormsKeepEveryStoredChild) {
     fromJSON.ReadJSON(s);
     expectFilled(fromJSON);
     EXPECT_EQ(fromJSON.OldBlockType(), 2);
+    EXPECT_EQ(fromJSON.Constraints().Count(), 0);
     EXPECT_EQ(fromJSON.ToJSON(), json);
+    EXPECT_EQ(block.ToXML("Block").find("onstraint"), std::string::npos);
     EXPECT_NE(block.ToXML("Block").find("<irrigation>"), std::string::npos);
 }
 
@@ -637,6 +643,8 @@ TEST_F(PastoralBlockTest, TheLegacyFormKeepsEveryListBody) {
     EXPECT_EQ(read.Irrigation().Get(0)->ToJSON(), block.Irrigation().Get(0)->ToJSON());
     ASSERT_EQ(read.Fertilisers().Count(), 1);
     EXPECT_EQ(read.Fertilisers().Get(0)->ToJSON(), block.Fertilisers().Get(0)->ToJSON());
+    ASSERT_EQ(read.Constraints().Count(), 1);
+    EXPECT_EQ(read.Constraints().GetLevel(3, 17), TConstraintType::ctPreference);
     MemoryStream again;
     read.WriteStream(again);
     EXPECT_EQ(hex(again.Bytes()), hex(s.Bytes()));

@@ -152,6 +152,8 @@ TEST_F(PlanModelTest, SustainableReadsTheWholeFarmList) {
 
 TEST_F(PlanModelTest, BlockAverageHasTheThirdsWithoutBlockResults) {
     PastureFarm farm;
+    // Blocks whose model periods nobody fills stay empty.
+    farm.blocks[0]->PreModel();
     TModelPeriodList& average = farm.plan().ModelPeriods().AllUnitsAvg();
     EXPECT_EQ(average.Count(), 3);
     EXPECT_EQ(average.GetPeriod(1)->StartDateInt(), day(2021, 6, 11));

@@ -1,6 +1,7 @@
 #include "../farm/FarmTestSupport.h"
 #include "../farm/RegistryCheck.h"
 #include "farm/Farm.h"
+#include "pasture/ConstraintList.h"
 #include "pasture/DecayList.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,12 @@ namespace {
 TEST(PastureRegistry, StoredPastureClassesAreWellFormed) {
     CleanProcessState clean;
     ScratchSettings settings;
-    const std::pair<const ClassInfo*, char> classes[] = {{&TDecayRecord::Info, '\0'},
-                                                         {&TDecayList::Info, '\0'}};
+    const std::pair<const ClassInfo*, char> classes[] = {
+        {&TDecayRecord::Info, '\0'}, {&TDecayList::Info, '\0'}, {&TConstraint::Info, '\0'}};
     TFarm farm(nullptr);
     ExpectWellFormedClasses(classes, farm);
     EXPECT_EQ(TDecayList(nullptr).ItemClass(), &TDecayRecord::Info);
+    EXPECT_EQ(TConstraintList(nullptr).ItemClass(), &TConstraint::Info);
 }
 
 }  // namespace

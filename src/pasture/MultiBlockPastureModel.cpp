@@ -1,0 +1,439 @@
+#include "pasture/MultiBlockPastureModel.h"
+
+#include "Common/Calendar.h"
+#include "Common/ClassRegistry.h"
+#include "Common/TimeKeeper.h"
+#include "Common/UndoLog.h"
+#include "Common/VerdanePersist.h"
+#include "dairy/Feed.h"
+#include "farm/Allocation.h"
+#include "farm/Blocks.h"
+#include "farm/Farm.h"
+#include "farm/FarmContext.h"
+#include "farm/FarmData.h"
+#include "farm/FarmletData.h"
+#include "farm/OpenFarms.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
+#include "farm/Warnings.h"
+#include "herd/StockData.h"
+#include "herd/StockPeriod.h"
+#include "herd/StockPeriodList.h"
+#include "herd/StockPeriodListSet.h"
+#include "herd/StockPeriodSet.h"
+#include "land/CoverLog.h"
+#include "land/CropList.h"
+#include "land/LandData.h"
+#include "land/LandPeriodListSet.h"
+#include "land/PastureTypeList.h"
+#include "model/SimpleField1.h"
+#include "pasture/DecayList.h"
+#include "pasture/FarmDayList.h"
+#include "pasture/InputData.h"
+#include "pasture/ModelData.h"
+#include "pasture/ModelPeriodListSet.h"
+#include "pasture/ModelState.h"
+#include "pasture/PastureDayStep.h"
+#include "platform/notify/WaitCursor.h"
+
+#include <optional>
+
+namespace verdane {
+namespace {
+
+// Marks the lists a run fills as running for its scope, so that reading one of them inside the
+// run answers it as it stands instead of starting its own fill. Lists already running (the one
+// whose fill started the run) are left to their own fill.
+class RunningLists {
+public:
+    RunningLists() = default;
+    ~RunningLists() {
+        for (TPeriodList* list : m_lists) list->SetRunning(false);
+    }
+    RunningLists(const RunningLists&) = delete;
+    RunningLists& operator=(const RunningLists&) = delete;
+
+    void add(TPeriodList& list) {
+        if (list.Running()) return;
+        list.SetRunning(true);
+        m_lists.push_back(&list);
+    }
+
+private:
+    std::vector<TPeriodList*> m_lists;
+};
+
+// The block's pasture area on the day: that of its all-units land period holding the day.
+float pastureAreaOn(TPastoralBlock& block, std::int32_t day) {
+    TLandPeriod* period = block.LandPeriods().AllUnits().GetByDate(day);
+    return period ? period->Data().Area().Pasture() : 0.0f;
+}
+
+// The list is one period a day from first to last.
+bool holdsDays(TModelPeriodList& periods, std::int32_t first, std::int32_t last) {
+    if (periods.GetItemCount() != last - first + 1) return false;
+    for (int i = 0; i < periods.GetItemCount(); ++i) {
+        const TPeriod& period = *periods.GetItem(i);
+        if (period.StartDateInt() != first + i || period.EndDateInt() != first + i) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const ClassInfo& TMultiBlockPastureModel::Info =
+    RegisterClass<TMultiBlockPastureModel>("TMultiBlockPastureModel");
+
+// One block in the third being run: its periods of the third and the current one.
+struct TMultiBlockPastureModel::BlockThird {
+    TPastoralBlock* block = nullptr;
+    TModelState* state = nullptr;
+    TModelPeriodSet* set = nullptr;
+    // The mean daily grazing area of the set: the block's mass over it weighs its share.
+    float setArea = 0.0f;
+    TFarmlet* unit = nullptr;
+    TModelPeriod* period = nullptr;
+    // The current period's mean grazing area.
+    float area = 0.0f;
+};
+
+TMultiBlockPastureModel::TMultiBlockPastureModel(TUndoObject* parent) : TFarmObject(parent) {}
+
+TMultiBlockPastureModel::~TMultiBlockPastureModel() = default;
+
+TPlan* TMultiBlockPastureModel::Plan() const {
+    return dynamic_cast<TPlan*>(Parent());
+}
+
+// Run ------------------------------------------------------------------------------------------
+
+void TMultiBlockPastureModel::Run(TPeriodList* sender) {
+    TPlan& plan = *Plan();
+    TFarm& farm = *plan.owningFarm();
+    TFarmData* root = GetAncestor<TFarmData>();
+    if (!root) root = FarmData();
+    std::optional<TimedTask> task;
+    if (root) task.emplace(root->TimeKeeper(), "Run (MultiBlockModel)");
+    FAllowNegativePGRs = farm.PastureTypes().NoLoss();
+    if (farm.Suppressed()) {
+        // Computed nothing: the list must not end intact with the periods it had.
+        if (sender) sender->SetIntact(false);
+        return;
+    }
+    // Released in reverse order: cursor, suppression, NoRatify, then the task.
+    NoRatifyGuard noRatify(UndoLog());
+    SuppressGuard suppress(farm);
+    WaitCursor cursor;
+
+    plan.Decay().Build();
+    TPastoralBlockList& blocks = plan.Blocks().PastoralList();
+    m_blocks.clear();
+    m_blocks.reserve(static_cast<std::size_t>(blocks.Count()));
+    RunningLists running;
+    for (int i = 0; i < blocks.Count(); ++i) {
+        m_blocks.push_back(blocks.GetBlock(i));
+        running.add(m_blocks.back()->ModelPeriods());
+    }
+    m_UK = farm.Context().UK();
+    m_farmResidual = VerdanePersist().GetAsBool("FarmResidual");
+
+    BuildPeriods();
+    for (TPastoralBlock* block : m_blocks) {
+        TModelPeriodList& periods = block->ModelPeriods();
+        PrepareInputs(periods, block->LandPeriods().AllUnits(), *block);
+        PrepareDemand(periods, &plan.StockPeriods().GetByUnit(block->InitialUnit()));
+        periods.RefreshSets();
+        block->ModelState().StartRun(LongTerm());
+    }
+
+    runPasses(LongTerm(), {[this] {
+                               for (TPastoralBlock* block : m_blocks)
+                                   block->ModelState().SavePassStart();
+                           },
+                           [this](bool firstPass) { RunDays(firstPass); },
+                           [this] {
+                               bool any = false;
+                               for (TPastoralBlock* block : m_blocks) {
+                                   TModelState& state = block->ModelState();
+                                   if (!state.FAnyActuals) continue;
+                                   state.RestorePassStart();
+                                   any = true;
+                               }
+                               return any;
+                           },
+                           [&plan] { return plan.Sustainable1(); }});
+
+    for (TPastoralBlock* block : m_blocks) writeResults(*block);
+    for (TPastoralBlock* block : m_blocks) {
+        block->ModelPeriods().SetIntact(true);
+        block->ModelPeriods().RefreshSets();
+    }
+}
+
+void TMultiBlockPastureModel::writeResults(TPastoralBlock& block) {
+    TFarmDayList& days = block.ModelState().Days();
+    TModelPeriodSet& all = block.ModelPeriods().All();
+    for (int i = 0; i < all.Count(); ++i) writeDayMeans(days, *all.GetPeriod(i));
+}
+
+// Period inputs --------------------------------------------------------------------------------
+
+void TMultiBlockPastureModel::BuildPeriods() {
+    TPlan& plan = *Plan();
+    plan.StockPeriods().AllUnits().EnsureFilled();
+    plan.LandPeriods().AllUnits().EnsureFilled();
+    const TMonthRange& run = *Cal()->Run();
+    const std::int32_t first = run.StartDateInt();
+    const std::int32_t last = run.EndDateInt();
+    for (TPastoralBlock* block : m_blocks) {
+        block->ModelState().Days().Clear();
+        TModelPeriodList& periods = block->ModelPeriods();
+        // The day periods of the run before, when it had the same days, are made new in place:
+        // a period's data tree costs far more to make than to clear.
+        if (holdsDays(periods, first, last)) {
+            for (int i = 0; i < periods.GetItemCount(); ++i)
+                static_cast<TModelPeriod*>(periods.GetItem(i))->Reset();
+        } else {
+            periods.Clear();
+            for (std::int32_t day = first; day <= last; ++day) periods.Add().SetStartDate(day);
+            periods.UpdatePeriodLengths();
+        }
+        periods.RefreshSets();
+    }
+}
+
+void TMultiBlockPastureModel::PrepareInputs(TModelPeriodList& periods, TLandPeriodList& land,
+                                            TPastoralBlock& block) {
+    TCropList& crops = block.Crops();
+    crops.DeleteInvalidCrops();
+    auto* type = dynamic_cast<TPastureType*>(block.PastureType());
+    // The run goes on for such a block, with the values of land without pasture.
+    if (!type) WarningHandler::Warn("No Pasture Type defined for block " + block.Name());
+    TLandPeriodSet& landAll = land.All();
+    for (int l = 0; l < landAll.Count(); ++l) {
+        TLandPeriod& landPeriod = *landAll.GetPeriod(l);
+        TLandData& landData = landPeriod.Data();
+        TModelPeriodSet& matched =
+            periods.FindOrCreateToMatch(landPeriod.StartDateInt(), landPeriod.EndDateInt(), l == 0);
+        // Model periods lie within the land period, so it is the one holding their mid dates.
+        const float pasture = landData.Area().Pasture();
+        for (int i = 0; i < matched.Count(); ++i) {
+            TModelPeriod& period = *matched.GetPeriod(i);
+            const auto days = static_cast<float>(period.Days());
+            writeLandInputs(period, landData);
+            for (int c = 0; c < crops.Count(); ++c) {
+                TCrop& crop = *crops.GetCrop(c);
+                if (static_cast<std::int32_t>(crop.Date2()) != period.EndDateInt()) continue;
+                const TFeed* feed = crop.Feed();
+                if (feed && feed->HasResidual()) {
+                    period.SetCropResidualTot(period.CropResidualTot() +
+                                              crop.Area() * feed->Residual());
+                    period.SetCropResidualArea(period.CropResidualArea() + crop.Area());
+                } else {
+                    period.SetCropResidualDefaultArea(period.CropResidualDefaultArea() +
+                                                      crop.Area());
+                }
+            }
+            TModelData& data = period.Data();
+            data.Feed().GrazeArea().SetAllTotals(pasture * days);
+            data.Feed().FarmArea().SetAllTotals(block.Area() * days);
+            PastureTypeMeans means(period);
+            means.add(type, pasture);
+            means.write(period);
+        }
+    }
+    periods.RefreshSets();
+
+    TModelPeriodSet& all = periods.All();
+    if (all.Any()) writeInitialComposition(block, all.GetPeriod(0)->Data().Input());
+    TModelState& state = block.ModelState();
+    state.FInitCover = block.InitialCover();
+    state.FInitControl = block.InitialControl();
+    state.FInitPctGreen = block.InitialPctGreen();
+    state.FInitPctDead = block.InitialPctDead();
+}
+
+void TMultiBlockPastureModel::PrepareDemand(TModelPeriodList& periods, TStockPeriodList* stock) {
+    if (!stock) return;
+    TStockPeriodSet& all = stock->All();
+    for (int s = 0; s < all.Count(); ++s) {
+        TStockPeriod& stockPeriod = *all.GetPeriod(s);
+        TModelPeriodSet& matched = periods.FindOrCreateToMatch(stockPeriod.StartDateInt(),
+                                                               stockPeriod.EndDateInt(), s == 0);
+        for (int i = 0; i < matched.Count(); ++i)
+            writeDemandInputs(*matched.GetPeriod(i), stockPeriod.Data().OnFarm(), false);
+    }
+    periods.RefreshSets();
+}
+
+// Day loop -------------------------------------------------------------------------------------
+
+void TMultiBlockPastureModel::RunDays(bool firstPass) {
+    for (TPastoralBlock* block : m_blocks) {
+        block->ModelState().FDeficit = 0.0f;
+        block->ModelState().FAnyActuals = false;
+    }
+    if (m_blocks.empty()) return;
+    TFarmletData& farmlets = Plan()->Farmlets();
+    TMonthList& months = Cal()->Run()->Months();
+    std::vector<BlockThird> thirds(m_blocks.size());
+    for (int m = 0; m < months.Count(); ++m) {
+        const std::int32_t code = months.GetMonth(m)->Code();
+        for (TPastoralBlock* block : m_blocks) {
+            TModelState& state = block->ModelState();
+            state.FDeficit = 0.0f;
+            if (TDecayRecord* record = block->Decay().GetByCode(code, 0))
+                record->FCover = state.Mass().Total();
+        }
+        for (int third = 1; third <= 3; ++third) {
+            for (std::size_t i = 0; i < m_blocks.size(); ++i) {
+                TPastoralBlock& block = *m_blocks[i];
+                BlockThird& at = thirds[i];
+                at.block = &block;
+                at.state = &block.ModelState();
+                if (TDecayRecord* record = block.Decay().GetByCode(code, third))
+                    record->FCover = at.state->Mass().Total();
+                at.set = block.ModelPeriods().GetMonthByCode(code, third);
+                at.setArea = at.set ? at.set->AvgGrazeAreaX() : 0.0f;
+                at.unit = farmlets.GetUnit(block.Allocation().GetByMonth1(code, third));
+            }
+            if (thirds.front().set) runThird(thirds, firstPass);
+        }
+    }
+}
+
+void TMultiBlockPastureModel::runThird(std::vector<BlockThird>& blocks, bool firstPass) {
+    TFarmletData& farmlets = Plan()->Farmlets();
+    const int count = blocks.front().set->Count();
+    for (int q = 0; q < count; ++q) {
+        for (BlockThird& at : blocks) {
+            at.period = at.set && q < at.set->Count() ? at.set->GetPeriod(q) : nullptr;
+            if (!at.period) continue;
+            at.area = at.period->Data().GetGrazeArea(TPeriodPos::ppMean);
+            startModelPeriod(*at.state, *at.period, at.area);
+        }
+        TModelPeriod& first = *blocks.front().period;
+        const int days = first.Days();
+        for (int day = 0; day < days; ++day) {
+            farmlets.ResetTempMass();
+            // Blocks allocated outside the unit list share the whole-farm unit.
+            farmlets.WholeFarm().SetTempMass(0.0f);
+            for (BlockThird& at : blocks) {
+                if (!at.period) continue;
+                at.block->SetTempMass(at.state->Mass().Total() * at.setArea);
+                at.unit->SetTempMass(at.unit->TempMass() + at.block->TempMass());
+            }
+            for (BlockThird& at : blocks) {
+                if (!at.period) continue;
+                const float unitMass = at.unit->TempMass();
+                const float share = unitMass > 0.0f ? at.block->TempMass() / unitMass : 1.0f;
+                GrazeDay(*at.block, *at.period, day, day == 0, day == days - 1, share);
+            }
+            for (BlockThird& at : blocks) {
+                if (!at.period) continue;
+                UpdateControl(*at.block, *at.period);
+                GrowDay(*at.block, *at.period, day, firstPass);
+            }
+            for (BlockThird& at : blocks)
+                if (at.period && at.state->Mass().Total() < 0.0f) at.state->Mass().Clear();
+            applyCoverEvents(first.StartDateInt() + day);
+        }
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            if (blocks[i].period) closePeriod(blocks, i);
+    }
+}
+
+void TMultiBlockPastureModel::closePeriod(std::vector<BlockThird>& blocks, std::size_t index) {
+    BlockThird& at = blocks[index];
+    TModelPeriod& period = *at.period;
+    TModelState& state = *at.state;
+    if (at.area != 0.0f) closeModelPeriod(state, period, at.area);
+    const float residueArea = period.CropResidualArea();
+    if (residueArea > 0.0f)
+        mixResidue(state, period, at.area, residueArea, period.CropResidualTot() / residueArea);
+    const float defaultArea = period.CropResidualDefaultArea();
+    if (defaultArea > 0.0f && m_farmResidual) {
+        // The farm's mean cover as it stands: blocks earlier in the order have mixed already.
+        float area = 0.0f;
+        float mass = 0.0f;
+        for (const BlockThird& other : blocks) {
+            if (!other.period) continue;
+            area += other.area;
+            mass += other.area * other.state->Mass().Total();
+        }
+        if (area > 0.0f) mixResidue(state, period, at.area, defaultArea, mass / area);
+    }
+    period.Data().Pasture().SetFinalCover(state.Mass().Total());
+}
+
+void TMultiBlockPastureModel::applyCoverEvents(std::int32_t date) {
+    TCoverLog& planLog = Plan()->Covers();
+    planLog.UpdateStatus(date);
+    if (!planLog.Status().AnyEvents()) return;
+    planLog.ClearComputedCovers(date);
+    float displayed = 0.0f;
+    float area = 0.0f;
+    float measured = 0.0f;
+    float measuredArea = 0.0f;
+    for (TPastoralBlock* block : m_blocks) {
+        TCoverPoint& point = *block->Covers().FindOrCreateOn(date);
+        point.SetComputed(block->ModelState().Mass().Total());
+        const float w = pastureAreaOn(*block, date);
+        displayed += w * point.Display();
+        area += w;
+        if (const float mass = point.Mass(); mass > 0.0f) {
+            measured += w * mass;
+            measuredArea += w;
+        }
+    }
+    auto* farmPoint = dynamic_cast<TCoverPointP*>(planLog.FindOrCreateOn(date));
+    if (farmPoint) {
+        if (measuredArea > 0.0f && area > 0.0f)
+            farmPoint->SetBlockAvg(displayed / area);
+        else if (measuredArea <= 0.0f)
+            farmPoint->SetBlockAvg(0.0f);
+        // Scales the unmeasured blocks until the blocks' area-weighted mean is the farm cover.
+        const float farmMass = farmPoint->Mass();
+        if (farmMass > 0.0f && farmPoint->From() != TCoverFrom::cfBlocks && measured < displayed) {
+            const float factor = (farmMass * area - measured) / (displayed - measured);
+            for (TPastoralBlock* block : m_blocks) {
+                TCoverPoint& point = *block->Covers().GetByDate(date);
+                if (point.Mass() <= 0.0f) point.SetComputed(point.Computed() * factor);
+            }
+        }
+    }
+    for (TPastoralBlock* block : m_blocks) {
+        TCoverPoint& point = *block->Covers().GetByDate(date);
+        TModelState& state = block->ModelState();
+        const float cover = point.Display();
+        state.Days().ApplyCoverEvent(date, cover, 1);
+        state.Mass().SetTotal(cover);
+        state.FAnyActuals = true;
+    }
+}
+
+// Day steps ------------------------------------------------------------------------------------
+
+void TMultiBlockPastureModel::GrazeDay(TPastoralBlock& block, TModelPeriod& period, int day,
+                                       bool isFirst, bool isLast, float share) {
+    period.SetProp(share);
+    grazeDay(block.ModelState(), period, day, isFirst, isLast, share);
+}
+
+void TMultiBlockPastureModel::UpdateControl(TPastoralBlock& block, TModelPeriod& period) {
+    updateControl(block.ModelState(), period, m_UK,
+                  [&block](float cover, float share) { return block.GetControlPct(cover, share); });
+}
+
+TFarmDay& TMultiBlockPastureModel::GrowDay(TPastoralBlock& block, TModelPeriod& period, int day,
+                                           bool firstPass) {
+    return growDay(block.ModelState(), period, day, firstPass,
+                   {FAllowNegativePGRs, m_UK, &block.Decay()});
+}
+
+void TMultiBlockPastureModel::Senesce(TPastoralBlock& block) {
+    senesce(block.ModelState());
+}
+
+}  // namespace verdane

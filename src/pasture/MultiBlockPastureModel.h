@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Common/FarmObject.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace verdane {
+
+struct ClassInfo;
+struct TFarmDay;
+class TLandPeriodList;
+class TModelPeriod;
+class TModelPeriodList;
+class TModelPeriodSet;
+class TPastoralBlock;
+class TPeriodList;
+class TPlan;
+class TStockPeriodList;
+
+// A plan's per-block pasture model: every pastoral block of the plan grown and grazed on its own
+// pool, all blocks together day by day over the calendar's run range, because a farm unit's
+// animals are shared among its blocks each day and a cover measurement resets every block.
+// Owned by its plan; holds no result and stores nothing: each run writes the blocks' one-day
+// model periods, model states and day lists afresh.
+class TMultiBlockPastureModel : public TFarmObject {
+public:
+    static const ClassInfo& Info;
+    explicit TMultiBlockPastureModel(TUndoObject* parent);
+    ~TMultiBlockPastureModel() override;
+
+    TPlan* Plan() const;
+    bool AllowNegativePGRs() const { return FAllowNegativePGRs; }
+
+    // Runs all pastoral blocks of the plan and fills every block's model period list. sender is
+    // the list whose fill asked for the run, if any: a run skipped because the farm is
+    // suppressed leaves it stale.
+    void Run(TPeriodList* sender);
+
+    // The steps of Run.
+    void BuildPeriods();
+    void PrepareInputs(TModelPeriodList& periods, TLandPeriodList& land, TPastoralBlock& block);
+    void PrepareDemand(TModelPeriodList& periods, TStockPeriodList* stock);
+    void RunDays(bool firstPass);
+    void GrazeDay(TPastoralBlock& block, TModelPeriod& period, int day, bool isFirst, bool isLast,
+                  float share);
+    void UpdateControl(TPastoralBlock& block, TModelPeriod& period);
+    TFarmDay& GrowDay(TPastoralBlock& block, TModelPeriod& period, int day, bool firstPass);
+    void Senesce(TPastoralBlock& block);
+
+private:
+    struct BlockThird;
+    void runThird(std::vector<BlockThird>& blocks, bool firstPass);
+    void closePeriod(std::vector<BlockThird>& blocks, std::size_t index);
+    void applyCoverEvents(std::int32_t date);
+    void writeResults(TPastoralBlock& block);
+
+    bool FAllowNegativePGRs = false;
+    // The run's blocks in group order.
+    std::vector<TPastoralBlock*> m_blocks;
+    bool m_UK = false;
+    bool m_farmResidual = false;
+};
+
+}  // namespace verdane

@@ -1,0 +1,436 @@
+#include "pasture/PastureDayStep.h"
+
+#include "farm/PastoralBlock.h"
+#include "herd/StockLact.h"
+#include "herd/StockSubData.h"
+#include "land/LandData.h"
+#include "land/PastureTypeList.h"
+#include "model/CompoundField.h"
+#include "model/CoverField.h"
+#include "model/DietField.h"
+#include "model/IntakeField.h"
+#include "model/IntakeSubField.h"
+#include "model/SimpleField1.h"
+#include "pasture/DecayList.h"
+#include "pasture/FarmDayList.h"
+#include "pasture/GrowthFunctions.h"
+#include "pasture/InputData.h"
+#include "pasture/ModelData.h"
+#include "pasture/ModelPeriodListSet.h"
+#include "pasture/ModelState.h"
+#include "pasture/PastureSettings.h"
+#include "platform/rtl/Error.h"
+
+#include <algorithm>
+
+namespace verdane {
+namespace {
+
+float quality(const TPools& mass, const TPastureGSD& q) {
+    const float total = mass.Total();
+    if (total <= 0.0f) return StandardQuality;
+    return (mass.Green() * q.Green() + mass.Stem() * q.Stem() + mass.Dead() * q.Dead()) / total;
+}
+
+TPools poolsOf(const TPastureGSD& gsd) {
+    TPools pools;
+    pools.SetPools(gsd.Green(), gsd.Stem(), gsd.Dead());
+    return pools;
+}
+
+void setGSD(TPastureGSD& target, float green, float stem, float dead) {
+    target.SetGreen(green);
+    target.SetStem(stem);
+    target.SetDead(dead);
+}
+
+}  // namespace
+
+PastureTypeMeans::PastureTypeMeans(const TModelPeriod& period)
+    : m_month(period.Month()),
+      m_subCode(period.SubCode()),
+      m_startDay(period.StartDay()),
+      m_endDay(period.EndDay()) {}
+
+void PastureTypeMeans::add(TPastureType* type, float area) {
+    m_area += area;
+    const int month = m_month;
+    const int sub = m_subCode;
+    if (!type) {
+        m_ctrl.SetPools(m_ctrl.Green() + 70 * area, m_ctrl.Stem(), m_ctrl.Dead() + 30 * area);
+        m_unCtrl.SetPools(m_unCtrl.Green() + 50 * area, m_unCtrl.Stem(),
+                          m_unCtrl.Dead() + 50 * area);
+        m_quality.SetPools(m_quality.Green() + StandardQuality * area,
+                           m_quality.Stem() + StandardQuality * area,
+                           m_quality.Dead() + StandardQuality * area);
+        m_startCtrlGreen += 70 * area;
+        m_endCtrlGreen += 70 * area;
+        m_startUnCtrlGreen += 50 * area;
+        m_endUnCtrlGreen += 50 * area;
+        return;
+    }
+    TPastureTarget& ctrl = type->Controlled();
+    TPastureTarget& unCtrl = type->UnControlled();
+    m_ctrl.SetPools(m_ctrl.Green() + ctrl.GetGreen(month, sub) * area,
+                    m_ctrl.Stem() + ctrl.GetStem(month, sub) * area,
+                    m_ctrl.Dead() + ctrl.GetDead(month, sub) * area);
+    m_unCtrl.SetPools(m_unCtrl.Green() + unCtrl.GetGreen(month, sub) * area,
+                      m_unCtrl.Stem() + unCtrl.GetStem(month, sub) * area,
+                      m_unCtrl.Dead() + unCtrl.GetDead(month, sub) * area);
+    m_quality.SetPools(m_quality.Green() + type->GetQualGreen(month, sub) * area,
+                       m_quality.Stem() + type->GetQualStem(month, sub) * area,
+                       m_quality.Dead() + type->GetQualDead(month, sub) * area);
+    m_startCtrlGreen += ctrl.GreenByDay(month, m_startDay, true) * area;
+    m_startCtrlStem += ctrl.StemByDay(month, m_startDay, true) * area;
+    m_endCtrlGreen += ctrl.GreenByDay(month, m_endDay, false) * area;
+    m_endCtrlStem += ctrl.StemByDay(month, m_endDay, false) * area;
+    m_startUnCtrlGreen += unCtrl.GreenByDay(month, m_startDay, true) * area;
+    m_startUnCtrlStem += unCtrl.StemByDay(month, m_startDay, true) * area;
+    m_endUnCtrlGreen += unCtrl.GreenByDay(month, m_endDay, false) * area;
+    m_endUnCtrlStem += unCtrl.StemByDay(month, m_endDay, false) * area;
+    if (type->NoLoss()) m_noLoss += area;
+    if (type->NoDecay()) m_noDecay += area;
+}
+
+void PastureTypeMeans::write(TModelPeriod& period) const {
+    TInputData& input = period.Data().Input();
+    const float a = m_area;
+    if (a > 0.0f) {
+        period.CtrlPct().SetPools(m_ctrl.Green() / a, m_ctrl.Stem() / a, m_ctrl.Dead() / a);
+        period.UnCtrlPct().SetPools(m_unCtrl.Green() / a, m_unCtrl.Stem() / a, m_unCtrl.Dead() / a);
+        setGSD(input.Quality(), m_quality.Green() / a, m_quality.Stem() / a, m_quality.Dead() / a);
+        const float share = a * 100.0f;
+        auto setShares = [share](TPastureGSD& target, float green, float stem) {
+            const float g = green / share;
+            const float s = stem / share;
+            setGSD(target, g, s, 1.0f - (g + s));
+        };
+        setShares(input.StartCtrl(), m_startCtrlGreen, m_startCtrlStem);
+        setShares(input.EndCtrl(), m_endCtrlGreen, m_endCtrlStem);
+        setShares(input.StartUnCtrl(), m_startUnCtrlGreen, m_startUnCtrlStem);
+        setShares(input.EndUnCtrl(), m_endUnCtrlGreen, m_endUnCtrlStem);
+        input.SetNoLoss(m_noLoss / a);
+        input.SetNoDecay(m_noDecay / a);
+        return;
+    }
+    period.CtrlPct().SetPools(70, 0, 30);
+    period.UnCtrlPct().SetPools(50, 0, 50);
+    setGSD(input.Quality(), StandardQuality, StandardQuality, StandardQuality);
+    setGSD(input.StartCtrl(), 0.7f, 0.0f, 0.3f);
+    setGSD(input.EndCtrl(), 0.7f, 0.0f, 0.3f);
+    setGSD(input.StartUnCtrl(), 0.5f, 0.0f, 0.5f);
+    setGSD(input.EndUnCtrl(), 0.5f, 0.0f, 0.5f);
+    input.SetNoLoss(0.0f);
+    input.SetNoDecay(0.0f);
+}
+
+void writeLandInputs(TModelPeriod& period, TLandData& land) {
+    TModelData& data = period.Data();
+    const auto days = static_cast<float>(period.Days());
+    const float graze = land.GetGrazeArea(TPeriodPos::ppMean);
+    data.Pasture().Growth().Pot1().SetTotal(land.PGRSimple().Daily() * days);
+    data.Pasture().Growth().Adj1().SetTotal(land.PGRAdjusted().Daily() * days);
+    data.Input().SetPGR(land.PGRAdjusted().GetDailyPer(graze));
+    data.Input().SetNGR(land.NGrowth().GetDailyPer(graze));
+}
+
+void writeInitialComposition(TPastoralBlock& block, const TInputData& first) {
+    SuppressGuard quiet(block);
+    const float control = block.InitialControl();
+    const float green = 100.0f * first.TargetGreen(0, control);
+    block.SetInitialPctGreen(green);
+    block.SetInitialPctDead(100.0f - (green + 100.0f * first.TargetStem(0, control)));
+}
+
+void writeDemandInputs(TModelPeriod& period, TStockSubData& onFarm, bool wedge) {
+    TModelData& data = period.Data();
+    TInputData& input = data.Input();
+    const auto days = static_cast<float>(period.Days());
+    const float number = onFarm.All().Number().Daily();
+    const float area = data.GetGrazeArea(TPeriodPos::ppMean);
+    input.SetNumber(area > 0.0f ? number / area : number);
+    data.Feed().HeadCount().SetTotal(days * number);
+    data.Feed().DMNet().SetTotal(days * onFarm.All().Demand().Pasture().Removed().DM().Daily());
+    TCoverField& access = data.Pasture().Accessibility();
+    access.Start().SetTotal(onFarm.DMK().Start().DailyPerHead());
+    access.Finish().SetTotal(onFarm.DMK().Finish().DailyPerHead());
+    access.SetTotal(onFarm.DMK().DailyPerHead());
+    float demand = onFarm.All().Demand().NetX().DailyPerHead();
+    if (!wedge) demand = std::min(demand, onFarm.DMPot().DailyPerHead());
+    demand = (demand + onFarm.DMWaste().DailyPerHead()) * StandardQuality;
+    input.Demand().SetGreen(0.7f * demand);
+    input.Demand().SetDead(0.2f * demand);
+    input.Demand().SetStem(0.1f * demand);
+}
+
+void startModelPeriod(TModelState& state, TModelPeriod& period, float area) {
+    TModelData& data = period.Data();
+    TFeedData& feed = data.Feed();
+    TPastureData& pasture = data.Pasture();
+    feed.CropResidualDM().SetTotal(0.0f);
+    feed.CropResidual1().ME().SetTotal(0.0f);
+    feed.CropResidual1().DM().SetTotal(0.0f);
+    const TPools& mass = state.Mass();
+    if (area != 0.0f) {
+        state.FDecay = state.FEaten = state.FEatenStdDM = 0.0f;
+        state.FMEIntakeSum = state.FMEDemandSum = state.FDeficitDM = 0.0f;
+        period.SetControlled(state.FControlled);
+        pasture.GreenCover().Start().SetTotal(mass.Green() * area);
+        pasture.DeadCover().Start().SetTotal(mass.Dead() * area);
+        pasture.StemCover().Start().SetTotal(mass.Stem() * area);
+        return;
+    }
+    const float demand = data.Input().Demand().Total();
+    period.SetDemandMet(demand == 0.0f ? 1.0f : 0.0f);
+    feed.Deficit().SetTotal(demand == 0.0f ? 0.0f : demand);
+    state.Mass().Clear();
+    state.FControlled = 1.0f;
+    period.SetControlled(1.0f);
+}
+
+void closeModelPeriod(TModelState& state, TModelPeriod& period, float area) {
+    TModelData& data = period.Data();
+    TFeedData& feed = data.Feed();
+    TPastureData& pasture = data.Pasture();
+    const TPools& mass = state.Mass();
+    pasture.GreenCover().Finish().SetTotal(mass.Green() * area);
+    pasture.DeadCover().Finish().SetTotal(mass.Dead() * area);
+    pasture.StemCover().Finish().SetTotal(mass.Stem() * area);
+    const auto dayCount = static_cast<float>(period.Days());
+    for (TCoverField* part : {&pasture.GreenCover(), &pasture.DeadCover(), &pasture.StemCover()})
+        part->SetTotal(dayCount * (part->Start().Total() + part->Finish().Total()) / 2.0f);
+    float demandMet = 1.0f;
+    feed.Deficit().SetTotal(0.0f);
+    if (state.FMEDemandSum > 0.0f) demandMet = state.FMEIntakeSum / state.FMEDemandSum;
+    if (!state.FWedgeModel && demandMet > 0.99f) demandMet = 1.0f;
+    period.SetDemandMet(demandMet);
+    period.SetDecay(state.FDecay / dayCount);
+    period.SetEaten(state.FEaten / dayCount);
+    period.SetEatenStdDM(state.FEatenStdDM / dayCount);
+    feed.EatenPastureDM().SetTotal(state.FEaten);
+    feed.EatenPastureME().SetTotal(state.FEatenStdDM * StandardQuality);
+    feed.DeficitPastureDM().SetTotal(demandMet > 0.0f ? state.FEaten / demandMet - state.FEaten
+                                                      : state.FMEDemandSum / StandardQuality);
+    feed.Deficit().SetTotal((1.0f - demandMet) * feed.DMNet().Total());
+    feed.Decay().SetTotal(state.FDecay * area);
+}
+
+void mixResidue(TModelState& state, TModelPeriod& period, float area, float residueArea,
+                float residueCover) {
+    if (!(area + residueArea > 0.0f)) return;
+    TPools& mass = state.Mass();
+    const float before = mass.Total();
+    mass.SetTotal((before * area + residueCover * residueArea) / (area + residueArea));
+    const float increase = mass.Total() - before;
+    TFeedData& feed = period.Data().Feed();
+    feed.CropResidualDM().SetTotal(feed.CropResidualDM().Total() + increase);
+    TIntakeSubField& intake = feed.CropResidual1();
+    intake.DM().SetTotal(intake.DM().Total() + increase);
+    intake.ME().SetTotal(intake.DM().Total() * StandardQuality);
+}
+
+void grazeDay(TModelState& state, TModelPeriod& period, int day, bool isFirst, bool isLast,
+              float share) {
+    TModelData& data = period.Data();
+    const TInputData& input = data.Input();
+    TFeedData& feed = data.Feed();
+    TPools& mass = state.Mass();
+    const TPools quality = poolsOf(input.Quality());
+    const float w = (static_cast<float>(day) + 0.5f) / static_cast<float>(period.Days());
+    TPools demandME = poolsOf(input.Demand());
+    demandME.FixNegatives();
+    const TCoverField& access = data.Pasture().Accessibility();
+    const float k = access.Start().Total() * (1.0f - w) + access.Finish().Total() * w;
+    float preference = 1.0f;
+    if (period.CtrlPct().Green() > 0.0f && mass.Total() > 0.0f)
+        preference = mass.PctGreen() / period.CtrlPct().Green();
+    if (input.Number() < 0.0f || demandME.Total() <= 0.0f || share == 0.0f) return;
+
+    TPools demandDM = demandME;
+    demandDM.DividePools(quality);
+    demandDM.FixNegatives();
+    TPools offerDM;
+    offerDM.AssignProduct(demandME, mass);
+    offerDM.FixNegatives();
+    offerDM.SetTotal(k * mass.Total() * preference);
+    TPools offerME;
+    offerME.AssignProduct(offerDM, quality);
+    offerME.FixNegatives();
+
+    const float offerQuality =
+        offerDM.Total() > 0.0f ? offerME.Total() / offerDM.Total() : StandardQuality;
+    float minCover = 0.0f;
+    if (offerQuality > 0.0f && k > 0.0f) minCover = demandME.Total() / (k * offerQuality);
+    TCoverField& min = data.Pasture().MinCover();
+    if (isFirst) {
+        min.Start().SetTotal(minCover * data.GetGrazeArea(TPeriodPos::ppStart));
+        min.SetTotal(0.0f);
+    }
+    if (isLast) min.Finish().SetTotal(minCover * data.GetGrazeArea(TPeriodPos::ppFinish));
+    min.SetTotal(min.Total() + minCover * data.GetGrazeArea(TPeriodPos::ppMean));
+
+    const float need = demandME.Total() + state.FDeficit;
+    TPools eatenDM;
+    TPools eatenME;
+    if ((need > offerME.Total() || offerME.Total() == 0.0f) && !state.FWedgeModel) {
+        eatenDM = offerDM;
+        eatenME = offerME;
+        eatenDM.FixNegatives();
+        eatenME.FixNegatives();
+        state.FDeficit += demandME.Total() - eatenME.Total();
+    } else {
+        eatenME = offerME;
+        eatenDM = offerDM;
+        if (offerME.Total() != 0.0f) {
+            const float part = need / offerME.Total();
+            eatenME.ScaleBy(part);
+            eatenDM.ScaleBy(part);
+        }
+        eatenME.FixNegatives();
+        eatenDM.FixNegatives();
+        const float oldDM = eatenDM.Total();
+        // Net demand per head per day: the head count is the feed data's own.
+        eatenDM.SetTotal(feed.DMNet().GetDailyPer(feed.HeadCount().Daily()));
+        const float factor = oldDM > 0.0f ? eatenDM.Total() / oldDM : 1.0f;
+        eatenME.ScaleBy(factor);
+        demandDM.ScaleBy(factor);
+        demandME.ScaleBy(factor);
+        state.FDeficit = 0.0f;
+    }
+    const float number = input.Number() * share;
+    state.FMEIntakeSum += eatenME.Total() * number;
+    state.FMEDemandSum += demandME.Total() * number;
+    state.FEaten += eatenDM.Total() * number;
+    state.FEatenStdDM += eatenME.Total() * number / StandardQuality;
+    eatenDM.ScaleBy(number);
+    eatenME.ScaleBy(number);
+    mass.SubtractPools(eatenDM);
+}
+
+void updateControl(TModelState& state, const TModelPeriod& period, bool UK,
+                   const std::function<float(float cover, float share)>& controlPct) {
+    int half = period.Month() * 2 - (period.StartDay() < 16 ? 1 : 0);
+    if (UK) {
+        half += 12;
+        if (half > 24) half -= 24;
+    }
+    if (half == 1 || (half >= 17 && half <= 24))
+        state.FControlled = controlPct(state.Mass().Total(), state.FControlled);
+    if (half == 17 && period.StartDay() == 1) state.FControlled = 1.0f;
+}
+
+TFarmDay& growDay(TModelState& state, TModelPeriod& period, int day, bool firstPass,
+                  const GrowthSettings& settings) {
+    const TInputData& input = period.Data().Input();
+    TPools& mass = state.Mass();
+    const std::int32_t date = period.StartDateInt() + day;
+    TFarmDay* record = state.Days().GetByDate(date);
+    if (!record) throw Error("A model period lies outside the run");
+    float rate = firstPass ? input.PGRWithN() : record->GrowthRate2() + record->FNBoost;
+    rate = std::min(rate, 999.0f);
+    if (!settings.allowNegativePGRs && rate < 0.0f) rate = 0.0f;
+    const float pre = mass.Total();
+    const float green = mass.Green();
+    const float growth = NetGrowthRate(rate, pre, green, period.DayNumber() + day, period.Month(),
+                                       settings.UK, input.NoLoss());
+    const float qualityBefore = quality(mass, input.Quality());
+    mass.SetGreen(mass.Green() + growth);
+    const float total = mass.Total();
+    const float targetGreen = total * input.TargetGreen(day, state.FControlled);
+    const float targetStem = total * input.TargetStem(day, state.FControlled);
+    state.Target().SetPools(targetGreen, targetStem, total - targetGreen - targetStem);
+    senesce(state);
+    const float qualityAfter = quality(mass, input.Quality());
+    const float out = pre + growth - mass.Total();
+    float decay = out * (1.0f - input.NoDecay());
+    const float userDecay = settings.decay ? settings.decay->GetDecayOn(date) : -1.0f;
+    if (userDecay >= 0.0f) decay = userDecay;
+    mass.SetGreen(mass.Green() + out - decay);
+    state.FDecay += decay;
+
+    record->FNoLoss = input.NoLoss();
+    record->FQualityPre = qualityBefore;
+    record->FQualityPost = qualityAfter;
+    record->FCoverPre1 = pre;
+    record->FCoverPost2 = mass.Total();
+    record->FGrowthRate1 = input.PGR();
+    record->FNBoost = input.NGR();
+    record->SetNetGrowth2(mass.Total() - pre);
+    record->FDecay1 = record->FDecay2A = decay;
+    record->FDecay2B = 0.0f;
+    record->FHasUserDecay = userDecay >= 0.0f;
+    if (pre > 0.0f) record->FGreenPct = green / pre;
+    return *record;
+}
+
+void senesce(TModelState& state) {
+    TPools& mass = state.Mass();
+    const TPools& target = state.Target();
+    float x = std::min(mass.Green() - target.Green(), 1000.0f);
+    if (x > 0.0f) mass.SetPools(mass.Green() - x, mass.Stem() + x, mass.Dead());
+    x = std::min(mass.Stem() - target.Stem(), 1000.0f);
+    if (x > 0.0f) mass.SetPools(mass.Green(), mass.Stem() - x, mass.Dead() + x);
+    x = std::min(mass.Dead() - target.Dead(), 1000.0f);
+    if (x > 0.0f) mass.SetDead(mass.Dead() - x);
+}
+
+void writeDayMeans(TFarmDayList& days, TModelPeriod& period) {
+    TModelData& data = period.Data();
+    TFeedData& feed = data.Feed();
+    TGrowthData& growth = data.Pasture().Growth();
+    TCoverData& cover = data.Pasture().Cover();
+    const float area = data.GetGrazeArea(TPeriodPos::ppMean);
+    const auto dayCount = static_cast<float>(period.Days());
+    const std::int32_t first = period.StartDateInt();
+    const std::int32_t last = period.EndDateInt();
+    auto sum = [&](TFarmDayCode code) {
+        return days.GetByRange(code, first, last) * area * dayCount;
+    };
+    feed.NetGrowthA().SetTotal(sum(TFarmDayCode::fdcNetGrowth2));
+    feed.NetGrowthStdDM().SetTotal(sum(TFarmDayCode::fdcNetGrowthStdDM2));
+    feed.NetGrowth1().ME().SetTotal(sum(TFarmDayCode::fdcNetGrowthStdDM2) * StandardQuality);
+    feed.NetGrowth1().DM().SetTotal(sum(TFarmDayCode::fdcNetGrowth2));
+    feed.GrossGrowth().SetTotal(sum(TFarmDayCode::fdcGrossGrowth2));
+    growth.Adj1().SetTotal(sum(TFarmDayCode::fdcPotGrowth1));
+    growth.Net1().SetTotal(sum(TFarmDayCode::fdcNetGrowth1));
+    growth.Net2().SetTotal(sum(TFarmDayCode::fdcNetGrowth2));
+    growth.Adj2().SetTotal(sum(TFarmDayCode::fdcPotGrowth2));
+    growth.NBoost().SetTotal(sum(TFarmDayCode::fdcNBoost));
+    growth.LAILoss2().SetTotal(sum(TFarmDayCode::fdcLAILoss2));
+    growth.Decay1().SetTotal(sum(TFarmDayCode::fdcDecay1));
+    growth.Decay2().SetTotal(sum(TFarmDayCode::fdcDecay2));
+    const float adj1 = growth.Adj1().Total();
+    const float adj2 = growth.Adj2().Total();
+    growth.Pot2().SetTotal(adj1 != 0.0f ? adj2 * (growth.Pot1().Total() / adj1) : adj2);
+    cover.DM().Start().SetTotal(days.GetByRange(TFarmDayCode::fdcCoverPre2, first, first));
+    cover.DM().Finish().SetTotal(days.GetByRange(TFarmDayCode::fdcCoverPost2, last, last));
+    cover.DM().SetTotal(days.GetByRange(TFarmDayCode::fdcCoverMean2, first, last));
+    cover.ME().Start().SetTotal(days.GetByRange(TFarmDayCode::fdcCoverPre2ME, first, first));
+    cover.ME().Finish().SetTotal(days.GetByRange(TFarmDayCode::fdcCoverPost2ME, last, last));
+    cover.ME().SetTotal(days.GetByRange(TFarmDayCode::fdcCoverMean2ME, first, last));
+    if (const TFarmDay* before = days.GetByDate(first - 1); before && before->FFittedCover > 0.0f)
+        data.Pasture().SetStartCover(before->FFittedCover);
+    if (const TFarmDay* end = days.GetByDate(last); end && end->FFittedCover > 0.0f) {
+        data.Pasture().SetFinishCover(end->FFittedCover);
+        data.Pasture().SetFinalCover(end->FFittedCover);
+    }
+}
+
+std::int32_t runPasses(bool longTerm, const PassSteps& steps) {
+    PastureSettings& settings = pastureSettings();
+    bool stop = !longTerm;
+    std::int32_t count = 0;
+    for (;;) {
+        steps.savePassStart();
+        steps.runDays(true);
+        if (steps.restoreReset()) steps.runDays(false);
+        const bool last = stop;
+        ++count;
+        if (steps.sustainable() || count >= settings.MaxIterations - 1) stop = true;
+        if (last) break;
+    }
+    settings.LastRunIterations = count;
+    return count;
+}
+
+}  // namespace verdane
