@@ -120,6 +120,10 @@ public:
     // version back in every outcome.
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
+    // The legacy reader's last step: the values old mobs kept that need the herd run (deaths
+    // before 6109, gains that held the conceptus before 6120) are converted, once the farm's
+    // transfers are resolved, from periods all read before any value is converted.
+    void ConvertLegacyMobValues();
     // The legacy form unzipped, or as the entry "data" of a zip archive: SavedBy becomes this
     // program's version text first, and the farm is saved after.
     void SaveToFile(const std::string& fileName);

@@ -17,7 +17,8 @@
 #include "dairy/MilkPeriodList.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
-#include "farm/MobCluster.h"
+#include "herd/MobCluster.h"
+#include "herd/MobPeriodList.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "farm/OpenFarmList.h"
 #include "farm/OpenFarms.h"
@@ -217,6 +218,32 @@ void forEachOpenMob(const farms::TFarmList& farms, Visit visit) {
 }
 
 }  // namespace
+
+void TFarmData::RunMobs(TPeriodList& sender) {
+    if (sender.UnitIndex() >= 0) {
+        static_cast<TMobPeriodList&>(sender).BuildForUnit(sender.UnitIndex());
+        return;
+    }
+    FTreeChanged = false;
+    {
+        const SuppressGuard quiet(*this);
+        FCluster->BuildAroundMob(dynamic_cast<TMob*>(sender.Parent()));
+        FCluster->RunMobs();
+    }
+    if (FTreeChanged && FOnTreeChange) FOnTreeChange(*this);
+    if (FTreeAddedTo && FOnTreeRebuild) FOnTreeRebuild(*this);
+}
+
+void TFarmData::HerdRun(TPeriodList& sender) {
+    TUndoObject* owner = sender.Parent();
+    if (TFarmData* root = owner ? owner->GetAncestor<TFarmData>() : nullptr) {
+        root->RunMobs(sender);
+    } else if (sender.UnitIndex() >= 0) {
+        static_cast<TMobPeriodList&>(sender).BuildForUnit(sender.UnitIndex());
+    } else {
+        sender.SetIntact(false);
+    }
+}
 
 TStability& TFarmData::Stability() const {
     return FCluster->Stability();

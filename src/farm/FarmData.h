@@ -20,6 +20,7 @@ class TCloudData;
 class TFarm;
 class TFarmContext;
 class TMobCluster;
+class TPeriodList;
 class TStability;
 class TPastureLibrary;
 class TProxy;
@@ -104,6 +105,14 @@ public:
     // in lose their matched mark, transfers out update their counterparts, and transfers in
     // whose counterpart is gone are deleted.
     void ResolveAllTransfers();
+    // The herd run's entry, never called directly: a farm unit's list of a mob is built from the
+    // mob's whole-mob results without a run; for the whole-mob list the cluster is built around
+    // the mob and run with the root's change notice suppressed, and the tree events follow a run
+    // that succeeded.
+    void RunMobs(TPeriodList& sender);
+    // The fill handler of every mob's mob-period list set: RunMobs of the root above the mob.
+    // Without a root a whole-mob list stays stale.
+    static void HerdRun(TPeriodList& sender);
     // An enterprise of some open farm is not dairy.
     bool AnyNonDairy() const;
     bool GetAnyBySpecies(TSpeciesSet species) const;

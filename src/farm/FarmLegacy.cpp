@@ -17,6 +17,7 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"
+#include "farm/FarmData.h"
 #include "finance/ExpensePlanList.h"
 #include "farm/FarmFile.h"
 #include "dairy/FeedList.h"
@@ -25,6 +26,15 @@
 #include "farm/General.h"
 #include "stock/LocalPrices.h"
 #include "herd/MatingSpreadList.h"
+#include "herd/EventList.h"
+#include "herd/EventSet.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
+#include "herd/MobPeriodSet.h"
+#include "herd/MobSubPeriod.h"
+#include "platform/rtl/Rounding.h"
 #include "finance/MilkContractList.h"
 #include "farm/Notes.h"
 #include "land/PastureTypeList.h"
@@ -38,12 +48,86 @@
 #include "platform/rtl/MemoryStream.h"
 #include "stock/DressingOut.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace verdane {
+
+namespace {
+
+template <class Visit>
+void forEachMobOfFarm(TFarm& farm, Visit visit) {
+    for (int p = 0; p < farm.Plans().Count(); ++p) {
+        TEnterpriseList& enterprises = farm.Plans().GetPlan(p)->Enterprises();
+        for (int e = 0; e < enterprises.Count(); ++e) {
+            TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
+            for (int m = 0; m < mobs.Count(); ++m) visit(*mobs.GetMob(m));
+        }
+    }
+}
+
+// What an old mob's conversion read from its periods before anything was converted.
+struct LegacyMobReading {
+    TMob* mob = nullptr;
+    std::optional<std::int32_t> deaths;
+    std::vector<std::pair<std::int32_t, float>> conceptusChanges;
+};
+
+LegacyMobReading readLegacyMob(TMob& mob) {
+    LegacyMobReading reading{&mob, std::nullopt, {}};
+    TMobPeriodList& list = mob.MobPeriods().AllUnits();
+    if (const std::optional<std::int32_t> percent = mob.LegacyDeathPercent()) {
+        TMobPeriod* first = list.All().First();
+        const std::int32_t head = first ? first->All().NumberTot() : 0;
+        reading.deaths =
+            static_cast<std::int32_t>(Round(static_cast<double>(head) * *percent / 100.0));
+    }
+    if (mob.LegacyGainsIncludeConceptus()) {
+        const TMonthList& months = mob.Cal()->Run()->Months();
+        for (int m = 0; m < months.Count() && m < 12; ++m) {
+            const std::int32_t code = months.GetMonth(m)->Code();
+            TMobPeriodSet* set = list.GetMonthByCode(code, 0);
+            TMobPeriod* first = set ? set->First() : nullptr;
+            const float change =
+                first ? set->Last()->All().EndPregWt() - first->All().StartPregWt() : 0.0f;
+            reading.conceptusChanges.emplace_back(code, change);
+        }
+    }
+    return reading;
+}
+
+}  // namespace
+
+void TFarm::ConvertLegacyMobValues() {
+    TFarm& farm = *this;
+    TFarmData* root = rootOfOpenFarms();
+    std::vector<TMob*> pending;
+    forEachMobOfFarm(farm, [&pending](TMob& mob) {
+        if (mob.LegacyDeathPercent() || mob.LegacyGainsIncludeConceptus()) pending.push_back(&mob);
+    });
+    if (pending.empty()) return;
+    const CurrentVersionGuard version;
+    if (root) {
+        root->ResolveAllTransfers();
+    } else {
+        forEachMobOfFarm(farm, [](TMob& mob) { mob.MarkTransfersIn(); });
+        forEachMobOfFarm(farm, [](TMob& mob) { mob.ResolveTransfersOut(); });
+        forEachMobOfFarm(farm, [](TMob& mob) { mob.ResolveTransfersIn(); });
+    }
+    std::vector<LegacyMobReading> readings;
+    readings.reserve(pending.size());
+    for (TMob* mob : pending) readings.push_back(readLegacyMob(*mob));
+    for (const LegacyMobReading& reading : readings) {
+        TMob& mob = *reading.mob;
+        if (reading.deaths) mob.Events().All().SetDeathNumber1(*reading.deaths);
+        for (const auto& [code, change] : reading.conceptusChanges)
+            mob.Bwg().SetByCode(code, mob.GetBwg(code) - change / 30.4f);
+        mob.ForgetLegacyValues();
+    }
+}
 
 namespace {
 
@@ -353,6 +437,9 @@ void TFarm::ReadStream(MemoryStream& s) {
     // The conversion of a file without a target reads the working plan's end covers, so it runs
     // once every child is read.
     if (!hasTarget) FTarget->Convert(convertedPoints);
+    // Reading periods runs the herd: only once the whole farm is read and resolved, reading
+    // every mob before converting any, so that the order of the mobs in the file does not count.
+    ConvertLegacyMobValues();
     if (v < 6122) ConvertOldRations(*this);
     // After the plans are read, so that whole milk is kept while a supplement holds it.
     FFeeds->SortByFeedClass();

@@ -67,6 +67,16 @@ public:
     // rebuilt.
     void UpdateSystemEvents();
     void UnmarkAll();
+    // Against calf links that let mating numbers drift from run to run: for each other mob of
+    // the list whose calves this mob's calving-in records take and whose numbers this mob
+    // affects (transfers on that path become fixed numbers first), one stored sale of all but
+    // the mob's final head count on the run's last day, at most one in the list.
+    void UpdateLoopBreaker();
+    // A sale dated after the date sells all and keeps by an active rule.
+    bool HasLoopBreakerSince(double date) const;
+    // Sales and transfers out up to the calendar's current month keep what they sold as fixed
+    // numbers; nothing without a current month.
+    void SimplifyPastEvents();
 
     // Sales to a transfer become transfers out and purchases from a transfer transfers in (every
     // sale and purchase, when all).

@@ -51,6 +51,7 @@ TMob::TMob(TUndoObject* parent)
       FAutoReturnDays1(this),
       FAutoReturnDays2(this),
       FBwg(std::make_unique<TMonthlySingle>(this)),
+      FBwgStore(std::make_unique<TMonthlySingle>(nullptr)),
       FBCSG(std::make_unique<TMonthlySingle>(nullptr)),
       FCategory(this),
       FPAMID(this),
@@ -77,11 +78,7 @@ TMob::TMob(TUndoObject* parent)
       FInitialUnit(this),
       FLifetimeID(this),
       FAllocation(std::make_unique<TAllocation>(this)) {
-    // The herd run fills the whole-mob list; a farm unit's list copies its dates.
-    FMobPeriods->SetOnFill([](TPeriodList& list) {
-        if (list.UnitIndex() >= 0)
-            static_cast<TMobPeriodList&>(list).BuildForUnit(list.UnitIndex());
-    });
+    FMobPeriods->SetOnFill(&TFarmData::HerdRun);
     FStockPeriods->SetOnFill([this](TPeriodList& list) { FillStockPeriods(list); });
     FFinancialPeriods->SetOnFill([this](TPeriodList& list) { FillFinancialPeriods(list); });
     FAdjustMatureWt.SetValue(1.0f);

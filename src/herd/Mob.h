@@ -312,6 +312,24 @@ public:
     TJSONObject* GetChildEx(int i) const override;
     std::string GetChildNameEx(int i) const override;
 
+    // Links between mobs, for the cluster run.
+    // Keeps the planned gains as they are (the copy keeps no undo history), so that each pass
+    // of a cluster run starts from them rather than from those the last pass constrained.
+    void SaveBWGs();
+    // Puts the kept gains back with the mob's change notice suppressed.
+    void RestoreBWGs();
+    // The mob is other, or reaches it through its opening links.
+    bool GetDependsOn(const TMob* other) const;
+    // As GetDependsOn, and also where a mob of the chain takes a transfer from other.
+    bool GetDependsOn1(const TMob* other) const;
+    // Other has a transfer out whose resolved destination is this mob.
+    bool HasTransfersFromMob(const TMob* other) const;
+    // Long-term plans only: the mob is the target, or its numbers reach the target through the
+    // mobs ageing from it or its transfers out after the day whose rule is not a fixed number.
+    // With fix, each such transfer becomes a fixed number of what it sold last, with a comment
+    // saying so, and no longer counts.
+    bool AffectsNumbersOf(const TMob* target, std::int32_t day, bool fix);
+
     // Run state.
     std::int32_t TreeViewCount() const { return FTreeViewCount; }
     void SetTreeViewCount(std::int32_t count) { FTreeViewCount = count; }
@@ -340,6 +358,11 @@ public:
     // conceptus (before 6120).
     std::optional<std::int32_t> LegacyDeathPercent() const { return m_legacyDeathPercent; }
     bool LegacyGainsIncludeConceptus() const { return m_legacyGainsIncludeConceptus; }
+    // Once the farm-level step converted them.
+    void ForgetLegacyValues() {
+        m_legacyDeathPercent.reset();
+        m_legacyGainsIncludeConceptus = false;
+    }
 
     // The three passes of resolving the transfers of the open farms, each over every mob before
     // the next: transfers in lose their resolved mark; transfers out find or make their
@@ -378,6 +401,7 @@ private:
     TUndoInteger FAutoReturnDays1;
     TUndoInteger FAutoReturnDays2;
     std::unique_ptr<TMonthlySingle> FBwg;
+    std::unique_ptr<TMonthlySingle> FBwgStore;
     std::unique_ptr<TMonthlySingle> FBCSG;
     TUndoByte FCategory;
     TUndoInteger FPAMID;

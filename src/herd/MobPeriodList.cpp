@@ -67,8 +67,9 @@ void TMobPeriodList::MarkAsRunning() {
 }
 
 void TMobPeriodList::MarkAsIntact() {
-    SetRunning(false);
+    // Intact first: marking running made a list that is filling stale.
     SetIntact(true);
+    SetRunning(false);
 }
 
 void TMobPeriodList::BuildForUnit(int) {

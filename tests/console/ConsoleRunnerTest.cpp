@@ -22,6 +22,7 @@
 #include "farm/RemoteMob.h"
 #include "herd/EventList.h"
 #include "herd/Mob.h"
+#include "herd/MobCluster.h"
 #include "herd/MobList.h"
 #include "herd/Purchase.h"
 #include "herd/TransferOut.h"
@@ -694,6 +695,8 @@ TEST_F(FarmActions, AFarmWhoseMobsHoldATransferIsLinkedOnceLoaded) {
         farm.SaveToZipFile2(linked);
     }
     TFarmData root(nullptr);
+    // Linking alone: the herd run that reading a sold number starts keeps what was stored.
+    root.Cluster().SetRunStep([](TMob&, bool, bool) {});
     EXPECT_EQ(execute(root, {linked, "/N"}).status, 0);
     ASSERT_EQ(root.Farms().Count(), 1);
     TMobList& mobs = root.Farms().GetFarm(0)->Plan()->Enterprises().GetEnterprise(0)->Mobs();

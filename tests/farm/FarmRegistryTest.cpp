@@ -22,7 +22,7 @@
 #include "stock/LocalPrices.h"
 #include "herd/MatingSpreadList.h"
 #include "finance/MilkContractList.h"
-#include "farm/MobCluster.h"
+#include "herd/MobCluster.h"
 #include "farm/MonthlyReportData.h"
 #include "pasture/MultiBlockPastureModel.h"
 #include "land/OldCoverData.h"

@@ -16,6 +16,11 @@
 #include "herd/CalvingOut.h"
 #include "herd/DairyMating.h"
 #include "herd/DestMobList.h"
+#include "herd/MobCluster.h"
+#include "herd/MobPeriod.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
+#include "herd/MobSubPeriod.h"
 #include "herd/Purchase.h"
 #include "platform/rtl/MemoryStream.h"
 #include "stock/BreedObject.h"
@@ -26,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 
 namespace verdane::test {
 namespace {
@@ -563,6 +569,54 @@ TEST_F(MobFixture, ARetiredCalfListMovesIntoTheMatingOfEveryRunYear) {
             EXPECT_EQ(mating->CalvingMobMale1().Count(), 0);
         }
     }
+}
+
+// The herd run stands in for the cow model here: each run month gets one period of the mob's
+// opening head whose conceptus grows by 3.04 kg, and the second mob of an enterprise grows by
+// 30.4 times the first mob's July gain as it stands when it is run.
+TEST_F(MobLegacyTest, OldDeathsAndGainsConvertAlikeWhateverTheOrderOfTheMobs) {
+    LegacyMob old;
+    old.version = 6100;
+    for (int month = 1; month <= 12; ++month)
+        old.gains[month - 1] = 0.1f * static_cast<float>(month);
+    std::map<const TMob*, const TMob*> partnerOf;
+    m_root.Cluster().SetRunStep([&partnerOf](TMob& mob, bool, bool) {
+        TMobPeriodList& list = mob.MobPeriods().AllUnits();
+        list.Clear();
+        const TMonthList& months = mob.Cal()->Run()->Months();
+        const auto partner = partnerOf.find(&mob);
+        const float grown = partner == partnerOf.end() ? 3.04f
+                                                       : 30.4f * partner->second->GetBwg(202007);
+        for (int m = 0; m < months.Count(); ++m) {
+            TMobPeriod& period = list.Add();
+            period.SetStartDate(months.GetMonth(m)->StartDateInt());
+            period.SetEndDate(months.GetMonth(m)->EndDateInt());
+            period.Dry().SetNumberTot(mob.Events().Initial().Number());
+            period.Dry().SetStartPregWt(10.0f);
+            period.Dry().SetEndPregWt(10.0f + grown);
+        }
+    });
+    TDairy& firstA = read(old);
+    TDairy& firstB = read(old);
+    partnerOf[&firstB] = &firstA;
+    m_enterprise = static_cast<TEnterprise*>(m_farm.Plan()->Enterprises().AddItem());
+    TDairy& secondB = read(old);
+    TDairy& secondA = read(old);
+    partnerOf[&secondB] = &secondA;
+
+    m_farm.ConvertLegacyMobValues();
+    for (TDairy* a : {&firstA, &secondA}) {
+        EXPECT_NEAR(a->GetBwg(202007), 0.6f, 1e-5f);
+        EXPECT_NEAR(a->GetBwg(202105), 0.4f, 1e-5f);
+        EXPECT_FALSE(a->LegacyGainsIncludeConceptus());
+    }
+    for (TDairy* b : {&firstB, &secondB}) {
+        EXPECT_NEAR(b->GetBwg(202007), 0.0f, 1e-5f);
+        EXPECT_NEAR(b->GetBwg(202105), 0.5f - 0.7f, 1e-5f);
+    }
+    // Converted once: a second step changes nothing.
+    m_farm.ConvertLegacyMobValues();
+    EXPECT_NEAR(firstA.GetBwg(202007), 0.6f, 1e-5f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "farm/Plan.h"
 #include "herd/EventList.h"
 #include "herd/MobEvent.h"
+#include "herd/MobCluster.h"
 #include "herd/MobList.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
@@ -47,10 +48,12 @@ private:
 };
 
 // A farm whose twelve-month run and display start in June 2020, with one enterprise holding one
-// dairy mob. Event identities start from 1.
+// dairy mob. Event identities start from 1. The herd run that reading a mob's periods starts
+// keeps what the test sets, unless the test calls useHerdRun.
 class MobFixture : public ::testing::Test {
 protected:
     explicit MobFixture(std::int32_t start = 202006) {
+        m_root.Cluster().SetRunStep([](TMob&, bool, bool) {});
         ResetEventUIDs();
         setRun(start);
         m_enterprise = static_cast<TEnterprise*>(m_farm.Plan()->Enterprises().AddItem());
@@ -64,6 +67,7 @@ protected:
             range->SetCount(months);
         }
     }
+    void useHerdRun() { m_root.Cluster().SetRunStep(nullptr); }
     TEventList& events() { return m_mob->Events(); }
     static double date(int year, int month, int day) { return EncodeDate(year, month, day); }
 

@@ -2,7 +2,7 @@
 
 #include "Common/FileVersion.h"
 #include "MobTestSupport.h"
-#include "farm/MobCluster.h"
+#include "herd/MobCluster.h"
 #include "herd/SaleGrades.h"
 #include "model/Stability.h"
 #include "stock/MobClass.h"

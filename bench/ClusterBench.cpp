@@ -1,0 +1,183 @@
+// A herd of linked mobs run to stability, as the first read of the cows' results runs it: 200
+// cows opening in calf and mated each October, whose heifer calves go to a heifer-calf mob (a
+// fifth of the cows' worth) and the rest to a bobby mob; and 50 heifers in calf each June (the
+// opening ones, then a purchase each later season) transferred to the cows on the 20th. Run over
+// one and over ten seasons with the cow-model cache off and on, all in one benchmark run, so the
+// counters compare like with like: seconds per season, passes, mob-steps (periods a pass adds
+// over every mob) per processor second, cow-model evaluations, the ten-to-one-season cost
+// ratio (at most 12 wanted) and the cache-on to cache-off ratio (at most 1 wanted).
+#include "Common/Calendar.h"
+#include "dairy/Dairy.h"
+#include "dairy/ZevareSettings.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/Plan.h"
+#include "farm/RemoteMob.h"
+#include "herd/DairyMating.h"
+#include "herd/DestMobList.h"
+#include "herd/EventList.h"
+#include "herd/MatingHistory.h"
+#include "herd/MobCluster.h"
+#include "herd/MobList.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
+#include "herd/Purchase.h"
+#include "herd/SaleRule.h"
+#include "herd/TransferOut.h"
+#include "platform/rtl/DateTime.h"
+#include "stock/MobClass.h"
+#include "stock/SexObject.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <ctime>
+#include <string_view>
+
+namespace {
+
+using namespace verdane;
+
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void setCalfRules(TDairyMating& mating) {
+    mating.SetMated(true);
+    mating.CalvingMobFemale1().Initialise(true, 200, "Bobbies", "Heifer Calves");
+    mating.CalvingMobMale1().Initialise(false, 200, "Bobbies", "Heifer Calves");
+}
+
+// The linked mobs of one farm whose run of whole seasons starts in June 2020.
+class LinkedHerd {
+public:
+    explicit LinkedHerd(int seasons) {
+        m_farm.SetName("Home");
+        for (TMonthRange* range : {m_farm.FarmCal()->Run(), m_farm.FarmCal()->Display()}) {
+            range->SetStart1Code(202006);
+            range->SetCount(12 * seasons);
+        }
+        auto* enterprise = static_cast<TEnterprise*>(m_farm.Plan()->Enterprises().AddItem());
+        enterprise->SetName("Dairy");
+        m_cows = &addMob(*enterprise, "Cows", true, 0, 200, 500);
+        TDairyMating& carried = *m_cows->Events().Initial().Matings().AddMating();
+        carried.SetEventDate(EncodeDate(2019, 10, 20));
+        setCalfRules(carried);
+        for (int season = 0; season < seasons; ++season) {
+            auto& mating =
+                static_cast<TDairyMating&>(*m_cows->Events().AddEvent(TDairyMating::Info));
+            mating.SetEventDate(EncodeDate(2020 + season, 10, 20));
+            setCalfRules(mating);
+        }
+        addMob(*enterprise, "Heifer Calves", false, 0, 0, 35);
+        addMob(*enterprise, "Bobbies", false, 0, 0, 35);
+        TDairy& heifers = addMob(*enterprise, "Heifers", false, 22, 50, 420);
+        heifers.Events().Initial().Matings().AddMating()->SetEventDate(EncodeDate(2019, 10, 1));
+        heifers.Events().Initial().Matings().GetMating(0)->SetMated(true);
+        for (int season = 0; season < seasons; ++season) {
+            if (season > 0) {
+                auto& purchase =
+                    static_cast<TPurchase&>(*heifers.Events().AddEventByType(TMobEventType::etPurchase));
+                purchase.SetEventDate(EncodeDate(2020 + season, 6, 5));
+                purchase.SetNumber(50);
+                purchase.SetLiveWt(420);
+                TDairyMating& inCalf = *purchase.Matings().AddMating();
+                inCalf.SetEventDate(EncodeDate(2019 + season, 10, 1));
+                inCalf.SetMated(true);
+            }
+            auto& transfer = static_cast<TTransferOut&>(
+                *heifers.Events().AddEventByType(TMobEventType::etTransferOut));
+            transfer.SetEventDate(EncodeDate(2020 + season, 6, 20));
+            transfer.Sell().SetVerb(TSaleVerb::svAll);
+            transfer.Dest().SetName("Cows");
+        }
+        for (TMob* mob : {static_cast<TMob*>(m_cows), static_cast<TMob*>(&heifers)})
+            mob->Events().RefreshSets();
+        m_root.ResolveAllTransfers();
+    }
+    TDairy& cows() { return *m_cows; }
+    TFarmData& root() { return m_root; }
+
+private:
+    TDairy& addMob(TEnterprise& enterprise, std::string_view name, bool mixedAge,
+                   std::int32_t startAge, std::int32_t number, float liveWt) {
+        auto* mob = static_cast<TDairy*>(enterprise.Mobs().AddSpeciesItem(TSpecies::spDairy));
+        mob->Names().SetByCode(202006, name);
+        mob->MobClass().Sex().SetSex(TSexType::sxDairyHeifer);
+        mob->SetMixedAge(mixedAge);
+        mob->SetStartAge(startAge);
+        TPurchase& opening = mob->Events().Initial();
+        opening.SetNumber(number);
+        opening.SetLiveWt(liveWt);
+        opening.SetLiveCV(0.1f);
+        opening.SetBCS(4.5f);
+        opening.SetBCSCV(0.1f);
+        return *mob;
+    }
+
+    TFarmData m_root{nullptr};
+    TFarm& m_farm = *m_root.AddFarm();
+    TDairy* m_cows = nullptr;
+};
+
+struct Result {
+    double seconds = 0;
+    long long passes = 0;
+    long long steps = 0;
+    long long zevareRuns = 0;
+    void add(const Result& r) {
+        seconds += r.seconds;
+        passes += r.passes;
+        steps += r.steps;
+        zevareRuns += r.zevareRuns;
+    }
+};
+
+Result runToStability(int seasons, bool caching) {
+    ResetZevareState();
+    const ZevareSwitchGuard cache(ZevareSwitchGuard::Switch::ZevareCache, caching);
+    LinkedHerd herd(seasons);
+    const double began = threadSeconds();
+    herd.cows().MobPeriods().AllUnits().EnsureFilled();
+    Result result;
+    result.seconds = threadSeconds() - began;
+    const TMobCluster& cluster = herd.root().Cluster();
+    result.passes = cluster.PassCount();
+    for (int i = 0; i < cluster.Count(); ++i)
+        result.steps += static_cast<long long>(cluster.GetMob(i)->MobPeriods().AllUnits().Count()) *
+                        result.passes;
+    result.zevareRuns = ZevareSettings().ZevareRuns;
+    ResetZevareState();
+    return result;
+}
+
+void BM_ClusterToStability(benchmark::State& state) {
+    Result oneOff, tenOff, oneOn, tenOn;
+    for (auto _ : state) {
+        oneOff.add(runToStability(1, false));
+        tenOff.add(runToStability(10, false));
+        oneOn.add(runToStability(1, true));
+        tenOn.add(runToStability(10, true));
+    }
+    const double n = static_cast<double>(state.iterations());
+    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    state.counters["s_per_season_1_off"] = oneOff.seconds / n;
+    state.counters["s_per_season_10_off"] = tenOff.seconds / n / 10;
+    state.counters["passes_1"] = static_cast<double>(oneOff.passes) / n;
+    state.counters["passes_10"] = static_cast<double>(tenOff.passes) / n;
+    state.counters["mob_steps_per_second"] =
+        ratio(static_cast<double>(oneOff.steps + tenOff.steps), oneOff.seconds + tenOff.seconds);
+    state.counters["zevare_runs_1_off"] = static_cast<double>(oneOff.zevareRuns) / n;
+    state.counters["zevare_runs_1_on"] = static_cast<double>(oneOn.zevareRuns) / n;
+    state.counters["ten_to_one_off"] = ratio(tenOff.seconds, oneOff.seconds);
+    state.counters["ten_to_one_on"] = ratio(tenOn.seconds, oneOn.seconds);
+    state.counters["cache_on_to_off_1"] = ratio(oneOn.seconds, oneOff.seconds);
+    state.counters["cache_on_to_off_10"] = ratio(tenOn.seconds, tenOff.seconds);
+}
+BENCHMARK(BM_ClusterToStability)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

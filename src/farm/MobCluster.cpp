@@ -1,9 +1,0 @@
-#include "farm/MobCluster.h"
-
-#include "Common/ClassRegistry.h"
-
-namespace verdane {
-
-const ClassInfo& TMobCluster::Info = RegisterClass<TMobCluster>("TMobCluster");
-
-}  // namespace verdane
