@@ -28,12 +28,15 @@ void SetCloudUserSource(CloudUserSource source) { g_cloudUserSource = source; }
 
 std::int32_t CurrentCloudUserID() { return g_cloudUserSource ? g_cloudUserSource() : 0; }
 
-TLifetimeID::TLifetimeID(TUndoObject* parent)
-    : TUndoObject(parent), FCreatedBy(this), FCreatedOn(this), FGUID(this), FStatus(this) {
-    FStatus.SetOnGetLabel(&statusLabel);
+TLifetimeID::TLifetimeID(TUndoObject* parent) : TLifetimeID(parent, Unassigned{}) {
     // A new identity is no change to the owner: the owner is itself being made.
     SuppressGuard quiet(*this);
     Initialise();
+}
+
+TLifetimeID::TLifetimeID(TUndoObject* parent, Unassigned)
+    : TUndoObject(parent), FCreatedBy(this), FCreatedOn(this), FGUID(this), FStatus(this) {
+    FStatus.SetOnGetLabel(&statusLabel);
 }
 
 const ChildTable& TLifetimeID::Children() {

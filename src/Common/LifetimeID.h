@@ -23,6 +23,10 @@ class TLifetimeID : public TUndoObject {
 public:
     static const ClassInfo& Info;
     explicit TLifetimeID(TUndoObject* parent);
+    // Starts as Clear leaves it, for an owner about to read its identity: drawing a GUID only
+    // to clear it costs more than the rest of a small object's making.
+    struct Unassigned {};
+    TLifetimeID(TUndoObject* parent, Unassigned);
     static const ChildTable& Children();
     const ChildTable& Table() const override { return Children(); }
 

@@ -289,16 +289,30 @@ void TUndoObject::ReadChildren2(MemoryStream& s) {
     // start. This keeps a read linear in the number of children.
     int children = -1;
     int next = 0;
+    // Where the children are exactly the table's rows (every class but the few that enumerate
+    // more, and those only while they hold more), the rows are read directly instead of through
+    // a virtual lookup of the table for each ID and each child.
+    const ChildRow* rows = nullptr;
     for (std::uint32_t k = 0; k < count; ++k) {
         const std::uint32_t size = ReadInt(s);
         const auto id = static_cast<std::int32_t>(ReadInt(s));
         if (size > s.Remaining()) throw StreamReadError();
-        if (children < 0) children = ChildCount();
+        if (children < 0) {
+            children = ChildCount();
+            const ChildTable& table = Table();
+            if (children == table.Count() && children > 0) rows = table.Rows().data();
+        }
         int found = next;
-        while (found < children && GetChildID(found) != id) ++found;
+        if (rows)
+            while (found < children && rows[found].ID != id) ++found;
+        else
+            while (found < children && GetChildID(found) != id) ++found;
         TUndoObject* child = nullptr;
         if (found < children) {
-            child = GetChild(found);
+            if (!rows)
+                child = GetChild(found);
+            else if (rows[found].Get)
+                child = rows[found].Get(*this);
             next = found + 1;
         } else {
             child = GetChildByID(id);

@@ -72,7 +72,11 @@ const ChildTable& TDietSubItem::Children() {
 }
 
 TDairyFeed* TDietSubItem::Line() const {
-    return dynamic_cast<TDairyFeed*>(Parent());
+    if (Parent() != m_lineParent) {
+        m_lineParent = Parent();
+        m_line = dynamic_cast<TDairyFeed*>(m_lineParent);
+    }
+    return m_line;
 }
 
 float TDietSubItem::mix(std::int32_t code, std::int32_t subCode,
@@ -310,9 +314,18 @@ const ChildTable& TDairyFeed::Children() {
 }
 
 TDairyIntake* TDairyFeed::Intake() const {
-    for (TUndoObject* o = Parent(); o; o = o->Parent())
-        if (auto* intake = dynamic_cast<TDairyIntake*>(o)) return intake;
-    return nullptr;
+    // The intake holds the pasture line and the line list directly, so the parent names it.
+    if (Parent() == m_intakeParent) return m_intake;
+    m_intakeParent = Parent();
+    m_intake = nullptr;
+    for (TUndoObject* o = Parent(); o && !m_intake; o = o->Parent())
+        m_intake = dynamic_cast<TDairyIntake*>(o);
+    return m_intake;
+}
+
+TPlan* TDairyFeed::owningPlan() {
+    if (!m_plan || !GetIsDescendantOf(m_plan)) m_plan = GetAncestor<TPlan>();
+    return m_plan;
 }
 
 void TDairyFeed::MakePasture() {
@@ -381,7 +394,7 @@ float TDairyFeed::GetNDF(std::int32_t code, std::int32_t subCode) {
 float TDairyFeed::GetUtilisation(std::int32_t code) {
     float utilisation = 0.0f;
     if (FIsPasture) {
-        if (TPlan* plan = GetAncestor<TPlan>())
+        if (TPlan* plan = owningPlan())
             utilisation = plan->Blocks().PastoralList().GetAvgUtil(code) / 100.0f;
     } else if (const TFeed* feed = Feed()) {
         utilisation = feed->Util2().GetByMonth(code % 100, 0) / 100.0f;
@@ -406,7 +419,7 @@ float TDairyFeed::GetDMAvailableAtOpen(std::int32_t code, std::int32_t subCode) 
     if (!feed || feed->Name() == ColostrumName || feed->AutoBuy()) return -1.0f;
     TDairyIntake* intake = Intake();
     if (!intake || !intake->CheckInventory()) return -1.0f;
-    TPlan* plan = GetAncestor<TPlan>();
+    TPlan* plan = owningPlan();
     // The supplement of the feed holds the opening stock, purchases and production of the
     // period; a plan without one leaves removals uncapped.
     TSupplement* supplement = plan ? plan->Supps().FindByFeed(*feed) : nullptr;
@@ -610,6 +623,47 @@ float TDairyFeedGroup::GetUtilisation(TDairyState state, std::int32_t code, std:
     const float removed = GetDMRemoved(state, code, subCode);
     if (!(removed > 0.0f)) return 1.0f;
     return GetDMEaten(state, code, subCode) / removed;
+}
+
+TDietGroupSummary TDairyFeedGroup::Summarise(TDairyState state, std::int32_t code,
+                                             std::int32_t subCode, bool withNDF) {
+    // Sums in line order with the products the items form, so each figure is the very float
+    // the separate questions give.
+    float removed = 0.0f;
+    float eaten = 0.0f;
+    float meEaten = 0.0f;
+    float weightedNDF = 0.0f;
+    for (TDairyFeed* line : FList) {
+        TDietSubItem* item = line->GetByState(state);
+        if (!item) continue;
+        float itemRemoved = 0.0f;
+        float itemEaten = 0.0f;
+        float itemME = 0.0f;
+        if (item->Combined()) {
+            itemRemoved = item->GetDMRemoved(code, subCode);
+            itemEaten = item->GetDMEaten(code, subCode);
+            itemME = item->GetMEEaten(code, subCode);
+        } else {
+            itemRemoved = item->GetDMRemoved(code, subCode);
+            itemEaten = itemRemoved * item->GetUtilisation(code, subCode);
+            itemME = itemEaten * item->GetQuality(code, subCode);
+        }
+        removed += itemRemoved;
+        eaten += itemEaten;
+        meEaten += itemME;
+        if (withNDF) weightedNDF += itemEaten * item->Line()->GetNDF(code, subCode);
+    }
+    TDietGroupSummary summary;
+    summary.DMEaten = eaten;
+    summary.Utilisation = removed > 0.0f ? eaten / removed : 1.0f;
+    if (eaten > 0.0f) {
+        summary.MD = meEaten / eaten;
+        if (withNDF) summary.NDF = weightedNDF / eaten;
+    } else if (!FList.empty()) {
+        summary.MD = FList.front()->GetMD(code, subCode);
+        if (withNDF) summary.NDF = FList.front()->GetNDF(code, subCode);
+    }
+    return summary;
 }
 
 void TDairyFeedGroup::SetDMRemoved(TDairyState state, std::int32_t code, std::int32_t subCode,

@@ -21,6 +21,7 @@ class TDairyPeriodSet;
 class TFeed;
 class TMonthlySingle;
 class TMonthlyString;
+class TPlan;
 
 // How the feeding screens show and edit one diet line: kg DM removed, kg DM eaten, MJ ME eaten,
 // or the feed's own units (converted from DM removed). The stored order is the code.
@@ -99,6 +100,9 @@ private:
               float (TDietSubItem::*get)(std::int32_t, std::int32_t));
 
     std::unique_ptr<TDailySingle> FDM;
+    // The line found for the parent last asked about: every quantity of a step asks for it.
+    mutable TUndoObject* m_lineParent = nullptr;
+    mutable TDairyFeed* m_line = nullptr;
     TDietSubItem* m_lact = nullptr;
     TDietSubItem* m_dry = nullptr;
     TDairyState m_state = TDairyState::dsDry;
@@ -178,6 +182,8 @@ public:
 private:
     void afterTaggedRead();
     bool importing();
+    // The plan holding the line, found once and checked by a walk up comparing links.
+    TPlan* owningPlan();
 
     TUndoObjectPointer FFeed;
     bool FIsPasture = false;
@@ -190,6 +196,9 @@ private:
     TDietSubItem FDry;
     TDietSubItem FLact;
     std::unique_ptr<TDietSubItem> FAll;
+    TPlan* m_plan = nullptr;
+    mutable TUndoObject* m_intakeParent = nullptr;
+    mutable TDairyIntake* m_intake = nullptr;
 };
 
 // The supplement lines of an intake; owning.
@@ -206,6 +215,15 @@ public:
     // The first line whose feed is named "Colostrum/Milk"; nullptr when none.
     TDairyFeed* Colostrum() const;
     void ClearNewlyAddedFlags();
+};
+
+// What a dairy step reads of one group for one state and part of a month, with the same values
+// as GetDMEaten, GetUtilisation, GetMD and GetNDF.
+struct TDietGroupSummary {
+    float DMEaten = 0.0f;
+    float Utilisation = 1.0f;
+    float MD = 12.0f;
+    float NDF = 0.0f;
 };
 
 // Diet lines gathered for sums and weighted means over them; points only, stores nothing.
@@ -230,6 +248,10 @@ public:
     float GetMD(TDairyState state, std::int32_t code, std::int32_t subCode);
     float GetNDF(TDairyState state, std::int32_t code, std::int32_t subCode);
     float GetUtilisation(TDairyState state, std::int32_t code, std::int32_t subCode);
+    // The four in one pass over the lines: each line's removal, utilisation and quality is
+    // looked up once instead of once for every sum that needs it. NDF stays 0 unless asked for.
+    TDietGroupSummary Summarise(TDairyState state, std::int32_t code, std::int32_t subCode,
+                                bool withNDF);
     // Within 1e-5 of the total nothing; a total above 0 scales every line, else the first line
     // takes all of x.
     void SetDMRemoved(TDairyState state, std::int32_t code, std::int32_t subCode, float x);

@@ -76,9 +76,12 @@ TDairyPeriod::TDairyPeriod(TPeriodList* parent)
 TDairyPeriod::~TDairyPeriod() = default;
 
 TDairy& TDairyPeriod::dairy() const {
-    auto* mob = dynamic_cast<TDairy*>(Mob());
-    if (!mob) throw AbstractError();
-    return *mob;
+    if (Parent() != m_dairyList || !m_dairy) {
+        m_dairyList = Parent();
+        m_dairy = dynamic_cast<TDairy*>(Mob());
+    }
+    if (!m_dairy) throw AbstractError();
+    return *m_dairy;
 }
 
 // Records

@@ -101,6 +101,7 @@ protected:
     float wedgeDailyDM() override;
 
 private:
+    // The mob, found again only when the period's list changes: a step asks for it often.
     TDairy& dairy() const;
     void UpdateDryData();
     void UpdateTADData();
@@ -140,6 +141,8 @@ private:
     float FPriorOADWeeks = 0.0f;
     float FPriorOADPct = 0.0f;
     float FPriorOADAvgES = 0.0f;
+    mutable TPeriodList* m_dairyList = nullptr;
+    mutable TDairy* m_dairy = nullptr;
 };
 
 }  // namespace verdane

@@ -16,19 +16,21 @@ void TDairyPeriod::fillDiet(TZevareData& record, TDairyState state) {
     const std::int32_t code = MonthCode();
     const std::int32_t sub = SubCode();
     TZevareDietItem& past = record.Diet().Past();
-    past.SetInputDMEaten(intake.Past().GetDMEaten(state, code, sub));
-    past.SetUtilisation(intake.Past().GetUtilisation(state, code, sub));
-    past.SetMD(intake.Past().GetMD(state, code, sub));
+    const TDietGroupSummary pasture = intake.Past().Summarise(state, code, sub, false);
+    past.SetInputDMEaten(pasture.DMEaten);
+    past.SetUtilisation(pasture.Utilisation);
+    past.SetMD(pasture.MD);
     struct Item {
         TZevareDietItem& item;
         TDairyFeedGroup& group;
     };
     for (Item feed :
          {Item{record.Diet().Cons(), intake.Cons()}, Item{record.Diet().Conc(), intake.Conc()}}) {
-        feed.item.SetInputDMEaten(feed.group.GetDMEaten(state, code, sub));
-        feed.item.SetUtilisation(feed.group.GetUtilisation(state, code, sub));
-        feed.item.SetMD(feed.group.GetMD(state, code, sub));
-        feed.item.SetNDFPct(feed.group.GetNDF(state, code, sub));
+        const TDietGroupSummary summary = feed.group.Summarise(state, code, sub, true);
+        feed.item.SetInputDMEaten(summary.DMEaten);
+        feed.item.SetUtilisation(summary.Utilisation);
+        feed.item.SetMD(summary.MD);
+        feed.item.SetNDFPct(summary.NDF);
     }
 }
 

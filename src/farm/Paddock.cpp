@@ -93,7 +93,12 @@ std::int32_t ApparentNumberOf(std::string_view name) {
 
 // TPaddock ------------------------------------------------------------------------------------
 
-TPaddock::TPaddock(TUndoObject* parent)
+TPaddock::TPaddock(TUndoObject* parent) : TPaddock(parent, ForRead{}) {
+    SuppressGuard quiet(FLifetimeID);
+    FLifetimeID.Initialise();
+}
+
+TPaddock::TPaddock(TUndoObject* parent, ForRead)
     : TFarmObject(parent),
       FAbbrev(this),
       FArea(this),
@@ -105,9 +110,9 @@ TPaddock::TPaddock(TUndoObject* parent)
       FInitialControl(this),
       FIDs(this),
       FCDaxIDOld(this),
-      FOldCovers(std::make_unique<TPaddockCoverList>(this)),
-      FCovers(std::make_unique<TCoverLog>(this, &TCoverPoint::Info)),
-      FLifetimeID(this) {
+      FOldCovers(this),
+      FCovers(this, &TCoverPoint::Info),
+      FLifetimeID(this, TLifetimeID::Unassigned{}) {
     SuppressGuard quiet(*this);
     FInitialCover.SetValue(2000.0f);
     FInitialControl.SetValue(true);
@@ -326,7 +331,7 @@ TCrop* TPaddock::CropEndingOn(std::int32_t day) const {
 // Stored forms --------------------------------------------------------------------------------
 
 void TPaddock::WriteStream(MemoryStream& s) {
-    FOldCovers->CopyFromCoverLog(*FCovers);
+    FOldCovers.CopyFromCoverLog(FCovers);
     TStoreObject::WriteStream(s);
     FArea.WriteStream(s);
     FInitialCover.WriteStream(s);
@@ -334,7 +339,7 @@ void TPaddock::WriteStream(MemoryStream& s) {
     FHasMap.WriteStream(s);
     FCornersX.WriteStream(s);
     FCornersY.WriteStream(s);
-    FOldCovers->WriteStream(s);
+    FOldCovers.WriteStream(s);
     FAbbrev.WriteStream(s);
     FCDaxIDOld.WriteStream(s);
 }
@@ -354,7 +359,7 @@ void TPaddock::ReadStream(MemoryStream& s) {
     }
     const auto* farm = dynamic_cast<const TFarm*>(Farm());
     if (version > OldCoversAbove || (farm && farm->SavedBy() == OldCoversBuild)) {
-        FOldCovers->ReadStream(s);
+        FOldCovers.ReadStream(s);
         FAbbrev.ReadStream(s);
     }
     if (version > CDaxIDAbove) FCDaxIDOld.ReadStream(s);
@@ -362,7 +367,7 @@ void TPaddock::ReadStream(MemoryStream& s) {
 }
 
 void TPaddock::WriteStream2(MemoryStream& s) {
-    FOldCovers->CopyFromCoverLog(*FCovers);
+    FOldCovers.CopyFromCoverLog(FCovers);
     TFarmObject::WriteStream2(s);
 }
 

@@ -7,6 +7,8 @@
 #include "Common/UndoString.h"
 #include "Common/UndoValues.h"
 #include "dairy/FeedClass.h"
+#include "land/CoverLog.h"
+#include "land/PaddockCoverList.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,12 +18,10 @@
 namespace verdane {
 
 struct ClassInfo;
-class TCoverLog;
 class TCrop;
 class TFeed;
 class TLandEvent;
 class TPaddock;
-class TPaddockCoverList;
 class TPaddockList;
 class TPaddockPointerList;
 class TPastoralBlock;
@@ -53,6 +53,9 @@ class TPaddock : public TFarmObject {
 public:
     static const ClassInfo& Info;
     explicit TPaddock(TUndoObject* parent);
+    // Made by a reader, which clears the identity before reading it: none is drawn.
+    struct ForRead {};
+    TPaddock(TUndoObject* parent, ForRead);
     ~TPaddock() override;
 
     static const ChildTable& Children();
@@ -85,8 +88,8 @@ public:
     // The older single pasture-meter number, moved into IDs when a file is read.
     std::int32_t CDaxIDOld() const { return FCDaxIDOld.Value(); }
     void SetCDaxIDOld(std::int32_t id) { FCDaxIDOld.SetValue(id); }
-    TPaddockCoverList& OldCovers() { return *FOldCovers; }
-    TCoverLog& Covers() { return *FCovers; }
+    TPaddockCoverList& OldCovers() { return FOldCovers; }
+    TCoverLog& Covers() { return FCovers; }
     TLifetimeID& LifetimeID() { return FLifetimeID; }
 
     bool Selected() const { return FSelected; }
@@ -155,8 +158,9 @@ private:
     TUndoBoolean FInitialControl;
     TUndoDictionary FIDs;
     TUndoInteger FCDaxIDOld;
-    std::unique_ptr<TPaddockCoverList> FOldCovers;
-    std::unique_ptr<TCoverLog> FCovers;
+    // Held in the paddock, not apart: a farm holds thousands of paddocks, each read anew.
+    TPaddockCoverList FOldCovers;
+    TCoverLog FCovers;
     bool FSelected = false;
     TLifetimeID FLifetimeID;
     float FCover = 0.0f;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -41,7 +42,8 @@ TUndoObject* TPaddockList::AddItem() {
 }
 
 TUndoObject* TPaddockList::CreateItemForRead(MemoryStream&, bool) {
-    return Add(TPaddock::Info.Create(this));
+    // Both stream readers of a paddock clear its identity first.
+    return Add(std::make_unique<TPaddock>(this, TPaddock::ForRead{}));
 }
 
 TPaddock* TPaddockList::AddPaddock() {

@@ -161,6 +161,40 @@ TEST_F(DairyIntakeTest, GroupsWeighQualityAndNDFByWhatIsEaten) {
     EXPECT_FLOAT_EQ(supp.GetME1(TDairyState::dsDry, July, 0, true), 90.0f);
 }
 
+TEST_F(DairyIntakeTest, ASummaryAnswersExactlyWhatTheSeparateQuestionsDo) {
+    TDairyFeed& first = line(*silage);
+    TDairyFeed& second = line(*meal);
+    TDairyFeedGroup empty;
+    auto expectSameAnswers = [&](const char* name) {
+        const std::pair<const char*, TDairyFeedGroup*> groups[] = {
+            {"empty", &empty},
+            {"pasture", &intake().Past()},
+            {"diet", &intake().Diet()},
+            {"supplements", &intake().Supp()},
+            {"conserved", &intake().Cons()}};
+        for (const auto& [groupName, group] : groups)
+            for (TDairyState state : {TDairyState::dsAll, TDairyState::dsDry, TDairyState::dsLact})
+                for (std::int32_t sub = 0; sub <= 3; ++sub) {
+                    SCOPED_TRACE(std::string(name) + " " + groupName + " state " +
+                                 std::to_string(static_cast<int>(state)) + " sub " +
+                                 std::to_string(sub));
+                    const TDietGroupSummary summary = group->Summarise(state, July, sub, true);
+                    EXPECT_EQ(summary.DMEaten, group->GetDMEaten(state, July, sub));
+                    EXPECT_EQ(summary.Utilisation, group->GetUtilisation(state, July, sub));
+                    EXPECT_EQ(summary.MD, group->GetMD(state, July, sub));
+                    EXPECT_EQ(summary.NDF, group->GetNDF(state, July, sub));
+                    EXPECT_EQ(group->Summarise(state, July, sub, false).NDF, 0.0f);
+                }
+    };
+    expectSameAnswers("nothing fed");
+    first.Dry().SetDMRemoved(July, 1, 5.3f);
+    second.Dry().SetDMRemoved(July, 1, 1.7f);
+    second.Lact().SetDMRemoved(July, 2, 3.1f);
+    intake().Pasture().Lact().SetDMRemoved(July, 3, 0.0f);
+    addBlock(40.0f);
+    expectSameAnswers("fed");
+}
+
 TEST_F(DairyIntakeTest, AnItemConvertsBetweenItsViews) {
     TDietSubItem& dry = line(*silage).Dry();
     dry.SetIntakeByView(July, 2, TIntakeView::ivME, 40.0f);  // 4 kg eaten at 10 MJ
