@@ -7,6 +7,8 @@
 #include "Common/VerdanePersist.h"
 #include "dairy/FeedList.h"
 #include "farm/Farm.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarmList.h"
 #include "farm/CloudInfo.h"
@@ -136,12 +138,20 @@ void TFarm::afterRead(bool tagged) {
     if (tagged)
         if (TBVYears* years = WorkingPlanBV()) years->Resolve();
     resolveMilkContracts(tagged);
+    resolveWedgeGrazings();
     for (int i = 0; i < FPlans->Count(); ++i)
         ConvertOldCovers(*FPlans->GetPlan(i), tagged ? TCoverForm::cfTagged : TCoverForm::cfJSON,
                          ReadFileVersion());
     FFeeds->SortByFeedClass();
     if (Name().empty()) SetName(FPadding < 1 ? FarmNameFromFileName(FileName()) : FTmpName);
     FCapValMonthCode->SetValue(lastRunMonthCode());
+}
+
+void TFarm::resolveWedgeGrazings() {
+    for (int i = 0; i < FPlans->Count(); ++i) {
+        TEnterpriseList& enterprises = FPlans->GetPlan(i)->Enterprises();
+        for (int e = 0; e < enterprises.Count(); ++e) enterprises.GetEnterprise(e)->Resolve();
+    }
 }
 
 void TFarm::resolveMilkContracts(bool workingPlanOnly) {

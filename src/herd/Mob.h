@@ -209,6 +209,7 @@ public:
         FOwnership.SetValue(static_cast<std::uint8_t>(ownership));
     }
     bool WedgeNumbers() const { return FWedgeNumbers.Value(); }
+    void SetWedgeNumbers(bool on) { FWedgeNumbers.SetValue(on); }
     TWedgeMob& Wedge() const { return *FWedge; }
     TDestMobList& CalvingMobCowsNotUsed() const { return *FCalvingMobCowsNotUsed; }
     TDestMobList& CalvingMobFemaleNotUsed() const { return *FCalvingMobFemaleNotUsed; }
