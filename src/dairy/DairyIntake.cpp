@@ -21,6 +21,7 @@
 #include "dairy/SuppPeriodSet.h"
 #include "dairy/Supplement.h"
 #include "dairy/SupplementList.h"
+#include "land/WedgeMob.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <algorithm>
@@ -838,10 +839,16 @@ TDairyPeriodSet* TDairyIntake::periodSet(std::int32_t code, std::int32_t subCode
 }
 
 float TDairyIntake::GetLactPct(std::int32_t code, std::int32_t subCode) {
-    // With wedge numbers the share comes from the wedge mob's milking and dry groups, which hold
-    // no sub-mobs yet.
+    // With wedge numbers the share comes from the wedge mob's milking and dry groups.
     const TDairy* mob = Mob();
-    if (!mob || mob->WedgeNumbers()) return 0.0f;
+    if (!mob) return 0.0f;
+    if (mob->WedgeNumbers()) {
+        const std::int32_t first = SubMonthStartDateInt(code, subCode);
+        const std::int32_t last = SubMonthEndDateInt(code, subCode);
+        const float milkers = mob->Wedge().Milkers().GetNumberByRange(first, last);
+        const float dries = mob->Wedge().Dries().GetNumberByRange(first, last);
+        return milkers + dries > 0.0f ? milkers / (milkers + dries) : 0.0f;
+    }
     const TDairyPeriodSet* set = periodSet(code, subCode);
     return set ? set->AvgLactPct() / 100.0f : 0.0f;
 }

@@ -17,6 +17,8 @@
 #include "herd/EventList.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
+#include "land/GrazingRecord.h"
+#include "land/WedgeMob.h"
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
 #include "herd/MobPeriodSet.h"
@@ -221,6 +223,14 @@ void TEnterprise::ResolveMilkContract() {
 
 void TEnterprise::ResolveSchedule() {
     FSchedule.Resolve();
+}
+
+void TEnterprise::Resolve() {
+    for (int i = 0; i < FMobs->Count(); ++i) {
+        TWedgeMob& wedge = FMobs->GetMob(i)->Wedge();
+        wedge.Milkers().GrazingRecords().Resolve();
+        wedge.Dries().GrazingRecords().Resolve();
+    }
 }
 
 void TEnterprise::resolvePointers() {

@@ -67,6 +67,8 @@ public:
     std::int32_t ScheduleIndex() const { return FSchedule.PIndex(); }
     void ResolveMilkContract();
     void ResolveSchedule();
+    // Re-links the paddocks of every mob's wedge grazing records, once the plan's blocks are read.
+    void Resolve();
     // Files before 6515: each year's calf rules take their mob's most recent name at the run's
     // first month, then every mob's names before that month are dropped.
     void ConvertCalfDestinations();

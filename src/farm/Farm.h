@@ -323,6 +323,8 @@ private:
     // Hand-priced contracts renamed, then the enterprises' contracts resolved: of the working
     // plan only, or of every plan.
     void resolveMilkContracts(bool workingPlanOnly);
+    // Every enterprise of every plan re-links its wedge grazing records.
+    void resolveWedgeGrazings();
     // Raises FileError when a range of the calendar starts outside the years 1900 to 2200, so
     // that the root's range over all open farms stays small.
     void checkCalendarYears() const;

@@ -8,6 +8,8 @@
 #include "dairy/FeedList.h"
 #include "dairy/SupplementList.h"
 #include "farm/Farm.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarmList.h"
 #include "farm/CloudInfo.h"
@@ -137,6 +139,7 @@ void TFarm::afterRead(bool tagged) {
     if (tagged)
         if (TBVYears* years = WorkingPlanBV()) years->Resolve();
     resolveMilkContracts(tagged);
+    resolveWedgeGrazings();
     for (int i = 0; i < FPlans->Count(); ++i)
         ConvertOldCovers(*FPlans->GetPlan(i), tagged ? TCoverForm::cfTagged : TCoverForm::cfJSON,
                          ReadFileVersion());
@@ -144,6 +147,13 @@ void TFarm::afterRead(bool tagged) {
     if (Name().empty()) SetName(FPadding < 1 ? FarmNameFromFileName(FileName()) : FTmpName);
     FCapValMonthCode->SetValue(lastRunMonthCode());
     ConvertPurchasedCrops(*this);
+}
+
+void TFarm::resolveWedgeGrazings() {
+    for (int i = 0; i < FPlans->Count(); ++i) {
+        TEnterpriseList& enterprises = FPlans->GetPlan(i)->Enterprises();
+        for (int e = 0; e < enterprises.Count(); ++e) enterprises.GetEnterprise(e)->Resolve();
+    }
 }
 
 void TFarm::resolveMilkContracts(bool workingPlanOnly) {

@@ -395,6 +395,7 @@ void TFarm::ReadStream(MemoryStream& s) {
         FMilkContracts->AddDefaultContracts();
     for (int i = 0; i < FPlans->Count(); ++i) FPlans->GetPlan(i)->ResolveFeedsEtc();
     resolveMilkContracts(false);
+    resolveWedgeGrazings();
     FCapValMonthCode->SetValue(lastRunMonthCode());
     if (v > 6303) read("FExclusions", *FExclusions);
     if (v > 6305) {

@@ -12,6 +12,9 @@
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlock.h"
 #include "land/CropList.h"
+#include "land/FeedWedge.h"
+#include "land/PaddockDay.h"
+#include "farm/Plan.h"
 #include "land/LandPeriodListSet.h"
 #include "land/NitrogenList.h"
 #include "platform/rtl/DateTime.h"
@@ -112,7 +115,8 @@ TPaddock::TPaddock(TUndoObject* parent, ForRead)
       FCDaxIDOld(this),
       FOldCovers(this),
       FCovers(this, &TCoverPoint::Info),
-      FLifetimeID(this, TLifetimeID::Unassigned{}) {
+      FLifetimeID(this, TLifetimeID::Unassigned{}),
+      FDays(std::make_unique<TPaddockDayList>(this)) {
     SuppressGuard quiet(*this);
     FInitialCover.SetValue(2000.0f);
     FInitialControl.SetValue(true);
@@ -163,8 +167,10 @@ void TPaddock::SetInitialCover(float cover) {
 }
 
 void TPaddock::SetSelected(bool selected) {
-    // The plan's feed wedge is not built yet, so it has no redraw event to fire.
+    if (selected == FSelected) return;
     FSelected = selected;
+    TPlan* plan = GetAncestor<TPlan>();
+    if (plan && plan->FeedWedge().OnRedraw) plan->FeedWedge().OnRedraw(this);
 }
 
 float TPaddock::AdjCover() const {

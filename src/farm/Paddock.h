@@ -22,6 +22,7 @@ class TCrop;
 class TFeed;
 class TLandEvent;
 class TPaddock;
+class TPaddockDayList;
 class TPaddockList;
 class TPaddockPointerList;
 class TPastoralBlock;
@@ -92,8 +93,10 @@ public:
     TCoverLog& Covers() { return FCovers; }
     TLifetimeID& LifetimeID() { return FLifetimeID; }
 
+    // The feed wedge's days of its last run.
+    TPaddockDayList& Days() const { return *FDays; }
     bool Selected() const { return FSelected; }
-    // Stores a different value; an equal one does nothing.
+    // Stores a different value and fires the plan's feed-wedge redraw; an equal one does nothing.
     void SetSelected(bool selected);
     float Cover() const { return FCover; }
     void SetCover(float cover) { FCover = cover; }
@@ -168,6 +171,7 @@ private:
     std::string FUniqueName;
     bool FTempMatched = false;
     std::int32_t FTag = 0;
+    std::unique_ptr<TPaddockDayList> FDays;
 };
 
 }  // namespace verdane

@@ -6,6 +6,12 @@
 #include "farm/PaddockData.h"
 #include "farm/PastoralBlock.h"
 #include "farm/Plan.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
+#include "land/GrazingRecord.h"
+#include "land/WedgeMob.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Rounding.h"
 
@@ -72,6 +78,22 @@ TPlan* TPaddockList::owningPlan() {
     // casting every object on the way.
     if (!m_plan || !GetIsDescendantOf(m_plan)) m_plan = GetParentPlan(this);
     return m_plan;
+}
+
+void TPaddockList::DeleteItem(int index) {
+    const TPaddock* paddock = GetPaddock(index);
+    if (TPlan* plan = owningPlan()) {
+        TEnterpriseList& enterprises = plan->Enterprises();
+        for (int e = 0; e < enterprises.Count(); ++e) {
+            TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
+            for (int m = 0; m < mobs.Count(); ++m) {
+                TWedgeMob& wedge = mobs.GetMob(m)->Wedge();
+                wedge.Milkers().GrazingRecords().DeleteAllUsingPaddock(paddock);
+                wedge.Dries().GrazingRecords().DeleteAllUsingPaddock(paddock);
+            }
+        }
+    }
+    TFarmList::DeleteItem(index);
 }
 
 TPaddock* TPaddockList::GetPaddock(int i) const {

@@ -28,6 +28,9 @@ public:
     // Passes the change on; inside a block's paddock data it also ends the default division.
     void Change() override;
 
+    // Also takes the paddock out of the plan's mobs' wedge grazing records (undoable).
+    void DeleteItem(int index) override;
+
     TPaddock* GetPaddock(int i) const;
     TPaddock* Paddocks(int i) const { return GetPaddock(i); }
     // Summed in single precision.

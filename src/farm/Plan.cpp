@@ -17,7 +17,7 @@
 #include "finance/ExpensePlanList.h"
 #include "farm/Farm.h"
 #include "farm/FarmletData.h"
-#include "farm/FeedWedge.h"
+#include "land/FeedWedge.h"
 #include "land/CropList.h"
 #include "land/LandPeriodListSet.h"
 #include "land/NitrogenList.h"
@@ -26,6 +26,8 @@
 #include "dairy/MilkPeriodList.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
+#include "herd/MobState.h"
+#include "land/WedgeMob.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 #include "pasture/ModelPeriodListSet.h"
@@ -317,6 +319,18 @@ void TPlan::EnsureValidUnits() {
         TMobList& mobs = FEnterprises->GetEnterprise(e)->Mobs();
         for (int m = 0; m < mobs.Count(); ++m)
             if (mobs.GetMob(m)->InitialUnit() >= count) mobs.GetMob(m)->SetInitialUnit(0);
+    }
+}
+
+void TPlan::UpdateWedgeNumbers() {
+    WedgeNumbersUpdatingGuard updating;
+    for (int e = 0; e < FEnterprises->Count(); ++e) {
+        TMobList& mobs = FEnterprises->GetEnterprise(e)->Mobs();
+        for (int m = 0; m < mobs.Count(); ++m) {
+            TMob& mob = *mobs.GetMob(m);
+            if (!mob.WedgeNumbers()) mob.Wedge().FillNumbersFromMob();
+            mob.SetWedgeNumbers(true);
+        }
     }
 }
 

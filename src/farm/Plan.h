@@ -113,6 +113,9 @@ public:
     // unit 0.
     void EnsureValidUnits();
     void ResolveMilkContracts();
+    // Gives every mob not yet on wedge numbers its herd numbers in its wedge groups, with the
+    // herd run taking the herd's numbers meanwhile, and switches every mob to wedge numbers.
+    void UpdateWedgeNumbers();
     // After a legacy read, binds the plan's feed references again: every pastoral block's pasture
     // type and its crops' feeds, and the diet lines of every dairy mob (not of an enterprise that
     // is importing).

@@ -14,7 +14,7 @@
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "dairy/FeedList.h"
-#include "farm/FeedWedge.h"
+#include "land/FeedWedge.h"
 #include "farm/MonthlyReportData.h"
 #include "land/OldCoverData.h"
 #include "farm/OverseerPlanFields.h"

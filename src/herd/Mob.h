@@ -258,6 +258,7 @@ public:
         FOwnership.SetValue(static_cast<std::uint8_t>(ownership));
     }
     bool WedgeNumbers() const { return FWedgeNumbers.Value(); }
+    void SetWedgeNumbers(bool on) { FWedgeNumbers.SetValue(on); }
     TWedgeMob& Wedge() const { return *FWedge; }
     // The half-month rations of older files, CalHm 1 to 24.
     TRation& Ration(int calHm) const { return *FRations.at(static_cast<std::size_t>(calHm - 1)); }

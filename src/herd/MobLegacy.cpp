@@ -1,6 +1,6 @@
 // The mob's legacy (fixed-order) form: the writer's current layout and the reader's version
 // gates since 5100. Bodies of classes other issues build (old half-monthly records, rations,
-// retired calf lists, the feed wedge) go through LegacyBodies by field name.
+// retired calf lists) go through LegacyBodies by field name.
 #include "herd/Mob.h"
 
 #include "Common/Calendar.h"
@@ -64,7 +64,7 @@ void TMob::WriteStream(MemoryStream& s) {
     FFinishing.WriteStream(s);
     s.WriteInt32(0);  // FFutureExpansion1
     s.WriteInt32(0);  // FFutureExpansion2
-    bodies.Write("FWedge", *FWedge, s);
+    FWedge->WriteStream(s);
     FWedgeNumbers.WriteStream(s);
     FAutoReturn.WriteStream(s);
     FAutoReturnDays1.WriteStream(s);
@@ -237,7 +237,7 @@ void TMob::ReadStream(MemoryStream& s) {
         }
         FEvents->RefreshSets();
     }
-    if (v > 6373) bodies.Read("FWedge", *FWedge, s);
+    if (v > 6373) FWedge->ReadStream(s);
     if (v > 6402) FWedgeNumbers.ReadStream(s);
     if (v > 6508) FAutoReturn.ReadStream(s);
     if (v > 6519) {

@@ -12,6 +12,7 @@
 #include "herd/MobSubPeriod.h"
 #include "herd/Purchase.h"
 #include "herd/Relocate.h"
+#include "land/WedgeMob.h"
 #include "platform/rtl/Rounding.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
@@ -261,13 +262,26 @@ void TMobState::UpdateStart(TDairyPeriod& APeriod) {
     FOffFarm = std::min(FOffFarm, total);
     if (FParentMob->Ownership() == TOwnership::osGrazedOff) FOffFarm = total;
 
-    // A mob using wedge numbers takes its wedge sub-mobs' numbers here unless the plan is
-    // filling them from the mobs (WedgeNumbersUpdating); the wedge holds no sub-mobs yet, so
-    // every mob takes the herd's numbers.
+    // A mob using wedge numbers takes its wedge groups' numbers on the start day unless the
+    // plan is filling them from the mobs (WedgeNumbersUpdating): dries to Dry, milkers to TAD.
+    const bool fromWedge = FParentMob->WedgeNumbers() && !WedgeNumbersUpdating();
+    auto numberOf = [&](TDairyState state) -> std::int32_t {
+        if (!fromWedge) return FHerd->GetNumber(state);
+        const TWedgeMob& wedge = FParentMob->Wedge();
+        const std::int32_t day = APeriod.StartDateInt();
+        switch (state) {
+            case ds::dsDry:
+                return static_cast<std::int32_t>(Round(wedge.Dries().GetNumber(day)));
+            case ds::dsTAD:
+                return static_cast<std::int32_t>(Round(wedge.Milkers().GetNumber(day)));
+            default:
+                return 0;
+        }
+    };
 
     for (const Group& group : groupsOf(APeriod)) {
         TMobSubPeriod& sub = group.sub;
-        const std::int32_t number = FHerd->GetNumber(group.state);
+        const std::int32_t number = numberOf(group.state);
         sub.SetNumberTot(number);
         sub.SetNumberZevare(FZevareCountry ? number : 0);
         if (number <= 0) continue;

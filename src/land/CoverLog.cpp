@@ -4,7 +4,7 @@
 #include "Common/ClassRegistry.h"
 #include "Common/MonthCode.h"
 #include "farm/Blocks.h"
-#include "farm/FeedWedge.h"
+#include "land/FeedWedge.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"

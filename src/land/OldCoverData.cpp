@@ -6,7 +6,7 @@
 #include "Common/MonthCode.h"
 #include "Common/ValueLists.h"
 #include "farm/Blocks.h"
-#include "farm/FeedWedge.h"
+#include "land/FeedWedge.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
@@ -39,6 +39,11 @@ const ClassInfo& TCoverPaddockList::Info = RegisterClass<TCoverPaddockList>("TCo
 const ClassInfo& TCoverEvent1::Info = RegisterClass<TCoverEvent1>("TCoverEvent1", 'C');
 const ClassInfo& TCoverEventList1::Info = RegisterClass<TCoverEventList1>("TCoverEventList1");
 const ClassInfo& TOldCoverData::Info = RegisterClass<TOldCoverData>("TOldCoverData");
+
+void TCoverEvent1::SetEventDate(double date) {
+    FEventDate.SetValue(date);
+    if (TPlan* plan = GetAncestor<TPlan>()) plan->FeedWedge().InitialiseDates();
+}
 
 namespace {
 

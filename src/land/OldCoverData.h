@@ -134,7 +134,8 @@ public:
     char Code() const override { return 'C'; }
 
     double EventDate() const { return FEventDate.Value(); }
-    void SetEventDate(double date) { FEventDate.SetValue(date); }
+    // Also places the plan's feed-wedge view days again.
+    void SetEventDate(double date);
     std::int32_t DateInt() const { return static_cast<std::int32_t>(FEventDate.Value()); }
     std::int32_t EventDay() const { return DateInt(); }
     std::int32_t MonthCode() const;

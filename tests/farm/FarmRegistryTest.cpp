@@ -17,7 +17,7 @@
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
 #include "farm/UnitIntake.h"
-#include "farm/FeedWedge.h"
+#include "land/FeedWedge.h"
 #include "land/Forecast.h"
 #include "stock/LocalPrices.h"
 #include "herd/MatingSpreadList.h"

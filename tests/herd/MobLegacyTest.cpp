@@ -225,7 +225,14 @@ MemoryStream legacyDairy(const LegacyMob& mob) {
     }
     if (v >= 6323 && v <= 6511)
         for (int k = 0; k < 3; ++k) s.WriteInt32(0);
-    if (v > 6373) s.WriteInt32(0);
+    if (v > 6373) {
+        // An included wedge mob whose groups hold no numbers and no records.
+        s.WriteUInt8(1);
+        for (int group = 0; group < 2; ++group) {
+            for (int list = 0; list < 4; ++list) s.WriteInt32(0);
+            if (v > 6377 && v < 6403) s.WriteUInt8(0);
+        }
+    }
     if (v > 6402) s.WriteUInt8(0);
     if (v > 6508) s.WriteUInt8(0);
     if (v > 6519) {
@@ -276,7 +283,7 @@ protected:
         return target;
     }
 
-    EmptyLaterBodies m_bodies{{"FMatings", "FWedge", "FCalvingMobCowsNotUsed",
+    EmptyLaterBodies m_bodies{{"FMatings", "FCalvingMobCowsNotUsed",
                                "FCalvingMobFemaleNotUsed", "FCalvingMobMaleNotUsed"}};
     LegacyBodiesOverride m_useBodies{m_bodies};
 };
@@ -538,7 +545,7 @@ public:
 };
 
 TEST_F(MobFixture, ARetiredCalfListMovesIntoTheMatingOfEveryRunYear) {
-    RetiredRulesBodies bodies{{"FMatings", "FRations", "FWedge", "FCalvingOut", "FCalvingIn",
+    RetiredRulesBodies bodies{{"FMatings", "FRations", "FCalvingOut", "FCalvingIn",
                                "FCalvingMobCowsNotUsed", "FCalvingMobFemaleNotUsed",
                                "FCalvingMobMaleNotUsed"}};
     LegacyBodiesOverride use(bodies);

@@ -2,7 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "LandTestSupport.h"
-#include "farm/FeedWedge.h"
+#include "land/FeedWedge.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
