@@ -6,6 +6,10 @@
 #include "Common/UndoDaily.h"
 #include "dairy/MilkPeriod.h"
 #include "dairy/MilkPeriodList.h"
+#include "dairy/SuppPeriodList.h"
+#include "dairy/SuppPeriodSet.h"
+#include "dairy/Supplement.h"
+#include "dairy/SupplementList.h"
 #include "farm/ForestryBlock.h"
 #include "farm/OtherBlock.h"
 #include "farm/BlockList.h"
@@ -121,8 +125,9 @@ void TPlan::FillMilkPeriods(TPeriodList& sender) {
             period.SetEndDate(third < 3 ? start + 9 : month.EndDateInt());
         }
     }
-    // The supplements hold no colostrum supplement until they are built (tracker issue 47):
-    // without one the model's calf milk is none and its net milk is its gross milk.
+    // Without a colostrum supplement the model feeds no milk to calves: net milk is gross milk.
+    TSupplement* colostrum = FSupps->Colostrum();
+    TSuppPeriodList* colostrumPeriods = colostrum ? &colostrum->Periods() : nullptr;
     TStockPeriodList& stock = FStockPeriods->AllUnits();
     for (int i = 0; i < months.Count(); ++i) {
         const std::int32_t code = months.GetMonth(i)->Code();
@@ -135,6 +140,12 @@ void TPlan::FillMilkPeriods(TPeriodList& sender) {
                         gross.GrossMilkFat().Total(), gross.GrossMilkProtein().Total());
             }
             const TMonthMilk& modelGross = data.ModelGrossMilk();
+            if (colostrumPeriods) {
+                const TSuppPeriodSet* fed = colostrumPeriods->GetMonthByCode(code, third);
+                const float litres = fed ? fed->BoughtInclAuto() : 0.0f;
+                setMilk(data.ModelCalfMilk(), litres, litres * modelGross.FatRatio(),
+                        litres * modelGross.ProteinRatio());
+            }
             const float calfLitres = FActualCalfMilk->GetTotalByMonth(code, third);
             setMilk(data.ActualCalfMilk(), calfLitres, calfLitres * modelGross.FatRatio(),
                     calfLitres * modelGross.ProteinRatio());

@@ -1,9 +1,13 @@
 // The plan's denominators and model checks over hand-filled result lists.
 #include "Common/UndoDaily.h"
 #include "EnterpriseMoneyTestSupport.h"
+#include "dairy/Feed.h"
+#include "dairy/FeedList.h"
 #include "dairy/MilkPeriod.h"
 #include "dairy/MilkPeriodList.h"
 #include "dairy/MilkPeriodSet.h"
+#include "dairy/Supplement.h"
+#include "dairy/SupplementList.h"
 #include "farm/Blocks.h"
 #include "farm/FarmletData.h"
 #include "farm/ForestryBlock.h"
@@ -323,6 +327,51 @@ TEST_F(PlanFillsTest, MilkComesFromTheStockAndTheActualsEntered) {
                     1600);
     // The second third had nothing entered.
     EXPECT_FALSE(milk.GetByStartDate(day(202008, 11))->Data().UseActualMilk());
+}
+
+TEST_F(PlanFillsTest, CalfMilkIsTheColostrumBoughtWithTheGrossRatios) {
+    TEnterprise& herd = addEnterprise();
+    auto& feed = *static_cast<TFeed*>(m_farm.Feeds().AddItem());
+    feed.SetName("Colostrum/Milk");
+    feed.SetFeedClass(TFeedClass::fcCalfFeed);
+    feed.SetUnitName("litre");
+    feed.SetUnitSize(1.0f);
+    TSupplement& colostrum = *plan().Supps().FindOrCreateByFeed(feed);
+    ASSERT_EQ(plan().Supps().Colostrum(), &colostrum);
+    colostrum.SetBought(202008, 1, 100);
+    colostrum.SetBought(202008, 2, 500);
+    // The herd's milk after the supplements are set, whose changes touch the plan's results.
+    fillThirds(herd.StockPeriods().AllUnits(), [](int) { return 80.0f; });
+
+    TMilkPeriodList& milk = plan().MilkPeriods();
+    struct Row {
+        std::int32_t third;
+        float litres;
+    };
+    for (const Row row : {Row{1, 100}, Row{2, 500}, Row{3, 0}}) {
+        SCOPED_TRACE(row.third);
+        TMonthMilkData& data = milk.GetMonthByCode(202008, row.third)->Data();
+        // 2000 litres with 80 kg fat and 40 kg protein: 0.04 and 0.02 a litre.
+        EXPECT_FLOAT_EQ(data.ModelCalfMilk().Litres().Total(), row.litres);
+        EXPECT_FLOAT_EQ(data.ModelCalfMilk().Fat().Total(), row.litres * 0.04f);
+        EXPECT_FLOAT_EQ(data.ModelCalfMilk().Protein().Total(), row.litres * 0.02f);
+        EXPECT_FLOAT_EQ(data.ModelNetMilk().Litres().Total(), 2000 - row.litres);
+        EXPECT_FLOAT_EQ(data.ModelNetMilk().Fat().Total(), 80 - row.litres * 0.04f);
+        EXPECT_FLOAT_EQ(data.ModelNetMilk().Protein().Total(), 40 - row.litres * 0.02f);
+        // Without actuals the best is the model's, and best gross is the model's gross.
+        EXPECT_FLOAT_EQ(data.BestCalfMilk().Litres().Total(), row.litres);
+        EXPECT_FLOAT_EQ(data.BestNetMilk().Litres().Total(), 2000 - row.litres);
+        EXPECT_FLOAT_EQ(data.BestGrossMilk().Litres().Total(), 2000);
+        EXPECT_FLOAT_EQ(data.BestGrossMilk().Fat().Total(), 80);
+    }
+    // The calf milk entered replaces the model's in the best figures only.
+    plan().ActualCalfMilk().SetValueAt(day(202008, 1), 300);
+    plan().ActualCalfMilk().SetValueAt(day(202008, 2), 0);
+    plan().UseActualCalfMilk().SetByMonth(202008, 1, true);
+    TMonthMilkData& actual = milk.GetMonthByCode(202008, 1)->Data();
+    EXPECT_FLOAT_EQ(actual.ModelNetMilk().Litres().Total(), 1900);
+    EXPECT_FLOAT_EQ(actual.BestCalfMilk().Litres().Total(), 300);
+    EXPECT_FLOAT_EQ(actual.BestGrossMilk().Litres().Total(), 2200);
 }
 
 TEST_F(PlanFillsTest, MilkDenominatorsSumTheWindowsModelNetMilk) {
