@@ -1,7 +1,14 @@
 #include "herd/PlanCalvingYearList.h"
 
 #include "Common/ClassRegistry.h"
+#include "dairy/Dairy.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
 #include "farm/Plan.h"
+#include "herd/CalvingOut.h"
+#include "herd/MobList.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatDateTime.h"
@@ -226,6 +233,29 @@ const ChildTable& TPlanCalvingYear::Children() {
                                   {{"Year", 0, &ChildOf<&TPlanCalvingYear::FYear>},
                                    {"Records", 1, &ChildOf<&TPlanCalvingYear::FRecords>}});
     return table;
+}
+
+void TPlanCalvingYear::Fill() {
+    for (int i = 0; i < FRecords->Count(); ++i) FRecords->GetRecord(i)->CalvingNum = 0;
+    TPlan* plan = nullptr;
+    for (TUndoObject* owner = Parent(); owner && !plan; owner = owner->Parent())
+        plan = dynamic_cast<TPlan*>(owner);
+    if (!plan) return;
+    TEnterpriseList& enterprises = plan->Enterprises();
+    for (int e = 0; e < enterprises.Count(); ++e) {
+        TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
+        for (int m = 0; m < mobs.Count(); ++m) {
+            auto* mob = dynamic_cast<TDairy*>(mobs.GetMob(m));
+            if (!mob || !mob->IsLactatingCows()) continue;
+            mob->MobPeriods().AllUnits().ForceRun(false);
+            TCalvingRecordList& calvings = mob->CalvingOut().GetByYear(Year()).Records();
+            for (int r = 0; r < calvings.Count(); ++r) {
+                const TCalvingRecord& calving = *calvings.GetRecord(r);
+                if (calving.NumBest() > 0)
+                    FRecords->FindOrCreateByDay(calving.DateInt())->CalvingNum += calving.NumBest();
+            }
+        }
+    }
 }
 
 void TPlanCalvingYear::range(std::int32_t& first, std::int32_t& last) const {

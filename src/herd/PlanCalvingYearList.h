@@ -144,6 +144,9 @@ public:
     std::int32_t Year() const { return FYear.Value(); }
     void SetYear(std::int32_t year) { FYear.SetValue(year); }
     TPlanCalvingRecordList& Records() const { return *FRecords; }
+    // The calvings of every day over the plan's lactating-cow mobs, each mob's whole-mob
+    // periods filled first; records keep their twin cows.
+    void Fill();
     TPlanCalvingPeriodList& Days();
     TPlanCalvingPeriodList& Weeks();
     TPlanCalvingPeriodList& SubMonths();

@@ -39,6 +39,19 @@ TEST_F(PlanCalvingTest, TwinCowsAreKeptToTheDaysCalvings) {
     EXPECT_EQ(record.CalfNum(), 2);
 }
 
+TEST_F(PlanCalvingTest, FillWithoutCalvingsZeroesTheCalvingsAndKeepsTheTwinCows) {
+    TPlanCalvingYear& year = list().FindOrCreateByYear(2021);
+    TPlanCalvingRecord& record = *year.Records().FindOrCreateByDay(day(2021, 8, 1));
+    record.CalvingNum = 6;
+    record.SetTwinCows(2);
+    year.Fill();
+    ASSERT_EQ(year.Records().Count(), 1);
+    EXPECT_EQ(record.CalvingNum, 0);
+    EXPECT_EQ(record.TwinCows(), 2);
+    EXPECT_EQ(record.SingleCows(), 0);
+    EXPECT_EQ(record.CalfNum(), 4);
+}
+
 TEST_F(PlanCalvingTest, APeriodsTwinCowsFillTheEarliestDaysFirst) {
     TPlanCalvingYear& year = list().FindOrCreateByYear(2020);
     const std::int32_t calvings[] = {0, 4, 2};
