@@ -42,7 +42,7 @@
 #include "farm/Paddock.h"
 #include "farm/PastoralBlockList.h"
 #include "pasture/PastureModel.h"
-#include "farm/PlanCalvingYearList.h"
+#include "herd/PlanCalvingYearList.h"
 #include "finance/PlanFinancialPeriodList.h"
 #include "farm/QAIssueList.h"
 #include "farm/SpeciesGroupList.h"

@@ -21,7 +21,7 @@
 #include "farm/PastoralBlockList.h"
 #include "pasture/PastureModel.h"
 #include "land/PastureTypeList.h"
-#include "farm/PlanCalvingYearList.h"
+#include "herd/PlanCalvingYearList.h"
 #include "stock/PriceList.h"
 #include "farm/QAIssueList.h"
 #include "dairy/SupplementList.h"

@@ -7,7 +7,7 @@
 #include "farm/Enterprise.h"
 #include "farm/FarmData.h"
 #include "farm/Plan.h"
-#include "farm/PlanCalvingYearList.h"
+#include "herd/PlanCalvingYearList.h"
 #include "herd/CalvingOut.h"
 #include "herd/CalvingUtil.h"
 #include "model/Stability.h"

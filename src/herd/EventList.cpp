@@ -19,6 +19,7 @@
 #include "herd/Death.h"
 #include "herd/MgtEvent.h"
 #include "herd/NewDryOff.h"
+#include "herd/OldSale.h"
 #include "herd/OnceADay1.h"
 #include "herd/Relocate.h"
 #include "herd/Weight.h"
@@ -251,6 +252,37 @@ void TEventList::ConvertInitialWeaning(std::int32_t startCalHm) {
     }
     FInitial->Clear();
     if (Farm()) FInitial->SetEventDate(Cal()->Run()->StartDate());
+}
+
+void TEventList::ConvertFixedSale(std::int32_t halfMonth, const TOldSale& oldSale) {
+    const struct {
+        const TOldSaleRule& rule;
+        TOldSaleDest dest;
+        TSaleRuleType type;
+    } rules[] = {{oldSale.AboveRule(), oldSale.AboveDest(), TSaleRuleType::rtAboveWt},
+                 {oldSale.BelowRule(), oldSale.BelowDest(), TSaleRuleType::rtBelowWt},
+                 {oldSale.RandomRule(), oldSale.RandomDest(), TSaleRuleType::rtRandom}};
+    for (const auto& [rule, dest, type] : rules) {
+        if (!rule.Any()) continue;
+        auto* sale = static_cast<TSale*>(AddEventByType(TMobEventType::etSale));
+        // Dated first: a sale's first date sends it to works.
+        sale->SetDayAndMonth(HalfMonthDay(halfMonth), HalfMonthMonth(halfMonth));
+        sale->SetRuleType(type);
+        sale->Sell().SetVerb(static_cast<TSaleVerb>(rule.Verb()));
+        sale->Sell().SetAmount(rule.Amount());
+        sale->SetSaleDest(static_cast<TSaleDest>(dest));
+    }
+    RefreshSets();
+}
+
+void TEventList::ConvertFixedPurchase(std::int32_t halfMonth, const TOldPurchase& oldPurchase) {
+    if (oldPurchase.Any()) {
+        auto* purchase = static_cast<TPurchase*>(AddEventByType(TMobEventType::etPurchase));
+        purchase->SetDayAndMonth(HalfMonthDay(halfMonth), HalfMonthMonth(halfMonth));
+        purchase->SetNumber(oldPurchase.Number());
+        purchase->SetLiveWt(oldPurchase.MeanLwt());
+    }
+    RefreshSets();
 }
 
 void TEventList::DeleteUndatedEvents() {

@@ -15,6 +15,8 @@ class TEventSet;
 class TEventSets;
 class TMonthlyInteger;
 class TDairyMating;
+class TOldPurchase;
+class TOldSale;
 class TPurchase;
 class TTransferOut;
 
@@ -87,6 +89,12 @@ public:
     // Files before 6118 of a mob weaned this year: the opening purchase becomes a weaning (on
     // the half-month the old calendar started, when given) and the opening is cleared.
     void ConvertInitialWeaning(std::int32_t startCalHm);
+    // Files before 5560: each rule of the half-month's old sale record that sells something
+    // (above, below, random; not the exceptions) becomes a sale dated on the half-month, and an
+    // old purchase record of some head a purchase of its whole head and mean weight. The sets are
+    // rebuilt.
+    void ConvertFixedSale(std::int32_t halfMonth, const TOldSale& oldSale);
+    void ConvertFixedPurchase(std::int32_t halfMonth, const TOldPurchase& oldPurchase);
     void DeleteUndatedEvents();
     void DeleteEmptyEvents();
     void FitDatesIntoRun();

@@ -1,6 +1,6 @@
 // The mob's legacy (fixed-order) form: the writer's current layout and the reader's version
-// gates since 5100. Bodies of classes other issues build (old half-monthly records, rations,
-// retired calf lists) go through LegacyBodies by field name.
+// gates since 5100. Bodies of classes other issues build (rations, retired calf lists) go through
+// LegacyBodies by field name.
 #include "herd/Mob.h"
 
 #include "Common/Calendar.h"
@@ -13,6 +13,8 @@
 #include "herd/DairyMating.h"
 #include "herd/DestMobList.h"
 #include "herd/EventList.h"
+#include "herd/OldSale.h"
+#include "herd/Purchase.h"
 #include "land/WedgeMob.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -20,19 +22,25 @@
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 
+#include <array>
+#include <memory>
+
 namespace verdane {
 
 namespace {
 
-// A body of a class another issue builds, read through the installed legacy bodies.
-void readLaterBody(std::string_view field, MemoryStream& s) {
-    TUndoObject body(nullptr);
-    CurrentLegacyBodies().Read(field, body, s);
-}
-
-void readLaterBodies(std::string_view field, int count, MemoryStream& s) {
-    for (int k = 0; k < count; ++k) readLaterBody(field, s);
-}
+// The half-monthly sale and purchase records of files before 5560 and the opening purchase
+// record before 5561, held while one mob is read and freed with the reader's frame.
+struct OldRecords {
+    explicit OldRecords(TUndoObject* mob) {
+        for (auto& sale : sales) sale = std::make_unique<TOldSale>(mob);
+        for (auto& purchase : purchases) purchase = std::make_unique<TOldPurchase>(mob);
+        initial = std::make_unique<TOldPurchase>(mob);
+    }
+    std::array<std::unique_ptr<TOldSale>, 24> sales;
+    std::array<std::unique_ptr<TOldPurchase>, 24> purchases;
+    std::unique_ptr<TOldPurchase> initial;
+};
 
 void skipSingles(MemoryStream& s, int count) {
     for (int k = 0; k < count; ++k) s.ReadSingle();
@@ -114,6 +122,9 @@ void TMob::ReadStream(MemoryStream& s) {
     m_legacyDeathPercent.reset();
     m_legacyGainsIncludeConceptus = v < 6120;
     const TMonthRange& run = *Cal()->Run();
+    // Step 3: the old records, freed also when reading fails.
+    std::unique_ptr<OldRecords> old;
+    if (v < 5561) old = std::make_unique<OldRecords>(this);
     // Step 1-2: the padding word and the names.
     if (v > 6302) s.ReadInt32();
     if (v >= 6203) {
@@ -146,7 +157,8 @@ void TMob::ReadStream(MemoryStream& s) {
         FMobClass->SetCategory(static_cast<TVarovizoCategory>(category.Value()));
         FMobClass->SetIsBreeding(breeding.Value());
     }
-    if (v < 5560) readLaterBodies("FOldSales", 24, s);
+    if (v < 5560)
+        for (auto& sale : old->sales) sale->ReadStream(s);
     // Step 8: planned gains, twelve monthly values in old files.
     if (v < 6136) {
         float gains[12] = {};
@@ -186,14 +198,15 @@ void TMob::ReadStream(MemoryStream& s) {
     std::int32_t weaning = 0;
     if (v < 6120) weaning = s.ReadInt32();
     s.ReadInt32();
-    if (v < 5561) readLaterBody("FOldInitial", s);
+    if (v < 5561) old->initial->ReadStream(s);
     if (v < 6122)
         for (int half = 1; half <= 24; ++half) {
             bodies.Read("FRations", Ration(half), s);
             Ration(half).MergeMultipleEntries();
         }
     FStartAge.ReadStream(s);
-    if (v < 5560) readLaterBodies("FOldPurchases", 24, s);
+    if (v < 5560)
+        for (auto& purchase : old->purchases) purchase->ReadStream(s);
     FWeanedThisYear.ReadStream(s);
     FWeanedWeeks.ReadStream(s);
     if (v < 6109) m_legacyDeathPercent = s.ReadInt32();
@@ -211,8 +224,19 @@ void TMob::ReadStream(MemoryStream& s) {
         FOtherMob.ReadStream(s);
     }
     if (v > 5556) FEvents->ReadStream(s);
-    // Step 20: the conversions of old records (those before 5561 come with their records).
+    // Step 20: the conversions of old records.
+    if (v < 5560)
+        for (int half = 1; half <= 24; ++half) {
+            FEvents->ConvertFixedSale(half, *old->sales[half - 1]);
+            FEvents->ConvertFixedPurchase(half, *old->purchases[half - 1]);
+        }
     if (v < 6118 && WeanedThisYear()) FEvents->ConvertInitialWeaning(weaning);
+    if (v < 5561) {
+        TPurchase& opening = FEvents->Initial();
+        opening.SetNumber(old->initial->Number());
+        opening.SetLiveWt(old->initial->MeanLwt());
+        opening.SetEventDate(run.StartDate());
+    }
     // Steps 22-26.
     if (v > 6508) {
         FOwnership.ReadStream(s);

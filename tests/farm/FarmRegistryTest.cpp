@@ -35,7 +35,7 @@
 #include "land/PastureSiteList.h"
 #include "land/PastureTypeList.h"
 #include "farm/Plan.h"
-#include "farm/PlanCalvingYearList.h"
+#include "herd/PlanCalvingYearList.h"
 #include "stock/PriceList.h"
 #include "farm/Proxy.h"
 #include "farm/QAIssueList.h"

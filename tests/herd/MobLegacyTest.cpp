@@ -22,6 +22,9 @@
 #include "herd/MobPeriodListSet.h"
 #include "herd/MobSubPeriod.h"
 #include "herd/Purchase.h"
+#include "herd/Sale.h"
+#include "herd/SaleRule.h"
+#include "Common/UndoHistogram.h"
 #include "platform/rtl/MemoryStream.h"
 #include "stock/BreedObject.h"
 #include "stock/BreedingValue.h"
@@ -53,7 +56,34 @@ struct LegacyMob {
     // Lines of the first July ration (half-month 13) of files before 6122: the feed at this
     // index 10, feed 0 nothing, the feed again 5, per head; none when the index is negative.
     std::int32_t rationFeed = -1;
+    // Files before 5560: the old sale record of half-month 3 sells this many above weight to
+    // works, the old purchase record of half-month 4 buys this many head in one 10 kg bin at
+    // 300-310 kg; before 5561 the old opening record holds this many head at 200-210 kg.
+    float oldSaleAbove = 0;
+    float oldPurchaseHead = 0;
+    float oldInitialHead = 0;
 };
+
+// An old half-monthly sale record selling `above` head above weight to works.
+void writeOldSale(MemoryStream& s, std::int16_t v, float above) {
+    const int rules = v > 5170 ? 5 : 4;
+    for (int k = 0; k < rules; ++k) {
+        s.WriteUInt8(k == 0 && above > 0 ? 1 : 0);
+        s.WriteSingle(k == 0 ? above : 0);
+    }
+    s.WriteUInt8(1);
+    s.WriteUInt8(0);
+    if (v > 5170) s.WriteUInt8(0);
+}
+
+// An old purchase record of `head` head in the bin of that index (width 10 kg).
+void writeOldPurchase(MemoryStream& s, std::int16_t v, float head, std::int32_t bin) {
+    TUndoHist hist(nullptr);
+    hist.SetUnitsPerBin(10);
+    if (head > 0) hist.SetData(bin, head);
+    hist.WriteStream(s);
+    if (v > 5170) s.WriteUInt8(0);
+}
 
 // The old copies of one diet line and its view, as version v lays them out.
 void writeLegacyDietLine(MemoryStream& s, std::int16_t v, float dry, float lact) {
@@ -155,11 +185,18 @@ MemoryStream legacyDairy(const LegacyMob& mob) {
     s.Write("Cows");
     s.WriteUInt8(static_cast<std::uint8_t>(mob.dam));
     s.WriteUInt8(static_cast<std::uint8_t>(mob.sire));
+    if (v < 5560) {
+        s.WriteInt32(0);
+        s.WriteUInt8(0);
+        s.WriteInt32(0);
+    }
     s.WriteUInt8(static_cast<std::uint8_t>(TSexType::sxDairyHeifer));
     if (v >= 6132) {
         s.WriteUInt8(3);
         s.WriteUInt8(1);
     }
+    if (v < 5560)
+        for (int half = 1; half <= 24; ++half) writeOldSale(s, v, half == 3 ? mob.oldSaleAbove : 0);
     if (v < 6136) {
         if (v >= 6120) {
             for (float gain : mob.gains) s.WriteSingle(gain);
@@ -180,6 +217,7 @@ MemoryStream legacyDairy(const LegacyMob& mob) {
     if (v > 6309) s.WriteInt32(0);
     if (v < 6120) s.WriteInt32(0);
     s.WriteInt32(0);
+    if (v < 5561) writeOldPurchase(s, v, mob.oldInitialHead, 20);
     if (v < 6122)
         for (int half = 1; half <= 24; ++half) {
             if (half != 13 || mob.rationFeed < 0) {
@@ -196,6 +234,9 @@ MemoryStream legacyDairy(const LegacyMob& mob) {
             }
         }
     s.WriteInt32(30);                                  // start age
+    if (v < 5560)
+        for (int half = 1; half <= 24; ++half)
+            writeOldPurchase(s, v, half == 4 ? mob.oldPurchaseHead : 0, 30);
     s.WriteUInt8(0);
     s.WriteInt32(0);
     if (v < 6109) s.WriteInt32(mob.deathPercent);
@@ -203,10 +244,18 @@ MemoryStream legacyDairy(const LegacyMob& mob) {
         for (int k = 0; k < 24; ++k) s.WriteSingle(0);
     if (v >= 5121 && v <= 6111) s.WriteInt32(0);
     if (v > 5170) s.WriteSingle(1);
-    s.WriteUInt8(static_cast<std::uint8_t>(TOpenState::osNone));
-    s.WriteInt32(-1);
-    s.WriteInt32(0);  // no events
-    writeAcquisition(s, v, EncodeDate(2020, 6, 1), 120);
+    if (v >= 5541 && v <= 5566) {
+        s.WriteInt32(0);
+        s.WriteInt32(0);
+    }
+    if (v > 5547) {
+        s.WriteUInt8(static_cast<std::uint8_t>(TOpenState::osNone));
+        s.WriteInt32(-1);
+    }
+    if (v > 5556) {
+        s.WriteInt32(0);  // no events
+        if (v > 5560) writeAcquisition(s, v, EncodeDate(2020, 6, 1), 120);
+    }
     if (v > 6508) {
         s.WriteUInt8(0);
         s.WriteUInt8(0);
@@ -328,6 +377,57 @@ TEST_F(MobLegacyTest, OldFilesCarryTwelveMonthlyGains) {
         EXPECT_EQ(dairy.Events().Initial().EventDate(), date(2020, 6, 1));
         EXPECT_EQ(dairy.LegacyGainsIncludeConceptus(), v < 6120);
     }
+}
+
+TEST_F(MobLegacyTest, HalfMonthlyRecordsOfOldFilesBecomeEvents) {
+    const struct {
+        std::int16_t version;
+        bool halfMonthly;  // the 24 sale and purchase records
+        bool oldOpening;   // the opening record
+    } cases[] = {{5100, true, true}, {5550, true, true}, {5560, false, true}, {5561, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        LegacyMob mob;
+        mob.version = c.version;
+        mob.oldSaleAbove = 10;
+        mob.oldPurchaseHead = 19.6f;
+        mob.oldInitialHead = 40;
+        TDairy& dairy = read(mob);
+        TEventList& list = dairy.Events();
+        ASSERT_EQ(list.Count(), c.halfMonthly ? 2 : 0);
+        if (c.halfMonthly) {
+            auto* sale = dynamic_cast<TSale*>(list.GetEvent(0));
+            ASSERT_NE(sale, nullptr);
+            EXPECT_EQ(sale->EventDate(), date(2021, 2, 1));
+            EXPECT_EQ(sale->RuleType(), TSaleRuleType::rtAboveWt);
+            EXPECT_EQ(sale->Sell().Number(), 10);
+            EXPECT_EQ(sale->SaleDest(), TSaleDest::sdWorks);
+            auto* purchase = dynamic_cast<TPurchase*>(list.GetEvent(1));
+            ASSERT_NE(purchase, nullptr);
+            EXPECT_EQ(purchase->EventDate(), date(2021, 2, 16));
+            EXPECT_EQ(purchase->Number(), 20);
+            EXPECT_NEAR(purchase->LiveWt(), 305, 0.01);
+        }
+        EXPECT_EQ(list.Initial().Number(), c.oldOpening ? 40 : 120);
+        if (c.oldOpening) {
+            EXPECT_NEAR(list.Initial().LiveWt(), 205, 0.01);
+        }
+        EXPECT_EQ(list.Initial().EventDate(), date(2020, 6, 1));
+    }
+}
+
+TEST_F(MobLegacyTest, AnOldRecordCutShortIsTheFileError) {
+    LegacyMob mob;
+    mob.version = 5550;
+    MemoryStream whole = legacyDairy(mob);
+    // Cut inside the old sale records, just after the sex.
+    MemoryStream cut;
+    cut.Write(whole.Bytes().data(), 4 + 4 + 2 + 4 + 1 + 4 + 1 + 10);
+    cut.Seek(0);
+    TDairy& target = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+    ReadingFileScope scope;
+    scope.SetVersion(mob.version);
+    EXPECT_THROW(target.ReadStream(cut), FileError);
 }
 
 TEST_F(MobLegacyTest, OldDeathPercentagesAreKeptForTheFarmConversion) {
