@@ -3,6 +3,8 @@
 #include "Common/ClassRegistry.h"
 #include "platform/rtl/Error.h"
 
+#include <typeinfo>
+
 namespace verdane {
 
 const ClassInfo& TFarmObject::Info = RegisterClass<TFarmObject>("TFarmObject");
@@ -11,8 +13,17 @@ const ClassInfo& TFarmList::Info = RegisterClass<TFarmList>("TFarmList");
 namespace {
 
 FarmAccess& accessOf(TStoreObject* farm) {
+    // The cast across the hierarchy is costly and asked for on every calendar look-up; the last
+    // answer is kept for the same object of the same class, for which it cannot differ.
+    thread_local const TStoreObject* lastFarm = nullptr;
+    thread_local const std::type_info* lastClass = nullptr;
+    thread_local FarmAccess* lastAccess = nullptr;
+    if (farm && farm == lastFarm && &typeid(*farm) == lastClass) return *lastAccess;
     auto* access = dynamic_cast<FarmAccess*>(farm);
     if (!access) throw Error("The object is not part of a farm");
+    lastFarm = farm;
+    lastClass = &typeid(*farm);
+    lastAccess = access;
     return *access;
 }
 

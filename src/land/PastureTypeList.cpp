@@ -179,9 +179,22 @@ void TPastureTarget::SetStem(int month, int subCode, float stem) {
     FGreen.SetDailyByMonth(month, subCode, static_cast<float>(100.0 - (s + dead)));
 }
 
+namespace {
+
+// Whether the target lies inside a farm. The model asks several times per block and day: the
+// kept farm checked by a walk up comparing links is far cheaper than a search casting every
+// object on the way, which only runs when the kept farm no longer owns the target.
+bool insideFarm(const TFarmObject& object) {
+    TStoreObject* farm = object.Farm();
+    if (!farm) return false;
+    return object.GetIsDescendantOf(farm) || FindFarm(&object);
+}
+
+}  // namespace
+
 float TPastureTarget::byDay(int month, int day, bool atStart, bool stem) {
     std::int32_t days = NonLeapDays[index(month)];
-    if (FindFarm(this))
+    if (insideFarm(*this))
         if (const TMonth* first = Cal()->Run()->GetCalMonth(month)) days = first->Days();
     const double f = (atStart ? day - 1.0 : static_cast<double>(day)) / days;
     const auto value = [this, stem](int m) -> double {

@@ -170,10 +170,20 @@ float TFarmDayList::GetByRange(TFarmDayCode code, std::int32_t first, std::int32
     }
     if (last < first) return 0.0f;
     float sum = 0.0f;
-    std::int64_t count = 0;
-    for (std::int32_t date = first; date <= last; ++date) {
-        ++count;
-        if (const TFarmDay* day = GetByDate(date)) sum += DailyQuantity(*day, code);
+    const std::int64_t count = static_cast<std::int64_t>(last) - first + 1;
+    // The run's days are found once: days outside it count but add nothing.
+    std::int32_t runFirst = 0;
+    std::int32_t runLast = 0;
+    if (runRange(runFirst, runLast)) {
+        const std::int32_t from = std::max(first, runFirst);
+        const std::int32_t to = std::min(last, runLast);
+        if (from <= to && GetByDate(to)) {
+            for (std::int32_t date = from; date <= to; ++date) {
+                TFarmDay& day = FList[static_cast<std::size_t>(date - runFirst)];
+                day.FDate = date;
+                sum += DailyQuantity(day, code);
+            }
+        }
     }
     return sum / static_cast<float>(count);
 }
