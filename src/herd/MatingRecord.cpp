@@ -338,8 +338,9 @@ void TMatingRecord::ReadStream(MemoryStream& s) {
 
 // TMatingRecordList ----------------------------------------------------------------------------
 
-TMatingRecordList::TMatingRecordList(TUndoObject* parent)
+TMatingRecordList::TMatingRecordList(TUndoObject* parent, bool withDays)
     : TUndoList(parent, &TMatingRecord::Info) {
+    if (!withDays) return;
     for (std::int32_t day = 0; day <= 56; ++day) Add()->SetDay(day);
 }
 

@@ -166,7 +166,8 @@ class TMatingRecordList : public TUndoList {
 public:
     static const ClassInfo& Info;
     // 57 records for days 0 to 56.
-    explicit TMatingRecordList(TUndoObject* parent);
+    // With days 0 to 56, unless told to start empty.
+    explicit TMatingRecordList(TUndoObject* parent, bool withDays = true);
 
     TMatingRecord* GetRecord(int i);
     TMatingRecord* Record(int i) const { return static_cast<TMatingRecord*>(GetItem(i)); }

@@ -322,8 +322,9 @@ TMatingSpread::TMatingSpread(TUndoObject* parent)
     : TFarmObject(parent),
       FWeeks(std::make_unique<TMatingPeriodList>(this)),
       FMonths(std::make_unique<TMatingPeriodList>(this)) {
-    // Made after the views: its records report changes as they are made.
-    FRecords = std::make_unique<TMatingRecordList>(this);
+    // Made after the views: its records report changes as they are made. Empty, as the
+    // default records replace whatever it would start with.
+    FRecords = std::make_unique<TMatingRecordList>(this, false);
     SetDefaultRecords();
 }
 

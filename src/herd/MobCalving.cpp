@@ -128,6 +128,7 @@ bool TMob::UpdateCalvings(TMobState& AState, std::int32_t first, std::int32_t la
         const float score = herd.GetBCSAtCalving(d);
         for (TCalvingRecord* record : bySex)
             if (record) record->BCS = score;
+        if (CalvingsPostedWatch watch = CalvingsPosted()) watch(d, herd.GetCalvedOn(d));
     }
     if (FLastWeanDay == 0) FLastWeanDay = first;
     return changed;

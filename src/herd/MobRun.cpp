@@ -387,6 +387,11 @@ void ResetFemaleCalfCarry() {
     g_femaleCalfCarry = 0;
 }
 
+CalvingsPostedWatch& CalvingsPosted() {
+    static CalvingsPostedWatch watch = nullptr;
+    return watch;
+}
+
 TMob* TMob::AgesInto() const {
     const TMobList* list = ParentList();
     if (!list) return nullptr;

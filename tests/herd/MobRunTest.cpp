@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -569,6 +570,49 @@ TEST_F(CowMobRunTest, HeadCountsBalanceFromPeriodToPeriod) {
     EXPECT_EQ(out, 20);
     EXPECT_EQ(m_mob->FinalNumber(), static_cast<float>(previous));
     EXPECT_EQ(previous, 168);
+}
+
+// The herd's calvings of each day as the run posted them, one entry per posting.
+std::map<std::int32_t, std::vector<std::int32_t>>& postedCalvings() {
+    static std::map<std::int32_t, std::vector<std::int32_t>> posted;
+    return posted;
+}
+
+TEST_F(CowMobRunTest, EachDaysModelCalvesAreTheHerdsCalvingsThatDay) {
+    postedCalvings().clear();
+    CalvingsPosted() = [](std::int32_t day, std::int32_t calved) {
+        postedCalvings()[day].push_back(calved);
+    };
+    struct Unwatch {
+        ~Unwatch() { CalvingsPosted() = nullptr; }
+    } unwatch;
+    run();
+
+    // Every day of the run is posted once.
+    const std::map<std::int32_t, std::vector<std::int32_t>>& posted = postedCalvings();
+    ASSERT_EQ(posted.size(), static_cast<std::size_t>(day(2021, 5, 31) - day(2020, 6, 1) + 1));
+    EXPECT_EQ(posted.begin()->first, day(2020, 6, 1));
+    std::map<std::int32_t, std::int32_t> model;
+    for (int y = 0; y < m_mob->CalvingOut().Count(); ++y) {
+        TCalvingRecordList& records = m_mob->CalvingOut().GetYear(y)->Records();
+        for (int i = 0; i < records.Count(); ++i)
+            model[records.GetRecord(i)->DateInt()] += records.GetRecord(i)->NumModel;
+    }
+    std::int32_t calved = 0, calvingDays = 0;
+    for (const auto& [when, herd] : posted) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(herd.size(), 1u);
+        EXPECT_EQ(model.count(when) ? model.at(when) : 0, herd.front());
+        calved += herd.front();
+        calvingDays += herd.front() > 0 ? 1 : 0;
+    }
+    // No calves are posted outside the run.
+    for (const auto& [when, number] : model) {
+        if (number == 0) continue;
+        EXPECT_TRUE(posted.count(when)) << when;
+    }
+    EXPECT_GT(calved, 100);
+    EXPECT_GT(calvingDays, 10);
 }
 
 TEST_F(CowMobRunTest, CalvesReachTheirDestinationsAndMilkFollowsTheMilkers) {
