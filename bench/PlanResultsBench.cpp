@@ -26,7 +26,7 @@ namespace {
 
 using namespace verdane;
 using verdane::test::PlanResultsFarm;
-using verdane::test::PlanResultsSpec;
+using verdane::test::PlanResultsLayout;
 
 double seconds(const std::chrono::steady_clock::time_point& start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -99,11 +99,11 @@ Timings measure(const std::string& path) {
 }
 
 std::string saveFarm(const verdane::testing::ScratchFolder& folder, std::int32_t months) {
-    PlanResultsSpec spec;
-    spec.months = months;
+    PlanResultsLayout layout;
+    layout.months = months;
     TFarmData root(nullptr);
     TFarm& farm = *root.AddFarm();
-    PlanResultsFarm::build(farm, spec);
+    PlanResultsFarm::build(farm, layout);
     const std::string path = folder / ("Results" + std::to_string(months) + ".vdnd");
     farm.SaveToZipFile2(path);
     return path;

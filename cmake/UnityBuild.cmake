@@ -12,6 +12,7 @@ set(VERDANE_UNITY_ALONE
     src/console/ConsoleOperandList.cpp
     src/console/OperandSource.cpp
     src/dairy/FeedList.cpp
+    src/dairy/RationItem.cpp
     src/grid/ReportCellDraw.cpp
     src/herd/CalvingOut.cpp
     src/herd/EventList.cpp

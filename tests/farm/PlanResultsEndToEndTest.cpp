@@ -26,11 +26,11 @@ namespace {
 
 using verdane::testing::ScratchFolder;
 
-PlanResultsSpec oneSeason() {
-    PlanResultsSpec spec;
-    spec.months = 12;
-    spec.blocks = 4;
-    return spec;
+PlanResultsLayout oneSeason() {
+    PlanResultsLayout layout;
+    layout.months = 12;
+    layout.blocks = 4;
+    return layout;
 }
 
 // The figures of every list the fills make, in one row of numbers.

@@ -43,7 +43,7 @@
 
 namespace verdane::test {
 
-struct PlanResultsSpec {
+struct PlanResultsLayout {
     std::int32_t startCode = 202006;
     std::int32_t months = 120;
     int blocks = 10;
@@ -55,10 +55,10 @@ struct PlanResultsSpec {
 class PlanResultsFarm {
 public:
     // Fills `farm` (new, in a root) with the layout.
-    static void build(TFarm& farm, const PlanResultsSpec& spec) {
+    static void build(TFarm& farm, const PlanResultsLayout& layout) {
         for (TMonthRange* range : {farm.FarmCal()->Run(), farm.FarmCal()->Display()}) {
-            range->SetStart1Code(spec.startCode);
-            range->SetCount(spec.months);
+            range->SetStart1Code(layout.startCode);
+            range->SetCount(layout.months);
         }
         farm.FarmCal()->Display()->SetCount(12);
         auto* type = static_cast<TPastureType*>(farm.PastureTypes().AddItem());
@@ -72,16 +72,16 @@ public:
                                  80.0f, 70.0f, 45.0f, 18.0f, 250.0f, 0.0f, 0.0f, 0.0f, 0);
         TPlan& plan = *farm.Plan();
         const TMonthRange& run = *farm.FarmCal()->Run();
-        const int seasons = (spec.months + 11) / 12;
-        const int firstYear = spec.startCode / 100;
+        const int seasons = (layout.months + 11) / 12;
+        const int firstYear = layout.startCode / 100;
         while (plan.Farmlets().Count() < 2) plan.Farmlets().List().AddItem();
-        for (int b = 0; b < spec.blocks; ++b) {
+        for (int b = 0; b < layout.blocks; ++b) {
             auto* block = static_cast<TPastoralBlock*>(plan.Blocks().PastoralList().AddItem());
             block->SetName("Block " + std::to_string(b + 1));
-            block->SetArea(spec.blockArea);
+            block->SetArea(layout.blockArea);
             block->SetPastureType(type);
             block->SetInitialUnit(b % 2);
-            block->PGRDaily().SetDailyBetween(run.StartDateInt(), run.EndDateInt(), spec.growth);
+            block->PGRDaily().SetDailyBetween(run.StartDateInt(), run.EndDateInt(), layout.growth);
             for (int s = 0; s < seasons; ++s) {
                 const int year = firstYear + s;
                 TCrop& crop = block->Crops().AddCrop(b % 3 == 0 ? *barley : *maize);
@@ -91,7 +91,7 @@ public:
                 auto& nitrogen = *static_cast<TNitrogen*>(block->Nitrogen().AddItem());
                 nitrogen.SetDate1(EncodeDate(year, 9, 8));
                 nitrogen.SetDays(30);
-                nitrogen.SetArea(spec.blockArea);
+                nitrogen.SetArea(layout.blockArea);
                 nitrogen.SetRate(25.0f);
                 nitrogen.SetResponse(10.0f);
             }
@@ -112,9 +112,9 @@ public:
         }
         auto& herd = *static_cast<TEnterprise*>(plan.Enterprises().AddItem());
         herd.SetName("Dairy");
-        for (const auto& [name, number] : {std::pair{"Cows", spec.cows},
-                                           {"Heifer calves", spec.cows / 4},
-                                           {"Bobby calves", spec.cows / 10}}) {
+        for (const auto& [name, number] : {std::pair{"Cows", layout.cows},
+                                           {"Heifer calves", layout.cows / 4},
+                                           {"Bobby calves", layout.cows / 10}}) {
             TMob& mob = *herd.Mobs().AddSpeciesItem(TSpecies::spDairy);
             mob.SetName(name);
             mob.Events().Initial().SetNumber(number);
