@@ -4,6 +4,9 @@
 # path under the source root, or in <build>/unity-alone.txt, where scripts/test adds the files of
 # batches that fail to compile.
 set(VERDANE_UNITY_ALONE
+    bench/HerdBench.cpp
+    bench/MobRunBench.cpp
+    bench/PlanResultsBench.cpp
     src/Common/CurrencyExchange.cpp
     src/Common/DailyCache.cpp
     src/Common/DatedValues.cpp
@@ -22,9 +25,11 @@ set(VERDANE_UNITY_ALONE
     src/herd/NumList.cpp
     src/herd/WeightedNumList.cpp
     src/land/IrrigationList.cpp
+    src/land/PastureTypeList.cpp
     src/model/DataNode.cpp
     src/model/DietField.cpp
     src/pasture/Pools.cpp
+    src/platform/notify/PleaseWait.cpp
     src/platform/rtl/FormatFloat.cpp
     src/stock/StockClass.cpp
     tests/Common/CurrencyExchangeTest.cpp
@@ -42,9 +47,11 @@ set(VERDANE_UNITY_ALONE
     tests/finance/StockFinancialDataTest.cpp
     tests/grid/ReportGridLayoutTest.cpp
     tests/grid/ReportGridPixelTest.cpp
+    tests/herd/EventSetSettersTest.cpp
     tests/herd/StockPeriodListTest.cpp
     tests/land/PaddockCoverListTest.cpp
     tests/pasture/FarmDayListTest.cpp
+    tests/pasture/PastureModelTest.cpp
     tests/plot/PlotLegendTest.cpp
     tests/plot/PlotLinesTest.cpp
 )
