@@ -6,6 +6,7 @@
 // counters compare like with like: seconds per season, passes, mob-steps (periods a pass adds
 // over every mob) per processor second, cow-model evaluations, the ten-to-one-season cost
 // ratio (at most 12 wanted) and the cache-on to cache-off ratio (at most 1 wanted).
+#include "ThreadClock.h"
 #include "Common/Calendar.h"
 #include "dairy/Dairy.h"
 #include "dairy/ZevareSettings.h"
@@ -33,18 +34,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <ctime>
 #include <string_view>
 
 namespace {
 
 using namespace verdane;
-
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 void setCalfRules(TDairyMating& mating) {
     mating.SetMated(true);
@@ -141,10 +135,10 @@ Result runToStability(int seasons, bool caching) {
     ResetZevareState();
     const ZevareSwitchGuard cache(ZevareSwitchGuard::Switch::ZevareCache, caching);
     LinkedHerd herd(seasons);
-    const double began = threadSeconds();
+    const double began = ThreadSeconds();
     herd.cows().MobPeriods().AllUnits().EnsureFilled();
     Result result;
-    result.seconds = threadSeconds() - began;
+    result.seconds = ThreadSeconds() - began;
     const TMobCluster& cluster = herd.root().Cluster();
     result.passes = cluster.PassCount();
     for (int i = 0; i < cluster.Count(); ++i)

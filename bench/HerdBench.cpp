@@ -3,6 +3,7 @@
 // two cows (replaced in the lightest cell) and the monthly smoothing, and the automatic dry-off
 // after 300 days in milk. One herd-day is one day stepped. The ten-to-one-season ratio shows
 // whether a day's cost grows with the length of the run; compare the figures by ratio.
+#include "ThreadClock.h"
 #include "Common/SharedTypes.h"
 #include "herd/AutoDryOff.h"
 #include "herd/DairyMating.h"
@@ -14,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <cstdint>
 
 namespace {
@@ -23,12 +23,6 @@ using namespace verdane;
 
 // This thread's processor time in seconds: on a busy machine wall time would mostly measure
 // the other programs.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 constexpr int SeasonDays = 365;
 
 // Runs the seasons and answers the processor seconds they took.
@@ -53,7 +47,7 @@ double runSeasons(int seasons, double& sink) {
     dryOff.DaysAfterCalving().SetValue(300);
     THerd sold(nullptr);
 
-    const double began = threadSeconds();
+    const double began = ThreadSeconds();
     for (int day = 0; day < seasons * SeasonDays; ++day) {
         const std::int32_t d = start + day;
         herd.SetDay(d);
@@ -77,7 +71,7 @@ double runSeasons(int seasons, double& sink) {
                 herd.GetLwtMean(TDairyState::dsLact) + herd.GetPregNum(TDairyState::dsDry) +
                 herd.GetLactDay(TDairyState::dsTAD) + herd.GetBCSMean(TDairyState::dsOAD);
     }
-    return threadSeconds() - began;
+    return ThreadSeconds() - began;
 }
 
 void HerdSeasons(benchmark::State& state) {

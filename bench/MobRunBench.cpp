@@ -6,6 +6,7 @@
 // step and the ten-to-one-season cost ratio, which shows whether a step's cost grows with the
 // length of the run. Each figure is of a rerun, once the first run has made the system events.
 // Compare the figures by ratio.
+#include "ThreadClock.h"
 #include "Common/Calendar.h"
 #include "Common/UndoObject.h"
 #include "dairy/Dairy.h"
@@ -29,7 +30,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <ctime>
 
 namespace {
 
@@ -37,12 +37,6 @@ using namespace verdane;
 
 // This thread's processor time in seconds: on a busy machine wall time would mostly measure
 // the other programs.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 enum class Kind { Cows, Bulls };
 
 // A farm whose run of whole seasons starts in June 2020, holding the one mob.
@@ -104,10 +98,10 @@ Result runSeasons(Kind kind, int seasons) {
     // after the first does.
     mob.RunMob(true, true);
     ZevareSettings().ZevareRuns = 0;
-    const double began = threadSeconds();
+    const double began = ThreadSeconds();
     mob.RunMob(true, true);
     Result result;
-    result.seconds = threadSeconds() - began;
+    result.seconds = ThreadSeconds() - began;
     result.periods = mob.MobPeriods().AllUnits().Count();
     result.zevareRuns = ZevareSettings().ZevareRuns;
     return result;
