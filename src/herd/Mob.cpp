@@ -569,6 +569,8 @@ void TMob::RecoverMemory() {
 void TMob::Undo(double backTo) {
     TFarmObject::Undo(backTo);
     FAllocation->TouchAll();
+    // Undo raises no change notice, and the records the views show may be gone.
+    FReproSpread->Touch();
 }
 
 void TMob::ReadStream2(MemoryStream& s) {

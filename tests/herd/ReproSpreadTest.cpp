@@ -1,6 +1,7 @@
 #include "herd/ReproSpread.h"
 
 #include "MobTestSupport.h"
+#include "Common/UndoClock.h"
 #include "herd/CalvingIn.h"
 #include "herd/CalvingOut.h"
 #include "herd/DairyMating.h"
@@ -369,6 +370,15 @@ TEST_F(ReproSpreadTest, ChangesThatReachTheMobsRecordsLeaveItsViewsToBeRebuilt) 
     // The next read places the new records.
     EXPECT_EQ(year().Days().FindByDay(psc() + 5)->Calving().Count(), 1);
     EXPECT_EQ(year().Days().FindByDay(psc() + 7)->Mating().Count(), 1);
+    // An undo that takes a calving away raises no change notice, yet leaves the views stale.
+    m_farm.SaveSnapshot();
+    const double mark = UndoNow();
+    calve(psc() + 9);
+    TReproPeriodList& days = year().Days();
+    ASSERT_EQ(days.FindByDay(psc() + 9)->Calving().Count(), 1);
+    m_farm.Undo(mark);
+    EXPECT_FALSE(days.Intact());
+    EXPECT_EQ(year().Days().FindByDay(psc() + 9)->Calving().Count(), 0);
 }
 
 TEST_F(ReproSpreadTest, ThePlanCalvingRangeSpansTheMobsWithCalvingsThatYear) {
