@@ -7,6 +7,7 @@
 #include "herd/DairyMating.h"
 #include "herd/MatingRecord.h"
 #include "herd/MatingSpread.h"
+#include "herd/PlanCalvingYearList.h"
 #include "platform/rtl/FormatSettings.h"
 
 #include <gtest/gtest.h>
@@ -320,6 +321,21 @@ TEST_F(ReproSpreadTest, CompleteToGivesDaysFromThePscOnOfTheFirstPeriodsARecord)
             placed += yearOf(mob).Weeks().GetPeriod(i)->Mating().Count();
         EXPECT_EQ(placed, spread.Records().Count());
     }
+}
+
+TEST_F(ReproSpreadTest, ACorruptCalvingDateDoesNotStretchTheViews) {
+    mate({0, 30});
+    calve(psc() + 3);
+    calve(2147483000);  // a stored day number far beyond the year 9999
+    TReproPeriodList& days = year().Days();
+    EXPECT_EQ(days.First()->Date1(), psc() - 1);
+    EXPECT_LE(days.Count(), TReproSpread::MaxViewDays + 3);
+    int placed = 0;
+    for (int i = 0; i < days.Count(); ++i) placed += days.GetPeriod(i)->Calving().Count();
+    EXPECT_EQ(placed, 1);
+    EXPECT_LE(year().Weeks1().DayCount(), TReproSpread::MaxViewDays + 21);
+    EXPECT_LE(m_farm.Plan()->Calving().FindOrCreateByYear(2021).Days().Count(),
+              TReproSpread::MaxViewDays + 3);
 }
 
 TEST_F(ReproSpreadTest, ReadingTheMatingSpreadMayAddAMatingEvent) {
