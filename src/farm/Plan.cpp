@@ -139,6 +139,10 @@ TPlan::TPlan(TUndoObject* parent)
     FQA = std::make_unique<TQAIssueList>(this);
     FSupps = std::make_unique<TSupplementList>(this);
     FCalving = std::make_unique<TPlanCalvingYearList>(this);
+    FCalving->SetCalvingRangeSource(
+        [this](std::int32_t year, std::int32_t& first, std::int32_t& last) {
+            CalcCalvingRangeForAllMobs(year, first, last);
+        });
     FOverseer = std::make_unique<TOverseerPlanFields>(this);
     FBV = std::make_unique<TBVYears>(this);
     FTreeViewUtil = std::make_unique<TTreeViewUtil>();

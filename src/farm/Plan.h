@@ -215,6 +215,10 @@ public:
     // The earliest planned start of calving above 0 of the calving year over the mated mobs,
     // else over the female mobs; 0 when none. Asking creates missing matings.
     std::int32_t GetPSC(std::int32_t year);
+    // The first and last day of the calving year's matings and calvings over the mobs with
+    // calving records that year, each mob's run forced first; 21 June of the year and 70 days
+    // later when no mob gives a first day (PlanCalvingRange.cpp).
+    void CalcCalvingRangeForAllMobs(std::int32_t year, std::int32_t& dmin, std::int32_t& dmax);
     TOverseerPlanFields& Overseer() { return *FOverseer; }
     TBVYears& BV() override { return *FBV; }
     TTreeViewUtil& TreeViewUtil() { return *FTreeViewUtil; }

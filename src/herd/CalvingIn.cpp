@@ -10,6 +10,7 @@
 #include "herd/PlanCalvingYearList.h"
 #include "herd/CalvingOut.h"
 #include "herd/CalvingUtil.h"
+#include "herd/ReproSpread.h"
 #include "model/Stability.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
@@ -614,6 +615,35 @@ TCalfPeriodList& TCalvingInYear::Days1(std::int32_t first, std::int32_t last) {
     return givenRange(m_days1, TCalfPeriodKind::Day, first, last);
 }
 
+void TCalvingInYear::planRange(std::int32_t& first, std::int32_t& last) const {
+    const TDairy* mob = m_calvingIn->Mob();
+    if (TPlan* plan = mob ? const_cast<TDairy*>(mob)->GetAncestor<TPlan>() : nullptr) {
+        plan->CalcCalvingRangeForAllMobs(m_year, first, last);
+        return;
+    }
+    first = dayOf(m_year, 6, 21);
+    last = first + 70;
+}
+
+TCalfPeriodList& TCalvingInYear::SubMonths1() {
+    if (m_subMonths1.Intact()) return m_subMonths1;
+    std::int32_t first = 0, last = 0;
+    planRange(first, last);
+    return SubMonths1(first, last);
+}
+TCalfPeriodList& TCalvingInYear::Weeks1() {
+    if (m_weeks1.Intact()) return m_weeks1;
+    std::int32_t first = 0, last = 0;
+    planRange(first, last);
+    return Weeks1(first, last);
+}
+TCalfPeriodList& TCalvingInYear::Days1() {
+    if (m_days1.Intact()) return m_days1;
+    std::int32_t first = 0, last = 0;
+    planRange(first, last);
+    return Days1(first, last);
+}
+
 void TCalvingInYear::Touch() {
     for (TCalfPeriodList* view :
          {&m_months, &m_subMonths, &m_weeks, &m_days, &m_subMonths1, &m_weeks1, &m_days1,
@@ -647,6 +677,7 @@ TDairy* TCalvingIn::Mob() const {
 
 void TCalvingIn::touchPlan() {
     ++g_calvingInChanges;
+    TReproSpread::touchEverySpread();
     TDairy* mob = Mob();
     TPlan* plan = mob ? mob->GetAncestor<TPlan>() : nullptr;
     if (plan) plan->Calving().Touch();

@@ -216,6 +216,11 @@ public:
     TCalfPeriodList& SubMonths1(std::int32_t first, std::int32_t last);
     TCalfPeriodList& Weeks1(std::int32_t first, std::int32_t last);
     TCalfPeriodList& Days1(std::int32_t first, std::int32_t last);
+    // The same over the plan's calving range for the year (21 June and 70 days later outside
+    // a plan), taken when the view is rebuilt after a touch.
+    TCalfPeriodList& SubMonths1();
+    TCalfPeriodList& Weeks1();
+    TCalfPeriodList& Days1();
     void Touch();
 
     // The view frame: periods of the kind over first..last, the list's records placed by their
@@ -228,6 +233,7 @@ private:
     TCalfPeriodList& givenRange(TCalfPeriodList& view, TCalfPeriodKind kind, std::int32_t first,
                                 std::int32_t last);
     bool inYear(std::int32_t day) const;
+    void planRange(std::int32_t& first, std::int32_t& last) const;
     std::int32_t plannedStart() const;
 
     TCalvingIn* m_calvingIn;

@@ -202,6 +202,8 @@ public:
     TCalvingYear& Year() const { return *m_year; }
     std::int32_t StartDate() const { return m_startDate; }
     std::int32_t EndDate() const { return m_endDate; }
+    void SetStartDate(std::int32_t date) { m_startDate = date; }
+    void SetEndDate(std::int32_t date) { m_endDate = date; }
     std::int32_t Index = 0;
     std::string Caption;
     const std::vector<TCalvingPeriod*>* PeriodList = nullptr;

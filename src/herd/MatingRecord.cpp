@@ -4,6 +4,7 @@
 #include "Common/FarmObject.h"
 #include "Common/FileVersion.h"
 #include "Common/MonthCode.h"
+#include "dairy/Dairy.h"
 #include "farm/Farm.h"
 #include "farm/Plan.h"
 #include "finance/ExpenseBreeding.h"
@@ -14,6 +15,7 @@
 #include "herd/DairyBreeding.h"
 #include "herd/DairyMating.h"
 #include "herd/MatingSpread.h"
+#include "herd/ReproSpread.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
@@ -529,6 +531,7 @@ void TMatingRecordList::BalanceExpectedNumbers() {
     }
     FNumbersIntact = true;
     if (spread) spread->TouchSets();
+    if (TDairy* mob = spread ? spread->DairyMob() : nullptr) mob->ReproSpread().Touch();
 }
 
 std::size_t TMatingRecordList::Size() const {

@@ -8,6 +8,7 @@
 #include "herd/DairyMating.h"
 #include "herd/MatingRecord.h"
 #include "herd/MatingSpreadList.h"
+#include "herd/ReproSpread.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/MemoryStream.h"
@@ -314,6 +315,7 @@ void TMatingPeriodList::CompleteTo(int n) {
         }
     }
     FSpread->TouchSets();
+    if (TDairy* mob = FSpread->DairyMob()) mob->ReproSpread().Touch();
 }
 
 // TMatingSpread --------------------------------------------------------------------------------
@@ -496,6 +498,7 @@ void TMatingSpread::Undo(double backTo) {
 void TMatingSpread::Change() {
     // The views refer to records; any change may have added or hidden some.
     TouchSets();
+    if (TDairy* mob = DairyMob()) mob->ReproSpread().Touch();
     TFarmObject::Change();
 }
 

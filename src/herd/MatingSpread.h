@@ -33,6 +33,8 @@ public:
 
     std::int32_t StartDate() const { return FStartDate; }
     std::int32_t EndDate() const { return FEndDate; }
+    void SetStartDate(std::int32_t date) { FStartDate = date; }
+    void SetEndDate(std::int32_t date) { FEndDate = date; }
     std::int32_t StartDay() const;
     std::int32_t EndDay() const;
     std::int32_t DayCount() const { return FEndDate - FStartDate + 1; }

@@ -18,6 +18,7 @@
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
 #include "herd/Purchase.h"
+#include "herd/ReproSpread.h"
 #include "herd/StockPeriodList.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/TransferOut.h"
@@ -46,6 +47,7 @@ TMob::TMob(TUndoObject* parent)
       FMobPeriods(std::make_unique<TMobPeriodListSet>(this)),
       FStockPeriods(std::make_unique<TStockPeriodListSet>(this, GetParentPlan(this))),
       FFinancialPeriods(std::make_unique<TStockFinancialPeriodList>(this)),
+      FReproSpread(std::make_unique<TReproSpread>(*this)),
       FAdjustMatureWt(this),
       FAutoReturn(this),
       FAutoReturnDays1(this),
@@ -142,6 +144,8 @@ const ChildTable& TMob::Children() {
 }
 
 void TMob::Change() {
+    // Whatever becomes of the notice: the views would otherwise keep records a change deleted.
+    if (FReproSpread) FReproSpread->Touch();
     if (!Suspended() && !Suppressed()) {
         FMobPeriods->Touch();
         FFinancialPeriods->Touch();
@@ -565,6 +569,8 @@ void TMob::RecoverMemory() {
 void TMob::Undo(double backTo) {
     TFarmObject::Undo(backTo);
     FAllocation->TouchAll();
+    // Undo raises no change notice, and the records the views show may be gone.
+    FReproSpread->Touch();
 }
 
 void TMob::ReadStream2(MemoryStream& s) {

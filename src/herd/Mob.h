@@ -33,6 +33,7 @@ class TMobState;
 class TMobPeriodListSet;
 class TPeriodList;
 class TRation;
+class TReproSpread;
 class TStockClass;
 class TStockFinancialPeriodList;
 class TStockPeriodListSet;
@@ -298,6 +299,9 @@ public:
     TMobPeriodListSet& MobPeriods() const { return *FMobPeriods; }
     TStockPeriodListSet& StockPeriods() const { return *FStockPeriods; }
     TStockFinancialPeriodList& FinancialPeriods() const { return *FFinancialPeriods; }
+    // The views of the mob's matings and calvings by calving year; touched by every change
+    // that reaches the mob, since they point at its calving records and mating spreads.
+    TReproSpread& ReproSpread() const { return *FReproSpread; }
     void TouchFinancial();
     void TouchAllExceptMobPeriods();
     // The fill handlers of StockPeriods and FinancialPeriods (MobResultFills.cpp): stock
@@ -397,6 +401,7 @@ private:
     std::unique_ptr<TMobPeriodListSet> FMobPeriods;
     std::unique_ptr<TStockPeriodListSet> FStockPeriods;
     std::unique_ptr<TStockFinancialPeriodList> FFinancialPeriods;
+    std::unique_ptr<TReproSpread> FReproSpread;
     TUndoSingle FAdjustMatureWt;
     TUndoBoolean FAutoReturn;
     TUndoInteger FAutoReturnDays1;

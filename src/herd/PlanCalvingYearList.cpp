@@ -9,6 +9,7 @@
 #include "herd/MobList.h"
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
+#include "herd/ReproSpread.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatDateTime.h"
@@ -262,6 +263,7 @@ void TPlanCalvingYear::range(std::int32_t& first, std::int32_t& last) const {
     const auto* list = dynamic_cast<const TPlanCalvingYearList*>(Parent());
     if (list && list->CalvingRangeSource()) {
         list->CalvingRangeSource()(Year(), first, last);
+        TReproSpread::boundRange(first, last);
         return;
     }
     first = static_cast<std::int32_t>(EncodeDate(Year(), 6, 21));
@@ -311,11 +313,8 @@ void TPlanCalvingYear::buildWeeks() {
     std::int32_t r1 = 0, r2 = 0;
     range(r1, r2);
     const std::int32_t p = psc();
-    const std::int32_t gap = p - r1;
-    // The smallest multiple of 7 at or above the gap.
-    const std::int32_t k = gap >= 0 ? (gap + 6) / 7 * 7 : -((-gap) / 7 * 7);
     FWeeks->Clear();
-    std::int32_t w = p - k;
+    std::int32_t w = TReproSpread::weekStartOnOrBefore(r1, p);
     do {
         TPlanCalvingPeriod& week = FWeeks->Add();
         week.StartDay = w;

@@ -1,6 +1,10 @@
 #include "herd/PlanCalvingYearList.h"
 
 #include "MobTestSupport.h"
+#include "herd/CalvingOut.h"
+#include "herd/DairyMating.h"
+#include "herd/MatingRecord.h"
+#include "herd/MatingSpread.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -107,6 +111,34 @@ TEST_F(PlanCalvingTest, AYearWithoutCalvingsViewsTheDefaultRange) {
         EXPECT_EQ(weeks.GetPeriod(i)->EndDay, weeks.GetPeriod(i)->StartDay + 6);
     EXPECT_LT(weeks.GetPeriod(1)->StartDay, day(2020, 6, 21) + 7);
     EXPECT_GE(weeks.GetPeriod(weeks.Count() - 2)->EndDay, day(2020, 6, 21) + 70);
+}
+
+TEST_F(PlanCalvingTest, TheViewsTakeTheCalvingRangeOfThePlansMobs) {
+    // Two mobs calving 25 July to 9 September and 3 August to 2 October, each mated to calve
+    // from its first calving day.
+    TDairy& second = *static_cast<TDairy*>(m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+    const struct {
+        TDairy* mob;
+        std::int32_t first, last;
+    } mobs[] = {{m_mob, day(2021, 7, 25), day(2021, 9, 9)},
+                {&second, day(2021, 8, 3), day(2021, 10, 2)}};
+    for (const auto& m : mobs) {
+        auto& mating = static_cast<TDairyMating&>(*m.mob->Events().AddEvent(TDairyMating::Info));
+        mating.SetCalvingDate(m.first);
+        mating.Spread().Records().Clear();
+        mating.Spread().Records().Add()->SetDay(0);
+        for (std::int32_t d : {m.first, m.last})
+            m.mob->CalvingOut().GetByYear(2021).Records().FindOrCreateByDaySex(d, true);
+    }
+    TPlanCalvingYear& year = list().FindOrCreateByYear(2021);
+    EXPECT_EQ(year.Days().First()->StartDay, day(2021, 7, 24));
+    EXPECT_EQ(year.Days().Last()->EndDay, day(2021, 10, 3));
+    EXPECT_EQ(year.SubMonths().First()->StartDay, day(2021, 7, 11));
+    EXPECT_EQ(year.SubMonths().Last()->EndDay, day(2021, 10, 20));
+    // A later calving widens the range once the views are touched.
+    second.CalvingOut().GetByYear(2021).Records().FindOrCreateByDaySex(day(2021, 10, 9), false);
+    list().Touch();
+    EXPECT_EQ(year.Days().Last()->EndDay, day(2021, 10, 10));
 }
 
 TEST_F(PlanCalvingTest, ViewsAreRebuiltAfterATouch) {
