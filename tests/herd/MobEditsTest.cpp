@@ -18,6 +18,7 @@
 #include "herd/MobSubPeriod.h"
 #include "herd/Purchase.h"
 #include "platform/notify/WaitCursor.h"
+#include "stock/BreedObject.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 
@@ -337,6 +338,36 @@ TEST_F(MobEditsTest, FreshStockIsAFirstMonthWithAnimals) {
 }
 
 // Default gains -------------------------------------------------------------------------------
+
+TEST_F(MobEditsTest, ADairyMobsDefaultGainsFollowItsAgeScaledByItsMatureWeight) {
+    TMobClass& mobClass = m_mob->MobClass();
+    mobClass.DamBreed().SetBreed(TBreedType::brFriesian1);
+    mobClass.SireBreed().SetBreed(TBreedType::brFriesian1);
+    const float friesian = mobClass.MatureWtUnadjusted();
+    mobClass.DamBreed().SetBreed(TBreedType::brJersey1);
+    mobClass.SireBreed().SetBreed(TBreedType::brJersey1);
+    const float ratio = mobClass.MatureWtUnadjusted() / friesian;
+    ASSERT_NE(ratio, 1.0f);
+    struct Row {
+        std::int32_t startAge;
+        std::vector<float> perRatio;  // June to May
+    };
+    const Row rows[] = {
+        {0, {0.6f, 0.6f, 0.6f, 0.6f, 0.8f, 0.8f, 0.9f, 0.9f, 0.8f, 0.6f, 0.5f, 0.4f}},
+        {12, {0.4f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.5f, 0.5f, 0.4f, 0.4f, 0.4f}},
+        {-2, {0.4f, 0.4f, 0.6f, 0.6f, 0.6f, 0.6f, 0.8f, 0.8f, 0.9f, 0.9f, 0.8f, 0.6f}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.startAge);
+        m_mob->SetStartAge(row.startAge);
+        m_mob->InitialiseLwgs();
+        const std::vector<float> found = gains(*m_mob);
+        ASSERT_EQ(found.size(), row.perRatio.size());
+        for (std::size_t i = 0; i < found.size(); ++i)
+            EXPECT_NEAR(found[i], row.perRatio[i] * ratio, 1e-5f) << "month " << i;
+    }
+    EXPECT_EQ(mobClass.DamBreed().Breed(), TBreedType::brJersey1);
+}
 
 TEST_F(MobEditsTest, AnotherSpeciesSettlesItsDefaultGainsThroughOneConstrainedRun) {
     TBeefMob& beef = addBeef("Steers");
