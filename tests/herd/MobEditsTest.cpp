@@ -30,7 +30,8 @@
 #include <string>
 #include <vector>
 
-namespace verdane::test {
+// Named, so that its file-local names stay apart from those of other files in a unity batch.
+namespace verdane::test::mob_edits {
 namespace {
 
 constexpr std::int32_t June = 202006;
@@ -619,4 +620,4 @@ TEST_F(MobEditsTest, AMonthlyEndWeightRaisesTheMonthGainByTheDailyGap) {
 }
 
 }  // namespace
-}  // namespace verdane::test
+}  // namespace verdane::test::mob_edits
