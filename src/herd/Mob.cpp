@@ -519,8 +519,20 @@ bool TMob::DisplayUnstable() const {
 
 void TMob::InitialiseLwgs() {
     if (Species() != TSpecies::spDairy) {
-        // Other species settle their gains through a run of the herd, which they do not have.
-        throw AbstractError();
+        const float start = UnitsPerBin1();
+        const TMonthList& months = Cal()->Run()->Months();
+        for (int i = 0; i < months.Count(); ++i) FBwg->SetByCode(months.GetMonth(i)->Code(), start);
+        // The run's gain constraint for default gains settles them; the flag is off again
+        // however the run ends.
+        struct Establishing {
+            TMob& mob;
+            explicit Establishing(TMob& owner) : mob(owner) { mob.FEstablishingDefaultLwg = true; }
+            ~Establishing() { mob.FEstablishingDefaultLwg = false; }
+            Establishing(const Establishing&) = delete;
+            Establishing& operator=(const Establishing&) = delete;
+        } establishing(*this);
+        FMobPeriods->AllUnits().ForceRun(true);
+        return;
     }
     // The weight the mob would have with both breeds Friesian, from a copy of its class.
     TMobClass friesianClass(nullptr);

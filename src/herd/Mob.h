@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -233,10 +234,18 @@ public:
         return FBwg->GetByCode1(code, subCode);
     }
     float GetBCSG(std::int32_t code) const { return FBCSG->GetByCode(code); }
+    void SetBwg(std::int32_t code, float x);
+    void SetBwg1(std::int32_t code, std::int32_t subCode, float x);
+    // The condition gains do not notify the mob: a caller that needs a new run touches it.
+    void SetBCSG(std::int32_t code, float x);
+    // Anchors of dragged weight curves: months whose opening live weight the user fixed. They
+    // do not notify the mob.
+    bool GetFixedStartLwt(std::int32_t code) const;
+    void SetFixedStartLwt(std::int32_t code, bool fixed);
+    void ClearLwtAnchors();
     TMobCategory Category() const { return static_cast<TMobCategory>(FCategory.Value()); }
-    void SetCategory(TMobCategory category) {
-        FCategory.SetValue(static_cast<std::uint8_t>(category));
-    }
+    // A new category touches the plan's money first.
+    void SetCategory(TMobCategory category);
     bool HasCapitalValue() const { return FHasCapitalValue.Value(); }
     void SetHasCapitalValue(bool on) { FHasCapitalValue.SetValue(on); }
     bool MixedAge() const { return FMixedAge.Value(); }
@@ -248,16 +257,21 @@ public:
     bool WeanedThisYear() const { return FWeanedThisYear.Value(); }
     std::int32_t WeanedWeeks() const { return FWeanedWeeks.Value(); }
     TOpenState OpenState() const { return static_cast<TOpenState>(FOpenState.Value()); }
-    void SetOpenState(TOpenState state) { FOpenState.SetValue(static_cast<std::uint8_t>(state)); }
+    // Ageing from another mob makes the mob not mixed-age.
+    void SetOpenState(TOpenState state);
+    // The aged-from mob's name for osAged, "None" for osNone, empty for osBorn. Writing "None"
+    // opens with nothing and forgets the other mob; any other text ages from the first other
+    // mob of the list with that name.
+    std::string OpenStateAsString() const;
+    void SetOpenStateAsString(std::string_view text);
     TMob* OtherMob() const;
     void SetOtherMob(TMob* mob);
     TUndoObjectPointer& OtherMobRef() { return FOtherMob; }
     TEventList& Events() const { return *FEvents; }
     const TEventList* EventsIfAny() const { return FEvents.get(); }
     TOwnership Ownership() const { return static_cast<TOwnership>(FOwnership.Value()); }
-    void SetOwnership(TOwnership ownership) {
-        FOwnership.SetValue(static_cast<std::uint8_t>(ownership));
-    }
+    // A new ownership forgets the grazing-on contract and redraws the tree icon.
+    void SetOwnership(TOwnership ownership);
     bool WedgeNumbers() const { return FWedgeNumbers.Value(); }
     void SetWedgeNumbers(bool on) { FWedgeNumbers.SetValue(on); }
     TWedgeMob& Wedge() const { return *FWedge; }
@@ -356,8 +370,48 @@ public:
     bool Visible() const;
     // A female mob whose events hold a lactation.
     bool IsLactatingCows() const;
-    // Default planned gains by age in every run month.
+    // Default planned gains in every run month: by age for a dairy mob; for any other species
+    // UnitsPerBin1, which one forced run with the gain constraint for default gains settles.
     void InitialiseLwgs();
+
+    // Editing (MobEdits.cpp).
+    // Animals in the month and, after the display range's first month, none in the month
+    // before.
+    bool GetFreshStock(std::int32_t code) const;
+    // Empties the list, then adds the names of the mobs this one may age from (other mobs of
+    // the list that do not depend on it, are not mixed-age, are of its sex and that no other
+    // mob ages from), then "None".
+    void FillOpenStateMenu(std::vector<std::string>& names) const;
+    // When another mob of the list has this one's name at the run's first month, that name
+    // becomes its stem (trailing spaces and digits dropped) followed by the first free " 2",
+    // " 3", ...
+    void MakeNameUnique();
+    // No animals, no wean-in and no transfer in.
+    bool CanBeDeleted() const;
+    // Fits the planned gain of the month (subCode 0) or of a third (1 to 3) to a daily intake
+    // per head: steps of 0.5, 0.1 and 0.01 kg a day, each raising the gain while the intake
+    // exceeds the modelled demand, else lowering it while the intake is below; a step that
+    // leaves the gain unchanged at 0.001 (a third: 0.01) after the run ends the fit.
+    void SetBWGFromIntake(float intake, std::int32_t code, std::int32_t subCode);
+    // Drags the opening live weight of a month: from the gain backup, the gap to the target is
+    // spread as a daily rate over the months from the anchor before it (a month with fresh
+    // stock or a fixed opening weight, else the display's first month); nothing changes when
+    // the next anchor after it is a fixed opening weight. On the run's and display's first
+    // month the opening event takes the target. The dairy mob's solve-for choices are cleared
+    // however it ends.
+    void SetTargetLwt(std::int32_t code, float target);
+    // Drags the closing live weight of a month through its month gain: up to three rounds (one
+    // for a dairy mob), ending at once within 10^-(1 + DisplayLwtDecimals).
+    void SetTargetLwt2(std::int32_t code, float target);
+    // Drags the closing condition score of a month through its condition gain, dairy mobs only:
+    // up to three rounds, ending at once within 0.01.
+    void SetTargetBCS2(std::int32_t code, float target);
+    // The live weight of the month's purchases and transfers in of its first day, and of the
+    // opening event in the run's first month.
+    void SetTargetLwt3(std::int32_t code, float weight);
+    // Raises the month gain by the gap to the closing weight over the month's days; a negative
+    // weight is ignored.
+    void SetMonthlyEndWeight(std::int32_t code, float weight);
     // Old files' values kept for the farm-level conversion that runs the herd: the death
     // percentage of files before 6109 and whether the planned gains still include the
     // conceptus (before 6120).
