@@ -58,6 +58,8 @@ public:
     // milking-herd number instead (0, 1, then 2 for every later one).
     std::int32_t OverseerClass() override;
     float GetConceptusWt(double date, std::int32_t pregDay, float pregPct) const override;
+    // Also moves the intake, the calving records and the milk-solids targets.
+    void MoveYear(std::int32_t years) override;
     // The 16 x 16 cow of the tree: red outline while the display is unstable, filled by
     // ownership.
     void RebuildImage(Bitmap& bitmap) override;

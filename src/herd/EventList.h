@@ -100,6 +100,25 @@ public:
     void FitDatesIntoRun();
     // A farm unit was deleted: unit moves to it go to unit 0, those to later units down by one.
     void AdjustForUnitDeletion(std::int32_t unitIndex);
+    // Whole-list edits (EventListEdits.cpp).
+    // Deletes every event of the kind, its transfer partners told; the sets are rebuilt.
+    void DeleteByType(TMobEventType kind);
+    // Sales selling nobody and purchases of nobody dated on the day; the sets are not rebuilt.
+    void DeleteEmptyEventsOn(double date);
+    // The first weaning of the list, if any; the sets are not rebuilt.
+    void RemoveStaticWeaning();
+    // Numbers times the factor, rounded half to even: the opening, purchases, weanings, transfers
+    // in from off the farm, the number rules of disposals and every mating's calf destinations.
+    void Scale(float factor);
+    // After the run grew by the months: the mob's template's events of each month a year earlier
+    // (not temporary ones, weighings, scores or transfers in from this farm) copied on without
+    // comments, its matings' calf destinations given to this list's matings a year on, and a
+    // bring-back of every animal on the first new day. Nothing without a template. The sets are
+    // rebuilt.
+    void Extend(std::int32_t months);
+    // The opening and every stored event re-dated by whole years (new UIDs), and every
+    // acquisition's matings with them. The sets are not rebuilt.
+    void MoveYear(std::int32_t years);
     // Look-ups over the items in list order.
     TMobEvent* FindEventOn(TMobEventType kind, double date) const;
     int BuyEventCount() const;

@@ -32,6 +32,7 @@ class TMobClass;
 class TMobList;
 class TMobState;
 class TMobPeriodListSet;
+class TPlan;
 class TPeriodList;
 class TRation;
 class TReproSpread;
@@ -349,6 +350,33 @@ public:
     // saying so, and no longer counts.
     bool AffectsNumbersOf(const TMob* target, std::int32_t day, bool fix);
 
+    // Year operations of the farm (MobYears.cpp).
+    // Moves every month-coded value and date by whole years: gains, condition gains, names,
+    // events (new UIDs), anchors and the wedge.
+    virtual void MoveYear(std::int32_t years);
+    // Dropping the first year, in three steps: marks the drop (the matings before the code are
+    // carried by the farm through the month opening); removes names, gains, anchors, the
+    // bring-backs on the new first day and the calving records before the code; ends the drop.
+    void DropBefore1(std::int32_t code);
+    void DropBefore2(std::int32_t code);
+    void DropBefore3(std::int32_t code);
+    bool DroppingFirstYear() const { return FDroppingFirstYear; }
+    // Removes gains, anchors, events and calving records after the code.
+    void DropAfter2(std::int32_t code);
+    // After the run range grew by the months at its end: each new month takes the template's
+    // gain, pasture intake, feed lines and (when the names meet) name of the same calendar month
+    // a year earlier, and the events extend. Nothing without a template.
+    void Extend(std::int32_t months);
+    // Picks the template among the source plan's mobs of the mob's species; none when no stage
+    // finds one.
+    void SetDefaultExtendMob(TPlan& source);
+    void SetDefaultExtendMobFromEnterprise(TEnterprise& source);
+    // Takes the other mob's gains, names and anchors up to this mob's last run month.
+    void CopyArraysByMonth(TMob& other);
+    // The closing state of the last run becomes the opening state, the matings a year back.
+    void Wrap();
+    void ConvertMatings() {}
+
     // Run state.
     std::int32_t TreeViewCount() const { return FTreeViewCount; }
     void SetTreeViewCount(std::int32_t count) { FTreeViewCount = count; }
@@ -498,6 +526,7 @@ private:
     float FFinalBCS = 0;
     float FFinalBCSCV = 0;
     bool FEstablishingDefaultLwg = false;
+    bool FDroppingFirstYear = false;
     std::int32_t FLastWeanDay = 0;
     // While a run lasts, the matings UpdateCalvings found by calving year: the run adds events
     // but never deletes one, so they stay valid until it ends.

@@ -52,6 +52,10 @@ public:
                       bool withEnterprise, std::int32_t code) const;
     // Touches every mob's financial periods.
     void TouchAllFinancial();
+    // Every mob moved by whole years.
+    void MoveYear(std::int32_t years);
+    // Deletes, front to back, every mob that can be deleted.
+    void DeleteEmptyMobs();
     // The capital value at the position of every mob's display set, summed in list order.
     float GetCapitalValue(TPeriodPos when) const;
 
