@@ -116,9 +116,7 @@ TEST_F(SupplementListTest, AMobWhosePeriodsAreStaleIsLeftOutAndTheFeedingStaysSt
     EXPECT_EQ(supps().Count(), 1);
 }
 
-// Disabled: fails since the mob run, the herd run and the plan results joined the supplements,
-// and is to be mended, not dropped.
-TEST_F(SupplementListTest, DISABLED_CountBringsTheDairyFeedingUpToDateWithoutTouchingThePlan) {
+TEST_F(SupplementListTest, CountBringsTheDairyFeedingUpToDateWithoutTouchingThePlan) {
     TFeed& hay = addFeed("Hay");
     feedDry(hay, June, 1, 1);
     runHerd();
