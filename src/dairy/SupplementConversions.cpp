@@ -57,6 +57,23 @@ bool producedByCrop(TPlan& plan, const TFeed& feed) {
     return false;
 }
 
+// Holds an intake's stock cap off while diet feeding moves between lines, so that what one
+// line gives up the other gains whole; the check is as it was afterwards, also on failure.
+class DietMoveUncapped {
+public:
+    explicit DietMoveUncapped(TDairyIntake& intake)
+        : m_intake(intake), m_was(intake.CheckInventory()) {
+        m_intake.SetCheckInventory(false);
+    }
+    ~DietMoveUncapped() { m_intake.SetCheckInventory(m_was); }
+    DietMoveUncapped(const DietMoveUncapped&) = delete;
+    DietMoveUncapped& operator=(const DietMoveUncapped&) = delete;
+
+private:
+    TDairyIntake& m_intake;
+    bool m_was;
+};
+
 }  // namespace
 
 void TSupplementList::ConvertFromRations() {
@@ -164,6 +181,7 @@ void TSupplementList::UpdatePurchasedCrops(PleaseWait* dialog) {
                     const float lact = line->Lact().GetDMRemoved(code, third) * (1 - share);
                     const float dry = line->Dry().GetDMRemoved(code, third) * (1 - share);
                     if (lact > 0 || dry > 0) {
+                        const DietMoveUncapped uncapped(dairy->Intake());
                         TDairyFeed& moved = *dairy->Intake().Feeds().FindOrCreateByType(bought);
                         line->Lact().SetDMRemoved(code, third,
                                                   line->Lact().GetDMRemoved(code, third) - lact);

@@ -15,6 +15,8 @@
 #include "farm/FarmContext.h"
 #include "land/LandPeriodListSet.h"
 #include "dairy/MilkPeriodList.h"
+#include "farm/RemoteMob.h"
+#include "herd/EventList.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "herd/MobCluster.h"
@@ -26,7 +28,9 @@
 #include "farm/Plan.h"
 #include "finance/PlanFinancialPeriodList.h"
 #include "farm/Proxy.h"
+#include "herd/Purchase.h"
 #include "herd/StockPeriodListSet.h"
+#include "herd/TransferOut.h"
 
 #include <algorithm>
 
@@ -217,6 +221,15 @@ void forEachOpenMob(const farms::TFarmList& farms, Visit visit) {
     }
 }
 
+// Marks again the transfer in that each transfer out of the mob reaches.
+void markReachedTransfersIn(TMob& mob) {
+    TEventList& events = mob.Events();
+    for (int i = 0; i < events.Count(); ++i)
+        if (auto* transfer = dynamic_cast<TTransferOut*>(events.GetEvent(i)))
+            if (auto* reached = dynamic_cast<TTransferIn*>(transfer->Dest().Event().Target()))
+                reached->SetMarked(true);
+}
+
 }  // namespace
 
 void TFarmData::RunMobs(TPeriodList& sender) {
@@ -252,6 +265,9 @@ TStability& TFarmData::Stability() const {
 void TFarmData::ResolveAllTransfers() {
     forEachOpenMob(*FFarms, [](TMob& mob) { mob.MarkTransfersIn(); });
     forEachOpenMob(*FFarms, [](TMob& mob) { mob.ResolveTransfersOut(); });
+    // A herd run that a transfer's number started renews the system events of its mobs, which
+    // clears the marks of their other events: what a transfer out reached is not deleted.
+    forEachOpenMob(*FFarms, markReachedTransfersIn);
     forEachOpenMob(*FFarms, [](TMob& mob) { mob.ResolveTransfersIn(); });
 }
 

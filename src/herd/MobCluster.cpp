@@ -26,6 +26,7 @@
 #include "herd/Purchase.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/TransferOut.h"
+#include "model/RunningFillsKept.h"
 
 #include <algorithm>
 
@@ -99,6 +100,7 @@ void TMobCluster::Clear() {
     m_transferIndexBuilt = false;
     m_transferSources.clear();
     m_calfSources.clear();
+    m_joinedIntact = false;
 }
 
 TMob* TMobCluster::GetMob(int index) const {
@@ -107,6 +109,7 @@ TMob* TMobCluster::GetMob(int index) const {
 
 void TMobCluster::addDownstream(TMob* mob) {
     if (!mob || !m_members.insert(mob).second) return;
+    if (mob->MobPeriods().AllUnits().Intact()) m_joinedIntact = true;
     m_mobs.push_back(mob);
 }
 
@@ -290,6 +293,7 @@ std::exception_ptr TMobCluster::finish(bool succeeded,
         guarded([&] { mob->Events().UpdateLoopBreaker(); });
         if (suppressed.count(mob) > 0) mob->SetSuppressed(false);
         guarded([&] {
+            const RunningFillsKept kept(!m_joinedIntact);
             mob->TouchAllExceptMobPeriods();
             if (TEnterprise* enterprise = mob->Enterprise()) enterprise->TouchAllExceptMobs();
             if (TPlan* plan = GetParentPlan(mob)) plan->TouchAllExceptEnterprises();
@@ -306,7 +310,10 @@ void TMobCluster::RunMobs() {
     try {
         for (TMob* mob : m_mobs) {
             if (!dynamic_cast<TDairy*>(mob)) continue;
-            mob->StockPeriods().Touch();
+            {
+                const RunningFillsKept kept(!m_joinedIntact);
+                mob->StockPeriods().Touch();
+            }
             mob->SetSuppressed(true);
             suppressed.insert(mob);
             mob->SetUnstable(false);

@@ -73,6 +73,11 @@ private:
     std::unordered_set<const TMob*> m_members;
     TRunStep m_runStep;
     int m_passCount = 0;
+    // A member joined while its whole-mob results were intact. A fill running during the run
+    // waits on it; unless such a member joined, whose results that fill may have read before
+    // the run changed them, it has read nothing of the members yet and reads their new results
+    // after the run, so the run's touches of those results leave it to end intact.
+    bool m_joinedIntact = false;
     // Link indexes of one BuildAroundMob.
     bool m_transferIndexBuilt = false;
     std::unordered_map<const TMob*, std::vector<TMob*>> m_transferSources;

@@ -7,6 +7,7 @@
 #include "model/AggregateDenominators.h"
 #include "model/OpenFarmsCalendar.h"
 #include "model/Period.h"
+#include "model/RunningFillsKept.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/Rounding.h"
@@ -34,6 +35,9 @@ TCalendar* farmCalendarOf(const TUndoObject* owner) {
     if (!farm) return nullptr;
     return dynamic_cast<FarmAccess&>(*farm).FarmCal();
 }
+
+// Live RunningFillsKept guards of this thread.
+thread_local int runningFillsKept = 0;
 
 std::string spaces(int indent) {
     return std::string(static_cast<std::size_t>(std::max(indent, 0)), ' ');
@@ -82,7 +86,20 @@ void TPeriodList::ForceRun(bool always) {
 }
 
 void TPeriodList::Touch() {
+    if (FRunning && RunningFillsKept::Active()) return;
     SetIntact(false);
+}
+
+RunningFillsKept::RunningFillsKept(bool keep) : m_keep(keep) {
+    if (m_keep) ++runningFillsKept;
+}
+
+RunningFillsKept::~RunningFillsKept() {
+    if (m_keep) --runningFillsKept;
+}
+
+bool RunningFillsKept::Active() {
+    return runningFillsKept > 0;
 }
 
 void TPeriodList::emptySets() {

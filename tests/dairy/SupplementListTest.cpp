@@ -116,9 +116,7 @@ TEST_F(SupplementListTest, AMobWhosePeriodsAreStaleIsLeftOutAndTheFeedingStaysSt
     EXPECT_EQ(supps().Count(), 1);
 }
 
-// Disabled: fails since the mob run, the herd run and the plan results joined the supplements,
-// and is to be mended, not dropped.
-TEST_F(SupplementListTest, DISABLED_CountBringsTheDairyFeedingUpToDateWithoutTouchingThePlan) {
+TEST_F(SupplementListTest, CountBringsTheDairyFeedingUpToDateWithoutTouchingThePlan) {
     TFeed& hay = addFeed("Hay");
     feedDry(hay, June, 1, 1);
     runHerd();
@@ -290,9 +288,7 @@ TEST_F(SupplementListTest, PurchasedCropFeedsAreSplitIntoBoughtVersions) {
     SetPurchasedCropsSplit(false);
 }
 
-// Disabled: fails since the mob run, the herd run and the plan results joined the supplements,
-// and is to be mended, not dropped.
-TEST_F(SupplementListTest, DISABLED_DietFeedingThatStockCannotCoverMovesToTheBoughtVersion) {
+TEST_F(SupplementListTest, DietFeedingThatStockCannotCoverMovesToTheBoughtVersion) {
     TFeed& silage = addFeed("Silage");
     addCrop(silage).SetRawYieldPerHa(0);
     TSupplement& produced = supp(silage);
@@ -310,6 +306,7 @@ TEST_F(SupplementListTest, DISABLED_DietFeedingThatStockCannotCoverMovesToTheBou
     const float kept = m_mob->Intake().Feeds().GetFeedByType(&silage)->Dry().GetDMRemoved(June, 1);
     EXPECT_GT(moved->Dry().GetDMRemoved(June, 1), 0.0f);
     EXPECT_FLOAT_EQ(kept + moved->Dry().GetDMRemoved(June, 1), 2);
+    EXPECT_TRUE(m_mob->Intake().CheckInventory());
     SetPurchasedCropsSplit(false);
 }
 

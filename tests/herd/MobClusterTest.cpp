@@ -414,5 +414,32 @@ TEST_F(RootRunTest, AfterAFailedRunTheNextReadRunsAgain) {
     EXPECT_TRUE(m_mob->MobPeriods().AllUnits().Intact());
 }
 
+// A result fill that starts the run reads the members' results after it, so the run's touches
+// of those results leave the fill to end intact; a fill that read a member's results before
+// the run changed them ends stale, and the next read fills it again without a run.
+TEST_F(RootRunTest, AFillThatStartsTheRunEndsIntactUnlessItReadResultsTheRunChanged) {
+    TDairy& heifers = addMob("Heifers");
+    addTransfer(heifers, *m_mob, date(2020, 9, 1));
+    TStockPeriodList& plan = m_farm.Plan()->StockPeriods().AllUnits();
+    TStockPeriodList& enterprise = m_enterprise->StockPeriods().AllUnits();
+    const std::vector<TPeriodList*> lists = {&plan, &enterprise, &m_mob->StockPeriods().AllUnits(),
+                                             &heifers.StockPeriods().AllUnits()};
+    plan.EnsureFilled();
+    EXPECT_EQ(runs.size(), 2u);
+    for (TPeriodList* list : lists) EXPECT_TRUE(list->Intact());
+
+    // The cows come first and are still intact; the heifers' read runs both again.
+    heifers.Touch();
+    ASSERT_FALSE(plan.Intact());
+    ASSERT_TRUE(m_mob->MobPeriods().AllUnits().Intact());
+    plan.EnsureFilled();
+    EXPECT_EQ(runs.size(), 4u);
+    EXPECT_FALSE(plan.Intact());
+    EXPECT_FALSE(enterprise.Intact());
+    plan.EnsureFilled();
+    EXPECT_EQ(runs.size(), 4u);
+    for (TPeriodList* list : lists) EXPECT_TRUE(list->Intact());
+}
+
 }  // namespace
 }  // namespace verdane::test

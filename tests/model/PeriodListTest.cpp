@@ -3,6 +3,7 @@
 #include "ResultStandIns.h"
 #include "model/OpenFarmsCalendar.h"
 #include "model/Period.h"
+#include "model/RunningFillsKept.h"
 #include "platform/rtl/Error.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,44 @@ TEST_F(PeriodListTest, IntactMarkDuringTheFillCoversEarlierTouches) {
         });
         fresh.EnsureFilled();
         EXPECT_EQ(fresh.Intact(), row.intact);
+    }
+}
+
+// The touches a run makes of the results of what it ran, while a fill that waits on it runs:
+// under the guard a touch of the running list is left out, a touch of a list not filling and a
+// handler's own not-intact mark still count, and so does a touch after the guard ends.
+TEST_F(PeriodListTest, UnderRunningFillsKeptATouchOfTheFillingListIsLeftOut) {
+    TPeriodList other(&owner);
+    other.EnsureFilled();
+    struct Row {
+        const char* name;
+        bool keep;
+        bool markNotIntact;
+        bool touchAfter;
+        bool intact;
+    } rows[] = {
+        {"kept", true, false, false, true},
+        {"not kept", false, false, false, false},
+        {"kept, marked not intact", true, true, false, false},
+        {"kept, touched after the guard", true, false, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TPeriodList fresh(&owner);
+        other.EnsureFilled();
+        fresh.SetOnFill([&](TPeriodList& sender) {
+            {
+                const RunningFillsKept kept(row.keep);
+                sender.Touch();
+                other.Touch();
+                if (row.markNotIntact) sender.SetIntact(false);
+            }
+            if (row.touchAfter) sender.Touch();
+        });
+        fresh.EnsureFilled();
+        EXPECT_EQ(fresh.Intact(), row.intact);
+        EXPECT_FALSE(other.Intact());
+        EXPECT_FALSE(RunningFillsKept::Active());
     }
 }
 
