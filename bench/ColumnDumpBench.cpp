@@ -1,14 +1,16 @@
 // The column dump of twenty model and stock keys, monthly over a ten-season plan of 10 pastoral
 // blocks, against one whole-farm model run of the same plan. Each dump runs the model (its lists
-// are touched first), so the ratio shows what reading the keys costs beyond the run.
+// are touched first), so the ratio shows what reading the keys costs beyond the run. Times are
+// the thread's processor time, so other work on the machine does not count.
 #include "../tests/pasture/PastureModelFixture.h"
+#include "ThreadClock.h"
 #include "console/ColumnDump.h"
 #include "pasture/PastureSettings.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -28,43 +30,78 @@ PastureFarmSpec tenSeasons() {
     return layout;
 }
 
-// The pasture's own readings and those per hectare or per milker wait for the plan's
-// denominators; the feed and stock keys here need none.
+// Model and stock keys, half of them per hectare or per head: those divide by the plan's
+// denominators (its blocks' area, its land list's areas, its stock list's head), which each
+// cell looks up for its month.
 constexpr const char* Keys =
-    "model.feed.GrazeArea,model.feed.FarmArea,model.feed.HeadCount,model.feed.GrossGrowth,"
-    "model.feed.EatenPastureDM,model.feed.EatenPastureME,model.feed.DeficitPastureDM,"
-    "model.feed.Decay,model.feed.NetGrowth,model.feed.NetGrowth1,model.feed.DMNet,"
-    "model.feed.Deficit,stock.OnFarm.Initial.Count,stock.OnFarm.Final.Count,"
-    "stock.onfarm.all.number,stock.onfarm.all.demand.total.eaten.dm,"
-    "stock.onfarm.all.demand.pasture.eaten.dm,stock.onfarm.all.demand.supplement.eaten.dm,"
-    "stock.onfarm.all.demand.deficit.eaten.dm,stock.onfarm.all.demand.total.eaten.me";
+    "model.Pasture.Cover.DM.Daily,model.Pasture.FinishCover,"
+    "model.Pasture.Growth.Net2.DailyPerTotalHa,model.Pasture.Growth.Pot2.DailyPerEffectiveHa,"
+    "model.Pasture.Growth.Decay2.DailyPerGrazeHa,model.Feed.GrossGrowth.PerFarmHa,"
+    "model.Feed.EatenPastureDM.DailyPerHead,model.Feed.DeficitPastureDM.PerHead,"
+    "model.Feed.NetGrowth.DailyPerTotalHa,model.Feed.DMNet,model.Feed.HeadCount.Daily,"
+    "model.Feed.GrazeArea.Daily,stock.OnFarm.All.Number.Daily,stock.OnFarm.Final.Count,"
+    "stock.OnFarm.All.Demand.Pasture.Eaten.DM.DailyPerHead,"
+    "stock.OnFarm.All.Demand.Pasture.Removed.DM.DailyPerTotalHa,"
+    "stock.OnFarm.All.Demand.Pasture.Eaten.ME.PerHead,stock.OnFarm.DMPot.DailyPerHead,"
+    "stock.OnFarm.DMK.DailyPerGrazeHa,stock.OnFarm.All.Demand.Total.Eaten.DM.PerEffectiveHa";
 
-double seconds(const std::chrono::steady_clock::time_point& start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// The plan's stock month by month at the fixture's rates, in place of its one period over the
+// run: a month's set holds the periods that start in it.
+void stockByMonth(PastureFarm& farm, const PastureFarmSpec& layout) {
+    TStockPeriodList& stock = farm.plan().StockPeriods().AllUnits();
+    stock.Clear();
+    const TMonthList& months = farm.farm.FarmCal()->Run()->Months();
+    for (int m = 0; m < months.Count(); ++m) {
+        const TMonth& month = *months.GetMonth(m);
+        TStockPeriod& period = stock.Add();
+        period.SetStartDate(month.StartDateInt());
+        period.SetEndDate(month.EndDateInt());
+        period.SetDays(month.Days());
+        const float headDays = layout.head * static_cast<float>(month.Days());
+        TStockSubData& onFarm = period.Data().OnFarm();
+        onFarm.All().Number().SetAllTotals(headDays);
+        onFarm.All().Demand().Pasture().Removed().DM().SetTotal(layout.demand * headDays);
+        onFarm.All().Demand().Pasture().Eaten().ME().SetTotal(layout.demand * 10.8f * headDays);
+        onFarm.DMPot().SetTotal(layout.potential * headDays);
+        onFarm.DMK().SetAllTotals(layout.accessibility * headDays);
+    }
+    stock.RefreshSets();
+    stock.SetIntact(true);
 }
 
 void BM_ColumnDumpOverModelRun(benchmark::State& state) {
     PastureSettingsGuard settings;
     PastureFarm farm(tenSeasons());
+    stockByMonth(farm, tenSeasons());
+    // The first fill also makes the blocks' own model lists, which a touch of the whole-farm
+    // list leaves intact: made here, neither timing holds them.
+    farm.wholeFarm().EnsureFilled();
     double runTime = 0.0;
     double dumpTime = 0.0;
     std::size_t written = 0;
     for (auto _ : state) {
         farm.wholeFarm().Touch();
-        auto start = std::chrono::steady_clock::now();
+        double start = ThreadSeconds();
         farm.wholeFarm().EnsureFilled();
-        runTime += seconds(start);
+        runTime += ThreadSeconds() - start;
 
         farm.wholeFarm().Touch();
-        start = std::chrono::steady_clock::now();
+        start = ThreadSeconds();
         TColumnDump dump;
         dump.Operand = &farm.farm;
         dump.Params = Keys;
         dump.Format = TColumnDumpFormat::cfCSV;
         std::ostringstream out;
         dump.WriteTo(out, true, true);
-        dumpTime += seconds(start);
+        dumpTime += ThreadSeconds() - start;
         written += out.str().size();
+        // A key no tree answers would be timed as a cheap "not found" cell.
+        const std::string text = out.str();
+        if (const std::size_t at = text.find(" not found"); at != std::string::npos) {
+            const std::size_t from = text.rfind('"', at) + 1;
+            state.SkipWithError(text.substr(from, at + 10 - from).c_str());
+            return;
+        }
     }
     benchmark::DoNotOptimize(written);
     const auto n = static_cast<double>(state.iterations());

@@ -35,8 +35,11 @@ void TPaddockData::SetArea(float area) {
 
 void TPaddockData::BuildDefaultPaddocks() {
     FPaddocks.Clear();
-    for (int k = 0; k < DefaultPaddockCount; ++k)
-        FPaddocks.AddPaddock()->SetArea(DefaultPaddockArea);
+    for (int k = 0; k < DefaultPaddockCount; ++k) {
+        TPaddock* paddock = FPaddocks.AddPaddock();
+        paddock->SetArea(DefaultPaddockArea);
+        if (m_defaultCover > 0.0f) paddock->SetInitialCover(m_defaultCover);
+    }
     SetIsDefault(true);
 }
 

@@ -35,6 +35,9 @@ public:
     void SetArea(float area);
     // 20 paddocks of 5 ha, 'Paddock 1' to 'Paddock 20', marked as the default division.
     void BuildDefaultPaddocks();
+    // The initial cover the default paddocks are made with, kept from the block's addition to
+    // its plan; 0, the start, leaves them the paddocks' own. Not stored.
+    void SetDefaultCover(float cover) { m_defaultCover = cover; }
 
     // Legacy body: the paddock list alone; the mark keeps its value.
     void WriteStream(MemoryStream& s) override;
@@ -43,6 +46,7 @@ public:
 private:
     TUndoBoolean FIsDefault;
     TPaddockList FPaddocks;
+    float m_defaultCover = 0.0f;
 };
 
 }  // namespace verdane

@@ -43,9 +43,16 @@ TPastoralBlockList::TPastoralBlockList(TUndoObject* parent)
 TPastoralBlockList::~TPastoralBlockList() = default;
 
 TUndoObject* TPastoralBlockList::AddItem() {
+    // The new block takes the list's initial cover, so the mean stays. It has no paddocks until
+    // its area is set: its default paddocks are made with the cover then. A mean of 0 is no
+    // cover (none entered before the first block, or no pasture to weigh by), and the block
+    // keeps the paddocks' own. The other blocks keep theirs: the new block, read as a cover of 0
+    // until then, would have the list's setter write the mean over every block's paddocks.
+    const float cover = InitialCover();
     const std::string name = UniqueName("Block", true);
     auto* block = static_cast<TPastoralBlock*>(TBlockList::AddItem());
     block->SetName(name);
+    if (cover != 0.0f) block->Paddocks().SetDefaultCover(cover);
     Change();
     return block;
 }

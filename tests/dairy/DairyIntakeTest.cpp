@@ -320,8 +320,12 @@ TEST_F(DairyIntakeTest, PastureUtilisationIsTheBlocksMeanWeightedByPastureArea) 
     north.SetUtilisation(&high);
     south.SetUtilisation(&low);
     TPastoralBlockList& blocks = m_farm.Plan()->Blocks().PastoralList();
-    // No land periods: no weight, so pasture counts as fully used.
-    for (TPastoralBlock* block : {&north, &south}) block->LandPeriods().AllUnits().SetIntact(true);
+    // No land periods: no weight, so pasture counts as fully used. (Adding the second block has
+    // filled the first's, to weigh its cover.)
+    for (TPastoralBlock* block : {&north, &south}) {
+        block->LandPeriods().AllUnits().Clear();
+        block->LandPeriods().AllUnits().SetIntact(true);
+    }
     EXPECT_EQ(blocks.GetAvgUtil(July), 0.0f);
     EXPECT_EQ(intake().Pasture().GetUtilisation(July), 1.0f);
     for (auto [block, area] : {std::pair{&north, 30.0f}, std::pair{&south, 10.0f}}) {

@@ -7,13 +7,17 @@
 #include "Common/UndoClock.h"
 #include "Common/UndoDictionary.h"
 #include "FarmTestSupport.h"
+#include "dairy/Feed.h"
+#include "dairy/FeedList.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
 #include "farm/Plan.h"
+#include "land/CropList.h"
 #include "platform/clock/Clock.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +71,60 @@ TEST_F(PastoralListTest, NewBlocksAreNamedBlockThenNumbered) {
     EXPECT_EQ(list().FindByName("North"), list().GetBlock(0));
     EXPECT_EQ(list().FindByName("north"), nullptr);
     EXPECT_EQ(list().PastoralCount(), 3);
+}
+
+// A block added takes the list's initial cover: its default paddocks are made with it once its
+// area is set. The blocks already there keep their own covers and default division.
+TEST_F(PastoralListTest, ANewBlockTakesTheListsInitialCover) {
+    using Covers = std::vector<float>;
+    struct Row {
+        const char* name;
+        float entered;  // written to the list before any block; 0 for none
+        Covers before;  // blocks of 20 ha and these covers; 0 leaves the default paddocks
+        bool cropped;   // the blocks' whole area under a crop over the first display month
+        float added;    // the new block's cover once its area is set
+    } rows[] = {
+        {"no blocks, no cover entered", 0.0f, {}, false, 2000.0f},
+        {"no blocks, a cover entered", 1700.0f, {}, false, 1700.0f},
+        {"blocks with covers of their own", 0.0f, {0.0f, 2600.0f}, false, 2300.0f},
+        {"a block without pasture to weigh by", 0.0f, {2600.0f}, true, 2000.0f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TFarm other{nullptr};
+        for (TMonthRange* range : {other.FarmCal()->Run(), other.FarmCal()->Display()})
+            range->SetStart1Code(June2019);
+        TFeed& maize =
+            *other.Feeds().AddFeed("Maize", TFeedClass::fcFeed, "tonnes", 1000.0f, 35.0f, 10.5f,
+                                   80.0f, 70.0f, 45.0f, 18.0f, 250.0f, 0.0f, 0.0f, 0.0f, 0);
+        TPastoralBlockList& blocks = other.Plan()->Blocks().PastoralList();
+        if (row.entered > 0.0f) blocks.SetInitialCover(row.entered);
+        for (float cover : row.before) {
+            auto& block = *static_cast<TPastoralBlock*>(blocks.AddItem());
+            block.SetArea(20.0f);
+            if (cover > 0.0f) block.Paddocks().List().SetInitialCover(cover);
+            if (!row.cropped) continue;
+            TCrop& crop = block.Crops().AddCrop(maize);
+            crop.SetDate1(EncodeDate(2019, 5, 1));
+            crop.SetDate2(EncodeDate(2019, 8, 31));
+            crop.SetArea(20.0f);
+        }
+
+        auto& added = *static_cast<TPastoralBlock*>(blocks.AddItem());
+        EXPECT_EQ(added.Paddocks().Count(), 0);
+        for (std::size_t b = 0; b < row.before.size(); ++b) {
+            TPastoralBlock& block = *blocks.GetBlock(static_cast<int>(b));
+            EXPECT_FLOAT_EQ(block.InitialCover(), row.before[b] > 0.0f ? row.before[b] : 2000.0f);
+            EXPECT_EQ(block.Paddocks().IsDefault(), row.before[b] == 0.0f);
+        }
+        added.SetArea(20.0f);
+        EXPECT_EQ(added.Paddocks().Count(), 20);
+        EXPECT_TRUE(added.Paddocks().IsDefault());
+        EXPECT_FLOAT_EQ(added.Paddocks().GetPaddock(19)->InitialCover(), row.added);
+        if (!row.cropped && !row.before.empty()) {
+            EXPECT_FLOAT_EQ(blocks.InitialCover(), row.added);
+        }
+    }
 }
 
 TEST_F(PastoralListTest, SettingTheTotalAreaScalesTheBlocks) {

@@ -1,0 +1,289 @@
+// The column dump through the program itself: the built VerdaneDairy started on a farm file the
+// test saves, its output set against what the same farm's result lists hold when opened here.
+#include "../farm/FarmTestSupport.h"
+#include "../farm/PlanResultsFarm.h"
+#include "../platform/ScratchFolder.h"
+#include "console/ColumnDump.h"
+#include "farm/FarmData.h"
+#include "farm/FarmFile.h"
+#include "herd/StockPeriodSet.h"
+#include "land/LandData.h"
+#include "land/LandPeriodListSet.h"
+#include "model/CompoundField.h"
+#include "pasture/ModelData.h"
+#include "pasture/ModelPeriodListSet.h"
+#include "pasture/PastureSettings.h"
+#include "platform/rtl/FormatDateTime.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace verdane::test {
+namespace {
+
+using verdane::testing::ScratchFolder;
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// The program started with `arguments`, its settings in a folder of its own and no display.
+ProgramRun runProgram(const ScratchFolder& folder, const std::vector<std::string>& arguments) {
+    const std::string home = folder.makeFolder("home");
+    std::vector<std::string> environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
+                                            "XDG_DATA_HOME=" + home + "/data", "LANG=C"};
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text(*entry);
+        if (text.starts_with("PATH=") || text.starts_with("TZ=")) environment.emplace_back(text);
+    }
+    std::vector<std::string> argv = {VERDANE_PROGRAM};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    const auto pointers = [](std::vector<std::string>& texts) {
+        std::vector<char*> result;
+        for (std::string& text : texts) result.push_back(text.data());
+        result.push_back(nullptr);
+        return result;
+    };
+    std::vector<char*> args = pointers(argv);
+    std::vector<char*> env = pointers(environment);
+    const std::string outPath = folder / "program.out";
+    const std::string errPath = folder / "program.err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    ProgramRun run;
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, args[0], &actions, nullptr, args.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return run;
+    int status = 0;
+    if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    run.out = verdane::testing::readFile(outPath).value_or("");
+    run.err = verdane::testing::readFile(errPath).value_or("");
+    return run;
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
+    return parts;
+}
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A cell of the text table as written: its value and half a unit of its last decimal.
+struct Cell {
+    double value = 0.0;
+    double halfUnit = 0.0;
+};
+
+Cell cellValue(const std::string& text) {
+    std::string plain;
+    for (char c : text)
+        if (c != ',') plain += c;
+    const std::size_t point = plain.find('.');
+    const int decimals =
+        point == std::string::npos ? 0 : static_cast<int>(plain.size() - point - 1);
+    return {std::stod(plain), 0.5 * std::pow(10.0, -decimals)};
+}
+
+constexpr int Blocks = 2;
+constexpr float BlockArea = 20.0f;
+
+PlanResultsLayout oneSeason() {
+    PlanResultsLayout layout;
+    layout.months = 12;
+    layout.blocks = Blocks;
+    layout.blockArea = BlockArea;
+    layout.cows = 120;
+    return layout;
+}
+
+// A season's plan of two pastoral blocks and a dairy herd, saved; the herd's results are the
+// real herd run's, in the program as here.
+class ColumnDumpProgram : public ::testing::Test {
+protected:
+    ColumnDumpProgram() {
+        TFarmData root(nullptr);
+        TFarm& farm = *root.AddFarm();
+        farm.SetName("Hill");
+        PlanResultsFarm::build(farm, oneSeason());
+        farm.SaveToZipFile2(m_farm);
+    }
+
+    // The saved farm opened here, for what its lists hold.
+    TPlan& opened() { return *OpenFarmFile(m_root, m_farm).Plan(); }
+
+    CleanProcessState m_clean;
+    ScratchSettings m_settings;
+    PastureSettingsGuard m_pasture;
+    ScratchFolder m_folder;
+    const std::string m_farm = m_folder / "Hill.vdnd";
+    TFarmData m_root{nullptr};
+};
+
+TEST_F(ColumnDumpProgram, MonthlyCellsAreWhatTheResultListsHold) {
+    // Plain readings, and readings per hectare and per head through the plan's denominators.
+    const std::vector<std::string> keys = {
+        "model.Pasture.Cover.DM.Daily",
+        "model.Pasture.FinishCover",
+        "model.Pasture.Growth.Net2.DailyPerTotalHa",
+        "land.Area.GrazeArea.Daily",
+        "land.PGRAdjusted.DailyPerTotalHa",
+        "stock.OnFarm.All.Number.Daily",
+        "stock.OnFarm.All.Demand.Pasture.Eaten.DM.DailyPerHead",
+    };
+    std::string joined;
+    for (const std::string& key : keys) joined += (joined.empty() ? "" : ",") + key;
+    const ProgramRun run = runProgram(m_folder, {m_farm, "/CM", joined});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+
+    TPlan& plan = opened();
+    TModelPeriodList& model = plan.ModelPeriods().AllUnits();
+    model.EnsureFilled();
+    TLandPeriodList& land = plan.LandPeriods().AllUnits();
+    TStockPeriodList& stock = plan.StockPeriods().AllUnits();
+    land.EnsureFilled();
+    stock.EnsureFilled();
+    const double totalArea = Blocks * BlockArea;
+    const TMonthList& months = plan.Cal()->Run()->Months();
+
+    // The table's body rows, each cell without its frame.
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : split(run.out, '\n')) {
+        if (line.size() < 2 || line.front() != '|' || line.back() != '|') continue;
+        std::vector<std::string> cells = split(line.substr(1, line.size() - 2), '|');
+        // The caption column holds the farm's name over its month captions.
+        if (cells.empty() || trimmed(cells[0]).empty() || trimmed(cells[0]) == "Hill") continue;
+        rows.push_back(std::move(cells));
+    }
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(months.Count())) << run.out;
+    double eaten = 0.0;
+    for (int m = 0; m < months.Count(); ++m) {
+        const TMonth& month = *months.GetMonth(m);
+        SCOPED_TRACE(month.Code());
+        const std::vector<std::string>& row = rows[static_cast<std::size_t>(m)];
+        ASSERT_EQ(row.size(), keys.size() + 1);
+        EXPECT_EQ(trimmed(row[0]), FormatDateTime("mmm yyyy", month.StartDate()));
+        const double days = month.Days();
+        TPastureData& pasture = model.GetMonthByCode(month.Code(), 0)->Data().Pasture();
+        TLandData& landData = land.GetMonthByCode(month.Code(), 0)->Data();
+        TStockLact& herd = stock.GetMonthByCode(month.Code(), 0)->Data().OnFarm().All();
+        const double headDays = herd.Number().Total();
+        const double expected[] = {
+            pasture.Cover().DM().Total() / days,
+            pasture.FinishCover(),
+            pasture.Growth().Net2().Total() / days / totalArea,
+            landData.Area().GrazeArea().Total() / days,
+            landData.PGRAdjusted().Total() / days / totalArea,
+            headDays / days,
+            headDays > 0.0 ? herd.Demand().Pasture().Eaten().DM().Total() / headDays : 0.0,
+        };
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            SCOPED_TRACE(keys[k]);
+            const Cell cell = cellValue(trimmed(row[k + 1]));
+            EXPECT_NEAR(cell.value, expected[k], cell.halfUnit + 1e-5 * std::fabs(expected[k]));
+        }
+        eaten += herd.Demand().Pasture().Eaten().DM().Total();
+    }
+    // The season's figures are a real run's: pasture grew and the herd ate it.
+    EXPECT_GT(model.All().Data().Pasture().Growth().Net2().Total(), 0.0f);
+    EXPECT_GT(eaten, 0.0);
+}
+
+TEST_F(ColumnDumpProgram, JSONOfTwoOperandsIsOneDocument) {
+    const ProgramRun run =
+        runProgram(m_folder, {m_farm, "/F", "/B2", "/CMJ", "model.Pasture.FinishCover,xyz"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    ASSERT_TRUE(nlohmann::json::accept(run.out)) << run.out;
+    const nlohmann::json doc = nlohmann::json::parse(run.out);
+    ASSERT_EQ(doc["objects"].size(), 2u);
+    EXPECT_EQ(doc["objects"][0]["objectName"], "Hill");
+    EXPECT_EQ(doc["objects"][1]["objectName"], "Block 2");
+
+    TPlan& plan = opened();
+    TModelPeriodList& whole = plan.ModelPeriods().AllUnits();
+    whole.EnsureFilled();
+    TPastoralBlock& block = *plan.Blocks().PastoralList().GetBlock(1);
+    const TMonthList& months = plan.Cal()->Run()->Months();
+    for (int o = 0; o < 2; ++o) {
+        const nlohmann::json& rows = doc["objects"][o]["rows"];
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(months.Count()));
+        for (int m = 0; m < months.Count(); ++m) {
+            const std::int32_t code = months.GetMonth(m)->Code();
+            const nlohmann::json& row = rows[static_cast<std::size_t>(m)];
+            EXPECT_TRUE(row["xyz"].is_null());
+            ASSERT_TRUE(row["model.Pasture.FinishCover"].is_number()) << row;
+            TModelPeriodSet* set = o == 0 ? whole.GetMonthByCode(code, 0)
+                                          : block.ModelPeriods().GetMonthByCode(code, 0);
+            EXPECT_NEAR(row["model.Pasture.FinishCover"].get<double>(),
+                        set->Data().Pasture().FinishCover(), 0.5);
+        }
+    }
+}
+
+TEST(ColumnDumpProgramHelp, ListsTheKeysOfANewDefaultFarm) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    TFarmData root(nullptr);
+    TFarm& farm = *root.AddFarm();
+    farm.LoadDefaultLibraries();
+    for (const bool compact : {true, false}) {
+        SCOPED_TRACE(compact ? "compact" : "in full");
+        const ProgramRun run = runProgram(folder, {compact ? "/C?" : "/C?X"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        TColumnDump columns;
+        columns.Operand = &farm;
+        std::ostringstream expected;
+        columns.WriteAvailableColumnList(expected, "", compact);
+        EXPECT_EQ(run.out, expected.str());
+        const char* const lines[] = {"\nmodel.Pasture.Cover.DM", "\nland.Area.Pastoral",
+                                     "\nstock.OnFarm.All.Number", "\nreport.Intake\n"};
+        for (const char* line : lines) EXPECT_NE(run.out.find(line), std::string::npos) << line;
+    }
+}
+
+TEST(ColumnDumpProgramErrors, AFarmThatCannotBeReadIsOneLineOnTheStandardError) {
+    ScratchFolder folder;
+    const std::string garbage = folder.write("garbage.vdnd", "PK\x03\x04 not really a zip");
+    const std::string text = folder.write("notes.vdnd", "a farm it is not\n");
+    const std::string output = folder / "dump.txt";
+    for (const std::string& source : {garbage, text, folder / "missing.vdnd"}) {
+        SCOPED_TRACE(source);
+        const ProgramRun run =
+            runProgram(folder, {source, output, "/CM", "model.Pasture.FinishCover"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        ASSERT_FALSE(run.err.empty());
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(output));
+    }
+}
+
+}  // namespace
+}  // namespace verdane::test
