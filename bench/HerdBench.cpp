@@ -51,6 +51,9 @@ double runSeasons(int seasons, double& sink) {
     for (int day = 0; day < seasons * SeasonDays; ++day) {
         const std::int32_t d = start + day;
         herd.SetDay(d);
+        // As the mob run does, the day cache forgets the days two months behind.
+        THerdCache& cache = herd.Cache();
+        if (d - 62 > cache.StartDay() && d - 62 < cache.EndDay()) cache.SetStartDay(d - 62);
         if (day % SeasonDays == 80) {
             mating.SetEventDate(d);
             herd.ApplyMating(d, mating, 0);

@@ -30,6 +30,7 @@
 #include "stock/SexObject.h"
 
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 namespace verdane {
@@ -126,7 +127,12 @@ std::int32_t TDairy::DaysToDryingOff(double d) const {
     const TEventList* list = EventsIfAny();
     if (!list) return 0;
     const auto dryingOff = [list](int i) -> const TNewDryOff* {
-        const auto* dryOff = dynamic_cast<const TNewDryOff*>(list->GetEvent(i));
+        // Nothing derives from TNewDryOff, so its type alone tells: a cast through every other
+        // event kind of a long run costs more than the rest of the scan.
+        const TMobEvent* event = list->GetEvent(i);
+        const auto* dryOff = event && typeid(*event) == typeid(TNewDryOff)
+                                 ? static_cast<const TNewDryOff*>(event)
+                                 : nullptr;
         return dryOff && dryOff->NewState() == TDryOffState::dosDry ? dryOff : nullptr;
     };
     for (int i = 0; i < list->Count(); ++i) {

@@ -5,6 +5,7 @@
 #include "Common/DateCache.h"
 #include "Common/TimeKeeper.h"
 #include "Common/UndoDaily.h"
+#include "dairy/Feed.h"
 #include "dairy/FeedClass.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
@@ -23,10 +24,12 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace verdane {
 
-namespace {
+namespace block_fill {
 
 // Runs the fill as a task of the root's timer, stopped in every outcome.
 void startTask(std::optional<TimedTask>& task, std::string_view name) {
@@ -43,11 +46,144 @@ void addEventDays(TDateCache& starts, double first, double last) {
         starts.Add(static_cast<std::int32_t>(std::trunc(last)) + 1);
 }
 
-}  // namespace
+// For days asked in ascending order, the indexes (ascending) of the items whose span of days
+// holds the day, and of those given without a span: the land fill asks every period's days of
+// every crop and application, and each lies in few periods.
+class TDaySweep {
+public:
+    void Add(int index, double first, double last) { m_items.push_back({first, last, index}); }
+    void AddAlways(int index) { m_always.push_back(index); }
+
+    std::span<const int> On(double day) {
+        if (!m_started || day < m_lastDay) restart();
+        m_lastDay = day;
+        while (m_next < m_items.size() && m_items[m_next].first <= day)
+            m_active.push_back(m_items[m_next++]);
+        std::erase_if(m_active, [day](const Item& item) { return item.last < day; });
+        m_result.assign(m_always.begin(), m_always.end());
+        for (const Item& item : m_active) m_result.push_back(item.index);
+        std::sort(m_result.begin(), m_result.end());
+        return m_result;
+    }
+
+private:
+    struct Item {
+        double first;
+        double last;
+        int index;
+    };
+
+    void restart() {
+        if (!m_started)
+            std::stable_sort(m_items.begin(), m_items.end(),
+                             [](const Item& a, const Item& b) { return a.first < b.first; });
+        m_started = true;
+        m_next = 0;
+        m_active.clear();
+    }
+
+    std::vector<Item> m_items;
+    std::vector<int> m_always;
+    std::vector<Item> m_active;
+    std::vector<int> m_result;
+    std::size_t m_next = 0;
+    bool m_started = false;
+    double m_lastDay = 0;
+};
+
+bool finiteDate(double date) {
+    return std::isfinite(date) && std::fabs(date) < 1e9;
+}
+
+// The crops that may be in the ground: a crop wrapping the year end, or of a damaged date, on
+// every day.
+TDaySweep cropSweep(const TCropList& crops) {
+    TDaySweep sweep;
+    for (int i = 0; i < crops.Count(); ++i) {
+        const TCrop& crop = *crops.GetCrop(i);
+        if (finiteDate(crop.Date1()) && finiteDate(crop.Date2()) && crop.Date1() <= crop.Date2())
+            sweep.Add(i, crop.Date1(), crop.Date2());
+        else
+            sweep.AddAlways(i);
+    }
+    return sweep;
+}
+
+// The applications that may respond (growth) or be applied on a day: from the day before the
+// first to the day after the last (the response rounds the days); for growth, every day in a
+// long-term run, whose responses wrap.
+TDaySweep nitrogenSweep(const TNitrogenList& nitrogen, bool growth) {
+    TDaySweep sweep;
+    for (int i = 0; i < nitrogen.Count(); ++i) {
+        const TNitrogen& application = *nitrogen.GetNitrogen(i);
+        const double first = application.Date1();
+        if ((growth && application.LongTerm()) || !finiteDate(first)) {
+            sweep.AddAlways(i);
+            continue;
+        }
+        const auto days = static_cast<double>(std::max(application.Days(), 0));
+        sweep.Add(i, first - 1, first + days + 1);
+    }
+    return sweep;
+}
+
+// The crop list's CropAreaOn over the crops of the indexes alone, in the same order.
+float cropAreaOn(const TCropList& crops, double date, TFeedClass feedClass,
+                 std::span<const int> indexes) {
+    float area = 0.0f;
+    for (const int i : indexes) {
+        const TCrop& crop = *crops.GetCrop(i);
+        if (!crop.Feed() || crop.Feed()->FeedClass() != feedClass || !crop.InScope()) continue;
+        const bool inGround = crop.Date2() < crop.Date1()
+                                  ? date <= crop.Date2() || date >= crop.Date1()
+                                  : crop.Date1() <= date && date <= crop.Date2();
+        if (inGround) area += crop.Area();
+    }
+    return area;
+}
+
+// The nitrogen list's sums over the applications of the indexes alone, in the same order.
+struct NitrogenOn {
+    float growthArea = 0.0f;
+    float growth = 0.0f;
+    float appliedArea = 0.0f;
+    float appliedAmount = 0.0f;
+    float appliedResponse = 0.0f;
+};
+
+NitrogenOn nitrogenOn(const TNitrogenList& nitrogen, double mid, std::span<const int> responding,
+                      double start, std::span<const int> applied) {
+    NitrogenOn on;
+    for (const int i : responding) {
+        const TNitrogen& application = *nitrogen.GetNitrogen(i);
+        on.growthArea += application.GetGrowthAreaOn(mid);
+        on.growth += application.GetGrowthOn(mid);
+    }
+    for (const int i : applied) {
+        const TNitrogen& application = *nitrogen.GetNitrogen(i);
+        if (application.Date1() != start) continue;
+        on.appliedArea += application.Area();
+        on.appliedAmount += application.Amount();
+        on.appliedResponse += application.Amount() * application.Response();
+    }
+    return on;
+}
+
+// The list's period i as a new one would be before its dates are set: no data, nothing kept
+// of the last figures' areas, dates 0 (so that setting them passes the days on to the data).
+TStockPeriod& refreshed(TStockPeriodList& list, int i) {
+    auto& period = static_cast<TStockPeriod&>(*list.GetItem(i));
+    period.Data().Clear();
+    period.SetStartDate(0);
+    period.SetEndDate(0);
+    return period;
+}
+
+}  // namespace block_fill
 
 void TPastoralBlock::FillLandPeriods(TPeriodList& sender) {
     std::optional<TimedTask> task;
-    startTask(task, "FillLandPeriods");
+    block_fill::startTask(task, "FillLandPeriods");
     auto& list = static_cast<TLandPeriodList&>(sender);
     list.Clear();
     const TMonthRange& run = *Cal()->Run();
@@ -58,20 +194,23 @@ void TPastoralBlock::FillLandPeriods(TPeriodList& sender) {
         // days outside the run.
         for (int i = 0; i < FCrops->Count(); ++i) {
             const TCrop& crop = *FCrops->GetCrop(i);
-            addEventDays(starts, crop.Date1(), crop.Date2());
+            block_fill::addEventDays(starts, crop.Date1(), crop.Date2());
         }
         for (int i = 0; i < FNitrogen->Count(); ++i) {
             const TNitrogen& nitrogen = *FNitrogen->GetNitrogen(i);
-            addEventDays(starts, nitrogen.Date1(), nitrogen.Date2());
+            block_fill::addEventDays(starts, nitrogen.Date1(), nitrogen.Date2());
         }
         for (std::int32_t i = 0; i < starts.Count(); ++i)
             if (starts.GetValue(i)) list.Add().SetStartDate(starts.GetDate(i));
     }
     list.UpdatePeriodLengths();
-    list.RefreshSets();
+    // The figures below read the periods alone; the sets are filed once, at the end.
 
     auto* pastureType = dynamic_cast<TPastureType*>(PastureType());
     const float area = Area();
+    block_fill::TDaySweep crops = block_fill::cropSweep(*FCrops);
+    block_fill::TDaySweep growing = block_fill::nitrogenSweep(*FNitrogen, true);
+    block_fill::TDaySweep applied = block_fill::nitrogenSweep(*FNitrogen, false);
     for (int i = 0; i < list.GetItemCount(); ++i) {
         auto& period = static_cast<TLandPeriod&>(*list.GetItem(i));
         TLandData& data = period.Data();
@@ -79,16 +218,21 @@ void TPastoralBlock::FillLandPeriods(TPeriodList& sender) {
         const std::int32_t mid = period.MidDate();
         const std::int32_t start = period.StartDateInt();
         const auto days = static_cast<float>(period.Days());
-        const float cashCrop = FCrops->CropAreaOn(mid, TFeedClass::fcCashCrop);
-        const float feedCrop = FCrops->CropAreaOn(mid, TFeedClass::fcFeed) +
-                               FCrops->CropAreaOn(mid, TFeedClass::fcForage);
-        const float conservation = FCrops->CropAreaOn(mid, TFeedClass::fcConserved);
+        const std::span<const int> inGround = crops.On(mid);
+        const float cashCrop =
+            block_fill::cropAreaOn(*FCrops, mid, TFeedClass::fcCashCrop, inGround);
+        const float feedCrop = block_fill::cropAreaOn(*FCrops, mid, TFeedClass::fcFeed, inGround) +
+                               block_fill::cropAreaOn(*FCrops, mid, TFeedClass::fcForage, inGround);
+        const float conservation =
+            block_fill::cropAreaOn(*FCrops, mid, TFeedClass::fcConserved, inGround);
+        const block_fill::NitrogenOn nitrogen =
+            block_fill::nitrogenOn(*FNitrogen, mid, growing.On(mid), start, applied.On(start));
         const float pasture = std::max(0.0f, area - cashCrop - feedCrop - conservation);
         areas.SetPastoral(area);
         areas.SetCashCrop(cashCrop);
         areas.SetFeedCrop(feedCrop);
         areas.SetConservation(conservation);
-        areas.SetNitrogen(FNitrogen->GetGrowthAreaOn(mid));
+        areas.SetNitrogen(nitrogen.growthArea);
         areas.GrazeArea().SetAllTotals(pasture * days);
         const std::int32_t code = period.MonthCode();
         const std::int32_t subCode = period.SubCode();
@@ -98,10 +242,10 @@ void TPastoralBlock::FillLandPeriods(TPeriodList& sender) {
         const float growth = FPGRDaily->GetDailyByMonth(code, subCode);
         data.PGRAdjusted().SetTotal(growth * pasture * days);
         data.PGRSimple().SetTotal(growth * area * days);
-        data.NArea().SetTotal(FNitrogen->GetNAreaAppliedOn(start));
-        data.NAmount().SetTotal(FNitrogen->GetNAmountAppliedOn(start));
-        data.NResponse().SetTotal(FNitrogen->GetNResponseAppliedOn(start));
-        data.NGrowth().SetTotal(FNitrogen->GetGrowthOn(mid) * days);
+        data.NArea().SetTotal(nitrogen.appliedArea);
+        data.NAmount().SetTotal(nitrogen.appliedAmount);
+        data.NResponse().SetTotal(nitrogen.appliedResponse);
+        data.NGrowth().SetTotal(nitrogen.growth * days);
         data.ValidateAreas();
     }
     list.RefreshSets();
@@ -109,16 +253,22 @@ void TPastoralBlock::FillLandPeriods(TPeriodList& sender) {
 
 void TPastoralBlock::FillStockPeriods(TPeriodList& sender) {
     std::optional<TimedTask> task;
-    startTask(task, "FillStockPeriods (Block)");
+    block_fill::startTask(task, "FillStockPeriods (Block)");
     auto& list = static_cast<TStockPeriodList&>(sender);
-    list.Clear();
     TPlan* plan = GetParentPlan(this);
     const int unit = InitialUnit();
-    if (plan && (list.UnitIndex() < 0 || list.UnitIndex() == unit)) {
-        TStockPeriodSet& source = plan->StockPeriods().GetByUnit(unit).All();
-        for (int i = 0; i < source.Count(); ++i) {
-            const TStockPeriod& from = *source.GetPeriod(i);
-            TStockPeriod& period = list.Add();
+    TStockPeriodSet* source = plan && (list.UnitIndex() < 0 || list.UnitIndex() == unit)
+                                  ? &plan->StockPeriods().GetByUnit(unit).All()
+                                  : nullptr;
+    // A refill of as many periods overwrites the periods it has (their sets are rebuilt below);
+    // any other starts afresh.
+    const int count = source ? source->Count() : 0;
+    if (list.GetItemCount() != count) list.Clear();
+    if (source) {
+        for (int i = 0; i < count; ++i) {
+            const TStockPeriod& from = *source->GetPeriod(i);
+            TStockPeriod& period =
+                i < list.GetItemCount() ? block_fill::refreshed(list, i) : list.Add();
             period.SetStartDate(from.StartDateInt());
             period.SetEndDate(from.EndDateInt());
             period.Data().CopyFrom(from.Data());

@@ -4,6 +4,7 @@
 #include "herd/Herd.h"
 
 #include "Common/SharedTypes.h"
+#include "Common/UndoObject.h"
 #include "herd/AutoDryOff.h"
 #include "herd/DairyMating.h"
 #include "herd/MatingHistory.h"
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace verdane {
 
@@ -352,6 +355,8 @@ void THerd::ReadFromMatingHistory(TMatingHistory& AMatings, std::int32_t ADryOff
 }
 
 void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) {
+    // The history's owners hear of the rewrite once, at its end, not of each value made.
+    const SuspendGuard held(AMatings);
     FCalvings.Fill(0);
     AMatings.ClearWithoutUndo();
     const bool noUndo = AMatings.NoUndo();
@@ -361,11 +366,21 @@ void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) 
         AMatings.NumLact().SetValue(GetNumber(TDairyState::dsLact));
         AMatings.SetNoUndo(noUndo);
     };
+    // Every mating of the cleared history is made below, so the one a calving year finds is
+    // the last made whose own calving year it is: kept by year rather than searched for.
+    std::vector<std::pair<std::int32_t, TDairyMating*>> byYear;
+    const auto matingOf = [&](const THerdCalving& calving) -> TDairyMating& {
+        const std::int32_t year = calving.CalvingYear();
+        for (auto it = byYear.rbegin(); it != byYear.rend(); ++it)
+            if (it->first == year) return *it->second;
+        TDairyMating& made = *AMatings.FindOrCreateByCalvingYear(year, calving.EarliestDay(), true);
+        byYear.emplace_back(made.CalvingYear(), &made);
+        return made;
+    };
     try {
         for (THerdCalving* calving : FCalvings.Items()) {
             const std::int32_t number = calving->Parent()->Number();
-            TDairyMating& mating = *AMatings.FindOrCreateByCalvingYear(
-                calving->CalvingYear(), calving->EarliestDay(), true);
+            TDairyMating& mating = matingOf(*calving);
             mating.SetMated(true);
             mating.SetNumMated(mating.NumMated() + number);
             if (mating.NumMated() <= 0) continue;

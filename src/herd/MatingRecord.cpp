@@ -23,10 +23,23 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 namespace verdane {
+
+namespace mating_record {
+
+// dynamic_cast, answered by the type alone when the object is exactly a T: the spreads'
+// percentages ask for the record and the list of every method many times over.
+template <class T>
+T* exactly(TUndoObject* object) {
+    if (object && typeid(*object) == typeid(T)) return static_cast<T*>(object);
+    return dynamic_cast<T*>(object);
+}
+
+}  // namespace mating_record
 
 const ClassInfo& TMatingMethod::Info = RegisterClass<TMatingMethod>("TMatingMethod");
 const ClassInfo& TMatingMethods4::Info = RegisterClass<TMatingMethods4>("TMatingMethods4");
@@ -68,7 +81,7 @@ const ChildTable& TMatingMethod::Children() {
 
 TMatingRecord* TMatingMethod::record() const {
     TUndoObject* methods = Parent();
-    return methods ? dynamic_cast<TMatingRecord*>(methods->Parent()) : nullptr;
+    return methods ? mating_record::exactly<TMatingRecord>(methods->Parent()) : nullptr;
 }
 
 void TMatingMethod::SetPct(float x) {
@@ -84,8 +97,13 @@ float TMatingMethod::DefaultConcPct() const {
 }
 
 float TMatingMethod::ConcPct() const {
-    if (FConcPct.Exists() || !record()) return FConcPct.Value();
-    return DefaultConcPct();
+    if (FConcPct.Exists()) return FConcPct.Value();
+    // DefaultConcPct without finding the record twice.
+    const TMatingRecord* owner = record();
+    const TMatingRecordList* list = owner ? owner->List() : nullptr;
+    const TDairyBreeding* breeding = list ? list->Breeding() : nullptr;
+    if (!breeding) return FConcPct.Value();
+    return breeding->GetByType(FType).ConceptionPct();
 }
 
 void TMatingMethod::SetConcPct(float x) {
@@ -200,7 +218,7 @@ const ChildTable& TMatingRecord::Children() {
 }
 
 TMatingRecordList* TMatingRecord::List() const {
-    return dynamic_cast<TMatingRecordList*>(Parent());
+    return mating_record::exactly<TMatingRecordList>(Parent());
 }
 
 TMatingSpread* TMatingRecord::spread() const {

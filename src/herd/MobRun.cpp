@@ -52,6 +52,11 @@ using ds = TDairyState;
 
 float g_femaleCalfCarry = 0;
 
+// The herd's day only moves on during a run (a month's opening is taken the day before its
+// first period), so the day cache forgets the days this far behind each period's start: kept,
+// they would make it grow with the length of the run.
+constexpr std::int32_t RunCacheKeptDays = 62;
+
 // Takes the fill handler off the mob-period list set for the run, so that reading the mob's
 // periods meanwhile never starts another run, and gives it back on every way out.
 class FillHandlerDetached {
@@ -185,6 +190,9 @@ void MobRunner::runMonth(const TMonth& month) {
 void MobRunner::prepare(TDairyPeriod& period) {
     m_state.UpdateInitial(period);
     m_herd.SetDay(period.StartDateInt());
+    THerdCache& cache = m_herd.Cache();
+    const std::int32_t keepFrom = period.StartDateInt() - RunCacheKeptDays;
+    if (keepFrom > cache.StartDay() && keepFrom < cache.EndDay()) cache.SetStartDay(keepFrom);
     if (m_dairy) period.SetGettingMilk(m_dairy->Intake().AnyMilk(m_code, period.SubCode()));
     m_state.AutoDryOff(period);
     m_state.AddAISubmissions(period);

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,109 @@ TEST_F(BlockResults, StockIsThePlansOfItsUnitScaledByTheModelShare) {
         other.SetUnitIndex(unit);
         block->FillStockPeriods(other);
         EXPECT_EQ(other.GetItemCount(), expected);
+    }
+}
+
+// Every column of every period of the list, with its value.
+std::vector<std::string> columnsOf(TStockPeriodList& list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list.GetItemCount(); ++i) {
+        const auto& period = static_cast<const TStockPeriod&>(*list.GetItem(i));
+        std::ostringstream keys;
+        period.Data().ListAllColumns(keys, "", "", false);
+        std::istringstream lines(keys.str());
+        for (std::string key; std::getline(lines, key);) {
+            std::string value;
+            period.Data().StringByName(key.starts_with('.') ? key.substr(1) : key, value);
+            out.push_back(std::to_string(period.StartDateInt()) + key + "=" + value);
+        }
+    }
+    return out;
+}
+
+TEST_F(BlockResults, ARefillOfTheStockPeriodsIsAFreshFill) {
+    const std::int32_t first = farm.FarmCal()->Run()->StartDateInt();
+    const std::int32_t last = farm.FarmCal()->Run()->EndDateInt();
+    // The first figures fill more of the tree than the second, which a refill must not keep.
+    bool firstFigures = true;
+    plan().StockPeriods().SetOnFill([&](TPeriodList& sender) {
+        auto& list = static_cast<TStockPeriodList&>(sender);
+        list.Clear();
+        for (const auto& [start, end] : {std::pair{first, first + 9}, {first + 10, last}}) {
+            TStockPeriod& period = list.Add();
+            period.SetStartDate(start);
+            period.SetEndDate(end);
+            const auto days = static_cast<float>(period.Days());
+            TStockSubData& onFarm = period.Data().OnFarm();
+            onFarm.All().Number().SetAllTotals((firstFigures ? 200 : 150) * days);
+            period.Data().InclOffFarm().All().Number().SetAllTotals(220 * days);
+            if (!firstFigures) continue;
+            onFarm.LiveWt().SetAllTotals(450 * days);
+            onFarm.GrossMilk().SetTotal(20 * days);
+            onFarm.Bought().SetCount(12);
+            onFarm.MaxMilkers().SetValue(180);
+        }
+        list.RefreshSets();
+    });
+    TStockPeriodList& stock = block->StockPeriods();
+    ASSERT_EQ(stock.Count(), 2);
+    const TStockPeriod* kept = stock.GetPeriod(1);
+    EXPECT_FALSE(columnsOf(stock).empty());
+
+    // New figures and a new area: the refill keeps the periods but none of their figures.
+    firstFigures = false;
+    plan().StockPeriods().Touch();
+    block->SetArea(80.0f);
+    stock.Touch();
+    ASSERT_EQ(stock.Count(), 2);
+    EXPECT_EQ(stock.GetPeriod(1), kept);
+    const std::vector<std::string> refilled = columnsOf(stock);
+    stock.Clear();
+    stock.Touch();
+    ASSERT_EQ(stock.Count(), 2);
+    EXPECT_EQ(columnsOf(stock), refilled);
+    EXPECT_FLOAT_EQ(stock.GetPeriod(1)->Data().OnFarm().All().Number().Daily(), 150);
+    EXPECT_FLOAT_EQ(stock.GetPeriod(1)->Data().OnFarm().LiveWt().Daily(), 0);
+}
+
+TEST_F(BlockResults, EachLandPeriodHoldsTheCropsAndNitrogenOfItsDays) {
+    // Two years of crops and applications, one crop wrapping the year's end, one of them over
+    // many periods; every period's figures are those of all the events on its days.
+    setRun(24);
+    TFeed* kale = farm.Feeds().AddFeed("Kale", TFeedClass::fcFeed, "tonnes", 1000.0f, 35.0f, 10.5f,
+                                       80.0f, 70.0f, 45.0f, 18.0f, 250.0f, 0.0f, 0.0f, 0.0f, 0);
+    for (int year = 2021; year <= 2023; ++year) {
+        crop(date(year, 7, 3), date(year, 9, 14), 5.0f);
+        crop(date(year, 11, 20), date(year, 6, 2), 3.0f);
+        TCrop& feed = block->Crops().AddCrop(*kale);
+        feed.SetDate1(date(year, 1, 5));
+        feed.SetDate2(date(year, 4, 25));
+        feed.SetArea(7.0f);
+        for (const int month : {3, 8, 10}) {
+            auto& nitrogen = *static_cast<TNitrogen*>(block->Nitrogen().AddItem());
+            nitrogen.SetDate1(date(year, month, 4 + month));
+            nitrogen.SetDays(30 + 10 * month);
+            nitrogen.SetRate(25.0f);
+            nitrogen.SetArea(static_cast<float>(month));
+        }
+    }
+    const TCropList& crops = block->Crops();
+    const TNitrogenList& nitrogen = block->Nitrogen();
+    ASSERT_GT(land().Count(), 72);
+    for (int i = 0; i < land().Count(); ++i) {
+        TLandPeriod& period = *land().GetPeriod(i);
+        SCOPED_TRACE(period.StartDateInt());
+        const std::int32_t mid = period.MidDate();
+        const std::int32_t start = period.StartDateInt();
+        const auto days = static_cast<float>(period.Days());
+        TLandData& data = period.Data();
+        EXPECT_FLOAT_EQ(data.Area().CashCrop(), crops.CropAreaOn(mid, TFeedClass::fcCashCrop));
+        EXPECT_FLOAT_EQ(data.Area().FeedCrop(), crops.CropAreaOn(mid, TFeedClass::fcFeed) +
+                                                    crops.CropAreaOn(mid, TFeedClass::fcForage));
+        EXPECT_FLOAT_EQ(data.Area().Nitrogen(), nitrogen.GetGrowthAreaOn(mid));
+        EXPECT_EQ(data.NArea().Total(), nitrogen.GetNAreaAppliedOn(start));
+        EXPECT_EQ(data.NAmount().Total(), nitrogen.GetNAmountAppliedOn(start));
+        EXPECT_EQ(data.NGrowth().Total(), nitrogen.GetGrowthOn(mid) * days);
     }
 }
 

@@ -7,10 +7,12 @@
 #include "herd/MatingHistory.h"
 #include "herd/MatingRecord.h"
 #include "herd/MatingSpread.h"
+#include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -356,6 +358,71 @@ TEST_F(HerdDraftingTest, MatingsWrittenBackReadIntoTheSameCalvings) {
     for (const std::int32_t day : {psc, psc + 4, psc + 9}) {
         SCOPED_TRACE(day - psc);
         EXPECT_EQ(copy.GetCalvedOn(day), m_herd.GetCalvedOn(day));
+    }
+}
+
+// The history as written by searching it for each calving's year, the way a history of any
+// content is searched: what the herd's own write must give.
+void writeBySearching(THerd& herd, TMatingHistory& AMatings, std::int32_t TotNum) {
+    herd.Calvings().Fill(0);
+    AMatings.ClearWithoutUndo();
+    AMatings.SetNoUndo(true);
+    for (THerdCalving* calving : herd.Calvings().Items()) {
+        const std::int32_t number = calving->Parent()->Number();
+        TDairyMating& mating = *AMatings.FindOrCreateByCalvingYear(calving->CalvingYear(),
+                                                                   calving->EarliestDay(), true);
+        mating.SetMated(true);
+        mating.SetNumMated(mating.NumMated() + number);
+        if (mating.NumMated() <= 0) continue;
+        TMatingRecord& record =
+            *mating.Spread().Records().FindOrCreateByDay(calving->MatingDay() - mating.DateInt());
+        const auto n = static_cast<float>(number);
+        record.Total += n;
+        for (int m = 0; m < 4; ++m) {
+            TMatingMethod& method = *record.Methods().GetByIndex(m);
+            method.FTot += n * calving->Methods().GetByIndex(m).Pct();
+            method.FConcTot += n * calving->Methods().GetByIndex(m).ConcPct();
+        }
+    }
+    AMatings.ConvertToPercentages(static_cast<float>(TotNum));
+    AMatings.NumLact().SetValue(herd.GetNumber(dsLact));
+    AMatings.SetNoUndo(false);
+}
+
+// The fixed-order form: every stored value but the matings' identities, which are new for
+// every mating made.
+std::vector<std::uint8_t> bytesOf(TMatingHistory& history) {
+    MemoryStream s;
+    history.WriteStream(s);
+    return s.Bytes();
+}
+
+TEST_F(HerdDraftingTest, MatingsOfManySeasonsAreWrittenAsBySearchingTheHistory) {
+    // Cells calving every season for eight seasons, some seasons twice in a cell, with mixed
+    // methods; the herd's calving years start in June and January, the history's in January.
+    for (const int startMonth : {6, 1}) {
+        SCOPED_TRACE(startMonth);
+        m_herd.Clear();
+        m_herd.Calving().SetStartMonth(startMonth);
+        for (int c = 0; c < 12; ++c) {
+            THerdCell& cell = addCell(3 + c % 4);
+            for (int season = 0; season < 8; ++season) {
+                if ((c + season) % 5 == 0) continue;
+                THerdCalving& calving =
+                    addCalving(cell, dayOf(2014 + season, 7, 20) + 9 * c + season % 3);
+                calving.Methods().AI().SetPct(static_cast<float>(10 * (c % 3)));
+                calving.Methods().NM().SetPct(100.0f - static_cast<float>(10 * (c % 3)));
+                calving.Methods().AI().SetConcPct(60);
+                if (season % 4 == 1) addCalving(cell, dayOf(2015 + season, 1, 10) + c);
+            }
+        }
+        TMatingHistory written(nullptr);
+        TMatingHistory searched(nullptr);
+        m_herd.WriteToMatingHistory(written, 40);
+        writeBySearching(m_herd, searched, 40);
+        EXPECT_GE(written.Count(), 8);
+        EXPECT_EQ(written.Count(), searched.Count());
+        EXPECT_EQ(bytesOf(written), bytesOf(searched));
     }
 }
 
