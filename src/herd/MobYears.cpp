@@ -271,24 +271,9 @@ void TMobList::MoveYear(std::int32_t years) {
     for (int i = 0; i < Count(); ++i) GetMob(i)->MoveYear(years);
 }
 
-namespace mob_years {
-
-// No animals and no wean-in or transfer in: what a mob needs before it can be deleted.
-bool canBeDeleted(const TMob& mob) {
-    if (mob.Any()) return false;
-    const TEventList& events = mob.Events();
-    for (int i = 0; i < events.Count(); ++i) {
-        const TMobEventType kind = events.GetEvent(i)->EventType();
-        if (kind == TMobEventType::etWeanIn || kind == TMobEventType::etTransferIn) return false;
-    }
-    return true;
-}
-
-}  // namespace mob_years
-
 void TMobList::DeleteEmptyMobs() {
     for (int i = 0; i < Count();) {
-        if (mob_years::canBeDeleted(*GetMob(i)))
+        if (GetMob(i)->CanBeDeleted())
             DeleteItem(i);
         else
             ++i;
