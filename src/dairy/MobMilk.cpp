@@ -61,8 +61,6 @@ TStockSubData* mobStock(TDairy* mob, std::int32_t code, std::int32_t subCode) {
 
 }  // namespace mob_milk
 
-using namespace mob_milk;
-
 TMobMilk::TMobMilk(TUndoObject* parent)
     : TUndoObject(parent),
       FPercent(std::make_unique<TDailySingle>(this)),
@@ -86,16 +84,16 @@ TPlan* TMobMilk::plan() const {
 }
 
 float TMobMilk::GetModelMS(std::int32_t code, std::int32_t subCode) const {
-    TStockSubData* stock = mobStock(Mob(), code, subCode);
+    TStockSubData* stock = mob_milk::mobStock(Mob(), code, subCode);
     return stock ? stock->GrossMilkSolids().Total() : 0;
 }
 
 float TMobMilk::GetModelFarmMS(std::int32_t code, std::int32_t subCode) const {
-    return farmSolids(plan(), code, subCode, false);
+    return mob_milk::farmSolids(plan(), code, subCode, false);
 }
 
 float TMobMilk::GetBestFarmMS(std::int32_t code, std::int32_t subCode) const {
-    return farmSolids(plan(), code, subCode, true);
+    return mob_milk::farmSolids(plan(), code, subCode, true);
 }
 
 bool TMobMilk::GetHasActual(std::int32_t code, std::int32_t subCode) const {
@@ -104,13 +102,13 @@ bool TMobMilk::GetHasActual(std::int32_t code, std::int32_t subCode) const {
 }
 
 TMobMilkStatus TMobMilk::GetStatus(std::int32_t code, std::int32_t subCode) const {
-    const Days days = daysOf(code, subCode);
+    const mob_milk::Days days = mob_milk::daysOf(code, subCode);
     if (!FStatus->GetUniformBetween(days.first, days.last)) return TMobMilkStatus::msMixed;
     return static_cast<TMobMilkStatus>(FStatus->GetValueAt(days.first));
 }
 
 void TMobMilk::SetStatus(std::int32_t code, std::int32_t subCode, TMobMilkStatus status) {
-    const Days days = daysOf(code, subCode);
+    const mob_milk::Days days = mob_milk::daysOf(code, subCode);
     FStatus->SetValueBetween(days.first, days.last, static_cast<std::uint8_t>(status));
 }
 
@@ -124,7 +122,7 @@ float TMobMilk::GetPercent(std::int32_t code, std::int32_t subCode) const {
         }
     }
     if (GetStatus(code, subCode) != TMobMilkStatus::msDefault) {
-        const Days days = daysOf(code, subCode);
+        const mob_milk::Days days = mob_milk::daysOf(code, subCode);
         return FPercent->GetDailyBetween(days.first, days.last);
     }
     const float farm = GetModelFarmMS(code, subCode);
@@ -132,7 +130,7 @@ float TMobMilk::GetPercent(std::int32_t code, std::int32_t subCode) const {
 }
 
 void TMobMilk::SetPercent(std::int32_t code, std::int32_t subCode, float percent) {
-    const Days days = daysOf(code, subCode);
+    const mob_milk::Days days = mob_milk::daysOf(code, subCode);
     FPercent->SetDailyBetween(days.first, days.last, percent);
 }
 
@@ -146,8 +144,9 @@ void TMobMilk::SetActualMS(std::int32_t code, std::int32_t subCode, float solids
 }
 
 float TMobMilk::perHeadPerDay(float solids, std::int32_t code, std::int32_t subCode) const {
-    TStockSubData* stock = mobStock(Mob(), code, subCode);
-    const float headDays = stock ? stock->NumMilked().Daily() * periodLength(code, subCode) : 0.0f;
+    TStockSubData* stock = mob_milk::mobStock(Mob(), code, subCode);
+    const float headDays =
+        stock ? stock->NumMilked().Daily() * mob_milk::periodLength(code, subCode) : 0.0f;
     return headDays > 0 ? solids / headDays : 0;
 }
 
@@ -172,7 +171,7 @@ float TMobMilk::AxisMax() const {
     for (int m = 0; m < months.Count(); ++m) {
         const std::int32_t code = months.GetMonth(m)->Code();
         for (std::int32_t third = 1; third <= 3; ++third) {
-            const float days = periodLength(code, third);
+            const float days = mob_milk::periodLength(code, third);
             highest = std::max(highest, GetModelMS(code, third) / days);
             if (GetHasActual(code, third))
                 highest = std::max(highest, GetActualMS(code, third) / days);

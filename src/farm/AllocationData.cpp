@@ -40,8 +40,6 @@ float eatenOn(TStockPeriodList& list, std::int32_t day, char code) {
 
 }  // namespace allocation_table
 
-using namespace allocation_table;
-
 TAllocationPeriodMob& TAllocationPeriod::Add() {
     return *FList.emplace_back(std::make_unique<TAllocationPeriodMob>());
 }
@@ -122,7 +120,7 @@ void TAllocationData::fillCells(char code, ListOfRow listOfRow) {
         TAllocationPeriod& column = *FPeriods.GetPeriod(c);
         const std::int32_t day = m_columnStarts[static_cast<std::size_t>(c)];
         for (int r = 0; r < FMobs.Count(); ++r)
-            column.Add().SetDM(eatenOn(listOfRow(r), day, code));
+            column.Add().SetDM(allocation_table::eatenOn(listOfRow(r), day, code));
     }
 }
 
@@ -136,10 +134,10 @@ void TAllocationData::FillFromEnterprise(TEnterprise& enterprise, int unit, char
         row.SetName(mob.Name());
         row.SetSource(&mob);
     }
-    addColumns(stockOfUnit(enterprise.StockPeriods(), unit));
+    addColumns(allocation_table::stockOfUnit(enterprise.StockPeriods(), unit));
     fillCells(code, [this, unit](int row) -> TStockPeriodList& {
         auto* source = static_cast<TMob*>(FMobs.GetMob(row)->Source());
-        return stockOfUnit(source->StockPeriods(), unit);
+        return allocation_table::stockOfUnit(source->StockPeriods(), unit);
     });
     FPeriods.Update();
     UpdateRows(true);
@@ -158,12 +156,12 @@ void TAllocationData::FillFromGroup(TSpeciesGroup& group, int unit, char code) {
             row.SetName(mob.Name());
             row.SetSource(&mob);
         }
-        if (!columns) columns = &stockOfUnit(enterprise.StockPeriods(), unit);
+        if (!columns) columns = &allocation_table::stockOfUnit(enterprise.StockPeriods(), unit);
     }
     if (columns) addColumns(*columns);
     fillCells(code, [this, unit](int row) -> TStockPeriodList& {
         auto* source = static_cast<TMob*>(FMobs.GetMob(row)->Source());
-        return stockOfUnit(source->StockPeriods(), unit);
+        return allocation_table::stockOfUnit(source->StockPeriods(), unit);
     });
     FPeriods.Update();
     UpdateRows(true);
@@ -178,10 +176,10 @@ void TAllocationData::FillFromPlanByEnterprise(TPlan& plan, int unit, char code)
         row.SetName(enterprise.Name());
         row.SetSource(&enterprise);
     }
-    addColumns(stockOfUnit(plan.StockPeriods(), unit));
+    addColumns(allocation_table::stockOfUnit(plan.StockPeriods(), unit));
     fillCells(code, [this, unit](int row) -> TStockPeriodList& {
         auto* source = static_cast<TEnterprise*>(FMobs.GetMob(row)->Source());
-        return stockOfUnit(source->StockPeriods(), unit);
+        return allocation_table::stockOfUnit(source->StockPeriods(), unit);
     });
     FPeriods.Update();
     UpdateRows(true);
@@ -199,7 +197,7 @@ void TAllocationData::FillFromPlanByUnit(TPlan& plan, char code) {
     }
     addColumns(plan.StockPeriods().AllUnits());
     fillCells(code, [&plan](int row) -> TStockPeriodList& {
-        return stockOfUnit(plan.StockPeriods(), row);
+        return allocation_table::stockOfUnit(plan.StockPeriods(), row);
     });
     FPeriods.Update();
     UpdateRows(false);

@@ -46,24 +46,25 @@ void forMonthsApplications(const TPastoralBlockList& list, std::int32_t code, Vi
 
 }  // namespace block_list_nitrogen
 
-using namespace block_list_nitrogen;
-
 float TPastoralBlockList::GetMonthlyNArea(std::int32_t code) const {
     TPlan* plan = GetParentPlan(const_cast<TPastoralBlockList*>(this));
-    TLandData* data = plan ? monthData(&plan->LandPeriods().AllUnits(), code) : nullptr;
+    TLandData* data =
+        plan ? block_list_nitrogen::monthData(&plan->LandPeriods().AllUnits(), code) : nullptr;
     return data ? data->NArea().Total() : 0;
 }
 
 float TPastoralBlockList::GetMonthlyNRate(std::int32_t code) const {
     TPlan* plan = GetParentPlan(const_cast<TPastoralBlockList*>(this));
-    TLandData* data = plan ? monthData(&plan->LandPeriods().AllUnits(), code) : nullptr;
+    TLandData* data =
+        plan ? block_list_nitrogen::monthData(&plan->LandPeriods().AllUnits(), code) : nullptr;
     if (!data || data->NArea().Total() <= 0) return 0;
     return data->NAmount().Total() / data->NArea().Total();
 }
 
 float TPastoralBlockList::GetMonthlyNResp(std::int32_t code) const {
     TPlan* plan = GetParentPlan(const_cast<TPastoralBlockList*>(this));
-    TLandData* data = plan ? monthData(&plan->LandPeriods().AllUnits(), code) : nullptr;
+    TLandData* data =
+        plan ? block_list_nitrogen::monthData(&plan->LandPeriods().AllUnits(), code) : nullptr;
     if (!data || data->NAmount().Total() <= 0) return 0;
     return data->NResponse().Total() / data->NAmount().Total();
 }
@@ -72,12 +73,13 @@ void TPastoralBlockList::SetMonthlyNArea(std::int32_t code, float area) {
     if (area == GetMonthlyNArea(code)) return;
     const float rate = GetMonthlyNRate(code);
     const float response = GetMonthlyNResp(code);
-    forMonthsApplications(*this, code, [](TNitrogenList& applications, int index, TNitrogen&) {
-        applications.DeleteItem(index);
-    });
+    block_list_nitrogen::forMonthsApplications(
+        *this, code,
+        [](TNitrogenList& applications, int index, TNitrogen&) { applications.DeleteItem(index); });
     TPlan* plan = GetParentPlan(this);
     if (!plan) return;
-    const float pasture = firstPeriodPasture(plan->LandPeriods().AllUnits(), code);
+    const float pasture =
+        block_list_nitrogen::firstPeriodPasture(plan->LandPeriods().AllUnits(), code);
     if (pasture == 0 || area == 0) return;
     const TMonth* month = Cal()->Run()->Months().GetMonthByCode(code);
     if (!month) return;
@@ -85,7 +87,8 @@ void TPastoralBlockList::SetMonthlyNArea(std::int32_t code, float area) {
     // Every block's share is read before any application is added.
     std::vector<float> blockPasture;
     for (int b = 0; b < Count(); ++b)
-        blockPasture.push_back(firstPeriodPasture(GetBlock(b)->LandPeriods().AllUnits(), code));
+        blockPasture.push_back(
+            block_list_nitrogen::firstPeriodPasture(GetBlock(b)->LandPeriods().AllUnits(), code));
     for (int b = 0; b < Count(); ++b) {
         auto& application = *static_cast<TNitrogen*>(GetBlock(b)->Nitrogen().AddItem());
         // Dated first: the area is held within the block's uncropped land on those dates.
@@ -101,15 +104,16 @@ void TPastoralBlockList::SetMonthlyNRate(std::int32_t code, float rate) {
         SetMonthlyNArea(code, 0);
         return;
     }
-    forMonthsApplications(*this, code, [rate](TNitrogenList&, int, TNitrogen& application) {
-        application.SetRate(rate);
-    });
+    block_list_nitrogen::forMonthsApplications(
+        *this, code,
+        [rate](TNitrogenList&, int, TNitrogen& application) { application.SetRate(rate); });
 }
 
 void TPastoralBlockList::SetMonthlyNResp(std::int32_t code, float response) {
-    forMonthsApplications(*this, code, [response](TNitrogenList&, int, TNitrogen& application) {
-        application.SetResponse(response);
-    });
+    block_list_nitrogen::forMonthsApplications(
+        *this, code, [response](TNitrogenList&, int, TNitrogen& application) {
+            application.SetResponse(response);
+        });
 }
 
 }  // namespace verdane

@@ -88,14 +88,12 @@ double weanMean(TEnterpriseList& enterprises, TSpecies species, Measure measure)
 
 }  // namespace plan_statistics
 
-using namespace plan_statistics;
-
 float TPlan::GetBirthPct(TSpecies species) {
     float born = 0;
     float females = 0;
-    forMobs(*FEnterprises, ofSpecies(species), [&](TMob& mob) {
-        born += shownInclOffFarm(mob).Born().Count();
-        if (femaleMixedAge(mob)) females += openingNumber(mob);
+    plan_statistics::forMobs(*FEnterprises, plan_statistics::ofSpecies(species), [&](TMob& mob) {
+        born += plan_statistics::shownInclOffFarm(mob).Born().Count();
+        if (plan_statistics::femaleMixedAge(mob)) females += plan_statistics::openingNumber(mob);
     });
     return females > 0 ? born * 100 / females : 0;
 }
@@ -103,10 +101,10 @@ float TPlan::GetBirthPct(TSpecies species) {
 float TPlan::GetReplacementPct(TSpecies species) {
     float lost = 0;
     float females = 0;
-    forMobs(*FEnterprises, ofSpecies(species), [&](TMob& mob) {
-        if (!femaleMixedAge(mob)) return;
-        females += openingNumber(mob);
-        const TStockSubData& shown = shownInclOffFarm(mob);
+    plan_statistics::forMobs(*FEnterprises, plan_statistics::ofSpecies(species), [&](TMob& mob) {
+        if (!plan_statistics::femaleMixedAge(mob)) return;
+        females += plan_statistics::openingNumber(mob);
+        const TStockSubData& shown = plan_statistics::shownInclOffFarm(mob);
         lost += shown.Died().Count() + shown.Sold().Count();
     });
     if (females <= 0) return 0;
@@ -114,14 +112,14 @@ float TPlan::GetReplacementPct(TSpecies species) {
 }
 
 double TPlan::GetWeanDate(TSpecies species) {
-    return weanMean(*FEnterprises, species,
-                    [](const TWeanIn& weaning) { return weaning.EventDate(); });
+    return plan_statistics::weanMean(*FEnterprises, species,
+                                     [](const TWeanIn& weaning) { return weaning.EventDate(); });
 }
 
 float TPlan::GetWeanWt(TSpecies species) {
-    return static_cast<float>(weanMean(*FEnterprises, species, [](const TWeanIn& weaning) {
-        return static_cast<double>(weaning.LiveWt());
-    }));
+    return static_cast<float>(plan_statistics::weanMean(
+        *FEnterprises, species,
+        [](const TWeanIn& weaning) { return static_cast<double>(weaning.LiveWt()); }));
 }
 
 float TPlan::DisplayTotalMS() {
@@ -140,65 +138,70 @@ float TPlan::DisplayLactLength() {
     const std::int32_t lastDay = Cal()->Display()->EndDateInt();
     float weights = 0;
     float days = 0;
-    forMobs(*FEnterprises, ofSpecies(TSpecies::spDairy), [&](TMob& mob) {
-        if (mob.MobClass().Sex().Sex() != TSexType::sxDairyHeifer) return;
-        for (TMobEvent* event : shownEvents(mob).Events()) {
-            if (event->EventType() == TMobEventType::etNewDryOff) {
-                const auto& dryOff = static_cast<const TNewDryOff&>(*event);
-                if (dryOff.NewState() != TDryOffState::dosDry || dryOff.AvgLactDay() <= 0) continue;
-                const auto head = static_cast<float>(dryOff.Sold());
-                weights += head;
-                days += head * static_cast<float>(dryOff.AvgLactDay());
-            } else if (event->EventType() == TMobEventType::etMonthFinal &&
-                       event->DateInt() == lastDay) {
-                const auto& final = static_cast<const TMonthFinal&>(*event);
-                if (final.AvgLactDay() <= 0) continue;
-                weights += final.AvgLactNum();
-                days += final.AvgLactNum() * final.AvgLactDay();
+    plan_statistics::forMobs(
+        *FEnterprises, plan_statistics::ofSpecies(TSpecies::spDairy), [&](TMob& mob) {
+            if (mob.MobClass().Sex().Sex() != TSexType::sxDairyHeifer) return;
+            for (TMobEvent* event : plan_statistics::shownEvents(mob).Events()) {
+                if (event->EventType() == TMobEventType::etNewDryOff) {
+                    const auto& dryOff = static_cast<const TNewDryOff&>(*event);
+                    if (dryOff.NewState() != TDryOffState::dosDry || dryOff.AvgLactDay() <= 0)
+                        continue;
+                    const auto head = static_cast<float>(dryOff.Sold());
+                    weights += head;
+                    days += head * static_cast<float>(dryOff.AvgLactDay());
+                } else if (event->EventType() == TMobEventType::etMonthFinal &&
+                           event->DateInt() == lastDay) {
+                    const auto& final = static_cast<const TMonthFinal&>(*event);
+                    if (final.AvgLactDay() <= 0) continue;
+                    weights += final.AvgLactNum();
+                    days += final.AvgLactNum() * final.AvgLactDay();
+                }
             }
-        }
-    });
+        });
     return weights > 0 ? days / weights : 0;
 }
 
 float TPlan::DisplayDairyWt() {
     float weights = 0;
     float sum = 0;
-    forMobs(*FEnterprises, ofSpecies(TSpecies::spDairy), [&](TMob& mob) {
-        auto* dairy = dynamic_cast<TDairy*>(&mob);
-        if (!dairy || !femaleMixedAge(mob)) return;
-        const float head = openingNumber(mob);
-        weights += head;
-        sum += head * (dairy->BV().Lwt().Base() + 504.2f);
-    });
+    plan_statistics::forMobs(*FEnterprises, plan_statistics::ofSpecies(TSpecies::spDairy),
+                             [&](TMob& mob) {
+                                 auto* dairy = dynamic_cast<TDairy*>(&mob);
+                                 if (!dairy || !plan_statistics::femaleMixedAge(mob)) return;
+                                 const float head = plan_statistics::openingNumber(mob);
+                                 weights += head;
+                                 sum += head * (dairy->BV().Lwt().Base() + 504.2f);
+                             });
     return weights > 0 ? sum / weights : 0;
 }
 
 std::int32_t TPlan::DisplayOADMilk() {
     std::int32_t code = 1;
-    forMobs(*FEnterprises, ofSpecies(TSpecies::spDairy), [&](TMob& mob) {
-        if (!mob.IsLactatingCows()) return;
-        for (TMobEvent* event : shownEvents(mob).Events()) {
-            if (event->EventType() != TMobEventType::etNewDryOff) continue;
-            const auto& change = static_cast<const TNewDryOff&>(*event);
-            const auto day = Round(change.AvgLactDay());
-            if (change.NewState() == TDryOffState::dosOAD)
-                code = day >= 100 && day <= 180 ? 5 : day >= 181 && day <= 999 ? 4 : 2;
-            else if (change.NewState() == TDryOffState::dosTAD && day >= 0 && day <= 60)
-                code = 3;
-        }
-    });
+    plan_statistics::forMobs(
+        *FEnterprises, plan_statistics::ofSpecies(TSpecies::spDairy), [&](TMob& mob) {
+            if (!mob.IsLactatingCows()) return;
+            for (TMobEvent* event : plan_statistics::shownEvents(mob).Events()) {
+                if (event->EventType() != TMobEventType::etNewDryOff) continue;
+                const auto& change = static_cast<const TNewDryOff&>(*event);
+                const auto day = Round(change.AvgLactDay());
+                if (change.NewState() == TDryOffState::dosOAD)
+                    code = day >= 100 && day <= 180 ? 5 : day >= 181 && day <= 999 ? 4 : 2;
+                else if (change.NewState() == TDryOffState::dosTAD && day >= 0 && day <= 60)
+                    code = 3;
+            }
+        });
     return code;
 }
 
 std::int32_t TPlan::OverseerAnimalTypeFedTo(const TFeed* feed) {
     bool fed = false;
-    forMobs(*FEnterprises, ofSpecies(TSpecies::spDairy), [&](TMob& mob) {
-        if (fed || mob.Ownership() == TOwnership::osGrazedOff) return;
-        if (!mob.MixedAge() && !mob.IsLactatingCows()) return;
-        auto* dairy = dynamic_cast<TDairy*>(&mob);
-        fed = dairy && dairy->Intake().Using(feed);
-    });
+    plan_statistics::forMobs(*FEnterprises, plan_statistics::ofSpecies(TSpecies::spDairy),
+                             [&](TMob& mob) {
+                                 if (fed || mob.Ownership() == TOwnership::osGrazedOff) return;
+                                 if (!mob.MixedAge() && !mob.IsLactatingCows()) return;
+                                 auto* dairy = dynamic_cast<TDairy*>(&mob);
+                                 fed = dairy && dairy->Intake().Using(feed);
+                             });
     return fed ? 1 : 6;
 }
 
@@ -218,7 +221,7 @@ float TPlan::GetRevisedStockUnits() {
 
 std::int32_t TPlan::LastCalvingYearWithCalvingInRange() {
     std::int32_t year = Cal()->Run()->StartYear();
-    forMobs(
+    plan_statistics::forMobs(
         *FEnterprises, [](const TEnterprise&) { return true; },
         [&](TMob& mob) {
             year = std::max(year, mob.Events().LastCalvingYearWithCalvingInRange());
