@@ -6,7 +6,10 @@
 #include "FarmTestSupport.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
+#include "dairy/Feed.h"
+#include "dairy/FeedList.h"
 #include "farm/Plan.h"
+#include "land/CropList.h"
 #include "land/NitrogenList.h"
 #include "platform/rtl/DateTime.h"
 
@@ -101,6 +104,24 @@ TEST_F(BlockListNitrogenTest, AMonthsAreaIsSharedByTheBlocksPastureAtMostAllOfIt
     const auto half = september();
     EXPECT_FLOAT_EQ(half[0][0]->Area(), 6);
     EXPECT_FLOAT_EQ(half[1][0]->Area(), 4);
+}
+
+TEST_F(BlockListNitrogenTest, TheSharesFollowTheBlocksPastureNotTheirArea) {
+    TPastoralBlock& cropped = *list().GetBlock(0);
+    cropped.TBlock::SetArea(16);
+    TFeed* barley =
+        farm.Feeds().AddFeed("Barley", TFeedClass::fcCashCrop, "tonnes", 1000.0f, 35.0f, 10.5f,
+                             80.0f, 70.0f, 45.0f, 18.0f, 250.0f, 0.0f, 0.0f, 0.0f, 0);
+    TCrop& crop = cropped.Crops().AddCrop(*barley);
+    crop.SetDate1(EncodeDate(2020, 8, 15));
+    crop.SetDate2(EncodeDate(2020, 10, 15));
+    crop.SetArea(4);
+    list().SetMonthlyNArea(September, 10);
+    const auto made = september();
+    ASSERT_EQ(made[0].size(), 1u);
+    ASSERT_EQ(made[1].size(), 1u);
+    EXPECT_FLOAT_EQ(made[0][0]->Area(), 6);
+    EXPECT_FLOAT_EQ(made[1][0]->Area(), 4);
 }
 
 TEST_F(BlockListNitrogenTest, RateAndResponseReachEveryApplicationOfTheMonthOnly) {

@@ -4,6 +4,10 @@
 #include "dairy/DairyIntake.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
+#include "dairy/MilkPeriod.h"
+#include "dairy/MilkPeriodList.h"
+#include "dairy/MonthMilk.h"
+#include "dairy/MonthMilkData.h"
 #include "herd/DairyMating.h"
 #include "herd/EventList.h"
 #include "herd/MatingHistory.h"
@@ -264,6 +268,56 @@ TEST_F(PlanStatisticsTest, RevisedStockUnitsAreOnFarmEnergyOver6000) {
     });
     plan().StockPeriods().Touch();
     EXPECT_FLOAT_EQ(plan().GetRevisedStockUnits(), 1000);
+}
+
+TEST_F(PlanStatisticsTest, MilkTotalsAreTheModelsGrossMilkOfTheDisplayRange) {
+    cal().Display()->SetCount(6);
+    plan().MilkPeriods().SetOnFill([this](TPeriodList& sender) {
+        auto& list = static_cast<TMilkPeriodList&>(sender);
+        list.Clear();
+        for (int m = 0; m < 12; ++m) {
+            TMilkPeriod& period = list.Add();
+            period.SetStartDate(runMonth(m).StartDateInt());
+            period.SetEndDate(runMonth(m).EndDateInt());
+            period.Data().ModelGrossMilk().Fat().SetTotal(10);
+            period.Data().ModelGrossMilk().Protein().SetTotal(8);
+            period.Data().ModelGrossMilk().Litres().SetTotal(200);
+            period.Data().BestGrossMilk().Fat().SetTotal(1000);
+        }
+        list.RefreshSets();
+    });
+    plan().MilkPeriods().Touch();
+    EXPECT_FLOAT_EQ(plan().DisplayTotalMilkFat(), 60);
+    EXPECT_FLOAT_EQ(plan().DisplayTotalMS(), 108);
+    EXPECT_FLOAT_EQ(plan().DisplayTotalMilkVol(), 1200);
+    EXPECT_EQ(plan().DisplayTotalWool(), 0);
+    EXPECT_EQ(plan().DisplayTotalVelvet(), 0);
+}
+
+// Two branches in two units, kept as they are: per current milker from the model, a farm
+// total from the actual milk.
+TEST_F(PlanStatisticsTest, BestMilkSolidsFollowTheUseOfActualMilk) {
+    const std::int32_t october = 202010;
+    plan().StockPeriods().SetOnFill([this, october](TPeriodList& sender) {
+        auto& list = static_cast<TStockPeriodList&>(sender);
+        list.Clear();
+        const TMonth& month = runMonth(monthIndex(october));
+        TStockPeriod& period = list.Add();
+        period.SetStartDate(month.StartDateInt());
+        period.SetEndDate(month.StartDateInt() + 9);
+        TStockSubData& onFarm = period.Data().OnFarm();
+        onFarm.GrossMilkSolids().SetTotal(2000);
+        onFarm.NumMilked().SetAllTotals(100 * 10);
+        list.RefreshSets();
+    });
+    plan().StockPeriods().Touch();
+    const std::int32_t first = runMonth(monthIndex(october)).StartDateInt();
+    plan().ActualNetFat().SetDailyBetween(first, first + 9, 30);
+    plan().ActualNetProtein().SetDailyBetween(first, first + 9, 25);
+    // 2000 kg over 10 days and 100 milkers.
+    EXPECT_FLOAT_EQ(plan().GetBestMilkSolids(october, 1), 2);
+    plan().UseActualNet().SetByMonth(october, 1, true);
+    EXPECT_FLOAT_EQ(plan().GetBestMilkSolids(october, 1), 550);
 }
 
 TEST_F(PlanStatisticsTest, AnyBySpeciesLooksAtTheSpeciesOnly) {
