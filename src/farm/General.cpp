@@ -12,12 +12,20 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
+#include "herd/StockPeriodList.h"
+#include "herd/StockPeriodListSet.h"
 #include "land/CropList.h"
+#include "pasture/ModelData.h"
+#include "pasture/ModelPeriodListSet.h"
+#include "pasture/PastureModel.h"
 #include "farm/Warnings.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <utility>
+#include <vector>
 
 namespace verdane {
 
@@ -224,19 +232,62 @@ void establishPriorMilk(TFarm& farm) {
     }
 }
 
+// Before a switch to short-term: every plan's blocks start where the plan's long-term run
+// starts, with the control the run ended on.
+void takeInitialStateFromRun(TFarm& farm) {
+    for (int p = 0; p < farm.Plans().Count(); ++p) {
+        TPlan& plan = *farm.Plans().GetPlan(p);
+        const TPastureData& pasture = plan.ModelPeriods().AllUnits().All().Data().Pasture();
+        const float cover = pasture.StartCover();
+        const float green = pasture.StartPctGreen();
+        const float dead = pasture.StartPctDead();
+        const float control = plan.Model().FinalControl();
+        TPastoralBlockList& blocks = plan.Blocks().PastoralList();
+        blocks.SetInitialCover(cover);
+        blocks.SetInitialControl(control);
+        blocks.SetInitialPctGreen(green);
+        blocks.SetInitialPctDead(dead);
+    }
+}
+
+// After a switch: the herd runs again at once. A later mob's run can change an earlier mob (the
+// loop breaker of a long-term run adds a sale to it), so passes repeat while some list is stale,
+// at most once more than there are mobs.
+void runEveryMob(TFarm& farm) {
+    std::vector<TStockPeriodList*> lists;
+    for (int p = 0; p < farm.Plans().Count(); ++p) {
+        TEnterpriseList& enterprises = farm.Plans().GetPlan(p)->Enterprises();
+        for (int e = 0; e < enterprises.Count(); ++e) {
+            TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
+            for (int m = 0; m < mobs.Count(); ++m)
+                lists.push_back(&mobs.GetMob(m)->StockPeriods().AllUnits());
+        }
+    }
+    for (std::size_t pass = 0; pass <= lists.size(); ++pass) {
+        bool ranAny = false;
+        for (TStockPeriodList* list : lists) {
+            if (list->Intact()) continue;
+            list->ForceRun(false);
+            ranAny = true;
+        }
+        if (!ranAny) return;
+    }
+}
+
 }  // namespace
 
-// The steps here are those of the farm, its calendar and icon, and on a switch to short-term,
-// after the warning, the crops that wrap over the year end split in two. The switch also has
-// model-wide steps, which join this setter together with the plan's blocks, enterprises and
-// mobs: before the value is stored on a switch to short-term, every plan's pastoral blocks take
-// their initial cover, control, percentage green and dead from the plan's long-term run and
-// every dairy enterprise establishes its prior milk; after the touch, every mob's all-units
-// stock periods are forced to run.
+// In order: on a switch to short-term, every plan's pastoral blocks take their initial cover,
+// control, percentage green and dead from the plan's long-term run and every dairy enterprise
+// establishes its prior milk, before the value is stored; then the calendar and icon follow; on a
+// switch to short-term, after the warning, the crops that wrap over the year end split in two;
+// the farm is touched, and every mob's all-units stock periods are forced to run.
 void TGeneral::SetLongTerm(bool on) {
     if (on == FLongTerm.Value()) return;
     if (!on)
-        if (auto* owner = dynamic_cast<TFarm*>(Farm())) establishPriorMilk(*owner);
+        if (auto* owner = dynamic_cast<TFarm*>(Farm())) {
+            takeInitialStateFromRun(*owner);
+            establishPriorMilk(*owner);
+        }
     FLongTerm.SetValue(on);
     if (TCalendar* cal = farmCalendar()) cal->SetLongTerm(on);
     auto* farm = dynamic_cast<GeneralFarmAccess*>(Farm());
@@ -249,6 +300,7 @@ void TGeneral::SetLongTerm(bool on) {
         if (auto* owner = dynamic_cast<TFarm*>(Farm())) duplicateWrappedCrops(*owner);
     }
     if (farm) farm->TouchAll();
+    if (auto* owner = dynamic_cast<TFarm*>(Farm())) runEveryMob(*owner);
 }
 
 void TGeneral::SetPriceIndex(std::int32_t index) {

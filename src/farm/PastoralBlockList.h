@@ -70,6 +70,18 @@ public:
     float ForageValue() const;
     float GrainValue() const;
     float NCost() const;
+    // The plan's nitrogen of month code c from its all-units land data: area, the amount per
+    // hectare and the response per kg (PastoralBlockListNitrogen.cpp).
+    float GetMonthlyNArea(std::int32_t code) const;
+    float GetMonthlyNRate(std::int32_t code) const;
+    float GetMonthlyNResp(std::int32_t code) const;
+    // Replaces the month's applications of every block by one per block, sharing the area (at
+    // most the plan's pasture area) by the blocks' pasture areas in the month's first period,
+    // with the month's rate and response as they were.
+    void SetMonthlyNArea(std::int32_t code, float area);
+    // A rate of 0 deletes the month's applications; else every one of them takes it.
+    void SetMonthlyNRate(std::int32_t code, float rate);
+    void SetMonthlyNResp(std::int32_t code, float response);
     // Block by block, the first crop (when inclCrop) and then the first application (when
     // inclN) without paddocks that starts in the display range.
     TLandEvent* GetFirstEventWithNoPaddocks(bool inclCrop, bool inclN) const;

@@ -29,6 +29,7 @@ class TExpensePlan;
 class TFarm;
 class TFarmContext;
 class TFarmletData;
+class TFeed;
 class TFeedWedge;
 class TLandPeriodListSet;
 class TMilkPeriodList;
@@ -49,6 +50,8 @@ class TSpeciesGroupList;
 class TStockPeriodListSet;
 class TSupplementList;
 class TTreeViewUtil;
+
+enum class TSpecies : std::uint8_t;
 
 // How stock capital value is priced.
 enum class TCapValMethod : std::int32_t { cmStoreFixed = 0, cmTax = 1, cmStore = 2, cmZero = 3 };
@@ -304,6 +307,45 @@ public:
     bool Sustainable1();
     // Some enterprise has stock in the farm unit (any unit for a negative one).
     bool GetAnyStock(int unit);
+
+    // Whole-plan figures of the display range for reports and exports (PlanStatistics.cpp).
+    // Born per 100 female mixed-age head at the start, over the enterprises of the species.
+    float GetBirthPct(TSpecies species);
+    // Died and sold per 100 female mixed-age head at the start, at most 50.
+    float GetReplacementPct(TSpecies species);
+    // Birth dates are not modelled for the whole plan.
+    double GetBirthDate() const { return 0; }
+    // The number-weighted mean date and live weight of the wean-ins of mobs under 12 months
+    // old at the start; 0 when none are weaned in.
+    double GetWeanDate(TSpecies species);
+    float GetWeanWt(TSpecies species);
+    float DisplayTotalWool() const { return 0; }
+    float DisplayTotalVelvet() const { return 0; }
+    // The model's gross milk solids, fat and litres.
+    float DisplayTotalMS();
+    float DisplayTotalMilkFat();
+    float DisplayTotalMilkVol();
+    // Days in milk of the dairy heifer mobs' cows dried off, weighted by the head dried, and of
+    // those still milking on the last day, weighted by the head milking; 0 without any.
+    float DisplayLactLength();
+    // Female mixed-age dairy mobs' live-weight breeding value base + 504.2, weighted by the
+    // opening number.
+    float DisplayDairyWt();
+    // The once-a-day milking pattern code: 1, or the code of the last matching change of the
+    // lactating dairy mobs (5, 4 and 2 for once a day by lactation day, 3 for back to twice a
+    // day by day 60).
+    std::int32_t DisplayOADMilk();
+    // 1 when a lactating or mixed-age dairy mob that is not grazed off eats the feed, else 6.
+    std::int32_t OverseerAnimalTypeFedTo(const TFeed* feed);
+    // ME eaten on the farm (MJ) / 6000.
+    float GetRevisedStockUnits();
+    // The latest of the run's first year and every mob's last calving year calving in the run.
+    std::int32_t LastCalvingYearWithCalvingInRange();
+    // Some enterprise of the species has stock in the farm unit.
+    bool GetAnyBySpecies(TSpecies species, int unit);
+    // Without actual net milk in the third, the model's gross milk solids per current milker;
+    // with it, the third's actual net fat plus protein: two different units, kept as they are.
+    float GetBestMilkSolids(std::int32_t code, std::int32_t subCode);
 
     float tmpInitCover = 0.0f;
     float tmpInitControl = 0.0f;

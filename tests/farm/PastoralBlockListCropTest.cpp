@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -125,7 +127,10 @@ TEST_F(BlockListCrops, SwitchingToShortTermSplitsTheWrappedCrops) {
     crop(first, maize, EncodeDate(2022, 4, 1), EncodeDate(2021, 7, 31), 5.0f);
     crop(second, maize, EncodeDate(2021, 8, 1), EncodeDate(2021, 9, 30), 5.0f);
     farm.General().SetLongTerm(false);
-    EXPECT_EQ(warnings.size(), 1u);
+    // The switch runs the model, which warns of the blocks without a pasture type as well.
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::string& text) { return text.starts_with("Switching"); }),
+              1);
     ASSERT_EQ(first->Crops().Count(), 2);
     EXPECT_EQ(first->Crops().GetCrop(0)->Date1(), EncodeDate(2021, 4, 1));
     EXPECT_EQ(first->Crops().GetCrop(1)->Date2(), EncodeDate(2022, 7, 31));
