@@ -227,12 +227,21 @@ void TPlan::FillFinancialPeriods(TPeriodList& sender) {
     const float nitrogenShare = farmerShare(scheme, TShareLine::NitrogenCost);
     const float interestShare = farmerShare(scheme, TShareLine::InterestFeed);
     const float capValShare = shares.capValCrop;
-    // Taking the farm's default expense plan, or a first season for an empty one, is a change
-    // of the farm; made before the list is marked intact, it does not leave the fill stale.
+    // The farm's default expense plan, and a first season for an empty one, are taken here
+    // without a change notice: a read that changed the plan would make every result stale.
     const TMonthList& months = Cal()->Run()->Months();
-    if (months.Count() > 0) nearestYear(*this, months.GetMonth(0)->Code());
+    {
+        const SuppressGuard quietPointer(FExpensePlan);
+        if (TExpensePlan* expenses = ExpensePlan(); expenses && months.Count() > 0) {
+            const SuppressGuard quietYears(expenses->Years());
+            expenses->Years().GetNearestByCode(months.GetMonth(0)->Code());
+        }
+    }
 
-    // Feed, month by month.
+    // Feed, month by month. The supplements are refreshed once: nothing the refresh reads (the
+    // blocks' crops) changes while the money fills, and each refresh makes the list work out its
+    // dairy feeding again.
+    FSupps->Refresh();
     for (int i = 0; i < months.Count(); ++i) {
         const TMonth& month = *months.GetMonth(i);
         const std::int32_t code = month.Code();
@@ -240,7 +249,6 @@ void TPlan::FillFinancialPeriods(TPeriodList& sender) {
         period.SetStartDate(month.StartDateInt());
         period.SetEndDate(month.EndDateInt());
         TFeedFinancialData& feed = period.Data().Feed();
-        FSupps->Refresh();
         const int supplements = FSupps->Count();
         for (int s = 0; s < supplements; ++s) {
             TSupplement& supplement = *FSupps->GetSupp(s);
