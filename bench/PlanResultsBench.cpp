@@ -2,15 +2,20 @@
 // nitrogen, monthly cover measurements, a dairy herd) saved in the zipped tagged form, against
 // one whole-farm pasture model run of the same plan; and the same on one season.
 //
+// The plan's money refilled after TouchFinancial, every other result intact, is measured against
+// the same model run in processor time of the thread.
+//
 // The herd's stock results are stand-ins made from the mobs' stored numbers, so the whole plan
 // here holds no herd run.
 #include "../tests/farm/PlanResultsFarm.h"
 #include "../tests/platform/ScratchFolder.h"
+#include "ThreadClock.h"
 #include "dairy/MilkPeriodList.h"
 #include "farm/AggregatePlan.h"
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
 #include "farm/MonthPeriodList.h"
+#include "finance/PlanFinancialPeriodList.h"
 #include "herd/StockPeriodListSet.h"
 #include "land/LandPeriodListSet.h"
 #include "model/OpenFarmsCalendar.h"
@@ -71,6 +76,8 @@ struct Timings {
     double model = 0.0;
     double whole = 0.0;
     double fills = 0.0;
+    double modelCpu = 0.0;
+    double financialCpu = 0.0;
 };
 
 // One open of the saved farm: the whole plan from the open, then one model run alone and one
@@ -88,8 +95,16 @@ Timings measure(const std::string& path) {
 
     wholeFarmModel(plan).Touch();
     start = std::chrono::steady_clock::now();
+    const double modelStart = ThreadSeconds();
     wholeFarmModel(plan).EnsureFilled();
+    t.modelCpu = ThreadSeconds() - modelStart;
     t.model = seconds(start);
+
+    plan.RefreshFinancial();
+    plan.TouchFinancial();
+    const double financialStart = ThreadSeconds();
+    plan.RefreshFinancial();
+    t.financialCpu = ThreadSeconds() - financialStart;
 
     touchFills(plan, root.Combined());
     start = std::chrono::steady_clock::now();
@@ -122,6 +137,10 @@ void BM_PlanResults(benchmark::State& state) {
         ten.model += a.model;
         ten.whole += a.whole;
         ten.fills += a.fills;
+        ten.modelCpu += a.modelCpu;
+        ten.financialCpu += a.financialCpu;
+        one.modelCpu += b.modelCpu;
+        one.financialCpu += b.financialCpu;
         one.model += b.model;
         one.whole += b.whole;
         one.fills += b.fills;
@@ -132,6 +151,8 @@ void BM_PlanResults(benchmark::State& state) {
     state.counters["fills_over_model"] = ten.fills / ten.model;
     state.counters["whole_10_over_1"] = ten.whole / one.whole;
     state.counters["fills_10_over_1"] = ten.fills / one.fills;
+    state.counters["financial_over_model"] = ten.financialCpu / ten.modelCpu;
+    state.counters["financial_10_over_1"] = ten.financialCpu / one.financialCpu;
 }
 BENCHMARK(BM_PlanResults)->Unit(benchmark::kMillisecond);
 

@@ -101,6 +101,8 @@ public:
     void DropBefore(std::int32_t code);
     void MoveYear(std::int32_t years);
 
+    // The opening amount on hand at the new start while the farm drops its first months.
+    float tmpOnhand = 0.0f;
     bool Marked() const { return FMarked; }
     void SetMarked(bool on) { FMarked = on; }
     bool NeedsUpdate() const { return FNeedsUpdate; }

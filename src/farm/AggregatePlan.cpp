@@ -7,7 +7,9 @@
 #include "farm/FarmData.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
+#include "finance/PlanFinancialPeriod.h"
 #include "finance/PlanFinancialPeriodList.h"
+#include "finance/PlanFinancialPeriodSet.h"
 #include "herd/StockData.h"
 #include "herd/StockPeriod.h"
 #include "herd/StockPeriodListSet.h"
@@ -33,6 +35,7 @@ TAggregatePlan::TAggregatePlan(TUndoObject* parent) : TStoreObject(parent) {
     FLandPeriods = std::make_unique<TLandPeriodList>(this);
     FLandPeriods->SetOnFill([this](TPeriodList& list) { FillLandPeriods(list); });
     FFinancialPeriods = std::make_unique<TPlanFinancialPeriodList>(this);
+    FFinancialPeriods->SetOnFill([this](TPeriodList& list) { FillFinancialPeriods(list); });
     FModelPeriods = std::make_unique<TModelPeriodList>(this);
     FModelPeriods->SetOnFill([this](TPeriodList& list) { FillModelPeriods(list); });
 }
@@ -188,6 +191,31 @@ void TAggregatePlan::FillLandPeriods(TPeriodList& sender) {
 void TAggregatePlan::FillModelPeriods(TPeriodList& sender) {
     fillCombined(*this, static_cast<TModelPeriodList&>(sender),
                  [](TPlan& plan) -> TModelPeriodList& { return plan.ModelPeriods().AllUnits(); });
+}
+
+void TAggregatePlan::FillFinancialPeriods(TPeriodList& sender) {
+    auto& list = static_cast<TPlanFinancialPeriodList&>(sender);
+    list.Clear();
+    const auto* root = dynamic_cast<const TFarmData*>(Parent());
+    const TMonthList& months = list.SetsCalendar().Run()->Months();
+    for (int i = 0; i < months.Count(); ++i) {
+        const TMonth& month = *months.GetMonth(i);
+        TPlanFinancialPeriod& period = list.Add();
+        period.SetStartDate(month.StartDateInt());
+        period.SetEndDate(month.EndDateInt());
+        if (!root) continue;
+        const farms::TFarmList& open = root->Farms();
+        for (int f = 0; f < open.Count(); ++f) {
+            TFarm* farm = open.GetFarm(f);
+            if (!farm) continue;
+            const TCalendar& cal = *farm->FarmCal();
+            if (!cal.Run()->GetMonthCodeInRangeOffset(month.Code(), true)) continue;
+            const std::int32_t code = month.Code() + cal.OffsetYears() * 100;
+            TPlanFinancialPeriodSet* set = farm->Plan()->FinancialPeriods().GetMonthByCode(code, 0);
+            if (set && set->Any()) period.Data().AddFrom(set->Data(), false);
+        }
+    }
+    list.RefreshSets();
 }
 
 void TAggregatePlan::TouchAll() {

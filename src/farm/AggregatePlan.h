@@ -43,6 +43,9 @@ public:
     void FillStockPeriods(TPeriodList& sender);
     void FillLandPeriods(TPeriodList& sender);
     void FillModelPeriods(TPeriodList& sender);
+    // One period per root run month, each the sum of the month of every open farm whose run
+    // holds it, shifted by the farm's year offset.
+    void FillFinancialPeriods(TPeriodList& sender);
 
     // Touches the financial, model, stock and land lists, in this order.
     void TouchAll();

@@ -138,6 +138,8 @@ public:
     void Change() override;
     // The enterprise's own lists and every mob's stock and money lists.
     void TouchAll();
+    // Every mob's Extend, then the exclusions' (FarmYears.cpp).
+    void Extend(std::int32_t months);
     void TouchAllExceptMobs();
     // Every mob's money lists, then the enterprise's.
     void TouchFinancial();

@@ -62,6 +62,8 @@ public:
     std::int32_t LactatingCowMobCount() const;
 
     void TouchAll();
+    // Every enterprise's mob list moves by whole years (FarmYears.cpp).
+    void MoveYear(std::int32_t years);
     void TouchAllFinancial();
     void RefreshSets();
 

@@ -269,6 +269,15 @@ public:
     // The end of a load lets each plan do the touches it held back.
     void SetLoading(bool on);
     bool Extending() const { return FExtending; }
+    // The year operations (FarmYears.cpp). Extend adds months at the run's end from the
+    // templates; DropFirstYear cuts months at the start and carries the modelled state there
+    // into the initial values; DropLastYear cuts months at the end; MoveYear shifts every
+    // plan's and the target's month-coded series by whole years.
+    void SetExtensionSourcesFromSelf();
+    void Extend(std::int32_t months);
+    void DropFirstYear(std::int32_t months);
+    void DropLastYear(std::int32_t months);
+    void MoveYear(std::int32_t years);
     std::int32_t Padding() const { return FPadding; }
     void SetPadding(std::int32_t count) { FPadding = count; }
     std::string TmpName() const { return FTmpName; }

@@ -132,6 +132,7 @@ TPlan::TPlan(TUndoObject* parent)
     FMultiBlockModel = std::make_unique<TMultiBlockPastureModel>(this);
     FMonthlyReports = std::make_unique<TMonthlyReportData>(this);
     FFinancialPeriods = std::make_unique<TPlanFinancialPeriodList>(this);
+    FFinancialPeriods->SetOnFill([this](TPeriodList& list) { FillFinancialPeriods(list); });
     FMonthPeriods = std::make_unique<TMonthPeriodList>(this);
     FMonthPeriods->SetOnFill([this](TPeriodList& list) { FillMonthPeriods(list); });
     FMilkPeriods = std::make_unique<TMilkPeriodList>(this);
@@ -420,18 +421,6 @@ float TPlan::GetDenomMS(std::int32_t c) {
 }
 float TPlan::GetDenomVol(std::int32_t c) {
     return windowDenominator(FDenomVol, c, &TPlan::sumDenomVol);
-}
-
-float TPlan::modelCost(AnnualCost cost, std::int32_t c) {
-    // The month's costs and their annual figure are read from the financial fill's results,
-    // which come with that fill; until then they are 0.
-    if (c != 0) return 0.0f;
-    TCacheSingle& annual = ModelCost(cost);
-    if (!annual.Intact()) {
-        annual.SetValue(0.0f);
-        annual.SetIntact(true);
-    }
-    return annual.Value();
 }
 
 void TPlan::TouchAll() {

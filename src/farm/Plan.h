@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace verdane {
 
@@ -123,6 +124,18 @@ public:
     // type and its crops' feeds, and the diet lines of every dairy mob (not of an enterprise that
     // is importing).
     void ResolveFeedsEtc();
+    // The plan-wide actions (PlanActions.cpp). StripActuals strips the chosen kinds of actual
+    // records, covers then milk then calving, each as one undoable step with the plan's change
+    // notice held until the kind is done; stripped covers leave each block, as its growth
+    // input, the potential growth the block model gave with them.
+    void StripActuals(bool covers, bool milk, bool calving);
+    // Runs every mob's all-units stock list, touched first when always is set.
+    void RunAllMobs(bool always);
+    // Clears the sold number of every disposal event of every mob.
+    void ClearSoldNumbers();
+    // Shifts by whole years the six actual milk series, the pastoral blocks, the enterprises,
+    // the supplements and both cover forms (FarmYears.cpp).
+    void MoveYear(std::int32_t years);
     // Drops the cached visible crops and nitrogen applications of every pastoral block.
     void TouchVisible();
     // Touches without notifying a change.
@@ -242,6 +255,10 @@ public:
     // covers; the milk by ten-day third from the stock results and the actual milk entered.
     void FillLandPeriods(TPeriodList& sender);
     void FillMilkPeriods(TPeriodList& sender);
+    // The money by run month (PlanFinancialFill.cpp): the supplements' feed money by feed class
+    // with its interest, the enterprises' stock money, the blocks' nitrogen, then the nearest
+    // expense season's lines; not re-entered while it runs.
+    void FillFinancialPeriods(TPeriodList& sender);
 
     // The farm area of all blocks (hectares), cached.
     float DenomArea();
@@ -354,11 +371,16 @@ public:
 
 private:
     void beforeWriteStream2();
+    template <class Strip>
+    void stripKind(std::string_view element, Strip strip);
+    void stripCovers();
     void afterRead();
     void touchResultLists();
     void touchAnnualCosts();
     void touchAll();
     float modelCost(AnnualCost cost, std::int32_t c);
+    // What the bought and calf-feed supplements fed to calves in the month cost.
+    float calfFeedCost(std::int32_t code);
     float windowDenominator(WindowCache& cache, std::int32_t c,
                             float (TPlan::*sum)(std::int32_t windowStart));
     // The sums behind the window caches, over the twelve run months from windowStart.

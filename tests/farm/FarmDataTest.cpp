@@ -346,6 +346,8 @@ TEST_F(FarmDataTest, CompareNamesSkipFarmsLeftOutOfReports) {
 }
 
 TEST_F(FarmDataTest, TouchesReachEveryFarmAndTheCombinedPlan) {
+    // The combined money is filled on the root's calendar.
+    OpenFarmsCalendar calendar{root.Cal()};
     TPlan& plan = *root.AddFarm()->Plan();
     plan.FinancialPeriods().EnsureFilled();
     plan.StockPeriods().AllUnits().EnsureFilled();

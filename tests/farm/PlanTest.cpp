@@ -266,10 +266,11 @@ std::ostream& operator<<(std::ostream& out, const ResultState& s) {
 }
 
 void makeValid(TPlan& plan) {
+    // First: its first fill gives the empty expense plan a season, a change of the plan.
+    plan.FinancialPeriods().EnsureFilled();
     plan.StockPeriods().AllUnits().EnsureFilled();
     plan.LandPeriods().AllUnits().EnsureFilled();
     plan.ModelPeriods().AllUnits().EnsureFilled();
-    plan.FinancialPeriods().EnsureFilled();
     plan.MonthPeriods().EnsureFilled();
     plan.MilkPeriods().EnsureFilled();
     for (TCacheSingle* cache : {&plan.DenomAreaCache(), &plan.DenomCowsCache().Cache,
@@ -326,9 +327,9 @@ TEST(Plan, TouchesMarkTheirResultsStale) {
         SCOPED_TRACE(c.name);
         TFarm farm(nullptr);
         TPlan& plan = *farm.Plan();
-        plan.SetJustOptimised(true);
         plan.TreeViewUtil();
         makeValid(plan);
+        plan.SetJustOptimised(true);
         farm.SetSaved(true);
         c.touch(plan);
         EXPECT_EQ(validity(plan), c.after);

@@ -106,16 +106,17 @@ TEST(ExpenseField, AModelPricedLineShowsTheModelCostAndSwitchesBackThroughLastDe
     EXPECT_EQ(health.GetPerHa(Sep2012), 160.0f);
     EXPECT_EQ(health.GetPerMS(Sep2012), 0.2f);
     EXPECT_EQ(health.GetPerLitre(Sep2012), 0.0f);
-    // A month asks the model for that month's own cost, whatever the timing says; the month's
-    // costs of the financial fill are not there yet.
-    health.Timing().SetFrequency(TExpFreq::efYear);
-    EXPECT_EQ(health.GetTotalByMonth(Sep2012), health.GetModelValue(Sep2012));
     EXPECT_EQ(health.GetModelValue(0), 16000.0f);
     health.SetDenom(health.LastDenom());
     EXPECT_EQ(health.Denom(), TExpDenom::edPerCow);
     EXPECT_EQ(health.LastDenom(), TExpDenom::edModel);
     EXPECT_EQ(health.GetPerCow(Sep2012), 70.0f);
     EXPECT_EQ(health.GetTotal(Sep2012), 14000.0f);
+    // A month asks the model for that month's own cost, whatever the timing says. (Last: the
+    // financial fill this starts changes the plan, which drops the cached figures above.)
+    health.SetDenom(TExpDenom::edModel);
+    health.Timing().SetFrequency(TExpFreq::efYear);
+    EXPECT_EQ(health.GetTotalByMonth(Sep2012), health.GetModelValue(Sep2012));
 }
 
 TEST(ExpenseField, ChangingTheUnitReinterpretsTheValueAndKeepsTheOldUnit) {
