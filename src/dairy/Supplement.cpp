@@ -38,20 +38,20 @@ constexpr std::int16_t RetiredValueBelow = 6208;
 constexpr std::int16_t SecondRetiredAbove = 6123;
 constexpr std::int16_t SplitCropsBelow = 6515;
 
-std::unique_ptr<TDailySingle> unrecordedSeries() {
+}  // namespace
+
+std::unique_ptr<TDailySingle> UnrecordedDailySeries() {
     auto series = std::make_unique<TDailySingle>(nullptr);
     series->SetNoUndo(true);
     return series;
 }
 
-}  // namespace
-
 TSupplement::TSupplement(TUndoObject* parent)
     : TFarmObject(parent),
       FOpenOnHand(this),
-      FFedOutDairyCalves(unrecordedSeries()),
-      FFedOutDairyCows(unrecordedSeries()),
-      FFedOutLactMobs(unrecordedSeries()),
+      FFedOutDairyCalves(UnrecordedDailySeries()),
+      FFedOutDairyCows(UnrecordedDailySeries()),
+      FFedOutLactMobs(UnrecordedDailySeries()),
       FBought(std::make_unique<TDailySingle>(this)),
       FSold(std::make_unique<TDailySingle>(this)),
       FCloseOnHand(this),

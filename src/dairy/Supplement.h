@@ -24,6 +24,9 @@ class TSupplementList;
 // The feed whose supplement is the colostrum of the herd.
 inline constexpr std::string_view ColostrumFeedName = "Colostrum/Milk";
 
+// A daily series the model works out and keeps out of the undo history.
+std::unique_ptr<TDailySingle> UnrecordedDailySeries();
+
 // Whom a quantity was fed to: dairy mobs younger than 13 months, those of 13 months and older,
 // both, and the adult mobs of lactating cows (a part of the adults). The code is the value.
 enum class TFedTo : std::uint8_t { ftCalves = 0, ftAdults = 1, ftTotal = 2, ftLactMobs = 3 };

@@ -37,12 +37,6 @@ namespace {
 constexpr float AdultMonths = 13;
 constexpr float StdME = 10.8f;
 
-std::unique_ptr<TDailySingle> unrecordedSeries() {
-    auto series = std::make_unique<TDailySingle>(nullptr);
-    series->SetNoUndo(true);
-    return series;
-}
-
 // Sets a flag for a scope and puts back what it held.
 class FlagScope {
 public:
@@ -65,9 +59,9 @@ std::int32_t thirdDays(const TMonth& month, std::int32_t third) {
 
 TSupplementList::TSupplementList(TUndoObject* parent)
     : TFarmList(parent, &TSupplement::Info),
-      FDairyCalfMobDemand(unrecordedSeries()),
-      FDairyCowMobDemand(unrecordedSeries()),
-      FLactCowMobDemand(unrecordedSeries()) {}
+      FDairyCalfMobDemand(UnrecordedDailySeries()),
+      FDairyCowMobDemand(UnrecordedDailySeries()),
+      FLactCowMobDemand(UnrecordedDailySeries()) {}
 
 TSupplementList::~TSupplementList() = default;
 
