@@ -38,6 +38,23 @@ float eatenOn(TStockPeriodList& list, std::int32_t day, char code) {
     return period->Data().OnFarm().All().Demand().Total().Eaten().StdDM().GetDailyByCode(code);
 }
 
+// A row for each of the mobs that is not grazed off, in list order.
+void addMobRows(TAllocationMobList& rows, TMobList& mobs) {
+    for (int i = 0; i < mobs.Count(); ++i) {
+        TMob& mob = *mobs.GetMob(i);
+        if (mob.Ownership() == TOwnership::osGrazedOff) continue;
+        TAllocationMob& row = rows.Add();
+        row.SetName(mob.Name());
+        row.SetSource(&mob);
+    }
+}
+
+// The unit's stock results of the mob a row stands for.
+TStockPeriodList& mobRowStock(const TAllocationMobList& rows, int row, int unit) {
+    auto* source = static_cast<TMob*>(rows.GetMob(row)->Source());
+    return stockOfUnit(source->StockPeriods(), unit);
+}
+
 }  // namespace allocation_table
 
 TAllocationPeriodMob& TAllocationPeriod::Add() {
@@ -126,18 +143,10 @@ void TAllocationData::fillCells(char code, ListOfRow listOfRow) {
 
 void TAllocationData::FillFromEnterprise(TEnterprise& enterprise, int unit, char code) {
     Clear();
-    TMobList& mobs = enterprise.Mobs();
-    for (int i = 0; i < mobs.Count(); ++i) {
-        TMob& mob = *mobs.GetMob(i);
-        if (mob.Ownership() == TOwnership::osGrazedOff) continue;
-        TAllocationMob& row = FMobs.Add();
-        row.SetName(mob.Name());
-        row.SetSource(&mob);
-    }
+    allocation_table::addMobRows(FMobs, enterprise.Mobs());
     addColumns(allocation_table::stockOfUnit(enterprise.StockPeriods(), unit));
     fillCells(code, [this, unit](int row) -> TStockPeriodList& {
-        auto* source = static_cast<TMob*>(FMobs.GetMob(row)->Source());
-        return allocation_table::stockOfUnit(source->StockPeriods(), unit);
+        return allocation_table::mobRowStock(FMobs, row, unit);
     });
     FPeriods.Update();
     UpdateRows(true);
@@ -148,20 +157,12 @@ void TAllocationData::FillFromGroup(TSpeciesGroup& group, int unit, char code) {
     TStockPeriodList* columns = nullptr;
     for (int e = 0; e < group.Count(); ++e) {
         TEnterprise& enterprise = *group.GetEnterprise(e);
-        TMobList& mobs = enterprise.Mobs();
-        for (int i = 0; i < mobs.Count(); ++i) {
-            TMob& mob = *mobs.GetMob(i);
-            if (mob.Ownership() == TOwnership::osGrazedOff) continue;
-            TAllocationMob& row = FMobs.Add();
-            row.SetName(mob.Name());
-            row.SetSource(&mob);
-        }
+        allocation_table::addMobRows(FMobs, enterprise.Mobs());
         if (!columns) columns = &allocation_table::stockOfUnit(enterprise.StockPeriods(), unit);
     }
     if (columns) addColumns(*columns);
     fillCells(code, [this, unit](int row) -> TStockPeriodList& {
-        auto* source = static_cast<TMob*>(FMobs.GetMob(row)->Source());
-        return allocation_table::stockOfUnit(source->StockPeriods(), unit);
+        return allocation_table::mobRowStock(FMobs, row, unit);
     });
     FPeriods.Update();
     UpdateRows(true);
