@@ -1,0 +1,112 @@
+// The farm's year operations: moving every month-coded series, dropping a year at either end,
+// extending the run.
+#include "PlanResultsFarm.h"
+
+#include "FarmTestSupport.h"
+#include "farm/FarmData.h"
+#include "pasture/PastureSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace verdane::test {
+namespace {
+
+class FarmYears : public ::testing::Test {
+protected:
+    void build(std::int32_t months) {
+        PlanResultsLayout layout;
+        layout.months = months;
+        layout.blocks = 2;
+        PlanResultsFarm::build(farm, layout);
+    }
+    TPlan& plan() { return *farm.Plan(); }
+    TMonthRange& run() { return *farm.FarmCal()->Run(); }
+    TMob& mob(int i) { return *plan().Enterprises().GetEnterprise(0)->Mobs().GetMob(i); }
+    int mobCount() { return plan().Enterprises().GetEnterprise(0)->Mobs().Count(); }
+
+    CleanProcessState clean;
+    ScratchSettings settings;
+    PastureSettingsGuard pasture;
+    TFarmData root{nullptr};
+    TFarm& farm = *root.AddFarm();
+};
+
+TEST_F(FarmYears, MovingAYearShiftsEveryMonthCodedSeries) {
+    build(12);
+    const std::int32_t code = 202008;
+    const float cover = farm.Target().GetTargetCover(code);
+    const std::int32_t measured = run().Months().GetMonth(2)->StartDateInt() + 14;
+    ASSERT_TRUE(plan().Covers().GetAnyOn(measured));
+    const std::int32_t opening = static_cast<std::int32_t>(mob(0).Events().Initial().EventDate());
+
+    farm.MoveYear(1);
+
+    EXPECT_EQ(farm.Target().GetTargetCover(code + 100), cover);
+    EXPECT_NE(farm.Target().GetTargetCover(code), cover);
+    EXPECT_TRUE(plan().Covers().GetAnyOn(static_cast<std::int32_t>(IncMonth(measured, 12))));
+    EXPECT_FALSE(plan().Covers().GetAnyOn(measured));
+    EXPECT_EQ(static_cast<std::int32_t>(mob(0).Events().Initial().EventDate()),
+              static_cast<std::int32_t>(IncMonth(opening, 12)));
+
+    farm.MoveYear(-1);
+    EXPECT_EQ(farm.Target().GetTargetCover(code), cover);
+    EXPECT_TRUE(plan().Covers().GetAnyOn(measured));
+}
+
+TEST_F(FarmYears, DroppingTheLastYearKeepsTheFirstMonths) {
+    build(36);
+    const std::int32_t start = run().Start1Code();
+    const float kept = farm.Target().GetTargetCover(202205);
+
+    farm.DropLastYear(12);
+
+    EXPECT_EQ(run().Start1Code(), start);
+    EXPECT_EQ(run().Count(), 24);
+    EXPECT_EQ(run().Months().GetMonth(23)->Code(), 202205);
+    EXPECT_EQ(farm.FarmCal()->Display()->Start1Code(), start);
+    EXPECT_EQ(farm.FarmCal()->Display()->Count(), 12);
+    EXPECT_EQ(farm.Target().GetTargetCover(202205), kept);
+    EXPECT_EQ(mobCount(), 3);
+}
+
+TEST_F(FarmYears, DroppingTheFirstYearStartsAYearLater) {
+    build(24);
+    PlanResultsFarm::standInHerd(plan());
+    const std::int32_t age = mob(0).StartAge();
+    const std::int32_t opening = static_cast<std::int32_t>(mob(0).Events().Initial().EventDate());
+
+    farm.DropFirstYear(12);
+
+    EXPECT_EQ(run().Start1Code(), 202106);
+    EXPECT_EQ(run().Count(), 12);
+    EXPECT_EQ(farm.FarmCal()->Display()->Start1Code(), 202106);
+    EXPECT_EQ(farm.FarmCal()->Display()->Count(), 12);
+    EXPECT_EQ(mob(0).StartAge(), age + 12);
+    EXPECT_EQ(static_cast<std::int32_t>(mob(0).Events().Initial().EventDate()),
+              static_cast<std::int32_t>(IncMonth(opening, 12)));
+    EXPECT_EQ(mobCount(), 3);
+}
+
+TEST_F(FarmYears, ExtendingWithoutATemplateExtendsTheRunAndAddsNoMob) {
+    build(12);
+    farm.Extend(12);
+    EXPECT_EQ(run().Count(), 24);
+    EXPECT_EQ(mobCount(), 3);
+    EXPECT_FALSE(farm.Extending());
+}
+
+TEST_F(FarmYears, ExtendingFromItselfAddsNoMob) {
+    build(12);
+    farm.SetExtensionSourcesFromSelf();
+    EXPECT_EQ(plan().ExtendTemplate(), &plan());
+    farm.Extend(12);
+    EXPECT_EQ(run().Count(), 24);
+    EXPECT_EQ(mobCount(), 3);
+    EXPECT_FALSE(farm.Extending());
+}
+
+}  // namespace
+}  // namespace verdane::test
