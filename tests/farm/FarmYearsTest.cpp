@@ -4,6 +4,9 @@
 
 #include "FarmTestSupport.h"
 #include "farm/FarmData.h"
+#include "farm/Warnings.h"
+#include "herd/Sale.h"
+#include "herd/SaleRule.h"
 #include "pasture/PastureSettings.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +109,25 @@ TEST_F(FarmYears, ExtendingFromItselfAddsNoMob) {
     EXPECT_EQ(run().Count(), 24);
     EXPECT_EQ(mobCount(), 3);
     EXPECT_FALSE(farm.Extending());
+}
+
+TEST_F(FarmYears, DroppingTheFirstYearOpensMobsWithTheirStateThere) {
+    build(24);
+    PlanResultsFarm::standInHerd(plan());
+    auto& sale = *static_cast<TSale*>(mob(0).Events().AddEvent(TSale::Info));
+    sale.SetEventDate(EncodeDate(2020, 9, 15));
+    sale.SetRuleType(TSaleRuleType::rtRandom);
+    sale.Sell().SetActive(true);
+    sale.Sell().SetNumber(30);
+    int warnings = 0;
+    const WarningHandler handler([&warnings](const std::string&) { ++warnings; });
+
+    farm.DropFirstYear(12);
+
+    EXPECT_EQ(mob(0).Events().Initial().Number(), 170);
+    EXPECT_EQ(mob(1).Events().Initial().Number(), 50);
+    EXPECT_GT(mob(0).Events().Initial().LiveWt(), 0.0f);
+    EXPECT_EQ(warnings, 0);
 }
 
 }  // namespace
