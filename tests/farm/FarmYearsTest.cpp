@@ -130,5 +130,30 @@ TEST_F(FarmYears, DroppingTheFirstYearOpensMobsWithTheirStateThere) {
     EXPECT_EQ(warnings, 0);
 }
 
+TEST_F(FarmYears, ExtendingFromAnotherFarmAddsAYoungerMobNamedByItsBirthYear) {
+    build(24);
+    TFarm& source = *root.AddFarm();
+    PlanResultsLayout layout;
+    layout.months = 24;
+    layout.blocks = 2;
+    PlanResultsFarm::build(source, layout);
+    TMob& calves = *source.Plan()->Enterprises().GetEnterprise(0)->Mobs().GetMob(1);
+    calves.SetMixedAge(false);
+    calves.SetStartAge(6);
+    calves.Names().SetByCode(202006, "Heifer calves");
+    plan().SetExtendTemplate(source.Plan());
+
+    farm.Extend(12);
+
+    ASSERT_EQ(mobCount(), 4);
+    TMob& young = mob(3);
+    // Six months old in the template, born in December 2019: the new mob is born a year later.
+    EXPECT_EQ(young.Names().GetMostRecent(202006), "Heifer calves 20");
+    EXPECT_EQ(young.StartAge(), -6);
+    EXPECT_EQ(young.ExtendTemplate(), &calves);
+    EXPECT_FALSE(young.MixedAge());
+    EXPECT_FALSE(farm.Extending());
+}
+
 }  // namespace
 }  // namespace verdane::test
