@@ -13,6 +13,8 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace verdane::test {
 namespace {
@@ -153,6 +155,26 @@ TEST_F(FarmYears, ExtendingFromAnotherFarmAddsAYoungerMobNamedByItsBirthYear) {
     EXPECT_EQ(young.ExtendTemplate(), &calves);
     EXPECT_FALSE(young.MixedAge());
     EXPECT_FALSE(farm.Extending());
+}
+
+TEST_F(FarmYears, AMissingOpeningEventWarnsAndTheDropCompletes) {
+    build(24);
+    PlanResultsFarm::standInHerd(plan());
+    mob(0).Names().SetByCode(202006, "Cows");
+    ASSERT_TRUE(mob(0).Any());  // runs the herd, which notes each month's opening event
+    mob(0).Events().MonthInitialUID(1).SetByCode(202106, 0);
+    std::vector<std::string> warnings;
+    const WarningHandler handler(
+        [&warnings](const std::string& text) { warnings.push_back(text); });
+
+    farm.DropFirstYear(12);
+
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Cows"), std::string::npos);
+    EXPECT_NE(warnings[0].find("1 June 2021"), std::string::npos);
+    EXPECT_EQ(run().Start1Code(), 202106);
+    EXPECT_EQ(run().Count(), 12);
+    EXPECT_EQ(mob(0).Events().Initial().Number(), 200);
 }
 
 }  // namespace
