@@ -47,8 +47,13 @@ TEST_F(FarmYears, MovingAYearShiftsEveryMonthCodedSeries) {
     ASSERT_TRUE(plan().Covers().GetAnyOn(measured));
     const std::int32_t opening = static_cast<std::int32_t>(mob(0).Events().Initial().EventDate());
 
+    TDailySingle& growth = plan().Blocks().PastoralList().GetPastoralBlock(0)->PGRDaily();
+    const std::int32_t afterRun = run().EndDateInt() + 20;
+    ASSERT_EQ(growth.GetValueAt(afterRun), 0.0f);
+
     farm.MoveYear(1);
 
+    EXPECT_EQ(growth.GetValueAt(afterRun), 45.0f);
     EXPECT_EQ(farm.Target().GetTargetCover(code + 100), cover);
     EXPECT_NE(farm.Target().GetTargetCover(code), cover);
     EXPECT_TRUE(plan().Covers().GetAnyOn(static_cast<std::int32_t>(IncMonth(measured, 12))));
