@@ -1,5 +1,6 @@
 #include "dairy/SupplementList.h"
 
+#include "Common/FlagScope.h"
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/UndoDaily.h"
@@ -36,19 +37,6 @@ namespace {
 
 constexpr float AdultMonths = 13;
 constexpr float StdME = 10.8f;
-
-// Sets a flag for a scope and puts back what it held.
-class FlagScope {
-public:
-    FlagScope(bool& flag, bool on) : m_flag(flag), m_previous(flag) { m_flag = on; }
-    ~FlagScope() { m_flag = m_previous; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_previous;
-};
 
 // Days of a third: 10 for the first two, the rest of the month for the third.
 std::int32_t thirdDays(const TMonth& month, std::int32_t third) {

@@ -1,5 +1,6 @@
 #include "farm/Enterprise.h"
 
+#include "Common/FlagScope.h"
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
@@ -44,18 +45,6 @@ namespace verdane {
 const ClassInfo& TEnterprise::Info = RegisterClass<TEnterprise>("TEnterprise", 'E');
 
 namespace {
-
-// Clears the flag on every way out of a read.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~FlagScope() { m_flag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 // Program versions before 7.0.0.82 kept the price set in the plan.
 constexpr std::int32_t FirstSavedByWithSchedule = 700082;
@@ -364,7 +353,7 @@ void TEnterprise::WriteStream(MemoryStream& s) {
 
 void TEnterprise::ReadStream(MemoryStream& s) {
     {
-        FlagScope loading(FLoading);
+        const FlagScope loading(FLoading);
         readLegacy(s);
     }
     resolvePointers();

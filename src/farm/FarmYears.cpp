@@ -1,5 +1,6 @@
 #include "farm/Farm.h"
 
+#include "Common/FlagScope.h"
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
@@ -51,18 +52,6 @@
 namespace verdane {
 
 namespace farm_years {
-
-// Sets a flag for a scope, however it ends.
-class RaisedFlag {
-public:
-    explicit RaisedFlag(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~RaisedFlag() { m_flag = false; }
-    RaisedFlag(const RaisedFlag&) = delete;
-    RaisedFlag& operator=(const RaisedFlag&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 template <class F>
 void forEachMob(TPlan& plan, F f) {
@@ -122,7 +111,7 @@ void TFarm::SetExtensionSourcesFromSelf() {
 
 void TFarm::Extend(std::int32_t months) {
     using namespace farm_years;
-    const RaisedFlag extending(FExtending);
+    const FlagScope extending(FExtending);
     for (int p = 0; p < FPlans->Count(); ++p)
         forEachPastoralBlock(*FPlans->GetPlan(p),
                              [](TPastoralBlock& block) { block.BeforeExtend(); });

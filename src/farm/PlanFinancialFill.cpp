@@ -1,5 +1,6 @@
 #include "farm/PlanFinancialFill.h"
 
+#include "Common/FlagScope.h"
 #include "Common/Calendar.h"
 #include "Common/UndoDaily.h"
 #include "dairy/Feed.h"
@@ -41,18 +42,6 @@
 namespace verdane {
 
 namespace plan_financial_fill {
-
-// Sets a flag for a scope, however it ends.
-class RaisedFlag {
-public:
-    explicit RaisedFlag(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~RaisedFlag() { m_flag = false; }
-    RaisedFlag(const RaisedFlag&) = delete;
-    RaisedFlag& operator=(const RaisedFlag&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 float farmerShare(const TDairyShare* scheme, TShareLine line) {
     if (!scheme) return 100.0f;
@@ -210,7 +199,7 @@ void SetFeedInterest(TFeedFinancialData& feed, float ratePercent, std::int32_t d
 void TPlan::FillFinancialPeriods(TPeriodList& sender) {
     using namespace plan_financial_fill;
     if (FRunningFinancials) return;
-    const RaisedFlag running(FRunningFinancials);
+    const FlagScope running(FRunningFinancials);
     const WaitCursor busy;
     auto& list = static_cast<TPlanFinancialPeriodList&>(sender);
 
