@@ -137,8 +137,17 @@ TFarmDay& TFarmDayList::Add() {
 bool TFarmDayList::runRange(std::int32_t& first, std::int32_t& last) const {
     const TCalendar* calendar = FPlan ? FPlan->Cal() : nullptr;
     if (!calendar) return false;
-    first = calendar->Run()->StartDateInt();
-    last = calendar->Run()->EndDateInt();
+    const TMonthRange* run = calendar->Run();
+    RunDates& known = m_runDates;
+    if (known.range != run || known.startCode != run->Start1Code() || known.count != run->Count()) {
+        known.first = run->StartDateInt();
+        known.last = run->EndDateInt();
+        known.range = run;
+        known.startCode = run->Start1Code();
+        known.count = run->Count();
+    }
+    first = known.first;
+    last = known.last;
     return true;
 }
 
@@ -163,13 +172,21 @@ TFarmDay& TFarmDayList::GetDay(int index) {
 }
 
 float TFarmDayList::GetByRange(TFarmDayCode code, std::int32_t first, std::int32_t last) {
-    if (code == TFarmDayCode::fdcGrowthRateRatio) {
+    float mean = 0.0f;
+    GetByRange(std::span<const TFarmDayCode>(&code, 1), first, last, std::span<float>(&mean, 1));
+    return mean;
+}
+
+void TFarmDayList::GetByRange(std::span<const TFarmDayCode> codes, std::int32_t first,
+                              std::int32_t last, std::span<float> means) {
+    for (std::size_t c = 0; c < codes.size(); ++c) {
+        means[c] = 0.0f;
+        if (codes[c] != TFarmDayCode::fdcGrowthRateRatio) continue;
         const float modelled = GetByRange(TFarmDayCode::fdcPotGrowth1, first, last);
-        if (!(modelled > 0.0f)) return 0.0f;
-        return GetByRange(TFarmDayCode::fdcPotGrowth2, first, last) / modelled;
+        if (modelled > 0.0f)
+            means[c] = GetByRange(TFarmDayCode::fdcPotGrowth2, first, last) / modelled;
     }
-    if (last < first) return 0.0f;
-    float sum = 0.0f;
+    if (last < first) return;
     const std::int64_t count = static_cast<std::int64_t>(last) - first + 1;
     // The run's days are found once: days outside it count but add nothing.
     std::int32_t runFirst = 0;
@@ -181,11 +198,14 @@ float TFarmDayList::GetByRange(TFarmDayCode code, std::int32_t first, std::int32
             for (std::int32_t date = from; date <= to; ++date) {
                 TFarmDay& day = FList[static_cast<std::size_t>(date - runFirst)];
                 day.FDate = date;
-                sum += DailyQuantity(day, code);
+                for (std::size_t c = 0; c < codes.size(); ++c)
+                    if (codes[c] != TFarmDayCode::fdcGrowthRateRatio)
+                        means[c] += DailyQuantity(day, codes[c]);
             }
         }
     }
-    return sum / static_cast<float>(count);
+    for (std::size_t c = 0; c < codes.size(); ++c)
+        if (codes[c] != TFarmDayCode::fdcGrowthRateRatio) means[c] /= static_cast<float>(count);
 }
 
 float TFarmDayList::GetByMonth(TFarmDayCode code, std::int32_t monthCode) {

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <span>
 
 namespace verdane {
 
+class TMonthRange;
 class TPlan;
 
 // One day of a pasture model run: what the model wrote (covers, growth inputs, decay,
@@ -117,6 +119,10 @@ public:
     // dates outside the run; 0 for a span that ends before it starts. The growth-rate ratio is
     // the mean modelled rate over the fitted one, 0 when the modelled mean is not above 0.
     float GetByRange(TFarmDayCode code, std::int32_t first, std::int32_t last);
+    // The means of several codes over one span in one pass over its days: means[i] is what
+    // GetByRange answers for codes[i]. The spans are of one size.
+    void GetByRange(std::span<const TFarmDayCode> codes, std::int32_t first, std::int32_t last,
+                    std::span<float> means);
     float GetByMonth(TFarmDayCode code, std::int32_t monthCode);
     // Days 1-10, 11-20, 21 to the end, or the whole month for another sub-code.
     float GetBySubMonth(TFarmDayCode code, std::int32_t monthCode, std::int32_t subCode);
@@ -132,6 +138,16 @@ private:
 
     std::deque<TFarmDay> FList;
     TPlan* FPlan;
+    // The run range's dates as last worked out, for the range's start code and count then: its
+    // dates follow from these two alone.
+    struct RunDates {
+        const TMonthRange* range = nullptr;
+        std::int32_t startCode = 0;
+        std::int32_t count = 0;
+        std::int32_t first = 0;
+        std::int32_t last = 0;
+    };
+    mutable RunDates m_runDates;
 };
 
 // The day's quantity for a code; 0 for the codes that are not summed by day.

@@ -22,6 +22,7 @@
 #include "platform/rtl/Error.h"
 
 #include <algorithm>
+#include <array>
 
 namespace verdane {
 namespace {
@@ -383,31 +384,48 @@ void writeDayMeans(TFarmDayList& days, TModelPeriod& period) {
     const auto dayCount = static_cast<float>(period.Days());
     const std::int32_t first = period.StartDateInt();
     const std::int32_t last = period.EndDateInt();
-    auto sum = [&](TFarmDayCode code) {
-        return days.GetByRange(code, first, last) * area * dayCount;
+    // The period's means in one pass over its days, then the single days at its ends.
+    using enum TFarmDayCode;
+    static constexpr std::array spanCodes = {fdcNetGrowth2, fdcNetGrowthStdDM2, fdcGrossGrowth2,
+                                             fdcPotGrowth1, fdcNetGrowth1,      fdcPotGrowth2,
+                                             fdcNBoost,     fdcLAILoss2,        fdcDecay1,
+                                             fdcDecay2,     fdcCoverMean2,      fdcCoverMean2ME};
+    std::array<float, spanCodes.size()> means{};
+    days.GetByRange(spanCodes, first, last, means);
+    auto mean = [&](TFarmDayCode code) {
+        const auto at = std::find(spanCodes.begin(), spanCodes.end(), code) - spanCodes.begin();
+        return means[static_cast<std::size_t>(at)];
     };
-    feed.NetGrowthA().SetTotal(sum(TFarmDayCode::fdcNetGrowth2));
-    feed.NetGrowthStdDM().SetTotal(sum(TFarmDayCode::fdcNetGrowthStdDM2));
-    feed.NetGrowth1().ME().SetTotal(sum(TFarmDayCode::fdcNetGrowthStdDM2) * StandardQuality);
-    feed.NetGrowth1().DM().SetTotal(sum(TFarmDayCode::fdcNetGrowth2));
-    feed.GrossGrowth().SetTotal(sum(TFarmDayCode::fdcGrossGrowth2));
-    growth.Adj1().SetTotal(sum(TFarmDayCode::fdcPotGrowth1));
-    growth.Net1().SetTotal(sum(TFarmDayCode::fdcNetGrowth1));
-    growth.Net2().SetTotal(sum(TFarmDayCode::fdcNetGrowth2));
-    growth.Adj2().SetTotal(sum(TFarmDayCode::fdcPotGrowth2));
-    growth.NBoost().SetTotal(sum(TFarmDayCode::fdcNBoost));
-    growth.LAILoss2().SetTotal(sum(TFarmDayCode::fdcLAILoss2));
-    growth.Decay1().SetTotal(sum(TFarmDayCode::fdcDecay1));
-    growth.Decay2().SetTotal(sum(TFarmDayCode::fdcDecay2));
+    auto sum = [&](TFarmDayCode code) { return mean(code) * area * dayCount; };
+    static constexpr std::array firstCodes = {fdcCoverPre2, fdcCoverPre2ME};
+    std::array<float, firstCodes.size()> atFirst{};
+    days.GetByRange(firstCodes, first, first, atFirst);
+    static constexpr std::array lastCodes = {fdcCoverPost2, fdcCoverPost2ME};
+    std::array<float, lastCodes.size()> atLast{};
+    days.GetByRange(lastCodes, last, last, atLast);
+
+    feed.NetGrowthA().SetTotal(sum(fdcNetGrowth2));
+    feed.NetGrowthStdDM().SetTotal(sum(fdcNetGrowthStdDM2));
+    feed.NetGrowth1().ME().SetTotal(sum(fdcNetGrowthStdDM2) * StandardQuality);
+    feed.NetGrowth1().DM().SetTotal(sum(fdcNetGrowth2));
+    feed.GrossGrowth().SetTotal(sum(fdcGrossGrowth2));
+    growth.Adj1().SetTotal(sum(fdcPotGrowth1));
+    growth.Net1().SetTotal(sum(fdcNetGrowth1));
+    growth.Net2().SetTotal(sum(fdcNetGrowth2));
+    growth.Adj2().SetTotal(sum(fdcPotGrowth2));
+    growth.NBoost().SetTotal(sum(fdcNBoost));
+    growth.LAILoss2().SetTotal(sum(fdcLAILoss2));
+    growth.Decay1().SetTotal(sum(fdcDecay1));
+    growth.Decay2().SetTotal(sum(fdcDecay2));
     const float adj1 = growth.Adj1().Total();
     const float adj2 = growth.Adj2().Total();
     growth.Pot2().SetTotal(adj1 != 0.0f ? adj2 * (growth.Pot1().Total() / adj1) : adj2);
-    cover.DM().Start().SetTotal(days.GetByRange(TFarmDayCode::fdcCoverPre2, first, first));
-    cover.DM().Finish().SetTotal(days.GetByRange(TFarmDayCode::fdcCoverPost2, last, last));
-    cover.DM().SetTotal(days.GetByRange(TFarmDayCode::fdcCoverMean2, first, last));
-    cover.ME().Start().SetTotal(days.GetByRange(TFarmDayCode::fdcCoverPre2ME, first, first));
-    cover.ME().Finish().SetTotal(days.GetByRange(TFarmDayCode::fdcCoverPost2ME, last, last));
-    cover.ME().SetTotal(days.GetByRange(TFarmDayCode::fdcCoverMean2ME, first, last));
+    cover.DM().Start().SetTotal(atFirst[0]);
+    cover.DM().Finish().SetTotal(atLast[0]);
+    cover.DM().SetTotal(mean(fdcCoverMean2));
+    cover.ME().Start().SetTotal(atFirst[1]);
+    cover.ME().Finish().SetTotal(atLast[1]);
+    cover.ME().SetTotal(mean(fdcCoverMean2ME));
     if (const TFarmDay* before = days.GetByDate(first - 1); before && before->FFittedCover > 0.0f)
         data.Pasture().SetStartCover(before->FFittedCover);
     if (const TFarmDay* end = days.GetByDate(last); end && end->FFittedCover > 0.0f) {
