@@ -88,6 +88,8 @@ public:
     int GetChildCount() const override { return 10; }
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
+    // Each child in turn, as the base does, without the walk by index.
+    void Clear() override;
 
 private:
     TSimpleField1& field(TPGRType type) const { return *GetByType(type); }
@@ -111,6 +113,8 @@ public:
     int GetChildCount() const override { return 2; }
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
+    // Each child in turn, as the base does, without the walk by index.
+    void Clear() override;
 
 private:
     std::unique_ptr<TCompoundField> FDM;
@@ -131,6 +135,8 @@ public:
     int GetChildCount() const override { return 5; }
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
+    // Each child in turn, as the base does, without the walk by index.
+    void Clear() override;
 
 private:
     std::unique_ptr<TCoverPool> FGreen;
@@ -176,6 +182,8 @@ public:
     int GetChildCount() const override { return 7; }
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
+    // Each child in turn, as the base does, without the walk by index.
+    void Clear() override;
     // A child's key, else one of the eleven computed names in any letter case, with nothing
     // after it.
     bool StringByName(std::string_view key, std::string& output) const override;
@@ -231,6 +239,8 @@ public:
     int GetChildCount() const override { return 16; }
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
+    // Each child in turn, as the base does, without the walk by index.
+    void Clear() override;
 
 private:
     std::unique_ptr<TCompoundField> FGrazeArea;
