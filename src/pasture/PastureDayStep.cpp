@@ -47,17 +47,48 @@ void setGSD(TPastureGSD& target, float green, float stem, float dead) {
 
 }  // namespace
 
-PastureTypeMeans::PastureTypeMeans(const TModelPeriod& period)
-    : m_month(period.Month()),
-      m_subCode(period.SubCode()),
-      m_startDay(period.StartDay()),
-      m_endDay(period.EndDay()) {}
+PastureTypeValues PastureTypeValues::of(TPastureType& type, const TModelPeriod& period) {
+    const int month = period.Month();
+    const int sub = period.SubCode();
+    const int startDay = period.StartDay();
+    const int endDay = period.EndDay();
+    TPastureTarget& ctrl = type.Controlled();
+    TPastureTarget& unCtrl = type.UnControlled();
+    PastureTypeValues values;
+    values.ctrl.SetPools(ctrl.GetGreen(month, sub), ctrl.GetStem(month, sub),
+                         ctrl.GetDead(month, sub));
+    values.unCtrl.SetPools(unCtrl.GetGreen(month, sub), unCtrl.GetStem(month, sub),
+                           unCtrl.GetDead(month, sub));
+    values.quality.SetPools(type.GetQualGreen(month, sub), type.GetQualStem(month, sub),
+                            type.GetQualDead(month, sub));
+    values.startCtrlGreen = ctrl.GreenByDay(month, startDay, true);
+    values.startCtrlStem = ctrl.StemByDay(month, startDay, true);
+    values.endCtrlGreen = ctrl.GreenByDay(month, endDay, false);
+    values.endCtrlStem = ctrl.StemByDay(month, endDay, false);
+    values.startUnCtrlGreen = unCtrl.GreenByDay(month, startDay, true);
+    values.startUnCtrlStem = unCtrl.StemByDay(month, startDay, true);
+    values.endUnCtrlGreen = unCtrl.GreenByDay(month, endDay, false);
+    values.endUnCtrlStem = unCtrl.StemByDay(month, endDay, false);
+    values.noLoss = type.NoLoss();
+    values.noDecay = type.NoDecay();
+    return values;
+}
 
 void PastureTypeMeans::add(TPastureType* type, float area) {
-    m_area += area;
-    const int month = m_month;
-    const int sub = m_subCode;
     if (!type) {
+        add(static_cast<const PastureTypeValues*>(nullptr), area);
+        return;
+    }
+    if (type != m_lastType) {
+        m_lastValues = PastureTypeValues::of(*type, m_period);
+        m_lastType = type;
+    }
+    add(&m_lastValues, area);
+}
+
+void PastureTypeMeans::add(const PastureTypeValues* values, float area) {
+    m_area += area;
+    if (!values) {
         m_ctrl.SetPools(m_ctrl.Green() + 70 * area, m_ctrl.Stem(), m_ctrl.Dead() + 30 * area);
         m_unCtrl.SetPools(m_unCtrl.Green() + 50 * area, m_unCtrl.Stem(),
                           m_unCtrl.Dead() + 50 * area);
@@ -70,27 +101,25 @@ void PastureTypeMeans::add(TPastureType* type, float area) {
         m_endUnCtrlGreen += 50 * area;
         return;
     }
-    TPastureTarget& ctrl = type->Controlled();
-    TPastureTarget& unCtrl = type->UnControlled();
-    m_ctrl.SetPools(m_ctrl.Green() + ctrl.GetGreen(month, sub) * area,
-                    m_ctrl.Stem() + ctrl.GetStem(month, sub) * area,
-                    m_ctrl.Dead() + ctrl.GetDead(month, sub) * area);
-    m_unCtrl.SetPools(m_unCtrl.Green() + unCtrl.GetGreen(month, sub) * area,
-                      m_unCtrl.Stem() + unCtrl.GetStem(month, sub) * area,
-                      m_unCtrl.Dead() + unCtrl.GetDead(month, sub) * area);
-    m_quality.SetPools(m_quality.Green() + type->GetQualGreen(month, sub) * area,
-                       m_quality.Stem() + type->GetQualStem(month, sub) * area,
-                       m_quality.Dead() + type->GetQualDead(month, sub) * area);
-    m_startCtrlGreen += ctrl.GreenByDay(month, m_startDay, true) * area;
-    m_startCtrlStem += ctrl.StemByDay(month, m_startDay, true) * area;
-    m_endCtrlGreen += ctrl.GreenByDay(month, m_endDay, false) * area;
-    m_endCtrlStem += ctrl.StemByDay(month, m_endDay, false) * area;
-    m_startUnCtrlGreen += unCtrl.GreenByDay(month, m_startDay, true) * area;
-    m_startUnCtrlStem += unCtrl.StemByDay(month, m_startDay, true) * area;
-    m_endUnCtrlGreen += unCtrl.GreenByDay(month, m_endDay, false) * area;
-    m_endUnCtrlStem += unCtrl.StemByDay(month, m_endDay, false) * area;
-    if (type->NoLoss()) m_noLoss += area;
-    if (type->NoDecay()) m_noDecay += area;
+    const PastureTypeValues& v = *values;
+    m_ctrl.SetPools(m_ctrl.Green() + v.ctrl.Green() * area, m_ctrl.Stem() + v.ctrl.Stem() * area,
+                    m_ctrl.Dead() + v.ctrl.Dead() * area);
+    m_unCtrl.SetPools(m_unCtrl.Green() + v.unCtrl.Green() * area,
+                      m_unCtrl.Stem() + v.unCtrl.Stem() * area,
+                      m_unCtrl.Dead() + v.unCtrl.Dead() * area);
+    m_quality.SetPools(m_quality.Green() + v.quality.Green() * area,
+                       m_quality.Stem() + v.quality.Stem() * area,
+                       m_quality.Dead() + v.quality.Dead() * area);
+    m_startCtrlGreen += v.startCtrlGreen * area;
+    m_startCtrlStem += v.startCtrlStem * area;
+    m_endCtrlGreen += v.endCtrlGreen * area;
+    m_endCtrlStem += v.endCtrlStem * area;
+    m_startUnCtrlGreen += v.startUnCtrlGreen * area;
+    m_startUnCtrlStem += v.startUnCtrlStem * area;
+    m_endUnCtrlGreen += v.endUnCtrlGreen * area;
+    m_endUnCtrlStem += v.endUnCtrlStem * area;
+    if (v.noLoss) m_noLoss += area;
+    if (v.noDecay) m_noDecay += area;
 }
 
 void PastureTypeMeans::write(TModelPeriod& period) const {

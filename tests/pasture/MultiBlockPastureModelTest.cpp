@@ -623,6 +623,34 @@ TEST_F(MultiBlockPastureModelTest, ABlockWithoutPastureTypeWarnsOnceAndTheRunGoe
     EXPECT_FLOAT_EQ(period.Data().Input().Quality().Green(), 10.8f);
 }
 
+// Blocks of one type share its values within a run; each block takes its own type's, and a
+// later run the types as they are then.
+TEST_F(MultiBlockPastureModelTest, EachBlockTakesItsOwnTypesTargetsInEveryRun) {
+    PastureFarm farm(still(3));
+    auto* other = static_cast<TPastureType*>(farm.farm.PastureTypes().AddItem());
+    farm.blocks[1]->SetPastureType(other);
+    farm.type->Controlled().SetGreen(6, 0, 60);
+    other->Controlled().SetGreen(6, 0, 80);
+    farm.fillResults();
+    const std::int32_t date = day(2021, 6, 15);
+    auto green = [&](int block) { return periodOn(*farm.blocks[block], date).CtrlPct().Green(); };
+    auto startGreen = [&](int block) {
+        return periodOn(*farm.blocks[block], date).Data().Input().StartCtrl().Green();
+    };
+    EXPECT_FLOAT_EQ(green(0), 60);
+    EXPECT_FLOAT_EQ(green(1), 80);
+    EXPECT_FLOAT_EQ(green(2), 60);
+    EXPECT_FLOAT_EQ(startGreen(0), farm.type->Controlled().GreenByDay(6, 15, true) / 100);
+    EXPECT_FLOAT_EQ(startGreen(1), other->Controlled().GreenByDay(6, 15, true) / 100);
+    EXPECT_NE(startGreen(0), startGreen(1));
+
+    farm.type->Controlled().SetGreen(6, 0, 50);
+    for (TPastoralBlock* block : farm.blocks) block->ModelPeriods().Touch();
+    EXPECT_FLOAT_EQ(green(2), 50);
+    EXPECT_FLOAT_EQ(green(0), 50);
+    EXPECT_FLOAT_EQ(green(1), 80);
+}
+
 TEST_F(MultiBlockPastureModelTest, ARunOnASuppressedFarmLeavesTheListStale) {
     PastureFarm farm;
     TModelPeriodList& list = farm.blocks[0]->ModelPeriods();
