@@ -190,7 +190,6 @@ void TMultiBlockPastureModel::Run(TPeriodList* sender) {
             TModelPeriodList& periods = block->ModelPeriods();
             PrepareInputs(periods, block->LandPeriods().AllUnits(), *block);
             PrepareDemand(periods, &plan.StockPeriods().GetByUnit(block->InitialUnit()));
-            periods.RefreshSets();
             block->ModelState().StartRun(LongTerm());
         }
     }
@@ -239,15 +238,19 @@ void TMultiBlockPastureModel::BuildPeriods() {
         TModelPeriodList& periods = block->ModelPeriods();
         // The day periods of the run before, when it had the same days, are made new in place:
         // a period's data tree costs far more to make than to clear.
+        // Their sets, filed by the run before over the same months, stay as they are: the run
+        // reads its periods through them but not their joined data, which the refresh at the
+        // run's end clears.
         if (holdsDays(periods, first, last)) {
             for (int i = 0; i < periods.GetItemCount(); ++i)
                 static_cast<TModelPeriod*>(periods.GetItem(i))->Reset();
+            if (periods.All().Count() != periods.GetItemCount()) periods.RefreshSets();
         } else {
             periods.Clear();
             for (std::int32_t day = first; day <= last; ++day) periods.Add().SetStartDate(day);
             periods.UpdatePeriodLengths();
+            periods.RefreshSets();
         }
-        periods.RefreshSets();
     }
 }
 
@@ -294,7 +297,7 @@ void TMultiBlockPastureModel::PrepareInputs(TModelPeriodList& periods, TLandPeri
             means.write(period);
         }
     }
-    periods.RefreshSets();
+    // A match that split periods has filed them in the sets already.
 
     TModelPeriodSet& all = periods.All();
     if (all.Any()) writeInitialComposition(block, all.GetPeriod(0)->Data().Input());
@@ -315,7 +318,6 @@ void TMultiBlockPastureModel::PrepareDemand(TModelPeriodList& periods, TStockPer
         for (int i = 0; i < matched.Count(); ++i)
             writeDemandInputs(*matched.GetPeriod(i), stockPeriod.Data().OnFarm(), false);
     }
-    periods.RefreshSets();
 }
 
 // Day loop -------------------------------------------------------------------------------------

@@ -651,6 +651,34 @@ TEST_F(MultiBlockPastureModelTest, EachBlockTakesItsOwnTypesTargetsInEveryRun) {
     EXPECT_FLOAT_EQ(green(1), 80);
 }
 
+// A later run reuses the day periods and their sets: what the sets join is that run's results,
+// and the display set follows a display range changed in between.
+TEST_F(MultiBlockPastureModelTest, ASecondRunsSetsJoinItsOwnResults) {
+    PastureFarmSpec layout;
+    layout.months = 2;
+    PastureFarm farm(layout);
+    TPastoralBlock& block = *farm.blocks[0];
+    TModelPeriodList& list = block.ModelPeriods();
+    const TModelPeriod* firstPeriod = list.GetPeriod(0);
+    auto startCover = [&](TModelPeriodSet& set) { return set.Data().Pasture().StartCover(); };
+    auto finishCover = [&](TModelPeriodSet& set) { return set.Data().Pasture().FinishCover(); };
+    EXPECT_FLOAT_EQ(startCover(list.All()), 2000);
+    TModelPeriodSet& july = *list.GetMonthByCode(202107, 3);
+    const float julyFinish = finishCover(july);
+    EXPECT_EQ(list.Display().Count(), 61);
+
+    setCover(block, 2600);
+    farm.farm.FarmCal()->Display()->SetCount(1);
+    list.Touch();
+    EXPECT_EQ(list.GetPeriod(0), firstPeriod);  // the periods were reused
+    EXPECT_FLOAT_EQ(startCover(list.All()), 2600);
+    TModelPeriodSet& july2 = *list.GetMonthByCode(202107, 3);
+    EXPECT_NE(finishCover(july2), julyFinish);
+    EXPECT_FLOAT_EQ(finishCover(july2),
+                    july2.GetPeriod(july2.Count() - 1)->Data().Pasture().FinishCover());
+    EXPECT_EQ(list.Display().Count(), 30);
+}
+
 TEST_F(MultiBlockPastureModelTest, ARunOnASuppressedFarmLeavesTheListStale) {
     PastureFarm farm;
     TModelPeriodList& list = farm.blocks[0]->ModelPeriods();
