@@ -19,14 +19,37 @@ namespace verdane {
 
 // TFarmDay -------------------------------------------------------------------------------------
 
+namespace {
+
+// The month and day of the year of a date. The quantities of one day ask for them several times
+// each, and days are read one after the other: the last date's parts are kept.
+struct DateParts {
+    std::int32_t date = 0;
+    int month = 0;
+    int dayOfYear = 0;
+    bool known = false;
+};
+
+const DateParts& partsOf(std::int32_t date) {
+    thread_local DateParts last;
+    if (!last.known || last.date != date) {
+        int year = 0, day = 0;
+        DecodeDate(date, year, last.month, day);
+        last.dayOfYear = DayOfTheYear(date);
+        last.date = date;
+        last.known = true;
+    }
+    return last;
+}
+
+}  // namespace
+
 int TFarmDay::DayNumber() const {
-    return DayOfTheYear(FDate);
+    return partsOf(FDate).dayOfYear;
 }
 
 int TFarmDay::Month() const {
-    int year = 0, month = 0, day = 0;
-    DecodeDate(FDate, year, month, day);
-    return month;
+    return partsOf(FDate).month;
 }
 
 float TFarmDay::GrowthMult() const {
@@ -124,14 +147,26 @@ float DailyQuantity(const TFarmDay& day, TFarmDayCode code) {
 TFarmDayList::TFarmDayList(TUndoObject* parent)
     : TUndoObject(parent), FPlan(GetAncestor<TPlan>()) {}
 
-TFarmDay& TFarmDayList::Add() {
-    TFarmDay& day = FList.emplace_back();
+TFarmDay TFarmDayList::newDay() const {
+    TFarmDay day;
     if (FPlan) {
         if (const TFarmContext* context = FPlan->Context()) day.FUK = context->UK();
         if (auto* farm = dynamic_cast<TFarm*>(FPlan->Farm()))
             day.FAllowNegPGR = farm->PastureTypes().NoLoss();
     }
     return day;
+}
+
+TFarmDay& TFarmDayList::append(const TFarmDay& day) {
+    if (m_count < FList.size())
+        FList[m_count] = day;
+    else
+        FList.push_back(day);
+    return FList[m_count++];
+}
+
+TFarmDay& TFarmDayList::Add() {
+    return append(newDay());
 }
 
 bool TFarmDayList::runRange(std::int32_t& first, std::int32_t& last) const {
@@ -156,9 +191,12 @@ TFarmDay* TFarmDayList::GetByDate(std::int32_t date) {
     std::int32_t last = 0;
     if (!runRange(first, last) || date < first || date > last) return nullptr;
     const std::size_t index = static_cast<std::size_t>(date - first);
-    while (FList.size() <= index) {
-        const std::int32_t next = first + static_cast<std::int32_t>(FList.size());
-        Add().FDate = next;
+    if (m_count <= index) {
+        const TFarmDay fresh = newDay();
+        while (m_count <= index) {
+            const std::int32_t next = first + static_cast<std::int32_t>(m_count);
+            append(fresh).FDate = next;
+        }
     }
     TFarmDay& day = FList[index];
     day.FDate = date;

@@ -99,7 +99,8 @@ enum class TFarmDayCode : std::uint8_t {
 // The days of the plan calendar's run range written by a pasture model, index 0 the run's first
 // day. Grows as dates are asked for and is cleared at the start of every run. Days are plain
 // records; a deque keeps them in place as the list grows, so a day answered stays valid until
-// Clear. No stored children.
+// Clear. Clear keeps the storage, which the next run's days take over as new days. No stored
+// children.
 class TFarmDayList : public TUndoObject {
 public:
     explicit TFarmDayList(TUndoObject* parent);
@@ -107,13 +108,13 @@ public:
     TPlan* Plan() const { return FPlan; }
     // A new last day for the farm's region and pasture types.
     TFarmDay& Add();
-    void Clear() { FList.clear(); }
+    void Clear() { m_count = 0; }
     // nullptr outside the run range, growing nothing; otherwise the day, the list grown to it.
     TFarmDay* GetByDate(std::int32_t date);
     // Raises the list-index error outside 0..Count()-1.
     TFarmDay& GetDay(int index);
-    int Count() const { return static_cast<int>(FList.size()); }
-    TFarmDay* Last() { return FList.empty() ? nullptr : &FList.back(); }
+    int Count() const { return static_cast<int>(m_count); }
+    TFarmDay* Last() { return m_count == 0 ? nullptr : &FList[m_count - 1]; }
 
     // The mean daily quantity over first..last, dividing by every date of the span, also the
     // dates outside the run; 0 for a span that ends before it starts. The growth-rate ratio is
@@ -135,8 +136,13 @@ public:
 
 private:
     bool runRange(std::int32_t& first, std::int32_t& last) const;
+    // A new day for the farm's region and pasture types, not yet in the list.
+    TFarmDay newDay() const;
+    TFarmDay& append(const TFarmDay& day);
 
+    // The days are the first m_count; those after are storage kept from before the last Clear.
     std::deque<TFarmDay> FList;
+    std::size_t m_count = 0;
     TPlan* FPlan;
     // The run range's dates as last worked out, for the range's start code and count then: its
     // dates follow from these two alone.

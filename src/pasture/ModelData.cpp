@@ -107,11 +107,6 @@ TGrowthData::TGrowthData(TDataParent parent) : TDataNode(parent) {
 
 TGrowthData::~TGrowthData() = default;
 
-TSimpleField1* TGrowthData::GetByType(TPGRType type) const {
-    const auto index = static_cast<std::size_t>(type);
-    return index < std::size(FFields) ? FFields[index].get() : nullptr;
-}
-
 std::string TGrowthData::GetChildName(int index) const {
     return nameAt(GrowthChildren, index);
 }

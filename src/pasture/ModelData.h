@@ -2,6 +2,8 @@
 
 #include "model/DataNode.h"
 
+#include <cstddef>
+#include <iterator>
 #include <memory>
 
 namespace verdane {
@@ -83,7 +85,10 @@ public:
     TSimpleField1& Decay1() const { return field(TPGRType::pgrDecay1); }
     TSimpleField1& Decay2() const { return field(TPGRType::pgrDecay2); }
     // nullptr for a value outside the table.
-    TSimpleField1* GetByType(TPGRType type) const;
+    TSimpleField1* GetByType(TPGRType type) const {
+        const auto index = static_cast<std::size_t>(type);
+        return index < std::size(FFields) ? FFields[index].get() : nullptr;
+    }
 
     int GetChildCount() const override { return 10; }
     std::string GetChildName(int index) const override;
@@ -92,7 +97,7 @@ public:
     void Clear() override;
 
 private:
-    TSimpleField1& field(TPGRType type) const { return *GetByType(type); }
+    TSimpleField1& field(TPGRType type) const { return *FFields[static_cast<std::size_t>(type)]; }
 
     std::unique_ptr<TSimpleField1> FFields[10];
 };

@@ -62,6 +62,30 @@ TEST_F(FarmDayListTest, DaysTakeTheRegion) {
     EXPECT_TRUE(days.Add().FUK);
 }
 
+// The storage a cleared list keeps gives new days, for the region as it is then.
+TEST_F(FarmDayListTest, DaysAfterClearAreNewDays) {
+    TFarmDay& tenth = *days.GetByDate(date(2021, 6, 10));
+    tenth.FCoverPost2 = 2500;
+    tenth.FFittedCover = 2500;
+    tenth.FGreenPct = 0.4f;
+    tenth.FHasUserDecay = true;
+    days.Clear();
+    EXPECT_EQ(days.Last(), nullptr);
+    EXPECT_THROW(days.GetDay(0), Error);
+    farm.Context().SetRegion(11);
+    TFarmDay& again = *days.GetByDate(date(2021, 6, 10));
+    EXPECT_EQ(days.Count(), 10);
+    EXPECT_EQ(again.FDate, date(2021, 6, 10));
+    EXPECT_EQ(again.FCoverPost2, 0.0f);
+    EXPECT_EQ(again.FFittedCover, 0.0f);
+    EXPECT_EQ(again.FGreenPct, 1.0f);
+    EXPECT_FALSE(again.FHasUserDecay);
+    EXPECT_TRUE(again.FUK);
+    EXPECT_EQ(days.GetDay(3).FDate, date(2021, 6, 4));
+    EXPECT_EQ(days.Add().FDate, 0);
+    EXPECT_EQ(days.Count(), 11);
+}
+
 TEST_F(FarmDayListTest, GetByRangeDividesByEveryDateOfTheSpan) {
     for (int d = 27; d <= 31; ++d)
         days.GetByDate(date(2022, 5, d))->FGrowthRate1 = 10.0f * (d - 26);
