@@ -172,25 +172,40 @@ void writeInitialComposition(TPastoralBlock& block, const TInputData& first) {
     block.SetInitialPctDead(100.0f - (green + 100.0f * first.TargetStem(0, control)));
 }
 
-void writeDemandInputs(TModelPeriod& period, TStockSubData& onFarm, bool wedge) {
+StockDemandRates StockDemandRates::of(TStockSubData& onFarm, bool wedge) {
+    StockDemandRates rates;
+    rates.number = onFarm.All().Number().Daily();
+    rates.removedDM = onFarm.All().Demand().Pasture().Removed().DM().Daily();
+    rates.accessStart = onFarm.DMK().Start().DailyPerHead();
+    rates.accessFinish = onFarm.DMK().Finish().DailyPerHead();
+    rates.access = onFarm.DMK().DailyPerHead();
+    float demand = onFarm.All().Demand().NetX().DailyPerHead();
+    if (!wedge) demand = std::min(demand, onFarm.DMPot().DailyPerHead());
+    rates.demand = (demand + onFarm.DMWaste().DailyPerHead()) * StandardQuality;
+    return rates;
+}
+
+void writeDemandInputs(TModelPeriod& period, const StockDemandRates& rates) {
     TModelData& data = period.Data();
     TInputData& input = data.Input();
     const auto days = static_cast<float>(period.Days());
-    const float number = onFarm.All().Number().Daily();
+    const float number = rates.number;
     const float area = data.GetGrazeArea(TPeriodPos::ppMean);
     input.SetNumber(area > 0.0f ? number / area : number);
     data.Feed().HeadCount().SetTotal(days * number);
-    data.Feed().DMNet().SetTotal(days * onFarm.All().Demand().Pasture().Removed().DM().Daily());
+    data.Feed().DMNet().SetTotal(days * rates.removedDM);
     TCoverField& access = data.Pasture().Accessibility();
-    access.Start().SetTotal(onFarm.DMK().Start().DailyPerHead());
-    access.Finish().SetTotal(onFarm.DMK().Finish().DailyPerHead());
-    access.SetTotal(onFarm.DMK().DailyPerHead());
-    float demand = onFarm.All().Demand().NetX().DailyPerHead();
-    if (!wedge) demand = std::min(demand, onFarm.DMPot().DailyPerHead());
-    demand = (demand + onFarm.DMWaste().DailyPerHead()) * StandardQuality;
+    access.Start().SetTotal(rates.accessStart);
+    access.Finish().SetTotal(rates.accessFinish);
+    access.SetTotal(rates.access);
+    const float demand = rates.demand;
     input.Demand().SetGreen(0.7f * demand);
     input.Demand().SetDead(0.2f * demand);
     input.Demand().SetStem(0.1f * demand);
+}
+
+void writeDemandInputs(TModelPeriod& period, TStockSubData& onFarm, bool wedge) {
+    writeDemandInputs(period, StockDemandRates::of(onFarm, wedge));
 }
 
 void startModelPeriod(TModelState& state, TModelPeriod& period, float area) {

@@ -72,9 +72,24 @@ void writeLandInputs(TModelPeriod& period, TLandData& land);
 // so that it does not mark stale the results the run is making.
 void writeInitialComposition(TPastoralBlock& block, const TInputData& first);
 
-// The animals per grazing hectare, demand and accessibility of the period from the on-farm
-// stock data of the stock period that holds it: its daily rates over the period's days. Without
-// the wedge model the net pasture demand is capped by the potential intake.
+// The daily rates of a stock period's on-farm data that the model periods it holds take as
+// their demand inputs. Without the wedge model the net pasture demand is capped by the potential
+// intake.
+struct StockDemandRates {
+    static StockDemandRates of(TStockSubData& onFarm, bool wedge);
+
+    float number = 0.0f;
+    float removedDM = 0.0f;
+    float accessStart = 0.0f;
+    float accessFinish = 0.0f;
+    float access = 0.0f;
+    // MJ ME per head per day.
+    float demand = 0.0f;
+};
+
+// The animals per grazing hectare, demand and accessibility of the period from the rates of the
+// stock period that holds it, over the period's days.
+void writeDemandInputs(TModelPeriod& period, const StockDemandRates& rates);
 void writeDemandInputs(TModelPeriod& period, TStockSubData& onFarm, bool wedge);
 
 // A period with grazing area (area > 0) clears the period sums and records the starting pools;
