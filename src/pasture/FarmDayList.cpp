@@ -19,14 +19,37 @@ namespace verdane {
 
 // TFarmDay -------------------------------------------------------------------------------------
 
+namespace {
+
+// The month and day of the year of a date. The quantities of one day ask for them several times
+// each, and days are read one after the other: the last date's parts are kept.
+struct DateParts {
+    std::int32_t date = 0;
+    int month = 0;
+    int dayOfYear = 0;
+    bool known = false;
+};
+
+const DateParts& partsOf(std::int32_t date) {
+    thread_local DateParts last;
+    if (!last.known || last.date != date) {
+        int year = 0, day = 0;
+        DecodeDate(date, year, last.month, day);
+        last.dayOfYear = DayOfTheYear(date);
+        last.date = date;
+        last.known = true;
+    }
+    return last;
+}
+
+}  // namespace
+
 int TFarmDay::DayNumber() const {
-    return DayOfTheYear(FDate);
+    return partsOf(FDate).dayOfYear;
 }
 
 int TFarmDay::Month() const {
-    int year = 0, month = 0, day = 0;
-    DecodeDate(FDate, year, month, day);
-    return month;
+    return partsOf(FDate).month;
 }
 
 float TFarmDay::GrowthMult() const {
@@ -124,8 +147,8 @@ float DailyQuantity(const TFarmDay& day, TFarmDayCode code) {
 TFarmDayList::TFarmDayList(TUndoObject* parent)
     : TUndoObject(parent), FPlan(GetAncestor<TPlan>()) {}
 
-TFarmDay& TFarmDayList::Add() {
-    TFarmDay& day = FList.emplace_back();
+TFarmDay TFarmDayList::newDay() const {
+    TFarmDay day;
     if (FPlan) {
         if (const TFarmContext* context = FPlan->Context()) day.FUK = context->UK();
         if (auto* farm = dynamic_cast<TFarm*>(FPlan->Farm()))
@@ -134,11 +157,32 @@ TFarmDay& TFarmDayList::Add() {
     return day;
 }
 
+TFarmDay& TFarmDayList::append(const TFarmDay& day) {
+    if (m_count < FList.size())
+        FList[m_count] = day;
+    else
+        FList.push_back(day);
+    return FList[m_count++];
+}
+
+TFarmDay& TFarmDayList::Add() {
+    return append(newDay());
+}
+
 bool TFarmDayList::runRange(std::int32_t& first, std::int32_t& last) const {
     const TCalendar* calendar = FPlan ? FPlan->Cal() : nullptr;
     if (!calendar) return false;
-    first = calendar->Run()->StartDateInt();
-    last = calendar->Run()->EndDateInt();
+    const TMonthRange* run = calendar->Run();
+    RunDates& known = m_runDates;
+    if (known.range != run || known.startCode != run->Start1Code() || known.count != run->Count()) {
+        known.first = run->StartDateInt();
+        known.last = run->EndDateInt();
+        known.range = run;
+        known.startCode = run->Start1Code();
+        known.count = run->Count();
+    }
+    first = known.first;
+    last = known.last;
     return true;
 }
 
@@ -147,9 +191,12 @@ TFarmDay* TFarmDayList::GetByDate(std::int32_t date) {
     std::int32_t last = 0;
     if (!runRange(first, last) || date < first || date > last) return nullptr;
     const std::size_t index = static_cast<std::size_t>(date - first);
-    while (FList.size() <= index) {
-        const std::int32_t next = first + static_cast<std::int32_t>(FList.size());
-        Add().FDate = next;
+    if (m_count <= index) {
+        const TFarmDay fresh = newDay();
+        while (m_count <= index) {
+            const std::int32_t next = first + static_cast<std::int32_t>(m_count);
+            append(fresh).FDate = next;
+        }
     }
     TFarmDay& day = FList[index];
     day.FDate = date;
@@ -163,13 +210,21 @@ TFarmDay& TFarmDayList::GetDay(int index) {
 }
 
 float TFarmDayList::GetByRange(TFarmDayCode code, std::int32_t first, std::int32_t last) {
-    if (code == TFarmDayCode::fdcGrowthRateRatio) {
+    float mean = 0.0f;
+    GetByRange(std::span<const TFarmDayCode>(&code, 1), first, last, std::span<float>(&mean, 1));
+    return mean;
+}
+
+void TFarmDayList::GetByRange(std::span<const TFarmDayCode> codes, std::int32_t first,
+                              std::int32_t last, std::span<float> means) {
+    for (std::size_t c = 0; c < codes.size(); ++c) {
+        means[c] = 0.0f;
+        if (codes[c] != TFarmDayCode::fdcGrowthRateRatio) continue;
         const float modelled = GetByRange(TFarmDayCode::fdcPotGrowth1, first, last);
-        if (!(modelled > 0.0f)) return 0.0f;
-        return GetByRange(TFarmDayCode::fdcPotGrowth2, first, last) / modelled;
+        if (modelled > 0.0f)
+            means[c] = GetByRange(TFarmDayCode::fdcPotGrowth2, first, last) / modelled;
     }
-    if (last < first) return 0.0f;
-    float sum = 0.0f;
+    if (last < first) return;
     const std::int64_t count = static_cast<std::int64_t>(last) - first + 1;
     // The run's days are found once: days outside it count but add nothing.
     std::int32_t runFirst = 0;
@@ -181,11 +236,14 @@ float TFarmDayList::GetByRange(TFarmDayCode code, std::int32_t first, std::int32
             for (std::int32_t date = from; date <= to; ++date) {
                 TFarmDay& day = FList[static_cast<std::size_t>(date - runFirst)];
                 day.FDate = date;
-                sum += DailyQuantity(day, code);
+                for (std::size_t c = 0; c < codes.size(); ++c)
+                    if (codes[c] != TFarmDayCode::fdcGrowthRateRatio)
+                        means[c] += DailyQuantity(day, codes[c]);
             }
         }
     }
-    return sum / static_cast<float>(count);
+    for (std::size_t c = 0; c < codes.size(); ++c)
+        if (codes[c] != TFarmDayCode::fdcGrowthRateRatio) means[c] /= static_cast<float>(count);
 }
 
 float TFarmDayList::GetByMonth(TFarmDayCode code, std::int32_t monthCode) {

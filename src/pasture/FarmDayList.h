@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <span>
 
 namespace verdane {
 
+class TMonthRange;
 class TPlan;
 
 // One day of a pasture model run: what the model wrote (covers, growth inputs, decay,
@@ -97,7 +99,8 @@ enum class TFarmDayCode : std::uint8_t {
 // The days of the plan calendar's run range written by a pasture model, index 0 the run's first
 // day. Grows as dates are asked for and is cleared at the start of every run. Days are plain
 // records; a deque keeps them in place as the list grows, so a day answered stays valid until
-// Clear. No stored children.
+// Clear. Clear keeps the storage, which the next run's days take over as new days. No stored
+// children.
 class TFarmDayList : public TUndoObject {
 public:
     explicit TFarmDayList(TUndoObject* parent);
@@ -105,18 +108,22 @@ public:
     TPlan* Plan() const { return FPlan; }
     // A new last day for the farm's region and pasture types.
     TFarmDay& Add();
-    void Clear() { FList.clear(); }
+    void Clear() { m_count = 0; }
     // nullptr outside the run range, growing nothing; otherwise the day, the list grown to it.
     TFarmDay* GetByDate(std::int32_t date);
     // Raises the list-index error outside 0..Count()-1.
     TFarmDay& GetDay(int index);
-    int Count() const { return static_cast<int>(FList.size()); }
-    TFarmDay* Last() { return FList.empty() ? nullptr : &FList.back(); }
+    int Count() const { return static_cast<int>(m_count); }
+    TFarmDay* Last() { return m_count == 0 ? nullptr : &FList[m_count - 1]; }
 
     // The mean daily quantity over first..last, dividing by every date of the span, also the
     // dates outside the run; 0 for a span that ends before it starts. The growth-rate ratio is
     // the mean modelled rate over the fitted one, 0 when the modelled mean is not above 0.
     float GetByRange(TFarmDayCode code, std::int32_t first, std::int32_t last);
+    // The means of several codes over one span in one pass over its days: means[i] is what
+    // GetByRange answers for codes[i]. The spans are of one size.
+    void GetByRange(std::span<const TFarmDayCode> codes, std::int32_t first, std::int32_t last,
+                    std::span<float> means);
     float GetByMonth(TFarmDayCode code, std::int32_t monthCode);
     // Days 1-10, 11-20, 21 to the end, or the whole month for another sub-code.
     float GetBySubMonth(TFarmDayCode code, std::int32_t monthCode, std::int32_t subCode);
@@ -129,9 +136,24 @@ public:
 
 private:
     bool runRange(std::int32_t& first, std::int32_t& last) const;
+    // A new day for the farm's region and pasture types, not yet in the list.
+    TFarmDay newDay() const;
+    TFarmDay& append(const TFarmDay& day);
 
+    // The days are the first m_count; those after are storage kept from before the last Clear.
     std::deque<TFarmDay> FList;
+    std::size_t m_count = 0;
     TPlan* FPlan;
+    // The run range's dates as last worked out, for the range's start code and count then: its
+    // dates follow from these two alone.
+    struct RunDates {
+        const TMonthRange* range = nullptr;
+        std::int32_t startCode = 0;
+        std::int32_t count = 0;
+        std::int32_t first = 0;
+        std::int32_t last = 0;
+    };
+    mutable RunDates m_runDates;
 };
 
 // The day's quantity for a code; 0 for the codes that are not summed by day.

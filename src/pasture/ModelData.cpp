@@ -94,7 +94,8 @@ float TModelData::GetHeadCount(TPeriodPos position) const {
 }
 
 void TModelData::Clear() {
-    TDataNode::Clear();
+    FPasture->Clear();
+    FFeed->Clear();
     FIntact = false;
 }
 
@@ -106,17 +107,16 @@ TGrowthData::TGrowthData(TDataParent parent) : TDataNode(parent) {
 
 TGrowthData::~TGrowthData() = default;
 
-TSimpleField1* TGrowthData::GetByType(TPGRType type) const {
-    const auto index = static_cast<std::size_t>(type);
-    return index < std::size(FFields) ? FFields[index].get() : nullptr;
-}
-
 std::string TGrowthData::GetChildName(int index) const {
     return nameAt(GrowthChildren, index);
 }
 
 TDataNode* TGrowthData::GetChild(int index) const {
     return index >= 0 && index < 10 ? FFields[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+void TGrowthData::Clear() {
+    for (auto& field : FFields) field->Clear();
 }
 
 // TCoverPool -----------------------------------------------------------------------------------
@@ -155,6 +155,11 @@ TDataNode* TCoverPool::GetChild(int index) const {
     }
 }
 
+void TCoverPool::Clear() {
+    FDM->Clear();
+    FME->Clear();
+}
+
 // TCoverData -----------------------------------------------------------------------------------
 
 TCoverData::TCoverData(TDataParent parent)
@@ -180,6 +185,13 @@ TDataNode* TCoverData::GetChild(int index) const {
         default:
             return TCoverPool::GetChild(index);
     }
+}
+
+void TCoverData::Clear() {
+    TCoverPool::Clear();
+    FGreen->Clear();
+    FStem->Clear();
+    FDead->Clear();
 }
 
 // TPastureData ---------------------------------------------------------------------------------
@@ -286,6 +298,14 @@ TDataNode* TPastureData::GetChild(int index) const {
     }
 }
 
+void TPastureData::Clear() {
+    for (TCoverField* part : {FGreenCover.get(), FDeadCover.get(), FStemCover.get(),
+                              FMinCover.get(), FAccessibility.get()})
+        part->Clear();
+    FGrowth->Clear();
+    FCover->Clear();
+}
+
 bool TPastureData::StringByName(std::string_view key, std::string& output) const {
     if (TDataNode::StringByName(key, output)) return true;
     const std::string wanted = lowerCase(key);
@@ -388,6 +408,20 @@ TDataNode* TFeedData::GetChild(int index) const {
         default:
             return nullptr;
     }
+}
+
+void TFeedData::Clear() {
+    for (TCompoundField* field : {FGrazeArea.get(), FFarmArea.get(), FHeadCount.get(),
+                                  FNetGrowth.get(), FNetGrowthStdDM.get()})
+        field->Clear();
+    for (TSimpleField1* field :
+         {FGrowthMult.get(), FGrossGrowth.get(), FEatenPastureDM.get(), FEatenPastureME.get(),
+          FCropResidualDM.get(), FDeficitPastureDM.get(), FDecay.get()})
+        field->Clear();
+    FCropResidual1->Clear();
+    FNetGrowth1->Clear();
+    FDMNet->Clear();
+    FDeficit->Clear();
 }
 
 }  // namespace verdane

@@ -2,6 +2,8 @@
 
 #include "model/DataNode.h"
 
+#include <cstddef>
+#include <iterator>
 #include <memory>
 
 namespace verdane {
@@ -83,14 +85,19 @@ public:
     TSimpleField1& Decay1() const { return field(TPGRType::pgrDecay1); }
     TSimpleField1& Decay2() const { return field(TPGRType::pgrDecay2); }
     // nullptr for a value outside the table.
-    TSimpleField1* GetByType(TPGRType type) const;
+    TSimpleField1* GetByType(TPGRType type) const {
+        const auto index = static_cast<std::size_t>(type);
+        return index < std::size(FFields) ? FFields[index].get() : nullptr;
+    }
 
     int GetChildCount() const override { return 10; }
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
+    // Each child in turn, as the base does, without the walk by index.
+    void Clear() override;
 
 private:
-    TSimpleField1& field(TPGRType type) const { return *GetByType(type); }
+    TSimpleField1& field(TPGRType type) const { return *FFields[static_cast<std::size_t>(type)]; }
 
     std::unique_ptr<TSimpleField1> FFields[10];
 };
@@ -111,6 +118,8 @@ public:
     int GetChildCount() const override { return 2; }
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
+    // Each child in turn, as the base does, without the walk by index.
+    void Clear() override;
 
 private:
     std::unique_ptr<TCompoundField> FDM;
@@ -131,6 +140,8 @@ public:
     int GetChildCount() const override { return 5; }
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
+    // Each child in turn, as the base does, without the walk by index.
+    void Clear() override;
 
 private:
     std::unique_ptr<TCoverPool> FGreen;
@@ -176,6 +187,8 @@ public:
     int GetChildCount() const override { return 7; }
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
+    // Each child in turn, as the base does, without the walk by index.
+    void Clear() override;
     // A child's key, else one of the eleven computed names in any letter case, with nothing
     // after it.
     bool StringByName(std::string_view key, std::string& output) const override;
@@ -231,6 +244,8 @@ public:
     int GetChildCount() const override { return 16; }
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
+    // Each child in turn, as the base does, without the walk by index.
+    void Clear() override;
 
 private:
     std::unique_ptr<TCompoundField> FGrazeArea;

@@ -38,6 +38,7 @@
 #include "platform/notify/WaitCursor.h"
 
 #include <optional>
+#include <unordered_map>
 
 namespace verdane {
 namespace {
@@ -62,6 +63,19 @@ public:
 
 private:
     std::vector<TPeriodList*> m_lists;
+};
+
+// Frees what the pointer holds when the scope ends, however it ends.
+template <class T>
+class DroppedOnExit {
+public:
+    explicit DroppedOnExit(std::unique_ptr<T>& held) : m_held(held) {}
+    ~DroppedOnExit() { m_held.reset(); }
+    DroppedOnExit(const DroppedOnExit&) = delete;
+    DroppedOnExit& operator=(const DroppedOnExit&) = delete;
+
+private:
+    std::unique_ptr<T>& m_held;
 };
 
 // The block's pasture area on the day: that of its all-units land period holding the day.
@@ -96,6 +110,35 @@ struct TMultiBlockPastureModel::BlockThird {
     TModelPeriod* period = nullptr;
     // The current period's mean grazing area.
     float area = 0.0f;
+};
+
+// The pasture types' values of the periods of a run. A period's values follow from its type
+// and dates alone, and the types do not change during the run.
+struct TMultiBlockPastureModel::TypeValuesCache {
+    struct Key {
+        const TPastureType* type;
+        std::int32_t start;
+        std::int32_t end;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            const auto dates =
+                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.start)) << 32) |
+                static_cast<std::uint32_t>(key.end);
+            return std::hash<const void*>()(key.type) ^ std::hash<std::uint64_t>()(dates);
+        }
+    };
+
+    const PastureTypeValues& of(TPastureType& type, const TModelPeriod& period) {
+        const Key key{&type, period.StartDateInt(), period.EndDateInt()};
+        auto found = values.find(key);
+        if (found == values.end())
+            found = values.emplace(key, PastureTypeValues::of(type, period)).first;
+        return found->second;
+    }
+
+    std::unordered_map<Key, PastureTypeValues, KeyHash> values;
 };
 
 TMultiBlockPastureModel::TMultiBlockPastureModel(TUndoObject* parent) : TFarmObject(parent) {}
@@ -139,12 +182,16 @@ void TMultiBlockPastureModel::Run(TPeriodList* sender) {
     m_farmResidual = VerdanePersist().GetAsBool("FarmResidual");
 
     BuildPeriods();
-    for (TPastoralBlock* block : m_blocks) {
-        TModelPeriodList& periods = block->ModelPeriods();
-        PrepareInputs(periods, block->LandPeriods().AllUnits(), *block);
-        PrepareDemand(periods, &plan.StockPeriods().GetByUnit(block->InitialUnit()));
-        periods.RefreshSets();
-        block->ModelState().StartRun(LongTerm());
+    {
+        m_typeValues = std::make_unique<TypeValuesCache>();
+        // Dropped in every outcome: a later call must not see this run's values.
+        const DroppedOnExit dropValues(m_typeValues);
+        for (TPastoralBlock* block : m_blocks) {
+            TModelPeriodList& periods = block->ModelPeriods();
+            PrepareInputs(periods, block->LandPeriods().AllUnits(), *block);
+            PrepareDemand(periods, &plan.StockPeriods().GetByUnit(block->InitialUnit()));
+            block->ModelState().StartRun(LongTerm());
+        }
     }
 
     runPasses(LongTerm(), {[this] {
@@ -191,15 +238,19 @@ void TMultiBlockPastureModel::BuildPeriods() {
         TModelPeriodList& periods = block->ModelPeriods();
         // The day periods of the run before, when it had the same days, are made new in place:
         // a period's data tree costs far more to make than to clear.
+        // Their sets, filed by the run before over the same months, stay as they are: the run
+        // reads its periods through them but not their joined data, which the refresh at the
+        // run's end clears.
         if (holdsDays(periods, first, last)) {
             for (int i = 0; i < periods.GetItemCount(); ++i)
                 static_cast<TModelPeriod*>(periods.GetItem(i))->Reset();
+            if (periods.All().Count() != periods.GetItemCount()) periods.RefreshSets();
         } else {
             periods.Clear();
             for (std::int32_t day = first; day <= last; ++day) periods.Add().SetStartDate(day);
             periods.UpdatePeriodLengths();
+            periods.RefreshSets();
         }
-        periods.RefreshSets();
     }
 }
 
@@ -239,11 +290,14 @@ void TMultiBlockPastureModel::PrepareInputs(TModelPeriodList& periods, TLandPeri
             data.Feed().GrazeArea().SetAllTotals(pasture * days);
             data.Feed().FarmArea().SetAllTotals(block.Area() * days);
             PastureTypeMeans means(period);
-            means.add(type, pasture);
+            if (type && m_typeValues)
+                means.add(&m_typeValues->of(*type, period), pasture);
+            else
+                means.add(type, pasture);
             means.write(period);
         }
     }
-    periods.RefreshSets();
+    // A match that split periods has filed them in the sets already.
 
     TModelPeriodSet& all = periods.All();
     if (all.Any()) writeInitialComposition(block, all.GetPeriod(0)->Data().Input());
@@ -261,10 +315,9 @@ void TMultiBlockPastureModel::PrepareDemand(TModelPeriodList& periods, TStockPer
         TStockPeriod& stockPeriod = *all.GetPeriod(s);
         TModelPeriodSet& matched = periods.FindOrCreateToMatch(stockPeriod.StartDateInt(),
                                                                stockPeriod.EndDateInt(), s == 0);
-        for (int i = 0; i < matched.Count(); ++i)
-            writeDemandInputs(*matched.GetPeriod(i), stockPeriod.Data().OnFarm(), false);
+        const StockDemandRates rates = StockDemandRates::of(stockPeriod.Data().OnFarm(), false);
+        for (int i = 0; i < matched.Count(); ++i) writeDemandInputs(*matched.GetPeriod(i), rates);
     }
-    periods.RefreshSets();
 }
 
 // Day loop -------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "Common/FarmObject.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace verdane {
@@ -55,7 +56,12 @@ private:
     void applyCoverEvents(std::int32_t date);
     void writeResults(TPastoralBlock& block);
 
+    struct TypeValuesCache;
+
     bool FAllowNegativePGRs = false;
+    // The pasture types' values by period dates, for the run under way: blocks of one type share
+    // them.
+    std::unique_ptr<TypeValuesCache> m_typeValues;
     // The run's blocks in group order.
     std::vector<TPastoralBlock*> m_blocks;
     bool m_UK = false;

@@ -22,6 +22,7 @@
 #include "platform/rtl/Error.h"
 
 #include <algorithm>
+#include <array>
 
 namespace verdane {
 namespace {
@@ -46,17 +47,48 @@ void setGSD(TPastureGSD& target, float green, float stem, float dead) {
 
 }  // namespace
 
-PastureTypeMeans::PastureTypeMeans(const TModelPeriod& period)
-    : m_month(period.Month()),
-      m_subCode(period.SubCode()),
-      m_startDay(period.StartDay()),
-      m_endDay(period.EndDay()) {}
+PastureTypeValues PastureTypeValues::of(TPastureType& type, const TModelPeriod& period) {
+    const int month = period.Month();
+    const int sub = period.SubCode();
+    const int startDay = period.StartDay();
+    const int endDay = period.EndDay();
+    TPastureTarget& ctrl = type.Controlled();
+    TPastureTarget& unCtrl = type.UnControlled();
+    PastureTypeValues values;
+    values.ctrl.SetPools(ctrl.GetGreen(month, sub), ctrl.GetStem(month, sub),
+                         ctrl.GetDead(month, sub));
+    values.unCtrl.SetPools(unCtrl.GetGreen(month, sub), unCtrl.GetStem(month, sub),
+                           unCtrl.GetDead(month, sub));
+    values.quality.SetPools(type.GetQualGreen(month, sub), type.GetQualStem(month, sub),
+                            type.GetQualDead(month, sub));
+    values.startCtrlGreen = ctrl.GreenByDay(month, startDay, true);
+    values.startCtrlStem = ctrl.StemByDay(month, startDay, true);
+    values.endCtrlGreen = ctrl.GreenByDay(month, endDay, false);
+    values.endCtrlStem = ctrl.StemByDay(month, endDay, false);
+    values.startUnCtrlGreen = unCtrl.GreenByDay(month, startDay, true);
+    values.startUnCtrlStem = unCtrl.StemByDay(month, startDay, true);
+    values.endUnCtrlGreen = unCtrl.GreenByDay(month, endDay, false);
+    values.endUnCtrlStem = unCtrl.StemByDay(month, endDay, false);
+    values.noLoss = type.NoLoss();
+    values.noDecay = type.NoDecay();
+    return values;
+}
 
 void PastureTypeMeans::add(TPastureType* type, float area) {
-    m_area += area;
-    const int month = m_month;
-    const int sub = m_subCode;
     if (!type) {
+        add(static_cast<const PastureTypeValues*>(nullptr), area);
+        return;
+    }
+    if (type != m_lastType) {
+        m_lastValues = PastureTypeValues::of(*type, m_period);
+        m_lastType = type;
+    }
+    add(&m_lastValues, area);
+}
+
+void PastureTypeMeans::add(const PastureTypeValues* values, float area) {
+    m_area += area;
+    if (!values) {
         m_ctrl.SetPools(m_ctrl.Green() + 70 * area, m_ctrl.Stem(), m_ctrl.Dead() + 30 * area);
         m_unCtrl.SetPools(m_unCtrl.Green() + 50 * area, m_unCtrl.Stem(),
                           m_unCtrl.Dead() + 50 * area);
@@ -69,27 +101,25 @@ void PastureTypeMeans::add(TPastureType* type, float area) {
         m_endUnCtrlGreen += 50 * area;
         return;
     }
-    TPastureTarget& ctrl = type->Controlled();
-    TPastureTarget& unCtrl = type->UnControlled();
-    m_ctrl.SetPools(m_ctrl.Green() + ctrl.GetGreen(month, sub) * area,
-                    m_ctrl.Stem() + ctrl.GetStem(month, sub) * area,
-                    m_ctrl.Dead() + ctrl.GetDead(month, sub) * area);
-    m_unCtrl.SetPools(m_unCtrl.Green() + unCtrl.GetGreen(month, sub) * area,
-                      m_unCtrl.Stem() + unCtrl.GetStem(month, sub) * area,
-                      m_unCtrl.Dead() + unCtrl.GetDead(month, sub) * area);
-    m_quality.SetPools(m_quality.Green() + type->GetQualGreen(month, sub) * area,
-                       m_quality.Stem() + type->GetQualStem(month, sub) * area,
-                       m_quality.Dead() + type->GetQualDead(month, sub) * area);
-    m_startCtrlGreen += ctrl.GreenByDay(month, m_startDay, true) * area;
-    m_startCtrlStem += ctrl.StemByDay(month, m_startDay, true) * area;
-    m_endCtrlGreen += ctrl.GreenByDay(month, m_endDay, false) * area;
-    m_endCtrlStem += ctrl.StemByDay(month, m_endDay, false) * area;
-    m_startUnCtrlGreen += unCtrl.GreenByDay(month, m_startDay, true) * area;
-    m_startUnCtrlStem += unCtrl.StemByDay(month, m_startDay, true) * area;
-    m_endUnCtrlGreen += unCtrl.GreenByDay(month, m_endDay, false) * area;
-    m_endUnCtrlStem += unCtrl.StemByDay(month, m_endDay, false) * area;
-    if (type->NoLoss()) m_noLoss += area;
-    if (type->NoDecay()) m_noDecay += area;
+    const PastureTypeValues& v = *values;
+    m_ctrl.SetPools(m_ctrl.Green() + v.ctrl.Green() * area, m_ctrl.Stem() + v.ctrl.Stem() * area,
+                    m_ctrl.Dead() + v.ctrl.Dead() * area);
+    m_unCtrl.SetPools(m_unCtrl.Green() + v.unCtrl.Green() * area,
+                      m_unCtrl.Stem() + v.unCtrl.Stem() * area,
+                      m_unCtrl.Dead() + v.unCtrl.Dead() * area);
+    m_quality.SetPools(m_quality.Green() + v.quality.Green() * area,
+                       m_quality.Stem() + v.quality.Stem() * area,
+                       m_quality.Dead() + v.quality.Dead() * area);
+    m_startCtrlGreen += v.startCtrlGreen * area;
+    m_startCtrlStem += v.startCtrlStem * area;
+    m_endCtrlGreen += v.endCtrlGreen * area;
+    m_endCtrlStem += v.endCtrlStem * area;
+    m_startUnCtrlGreen += v.startUnCtrlGreen * area;
+    m_startUnCtrlStem += v.startUnCtrlStem * area;
+    m_endUnCtrlGreen += v.endUnCtrlGreen * area;
+    m_endUnCtrlStem += v.endUnCtrlStem * area;
+    if (v.noLoss) m_noLoss += area;
+    if (v.noDecay) m_noDecay += area;
 }
 
 void PastureTypeMeans::write(TModelPeriod& period) const {
@@ -142,25 +172,40 @@ void writeInitialComposition(TPastoralBlock& block, const TInputData& first) {
     block.SetInitialPctDead(100.0f - (green + 100.0f * first.TargetStem(0, control)));
 }
 
-void writeDemandInputs(TModelPeriod& period, TStockSubData& onFarm, bool wedge) {
+StockDemandRates StockDemandRates::of(TStockSubData& onFarm, bool wedge) {
+    StockDemandRates rates;
+    rates.number = onFarm.All().Number().Daily();
+    rates.removedDM = onFarm.All().Demand().Pasture().Removed().DM().Daily();
+    rates.accessStart = onFarm.DMK().Start().DailyPerHead();
+    rates.accessFinish = onFarm.DMK().Finish().DailyPerHead();
+    rates.access = onFarm.DMK().DailyPerHead();
+    float demand = onFarm.All().Demand().NetX().DailyPerHead();
+    if (!wedge) demand = std::min(demand, onFarm.DMPot().DailyPerHead());
+    rates.demand = (demand + onFarm.DMWaste().DailyPerHead()) * StandardQuality;
+    return rates;
+}
+
+void writeDemandInputs(TModelPeriod& period, const StockDemandRates& rates) {
     TModelData& data = period.Data();
     TInputData& input = data.Input();
     const auto days = static_cast<float>(period.Days());
-    const float number = onFarm.All().Number().Daily();
+    const float number = rates.number;
     const float area = data.GetGrazeArea(TPeriodPos::ppMean);
     input.SetNumber(area > 0.0f ? number / area : number);
     data.Feed().HeadCount().SetTotal(days * number);
-    data.Feed().DMNet().SetTotal(days * onFarm.All().Demand().Pasture().Removed().DM().Daily());
+    data.Feed().DMNet().SetTotal(days * rates.removedDM);
     TCoverField& access = data.Pasture().Accessibility();
-    access.Start().SetTotal(onFarm.DMK().Start().DailyPerHead());
-    access.Finish().SetTotal(onFarm.DMK().Finish().DailyPerHead());
-    access.SetTotal(onFarm.DMK().DailyPerHead());
-    float demand = onFarm.All().Demand().NetX().DailyPerHead();
-    if (!wedge) demand = std::min(demand, onFarm.DMPot().DailyPerHead());
-    demand = (demand + onFarm.DMWaste().DailyPerHead()) * StandardQuality;
+    access.Start().SetTotal(rates.accessStart);
+    access.Finish().SetTotal(rates.accessFinish);
+    access.SetTotal(rates.access);
+    const float demand = rates.demand;
     input.Demand().SetGreen(0.7f * demand);
     input.Demand().SetDead(0.2f * demand);
     input.Demand().SetStem(0.1f * demand);
+}
+
+void writeDemandInputs(TModelPeriod& period, TStockSubData& onFarm, bool wedge) {
+    writeDemandInputs(period, StockDemandRates::of(onFarm, wedge));
 }
 
 void startModelPeriod(TModelState& state, TModelPeriod& period, float area) {
@@ -383,31 +428,48 @@ void writeDayMeans(TFarmDayList& days, TModelPeriod& period) {
     const auto dayCount = static_cast<float>(period.Days());
     const std::int32_t first = period.StartDateInt();
     const std::int32_t last = period.EndDateInt();
-    auto sum = [&](TFarmDayCode code) {
-        return days.GetByRange(code, first, last) * area * dayCount;
+    // The period's means in one pass over its days, then the single days at its ends.
+    using enum TFarmDayCode;
+    static constexpr std::array spanCodes = {fdcNetGrowth2, fdcNetGrowthStdDM2, fdcGrossGrowth2,
+                                             fdcPotGrowth1, fdcNetGrowth1,      fdcPotGrowth2,
+                                             fdcNBoost,     fdcLAILoss2,        fdcDecay1,
+                                             fdcDecay2,     fdcCoverMean2,      fdcCoverMean2ME};
+    std::array<float, spanCodes.size()> means{};
+    days.GetByRange(spanCodes, first, last, means);
+    auto mean = [&](TFarmDayCode code) {
+        const auto at = std::find(spanCodes.begin(), spanCodes.end(), code) - spanCodes.begin();
+        return means[static_cast<std::size_t>(at)];
     };
-    feed.NetGrowthA().SetTotal(sum(TFarmDayCode::fdcNetGrowth2));
-    feed.NetGrowthStdDM().SetTotal(sum(TFarmDayCode::fdcNetGrowthStdDM2));
-    feed.NetGrowth1().ME().SetTotal(sum(TFarmDayCode::fdcNetGrowthStdDM2) * StandardQuality);
-    feed.NetGrowth1().DM().SetTotal(sum(TFarmDayCode::fdcNetGrowth2));
-    feed.GrossGrowth().SetTotal(sum(TFarmDayCode::fdcGrossGrowth2));
-    growth.Adj1().SetTotal(sum(TFarmDayCode::fdcPotGrowth1));
-    growth.Net1().SetTotal(sum(TFarmDayCode::fdcNetGrowth1));
-    growth.Net2().SetTotal(sum(TFarmDayCode::fdcNetGrowth2));
-    growth.Adj2().SetTotal(sum(TFarmDayCode::fdcPotGrowth2));
-    growth.NBoost().SetTotal(sum(TFarmDayCode::fdcNBoost));
-    growth.LAILoss2().SetTotal(sum(TFarmDayCode::fdcLAILoss2));
-    growth.Decay1().SetTotal(sum(TFarmDayCode::fdcDecay1));
-    growth.Decay2().SetTotal(sum(TFarmDayCode::fdcDecay2));
+    auto sum = [&](TFarmDayCode code) { return mean(code) * area * dayCount; };
+    static constexpr std::array firstCodes = {fdcCoverPre2, fdcCoverPre2ME};
+    std::array<float, firstCodes.size()> atFirst{};
+    days.GetByRange(firstCodes, first, first, atFirst);
+    static constexpr std::array lastCodes = {fdcCoverPost2, fdcCoverPost2ME};
+    std::array<float, lastCodes.size()> atLast{};
+    days.GetByRange(lastCodes, last, last, atLast);
+
+    feed.NetGrowthA().SetTotal(sum(fdcNetGrowth2));
+    feed.NetGrowthStdDM().SetTotal(sum(fdcNetGrowthStdDM2));
+    feed.NetGrowth1().ME().SetTotal(sum(fdcNetGrowthStdDM2) * StandardQuality);
+    feed.NetGrowth1().DM().SetTotal(sum(fdcNetGrowth2));
+    feed.GrossGrowth().SetTotal(sum(fdcGrossGrowth2));
+    growth.Adj1().SetTotal(sum(fdcPotGrowth1));
+    growth.Net1().SetTotal(sum(fdcNetGrowth1));
+    growth.Net2().SetTotal(sum(fdcNetGrowth2));
+    growth.Adj2().SetTotal(sum(fdcPotGrowth2));
+    growth.NBoost().SetTotal(sum(fdcNBoost));
+    growth.LAILoss2().SetTotal(sum(fdcLAILoss2));
+    growth.Decay1().SetTotal(sum(fdcDecay1));
+    growth.Decay2().SetTotal(sum(fdcDecay2));
     const float adj1 = growth.Adj1().Total();
     const float adj2 = growth.Adj2().Total();
     growth.Pot2().SetTotal(adj1 != 0.0f ? adj2 * (growth.Pot1().Total() / adj1) : adj2);
-    cover.DM().Start().SetTotal(days.GetByRange(TFarmDayCode::fdcCoverPre2, first, first));
-    cover.DM().Finish().SetTotal(days.GetByRange(TFarmDayCode::fdcCoverPost2, last, last));
-    cover.DM().SetTotal(days.GetByRange(TFarmDayCode::fdcCoverMean2, first, last));
-    cover.ME().Start().SetTotal(days.GetByRange(TFarmDayCode::fdcCoverPre2ME, first, first));
-    cover.ME().Finish().SetTotal(days.GetByRange(TFarmDayCode::fdcCoverPost2ME, last, last));
-    cover.ME().SetTotal(days.GetByRange(TFarmDayCode::fdcCoverMean2ME, first, last));
+    cover.DM().Start().SetTotal(atFirst[0]);
+    cover.DM().Finish().SetTotal(atLast[0]);
+    cover.DM().SetTotal(mean(fdcCoverMean2));
+    cover.ME().Start().SetTotal(atFirst[1]);
+    cover.ME().Finish().SetTotal(atLast[1]);
+    cover.ME().SetTotal(mean(fdcCoverMean2ME));
     if (const TFarmDay* before = days.GetByDate(first - 1); before && before->FFittedCover > 0.0f)
         data.Pasture().SetStartCover(before->FFittedCover);
     if (const TFarmDay* end = days.GetByDate(last); end && end->FFittedCover > 0.0f) {

@@ -26,22 +26,36 @@ class TModelState;
 // cannot be computed.
 inline constexpr float StandardQuality = 10.8f;
 
+// What one pasture type gives a model period: its composition targets and qualities for the
+// period's month part, its targets by day at the period's first and last day, and its flags.
+struct PastureTypeValues {
+    static PastureTypeValues of(TPastureType& type, const TModelPeriod& period);
+
+    TPools ctrl, unCtrl, quality;
+    float startCtrlGreen = 0, startCtrlStem = 0, endCtrlGreen = 0, endCtrlStem = 0;
+    float startUnCtrlGreen = 0, startUnCtrlStem = 0, endUnCtrlGreen = 0, endUnCtrlStem = 0;
+    bool noLoss = false;
+    bool noDecay = false;
+};
+
 // The pasture-area-weighted means, over the pastures of a model period, of their types'
 // composition targets, qualities and loss flags. Pasture without a type counts with the values
 // of land without pasture, which is what a period of no area gets.
 class PastureTypeMeans {
 public:
-    explicit PastureTypeMeans(const TModelPeriod& period);
+    explicit PastureTypeMeans(const TModelPeriod& period) : m_period(period) {}
+    // The type's values for the period, worked out once for a run of the same type.
     void add(TPastureType* type, float area);
+    // values nullptr: no type.
+    void add(const PastureTypeValues* values, float area);
     float area() const { return m_area; }
     // The means into the period's targets and inputs.
     void write(TModelPeriod& period) const;
 
 private:
-    int m_month;
-    int m_subCode;
-    int m_startDay;
-    int m_endDay;
+    const TModelPeriod& m_period;
+    TPastureType* m_lastType = nullptr;
+    PastureTypeValues m_lastValues;
     float m_area = 0.0f;
     TPools m_ctrl, m_unCtrl, m_quality;
     float m_startCtrlGreen = 0, m_startCtrlStem = 0, m_endCtrlGreen = 0, m_endCtrlStem = 0;
@@ -58,9 +72,24 @@ void writeLandInputs(TModelPeriod& period, TLandData& land);
 // so that it does not mark stale the results the run is making.
 void writeInitialComposition(TPastoralBlock& block, const TInputData& first);
 
-// The animals per grazing hectare, demand and accessibility of the period from the on-farm
-// stock data of the stock period that holds it: its daily rates over the period's days. Without
-// the wedge model the net pasture demand is capped by the potential intake.
+// The daily rates of a stock period's on-farm data that the model periods it holds take as
+// their demand inputs. Without the wedge model the net pasture demand is capped by the potential
+// intake.
+struct StockDemandRates {
+    static StockDemandRates of(TStockSubData& onFarm, bool wedge);
+
+    float number = 0.0f;
+    float removedDM = 0.0f;
+    float accessStart = 0.0f;
+    float accessFinish = 0.0f;
+    float access = 0.0f;
+    // MJ ME per head per day.
+    float demand = 0.0f;
+};
+
+// The animals per grazing hectare, demand and accessibility of the period from the rates of the
+// stock period that holds it, over the period's days.
+void writeDemandInputs(TModelPeriod& period, const StockDemandRates& rates);
 void writeDemandInputs(TModelPeriod& period, TStockSubData& onFarm, bool wedge);
 
 // A period with grazing area (area > 0) clears the period sums and records the starting pools;

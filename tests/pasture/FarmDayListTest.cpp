@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 namespace verdane::test {
 namespace {
 
@@ -59,6 +62,30 @@ TEST_F(FarmDayListTest, DaysTakeTheRegion) {
     EXPECT_TRUE(days.Add().FUK);
 }
 
+// The storage a cleared list keeps gives new days, for the region as it is then.
+TEST_F(FarmDayListTest, DaysAfterClearAreNewDays) {
+    TFarmDay& tenth = *days.GetByDate(date(2021, 6, 10));
+    tenth.FCoverPost2 = 2500;
+    tenth.FFittedCover = 2500;
+    tenth.FGreenPct = 0.4f;
+    tenth.FHasUserDecay = true;
+    days.Clear();
+    EXPECT_EQ(days.Last(), nullptr);
+    EXPECT_THROW(days.GetDay(0), Error);
+    farm.Context().SetRegion(11);
+    TFarmDay& again = *days.GetByDate(date(2021, 6, 10));
+    EXPECT_EQ(days.Count(), 10);
+    EXPECT_EQ(again.FDate, date(2021, 6, 10));
+    EXPECT_EQ(again.FCoverPost2, 0.0f);
+    EXPECT_EQ(again.FFittedCover, 0.0f);
+    EXPECT_EQ(again.FGreenPct, 1.0f);
+    EXPECT_FALSE(again.FHasUserDecay);
+    EXPECT_TRUE(again.FUK);
+    EXPECT_EQ(days.GetDay(3).FDate, date(2021, 6, 4));
+    EXPECT_EQ(days.Add().FDate, 0);
+    EXPECT_EQ(days.Count(), 11);
+}
+
 TEST_F(FarmDayListTest, GetByRangeDividesByEveryDateOfTheSpan) {
     for (int d = 27; d <= 31; ++d)
         days.GetByDate(date(2022, 5, d))->FGrowthRate1 = 10.0f * (d - 26);
@@ -94,6 +121,51 @@ TEST_F(FarmDayListTest, GrowthRateRatioAndMonthParts) {
     EXPECT_FLOAT_EQ(
         days.GetByRange(TFarmDayCode::fdcGrowthRateRatio, date(2021, 9, 1), date(2021, 9, 30)),
         fitted / modelled);
+}
+
+TEST_F(FarmDayListTest, SeveralCodesInOnePassAnswerAsEachAlone) {
+    for (int d = 1; d <= 30; ++d) {
+        TFarmDay& day = *days.GetByDate(date(2021, 9, d));
+        day.FGrowthRate1 = 17.3f + d;
+        day.FCoverPre1 = 1900.0f + 7 * d;
+        day.FCoverPost2 = 2000.0f + 3.1f * d;
+        day.SetNetGrowth2(11.0f - d);
+        day.FDecay2A = 0.7f * d;
+        day.FQualityPre = 10.9f;
+        day.FQualityPost = 11.3f;
+    }
+    using enum TFarmDayCode;
+    const std::array codes = {fdcPotGrowth1,   fdcGrowthRateRatio, fdcNetGrowth1, fdcLAILoss2,
+                              fdcCoverMean2ME, fdcGrowthRate1s,    fdcPotGrowth2};
+    // Spans inside the run, over its end, of one day and reversed.
+    const std::pair<std::int32_t, std::int32_t> spans[] = {{date(2021, 9, 3), date(2021, 9, 27)},
+                                                           {date(2022, 5, 20), date(2022, 6, 10)},
+                                                           {date(2021, 9, 14), date(2021, 9, 14)},
+                                                           {date(2021, 9, 14), date(2021, 9, 13)}};
+    for (const auto& [first, last] : spans) {
+        std::array<float, codes.size()> means{};
+        means.fill(-1.0f);
+        days.GetByRange(codes, first, last, means);
+        for (std::size_t c = 0; c < codes.size(); ++c)
+            EXPECT_EQ(means[c], days.GetByRange(codes[c], first, last)) << c << " " << first;
+    }
+}
+
+TEST_F(FarmDayListTest, FollowsTheRunWhenItMoves) {
+    days.GetByDate(date(2021, 6, 1))->FGrowthRate1 = 40;
+    EXPECT_FLOAT_EQ(
+        days.GetByRange(TFarmDayCode::fdcPotGrowth1, date(2021, 6, 1), date(2021, 6, 1)), 40);
+    EXPECT_EQ(days.GetByDate(date(2022, 6, 1)), nullptr);
+    farm.FarmCal()->Run()->SetCount(13);
+    EXPECT_NE(days.GetByDate(date(2022, 6, 1)), nullptr);
+    // A run starting a month later: index 0 is 1 July, and June lies outside.
+    days.Clear();
+    farm.FarmCal()->Run()->SetStart1Code(202107);
+    EXPECT_EQ(days.GetByDate(date(2021, 6, 30)), nullptr);
+    days.GetByDate(date(2021, 7, 1))->FGrowthRate1 = 20;
+    EXPECT_EQ(days.GetDay(0).FDate, date(2021, 7, 1));
+    EXPECT_FLOAT_EQ(
+        days.GetByRange(TFarmDayCode::fdcPotGrowth1, date(2021, 6, 30), date(2021, 7, 1)), 10);
 }
 
 TEST(FarmDay, DerivedQuantities) {

@@ -1,6 +1,8 @@
 #include "pasture/ModelData.h"
 
 #include "PastureTestSupport.h"
+#include "model/CompoundField.h"
+#include "model/CoverField.h"
 #include "model/IntakeSubField.h"
 #include "model/SimpleField1.h"
 #include "pasture/InputData.h"
@@ -248,6 +250,67 @@ TEST(ModelData, ClearEmptiesResultsNotInputsAndMarksNotIntact) {
     EXPECT_FLOAT_EQ(period.Data().Feed().Decay().Total(), 0);
     EXPECT_FLOAT_EQ(period.Data().Pasture().Growth().Net2().Total(), 0);
     EXPECT_FLOAT_EQ(period.Data().Input().PGR(), 30);
+}
+
+// Every value the result tree reaches by its children, set to 7; answers how many.
+int fillTree(TDataNode& node) {
+    int count = 0;
+    if (auto* field = dynamic_cast<TSimpleField*>(&node)) {
+        field->SetTotal(7);
+        ++count;
+    }
+    if (auto* field = dynamic_cast<TSimpleField1*>(&node)) field->setStoredPerGrazeHa1(7);
+    if (auto* field = dynamic_cast<TCompoundField*>(&node)) {
+        field->Start().SetTotal(7);
+        field->Finish().SetTotal(7);
+        count += 2;
+    }
+    if (auto* field = dynamic_cast<TCoverField*>(&node)) {
+        field->Start().SetTotal(7);
+        field->Finish().SetTotal(7);
+        count += 2;
+    }
+    for (int i = 0; i < node.GetChildCount(); ++i) count += fillTree(*node.GetChild(i));
+    return count;
+}
+
+// Every such value that is not 0, by its key.
+void nonZero(const TDataNode& node, const std::string& key, std::vector<std::string>& found) {
+    auto check = [&](const TSimpleField& field, const std::string& at) {
+        if (field.Total() != 0.0f) found.push_back(at);
+    };
+    if (auto* field = dynamic_cast<const TSimpleField*>(&node)) check(*field, key);
+    if (auto* field = dynamic_cast<const TSimpleField1*>(&node);
+        field && field->storedPerGrazeHa1() != 0.0f)
+        found.push_back(key + ".PerUWGrazeHa");
+    if (auto* field = dynamic_cast<const TCompoundField*>(&node)) {
+        check(field->Start(), key + ".Start");
+        check(field->Finish(), key + ".Finish");
+    }
+    if (auto* field = dynamic_cast<const TCoverField*>(&node)) {
+        check(field->Start(), key + ".Start");
+        check(field->Finish(), key + ".Finish");
+    }
+    for (int i = 0; i < node.GetChildCount(); ++i)
+        nonZero(*node.GetChild(i), key + "." + node.GetChildName(i), found);
+}
+
+// Clear reaches every value under every child, as a walk of the children would.
+TEST(ModelData, ClearEmptiesEveryValueOfTheTree) {
+    ModelPeriods periods;
+    TModelPeriod& period = periods.add(day(2021, 3, 1), day(2021, 3, 10));
+    TModelData& data = period.Data();
+    const int values = fillTree(data);
+    std::vector<std::string> before;
+    nonZero(data, "Data", before);
+    EXPECT_GT(values, 0);
+    EXPECT_GE(static_cast<int>(before.size()), values);  // with the stored per-hectare values
+    data.Pasture().SetFinalCover(2100);
+    data.Clear();
+    std::vector<std::string> after;
+    nonZero(data, "Data", after);
+    EXPECT_EQ(after, std::vector<std::string>{});
+    EXPECT_FLOAT_EQ(data.Pasture().FinalCover(), 2100);
 }
 
 }  // namespace

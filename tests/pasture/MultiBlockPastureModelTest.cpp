@@ -623,6 +623,62 @@ TEST_F(MultiBlockPastureModelTest, ABlockWithoutPastureTypeWarnsOnceAndTheRunGoe
     EXPECT_FLOAT_EQ(period.Data().Input().Quality().Green(), 10.8f);
 }
 
+// Blocks of one type share its values within a run; each block takes its own type's, and a
+// later run the types as they are then.
+TEST_F(MultiBlockPastureModelTest, EachBlockTakesItsOwnTypesTargetsInEveryRun) {
+    PastureFarm farm(still(3));
+    auto* other = static_cast<TPastureType*>(farm.farm.PastureTypes().AddItem());
+    farm.blocks[1]->SetPastureType(other);
+    farm.type->Controlled().SetGreen(6, 0, 60);
+    other->Controlled().SetGreen(6, 0, 80);
+    farm.fillResults();
+    const std::int32_t date = day(2021, 6, 15);
+    auto green = [&](int block) { return periodOn(*farm.blocks[block], date).CtrlPct().Green(); };
+    auto startGreen = [&](int block) {
+        return periodOn(*farm.blocks[block], date).Data().Input().StartCtrl().Green();
+    };
+    EXPECT_FLOAT_EQ(green(0), 60);
+    EXPECT_FLOAT_EQ(green(1), 80);
+    EXPECT_FLOAT_EQ(green(2), 60);
+    EXPECT_FLOAT_EQ(startGreen(0), farm.type->Controlled().GreenByDay(6, 15, true) / 100);
+    EXPECT_FLOAT_EQ(startGreen(1), other->Controlled().GreenByDay(6, 15, true) / 100);
+    EXPECT_NE(startGreen(0), startGreen(1));
+
+    farm.type->Controlled().SetGreen(6, 0, 50);
+    for (TPastoralBlock* block : farm.blocks) block->ModelPeriods().Touch();
+    EXPECT_FLOAT_EQ(green(2), 50);
+    EXPECT_FLOAT_EQ(green(0), 50);
+    EXPECT_FLOAT_EQ(green(1), 80);
+}
+
+// A later run reuses the day periods and their sets: what the sets join is that run's results,
+// and the display set follows a display range changed in between.
+TEST_F(MultiBlockPastureModelTest, ASecondRunsSetsJoinItsOwnResults) {
+    PastureFarmSpec layout;
+    layout.months = 2;
+    PastureFarm farm(layout);
+    TPastoralBlock& block = *farm.blocks[0];
+    TModelPeriodList& list = block.ModelPeriods();
+    const TModelPeriod* firstPeriod = list.GetPeriod(0);
+    auto startCover = [&](TModelPeriodSet& set) { return set.Data().Pasture().StartCover(); };
+    auto finishCover = [&](TModelPeriodSet& set) { return set.Data().Pasture().FinishCover(); };
+    EXPECT_FLOAT_EQ(startCover(list.All()), 2000);
+    TModelPeriodSet& july = *list.GetMonthByCode(202107, 3);
+    const float julyFinish = finishCover(july);
+    EXPECT_EQ(list.Display().Count(), 61);
+
+    setCover(block, 2600);
+    farm.farm.FarmCal()->Display()->SetCount(1);
+    list.Touch();
+    EXPECT_EQ(list.GetPeriod(0), firstPeriod);  // the periods were reused
+    EXPECT_FLOAT_EQ(startCover(list.All()), 2600);
+    TModelPeriodSet& july2 = *list.GetMonthByCode(202107, 3);
+    EXPECT_NE(finishCover(july2), julyFinish);
+    EXPECT_FLOAT_EQ(finishCover(july2),
+                    july2.GetPeriod(july2.Count() - 1)->Data().Pasture().FinishCover());
+    EXPECT_EQ(list.Display().Count(), 30);
+}
+
 TEST_F(MultiBlockPastureModelTest, ARunOnASuppressedFarmLeavesTheListStale) {
     PastureFarm farm;
     TModelPeriodList& list = farm.blocks[0]->ModelPeriods();
