@@ -94,6 +94,13 @@ TLandPeriod& TLandPeriodList::AddAfter(TLandPeriod& period) {
     return *static_cast<TLandPeriod*>(InsertAfter(&period, std::make_unique<TLandPeriod>(this)));
 }
 
+bool TLandPeriodList::StartsOn(const std::vector<std::int32_t>& starts) const {
+    if (static_cast<std::size_t>(GetItemCount()) != starts.size()) return false;
+    for (int i = 0; i < GetItemCount(); ++i)
+        if (GetItem(i)->StartDateInt() != starts[static_cast<std::size_t>(i)]) return false;
+    return true;
+}
+
 float TLandPeriodList::AvgAreaBetween(char code, std::int32_t first, std::int32_t last) {
     EnsureFilled();
     if (last < first) return 0.0f;

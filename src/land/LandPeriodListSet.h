@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace verdane {
 
@@ -20,6 +21,9 @@ public:
     TLandData& Data() { return FData; }
     TDataNode* ResultData() override { return &Data(); }
     void SetDays(std::int32_t days) override;
+    // Empties the data for a refill over the same dates: the period reads as one just made with
+    // these dates.
+    void Renew() { FData.Clear(); }
     // Cuts this period before date: `into` (already in the list, right after this one) takes
     // date..end, this keeps start..date - 1; totals are shared by days.
     void Split(std::int32_t date, TLandPeriod& into);
@@ -66,6 +70,8 @@ public:
     // Fill-handler building blocks: not filled first.
     TLandPeriod& Add();
     TLandPeriod& AddAfter(TLandPeriod& period);
+    // Whether the periods start on exactly these days (ascending), one each.
+    bool StartsOn(const std::vector<std::int32_t>& starts) const;
     // The mean daily area by code ('A', 'E', 'F', 'G') over the days that lie in a period; 0
     // when none does or last < first.
     float AvgAreaBetween(char code, std::int32_t first, std::int32_t last);
