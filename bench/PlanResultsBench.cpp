@@ -2,6 +2,7 @@
 // nitrogen, monthly cover measurements, a dairy herd) saved in the zipped tagged form, against
 // one whole-farm pasture model run of the same plan; and the same on one season. The fills are
 // refilled with every other result intact; fill_model_runs counts the model runs they start.
+// Every time is processor time of the thread.
 //
 // The plan's money refilled after TouchFinancial, every other result intact, is measured against
 // the same model run in processor time of the thread.
@@ -26,7 +27,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 namespace {
@@ -35,8 +35,9 @@ using namespace verdane;
 using verdane::test::PlanResultsFarm;
 using verdane::test::PlanResultsLayout;
 
-double seconds(const std::chrono::steady_clock::time_point& start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// Processor seconds of the thread since start, a ThreadSeconds reading: the machine is shared.
+double seconds(double start) {
+    return ThreadSeconds() - start;
 }
 
 TModelPeriodList& wholeFarmModel(TPlan& plan) {
@@ -94,7 +95,7 @@ struct Timings {
 // refill of this lists alone.
 Timings measure(const std::string& path) {
     Timings t;
-    auto start = std::chrono::steady_clock::now();
+    double start = ThreadSeconds();
     TFarmData root(nullptr);
     OpenFarmsCalendar calendar(root.Cal());
     TFarm& farm = OpenFarmFile(root, path);
@@ -104,7 +105,7 @@ Timings measure(const std::string& path) {
     t.whole = seconds(start);
 
     wholeFarmModel(plan).Touch();
-    start = std::chrono::steady_clock::now();
+    start = ThreadSeconds();
     const double modelStart = ThreadSeconds();
     wholeFarmModel(plan).EnsureFilled();
     t.modelCpu = ThreadSeconds() - modelStart;
@@ -121,7 +122,7 @@ Timings measure(const std::string& path) {
     fillAll(plan, root.Combined());
     touchFills(plan, root.Combined());
     const std::int32_t runsBefore = modelRuns(root.TimeKeeper().Session());
-    start = std::chrono::steady_clock::now();
+    start = ThreadSeconds();
     fillAll(plan, root.Combined());
     t.fills = seconds(start);
     t.fillModelRuns = modelRuns(root.TimeKeeper().Session()) - runsBefore;
