@@ -36,6 +36,7 @@ void TLandPeriod::Split(std::int32_t date, TLandPeriod& into) {
 // TLandPeriodSet -------------------------------------------------------------------------------
 
 TLandData& TLandPeriodSet::Data() {
+    m_dataOut = true;
     if (FData.Intact()) return FData;
     FData.Clear();
     for (int i = 0; i < Count(); ++i)
@@ -46,7 +47,9 @@ TLandData& TLandPeriodSet::Data() {
 
 void TLandPeriodSet::Clear() {
     TPeriodSet::Clear();
+    if (!m_dataOut) return;
     FData.Clear();
+    m_dataOut = false;
 }
 
 void TLandPeriodSet::SetDays(std::int32_t days) {

@@ -32,7 +32,8 @@ private:
     TLandData FData;
 };
 
-// A set of land periods with their summed data, cached until the set is cleared.
+// A set of land periods with their summed data, cached until the set is cleared. Clearing
+// leaves alone data that no one was handed since it was last cleared.
 class TLandPeriodSet : public TPeriodSet {
 public:
     explicit TLandPeriodSet(TPeriodList* parentList) : TPeriodSet(parentList), FData(this) {}
@@ -47,6 +48,8 @@ public:
 
 private:
     TLandData FData;
+    // Data has been handed out (and may hold sums or values written) since it was cleared.
+    bool m_dataOut = false;
 };
 
 // The land periods of one owner and one farm unit. Every reader fills the list first.
