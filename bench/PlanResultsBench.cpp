@@ -1,6 +1,8 @@
 // The plan's result fills on a ten-season farm (10 pastoral blocks in two units, crops,
 // nitrogen, monthly cover measurements, a dairy herd) saved in the zipped tagged form, against
-// one whole-farm pasture model run of the same plan; and the same on one season.
+// one whole-farm pasture model run of the same plan; and the same on one season. The fills are
+// refilled with every other result intact; fill_model_runs counts the model runs they start.
+// Every time is processor time of the thread.
 //
 // The plan's money refilled after TouchFinancial, every other result intact, is measured against
 // the same model run in processor time of the thread.
@@ -9,6 +11,7 @@
 // here holds no herd run.
 #include "../tests/farm/PlanResultsFarm.h"
 #include "../tests/platform/ScratchFolder.h"
+#include "Common/TimeKeeper.h"
 #include "ThreadClock.h"
 #include "dairy/MilkPeriodList.h"
 #include "farm/AggregatePlan.h"
@@ -24,7 +27,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 namespace {
@@ -33,8 +35,9 @@ using namespace verdane;
 using verdane::test::PlanResultsFarm;
 using verdane::test::PlanResultsLayout;
 
-double seconds(const std::chrono::steady_clock::time_point& start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// Processor seconds of the thread since start, a ThreadSeconds reading: the machine is shared.
+double seconds(double start) {
+    return ThreadSeconds() - start;
 }
 
 TModelPeriodList& wholeFarmModel(TPlan& plan) {
@@ -72,10 +75,18 @@ void fillAll(TPlan& plan, TAggregatePlan& combined) {
     combined.ModelPeriods().EnsureFilled();
 }
 
+// The pasture model runs (whole-farm, per-block and the blocks' hooks) started so far.
+std::int32_t modelRuns(const TTimeKeeperTask& task) {
+    std::int32_t runs = task.Name.rfind("Run", 0) == 0 ? task.Calls : 0;
+    for (int i = 0; i < task.Count(); ++i) runs += modelRuns(task.GetTask(i));
+    return runs;
+}
+
 struct Timings {
     double model = 0.0;
     double whole = 0.0;
     double fills = 0.0;
+    std::int32_t fillModelRuns = 0;
     double modelCpu = 0.0;
     double financialCpu = 0.0;
 };
@@ -84,7 +95,7 @@ struct Timings {
 // refill of this lists alone.
 Timings measure(const std::string& path) {
     Timings t;
-    auto start = std::chrono::steady_clock::now();
+    double start = ThreadSeconds();
     TFarmData root(nullptr);
     OpenFarmsCalendar calendar(root.Cal());
     TFarm& farm = OpenFarmFile(root, path);
@@ -94,7 +105,7 @@ Timings measure(const std::string& path) {
     t.whole = seconds(start);
 
     wholeFarmModel(plan).Touch();
-    start = std::chrono::steady_clock::now();
+    start = ThreadSeconds();
     const double modelStart = ThreadSeconds();
     wholeFarmModel(plan).EnsureFilled();
     t.modelCpu = ThreadSeconds() - modelStart;
@@ -106,10 +117,15 @@ Timings measure(const std::string& path) {
     plan.RefreshFinancial();
     t.financialCpu = ThreadSeconds() - financialStart;
 
+    // The steps above may leave other results stale (a herd run touches the plan's lists): the
+    // refill below is to find every list but this intact.
+    fillAll(plan, root.Combined());
     touchFills(plan, root.Combined());
-    start = std::chrono::steady_clock::now();
+    const std::int32_t runsBefore = modelRuns(root.TimeKeeper().Session());
+    start = ThreadSeconds();
     fillAll(plan, root.Combined());
     t.fills = seconds(start);
+    t.fillModelRuns = modelRuns(root.TimeKeeper().Session()) - runsBefore;
     return t;
 }
 
@@ -139,6 +155,8 @@ void BM_PlanResults(benchmark::State& state) {
         ten.fills += a.fills;
         ten.modelCpu += a.modelCpu;
         ten.financialCpu += a.financialCpu;
+        ten.fillModelRuns += a.fillModelRuns;
+        one.fillModelRuns += b.fillModelRuns;
         one.modelCpu += b.modelCpu;
         one.financialCpu += b.financialCpu;
         one.model += b.model;
@@ -151,6 +169,8 @@ void BM_PlanResults(benchmark::State& state) {
     state.counters["fills_over_model"] = ten.fills / ten.model;
     state.counters["whole_10_over_1"] = ten.whole / one.whole;
     state.counters["fills_10_over_1"] = ten.fills / one.fills;
+    // Model runs started by the refills of both farms: none is wanted.
+    state.counters["fill_model_runs"] = ten.fillModelRuns + one.fillModelRuns;
     state.counters["financial_over_model"] = ten.financialCpu / ten.modelCpu;
     state.counters["financial_10_over_1"] = ten.financialCpu / one.financialCpu;
 }

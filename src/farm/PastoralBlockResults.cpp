@@ -169,13 +169,17 @@ NitrogenOn nitrogenOn(const TNitrogenList& nitrogen, double mid, std::span<const
     return on;
 }
 
-// The list's period i as a new one would be before its dates are set: no data, nothing kept
-// of the last figures' areas, dates 0 (so that setting them passes the days on to the data).
-TStockPeriod& refreshed(TStockPeriodList& list, int i) {
+// The list's period i as a new one would be once given the dates start..end: no data, nothing
+// kept of the last figures' areas, the days passed on to the data. A period already over those
+// days passed them on when it got them.
+TStockPeriod& refreshed(TStockPeriodList& list, int i, std::int32_t start, std::int32_t end) {
     auto& period = static_cast<TStockPeriod&>(*list.GetItem(i));
     period.Data().Clear();
+    if (period.StartDateInt() == start && period.EndDateInt() == end) return period;
     period.SetStartDate(0);
     period.SetEndDate(0);
+    period.SetStartDate(start);
+    period.SetEndDate(end);
     return period;
 }
 
@@ -185,8 +189,8 @@ void TPastoralBlock::FillLandPeriods(TPeriodList& sender) {
     std::optional<TimedTask> task;
     block_fill::startTask(task, "FillLandPeriods");
     auto& list = static_cast<TLandPeriodList&>(sender);
-    list.Clear();
     const TMonthRange& run = *Cal()->Run();
+    std::vector<std::int32_t> startDays;
     {
         TDateCache starts(run.StartDateInt(), run.EndDateInt());
         starts.BuildTenDailyPeriods();
@@ -201,7 +205,14 @@ void TPastoralBlock::FillLandPeriods(TPeriodList& sender) {
             block_fill::addEventDays(starts, nitrogen.Date1(), nitrogen.Date2());
         }
         for (std::int32_t i = 0; i < starts.Count(); ++i)
-            if (starts.GetValue(i)) list.Add().SetStartDate(starts.GetDate(i));
+            if (starts.GetValue(i)) startDays.push_back(starts.GetDate(i));
+    }
+    // A refill over the same days writes into the periods it has: a period costs far more to
+    // make than to empty.
+    const bool renew = list.StartsOn(startDays);
+    if (!renew) {
+        list.Clear();
+        for (const std::int32_t start : startDays) list.Add().SetStartDate(start);
     }
     list.UpdatePeriodLengths();
     // The figures below read the periods alone; the sets are filed once, at the end.
@@ -213,6 +224,7 @@ void TPastoralBlock::FillLandPeriods(TPeriodList& sender) {
     block_fill::TDaySweep applied = block_fill::nitrogenSweep(*FNitrogen, false);
     for (int i = 0; i < list.GetItemCount(); ++i) {
         auto& period = static_cast<TLandPeriod&>(*list.GetItem(i));
+        if (renew) period.Renew();
         TLandData& data = period.Data();
         TAreaData& areas = data.Area();
         const std::int32_t mid = period.MidDate();
@@ -268,7 +280,9 @@ void TPastoralBlock::FillStockPeriods(TPeriodList& sender) {
         for (int i = 0; i < count; ++i) {
             const TStockPeriod& from = *source->GetPeriod(i);
             TStockPeriod& period =
-                i < list.GetItemCount() ? block_fill::refreshed(list, i) : list.Add();
+                i < list.GetItemCount()
+                    ? block_fill::refreshed(list, i, from.StartDateInt(), from.EndDateInt())
+                    : list.Add();
             period.SetStartDate(from.StartDateInt());
             period.SetEndDate(from.EndDateInt());
             period.Data().CopyFrom(from.Data());

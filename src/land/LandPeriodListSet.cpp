@@ -36,6 +36,7 @@ void TLandPeriod::Split(std::int32_t date, TLandPeriod& into) {
 // TLandPeriodSet -------------------------------------------------------------------------------
 
 TLandData& TLandPeriodSet::Data() {
+    m_dataOut = true;
     if (FData.Intact()) return FData;
     FData.Clear();
     for (int i = 0; i < Count(); ++i)
@@ -46,7 +47,9 @@ TLandData& TLandPeriodSet::Data() {
 
 void TLandPeriodSet::Clear() {
     TPeriodSet::Clear();
+    if (!m_dataOut) return;
     FData.Clear();
+    m_dataOut = false;
 }
 
 void TLandPeriodSet::SetDays(std::int32_t days) {
@@ -92,6 +95,13 @@ TLandPeriod& TLandPeriodList::Add() {
 
 TLandPeriod& TLandPeriodList::AddAfter(TLandPeriod& period) {
     return *static_cast<TLandPeriod*>(InsertAfter(&period, std::make_unique<TLandPeriod>(this)));
+}
+
+bool TLandPeriodList::StartsOn(const std::vector<std::int32_t>& starts) const {
+    if (static_cast<std::size_t>(GetItemCount()) != starts.size()) return false;
+    for (int i = 0; i < GetItemCount(); ++i)
+        if (GetItem(i)->StartDateInt() != starts[static_cast<std::size_t>(i)]) return false;
+    return true;
 }
 
 float TLandPeriodList::AvgAreaBetween(char code, std::int32_t first, std::int32_t last) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace verdane {
 
@@ -20,6 +21,9 @@ public:
     TLandData& Data() { return FData; }
     TDataNode* ResultData() override { return &Data(); }
     void SetDays(std::int32_t days) override;
+    // Empties the data for a refill over the same dates: the period reads as one just made with
+    // these dates.
+    void Renew() { FData.Clear(); }
     // Cuts this period before date: `into` (already in the list, right after this one) takes
     // date..end, this keeps start..date - 1; totals are shared by days.
     void Split(std::int32_t date, TLandPeriod& into);
@@ -28,7 +32,8 @@ private:
     TLandData FData;
 };
 
-// A set of land periods with their summed data, cached until the set is cleared.
+// A set of land periods with their summed data, cached until the set is cleared. Clearing
+// leaves alone data that no one was handed since it was last cleared.
 class TLandPeriodSet : public TPeriodSet {
 public:
     explicit TLandPeriodSet(TPeriodList* parentList) : TPeriodSet(parentList), FData(this) {}
@@ -43,6 +48,8 @@ public:
 
 private:
     TLandData FData;
+    // Data has been handed out (and may hold sums or values written) since it was cleared.
+    bool m_dataOut = false;
 };
 
 // The land periods of one owner and one farm unit. Every reader fills the list first.
@@ -66,6 +73,8 @@ public:
     // Fill-handler building blocks: not filled first.
     TLandPeriod& Add();
     TLandPeriod& AddAfter(TLandPeriod& period);
+    // Whether the periods start on exactly these days (ascending), one each.
+    bool StartsOn(const std::vector<std::int32_t>& starts) const;
     // The mean daily area by code ('A', 'E', 'F', 'G') over the days that lie in a period; 0
     // when none does or last < first.
     float AvgAreaBetween(char code, std::int32_t first, std::int32_t last);

@@ -13,13 +13,31 @@ std::int64_t TPeriodSets::slotOf(std::int32_t code, std::int32_t subCode) const 
 TPeriodSet* TPeriodSets::GetItem(std::int32_t code, std::int32_t subCode) {
     const std::int64_t slot = slotOf(code, subCode);
     if (slot < 0) return nullptr;
-    std::unique_ptr<TPeriodSet>& set = FList[slot];
-    if (!set) {
-        set = FClass(FParent);
-        set->SetCode(code);
-        set->SetSubCode(subCode);
+    Slot& held = FList[slot];
+    held.kept = false;
+    if (!held.set) {
+        held.set = FClass(FParent);
+        held.set->SetCode(code);
+        held.set->SetSubCode(subCode);
     }
-    return set.get();
+    return held.set.get();
+}
+
+void TPeriodSets::Clear() {
+    for (auto& [slot, held] : FList) {
+        held.set->Clear();
+        held.kept = true;
+    }
+    m_anyKept = !FList.empty();
+}
+
+void TPeriodSets::SetStart(std::int32_t year, std::int32_t month) {
+    if (year != FStartYear || month != FStartMonth) {
+        FList.clear();
+        m_anyKept = false;
+    }
+    FStartYear = year;
+    FStartMonth = month;
 }
 
 TPeriodSet* TPeriodSets::GetOffset(std::int32_t code, std::int32_t subCode, bool isOffset) {
@@ -28,7 +46,11 @@ TPeriodSet* TPeriodSets::GetOffset(std::int32_t code, std::int32_t subCode, bool
 }
 
 void TPeriodSets::UpdateDays() {
-    for (auto& [slot, set] : FList) set->UpdateDays();
+    if (m_anyKept) {
+        std::erase_if(FList, [](const auto& entry) { return entry.second.kept; });
+        m_anyKept = false;
+    }
+    for (auto& [slot, held] : FList) held.set->UpdateDays();
 }
 
 }  // namespace verdane

@@ -4,14 +4,19 @@
 #include "Common/DateCache.h"
 #include "model/Period.h"
 
+#include <vector>
+
 namespace verdane::detail {
 
 void mergeTenDaily(TPeriodList& target, std::span<TPeriodList* const> sources,
                    std::span<const std::int32_t> extraStarts,
                    const std::function<TPeriod&()>& addPeriod,
-                   const std::function<void(TPeriod& source, bool firstOfList)>& addSource) {
-    target.Clear();
+                   const std::function<void(TPeriod& source, bool firstOfList)>& addSource,
+                   const std::function<bool(const std::vector<std::int32_t>& starts)>& renew) {
+    // Without renewing, the sources fill with the target empty, as it is whenever it is rebuilt.
+    if (!renew) target.Clear();
     const TMonthRange& run = *target.SetsCalendar().Run();
+    std::vector<std::int32_t> starts;
     {
         TDateCache cache(run.StartDateInt(), run.EndDateInt());
         cache.BuildTenDailyPeriods();
@@ -21,11 +26,12 @@ void mergeTenDaily(TPeriodList& target, std::span<TPeriodList* const> sources,
                 cache.Add(source->GetItem(i)->StartDateInt());
         }
         for (const std::int32_t date : extraStarts) cache.Add(date);
-        for (std::int32_t i = 0; i < cache.Count(); ++i) {
-            if (!cache.GetValue(i)) continue;
-            TPeriod& period = addPeriod();
-            period.SetStartDate(cache.GetDate(i));
-        }
+        for (std::int32_t i = 0; i < cache.Count(); ++i)
+            if (cache.GetValue(i)) starts.push_back(cache.GetDate(i));
+    }
+    if (!renew || !renew(starts)) {
+        if (renew) target.Clear();
+        for (const std::int32_t start : starts) addPeriod().SetStartDate(start);
     }
     target.UpdatePeriodLengths();
     for (TPeriodList* source : sources)

@@ -14,11 +14,15 @@ class TPeriod;
 
 namespace detail {
 // The kind-free part of MergeTenDaily: addPeriod appends a period of the target's kind;
-// addSource adds a source period's data into the target periods that cover its days.
+// addSource adds a source period's data into the target periods that cover its days; renew,
+// when given, answers whether the target's periods start on exactly the days given and, when
+// they do, has emptied their data for the sums. The target is then read by the sources' fills
+// as it was, so a kind renews only when no source fill reads the target.
 void mergeTenDaily(TPeriodList& target, std::span<TPeriodList* const> sources,
                    std::span<const std::int32_t> extraStarts,
                    const std::function<TPeriod&()>& addPeriod,
-                   const std::function<void(TPeriod& source, bool firstOfList)>& addSource);
+                   const std::function<void(TPeriod& source, bool firstOfList)>& addSource,
+                   const std::function<bool(const std::vector<std::int32_t>& starts)>& renew = {});
 }  // namespace detail
 
 // Rebuilds target as the sum of the source lists on a ten-daily calendar: a period starts on
@@ -26,7 +30,28 @@ void mergeTenDaily(TPeriodList& target, std::span<TPeriodList* const> sources,
 // extra start, each within the run; then every source period's data is added into the periods
 // covering its days (split where needed). Null sources are skipped; each source is filled
 // before it is read. List is any result-list kind with Add, FindOrCreateToMatch and periods
-// whose Data() is a result node of one kind.
+// whose Data() is a result node of one kind. A kind whose list answers StartsOn and whose
+// periods can Renew keeps its periods when they already start on the merge's days.
+namespace detail {
+template <class List>
+std::function<bool(const std::vector<std::int32_t>&)> renewer(List& target) {
+    using Period = std::remove_reference_t<decltype(target.Add())>;
+    if constexpr (requires(const std::vector<std::int32_t>& starts, Period& period) {
+                      target.StartsOn(starts);
+                      period.Renew();
+                  }) {
+        return [&target](const std::vector<std::int32_t>& starts) {
+            if (!target.StartsOn(starts)) return false;
+            for (int i = 0; i < target.GetItemCount(); ++i)
+                static_cast<Period&>(*target.GetItem(i)).Renew();
+            return true;
+        };
+    } else {
+        return {};
+    }
+}
+}  // namespace detail
+
 template <class List>
 void MergeTenDaily(List& target, const std::vector<List*>& sources,
                    std::span<const std::int32_t> extraStarts = {}) {
@@ -43,7 +68,8 @@ void MergeTenDaily(List& target, const std::vector<List*>& sources,
                 target.FindOrCreateToMatch(from.StartDateInt(), from.EndDateInt(), firstOfList);
             for (int i = 0; i < matched.Count(); ++i)
                 matched.GetPeriod(i)->Data().AddFrom(from.Data());
-        });
+        },
+        detail::renewer(target));
 }
 
 }  // namespace verdane

@@ -26,6 +26,7 @@
 #include "land/LandData.h"
 #include "land/LandPeriodListSet.h"
 #include "land/NitrogenList.h"
+#include "land/PastureTypeList.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "platform/rtl/DateTime.h"
 
@@ -146,6 +147,27 @@ TEST_F(BlockResults, ACashCropLeavesThePastureAreaAndItsGrowth) {
     const std::int32_t first = land().GetPeriod(0)->StartDateInt();
     EXPECT_FLOAT_EQ(block->GetDenom('G', first, first + 29, -1), 60);
     EXPECT_FLOAT_EQ(block->GetDenom('E', first, first + 29, -1), 60);
+}
+
+// A refill over the same days writes into the periods it has: nothing of the last fill stays.
+TEST_F(BlockResults, ARefillOverTheSameDaysKeepsNothingOfTheFillBefore) {
+    crop(date(2021, 5, 20), date(2021, 7, 10), 40.0f);
+    block->SetPastureType(farm.PastureTypes().AddItem());
+    TLandPeriod* first = land().GetPeriod(0);
+    ASSERT_FLOAT_EQ(first->Data().Area().CashCrop(), 40);
+    ASSERT_GT(first->Data().PastureME().Total(), 0.0f);
+    block->Crops().Clear();
+    block->SetPastureType(nullptr);
+    ASSERT_EQ(land().Count(), 3);
+    TLandData& data = land().GetPeriod(0)->Data();
+    EXPECT_EQ(land().GetPeriod(0), first);
+    EXPECT_EQ(land().GetPeriod(0)->Days(), 10);
+    EXPECT_EQ(data.Area().CashCrop(), 0.0f);
+    EXPECT_EQ(data.Area().RawCrop(), 0.0f);
+    EXPECT_FLOAT_EQ(data.Area().Pasture(), 100);
+    EXPECT_FLOAT_EQ(data.PGRAdjusted().Total(), 50 * 100 * 10.0f);
+    EXPECT_EQ(data.PastureME().Total(), 0.0f);
+    EXPECT_FLOAT_EQ(land().GetMonthByCode(202106, 0)->Data().Area().Pasture(), 100);
 }
 
 TEST_F(BlockResults, EveryEditTouchesTheLandResults) {

@@ -52,6 +52,38 @@ TEST_F(LandPeriodListTest, SetsSumTheirPeriods) {
     EXPECT_EQ(july->Data().Area().Pastoral(), 0.0f);
 }
 
+// The sets are emptied and refiled, not made anew: a refill with other dates leaves no set with
+// the days or sums of the periods before, and a third that lost its period reads as never filled.
+TEST_F(LandPeriodListTest, RefiledSetsKeepNothingOfThePeriodsBefore) {
+    ASSERT_FLOAT_EQ(list.GetMonthByCode(June, 0)->Data().PGRAdjusted().Total(), 600.0f);
+    ASSERT_EQ(list.GetMonthByCode(June, 3)->Days(), 10);
+    list.SetOnFill([this](TPeriodList&) {
+        list.Clear();
+        TLandPeriod& period = list.Add();
+        period.SetStartDate(day(1));
+        period.SetEndDate(day(30));
+        period.Data().Area().SetPastoral(20.0f);
+        period.Data().PGRAdjusted().SetTotal(50.0f);
+        list.RefreshSets();
+    });
+    list.Touch();
+    TLandPeriodSet* june = list.GetMonthByCode(June, 0);
+    ASSERT_EQ(june->Count(), 1);
+    EXPECT_EQ(june->Days(), 30);
+    EXPECT_FLOAT_EQ(june->Data().PGRAdjusted().Total(), 50.0f);
+    EXPECT_FLOAT_EQ(june->Data().Area().Pastoral(), 20.0f);
+    TLandPeriodSet* first = list.GetMonthByCode(June, 1);
+    EXPECT_EQ(first->Days(), 30);
+    EXPECT_FLOAT_EQ(first->Data().PGRAdjusted().Total(), 50.0f);
+    for (const std::int32_t third : {2, 3}) {
+        TLandPeriodSet* emptied = list.GetMonthByCode(June, third);
+        EXPECT_EQ(emptied->Count(), 0);
+        EXPECT_EQ(emptied->Days(), 0);
+        EXPECT_EQ(emptied->Data().PGRAdjusted().Total(), 0.0f);
+        EXPECT_EQ(emptied->Data().Area().Pastoral(), 0.0f);
+    }
+}
+
 TEST_F(LandPeriodListTest, LookupsByDateAndAverageArea) {
     EXPECT_EQ(list.GetByDate(day(15)), list.GetPeriod(1));
     EXPECT_EQ(list.GetByDate(day(31)), nullptr);
