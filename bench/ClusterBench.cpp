@@ -1,11 +1,13 @@
-// A herd of linked mobs run to stability, as the first read of the cows' results runs it: 200
-// cows opening in calf and mated each October, whose heifer calves go to a heifer-calf mob (a
-// fifth of the cows' worth) and the rest to a bobby mob; and 50 heifers in calf each June (the
-// opening ones, then a purchase each later season) transferred to the cows on the 20th. Run over
-// one and over ten seasons with the cow-model cache off and on, all in one benchmark run, so the
-// counters compare like with like: seconds per season, passes, mob-steps (periods a pass adds
-// over every mob) per processor second, cow-model evaluations, the ten-to-one-season cost
-// ratio (at most 12 wanted) and the cache-on to cache-off ratio (at most 1 wanted).
+// A herd of linked mobs run to stability, as the first read of the cows' results runs it: a
+// steady farm of 200 cows. 150 cows open in calf and 50 heifers in calf (the opening ones, then a
+// purchase each later season) join them on 20 June; all are mated each October, the empty cows
+// are sold in February and the rest culled to 150 in May. Their heifer calves go to a
+// heifer-calf mob (22 % of the cows' worth), sold the next May, and the rest to a bobby mob,
+// sold on the 1st of each month from August to November. Run over one and over ten seasons with
+// the cow-model cache off and on, all in one benchmark run, so the counters compare like with
+// like: seconds per season, passes, mob-steps (periods a pass adds over every mob) per
+// processor second, cow-model evaluations, the ten-to-one-season cost ratio (at most 12 wanted)
+// and the cache-on to cache-off ratio (at most 1 wanted).
 #include "ThreadClock.h"
 #include "Common/Calendar.h"
 #include "dairy/Dairy.h"
@@ -25,6 +27,7 @@
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
 #include "herd/Purchase.h"
+#include "herd/Sale.h"
 #include "herd/SaleRule.h"
 #include "herd/TransferOut.h"
 #include "platform/rtl/DateTime.h"
@@ -57,7 +60,7 @@ public:
         }
         auto* enterprise = static_cast<TEnterprise*>(m_farm.Plan()->Enterprises().AddItem());
         enterprise->SetName("Dairy");
-        m_cows = &addMob(*enterprise, "Cows", true, 0, 200, 500);
+        m_cows = &addMob(*enterprise, "Cows", true, 0, 150, 500);
         TDairyMating& carried = *m_cows->Events().Initial().Matings().AddMating();
         carried.SetEventDate(EncodeDate(2019, 10, 20));
         setCalfRules(carried);
@@ -67,8 +70,17 @@ public:
             mating.SetEventDate(EncodeDate(2020 + season, 10, 20));
             setCalfRules(mating);
         }
-        addMob(*enterprise, "Heifer Calves", false, 0, 0, 35);
-        addMob(*enterprise, "Bobbies", false, 0, 0, 35);
+        for (int season = 0; season < seasons; ++season) {
+            sell(*m_cows, EncodeDate(2021 + season, 2, 15), TSaleSource::dpsEmpty, 0);
+            sell(*m_cows, EncodeDate(2021 + season, 5, 20), TSaleSource::dpsAll, 150);
+        }
+        TDairy& calves = addMob(*enterprise, "Heifer Calves", false, 0, 0, 35);
+        TDairy& bobbies = addMob(*enterprise, "Bobbies", false, 0, 0, 35);
+        for (int season = 0; season < seasons; ++season) {
+            sell(calves, EncodeDate(2021 + season, 5, 15), TSaleSource::dpsAll, 0);
+            for (int month = 8; month <= 11; ++month)
+                sell(bobbies, EncodeDate(2020 + season, month, 1), TSaleSource::dpsAll, 0);
+        }
         TDairy& heifers = addMob(*enterprise, "Heifers", false, 22, 50, 420);
         heifers.Events().Initial().Matings().AddMating()->SetEventDate(EncodeDate(2019, 10, 1));
         heifers.Events().Initial().Matings().GetMating(0)->SetMated(true);
@@ -89,7 +101,8 @@ public:
             transfer.Sell().SetVerb(TSaleVerb::svAll);
             transfer.Dest().SetName("Cows");
         }
-        for (TMob* mob : {static_cast<TMob*>(m_cows), static_cast<TMob*>(&heifers)})
+        for (TMob* mob : {static_cast<TMob*>(m_cows), static_cast<TMob*>(&calves),
+                          static_cast<TMob*>(&bobbies), static_cast<TMob*>(&heifers)})
             mob->Events().RefreshSets();
         m_root.ResolveAllTransfers();
     }
@@ -97,6 +110,19 @@ public:
     TFarmData& root() { return m_root; }
 
 private:
+    // A sale of every animal of the source on the day, less the kept number.
+    static void sell(TDairy& mob, double day, TSaleSource source, std::int32_t keep) {
+        auto& sale = static_cast<TSale&>(*mob.Events().AddEventByType(TMobEventType::etSale));
+        sale.SetEventDate(day);
+        sale.SetSource(source);
+        sale.Sell().SetVerb(TSaleVerb::svAll);
+        if (keep > 0) {
+            sale.Keep().SetActive(true);
+            sale.Keep().SetVerb(TSaleVerb::svNumber);
+            sale.Keep().SetNumber(keep);
+        }
+    }
+
     TDairy& addMob(TEnterprise& enterprise, std::string_view name, bool mixedAge,
                    std::int32_t startAge, std::int32_t number, float liveWt) {
         auto* mob = static_cast<TDairy*>(enterprise.Mobs().AddSpeciesItem(TSpecies::spDairy));

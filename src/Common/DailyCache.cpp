@@ -34,6 +34,10 @@ void TDailyCacheYear::Touch() {
     for (auto& cell : FMonths) cell->Touch();
 }
 
+void TDailyCacheYear::FollowTouches(const std::uint64_t* touches) {
+    for (auto& cell : FMonths) cell->FollowTouches(touches);
+}
+
 TDailyCacheItem& TDailyCacheYear::Cell(std::int32_t month, std::int32_t subCode) {
     if (month < 1 || month > 12 || subCode < 0 || subCode >= SubCodesPerMonth)
         throw Error("No cached period for month " + std::to_string(month) + " and sub-code " +
@@ -75,8 +79,7 @@ void TDailyCache::Clear() {
 void TDailyCache::Touch() {
     if (FTouched) return;
     FTouched = true;
-    for (auto& year : FYears) year->Touch();
-    for (auto& item : FItems) item->Touch();
+    ++m_touches;
 }
 
 TDailyCacheYear& TDailyCache::GetYear(int i) const {
@@ -95,6 +98,7 @@ TDailyCacheYear& TDailyCache::FindOrAddYear(std::int32_t year) {
         if (held->Year() == year) return *held;
     FYears.push_back(FYearClass());
     FYears.back()->SetYear(year);
+    FYears.back()->FollowTouches(&m_touches);
     return *FYears.back();
 }
 
@@ -106,6 +110,7 @@ TDailyCacheItem& TDailyCache::FindOrAddItem(std::int32_t day1, std::int32_t day2
     TDailyCacheItem& item = *FItems.back();
     item.SetDay1(day1);
     item.SetDay2(day2);
+    item.FollowTouches(&m_touches);
     m_itemsBySpan.emplace(key, &item);
     return item;
 }

@@ -23,14 +23,25 @@ public:
     std::int32_t Day2() const { return FDay2; }
     void SetDay2(std::int32_t day) { FDay2 = day; }
     std::int32_t Days() const { return FDay2 - FDay1 + 1; }
-    bool Intact() const { return FIntact; }
-    void SetIntact(bool intact) { FIntact = intact; }
+    // A cell of a cache is also stale after every touch of the cache since it was marked.
+    bool Intact() const { return FIntact && (!m_touches || m_seenTouches == *m_touches); }
+    void SetIntact(bool intact) {
+        FIntact = intact;
+        if (m_touches) m_seenTouches = *m_touches;
+    }
     void Touch() { FIntact = false; }
+    // The cache's count of touches, which the cell compares with the count when marked.
+    void FollowTouches(const std::uint64_t* touches) {
+        m_touches = touches;
+        m_seenTouches = touches ? *touches : 0;
+    }
 
 private:
     std::int32_t FDay1 = 0;
     std::int32_t FDay2 = 0;
     bool FIntact = false;
+    const std::uint64_t* m_touches = nullptr;
+    std::uint64_t m_seenTouches = 0;
 };
 
 class TDailyBooleanCacheItem : public TDailyCacheItem {
@@ -77,6 +88,7 @@ public:
     std::int32_t Year() const { return FYear; }
     void SetYear(std::int32_t year) { FYear = year; }
     void Touch();
+    void FollowTouches(const std::uint64_t* touches);
     // Raises Error for a month outside 1 to 12 or a sub-code outside 0 to 3.
     TDailyCacheItem& Cell(std::int32_t month, std::int32_t subCode);
 
@@ -104,10 +116,10 @@ public:
 };
 
 // Results of a daily series by month code and sub-code (cells grouped per year) and by explicit
-// span of days. Owned by its series, never stored. Touch marks every cell stale, walking the
-// cells at most once between two lookups; a stale cell is recomputed by the series on its next
-// read. Years and span cells live until Clear or destruction; cells are handed out by reference
-// and stay where they are.
+// span of days. Owned by its series, never stored. Touch marks every cell stale at once, by
+// counting the touch that every cell compares with the count it was marked intact at; a stale
+// cell is recomputed by the series on its next read. Years and span cells live until Clear or
+// destruction; cells are handed out by reference and stay where they are.
 class TDailyCache {
 public:
     virtual ~TDailyCache();
@@ -139,6 +151,7 @@ private:
     // Finds span cells without walking them all.
     std::map<std::pair<std::int32_t, std::int32_t>, TDailyCacheItem*> m_itemsBySpan;
     bool FTouched = false;
+    std::uint64_t m_touches = 0;
     YearFactory FYearClass;
     TDailyCacheItemFactory FItemClass;
 };

@@ -81,25 +81,21 @@ float addSingle(float sum, float x) { return static_cast<float>(static_cast<doub
 
 namespace detail {
 
+// Dates ascend, one item a date: the item in force at day is the item of day when there is one.
+// Searched rather than walked back from the end, as a run rewrites its series from the front.
 int IndexOn(const TUndoList& list, ItemDay dayOf, std::int32_t day) {
-    for (int i = list.Count() - 1; i >= 0; --i) {
-        const std::int32_t at = dayOf(*list.GetItem(i));
-        if (at == day) return i;
-        if (at < day) return -1;
-    }
-    return -1;
+    const int i = IndexOnOrBefore(list, dayOf, day, 0, list.Count() - 1);
+    return i >= 0 && dayOf(*list.GetItem(i)) == day ? i : -1;
 }
 
 TUndoObject* ItemOn(TUndoList& list, ItemDay dayOf, SetItemDay setDay, std::int32_t day) {
-    for (int k = list.Count() - 1; k >= 0; --k) {
+    const int k = IndexOnOrBefore(list, dayOf, day, 0, list.Count() - 1);
+    if (k >= 0) {
         TUndoObject* item = list.GetItem(k);
-        const std::int32_t at = dayOf(*item);
-        if (at == day) return item;
-        if (at < day) {
-            list.InsertItem(k)->Assign(*item);
-            setDay(*item, day);
-            return item;
-        }
+        if (dayOf(*item) == day) return item;
+        list.InsertItem(k)->Assign(*item);
+        setDay(*item, day);
+        return item;
     }
     TUndoObject* item = list.InsertItem(0);
     setDay(*item, day);

@@ -135,14 +135,22 @@ std::int32_t TDairy::DaysToDryingOff(double d) const {
                                  : nullptr;
         return dryOff && dryOff->NewState() == TDryOffState::dosDry ? dryOff : nullptr;
     };
-    for (int i = 0; i < list->Count(); ++i) {
-        const TNewDryOff* dryOff = dryingOff(i);
+    if (m_keepsEventLists) refreshKeptEvents();
+    // The dry-off to dry of the i-th event, or of the i-th kept dry-off during a run.
+    const auto dryingOffAt = [&](int i) -> const TNewDryOff* {
+        if (!m_keepsEventLists) return dryingOff(i);
+        const TNewDryOff* dryOff = m_keptDryOffs[static_cast<std::size_t>(i)];
+        return dryOff->NewState() == TDryOffState::dosDry ? dryOff : nullptr;
+    };
+    const int count = m_keepsEventLists ? static_cast<int>(m_keptDryOffs.size()) : list->Count();
+    for (int i = 0; i < count; ++i) {
+        const TNewDryOff* dryOff = dryingOffAt(i);
         if (dryOff && dryOff->EventDate() >= d)
             return static_cast<std::int32_t>(Round(dryOff->EventDate() - d));
     }
     if (Farm() && LongTerm() && MixedAge()) {
-        for (int i = 0; i < list->Count(); ++i) {
-            const TNewDryOff* dryOff = dryingOff(i);
+        for (int i = 0; i < count; ++i) {
+            const TNewDryOff* dryOff = dryingOffAt(i);
             if (dryOff && dryOff->EventDate() < d)
                 return static_cast<std::int32_t>(Round(IncMonth(dryOff->EventDate(), 12) - d));
         }

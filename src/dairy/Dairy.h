@@ -26,6 +26,7 @@ class TDairyIntake;
 class TDairyMating;
 class TMatingHistory;
 class TMobMilk;
+class TNewDryOff;
 class TZevareCache;
 class TZevareData;
 class TZevareSolver;
@@ -114,6 +115,11 @@ public:
     void UpdateIntakes();
     // The dairy-mating events in list order, then the matings the opening purchase carries.
     void forEachMating(const std::function<void(const TDairyMating&)>& visit) const;
+    // While a run steps through the months, which edit no event but may add some, the matings
+    // and dry-offs that every period's cow-model records ask for are listed once, and again
+    // whenever the count of events or of the opening purchase's matings changes; otherwise
+    // they are found by walking the events.
+    void KeepEventLists(bool on);
     // A cow-model record cleared and given the mob's breed, breeding values and age and the
     // farm's region, terrain and temperature; the lactating form works on the solver's record.
     void InitialiseZevareDry(TZevareData& data) const;
@@ -140,6 +146,8 @@ public:
 private:
     // The automatic dry-off's days before calving from the older single setting.
     void deriveAutoDryOffDays();
+    // The kept lists, listed again when the counts changed.
+    void refreshKeptEvents() const;
     void afterTaggedRead();
 
     std::unique_ptr<TBreedingValue> FBV;
@@ -170,6 +178,11 @@ private:
     std::unique_ptr<TZevareCache> FTADCache;
     std::unique_ptr<TZevareCache> FOADCache;
     std::unique_ptr<TAutoRelocateList> FAutoRelocate;
+    bool m_keepsEventLists = false;
+    mutable int m_keptEventCount = -1;
+    mutable int m_keptCarriedCount = -1;
+    mutable std::vector<const TDairyMating*> m_keptMatings;
+    mutable std::vector<const TNewDryOff*> m_keptDryOffs;
 };
 
 // The process-wide milking-herd number the next lactating heifer mob's Overseer class takes

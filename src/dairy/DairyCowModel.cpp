@@ -8,9 +8,12 @@
 #include "herd/DairyMating.h"
 #include "herd/EventList.h"
 #include "herd/MatingHistory.h"
+#include "herd/NewDryOff.h"
 #include "herd/Purchase.h"
 #include "stock/BreedingValue.h"
 #include "stock/MobClass.h"
+
+#include <typeinfo>
 
 namespace verdane {
 
@@ -39,9 +42,40 @@ TZevareBreed zevareBreed(TBreedType breed) {
 
 }  // namespace
 
+void TDairy::KeepEventLists(bool on) {
+    m_keepsEventLists = on;
+    m_keptEventCount = -1;
+    m_keptCarriedCount = -1;
+    m_keptMatings.clear();
+    m_keptDryOffs.clear();
+}
+
+void TDairy::refreshKeptEvents() const {
+    const TEventList& events = *EventsIfAny();
+    const TMatingHistory& carried = events.Initial().Matings();
+    if (events.Count() == m_keptEventCount && carried.Count() == m_keptCarriedCount) return;
+    m_keptMatings.clear();
+    m_keptDryOffs.clear();
+    for (int i = 0; i < events.Count(); ++i) {
+        const TMobEvent& event = *events.GetEvent(i);
+        if (event.EventType() == TMobEventType::etMate2)
+            m_keptMatings.push_back(static_cast<const TDairyMating*>(&event));
+        else if (typeid(event) == typeid(TNewDryOff))
+            m_keptDryOffs.push_back(static_cast<const TNewDryOff*>(&event));
+    }
+    for (int i = 0; i < carried.Count(); ++i) m_keptMatings.push_back(carried.GetMating(i));
+    m_keptEventCount = events.Count();
+    m_keptCarriedCount = carried.Count();
+}
+
 void TDairy::forEachMating(const std::function<void(const TDairyMating&)>& visit) const {
     const TEventList* events = EventsIfAny();
     if (!events) return;
+    if (m_keepsEventLists) {
+        refreshKeptEvents();
+        for (const TDairyMating* mating : m_keptMatings) visit(*mating);
+        return;
+    }
     for (int i = 0; i < events->Count(); ++i) {
         const TMobEvent& event = *events->GetEvent(i);
         if (event.EventType() == TMobEventType::etMate2)

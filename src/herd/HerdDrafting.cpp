@@ -10,6 +10,7 @@
 #include "herd/MatingHistory.h"
 #include "herd/MatingRecord.h"
 #include "herd/MatingSpread.h"
+#include "herd/Purchase.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Random.h"
 #include "platform/rtl/Rounding.h"
@@ -357,6 +358,7 @@ void THerd::ReadFromMatingHistory(TMatingHistory& AMatings, std::int32_t ADryOff
 void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) {
     // The history's owners hear of the rewrite once, at its end, not of each value made.
     const SuspendGuard held(AMatings);
+    const ReproTouchHeld reproTouch(AMatings);
     FCalvings.Fill(0);
     AMatings.ClearWithoutUndo();
     const bool noUndo = AMatings.NoUndo();
@@ -368,22 +370,35 @@ void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) 
     };
     // Every mating of the cleared history is made below, so the one a calving year finds is
     // the last made whose own calving year it is: kept by year rather than searched for.
-    std::vector<std::pair<std::int32_t, TDairyMating*>> byYear;
-    const auto matingOf = [&](const THerdCalving& calving) -> TDairyMating& {
+    struct Made {
+        std::int32_t year;
+        TDairyMating* mating;
+        // The purchase whose number the mating's number mated is (its NumMated rule), found
+        // once: nothing below changes the mating's flag or the history's owner.
+        const TPurchase* carrier;
+    };
+    std::vector<Made> byYear;
+    const auto matingOf = [&](const THerdCalving& calving) -> Made& {
         const std::int32_t year = calving.CalvingYear();
         for (auto it = byYear.rbegin(); it != byYear.rend(); ++it)
-            if (it->first == year) return *it->second;
+            if (it->year == year) return *it;
         TDairyMating& made = *AMatings.FindOrCreateByCalvingYear(year, calving.EarliestDay(), true);
-        byYear.emplace_back(made.CalvingYear(), &made);
-        return made;
+        const TMatingHistory* history = made.UseInitialNum() ? made.History() : nullptr;
+        byYear.push_back({made.CalvingYear(), &made,
+                          history ? dynamic_cast<const TPurchase*>(history->Parent()) : nullptr});
+        return byYear.back();
+    };
+    const auto numMated = [](const Made& made) {
+        return made.carrier ? made.carrier->Number() : made.mating->StoredNumMated();
     };
     try {
         for (THerdCalving* calving : FCalvings.Items()) {
             const std::int32_t number = calving->Parent()->Number();
-            TDairyMating& mating = matingOf(*calving);
+            Made& made = matingOf(*calving);
+            TDairyMating& mating = *made.mating;
             mating.SetMated(true);
-            mating.SetNumMated(mating.NumMated() + number);
-            if (mating.NumMated() <= 0) continue;
+            mating.SetNumMated(numMated(made) + number);
+            if (numMated(made) <= 0) continue;
             TMatingRecord& record = *mating.Spread().Records().FindOrCreateByDay(
                 calving->MatingDay() - mating.DateInt());
             const auto n = static_cast<float>(number);

@@ -498,8 +498,36 @@ void TMatingSpread::Undo(double backTo) {
 void TMatingSpread::Change() {
     // The views refer to records; any change may have added or hidden some.
     TouchSets();
-    if (TDairy* mob = DairyMob()) mob->ReproSpread().Touch();
+    if (ReproTouchHeld* held = ReproTouchHeld::Holding(*this))
+        held->Hold();
+    else if (TDairy* mob = DairyMob())
+        mob->ReproSpread().Touch();
     TFarmObject::Change();
+}
+
+// ReproTouchHeld -------------------------------------------------------------------------------
+
+namespace {
+thread_local ReproTouchHeld* g_reproTouchHeld = nullptr;
+}  // namespace
+
+ReproTouchHeld::ReproTouchHeld(TUndoObject& history)
+    : m_history(history), m_outer(g_reproTouchHeld) {
+    g_reproTouchHeld = this;
+}
+
+ReproTouchHeld::~ReproTouchHeld() {
+    g_reproTouchHeld = m_outer;
+    if (!m_touched) return;
+    if (TDairy* mob = m_history.GetAncestor<TDairy>()) mob->ReproSpread().Touch();
+}
+
+ReproTouchHeld* ReproTouchHeld::Holding(const TMatingSpread& spread) {
+    const TUndoObject* mating = spread.Parent();
+    if (!mating) return nullptr;
+    for (ReproTouchHeld* held = g_reproTouchHeld; held; held = held->m_outer)
+        if (mating->Parent() == &held->m_history) return held;
+    return nullptr;
 }
 
 void TMatingSpread::WriteStream(MemoryStream& s) {

@@ -186,4 +186,24 @@ private:
     bool m_calendarWeeks = false;
 };
 
+// While one lives, a change of a spread of the history's matings leaves the dairy mob's
+// reproduction views to be touched once, when it ends, instead of looking for the mob above
+// the spread at every change of a record. Scopes nest.
+class ReproTouchHeld {
+public:
+    explicit ReproTouchHeld(TUndoObject& history);
+    ~ReproTouchHeld();
+    ReproTouchHeld(const ReproTouchHeld&) = delete;
+    ReproTouchHeld& operator=(const ReproTouchHeld&) = delete;
+
+    // The innermost scope holding the spread's touches, or null.
+    static ReproTouchHeld* Holding(const TMatingSpread& spread);
+    void Hold() { m_touched = true; }
+
+private:
+    TUndoObject& m_history;
+    ReproTouchHeld* m_outer;
+    bool m_touched = false;
+};
+
 }  // namespace verdane

@@ -495,7 +495,21 @@ void TMob::RunMob(bool firstPass, bool constrain) {
         state->AcquireStock(opening);
 
         MobRunner runner(*this, *state, constrain, isCow);
-        for (int i = 0; i < months.Count(); ++i) runner.runMonth(*months.GetMonth(i));
+        {
+            // The month steps ask the dairy mob for its matings and dry-offs at every period.
+            struct EventListsKept {
+                TDairy* mob;
+                explicit EventListsKept(TDairy* owner) : mob(owner) {
+                    if (mob) mob->KeepEventLists(true);
+                }
+                ~EventListsKept() {
+                    if (mob) mob->KeepEventLists(false);
+                }
+                EventListsKept(const EventListsKept&) = delete;
+                EventListsKept& operator=(const EventListsKept&) = delete;
+            } listsKept(dairy);
+            for (int i = 0; i < months.Count(); ++i) runner.runMonth(*months.GetMonth(i));
+        }
 
         FFinalWeight = herd.Lwt().GetMean(ds::dsAll);
         FFinalWeightCV = herd.Lwt().GetCV(ds::dsAll);

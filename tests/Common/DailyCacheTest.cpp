@@ -69,5 +69,30 @@ TEST(DailyCache, TouchMarksEveryYearAndSpanCellStale) {
     EXPECT_FALSE(cache.GetByCode(202012, 3).Intact());
 }
 
+TEST(DailyCache, ACellMarkedAfterATouchStaysIntactUntilTheNextTouch) {
+    TDailySingleCache cache;
+    TDailySingleCacheItem& older = cache.GetByDate(1, 10);
+    older.SetIntact(true);
+    cache.Touch();
+    TDailySingleCacheItem& newer = cache.GetByDate(11, 20);
+    EXPECT_FALSE(newer.Intact()) << "a cell made after a touch is filled on its first read";
+    newer.SetIntact(true);
+    EXPECT_TRUE(newer.Intact());
+    EXPECT_FALSE(older.Intact());
+    older.SetIntact(true);
+    EXPECT_TRUE(older.Intact());
+    newer.Touch();
+    EXPECT_FALSE(newer.Intact()) << "a cell's own touch";
+    EXPECT_TRUE(older.Intact());
+    TDailySingleCacheItem& month = cache.GetByCode(202003, 0);
+    month.SetIntact(true);
+    older.SetIntact(true);
+    cache.Touch();
+    EXPECT_FALSE(month.Intact());
+    EXPECT_FALSE(older.Intact());
+    month.SetIntact(false);
+    EXPECT_FALSE(month.Intact());
+}
+
 }  // namespace
 }  // namespace verdane::test

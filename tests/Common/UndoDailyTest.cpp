@@ -167,6 +167,44 @@ TEST_F(DailyTest, GetItemOnSplitsTheItemInForce) {
     EXPECT_EQ(first->ValueAsString(), "0.000");
 }
 
+TEST_F(DailyTest, TheItemOfADayIsFoundAndMadeAnywhereInALongSeries) {
+    // Items every tenth day from 10 to 1000, valued by their day.
+    TDailySingle series(&root);
+    for (std::int32_t d = 10; d <= 1000; d += 10) series.SetValueAt(d, static_cast<float>(d));
+    ASSERT_EQ(series.Count(), 100);
+    struct Row {
+        std::int32_t day;
+        int index;
+    };
+    for (const Row& row : {Row{10, 0}, Row{500, 49}, Row{990, 98}, Row{1000, 99}, Row{505, -1},
+                           Row{5, -1}, Row{1005, -1}}) {
+        SCOPED_TRACE(row.day);
+        EXPECT_EQ(series.GetIndexOn(row.day), row.index);
+    }
+    struct Made {
+        std::int32_t day;
+        int index;
+        float value;
+    };
+    for (const Made& row :
+         {Made{505, 50, 500}, Made{5, 0, 0}, Made{2000, 102, 1000}, Made{11, 2, 10}}) {
+        SCOPED_TRACE(row.day);
+        const int before = series.Count();
+        TDailyItem* made = series.GetItemOn(row.day);
+        EXPECT_EQ(series.Count(), before + 1);
+        EXPECT_EQ(series.GetIndexOn(row.day), row.index);
+        EXPECT_EQ(series.GetItem(row.index), made);
+        EXPECT_EQ(series.GetValueAt(row.day), row.value);
+        EXPECT_EQ(series.GetItemOn(row.day), made) << "found again, not made twice";
+    }
+    for (int i = 1; i < series.Count(); ++i)
+        EXPECT_LT(series.GetItem(i - 1)->Date(), series.GetItem(i)->Date());
+    series.SetValueAt(505, 7);
+    EXPECT_EQ(series.GetIndexOn(505), 52);
+    series.SetValueAt(505, 500);
+    EXPECT_EQ(series.GetIndexOn(505), -1) << "an item equal to the one before is tidied away";
+}
+
 TEST_F(DailyTest, SettingASpanWithAndWithoutCarryForward) {
     struct Row {
         const char* name;

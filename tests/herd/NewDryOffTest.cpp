@@ -5,13 +5,20 @@
 #include "EventTestSupport.h"
 #include "MobTestSupport.h"
 #include "farm/General.h"
+#include "dairy/DairyIntake.h"
 #include "herd/BCS.h"
+#include "herd/DairyMating.h"
+#include "herd/MatingHistory.h"
+#include "herd/Purchase.h"
 #include "herd/Death.h"
 #include "herd/MgtEvent.h"
 #include "herd/Relocate.h"
 #include "herd/Weight.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace verdane::test {
 namespace {
@@ -113,6 +120,58 @@ TEST_F(NewDryOffTest, DaysToDryingOffCountToTheNextDryOffToDry) {
               static_cast<std::int32_t>(date(2022, 4, 20) - date(2021, 5, 11)));
     m_mob->SetMixedAge(false);
     EXPECT_EQ(m_mob->DaysToDryingOff(date(2021, 5, 11)), 0);
+}
+
+// During a run the mob keeps its lists of matings and dry-offs; what it answers is what walking
+// the events answers, after events are added and after kept events change.
+TEST_F(NewDryOffTest, TheListsKeptDuringARunAnswerAsTheEventsDo) {
+    const auto answers = [this] {
+        std::vector<std::int32_t> out;
+        for (const double when : {date(2020, 12, 1), date(2021, 4, 1), date(2021, 4, 25)})
+            out.push_back(m_mob->DaysToDryingOff(when));
+        m_mob->UpdateIntakes();
+        out.push_back(m_mob->Intake().CalvingMonth());
+        return out;
+    };
+    TNewDryOff* dryOff = nullptr;
+    TDairyMating* mating = nullptr;
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+    } steps[] = {
+        {"no events", [] {}},
+        {"a dry-off to once a day",
+         [&] { dryOff = &addDryOff(date(2021, 4, 20), TDryOffState::dosOAD); }},
+        {"the dry-off now dries", [&] { dryOff->SetNewState(TDryOffState::dosDry); }},
+        {"the dry-off moved", [&] { dryOff->SetEventDate(date(2021, 5, 2)); }},
+        {"a mating",
+         [&] {
+             mating = static_cast<TDairyMating*>(events().AddEvent(TDairyMating::Info));
+             mating->SetCalvingDate(date(2020, 8, 10));
+         }},
+        {"the mating moved", [&] { mating->SetCalvingDate(date(2020, 9, 10)); }},
+        {"a carried mating",
+         [&] { events().Initial().Matings().AddMating()->SetCalvingDate(date(2020, 10, 1)); }},
+        {"a second dry-off", [&] { addDryOff(date(2021, 4, 10)); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.edit();
+        const std::vector<std::int32_t> walked = answers();
+        m_mob->KeepEventLists(true);
+        EXPECT_EQ(answers(), walked);
+        EXPECT_EQ(answers(), walked) << "asked again from the kept lists";
+        m_mob->KeepEventLists(false);
+    }
+    // Kept across edits of the kept events themselves.
+    m_mob->KeepEventLists(true);
+    const std::vector<std::int32_t> before = answers();
+    dryOff->SetEventDate(date(2021, 4, 22));
+    mating->SetCalvingDate(date(2020, 11, 3));
+    const std::vector<std::int32_t> kept = answers();
+    m_mob->KeepEventLists(false);
+    EXPECT_NE(kept, before);
+    EXPECT_EQ(kept, answers());
 }
 
 // Every kind of this group is created by the event list and round-trips through its three forms.

@@ -5,15 +5,18 @@
 #include "herd/CalvingIn.h"
 #include "herd/CalvingOut.h"
 #include "herd/DairyMating.h"
+#include "herd/MatingHistory.h"
 #include "herd/MatingRecord.h"
 #include "herd/MatingSpread.h"
 #include "herd/PlanCalvingYearList.h"
+#include "herd/Purchase.h"
 #include "platform/rtl/FormatSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -395,6 +398,41 @@ TEST_F(ReproSpreadTest, ChangesThatReachTheMobsRecordsLeaveItsViewsToBeRebuilt) 
     m_farm.Undo(mark);
     EXPECT_FALSE(days.Intact());
     EXPECT_EQ(year().Days().FindByDay(psc() + 9)->Calving().Count(), 0);
+}
+
+TEST_F(ReproSpreadTest, SpreadChangesInAHeldHistoryTouchTheViewsWhenTheHoldEnds) {
+    mate({0, 30});
+    TMatingHistory& carried = m_mob->Events().Initial().Matings();
+    TDairyMating& inHistory = *carried.AddMating();
+    TDairyMating& mated = *year().MatingSpread().Mating();
+    // The matings are suspended, so that only the spreads' own notices reach the views.
+    const SuspendGuard quietCarried(inHistory);
+    const SuspendGuard quietMated(mated);
+    TReproPeriodList& days = year().Days();
+    ASSERT_TRUE(days.Intact());
+    {
+        const ReproTouchHeld held(carried);
+        inHistory.Spread().Records().Add()->SetDay(3);
+        EXPECT_TRUE(days.Intact()) << "held until the end";
+    }
+    EXPECT_FALSE(days.Intact());
+    ASSERT_TRUE(year().Days().Intact());
+    { const ReproTouchHeld held(carried); }
+    EXPECT_TRUE(days.Intact()) << "nothing changed while held";
+    {
+        // Spreads outside the held history are not held.
+        const ReproTouchHeld held(carried);
+        mated.Spread().Records().Add()->SetDay(9);
+        EXPECT_FALSE(days.Intact());
+    }
+    ASSERT_TRUE(year().Days().Intact());
+    try {
+        const ReproTouchHeld held(carried);
+        inHistory.Spread().Records().Add()->SetDay(4);
+        throw std::runtime_error("failed rewrite");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(days.Intact()) << "also on the way out of a failure";
 }
 
 TEST_F(ReproSpreadTest, ThePlanCalvingRangeSpansTheMobsWithCalvingsThatYear) {
