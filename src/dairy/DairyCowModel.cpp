@@ -56,12 +56,23 @@ void TDairy::UpdateIntakes() {
     const TMonthRange& run = *Cal()->Run();
     const double after = run.StartDate() - 200;
     const double before = run.EndDate();
-    std::int32_t month = 0;
-    forEachMating([&](const TDairyMating& mating) {
+    // The last mating calving inside the window gives the month; every dairy step asks, so the
+    // walk decodes that one date only.
+    const TDairyMating* last = nullptr;
+    const auto consider = [&](const TDairyMating& mating) {
         const double calving = mating.CalvingDate();
-        if (calving > after && calving < before) month = mating.CalvingCalMonth();
-    });
-    FIntake->SetCalvingMonth(month);
+        if (calving > after && calving < before) last = &mating;
+    };
+    if (const TEventList* events = EventsIfAny()) {
+        for (int i = 0; i < events->Count(); ++i) {
+            const TMobEvent& event = *events->GetEvent(i);
+            if (event.EventType() == TMobEventType::etMate2)
+                consider(static_cast<const TDairyMating&>(event));
+        }
+        const TMatingHistory& carried = events->Initial().Matings();
+        for (int i = 0; i < carried.Count(); ++i) consider(*carried.GetMating(i));
+    }
+    FIntake->SetCalvingMonth(last ? last->CalvingCalMonth() : 0);
 }
 
 void TDairy::InitialiseZevareDry(TZevareData& data) const {

@@ -61,11 +61,14 @@ DamBreedIntake damBreedIntake(TBreedType breed) {
 
 }  // namespace
 
+struct TDairyPeriod::Records {
+    TZevareData dry;
+    TZevareData tad;
+    TZevareData oad;
+};
+
 TDairyPeriod::TDairyPeriod(TPeriodList* parent)
-    : TMobPeriod(parent),
-      FDryData(std::make_unique<TZevareData>()),
-      FTADData(std::make_unique<TZevareData>()),
-      FOADData(std::make_unique<TZevareData>()) {
+    : TMobPeriod(parent), FRecords(std::make_unique<Records>()) {
     const TGender gender = genderOf(Mob());
     for (auto* model : {&FAusModelStart, &FAusModelMean, &FAusModelFinish}) {
         *model = std::make_unique<TAusModelDairy>();
@@ -89,22 +92,22 @@ TDairy& TDairyPeriod::dairy() const {
 
 TZevareData& TDairyPeriod::DryData() {
     UpdateDryData();
-    return *FDryData;
+    return FRecords->dry;
 }
 
 TZevareData& TDairyPeriod::TADData() {
     UpdateTADData();
-    return *FTADData;
+    return FRecords->tad;
 }
 
 TZevareData& TDairyPeriod::OADData() {
     UpdateOADData();
-    return *FOADData;
+    return FRecords->oad;
 }
 
 void TDairyPeriod::UpdateDryData() {
     if (FZevareDryIntact) return;
-    TZevareData& record = *FDryData;
+    TZevareData& record = FRecords->dry;
     record.ClearX();
     TMobSubPeriod& dry = Dry();
     if (!dry.Any()) return;
@@ -142,7 +145,7 @@ void TDairyPeriod::UpdateOADData() {
 }
 
 void TDairyPeriod::updateMilkers(bool onceADay) {
-    TZevareData& result = onceADay ? *FOADData : *FTADData;
+    TZevareData& result = onceADay ? FRecords->oad : FRecords->tad;
     result.ClearX();
     TMobSubPeriod& group = onceADay ? OAD() : TAD();
     if (!group.Any()) return;

@@ -129,9 +129,9 @@ private:
     std::int32_t FAISubmissions = 0;
     std::int32_t FETSubmissions = 0;
     std::int32_t FSSSubmissions = 0;
-    std::unique_ptr<TZevareData> FDryData;
-    std::unique_ptr<TZevareData> FTADData;
-    std::unique_ptr<TZevareData> FOADData;
+    // The dry, TAD and OAD records, in one block: a run makes a period for every step.
+    struct Records;
+    std::unique_ptr<Records> FRecords;
     std::int32_t FHighestLactDay = 0;
     TCachePeriodSingle FMEPregBase;
     TCachePeriodSingle FPotIntake1;
