@@ -591,7 +591,16 @@ float TDailySingle::GetDailyByMonth(std::int32_t code, std::int32_t subCode) {
     return code == 0 ? 0.0f : filledMonth(code, subCode).Daily();
 }
 
-void TDailySingle::SetDailyBetween(std::int32_t day1, std::int32_t day2, float x) { setBetween(*this, day1, day2, x); }
+void TDailySingle::SetDailyBetween(std::int32_t day1, std::int32_t day2, float x) {
+    // A span that already holds x throughout changes nothing but the tidying after it; a run
+    // writes back the same figures it wrote last time, so this is the common case.
+    bool holds = day1 <= day2;
+    if (holds)
+        forEachDay<TDailySingleItem>(*this, day1, day2,
+                                     [&](float value) { return holds = value == x; });
+    if (!holds) return setBetween(*this, day1, day2, x);
+    TidyAt(CarryFwd() ? day2 + 1 : day2 + 2);
+}
 
 void TDailySingle::SetTotalBetween(std::int32_t day1, std::int32_t day2, float x) {
     SetDailyBetween(day1, day2,
