@@ -75,6 +75,17 @@ void TDairy::UpdateIntakes() {
     FIntake->SetCalvingMonth(last ? last->CalvingCalMonth() : 0);
 }
 
+TFarm* TDairy::DairyFarm() const {
+    TStoreObject* farm = Farm();
+    const std::type_info* farmClass = farm ? &typeid(*farm) : nullptr;
+    if (farm != m_farmKey || farmClass != m_farmClass) {
+        m_farmKey = farm;
+        m_farmClass = farmClass;
+        m_farm = dynamic_cast<TFarm*>(farm);
+    }
+    return m_farm;
+}
+
 void TDairy::InitialiseZevareDry(TZevareData& data) const {
     data.ClearX();
     data.SetBreed(zevareBreed(MobClass().DamBreed().Breed()));
@@ -85,7 +96,7 @@ void TDairy::InitialiseZevareDry(TZevareData& data) const {
     data.SetBVMilk(bv.MilkVol().Base());
     data.SetBVProtein(bv.Protein().Base());
     data.SetAge(MixedAge() ? 4.0f : static_cast<float>(StartAge()) / 12.0f);
-    if (auto* farm = dynamic_cast<TFarm*>(Farm())) {
+    if (TFarm* farm = DairyFarm()) {
         data.SetRegion(ZevareRegionOf(farm->DairyRegion()));
         const std::uint8_t terrain = farm->Terrain();
         data.SetTerrain(terrain <= 3 ? static_cast<TZevareSlope>(terrain) : TZevareSlope::msFlat);

@@ -67,9 +67,15 @@ struct TDairyPeriod::Records {
     TZevareData oad;
 };
 
-TDairyPeriod::TDairyPeriod(TPeriodList* parent)
+TDairyPeriod::TDairyPeriod(TPeriodList* parent) : TDairyPeriod(parent, nullptr) {}
+
+TDairyPeriod::TDairyPeriod(TPeriodList* parent, TDairy* dairy)
     : TMobPeriod(parent), FRecords(std::make_unique<Records>()) {
-    const TGender gender = genderOf(Mob());
+    if (dairy) {
+        m_dairyList = parent;
+        m_dairy = dairy;
+    }
+    const TGender gender = genderOf(dairy ? dairy : Mob());
     for (auto* model : {&FAusModelStart, &FAusModelMean, &FAusModelFinish}) {
         *model = std::make_unique<TAusModelDairy>();
         (*model)->SetGender(gender);
@@ -122,7 +128,7 @@ void TDairyPeriod::UpdateDryData() {
     record.SetDayOfYear(DayNumber());
     record.SetNumberTot(dry.NumberTot());
     record.SetNumberCol(0);
-    if (auto* farm = dynamic_cast<TFarm*>(mob.Farm())) record.Diet().SetMaxConc(farm->MaxConc());
+    if (TFarm* farm = mob.DairyFarm()) record.Diet().SetMaxConc(farm->MaxConc());
     fillDiet(record, TDairyState::dsDry);
     record.SetOpenLwt(dry.StartLwt());
     record.SetOpenBCS(dry.StartBCS());
@@ -169,7 +175,7 @@ void TDairyPeriod::updateMilkers(bool onceADay) {
         data.SetPriorOADWeeks(FPriorOADWeeks);
         data.SetPriorOADPct(FPriorOADPct);
     }
-    if (auto* farm = dynamic_cast<TFarm*>(mob.Farm())) data.Diet().SetMaxConc(farm->MaxConc());
+    if (TFarm* farm = mob.DairyFarm()) data.Diet().SetMaxConc(farm->MaxConc());
     fillDiet(data, TDairyState::dsLact);
     data.SetOpenLwt(group.StartLwt());
     data.SetOpenBCS(group.StartBCS());

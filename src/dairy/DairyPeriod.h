@@ -24,6 +24,8 @@ class TDailySingle;
 class TDairyPeriod : public TMobPeriod {
 public:
     explicit TDairyPeriod(TPeriodList* parent);
+    // For a list that knows its dairy mob already (nullptr: found as above).
+    TDairyPeriod(TPeriodList* parent, TDairy* dairy);
     ~TDairyPeriod() override;
 
     // The records, built first; cleared while their group has no animals.
