@@ -82,12 +82,11 @@ float addSingle(float sum, float x) { return static_cast<float>(static_cast<doub
 namespace detail {
 
 int IndexOn(const TUndoList& list, ItemDay dayOf, std::int32_t day) {
-    for (int i = list.Count() - 1; i >= 0; --i) {
-        const std::int32_t at = dayOf(*list.GetItem(i));
-        if (at == day) return i;
-        if (at < day) return -1;
-    }
-    return -1;
+    // The items are in day order: the item of the day, if any, is the last one on or before it.
+    int i = IndexOnOrBefore(list, dayOf, day, 0, list.Count() - 1);
+    if (i < 0 || dayOf(*list.GetItem(i)) != day) return -1;
+    while (i + 1 < list.Count() && dayOf(*list.GetItem(i + 1)) == day) ++i;
+    return i;
 }
 
 TUndoObject* ItemOn(TUndoList& list, ItemDay dayOf, SetItemDay setDay, std::int32_t day) {

@@ -154,6 +154,16 @@ private:
     mutable const TStoreObject* m_farmKey = nullptr;
     mutable const std::type_info* m_farmClass = nullptr;
     mutable TFarm* m_farm = nullptr;
+    // UpdateIntakes' window of the run's first month code and month count, and the calendar
+    // month of the last calving date it decoded: every dairy step asks.
+    bool m_windowKnown = false;
+    std::int32_t m_windowStart = 0;
+    std::int32_t m_windowCount = 0;
+    double m_windowAfter = 0;
+    double m_windowBefore = 0;
+    bool m_calvingKnown = false;
+    double m_calvingDate = 0;
+    std::int32_t m_calvingMonth = 0;
     TBreedObject FMateSireBreed;
     std::unique_ptr<TMatingHistory> FFinalMatings;
     TUndoBoolean FSellBobbies;

@@ -54,10 +54,16 @@ void TDairy::forEachMating(const std::function<void(const TDairyMating&)>& visit
 void TDairy::UpdateIntakes() {
     if (!Farm()) return;
     const TMonthRange& run = *Cal()->Run();
-    const double after = run.StartDate() - 200;
-    const double before = run.EndDate();
-    // The last mating calving inside the window gives the month; every dairy step asks, so the
-    // walk decodes that one date only.
+    if (!m_windowKnown || run.Start1Code() != m_windowStart || run.Count() != m_windowCount) {
+        m_windowAfter = run.StartDate() - 200;
+        m_windowBefore = run.EndDate();
+        m_windowStart = run.Start1Code();
+        m_windowCount = run.Count();
+        m_windowKnown = true;
+    }
+    const double after = m_windowAfter;
+    const double before = m_windowBefore;
+    // The last mating calving inside the window gives the month.
     const TDairyMating* last = nullptr;
     const auto consider = [&](const TDairyMating& mating) {
         const double calving = mating.CalvingDate();
@@ -72,7 +78,16 @@ void TDairy::UpdateIntakes() {
         const TMatingHistory& carried = events->Initial().Matings();
         for (int i = 0; i < carried.Count(); ++i) consider(*carried.GetMating(i));
     }
-    FIntake->SetCalvingMonth(last ? last->CalvingCalMonth() : 0);
+    std::int32_t month = 0;
+    if (last) {
+        if (!m_calvingKnown || last->CalvingDate() != m_calvingDate) {
+            m_calvingMonth = last->CalvingCalMonth();
+            m_calvingDate = last->CalvingDate();
+            m_calvingKnown = true;
+        }
+        month = m_calvingMonth;
+    }
+    FIntake->SetCalvingMonth(month);
 }
 
 TFarm* TDairy::DairyFarm() const {
