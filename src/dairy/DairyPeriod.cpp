@@ -9,6 +9,7 @@
 #include "dairy/ZevareSolver.h"
 #include "farm/Farm.h"
 #include "herd/Mob.h"
+#include "model/BlockPool.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/Rounding.h"
 #include "stock/BreedingValue.h"
@@ -65,7 +66,20 @@ struct TDairyPeriod::Records {
     TZevareData dry;
     TZevareData tad;
     TZevareData oad;
+
+    static void* operator new(std::size_t size) { return TBlockPool<sizeof(Records)>::Take(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        TBlockPool<sizeof(Records)>::Give(memory, size);
+    }
 };
+
+void* TDairyPeriod::operator new(std::size_t size) {
+    return TBlockPool<sizeof(TDairyPeriod)>::Take(size);
+}
+
+void TDairyPeriod::operator delete(void* memory, std::size_t size) noexcept {
+    TBlockPool<sizeof(TDairyPeriod)>::Give(memory, size);
+}
 
 TDairyPeriod::TDairyPeriod(TPeriodList* parent) : TDairyPeriod(parent, nullptr) {}
 

@@ -4,6 +4,7 @@
 #include "model/CachePeriodSingle.h"
 #include "model/CachePeriodStateSingle.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -27,6 +28,9 @@ public:
     // For a list that knows its dairy mob already (nullptr: found as above).
     TDairyPeriod(TPeriodList* parent, TDairy* dairy);
     ~TDairyPeriod() override;
+    // From a pool of blocks: a run makes a period for every step and frees them for the next.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
     // The records, built first; cleared while their group has no animals.
     TZevareData& DryData();
