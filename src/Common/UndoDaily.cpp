@@ -563,8 +563,13 @@ float TDailySingle::GetTotalBetween(std::int32_t day1, std::int32_t day2) {
 }
 
 float TDailySingle::GetDailyBetween(std::int32_t day1, std::int32_t day2) {
-    GetTotalBetween(day1, day2);
-    return FCache.GetByDate(day1, day2).Daily();
+    // As GetTotalBetween, with the one look-up of the span's cell.
+    TDailySingleCacheItem& cell = FCache.GetByDate(day1, day2);
+    if (!cell.Intact()) {
+        cell.SetTotal(SumBetween(day1, day2));
+        cell.SetIntact(true);
+    }
+    return cell.Daily();
 }
 
 TDailySingleCacheItem& TDailySingle::filledMonth(std::int32_t code, std::int32_t subCode) {

@@ -128,9 +128,9 @@ TZevareData& TDairyPeriod::OADData() {
 void TDairyPeriod::UpdateDryData() {
     if (FZevareDryIntact) return;
     TZevareData& record = FRecords->dry;
-    record.ClearX();
     TMobSubPeriod& dry = Dry();
-    if (!dry.Any()) return;
+    // With animals the record is cleared as the mob initialises it.
+    if (!dry.Any()) return record.ClearX();
     TDairy& mob = dairy();
     mob.UpdateIntakes();
     mob.InitialiseZevareDry(record);

@@ -27,7 +27,11 @@ void TPeriod::SetStartDate(double date) {
     FYear = year;
     FMonth = static_cast<std::int8_t>(month);
     FStartDay = static_cast<std::int8_t>(day);
-    FDayNumber = static_cast<std::int16_t>(DayOfTheYear(FStartDate));
+    // Day of the year from the decoded parts: the days of the months before, and a leap day.
+    static constexpr std::int16_t before[] = {0,   31,  59,  90,  120, 151,
+                                              181, 212, 243, 273, 304, 334};
+    FDayNumber = static_cast<std::int16_t>(before[month - 1] + day +
+                                           (month > 2 && IsLeapYear(year) ? 1 : 0));
 }
 
 void TPeriod::SetEndDate(double date) {

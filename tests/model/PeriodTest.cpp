@@ -4,6 +4,7 @@
 #include "model/PeriodList.h"
 #include "model/PeriodSet.h"
 #include "model/PeriodSets.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,14 @@ TEST(Period, DateReadersFollowEveryNewStartDate) {
     EXPECT_EQ(moved.Month(), 2);
     EXPECT_EQ(moved.StartDay(), 29);
     EXPECT_EQ(moved.DayNumber(), 60);
+}
+
+TEST(Period, DayNumberIsTheDayOfTheYearOfEveryStartDate) {
+    TPeriod period(nullptr);
+    for (std::int32_t date = -800; date <= day(2101, 1, 1); ++date) {
+        period.SetStartDate(date);
+        ASSERT_EQ(period.DayNumber(), DayOfTheYear(date)) << date;
+    }
 }
 
 TEST(Period, StartDayOfYearShiftsHalfAYearOnUKFarms) {
