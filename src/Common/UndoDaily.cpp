@@ -598,12 +598,26 @@ float TDailySingle::GetDailyByMonth(std::int32_t code, std::int32_t subCode) {
 void TDailySingle::SetDailyBetween(std::int32_t day1, std::int32_t day2, float x) {
     // A span that already holds x throughout changes nothing but the tidying after it; a run
     // writes back the same figures it wrote last time, so this is the common case.
-    bool holds = day1 <= day2;
-    if (holds)
-        forEachDay<TDailySingleItem>(*this, day1, day2,
-                                     [&](float value) { return holds = value == x; });
-    if (!holds) return setBetween(*this, day1, day2, x);
-    TidyAt(CarryFwd() ? day2 + 1 : day2 + 2);
+    if (day1 > day2) return setBetween(*this, day1, day2, x);
+    const int last = Count() - 1;
+    const int w1 = GetIndexOnOrBefore(day1, 0, last);
+    const int w2 = GetIndexOnOrBefore(day2, 0, last);
+    for (std::int64_t day = day1; day <= day2; ++day) {
+        const auto* item = static_cast<const TDailySingleItem*>(
+            GetItemOnOrBefore(static_cast<std::int32_t>(day), w1, w2));
+        if ((item ? item->Value() : 0.0f) != x) return setBetween(*this, day1, day2, x);
+    }
+    // The tidying acts only on an item of its day that repeats the one before; the items after
+    // the span's last are the only candidates.
+    const std::int32_t tidy = CarryFwd() ? day2 + 1 : day2 + 2;
+    for (int i = w2 + 1; i <= last; ++i) {
+        const std::int32_t at = GetItem(i)->Date();
+        if (at < tidy) continue;
+        if (at == tidy && ((i >= 1 && GetItem(i)->Equals(*GetItem(i - 1))) ||
+                           (i < last && GetItem(i + 1)->Date() == tidy)))
+            TidyAt(tidy);
+        break;
+    }
 }
 
 void TDailySingle::SetTotalBetween(std::int32_t day1, std::int32_t day2, float x) {
