@@ -9,35 +9,37 @@ namespace verdane::test {
 namespace {
 
 // A size no other user of the pool has, so that the test sees its own blocks only.
-constexpr std::size_t TestSize = 1000 + 3;
-using Pool = TBlockPool<TestSize, 2>;
+constexpr std::size_t BlockPoolTestSize = 1000 + 3;
+using TestBlockPool = TBlockPool<BlockPoolTestSize, 2>;
 
 TEST(BlockPool, AFreedBlockIsTakenAgainUpToTheKeptNumber) {
-    void* first = Pool::Take(TestSize);
-    void* second = Pool::Take(TestSize);
-    void* third = Pool::Take(TestSize);
+    void* first = TestBlockPool::Take(BlockPoolTestSize);
+    void* second = TestBlockPool::Take(BlockPoolTestSize);
+    void* third = TestBlockPool::Take(BlockPoolTestSize);
     EXPECT_EQ(std::set<void*>({first, second, third}).size(), 3u);
-    Pool::Give(first, TestSize);
-    Pool::Give(second, TestSize);
-    Pool::Give(third, TestSize);  // beyond the two kept: back to the heap
-    const std::set<void*> again{Pool::Take(TestSize), Pool::Take(TestSize)};
+    TestBlockPool::Give(first, BlockPoolTestSize);
+    TestBlockPool::Give(second, BlockPoolTestSize);
+    TestBlockPool::Give(third, BlockPoolTestSize);  // beyond the two kept: back to the heap
+    const std::set<void*> again{TestBlockPool::Take(BlockPoolTestSize),
+                                TestBlockPool::Take(BlockPoolTestSize)};
     EXPECT_EQ(again, std::set<void*>({first, second}));
-    for (void* block : again) Pool::Give(block, TestSize);
+    for (void* block : again) TestBlockPool::Give(block, BlockPoolTestSize);
 }
 
 TEST(BlockPool, OtherSizesGoToTheHeap) {
-    void* kept = Pool::Take(TestSize);
-    Pool::Give(kept, TestSize);
+    void* kept = TestBlockPool::Take(BlockPoolTestSize);
+    TestBlockPool::Give(kept, BlockPoolTestSize);
     std::vector<char*> others;
-    for (int i = 0; i < 3; ++i) others.push_back(static_cast<char*>(Pool::Take(TestSize + 8)));
+    for (int i = 0; i < 3; ++i)
+        others.push_back(static_cast<char*>(TestBlockPool::Take(BlockPoolTestSize + 8)));
     for (char* other : others) {
         EXPECT_NE(other, kept);
-        other[TestSize + 7] = 1;  // the whole request is usable
-        Pool::Give(other, TestSize + 8);
+        other[BlockPoolTestSize + 7] = 1;  // the whole request is usable
+        TestBlockPool::Give(other, BlockPoolTestSize + 8);
     }
-    EXPECT_EQ(Pool::Take(TestSize), kept);
-    Pool::Give(kept, TestSize);
-    Pool::Give(nullptr, TestSize);
+    EXPECT_EQ(TestBlockPool::Take(BlockPoolTestSize), kept);
+    TestBlockPool::Give(kept, BlockPoolTestSize);
+    TestBlockPool::Give(nullptr, BlockPoolTestSize);
 }
 
 }  // namespace
