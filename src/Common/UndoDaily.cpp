@@ -601,8 +601,10 @@ void TDailySingle::SetDailyBetween(std::int32_t day1, std::int32_t day2, float x
     if (day1 > day2) return setBetween(*this, day1, day2, x);
     const int last = Count() - 1;
     const int w1 = GetIndexOnOrBefore(day1, 0, last);
-    const int w2 = GetIndexOnOrBefore(day2, 0, last);
-    for (std::int64_t day = day1; day <= day2; ++day) {
+    const int w2 = GetIndexOnOrBefore(day2, w1 < 0 ? 0 : w1, last);
+    // One item in force over the whole span: its value is the value of every day.
+    const std::int64_t lastChecked = w1 == w2 ? day1 : day2;
+    for (std::int64_t day = day1; day <= lastChecked; ++day) {
         const auto* item = static_cast<const TDailySingleItem*>(
             GetItemOnOrBefore(static_cast<std::int32_t>(day), w1, w2));
         if ((item ? item->Value() : 0.0f) != x) return setBetween(*this, day1, day2, x);

@@ -231,6 +231,11 @@ TEST_F(DailyTest, ASpanWrittenAgain) {
         EXPECT_EQ(items(series), row.expected);
         EXPECT_EQ(series.GetDailyBetween(10, 20), 5.0f);
     }
+    TDailySingle empty(&root);
+    empty.SetDailyBetween(10, 20, 0);
+    EXPECT_EQ(empty.Count(), 0) << "zeros over no items change nothing";
+    empty.SetDailyBetween(10, 20, 1);
+    EXPECT_EQ(items(empty), "10=1.000 21=0.000");
 }
 
 TEST_F(DailyTest, TotalsFirstAndLastDayAndScaling) {
