@@ -81,11 +81,13 @@ float addSingle(float sum, float x) { return static_cast<float>(static_cast<doub
 
 namespace detail {
 
-// Dates ascend, one item a date: the item in force at day is the item of day when there is one.
 // Searched rather than walked back from the end, as a run rewrites its series from the front.
 int IndexOn(const TUndoList& list, ItemDay dayOf, std::int32_t day) {
-    const int i = IndexOnOrBefore(list, dayOf, day, 0, list.Count() - 1);
-    return i >= 0 && dayOf(*list.GetItem(i)) == day ? i : -1;
+    // The items are in day order: the item of the day, if any, is the last one on or before it.
+    int i = IndexOnOrBefore(list, dayOf, day, 0, list.Count() - 1);
+    if (i < 0 || dayOf(*list.GetItem(i)) != day) return -1;
+    while (i + 1 < list.Count() && dayOf(*list.GetItem(i + 1)) == day) ++i;
+    return i;
 }
 
 TUndoObject* ItemOn(TUndoList& list, ItemDay dayOf, SetItemDay setDay, std::int32_t day) {
@@ -560,8 +562,13 @@ float TDailySingle::GetTotalBetween(std::int32_t day1, std::int32_t day2) {
 }
 
 float TDailySingle::GetDailyBetween(std::int32_t day1, std::int32_t day2) {
-    GetTotalBetween(day1, day2);
-    return FCache.GetByDate(day1, day2).Daily();
+    // As GetTotalBetween, with the one look-up of the span's cell.
+    TDailySingleCacheItem& cell = FCache.GetByDate(day1, day2);
+    if (!cell.Intact()) {
+        cell.SetTotal(SumBetween(day1, day2));
+        cell.SetIntact(true);
+    }
+    return cell.Daily();
 }
 
 TDailySingleCacheItem& TDailySingle::filledMonth(std::int32_t code, std::int32_t subCode) {
@@ -587,7 +594,32 @@ float TDailySingle::GetDailyByMonth(std::int32_t code, std::int32_t subCode) {
     return code == 0 ? 0.0f : filledMonth(code, subCode).Daily();
 }
 
-void TDailySingle::SetDailyBetween(std::int32_t day1, std::int32_t day2, float x) { setBetween(*this, day1, day2, x); }
+void TDailySingle::SetDailyBetween(std::int32_t day1, std::int32_t day2, float x) {
+    // A span that already holds x throughout changes nothing but the tidying after it; a run
+    // writes back the same figures it wrote last time, so this is the common case.
+    if (day1 > day2) return setBetween(*this, day1, day2, x);
+    const int last = Count() - 1;
+    const int w1 = GetIndexOnOrBefore(day1, 0, last);
+    const int w2 = GetIndexOnOrBefore(day2, w1 < 0 ? 0 : w1, last);
+    // One item in force over the whole span: its value is the value of every day.
+    const std::int64_t lastChecked = w1 == w2 ? day1 : day2;
+    for (std::int64_t day = day1; day <= lastChecked; ++day) {
+        const auto* item = static_cast<const TDailySingleItem*>(
+            GetItemOnOrBefore(static_cast<std::int32_t>(day), w1, w2));
+        if ((item ? item->Value() : 0.0f) != x) return setBetween(*this, day1, day2, x);
+    }
+    // The tidying acts only on an item of its day that repeats the one before; the items after
+    // the span's last are the only candidates.
+    const std::int32_t tidy = CarryFwd() ? day2 + 1 : day2 + 2;
+    for (int i = w2 + 1; i <= last; ++i) {
+        const std::int32_t at = GetItem(i)->Date();
+        if (at < tidy) continue;
+        if (at == tidy && ((i >= 1 && GetItem(i)->Equals(*GetItem(i - 1))) ||
+                           (i < last && GetItem(i + 1)->Date() == tidy)))
+            TidyAt(tidy);
+        break;
+    }
+}
 
 void TDailySingle::SetTotalBetween(std::int32_t day1, std::int32_t day2, float x) {
     SetDailyBetween(day1, day2,

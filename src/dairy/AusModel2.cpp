@@ -1,10 +1,20 @@
 #include "dairy/AusModel2.h"
 
+#include "model/BlockPool.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace verdane {
+
+void* TAusModelDairy::operator new(std::size_t size) {
+    return TBlockPool<sizeof(TAusModelDairy)>::Take(size);
+}
+
+void TAusModelDairy::operator delete(void* memory, std::size_t size) noexcept {
+    TBlockPool<sizeof(TAusModelDairy)>::Give(memory, size);
+}
 
 float TAusModel2::AgeDays() const {
     return static_cast<float>(std::min(static_cast<double>(FAgeMonths) * 30.4, 2100.0));

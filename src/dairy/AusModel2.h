@@ -2,6 +2,8 @@
 
 #include "Common/SharedTypes.h"
 
+#include <cstddef>
+
 namespace verdane {
 
 // Daily ME requirements of one animal for maintenance (with walking, moving and eating), gain and
@@ -79,6 +81,11 @@ private:
 };
 
 // The energy calculator of dairy steps; it changes nothing of its base.
-class TAusModelDairy : public TAusModel2 {};
+class TAusModelDairy : public TAusModel2 {
+public:
+    // From a pool of blocks: every dairy period makes three.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+};
 
 }  // namespace verdane

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace verdane {
@@ -23,6 +24,7 @@ class TBreedingValue;
 class TCalvingIn;
 class TCalvingOut;
 class TDairyIntake;
+class TFarm;
 class TDairyMating;
 class TMatingHistory;
 class TMobMilk;
@@ -124,6 +126,9 @@ public:
     // farm's region, terrain and temperature; the lactating form works on the solver's record.
     void InitialiseZevareDry(TZevareData& data) const;
     void InitialiseZevareLact(TZevareSolver& zevare) const;
+    // The farm as a TFarm (nullptr outside one), cast again only for another object or class:
+    // every dairy step asks for it.
+    TFarm* DairyFarm() const;
 
     TZevareSolveFor GetSolveFor(std::int32_t code, std::int32_t subCode) const;
     void SetSolveFor(std::int32_t code, std::int32_t subCode, TZevareSolveFor x);
@@ -154,6 +159,19 @@ private:
     std::unique_ptr<TZevareSolver> FZevare;
     std::unique_ptr<TDairyIntake> FIntake;
     mutable float FBirthWt = -1;
+    mutable const TStoreObject* m_farmKey = nullptr;
+    mutable const std::type_info* m_farmClass = nullptr;
+    mutable TFarm* m_farm = nullptr;
+    // UpdateIntakes' window of the run's first month code and month count, and the calendar
+    // month of the last calving date it decoded: every dairy step asks.
+    bool m_windowKnown = false;
+    std::int32_t m_windowStart = 0;
+    std::int32_t m_windowCount = 0;
+    double m_windowAfter = 0;
+    double m_windowBefore = 0;
+    bool m_calvingKnown = false;
+    double m_calvingDate = 0;
+    std::int32_t m_calvingMonth = 0;
     TBreedObject FMateSireBreed;
     std::unique_ptr<TMatingHistory> FFinalMatings;
     TUndoBoolean FSellBobbies;

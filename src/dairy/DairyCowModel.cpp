@@ -88,14 +88,51 @@ void TDairy::forEachMating(const std::function<void(const TDairyMating&)>& visit
 void TDairy::UpdateIntakes() {
     if (!Farm()) return;
     const TMonthRange& run = *Cal()->Run();
-    const double after = run.StartDate() - 200;
-    const double before = run.EndDate();
-    std::int32_t month = 0;
-    forEachMating([&](const TDairyMating& mating) {
+    if (!m_windowKnown || run.Start1Code() != m_windowStart || run.Count() != m_windowCount) {
+        m_windowAfter = run.StartDate() - 200;
+        m_windowBefore = run.EndDate();
+        m_windowStart = run.Start1Code();
+        m_windowCount = run.Count();
+        m_windowKnown = true;
+    }
+    const double after = m_windowAfter;
+    const double before = m_windowBefore;
+    // The last mating calving inside the window gives the month.
+    const TDairyMating* last = nullptr;
+    const auto consider = [&](const TDairyMating& mating) {
         const double calving = mating.CalvingDate();
-        if (calving > after && calving < before) month = mating.CalvingCalMonth();
-    });
+        if (calving > after && calving < before) last = &mating;
+    };
+    if (const TEventList* events = EventsIfAny()) {
+        for (int i = 0; i < events->Count(); ++i) {
+            const TMobEvent& event = *events->GetEvent(i);
+            if (event.EventType() == TMobEventType::etMate2)
+                consider(static_cast<const TDairyMating&>(event));
+        }
+        const TMatingHistory& carried = events->Initial().Matings();
+        for (int i = 0; i < carried.Count(); ++i) consider(*carried.GetMating(i));
+    }
+    std::int32_t month = 0;
+    if (last) {
+        if (!m_calvingKnown || last->CalvingDate() != m_calvingDate) {
+            m_calvingMonth = last->CalvingCalMonth();
+            m_calvingDate = last->CalvingDate();
+            m_calvingKnown = true;
+        }
+        month = m_calvingMonth;
+    }
     FIntake->SetCalvingMonth(month);
+}
+
+TFarm* TDairy::DairyFarm() const {
+    TStoreObject* farm = Farm();
+    const std::type_info* farmClass = farm ? &typeid(*farm) : nullptr;
+    if (farm != m_farmKey || farmClass != m_farmClass) {
+        m_farmKey = farm;
+        m_farmClass = farmClass;
+        m_farm = dynamic_cast<TFarm*>(farm);
+    }
+    return m_farm;
 }
 
 void TDairy::InitialiseZevareDry(TZevareData& data) const {
@@ -108,7 +145,7 @@ void TDairy::InitialiseZevareDry(TZevareData& data) const {
     data.SetBVMilk(bv.MilkVol().Base());
     data.SetBVProtein(bv.Protein().Base());
     data.SetAge(MixedAge() ? 4.0f : static_cast<float>(StartAge()) / 12.0f);
-    if (auto* farm = dynamic_cast<TFarm*>(Farm())) {
+    if (TFarm* farm = DairyFarm()) {
         data.SetRegion(ZevareRegionOf(farm->DairyRegion()));
         const std::uint8_t terrain = farm->Terrain();
         data.SetTerrain(terrain <= 3 ? static_cast<TZevareSlope>(terrain) : TZevareSlope::msFlat);

@@ -9,6 +9,7 @@
 #include "dairy/ZevareSolver.h"
 #include "farm/Farm.h"
 #include "herd/Mob.h"
+#include "model/BlockPool.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/Rounding.h"
 #include "stock/BreedingValue.h"
@@ -61,12 +62,34 @@ DamBreedIntake damBreedIntake(TBreedType breed) {
 
 }  // namespace
 
-TDairyPeriod::TDairyPeriod(TPeriodList* parent)
-    : TMobPeriod(parent),
-      FDryData(std::make_unique<TZevareData>()),
-      FTADData(std::make_unique<TZevareData>()),
-      FOADData(std::make_unique<TZevareData>()) {
-    const TGender gender = genderOf(Mob());
+struct TDairyPeriod::Records {
+    TZevareData dry;
+    TZevareData tad;
+    TZevareData oad;
+
+    static void* operator new(std::size_t size) { return TBlockPool<sizeof(Records)>::Take(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        TBlockPool<sizeof(Records)>::Give(memory, size);
+    }
+};
+
+void* TDairyPeriod::operator new(std::size_t size) {
+    return TBlockPool<sizeof(TDairyPeriod)>::Take(size);
+}
+
+void TDairyPeriod::operator delete(void* memory, std::size_t size) noexcept {
+    TBlockPool<sizeof(TDairyPeriod)>::Give(memory, size);
+}
+
+TDairyPeriod::TDairyPeriod(TPeriodList* parent) : TDairyPeriod(parent, nullptr) {}
+
+TDairyPeriod::TDairyPeriod(TPeriodList* parent, TDairy* dairy)
+    : TMobPeriod(parent), FRecords(std::make_unique<Records>()) {
+    if (dairy) {
+        m_dairyList = parent;
+        m_dairy = dairy;
+    }
+    const TGender gender = genderOf(dairy ? dairy : Mob());
     for (auto* model : {&FAusModelStart, &FAusModelMean, &FAusModelFinish}) {
         *model = std::make_unique<TAusModelDairy>();
         (*model)->SetGender(gender);
@@ -89,25 +112,25 @@ TDairy& TDairyPeriod::dairy() const {
 
 TZevareData& TDairyPeriod::DryData() {
     UpdateDryData();
-    return *FDryData;
+    return FRecords->dry;
 }
 
 TZevareData& TDairyPeriod::TADData() {
     UpdateTADData();
-    return *FTADData;
+    return FRecords->tad;
 }
 
 TZevareData& TDairyPeriod::OADData() {
     UpdateOADData();
-    return *FOADData;
+    return FRecords->oad;
 }
 
 void TDairyPeriod::UpdateDryData() {
     if (FZevareDryIntact) return;
-    TZevareData& record = *FDryData;
-    record.ClearX();
+    TZevareData& record = FRecords->dry;
     TMobSubPeriod& dry = Dry();
-    if (!dry.Any()) return;
+    // With animals the record is cleared as the mob initialises it.
+    if (!dry.Any()) return record.ClearX();
     TDairy& mob = dairy();
     mob.UpdateIntakes();
     mob.InitialiseZevareDry(record);
@@ -119,7 +142,7 @@ void TDairyPeriod::UpdateDryData() {
     record.SetDayOfYear(DayNumber());
     record.SetNumberTot(dry.NumberTot());
     record.SetNumberCol(0);
-    if (auto* farm = dynamic_cast<TFarm*>(mob.Farm())) record.Diet().SetMaxConc(farm->MaxConc());
+    if (TFarm* farm = mob.DairyFarm()) record.Diet().SetMaxConc(farm->MaxConc());
     fillDiet(record, TDairyState::dsDry);
     record.SetOpenLwt(dry.StartLwt());
     record.SetOpenBCS(dry.StartBCS());
@@ -142,7 +165,7 @@ void TDairyPeriod::UpdateOADData() {
 }
 
 void TDairyPeriod::updateMilkers(bool onceADay) {
-    TZevareData& result = onceADay ? *FOADData : *FTADData;
+    TZevareData& result = onceADay ? FRecords->oad : FRecords->tad;
     result.ClearX();
     TMobSubPeriod& group = onceADay ? OAD() : TAD();
     if (!group.Any()) return;
@@ -166,7 +189,7 @@ void TDairyPeriod::updateMilkers(bool onceADay) {
         data.SetPriorOADWeeks(FPriorOADWeeks);
         data.SetPriorOADPct(FPriorOADPct);
     }
-    if (auto* farm = dynamic_cast<TFarm*>(mob.Farm())) data.Diet().SetMaxConc(farm->MaxConc());
+    if (TFarm* farm = mob.DairyFarm()) data.Diet().SetMaxConc(farm->MaxConc());
     fillDiet(data, TDairyState::dsLact);
     data.SetOpenLwt(group.StartLwt());
     data.SetOpenBCS(group.StartBCS());

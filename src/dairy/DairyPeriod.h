@@ -4,6 +4,7 @@
 #include "model/CachePeriodSingle.h"
 #include "model/CachePeriodStateSingle.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -24,7 +25,12 @@ class TDailySingle;
 class TDairyPeriod : public TMobPeriod {
 public:
     explicit TDairyPeriod(TPeriodList* parent);
+    // For a list that knows its dairy mob already (nullptr: found as above).
+    TDairyPeriod(TPeriodList* parent, TDairy* dairy);
     ~TDairyPeriod() override;
+    // From a pool of blocks: a run makes a period for every step and frees them for the next.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
     // The records, built first; cleared while their group has no animals.
     TZevareData& DryData();
@@ -129,9 +135,9 @@ private:
     std::int32_t FAISubmissions = 0;
     std::int32_t FETSubmissions = 0;
     std::int32_t FSSSubmissions = 0;
-    std::unique_ptr<TZevareData> FDryData;
-    std::unique_ptr<TZevareData> FTADData;
-    std::unique_ptr<TZevareData> FOADData;
+    // The dry, TAD and OAD records, in one block: a run makes a period for every step.
+    struct Records;
+    std::unique_ptr<Records> FRecords;
     std::int32_t FHighestLactDay = 0;
     TCachePeriodSingle FMEPregBase;
     TCachePeriodSingle FPotIntake1;

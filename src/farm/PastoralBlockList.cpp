@@ -407,6 +407,7 @@ float TPastoralBlockList::GetCropFactor(std::int32_t day) const {
 }
 
 float TPastoralBlockList::GetAvgUtil(std::int32_t code) const {
+    if (Count() == 0) return 0.0f;
     const std::int32_t first = SubMonthStartDateInt(code, 0);
     const std::int32_t last = SubMonthEndDateInt(code, 0);
     double sum = 0.0;

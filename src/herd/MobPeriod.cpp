@@ -22,25 +22,25 @@ namespace verdane {
 
 TMobPeriod::TMobPeriod(TPeriodList* parent)
     : TPeriod(parent),
-      FDry(std::make_unique<TMobSubPeriod>(this, TDairyState::dsDry)),
-      FTAD(std::make_unique<TMobSubPeriod>(this, TDairyState::dsTAD)),
-      FOAD(std::make_unique<TMobSubPeriod>(this, TDairyState::dsOAD)),
-      FLact(std::make_unique<TMobSubPeriod>(this, TDairyState::dsLact)),
-      FAll(std::make_unique<TMobSubPeriod>(this, TDairyState::dsAll)) {}
+      FDry(this, TDairyState::dsDry),
+      FTAD(this, TDairyState::dsTAD),
+      FOAD(this, TDairyState::dsOAD),
+      FLact(this, TDairyState::dsLact),
+      FAll(this, TDairyState::dsAll) {}
 
 TMobPeriod::~TMobPeriod() = default;
 
 TMobSubPeriod& TMobPeriod::Lact() {
-    if (!FLact->Intact()) FLact->buildFrom(*FTAD, *FOAD);
-    return *FLact;
+    if (!FLact.Intact()) FLact.buildFrom(FTAD, FOAD);
+    return FLact;
 }
 
 TMobSubPeriod& TMobPeriod::All() {
-    if (!FAll->Intact()) {
+    if (!FAll.Intact()) {
         TMobSubPeriod& lact = Lact();
-        FAll->buildFrom(lact, *FDry);
+        FAll.buildFrom(lact, FDry);
     }
-    return *FAll;
+    return FAll;
 }
 
 TMobSubPeriod& TMobPeriod::GetByState(TDairyState state) {
@@ -48,13 +48,13 @@ TMobSubPeriod& TMobPeriod::GetByState(TDairyState state) {
         case TDairyState::dsAll:
             return All();
         case TDairyState::dsDry:
-            return *FDry;
+            return FDry;
         case TDairyState::dsLact:
             return Lact();
         case TDairyState::dsOAD:
-            return *FOAD;
+            return FOAD;
         case TDairyState::dsTAD:
-            return *FTAD;
+            return FTAD;
     }
     throw Error("invalid state GetByState");
 }

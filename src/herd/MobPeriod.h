@@ -55,17 +55,17 @@ public:
     explicit TMobPeriod(TPeriodList* parent);
     ~TMobPeriod() override;
 
-    TMobSubPeriod& Dry() { return *FDry; }
-    TMobSubPeriod& TAD() { return *FTAD; }
-    TMobSubPeriod& OAD() { return *FOAD; }
+    TMobSubPeriod& Dry() { return FDry; }
+    TMobSubPeriod& TAD() { return FTAD; }
+    TMobSubPeriod& OAD() { return FOAD; }
     // Rebuilt when stale.
     TMobSubPeriod& Lact();
     TMobSubPeriod& All();
     // Error "invalid state GetByState" for a value outside the states.
     TMobSubPeriod& GetByState(TDairyState state);
     // Marks an aggregate stale without rebuilding it (the sub-periods' change notice).
-    void markAllStale() { FAll->Touch(); }
-    void markLactStale() { FLact->Touch(); }
+    void markAllStale() { FAll.Touch(); }
+    void markLactStale() { FLact.Touch(); }
 
     float BodyWtGain() const { return FBodyWtGain; }
     // A new value touches the caches.
@@ -167,11 +167,12 @@ private:
     float baseMEGain(TPeriodPos when);
     float basePotIntake(TPeriodPos when);
 
-    std::unique_ptr<TMobSubPeriod> FDry;
-    std::unique_ptr<TMobSubPeriod> FTAD;
-    std::unique_ptr<TMobSubPeriod> FOAD;
-    std::unique_ptr<TMobSubPeriod> FLact;
-    std::unique_ptr<TMobSubPeriod> FAll;
+    // Held in the period itself: a run makes a period for every step.
+    TMobSubPeriod FDry;
+    TMobSubPeriod FTAD;
+    TMobSubPeriod FOAD;
+    TMobSubPeriod FLact;
+    TMobSubPeriod FAll;
     float FSC027 = -1.0f;
     bool FZevareCountry = false;
     float FBodyWtGain = 0.0f;

@@ -1,5 +1,6 @@
 #include "herd/MobPeriodList.h"
 
+#include "dairy/Dairy.h"
 #include "dairy/DairyPeriod.h"
 #include "dairy/DairyPeriodSet.h"
 #include "herd/Mob.h"
@@ -13,7 +14,7 @@ TMobPeriodList::TMobPeriodList(TUndoObject* owner)
 TMobPeriodList::~TMobPeriodList() = default;
 
 TMobPeriod& TMobPeriodList::Add() {
-    auto period = std::make_unique<TDairyPeriod>(this);
+    auto period = std::make_unique<TDairyPeriod>(this, Dairy());
     TMobPeriod& added = *period;
     AddPeriod(std::move(period));
     return added;
@@ -58,7 +59,13 @@ TMobPeriod* TMobPeriodList::GetByEndDate(double date) {
 }
 
 TMob* TMobPeriodList::Mob() const {
-    return dynamic_cast<TMob*>(Parent());
+    if (!m_mob) m_mob = dynamic_cast<TMob*>(Parent());
+    return m_mob;
+}
+
+TDairy* TMobPeriodList::Dairy() const {
+    if (!m_dairy) m_dairy = dynamic_cast<TDairy*>(Parent());
+    return m_dairy;
 }
 
 void TMobPeriodList::MarkAsRunning() {

@@ -6,6 +6,7 @@
 
 namespace verdane {
 
+class TDairy;
 class TMob;
 class TMobPeriod;
 class TMobPeriodSet;
@@ -31,7 +32,10 @@ public:
     TMobPeriod* GetByDate(double date);
     TMobPeriod* GetByStartDate(double date);
     TMobPeriod* GetByEndDate(double date);
+    // The owner as a mob, and as a dairy mob; nullptr when it is none. Kept once found: the
+    // owner of a list does not change.
     TMob* Mob() const;
+    TDairy* Dairy() const;
 
     void MarkAsRunning();
     void MarkAsIntact();
@@ -43,6 +47,10 @@ public:
     TMobPeriod& FindOrCreateByStartDate(std::int32_t day);
     // Zero numbers, live and carcass weights born in every period.
     void EstablishWeanWeights();
+
+private:
+    mutable TMob* m_mob = nullptr;
+    mutable TDairy* m_dairy = nullptr;
 };
 
 }  // namespace verdane

@@ -22,6 +22,16 @@ int dayOfMonth(std::int32_t date) {
 void TPeriod::SetStartDate(double date) {
     FStartDate = wholeDay(date);
     FDays = FEndDate - FStartDate + 1;
+    int year = 0, month = 0, day = 0;
+    DecodeDate(FStartDate, year, month, day);
+    FYear = year;
+    FMonth = static_cast<std::int8_t>(month);
+    FStartDay = static_cast<std::int8_t>(day);
+    // Day of the year from the decoded parts: the days of the months before, and a leap day.
+    static constexpr std::int16_t before[] = {0,   31,  59,  90,  120, 151,
+                                              181, 212, 243, 273, 304, 334};
+    FDayNumber = static_cast<std::int16_t>(before[month - 1] + day +
+                                           (month > 2 && IsLeapYear(year) ? 1 : 0));
 }
 
 void TPeriod::SetEndDate(double date) {
@@ -30,31 +40,8 @@ void TPeriod::SetEndDate(double date) {
     if (days != FDays) SetDays(days);
 }
 
-std::int32_t TPeriod::Year() const {
-    int year = 0, month = 0, day = 0;
-    DecodeDate(FStartDate, year, month, day);
-    return year;
-}
-
-std::int32_t TPeriod::Month() const {
-    int year = 0, month = 0, day = 0;
-    DecodeDate(FStartDate, year, month, day);
-    return month;
-}
-
-std::int32_t TPeriod::StartDay() const {
-    return dayOfMonth(FStartDate);
-}
 std::int32_t TPeriod::EndDay() const {
     return dayOfMonth(FEndDate);
-}
-
-std::int32_t TPeriod::SubCode() const {
-    const int day = StartDay();
-    if (day >= 1 && day <= 10) return 1;
-    if (day >= 11 && day <= 20) return 2;
-    if (day >= 21 && day <= 31) return 3;
-    return 0;
 }
 
 std::int32_t TPeriod::HalfMonth() const {
@@ -70,12 +57,8 @@ std::int32_t TPeriod::MidDate() const {
     return wholeDay((static_cast<double>(FStartDate) + FEndDate) / 2.0);
 }
 
-std::int32_t TPeriod::DayNumber() const {
-    return DayOfTheYear(FStartDate);
-}
-
 std::int32_t TPeriod::GetStartDayOfYear(bool UK) const {
-    std::int32_t day = DayOfTheYear(FStartDate);
+    std::int32_t day = FDayNumber;
     if (UK) {
         day += 182;
         if (day > 365) day -= 365;

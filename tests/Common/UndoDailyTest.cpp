@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -234,6 +236,44 @@ TEST_F(DailyTest, ASpanOverItemsRemovesThemAndKeepsTheDayAfter) {
     EXPECT_EQ(items(series), "1=2.000 10=5.000 21=4.000 25=6.000");
     series.SetDailyBetween(20, 10, 9);
     EXPECT_EQ(items(series), "1=2.000 10=5.000 21=4.000 25=6.000") << "an inverted span changes nothing";
+}
+
+// Writing a span again: a span that already holds the value throughout is left as it is except
+// for the tidying after it, one that differs on any day is written as usual.
+TEST_F(DailyTest, ASpanWrittenAgain) {
+    struct Row {
+        const char* name;
+        bool carry;
+        std::function<void(TDailySingle&)> between;
+        const char* expected;
+    } rows[] = {
+        {"the same value", false, [](TDailySingle&) {}, "1=2.000 10=5.000 21=2.000"},
+        {"the same value carried", true, [](TDailySingle&) {}, "1=2.000 10=5.000"},
+        {"one day changed", false, [](TDailySingle& s) { s.SetValueAt(15, 9); },
+         "1=2.000 10=5.000 21=2.000"},
+        {"the last day changed carried", true, [](TDailySingle& s) { s.SetValueAt(20, 9); },
+         "1=2.000 10=5.000"},
+        {"a spare item on the day after, carried", true, [](TDailySingle& s) { s.GetItemOn(21); },
+         "1=2.000 10=5.000"},
+        {"a spare item two days after", false, [](TDailySingle& s) { s.GetItemOn(22); },
+         "1=2.000 10=5.000 21=2.000"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TDailySingle series(&root);
+        series.SetCarryFwd(row.carry);
+        series.SetValueAt(1, 2);
+        series.SetDailyBetween(10, 20, 5);
+        row.between(series);
+        series.SetDailyBetween(10, 20, 5);
+        EXPECT_EQ(items(series), row.expected);
+        EXPECT_EQ(series.GetDailyBetween(10, 20), 5.0f);
+    }
+    TDailySingle empty(&root);
+    empty.SetDailyBetween(10, 20, 0);
+    EXPECT_EQ(empty.Count(), 0) << "zeros over no items change nothing";
+    empty.SetDailyBetween(10, 20, 1);
+    EXPECT_EQ(items(empty), "10=1.000 21=0.000");
 }
 
 TEST_F(DailyTest, TotalsFirstAndLastDayAndScaling) {

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace verdane::test {
@@ -234,6 +235,33 @@ TEST_F(DairyTest, TheDietsCalvingMonthFollowsTheMatings) {
         }
         mob.UpdateIntakes();
         EXPECT_EQ(mob.Intake().CalvingMonth(), row.month);
+    }
+}
+
+// The calving window and the calving month are asked for by every step; they follow a moved or
+// lengthened run and a moved calving.
+TEST_F(DairyTest, TheDietsCalvingMonthFollowsTheRunAndTheCalving) {
+    auto& mating = static_cast<TDairyMating&>(*events().AddEvent(TDairyMating::Info));
+    mating.SetCalvingDate(date(2021, 6, 10));
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::int32_t month;
+    };
+    const Step steps[] = {
+        {"after the run", [] {}, 0},
+        {"a run one month longer", [&] { setRun(202006, 13); }, 6},
+        {"a calving in July", [&] { mating.SetCalvingDate(date(2021, 7, 1)); }, 0},
+        {"a run a year later", [&] { setRun(202106, 12); }, 7},
+        {"a calving in the same month again", [&] { mating.SetCalvingDate(date(2021, 7, 20)); }, 7},
+        {"a calving in August", [&] { mating.SetCalvingDate(date(2021, 8, 2)); }, 8},
+        {"the first run again", [&] { setRun(202006, 12); }, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        m_mob->UpdateIntakes();
+        EXPECT_EQ(m_mob->Intake().CalvingMonth(), step.month);
     }
 }
 

@@ -4,9 +4,12 @@
 #include "model/PeriodList.h"
 #include "model/PeriodSet.h"
 #include "model/PeriodSets.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace verdane::test {
 namespace {
@@ -60,6 +63,43 @@ TEST(Period, DateReadersOfTheStartDate) {
         EXPECT_EQ(period.DayNumber(), row.dayNumber);
         EXPECT_EQ(period.MidDate(), row.midDate);
         EXPECT_EQ(period.Days(), row.end - row.start + 1);
+    }
+}
+
+// The start date's calendar parts are kept beside it: they follow every new start date, and an
+// unset period reads those of day 0 as a freshly dated one does.
+TEST(Period, DateReadersFollowEveryNewStartDate) {
+    const auto readers = [](const TPeriod& period) {
+        return std::vector<std::int32_t>{
+            period.Year(),         period.Month(),     period.StartDay(),
+            period.MonthCode(),    period.SubCode(),   period.HalfMonth(),
+            period.HalfMonthDay(), period.DayNumber(), period.GetStartDayOfYear(true)};
+    };
+    TPeriod dayZero(nullptr);
+    dayZero.SetStartDate(0);
+    EXPECT_EQ(readers(TPeriod(nullptr)), readers(dayZero));
+    EXPECT_EQ(readers(dayZero),
+              (std::vector<std::int32_t>{1899, 12, 30, 189912, 3, 24, 15, 364, 181}));
+    TPeriod moved(nullptr);
+    for (const std::int32_t start : {day(2020, 6, 1), day(2020, 2, 29), day(2021, 12, 31),
+                                     day(2021, 1, 11), day(2020, 6, 1)}) {
+        SCOPED_TRACE(start);
+        moved.SetStartDate(start);
+        TPeriod fresh(nullptr);
+        fresh.SetStartDate(start);
+        EXPECT_EQ(readers(moved), readers(fresh));
+    }
+    moved.SetStartDate(day(2020, 2, 29) + 0.9);
+    EXPECT_EQ(moved.Month(), 2);
+    EXPECT_EQ(moved.StartDay(), 29);
+    EXPECT_EQ(moved.DayNumber(), 60);
+}
+
+TEST(Period, DayNumberIsTheDayOfTheYearOfEveryStartDate) {
+    TPeriod period(nullptr);
+    for (std::int32_t date = -800; date <= day(2101, 1, 1); ++date) {
+        period.SetStartDate(date);
+        ASSERT_EQ(period.DayNumber(), DayOfTheYear(date)) << date;
     }
 }
 
