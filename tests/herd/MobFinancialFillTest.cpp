@@ -298,6 +298,20 @@ TEST_F(MobFinancialFillTest, EveryMonthsBreedingIsItsMatingsSpreadOverMonths) {
     }
 }
 
+TEST_F(MobFinancialFillTest, ASetsSumCountsTheSetsDaysAlsoAfterTheSetsAreRebuilt) {
+    addPeriod(date(2020, 3, 1), date(2020, 3, 31), 10);
+    // December 2019 to November 2020.
+    EXPECT_EQ(money().Display().Data().GetDays(), 366.0f);
+    EXPECT_EQ(money().Display().Data().ModelHealth().GetDays(), 366.0f);
+
+    m_mob->Cal()->Display()->SetCount(3);
+    money().RefreshSets();
+    // December to February, a leap one.
+    EXPECT_EQ(money().Display().Data().GetDays(), 91.0f);
+    EXPECT_EQ(money().Display().Data().ModelHealth().GetDays(), 91.0f);
+    EXPECT_EQ(month(February).ModelHealth().GetDays(), 29.0f);
+}
+
 TEST_F(MobFinancialFillTest, ExtendedChildrenAreTheFilledLists) {
     setRates();
     ASSERT_NE(m_farm.Plan()->Sharing(), nullptr);
