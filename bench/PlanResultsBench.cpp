@@ -89,7 +89,21 @@ struct Timings {
     std::int32_t fillModelRuns = 0;
     double modelCpu = 0.0;
     double financialCpu = 0.0;
+    bool othersIntact = true;
 };
+
+// Every list fillAll fills is intact.
+bool othersIntact(TPlan& plan, TAggregatePlan& combined) {
+    bool intact = wholeFarmModel(plan).Intact() && plan.ModelPeriods().AllUnitsAvg().Intact() &&
+                  plan.MilkPeriods().Intact() && plan.MonthPeriods().Intact() &&
+                  plan.LandPeriods().AllUnits().Intact() && combined.StockPeriods().Intact() &&
+                  combined.LandPeriods().Intact() && combined.ModelPeriods().Intact();
+    TPastoralBlockList& blocks = plan.Blocks().PastoralList();
+    for (int b = 0; b < blocks.Count(); ++b)
+        intact = intact && blocks.GetBlock(b)->LandPeriods().AllUnits().Intact() &&
+                 blocks.GetBlock(b)->StockPeriods().Intact();
+    return intact;
+}
 
 // One open of the saved farm: the whole plan from the open, then one model run alone and one
 // refill of this lists alone.
@@ -111,11 +125,10 @@ Timings measure(const std::string& path) {
     t.modelCpu = ThreadSeconds() - modelStart;
     t.model = seconds(start);
 
+    // The first money fill runs the herd, whose end makes the plan's other results stale.
     plan.RefreshFinancial();
     plan.TouchFinancial();
-    const double financialStart = ThreadSeconds();
     plan.RefreshFinancial();
-    t.financialCpu = ThreadSeconds() - financialStart;
 
     // The steps above may leave other results stale (a herd run touches the plan's lists): the
     // refill below is to find every list but this intact.
@@ -126,6 +139,14 @@ Timings measure(const std::string& path) {
     fillAll(plan, root.Combined());
     t.fills = seconds(start);
     t.fillModelRuns = modelRuns(root.TimeKeeper().Session()) - runsBefore;
+
+    // The money refilled with every other result intact.
+    t.othersIntact = othersIntact(plan, root.Combined());
+    plan.TouchFinancial();
+    const double financialStart = ThreadSeconds();
+    plan.RefreshFinancial();
+    t.financialCpu = ThreadSeconds() - financialStart;
+    t.othersIntact = t.othersIntact && othersIntact(plan, root.Combined());
     return t;
 }
 
@@ -150,6 +171,10 @@ void BM_PlanResults(benchmark::State& state) {
     for (auto _ : state) {
         const Timings a = measure(tenSeasons);
         const Timings b = measure(oneSeason);
+        if (!a.othersIntact || !b.othersIntact) {
+            state.SkipWithError("the money refill found or left other results stale");
+            return;
+        }
         ten.model += a.model;
         ten.whole += a.whole;
         ten.fills += a.fills;

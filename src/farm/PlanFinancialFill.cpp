@@ -37,7 +37,9 @@
 #include "platform/notify/WaitCursor.h"
 
 #include <array>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace verdane {
 
@@ -154,6 +156,16 @@ void sumNonCashCost(TFeedFinancialData& feed,
     target.AddValue1((feed.BoughtFeed().*line)());
 }
 
+// A block's nitrogen cost by month code, summed in the list's order as GetCostByMonth sums.
+std::unordered_map<std::int32_t, float> nitrogenCostsByMonth(const TNitrogenList& list) {
+    std::unordered_map<std::int32_t, float> costs;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TNitrogen& application = *list.GetNitrogen(i);
+        costs[application.MonthCode()] += application.BestCost();
+    }
+    return costs;
+}
+
 TExpenseYear* nearestYear(TPlan& plan, std::int32_t code) {
     TExpensePlan* expenses = plan.ExpensePlan();
     return expenses ? expenses->Years().GetNearestByCode(code) : nullptr;
@@ -259,6 +271,9 @@ void TPlan::FillFinancialPeriods(TPeriodList& sender) {
     list.RefreshSets();
 
     TPastoralBlockList& blocks = FBlocks->PastoralList();
+    std::vector<std::unordered_map<std::int32_t, float>> nitrogen;
+    for (int b = 0; b < blocks.PastoralCount(); ++b)
+        nitrogen.push_back(nitrogenCostsByMonth(blocks.GetPastoralBlock(b)->Nitrogen()));
     for (int i = 0; i < list.GetItemCount(); ++i) {
         auto& period = static_cast<TPlanFinancialPeriod&>(*list.GetItem(i));
         const std::int32_t code = period.MonthCode();
@@ -273,9 +288,11 @@ void TPlan::FillFinancialPeriods(TPeriodList& sender) {
         sumNonCashCost(feed, &TFeedClassFinancialData::ProdCost1);
         sumNonCashCost(feed, &TFeedClassFinancialData::RegrassingCost);
         sumNonCashCost(feed, &TFeedClassFinancialData::Cost);
-        for (int b = 0; b < blocks.PastoralCount(); ++b)
-            feed.NitrogenCost().AddValueByShare(
-                blocks.GetPastoralBlock(b)->Nitrogen().GetCostByMonth(code, 0), nitrogenShare);
+        for (const auto& costs : nitrogen) {
+            const auto found = costs.find(code);
+            feed.NitrogenCost().AddValueByShare(found == costs.end() ? 0.0f : found->second,
+                                                nitrogenShare);
+        }
     }
 
     for (int i = 0; i < list.GetItemCount(); ++i) {

@@ -26,6 +26,10 @@ TPlanFinancialPeriod* TPlanFinancialPeriodSet::GetPeriod(int index) const {
 }
 
 TPlanFinancialData& TPlanFinancialPeriodSet::Data() {
+    if (m_daysPending) {
+        m_daysPending = false;
+        FData.SetDays(static_cast<float>(Days()));
+    }
     if (FData.Intact()) return FData;
     FData.Clear();
     if (Any()) {
@@ -58,7 +62,7 @@ void TPlanFinancialPeriodSet::Clear() {
 
 void TPlanFinancialPeriodSet::SetDays(std::int32_t days) {
     TPeriodSet::SetDays(days);
-    FData.SetDays(static_cast<float>(days));
+    m_daysPending = true;
 }
 
 }  // namespace verdane

@@ -23,10 +23,12 @@ public:
     TDataNode* ResultData() override { return &Data(); }
     // Empties the set and clears the sum, so the next read sums again.
     void Clear() override;
+    // The sum takes the day count at its next read: most sets are never read.
     void SetDays(std::int32_t days) override;
 
 private:
     TPlanFinancialData FData;
+    bool m_daysPending = false;
 };
 
 }  // namespace verdane

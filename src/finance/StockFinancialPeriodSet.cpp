@@ -9,6 +9,10 @@ TStockFinancialPeriod* TStockFinancialPeriodSet::GetPeriod(int index) const {
 }
 
 TStockFinancialData& TStockFinancialPeriodSet::Data() {
+    if (m_daysPending) {
+        m_daysPending = false;
+        FData.SetDays(static_cast<float>(Days()));
+    }
     if (FData.Intact()) return FData;
     FData.Clear();
     for (int i = 0; i < Count(); ++i) FData.AddFrom(GetPeriod(i)->Data(), true);
@@ -28,7 +32,7 @@ void TStockFinancialPeriodSet::Clear() {
 
 void TStockFinancialPeriodSet::SetDays(std::int32_t days) {
     TPeriodSet::SetDays(days);
-    FData.SetDays(static_cast<float>(days));
+    m_daysPending = true;
 }
 
 }  // namespace verdane

@@ -19,10 +19,12 @@ public:
     TStockFinancialPeriod* GetPeriod(int index) const;
     TStockFinancialData& Data();
     void Clear() override;
+    // The sum takes the day count at its next read: most sets are never read.
     void SetDays(std::int32_t days) override;
 
 private:
     TStockFinancialData FData;
+    bool m_daysPending = false;
 };
 
 }  // namespace verdane

@@ -212,6 +212,13 @@ public:
     // number, respectively their cost (mated matings only).
     std::int32_t GetMatingCount(std::int32_t code) const;
     float GetMatingCost(std::int32_t code) const;
+    // Both, in one pass, for every month holding a record; by month code.
+    struct MatingMonth {
+        std::int32_t code = 0;
+        std::int32_t count = 0;
+        float cost = 0.0f;
+    };
+    std::vector<MatingMonth> GetMatingsByMonth() const;
 
     // Drafting for disposals and dry-offs: picks the animals the event's rules take from the
     // run's herd and records on the event what went; FillSoldCarcass gives the drafted live

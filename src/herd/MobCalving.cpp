@@ -24,7 +24,9 @@
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace verdane {
 
@@ -236,6 +238,31 @@ float TMob::GetMatingCost(std::int32_t code) const {
         if (mating.Mated()) cost += record.Cost();
     });
     return cost;
+}
+
+std::vector<TMob::MatingMonth> TMob::GetMatingsByMonth() const {
+    std::vector<MatingMonth> months;
+    std::unordered_map<std::int32_t, std::size_t> index;
+    const TEventList& events = Events();
+    for (int i = 0; i < events.Count(); ++i) {
+        auto* mating = dynamic_cast<TDairyMating*>(events.GetEvent(i));
+        if (!mating) continue;
+        const std::int32_t start = static_cast<std::int32_t>(std::trunc(mating->EventDate()));
+        const bool mated = mating->Mated();
+        TMatingRecordList& records = mating->Spread().Records();
+        for (int r = 0; r < records.Count(); ++r) {
+            TMatingRecord& record = *records.Record(r);
+            const std::int32_t code = DateToMonthCode(start + record.Day());
+            auto [at, added] = index.try_emplace(code, months.size());
+            if (added) months.push_back({code, 0, 0.0f});
+            MatingMonth& month = months[at->second];
+            month.count += record.Number();
+            if (mated) month.cost += record.Cost();
+        }
+    }
+    std::sort(months.begin(), months.end(),
+              [](const MatingMonth& a, const MatingMonth& b) { return a.code < b.code; });
+    return months;
 }
 
 std::int32_t TMob::GetPSC(std::int32_t year) {

@@ -290,14 +290,21 @@ void TMob::FillFinancialPeriods(TPeriodList& sender) {
                 static_cast<TStockFinancialPeriod*>(list.GetItemByDate(event.EventDate())))
             addEventMoney(event, period->Data(), shares);
     }
-    if (Species() == TSpecies::spDairy)
+    if (Species() == TSpecies::spDairy) {
+        // The matings by month in one pass; the periods run in month order.
+        const std::vector<MatingMonth> matings = GetMatingsByMonth();
+        auto next = matings.begin();
         for (int i = 0; i < list.GetItemCount(); ++i) {
             TPeriod& period = *list.GetItem(i);
+            const std::int32_t code = period.MonthCode();
+            while (next != matings.end() && next->code < code) ++next;
+            const bool any = next != matings.end() && next->code == code;
             TStockFinancialParameter& breeding =
                 static_cast<TStockFinancialPeriod&>(period).Data().ModelBreeding();
-            breeding.SetValueByShare(GetMatingCost(period.MonthCode()), shares.ai);
-            breeding.SetTotNumber(static_cast<float>(GetMatingCount(period.MonthCode())));
+            breeding.SetValueByShare(any ? next->cost : 0.0f, shares.ai);
+            breeding.SetTotNumber(static_cast<float>(any ? next->count : 0));
         }
+    }
     list.RefreshSets();
 }
 

@@ -3,10 +3,17 @@
 #include "PlanResultsFarm.h"
 
 #include "FarmTestSupport.h"
+#include "dairy/FeedList.h"
+#include "dairy/Supplement.h"
+#include "dairy/SupplementList.h"
 #include "farm/FarmData.h"
+#include "farm/Paddock.h"
 #include "farm/Warnings.h"
 #include "herd/Sale.h"
 #include "herd/SaleRule.h"
+#include "land/FeedWedge.h"
+#include "land/PaddockDay.h"
+#include "pasture/ModelPeriodListSet.h"
 #include "pasture/PastureSettings.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +21,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace verdane::test {
@@ -137,6 +145,48 @@ TEST_F(FarmYears, DroppingTheFirstYearOpensMobsWithTheirStateThere) {
     EXPECT_EQ(warnings, 0);
 }
 
+TEST_F(FarmYears, DroppingTheFirstYearOpensSupplementsAndPaddocksWithTheirStateThere) {
+    build(24);
+    PlanResultsFarm::standInHerd(plan());
+    TSupplement& hay = *plan().Supps().FindOrCreateByFeed(*farm.Feeds().FindByName("Maize"));
+    hay.SetOpenOnHand(40.0f);
+    hay.SetBought(202010, 1, 25.0f);
+    hay.SetSold(202103, 3, 5.0f);
+    const float stock = hay.GetOpen(202106, 0);
+    ASSERT_NE(stock, hay.OpenOnHand());
+    // Two paddocks of one block start apart, so the wedge gives each its own cover.
+    TPaddockList& split = plan().Blocks().PastoralList().GetPastoralBlock(0)->Paddocks().List();
+    split.Clear();
+    for (const auto& [area, cover] : {std::pair{12.0f, 1800.0f}, {8.0f, 2600.0f}}) {
+        TPaddock& paddock = *split.AddPaddock();
+        paddock.SetName("Paddock " + std::to_string(split.Count()));
+        paddock.SetArea(area);
+        paddock.SetInitialCover(cover);
+    }
+
+    plan().FeedWedge().Run();
+    const std::int32_t newStart = run().Months().GetMonth(12)->StartDateInt();
+    std::vector<std::pair<TPaddock*, float>> covers;
+    TPastoralBlockList& blocks = plan().Blocks().PastoralList();
+    for (int b = 0; b < blocks.PastoralCount(); ++b) {
+        TPaddockList& paddocks = blocks.GetPastoralBlock(b)->Paddocks().List();
+        for (int i = 0; i < paddocks.Count(); ++i) {
+            TPaddock& paddock = *paddocks.GetPaddock(i);
+            const TPaddockDay* day = paddock.Days().GetByDate(newStart);
+            ASSERT_NE(day, nullptr);
+            ASSERT_NE(day->PostGrowth, paddock.InitialCover());
+            covers.emplace_back(&paddock, day->PostGrowth);
+        }
+    }
+    ASSERT_FALSE(covers.empty());
+
+    farm.DropFirstYear(12);
+
+    EXPECT_EQ(hay.OpenOnHand(), stock);
+    EXPECT_EQ(hay.GetOpen(202106, 0), stock);
+    for (const auto& [paddock, cover] : covers) EXPECT_EQ(paddock->InitialCover(), cover);
+}
+
 TEST_F(FarmYears, ExtendingFromAnotherFarmAddsAYoungerMobNamedByItsBirthYear) {
     build(24);
     TFarm& source = *root.AddFarm();
@@ -159,6 +209,16 @@ TEST_F(FarmYears, ExtendingFromAnotherFarmAddsAYoungerMobNamedByItsBirthYear) {
     EXPECT_EQ(young.StartAge(), -6);
     EXPECT_EQ(young.ExtendTemplate(), &calves);
     EXPECT_FALSE(young.MixedAge());
+    EXPECT_FALSE(farm.Extending());
+}
+
+TEST_F(FarmYears, ExtendingIsOverAlsoWhenTheExtensionRaises) {
+    build(12);
+    TModelPeriodList& model = plan().Blocks().PastoralList().GetPastoralBlock(0)->ModelPeriods2();
+    model.SetOnFill([](TPeriodList&) { throw std::runtime_error("model failed"); });
+    model.Touch();
+
+    EXPECT_THROW(farm.Extend(12), std::runtime_error);
     EXPECT_FALSE(farm.Extending());
 }
 

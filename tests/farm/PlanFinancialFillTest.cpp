@@ -41,6 +41,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -469,6 +471,37 @@ TEST_F(PlanFinancialFill, TheBlocksNitrogenCostGoesByTheNitrogenShare) {
     EXPECT_FLOAT_EQ(september.NitrogenCost().Milker(), 100.0f);
     EXPECT_FALSE(feedOf(202110).NitrogenCost().Any());
     EXPECT_FLOAT_EQ(plan.GetModelNitrogen(202109), 500.0f);
+}
+
+TEST_F(PlanFinancialFill, EachMonthsNitrogenCostSumsEveryBlocksApplicationsInIt) {
+    struct Applied {
+        int block;
+        int month;
+        int day;
+        float cost;
+    };
+    const Applied applications[] = {
+        {0, 9, 3, 120.0f}, {0, 9, 28, 75.5f}, {1, 9, 15, 310.0f}, {1, 11, 1, 42.25f}};
+    TPastoralBlock* blocks[2];
+    for (TPastoralBlock*& block : blocks) {
+        block = static_cast<TPastoralBlock*>(plan.Blocks().PastoralList().AddItem());
+        block->SetArea(10.0f);
+    }
+    for (const Applied& a : applications) {
+        auto& applied = *static_cast<TNitrogen*>(blocks[a.block]->Nitrogen().AddItem());
+        applied.SetDate1(EncodeDate(2021, a.month, a.day));
+        applied.SetArea(10.0f);
+        applied.SetRate(40.0f);
+        applied.ActualCost().SetValue(a.cost);
+    }
+    for (const auto& [code, cost] :
+         {std::pair{202108, 0.0f}, {202109, 505.5f}, {202110, 0.0f}, {202111, 42.25f}}) {
+        EXPECT_FLOAT_EQ(feedOf(code).NitrogenCost().Dollars(), cost) << code;
+        EXPECT_EQ(feedOf(code).NitrogenCost().Dollars(),
+                  blocks[0]->Nitrogen().GetCostByMonth(code, 0) +
+                      blocks[1]->Nitrogen().GetCostByMonth(code, 0))
+            << code;
+    }
 }
 
 TEST_F(PlanFinancialFill, TheAnnualModelCostScalesTheDisplayRangeToAYearAndIsCached) {

@@ -181,6 +181,22 @@ TEST_F(PlanFinancialPeriodsInFarm, TouchingThePlanMakesTheNextReadFillAgain) {
     EXPECT_EQ(money.GetMonthByCode(202105, 0), nullptr);
 }
 
+TEST_F(PlanFinancialPeriodsInFarm, ASetsSumCountsTheSetsDaysAlsoAfterTheSetsAreRebuilt) {
+    ShareFill fill(plan.Sharing());
+    money.SetOnFill(std::ref(fill));
+    // June 2021 to May 2022.
+    EXPECT_EQ(money.Display().Data().GetDays(), 365.0f);
+    EXPECT_EQ(money.Display().Data().Expenses().Wages().GetDays(), 365.0f);
+
+    farm.FarmCal()->Display()->SetCount(6);
+    money.RefreshSets();
+    // June to November.
+    EXPECT_EQ(money.Display().Days(), 183);
+    EXPECT_EQ(money.Display().Data().GetDays(), 183.0f);
+    EXPECT_EQ(money.Display().Data().Expenses().Wages().GetDays(), 183.0f);
+    EXPECT_EQ(money.GetMonthByCode(202202, 0)->Data().Stock().Store().GetDays(), 28.0f);
+}
+
 TEST(AggregatePlanFinancialPeriods, TheCombinedListHoldsPlanMoneySets) {
     CleanProcessState clean;
     ScratchSettings settings;

@@ -36,6 +36,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace verdane::test {
 namespace {
@@ -269,6 +270,46 @@ TEST_F(MobFinancialFillTest, MatingsCostTheirServicesInTheirMonth) {
     EXPECT_FLOAT_EQ(breeding.Farmer(), cost * 0.4f);
     EXPECT_EQ(breeding.TotNumber(), static_cast<float>(m_mob->GetMatingCount(202010)));
     EXPECT_EQ(month(202011).ModelBreeding().Dollars(), 0.0f);
+}
+
+TEST_F(MobFinancialFillTest, EveryMonthsBreedingIsItsMatingsSpreadOverMonths) {
+    addPeriod(date(2020, 10, 1), date(2020, 10, 31), 100);
+    // Two spreads of 57 days over July to October; the second is not mated, so it counts
+    // cows but costs nothing.
+    for (const auto& [day, mated] :
+         {std::pair{date(2020, 7, 20), true}, {date(2020, 8, 5), false}}) {
+        auto& mating = static_cast<TDairyMating&>(*events().AddEvent(TDairyMating::Info));
+        mating.SetEventDate(day);
+        mating.SetNumMated(100);
+        mating.SetMated(mated);
+        for (int r = 0; r < mating.Spread().Records().Count(); ++r)
+            mating.Spread().Records().Record(r)->Methods().SetTo100Pct(TBreedingType::btAI);
+    }
+    events().RefreshSets();
+    ASSERT_GT(m_mob->GetMatingCost(202009), 0.0f);
+    ASSERT_GT(m_mob->GetMatingCount(202010), 0);
+
+    const TMonthList& run = m_mob->Cal()->Run()->Months();
+    for (int m = 0; m < run.Count(); ++m) {
+        const std::int32_t code = run.GetMonth(m)->Code();
+        const TStockFinancialParameter& breeding = month(code).ModelBreeding();
+        EXPECT_EQ(breeding.Dollars(), m_mob->GetMatingCost(code)) << code;
+        EXPECT_EQ(breeding.TotNumber(), static_cast<float>(m_mob->GetMatingCount(code))) << code;
+    }
+}
+
+TEST_F(MobFinancialFillTest, ASetsSumCountsTheSetsDaysAlsoAfterTheSetsAreRebuilt) {
+    addPeriod(date(2020, 3, 1), date(2020, 3, 31), 10);
+    // December 2019 to November 2020.
+    EXPECT_EQ(money().Display().Data().GetDays(), 366.0f);
+    EXPECT_EQ(money().Display().Data().ModelHealth().GetDays(), 366.0f);
+
+    m_mob->Cal()->Display()->SetCount(3);
+    money().RefreshSets();
+    // December to February, a leap one.
+    EXPECT_EQ(money().Display().Data().GetDays(), 91.0f);
+    EXPECT_EQ(money().Display().Data().ModelHealth().GetDays(), 91.0f);
+    EXPECT_EQ(month(February).ModelHealth().GetDays(), 29.0f);
 }
 
 TEST_F(MobFinancialFillTest, ExtendedChildrenAreTheFilledLists) {
