@@ -213,6 +213,9 @@ private:
     std::unique_ptr<TOverseerBlockFields> FOverseer;
     float FTempMass = 0.0f;
     std::unique_ptr<TPaddockData> FPaddocks;
+    // While a tagged body is read whose paddock entry comes again inside its later Paddocks
+    // entry: the earlier one is left unread.
+    bool m_oldPaddocksReadLater = false;
 };
 
 // A nitrogen record of files before version 5210, read and discarded.

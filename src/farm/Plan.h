@@ -414,6 +414,9 @@ private:
     std::unique_ptr<TFeedWedge> FFeedWedge;
     bool FJustOptimised = false;
     bool m_touchesPending = false;
+    // While a tagged body is read whose blocks entry comes again inside its later TBlocks
+    // entry: the earlier one is left unread.
+    bool m_oldBlocksReadLater = false;
     mutable TFarm* m_owningFarm = nullptr;
     TUndoBoolean FIsActual;
     TUndoBoolean FIsPlan;
