@@ -306,6 +306,18 @@ void TPastoralBlock::ReadStream2(MemoryStream& s) {
     afterRead();
 }
 
+// Either walk twice over a subtree leaves what one leaves: the visit through OldPaddocks is left
+// out.
+void TPastoralBlock::SaveSnapshot() {
+    const FlagScope once(m_oldPaddocksReadLater);
+    TBlock::SaveSnapshot();
+}
+
+void TPastoralBlock::Purge(double before) {
+    const FlagScope once(m_oldPaddocksReadLater);
+    TBlock::Purge(before);
+}
+
 char TPastoralBlock::ReadJSON(MemoryStream& s) {
     const char end = TBlock::ReadJSON(s);
     afterRead();

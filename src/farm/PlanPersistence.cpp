@@ -96,6 +96,17 @@ void TPlan::ReadStream2(MemoryStream& s) {
     FBlocks->Display().Fill();
 }
 
+// Either walk twice over a subtree leaves what one leaves: the visit through OldBlocks is left out.
+void TPlan::SaveSnapshot() {
+    const FlagScope once(m_oldBlocksReadLater);
+    TFarmObject::SaveSnapshot();
+}
+
+void TPlan::Purge(double before) {
+    const FlagScope once(m_oldBlocksReadLater);
+    TFarmObject::Purge(before);
+}
+
 char TPlan::ReadJSON(MemoryStream& s) {
     const char end = TFarmObject::ReadJSON(s);
     afterRead();

@@ -3,6 +3,9 @@
 // only where the later one replaces it; these bodies mix the two entries so that each order
 // shows which one the read keeps.
 #include "FarmTestSupport.h"
+#include "Common/TaggedSize.h"
+#include "Common/UndoClock.h"
+#include "Common/UndoProperty.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/Paddock.h"
@@ -150,6 +153,34 @@ TEST_F(TwiceStoredEntriesTest, ABlockKeepsThePaddocksOfItsLastEntry) {
         ASSERT_EQ(paddocks.Count(), 20) << c.name;
         EXPECT_EQ(paddocks.GetPaddock(0)->Name(), c.first) << c.name;
     }
+}
+
+TEST_F(TwiceStoredEntriesTest, SnapshotAndPurgeStillReachEveryBlockAndPaddock) {
+    // Both walks leave out the second way to the blocks and paddocks, not the first.
+    TPlan& plan = *farm.Plan();
+    TPastoralBlock& block = *plan.Blocks().PastoralList().GetBlock(0);
+    TPaddock& paddock = *block.Paddocks().List().GetPaddock(0);
+    auto& blockName = dynamic_cast<TUndoProperty&>(*block.GetChildByName("name"));
+    auto& paddockName = dynamic_cast<TUndoProperty&>(*paddock.GetChildByName("name"));
+    farm.SaveSnapshot();
+    block.SetName("Snapped");
+    paddock.SetName("Snapped paddock");
+    EXPECT_EQ(blockName.HistoryCount(), 1);
+    EXPECT_EQ(paddockName.HistoryCount(), 1);
+    farm.Purge(UndoNow() + 1.0);
+    EXPECT_EQ(blockName.HistoryCount(), 0);
+    EXPECT_EQ(paddockName.HistoryCount(), 0);
+    EXPECT_EQ(paddock.Name(), "Snapped paddock");
+    // The entries stay in the stored forms.
+    EXPECT_EQ(TaggedEntryReadAgainLater(
+                  [&] {
+                      MemoryStream s;
+                      block.WriteStream2(s);
+                      s.Seek(0);
+                      return s;
+                  }(),
+                  OldPaddocks, Paddocks, 0),
+              true);
 }
 
 }  // namespace
