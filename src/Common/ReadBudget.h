@@ -26,8 +26,20 @@ private:
     bool m_isOutermost;
 };
 
+namespace detail {
+// The read in progress: every object made charges it, so the check stays inline.
+inline bool g_readBudgetActive = false;
+inline std::int64_t g_readObjectsLeft = 0;
+inline std::int64_t g_readObjectsMade = 0;
+[[noreturn]] void ReadBudgetExceeded();
+}  // namespace detail
+
 // Charges one object to the budget of the read in progress, if any.
-void ChargeReadObject();
+inline void ChargeReadObject() {
+    if (!detail::g_readBudgetActive) return;
+    ++detail::g_readObjectsMade;
+    if (--detail::g_readObjectsLeft < 0) detail::ReadBudgetExceeded();
+}
 // Objects made so far by the read in progress (0 when none is).
 std::int64_t ReadObjectsMade();
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace verdane {
 
+class MemoryStream;
 class TUndoObject;
 
 // The size of an object's generic tagged body, with sizeOf giving each written child's size:
@@ -12,5 +14,13 @@ class TUndoObject;
 // without making the change.
 std::size_t TaggedChildrenSize(const TUndoObject& object,
                                const std::function<std::size_t(const TUndoObject& child)>& sizeOf);
+
+// Whether the generic tagged body that starts at the stream's position has its last entry `id`
+// followed by an entry `laterId` whose own body holds an entry `innerId`. An owner that stores
+// one child twice, once on its own and once inside a later child, can then leave the earlier
+// entry unread: the later read replaces all it would make. Looks without reading; false for a
+// body it cannot follow (the read then meets the fault as before).
+bool TaggedEntryReadAgainLater(const MemoryStream& s, std::int32_t id, std::int32_t laterId,
+                               std::int32_t innerId);
 
 }  // namespace verdane

@@ -468,8 +468,10 @@ void TUndoList::SaveSnapshot() {
 void TUndoList::Purge(double before) {
     for (Held& held : FData) held.Item->Purge(before);
     for (Held& held : FData) held.Position.purge(before);
+    // Only hidden items go, and no position changes: the visible items stay as they are.
+    const std::size_t held = FData.size();
     RemoveDeadItems();
-    RebuildApparent();
+    if (FData.size() != held) RebuildApparent();
 }
 
 void TUndoList::Undo(double backTo) {

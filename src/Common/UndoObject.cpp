@@ -497,28 +497,42 @@ std::string TUndoObject::ToXML(std::string_view rootTag) {
 
 // Snapshots -----------------------------------------------------------------------------------
 
-void TUndoObject::SaveSnapshot() {
-    const int n = ChildCount();
+namespace {
+
+// Visits each child of the object in index order. Where the children are exactly the table's
+// rows (as the tagged reader checks), the rows are walked directly: a whole-tree walk would
+// otherwise look the table up once for each child of every object.
+template <class Visit>
+void eachUndoChild(const TUndoObject& object, Visit visit) {
+    const int n = object.ChildCount();
+    const ChildTable& table = object.Table();
+    if (n == table.Count()) {
+        auto& owner = const_cast<TUndoObject&>(object);
+        for (const ChildRow& row : table.Rows())
+            if (row.Get)
+                if (TUndoObject* child = row.Get(owner)) visit(*child);
+        return;
+    }
     for (int i = 0; i < n; ++i)
-        if (TUndoObject* child = GetChild(i)) child->SaveSnapshot();
+        if (TUndoObject* child = object.GetChild(i)) visit(*child);
+}
+
+}  // namespace
+
+void TUndoObject::SaveSnapshot() {
+    eachUndoChild(*this, [](TUndoObject& child) { child.SaveSnapshot(); });
 }
 
 void TUndoObject::Purge(double before) {
-    const int n = ChildCount();
-    for (int i = 0; i < n; ++i)
-        if (TUndoObject* child = GetChild(i)) child->Purge(before);
+    eachUndoChild(*this, [before](TUndoObject& child) { child.Purge(before); });
 }
 
 void TUndoObject::Undo(double backTo) {
-    const int n = ChildCount();
-    for (int i = 0; i < n; ++i)
-        if (TUndoObject* child = GetChild(i)) child->Undo(backTo);
+    eachUndoChild(*this, [backTo](TUndoObject& child) { child.Undo(backTo); });
 }
 
 void TUndoObject::RecoverMemory() {
-    const int n = ChildCount();
-    for (int i = 0; i < n; ++i)
-        if (TUndoObject* child = GetChild(i)) child->RecoverMemory();
+    eachUndoChild(*this, [](TUndoObject& child) { child.RecoverMemory(); });
 }
 
 // Containers and files ------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "dairy/SupplementList.h"
 
 #include "Common/Calendar.h"
+#include "Common/FlagScope.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoDaily.h"
 #include "Common/UndoLog.h"
@@ -74,6 +75,11 @@ private:
     bool m_was;
 };
 
+// While a whole farm's plans are converted, the history purge after each waits for the last:
+// each purge walks the whole farm, and one at the end leaves what one after every plan would.
+bool g_farmPurgePending = false;
+bool g_farmPurgeDeferred = false;
+
 }  // namespace
 
 void TSupplementList::ConvertFromRations() {
@@ -135,6 +141,10 @@ void TSupplementList::ConvertPurchasedCrops() {
     if (split) {
         PleaseWait dialog("Updating feeds for " + plan->Name() + "...", itemCount());
         UpdatePurchasedCrops(&dialog);
+    }
+    if (g_farmPurgeDeferred) {
+        g_farmPurgePending = true;
+        return;
     }
     const double now = UndoNow();
     UndoLog().Purge(now);
@@ -213,7 +223,16 @@ void ConvertOldRations(TFarm& farm) {
 
 void ConvertPurchasedCrops(TFarm& farm) {
     TPlanList& plans = farm.Plans();
-    for (int p = 0; p < plans.Count(); ++p) plans.GetPlan(p)->Supps().ConvertPurchasedCrops();
+    {
+        const FlagScope deferred(g_farmPurgeDeferred);
+        g_farmPurgePending = false;
+        for (int p = 0; p < plans.Count(); ++p) plans.GetPlan(p)->Supps().ConvertPurchasedCrops();
+    }
+    if (!g_farmPurgePending) return;
+    g_farmPurgePending = false;
+    const double now = UndoNow();
+    UndoLog().Purge(now);
+    farm.Purge(now);
 }
 
 }  // namespace verdane

@@ -3,6 +3,8 @@
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
+#include "Common/FlagScope.h"
+#include "Common/TaggedSize.h"
 #include "Common/MonthCodeSeries.h"
 #include "Common/TimeKeeper.h"
 #include "Common/UndoDaily.h"
@@ -57,6 +59,11 @@ float readSingle(MemoryStream& s, float previous = 0.0f) {
     const float value = s.ReadSingle();
     return std::isnan(value) ? previous : value;
 }
+
+// The block's entries that hold its paddock list, and the list's entry in TPaddockData.
+constexpr std::int32_t BlockOldPaddocksEntry = 5;
+constexpr std::int32_t BlockPaddocksEntry = 15;
+constexpr std::int32_t PaddockDataListEntry = 0;
 
 }  // namespace
 
@@ -138,7 +145,9 @@ const ChildTable& TPastoralBlock::Children() {
          {"CtrlPriority", 4, &ChildOf<&TPastoralBlock::FCtrlPriority>},
          {"OldPaddocks", 5,
           [](TUndoObject& o) -> TUndoObject* {
-              return &static_cast<TPastoralBlock&>(o).FPaddocks->List();
+              auto& block = static_cast<TPastoralBlock&>(o);
+              if (block.m_oldPaddocksReadLater) return nullptr;
+              return &block.FPaddocks->List();
           }},
          {"Crops", 6, &ChildOf<&TPastoralBlock::FCrops>},
          {"Nitrogen", 7, &ChildOf<&TPastoralBlock::FNitrogen>},
@@ -287,8 +296,26 @@ void TPastoralBlock::afterRead() {
 }
 
 void TPastoralBlock::ReadStream2(MemoryStream& s) {
-    TBlock::ReadStream2(s);
+    {
+        // The paddocks are stored twice: on their own (OldPaddocks) and in the Paddocks entry.
+        const FlagScope once(m_oldPaddocksReadLater,
+                             TaggedEntryReadAgainLater(s, BlockOldPaddocksEntry, BlockPaddocksEntry,
+                                                       PaddockDataListEntry));
+        TBlock::ReadStream2(s);
+    }
     afterRead();
+}
+
+// Either walk twice over a subtree leaves what one leaves: the visit through OldPaddocks is left
+// out.
+void TPastoralBlock::SaveSnapshot() {
+    const FlagScope once(m_oldPaddocksReadLater);
+    TBlock::SaveSnapshot();
+}
+
+void TPastoralBlock::Purge(double before) {
+    const FlagScope once(m_oldPaddocksReadLater);
+    TBlock::Purge(before);
 }
 
 char TPastoralBlock::ReadJSON(MemoryStream& s) {

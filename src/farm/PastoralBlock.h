@@ -146,6 +146,9 @@ public:
     void RefreshSets();
 
     void ReadStream2(MemoryStream& s) override;
+    // The paddocks once: OldPaddocks is the paddock list again.
+    void SaveSnapshot() override;
+    void Purge(double before) override;
     char ReadJSON(MemoryStream& s) override;
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
@@ -213,6 +216,10 @@ private:
     std::unique_ptr<TOverseerBlockFields> FOverseer;
     float FTempMass = 0.0f;
     std::unique_ptr<TPaddockData> FPaddocks;
+    // While a tagged body is read whose paddock entry comes again inside its later Paddocks
+    // entry, the earlier one is left unread; and while the tree is walked for a snapshot or a
+    // purge, which the paddocks need once.
+    bool m_oldPaddocksReadLater = false;
 };
 
 // A nitrogen record of files before version 5210, read and discarded.

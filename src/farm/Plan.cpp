@@ -180,7 +180,9 @@ const ChildTable& TPlan::Children() {
                                    {"Unlocked", 7, &ChildOf<&TPlan::FUnlocked>},
                                    {"OldBlocks", 8,
                                     [](TUndoObject& owner) -> TUndoObject* {
-                                        return &static_cast<TPlan&>(owner).FBlocks->PastoralList();
+                                        auto& plan = static_cast<TPlan&>(owner);
+                                        if (plan.m_oldBlocksReadLater) return nullptr;
+                                        return &plan.FBlocks->PastoralList();
                                     },
                                     false},
                                    {"OldCovers", 9, &ChildOf<&TPlan::FOldCovers>, false},

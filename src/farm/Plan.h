@@ -95,6 +95,9 @@ public:
     std::size_t Size() const override;
     void WriteStream2(MemoryStream& s) override;
     void ReadStream2(MemoryStream& s) override;
+    // The blocks once: OldBlocks is the pastoral list again.
+    void SaveSnapshot() override;
+    void Purge(double before) override;
     char ReadJSON(MemoryStream& s) override;
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
@@ -414,6 +417,10 @@ private:
     std::unique_ptr<TFeedWedge> FFeedWedge;
     bool FJustOptimised = false;
     bool m_touchesPending = false;
+    // While a tagged body is read whose blocks entry comes again inside its later TBlocks
+    // entry, the earlier one is left unread; and while the tree is walked for a snapshot or a
+    // purge, which the blocks need once.
+    bool m_oldBlocksReadLater = false;
     mutable TFarm* m_owningFarm = nullptr;
     TUndoBoolean FIsActual;
     TUndoBoolean FIsPlan;

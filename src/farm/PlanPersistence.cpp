@@ -4,6 +4,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
+#include "Common/FlagScope.h"
 #include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
 #include "Common/TaggedSize.h"
@@ -30,6 +31,15 @@
 #include "stock/DressingOut.h"
 
 namespace verdane {
+
+namespace {
+
+// The plan's entries that hold its pastoral blocks, and the pastoral list's entry in TBlocks.
+constexpr std::int32_t PlanOldBlocksEntry = 8;
+constexpr std::int32_t PlanBlocksEntry = 29;
+constexpr std::int32_t BlocksPastoralEntry = 0;
+
+}  // namespace
 
 // Tagged and JSON forms ---------------------------------------------------------------------------
 
@@ -74,10 +84,27 @@ void TPlan::afterRead() {
 }
 
 void TPlan::ReadStream2(MemoryStream& s) {
-    TFarmObject::ReadStream2(s);
+    {
+        // The blocks are stored twice: on their own (OldBlocks) and in the TBlocks entry.
+        const FlagScope once(
+            m_oldBlocksReadLater,
+            TaggedEntryReadAgainLater(s, PlanOldBlocksEntry, PlanBlocksEntry, BlocksPastoralEntry));
+        TFarmObject::ReadStream2(s);
+    }
     afterRead();
     FBlocks->RearrangeBlocks();
     FBlocks->Display().Fill();
+}
+
+// Either walk twice over a subtree leaves what one leaves: the visit through OldBlocks is left out.
+void TPlan::SaveSnapshot() {
+    const FlagScope once(m_oldBlocksReadLater);
+    TFarmObject::SaveSnapshot();
+}
+
+void TPlan::Purge(double before) {
+    const FlagScope once(m_oldBlocksReadLater);
+    TFarmObject::Purge(before);
 }
 
 char TPlan::ReadJSON(MemoryStream& s) {

@@ -128,7 +128,8 @@ void TLandEventList::OffsetIfNecessary(TLandEvent& event) {
 }
 
 void TLandEventList::PurgeOutOfRange() {
-    if (!Farm()) return;
+    // Every block reads three such lists, mostly empty: the farm is not looked for then.
+    if (!Any() || !Farm()) return;
     deleteWhere([](const TLandEvent& event) { return !event.InScope(); });
 }
 

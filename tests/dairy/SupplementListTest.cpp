@@ -2,6 +2,7 @@
 
 #include "SupplementTestSupport.h"
 #include "Common/UndoClock.h"
+#include "Common/UndoProperty.h"
 #include "farm/Blocks.h"
 #include "farm/FarmFile.h"
 #include "farm/PastoralBlock.h"
@@ -286,6 +287,26 @@ TEST_F(SupplementListTest, PurchasedCropFeedsAreSplitIntoBoughtVersions) {
     EXPECT_EQ(shown[0], "Updating feeds for " + m_farm.Plan()->Name() + "...");
     EXPECT_FALSE(produced.NeedsUpdate());
     SetPurchasedCropsSplit(false);
+}
+
+TEST_F(SupplementListTest, ConvertingAWholeFarmLeavesNoHistoryInAnyPlan) {
+    // Each plan's conversion ends in a purge of the whole farm's history; the farm's
+    // conversion purges once, after its last plan, and leaves the same.
+    TPlan& first = *m_farm.Plans().GetPlan(0);
+    TPlan& second = *static_cast<TPlan*>(m_farm.Plans().AddItem());
+    TPastoralBlockList& blocks = second.Blocks().PastoralList();
+    blocks.AddItem();
+    m_farm.SaveSnapshot();
+    first.SetName("Renamed");
+    blocks.DeleteItem(0);
+    auto& name = dynamic_cast<TUndoProperty&>(*first.GetChildByName("name"));
+    ASSERT_EQ(name.HistoryCount(), 1);
+    ASSERT_EQ(blocks.HeldCount(), 1);
+    ConvertPurchasedCrops(m_farm);
+    EXPECT_EQ(name.HistoryCount(), 0);
+    EXPECT_EQ(blocks.HeldCount(), 0);
+    EXPECT_EQ(first.Name(), "Renamed");
+    EXPECT_EQ(blocks.Count(), 0);
 }
 
 TEST_F(SupplementListTest, DietFeedingThatStockCannotCoverMovesToTheBoughtVersion) {
