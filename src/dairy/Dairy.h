@@ -153,6 +153,8 @@ private:
     void deriveAutoDryOffDays();
     // The kept lists, listed again when the counts changed.
     void refreshKeptEvents() const;
+    template <class Visit>
+    void visitMatings(Visit&& visit) const;
     void afterTaggedRead();
 
     std::unique_ptr<TBreedingValue> FBV;

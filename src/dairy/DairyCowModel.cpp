@@ -68,7 +68,10 @@ void TDairy::refreshKeptEvents() const {
     m_keptCarriedCount = carried.Count();
 }
 
-void TDairy::forEachMating(const std::function<void(const TDairyMating&)>& visit) const {
+// The dairy-mating events in list order, then the opening purchase's matings; the kept list
+// during a run.
+template <class Visit>
+void TDairy::visitMatings(Visit&& visit) const {
     const TEventList* events = EventsIfAny();
     if (!events) return;
     if (m_keepsEventLists) {
@@ -85,6 +88,10 @@ void TDairy::forEachMating(const std::function<void(const TDairyMating&)>& visit
     for (int i = 0; i < carried.Count(); ++i) visit(*carried.GetMating(i));
 }
 
+void TDairy::forEachMating(const std::function<void(const TDairyMating&)>& visit) const {
+    visitMatings(visit);
+}
+
 void TDairy::UpdateIntakes() {
     if (!Farm()) return;
     const TMonthRange& run = *Cal()->Run();
@@ -99,19 +106,10 @@ void TDairy::UpdateIntakes() {
     const double before = m_windowBefore;
     // The last mating calving inside the window gives the month.
     const TDairyMating* last = nullptr;
-    const auto consider = [&](const TDairyMating& mating) {
+    visitMatings([&](const TDairyMating& mating) {
         const double calving = mating.CalvingDate();
         if (calving > after && calving < before) last = &mating;
-    };
-    if (const TEventList* events = EventsIfAny()) {
-        for (int i = 0; i < events->Count(); ++i) {
-            const TMobEvent& event = *events->GetEvent(i);
-            if (event.EventType() == TMobEventType::etMate2)
-                consider(static_cast<const TDairyMating&>(event));
-        }
-        const TMatingHistory& carried = events->Initial().Matings();
-        for (int i = 0; i < carried.Count(); ++i) consider(*carried.GetMating(i));
-    }
+    });
     std::int32_t month = 0;
     if (last) {
         if (!m_calvingKnown || last->CalvingDate() != m_calvingDate) {
