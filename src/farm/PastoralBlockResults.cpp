@@ -169,17 +169,15 @@ NitrogenOn nitrogenOn(const TNitrogenList& nitrogen, double mid, std::span<const
     return on;
 }
 
-// The list's period i as a new one would be once given the dates start..end: no data, nothing
-// kept of the last figures' areas, the days passed on to the data. A period already over those
-// days passed them on when it got them.
+// The list's period i emptied for the dates start..end: no data, nothing kept of the last
+// figures' areas. Over other days its dates go to 0, so that setting them passes the days on to
+// the data; a period already over those days passed them on when it got them.
 TStockPeriod& refreshed(TStockPeriodList& list, int i, std::int32_t start, std::int32_t end) {
     auto& period = static_cast<TStockPeriod&>(*list.GetItem(i));
     period.Data().Clear();
     if (period.StartDateInt() == start && period.EndDateInt() == end) return period;
     period.SetStartDate(0);
     period.SetEndDate(0);
-    period.SetStartDate(start);
-    period.SetEndDate(end);
     return period;
 }
 
