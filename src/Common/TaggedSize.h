@@ -18,9 +18,9 @@ std::size_t TaggedChildrenSize(const TUndoObject& object,
 // Whether the generic tagged body that starts at the stream's position has its last entry `id`
 // followed by an entry `laterId` whose own body holds an entry `innerId`. An owner that stores
 // one child twice, once on its own and once inside a later child, can then leave the earlier
-// entry unread: the later read replaces all it would make. Looks without reading; false for a
-// body it cannot follow (the read then meets the fault as before).
-bool TaggedEntryReadAgainLater(const MemoryStream& s, std::int32_t id, std::int32_t laterId,
+// entry unread: the later read replaces all it would make. Looks ahead and puts the position
+// back; false for a body it cannot follow (the read then meets the fault as before).
+bool TaggedEntryReadAgainLater(MemoryStream& s, std::int32_t id, std::int32_t laterId,
                                std::int32_t innerId);
 
 }  // namespace verdane

@@ -172,15 +172,10 @@ TEST_F(TwiceStoredEntriesTest, SnapshotAndPurgeStillReachEveryBlockAndPaddock) {
     EXPECT_EQ(paddockName.HistoryCount(), 0);
     EXPECT_EQ(paddock.Name(), "Snapped paddock");
     // The entries stay in the stored forms.
-    EXPECT_EQ(TaggedEntryReadAgainLater(
-                  [&] {
-                      MemoryStream s;
-                      block.WriteStream2(s);
-                      s.Seek(0);
-                      return s;
-                  }(),
-                  OldPaddocks, Paddocks, 0),
-              true);
+    MemoryStream stored;
+    block.WriteStream2(stored);
+    stored.Seek(0);
+    EXPECT_EQ(TaggedEntryReadAgainLater(stored, OldPaddocks, Paddocks, 0), true);
 }
 
 }  // namespace
