@@ -492,7 +492,10 @@ std::string TUndoObject::ToJSON(std::string_view code) {
 
 std::string TUndoObject::ToXML(std::string_view rootTag) {
     std::string out;
-    reserveTextRoom(out, *this, 10);
+    // XML takes some 6 times the tagged size. No more room than needed: above the allocator's
+    // largest reused block (32 MB) the room is mapped afresh, and its pages faulted in again, at
+    // every save of a large farm.
+    reserveTextRoom(out, *this, 7);
     WriteXML(out, rootTag.empty() ? std::string_view("Root") : rootTag, 0,
              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     return out;
