@@ -372,6 +372,12 @@ void TUndoList::readItems(MemoryStream& s, std::uint32_t count, bool tagged, Bod
     // each position stamp would cost more than the rest of the item.
     const ClockHold sameMoment;
     Clear();
+    // Room for the items at once instead of growing item by item; a count is trusted only as
+    // far as the lists of real farms go.
+    constexpr std::uint32_t trustedCount = 1024;
+    const std::size_t room = std::min(count, trustedCount);
+    FData.reserve(FData.size() + room);
+    FApparent.reserve(FApparent.size() + room);
     for (std::uint32_t k = 0; k < count; ++k) readHeld(*CreateItemForRead(s, tagged), body);
 }
 

@@ -30,6 +30,16 @@ std::string spaces(int indent) { return std::string(static_cast<std::size_t>(ind
 
 bool written(const TUndoObject* child) { return child && !child->Legacy(); }
 
+// ReadInt with its one-byte case inline: the walk reads two for every entry.
+inline std::uint32_t readEntryInt(MemoryStream& s) {
+    const std::uint8_t b = s.ReadUInt8();
+    if (b < 254) return b;
+    if (b == 254) return s.ReadUInt16();
+    const std::int32_t v = s.ReadInt32();
+    if (v < 0) throw StreamReadError();
+    return static_cast<std::uint32_t>(v);
+}
+
 // The room for sizes that the tagged walk over one stream left unused. It is removed in one
 // pass when the outermost walk over that stream ends, so each byte moves once rather than once
 // for every level it is nested in.
@@ -207,14 +217,7 @@ void TUndoObject::WriteInt(MemoryStream& s, std::uint32_t n) {
 }
 
 std::uint32_t TUndoObject::ReadInt(MemoryStream& s) {
-    const std::uint8_t b = s.ReadUInt8();
-    if (b == 254) return s.ReadUInt16();
-    if (b == 255) {
-        const std::int32_t v = s.ReadInt32();
-        if (v < 0) throw StreamReadError();
-        return static_cast<std::uint32_t>(v);
-    }
-    return b;
+    return readEntryInt(s);
 }
 
 std::size_t TUndoObject::Size() const { return ChildrenSize(); }
@@ -283,7 +286,7 @@ void TUndoObject::WriteChildren2(MemoryStream& s) {
 }
 
 void TUndoObject::ReadChildren2(MemoryStream& s) {
-    const std::uint32_t count = ReadInt(s);
+    const std::uint32_t count = readEntryInt(s);
     // Entries are written in table order, so the search for each ID starts after the child the
     // previous entry found (IDs are unique); an ID not found from there is searched from the
     // start. This keeps a read linear in the number of children.
@@ -294,8 +297,8 @@ void TUndoObject::ReadChildren2(MemoryStream& s) {
     // a virtual lookup of the table for each ID and each child.
     const ChildRow* rows = nullptr;
     for (std::uint32_t k = 0; k < count; ++k) {
-        const std::uint32_t size = ReadInt(s);
-        const auto id = static_cast<std::int32_t>(ReadInt(s));
+        const std::uint32_t size = readEntryInt(s);
+        const auto id = static_cast<std::int32_t>(readEntryInt(s));
         if (size > s.Remaining()) throw StreamReadError();
         if (children < 0) {
             children = ChildCount();
@@ -489,7 +492,10 @@ std::string TUndoObject::ToJSON(std::string_view code) {
 
 std::string TUndoObject::ToXML(std::string_view rootTag) {
     std::string out;
-    reserveTextRoom(out, *this, 10);
+    // XML takes some 6 times the tagged size. No more room than needed: above the allocator's
+    // largest reused block (32 MB) the room is mapped afresh, and its pages faulted in again, at
+    // every save of a large farm.
+    reserveTextRoom(out, *this, 7);
     WriteXML(out, rootTag.empty() ? std::string_view("Root") : rootTag, 0,
              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     return out;

@@ -115,8 +115,7 @@ TPaddock::TPaddock(TUndoObject* parent, ForRead)
       FCDaxIDOld(this),
       FOldCovers(this),
       FCovers(this, &TCoverPoint::Info),
-      FLifetimeID(this, TLifetimeID::Unassigned{}),
-      FDays(std::make_unique<TPaddockDayList>(this)) {
+      FLifetimeID(this, TLifetimeID::Unassigned{}) {
     SuppressGuard quiet(*this);
     FInitialCover.SetValue(2000.0f);
     FInitialControl.SetValue(true);
@@ -171,6 +170,11 @@ void TPaddock::SetSelected(bool selected) {
     FSelected = selected;
     TPlan* plan = GetAncestor<TPlan>();
     if (plan && plan->FeedWedge().OnRedraw) plan->FeedWedge().OnRedraw(this);
+}
+
+TPaddockDayList& TPaddock::Days() const {
+    if (!FDays) FDays = std::make_unique<TPaddockDayList>(const_cast<TPaddock*>(this));
+    return *FDays;
 }
 
 float TPaddock::AdjCover() const {

@@ -93,8 +93,9 @@ public:
     TCoverLog& Covers() { return FCovers; }
     TLifetimeID& LifetimeID() { return FLifetimeID; }
 
-    // The feed wedge's days of its last run.
-    TPaddockDayList& Days() const { return *FDays; }
+    // The feed wedge's days of its last run; made on first use, as most paddocks of a farm read
+    // never take part in a run.
+    TPaddockDayList& Days() const;
     bool Selected() const { return FSelected; }
     // Stores a different value and fires the plan's feed-wedge redraw; an equal one does nothing.
     void SetSelected(bool selected);
@@ -171,7 +172,7 @@ private:
     std::string FUniqueName;
     bool FTempMatched = false;
     std::int32_t FTag = 0;
-    std::unique_ptr<TPaddockDayList> FDays;
+    mutable std::unique_ptr<TPaddockDayList> FDays;
 };
 
 }  // namespace verdane

@@ -95,8 +95,6 @@ TPastoralBlock::TPastoralBlock(TUndoObject* parent)
     FInitialPctGreen.SetValue(-1.0f);
     FInitialPctDead.SetValue(-1.0f);
 
-    FLandPeriods = std::make_unique<TLandPeriodListSet>(this);
-    FLandPeriods->SetOnFill([this](TPeriodList& list) { FillLandPeriods(list); });
     FModelPeriods = std::make_unique<TModelPeriodList>(this);
     FModelPeriods2 = std::make_unique<TModelPeriodList>(this);
     FModelPeriods2->SetOnFill([this](TPeriodList& list) { FillModelPeriods2(list); });
@@ -135,6 +133,15 @@ TPastoralBlock::TPastoralBlock(TUndoObject* parent)
 }
 
 TPastoralBlock::~TPastoralBlock() = default;
+
+TLandPeriodListSet& TPastoralBlock::landPeriods() const {
+    if (!FLandPeriods) {
+        auto* self = const_cast<TPastoralBlock*>(this);
+        FLandPeriods = std::make_unique<TLandPeriodListSet>(self);
+        FLandPeriods->SetOnFill([self](TPeriodList& list) { self->FillLandPeriods(list); });
+    }
+    return *FLandPeriods;
+}
 
 const ChildTable& TPastoralBlock::Children() {
     static const ChildTable table(
@@ -268,7 +275,7 @@ void TPastoralBlock::SetPGRTemp(std::unique_ptr<TDailySingle> series) {
 }
 
 void TPastoralBlock::Touch() {
-    FLandPeriods->Touch();
+    if (FLandPeriods) FLandPeriods->Touch();
     FModelPeriods2->Touch();
     FStockPeriods->Touch();
     FModelPeriods->Touch();
@@ -281,7 +288,7 @@ void TPastoralBlock::Change() {
 }
 
 void TPastoralBlock::RefreshSets() {
-    FLandPeriods->RefreshSets();
+    if (FLandPeriods) FLandPeriods->RefreshSets();
     FModelPeriods2->RefreshSets();
 }
 
@@ -499,7 +506,7 @@ void TPastoralBlock::FillModelPeriods2(TPeriodList& sender) {
         const auto days = static_cast<float>(period.Days());
         const std::int32_t mid = period.MidDate();
         float ratio = 1.0f;
-        const TLandPeriod* own = FLandPeriods->AllUnits().GetByDate(mid);
+        const TLandPeriod* own = LandPeriods().AllUnits().GetByDate(mid);
         const TLandPeriod* planLand = plan->LandPeriods().AllUnits().GetByDate(mid);
         if (own && planLand) {
             const float planRate = simplePotential(*planLand);
@@ -555,7 +562,7 @@ void TPastoralBlock::Extend(std::int32_t months) {
     }
     FCrops->Extend(*source.FCrops, months);
     FNitrogen->Extend(*source.FNitrogen, months);
-    FLandPeriods->Touch();
+    if (FLandPeriods) FLandPeriods->Touch();
 }
 
 // TOldNitrogen ---------------------------------------------------------------------------------

@@ -102,7 +102,8 @@ public:
     TOverseerBlockFields& Overseer() { return *FOverseer; }
     TPaddockData& Paddocks() { return *FPaddocks; }
     const TPaddockData& Paddocks() const { return *FPaddocks; }
-    TLandPeriodListSet& LandPeriods() { return *FLandPeriods; }
+    // Made on first use: most blocks of a farm just read have no results asked for yet.
+    TLandPeriodListSet& LandPeriods() { return landPeriods(); }
     TModelPeriodList& ModelPeriods() { return *FModelPeriods; }
     TModelPeriodList& ModelPeriods2() { return *FModelPeriods2; }
     // The per-block model's working state of the block.
@@ -178,6 +179,7 @@ public:
     static constexpr std::int32_t FertilisersID = 28;
 
 private:
+    TLandPeriodListSet& landPeriods() const;
     // Only dairy enterprises read the pasture type and utilisation of a block.
     void touchDairyEnterprises();
     void afterRead();
@@ -205,7 +207,7 @@ private:
     TUndoSingle FInitialPctGreen;
     TUndoSingle FInitialPctDead;
     bool FImporting = false;
-    std::unique_ptr<TLandPeriodListSet> FLandPeriods;
+    mutable std::unique_ptr<TLandPeriodListSet> FLandPeriods;
     TUndoInteger FFutureExpansion1;
     TUndoInteger FFutureExpansion2;
     std::unique_ptr<TModelPeriodList> FModelPeriods;

@@ -301,8 +301,9 @@ TJSONObject* TPastoralBlock::GetChildEx(int i) const {
     const int own = TBlock::ChildCountEx();
     if (i < own) return TBlock::GetChildEx(i);
     if (i > own) return nullptr;
-    FLandPeriods->AllUnits().EnsureFilled();
-    return FLandPeriods.get();
+    TLandPeriodListSet& land = landPeriods();
+    land.AllUnits().EnsureFilled();
+    return &land;
 }
 
 std::string TPastoralBlock::GetChildNameEx(int i) const {
@@ -318,7 +319,7 @@ float TPastoralBlock::GetDenom(char code, std::int32_t day1, std::int32_t day2, 
             return Area();
         case 'E':
         case 'G': {
-            TLandPeriodList* land = FLandPeriods->GetByUnit(farmlet);
+            TLandPeriodList* land = LandPeriods().GetByUnit(farmlet);
             return land ? land->AvgAreaBetween(code, day1, day2) : 0.0f;
         }
         case 'B':

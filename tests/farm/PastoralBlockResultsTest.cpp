@@ -29,6 +29,7 @@
 #include "land/PastureTypeList.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,40 @@ TEST_F(BlockResults, EveryEditTouchesTheLandResults) {
     block->SetArea(80.0f);
     EXPECT_FALSE(land().Intact());
     EXPECT_FLOAT_EQ(land().GetPeriod(0)->Data().Area().Pastoral(), 80);
+}
+
+// The land lists are made when first asked for: edits before that, and a block read from its
+// stored form, fill them as a block asked for them all along does.
+TEST_F(BlockResults, LandResultsFirstAskedForAfterEditsOrAReadAreFilledInFull) {
+    TPastoralBlock* early = block;
+    ASSERT_EQ(land().Count(), 3);
+    block = static_cast<TPastoralBlock*>(plan().Blocks().PastoralList().AddItem());
+    for (TPastoralBlock* edited : {early, block}) {
+        edited->SetArea(80.0f);
+        edited->PGRDaily().SetDailyBetween(static_cast<std::int32_t>(date(2021, 1, 1)),
+                                           static_cast<std::int32_t>(date(2023, 12, 31)), 50.0f);
+        TCrop& added = edited->Crops().AddCrop(*barley);
+        added.SetDate1(date(2021, 6, 5));
+        added.SetDate2(date(2021, 6, 25));
+        added.SetArea(30.0f);
+    }
+    const auto filled = periods();
+    EXPECT_EQ(filled,
+              (std::vector<std::pair<int, int>>{{1, 4}, {5, 6}, {11, 10}, {21, 5}, {26, 5}}));
+    EXPECT_FLOAT_EQ(land().GetPeriod(1)->Data().Area().CashCrop(), 30);
+    block = early;
+    EXPECT_EQ(periods(), filled);
+
+    MemoryStream stored;
+    stored.WriteUInt32(0x03044554);
+    farm.WriteStream2(stored);
+    stored.Seek(0);
+    TFarm read(nullptr);
+    read.ReadStreamUnzipped(stored);
+    block = static_cast<TPastoralBlock*>(read.Plan()->Blocks().PastoralList().GetItem(1));
+    EXPECT_EQ(periods(), filled);
+    EXPECT_FLOAT_EQ(land().GetPeriod(1)->Data().Area().CashCrop(), 30);
+    EXPECT_FLOAT_EQ(land().GetPeriod(1)->Data().Area().Pasture(), 50);
 }
 
 TEST_F(BlockResults, DenominatorsByCode) {

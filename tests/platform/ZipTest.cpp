@@ -193,6 +193,29 @@ TEST(Zip, AnEntryLargerThanItsStatedSizeStopsAtTheCap) {
     EXPECT_EQ(messageOf(archive, 1 << 20), TooLarge);
 }
 
+TEST(Zip, AnEntryIsReadWholeWhateverSizeItStates) {
+    // 1 MB that packs far more than farm files do, so that even its true size is trusted only in
+    // part, and the entry must grow past what was first allocated.
+    Bytes content(1 << 20);
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<std::uint8_t>(i % 251);
+    const Bytes packed = ZipOneEntry("data", content);
+    ASSERT_LT(packed.size() * 32, content.size());
+    const struct {
+        const char* name;
+        std::uint32_t stated;
+    } rows[] = {{"true size", static_cast<std::uint32_t>(content.size())},
+                {"less than a chunk", 10},
+                {"twice the true size", static_cast<std::uint32_t>(2 * content.size())}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Bytes archive = packed;
+        write32(archive, LocalSize, row.stated);
+        write32(archive, centralHeader(archive) + CentralSize, row.stated);
+        EXPECT_EQ(UnzipFirstEntry(archive, nullptr, 4 << 20), content);
+    }
+}
+
 TEST(Zip, AHugeStatedSizeIsRefusedWithoutAllocatingIt) {
     Bytes archive = ZipOneEntry("data", fromText("small"));
     write32(archive, LocalSize, 0xFFFFFFF0u);

@@ -17,8 +17,11 @@ const char* const NotAnArchive = "The file is not a valid archive";
 const char* const NoEntry = "The archive holds no file";
 const char* const EntryTooLarge = "The archive entry is too large";
 
-// Extraction grows the output in steps of this size, so a stated size is never allocated up front.
+// Extraction grows the output by at least this size.
 constexpr std::size_t ChunkSize = 64 * 1024;
+// Farm files pack some 10 to 25 times: a stated size up to this many times the archive is
+// allocated at once.
+constexpr std::size_t TrustedRatio = 32;
 
 struct SourceDeleter {
     void operator()(zip_source_t* source) const { zip_source_free(source); }
@@ -147,21 +150,32 @@ std::vector<std::uint8_t> UnzipFirstEntry(const std::vector<std::uint8_t>& archi
 
     EntryPtr entry(zip_fopen_index(archive.get(), 0, 0));
     if (!entry) throw FileError(NotAnArchive);
-    std::vector<std::uint8_t> content;
-    // The stated size is a hint only: it is trusted for no more than one chunk ahead.
-    if (stat.valid & ZIP_STAT_SIZE) content.reserve(std::min<zip_uint64_t>(stat.size, ChunkSize));
+    // The stated size is a hint only: it is trusted for the first allocation no further than
+    // TrustedRatio times the archive, so that a real entry is inflated in place without growing
+    // and copying, while a false claim costs no more than a small multiple of the file.
+    std::size_t expected = ChunkSize;
+    if (stat.valid & ZIP_STAT_SIZE) {
+        const std::size_t trusted = archiveBytes.size() * TrustedRatio;
+        expected = std::max<std::size_t>(expected, std::min<zip_uint64_t>(stat.size, trusted));
+    }
+    // One byte more than expected (or than the cap allows), to find the end without growing.
+    std::vector<std::uint8_t> content(std::min(expected, cap) + 1);
+    std::size_t used = 0;
     for (;;) {
-        const std::size_t used = content.size();
-        // Ask for one byte more than the cap allows, to detect an entry longer than it says.
-        const std::size_t room = cap - used;
-        const std::size_t wanted = room < ChunkSize ? room + 1 : ChunkSize;
-        content.resize(used + wanted);
-        const zip_int64_t count = zip_fread(entry.get(), content.data() + used, wanted);
+        if (used == content.size()) {
+            // Past the expected size: grow by the size read so far, at least a chunk.
+            const std::size_t room = cap - used;
+            const std::size_t step = std::max(used, ChunkSize);
+            content.resize(used + (room < step ? room + 1 : step));
+        }
+        const zip_int64_t count =
+            zip_fread(entry.get(), content.data() + used, content.size() - used);
         if (count < 0) throw FileError(NotAnArchive);
-        content.resize(used + static_cast<std::size_t>(count));
-        if (content.size() > cap) throw FileError(EntryTooLarge);
+        used += static_cast<std::size_t>(count);
+        if (used > cap) throw FileError(EntryTooLarge);
         if (count == 0) break;
     }
+    content.resize(used);
     return content;
 }
 

@@ -32,8 +32,8 @@ std::vector<std::uint8_t> ZipOneEntry(std::string_view name,
 // The first entry of a ZIP archive in memory, whatever its name. Raises FileError for a damaged
 // archive ("The file is not a valid archive": no archive, truncated, failed checksum or
 // decompression), one with no entry ("The archive holds no file"), or an entry whose stated or
-// actual size exceeds `cap` bytes ("The archive entry is too large"). The entry is read in chunks,
-// so memory follows the bytes really inflated, never a size the archive claims.
+// actual size exceeds `cap` bytes ("The archive entry is too large"). A claimed size is allocated
+// only as far as a small multiple of the archive; past that the entry grows as it is inflated.
 std::vector<std::uint8_t> UnzipFirstEntry(const std::vector<std::uint8_t>& archive,
                                           std::string* entryName = nullptr,
                                           std::size_t cap = DefaultZipEntryCap);
