@@ -351,6 +351,35 @@ TEST(StockFinancialPeriodSet, CapitalValuesFromTheEndsWhateverLiesBetween) {
     EXPECT_EQ(f.list.GetMonthByCodeOffset(202108, 0, false)->GetPeriod(0), f.list.GetPeriod(2));
 }
 
+TEST(StockFinancialPeriodSet, ARefiledSetSumsAndCountsItsDaysAfresh) {
+    MoneyListFixture f;
+    set(f.add(day(2021, 6, 1), day(2021, 6, 30)).Data().Works(), 100);
+    set(f.add(day(2021, 7, 1), day(2021, 7, 31)).Data().Works(), 50);
+    f.list.RefreshSets();
+    f.list.SetIntact(true);
+    TStockFinancialPeriodSet& all = f.list.All();
+    EXPECT_FLOAT_EQ(all.Data().Works().Dollars(), 150);
+    EXPECT_FLOAT_EQ(all.Data().Works().Days(), 61);
+    EXPECT_FLOAT_EQ(f.list.GetMonthByCode(202107, 0)->Data().Works().Dollars(), 50);
+
+    // Refilled with ten days of June alone: the kept sets answer the new sums and span.
+    f.list.Clear();
+    TStockFinancialPeriod& june = f.add(day(2021, 6, 1), day(2021, 6, 10));
+    set(june.Data().Works(), 7);
+    f.list.RefreshSets();
+    f.list.SetIntact(true);
+    EXPECT_FLOAT_EQ(all.Data().Works().Dollars(), 7);
+    EXPECT_FLOAT_EQ(all.Data().Works().Days(), 10);
+    EXPECT_FLOAT_EQ(all.Data().Milk().Standard1().Fat().Days(), 10);
+    EXPECT_EQ(f.list.GetMonthByCode(202107, 0)->Data().Works().Dollars(), 0.0f);
+
+    // A period's leaves follow its end date, also after they have read their days.
+    EXPECT_FLOAT_EQ(june.Data().Works().Days(), 10);
+    june.SetEndDate(day(2021, 6, 20));
+    EXPECT_FLOAT_EQ(june.Data().Works().Days(), 20);
+    EXPECT_FLOAT_EQ(june.Data().Milk().Standard1().Fat().Days(), 20);
+}
+
 TEST(StockFinancialPeriodSet, AnEmptySetIsAllZeros) {
     MoneyListFixture f;
     f.list.RefreshSets();
