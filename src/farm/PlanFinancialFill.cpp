@@ -281,7 +281,7 @@ void TPlan::FillFinancialPeriods(TPeriodList& sender) {
         for (int e = 0; e < FEnterprises->Count(); ++e) {
             TStockFinancialPeriodList& stock = FEnterprises->GetEnterprise(e)->FinancialPeriods();
             if (TStockFinancialPeriodSet* set = stock.GetMonthByCode(code, 0))
-                data.Stock().AddFrom(set->Data(), false);
+                data.Stock().AddFrom(set->DataToAdd(), false);
         }
         TFeedFinancialData& feed = data.Feed();
         sumNonCashCost(feed, &TFeedClassFinancialData::BuyCost);

@@ -28,6 +28,11 @@ TStockFinancialData& TStockFinancialPeriodSet::Data() {
 }
 
 // The sum is cleared when it is next read: most emptied sets are refiled and never read.
+const TStockFinancialData& TStockFinancialPeriodSet::DataToAdd() {
+    if (Count() == 1) return GetPeriod(0)->Data();
+    return Data();
+}
+
 void TStockFinancialPeriodSet::Clear() {
     TPeriodSet::Clear();
     FData.SetIntact(false);

@@ -380,6 +380,56 @@ TEST(StockFinancialPeriodSet, ARefiledSetSumsAndCountsItsDaysAfresh) {
     EXPECT_FLOAT_EQ(june.Data().Milk().Standard1().Fat().Days(), 20);
 }
 
+TEST(StockFinancialPeriodSet, DataToAddAddsAsTheSumWould) {
+    // Two thirds of June and one whole July: the June month set holds two periods.
+    MoneyListFixture f;
+    const std::int32_t spans[][2] = {{day(2021, 6, 1), day(2021, 6, 10)},
+                                     {day(2021, 6, 11), day(2021, 6, 30)},
+                                     {day(2021, 7, 1), day(2021, 7, 31)}};
+    float dollars = 100;
+    for (const auto& span : spans) {
+        TStockFinancialData& data = f.add(span[0], span[1]).Data();
+        set(data.Works(), dollars, dollars / 4);
+        data.Works().SetMaxNumber(dollars / 10);
+        data.Works().SetTotNumber(3);
+        set(data.CapValStart(), dollars * 2);
+        set(data.CapValEnd(), dollars * 3);
+        data.SetDMEaten(dollars * 5);
+        set(data.Milk().Standard1().Fat(), dollars / 2);
+        dollars *= 2;
+    }
+    f.list.RefreshSets();
+    f.list.SetIntact(true);
+    for (const std::int32_t code : {202106, 202107}) {
+        SCOPED_TRACE(code);
+        TStockFinancialPeriodSet& month = *f.list.GetMonthByCode(code, 0);
+        TStockFinancialData added(nullptr);
+        TStockFinancialData summed(nullptr);
+        for (TStockFinancialData* into : {&added, &summed}) set(into->Works(), 1, 1);
+        added.AddFrom(month.DataToAdd(), false);
+        summed.AddFrom(month.Data(), false);
+        for (const TStockFinancialData* data : {&added, &summed}) {
+            EXPECT_FLOAT_EQ(data->Works().Farmer(), code == 202106 ? 301 : 401);
+            EXPECT_FLOAT_EQ(data->Works().MaxNumber(), code == 202106 ? 20 : 40);
+        }
+        EXPECT_EQ(added.Works().Milker(), summed.Works().Milker());
+        EXPECT_EQ(added.Works().TotNumber(), summed.Works().TotNumber());
+        EXPECT_EQ(added.CapValStart().Dollars(), summed.CapValStart().Dollars());
+        EXPECT_EQ(added.CapValEnd().Dollars(), summed.CapValEnd().Dollars());
+        EXPECT_EQ(added.DMEaten(), summed.DMEaten());
+        EXPECT_EQ(added.Milk().Standard1().Fat().Dollars(),
+                  summed.Milk().Standard1().Fat().Dollars());
+    }
+    // An emptied month adds nothing.
+    f.list.Clear();
+    f.list.RefreshSets();
+    f.list.SetIntact(true);
+    TStockFinancialData added(nullptr);
+    added.AddFrom(f.list.GetMonthByCode(202107, 0)->DataToAdd(), false);
+    EXPECT_EQ(added.Works().Dollars(), 0.0f);
+    EXPECT_EQ(added.DMEaten(), 0.0f);
+}
+
 TEST(StockFinancialPeriodSet, AnEmptySetIsAllZeros) {
     MoneyListFixture f;
     f.list.RefreshSets();
