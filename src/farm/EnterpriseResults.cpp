@@ -108,7 +108,7 @@ void TEnterprise::FillFinancialPeriods(TPeriodList& sender) {
         for (int m = 0; m < FMobs->Count(); ++m)
             if (TStockFinancialPeriodSet* set =
                     FMobs->GetMob(m)->FinancialPeriods().GetMonthByCode(month.Code(), 0))
-                period.Data().AddFrom(set->Data(), false);
+                period.Data().AddFromWithoutMilk(set->DataToAdd(), false);
         period.Data().Milk().Clear();
     }
     TMilkContract* contract = MilkContract();

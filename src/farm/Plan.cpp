@@ -54,6 +54,7 @@
 #include "stock/BVYears.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 namespace verdane {
@@ -555,8 +556,12 @@ void TPlan::BuildBlockCoverLogs(TCoverLogList& list) {
         list.Add(&blocks.GetPastoralBlock(b)->Covers());
 }
 
+// Compares each ancestor's own class, which TPlan being final makes the same test as a cast: a
+// failed cast searches the whole class tree of every ancestor on the way, and readers ask often.
 TPlan* GetParentPlan(TUndoObject* object) {
-    return object ? object->GetAncestor<TPlan>() : nullptr;
+    for (TUndoObject* o = object; o; o = o->Parent())
+        if (typeid(*o) == typeid(TPlan)) return static_cast<TPlan*>(o);
+    return nullptr;
 }
 
 // TPlanList -----------------------------------------------------------------------------------

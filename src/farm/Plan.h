@@ -63,7 +63,7 @@ enum class TCapValMethod : std::int32_t { cmStoreFixed = 0, cmTax = 1, cmStore =
 // everything it holds except ExpensePlan and Sharing, which point into lists of the farm, and
 // the year-extension template, which only points. Result lists are not stored; any change below
 // the plan marks them stale (Change), and they are refilled when next read.
-class TPlan : public TFarmObject, public StockPlanAccess {
+class TPlan final : public TFarmObject, public StockPlanAccess {
 public:
     static const ClassInfo& Info;
     explicit TPlan(TUndoObject* parent);

@@ -281,7 +281,7 @@ void TPlan::FillFinancialPeriods(TPeriodList& sender) {
         for (int e = 0; e < FEnterprises->Count(); ++e) {
             TStockFinancialPeriodList& stock = FEnterprises->GetEnterprise(e)->FinancialPeriods();
             if (TStockFinancialPeriodSet* set = stock.GetMonthByCode(code, 0))
-                data.Stock().AddFrom(set->Data(), false);
+                data.Stock().AddFrom(set->DataToAdd(), false);
         }
         TFeedFinancialData& feed = data.Feed();
         sumNonCashCost(feed, &TFeedClassFinancialData::BuyCost);
@@ -376,7 +376,10 @@ float TPlan::modelCost(AnnualCost cost, std::int32_t c) {
         }
         TPlanFinancialPeriodSet* month = FFinancialPeriods->GetMonthByCode(c, 0);
         if (!month) return 0.0f;
-        const float value = modelCostOf(cost, month->Data());
+        // A month of one period is read there: its sum would hold the same figures, and the
+        // fill asks for each month while the month's sum is not yet formed.
+        const float value =
+            modelCostOf(cost, month->Count() == 1 ? month->GetPeriod(0)->Data() : month->Data());
         if (cost == AnnualCost::Feed) return value - calfFeedCost(c);
         return value;
     }

@@ -28,7 +28,9 @@ TPlanFinancialPeriod* TPlanFinancialPeriodSet::GetPeriod(int index) const {
 TPlanFinancialData& TPlanFinancialPeriodSet::Data() {
     if (m_daysPending) {
         m_daysPending = false;
-        FData.SetDays(static_cast<float>(Days()));
+        // The count the sum holds (or learns now from this set) is its whole tree's.
+        const auto days = static_cast<float>(Days());
+        if (FData.Days() != days) FData.SetDays(days);
     }
     if (FData.Intact()) return FData;
     FData.Clear();
@@ -55,9 +57,10 @@ TPlanFinancialData& TPlanFinancialPeriodSet::Data() {
     return FData;
 }
 
+// The sum is cleared when it is next read: most emptied sets are refiled and never read.
 void TPlanFinancialPeriodSet::Clear() {
     TPeriodSet::Clear();
-    FData.Clear();
+    FData.SetIntact(false);
 }
 
 void TPlanFinancialPeriodSet::SetDays(std::int32_t days) {

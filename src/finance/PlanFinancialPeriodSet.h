@@ -21,7 +21,7 @@ public:
     TPlanFinancialPeriod* GetPeriod(int index) const;
     TPlanFinancialData& Data();
     TDataNode* ResultData() override { return &Data(); }
-    // Empties the set and clears the sum, so the next read sums again.
+    // Empties the set; the next read of Data sums again.
     void Clear() override;
     // The sum takes the day count at its next read: most sets are never read.
     void SetDays(std::int32_t days) override;

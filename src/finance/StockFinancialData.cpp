@@ -184,6 +184,11 @@ const TStockFinancialParameter& TStockFinancialData::TotMilkThisYear() const {
 }
 
 void TStockFinancialData::AddFrom(const TStockFinancialData& x, bool adjacent) {
+    AddFromWithoutMilk(x, adjacent);
+    FMilk.AddFrom(x.FMilk, adjacent);
+}
+
+void TStockFinancialData::AddFromWithoutMilk(const TStockFinancialData& x, bool adjacent) {
     FDMEaten += x.FDMEaten;
     FCapValStart.AddFrom(x.FCapValStart, adjacent);
     FCapValEnd.AddFrom(x.FCapValEnd, adjacent);
@@ -198,7 +203,6 @@ void TStockFinancialData::AddFrom(const TStockFinancialData& x, bool adjacent) {
     FStore.AddFrom(x.FStore, adjacent);
     FWorks.AddFrom(x.FWorks, adjacent);
     FPurchases.AddFrom(x.FPurchases, adjacent);
-    FMilk.AddFrom(x.FMilk, adjacent);
 }
 
 void TStockFinancialData::AddFrom(const TDataNode& source) {

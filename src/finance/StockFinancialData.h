@@ -75,6 +75,8 @@ public:
     // Adjacent: x is the following period of the same owner (head maxima stay maxima); else a
     // parallel owner of the same period.
     void AddFrom(const TStockFinancialData& x, bool adjacent);
+    // AddFrom but for the milk node.
+    void AddFromWithoutMilk(const TStockFinancialData& x, bool adjacent);
     // The generic node operations: AddFrom as parallel, AddAdjacent as adjacent.
     void AddFrom(const TDataNode& source) override;
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;

@@ -15,12 +15,17 @@ float perNumber(float value, float totNumber, float maxNumber) {
 }  // namespace
 
 void TStockFinancialParameter::AddFrom(const TFinancialParameter& param, bool adjacent) {
-    TFinancialParameter::AddFrom(param, adjacent);
-    const auto* x = dynamic_cast<const TStockFinancialParameter*>(&param);
-    if (!x) return;
-    FTotKg += x->FTotKg;
-    FTotNumber += x->FTotNumber;
-    FMaxNumber = adjacent ? std::max(FMaxNumber, x->FMaxNumber) : FMaxNumber + x->FMaxNumber;
+    if (const auto* x = dynamic_cast<const TStockFinancialParameter*>(&param))
+        AddFrom(*x, adjacent);
+    else
+        TFinancialParameter::AddFrom(param, adjacent);
+}
+
+void TStockFinancialParameter::AddFrom(const TStockFinancialParameter& x, bool adjacent) {
+    TFinancialParameter::AddFrom(x, adjacent);
+    FTotKg += x.FTotKg;
+    FTotNumber += x.FTotNumber;
+    FMaxNumber = adjacent ? std::max(FMaxNumber, x.FMaxNumber) : FMaxNumber + x.FMaxNumber;
 }
 
 void TStockFinancialParameter::Clear() {

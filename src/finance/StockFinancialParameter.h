@@ -7,7 +7,7 @@ namespace verdane {
 // A stock money leaf: the farmer's and sharemilker's dollars with the head numbers and
 // kilograms they were counted over. Joined in time (adjacent) the largest head number stays the
 // largest; summed over entities of one period it adds. Numbers and kilograms always add.
-class TStockFinancialParameter : public TFinancialParameter {
+class TStockFinancialParameter final : public TFinancialParameter {
 public:
     explicit TStockFinancialParameter(TDataParent parent) : TFinancialParameter(parent) {}
 
@@ -20,6 +20,8 @@ public:
 
     // A plain money leaf adds its dollars only.
     void AddFrom(const TFinancialParameter& param, bool adjacent) override;
+    // The same for a stock leaf, without asking its kind.
+    void AddFrom(const TStockFinancialParameter& x, bool adjacent);
     void Clear() override;
     // Total dollars, numbers or kilograms above 0: a leaf of negative dollars alone is nothing.
     bool Any() const override;

@@ -11,7 +11,9 @@ TStockFinancialPeriod* TStockFinancialPeriodSet::GetPeriod(int index) const {
 TStockFinancialData& TStockFinancialPeriodSet::Data() {
     if (m_daysPending) {
         m_daysPending = false;
-        FData.SetDays(static_cast<float>(Days()));
+        // The count the sum holds (or learns now from this set) is its whole tree's.
+        const auto days = static_cast<float>(Days());
+        if (FData.Days() != days) FData.SetDays(days);
     }
     if (FData.Intact()) return FData;
     FData.Clear();
@@ -25,9 +27,15 @@ TStockFinancialData& TStockFinancialPeriodSet::Data() {
     return FData;
 }
 
+// The sum is cleared when it is next read: most emptied sets are refiled and never read.
+const TStockFinancialData& TStockFinancialPeriodSet::DataToAdd() {
+    if (Count() == 1) return GetPeriod(0)->Data();
+    return Data();
+}
+
 void TStockFinancialPeriodSet::Clear() {
     TPeriodSet::Clear();
-    FData.Clear();
+    FData.SetIntact(false);
 }
 
 void TStockFinancialPeriodSet::SetDays(std::int32_t days) {

@@ -18,6 +18,10 @@ public:
 
     TStockFinancialPeriod* GetPeriod(int index) const;
     TStockFinancialData& Data();
+    // The money to add into a period of another owner over the same span: the data of the
+    // set's one period when it has one, which adds as its sum would (head numbers are never
+    // negative), else Data. A month of a monthly list is not summed only to be added.
+    const TStockFinancialData& DataToAdd();
     void Clear() override;
     // The sum takes the day count at its next read: most sets are never read.
     void SetDays(std::int32_t days) override;

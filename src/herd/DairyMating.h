@@ -24,7 +24,7 @@ class TMatingSpread;
 // calf destination rules and a histogram cache. Lives in a mob's event list or in a mating
 // history. Without a dairy mob above it, it takes the calving-year rule of a new TCalvingUtil
 // (January start, seasonal). Children 6-16 follow the event's seven.
-class TDairyMating : public TMobEvent {
+class TDairyMating final : public TMobEvent {
 public:
     static const ClassInfo& Info;
     explicit TDairyMating(TUndoObject* parent);

@@ -113,8 +113,8 @@ bool TEventList::AnyLactation() const {
             event.EventType() == TMobEventType::etTransferIn) {
             if (anyCalvesBetween(static_cast<const TAcquire&>(event).Matings(), after, before))
                 return true;
-        } else if (const auto* mating = dynamic_cast<const TDairyMating*>(&event)) {
-            if (calvesBetween(*mating, after, before)) return true;
+        } else if (event.EventType() == TMobEventType::etMate2) {
+            if (calvesBetween(static_cast<const TDairyMating&>(event), after, before)) return true;
         }
     }
     return false;

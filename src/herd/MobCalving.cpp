@@ -245,8 +245,10 @@ std::vector<TMob::MatingMonth> TMob::GetMatingsByMonth() const {
     std::unordered_map<std::int32_t, std::size_t> index;
     const TEventList& events = Events();
     for (int i = 0; i < events.Count(); ++i) {
-        auto* mating = dynamic_cast<TDairyMating*>(events.GetEvent(i));
-        if (!mating) continue;
+        // The kind by its type code: a cast would search each event's class tree.
+        TMobEvent* event = events.GetEvent(i);
+        if (event->EventType() != TMobEventType::etMate2) continue;
+        auto* mating = static_cast<TDairyMating*>(event);
         const std::int32_t start = static_cast<std::int32_t>(std::trunc(mating->EventDate()));
         const bool mated = mating->Mated();
         TMatingRecordList& records = mating->Spread().Records();

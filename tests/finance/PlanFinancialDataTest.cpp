@@ -272,6 +272,34 @@ TEST(PlanFinancialPeriodSet, ReadTwiceSumsOnceAndAFillSumsAgain) {
     EXPECT_EQ(fills, 2);
 }
 
+TEST(PlanFinancialPeriodSet, ARefiledSetSumsAndCountsItsDaysAfresh) {
+    PlanMoneyFixture f;
+    setParts(f.add(2021, 6, 30).Data().Expenses().Wages(), 100);
+    setParts(f.add(2021, 7, 31).Data().Expenses().Wages(), 50);
+    f.list.RefreshSets();
+    f.list.SetIntact(true);
+    TPlanFinancialPeriodSet& all = f.list.All();
+    EXPECT_FLOAT_EQ(all.Data().Expenses().Wages().Dollars(), 150);
+    EXPECT_FLOAT_EQ(all.Data().Feed().NonCashCrop().Income().Days(), 61);
+    EXPECT_FLOAT_EQ(f.list.GetMonthByCode(202107, 0)->Data().Expenses().Wages().Dollars(), 50);
+
+    // Refilled with ten days of June alone: the kept sets answer the new sums and span.
+    f.list.Clear();
+    TPlanFinancialPeriod& june = f.add(2021, 6, 10);
+    setParts(june.Data().Expenses().Wages(), 7);
+    f.list.RefreshSets();
+    f.list.SetIntact(true);
+    EXPECT_FLOAT_EQ(all.Data().Expenses().Wages().Dollars(), 7);
+    EXPECT_FLOAT_EQ(all.Data().Feed().NonCashCrop().Income().Days(), 10);
+    EXPECT_EQ(f.list.GetMonthByCode(202107, 0)->Data().Expenses().Wages().Dollars(), 0.0f);
+
+    // A period's leaves follow its end date, also after they have read their days.
+    EXPECT_FLOAT_EQ(june.Data().Stock().Milk().Standard1().Fat().Days(), 10);
+    june.SetEndDate(day(2021, 6, 20));
+    EXPECT_FLOAT_EQ(june.Data().Stock().Milk().Standard1().Fat().Days(), 20);
+    EXPECT_FLOAT_EQ(june.Data().Expenses().Wages().Days(), 20);
+}
+
 TEST(PlanFinancialPeriodList, MonthSetsOfWholeMonths) {
     PlanMoneyFixture f;
     f.farm.setRun(202106, 3);

@@ -351,6 +351,85 @@ TEST(StockFinancialPeriodSet, CapitalValuesFromTheEndsWhateverLiesBetween) {
     EXPECT_EQ(f.list.GetMonthByCodeOffset(202108, 0, false)->GetPeriod(0), f.list.GetPeriod(2));
 }
 
+TEST(StockFinancialPeriodSet, ARefiledSetSumsAndCountsItsDaysAfresh) {
+    MoneyListFixture f;
+    set(f.add(day(2021, 6, 1), day(2021, 6, 30)).Data().Works(), 100);
+    set(f.add(day(2021, 7, 1), day(2021, 7, 31)).Data().Works(), 50);
+    f.list.RefreshSets();
+    f.list.SetIntact(true);
+    TStockFinancialPeriodSet& all = f.list.All();
+    EXPECT_FLOAT_EQ(all.Data().Works().Dollars(), 150);
+    EXPECT_FLOAT_EQ(all.Data().Works().Days(), 61);
+    EXPECT_FLOAT_EQ(f.list.GetMonthByCode(202107, 0)->Data().Works().Dollars(), 50);
+
+    // Refilled with ten days of June alone: the kept sets answer the new sums and span.
+    f.list.Clear();
+    TStockFinancialPeriod& june = f.add(day(2021, 6, 1), day(2021, 6, 10));
+    set(june.Data().Works(), 7);
+    f.list.RefreshSets();
+    f.list.SetIntact(true);
+    EXPECT_FLOAT_EQ(all.Data().Works().Dollars(), 7);
+    EXPECT_FLOAT_EQ(all.Data().Works().Days(), 10);
+    EXPECT_FLOAT_EQ(all.Data().Milk().Standard1().Fat().Days(), 10);
+    EXPECT_EQ(f.list.GetMonthByCode(202107, 0)->Data().Works().Dollars(), 0.0f);
+
+    // A period's leaves follow its end date, also after they have read their days.
+    EXPECT_FLOAT_EQ(june.Data().Works().Days(), 10);
+    june.SetEndDate(day(2021, 6, 20));
+    EXPECT_FLOAT_EQ(june.Data().Works().Days(), 20);
+    EXPECT_FLOAT_EQ(june.Data().Milk().Standard1().Fat().Days(), 20);
+}
+
+TEST(StockFinancialPeriodSet, DataToAddAddsAsTheSumWould) {
+    // Two thirds of June and one whole July: the June month set holds two periods.
+    MoneyListFixture f;
+    const std::int32_t spans[][2] = {{day(2021, 6, 1), day(2021, 6, 10)},
+                                     {day(2021, 6, 11), day(2021, 6, 30)},
+                                     {day(2021, 7, 1), day(2021, 7, 31)}};
+    float dollars = 100;
+    for (const auto& span : spans) {
+        TStockFinancialData& data = f.add(span[0], span[1]).Data();
+        set(data.Works(), dollars, dollars / 4);
+        data.Works().SetMaxNumber(dollars / 10);
+        data.Works().SetTotNumber(3);
+        set(data.CapValStart(), dollars * 2);
+        set(data.CapValEnd(), dollars * 3);
+        data.SetDMEaten(dollars * 5);
+        set(data.Milk().Standard1().Fat(), dollars / 2);
+        dollars *= 2;
+    }
+    f.list.RefreshSets();
+    f.list.SetIntact(true);
+    for (const std::int32_t code : {202106, 202107}) {
+        SCOPED_TRACE(code);
+        TStockFinancialPeriodSet& month = *f.list.GetMonthByCode(code, 0);
+        TStockFinancialData added(nullptr);
+        TStockFinancialData summed(nullptr);
+        for (TStockFinancialData* into : {&added, &summed}) set(into->Works(), 1, 1);
+        added.AddFrom(month.DataToAdd(), false);
+        summed.AddFrom(month.Data(), false);
+        for (const TStockFinancialData* data : {&added, &summed}) {
+            EXPECT_FLOAT_EQ(data->Works().Farmer(), code == 202106 ? 301 : 401);
+            EXPECT_FLOAT_EQ(data->Works().MaxNumber(), code == 202106 ? 20 : 40);
+        }
+        EXPECT_EQ(added.Works().Milker(), summed.Works().Milker());
+        EXPECT_EQ(added.Works().TotNumber(), summed.Works().TotNumber());
+        EXPECT_EQ(added.CapValStart().Dollars(), summed.CapValStart().Dollars());
+        EXPECT_EQ(added.CapValEnd().Dollars(), summed.CapValEnd().Dollars());
+        EXPECT_EQ(added.DMEaten(), summed.DMEaten());
+        EXPECT_EQ(added.Milk().Standard1().Fat().Dollars(),
+                  summed.Milk().Standard1().Fat().Dollars());
+    }
+    // An emptied month adds nothing.
+    f.list.Clear();
+    f.list.RefreshSets();
+    f.list.SetIntact(true);
+    TStockFinancialData added(nullptr);
+    added.AddFrom(f.list.GetMonthByCode(202107, 0)->DataToAdd(), false);
+    EXPECT_EQ(added.Works().Dollars(), 0.0f);
+    EXPECT_EQ(added.DMEaten(), 0.0f);
+}
+
 TEST(StockFinancialPeriodSet, AnEmptySetIsAllZeros) {
     MoneyListFixture f;
     f.list.RefreshSets();
