@@ -438,6 +438,20 @@ TCoverPoint* TCoverLog::FindOrCreateOn(std::int32_t day) {
     return point;
 }
 
+TCoverPoint* TCoverLog::FindOrCreateComputedOn(std::int32_t day) {
+    if (TCoverPoint* found = GetByDate(day)) return found;
+    TCoverPoint* point = nullptr;
+    {
+        // Change still runs here for the log's own caches and the log above; it stops short of
+        // the owner. The plan's point of the day is made outside the guard, by SetDate.
+        const SuppressGuard quiet(*this);
+        point = static_cast<TCoverPoint*>(AddItem());
+        point->SetDate(day);
+    }
+    if (TStoreObject* farm = Farm()) farm->Change();
+    return point;
+}
+
 float TCoverLog::GetMassOn(std::int32_t day) const {
     TCoverPoint* point = GetByDate(day);
     return point ? point->Mass() : 0.0f;
@@ -781,7 +795,7 @@ void TCoverLog::ClearExceptInitial() {
 void TCoverLog::ClearComputedCovers(std::int32_t day) {
     FindOrCreateOn(day)->SetComputed(0.0f);
     forEachPastoralBlock(Plan(), [day](TPastoralBlock& block) {
-        block.Covers().FindOrCreateOn(day)->SetComputed(0.0f);
+        block.Covers().FindOrCreateComputedOn(day)->SetComputed(0.0f);
     });
 }
 

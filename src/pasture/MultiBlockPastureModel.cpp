@@ -430,7 +430,7 @@ void TMultiBlockPastureModel::applyCoverEvents(std::int32_t date) {
     float measured = 0.0f;
     float measuredArea = 0.0f;
     for (TPastoralBlock* block : m_blocks) {
-        TCoverPoint& point = *block->Covers().FindOrCreateOn(date);
+        TCoverPoint& point = *block->Covers().FindOrCreateComputedOn(date);
         point.SetComputed(block->ModelState().Mass().Total());
         const float w = pastureAreaOn(*block, date);
         displayed += w * point.Display();

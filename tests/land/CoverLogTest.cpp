@@ -7,6 +7,7 @@
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
 #include "land/CoverEventList.h"
+#include "land/LandPeriodListSet.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -329,6 +330,38 @@ TEST_F(CoverLogTest, TheDaysStatusAndComputedCovers) {
     EXPECT_TRUE(planLog().Status().AnyBlockCovers);
     planLog().ClearComputedCovers(d);
     EXPECT_EQ(south.Covers().GetByDate(d)->Computed(), 0.0f);
+}
+
+// A cover the model works out on a new point leaves the land results standing: the land
+// periods do not read block points. A day new to the plan's log reaches the plan as an edit
+// does, since the plan's land periods start on its cover days.
+TEST_F(CoverLogTest, AComputedCoverKeepsLandResultsUnlessThePlanGainsADay) {
+    const std::int32_t held = onDay(2019, 8, 15);
+    const std::int32_t fresh = onDay(2019, 9, 15);
+    planLog().FindOrCreateOn(held);
+    TLandPeriodList& blockLand = north.LandPeriods().AllUnits();
+    TLandPeriodList& planLand = plan().LandPeriods().AllUnits();
+    blockLand.EnsureFilled();
+    ASSERT_NE(planLand.EnsureFilled().GetItemByStartDate(held), nullptr);
+    EXPECT_EQ(planLand.GetItemByStartDate(fresh), nullptr);
+    land.farm.SetSaved(true);
+    const std::uint64_t generation = planLog().TouchGeneration();
+
+    TCoverPoint& point = *north.Covers().FindOrCreateComputedOn(held);
+    point.SetComputed(1800.0f);
+    EXPECT_EQ(north.Covers().FindOrCreateComputedOn(held), &point);
+    EXPECT_EQ(north.Covers().Count(), 1);
+    EXPECT_EQ(north.Covers().GetDisplayMassOn(held), 1800.0f);
+    EXPECT_TRUE(blockLand.Intact());
+    EXPECT_TRUE(planLand.Intact());
+    // The log above works out its kept means again, and the farm has the point to save.
+    EXPECT_GT(planLog().TouchGeneration(), generation);
+    EXPECT_FALSE(land.farm.Saved());
+
+    south.Covers().FindOrCreateComputedOn(fresh);
+    ASSERT_TRUE(planLog().GetAnyOn(fresh));
+    EXPECT_FALSE(planLand.Intact());
+    EXPECT_NE(planLand.EnsureFilled().GetItemByStartDate(fresh), nullptr);
 }
 
 }  // namespace
