@@ -166,6 +166,29 @@ TEST_F(CoverLogTest, NetGrowthOfOneLog) {
     EXPECT_EQ(log.GetPreviousActiveDate(start + 30), 0);
 }
 
+TEST_F(CoverLogTest, ThePreviousActiveDateSkipsInactiveDaysAndMakesTheEventsItAsksFor) {
+    const std::int32_t start = runStart();
+    TCoverLog& log = planLog();
+    TCoverEventList& events = plan().CoverEvents();
+    // Added out of date order; a point without a reading never counts.
+    for (const int offset : {40, 10, 25, 30}) log.SetMassOn(start + offset, 2000.0f);
+    log.FindOrCreateOn(start + 35)->SetComputed(2100.0f);
+    events.FindOrCreateOn(start + 30)->SetActive(false);
+    EXPECT_FALSE(events.GetAnyOn(start + 10));
+    EXPECT_EQ(log.GetPreviousActiveDate(start + 40), start + 25);
+    // Each reading before the day was asked for its day's event, which made the missing ones.
+    EXPECT_TRUE(events.GetAnyOn(start + 10));
+    EXPECT_TRUE(events.GetAnyOn(start + 25));
+    EXPECT_FALSE(events.GetAnyOn(start + 40));
+    EXPECT_EQ(log.GetPreviousActiveDate(start + 26), start + 25);
+    EXPECT_EQ(log.GetPreviousActiveDate(start + 25), start + 10);
+    EXPECT_EQ(log.GetPreviousActiveDate(start + 10), 0);
+    EXPECT_EQ(log.GetPreviousActiveDate(start + 50), start + 40);
+    EXPECT_TRUE(events.GetAnyOn(start + 40));
+    events.GetByDate(start + 10)->SetActive(false);
+    EXPECT_EQ(log.GetPreviousActiveDate(start + 25), 0);
+}
+
 TEST_F(CoverLogTest, FarmNetGrowthIsTheAreaWeightedGrowthOfThePasturePaddocks) {
     const std::int32_t d = runStart() + 40;
     const std::int32_t previous = d - 10;
