@@ -29,6 +29,8 @@
 
 #include <string>
 
+#include <sys/resource.h>
+
 namespace {
 
 using namespace verdane;
@@ -38,6 +40,14 @@ using verdane::test::PlanResultsLayout;
 // Processor seconds of the thread since start, a ThreadSeconds reading: the machine is shared.
 double seconds(double start) {
     return ThreadSeconds() - start;
+}
+
+// The process's peak resident memory so far, in MB: memory a run touches for the first time
+// costs far more on some hosts than the run's own work.
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 TModelPeriodList& wholeFarmModel(TPlan& plan) {
@@ -89,6 +99,8 @@ struct Timings {
     std::int32_t fillModelRuns = 0;
     double modelCpu = 0.0;
     double financialCpu = 0.0;
+    // Growth of the process's peak memory over the whole plan.
+    double wholePeakGrowth = 0.0;
     bool othersIntact = true;
 };
 
@@ -109,6 +121,7 @@ bool othersIntact(TPlan& plan, TAggregatePlan& combined) {
 // refill of this lists alone.
 Timings measure(const std::string& path) {
     Timings t;
+    const double peakBefore = peakMegabytes();
     double start = ThreadSeconds();
     TFarmData root(nullptr);
     OpenFarmsCalendar calendar(root.Cal());
@@ -117,6 +130,7 @@ Timings measure(const std::string& path) {
     PlanResultsFarm::standInHerd(plan);
     fillAll(plan, root.Combined());
     t.whole = seconds(start);
+    t.wholePeakGrowth = peakMegabytes() - peakBefore;
 
     wholeFarmModel(plan).Touch();
     start = ThreadSeconds();
@@ -181,6 +195,8 @@ void BM_PlanResults(benchmark::State& state) {
         ten.modelCpu += a.modelCpu;
         ten.financialCpu += a.financialCpu;
         ten.fillModelRuns += a.fillModelRuns;
+        ten.wholePeakGrowth += a.wholePeakGrowth;
+        one.wholePeakGrowth += b.wholePeakGrowth;
         one.fillModelRuns += b.fillModelRuns;
         one.modelCpu += b.modelCpu;
         one.financialCpu += b.financialCpu;
@@ -198,6 +214,9 @@ void BM_PlanResults(benchmark::State& state) {
     state.counters["fill_model_runs"] = ten.fillModelRuns + one.fillModelRuns;
     state.counters["financial_over_model"] = ten.financialCpu / ten.modelCpu;
     state.counters["financial_10_over_1"] = ten.financialCpu / one.financialCpu;
+    // The one-season farm runs second, in memory the ten-season farm has touched already.
+    state.counters["whole_10_peak_growth_mb"] = ten.wholePeakGrowth / n;
+    state.counters["whole_1_peak_growth_mb"] = one.wholePeakGrowth / n;
 }
 BENCHMARK(BM_PlanResults)->Unit(benchmark::kMillisecond);
 

@@ -282,8 +282,12 @@ void TPastoralBlock::Touch() {
 }
 
 void TPastoralBlock::Change() {
-    if (FLandPeriods) FLandPeriods->Touch();
-    if (FModelPeriods2) FModelPeriods2->Touch();
+    // A quiet write (the model's initial composition) changes no result; a suspended change
+    // touches when it is passed on.
+    if (!Suppressed() && !Suspended()) {
+        if (FLandPeriods) FLandPeriods->Touch();
+        if (FModelPeriods2) FModelPeriods2->Touch();
+    }
     TBlock::Change();
 }
 

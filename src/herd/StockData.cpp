@@ -24,9 +24,9 @@ TStockSubData& TStockData::GetByLocation(TIntakeLocation location) const {
 }
 
 TStockPeriodList* TStockData::ParentList() const {
-    if (const TPeriod* period = Parent().Period)
+    if (const TPeriod* period = Parent().Period())
         return dynamic_cast<TStockPeriodList*>(period->Parent());
-    if (const TPeriodSet* set = Parent().Set)
+    if (const TPeriodSet* set = Parent().Set())
         return dynamic_cast<TStockPeriodList*>(set->ParentList());
     return nullptr;
 }
@@ -54,7 +54,7 @@ TDataNode* TStockData::GetChild(int index) const {
 }
 
 TStockPeriodList* TStockData::listWithDays() const {
-    if (Parent().Set && Parent().Set->None()) return nullptr;
+    if (Parent().Set() && Parent().Set()->None()) return nullptr;
     return ParentList();
 }
 

@@ -149,10 +149,10 @@ float TStockSubData::CarcassWtChange() const {
 }
 
 float TStockSubData::NonEmptyDays() const {
-    const TDataNode* data = Parent().Node;
+    const TDataNode* data = Parent().Node();
     if (!data) return 0.0f;
-    if (const TPeriod* period = data->Parent().Period) return Any() ? period->Days() : 0.0f;
-    const TPeriodSet* set = data->Parent().Set;
+    if (const TPeriod* period = data->Parent().Period()) return Any() ? period->Days() : 0.0f;
+    const TPeriodSet* set = data->Parent().Set();
     if (!set) return 0.0f;
     float days = 0.0f;
     for (int i = 0; i < set->Count(); ++i) {

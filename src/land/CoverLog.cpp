@@ -438,6 +438,20 @@ TCoverPoint* TCoverLog::FindOrCreateOn(std::int32_t day) {
     return point;
 }
 
+TCoverPoint* TCoverLog::FindOrCreateComputedOn(std::int32_t day) {
+    if (TCoverPoint* found = GetByDate(day)) return found;
+    TCoverPoint* point = nullptr;
+    {
+        // Change still runs here for the log's own caches and the log above; it stops short of
+        // the owner. The plan's point of the day is made outside the guard, by SetDate.
+        const SuppressGuard quiet(*this);
+        point = static_cast<TCoverPoint*>(AddItem());
+        point->SetDate(day);
+    }
+    if (TStoreObject* farm = Farm()) farm->Change();
+    return point;
+}
+
 float TCoverLog::GetMassOn(std::int32_t day) const {
     TCoverPoint* point = GetByDate(day);
     return point ? point->Mass() : 0.0f;
@@ -561,10 +575,33 @@ std::int32_t TCoverLog::GetPreviousDate(std::int32_t day) const {
 
 std::int32_t TCoverLog::GetPreviousActiveDate(std::int32_t day) const {
     const double start = Farm() ? Cal()->Run()->StartDate() : 0.0;
-    return latestWhere([day, start](TCoverPoint& p) {
+    TPlan* plan = Plan();
+    if (!plan) {
+        return latestWhere([day, start](TCoverPoint& p) {
+            return p.Date() < day && p.Date() > start && p.Mass() > 0.0f;
+        });
+    }
+    // Each reading asks for its day's event, as Event() does, through a sorted copy of the
+    // plan's events: searching the list for every reading costs readings x events a call. A day
+    // without an event is asked of the list itself, which makes the event.
+    TCoverEventList& events = plan->CoverEvents();
+    std::vector<const TCoverEvent*> byDate;
+    byDate.reserve(static_cast<std::size_t>(events.Count()));
+    for (int i = 0; i < events.Count(); ++i) byDate.push_back(events.GetEvent(i));
+    const auto earlier = [](const TCoverEvent* a, const TCoverEvent* b) {
+        return a->Date() < b->Date();
+    };
+    std::stable_sort(byDate.begin(), byDate.end(), earlier);
+    const auto eventOn = [&](std::int32_t date) -> const TCoverEvent* {
+        const auto found = std::lower_bound(
+            byDate.begin(), byDate.end(), date,
+            [](const TCoverEvent* event, std::int32_t d) { return event->Date() < d; });
+        if (found != byDate.end() && (*found)->Date() == date) return *found;
+        return events.FindOrCreateOn(date);
+    };
+    return latestWhere([day, start, &eventOn](TCoverPoint& p) {
         if (!(p.Date() < day && p.Date() > start && p.Mass() > 0.0f)) return false;
-        const TCoverEvent* event = p.Event();
-        return !event || event->Active();
+        return eventOn(p.Date())->Active();
     });
 }
 
@@ -781,7 +818,7 @@ void TCoverLog::ClearExceptInitial() {
 void TCoverLog::ClearComputedCovers(std::int32_t day) {
     FindOrCreateOn(day)->SetComputed(0.0f);
     forEachPastoralBlock(Plan(), [day](TPastoralBlock& block) {
-        block.Covers().FindOrCreateOn(day)->SetComputed(0.0f);
+        block.Covers().FindOrCreateComputedOn(day)->SetComputed(0.0f);
     });
 }
 

@@ -221,6 +221,11 @@ public:
     bool GetAnyOn(std::int32_t day) const { return GetByDate(day) != nullptr; }
     // The day's first point; a new one appended and dated `day` when there is none.
     TCoverPoint* FindOrCreateOn(std::int32_t day);
+    // The same for a cover the model works out. A new point holds no reading, so the owner's
+    // results are left as they are; this log's and the log above's kept values are touched and
+    // the farm learns that it changed. A day new to the plan's log reaches the plan as an edit
+    // does: the plan's land periods start on its cover days.
+    TCoverPoint* FindOrCreateComputedOn(std::int32_t day);
     float GetMassOn(std::int32_t day) const;
     float GetHeightOn(std::int32_t day) const;
     float GetDisplayMassOn(std::int32_t day) const;

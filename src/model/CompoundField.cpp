@@ -38,31 +38,31 @@ void listStartFinish(const TSimpleField& own, const TSimpleField& start, const T
 
 TCompoundField::TCompoundField(TDataParent parent, TPeriodPos position)
     : TSimpleField(parent, position),
-      FStart(std::make_unique<TSimpleField>(this, TPeriodPos::ppStart)),
-      FFinish(std::make_unique<TSimpleField>(this, TPeriodPos::ppFinish)) {}
+      FStart(this, TPeriodPos::ppStart),
+      FFinish(this, TPeriodPos::ppFinish) {}
 
 float TCompoundField::DailyAt(TPeriodPos position) const {
     switch (position) {
         case TPeriodPos::ppStart:
-            return FStart->Daily();
+            return FStart.Daily();
         case TPeriodPos::ppMean:
             return Daily();
         case TPeriodPos::ppFinish:
-            return FFinish->Daily();
+            return FFinish.Daily();
     }
     return 0.0f;
 }
 
 void TCompoundField::SetAllTotals(float total) {
     SetTotal(total);
-    FStart->SetTotal(total);
-    FFinish->SetTotal(total);
+    FStart.SetTotal(total);
+    FFinish.SetTotal(total);
 }
 
 void TCompoundField::SetDays(float days) {
     TSimpleField::SetDays(days);
-    FStart->SetDays(days);
-    FFinish->SetDays(days);
+    FStart.SetDays(days);
+    FFinish.SetDays(days);
 }
 
 void TCompoundField::AddFrom(const TDataNode& source) {
@@ -73,69 +73,69 @@ void TCompoundField::AddFrom(const TDataNode& source) {
     if (span.contains(s, e)) {
         const double days = GetDays();
         const double xDays = x.GetDays();
-        const double rise = static_cast<double>(x.FFinish->Daily()) - x.FStart->Daily();
+        const double rise = static_cast<double>(x.FFinish.Daily()) - x.FStart.Daily();
         const double startShare = xDays == 0.0 ? 0.0 : (s - span.Start) / xDays * rise;
         const double finishShare = xDays == 0.0 ? 0.0 : (span.End - e) / xDays * rise;
-        FStart->SetTotal(
-            static_cast<float>(FStart->Total() + days * (x.FStart->Daily() + startShare)));
-        FFinish->SetTotal(
-            static_cast<float>(FFinish->Total() + days * (x.FFinish->Daily() - finishShare)));
+        FStart.SetTotal(
+            static_cast<float>(FStart.Total() + days * (x.FStart.Daily() + startShare)));
+        FFinish.SetTotal(
+            static_cast<float>(FFinish.Total() + days * (x.FFinish.Daily() - finishShare)));
     }
     TSimpleField::AddFrom(x);
 }
 
 void TCompoundField::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {
     const auto& x = sameKind<TCompoundField>(source);
-    if (isFirst) FStart->SetTotal(GetDays() * x.FStart->Daily());
-    if (isLast) FFinish->SetTotal(GetDays() * x.FFinish->Daily());
+    if (isFirst) FStart.SetTotal(GetDays() * x.FStart.Daily());
+    if (isLast) FFinish.SetTotal(GetDays() * x.FFinish.Daily());
     TSimpleField::AddAdjacent(x, isFirst, isLast);
 }
 
 void TCompoundField::Clear() {
     TSimpleField::Clear();
-    FStart->Clear();
-    FFinish->Clear();
+    FStart.Clear();
+    FFinish.Clear();
 }
 
 void TCompoundField::CopyFrom(const TDataNode& source) {
     const auto& x = sameKind<TCompoundField>(source);
     TSimpleField::CopyFrom(x);
-    FStart->SetTotal(x.FStart->Total());
-    FFinish->SetTotal(x.FFinish->Total());
+    FStart.SetTotal(x.FStart.Total());
+    FFinish.SetTotal(x.FFinish.Total());
 }
 
 void TCompoundField::KeepFirst(float days) {
-    const double startRate = FStart->Daily();
-    const double finishRate = FFinish->Daily();
+    const double startRate = FStart.Daily();
+    const double finishRate = FFinish.Daily();
     const double share = divideOrZero(days, GetDays());
-    FFinish->SetTotal(static_cast<float>(days * (startRate + share * (finishRate - startRate))));
-    FStart->SetTotal(static_cast<float>(days * startRate));
+    FFinish.SetTotal(static_cast<float>(days * (startRate + share * (finishRate - startRate))));
+    FStart.SetTotal(static_cast<float>(days * startRate));
     TSimpleField::KeepFirst(days);
 }
 
 void TCompoundField::KeepLast(float days) {
-    const double startRate = FStart->Daily();
-    const double finishRate = FFinish->Daily();
+    const double startRate = FStart.Daily();
+    const double finishRate = FFinish.Daily();
     const double share = divideOrZero(days, GetDays());
-    FStart->SetTotal(static_cast<float>(days * (finishRate - share * (finishRate - startRate))));
-    FFinish->SetTotal(static_cast<float>(days * finishRate));
+    FStart.SetTotal(static_cast<float>(days * (finishRate - share * (finishRate - startRate))));
+    FFinish.SetTotal(static_cast<float>(days * finishRate));
     TSimpleField::KeepLast(days);
 }
 
 void TCompoundField::ScaleBy(float factor) {
     TSimpleField::ScaleBy(factor);
-    FStart->ScaleBy(factor);
-    FFinish->ScaleBy(factor);
+    FStart.ScaleBy(factor);
+    FFinish.ScaleBy(factor);
 }
 
 bool TCompoundField::StringByName(std::string_view key, std::string& output) const {
     if (TSimpleField::StringByName(key, output)) return true;
-    return startFinishByName(*FStart, *FFinish, key, output);
+    return startFinishByName(FStart, FFinish, key, output);
 }
 
 void TCompoundField::ListAllColumns(std::ostream& file, std::string_view prefix,
                                     std::string_view filter, bool compact) const {
-    listStartFinish(*this, *FStart, *FFinish, file, prefix, filter, compact);
+    listStartFinish(*this, FStart, FFinish, file, prefix, filter, compact);
 }
 
 }  // namespace verdane

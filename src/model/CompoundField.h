@@ -14,8 +14,8 @@ class TCompoundField : public TSimpleField {
 public:
     explicit TCompoundField(TDataParent parent, TPeriodPos position = TPeriodPos::ppMean);
 
-    TSimpleField& Start() const { return *FStart; }
-    TSimpleField& Finish() const { return *FFinish; }
+    TSimpleField& Start() const { return FStart; }
+    TSimpleField& Finish() const { return FFinish; }
     // The daily rate at the start, on average or at the finish.
     float DailyAt(TPeriodPos position) const;
     // Sets the total and both sub-field totals to one value.
@@ -37,8 +37,10 @@ public:
                         bool compact) const override;
 
 private:
-    std::unique_ptr<TSimpleField> FStart;
-    std::unique_ptr<TSimpleField> FFinish;
+    // Held in the field itself (a period's tree holds hundreds): mutable because the readers
+    // hand them out from const fields, as they did when they were owned through pointers.
+    mutable TSimpleField FStart;
+    mutable TSimpleField FFinish;
 };
 
 // The sub-field lookup of the compound and cover fields: "START" or "FINISH" in upper case.

@@ -7,13 +7,13 @@ namespace verdane {
 
 TCoverField::TCoverField(TDataParent parent, TPeriodPos position)
     : TSimpleField(parent, position),
-      FStart(std::make_unique<TSimpleField>(this, TPeriodPos::ppStart)),
-      FFinish(std::make_unique<TSimpleField>(this, TPeriodPos::ppFinish)) {}
+      FStart(this, TPeriodPos::ppStart),
+      FFinish(this, TPeriodPos::ppFinish) {}
 
 void TCoverField::SetDays(float days) {
     TSimpleField::SetDays(days);
-    FStart->SetDays(days);
-    FFinish->SetDays(days);
+    FStart.SetDays(days);
+    FFinish.SetDays(days);
 }
 
 void TCoverField::AddFrom(const TDataNode& source) {
@@ -23,47 +23,46 @@ void TCoverField::AddFrom(const TDataNode& source) {
     const SourceSpan span = SourceSpan::aligned(s, e, x.GetStartDate(), x.GetEndDate());
     if (span.contains(s, e)) {
         const double xDays = x.GetDays();
-        const double rise = static_cast<double>(x.FFinish->Total()) - x.FStart->Total();
+        const double rise = static_cast<double>(x.FFinish.Total()) - x.FStart.Total();
         const double startShare = xDays == 0.0 ? 0.0 : (s - span.Start) / xDays * rise;
         const double finishShare = xDays == 0.0 ? 0.0 : (span.End - e) / xDays * rise;
-        FStart->SetTotal(static_cast<float>(FStart->Total() + (x.FStart->Total() + startShare)));
-        FFinish->SetTotal(
-            static_cast<float>(FFinish->Total() + (x.FFinish->Total() - finishShare)));
+        FStart.SetTotal(static_cast<float>(FStart.Total() + (x.FStart.Total() + startShare)));
+        FFinish.SetTotal(static_cast<float>(FFinish.Total() + (x.FFinish.Total() - finishShare)));
     }
     TSimpleField::AddFrom(x);
 }
 
 void TCoverField::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {
     const auto& x = sameKind<TCoverField>(source);
-    if (isFirst) FStart->SetTotal(x.FStart->Total());
-    if (isLast) FFinish->SetTotal(x.FFinish->Total());
+    if (isFirst) FStart.SetTotal(x.FStart.Total());
+    if (isLast) FFinish.SetTotal(x.FFinish.Total());
     TSimpleField::AddAdjacent(x, isFirst, isLast);
 }
 
 void TCoverField::Clear() {
     TSimpleField::Clear();
-    FStart->Clear();
-    FFinish->Clear();
+    FStart.Clear();
+    FFinish.Clear();
 }
 
 void TCoverField::CopyFrom(const TDataNode& source) {
     const auto& x = sameKind<TCoverField>(source);
     TSimpleField::CopyFrom(x);
-    FStart->SetTotal(x.FStart->Total());
-    FFinish->SetTotal(x.FFinish->Total());
+    FStart.SetTotal(x.FStart.Total());
+    FFinish.SetTotal(x.FFinish.Total());
 }
 
 void TCoverField::KeepFirst(float days) {
-    const double start = FStart->Total();
-    const double finish = FFinish->Total();
-    FFinish->SetTotal(static_cast<float>(start + divideOrZero(days, GetDays()) * (finish - start)));
+    const double start = FStart.Total();
+    const double finish = FFinish.Total();
+    FFinish.SetTotal(static_cast<float>(start + divideOrZero(days, GetDays()) * (finish - start)));
     TSimpleField::KeepFirst(days);
 }
 
 void TCoverField::KeepLast(float days) {
-    const double start = FStart->Total();
-    const double finish = FFinish->Total();
-    FStart->SetTotal(static_cast<float>(finish - divideOrZero(days, GetDays()) * (finish - start)));
+    const double start = FStart.Total();
+    const double finish = FFinish.Total();
+    FStart.SetTotal(static_cast<float>(finish - divideOrZero(days, GetDays()) * (finish - start)));
     TSimpleField::KeepLast(days);
 }
 
@@ -73,12 +72,12 @@ void TCoverField::ScaleBy(float factor) {
 
 bool TCoverField::StringByName(std::string_view key, std::string& output) const {
     if (TSimpleField::StringByName(key, output)) return true;
-    return startFinishByName(*FStart, *FFinish, key, output);
+    return startFinishByName(FStart, FFinish, key, output);
 }
 
 void TCoverField::ListAllColumns(std::ostream& file, std::string_view prefix,
                                  std::string_view filter, bool compact) const {
-    listStartFinish(*this, *FStart, *FFinish, file, prefix, filter, compact);
+    listStartFinish(*this, FStart, FFinish, file, prefix, filter, compact);
 }
 
 }  // namespace verdane

@@ -13,8 +13,8 @@ class TCoverField : public TSimpleField {
 public:
     explicit TCoverField(TDataParent parent, TPeriodPos position = TPeriodPos::ppMean);
 
-    TSimpleField& Start() const { return *FStart; }
-    TSimpleField& Finish() const { return *FFinish; }
+    TSimpleField& Start() const { return FStart; }
+    TSimpleField& Finish() const { return FFinish; }
 
     void SetDays(float days) override;
     void AddFrom(const TDataNode& source) override;
@@ -32,8 +32,10 @@ public:
                         bool compact) const override;
 
 private:
-    std::unique_ptr<TSimpleField> FStart;
-    std::unique_ptr<TSimpleField> FFinish;
+    // Held in the field itself (a period's tree holds hundreds): mutable because the readers
+    // hand them out from const fields, as they did when they were owned through pointers.
+    mutable TSimpleField FStart;
+    mutable TSimpleField FFinish;
 };
 
 }  // namespace verdane

@@ -42,8 +42,8 @@ void TDataNode::throwKindMismatch() {
 }
 
 const TDataNode& TDataNode::parentNode() const {
-    if (!FParent.Node) throw AbstractError();
-    return *FParent.Node;
+    if (!FParent.Node()) throw AbstractError();
+    return *FParent.Node();
 }
 
 TDataNode* TDataNode::GetChildByName(std::string_view name) const {
@@ -78,12 +78,12 @@ float TDataNode::GetZevareCount(TPeriodPos position) const {
 
 float TDataNode::GetDays() const {
     if (FDays >= 0) return FDays;
-    if (FParent.Period)
-        FDays = static_cast<float>(FParent.Period->Days());
-    else if (FParent.Set)
-        FDays = static_cast<float>(FParent.Set->Days());
-    else if (FParent.Node)
-        FDays = FParent.Node->GetDays();
+    if (FParent.Period())
+        FDays = static_cast<float>(FParent.Period()->Days());
+    else if (FParent.Set())
+        FDays = static_cast<float>(FParent.Set()->Days());
+    else if (FParent.Node())
+        FDays = FParent.Node()->GetDays();
     else
         FDays = 0.0f;
     return FDays;
@@ -96,37 +96,37 @@ void TDataNode::SetDays(float days) {
 }
 
 double TDataNode::GetStartDate() const {
-    if (FParent.Period) return FParent.Period->StartDate();
-    if (FParent.Set) return FParent.Set->StartDate();
-    if (FParent.Node) return FParent.Node->GetStartDate();
+    if (FParent.Period()) return FParent.Period()->StartDate();
+    if (FParent.Set()) return FParent.Set()->StartDate();
+    if (FParent.Node()) return FParent.Node()->GetStartDate();
     return 0.0;
 }
 
 double TDataNode::GetEndDate() const {
-    if (FParent.Period) return FParent.Period->EndDate();
-    if (FParent.Set) return FParent.Set->EndDate();
-    if (FParent.Node) return FParent.Node->GetEndDate();
+    if (FParent.Period()) return FParent.Period()->EndDate();
+    if (FParent.Set()) return FParent.Set()->EndDate();
+    if (FParent.Node()) return FParent.Node()->GetEndDate();
     return 0.0;
 }
 
 bool TDataNode::GetIsSinglePeriod() const {
-    if (FParent.Node) return FParent.Node->GetIsSinglePeriod();
-    return FParent.Period != nullptr;
+    if (FParent.Node()) return FParent.Node()->GetIsSinglePeriod();
+    return FParent.Period() != nullptr;
 }
 
 float TDataNode::GetDenom(char code) const {
     if (code == 'T') return 1.0f;
-    if (FParent.Period) {
-        const TPeriodList* list = FParent.Period->Parent();
+    if (FParent.Period()) {
+        const TPeriodList* list = FParent.Period()->Parent();
         if (!list) return 0.0f;
         return list->GetDenom(code, DateOf(GetStartDate()), DateOf(GetEndDate()));
     }
-    if (FParent.Set) {
-        if (FParent.Set->None() || !FParent.Set->ParentList()) return 0.0f;
-        return FParent.Set->ParentList()->GetDenom(code, DateOf(GetStartDate()),
-                                                   DateOf(GetEndDate()));
+    if (FParent.Set()) {
+        if (FParent.Set()->None() || !FParent.Set()->ParentList()) return 0.0f;
+        return FParent.Set()->ParentList()->GetDenom(code, DateOf(GetStartDate()),
+                                                     DateOf(GetEndDate()));
     }
-    if (FParent.Node) return FParent.Node->GetDenom(code);
+    if (FParent.Node()) return FParent.Node()->GetDenom(code);
     return 0.0f;
 }
 

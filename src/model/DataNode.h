@@ -2,7 +2,9 @@
 
 #include "Common/SharedTypes.h"
 
+#include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -14,15 +16,35 @@ class TPeriod;
 class TPeriodSet;
 
 // What a result node hangs under: a period, a set of periods, or another node (at most one).
-struct TDataParent {
+// Held as one pointer with the kind in its low bits (the three classes are polymorphic, so
+// their objects are aligned to at least 8): a period's result tree holds dozens of nodes.
+class TDataParent {
+public:
     TDataParent(std::nullptr_t = nullptr) {}
-    TDataParent(const TPeriod* period) : Period(period) {}
-    TDataParent(const TPeriodSet* set) : Set(set) {}
-    TDataParent(const TDataNode* node) : Node(node) {}
+    TDataParent(const TPeriod* period) : m_bits(tagged(period, kPeriod)) {}
+    TDataParent(const TPeriodSet* set) : m_bits(tagged(set, kSet)) {}
+    TDataParent(const TDataNode* node) : m_bits(tagged(node, kNode)) {}
 
-    const TPeriod* Period = nullptr;
-    const TPeriodSet* Set = nullptr;
-    const TDataNode* Node = nullptr;
+    const TPeriod* Period() const { return held<TPeriod>(kPeriod); }
+    const TPeriodSet* Set() const { return held<TPeriodSet>(kSet); }
+    const TDataNode* Node() const { return held<TDataNode>(kNode); }
+
+private:
+    static constexpr std::uintptr_t kPeriod = 1;
+    static constexpr std::uintptr_t kSet = 2;
+    static constexpr std::uintptr_t kNode = 3;
+    static constexpr std::uintptr_t kKinds = 3;
+    static std::uintptr_t tagged(const void* parent, std::uintptr_t kind) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(parent);
+        assert((bits & kKinds) == 0);
+        return parent ? bits | kind : 0;
+    }
+    template <class T>
+    const T* held(std::uintptr_t kind) const {
+        return (m_bits & kKinds) == kind ? reinterpret_cast<const T*>(m_bits & ~kKinds) : nullptr;
+    }
+
+    std::uintptr_t m_bits = 0;
 };
 
 // A node of the result tree of one period or set: read by dotted column key, listed key by key,

@@ -37,6 +37,7 @@
 #include "pasture/PastureDayStep.h"
 #include "platform/notify/WaitCursor.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 
@@ -328,6 +329,7 @@ void TMultiBlockPastureModel::RunDays(bool firstPass) {
         block->ModelState().FAnyActuals = false;
     }
     if (m_blocks.empty()) return;
+    markCoverDays();
     TFarmletData& farmlets = Plan()->Farmlets();
     TMonthList& months = Cal()->Run()->Months();
     std::vector<BlockThird> thirds(m_blocks.size());
@@ -420,8 +422,31 @@ void TMultiBlockPastureModel::closePeriod(std::vector<BlockThird>& blocks, std::
     period.Data().Pasture().SetFinalCover(state.Mass().Total());
 }
 
+void TMultiBlockPastureModel::markCoverDays() {
+    const TMonthRange& run = *Cal()->Run();
+    m_firstDay = run.StartDateInt();
+    m_coverDays.assign(static_cast<std::size_t>(std::max(0, run.EndDateInt() - m_firstDay + 1)),
+                       false);
+    const auto mark = [this](const TCoverLog& log) {
+        for (int i = 0; i < log.Count(); ++i) {
+            const std::int64_t at = std::int64_t{log.GetPoint(i)->Date()} - m_firstDay;
+            if (at >= 0 && at < static_cast<std::int64_t>(m_coverDays.size()))
+                m_coverDays[static_cast<std::size_t>(at)] = true;
+        }
+    };
+    mark(Plan()->Covers());
+    for (TPastoralBlock* block : m_blocks) mark(block->Covers());
+}
+
 void TMultiBlockPastureModel::applyCoverEvents(std::int32_t date) {
     TCoverLog& planLog = Plan()->Covers();
+    const std::int64_t at = std::int64_t{date} - m_firstDay;
+    if (at < 0 || at >= static_cast<std::int64_t>(m_coverDays.size()) ||
+        !m_coverDays[static_cast<std::size_t>(at)]) {
+        // What UpdateStatus finds on a day without points.
+        planLog.Status().Clear();
+        return;
+    }
     planLog.UpdateStatus(date);
     if (!planLog.Status().AnyEvents()) return;
     planLog.ClearComputedCovers(date);
@@ -430,7 +455,7 @@ void TMultiBlockPastureModel::applyCoverEvents(std::int32_t date) {
     float measured = 0.0f;
     float measuredArea = 0.0f;
     for (TPastoralBlock* block : m_blocks) {
-        TCoverPoint& point = *block->Covers().FindOrCreateOn(date);
+        TCoverPoint& point = *block->Covers().FindOrCreateComputedOn(date);
         point.SetComputed(block->ModelState().Mass().Total());
         const float w = pastureAreaOn(*block, date);
         displayed += w * point.Display();

@@ -54,6 +54,8 @@ private:
     void runThird(std::vector<BlockThird>& blocks, bool firstPass);
     void closePeriod(std::vector<BlockThird>& blocks, std::size_t index);
     void applyCoverEvents(std::int32_t date);
+    // Marks the run's days on which the plan's or a block's log holds a point.
+    void markCoverDays();
     void writeResults(TPastoralBlock& block);
 
     struct TypeValuesCache;
@@ -64,6 +66,10 @@ private:
     std::unique_ptr<TypeValuesCache> m_typeValues;
     // The run's blocks in group order.
     std::vector<TPastoralBlock*> m_blocks;
+    // By day from the run's first: the days applyCoverEvents looks at. A run adds points only on
+    // days that hold one already.
+    std::vector<bool> m_coverDays;
+    std::int32_t m_firstDay = 0;
     bool m_UK = false;
     bool m_farmResidual = false;
 };

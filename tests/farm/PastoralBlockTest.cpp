@@ -16,6 +16,7 @@
 #include "farm/FarmFile.h"
 #include "land/FertiliserList.h"
 #include "land/IrrigationList.h"
+#include "land/LandPeriodListSet.h"
 #include "land/NitrogenList.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
@@ -197,6 +198,26 @@ TEST_F(PastoralBlockTest, InitialControlIsRefusedOutsideItsRangeWithOnlyAChangeN
     EXPECT_EQ(block.InitialControl(), 0.8f);
     block.SetInitialControl(-0.1f);
     EXPECT_EQ(block.InitialControl(), 0.8f);
+}
+
+TEST_F(PastoralBlockTest, AQuietWriteLeavesTheLandPeriodsAndASuspendedOneTouchesOnResume) {
+    TPastoralBlock& block = addBlock();
+    TLandPeriodList& land = block.LandPeriods().AllUnits();
+    land.EnsureFilled();
+    {
+        const SuppressGuard quiet(block);
+        block.SetInitialPctGreen(60.0f);
+    }
+    EXPECT_TRUE(land.Intact());
+    {
+        const SuspendGuard held(block);
+        block.SetInitialPctGreen(70.0f);
+        EXPECT_TRUE(land.Intact());
+    }
+    EXPECT_FALSE(land.Intact());
+    land.EnsureFilled();
+    block.SetInitialPctGreen(80.0f);
+    EXPECT_FALSE(land.Intact());
 }
 
 TEST_F(PastoralBlockTest, DeletingAFarmUnitMovesTheBlocksAboveIt) {

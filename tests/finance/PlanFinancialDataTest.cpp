@@ -47,8 +47,8 @@ TEST(PlanFinancialData, TheTenChildrenInKeyOrder) {
     EXPECT_EQ(data.GetChild(10), nullptr);
     EXPECT_EQ(data.GetChildName(-1), "");
     // The stored nodes hang below this one.
-    EXPECT_EQ(data.Stock().Parent().Node, &data);
-    EXPECT_EQ(data.Expenses().Parent().Node, &data);
+    EXPECT_EQ(data.Stock().Parent().Node(), &data);
+    EXPECT_EQ(data.Expenses().Parent().Node(), &data);
 
     data.Stock().SetDMEaten(1500.0f);
     data.Feed().Conservation().SetDMSold(200.0f);

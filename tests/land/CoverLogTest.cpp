@@ -7,6 +7,7 @@
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
 #include "land/CoverEventList.h"
+#include "land/LandPeriodListSet.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -163,6 +164,29 @@ TEST_F(CoverLogTest, NetGrowthOfOneLog) {
     EXPECT_EQ(log.GetPreviousDate(start + 30), start + 20);
     plan().CoverEvents().FindOrCreateOn(start + 20)->SetActive(false);
     EXPECT_EQ(log.GetPreviousActiveDate(start + 30), 0);
+}
+
+TEST_F(CoverLogTest, ThePreviousActiveDateSkipsInactiveDaysAndMakesTheEventsItAsksFor) {
+    const std::int32_t start = runStart();
+    TCoverLog& log = planLog();
+    TCoverEventList& events = plan().CoverEvents();
+    // Added out of date order; a point without a reading never counts.
+    for (const int offset : {40, 10, 25, 30}) log.SetMassOn(start + offset, 2000.0f);
+    log.FindOrCreateOn(start + 35)->SetComputed(2100.0f);
+    events.FindOrCreateOn(start + 30)->SetActive(false);
+    EXPECT_FALSE(events.GetAnyOn(start + 10));
+    EXPECT_EQ(log.GetPreviousActiveDate(start + 40), start + 25);
+    // Each reading before the day was asked for its day's event, which made the missing ones.
+    EXPECT_TRUE(events.GetAnyOn(start + 10));
+    EXPECT_TRUE(events.GetAnyOn(start + 25));
+    EXPECT_FALSE(events.GetAnyOn(start + 40));
+    EXPECT_EQ(log.GetPreviousActiveDate(start + 26), start + 25);
+    EXPECT_EQ(log.GetPreviousActiveDate(start + 25), start + 10);
+    EXPECT_EQ(log.GetPreviousActiveDate(start + 10), 0);
+    EXPECT_EQ(log.GetPreviousActiveDate(start + 50), start + 40);
+    EXPECT_TRUE(events.GetAnyOn(start + 40));
+    events.GetByDate(start + 10)->SetActive(false);
+    EXPECT_EQ(log.GetPreviousActiveDate(start + 25), 0);
 }
 
 TEST_F(CoverLogTest, FarmNetGrowthIsTheAreaWeightedGrowthOfThePasturePaddocks) {
@@ -329,6 +353,38 @@ TEST_F(CoverLogTest, TheDaysStatusAndComputedCovers) {
     EXPECT_TRUE(planLog().Status().AnyBlockCovers);
     planLog().ClearComputedCovers(d);
     EXPECT_EQ(south.Covers().GetByDate(d)->Computed(), 0.0f);
+}
+
+// A cover the model works out on a new point leaves the land results standing: the land
+// periods do not read block points. A day new to the plan's log reaches the plan as an edit
+// does, since the plan's land periods start on its cover days.
+TEST_F(CoverLogTest, AComputedCoverKeepsLandResultsUnlessThePlanGainsADay) {
+    const std::int32_t held = onDay(2019, 8, 15);
+    const std::int32_t fresh = onDay(2019, 9, 15);
+    planLog().FindOrCreateOn(held);
+    TLandPeriodList& blockLand = north.LandPeriods().AllUnits();
+    TLandPeriodList& planLand = plan().LandPeriods().AllUnits();
+    blockLand.EnsureFilled();
+    ASSERT_NE(planLand.EnsureFilled().GetItemByStartDate(held), nullptr);
+    EXPECT_EQ(planLand.GetItemByStartDate(fresh), nullptr);
+    land.farm.SetSaved(true);
+    const std::uint64_t generation = planLog().TouchGeneration();
+
+    TCoverPoint& point = *north.Covers().FindOrCreateComputedOn(held);
+    point.SetComputed(1800.0f);
+    EXPECT_EQ(north.Covers().FindOrCreateComputedOn(held), &point);
+    EXPECT_EQ(north.Covers().Count(), 1);
+    EXPECT_EQ(north.Covers().GetDisplayMassOn(held), 1800.0f);
+    EXPECT_TRUE(blockLand.Intact());
+    EXPECT_TRUE(planLand.Intact());
+    // The log above works out its kept means again, and the farm has the point to save.
+    EXPECT_GT(planLog().TouchGeneration(), generation);
+    EXPECT_FALSE(land.farm.Saved());
+
+    south.Covers().FindOrCreateComputedOn(fresh);
+    ASSERT_TRUE(planLog().GetAnyOn(fresh));
+    EXPECT_FALSE(planLand.Intact());
+    EXPECT_NE(planLand.EnsureFilled().GetItemByStartDate(fresh), nullptr);
 }
 
 }  // namespace

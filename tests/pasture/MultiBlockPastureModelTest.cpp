@@ -131,6 +131,31 @@ TEST_F(MultiBlockPastureModelTest, UnmeasuredBlockPointsCarryTheFinalCoverOfThei
     EXPECT_FLOAT_EQ(block.Covers().GetByDate(measured)->Mass(), 2600);
 }
 
+// Neither the points a run makes for the blocks' computed covers nor the initial composition it
+// stores refill the blocks' land periods.
+TEST_F(MultiBlockPastureModelTest, WhatARunWritesRefillsNoLandPeriods) {
+    PastureFarm farm(still(2));
+    setCover(*farm.blocks[0], 2200);
+    setCover(*farm.blocks[1], 1800);
+    const std::int32_t date = day(2021, 6, 10);
+    farm.plan().Covers().SetMassOn(date, 2100);
+    farm.fillResults();
+    int fills = 0;
+    for (TPastoralBlock* block : farm.blocks) {
+        ASSERT_FALSE(block->Covers().GetAnyOn(date));
+        block->LandPeriods().SetOnFill(
+            [&fills, fill = block->LandPeriods().OnFill()](TPeriodList& list) {
+                ++fills;
+                fill(list);
+            });
+    }
+    farm.blocks[0]->ModelPeriods().EnsureFilled();
+    EXPECT_EQ(fills, 0);
+    // (2100 x 20) / (2200 x 10 + 1800 x 10) scales both blocks.
+    EXPECT_FLOAT_EQ(farm.blocks[0]->Covers().GetByDate(date)->Computed(), 2310);
+    EXPECT_FLOAT_EQ(finalCover(*farm.blocks[1], date), 1890);
+}
+
 // Crop residue ---------------------------------------------------------------------------------
 
 class ResidueTest : public MultiBlockPastureModelTest {
