@@ -15,9 +15,6 @@ namespace verdane {
 
 namespace {
 
-constexpr TDairyState FillOrder[] = {TDairyState::dsDry, TDairyState::dsTAD, TDairyState::dsOAD,
-                                     TDairyState::dsLact, TDairyState::dsAll};
-
 // Restores the herd's day when a day-cache fill ends, also on failure.
 class DayGuard {
 public:
@@ -362,18 +359,28 @@ void THerd::FillCacheDay(THerdCacheDay& day) {
     DayGuard dayGuard(*this, day.DateInt());
     day.Clear();
     day.SetIntact(true);
+    THerdCacheSubDay& milkers = day.RawByState(TDairyState::dsLact);
+    THerdCacheSubDay& all = day.RawByState(TDairyState::dsAll);
     for (const auto& cell : FCells) {
         const std::int32_t n = cell->Number();
+        // An empty cell adds nothing to any sum.
+        if (n == 0) continue;
         const bool pregnant = cell->Pregnant();
         const bool lactating = cell->Lactating();
         const std::int32_t pregDay = pregnant ? cell->PregDay() : 0;
         const float pregWt = pregnant ? cell->PregWt() : 0.0f;
         const std::int32_t lactDay = lactating ? cell->LactDay() : 0;
-        for (TDairyState state : FillOrder) {
-            if (!cell->GetIsState(state)) continue;
-            day.RawByState(state).AddCell(n, cell->Bwt(), cell->BCS(), pregnant, pregDay, pregWt,
-                                          lactating, lactDay);
+        const auto add = [&](THerdCacheSubDay& sub) {
+            sub.AddCell(n, cell->Bwt(), cell->BCS(), pregnant, pregDay, pregWt, lactating, lactDay);
+        };
+        // A cell's states: dry, or milking once or twice a day and lactating; always all.
+        if (lactating) {
+            add(day.RawByState(cell->OnceADay() ? TDairyState::dsOAD : TDairyState::dsTAD));
+            add(milkers);
+        } else {
+            add(day.RawByState(TDairyState::dsDry));
         }
+        add(all);
     }
     day.Finalise();
 }

@@ -163,6 +163,9 @@ public:
     float GetField(THerdField f) const { return f == THerdField::hfLwt ? Lwt() : FBCS; }
     // Live weight sets the body weight to x less the conceptus.
     void SetField(THerdField f, float x);
+    // Adds delta to the body weight (for the live-weight field) or the condition score without
+    // touching the herd's index or day cache, which the caller touches; true when it changed.
+    bool ShiftFieldQuietly(THerdField f, float delta);
     bool GetCalvedOn(std::int32_t d) const;
     bool GetCalvedAfter(std::int32_t d) const;
     bool GetCalvedBefore(std::int32_t d) const;
