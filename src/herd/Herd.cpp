@@ -272,7 +272,7 @@ float THerd::GetLwtMean(TDairyState l) {
 std::int32_t THerd::GetColostrumNumber(TDairyState l) const {
     std::int32_t sum = 0;
     for (const auto& cell : FCells)
-        if (cell->GetIsState(l) && cell->Colostrum()) sum += cell->Number();
+        if (cell->Number() != 0 && cell->GetIsState(l) && cell->Colostrum()) sum += cell->Number();
     return sum;
 }
 
@@ -295,26 +295,28 @@ std::int32_t THerd::FirstCalvingDay() const {
 std::int32_t THerd::GetCalvedOn(std::int32_t d) const {
     std::int32_t sum = 0;
     for (const auto& cell : FCells)
-        if (cell->GetCalvedOn(d)) sum += cell->Number();
+        if (cell->Number() != 0 && cell->GetCalvedOn(d)) sum += cell->Number();
     return sum;
 }
 
 std::int32_t THerd::GetCalvedBefore(std::int32_t d) const {
     std::int32_t sum = 0;
     for (const auto& cell : FCells)
-        if (cell->GetCalvedBefore(d)) sum += cell->Number();
+        if (cell->Number() != 0 && cell->GetCalvedBefore(d)) sum += cell->Number();
     return sum;
 }
 
 float THerd::GetFemaleCalvesOn(std::int32_t d) const {
     float sum = 0;
-    for (const auto& cell : FCells) sum += cell->GetFemaleCalvesOn(d);
+    for (const auto& cell : FCells)
+        if (cell->Number() != 0) sum += cell->GetFemaleCalvesOn(d);
     return sum;
 }
 
 float THerd::GetMaleCalvesOn(std::int32_t d) const {
     float sum = 0;
-    for (const auto& cell : FCells) sum += cell->GetMaleCalvesOn(d);
+    for (const auto& cell : FCells)
+        if (cell->Number() != 0) sum += cell->GetMaleCalvesOn(d);
     return sum;
 }
 
@@ -322,7 +324,7 @@ float THerd::GetBCSAtCalving(std::int32_t d) const {
     float sum = 0;
     float count = 0;
     for (const auto& cell : FCells) {
-        if (!cell->GetCalvedOn(d)) continue;
+        if (cell->Number() == 0 || !cell->GetCalvedOn(d)) continue;
         const auto n = static_cast<float>(cell->Number());
         sum += n * cell->BCS();
         count += n;
@@ -346,7 +348,8 @@ THist& THerd::GetCalvingAsHist(bool FlaggedOnly) {
     hist.Clear();
     hist.SetUnitsPerBin(1);
     for (const auto& cell : FCells) {
-        if (FlaggedOnly && !cell->Flagged()) continue;
+        // An empty cell leaves every bin as it is.
+        if (cell->Number() == 0 || (FlaggedOnly && !cell->Flagged())) continue;
         if (!cell->Pregnant() && !cell->Lactating()) continue;
         const auto bin = static_cast<std::int32_t>(
             std::floor(static_cast<double>(cell->DaysToCalving() - 1) / 7));

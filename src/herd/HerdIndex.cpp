@@ -67,7 +67,7 @@ float THerdIndex::MeanFlagged() const {
     float sum = 0;
     float count = 0;
     for (const THerdCell* cell : FCells) {
-        if (!cell->Flagged()) continue;
+        if (cell->Number() == 0 || !cell->Flagged()) continue;
         const auto n = static_cast<float>(cell->Number());
         sum += n * cell->GetField(FField);
         count += n;
@@ -122,7 +122,8 @@ THist& THerdIndex::GetAsHist(bool FlaggedOnly) {
     const float width = FField == THerdField::hfLwt ? 25.0f : 0.5f;
     hist.SetUnitsPerBin(width);
     for (const THerdCell* cell : FCells) {
-        if (FlaggedOnly && !cell->Flagged()) continue;
+        // An empty cell leaves its bin as it is.
+        if (cell->Number() == 0 || (FlaggedOnly && !cell->Flagged())) continue;
         const auto bin = static_cast<std::int32_t>(Trunc(cell->GetField(FField) / width));
         hist.SetData(bin, hist.Data(bin) + static_cast<float>(cell->Number()));
     }
