@@ -129,6 +129,12 @@ THerdCell* THerd::SplitCell(THerdCell* cell, std::int32_t n, bool AInsert) {
     return rest;
 }
 
+void THerd::SetBirthWt(float x) {
+    if (x == FBirthWt) return;
+    FBirthWt = x;
+    for (const auto& cell : FCells) cell->TouchDayState();
+}
+
 void THerd::SetDay(std::int32_t d) {
     if (d == FDay) return;
     FDay = d;

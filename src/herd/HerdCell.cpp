@@ -244,7 +244,11 @@ std::int32_t THerdCell::PregDay() const {
 }
 
 float THerdCell::PregWt() const {
-    return ConceptusWtTable().ConceptusWt(PregDay(), FHerd->BirthWt());
+    if (!FPregWtIntact) {
+        FPregWt = ConceptusWtTable().ConceptusWt(PregDay(), FHerd->BirthWt());
+        FPregWtIntact = true;
+    }
+    return FPregWt;
 }
 
 std::int32_t THerdCell::DaysToCalving() const {

@@ -178,6 +178,7 @@ public:
     void TouchDayState() {
         FPregnant.Touch();
         FLactating.Touch();
+        FPregWtIntact = false;
     }
     // A calving changed: the cell's states, the herd's reproductive caches and its day cache.
     void CalvingsChanged();
@@ -193,6 +194,10 @@ private:
     bool FOnceADay = false;
     mutable TCacheBoolean FPregnant;
     mutable TCacheBoolean FLactating;
+    // The conceptus weight on the herd's day, kept until the day, a calving or the herd's birth
+    // weight changes.
+    mutable float FPregWt = 0;
+    mutable bool FPregWtIntact = false;
     std::int32_t FRandomNum = 0;
 };
 
