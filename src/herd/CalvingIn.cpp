@@ -301,10 +301,22 @@ bool TCalfPeriod::AnyActualPrices() const {
 
 std::string TCalfPeriod::SourceMobNames() const {
     std::vector<std::string> names;
+    // The records share a few source mobs: each mob's name is formed once.
+    std::vector<std::pair<const TMob*, std::size_t>> named;
     for (const TCalfRecord* record : m_records) {
         if (record->NumBest() <= 0) continue;
-        for (int i = 0; i < record->Sources().Count(); ++i)
-            if (const TMob* mob = record->Sources().GetSource(i).Mob) names.push_back(mob->Name());
+        for (int i = 0; i < record->Sources().Count(); ++i) {
+            const TMob* mob = record->Sources().GetSource(i).Mob;
+            if (!mob) continue;
+            const auto seen = std::find_if(named.begin(), named.end(),
+                                           [mob](const auto& entry) { return entry.first == mob; });
+            if (seen != named.end()) {
+                names.push_back(names[seen->second]);
+                continue;
+            }
+            named.emplace_back(mob, names.size());
+            names.push_back(mob->Name());
+        }
     }
     return MobNamesCaption(names);
 }
@@ -447,23 +459,35 @@ TCalvingInYear::TCalvingInYear(TCalvingIn& calvingIn, std::int32_t year)
       m_saleDays(calvingIn) {}
 
 std::int32_t TCalvingInYear::MinDate() const {
+    std::int32_t first = 0, last = 0;
+    yearDays(first, last);
     std::int32_t result = 0;
     for (int i = 0; i < m_calvingIn->Count(); ++i) {
         const TCalfRecord& record = *m_calvingIn->GetRecord(i);
-        if (record.Year() != m_year || !record.Any1()) continue;
-        if (result == 0 || record.DateInt() < result) result = record.DateInt();
+        const std::int32_t day = record.DateInt();
+        if (day < first || day > last || !record.Any1()) continue;
+        if (result == 0 || day < result) result = day;
     }
     return result;
 }
 
 std::int32_t TCalvingInYear::MaxDate() const {
+    std::int32_t first = 0, last = 0;
+    yearDays(first, last);
     std::int32_t result = 0;
     for (int i = 0; i < m_calvingIn->Count(); ++i) {
         const TCalfRecord& record = *m_calvingIn->GetRecord(i);
-        if (record.Year() != m_year || !record.Any1()) continue;
-        if (result == 0 || record.DateInt() > result) result = record.DateInt();
+        const std::int32_t day = record.DateInt();
+        if (day < first || day > last || !record.Any1()) continue;
+        if (result == 0 || day > result) result = day;
     }
     return result;
+}
+
+void TCalvingInYear::yearDays(std::int32_t& first, std::int32_t& last) const {
+    static const TCalvingUtil calendarYears;
+    const TDairy* mob = m_calvingIn->Mob();
+    (mob ? mob->Calving() : calendarYears).YearDays(m_year, first, last);
 }
 
 bool TCalvingInYear::inYear(std::int32_t day) const {

@@ -233,6 +233,8 @@ private:
     TCalfPeriodList& givenRange(TCalfPeriodList& view, TCalfPeriodKind kind, std::int32_t first,
                                 std::int32_t last);
     bool inYear(std::int32_t day) const;
+    // The first and last day of this calving year.
+    void yearDays(std::int32_t& first, std::int32_t& last) const;
     void planRange(std::int32_t& first, std::int32_t& last) const;
     std::int32_t plannedStart() const;
 

@@ -15,6 +15,8 @@ public:
     void SetYearRound(bool on) { FYearRound = on; }
 
     std::int32_t YearOf(double date) const;
+    // The first and last day whose YearOf is year.
+    void YearDays(std::int32_t year, std::int32_t& first, std::int32_t& last) const;
     // The 1st of StartMonth in the year, less 279 days year-round or 74 seasonally.
     std::int32_t DefaultMatingDate(std::int32_t year) const;
 

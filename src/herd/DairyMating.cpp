@@ -91,7 +91,11 @@ std::int32_t TDairyMating::NumMated() const {
 }
 
 void TDairyMating::SetNumMated(std::int32_t n) {
-    if (n == NumMated()) return;
+    SetNumMated(n, NumMated());
+}
+
+void TDairyMating::SetNumMated(std::int32_t n, std::int32_t current) {
+    if (n == current) return;
     FNumMated.SetValue(n);
     FSpread->Records().TouchNumbers();
 }

@@ -49,6 +49,8 @@ public:
     // The carrying purchase's number when UseInitialNum is set, else the stored number.
     std::int32_t NumMated() const;
     void SetNumMated(std::int32_t n);
+    // As SetNumMated, for a caller that holds the current NumMated (a run writing many calvings).
+    void SetNumMated(std::int32_t n, std::int32_t current);
     std::int32_t StoredNumMated() const { return FNumMated.Value(); }
     bool OnceADay1() const { return FOnceADay1.Value(); }
     void SetOnceADay1(bool on) { FOnceADay1.SetValue(on); }

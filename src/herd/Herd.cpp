@@ -15,9 +15,6 @@ namespace verdane {
 
 namespace {
 
-constexpr TDairyState FillOrder[] = {TDairyState::dsDry, TDairyState::dsTAD, TDairyState::dsOAD,
-                                     TDairyState::dsLact, TDairyState::dsAll};
-
 // Restores the herd's day when a day-cache fill ends, also on failure.
 class DayGuard {
 public:
@@ -130,6 +127,12 @@ THerdCell* THerd::SplitCell(THerdCell* cell, std::int32_t n, bool AInsert) {
     cell->SetNumber(n);
     rest->SetNumber(old - n);
     return rest;
+}
+
+void THerd::SetBirthWt(float x) {
+    if (x == FBirthWt) return;
+    FBirthWt = x;
+    for (const auto& cell : FCells) cell->TouchDayState();
 }
 
 void THerd::SetDay(std::int32_t d) {
@@ -275,7 +278,7 @@ float THerd::GetLwtMean(TDairyState l) {
 std::int32_t THerd::GetColostrumNumber(TDairyState l) const {
     std::int32_t sum = 0;
     for (const auto& cell : FCells)
-        if (cell->GetIsState(l) && cell->Colostrum()) sum += cell->Number();
+        if (cell->Number() != 0 && cell->GetIsState(l) && cell->Colostrum()) sum += cell->Number();
     return sum;
 }
 
@@ -298,26 +301,28 @@ std::int32_t THerd::FirstCalvingDay() const {
 std::int32_t THerd::GetCalvedOn(std::int32_t d) const {
     std::int32_t sum = 0;
     for (const auto& cell : FCells)
-        if (cell->GetCalvedOn(d)) sum += cell->Number();
+        if (cell->Number() != 0 && cell->GetCalvedOn(d)) sum += cell->Number();
     return sum;
 }
 
 std::int32_t THerd::GetCalvedBefore(std::int32_t d) const {
     std::int32_t sum = 0;
     for (const auto& cell : FCells)
-        if (cell->GetCalvedBefore(d)) sum += cell->Number();
+        if (cell->Number() != 0 && cell->GetCalvedBefore(d)) sum += cell->Number();
     return sum;
 }
 
 float THerd::GetFemaleCalvesOn(std::int32_t d) const {
     float sum = 0;
-    for (const auto& cell : FCells) sum += cell->GetFemaleCalvesOn(d);
+    for (const auto& cell : FCells)
+        if (cell->Number() != 0) sum += cell->GetFemaleCalvesOn(d);
     return sum;
 }
 
 float THerd::GetMaleCalvesOn(std::int32_t d) const {
     float sum = 0;
-    for (const auto& cell : FCells) sum += cell->GetMaleCalvesOn(d);
+    for (const auto& cell : FCells)
+        if (cell->Number() != 0) sum += cell->GetMaleCalvesOn(d);
     return sum;
 }
 
@@ -325,7 +330,7 @@ float THerd::GetBCSAtCalving(std::int32_t d) const {
     float sum = 0;
     float count = 0;
     for (const auto& cell : FCells) {
-        if (!cell->GetCalvedOn(d)) continue;
+        if (cell->Number() == 0 || !cell->GetCalvedOn(d)) continue;
         const auto n = static_cast<float>(cell->Number());
         sum += n * cell->BCS();
         count += n;
@@ -349,7 +354,8 @@ THist& THerd::GetCalvingAsHist(bool FlaggedOnly) {
     hist.Clear();
     hist.SetUnitsPerBin(1);
     for (const auto& cell : FCells) {
-        if (FlaggedOnly && !cell->Flagged()) continue;
+        // An empty cell leaves every bin as it is.
+        if (cell->Number() == 0 || (FlaggedOnly && !cell->Flagged())) continue;
         if (!cell->Pregnant() && !cell->Lactating()) continue;
         const auto bin = static_cast<std::int32_t>(
             std::floor(static_cast<double>(cell->DaysToCalving() - 1) / 7));
@@ -362,18 +368,28 @@ void THerd::FillCacheDay(THerdCacheDay& day) {
     DayGuard dayGuard(*this, day.DateInt());
     day.Clear();
     day.SetIntact(true);
+    THerdCacheSubDay& milkers = day.RawByState(TDairyState::dsLact);
+    THerdCacheSubDay& all = day.RawByState(TDairyState::dsAll);
     for (const auto& cell : FCells) {
         const std::int32_t n = cell->Number();
+        // An empty cell adds nothing to any sum.
+        if (n == 0) continue;
         const bool pregnant = cell->Pregnant();
         const bool lactating = cell->Lactating();
         const std::int32_t pregDay = pregnant ? cell->PregDay() : 0;
         const float pregWt = pregnant ? cell->PregWt() : 0.0f;
         const std::int32_t lactDay = lactating ? cell->LactDay() : 0;
-        for (TDairyState state : FillOrder) {
-            if (!cell->GetIsState(state)) continue;
-            day.RawByState(state).AddCell(n, cell->Bwt(), cell->BCS(), pregnant, pregDay, pregWt,
-                                          lactating, lactDay);
+        const auto add = [&](THerdCacheSubDay& sub) {
+            sub.AddCell(n, cell->Bwt(), cell->BCS(), pregnant, pregDay, pregWt, lactating, lactDay);
+        };
+        // A cell's states: dry, or milking once or twice a day and lactating; always all.
+        if (lactating) {
+            add(day.RawByState(cell->OnceADay() ? TDairyState::dsOAD : TDairyState::dsTAD));
+            add(milkers);
+        } else {
+            add(day.RawByState(TDairyState::dsDry));
         }
+        add(all);
     }
     day.Finalise();
 }

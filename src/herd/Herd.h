@@ -78,7 +78,8 @@ public:
     std::int32_t Day() const { return FDay; }
     void SetDay(std::int32_t d);
     float BirthWt() const { return FBirthWt; }
-    void SetBirthWt(float x) { FBirthWt = x; }
+    // A new weight touches every cell's day state, which holds its conceptus weight.
+    void SetBirthWt(float x);
     THerdIndex& BCS() { return FBCS; }
     THerdIndex& Lwt() { return FLwt; }
     THerdIndex& Index(THerdField f) { return f == THerdField::hfLwt ? FLwt : FBCS; }

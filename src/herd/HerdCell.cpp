@@ -183,6 +183,14 @@ void THerdCell::SetBwt(float x) {
     FHerd->Cache().TouchTodayOnwards();
 }
 
+bool THerdCell::ShiftFieldQuietly(THerdField f, float delta) {
+    float& field = f == THerdField::hfLwt ? FBwt : FBCS;
+    const float x = field + delta;
+    if (x == field) return false;
+    field = x;
+    return true;
+}
+
 void THerdCell::SetNumber(std::int32_t n) {
     if (n == FNumber) return;
     FNumber = n;
@@ -236,7 +244,11 @@ std::int32_t THerdCell::PregDay() const {
 }
 
 float THerdCell::PregWt() const {
-    return ConceptusWtTable().ConceptusWt(PregDay(), FHerd->BirthWt());
+    if (!FPregWtIntact) {
+        FPregWt = ConceptusWtTable().ConceptusWt(PregDay(), FHerd->BirthWt());
+        FPregWtIntact = true;
+    }
+    return FPregWt;
 }
 
 std::int32_t THerdCell::DaysToCalving() const {

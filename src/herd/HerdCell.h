@@ -163,6 +163,9 @@ public:
     float GetField(THerdField f) const { return f == THerdField::hfLwt ? Lwt() : FBCS; }
     // Live weight sets the body weight to x less the conceptus.
     void SetField(THerdField f, float x);
+    // Adds delta to the body weight (for the live-weight field) or the condition score without
+    // touching the herd's index or day cache, which the caller touches; true when it changed.
+    bool ShiftFieldQuietly(THerdField f, float delta);
     bool GetCalvedOn(std::int32_t d) const;
     bool GetCalvedAfter(std::int32_t d) const;
     bool GetCalvedBefore(std::int32_t d) const;
@@ -175,6 +178,7 @@ public:
     void TouchDayState() {
         FPregnant.Touch();
         FLactating.Touch();
+        FPregWtIntact = false;
     }
     // A calving changed: the cell's states, the herd's reproductive caches and its day cache.
     void CalvingsChanged();
@@ -190,6 +194,10 @@ private:
     bool FOnceADay = false;
     mutable TCacheBoolean FPregnant;
     mutable TCacheBoolean FLactating;
+    // The conceptus weight on the herd's day, kept until the day, a calving or the herd's birth
+    // weight changes.
+    mutable float FPregWt = 0;
+    mutable bool FPregWtIntact = false;
     std::int32_t FRandomNum = 0;
 };
 

@@ -397,7 +397,8 @@ void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) 
             Made& made = matingOf(*calving);
             TDairyMating& mating = *made.mating;
             mating.SetMated(true);
-            mating.SetNumMated(numMated(made) + number);
+            // numMated is the mating's NumMated, found without walking up to its carrier.
+            mating.SetNumMated(numMated(made) + number, numMated(made));
             if (numMated(made) <= 0) continue;
             TMatingRecord& record = *mating.Spread().Records().FindOrCreateByDay(
                 calving->MatingDay() - mating.DateInt());

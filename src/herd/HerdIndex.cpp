@@ -49,7 +49,8 @@ float THerdIndex::GetMean(TDairyState l) {
     float sum = 0;
     float count = 0;
     for (const THerdCell* cell : FCells) {
-        if (!cell->GetIsState(l)) continue;
+        // An empty cell adds nothing to either sum.
+        if (cell->Number() == 0 || !cell->GetIsState(l)) continue;
         const auto n = static_cast<float>(cell->Number());
         sum += n * cell->GetField(FField);
         count += n;
@@ -66,7 +67,7 @@ float THerdIndex::MeanFlagged() const {
     float sum = 0;
     float count = 0;
     for (const THerdCell* cell : FCells) {
-        if (!cell->Flagged()) continue;
+        if (cell->Number() == 0 || !cell->Flagged()) continue;
         const auto n = static_cast<float>(cell->Number());
         sum += n * cell->GetField(FField);
         count += n;
@@ -80,7 +81,7 @@ float THerdIndex::GetStDev(TDairyState l) {
     const float mean = GetMean(l);
     float sum = 0;
     for (const THerdCell* cell : FCells) {
-        if (!cell->GetIsState(l)) continue;
+        if (cell->Number() == 0 || !cell->GetIsState(l)) continue;
         const float deviation = cell->GetField(FField) - mean;
         sum += static_cast<float>(cell->Number()) * deviation * deviation;
     }
@@ -103,13 +104,14 @@ float THerdIndex::GetCV(TDairyState l) {
 void THerdIndex::SetMean(TDairyState l, float x) {
     const float diff = x - GetMean(l);
     if (diff != 0) {
+        // The cells move quietly; the index and the day cache are touched once for all of them.
+        bool moved = false;
         for (THerdCell* cell : FCells)
-            if (cell->GetIsState(l)) {
-                if (FField == THerdField::hfLwt)
-                    cell->SetBwt(cell->Bwt() + diff);
-                else
-                    cell->SetBCS(cell->BCS() + diff);
-            }
+            if (cell->GetIsState(l)) moved |= cell->ShiftFieldQuietly(FField, diff);
+        if (moved) {
+            Touch();
+            TouchSort();
+        }
     }
     FHerd->Cache().TouchTodayOnwards();
 }
@@ -120,7 +122,8 @@ THist& THerdIndex::GetAsHist(bool FlaggedOnly) {
     const float width = FField == THerdField::hfLwt ? 25.0f : 0.5f;
     hist.SetUnitsPerBin(width);
     for (const THerdCell* cell : FCells) {
-        if (FlaggedOnly && !cell->Flagged()) continue;
+        // An empty cell leaves its bin as it is.
+        if (cell->Number() == 0 || (FlaggedOnly && !cell->Flagged())) continue;
         const auto bin = static_cast<std::int32_t>(Trunc(cell->GetField(FField) / width));
         hist.SetData(bin, hist.Data(bin) + static_cast<float>(cell->Number()));
     }

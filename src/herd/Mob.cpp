@@ -296,10 +296,18 @@ float TMob::AgeAtYearStart() const {
 
 float TMob::GetAge1(std::int32_t code) const {
     if (MixedAge()) return 99;
+    // The run's months ascend by code: the count before code is found by halving.
     const TMonthList& months = Cal()->Run()->Months();
     int before = 0;
-    for (int i = 0; i < months.Count(); ++i)
-        if (months.GetMonth(i)->Code() < code) ++before;
+    for (int rest = months.Count(); rest > 0;) {
+        const int half = rest / 2;
+        if (months.GetMonth(before + half)->Code() < code) {
+            before += half + 1;
+            rest -= half + 1;
+        } else {
+            rest = half;
+        }
+    }
     return AgeAtYearStart() + static_cast<float>(before);
 }
 
