@@ -2,7 +2,7 @@
 // nitrogen, monthly cover measurements, a dairy herd) saved in the zipped tagged form, against
 // one whole-farm pasture model run of the same plan; and the same on one season. The fills are
 // refilled with every other result intact; fill_model_runs counts the model runs they start.
-// Every time is processor time of the thread.
+// Every time is processor time of the thread; each farm is measured in a process of its own.
 //
 // The plan's money refilled after TouchFinancial, every other result intact, is measured against
 // the same model run in processor time of the thread.
@@ -27,9 +27,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 
+#include <malloc.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -164,6 +169,37 @@ Timings measure(const std::string& path) {
     return t;
 }
 
+static_assert(std::is_trivially_copyable_v<Timings>);
+
+// One measure in a child process, so that each farm starts from the memory a fresh program has.
+// Run in turn in one process, the second farm would reuse pages the first had touched, and on
+// some hosts a page touched for the first time costs far more than the work done in it.
+Timings measureApart(const std::string& path) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) {
+        close(pipeEnds[0]);
+        int status = 1;
+        try {
+            const Timings t = measure(path);
+            if (write(pipeEnds[1], &t, sizeof t) == static_cast<ssize_t>(sizeof t)) status = 0;
+        } catch (...) {
+        }
+        _exit(status);
+    }
+    close(pipeEnds[1]);
+    Timings t;
+    const ssize_t got = read(pipeEnds[0], &t, sizeof t);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (got != static_cast<ssize_t>(sizeof t) || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the measure of " + path + " failed");
+    return t;
+}
+
 std::string saveFarm(const verdane::testing::ScratchFolder& folder, std::int32_t months) {
     PlanResultsLayout layout;
     layout.months = months;
@@ -180,11 +216,20 @@ void BM_PlanResults(benchmark::State& state) {
     verdane::testing::ScratchFolder folder;
     const std::string tenSeasons = saveFarm(folder, 120);
     const std::string oneSeason = saveFarm(folder, 12);
+    // The farms' making leaves freed memory the children would otherwise start in.
+    malloc_trim(0);
     Timings ten;
     Timings one;
     for (auto _ : state) {
-        const Timings a = measure(tenSeasons);
-        const Timings b = measure(oneSeason);
+        Timings a;
+        Timings b;
+        try {
+            a = measureApart(tenSeasons);
+            b = measureApart(oneSeason);
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
         if (!a.othersIntact || !b.othersIntact) {
             state.SkipWithError("the money refill found or left other results stale");
             return;
@@ -214,7 +259,6 @@ void BM_PlanResults(benchmark::State& state) {
     state.counters["fill_model_runs"] = ten.fillModelRuns + one.fillModelRuns;
     state.counters["financial_over_model"] = ten.financialCpu / ten.modelCpu;
     state.counters["financial_10_over_1"] = ten.financialCpu / one.financialCpu;
-    // The one-season farm runs second, in memory the ten-season farm has touched already.
     state.counters["whole_10_peak_growth_mb"] = ten.wholePeakGrowth / n;
     state.counters["whole_1_peak_growth_mb"] = one.wholePeakGrowth / n;
 }
