@@ -172,6 +172,17 @@ void TDataNode::CopyFrom(const TDataNode& source) {
                   [](TDataNode& mine, const TDataNode& theirs) { mine.CopyFrom(theirs); });
 }
 
+void TDataNode::CopyScaledFrom(const TDataNode& source, float factor) {
+    CopyFrom(source);
+    ScaleBy(factor);
+}
+
+void TDataNode::copyScaledChildren(const TDataNode& source, float factor) {
+    eachChildWith(*this, source, [factor](TDataNode& mine, const TDataNode& theirs) {
+        mine.CopyScaledFrom(theirs, factor);
+    });
+}
+
 void TDataNode::KeepFirst(float days) {
     eachChild(*this, [days](TDataNode& child) { child.KeepFirst(days); });
 }

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace verdane {
 
@@ -79,6 +80,8 @@ public:
     virtual void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast);
     virtual void Clear();
     virtual void CopyFrom(const TDataNode& source);
+    // CopyFrom, then ScaleBy: kinds whose copy and scale work child by child do both in one pass.
+    virtual void CopyScaledFrom(const TDataNode& source, float factor);
     virtual void KeepFirst(float days);
     virtual void KeepLast(float days);
     virtual void ScaleBy(float factor);
@@ -100,11 +103,15 @@ public:
     static std::string FormatValue(float value);
 
 protected:
+    // CopyScaledFrom child by child, for kinds whose CopyFrom and ScaleBy are the base's.
+    void copyScaledChildren(const TDataNode& source, float factor);
     // The child's prefix in listings.
     static std::string childPrefix(std::string_view prefix, std::string_view name);
-    // The source as this node's kind; Error when it is another kind.
+    // The source as this node's kind; Error when it is another kind. T is the calling class or
+    // a base of it: a source of this node's own type needs no cast search, the usual case.
     template <class T>
-    static const T& sameKind(const TDataNode& source) {
+    const T& sameKind(const TDataNode& source) const {
+        if (typeid(source) == typeid(*this)) return static_cast<const T&>(source);
         if (const T* typed = dynamic_cast<const T*>(&source)) return *typed;
         throwKindMismatch();
     }
