@@ -91,7 +91,8 @@ float TDataNode::GetDays() const {
 
 void TDataNode::SetDays(float days) {
     FDays = days;
-    for (int i = 0; i < GetChildCount(); ++i)
+    const int count = GetChildCount();
+    for (int i = 0; i < count; ++i)
         if (TDataNode* child = GetChild(i)) child->SetDays(days);
 }
 
@@ -134,9 +135,10 @@ namespace {
 
 template <class Operation>
 void eachChildWith(const TDataNode& target, const TDataNode& source, Operation operation) {
-    if (source.GetChildCount() != target.GetChildCount())
+    const int count = target.GetChildCount();
+    if (source.GetChildCount() != count)
         throw Error("Result nodes of different kinds cannot be combined");
-    for (int i = 0; i < target.GetChildCount(); ++i) {
+    for (int i = 0; i < count; ++i) {
         TDataNode* mine = target.GetChild(i);
         const TDataNode* theirs = source.GetChild(i);
         if (!mine || !theirs) throw Error("Result nodes of different kinds cannot be combined");
@@ -146,7 +148,8 @@ void eachChildWith(const TDataNode& target, const TDataNode& source, Operation o
 
 template <class Operation>
 void eachChild(const TDataNode& target, Operation operation) {
-    for (int i = 0; i < target.GetChildCount(); ++i)
+    const int count = target.GetChildCount();
+    for (int i = 0; i < count; ++i)
         if (TDataNode* child = target.GetChild(i)) operation(*child);
 }
 
