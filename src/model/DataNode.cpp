@@ -111,8 +111,9 @@ double TDataNode::GetEndDate() const {
 }
 
 bool TDataNode::GetIsSinglePeriod() const {
-    if (FParent.Node) return FParent.Node->GetIsSinglePeriod();
-    return FParent.Period != nullptr;
+    const TDataNode* node = this;
+    while (node->FParent.Node) node = node->FParent.Node;
+    return node->FParent.Period != nullptr;
 }
 
 float TDataNode::GetDenom(char code) const {

@@ -71,7 +71,8 @@ public:
     virtual double GetEndDate() const;
     double StartDate() const { return GetStartDate(); }
     double EndDate() const { return GetEndDate(); }
-    virtual bool GetIsSinglePeriod() const;
+    // Whether the root of the node's tree hangs under a period.
+    bool GetIsSinglePeriod() const;
     bool IsSinglePeriod() const { return GetIsSinglePeriod(); }
     // "T" 1; otherwise the owner's answer over the node's days (0 under an empty set).
     virtual float GetDenom(char code) const;
