@@ -96,37 +96,54 @@ struct ShiftedSpan {
     std::int32_t end;
 };
 
+// Adds one period per root run month, each cut at the days of `cuts` (sorted) inside it:
+// the periods splitting the empty months at those days would give.
+template <class List>
+void addCutMonths(List& list, const TMonthList& months, const std::vector<std::int32_t>& cuts) {
+    auto next = cuts.begin();
+    for (int i = 0; i < months.Count(); ++i) {
+        const TMonth& month = *months.GetMonth(i);
+        std::int32_t start = month.StartDateInt();
+        const std::int32_t end = month.EndDateInt();
+        while (next != cuts.end() && *next <= start) ++next;
+        for (; next != cuts.end() && *next <= end; ++next) {
+            auto& period = list.Add();
+            period.SetStartDate(start);
+            period.SetEndDate(*next - 1);
+            start = *next;
+        }
+        auto& period = list.Add();
+        period.SetStartDate(start);
+        period.SetEndDate(end);
+    }
+}
+
 // Rebuilds the list as one period per root run month plus the sum of every open farm's
 // all-units list of the kind, shifted by the farm's year offset onto the root calendar. Each
 // farm first cuts the list at its periods' starts and at the days after their ends, all at
-// once; its periods then match whole periods of the list.
+// once (the first farm's cuts are made as the months are added); its periods then match whole
+// periods of the list.
 template <class List, class SourceOf>
 void fillCombined(const TAggregatePlan& aggregate, List& list, SourceOf sourceOf) {
     list.Clear();
     const auto* root = dynamic_cast<const TFarmData*>(aggregate.Parent());
     const TMonthList& months = list.SetsCalendar().Run()->Months();
-    for (int i = 0; i < months.Count(); ++i) {
-        const TMonth& month = *months.GetMonth(i);
-        auto& period = list.Add();
-        period.SetStartDate(month.StartDateInt());
-        period.SetEndDate(month.EndDateInt());
-    }
-    list.RefreshSets();
+    bool monthsAdded = false;
     if (root) {
         const farms::TFarmList& open = root->Farms();
         for (int f = 0; f < open.Count(); ++f) {
             TFarm* farm = open.GetFarm(f);
             if (!farm) continue;
             List& source = sourceOf(*farm->Plan());
-            const int months = -12 * farm->FarmCal()->OffsetYears();
+            const int shift = -12 * farm->FarmCal()->OffsetYears();
             auto& all = source.All();
             std::vector<ShiftedSpan> spans;
             std::vector<std::int32_t> cuts;
             spans.reserve(static_cast<std::size_t>(all.Count()));
             for (int j = 0; j < all.Count(); ++j) {
                 const auto& from = *all.GetPeriod(j);
-                const auto start = static_cast<std::int32_t>(IncMonth(from.StartDateInt(), months));
-                const std::int32_t end = shiftedEnd(from.EndDateInt(), months);
+                const auto start = static_cast<std::int32_t>(IncMonth(from.StartDateInt(), shift));
+                const std::int32_t end = shiftedEnd(from.EndDateInt(), shift);
                 spans.push_back({start, end});
                 if (end < start) continue;
                 cuts.push_back(start);
@@ -134,7 +151,12 @@ void fillCombined(const TAggregatePlan& aggregate, List& list, SourceOf sourceOf
             }
             std::sort(cuts.begin(), cuts.end());
             cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-            splitAt(list, cuts);
+            if (monthsAdded) {
+                splitAt(list, cuts);
+            } else {
+                addCutMonths(list, months, cuts);
+                monthsAdded = true;
+            }
             list.RefreshSets();
             // The search starts afresh with the farm's first period that is added.
             bool isFirst = true;
@@ -148,6 +170,7 @@ void fillCombined(const TAggregatePlan& aggregate, List& list, SourceOf sourceOf
             }
         }
     }
+    if (!monthsAdded) addCutMonths(list, months, {});
     list.RefreshSets();
 }
 

@@ -169,12 +169,13 @@ NitrogenOn nitrogenOn(const TNitrogenList& nitrogen, double mid, std::span<const
     return on;
 }
 
-// The list's period i emptied for the dates start..end: no data, nothing kept of the last
-// figures' areas. Over other days its dates go to 0, so that setting them passes the days on to
-// the data; a period already over those days passed them on when it got them.
+// The list's period i made ready for the dates start..end and a copy over all its figures:
+// nothing kept of the last figures' areas. Over other days its dates go to 0, so that setting
+// them passes the days on to the data; a period already over those days passed them on when it
+// got them.
 TStockPeriod& refreshed(TStockPeriodList& list, int i, std::int32_t start, std::int32_t end) {
     auto& period = static_cast<TStockPeriod&>(*list.GetItem(i));
-    period.Data().Clear();
+    period.Data().ForgetAreas();
     if (period.StartDateInt() == start && period.EndDateInt() == end) return period;
     period.SetStartDate(0);
     period.SetEndDate(0);
@@ -283,11 +284,11 @@ void TPastoralBlock::FillStockPeriods(TPeriodList& sender) {
                     : list.Add();
             period.SetStartDate(from.StartDateInt());
             period.SetEndDate(from.EndDateInt());
-            period.Data().CopyFrom(from.Data());
-            if (const TModelPeriod* model = FModelPeriods->GetByDate(from.StartDateInt())) {
-                period.Data().OnFarm().ScaleBy(model->Prop());
-                period.Data().InclOffFarm().ScaleBy(model->Prop());
-            }
+            // Both branches scaled by the share of the model period: the whole tree.
+            if (const TModelPeriod* model = FModelPeriods->GetByDate(from.StartDateInt()))
+                period.Data().CopyScaledFrom(from.Data(), model->Prop());
+            else
+                period.Data().CopyFrom(from.Data());
         }
     }
     list.RefreshSets();

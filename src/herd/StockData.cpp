@@ -84,10 +84,14 @@ float TStockData::GetHeadCount(TPeriodPos position) const {
 
 void TStockData::Clear() {
     TDataNode::Clear();
+    ForgetAreas();
+    FIntact = false;
+}
+
+void TStockData::ForgetAreas() {
     FGrazeArea = -1.0f;
     FFarmArea = -1.0f;
     FTotalArea = -1.0f;
-    FIntact = false;
 }
 
 }  // namespace verdane

@@ -31,6 +31,9 @@ public:
     int GetChildCount() const override { return 2; }
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
+    void CopyScaledFrom(const TDataNode& source, float factor) override {
+        copyScaledChildren(source, factor);
+    }
     // 0 without a parent list.
     float GetGrazeArea(TPeriodPos position) const override;
     float GetFarmArea(TPeriodPos position) const override;
@@ -38,6 +41,8 @@ public:
     float GetHeadCount(TPeriodPos position) const override;
     // Both branches; the area caches are forgotten and the node is no longer intact.
     void Clear() override;
+    // The area caches alone: for a node whose figures are about to be overwritten whole.
+    void ForgetAreas();
 
 private:
     // The parent list when the node has dates (an empty set has none).

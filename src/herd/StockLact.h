@@ -21,6 +21,9 @@ public:
     int GetChildCount() const override { return 2; }
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
+    void CopyScaledFrom(const TDataNode& source, float factor) override {
+        copyScaledChildren(source, factor);
+    }
     float GetDenom(char code) const override;
 
 private:

@@ -124,6 +124,12 @@ TDataNode* TStockSubData::GetChild(int index) const {
     return m_children[static_cast<std::size_t>(index)];
 }
 
+void TStockSubData::CopyScaledFrom(const TDataNode& source, float factor) {
+    const auto& x = sameKind<TStockSubData>(source);
+    for (std::size_t i = 0; i < m_children.size(); ++i)
+        m_children[i]->CopyScaledFrom(*x.m_children[i], factor);
+}
+
 bool TStockSubData::Any() const {
     return FAll.Number().Daily() > 0.0f;
 }

@@ -80,6 +80,7 @@ public:
     int GetChildCount() const override { return ChildCountValue; }
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
+    void CopyScaledFrom(const TDataNode& source, float factor) override;
     float GetHeadCount(TPeriodPos position) const override;
     // The largest number of lactating animals, whatever the position.
     float GetMilkerCount(TPeriodPos position) const override;

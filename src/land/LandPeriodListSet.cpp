@@ -37,6 +37,7 @@ void TLandPeriod::Split(std::int32_t date, TLandPeriod& into) {
 
 TLandData& TLandPeriodSet::Data() {
     m_dataOut = true;
+    m_daysHeld = false;
     if (FData.Intact()) return FData;
     FData.Clear();
     for (int i = 0; i < Count(); ++i)
@@ -53,8 +54,11 @@ void TLandPeriodSet::Clear() {
 }
 
 void TLandPeriodSet::SetDays(std::int32_t days) {
+    const bool held = m_daysHeld && days == Days();
     TPeriodSet::SetDays(days);
+    if (held) return;
     FData.SetDays(static_cast<float>(days));
+    m_daysHeld = true;
 }
 
 // TLandPeriodList ------------------------------------------------------------------------------

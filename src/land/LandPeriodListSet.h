@@ -50,6 +50,9 @@ private:
     TLandData FData;
     // Data has been handed out (and may hold sums or values written) since it was cleared.
     bool m_dataOut = false;
+    // Every node of the data holds the set's day count: it was passed on and the data has not
+    // been handed out since. Refiling a set over the same days then skips the walk.
+    bool m_daysHeld = false;
 };
 
 // The land periods of one owner and one farm unit. Every reader fills the list first.

@@ -104,6 +104,14 @@ void TCompoundField::CopyFrom(const TDataNode& source) {
     FFinish.SetTotal(x.FFinish.Total());
 }
 
+void TCompoundField::CopyScaledFrom(const TDataNode& source, float factor) {
+    if (typeid(*this) != typeid(TCompoundField)) return TDataNode::CopyScaledFrom(source, factor);
+    const auto& x = sameKind<TCompoundField>(source);
+    SetTotal(x.Total() * factor);
+    FStart.SetTotal(x.FStart.Total() * factor);
+    FFinish.SetTotal(x.FFinish.Total() * factor);
+}
+
 void TCompoundField::KeepFirst(float days) {
     const double startRate = FStart.Daily();
     const double finishRate = FFinish.Daily();

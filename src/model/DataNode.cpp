@@ -91,7 +91,8 @@ float TDataNode::GetDays() const {
 
 void TDataNode::SetDays(float days) {
     FDays = days;
-    for (int i = 0; i < GetChildCount(); ++i)
+    const int count = GetChildCount();
+    for (int i = 0; i < count; ++i)
         if (TDataNode* child = GetChild(i)) child->SetDays(days);
 }
 
@@ -110,8 +111,9 @@ double TDataNode::GetEndDate() const {
 }
 
 bool TDataNode::GetIsSinglePeriod() const {
-    if (FParent.Node()) return FParent.Node()->GetIsSinglePeriod();
-    return FParent.Period() != nullptr;
+    const TDataNode* node = this;
+    while (node->FParent.Node()) node = node->FParent.Node();
+    return node->FParent.Period() != nullptr;
 }
 
 float TDataNode::GetDenom(char code) const {
@@ -134,9 +136,10 @@ namespace {
 
 template <class Operation>
 void eachChildWith(const TDataNode& target, const TDataNode& source, Operation operation) {
-    if (source.GetChildCount() != target.GetChildCount())
+    const int count = target.GetChildCount();
+    if (source.GetChildCount() != count)
         throw Error("Result nodes of different kinds cannot be combined");
-    for (int i = 0; i < target.GetChildCount(); ++i) {
+    for (int i = 0; i < count; ++i) {
         TDataNode* mine = target.GetChild(i);
         const TDataNode* theirs = source.GetChild(i);
         if (!mine || !theirs) throw Error("Result nodes of different kinds cannot be combined");
@@ -146,7 +149,8 @@ void eachChildWith(const TDataNode& target, const TDataNode& source, Operation o
 
 template <class Operation>
 void eachChild(const TDataNode& target, Operation operation) {
-    for (int i = 0; i < target.GetChildCount(); ++i)
+    const int count = target.GetChildCount();
+    for (int i = 0; i < count; ++i)
         if (TDataNode* child = target.GetChild(i)) operation(*child);
 }
 
@@ -170,6 +174,17 @@ void TDataNode::Clear() {
 void TDataNode::CopyFrom(const TDataNode& source) {
     eachChildWith(*this, source,
                   [](TDataNode& mine, const TDataNode& theirs) { mine.CopyFrom(theirs); });
+}
+
+void TDataNode::CopyScaledFrom(const TDataNode& source, float factor) {
+    CopyFrom(source);
+    ScaleBy(factor);
+}
+
+void TDataNode::copyScaledChildren(const TDataNode& source, float factor) {
+    eachChildWith(*this, source, [factor](TDataNode& mine, const TDataNode& theirs) {
+        mine.CopyScaledFrom(theirs, factor);
+    });
 }
 
 void TDataNode::KeepFirst(float days) {

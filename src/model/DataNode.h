@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace verdane {
 
@@ -92,7 +93,8 @@ public:
     virtual double GetEndDate() const;
     double StartDate() const { return GetStartDate(); }
     double EndDate() const { return GetEndDate(); }
-    virtual bool GetIsSinglePeriod() const;
+    // Whether the root of the node's tree hangs under a period.
+    bool GetIsSinglePeriod() const;
     bool IsSinglePeriod() const { return GetIsSinglePeriod(); }
     // "T" 1; otherwise the owner's answer over the node's days (0 under an empty set).
     virtual float GetDenom(char code) const;
@@ -101,6 +103,8 @@ public:
     virtual void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast);
     virtual void Clear();
     virtual void CopyFrom(const TDataNode& source);
+    // CopyFrom, then ScaleBy: kinds whose copy and scale work child by child do both in one pass.
+    virtual void CopyScaledFrom(const TDataNode& source, float factor);
     virtual void KeepFirst(float days);
     virtual void KeepLast(float days);
     virtual void ScaleBy(float factor);
@@ -122,11 +126,15 @@ public:
     static std::string FormatValue(float value);
 
 protected:
+    // CopyScaledFrom child by child, for kinds whose CopyFrom and ScaleBy are the base's.
+    void copyScaledChildren(const TDataNode& source, float factor);
     // The child's prefix in listings.
     static std::string childPrefix(std::string_view prefix, std::string_view name);
-    // The source as this node's kind; Error when it is another kind.
+    // The source as this node's kind; Error when it is another kind. T is the calling class or
+    // a base of it: a source of this node's own type needs no cast search, the usual case.
     template <class T>
-    static const T& sameKind(const TDataNode& source) {
+    const T& sameKind(const TDataNode& source) const {
+        if (typeid(source) == typeid(*this)) return static_cast<const T&>(source);
         if (const T* typed = dynamic_cast<const T*>(&source)) return *typed;
         throwKindMismatch();
     }

@@ -123,6 +123,15 @@ void TDietField::CopyFrom(const TDataNode& source) {
     FBoughtPct = x.FBoughtPct;
 }
 
+void TDietField::CopyScaledFrom(const TDataNode& source, float factor) {
+    const auto& x = sameKind<TDietField>(source);
+    FPasture->CopyScaledFrom(*x.FPasture, factor);
+    FSupplement->CopyScaledFrom(*x.FSupplement, factor);
+    FDeficit->CopyScaledFrom(*x.FDeficit, factor);
+    FMainPct = x.FMainPct;
+    FBoughtPct = x.FBoughtPct;
+}
+
 void TDietField::KeepFirst(float days) {
     FPasture->KeepFirst(days);
     FSupplement->KeepFirst(days);

@@ -42,6 +42,7 @@ public:
     // The intakes; the shares stay.
     void Clear() override;
     void CopyFrom(const TDataNode& source) override;
+    void CopyScaledFrom(const TDataNode& source, float factor) override;
     void KeepFirst(float days) override;
     void KeepLast(float days) override;
     void ScaleBy(float factor) override;

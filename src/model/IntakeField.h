@@ -33,6 +33,9 @@ public:
     int GetChildCount() const override { return 2; }
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
+    void CopyScaledFrom(const TDataNode& source, float factor) override {
+        copyScaledChildren(source, factor);
+    }
 
 private:
     std::unique_ptr<TIntakeSubField> FEaten;

@@ -105,6 +105,11 @@ void TSimpleField::CopyFrom(const TDataNode& source) {
     FTotal = sameKind<TSimpleField>(source).FTotal;
 }
 
+void TSimpleField::CopyScaledFrom(const TDataNode& source, float factor) {
+    if (typeid(*this) != typeid(TSimpleField)) return TDataNode::CopyScaledFrom(source, factor);
+    FTotal = sameKind<TSimpleField>(source).FTotal * factor;
+}
+
 void TSimpleField::KeepFirst(float days) {
     FTotal = divideOrZero(static_cast<double>(FTotal) * days, GetDays());
 }

@@ -56,6 +56,8 @@ public:
     void Clear() override { FTotal = 0.0f; }
     // The total, not the position.
     void CopyFrom(const TDataNode& source) override;
+    // One pass for this kind itself; a derived kind takes CopyFrom, then ScaleBy.
+    void CopyScaledFrom(const TDataNode& source, float factor) override;
     void KeepFirst(float days) override;
     void KeepLast(float days) override;
     void ScaleBy(float factor) override { FTotal *= factor; }

@@ -66,6 +66,13 @@ void TSimpleField1::CopyFrom(const TDataNode& source) {
     FPerGrazeHa1 = x.PerGrazeHa1();
 }
 
+void TSimpleField1::CopyScaledFrom(const TDataNode& source, float factor) {
+    if (typeid(*this) != typeid(TSimpleField1)) return TDataNode::CopyScaledFrom(source, factor);
+    const auto& x = sameKind<TSimpleField1>(source);
+    SetTotal(x.Total() * factor);
+    FPerGrazeHa1 = x.PerGrazeHa1() * factor;
+}
+
 void TSimpleField1::KeepFirst(float days) {
     TSimpleField::KeepFirst(days);
     FPerGrazeHa1 = divideOrZero(static_cast<double>(PerGrazeHa1()) * days, GetDays());

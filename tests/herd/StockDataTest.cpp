@@ -4,12 +4,15 @@
 #include "herd/StockPeriod.h"
 #include "herd/StockPeriodList.h"
 #include "herd/StockPeriodSet.h"
+#include "model/DietField.h"
 #include "model/FilterTypes.h"
+#include "model/MaxField.h"
 #include "platform/rtl/Error.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace verdane::test {
 namespace {
@@ -207,6 +210,67 @@ TEST(StockData, WithoutAParentListEveryAreaIsZero) {
     TStockData& listed = f.add(day(2021, 3, 1), day(2021, 3, 31)).Data();
     EXPECT_EQ(listed.GetFarmArea(TPeriodPos::ppMean), 0.0f);
     EXPECT_EQ(listed.GetGrazeArea(TPeriodPos::ppMean), 0.0f);
+}
+
+// Every figure of the tree under node, in walk order; with seed set, each is first set to the
+// next value of the seed.
+void figuresOf(TDataNode& node, std::vector<float>& out, float* seed = nullptr) {
+    const auto value = [&](float current) { return seed ? (*seed += 0.75f) : current; };
+    if (auto* moves = dynamic_cast<TTransactionField*>(&node)) {
+        moves->SetCount(value(moves->Count()));
+        moves->SetTotLiveWt(value(moves->TotLiveWt()));
+        moves->SetTotCarcWt(value(moves->TotCarcWt()));
+        moves->SetTotWoolWt(value(moves->TotWoolWt()));
+        out.insert(out.end(),
+                   {moves->Count(), moves->TotLiveWt(), moves->TotCarcWt(), moves->TotWoolWt()});
+    } else if (auto* peak = dynamic_cast<TMaxField*>(&node)) {
+        peak->SetValue(value(peak->Value()));
+        out.push_back(peak->Value());
+    } else if (auto* diet = dynamic_cast<TDietField*>(&node)) {
+        diet->SetMainPct(value(diet->MainPct()));
+        diet->SetBoughtPct(value(diet->BoughtPct()));
+        out.insert(out.end(), {diet->MainPct(), diet->BoughtPct()});
+        for (TIntakeField* part : {&diet->Pasture(), &diet->Supplement(), &diet->Deficit()})
+            figuresOf(*part, out, seed);
+    } else if (auto* field = dynamic_cast<TSimpleField*>(&node)) {
+        field->SetTotal(value(field->Total()));
+        out.push_back(field->Total());
+        if (auto* compound = dynamic_cast<TCompoundField*>(&node))
+            for (TSimpleField* rate : {&compound->Start(), &compound->Finish()}) {
+                rate->SetTotal(value(rate->Total()));
+                out.push_back(rate->Total());
+            }
+    }
+    for (int i = 0; i < node.GetChildCount(); ++i) figuresOf(*node.GetChild(i), out, seed);
+}
+
+TEST(StockData, AScaledCopyIsACopyThenAScaleOfEveryFigure) {
+    StockFixture f;
+    TStockData& source = f.add(day(2021, 3, 1), day(2021, 3, 10)).Data();
+    TStockData& copied = f.add(day(2021, 3, 11), day(2021, 3, 20)).Data();
+    TStockData& scaled = f.add(day(2021, 3, 21), day(2021, 3, 31)).Data();
+    std::vector<float> seeded;
+    float seed = 0.0f;
+    figuresOf(source, seeded, &seed);
+    // Figures the copies must overwrite.
+    figuresOf(copied, seeded, &seed);
+    figuresOf(scaled, seeded, &seed);
+    ASSERT_GT(seeded.size(), 300u);
+
+    for (const float factor : {0.37f, 1.0f, 0.0f}) {
+        SCOPED_TRACE(factor);
+        copied.CopyFrom(source);
+        copied.ScaleBy(factor);
+        scaled.CopyScaledFrom(source, factor);
+        std::vector<float> expected;
+        std::vector<float> actual;
+        figuresOf(copied, expected);
+        figuresOf(scaled, actual);
+        EXPECT_EQ(actual, expected);
+        std::vector<float> original;
+        figuresOf(source, original);
+        if (factor == 1.0f) EXPECT_EQ(actual, original);
+    }
 }
 
 TEST(StockPeriod, SplitKeepsTheFirstAndLastDaysSharesOfEveryField) {

@@ -84,6 +84,35 @@ TEST_F(LandPeriodListTest, RefiledSetsKeepNothingOfThePeriodsBefore) {
     }
 }
 
+// Refiled sets pass their day counts on to their data: over other days, and over the same days
+// when a reader was handed the data and changed its count.
+TEST_F(LandPeriodListTest, RefiledSetsPassTheirDaysToTheirData) {
+    const auto firstThird = [this] { return list.GetMonthByCode(June, 1); };
+    const auto wholeMonth = [this](TPeriodList&) {
+        list.Clear();
+        TLandPeriod& period = list.Add();
+        period.SetStartDate(day(1));
+        period.SetEndDate(day(30));
+        list.RefreshSets();
+    };
+    ASSERT_EQ(firstThird()->Days(), 10);
+    list.SetOnFill(wholeMonth);
+    list.Touch();
+    ASSERT_EQ(firstThird()->Days(), 30);
+    EXPECT_FLOAT_EQ(firstThird()->Data().PGRAdjusted().Days(), 30.0f);
+    EXPECT_FLOAT_EQ(firstThird()->Data().TargetCover().Start().Days(), 30.0f);
+    list.SetOnFill([this](TPeriodList&) { fill(); });
+    list.Touch();
+    ASSERT_EQ(firstThird()->Days(), 10);
+    TLandData& data = firstThird()->Data();
+    EXPECT_FLOAT_EQ(data.PGRAdjusted().Days(), 10.0f);
+
+    data.PGRAdjusted().SetDays(3.0f);
+    list.Touch();
+    EXPECT_FLOAT_EQ(firstThird()->Data().PGRAdjusted().Days(), 10.0f);
+    EXPECT_FLOAT_EQ(firstThird()->Data().PGRAdjusted().Daily(), 10.0f);
+}
+
 TEST_F(LandPeriodListTest, LookupsByDateAndAverageArea) {
     EXPECT_EQ(list.GetByDate(day(15)), list.GetPeriod(1));
     EXPECT_EQ(list.GetByDate(day(31)), nullptr);

@@ -386,6 +386,47 @@ TEST_F(FieldTest, CompoundFieldCutAtADay) {
     EXPECT_EQ(second.Finish().Total(), 7.0f);
 }
 
+// The one-pass copy and scale of each kind gives what CopyFrom then ScaleBy gives, a derived
+// kind's own rules (the cover keeps its rates) included.
+TEST_F(FieldTest, CopyScaledFromIsCopyThenScale) {
+    TStandInData sourceRoot(period), oneRoot(period), twoRoot(period);
+    sourceRoot.grazeArea = {40.0f, 25.0f, 10.0f};
+    auto check = [](auto& source, auto& one, auto& two) {
+        one.CopyScaledFrom(source, 0.3f);
+        two.CopyFrom(source);
+        two.ScaleBy(0.3f);
+        EXPECT_EQ(one.Total(), two.Total());
+        return one.Total() != 0.0f;
+    };
+    auto& simple = sourceRoot.add<TSimpleField>("Simple");
+    simple.SetTotal(123.4f);
+    EXPECT_TRUE(
+        check(simple, oneRoot.add<TSimpleField>("Simple"), twoRoot.add<TSimpleField>("Simple")));
+
+    auto& second = sourceRoot.add<TSimpleField1>("Second");
+    second.SetTotal(1000.0f);
+    auto& secondOne = oneRoot.add<TSimpleField1>("Second");
+    auto& secondTwo = twoRoot.add<TSimpleField1>("Second");
+    EXPECT_TRUE(check(second, secondOne, secondTwo));
+    EXPECT_FLOAT_EQ(secondOne.storedPerGrazeHa1(), 12.0f);
+    EXPECT_EQ(secondOne.storedPerGrazeHa1(), secondTwo.storedPerGrazeHa1());
+
+    auto checkRates = [&]<class Field>(const char* name, float finish) {
+        auto& source = sourceRoot.add<Field>(name);
+        source.Start().SetTotal(2000.0f);
+        source.Finish().SetTotal(2600.0f);
+        source.SetTotal(23000.0f);
+        auto& one = oneRoot.add<Field>(name);
+        auto& two = twoRoot.add<Field>(name);
+        EXPECT_TRUE(check(source, one, two));
+        EXPECT_EQ(one.Start().Total(), two.Start().Total());
+        EXPECT_EQ(one.Finish().Total(), two.Finish().Total());
+        EXPECT_FLOAT_EQ(one.Finish().Total(), finish);
+    };
+    checkRates.operator()<TCompoundField>("Compound", 780.0f);
+    checkRates.operator()<TCoverField>("Cover", 2600.0f);
+}
+
 TEST_F(FieldTest, CoverFieldRules) {
     TPeriod month(nullptr);
     month.SetStartDate(day(2020, 6, 1));
