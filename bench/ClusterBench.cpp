@@ -157,6 +157,10 @@ struct Result {
     }
 };
 
+// A one-season run takes some 25 ms, which a shared machine scatters by half: each case runs
+// this many times, in turn with the others, and keeps its least time.
+constexpr int Repeats = 5;
+
 Result runToStability(int seasons, bool caching) {
     ResetZevareState();
     const ZevareSwitchGuard cache(ZevareSwitchGuard::Switch::ZevareCache, caching);
@@ -178,10 +182,20 @@ Result runToStability(int seasons, bool caching) {
 void BM_ClusterToStability(benchmark::State& state) {
     Result oneOff, tenOff, oneOn, tenOn;
     for (auto _ : state) {
-        oneOff.add(runToStability(1, false));
-        tenOff.add(runToStability(10, false));
-        oneOn.add(runToStability(1, true));
-        tenOn.add(runToStability(10, true));
+        Result best[4];
+        for (int repeat = 0; repeat < Repeats; ++repeat) {
+            int k = 0;
+            for (const bool caching : {false, true})
+                for (const int seasons : {1, 10}) {
+                    const Result r = runToStability(seasons, caching);
+                    if (repeat == 0 || r.seconds < best[k].seconds) best[k] = r;
+                    ++k;
+                }
+        }
+        oneOff.add(best[0]);
+        tenOff.add(best[1]);
+        oneOn.add(best[2]);
+        tenOn.add(best[3]);
     }
     const double n = static_cast<double>(state.iterations());
     const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
