@@ -16,6 +16,7 @@
 #include "herd/DairyMating.h"
 #include "herd/MatingSpread.h"
 #include "herd/ReproSpread.h"
+#include "model/BlockPool.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
@@ -206,6 +207,14 @@ void TMatingMethods4::ReadStream(MemoryStream& s) {
 // TMatingRecord --------------------------------------------------------------------------------
 
 TMatingRecord::TMatingRecord(TUndoObject* parent) : TUndoObject(parent) {}
+
+void* TMatingRecord::operator new(std::size_t size) {
+    return TBlockPool<sizeof(TMatingRecord)>::Take(size);
+}
+
+void TMatingRecord::operator delete(void* memory, std::size_t size) noexcept {
+    TBlockPool<sizeof(TMatingRecord)>::Give(memory, size);
+}
 
 const ChildTable& TMatingRecord::Children() {
     static const ChildTable table(TUndoObject::Children(),
