@@ -494,6 +494,21 @@ void TMatingRecordList::SetToDefaultPattern(bool yearRound) {
         Record(i)->Methods().SetTo100Pct(TBreedingType::btAI);
 }
 
+void TMatingRecordList::SetToDefaultDays(bool yearRound) {
+    std::int32_t days = 70;
+    if (yearRound) {
+        days = 365;
+        const TMatingSpread* spread = Spread();
+        if (const TDairyMating* mating = spread ? spread->Mating() : nullptr)
+            days = mating->CalvingYearDays();
+    }
+    for (std::int32_t d = 0; d < days; ++d) {
+        // The spread's default days stand in order at the start: found without a search.
+        if (d < Count() && Record(d)->Day() == d) continue;
+        FindOrCreateByDay(d);
+    }
+}
+
 void TMatingRecordList::ZeroAll() {
     for (int i = 0; i < Count(); ++i) {
         TMatingRecord& record = *Record(i);

@@ -200,6 +200,9 @@ public:
     void Reconcile();
     void SetToAllCalveOnFirstDay();
     void SetToDefaultPattern(bool yearRound);
+    // The days SetToDefaultPattern makes, with their records as they stand: for a spread
+    // ZeroAll clears at once.
+    void SetToDefaultDays(bool yearRound);
     void ZeroAll();
     void RebuildPercentages(float total);
     void BalanceExpectedNumbers();
