@@ -22,11 +22,19 @@ namespace verdane {
 
 const ClassInfo& TDairyMating::Info = RegisterClass<TDairyMating>("TDairyMating", 'T');
 
-TDairyMating::TDairyMating(TUndoObject* parent) : TMobEvent(parent) {
+TDairyMating::TDairyMating(TUndoObject* parent) : TDairyMating(parent, true) {}
+
+TDairyMating::TDairyMating(TUndoObject* parent, NoneSubmitted) : TDairyMating(parent, false) {}
+
+TDairyMating::TDairyMating(TUndoObject* parent, bool submitted) : TMobEvent(parent) {
     FSpreadNotUsed = std::make_unique<TBirthSpread>(this);
     FSpread = std::make_unique<TMatingSpread>(this);
     const TDairy* mob = DairyMob();
-    FSpread->Records().SetToDefaultPattern(mob && mob->CalvingYearRound());
+    const bool yearRound = mob && mob->CalvingYearRound();
+    if (submitted)
+        FSpread->Records().SetToDefaultPattern(yearRound);
+    else
+        FSpread->Records().SetToDefaultDays(yearRound);
     FSireBreed.SetBreed(TBreedType::brFriesian1);
     FCalvingMobFemale1 = std::make_unique<TDestMobList>(this);
     FCalvingMobMale1 = std::make_unique<TDestMobList>(this);

@@ -28,6 +28,9 @@ class TDairyMating final : public TMobEvent {
 public:
     static const ClassInfo& Info;
     explicit TDairyMating(TUndoObject* parent);
+    // With the days of the default pattern but not its submissions, for a spread cleared at once.
+    struct NoneSubmitted {};
+    TDairyMating(TUndoObject* parent, NoneSubmitted);
     ~TDairyMating() override;
 
     static const ChildTable& Children();
@@ -105,6 +108,7 @@ public:
     void ReadStream(MemoryStream& s) override;
 
 private:
+    TDairyMating(TUndoObject* parent, bool submitted);
     const TCalvingUtil& calvingUtil() const;
 
     TUndoInteger FNumMated{this};

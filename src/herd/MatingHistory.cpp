@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace verdane {
@@ -60,7 +61,11 @@ TDairyMating* TMatingHistory::FindByCalvingYear(std::int32_t year) const {
 TDairyMating* TMatingHistory::FindOrCreateByCalvingYear(std::int32_t year, double date,
                                                         bool clearSpread) {
     if (TDairyMating* found = FindByCalvingYear(year)) return found;
-    TDairyMating* mating = AddMating();
+    // A spread to be cleared is not first given the default submissions.
+    TDairyMating* mating =
+        clearSpread ? static_cast<TDairyMating*>(
+                          Add(std::make_unique<TDairyMating>(this, TDairyMating::NoneSubmitted{})))
+                    : AddMating();
     mating->SetEventDate(date);
     if (clearSpread) {
         mating->SpreadNotUsed().SetAutoValidate(false);

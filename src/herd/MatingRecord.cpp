@@ -16,6 +16,7 @@
 #include "herd/DairyMating.h"
 #include "herd/MatingSpread.h"
 #include "herd/ReproSpread.h"
+#include "model/BlockPool.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
@@ -206,6 +207,14 @@ void TMatingMethods4::ReadStream(MemoryStream& s) {
 // TMatingRecord --------------------------------------------------------------------------------
 
 TMatingRecord::TMatingRecord(TUndoObject* parent) : TUndoObject(parent) {}
+
+void* TMatingRecord::operator new(std::size_t size) {
+    return TBlockPool<sizeof(TMatingRecord)>::Take(size);
+}
+
+void TMatingRecord::operator delete(void* memory, std::size_t size) noexcept {
+    TBlockPool<sizeof(TMatingRecord)>::Give(memory, size);
+}
 
 const ChildTable& TMatingRecord::Children() {
     static const ChildTable table(TUndoObject::Children(),
@@ -483,6 +492,21 @@ void TMatingRecordList::SetToDefaultPattern(bool yearRound) {
     }
     for (int i = 0; i < std::min(28, Count()); ++i)
         Record(i)->Methods().SetTo100Pct(TBreedingType::btAI);
+}
+
+void TMatingRecordList::SetToDefaultDays(bool yearRound) {
+    std::int32_t days = 70;
+    if (yearRound) {
+        days = 365;
+        const TMatingSpread* spread = Spread();
+        if (const TDairyMating* mating = spread ? spread->Mating() : nullptr)
+            days = mating->CalvingYearDays();
+    }
+    for (std::int32_t d = 0; d < days; ++d) {
+        // The spread's default days stand in order at the start: found without a search.
+        if (d < Count() && Record(d)->Day() == d) continue;
+        FindOrCreateByDay(d);
+    }
 }
 
 void TMatingRecordList::ZeroAll() {

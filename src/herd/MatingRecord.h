@@ -5,6 +5,7 @@
 #include "Common/UndoObject.h"
 #include "Common/UndoValues.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace verdane {
@@ -105,6 +106,10 @@ class TMatingRecord : public TUndoObject {
 public:
     static const ClassInfo& Info;
     explicit TMatingRecord(TUndoObject* parent);
+    // A mating is made and freed with its seventy or more records each time a run rewrites a
+    // mob's matings: their blocks are kept for the next ones.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
     static const ChildTable& Children();
     const ChildTable& Table() const override { return Children(); }
@@ -195,6 +200,9 @@ public:
     void Reconcile();
     void SetToAllCalveOnFirstDay();
     void SetToDefaultPattern(bool yearRound);
+    // The days SetToDefaultPattern makes, with their records as they stand: for a spread
+    // ZeroAll clears at once.
+    void SetToDefaultDays(bool yearRound);
     void ZeroAll();
     void RebuildPercentages(float total);
     void BalanceExpectedNumbers();

@@ -382,6 +382,33 @@ TEST_F(DairyMatingTest, FindByCalvingYearTakesTheLaterListedMating) {
     EXPECT_EQ(history.Count(), 2);
 }
 
+TEST_F(DairyMatingTest, AMatingMadeClearedMatchesOneMadeThenCleared) {
+    for (const bool yearRound : {false, true}) {
+        SCOPED_TRACE(yearRound);
+        m_mob->SetCalvingYearRound(yearRound);
+        TMatingHistory& history = m_mob->FinalMatings();
+        history.Clear();
+        TDairyMating& cleared = *history.AddMating();
+        cleared.SetEventDate(date(2021, 6, 1));
+        cleared.SpreadNotUsed().SetAutoValidate(false);
+        cleared.SpreadNotUsed().Clear();
+        cleared.Spread().Records().ZeroAll();
+        const TDairyMating& made =
+            *history.FindOrCreateByCalvingYear(cleared.CalvingYear() + 1, date(2021, 6, 1), true);
+        ASSERT_NE(&made, &cleared);
+        EXPECT_EQ(made.Spread().Records().Count(), yearRound ? 365 : 70);
+        std::string want, got;
+        cleared.Spread().Records().WriteJSON(want, "Records", 0, "", "M");
+        made.Spread().Records().WriteJSON(got, "Records", 0, "", "M");
+        EXPECT_EQ(got, want);
+        want.clear();
+        got.clear();
+        cleared.SpreadNotUsed().WriteJSON(want, "SpreadNotUsed", 0, "", "M");
+        made.SpreadNotUsed().WriteJSON(got, "SpreadNotUsed", 0, "", "M");
+        EXPECT_EQ(got, want);
+    }
+}
+
 TEST_F(DairyMatingTest, AssignWithWrapCopiesFromAYearBeforeTheRunStart) {
     TMatingHistory& source = m_mob->FinalMatings();
     const double start = m_farm.FarmCal()->Run()->StartDate();
