@@ -475,12 +475,16 @@ void TMatingRecordList::SetToAllCalveOnFirstDay() {
     record.Methods().NM().SetConcPct(100);
 }
 
+std::int32_t TMatingRecordList::defaultPatternDays(bool yearRound) const {
+    if (!yearRound) return 70;
+    const TMatingSpread* spread = Spread();
+    const TDairyMating* mating = spread ? spread->Mating() : nullptr;
+    return mating ? mating->CalvingYearDays() : 365;
+}
+
 void TMatingRecordList::SetToDefaultPattern(bool yearRound) {
     if (yearRound) {
-        std::int32_t days = 365;
-        const TMatingSpread* spread = Spread();
-        if (const TDairyMating* mating = spread ? spread->Mating() : nullptr)
-            days = mating->CalvingYearDays();
+        const std::int32_t days = defaultPatternDays(true);
         const float pct = 100.0f / (static_cast<float>(days) * 0.6f);
         for (std::int32_t d = 0; d < days; ++d) FindOrCreateByDay(d)->SetSubmPct(pct);
         return;
@@ -495,13 +499,7 @@ void TMatingRecordList::SetToDefaultPattern(bool yearRound) {
 }
 
 void TMatingRecordList::SetToDefaultDays(bool yearRound) {
-    std::int32_t days = 70;
-    if (yearRound) {
-        days = 365;
-        const TMatingSpread* spread = Spread();
-        if (const TDairyMating* mating = spread ? spread->Mating() : nullptr)
-            days = mating->CalvingYearDays();
-    }
+    const std::int32_t days = defaultPatternDays(yearRound);
     for (std::int32_t d = 0; d < days; ++d) {
         // The spread's default days stand in order at the start: found without a search.
         if (d < Count() && Record(d)->Day() == d) continue;

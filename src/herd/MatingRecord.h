@@ -223,6 +223,8 @@ public:
 private:
     // Raises the file error for a day beyond MaxDaySpan.
     void checkDays() const;
+    // The days the default pattern covers: ten weeks, or the calving year round the year.
+    std::int32_t defaultPatternDays(bool yearRound) const;
 
     bool FNumbersIntact = false;
     std::int32_t FLastEdited = 0;
