@@ -182,15 +182,21 @@ Result runToStability(int seasons, bool caching) {
 void BM_ClusterToStability(benchmark::State& state) {
     Result oneOff, tenOff, oneOn, tenOn;
     for (auto _ : state) {
+        // The first run of a process finds an unused heap and runs some 5 % faster than any
+        // later one, so an untimed round goes first: no case gains from its place in the order.
+        runToStability(1, false);
+        runToStability(10, false);
         Result best[4];
         for (int repeat = 0; repeat < Repeats; ++repeat) {
-            int k = 0;
-            for (const bool caching : {false, true})
+            // Each repeat swaps which cache mode runs first.
+            for (int turn = 0; turn < 2; ++turn) {
+                const bool caching = (repeat + turn) % 2 != 0;
                 for (const int seasons : {1, 10}) {
+                    const int k = (caching ? 2 : 0) + (seasons == 10 ? 1 : 0);
                     const Result r = runToStability(seasons, caching);
                     if (repeat == 0 || r.seconds < best[k].seconds) best[k] = r;
-                    ++k;
                 }
+            }
         }
         oneOff.add(best[0]);
         tenOff.add(best[1]);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -13,35 +13,44 @@ class TZevareSolver;
 // The last solved records of one day of the year, oldest first, at most 4: adding a fifth drops
 // the oldest. Each solution is stored beside a copy of the record as it was before the solve
 // (the solve changes what the cow eats), and a match compares against those inputs. Owns its
-// records.
+// entries, held in a ring so that storing into a full day moves no other entry.
 class TZevareCacheDay {
 public:
+    // One stored solve: the inputs and their solution (defined in ZevareCache.cpp).
+    struct Entry;
+    static constexpr std::size_t Capacity = 4;
+
     TZevareCacheDay();
     ~TZevareCacheDay();
     TZevareCacheDay(const TZevareCacheDay&) = delete;
     TZevareCacheDay& operator=(const TZevareCacheDay&) = delete;
 
-    std::size_t Count() const { return FList.size(); }
+    std::size_t Count() const { return FCount; }
     // Stores a copy of the inputs and returns a new cleared record for their solution, for the
     // caller to fill.
     TZevareData& Add(const TZevareData& inputs);
+    // Takes a filled entry as the newest and gives back the one it drops (none while the day
+    // holds fewer than 4), for the caller to fill again.
+    std::unique_ptr<Entry> store(std::unique_ptr<Entry> entry);
     // The newest stored solution whose inputs match exactly (NearEnough), or none.
     const TZevareData* FindMatch(const TZevareData& record) const;
     void Clear();
-    // The stored solution at the index, and the inputs it was solved from.
-    const TZevareData& GetItem(std::size_t index) const { return *FList.at(index).solution; }
-    const TZevareData& GetInputs(std::size_t index) const { return *FList.at(index).inputs; }
+    // The stored solution at the index, and the inputs it was solved from; std::out_of_range
+    // past the last.
+    const TZevareData& GetItem(std::size_t index) const;
+    const TZevareData& GetInputs(std::size_t index) const;
 
 private:
-    struct Entry {
-        std::unique_ptr<TZevareData> inputs;
-        std::unique_ptr<TZevareData> solution;
-    };
-    std::deque<Entry> FList;
+    const Entry& at(std::size_t index) const;
+
+    std::array<std::unique_ptr<Entry>, Capacity> FEntries;
+    std::size_t FOldest = 0;
+    std::size_t FCount = 0;
 };
 
 // Solved records by the day of the year (0 to 366) of a step's first day, so that a step whose
-// inputs equal an earlier solve takes the stored solution. Owns its 367 day entries.
+// inputs equal an earlier solve takes the stored solution. Owns its 367 day entries, and the entry
+// a full day last dropped, which the next store fills again.
 class TZevareCache {
 public:
     static constexpr std::size_t DayCount = 367;
@@ -52,7 +61,7 @@ public:
 
     std::size_t Count() const { return FList.size(); }
     void Clear();
-    TZevareCacheDay& GetDay(std::size_t index) { return *FList.at(index); }
+    TZevareCacheDay& GetDay(std::size_t index) { return FList.at(index); }
     // The entry of the record's DayOfYear; none for a day outside 0 to 366.
     TZevareCacheDay* FindDay(const TZevareData& record);
     const TZevareData* FindMatch(const TZevareData& record);
@@ -64,7 +73,8 @@ public:
     bool solveThrough(TZevareSolver& solver, TZevareData& result);
 
 private:
-    std::vector<std::unique_ptr<TZevareCacheDay>> FList;
+    std::vector<TZevareCacheDay> FList;
+    std::unique_ptr<TZevareCacheDay::Entry> FSpare;
 };
 
 }  // namespace verdane

@@ -187,6 +187,38 @@ TEST_F(ZevareCacheTest, ARepeatedStepTakesTheSolutionOfItsInputs) {
     }
 }
 
+// Solves past the fourth of a day fill again the entries the day drops: each kept entry still
+// holds its own inputs and solution.
+TEST_F(ZevareCacheTest, SolvesBeyondAFullDayKeepTheLastFourWithTheirOwnSolutions) {
+    const ZevareSwitchGuard caching(ZevareSwitchGuard::Switch::ZevareCache, true);
+    const int lactDays[] = {30, 40, 50, 60, 70, 80};
+    TZevareCache cache;
+    TZevareSolver solver;
+    TZevareData results[6];
+    const auto solve = [&](int lactDay, TZevareData& result) {
+        fillMilker(solver.Data());
+        solver.Data().SetLactDay(lactDay);
+        return cache.solveThrough(solver, result);
+    };
+    for (int i = 0; i < 6; ++i) ASSERT_FALSE(solve(lactDays[i], results[i]));
+    const TZevareCacheDay& day = cache.GetDay(275);
+    ASSERT_EQ(day.Count(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(lactDays[i + 2]);
+        EXPECT_EQ(day.GetInputs(i).LactDay(), lactDays[i + 2]);
+        EXPECT_EQ(day.GetItem(i).LactDay(), lactDays[i + 2]);
+        EXPECT_EQ(day.GetItem(i).YieldSolids(), results[i + 2].YieldSolids());
+        TZevareData again;
+        EXPECT_TRUE(solve(lactDays[i + 2], again));
+        EXPECT_EQ(again.YieldSolids(), results[i + 2].YieldSolids());
+        EXPECT_EQ(again.PastAllow(), results[i + 2].PastAllow());
+    }
+    TZevareData dropped;
+    EXPECT_FALSE(solve(lactDays[0], dropped));
+    EXPECT_EQ(day.GetInputs(3).LactDay(), lactDays[0]);
+    EXPECT_EQ(day.GetInputs(0).LactDay(), lactDays[3]);
+}
+
 TEST_F(ZevareCacheTest, ClearEmptiesTheCache) {
     TZevareCache cache;
     cache.GetDay(1).Add(TZevareData());
