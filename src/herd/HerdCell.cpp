@@ -209,23 +209,19 @@ void THerdCell::SetOnceADay(bool on) {
     FHerd->Cache().TouchTodayOnwards();
 }
 
-bool THerdCell::Lactating() const {
-    if (!FLactating.Intact()) {
-        const std::int32_t d = FHerd->Day();
-        FLactating.SetValue(std::any_of(FList.begin(), FList.end(), [d](const auto& c) {
-            return c->MatingDay() > 0 && d >= c->CalvingDay();
-        }));
-        FLactating.SetIntact(true);
-    }
+bool THerdCell::findLactating() const {
+    const std::int32_t d = FHerd->Day();
+    FLactating.SetValue(std::any_of(FList.begin(), FList.end(), [d](const auto& c) {
+        return c->MatingDay() > 0 && d >= c->CalvingDay();
+    }));
+    FLactating.SetIntact(true);
     return FLactating.Value();
 }
 
-bool THerdCell::Pregnant() const {
-    if (!FPregnant.Intact()) {
-        FPregnant.SetValue(
-            std::any_of(FList.begin(), FList.end(), [](const auto& c) { return c->Pregnant(); }));
-        FPregnant.SetIntact(true);
-    }
+bool THerdCell::findPregnant() const {
+    FPregnant.SetValue(
+        std::any_of(FList.begin(), FList.end(), [](const auto& c) { return c->Pregnant(); }));
+    FPregnant.SetIntact(true);
     return FPregnant.Value();
 }
 
@@ -243,11 +239,9 @@ std::int32_t THerdCell::PregDay() const {
     return 0;
 }
 
-float THerdCell::PregWt() const {
-    if (!FPregWtIntact) {
-        FPregWt = ConceptusWtTable().ConceptusWt(PregDay(), FHerd->BirthWt());
-        FPregWtIntact = true;
-    }
+float THerdCell::findPregWt() const {
+    FPregWt = ConceptusWtTable().ConceptusWt(PregDay(), FHerd->BirthWt());
+    FPregWtIntact = true;
     return FPregWt;
 }
 
@@ -287,22 +281,6 @@ std::int32_t THerdCell::LastCalvingDay1() const {
 std::int32_t THerdCell::LastCalvingDay2() const {
     const THerdCalving* last = Last();
     return last ? last->CalvingDay() : 0;
-}
-
-bool THerdCell::GetIsState(TDairyState l) const {
-    switch (l) {
-        case TDairyState::dsAll:
-            return true;
-        case TDairyState::dsDry:
-            return !Lactating();
-        case TDairyState::dsLact:
-            return Lactating();
-        case TDairyState::dsOAD:
-            return Lactating() && FOnceADay;
-        case TDairyState::dsTAD:
-            return Lactating() && !FOnceADay;
-    }
-    return false;
 }
 
 void THerdCell::SetField(THerdField f, float x) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/SharedTypes.h"
 #include "model/CacheBoolean.h"
 
 #include <cstdint>
@@ -12,7 +13,6 @@ class TCalvingList;
 class THerd;
 class THerdCell;
 class TMatingMethods4;
-enum class TDairyState : std::uint8_t;
 
 enum class THerdField : std::uint8_t { hfLwt, hfBCS };
 
@@ -142,12 +142,13 @@ public:
     std::int32_t RandomNum() const { return FRandomNum; }
     void SetRandomNum(std::int32_t n) { FRandomNum = n; }
 
-    // On the herd's current day.
-    bool Lactating() const;
-    bool Pregnant() const;
+    // On the herd's current day. The kept answers are read inline: the herd's loops ask every
+    // cell at every step.
+    bool Lactating() const { return FLactating.Intact() ? FLactating.Value() : findLactating(); }
+    bool Pregnant() const { return FPregnant.Intact() ? FPregnant.Value() : findPregnant(); }
     std::int32_t LactDay() const;
     std::int32_t PregDay() const;
-    float PregWt() const;
+    float PregWt() const { return FPregWtIntact ? FPregWt : findPregWt(); }
     float Lwt() const { return FBwt + PregWt(); }
     // The largest of the calvings; 0 without a calving.
     std::int32_t DaysToCalving() const;
@@ -159,7 +160,21 @@ public:
     std::int32_t LastCalvingDay1() const;
     // 0 without a mated calving.
     std::int32_t LastCalvingDay2() const;
-    bool GetIsState(TDairyState l) const;
+    bool GetIsState(TDairyState l) const {
+        switch (l) {
+            case TDairyState::dsAll:
+                return true;
+            case TDairyState::dsDry:
+                return !Lactating();
+            case TDairyState::dsLact:
+                return Lactating();
+            case TDairyState::dsOAD:
+                return Lactating() && FOnceADay;
+            case TDairyState::dsTAD:
+                return Lactating() && !FOnceADay;
+        }
+        return false;
+    }
     float GetField(THerdField f) const { return f == THerdField::hfLwt ? Lwt() : FBCS; }
     // Live weight sets the body weight to x less the conceptus.
     void SetField(THerdField f, float x);
@@ -184,6 +199,11 @@ public:
     void CalvingsChanged();
 
 private:
+    // Work out and keep the day's answers.
+    bool findLactating() const;
+    bool findPregnant() const;
+    float findPregWt() const;
+
     std::vector<std::unique_ptr<THerdCalving>> FList;
     THerd* FHerd;
     float FBCS = 5;
