@@ -183,14 +183,6 @@ void THerdCell::SetBwt(float x) {
     FHerd->Cache().TouchTodayOnwards();
 }
 
-bool THerdCell::ShiftFieldQuietly(THerdField f, float delta) {
-    float& field = f == THerdField::hfLwt ? FBwt : FBCS;
-    const float x = field + delta;
-    if (x == field) return false;
-    field = x;
-    return true;
-}
-
 void THerdCell::SetNumber(std::int32_t n) {
     if (n == FNumber) return;
     FNumber = n;

@@ -180,7 +180,13 @@ public:
     void SetField(THerdField f, float x);
     // Adds delta to the body weight (for the live-weight field) or the condition score without
     // touching the herd's index or day cache, which the caller touches; true when it changed.
-    bool ShiftFieldQuietly(THerdField f, float delta);
+    bool ShiftFieldQuietly(THerdField f, float delta) {
+        float& field = f == THerdField::hfLwt ? FBwt : FBCS;
+        const float x = field + delta;
+        if (x == field) return false;
+        field = x;
+        return true;
+    }
     bool GetCalvedOn(std::int32_t d) const;
     bool GetCalvedAfter(std::int32_t d) const;
     bool GetCalvedBefore(std::int32_t d) const;
