@@ -282,11 +282,6 @@ void THerdCell::SetField(THerdField f, float x) {
         SetBCS(x);
 }
 
-bool THerdCell::GetCalvedOn(std::int32_t d) const {
-    return std::any_of(FList.begin(), FList.end(),
-                       [d](const auto& c) { return c->CalvingDay() == d; });
-}
-
 bool THerdCell::GetCalvedAfter(std::int32_t d) const {
     return std::any_of(FList.begin(), FList.end(),
                        [d](const auto& c) { return c->CalvingDay() > d; });
@@ -305,22 +300,6 @@ bool THerdCell::GetAnyMatingsAfter(std::int32_t d) const {
 bool THerdCell::GetPregnantOn(std::int32_t d) const {
     return std::any_of(FList.begin(), FList.end(),
                        [d](const auto& c) { return c->GetPregnantOn(d); });
-}
-
-float THerdCell::GetFemaleCalvesOn(std::int32_t d) const {
-    float sum = 0;
-    const auto n = static_cast<float>(FNumber);
-    for (const auto& calving : FList)
-        if (calving->CalvingDay() == d) sum += n * calving->PctFemale() / 100.0f;
-    return sum;
-}
-
-float THerdCell::GetMaleCalvesOn(std::int32_t d) const {
-    float sum = 0;
-    const auto n = static_cast<float>(FNumber);
-    for (const auto& calving : FList)
-        if (calving->CalvingDay() == d) sum += n - n * calving->PctFemale() / 100.0f;
-    return sum;
 }
 
 }  // namespace verdane

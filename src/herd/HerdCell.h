@@ -187,13 +187,30 @@ public:
         field = x;
         return true;
     }
-    bool GetCalvedOn(std::int32_t d) const;
+    // Inline, with the other day look-ups the herd asks of every cell each day.
+    bool GetCalvedOn(std::int32_t d) const {
+        for (const auto& calving : FList)
+            if (calving->CalvingDay() == d) return true;
+        return false;
+    }
     bool GetCalvedAfter(std::int32_t d) const;
     bool GetCalvedBefore(std::int32_t d) const;
     bool GetAnyMatingsAfter(std::int32_t d) const;
     bool GetPregnantOn(std::int32_t d) const;
-    float GetFemaleCalvesOn(std::int32_t d) const;
-    float GetMaleCalvesOn(std::int32_t d) const;
+    float GetFemaleCalvesOn(std::int32_t d) const {
+        float sum = 0;
+        const auto n = static_cast<float>(FNumber);
+        for (const auto& calving : FList)
+            if (calving->CalvingDay() == d) sum += n * calving->PctFemale() / 100.0f;
+        return sum;
+    }
+    float GetMaleCalvesOn(std::int32_t d) const {
+        float sum = 0;
+        const auto n = static_cast<float>(FNumber);
+        for (const auto& calving : FList)
+            if (calving->CalvingDay() == d) sum += n - n * calving->PctFemale() / 100.0f;
+        return sum;
+    }
 
     // The day changed: the pregnant and lactating states are recomputed when next read.
     void TouchDayState() {
