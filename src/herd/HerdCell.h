@@ -91,13 +91,14 @@ private:
     std::int32_t herdDay() const;
     void changed();
 
+    // The fields the herd's daily look-ups read come first, so that they share a cache line.
     THerd* FHerd;
     THerdCell* FParent;
     std::int32_t FMatingDay = 0;
+    std::int32_t FCalvingDay = 0;
     std::int32_t FEarliestDay = 0;
     float FPctFemale = 50;
     THerdMatingMethods FMethods;
-    std::int32_t FCalvingDay = 0;
 };
 
 // A group of animals alike in number, weight, condition, milking and calvings. Owned by its herd,
@@ -227,21 +228,22 @@ private:
     bool findPregnant() const;
     float findPregWt() const;
 
+    // Ordered to leave no padding: a cell fills 64 bytes, and the herd's loops read most of it.
     std::vector<std::unique_ptr<THerdCalving>> FList;
     THerd* FHerd;
     float FBCS = 5;
-    bool FFlagged = false;
-    bool FMarked = false;
     float FBwt = 200;
     std::int32_t FNumber = 0;
-    bool FOnceADay = false;
-    mutable TCacheBoolean FPregnant;
-    mutable TCacheBoolean FLactating;
+    std::int32_t FRandomNum = 0;
     // The conceptus weight on the herd's day, kept until the day, a calving or the herd's birth
     // weight changes.
     mutable float FPregWt = 0;
     mutable bool FPregWtIntact = false;
-    std::int32_t FRandomNum = 0;
+    bool FOnceADay = false;
+    bool FFlagged = false;
+    bool FMarked = false;
+    mutable TCacheBoolean FPregnant;
+    mutable TCacheBoolean FLactating;
 };
 
 }  // namespace verdane
