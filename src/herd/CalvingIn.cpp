@@ -729,14 +729,17 @@ TCalfRecord* TCalvingIn::FindByDay(std::int32_t day) const {
 }
 
 TCalfRecord& TCalvingIn::FindOrCreateByDay(std::int32_t day) {
-    if (TCalfRecord* found = FindByDay(day)) return *found;
-    if (auto* root = dynamic_cast<TFarmData*>(Root())) root->Stability().Weaning().MakeUnstable();
+    // One walk: FindByDay stops at the first later record, which is where a new one goes.
     int at = Count();
-    for (int i = 0; i < Count(); ++i)
-        if (GetRecord(i)->DateInt() > day) {
+    for (int i = 0; i < Count(); ++i) {
+        TCalfRecord* record = GetRecord(i);
+        if (record->DateInt() > day) {
             at = i;
             break;
         }
+        if (record->DateInt() == day) return *record;
+    }
+    if (auto* root = dynamic_cast<TFarmData*>(Root())) root->Stability().Weaning().MakeUnstable();
     auto* record = static_cast<TCalfRecord*>(InsertItem(at));
     record->SetDateInt(day);
     return *record;

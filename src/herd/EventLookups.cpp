@@ -66,8 +66,11 @@ int TEventList::MatingCountByCalvingYear(std::int32_t year) const {
 
 TDairyMating* TEventList::FindMatingByCalvingYear1(std::int32_t year) const {
     for (int i = 0; i < Count(); ++i) {
-        auto* mating = dynamic_cast<TDairyMating*>(GetEvent(i));
-        if (mating && mating->CalvingYear() == year) return mating;
+        // The kind by its type code: a cast would search each event's class tree.
+        TMobEvent* event = GetEvent(i);
+        if (event->EventType() != TMobEventType::etMate2) continue;
+        auto* mating = static_cast<TDairyMating*>(event);
+        if (mating->CalvingYear() == year) return mating;
     }
     return FInitial->Matings().FindByCalvingYear(year);
 }

@@ -338,6 +338,23 @@ float THerd::GetBCSAtCalving(std::int32_t d) const {
     return count > 0 ? sum / count : 0.0f;
 }
 
+THerd::DayCalvings THerd::GetCalvingsOn(std::int32_t d) const {
+    DayCalvings day;
+    float bcsSum = 0;
+    float bcsCount = 0;
+    for (const auto& cell : FCells) {
+        if (cell->Number() == 0) continue;
+        day.female += cell->GetFemaleCalvesOn(d);
+        if (!cell->GetCalvedOn(d)) continue;
+        day.calved += cell->Number();
+        const auto n = static_cast<float>(cell->Number());
+        bcsSum += n * cell->BCS();
+        bcsCount += n;
+    }
+    day.bcsAtCalving = bcsCount > 0 ? bcsSum / bcsCount : 0.0f;
+    return day;
+}
+
 std::int32_t THerd::GetCanCalveOn(std::int32_t d) {
     const std::int32_t year = FCalving.YearOf(d);
     FCalvings.Fill(year);

@@ -120,6 +120,14 @@ public:
     float GetFemaleCalvesOn(std::int32_t d) const;
     float GetMaleCalvesOn(std::int32_t d) const;
     float GetBCSAtCalving(std::int32_t d) const;
+    // GetFemaleCalvesOn, GetCalvedOn and GetBCSAtCalving of one day from one walk of the cells,
+    // each summed as its own look-up sums it.
+    struct DayCalvings {
+        float female = 0;
+        std::int32_t calved = 0;
+        float bcsAtCalving = 0;
+    };
+    DayCalvings GetCalvingsOn(std::int32_t d) const;
     std::int32_t GetCanCalveOn(std::int32_t d);
     // Weeks to calving of the pregnant and lactating cells; the herd's one histogram.
     THist& GetCalvingAsHist(bool FlaggedOnly);

@@ -17,24 +17,6 @@ void THerdCacheSubDay::Clear() {
     FBodyWt = 0;
 }
 
-void THerdCacheSubDay::AddCell(std::int32_t n, float bwt, float bcs, bool pregnant,
-                               std::int32_t pregDay, float pregWt, bool lactating,
-                               std::int32_t lactDay) {
-    const auto count = static_cast<float>(n);
-    FNumber += n;
-    FBodyWt += count * bwt;
-    FBCS += count * bcs;
-    if (pregnant) {
-        FPregNum += n;
-        FPregDay += count * static_cast<float>(pregDay);
-        FPregWt += count * pregWt;
-    }
-    if (lactating) {
-        FLactNum += n;
-        FLactDay += count * static_cast<float>(lactDay);
-    }
-}
-
 void THerdCacheSubDay::Finalise() {
     FLactDay = FLactNum > 0 ? FLactDay / static_cast<float>(FLactNum) : 0.0f;
     FPregDay = FPregNum > 0 ? FPregDay / static_cast<float>(FPregNum) : 0.0f;

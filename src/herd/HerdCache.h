@@ -20,8 +20,23 @@ public:
     void Finalise();
     // One cell's share: n animals of the given body weight and condition, and, when pregnant or
     // lactating, their days and conceptus weight.
+    // Inline: the day's fill adds every cell two or three times.
     void AddCell(std::int32_t n, float bwt, float bcs, bool pregnant, std::int32_t pregDay,
-                 float pregWt, bool lactating, std::int32_t lactDay);
+                 float pregWt, bool lactating, std::int32_t lactDay) {
+        const auto count = static_cast<float>(n);
+        FNumber += n;
+        FBodyWt += count * bwt;
+        FBCS += count * bcs;
+        if (pregnant) {
+            FPregNum += n;
+            FPregDay += count * static_cast<float>(pregDay);
+            FPregWt += count * pregWt;
+        }
+        if (lactating) {
+            FLactNum += n;
+            FLactDay += count * static_cast<float>(lactDay);
+        }
+    }
 
     float BCS() const { return FBCS; }
     std::int32_t Number() const { return FNumber; }

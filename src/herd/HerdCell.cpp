@@ -183,14 +183,6 @@ void THerdCell::SetBwt(float x) {
     FHerd->Cache().TouchTodayOnwards();
 }
 
-bool THerdCell::ShiftFieldQuietly(THerdField f, float delta) {
-    float& field = f == THerdField::hfLwt ? FBwt : FBCS;
-    const float x = field + delta;
-    if (x == field) return false;
-    field = x;
-    return true;
-}
-
 void THerdCell::SetNumber(std::int32_t n) {
     if (n == FNumber) return;
     FNumber = n;
@@ -209,23 +201,19 @@ void THerdCell::SetOnceADay(bool on) {
     FHerd->Cache().TouchTodayOnwards();
 }
 
-bool THerdCell::Lactating() const {
-    if (!FLactating.Intact()) {
-        const std::int32_t d = FHerd->Day();
-        FLactating.SetValue(std::any_of(FList.begin(), FList.end(), [d](const auto& c) {
-            return c->MatingDay() > 0 && d >= c->CalvingDay();
-        }));
-        FLactating.SetIntact(true);
-    }
+bool THerdCell::findLactating() const {
+    const std::int32_t d = FHerd->Day();
+    FLactating.SetValue(std::any_of(FList.begin(), FList.end(), [d](const auto& c) {
+        return c->MatingDay() > 0 && d >= c->CalvingDay();
+    }));
+    FLactating.SetIntact(true);
     return FLactating.Value();
 }
 
-bool THerdCell::Pregnant() const {
-    if (!FPregnant.Intact()) {
-        FPregnant.SetValue(
-            std::any_of(FList.begin(), FList.end(), [](const auto& c) { return c->Pregnant(); }));
-        FPregnant.SetIntact(true);
-    }
+bool THerdCell::findPregnant() const {
+    FPregnant.SetValue(
+        std::any_of(FList.begin(), FList.end(), [](const auto& c) { return c->Pregnant(); }));
+    FPregnant.SetIntact(true);
     return FPregnant.Value();
 }
 
@@ -243,11 +231,9 @@ std::int32_t THerdCell::PregDay() const {
     return 0;
 }
 
-float THerdCell::PregWt() const {
-    if (!FPregWtIntact) {
-        FPregWt = ConceptusWtTable().ConceptusWt(PregDay(), FHerd->BirthWt());
-        FPregWtIntact = true;
-    }
+float THerdCell::findPregWt() const {
+    FPregWt = ConceptusWtTable().ConceptusWt(PregDay(), FHerd->BirthWt());
+    FPregWtIntact = true;
     return FPregWt;
 }
 
@@ -289,32 +275,11 @@ std::int32_t THerdCell::LastCalvingDay2() const {
     return last ? last->CalvingDay() : 0;
 }
 
-bool THerdCell::GetIsState(TDairyState l) const {
-    switch (l) {
-        case TDairyState::dsAll:
-            return true;
-        case TDairyState::dsDry:
-            return !Lactating();
-        case TDairyState::dsLact:
-            return Lactating();
-        case TDairyState::dsOAD:
-            return Lactating() && FOnceADay;
-        case TDairyState::dsTAD:
-            return Lactating() && !FOnceADay;
-    }
-    return false;
-}
-
 void THerdCell::SetField(THerdField f, float x) {
     if (f == THerdField::hfLwt)
         SetBwt(x - PregWt());
     else
         SetBCS(x);
-}
-
-bool THerdCell::GetCalvedOn(std::int32_t d) const {
-    return std::any_of(FList.begin(), FList.end(),
-                       [d](const auto& c) { return c->CalvingDay() == d; });
 }
 
 bool THerdCell::GetCalvedAfter(std::int32_t d) const {
@@ -335,22 +300,6 @@ bool THerdCell::GetAnyMatingsAfter(std::int32_t d) const {
 bool THerdCell::GetPregnantOn(std::int32_t d) const {
     return std::any_of(FList.begin(), FList.end(),
                        [d](const auto& c) { return c->GetPregnantOn(d); });
-}
-
-float THerdCell::GetFemaleCalvesOn(std::int32_t d) const {
-    float sum = 0;
-    const auto n = static_cast<float>(FNumber);
-    for (const auto& calving : FList)
-        if (calving->CalvingDay() == d) sum += n * calving->PctFemale() / 100.0f;
-    return sum;
-}
-
-float THerdCell::GetMaleCalvesOn(std::int32_t d) const {
-    float sum = 0;
-    const auto n = static_cast<float>(FNumber);
-    for (const auto& calving : FList)
-        if (calving->CalvingDay() == d) sum += n - n * calving->PctFemale() / 100.0f;
-    return sum;
 }
 
 }  // namespace verdane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/SharedTypes.h"
 #include "model/CacheBoolean.h"
 
 #include <cstdint>
@@ -12,7 +13,6 @@ class TCalvingList;
 class THerd;
 class THerdCell;
 class TMatingMethods4;
-enum class TDairyState : std::uint8_t;
 
 enum class THerdField : std::uint8_t { hfLwt, hfBCS };
 
@@ -91,13 +91,14 @@ private:
     std::int32_t herdDay() const;
     void changed();
 
+    // The fields the herd's daily look-ups read come first, so that they share a cache line.
     THerd* FHerd;
     THerdCell* FParent;
     std::int32_t FMatingDay = 0;
+    std::int32_t FCalvingDay = 0;
     std::int32_t FEarliestDay = 0;
     float FPctFemale = 50;
     THerdMatingMethods FMethods;
-    std::int32_t FCalvingDay = 0;
 };
 
 // A group of animals alike in number, weight, condition, milking and calvings. Owned by its herd,
@@ -142,12 +143,13 @@ public:
     std::int32_t RandomNum() const { return FRandomNum; }
     void SetRandomNum(std::int32_t n) { FRandomNum = n; }
 
-    // On the herd's current day.
-    bool Lactating() const;
-    bool Pregnant() const;
+    // On the herd's current day. The kept answers are read inline: the herd's loops ask every
+    // cell at every step.
+    bool Lactating() const { return FLactating.Intact() ? FLactating.Value() : findLactating(); }
+    bool Pregnant() const { return FPregnant.Intact() ? FPregnant.Value() : findPregnant(); }
     std::int32_t LactDay() const;
     std::int32_t PregDay() const;
-    float PregWt() const;
+    float PregWt() const { return FPregWtIntact ? FPregWt : findPregWt(); }
     float Lwt() const { return FBwt + PregWt(); }
     // The largest of the calvings; 0 without a calving.
     std::int32_t DaysToCalving() const;
@@ -159,20 +161,57 @@ public:
     std::int32_t LastCalvingDay1() const;
     // 0 without a mated calving.
     std::int32_t LastCalvingDay2() const;
-    bool GetIsState(TDairyState l) const;
+    bool GetIsState(TDairyState l) const {
+        switch (l) {
+            case TDairyState::dsAll:
+                return true;
+            case TDairyState::dsDry:
+                return !Lactating();
+            case TDairyState::dsLact:
+                return Lactating();
+            case TDairyState::dsOAD:
+                return Lactating() && FOnceADay;
+            case TDairyState::dsTAD:
+                return Lactating() && !FOnceADay;
+        }
+        return false;
+    }
     float GetField(THerdField f) const { return f == THerdField::hfLwt ? Lwt() : FBCS; }
     // Live weight sets the body weight to x less the conceptus.
     void SetField(THerdField f, float x);
     // Adds delta to the body weight (for the live-weight field) or the condition score without
     // touching the herd's index or day cache, which the caller touches; true when it changed.
-    bool ShiftFieldQuietly(THerdField f, float delta);
-    bool GetCalvedOn(std::int32_t d) const;
+    bool ShiftFieldQuietly(THerdField f, float delta) {
+        float& field = f == THerdField::hfLwt ? FBwt : FBCS;
+        const float x = field + delta;
+        if (x == field) return false;
+        field = x;
+        return true;
+    }
+    // Inline, with the other day look-ups the herd asks of every cell each day.
+    bool GetCalvedOn(std::int32_t d) const {
+        for (const auto& calving : FList)
+            if (calving->CalvingDay() == d) return true;
+        return false;
+    }
     bool GetCalvedAfter(std::int32_t d) const;
     bool GetCalvedBefore(std::int32_t d) const;
     bool GetAnyMatingsAfter(std::int32_t d) const;
     bool GetPregnantOn(std::int32_t d) const;
-    float GetFemaleCalvesOn(std::int32_t d) const;
-    float GetMaleCalvesOn(std::int32_t d) const;
+    float GetFemaleCalvesOn(std::int32_t d) const {
+        float sum = 0;
+        const auto n = static_cast<float>(FNumber);
+        for (const auto& calving : FList)
+            if (calving->CalvingDay() == d) sum += n * calving->PctFemale() / 100.0f;
+        return sum;
+    }
+    float GetMaleCalvesOn(std::int32_t d) const {
+        float sum = 0;
+        const auto n = static_cast<float>(FNumber);
+        for (const auto& calving : FList)
+            if (calving->CalvingDay() == d) sum += n - n * calving->PctFemale() / 100.0f;
+        return sum;
+    }
 
     // The day changed: the pregnant and lactating states are recomputed when next read.
     void TouchDayState() {
@@ -184,21 +223,27 @@ public:
     void CalvingsChanged();
 
 private:
+    // Work out and keep the day's answers.
+    bool findLactating() const;
+    bool findPregnant() const;
+    float findPregWt() const;
+
+    // Ordered to leave no padding: a cell fills 64 bytes, and the herd's loops read most of it.
     std::vector<std::unique_ptr<THerdCalving>> FList;
     THerd* FHerd;
     float FBCS = 5;
-    bool FFlagged = false;
-    bool FMarked = false;
     float FBwt = 200;
     std::int32_t FNumber = 0;
-    bool FOnceADay = false;
-    mutable TCacheBoolean FPregnant;
-    mutable TCacheBoolean FLactating;
+    std::int32_t FRandomNum = 0;
     // The conceptus weight on the herd's day, kept until the day, a calving or the herd's birth
     // weight changes.
     mutable float FPregWt = 0;
     mutable bool FPregWtIntact = false;
-    std::int32_t FRandomNum = 0;
+    bool FOnceADay = false;
+    bool FFlagged = false;
+    bool FMarked = false;
+    mutable TCacheBoolean FPregnant;
+    mutable TCacheBoolean FLactating;
 };
 
 }  // namespace verdane

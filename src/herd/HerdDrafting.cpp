@@ -28,6 +28,56 @@ std::int32_t roundedMean(double sum, double count) {
     return count > 0 ? static_cast<std::int32_t>(Round(sum / count)) : 0;
 }
 
+// The records of one mating by day while the herd writes its calvings back: the list's own
+// FindOrCreateByDay walks every record for each calving. Answers as that does (the first record
+// of the day, else a new one), so nothing else may add, remove or re-day the list's records
+// meanwhile. Days beyond a span of MaxSpan are passed to the list's own look-up.
+class RecordsByDay {
+public:
+    explicit RecordsByDay(TMatingRecordList& records) : m_records(&records) {
+        for (int i = 0; i < records.Count(); ++i) {
+            TMatingRecord* record = records.Record(i);
+            TMatingRecord** slot = slotOf(record->Day());
+            if (slot && !*slot) *slot = record;
+        }
+    }
+    TMatingRecordList* list() const { return m_records; }
+
+    TMatingRecord& findOrCreate(std::int32_t day) {
+        TMatingRecord** slot = slotOf(day);
+        if (!slot) return *m_records->FindOrCreateByDay(day);
+        if (!*slot) *slot = m_records->FindOrCreateByDay(day);
+        return **slot;
+    }
+
+private:
+    static constexpr std::int64_t MaxSpan = 4096;
+
+    // The day's place, the span grown to hold it; null when it would pass MaxSpan.
+    TMatingRecord** slotOf(std::int32_t day) {
+        if (m_slots.empty()) {
+            m_first = day;
+            m_slots.assign(1, nullptr);
+            return &m_slots[0];
+        }
+        const std::int64_t last = m_first + static_cast<std::int64_t>(m_slots.size()) - 1;
+        const std::int64_t from = std::min<std::int64_t>(m_first, day);
+        const std::int64_t to = std::max<std::int64_t>(last, day);
+        if (to - from + 1 > MaxSpan) return nullptr;
+        if (day < m_first) {
+            m_slots.insert(m_slots.begin(), static_cast<std::size_t>(m_first - day), nullptr);
+            m_first = day;
+        } else if (day > last) {
+            m_slots.resize(static_cast<std::size_t>(day - m_first + 1), nullptr);
+        }
+        return &m_slots[static_cast<std::size_t>(day - m_first)];
+    }
+
+    TMatingRecordList* m_records;
+    std::int32_t m_first = 0;
+    std::vector<TMatingRecord*> m_slots;
+};
+
 }  // namespace
 
 void THerd::UnflagAll() {
@@ -391,6 +441,13 @@ void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) 
     const auto numMated = [](const Made& made) {
         return made.carrier ? made.carrier->Number() : made.mating->StoredNumMated();
     };
+    // One per record list, made on its first look-up; two years may find the same mating.
+    std::vector<RecordsByDay> byDay;
+    const auto recordsOf = [&](TMatingRecordList& records) -> RecordsByDay& {
+        for (RecordsByDay& known : byDay)
+            if (known.list() == &records) return known;
+        return byDay.emplace_back(records);
+    };
     try {
         for (THerdCalving* calving : FCalvings.Items()) {
             const std::int32_t number = calving->Parent()->Number();
@@ -400,8 +457,8 @@ void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) 
             // numMated is the mating's NumMated, found without walking up to its carrier.
             mating.SetNumMated(numMated(made) + number, numMated(made));
             if (numMated(made) <= 0) continue;
-            TMatingRecord& record = *mating.Spread().Records().FindOrCreateByDay(
-                calving->MatingDay() - mating.DateInt());
+            TMatingRecord& record = recordsOf(mating.Spread().Records())
+                                        .findOrCreate(calving->MatingDay() - mating.DateInt());
             const auto n = static_cast<float>(number);
             record.Total += n;
             for (int m = 0; m < 4; ++m) {

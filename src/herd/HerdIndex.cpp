@@ -11,6 +11,44 @@
 
 namespace verdane {
 
+namespace {
+
+// Calls visit for each cell of state l, in order, with the state's test chosen once: the means
+// and shifts run over every cell at every step.
+template <class Visit>
+void forCellsOfState(const std::vector<THerdCell*>& cells, TDairyState l, Visit&& visit) {
+    switch (l) {
+        case TDairyState::dsAll:
+            for (THerdCell* cell : cells) visit(*cell);
+            return;
+        case TDairyState::dsDry:
+            for (THerdCell* cell : cells)
+                if (!cell->Lactating()) visit(*cell);
+            return;
+        case TDairyState::dsLact:
+            for (THerdCell* cell : cells)
+                if (cell->Lactating()) visit(*cell);
+            return;
+        case TDairyState::dsOAD:
+            for (THerdCell* cell : cells)
+                if (cell->Lactating() && cell->OnceADay()) visit(*cell);
+            return;
+        case TDairyState::dsTAD:
+            for (THerdCell* cell : cells)
+                if (cell->Lactating() && !cell->OnceADay()) visit(*cell);
+            return;
+    }
+}
+
+// Calls use with the index's field read as a function of the cell, chosen once.
+template <class Use>
+auto withField(THerdField field, Use&& use) {
+    if (field == THerdField::hfLwt) return use([](const THerdCell& cell) { return cell.Lwt(); });
+    return use([](const THerdCell& cell) { return cell.BCS(); });
+}
+
+}  // namespace
+
 void THerdIndex::Add(THerdCell* x) {
     FCells.push_back(x);
     FSortIntact = false;
@@ -48,13 +86,15 @@ float THerdIndex::GetMean(TDairyState l) {
     if (cache && cache->Intact()) return cache->Value();
     float sum = 0;
     float count = 0;
-    for (const THerdCell* cell : FCells) {
-        // An empty cell adds nothing to either sum.
-        if (cell->Number() == 0 || !cell->GetIsState(l)) continue;
-        const auto n = static_cast<float>(cell->Number());
-        sum += n * cell->GetField(FField);
-        count += n;
-    }
+    withField(FField, [&](auto field) {
+        for (const THerdCell* cell : FCells) {
+            // An empty cell adds nothing to either sum; its state is not asked.
+            if (cell->Number() == 0 || !cell->GetIsState(l)) continue;
+            const auto n = static_cast<float>(cell->Number());
+            sum += n * field(*cell);
+            count += n;
+        }
+    });
     const float mean = count > 0 ? sum / count : 0.0f;
     if (cache) {
         cache->SetValue(mean);
@@ -80,11 +120,13 @@ float THerdIndex::GetStDev(TDairyState l) {
     if (number == 0) return 0.0f;
     const float mean = GetMean(l);
     float sum = 0;
-    for (const THerdCell* cell : FCells) {
-        if (cell->Number() == 0 || !cell->GetIsState(l)) continue;
-        const float deviation = cell->GetField(FField) - mean;
-        sum += static_cast<float>(cell->Number()) * deviation * deviation;
-    }
+    withField(FField, [&](auto field) {
+        for (const THerdCell* cell : FCells) {
+            if (cell->Number() == 0 || !cell->GetIsState(l)) continue;
+            const float deviation = field(*cell) - mean;
+            sum += static_cast<float>(cell->Number()) * deviation * deviation;
+        }
+    });
     const float quotient = sum / static_cast<float>(number);
     return quotient < 0 ? 0.0f : std::sqrt(quotient);
 }
@@ -106,8 +148,8 @@ void THerdIndex::SetMean(TDairyState l, float x) {
     if (diff != 0) {
         // The cells move quietly; the index and the day cache are touched once for all of them.
         bool moved = false;
-        for (THerdCell* cell : FCells)
-            if (cell->GetIsState(l)) moved |= cell->ShiftFieldQuietly(FField, diff);
+        forCellsOfState(FCells, l,
+                        [&](THerdCell& cell) { moved |= cell.ShiftFieldQuietly(FField, diff); });
         if (moved) {
             Touch();
             TouchSort();

@@ -93,10 +93,12 @@ bool TMob::UpdateCalvings(TMobState& AState, std::int32_t first, std::int32_t la
     bool changed = false;
     float& carry = FemaleCalfCarry();
     for (std::int32_t d = first; d <= last; ++d) {
-        const float femaleCalves = herd.GetFemaleCalvesOn(d) + carry;
+        // The herd stays as it is until calvings are moved below.
+        const THerd::DayCalvings today = herd.GetCalvingsOn(d);
+        const float femaleCalves = today.female + carry;
         const auto femaleCount = static_cast<std::int32_t>(Round(femaleCalves));
         carry = femaleCalves - static_cast<float>(femaleCount);
-        const std::int32_t calved = herd.GetCalvedOn(d);
+        const std::int32_t calved = today.calved;
         const std::int32_t counts[2] = {femaleCount, calved - femaleCount};
 
         TCalvingRecordList& records =
@@ -127,7 +129,7 @@ bool TMob::UpdateCalvings(TMobState& AState, std::int32_t first, std::int32_t la
             }
             if (bySex[1]) bySex[1]->NumAvailable = now - femaleAvailable;
         }
-        const float score = herd.GetBCSAtCalving(d);
+        const float score = calved != best ? herd.GetBCSAtCalving(d) : today.bcsAtCalving;
         for (TCalvingRecord* record : bySex)
             if (record) record->BCS = score;
         if (CalvingsPostedWatch watch = CalvingsPosted()) watch(d, herd.GetCalvedOn(d));

@@ -165,6 +165,32 @@ TEST_F(HerdTest, CellsDeriveFirstAndLastCalvingsAndCalvesByDay) {
     EXPECT_EQ(m_herd.HighestLactDay(), 50);
 }
 
+TEST_F(HerdTest, TheDayCalvingsOfOneWalkAreTheThreeLookUpsOfThatDay) {
+    // Cells calving on the day, on other days, twice, not at all and emptied, with scores and
+    // female shares that round differently, so that a sum in another order or over another
+    // set of cells would differ.
+    const std::int32_t d = today() + 40;
+    addCalving(addCell(7, 430, 4.3f), d).SetPctFemale(37);
+    addCell(5, 470, 5.1f);
+    THerdCell& twice = addCell(3, 500, 3.7f);
+    addCalving(twice, d).SetPctFemale(61);
+    addCalving(twice, d - 300);
+    addCalving(addCell(11, 410, 4.9f), d + 1);
+    THerdCell& emptied = addCell(4, 450, 6.2f);
+    addCalving(emptied, d);
+    emptied.SetNumber(0);
+    addCalving(addCell(9, 440, 4.1f), d).SetPctFemale(45);
+    for (const std::int32_t day : {d, d + 1, d - 300, d + 2}) {
+        SCOPED_TRACE(day - d);
+        const THerd::DayCalvings found = m_herd.GetCalvingsOn(day);
+        EXPECT_EQ(found.female, m_herd.GetFemaleCalvesOn(day));
+        EXPECT_EQ(found.calved, m_herd.GetCalvedOn(day));
+        EXPECT_EQ(found.bcsAtCalving, m_herd.GetBCSAtCalving(day));
+    }
+    EXPECT_EQ(m_herd.GetCalvingsOn(d).calved, 19);
+    EXPECT_EQ(m_herd.GetCalvingsOn(d + 2).bcsAtCalving, 0.0f);
+}
+
 TEST_F(HerdTest, CalvingsMoveOnlyWithinTheCalvingYearOfTheDay) {
     const std::int32_t d = dayOf(2021, 8, 1);
     THerdCell& cell = addCell(2);
