@@ -53,6 +53,13 @@ TDataNode* TStockData::GetChild(int index) const {
     }
 }
 
+void TStockData::CopyScaledFrom(const TDataNode& source, float factor) {
+    const auto& x = sameKind<TStockData>(source);
+    const TRootFacts sourceFacts(x);
+    FOnFarm.copyScaledWith(x.FOnFarm, factor, sourceFacts);
+    FInclOffFarm.copyScaledWith(x.FInclOffFarm, factor, sourceFacts);
+}
+
 TStockPeriodList* TStockData::listWithDays() const {
     if (Parent().Set() && Parent().Set()->None()) return nullptr;
     return ParentList();

@@ -31,9 +31,8 @@ public:
     int GetChildCount() const override { return 2; }
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
-    void CopyScaledFrom(const TDataNode& source, float factor) override {
-        copyScaledChildren(source, factor);
-    }
+    // Both branches with the source's root facts, asked once for the whole tree.
+    void CopyScaledFrom(const TDataNode& source, float factor) override;
     // 0 without a parent list.
     float GetGrazeArea(TPeriodPos position) const override;
     float GetFarmArea(TPeriodPos position) const override;

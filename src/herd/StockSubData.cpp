@@ -5,6 +5,7 @@
 #include "model/PeriodSet.h"
 
 #include <string_view>
+#include <utility>
 
 namespace verdane {
 
@@ -125,9 +126,45 @@ TDataNode* TStockSubData::GetChild(int index) const {
 }
 
 void TStockSubData::CopyScaledFrom(const TDataNode& source, float factor) {
-    const auto& x = sameKind<TStockSubData>(source);
-    for (std::size_t i = 0; i < m_children.size(); ++i)
-        m_children[i]->CopyScaledFrom(*x.m_children[i], factor);
+    copyScaledWith(sameKind<TStockSubData>(source), factor, TRootFacts(source));
+}
+
+void TStockSubData::copyScaledWith(const TStockSubData& x, float factor,
+                                   const TRootFacts& sourceFacts) {
+    FLact.copyScaledWith(x.FLact, factor, sourceFacts);
+    FDry.copyScaledWith(x.FDry, factor, sourceFacts);
+    FAll.copyScaledWith(x.FAll, factor, sourceFacts);
+    for (auto [field, from] : {std::pair{&FBCS, &x.FBCS},
+                               {&FDMK, &x.FDMK},
+                               {&FNumTAD, &x.FNumTAD},
+                               {&FNumOAD, &x.FNumOAD},
+                               {&FNumDry, &x.FNumDry},
+                               {&FNumMilked, &x.FNumMilked},
+                               {&FNumZevare, &x.FNumZevare},
+                               {&FLiveWt, &x.FLiveWt}})
+        field->copyScaled(*from, factor);
+    for (auto [field, from] : {std::pair{&FColostrum, &x.FColostrum},
+                               {&FDMPot, &x.FDMPot},
+                               {&FDMWaste, &x.FDMWaste},
+                               {&FMinCov, &x.FMinCov},
+                               {&FBodyWtGain, &x.FBodyWtGain},
+                               {&FGrossMilk, &x.FGrossMilk},
+                               {&FGrossMilkFat, &x.FGrossMilkFat},
+                               {&FGrossMilkProtein, &x.FGrossMilkProtein},
+                               {&FGrossMilkSolids, &x.FGrossMilkSolids}})
+        field->copyScaled(*from, factor);
+    FMaxMilkers.copyScaled(x.FMaxMilkers, factor);
+    for (auto [field, from] : {std::pair{&FAgeIn, &x.FAgeIn},
+                               {&FAgeOut, &x.FAgeOut},
+                               {&FBought, &x.FBought},
+                               {&FSold, &x.FSold},
+                               {&FInitial, &x.FInitial},
+                               {&FBorn, &x.FBorn},
+                               {&FDied, &x.FDied},
+                               {&FTransferIn, &x.FTransferIn},
+                               {&FTransferOut, &x.FTransferOut},
+                               {&FFinal, &x.FFinal}})
+        field->copyScaled(*from, factor);
 }
 
 bool TStockSubData::Any() const {

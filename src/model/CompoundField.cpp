@@ -106,10 +106,13 @@ void TCompoundField::CopyFrom(const TDataNode& source) {
 
 void TCompoundField::CopyScaledFrom(const TDataNode& source, float factor) {
     if (typeid(*this) != typeid(TCompoundField)) return TDataNode::CopyScaledFrom(source, factor);
-    const auto& x = sameKind<TCompoundField>(source);
-    SetTotal(x.Total() * factor);
-    FStart.SetTotal(x.FStart.Total() * factor);
-    FFinish.SetTotal(x.FFinish.Total() * factor);
+    copyScaled(sameKind<TCompoundField>(source), factor);
+}
+
+void TCompoundField::copyScaled(const TCompoundField& source, float factor) {
+    TSimpleField::copyScaled(source, factor);
+    FStart.copyScaled(source.FStart, factor);
+    FFinish.copyScaled(source.FFinish, factor);
 }
 
 void TCompoundField::KeepFirst(float days) {

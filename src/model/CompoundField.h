@@ -27,6 +27,8 @@ public:
     void Clear() override;
     void CopyFrom(const TDataNode& source) override;
     void CopyScaledFrom(const TDataNode& source, float factor) override;
+    // CopyScaledFrom for a field and source of exactly this kind.
+    void copyScaled(const TCompoundField& source, float factor);
     void KeepFirst(float days) override;
     void KeepLast(float days) override;
     void ScaleBy(float factor) override;

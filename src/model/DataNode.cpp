@@ -116,6 +116,16 @@ bool TDataNode::GetIsSinglePeriod() const {
     return node->FParent.Period() != nullptr;
 }
 
+float TRootFacts::GrazeArea(TPeriodPos position) const {
+    const auto index = static_cast<std::size_t>(position);
+    if (index >= kPositions) return m_node.GetGrazeArea(position);
+    if (!m_known[index]) {
+        m_grazeArea[index] = m_node.GetGrazeArea(position);
+        m_known[index] = true;
+    }
+    return m_grazeArea[index];
+}
+
 float TDataNode::GetDenom(char code) const {
     if (code == 'T') return 1.0f;
     if (FParent.Period()) {

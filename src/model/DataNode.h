@@ -2,6 +2,7 @@
 
 #include "Common/SharedTypes.h"
 
+#include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -145,6 +146,30 @@ private:
 
     mutable float FDays = -1.0f;
     TDataParent FParent;
+};
+
+// What the leaves below a node would each walk up the tree for, asked of the node once for a
+// whole pass (a copy or an add of the tree): whether the tree's root hangs under a period, and
+// the graze area at a position, each position asked when first wanted. Valid while neither
+// the root's parent nor its areas change, for leaves whose path up to the node passes the
+// graze area on unchanged (in every tree, only root kinds answer areas themselves).
+class TRootFacts {
+public:
+    explicit TRootFacts(const TDataNode& node)
+        : m_node(node), m_isSinglePeriod(node.GetIsSinglePeriod()) {}
+    TRootFacts(const TRootFacts&) = delete;
+    TRootFacts& operator=(const TRootFacts&) = delete;
+
+    bool IsSinglePeriod() const { return m_isSinglePeriod; }
+    float GrazeArea(TPeriodPos position) const;
+
+private:
+    static constexpr int kPositions = 3;
+
+    const TDataNode& m_node;
+    bool m_isSinglePeriod;
+    mutable std::array<bool, kPositions> m_known{};
+    mutable std::array<float, kPositions> m_grazeArea{};
 };
 
 }  // namespace verdane

@@ -124,12 +124,16 @@ void TDietField::CopyFrom(const TDataNode& source) {
 }
 
 void TDietField::CopyScaledFrom(const TDataNode& source, float factor) {
-    const auto& x = sameKind<TDietField>(source);
-    FPasture->CopyScaledFrom(*x.FPasture, factor);
-    FSupplement->CopyScaledFrom(*x.FSupplement, factor);
-    FDeficit->CopyScaledFrom(*x.FDeficit, factor);
-    FMainPct = x.FMainPct;
-    FBoughtPct = x.FBoughtPct;
+    copyScaledWith(sameKind<TDietField>(source), factor, TRootFacts(source));
+}
+
+void TDietField::copyScaledWith(const TDietField& source, float factor,
+                                const TRootFacts& sourceFacts) {
+    FPasture->copyScaledWith(*source.FPasture, factor, sourceFacts);
+    FSupplement->copyScaledWith(*source.FSupplement, factor, sourceFacts);
+    FDeficit->copyScaledWith(*source.FDeficit, factor, sourceFacts);
+    FMainPct = source.FMainPct;
+    FBoughtPct = source.FBoughtPct;
 }
 
 void TDietField::KeepFirst(float days) {

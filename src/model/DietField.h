@@ -43,6 +43,8 @@ public:
     void Clear() override;
     void CopyFrom(const TDataNode& source) override;
     void CopyScaledFrom(const TDataNode& source, float factor) override;
+    // CopyScaledFrom with the facts of the source's tree.
+    void copyScaledWith(const TDietField& source, float factor, const TRootFacts& sourceFacts);
     void KeepFirst(float days) override;
     void KeepLast(float days) override;
     void ScaleBy(float factor) override;

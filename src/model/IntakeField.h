@@ -34,7 +34,12 @@ public:
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
     void CopyScaledFrom(const TDataNode& source, float factor) override {
-        copyScaledChildren(source, factor);
+        copyScaledWith(sameKind<TIntakeField>(source), factor, TRootFacts(source));
+    }
+    // CopyScaledFrom with the facts of the source's tree.
+    void copyScaledWith(const TIntakeField& source, float factor, const TRootFacts& sourceFacts) {
+        FEaten->copyScaledWith(*source.FEaten, factor, sourceFacts);
+        FRemoved->copyScaledWith(*source.FRemoved, factor, sourceFacts);
     }
 
 private:

@@ -33,7 +33,13 @@ public:
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
     void CopyScaledFrom(const TDataNode& source, float factor) override {
-        copyScaledChildren(source, factor);
+        copyScaledWith(sameKind<TIntakeSubField>(source), factor, TRootFacts(source));
+    }
+    // CopyScaledFrom with the facts of the source's tree.
+    void copyScaledWith(const TIntakeSubField& source, float factor,
+                        const TRootFacts& sourceFacts) {
+        FME->copyScaledWith(*source.FME, factor, sourceFacts);
+        FDM->copyScaledWith(*source.FDM, factor, sourceFacts);
     }
 
 private:

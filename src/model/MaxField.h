@@ -17,6 +17,8 @@ public:
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     void Clear() override { FValue = 0.0f; }
     void CopyFrom(const TDataNode& source) override;
+    // CopyFrom, then ScaleBy, for a source of exactly this kind.
+    void copyScaled(const TMaxField& source, float factor) { FValue = source.FValue * factor; }
     void KeepFirst(float) override {}
     void KeepLast(float) override {}
     void ScaleBy(float factor) override { FValue *= factor; }

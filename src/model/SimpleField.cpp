@@ -61,8 +61,7 @@ float TSimpleField::GetByCode(char code) const {
 }
 
 float TSimpleField::PerGrazeHa() const {
-    const float area = GetGrazeArea(FPosition);
-    return area > 0.0f ? FTotal / area : 0.0f;
+    return perGrazeHaOver(GetGrazeArea(FPosition));
 }
 
 float TSimpleField::PerZevare() const {

@@ -78,6 +78,14 @@ void TTransactionField::CopyFrom(const TDataNode& source) {
     FTotWoolWt = x.FTotWoolWt;
 }
 
+void TTransactionField::copyScaled(const TTransactionField& source, float factor) {
+    const double scale = factor;
+    FCount = static_cast<float>(source.FCount * scale);
+    FTotLiveWt = static_cast<float>(source.FTotLiveWt * scale);
+    FTotCarcWt = static_cast<float>(source.FTotCarcWt * scale);
+    FTotWoolWt = static_cast<float>(source.FTotWoolWt * scale);
+}
+
 void TTransactionField::KeepFirst(float days) {
     if (FIsInitial) return;
     const double own = GetDays();

@@ -38,6 +38,8 @@ public:
     void Clear() override;
     // The quantities, not the flags.
     void CopyFrom(const TDataNode& source) override;
+    // CopyFrom, then ScaleBy, for a source of exactly this kind.
+    void copyScaled(const TTransactionField& source, float factor);
     void KeepFirst(float days) override;
     void KeepLast(float days) override;
     void ScaleBy(float factor) override;
