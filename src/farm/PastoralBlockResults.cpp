@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -183,34 +182,6 @@ TStockPeriod& refreshed(TStockPeriodList& list, int i, std::int32_t start, std::
     return period;
 }
 
-// The period of a list (kept in date order) that holds each day asked, as GetItemByDate finds
-// it, for days asked in ascending order: one walk along the list instead of a search per day.
-// The list is filled at the first day asked, as a search would fill it.
-class TPeriodCursor {
-public:
-    explicit TPeriodCursor(TPeriodList& list) : m_list(list) {}
-
-    const TPeriod* At(std::int32_t day) {
-        if (!m_filled) {
-            m_list.EnsureFilled();
-            m_filled = true;
-        }
-        if (day < m_lastDay) m_next = 0;
-        m_lastDay = day;
-        const int count = m_list.GetItemCount();
-        while (m_next < count && m_list.GetItem(m_next)->EndDateInt() < day) ++m_next;
-        if (m_next == count) return nullptr;
-        const TPeriod* period = m_list.GetItem(m_next);
-        return period->StartDateInt() <= day ? period : nullptr;
-    }
-
-private:
-    TPeriodList& m_list;
-    bool m_filled = false;
-    int m_next = 0;
-    std::int32_t m_lastDay = std::numeric_limits<std::int32_t>::min();
-};
-
 }  // namespace block_fill
 
 void TPastoralBlock::FillLandPeriods(TPeriodList& sender) {
@@ -304,9 +275,7 @@ void TPastoralBlock::FillStockPeriods(TPeriodList& sender) {
     // any other starts afresh.
     const int count = source ? source->Count() : 0;
     if (list.GetItemCount() != count) list.Clear();
-    if (count > 0) {
-        // The source's periods are in date order: their model periods are met in step.
-        block_fill::TPeriodCursor models(*FModelPeriods);
+    if (source) {
         for (int i = 0; i < count; ++i) {
             const TStockPeriod& from = *source->GetPeriod(i);
             TStockPeriod& period =
@@ -316,8 +285,7 @@ void TPastoralBlock::FillStockPeriods(TPeriodList& sender) {
             period.SetStartDate(from.StartDateInt());
             period.SetEndDate(from.EndDateInt());
             // Both branches scaled by the share of the model period: the whole tree.
-            if (const auto* model =
-                    static_cast<const TModelPeriod*>(models.At(from.StartDateInt())))
+            if (const TModelPeriod* model = FModelPeriods->GetByDate(from.StartDateInt()))
                 period.Data().CopyScaledFrom(from.Data(), model->Prop());
             else
                 period.Data().CopyFrom(from.Data());
