@@ -17,9 +17,9 @@ class TDietField : public TDataNode {
 public:
     explicit TDietField(TDataParent parent);
 
-    TIntakeField& Pasture() const { return *FPasture; }
-    TIntakeField& Supplement() const { return *FSupplement; }
-    TIntakeField& Deficit() const { return *FDeficit; }
+    TIntakeField& Pasture() const { return FPasture; }
+    TIntakeField& Supplement() const { return FSupplement; }
+    TIntakeField& Deficit() const { return FDeficit; }
     // Pasture plus supplement.
     TIntakeField& Total() const;
     // The eaten pasture standard dry matter, never below 0.
@@ -56,9 +56,9 @@ public:
 private:
     void updateShares(const TDietField& x, bool daily);
 
-    std::unique_ptr<TIntakeField> FPasture;
-    std::unique_ptr<TIntakeField> FSupplement;
-    std::unique_ptr<TIntakeField> FDeficit;
+    mutable TIntakeField FPasture;
+    mutable TIntakeField FSupplement;
+    mutable TIntakeField FDeficit;
     mutable std::unique_ptr<TIntakeField> FTotal;
     mutable std::unique_ptr<TSimpleField> FNet;
     float FMainPct = 0.0f;

@@ -5,7 +5,6 @@
 #include "model/FilterTypes.h"
 #include "model/IntakeSubField.h"
 
-#include <memory>
 
 namespace verdane {
 
@@ -14,8 +13,8 @@ class TIntakeField : public TDataNode {
 public:
     explicit TIntakeField(TDataParent parent);
 
-    TIntakeSubField& Eaten() const { return *FEaten; }
-    TIntakeSubField& Removed() const { return *FRemoved; }
+    TIntakeSubField& Eaten() const { return FEaten; }
+    TIntakeSubField& Removed() const { return FRemoved; }
     // The eaten or removed sub-field; nullptr for another value.
     TIntakeSubField* GetByCode(TIntakeUtil util) const;
     // Removed minus eaten, daily by code.
@@ -24,7 +23,7 @@ public:
     // Another measure raises Error "measure not supported".
     TSimpleField1& GetByMeasure(TFeedMeasure measure) const;
     // The eaten quality; setting it sets both.
-    float Qual() const { return FEaten->Qual(); }
+    float Qual() const { return FEaten.Qual(); }
     void SetQual(float quality);
     // Eaten ME / removed ME; 1 without removed ME. Setting a value above 0 sets the removed ME.
     float Util() const;
@@ -38,13 +37,13 @@ public:
     }
     // CopyScaledFrom with the facts of the source's tree.
     void copyScaledWith(const TIntakeField& source, float factor, const TRootFacts& sourceFacts) {
-        FEaten->copyScaledWith(*source.FEaten, factor, sourceFacts);
-        FRemoved->copyScaledWith(*source.FRemoved, factor, sourceFacts);
+        FEaten.copyScaledWith(source.FEaten, factor, sourceFacts);
+        FRemoved.copyScaledWith(source.FRemoved, factor, sourceFacts);
     }
 
 private:
-    std::unique_ptr<TIntakeSubField> FEaten;
-    std::unique_ptr<TIntakeSubField> FRemoved;
+    mutable TIntakeSubField FEaten;
+    mutable TIntakeSubField FRemoved;
 };
 
 }  // namespace verdane

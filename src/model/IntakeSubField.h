@@ -15,8 +15,8 @@ class TIntakeSubField : public TDataNode {
 public:
     explicit TIntakeSubField(TDataParent parent);
 
-    TSimpleField1& ME() const { return *FME; }
-    TSimpleField1& DM() const { return *FDM; }
+    TSimpleField1& ME() const { return FME; }
+    TSimpleField1& DM() const { return FDM; }
     // ME / DM; 10.8 without dry matter. Setting a quality above 0 sets the DM from the ME.
     float Qual() const;
     void SetQual(float quality);
@@ -38,13 +38,15 @@ public:
     // CopyScaledFrom with the facts of the source's tree.
     void copyScaledWith(const TIntakeSubField& source, float factor,
                         const TRootFacts& sourceFacts) {
-        FME->copyScaledWith(*source.FME, factor, sourceFacts);
-        FDM->copyScaledWith(*source.FDM, factor, sourceFacts);
+        FME.copyScaledWith(source.FME, factor, sourceFacts);
+        FDM.copyScaledWith(source.FDM, factor, sourceFacts);
     }
 
 private:
-    std::unique_ptr<TSimpleField1> FME;
-    std::unique_ptr<TSimpleField1> FDM;
+    // Held in the field itself, as are the parts of the intake and diet fields: a stock
+    // period's tree holds dozens of each, and their copies and sums walk them all.
+    mutable TSimpleField1 FME;
+    mutable TSimpleField1 FDM;
     mutable std::unique_ptr<TSimpleField1> FStdDM;
 };
 
