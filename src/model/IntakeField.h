@@ -5,7 +5,6 @@
 #include "model/FilterTypes.h"
 #include "model/IntakeSubField.h"
 
-
 namespace verdane {
 
 // What animals ate ("Eaten") and what was taken from the feed, eaten plus waste ("Removed").
