@@ -144,8 +144,10 @@ protected:
 private:
     const TDataNode& parentNode() const;
 
-    mutable float FDays = -1.0f;
+    // The parent first: the day count then ends the node, and a derived kind's first float
+    // takes the room the alignment would leave after it (a tree holds hundreds of leaves).
     TDataParent FParent;
+    mutable float FDays = -1.0f;
 };
 
 // What the leaves below a node would each walk up the tree for, asked of the node once for a
