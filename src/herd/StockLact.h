@@ -24,6 +24,12 @@ public:
     void CopyScaledFrom(const TDataNode& source, float factor) override {
         copyScaledWith(sameKind<TStockLact>(source), factor, TRootFacts(source));
     }
+    // AddFrom (child by child) with the facts of both trees.
+    void addFromWith(const TStockLact& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts) {
+        FNumber.addFromWith(source.FNumber, facts, sourceFacts);
+        FDemand.addFromWith(source.FDemand, facts, sourceFacts);
+    }
     // CopyScaledFrom with the facts of the source's tree.
     void copyScaledWith(const TStockLact& source, float factor, const TRootFacts& sourceFacts) {
         FNumber.copyScaled(source.FNumber, factor);

@@ -125,6 +125,41 @@ TDataNode* TStockSubData::GetChild(int index) const {
     return m_children[static_cast<std::size_t>(index)];
 }
 
+void TStockSubData::addFromWith(const TStockSubData& x, const TRootFacts& facts,
+                                const TRootFacts& sourceFacts) {
+    FInitial.addFromWith(x.FInitial, facts, sourceFacts);
+    FFinal.addFromWith(x.FFinal, facts, sourceFacts);
+    FDMPot.addFrom(x.FDMPot);
+    FDMK.addFromWith(x.FDMK, facts, sourceFacts);
+    FDMWaste.addFrom(x.FDMWaste);
+    FMinCov.addFrom(x.FMinCov);
+    FLiveWt.addFromWith(x.FLiveWt, facts, sourceFacts);
+    FBodyWtGain.addFrom(x.FBodyWtGain);
+    FGrossMilk.addFrom(x.FGrossMilk);
+    FGrossMilkFat.addFrom(x.FGrossMilkFat);
+    FGrossMilkProtein.addFrom(x.FGrossMilkProtein);
+    FGrossMilkSolids.addFrom(x.FGrossMilkSolids);
+    FBought.addFromWith(x.FBought, facts, sourceFacts);
+    FSold.addFromWith(x.FSold, facts, sourceFacts);
+    FBorn.addFromWith(x.FBorn, facts, sourceFacts);
+    FDied.addFromWith(x.FDied, facts, sourceFacts);
+    FTransferIn.addFromWith(x.FTransferIn, facts, sourceFacts);
+    FTransferOut.addFromWith(x.FTransferOut, facts, sourceFacts);
+    FAgeIn.addFromWith(x.FAgeIn, facts, sourceFacts);
+    FAgeOut.addFromWith(x.FAgeOut, facts, sourceFacts);
+    FColostrum.addFrom(x.FColostrum);
+    FNumMilked.addFromWith(x.FNumMilked, facts, sourceFacts);
+    FBCS.addFromWith(x.FBCS, facts, sourceFacts);
+    FNumZevare.addFromWith(x.FNumZevare, facts, sourceFacts);
+    FMaxMilkers.addFrom(x.FMaxMilkers);
+    FNumTAD.addFromWith(x.FNumTAD, facts, sourceFacts);
+    FNumOAD.addFromWith(x.FNumOAD, facts, sourceFacts);
+    FNumDry.addFromWith(x.FNumDry, facts, sourceFacts);
+    FLact.addFromWith(x.FLact, facts, sourceFacts);
+    FDry.addFromWith(x.FDry, facts, sourceFacts);
+    FAll.addFromWith(x.FAll, facts, sourceFacts);
+}
+
 void TStockSubData::CopyScaledFrom(const TDataNode& source, float factor) {
     copyScaledWith(sameKind<TStockSubData>(source), factor, TRootFacts(source));
 }

@@ -69,7 +69,21 @@ void TCompoundField::AddFrom(const TDataNode& source) {
     const auto& x = sameKind<TCompoundField>(source);
     const double s = GetStartDate();
     const double e = GetEndDate();
-    const SourceSpan span = SourceSpan::aligned(s, e, x.GetStartDate(), x.GetEndDate());
+    const double sourceStart = x.GetStartDate();
+    addSpan(x, s, e, sourceStart, x.GetEndDate());
+}
+
+void TCompoundField::addFromWith(const TCompoundField& source, const TRootFacts& facts,
+                                 const TRootFacts& sourceFacts) {
+    const double s = facts.StartDate();
+    const double e = facts.EndDate();
+    const double sourceStart = sourceFacts.StartDate();
+    addSpan(source, s, e, sourceStart, sourceFacts.EndDate());
+}
+
+void TCompoundField::addSpan(const TCompoundField& x, double s, double e, double sourceStart,
+                             double sourceEnd) {
+    const SourceSpan span = SourceSpan::aligned(s, e, sourceStart, sourceEnd);
     if (span.contains(s, e)) {
         const double days = GetDays();
         const double xDays = x.GetDays();
@@ -81,7 +95,7 @@ void TCompoundField::AddFrom(const TDataNode& source) {
         FFinish.SetTotal(
             static_cast<float>(FFinish.Total() + days * (x.FFinish.Daily() - finishShare)));
     }
-    TSimpleField::AddFrom(x);
+    addFrom(x);
 }
 
 void TCompoundField::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {

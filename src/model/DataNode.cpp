@@ -126,6 +126,22 @@ float TRootFacts::GrazeArea(TPeriodPos position) const {
     return m_grazeArea[index];
 }
 
+double TRootFacts::StartDate() const {
+    if (!m_startKnown) {
+        m_startDate = m_node.GetStartDate();
+        m_startKnown = true;
+    }
+    return m_startDate;
+}
+
+double TRootFacts::EndDate() const {
+    if (!m_endKnown) {
+        m_endDate = m_node.GetEndDate();
+        m_endKnown = true;
+    }
+    return m_endDate;
+}
+
 float TDataNode::GetDenom(char code) const {
     if (code == 'T') return 1.0f;
     if (FParent.Period()) {

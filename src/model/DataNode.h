@@ -151,10 +151,10 @@ private:
 };
 
 // What the leaves below a node would each walk up the tree for, asked of the node once for a
-// whole pass (a copy or an add of the tree): whether the tree's root hangs under a period, and
-// the graze area at a position, each position asked when first wanted. Valid while neither
-// the root's parent nor its areas change, for leaves whose path up to the node passes the
-// graze area on unchanged (in every tree, only root kinds answer areas themselves).
+// whole pass (a copy or an add of the tree): whether the tree's root hangs under a period, and,
+// each when first wanted, the graze area at a position and the start and end dates. Valid
+// while neither the root's parent nor its dates or areas change, for leaves whose path up to
+// the node passes these on unchanged (in every tree, only root kinds answer areas themselves).
 class TRootFacts {
 public:
     explicit TRootFacts(const TDataNode& node)
@@ -164,12 +164,18 @@ public:
 
     bool IsSinglePeriod() const { return m_isSinglePeriod; }
     float GrazeArea(TPeriodPos position) const;
+    double StartDate() const;
+    double EndDate() const;
 
 private:
     static constexpr int kPositions = 3;
 
     const TDataNode& m_node;
     bool m_isSinglePeriod;
+    mutable bool m_startKnown = false;
+    mutable bool m_endKnown = false;
+    mutable double m_startDate = 0.0;
+    mutable double m_endDate = 0.0;
     mutable std::array<bool, kPositions> m_known{};
     mutable std::array<float, kPositions> m_grazeArea{};
 };

@@ -94,10 +94,15 @@ void TDietField::updateShares(const TDietField& x, bool daily) {
 
 void TDietField::AddFrom(const TDataNode& source) {
     const auto& x = sameKind<TDietField>(source);
-    updateShares(x, true);
-    FPasture.AddFrom(x.FPasture);
-    FSupplement.AddFrom(x.FSupplement);
-    FDeficit.AddFrom(x.FDeficit);
+    addFromWith(x, TRootFacts(*this), TRootFacts(x));
+}
+
+void TDietField::addFromWith(const TDietField& source, const TRootFacts& facts,
+                             const TRootFacts& sourceFacts) {
+    updateShares(source, true);
+    FPasture.addFromWith(source.FPasture, facts, sourceFacts);
+    FSupplement.addFromWith(source.FSupplement, facts, sourceFacts);
+    FDeficit.addFromWith(source.FDeficit, facts, sourceFacts);
 }
 
 void TDietField::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {

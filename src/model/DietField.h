@@ -38,6 +38,9 @@ public:
 
     void SetDays(float days) override;
     void AddFrom(const TDataNode& source) override;
+    // AddFrom with the facts of both trees.
+    void addFromWith(const TDietField& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts);
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     // The intakes; the shares stay.
     void Clear() override;

@@ -34,6 +34,12 @@ public:
     void CopyScaledFrom(const TDataNode& source, float factor) override {
         copyScaledWith(sameKind<TIntakeField>(source), factor, TRootFacts(source));
     }
+    // AddFrom (child by child) with the facts of both trees.
+    void addFromWith(const TIntakeField& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts) {
+        FEaten.addFromWith(source.FEaten, facts, sourceFacts);
+        FRemoved.addFromWith(source.FRemoved, facts, sourceFacts);
+    }
     // CopyScaledFrom with the facts of the source's tree.
     void copyScaledWith(const TIntakeField& source, float factor, const TRootFacts& sourceFacts) {
         FEaten.copyScaledWith(source.FEaten, factor, sourceFacts);

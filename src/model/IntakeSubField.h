@@ -35,6 +35,12 @@ public:
     void CopyScaledFrom(const TDataNode& source, float factor) override {
         copyScaledWith(sameKind<TIntakeSubField>(source), factor, TRootFacts(source));
     }
+    // AddFrom (child by child) with the facts of both trees.
+    void addFromWith(const TIntakeSubField& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts) {
+        FME.addFromWith(source.FME, facts, sourceFacts);
+        FDM.addFromWith(source.FDM, facts, sourceFacts);
+    }
     // CopyScaledFrom with the facts of the source's tree.
     void copyScaledWith(const TIntakeSubField& source, float factor,
                         const TRootFacts& sourceFacts) {

@@ -14,6 +14,8 @@ public:
     void SetValue(float value) { FValue = value; }
 
     void AddFrom(const TDataNode& source) override;
+    // AddFrom for a source of exactly this kind.
+    void addFrom(const TMaxField& source) { FValue += source.FValue; }
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     void Clear() override { FValue = 0.0f; }
     void CopyFrom(const TDataNode& source) override;

@@ -93,7 +93,7 @@ float TSimpleField::GetDailyPer(float denominator) const {
 }
 
 void TSimpleField::AddFrom(const TDataNode& source) {
-    FTotal += sameKind<TSimpleField>(source).Daily() * GetDays();
+    addFrom(sameKind<TSimpleField>(source));
 }
 
 void TSimpleField::AddAdjacent(const TDataNode& source, bool, bool) {

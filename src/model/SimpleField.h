@@ -54,6 +54,8 @@ public:
     float GetDailyPer(float denominator) const;
 
     void AddFrom(const TDataNode& source) override;
+    // AddFrom for a field and source of exactly this kind.
+    void addFrom(const TSimpleField& source) { FTotal += source.Daily() * GetDays(); }
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     void Clear() override { FTotal = 0.0f; }
     // The total, not the position.

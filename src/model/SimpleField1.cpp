@@ -54,6 +54,13 @@ void TSimpleField1::AddFrom(const TDataNode& source) {
     FPerGrazeHa1 = PerGrazeHa1() + x.DailyPerGrazeHa1() * GetDays();
 }
 
+void TSimpleField1::addFromWith(const TSimpleField1& source, const TRootFacts& facts,
+                                const TRootFacts& sourceFacts) {
+    addFrom(source);
+    FPerGrazeHa1 = perGrazeHa1With(facts) +
+                   divideOrZero(source.perGrazeHa1With(sourceFacts), source.GetDays()) * GetDays();
+}
+
 void TSimpleField1::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {
     const auto& x = sameKind<TSimpleField1>(source);
     TSimpleField::AddAdjacent(x, isFirst, isLast);

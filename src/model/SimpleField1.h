@@ -24,6 +24,9 @@ public:
     float GetDailyByDenom(int index) const;
 
     void AddFrom(const TDataNode& source) override;
+    // AddFrom for a field of exactly this kind, with the facts of both trees.
+    void addFromWith(const TSimpleField1& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts);
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     void Clear() override;
     void CopyFrom(const TDataNode& source) override;
