@@ -5,7 +5,6 @@
 #include "model/PeriodSet.h"
 
 #include <string_view>
-#include <utility>
 
 namespace verdane {
 
@@ -164,42 +163,40 @@ void TStockSubData::CopyScaledFrom(const TDataNode& source, float factor) {
     copyScaledWith(sameKind<TStockSubData>(source), factor, TRootFacts(source));
 }
 
+// In the order the fields lie in memory: the copy is bound by memory, not by sums.
 void TStockSubData::copyScaledWith(const TStockSubData& x, float factor,
                                    const TRootFacts& sourceFacts) {
     FLact.copyScaledWith(x.FLact, factor, sourceFacts);
     FDry.copyScaledWith(x.FDry, factor, sourceFacts);
     FAll.copyScaledWith(x.FAll, factor, sourceFacts);
-    for (auto [field, from] : {std::pair{&FBCS, &x.FBCS},
-                               {&FDMK, &x.FDMK},
-                               {&FNumTAD, &x.FNumTAD},
-                               {&FNumOAD, &x.FNumOAD},
-                               {&FNumDry, &x.FNumDry},
-                               {&FNumMilked, &x.FNumMilked},
-                               {&FNumZevare, &x.FNumZevare},
-                               {&FLiveWt, &x.FLiveWt}})
-        field->copyScaled(*from, factor);
-    for (auto [field, from] : {std::pair{&FColostrum, &x.FColostrum},
-                               {&FDMPot, &x.FDMPot},
-                               {&FDMWaste, &x.FDMWaste},
-                               {&FMinCov, &x.FMinCov},
-                               {&FBodyWtGain, &x.FBodyWtGain},
-                               {&FGrossMilk, &x.FGrossMilk},
-                               {&FGrossMilkFat, &x.FGrossMilkFat},
-                               {&FGrossMilkProtein, &x.FGrossMilkProtein},
-                               {&FGrossMilkSolids, &x.FGrossMilkSolids}})
-        field->copyScaled(*from, factor);
+    FBCS.copyScaled(x.FBCS, factor);
+    FColostrum.copyScaled(x.FColostrum, factor);
+    FDMPot.copyScaled(x.FDMPot, factor);
+    FDMK.copyScaled(x.FDMK, factor);
+    FDMWaste.copyScaled(x.FDMWaste, factor);
+    FMinCov.copyScaled(x.FMinCov, factor);
+    FNumTAD.copyScaled(x.FNumTAD, factor);
+    FNumOAD.copyScaled(x.FNumOAD, factor);
+    FNumDry.copyScaled(x.FNumDry, factor);
+    FNumMilked.copyScaled(x.FNumMilked, factor);
+    FNumZevare.copyScaled(x.FNumZevare, factor);
+    FLiveWt.copyScaled(x.FLiveWt, factor);
+    FBodyWtGain.copyScaled(x.FBodyWtGain, factor);
+    FGrossMilk.copyScaled(x.FGrossMilk, factor);
+    FGrossMilkFat.copyScaled(x.FGrossMilkFat, factor);
+    FGrossMilkProtein.copyScaled(x.FGrossMilkProtein, factor);
+    FGrossMilkSolids.copyScaled(x.FGrossMilkSolids, factor);
     FMaxMilkers.copyScaled(x.FMaxMilkers, factor);
-    for (auto [field, from] : {std::pair{&FAgeIn, &x.FAgeIn},
-                               {&FAgeOut, &x.FAgeOut},
-                               {&FBought, &x.FBought},
-                               {&FSold, &x.FSold},
-                               {&FInitial, &x.FInitial},
-                               {&FBorn, &x.FBorn},
-                               {&FDied, &x.FDied},
-                               {&FTransferIn, &x.FTransferIn},
-                               {&FTransferOut, &x.FTransferOut},
-                               {&FFinal, &x.FFinal}})
-        field->copyScaled(*from, factor);
+    FAgeIn.copyScaled(x.FAgeIn, factor);
+    FAgeOut.copyScaled(x.FAgeOut, factor);
+    FBought.copyScaled(x.FBought, factor);
+    FSold.copyScaled(x.FSold, factor);
+    FInitial.copyScaled(x.FInitial, factor);
+    FBorn.copyScaled(x.FBorn, factor);
+    FDied.copyScaled(x.FDied, factor);
+    FTransferIn.copyScaled(x.FTransferIn, factor);
+    FTransferOut.copyScaled(x.FTransferOut, factor);
+    FFinal.copyScaled(x.FFinal, factor);
 }
 
 bool TStockSubData::Any() const {
