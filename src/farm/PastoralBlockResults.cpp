@@ -276,6 +276,12 @@ void TPastoralBlock::FillStockPeriods(TPeriodList& sender) {
     const int count = source ? source->Count() : 0;
     if (list.GetItemCount() != count) list.Clear();
     if (source) {
+        // The model periods are daily, each its own block of memory: found all before the
+        // copies, the searches wait for memory side by side instead of one at a time.
+        std::vector<const TModelPeriod*> models(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            models[static_cast<std::size_t>(i)] =
+                FModelPeriods->GetByDate(source->GetPeriod(i)->StartDateInt());
         for (int i = 0; i < count; ++i) {
             const TStockPeriod& from = *source->GetPeriod(i);
             TStockPeriod& period =
@@ -285,7 +291,7 @@ void TPastoralBlock::FillStockPeriods(TPeriodList& sender) {
             period.SetStartDate(from.StartDateInt());
             period.SetEndDate(from.EndDateInt());
             // Both branches scaled by the share of the model period: the whole tree.
-            if (const TModelPeriod* model = FModelPeriods->GetByDate(from.StartDateInt()))
+            if (const TModelPeriod* model = models[static_cast<std::size_t>(i)])
                 period.Data().CopyScaledFrom(from.Data(), model->Prop());
             else
                 period.Data().CopyFrom(from.Data());

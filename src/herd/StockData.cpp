@@ -53,6 +53,21 @@ TDataNode* TStockData::GetChild(int index) const {
     }
 }
 
+void TStockData::AddFrom(const TDataNode& source) {
+    const auto& x = sameKind<TStockData>(source);
+    const TRootFacts facts(*this);
+    const TRootFacts sourceFacts(x);
+    FOnFarm.addFromWith(x.FOnFarm, facts, sourceFacts);
+    FInclOffFarm.addFromWith(x.FInclOffFarm, facts, sourceFacts);
+}
+
+void TStockData::CopyScaledFrom(const TDataNode& source, float factor) {
+    const auto& x = sameKind<TStockData>(source);
+    const TRootFacts sourceFacts(x);
+    FOnFarm.copyScaledWith(x.FOnFarm, factor, sourceFacts);
+    FInclOffFarm.copyScaledWith(x.FInclOffFarm, factor, sourceFacts);
+}
+
 TStockPeriodList* TStockData::listWithDays() const {
     if (Parent().Set() && Parent().Set()->None()) return nullptr;
     return ParentList();

@@ -31,9 +31,9 @@ public:
     int GetChildCount() const override { return 2; }
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
-    void CopyScaledFrom(const TDataNode& source, float factor) override {
-        copyScaledChildren(source, factor);
-    }
+    // Both branches with the roots' facts, asked once for the whole trees.
+    void AddFrom(const TDataNode& source) override;
+    void CopyScaledFrom(const TDataNode& source, float factor) override;
     // 0 without a parent list.
     float GetGrazeArea(TPeriodPos position) const override;
     float GetFarmArea(TPeriodPos position) const override;

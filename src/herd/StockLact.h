@@ -22,7 +22,18 @@ public:
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
     void CopyScaledFrom(const TDataNode& source, float factor) override {
-        copyScaledChildren(source, factor);
+        copyScaledWith(sameKind<TStockLact>(source), factor, TRootFacts(source));
+    }
+    // AddFrom (child by child) with the facts of both trees.
+    void addFromWith(const TStockLact& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts) {
+        FNumber.addFromWith(source.FNumber, facts, sourceFacts);
+        FDemand.addFromWith(source.FDemand, facts, sourceFacts);
+    }
+    // CopyScaledFrom with the facts of the source's tree.
+    void copyScaledWith(const TStockLact& source, float factor, const TRootFacts& sourceFacts) {
+        FNumber.copyScaled(source.FNumber, factor);
+        FDemand.copyScaledWith(source.FDemand, factor, sourceFacts);
     }
     float GetDenom(char code) const override;
 

@@ -124,10 +124,79 @@ TDataNode* TStockSubData::GetChild(int index) const {
     return m_children[static_cast<std::size_t>(index)];
 }
 
+void TStockSubData::addFromWith(const TStockSubData& x, const TRootFacts& facts,
+                                const TRootFacts& sourceFacts) {
+    FInitial.addFromWith(x.FInitial, facts, sourceFacts);
+    FFinal.addFromWith(x.FFinal, facts, sourceFacts);
+    FDMPot.addFrom(x.FDMPot);
+    FDMK.addFromWith(x.FDMK, facts, sourceFacts);
+    FDMWaste.addFrom(x.FDMWaste);
+    FMinCov.addFrom(x.FMinCov);
+    FLiveWt.addFromWith(x.FLiveWt, facts, sourceFacts);
+    FBodyWtGain.addFrom(x.FBodyWtGain);
+    FGrossMilk.addFrom(x.FGrossMilk);
+    FGrossMilkFat.addFrom(x.FGrossMilkFat);
+    FGrossMilkProtein.addFrom(x.FGrossMilkProtein);
+    FGrossMilkSolids.addFrom(x.FGrossMilkSolids);
+    FBought.addFromWith(x.FBought, facts, sourceFacts);
+    FSold.addFromWith(x.FSold, facts, sourceFacts);
+    FBorn.addFromWith(x.FBorn, facts, sourceFacts);
+    FDied.addFromWith(x.FDied, facts, sourceFacts);
+    FTransferIn.addFromWith(x.FTransferIn, facts, sourceFacts);
+    FTransferOut.addFromWith(x.FTransferOut, facts, sourceFacts);
+    FAgeIn.addFromWith(x.FAgeIn, facts, sourceFacts);
+    FAgeOut.addFromWith(x.FAgeOut, facts, sourceFacts);
+    FColostrum.addFrom(x.FColostrum);
+    FNumMilked.addFromWith(x.FNumMilked, facts, sourceFacts);
+    FBCS.addFromWith(x.FBCS, facts, sourceFacts);
+    FNumZevare.addFromWith(x.FNumZevare, facts, sourceFacts);
+    FMaxMilkers.addFrom(x.FMaxMilkers);
+    FNumTAD.addFromWith(x.FNumTAD, facts, sourceFacts);
+    FNumOAD.addFromWith(x.FNumOAD, facts, sourceFacts);
+    FNumDry.addFromWith(x.FNumDry, facts, sourceFacts);
+    FLact.addFromWith(x.FLact, facts, sourceFacts);
+    FDry.addFromWith(x.FDry, facts, sourceFacts);
+    FAll.addFromWith(x.FAll, facts, sourceFacts);
+}
+
 void TStockSubData::CopyScaledFrom(const TDataNode& source, float factor) {
-    const auto& x = sameKind<TStockSubData>(source);
-    for (std::size_t i = 0; i < m_children.size(); ++i)
-        m_children[i]->CopyScaledFrom(*x.m_children[i], factor);
+    copyScaledWith(sameKind<TStockSubData>(source), factor, TRootFacts(source));
+}
+
+// In the order the fields lie in memory: the copy is bound by memory, not by sums.
+void TStockSubData::copyScaledWith(const TStockSubData& x, float factor,
+                                   const TRootFacts& sourceFacts) {
+    FLact.copyScaledWith(x.FLact, factor, sourceFacts);
+    FDry.copyScaledWith(x.FDry, factor, sourceFacts);
+    FAll.copyScaledWith(x.FAll, factor, sourceFacts);
+    FBCS.copyScaled(x.FBCS, factor);
+    FColostrum.copyScaled(x.FColostrum, factor);
+    FDMPot.copyScaled(x.FDMPot, factor);
+    FDMK.copyScaled(x.FDMK, factor);
+    FDMWaste.copyScaled(x.FDMWaste, factor);
+    FMinCov.copyScaled(x.FMinCov, factor);
+    FNumTAD.copyScaled(x.FNumTAD, factor);
+    FNumOAD.copyScaled(x.FNumOAD, factor);
+    FNumDry.copyScaled(x.FNumDry, factor);
+    FNumMilked.copyScaled(x.FNumMilked, factor);
+    FNumZevare.copyScaled(x.FNumZevare, factor);
+    FLiveWt.copyScaled(x.FLiveWt, factor);
+    FBodyWtGain.copyScaled(x.FBodyWtGain, factor);
+    FGrossMilk.copyScaled(x.FGrossMilk, factor);
+    FGrossMilkFat.copyScaled(x.FGrossMilkFat, factor);
+    FGrossMilkProtein.copyScaled(x.FGrossMilkProtein, factor);
+    FGrossMilkSolids.copyScaled(x.FGrossMilkSolids, factor);
+    FMaxMilkers.copyScaled(x.FMaxMilkers, factor);
+    FAgeIn.copyScaled(x.FAgeIn, factor);
+    FAgeOut.copyScaled(x.FAgeOut, factor);
+    FBought.copyScaled(x.FBought, factor);
+    FSold.copyScaled(x.FSold, factor);
+    FInitial.copyScaled(x.FInitial, factor);
+    FBorn.copyScaled(x.FBorn, factor);
+    FDied.copyScaled(x.FDied, factor);
+    FTransferIn.copyScaled(x.FTransferIn, factor);
+    FTransferOut.copyScaled(x.FTransferOut, factor);
+    FFinal.copyScaled(x.FFinal, factor);
 }
 
 bool TStockSubData::Any() const {

@@ -81,6 +81,11 @@ public:
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
     void CopyScaledFrom(const TDataNode& source, float factor) override;
+    // AddFrom with the facts of both trees: field by field in key order, each of its known kind.
+    void addFromWith(const TStockSubData& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts);
+    // CopyScaledFrom with the facts of the source's tree: field by field, each of its known kind.
+    void copyScaledWith(const TStockSubData& source, float factor, const TRootFacts& sourceFacts);
     float GetHeadCount(TPeriodPos position) const override;
     // The largest number of lactating animals, whatever the position.
     float GetMilkerCount(TPeriodPos position) const override;

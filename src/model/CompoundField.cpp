@@ -69,7 +69,21 @@ void TCompoundField::AddFrom(const TDataNode& source) {
     const auto& x = sameKind<TCompoundField>(source);
     const double s = GetStartDate();
     const double e = GetEndDate();
-    const SourceSpan span = SourceSpan::aligned(s, e, x.GetStartDate(), x.GetEndDate());
+    const double sourceStart = x.GetStartDate();
+    addSpan(x, s, e, sourceStart, x.GetEndDate());
+}
+
+void TCompoundField::addFromWith(const TCompoundField& source, const TRootFacts& facts,
+                                 const TRootFacts& sourceFacts) {
+    const double s = facts.StartDate();
+    const double e = facts.EndDate();
+    const double sourceStart = sourceFacts.StartDate();
+    addSpan(source, s, e, sourceStart, sourceFacts.EndDate());
+}
+
+void TCompoundField::addSpan(const TCompoundField& x, double s, double e, double sourceStart,
+                             double sourceEnd) {
+    const SourceSpan span = SourceSpan::aligned(s, e, sourceStart, sourceEnd);
     if (span.contains(s, e)) {
         const double days = GetDays();
         const double xDays = x.GetDays();
@@ -81,7 +95,7 @@ void TCompoundField::AddFrom(const TDataNode& source) {
         FFinish.SetTotal(
             static_cast<float>(FFinish.Total() + days * (x.FFinish.Daily() - finishShare)));
     }
-    TSimpleField::AddFrom(x);
+    addFrom(x);
 }
 
 void TCompoundField::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {
@@ -106,10 +120,13 @@ void TCompoundField::CopyFrom(const TDataNode& source) {
 
 void TCompoundField::CopyScaledFrom(const TDataNode& source, float factor) {
     if (typeid(*this) != typeid(TCompoundField)) return TDataNode::CopyScaledFrom(source, factor);
-    const auto& x = sameKind<TCompoundField>(source);
-    SetTotal(x.Total() * factor);
-    FStart.SetTotal(x.FStart.Total() * factor);
-    FFinish.SetTotal(x.FFinish.Total() * factor);
+    copyScaled(sameKind<TCompoundField>(source), factor);
+}
+
+void TCompoundField::copyScaled(const TCompoundField& source, float factor) {
+    TSimpleField::copyScaled(source, factor);
+    FStart.copyScaled(source.FStart, factor);
+    FFinish.copyScaled(source.FFinish, factor);
 }
 
 void TCompoundField::KeepFirst(float days) {

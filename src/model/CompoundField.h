@@ -23,10 +23,15 @@ public:
 
     void SetDays(float days) override;
     void AddFrom(const TDataNode& source) override;
+    // AddFrom for a field and source of exactly this kind, the dates from the trees' facts.
+    void addFromWith(const TCompoundField& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts);
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     void Clear() override;
     void CopyFrom(const TDataNode& source) override;
     void CopyScaledFrom(const TDataNode& source, float factor) override;
+    // CopyScaledFrom for a field and source of exactly this kind.
+    void copyScaled(const TCompoundField& source, float factor);
     void KeepFirst(float days) override;
     void KeepLast(float days) override;
     void ScaleBy(float factor) override;
@@ -38,6 +43,10 @@ public:
                         bool compact) const override;
 
 private:
+    // AddFrom over the target's and the source's dates.
+    void addSpan(const TCompoundField& x, double s, double e, double sourceStart,
+                 double sourceEnd);
+
     // Held in the field itself (a period's tree holds hundreds): mutable because the readers
     // hand them out from const fields, as they did when they were owned through pointers.
     mutable TSimpleField FStart;

@@ -116,6 +116,32 @@ bool TDataNode::GetIsSinglePeriod() const {
     return node->FParent.Period() != nullptr;
 }
 
+float TRootFacts::GrazeArea(TPeriodPos position) const {
+    const auto index = static_cast<std::size_t>(position);
+    if (index >= kPositions) return m_node.GetGrazeArea(position);
+    if (!m_known[index]) {
+        m_grazeArea[index] = m_node.GetGrazeArea(position);
+        m_known[index] = true;
+    }
+    return m_grazeArea[index];
+}
+
+double TRootFacts::StartDate() const {
+    if (!m_startKnown) {
+        m_startDate = m_node.GetStartDate();
+        m_startKnown = true;
+    }
+    return m_startDate;
+}
+
+double TRootFacts::EndDate() const {
+    if (!m_endKnown) {
+        m_endDate = m_node.GetEndDate();
+        m_endKnown = true;
+    }
+    return m_endDate;
+}
+
 float TDataNode::GetDenom(char code) const {
     if (code == 'T') return 1.0f;
     if (FParent.Period()) {

@@ -2,6 +2,7 @@
 
 #include "Common/SharedTypes.h"
 
+#include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -143,8 +144,40 @@ protected:
 private:
     const TDataNode& parentNode() const;
 
-    mutable float FDays = -1.0f;
+    // The parent first: the day count then ends the node, and a derived kind's first float
+    // takes the room the alignment would leave after it (a tree holds hundreds of leaves).
     TDataParent FParent;
+    mutable float FDays = -1.0f;
+};
+
+// What the leaves below a node would each walk up the tree for, asked of the node once for a
+// whole pass (a copy or an add of the tree): whether the tree's root hangs under a period, and,
+// each when first wanted, the graze area at a position and the start and end dates. Valid
+// while neither the root's parent nor its dates or areas change, for leaves whose path up to
+// the node passes these on unchanged (in every tree, only root kinds answer areas themselves).
+class TRootFacts {
+public:
+    explicit TRootFacts(const TDataNode& node)
+        : m_node(node), m_isSinglePeriod(node.GetIsSinglePeriod()) {}
+    TRootFacts(const TRootFacts&) = delete;
+    TRootFacts& operator=(const TRootFacts&) = delete;
+
+    bool IsSinglePeriod() const { return m_isSinglePeriod; }
+    float GrazeArea(TPeriodPos position) const;
+    double StartDate() const;
+    double EndDate() const;
+
+private:
+    static constexpr int kPositions = 3;
+
+    const TDataNode& m_node;
+    bool m_isSinglePeriod;
+    mutable bool m_startKnown = false;
+    mutable bool m_endKnown = false;
+    mutable double m_startDate = 0.0;
+    mutable double m_endDate = 0.0;
+    mutable std::array<bool, kPositions> m_known{};
+    mutable std::array<float, kPositions> m_grazeArea{};
 };
 
 }  // namespace verdane

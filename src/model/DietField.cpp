@@ -27,9 +27,9 @@ void sumInto(TSimpleField1& target, const TSimpleField1& a, const TSimpleField1&
 
 TDietField::TDietField(TDataParent parent)
     : TDataNode(parent),
-      FPasture(std::make_unique<TIntakeField>(this)),
-      FSupplement(std::make_unique<TIntakeField>(this)),
-      FDeficit(std::make_unique<TIntakeField>(this)) {}
+      FPasture(this),
+      FSupplement(this),
+      FDeficit(this) {}
 
 TIntakeField& TDietField::Total() const {
     if (!FTotal) {
@@ -38,8 +38,8 @@ TIntakeField& TDietField::Total() const {
     }
     for (TIntakeUtil util : {TIntakeUtil::iuEaten, TIntakeUtil::iuRemoved}) {
         TIntakeSubField& total = *FTotal->GetByCode(util);
-        const TIntakeSubField& pasture = *FPasture->GetByCode(util);
-        const TIntakeSubField& supplement = *FSupplement->GetByCode(util);
+        const TIntakeSubField& pasture = *FPasture.GetByCode(util);
+        const TIntakeSubField& supplement = *FSupplement.GetByCode(util);
         sumInto(total.ME(), pasture.ME(), supplement.ME());
         sumInto(total.DM(), pasture.DM(), supplement.DM());
     }
@@ -52,24 +52,24 @@ TSimpleField& TDietField::NetX() const {
         FNet = std::make_unique<TSimpleField>(this);
         FNet->SetDays(GetDays());
     }
-    const float net = FPasture->Eaten().StdDM().Total();
+    const float net = FPasture.Eaten().StdDM().Total();
     FNet->SetTotal(net < 0.0f ? 0.0f : net);
     return *FNet;
 }
 
 float TDietField::GetTotDMEaten(bool daily) const {
-    return eatenDM(*FPasture, daily) + eatenDM(*FSupplement, daily);
+    return eatenDM(FPasture, daily) + eatenDM(FSupplement, daily);
 }
 
 float TDietField::GetTotSuppDM(bool daily) const {
-    return eatenDM(*FSupplement, daily);
+    return eatenDM(FSupplement, daily);
 }
 
 void TDietField::CalculateDeficits(float demandMet) {
     const double unmet = 1.0 - static_cast<double>(demandMet);
     for (TIntakeUtil util : {TIntakeUtil::iuEaten, TIntakeUtil::iuRemoved}) {
-        TIntakeSubField& deficit = *FDeficit->GetByCode(util);
-        const TIntakeSubField& pasture = *FPasture->GetByCode(util);
+        TIntakeSubField& deficit = *FDeficit.GetByCode(util);
+        const TIntakeSubField& pasture = *FPasture.GetByCode(util);
         deficit.ME().SetTotal(static_cast<float>(pasture.ME().Total() * unmet));
         deficit.DM().SetTotal(static_cast<float>(pasture.DM().Total() * unmet));
     }
@@ -77,9 +77,9 @@ void TDietField::CalculateDeficits(float demandMet) {
 
 void TDietField::SetDays(float days) {
     TDataNode::SetDays(days);
-    FPasture->SetDays(days);
-    FSupplement->SetDays(days);
-    FDeficit->SetDays(days);
+    FPasture.SetDays(days);
+    FSupplement.SetDays(days);
+    FDeficit.SetDays(days);
     if (FTotal) FTotal->SetDays(days);
     if (FNet) FNet->SetDays(days);
 }
@@ -94,60 +94,69 @@ void TDietField::updateShares(const TDietField& x, bool daily) {
 
 void TDietField::AddFrom(const TDataNode& source) {
     const auto& x = sameKind<TDietField>(source);
-    updateShares(x, true);
-    FPasture->AddFrom(*x.FPasture);
-    FSupplement->AddFrom(*x.FSupplement);
-    FDeficit->AddFrom(*x.FDeficit);
+    addFromWith(x, TRootFacts(*this), TRootFacts(x));
+}
+
+void TDietField::addFromWith(const TDietField& source, const TRootFacts& facts,
+                             const TRootFacts& sourceFacts) {
+    updateShares(source, true);
+    FPasture.addFromWith(source.FPasture, facts, sourceFacts);
+    FSupplement.addFromWith(source.FSupplement, facts, sourceFacts);
+    FDeficit.addFromWith(source.FDeficit, facts, sourceFacts);
 }
 
 void TDietField::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {
     const auto& x = sameKind<TDietField>(source);
     updateShares(x, false);
-    FPasture->AddAdjacent(*x.FPasture, isFirst, isLast);
-    FSupplement->AddAdjacent(*x.FSupplement, isFirst, isLast);
-    FDeficit->AddAdjacent(*x.FDeficit, isFirst, isLast);
+    FPasture.AddAdjacent(x.FPasture, isFirst, isLast);
+    FSupplement.AddAdjacent(x.FSupplement, isFirst, isLast);
+    FDeficit.AddAdjacent(x.FDeficit, isFirst, isLast);
 }
 
 void TDietField::Clear() {
-    FPasture->Clear();
-    FSupplement->Clear();
-    FDeficit->Clear();
+    FPasture.Clear();
+    FSupplement.Clear();
+    FDeficit.Clear();
 }
 
 void TDietField::CopyFrom(const TDataNode& source) {
     const auto& x = sameKind<TDietField>(source);
-    FPasture->CopyFrom(*x.FPasture);
-    FSupplement->CopyFrom(*x.FSupplement);
-    FDeficit->CopyFrom(*x.FDeficit);
+    FPasture.CopyFrom(x.FPasture);
+    FSupplement.CopyFrom(x.FSupplement);
+    FDeficit.CopyFrom(x.FDeficit);
     FMainPct = x.FMainPct;
     FBoughtPct = x.FBoughtPct;
 }
 
 void TDietField::CopyScaledFrom(const TDataNode& source, float factor) {
-    const auto& x = sameKind<TDietField>(source);
-    FPasture->CopyScaledFrom(*x.FPasture, factor);
-    FSupplement->CopyScaledFrom(*x.FSupplement, factor);
-    FDeficit->CopyScaledFrom(*x.FDeficit, factor);
-    FMainPct = x.FMainPct;
-    FBoughtPct = x.FBoughtPct;
+    copyScaledWith(sameKind<TDietField>(source), factor, TRootFacts(source));
+}
+
+void TDietField::copyScaledWith(const TDietField& source, float factor,
+                                const TRootFacts& sourceFacts) {
+    FPasture.copyScaledWith(source.FPasture, factor, sourceFacts);
+    FSupplement.copyScaledWith(source.FSupplement, factor, sourceFacts);
+    FDeficit.copyScaledWith(source.FDeficit, factor, sourceFacts);
+    FMainPct = source.FMainPct;
+    FBoughtPct = source.FBoughtPct;
 }
 
 void TDietField::KeepFirst(float days) {
-    FPasture->KeepFirst(days);
-    FSupplement->KeepFirst(days);
-    FDeficit->KeepFirst(days);
+    FPasture.KeepFirst(days);
+    FSupplement.KeepFirst(days);
+    FDeficit.KeepFirst(days);
 }
 
 void TDietField::KeepLast(float days) {
-    FPasture->KeepLast(days);
-    FSupplement->KeepLast(days);
-    FDeficit->KeepLast(days);
+    FPasture.KeepLast(days);
+    FSupplement.KeepLast(days);
+    FDeficit.KeepLast(days);
 }
 
 void TDietField::ScaleBy(float factor) {
-    FPasture->ScaleBy(factor);
-    FSupplement->ScaleBy(factor);
-    FDeficit->ScaleBy(factor);
+    FPasture.ScaleBy(factor);
+    FSupplement.ScaleBy(factor);
+    FDeficit.ScaleBy(factor);
 }
 
 bool TDietField::StringByName(std::string_view key, std::string& output) const {
@@ -157,11 +166,11 @@ bool TDietField::StringByName(std::string_view key, std::string& output) const {
     SplitString(key, head, rest);
     const std::string name = upper(head);
     if (name == "PASTURE")
-        found = FPasture->StringByName(rest, output);
+        found = FPasture.StringByName(rest, output);
     else if (name == "SUPPLEMENT")
-        found = FSupplement->StringByName(rest, output);
+        found = FSupplement.StringByName(rest, output);
     else if (name == "DEFICIT")
-        found = FDeficit->StringByName(rest, output);
+        found = FDeficit.StringByName(rest, output);
     else if (name == "TOTAL")
         found = Total().StringByName(rest, output);
     else if (name == "NET")
@@ -172,9 +181,9 @@ bool TDietField::StringByName(std::string_view key, std::string& output) const {
 void TDietField::ListAllColumns(std::ostream& file, std::string_view prefix,
                                 std::string_view filter, bool compact) const {
     const std::string base(prefix);
-    FPasture->ListAllColumns(file, base + ".Pasture", filter, compact);
-    FSupplement->ListAllColumns(file, base + ".Supplement", filter, compact);
-    FDeficit->ListAllColumns(file, base + ".Deficit", filter, compact);
+    FPasture.ListAllColumns(file, base + ".Pasture", filter, compact);
+    FSupplement.ListAllColumns(file, base + ".Supplement", filter, compact);
+    FDeficit.ListAllColumns(file, base + ".Deficit", filter, compact);
     Total().ListAllColumns(file, base + ".Total", filter, compact);
     NetX().ListAllColumns(file, base + ".Net", filter, compact);
 }

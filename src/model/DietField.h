@@ -17,9 +17,9 @@ class TDietField : public TDataNode {
 public:
     explicit TDietField(TDataParent parent);
 
-    TIntakeField& Pasture() const { return *FPasture; }
-    TIntakeField& Supplement() const { return *FSupplement; }
-    TIntakeField& Deficit() const { return *FDeficit; }
+    TIntakeField& Pasture() const { return FPasture; }
+    TIntakeField& Supplement() const { return FSupplement; }
+    TIntakeField& Deficit() const { return FDeficit; }
     // Pasture plus supplement.
     TIntakeField& Total() const;
     // The eaten pasture standard dry matter, never below 0.
@@ -38,11 +38,16 @@ public:
 
     void SetDays(float days) override;
     void AddFrom(const TDataNode& source) override;
+    // AddFrom with the facts of both trees.
+    void addFromWith(const TDietField& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts);
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     // The intakes; the shares stay.
     void Clear() override;
     void CopyFrom(const TDataNode& source) override;
     void CopyScaledFrom(const TDataNode& source, float factor) override;
+    // CopyScaledFrom with the facts of the source's tree.
+    void copyScaledWith(const TDietField& source, float factor, const TRootFacts& sourceFacts);
     void KeepFirst(float days) override;
     void KeepLast(float days) override;
     void ScaleBy(float factor) override;
@@ -54,9 +59,9 @@ public:
 private:
     void updateShares(const TDietField& x, bool daily);
 
-    std::unique_ptr<TIntakeField> FPasture;
-    std::unique_ptr<TIntakeField> FSupplement;
-    std::unique_ptr<TIntakeField> FDeficit;
+    mutable TIntakeField FPasture;
+    mutable TIntakeField FSupplement;
+    mutable TIntakeField FDeficit;
     mutable std::unique_ptr<TIntakeField> FTotal;
     mutable std::unique_ptr<TSimpleField> FNet;
     float FMainPct = 0.0f;

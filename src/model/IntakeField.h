@@ -5,8 +5,6 @@
 #include "model/FilterTypes.h"
 #include "model/IntakeSubField.h"
 
-#include <memory>
-
 namespace verdane {
 
 // What animals ate ("Eaten") and what was taken from the feed, eaten plus waste ("Removed").
@@ -14,8 +12,8 @@ class TIntakeField : public TDataNode {
 public:
     explicit TIntakeField(TDataParent parent);
 
-    TIntakeSubField& Eaten() const { return *FEaten; }
-    TIntakeSubField& Removed() const { return *FRemoved; }
+    TIntakeSubField& Eaten() const { return FEaten; }
+    TIntakeSubField& Removed() const { return FRemoved; }
     // The eaten or removed sub-field; nullptr for another value.
     TIntakeSubField* GetByCode(TIntakeUtil util) const;
     // Removed minus eaten, daily by code.
@@ -24,7 +22,7 @@ public:
     // Another measure raises Error "measure not supported".
     TSimpleField1& GetByMeasure(TFeedMeasure measure) const;
     // The eaten quality; setting it sets both.
-    float Qual() const { return FEaten->Qual(); }
+    float Qual() const { return FEaten.Qual(); }
     void SetQual(float quality);
     // Eaten ME / removed ME; 1 without removed ME. Setting a value above 0 sets the removed ME.
     float Util() const;
@@ -34,12 +32,23 @@ public:
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
     void CopyScaledFrom(const TDataNode& source, float factor) override {
-        copyScaledChildren(source, factor);
+        copyScaledWith(sameKind<TIntakeField>(source), factor, TRootFacts(source));
+    }
+    // AddFrom (child by child) with the facts of both trees.
+    void addFromWith(const TIntakeField& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts) {
+        FEaten.addFromWith(source.FEaten, facts, sourceFacts);
+        FRemoved.addFromWith(source.FRemoved, facts, sourceFacts);
+    }
+    // CopyScaledFrom with the facts of the source's tree.
+    void copyScaledWith(const TIntakeField& source, float factor, const TRootFacts& sourceFacts) {
+        FEaten.copyScaledWith(source.FEaten, factor, sourceFacts);
+        FRemoved.copyScaledWith(source.FRemoved, factor, sourceFacts);
     }
 
 private:
-    std::unique_ptr<TIntakeSubField> FEaten;
-    std::unique_ptr<TIntakeSubField> FRemoved;
+    mutable TIntakeSubField FEaten;
+    mutable TIntakeSubField FRemoved;
 };
 
 }  // namespace verdane

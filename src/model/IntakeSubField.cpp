@@ -11,8 +11,8 @@ constexpr double StockUnitsPerMJ = 365.0 / 5940.0;
 
 TIntakeSubField::TIntakeSubField(TDataParent parent)
     : TDataNode(parent),
-      FME(std::make_unique<TSimpleField1>(this)),
-      FDM(std::make_unique<TSimpleField1>(this)) {}
+      FME(this),
+      FDM(this) {}
 
 std::string TIntakeSubField::GetChildName(int index) const {
     switch (index) {
@@ -28,20 +28,20 @@ std::string TIntakeSubField::GetChildName(int index) const {
 TDataNode* TIntakeSubField::GetChild(int index) const {
     switch (index) {
         case 0:
-            return FME.get();
+            return &FME;
         case 1:
-            return FDM.get();
+            return &FDM;
         default:
             return nullptr;
     }
 }
 
 float TIntakeSubField::Qual() const {
-    return FDM->Total() > 0.0f ? FME->Total() / FDM->Total() : StdQuality;
+    return FDM.Total() > 0.0f ? FME.Total() / FDM.Total() : StdQuality;
 }
 
 void TIntakeSubField::SetQual(float quality) {
-    if (quality > 0.0f) FDM->SetTotal(FME->Total() / quality);
+    if (quality > 0.0f) FDM.SetTotal(FME.Total() / quality);
 }
 
 TSimpleField1& TIntakeSubField::StdDM() const {
@@ -49,8 +49,8 @@ TSimpleField1& TIntakeSubField::StdDM() const {
         FStdDM = std::make_unique<TSimpleField1>(this);
         FStdDM->SetDays(GetDays());
     }
-    FStdDM->SetTotal(FME->Total() / StdQuality);
-    FStdDM->setStoredPerGrazeHa1(FME->PerGrazeHa1() / StdQuality);
+    FStdDM->SetTotal(FME.Total() / StdQuality);
+    FStdDM->setStoredPerGrazeHa1(FME.PerGrazeHa1() / StdQuality);
     FStdDM->SetDays(GetDays());
     return *FStdDM;
 }
@@ -58,13 +58,13 @@ TSimpleField1& TIntakeSubField::StdDM() const {
 float TIntakeSubField::GetByCode(TIntakeCode intake, char denominator) const {
     switch (intake) {
         case TIntakeCode::icDM:
-            return FDM->GetDailyByCode(denominator);
+            return FDM.GetDailyByCode(denominator);
         case TIntakeCode::icSM:
-            return FME->GetDailyByCode(denominator) / StdQuality;
+            return FME.GetDailyByCode(denominator) / StdQuality;
         case TIntakeCode::icME:
-            return FME->GetDailyByCode(denominator);
+            return FME.GetDailyByCode(denominator);
         case TIntakeCode::icSU:
-            return static_cast<float>(FME->GetDailyByCode(denominator) * StockUnitsPerMJ);
+            return static_cast<float>(FME.GetDailyByCode(denominator) * StockUnitsPerMJ);
     }
     return 0.0f;
 }
@@ -72,13 +72,13 @@ float TIntakeSubField::GetByCode(TIntakeCode intake, char denominator) const {
 float TIntakeSubField::GetTotalByCode(TIntakeCode intake, char denominator) const {
     switch (intake) {
         case TIntakeCode::icDM:
-            return FDM->GetByCode(denominator);
+            return FDM.GetByCode(denominator);
         case TIntakeCode::icSM:
-            return FME->GetByCode(denominator) / StdQuality;
+            return FME.GetByCode(denominator) / StdQuality;
         case TIntakeCode::icME:
-            return FME->GetByCode(denominator);
+            return FME.GetByCode(denominator);
         case TIntakeCode::icSU:
-            return static_cast<float>(FME->GetByCode(denominator) * StockUnitsPerMJ);
+            return static_cast<float>(FME.GetByCode(denominator) * StockUnitsPerMJ);
     }
     return 0.0f;
 }
@@ -86,13 +86,13 @@ float TIntakeSubField::GetTotalByCode(TIntakeCode intake, char denominator) cons
 float TIntakeSubField::GetByCode1(char letter, char denominator) const {
     switch (letter) {
         case 'D':
-            return FDM->GetByCode(denominator);
+            return FDM.GetByCode(denominator);
         case 'M':
-            return FME->GetByCode(denominator);
+            return FME.GetByCode(denominator);
         case 'S':
-            return FME->GetByCode(denominator) / StdQuality;
+            return FME.GetByCode(denominator) / StdQuality;
         case 'U':
-            return static_cast<float>(FME->GetByCode(denominator) * StockUnitsPerMJ);
+            return static_cast<float>(FME.GetByCode(denominator) * StockUnitsPerMJ);
         default:
             return 0.0f;
     }

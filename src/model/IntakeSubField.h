@@ -15,8 +15,8 @@ class TIntakeSubField : public TDataNode {
 public:
     explicit TIntakeSubField(TDataParent parent);
 
-    TSimpleField1& ME() const { return *FME; }
-    TSimpleField1& DM() const { return *FDM; }
+    TSimpleField1& ME() const { return FME; }
+    TSimpleField1& DM() const { return FDM; }
     // ME / DM; 10.8 without dry matter. Setting a quality above 0 sets the DM from the ME.
     float Qual() const;
     void SetQual(float quality);
@@ -33,12 +33,26 @@ public:
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
     void CopyScaledFrom(const TDataNode& source, float factor) override {
-        copyScaledChildren(source, factor);
+        copyScaledWith(sameKind<TIntakeSubField>(source), factor, TRootFacts(source));
+    }
+    // AddFrom (child by child) with the facts of both trees.
+    void addFromWith(const TIntakeSubField& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts) {
+        FME.addFromWith(source.FME, facts, sourceFacts);
+        FDM.addFromWith(source.FDM, facts, sourceFacts);
+    }
+    // CopyScaledFrom with the facts of the source's tree.
+    void copyScaledWith(const TIntakeSubField& source, float factor,
+                        const TRootFacts& sourceFacts) {
+        FME.copyScaledWith(source.FME, factor, sourceFacts);
+        FDM.copyScaledWith(source.FDM, factor, sourceFacts);
     }
 
 private:
-    std::unique_ptr<TSimpleField1> FME;
-    std::unique_ptr<TSimpleField1> FDM;
+    // Held in the field itself, as are the parts of the intake and diet fields: a stock
+    // period's tree holds dozens of each, and their copies and sums walk them all.
+    mutable TSimpleField1 FME;
+    mutable TSimpleField1 FDM;
     mutable std::unique_ptr<TSimpleField1> FStdDM;
 };
 

@@ -14,9 +14,13 @@ public:
     void SetValue(float value) { FValue = value; }
 
     void AddFrom(const TDataNode& source) override;
+    // AddFrom for a source of exactly this kind.
+    void addFrom(const TMaxField& source) { FValue += source.FValue; }
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     void Clear() override { FValue = 0.0f; }
     void CopyFrom(const TDataNode& source) override;
+    // CopyFrom, then ScaleBy, for a source of exactly this kind.
+    void copyScaled(const TMaxField& source, float factor) { FValue = source.FValue * factor; }
     void KeepFirst(float) override {}
     void KeepLast(float) override {}
     void ScaleBy(float factor) override { FValue *= factor; }

@@ -61,8 +61,7 @@ float TSimpleField::GetByCode(char code) const {
 }
 
 float TSimpleField::PerGrazeHa() const {
-    const float area = GetGrazeArea(FPosition);
-    return area > 0.0f ? FTotal / area : 0.0f;
+    return perGrazeHaOver(GetGrazeArea(FPosition));
 }
 
 float TSimpleField::PerZevare() const {
@@ -94,7 +93,7 @@ float TSimpleField::GetDailyPer(float denominator) const {
 }
 
 void TSimpleField::AddFrom(const TDataNode& source) {
-    FTotal += sameKind<TSimpleField>(source).Daily() * GetDays();
+    addFrom(sameKind<TSimpleField>(source));
 }
 
 void TSimpleField::AddAdjacent(const TDataNode& source, bool, bool) {

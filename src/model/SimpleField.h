@@ -44,6 +44,8 @@ public:
     float PerNetMilker() const { return GetByCode('N'); }
     // By the grazing area at the field's position, not by the code "G".
     float PerGrazeHa() const;
+    // The total per hectare of that graze area; 0 for no area.
+    float perGrazeHaOver(float area) const { return area > 0.0f ? FTotal / area : 0.0f; }
     float PerZevare() const;
     float PerCurrentMilker() const;
     float DailyPerZevare() const;
@@ -52,12 +54,16 @@ public:
     float GetDailyPer(float denominator) const;
 
     void AddFrom(const TDataNode& source) override;
+    // AddFrom for a field and source of exactly this kind.
+    void addFrom(const TSimpleField& source) { FTotal += source.Daily() * GetDays(); }
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     void Clear() override { FTotal = 0.0f; }
     // The total, not the position.
     void CopyFrom(const TDataNode& source) override;
     // One pass for this kind itself; a derived kind takes CopyFrom, then ScaleBy.
     void CopyScaledFrom(const TDataNode& source, float factor) override;
+    // CopyScaledFrom for a field and source of exactly this kind (a member of a known kind).
+    void copyScaled(const TSimpleField& source, float factor) { FTotal = source.FTotal * factor; }
     void KeepFirst(float days) override;
     void KeepLast(float days) override;
     void ScaleBy(float factor) override { FTotal *= factor; }

@@ -13,6 +13,8 @@ public:
     using TSimpleField::TSimpleField;
 
     float PerGrazeHa1() const;
+    // PerGrazeHa1 with the facts of the field's tree instead of a walk up to its root.
+    float perGrazeHa1With(const TRootFacts& facts) const;
     // PerGrazeHa1 / days; 0 for a node of no days.
     float DailyPerGrazeHa1() const;
     float storedPerGrazeHa1() const { return FPerGrazeHa1; }
@@ -22,10 +24,15 @@ public:
     float GetDailyByDenom(int index) const;
 
     void AddFrom(const TDataNode& source) override;
+    // AddFrom for a field of exactly this kind, with the facts of both trees.
+    void addFromWith(const TSimpleField1& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts);
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     void Clear() override;
     void CopyFrom(const TDataNode& source) override;
     void CopyScaledFrom(const TDataNode& source, float factor) override;
+    // CopyScaledFrom for a field of exactly this kind, with the facts of the source's tree.
+    void copyScaledWith(const TSimpleField1& source, float factor, const TRootFacts& sourceFacts);
     void KeepFirst(float days) override;
     void KeepLast(float days) override;
     void ScaleBy(float factor) override;

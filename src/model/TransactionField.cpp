@@ -32,9 +32,20 @@ void TTransactionField::scale(double factor) {
 // Adds sign times x's quantities, whole for a transaction on the shared first (last) day,
 // else pro rata to the days.
 void TTransactionField::addScaled(const TTransactionField& x, double sign) {
-    double factor = sign;
     const bool sameDay = (FIsInitial && GetStartDate() == x.GetStartDate()) ||
                          (FIsFinal && GetEndDate() == x.GetEndDate());
+    addScaledOn(x, sign, sameDay);
+}
+
+void TTransactionField::addFromWith(const TTransactionField& source, const TRootFacts& facts,
+                                    const TRootFacts& sourceFacts) {
+    const bool sameDay = (FIsInitial && facts.StartDate() == sourceFacts.StartDate()) ||
+                         (FIsFinal && facts.EndDate() == sourceFacts.EndDate());
+    addScaledOn(source, 1.0, sameDay);
+}
+
+void TTransactionField::addScaledOn(const TTransactionField& x, double sign, bool sameDay) {
+    double factor = sign;
     if (!sameDay) {
         const double sourceDays = x.GetDays();
         if (sourceDays == 0.0) return;
@@ -76,6 +87,14 @@ void TTransactionField::CopyFrom(const TDataNode& source) {
     FTotLiveWt = x.FTotLiveWt;
     FTotCarcWt = x.FTotCarcWt;
     FTotWoolWt = x.FTotWoolWt;
+}
+
+void TTransactionField::copyScaled(const TTransactionField& source, float factor) {
+    const double scale = factor;
+    FCount = static_cast<float>(source.FCount * scale);
+    FTotLiveWt = static_cast<float>(source.FTotLiveWt * scale);
+    FTotCarcWt = static_cast<float>(source.FTotCarcWt * scale);
+    FTotWoolWt = static_cast<float>(source.FTotWoolWt * scale);
 }
 
 void TTransactionField::KeepFirst(float days) {

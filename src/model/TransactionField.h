@@ -31,6 +31,9 @@ public:
     float WoolWt() const;
 
     void AddFrom(const TDataNode& source) override;
+    // AddFrom for a source of exactly this kind, the dates from the trees' facts.
+    void addFromWith(const TTransactionField& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts);
     // AddFrom with subtraction.
     void SubtractFrom(const TDataNode& source);
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
@@ -38,6 +41,8 @@ public:
     void Clear() override;
     // The quantities, not the flags.
     void CopyFrom(const TDataNode& source) override;
+    // CopyFrom, then ScaleBy, for a source of exactly this kind.
+    void copyScaled(const TTransactionField& source, float factor);
     void KeepFirst(float days) override;
     void KeepLast(float days) override;
     void ScaleBy(float factor) override;
@@ -50,6 +55,8 @@ public:
 
 private:
     void addScaled(const TTransactionField& x, double sign);
+    // addScaled's sum when the transaction is on the shared day, or pro rata.
+    void addScaledOn(const TTransactionField& x, double sign, bool sameDay);
     void scale(double factor);
 
     float FCount = 0.0f;

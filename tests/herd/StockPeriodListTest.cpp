@@ -12,6 +12,9 @@
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"
 #include "land/LandPeriodListSet.h"
+#include "model/DietField.h"
+#include "model/IntakeField.h"
+#include "model/SimpleField1.h"
 
 #include <gtest/gtest.h>
 
@@ -315,6 +318,66 @@ TEST_F(StockAreasTest, AUnitListOfABlockGrazesOnlyInTheBlocksUnits) {
         list.SetUnitIndex(row.unit);
         EXPECT_FLOAT_EQ(list.GrazeArea(first, last), row.expected);
     }
+}
+
+// The leaves of a stock tree with a second per-grazing-hectare value, in walk order.
+void grazeLeaves(TDataNode& node, std::vector<TSimpleField1*>& out) {
+    if (auto* diet = dynamic_cast<TDietField*>(&node)) {
+        for (TIntakeField* part : {&diet->Pasture(), &diet->Supplement(), &diet->Deficit()})
+            grazeLeaves(*part, out);
+        return;
+    }
+    if (auto* leaf = dynamic_cast<TSimpleField1*>(&node)) out.push_back(leaf);
+    for (int i = 0; i < node.GetChildCount(); ++i) grazeLeaves(*node.GetChild(i), out);
+}
+
+TEST_F(StockAreasTest, ASummedOrScaledStockTreeReadsEachRootsGrazeArea) {
+    const std::int32_t first = day(2021, 3, 1);
+    const std::int32_t last = day(2021, 3, 31);
+    // A period of a block of its own grazing the area over March.
+    const auto grazing = [&](float area) -> TStockData& {
+        TPastoralBlock& block = addPastoral(60.0f, 0);
+        block.LandPeriods().SetOnFill({});
+        TLandPeriodList& land = block.LandPeriods().AllUnits();
+        TLandPeriod& landPeriod = land.Add();
+        landPeriod.SetStartDate(first);
+        landPeriod.SetEndDate(last);
+        landPeriod.Data().Area().SetPastoral(area);
+        land.SetIntact(true);
+        TStockPeriod& period = block.StockPeriods().Add();
+        period.SetStartDate(first);
+        period.SetEndDate(last);
+        return period.Data();
+    };
+    TStockData& source = grazing(40.0f);
+    TStockData& summed = grazing(20.0f);
+    TStockData& leafByLeaf = grazing(20.0f);
+    TStockData& scaled = grazing(20.0f);
+    std::vector<TSimpleField1*> from, sum, reference, copy;
+    grazeLeaves(source, from);
+    grazeLeaves(summed, sum);
+    grazeLeaves(leafByLeaf, reference);
+    grazeLeaves(scaled, copy);
+    ASSERT_EQ(from.size(), 72u);
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        from[i]->SetTotal(31.0f * static_cast<float>(i + 1));
+        sum[i]->SetTotal(3.0f * static_cast<float>(i));
+        reference[i]->SetTotal(3.0f * static_cast<float>(i));
+    }
+
+    summed.AddFrom(source);
+    scaled.CopyScaledFrom(source, 0.25f);
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        SCOPED_TRACE(i);
+        // Each leaf by itself asks its own roots.
+        reference[i]->AddFrom(*from[i]);
+        EXPECT_EQ(sum[i]->Total(), reference[i]->Total());
+        EXPECT_EQ(sum[i]->storedPerGrazeHa1(), reference[i]->storedPerGrazeHa1());
+        EXPECT_EQ(copy[i]->storedPerGrazeHa1(), from[i]->PerGrazeHa1() * 0.25f);
+    }
+    // The sum's own total over its 20 ha, plus the source's over its 40 ha.
+    EXPECT_FLOAT_EQ(sum[0]->storedPerGrazeHa1(), 31.0f / 20.0f + 31.0f / 40.0f);
+    EXPECT_FLOAT_EQ(copy[0]->storedPerGrazeHa1(), 31.0f / 40.0f * 0.25f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/Period.h"
 #include "model/PeriodList.h"
 #include "model/SimpleField.h"
+#include "model/SimpleField1.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatSettings.h"
 
@@ -156,6 +157,53 @@ TEST(DataNode, DatesAndSinglePeriodFromTheRoot) {
     EXPECT_EQ(setLeaf.StartDate(), day(2020, 6, 1));
     EXPECT_EQ(setLeaf.EndDate(), day(2020, 6, 20));
     EXPECT_FALSE(setLeaf.IsSinglePeriod());
+}
+
+// A root that counts the graze areas asked of it.
+class TCountingData : public TStandInData {
+public:
+    using TStandInData::TStandInData;
+    float GetGrazeArea(TPeriodPos position) const override {
+        ++asked;
+        return TStandInData::GetGrazeArea(position);
+    }
+    mutable int asked = 0;
+};
+
+TEST(RootFacts, AskTheNodeOnceForEachPositionsGrazeArea) {
+    TPeriod period(nullptr);
+    period.SetStartDate(day(2020, 6, 1));
+    period.SetEndDate(day(2020, 6, 10));
+    TCountingData root(&period);
+    root.grazeArea = {2.0f, 4.0f, 8.0f};
+    auto& finish = root.add<TSimpleField1>("Finish", TPeriodPos::ppFinish);
+    finish.SetTotal(80.0f);
+    const TRootFacts facts(finish);
+    EXPECT_TRUE(facts.IsSinglePeriod());
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(facts.GrazeArea(TPeriodPos::ppStart), 2.0f);
+        EXPECT_EQ(facts.GrazeArea(TPeriodPos::ppMean), 4.0f);
+        EXPECT_EQ(facts.GrazeArea(TPeriodPos::ppFinish), 8.0f);
+    }
+    EXPECT_EQ(root.asked, 3);
+    EXPECT_EQ(facts.StartDate(), day(2020, 6, 1));
+    EXPECT_EQ(facts.EndDate(), day(2020, 6, 10));
+    // The field's own position, and the value stored as PerGrazeHa1 stores it.
+    EXPECT_EQ(finish.perGrazeHa1With(facts), 10.0f);
+    EXPECT_EQ(finish.storedPerGrazeHa1(), 10.0f);
+    EXPECT_EQ(root.asked, 3);
+
+    // Under a set the stored value stands.
+    TPeriodSet set(nullptr);
+    set.AddPointer(&period);
+    TStandInData joined(&set);
+    joined.grazeArea = {1.0f, 1.0f, 1.0f};
+    auto& leaf = joined.add<TSimpleField1>("Leaf");
+    leaf.SetTotal(80.0f);
+    leaf.setStoredPerGrazeHa1(3.0f);
+    const TRootFacts setFacts(leaf);
+    EXPECT_FALSE(setFacts.IsSinglePeriod());
+    EXPECT_EQ(leaf.perGrazeHa1With(setFacts), 3.0f);
 }
 
 class DataNodeDenominators : public ::testing::Test {
