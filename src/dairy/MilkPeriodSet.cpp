@@ -22,6 +22,13 @@ TMilkPeriod* TMilkPeriodSet::GetPeriod(int index) const {
 }
 
 TMonthMilkData& TMilkPeriodSet::Data() {
+    if (m_daysOwed) {
+        FData.SetDays(static_cast<float>(Days()));
+        FData.SetDaysCovered(Days());
+        m_daysOwed = false;
+    }
+    m_dataOut = true;
+    m_daysHeld = false;
     if (FData.Intact()) return FData;
     FData.Clear();
     const int count = Count();
@@ -32,13 +39,17 @@ TMonthMilkData& TMilkPeriodSet::Data() {
 
 void TMilkPeriodSet::Clear() {
     TPeriodSet::Clear();
+    if (!m_dataOut) return;
     FData.Clear();
+    m_dataOut = false;
 }
 
 void TMilkPeriodSet::SetDays(std::int32_t days) {
+    const bool held = m_daysHeld && days == Days();
     TPeriodSet::SetDays(days);
-    FData.SetDays(static_cast<float>(days));
-    FData.SetDaysCovered(days);
+    if (held) return;
+    m_daysOwed = true;
+    m_daysHeld = true;
 }
 
 bool TMilkPeriodSet::Calibrated() {

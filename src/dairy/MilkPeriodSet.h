@@ -11,6 +11,7 @@ class TMilkPeriod;
 
 // The milk periods of a month, a third, the display range or the run, with their sum, kept
 // until the set is cleared. Ratios come from the summed totals, never from averaged ratios.
+// Clearing leaves alone a sum that no one was handed since it was last cleared.
 class TMilkPeriodSet : public TPeriodSet {
 public:
     explicit TMilkPeriodSet(TPeriodList* parentList) : TPeriodSet(parentList), FData(this) {}
@@ -36,6 +37,13 @@ public:
 
 private:
     TMonthMilkData FData;
+    // The sum has been handed out since it was cleared.
+    bool m_dataOut = false;
+    // The sum holds the set's day count, or is owed it: passed on, and not handed out since.
+    bool m_daysHeld = false;
+    // The day count is passed on when the sum is next handed out: a list refiles every month
+    // set at each fill, and few are read between fills.
+    bool m_daysOwed = false;
 };
 
 }  // namespace verdane

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -96,10 +97,11 @@ struct ShiftedSpan {
     std::int32_t end;
 };
 
-// Adds one period per root run month, each cut at the days of `cuts` (sorted) inside it:
-// the periods splitting the empty months at those days would give.
-template <class List>
-void addCutMonths(List& list, const TMonthList& months, const std::vector<std::int32_t>& cuts) {
+// One span per root run month, each cut at the days of `cuts` (sorted) inside it: the periods
+// splitting the empty months at those days would give.
+std::vector<ShiftedSpan> cutMonths(const TMonthList& months, const std::vector<std::int32_t>& cuts) {
+    std::vector<ShiftedSpan> spans;
+    spans.reserve(static_cast<std::size_t>(months.Count()) + cuts.size());
     auto next = cuts.begin();
     for (int i = 0; i < months.Count(); ++i) {
         const TMonth& month = *months.GetMonth(i);
@@ -107,26 +109,76 @@ void addCutMonths(List& list, const TMonthList& months, const std::vector<std::i
         const std::int32_t end = month.EndDateInt();
         while (next != cuts.end() && *next <= start) ++next;
         for (; next != cuts.end() && *next <= end; ++next) {
-            auto& period = list.Add();
-            period.SetStartDate(start);
-            period.SetEndDate(*next - 1);
+            spans.push_back({start, *next - 1});
             start = *next;
         }
-        auto& period = list.Add();
-        period.SetStartDate(start);
-        period.SetEndDate(end);
+        spans.push_back({start, end});
     }
+    return spans;
+}
+
+void renew(TStockPeriod& period) {
+    period.Renew();
+}
+void renew(TLandPeriod& period) {
+    period.Renew();
+    period.SetDays(period.Days());
+}
+void renew(TModelPeriod& period) {
+    period.Reset();
+    period.SetDays(period.Days());
+}
+
+// Adds the cut months to the emptied list. When `kept` (the periods the list held) has exactly
+// these dates, its periods are emptied and taken back instead: a period costs far more to make
+// than to empty, and an emptied one reads as a new one.
+template <class List>
+void addCutMonths(List& list, const TMonthList& months, const std::vector<std::int32_t>& cuts,
+                  std::vector<std::unique_ptr<TPeriod>>& kept) {
+    using Period = std::remove_reference_t<decltype(list.Add())>;
+    const std::vector<ShiftedSpan> spans = cutMonths(months, cuts);
+    const bool same =
+        kept.size() == spans.size() &&
+        std::equal(spans.begin(), spans.end(), kept.begin(), [](ShiftedSpan span, const auto& p) {
+            return p->StartDateInt() == span.start && p->EndDateInt() == span.end;
+        });
+    if (same) {
+        for (auto& period : kept) {
+            renew(static_cast<Period&>(*period));
+            list.AddPeriod(std::move(period));
+        }
+        kept.clear();
+        return;
+    }
+    kept.clear();
+    for (const ShiftedSpan span : spans) {
+        auto& period = list.Add();
+        period.SetStartDate(span.start);
+        period.SetEndDate(span.end);
+    }
+}
+
+int openFarmCount(const TFarmData* root) {
+    if (!root) return 0;
+    int count = 0;
+    const farms::TFarmList& open = root->Farms();
+    for (int f = 0; f < open.Count(); ++f)
+        if (open.GetFarm(f)) ++count;
+    return count;
 }
 
 // Rebuilds the list as one period per root run month plus the sum of every open farm's
 // all-units list of the kind, shifted by the farm's year offset onto the root calendar. Each
 // farm first cuts the list at its periods' starts and at the days after their ends, all at
 // once (the first farm's cuts are made as the months are added); its periods then match whole
-// periods of the list.
+// periods of the list. The sources fill with the list empty, as Clear leaves it; with one farm
+// or none, the list's own periods are taken back when the months are cut as before.
 template <class List, class SourceOf>
 void fillCombined(const TAggregatePlan& aggregate, List& list, SourceOf sourceOf) {
-    list.Clear();
+    std::vector<std::unique_ptr<TPeriod>> kept = list.TakePeriods();
     const auto* root = dynamic_cast<const TFarmData*>(aggregate.Parent());
+    // A later farm splits periods that hold the earlier farms' sums: those are made afresh.
+    if (openFarmCount(root) > 1) kept.clear();
     const TMonthList& months = list.SetsCalendar().Run()->Months();
     bool monthsAdded = false;
     if (root) {
@@ -154,7 +206,7 @@ void fillCombined(const TAggregatePlan& aggregate, List& list, SourceOf sourceOf
             if (monthsAdded) {
                 splitAt(list, cuts);
             } else {
-                addCutMonths(list, months, cuts);
+                addCutMonths(list, months, cuts, kept);
                 monthsAdded = true;
             }
             list.RefreshSets();
@@ -170,7 +222,7 @@ void fillCombined(const TAggregatePlan& aggregate, List& list, SourceOf sourceOf
             }
         }
     }
-    if (!monthsAdded) addCutMonths(list, months, {});
+    if (!monthsAdded) addCutMonths(list, months, {}, kept);
     list.RefreshSets();
 }
 

@@ -22,6 +22,7 @@
 #include "pasture/ModelPeriodListSet.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -221,6 +222,8 @@ void TPastoralBlock::FillLandPeriods(TPeriodList& sender) {
     block_fill::TDaySweep crops = block_fill::cropSweep(*FCrops);
     block_fill::TDaySweep growing = block_fill::nitrogenSweep(*FNitrogen, true);
     block_fill::TDaySweep applied = block_fill::nitrogenSweep(*FNitrogen, false);
+    // By month (1 to 12) and sub-code (0 to 3).
+    std::array<std::optional<float>, 13 * 4> qualities;
     for (int i = 0; i < list.GetItemCount(); ++i) {
         auto& period = static_cast<TLandPeriod&>(*list.GetItem(i));
         if (renew) period.Renew();
@@ -247,9 +250,13 @@ void TPastoralBlock::FillLandPeriods(TPeriodList& sender) {
         areas.GrazeArea().SetAllTotals(pasture * days);
         const std::int32_t code = period.MonthCode();
         const std::int32_t subCode = period.SubCode();
-        if (pastureType)
-            data.PastureME().SetTotal(pastureType->GetQualCtrl(code % 100, subCode) * pasture *
-                                      days);
+        if (pastureType) {
+            // The same for every period of a month's third: asked once per fill.
+            std::optional<float>& quality = qualities[static_cast<std::size_t>(
+                (code % 100) * 4 + subCode)];
+            if (!quality) quality = pastureType->GetQualCtrl(code % 100, subCode);
+            data.PastureME().SetTotal(*quality * pasture * days);
+        }
         const float growth = FPGRDaily->GetDailyByMonth(code, subCode);
         data.PGRAdjusted().SetTotal(growth * pasture * days);
         data.PGRSimple().SetTotal(growth * area * days);

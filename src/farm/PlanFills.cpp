@@ -29,29 +29,60 @@
 #include "model/TenDailyMerge.h"
 #include "platform/rtl/DateTime.h"
 
+#include <optional>
 #include <vector>
 
 namespace verdane {
 
 namespace {
 
+// The target's cover, minimum and maximum of one month.
+struct MonthCovers {
+    float target = 0.0f;
+    float min = 0.0f;
+    float max = 0.0f;
+};
+
+// The target's covers by month code, each month asked once: the periods of a month and of the
+// month after ask for them, in date order.
+class CoversByMonth {
+public:
+    explicit CoversByMonth(const TTarget& target) : m_target(target) {}
+    const MonthCovers& Of(std::int32_t code) {
+        for (const Held& held : m_held)
+            if (held.isSet && held.code == code) return held.covers;
+        Held& held = m_held[m_next];
+        m_next = 1 - m_next;
+        held = {true, code,
+                {m_target.GetTargetCover(code), m_target.GetMinCover(code),
+                 m_target.GetMaxCover(code)}};
+        return held.covers;
+    }
+
+private:
+    struct Held {
+        bool isSet = false;
+        std::int32_t code = 0;
+        MonthCovers covers;
+    };
+    const TTarget& m_target;
+    Held m_held[2];
+    int m_next = 0;
+};
+
 // The target, minimum and maximum covers at a point of a month: the straight line from the
 // previous month's end-of-month values to this month's, reached at the share r of the month.
-void setTargetCovers(const TTarget& target, std::int32_t code, float r, float pasture,
+void setTargetCovers(const MonthCovers& previous, const MonthCovers& now, float r, float pasture,
                      TLandData& data, bool isStart) {
-    const std::int32_t previous = PrevMonthCode(code);
-    const auto line = [&](float before, float now) {
-        return (before * (1.0f - r) + now * r) * pasture;
+    const auto line = [&](float before, float after) {
+        return (before * (1.0f - r) + after * r) * pasture;
     };
     const auto point = [isStart](TCoverField& field) -> TSimpleField& {
         return isStart ? field.Start() : field.Finish();
     };
-    point(data.TargetCover())
-        .SetTotal(line(target.GetTargetCover(previous), target.GetTargetCover(code)));
-    point(data.TargetCoverMin())
-        .SetTotal(line(target.GetMinCover(previous), target.GetMinCover(code)));
-    point(data.TargetCoverMax())
-        .SetTotal(line(target.GetMaxCover(previous), target.GetMaxCover(code)));
+    point(data.TargetCover()).SetTotal(line(previous.target, now.target));
+    point(data.TargetCoverMin()).SetTotal(line(previous.min, now.min));
+    point(data.TargetCoverMax()).SetTotal(line(previous.max, now.max));
 }
 
 }  // namespace
@@ -76,23 +107,25 @@ void TPlan::FillLandPeriods(TPeriodList& sender) {
     const float forestry = FBlocks->Forestry().List().GetArea(unit);
     const float undeveloped = FBlocks->Undeveloped().List().GetArea(unit);
     TFarm* farm = owningFarm();
+    std::optional<CoversByMonth> covers;
+    if (farm) covers.emplace(farm->Target());
     for (int i = 0; i < list.GetItemCount(); ++i) {
         auto& period = static_cast<TLandPeriod&>(*list.GetItem(i));
         TLandData& data = period.Data();
         data.Area().SetForestry(forestry);
         data.Area().SetUndeveloped(undeveloped);
-        if (!farm) continue;
-        const TTarget& target = farm->Target();
+        if (!covers) continue;
         const std::int32_t code = period.MonthCode();
-        if (!(target.GetMinCover(PrevMonthCode(code)) > 0.0f && target.GetMinCover(code) > 0.0f))
-            continue;
+        const MonthCovers previous = covers->Of(PrevMonthCode(code));
+        const MonthCovers now = covers->Of(code);
+        if (!(previous.min > 0.0f && now.min > 0.0f)) continue;
         int year = 0, month = 0, day = 0;
         DecodeDate(period.StartDateInt(), year, month, day);
         const auto monthDays = static_cast<float>(DaysInAMonth(year, month));
         const float pasture = data.Area().Pasture();
-        setTargetCovers(target, code, static_cast<float>(day - 1) / monthDays, pasture, data, true);
+        setTargetCovers(previous, now, static_cast<float>(day - 1) / monthDays, pasture, data, true);
         DecodeDate(period.EndDateInt(), year, month, day);
-        setTargetCovers(target, code, static_cast<float>(day) / monthDays, pasture, data, false);
+        setTargetCovers(previous, now, static_cast<float>(day) / monthDays, pasture, data, false);
     }
     list.RefreshSets();
 }

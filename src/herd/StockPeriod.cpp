@@ -1,5 +1,9 @@
 #include "herd/StockPeriod.h"
 
+#include "herd/StockLact.h"
+#include "herd/StockSubData.h"
+#include "model/DietField.h"
+
 namespace verdane {
 
 TStockPeriod::TStockPeriod(TPeriodList* parent) : TPeriod(parent), FData(this) {}
@@ -7,6 +11,19 @@ TStockPeriod::TStockPeriod(TPeriodList* parent) : TPeriod(parent), FData(this) {
 void TStockPeriod::SetDays(std::int32_t days) {
     TPeriod::SetDays(days);
     FData.SetDays(static_cast<float>(days));
+}
+
+void TStockPeriod::Renew() {
+    FData.Clear();
+    // Clear keeps the diets' shares (an add of nothing eaten keeps them too); a new period has
+    // none.
+    for (TStockSubData* branch : {&FData.OnFarm(), &FData.InclOffFarm()})
+        for (TStockLact* lact : {&branch->Lact(), &branch->Dry(), &branch->All()}) {
+            lact->Demand().SetMainPct(0.0f);
+            lact->Demand().SetBoughtPct(0.0f);
+        }
+    // Every node holds the days again, as a new period's do once its dates are set.
+    SetDays(Days());
 }
 
 void TStockPeriod::Split(std::int32_t date, TStockPeriod& into) {

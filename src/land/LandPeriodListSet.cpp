@@ -36,6 +36,10 @@ void TLandPeriod::Split(std::int32_t date, TLandPeriod& into) {
 // TLandPeriodSet -------------------------------------------------------------------------------
 
 TLandData& TLandPeriodSet::Data() {
+    if (m_daysOwed) {
+        FData.SetDays(static_cast<float>(Days()));
+        m_daysOwed = false;
+    }
     m_dataOut = true;
     m_daysHeld = false;
     if (FData.Intact()) return FData;
@@ -57,7 +61,7 @@ void TLandPeriodSet::SetDays(std::int32_t days) {
     const bool held = m_daysHeld && days == Days();
     TPeriodSet::SetDays(days);
     if (held) return;
-    FData.SetDays(static_cast<float>(days));
+    m_daysOwed = true;
     m_daysHeld = true;
 }
 

@@ -50,9 +50,12 @@ private:
     TLandData FData;
     // Data has been handed out (and may hold sums or values written) since it was cleared.
     bool m_dataOut = false;
-    // Every node of the data holds the set's day count: it was passed on and the data has not
-    // been handed out since. Refiling a set over the same days then skips the walk.
+    // Every node of the data holds the set's day count, or is owed it: it was passed on and the
+    // data has not been handed out since. Refiling a set over the same days then skips the walk.
     bool m_daysHeld = false;
+    // The day count is passed on when the data is next handed out: most sets (a match's scratch
+    // set, a month no one reads) are refiled many times for each read.
+    bool m_daysOwed = false;
 };
 
 // The land periods of one owner and one farm unit. Every reader fills the list first.

@@ -13,6 +13,7 @@
 #include "platform/rtl/Rounding.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace verdane {
 
@@ -111,6 +112,11 @@ void TPeriodList::emptySets() {
 void TPeriodList::Clear() {
     emptySets();
     FList.clear();
+}
+
+std::vector<std::unique_ptr<TPeriod>> TPeriodList::TakePeriods() {
+    emptySets();
+    return std::exchange(FList, {});
 }
 
 int TPeriodList::AddPeriod(std::unique_ptr<TPeriod> period) {

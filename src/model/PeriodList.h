@@ -71,6 +71,9 @@ public:
     // Frees every period. The sets are emptied too (they keep no pointer to a freed period) and
     // must be rebuilt by RefreshSets before they are read again.
     void Clear();
+    // Clear, but the periods are handed over instead of freed, in order: a refill that makes
+    // the same periods can take them back through AddPeriod.
+    std::vector<std::unique_ptr<TPeriod>> TakePeriods();
     // Appends; answers the index.
     int AddPeriod(std::unique_ptr<TPeriod> period);
     // Puts period right after existing (appends when existing is last); does nothing, and

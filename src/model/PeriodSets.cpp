@@ -13,7 +13,9 @@ std::int64_t TPeriodSets::slotOf(std::int32_t code, std::int32_t subCode) const 
 TPeriodSet* TPeriodSets::GetItem(std::int32_t code, std::int32_t subCode) {
     const std::int64_t slot = slotOf(code, subCode);
     if (slot < 0) return nullptr;
-    Slot& held = FList[slot];
+    if (slot < NearSlots && static_cast<std::size_t>(slot) >= m_near.size())
+        m_near.resize(static_cast<std::size_t>(slot) + 1);
+    Slot& held = slot < NearSlots ? m_near[static_cast<std::size_t>(slot)] : FList[slot];
     held.kept = false;
     if (!held.set) {
         held.set = FClass(FParent);
@@ -24,15 +26,23 @@ TPeriodSet* TPeriodSets::GetItem(std::int32_t code, std::int32_t subCode) {
 }
 
 void TPeriodSets::Clear() {
+    bool any = !FList.empty();
+    for (Slot& held : m_near) {
+        if (!held.set) continue;
+        held.set->Clear();
+        held.kept = true;
+        any = true;
+    }
     for (auto& [slot, held] : FList) {
         held.set->Clear();
         held.kept = true;
     }
-    m_anyKept = !FList.empty();
+    m_anyKept = any;
 }
 
 void TPeriodSets::SetStart(std::int32_t year, std::int32_t month) {
     if (year != FStartYear || month != FStartMonth) {
+        m_near.clear();
         FList.clear();
         m_anyKept = false;
     }
@@ -47,9 +57,13 @@ TPeriodSet* TPeriodSets::GetOffset(std::int32_t code, std::int32_t subCode, bool
 
 void TPeriodSets::UpdateDays() {
     if (m_anyKept) {
+        for (Slot& held : m_near)
+            if (held.kept) held = Slot{};
         std::erase_if(FList, [](const auto& entry) { return entry.second.kept; });
         m_anyKept = false;
     }
+    for (Slot& held : m_near)
+        if (held.set) held.set->UpdateDays();
     for (auto& [slot, held] : FList) held.set->UpdateDays();
 }
 

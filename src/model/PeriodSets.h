@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace verdane {
 
@@ -13,7 +14,8 @@ class TPeriodList;
 // The month and third sets of one list, by slot: slot 0 is the whole first month of the run
 // range, and each month takes four slots (sub-code 0, then its three thirds). A set is made on
 // first request, so a month after the end of the run answers an empty set; a month before the
-// start answers nullptr. Owns its sets; sets are held sparsely, so a far code costs one set.
+// start answers nullptr. Owns its sets. The slots of the first fifty years are held in order,
+// as far as the last one asked for; later ones sparsely, so a far code costs one set.
 //
 // Refiling (Clear, GetItem for each period, UpdateDays) reuses the sets: Clear empties them and
 // keeps them aside, GetItem takes a kept set back for its slot, and UpdateDays frees the kept
@@ -42,6 +44,8 @@ public:
     // Every set made so far, in no particular order.
     template <class Visit>
     void forEachSet(Visit visit) const {
+        for (const Slot& held : m_near)
+            if (held.set) visit(*held.set);
         for (const auto& [slot, held] : FList) visit(*held.set);
     }
 
@@ -52,6 +56,12 @@ private:
         // Emptied by Clear and not taken back since.
         bool kept = false;
     };
+    // Slots held in order below this one: refiling walks every set, and most lists have one
+    // in each slot of their run.
+    static constexpr std::int64_t NearSlots = 50 * 12 * 4;
+    // Slot i at index i; an empty slot holds no set.
+    std::vector<Slot> m_near;
+    // The slots from NearSlots on.
     std::unordered_map<std::int64_t, Slot> FList;
     bool m_anyKept = false;
     TPeriodList* FParent;

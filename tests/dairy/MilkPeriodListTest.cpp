@@ -179,6 +179,33 @@ TEST(MilkPeriodSet, SumsRatiosAndCalibration) {
     EXPECT_TRUE(november.UseActualCalfMilk());
 }
 
+// A set read before a refill sums the new periods over their days when read again.
+TEST(MilkPeriodSet, ARefiledSetSumsItsNewPeriods) {
+    MilkListFixture f;
+    f.addMonth(2021, 10);
+    for (int i = 0; i < 3; ++i)
+        fill(static_cast<TMilkPeriod*>(f.list.GetItem(i))->Data().ModelGrossMilk(), 100, 4, 3);
+    f.ready();
+    TMilkPeriodSet& first = *f.list.GetMonthByCode(202110, 1);
+    EXPECT_FLOAT_EQ(first.Data().ModelGrossMilk().Litres().Total(), 100);
+    EXPECT_EQ(first.Data().DaysCovered(), 10);
+    EXPECT_FLOAT_EQ(first.Data().ModelGrossMilk().Litres().Daily(), 10);
+
+    // The month as one period, which files under the first third.
+    f.list.Clear();
+    TMilkPeriod& october = f.list.Add();
+    october.SetStartDate(day(2021, 10, 1));
+    october.SetEndDate(day(2021, 10, 31));
+    fill(october.Data().ModelGrossMilk(), 620, 25, 20);
+    f.ready();
+    ASSERT_EQ(f.list.GetMonthByCode(202110, 1), &first);
+    EXPECT_FLOAT_EQ(first.Data().ModelGrossMilk().Litres().Total(), 620);
+    EXPECT_EQ(first.Data().DaysCovered(), 31);
+    EXPECT_FLOAT_EQ(first.Data().Days(), 31);
+    EXPECT_FLOAT_EQ(first.Data().ModelGrossMilk().Litres().Daily(), 20);
+    EXPECT_EQ(f.list.GetMonthByCode(202110, 2)->Count(), 0);
+}
+
 TEST(MilkPeriodSet, CalibratedWithinTwentyKilograms) {
     const struct {
         float best;

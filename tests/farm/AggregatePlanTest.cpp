@@ -10,7 +10,11 @@
 #include "herd/StockPeriod.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockSubData.h"
+#include "herd/StockLact.h"
 #include "land/LandData.h"
+#include "model/DietField.h"
+#include "model/IntakeField.h"
+#include "model/IntakeSubField.h"
 #include "land/LandPeriodListSet.h"
 #include "model/OpenFarmsCalendar.h"
 #include "pasture/ModelPeriodListSet.h"
@@ -150,6 +154,81 @@ TEST_F(AggregatePlanTest, DenominatorsByCode) {
         EXPECT_FLOAT_EQ(root.Combined().GetDenom(row.code, day(2021, 6, 1), day(2021, 6, 30), 3),
                         row.expected);
     }
+}
+
+TEST_F(AggregatePlanTest, ARefillFollowsTheFarmsPeriodsWhenTheyChange) {
+    TFarm& farm = addFarm(202106, 2);
+    Spans spans = months(2021, 6, 2, false);
+    float pastoral = 100;
+    farm.Plan()->LandPeriods().SetOnFill([&](TPeriodList& sender) {
+        auto& list = static_cast<TLandPeriodList&>(sender);
+        list.Clear();
+        for (const auto& [first, last] : spans) {
+            TLandPeriod& period = list.Add();
+            period.SetStartDate(first);
+            period.SetEndDate(last);
+            period.Data().Area().SetPastoral(pastoral);
+        }
+        list.RefreshSets();
+    });
+    const struct {
+        const char* name;
+        Spans spans;
+        float pastoral;
+        int count;
+        std::vector<float> expected;  // by period
+    } rows[] = {
+        {"monthly", months(2021, 6, 2, false), 100, 2, {100, 100}},
+        {"the same again", months(2021, 6, 2, false), 70, 2, {70, 70}},
+        {"by thirds", months(2021, 6, 2, true), 40, 6, {40, 40, 40, 40, 40, 40}},
+        {"June alone", months(2021, 6, 1, false), 30, 2, {30, 0}},
+        {"none", {}, 20, 2, {0, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        spans = row.spans;
+        pastoral = row.pastoral;
+        farm.Plan()->LandPeriods().Touch();
+        land().Touch();
+        ASSERT_EQ(land().Count(), row.count);
+        for (int i = 0; i < row.count; ++i) {
+            SCOPED_TRACE(i);
+            TLandPeriod& period = *land().GetPeriod(i);
+            EXPECT_EQ(period.Days(), period.EndDateInt() - period.StartDateInt() + 1);
+            EXPECT_FLOAT_EQ(period.Data().Area().Pastoral(), row.expected[i]);
+        }
+    }
+}
+
+// A diet's shares are kept by an add of nothing eaten: a refill must not inherit the last
+// fill's.
+TEST_F(AggregatePlanTest, ARefilledStockPeriodKeepsNoDietShareOfTheLastFill) {
+    TFarm& farm = addFarm(202106, 1);
+    setLand(farm, months(2021, 6, 1, false), 80);
+    float eaten = 300;
+    farm.Plan()->StockPeriods().SetOnFill([&](TPeriodList& sender) {
+        auto& list = static_cast<TStockPeriodList&>(sender);
+        list.Clear();
+        TStockPeriod& period = list.Add();
+        period.SetStartDate(day(2021, 6, 1));
+        period.SetEndDate(day(2021, 6, 30));
+        TDietField& demand = period.Data().InclOffFarm().All().Demand();
+        demand.Pasture().Eaten().DM().SetTotal(eaten);
+        demand.SetMainPct(0.5f);
+        period.Data().OnFarm().All().Number().SetAllTotals(200 * 30.0f);
+        list.RefreshSets();
+    });
+    TStockPeriodList& stock = root.Combined().StockPeriods();
+    ASSERT_EQ(stock.Count(), 1);
+    EXPECT_FLOAT_EQ(stock.GetPeriod(0)->Data().InclOffFarm().All().Demand().MainPct(), 0.5f);
+    eaten = 0;
+    farm.Plan()->StockPeriods().Touch();
+    stock.Touch();
+    ASSERT_EQ(stock.Count(), 1);
+    const TStockPeriod& period = *stock.GetPeriod(0);
+    EXPECT_EQ(period.Data().InclOffFarm().All().Demand().MainPct(), 0.0f);
+    EXPECT_EQ(period.Data().InclOffFarm().All().Demand().GetTotDMEaten(false), 0.0f);
+    EXPECT_FLOAT_EQ(period.Data().OnFarm().All().Number().Daily(), 200);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace verdane::test {
@@ -237,6 +238,46 @@ TEST(PeriodSets, OffsetShiftsByTheListsYears) {
     ASSERT_NE(shifted, nullptr);
     EXPECT_EQ(shifted->Code(), 202206);
     EXPECT_EQ(shifted, sets.GetItem(202206, 1));
+}
+
+// Near slots are held in order, far ones (from fifty years on) apart: a refile keeps the sets
+// taken back in both and frees the rest.
+TEST(PeriodSets, ARefileKeepsTheSetsTakenBackNearAndFar) {
+    TPeriodList list(nullptr);
+    TPeriodSets& sets = list.MonthsByCode();
+    sets.SetStart(2020, 6);
+    TPeriod period(&list);
+    const struct {
+        const char* name;
+        std::int32_t code;
+        bool takenBack;
+    } rows[] = {{"first month", 202006, true},
+                {"a later near month", 202107, false},
+                {"seventy years on", 209006, true},
+                {"eighty years on", 210006, false}};
+    for (const auto& row : rows) sets.GetItem(row.code, 1)->AddPointer(&period);
+    sets.Clear();
+    std::vector<TPeriodSet*> kept;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TPeriodSet* set = sets.GetItem(row.code, 1);
+        EXPECT_TRUE(set->None());
+        if (row.takenBack) kept.push_back(set);
+    }
+    // A refile that takes back only some of them.
+    sets.Clear();
+    for (const auto& row : rows)
+        if (row.takenBack) sets.GetItem(row.code, 1);
+    sets.UpdateDays();
+    std::vector<TPeriodSet*> held;
+    sets.forEachSet([&held](TPeriodSet& set) { held.push_back(&set); });
+    std::sort(held.begin(), held.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(held, kept);
+    sets.SetStart(2020, 7);
+    int count = 0;
+    sets.forEachSet([&count](TPeriodSet&) { ++count; });
+    EXPECT_EQ(count, 0);
 }
 
 TEST(PeriodSets, FarCodeMakesOneSetOnly) {
