@@ -99,6 +99,16 @@ void TModelData::Clear() {
     FIntact = false;
 }
 
+void TModelData::AddFrom(const TDataNode& source) {
+    const auto& x = sameKind<TModelData>(source);
+    const TRootFacts sourceFacts(x);
+    {
+        const TRootFacts facts(*this);
+        FPasture->addFromWith(*x.FPasture, facts, sourceFacts);
+    }
+    FFeed->addFromWith(*x.FFeed, *this, sourceFacts);
+}
+
 // TGrowthData ----------------------------------------------------------------------------------
 
 TGrowthData::TGrowthData(TDataParent parent) : TDataNode(parent) {
@@ -117,6 +127,12 @@ TDataNode* TGrowthData::GetChild(int index) const {
 
 void TGrowthData::Clear() {
     for (auto& field : FFields) field->Clear();
+}
+
+void TGrowthData::addFromWith(const TGrowthData& source, const TRootFacts& facts,
+                              const TRootFacts& sourceFacts) {
+    for (std::size_t i = 0; i < std::size(FFields); ++i)
+        FFields[i]->addFromWith(*source.FFields[i], facts, sourceFacts);
 }
 
 // TCoverPool -----------------------------------------------------------------------------------
@@ -160,6 +176,12 @@ void TCoverPool::Clear() {
     FME->Clear();
 }
 
+void TCoverPool::addFromWith(const TCoverPool& source, const TRootFacts& facts,
+                             const TRootFacts& sourceFacts) {
+    FDM->addFromWith(*source.FDM, facts, sourceFacts);
+    FME->addFromWith(*source.FME, facts, sourceFacts);
+}
+
 // TCoverData -----------------------------------------------------------------------------------
 
 TCoverData::TCoverData(TDataParent parent)
@@ -192,6 +214,14 @@ void TCoverData::Clear() {
     FGreen->Clear();
     FStem->Clear();
     FDead->Clear();
+}
+
+void TCoverData::addFromWith(const TCoverData& source, const TRootFacts& facts,
+                             const TRootFacts& sourceFacts) {
+    TCoverPool::addFromWith(source, facts, sourceFacts);
+    FGreen->addFromWith(*source.FGreen, facts, sourceFacts);
+    FStem->addFromWith(*source.FStem, facts, sourceFacts);
+    FDead->addFromWith(*source.FDead, facts, sourceFacts);
 }
 
 // TPastureData ---------------------------------------------------------------------------------
@@ -296,6 +326,17 @@ TDataNode* TPastureData::GetChild(int index) const {
         default:
             return nullptr;
     }
+}
+
+void TPastureData::addFromWith(const TPastureData& source, const TRootFacts& facts,
+                               const TRootFacts& sourceFacts) {
+    FGreenCover->addFromWith(*source.FGreenCover, facts, sourceFacts);
+    FDeadCover->addFromWith(*source.FDeadCover, facts, sourceFacts);
+    FStemCover->addFromWith(*source.FStemCover, facts, sourceFacts);
+    FMinCover->addFromWith(*source.FMinCover, facts, sourceFacts);
+    FAccessibility->addFromWith(*source.FAccessibility, facts, sourceFacts);
+    FGrowth->addFromWith(*source.FGrowth, facts, sourceFacts);
+    FCover->addFromWith(*source.FCover, facts, sourceFacts);
 }
 
 void TPastureData::Clear() {
@@ -408,6 +449,31 @@ TDataNode* TFeedData::GetChild(int index) const {
         default:
             return nullptr;
     }
+}
+
+void TFeedData::addFromWith(const TFeedData& source, const TDataNode& root,
+                            const TRootFacts& sourceFacts) {
+    {
+        const TRootFacts facts(root);
+        FGrazeArea->addFromWith(*source.FGrazeArea, facts, sourceFacts);
+    }
+    // The fields below read the graze area just summed.
+    const TRootFacts facts(root);
+    FFarmArea->addFromWith(*source.FFarmArea, facts, sourceFacts);
+    FHeadCount->addFromWith(*source.FHeadCount, facts, sourceFacts);
+    FGrossGrowth->addFromWith(*source.FGrossGrowth, facts, sourceFacts);
+    FEatenPastureDM->addFromWith(*source.FEatenPastureDM, facts, sourceFacts);
+    FEatenPastureME->addFromWith(*source.FEatenPastureME, facts, sourceFacts);
+    FCropResidualDM->addFromWith(*source.FCropResidualDM, facts, sourceFacts);
+    FCropResidual1->addFromWith(*source.FCropResidual1, facts, sourceFacts);
+    FDeficitPastureDM->addFromWith(*source.FDeficitPastureDM, facts, sourceFacts);
+    FDecay->addFromWith(*source.FDecay, facts, sourceFacts);
+    FNetGrowth->addFromWith(*source.FNetGrowth, facts, sourceFacts);
+    FNetGrowthStdDM->addFromWith(*source.FNetGrowthStdDM, facts, sourceFacts);
+    FNetGrowth1->addFromWith(*source.FNetGrowth1, facts, sourceFacts);
+    FDMNet->addFrom(*source.FDMNet);
+    FDeficit->addFrom(*source.FDeficit);
+    FGrowthMult->addFromWith(*source.FGrowthMult, facts, sourceFacts);
 }
 
 void TFeedData::Clear() {

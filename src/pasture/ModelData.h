@@ -43,6 +43,9 @@ public:
     float GetHeadCount(TPeriodPos position) const override;
     // The results, not the inputs.
     void Clear() override;
+    // As the walk child by child, each field by its known kind with both roots' facts asked
+    // once (this tree's again after its graze area has taken the source's).
+    void AddFrom(const TDataNode& source) override;
 
 private:
     bool FIntact = false;
@@ -95,6 +98,9 @@ public:
     TDataNode* GetChild(int index) const override;
     // Each child in turn, as the base does, without the walk by index.
     void Clear() override;
+    // AddFrom for a source of exactly this kind, with the facts of both trees.
+    void addFromWith(const TGrowthData& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts);
 
 private:
     TSimpleField1& field(TPGRType type) const { return *FFields[static_cast<std::size_t>(type)]; }
@@ -120,6 +126,9 @@ public:
     TDataNode* GetChild(int index) const override;
     // Each child in turn, as the base does, without the walk by index.
     void Clear() override;
+    // AddFrom for a source of exactly this kind, with the facts of both trees.
+    void addFromWith(const TCoverPool& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts);
 
 private:
     std::unique_ptr<TCompoundField> FDM;
@@ -142,6 +151,9 @@ public:
     TDataNode* GetChild(int index) const override;
     // Each child in turn, as the base does, without the walk by index.
     void Clear() override;
+    // AddFrom for a source of exactly this kind, with the facts of both trees.
+    void addFromWith(const TCoverData& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts);
 
 private:
     std::unique_ptr<TCoverPool> FGreen;
@@ -195,6 +207,9 @@ public:
     // The children's lines, then the eleven computed names, compact or not.
     void ListAllColumns(std::ostream& file, std::string_view prefix, std::string_view filter,
                         bool compact) const override;
+    // AddFrom for a source of exactly this kind, with the facts of both trees.
+    void addFromWith(const TPastureData& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts);
 
 private:
     float startPct(const TCoverField& part) const;
@@ -246,6 +261,10 @@ public:
     TDataNode* GetChild(int index) const override;
     // Each child in turn, as the base does, without the walk by index.
     void Clear() override;
+    // AddFrom for a source of exactly this kind under root, with the source root's facts;
+    // root's facts are asked again after the graze area has taken the source's.
+    void addFromWith(const TFeedData& source, const TDataNode& root,
+                     const TRootFacts& sourceFacts);
 
 private:
     std::unique_ptr<TCompoundField> FGrazeArea;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -311,6 +313,72 @@ TEST(ModelData, ClearEmptiesEveryValueOfTheTree) {
     nonZero(data, "Data", after);
     EXPECT_EQ(after, std::vector<std::string>{});
     EXPECT_FLOAT_EQ(data.Pasture().FinalCover(), 2100);
+}
+
+// Every value of the tree set to its own number, from next on.
+void fillDistinct(TDataNode& node, float& next) {
+    auto set = [&](TSimpleField& field) { field.SetTotal(next += 1.37f); };
+    if (auto* field = dynamic_cast<TSimpleField*>(&node)) set(*field);
+    if (auto* field = dynamic_cast<TSimpleField1*>(&node)) field->setStoredPerGrazeHa1(next += 0.91f);
+    if (auto* field = dynamic_cast<TCompoundField*>(&node)) {
+        set(field->Start());
+        set(field->Finish());
+    }
+    if (auto* field = dynamic_cast<TCoverField*>(&node)) {
+        set(field->Start());
+        set(field->Finish());
+    }
+    for (int i = 0; i < node.GetChildCount(); ++i) fillDistinct(*node.GetChild(i), next);
+}
+
+// Every value of the tree as its bits, in the children's order.
+void valueBits(const TDataNode& node, std::vector<std::uint32_t>& bits) {
+    auto add = [&](float value) { bits.push_back(std::bit_cast<std::uint32_t>(value)); };
+    if (auto* field = dynamic_cast<const TSimpleField*>(&node)) add(field->Total());
+    if (auto* field = dynamic_cast<const TSimpleField1*>(&node)) add(field->storedPerGrazeHa1());
+    if (auto* field = dynamic_cast<const TCompoundField*>(&node)) {
+        add(field->Start().Total());
+        add(field->Finish().Total());
+    }
+    if (auto* field = dynamic_cast<const TCoverField*>(&node)) {
+        add(field->Start().Total());
+        add(field->Finish().Total());
+    }
+    for (int i = 0; i < node.GetChildCount(); ++i) valueBits(*node.GetChild(i), bits);
+}
+
+// The tree's own add gives, bit for bit, what the walk child by child gives: single and
+// several-day targets, sources over the same days and over a wider span.
+TEST(ModelData, AddFromEqualsTheWalkOfTheChildren) {
+    struct Case {
+        std::int32_t first, last, sourceFirst, sourceLast;
+    };
+    const Case cases[] = {{day(2021, 3, 1), day(2021, 3, 10), day(2021, 3, 1), day(2021, 3, 10)},
+                          {day(2021, 3, 1), day(2021, 3, 10), day(2021, 2, 25), day(2021, 3, 14)},
+                          {day(2021, 3, 5), day(2021, 3, 5), day(2021, 3, 5), day(2021, 3, 5)},
+                          {day(2021, 3, 5), day(2021, 3, 5), day(2021, 3, 1), day(2021, 3, 8)}};
+    for (const Case& c : cases) {
+        ModelPeriods periods;
+        TModelData& typed = periods.add(c.first, c.last).Data();
+        TModelData& walked = periods.add(c.first, c.last).Data();
+        TModelData& source = periods.add(c.sourceFirst, c.sourceLast).Data();
+        float next = 2.0f;
+        fillDistinct(typed, next);
+        next = 2.0f;
+        fillDistinct(walked, next);
+        fillDistinct(source, next);
+        typed.AddFrom(source);
+        walked.TDataNode::AddFrom(source);
+        std::vector<std::uint32_t> typedBits;
+        std::vector<std::uint32_t> walkedBits;
+        valueBits(typed, typedBits);
+        valueBits(walked, walkedBits);
+        EXPECT_EQ(typedBits, walkedBits) << c.first << " " << c.sourceFirst;
+        // The sums did move.
+        std::vector<std::uint32_t> sourceBits;
+        valueBits(source, sourceBits);
+        EXPECT_NE(typedBits, sourceBits);
+    }
 }
 
 }  // namespace
