@@ -76,6 +76,19 @@ void TAreaData::ValidateAreas() {
     }
 }
 
+void TAreaData::addFromWith(const TAreaData& source, const TRootFacts& facts,
+                            const TRootFacts& sourceFacts) {
+    FUndeveloped->addFrom(*source.FUndeveloped);
+    FForestry->addFrom(*source.FForestry);
+    FPastoral->addFrom(*source.FPastoral);
+    FCashCrop->addFrom(*source.FCashCrop);
+    FConservation->addFrom(*source.FConservation);
+    FFeedCrop->addFrom(*source.FFeedCrop);
+    FNitrogen->addFrom(*source.FNitrogen);
+    FRawCrop->addFrom(*source.FRawCrop);
+    FGrazeArea->addFromWith(*source.FGrazeArea, facts, sourceFacts);
+}
+
 std::string TAreaData::GetChildName(int index) const {
     return index >= 0 && index < GetChildCount() ? AreaKeys[static_cast<std::size_t>(index)] : "";
 }
@@ -147,6 +160,23 @@ TLandData::TLandData(TDataParent parent)
 void TLandData::Clear() {
     TDataNode::Clear();
     FIntact = false;
+}
+
+void TLandData::AddFrom(const TDataNode& source) {
+    const auto& x = sameKind<TLandData>(source);
+    const TRootFacts facts(*this);
+    const TRootFacts sourceFacts(x);
+    FPGRAdjusted->addFrom(*x.FPGRAdjusted);
+    FPGRSimple->addFrom(*x.FPGRSimple);
+    FNArea->addFrom(*x.FNArea);
+    FNAmount->addFrom(*x.FNAmount);
+    FNResponse->addFrom(*x.FNResponse);
+    FNGrowth->addFrom(*x.FNGrowth);
+    FTargetCover->addFromWith(*x.FTargetCover, facts, sourceFacts);
+    FTargetCoverMin->addFromWith(*x.FTargetCoverMin, facts, sourceFacts);
+    FTargetCoverMax->addFromWith(*x.FTargetCoverMax, facts, sourceFacts);
+    FPastureME->addFrom(*x.FPastureME);
+    FArea->addFromWith(*x.FArea, facts, sourceFacts);
 }
 
 float TLandData::PGRWithN() const {

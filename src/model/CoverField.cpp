@@ -20,7 +20,21 @@ void TCoverField::AddFrom(const TDataNode& source) {
     const auto& x = sameKind<TCoverField>(source);
     const double s = GetStartDate();
     const double e = GetEndDate();
-    const SourceSpan span = SourceSpan::aligned(s, e, x.GetStartDate(), x.GetEndDate());
+    const double sourceStart = x.GetStartDate();
+    addSpan(x, s, e, sourceStart, x.GetEndDate());
+}
+
+void TCoverField::addFromWith(const TCoverField& source, const TRootFacts& facts,
+                              const TRootFacts& sourceFacts) {
+    const double s = facts.StartDate();
+    const double e = facts.EndDate();
+    const double sourceStart = sourceFacts.StartDate();
+    addSpan(source, s, e, sourceStart, sourceFacts.EndDate());
+}
+
+void TCoverField::addSpan(const TCoverField& x, double s, double e, double sourceStart,
+                          double sourceEnd) {
+    const SourceSpan span = SourceSpan::aligned(s, e, sourceStart, sourceEnd);
     if (span.contains(s, e)) {
         const double xDays = x.GetDays();
         const double rise = static_cast<double>(x.FFinish.Total()) - x.FStart.Total();
@@ -29,7 +43,7 @@ void TCoverField::AddFrom(const TDataNode& source) {
         FStart.SetTotal(static_cast<float>(FStart.Total() + (x.FStart.Total() + startShare)));
         FFinish.SetTotal(static_cast<float>(FFinish.Total() + (x.FFinish.Total() - finishShare)));
     }
-    TSimpleField::AddFrom(x);
+    addFrom(x);
 }
 
 void TCoverField::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {

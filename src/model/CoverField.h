@@ -18,6 +18,9 @@ public:
 
     void SetDays(float days) override;
     void AddFrom(const TDataNode& source) override;
+    // AddFrom for a field and source of exactly this kind, the dates from the trees' facts.
+    void addFromWith(const TCoverField& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts);
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     void Clear() override;
     void CopyFrom(const TDataNode& source) override;
@@ -32,6 +35,9 @@ public:
                         bool compact) const override;
 
 private:
+    // AddFrom over the target's and the source's dates.
+    void addSpan(const TCoverField& x, double s, double e, double sourceStart, double sourceEnd);
+
     // Held in the field itself (a period's tree holds hundreds): mutable because the readers
     // hand them out from const fields, as they did when they were owned through pointers.
     mutable TSimpleField FStart;
