@@ -76,6 +76,18 @@ void TAreaData::ValidateAreas() {
     }
 }
 
+void TAreaData::Clear() {
+    FUndeveloped->TSimpleField::Clear();
+    FForestry->TSimpleField::Clear();
+    FPastoral->TSimpleField::Clear();
+    FCashCrop->TSimpleField::Clear();
+    FConservation->TSimpleField::Clear();
+    FFeedCrop->TSimpleField::Clear();
+    FNitrogen->TSimpleField::Clear();
+    FRawCrop->TSimpleField::Clear();
+    FGrazeArea->TCompoundField::Clear();
+}
+
 void TAreaData::addFromWith(const TAreaData& source, const TRootFacts& facts,
                             const TRootFacts& sourceFacts) {
     FUndeveloped->addFrom(*source.FUndeveloped);
@@ -158,7 +170,17 @@ TLandData::TLandData(TDataParent parent)
       FArea(std::make_unique<TAreaData>(this)) {}
 
 void TLandData::Clear() {
-    TDataNode::Clear();
+    FPGRAdjusted->TSimpleField::Clear();
+    FPGRSimple->TSimpleField::Clear();
+    FNArea->TSimpleField::Clear();
+    FNAmount->TSimpleField::Clear();
+    FNResponse->TSimpleField::Clear();
+    FNGrowth->TSimpleField::Clear();
+    FTargetCover->TCoverField::Clear();
+    FTargetCoverMin->TCoverField::Clear();
+    FTargetCoverMax->TCoverField::Clear();
+    FPastureME->TSimpleField::Clear();
+    FArea->TAreaData::Clear();
     FIntact = false;
 }
 

@@ -49,6 +49,8 @@ public:
     // Scales the crop areas into the pastoral area when they exceed it; RawCrop keeps the
     // unfitted crop area.
     void ValidateAreas();
+    // The fields one by one by known kind.
+    void Clear() override;
     // AddFrom for a node and source of exactly this kind, with the facts of both trees.
     void addFromWith(const TAreaData& source, const TRootFacts& facts,
                      const TRootFacts& sourceFacts);

@@ -198,5 +198,19 @@ TEST(LandData, AddFromStoresWhatTheWalkOverTheChildrenStores) {
     }
 }
 
+TEST(LandData, ClearEmptiesEveryStoredValueAndTheIntactFlag) {
+    TLandData data(nullptr);
+    data.SetDays(30.0f);
+    float next = 2.3f;
+    fillUneven(data, next);
+    data.SetIntact(true);
+    data.Clear();
+    std::vector<std::uint32_t> bits;
+    storedBits(data, bits);
+    EXPECT_EQ(bits, std::vector<std::uint32_t>(bits.size(), 0u));
+    EXPECT_EQ(bits.size(), 27u);
+    EXPECT_FALSE(data.Intact());
+}
+
 }  // namespace
 }  // namespace verdane::test
