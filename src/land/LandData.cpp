@@ -76,6 +76,31 @@ void TAreaData::ValidateAreas() {
     }
 }
 
+void TAreaData::Clear() {
+    FUndeveloped->TSimpleField::Clear();
+    FForestry->TSimpleField::Clear();
+    FPastoral->TSimpleField::Clear();
+    FCashCrop->TSimpleField::Clear();
+    FConservation->TSimpleField::Clear();
+    FFeedCrop->TSimpleField::Clear();
+    FNitrogen->TSimpleField::Clear();
+    FRawCrop->TSimpleField::Clear();
+    FGrazeArea->TCompoundField::Clear();
+}
+
+void TAreaData::addFromWith(const TAreaData& source, const TRootFacts& facts,
+                            const TRootFacts& sourceFacts) {
+    FUndeveloped->addFrom(*source.FUndeveloped);
+    FForestry->addFrom(*source.FForestry);
+    FPastoral->addFrom(*source.FPastoral);
+    FCashCrop->addFrom(*source.FCashCrop);
+    FConservation->addFrom(*source.FConservation);
+    FFeedCrop->addFrom(*source.FFeedCrop);
+    FNitrogen->addFrom(*source.FNitrogen);
+    FRawCrop->addFrom(*source.FRawCrop);
+    FGrazeArea->addFromWith(*source.FGrazeArea, facts, sourceFacts);
+}
+
 std::string TAreaData::GetChildName(int index) const {
     return index >= 0 && index < GetChildCount() ? AreaKeys[static_cast<std::size_t>(index)] : "";
 }
@@ -145,8 +170,35 @@ TLandData::TLandData(TDataParent parent)
       FArea(std::make_unique<TAreaData>(this)) {}
 
 void TLandData::Clear() {
-    TDataNode::Clear();
+    FPGRAdjusted->TSimpleField::Clear();
+    FPGRSimple->TSimpleField::Clear();
+    FNArea->TSimpleField::Clear();
+    FNAmount->TSimpleField::Clear();
+    FNResponse->TSimpleField::Clear();
+    FNGrowth->TSimpleField::Clear();
+    FTargetCover->TCoverField::Clear();
+    FTargetCoverMin->TCoverField::Clear();
+    FTargetCoverMax->TCoverField::Clear();
+    FPastureME->TSimpleField::Clear();
+    FArea->TAreaData::Clear();
     FIntact = false;
+}
+
+void TLandData::AddFrom(const TDataNode& source) {
+    const auto& x = sameKind<TLandData>(source);
+    const TRootFacts facts(*this);
+    const TRootFacts sourceFacts(x);
+    FPGRAdjusted->addFrom(*x.FPGRAdjusted);
+    FPGRSimple->addFrom(*x.FPGRSimple);
+    FNArea->addFrom(*x.FNArea);
+    FNAmount->addFrom(*x.FNAmount);
+    FNResponse->addFrom(*x.FNResponse);
+    FNGrowth->addFrom(*x.FNGrowth);
+    FTargetCover->addFromWith(*x.FTargetCover, facts, sourceFacts);
+    FTargetCoverMin->addFromWith(*x.FTargetCoverMin, facts, sourceFacts);
+    FTargetCoverMax->addFromWith(*x.FTargetCoverMax, facts, sourceFacts);
+    FPastureME->addFrom(*x.FPastureME);
+    FArea->addFromWith(*x.FArea, facts, sourceFacts);
 }
 
 float TLandData::PGRWithN() const {

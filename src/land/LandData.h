@@ -49,6 +49,11 @@ public:
     // Scales the crop areas into the pastoral area when they exceed it; RawCrop keeps the
     // unfitted crop area.
     void ValidateAreas();
+    // The fields one by one by known kind.
+    void Clear() override;
+    // AddFrom for a node and source of exactly this kind, with the facts of both trees.
+    void addFromWith(const TAreaData& source, const TRootFacts& facts,
+                     const TRootFacts& sourceFacts);
 
     int GetChildCount() const override { return 9; }
     std::string GetChildName(int index) const override;
@@ -94,6 +99,8 @@ public:
     bool Intact() const { return FIntact; }
     void SetIntact(bool intact) { FIntact = intact; }
     void Clear() override;
+    // The generic add, field by field by known kind with the root's facts asked once.
+    void AddFrom(const TDataNode& source) override;
     void ValidateAreas() { FArea->ValidateAreas(); }
     // Adjusted growth plus nitrogen growth, per grazing hectare per day.
     float PGRWithN() const;

@@ -1,9 +1,14 @@
 #include "land/LandData.h"
+#include "model/Period.h"
+#include "platform/rtl/DateTime.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace verdane::test {
 namespace {
@@ -119,6 +124,92 @@ TEST(LandData, GrazingAreaAndGrowthPerGrazingHectare) {
     EXPECT_FALSE(p.data.Intact());
     EXPECT_EQ(p.data.PGRAdjusted().Total(), 0.0f);
     EXPECT_EQ(p.area().Pastoral(), 0.0f);
+}
+
+// Every stored float of a land tree, leaf by leaf, with the start and finish of the cover and
+// compound fields.
+void storedBits(const TDataNode& node, std::vector<std::uint32_t>& out) {
+    if (const auto* cover = dynamic_cast<const TCoverField*>(&node)) {
+        out.push_back(std::bit_cast<std::uint32_t>(cover->Start().Total()));
+        out.push_back(std::bit_cast<std::uint32_t>(cover->Finish().Total()));
+    }
+    if (const auto* compound = dynamic_cast<const TCompoundField*>(&node)) {
+        out.push_back(std::bit_cast<std::uint32_t>(compound->Start().Total()));
+        out.push_back(std::bit_cast<std::uint32_t>(compound->Finish().Total()));
+    }
+    if (const auto* field = dynamic_cast<const TSimpleField*>(&node))
+        out.push_back(std::bit_cast<std::uint32_t>(field->Total()));
+    for (int i = 0; i < node.GetChildCount(); ++i) storedBits(*node.GetChild(i), out);
+}
+
+// Gives every stored float of the tree an uneven value of its own.
+void fillUneven(const TDataNode& node, float& next) {
+    if (const auto* cover = dynamic_cast<const TCoverField*>(&node)) {
+        cover->Start().SetTotal(next *= 1.37f);
+        cover->Finish().SetTotal(next *= 1.29f);
+    }
+    if (const auto* compound = dynamic_cast<const TCompoundField*>(&node)) {
+        compound->Start().SetTotal(next *= 1.37f);
+        compound->Finish().SetTotal(next *= 1.29f);
+    }
+    if (auto* field = dynamic_cast<TSimpleField*>(const_cast<TDataNode*>(&node)))
+        field->SetTotal(next *= 1.13f);
+    for (int i = 0; i < node.GetChildCount(); ++i) fillUneven(*node.GetChild(i), next);
+}
+
+// The land tree's own add goes field by field with the root's dates asked once: it must store
+// what the walk over the children stores, bit for bit, for a source that holds the target, one
+// that only overlaps it and one of another year.
+TEST(LandData, AddFromStoresWhatTheWalkOverTheChildrenStores) {
+    TPeriod month(nullptr);
+    month.SetStartDate(static_cast<std::int32_t>(EncodeDate(2020, 6, 1)));
+    month.SetEndDate(static_cast<std::int32_t>(EncodeDate(2020, 6, 30)));
+    const struct {
+        const char* name;
+        int fromYear, fromMonth, fromDay, toYear, toMonth, toDay;
+    } rows[] = {{"holds the month", 2020, 5, 17, 2020, 7, 9},
+                {"overlaps it", 2020, 6, 12, 2020, 7, 20},
+                {"a year earlier", 2019, 5, 29, 2019, 7, 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TPeriod span(nullptr);
+        span.SetStartDate(
+            static_cast<std::int32_t>(EncodeDate(row.fromYear, row.fromMonth, row.fromDay)));
+        span.SetEndDate(static_cast<std::int32_t>(EncodeDate(row.toYear, row.toMonth, row.toDay)));
+        TLandData source(&span);
+        float next = 3.1f;
+        fillUneven(source, next);
+        TLandData typed(&month);
+        TLandData walked(&month);
+        fillUneven(typed, next = 0.7f);
+        fillUneven(walked, next = 0.7f);
+        typed.AddFrom(source);
+        walked.TDataNode::AddFrom(source);
+        std::vector<std::uint32_t> typedBits;
+        std::vector<std::uint32_t> walkedBits;
+        storedBits(typed, typedBits);
+        storedBits(walked, walkedBits);
+        EXPECT_EQ(typedBits, walkedBits);
+        std::vector<std::uint32_t> before;
+        TLandData untouched(&month);
+        fillUneven(untouched, next = 0.7f);
+        storedBits(untouched, before);
+        EXPECT_NE(typedBits, before);
+    }
+}
+
+TEST(LandData, ClearEmptiesEveryStoredValueAndTheIntactFlag) {
+    TLandData data(nullptr);
+    data.SetDays(30.0f);
+    float next = 2.3f;
+    fillUneven(data, next);
+    data.SetIntact(true);
+    data.Clear();
+    std::vector<std::uint32_t> bits;
+    storedBits(data, bits);
+    EXPECT_EQ(bits, std::vector<std::uint32_t>(bits.size(), 0u));
+    EXPECT_EQ(bits.size(), 27u);
+    EXPECT_FALSE(data.Intact());
 }
 
 }  // namespace
