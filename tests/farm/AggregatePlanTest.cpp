@@ -158,19 +158,6 @@ TEST_F(AggregatePlanTest, DenominatorsByCode) {
 
 TEST_F(AggregatePlanTest, ARefillFollowsTheFarmsPeriodsWhenTheyChange) {
     TFarm& farm = addFarm(202106, 2);
-    Spans spans = months(2021, 6, 2, false);
-    float pastoral = 100;
-    farm.Plan()->LandPeriods().SetOnFill([&](TPeriodList& sender) {
-        auto& list = static_cast<TLandPeriodList&>(sender);
-        list.Clear();
-        for (const auto& [first, last] : spans) {
-            TLandPeriod& period = list.Add();
-            period.SetStartDate(first);
-            period.SetEndDate(last);
-            period.Data().Area().SetPastoral(pastoral);
-        }
-        list.RefreshSets();
-    });
     const struct {
         const char* name;
         Spans spans;
@@ -186,8 +173,7 @@ TEST_F(AggregatePlanTest, ARefillFollowsTheFarmsPeriodsWhenTheyChange) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        spans = row.spans;
-        pastoral = row.pastoral;
+        setLand(farm, row.spans, row.pastoral);
         farm.Plan()->LandPeriods().Touch();
         land().Touch();
         ASSERT_EQ(land().Count(), row.count);
