@@ -13,10 +13,6 @@ namespace verdane {
 
 namespace {
 
-bool isArrow(std::uint16_t key) {
-    return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN;
-}
-
 bool isTypingKey(std::uint16_t key) {
     return key == VK_BACK || key == VK_SPACE || key == VK_DELETE || (key >= '0' && key <= '9') ||
            (key >= 'A' && key <= 'Z') || (key >= VK_NUMPAD0 && key <= VK_NUMPAD0 + 9) ||

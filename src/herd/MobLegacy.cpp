@@ -49,7 +49,6 @@ void skipSingles(MemoryStream& s, int count) {
 }  // namespace
 
 void TMob::WriteStream(MemoryStream& s) {
-    LegacyBodies& bodies = CurrentLegacyBodies();
     s.WriteInt32(0);
     FNames->WriteStream(s);
     FMobClass->WriteStream(s);

@@ -747,7 +747,7 @@ TEST_F(StoredCalendarTest, JSONAndXMLForms) {
               "    \"startMonth\": 201907\r\n"
               "  }\r\n"
               "}\r\n");
-    EXPECT_NO_THROW((void)nlohmann::json::parse(json));
+    EXPECT_TRUE(nlohmann::json::accept(json));
     TFarmStandIn farm(&owner, false);
     (void)farm.Cal().Run()->Months();
     MemoryStream in(json);

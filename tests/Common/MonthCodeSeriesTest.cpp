@@ -774,7 +774,7 @@ TEST_F(SeriesTest, JSONReadsBackInsideAnOwner) {
     node.FSeries.SetByCode(kJune2020, 2.5f);
     node.FSeries.SetByCode1(kJuly2020, 3, 4.0f);
     const std::string text = node.ToJSON();
-    EXPECT_NO_THROW((void)nlohmann::json::parse(text)) << text;
+    EXPECT_TRUE(nlohmann::json::accept(text)) << text;
 
     TSeriesOwner back(&owner);
     MemoryStream in(text);

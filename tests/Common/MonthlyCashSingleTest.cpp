@@ -199,7 +199,7 @@ TEST_F(MoneySeriesTest, JSONHoldsTheAmountInNZDAndXMLTheStoredCurrency) {
               "  }\r\n"
               "]\r\n");
     const std::string text = farm.ToJSON();
-    EXPECT_NO_THROW((void)nlohmann::json::parse(text));
+    EXPECT_TRUE(nlohmann::json::accept(text));
     TMoneyFarm back(nullptr);
     MemoryStream in(text);
     back.ReadJSON(in);

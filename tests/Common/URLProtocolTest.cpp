@@ -95,7 +95,9 @@ TEST(URLProtocol, AcceptsOnlyASingleLinkOfTheScheme) {
         SCOPED_TRACE(row.name);
         const std::optional<std::string> link = URLProtocolLink(row.arguments, "verdane");
         EXPECT_EQ(link.has_value(), row.accepted);
-        if (link) EXPECT_EQ(*link, row.arguments.front());
+        if (link) {
+            EXPECT_EQ(*link, row.arguments.front());
+        }
     }
     EXPECT_EQ(URLProtocolLink({"a b:c"}, "a b"), std::nullopt);
 }

@@ -314,7 +314,7 @@ void jsonRoundTrip(List& list, List& back) {
     std::string out;
     list.WriteJSON(out, "v", 0, "", {});
     const std::string text = "{\r\n" + out + "}\r\n";
-    EXPECT_NO_THROW((void)nlohmann::json::parse(text)) << text;
+    EXPECT_TRUE(nlohmann::json::accept(text)) << text;
     MemoryStream s(text);
     JSONItem key;
     ReadJSONItem(s, key);

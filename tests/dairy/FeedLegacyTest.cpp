@@ -144,7 +144,9 @@ TEST_F(FeedLegacyTest, OldClassesAreMappedByVersion) {
         LegacyFeed layout{row.version, row.stored};
         TFeed& feed = read(layout);
         EXPECT_EQ(feed.FeedClass(), row.read);
-        if (row.version <= 6341) EXPECT_EQ(feed.PostHarvest(), row.postHarvest);
+        if (row.version <= 6341) {
+            EXPECT_EQ(feed.PostHarvest(), row.postHarvest);
+        }
     }
 }
 

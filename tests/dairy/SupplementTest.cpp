@@ -263,7 +263,7 @@ TEST_F(SupplementTest, StoredFormsRoundTrip) {
     EXPECT_EQ(again.Bytes(), tagged.Bytes());
 
     const std::string json = supplement.ToJSON();
-    EXPECT_NO_THROW(static_cast<void>(nlohmann::json::parse(json)));
+    EXPECT_TRUE(nlohmann::json::accept(json));
     auto& fromJSON = *static_cast<TSupplement*>(supps().AddItem());
     MemoryStream jsonStream{std::string_view(json)};
     fromJSON.ReadJSON(jsonStream);

@@ -166,8 +166,9 @@ TEST_F(ZevareCacheTest, ARepeatedStepTakesTheSolutionOfItsInputs) {
         TZevareData first;
         fill(solver.Data());
         ASSERT_FALSE(cache.solveThrough(solver, first));
-        if (row.solutionDiffers)
+        if (row.solutionDiffers) {
             EXPECT_FALSE(cache.GetDay(275).GetItem(0).NearEnough(cache.GetDay(275).GetInputs(0)));
+        }
         const int runs = ZevareSettings().ZevareRuns;
         TZevareData again;
         fill(solver.Data());

@@ -213,8 +213,12 @@ TEST_F(ZevareLipidTest, FloorsOfTheWeightChange) {
         } else {
             EXPECT_EQ(lipid.BWG(), row.expected);
         }
-        if (row.expected == 0.0f) EXPECT_EQ(lipid.MEBCS(), 0.0f);
-        if (row.expected < 0.0f) EXPECT_FLOAT_EQ(lipid.MEBCS(), -0.5f * 22.61904761904762f);
+        if (row.expected == 0.0f) {
+            EXPECT_EQ(lipid.MEBCS(), 0.0f);
+        }
+        if (row.expected < 0.0f) {
+            EXPECT_FLOAT_EQ(lipid.MEBCS(), -0.5f * 22.61904761904762f);
+        }
     }
 }
 

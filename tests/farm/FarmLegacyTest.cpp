@@ -444,7 +444,9 @@ TEST(FarmLegacy, FilesBefore6336GetTheDefaultUtilisationPatterns) {
         farm.ReadStream(s);
         // From 6336 the stood-in list body reads nothing.
         EXPECT_EQ(farm.Utilisations().Count(), v < 6336 ? 2 : 0);
-        if (v < 6336) EXPECT_EQ(farm.Utilisations().GetUtilisation(1)->Name(), "Dairy Default");
+        if (v < 6336) {
+            EXPECT_EQ(farm.Utilisations().GetUtilisation(1)->Name(), "Dairy Default");
+        }
         EXPECT_EQ(farm.Forecast().LastUpdated(), 0.0);
         EXPECT_EQ(farm.Forecast().LocationID(), 0);
     }

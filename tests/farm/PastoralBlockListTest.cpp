@@ -257,7 +257,9 @@ TEST_F(PastoralListTest, LegacyEndCoversFollowTheBlocksByVersion) {
         read.ReadStream(s);
         EXPECT_EQ(s.Remaining(), 0u);
         EXPECT_EQ(read.ActualEndCover().GetByCode(201907), row.july);
-        if (row.words) EXPECT_EQ(read.ActualEndCover().GetByCode(202001), 1.0f);
+        if (row.words) {
+            EXPECT_EQ(read.ActualEndCover().GetByCode(202001), 1.0f);
+        }
     }
 
     Bytes b;

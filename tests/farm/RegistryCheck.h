@@ -38,7 +38,9 @@ inline void ExpectWellFormedClasses(std::span<const std::pair<const ClassInfo*, 
             EXPECT_EQ(object->Code(), code);
             for (const ChildRow& row : table.Rows()) {
                 EXPECT_NE(row.Get, nullptr) << row.Name;
-                if (row.Get) EXPECT_NE(row.Get(*object), nullptr) << row.Name;
+                if (row.Get) {
+                    EXPECT_NE(row.Get(*object), nullptr) << row.Name;
+                }
             }
         }
     }

@@ -84,7 +84,9 @@ TEST(ContractLists, ChildrenAreTheFiveKindsAfterTheName) {
     for (const auto& kind : kinds) {
         SCOPED_TRACE(static_cast<int>(kind.type));
         EXPECT_EQ(lists.ListOfType(kind.type), kind.list);
-        if (kind.list) EXPECT_EQ(kind.list->AddItem()->ContractType(), kind.type);
+        if (kind.list) {
+            EXPECT_EQ(kind.list->AddItem()->ContractType(), kind.type);
+        }
     }
     const TContractList* byIndex[] = {&lists.ByAge(), &lists.ByMonth(), &lists.ByWeightGain(),
                                       &lists.ByDMAge(), &lists.ByDMMonth()};

@@ -315,7 +315,7 @@ TEST(Contract, EachKindRoundTripsThroughEveryForm) {
         EXPECT_EQ(legacyAgain.Bytes(), legacy.Bytes());
 
         const std::string json = row.source->ToJSON();
-        EXPECT_NO_THROW((void)nlohmann::json::parse(json));
+        EXPECT_TRUE(nlohmann::json::accept(json));
         auto fromJSON = row.make();
         MemoryStream jsonIn(json);
         fromJSON->ReadJSON(jsonIn);

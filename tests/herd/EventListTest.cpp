@@ -61,7 +61,7 @@ TEST_F(EventListTest, AnEmptyListWritesACountOfZeroAndTheOpeningPurchase) {
     EXPECT_EQ(json.substr(0, 30), "\"Events\":\r\n[\r\n  {\r\n    \"EventT");
     EXPECT_NE(json.find("\"EventType\": \"Initial\",\r\n"), std::string::npos);
     EXPECT_NE(json.find("  }\r\n]\r\n"), std::string::npos);
-    EXPECT_NO_THROW(static_cast<void>(nlohmann::json::parse("{" + json + "}")));
+    EXPECT_TRUE(nlohmann::json::accept("{" + json + "}"));
 }
 
 TEST_F(EventListTest, TemporaryPriorAndCalfRecordWeaningsAreNotWritten) {

@@ -138,7 +138,9 @@ TEST_F(MobEditsTest, AdjustMatureWtKeepsOnlyZeroToTwo) {
         m_mob->SetAdjustMatureWt(row.factor);
         EXPECT_EQ(m_mob->AdjustMatureWt(), row.kept);
         EXPECT_FLOAT_EQ(m_mob->MatureLwt(), m_mob->MobClass().MatureWtUnadjusted() * row.kept);
-        if (row.factor != row.kept) EXPECT_EQ(m_mob->MatureLwt(), before);
+        if (row.factor != row.kept) {
+            EXPECT_EQ(m_mob->MatureLwt(), before);
+        }
     }
 }
 

@@ -353,7 +353,9 @@ TEST_F(MobLegacyTest, FilesBefore6122CarryHalfMonthRationsMergedByFeed) {
     EXPECT_FALSE(july.GetFeedInUse(&first));
     for (int half = 1; half <= 24; ++half) {
         EXPECT_EQ(old.Ration(half).CalHm(), half);
-        if (half != 13) EXPECT_EQ(old.Ration(half).Count(), 0) << half;
+        if (half != 13) {
+            EXPECT_EQ(old.Ration(half).Count(), 0) << half;
+        }
     }
     mob.version = 6122;
     TDairy& current = read(mob);

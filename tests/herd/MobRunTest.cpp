@@ -54,10 +54,6 @@ struct Span {
     bool operator==(const Span&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Span& span) {
-    return out << span.first << ".." << span.last;
-}
-
 class MobRunTest : public MobFixture {
 protected:
     MobRunTest() {

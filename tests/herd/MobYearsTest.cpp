@@ -114,8 +114,8 @@ TEST_F(MobYearsTest, MovingAYearShiftsEverySeriesDateAndRecordOfEveryMob) {
     } cases[] = {
         {"gain", m_mob->GetBwg(202007), m_mob->GetBwg(202107), 0.5},
         {"condition gain", m_mob->GetBCSG(202008), m_mob->GetBCSG(202108), 0.02},
-        {"anchor", m_mob->FixedStartLwt1().GetByCode(202009),
-         m_mob->FixedStartLwt1().GetByCode(202109), 1},
+        {"anchor", m_mob->FixedStartLwt1().GetByCode(202009) ? 1.0 : 0.0,
+         m_mob->FixedStartLwt1().GetByCode(202109) ? 1.0 : 0.0, 1},
         {"pasture intake", m_mob->Intake().Past().GetDMRemoved(ds::dsLact, 202011, 0),
          m_mob->Intake().Past().GetDMRemoved(ds::dsLact, 202111, 0), 12},
         {"twice-a-day target", m_mob->TargetMSTAD().GetDailyByMonth(202010, 0),

@@ -98,7 +98,9 @@ TEST_F(ReproSpreadTest, EveryViewPutsEachRecordIntoThePeriodHoldingItsDay) {
         for (int i = 0; i < view.Count(); ++i) {
             const TReproPeriod& period = *view.GetPeriod(i);
             EXPECT_LE(period.Date1(), period.Date2());
-            if (i > 0) EXPECT_EQ(period.Date1(), view.GetPeriod(i - 1)->Date2() + 1);
+            if (i > 0) {
+                EXPECT_EQ(period.Date1(), view.GetPeriod(i - 1)->Date2() + 1);
+            }
             EXPECT_EQ(period.Mating().StartDate(), period.Date1());
             EXPECT_EQ(period.Calving().EndDate(), period.Date2());
             EXPECT_EQ(period.Calving().Index, i);
@@ -181,7 +183,9 @@ TEST_F(ReproSpreadTest, WeeksFollowThePscWithAMarginWeekInsideTheCalvingYear) {
             EXPECT_EQ(weeks.GetPeriod(i)->DayCount(), 7);
             EXPECT_EQ(DayOfWeek(weeks.GetPeriod(i)->Date1()), DayOfWeek(psc()));
         }
-        if (row.marginBefore) EXPECT_EQ(weeks.First()->Mating().Count(), 0);
+        if (row.marginBefore) {
+            EXPECT_EQ(weeks.First()->Mating().Count(), 0);
+        }
         EXPECT_EQ(weeks.GetPeriod(row.marginBefore ? 1 : 0)->Mating().Count(), 1);  // day -80
         EXPECT_EQ(weeks.Last()->Calving().Count(), 0);
     }
@@ -243,7 +247,9 @@ TEST_F(ReproSpreadTest, ThirdsOfFiveMarchToTwoAprilWithTheirMarginsAndCaptions) 
         std::vector<std::string> captions;
         for (int i = 0; i < thirds.Count(); ++i) captions.push_back(thirds.GetPeriod(i)->Caption());
         EXPECT_EQ(captions, row.captions);
-        if (row.startMonth == 1) EXPECT_EQ(thirds.First()->Mating().Count(), 0);
+        if (row.startMonth == 1) {
+            EXPECT_EQ(thirds.First()->Mating().Count(), 0);
+        }
         EXPECT_EQ(thirds.FindByDay(fifthOfMarch)->Mating().Count(), 1);
         EXPECT_EQ(thirds.FindByDay(day(2021, 4, 2))->Mating().Count(), 1);
         EXPECT_EQ(thirds.Last()->Mating().Count(), 0);

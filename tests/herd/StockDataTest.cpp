@@ -269,7 +269,9 @@ TEST(StockData, AScaledCopyIsACopyThenAScaleOfEveryFigure) {
         EXPECT_EQ(actual, expected);
         std::vector<float> original;
         figuresOf(source, original);
-        if (factor == 1.0f) EXPECT_EQ(actual, original);
+        if (factor == 1.0f) {
+            EXPECT_EQ(actual, original);
+        }
     }
 }
 

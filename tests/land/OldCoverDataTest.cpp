@@ -211,9 +211,10 @@ TEST(OldCoverData, EnoughPaddocksNeedsAQuarterOrNone) {
         TCoverEvent1& event = *f.old().Events().FindOrCreateOn(July15);
         EXPECT_EQ(event.EnoughPaddocks(), measured != 1);
         EXPECT_EQ(event.Warning().empty(), measured != 1);
-        if (measured == 1)
+        if (measured == 1) {
             EXPECT_EQ(event.Warning(),
                       "NB. Cover will be ignored unless defined for at least 2 paddocks.");
+        }
         EXPECT_EQ(event.PaddockCount(), measured);
         EXPECT_EQ(event.BestCover(), measured > 0 ? 2000.0f : 0.0f);
     }

@@ -76,8 +76,9 @@ protected:
         EXPECT_EQ(d.WorksCow()->Increments()->GetIncrement(3)->Increment(), 0.3f);
         for (int m = 1; m <= 12; ++m)
             EXPECT_EQ(d.Bobby()->GetLTRelativity(m), dairy.Bobby()->GetLTRelativity(m));
-        if (withOtherGroups)
+        if (withOtherGroups) {
             EXPECT_EQ(back.StockPrices().Sheep().GetClassByIndex(3)->GetLTRelativity(2), 0.5f);
+        }
     }
 };
 
@@ -134,7 +135,9 @@ TEST_F(PriceStoredFormsTest, LegacyRoundTripClearsTheOtherGroups) {
         for (int i = 0; i < g->Count(); ++i) {
             const TStockPriceClass& c = *g->GetClassByIndex(i);
             EXPECT_EQ(c.Caption(), "");
-            if (c.Increments()) EXPECT_EQ(c.Increments()->Count(), 0);
+            if (c.Increments()) {
+                EXPECT_EQ(c.Increments()->Count(), 0);
+            }
         }
     // Their long-term relativities stay as read.
     EXPECT_EQ(copy.StockPrices().Sheep().GetClassByIndex(3)->GetLTRelativity(2), 0.5f);

@@ -9,6 +9,23 @@
 
 namespace verdane {
 
+// One line of a settings file; named (not anonymous) because IniFile::Document holds them.
+namespace ini_detail {
+
+enum class LineKind { Other, Section, Key };
+
+struct Line {
+    std::string text;
+    LineKind kind = LineKind::Other;
+    std::string name;   // section or key, trimmed
+    std::string value;  // trimmed (keys only)
+};
+
+}  // namespace ini_detail
+
+using ini_detail::Line;
+using ini_detail::LineKind;
+
 namespace {
 
 // Settings files are small; a larger file is not one of ours and is not read.
@@ -32,15 +49,6 @@ std::string_view trim(std::string_view text) {
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     return text;
 }
-
-enum class LineKind { Other, Section, Key };
-
-struct Line {
-    std::string text;
-    LineKind kind = LineKind::Other;
-    std::string name;   // section or key, trimmed
-    std::string value;  // trimmed (keys only)
-};
 
 Line parseLine(std::string text) {
     Line line;
