@@ -7,7 +7,12 @@
 // the cow-model cache off and on, all in one benchmark run, so the counters compare like with
 // like: seconds per season, passes, mob-steps (periods a pass adds over every mob) per
 // processor second, cow-model evaluations, the ten-to-one-season cost ratio (at most 12 wanted)
-// and the cache-on to cache-off ratio (at most 1 wanted).
+// and the cache-on to cache-off ratio (at most 1 wanted). A time is the thread's processor time
+// of the run alone (building and dropping the herd are not timed). After an untimed round, each
+// round runs every case once, the two cache modes back to back for each length of run; the
+// seconds are each case's least time, and each ratio is the median over the rounds of that
+// round's own ratio, so that a change of the shared machine's load over the seconds of the
+// benchmark falls on both sides of it.
 #include "ThreadClock.h"
 #include "Common/Calendar.h"
 #include "dairy/Dairy.h"
@@ -36,8 +41,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -157,9 +164,17 @@ struct Result {
     }
 };
 
-// A one-season run takes some 25 ms, which a shared machine scatters by half: each case runs
-// this many times, in turn with the others, and keeps its least time.
-constexpr int Repeats = 5;
+// A one-season run takes some 25 ms, which a shared machine scatters by half; the cache changes a
+// run's cost by far less, so its ratio needs many rounds (some 2 s each).
+constexpr int Repeats = 11;
+
+// The middle value, or the mean of the two middle ones.
+double median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 != 0 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
 
 Result runToStability(int seasons, bool caching) {
     ResetZevareState();
@@ -180,7 +195,9 @@ Result runToStability(int seasons, bool caching) {
 }
 
 void BM_ClusterToStability(benchmark::State& state) {
+    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     Result oneOff, tenOff, oneOn, tenOn;
+    std::vector<double> onToOff1, onToOff10, tenToOneOff, tenToOneOn;
     for (auto _ : state) {
         // The first run of a process finds an unused heap and runs some 5 % faster than any
         // later one, so an untimed round goes first: no case gains from its place in the order.
@@ -188,15 +205,20 @@ void BM_ClusterToStability(benchmark::State& state) {
         runToStability(10, false);
         Result best[4];
         for (int repeat = 0; repeat < Repeats; ++repeat) {
-            // Each repeat swaps which cache mode runs first.
-            for (int turn = 0; turn < 2; ++turn) {
-                const bool caching = (repeat + turn) % 2 != 0;
-                for (const int seasons : {1, 10}) {
+            Result round[4];
+            for (const int seasons : {1, 10}) {
+                // Each round swaps which cache mode runs first.
+                for (int turn = 0; turn < 2; ++turn) {
+                    const bool caching = (repeat + turn) % 2 != 0;
                     const int k = (caching ? 2 : 0) + (seasons == 10 ? 1 : 0);
-                    const Result r = runToStability(seasons, caching);
-                    if (repeat == 0 || r.seconds < best[k].seconds) best[k] = r;
+                    round[k] = runToStability(seasons, caching);
+                    if (repeat == 0 || round[k].seconds < best[k].seconds) best[k] = round[k];
                 }
             }
+            onToOff1.push_back(ratio(round[2].seconds, round[0].seconds));
+            onToOff10.push_back(ratio(round[3].seconds, round[1].seconds));
+            tenToOneOff.push_back(ratio(round[1].seconds, round[0].seconds));
+            tenToOneOn.push_back(ratio(round[3].seconds, round[2].seconds));
         }
         oneOff.add(best[0]);
         tenOff.add(best[1]);
@@ -204,7 +226,6 @@ void BM_ClusterToStability(benchmark::State& state) {
         tenOn.add(best[3]);
     }
     const double n = static_cast<double>(state.iterations());
-    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     state.counters["s_per_season_1_off"] = oneOff.seconds / n;
     state.counters["s_per_season_10_off"] = tenOff.seconds / n / 10;
     state.counters["passes_1"] = static_cast<double>(oneOff.passes) / n;
@@ -213,10 +234,10 @@ void BM_ClusterToStability(benchmark::State& state) {
         ratio(static_cast<double>(oneOff.steps + tenOff.steps), oneOff.seconds + tenOff.seconds);
     state.counters["zevare_runs_1_off"] = static_cast<double>(oneOff.zevareRuns) / n;
     state.counters["zevare_runs_1_on"] = static_cast<double>(oneOn.zevareRuns) / n;
-    state.counters["ten_to_one_off"] = ratio(tenOff.seconds, oneOff.seconds);
-    state.counters["ten_to_one_on"] = ratio(tenOn.seconds, oneOn.seconds);
-    state.counters["cache_on_to_off_1"] = ratio(oneOn.seconds, oneOff.seconds);
-    state.counters["cache_on_to_off_10"] = ratio(tenOn.seconds, tenOff.seconds);
+    state.counters["ten_to_one_off"] = median(tenToOneOff);
+    state.counters["ten_to_one_on"] = median(tenToOneOn);
+    state.counters["cache_on_to_off_1"] = median(onToOff1);
+    state.counters["cache_on_to_off_10"] = median(onToOff10);
 }
 BENCHMARK(BM_ClusterToStability)->Unit(benchmark::kSecond)->Iterations(1);
 

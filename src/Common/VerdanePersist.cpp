@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <utility>
 
 namespace verdane {
@@ -130,6 +131,12 @@ std::int32_t wrappingAdd(std::int32_t value, std::int32_t step) {
 
 TVerdanePersist* g_override = nullptr;
 
+std::atomic<std::uint64_t> g_changes{0};
+
+void noteChange() {
+    g_changes.fetch_add(1, std::memory_order_relaxed);
+}
+
 }  // namespace
 
 TVerdanePersist::TVerdanePersist(const std::string& appDir, const std::string& exeDir,
@@ -141,6 +148,7 @@ TVerdanePersist::TVerdanePersist(const std::string& appDir, const std::string& e
       m_secrets(std::move(secrets)),
       m_screen(screen) {
     FRecent.Load();
+    noteChange();
 }
 
 TVerdanePersist::~TVerdanePersist() = default;
@@ -181,24 +189,28 @@ void TVerdanePersist::SetAsBool(std::string_view key, bool value) {
     const std::string k = lowerKey(key);
     FSettings.WriteBool(General, k, value);
     FCacheBool.insert_or_assign(k, value);
+    noteChange();
 }
 
 void TVerdanePersist::SetAsInt(std::string_view key, std::int32_t value) {
     const std::string k = lowerKey(key);
     FSettings.WriteInteger(General, k, value);
     FCacheInt.insert_or_assign(k, value);
+    noteChange();
 }
 
 void TVerdanePersist::SetAsFloat(std::string_view key, float value) {
     const std::string k = lowerKey(key);
     FSettings.WriteFloat(General, k, value);
     FCacheFloat.insert_or_assign(k, value);
+    noteChange();
 }
 
 void TVerdanePersist::SetAsString(std::string_view key, std::string_view value) {
     const std::string k = lowerKey(key);
     FSettings.WriteString(General, k, value);
     FCacheString.insert_or_assign(k, std::string(value));
+    noteChange();
 }
 
 void TVerdanePersist::Toggle(std::string_view key) {
@@ -365,10 +377,16 @@ TVerdanePersist& VerdanePersist() {
 
 VerdanePersistOverride::VerdanePersistOverride(TVerdanePersist& store) : m_previous(g_override) {
     g_override = &store;
+    noteChange();
 }
 
 VerdanePersistOverride::~VerdanePersistOverride() {
     g_override = m_previous;
+    noteChange();
+}
+
+std::uint64_t SettingsChangeCount() {
+    return g_changes.load(std::memory_order_relaxed);
 }
 
 }  // namespace verdane

@@ -143,6 +143,11 @@ private:
 // The process-wide store, opened on first use in the folders of ProductInfo().
 TVerdanePersist& VerdanePersist();
 
+// Moves whenever a typed read could answer otherwise: on every typed setting written through any
+// store, every store opened and every change of the store in force. A reader that keeps a
+// setting may keep it while the count stands.
+std::uint64_t SettingsChangeCount();
+
 // Makes VerdanePersist() answer the given store for a scope (tests); the store is not owned.
 class VerdanePersistOverride {
 public:

@@ -400,12 +400,14 @@ LocalTimeZoneGuard::LocalTimeZoneGuard(std::string_view zoneName) {
     if (previous) m_previous = previous;
     setenv("TZ", name.c_str(), 1);
     tzset();
+    ClockZoneChanged();
 }
 
 LocalTimeZoneGuard::~LocalTimeZoneGuard() {
     if (m_hadPrevious) setenv("TZ", m_previous.c_str(), 1);
     else unsetenv("TZ");
     tzset();
+    ClockZoneChanged();
 }
 
 // TDateZone ----------------------------------------------------------------------------------

@@ -4,7 +4,10 @@
 #include "dairy/ZevareSettings.h"
 #include "dairy/ZevareSolver.h"
 
+#include <cstddef>
+#include <new>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace verdane {
@@ -12,28 +15,76 @@ namespace verdane {
 struct TZevareCacheDay::Entry {
     TZevareData inputs;
     TZevareData solution;
+    // The room it was built in; none for an entry of its own on the heap.
+    EntryRoom* room = nullptr;
+    // The next entry ready to be handed out again.
+    Entry* nextFree = nullptr;
 };
+
+static_assert(std::is_trivially_destructible_v<TZevareCacheDay::Entry>);
+
+// Room for every entry a cache can hold, 4 a day, and for the one a solve fills before its full
+// day drops one, in one allocation: a herd run allocates many small objects between its solves,
+// and entries allocated one by one among them spread the herd over more cache lines, enough to
+// make a run with the cache on slower than one without. Built in place when first handed out,
+// so that room never used is never touched; dropped entries are handed out again. Owned by a
+// cache, which fills an entry whole before using it.
+class TZevareCacheDay::EntryRoom {
+public:
+    static constexpr std::size_t Capacity = TZevareCache::DayCount * TZevareCacheDay::Capacity + 1;
+
+    EntryRoom() : m_bytes(std::make_unique_for_overwrite<std::byte[]>(Capacity * sizeof(Entry))) {}
+
+    EntryPtr take() {
+        Entry* entry = m_free;
+        if (entry != nullptr) {
+            m_free = entry->nextFree;
+        } else {
+            if (m_built == Capacity) throw std::logic_error("TZevareCache entry room exhausted");
+            entry = new (m_bytes.get() + m_built * sizeof(Entry)) Entry();
+            ++m_built;
+            entry->room = this;
+        }
+        return EntryPtr(entry);
+    }
+    void giveBack(Entry* entry) {
+        entry->nextFree = m_free;
+        m_free = entry;
+    }
+
+private:
+    std::unique_ptr<std::byte[]> m_bytes;
+    std::size_t m_built = 0;
+    Entry* m_free = nullptr;
+};
+
+void TZevareCacheDay::EntryRelease::operator()(Entry* entry) const {
+    if (entry->room != nullptr)
+        entry->room->giveBack(entry);
+    else
+        delete entry;
+}
 
 TZevareCacheDay::TZevareCacheDay() = default;
 
 TZevareCacheDay::~TZevareCacheDay() = default;
 
 TZevareData& TZevareCacheDay::Add(const TZevareData& inputs) {
-    auto entry = std::make_unique<Entry>();
+    EntryPtr entry(new Entry());
     entry->inputs.Assign(inputs);
     TZevareData& solution = entry->solution;
     store(std::move(entry));
     return solution;
 }
 
-std::unique_ptr<TZevareCacheDay::Entry> TZevareCacheDay::store(std::unique_ptr<Entry> entry) {
+TZevareCacheDay::EntryPtr TZevareCacheDay::store(EntryPtr entry) {
     if (FCount < Capacity) {
         FEntries[(FOldest + FCount) % Capacity] = std::move(entry);
         ++FCount;
         return nullptr;
     }
     // The oldest slot takes the newest entry and the next slot becomes the oldest.
-    std::unique_ptr<Entry> dropped = std::exchange(FEntries[FOldest], std::move(entry));
+    EntryPtr dropped = std::exchange(FEntries[FOldest], std::move(entry));
     FOldest = (FOldest + 1) % Capacity;
     return dropped;
 }
@@ -73,7 +124,7 @@ TZevareCache::~TZevareCache() {
 
 void TZevareCache::Clear() {
     FList.clear();
-    FSpare.reset();
+    FRoom.reset();
 }
 
 TZevareCacheDay* TZevareCache::FindDay(const TZevareData& record) {
@@ -100,14 +151,14 @@ bool TZevareCache::solveThrough(TZevareSolver& solver, TZevareData& result) {
         return true;
     }
     // The solve changes the record's diet, so the inputs are kept from before it. A solve that
-    // raises stores nothing.
-    std::unique_ptr<TZevareCacheDay::Entry> entry = std::move(FSpare);
-    if (!entry) entry = std::make_unique<TZevareCacheDay::Entry>();
+    // raises stores nothing. The entry a full day drops goes back to the room.
+    if (!FRoom) FRoom = std::make_unique<TZevareCacheDay::EntryRoom>();
+    TZevareCacheDay::EntryPtr entry = FRoom->take();
     entry->inputs.Assign(solver.Data());
     solver.Run1();
     result.Assign(solver.Data());
     entry->solution.Assign(solver.Data());
-    FSpare = day->store(std::move(entry));
+    day->store(std::move(entry));
     return false;
 }
 

@@ -18,6 +18,13 @@ class TZevareCacheDay {
 public:
     // One stored solve: the inputs and their solution (defined in ZevareCache.cpp).
     struct Entry;
+    // A cache's room for its entries (defined in ZevareCache.cpp).
+    class EntryRoom;
+    // Gives an entry back to the room it was built in, or to the heap.
+    struct EntryRelease {
+        void operator()(Entry* entry) const;
+    };
+    using EntryPtr = std::unique_ptr<Entry, EntryRelease>;
     static constexpr std::size_t Capacity = 4;
 
     TZevareCacheDay();
@@ -31,7 +38,7 @@ public:
     TZevareData& Add(const TZevareData& inputs);
     // Takes a filled entry as the newest and gives back the one it drops (none while the day
     // holds fewer than 4), for the caller to fill again.
-    std::unique_ptr<Entry> store(std::unique_ptr<Entry> entry);
+    EntryPtr store(EntryPtr entry);
     // The newest stored solution whose inputs match exactly (NearEnough), or none.
     const TZevareData* FindMatch(const TZevareData& record) const;
     void Clear();
@@ -43,14 +50,15 @@ public:
 private:
     const Entry& at(std::size_t index) const;
 
-    std::array<std::unique_ptr<Entry>, Capacity> FEntries;
+    std::array<EntryPtr, Capacity> FEntries;
     std::size_t FOldest = 0;
     std::size_t FCount = 0;
 };
 
 // Solved records by the day of the year (0 to 366) of a step's first day, so that a step whose
-// inputs equal an earlier solve takes the stored solution. Owns its 367 day entries, and the entry
-// a full day last dropped, which the next store fills again.
+// inputs equal an earlier solve takes the stored solution. Owns its 367 day entries and the room
+// its solves' entries are built in: entries the days drop go back to the room and are filled
+// again by later solves.
 class TZevareCache {
 public:
     static constexpr std::size_t DayCount = 367;
@@ -73,8 +81,10 @@ public:
     bool solveThrough(TZevareSolver& solver, TZevareData& result);
 
 private:
+    // Made on the first store; declared before the days, whose entries it holds, so that it
+    // outlives them.
+    std::unique_ptr<TZevareCacheDay::EntryRoom> FRoom;
     std::vector<TZevareCacheDay> FList;
-    std::unique_ptr<TZevareCacheDay::Entry> FSpare;
 };
 
 }  // namespace verdane

@@ -3,6 +3,9 @@
 #include "Common/VerdanePersist.h"
 #include "dairy/DayLengthCache.h"
 
+#include <cstdint>
+#include <string_view>
+
 namespace verdane {
 
 namespace {
@@ -13,6 +16,28 @@ std::optional<bool> g_caching;
 
 std::optional<bool>& overrideOf(ZevareSwitchGuard::Switch which) {
     return which == ZevareSwitchGuard::Switch::FastTrack ? g_fastTrack : g_caching;
+}
+
+// A switch of the settings store as last read, kept while no setting changes: the solver asks
+// for its switches on every run, and a keyed read of the store costs a string and a map search.
+struct StoredSwitch {
+    std::string_view key;
+    std::uint64_t readAt = ~std::uint64_t{0};
+    bool value = false;
+};
+
+StoredSwitch g_storedFastTrack{"FastTrack"};
+StoredSwitch g_storedCaching{"ZevareCache"};
+
+bool readSwitch(StoredSwitch& stored) {
+    // Opening the store counts as a change, so the count is taken after.
+    TVerdanePersist& store = VerdanePersist();
+    const std::uint64_t count = SettingsChangeCount();
+    if (stored.readAt != count) {
+        stored.value = store.GetAsBool(stored.key);
+        stored.readAt = count;
+    }
+    return stored.value;
 }
 
 }  // namespace
@@ -43,12 +68,12 @@ void ResetZevareState() {
 
 bool ZevareFastTrack() {
     if (g_fastTrack) return *g_fastTrack;
-    return VerdanePersist().GetAsBool("FastTrack");
+    return readSwitch(g_storedFastTrack);
 }
 
 bool ZevareCaching() {
     if (g_caching) return *g_caching;
-    return VerdanePersist().GetAsBool("ZevareCache");
+    return readSwitch(g_storedCaching);
 }
 
 ZevareSettingsGuard::ZevareSettingsGuard() : m_saved(g_settings) {}

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,6 +28,20 @@ std::string bytesOf(double value) {
     MemoryStream s;
     s.WriteDouble(value);
     return hex(s.Bytes());
+}
+
+// Now() keeps its breakdown of the clock for the second: a zone the guard sets shows at once.
+TEST(LocalTimeZoneGuard, NowFollowsTheZoneAtOnce) {
+    constexpr double Hour = 1.0 / 24.0;
+    const LocalTimeZoneGuard utc("UTC");
+    EXPECT_LT(std::fabs(Now() - NowUTC()), Hour / 60);
+    {
+        const LocalTimeZoneGuard nz("Pacific/Auckland");
+        const double offset = Now() - NowUTC();
+        EXPECT_GT(offset, 11.9 * Hour);
+        EXPECT_LT(offset, 13.1 * Hour);
+    }
+    EXPECT_LT(std::fabs(Now() - NowUTC()), Hour / 60);
 }
 
 TEST(LocalTimeZoneGuard, RefusesZonesTheDatabaseLacksAndRestoresTZ) {

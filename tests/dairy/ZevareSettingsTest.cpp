@@ -92,5 +92,31 @@ TEST_F(ZevareSettingsTest, SwitchesComeFromTheSettingsStore) {
     EXPECT_TRUE(ZevareFastTrack());
 }
 
+// The switches are kept between solves: a change read after a first read, and another store
+// put in force, must still be seen at once.
+TEST_F(ZevareSettingsTest, SwitchesFollowTheStoreAfterAFirstRead) {
+    EXPECT_FALSE(ZevareFastTrack());
+    EXPECT_FALSE(ZevareCaching());
+    settingsStore().SetAsBool("FastTrack", true);
+    EXPECT_TRUE(ZevareFastTrack());
+    EXPECT_FALSE(ZevareCaching());
+    settingsStore().Toggle("ZevareCache");
+    EXPECT_TRUE(ZevareCaching());
+    {
+        verdane::testing::ScratchFolder folder;
+        folder.makeFolder("app");
+        TVerdanePersist other(folder / "app", folder / "exe",
+                              std::make_unique<UserFileSecretStore>(folder / "app/secrets"));
+        const VerdanePersistOverride scope(other);
+        EXPECT_FALSE(ZevareFastTrack());
+        EXPECT_FALSE(ZevareCaching());
+        other.SetAsBool("ZevareCache", true);
+        EXPECT_TRUE(ZevareCaching());
+    }
+    EXPECT_TRUE(ZevareFastTrack());
+    settingsStore().SetAsBool("FastTrack", false);
+    EXPECT_FALSE(ZevareFastTrack());
+}
+
 }  // namespace
 }  // namespace verdane::test

@@ -2,10 +2,10 @@
 
 #include "platform/rtl/DateTime.h"
 
+#include <atomic>
 #include <chrono>
-#include <cstdlib>
+#include <cstdint>
 #include <ctime>
-#include <string>
 
 namespace verdane {
 
@@ -17,6 +17,8 @@ struct OverrideState {
     double localNow = 0;
     double utcOffsetDays = 0;
 };
+
+std::atomic<std::uint64_t> g_zoneChanges{0};
 
 OverrideState& overrideState() {
     static OverrideState state;
@@ -31,31 +33,35 @@ double systemNow(bool isLocal) {
     int millisecond = static_cast<int>(duration_cast<milliseconds>(now - seconds).count());
     if (millisecond < 0) millisecond = 0;  // clocks before 1970 are not worth a negative remainder
     const std::time_t time = system_clock::to_time_t(seconds);
-    // Every new object stamps its creation time, thousands per farm read: the breakdown, dearer
-    // than the rest, is kept for the second and the zone setting it belongs to.
+    // Every new object stamps its creation time, thousands per farm read: the breakdown and its
+    // date, dearer than the rest, are kept for the second and the zone they belong to. Reading
+    // TZ on every call would cost more than all the rest; the zone is taken as the one in force
+    // when the second began, unless ClockZoneChanged says otherwise.
     struct Breakdown {
         std::time_t time = -1;
-        bool hasZone = false;
-        std::string zone;
+        std::uint64_t zoneChanges = 0;
         std::tm parts{};
+        double date = 0;
     };
     thread_local Breakdown local, universal;
     Breakdown& cached = isLocal ? local : universal;
-    const char* zone = isLocal ? std::getenv("TZ") : nullptr;
-    const bool sameZone = (zone != nullptr) == cached.hasZone && (!zone || cached.zone == zone);
-    if (cached.time != time || !sameZone) {
+    const std::uint64_t zoneChanges = g_zoneChanges.load(std::memory_order_relaxed);
+    if (cached.time != time || cached.zoneChanges != zoneChanges) {
         if (isLocal)
             localtime_r(&time, &cached.parts);
         else
             gmtime_r(&time, &cached.parts);
         cached.time = time;
-        cached.hasZone = zone != nullptr;
-        cached.zone = zone ? zone : "";
+        cached.zoneChanges = zoneChanges;
+        cached.date =
+            EncodeDate(cached.parts.tm_year + 1900, cached.parts.tm_mon + 1, cached.parts.tm_mday);
     }
     const std::tm& parts = cached.parts;
-    // A leap second (tm_sec 60) is folded into the last second of the minute.
-    return EncodeDateTime(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
-                          parts.tm_min, parts.tm_sec > 59 ? 59 : parts.tm_sec, millisecond);
+    // A leap second (tm_sec 60) is folded into the last second of the minute. Date and time are
+    // summed as EncodeDateTime sums them.
+    const double timeOfDay = EncodeTime(parts.tm_hour, parts.tm_min,
+                                        parts.tm_sec > 59 ? 59 : parts.tm_sec, millisecond);
+    return cached.date >= 0 ? cached.date + timeOfDay : cached.date - timeOfDay;
 }
 
 // The moments held by the ClockHold in force, taken on first use.
@@ -85,6 +91,10 @@ double heldNow(bool isLocal) {
 double Now() {
     const OverrideState& state = overrideState();
     return state.isActive ? state.localNow : heldNow(true);
+}
+
+void ClockZoneChanged() {
+    g_zoneChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
 double NowUTC() {

@@ -7,6 +7,11 @@ double Now();
 // Universal time "now" as a day number.
 double NowUTC();
 
+// Now() breaks the clock down in the zone in force when its second began. Code that changes the
+// process's zone (TZ, then tzset) calls this, so that Now() follows at once rather than from
+// the next second.
+void ClockZoneChanged();
+
 // Makes Now() and NowUTC() answer fixed values for a scope (tests). NowUTC is local minus
 // the given offset in days. Overrides nest: the destructor restores the one that was in force,
 // and Set and Advance act on the override in force.
