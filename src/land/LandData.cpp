@@ -1,5 +1,7 @@
 #include "land/LandData.h"
 
+#include "model/SourceSpan.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -26,6 +28,77 @@ std::string lower(std::string_view text) {
 }
 
 }  // namespace
+
+// One AddFrom of a land tree into another: the fields' own sums, with what every field would
+// ask of its tree's root (the days, the dates and the span of the source) asked once. Every
+// node of a land tree holds its root's day count: only the roots are given days, and a node
+// that was not given them learns them from its root.
+class LandTreeAdd {
+public:
+    LandTreeAdd(const TLandData& target, const TLandData& source)
+        : m_days(target.GetDays()), m_sourceDays(source.GetDays()) {
+        const TRootFacts facts(target);
+        const TRootFacts sourceFacts(source);
+        const double s = facts.StartDate();
+        const double e = facts.EndDate();
+        const SourceSpan span = SourceSpan::aligned(s, e, sourceFacts.StartDate(),
+                                                    sourceFacts.EndDate());
+        m_isInside = span.contains(s, e);
+        m_before = s - span.Start;
+        m_after = span.End - e;
+    }
+
+    // TSimpleField::addFrom.
+    void simple(TSimpleField& into, const TSimpleField& from) const {
+        into.SetTotal(into.Total() + sourceDaily(from) * m_days);
+    }
+
+    // TCoverField::addFromWith: the covers read off the source's straight line.
+    void cover(TCoverField& into, const TCoverField& from) const {
+        if (m_isInside) {
+            const double xDays = m_sourceDays;
+            const double rise = static_cast<double>(from.Finish().Total()) - from.Start().Total();
+            const double startShare = xDays == 0.0 ? 0.0 : m_before / xDays * rise;
+            const double finishShare = xDays == 0.0 ? 0.0 : m_after / xDays * rise;
+            into.Start().SetTotal(
+                static_cast<float>(into.Start().Total() + (from.Start().Total() + startShare)));
+            into.Finish().SetTotal(
+                static_cast<float>(into.Finish().Total() + (from.Finish().Total() - finishShare)));
+        }
+        simple(into, from);
+    }
+
+    // TCompoundField::addFromWith: the rates read off the source's straight line.
+    void compound(TCompoundField& into, const TCompoundField& from) const {
+        if (m_isInside) {
+            const double days = m_days;
+            const double xDays = m_sourceDays;
+            const float startRate = sourceDaily(from.Start());
+            const float finishRate = sourceDaily(from.Finish());
+            const double rise = static_cast<double>(finishRate) - startRate;
+            const double startShare = xDays == 0.0 ? 0.0 : m_before / xDays * rise;
+            const double finishShare = xDays == 0.0 ? 0.0 : m_after / xDays * rise;
+            into.Start().SetTotal(
+                static_cast<float>(into.Start().Total() + days * (startRate + startShare)));
+            into.Finish().SetTotal(
+                static_cast<float>(into.Finish().Total() + days * (finishRate - finishShare)));
+        }
+        simple(into, from);
+    }
+
+private:
+    // TSimpleField::Daily of a source field.
+    float sourceDaily(const TSimpleField& from) const {
+        return m_sourceDays > 0.0f ? from.Total() / m_sourceDays : 0.0f;
+    }
+
+    float m_days;
+    float m_sourceDays;
+    bool m_isInside = false;
+    // The target's start less the source span's start; the span's end less the target's end.
+    double m_before = 0.0;
+    double m_after = 0.0;
+};
 
 // TAreaData ------------------------------------------------------------------------------------
 
@@ -88,17 +161,16 @@ void TAreaData::Clear() {
     FGrazeArea.TCompoundField::Clear();
 }
 
-void TAreaData::addFromWith(const TAreaData& source, const TRootFacts& facts,
-                            const TRootFacts& sourceFacts) {
-    FUndeveloped.addFrom(source.FUndeveloped);
-    FForestry.addFrom(source.FForestry);
-    FPastoral.addFrom(source.FPastoral);
-    FCashCrop.addFrom(source.FCashCrop);
-    FConservation.addFrom(source.FConservation);
-    FFeedCrop.addFrom(source.FFeedCrop);
-    FNitrogen.addFrom(source.FNitrogen);
-    FRawCrop.addFrom(source.FRawCrop);
-    FGrazeArea.addFromWith(source.FGrazeArea, facts, sourceFacts);
+void TAreaData::addFromWith(const TAreaData& source, const LandTreeAdd& add) {
+    add.simple(FUndeveloped, source.FUndeveloped);
+    add.simple(FForestry, source.FForestry);
+    add.simple(FPastoral, source.FPastoral);
+    add.simple(FCashCrop, source.FCashCrop);
+    add.simple(FConservation, source.FConservation);
+    add.simple(FFeedCrop, source.FFeedCrop);
+    add.simple(FNitrogen, source.FNitrogen);
+    add.simple(FRawCrop, source.FRawCrop);
+    add.compound(FGrazeArea, source.FGrazeArea);
 }
 
 std::string TAreaData::GetChildName(int index) const {
@@ -186,19 +258,18 @@ void TLandData::Clear() {
 
 void TLandData::AddFrom(const TDataNode& source) {
     const auto& x = sameKind<TLandData>(source);
-    const TRootFacts facts(*this);
-    const TRootFacts sourceFacts(x);
-    FPGRAdjusted.addFrom(x.FPGRAdjusted);
-    FPGRSimple.addFrom(x.FPGRSimple);
-    FNArea.addFrom(x.FNArea);
-    FNAmount.addFrom(x.FNAmount);
-    FNResponse.addFrom(x.FNResponse);
-    FNGrowth.addFrom(x.FNGrowth);
-    FTargetCover.addFromWith(x.FTargetCover, facts, sourceFacts);
-    FTargetCoverMin.addFromWith(x.FTargetCoverMin, facts, sourceFacts);
-    FTargetCoverMax.addFromWith(x.FTargetCoverMax, facts, sourceFacts);
-    FPastureME.addFrom(x.FPastureME);
-    FArea.addFromWith(x.FArea, facts, sourceFacts);
+    const LandTreeAdd add(*this, x);
+    add.simple(FPGRAdjusted, x.FPGRAdjusted);
+    add.simple(FPGRSimple, x.FPGRSimple);
+    add.simple(FNArea, x.FNArea);
+    add.simple(FNAmount, x.FNAmount);
+    add.simple(FNResponse, x.FNResponse);
+    add.simple(FNGrowth, x.FNGrowth);
+    add.cover(FTargetCover, x.FTargetCover);
+    add.cover(FTargetCoverMin, x.FTargetCoverMin);
+    add.cover(FTargetCoverMax, x.FTargetCoverMax);
+    add.simple(FPastureME, x.FPastureME);
+    FArea.addFromWith(x.FArea, add);
 }
 
 float TLandData::PGRWithN() const {

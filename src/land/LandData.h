@@ -11,6 +11,8 @@
 
 namespace verdane {
 
+class LandTreeAdd;
+
 // The areas of one land period or set, each stored as area x days and read back as the daily
 // mean (ha), with the areas derived from them. Owned by its land data node.
 class TAreaData : public TDataNode {
@@ -50,9 +52,8 @@ public:
     void ValidateAreas();
     // The fields one by one by known kind.
     void Clear() override;
-    // AddFrom for a node and source of exactly this kind, with the facts of both trees.
-    void addFromWith(const TAreaData& source, const TRootFacts& facts,
-                     const TRootFacts& sourceFacts);
+    // AddFrom for a node and source of exactly this kind, below the roots of one land add.
+    void addFromWith(const TAreaData& source, const LandTreeAdd& add);
 
     int GetChildCount() const override { return 9; }
     std::string GetChildName(int index) const override;
@@ -100,7 +101,8 @@ public:
     bool Intact() const { return FIntact; }
     void SetIntact(bool intact) { FIntact = intact; }
     void Clear() override;
-    // The generic add, field by field by known kind with the root's facts asked once.
+    // The generic add, field by field by known kind with what the fields ask of the roots asked
+    // once.
     void AddFrom(const TDataNode& source) override;
     void ValidateAreas() { FArea.ValidateAreas(); }
     // Adjusted growth plus nitrogen growth, per grazing hectare per day.
