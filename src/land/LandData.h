@@ -118,6 +118,8 @@ public:
     TDataNode* GetChild(int index) const override;
 
 private:
+    // First, by the node's own header: a set's refile reads it alone.
+    bool FIntact = false;
     // Held in the node itself, as the area's fields.
     mutable TSimpleField FPGRAdjusted;
     mutable TSimpleField FPGRSimple;
@@ -130,7 +132,6 @@ private:
     mutable TCoverField FTargetCoverMax;
     mutable TSimpleField FPastureME;
     mutable TAreaData FArea;
-    bool FIntact = false;
 };
 
 }  // namespace verdane
