@@ -346,7 +346,21 @@ std::string TMonthRange::YearLabel() const {
     return label;
 }
 
-TMonth* TMonthRange::GetMonthByCode(std::int32_t code) const { return Months().GetMonthByCode(code); }
+// The range's months run on from the start code, one each: a code's month is found by its
+// distance from the first, the list searched only when that month holds another code.
+TMonth* TMonthRange::GetMonthByCode(std::int32_t code) const {
+    const TMonthList& months = Months();
+    if (const TMonth* first = months.First()) {
+        const std::int64_t index =
+            (static_cast<std::int64_t>(MonthCodeYear(code)) - first->Year()) * 12 +
+            (MonthCodeMonth(code) - first->Month());
+        if (index >= 0 && index < months.Count()) {
+            TMonth* month = months.GetMonth(static_cast<int>(index));
+            if (month->Code() == code) return month;
+        }
+    }
+    return months.GetMonthByCode(code);
+}
 
 TMonth* TMonthRange::GetCalMonth(std::int32_t month) const {
     const std::int32_t start = StartMonth();

@@ -94,8 +94,15 @@ TDailyCacheItem& TDailyCache::GetItem(int i) const {
 
 TDailyCacheYear& TDailyCache::FindOrAddYear(std::int32_t year) {
     FTouched = false;
-    for (auto& held : FYears)
-        if (held->Year() == year) return *held;
+    // Readers ask month after month: most asks are for the year found last.
+    if (m_lastYear < FYears.size() && FYears[m_lastYear]->Year() == year)
+        return *FYears[m_lastYear];
+    for (std::size_t i = 0; i < FYears.size(); ++i)
+        if (FYears[i]->Year() == year) {
+            m_lastYear = i;
+            return *FYears[i];
+        }
+    m_lastYear = FYears.size();
     FYears.push_back(FYearClass());
     FYears.back()->SetYear(year);
     FYears.back()->FollowTouches(&m_touches);

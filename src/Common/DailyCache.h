@@ -147,6 +147,8 @@ protected:
 
 private:
     std::vector<std::unique_ptr<TDailyCacheYear>> FYears;
+    // The index of the year found or added last.
+    std::size_t m_lastYear = 0;
     std::vector<std::unique_ptr<TDailyCacheItem>> FItems;
     // Finds span cells without walking them all.
     std::map<std::pair<std::int32_t, std::int32_t>, TDailyCacheItem*> m_itemsBySpan;

@@ -34,4 +34,11 @@ bool TDateCache::GetValue(std::int32_t index) const {
     return FArray[static_cast<std::size_t>(index)];
 }
 
+std::vector<std::int32_t> TDateCache::FlaggedDates() const {
+    std::vector<std::int32_t> dates;
+    for (std::int32_t i = 0; i < FLength; ++i)
+        if (FArray[static_cast<std::size_t>(i)]) dates.push_back(FStartDate + i);
+    return dates;
+}
+
 }  // namespace verdane

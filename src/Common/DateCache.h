@@ -21,6 +21,8 @@ public:
     std::int32_t GetDate(std::int32_t index) const { return FStartDate + index; }
     // False for an index outside 0 to Count - 1.
     bool GetValue(std::int32_t index) const;
+    // The flagged days, ascending.
+    std::vector<std::int32_t> FlaggedDates() const;
 
 private:
     std::vector<bool> FArray;

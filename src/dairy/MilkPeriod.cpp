@@ -8,4 +8,9 @@ void TMilkPeriod::SetDays(std::int32_t days) {
     FData.SetDaysCovered(days);
 }
 
+void TMilkPeriod::Renew() {
+    FData.Clear();
+    FData.SetDaysCovered(Days());
+}
+
 }  // namespace verdane

@@ -16,6 +16,9 @@ public:
     const TMonthMilkData& Data() const { return FData; }
     TDataNode* ResultData() override { return &Data(); }
     void SetDays(std::int32_t days) override;
+    // Empties the data for a refill over the same dates: the period reads as one just made with
+    // these dates.
+    void Renew();
 
 private:
     TMonthMilkData FData;

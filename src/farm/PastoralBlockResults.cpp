@@ -128,13 +128,23 @@ TDaySweep nitrogenSweep(const TNitrogenList& nitrogen, bool growth) {
     return sweep;
 }
 
+// Whether each crop lies in the run, asked once per fill: every period asks for its crops.
+std::vector<bool> cropsInScope(const TCropList& crops) {
+    std::vector<bool> inScope(static_cast<std::size_t>(crops.Count()));
+    for (int i = 0; i < crops.Count(); ++i)
+        inScope[static_cast<std::size_t>(i)] = crops.GetCrop(i)->InScope();
+    return inScope;
+}
+
 // The crop list's CropAreaOn over the crops of the indexes alone, in the same order.
-float cropAreaOn(const TCropList& crops, double date, TFeedClass feedClass,
-                 std::span<const int> indexes) {
+float cropAreaOn(const TCropList& crops, const std::vector<bool>& inScope, double date,
+                 TFeedClass feedClass, std::span<const int> indexes) {
     float area = 0.0f;
     for (const int i : indexes) {
         const TCrop& crop = *crops.GetCrop(i);
-        if (!crop.Feed() || crop.Feed()->FeedClass() != feedClass || !crop.InScope()) continue;
+        if (!crop.Feed() || crop.Feed()->FeedClass() != feedClass ||
+            !inScope[static_cast<std::size_t>(i)])
+            continue;
         const bool inGround = crop.Date2() < crop.Date1()
                                   ? date <= crop.Date2() || date >= crop.Date1()
                                   : crop.Date1() <= date && date <= crop.Date2();
@@ -204,8 +214,7 @@ void TPastoralBlock::FillLandPeriods(TPeriodList& sender) {
             const TNitrogen& nitrogen = *FNitrogen->GetNitrogen(i);
             block_fill::addEventDays(starts, nitrogen.Date1(), nitrogen.Date2());
         }
-        for (std::int32_t i = 0; i < starts.Count(); ++i)
-            if (starts.GetValue(i)) startDays.push_back(starts.GetDate(i));
+        startDays = starts.FlaggedDates();
     }
     // A refill over the same days writes into the periods it has: a period costs far more to
     // make than to empty.
@@ -220,10 +229,16 @@ void TPastoralBlock::FillLandPeriods(TPeriodList& sender) {
     auto* pastureType = dynamic_cast<TPastureType*>(PastureType());
     const float area = Area();
     block_fill::TDaySweep crops = block_fill::cropSweep(*FCrops);
+    const std::vector<bool> cropsInScope = block_fill::cropsInScope(*FCrops);
     block_fill::TDaySweep growing = block_fill::nitrogenSweep(*FNitrogen, true);
     block_fill::TDaySweep applied = block_fill::nitrogenSweep(*FNitrogen, false);
     // By month (1 to 12) and sub-code (0 to 3).
     std::array<std::optional<float>, 13 * 4> qualities;
+    // The growth rate of the last month code and sub-code asked: the periods of a third ask in
+    // turn.
+    std::int32_t growthCode = 0;
+    std::int32_t growthSubCode = -1;
+    float growth = 0.0f;
     for (int i = 0; i < list.GetItemCount(); ++i) {
         auto& period = static_cast<TLandPeriod&>(*list.GetItem(i));
         if (renew) period.Renew();
@@ -233,12 +248,12 @@ void TPastoralBlock::FillLandPeriods(TPeriodList& sender) {
         const std::int32_t start = period.StartDateInt();
         const auto days = static_cast<float>(period.Days());
         const std::span<const int> inGround = crops.On(mid);
-        const float cashCrop =
-            block_fill::cropAreaOn(*FCrops, mid, TFeedClass::fcCashCrop, inGround);
-        const float feedCrop = block_fill::cropAreaOn(*FCrops, mid, TFeedClass::fcFeed, inGround) +
-                               block_fill::cropAreaOn(*FCrops, mid, TFeedClass::fcForage, inGround);
-        const float conservation =
-            block_fill::cropAreaOn(*FCrops, mid, TFeedClass::fcConserved, inGround);
+        const auto cropArea = [&](TFeedClass feedClass) {
+            return block_fill::cropAreaOn(*FCrops, cropsInScope, mid, feedClass, inGround);
+        };
+        const float cashCrop = cropArea(TFeedClass::fcCashCrop);
+        const float feedCrop = cropArea(TFeedClass::fcFeed) + cropArea(TFeedClass::fcForage);
+        const float conservation = cropArea(TFeedClass::fcConserved);
         const block_fill::NitrogenOn nitrogen =
             block_fill::nitrogenOn(*FNitrogen, mid, growing.On(mid), start, applied.On(start));
         const float pasture = std::max(0.0f, area - cashCrop - feedCrop - conservation);
@@ -257,7 +272,11 @@ void TPastoralBlock::FillLandPeriods(TPeriodList& sender) {
             if (!quality) quality = pastureType->GetQualCtrl(code % 100, subCode);
             data.PastureME().SetTotal(*quality * pasture * days);
         }
-        const float growth = FPGRDaily->GetDailyByMonth(code, subCode);
+        if (code != growthCode || subCode != growthSubCode) {
+            growth = FPGRDaily->GetDailyByMonth(code, subCode);
+            growthCode = code;
+            growthSubCode = subCode;
+        }
         data.PGRAdjusted().SetTotal(growth * pasture * days);
         data.PGRSimple().SetTotal(growth * area * days);
         data.NArea().SetTotal(nitrogen.appliedArea);

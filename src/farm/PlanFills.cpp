@@ -29,7 +29,10 @@
 #include "model/TenDailyMerge.h"
 #include "platform/rtl/DateTime.h"
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace verdane {
@@ -146,16 +149,36 @@ void copyMilk(TMonthMilk& into, const TMonthMilk& from) {
 
 void TPlan::FillMilkPeriods(TPeriodList& sender) {
     auto& list = static_cast<TMilkPeriodList&>(sender);
-    list.Clear();
+    // A refill over the same thirds takes its periods back emptied: a period costs far more to
+    // make than to empty.
+    std::vector<std::unique_ptr<TPeriod>> kept = list.TakePeriods();
     const TMonthList& months = Cal()->Run()->Months();
+    std::vector<std::pair<std::int32_t, std::int32_t>> thirds;
+    thirds.reserve(static_cast<std::size_t>(months.Count()) * 3);
     for (int i = 0; i < months.Count(); ++i) {
         const TMonth& month = *months.GetMonth(i);
         const std::int32_t first = month.StartDateInt();
         for (int third = 1; third <= 3; ++third) {
-            TMilkPeriod& period = list.Add();
             const std::int32_t start = first + 10 * (third - 1);
+            thirds.emplace_back(start, third < 3 ? start + 9 : month.EndDateInt());
+        }
+    }
+    const bool isSame =
+        kept.size() == thirds.size() &&
+        std::equal(thirds.begin(), thirds.end(), kept.begin(), [](const auto& span, const auto& p) {
+            return p->StartDateInt() == span.first && p->EndDateInt() == span.second;
+        });
+    if (isSame) {
+        for (auto& period : kept) {
+            static_cast<TMilkPeriod&>(*period).Renew();
+            list.AddPeriod(std::move(period));
+        }
+    } else {
+        kept.clear();
+        for (const auto& [start, end] : thirds) {
+            TMilkPeriod& period = list.Add();
             period.SetStartDate(start);
-            period.SetEndDate(third < 3 ? start + 9 : month.EndDateInt());
+            period.SetEndDate(end);
         }
     }
     // Without a colostrum supplement the model feeds no milk to calves: net milk is gross milk.

@@ -1,5 +1,7 @@
 #include "land/LandData.h"
 
+#include "model/SourceSpan.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -27,19 +29,90 @@ std::string lower(std::string_view text) {
 
 }  // namespace
 
+// One AddFrom of a land tree into another: the fields' own sums, with what every field would
+// ask of its tree's root (the days, the dates and the span of the source) asked once. Every
+// node of a land tree holds its root's day count: only the roots are given days, and a node
+// that was not given them learns them from its root.
+class LandTreeAdd {
+public:
+    LandTreeAdd(const TLandData& target, const TLandData& source)
+        : m_days(target.GetDays()), m_sourceDays(source.GetDays()) {
+        const TRootFacts facts(target);
+        const TRootFacts sourceFacts(source);
+        const double s = facts.StartDate();
+        const double e = facts.EndDate();
+        const SourceSpan span = SourceSpan::aligned(s, e, sourceFacts.StartDate(),
+                                                    sourceFacts.EndDate());
+        m_isInside = span.contains(s, e);
+        m_before = s - span.Start;
+        m_after = span.End - e;
+    }
+
+    // TSimpleField::addFrom.
+    void simple(TSimpleField& into, const TSimpleField& from) const {
+        into.SetTotal(into.Total() + sourceDaily(from) * m_days);
+    }
+
+    // TCoverField::addFromWith: the covers read off the source's straight line.
+    void cover(TCoverField& into, const TCoverField& from) const {
+        if (m_isInside) {
+            const double xDays = m_sourceDays;
+            const double rise = static_cast<double>(from.Finish().Total()) - from.Start().Total();
+            const double startShare = xDays == 0.0 ? 0.0 : m_before / xDays * rise;
+            const double finishShare = xDays == 0.0 ? 0.0 : m_after / xDays * rise;
+            into.Start().SetTotal(
+                static_cast<float>(into.Start().Total() + (from.Start().Total() + startShare)));
+            into.Finish().SetTotal(
+                static_cast<float>(into.Finish().Total() + (from.Finish().Total() - finishShare)));
+        }
+        simple(into, from);
+    }
+
+    // TCompoundField::addFromWith: the rates read off the source's straight line.
+    void compound(TCompoundField& into, const TCompoundField& from) const {
+        if (m_isInside) {
+            const double days = m_days;
+            const double xDays = m_sourceDays;
+            const float startRate = sourceDaily(from.Start());
+            const float finishRate = sourceDaily(from.Finish());
+            const double rise = static_cast<double>(finishRate) - startRate;
+            const double startShare = xDays == 0.0 ? 0.0 : m_before / xDays * rise;
+            const double finishShare = xDays == 0.0 ? 0.0 : m_after / xDays * rise;
+            into.Start().SetTotal(
+                static_cast<float>(into.Start().Total() + days * (startRate + startShare)));
+            into.Finish().SetTotal(
+                static_cast<float>(into.Finish().Total() + days * (finishRate - finishShare)));
+        }
+        simple(into, from);
+    }
+
+private:
+    // TSimpleField::Daily of a source field.
+    float sourceDaily(const TSimpleField& from) const {
+        return m_sourceDays > 0.0f ? from.Total() / m_sourceDays : 0.0f;
+    }
+
+    float m_days;
+    float m_sourceDays;
+    bool m_isInside = false;
+    // The target's start less the source span's start; the span's end less the target's end.
+    double m_before = 0.0;
+    double m_after = 0.0;
+};
+
 // TAreaData ------------------------------------------------------------------------------------
 
 TAreaData::TAreaData(TDataParent parent)
     : TDataNode(parent),
-      FUndeveloped(std::make_unique<TSimpleField>(this)),
-      FForestry(std::make_unique<TSimpleField>(this)),
-      FPastoral(std::make_unique<TSimpleField>(this)),
-      FCashCrop(std::make_unique<TSimpleField>(this)),
-      FConservation(std::make_unique<TSimpleField>(this)),
-      FFeedCrop(std::make_unique<TSimpleField>(this)),
-      FNitrogen(std::make_unique<TSimpleField>(this)),
-      FRawCrop(std::make_unique<TSimpleField>(this)),
-      FGrazeArea(std::make_unique<TCompoundField>(this)) {}
+      FUndeveloped(this),
+      FForestry(this),
+      FPastoral(this),
+      FCashCrop(this),
+      FConservation(this),
+      FFeedCrop(this),
+      FNitrogen(this),
+      FRawCrop(this),
+      FGrazeArea(this) {}
 
 float TAreaData::Effective() const {
     return std::max(Farm() - CashCrop(), 0.0f);
@@ -66,39 +139,38 @@ float TAreaData::GetByCode(char code) const {
 
 void TAreaData::ValidateAreas() {
     const float crop = Crop();
-    FRawCrop->SetTotal(FCashCrop->Total() + FFeedCrop->Total() + FConservation->Total());
+    FRawCrop.SetTotal(FCashCrop.Total() + FFeedCrop.Total() + FConservation.Total());
     const float pastoral = Pastoral();
     if (crop > pastoral && crop > 0.0f) {
         const float factor = pastoral / crop;
-        FCashCrop->ScaleBy(factor);
-        FFeedCrop->ScaleBy(factor);
-        FConservation->ScaleBy(factor);
+        FCashCrop.ScaleBy(factor);
+        FFeedCrop.ScaleBy(factor);
+        FConservation.ScaleBy(factor);
     }
 }
 
 void TAreaData::Clear() {
-    FUndeveloped->TSimpleField::Clear();
-    FForestry->TSimpleField::Clear();
-    FPastoral->TSimpleField::Clear();
-    FCashCrop->TSimpleField::Clear();
-    FConservation->TSimpleField::Clear();
-    FFeedCrop->TSimpleField::Clear();
-    FNitrogen->TSimpleField::Clear();
-    FRawCrop->TSimpleField::Clear();
-    FGrazeArea->TCompoundField::Clear();
+    FUndeveloped.TSimpleField::Clear();
+    FForestry.TSimpleField::Clear();
+    FPastoral.TSimpleField::Clear();
+    FCashCrop.TSimpleField::Clear();
+    FConservation.TSimpleField::Clear();
+    FFeedCrop.TSimpleField::Clear();
+    FNitrogen.TSimpleField::Clear();
+    FRawCrop.TSimpleField::Clear();
+    FGrazeArea.TCompoundField::Clear();
 }
 
-void TAreaData::addFromWith(const TAreaData& source, const TRootFacts& facts,
-                            const TRootFacts& sourceFacts) {
-    FUndeveloped->addFrom(*source.FUndeveloped);
-    FForestry->addFrom(*source.FForestry);
-    FPastoral->addFrom(*source.FPastoral);
-    FCashCrop->addFrom(*source.FCashCrop);
-    FConservation->addFrom(*source.FConservation);
-    FFeedCrop->addFrom(*source.FFeedCrop);
-    FNitrogen->addFrom(*source.FNitrogen);
-    FRawCrop->addFrom(*source.FRawCrop);
-    FGrazeArea->addFromWith(*source.FGrazeArea, facts, sourceFacts);
+void TAreaData::addFromWith(const TAreaData& source, const LandTreeAdd& add) {
+    add.simple(FUndeveloped, source.FUndeveloped);
+    add.simple(FForestry, source.FForestry);
+    add.simple(FPastoral, source.FPastoral);
+    add.simple(FCashCrop, source.FCashCrop);
+    add.simple(FConservation, source.FConservation);
+    add.simple(FFeedCrop, source.FFeedCrop);
+    add.simple(FNitrogen, source.FNitrogen);
+    add.simple(FRawCrop, source.FRawCrop);
+    add.compound(FGrazeArea, source.FGrazeArea);
 }
 
 std::string TAreaData::GetChildName(int index) const {
@@ -108,23 +180,23 @@ std::string TAreaData::GetChildName(int index) const {
 TDataNode* TAreaData::GetChild(int index) const {
     switch (index) {
         case 0:
-            return FUndeveloped.get();
+            return &FUndeveloped;
         case 1:
-            return FForestry.get();
+            return &FForestry;
         case 2:
-            return FPastoral.get();
+            return &FPastoral;
         case 3:
-            return FCashCrop.get();
+            return &FCashCrop;
         case 4:
-            return FConservation.get();
+            return &FConservation;
         case 5:
-            return FFeedCrop.get();
+            return &FFeedCrop;
         case 6:
-            return FNitrogen.get();
+            return &FNitrogen;
         case 7:
-            return FRawCrop.get();
+            return &FRawCrop;
         case 8:
-            return FGrazeArea.get();
+            return &FGrazeArea;
         default:
             return nullptr;
     }
@@ -157,63 +229,62 @@ void TAreaData::ListAllColumns(std::ostream& file, std::string_view prefix, std:
 
 TLandData::TLandData(TDataParent parent)
     : TDataNode(parent),
-      FPGRAdjusted(std::make_unique<TSimpleField>(this)),
-      FPGRSimple(std::make_unique<TSimpleField>(this)),
-      FNArea(std::make_unique<TSimpleField>(this)),
-      FNAmount(std::make_unique<TSimpleField>(this)),
-      FNResponse(std::make_unique<TSimpleField>(this)),
-      FNGrowth(std::make_unique<TSimpleField>(this)),
-      FTargetCover(std::make_unique<TCoverField>(this)),
-      FTargetCoverMin(std::make_unique<TCoverField>(this)),
-      FTargetCoverMax(std::make_unique<TCoverField>(this)),
-      FPastureME(std::make_unique<TSimpleField>(this)),
-      FArea(std::make_unique<TAreaData>(this)) {}
+      FPGRAdjusted(this),
+      FPGRSimple(this),
+      FNArea(this),
+      FNAmount(this),
+      FNResponse(this),
+      FNGrowth(this),
+      FTargetCover(this),
+      FTargetCoverMin(this),
+      FTargetCoverMax(this),
+      FPastureME(this),
+      FArea(this) {}
 
 void TLandData::Clear() {
-    FPGRAdjusted->TSimpleField::Clear();
-    FPGRSimple->TSimpleField::Clear();
-    FNArea->TSimpleField::Clear();
-    FNAmount->TSimpleField::Clear();
-    FNResponse->TSimpleField::Clear();
-    FNGrowth->TSimpleField::Clear();
-    FTargetCover->TCoverField::Clear();
-    FTargetCoverMin->TCoverField::Clear();
-    FTargetCoverMax->TCoverField::Clear();
-    FPastureME->TSimpleField::Clear();
-    FArea->TAreaData::Clear();
+    FPGRAdjusted.TSimpleField::Clear();
+    FPGRSimple.TSimpleField::Clear();
+    FNArea.TSimpleField::Clear();
+    FNAmount.TSimpleField::Clear();
+    FNResponse.TSimpleField::Clear();
+    FNGrowth.TSimpleField::Clear();
+    FTargetCover.TCoverField::Clear();
+    FTargetCoverMin.TCoverField::Clear();
+    FTargetCoverMax.TCoverField::Clear();
+    FPastureME.TSimpleField::Clear();
+    FArea.TAreaData::Clear();
     FIntact = false;
 }
 
 void TLandData::AddFrom(const TDataNode& source) {
     const auto& x = sameKind<TLandData>(source);
-    const TRootFacts facts(*this);
-    const TRootFacts sourceFacts(x);
-    FPGRAdjusted->addFrom(*x.FPGRAdjusted);
-    FPGRSimple->addFrom(*x.FPGRSimple);
-    FNArea->addFrom(*x.FNArea);
-    FNAmount->addFrom(*x.FNAmount);
-    FNResponse->addFrom(*x.FNResponse);
-    FNGrowth->addFrom(*x.FNGrowth);
-    FTargetCover->addFromWith(*x.FTargetCover, facts, sourceFacts);
-    FTargetCoverMin->addFromWith(*x.FTargetCoverMin, facts, sourceFacts);
-    FTargetCoverMax->addFromWith(*x.FTargetCoverMax, facts, sourceFacts);
-    FPastureME->addFrom(*x.FPastureME);
-    FArea->addFromWith(*x.FArea, facts, sourceFacts);
+    const LandTreeAdd add(*this, x);
+    add.simple(FPGRAdjusted, x.FPGRAdjusted);
+    add.simple(FPGRSimple, x.FPGRSimple);
+    add.simple(FNArea, x.FNArea);
+    add.simple(FNAmount, x.FNAmount);
+    add.simple(FNResponse, x.FNResponse);
+    add.simple(FNGrowth, x.FNGrowth);
+    add.cover(FTargetCover, x.FTargetCover);
+    add.cover(FTargetCoverMin, x.FTargetCoverMin);
+    add.cover(FTargetCoverMax, x.FTargetCoverMax);
+    add.simple(FPastureME, x.FPastureME);
+    FArea.addFromWith(x.FArea, add);
 }
 
 float TLandData::PGRWithN() const {
     const float graze = GetGrazeArea(TPeriodPos::ppMean);
-    return FPGRAdjusted->GetDailyPer(graze) + FNGrowth->GetDailyPer(graze);
+    return FPGRAdjusted.GetDailyPer(graze) + FNGrowth.GetDailyPer(graze);
 }
 
 float TLandData::GetGrazeArea(TPeriodPos position) const {
     switch (position) {
         case TPeriodPos::ppStart:
-            return FArea->GrazeArea().Start().Daily();
+            return FArea.GrazeArea().Start().Daily();
         case TPeriodPos::ppMean:
-            return FArea->GrazeArea().Daily();
+            return FArea.GrazeArea().Daily();
         case TPeriodPos::ppFinish:
-            return FArea->GrazeArea().Finish().Daily();
+            return FArea.GrazeArea().Finish().Daily();
     }
     return 0.0f;
 }
@@ -225,27 +296,27 @@ std::string TLandData::GetChildName(int index) const {
 TDataNode* TLandData::GetChild(int index) const {
     switch (index) {
         case 0:
-            return FPGRAdjusted.get();
+            return &FPGRAdjusted;
         case 1:
-            return FPGRSimple.get();
+            return &FPGRSimple;
         case 2:
-            return FNArea.get();
+            return &FNArea;
         case 3:
-            return FNAmount.get();
+            return &FNAmount;
         case 4:
-            return FNResponse.get();
+            return &FNResponse;
         case 5:
-            return FNGrowth.get();
+            return &FNGrowth;
         case 6:
-            return FTargetCover.get();
+            return &FTargetCover;
         case 7:
-            return FTargetCoverMin.get();
+            return &FTargetCoverMin;
         case 8:
-            return FTargetCoverMax.get();
+            return &FTargetCoverMax;
         case 9:
-            return FPastureME.get();
+            return &FPastureME;
         case 10:
-            return FArea.get();
+            return &FArea;
         default:
             return nullptr;
     }

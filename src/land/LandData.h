@@ -6,11 +6,12 @@
 #include "model/SimpleField.h"
 
 #include <iosfwd>
-#include <memory>
 #include <string>
 #include <string_view>
 
 namespace verdane {
+
+class LandTreeAdd;
 
 // The areas of one land period or set, each stored as area x days and read back as the daily
 // mean (ha), with the areas derived from them. Owned by its land data node.
@@ -18,24 +19,24 @@ class TAreaData : public TDataNode {
 public:
     explicit TAreaData(TDataParent parent);
 
-    float Undeveloped() const { return FUndeveloped->Daily(); }
-    float Forestry() const { return FForestry->Daily(); }
-    float Pastoral() const { return FPastoral->Daily(); }
-    float CashCrop() const { return FCashCrop->Daily(); }
-    float Conservation() const { return FConservation->Daily(); }
-    float FeedCrop() const { return FFeedCrop->Daily(); }
-    float Nitrogen() const { return FNitrogen->Daily(); }
-    float RawCrop() const { return FRawCrop->Daily(); }
-    TCompoundField& GrazeArea() const { return *FGrazeArea; }
+    float Undeveloped() const { return FUndeveloped.Daily(); }
+    float Forestry() const { return FForestry.Daily(); }
+    float Pastoral() const { return FPastoral.Daily(); }
+    float CashCrop() const { return FCashCrop.Daily(); }
+    float Conservation() const { return FConservation.Daily(); }
+    float FeedCrop() const { return FFeedCrop.Daily(); }
+    float Nitrogen() const { return FNitrogen.Daily(); }
+    float RawCrop() const { return FRawCrop.Daily(); }
+    TCompoundField& GrazeArea() const { return FGrazeArea; }
     // Each stores the daily area times the node's days.
-    void SetUndeveloped(float area) { store(*FUndeveloped, area); }
-    void SetForestry(float area) { store(*FForestry, area); }
-    void SetPastoral(float area) { store(*FPastoral, area); }
-    void SetCashCrop(float area) { store(*FCashCrop, area); }
-    void SetConservation(float area) { store(*FConservation, area); }
-    void SetFeedCrop(float area) { store(*FFeedCrop, area); }
-    void SetNitrogen(float area) { store(*FNitrogen, area); }
-    void SetRawCrop(float area) { store(*FRawCrop, area); }
+    void SetUndeveloped(float area) { store(FUndeveloped, area); }
+    void SetForestry(float area) { store(FForestry, area); }
+    void SetPastoral(float area) { store(FPastoral, area); }
+    void SetCashCrop(float area) { store(FCashCrop, area); }
+    void SetConservation(float area) { store(FConservation, area); }
+    void SetFeedCrop(float area) { store(FFeedCrop, area); }
+    void SetNitrogen(float area) { store(FNitrogen, area); }
+    void SetRawCrop(float area) { store(FRawCrop, area); }
 
     float Crop() const { return CashCrop() + FeedCrop() + Conservation(); }
     float Total() const { return Pastoral() + Forestry() + Undeveloped(); }
@@ -51,9 +52,8 @@ public:
     void ValidateAreas();
     // The fields one by one by known kind.
     void Clear() override;
-    // AddFrom for a node and source of exactly this kind, with the facts of both trees.
-    void addFromWith(const TAreaData& source, const TRootFacts& facts,
-                     const TRootFacts& sourceFacts);
+    // AddFrom for a node and source of exactly this kind, below the roots of one land add.
+    void addFromWith(const TAreaData& source, const LandTreeAdd& add);
 
     int GetChildCount() const override { return 9; }
     std::string GetChildName(int index) const override;
@@ -66,15 +66,17 @@ public:
 private:
     void store(TSimpleField& field, float area) const { field.SetTotal(area * Days()); }
 
-    std::unique_ptr<TSimpleField> FUndeveloped;
-    std::unique_ptr<TSimpleField> FForestry;
-    std::unique_ptr<TSimpleField> FPastoral;
-    std::unique_ptr<TSimpleField> FCashCrop;
-    std::unique_ptr<TSimpleField> FConservation;
-    std::unique_ptr<TSimpleField> FFeedCrop;
-    std::unique_ptr<TSimpleField> FNitrogen;
-    std::unique_ptr<TSimpleField> FRawCrop;
-    std::unique_ptr<TCompoundField> FGrazeArea;
+    // Held in the node itself, as every field below the land root: a land list makes a tree
+    // per period and per set. Mutable because the readers hand them out from const nodes.
+    mutable TSimpleField FUndeveloped;
+    mutable TSimpleField FForestry;
+    mutable TSimpleField FPastoral;
+    mutable TSimpleField FCashCrop;
+    mutable TSimpleField FConservation;
+    mutable TSimpleField FFeedCrop;
+    mutable TSimpleField FNitrogen;
+    mutable TSimpleField FRawCrop;
+    mutable TCompoundField FGrazeArea;
 };
 
 // The root node of one land period or set: growth, nitrogen, target covers, pasture energy and
@@ -84,28 +86,29 @@ class TLandData : public TDataNode {
 public:
     explicit TLandData(TDataParent parent);
 
-    TSimpleField& PGRAdjusted() const { return *FPGRAdjusted; }
-    TSimpleField& PGRSimple() const { return *FPGRSimple; }
-    TSimpleField& NArea() const { return *FNArea; }
-    TSimpleField& NAmount() const { return *FNAmount; }
-    TSimpleField& NResponse() const { return *FNResponse; }
-    TSimpleField& NGrowth() const { return *FNGrowth; }
-    TCoverField& TargetCover() const { return *FTargetCover; }
-    TCoverField& TargetCoverMin() const { return *FTargetCoverMin; }
-    TCoverField& TargetCoverMax() const { return *FTargetCoverMax; }
-    TSimpleField& PastureME() const { return *FPastureME; }
-    TAreaData& Area() const { return *FArea; }
+    TSimpleField& PGRAdjusted() const { return FPGRAdjusted; }
+    TSimpleField& PGRSimple() const { return FPGRSimple; }
+    TSimpleField& NArea() const { return FNArea; }
+    TSimpleField& NAmount() const { return FNAmount; }
+    TSimpleField& NResponse() const { return FNResponse; }
+    TSimpleField& NGrowth() const { return FNGrowth; }
+    TCoverField& TargetCover() const { return FTargetCover; }
+    TCoverField& TargetCoverMin() const { return FTargetCoverMin; }
+    TCoverField& TargetCoverMax() const { return FTargetCoverMax; }
+    TSimpleField& PastureME() const { return FPastureME; }
+    TAreaData& Area() const { return FArea; }
 
     bool Intact() const { return FIntact; }
     void SetIntact(bool intact) { FIntact = intact; }
     void Clear() override;
-    // The generic add, field by field by known kind with the root's facts asked once.
+    // The generic add, field by field by known kind with what the fields ask of the roots asked
+    // once.
     void AddFrom(const TDataNode& source) override;
-    void ValidateAreas() { FArea->ValidateAreas(); }
+    void ValidateAreas() { FArea.ValidateAreas(); }
     // Adjusted growth plus nitrogen growth, per grazing hectare per day.
     float PGRWithN() const;
 
-    float GetFarmArea(TPeriodPos position) const override { return FArea->Farm(); }
+    float GetFarmArea(TPeriodPos position) const override { return FArea.Farm(); }
     // The daily grazed area at the start, over the period, or at its finish.
     float GetGrazeArea(TPeriodPos position) const override;
     float GetHeadCount(TPeriodPos position) const override { return 0.0f; }
@@ -115,18 +118,20 @@ public:
     TDataNode* GetChild(int index) const override;
 
 private:
-    std::unique_ptr<TSimpleField> FPGRAdjusted;
-    std::unique_ptr<TSimpleField> FPGRSimple;
-    std::unique_ptr<TSimpleField> FNArea;
-    std::unique_ptr<TSimpleField> FNAmount;
-    std::unique_ptr<TSimpleField> FNResponse;
-    std::unique_ptr<TSimpleField> FNGrowth;
-    std::unique_ptr<TCoverField> FTargetCover;
-    std::unique_ptr<TCoverField> FTargetCoverMin;
-    std::unique_ptr<TCoverField> FTargetCoverMax;
-    std::unique_ptr<TSimpleField> FPastureME;
-    std::unique_ptr<TAreaData> FArea;
+    // First, by the node's own header: a set's refile reads it alone.
     bool FIntact = false;
+    // Held in the node itself, as the area's fields.
+    mutable TSimpleField FPGRAdjusted;
+    mutable TSimpleField FPGRSimple;
+    mutable TSimpleField FNArea;
+    mutable TSimpleField FNAmount;
+    mutable TSimpleField FNResponse;
+    mutable TSimpleField FNGrowth;
+    mutable TCoverField FTargetCover;
+    mutable TCoverField FTargetCoverMin;
+    mutable TCoverField FTargetCoverMax;
+    mutable TSimpleField FPastureME;
+    mutable TAreaData FArea;
 };
 
 }  // namespace verdane

@@ -53,7 +53,8 @@ TLandData& TLandPeriodSet::Data() {
 void TLandPeriodSet::Clear() {
     TPeriodSet::Clear();
     if (!m_dataOut) return;
-    FData.Clear();
+    // Data empties the data before it sums again: only the sums are to be made stale.
+    FData.SetIntact(false);
     m_dataOut = false;
 }
 

@@ -47,7 +47,7 @@ public:
     void SetDays(std::int32_t days) override;
 
 private:
-    TLandData FData;
+    // The flags before the data: a refile reads them, and the data's first bytes, alone.
     // Data has been handed out (and may hold sums or values written) since it was cleared.
     bool m_dataOut = false;
     // Every node of the data holds the set's day count, or is owed it: it was passed on and the
@@ -56,6 +56,7 @@ private:
     // The day count is passed on when the data is next handed out: most sets (a match's scratch
     // set, a month no one reads) are refiled many times for each read.
     bool m_daysOwed = false;
+    TLandData FData;
 };
 
 // The land periods of one owner and one farm unit. Every reader fills the list first.

@@ -374,6 +374,35 @@ TEST_F(PlanFillsTest, CalfMilkIsTheColostrumBoughtWithTheGrossRatios) {
     EXPECT_FLOAT_EQ(actual.BestGrossMilk().Litres().Total(), 2200);
 }
 
+TEST_F(PlanFillsTest, AMilkRefillOverTheSameThirdsKeepsNothingOfTheLastFill) {
+    TEnterprise& herd = addEnterprise();
+    auto& feed = *static_cast<TFeed*>(m_farm.Feeds().AddItem());
+    feed.SetName("Colostrum/Milk");
+    feed.SetFeedClass(TFeedClass::fcCalfFeed);
+    feed.SetUnitName("litre");
+    feed.SetUnitSize(1.0f);
+    TSupplement& colostrum = *plan().Supps().FindOrCreateByFeed(feed);
+    colostrum.SetBought(202008, 1, 100);
+    fillThirds(herd.StockPeriods().AllUnits(), [](int) { return 80.0f; });
+    TMilkPeriodList& milk = plan().MilkPeriods();
+    TMilkPeriod* first = milk.GetByStartDate(day(202008, 1));
+    ASSERT_FLOAT_EQ(first->Data().ModelCalfMilk().Litres().Total(), 100);
+
+    // Without a colostrum supplement the refill writes no calf milk: it reads as none, in the
+    // same period, as in a list made afresh.
+    feed.SetName("Milk powder");
+    plan().Supps().Change();
+    ASSERT_EQ(plan().Supps().Colostrum(), nullptr);
+    fillThirds(herd.StockPeriods().AllUnits(), [](int) { return 80.0f; });
+    milk.Touch();
+    ASSERT_EQ(milk.GetByStartDate(day(202008, 1)), first);
+    TMonthMilkData& data = first->Data();
+    EXPECT_EQ(data.ModelCalfMilk().Litres().Total(), 0);
+    EXPECT_EQ(data.ModelCalfMilk().Fat().Total(), 0);
+    EXPECT_FLOAT_EQ(data.ModelNetMilk().Litres().Total(), 2000);
+    EXPECT_EQ(data.DaysCovered(), 10);
+}
+
 TEST_F(PlanFillsTest, MilkDenominatorsSumTheWindowsModelNetMilk) {
     setRun(202007, 24);
     TEnterprise& herd = addEnterprise();
