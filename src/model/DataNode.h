@@ -86,6 +86,9 @@ public:
     // The day count: the one set, else the first learnt from the parent, kept.
     virtual float GetDays() const;
     float Days() const { return GetDays(); }
+    // GetDays read in place once the count is stored, for the sums over whole trees (no kind
+    // answers days otherwise than GetDays does).
+    float knownDays() const { return FDays >= 0 ? FDays : GetDays(); }
     // Stores the count and passes it to every child.
     virtual void SetDays(float days);
     void SetDaysUnknown() { FDays = -1.0f; }

@@ -58,7 +58,8 @@ void TSimpleField1::addFromWith(const TSimpleField1& source, const TRootFacts& f
                                 const TRootFacts& sourceFacts) {
     addFrom(source);
     FPerGrazeHa1 = perGrazeHa1With(facts) +
-                   divideOrZero(source.perGrazeHa1With(sourceFacts), source.GetDays()) * GetDays();
+                   divideOrZero(source.perGrazeHa1With(sourceFacts), source.knownDays()) *
+                       knownDays();
 }
 
 void TSimpleField1::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {
