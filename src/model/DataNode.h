@@ -168,12 +168,18 @@ public:
     TRootFacts& operator=(const TRootFacts&) = delete;
 
     bool IsSinglePeriod() const { return m_isSinglePeriod; }
-    float GrazeArea(TPeriodPos position) const;
+    // Asked of the node once per position; read in place after.
+    float GrazeArea(TPeriodPos position) const {
+        const auto index = static_cast<std::size_t>(position);
+        return index < kPositions && m_known[index] ? m_grazeArea[index] : learnGrazeArea(position);
+    }
     double StartDate() const;
     double EndDate() const;
 
 private:
-    static constexpr int kPositions = 3;
+    static constexpr std::size_t kPositions = 3;
+
+    float learnGrazeArea(TPeriodPos position) const;
 
     const TDataNode& m_node;
     bool m_isSinglePeriod;
