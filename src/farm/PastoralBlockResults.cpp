@@ -285,10 +285,11 @@ void TPastoralBlock::FillStockPeriods(TPeriodList& sender) {
     if (source) {
         // The model periods are daily, each its own block of memory: found all before the
         // copies, the searches wait for memory side by side instead of one at a time.
-        std::vector<const TModelPeriod*> models(static_cast<std::size_t>(count));
+        std::vector<std::int32_t> starts(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i)
-            models[static_cast<std::size_t>(i)] =
-                FModelPeriods->GetByDate(source->GetPeriod(i)->StartDateInt());
+            starts[static_cast<std::size_t>(i)] = source->GetPeriod(i)->StartDateInt();
+        std::vector<TPeriod*> models(starts.size());
+        FModelPeriods->EnsureFilled().GetItemsByDates(starts, models);
         for (int i = 0; i < count; ++i) {
             const TStockPeriod& from = *source->GetPeriod(i);
             TStockPeriod& period =
@@ -298,7 +299,8 @@ void TPastoralBlock::FillStockPeriods(TPeriodList& sender) {
             period.SetStartDate(from.StartDateInt());
             period.SetEndDate(from.EndDateInt());
             // Both branches scaled by the share of the model period: the whole tree.
-            if (const TModelPeriod* model = models[static_cast<std::size_t>(i)])
+            if (const auto* model =
+                    static_cast<const TModelPeriod*>(models[static_cast<std::size_t>(i)]))
                 period.Data().CopyScaledFrom(from.Data(), model->Prop());
             else
                 period.Data().CopyFrom(from.Data());
