@@ -183,6 +183,17 @@ TStockPeriod& refreshed(TStockPeriodList& list, int i, std::int32_t start, std::
     return period;
 }
 
+// Gives the period the dates start..end. A period holding them and their day count already is
+// left alone: its other date figures follow from the start date, so setting them again would
+// change nothing.
+void setDates(TStockPeriod& period, std::int32_t start, std::int32_t end) {
+    if (period.StartDateInt() == start && period.EndDateInt() == end &&
+        period.Days() == end - start + 1)
+        return;
+    period.SetStartDate(start);
+    period.SetEndDate(end);
+}
+
 }  // namespace block_fill
 
 void TPastoralBlock::FillLandPeriods(TPeriodList& sender) {
@@ -296,8 +307,7 @@ void TPastoralBlock::FillStockPeriods(TPeriodList& sender) {
                 i < list.GetItemCount()
                     ? block_fill::refreshed(list, i, from.StartDateInt(), from.EndDateInt())
                     : list.Add();
-            period.SetStartDate(from.StartDateInt());
-            period.SetEndDate(from.EndDateInt());
+            block_fill::setDates(period, from.StartDateInt(), from.EndDateInt());
             // Both branches scaled by the share of the model period: the whole tree.
             if (const auto* model =
                     static_cast<const TModelPeriod*>(models[static_cast<std::size_t>(i)]))
