@@ -193,6 +193,17 @@ TStockPeriod& refreshed(TStockPeriodList& list, int i, std::int32_t start, std::
     return period;
 }
 
+// Gives the period the dates start..end. A period holding them and their day count already is
+// left alone: its other date figures follow from the start date, so setting them again would
+// change nothing.
+void setDates(TStockPeriod& period, std::int32_t start, std::int32_t end) {
+    if (period.StartDateInt() == start && period.EndDateInt() == end &&
+        period.Days() == end - start + 1)
+        return;
+    period.SetStartDate(start);
+    period.SetEndDate(end);
+}
+
 }  // namespace block_fill
 
 void TPastoralBlock::FillLandPeriods(TPeriodList& sender) {
@@ -304,20 +315,21 @@ void TPastoralBlock::FillStockPeriods(TPeriodList& sender) {
     if (source) {
         // The model periods are daily, each its own block of memory: found all before the
         // copies, the searches wait for memory side by side instead of one at a time.
-        std::vector<const TModelPeriod*> models(static_cast<std::size_t>(count));
+        std::vector<std::int32_t> starts(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i)
-            models[static_cast<std::size_t>(i)] =
-                FModelPeriods->GetByDate(source->GetPeriod(i)->StartDateInt());
+            starts[static_cast<std::size_t>(i)] = source->GetPeriod(i)->StartDateInt();
+        std::vector<TPeriod*> models(starts.size());
+        FModelPeriods->EnsureFilled().GetItemsByDates(starts, models);
         for (int i = 0; i < count; ++i) {
             const TStockPeriod& from = *source->GetPeriod(i);
             TStockPeriod& period =
                 i < list.GetItemCount()
                     ? block_fill::refreshed(list, i, from.StartDateInt(), from.EndDateInt())
                     : list.Add();
-            period.SetStartDate(from.StartDateInt());
-            period.SetEndDate(from.EndDateInt());
+            block_fill::setDates(period, from.StartDateInt(), from.EndDateInt());
             // Both branches scaled by the share of the model period: the whole tree.
-            if (const TModelPeriod* model = models[static_cast<std::size_t>(i)])
+            if (const auto* model =
+                    static_cast<const TModelPeriod*>(models[static_cast<std::size_t>(i)]))
                 period.Data().CopyScaledFrom(from.Data(), model->Prop());
             else
                 period.Data().CopyFrom(from.Data());

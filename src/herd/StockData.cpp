@@ -103,6 +103,14 @@ void TStockData::Clear() {
     FIntact = false;
 }
 
+void TStockData::renew(float days) {
+    ForgetAreas();
+    FIntact = false;
+    setOwnDays(days);
+    FOnFarm.renew(days);
+    FInclOffFarm.renew(days);
+}
+
 void TStockData::ForgetAreas() {
     FGrazeArea = -1.0f;
     FFarmArea = -1.0f;

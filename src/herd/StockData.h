@@ -43,6 +43,9 @@ public:
     void Clear() override;
     // The area caches alone: for a node whose figures are about to be overwritten whole.
     void ForgetAreas();
+    // Clear and SetDays in one pass, the diets' shares back to 0: the data of a new period over
+    // the days.
+    void renew(float days);
 
 private:
     // The parent list when the node has dates (an empty set has none).

@@ -26,6 +26,15 @@ TDataNode* TStockLact::GetChild(int index) const {
     }
 }
 
+void TStockLact::renew(float days) {
+    setOwnDays(days);
+    FDemand.renew(days);
+    FNumber.TCompoundField::Clear();
+    FNumber.setOwnDays(days);
+    FNumber.Start().setOwnDays(days);
+    FNumber.Finish().setOwnDays(days);
+}
+
 float TStockLact::GetDenom(char code) const {
     return code == 'H' ? FNumber.Daily() : TDataNode::GetDenom(code);
 }

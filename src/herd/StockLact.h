@@ -35,6 +35,8 @@ public:
         FNumber.copyScaled(source.FNumber, factor);
         FDemand.copyScaledWith(source.FDemand, factor, sourceFacts);
     }
+    // Clear and SetDays in one pass, the diet's shares back to 0: a new group over the days.
+    void renew(float days);
     float GetDenom(char code) const override;
 
 private:

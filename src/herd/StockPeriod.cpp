@@ -1,9 +1,5 @@
 #include "herd/StockPeriod.h"
 
-#include "herd/StockLact.h"
-#include "herd/StockSubData.h"
-#include "model/DietField.h"
-
 namespace verdane {
 
 TStockPeriod::TStockPeriod(TPeriodList* parent) : TPeriod(parent), FData(this) {}
@@ -14,16 +10,10 @@ void TStockPeriod::SetDays(std::int32_t days) {
 }
 
 void TStockPeriod::Renew() {
-    FData.Clear();
     // Clear keeps the diets' shares (an add of nothing eaten keeps them too); a new period has
-    // none.
-    for (TStockSubData* branch : {&FData.OnFarm(), &FData.InclOffFarm()})
-        for (TStockLact* lact : {&branch->Lact(), &branch->Dry(), &branch->All()}) {
-            lact->Demand().SetMainPct(0.0f);
-            lact->Demand().SetBoughtPct(0.0f);
-        }
-    // Every node holds the days again, as a new period's do once its dates are set.
-    SetDays(Days());
+    // none. Every node holds the days again, as a new period's do once its dates are set.
+    TPeriod::SetDays(Days());
+    FData.renew(static_cast<float>(Days()));
 }
 
 void TStockPeriod::Split(std::int32_t date, TStockPeriod& into) {

@@ -43,6 +43,29 @@ constexpr std::array<std::string_view, TStockSubData::ChildCountValue> ChildName
     "Dry",
     "All"};
 
+// Clear, then SetDays, of a field of exactly the kind.
+void renewField(TSimpleField& field, float days) {
+    field.TSimpleField::Clear();
+    field.setOwnDays(days);
+}
+
+void renewField(TCompoundField& field, float days) {
+    field.TCompoundField::Clear();
+    field.setOwnDays(days);
+    field.Start().setOwnDays(days);
+    field.Finish().setOwnDays(days);
+}
+
+void renewField(TTransactionField& field, float days) {
+    field.TTransactionField::Clear();
+    field.setOwnDays(days);
+}
+
+void renewField(TMaxField& field, float days) {
+    field.TMaxField::Clear();
+    field.setOwnDays(days);
+}
+
 }  // namespace
 
 TStockSubData::TStockSubData(TDataParent parent, bool onFarm)
@@ -197,6 +220,41 @@ void TStockSubData::copyScaledWith(const TStockSubData& x, float factor,
     FTransferIn.copyScaled(x.FTransferIn, factor);
     FTransferOut.copyScaled(x.FTransferOut, factor);
     FFinal.copyScaled(x.FFinal, factor);
+}
+
+void TStockSubData::renew(float days) {
+    setOwnDays(days);
+    FLact.renew(days);
+    FDry.renew(days);
+    FAll.renew(days);
+    renewField(FBCS, days);
+    renewField(FColostrum, days);
+    renewField(FDMPot, days);
+    renewField(FDMK, days);
+    renewField(FDMWaste, days);
+    renewField(FMinCov, days);
+    renewField(FNumTAD, days);
+    renewField(FNumOAD, days);
+    renewField(FNumDry, days);
+    renewField(FNumMilked, days);
+    renewField(FNumZevare, days);
+    renewField(FLiveWt, days);
+    renewField(FBodyWtGain, days);
+    renewField(FGrossMilk, days);
+    renewField(FGrossMilkFat, days);
+    renewField(FGrossMilkProtein, days);
+    renewField(FGrossMilkSolids, days);
+    renewField(FMaxMilkers, days);
+    renewField(FAgeIn, days);
+    renewField(FAgeOut, days);
+    renewField(FBought, days);
+    renewField(FSold, days);
+    renewField(FInitial, days);
+    renewField(FBorn, days);
+    renewField(FDied, days);
+    renewField(FTransferIn, days);
+    renewField(FTransferOut, days);
+    renewField(FFinal, days);
 }
 
 bool TStockSubData::Any() const {

@@ -86,6 +86,9 @@ public:
                      const TRootFacts& sourceFacts);
     // CopyScaledFrom with the facts of the source's tree: field by field, each of its known kind.
     void copyScaledWith(const TStockSubData& source, float factor, const TRootFacts& sourceFacts);
+    // Clear and SetDays in one pass, field by field by known kind, the diets' shares back to 0:
+    // the branch of a new period over the days. The flags of the transactions stay.
+    void renew(float days);
     float GetHeadCount(TPeriodPos position) const override;
     // The largest number of lactating animals, whatever the position.
     float GetMilkerCount(TPeriodPos position) const override;

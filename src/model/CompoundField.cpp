@@ -85,8 +85,8 @@ void TCompoundField::addSpan(const TCompoundField& x, double s, double e, double
                              double sourceEnd) {
     const SourceSpan span = SourceSpan::aligned(s, e, sourceStart, sourceEnd);
     if (span.contains(s, e)) {
-        const double days = GetDays();
-        const double xDays = x.GetDays();
+        const double days = knownDays();
+        const double xDays = x.knownDays();
         const double rise = static_cast<double>(x.FFinish.Daily()) - x.FStart.Daily();
         const double startShare = xDays == 0.0 ? 0.0 : (s - span.Start) / xDays * rise;
         const double finishShare = xDays == 0.0 ? 0.0 : (span.End - e) / xDays * rise;

@@ -116,13 +116,11 @@ bool TDataNode::GetIsSinglePeriod() const {
     return node->FParent.Period() != nullptr;
 }
 
-float TRootFacts::GrazeArea(TPeriodPos position) const {
+float TRootFacts::learnGrazeArea(TPeriodPos position) const {
     const auto index = static_cast<std::size_t>(position);
     if (index >= kPositions) return m_node.GetGrazeArea(position);
-    if (!m_known[index]) {
-        m_grazeArea[index] = m_node.GetGrazeArea(position);
-        m_known[index] = true;
-    }
+    m_grazeArea[index] = m_node.GetGrazeArea(position);
+    m_known[index] = true;
     return m_grazeArea[index];
 }
 

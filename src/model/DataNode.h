@@ -86,9 +86,14 @@ public:
     // The day count: the one set, else the first learnt from the parent, kept.
     virtual float GetDays() const;
     float Days() const { return GetDays(); }
+    // GetDays read in place once the count is stored, for the sums over whole trees (no kind
+    // answers days otherwise than GetDays does).
+    float knownDays() const { return FDays >= 0 ? FDays : GetDays(); }
     // Stores the count and passes it to every child.
     virtual void SetDays(float days);
     void SetDaysUnknown() { FDays = -1.0f; }
+    // Stores the count in this node alone: for kinds that pass it on to their parts themselves.
+    void setOwnDays(float days) { FDays = days; }
     // Day numbers of the parent period, of the set's first and last period, or the parent node's.
     virtual double GetStartDate() const;
     virtual double GetEndDate() const;
@@ -163,12 +168,18 @@ public:
     TRootFacts& operator=(const TRootFacts&) = delete;
 
     bool IsSinglePeriod() const { return m_isSinglePeriod; }
-    float GrazeArea(TPeriodPos position) const;
+    // Asked of the node once per position; read in place after.
+    float GrazeArea(TPeriodPos position) const {
+        const auto index = static_cast<std::size_t>(position);
+        return index < kPositions && m_known[index] ? m_grazeArea[index] : learnGrazeArea(position);
+    }
     double StartDate() const;
     double EndDate() const;
 
 private:
-    static constexpr int kPositions = 3;
+    static constexpr std::size_t kPositions = 3;
+
+    float learnGrazeArea(TPeriodPos position) const;
 
     const TDataNode& m_node;
     bool m_isSinglePeriod;

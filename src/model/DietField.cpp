@@ -119,6 +119,24 @@ void TDietField::Clear() {
     FDeficit.Clear();
 }
 
+void TDietField::renew(float days) {
+    setOwnDays(days);
+    for (TIntakeField* intake : {&FPasture, &FSupplement, &FDeficit}) {
+        intake->setOwnDays(days);
+        for (TIntakeSubField* part : {&intake->Eaten(), &intake->Removed()}) {
+            part->setOwnDays(days);
+            for (TSimpleField1* leaf : {&part->ME(), &part->DM()}) {
+                leaf->TSimpleField1::Clear();
+                leaf->setOwnDays(days);
+            }
+        }
+    }
+    if (FTotal) FTotal->SetDays(days);
+    if (FNet) FNet->SetDays(days);
+    FMainPct = 0.0f;
+    FBoughtPct = 0.0f;
+}
+
 void TDietField::CopyFrom(const TDataNode& source) {
     const auto& x = sameKind<TDietField>(source);
     FPasture.CopyFrom(x.FPasture);

@@ -44,6 +44,8 @@ public:
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     // The intakes; the shares stay.
     void Clear() override;
+    // Clear and SetDays in one pass, and the shares back to 0: a new field over the days.
+    void renew(float days);
     void CopyFrom(const TDataNode& source) override;
     void CopyScaledFrom(const TDataNode& source, float factor) override;
     // CopyScaledFrom with the facts of the source's tree.

@@ -170,6 +170,24 @@ TPeriod* TPeriodList::GetItemByDate(double date) const {
     return nullptr;
 }
 
+void TPeriodList::GetItemsByDates(std::span<const std::int32_t> days,
+                                  std::span<TPeriod*> items) const {
+    if (!FList.empty()) {
+        const std::int32_t start = FList.front()->StartDateInt();
+        const std::int32_t end = FList.back()->EndDateInt();
+        const double count = static_cast<double>(FList.size());
+        for (const std::int32_t day : days) {
+            if (day < start || day > end) continue;
+            const auto guess = static_cast<std::int64_t>(count * (day - start) / (end - start + 1.0));
+            const TPeriod* period =
+                FList[static_cast<std::size_t>(std::clamp<std::int64_t>(guess, 0, GetItemCount() - 1))]
+                    .get();
+            __builtin_prefetch(period);
+        }
+    }
+    for (std::size_t i = 0; i < days.size(); ++i) items[i] = GetItemByDate(days[i]);
+}
+
 TPeriod* TPeriodList::GetItemByStartDate(double date) const {
     const std::int32_t day = DateOf(date);
     for (const auto& period : FList)

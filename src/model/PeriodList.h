@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,9 @@ public:
 
     // The period holding the day of date; nullptr outside the list or in a gap.
     TPeriod* GetItemByDate(double date) const;
+    // GetItemByDate of each day, into items (as many): the periods the searches start at are
+    // asked of memory all at once first, so that the searches do not wait for them one by one.
+    void GetItemsByDates(std::span<const std::int32_t> days, std::span<TPeriod*> items) const;
     // The first period starting (ending) on the day; nullptr when none.
     TPeriod* GetItemByStartDate(double date) const;
     TPeriod* GetItemByEndDate(double date) const;

@@ -47,11 +47,6 @@ std::string lower(std::string_view text) {
 
 }  // namespace
 
-float TSimpleField::Daily() const {
-    const float days = GetDays();
-    return days > 0.0f ? FTotal / days : 0.0f;
-}
-
 float TSimpleField::GetDailyByCode(char code) const {
     return divideOrZero(FTotal, static_cast<double>(GetDays()) * GetDenom(code));
 }

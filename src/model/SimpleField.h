@@ -18,7 +18,10 @@ public:
     void SetPosition(TPeriodPos position) { FPosition = position; }
 
     bool Any() const { return FTotal > 0.0f; }
-    float Daily() const;
+    float Daily() const {
+        const float days = knownDays();
+        return days > 0.0f ? FTotal / days : 0.0f;
+    }
     float Mean() const { return Daily(); }
     // Total / (days x denominator of the code).
     float GetDailyByCode(char code) const;
@@ -55,7 +58,7 @@ public:
 
     void AddFrom(const TDataNode& source) override;
     // AddFrom for a field and source of exactly this kind.
-    void addFrom(const TSimpleField& source) { FTotal += source.Daily() * GetDays(); }
+    void addFrom(const TSimpleField& source) { FTotal += source.Daily() * knownDays(); }
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     void Clear() override { FTotal = 0.0f; }
     // The total, not the position.

@@ -9,11 +9,6 @@ float TSimpleField1::PerGrazeHa1() const {
     return FPerGrazeHa1;
 }
 
-float TSimpleField1::perGrazeHa1With(const TRootFacts& facts) const {
-    if (facts.IsSinglePeriod()) FPerGrazeHa1 = perGrazeHaOver(facts.GrazeArea(Position()));
-    return FPerGrazeHa1;
-}
-
 float TSimpleField1::DailyPerGrazeHa1() const {
     return divideOrZero(PerGrazeHa1(), GetDays());
 }
@@ -58,7 +53,8 @@ void TSimpleField1::addFromWith(const TSimpleField1& source, const TRootFacts& f
                                 const TRootFacts& sourceFacts) {
     addFrom(source);
     FPerGrazeHa1 = perGrazeHa1With(facts) +
-                   divideOrZero(source.perGrazeHa1With(sourceFacts), source.GetDays()) * GetDays();
+                   divideOrZero(source.perGrazeHa1With(sourceFacts), source.knownDays()) *
+                       knownDays();
 }
 
 void TSimpleField1::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {
@@ -83,12 +79,6 @@ void TSimpleField1::CopyScaledFrom(const TDataNode& source, float factor) {
     const auto& x = sameKind<TSimpleField1>(source);
     SetTotal(x.Total() * factor);
     FPerGrazeHa1 = x.PerGrazeHa1() * factor;
-}
-
-void TSimpleField1::copyScaledWith(const TSimpleField1& source, float factor,
-                                   const TRootFacts& sourceFacts) {
-    copyScaled(source, factor);
-    FPerGrazeHa1 = source.perGrazeHa1With(sourceFacts) * factor;
 }
 
 void TSimpleField1::KeepFirst(float days) {

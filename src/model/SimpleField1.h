@@ -14,7 +14,10 @@ public:
 
     float PerGrazeHa1() const;
     // PerGrazeHa1 with the facts of the field's tree instead of a walk up to its root.
-    float perGrazeHa1With(const TRootFacts& facts) const;
+    float perGrazeHa1With(const TRootFacts& facts) const {
+        if (facts.IsSinglePeriod()) FPerGrazeHa1 = perGrazeHaOver(facts.GrazeArea(Position()));
+        return FPerGrazeHa1;
+    }
     // PerGrazeHa1 / days; 0 for a node of no days.
     float DailyPerGrazeHa1() const;
     float storedPerGrazeHa1() const { return FPerGrazeHa1; }
@@ -32,7 +35,11 @@ public:
     void CopyFrom(const TDataNode& source) override;
     void CopyScaledFrom(const TDataNode& source, float factor) override;
     // CopyScaledFrom for a field of exactly this kind, with the facts of the source's tree.
-    void copyScaledWith(const TSimpleField1& source, float factor, const TRootFacts& sourceFacts);
+    // Inline: the scaled copies of the stock trees make one for each of dozens of leaves.
+    void copyScaledWith(const TSimpleField1& source, float factor, const TRootFacts& sourceFacts) {
+        copyScaled(source, factor);
+        FPerGrazeHa1 = source.perGrazeHa1With(sourceFacts) * factor;
+    }
     void KeepFirst(float days) override;
     void KeepLast(float days) override;
     void ScaleBy(float factor) override;

@@ -47,9 +47,9 @@ void TTransactionField::addFromWith(const TTransactionField& source, const TRoot
 void TTransactionField::addScaledOn(const TTransactionField& x, double sign, bool sameDay) {
     double factor = sign;
     if (!sameDay) {
-        const double sourceDays = x.GetDays();
+        const double sourceDays = x.knownDays();
         if (sourceDays == 0.0) return;
-        factor = sign * GetDays() / sourceDays;
+        factor = sign * knownDays() / sourceDays;
     }
     FCount = static_cast<float>(FCount + factor * x.FCount);
     FTotLiveWt = static_cast<float>(FTotLiveWt + factor * x.FTotLiveWt);

@@ -275,6 +275,55 @@ TEST(StockData, AScaledCopyIsACopyThenAScaleOfEveryFigure) {
     }
 }
 
+// The day count each node of the tree under node stores, in walk order, the diets' parts and
+// the compound fields' rates included.
+void daysOf(const TDataNode& node, std::vector<float>& out) {
+    out.push_back(node.Days());
+    if (const auto* diet = dynamic_cast<const TDietField*>(&node)) {
+        for (const TIntakeField* part : {&diet->Pasture(), &diet->Supplement(), &diet->Deficit()})
+            daysOf(*part, out);
+        out.push_back(diet->Total().Days());
+    } else if (const auto* compound = dynamic_cast<const TCompoundField*>(&node)) {
+        out.insert(out.end(), {compound->Start().Days(), compound->Finish().Days()});
+    }
+    for (int i = 0; i < node.GetChildCount(); ++i) daysOf(*node.GetChild(i), out);
+}
+
+TEST(StockPeriod, RenewLeavesTheFiguresAndDaysOfANewPeriod) {
+    StockFixture f;
+    TStockPeriod& renewed = f.add(day(2021, 3, 1), day(2021, 3, 10));
+    std::vector<float> seeded;
+    float seed = 0.0f;
+    figuresOf(renewed.Data(), seeded, &seed);
+    ASSERT_GT(seeded.size(), 200u);
+    renewed.Data().SetIntact(true);
+    // Days other than the period's, down to single leaves and a diet's derived total.
+    renewed.Data().SetDays(3.0f);
+    renewed.Data().OnFarm().All().Demand().Total();
+    renewed.Data().InclOffFarm().Dry().Number().Start().SetDays(7.0f);
+    renewed.Data().OnFarm().Lact().Demand().Pasture().Eaten().ME().SetDays(2.0f);
+    renewed.Data().InclOffFarm().BCS().Finish().SetDays(5.0f);
+    renewed.Data().OnFarm().Sold().SetDays(4.0f);
+    renewed.Renew();
+
+    TStockPeriod& fresh = f.add(day(2021, 3, 1), day(2021, 3, 10));
+    std::vector<float> expected;
+    std::vector<float> actual;
+    figuresOf(fresh.Data(), expected);
+    figuresOf(renewed.Data(), actual);
+    EXPECT_EQ(actual, std::vector<float>(expected.size(), 0.0f));
+    EXPECT_EQ(actual, expected);
+    EXPECT_FALSE(renewed.Data().Intact());
+    EXPECT_TRUE(renewed.Data().OnFarm().Initial().IsInitial());
+    EXPECT_TRUE(renewed.Data().InclOffFarm().Final().IsFinal());
+    std::vector<float> expectedDays;
+    std::vector<float> actualDays;
+    daysOf(fresh.Data(), expectedDays);
+    daysOf(renewed.Data(), actualDays);
+    EXPECT_EQ(actualDays, expectedDays);
+    EXPECT_EQ(actualDays, std::vector<float>(expectedDays.size(), 10.0f));
+}
+
 TEST(StockPeriod, SplitKeepsTheFirstAndLastDaysSharesOfEveryField) {
     StockFixture f;
     TStockPeriod& period = f.add(day(2021, 3, 1), day(2021, 3, 10));

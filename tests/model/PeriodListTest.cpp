@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -283,6 +284,30 @@ TEST_F(PeriodListTest, DateLookupOverManyDailyPeriods) {
         ASSERT_NE(list.GetItemByDate(d), nullptr);
         EXPECT_EQ(list.GetItemByDate(d)->StartDateInt(), d);
     }
+}
+
+TEST_F(PeriodListTest, DateLookupsAllAtOnceAnswerAsOneByOne) {
+    // Every answer is written, nullptr included.
+    TPeriod unset(nullptr);
+    std::vector<TPeriod*> found(3, &unset);
+    const std::vector<std::int32_t> none = {day(2020, 6, 1), day(2020, 6, 2), day(2020, 6, 3)};
+    list.GetItemsByDates(none, found);
+    EXPECT_EQ(found, std::vector<TPeriod*>(3, nullptr));
+
+    // Uneven periods with a gap: every day from before the first to after the last, unsorted.
+    add(day(2020, 6, 1), day(2020, 6, 1));
+    add(day(2020, 6, 2), day(2020, 6, 30));
+    add(day(2020, 7, 5), day(2020, 7, 6));
+    for (std::int32_t d = day(2020, 7, 7); d <= day(2020, 7, 20); ++d) add(d, d);
+    std::vector<std::int32_t> days;
+    for (std::int32_t d = day(2020, 7, 25); d >= day(2020, 5, 27); --d) days.push_back(d);
+    found.assign(days.size(), &unset);
+    list.GetItemsByDates(days, found);
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        SCOPED_TRACE(days[i]);
+        EXPECT_EQ(found[i], list.GetItemByDate(days[i]));
+    }
+    EXPECT_EQ(std::count(found.begin(), found.end(), nullptr), 5 + 4 + 5);
 }
 
 TEST_F(PeriodListTest, InsertSortAndRemove) {
