@@ -125,8 +125,7 @@ void renew(TLandPeriod& period) {
     period.SetDays(period.Days());
 }
 void renew(TModelPeriod& period) {
-    period.Reset();
-    period.SetDays(period.Days());
+    period.Renew();
 }
 
 // Adds the cut months to the emptied list. When `kept` (the periods the list held) has exactly

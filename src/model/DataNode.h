@@ -89,6 +89,8 @@ public:
     // Stores the count and passes it to every child.
     virtual void SetDays(float days);
     void SetDaysUnknown() { FDays = -1.0f; }
+    // Stores the count in this node alone: for kinds that pass it on to their parts themselves.
+    void setOwnDays(float days) { FDays = days; }
     // Day numbers of the parent period, of the set's first and last period, or the parent node's.
     virtual double GetStartDate() const;
     virtual double GetEndDate() const;
