@@ -64,6 +64,7 @@ float sumOverOpenFarms(const TAggregatePlan& aggregate, Area area) {
 // The last day of a farm's period moved back by whole years: a February end keeps to the
 // month's end when only one of the two years is a leap year.
 std::int32_t shiftedEnd(std::int32_t end, int months) {
+    if (months == 0) return end;
     const auto shifted = static_cast<std::int32_t>(IncMonth(end, months));
     int year = 0, month = 0, day = 0;
     DecodeDate(end, year, month, day);
@@ -125,8 +126,7 @@ void renew(TLandPeriod& period) {
     period.SetDays(period.Days());
 }
 void renew(TModelPeriod& period) {
-    period.Reset();
-    period.SetDays(period.Days());
+    period.Renew();
 }
 
 // Adds the cut months to the emptied list. When `kept` (the periods the list held) has exactly
@@ -194,7 +194,9 @@ void fillCombined(const TAggregatePlan& aggregate, List& list, SourceOf sourceOf
             spans.reserve(static_cast<std::size_t>(all.Count()));
             for (int j = 0; j < all.Count(); ++j) {
                 const auto& from = *all.GetPeriod(j);
-                const auto start = static_cast<std::int32_t>(IncMonth(from.StartDateInt(), shift));
+                const std::int32_t start =
+                    shift == 0 ? from.StartDateInt()
+                               : static_cast<std::int32_t>(IncMonth(from.StartDateInt(), shift));
                 const std::int32_t end = shiftedEnd(from.EndDateInt(), shift);
                 spans.push_back({start, end});
                 if (end < start) continue;

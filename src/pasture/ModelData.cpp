@@ -45,6 +45,36 @@ constexpr std::array<const char*, 11> PastureComputed{
     "StartPctDead",  "StartPctStem",    "FinishCover",  "FinishCoverTotal",
     "FinishNonStem", "MeanCover",       "FinalCover"};
 
+// Clear and SetDays of the field kinds, each called by its own kind.
+void renewField(TSimpleField& field, float days) {
+    field.TSimpleField::Clear();
+    field.setOwnDays(days);
+}
+
+void renewField(TSimpleField1& field, float days) {
+    field.TSimpleField1::Clear();
+    field.setOwnDays(days);
+}
+
+void renewField(TCompoundField& field, float days) {
+    field.TCompoundField::Clear();
+    field.setOwnDays(days);
+    field.Start().setOwnDays(days);
+    field.Finish().setOwnDays(days);
+}
+
+void renewField(TCoverField& field, float days) {
+    field.TCoverField::Clear();
+    field.setOwnDays(days);
+    field.Start().setOwnDays(days);
+    field.Finish().setOwnDays(days);
+}
+
+void renewField(TIntakeSubField& field, float days) {
+    field.Clear();
+    field.SetDays(days);
+}
+
 std::string lowerCase(std::string_view text) {
     std::string result(text);
     std::transform(result.begin(), result.end(), result.begin(),
@@ -99,6 +129,13 @@ void TModelData::Clear() {
     FIntact = false;
 }
 
+void TModelData::renew(float days) {
+    FPasture->renew(days);
+    FFeed->renew(days);
+    FIntact = false;
+    setOwnDays(days);
+}
+
 void TModelData::AddFrom(const TDataNode& source) {
     const auto& x = sameKind<TModelData>(source);
     const TRootFacts sourceFacts(x);
@@ -127,6 +164,11 @@ TDataNode* TGrowthData::GetChild(int index) const {
 
 void TGrowthData::Clear() {
     for (auto& field : FFields) field->Clear();
+}
+
+void TGrowthData::renew(float days) {
+    for (auto& field : FFields) renewField(*field, days);
+    setOwnDays(days);
 }
 
 void TGrowthData::addFromWith(const TGrowthData& source, const TRootFacts& facts,
@@ -176,6 +218,12 @@ void TCoverPool::Clear() {
     FME->Clear();
 }
 
+void TCoverPool::renew(float days) {
+    renewField(*FDM, days);
+    renewField(*FME, days);
+    setOwnDays(days);
+}
+
 void TCoverPool::addFromWith(const TCoverPool& source, const TRootFacts& facts,
                              const TRootFacts& sourceFacts) {
     FDM->addFromWith(*source.FDM, facts, sourceFacts);
@@ -214,6 +262,13 @@ void TCoverData::Clear() {
     FGreen->Clear();
     FStem->Clear();
     FDead->Clear();
+}
+
+void TCoverData::renew(float days) {
+    TCoverPool::renew(days);
+    FGreen->renew(days);
+    FStem->renew(days);
+    FDead->renew(days);
 }
 
 void TCoverData::addFromWith(const TCoverData& source, const TRootFacts& facts,
@@ -345,6 +400,15 @@ void TPastureData::Clear() {
         part->Clear();
     FGrowth->Clear();
     FCover->Clear();
+}
+
+void TPastureData::renew(float days) {
+    for (TCoverField* part : {FGreenCover.get(), FDeadCover.get(), FStemCover.get(),
+                              FMinCover.get(), FAccessibility.get()})
+        renewField(*part, days);
+    FGrowth->renew(days);
+    FCover->renew(days);
+    setOwnDays(days);
 }
 
 bool TPastureData::StringByName(std::string_view key, std::string& output) const {
@@ -488,6 +552,21 @@ void TFeedData::Clear() {
     FNetGrowth1->Clear();
     FDMNet->Clear();
     FDeficit->Clear();
+}
+
+void TFeedData::renew(float days) {
+    for (TCompoundField* field : {FGrazeArea.get(), FFarmArea.get(), FHeadCount.get(),
+                                  FNetGrowth.get(), FNetGrowthStdDM.get()})
+        renewField(*field, days);
+    for (TSimpleField1* field :
+         {FGrowthMult.get(), FGrossGrowth.get(), FEatenPastureDM.get(), FEatenPastureME.get(),
+          FCropResidualDM.get(), FDeficitPastureDM.get(), FDecay.get()})
+        renewField(*field, days);
+    renewField(*FCropResidual1, days);
+    renewField(*FNetGrowth1, days);
+    renewField(*FDMNet, days);
+    renewField(*FDeficit, days);
+    setOwnDays(days);
 }
 
 }  // namespace verdane

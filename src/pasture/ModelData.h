@@ -43,6 +43,8 @@ public:
     float GetHeadCount(TPeriodPos position) const override;
     // The results, not the inputs.
     void Clear() override;
+    // Clear and SetDays in one pass, each field by its known kind.
+    void renew(float days);
     // As the walk child by child, each field by its known kind with both roots' facts asked
     // once (this tree's again after its graze area has taken the source's).
     void AddFrom(const TDataNode& source) override;
@@ -98,6 +100,8 @@ public:
     TDataNode* GetChild(int index) const override;
     // Each child in turn, as the base does, without the walk by index.
     void Clear() override;
+    // Clear and SetDays in one pass.
+    void renew(float days);
     // AddFrom for a source of exactly this kind, with the facts of both trees.
     void addFromWith(const TGrowthData& source, const TRootFacts& facts,
                      const TRootFacts& sourceFacts);
@@ -126,6 +130,8 @@ public:
     TDataNode* GetChild(int index) const override;
     // Each child in turn, as the base does, without the walk by index.
     void Clear() override;
+    // Clear and SetDays in one pass.
+    void renew(float days);
     // AddFrom for a source of exactly this kind, with the facts of both trees.
     void addFromWith(const TCoverPool& source, const TRootFacts& facts,
                      const TRootFacts& sourceFacts);
@@ -151,6 +157,8 @@ public:
     TDataNode* GetChild(int index) const override;
     // Each child in turn, as the base does, without the walk by index.
     void Clear() override;
+    // Clear and SetDays in one pass.
+    void renew(float days);
     // AddFrom for a source of exactly this kind, with the facts of both trees.
     void addFromWith(const TCoverData& source, const TRootFacts& facts,
                      const TRootFacts& sourceFacts);
@@ -201,6 +209,8 @@ public:
     TDataNode* GetChild(int index) const override;
     // Each child in turn, as the base does, without the walk by index.
     void Clear() override;
+    // Clear and SetDays in one pass.
+    void renew(float days);
     // A child's key, else one of the eleven computed names in any letter case, with nothing
     // after it.
     bool StringByName(std::string_view key, std::string& output) const override;
@@ -261,6 +271,8 @@ public:
     TDataNode* GetChild(int index) const override;
     // Each child in turn, as the base does, without the walk by index.
     void Clear() override;
+    // Clear and SetDays in one pass.
+    void renew(float days);
     // AddFrom for a source of exactly this kind under root, with the source root's facts;
     // root's facts are asked again after the graze area has taken the source's.
     void addFromWith(const TFeedData& source, const TDataNode& root,

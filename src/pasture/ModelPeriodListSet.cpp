@@ -36,6 +36,16 @@ void TModelPeriod::SetDays(std::int32_t days) {
 
 void TModelPeriod::Reset() {
     FData->Clear();
+    resetRest();
+}
+
+void TModelPeriod::Renew() {
+    TPeriod::SetDays(Days());
+    FData->renew(static_cast<float>(Days()));
+    resetRest();
+}
+
+void TModelPeriod::resetRest() {
     FData->Input().Clear();
     FData->Pasture().SetFinalCover(0.0f);
     FCtrlPct.Clear();

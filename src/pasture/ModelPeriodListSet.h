@@ -60,6 +60,8 @@ public:
     void SetDays(std::int32_t days) override;
     // Back to the values and data of a new period, keeping its dates and its data's objects.
     void Reset();
+    // Reset and SetDays(Days()) in one pass over the data.
+    void Renew();
     // The model values and targets; not the data, the residuals or Prop.
     void CopyFrom(const TModelPeriod& source);
     // Cuts this period before date: into (new, right after this one) takes date..end with its
@@ -72,6 +74,9 @@ public:
     std::int32_t Color() const { return Feasible() ? 0 : 255; }
 
 private:
+    // Reset but for the data's results.
+    void resetRest();
+
     std::unique_ptr<TModelData> FData;
     TPools FCtrlPct;
     float FControlled = 1.0f;

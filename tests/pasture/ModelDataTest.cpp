@@ -381,5 +381,53 @@ TEST(ModelData, AddFromEqualsTheWalkOfTheChildren) {
     }
 }
 
+// Every node's day count, the start and finish parts' too, in the children's order.
+void dayCounts(const TDataNode& node, std::vector<float>& days) {
+    days.push_back(node.Days());
+    if (auto* field = dynamic_cast<const TCompoundField*>(&node)) {
+        days.push_back(field->Start().Days());
+        days.push_back(field->Finish().Days());
+    }
+    if (auto* field = dynamic_cast<const TCoverField*>(&node)) {
+        days.push_back(field->Start().Days());
+        days.push_back(field->Finish().Days());
+    }
+    for (int i = 0; i < node.GetChildCount(); ++i) dayCounts(*node.GetChild(i), days);
+}
+
+// A period's renew leaves what Reset then SetDays leave: every value, day count and input.
+TEST(ModelPeriod, RenewEqualsResetThenSetDays) {
+    ModelPeriods periods;
+    TModelPeriod& renewed = periods.add(day(2021, 3, 1), day(2021, 3, 10));
+    TModelPeriod& reset = periods.add(day(2021, 3, 1), day(2021, 3, 10));
+    for (TModelPeriod* period : {&renewed, &reset}) {
+        float next = 2.0f;
+        fillDistinct(period->Data(), next);
+        period->Data().SetDays(3.0f);
+        period->Data().SetIntact(true);
+        period->Data().Input().SetPGR(30);
+        period->Data().Pasture().SetFinalCover(2100);
+        period->SetProp(0.4f);
+    }
+    renewed.Renew();
+    reset.Reset();
+    reset.SetDays(reset.Days());
+    std::vector<std::uint32_t> renewedBits;
+    std::vector<std::uint32_t> resetBits;
+    valueBits(renewed.Data(), renewedBits);
+    valueBits(reset.Data(), resetBits);
+    EXPECT_EQ(renewedBits, resetBits);
+    std::vector<float> renewedDays;
+    std::vector<float> resetDays;
+    dayCounts(renewed.Data(), renewedDays);
+    dayCounts(reset.Data(), resetDays);
+    EXPECT_EQ(renewedDays, resetDays);
+    EXPECT_EQ(renewedDays, std::vector<float>(renewedDays.size(), 10.0f));
+    EXPECT_FALSE(renewed.Data().Intact());
+    EXPECT_FLOAT_EQ(renewed.Data().Input().PGR(), reset.Data().Input().PGR());
+    EXPECT_FLOAT_EQ(renewed.Data().Pasture().FinalCover(), 0);
+    EXPECT_FLOAT_EQ(renewed.Prop(), 1);
+}
+
 }  // namespace
 }  // namespace verdane::test
