@@ -2,6 +2,7 @@
 
 #include "herd/StockData.h"
 #include "herd/StockPeriod.h"
+#include "model/FieldRenew.h"
 #include "model/PeriodSet.h"
 
 #include <string_view>
@@ -42,29 +43,6 @@ constexpr std::array<std::string_view, TStockSubData::ChildCountValue> ChildName
     "Lact",
     "Dry",
     "All"};
-
-// Clear, then SetDays, of a field of exactly the kind.
-void renewField(TSimpleField& field, float days) {
-    field.TSimpleField::Clear();
-    field.setOwnDays(days);
-}
-
-void renewField(TCompoundField& field, float days) {
-    field.TCompoundField::Clear();
-    field.setOwnDays(days);
-    field.Start().setOwnDays(days);
-    field.Finish().setOwnDays(days);
-}
-
-void renewField(TTransactionField& field, float days) {
-    field.TTransactionField::Clear();
-    field.setOwnDays(days);
-}
-
-void renewField(TMaxField& field, float days) {
-    field.TMaxField::Clear();
-    field.setOwnDays(days);
-}
 
 }  // namespace
 

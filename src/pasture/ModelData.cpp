@@ -2,6 +2,7 @@
 
 #include "model/CompoundField.h"
 #include "model/CoverField.h"
+#include "model/FieldRenew.h"
 #include "model/IntakeSubField.h"
 #include "model/SimpleField.h"
 #include "model/SimpleField1.h"
@@ -45,31 +46,7 @@ constexpr std::array<const char*, 11> PastureComputed{
     "StartPctDead",  "StartPctStem",    "FinishCover",  "FinishCoverTotal",
     "FinishNonStem", "MeanCover",       "FinalCover"};
 
-// Clear and SetDays of the field kinds, each called by its own kind.
-void renewField(TSimpleField& field, float days) {
-    field.TSimpleField::Clear();
-    field.setOwnDays(days);
-}
-
-void renewField(TSimpleField1& field, float days) {
-    field.TSimpleField1::Clear();
-    field.setOwnDays(days);
-}
-
-void renewField(TCompoundField& field, float days) {
-    field.TCompoundField::Clear();
-    field.setOwnDays(days);
-    field.Start().setOwnDays(days);
-    field.Finish().setOwnDays(days);
-}
-
-void renewField(TCoverField& field, float days) {
-    field.TCoverField::Clear();
-    field.setOwnDays(days);
-    field.Start().setOwnDays(days);
-    field.Finish().setOwnDays(days);
-}
-
+// An intake field's renewal goes through its own Clear and SetDays.
 void renewField(TIntakeSubField& field, float days) {
     field.Clear();
     field.SetDays(days);
