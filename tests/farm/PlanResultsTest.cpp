@@ -157,6 +157,15 @@ protected:
         return runMonth(monthIndex(code)).StartDateInt() + dayOfMonth - 1;
     }
     TTarget& target() { return m_farm.Target(); }
+    // The feed of the plan's colostrum supplement: a calf feed in litres.
+    TFeed& addColostrumFeed() {
+        auto& feed = *static_cast<TFeed*>(m_farm.Feeds().AddItem());
+        feed.SetName("Colostrum/Milk");
+        feed.SetFeedClass(TFeedClass::fcCalfFeed);
+        feed.SetUnitName("litre");
+        feed.SetUnitSize(1.0f);
+        return feed;
+    }
     // Milk including off the farm by ten-day third, as the herd run leaves it: fat(month index)
     // kg, half as much protein, 25 litres per kg of fat in every third.
     template <class Fat>
@@ -331,11 +340,7 @@ TEST_F(PlanFillsTest, MilkComesFromTheStockAndTheActualsEntered) {
 
 TEST_F(PlanFillsTest, CalfMilkIsTheColostrumBoughtWithTheGrossRatios) {
     TEnterprise& herd = addEnterprise();
-    auto& feed = *static_cast<TFeed*>(m_farm.Feeds().AddItem());
-    feed.SetName("Colostrum/Milk");
-    feed.SetFeedClass(TFeedClass::fcCalfFeed);
-    feed.SetUnitName("litre");
-    feed.SetUnitSize(1.0f);
+    TFeed& feed = addColostrumFeed();
     TSupplement& colostrum = *plan().Supps().FindOrCreateByFeed(feed);
     ASSERT_EQ(plan().Supps().Colostrum(), &colostrum);
     colostrum.SetBought(202008, 1, 100);
@@ -376,11 +381,7 @@ TEST_F(PlanFillsTest, CalfMilkIsTheColostrumBoughtWithTheGrossRatios) {
 
 TEST_F(PlanFillsTest, AMilkRefillOverTheSameThirdsKeepsNothingOfTheLastFill) {
     TEnterprise& herd = addEnterprise();
-    auto& feed = *static_cast<TFeed*>(m_farm.Feeds().AddItem());
-    feed.SetName("Colostrum/Milk");
-    feed.SetFeedClass(TFeedClass::fcCalfFeed);
-    feed.SetUnitName("litre");
-    feed.SetUnitSize(1.0f);
+    TFeed& feed = addColostrumFeed();
     TSupplement& colostrum = *plan().Supps().FindOrCreateByFeed(feed);
     colostrum.SetBought(202008, 1, 100);
     fillThirds(herd.StockPeriods().AllUnits(), [](int) { return 80.0f; });
