@@ -41,8 +41,8 @@ public:
         const TRootFacts sourceFacts(source);
         const double s = facts.StartDate();
         const double e = facts.EndDate();
-        const SourceSpan span = SourceSpan::aligned(s, e, sourceFacts.StartDate(),
-                                                    sourceFacts.EndDate());
+        const SourceSpan span =
+            SourceSpan::aligned(s, e, sourceFacts.StartDate(), sourceFacts.EndDate());
         m_isInside = span.contains(s, e);
         m_before = s - span.Start;
         m_after = span.End - e;

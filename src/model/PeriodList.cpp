@@ -178,10 +178,11 @@ void TPeriodList::GetItemsByDates(std::span<const std::int32_t> days,
         const double count = static_cast<double>(FList.size());
         for (const std::int32_t day : days) {
             if (day < start || day > end) continue;
-            const auto guess = static_cast<std::int64_t>(count * (day - start) / (end - start + 1.0));
-            const TPeriod* period =
-                FList[static_cast<std::size_t>(std::clamp<std::int64_t>(guess, 0, GetItemCount() - 1))]
-                    .get();
+            const auto guess =
+                static_cast<std::int64_t>(count * (day - start) / (end - start + 1.0));
+            const TPeriod* period = FList[static_cast<std::size_t>(std::clamp<std::int64_t>(
+                                              guess, 0, GetItemCount() - 1))]
+                                        .get();
             __builtin_prefetch(period);
         }
     }

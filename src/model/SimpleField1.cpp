@@ -52,9 +52,9 @@ void TSimpleField1::AddFrom(const TDataNode& source) {
 void TSimpleField1::addFromWith(const TSimpleField1& source, const TRootFacts& facts,
                                 const TRootFacts& sourceFacts) {
     addFrom(source);
-    FPerGrazeHa1 = perGrazeHa1With(facts) +
-                   divideOrZero(source.perGrazeHa1With(sourceFacts), source.knownDays()) *
-                       knownDays();
+    FPerGrazeHa1 =
+        perGrazeHa1With(facts) +
+        divideOrZero(source.perGrazeHa1With(sourceFacts), source.knownDays()) * knownDays();
 }
 
 void TSimpleField1::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {

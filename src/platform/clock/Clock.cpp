@@ -59,8 +59,8 @@ double systemNow(bool isLocal) {
     const std::tm& parts = cached.parts;
     // A leap second (tm_sec 60) is folded into the last second of the minute. Date and time are
     // summed as EncodeDateTime sums them.
-    const double timeOfDay = EncodeTime(parts.tm_hour, parts.tm_min,
-                                        parts.tm_sec > 59 ? 59 : parts.tm_sec, millisecond);
+    const double timeOfDay =
+        EncodeTime(parts.tm_hour, parts.tm_min, parts.tm_sec > 59 ? 59 : parts.tm_sec, millisecond);
     return cached.date >= 0 ? cached.date + timeOfDay : cached.date - timeOfDay;
 }
 
