@@ -146,6 +146,14 @@ TPeriod* TPeriodList::GetItem(int index) const {
     return FList[static_cast<std::size_t>(index)].get();
 }
 
+int TPeriodList::guessIndex(std::int32_t day) const {
+    const std::int32_t start = FList.front()->StartDateInt();
+    const std::int32_t end = FList.back()->EndDateInt();
+    const int count = GetItemCount();
+    const double guess = static_cast<double>(count) * (day - start) / (end - start + 1.0);
+    return static_cast<int>(std::clamp<std::int64_t>(Round(guess), 0, count - 1));
+}
+
 TPeriod* TPeriodList::GetItemByDate(double date) const {
     if (FList.empty()) return nullptr;
     const std::int32_t day = DateOf(date);
@@ -153,8 +161,7 @@ TPeriod* TPeriodList::GetItemByDate(double date) const {
     const std::int32_t end = FList.back()->EndDateInt();
     if (day < start || day > end) return nullptr;
     const int count = GetItemCount();
-    const double guess = static_cast<double>(count) * (day - start) / (end - start + 1.0);
-    const int n = static_cast<int>(std::clamp<std::int64_t>(Round(guess), 0, count - 1));
+    const int n = guessIndex(day);
     auto holds = [day](const TPeriod& p) {
         return p.StartDateInt() <= day && day <= p.EndDateInt();
     };
@@ -175,16 +182,9 @@ void TPeriodList::GetItemsByDates(std::span<const std::int32_t> days,
     if (!FList.empty()) {
         const std::int32_t start = FList.front()->StartDateInt();
         const std::int32_t end = FList.back()->EndDateInt();
-        const double count = static_cast<double>(FList.size());
-        for (const std::int32_t day : days) {
-            if (day < start || day > end) continue;
-            const auto guess =
-                static_cast<std::int64_t>(count * (day - start) / (end - start + 1.0));
-            const TPeriod* period = FList[static_cast<std::size_t>(std::clamp<std::int64_t>(
-                                              guess, 0, GetItemCount() - 1))]
-                                        .get();
-            __builtin_prefetch(period);
-        }
+        for (const std::int32_t day : days)
+            if (start <= day && day <= end)
+                __builtin_prefetch(FList[static_cast<std::size_t>(guessIndex(day))].get());
     }
     for (std::size_t i = 0; i < days.size(); ++i) items[i] = GetItemByDate(days[i]);
 }

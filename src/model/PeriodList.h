@@ -134,6 +134,9 @@ protected:
 
 private:
     void emptySets();
+    // Where a date search starts: the index the day would have were the list's periods equal in
+    // length. The list is not empty and the day lies within it.
+    int guessIndex(std::int32_t day) const;
 
     std::vector<std::unique_ptr<TPeriod>> FList;
     TUndoObject* FParent;
