@@ -9,9 +9,10 @@ namespace verdane {
 
 class TZevareData;
 class TZevareSolver;
+struct TZevareKey;
 
 // The last solved records of one day of the year, oldest first, at most 4: adding a fifth drops
-// the oldest. Each solution is stored beside a copy of the record as it was before the solve
+// the oldest. Each solution is stored beside the key of the record as it was before the solve
 // (the solve changes what the cow eats), and a match compares against those inputs. Owns its
 // entries, held in a ring so that storing into a full day moves no other entry.
 class TZevareCacheDay {
@@ -41,11 +42,12 @@ public:
     EntryPtr store(EntryPtr entry);
     // The newest stored solution whose inputs match exactly (NearEnough), or none.
     const TZevareData* FindMatch(const TZevareData& record) const;
+    const TZevareData* FindMatch(const TZevareKey& inputs) const;
     void Clear();
-    // The stored solution at the index, and the inputs it was solved from; std::out_of_range
-    // past the last.
+    // The stored solution at the index, and the key of the inputs it was solved from;
+    // std::out_of_range past the last.
     const TZevareData& GetItem(std::size_t index) const;
-    const TZevareData& GetInputs(std::size_t index) const;
+    const TZevareKey& GetInputs(std::size_t index) const;
 
 private:
     const Entry& at(std::size_t index) const;
@@ -58,7 +60,7 @@ private:
 // Solved records by the day of the year (0 to 366) of a step's first day, so that a step whose
 // inputs equal an earlier solve takes the stored solution. Owns its 367 day entries and the room
 // its solves' entries are built in: entries the days drop go back to the room and are filled
-// again by later solves.
+// again by later solves, and the room's storage is kept for the next cache when this one goes.
 class TZevareCache {
 public:
     static constexpr std::size_t DayCount = 367;

@@ -387,33 +387,49 @@ void TZevareData::SetDietMETo(float x) {
 
 namespace {
 
-bool sameSupplement(const TZevareDietItem& a, const TZevareDietItem& b) {
-    return a.InputDMEaten() == b.InputDMEaten() && a.MD() == b.MD() && a.NDFPct() == b.NDFPct() &&
-           a.DMRemoved() == b.DMRemoved();
+TZevareKey::Feed feedKey(const TZevareDietItem& item) {
+    return {item.InputDMEaten(), item.MD(), item.NDFPct(), item.DMRemoved()};
 }
 
 }  // namespace
 
-bool TZevareData::NearEnough(const TZevareData& other) const {
-    const TZevareDiet& a = FDiet;
-    const TZevareDiet& b = other.FDiet;
-    const bool equal =
-        FYear == other.FYear && FMonth == other.FMonth && FDay1 == other.FDay1 &&
-        FHerdSize == other.FHerdSize && FNumberTot == other.FNumberTot &&
-        FNumberCol == other.FNumberCol && a.MaxConc() == b.MaxConc() &&
-        a.Past().InputDMEaten() == b.Past().InputDMEaten() && a.Past().MD() == b.Past().MD() &&
-        a.Past().DMRemoved() == b.Past().DMRemoved() && sameSupplement(a.Cons(), b.Cons()) &&
-        sameSupplement(a.Conc(), b.Conc()) && FOpenLwt == other.FOpenLwt &&
-        FOpenBCS == other.FOpenBCS && FOpenPregWt == other.FOpenPregWt &&
-        FPregPct == other.FPregPct && FMEPreg == other.FMEPreg && FLactDay == other.FLactDay &&
-        FHighestLactDay == other.FHighestLactDay && FLactLength == other.FLactLength &&
-        FPriorOADAvgES == other.FPriorOADAvgES && FPriorOADWeeks == other.FPriorOADWeeks &&
-        FPriorOADPct == other.FPriorOADPct && FSolveFor == other.FSolveFor;
-    if (!equal) return false;
+TZevareKey TZevareData::key() const {
+    const TZevareDietItem& past = FDiet.Past();
+    const bool solids = FSolveFor == TZevareSolveFor::sfMS;
+    TZevareKey key;
+    key.year = FYear;
+    key.month = FMonth;
+    key.day1 = FDay1;
+    key.herdSize = FHerdSize;
+    key.numberTot = FNumberTot;
+    key.numberCol = FNumberCol;
+    key.maxConc = FDiet.MaxConc();
+    key.pastInputDMEaten = past.InputDMEaten();
+    key.pastMD = past.MD();
+    key.pastDMRemoved = past.DMRemoved();
+    key.cons = feedKey(FDiet.Cons());
+    key.conc = feedKey(FDiet.Conc());
+    key.openLwt = FOpenLwt;
+    key.openBCS = FOpenBCS;
+    key.openPregWt = FOpenPregWt;
+    key.pregPct = FPregPct;
+    key.mePreg = FMEPreg;
+    key.lactDay = FLactDay;
+    key.highestLactDay = FHighestLactDay;
+    key.lactLength = FLactLength;
+    key.priorOADAvgES = FPriorOADAvgES;
+    key.priorOADWeeks = FPriorOADWeeks;
+    key.priorOADPct = FPriorOADPct;
+    key.solveFor = FSolveFor;
     // Solving for milk solids, the target is an input: records compared before their solve
     // hold no yield yet.
-    return FSolveFor != TZevareSolveFor::sfMS ||
-           (YieldSolids() == other.YieldSolids() && FTargetMS == other.FTargetMS);
+    key.yieldSolids = solids ? YieldSolids() : 0.0f;
+    key.targetMS = solids ? FTargetMS : 0.0f;
+    return key;
+}
+
+bool TZevareData::NearEnough(const TZevareData& other) const {
+    return key() == other.key();
 }
 
 }  // namespace verdane

@@ -127,6 +127,31 @@ struct TZevareDiagnostic {
     void Assign(const TZevareDiagnostic& other) { *this = other; }
 };
 
+// The inputs a cow-model record is matched on (NearEnough): two records match when their keys
+// are equal, floats compared exactly. The yield and target solved for count only when solving
+// for milk solids, and are 0 otherwise. Small enough for the cache to keep beside each solution
+// in place of a copy of the whole record.
+struct TZevareKey {
+    struct Feed {
+        float inputDMEaten = 0, md = 0, ndfPct = 0, dmRemoved = 0;
+        bool operator==(const Feed&) const = default;
+    };
+    std::int32_t year = 0, month = 0, day1 = 0;
+    float herdSize = 0;
+    std::int32_t numberTot = 0, numberCol = 0;
+    float maxConc = 0;
+    float pastInputDMEaten = 0, pastMD = 0, pastDMRemoved = 0;
+    Feed cons, conc;
+    float openLwt = 0, openBCS = 0, openPregWt = 0, pregPct = 0, mePreg = 0;
+    std::int32_t lactDay = 0, highestLactDay = 0, lactLength = 0;
+    float priorOADAvgES = 0, priorOADWeeks = 0, priorOADPct = 0;
+    TZevareSolveFor solveFor = TZevareSolveFor::sfME;
+    float yieldSolids = 0, targetMS = 0;
+
+    // Member by member in this order: the year, first, tells most stored solves of a day apart.
+    bool operator==(const TZevareKey&) const = default;
+};
+
 // The cow-model record of one average cow of a milking group over one step: inputs, diet,
 // results and the diagnostic block. Owns its diet, diagnostic block and the four value cells of
 // its derived quantities; the setters that feed those quantities store only a changed value and
@@ -148,6 +173,7 @@ public:
     bool Any() const { return FNumberTot > 0; }
     bool Pregnant() const { return FPregPct > 0.0f; }
     bool NearEnough(const TZevareData& other) const;
+    TZevareKey key() const;
 
     // Inputs with setters that invalidate derived values.
     float Age() const { return FAge; }

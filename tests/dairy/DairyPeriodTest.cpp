@@ -182,7 +182,7 @@ TEST_F(DairyPeriodTest, UnlockedSolvesGoIntoTheCacheDayOfTheStep) {
             m_mob->TADCache().GetDay(static_cast<std::size_t>(period.DayNumber()));
         ASSERT_EQ(day.Count(), row.stored);
         EXPECT_EQ(day.GetItem(row.solution).YieldSolids(), solids);
-        EXPECT_EQ(day.GetInputs(row.solution).LactDay(), row.lactDay);
+        EXPECT_EQ(day.GetInputs(row.solution).lactDay, row.lactDay);
     }
     EXPECT_EQ(m_mob->OADCache().GetDay(275).Count(), 0u);
 }
@@ -348,7 +348,7 @@ TEST_F(DairyPeriodDietTest, ARepeatedStepWithARealDietIsTakenFromTheCache) {
     const TZevareCacheDay& day = m_mob->TADCache().GetDay(dayOfYear);
     ASSERT_EQ(day.Count(), 1u);
     // The solution itself no longer matches the step.
-    EXPECT_FALSE(day.GetItem(0).NearEnough(day.GetInputs(0)));
+    EXPECT_NE(day.GetItem(0).key(), day.GetInputs(0));
     for (const TZevareData* answer : {&solutions[1], &solutions[2]}) {
         EXPECT_EQ(answer->YieldSolids(), solutions[0].YieldSolids());
         EXPECT_EQ(answer->BWG(), solutions[0].BWG());

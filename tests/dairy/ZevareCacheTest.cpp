@@ -47,8 +47,8 @@ TEST_F(ZevareCacheTest, AddKeepsTheInputsAndReturnsAClearedRecord) {
     EXPECT_EQ(added.NumberTot(), 0);
     EXPECT_EQ(day.Count(), 1u);
     EXPECT_EQ(&day.GetItem(0), &added);
-    EXPECT_EQ(day.GetInputs(0).NumberTot(), 100);
-    EXPECT_EQ(day.GetInputs(0).LactDay(), 60);
+    EXPECT_EQ(day.GetInputs(0).numberTot, 100);
+    EXPECT_EQ(day.GetInputs(0).lactDay, 60);
 }
 
 TEST_F(ZevareCacheTest, AFifthRecordDropsTheFirst) {
@@ -167,7 +167,7 @@ TEST_F(ZevareCacheTest, ARepeatedStepTakesTheSolutionOfItsInputs) {
         fill(solver.Data());
         ASSERT_FALSE(cache.solveThrough(solver, first));
         if (row.solutionDiffers) {
-            EXPECT_FALSE(cache.GetDay(275).GetItem(0).NearEnough(cache.GetDay(275).GetInputs(0)));
+            EXPECT_NE(cache.GetDay(275).GetItem(0).key(), cache.GetDay(275).GetInputs(0));
         }
         const int runs = ZevareSettings().ZevareRuns;
         TZevareData again;
@@ -206,7 +206,7 @@ TEST_F(ZevareCacheTest, SolvesBeyondAFullDayKeepTheLastFourWithTheirOwnSolutions
     ASSERT_EQ(day.Count(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(lactDays[i + 2]);
-        EXPECT_EQ(day.GetInputs(i).LactDay(), lactDays[i + 2]);
+        EXPECT_EQ(day.GetInputs(i).lactDay, lactDays[i + 2]);
         EXPECT_EQ(day.GetItem(i).LactDay(), lactDays[i + 2]);
         EXPECT_EQ(day.GetItem(i).YieldSolids(), results[i + 2].YieldSolids());
         TZevareData again;
@@ -216,8 +216,43 @@ TEST_F(ZevareCacheTest, SolvesBeyondAFullDayKeepTheLastFourWithTheirOwnSolutions
     }
     TZevareData dropped;
     EXPECT_FALSE(solve(lactDays[0], dropped));
-    EXPECT_EQ(day.GetInputs(3).LactDay(), lactDays[0]);
-    EXPECT_EQ(day.GetInputs(0).LactDay(), lactDays[3]);
+    EXPECT_EQ(day.GetInputs(3).lactDay, lactDays[0]);
+    EXPECT_EQ(day.GetInputs(0).lactDay, lactDays[3]);
+}
+
+// A cache's solves fill its storage in runs of entries; a cache made after another is dropped
+// builds its entries in the storage the dropped one leaves, and finds only its own solves there.
+TEST_F(ZevareCacheTest, SolvesOverManyRunsOfStorageKeepTheirOwnInputsAfterACacheIsDropped) {
+    const ZevareSwitchGuard caching(ZevareSwitchGuard::Switch::ZevareCache, true);
+    constexpr int Days = 150;  // more than one run of entries
+    TZevareSolver solver;
+    const auto solve = [&](TZevareCache& cache, int day, int lactDay) {
+        fillMilker(solver.Data());
+        solver.Data().SetDayOfYear(day);
+        solver.Data().SetLactDay(lactDay);
+        TZevareData result;
+        return cache.solveThrough(solver, result);
+    };
+    {
+        TZevareCache first;
+        for (int day = 1; day <= Days; ++day) ASSERT_FALSE(solve(first, day, day));
+        for (int day = 1; day <= Days; ++day) {
+            SCOPED_TRACE(day);
+            const TZevareCacheDay& entry = first.GetDay(static_cast<std::size_t>(day));
+            ASSERT_EQ(entry.Count(), 1u);
+            EXPECT_EQ(entry.GetInputs(0).lactDay, day);
+            EXPECT_EQ(entry.GetItem(0).LactDay(), day);
+        }
+    }
+    TZevareCache second;
+    for (int day = 1; day <= Days; ++day) {
+        SCOPED_TRACE(day);
+        ASSERT_FALSE(solve(second, day, day + 1));
+        const TZevareCacheDay& entry = second.GetDay(static_cast<std::size_t>(day));
+        EXPECT_EQ(entry.GetInputs(0).lactDay, day + 1);
+        EXPECT_TRUE(solve(second, day, day + 1));
+        EXPECT_FALSE(solve(second, day, day));
+    }
 }
 
 TEST_F(ZevareCacheTest, ClearEmptiesTheCache) {
