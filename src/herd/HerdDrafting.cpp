@@ -31,7 +31,9 @@ std::int32_t roundedMean(double sum, double count) {
 // The records of one mating by day while the herd writes its calvings back: the list's own
 // FindOrCreateByDay walks every record for each calving. Answers as that does (the first record
 // of the day, else a new one), so nothing else may add, remove or re-day the list's records
-// meanwhile. Days beyond a span of MaxSpan are passed to the list's own look-up.
+// meanwhile. Days beyond a span of MaxSpan are passed to the list's own look-up. The span only
+// grows and never passes MaxSpan, so no record left out of it has a day inside it: an empty
+// slot is a day without a record.
 class RecordsByDay {
 public:
     explicit RecordsByDay(TMatingRecordList& records) : m_records(&records) {
@@ -46,7 +48,10 @@ public:
     TMatingRecord& findOrCreate(std::int32_t day) {
         TMatingRecord** slot = slotOf(day);
         if (!slot) return *m_records->FindOrCreateByDay(day);
-        if (!*slot) *slot = m_records->FindOrCreateByDay(day);
+        if (!*slot) {
+            *slot = m_records->Add();
+            (*slot)->SetDay(day);
+        }
         return **slot;
     }
 
