@@ -102,8 +102,11 @@ float TMatingMethod::ConcPct() const {
     // DefaultConcPct without finding the record twice.
     const TMatingRecord* owner = record();
     const TMatingRecordList* list = owner ? owner->List() : nullptr;
-    const TDairyBreeding* breeding = list ? list->Breeding() : nullptr;
-    if (!breeding) return FConcPct.Value();
+    return concPctFrom(list ? list->Breeding() : nullptr);
+}
+
+float TMatingMethod::concPctFrom(const TDairyBreeding* breeding) const {
+    if (FConcPct.Exists() || !breeding) return FConcPct.Value();
     return breeding->GetByType(FType).ConceptionPct();
 }
 
@@ -235,15 +238,22 @@ TMatingSpread* TMatingRecord::spread() const {
     return list ? list->Spread() : nullptr;
 }
 
+const TDairyBreeding* TMatingRecord::breeding() const {
+    const TMatingRecordList* list = List();
+    return list ? list->Breeding() : nullptr;
+}
+
 void TMatingRecord::SetSubmPct(float x) {
     FSubmPct.SetValue(std::min(x, 100.0f));
 }
 
 float TMatingRecord::ConcPct() const {
+    // Each method's default would find the record, its list and the farm's methods again.
+    const TDairyBreeding* methods = breeding();
     float sum = 0;
     for (int i = 0; i < 4; ++i) {
         const TMatingMethod& method = *FMethods.GetByIndex(i);
-        sum += method.Pct() * method.ConcPct() / 100;
+        sum += method.Pct() * method.concPctFrom(methods) / 100;
     }
     return sum;
 }
@@ -290,13 +300,12 @@ void TMatingRecord::SetExpectedNumber(float x) {
 float TMatingRecord::FemalePct() const {
     const float conception = ConcPct();
     if (conception == 0) return 0;
-    const TMatingRecordList* list = List();
-    const TDairyBreeding* breeding = list ? list->Breeding() : nullptr;
+    const TDairyBreeding* methods = breeding();
     float sum = 0;
     for (int i = 0; i < 4; ++i) {
         const TMatingMethod& method = *FMethods.GetByIndex(i);
-        const float female = breeding ? breeding->GetByType(method.Type()).FemalePct() : 50.0f;
-        sum += method.Pct() * method.ConcPct() / 100 * female / 100;
+        const float female = methods ? methods->GetByType(method.Type()).FemalePct() : 50.0f;
+        sum += method.Pct() * method.concPctFrom(methods) / 100 * female / 100;
     }
     return sum * 100 / conception;
 }

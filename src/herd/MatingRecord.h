@@ -54,7 +54,10 @@ public:
     void ReadStream(MemoryStream& s) override;
 
 private:
+    friend class TMatingRecord;
     TMatingRecord* record() const;
+    // ConcPct, the farm's methods found by the caller (null outside a farm).
+    float concPctFrom(const TDairyBreeding* breeding) const;
 
     TBreedingType FType;
     TUndoSingle FPct{this};
@@ -155,6 +158,8 @@ public:
 
 private:
     TMatingSpread* spread() const;
+    // The farm's breeding methods through the list; null outside a list or a farm.
+    const TDairyBreeding* breeding() const;
 
     TUndoSingle FSubmPct{this};
     TMatingMethods4 FMethods{this};
