@@ -458,6 +458,8 @@ void TMatingRecordList::DeleteTrailingEmpties() {
 }
 
 void TMatingRecordList::Reconcile() {
+    // The records' changes reach the spread once, at the end.
+    const SuspendGuard held(*this);
     float sum = 0;
     bool full = false;
     for (int i = 0; i < Count(); ++i) {
@@ -492,6 +494,8 @@ std::int32_t TMatingRecordList::defaultPatternDays(bool yearRound) const {
 }
 
 void TMatingRecordList::SetToDefaultPattern(bool yearRound) {
+    // The records' changes reach the spread once, at the end.
+    const SuspendGuard held(*this);
     if (yearRound) {
         const std::int32_t days = defaultPatternDays(true);
         const float pct = 100.0f / (static_cast<float>(days) * 0.6f);
@@ -508,6 +512,8 @@ void TMatingRecordList::SetToDefaultPattern(bool yearRound) {
 }
 
 void TMatingRecordList::SetToDefaultDays(bool yearRound) {
+    // The records' changes reach the spread once, at the end.
+    const SuspendGuard held(*this);
     const std::int32_t days = defaultPatternDays(yearRound);
     for (std::int32_t d = 0; d < days; ++d) {
         // The spread's default days stand in order at the start: found without a search.
@@ -517,6 +523,8 @@ void TMatingRecordList::SetToDefaultDays(bool yearRound) {
 }
 
 void TMatingRecordList::ZeroAll() {
+    // The records' changes reach the spread once, at the end.
+    const SuspendGuard held(*this);
     for (int i = 0; i < Count(); ++i) {
         TMatingRecord& record = *Record(i);
         record.SetSubmPct(0);
@@ -526,6 +534,8 @@ void TMatingRecordList::ZeroAll() {
 
 void TMatingRecordList::RebuildPercentages(float total) {
     if (total <= 0) return;
+    // The records' changes reach the spread once, at the end.
+    const SuspendGuard held(*this);
     for (int i = 0; i < Count(); ++i) {
         TMatingRecord& record = *Record(i);
         if (record.Total <= 0) continue;

@@ -344,14 +344,18 @@ const ChildTable& TMatingSpread::Children() {
 
 void TMatingSpread::SetDefaultRecords() {
     static constexpr float weekly[] = {7, 15, 19, 17, 12, 10, 8, 6, 4, 2};
-    FRecords->Clear();
-    for (int w = 0; w < 10; ++w)
-        for (int i = 0; i < 7; ++i) {
-            TMatingRecord* record = FRecords->Add();
-            record->SetDay(7 * w + i);
-        }
-    for (int w = 0; w < 10; ++w)
-        for (int i = 0; i < 7; ++i) FRecords->Record(7 * w + i)->SetCalvingPct(weekly[w] / 7);
+    {
+        // The records' changes reach the spread once, at the end.
+        const SuspendGuard held(*FRecords);
+        FRecords->Clear();
+        for (int w = 0; w < 10; ++w)
+            for (int i = 0; i < 7; ++i) {
+                TMatingRecord* record = FRecords->Add();
+                record->SetDay(7 * w + i);
+            }
+        for (int w = 0; w < 10; ++w)
+            for (int i = 0; i < 7; ++i) FRecords->Record(7 * w + i)->SetCalvingPct(weekly[w] / 7);
+    }
     TouchSets();
 }
 
