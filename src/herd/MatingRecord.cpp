@@ -276,12 +276,30 @@ void TMatingRecord::SetConcPct(float x) {
 }
 
 void TMatingRecord::SetCalvingPct(float x) {
-    if (TMatingRecordList* list = List()) list->SetLastEdited(list->IndexOf(this));
+    const TMatingRecordList* list = List();
+    setCalvingPct(x, list ? list->IndexOf(this) : -1);
+}
+
+void TMatingRecord::setCalvingPct(float x, int index) {
+    if (TMatingRecordList* list = List()) list->SetLastEdited(index);
     for (int i = 0; i < 4; ++i) FMethods.GetByIndex(i)->ClearConcPct();
     SetSubmPct(20);
     if (CalvingPct() > 0) SetSubmPct(SubmPct() * x / CalvingPct());
     const float calving = CalvingPct();
     if (calving != x && calving > 0) SetConcPct(ConcPct() * x / calving);
+}
+
+void TMatingRecord::takeCalvingPct(const TMatingRecord& source, int index) {
+    // What SetCalvingPct sets: the list's last edited, the submission and the conception rates.
+    if (TMatingRecordList* list = List()) list->SetLastEdited(index);
+    FSubmPct.SetValue(source.FSubmPct.Value());
+    for (int i = 0; i < 4; ++i) {
+        const TMissingSingle& from = source.FMethods.GetByIndex(i)->FConcPct;
+        TMissingSingle& to = FMethods.GetByIndex(i)->FConcPct;
+        if (to.Value() == from.Value() && to.Exists() == from.Exists()) continue;
+        to.SetValue(from.Value());
+        to.SetExists(from.Exists());
+    }
 }
 
 float TMatingRecord::ExpectedNumber() const {
@@ -466,11 +484,11 @@ void TMatingRecordList::Reconcile() {
         TMatingRecord& record = *Record(i);
         const float calving = record.CalvingPct();
         if (full) {
-            if (calving > 0) record.SetCalvingPct(0);
+            if (calving > 0) record.setCalvingPct(0, i);
             continue;
         }
         if (sum + calving > 100) {
-            record.SetCalvingPct(100 - sum);
+            record.setCalvingPct(100 - sum, i);
             full = true;
         }
         sum += calving;
@@ -548,7 +566,7 @@ void TMatingRecordList::RebuildPercentages(float total) {
             method.SetConcPct(method.FConcTot / record.Total);
         }
         record.BalanceMethods(TBreedingType::btAI);
-        record.SetCalvingPct(record.Total * 100 / total);
+        record.setCalvingPct(record.Total * 100 / total, i);
     }
 }
 

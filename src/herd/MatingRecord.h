@@ -157,9 +157,16 @@ public:
     void ReadStream(MemoryStream& s) override;
 
 private:
+    friend class TMatingRecordList;
+    friend class TMatingSpread;
     TMatingSpread* spread() const;
     // The farm's breeding methods through the list; null outside a list or a farm.
     const TDairyBreeding* breeding() const;
+    // SetCalvingPct for the record at the index of its list.
+    void setCalvingPct(float x, int index);
+    // SetCalvingPct(x) for the record at the index of its list, standing as source stood when
+    // source's was set to x: source's outcome, taken rather than worked out again.
+    void takeCalvingPct(const TMatingRecord& source, int index);
 
     TUndoSingle FSubmPct{this};
     TMatingMethods4 FMethods{this};

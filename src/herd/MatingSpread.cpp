@@ -353,8 +353,14 @@ void TMatingSpread::SetDefaultRecords() {
                 TMatingRecord* record = FRecords->Add();
                 record->SetDay(7 * w + i);
             }
-        for (int w = 0; w < 10; ++w)
-            for (int i = 0; i < 7; ++i) FRecords->Record(7 * w + i)->SetCalvingPct(weekly[w] / 7);
+        // The records are new and alike but for their days, which the calving % does not
+        // read: the first of each week works its % out and the rest of the week take it.
+        for (int w = 0; w < 10; ++w) {
+            TMatingRecord& first = *FRecords->Record(7 * w);
+            first.setCalvingPct(weekly[w] / 7, 7 * w);
+            for (int i = 1; i < 7; ++i)
+                FRecords->Record(7 * w + i)->takeCalvingPct(first, 7 * w + i);
+        }
     }
     TouchSets();
 }
