@@ -259,7 +259,10 @@ float TMatingRecord::ConcPct() const {
 }
 
 void TMatingRecord::SetConcPct(float x) {
-    const float old = ConcPct();
+    setConcPct(x, ConcPct());
+}
+
+void TMatingRecord::setConcPct(float x, float old) {
     if (x == old) return;
     for (int i = 0; i < 4; ++i) FMethods.GetByIndex(i)->ClearConcPct();
     const float factor = old == 0 ? 0 : x / old;
@@ -283,10 +286,13 @@ void TMatingRecord::SetCalvingPct(float x) {
 void TMatingRecord::setCalvingPct(float x, int index) {
     if (TMatingRecordList* list = List()) list->SetLastEdited(index);
     for (int i = 0; i < 4; ++i) FMethods.GetByIndex(i)->ClearConcPct();
+    // The submission leaves the blended conception rate as it is: found once.
+    const float conception = ConcPct();
+    const auto calvingPct = [&] { return conception * SubmPct() / 100; };
     SetSubmPct(20);
-    if (CalvingPct() > 0) SetSubmPct(SubmPct() * x / CalvingPct());
-    const float calving = CalvingPct();
-    if (calving != x && calving > 0) SetConcPct(ConcPct() * x / calving);
+    if (calvingPct() > 0) SetSubmPct(SubmPct() * x / calvingPct());
+    const float calving = calvingPct();
+    if (calving != x && calving > 0) setConcPct(conception * x / calving, conception);
 }
 
 void TMatingRecord::takeCalvingPct(const TMatingRecord& source, int index) {

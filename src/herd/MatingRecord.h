@@ -162,6 +162,8 @@ private:
     TMatingSpread* spread() const;
     // The farm's breeding methods through the list; null outside a list or a farm.
     const TDairyBreeding* breeding() const;
+    // SetConcPct for a caller that holds the blended rate as it stands.
+    void setConcPct(float x, float old);
     // SetCalvingPct for the record at the index of its list.
     void setCalvingPct(float x, int index);
     // SetCalvingPct(x) for the record at the index of its list, standing as source stood when
