@@ -563,6 +563,8 @@ void TMatingRecordList::RebuildPercentages(float total) {
     for (int i = 0; i < Count(); ++i) {
         TMatingRecord& record = *Record(i);
         if (record.Total <= 0) continue;
+        // Its values' changes reach the list once, when it is rewritten.
+        const SuspendGuard rewriting(record);
         for (int m = 0; m < 4; ++m) {
             TMatingMethod& method = *record.Methods().GetByIndex(m);
             method.SetPct(method.FTot / record.Total);
