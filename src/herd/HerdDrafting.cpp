@@ -431,6 +431,8 @@ void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) 
         // The purchase whose number the mating's number mated is (its NumMated rule), found
         // once: nothing below changes the mating's flag or the history's owner.
         const TPurchase* carrier;
+        // The mating's day, which nothing below moves.
+        std::int32_t day;
     };
     std::vector<Made> byYear;
     const auto matingOf = [&](const THerdCalving& calving) -> Made& {
@@ -440,7 +442,8 @@ void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) 
         TDairyMating& made = *AMatings.FindOrCreateByCalvingYear(year, calving.EarliestDay(), true);
         const TMatingHistory* history = made.UseInitialNum() ? made.History() : nullptr;
         byYear.push_back({made.CalvingYear(), &made,
-                          history ? dynamic_cast<const TPurchase*>(history->Parent()) : nullptr});
+                          history ? dynamic_cast<const TPurchase*>(history->Parent()) : nullptr,
+                          made.DateInt()});
         return byYear.back();
     };
     const auto numMated = [](const Made& made) {
@@ -462,8 +465,8 @@ void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) 
             // numMated is the mating's NumMated, found without walking up to its carrier.
             mating.SetNumMated(numMated(made) + number, numMated(made));
             if (numMated(made) <= 0) continue;
-            TMatingRecord& record = recordsOf(mating.Spread().Records())
-                                        .findOrCreate(calving->MatingDay() - mating.DateInt());
+            TMatingRecord& record =
+                recordsOf(mating.Spread().Records()).findOrCreate(calving->MatingDay() - made.day);
             const auto n = static_cast<float>(number);
             record.Total += n;
             for (int m = 0; m < 4; ++m) {
