@@ -28,7 +28,8 @@ TDairyMating::TDairyMating(TUndoObject* parent, NoneSubmitted) : TDairyMating(pa
 
 TDairyMating::TDairyMating(TUndoObject* parent, bool submitted) : TMobEvent(parent) {
     FSpreadNotUsed = std::make_unique<TBirthSpread>(this);
-    FSpread = std::make_unique<TMatingSpread>(this);
+    FSpread = submitted ? std::make_unique<TMatingSpread>(this)
+                        : std::make_unique<TMatingSpread>(this, TMatingSpread::NoneSubmitted{});
     const TDairy* mob = DairyMob();
     const bool yearRound = mob && mob->CalvingYearRound();
     if (submitted)

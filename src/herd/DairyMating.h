@@ -28,7 +28,8 @@ class TDairyMating final : public TMobEvent {
 public:
     static const ClassInfo& Info;
     explicit TDairyMating(TUndoObject* parent);
-    // With the days of the default pattern but not its submissions, for a spread cleared at once.
+    // With the days of the default pattern but not its submissions: its spread as ZeroAll would
+    // leave the default one, for a spread cleared at once.
     struct NoneSubmitted {};
     TDairyMating(TUndoObject* parent, NoneSubmitted);
     ~TDairyMating() override;

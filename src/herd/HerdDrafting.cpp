@@ -31,7 +31,9 @@ std::int32_t roundedMean(double sum, double count) {
 // The records of one mating by day while the herd writes its calvings back: the list's own
 // FindOrCreateByDay walks every record for each calving. Answers as that does (the first record
 // of the day, else a new one), so nothing else may add, remove or re-day the list's records
-// meanwhile. Days beyond a span of MaxSpan are passed to the list's own look-up.
+// meanwhile. Days beyond a span of MaxSpan are passed to the list's own look-up. The span only
+// grows and never passes MaxSpan, so no record left out of it has a day inside it: an empty
+// slot is a day without a record.
 class RecordsByDay {
 public:
     explicit RecordsByDay(TMatingRecordList& records) : m_records(&records) {
@@ -46,7 +48,10 @@ public:
     TMatingRecord& findOrCreate(std::int32_t day) {
         TMatingRecord** slot = slotOf(day);
         if (!slot) return *m_records->FindOrCreateByDay(day);
-        if (!*slot) *slot = m_records->FindOrCreateByDay(day);
+        if (!*slot) {
+            *slot = m_records->Add();
+            (*slot)->SetDay(day);
+        }
         return **slot;
     }
 
@@ -426,6 +431,8 @@ void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) 
         // The purchase whose number the mating's number mated is (its NumMated rule), found
         // once: nothing below changes the mating's flag or the history's owner.
         const TPurchase* carrier;
+        // The mating's day, which nothing below moves.
+        std::int32_t day;
     };
     std::vector<Made> byYear;
     const auto matingOf = [&](const THerdCalving& calving) -> Made& {
@@ -435,7 +442,8 @@ void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) 
         TDairyMating& made = *AMatings.FindOrCreateByCalvingYear(year, calving.EarliestDay(), true);
         const TMatingHistory* history = made.UseInitialNum() ? made.History() : nullptr;
         byYear.push_back({made.CalvingYear(), &made,
-                          history ? dynamic_cast<const TPurchase*>(history->Parent()) : nullptr});
+                          history ? dynamic_cast<const TPurchase*>(history->Parent()) : nullptr,
+                          made.DateInt()});
         return byYear.back();
     };
     const auto numMated = [](const Made& made) {
@@ -457,8 +465,8 @@ void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) 
             // numMated is the mating's NumMated, found without walking up to its carrier.
             mating.SetNumMated(numMated(made) + number, numMated(made));
             if (numMated(made) <= 0) continue;
-            TMatingRecord& record = recordsOf(mating.Spread().Records())
-                                        .findOrCreate(calving->MatingDay() - mating.DateInt());
+            TMatingRecord& record =
+                recordsOf(mating.Spread().Records()).findOrCreate(calving->MatingDay() - made.day);
             const auto n = static_cast<float>(number);
             record.Total += n;
             for (int m = 0; m < 4; ++m) {

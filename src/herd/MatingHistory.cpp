@@ -68,9 +68,9 @@ TDairyMating* TMatingHistory::FindOrCreateByCalvingYear(std::int32_t year, doubl
                     : AddMating();
     mating->SetEventDate(date);
     if (clearSpread) {
+        // Its records are those of ZeroAll already: new, natural mating, none submitted.
         mating->SpreadNotUsed().SetAutoValidate(false);
         mating->SpreadNotUsed().Clear();
-        mating->Spread().Records().ZeroAll();
     }
     return mating;
 }

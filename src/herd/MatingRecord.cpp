@@ -102,8 +102,11 @@ float TMatingMethod::ConcPct() const {
     // DefaultConcPct without finding the record twice.
     const TMatingRecord* owner = record();
     const TMatingRecordList* list = owner ? owner->List() : nullptr;
-    const TDairyBreeding* breeding = list ? list->Breeding() : nullptr;
-    if (!breeding) return FConcPct.Value();
+    return concPctFrom(list ? list->Breeding() : nullptr);
+}
+
+float TMatingMethod::concPctFrom(const TDairyBreeding* breeding) const {
+    if (FConcPct.Exists() || !breeding) return FConcPct.Value();
     return breeding->GetByType(FType).ConceptionPct();
 }
 
@@ -235,21 +238,31 @@ TMatingSpread* TMatingRecord::spread() const {
     return list ? list->Spread() : nullptr;
 }
 
+const TDairyBreeding* TMatingRecord::breeding() const {
+    const TMatingRecordList* list = List();
+    return list ? list->Breeding() : nullptr;
+}
+
 void TMatingRecord::SetSubmPct(float x) {
     FSubmPct.SetValue(std::min(x, 100.0f));
 }
 
 float TMatingRecord::ConcPct() const {
+    // Each method's default would find the record, its list and the farm's methods again.
+    const TDairyBreeding* methods = breeding();
     float sum = 0;
     for (int i = 0; i < 4; ++i) {
         const TMatingMethod& method = *FMethods.GetByIndex(i);
-        sum += method.Pct() * method.ConcPct() / 100;
+        sum += method.Pct() * method.concPctFrom(methods) / 100;
     }
     return sum;
 }
 
 void TMatingRecord::SetConcPct(float x) {
-    const float old = ConcPct();
+    setConcPct(x, ConcPct());
+}
+
+void TMatingRecord::setConcPct(float x, float old) {
     if (x == old) return;
     for (int i = 0; i < 4; ++i) FMethods.GetByIndex(i)->ClearConcPct();
     const float factor = old == 0 ? 0 : x / old;
@@ -266,12 +279,33 @@ void TMatingRecord::SetConcPct(float x) {
 }
 
 void TMatingRecord::SetCalvingPct(float x) {
-    if (TMatingRecordList* list = List()) list->SetLastEdited(list->IndexOf(this));
+    const TMatingRecordList* list = List();
+    setCalvingPct(x, list ? list->IndexOf(this) : -1);
+}
+
+void TMatingRecord::setCalvingPct(float x, int index) {
+    if (TMatingRecordList* list = List()) list->SetLastEdited(index);
     for (int i = 0; i < 4; ++i) FMethods.GetByIndex(i)->ClearConcPct();
+    // The submission leaves the blended conception rate as it is: found once.
+    const float conception = ConcPct();
+    const auto calvingPct = [&] { return conception * SubmPct() / 100; };
     SetSubmPct(20);
-    if (CalvingPct() > 0) SetSubmPct(SubmPct() * x / CalvingPct());
-    const float calving = CalvingPct();
-    if (calving != x && calving > 0) SetConcPct(ConcPct() * x / calving);
+    if (calvingPct() > 0) SetSubmPct(SubmPct() * x / calvingPct());
+    const float calving = calvingPct();
+    if (calving != x && calving > 0) setConcPct(conception * x / calving, conception);
+}
+
+void TMatingRecord::takeCalvingPct(const TMatingRecord& source, int index) {
+    // What SetCalvingPct sets: the list's last edited, the submission and the conception rates.
+    if (TMatingRecordList* list = List()) list->SetLastEdited(index);
+    FSubmPct.SetValue(source.FSubmPct.Value());
+    for (int i = 0; i < 4; ++i) {
+        const TMissingSingle& from = source.FMethods.GetByIndex(i)->FConcPct;
+        TMissingSingle& to = FMethods.GetByIndex(i)->FConcPct;
+        if (to.Value() == from.Value() && to.Exists() == from.Exists()) continue;
+        to.SetValue(from.Value());
+        to.SetExists(from.Exists());
+    }
 }
 
 float TMatingRecord::ExpectedNumber() const {
@@ -290,13 +324,12 @@ void TMatingRecord::SetExpectedNumber(float x) {
 float TMatingRecord::FemalePct() const {
     const float conception = ConcPct();
     if (conception == 0) return 0;
-    const TMatingRecordList* list = List();
-    const TDairyBreeding* breeding = list ? list->Breeding() : nullptr;
+    const TDairyBreeding* methods = breeding();
     float sum = 0;
     for (int i = 0; i < 4; ++i) {
         const TMatingMethod& method = *FMethods.GetByIndex(i);
-        const float female = breeding ? breeding->GetByType(method.Type()).FemalePct() : 50.0f;
-        sum += method.Pct() * method.ConcPct() / 100 * female / 100;
+        const float female = methods ? methods->GetByType(method.Type()).FemalePct() : 50.0f;
+        sum += method.Pct() * method.concPctFrom(methods) / 100 * female / 100;
     }
     return sum * 100 / conception;
 }
@@ -449,17 +482,19 @@ void TMatingRecordList::DeleteTrailingEmpties() {
 }
 
 void TMatingRecordList::Reconcile() {
+    // The records' changes reach the spread once, at the end.
+    const SuspendGuard held(*this);
     float sum = 0;
     bool full = false;
     for (int i = 0; i < Count(); ++i) {
         TMatingRecord& record = *Record(i);
         const float calving = record.CalvingPct();
         if (full) {
-            if (calving > 0) record.SetCalvingPct(0);
+            if (calving > 0) record.setCalvingPct(0, i);
             continue;
         }
         if (sum + calving > 100) {
-            record.SetCalvingPct(100 - sum);
+            record.setCalvingPct(100 - sum, i);
             full = true;
         }
         sum += calving;
@@ -483,6 +518,8 @@ std::int32_t TMatingRecordList::defaultPatternDays(bool yearRound) const {
 }
 
 void TMatingRecordList::SetToDefaultPattern(bool yearRound) {
+    // The records' changes reach the spread once, at the end.
+    const SuspendGuard held(*this);
     if (yearRound) {
         const std::int32_t days = defaultPatternDays(true);
         const float pct = 100.0f / (static_cast<float>(days) * 0.6f);
@@ -499,6 +536,8 @@ void TMatingRecordList::SetToDefaultPattern(bool yearRound) {
 }
 
 void TMatingRecordList::SetToDefaultDays(bool yearRound) {
+    // The records' changes reach the spread once, at the end.
+    const SuspendGuard held(*this);
     const std::int32_t days = defaultPatternDays(yearRound);
     for (std::int32_t d = 0; d < days; ++d) {
         // The spread's default days stand in order at the start: found without a search.
@@ -508,6 +547,8 @@ void TMatingRecordList::SetToDefaultDays(bool yearRound) {
 }
 
 void TMatingRecordList::ZeroAll() {
+    // The records' changes reach the spread once, at the end.
+    const SuspendGuard held(*this);
     for (int i = 0; i < Count(); ++i) {
         TMatingRecord& record = *Record(i);
         record.SetSubmPct(0);
@@ -517,9 +558,13 @@ void TMatingRecordList::ZeroAll() {
 
 void TMatingRecordList::RebuildPercentages(float total) {
     if (total <= 0) return;
+    // The records' changes reach the spread once, at the end.
+    const SuspendGuard held(*this);
     for (int i = 0; i < Count(); ++i) {
         TMatingRecord& record = *Record(i);
         if (record.Total <= 0) continue;
+        // Its values' changes reach the list once, when it is rewritten.
+        const SuspendGuard rewriting(record);
         for (int m = 0; m < 4; ++m) {
             TMatingMethod& method = *record.Methods().GetByIndex(m);
             method.SetPct(method.FTot / record.Total);
@@ -529,7 +574,7 @@ void TMatingRecordList::RebuildPercentages(float total) {
             method.SetConcPct(method.FConcTot / record.Total);
         }
         record.BalanceMethods(TBreedingType::btAI);
-        record.SetCalvingPct(record.Total * 100 / total);
+        record.setCalvingPct(record.Total * 100 / total, i);
     }
 }
 

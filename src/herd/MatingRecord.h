@@ -54,7 +54,10 @@ public:
     void ReadStream(MemoryStream& s) override;
 
 private:
+    friend class TMatingRecord;
     TMatingRecord* record() const;
+    // ConcPct, the farm's methods found by the caller (null outside a farm).
+    float concPctFrom(const TDairyBreeding* breeding) const;
 
     TBreedingType FType;
     TUndoSingle FPct{this};
@@ -154,7 +157,18 @@ public:
     void ReadStream(MemoryStream& s) override;
 
 private:
+    friend class TMatingRecordList;
+    friend class TMatingSpread;
     TMatingSpread* spread() const;
+    // The farm's breeding methods through the list; null outside a list or a farm.
+    const TDairyBreeding* breeding() const;
+    // SetConcPct for a caller that holds the blended rate as it stands.
+    void setConcPct(float x, float old);
+    // SetCalvingPct for the record at the index of its list.
+    void setCalvingPct(float x, int index);
+    // SetCalvingPct(x) for the record at the index of its list, standing as source stood when
+    // source's was set to x: source's outcome, taken rather than worked out again.
+    void takeCalvingPct(const TMatingRecord& source, int index);
 
     TUndoSingle FSubmPct{this};
     TMatingMethods4 FMethods{this};

@@ -320,14 +320,18 @@ void TMatingPeriodList::CompleteTo(int n) {
 
 // TMatingSpread --------------------------------------------------------------------------------
 
-TMatingSpread::TMatingSpread(TUndoObject* parent)
+TMatingSpread::TMatingSpread(TUndoObject* parent) : TMatingSpread(parent, true) {}
+
+TMatingSpread::TMatingSpread(TUndoObject* parent, NoneSubmitted) : TMatingSpread(parent, false) {}
+
+TMatingSpread::TMatingSpread(TUndoObject* parent, bool submitted)
     : TFarmObject(parent),
       FWeeks(std::make_unique<TMatingPeriodList>(this)),
       FMonths(std::make_unique<TMatingPeriodList>(this)) {
     // Made after the views: its records report changes as they are made. Empty, as the
     // default records replace whatever it would start with.
     FRecords = std::make_unique<TMatingRecordList>(this, false);
-    SetDefaultRecords();
+    setDefaultRecords(submitted);
 }
 
 TMatingSpread::~TMatingSpread() = default;
@@ -343,15 +347,31 @@ const ChildTable& TMatingSpread::Children() {
 }
 
 void TMatingSpread::SetDefaultRecords() {
+    setDefaultRecords(true);
+}
+
+void TMatingSpread::setDefaultRecords(bool submitted) {
     static constexpr float weekly[] = {7, 15, 19, 17, 12, 10, 8, 6, 4, 2};
-    FRecords->Clear();
-    for (int w = 0; w < 10; ++w)
-        for (int i = 0; i < 7; ++i) {
-            TMatingRecord* record = FRecords->Add();
-            record->SetDay(7 * w + i);
+    {
+        // The records' changes reach the spread once, at the end.
+        const SuspendGuard held(*FRecords);
+        FRecords->Clear();
+        for (int w = 0; w < 10; ++w)
+            for (int i = 0; i < 7; ++i) {
+                TMatingRecord* record = FRecords->Add();
+                record->SetDay(7 * w + i);
+            }
+        // The records are new and alike but for their days, which the calving % does not
+        // read: the first of each week works its % out and the rest of the week take it,
+        // with the submission ZeroAll would clear already cleared.
+        for (int w = 0; w < 10; ++w) {
+            TMatingRecord& first = *FRecords->Record(7 * w);
+            first.setCalvingPct(weekly[w] / 7, 7 * w);
+            if (!submitted) first.SetSubmPct(0);
+            for (int i = 1; i < 7; ++i)
+                FRecords->Record(7 * w + i)->takeCalvingPct(first, 7 * w + i);
         }
-    for (int w = 0; w < 10; ++w)
-        for (int i = 0; i < 7; ++i) FRecords->Record(7 * w + i)->SetCalvingPct(weekly[w] / 7);
+    }
     TouchSets();
 }
 

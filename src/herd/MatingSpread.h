@@ -127,6 +127,10 @@ public:
     static const ClassInfo& Info;
     // Seventy records over ten weeks of 7, 15, 19, 17, 12, 10, 8, 6, 4 and 2 % calving.
     explicit TMatingSpread(TUndoObject* parent);
+    // The seventy records with their conception rates but none submitted: as those records
+    // after TMatingRecordList::ZeroAll.
+    struct NoneSubmitted {};
+    TMatingSpread(TUndoObject* parent, NoneSubmitted);
     ~TMatingSpread() override;
 
     static const ChildTable& Children();
@@ -169,6 +173,8 @@ public:
     char ReadJSON(MemoryStream& s) override;
 
 private:
+    TMatingSpread(TUndoObject* parent, bool submitted);
+    void setDefaultRecords(bool submitted);
     void buildSeasonWeeks();
     void buildCalendarWeeks();
     void buildMonths();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace verdane::test {
@@ -48,6 +49,42 @@ TEST_F(MatingSpreadTest, ANewSpreadCalvesAHundredPercentOverTenWeeks) {
     EXPECT_EQ(spread.Number(), 100);
     EXPECT_EQ(spread.PSC(), 0);
     EXPECT_EQ(spread.EmptyNumber(), 0);
+}
+
+TEST_F(MatingSpreadTest, ANewSpreadsRecordsAreThoseOfSettingEachDaysCalvingPct) {
+    static constexpr float weekly[] = {7, 15, 19, 17, 12, 10, 8, 6, 4, 2};
+    int rated = 0;
+    for (const float conception : {60.0f, 0.0f, 100.0f, 47.3f, 3.1f}) {
+        SCOPED_TRACE(conception);
+        m_farm.Breeding().Natural().SetConceptionPct(conception);
+        TMatingRecordList& made = static_cast<TMatingSpread*>(spreads().AddItem())->Records();
+        TMatingRecordList& byHand = static_cast<TMatingSpread*>(spreads().AddItem())->Records();
+        byHand.Clear();
+        for (int day = 0; day < 70; ++day) byHand.Add()->SetDay(day);
+        for (int day = 0; day < 70; ++day) byHand.Record(day)->SetCalvingPct(weekly[day / 7] / 7);
+        ASSERT_EQ(made.Count(), byHand.Count());
+        EXPECT_EQ(made.LastEdited(), byHand.LastEdited());
+        for (int i = 0; i < made.Count(); ++i) {
+            SCOPED_TRACE(i);
+            const TMatingRecord& got = *made.Record(i);
+            const TMatingRecord& want = *byHand.Record(i);
+            EXPECT_EQ(got.Day(), want.Day());
+            EXPECT_EQ(got.SubmPct(), want.SubmPct());
+            for (int m = 0; m < 4; ++m) {
+                const TMatingMethod& gotMethod = *got.Methods().GetByIndex(m);
+                const TMatingMethod& wantMethod = *want.Methods().GetByIndex(m);
+                EXPECT_EQ(gotMethod.Pct(), wantMethod.Pct());
+                EXPECT_EQ(gotMethod.ConcPctExists(), wantMethod.ConcPctExists());
+                EXPECT_EQ(gotMethod.ConcPct(), wantMethod.ConcPct());
+                rated += gotMethod.ConcPctExists() ? 1 : 0;
+            }
+        }
+        std::string gotJSON, wantJSON;
+        made.WriteJSON(gotJSON, "Records", 0, "", "M");
+        byHand.WriteJSON(wantJSON, "Records", 0, "", "M");
+        EXPECT_EQ(gotJSON, wantJSON);
+    }
+    EXPECT_GT(rated, 0) << "some default records have a conception rate of their own";
 }
 
 TEST_F(MatingSpreadTest, TheListNamesSpreadsAndKeepsADefault) {

@@ -378,6 +378,15 @@ TEST_F(ReproSpreadTest, ChangesThatReachTheMobsRecordsLeaveItsViewsToBeRebuilt) 
         {"a calving", [&] { calve(psc() + 5); }, true},
         {"a mating record", [&] { year().MatingSpread().Records().Add()->SetDay(7); }, true},
         {"a mating's number", [&] { year().MatingSpread().Mating()->SetNumMated(50); }, true},
+        {"a spread's records zeroed", [&] { year().MatingSpread().Records().ZeroAll(); }, true},
+        {"a spread's records rebuilt",
+         [&] {
+             TMatingRecordList& records = year().MatingSpread().Records();
+             records.Record(0)->Total = 5;
+             records.Record(0)->Methods().NM().FTot = 5 * 100;
+             records.RebuildPercentages(10);
+         },
+         true},
         {"calves into another mob", [&] { other.CalvingIn().FindOrCreateByDay(psc()); }, true},
         {"another mob's mating", [&] { otherMating.SetNumMated(40); }, false},
         {"a touch", [&] { m_mob->ReproSpread().Touch(); }, true},
