@@ -395,37 +395,35 @@ TZevareKey::Feed feedKey(const TZevareDietItem& item) {
 
 TZevareKey TZevareData::key() const {
     const TZevareDietItem& past = FDiet.Past();
-    const bool solids = FSolveFor == TZevareSolveFor::sfMS;
-    TZevareKey key;
-    key.year = FYear;
-    key.month = FMonth;
-    key.day1 = FDay1;
-    key.herdSize = FHerdSize;
-    key.numberTot = FNumberTot;
-    key.numberCol = FNumberCol;
-    key.maxConc = FDiet.MaxConc();
-    key.pastInputDMEaten = past.InputDMEaten();
-    key.pastMD = past.MD();
-    key.pastDMRemoved = past.DMRemoved();
-    key.cons = feedKey(FDiet.Cons());
-    key.conc = feedKey(FDiet.Conc());
-    key.openLwt = FOpenLwt;
-    key.openBCS = FOpenBCS;
-    key.openPregWt = FOpenPregWt;
-    key.pregPct = FPregPct;
-    key.mePreg = FMEPreg;
-    key.lactDay = FLactDay;
-    key.highestLactDay = FHighestLactDay;
-    key.lactLength = FLactLength;
-    key.priorOADAvgES = FPriorOADAvgES;
-    key.priorOADWeeks = FPriorOADWeeks;
-    key.priorOADPct = FPriorOADPct;
-    key.solveFor = FSolveFor;
     // Solving for milk solids, the target is an input: records compared before their solve
     // hold no yield yet.
-    key.yieldSolids = solids ? YieldSolids() : 0.0f;
-    key.targetMS = solids ? FTargetMS : 0.0f;
-    return key;
+    const bool solids = FSolveFor == TZevareSolveFor::sfMS;
+    return {.year = FYear,
+            .month = FMonth,
+            .day1 = FDay1,
+            .herdSize = FHerdSize,
+            .numberTot = FNumberTot,
+            .numberCol = FNumberCol,
+            .maxConc = FDiet.MaxConc(),
+            .pastInputDMEaten = past.InputDMEaten(),
+            .pastMD = past.MD(),
+            .pastDMRemoved = past.DMRemoved(),
+            .cons = feedKey(FDiet.Cons()),
+            .conc = feedKey(FDiet.Conc()),
+            .openLwt = FOpenLwt,
+            .openBCS = FOpenBCS,
+            .openPregWt = FOpenPregWt,
+            .pregPct = FPregPct,
+            .mePreg = FMEPreg,
+            .lactDay = FLactDay,
+            .highestLactDay = FHighestLactDay,
+            .lactLength = FLactLength,
+            .priorOADAvgES = FPriorOADAvgES,
+            .priorOADWeeks = FPriorOADWeeks,
+            .priorOADPct = FPriorOADPct,
+            .solveFor = FSolveFor,
+            .yieldSolids = solids ? YieldSolids() : 0.0f,
+            .targetMS = solids ? FTargetMS : 0.0f};
 }
 
 bool TZevareData::NearEnough(const TZevareData& other) const {

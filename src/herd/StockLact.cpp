@@ -1,5 +1,7 @@
 #include "herd/StockLact.h"
 
+#include "model/FieldRenew.h"
+
 namespace verdane {
 
 TStockLact::TStockLact(TDataParent parent) : TDataNode(parent), FDemand(this), FNumber(this) {}
@@ -29,10 +31,7 @@ TDataNode* TStockLact::GetChild(int index) const {
 void TStockLact::renew(float days) {
     setOwnDays(days);
     FDemand.renew(days);
-    FNumber.TCompoundField::Clear();
-    FNumber.setOwnDays(days);
-    FNumber.Start().setOwnDays(days);
-    FNumber.Finish().setOwnDays(days);
+    renewField(FNumber, days);
 }
 
 float TStockLact::GetDenom(char code) const {

@@ -55,34 +55,15 @@ public:
 
     // TCoverField::addFromWith: the covers read off the source's straight line.
     void cover(TCoverField& into, const TCoverField& from) const {
-        if (m_isInside) {
-            const double xDays = m_sourceDays;
-            const double rise = static_cast<double>(from.Finish().Total()) - from.Start().Total();
-            const double startShare = xDays == 0.0 ? 0.0 : m_before / xDays * rise;
-            const double finishShare = xDays == 0.0 ? 0.0 : m_after / xDays * rise;
-            into.Start().SetTotal(
-                static_cast<float>(into.Start().Total() + (from.Start().Total() + startShare)));
-            into.Finish().SetTotal(
-                static_cast<float>(into.Finish().Total() + (from.Finish().Total() - finishShare)));
-        }
+        if (m_isInside) into.addEndsInside(from, m_before, m_after, m_sourceDays);
         simple(into, from);
     }
 
     // TCompoundField::addFromWith: the rates read off the source's straight line.
     void compound(TCompoundField& into, const TCompoundField& from) const {
-        if (m_isInside) {
-            const double days = m_days;
-            const double xDays = m_sourceDays;
-            const float startRate = sourceDaily(from.Start());
-            const float finishRate = sourceDaily(from.Finish());
-            const double rise = static_cast<double>(finishRate) - startRate;
-            const double startShare = xDays == 0.0 ? 0.0 : m_before / xDays * rise;
-            const double finishShare = xDays == 0.0 ? 0.0 : m_after / xDays * rise;
-            into.Start().SetTotal(
-                static_cast<float>(into.Start().Total() + days * (startRate + startShare)));
-            into.Finish().SetTotal(
-                static_cast<float>(into.Finish().Total() + days * (finishRate - finishShare)));
-        }
+        if (m_isInside)
+            into.addEndsInside(sourceDaily(from.Start()), sourceDaily(from.Finish()), m_before,
+                               m_after, m_days, m_sourceDays);
         simple(into, from);
     }
 

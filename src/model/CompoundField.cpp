@@ -84,18 +84,19 @@ void TCompoundField::addFromWith(const TCompoundField& source, const TRootFacts&
 void TCompoundField::addSpan(const TCompoundField& x, double s, double e, double sourceStart,
                              double sourceEnd) {
     const SourceSpan span = SourceSpan::aligned(s, e, sourceStart, sourceEnd);
-    if (span.contains(s, e)) {
-        const double days = knownDays();
-        const double xDays = x.knownDays();
-        const double rise = static_cast<double>(x.FFinish.Daily()) - x.FStart.Daily();
-        const double startShare = xDays == 0.0 ? 0.0 : (s - span.Start) / xDays * rise;
-        const double finishShare = xDays == 0.0 ? 0.0 : (span.End - e) / xDays * rise;
-        FStart.SetTotal(
-            static_cast<float>(FStart.Total() + days * (x.FStart.Daily() + startShare)));
-        FFinish.SetTotal(
-            static_cast<float>(FFinish.Total() + days * (x.FFinish.Daily() - finishShare)));
-    }
+    if (span.contains(s, e))
+        addEndsInside(x.FStart.Daily(), x.FFinish.Daily(), s - span.Start, span.End - e,
+                      knownDays(), x.knownDays());
     addFrom(x);
+}
+
+void TCompoundField::addEndsInside(float startRate, float finishRate, double before, double after,
+                                   double days, double sourceDays) {
+    const double rise = static_cast<double>(finishRate) - startRate;
+    const double startShare = sourceDays == 0.0 ? 0.0 : before / sourceDays * rise;
+    const double finishShare = sourceDays == 0.0 ? 0.0 : after / sourceDays * rise;
+    FStart.SetTotal(static_cast<float>(FStart.Total() + days * (startRate + startShare)));
+    FFinish.SetTotal(static_cast<float>(FFinish.Total() + days * (finishRate - finishShare)));
 }
 
 void TCompoundField::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {

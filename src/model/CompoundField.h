@@ -26,6 +26,11 @@ public:
     // AddFrom for a field and source of exactly this kind, the dates from the trees' facts.
     void addFromWith(const TCompoundField& source, const TRootFacts& facts,
                      const TRootFacts& sourceFacts);
+    // The start and finish part of an add from a source whose span holds this field's: the
+    // source's start and finish rates, read off its straight line before and after days in
+    // from its span's ends, over days of this field and sourceDays of the source.
+    void addEndsInside(float startRate, float finishRate, double before, double after,
+                       double days, double sourceDays);
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     void Clear() override;
     void CopyFrom(const TDataNode& source) override;

@@ -35,15 +35,17 @@ void TCoverField::addFromWith(const TCoverField& source, const TRootFacts& facts
 void TCoverField::addSpan(const TCoverField& x, double s, double e, double sourceStart,
                           double sourceEnd) {
     const SourceSpan span = SourceSpan::aligned(s, e, sourceStart, sourceEnd);
-    if (span.contains(s, e)) {
-        const double xDays = x.GetDays();
-        const double rise = static_cast<double>(x.FFinish.Total()) - x.FStart.Total();
-        const double startShare = xDays == 0.0 ? 0.0 : (s - span.Start) / xDays * rise;
-        const double finishShare = xDays == 0.0 ? 0.0 : (span.End - e) / xDays * rise;
-        FStart.SetTotal(static_cast<float>(FStart.Total() + (x.FStart.Total() + startShare)));
-        FFinish.SetTotal(static_cast<float>(FFinish.Total() + (x.FFinish.Total() - finishShare)));
-    }
+    if (span.contains(s, e)) addEndsInside(x, s - span.Start, span.End - e, x.GetDays());
     addFrom(x);
+}
+
+void TCoverField::addEndsInside(const TCoverField& x, double before, double after,
+                                double sourceDays) {
+    const double rise = static_cast<double>(x.FFinish.Total()) - x.FStart.Total();
+    const double startShare = sourceDays == 0.0 ? 0.0 : before / sourceDays * rise;
+    const double finishShare = sourceDays == 0.0 ? 0.0 : after / sourceDays * rise;
+    FStart.SetTotal(static_cast<float>(FStart.Total() + (x.FStart.Total() + startShare)));
+    FFinish.SetTotal(static_cast<float>(FFinish.Total() + (x.FFinish.Total() - finishShare)));
 }
 
 void TCoverField::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {

@@ -21,6 +21,10 @@ public:
     // AddFrom for a field and source of exactly this kind, the dates from the trees' facts.
     void addFromWith(const TCoverField& source, const TRootFacts& facts,
                      const TRootFacts& sourceFacts);
+    // The start and finish part of an add from a source whose span holds this field's: the
+    // source's covers read off its straight line before and after days in from its span's
+    // ends, over sourceDays of the source.
+    void addEndsInside(const TCoverField& source, double before, double after, double sourceDays);
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     void Clear() override;
     void CopyFrom(const TDataNode& source) override;

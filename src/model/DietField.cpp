@@ -1,5 +1,7 @@
 #include "model/DietField.h"
 
+#include "model/FieldRenew.h"
+
 #include <string>
 
 namespace verdane {
@@ -125,10 +127,7 @@ void TDietField::renew(float days) {
         intake->setOwnDays(days);
         for (TIntakeSubField* part : {&intake->Eaten(), &intake->Removed()}) {
             part->setOwnDays(days);
-            for (TSimpleField1* leaf : {&part->ME(), &part->DM()}) {
-                leaf->TSimpleField1::Clear();
-                leaf->setOwnDays(days);
-            }
+            for (TSimpleField1* leaf : {&part->ME(), &part->DM()}) renewField(*leaf, days);
         }
     }
     if (FTotal) FTotal->SetDays(days);

@@ -57,11 +57,10 @@ double systemNow(bool isLocal) {
             EncodeDate(cached.parts.tm_year + 1900, cached.parts.tm_mon + 1, cached.parts.tm_mday);
     }
     const std::tm& parts = cached.parts;
-    // A leap second (tm_sec 60) is folded into the last second of the minute. Date and time are
-    // summed as EncodeDateTime sums them.
-    const double timeOfDay =
-        EncodeTime(parts.tm_hour, parts.tm_min, parts.tm_sec > 59 ? 59 : parts.tm_sec, millisecond);
-    return cached.date >= 0 ? cached.date + timeOfDay : cached.date - timeOfDay;
+    // A leap second (tm_sec 60) is folded into the last second of the minute.
+    return CombineDateTime(
+        cached.date, EncodeTime(parts.tm_hour, parts.tm_min, parts.tm_sec > 59 ? 59 : parts.tm_sec,
+                                millisecond));
 }
 
 // The moments held by the ClockHold in force, taken on first use.

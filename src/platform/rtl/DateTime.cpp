@@ -123,9 +123,8 @@ double EncodeTime(int hour, int minute, int second, int millisecond) {
 
 double EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
                       int millisecond) {
-    const double date = EncodeDate(year, month, day);
-    const double time = EncodeTime(hour, minute, second, millisecond);
-    return date >= 0 ? date + time : date - time;
+    return CombineDateTime(EncodeDate(year, month, day),
+                           EncodeTime(hour, minute, second, millisecond));
 }
 
 void DecodeDate(double dateTime, int& year, int& month, int& day) {

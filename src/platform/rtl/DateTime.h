@@ -25,6 +25,10 @@ bool TryEncodeTime(int hour, int minute, int second, int millisecond, double& re
 // Raises like EncodeDate and EncodeTime.
 double EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
                       int millisecond);
+// A day number and a time of day (EncodeTime) as one moment, by the same sign rule.
+inline double CombineDateTime(double date, double time) {
+    return date >= 0 ? date + time : date - time;
+}
 void DecodeDate(double dateTime, int& year, int& month, int& day);
 void DecodeTime(double dateTime, int& hour, int& minute, int& second, int& millisecond);
 void DecodeDateTime(double dateTime, int& year, int& month, int& day, int& hour, int& minute,
