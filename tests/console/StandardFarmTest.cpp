@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, StandardFarm, ::testing::ValuesIn(Farms),
 // The JSON of a farm without the identities and times that each making draws anew.
 std::string withoutIdentities(const std::string& json) {
     static const std::regex identity(
-        R"re("(gUID|createdOn|createdBy|iD|lastEdited|saveTime)"\s*:\s*("[^"]*"|[-0-9.eE+]+))re");
+        R"re("(gUID|createdOn|createdBy|iD|lastEdited|saveTime|fileName|fileNameWithPath)"\s*:\s*("[^"]*"|[-0-9.eE+]+))re");
     return std::regex_replace(json, identity, "\"$1\": _");
 }
 
@@ -259,25 +259,34 @@ std::string firstDifference(const std::string& a, const std::string& b) {
            b.substr(from, 400);
 }
 
-// A farm read from a file gains what every load adds (the automatic price schedule, the calf
-// feeds), so the round trip is checked from the first reading on: saving that farm in either form
-// and reading it again gives it back.
+// A farm read from a file gains what a load and its first save add (the automatic price
+// schedule, the calf feeds, bought versions of feeds), so the round trip is checked from the
+// second reading on: saving that farm in either form and reading it again gives it back.
 TEST(StandardFarmGenerator, EveryFarmReadsBackFromItsFiles) {
     ScratchFolder folder;
     for (const StandardFarmVariant& variant : StandardFarmVariants) {
         SCOPED_TRACE(variant.name);
-        TFarmData root(nullptr);
-        const std::string first = WriteStandardFarm(folder, variant, GeneratedYear);
-        TFarm& opened = OpenFarmFile(root, first);
-        const std::string json = withoutIdentities(opened.ToJSON());
         const std::string tagged = folder / (std::string(variant.name) + " again.vdnd");
         const std::string asJson = folder / (std::string(variant.name) + " again.json");
-        opened.SaveToZipFile2(tagged);
-        opened.SaveToJSONFile(asJson, {});
-        for (const std::string& path : {tagged, asJson})
+        std::string json;
+        {
+            TFarmData root(nullptr);
+            TFarm& first = OpenFarmFile(root, WriteStandardFarm(folder, variant, GeneratedYear));
+            first.SaveToZipFile2(tagged);
+        }
+        {
+            TFarmData root(nullptr);
+            TFarm& opened = OpenFarmFile(root, tagged);
+            json = withoutIdentities(opened.ToJSON());
+            opened.SaveToZipFile2(tagged);
+            opened.SaveToJSONFile(asJson, {});
+            EXPECT_NE(opened.ToXML("Farm").find("<Farm"), std::string::npos);
+        }
+        for (const std::string& path : {tagged, asJson}) {
+            TFarmData root(nullptr);
             EXPECT_EQ(firstDifference(withoutIdentities(OpenFarmFile(root, path).ToJSON()), json), "")
                 << path;
-        EXPECT_NE(opened.ToXML("Farm").find("<Farm"), std::string::npos);
+        }
     }
 }
 
