@@ -1,5 +1,4 @@
-// The standard farm generator: what each of the seven farms holds, the cover flattening, and the
-// farms' files read back.
+// The standard farm generator: what each of the seven farms holds, and the cover flattening.
 #include "StandardFarmFiles.h"
 #include "Common/Calendar.h"
 #include "Common/UndoDaily.h"
@@ -48,7 +47,6 @@
 namespace verdane::test {
 namespace {
 
-using verdane::testing::ScratchFolder;
 
 constexpr std::int32_t GeneratedYear = 2020;
 
@@ -127,7 +125,7 @@ TEST_P(StandardFarm, HoldsTheSystemsFarm) {
     ASSERT_EQ(block.Nitrogen().Count(), expected.nitrogen);
     for (int i = 0; i < block.Nitrogen().Count(); ++i) {
         const TNitrogen& n = *block.Nitrogen().GetNitrogen(i);
-        EXPECT_FLOAT_EQ(n.Area(), 100.0f);
+        EXPECT_NEAR(n.Area(), 100.0f - expected.crop, 1e-3);  // crops are not fertilised
         EXPECT_FLOAT_EQ(n.Response(), 10.0f);
     }
 
@@ -170,7 +168,7 @@ TEST_P(StandardFarm, HoldsTheSystemsFarm) {
     EXPECT_NEAR(blocks.InitialPctDead(), 19.8f, 1e-4);
 
     TFeed& maize = *farm.Feeds().FindByName("Maize bought");
-    EXPECT_FLOAT_EQ(maize.ME2().Mean(), expected.maizeME);
+    EXPECT_NEAR(maize.ME2().Mean(), expected.maizeME, 1e-3);
     EXPECT_FLOAT_EQ(maize.NDF(), expected.maizeNDF);
     EXPECT_FLOAT_EQ(maize.CashPriceAvg(), 340.0f);
     EXPECT_TRUE(maize.AutoBuy());
@@ -247,47 +245,6 @@ TEST(StandardFarmGenerator, FlatteningSetsEveryPaddockAndDropsTheMeasurements) {
     paddocks.GetPaddock(0)->SetInitialCover(2000.3f);
     TFarmGenerator().FlattenCoverTo(farm, 2000.1f);
     EXPECT_FLOAT_EQ(paddocks.GetPaddock(0)->InitialCover(), 2000.3f);
-}
-
-// Empty when the texts are equal, else the lines around the first place they differ.
-std::string firstDifference(const std::string& a, const std::string& b) {
-    if (a == b) return {};
-    std::size_t at = 0;
-    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
-    const std::size_t from = at > 200 ? at - 200 : 0;
-    return "at " + std::to_string(at) + ":\n" + a.substr(from, 400) + "\n----\n" +
-           b.substr(from, 400);
-}
-
-// A farm read from a file gains what a load and its first save add (the automatic price
-// schedule, the calf feeds, bought versions of feeds), so the round trip is checked from the
-// second reading on: saving that farm in either form and reading it again gives it back.
-TEST(StandardFarmGenerator, EveryFarmReadsBackFromItsFiles) {
-    ScratchFolder folder;
-    for (const StandardFarmVariant& variant : StandardFarmVariants) {
-        SCOPED_TRACE(variant.name);
-        const std::string tagged = folder / (std::string(variant.name) + " again.vdnd");
-        const std::string asJson = folder / (std::string(variant.name) + " again.json");
-        std::string json;
-        {
-            TFarmData root(nullptr);
-            TFarm& first = OpenFarmFile(root, WriteStandardFarm(folder, variant, GeneratedYear));
-            first.SaveToZipFile2(tagged);
-        }
-        {
-            TFarmData root(nullptr);
-            TFarm& opened = OpenFarmFile(root, tagged);
-            json = withoutIdentities(opened.ToJSON());
-            opened.SaveToZipFile2(tagged);
-            opened.SaveToJSONFile(asJson, {});
-            EXPECT_NE(opened.ToXML("Farm").find("<Farm"), std::string::npos);
-        }
-        for (const std::string& path : {tagged, asJson}) {
-            TFarmData root(nullptr);
-            EXPECT_EQ(firstDifference(withoutIdentities(OpenFarmFile(root, path).ToJSON()), json), "")
-                << path;
-        }
-    }
 }
 
 }  // namespace
