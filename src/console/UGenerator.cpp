@@ -358,16 +358,16 @@ void TFarmGenerator::FillStandardFarm(TFarm& AFarm, int AIndex, bool Dry,
     TEnterprise& enterprise = *plan.Enterprises().FindOrCreateEnterprise(TSpecies::spDairy);
     std::array<TDairy*, 5> mobs{};
     for (std::size_t i = 0; i < Mobs.size(); ++i) {
-        const MobRow& spec = Mobs[i];
+        const MobRow& mobRow = Mobs[i];
         auto& mob = *static_cast<TDairy*>(enterprise.Mobs().AddSpeciesItem(TSpecies::spDairy));
         mob.MobClass().DamBreed().SetBreed(TBreedType::brFriesianX);
         mob.MobClass().SireBreed().SetBreed(TBreedType::brFriesianX);
-        mob.Names().SetByCode(StartYear * 100 + 6, spec.name);
-        mob.MobClass().Sex().SetSex(spec.sex);
-        mob.SetMixedAge(spec.mixedAge);
-        if (!spec.mixedAge) mob.SetStartAge(spec.startAge);
-        if (spec.ownership != TOwnership::osNormal) mob.SetOwnership(spec.ownership);
-        forEachMonth(StartYear, spec.gain,
+        mob.Names().SetByCode(StartYear * 100 + 6, mobRow.name);
+        mob.MobClass().Sex().SetSex(mobRow.sex);
+        mob.SetMixedAge(mobRow.mixedAge);
+        if (!mobRow.mixedAge) mob.SetStartAge(mobRow.startAge);
+        if (mobRow.ownership != TOwnership::osNormal) mob.SetOwnership(mobRow.ownership);
+        forEachMonth(StartYear, mobRow.gain,
                      [&](std::int32_t code, float gain) { mob.SetBwg(code, gain); });
         mobs[i] = &mob;
     }
