@@ -125,7 +125,10 @@ TEST_P(StandardFarm, HoldsTheSystemsFarm) {
     ASSERT_EQ(block.Nitrogen().Count(), expected.nitrogen);
     for (int i = 0; i < block.Nitrogen().Count(); ++i) {
         const TNitrogen& n = *block.Nitrogen().GetNitrogen(i);
-        EXPECT_NEAR(n.Area(), 100.0f - expected.crop, 1e-3);  // crops are not fertilised
+        // A crop's land is not fertilised while the crop stands.
+        const bool duringCrop = expected.crop > 0 && n.Date2() >= EncodeDate(GeneratedYear, 10, 10) &&
+                                n.Date1() <= EncodeDate(GeneratedYear, 11, 29);
+        EXPECT_NEAR(n.Area(), duringCrop ? 100.0f - expected.crop : 100.0f, 1e-3) << i;
         EXPECT_FLOAT_EQ(n.Response(), 10.0f);
     }
 
