@@ -15,14 +15,6 @@
 
 namespace {
 
-class ProcessRoot {
-public:
-    ProcessRoot() { verdane::InitialiseFarmData(); }
-    ~ProcessRoot() { verdane::FinaliseFarmData(); }
-    ProcessRoot(const ProcessRoot&) = delete;
-    ProcessRoot& operator=(const ProcessRoot&) = delete;
-};
-
 int usage() {
     std::fprintf(stderr, "Usage: StandardFarm outfile [system 1-5] [dry|wet]\n");
     return 1;
@@ -45,8 +37,8 @@ int main(int argc, char** argv) {
         dry = variant == "dry";
     }
     try {
-        const ProcessRoot process;
-        verdane::TFarm& farm = *verdane::FarmData()->AddFarm();
+        const verdane::FarmDataScope process;
+        verdane::TFarm& farm = *process.root().AddFarm();
         int year = 0, month = 0, day = 0;
         verdane::DecodeDate(verdane::Now(), year, month, day);
         verdane::TFarmGenerator().FillStandardFarm(farm, system, dry, year);

@@ -13,17 +13,6 @@
 
 namespace {
 
-// Keeps the process root of open farms for the run.
-class ProcessRoot {
-public:
-    ProcessRoot() { verdane::InitialiseFarmData(); }
-    ~ProcessRoot() { verdane::FinaliseFarmData(); }
-    ProcessRoot(const ProcessRoot&) = delete;
-    ProcessRoot& operator=(const ProcessRoot&) = delete;
-
-    verdane::TFarmData& root() const { return *verdane::FarmData(); }
-};
-
 int runConsole(const std::vector<std::string>& arguments) {
     verdane::TConsoleParams params;
     params.Fill(arguments);
@@ -31,7 +20,7 @@ int runConsole(const std::vector<std::string>& arguments) {
         std::fprintf(stderr, "This build has no window program to open a farm in.\n");
         return 2;
     }
-    const ProcessRoot process;
+    const verdane::FarmDataScope process;
     verdane::TVerdaneConsole console(process.root());
     return console.Execute(params, std::cout, std::cerr);
 }
