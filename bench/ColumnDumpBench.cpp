@@ -1,8 +1,11 @@
 // The column dump of twenty model and stock keys, monthly over a ten-season plan of 10 pastoral
 // blocks, against one whole-farm model run of the same plan. Each dump runs the model (its lists
 // are touched first), so the ratio shows what reading the keys costs beyond the run. Times are
-// the thread's processor time, so other work on the machine does not count.
+// the thread's processor time, so other work on the machine does not count. The first dump of
+// a fresh farm (built in a forked child; its dump runs the model for the first time) is
+// reported in wall milliseconds.
 #include "../tests/pasture/PastureModelFixture.h"
+#include "FirstRun.h"
 #include "ThreadClock.h"
 #include "console/ColumnDump.h"
 #include "pasture/PastureSettings.h"
@@ -69,8 +72,25 @@ void stockByMonth(PastureFarm& farm, const PastureFarmSpec& layout) {
     stock.SetIntact(true);
 }
 
+// The dump of the keys, CSV.
+std::size_t dumpKeys(PastureFarm& farm, std::ostringstream& out) {
+    TColumnDump dump;
+    dump.Operand = &farm.farm;
+    dump.Params = Keys;
+    dump.Format = TColumnDumpFormat::cfCSV;
+    dump.WriteTo(out, true, true);
+    return out.str().size();
+}
+
 void BM_ColumnDumpOverModelRun(benchmark::State& state) {
     PastureSettingsGuard settings;
+    state.counters["first_dump_ms"] = bench::InFreshChild([] {
+        PastureSettingsGuard fresh;
+        PastureFarm farm(tenSeasons());
+        stockByMonth(farm, tenSeasons());
+        std::ostringstream out;
+        return bench::WallSeconds([&] { dumpKeys(farm, out); });
+    }) * 1e3;
     PastureFarm farm(tenSeasons());
     stockByMonth(farm, tenSeasons());
     // The first fill also makes the blocks' own model lists, which a touch of the whole-farm
@@ -87,14 +107,9 @@ void BM_ColumnDumpOverModelRun(benchmark::State& state) {
 
         farm.wholeFarm().Touch();
         start = ThreadSeconds();
-        TColumnDump dump;
-        dump.Operand = &farm.farm;
-        dump.Params = Keys;
-        dump.Format = TColumnDumpFormat::cfCSV;
         std::ostringstream out;
-        dump.WriteTo(out, true, true);
+        written += dumpKeys(farm, out);
         dumpTime += ThreadSeconds() - start;
-        written += out.str().size();
         // A key no tree answers would be timed as a cheap "not found" cell.
         const std::string text = out.str();
         if (const std::size_t at = text.find(" not found"); at != std::string::npos) {

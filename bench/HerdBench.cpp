@@ -2,7 +2,10 @@
 // run steps it: five dairy states read each day, a mating laid each season, a monthly draft of
 // two cows (replaced in the lightest cell) and the monthly smoothing, and the automatic dry-off
 // after 300 days in milk. One herd-day is one day stepped. The ten-to-one-season ratio shows
-// whether a day's cost grows with the length of the run; compare the figures by ratio.
+// whether a day's cost grows with the length of the run; compare the figures by ratio. The
+// first run of each length in a forked child (first_ms_1, first_ms_10: processor time of a
+// herd whose memory the process never used before) is reported beside the reruns.
+#include "FirstRun.h"
 #include "ThreadClock.h"
 #include "Common/SharedTypes.h"
 #include "herd/AutoDryOff.h"
@@ -14,6 +17,8 @@
 #include "platform/rtl/DateTime.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include <cstdint>
 
@@ -78,6 +83,11 @@ double runSeasons(int seasons, double& sink) {
 }
 
 void HerdSeasons(benchmark::State& state) {
+    for (const int seasons : {1, 10})
+        state.counters["first_ms_" + std::to_string(seasons)] = verdane::bench::InFreshChild([seasons] {
+            double sink = 0;
+            return runSeasons(seasons, sink);
+        }) * 1e3;
     double one = 0;
     double ten = 0;
     double sink = 0;

@@ -5,7 +5,9 @@
 // counters give mob-steps per processor second, periods per season, cow-model evaluations per
 // step and the ten-to-one-season cost ratio, which shows whether a step's cost grows with the
 // length of the run. Each figure is of a rerun, once the first run has made the system events.
-// Compare the figures by ratio.
+// Compare the figures by ratio. The first run of a fresh mob over one and over ten seasons, in a
+// forked child (processor seconds), is reported beside them (first_ms_1, first_ms_10).
+#include "FirstRun.h"
 #include "ThreadClock.h"
 #include "Common/Calendar.h"
 #include "Common/UndoObject.h"
@@ -28,6 +30,8 @@
 #include "stock/SexObject.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include <cstdint>
 
@@ -90,6 +94,16 @@ struct Result {
     long long zevareRuns = 0;
 };
 
+// Processor seconds of the first run of a fresh mob, which also makes the system events.
+double firstRun(Kind kind, int seasons) {
+    Farm farm(kind, seasons);
+    TDairy& mob = farm.mob();
+    const SuppressGuard quiet(mob);
+    const double began = ThreadSeconds();
+    mob.RunMob(true, true);
+    return ThreadSeconds() - began;
+}
+
 Result runSeasons(Kind kind, int seasons) {
     Farm farm(kind, seasons);
     TDairy& mob = farm.mob();
@@ -110,6 +124,9 @@ Result runSeasons(Kind kind, int seasons) {
 void MobRun(benchmark::State& state, Kind kind) {
     ResetZevareState();
     const ZevareSwitchGuard cache(ZevareSwitchGuard::Switch::ZevareCache, false);
+    for (const int seasons : {1, 10})
+        state.counters["first_ms_" + std::to_string(seasons)] =
+            bench::InFreshChild([kind, seasons] { return firstRun(kind, seasons); }) * 1e3;
     Result one;
     Result ten;
     for (auto _ : state) {

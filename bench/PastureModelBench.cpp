@@ -6,7 +6,10 @@
 // of 100 blocks: the hundred-to-ten-block ratio of the cost per block-day shows whether a step
 // grows faster than the blocks. Timed are the fills after the first, which makes the blocks'
 // day periods that the later fills reuse.
+// Each also reports the first run of a fresh farm (first_us_per_block_day), built and run in a
+// forked child: what a user who opens a farm waits for, not a rerun in a warm heap.
 #include "../tests/pasture/PastureModelFixture.h"
+#include "FirstRun.h"
 #include "pasture/PastureSettings.h"
 
 #include <benchmark/benchmark.h>
@@ -44,9 +47,33 @@ double runCost(PastureFarm& farm) {
     return took.count() / (days * Blocks);
 }
 
+// Seconds per block-day of the first whole-farm run of a fresh farm of the layout, in a child.
+double firstRunCost(const PastureFarmSpec& layout) {
+    return bench::InFreshChild([&layout] {
+        PastureSettingsGuard settings;
+        PastureFarm farm(layout);
+        const auto days = static_cast<double>(farm.runEnd() - farm.runStart() + 1);
+        return bench::WallSeconds([&farm] { farm.wholeFarm().EnsureFilled(); }) /
+               (days * layout.blocks);
+    });
+}
+
+// Seconds per block-day of the first per-block run of a fresh farm of the layout, in a child.
+double firstBlockRunCost(const PastureFarmSpec& layout) {
+    return bench::InFreshChild([&layout] {
+        PastureSettingsGuard settings;
+        PastureFarm farm(layout);
+        const auto days = static_cast<double>(farm.runEnd() - farm.runStart() + 1);
+        return bench::WallSeconds([&farm] { farm.blocks.front()->ModelPeriods().EnsureFilled(); }) /
+               (days * layout.blocks);
+    });
+}
+
 void BM_PastureModelRun(benchmark::State& state) {
     PastureSettingsGuard settings;
-    PastureFarm farm(seasons(static_cast<int>(state.range(0))));
+    const PastureFarmSpec layout = seasons(static_cast<int>(state.range(0)));
+    state.counters["first_us_per_block_day"] = firstRunCost(layout) * 1e6;
+    PastureFarm farm(layout);
     const auto days = farm.runEnd() - farm.runStart() + 1;
     for (auto _ : state) {
         farm.wholeFarm().Touch();
@@ -59,6 +86,8 @@ BENCHMARK(BM_PastureModelRun)->ArgName("seasons")->Arg(1)->Arg(10)->Unit(benchma
 // Both lengths in one run, so the ratio compares like with like.
 void BM_PastureModelTenToOneSeason(benchmark::State& state) {
     PastureSettingsGuard settings;
+    state.counters["first_us_per_block_day_1"] = firstRunCost(seasons(1)) * 1e6;
+    state.counters["first_us_per_block_day_10"] = firstRunCost(seasons(10)) * 1e6;
     PastureFarm one(seasons(1));
     PastureFarm ten(seasons(10));
     double oneCost = 0.0;
@@ -87,6 +116,7 @@ double blockRunCost(PastureFarm& farm) {
 void BM_MultiBlockRun(benchmark::State& state) {
     PastureSettingsGuard settings;
     const int blocks = static_cast<int>(state.range(0));
+    state.counters["first_us_per_block_day"] = firstBlockRunCost(seasons(1, blocks)) * 1e6;
     PastureFarm farm(seasons(1, blocks));
     const auto days = farm.runEnd() - farm.runStart() + 1;
     blockRunCost(farm);
@@ -98,6 +128,8 @@ BENCHMARK(BM_MultiBlockRun)->ArgName("blocks")->Arg(10)->Arg(100)->Unit(benchmar
 // Both plan sizes in one run, so the ratio compares like with like.
 void BM_MultiBlockHundredToTenBlocks(benchmark::State& state) {
     PastureSettingsGuard settings;
+    state.counters["first_us_per_block_day_10"] = firstBlockRunCost(seasons(1, 10)) * 1e6;
+    state.counters["first_us_per_block_day_100"] = firstBlockRunCost(seasons(1, 100)) * 1e6;
     PastureFarm ten(seasons(1, 10));
     PastureFarm hundred(seasons(1, 100));
     blockRunCost(ten);

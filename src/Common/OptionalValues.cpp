@@ -8,6 +8,9 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/MemoryStream.h"
 
+#include <mutex>
+#include <set>
+
 namespace verdane {
 
 const ClassInfo& TMissingObject::Info = RegisterClass<TMissingObject>("TMissingObject");
@@ -15,6 +18,16 @@ const ClassInfo& TMissingInteger::Info = RegisterClass<TMissingInteger>("TMissin
 const ClassInfo& TMissingSingle::Info = RegisterClass<TMissingSingle>("TMissingSingle");
 
 namespace {
+
+// The format patterns of the single values, each kept once: their addresses stay put.
+const std::string* internedFormat(std::string_view format) {
+    static std::mutex guard;
+    static std::set<std::string, std::less<>> known;
+    const std::lock_guard<std::mutex> held(guard);
+    auto found = known.find(format);
+    if (found == known.end()) found = known.emplace(format).first;
+    return &*found;
+}
 
 // Blanks and control characters, as the run-time library's Trim removes them.
 std::string_view trimmed(std::string_view text) {
@@ -39,7 +52,19 @@ const ChildTable& TMissingObject::Children() {
 
 void TMissingObject::Change() {
     TUndoObject::Change();
-    if (FOnChange) FOnChange(*this);
+    if (FOnChange) (*FOnChange)(*this);
+}
+
+const TMissingObject::TNotifyEvent& TMissingObject::OnChange() const {
+    static const TNotifyEvent none;
+    return FOnChange ? *FOnChange : none;
+}
+
+void TMissingObject::SetOnChange(TNotifyEvent handler) {
+    if (handler)
+        FOnChange = std::make_unique<TNotifyEvent>(std::move(handler));
+    else
+        FOnChange.reset();
 }
 
 std::string TMissingObject::AsString() const { throw AbstractError(); }
@@ -124,13 +149,20 @@ const ChildTable& TMissingSingle::Children() {
     return table;
 }
 
+TMissingSingle::TMissingSingle(TUndoObject* parent) : TMissingObject(parent) {
+    static const std::string* const initial = internedFormat("0");
+    FFormat = initial;
+}
+
+void TMissingSingle::SetFormat(std::string_view format) { FFormat = internedFormat(format); }
+
 void TMissingSingle::SetValue(float v) {
     FValue.SetValue(v);
     SetExists(true);
 }
 
 std::string TMissingSingle::AsString() const {
-    return Exists() ? FormatFloat(FFormat, FValue.Value()) : std::string();
+    return Exists() ? FormatFloat(*FFormat, FValue.Value()) : std::string();
 }
 
 void TMissingSingle::SetAsString(std::string_view text) {

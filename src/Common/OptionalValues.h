@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,8 @@ public:
     bool Missing() const { return !Exists(); }
     void SetMissing(bool missing) { SetExists(!missing); }
 
-    const TNotifyEvent& OnChange() const { return FOnChange; }
-    void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
+    const TNotifyEvent& OnChange() const;
+    void SetOnChange(TNotifyEvent handler);
     // Reports up the tree as usual, then calls OnChange, also while suppressed or suspended.
     void Change() override;
 
@@ -58,7 +59,8 @@ protected:
     TUndoBoolean FExists{this};
 
 private:
-    TNotifyEvent FOnChange;
+    // Held apart: few values have a handler, and a mating record holds four of these objects.
+    std::unique_ptr<TNotifyEvent> FOnChange;
 };
 
 // An optional whole number.
@@ -101,7 +103,7 @@ private:
 class TMissingSingle : public TMissingObject {
 public:
     static const ClassInfo& Info;
-    explicit TMissingSingle(TUndoObject* parent) : TMissingObject(parent) {}
+    explicit TMissingSingle(TUndoObject* parent);
 
     static const ChildTable& Children();
     const ChildTable& Table() const override { return Children(); }
@@ -111,8 +113,8 @@ public:
     void SetValue(float v);
 
     // FormatFloat pattern of AsString: 0 always shown, # when significant, "." and ",".
-    const std::string& Format() const { return FFormat; }
-    void SetFormat(std::string format) { FFormat = std::move(format); }
+    const std::string& Format() const { return *FFormat; }
+    void SetFormat(std::string_view format);
 
     // Empty while absent, else formatted in the user's number format.
     std::string AsString() const override;
@@ -136,7 +138,8 @@ public:
 
 private:
     TUndoSingle FValue{this};
-    std::string FFormat = "0";
+    // One of the few patterns in use, kept once for the process.
+    const std::string* FFormat;
 };
 
 }  // namespace verdane

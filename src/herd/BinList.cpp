@@ -27,9 +27,10 @@ void TBinList::SetByIndex(std::int32_t i, float x) {
     std::int64_t k = std::int64_t(i) - FStart;
     const bool nonZero = !(x == 0);  // NaN counts as non-zero
     if (nonZero) {
-        for (; k < 0; ++k) {
-            FList.push_front({});
-            --FStart;
+        if (k < 0) {
+            FList.insert(FList.begin(), static_cast<std::size_t>(-k), TBin{});
+            FStart = i;
+            k = 0;
         }
         while (k >= std::int64_t(FList.size())) FList.push_back({});
     }
@@ -38,7 +39,7 @@ void TBinList::SetByIndex(std::int32_t i, float x) {
     if (!FList.empty() && k == std::int64_t(FList.size()) - 1) {
         FList.pop_back();
     } else if (k == 0 && !FList.empty()) {
-        FList.pop_front();
+        FList.erase(FList.begin());
         ++FStart;
     }
 }

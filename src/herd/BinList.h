@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 namespace verdane {
 
@@ -45,7 +45,8 @@ public:
     void moveBy(std::int64_t delta) { FStart = static_cast<std::int32_t>(FStart + delta); }
 
 private:
-    std::deque<TBin> FList;
+    // A vector: most histograms stay empty or short, and an empty deque holds a block already.
+    std::vector<TBin> FList;
     std::int32_t FStart = 0;
 };
 

@@ -79,38 +79,7 @@ TStockSubData::TStockSubData(TDataParent parent, bool onFarm)
       FTransferIn(this),
       FTransferOut(this),
       FFinal(this),
-      FOnFarm(onFarm),
-      m_children{&FInitial,
-                 &FFinal,
-                 &FDMPot,
-                 &FDMK,
-                 &FDMWaste,
-                 &FMinCov,
-                 &FLiveWt,
-                 &FBodyWtGain,
-                 &FGrossMilk,
-                 &FGrossMilkFat,
-                 &FGrossMilkProtein,
-                 &FGrossMilkSolids,
-                 &FBought,
-                 &FSold,
-                 &FBorn,
-                 &FDied,
-                 &FTransferIn,
-                 &FTransferOut,
-                 &FAgeIn,
-                 &FAgeOut,
-                 &FColostrum,
-                 &FNumMilked,
-                 &FBCS,
-                 &FNumZevare,
-                 &FMaxMilkers,
-                 &FNumTAD,
-                 &FNumOAD,
-                 &FNumDry,
-                 &FLact,
-                 &FDry,
-                 &FAll} {
+      FOnFarm(onFarm) {
     FInitial.SetIsInitial(true);
     FFinal.SetIsFinal(true);
 }
@@ -122,7 +91,41 @@ std::string TStockSubData::GetChildName(int index) const {
 
 TDataNode* TStockSubData::GetChild(int index) const {
     if (index < 0 || index >= ChildCountValue) return nullptr;
-    return m_children[static_cast<std::size_t>(index)];
+    // By index, as the names: a table shared by every node instead of pointers in each.
+    using Child = TDataNode* (*)(const TStockSubData&);
+    static constexpr std::array<Child, ChildCountValue> Children = {
+        [](const TStockSubData& d) -> TDataNode* { return &d.FInitial; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FFinal; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FDMPot; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FDMK; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FDMWaste; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FMinCov; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FLiveWt; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FBodyWtGain; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FGrossMilk; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FGrossMilkFat; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FGrossMilkProtein; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FGrossMilkSolids; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FBought; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FSold; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FBorn; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FDied; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FTransferIn; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FTransferOut; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FAgeIn; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FAgeOut; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FColostrum; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FNumMilked; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FBCS; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FNumZevare; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FMaxMilkers; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FNumTAD; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FNumOAD; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FNumDry; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FLact; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FDry; },
+        [](const TStockSubData& d) -> TDataNode* { return &d.FAll; }};
+    return Children[static_cast<std::size_t>(index)](*this);
 }
 
 void TStockSubData::addFromWith(const TStockSubData& x, const TRootFacts& facts,

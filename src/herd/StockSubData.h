@@ -131,7 +131,6 @@ private:
     mutable TTransactionField FFinal;
     bool FOnFarm;
     // The children in key order.
-    std::array<TDataNode*, ChildCountValue> m_children;
 };
 
 }  // namespace verdane

@@ -64,6 +64,8 @@ float TDataNode::GetFarmArea(TPeriodPos position) const {
     return parentNode().GetFarmArea(position);
 }
 float TDataNode::GetGrazeArea(TPeriodPos position) const {
+    // A result root with no area of its own answers the grazing denominator of its period or set.
+    if (!FParent.Node() && (FParent.Period() || FParent.Set())) return GetDenom('G');
     return parentNode().GetGrazeArea(position);
 }
 float TDataNode::GetHeadCount(TPeriodPos position) const {

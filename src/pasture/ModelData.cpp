@@ -65,9 +65,9 @@ std::string lowerCase(std::string_view text) {
 
 TModelData::TModelData(TDataParent parent)
     : TDataNode(parent),
-      FInput(std::make_unique<TInputData>(this)),
-      FPasture(std::make_unique<TPastureData>(this)),
-      FFeed(std::make_unique<TFeedData>(this)) {
+      FInput(this),
+      FPasture(this),
+      FFeed(this) {
     Clear();
 }
 
@@ -80,35 +80,35 @@ std::string TModelData::GetChildName(int index) const {
 TDataNode* TModelData::GetChild(int index) const {
     switch (index) {
         case 0:
-            return FPasture.get();
+            return &FPasture;
         case 1:
-            return FFeed.get();
+            return &FFeed;
         default:
             return nullptr;
     }
 }
 
 float TModelData::GetFarmArea(TPeriodPos position) const {
-    return FFeed->FarmArea().DailyAt(position);
+    return FFeed.FarmArea().DailyAt(position);
 }
 
 float TModelData::GetGrazeArea(TPeriodPos position) const {
-    return FFeed->GrazeArea().DailyAt(position);
+    return FFeed.GrazeArea().DailyAt(position);
 }
 
 float TModelData::GetHeadCount(TPeriodPos position) const {
-    return FFeed->HeadCount().DailyAt(position);
+    return FFeed.HeadCount().DailyAt(position);
 }
 
 void TModelData::Clear() {
-    FPasture->Clear();
-    FFeed->Clear();
+    FPasture.Clear();
+    FFeed.Clear();
     FIntact = false;
 }
 
 void TModelData::renew(float days) {
-    FPasture->renew(days);
-    FFeed->renew(days);
+    FPasture.renew(days);
+    FFeed.renew(days);
     FIntact = false;
     setOwnDays(days);
 }
@@ -118,16 +118,19 @@ void TModelData::AddFrom(const TDataNode& source) {
     const TRootFacts sourceFacts(x);
     {
         const TRootFacts facts(*this);
-        FPasture->addFromWith(*x.FPasture, facts, sourceFacts);
+        FPasture.addFromWith(x.FPasture, facts, sourceFacts);
     }
-    FFeed->addFromWith(*x.FFeed, *this, sourceFacts);
+    FFeed.addFromWith(x.FFeed, *this, sourceFacts);
 }
 
 // TGrowthData ----------------------------------------------------------------------------------
 
-TGrowthData::TGrowthData(TDataParent parent) : TDataNode(parent) {
-    for (auto& field : FFields) field = std::make_unique<TSimpleField1>(parent);
-}
+TGrowthData::TGrowthData(TDataParent parent)
+    : TDataNode(parent),
+      FFields{TSimpleField1(parent), TSimpleField1(parent), TSimpleField1(parent),
+              TSimpleField1(parent), TSimpleField1(parent), TSimpleField1(parent),
+              TSimpleField1(parent), TSimpleField1(parent), TSimpleField1(parent),
+              TSimpleField1(parent)} {}
 
 TGrowthData::~TGrowthData() = default;
 
@@ -136,43 +139,43 @@ std::string TGrowthData::GetChildName(int index) const {
 }
 
 TDataNode* TGrowthData::GetChild(int index) const {
-    return index >= 0 && index < 10 ? FFields[static_cast<std::size_t>(index)].get() : nullptr;
+    return index >= 0 && index < 10 ? &FFields[static_cast<std::size_t>(index)] : nullptr;
 }
 
 void TGrowthData::Clear() {
-    for (auto& field : FFields) field->Clear();
+    for (auto& field : FFields) field.Clear();
 }
 
 void TGrowthData::renew(float days) {
-    for (auto& field : FFields) renewField(*field, days);
+    for (auto& field : FFields) renewField(field, days);
     setOwnDays(days);
 }
 
 void TGrowthData::addFromWith(const TGrowthData& source, const TRootFacts& facts,
                               const TRootFacts& sourceFacts) {
     for (std::size_t i = 0; i < std::size(FFields); ++i)
-        FFields[i]->addFromWith(*source.FFields[i], facts, sourceFacts);
+        FFields[i].addFromWith(source.FFields[i], facts, sourceFacts);
 }
 
 // TCoverPool -----------------------------------------------------------------------------------
 
 TCoverPool::TCoverPool(TDataParent parent)
     : TDataNode(parent),
-      FDM(std::make_unique<TCompoundField>(this)),
-      FME(std::make_unique<TCompoundField>(this)) {}
+      FDM(this),
+      FME(this) {}
 
 TCoverPool::~TCoverPool() = default;
 
 float TCoverPool::Qual() const {
-    return qualityOf(FME->Total(), FDM->Total());
+    return qualityOf(FME.Total(), FDM.Total());
 }
 
 float TCoverPool::QualStart() const {
-    return qualityOf(FME->Start().Total(), FDM->Start().Total());
+    return qualityOf(FME.Start().Total(), FDM.Start().Total());
 }
 
 float TCoverPool::QualFinish() const {
-    return qualityOf(FME->Finish().Total(), FDM->Finish().Total());
+    return qualityOf(FME.Finish().Total(), FDM.Finish().Total());
 }
 
 std::string TCoverPool::GetChildName(int index) const {
@@ -182,38 +185,38 @@ std::string TCoverPool::GetChildName(int index) const {
 TDataNode* TCoverPool::GetChild(int index) const {
     switch (index) {
         case 0:
-            return FDM.get();
+            return &FDM;
         case 1:
-            return FME.get();
+            return &FME;
         default:
             return nullptr;
     }
 }
 
 void TCoverPool::Clear() {
-    FDM->Clear();
-    FME->Clear();
+    FDM.Clear();
+    FME.Clear();
 }
 
 void TCoverPool::renew(float days) {
-    renewField(*FDM, days);
-    renewField(*FME, days);
+    renewField(FDM, days);
+    renewField(FME, days);
     setOwnDays(days);
 }
 
 void TCoverPool::addFromWith(const TCoverPool& source, const TRootFacts& facts,
                              const TRootFacts& sourceFacts) {
-    FDM->addFromWith(*source.FDM, facts, sourceFacts);
-    FME->addFromWith(*source.FME, facts, sourceFacts);
+    FDM.addFromWith(source.FDM, facts, sourceFacts);
+    FME.addFromWith(source.FME, facts, sourceFacts);
 }
 
 // TCoverData -----------------------------------------------------------------------------------
 
 TCoverData::TCoverData(TDataParent parent)
     : TCoverPool(parent),
-      FGreen(std::make_unique<TCoverPool>(this)),
-      FStem(std::make_unique<TCoverPool>(this)),
-      FDead(std::make_unique<TCoverPool>(this)) {}
+      FGreen(this),
+      FStem(this),
+      FDead(this) {}
 
 TCoverData::~TCoverData() = default;
 
@@ -224,11 +227,11 @@ std::string TCoverData::GetChildName(int index) const {
 TDataNode* TCoverData::GetChild(int index) const {
     switch (index) {
         case 2:
-            return FGreen.get();
+            return &FGreen;
         case 3:
-            return FStem.get();
+            return &FStem;
         case 4:
-            return FDead.get();
+            return &FDead;
         default:
             return TCoverPool::GetChild(index);
     }
@@ -236,55 +239,55 @@ TDataNode* TCoverData::GetChild(int index) const {
 
 void TCoverData::Clear() {
     TCoverPool::Clear();
-    FGreen->Clear();
-    FStem->Clear();
-    FDead->Clear();
+    FGreen.Clear();
+    FStem.Clear();
+    FDead.Clear();
 }
 
 void TCoverData::renew(float days) {
     TCoverPool::renew(days);
-    FGreen->renew(days);
-    FStem->renew(days);
-    FDead->renew(days);
+    FGreen.renew(days);
+    FStem.renew(days);
+    FDead.renew(days);
 }
 
 void TCoverData::addFromWith(const TCoverData& source, const TRootFacts& facts,
                              const TRootFacts& sourceFacts) {
     TCoverPool::addFromWith(source, facts, sourceFacts);
-    FGreen->addFromWith(*source.FGreen, facts, sourceFacts);
-    FStem->addFromWith(*source.FStem, facts, sourceFacts);
-    FDead->addFromWith(*source.FDead, facts, sourceFacts);
+    FGreen.addFromWith(source.FGreen, facts, sourceFacts);
+    FStem.addFromWith(source.FStem, facts, sourceFacts);
+    FDead.addFromWith(source.FDead, facts, sourceFacts);
 }
 
 // TPastureData ---------------------------------------------------------------------------------
 
 TPastureData::TPastureData(TDataParent parent)
     : TDataNode(parent),
-      FGreenCover(std::make_unique<TCoverField>(parent)),
-      FDeadCover(std::make_unique<TCoverField>(parent)),
-      FStemCover(std::make_unique<TCoverField>(parent)),
-      FMinCover(std::make_unique<TCoverField>(parent)),
-      FAccessibility(std::make_unique<TCoverField>(parent)),
-      FGrowth(std::make_unique<TGrowthData>(parent)),
-      FCover(std::make_unique<TCoverData>(parent)) {}
+      FGreenCover(parent),
+      FDeadCover(parent),
+      FStemCover(parent),
+      FMinCover(parent),
+      FAccessibility(parent),
+      FGrowth(parent),
+      FCover(parent) {}
 
 TPastureData::~TPastureData() = default;
 
 float TPastureData::StartCover() const {
-    return FGreenCover->Start().PerGrazeHa() + FDeadCover->Start().PerGrazeHa() +
-           FStemCover->Start().PerGrazeHa();
+    return FGreenCover.Start().PerGrazeHa() + FDeadCover.Start().PerGrazeHa() +
+           FStemCover.Start().PerGrazeHa();
 }
 
 float TPastureData::FinishCover() const {
-    return FGreenCover->Finish().PerGrazeHa() + FDeadCover->Finish().PerGrazeHa() +
-           FStemCover->Finish().PerGrazeHa();
+    return FGreenCover.Finish().PerGrazeHa() + FDeadCover.Finish().PerGrazeHa() +
+           FStemCover.Finish().PerGrazeHa();
 }
 
 void TPastureData::SetStartCover(float cover) {
     const float current = StartCover();
     if (cover == current || current <= 0.0f) return;
     const float factor = cover / current;
-    for (TCoverField* part : {FGreenCover.get(), FStemCover.get(), FDeadCover.get()})
+    for (TCoverField* part : {&FGreenCover, &FStemCover, &FDeadCover})
         part->Start().SetTotal(part->Start().Total() * factor);
 }
 
@@ -292,30 +295,30 @@ void TPastureData::SetFinishCover(float cover) {
     const float current = FinishCover();
     if (cover == current || current <= 0.0f) return;
     const float factor = cover / current;
-    for (TCoverField* part : {FGreenCover.get(), FStemCover.get(), FDeadCover.get()})
+    for (TCoverField* part : {&FGreenCover, &FStemCover, &FDeadCover})
         part->Finish().SetTotal(part->Finish().Total() * factor);
 }
 
 float TPastureData::MeanCover() const {
-    return FGreenCover->DailyPerGrazeHa() + FDeadCover->DailyPerGrazeHa() +
-           FStemCover->DailyPerGrazeHa();
+    return FGreenCover.DailyPerGrazeHa() + FDeadCover.DailyPerGrazeHa() +
+           FStemCover.DailyPerGrazeHa();
 }
 
 float TPastureData::StartCoverTotal() const {
-    return FGreenCover->Start().Total() + FDeadCover->Start().Total() + FStemCover->Start().Total();
+    return FGreenCover.Start().Total() + FDeadCover.Start().Total() + FStemCover.Start().Total();
 }
 
 float TPastureData::FinishCoverTotal() const {
-    return FGreenCover->Finish().Total() + FDeadCover->Finish().Total() +
-           FStemCover->Finish().Total();
+    return FGreenCover.Finish().Total() + FDeadCover.Finish().Total() +
+           FStemCover.Finish().Total();
 }
 
 float TPastureData::StartNonStem() const {
-    return StartCover() - FStemCover->Start().PerGrazeHa();
+    return StartCover() - FStemCover.Start().PerGrazeHa();
 }
 
 float TPastureData::FinishNonStem() const {
-    return FinishCover() - FStemCover->Finish().PerGrazeHa();
+    return FinishCover() - FStemCover.Finish().PerGrazeHa();
 }
 
 float TPastureData::startPct(const TCoverField& part) const {
@@ -324,15 +327,15 @@ float TPastureData::startPct(const TCoverField& part) const {
 }
 
 float TPastureData::StartPctGreen() const {
-    return startPct(*FGreenCover);
+    return startPct(FGreenCover);
 }
 
 float TPastureData::StartPctDead() const {
-    return startPct(*FDeadCover);
+    return startPct(FDeadCover);
 }
 
 float TPastureData::StartPctStem() const {
-    return startPct(*FStemCover);
+    return startPct(FStemCover);
 }
 
 std::string TPastureData::GetChildName(int index) const {
@@ -342,19 +345,19 @@ std::string TPastureData::GetChildName(int index) const {
 TDataNode* TPastureData::GetChild(int index) const {
     switch (index) {
         case 0:
-            return FGreenCover.get();
+            return &FGreenCover;
         case 1:
-            return FDeadCover.get();
+            return &FDeadCover;
         case 2:
-            return FStemCover.get();
+            return &FStemCover;
         case 3:
-            return FMinCover.get();
+            return &FMinCover;
         case 4:
-            return FAccessibility.get();
+            return &FAccessibility;
         case 5:
-            return FGrowth.get();
+            return &FGrowth;
         case 6:
-            return FCover.get();
+            return &FCover;
         default:
             return nullptr;
     }
@@ -362,29 +365,29 @@ TDataNode* TPastureData::GetChild(int index) const {
 
 void TPastureData::addFromWith(const TPastureData& source, const TRootFacts& facts,
                                const TRootFacts& sourceFacts) {
-    FGreenCover->addFromWith(*source.FGreenCover, facts, sourceFacts);
-    FDeadCover->addFromWith(*source.FDeadCover, facts, sourceFacts);
-    FStemCover->addFromWith(*source.FStemCover, facts, sourceFacts);
-    FMinCover->addFromWith(*source.FMinCover, facts, sourceFacts);
-    FAccessibility->addFromWith(*source.FAccessibility, facts, sourceFacts);
-    FGrowth->addFromWith(*source.FGrowth, facts, sourceFacts);
-    FCover->addFromWith(*source.FCover, facts, sourceFacts);
+    FGreenCover.addFromWith(source.FGreenCover, facts, sourceFacts);
+    FDeadCover.addFromWith(source.FDeadCover, facts, sourceFacts);
+    FStemCover.addFromWith(source.FStemCover, facts, sourceFacts);
+    FMinCover.addFromWith(source.FMinCover, facts, sourceFacts);
+    FAccessibility.addFromWith(source.FAccessibility, facts, sourceFacts);
+    FGrowth.addFromWith(source.FGrowth, facts, sourceFacts);
+    FCover.addFromWith(source.FCover, facts, sourceFacts);
 }
 
 void TPastureData::Clear() {
-    for (TCoverField* part : {FGreenCover.get(), FDeadCover.get(), FStemCover.get(),
-                              FMinCover.get(), FAccessibility.get()})
+    for (TCoverField* part : {&FGreenCover, &FDeadCover, &FStemCover,
+                              &FMinCover, &FAccessibility})
         part->Clear();
-    FGrowth->Clear();
-    FCover->Clear();
+    FGrowth.Clear();
+    FCover.Clear();
 }
 
 void TPastureData::renew(float days) {
-    for (TCoverField* part : {FGreenCover.get(), FDeadCover.get(), FStemCover.get(),
-                              FMinCover.get(), FAccessibility.get()})
+    for (TCoverField* part : {&FGreenCover, &FDeadCover, &FStemCover,
+                              &FMinCover, &FAccessibility})
         renewField(*part, days);
-    FGrowth->renew(days);
-    FCover->renew(days);
+    FGrowth.renew(days);
+    FCover.renew(days);
     setOwnDays(days);
 }
 
@@ -415,38 +418,38 @@ void TPastureData::ListAllColumns(std::ostream& file, std::string_view prefix,
 
 TFeedData::TFeedData(TDataParent parent)
     : TDataNode(parent),
-      FGrazeArea(std::make_unique<TCompoundField>(parent)),
-      FFarmArea(std::make_unique<TCompoundField>(parent)),
-      FHeadCount(std::make_unique<TCompoundField>(parent)),
-      FGrowthMult(std::make_unique<TSimpleField1>(parent)),
-      FGrossGrowth(std::make_unique<TSimpleField1>(parent)),
-      FEatenPastureDM(std::make_unique<TSimpleField1>(parent)),
-      FEatenPastureME(std::make_unique<TSimpleField1>(parent)),
-      FCropResidualDM(std::make_unique<TSimpleField1>(parent)),
-      FCropResidual1(std::make_unique<TIntakeSubField>(parent)),
-      FDeficitPastureDM(std::make_unique<TSimpleField1>(parent)),
-      FDecay(std::make_unique<TSimpleField1>(parent)),
-      FNetGrowth(std::make_unique<TCompoundField>(parent)),
-      FNetGrowthStdDM(std::make_unique<TCompoundField>(parent)),
-      FNetGrowth1(std::make_unique<TIntakeSubField>(parent)),
-      FDMNet(std::make_unique<TSimpleField>(parent)),
-      FDeficit(std::make_unique<TSimpleField>(parent)) {}
+      FGrazeArea(parent),
+      FFarmArea(parent),
+      FHeadCount(parent),
+      FGrowthMult(parent),
+      FGrossGrowth(parent),
+      FEatenPastureDM(parent),
+      FEatenPastureME(parent),
+      FCropResidualDM(parent),
+      FCropResidual1(parent),
+      FDeficitPastureDM(parent),
+      FDecay(parent),
+      FNetGrowth(parent),
+      FNetGrowthStdDM(parent),
+      FNetGrowth1(parent),
+      FDMNet(parent),
+      FDeficit(parent) {}
 
 TFeedData::~TFeedData() = default;
 
 float TFeedData::DemandMet() const {
-    const float demand = FDMNet->Daily();
-    return demand > 0.0f ? 1.0f - FDeficit->Daily() / demand : 1.0f;
+    const float demand = FDMNet.Daily();
+    return demand > 0.0f ? 1.0f - FDeficit.Daily() / demand : 1.0f;
 }
 
 float TFeedData::EatenQuality() const {
-    const float eaten = FEatenPastureDM->Total();
-    return eaten > 0.0f ? FEatenPastureME->Total() / eaten : 0.0f;
+    const float eaten = FEatenPastureDM.Total();
+    return eaten > 0.0f ? FEatenPastureME.Total() / eaten : 0.0f;
 }
 
 float TFeedData::Quality() const {
-    const float net = FNetGrowth->Total();
-    return net != 0.0f ? FNetGrowthStdDM->Total() / net * StdQuality : StdQuality;
+    const float net = FNetGrowth.Total();
+    return net != 0.0f ? FNetGrowthStdDM.Total() / net * StdQuality : StdQuality;
 }
 
 std::string TFeedData::GetChildName(int index) const {
@@ -456,37 +459,37 @@ std::string TFeedData::GetChildName(int index) const {
 TDataNode* TFeedData::GetChild(int index) const {
     switch (index) {
         case 0:
-            return FGrazeArea.get();
+            return &FGrazeArea;
         case 1:
-            return FFarmArea.get();
+            return &FFarmArea;
         case 2:
-            return FHeadCount.get();
+            return &FHeadCount;
         case 3:
-            return FGrossGrowth.get();
+            return &FGrossGrowth;
         case 4:
-            return FEatenPastureDM.get();
+            return &FEatenPastureDM;
         case 5:
-            return FEatenPastureME.get();
+            return &FEatenPastureME;
         case 6:
-            return FCropResidualDM.get();
+            return &FCropResidualDM;
         case 7:
-            return FCropResidual1.get();
+            return &FCropResidual1;
         case 8:
-            return FDeficitPastureDM.get();
+            return &FDeficitPastureDM;
         case 9:
-            return FDecay.get();
+            return &FDecay;
         case 10:
-            return FNetGrowth.get();
+            return &FNetGrowth;
         case 11:
-            return FNetGrowthStdDM.get();
+            return &FNetGrowthStdDM;
         case 12:
-            return FNetGrowth1.get();
+            return &FNetGrowth1;
         case 13:
-            return FDMNet.get();
+            return &FDMNet;
         case 14:
-            return FDeficit.get();
+            return &FDeficit;
         case 15:
-            return FGrowthMult.get();
+            return &FGrowthMult;
         default:
             return nullptr;
     }
@@ -496,53 +499,53 @@ void TFeedData::addFromWith(const TFeedData& source, const TDataNode& root,
                             const TRootFacts& sourceFacts) {
     {
         const TRootFacts facts(root);
-        FGrazeArea->addFromWith(*source.FGrazeArea, facts, sourceFacts);
+        FGrazeArea.addFromWith(source.FGrazeArea, facts, sourceFacts);
     }
     // The fields below read the graze area just summed.
     const TRootFacts facts(root);
-    FFarmArea->addFromWith(*source.FFarmArea, facts, sourceFacts);
-    FHeadCount->addFromWith(*source.FHeadCount, facts, sourceFacts);
-    FGrossGrowth->addFromWith(*source.FGrossGrowth, facts, sourceFacts);
-    FEatenPastureDM->addFromWith(*source.FEatenPastureDM, facts, sourceFacts);
-    FEatenPastureME->addFromWith(*source.FEatenPastureME, facts, sourceFacts);
-    FCropResidualDM->addFromWith(*source.FCropResidualDM, facts, sourceFacts);
-    FCropResidual1->addFromWith(*source.FCropResidual1, facts, sourceFacts);
-    FDeficitPastureDM->addFromWith(*source.FDeficitPastureDM, facts, sourceFacts);
-    FDecay->addFromWith(*source.FDecay, facts, sourceFacts);
-    FNetGrowth->addFromWith(*source.FNetGrowth, facts, sourceFacts);
-    FNetGrowthStdDM->addFromWith(*source.FNetGrowthStdDM, facts, sourceFacts);
-    FNetGrowth1->addFromWith(*source.FNetGrowth1, facts, sourceFacts);
-    FDMNet->addFrom(*source.FDMNet);
-    FDeficit->addFrom(*source.FDeficit);
-    FGrowthMult->addFromWith(*source.FGrowthMult, facts, sourceFacts);
+    FFarmArea.addFromWith(source.FFarmArea, facts, sourceFacts);
+    FHeadCount.addFromWith(source.FHeadCount, facts, sourceFacts);
+    FGrossGrowth.addFromWith(source.FGrossGrowth, facts, sourceFacts);
+    FEatenPastureDM.addFromWith(source.FEatenPastureDM, facts, sourceFacts);
+    FEatenPastureME.addFromWith(source.FEatenPastureME, facts, sourceFacts);
+    FCropResidualDM.addFromWith(source.FCropResidualDM, facts, sourceFacts);
+    FCropResidual1.addFromWith(source.FCropResidual1, facts, sourceFacts);
+    FDeficitPastureDM.addFromWith(source.FDeficitPastureDM, facts, sourceFacts);
+    FDecay.addFromWith(source.FDecay, facts, sourceFacts);
+    FNetGrowth.addFromWith(source.FNetGrowth, facts, sourceFacts);
+    FNetGrowthStdDM.addFromWith(source.FNetGrowthStdDM, facts, sourceFacts);
+    FNetGrowth1.addFromWith(source.FNetGrowth1, facts, sourceFacts);
+    FDMNet.addFrom(source.FDMNet);
+    FDeficit.addFrom(source.FDeficit);
+    FGrowthMult.addFromWith(source.FGrowthMult, facts, sourceFacts);
 }
 
 void TFeedData::Clear() {
-    for (TCompoundField* field : {FGrazeArea.get(), FFarmArea.get(), FHeadCount.get(),
-                                  FNetGrowth.get(), FNetGrowthStdDM.get()})
+    for (TCompoundField* field : {&FGrazeArea, &FFarmArea, &FHeadCount,
+                                  &FNetGrowth, &FNetGrowthStdDM})
         field->Clear();
     for (TSimpleField1* field :
-         {FGrowthMult.get(), FGrossGrowth.get(), FEatenPastureDM.get(), FEatenPastureME.get(),
-          FCropResidualDM.get(), FDeficitPastureDM.get(), FDecay.get()})
+         {&FGrowthMult, &FGrossGrowth, &FEatenPastureDM, &FEatenPastureME,
+          &FCropResidualDM, &FDeficitPastureDM, &FDecay})
         field->Clear();
-    FCropResidual1->Clear();
-    FNetGrowth1->Clear();
-    FDMNet->Clear();
-    FDeficit->Clear();
+    FCropResidual1.Clear();
+    FNetGrowth1.Clear();
+    FDMNet.Clear();
+    FDeficit.Clear();
 }
 
 void TFeedData::renew(float days) {
-    for (TCompoundField* field : {FGrazeArea.get(), FFarmArea.get(), FHeadCount.get(),
-                                  FNetGrowth.get(), FNetGrowthStdDM.get()})
+    for (TCompoundField* field : {&FGrazeArea, &FFarmArea, &FHeadCount,
+                                  &FNetGrowth, &FNetGrowthStdDM})
         renewField(*field, days);
     for (TSimpleField1* field :
-         {FGrowthMult.get(), FGrossGrowth.get(), FEatenPastureDM.get(), FEatenPastureME.get(),
-          FCropResidualDM.get(), FDeficitPastureDM.get(), FDecay.get()})
+         {&FGrowthMult, &FGrossGrowth, &FEatenPastureDM, &FEatenPastureME,
+          &FCropResidualDM, &FDeficitPastureDM, &FDecay})
         renewField(*field, days);
-    renewField(*FCropResidual1, days);
-    renewField(*FNetGrowth1, days);
-    renewField(*FDMNet, days);
-    renewField(*FDeficit, days);
+    renewField(FCropResidual1, days);
+    renewField(FNetGrowth1, days);
+    renewField(FDMNet, days);
+    renewField(FDeficit, days);
     setOwnDays(days);
 }
 

@@ -1,60 +1,17 @@
 #pragma once
 
+#include "model/CompoundField.h"
+#include "model/CoverField.h"
 #include "model/DataNode.h"
+#include "model/IntakeSubField.h"
+#include "model/SimpleField.h"
+#include "model/SimpleField1.h"
+#include "pasture/InputData.h"
 
 #include <cstddef>
 #include <iterator>
-#include <memory>
 
 namespace verdane {
-
-class TCompoundField;
-class TCoverField;
-class TCoverData;
-class TFeedData;
-class TGrowthData;
-class TInputData;
-class TIntakeSubField;
-class TPastureData;
-class TSimpleField;
-class TSimpleField1;
-
-// The result tree of one pasture model period or set: children "Pasture" and "Feed", and the
-// period's inputs beside them (no child, no key). Every field below takes its days from here and
-// its areas and head count from the feed data's GrazeArea, FarmArea and HeadCount. The intact
-// flag says whether a set's joined data is current; Clear resets it.
-class TModelData : public TDataNode {
-public:
-    explicit TModelData(TDataParent parent);
-    ~TModelData() override;
-
-    TInputData& Input() const { return *FInput; }
-    TPastureData& Pasture() const { return *FPasture; }
-    TFeedData& Feed() const { return *FFeed; }
-    bool Intact() const { return FIntact; }
-    void SetIntact(bool intact) { FIntact = intact; }
-
-    int GetChildCount() const override { return 2; }
-    std::string GetChildName(int index) const override;
-    TDataNode* GetChild(int index) const override;
-    // The daily value of the feed data's field at the position: start, mean or finish.
-    float GetFarmArea(TPeriodPos position) const override;
-    float GetGrazeArea(TPeriodPos position) const override;
-    float GetHeadCount(TPeriodPos position) const override;
-    // The results, not the inputs.
-    void Clear() override;
-    // Clear and SetDays in one pass, each field by its known kind.
-    void renew(float days);
-    // As the walk child by child, each field by its known kind with both roots' facts asked
-    // once (this tree's again after its graze area has taken the source's).
-    void AddFrom(const TDataNode& source) override;
-
-private:
-    bool FIntact = false;
-    std::unique_ptr<TInputData> FInput;
-    std::unique_ptr<TPastureData> FPasture;
-    std::unique_ptr<TFeedData> FFeed;
-};
 
 // Which growth quantity of the growth data.
 enum class TPGRType : std::uint8_t {
@@ -92,7 +49,7 @@ public:
     // nullptr for a value outside the table.
     TSimpleField1* GetByType(TPGRType type) const {
         const auto index = static_cast<std::size_t>(type);
-        return index < std::size(FFields) ? FFields[index].get() : nullptr;
+        return index < std::size(FFields) ? &FFields[index] : nullptr;
     }
 
     int GetChildCount() const override { return 10; }
@@ -107,9 +64,9 @@ public:
                      const TRootFacts& sourceFacts);
 
 private:
-    TSimpleField1& field(TPGRType type) const { return *FFields[static_cast<std::size_t>(type)]; }
+    TSimpleField1& field(TPGRType type) const { return FFields[static_cast<std::size_t>(type)]; }
 
-    std::unique_ptr<TSimpleField1> FFields[10];
+    mutable TSimpleField1 FFields[10];
 };
 
 // One pool of standing pasture: dry matter and energy with start, finish and period values.
@@ -118,8 +75,8 @@ public:
     explicit TCoverPool(TDataParent parent);
     ~TCoverPool() override;
 
-    TCompoundField& DM() const { return *FDM; }
-    TCompoundField& ME() const { return *FME; }
+    TCompoundField& DM() const { return FDM; }
+    TCompoundField& ME() const { return FME; }
     // MJ ME/kg DM of the period, start and finish; 10.8 without dry matter.
     float Qual() const;
     float QualStart() const;
@@ -137,8 +94,8 @@ public:
                      const TRootFacts& sourceFacts);
 
 private:
-    std::unique_ptr<TCompoundField> FDM;
-    std::unique_ptr<TCompoundField> FME;
+    mutable TCompoundField FDM;
+    mutable TCompoundField FME;
 };
 
 // The whole standing pasture, with pools for its parts. The models fill only the whole cover,
@@ -148,9 +105,9 @@ public:
     explicit TCoverData(TDataParent parent);
     ~TCoverData() override;
 
-    TCoverPool& Green() const { return *FGreen; }
-    TCoverPool& Stem() const { return *FStem; }
-    TCoverPool& Dead() const { return *FDead; }
+    TCoverPool& Green() const { return FGreen; }
+    TCoverPool& Stem() const { return FStem; }
+    TCoverPool& Dead() const { return FDead; }
 
     int GetChildCount() const override { return 5; }
     std::string GetChildName(int index) const override;
@@ -164,9 +121,9 @@ public:
                      const TRootFacts& sourceFacts);
 
 private:
-    std::unique_ptr<TCoverPool> FGreen;
-    std::unique_ptr<TCoverPool> FStem;
-    std::unique_ptr<TCoverPool> FDead;
+    mutable TCoverPool FGreen;
+    mutable TCoverPool FStem;
+    mutable TCoverPool FDead;
 };
 
 // The pasture results: covers by part (mass x grazing area), minimum cover, accessibility,
@@ -177,13 +134,13 @@ public:
     explicit TPastureData(TDataParent parent);
     ~TPastureData() override;
 
-    TCoverField& GreenCover() const { return *FGreenCover; }
-    TCoverField& DeadCover() const { return *FDeadCover; }
-    TCoverField& StemCover() const { return *FStemCover; }
-    TCoverField& MinCover() const { return *FMinCover; }
-    TCoverField& Accessibility() const { return *FAccessibility; }
-    TGrowthData& Growth() const { return *FGrowth; }
-    TCoverData& Cover() const { return *FCover; }
+    TCoverField& GreenCover() const { return FGreenCover; }
+    TCoverField& DeadCover() const { return FDeadCover; }
+    TCoverField& StemCover() const { return FStemCover; }
+    TCoverField& MinCover() const { return FMinCover; }
+    TCoverField& Accessibility() const { return FAccessibility; }
+    TGrowthData& Growth() const { return FGrowth; }
+    TCoverData& Cover() const { return FCover; }
     // kg DM/ha at the end of the period; not a child, not combined.
     float FinalCover() const { return FFinalCover; }
     void SetFinalCover(float cover) { FFinalCover = cover; }
@@ -224,14 +181,14 @@ public:
 private:
     float startPct(const TCoverField& part) const;
 
-    std::unique_ptr<TCoverField> FGreenCover;
-    std::unique_ptr<TCoverField> FDeadCover;
-    std::unique_ptr<TCoverField> FStemCover;
-    std::unique_ptr<TCoverField> FMinCover;
-    std::unique_ptr<TCoverField> FAccessibility;
+    mutable TCoverField FGreenCover;
+    mutable TCoverField FDeadCover;
+    mutable TCoverField FStemCover;
+    mutable TCoverField FMinCover;
+    mutable TCoverField FAccessibility;
     float FFinalCover = 0.0f;
-    std::unique_ptr<TGrowthData> FGrowth;
-    std::unique_ptr<TCoverData> FCover;
+    mutable TGrowthData FGrowth;
+    mutable TCoverData FCover;
 };
 
 // Areas, animals and the feed results of a period.
@@ -242,22 +199,22 @@ public:
     ~TFeedData() override;
 
     // Area x days and animal count, with start and finish.
-    TCompoundField& GrazeArea() const { return *FGrazeArea; }
-    TCompoundField& FarmArea() const { return *FFarmArea; }
-    TCompoundField& HeadCount() const { return *FHeadCount; }
-    TSimpleField1& GrowthMult() const { return *FGrowthMult; }
-    TSimpleField1& GrossGrowth() const { return *FGrossGrowth; }
-    TSimpleField1& EatenPastureDM() const { return *FEatenPastureDM; }
-    TSimpleField1& EatenPastureME() const { return *FEatenPastureME; }
-    TSimpleField1& CropResidualDM() const { return *FCropResidualDM; }
-    TIntakeSubField& CropResidual1() const { return *FCropResidual1; }
-    TSimpleField1& DeficitPastureDM() const { return *FDeficitPastureDM; }
-    TSimpleField1& Decay() const { return *FDecay; }
-    TCompoundField& NetGrowthA() const { return *FNetGrowth; }
-    TCompoundField& NetGrowthStdDM() const { return *FNetGrowthStdDM; }
-    TIntakeSubField& NetGrowth1() const { return *FNetGrowth1; }
-    TSimpleField& DMNet() const { return *FDMNet; }
-    TSimpleField& Deficit() const { return *FDeficit; }
+    TCompoundField& GrazeArea() const { return FGrazeArea; }
+    TCompoundField& FarmArea() const { return FFarmArea; }
+    TCompoundField& HeadCount() const { return FHeadCount; }
+    TSimpleField1& GrowthMult() const { return FGrowthMult; }
+    TSimpleField1& GrossGrowth() const { return FGrossGrowth; }
+    TSimpleField1& EatenPastureDM() const { return FEatenPastureDM; }
+    TSimpleField1& EatenPastureME() const { return FEatenPastureME; }
+    TSimpleField1& CropResidualDM() const { return FCropResidualDM; }
+    TIntakeSubField& CropResidual1() const { return FCropResidual1; }
+    TSimpleField1& DeficitPastureDM() const { return FDeficitPastureDM; }
+    TSimpleField1& Decay() const { return FDecay; }
+    TCompoundField& NetGrowthA() const { return FNetGrowth; }
+    TCompoundField& NetGrowthStdDM() const { return FNetGrowthStdDM; }
+    TIntakeSubField& NetGrowth1() const { return FNetGrowth1; }
+    TSimpleField& DMNet() const { return FDMNet; }
+    TSimpleField& Deficit() const { return FDeficit; }
 
     // 1 - daily deficit / daily net demand; 1 without demand.
     float DemandMet() const;
@@ -279,22 +236,59 @@ public:
                      const TRootFacts& sourceFacts);
 
 private:
-    std::unique_ptr<TCompoundField> FGrazeArea;
-    std::unique_ptr<TCompoundField> FFarmArea;
-    std::unique_ptr<TCompoundField> FHeadCount;
-    std::unique_ptr<TSimpleField1> FGrowthMult;
-    std::unique_ptr<TSimpleField1> FGrossGrowth;
-    std::unique_ptr<TSimpleField1> FEatenPastureDM;
-    std::unique_ptr<TSimpleField1> FEatenPastureME;
-    std::unique_ptr<TSimpleField1> FCropResidualDM;
-    std::unique_ptr<TIntakeSubField> FCropResidual1;
-    std::unique_ptr<TSimpleField1> FDeficitPastureDM;
-    std::unique_ptr<TSimpleField1> FDecay;
-    std::unique_ptr<TCompoundField> FNetGrowth;
-    std::unique_ptr<TCompoundField> FNetGrowthStdDM;
-    std::unique_ptr<TIntakeSubField> FNetGrowth1;
-    std::unique_ptr<TSimpleField> FDMNet;
-    std::unique_ptr<TSimpleField> FDeficit;
+    mutable TCompoundField FGrazeArea;
+    mutable TCompoundField FFarmArea;
+    mutable TCompoundField FHeadCount;
+    mutable TSimpleField1 FGrowthMult;
+    mutable TSimpleField1 FGrossGrowth;
+    mutable TSimpleField1 FEatenPastureDM;
+    mutable TSimpleField1 FEatenPastureME;
+    mutable TSimpleField1 FCropResidualDM;
+    mutable TIntakeSubField FCropResidual1;
+    mutable TSimpleField1 FDeficitPastureDM;
+    mutable TSimpleField1 FDecay;
+    mutable TCompoundField FNetGrowth;
+    mutable TCompoundField FNetGrowthStdDM;
+    mutable TIntakeSubField FNetGrowth1;
+    mutable TSimpleField FDMNet;
+    mutable TSimpleField FDeficit;
+};
+
+// The result tree of one pasture model period or set: children "Pasture" and "Feed", and the
+// period's inputs beside them (no child, no key). Every field below takes its days from here and
+// its areas and head count from the feed data's GrazeArea, FarmArea and HeadCount. The intact
+// flag says whether a set's joined data is current; Clear resets it.
+class TModelData : public TDataNode {
+public:
+    explicit TModelData(TDataParent parent);
+    ~TModelData() override;
+
+    TInputData& Input() const { return FInput; }
+    TPastureData& Pasture() const { return FPasture; }
+    TFeedData& Feed() const { return FFeed; }
+    bool Intact() const { return FIntact; }
+    void SetIntact(bool intact) { FIntact = intact; }
+
+    int GetChildCount() const override { return 2; }
+    std::string GetChildName(int index) const override;
+    TDataNode* GetChild(int index) const override;
+    // The daily value of the feed data's field at the position: start, mean or finish.
+    float GetFarmArea(TPeriodPos position) const override;
+    float GetGrazeArea(TPeriodPos position) const override;
+    float GetHeadCount(TPeriodPos position) const override;
+    // The results, not the inputs.
+    void Clear() override;
+    // Clear and SetDays in one pass, each field by its known kind.
+    void renew(float days);
+    // As the walk child by child, each field by its known kind with both roots' facts asked
+    // once (this tree's again after its graze area has taken the source's).
+    void AddFrom(const TDataNode& source) override;
+
+private:
+    bool FIntact = false;
+    mutable TInputData FInput;
+    mutable TPastureData FPasture;
+    mutable TFeedData FFeed;
 };
 
 }  // namespace verdane

@@ -128,6 +128,25 @@ TEST_P(StandardFarmProgram, PastureAndMilkOverTheSeason) {
     }
 }
 
+// Milk per grazing hectare is read from the plan's milk list, whose data have no area of their
+// own: the grazing denominator of their period answers, as it does for the daily figure.
+TEST_P(StandardFarmProgram, MilkPerGrazingHectare) {
+    const std::vector<std::string> keys = {
+        "milk.ModelNet.Solids.PerGrazeHa", "milk.ModelNet.Solids.DailyPerGrazeHa",
+        "milk.ModelNet.Solids.Mean", "milk.ModelNet.Solids.Total"};
+    const Dump milk = dump({}, "M", keys);
+    ASSERT_EQ(milk.periods.size(), 12u);
+    const auto& perHa = milk.values.at(keys[0]);
+    for (std::size_t m = 3; m <= 9; ++m) {  // September to March
+        EXPECT_GT(perHa[m], 0.0) << milk.periods[m];
+        // total / area times total / days is total / (days x area) times total.
+        EXPECT_NEAR(perHa[m] * milk.values.at(keys[2])[m],
+                    milk.values.at(keys[1])[m] * milk.values.at(keys[3])[m],
+                    1e-2 * perHa[m] * milk.values.at(keys[2])[m])
+            << milk.periods[m];
+    }
+}
+
 TEST_P(StandardFarmProgram, CalvesAndTransfersArriveWhereTheyAreSent) {
     const int system = GetParam().system;
     // The calves have all arrived by October, the month before their transfer.

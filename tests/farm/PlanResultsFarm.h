@@ -50,6 +50,7 @@ struct PlanResultsLayout {
     float blockArea = 20.0f;  // ha each
     float growth = 45.0f;     // kg DM/ha/day
     std::int32_t cows = 200;
+    bool herd = true;  // the three stand-in mobs; a caller that adds its own herd clears it
 };
 
 class PlanResultsFarm {
@@ -110,6 +111,7 @@ public:
                     .FindOrCreateOn(months.GetMonth(i)->StartDateInt() + 14)
                     ->SetMass(2100.0f);
         }
+        if (!layout.herd) return;
         auto& herd = *static_cast<TEnterprise*>(plan.Enterprises().AddItem());
         herd.SetName("Dairy");
         for (const auto& [name, number] : {std::pair{"Cows", layout.cows},

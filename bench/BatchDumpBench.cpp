@@ -1,0 +1,121 @@
+// What a batch user waits for: 20 generated one-season farms (ten pastoral blocks with crops and
+// nitrogen, the linked herd of 200 cows fed maize) dumped by the shipped program, each in a
+// fresh process, two processes at a time as on a machine of two cores. Each dump writes five
+// model, land and stock keys monthly as CSV. Reported: wall seconds per 1,000 farms (the
+// batch's wall time scaled), the largest and the mean peak resident set of a process, and the
+// processor seconds of a farm (user and system, of the children). Building and saving the farms
+// is not timed.
+#include "../tests/platform/ScratchFolder.h"
+#include "BatchFarm.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace verdane;
+using verdane::testing::ScratchFolder;
+
+constexpr int BatchFarms = 20;
+constexpr int BatchAtOnce = 2;
+constexpr const char* BatchKeys =
+    "model.Pasture.Cover.DM.Daily,model.Feed.GrossGrowth.PerFarmHa,land.Area.GrazeArea.Daily,"
+    "stock.OnFarm.All.Number.Daily,stock.OnFarm.All.Demand.Pasture.Eaten.DM.DailyPerHead";
+
+// Starts the program on the farm with its settings in home and its output in out; 0 when it
+// could not start.
+pid_t startDump(const std::string& farm, const std::string& out, const std::string& home) {
+    std::vector<std::string> environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
+                                            "XDG_DATA_HOME=" + home + "/data", "LANG=C"};
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text(*entry);
+        if (text.starts_with("PATH=") || text.starts_with("TZ=")) environment.emplace_back(text);
+    }
+    std::vector<std::string> argv = {VERDANE_PROGRAM, farm, "/CMC", BatchKeys};
+    const auto pointers = [](std::vector<std::string>& texts) {
+        std::vector<char*> result;
+        for (std::string& text : texts) result.push_back(text.data());
+        result.push_back(nullptr);
+        return result;
+    };
+    std::vector<char*> args = pointers(argv);
+    std::vector<char*> env = pointers(environment);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, args[0], &actions, nullptr, args.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : 0;
+}
+
+void BM_BatchOfOneSeasonFarms(benchmark::State& state) {
+    ScratchFolder folder;
+    const std::string home = folder.makeFolder("home");
+    std::vector<std::string> farms;
+    for (int i = 0; i < BatchFarms; ++i) {
+        TFarmData root(nullptr);
+        TFarm& farm = *root.AddFarm();
+        bench::BuildBatchFarm(root, farm, 1, i);
+        farms.push_back(folder / ("farm" + std::to_string(i) + ".vdnd"));
+        farm.SaveToZipFile2(farms.back());
+    }
+    double wall = 0.0;
+    double processor = 0.0;
+    long maxRss = 0;
+    double rssSum = 0.0;
+    long dumps = 0;
+    for (auto _ : state) {
+        std::map<pid_t, int> running;
+        int next = 0;
+        const auto began = std::chrono::steady_clock::now();
+        while (next < BatchFarms || !running.empty()) {
+            while (next < BatchFarms && static_cast<int>(running.size()) < BatchAtOnce) {
+                const pid_t pid = startDump(farms[static_cast<std::size_t>(next)],
+                                            folder / ("out" + std::to_string(next) + ".csv"), home);
+                if (pid == 0) {
+                    state.SkipWithError("the program did not start");
+                    return;
+                }
+                running[pid] = next++;
+            }
+            int status = 0;
+            rusage usage{};
+            const pid_t done = ::wait4(-1, &status, 0, &usage);
+            if (done <= 0 || !running.erase(done)) continue;
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+                state.SkipWithError("a dump failed");
+                return;
+            }
+            maxRss = std::max(maxRss, usage.ru_maxrss);
+            rssSum += static_cast<double>(usage.ru_maxrss);
+            processor += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+            ++dumps;
+        }
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["s_per_1000_farms"] = wall / runs / BatchFarms * 1000.0;
+    state.counters["cpu_s_per_farm"] = dumps > 0 ? processor / static_cast<double>(dumps) : 0.0;
+    state.counters["peak_rss_mib_max"] = static_cast<double>(maxRss) / 1024.0;
+    state.counters["peak_rss_mib_mean"] = dumps > 0 ? rssSum / static_cast<double>(dumps) / 1024.0 : 0.0;
+}
+BENCHMARK(BM_BatchOfOneSeasonFarms)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
