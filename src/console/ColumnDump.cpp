@@ -347,7 +347,14 @@ std::string TColumnDump::LookupValue(std::string_view key, const TColumnDumpPeri
     if (node && !text) {
         std::string output;
         node->StringByName(rest, output);
-        // A node that leaves no text (the key is the root alone) leaves the root not found.
+        // A key that ends at a node rather than a value leaves the node's empty rest not found:
+        // the key's last part is what names no value (the root, when the key is the root alone).
+        if (output == " not found" || output.empty()) {
+            const std::size_t dot = key.rfind('.');
+            output = rest.empty() || dot == std::string_view::npos
+                         ? std::string()
+                         : std::string(key.substr(dot + 1)) + " not found";
+        }
         if (!output.empty()) text = std::move(output);
     }
     if (!text) text = root + " not found";

@@ -187,8 +187,7 @@ bool TAreaData::StringByName(std::string_view key, std::string& output) const {
     std::string head;
     std::string rest;
     SplitString(key, head, rest);
-    if (const TDataNode* child = GetChildByName(head))
-        return childStringByName(*child, head, rest, output);
+    if (const TDataNode* child = GetChildByName(head)) return child->StringByName(rest, output);
     const std::string wanted = lower(key);
     const float values[] = {Crop(), Total(), Farm(), Effective(), Pasture(), Graze()};
     for (std::size_t i = 0; i < DerivedKeys.size(); ++i)

@@ -235,26 +235,12 @@ void TDataNode::SplitString(std::string_view text, std::string& head, std::strin
 }
 
 bool TDataNode::StringByName(std::string_view key, std::string& output) const {
-    // The key names this node itself, which holds no value: the caller names it.
-    if (key.empty()) return false;
     std::string head;
     std::string rest;
     SplitString(key, head, rest);
-    if (const TDataNode* child = GetChildByName(head))
-        return childStringByName(*child, head, rest, output);
+    if (const TDataNode* child = GetChildByName(head)) return child->StringByName(rest, output);
     output = head + " not found";
     return false;
-}
-
-bool TDataNode::childStringByName(const TDataNode& child, std::string_view head,
-                                  std::string_view rest, std::string& output) {
-    if (rest.empty() && child.GetChildCount() > 0) {
-        output = std::string(head) + " not found";
-        return false;
-    }
-    const bool found = child.StringByName(rest, output);
-    if (!found && rest.empty() && output.empty()) output = std::string(head) + " not found";
-    return found;
 }
 
 std::string TDataNode::childPrefix(std::string_view prefix, std::string_view name) {

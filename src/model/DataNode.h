@@ -134,10 +134,6 @@ public:
 protected:
     // CopyScaledFrom child by child, for kinds whose CopyFrom and ScaleBy are the base's.
     void copyScaledChildren(const TDataNode& source, float factor);
-    // The rest of a key below the child named `head`. A key that ends at a node rather than a
-    // value, or that the child leaves without a text, gives the head followed by " not found".
-    static bool childStringByName(const TDataNode& child, std::string_view head,
-                                  std::string_view rest, std::string& output);
     // The child's prefix in listings.
     static std::string childPrefix(std::string_view prefix, std::string_view name);
     // The source as this node's kind; Error when it is another kind. T is the calling class or

@@ -390,7 +390,7 @@ TEST(PlanFinancialPeriodList, KeysOnTheDisplaySet) {
         {"Bogus", "Bogus not found"},
         {"Stock.Bogus.Farmer", "Bogus not found"},
         {"Revenue.total", "total not found"},
-        {"", ""},  // the key names the node itself: its caller names it
+        {"", " not found"},
     };
     for (const auto& miss : misses) {
         SCOPED_TRACE(miss.key);

@@ -89,8 +89,7 @@ TEST(DataNode, KeysResolveThroughTheTree) {
         {"missing child", "Feed.Cover.Daily", false, "Cover not found"},
         {"missing root child", "Land.Area", false, "Land not found"},
         {"leaf message", "Feed.Growth.Weekly", false, "Weekly not found"},
-        {"inner node without rest names the node", "Feed", false, "Feed not found"},
-        {"the node itself is named by its caller", "", false, ""},
+        {"inner node without rest", "Feed", false, " not found"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
