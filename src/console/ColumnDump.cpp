@@ -349,13 +349,11 @@ std::string TColumnDump::LookupValue(std::string_view key, const TColumnDumpPeri
         node->StringByName(rest, output);
         // A key that ends at a node rather than a value leaves the node's empty rest not found:
         // the key's last part is what names no value (the root, when the key is the root alone).
-        if (output == " not found" || output.empty()) {
-            const std::size_t dot = key.rfind('.');
-            output = rest.empty() || dot == std::string_view::npos
-                         ? std::string()
-                         : std::string(key.substr(dot + 1)) + " not found";
-        }
-        if (!output.empty()) text = std::move(output);
+        if (rest.empty())
+            output = root + " not found";
+        else if (output == " not found")
+            output = std::string(key.substr(key.rfind('.') + 1)) + " not found";
+        text = std::move(output);
     }
     if (!text) text = root + " not found";
     return *text;
