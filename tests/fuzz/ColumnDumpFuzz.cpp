@@ -3,6 +3,7 @@
 // unit) with keys of every root, in monthly, ten-daily and annual rows and every form, as the
 // console writes them. The reads of the dump run the models. A read may fail with the system's
 // errors; a model run may raise them too; nothing may crash, hang or grow without bound.
+#include "Common/Calendar.h"
 #include "console/ColumnDump.h"
 #include "console/ConsoleOperandList.h"
 #include "console/OperandSource.h"
