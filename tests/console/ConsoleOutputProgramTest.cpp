@@ -188,13 +188,22 @@ TEST_F(ConsoleOutputProgram, AWriteFailureLeavesNoOutputFile) {
 }
 
 TEST_F(ConsoleOutputProgram, RunningOutOfMemoryIsOneLineAndNoOutputFile) {
-    // Too little for the farm's run.
-    const ProgramRun run =
-        runProgram(m_folder, dump(m_output, 10), {.addressSpace = 24 * MiB});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Out of memory: the action needs more memory than this process may use.\n");
-    EXPECT_FALSE(fs::exists(m_output));
-    EXPECT_EQ(temporariesOf(m_output).size(), 0u);
+    // Limits from what barely starts the program up to what runs the dump: somewhere between,
+    // the farm's run runs out of memory.
+    bool ranOut = false;
+    for (rlim_t limit = 16 * MiB; limit <= 512 * MiB && !ranOut; limit += 8 * MiB) {
+        const ProgramRun run = runProgram(m_folder, dump(m_output, 10), {.addressSpace = limit});
+        if (run.status == 0) break;
+        if (run.err.find("memory") == std::string::npos) continue;  // it did not start
+        SCOPED_TRACE(limit / MiB);
+        ranOut = true;
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err,
+                  "Out of memory: the action needs more memory than this process may use.\n");
+        EXPECT_FALSE(fs::exists(m_output));
+        EXPECT_EQ(temporariesOf(m_output).size(), 0u);
+    }
+    EXPECT_TRUE(ranOut) << "no limit made the run fail for want of memory";
 }
 
 TEST_F(ConsoleOutputProgram, PeakMemoryStaysFlatAsTheDumpGrows) {

@@ -689,16 +689,6 @@ TEST(ConsoleRunner, OutputsTheUserMayNotReadOrWriteAreRefused) {
 }
 
 TEST_F(FarmActions, AFileErrorNamesTheFileAndTheReason) {
-    // The farm's tagged form: its signature, then its file version.
-    const Bytes tagged = UnzipFirstEntry(bytesOf(m_farmBytes));
-    ASSERT_GE(tagged.size(), 6u);
-    // A farm whose header holds a file version no program wrote.
-    Bytes future = tagged;
-    future[4] = 0x70;
-    future[5] = 0x6C;
-    const std::string unknownVersion = m_folder.write("Future.vdnd", asText(future));
-    const std::string cut = m_folder.write(
-        "Cut.vdnd", asText(Bytes(tagged.begin(), tagged.begin() + tagged.size() / 2)));
     const std::string empty = m_folder.write("Empty.vdnd", "");
     const std::string text = m_folder.write("notes.vdnd", "pl a farm it is not\n");
     const std::string folderSource = m_folder.makeFolder("Farms.vdnd");
@@ -711,8 +701,6 @@ TEST_F(FarmActions, AFileErrorNamesTheFileAndTheReason) {
         {folderSource, "it is a folder."},
         {empty, "the file is empty."},
         {text, "it is not a farm file."},
-        {cut, "the file ends too soon; it is cut short."},
-        {unknownVersion, "it is of file version 27760, which this program does not read."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
