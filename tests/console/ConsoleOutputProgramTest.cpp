@@ -194,7 +194,10 @@ TEST_F(ConsoleOutputProgram, RunningOutOfMemoryIsOneLineAndNoOutputFile) {
     for (rlim_t limit = 16 * MiB; limit <= 512 * MiB && !ranOut; limit += 8 * MiB) {
         const ProgramRun run = runProgram(m_folder, dump(m_output, 10), {.addressSpace = limit});
         if (run.status == 0) break;
-        if (run.err.find("memory") == std::string::npos) continue;  // it did not start
+        // Below what loads the program, the system's loader fails with its own words.
+        if (run.err.find("Out of memory") == std::string::npos &&
+            run.err.find("bad_alloc") == std::string::npos)
+            continue;
         SCOPED_TRACE(limit / MiB);
         ranOut = true;
         EXPECT_EQ(run.status, 1);
