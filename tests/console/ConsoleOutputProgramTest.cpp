@@ -163,7 +163,8 @@ TEST_F(ConsoleOutputProgram, ADailyDumpLargerThanTheMemoryLimitIsWrittenWhole) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     // A header line and 365 rows of the key list's cells.
-    const std::uintmax_t rowBytes = std::string("\"01 Jul 2024\",12.3").size() + 14 * BigDumpKeys;
+    const std::uintmax_t rowBytes =
+        std::string("\"01 Jul 2024\",12.3").size() + 14 * std::uintmax_t{BigDumpKeys};
     EXPECT_GT(sizeOf(m_output), MemoryLimit);
     EXPECT_GE(sizeOf(m_output), 365 * rowBytes);
     EXPECT_EQ(temporariesOf(m_output).size(), 0u);
