@@ -346,13 +346,12 @@ std::string TColumnDump::LookupValue(std::string_view key, const TColumnDumpPeri
     }
     if (node && !text) {
         std::string output;
-        node->StringByName(rest, output);
+        const bool found = node->StringByName(rest, output);
         // A key that ends at a node rather than a value leaves the node's empty rest not found:
         // the key's last part is what names no value (the root, when the key is the root alone).
-        if (rest.empty())
-            output = root + " not found";
-        else if (output == " not found")
-            output = std::string(key.substr(key.rfind('.') + 1)) + " not found";
+        if (!found && (output.empty() || output == " not found"))
+            output = (rest.empty() ? root : std::string(key.substr(key.rfind('.') + 1))) +
+                     " not found";
         text = std::move(output);
     }
     if (!text) text = root + " not found";

@@ -35,7 +35,7 @@ struct Limits {
     rlim_t fileSize = RLIM_INFINITY;
 };
 
-struct ProgramRun {
+struct LimitedRun {
     int status = -1;  // the exit status; -1 when the program did not exit by itself
     std::string err;
     long peakKiB = 0;  // the program's peak resident memory
@@ -43,7 +43,7 @@ struct ProgramRun {
 
 // The program started with `arguments` and limits, its standard output into "program.out" and
 // its settings in a folder of its own; `whileRunning` is called with its process id.
-ProgramRun runProgram(const ScratchFolder& folder, const std::vector<std::string>& arguments,
+LimitedRun runLimited(const ScratchFolder& folder, const std::vector<std::string>& arguments,
                       Limits limits = {}, const std::function<void(pid_t)>& whileRunning = {}) {
     const std::string home = folder.makeFolder("home");
     std::vector<std::string> environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
@@ -78,7 +78,7 @@ ProgramRun runProgram(const ScratchFolder& folder, const std::vector<std::string
         ::execve(args[0], args.data(), env.data());
         ::_exit(127);
     }
-    ProgramRun run;
+    LimitedRun run;
     if (pid < 0) return run;
     if (whileRunning) whileRunning(pid);
     int status = 0;
@@ -158,8 +158,8 @@ constexpr rlim_t MemoryLimit = 256 * MiB;
 constexpr int BigDumpKeys = 60000;
 
 TEST_F(ConsoleOutputProgram, ADailyDumpLargerThanTheMemoryLimitIsWrittenWhole) {
-    const ProgramRun run =
-        runProgram(m_folder, dump(m_output, BigDumpKeys), {.addressSpace = MemoryLimit});
+    const LimitedRun run =
+        runLimited(m_folder, dump(m_output, BigDumpKeys), {.addressSpace = MemoryLimit});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     // A header line and 365 rows of the key list's cells.
@@ -178,7 +178,7 @@ TEST_F(ConsoleOutputProgram, AWriteFailureLeavesNoOutputFile) {
             m_folder.write("dump.csv", "old dump\n");
         else
             fs::remove(m_output);
-        const ProgramRun run = runProgram(m_folder, dump(m_output, BigDumpKeys),
+        const LimitedRun run = runLimited(m_folder, dump(m_output, BigDumpKeys),
                                           {.addressSpace = MemoryLimit, .fileSize = 64 * MiB});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "Cannot write the output file \"" + m_output + "\": File too large.\n");
@@ -193,7 +193,7 @@ TEST_F(ConsoleOutputProgram, RunningOutOfMemoryIsOneLineAndNoOutputFile) {
     // the farm's run runs out of memory.
     bool ranOut = false;
     for (rlim_t limit = 16 * MiB; limit <= 512 * MiB && !ranOut; limit += 8 * MiB) {
-        const ProgramRun run = runProgram(m_folder, dump(m_output, 10), {.addressSpace = limit});
+        const LimitedRun run = runLimited(m_folder, dump(m_output, 10), {.addressSpace = limit});
         if (run.status == 0) break;
         // Below what loads the program, the system's loader fails with its own words.
         if (run.err.find("Out of memory") == std::string::npos &&
@@ -212,10 +212,10 @@ TEST_F(ConsoleOutputProgram, RunningOutOfMemoryIsOneLineAndNoOutputFile) {
 
 TEST_F(ConsoleOutputProgram, PeakMemoryStaysFlatAsTheDumpGrows) {
     // The same keys in 12 monthly rows and in 365 daily rows.
-    const ProgramRun monthly = runProgram(m_folder, dump(m_output, BigDumpKeys, "/CMC"));
+    const LimitedRun monthly = runLimited(m_folder, dump(m_output, BigDumpKeys, "/CMC"));
     ASSERT_EQ(monthly.status, 0) << monthly.err;
     const std::uintmax_t monthlySize = sizeOf(m_output);
-    const ProgramRun daily = runProgram(m_folder, dump(m_output, BigDumpKeys));
+    const LimitedRun daily = runLimited(m_folder, dump(m_output, BigDumpKeys));
     ASSERT_EQ(daily.status, 0) << daily.err;
     const std::uintmax_t dailySize = sizeOf(m_output);
     ASSERT_GT(dailySize, monthlySize + 250 * MiB);
@@ -232,8 +232,8 @@ TEST_F(ConsoleOutputProgram, TheTemporaryFileHasTheFinalModeAndAStaleOneIsRemove
     fs::permissions(old, fs::perms(0600));
     std::string temporary;
     mode_t mode = 0;
-    const ProgramRun killed =
-        runProgram(m_folder, dump(m_output, 40000), {}, [&](pid_t pid) {
+    const LimitedRun killed =
+        runLimited(m_folder, dump(m_output, 40000), {}, [&](pid_t pid) {
             temporary = awaitTemporary(m_output);
             struct stat info {};
             if (!temporary.empty() && ::stat(temporary.c_str(), &info) == 0)
@@ -249,7 +249,7 @@ TEST_F(ConsoleOutputProgram, TheTemporaryFileHasTheFinalModeAndAStaleOneIsRemove
     EXPECT_EQ(verdane::testing::readFile(m_output), "old dump\n");
     EXPECT_TRUE(fs::exists(temporary));
 
-    const ProgramRun again = runProgram(m_folder, {"/V", m_output});
+    const LimitedRun again = runLimited(m_folder, {"/V", m_output});
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_FALSE(fs::exists(temporary));
     EXPECT_EQ(temporariesOf(m_output).size(), 0u);
