@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <sstream>
 
@@ -195,14 +196,18 @@ std::vector<TPeriodList*> TColumnDump::presentLists() const {
 }
 
 void TColumnDump::Build() {
+    prepare();
+    walkRows([this](int, const std::vector<std::string>& cells) {
+        for (int c = 0; c < Cols.Count(); ++c)
+            Cols.GetColumn(c).Rows.push_back(cells[static_cast<std::size_t>(c)]);
+    });
+}
+
+void TColumnDump::prepare() {
     if (!Operand) throw Error("The column dump has no operand.");
     TCalendar& cal = *farm()->Cal();
     Rows.Build(cal, Interval);
     Cols.Clear();
-    buildColumns();
-}
-
-void TColumnDump::buildColumns() {
     m_keys = SplitCommaText(Params);
     for (int i = 0; i < static_cast<int>(m_keys.size());) {
         std::string root;
@@ -229,7 +234,7 @@ void TColumnDump::buildColumns() {
     }
     for (TPeriodList* list : presentLists()) list->EnsureFilled();
 
-    const auto prepare = [this](TIndicatorRoot which) {
+    const auto prepareRoot = [this](TIndicatorRoot which) {
         bool& done = m_prepared[static_cast<int>(which)];
         if (!done) PrepareIndicators(which);
         done = true;
@@ -239,34 +244,40 @@ void TColumnDump::buildColumns() {
         std::string rest;
         TDataNode::SplitString(key, root, rest);
         const std::string name = upper(root);
-        if (name == "PRODUCTION") prepare(TIndicatorRoot::irProduction);
-        if (name == "DSM") prepare(TIndicatorRoot::irDSM);
-        if (name == "GHG") prepare(TIndicatorRoot::irGHG);
+        if (name == "PRODUCTION") prepareRoot(TIndicatorRoot::irProduction);
+        if (name == "DSM") prepareRoot(TIndicatorRoot::irDSM);
+        if (name == "GHG") prepareRoot(TIndicatorRoot::irGHG);
         Cols.Add().Header = key;
     }
+}
 
+void TColumnDump::walkRows(
+    const std::function<void(int row, const std::vector<std::string>& cells)>& visit) {
+    if (m_keys.empty()) return;
     // Period by period, every key's cell; a year's display range is set and its sets refreshed
     // once for all keys.
-    const auto cells = [this](const TColumnDumpPeriod& period) {
-        for (int c = 0; c < Cols.Count(); ++c)
-            Cols.GetColumn(c).Rows.push_back(LookupValue(m_keys[static_cast<std::size_t>(c)], period));
+    std::vector<std::string> cells(m_keys.size());
+    int row = 0;
+    const auto cellsOf = [&](const TColumnDumpPeriod& period) {
+        for (std::size_t c = 0; c < m_keys.size(); ++c) cells[c] = LookupValue(m_keys[c], period);
+        visit(row++, cells);
     };
     TCalendar& cal = *farm()->Cal();
     const TMonthList& months = cal.Run()->Months();
-    if (m_keys.empty()) return;
     for (int m = 0; m < months.Count(); ++m) {
         const TMonth& month = *months.GetMonth(m);
         switch (Interval) {
             case TColumnDumpInterval::ciMonthly:
-                cells({TColumnDumpPeriod::Kind::pkMonth, month.Code(), 0, m, 0});
+                cellsOf({TColumnDumpPeriod::Kind::pkMonth, month.Code(), 0, m, 0});
                 break;
             case TColumnDumpInterval::ciTenDaily:
                 for (int third = 1; third <= 3; ++third)
-                    cells({TColumnDumpPeriod::Kind::pkMonth, month.Code(), third, m * 3 + third - 1, 0});
+                    cellsOf({TColumnDumpPeriod::Kind::pkMonth, month.Code(), third,
+                             m * 3 + third - 1, 0});
                 break;
             case TColumnDumpInterval::ciDaily:
                 for (std::int32_t day = month.StartDateInt(); day <= month.EndDateInt(); ++day)
-                    cells({TColumnDumpPeriod::Kind::pkDay, month.Code(), 0, 0, day});
+                    cellsOf({TColumnDumpPeriod::Kind::pkDay, month.Code(), 0, 0, day});
                 break;
             case TColumnDumpInterval::ciAnnually:
                 if (m % 12 == 0) {
@@ -274,7 +285,7 @@ void TColumnDump::buildColumns() {
                     cal.Display()->SetCount(12);
                     for (TPeriodList* list : presentLists()) list->RefreshSets();
                     RebuildIndicatorDisplays();
-                    cells({TColumnDumpPeriod::Kind::pkDisplay, month.Code(), 0, 0, 0});
+                    cellsOf({TColumnDumpPeriod::Kind::pkDisplay, month.Code(), 0, 0, 0});
                 }
                 break;
         }
@@ -335,7 +346,12 @@ std::string TColumnDump::LookupValue(std::string_view key, const TColumnDumpPeri
     }
     if (node && !text) {
         std::string output;
-        node->StringByName(rest, output);
+        const bool found = node->StringByName(rest, output);
+        // A key that ends at a node rather than a value leaves the node's empty rest not found:
+        // the key's last part is what names no value (the root, when the key is the root alone).
+        if (!found && (output.empty() || output == " not found"))
+            output = (rest.empty() ? root : std::string(key.substr(key.rfind('.') + 1))) +
+                     " not found";
         text = std::move(output);
     }
     if (!text) text = root + " not found";
@@ -365,14 +381,22 @@ void TColumnDump::WriteTo(std::ostream& out, bool first, bool last) {
     }
 }
 
+// The text and CSV forms write each row as its cells are read, behind the caption column; the
+// text form reads the cells twice, first for the columns' widths, so that no cell is kept.
 void TColumnDump::WriteText(std::ostream& out) {
-    Build();
+    prepare();
     addHeaderColumn();
     std::size_t headerLines = 0;
     for (int c = 0; c < Cols.Count(); ++c) {
         Cols.GetColumn(c).SplitHeader();
         headerLines = std::max(headerLines, Cols.GetColumn(c).HeaderRows.size());
     }
+    walkRows([this](int, const std::vector<std::string>& cells) {
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            int& width = Cols.GetColumn(static_cast<int>(c) + 1).MaxWidth;
+            width = std::max(width, static_cast<int>(cells[c].size()));
+        }
+    });
     std::string rule = "+";
     for (int c = 0; c < Cols.Count(); ++c)
         rule += std::string(static_cast<std::size_t>(Cols.GetColumn(c).MaxWidth) + 2, '-') + "+";
@@ -387,33 +411,49 @@ void TColumnDump::WriteText(std::ostream& out) {
         out << LineBreak;
     }
     out << rule << LineBreak;
-    for (int r = 0; r < Rows.Count(); ++r) {
-        out << '|';
-        for (int c = 0; c < Cols.Count(); ++c) {
-            const TColumnDumpCol& col = Cols.GetColumn(c);
-            out << ' ' << padLeft(col.Rows[static_cast<std::size_t>(r)], col.MaxWidth) << " |";
+    const TColumnDumpCol& captions = Cols.GetColumn(0);
+    const auto line = [&](int r, const std::vector<std::string>* cells) {
+        out << "| " << padLeft(captions.Rows[static_cast<std::size_t>(r)], captions.MaxWidth)
+            << " |";
+        for (int c = 1; c < Cols.Count(); ++c) {
+            const std::string empty;
+            const std::string& cell = cells ? (*cells)[static_cast<std::size_t>(c) - 1] : empty;
+            out << ' ' << padLeft(cell, Cols.GetColumn(c).MaxWidth) << " |";
         }
         out << LineBreak;
+    };
+    if (m_keys.empty()) {
+        for (int r = 0; r < Rows.Count() && out; ++r) line(r, nullptr);
+    } else {
+        walkRows([&](int r, const std::vector<std::string>& cells) {
+            if (out) line(r, &cells);
+        });
     }
     out << rule << LineBreak;
 }
 
 void TColumnDump::WriteCSV(std::ostream& out) {
-    Build();
+    prepare();
     addHeaderColumn();
     std::vector<std::string> line;
     for (int c = 0; c < Cols.Count(); ++c) line.push_back(Cols.GetColumn(c).Header);
     out << JoinCommaText(line) << LineBreak;
-    for (int r = 0; r < Rows.Count(); ++r) {
-        line.clear();
-        for (int c = 0; c < Cols.Count(); ++c)
-            line.push_back(Cols.GetColumn(c).Rows[static_cast<std::size_t>(r)]);
-        out << JoinCommaText(line) << LineBreak;
+    const TColumnDumpCol& captions = Cols.GetColumn(0);
+    if (m_keys.empty()) {
+        for (int r = 0; r < Rows.Count() && out; ++r)
+            out << JoinCommaText({captions.Rows[static_cast<std::size_t>(r)]}) << LineBreak;
+        return;
     }
+    walkRows([&](int r, const std::vector<std::string>& cells) {
+        if (!out) return;
+        line.assign(1, captions.Rows[static_cast<std::size_t>(r)]);
+        line.insert(line.end(), cells.begin(), cells.end());
+        out << JoinCommaText(line) << LineBreak;
+    });
 }
 
 void TColumnDump::WriteJSON(std::ostream& out, bool first, bool last) {
-    Build();
+    prepare();
     const auto member = [&out](int indent, std::string_view name, const std::string& value,
                                bool comma) {
         out << std::string(static_cast<std::size_t>(indent), ' ') << QuoteJSON(name) << ": "
@@ -426,22 +466,20 @@ void TColumnDump::WriteJSON(std::ostream& out, bool first, bool last) {
     member(6, "farmletIndex", std::to_string(Farmlet + 1), true);
     member(6, "farmletName", QuoteJSON(unitName()), true);
     out << "      \"rows\":" << LineBreak << "      [" << LineBreak;
-    if (Cols.Any()) {
-        for (int r = 0; r < Rows.Count(); ++r) {
-            const TColumnDumpRow& row = Rows.GetRow(r);
-            out << "        {" << LineBreak;
-            member(10, "caption", QuoteJSON(row.Caption), true);
-            member(10, "startDate", QuoteJSON(isoDate(row.StartDate)), true);
-            member(10, "endDate", QuoteJSON(isoDate(row.EndDate)), true);
-            member(10, "days", std::to_string(row.Days()), true);
-            for (int c = 0; c < Cols.Count(); ++c) {
-                const TColumnDumpCol& col = Cols.GetColumn(c);
-                member(10, col.CamelCaseHeader(), jsonCell(col.Rows[static_cast<std::size_t>(r)]),
-                       c + 1 < Cols.Count());
-            }
-            out << (r + 1 < Rows.Count() ? "        }," : "        }") << LineBreak;
-        }
-    }
+    std::vector<std::string> names;
+    for (int c = 0; c < Cols.Count(); ++c) names.push_back(Cols.GetColumn(c).CamelCaseHeader());
+    walkRows([&](int r, const std::vector<std::string>& cells) {
+        if (!out) return;
+        const TColumnDumpRow& row = Rows.GetRow(r);
+        out << "        {" << LineBreak;
+        member(10, "caption", QuoteJSON(row.Caption), true);
+        member(10, "startDate", QuoteJSON(isoDate(row.StartDate)), true);
+        member(10, "endDate", QuoteJSON(isoDate(row.EndDate)), true);
+        member(10, "days", std::to_string(row.Days()), true);
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            member(10, names[c], jsonCell(cells[c]), c + 1 < cells.size());
+        out << (r + 1 < Rows.Count() ? "        }," : "        }") << LineBreak;
+    });
     out << "      ]" << LineBreak;
     if (last)
         out << "    }" << LineBreak << "  ]" << LineBreak << '}' << LineBreak;

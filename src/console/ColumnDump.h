@@ -4,6 +4,7 @@
 #include "console/CommandLine.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -68,7 +69,8 @@ public:
     // out.
     void WriteAvailableColumnList(std::ostream& out, std::string_view filter, bool compact);
 
-    // Builds the rows and the value columns (no caption column).
+    // Builds the rows and the value columns (no caption column) with every cell. The text, CSV
+    // and JSON forms keep no cells: they write each row as it is read.
     void Build();
     // The text of one key for one period, after Build's lists are chosen.
     std::string LookupValue(std::string_view key, const TColumnDumpPeriod& period);
@@ -90,7 +92,10 @@ protected:
 
 private:
     void chooseLists();
-    void buildColumns();
+    // The rows, the expanded keys, the lists run and filled, and one column per key without cells.
+    void prepare();
+    // Every row's cells, one per key, in row order; nothing without keys.
+    void walkRows(const std::function<void(int row, const std::vector<std::string>& cells)>& visit);
     void addHeaderColumn();
     std::string title() const;
     std::string unitName() const;

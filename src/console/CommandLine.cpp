@@ -52,15 +52,12 @@ void TParamItem::Clear() {
 }
 
 bool IsConsoleSwitch(std::string_view argument) {
-    if (argument.empty()) return false;
-    if (argument.front() == '-') return true;
-    return argument.front() == '/' && argument.find('/', 1) == std::string_view::npos;
+    if (argument.empty() || (argument.front() != '-' && argument.front() != '/')) return false;
+    return argument.find('/', 1) == std::string_view::npos;
 }
 
 bool IsKnownConsoleSwitch(std::string_view argument) {
-    if (argument.empty() || argument.front() != '/' ||
-        argument.find('/', 1) != std::string_view::npos)
-        return false;
+    if (!IsConsoleSwitch(argument)) return false;
     // Matched by hand, not by a regular expression, so that an argument of any length is safe.
     const std::string form = upperAscii(argument.substr(1));
     static constexpr std::string_view Fixed[] = {"?",   "A",  "F",   "N",  "Q",   "R", "V",  "W",
@@ -99,13 +96,21 @@ void TConsoleParams::Fill(const std::vector<std::string>& arguments, std::string
     chooseOutput();
 }
 
+void TConsoleParams::usage(std::string message) {
+    if (m_usageError.empty()) m_usageError = std::move(message);
+}
+
 void TConsoleParams::readSwitches(const std::vector<std::string>& arguments) {
     std::vector<std::string> operands;
     std::vector<std::string> farmlets;
+    // The arguments read as switches or as a switch's next argument.
+    std::vector<bool> read(arguments.size(), false);
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         if (!IsConsoleSwitch(arguments[index])) continue;
-        if (arguments[index].front() == '/' && !IsKnownConsoleSwitch(arguments[index])) {
+        read[index] = true;
+        if (!IsKnownConsoleSwitch(arguments[index])) {
             if (m_unknownSwitch.empty()) m_unknownSwitch = arguments[index];
+            usage("Unknown switch " + arguments[index] + ".");
             continue;
         }
         const std::string text = upperAscii(arguments[index]);
@@ -113,6 +118,14 @@ void TConsoleParams::readSwitches(const std::vector<std::string>& arguments) {
         const char fourth = charAt(text, 3);
         // The next argument is read, not consumed: it is examined again in its own turn.
         const std::string* next = index + 1 < arguments.size() ? &arguments[index + 1] : nullptr;
+        // A switch that reads the next argument, which must be there and not be empty.
+        const auto needs = [&](const char* what) {
+            if (next) read[index + 1] = true;
+            if (!next)
+                usage("The switch " + arguments[index] + " needs " + what + " after it.");
+            else if (next->empty())
+                usage("The switch " + arguments[index] + " needs " + what + "; \"\" is empty.");
+        };
         Positions positions = Positions::SourceThenOutput;
         switch (charAt(text, 1)) {
         case '?': m_help.Activate(); break;
@@ -132,11 +145,14 @@ void TConsoleParams::readSwitches(const std::vector<std::string>& arguments) {
             break;
         case 'C':
             if (third == '?') {
+                if (next) read[index + 1] = true;
                 m_colHelp.SetName(next ? *next : std::string());
                 m_colHelp.Activate();
                 m_compactHelp = fourth != 'X';
             } else {
+                needs("a list of column keys");
                 if (next) m_colDump.SetName(*next);
+                m_actionSwitch[static_cast<int>(TCSOutput::csColumnDump)] = arguments[index];
                 switch (third) {
                 case 'A': m_interval = TColumnDumpInterval::ciAnnually; break;
                 case 'D': m_interval = TColumnDumpInterval::ciDaily; break;
@@ -156,6 +172,7 @@ void TConsoleParams::readSwitches(const std::vector<std::string>& arguments) {
             break;
         case 'J':
             m_json.Activate();
+            m_actionSwitch[static_cast<int>(TCSOutput::csJSON)] = arguments[index];
             if (third == 'Z') m_zipped.Activate();
             break;
         case 'K':
@@ -163,29 +180,40 @@ void TConsoleParams::readSwitches(const std::vector<std::string>& arguments) {
                 m_interval = third == 'M' ? TColumnDumpInterval::ciMonthly
                                           : TColumnDumpInterval::ciTenDaily;
                 m_kpi.Activate();
+                m_actionSwitch[static_cast<int>(TCSOutput::csKPI)] = arguments[index];
             }
             m_format = fourth == 'J' ? TColumnDumpFormat::cfJSON : TColumnDumpFormat::cfText;
             positions = Positions::OutputOnly;
             break;
         case 'M':
             m_meta.Activate();
+            m_actionSwitch[static_cast<int>(TCSOutput::csMeta)] = arguments[index];
             m_format = third == 'J' ? TColumnDumpFormat::cfJSON : TColumnDumpFormat::cfText;
             positions = Positions::OutputOnly;
             break;
-        case 'N': m_name.Activate(); break;
+        case 'N':
+            m_name.Activate();
+            m_actionSwitch[static_cast<int>(TCSOutput::csName)] = arguments[index];
+            break;
         case 'Q': m_dataBandOnly.Activate(); break;
         case 'R':
+            needs("a report name");
             if (next) m_report.SetName(*next);
+            m_actionSwitch[static_cast<int>(TCSOutput::csReport)] = arguments[index];
             positions = Positions::BothThenOutput;
             break;
         case 'T':
             m_tree.Activate();
+            m_actionSwitch[static_cast<int>(TCSOutput::csTree)] = arguments[index];
             if (third == 'J') m_format = TColumnDumpFormat::cfJSON;
             break;
         case 'V': m_version.Activate(); break;
         case 'W': m_timer = true; break;
         // Writes the farm in the program's own zipped binary form.
-        case 'X': m_vdn.Activate(); break;
+        case 'X':
+            m_vdn.Activate();
+            m_actionSwitch[static_cast<int>(TCSOutput::csVdn)] = arguments[index];
+            break;
         default: continue;  // not a switch of the table: clears nothing
         }
         if (index == 0) {
@@ -194,6 +222,16 @@ void TConsoleParams::readSwitches(const std::vector<std::string>& arguments) {
         } else if (index == 1) {
             m_outFile.Clear();
         }
+    }
+    // Every other argument is the source, the output file or the short form's report name.
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        if (read[index] || index == 0) continue;
+        if (index == 1 && (m_outFile.Active() || arguments[index].empty())) continue;
+        if (index == 2 && arguments.size() == 3 && !IsConsoleSwitch(arguments[1]) &&
+            !IsConsoleSwitch(arguments[2]))
+            continue;
+        usage("The argument \"" + arguments[index] +
+              "\" is neither a switch nor the source or output file.");
     }
 }
 
@@ -212,12 +250,17 @@ void TConsoleParams::chooseOutput() {
         if (item->Active()) m_output = output;
     const bool needsFarm = m_output != TCSOutput::csVersion && m_output != TCSOutput::csHelp &&
                            m_output != TCSOutput::csColHelp;
-    if (m_inFile.Inactive() && needsFarm) m_output = TCSOutput::csNone;
+    if (m_inFile.Inactive() && needsFarm && m_output != TCSOutput::csNone) {
+        const std::string& given = m_actionSwitch[static_cast<int>(m_output)];
+        usage((given.empty() ? std::string("The report") : "The switch " + given) +
+              " needs a source file: name the farm file first.");
+        m_output = TCSOutput::csNone;
+    }
     if (m_output == TCSOutput::csNone && m_inFile.Active()) m_output = TCSOutput::csOpenFile;
 }
 
 bool TConsoleParams::ConsoleAction() const {
-    return !m_unknownSwitch.empty() ||
+    return !m_usageError.empty() ||
            (m_output != TCSOutput::csNone && m_output != TCSOutput::csOpenFile);
 }
 

@@ -58,17 +58,18 @@ enum class TColumnDumpFormat : std::uint8_t {
     cfGraph = 3,
 };
 
-// Whether a command-line argument is a switch. An argument starting with "-" always is. One
-// starting with "/" is when it holds no further "/", so that absolute paths like "/tmp/x.vdnd"
-// stay file names; a file at the root is named "//x.vdnd".
+// Whether a command-line argument is a switch: one starting with "-" or "/" that holds no
+// further "/", so that paths like "/tmp/x.vdnd" stay file names; a file at the root is named
+// "//x.vdnd", a file starting with "-" "./-x".
 bool IsConsoleSwitch(std::string_view argument);
-// Whether a "/" switch spells a switch of the table (such as "/V", "/CMC", "/E2M*").
+// Whether a switch spells one of the table (such as "/V", "-cmc", "/E2M*").
 bool IsKnownConsoleSwitch(std::string_view argument);
 
 // The parsed command line: the console action, the source and output files, the operand and
 // farm-unit selections and the interval and format of a dump. Fill is called once; it raises
-// nothing: a "/" switch it does not know is kept as UnknownSwitch, which makes the command line
-// a console action that fails.
+// nothing: a command line it cannot carry out (a switch it does not know, a switch without its
+// next argument, an argument of no place, an action that needs a farm without a source file)
+// keeps the first such fault as UsageError, which makes it a console action that fails.
 class TConsoleParams {
 public:
     TConsoleParams() = default;
@@ -81,8 +82,10 @@ public:
     // True for every action but csNone and csOpenFile, and for an unknown switch: the window is
     // not shown.
     bool ConsoleAction() const;
-    // The first "/" switch given that is not one of the table, as given; empty when none.
+    // The first switch given that is not one of the table, as given; empty when none.
     const std::string& UnknownSwitch() const { return m_unknownSwitch; }
+    // The message of the first fault of the command line; empty when there is none.
+    const std::string& UsageError() const { return m_usageError; }
 
     const TParamItem& InFile() const { return m_inFile; }
     const TParamItem& OutFile() const { return m_outFile; }
@@ -117,6 +120,8 @@ public:
 private:
     void readSwitches(const std::vector<std::string>& arguments);
     void chooseOutput();
+    // Keeps the message when it is the first fault.
+    void usage(std::string message);
 
     TParamItem m_inFile;
     TParamItem m_outFile;
@@ -143,6 +148,9 @@ private:
     bool m_compactHelp = false;
     std::optional<std::string> m_link;
     std::string m_unknownSwitch;
+    std::string m_usageError;
+    // The switch that last activated each action, by the action's ordinal.
+    std::string m_actionSwitch[13];
 };
 
 }  // namespace verdane

@@ -20,12 +20,20 @@
 #include "platform/rtl/MemoryStream.h"
 #include "platform/zip/Zip.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <new>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <ostream>
-#include <sstream>
 #include <system_error>
 
 namespace verdane {
@@ -63,36 +71,47 @@ bool sameFile(const std::string& a, const std::string& b) {
 }
 
 // Lines end with this platform's line break.
-std::string joinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
+void writeLines(std::ostream& out, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) out << line << '\n';
 }
 
-void writeOutput(const std::string& name, const std::string& bytes, std::ostream& out) {
+// Runs `write` into the output as the output is made: into the standard output when no name
+// is given, else into a file replaced whole once everything is written (a failure leaves the
+// old file or none), or into a device or pipe as it is. Every failure names the output and why.
+void writeOutput(const std::string& name, std::ostream& out,
+                 const std::function<void(std::ostream&)>& write) {
     if (name.empty()) {
-        out << bytes;
+        write(out);
         out.flush();
         if (!out) throw Error("Cannot write the standard output.");
         return;
     }
-    const std::string failed = "Cannot write the output file \"" + name + "\".";
+    const std::string failed = "Cannot write the output file \"" + name + "\": ";
     std::error_code error;
-    // A file, new or old, is replaced whole, so that a failed write leaves the old one; a
-    // device or a pipe is written to as it is.
+    if (fs::is_directory(name, error)) throw Error(failed + "it is a folder.");
     if (!fs::exists(name, error) || fs::is_regular_file(name, error)) {
         try {
-            WriteFileAtomically(name, bytes);
-        } catch (const FileError&) {
-            throw Error(failed);
+            AtomicFileStream file(name);
+            file.exceptions(std::ios::badbit);
+            write(file);
+            file.Commit();
+        } catch (const FileSystemError& e) {
+            throw Error(failed + e.Reason() + ".");
+        } catch (const std::ios_base::failure&) {
+            throw Error(failed + "the write failed.");
         }
         return;
     }
-    if (fs::is_directory(name, error)) throw Error(failed);
     std::ofstream file(name, std::ios::binary);
-    if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file) file.close();
-    if (!file) throw Error(failed);
+    if (!file) throw Error(failed + std::strerror(errno) + ".");
+    write(file);
+    file.flush();
+    if (!file) throw Error(failed + std::strerror(errno) + ".");
+}
+
+void writeBytes(std::ostream& out, const std::vector<std::uint8_t>& bytes) {
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace
@@ -130,36 +149,118 @@ bool IsFarmFileContent(const std::vector<std::uint8_t>& content) {
     }
 }
 
+namespace {
+
+// The head of a file that decides whether it is a farm file, or the whole file for a zip
+// archive, whose first entry decides. A zip archive larger than the loader reads is no farm file
+// it opens. Raises FileSystemError when the file cannot be read.
+std::optional<std::vector<std::uint8_t>> farmCheckContent(const std::string& path) {
+    constexpr std::size_t HeadSize = 1 << 16;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const std::string reason = std::strerror(errno);
+        throw FileSystemError("Unable to open " + path + ": " + reason, reason);
+    }
+    std::vector<std::uint8_t> head(HeadSize);
+    std::size_t filled = 0;
+    while (filled < head.size()) {
+        const ssize_t n = ::read(fd, head.data() + filled, head.size() - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const std::string reason = std::strerror(errno);
+            ::close(fd);
+            throw FileSystemError("Unable to read " + path + ": " + reason, reason);
+        }
+        if (n == 0) break;
+        filled += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    head.resize(filled);
+    if (!startsWith(head, ZipSignature)) return head;
+    try {
+        return ReadWholeFile(path);
+    } catch (const FileSystemError&) {
+        throw;
+    } catch (const FileError&) {
+        return std::nullopt;  // too large for the loader
+    }
+}
+
+}  // namespace
+
 void CheckOutputFile(const std::string& source, const std::string& output) {
     if (output.empty()) return;
     if (!source.empty() && sameFile(source, output))
         throw Error("The output file \"" + output + "\" is the source file.");
     std::error_code error;
     if (!fs::is_regular_file(output, error)) return;
-    std::vector<std::uint8_t> content;
+    std::optional<std::vector<std::uint8_t>> content;
     try {
-        content = ReadWholeFile(output);
-    } catch (const FileError&) {
-        return;  // a file that cannot be read cannot be opened as a farm either
+        content = farmCheckContent(output);
+    } catch (const FileSystemError& e) {
+        throw Error("The output file \"" + output + "\" cannot be read, so it cannot be checked: " +
+                    e.Reason() + ".");
     }
-    if (IsFarmFileContent(content))
+    if (content && IsFarmFileContent(*content))
         throw Error("The output file \"" + output +
                     "\" is a farm file; choose another name for the output.");
+    // The file is replaced by a rename, which its own permissions would not stop.
+    if (::faccessat(AT_FDCWD, output.c_str(), W_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM || errno == EROFS))
+        throw Error("The output file \"" + output + "\" cannot be written: " +
+                    std::strerror(errno) + ".");
+}
+
+TFarm& OpenSourceFile(TFarmData& root, const std::string& path) {
+    const std::string failed = "Cannot open the farm file \"" + path + "\": ";
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) throw Error(failed + std::strerror(errno) + ".");
+    if (S_ISDIR(info.st_mode)) throw Error(failed + "it is a folder.");
+    if (::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0)
+        throw Error(failed + std::strerror(errno) + ".");
+    if (S_ISREG(info.st_mode) && info.st_size == 0) throw Error(failed + "the file is empty.");
+    // Whether the file is of a form the loader reads, once the loader refused it.
+    const auto notAFarm = [&path] {
+        try {
+            const auto content = farmCheckContent(path);
+            return !content || !IsFarmFileContent(*content);
+        } catch (const FileError&) {
+            return false;
+        }
+    };
+    try {
+        return OpenFarmFile(root, path);
+    } catch (const FileSystemError& e) {
+        throw Error(failed + e.Reason() + ".");
+    } catch (const Error& e) {
+        // The older form's reader takes the first two bytes of anything for its version.
+        if (notAFarm()) throw Error(failed + "it is not a farm file.");
+        const std::string message = e.what();
+        const std::string versionText = "Unable to open this file (";
+        if (message.rfind(versionText, 0) == 0 && message.back() == ')')
+            throw Error(failed + "it is of file version " +
+                        message.substr(versionText.size(),
+                                       message.size() - versionText.size() - 1) +
+                        ", which this program does not read.");
+        if (dynamic_cast<const StreamReadError*>(&e))
+            throw Error(failed + "the file ends too soon; it is cut short.");
+        throw Error(failed + message);
+    }
 }
 
 int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, std::ostream& err) {
     try {
-        if (!params.UnknownSwitch().empty())
-            throw Error("Unknown switch " + params.UnknownSwitch() + ".");
+        if (!params.UsageError().empty()) throw Error(params.UsageError());
         const std::string output = params.OutFile().Name();
         switch (params.Output()) {
         case TCSOutput::csVersion:
             CheckOutputFile(params.InFile().Name(), output);
-            writeOutput(output, joinLines({GetDisplayVersion()}), out);
+            writeOutput(output, out,
+                        [](std::ostream& to) { writeLines(to, {GetDisplayVersion()}); });
             return 0;
         case TCSOutput::csHelp:
             CheckOutputFile(params.InFile().Name(), output);
-            writeOutput(output, joinLines(HelpTextLines()), out);
+            writeOutput(output, out, [](std::ostream& to) { writeLines(to, HelpTextLines()); });
             return 0;
         case TCSOutput::csNone:
         case TCSOutput::csOpenFile:
@@ -172,7 +273,7 @@ int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, st
             break;
         case TCSOutput::csColHelp:
             CheckOutputFile(params.InFile().Name(), output);
-            writeOutput(output, columnHelp(params), out);
+            writeOutput(output, out, [&](std::ostream& to) { columnHelp(params, to); });
             return 0;
         case TCSOutput::csColumnDump:
             break;
@@ -188,63 +289,67 @@ int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, st
             std::replace(text.begin(), text.end(), '\r', '\n');
             err << text << "\n";
         });
-        TFarm& farm = OpenFarmFile(m_root, params.InFile().Name());
+        TFarm& farm = OpenSourceFile(m_root, params.InFile().Name());
         farm.SetReadOnly(true);
         SplitPlans(m_root, false);
         m_root.ResolveAllTransfers();
-        writeOutput(output, farmOutput(params, farm), out);
+        writeOutput(output, out, [&](std::ostream& to) { farmOutput(params, farm, to); });
         if (params.Timer()) {
             out << "\n";
             m_root.TimeKeeper().WriteAll(out);
             out.flush();
         }
         return 0;
+    } catch (const std::bad_alloc&) {
+        err << "Out of memory: the action needs more memory than this process may use.\n";
+        return 1;
     } catch (const std::exception& e) {
         err << e.what() << "\n";
         return 1;
     }
 }
 
-std::string TVerdaneConsole::columnHelp(const TConsoleParams& params) {
+void TVerdaneConsole::columnHelp(const TConsoleParams& params, std::ostream& to) {
     TFarm& farm = *m_root.AddFarm();
     farm.LoadDefaultLibraries();
     TColumnDump columns;
     columns.Operand = &farm;
-    std::ostringstream help;
-    columns.WriteAvailableColumnList(help, params.ColHelp().Name(), params.CompactHelp());
-    return help.str();
+    columns.WriteAvailableColumnList(to, params.ColHelp().Name(), params.CompactHelp());
 }
 
-std::string TVerdaneConsole::farmOutput(const TConsoleParams& params, TFarm& farm) {
+void TVerdaneConsole::farmOutput(const TConsoleParams& params, TFarm& farm, std::ostream& to) {
     const std::unique_ptr<OperandSource> lists = MakePlanOperandSource(farm);
     m_operands.ParseOperands(*lists, params.Operands());
     m_operands.ParseFarmlets(*lists, params.Farmlets());
     m_operands.Build(*lists);
-    std::string text;
     switch (params.Output()) {
     case TCSOutput::csJSON: {
         if (m_operands.Count() == 0) throw Error("No operand was selected.");
         TStoreObject& object = *m_operands.GetOperand(0).Operand;
         if (params.Zipped().Inactive()) {
+            std::string text;
             object.WriteJSON(text, {}, 0, {}, {});
-            return text;
+            to << text;
+            return;
         }
         MemoryStream zipped;
         object.WriteJSONZipped(zipped, {}, 0, {}, {});
-        return std::string(zipped.Bytes().begin(), zipped.Bytes().end());
+        writeBytes(to, zipped.Bytes());
+        return;
     }
     case TCSOutput::csVdn: {
         MemoryStream zipped;
         farm.WriteStreamZipped2(zipped);
-        return std::string(zipped.Bytes().begin(), zipped.Bytes().end());
+        writeBytes(to, zipped.Bytes());
+        return;
     }
     case TCSOutput::csName:
         for (int i = 0; i < m_operands.Count(); ++i)
-            text += m_operands.GetOperand(i).Operand->Name() + "\n";
-        return text;
-    case TCSOutput::csColumnDump: {
-        std::ostringstream dump;
-        for (int i = 0; i < m_operands.Count(); ++i) {
+            to << m_operands.GetOperand(i).Operand->Name() << '\n';
+        return;
+    case TCSOutput::csColumnDump:
+        // Each operand's rows are written as they are read; nothing holds the whole dump.
+        for (int i = 0; i < m_operands.Count() && to; ++i) {
             const TConsoleOperand& operand = m_operands.GetOperand(i);
             TColumnDump columns;
             columns.Operand = operand.Operand;
@@ -253,19 +358,20 @@ std::string TVerdaneConsole::farmOutput(const TConsoleParams& params, TFarm& far
             columns.Interval = params.Interval();
             columns.Format = params.Format();
             columns.Params = params.ColDump().Name();
-            columns.WriteTo(dump, i == 0, i + 1 == m_operands.Count());
+            columns.WriteTo(to, i == 0, i + 1 == m_operands.Count());
         }
-        return dump.str();
-    }
+        return;
     case TCSOutput::csTree:
-        for (int i = 0; i < m_operands.Count(); ++i) {
+        for (int i = 0; i < m_operands.Count() && to; ++i) {
             const TConsoleOperand& operand = m_operands.GetOperand(i);
+            std::string text;
             if (params.Format() == TColumnDumpFormat::cfJSON)
                 ShowTreeJSON(text, *lists, "", *operand.Operand, operand.Farmlet, true);
             else
                 ShowTree(text, *lists, "", *operand.Operand, operand.Farmlet);
+            to << text;
         }
-        return text;
+        return;
     default:
         throw Error("This console action is not available yet.");
     }

@@ -18,15 +18,23 @@ class TFarmData;
 // entry is one of these.
 bool IsFarmFileContent(const std::vector<std::uint8_t>& content);
 
-// Raises Error when the output file is the source file, or an existing farm file, so that no
-// console action writes over a farm.
+// Raises Error when the output file is the source file, an existing farm file, a file that
+// cannot be read (so cannot be checked) or one the user may not write, so that no console action
+// writes over a farm or a protected file.
 void CheckOutputFile(const std::string& source, const std::string& output);
+
+// Opens the source farm file into `root` as OpenFarmFile does; a failure raises Error naming the
+// file and the reason: missing, a folder, not readable, empty, not a farm file, of a file version
+// this program does not read, cut short.
+TFarm& OpenSourceFile(TFarmData& root, const std::string& path);
 
 // Carries out the console action of the parsed command line. A farm action opens the source
 // file read-only into `root`, where the farm stays, split into one farm per plan when it holds
-// several (the loaded farm keeps its first plan); nothing is saved. Output goes to the output
-// file, written whole at the end so that a failure leaves none behind, or to `out` when none is
-// named. Errors and the loader's warnings go to `err`; the timer report goes to `out`.
+// several (the loaded farm keeps its first plan); nothing is saved. Output is written as it is
+// made, never held whole: into the output file's temporary file, put in place only when all is
+// written, so that a failure leaves no output file (or the old one), or into `out` when none is
+// named. Every failure, of a write or an allocation too, is one line on `err` and status 1. The
+// loader's warnings go to `err`; the timer report goes to `out`.
 class TVerdaneConsole {
 public:
     explicit TVerdaneConsole(TFarmData& root) : m_root(root) {}
@@ -37,9 +45,9 @@ public:
 
 private:
     // The column keys of a new farm with the default libraries.
-    std::string columnHelp(const TConsoleParams& params);
-    // The bytes of a farm action's output.
-    std::string farmOutput(const TConsoleParams& params, TFarm& farm);
+    void columnHelp(const TConsoleParams& params, std::ostream& to);
+    // A farm action's output.
+    void farmOutput(const TConsoleParams& params, TFarm& farm, std::ostream& to);
 
     TFarmData& m_root;
     TConsoleOperandList m_operands;

@@ -80,6 +80,9 @@ std::vector<std::string> HelpTextLines() {
         "  /W           Show the seconds elapsed during the operation.",
         "  /X           Output vdnd binary.",
         "  /?           This help page.",
+        "",
+        "  Of several actions only one is done, the first given here: /T, /N, /C?, /?, /V, /X,",
+        "  /J, /K, /M, the column reports, /R.",
     };
 }
 

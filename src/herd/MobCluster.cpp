@@ -146,8 +146,10 @@ const std::vector<TMob*>& TMobCluster::transferSourcesOf(const TMob* mob) {
 }
 
 const std::vector<TMob*>& TMobCluster::calfSourcesOf(const TMobList& list, const TMob* mob) {
-    auto [index, made] = m_calfSources.try_emplace(&list);
-    if (made) {
+    // Not a structured binding: the lambdas below capture the iterator.
+    const auto emplaced = m_calfSources.try_emplace(&list);
+    const auto index = emplaced.first;
+    if (emplaced.second) {
         for (int m = 0; m < list.Count(); ++m) {
             TMob* source = list.GetMob(m);
             forEachMating(*source, [&](const TDairyMating& mating) {

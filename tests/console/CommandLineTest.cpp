@@ -37,6 +37,8 @@ struct Expected {
     bool json = false, meta = false, name = false, vdn = false, version = false, help = false,
          tree = false, kpi = false;
     std::string unknownSwitch{};
+    // The message of the command line's first fault.
+    std::string usageError{};
 };
 
 struct Row {
@@ -75,6 +77,7 @@ void expectParse(const TConsoleParams& p, const Expected& e) {
     EXPECT_EQ(p.Tree().Active(), e.tree);
     EXPECT_EQ(p.KPI().Active(), e.kpi);
     EXPECT_EQ(p.UnknownSwitch(), e.unknownSwitch);
+    EXPECT_EQ(p.UsageError(), e.usageError);
 }
 
 void runRows(const std::vector<Row>& rows) {
@@ -126,18 +129,27 @@ TEST(ConsoleParams, SwitchTable) {
         {"column list keeps its case", {"f.vdnd", "o.txt", "/CMC", "Pasture.Cover"},
          {.output = O::csColumnDump, .inFile = "f.vdnd", .outFile = "o.txt",
           .format = F::cfCSV, .colDump = "Pasture.Cover"}},
-        {"unknown interval letter keeps the interval", {"f.vdnd", "o.txt", "/CT", "a", "-CXC", "b"},
+        {"column dump without interval keeps the interval", {"f.vdnd", "o.txt", "/CTC", "a", "-C", "b"},
          {.output = O::csColumnDump, .inFile = "f.vdnd", .outFile = "o.txt",
-          .interval = I::ciTenDaily, .format = F::cfCSV, .colDump = "b"}},
+          .interval = I::ciTenDaily, .colDump = "b"}},
+        {"a letter that is no interval", {"f.vdnd", "o.txt", "/CT", "a", "-CC", "b"},
+         {.output = O::csColumnDump, .inFile = "f.vdnd", .outFile = "o.txt",
+          .interval = I::ciTenDaily, .colDump = "a", .unknownSwitch = "-CC",
+          .usageError = "Unknown switch -CC."}},
         {"column dump without a column list", {"f.vdnd", "o.txt", "/CMC"},
-         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "o.txt", .format = F::cfCSV}},
+         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "o.txt", .format = F::cfCSV,
+          .usageError = "The switch /CMC needs a list of column keys after it."}},
+        {"column dump with an empty column list", {"f.vdnd", "/CMC", ""},
+         {.output = O::csOpenFile, .inFile = "f.vdnd", .format = F::cfCSV,
+          .usageError = "The switch /CMC needs a list of column keys; \"\" is empty."}},
         {"JSON", {"f.vdnd", "o.txt", "/J"},
          {.output = O::csJSON, .inFile = "f.vdnd", .outFile = "o.txt", .json = true}},
         {"zipped JSON", {"f.vdnd", "o.txt", "/jz"},
          {.output = O::csJSON, .inFile = "f.vdnd", .outFile = "o.txt", .zipped = true,
           .json = true}},
         {"JSON with another third letter", {"f.vdnd", "o.txt", "-JX"},
-         {.output = O::csJSON, .inFile = "f.vdnd", .outFile = "o.txt", .json = true}},
+         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "o.txt",
+          .unknownSwitch = "-JX", .usageError = "Unknown switch -JX."}},
         {"monthly KPIs", {"f.vdnd", "o.txt", "/KM"},
          {.output = O::csKPI, .inFile = "f.vdnd", .outFile = "o.txt", .kpi = true}},
         {"ten-daily KPIs as JSON", {"f.vdnd", "o.txt", "/KTJ"},
@@ -159,7 +171,8 @@ TEST(ConsoleParams, SwitchTable) {
         {"report name", {"f.vdnd", "o.txt", "/R", "cover3"},
          {.output = O::csReport, .inFile = "f.vdnd", .outFile = "o.txt", .report = "cover3"}},
         {"report switch last", {"f.vdnd", "o.txt", "/R"},
-         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "o.txt"}},
+         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "o.txt",
+          .usageError = "The switch /R needs a report name after it."}},
         {"tree", {"f.vdnd", "o.txt", "/T"},
          {.output = O::csTree, .inFile = "f.vdnd", .outFile = "o.txt", .tree = true}},
         {"tree as JSON", {"f.vdnd", "o.txt", "/tj"},
@@ -172,9 +185,11 @@ TEST(ConsoleParams, SwitchTable) {
         {"farm binary", {"f.vdnd", "o.vdnd", "/x"},
          {.output = O::csVdn, .inFile = "f.vdnd", .outFile = "o.vdnd", .vdn = true}},
         {"switch letter not in the table", {"f.vdnd", "o.txt", "-Z"},
-         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "o.txt"}},
+         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "o.txt", .unknownSwitch = "-Z",
+          .usageError = "Unknown switch -Z."}},
         {"lone dash", {"f.vdnd", "o.txt", "-"},
-         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "o.txt"}},
+         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "o.txt", .unknownSwitch = "-",
+          .usageError = "Unknown switch -."}},
     });
 }
 
@@ -193,7 +208,8 @@ TEST(ConsoleParams, EdgeCases) {
          {.output = O::csReport, .inFile = "f.vdnd", .outFile = "o.csv", .report = "Cover  ",
           .dataBandOnly = true}},
         {"four plain arguments are no report", {"f.vdnd", "o.csv", "Cover", "x"},
-         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "o.csv"}},
+         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "o.csv",
+          .usageError = "The argument \"Cover\" is neither a switch nor the source or output file."}},
         {"farm, output file and version", {"f.vdnd", "o.txt", "/V"},
          {.output = O::csVersion, .inFile = "f.vdnd", .outFile = "o.txt", .version = true}},
         {"version alone", {"/V"}, {.output = O::csVersion, .version = true}},
@@ -202,7 +218,9 @@ TEST(ConsoleParams, EdgeCases) {
          {.output = O::csColumnDump, .inFile = "f.vdnd", .format = F::cfCSV, .colDump = "a.b"}},
         {"column dump with output file", {"f.vdnd", "o.txt", "/CM", "a.b"},
          {.output = O::csColumnDump, .inFile = "f.vdnd", .outFile = "o.txt", .colDump = "a.b"}},
-        {"column dump without source", {"/CM", "a.b"}, {.colDump = "a.b"}},
+        {"column dump without source", {"/CM", "a.b"},
+         {.colDump = "a.b",
+          .usageError = "The switch /CM needs a source file: name the farm file first."}},
         {"column dump without interval letter", {"f.vdnd", "/C", "a.b"},
          {.output = O::csColumnDump, .inFile = "f.vdnd", .colDump = "a.b"}},
         {"tree keeps the JSON format of metadata", {"f.vdnd", "/MJ", "/T"},
@@ -212,13 +230,15 @@ TEST(ConsoleParams, EdgeCases) {
          {.output = O::csTree, .inFile = "f.vdnd", .format = F::cfCSV, .colDump = "a.b",
           .tree = true}},
         {"KPI with another third letter", {"f.vdnd", "-KX"},
-         {.output = O::csOpenFile, .inFile = "f.vdnd"}},
+         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "-KX", .unknownSwitch = "-KX",
+          .usageError = "Unknown switch -KX."}},
         {"metadata first keeps its text as source", {"/M", "f.vdnd"},
          {.output = O::csMeta, .inFile = "/M", .outFile = "f.vdnd", .meta = true}},
         {"KPI first keeps its text as source", {"-KM", "f.vdnd"},
          {.output = O::csKPI, .inFile = "-KM", .outFile = "f.vdnd", .kpi = true}},
-        {"ignored switch stays the output file", {"f.vdnd", "-Z", "/CM", "a.b"},
-         {.output = O::csColumnDump, .inFile = "f.vdnd", .outFile = "-Z", .colDump = "a.b"}},
+        {"an unknown dash switch is no output file", {"f.vdnd", "-Z", "/CM", "a.b"},
+         {.output = O::csColumnDump, .inFile = "f.vdnd", .outFile = "-Z", .colDump = "a.b",
+          .unknownSwitch = "-Z", .usageError = "Unknown switch -Z."}},
         {"blocks and a farm unit", {"f.vdnd", "/B1", "/B3", "/U2"},
          {.output = O::csOpenFile, .inFile = "f.vdnd", .operands = "B1,B3", .farmlets = "U2"}},
     });
@@ -229,14 +249,22 @@ TEST(ConsoleParams, Positions) {
         {"version first clears the source only", {"/V", "o.txt"},
          {.output = O::csVersion, .outFile = "o.txt", .version = true}},
         {"tree first clears the source, so no tree", {"/T", "o.txt"},
-         {.outFile = "o.txt", .tree = true}},
+         {.outFile = "o.txt", .tree = true,
+          .usageError = "The switch /T needs a source file: name the farm file first."}},
         {"column dump first clears both, after the short report form", {"/CM", "a.b", "o.txt"},
-         {.report = "o.txt", .colDump = "a.b", .dataBandOnly = true}},
+         {.report = "o.txt", .colDump = "a.b", .dataBandOnly = true,
+          .usageError = "The switch /CM needs a source file: name the farm file first."}},
         {"column help first clears both", {"/C?", "o.txt"},
          {.output = O::csColHelp, .colHelp = "o.txt", .compactHelp = true}},
-        {"report first clears both", {"/R", "cover3", "f.vdnd", "o.txt"}, {.report = "cover3"}},
-        {"block first clears both", {"/B1", "f.vdnd"}, {.operands = "B1"}},
-        {"farm unit first clears both", {"-U1", "f.vdnd"}, {.farmlets = "U1"}},
+        {"report first clears both", {"/R", "cover3", "f.vdnd", "o.txt"},
+         {.report = "cover3",
+          .usageError = "The argument \"f.vdnd\" is neither a switch nor the source or output file."}},
+        {"block first clears both", {"/B1", "f.vdnd"},
+         {.operands = "B1",
+          .usageError = "The argument \"f.vdnd\" is neither a switch nor the source or output file."}},
+        {"farm unit first clears both", {"-U1", "f.vdnd"},
+         {.farmlets = "U1",
+          .usageError = "The argument \"f.vdnd\" is neither a switch nor the source or output file."}},
         {"metadata second clears the output file", {"f.vdnd", "/M"},
          {.output = O::csMeta, .inFile = "f.vdnd", .meta = true}},
         {"KPI second clears the output file", {"f.vdnd", "/KMJ"},
@@ -250,7 +278,14 @@ TEST(ConsoleParams, Positions) {
          {.output = O::csName, .inFile = "f.vdnd", .outFile = "o.txt", .report = "/N",
           .name = true}},
         {"an empty next argument", {"f.vdnd", "o.txt", "/R", ""},
-         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "o.txt"}},
+         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "o.txt",
+          .usageError = "The switch /R needs a report name; \"\" is empty."}},
+        {"a third file name", {"a.vdnd", "out1", "out2", "/T"},
+         {.output = O::csTree, .inFile = "a.vdnd", .outFile = "out1", .tree = true,
+          .usageError = "The argument \"out2\" is neither a switch nor the source or output file."}},
+        {"a file name after the switches", {"a.vdnd", "/N", "out.txt"},
+         {.output = O::csName, .inFile = "a.vdnd", .name = true,
+          .usageError = "The argument \"out.txt\" is neither a switch nor the source or output file."}},
     });
 }
 
@@ -286,9 +321,14 @@ TEST(ConsoleParams, Precedence) {
         {"version needs no farm", {"/J", "/V"},
          {.output = O::csVersion, .json = true, .version = true}},
         {"a stronger action that needs a farm hides the version", {"/T", "/V"},
-         {.version = true, .tree = true}},
-        {"JSON needs a farm", {"/J"}, {.json = true}},
-        {"names need a farm", {"-N"}, {.name = true}},
+         {.version = true, .tree = true,
+          .usageError = "The switch /T needs a source file: name the farm file first."}},
+        {"JSON needs a farm", {"/J"},
+         {.json = true,
+          .usageError = "The switch /J needs a source file: name the farm file first."}},
+        {"names need a farm", {"-N"},
+         {.name = true,
+          .usageError = "The switch -N needs a source file: name the farm file first."}},
     });
 }
 
@@ -311,16 +351,24 @@ TEST(ConsoleParams, PathsAreNotSwitches) {
           .outFile = "/tmp/o.csv",
           .report = "Cover",
           .dataBandOnly = true}},
-        {"dash switches stay loose",
+        {"dash forms are exact too",
          {"f.vdnd", "o", "-Tree"},
-         {.output = O::csTree, .inFile = "f.vdnd", .outFile = "o", .tree = true}},
+         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "o", .unknownSwitch = "-Tree",
+          .usageError = "Unknown switch -Tree."}},
+        {"a dash argument with a further slash is a file name",
+         {"f.vdnd", "-out/x.txt", "-n"},
+         {.output = O::csName, .inFile = "f.vdnd", .outFile = "-out/x.txt", .name = true}},
+        {"a file starting with a dash named from its folder",
+         {"f.vdnd", "./-h", "/T"},
+         {.output = O::csTree, .inFile = "f.vdnd", .outFile = "./-h", .tree = true}},
         {"slash forms are exact",
          {"f.vdnd", "o", "/Tree", "/N"},
          {.output = O::csName,
           .inFile = "f.vdnd",
           .outFile = "o",
           .name = true,
-          .unknownSwitch = "/Tree"}},
+          .unknownSwitch = "/Tree",
+          .usageError = "Unknown switch /Tree."}},
         {"a path in third place is a report name",
          {"f.vdnd", "o", "/data/Tree"},
          {.output = O::csReport,
@@ -337,23 +385,49 @@ TEST(ConsoleParams, MistypedSlashSwitchesAreUnknown) {
     runRows({
         {"blocks without a number",
          {"f.vdnd", "/Bx"},
-         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "/Bx", .unknownSwitch = "/Bx"}},
+         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "/Bx", .unknownSwitch = "/Bx",
+          .usageError = "Unknown switch /Bx."}},
         {"tree with a third letter, where a report name would stand",
          {"f.vdnd", "o", "/TJX"},
-         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "o", .unknownSwitch = "/TJX"}},
+         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "o", .unknownSwitch = "/TJX",
+          .usageError = "Unknown switch /TJX."}},
         {"column dump of no interval",
          {"f.vdnd", "/CXC", "a.b"},
-         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "/CXC", .unknownSwitch = "/CXC"}},
+         {.output = O::csOpenFile, .inFile = "f.vdnd", .outFile = "/CXC", .unknownSwitch = "/CXC",
+          .usageError = "Unknown switch /CXC."}},
         {"KPI without its interval",
          {"f.vdnd", "o", "/K", "/Q"},
          {.output = O::csOpenFile,
           .inFile = "f.vdnd",
           .outFile = "o",
           .dataBandOnly = true,
-          .unknownSwitch = "/K"}},
+          .unknownSwitch = "/K",
+          .usageError = "Unknown switch /K."}},
         {"the first of two is kept",
          {"f.vdnd", "/N", "/Q1", "/Z"},
-         {.output = O::csName, .inFile = "f.vdnd", .name = true, .unknownSwitch = "/Q1"}},
+         {.output = O::csName, .inFile = "f.vdnd", .name = true, .unknownSwitch = "/Q1",
+          .usageError = "Unknown switch /Q1."}},
+    });
+}
+
+// Dash switches follow the slash rule: a mistyped one is never an output file nor ignored.
+TEST(ConsoleParams, MistypedDashSwitchesAreUnknown) {
+    runRows({
+        {"help letter of another program", {"a.vdnd", "-h", "/T"},
+         {.output = O::csTree, .inFile = "a.vdnd", .outFile = "-h", .tree = true,
+          .unknownSwitch = "-h", .usageError = "Unknown switch -h."}},
+        {"a long option", {"a.vdnd", "--tree"},
+         {.output = O::csOpenFile, .inFile = "a.vdnd", .outFile = "--tree",
+          .unknownSwitch = "--tree", .usageError = "Unknown switch --tree."}},
+        {"the end of options", {"a.vdnd", "--", "/N"},
+         {.output = O::csName, .inFile = "a.vdnd", .outFile = "--", .name = true,
+          .unknownSwitch = "--", .usageError = "Unknown switch --."}},
+        {"KPI without its interval", {"a.vdnd", "o.txt", "-K"},
+         {.output = O::csOpenFile, .inFile = "a.vdnd", .outFile = "o.txt",
+          .unknownSwitch = "-K", .usageError = "Unknown switch -K."}},
+        {"a known dash switch in any case", {"a.vdnd", "-cmc", "x", "-e2m*"},
+         {.output = O::csColumnDump, .inFile = "a.vdnd", .format = F::cfCSV,
+          .operands = "E2M*", .colDump = "x"}},
     });
 }
 
@@ -362,7 +436,7 @@ TEST(ConsoleParams, IsConsoleSwitch) {
         const char* argument;
         bool isSwitch;
     } cases[] = {
-        {"/V", true},       {"/v", true},        {"-anything", true}, {"-", true},
+        {"/V", true},       {"/v", true},        {"-anything", false}, {"-", false},
         {"/?", true},       {"/C?", true},       {"/C?X", true},      {"/C", true},
         {"/CA", true},      {"/CMG", true},      {"/CTJ", true},      {"/CG", false},
         {"/CMX", false},    {"/B12", true},      {"/B*", true},       {"/B", false},
@@ -377,16 +451,19 @@ TEST(ConsoleParams, IsConsoleSwitch) {
         {"/B*1", false},    {"/B1*", false},     {"/E*2", false},     {"/E1M2X", false},
         {"/EM1", false},    {"/E1X2", false},    {"/CAJX", false},    {"/C?Y", false},
         {"/KMJZ", false},   {"/S", false},       {"/U-1", false},     {"/X1", false},
+        {"-V", true},       {"-cmc", true},      {"--tree", false},   {"-h", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.argument);
-        const bool isSlash = c.argument[0] == '/';
-        EXPECT_EQ(IsKnownConsoleSwitch(c.argument), isSlash && c.isSwitch);
+        const bool isSwitchForm = c.argument[0] == '/' || c.argument[0] == '-';
+        EXPECT_EQ(IsKnownConsoleSwitch(c.argument), isSwitchForm && c.isSwitch);
         const bool noFurtherSlash =
-            isSlash && std::string_view(c.argument).find('/', 1) == std::string_view::npos;
+            isSwitchForm && std::string_view(c.argument).find('/', 1) == std::string_view::npos;
         EXPECT_EQ(IsConsoleSwitch(c.argument), c.isSwitch || noFurtherSlash)
-            << "every slash argument without a further slash is a switch";
+            << "every slash or dash argument without a further slash is a switch";
     }
+    EXPECT_EQ(IsConsoleSwitch("-out/x.txt"), false);
+    EXPECT_EQ(IsConsoleSwitch("./-h"), false);
     // Arguments as long as a command line allows.
     const std::string digits(130000, '1');
     EXPECT_EQ(IsKnownConsoleSwitch("/B" + digits), true);
@@ -404,8 +481,10 @@ TEST(ConsoleParams, ConsoleAction) {
         {"open file", {"f.vdnd"}, false},
         {"version", {"/V"}, true},
         {"tree", {"f.vdnd", "/T"}, true},
-        {"fallen back to none", {"/T"}, false},
         {"an unknown switch", {"f.vdnd", "/Bx"}, true},
+        {"an unknown dash switch", {"f.vdnd", "-h"}, true},
+        {"a switch without its next argument", {"f.vdnd", "/CM"}, true},
+        {"an action without a source file", {"/T"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -537,9 +616,12 @@ TEST(HelpText, ExactLines) {
         "  /W           Show the seconds elapsed during the operation.",
         "  /X           Output vdnd binary.",
         "  /?           This help page.",
+        "",
+        "  Of several actions only one is done, the first given here: /T, /N, /C?, /?, /V, /X,",
+        "  /J, /K, /M, the column reports, /R.",
     };
     const std::vector<std::string> lines = HelpTextLines();
-    ASSERT_EQ(lines.size(), 72u);
+    ASSERT_EQ(lines.size(), 75u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE("line " + std::to_string(i + 1));
         EXPECT_EQ(lines[i], expected[i]);

@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <grp.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -41,6 +42,7 @@
 
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -246,7 +248,8 @@ TEST(ConsoleRunner, UnwritableOutputLeavesNoFile) {
     const std::string output = folder / "missing/out.txt";
     const RunResult run = execute({"/V", output});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Cannot write the output file \"" + output + "\".\n");
+    EXPECT_EQ(run.err,
+              "Cannot write the output file \"" + output + "\": No such file or directory.\n");
     EXPECT_EQ(std::filesystem::exists(output), false);
 }
 
@@ -300,7 +303,7 @@ TEST(ConsoleRunner, AFolderNamedAsOutputIsLeftAlone) {
     const std::string output = folder.makeFolder("out");
     const RunResult run = execute({"/V", output});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Cannot write the output file \"" + output + "\".\n");
+    EXPECT_EQ(run.err, "Cannot write the output file \"" + output + "\": it is a folder.\n");
     EXPECT_EQ(std::filesystem::is_directory(output), true);
 }
 
@@ -580,18 +583,18 @@ TEST_F(FarmActions, FailuresReportOnStandardErrorAndLeaveNoOutputFile) {
          {m_farm, m_output, "/E1", "/N"},
          1,
          "The operand \"E1\" is not valid: the plan has no enterprise 1.\n"},
-        {"mob text that is no number",
-         {m_farm, m_output, "-E1Mx", "/N"},
+        {"mob of an enterprise the plan lacks",
+         {m_farm, m_output, "-E1M2", "/N"},
          1,
-         "The operand \"E1MX\" is not valid: \"X\" is neither a number nor *.\n"},
+         "The operand \"E1M2\" is not valid: the plan has no enterprise 1.\n"},
+        {"mob switch whose mob is no number", {m_farm, m_output, "-E1Mx", "/N"}, 1,
+         "Unknown switch -E1Mx.\n"},
         {"farm unit beyond the plan",
          {m_farm, m_output, "/U2", "/T"},
          1,
          "The farm unit \"U2\" is not valid: the plan has no farm unit 2.\n"},
-        {"farm unit text that is no number",
-         {m_farm, m_output, "-Ux", "/T"},
-         1,
-         "The farm unit \"UX\" is not valid: \"X\" is neither a number nor *.\n"},
+        {"farm unit switch whose unit is no number", {m_farm, m_output, "-Ux", "/T"}, 1,
+         "Unknown switch -Ux.\n"},
         {"inputs of no operand", {m_farm, m_output, "/S9", "/J"}, 1, "No operand was selected.\n"},
         {"output file is the source",
          {m_json, m_json, "/T"},
@@ -630,6 +633,143 @@ TEST_F(FarmActions, FailuresReportOnStandardErrorAndLeaveNoOutputFile) {
         EXPECT_EQ(readFile(m_json), jsonBytes);
         EXPECT_EQ(readFile(older) == olderBytes, true);
     }
+}
+
+// Runs `body` as an ordinary user, the owner of `files`: as a throwaway user when the test runs
+// as root. Answers body's status; 77 when the user could not be changed.
+int asOrdinaryUser(const std::vector<std::string>& files, const std::function<int()>& body) {
+    constexpr uid_t Nobody = 65534;
+    const bool root = ::geteuid() == 0;
+    if (root)
+        for (const std::string& file : files)
+            if (::chown(file.c_str(), Nobody, Nobody) != 0) return 77;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            ::_exit(77);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// An existing output that cannot be read cannot be checked for a farm, and one the user may not
+// write is not replaced behind its permissions' back.
+TEST(ConsoleRunner, OutputsTheUserMayNotReadOrWriteAreRefused) {
+    test::CleanProcessState clean;
+    test::ScratchSettings settings;
+    testing::ScratchFolder folder;
+    std::filesystem::permissions(folder.path(), std::filesystem::perms(0777));
+    const struct {
+        const char* name;
+        std::filesystem::perms mode;
+        std::string reason;
+    } cases[] = {
+        {"write-only", std::filesystem::perms(0200),
+         "\" cannot be read, so it cannot be checked: Permission denied."},
+        {"read-only", std::filesystem::perms(0444), "\" cannot be written: Permission denied."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string output = folder.write(std::string(c.name) + ".txt", "old\n");
+        std::filesystem::permissions(output, c.mode);
+        const std::string errFile = folder.write(std::string(c.name) + ".err", "");
+        const int status = asOrdinaryUser({output, errFile}, [&] {
+            const RunResult run = execute({"/V", output});
+            std::ofstream(errFile) << run.err;
+            return run.status;
+        });
+        if (status == 77) GTEST_SKIP() << "cannot run as an ordinary user here";
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(readFile(errFile), "The output file \"" + output + c.reason + "\n");
+        std::filesystem::permissions(output, std::filesystem::perms(0600));
+        EXPECT_EQ(readFile(output), "old\n");
+    }
+}
+
+TEST_F(FarmActions, AFileErrorNamesTheFileAndTheReason) {
+    const std::string empty = m_folder.write("Empty.vdnd", "");
+    const std::string text = m_folder.write("notes.vdnd", "pl a farm it is not\n");
+    const std::string folderSource = m_folder.makeFolder("Farms.vdnd");
+    const std::string missing = m_folder / "none.vdnd";
+    const struct {
+        std::string source;
+        std::string reason;
+    } cases[] = {
+        {missing, "No such file or directory."},
+        {folderSource, "it is a folder."},
+        {empty, "the file is empty."},
+        {text, "it is not a farm file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        const RunResult result = run({c.source, m_output, "/N"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "Cannot open the farm file \"" + c.source + "\": " + c.reason + "\n");
+        EXPECT_FALSE(std::filesystem::exists(m_output));
+    }
+}
+
+// Changes the working folder for a scope.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::string& path) : m_old(std::filesystem::current_path()) {
+        std::filesystem::current_path(path);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(m_old); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path m_old;
+};
+
+TEST_F(FarmActions, ACommandLineItCannotCarryOutIsAUsageError) {
+    const WorkingFolder here(m_folder.path());
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string err;
+    } cases[] = {
+        {"a mistyped dash switch", {m_farm, "-h", "/T"}, "Unknown switch -h."},
+        {"a long option", {m_farm, "--tree"}, "Unknown switch --tree."},
+        {"a column dump without its keys", {m_farm, "/CM"},
+         "The switch /CM needs a list of column keys after it."},
+        {"an empty key list", {m_farm, "/CMC", ""},
+         "The switch /CMC needs a list of column keys; \"\" is empty."},
+        {"a report without its name", {m_farm, m_output, "/R"},
+         "The switch /R needs a report name after it."},
+        {"a column dump without a source", {"/CM", "land.area"},
+         "The switch /CM needs a source file: name the farm file first."},
+        {"a third file name", {m_farm, "out1", "out2", "/T"},
+         "The argument \"out2\" is neither a switch nor the source or output file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult result = run(c.arguments);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.err + "\n");
+        for (const char* written : {"-h", "--tree", "out1", "out2", "out.txt"})
+            EXPECT_FALSE(std::filesystem::exists(m_folder / written)) << written;
+    }
+    // A file whose name starts with a dash is named from its folder.
+    const RunResult dashed = run({m_farm, "./-h", "/N"});
+    EXPECT_EQ(dashed.status, 0) << dashed.err;
+    EXPECT_EQ(readFile(m_folder / "-h"), "Hill\n");
+}
+
+// A key that names a node rather than a value names the part not found.
+TEST_F(FarmActions, AKeyNamingANodeNamesThePartNotFound) {
+    const RunResult dump = run({m_farm, "/CMC", "model.Feed,model,land.Area,model.Feed.x"});
+    EXPECT_EQ(dump.status, 0) << dump.err;
+    const std::string rows = dump.out.substr(dump.out.find('\n') + 1);
+    const std::string firstRow = rows.substr(0, rows.find('\n'));
+    const std::string cells =
+        ",\"Feed not found\",\"model not found\",\"Area not found\",\"x not found\"";
+    ASSERT_GT(firstRow.size(), cells.size()) << dump.out;
+    EXPECT_EQ(firstRow.substr(firstRow.size() - cells.size()), cells) << dump.out;
 }
 
 TEST_F(FarmActions, AFarmOfSeveralPlansIsSplitAndTheLoadedFarmKeepsTheFirst) {

@@ -1,6 +1,8 @@
-// Writes seed inputs for the fuzz targets into the folders given: a small farm and a tree of
-// series, histogram and calendar, each in every form, behind the byte that chooses the target.
-//   build-fuzz/tests/fuzz/fuzz_seeds corpus/ corpus-farm/ corpus-use/
+// Writes seed inputs for the fuzz targets into the folders given: a small farm, a season's farm
+// of two blocks and a dairy herd, and a tree of series, histogram and calendar, each in every
+// form, behind the byte that chooses the target where the target reads one.
+//   build-fuzz/tests/fuzz/fuzz_seeds corpus/ corpus-farm/ corpus-use/ [corpus-dump/]
+#include "../farm/PlanResultsFarm.h"
 #include "UseRoot.h"
 
 #include "farm/Farm.h"
@@ -71,6 +73,15 @@ int main(int argc, char** argv) {
     farm.Plan()->ActualNetMilk().SetValueAt(farm.FarmCal()->Run()->StartDateInt() + 3, 1200.0f);
     const Forms farmForms = formsOf(farm);
 
+    TFarm herd(nullptr);
+    herd.SetName("Herd");
+    test::PlanResultsLayout layout;
+    layout.months = 12;
+    layout.blocks = 2;
+    layout.cows = 120;
+    test::PlanResultsFarm::build(herd, layout);
+    const Forms herdForms = formsOf(herd);
+
     const std::string treeFolder = argv[1], farmFolder = argv[2], useFolder = argv[3];
     int k = 0;
     for (const auto* bytes :
@@ -87,6 +98,17 @@ int main(int argc, char** argv) {
         ++k;
         writeSeed(farmFolder, "farm" + std::to_string(k), 0, *bytes);
         writeSeed(useFolder, "farm" + std::to_string(k), 1, *bytes);
+    }
+    k = 0;
+    for (const auto* bytes :
+         {&herdForms.tagged, &herdForms.zipped, &herdForms.json, &herdForms.zippedJson}) {
+        ++k;
+        writeSeed(farmFolder, "herd" + std::to_string(k), 0, *bytes);
+        writeSeed(useFolder, "herd" + std::to_string(k), 1, *bytes);
+        if (argc > 4)
+            std::ofstream(std::string(argv[4]) + "/herd" + std::to_string(k), std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes->data()),
+                       static_cast<std::streamsize>(bytes->size()));
     }
     return 0;
 }

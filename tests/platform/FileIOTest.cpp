@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -97,6 +99,85 @@ TEST(WriteFileAtomically, AFailedWriteLeavesNothingBehind) {
     EXPECT_EQ(fs::is_directory(intoFolder), true);
     EXPECT_THROW(WriteFileAtomically(folder / "missing/out.txt", std::string("x")), FileError);
     EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
+// Before any byte is written the temporary file has the mode the file will have: the old file's
+// own, or for a new one what the umask gives.
+TEST(AtomicFileWriter, TheTemporaryFileHasTheFinalModeBeforeAnyByte) {
+    testing::ScratchFolder folder;
+    const UmaskScope mask(022);
+    const struct {
+        const char* name;
+        mode_t old;  // 0: no old file
+        mode_t expected;
+    } cases[] = {{"private old file", 0600, 0600},
+                 {"old file others may read", 0644, 0644},
+                 {"new file", 0, 0644}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder / (std::string(c.name) + ".txt");
+        if (c.old != 0) {
+            folder.write(std::string(c.name) + ".txt", "old");
+            fs::permissions(path, fs::perms(c.old));
+        }
+        AtomicFileWriter writer(path);
+        EXPECT_EQ(modeOf(writer.TemporaryPath()), c.expected);
+        writer.Write("new", 3);
+        writer.Commit();
+        EXPECT_EQ(readFile(path), "new");
+        EXPECT_EQ(modeOf(path), c.expected);
+    }
+}
+
+TEST(AtomicFileWriter, AWriterNotCommittedLeavesTheOldFile) {
+    testing::ScratchFolder folder;
+    const std::string path = folder.write("out.txt", "old");
+    {
+        AtomicFileWriter writer(path);
+        writer.Write("new", 3);
+    }
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
+// A process id that runs no process: a child's once it has been waited for.
+pid_t endedProcess() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+TEST(AtomicFileWriter, RemovesItsOwnStaleTemporariesOnly) {
+    testing::ScratchFolder folder;
+    const std::string path = folder.write("out.txt", "old");
+    const pid_t ended = endedProcess();
+    const std::string stale = folder.write("out.txt." + std::to_string(ended) + ".3.tmp", "part");
+    const std::string running =
+        folder.write("out.txt." + std::to_string(::getppid()) + ".1.tmp", "part");
+    const std::string otherName =
+        folder.write("other.txt." + std::to_string(ended) + ".1.tmp", "part");
+    const std::string otherPattern = folder.write("out.txt." + std::to_string(ended) + ".tmp", "x");
+    const std::string staleFolder = folder.makeFolder("out.txt." + std::to_string(ended) + ".4.tmp");
+    WriteFileAtomically(path, std::string("new"));
+    EXPECT_EQ(readFile(path), "new");
+    EXPECT_FALSE(fs::exists(stale)) << "left by a process that no longer runs";
+    EXPECT_TRUE(fs::exists(running)) << "a running process may still put it in place";
+    EXPECT_TRUE(fs::exists(otherName));
+    EXPECT_TRUE(fs::exists(otherPattern));
+    EXPECT_TRUE(fs::is_directory(staleFolder));
+}
+
+// Another user's stale temporary is left alone.
+TEST(AtomicFileWriter, LeavesAnotherUsersTemporaries) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another owner";
+    testing::ScratchFolder folder;
+    const std::string path = folder.write("out.txt", "old");
+    const std::string stale =
+        folder.write("out.txt." + std::to_string(endedProcess()) + ".3.tmp", "part");
+    ASSERT_EQ(::chown(stale.c_str(), 65534, 65534), 0);
+    WriteFileAtomically(path, std::string("new"));
+    EXPECT_TRUE(fs::exists(stale));
 }
 
 }  // namespace

@@ -2,10 +2,27 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "platform/rtl/Error.h"
+
+#include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace verdane {
+
+// A file operation the system refused: the message names what was done and the file, Reason is
+// the system's word for why (such as "Permission denied").
+class FileSystemError : public FileError {
+public:
+    FileSystemError(const std::string& message, std::string reason)
+        : FileError(message), m_reason(std::move(reason)) {}
+    const std::string& Reason() const { return m_reason; }
+
+private:
+    std::string m_reason;
+};
 
 // Largest file read whole into memory.
 inline constexpr std::size_t DefaultFileReadCap = std::size_t{1} << 30;
@@ -13,10 +30,53 @@ inline constexpr std::size_t DefaultFileReadCap = std::size_t{1} << 30;
 // The whole file; raises FileError when it cannot be read or is larger than `cap`.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t cap = DefaultFileReadCap);
 
-// Writes the bytes to a temporary file in the same folder and renames it over `path`, so that a
-// failed save never leaves a half-written file where a good one was. A symbolic link is followed:
-// its target is replaced and the link stays. A new file gets the permissions the umask gives,
-// an existing one keeps its own. Raises FileError on failure.
+// A file replaced whole: bytes go to a temporary file "<name>.<pid>.<n>.tmp" in the same folder,
+// which Commit renames over the file, so that a failed write never leaves a half-written file
+// where a good one was. A symbolic link is followed: its target is replaced and the link stays.
+// The temporary file has the file's final mode before any byte is written: an existing file's
+// own, or for a new file the mode the umask gives. An existing file the user may not write is
+// refused. Temporary files of the same name left by processes that no longer run are removed.
+// Every failure raises FileError naming the file and the reason; a writer destroyed before its
+// Commit removes its temporary file.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const std::string& path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void Write(const void* data, std::size_t size);
+    // Flushes to the disk and puts the file in place; the writer is done afterwards.
+    void Commit();
+    const std::string& TemporaryPath() const { return m_temp; }
+
+private:
+    void discard();
+
+    std::string m_path;
+    std::string m_target;
+    std::string m_temp;
+    int m_fd = -1;
+};
+
+// An output stream into an AtomicFileWriter. A failed write sets badbit; with badbit among the
+// stream's exceptions the writer's FileError itself is raised. Commit flushes and puts the file
+// in place; without it the file is left as it was.
+class AtomicFileStream : public std::ostream {
+public:
+    explicit AtomicFileStream(const std::string& path);
+    ~AtomicFileStream() override;
+
+    void Commit();
+    // The first failed write; null when none failed.
+    const FileSystemError* Failure() const;
+
+private:
+    class Buffer;
+    std::unique_ptr<Buffer> m_buffer;
+};
+
+// Writes the bytes through an AtomicFileWriter. Raises FileError on failure.
 void WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
