@@ -264,11 +264,11 @@ bool TEnterprise::GetIsBreedingByMonth(std::int32_t code) const {
     return false;
 }
 
-// A mob's own financial list comes with the herd model; the enterprise's lists are touched.
 void TEnterprise::Change() {
     if (Suppressed()) return;
     FMonthPeriods->Touch();
     FFinancialPeriods->Touch();
+    if (FMobs->Any()) FMobs->GetMob(0)->FinancialPeriods().Touch();
     FStockPeriods->Touch();
     FPriorMilkIntact = false;
     TFarmObject::Change();

@@ -6,6 +6,11 @@
 #include "farm/Enterprise.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
+#include "dairy/Dairy.h"
+#include "herd/CalvingOut.h"
+#include "stock/BreedObject.h"
+#include "stock/MobClass.h"
+#include "stock/SexObject.h"
 #include "finance/MilkContract.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -215,16 +220,46 @@ void TEnterpriseList::ReadStream(MemoryStream& s) {
     Change();
 }
 
+namespace {
+
+// What the mob list's own readers do once its mobs are read: the other-mob links and the calf
+// destinations resolve, and an aged mob takes the breeds and sex of the mob it ages from.
+void resolveMobLinks(TMobList& mobs) {
+    for (int i = 0; i < mobs.Count(); ++i) {
+        mobs.GetMob(i)->OtherMobRef().Resolve();
+        if (auto* dairy = dynamic_cast<TDairy*>(mobs.GetMob(i))) dairy->CalvingOut().ResolveMobs();
+    }
+    for (int i = 0; i < mobs.Count(); ++i) {
+        TMob& mob = *mobs.GetMob(i);
+        const TMob* source = mob.OtherMob();
+        if (mob.OpenState() != TOpenState::osAged || !source) continue;
+        TMobClass& mobClass = mob.MobClass();
+        mobClass.DamBreed().SetBreed(source->MobClass().DamBreed().Breed());
+        mobClass.SireBreed().SetBreed(source->MobClass().SireBreed().Breed());
+        mobClass.Sex().SetSex(source->MobClass().Sex().Sex());
+        mob.OtherMobRef().Resolve();
+    }
+}
+
+}  // namespace
+
 void TEnterpriseList::readLegacy(MemoryStream& s) {
     if (ReadFileVersion() >= 5531) {
         TFarmList::ReadStream(s);
         return;
     }
+    // Before 5531 the plan kept one list of mobs, each after its species byte; each mob joins
+    // the enterprise of its species.
     Clear();
     const std::int32_t count = s.ReadInt32();
-    if (count < 0) throw StreamReadError();
-    // Each record is a species and a mob's legacy body; mobs have no legacy body yet.
-    if (count > 0) throw AbstractError();
+    if (count < 0 || static_cast<std::size_t>(count) > s.Remaining()) throw StreamReadError();
+    for (std::int32_t k = 0; k < count; ++k) {
+        const std::uint8_t stored = s.ReadUInt8();
+        if (stored > static_cast<std::uint8_t>(TSpecies::spDairy)) throw StreamReadError();
+        const auto species = static_cast<TSpecies>(stored);
+        FindOrCreateEnterprise(species)->Mobs().AddSpeciesItem(species)->ReadStream(s);
+    }
+    for (int i = 0; i < Count(); ++i) resolveMobLinks(GetEnterprise(i)->Mobs());
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "farm/MilkProdSeason.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
+#include "finance/StockFinancialPeriodList.h"
 #include "farm/Plan.h"
 #include "platform/rtl/Error.h"
 #include "stock/PriceList.h"
@@ -386,11 +387,16 @@ TEST_F(EnterpriseTest, TheListBefore5531IsACountOfSpeciesAndMobRecords) {
         EXPECT_EQ(list().Count(), c.count);
         EXPECT_EQ(s.Remaining(), 0u);
     }
-    // A record holds a mob's legacy body, which mobs do not have yet.
+    // A record holds a species byte and a mob's legacy body: a record cut short, a species
+    // past dairy and a count beyond the bytes left are the file error.
     ReadingFileScope version;
     version.SetVersion(5530);
     MemoryStream mob = Bytes().i32(1).u8(3).i32(0).stream();
-    EXPECT_THROW(list().ReadStream(mob), AbstractError);
+    EXPECT_THROW(list().ReadStream(mob), FileError);
+    MemoryStream species = Bytes().i32(1).u8(4).i32(0).stream();
+    EXPECT_THROW(list().ReadStream(species), FileError);
+    MemoryStream tooMany = Bytes().i32(1000).stream();
+    EXPECT_THROW(list().ReadStream(tooMany), FileError);
     MemoryStream negative = Bytes().i32(-1).stream();
     EXPECT_THROW(list().ReadStream(negative), FileError);
 }
@@ -414,6 +420,21 @@ TEST_F(EnterpriseTest, MobListsStoreEachMobAfterItsSpeciesByte) {
     EXPECT_EQ(mobs.Count(), 2);
     MemoryStream cut(std::string("[{\"name\": \"Cows\"}, {\"name"));
     EXPECT_THROW(mobs.ReadJSON(cut), FileError);
+}
+
+TEST_F(EnterpriseTest, AChangeTouchesTheFirstMobsMoneyOnly) {
+    TEnterprise& enterprise = add();
+    TMob& first = addMob(enterprise, "Cows");
+    TMob& second = addMob(enterprise, "Heifers");
+    for (TMob* mob : {&first, &second}) mob->FinancialPeriods().SetIntact(true);
+    {
+        const SuppressGuard quiet(enterprise);
+        enterprise.Change();
+    }
+    EXPECT_TRUE(first.FinancialPeriods().Intact());
+    enterprise.Change();
+    EXPECT_FALSE(first.FinancialPeriods().Intact());
+    EXPECT_TRUE(second.FinancialPeriods().Intact());
 }
 
 TEST_F(EnterpriseTest, TheOpenFarmsAnswerBySpecies) {
