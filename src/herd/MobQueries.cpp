@@ -167,6 +167,18 @@ float TMob::GetFirstBodyWt() const {
     return 0.0f;
 }
 
+float TMob::GetFirstAge() const {
+    const TPurchase& initial = Events().Initial();
+    if (initial.LiveWt() > 0 && initial.Number() > 0) return GetAgeByDate(initial.EventDate());
+    for (const TMobEvent* event : Events().All().Events()) {
+        if (event->EventType() != TMobEventType::etPurchase) continue;
+        const auto* purchase = dynamic_cast<const TAcquire*>(event);
+        if (purchase && purchase->LiveWt() > 0 && purchase->Number() > 0)
+            return GetAgeByDate(event->EventDate());
+    }
+    return 0.0f;
+}
+
 std::int32_t TMob::GetMonthlyEndNumber(std::int32_t code) const {
     TMobPeriod* last = lastPeriodOfMonth(*this, code);
     return last ? last->All().NumberTot() : 0;
