@@ -25,6 +25,7 @@
 #include "herd/MobPeriodSet.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/Plan.h"
+#include "stock/MobClass.h"
 #include "stock/PriceList.h"
 #include "farm/Question.h"
 #include "finance/StockFinancialPeriodList.h"
@@ -225,6 +226,21 @@ void TEnterprise::Resolve() {
 void TEnterprise::resolvePointers() {
     ResolveSchedule();
     ResolveMilkContract();
+}
+
+void TEnterprise::FillAgeingList(AgeingItems& items, const TMob& mob) const {
+    for (int i = 0; i < FMobs->Count(); ++i) {
+        TMob* candidate = FMobs->GetMob(i);
+        if (!candidate->MobClass().IsLike(mob.MobClass())) continue;
+        if (mob.MixedAge()) {
+            if (!candidate->MixedAge()) continue;
+        } else {
+            if (candidate == &mob) continue;
+            if (!candidate->MixedAge() && candidate->StartAge() <= mob.StartAge()) continue;
+            if (candidate->MixedAge() && mob.StartAge() < 6) continue;
+        }
+        items.push_back({candidate->NameWithPlan(), candidate});
+    }
 }
 
 bool TEnterprise::Visible() const {

@@ -15,6 +15,8 @@
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "finance/StockFinancialPeriodList.h"
+#include "stock/MobClass.h"
+#include "stock/SexObject.h"
 #include "farm/Plan.h"
 #include "platform/rtl/Error.h"
 #include "stock/PriceList.h"
@@ -420,6 +422,46 @@ TEST_F(EnterpriseTest, MobListsStoreEachMobAfterItsSpeciesByte) {
     EXPECT_EQ(mobs.Count(), 2);
     MemoryStream cut(std::string("[{\"name\": \"Cows\"}, {\"name"));
     EXPECT_THROW(mobs.ReadJSON(cut), FileError);
+}
+
+TEST_F(EnterpriseTest, AMobAgesFromLikeMobsThatAreOlderOrMixedAge) {
+    TEnterprise& enterprise = add();
+    const auto mob = [&](const char* name, bool isMixedAge, std::int32_t startAge,
+                         TSexType sex = TSexType::sxDairyHeifer) -> TMob& {
+        TMob& added = addMob(enterprise, name);
+        added.SetMixedAge(isMixedAge);
+        added.SetStartAge(startAge);
+        added.MobClass().Sex().SetSex(sex);
+        return added;
+    };
+    TMob& cows = mob("Cows", true, 40);
+    TMob& r2 = mob("R2", false, 22);
+    TMob& r1 = mob("R1", false, 10);
+    TMob& calves = mob("Calves", false, 0);
+    TMob& bulls = mob("Bulls", true, 40, TSexType::sxDairyBull);
+    TMob& older = mob("Old cows", true, 90);
+    const struct {
+        const char* name;
+        TMob* mob;
+        std::vector<TMob*> candidates;
+    } cases[] = {
+        {"single-age from 6 months", &r1, {&cows, &r2, &older}},
+        {"single-age below 6 months", &calves, {&r2, &r1}},
+        {"mixed-age", &cows, {&cows, &older}},
+        {"unlike class", &bulls, {&bulls}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AgeingItems items{{"kept", nullptr}};
+        enterprise.FillAgeingList(items, *c.mob);
+        ASSERT_EQ(items.size(), c.candidates.size() + 1);
+        EXPECT_EQ(items[0].text, "kept");
+        for (std::size_t i = 0; i < c.candidates.size(); ++i) {
+            EXPECT_EQ(items[i + 1].mob, c.candidates[i]);
+            EXPECT_EQ(items[i + 1].text, c.candidates[i]->NameWithPlan());
+        }
+    }
+    EXPECT_EQ(cows.NameWithPlan(), m_farm.Plan()->Name() + " Cows");
 }
 
 TEST_F(EnterpriseTest, AChangeTouchesTheFirstMobsMoneyOnly) {
