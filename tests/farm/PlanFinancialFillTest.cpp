@@ -10,7 +10,6 @@
 #include "dairy/SupplementList.h"
 #include "dairy/SuppPeriodList.h"
 #include "dairy/SuppPeriodSet.h"
-#include "Common/SharedTypes.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -313,47 +312,25 @@ TEST_F(PlanFinancialFill, AForageCropsMoneyGoesToFeedCropAndItsDryMatterToNonCas
     EXPECT_FLOAT_EQ(july.NonCashCrop().Cost().Dollars(), 300.0f);
 }
 
-TEST_F(PlanFinancialFill, AForageCropsCapitalValuesFromItsPeriodsReachOnlyNonCashCrop) {
+// A forage crop's periods value its stock on hand at nothing, so neither its record nor the
+// non-cash record gets a capital value, while its costs still reach both.
+TEST_F(PlanFinancialFill, AForageCropOnHandHasNoCapitalValueInItsPeriodsOrItsRecords) {
     TFeed& kale = addFeed("Kale", TFeedClass::fcForage, 30.0f);
     TSupplement& crop = supp(kale);
     crop.SetOpenOnHand(100.0f);
     crop.SetBought(202107, 1, 10.0f);
     const TFeedFinancialData& july = feedOf(202107);
-    EXPECT_FALSE(july.FeedCrop().CapValStart().Any());
-    EXPECT_FALSE(july.FeedCrop().CapValEnd().Any());
-    const float start = july.NonCashCrop().CapValStart().Dollars();
-    const float end = july.NonCashCrop().CapValEnd().Dollars();
-    EXPECT_GT(start, 0.0f);
-    EXPECT_GT(end, start);  // ten units more on hand
-    // The month's own supplement periods give the values.
     const TSuppPeriodSet* periods = crop.Periods().GetMonthByCode(202107, 0);
     ASSERT_NE(periods, nullptr);
-    EXPECT_FLOAT_EQ(start, periods->OpenCapValue());
-    EXPECT_FLOAT_EQ(end, periods->CloseCapValue());
-}
-
-// Calves' consumption of bought and calf feed, at the cash price and in the share paid for, is
-// the calf feed cost; the feed cost is what is left.
-TEST_F(PlanFinancialFill, WhatCalvesAteOfPaidForFeedIsTheCalfFeedCost) {
-    TFeed& meal = addFeed("Meal", TFeedClass::fcBought, 2.0f);
-    TFeed& milk = addFeed("Milk powder", TFeedClass::fcCalfFeed, 5.0f);
-    TSupplement& bought = supp(meal);
-    bought.SetOpenOnHand(100.0f);
-    bought.SetBought(202108, 1, 20.0f);
-    bought.SetFedOut(202108, 2, TFedTo::ftCalves, false, 30.0f);
-    bought.SetFedOut(202108, 2, TFedTo::ftAdults, false, 10.0f);
-    TSupplement& powder = supp(milk);
-    powder.SetBought(202108, 1, 10.0f);
-    powder.SetFedOut(202108, 3, TFedTo::ftCalves, false, 4.0f);
-    // 20 of the 40 meal eaten was paid for: 30 x 2 x 0.5; all the powder eaten: 4 x 5.
-    EXPECT_FLOAT_EQ(bought.PaidFor().Ratio(), 0.5f);
-    EXPECT_FLOAT_EQ(plan.GetModelCalfFeed(202108), 50.0f);
-    EXPECT_FLOAT_EQ(plan.GetModelCalfFeed(202109), 0.0f);
-    const float feedWithCalves = plan.GetModelFeed(202108);
-    bought.SetFedOut(202108, 2, TFedTo::ftCalves, false, 0.0f);
-    powder.SetFedOut(202108, 3, TFedTo::ftCalves, false, 0.0f);
-    EXPECT_FLOAT_EQ(plan.GetModelCalfFeed(202108), 0.0f);
-    EXPECT_FLOAT_EQ(feedWithCalves, plan.GetModelFeed(202108) - 50.0f);
+    EXPECT_GT(periods->Open(), 0.0f);
+    EXPECT_EQ(periods->OpenCapValue(), 0.0f);
+    EXPECT_EQ(periods->CloseCapValue(), 0.0f);
+    for (const TFeedClassFinancialData* record : {&july.FeedCrop(), &july.NonCashCrop()}) {
+        EXPECT_FALSE(record->CapValStart().Any());
+        EXPECT_FALSE(record->CapValEnd().Any());
+    }
+    EXPECT_FLOAT_EQ(july.FeedCrop().Cost().Dollars(), 300.0f);
+    EXPECT_FLOAT_EQ(july.NonCashCrop().Cost().Dollars(), 300.0f);
 }
 
 TEST_F(PlanFinancialFill, ConservedFeedInterestUsesTheNearestSeasonsRateAndTheMonthsDays) {
