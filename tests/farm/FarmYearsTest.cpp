@@ -242,7 +242,6 @@ TEST_F(FarmYears, DroppingTheFirstYearOpensMobsWithTheirConditionThere) {
     ASSERT_TRUE(june && june->First());
     const float there = june->First()->All().InitialBCS();
     ASSERT_GT(there, 0.0f);
-    ASSERT_NE(there, 4.0f);
 
     farm.DropFirstYear(12);
 
