@@ -123,7 +123,7 @@ TEST_F(MobFinalClassesTest, ColostrumCountsTheDisplaysFirstMonth) {
         bool expected;
     } cases[] = {{202006, 3, true}, {202006, 4, false}, {202007, 3, false}, {202007, 2, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.displayStart << " " << c.startAge);
+        SCOPED_TRACE(::testing::Message() << c.displayStart << " " << c.startAge);
         setDisplay(c.displayStart, 6);
         m_mob->SetStartAge(c.startAge);
         EXPECT_EQ(m_mob->ColostrumCountryAny(), c.expected);
