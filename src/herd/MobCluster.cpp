@@ -150,7 +150,7 @@ const std::vector<TMob*>& TMobCluster::calfSourcesOf(const TMobList& list, const
     if (made) {
         for (int m = 0; m < list.Count(); ++m) {
             TMob* source = list.GetMob(m);
-            forEachMating(*source, [&](const TDairyMating& mating) {
+            forEachMating(*source, [&, index = index](const TDairyMating& mating) {
                 forEachCalfRule(mating, [&](const TDestMobRule& rule) {
                     if (const TMob* dest = list.FindByName1(rule.MobName(), rule.MonthCode()))
                         index->second[dest].push_back(source);

@@ -225,7 +225,8 @@ void TStockSubData::FillFromMobPeriod(TMobPeriod& x, TMobPeriod* next, float scD
     const auto [tad, oad] = milkOf(dairy);
     if (next && x.GetDailyDM(TPeriodPos::ppFinish) == next->GetDailyDM(TPeriodPos::ppStart)) {
         const auto [nextTad, nextOad] = milkOf(nextDairy);
-        auto mean = [&](float Milk::*part) {
+        auto mean = [&, tad = tad, oad = oad, nextTad = nextTad,
+                     nextOad = nextOad](float Milk::*part) {
             return (tad.*part + nextTad.*part + oad.*part + nextOad.*part) / 2.0f;
         };
         FColostrum.SetTotal(mean(&Milk::colostrum) * t * 0.8f * scLact);
