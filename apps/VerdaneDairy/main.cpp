@@ -1,6 +1,7 @@
 // Runs the console action of the command line. Started without arguments, until the window
 // program exists, it saves a small farm into a temporary folder and prints its tree outline
 // through the console, proving the way from a farm in memory to a file and back.
+#include "Common/URLProtocol.h"
 #include "console/CommandLine.h"
 #include "console/ConsoleRunner.h"
 #include "farm/Block.h"
@@ -67,7 +68,12 @@ public:
 
 int runConsole(const std::vector<std::string>& arguments) {
     verdane::TConsoleParams params;
-    params.Fill(arguments);
+    params.Fill(arguments, verdane::LinkScheme);
+    if (params.Link()) {
+        std::fprintf(stderr, "This build has no window program to open the link %s in.\n",
+                     params.Link()->c_str());
+        return 2;
+    }
     if (!params.ConsoleAction()) {
         std::fprintf(stderr, "This build has no window program to open a farm in.\n");
         return 2;
