@@ -290,7 +290,8 @@ public:
     TOwnership Ownership() const { return static_cast<TOwnership>(FOwnership.Value()); }
     // A new ownership forgets the grazing-on contract and redraws the tree icon.
     void SetOwnership(TOwnership ownership);
-    bool WedgeNumbers() const { return FWedgeNumbers.Value(); }
+    // The mob's numbers come from its wedge groups: its own flag, while its farm allows the wedge.
+    bool WedgeNumbers() const;
     void SetWedgeNumbers(bool on) { FWedgeNumbers.SetValue(on); }
     TWedgeMob& Wedge() const { return *FWedge; }
     // The half-month rations of older files, CalHm 1 to 24.

@@ -4,6 +4,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
+#include "farm/Farm.h"
 #include "farm/Plan.h"
 #include "finance/ExpenseArray.h"
 #include "finance/ExpenseModel.h"
@@ -79,6 +80,12 @@ bool TMob::AnyInFinalYear() const {
 
 bool TMob::AnyInPrevFinalYear() const {
     return anyInYearEnding(*this, 12);
+}
+
+bool TMob::WedgeNumbers() const {
+    if (!FWedgeNumbers.Value()) return false;
+    const auto* farm = dynamic_cast<const TFarm*>(Farm());
+    return farm && farm->AllowWedge();
 }
 
 bool TMob::Empty() const {
