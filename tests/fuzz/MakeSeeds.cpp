@@ -1,28 +1,12 @@
-// Writes seed inputs for the fuzz targets into the folders given: a small farm, a farm whose
-// feed wedge grazes paddocks with a user's grazing record, and a tree of series, histogram and
-// calendar, each in every form, behind the byte that chooses the target.
+// Writes seed inputs for the fuzz targets into the folders given: a small farm and a tree of
+// series, histogram and calendar, each in every form, behind the byte that chooses the target.
 //   build-fuzz/tests/fuzz/fuzz_seeds corpus/ corpus-farm/ corpus-use/
 #include "UseRoot.h"
 
-#include "dairy/Dairy.h"
-#include "farm/Blocks.h"
-#include "farm/Enterprise.h"
-#include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
-#include "farm/Paddock.h"
-#include "farm/PaddockData.h"
-#include "farm/PaddockList.h"
-#include "farm/PastoralBlock.h"
-#include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "farm/Target.h"
-#include "herd/MobList.h"
-#include "herd/Purchase.h"
-#include "herd/EventList.h"
-#include "land/Grazing.h"
-#include "land/GrazingRecord.h"
-#include "land/WedgeMob.h"
-#include "Common/DatedValues.h"
+#include "WedgeSeedFarm.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <cstdint>
@@ -82,41 +66,16 @@ int main(int argc, char** argv) {
     tree.FHist.SetNormal(400, 40, 20);
     const Forms treeForms = formsOf(tree);
 
+    // A farm whose feed wedge grazes paddocks, with a user's grazing record.
+    TFarm wedgeFarm(nullptr);
+    fuzz::buildWedgeFarm(wedgeFarm);
+    const Forms wedgeForms = formsOf(wedgeFarm);
+
     TFarm farm(nullptr);
     farm.SetName("Seed");
     farm.Target().SetTargetCover(202007, 2200);
     farm.Plan()->ActualNetMilk().SetValueAt(farm.FarmCal()->Run()->StartDateInt() + 3, 1200.0f);
     const Forms farmForms = formsOf(farm);
-
-    // Three paddocks, a herd on the wedge's own numbers and one grazing record.
-    TFarm wedgeFarm(nullptr);
-    wedgeFarm.SetName("Wedge");
-    wedgeFarm.SetAllowWedge(true);
-    TPlan& plan = *wedgeFarm.Plan();
-    const std::int32_t start = wedgeFarm.FarmCal()->Run()->StartDateInt();
-    auto& block = *static_cast<TPastoralBlock*>(plan.Blocks().PastoralList().AddItem());
-    block.SetName("North");
-    block.SetArea(30.0f);
-    TPaddockList& paddocks = block.Paddocks().List();
-    paddocks.Clear();
-    for (int i = 0; i < 3; ++i) {
-        TPaddock& paddock = *paddocks.AddPaddock();
-        paddock.SetName("P" + std::to_string(i + 1));
-        paddock.SetArea(10.0f);
-        paddock.SetInitialCover(1800.0f + 300.0f * static_cast<float>(i));
-    }
-    auto& enterprise = *static_cast<TEnterprise*>(plan.Enterprises().AddItem());
-    auto& herd = static_cast<TDairy&>(*enterprise.Mobs().AddSpeciesItem(TSpecies::spDairy));
-    herd.Events().Initial().SetNumber(60);
-    herd.Events().Initial().SetLiveWt(450);
-    herd.SetWedgeNumbers(true);
-    herd.Wedge().Milkers().Number().SetByDate(start, 50.0f);
-    herd.Wedge().Dries().Number().SetByDate(start, 10.0f);
-    TGrazingRecord& record = *herd.Wedge().Milkers().GrazingRecords().AddRecord();
-    record.SetDate(start + 2);
-    record.SetTime(TGrazeTime::gtPM);
-    record.Paddocks().AddPaddock()->SetPaddock(paddocks.GetPaddock(1));
-    const Forms wedgeForms = formsOf(wedgeFarm);
 
     const std::string treeFolder = argv[1], farmFolder = argv[2], useFolder = argv[3];
     int k = 0;
