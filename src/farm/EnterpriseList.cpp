@@ -6,11 +6,6 @@
 #include "farm/Enterprise.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
-#include "dairy/Dairy.h"
-#include "herd/CalvingOut.h"
-#include "stock/BreedObject.h"
-#include "stock/MobClass.h"
-#include "stock/SexObject.h"
 #include "finance/MilkContract.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -220,29 +215,6 @@ void TEnterpriseList::ReadStream(MemoryStream& s) {
     Change();
 }
 
-namespace {
-
-// What the mob list's own readers do once its mobs are read: the other-mob links and the calf
-// destinations resolve, and an aged mob takes the breeds and sex of the mob it ages from.
-void resolveMobLinks(TMobList& mobs) {
-    for (int i = 0; i < mobs.Count(); ++i) {
-        mobs.GetMob(i)->OtherMobRef().Resolve();
-        if (auto* dairy = dynamic_cast<TDairy*>(mobs.GetMob(i))) dairy->CalvingOut().ResolveMobs();
-    }
-    for (int i = 0; i < mobs.Count(); ++i) {
-        TMob& mob = *mobs.GetMob(i);
-        const TMob* source = mob.OtherMob();
-        if (mob.OpenState() != TOpenState::osAged || !source) continue;
-        TMobClass& mobClass = mob.MobClass();
-        mobClass.DamBreed().SetBreed(source->MobClass().DamBreed().Breed());
-        mobClass.SireBreed().SetBreed(source->MobClass().SireBreed().Breed());
-        mobClass.Sex().SetSex(source->MobClass().Sex().Sex());
-        mob.OtherMobRef().Resolve();
-    }
-}
-
-}  // namespace
-
 void TEnterpriseList::readLegacy(MemoryStream& s) {
     if (ReadFileVersion() >= 5531) {
         TFarmList::ReadStream(s);
@@ -259,7 +231,7 @@ void TEnterpriseList::readLegacy(MemoryStream& s) {
         const auto species = static_cast<TSpecies>(stored);
         FindOrCreateEnterprise(species)->Mobs().AddSpeciesItem(species)->ReadStream(s);
     }
-    for (int i = 0; i < Count(); ++i) resolveMobLinks(GetEnterprise(i)->Mobs());
+    for (int i = 0; i < Count(); ++i) GetEnterprise(i)->Mobs().ResolveMobLinks();
 }
 
 namespace {
