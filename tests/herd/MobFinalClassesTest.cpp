@@ -47,6 +47,7 @@ protected:
         event.SetEventDate(when);
         event.SetNumber(number);
         event.SetLiveWt(weight);
+        events().RefreshSets();
         return event;
     }
 
@@ -88,6 +89,8 @@ TEST_F(MobFinalClassesTest, TheFinalReportingClassCountsTheSeasonFromTheDisplayS
     setRun(202006, 24);
     setDisplay(202006, 15);
     m_mob->SetStartAge(0);
+    m_mob->SetMixedAge(false);
+    EXPECT_EQ(m_mob->FinalVarovizoClass(), reporting(1));
     EXPECT_EQ(m_mob->GetVarovizoClass1(202109), reporting(2));
 }
 

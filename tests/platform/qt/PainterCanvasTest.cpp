@@ -2,6 +2,7 @@
 
 #include "platform/canvas/Bitmap.h"
 #include "platform/canvas/BitmapCanvas.h"
+#include "platform/canvas/RasterRules.h"
 #include "platform/qt/Fonts.h"
 
 #include <QImage>
@@ -157,9 +158,12 @@ TEST(PainterCanvas, DashedLinesPaintTheSamePixelsAsOnTheBitmapCanvas) {
             if (pixel(image, x, y) != bitmap.Pixel(x, y) && ++differences <= 10)
                 ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
     EXPECT_EQ(differences, 0);
-    // The dash's first gap, over the opaque background, is red.
+    // The first line's dash, then at step 18 its first gap, over the opaque background, red.
+    const TPoint dash = LinePixel({1, 1}, {58, 4}, 17);
+    const TPoint gap = LinePixel({1, 1}, {58, 4}, 18);
     EXPECT_EQ(pixel(image, 1, 1), Blue);
-    EXPECT_EQ(pixel(image, 19, 1), Red);
+    EXPECT_EQ(pixel(image, dash.X, dash.Y), Blue);
+    EXPECT_EQ(pixel(image, gap.X, gap.Y), Red);
 }
 
 TEST(PainterCanvas, AWideDashedPenDrawsSolid) {
