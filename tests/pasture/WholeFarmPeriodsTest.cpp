@@ -6,6 +6,8 @@
 #include "dairy/FeedClass.h"
 #include "dairy/FeedList.h"
 #include "land/CropList.h"
+#include "land/LandData.h"
+#include "land/LandPeriodListSet.h"
 #include "pasture/InputData.h"
 #include "pasture/ModelData.h"
 #include "pasture/PastureSettings.h"
@@ -35,6 +37,30 @@ TCrop& addCrop(PastureFarm& farm, bool hasResidual, std::int32_t first, std::int
     return crop;
 }
 
+// Land periods of the block and the plan: 10 ha of pasture until the crop's first day, then the
+// whole block under crop, with no grazed area.
+void fillCroppedLand(TPeriodList& list, std::int32_t runFirst, std::int32_t cropFirst,
+                     std::int32_t runLast) {
+    auto& land = static_cast<TLandPeriodList&>(list);
+    land.Clear();
+    for (const bool isCropped : {false, true}) {
+        TLandPeriod& period = land.Add();
+        const std::int32_t first = isCropped ? cropFirst : runFirst;
+        const std::int32_t last = isCropped ? runLast : cropFirst - 1;
+        period.SetStartDate(first);
+        period.SetEndDate(last);
+        period.SetDays(last - first + 1);
+        const auto days = static_cast<float>(last - first + 1);
+        TAreaData& area = period.Data().Area();
+        area.SetPastoral(10.0f);
+        area.SetFeedCrop(isCropped ? 10.0f : 0.0f);
+        area.GrazeArea().SetAllTotals(isCropped ? 0.0f : 10.0f * days);
+        period.Data().PGRAdjusted().SetTotal(50.0f * 10.0f * days);
+        period.Data().PGRSimple().SetTotal(50.0f * 10.0f * days);
+    }
+    land.RefreshSets();
+}
+
 class WholeFarmPeriodsTest : public ::testing::Test {
 protected:
     PastureSettingsGuard settings;
@@ -60,11 +86,17 @@ TEST_F(WholeFarmPeriodsTest, ACropResidueCountsOnlyInThePeriodEndingOnTheCropsLa
     EXPECT_EQ(ending, 1);
 }
 
-// A period whose whole block is under crop has no grazed area: the day loop passes it with the
-// demand unmet and the demand as its deficit, while the grazed period before it runs.
+// Periods whose whole block is under crop have no grazed area: the day loop passes them with the
+// demand unmet and the demand as their deficit, while the grazed period before them runs.
 TEST_F(WholeFarmPeriodsTest, AnUngrazedPeriodWithDemandLeavesTheDemandUnmet) {
     PastureFarm farm;
-    addCrop(farm, false, day(2021, 6, 11), day(2021, 6, 20), 10.0f);
+    addCrop(farm, false, day(2021, 6, 11), day(2021, 6, 30), 10.0f);
+    const std::int32_t first = farm.runStart(), cropped = day(2021, 6, 11), last = farm.runEnd();
+    for (TLandPeriodListSet* land : {&farm.blocks[0]->LandPeriods(), &farm.plan().LandPeriods()}) {
+        land->SetOnFill([=](TPeriodList& list) { fillCroppedLand(list, first, cropped, last); });
+        land->AllUnits().Touch();
+        land->AllUnits().EnsureFilled();
+    }
     TModelPeriodList& list = farm.wholeFarm();
     list.EnsureFilled();
     TModelPeriodSet& all = list.All();
@@ -76,7 +108,9 @@ TEST_F(WholeFarmPeriodsTest, AnUngrazedPeriodWithDemandLeavesTheDemandUnmet) {
         const float demand = data.Input().Demand().Total();
         ASSERT_GT(demand, 0.0f);
         if (data.GetGrazeArea(TPeriodPos::ppMean) > 0.0f) {
-            if (i == 0) EXPECT_NEAR(period.DemandMet(), 1.0f, 0.01f);
+            if (i == 0) {
+                EXPECT_NEAR(period.DemandMet(), 1.0f, 0.01f);
+            }
             continue;
         }
         ++ungrazed;
@@ -84,7 +118,7 @@ TEST_F(WholeFarmPeriodsTest, AnUngrazedPeriodWithDemandLeavesTheDemandUnmet) {
         EXPECT_FLOAT_EQ(data.Feed().Deficit().Total(), demand);
         EXPECT_EQ(period.Controlled(), 1.0f);
     }
-    EXPECT_EQ(ungrazed, 1);
+    EXPECT_EQ(ungrazed, 2);  // the thirds from the 11th and the 21st
 }
 
 }  // namespace
