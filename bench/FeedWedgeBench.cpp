@@ -4,8 +4,23 @@
 // days per second at each size, the per-paddock-day cost at 200 over that at 20 (the per-shift
 // paddock sort is the only step that grows faster than the paddocks), and the 200-paddock season
 // over its budget of 0.25 s.
+//
+// Then the dries' pasture intake written back, day by day over one ten-day third as the wedge
+// screens write a range, for a heifer mob outside the cow model: each day fits the mob's gain to
+// the intake, and each step of that fit is a herd run. Counters: one herd run and one day's
+// write in processor milliseconds, and a day's write in herd runs.
 #include "../tests/land/WedgeTestSupport.h"
+#include "ThreadClock.h"
+#include "dairy/ZevareSettings.h"
+#include "farm/FarmData.h"
+#include "herd/EventList.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
+#include "herd/MobPeriodSet.h"
+#include "herd/Purchase.h"
 #include "land/FWPaddockList.h"
+#include "stock/MobClass.h"
+#include "stock/SexObject.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,5 +92,78 @@ void BM_FeedWedgeSeason(benchmark::State& state) {
     state.counters["season200OverBudget"] = season200 / 0.25;
 }
 BENCHMARK(BM_FeedWedgeSeason)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Fifty 9-month heifers from June 2020: too young to calve in the run, so only dries, and never
+// run by the cow model.
+class HeiferFarm {
+public:
+    HeiferFarm() {
+        for (TMonthRange* range : {m_farm.FarmCal()->Run(), m_farm.FarmCal()->Display()}) {
+            range->SetStart1Code(202006);
+            range->SetCount(12);
+        }
+        auto* enterprise = static_cast<TEnterprise*>(m_farm.Plan()->Enterprises().AddItem());
+        m_mob = static_cast<TDairy*>(enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+        m_mob->MobClass().Sex().SetSex(TSexType::sxDairyHeifer);
+        m_mob->SetMixedAge(false);
+        m_mob->SetStartAge(9);
+        TPurchase& opening = m_mob->Events().Initial();
+        opening.SetNumber(50);
+        opening.SetLiveWt(250);
+        opening.SetLiveCV(0.1f);
+        opening.SetBCS(4.5f);
+        opening.SetBCSCV(0.1f);
+        m_mob->Events().RefreshSets();
+        for (std::int32_t code = 202006; code != 202106; code = NextMonthCode(code))
+            m_mob->SetBwg(code, 0.6f);
+    }
+    TDairy& mob() { return *m_mob; }
+    float demand(std::int32_t code, std::int32_t third) {
+        return m_mob->MobPeriods()
+            .AllUnits()
+            .GetMonthByCode(code, third)
+            ->GetAvgDailyDMPerHead(TEnergyFactor::efTotal);
+    }
+
+private:
+    TFarmData m_root{nullptr};
+    TFarm& m_farm = *m_root.AddFarm();
+    TDairy* m_mob = nullptr;
+};
+
+void BM_FeedWedgeDriesIntakeOutsideTheCowModel(benchmark::State& state) {
+    ResetZevareState();
+    HeiferFarm farm;
+    TDairy& mob = farm.mob();
+    constexpr std::int32_t October = 202010;
+    const auto first = static_cast<std::int32_t>(EncodeDate(2020, 10, 11));
+    double runSeconds = 0.0, daySeconds = 0.0;
+    int runs = 0, days = 0;
+    for (auto _ : state) {
+        // One herd run: a gain edit read back.
+        for (const float gain : {0.7f, 0.6f}) {
+            const double began = ThreadSeconds();
+            mob.SetBwg1(October, 2, gain);
+            benchmark::DoNotOptimize(farm.demand(October, 2));
+            runSeconds += ThreadSeconds() - began;
+            ++runs;
+        }
+        // The third's intake 10 % above what the planned gain eats, written day by day.
+        const float intake = farm.demand(October, 2) * 1.1f;
+        const double began = ThreadSeconds();
+        for (std::int32_t day = first; day < first + 10; ++day) {
+            mob.Wedge().Dries().SetIntake(day, intake);
+            ++days;
+        }
+        daySeconds += ThreadSeconds() - began;
+        mob.SetBwg1(October, 2, 0.6f);
+    }
+    const double perRun = runSeconds / runs;
+    const double perDay = daySeconds / days;
+    state.counters["herdRunMs"] = perRun * 1e3;
+    state.counters["dayOfIntakeMs"] = perDay * 1e3;
+    state.counters["herdRunsPerDay"] = perDay / perRun;
+}
+BENCHMARK(BM_FeedWedgeDriesIntakeOutsideTheCowModel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

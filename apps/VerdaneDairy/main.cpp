@@ -1,5 +1,6 @@
 // Runs the console action of the command line. Until the window program exists, a command line
 // without a console action (none at all, too) is answered with a message.
+#include "Common/URLProtocol.h"
 #include "console/CommandLine.h"
 #include "console/ConsoleRunner.h"
 #include "farm/FarmData.h"
@@ -15,7 +16,12 @@ namespace {
 
 int runConsole(const std::vector<std::string>& arguments) {
     verdane::TConsoleParams params;
-    params.Fill(arguments);
+    params.Fill(arguments, verdane::LinkScheme);
+    if (params.Link()) {
+        std::fprintf(stderr, "This build has no window program to open the link %s in.\n",
+                     params.Link()->c_str());
+        return 2;
+    }
     if (!params.ConsoleAction()) {
         std::fprintf(stderr, "This build has no window program to open a farm in.\n");
         return 2;

@@ -10,6 +10,9 @@ namespace verdane {
 // Links of a URL scheme that open this program. On this platform a scheme is registered as a
 // freedesktop handler, and the program must take such a link only as its single argument.
 
+// The scheme of the program's own links, "verdane:...".
+inline constexpr std::string_view LinkScheme = "verdane";
+
 // A scheme name: a letter, then letters, digits, "+", "-" or ".".
 bool IsValidURLScheme(std::string_view Key);
 

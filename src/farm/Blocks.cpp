@@ -140,7 +140,7 @@ void TBlocks::RefreshSets() {
 }
 
 void TBlocks::Change() {
-    if (!FLoading && !m_isRefreshing && FDisplay) {
+    if (!FLoading && !m_isRefreshing && FDisplay && !Suppressed() && !Suspended()) {
         if (!m_plan) m_plan = dynamic_cast<const TPlan*>(Parent());
         if (m_plan && m_plan->FarmLoading()) {
             m_refreshPending = true;

@@ -25,6 +25,7 @@
 #include "herd/MobPeriodSet.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/Plan.h"
+#include "stock/MobClass.h"
 #include "stock/PriceList.h"
 #include "farm/Question.h"
 #include "finance/StockFinancialPeriodList.h"
@@ -227,6 +228,21 @@ void TEnterprise::resolvePointers() {
     ResolveMilkContract();
 }
 
+void TEnterprise::FillAgeingList(AgeingItems& items, const TMob& mob) const {
+    for (int i = 0; i < FMobs->Count(); ++i) {
+        TMob* candidate = FMobs->GetMob(i);
+        if (!candidate->MobClass().IsLike(mob.MobClass())) continue;
+        if (mob.MixedAge()) {
+            if (!candidate->MixedAge()) continue;
+        } else {
+            if (candidate == &mob) continue;
+            if (!candidate->MixedAge() && candidate->StartAge() <= mob.StartAge()) continue;
+            if (candidate->MixedAge() && mob.StartAge() < 6) continue;
+        }
+        items.push_back({candidate->NameWithPlan(), candidate});
+    }
+}
+
 bool TEnterprise::Visible() const {
     return !FMobs->Any() || FMobs->Visible().Any();
 }
@@ -264,11 +280,11 @@ bool TEnterprise::GetIsBreedingByMonth(std::int32_t code) const {
     return false;
 }
 
-// A mob's own financial list comes with the herd model; the enterprise's lists are touched.
 void TEnterprise::Change() {
     if (Suppressed()) return;
     FMonthPeriods->Touch();
     FFinancialPeriods->Touch();
+    if (FMobs->Any()) FMobs->GetMob(0)->FinancialPeriods().Touch();
     FStockPeriods->Touch();
     FPriorMilkIntact = false;
     TFarmObject::Change();

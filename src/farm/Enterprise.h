@@ -26,6 +26,13 @@ class TPlan;
 class TStockFinancialPeriodList;
 class TStockPeriodListSet;
 
+// One entry of the pick list of the mobs a mob may age from: the text shown and its mob.
+struct AgeingItem {
+    std::string text;
+    TMob* mob = nullptr;
+};
+using AgeingItems = std::vector<AgeingItem>;
+
 // The mobs of one species that a plan runs, with what concerns the herd as a whole: the milk
 // contract it supplies, the price set its stock is valued with, report exclusions, the milk of
 // the seasons before the run and its result lists. Owned by the plan's enterprise list; owns its
@@ -74,6 +81,11 @@ public:
     void ConvertCalfDestinations();
 
     TMobList& Mobs() const { return *FMobs; }
+    // Adds, named with the plan's name, the mobs of a like class that `mob` may age from, in
+    // list order: for a mixed-age mob the mixed-age ones; otherwise every other mob but a
+    // single-age one no older at the start, and no mixed-age one when `mob` starts below 6
+    // months.
+    void FillAgeingList(AgeingItems& items, const TMob& mob) const;
     TEntExclusions& Exclusions() const { return *FExclusions; }
     // In long-term mode each read first rebuilds both records from the modelled year.
     TMilkProdSeason& MilkLastSeason();

@@ -220,11 +220,18 @@ void TEnterpriseList::readLegacy(MemoryStream& s) {
         TFarmList::ReadStream(s);
         return;
     }
+    // Before 5531 the plan kept one list of mobs, each after its species byte; each mob joins
+    // the enterprise of its species.
     Clear();
     const std::int32_t count = s.ReadInt32();
-    if (count < 0) throw StreamReadError();
-    // Each record is a species and a mob's legacy body; mobs have no legacy body yet.
-    if (count > 0) throw AbstractError();
+    if (count < 0 || static_cast<std::size_t>(count) > s.Remaining()) throw StreamReadError();
+    for (std::int32_t k = 0; k < count; ++k) {
+        const std::uint8_t stored = s.ReadUInt8();
+        if (stored > static_cast<std::uint8_t>(TSpecies::spDairy)) throw StreamReadError();
+        const auto species = static_cast<TSpecies>(stored);
+        FindOrCreateEnterprise(species)->Mobs().AddSpeciesItem(species)->ReadStream(s);
+    }
+    for (int i = 0; i < Count(); ++i) GetEnterprise(i)->Mobs().ResolveMobLinks();
 }
 
 namespace {

@@ -277,7 +277,14 @@ int TFarm::ContextRegion() const {
 bool TFarm::ContextSouthIsland() const {
     return FContext->SouthIsland();
 }
-bool TFarm::AnyEnterprisePricesWith(const TPrice&) const {
+// An enterprise prices with its stored set, else with the farm's first.
+bool TFarm::AnyEnterprisePricesWith(const TPrice& set) const {
+    if (!FPlans) return false;
+    for (int p = 0; p < FPlans->Count(); ++p) {
+        const TEnterpriseList& enterprises = FPlans->GetPlan(p)->Enterprises();
+        for (int e = 0; e < enterprises.Count(); ++e)
+            if (enterprises.GetEnterprise(e)->Schedule() == &set) return true;
+    }
     return false;
 }
 
@@ -290,8 +297,10 @@ float TFarm::GetDenom(char code, std::int32_t day1, std::int32_t day2, int farml
     return Plan()->GetDenom(code, day1, day2, farmlet);
 }
 
+// A suspended change marks the farm unsaved when resumption passes it on.
 void TFarm::Change() {
     TFarmObject::Change();
+    if (Suppressed() || Suspended()) return;
     FSaved.SetValue(false);
 }
 

@@ -282,9 +282,8 @@ void TFarm::takeCarriedLocalPrices(TUndoObject* firstRead) {
     if (set && set->LocalPricesNotUsed()) FPrices->CopyFrom(*set->LocalPricesNotUsed());
 }
 
-// Steps that need classes not built yet come with those classes; the reader keeps their places
-// in the order: the default utilisation patterns and mating spread, the plans' feed references,
-// and the supplements' split of purchased crops.
+// The version branches in stream order; the conversions that need the whole farm (older covers,
+// the mobs' values, rations and purchased crops) run once every child is read and resolved.
 void TFarm::ReadStream(MemoryStream& s) {
     const LegacyLoadingScope loading(*this);
     ReadingFileScope version;

@@ -248,8 +248,10 @@ bool TPlan::ShowBlockGroups() const {
     return farm && farm->ShowBlockGroups();
 }
 
+// A suppressed change is no change; a suspended one touches when resumption passes it on.
 void TPlan::Change() {
-    if (FCreating) return;
+    if (FCreating || Suppressed()) return;
+    if (Suspended()) return TFarmObject::Change();
     FJustOptimised = false;
     if (FarmLoading())
         m_touchesPending = true;

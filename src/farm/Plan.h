@@ -378,7 +378,6 @@ private:
     void stripKind(std::string_view element, Strip strip);
     void stripCovers();
     void afterRead();
-    void touchResultLists();
     void touchAnnualCosts();
     void touchAll();
     float modelCost(AnnualCost cost, std::int32_t c);

@@ -20,6 +20,7 @@
 #include "farm/PastoralBlockList.h"
 #include "farm/Target.h"
 #include "herd/StockData.h"
+#include "herd/StockPeriod.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"
 #include "herd/StockSubData.h"
@@ -88,6 +89,18 @@ void setTargetCovers(const MonthCovers& previous, const MonthCovers& now, float 
     point(data.TargetCoverMax()).SetTotal(line(previous.max, now.max));
 }
 
+// A stock period keeps the graze area it last read from the plan's land periods: after a land
+// refill that leaves the stock lists standing it reads the new areas. Only the periods forget:
+// a set keeps the sum it was given until its list refiles it.
+void forgetStockGrazeAreas(TStockPeriodListSet& stock) {
+    const auto forget = [](TPeriodList& list) {
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            static_cast<TStockPeriod&>(*list.GetItem(i)).Data().ForgetAreas();
+    };
+    forget(stock.AllUnits());
+    for (int i = 0; i < stock.Count(); ++i) forget(stock.GetItem(i));
+}
+
 }  // namespace
 
 void TPlan::FillLandPeriods(TPeriodList& sender) {
@@ -131,6 +144,7 @@ void TPlan::FillLandPeriods(TPeriodList& sender) {
         setTargetCovers(previous, now, static_cast<float>(day) / monthDays, pasture, data, false);
     }
     list.RefreshSets();
+    forgetStockGrazeAreas(*FStockPeriods);
 }
 
 namespace {

@@ -184,8 +184,9 @@ void TPlan::WriteStream(MemoryStream& s) {
     write("FCalving", *FCalving);
 }
 
-// Steps that need classes not built yet (supplements from older rations, the current monthly
-// report's codes) come with them; the older covers are converted from the farm.
+// The farm's reader runs the steps that need the whole farm once it is read: the supplements of
+// files before 6122 built from their rations, and the older covers converted. The monthly reports
+// hold no reports yet, so the current report's codes are not reset here.
 void TPlan::ReadStream(MemoryStream& s) {
     LegacyBodies& bodies = CurrentLegacyBodies();
     const auto read = [&bodies, &s](std::string_view field, TUndoObject& child) {

@@ -143,7 +143,6 @@ private:
     void shiftBins(int direction);
     void directConvolute(const THist& h);
     bool transformConvolute(const THist& h);
-    void evolveMirrored(float Days, float Lwg);
 
     TBinList FBins;
     bool FCenterBin = false;

@@ -354,6 +354,11 @@ bool TMob::GetColostrumCountry(std::int32_t code) const {
     return GetAge1(code) < 4;
 }
 
+bool TMob::ColostrumCountryAny() const {
+    const TMonth* first = Cal()->Display()->Months().First();
+    return first && GetColostrumCountry(first->Code());
+}
+
 // Stock classes ----------------------------------------------------------------------------------
 
 std::int32_t TMob::seasonMonth(std::int32_t code) {
@@ -396,9 +401,31 @@ std::string TMob::GetClassicStockClass(std::int32_t code) const {
 }
 
 TVarovizoClass* TMob::GetVarovizoClass1(std::int32_t code) const {
+    return varovizoClassAt(code, seasonMonth(code));
+}
+
+std::int32_t TMob::monthAfterDisplay() const {
+    const TMonthRange& display = *Cal()->Display();
+    const TMonth* last = display.Months().Last();
+    return last ? NextMonthCode(last->Code()) : display.Start1Code();
+}
+
+std::string TMob::FinalNewStockClass() const {
+    return GetNewStockClass(monthAfterDisplay());
+}
+
+std::string TMob::FinalClassicStockClass() const {
+    return GetClassicStockClass(monthAfterDisplay());
+}
+
+TVarovizoClass* TMob::FinalVarovizoClass() const {
+    return varovizoClassAt(monthAfterDisplay(), seasonMonth(Cal()->Display()->Start1Code()));
+}
+
+TVarovizoClass* TMob::varovizoClassAt(std::int32_t code, std::int32_t seasonMonthNumber) const {
     TVarovizoClassList& classes = VarovizoClasses();
     if (MixedAge()) return classes.FindAdultClass(MobClass());
-    const float a = GetAge1(code) - static_cast<float>(seasonMonth(code) - 1);
+    const float a = GetAge1(code) - static_cast<float>(seasonMonthNumber - 1);
     if (a > 23) return classes.FindAdultClass(MobClass());
     if (a > 11) return classes.Find2YrClass(MobClass());
     if (a > 0) return classes.Find1YrClass(MobClass());

@@ -105,6 +105,11 @@ public:
     std::string GetAgeClassLabel(std::int32_t code) const;
     bool GetLivedThroughJuly(std::int32_t code) const;
     bool GetColostrumCountry(std::int32_t code) const;
+    // GetColostrumCountry for the display range's first month.
+    bool ColostrumCountryAny() const;
+    // The age at the opening event when it has a weight and head, else at the first purchase
+    // with both; 0 when none has.
+    float GetFirstAge() const;
 
     // Stock classes of the mob's sex by its age at the season start (July).
     TStockClass* GetStockClass1(std::int32_t code) const;
@@ -112,6 +117,11 @@ public:
     std::string GetNewStockClass(std::int32_t code) const;
     std::string GetClassicStockClass(std::int32_t code) const;
     TVarovizoClass* GetVarovizoClass1(std::int32_t code) const;
+    // The classes of the month after the display range; the reporting class counts the season
+    // from the display range's first calendar month.
+    std::string FinalNewStockClass() const;
+    std::string FinalClassicStockClass() const;
+    TVarovizoClass* FinalVarovizoClass() const;
     // The default weight of the stock class, scaled by the mature weight over 1300 kg.
     float GetDefaultLwt1(std::int32_t code) const;
 
@@ -280,7 +290,8 @@ public:
     TOwnership Ownership() const { return static_cast<TOwnership>(FOwnership.Value()); }
     // A new ownership forgets the grazing-on contract and redraws the tree icon.
     void SetOwnership(TOwnership ownership);
-    bool WedgeNumbers() const { return FWedgeNumbers.Value(); }
+    // The mob's numbers come from its wedge groups: its own flag, while its farm allows the wedge.
+    bool WedgeNumbers() const;
     void SetWedgeNumbers(bool on) { FWedgeNumbers.SetValue(on); }
     TWedgeMob& Wedge() const { return *FWedge; }
     // The half-month rations of older files, CalHm 1 to 24.
@@ -479,6 +490,8 @@ protected:
     // The season month of a code (July 1 ... June 12).
     static std::int32_t seasonMonth(std::int32_t code);
     TStockClass* stockClassAt(float age, std::int32_t seasonMonthNumber) const;
+    TVarovizoClass* varovizoClassAt(std::int32_t code, std::int32_t seasonMonthNumber) const;
+    std::int32_t monthAfterDisplay() const;
 
 private:
     void computeMatureLwts() const;

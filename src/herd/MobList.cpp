@@ -273,7 +273,7 @@ TMob* TMobList::FirstMilkingMob() const {
 // Stored forms
 // -------------------------------------------------------------------------------------
 
-void TMobList::afterRead() {
+void TMobList::ResolveMobLinks() {
     for (int i = 0; i < Count(); ++i) {
         GetMob(i)->OtherMobRef().Resolve();
         if (auto* dairy = dynamic_cast<TDairy*>(GetMob(i))) dairy->CalvingOut().ResolveMobs();
@@ -312,7 +312,7 @@ void TMobList::ReadStream2(MemoryStream& s) {
         s.ReadUInt8();
         AddSpeciesItem(TSpecies::spDairy)->ReadStream2(s);
     }
-    afterRead();
+    ResolveMobLinks();
 }
 
 void TMobList::WriteStream(MemoryStream& s) {
@@ -331,7 +331,7 @@ void TMobList::ReadStream(MemoryStream& s) {
         s.ReadUInt8();
         AddSpeciesItem(TSpecies::spDairy)->ReadStream(s);
     }
-    afterRead();
+    ResolveMobLinks();
 }
 
 char TMobList::ReadJSON(MemoryStream& s) {
@@ -350,7 +350,7 @@ char TMobList::ReadJSON(MemoryStream& s) {
             break;
         }
     }
-    afterRead();
+    ResolveMobLinks();
     return end;
 }
 

@@ -92,8 +92,11 @@ public:
     void ReadStream(MemoryStream& s) override;
     char ReadJSON(MemoryStream& s) override;
 
+    // Resolves the other-mob links and calf destinations and gives an aged mob the breeds and
+    // sex of its source mob; every reader ends with it, and so does one that adds mobs itself.
+    void ResolveMobLinks();
+
 private:
-    void afterRead();
     TMob* createCalfMob(const TMob& cows, TSexType sex, std::string_view name);
     std::int32_t calfStartAge(double date) const;
 

@@ -4,6 +4,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
+#include "farm/Farm.h"
 #include "farm/Plan.h"
 #include "finance/ExpenseArray.h"
 #include "finance/ExpenseModel.h"
@@ -79,6 +80,12 @@ bool TMob::AnyInFinalYear() const {
 
 bool TMob::AnyInPrevFinalYear() const {
     return anyInYearEnding(*this, 12);
+}
+
+bool TMob::WedgeNumbers() const {
+    if (!FWedgeNumbers.Value()) return false;
+    const auto* farm = dynamic_cast<const TFarm*>(Farm());
+    return farm && farm->AllowWedge();
 }
 
 bool TMob::Empty() const {
@@ -163,6 +170,18 @@ float TMob::GetFirstBodyWt() const {
             event->EventType() != TMobEventType::etWeanIn)
             continue;
         if (acquired->LiveWt() > 0 && acquired->Number() > 0) return acquired->LiveWt();
+    }
+    return 0.0f;
+}
+
+float TMob::GetFirstAge() const {
+    const TPurchase& initial = Events().Initial();
+    if (initial.LiveWt() > 0 && initial.Number() > 0) return GetAgeByDate(initial.EventDate());
+    for (const TMobEvent* event : Events().All().Events()) {
+        if (event->EventType() != TMobEventType::etPurchase) continue;
+        const auto* purchase = dynamic_cast<const TAcquire*>(event);
+        if (purchase && purchase->LiveWt() > 0 && purchase->Number() > 0)
+            return GetAgeByDate(event->EventDate());
     }
     return 0.0f;
 }

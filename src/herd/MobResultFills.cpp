@@ -219,6 +219,12 @@ void TMob::FillFinancialPeriods(TPeriodList& sender) {
     TPlan* plan = GetParentPlan(this);
     const FarmerShares shares(plan ? plan->Sharing() : nullptr);
     TExpensePlan* expenses = plan ? plan->ExpensePlan() : nullptr;
+    // The sharing scheme, the expense plan and its first year are made as defaults on first use,
+    // and making them touches this list's money: made before anything is read, they must not
+    // leave the list stale.
+    if (expenses && Cal()->Run()->Months().Count() > 0)
+        expenses->Years().GetNearestByCode(Cal()->Run()->Months().GetMonth(0)->Code());
+    list.SetIntact(true);
     TStockPeriodList& stock = FStockPeriods->AllUnits();
     TMobPeriodList& periods = FMobPeriods->AllUnits();
     const TOwnership ownership = Ownership();

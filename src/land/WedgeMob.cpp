@@ -167,9 +167,11 @@ void TWedgeSubMob::SetIntake(std::int32_t day, float x) {
         mob->Intake().Past().SetDMRemoved(TDairyState::dsLact, code, third, x);
     } else if (mob->GetZevareCountry(code, false)) {
         mob->Intake().Past().SetDMRemoved(TDairyState::dsDry, code, third, x);
+    } else {
+        // Outside the cow model the intake follows from the gain, so the gain is fitted to it;
+        // each step of the fit runs the herd.
+        mob->SetBWGFromIntake(x, code, third);
     }
-    // TODO(issue 46): dries the cow model does not run take their gain from the intake
-    // (TMob.SetBWGFromIntake), which the mob does not have yet.
 }
 
 bool TWedgeSubMob::GetAny(std::int32_t code, std::int32_t subPart) const {

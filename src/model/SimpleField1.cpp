@@ -71,7 +71,8 @@ void TSimpleField1::Clear() {
 void TSimpleField1::CopyFrom(const TDataNode& source) {
     const auto& x = sameKind<TSimpleField1>(source);
     TSimpleField::CopyFrom(x);
-    FPerGrazeHa1 = x.PerGrazeHa1();
+    // What the source's PerGrazeHa1 answers, without storing it in the source.
+    FPerGrazeHa1 = x.GetIsSinglePeriod() ? x.PerGrazeHa() : x.storedPerGrazeHa1();
 }
 
 void TSimpleField1::CopyScaledFrom(const TDataNode& source, float factor) {

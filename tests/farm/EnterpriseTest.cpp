@@ -14,6 +14,9 @@
 #include "farm/MilkProdSeason.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
+#include "finance/StockFinancialPeriodList.h"
+#include "stock/MobClass.h"
+#include "stock/SexObject.h"
 #include "farm/Plan.h"
 #include "platform/rtl/Error.h"
 #include "stock/PriceList.h"
@@ -386,11 +389,16 @@ TEST_F(EnterpriseTest, TheListBefore5531IsACountOfSpeciesAndMobRecords) {
         EXPECT_EQ(list().Count(), c.count);
         EXPECT_EQ(s.Remaining(), 0u);
     }
-    // A record holds a mob's legacy body, which mobs do not have yet.
+    // A record holds a species byte and a mob's legacy body: a record cut short, a species
+    // past dairy and a count beyond the bytes left are the file error.
     ReadingFileScope version;
     version.SetVersion(5530);
     MemoryStream mob = Bytes().i32(1).u8(3).i32(0).stream();
-    EXPECT_THROW(list().ReadStream(mob), AbstractError);
+    EXPECT_THROW(list().ReadStream(mob), FileError);
+    MemoryStream species = Bytes().i32(1).u8(4).i32(0).stream();
+    EXPECT_THROW(list().ReadStream(species), FileError);
+    MemoryStream tooMany = Bytes().i32(1000).stream();
+    EXPECT_THROW(list().ReadStream(tooMany), FileError);
     MemoryStream negative = Bytes().i32(-1).stream();
     EXPECT_THROW(list().ReadStream(negative), FileError);
 }
@@ -414,6 +422,61 @@ TEST_F(EnterpriseTest, MobListsStoreEachMobAfterItsSpeciesByte) {
     EXPECT_EQ(mobs.Count(), 2);
     MemoryStream cut(std::string("[{\"name\": \"Cows\"}, {\"name"));
     EXPECT_THROW(mobs.ReadJSON(cut), FileError);
+}
+
+TEST_F(EnterpriseTest, AMobAgesFromLikeMobsThatAreOlderOrMixedAge) {
+    TEnterprise& enterprise = add();
+    const auto mob = [&](const char* name, bool isMixedAge, std::int32_t startAge,
+                         TSexType sex = TSexType::sxDairyHeifer) -> TMob& {
+        TMob& added = addMob(enterprise, name);
+        added.SetMixedAge(isMixedAge);
+        added.SetStartAge(startAge);
+        added.MobClass().Sex().SetSex(sex);
+        return added;
+    };
+    TMob& cows = mob("Cows", true, 40);
+    TMob& r2 = mob("R2", false, 22);
+    TMob& r1 = mob("R1", false, 10);
+    TMob& calves = mob("Calves", false, 0);
+    TMob& bulls = mob("Bulls", true, 40, TSexType::sxDairyBull);
+    TMob& older = mob("Old cows", true, 90);
+    const struct {
+        const char* name;
+        TMob* mob;
+        std::vector<TMob*> candidates;
+    } cases[] = {
+        {"single-age from 6 months", &r1, {&cows, &r2, &older}},
+        {"single-age below 6 months", &calves, {&r2, &r1}},
+        {"mixed-age", &cows, {&cows, &older}},
+        {"unlike class", &bulls, {&bulls}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AgeingItems items{{"kept", nullptr}};
+        enterprise.FillAgeingList(items, *c.mob);
+        ASSERT_EQ(items.size(), c.candidates.size() + 1);
+        EXPECT_EQ(items[0].text, "kept");
+        for (std::size_t i = 0; i < c.candidates.size(); ++i) {
+            EXPECT_EQ(items[i + 1].mob, c.candidates[i]);
+            EXPECT_EQ(items[i + 1].text, c.candidates[i]->NameWithPlan());
+        }
+    }
+    EXPECT_EQ(cows.NameWithPlan(), m_farm.Plan()->Name() + " Cows");
+}
+
+TEST_F(EnterpriseTest, AChangeTouchesTheFirstMobsMoneyOnly) {
+    TEnterprise& enterprise = add();
+    TMob& first = addMob(enterprise, "Cows");
+    TMob& second = addMob(enterprise, "Heifers");
+    for (TMob* mob : {&first, &second}) mob->FinancialPeriods().SetIntact(true);
+    {
+        const SuppressGuard quiet(enterprise);
+        enterprise.Change();
+    }
+    EXPECT_TRUE(first.FinancialPeriods().Intact());
+    enterprise.Change();
+    EXPECT_FALSE(first.FinancialPeriods().Intact());
+    EXPECT_TRUE(second.FinancialPeriods().Intact());
 }
 
 TEST_F(EnterpriseTest, TheOpenFarmsAnswerBySpecies) {

@@ -1,7 +1,10 @@
 #include "farm/Farm.h"
 
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
 #include "farm/FarmContext.h"
 #include "farm/General.h"
+#include "farm/Plan.h"
 
 #include "platform/rtl/MemoryStream.h"
 #include "stock/Price.h"
@@ -61,6 +64,36 @@ TEST(FarmPrices, TheFarmAnswersThePriceSets) {
     farm.SetReference(true);
     EXPECT_TRUE(farm.FarmReference());
     EXPECT_FALSE(farm.Schedules().GetPrice(0)->IsInUse());
+}
+
+// A set is in use when an enterprise of any plan prices with it: the set it stores, else the
+// farm's first set.
+TEST(FarmPrices, ASetAnEnterpriseOfAnyPlanPricesWithIsInUse) {
+    TFarm farm(nullptr);
+    farm.Schedules().ClearWithoutUndo();
+    TPrice& first = *static_cast<TPrice*>(farm.Schedules().AddItem());
+    TPrice& chosen = *static_cast<TPrice*>(farm.Schedules().AddItem());
+    TPrice& spare = *static_cast<TPrice*>(farm.Schedules().AddItem());
+    for (const TPrice* set : {&first, &chosen, &spare}) EXPECT_FALSE(set->IsInUse());
+
+    farm.Plans().AddItem();
+    auto* plan2 = static_cast<TPlan*>(farm.Plans().AddItem());
+    auto& choosing = *static_cast<TEnterprise*>(farm.Plans().GetPlan(0)->Enterprises().AddItem());
+    choosing.SetSchedule(&chosen);
+    EXPECT_TRUE(chosen.IsInUse());
+    EXPECT_FALSE(chosen.CanDelete());
+    EXPECT_FALSE(first.IsInUse());
+    EXPECT_TRUE(first.CanDelete());
+
+    plan2->Enterprises().AddItem();  // stores no set: prices with the farm's first
+    EXPECT_TRUE(first.IsInUse());
+    EXPECT_FALSE(first.CanDelete());
+    EXPECT_FALSE(spare.IsInUse());
+    EXPECT_TRUE(spare.CanDelete());
+
+    choosing.SetSchedule(nullptr);
+    EXPECT_FALSE(chosen.IsInUse());
+    EXPECT_TRUE(chosen.CanDelete());
 }
 
 }  // namespace

@@ -10,6 +10,14 @@
 #include "farm/Paddock.h"
 #include "farm/Warnings.h"
 #include "herd/Sale.h"
+#include "Common/MonthCode.h"
+#include "finance/TaxYear.h"
+#include "finance/TaxYearList.h"
+#include "herd/MobPeriod.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
+#include "herd/MobPeriodSet.h"
+#include "herd/MobSubPeriod.h"
 #include "herd/SaleRule.h"
 #include "land/FeedWedge.h"
 #include "land/PaddockDay.h"
@@ -220,6 +228,37 @@ TEST_F(FarmYears, ExtendingIsOverAlsoWhenTheExtensionRaises) {
 
     EXPECT_THROW(farm.Extend(12), std::runtime_error);
     EXPECT_FALSE(farm.Extending());
+}
+
+TEST_F(FarmYears, DroppingTheFirstYearOpensMobsWithTheirConditionThere) {
+    build(24);
+    PlanResultsFarm::standInHerd(plan());
+    TMob& cows = mob(0);
+    cows.Events().Initial().SetBCS(4.0f);
+    for (std::int32_t code = 202006; code != 202106; code = NextMonthCode(code))
+        cows.SetBCSG(code, 0.002f);
+    ASSERT_TRUE(cows.Any());  // runs the herd
+    const TMobPeriodSet* june = cows.MobPeriods().AllUnits().GetMonthByCode(202106, 0);
+    ASSERT_TRUE(june && june->First());
+    const float there = june->First()->All().InitialBCS();
+    ASSERT_GT(there, 0.0f);
+
+    farm.DropFirstYear(12);
+
+    EXPECT_FLOAT_EQ(cows.Events().Initial().BCS(), there);
+}
+
+// The tax year of the run is the one nearest the calendar year of the run's last month.
+TEST_F(FarmYears, TheRunsTaxYearFollowsTheOperationsThatMoveTheRunsEnd) {
+    build(24);  // June 2020 to May 2022
+    TTaxYearList& tax = farm.TaxYears();
+    for (std::int32_t year : {2021, 2022, 2023}) tax.FindOrAddYear(year);
+    ASSERT_NE(tax.CurrentYear(), nullptr);
+    EXPECT_EQ(tax.CurrentYear()->Year(), 2022);
+    farm.DropLastYear(12);
+    EXPECT_EQ(tax.CurrentYear()->Year(), 2021);
+    farm.Extend(24);
+    EXPECT_EQ(tax.CurrentYear()->Year(), 2023);
 }
 
 TEST_F(FarmYears, AMissingOpeningEventWarnsAndTheDropCompletes) {

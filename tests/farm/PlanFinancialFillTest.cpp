@@ -8,6 +8,8 @@
 #include "dairy/FeedList.h"
 #include "dairy/Supplement.h"
 #include "dairy/SupplementList.h"
+#include "dairy/SuppPeriodList.h"
+#include "dairy/SuppPeriodSet.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -307,6 +309,27 @@ TEST_F(PlanFinancialFill, AForageCropsMoneyGoesToFeedCropAndItsDryMatterToNonCas
     EXPECT_FLOAT_EQ(july.FeedCrop().Cost().Dollars(), 300.0f);
     EXPECT_FALSE(july.FeedCrop().CapValStart().Any());
     EXPECT_FALSE(july.FeedCrop().CapValEnd().Any());
+    EXPECT_FLOAT_EQ(july.NonCashCrop().Cost().Dollars(), 300.0f);
+}
+
+// A forage crop's periods value its stock on hand at nothing, so neither its record nor the
+// non-cash record gets a capital value, while its costs still reach both.
+TEST_F(PlanFinancialFill, AForageCropOnHandHasNoCapitalValueInItsPeriodsOrItsRecords) {
+    TFeed& kale = addFeed("Kale", TFeedClass::fcForage, 30.0f);
+    TSupplement& crop = supp(kale);
+    crop.SetOpenOnHand(100.0f);
+    crop.SetBought(202107, 1, 10.0f);
+    const TFeedFinancialData& july = feedOf(202107);
+    const TSuppPeriodSet* periods = crop.Periods().GetMonthByCode(202107, 0);
+    ASSERT_NE(periods, nullptr);
+    EXPECT_GT(periods->Open(), 0.0f);
+    EXPECT_EQ(periods->OpenCapValue(), 0.0f);
+    EXPECT_EQ(periods->CloseCapValue(), 0.0f);
+    for (const TFeedClassFinancialData* record : {&july.FeedCrop(), &july.NonCashCrop()}) {
+        EXPECT_FALSE(record->CapValStart().Any());
+        EXPECT_FALSE(record->CapValEnd().Any());
+    }
+    EXPECT_FLOAT_EQ(july.FeedCrop().Cost().Dollars(), 300.0f);
     EXPECT_FLOAT_EQ(july.NonCashCrop().Cost().Dollars(), 300.0f);
 }
 

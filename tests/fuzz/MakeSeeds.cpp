@@ -8,6 +8,7 @@
 #include "farm/Farm.h"
 #include "farm/Plan.h"
 #include "farm/Target.h"
+#include "WedgeSeedFarm.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <cstdint>
@@ -67,6 +68,11 @@ int main(int argc, char** argv) {
     tree.FHist.SetNormal(400, 40, 20);
     const Forms treeForms = formsOf(tree);
 
+    // A farm whose feed wedge grazes paddocks, with a user's grazing record.
+    TFarm wedgeFarm(nullptr);
+    fuzz::buildWedgeFarm(wedgeFarm);
+    const Forms wedgeForms = formsOf(wedgeFarm);
+
     TFarm farm(nullptr);
     farm.SetName("Seed");
     farm.Target().SetTargetCover(202007, 2200);
@@ -94,7 +100,8 @@ int main(int argc, char** argv) {
     }
     k = 0;
     for (const auto* bytes :
-         {&farmForms.tagged, &farmForms.zipped, &farmForms.json, &farmForms.zippedJson}) {
+         {&farmForms.tagged, &farmForms.zipped, &farmForms.json, &farmForms.zippedJson,
+          &wedgeForms.tagged, &wedgeForms.zipped, &wedgeForms.json, &wedgeForms.zippedJson}) {
         ++k;
         writeSeed(farmFolder, "farm" + std::to_string(k), 0, *bytes);
         writeSeed(useFolder, "farm" + std::to_string(k), 1, *bytes);

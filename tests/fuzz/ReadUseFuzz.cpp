@@ -2,7 +2,7 @@
 // written back. A read may fail with the system's errors; what follows a read must neither
 // crash nor hang nor grow without bound: calendar months and captions, series lookups and
 // year moves, the histogram's count, mean and whole-animal rounding, stored and in the herd's
-// form, undo, and writing back, whose stated size must be the size written and whose output
+// form, the feed wedge with its paddock days and grazings, undo, and writing back, whose stated size must be the size written and whose output
 // must read again.
 #include "UseRoot.h"
 
@@ -63,6 +63,15 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "land/CropList.h"
+#include "land/FWHistory.h"
+#include "land/FWPaddockList.h"
+#include "land/FWSubMobList.h"
+#include "land/FeedWedge.h"
+#include "land/Grazing.h"
+#include "land/GrazingRecord.h"
+#include "land/PaddockDay.h"
+#include "land/WedgeMob.h"
+#include "farm/Paddock.h"
 #include "land/LandPeriodListSet.h"
 #include "land/NitrogenList.h"
 #include "farm/Plan.h"
@@ -416,6 +425,83 @@ void useMatings(TFarm& farm) {
     }
 }
 
+// The feed wedge run over the read plan, as its screens read it: every paddock's days and
+// history, the cover statistics and view orders, every group's grazings and records, the targets,
+// then the groups' numbers and intakes edited on the run's first day and the wedge run again.
+void useWedge(TPlan& plan, const TMonthRange& run) {
+    TFeedWedge& wedge = plan.FeedWedge();
+    const std::int32_t first = run.StartDateInt();
+    const std::int32_t last = run.EndDateInt();
+    wedge.Run();
+    TFWPaddockList& paddocks = wedge.Paddocks();
+    for (int i = 0; i < paddocks.Count(); ++i) {
+        TFWPaddock& paddock = *paddocks.GetPaddock(i);
+        (void)paddock.History().Count();
+        const TPaddockDayList& days = paddock.Paddock->Days();
+        for (int d = 0; d < days.Count(); ++d) {
+            (void)days.GetDay(d)->StatusAsString();
+            (void)days.GetDay(d)->DayNumber();
+        }
+        (void)days.GetStatusByDate(first - 1);
+        paddock.Paddock->SetSelected(i % 2 == 0);
+    }
+    for (std::int32_t day = first; day <= last; day += 7) {
+        (void)paddocks.GetPreCover(day);
+        (void)paddocks.GetPostCover(day, day + 6);
+        (void)paddocks.GetEaten(day);
+        (void)paddocks.GetGrown(day);
+        (void)paddocks.GetCoverMin(day, day + 6);
+        (void)paddocks.GetCoverMax(day, day + 6);
+        (void)paddocks.GetPastureGrowth(day);
+        (void)paddocks.GetSelCover(day);
+        (void)paddocks.GetSelState(day);
+        (void)wedge.GetPreGraze(day);
+        (void)wedge.GetPreGrazeByRange(day, day + 6);
+    }
+    (void)paddocks.SelCaption();
+    (void)paddocks.SelHistory().Count();
+    (void)paddocks.LongestName();
+    (void)paddocks.LongestStatus();
+    paddocks.SortByName(false);
+    paddocks.SortByBlock(true);
+    paddocks.SortByStatus(first, false);
+    paddocks.SortByCover(last, true);
+    paddocks.ClearSelection();
+    TFWSubMobList& groups = wedge.SubMobs();
+    for (int i = 0; i < groups.Count(); ++i) {
+        TWedgeSubMob& group = *groups.GetSubMob(i);
+        (void)group.Name();
+        (void)group.IsCurrent();
+        (void)group.GetNumberByRange(first, last);
+        TGrazingList& grazings = group.Grazings();
+        (void)grazings.LongestPaddockName();
+        (void)grazings.PaddockNameByHalfDate(2 * first + 1);
+        for (int g = 0; g < grazings.Count(); ++g) {
+            const TGrazing& grazing = *grazings.GetGrazing(g);
+            (void)grazing.PaddockName1();
+            (void)grazing.Coverx();
+            const std::int32_t day = grazing.StartHalfDate / 2;
+            if (day >= first && day <= last)
+                (void)grazing.AvailableMass(day, wedge.GetPostGraze(day));
+        }
+        TGrazingRecordList& records = group.GrazingRecords();
+        for (int r = 0; r < records.Count(); ++r) {
+            TGrazingRecord& record = *records.GetRecord(r);
+            (void)record.Area();
+            (void)records.GetByDateTime(record.Date(), record.Time());
+        }
+        records.Resolve();
+    }
+    (void)groups.GetIntakeByRange(first, first + 9);
+    tolerating([&] { groups.SetNumber(first, groups.GetNumber(first) + 3.0f); });
+    tolerating([&] { groups.SetIntake(first, groups.GetIntake(first) * 1.1f + 0.5f); });
+    wedge.SetRotationByRange(first, first + 9, wedge.GetRotation(first) + 1.0f);
+    wedge.SetPostGraze(first + 10, wedge.GetPostGraze(first) - 50.0f);
+    wedge.InitialiseDates();
+    wedge.Touch();
+    wedge.Run();
+}
+
 struct FarmFixture {
     FarmFixture() : root(nullptr) {}
     TFarmData root;
@@ -604,6 +690,9 @@ void useFarm(MemoryStream& s) {
         tolerating([&] { useMatings(*farm); });
         tolerating([&] {
             if (TPlan* plan = farm->Plan()) useCalvings(*plan, run);
+        });
+        tolerating([&] {
+            if (TPlan* plan = farm->Plan()) useWedge(*plan, run);
         });
         writeBack(*farm, []() -> TUndoObject& {
             static FarmFixture* again = nullptr;

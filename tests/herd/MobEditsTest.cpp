@@ -4,6 +4,7 @@
 #include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
 #include "dairy/Dairy.h"
+#include "dairy/DairyIntake.h"
 #include "dairy/ZevareSettings.h"
 #include "dairy/ZevareData.h"
 #include "farm/Farm.h"
@@ -17,6 +18,7 @@
 #include "herd/MobRun.h"
 #include "herd/MobSubPeriod.h"
 #include "herd/Purchase.h"
+#include "land/WedgeMob.h"
 #include "platform/notify/WaitCursor.h"
 #include "stock/BreedObject.h"
 #include "stock/MobClass.h"
@@ -438,6 +440,20 @@ TEST_F(MobEditsTest, ALowerIntakeLowersTheGain) {
     m_mob->SetBWGFromIntake(intake, November, 0);
     EXPECT_NEAR(m_mob->GetBwg(November), 0.2f, 0.011f);
     EXPECT_FLOAT_EQ(m_mob->GetBwg(October), 0.2f);
+}
+
+// The wedge's dries outside the cow model eat what the gain makes them eat.
+TEST_F(MobEditsTest, AWedgeIntakeOfDriesOutsideTheCowModelFitsTheirGain) {
+    plannedGains(*m_mob, 0.8f);
+    const float intake = demand(*m_mob, October, 2);
+    m_mob->SetBwg1(October, 2, 0.0f);
+    ASSERT_FALSE(m_mob->GetZevareCountry(October, false));
+    auto& dairy = static_cast<TDairy&>(*m_mob);
+    const float dietBefore = dairy.Intake().Past().GetDMRemoved(TDairyState::dsDry, October, 2);
+    dairy.Wedge().Dries().SetIntake(static_cast<std::int32_t>(EncodeDate(2020, 10, 15)), intake);
+    EXPECT_NEAR(m_mob->GetBwg1(October, 2), 0.8f, 0.011f);
+    EXPECT_FLOAT_EQ(m_mob->GetBwg1(October, 1), 0.8f);
+    EXPECT_EQ(dairy.Intake().Past().GetDMRemoved(TDairyState::dsDry, October, 2), dietBefore);
 }
 
 TEST_F(MobEditsTest, TheWaitCursorIsRestoredWhenTheRunFails) {

@@ -13,7 +13,9 @@
 #include "finance/DairyShare.h"
 #include "finance/ExpenseArray.h"
 #include "finance/ExpenseModel.h"
+#include "finance/DairyShareList.h"
 #include "finance/ExpensePlan.h"
+#include "finance/ExpensePlanList.h"
 #include "finance/ExpenseYear.h"
 #include "finance/ExpenseYearList.h"
 #include "finance/MonthlyContract.h"
@@ -325,6 +327,29 @@ TEST_F(MobFinancialFillTest, ExtendedChildrenAreTheFilledLists) {
     EXPECT_EQ(m_mob->GetChildEx(base), &m_mob->StockPeriods());
     EXPECT_TRUE(m_mob->StockPeriods().AllUnits().Intact());
     EXPECT_EQ(m_mob->StockPeriods().AllUnits().GetItemCount(), 1);
+}
+
+// The plan's sharing scheme, its expense plan and the expense year of a month are made as
+// defaults by the first fill that asks for them; what that makes must not leave the list stale.
+TEST_F(MobFinancialFillTest, AFirstReadThatMakesTheDefaultsEndsIntact) {
+    m_farm.Plan()->SetExpensePlan(nullptr);
+    m_farm.Plan()->SetSharing(nullptr);
+    m_farm.ExpensePlans().ClearWithoutUndo();
+    m_farm.DairyShares().ClearWithoutUndo();
+    addPeriod(date(2020, 3, 1), date(2020, 3, 31), 10);
+    money().Touch();
+    ASSERT_EQ(money().Count(), 12);
+    EXPECT_TRUE(money().Intact());
+    EXPECT_GT(m_farm.DairyShares().Count(), 0);
+    ASSERT_NE(m_farm.Plan()->ExpensePlan(), nullptr);
+
+    // An expense plan without years makes its first one when the fill asks for March's.
+    auto* bare = static_cast<TExpensePlan*>(m_farm.ExpensePlans().AddItem());
+    bare->Years().ClearWithoutUndo();
+    m_farm.Plan()->SetExpensePlan(bare);
+    ASSERT_EQ(money().Count(), 12);
+    EXPECT_TRUE(money().Intact());
+    EXPECT_EQ(bare->Years().Count(), 1);
 }
 
 }  // namespace

@@ -337,6 +337,44 @@ protected:
     LegacyBodiesOverride m_useBodies{m_bodies};
 };
 
+// Before 5531 the plan's enterprise list is one list of mobs, each after its species byte.
+TEST_F(MobLegacyTest, AListBefore5531ReadsEachMobIntoTheEnterpriseOfItsSpecies) {
+    const struct {
+        TSpecies species;
+        float head;
+    } records[] = {{TSpecies::spDairy, 40}, {TSpecies::spSheep, 30}, {TSpecies::spDairy, 25}};
+    MemoryStream s;
+    s.WriteInt32(3);
+    for (const auto& record : records) {
+        LegacyMob mob;
+        mob.version = 5530;
+        mob.oldInitialHead = record.head;
+        s.WriteUInt8(static_cast<std::uint8_t>(record.species));
+        const MemoryStream body = legacyDairy(mob);
+        s.Write(body.Bytes().data(), body.Bytes().size());
+    }
+    s.Seek(0);
+    TEnterpriseList& list = m_farm.Plan()->Enterprises();
+    {
+        ReadingFileScope scope;
+        scope.SetVersion(5530);
+        list.ReadStream(s);
+    }
+    EXPECT_EQ(s.Remaining(), 0u);
+    ASSERT_EQ(list.Count(), 2);
+    TEnterprise& dairy = *list.GetEnterprise(0);
+    TEnterprise& sheep = *list.GetEnterprise(1);
+    EXPECT_EQ(dairy.Name(), "Dairy");
+    EXPECT_EQ(sheep.Name(), "Sheep");
+    EXPECT_EQ(sheep.Species(), TSpecies::spSheep);
+    ASSERT_EQ(dairy.Mobs().Count(), 2);
+    ASSERT_EQ(sheep.Mobs().Count(), 1);
+    EXPECT_EQ(dairy.Mobs().GetMob(0)->Events().Initial().Number(), 40);
+    EXPECT_EQ(dairy.Mobs().GetMob(1)->Events().Initial().Number(), 25);
+    EXPECT_EQ(sheep.Mobs().GetMob(0)->Events().Initial().Number(), 30);
+    EXPECT_EQ(dairy.Mobs().GetMob(1)->Name(), "Cows");
+}
+
 TEST_F(MobLegacyTest, FilesBefore6122CarryHalfMonthRationsMergedByFeed) {
     auto& first = *static_cast<TFeed*>(m_farm.Feeds().AddItem());
     auto& meal = *static_cast<TFeed*>(m_farm.Feeds().AddItem());

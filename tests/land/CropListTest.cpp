@@ -10,6 +10,7 @@
 #include "farm/PaddockData.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockList.h"
+#include "land/NitrogenList.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatDateTime.h"
@@ -195,6 +196,43 @@ TEST_F(CropListTest, MaxCropAreaAndClassTotals) {
     EXPECT_EQ(list().CashCropTotalArea(), 4.0f);
     // 4 ha of 18 t at 250 a tonne.
     EXPECT_EQ(list().CashCropValue(), 18000.0f);
+}
+
+// The block's land periods carry the crops' and the applications' areas; a period whose crops
+// (and, for the nitrogen list, applications) cover more than the block and 0.1 ha is reported
+// with its month, which stays after the excess is gone.
+TEST_F(CropListTest, CropsAndNitrogenBeyondTheBlockAreaAreReportedWithTheirMonth) {
+    EXPECT_FALSE(list().BlockAreaExceeded());
+    EXPECT_EQ(list().WarningMonth(), "");
+    crop(maize, EncodeDate(2019, 10, 15), EncodeDate(2019, 11, 20), 25.0f);
+    TCrop& second = crop(silage, EncodeDate(2019, 11, 1), EncodeDate(2019, 12, 30), 15.0f);
+    EXPECT_FALSE(list().BlockAreaExceeded());  // 40 ha: the block's area exactly
+    second.SetArea(15.2f);
+    EXPECT_TRUE(list().BlockAreaExceeded());
+    EXPECT_EQ(list().WarningMonth(), "Nov 19");
+    TCrop& later = crop(wheat, EncodeDate(2020, 3, 1), EncodeDate(2020, 3, 31), 30.0f);
+    crop(maize, EncodeDate(2020, 3, 10), EncodeDate(2020, 4, 30), 30.0f);
+    EXPECT_TRUE(list().BlockAreaExceeded());
+    EXPECT_EQ(list().WarningMonth(), "Nov 19");  // the first period exceeding
+    second.SetArea(10.0f);
+    EXPECT_TRUE(list().BlockAreaExceeded());
+    EXPECT_EQ(list().WarningMonth(), "Mar 20");
+    later.SetArea(5.0f);
+    EXPECT_FALSE(list().BlockAreaExceeded());
+    EXPECT_EQ(list().WarningMonth(), "Mar 20");
+
+    TNitrogenList& nitrogen = block.Nitrogen();
+    EXPECT_FALSE(nitrogen.PastureAreaExceeded());
+    auto& application = *static_cast<TNitrogen*>(nitrogen.AddItem());
+    application.SetDate1(EncodeDate(2019, 8, 1));
+    application.SetDays(20);
+    application.SetArea(30.0f);
+    EXPECT_FALSE(nitrogen.PastureAreaExceeded());  // no crop in August
+    EXPECT_EQ(nitrogen.WarningMonth(), "");
+    crop(wheat, EncodeDate(2019, 8, 11), EncodeDate(2019, 9, 30), 10.2f);
+    EXPECT_TRUE(nitrogen.PastureAreaExceeded());
+    EXPECT_EQ(nitrogen.WarningMonth(), "Aug 19");
+    EXPECT_FALSE(list().BlockAreaExceeded());  // the crops alone stay within the block
 }
 
 TEST_F(CropListTest, QualityStringOfAFeedsCrops) {

@@ -20,6 +20,7 @@ protected:
     WedgeHerdTest() {
         ResetZevareState();
         ResetWedgeNumbersUpdating();
+        m_farm.SetAllowWedge(true);
         m_state.Herd().SetDay(today());
         THerdCell& cell = *m_state.Herd().Add();
         cell.SetNumber(30);

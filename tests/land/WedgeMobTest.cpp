@@ -221,6 +221,7 @@ TEST_F(WedgeMobTest, AnOldFileFlagSwitchesTheWedgeOn) {
         SCOPED_TRACE(row.version);
         WedgeViewGuard clean;
         WedgeFarm local;
+        local.land.farm.SetAllowWedge(false);
         auto& mob =
             static_cast<TDairy&>(*local.enterprise().Mobs().AddSpeciesItem(TSpecies::spDairy));
         MemoryStream s;
@@ -256,6 +257,24 @@ void fillMobPeriods(TDairy& mob, std::int32_t start, std::int32_t august, std::i
         sender.RefreshSets();
     });
     mob.MobPeriods().Touch();
+}
+
+TEST_F(WedgeMobTest, WedgeNumbersNeedTheFarmToAllowTheWedge) {
+    TDairy& mob = farm.mob("Herd", 7.0f, 3.0f);
+    const std::int32_t august = dayOf(2019, 8, 1);
+    fillMobPeriods(mob, farm.start(), august, farm.end());
+    struct Row {
+        bool allowed;
+        bool wedgeNumbers;
+        float milkers, dries;
+    };
+    for (const Row& row : {Row{true, true, 7.0f, 3.0f}, Row{false, false, 35.0f, 25.0f}}) {
+        SCOPED_TRACE(row.allowed);
+        farm.land.farm.SetAllowWedge(row.allowed);
+        EXPECT_EQ(mob.WedgeNumbers(), row.wedgeNumbers);
+        EXPECT_EQ(mob.Wedge().Milkers().GetNumber(august), row.milkers);
+        EXPECT_EQ(mob.Wedge().Dries().GetNumber(august), row.dries);
+    }
 }
 
 TEST_F(WedgeMobTest, UpdateWedgeNumbersCopiesTheHerdsNumbersOnceAndSwitchesTheMobs) {

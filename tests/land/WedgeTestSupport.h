@@ -45,7 +45,7 @@ struct WedgeViewGuard {
 };
 
 // A farm whose run and display are the twelve months from June 2019, with blocks and paddocks
-// added by name, dairy mobs on wedge numbers, pasture intakes per head given by the test (filled
+// added by name, the wedge allowed, dairy mobs on wedge numbers, pasture intakes per head given by the test (filled
 // into the mobs' stock results by ten-day third) and a known daily net growth per grazing hectare
 // filled into the plan's model periods (one period per month).
 class WedgeFarm {
@@ -57,6 +57,7 @@ public:
             range->SetStart1Code(201906);
             range->SetCount(12);
         }
+        land.farm.SetAllowWedge(true);
         // As the wedge's creation does, for the run just set.
         ResetWedgeView();
         WedgeView().WedgeDay1 = start();

@@ -220,6 +220,24 @@ TEST_F(FieldTest, SecondPerHectareValueRefreshesOnASinglePeriodOnly) {
     EXPECT_EQ(total.PerGrazeHa1(), 0.0f);
 }
 
+// Reading a source of a single period for a copy answers what its PerGrazeHa1 would, and leaves
+// the value stored in the source, which "PerUWGrazeHa" answers, as it was.
+TEST_F(FieldTest, ACopyOfTheSecondKindLeavesTheSourcesStoredValue) {
+    auto& source = root->add<TSimpleField1>("Growth");
+    source.SetTotal(1000.0f);
+    source.setStoredPerGrazeHa1(12.5f);
+    TStandInData other(period);
+    other.grazeArea = {40.0f, 25.0f, 10.0f};
+    auto& copy = other.add<TSimpleField1>("Growth");
+    copy.CopyFrom(source);
+    EXPECT_FLOAT_EQ(copy.Total(), 1000.0f);
+    EXPECT_FLOAT_EQ(copy.storedPerGrazeHa1(), 40.0f);
+    EXPECT_FLOAT_EQ(source.storedPerGrazeHa1(), 12.5f);
+    std::string output;
+    ASSERT_TRUE(source.StringByName("PerUWGrazeHa", output));
+    EXPECT_EQ(output, "12.5");
+}
+
 TEST_F(FieldTest, SimpleFieldCombineRules) {
     auto& target = root->add<TSimpleField>("Target");
     TStandInData other(nullptr);

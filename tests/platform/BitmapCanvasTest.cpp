@@ -162,3 +162,23 @@ TEST(BitmapCanvas, HatchesFillTheirGapsOnlyOverAnOpaqueBackground) {
               (std::vector<std::string>{"rrrrrrr#", "rrrrrr#r", "rrrrr#rr", "rrrr#rrr", "...#....",
                                         "..#.....", ".#......", "#......."}));
 }
+
+TEST(BitmapCanvas, DashedLinesFillTheirGapsOnlyOverAnOpaqueBackground) {
+    WhiteBitmap w(12, 4);
+    w.canvas.pen().Style = PenStyle::Dot;
+    w.canvas.setBackgroundColor(RGB(255, 0, 0));
+    w.canvas.moveTo(0, 0);
+    w.canvas.lineTo(11, 0);
+    w.canvas.setBackgroundMode(BackgroundMode::Transparent);
+    w.canvas.moveTo(0, 1);
+    w.canvas.lineTo(11, 1);
+    // Each line starts the pattern again: the vertical one begins with a dot.
+    w.canvas.moveTo(11, 0);
+    w.canvas.lineTo(11, 4);
+    // A wider pen draws solid, one pixel wide here.
+    w.canvas.pen().Width = 3;
+    w.canvas.moveTo(0, 3);
+    w.canvas.lineTo(10, 3);
+    EXPECT_EQ(Picture(w.bitmap), (std::vector<std::string>{"###rrr###rr#", "###...###..#",
+                                                           "...........#", "##########.."}));
+}

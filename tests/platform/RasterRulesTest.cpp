@@ -106,6 +106,31 @@ TEST(RasterRules, HatchesRepeatEveryEightPixelsFromTheDeviceOrigin) {
     }
 }
 
+TEST(RasterRules, DashedPensRepeatTheirPatternFromEachLinesStart) {
+    struct Row {
+        PenStyle style;
+        // One period, '#' inked, '.' a gap.
+        std::string period;
+    };
+    const std::string dash = std::string(18, '#') + std::string(6, '.');
+    const Row rows[] = {
+        {PenStyle::Solid, "#"},
+        {PenStyle::Clear, "."},
+        {PenStyle::Dash, dash},
+        {PenStyle::Dot, "###..."},
+        {PenStyle::DashDot, "#########......###......"},
+        {PenStyle::DashDotDot, "#########...###...###..."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.style));
+        std::string drawn;
+        const int length = static_cast<int>(row.period.size());
+        for (int step = 0; step < 2 * length; ++step)
+            drawn += PenStyleInks(row.style, step) ? '#' : '.';
+        EXPECT_EQ(drawn, row.period + row.period);
+    }
+}
+
 TEST(RasterRules, FocusRectangleTakesEveryOtherOutlinePixelOnce) {
     std::vector<TPoint> pixels;
     FocusRectPixels({10, 20, 15, 24}, pixels);

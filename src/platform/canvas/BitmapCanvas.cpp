@@ -119,11 +119,17 @@ void BitmapCanvas::draw(int x, int y, const Bitmap& picture) {
 
 void BitmapCanvas::drawLine(TPoint from, TPoint to) {
     if (pen().Style == PenStyle::Clear) return;
+    const PenStyle style = pen().Width > 1 ? PenStyle::Solid : pen().Style;
     const TColor color = ColorToRGB(pen().Color);
+    const TColor gap = ColorToRGB(backgroundColor());
+    const bool isOpaque = backgroundMode() == BackgroundMode::Opaque;
     const int steps = LineSteps(from, to);
     for (int i = 0; i < steps; ++i) {
         const TPoint pixel = LinePixel(from, to, i);
-        plot(pixel.X, pixel.Y, color);
+        if (PenStyleInks(style, i))
+            plot(pixel.X, pixel.Y, color);
+        else if (isOpaque)
+            plot(pixel.X, pixel.Y, gap);
     }
 }
 

@@ -9,7 +9,8 @@ enum class FloodFillStyle : std::uint8_t { Border, Surface };
 
 // Paints into a bitmap with the raster rules of the canvas (RasterRules.h): lines leave out their
 // end point, rectangles their right and bottom edges, hatches fill their gaps with the background
-// colour when the background is opaque; pens are one pixel wide. Drawing keeps inside the clip.
+// colour when the background is opaque, and so do the gaps of dashed lines; pens are one pixel
+// wide. Drawing keeps inside the clip.
 // It has no fonts and no platform glyphs: text, the focus rectangle and the check box raise an
 // error.
 class BitmapCanvas : public Canvas {

@@ -29,6 +29,8 @@ struct TRect {
     bool operator==(const TRect&) const = default;
 };
 
+// The dashed styles apply to one-pixel pens (their patterns: PenStyleInks of RasterRules.h); a
+// wider pen draws them solid, as the platform's pens do.
 enum class PenStyle : std::uint8_t { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
 // BDiagonal lines run from the lower left to the upper right ("/"), FDiagonal the other way.
 enum class BrushStyle : std::uint8_t {

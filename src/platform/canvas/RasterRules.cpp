@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace verdane {
 
@@ -100,6 +101,40 @@ bool HatchInks(BrushStyle style, int x, int y) {
             return floorMod8(x) == 0 || floorMod8(y) == 0;
         case BrushStyle::DiagCross:
             return floorMod8(x - y) == 0 || floorMod8(x + y) == 7;
+    }
+    return false;
+}
+
+bool PenStyleInks(PenStyle style, int step) {
+    // Runs of pixels, on and off in turn, starting with a dash.
+    static constexpr int Dash[] = {18, 6};
+    static constexpr int Dot[] = {3, 3};
+    static constexpr int DashDot[] = {9, 6, 3, 6};
+    static constexpr int DashDotDot[] = {9, 3, 3, 3, 3, 3};
+    const auto inks = [step](const auto& runs) {
+        int period = 0;
+        for (const int run : runs) period += run;
+        int position = step % period;
+        if (position < 0) position += period;
+        for (std::size_t i = 0; i < std::size(runs); ++i) {
+            if (position < runs[i]) return i % 2 == 0;
+            position -= runs[i];
+        }
+        return false;
+    };
+    switch (style) {
+        case PenStyle::Solid:
+            return true;
+        case PenStyle::Clear:
+            return false;
+        case PenStyle::Dash:
+            return inks(Dash);
+        case PenStyle::Dot:
+            return inks(Dot);
+        case PenStyle::DashDot:
+            return inks(DashDot);
+        case PenStyle::DashDotDot:
+            return inks(DashDotDot);
     }
     return false;
 }

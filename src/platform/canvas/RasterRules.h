@@ -37,6 +37,11 @@ void DiscSpans(TPoint centre, int diameter, std::vector<PixelSpan>& spans);
 // repeat every 8 pixels from the device origin, BDiagonal as "/" and FDiagonal as "\".
 bool HatchInks(BrushStyle style, int x, int y);
 
+// Whether a one-pixel line drawn with `style` inks its pixel at `step` (LinePixel's steps): the
+// platform's cosmetic patterns, restarted at each line: Dash 18 on and 6 off, Dot 3 and 3,
+// DashDot 9, 6, 3, 6, DashDotDot 9, 3, 3, 3, 3, 3. Always for Solid, never for Clear.
+bool PenStyleInks(PenStyle style, int step);
+
 // The pixels of the rectangle's one-pixel outline that a focus rectangle inverts: every other one,
 // by the parity of x + y counted from the top-left corner, each pixel once.
 void FocusRectPixels(const TRect& rect, std::vector<TPoint>& pixels);

@@ -165,8 +165,22 @@ void PainterCanvas::drawLine(TPoint from, TPoint to) {
         m_painter.restore();
         return;
     }
-    // One pixel wide: the shared pixels, painted as runs along the line's major axis.
     const int steps = LineSteps(from, to);
+    if (pen().Style != PenStyle::Solid) {
+        // Dashed: the shared pattern, pixel by pixel, the gaps in the background colour when
+        // it is opaque.
+        const QColor gap = toQColor(backgroundColor());
+        const bool isOpaque = backgroundMode() == BackgroundMode::Opaque;
+        for (int i = 0; i < steps; ++i) {
+            const TPoint pixel = LinePixel(from, to, i);
+            if (PenStyleInks(pen().Style, i))
+                m_painter.fillRect(QRect(pixel.X, pixel.Y, 1, 1), color);
+            else if (isOpaque)
+                m_painter.fillRect(QRect(pixel.X, pixel.Y, 1, 1), gap);
+        }
+        return;
+    }
+    // One pixel wide: the shared pixels, painted as runs along the line's major axis.
     const bool isSteep = std::abs(to.Y - from.Y) > std::abs(to.X - from.X);
     int i = 0;
     while (i < steps) {

@@ -2,6 +2,7 @@
 
 #include "platform/canvas/Bitmap.h"
 #include "platform/canvas/BitmapCanvas.h"
+#include "platform/canvas/RasterRules.h"
 #include "platform/qt/Fonts.h"
 
 #include <QImage>
@@ -124,6 +125,60 @@ TEST(PainterCanvas, PaintsTheSamePixelsAsTheBitmapCanvas) {
                 ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << std::hex
                               << pixel(image, x, y) << " against " << bitmap.Pixel(x, y);
     EXPECT_EQ(differences, 0);
+}
+
+// Dashed one-pixel lines of every style, steep and flat, over an opaque and a clear background.
+void drawDashes(Canvas& canvas) {
+    canvas.setBackgroundColor(Red);
+    int row = 1;
+    for (const PenStyle style :
+         {PenStyle::Dash, PenStyle::Dot, PenStyle::DashDot, PenStyle::DashDotDot}) {
+        canvas.pen() = {Blue, 1, style};
+        for (const BackgroundMode mode : {BackgroundMode::Opaque, BackgroundMode::Transparent}) {
+            canvas.setBackgroundMode(mode);
+            canvas.moveTo(1, row);
+            canvas.lineTo(58, row + 3);
+            canvas.moveTo(row, 20);
+            canvas.lineTo(row + 9, 59);
+            row += 2;
+        }
+    }
+}
+
+TEST(PainterCanvas, DashedLinesPaintTheSamePixelsAsOnTheBitmapCanvas) {
+    Bitmap bitmap(60, 60);
+    BitmapCanvas bitmapCanvas(bitmap);
+    bitmapCanvas.brush().Color = clWhite;
+    bitmapCanvas.fillRect({0, 0, 60, 60});
+    drawDashes(bitmapCanvas);
+    const QImage image = paint(60, 60, [](PainterCanvas& canvas) { drawDashes(canvas); });
+    int differences = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (pixel(image, x, y) != bitmap.Pixel(x, y) && ++differences <= 10)
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
+    EXPECT_EQ(differences, 0);
+    // The first line's dash, then at step 18 its first gap, over the opaque background, red.
+    const TPoint dash = LinePixel({1, 1}, {58, 4}, 17);
+    const TPoint gap = LinePixel({1, 1}, {58, 4}, 18);
+    EXPECT_EQ(pixel(image, 1, 1), Blue);
+    EXPECT_EQ(pixel(image, dash.X, dash.Y), Blue);
+    EXPECT_EQ(pixel(image, gap.X, gap.Y), Red);
+}
+
+TEST(PainterCanvas, AWideDashedPenDrawsSolid) {
+    const QImage dashed = paint(40, 12, [](PainterCanvas& canvas) {
+        canvas.pen() = {clBlack, 3, PenStyle::DashDot};
+        canvas.moveTo(4, 6);
+        canvas.lineTo(34, 6);
+    });
+    const QImage solid = paint(40, 12, [](PainterCanvas& canvas) {
+        canvas.pen() = {clBlack, 3, PenStyle::Solid};
+        canvas.moveTo(4, 6);
+        canvas.lineTo(34, 6);
+    });
+    EXPECT_EQ(inked(dashed), inked(solid));
+    EXPECT_EQ(pixel(dashed, 20, 6), clBlack);
 }
 
 TEST(PainterCanvas, ARectangleOutlineLiesOnItsRightAndBottomExclusiveBorder) {
