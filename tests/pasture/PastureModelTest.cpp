@@ -113,6 +113,7 @@ TEST_F(PastureModelTest, WithoutGrazedAreaNoDaysAreRunAndUnfedPeriodsShowDemandM
     stock.GetPeriod(0)->Data().OnFarm().All().Number().SetAllTotals(0);
     stock.GetPeriod(0)->Data().OnFarm().All().Demand().Pasture().Eaten().ME().SetTotal(0);
     stock.GetPeriod(0)->Data().OnFarm().All().Demand().Pasture().Removed().DM().SetTotal(0);
+    farm.stockChanged();
     // The blocks' own run, which the whole-farm fill starts first, runs its pass.
     farm.plan().ModelPeriods().AllUnitsAvg().EnsureFilled();
     pastureSettings().LastRunIterations = 7;
