@@ -110,6 +110,27 @@ TEST_F(MultiBlockPastureModelTest, AFarmCoverScalesTheUnmeasuredBlocks) {
     EXPECT_TRUE(unmeasured.ModelState().FAnyActuals);
 }
 
+// Nine of ten blocks measured at 2500 under a farm cover of 2000: the tenth would have to hold
+// -2500. It goes to 0, and the days fitted up to the event stay at 0 or above.
+TEST_F(MultiBlockPastureModelTest, UnmeasuredBlocksAreNeverScaledBelowZero) {
+    PastureFarm farm(still(10));
+    const std::int32_t date = day(2021, 6, 22);
+    farm.plan().Covers().SetMassOn(date, 2000);
+    for (std::size_t b = 0; b < 9; ++b) farm.blocks[b]->Covers().SetMassOn(date, 2500);
+    farm.fillResults();
+    TPastoralBlock& unmeasured = *farm.blocks[9];
+    EXPECT_FLOAT_EQ(finalCover(*farm.blocks[0], date), 2500);
+    // 0 up to what a float keeps of a refit to 0 beside 22,500 kg DM of measured blocks.
+    EXPECT_NEAR(unmeasured.Covers().GetByDate(date)->Computed(), 0.0f, 0.01f);
+    EXPECT_GE(unmeasured.Covers().GetByDate(date)->Computed(), 0.0f);
+    EXPECT_NEAR(finalCover(unmeasured, date), 0.0f, 0.01f);
+    for (std::int32_t d = farm.runStart(); d <= farm.runEnd(); ++d) {
+        SCOPED_TRACE(d - farm.runStart());
+        EXPECT_GE(finalCover(unmeasured, d), 0.0f);
+        EXPECT_GE(unmeasured.ModelState().Days().GetByDate(d)->FCoverPost2, 0.0f);
+    }
+}
+
 TEST_F(MultiBlockPastureModelTest, AnEventWithoutMeasuredBlocksRestartsEachFromItsOwnCover) {
     PastureFarm farm(still(2));
     setCover(*farm.blocks[0], 2200);
