@@ -208,6 +208,14 @@ void writeDemandInputs(TModelPeriod& period, TStockSubData& onFarm, bool wedge) 
     writeDemandInputs(period, StockDemandRates::of(onFarm, wedge));
 }
 
+void setUngrazedDemand(TModelPeriod& period) {
+    TModelData& data = period.Data();
+    const bool hasDemand = data.Input().Demand().Total() != 0.0f;
+    period.SetDemandMet(hasDemand ? 0.0f : 1.0f);
+    // The whole net demand goes short, in kg DM as a grazed period's deficit is.
+    data.Feed().Deficit().SetTotal(hasDemand ? data.Feed().DMNet().Total() : 0.0f);
+}
+
 void startModelPeriod(TModelState& state, TModelPeriod& period, float area) {
     TModelData& data = period.Data();
     TFeedData& feed = data.Feed();
@@ -225,9 +233,7 @@ void startModelPeriod(TModelState& state, TModelPeriod& period, float area) {
         pasture.StemCover().Start().SetTotal(mass.Stem() * area);
         return;
     }
-    const float demand = data.Input().Demand().Total();
-    period.SetDemandMet(demand == 0.0f ? 1.0f : 0.0f);
-    feed.Deficit().SetTotal(demand == 0.0f ? 0.0f : demand);
+    setUngrazedDemand(period);
     state.Mass().Clear();
     state.FControlled = 1.0f;
     period.SetControlled(1.0f);

@@ -121,14 +121,26 @@ TEST_F(PastureModelTest, WithoutGrazedAreaNoDaysAreRunAndUnfedPeriodsShowDemandM
     list.ForceRun(true);
     EXPECT_EQ(pastureSettings().LastRunIterations, 7);
     EXPECT_EQ(farm.model().Days().Count(), 0);
+    // Without demand the period is met; with it, the whole net demand goes short.
     EXPECT_EQ(list.All().GetPeriod(0)->DemandMet(), 1.0f);
-    EXPECT_EQ(list.All().GetPeriod(1)->DemandMet(), 0.0f);
+    EXPECT_EQ(list.All().GetPeriod(0)->Data().Feed().Deficit().Total(), 0.0f);
+    for (int i = 1; i < list.All().Count(); ++i) {
+        SCOPED_TRACE(i);
+        TModelPeriod& fed = *list.All().GetPeriod(i);
+        const float demand = fed.Data().Feed().DMNet().Total();
+        EXPECT_FLOAT_EQ(demand, 30.0f * 12.0f * static_cast<float>(fed.Days()));
+        EXPECT_EQ(fed.DemandMet(), 0.0f);
+        EXPECT_FLOAT_EQ(fed.Data().Feed().Deficit().Total(), demand);
+    }
     EXPECT_TRUE(list.Intact());
 }
 
 TEST_F(PastureModelTest, MeasuredCoverRerunsTheYearFromTheSameStart) {
     PastureFarm farm;
     farm.plan().Covers().SetMassOn(day(2021, 6, 10), 2300);
+    // A measured day without a cover event is applied: the cover log counts such a day as
+    // active when it looks for the previous measurement (making its event as it asks).
+    ASSERT_EQ(farm.plan().CoverEvents().GetByDate(day(2021, 6, 10)), nullptr);
     TModelPeriodList& list = farm.wholeFarm();
     list.ForceRun(true);
     TFarmDayList& days = farm.model().Days();
