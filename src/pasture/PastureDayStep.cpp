@@ -397,6 +397,16 @@ TFarmDay& growDay(TModelState& state, TModelPeriod& period, int day, bool firstP
     const float userDecay = settings.decay ? settings.decay->GetDecayOn(date) : -1.0f;
     if (userDecay >= 0.0f) decay = userDecay;
     mass.SetGreen(mass.Green() + out - decay);
+    // A user decay can ask for more than the pasture holds: it takes what there is, and no
+    // pool is left below 0 (the total kept when only the green pool went short).
+    if (mass.Total() < 0.0f) {
+        decay = std::max(0.0f, decay + mass.Total());
+        mass.Clear();
+    } else if (mass.Green() < 0.0f) {
+        const float kept = mass.Total();
+        mass.FixNegatives();
+        mass.SetTotal(kept);
+    }
     state.FDecay += decay;
 
     record->FNoLoss = input.NoLoss();
