@@ -480,12 +480,14 @@ void writeDayMeans(TFarmDayList& days, TModelPeriod& period) {
     const float adj1 = growth.Adj1().Total();
     const float adj2 = growth.Adj2().Total();
     growth.Pot2().SetTotal(adj1 != 0.0f ? adj2 * (growth.Pot1().Total() / adj1) : adj2);
-    cover.DM().Start().SetTotal(atFirst[0]);
-    cover.DM().Finish().SetTotal(atLast[0]);
-    cover.DM().SetTotal(mean(fdcCoverMean2));
-    cover.ME().Start().SetTotal(atFirst[1]);
-    cover.ME().Finish().SetTotal(atLast[1]);
-    cover.ME().SetTotal(mean(fdcCoverMean2ME));
+    // Compound fields hold each cover times the period's days, so that their daily reading is
+    // the cover whatever the period's length (the whole-farm periods follow the stock's).
+    cover.DM().Start().SetTotal(atFirst[0] * dayCount);
+    cover.DM().Finish().SetTotal(atLast[0] * dayCount);
+    cover.DM().SetTotal(mean(fdcCoverMean2) * dayCount);
+    cover.ME().Start().SetTotal(atFirst[1] * dayCount);
+    cover.ME().Finish().SetTotal(atLast[1] * dayCount);
+    cover.ME().SetTotal(mean(fdcCoverMean2ME) * dayCount);
     if (const TFarmDay* before = days.GetByDate(first - 1); before && before->FFittedCover > 0.0f)
         data.Pasture().SetStartCover(before->FFittedCover);
     if (const TFarmDay* end = days.GetByDate(last); end && end->FFittedCover > 0.0f) {
