@@ -117,6 +117,8 @@ TEST_F(ColumnDumpProgram, MonthlyCellsAreWhatTheResultListsHold) {
     TStockPeriodList& stock = plan.StockPeriods().AllUnits();
     land.EnsureFilled();
     stock.EnsureFilled();
+    // As the dump does before it reads: the stock's pasture takes the quality the model ate.
+    model.UpdatePastureQuality(&stock);
     const double totalArea = Blocks * BlockArea;
     const TMonthList& months = plan.Cal()->Run()->Months();
 
