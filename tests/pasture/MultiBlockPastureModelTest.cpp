@@ -426,6 +426,26 @@ TEST_F(MultiBlockPastureModelTest, TheBlocksEatWhatTheHerdRemovesWhateverTheUnit
                                    .DM()
                                    .Total();
         ASSERT_GT(removed, 0.0);
+        // The plan's own per-unit fill: each unit's list holds its mobs, together the herd.
+        double byUnits = 0.0;
+        for (int u = 0; u < units; ++u) {
+            const double unitRemoved = plan.StockPeriods()
+                                           .GetByUnit(u)
+                                           .All()
+                                           .Data()
+                                           .OnFarm()
+                                           .All()
+                                           .Demand()
+                                           .Pasture()
+                                           .Removed()
+                                           .DM()
+                                           .Total();
+            if (units > 1) {
+                EXPECT_LT(unitRemoved, removed * 0.999) << "unit " << u;
+            }
+            byUnits += unitRemoved;
+        }
+        EXPECT_NEAR(byUnits, removed, removed * 1e-6);
         double eaten = 0.0;
         float lowest = 1e9f;
         TPastoralBlockList& blocks = plan.Blocks().PastoralList();
