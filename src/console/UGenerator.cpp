@@ -39,6 +39,7 @@
 #include "land/PastureTypeList.h"
 #include "land/UtilisationList.h"
 #include "platform/rtl/DateTime.h"
+#include "stock/PriceList.h"
 #include "platform/rtl/Error.h"
 #include "stock/BreedingValue.h"
 #include "stock/MobClass.h"
@@ -445,7 +446,9 @@ void TFarmGenerator::FillStandardFarm(TFarm& AFarm, int AIndex, bool Dry,
     // 18: the cows' supplements.
     for (const SupplementRow& supplement : Supplements[row]) {
         TFeed& feed = requireFeed(AFarm, supplement.feed);
-        feed.SetAutoBuy(true);
+        // A conserved feed cannot be bought: marked as bought automatically, a read would take
+        // the farm for an old file and split the feed into a bought version.
+        if (feed.CanBuy()) feed.SetAutoBuy(true);
         plan.Supps().FindOrCreateByFeed(feed)->SetOpenOnHand(supplement.opening);
         TDairyFeed& line = *cowIntake.Feeds().FindOrCreateByType(&feed);
         forEachMonth(StartYear, supplement.lactating,
@@ -472,6 +475,13 @@ void TFarmGenerator::FillStandardFarm(TFarm& AFarm, int AIndex, bool Dry,
     addEvent<TDairyMating>(heifers, dateIn(StartYear, HeiferMatings[system]));
 
     for (TDairy* mob : mobs) mob->Events().RefreshSets();
+
+    // What every read of a farm file makes sure of, so that the farm saved and opened again is
+    // the farm made here: the automatic price set, the capital value month at the end of the run
+    // and the feeds in class order.
+    AFarm.Schedules().EnsureAutoPriceExists();
+    AFarm.SetCapValMonthCode(AFarm.FarmCal()->Run()->Months().Last()->Code());
+    AFarm.Feeds().SortByFeedClass();
 }
 
 void TFarmGenerator::FlattenCoverTo(TFarm& AFarm, float ACov) const {

@@ -102,7 +102,9 @@ void TDietSubItem::storeDM(std::int32_t code, std::int32_t subCode, float x) {
 
 void TDietSubItem::SetDMRemoved(std::int32_t code, std::int32_t subCode, float x) {
     TDairyFeed* line = Line();
-    const float available = line ? line->GetDMAvailableAtOpen(code, subCode) : -1.0f;
+    // The cap only lowers a removal above 0; asking for the stock on hand fills the supplement's
+    // periods (and so runs the herd), which every set of a diet then repeats.
+    const float available = line && x > 0.0f ? line->GetDMAvailableAtOpen(code, subCode) : -1.0f;
     if (available >= 0.0f) {
         const std::int32_t days = SubMonthDays(code, subCode);
         TDairyIntake* intake = line->Intake();

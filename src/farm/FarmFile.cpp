@@ -136,8 +136,9 @@ void TFarm::checkCalendarYears() const {
 void TFarm::afterRead(bool tagged) {
     checkCalendarYears();
     FSchedules->EnsureAutoPriceExists();
-    if (tagged)
-        if (TBVYears* years = WorkingPlanBV()) years->Resolve();
+    // Both forms store the breeding-value years by index; unresolved, a JSON read would fall
+    // back to the default years and change the herd's results.
+    if (TBVYears* years = WorkingPlanBV()) years->Resolve();
     resolveMilkContracts(tagged);
     resolveWedgeGrazings();
     for (int i = 0; i < FPlans->Count(); ++i)

@@ -39,7 +39,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <regex>
 #include <string>
 #include <vector>
@@ -248,6 +250,91 @@ TEST(StandardFarmGenerator, FlatteningSetsEveryPaddockAndDropsTheMeasurements) {
     paddocks.GetPaddock(0)->SetInitialCover(2000.3f);
     TFarmGenerator().FlattenCoverTo(farm, 2000.1f);
     EXPECT_FLOAT_EQ(paddocks.GetPaddock(0)->InitialCover(), 2000.3f);
+}
+
+// Empty when the texts are equal, else the lines around the first place they differ.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    if (a == b) return {};
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    const std::size_t from = at > 200 ? at - 200 : 0;
+    return "at " + std::to_string(at) + ":\n" + a.substr(from, 400) + "\n----\n" +
+           b.substr(from, 400);
+}
+
+// Empty when the JSON texts are equal but for numbers within a relative 1e-6 of each other, else
+// the place of the first difference. The JSON form keeps 8 decimals, so a value read from it can
+// lose the last bits of a single, and what the herd writes back from such inputs its last digit.
+std::string firstDifferenceBeyondRounding(const std::string& a, const std::string& b) {
+    static const std::regex number(R"([-+]?[0-9]+(\.[0-9]+)?([eE][-+]?[0-9]+)?)");
+    std::sregex_iterator ia(a.begin(), a.end(), number), ib(b.begin(), b.end(), number), end;
+    std::size_t fromA = 0, fromB = 0;
+    for (; ia != end && ib != end; ++ia, ++ib) {
+        const std::size_t atA = static_cast<std::size_t>(ia->position());
+        const std::size_t atB = static_cast<std::size_t>(ib->position());
+        if (a.compare(fromA, atA - fromA, b, fromB, atB - fromB) != 0) break;
+        const double x = std::stod(ia->str()), y = std::stod(ib->str());
+        if (std::fabs(x - y) > 1e-6 * std::max(std::fabs(x), std::fabs(y)))
+            return firstDifference(a.substr(atA), b.substr(atB));
+        fromA = atA + ia->str().size();
+        fromB = atB + ib->str().size();
+    }
+    if ((ia == end) != (ib == end) || a.compare(fromA, std::string::npos, b, fromB) != 0)
+        return firstDifference(a.substr(fromA), b.substr(fromB));
+    return {};
+}
+
+// Empty when every element of the XML text is closed in order under one root, else the first
+// tag out of place.
+std::string unbalancedTag(const std::string& xml) {
+    std::vector<std::string> open;
+    int roots = 0;
+    for (std::size_t at = xml.find('<'); at != std::string::npos; at = xml.find('<', at + 1)) {
+        const std::size_t end = xml.find('>', at);
+        if (end == std::string::npos) return "unclosed '<' at " + std::to_string(at);
+        const std::string tag = xml.substr(at + 1, end - at - 1);
+        if (tag.empty() || tag[0] == '?') continue;
+        if (tag[0] == '/') {
+            if (open.empty() || open.back() != tag.substr(1)) return tag;
+            open.pop_back();
+        } else if (tag.back() != '/') {
+            if (open.empty()) ++roots;
+            open.push_back(tag.substr(0, tag.find(' ')));
+        }
+    }
+    if (roots != 1) return std::to_string(roots) + " roots";
+    return open.empty() ? std::string() : open.back();
+}
+
+// The farm as made, once written (a tagged write refreshes the diet's old copies first), is the
+// farm that every form reads back: the program's own file and JSON.
+TEST(StandardFarmGenerator, EveryFarmReadsBackFromItsFiles) {
+    ScratchFolder folder;
+    for (const StandardFarmVariant& variant : StandardFarmVariants) {
+        SCOPED_TRACE(variant.name);
+        const std::string tagged = folder / (std::string(variant.name) + ".vdnd");
+        const std::string asJson = folder / (std::string(variant.name) + ".json");
+        std::string json;
+        {
+            TFarmData root(nullptr);
+            TFarm& made = *root.AddFarm();
+            TFarmGenerator().FillStandardFarm(made, variant.system, variant.dry, GeneratedYear);
+            made.SaveToZipFile2(tagged);
+            made.SaveToJSONFile(asJson, {});
+            json = withoutIdentities(made.ToJSON());
+            const std::string xml = made.ToXML("Farm");
+            EXPECT_EQ(unbalancedTag(xml), "");
+        }
+        {
+            TFarmData root(nullptr);
+            EXPECT_EQ(firstDifference(withoutIdentities(OpenFarmFile(root, tagged).ToJSON()), json),
+                      "");
+        }
+        TFarmData root(nullptr);
+        EXPECT_EQ(firstDifferenceBeyondRounding(
+                      withoutIdentities(OpenFarmFile(root, asJson).ToJSON()), json),
+                  "");
+    }
 }
 
 }  // namespace

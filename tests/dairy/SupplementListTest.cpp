@@ -210,6 +210,22 @@ TEST_F(SupplementListTest, TheStockCapCutsADietLineToTheAvailableDryMatter) {
     }
 }
 
+// Setting no removal cannot be capped, so it must not fill the supplement (which runs the herd):
+// bulk copies of a diet would otherwise fill it once for every period they set.
+TEST_F(SupplementListTest, ANilRemovalLeavesTheStockOnHandUnread) {
+    TFeed& hay = addFeed("Hay");
+    TSupplement& supplement = supp(hay);
+    supplement.SetOpenOnHand(100);
+    TDairyFeed& line = *m_mob->Intake().Feeds().FindOrCreateByType(&hay);
+    m_mob->Intake().SetCheckInventory(true);
+    for (float removed : {0.0f, -1.0f}) {
+        supplement.Periods().Touch();
+        line.Dry().SetDMRemoved(June, 2, removed);
+        EXPECT_FALSE(supplement.Periods().Intact()) << removed;
+        EXPECT_EQ(line.Dry().GetDMRemoved(June, 2), removed);
+    }
+}
+
 TEST_F(SupplementListTest, CostsAndIncomeAreSummedByClass) {
     TFeed& meal = addFeed("Meal", TFeedClass::fcBought);
     TFeed& hay = addFeed("Hay");

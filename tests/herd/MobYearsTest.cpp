@@ -291,8 +291,9 @@ TEST_F(MobExtendTest, AFailedExtensionStillGivesTheHerdRunBack) {
     auto& meal = *static_cast<TFeed*>(m_farm.Feeds().AddItem());
     meal.SetName("Meal");
     meal.SetFeedClass(TFeedClass::fcBought);
-    m_mob->Intake().Feeds().FindOrCreateByType(&meal);
+    TDairyFeed& line = *m_mob->Intake().Feeds().FindOrCreateByType(&meal);
     TSupplement& stock = *m_farm.Plan()->Supps().FindOrCreateByFeed(meal);
+    line.Lact().SetDMRemoved(202006, 1, 2.0f);
     stock.Periods().SetOnFill([](TPeriodList&) { throw std::runtime_error("no stock periods"); });
     m_mob->Bwg().SetByCode(202006, 0.5f);
     m_mob->MobPeriods().SetOnFill([](TPeriodList&) {});
