@@ -18,6 +18,8 @@
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
 
+#include <algorithm>
+
 namespace verdane {
 
 const ClassInfo& TDairyMating::Info = RegisterClass<TDairyMating>("TDairyMating", 'T');
@@ -151,6 +153,10 @@ double TDairyMating::EndCalvingDate() const {
 std::int32_t TDairyMating::InCalfNum() const {
     return static_cast<std::int32_t>(
         Round(static_cast<float>(NumMated()) * FSpread->InCalfPct() / 100 + 0.0001));
+}
+
+std::int32_t TDairyMating::EmptyNum() const {
+    return std::max(0, NumMated() - InCalfNum());
 }
 
 bool TDairyMating::Historical() const {

@@ -86,7 +86,8 @@ public:
     std::int32_t CalvingYearDays() const;
     double EndCalvingDate() const;
     std::int32_t InCalfNum() const;
-    std::int32_t EmptyNum() const { return NumMated() - InCalfNum(); }
+    // Never below 0.
+    std::int32_t EmptyNum() const;
     bool Historical() const;
     // The carrying acquisition's date, else the end of the run.
     double MaxDate() const;

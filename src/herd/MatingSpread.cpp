@@ -409,7 +409,9 @@ std::int32_t TMatingSpread::TargetMin() const {
 float TMatingSpread::InCalfPct() const {
     float sum = 0;
     for (int i = 0; i < FRecords->Count(); ++i) sum += FRecords->Record(i)->CalvingPct();
-    return sum;
+    // The records may add to more (the default seasonal pattern gives 100.2 % at 60 %
+    // conception); no more cows than were mated are in calf.
+    return std::min(sum, 100.0f);
 }
 
 std::int32_t TMatingSpread::EmptyNumber() const {

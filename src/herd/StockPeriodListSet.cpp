@@ -15,8 +15,8 @@ TPeriodList& TStockPeriodListSet::GetListByUnit(int unit) {
 }
 
 TStockPeriodList& TStockPeriodListSet::GetByUnit(int unit) {
-    if (unit >= 1000) return static_cast<TStockPeriodList&>(GetListByUnit(unit));
-    return AllUnits();
+    if (unit < 0) return AllUnits();
+    return static_cast<TStockPeriodList&>(GetListByUnit(unit));
 }
 
 }  // namespace verdane

@@ -6,7 +6,7 @@
 namespace verdane {
 
 // The stock result lists of an owner: the all-units list, and a list of its own for each farm
-// unit numbered 1000 or more. Every list gets the set's area source.
+// unit. Every list gets the set's area source.
 class TStockPeriodListSet : public TPeriodListSet {
 public:
     TStockPeriodListSet(TUndoObject* owner, TUndoObject* areaSource,
@@ -16,8 +16,9 @@ public:
     TStockPeriodList& AllUnits() const {
         return static_cast<TStockPeriodList&>(TPeriodListSet::AllUnits());
     }
-    // -1 and units below 1000 answer the all-units list; from 1000 the unit's own list, made
-    // once, whose fill forwards to the set's handler.
+    // A negative unit answers the all-units list. Any other number answers the list of its own,
+    // made once, whose fill forwards to the set's handler: a farm unit's index (0 to 999) the
+    // list of that unit's animals only, a number from 1000 a list the owners fill with all units.
     TStockPeriodList& GetByUnit(int unit);
     TPeriodList& GetListByUnit(int unit) override;
 

@@ -167,9 +167,12 @@ void TStockSubData::FillFromMobPeriod(TMobPeriod& x, TMobPeriod* next, float scD
         }
     }
 
-    // 9-10. Utilisation of the plan's pastoral blocks and the diet's pasture quality.
+    // 9-10. Utilisation of the plan's pastoral blocks and the diet's pasture quality. Without a
+    // utilisation (no pattern on any block, or no block) the pasture removed is what is eaten:
+    // a removal of 0 would leave the pasture models nothing to graze.
     TPlan* plan = mob ? GetParentPlan(mob) : nullptr;
-    const float util = plan ? plan->Blocks().PastoralList().GetAvgUtil(code) / 100.0f : 0.0f;
+    float util = plan ? plan->Blocks().PastoralList().GetAvgUtil(code) / 100.0f : 0.0f;
+    if (!(util > 0.0f)) util = 1.0f;
     const float quality = dairyMob ? dairyMob->Intake().GetPastQual(code, subCode) : 0.0f;
     for (TIntakeField* pasture : {&lactPast, &dryPast, &allPast}) pasture->SetUtil(util);
     for (TIntakeField* pasture : {&lactPast, &dryPast, &allPast}) pasture->SetQual(quality);

@@ -86,6 +86,8 @@ void TFeedWedge::runDays() {
             days.Add(day).Status = paddock->GetStatusOn(day);
     }
 
+    for (int i = 0; i < FSubMobs->Count(); ++i) FSubMobs->GetSubMob(i)->clearDeficits(first, last);
+
     const float tolerance = WedgeView().WedgeGrazeTolerance;
     DailyGrowth growth(*plan);
     TCoverLog& planCovers = plan->Covers();
@@ -103,7 +105,12 @@ void TFeedWedge::runDays() {
         for (int i = 0; i < groupCount; ++i) totalIntake += FSubMobs->DayIntake(i);
         const float postGraze = GetPostGraze(day);
 
-        if (area > 0.0f && totalIntake > 0.0f) {
+        if (!(area > 0.0f)) {
+            // No pasture to graze: every group's intake of the day goes short.
+            for (int k = 0; k < groupCount; ++k)
+                if (const float intake = FSubMobs->SortedIntake(k); intake > 0.0f)
+                    FSubMobs->GetSorted(k)->addDeficit(day, intake);
+        } else if (totalIntake > 0.0f) {
             for (int k = 0; k < groupCount; ++k) {
                 TWedgeSubMob& group = *FSubMobs->GetSorted(k);
                 const float intake = FSubMobs->SortedIntake(k);
@@ -181,11 +188,18 @@ void TFeedWedge::runDays() {
                                 grazing->Add(paddock);
                         grazing->UserDefined = true;
                     }
+                    // What the grazing cannot give once its paddocks are at 0 is the group's
+                    // deficit, so that the paddocks' losses and the deficits make the intake.
                     const float grazingArea = grazing->Area();
-                    const float cover =
-                        grazingArea > 0.0f
-                            ? std::max(0.0f, grazedCover(grazing->Coverx(), intake, h, grazingArea))
-                            : 0.0f;
+                    float cover = 0.0f;
+                    if (grazingArea > 0.0f) {
+                        const float grazed =
+                            grazedCover(grazing->Coverx(), intake, h, grazingArea);
+                        cover = std::max(0.0f, grazed);
+                        if (grazed < 0.0f) group.addDeficit(day, -grazed * grazingArea);
+                    } else {
+                        group.addDeficit(day, intake * static_cast<float>(h) / 2.0f);
+                    }
                     for (int p = 0; p < grazing->Count(); ++p)
                         grazing->GetPaddock(p)->SetCover(cover);
                 }

@@ -202,6 +202,23 @@ void TWedgeSubMob::MoveYear1(std::int32_t years) {
     FGrazingRecords->Clear();
 }
 
+float TWedgeSubMob::deficitOn(std::int32_t day) const {
+    const std::int64_t at = std::int64_t{day} - m_deficitStart;
+    if (at < 0 || at >= static_cast<std::int64_t>(m_deficits.size())) return 0.0f;
+    return m_deficits[static_cast<std::size_t>(at)];
+}
+
+void TWedgeSubMob::clearDeficits(std::int32_t firstDay, std::int32_t lastDay) {
+    m_deficitStart = firstDay;
+    m_deficits.assign(static_cast<std::size_t>(std::max(0, lastDay - firstDay + 1)), 0.0f);
+}
+
+void TWedgeSubMob::addDeficit(std::int32_t day, float kg) {
+    const std::int64_t at = std::int64_t{day} - m_deficitStart;
+    if (at < 0 || at >= static_cast<std::int64_t>(m_deficits.size())) return;
+    m_deficits[static_cast<std::size_t>(at)] += kg;
+}
+
 void TWedgeSubMob::Clear() {
     FNumber->Clear();
     FPostGrazeNotUsed->Clear();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace verdane {
 
@@ -71,6 +72,13 @@ public:
     // Clears the own numbers, the unused series and the grazings; records stay.
     void Clear();
 
+    // Kg DM of the group's intake on a day of the last wedge run that no paddock gave: its
+    // grazing was grazed to 0, or there was no pasture that day. 0 outside the run.
+    float deficitOn(std::int32_t day) const;
+    // No deficit on any of the run's days.
+    void clearDeficits(std::int32_t firstDay, std::int32_t lastDay);
+    void addDeficit(std::int32_t day, float kg);
+
     // Legacy body: the three series and the records; 6378 to 6402 add a flag that switches the
     // wedge on for the farm, the plan's model and the mob.
     void WriteStream(MemoryStream& s) override;
@@ -87,6 +95,8 @@ private:
     std::unique_ptr<TGrazingRecordList> FGrazingRecords;
     TUndoBoolean FNumbersLastEditedByWedgeNotUsed;
     bool m_isMilkers;
+    std::int32_t m_deficitStart = 0;
+    std::vector<float> m_deficits;
 };
 
 // A mob's part in the feed wedge: whether it takes part, and its milkers and dries. Created by

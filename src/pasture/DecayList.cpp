@@ -40,6 +40,17 @@ void TDecayRecord::SetSubCode(std::int32_t subCode) {
     UpdateDates();
 }
 
+float TDecayRecord::BoundedDecayPct(float pct) {
+    if (!(pct >= 0.0f)) return -1.0f;
+    return std::min(pct, 100.0f);
+}
+
+// A stored percentage outside 0 to 100 is brought into bounds as it is read.
+void TDecayRecord::boundReadPct() {
+    const float pct = FDecayPct.Value();
+    if (const float bounded = BoundedDecayPct(pct); bounded != pct) FDecayPct.SetValue(bounded);
+}
+
 float TDecayRecord::DailyDecay() const {
     return FDays > 0 ? FCover * DecayPct() / (static_cast<float>(FDays) * 100.0f) : 0.0f;
 }
@@ -62,11 +73,13 @@ void TDecayRecord::UpdateDates() {
 
 void TDecayRecord::ReadStream2(MemoryStream& s) {
     TUndoObject::ReadStream2(s);
+    boundReadPct();
     UpdateDates();
 }
 
 char TDecayRecord::ReadJSON(MemoryStream& s) {
     const char end = TUndoObject::ReadJSON(s);
+    boundReadPct();
     UpdateDates();
     return end;
 }
@@ -137,6 +150,7 @@ void TDecayList::SetDecayPct(std::int32_t code, std::int32_t subCode, float pct)
         forEachBlockList([&](TDecayList& list) { list.SetDecayPct(code, subCode, pct); });
         return;
     }
+    pct = TDecayRecord::BoundedDecayPct(pct);
     if (TDecayRecord* record = GetByCode(code, subCode)) {
         if (pct != record->DecayPct()) InvalidatePlanDecay();
         record->SetDecayPct(pct);

@@ -28,7 +28,9 @@ public:
     std::int32_t SubCode() const { return FSubCode.Value(); }
     void SetSubCode(std::int32_t subCode);
     float DecayPct() const { return FDecayPct.Value(); }
-    void SetDecayPct(float pct) { FDecayPct.SetValue(pct); }
+    // Bounded: above 100 is 100; a negative value (or none) is -1, present without a value.
+    void SetDecayPct(float pct) { FDecayPct.SetValue(BoundedDecayPct(pct)); }
+    static float BoundedDecayPct(float pct);
 
     std::int32_t Date1() const { return FDate1; }
     std::int32_t Date2() const { return FDate2; }
@@ -46,6 +48,8 @@ public:
     void Undo(double backTo) override;
 
 private:
+    void boundReadPct();
+
     TUndoInteger FMonthCode;
     TUndoInteger FSubCode;
     TUndoSingle FDecayPct;

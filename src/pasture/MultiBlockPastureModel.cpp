@@ -472,9 +472,12 @@ void TMultiBlockPastureModel::applyCoverEvents(std::int32_t date) {
         else if (measuredArea <= 0.0f)
             farmPoint->SetBlockAvg(0.0f);
         // Scales the unmeasured blocks until the blocks' area-weighted mean is the farm cover.
+        // When the measured blocks alone hold more than the farm cover allows, the unmeasured
+        // ones go to 0, never below.
         const float farmMass = farmPoint->Mass();
         if (farmMass > 0.0f && farmPoint->From() != TCoverFrom::cfBlocks && measured < displayed) {
-            const float factor = (farmMass * area - measured) / (displayed - measured);
+            const float factor =
+                std::max(0.0f, (farmMass * area - measured) / (displayed - measured));
             for (TPastoralBlock* block : m_blocks) {
                 TCoverPoint& point = *block->Covers().GetByDate(date);
                 if (point.Mass() <= 0.0f) point.SetComputed(point.Computed() * factor);

@@ -208,6 +208,14 @@ void writeDemandInputs(TModelPeriod& period, TStockSubData& onFarm, bool wedge) 
     writeDemandInputs(period, StockDemandRates::of(onFarm, wedge));
 }
 
+void setUngrazedDemand(TModelPeriod& period) {
+    TModelData& data = period.Data();
+    const bool hasDemand = data.Input().Demand().Total() != 0.0f;
+    period.SetDemandMet(hasDemand ? 0.0f : 1.0f);
+    // The whole net demand goes short, in kg DM as a grazed period's deficit is.
+    data.Feed().Deficit().SetTotal(hasDemand ? data.Feed().DMNet().Total() : 0.0f);
+}
+
 void startModelPeriod(TModelState& state, TModelPeriod& period, float area) {
     TModelData& data = period.Data();
     TFeedData& feed = data.Feed();
@@ -225,9 +233,7 @@ void startModelPeriod(TModelState& state, TModelPeriod& period, float area) {
         pasture.StemCover().Start().SetTotal(mass.Stem() * area);
         return;
     }
-    const float demand = data.Input().Demand().Total();
-    period.SetDemandMet(demand == 0.0f ? 1.0f : 0.0f);
-    feed.Deficit().SetTotal(demand == 0.0f ? 0.0f : demand);
+    setUngrazedDemand(period);
     state.Mass().Clear();
     state.FControlled = 1.0f;
     period.SetControlled(1.0f);
@@ -391,6 +397,16 @@ TFarmDay& growDay(TModelState& state, TModelPeriod& period, int day, bool firstP
     const float userDecay = settings.decay ? settings.decay->GetDecayOn(date) : -1.0f;
     if (userDecay >= 0.0f) decay = userDecay;
     mass.SetGreen(mass.Green() + out - decay);
+    // A user decay can ask for more than the pasture holds: it takes what there is, and no
+    // pool is left below 0 (the total kept when only the green pool went short).
+    if (mass.Total() < 0.0f) {
+        decay = std::max(0.0f, decay + mass.Total());
+        mass.Clear();
+    } else if (mass.Green() < 0.0f) {
+        const float kept = mass.Total();
+        mass.FixNegatives();
+        mass.SetTotal(kept);
+    }
     state.FDecay += decay;
 
     record->FNoLoss = input.NoLoss();
@@ -464,12 +480,14 @@ void writeDayMeans(TFarmDayList& days, TModelPeriod& period) {
     const float adj1 = growth.Adj1().Total();
     const float adj2 = growth.Adj2().Total();
     growth.Pot2().SetTotal(adj1 != 0.0f ? adj2 * (growth.Pot1().Total() / adj1) : adj2);
-    cover.DM().Start().SetTotal(atFirst[0]);
-    cover.DM().Finish().SetTotal(atLast[0]);
-    cover.DM().SetTotal(mean(fdcCoverMean2));
-    cover.ME().Start().SetTotal(atFirst[1]);
-    cover.ME().Finish().SetTotal(atLast[1]);
-    cover.ME().SetTotal(mean(fdcCoverMean2ME));
+    // Compound fields hold each cover times the period's days, so that their daily reading is
+    // the cover whatever the period's length (the whole-farm periods follow the stock's).
+    cover.DM().Start().SetTotal(atFirst[0] * dayCount);
+    cover.DM().Finish().SetTotal(atLast[0] * dayCount);
+    cover.DM().SetTotal(mean(fdcCoverMean2) * dayCount);
+    cover.ME().Start().SetTotal(atFirst[1] * dayCount);
+    cover.ME().Finish().SetTotal(atLast[1] * dayCount);
+    cover.ME().SetTotal(mean(fdcCoverMean2ME) * dayCount);
     if (const TFarmDay* before = days.GetByDate(first - 1); before && before->FFittedCover > 0.0f)
         data.Pasture().SetStartCover(before->FFittedCover);
     if (const TFarmDay* end = days.GetByDate(last); end && end->FFittedCover > 0.0f) {

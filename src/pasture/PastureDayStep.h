@@ -92,6 +92,10 @@ struct StockDemandRates {
 void writeDemandInputs(TModelPeriod& period, const StockDemandRates& rates);
 void writeDemandInputs(TModelPeriod& period, TStockSubData& onFarm, bool wedge);
 
+// A period without grazing area: demand met 1 without demand; with demand, met 0 and the whole
+// net DM demand as its feed deficit.
+void setUngrazedDemand(TModelPeriod& period);
+
 // A period with grazing area (area > 0) clears the period sums and records the starting pools;
 // one without empties the pool under full control and counts any demand as unmet.
 void startModelPeriod(TModelState& state, TModelPeriod& period, float area);

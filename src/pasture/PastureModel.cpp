@@ -201,15 +201,12 @@ void TPastureModel::runPasses(TModelPeriodList&) {
                                     [&plan] { return plan.Sustainable(); }});
 }
 
+// Periods without demand are met; those with demand go wholly short, as an ungrazed period of
+// the day loop does.
 void TPastureModel::setUngrazedDemandMet(TModelPeriodList& list) {
     if (!Plan()->GetAnyStock(-1)) return;
     TModelPeriodSet& all = list.All();
-    for (int i = 0; i < all.Count(); ++i) {
-        TModelPeriod& period = *all.GetPeriod(i);
-        if (period.Data().Input().Demand().Total() != 0.0f) continue;
-        period.SetDemandMet(1.0f);
-        period.Data().Feed().Deficit().SetTotal(0.0f);
-    }
+    for (int i = 0; i < all.Count(); ++i) setUngrazedDemand(*all.GetPeriod(i));
 }
 
 void TPastureModel::sumDays(TModelPeriodList& list) {
@@ -396,7 +393,8 @@ void TPastureModel::applyMeasuredCover(std::int32_t date) {
     if (index < 0 || index >= static_cast<std::int64_t>(m_measured.size())) return;
     const float mass = m_measured[static_cast<std::size_t>(index)];
     if (!(mass > 0.0f)) return;
-    // A measured day without a cover event takes part, as the cover log's active dates count it.
+    // A measured day without a cover event takes part: the cover log's search for the previous
+    // active day counts it (and makes its event), so a later fit starts after this day.
     if (const TCoverEvent* event = plan.CoverEvents().GetByDate(date); event && !event->Active())
         return;
     FState->Days().ApplyCoverEvent(date, mass, 0);

@@ -117,6 +117,8 @@ TEST_F(ColumnDumpProgram, MonthlyCellsAreWhatTheResultListsHold) {
     TStockPeriodList& stock = plan.StockPeriods().AllUnits();
     land.EnsureFilled();
     stock.EnsureFilled();
+    // As the dump does before it reads: the stock's pasture takes the quality the model ate.
+    model.UpdatePastureQuality(&stock);
     const double totalArea = Blocks * BlockArea;
     const TMonthList& months = plan.Cal()->Run()->Months();
 
@@ -215,6 +217,55 @@ TEST(ColumnDumpProgramHelp, ListsTheKeysOfANewDefaultFarm) {
         const char* const lines[] = {"\nmodel.Pasture.Cover.DM", "\nland.Area.Pastoral",
                                      "\nstock.OnFarm.All.Number", "\nreport.Intake\n"};
         for (const char* line : lines) EXPECT_NE(run.out.find(line), std::string::npos) << line;
+    }
+}
+
+// A dairy herd on a farm without land: nothing can be grazed, so every month the whole pasture
+// demand is the deficit and none of it is met.
+TEST(ColumnDumpProgramWithoutLand, EveryMonthsPastureDemandIsItsDeficit) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    PastureSettingsGuard pasture;
+    ScratchFolder folder;
+    const std::string path = folder / "Bare.vdnd";
+    {
+        TFarmData root(nullptr);
+        TFarm& farm = *root.AddFarm();
+        farm.SetName("Bare");
+        PlanResultsLayout layout = oneSeason();
+        layout.blocks = 0;
+        PlanResultsFarm::build(farm, layout);
+        farm.SaveToZipFile2(path);
+    }
+    const ProgramRun run = runProgram(folder, {path, "/CM", "model.Feed.DMNet,model.Feed.Deficit"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : split(run.out, '\n')) {
+        if (line.size() < 2 || line.front() != '|' || line.back() != '|') continue;
+        std::vector<std::string> cells = split(line.substr(1, line.size() - 2), '|');
+        if (cells.size() != 3 || trimmed(cells[0]).empty() || trimmed(cells[0]) == "Bare")
+            continue;
+        rows.push_back(std::move(cells));
+    }
+    ASSERT_EQ(rows.size(), 12u) << run.out;
+    for (const std::vector<std::string>& row : rows) {
+        SCOPED_TRACE(row[0]);
+        EXPECT_GT(cellValue(trimmed(row[1])).value, 0.0);
+        EXPECT_EQ(trimmed(row[2]), trimmed(row[1]));
+    }
+
+    TFarmData root(nullptr);
+    TModelPeriodList& model = OpenFarmFile(root, path).Plan()->ModelPeriods().AllUnits();
+    model.EnsureFilled();
+    TModelPeriodSet& all = model.All();
+    ASSERT_GT(all.Count(), 0);
+    for (int i = 0; i < all.Count(); ++i) {
+        SCOPED_TRACE(i);
+        TModelPeriod& period = *all.GetPeriod(i);
+        ASSERT_GT(period.Data().Feed().DMNet().Total(), 0.0f);
+        EXPECT_EQ(period.DemandMet(), 0.0f);
+        EXPECT_EQ(period.Data().Feed().DemandMet(), 0.0f);
     }
 }
 

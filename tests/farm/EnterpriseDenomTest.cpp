@@ -49,7 +49,8 @@ TEST_F(EnterpriseDenomTest, HeadCountsOnTheFarmFromTheUnitsStockList) {
         int unit;
         float expected;
     } rows[] = {{'H', -1, 150}, {'M', -1, 85}, {'N', -1, 80}, {'X', -1, 90},
-                {'H', 3, 150},  {'T', -1, 1},  {'Q', -1, 0},  {'H', 1004, 0}};
+                {'H', 3, 0},    {'T', -1, 1},  {'Q', -1, 0},  {'H', 1004, 0}};
+    // A unit's own list holds the unit's mobs: the enterprise has none in unit 3.
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.code << " unit " << row.unit);
         EXPECT_FLOAT_EQ(enterprise.GetDenom(row.code, first, last, row.unit), row.expected);

@@ -67,6 +67,17 @@ TEST_F(DairyMatingTest, ANewSeasonalMatingSubmitsTheDefaultWeeklyPattern) {
         }
         EXPECT_NEAR(sum, weekly[w], 1e-4) << w;
     }
+    // The submissions add to 167 %: at 60 % conception the records' calving % pass 100, but
+    // no more cows are in calf than were mated.
+    float calving = 0;
+    for (int i = 0; i < records.Count(); ++i) calving += records.Record(i)->CalvingPct();
+    ASSERT_GT(calving, 100.0f);
+    mating.SetNumMated(250);
+    EXPECT_FLOAT_EQ(mating.Spread().InCalfPct(), 100.0f);
+    EXPECT_EQ(mating.InCalfNum(), 250);
+    EXPECT_EQ(mating.EmptyNum(), 0);
+    EXPECT_EQ(mating.Spread().EmptyNumber(), 0);
+    EXPECT_GE(mating.Spread().EmptyPct(), 0.0f);
 }
 
 TEST_F(DairyMatingTest, DatesFollowTheCalvingDate) {

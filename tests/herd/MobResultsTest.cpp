@@ -48,7 +48,7 @@ TEST_F(MobResultsTest, HeadCountsComeFromTheUnitsStockPeriods) {
                 {'N', -1, first, 80},
                 {'X', -1, first, 90},
                 {'H', -1, dayOf(2021, 3, 11), 200},
-                {'H', 3, first, 150},
+                {'H', 3, first, 0},  // the mob is never in unit 3: its own list is empty
                 {'H', 1004, first, 0},
                 {'T', -1, first, 1},
                 {'Q', -1, first, 0}};

@@ -7,11 +7,16 @@
 #include "dairy/ZevareData.h"
 #include "farm/Allocation.h"
 #include "herd/StockData.h"
+#include "herd/StockLact.h"
 #include "herd/StockPeriod.h"
 #include "herd/StockPeriodList.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"
 #include "herd/StockSubData.h"
+#include "model/DietField.h"
+#include "model/IntakeField.h"
+#include "model/IntakeSubField.h"
+#include "model/SimpleField1.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +219,21 @@ TEST_F(MobStockFillTest, PastureTakesWhatTheSupplementLeaves) {
     EXPECT_FLOAT_EQ(d.Dry().Demand().Pasture().Eaten().ME().Total(), demand * 100 - supplement);
     EXPECT_FLOAT_EQ(d.All().Demand().Pasture().Eaten().ME().Total(), demand * 100 - supplement);
     EXPECT_GT(d.MinCov().Total(), 0.0f);
+}
+
+// The plan has no block with a utilisation pattern: the pasture removed is what was eaten, not
+// nothing.
+TEST_F(MobStockFillTest, WithoutAUtilisationThePastureRemovedIsWhatWasEaten) {
+    addPeriod(date(2020, 6, 1), date(2020, 6, 10), 10, 400);
+    for (TStockSubData* branch : {&stock().GetPeriod(0)->Data().InclOffFarm(),
+                                  &stock().GetPeriod(0)->Data().OnFarm()}) {
+        for (TStockLact* group : {&branch->Dry(), &branch->All()}) {
+            const TIntakeField& pasture = group->Demand().Pasture();
+            ASSERT_GT(pasture.Eaten().DM().Total(), 0.0f);
+            EXPECT_FLOAT_EQ(pasture.Removed().DM().Total(), pasture.Eaten().DM().Total());
+            EXPECT_FLOAT_EQ(pasture.Removed().ME().Total(), pasture.Eaten().ME().Total());
+        }
+    }
 }
 
 TEST_F(MobStockFillTest, NoAccessibleIntakeGivesNoMinimumCover) {

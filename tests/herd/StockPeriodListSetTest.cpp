@@ -9,25 +9,29 @@
 namespace verdane::test {
 namespace {
 
-TEST(StockPeriodListSet, OwnListsOnlyFromUnitThousand) {
+// A farm unit's index answers the unit's own list, as a number from 1000 does; only a negative
+// unit answers the whole farm's.
+TEST(StockPeriodListSet, EveryUnitNumberHasAListOfItsOwn) {
     TStandInFarm farm;
     TStandInOwner owner(&farm);
     TStandInOwner source(&farm);
     TStockPeriodListSet lists(&owner, &source);
-    EXPECT_EQ(&lists.GetByUnit(5), &lists.AllUnits());
-    EXPECT_EQ(&lists.GetByUnit(0), &lists.AllUnits());
-    EXPECT_EQ(&lists.GetByUnit(999), &lists.AllUnits());
     EXPECT_EQ(&lists.GetByUnit(-1), &lists.AllUnits());
     EXPECT_EQ(&lists.GetListByUnit(-3), &lists.AllUnits());
     EXPECT_EQ(lists.Count(), 0);
-    TStockPeriodList& unit = lists.GetByUnit(1005);
-    EXPECT_NE(&unit, &lists.AllUnits());
-    EXPECT_EQ(unit.UnitIndex(), 1005);
-    EXPECT_EQ(unit.Parent(), &owner);
-    EXPECT_EQ(unit.AreaSource(), &source);
+    for (const int number : {0, 5, 999, 1005}) {
+        SCOPED_TRACE(number);
+        TStockPeriodList& unit = lists.GetByUnit(number);
+        EXPECT_NE(&unit, &lists.AllUnits());
+        EXPECT_EQ(unit.UnitIndex(), number);
+        EXPECT_EQ(unit.Parent(), &owner);
+        EXPECT_EQ(unit.AreaSource(), &source);
+        EXPECT_EQ(&lists.GetByUnit(number), &unit);
+        EXPECT_EQ(&lists.GetListByUnit(number), &unit);
+    }
+    EXPECT_NE(&lists.GetByUnit(0), &lists.GetByUnit(5));
     EXPECT_EQ(lists.AllUnits().AreaSource(), &source);
-    EXPECT_EQ(&lists.GetByUnit(1005), &unit);
-    EXPECT_EQ(lists.Count(), 1);
+    EXPECT_EQ(lists.Count(), 4);
 }
 
 TEST(StockPeriodListSet, AUnitListFillsThroughTheSetsHandler) {

@@ -244,6 +244,40 @@ TEST_F(FeedWedgeTest, GrazingNeverTakesACoverBelowZero) {
     EXPECT_EQ(farm.wedge().Paddocks().GetCoverMin(day(1), day(30)), 0.0f);
 }
 
+// 100 dries eating 2000 kg DM a day from 3 ha of 500 and 800 kg DM/ha growing 10 a day: once
+// a grazing is at 0, what it could not give is the group's deficit, so every day what the
+// paddocks lost and the deficits make the group's intake.
+TEST_F(FeedWedgeTest, IntakeNoPaddockGaveIsTheGroupsDeficitOfTheDay) {
+    TPaddock& a = farm.paddock(north, "A", 1.0f, 500.0f);
+    TPaddock& b = farm.paddock(north, "B", 2.0f, 800.0f);
+    TDairy& mob = dries("Dry", 100.0f, 20.0f);
+    farm.setGrowth([](std::int32_t) { return 10.0f; });
+    wedge().Run();
+    TWedgeSubMob& group = mob.Wedge().Dries();
+    double short1 = 0.0;
+    for (std::int32_t d = farm.start(); d <= farm.start() + 30; ++d) {
+        SCOPED_TRACE(d - farm.start());
+        double lost = 0.0;
+        for (TPaddock* paddock : {&a, &b}) {
+            const TPaddockDay& today = *paddock->Days().GetByDate(d);
+            lost += double(paddock->Area()) * (today.PreGraze - today.PostGraze);
+        }
+        EXPECT_GE(group.deficitOn(d), 0.0f);
+        EXPECT_NEAR(lost + group.deficitOn(d), group.GetTotIntake(d), 0.01);
+        short1 += group.deficitOn(d);
+    }
+    EXPECT_GT(short1, 0.0);
+    EXPECT_EQ(group.deficitOn(farm.start() - 1), 0.0f);
+}
+
+// A day without pasture area grazes nothing: the whole intake is the deficit.
+TEST_F(FeedWedgeTest, WithoutPastureTheWholeIntakeGoesShort) {
+    farm.paddock(north, "A", 0.0f, 500.0f);
+    TDairy& mob = dries("Dry", 100.0f, 20.0f);
+    wedge().Run();
+    EXPECT_FLOAT_EQ(mob.Wedge().Dries().deficitOn(farm.start() + 3), 2000.0f);
+}
+
 TEST_F(FeedWedgeTest, APlanMeasurementEndsTheGroupsGrazingsAndResetsTheCovers) {
     TPaddock& a = farm.paddock(north, "A", 5.0f, 9000.0f);
     farm.paddock(north, "B", 5.0f, 8000.0f);

@@ -230,6 +230,33 @@ TEST_F(DecayListTest, AStoredCodeThatNamesNoMonthGetsNoDates) {
     EXPECT_FLOAT_EQ(copy.Decay().GetDecayOn(date(2021, 6, 1)), -1);
 }
 
+// A percentage is held to 0 to 100, where it is set and where it is read: above 100 is 100,
+// and a negative one is a record without a value.
+TEST_F(DecayListTest, PercentagesAreHeldWithinNoneToAll) {
+    TDecayList& list = north->Decay();
+    const struct {
+        float set, kept;
+    } rows[] = {{300, 100}, {100, 100}, {35, 35}, {0, 0}, {-5, -1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.set);
+        list.SetDecayPct(June2021, 1, row.set);
+        EXPECT_FLOAT_EQ(list.GetDecayPct(June2021, 1), row.kept);
+        list.GetByCode(June2021, 1)->SetDecayPct(row.set);
+        EXPECT_FLOAT_EQ(list.GetDecayPct(June2021, 1), row.kept);
+    }
+
+    list.SetDecayPct(June2021, 1, 40);
+    std::string json = north->ToJSON();
+    const std::size_t at = json.find("40", json.find("ecayPct"));
+    ASSERT_NE(at, std::string::npos);
+    json.replace(at, 2, "300");
+    TPastoralBlock& copy = addBlock("Copy", 5);
+    MemoryStream s(json);
+    copy.ReadJSON(s);
+    ASSERT_EQ(copy.Decay().Count(), 1);
+    EXPECT_FLOAT_EQ(copy.Decay().GetDecayPct(June2021, 1), 100);
+}
+
 TEST_F(DecayListTest, UndoingAYearMoveTakesTheDatesBack) {
     TDecayList& list = north->Decay();
     list.SetDecayPct(June2021, 2, 30);

@@ -13,6 +13,17 @@
 #include "farm/General.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
+#include "herd/EventList.h"
+#include "herd/Purchase.h"
+#include "herd/StockLact.h"
+#include "herd/StockPeriodSet.h"
+#include "model/DietField.h"
+#include "model/IntakeField.h"
+#include "land/PastureTypeList.h"
 #include "farm/Warnings.h"
 #include "herd/StockData.h"
 #include "herd/StockSubData.h"
@@ -33,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,6 +108,27 @@ TEST_F(MultiBlockPastureModelTest, AFarmCoverScalesTheUnmeasuredBlocks) {
     ASSERT_NE(farmPoint, nullptr);
     EXPECT_FLOAT_EQ(farmPoint->BlockAvg(), 2000);
     EXPECT_TRUE(unmeasured.ModelState().FAnyActuals);
+}
+
+// Nine of ten blocks measured at 2500 under a farm cover of 2000: the tenth would have to hold
+// -2500. It goes to 0, and the days fitted up to the event stay at 0 or above.
+TEST_F(MultiBlockPastureModelTest, UnmeasuredBlocksAreNeverScaledBelowZero) {
+    PastureFarm farm(still(10));
+    const std::int32_t date = day(2021, 6, 22);
+    farm.plan().Covers().SetMassOn(date, 2000);
+    for (std::size_t b = 0; b < 9; ++b) farm.blocks[b]->Covers().SetMassOn(date, 2500);
+    farm.fillResults();
+    TPastoralBlock& unmeasured = *farm.blocks[9];
+    EXPECT_FLOAT_EQ(finalCover(*farm.blocks[0], date), 2500);
+    // 0 up to what a float keeps of a refit to 0 beside 22,500 kg DM of measured blocks.
+    EXPECT_NEAR(unmeasured.Covers().GetByDate(date)->Computed(), 0.0f, 0.01f);
+    EXPECT_GE(unmeasured.Covers().GetByDate(date)->Computed(), 0.0f);
+    EXPECT_NEAR(finalCover(unmeasured, date), 0.0f, 0.01f);
+    for (std::int32_t d = farm.runStart(); d <= farm.runEnd(); ++d) {
+        SCOPED_TRACE(d - farm.runStart());
+        EXPECT_GE(finalCover(unmeasured, d), 0.0f);
+        EXPECT_GE(unmeasured.ModelState().Days().GetByDate(d)->FCoverPost2, 0.0f);
+    }
 }
 
 TEST_F(MultiBlockPastureModelTest, AnEventWithoutMeasuredBlocksRestartsEachFromItsOwnCover) {
@@ -256,17 +289,19 @@ TEST_F(FarmResidueTest, TheLaterBlockMixesInTheEarlierBlocksMixedCover) {
 
 // Grazing and growth ---------------------------------------------------------------------------
 
+// The 30 head are in unit 0: a block of another unit grazes none of them.
 TEST_F(MultiBlockPastureModelTest, BlocksOfAUnitShareItsAnimalsByMass) {
     struct Row {
         const char* name;
         float firstCover, secondCover;
         bool sameUnit;
         float firstShare, secondShare;
+        float secondHead;  // per grazing hectare
     };
     const Row rows[] = {
-        {"one unit", 1000, 3000, true, 0.25f, 0.75f},
-        {"a unit of its own", 1000, 3000, false, 1, 1},
-        {"a unit without mass", 0, 0, true, 1, 1},
+        {"one unit", 1000, 3000, true, 0.25f, 0.75f, 3},
+        {"a unit of its own", 1000, 3000, false, 1, 1, 0},
+        {"a unit without mass", 0, 0, true, 1, 1, 3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -283,6 +318,148 @@ TEST_F(MultiBlockPastureModelTest, BlocksOfAUnitShareItsAnimalsByMass) {
         const std::int32_t first = farm.runStart();
         EXPECT_FLOAT_EQ(periodOn(*farm.blocks[0], first).Prop(), row.firstShare);
         EXPECT_FLOAT_EQ(periodOn(*farm.blocks[1], first).Prop(), row.secondShare);
+        EXPECT_FLOAT_EQ(periodOn(*farm.blocks[0], first).Data().Input().Number(), 3);
+        TModelPeriod& second = periodOn(*farm.blocks[1], first);
+        EXPECT_FLOAT_EQ(second.Data().Input().Number(), row.secondHead);
+        if (row.secondHead == 0) {
+            EXPECT_EQ(second.Eaten(), 0.0f);
+            EXPECT_EQ(second.Data().Feed().DMNet().Total(), 0.0f);
+        }
+    }
+}
+
+// Six pastoral blocks of a built-in pasture type and a herd of three mobs over a season, both
+// dealt round the farm units; the plan's own stock fill merges the mobs' stand-in results.
+class UnitsFarm {
+public:
+    explicit UnitsFarm(int units) {
+        for (TMonthRange* range : {farm.FarmCal()->Run(), farm.FarmCal()->Display()}) {
+            range->SetStart1Code(202106);
+            range->SetCount(12);
+        }
+        farm.PastureTypes().LoadDefaults();
+        auto* type = static_cast<TPastureType*>(farm.PastureTypes().GetItem(0));
+        TPlan& plan = *farm.Plan();
+        while (plan.Farmlets().Count() < units) plan.Farmlets().List().AddItem();
+        const TMonthRange& run = *farm.FarmCal()->Run();
+        for (int b = 0; b < 6; ++b) {
+            auto* block = static_cast<TPastoralBlock*>(plan.Blocks().PastoralList().AddItem());
+            block->SetArea(20.0f);
+            block->SetPastureType(type);
+            block->SetInitialUnit(b % units);
+            block->PGRDaily().SetDailyBetween(run.StartDateInt(), run.EndDateInt(),
+                                              40.0f + 5.0f * static_cast<float>(b));
+        }
+        plan.Blocks().PastoralList().SetInitialCover(2500.0f);
+        auto& herd = *static_cast<TEnterprise*>(plan.Enterprises().AddItem());
+        const float heads[] = {120, 40, 25};
+        const float demands[] = {12, 6, 5};
+        for (int m = 0; m < 3; ++m) {
+            TMob& mob = *herd.Mobs().AddSpeciesItem(TSpecies::spDairy);
+            mob.Events().Initial().SetNumber(static_cast<std::int32_t>(heads[m]));
+            mob.SetInitialUnit(m % units);
+            standIn(mob, heads[m], demands[m]);
+        }
+    }
+
+    TPlan& plan() { return *farm.Plan(); }
+
+    TFarmData root{nullptr};
+    TFarm& farm = *root.AddFarm();
+
+private:
+    // By ten-day third, head on the farm eating `demand` kg DM of pasture each a day. As the
+    // mob's own fill, a unit the mob is never in has no periods.
+    static void standIn(TMob& mob, float head, float demand) {
+        mob.StockPeriods().SetOnFill([&mob, head, demand](TPeriodList& sender) {
+            auto& list = static_cast<TStockPeriodList&>(sender);
+            list.Clear();
+            const int unit = list.UnitIndex();
+            if (unit >= 0 && unit < 1000 && !mob.Allocation().All().GetIncludes(unit)) {
+                list.RefreshSets();
+                return;
+            }
+            const TMonthList& months = list.SetsCalendar().Run()->Months();
+            for (int m = 0; m < months.Count(); ++m) {
+                const TMonth& month = *months.GetMonth(m);
+                for (int third = 0; third < 3; ++third) {
+                    TStockPeriod& period = list.Add();
+                    const std::int32_t start = month.StartDateInt() + 10 * third;
+                    period.SetStartDate(start);
+                    period.SetEndDate(third < 2 ? start + 9 : month.EndDateInt());
+                    const auto headDays = head * static_cast<float>(period.Days());
+                    for (TStockSubData* branch :
+                         {&period.Data().OnFarm(), &period.Data().InclOffFarm()}) {
+                        branch->All().Number().SetAllTotals(headDays);
+                        TIntakeField& pasture = branch->All().Demand().Pasture();
+                        pasture.Removed().DM().SetTotal(demand * headDays);
+                        pasture.Eaten().DM().SetTotal(demand * headDays);
+                        pasture.Eaten().ME().SetTotal(demand * 10.8f * headDays);
+                        branch->DMPot().SetTotal(15.0f * headDays);
+                        branch->DMK().SetAllTotals(0.05f * headDays);
+                    }
+                }
+            }
+            list.RefreshSets();
+        });
+        mob.StockPeriods().Touch();
+    }
+};
+
+// Each unit's blocks graze that unit's animals only: whatever the number of units, the blocks
+// together eat what the herd removes, and no block's cover falls below 0.
+TEST_F(MultiBlockPastureModelTest, TheBlocksEatWhatTheHerdRemovesWhateverTheUnits) {
+    for (const int units : {1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(units) + " units");
+        UnitsFarm farm(units);
+        TPlan& plan = farm.plan();
+        ASSERT_EQ(plan.Farmlets().Count(), units);
+        const double removed = plan.StockPeriods()
+                                   .AllUnits()
+                                   .All()
+                                   .Data()
+                                   .OnFarm()
+                                   .All()
+                                   .Demand()
+                                   .Pasture()
+                                   .Removed()
+                                   .DM()
+                                   .Total();
+        ASSERT_GT(removed, 0.0);
+        // The plan's own per-unit fill: each unit's list holds its mobs, together the herd.
+        double byUnits = 0.0;
+        for (int u = 0; u < units; ++u) {
+            const double unitRemoved = plan.StockPeriods()
+                                           .GetByUnit(u)
+                                           .All()
+                                           .Data()
+                                           .OnFarm()
+                                           .All()
+                                           .Demand()
+                                           .Pasture()
+                                           .Removed()
+                                           .DM()
+                                           .Total();
+            if (units > 1) {
+                EXPECT_LT(unitRemoved, removed * 0.999) << "unit " << u;
+            }
+            byUnits += unitRemoved;
+        }
+        EXPECT_NEAR(byUnits, removed, removed * 1e-6);
+        double eaten = 0.0;
+        float lowest = 1e9f;
+        TPastoralBlockList& blocks = plan.Blocks().PastoralList();
+        for (int b = 0; b < blocks.Count(); ++b) {
+            TModelPeriodSet& all = blocks.GetBlock(b)->ModelPeriods().All();
+            for (int i = 0; i < all.Count(); ++i) {
+                TModelPeriod& period = *all.GetPeriod(i);
+                eaten += static_cast<double>(period.Eaten()) *
+                         period.Data().GetGrazeArea(TPeriodPos::ppMean) * period.Days();
+                lowest = std::min(lowest, period.Data().Pasture().FinalCover());
+            }
+        }
+        EXPECT_NEAR(eaten, removed, removed * 0.001);
+        EXPECT_GE(lowest, 0.0f);
     }
 }
 
@@ -564,6 +741,7 @@ TEST_F(MultiBlockPastureModelTest, ARerunGivesTheResultsOfAFreshRun) {
     onFarm.All().Demand().Pasture().Removed().DM().SetTotal(0);
     onFarm.All().Demand().Pasture().Eaten().ME().SetTotal(0);
     onFarm.DMPot().SetTotal(0);
+    rerun.stockChanged();
     rerun.blocks[0]->ModelPeriods().ForceRun(true);
 
     PastureFarmSpec layout;

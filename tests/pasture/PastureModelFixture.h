@@ -2,8 +2,9 @@
 
 // A farm for whole-farm model runs: pastoral blocks of one pasture type, their land periods and
 // the plan's land and stock periods filled by hand, one period per run (the plan's own land fill
-// is not hooked and its stock fill is unhooked), and one mob so that the plan has stock. Shared
-// by the model tests and the model benchmark.
+// is not hooked and its stock fill is replaced), and one mob so that the plan has stock. The
+// plan's farm-unit stock lists copy the whole farm's for the mob's unit and are empty for the
+// others. Shared by the model tests and the model benchmark.
 
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
@@ -11,6 +12,7 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
+#include "farm/Allocation.h"
 #include "farm/FarmData.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
@@ -53,6 +55,8 @@ struct PastureFarmSpec {
     float waste = 0.0f;
     float initialCover = 2000.0f;
     bool noLossNoDecay = true;
+    // The first of the built-in pasture types in place of a new one (noLossNoDecay unused).
+    bool builtInType = false;
 };
 
 class PastureFarm {
@@ -62,9 +66,14 @@ public:
             range->SetStart1Code(layout.startCode);
             range->SetCount(layout.months);
         }
-        type = static_cast<TPastureType*>(farm.PastureTypes().AddItem());
-        type->SetNoLoss(layout.noLossNoDecay);
-        type->SetNoDecay(layout.noLossNoDecay);
+        if (layout.builtInType) {
+            farm.PastureTypes().LoadDefaults();
+            type = static_cast<TPastureType*>(farm.PastureTypes().GetItem(0));
+        } else {
+            type = static_cast<TPastureType*>(farm.PastureTypes().AddItem());
+            type->SetNoLoss(layout.noLossNoDecay);
+            type->SetNoDecay(layout.noLossNoDecay);
+        }
         for (int i = 0; i < layout.blocks; ++i) {
             auto* block = static_cast<TPastoralBlock*>(blockList().AddItem());
             block->SetArea(layout.blockArea);
@@ -104,12 +113,11 @@ public:
         plan().LandPeriods().AllUnits().EnsureFilled();
 
         // The plan's own stock fill would replace these with its enterprises' merged lists.
-        plan().StockPeriods().SetOnFill({});
+        plan().StockPeriods().SetOnFill([this](TPeriodList& list) { fillUnitStock(list); });
         TStockPeriodList& stock = plan().StockPeriods().AllUnits();
         stock.Clear();
         setStock(stock, first, last);
-        stock.RefreshSets();
-        stock.SetIntact(true);
+        stockChanged();
     }
     // A stock period boundary on the day (the periods keep the same rates).
     void splitStockAt(std::int32_t day) {
@@ -117,8 +125,15 @@ public:
         stock.Clear();
         setStock(stock, runStart(), day - 1);
         setStock(stock, day, runEnd());
+        stockChanged();
+    }
+    // After the whole farm's stock periods were changed by hand: the units' lists follow.
+    void stockChanged() {
+        TStockPeriodList& stock = plan().StockPeriods().AllUnits();
         stock.RefreshSets();
         stock.SetIntact(true);
+        TStockPeriodListSet& lists = plan().StockPeriods();
+        for (int i = 0; i < lists.Count(); ++i) lists.GetItem(i).Touch();
     }
 
     TFarmData root{nullptr};
@@ -133,6 +148,23 @@ private:
         period.SetStartDate(first);
         period.SetEndDate(last);
         period.SetDays(last - first + 1);
+    }
+    // A farm unit's list: the whole farm's periods when the mob is in the unit, else none. The
+    // whole farm's list keeps what was set by hand.
+    void fillUnitStock(TPeriodList& sender) {
+        if (sender.UnitIndex() < 0) return;
+        auto& list = static_cast<TStockPeriodList&>(sender);
+        list.Clear();
+        if (mob->Allocation().All().GetIncludes(sender.UnitIndex())) {
+            TStockPeriodList& all = plan().StockPeriods().AllUnits();
+            for (int i = 0; i < all.GetItemCount(); ++i) {
+                auto& from = static_cast<TStockPeriod&>(*all.GetItem(i));
+                TStockPeriod& period = list.Add();
+                span(period, from.StartDateInt(), from.EndDateInt());
+                period.Data().CopyFrom(from.Data());
+            }
+        }
+        list.RefreshSets();
     }
     void fillLand(TPeriodList& list, float area) {
         auto& land = static_cast<TLandPeriodList&>(list);

@@ -7,12 +7,15 @@
 #include "farm/General.h"
 #include "land/CoverEventList.h"
 #include "land/CoverLog.h"
+#include "model/CompoundField.h"
 #include "model/CoverField.h"
 #include "model/SimpleField1.h"
+#include "pasture/DecayList.h"
 #include "pasture/FarmDayList.h"
 #include "pasture/InputData.h"
 #include "pasture/ModelData.h"
 #include "pasture/PastureSettings.h"
+#include "pasture/Pools.h"
 #include "Common/TimeKeeper.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
@@ -52,8 +55,9 @@ TEST_F(PastureModelTest, HandCheckedFirstThird) {
     EXPECT_NEAR(pasture.StartCover(), 2000.0f, 0.01f);
     EXPECT_NEAR(pasture.FinishCover(), 2140.0f, 0.01f);
     EXPECT_NEAR(pasture.FinalCover(), 2140.0f, 0.01f);
-    EXPECT_NEAR(pasture.Cover().DM().Total(), 2052.0f, 0.01f);
-    EXPECT_NEAR(pasture.Cover().DM().Start().Total(), 1964.0f, 0.01f);
+    // The mean standing cover and the first day's cover after grazing, per day.
+    EXPECT_NEAR(pasture.Cover().DM().Daily(), 2052.0f, 0.01f);
+    EXPECT_NEAR(pasture.Cover().DM().DailyAt(TPeriodPos::ppStart), 1964.0f, 0.01f);
     EXPECT_NEAR(pasture.Growth().Net2().Total(), 5000.0f, 0.1f);
     EXPECT_NEAR(first.Eaten(), 36.0f, 0.01f);
     EXPECT_NEAR(first.DemandMet(), 1.0f, 0.01f);
@@ -113,6 +117,7 @@ TEST_F(PastureModelTest, WithoutGrazedAreaNoDaysAreRunAndUnfedPeriodsShowDemandM
     stock.GetPeriod(0)->Data().OnFarm().All().Number().SetAllTotals(0);
     stock.GetPeriod(0)->Data().OnFarm().All().Demand().Pasture().Eaten().ME().SetTotal(0);
     stock.GetPeriod(0)->Data().OnFarm().All().Demand().Pasture().Removed().DM().SetTotal(0);
+    farm.stockChanged();
     // The blocks' own run, which the whole-farm fill starts first, runs its pass.
     farm.plan().ModelPeriods().AllUnitsAvg().EnsureFilled();
     pastureSettings().LastRunIterations = 7;
@@ -120,14 +125,26 @@ TEST_F(PastureModelTest, WithoutGrazedAreaNoDaysAreRunAndUnfedPeriodsShowDemandM
     list.ForceRun(true);
     EXPECT_EQ(pastureSettings().LastRunIterations, 7);
     EXPECT_EQ(farm.model().Days().Count(), 0);
+    // Without demand the period is met; with it, the whole net demand goes short.
     EXPECT_EQ(list.All().GetPeriod(0)->DemandMet(), 1.0f);
-    EXPECT_EQ(list.All().GetPeriod(1)->DemandMet(), 0.0f);
+    EXPECT_EQ(list.All().GetPeriod(0)->Data().Feed().Deficit().Total(), 0.0f);
+    for (int i = 1; i < list.All().Count(); ++i) {
+        SCOPED_TRACE(i);
+        TModelPeriod& fed = *list.All().GetPeriod(i);
+        const float demand = fed.Data().Feed().DMNet().Total();
+        EXPECT_FLOAT_EQ(demand, 30.0f * 12.0f * static_cast<float>(fed.Days()));
+        EXPECT_EQ(fed.DemandMet(), 0.0f);
+        EXPECT_FLOAT_EQ(fed.Data().Feed().Deficit().Total(), demand);
+    }
     EXPECT_TRUE(list.Intact());
 }
 
 TEST_F(PastureModelTest, MeasuredCoverRerunsTheYearFromTheSameStart) {
     PastureFarm farm;
     farm.plan().Covers().SetMassOn(day(2021, 6, 10), 2300);
+    // A measured day without a cover event is applied: the cover log counts such a day as
+    // active when it looks for the previous measurement (making its event as it asks).
+    ASSERT_EQ(farm.plan().CoverEvents().GetByDate(day(2021, 6, 10)), nullptr);
     TModelPeriodList& list = farm.wholeFarm();
     list.ForceRun(true);
     TFarmDayList& days = farm.model().Days();
@@ -148,6 +165,58 @@ TEST_F(PastureModelTest, InactiveCoverEventIsNotApplied) {
     TModelPeriodList& list = farm.wholeFarm();
     list.ForceRun(true);
     EXPECT_NEAR(list.All().GetPeriod(0)->Data().Pasture().FinishCover(), 2140.0f, 0.01f);
+}
+
+// Without animals the model periods are ten days long: the cover per day is still the mean
+// cover, in the periods, in a month's joined data and in the blocks' day periods.
+TEST_F(PastureModelTest, TheDailyCoverIsTheMeanCoverWhateverThePeriodLength) {
+    PastureFarmSpec layout;
+    layout.head = 0;
+    layout.growth = 0;
+    PastureFarm farm(layout);
+    TModelPeriodSet& all = farm.wholeFarm().All();
+    ASSERT_EQ(all.Count(), 3);
+    for (int i = 0; i < all.Count(); ++i) {
+        SCOPED_TRACE(i);
+        const TCompoundField& cover = all.GetPeriod(i)->Data().Pasture().Cover().DM();
+        EXPECT_NEAR(cover.Daily(), 2000.0f, 0.01f);
+        EXPECT_NEAR(cover.DailyAt(TPeriodPos::ppStart), 2000.0f, 0.01f);
+        EXPECT_NEAR(cover.DailyAt(TPeriodPos::ppFinish), 2000.0f, 0.01f);
+    }
+    for (TModelPeriodList* list : {&farm.wholeFarm(), &farm.blocks[0]->ModelPeriods()}) {
+        TPastureData& june = list->GetMonthByCode(202106, 0)->Data().Pasture();
+        EXPECT_NEAR(june.Cover().DM().Daily(), 2000.0f, 0.01f);
+        EXPECT_NEAR(june.Cover().DM().Daily(), june.MeanCover(), 0.01f);
+    }
+}
+
+// A user decay that asks for more than the pasture holds: the percentage is held to 100 and
+// no day leaves the pools below 0.
+TEST_F(PastureModelTest, UserDecayNeverTakesTheCoverBelowZero) {
+    for (const float pct : {100.0f, 300.0f}) {
+        SCOPED_TRACE(pct);
+        PastureFarmSpec layout;
+        layout.growth = 0;
+        layout.initialCover = 300;
+        PastureFarm farm(layout);
+        farm.plan().Decay().SetDecayPct(202106, 1, pct);
+        EXPECT_EQ(farm.blocks[0]->Decay().GetDecayPct(202106, 1), 100.0f);
+        farm.wholeFarm().ForceRun(true);
+        TFarmDayList& days = farm.model().Days();
+        ASSERT_EQ(days.Count(), 30);
+        for (int d = 0; d < days.Count(); ++d) {
+            SCOPED_TRACE(d);
+            EXPECT_GE(days.GetDay(d).FCoverPost2, 0.0f);
+            EXPECT_GE(days.GetDay(d).FDecay1, 0.0f);
+        }
+        const TPools& mass = farm.model().Mass();
+        EXPECT_GE(mass.Green(), 0.0f);
+        EXPECT_GE(mass.Stem(), 0.0f);
+        EXPECT_GE(mass.Dead(), 0.0f);
+        TModelPeriodSet& all = farm.wholeFarm().All();
+        for (int i = 0; i < all.Count(); ++i)
+            EXPECT_GE(all.GetPeriod(i)->Data().Pasture().FinalCover(), 0.0f);
+    }
 }
 
 TEST_F(PastureModelTest, GrowthRatesAreCappedAt999) {
