@@ -87,9 +87,8 @@ std::array<double, OpexSumCount> opexMonthSums(const TExpFinancialData& e, TShar
     const double feed = part(e.TotFeed());
     const double grazing = part(e.TotGrazing());
     const double otherWorking = part(e.TotFertiliser()) + part(e.TotWorking());
-    const double operating = part(e.TotWages()) + stock + feed + grazing +
-                             part(e.TotFertiliser()) + part(e.TotWorking()) +
-                             part(e.TotOverheads()) + part(e.Depreciation());
+    const double operating = part(e.TotWages()) + stock + feed + grazing + part(e.TotFertiliser()) +
+                             part(e.TotWorking()) + part(e.TotOverheads()) + part(e.Depreciation());
     return {stock, feed, grazing, otherWorking, operating};
 }
 

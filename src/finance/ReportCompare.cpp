@@ -16,7 +16,9 @@ Error reportFarmIndexError(int i) {
 
 }  // namespace
 
-TReportCompare::~TReportCompare() { Clear(); }
+TReportCompare::~TReportCompare() {
+    Clear();
+}
 
 int TReportCompare::AddReportFarm(std::unique_ptr<TReportFarm> report) {
     FReportFarms.push_back(std::move(report));

@@ -13,7 +13,9 @@ Error reportRowIndexError(int i) {
     return Error("List index out of bounds (" + std::to_string(i) + ")");
 }
 
-bool isCaptionLevel(int level) { return level >= 1 && level <= 3; }
+bool isCaptionLevel(int level) {
+    return level >= 1 && level <= 3;
+}
 
 float addInDouble(float stored, double value) {
     return static_cast<float>(static_cast<double>(stored) + value);
@@ -32,10 +34,14 @@ void TReportRow::SetCaption(int level, std::string caption) {
 
 float TReportRow::GetByGroup(int share) const {
     switch (share) {
-        case 0: return addInDouble(Farmer, Milker);
-        case 1: return Farmer;
-        case 2: return Milker;
-        default: return 0.0f;
+        case 0:
+            return addInDouble(Farmer, Milker);
+        case 1:
+            return Farmer;
+        case 2:
+            return Milker;
+        default:
+            return 0.0f;
     }
 }
 
@@ -58,8 +64,10 @@ int TReportRow::GetColSpan(int level) const {
         case 1:
             if (!FCaption[1].empty()) return 1;
             return FCaption[2].empty() ? 3 : 2;
-        case 2: return FCaption[2].empty() ? 2 : 1;
-        default: return 1;
+        case 2:
+            return FCaption[2].empty() ? 2 : 1;
+        default:
+            return 1;
     }
 }
 
@@ -95,7 +103,9 @@ bool TReportRow::Empty() const {
     return Farmer == 0.0f && Milker == 0.0f && CanDelete;
 }
 
-TReportFarm::~TReportFarm() { Clear(); }
+TReportFarm::~TReportFarm() {
+    Clear();
+}
 
 TReportRow& TReportFarm::AddRow(std::int32_t category, std::string caption, double farmer,
                                 double milker, std::int32_t decimals, bool na) {
@@ -110,9 +120,9 @@ TReportRow& TReportFarm::AddRow(std::int32_t category, std::string caption, doub
     return *FRows.back();
 }
 
-TReportRow& TReportFarm::AddRow2(std::int32_t category, std::string caption1,
-                                 std::string caption2, std::string caption3, double farmer,
-                                 double milker, std::int32_t decimals, bool na) {
+TReportRow& TReportFarm::AddRow2(std::int32_t category, std::string caption1, std::string caption2,
+                                 std::string caption3, double farmer, double milker,
+                                 std::int32_t decimals, bool na) {
     TReportRow& row = AddRow(category, std::move(caption1), farmer, milker, decimals, na);
     row.SetCaption(2, std::move(caption2));
     row.SetCaption(3, std::move(caption3));

@@ -81,8 +81,8 @@ public:
     TReportRow& AddRow(std::int32_t category, std::string caption, double farmer, double milker,
                        std::int32_t decimals, bool na);
     TReportRow& AddRow2(std::int32_t category, std::string caption1, std::string caption2,
-                        std::string caption3, double farmer, double milker,
-                        std::int32_t decimals, bool na);
+                        std::string caption3, double farmer, double milker, std::int32_t decimals,
+                        bool na);
     // Adds to the last row whose caption level 1 is caption (its category, decimals and NA stay);
     // appends a row with AddRow when there is none.
     TReportRow& IncOrCreateRow(std::int32_t category, const std::string& caption, double farmer,

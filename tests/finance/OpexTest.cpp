@@ -187,8 +187,7 @@ TEST_F(Opex, TheChangeInFeedInventoryCountsInTheTotals) {
     EXPECT_EQ(row("Change in Feed Inventory")->Farmer, -200.0f);
     EXPECT_EQ(row("Total Operating Expenses")->Farmer, 800.0f);
     // Unlike the operating total of the expenses, which leaves the inventory out.
-    EXPECT_EQ(plan.FinancialPeriods().Display().Data().Expenses().TotOperating().Farmer(),
-              1000.0f);
+    EXPECT_EQ(plan.FinancialPeriods().Display().Data().Expenses().TotOperating().Farmer(), 1000.0f);
     EXPECT_EQ(report.Count(), 4);
 }
 

@@ -57,16 +57,16 @@ void distinctMoney(Data& data, const TMonth&, int month) {
     };
     TStockFinancialData& stock = data.Stock();
     for (TFinancialParameter* money : std::initializer_list<TFinancialParameter*>{
-             &stock.Store(), &stock.Works(), &stock.Purchases(),
-          &stock.GrazingOn(), &stock.CapValStart(), &stock.CapValEnd(), &stock.InternalSales(),
-          &stock.InternalPurchases(), &stock.Milk().Premium(), &stock.Milk().Dividend1(),
-          &stock.Milk().Increase2().Fat()})
+             &stock.Store(), &stock.Works(), &stock.Purchases(), &stock.GrazingOn(),
+             &stock.CapValStart(), &stock.CapValEnd(), &stock.InternalSales(),
+             &stock.InternalPurchases(), &stock.Milk().Premium(), &stock.Milk().Dividend1(),
+             &stock.Milk().Increase2().Fat()})
         put(*money);
     TFeedFinancialData& feed = data.Feed();
     for (TFinancialParameter* money : std::initializer_list<TFinancialParameter*>{
-             &feed.CashCrop().Income(), &feed.NonCashCrop().Income(), &feed.FeedCrop().CapValStart(),
-          &feed.FeedCrop().CapValEnd(), &feed.Conservation().Income(),
-          &feed.BoughtFeed().CapValEnd()})
+             &feed.CashCrop().Income(), &feed.NonCashCrop().Income(),
+             &feed.FeedCrop().CapValStart(), &feed.FeedCrop().CapValEnd(),
+             &feed.Conservation().Income(), &feed.BoughtFeed().CapValEnd()})
         put(*money);
     TExpFinancialData& expenses = data.Expenses();
     for (int i = 0; i < TExpFinancialData::ItemCount; ++i)
@@ -89,8 +89,8 @@ constexpr bool T = true;
 constexpr bool F = false;
 
 double profitBeforeTax(const Data& d, TSharePart s) {
-    return of(d.Revenue(), s) - of(d.Expenses().TotOperating(), s) - of(d.Expenses().Interest(), s) -
-           of(d.Expenses().Lease(), s);
+    return of(d.Revenue(), s) - of(d.Expenses().TotOperating(), s) -
+           of(d.Expenses().Interest(), s) - of(d.Expenses().Lease(), s);
 }
 
 // The accrual form as laid out; row 49 is checked apart.
@@ -134,11 +134,13 @@ const std::vector<ExpectedRow>& accrualRows() {
         {23, 6, "Expenses", "Grazing", "Grazing", F, T, line(Item::GrazingOff)},
         {24, 6, "Expenses", "Grazing", "Run-Off Lease", F, T, line(Item::RunOff)},
         {25, 6, "Expenses", "Grazing", "Owned Run-Off Adj.", F, T, line(Item::RunOffAdj)},
-        {26, 7, "Expenses", "Other Farm Working", "Fertiliser (Excl. N)", F, T, line(Item::Fertiliser)},
+        {26, 7, "Expenses", "Other Farm Working", "Fertiliser (Excl. N)", F, T,
+         line(Item::Fertiliser)},
         {27, 7, "Expenses", "Other Farm Working", "Nitrogen", F, T, line(Item::Nitrogen)},
         {28, 7, "Expenses", "Other Farm Working", "Irrigation", F, T, line(Item::Irrigation)},
         {29, 7, "Expenses", "Other Farm Working", "Regrassing", F, T, line(Item::Regrassing)},
-        {30, 7, "Expenses", "Other Farm Working", "Weed & Pest Control", F, T, line(Item::WeedPest)},
+        {30, 7, "Expenses", "Other Farm Working", "Weed & Pest Control", F, T,
+         line(Item::WeedPest)},
         {31, 7, "Expenses", "Other Farm Working", "Vehicle Expenses", F, T, line(Item::Vehicles)},
         {32, 7, "Expenses", "Other Farm Working", "Fuel", F, T, line(Item::Fuel)},
         {33, 7, "Expenses", "Other Farm Working", "R&M Land/Buildings", F, T, line(Item::RMLand)},
@@ -156,9 +158,8 @@ const std::vector<ExpectedRow>& accrualRows() {
         {42, 10, "Expenses", "Depreciation", "", F, F, line(Item::Depreciation)},
         {43, 11, "Expenses", "Total Farm Expenses", "", T, F, line(Item::TotOperating)},
         {44, 12, "Economic Farm Surplus (EFS)", "", "", T, F,
-         [](const Data& d, TSharePart s) {
-             return of(d.Revenue(), s) - of(d.Expenses().TotOperating(), s);
-         }},
+         [](const Data& d,
+            TSharePart s) { return of(d.Revenue(), s) - of(d.Expenses().TotOperating(), s); }},
         {45, 13, "Other Expenses", "", "Rent/Lease", F, T, line(Item::Lease)},
         {46, 13, "Other Expenses", "", "Interest", F, T, line(Item::Interest)},
         {47, 14, "Farm Profit before Tax", "", "", T, F, &profitBeforeTax},
@@ -198,11 +199,13 @@ const std::vector<ExpectedRow>& cashRows() {
         {18, 5, "Expenses", "Feed/Crop", "Calf Feed", F, T, line(Item::CalfFeed)},
         {19, 6, "Expenses", "Grazing", "Grazing", F, T, line(Item::GrazingOff)},
         {20, 6, "Expenses", "Grazing", "Run-Off Lease", F, T, line(Item::RunOff)},
-        {21, 7, "Expenses", "Other Farm Working", "Fertiliser (Excl. N)", F, T, line(Item::Fertiliser)},
+        {21, 7, "Expenses", "Other Farm Working", "Fertiliser (Excl. N)", F, T,
+         line(Item::Fertiliser)},
         {22, 7, "Expenses", "Other Farm Working", "Nitrogen", F, T, line(Item::Nitrogen)},
         {23, 7, "Expenses", "Other Farm Working", "Irrigation", F, T, line(Item::Irrigation)},
         {24, 7, "Expenses", "Other Farm Working", "Regrassing", F, T, line(Item::Regrassing)},
-        {25, 7, "Expenses", "Other Farm Working", "Weed & Pest Control", F, T, line(Item::WeedPest)},
+        {25, 7, "Expenses", "Other Farm Working", "Weed & Pest Control", F, T,
+         line(Item::WeedPest)},
         {26, 7, "Expenses", "Other Farm Working", "Vehicle Expenses", F, T, line(Item::Vehicles)},
         {27, 7, "Expenses", "Other Farm Working", "Fuel", F, T, line(Item::Fuel)},
         {28, 7, "Expenses", "Other Farm Working", "R&M Land/Buildings", F, T, line(Item::RMLand)},

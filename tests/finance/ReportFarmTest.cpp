@@ -200,7 +200,8 @@ TEST(ReportFarm, AddFromIntoAnEmptyStatementCopiesCaptionsAndValues) {
         const TReportRow& t = target.GetRow(i);
         EXPECT_EQ(t.Parent(), &target);
         EXPECT_EQ(t.Category, s.Category);
-        for (int level = 1; level <= 3; ++level) EXPECT_EQ(t.GetCaption(level), s.GetCaption(level));
+        for (int level = 1; level <= 3; ++level)
+            EXPECT_EQ(t.GetCaption(level), s.GetCaption(level));
         EXPECT_EQ(t.Farmer, s.Farmer);
         EXPECT_EQ(t.Milker, s.Milker);
         EXPECT_EQ(t.Decimals, s.Decimals);

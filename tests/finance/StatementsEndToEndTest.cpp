@@ -124,8 +124,8 @@ TEST_F(StatementsEndToEnd, NoSharingLeavesTheSharemilkerNothing) {
     TOpexFarm opex;
     opex.Cal = farm.FarmCal();
     opex.Fill(*farm.Plan());
-    for (const TReportFarm* report : {static_cast<const TReportFarm*>(&accrual),
-                                      static_cast<const TReportFarm*>(&opex)})
+    for (const TReportFarm* report :
+         {static_cast<const TReportFarm*>(&accrual), static_cast<const TReportFarm*>(&opex)})
         for (int i = 0; i < report->Count(); ++i) {
             EXPECT_EQ(report->GetRow(i).Milker, 0.0f) << i;
             EXPECT_EQ(report->GetRow(i).GetByGroup(0), report->GetRow(i).Farmer) << i;
@@ -162,10 +162,12 @@ TEST_F(StatementsEndToEnd, AllFarmsSumAndComparisonOfTwoOpenFarms) {
     ASSERT_EQ(first.Count(), 50);
     for (int i = 0; i < shown.Count(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(shown.GetRow(i).Farmer, static_cast<float>(static_cast<double>(first.GetRow(i).Farmer) +
-                                                             second.GetRow(i).Farmer));
-        EXPECT_EQ(shown.GetRow(i).Milker, static_cast<float>(static_cast<double>(first.GetRow(i).Milker) +
-                                                             second.GetRow(i).Milker));
+        EXPECT_EQ(shown.GetRow(i).Farmer,
+                  static_cast<float>(static_cast<double>(first.GetRow(i).Farmer) +
+                                     second.GetRow(i).Farmer));
+        EXPECT_EQ(shown.GetRow(i).Milker,
+                  static_cast<float>(static_cast<double>(first.GetRow(i).Milker) +
+                                     second.GetRow(i).Milker));
         EXPECT_EQ(shown.GetRow(i).Tag, i);
     }
     EXPECT_GT(shown.GetRow(0).Farmer, first.GetRow(0).Farmer);
