@@ -126,7 +126,7 @@ TEST(ReportRow, RowSpanCountsEqualCaptionsBelowOnly) {
     EXPECT_EQ(report.GetRow(0).GetRowSpan(1), 3);
     EXPECT_EQ(report.GetRow(1).GetRowSpan(1), 2);
     EXPECT_EQ(report.GetRow(2).GetRowSpan(1), 1);
-    // Case counts.
+    // Letter case counts.
     EXPECT_EQ(report.GetRow(3).GetRowSpan(1), 1);
     EXPECT_EQ(report.GetRow(0).GetRowSpan(2), 2);
     EXPECT_EQ(report.GetRow(2).GetRowSpan(2), 1);
