@@ -1,0 +1,401 @@
+#include "finance/ProfitLoss.h"
+
+#include "Common/Calendar.h"
+#include "farm/Blocks.h"
+#include "farm/Farm.h"
+#include "farm/OpenFarmList.h"
+#include "farm/Plan.h"
+#include "finance/ExpFinancialData.h"
+#include "finance/FeedClassFinancialData.h"
+#include "finance/FeedFinancialData.h"
+#include "finance/FinancialParameter.h"
+#include "finance/PlanFinancialData.h"
+#include "finance/PlanFinancialPeriodList.h"
+#include "finance/PlanFinancialPeriodSet.h"
+#include "finance/StockFinancialData.h"
+#include "platform/rtl/Error.h"
+
+#include <cstdint>
+#include <iterator>
+#include <memory>
+
+namespace verdane {
+
+namespace {
+
+using ProfitLossItem = TExpFinancialData::Item;
+// One share of a month's money that a row adds; in double, so that computed rows are differences
+// formed in double.
+using ProfitLossSource = double (*)(const TPlanFinancialData& data, TSharePart share);
+
+double profitLossShare(const TFinancialParameter& money, TSharePart share) {
+    return money.GetDollarsByShare(share);
+}
+
+template <ProfitLossItem Line>
+double profitLossExpense(const TPlanFinancialData& data, TSharePart share) {
+    return profitLossShare(data.Expenses().Get(Line), share);
+}
+
+double profitLossBeforeTax(const TPlanFinancialData& data, TSharePart share) {
+    const TExpFinancialData& expenses = data.Expenses();
+    return profitLossShare(data.Revenue(), share) -
+           profitLossShare(expenses.TotOperating(), share) -
+           profitLossShare(expenses.Interest(), share) - profitLossShare(expenses.Lease(), share);
+}
+
+struct ProfitLossRowSpec {
+    std::int32_t category;
+    const char* caption1;
+    const char* caption2;
+    const char* caption3;
+    bool isTotal;
+    bool canDelete;
+    ProfitLossSource source;  // nullptr: the row takes nothing
+};
+
+constexpr bool ProfitLossTotalRow = true;
+constexpr bool ProfitLossDeletable = true;
+
+const ProfitLossRowSpec ProfitLossAccrualRows[] = {
+    {0, "Revenue", "Stock", "Net Milk Sales - this season", false, false,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Stock().TotMilkThisYear(), s);
+     }},
+    {0, "Revenue", "Stock", "Net Milk Sales - last season", false, false,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Stock().TotMilkLastYear(), s);
+     }},
+    {0, "Revenue", "Stock", "Net Milk Sales - dividend", false, false,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Stock().TotMilkDividend(), s);
+     }},
+    {0, "Revenue", "Stock", "Net Livestock Sales", false, false,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Stock().NetSales(), s);
+     }},
+    {0, "Revenue", "Stock", "Contract Grazing", false, false,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Stock().GrazingOn(), s);
+     }},
+    {0, "Revenue", "Stock", "Change in Livestock Value", false, false,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Stock().CapValChange(), s);
+     }},
+    {0, "Revenue", "Stock", "Total", ProfitLossTotalRow, false,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Stock().Revenue(), s);
+     }},
+    {1, "Revenue", "Crop & Feed", "Cash Crops", false, ProfitLossDeletable,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Feed().CashCrop().Income(), s);
+     }},
+    {1, "Revenue", "Crop & Feed", "Surplus Feeds", false, ProfitLossDeletable,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Feed().NonCashCrop().Income(), s);
+     }},
+    {1, "Revenue", "Crop & Feed", "Capital Value Change", false, ProfitLossDeletable,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Feed().CapValChangeAll(), s);
+     }},
+    {1, "Revenue", "Crop & Feed", "Total", false, ProfitLossDeletable,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Feed().Revenue(), s);
+     }},
+    {2, "Revenue", "Total Revenue", "", ProfitLossTotalRow, false,
+     [](const TPlanFinancialData& d, TSharePart s) { return profitLossShare(d.Revenue(), s); }},
+    {3, "Expenses", "Wages", "Wages", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Wages>},
+    {3, "Expenses", "Wages", "Management Wage", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::MgtWage>},
+    {4, "Expenses", "Stock", "Animal Health", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Health>},
+    {4, "Expenses", "Stock", "Breeding", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Breeding>},
+    {4, "Expenses", "Stock", "Farm Dairy", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::ShedCost>},
+    {4, "Expenses", "Stock", "Electricity", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Electricity>},
+    {5, "Expenses", "Feed/Crop", "Pasture Conserved", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Conservation>},
+    {5, "Expenses", "Feed/Crop", "Cash Crop", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::CashCrop>},
+    {5, "Expenses", "Feed/Crop", "Feed Crop", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::FeedCrop>},
+    {5, "Expenses", "Feed/Crop", "Bought Feed", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::BoughtFeed>},
+    {5, "Expenses", "Feed/Crop", "Calf Feed", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::CalfFeed>},
+    {6, "Expenses", "Grazing", "Grazing", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::GrazingOff>},
+    {6, "Expenses", "Grazing", "Run-Off Lease", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::RunOff>},
+    {6, "Expenses", "Grazing", "Owned Run-Off Adj.", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::RunOffAdj>},
+    {7, "Expenses", "Other Farm Working", "Fertiliser (Excl. N)", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Fertiliser>},
+    {7, "Expenses", "Other Farm Working", "Nitrogen", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Nitrogen>},
+    {7, "Expenses", "Other Farm Working", "Irrigation", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Irrigation>},
+    {7, "Expenses", "Other Farm Working", "Regrassing", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Regrassing>},
+    {7, "Expenses", "Other Farm Working", "Weed & Pest Control", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::WeedPest>},
+    {7, "Expenses", "Other Farm Working", "Vehicle Expenses", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Vehicles>},
+    {7, "Expenses", "Other Farm Working", "Fuel", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Fuel>},
+    {7, "Expenses", "Other Farm Working", "R&M Land/Buildings", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::RMLand>},
+    {7, "Expenses", "Other Farm Working", "R&M Plant/Equipment", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::RMPlant>},
+    {7, "Expenses", "Other Farm Working", "Freight & Cartage", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Freight>},
+    {7, "Expenses", "Other Farm Working", "Other Expenses", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Misc>},
+    {8, "Expenses", "Overheads", "Administration Expenses", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Admin>},
+    {8, "Expenses", "Overheads", "Insurance", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Insurance>},
+    {8, "Expenses", "Overheads", "ACC Levies", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::ACC>},
+    {8, "Expenses", "Overheads", "Rates", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Rates>},
+    {9, "Expenses", "Total Farm Working Expenses", "", ProfitLossTotalRow, false,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Expenses().TotOperating(), s) -
+                profitLossShare(d.Expenses().Depreciation(), s);
+     }},
+    {10, "Expenses", "Depreciation", "", false, false,
+     &profitLossExpense<ProfitLossItem::Depreciation>},
+    {11, "Expenses", "Total Farm Expenses", "", ProfitLossTotalRow, false,
+     &profitLossExpense<ProfitLossItem::TotOperating>},
+    {12, "Economic Farm Surplus (EFS)", "", "", ProfitLossTotalRow, false,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Revenue(), s) - profitLossShare(d.Expenses().TotOperating(), s);
+     }},
+    {13, "Other Expenses", "", "Rent/Lease", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Lease>},
+    {13, "Other Expenses", "", "Interest", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Interest>},
+    {14, "Farm Profit before Tax", "", "", ProfitLossTotalRow, false, &profitLossBeforeTax},
+    {14, "", "", "", false, false, nullptr},
+};
+
+// The accrual form's last row, made only for a comparison.
+const ProfitLossRowSpec ProfitLossPerHectareRow = {
+    15, "Farm Profit per ha before Tax", "", "", ProfitLossTotalRow, false, nullptr};
+
+const ProfitLossRowSpec ProfitLossCashRows[] = {
+    {0, "Revenue", "Stock", "Net Milk Sales - this season", false, ProfitLossDeletable,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Stock().TotMilkThisYear(), s);
+     }},
+    {0, "Revenue", "Stock", "Net Milk Sales - last season", false, ProfitLossDeletable,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Stock().TotMilkLastYear(), s);
+     }},
+    {0, "Revenue", "Stock", "Net Milk Sales - dividend", false, ProfitLossDeletable,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Stock().TotMilkDividend(), s);
+     }},
+    {0, "Revenue", "Stock", "Net Livestock Sales", false, ProfitLossDeletable,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Stock().NetSales(), s);
+     }},
+    {0, "Revenue", "Stock", "Contract Grazing", false, ProfitLossDeletable,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Stock().GrazingOn(), s);
+     }},
+    {1, "Revenue", "Crop & Feed", "Cash Crops", false, ProfitLossDeletable,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Feed().CashCrop().Income(), s);
+     }},
+    {1, "Revenue", "Crop & Feed", "Surplus Feeds", false, ProfitLossDeletable,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.Feed().NonCashCrop().Income(), s);
+     }},
+    {2, "Revenue", "Total Cash Revenue", "", ProfitLossTotalRow, false,
+     [](const TPlanFinancialData& d, TSharePart s) { return profitLossShare(d.CashRevenue(), s); }},
+    {3, "Expenses", "Wages", "Wages", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Wages>},
+    {3, "Expenses", "Wages", "Management Wage", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::MgtWage>},
+    {4, "Expenses", "Stock", "Animal Health", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Health>},
+    {4, "Expenses", "Stock", "Breeding", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Breeding>},
+    {4, "Expenses", "Stock", "Farm Dairy", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::ShedCost>},
+    {4, "Expenses", "Stock", "Electricity", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Electricity>},
+    {5, "Expenses", "Feed/Crop", "Pasture Conserved", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Conservation>},
+    {5, "Expenses", "Feed/Crop", "Cash Crop", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::CashCrop>},
+    {5, "Expenses", "Feed/Crop", "Feed Crop", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::FeedCrop>},
+    {5, "Expenses", "Feed/Crop", "Bought Feed", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::BoughtFeed>},
+    {5, "Expenses", "Feed/Crop", "Calf Feed", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::CalfFeed>},
+    {6, "Expenses", "Grazing", "Grazing", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::GrazingOff>},
+    {6, "Expenses", "Grazing", "Run-Off Lease", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::RunOff>},
+    {7, "Expenses", "Other Farm Working", "Fertiliser (Excl. N)", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Fertiliser>},
+    {7, "Expenses", "Other Farm Working", "Nitrogen", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Nitrogen>},
+    {7, "Expenses", "Other Farm Working", "Irrigation", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Irrigation>},
+    {7, "Expenses", "Other Farm Working", "Regrassing", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Regrassing>},
+    {7, "Expenses", "Other Farm Working", "Weed & Pest Control", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::WeedPest>},
+    {7, "Expenses", "Other Farm Working", "Vehicle Expenses", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Vehicles>},
+    {7, "Expenses", "Other Farm Working", "Fuel", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Fuel>},
+    {7, "Expenses", "Other Farm Working", "R&M Land/Buildings", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::RMLand>},
+    {7, "Expenses", "Other Farm Working", "R&M Plant/Equipment", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::RMPlant>},
+    {7, "Expenses", "Other Farm Working", "Freight & Cartage", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Freight>},
+    {7, "Expenses", "Other Farm Working", "Other Expenses", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Misc>},
+    {8, "Expenses", "Overheads", "Administration Expenses", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Admin>},
+    {8, "Expenses", "Overheads", "Insurance", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Insurance>},
+    {8, "Expenses", "Overheads", "ACC Levies", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::ACC>},
+    {8, "Expenses", "Overheads", "Rates", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Rates>},
+    {9, "Expenses", "Other", "Rent/Lease", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Lease>},
+    {9, "Expenses", "Other", "Interest", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Interest>},
+    {9, "Expenses", "Other", "Principal", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Principal>},
+    {9, "Expenses", "Other", "Drawings", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Drawings>},
+    {9, "Expenses", "Other", "Taxation", false, ProfitLossDeletable,
+     &profitLossExpense<ProfitLossItem::Taxation>},
+    {10, "Expenses", "Total Cash Expenses", "", ProfitLossTotalRow, false,
+     &profitLossExpense<ProfitLossItem::CashTotal>},
+    {11, "Cash Surplus/Deficit", "", "", ProfitLossTotalRow, false,
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return profitLossShare(d.CashRevenue(), s) - profitLossShare(d.Expenses().CashTotal(), s);
+     }},
+    {11, "", "", "", false, false, nullptr},
+};
+
+void addProfitLossRows(TReportFarm& report, const ProfitLossRowSpec* first,
+                       const ProfitLossRowSpec* last) {
+    for (const ProfitLossRowSpec* spec = first; spec != last; ++spec) {
+        TReportRow& row = report.AddRow2(spec->category, spec->caption1, spec->caption2,
+                                         spec->caption3, 0.0, 0.0, 0, false);
+        row.IsTotal = spec->isTotal;
+        row.CanDelete = spec->canDelete;
+    }
+}
+
+void setProfitLossNames(TReportFarm& report, TPlan& plan) {
+    if (TFarm* farm = plan.owningFarm()) {
+        report.Name1 = farm->CompareName().FarmName;
+        report.Name2 = farm->CompareName().ScenarioName;
+    }
+}
+
+// The plan's money of one month as a whole; nullptr when the month has no results.
+TPlanFinancialData* profitLossMonthData(TPlanFinancialPeriodSet* set) {
+    return set && set->Any() ? &set->Data() : nullptr;
+}
+
+constexpr TSharePart ProfitLossShares[] = {TSharePart::shFarmer, TSharePart::shMilker};
+
+void addProfitLossMonth(TReportFarm& report, const ProfitLossRowSpec* rows, int rowCount,
+                        const TPlanFinancialData& data) {
+    for (const TSharePart share : ProfitLossShares)
+        for (int i = 0; i < rowCount; ++i)
+            if (rows[i].source)
+                report.GetRow(i).IncByGroup(static_cast<int>(share), rows[i].source(data, share));
+}
+
+}  // namespace
+
+void TProfitLossFarm::Fill(TCalendar& cal, TPlan& plan, bool isCompare, bool isOffset) {
+    setProfitLossNames(*this, plan);
+    Clear();
+    addProfitLossRows(*this, std::begin(ProfitLossAccrualRows), std::end(ProfitLossAccrualRows));
+    if (isCompare) addProfitLossRows(*this, &ProfitLossPerHectareRow, &ProfitLossPerHectareRow + 1);
+    for (int i = 0; i < Count(); ++i) GetRow(i).Tag = i;
+
+    constexpr int rowCount = static_cast<int>(std::size(ProfitLossAccrualRows));
+    TPlanFinancialPeriodList& periods = plan.FinancialPeriods();
+    const TMonthList& months = cal.Display()->Months();
+    for (int m = 0; m < months.Count(); ++m) {
+        const TPlanFinancialData* data = profitLossMonthData(
+            periods.GetMonthByCodeOffset(months.GetMonth(m)->Code(), 0, isOffset));
+        if (!data) continue;
+        addProfitLossMonth(*this, ProfitLossAccrualRows, rowCount, *data);
+        if (!isCompare) continue;
+        // Monthly quotients: the farm area is read month by month.
+        for (const TSharePart share : ProfitLossShares) {
+            const double area = plan.Blocks().GetAreaFarm(-1);
+            if (area > 0.0)
+                GetRow(rowCount).IncByGroup(static_cast<int>(share),
+                                            profitLossBeforeTax(*data, share) / area);
+        }
+    }
+}
+
+void TProfitLossFarm::FillCash(TCalendar& cal, TPlan& plan, bool /*isCompare*/, bool isOffset) {
+    setProfitLossNames(*this, plan);
+    Clear();
+    addProfitLossRows(*this, std::begin(ProfitLossCashRows), std::end(ProfitLossCashRows));
+    for (int i = 0; i < Count(); ++i) GetRow(i).Tag = i;
+
+    const TFarm* farm = plan.owningFarm();
+    const std::int32_t delta = isOffset && farm ? farm->CalDelta() : 0;
+    TPlanFinancialPeriodList& periods = plan.FinancialPeriods();
+    const TMonthList& months = cal.Display()->Months();
+    for (int m = 0; m < months.Count(); ++m) {
+        const TPlanFinancialData* data =
+            profitLossMonthData(periods.GetMonthByCode(months.GetMonth(m)->Code() + delta, 0));
+        if (data)
+            addProfitLossMonth(*this, ProfitLossCashRows,
+                               static_cast<int>(std::size(ProfitLossCashRows)), *data);
+    }
+}
+
+std::string TProfitLossFarm::GetFootNote(int index) {
+    switch (index) {
+        case 0:
+            return "EFS is a measure of farm business profitability independent of ownership or "
+                   "funding, used to compare performance between farms.";
+        case 1:
+            return "EFS should include an adjustment for unpaid family labour and management. "
+                   "This can be added to the expense database as management wage.";
+        default:
+            return {};
+    }
+}
+
+TProfitLossFarm& TProfitLossCompare::Add() {
+    auto report = std::make_unique<TProfitLossFarm>();
+    TProfitLossFarm& added = *report;
+    AddReportFarm(std::move(report));
+    return added;
+}
+
+TProfitLossFarm& TProfitLossCompare::GetFarm(int index) const {
+    auto* report = dynamic_cast<TProfitLossFarm*>(&GetReportFarm(index));
+    if (!report) throw Error("Invalid class typecast");
+    return *report;
+}
+
+}  // namespace verdane
