@@ -14,31 +14,12 @@
 // seconds are each case's least time, and each ratio is the median over the rounds of that
 // round's own ratio, so that a change of the shared machine's load over the seconds of the
 // benchmark falls on both sides of it.
+#include "../tests/herd/LinkedHerd.h"
 #include "ThreadClock.h"
-#include "Common/Calendar.h"
-#include "dairy/Dairy.h"
 #include "dairy/ZevareSettings.h"
-#include "farm/Enterprise.h"
-#include "farm/EnterpriseList.h"
-#include "farm/Farm.h"
-#include "farm/FarmData.h"
-#include "farm/Plan.h"
-#include "farm/RemoteMob.h"
-#include "herd/DairyMating.h"
-#include "herd/DestMobList.h"
-#include "herd/EventList.h"
-#include "herd/MatingHistory.h"
 #include "herd/MobCluster.h"
-#include "herd/MobList.h"
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
-#include "herd/Purchase.h"
-#include "herd/Sale.h"
-#include "herd/SaleRule.h"
-#include "herd/TransferOut.h"
-#include "platform/rtl/DateTime.h"
-#include "stock/MobClass.h"
-#include "stock/SexObject.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,107 +31,7 @@
 namespace {
 
 using namespace verdane;
-
-void setCalfRules(TDairyMating& mating) {
-    mating.SetMated(true);
-    mating.CalvingMobFemale1().Initialise(true, 200, "Bobbies", "Heifer Calves");
-    mating.CalvingMobMale1().Initialise(false, 200, "Bobbies", "Heifer Calves");
-}
-
-// The linked mobs of one farm whose run of whole seasons starts in June 2020.
-class LinkedHerd {
-public:
-    explicit LinkedHerd(int seasons) {
-        m_farm.SetName("Home");
-        for (TMonthRange* range : {m_farm.FarmCal()->Run(), m_farm.FarmCal()->Display()}) {
-            range->SetStart1Code(202006);
-            range->SetCount(12 * seasons);
-        }
-        auto* enterprise = static_cast<TEnterprise*>(m_farm.Plan()->Enterprises().AddItem());
-        enterprise->SetName("Dairy");
-        m_cows = &addMob(*enterprise, "Cows", true, 0, 150, 500);
-        TDairyMating& carried = *m_cows->Events().Initial().Matings().AddMating();
-        carried.SetEventDate(EncodeDate(2019, 10, 20));
-        setCalfRules(carried);
-        for (int season = 0; season < seasons; ++season) {
-            auto& mating =
-                static_cast<TDairyMating&>(*m_cows->Events().AddEvent(TDairyMating::Info));
-            mating.SetEventDate(EncodeDate(2020 + season, 10, 20));
-            setCalfRules(mating);
-        }
-        for (int season = 0; season < seasons; ++season) {
-            sell(*m_cows, EncodeDate(2021 + season, 2, 15), TSaleSource::dpsEmpty, 0);
-            sell(*m_cows, EncodeDate(2021 + season, 5, 20), TSaleSource::dpsAll, 150);
-        }
-        TDairy& calves = addMob(*enterprise, "Heifer Calves", false, 0, 0, 35);
-        TDairy& bobbies = addMob(*enterprise, "Bobbies", false, 0, 0, 35);
-        for (int season = 0; season < seasons; ++season) {
-            sell(calves, EncodeDate(2021 + season, 5, 15), TSaleSource::dpsAll, 0);
-            for (int month = 8; month <= 11; ++month)
-                sell(bobbies, EncodeDate(2020 + season, month, 1), TSaleSource::dpsAll, 0);
-        }
-        TDairy& heifers = addMob(*enterprise, "Heifers", false, 22, 50, 420);
-        heifers.Events().Initial().Matings().AddMating()->SetEventDate(EncodeDate(2019, 10, 1));
-        heifers.Events().Initial().Matings().GetMating(0)->SetMated(true);
-        for (int season = 0; season < seasons; ++season) {
-            if (season > 0) {
-                auto& purchase =
-                    static_cast<TPurchase&>(*heifers.Events().AddEventByType(TMobEventType::etPurchase));
-                purchase.SetEventDate(EncodeDate(2020 + season, 6, 5));
-                purchase.SetNumber(50);
-                purchase.SetLiveWt(420);
-                TDairyMating& inCalf = *purchase.Matings().AddMating();
-                inCalf.SetEventDate(EncodeDate(2019 + season, 10, 1));
-                inCalf.SetMated(true);
-            }
-            auto& transfer = static_cast<TTransferOut&>(
-                *heifers.Events().AddEventByType(TMobEventType::etTransferOut));
-            transfer.SetEventDate(EncodeDate(2020 + season, 6, 20));
-            transfer.Sell().SetVerb(TSaleVerb::svAll);
-            transfer.Dest().SetName("Cows");
-        }
-        for (TMob* mob : {static_cast<TMob*>(m_cows), static_cast<TMob*>(&calves),
-                          static_cast<TMob*>(&bobbies), static_cast<TMob*>(&heifers)})
-            mob->Events().RefreshSets();
-        m_root.ResolveAllTransfers();
-    }
-    TDairy& cows() { return *m_cows; }
-    TFarmData& root() { return m_root; }
-
-private:
-    // A sale of every animal of the source on the day, less the kept number.
-    static void sell(TDairy& mob, double day, TSaleSource source, std::int32_t keep) {
-        auto& sale = static_cast<TSale&>(*mob.Events().AddEventByType(TMobEventType::etSale));
-        sale.SetEventDate(day);
-        sale.SetSource(source);
-        sale.Sell().SetVerb(TSaleVerb::svAll);
-        if (keep > 0) {
-            sale.Keep().SetActive(true);
-            sale.Keep().SetVerb(TSaleVerb::svNumber);
-            sale.Keep().SetNumber(keep);
-        }
-    }
-
-    TDairy& addMob(TEnterprise& enterprise, std::string_view name, bool mixedAge,
-                   std::int32_t startAge, std::int32_t number, float liveWt) {
-        auto* mob = static_cast<TDairy*>(enterprise.Mobs().AddSpeciesItem(TSpecies::spDairy));
-        mob->Names().SetByCode(202006, name);
-        mob->MobClass().Sex().SetSex(TSexType::sxDairyHeifer);
-        mob->SetMixedAge(mixedAge);
-        mob->SetStartAge(startAge);
-        TPurchase& opening = mob->Events().Initial();
-        opening.SetNumber(number);
-        opening.SetLiveWt(liveWt);
-        opening.SetLiveCV(0.1f);
-        opening.SetBCS(4.5f);
-        opening.SetBCSCV(0.1f);
-        return *mob;
-    }
-
-    TFarmData m_root{nullptr};
-    TFarm& m_farm = *m_root.AddFarm();
-    TDairy* m_cows = nullptr;
-};
+using verdane::test::LinkedHerd;
 
 struct Result {
     double seconds = 0;
