@@ -3,6 +3,7 @@
 #include "../farm/FarmTestSupport.h"
 #include "../herd/LinkedHerd.h"
 #include "Common/UndoObject.h"
+#include "farm/SpeciesGroupList.h"
 #include "farm/UnitMove2.h"
 #include "herd/Death.h"
 #include "herd/EventSet.h"
@@ -479,6 +480,12 @@ TEST_F(ProdLinkedHerd, TheEnterpriseAndThePlanAreTheSumsOfTheirMobs) {
     beef.FillFromPlan1(m_herd.plan(), -1, TSpecies::spBeef, false);
     EXPECT_EQ(dairy.Name, "Farm");
     EXPECT_FALSE(anyField(beef.Display));
+    // The dairy group, the fourth.
+    TSpeciesGroup& group = *m_herd.plan().SpeciesGroups().GetGroup(3);
+    ASSERT_EQ(group.Species(), TSpecies::spDairy);
+    TProdData grouped;
+    grouped.FillFromGroup(group, -1, false);
+    EXPECT_EQ(grouped.Name, "Farm");
 
     const auto sumOfMobs = [&](const std::function<const TProdPeriod&(const TProdData&)>& pick,
                                TProdPeriod::Child field, TProdField::Child value) {
@@ -497,7 +504,7 @@ TEST_F(ProdLinkedHerd, TheEnterpriseAndThePlanAreTheSumsOfTheirMobs) {
                 const auto field = static_cast<TProdPeriod::Child>(f);
                 const auto value = static_cast<TProdField::Child>(v);
                 const double expected = sumOfMobs(pick, field, value);
-                for (const TProdData* total : {&enterprise, &plan, &dairy})
+                for (const TProdData* total : {&enterprise, &plan, &dairy, &grouped})
                     EXPECT_NEAR(pick(*total).Field(field).Value(value).Value(), expected,
                                 1e-4 * std::fabs(expected) + 1e-3)
                         << f << " " << v;
