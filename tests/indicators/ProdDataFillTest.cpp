@@ -441,6 +441,19 @@ TEST_F(ProdLinkedHerd, EachMobsFlowsAreItsEventsAndItsMonthsMeet) {
         }
         EXPECT_EQ(data.Display.Number().Sold().Value(), static_cast<float>(sold));
         EXPECT_EQ(data.Display.Number().TrOut().Value(), static_cast<float>(transferred));
+        // No event of this system weans in, finds, loses or shears.
+        for (int f = 0; f < TProdPeriod::ChildCount; ++f) {
+            const TProdField& field = data.Display.Field(static_cast<TProdPeriod::Child>(f));
+            for (const TProdValue* never :
+                 {&field.WeanIn(), &field.Found(), &field.Lost(), &field.Shear()})
+                EXPECT_EQ(never->Value(), 0.0f) << f;
+        }
+        // The minor-stock switch is the production screen's; the accounting ignores it.
+        TProdData minorOff;
+        minorOff.InclMinor = false;
+        minorOff.FillFromMob(*mob, -1, false);
+        EXPECT_EQ(minorOff.Display.Number().Final().Value(), data.Display.Number().Final().Value());
+        EXPECT_EQ(minorOff.Display.LiveWt().Sold().Value(), data.Display.LiveWt().Sold().Value());
         for (int m = 0; m + 1 < data.Months.Count(); ++m)
             EXPECT_EQ(data.Months.GetPeriod(m)->Number().Final().Value(),
                       data.Months.GetPeriod(m + 1)->Number().Initial().Value())
