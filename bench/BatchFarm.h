@@ -6,7 +6,7 @@
 // cows fed maize in late summer. A variant number moves the growth rate and the block area so
 // that the farms of a batch differ.
 #include "../tests/farm/PlanResultsFarm.h"
-#include "LinkedHerd.h"
+#include "../tests/herd/LinkedHerd.h"
 #include "dairy/DairyIntake.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
@@ -26,7 +26,7 @@ inline void BuildBatchFarm(TFarmData& root, TFarm& farm, int seasons, int varian
     layout.growth = 40.0f + 2.5f * static_cast<float>(variant % 5);
     layout.herd = false;
     test::PlanResultsFarm::build(farm, layout);
-    const LinkedHerdMobs mobs = AddLinkedHerd(farm, seasons);
+    const test::LinkedHerdMobs mobs = test::AddLinkedHerd(farm, seasons);
     if (TFeed* maize = farm.Feeds().FindByName("Maize")) {
         TDairyIntake& intake = mobs.cows->Intake();
         intake.SetCheckInventory(false);

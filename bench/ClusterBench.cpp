@@ -16,10 +16,8 @@
 // benchmark falls on both sides of it. The first run of a fresh herd (cache on, built and run in
 // a forked child, wall seconds) is reported for one and for ten seasons beside the reruns.
 #include "FirstRun.h"
-#include "LinkedHerd.h"
+#include "../tests/herd/LinkedHerd.h"
 #include "ThreadClock.h"
-#include "Common/Calendar.h"
-#include "dairy/Dairy.h"
 #include "dairy/ZevareSettings.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
@@ -37,27 +35,7 @@
 namespace {
 
 using namespace verdane;
-
-// The linked mobs of one farm whose run of whole seasons starts in June 2020.
-class LinkedHerd {
-public:
-    explicit LinkedHerd(int seasons) {
-        m_farm.SetName("Home");
-        for (TMonthRange* range : {m_farm.FarmCal()->Run(), m_farm.FarmCal()->Display()}) {
-            range->SetStart1Code(202006);
-            range->SetCount(12 * seasons);
-        }
-        m_cows = bench::AddLinkedHerd(m_farm, seasons).cows;
-        m_root.ResolveAllTransfers();
-    }
-    TDairy& cows() { return *m_cows; }
-    TFarmData& root() { return m_root; }
-
-private:
-    TFarmData m_root{nullptr};
-    TFarm& m_farm = *m_root.AddFarm();
-    TDairy* m_cows = nullptr;
-};
+using verdane::test::LinkedHerd;
 
 struct Result {
     double seconds = 0;

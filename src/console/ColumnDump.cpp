@@ -9,10 +9,12 @@
 #include "farm/FarmletData.h"
 #include "farm/PastoralBlock.h"
 #include "farm/Plan.h"
+#include "farm/SpeciesGroupList.h"
 #include "finance/PlanFinancialPeriodList.h"
 #include "herd/Mob.h"
 #include "herd/StockPeriodList.h"
 #include "herd/StockPeriodListSet.h"
+#include "indicators/ProdData.h"
 #include "land/LandPeriodListSet.h"
 #include "model/DataNode.h"
 #include "model/Period.h"
@@ -236,7 +238,10 @@ void TColumnDump::prepare() {
 
     const auto prepareRoot = [this](TIndicatorRoot which) {
         bool& done = m_prepared[static_cast<int>(which)];
-        if (!done) PrepareIndicators(which);
+        if (!done) {
+            if (which == TIndicatorRoot::irProduction) prepareProduction();
+            PrepareIndicators(which);
+        }
         done = true;
     };
     for (const std::string& key : m_keys) {
@@ -284,12 +289,44 @@ void TColumnDump::walkRows(
                     cal.Display()->SetStart1Code(month.Code());
                     cal.Display()->SetCount(12);
                     for (TPeriodList* list : presentLists()) list->RefreshSets();
+                    if (m_production) m_production->BuildDisplay(cal);
                     RebuildIndicatorDisplays();
                     cellsOf({TColumnDumpPeriod::Kind::pkDisplay, month.Code(), 0, 0, 0});
                 }
                 break;
         }
     }
+}
+
+void TColumnDump::prepareProduction() {
+    auto data = std::make_unique<TProdData>();
+    data->KPIExtract = true;
+    if (auto* asFarm = dynamic_cast<TFarm*>(Operand))
+        data->FillFromPlan(*asFarm->Plan(), Farmlet, false);
+    else if (auto* enterprise = dynamic_cast<TEnterprise*>(Operand))
+        data->FillFromEnterprise(*enterprise, Farmlet, false);
+    else if (auto* group = dynamic_cast<TSpeciesGroup*>(Operand))
+        data->FillFromGroup(*group, Farmlet, false);
+    else if (auto* mob = dynamic_cast<TMob*>(Operand))
+        data->FillFromMob(*mob, Farmlet, false);
+    else
+        return;
+    m_production = std::move(data);
+}
+
+TDataNode* TColumnDump::productionNode(const TColumnDumpPeriod& period) const {
+    if (!m_production) return nullptr;
+    switch (period.kind) {
+        case TColumnDumpPeriod::Kind::pkMonth:
+            return period.third == 0
+                       ? m_production->Months.GetByCode(period.monthCode, 0)
+                       : m_production->SubMonths.GetByCode(period.monthCode, period.third);
+        case TColumnDumpPeriod::Kind::pkDay:
+            return nullptr;
+        case TColumnDumpPeriod::Kind::pkDisplay:
+            return &m_production->Display;
+    }
+    return nullptr;
 }
 
 TDataNode* TColumnDump::listNode(TPeriodList* list, const TColumnDumpPeriod& period) const {
@@ -343,6 +380,8 @@ std::string TColumnDump::LookupValue(std::string_view key, const TColumnDumpPeri
                 period.kind == TColumnDumpPeriod::Kind::pkDisplay ? 0 : period.periodIndex, rest);
     } else if (name == "GHG") {
         if (period.kind != TColumnDumpPeriod::Kind::pkDay) node = GHGNode(period);
+    } else if (name == "PRODUCTION") {
+        node = productionNode(period);
     }
     if (node && !text) {
         std::string output;
@@ -566,7 +605,11 @@ void TColumnDump::WriteAvailableColumnList(std::ostream& out, std::string_view f
     listSet(plan.ModelPeriods().AllUnits(), "model");
     listSet(plan.FinancialPeriods(), "financial");
     listSet(plan.MilkPeriods(), "milk");
-    ListIndicatorColumns(lines, filter, compact);
+    ListIndicatorColumns(TIndicatorRoot::irDSM, lines, filter, compact);
+    TProdData production;
+    production.FillFromPlan(plan, -1, false);
+    production.Display.ListAllColumns(lines, "production", filter, compact);
+    ListIndicatorColumns(TIndicatorRoot::irGHG, lines, filter, compact);
     m_reports->ListAllColumns(lines, "report", filter, compact);
     // The result trees end their lines as the stored text forms do; the console uses this
     // platform's line break.

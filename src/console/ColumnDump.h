@@ -19,6 +19,7 @@ class TFarm;
 class TLandPeriodList;
 class TModelPeriodList;
 class TPeriodList;
+class TProdData;
 class TReportDumpList;
 class TStockPeriodList;
 class TStoreObject;
@@ -87,8 +88,10 @@ protected:
     }
     // The greenhouse-gas node of a month (third 0) or third, or of the display range.
     virtual TDataNode* GHGNode(const TColumnDumpPeriod& period) { return nullptr; }
-    // Listed in the column help after the result lists; nothing without the indicator layer.
-    virtual void ListIndicatorColumns(std::ostream& out, std::string_view filter, bool compact) {}
+    // Listed in the column help after the result lists, data export before production and
+    // greenhouse gas after it; nothing without the indicator layer.
+    virtual void ListIndicatorColumns(TIndicatorRoot root, std::ostream& out,
+                                      std::string_view filter, bool compact) {}
 
 private:
     void chooseLists();
@@ -102,6 +105,10 @@ private:
     TFarm* farm() const;
     TDataNode* listNode(TPeriodList* list, const TColumnDumpPeriod& period) const;
     std::vector<TPeriodList*> presentLists() const;
+    // The operand's production over the run range, built once per dump; none for a block.
+    void prepareProduction();
+    // The month's or third's production period, or the display period; none for days.
+    TDataNode* productionNode(const TColumnDumpPeriod& period) const;
 
     std::unique_ptr<TReportDumpList> m_reports;
     std::vector<std::string> m_keys;
@@ -114,6 +121,7 @@ private:
     bool m_isFarm = false;
     bool m_isBlock = false;
     bool m_prepared[3] = {false, false, false};
+    std::unique_ptr<TProdData> m_production;
 };
 
 }  // namespace verdane

@@ -294,13 +294,15 @@ TEST_F(ColumnDumpFarm, IndicatorRootsGoThroughTheirOwnSets) {
     EXPECT_EQ(columns.prepared, (std::vector<std::string>{"dsm", "ghg", "production"}));
     EXPECT_EQ(columns.Cols.GetColumn(0).Rows[4], "4:MilkingCows.Number");
     EXPECT_EQ(columns.Cols.GetColumn(1).Rows[2], "4.00");
-    EXPECT_EQ(columns.Cols.GetColumn(3).Rows[0], "production not found");
+    // The farm's production has the third but no value "any".
+    EXPECT_EQ(columns.Cols.GetColumn(3).Rows[0], "any not found");
     EXPECT_EQ(columns.Cols.GetColumn(4).Rows[0], "deep not found");
 
     columns.Interval = TColumnDumpInterval::ciDaily;
     columns.Build();
     EXPECT_EQ(columns.Cols.GetColumn(0).Rows[0], "dsm not found");
     EXPECT_EQ(columns.Cols.GetColumn(1).Rows[0], "ghg not found");
+    EXPECT_EQ(columns.Cols.GetColumn(3).Rows[0], "production not found");
 
     // The plain dump has no indicator sets.
     TColumnDump plain;
@@ -326,6 +328,23 @@ TEST_F(ColumnDumpFarm, ColumnHelpListsTheResultTreesAndTheMacros) {
     EXPECT_LT(land, model);
     EXPECT_LT(model, report);
     EXPECT_EQ(landFills, 0);
+    // The 72 production keys, after the model's and before the macros, compact or not.
+    for (const bool compact : {true, false}) {
+        std::ostringstream listing;
+        columns.WriteAvailableColumnList(listing, "", compact);
+        const std::string keys = listing.str();
+        const std::size_t first = keys.find("\nproduction.LiveWt.Initial\n");
+        const std::size_t last = keys.find("\nproduction.Number.Final\n");
+        ASSERT_NE(first, std::string::npos);
+        ASSERT_NE(last, std::string::npos);
+        EXPECT_LT(keys.find("\nmodel."), first);
+        EXPECT_LT(last, keys.find("\nreport."));
+        std::size_t count = 0;
+        for (std::size_t at = keys.find("\nproduction."); at != std::string::npos;
+             at = keys.find("\nproduction.", at + 1))
+            ++count;
+        EXPECT_EQ(count, 72u);
+    }
 
     std::ostringstream filtered;
     columns.WriteAvailableColumnList(filtered, "INTAKE", true);

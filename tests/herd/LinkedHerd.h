@@ -1,15 +1,17 @@
 #pragma once
 
-// The herd of linked mobs of a steady farm of 200 cows, shared by the cluster benchmark and the
-// batch farms. 150 cows open in calf and 50 heifers in calf (the opening ones, then a purchase
-// each later season) join them on 20 June; all are mated each October, the empty cows are sold
-// in February and the rest culled to 150 in May. Their heifer calves go to a heifer-calf mob
-// (22 % of the cows' worth), sold the next May, and the rest to a bobby mob, sold on the 1st of
-// each month from August to November. The farm's run starts in June 2020.
+// A steady farm of linked dairy mobs, run to stability when its results are first read: 150
+// cows open in calf and 50 heifers in calf (the opening ones, then a purchase each later season)
+// are transferred to them on 20 June; all are mated each October, the empty cows are sold in
+// February and the rest culled to 150 in May. Their heifer calves go to a heifer-calf mob, sold
+// the next May, and the rest to a bobby mob, sold on the 1st of each month from August to
+// November. The run of whole seasons starts in June 2020. Used by the benchmarks and the tests.
+#include "Common/Calendar.h"
 #include "dairy/Dairy.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
+#include "farm/FarmData.h"
 #include "farm/Plan.h"
 #include "farm/RemoteMob.h"
 #include "herd/DairyMating.h"
@@ -28,9 +30,11 @@
 #include <cstdint>
 #include <string_view>
 
-namespace verdane::bench {
+namespace verdane::test {
 
+// The mobs of the herd, as AddLinkedHerd makes them.
 struct LinkedHerdMobs {
+    TEnterprise* enterprise = nullptr;
     TDairy* cows = nullptr;
     TDairy* calves = nullptr;
     TDairy* bobbies = nullptr;
@@ -45,8 +49,10 @@ inline void setCalfRules(TDairyMating& mating) {
     mating.CalvingMobMale1().Initialise(false, 200, "Bobbies", "Heifer Calves");
 }
 
+}  // namespace linked_herd
+
 // A sale of every animal of the source on the day, less the kept number.
-inline void sell(TDairy& mob, double day, TSaleSource source, std::int32_t keep) {
+inline TSale& SellLinked(TDairy& mob, double day, TSaleSource source, std::int32_t keep) {
     auto& sale = static_cast<TSale&>(*mob.Events().AddEventByType(TMobEventType::etSale));
     sale.SetEventDate(day);
     sale.SetSource(source);
@@ -56,10 +62,12 @@ inline void sell(TDairy& mob, double day, TSaleSource source, std::int32_t keep)
         sale.Keep().SetVerb(TSaleVerb::svNumber);
         sale.Keep().SetNumber(keep);
     }
+    return sale;
 }
 
-inline TDairy& addMob(TEnterprise& enterprise, std::string_view name, bool mixedAge,
-                      std::int32_t startAge, std::int32_t number, float liveWt) {
+// A dairy heifer mob opening on the run's first day with the head, weight and age.
+inline TDairy& AddLinkedMob(TEnterprise& enterprise, std::string_view name, bool mixedAge,
+                            std::int32_t startAge, std::int32_t number, float liveWt) {
     auto* mob = static_cast<TDairy*>(enterprise.Mobs().AddSpeciesItem(TSpecies::spDairy));
     mob->Names().SetByCode(202006, name);
     mob->MobClass().Sex().SetSex(TSexType::sxDairyHeifer);
@@ -74,37 +82,35 @@ inline TDairy& addMob(TEnterprise& enterprise, std::string_view name, bool mixed
     return *mob;
 }
 
-}  // namespace linked_herd
-
 // Adds the herd, as an enterprise "Dairy", to the plan of a farm whose run of whole seasons
 // starts in June 2020. The caller resolves the transfers (TFarmData::ResolveAllTransfers).
 inline LinkedHerdMobs AddLinkedHerd(TFarm& farm, int seasons) {
-    using namespace linked_herd;
     LinkedHerdMobs mobs;
-    auto* enterprise = static_cast<TEnterprise*>(farm.Plan()->Enterprises().AddItem());
-    enterprise->SetName("Dairy");
-    mobs.cows = &addMob(*enterprise, "Cows", true, 0, 150, 500);
+    mobs.enterprise = static_cast<TEnterprise*>(farm.Plan()->Enterprises().AddItem());
+    mobs.enterprise->SetName("Dairy");
+    TEnterprise& enterprise = *mobs.enterprise;
+    mobs.cows = &AddLinkedMob(enterprise, "Cows", true, 0, 150, 500);
     TDairy& cows = *mobs.cows;
     TDairyMating& carried = *cows.Events().Initial().Matings().AddMating();
     carried.SetEventDate(EncodeDate(2019, 10, 20));
-    setCalfRules(carried);
+    linked_herd::setCalfRules(carried);
     for (int season = 0; season < seasons; ++season) {
         auto& mating = static_cast<TDairyMating&>(*cows.Events().AddEvent(TDairyMating::Info));
         mating.SetEventDate(EncodeDate(2020 + season, 10, 20));
-        setCalfRules(mating);
+        linked_herd::setCalfRules(mating);
     }
     for (int season = 0; season < seasons; ++season) {
-        sell(cows, EncodeDate(2021 + season, 2, 15), TSaleSource::dpsEmpty, 0);
-        sell(cows, EncodeDate(2021 + season, 5, 20), TSaleSource::dpsAll, 150);
+        SellLinked(cows, EncodeDate(2021 + season, 2, 15), TSaleSource::dpsEmpty, 0);
+        SellLinked(cows, EncodeDate(2021 + season, 5, 20), TSaleSource::dpsAll, 150);
     }
-    mobs.calves = &addMob(*enterprise, "Heifer Calves", false, 0, 0, 35);
-    mobs.bobbies = &addMob(*enterprise, "Bobbies", false, 0, 0, 35);
+    mobs.calves = &AddLinkedMob(enterprise, "Heifer Calves", false, 0, 0, 35);
+    mobs.bobbies = &AddLinkedMob(enterprise, "Bobbies", false, 0, 0, 35);
     for (int season = 0; season < seasons; ++season) {
-        sell(*mobs.calves, EncodeDate(2021 + season, 5, 15), TSaleSource::dpsAll, 0);
+        SellLinked(*mobs.calves, EncodeDate(2021 + season, 5, 15), TSaleSource::dpsAll, 0);
         for (int month = 8; month <= 11; ++month)
-            sell(*mobs.bobbies, EncodeDate(2020 + season, month, 1), TSaleSource::dpsAll, 0);
+            SellLinked(*mobs.bobbies, EncodeDate(2020 + season, month, 1), TSaleSource::dpsAll, 0);
     }
-    mobs.heifers = &addMob(*enterprise, "Heifers", false, 22, 50, 420);
+    mobs.heifers = &AddLinkedMob(enterprise, "Heifers", false, 22, 50, 420);
     TDairy& heifers = *mobs.heifers;
     heifers.Events().Initial().Matings().AddMating()->SetEventDate(EncodeDate(2019, 10, 1));
     heifers.Events().Initial().Matings().GetMating(0)->SetMated(true);
@@ -130,4 +136,42 @@ inline LinkedHerdMobs AddLinkedHerd(TFarm& farm, int seasons) {
     return mobs;
 }
 
-}  // namespace verdane::bench
+// The herd on a farm "Home" of its own, with the transfers resolved.
+class LinkedHerd {
+public:
+    explicit LinkedHerd(int seasons) {
+        m_farm.SetName("Home");
+        for (TMonthRange* range : {m_farm.FarmCal()->Run(), m_farm.FarmCal()->Display()}) {
+            range->SetStart1Code(202006);
+            range->SetCount(12 * seasons);
+        }
+        m_mobs = AddLinkedHerd(m_farm, seasons);
+        m_root.ResolveAllTransfers();
+    }
+    LinkedHerd(const LinkedHerd&) = delete;
+    LinkedHerd& operator=(const LinkedHerd&) = delete;
+
+    TFarmData& root() { return m_root; }
+    TFarm& farm() { return m_farm; }
+    TPlan& plan() { return *m_farm.Plan(); }
+    TEnterprise& enterprise() { return *m_mobs.enterprise; }
+    TDairy& cows() { return *m_mobs.cows; }
+    TDairy& calves() { return *m_mobs.calves; }
+    TDairy& bobbies() { return *m_mobs.bobbies; }
+    TDairy& heifers() { return *m_mobs.heifers; }
+
+    static TSale& Sell(TDairy& mob, double day, TSaleSource source, std::int32_t keep) {
+        return SellLinked(mob, day, source, keep);
+    }
+    static TDairy& AddMob(TEnterprise& enterprise, std::string_view name, bool mixedAge,
+                          std::int32_t startAge, std::int32_t number, float liveWt) {
+        return AddLinkedMob(enterprise, name, mixedAge, startAge, number, liveWt);
+    }
+
+private:
+    TFarmData m_root{nullptr};
+    TFarm& m_farm = *m_root.AddFarm();
+    LinkedHerdMobs m_mobs;
+};
+
+}  // namespace verdane::test
