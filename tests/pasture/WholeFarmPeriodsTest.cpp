@@ -87,7 +87,8 @@ TEST_F(WholeFarmPeriodsTest, ACropResidueCountsOnlyInThePeriodEndingOnTheCropsLa
 }
 
 // Periods whose whole block is under crop have no grazed area: the day loop passes them with the
-// demand unmet and the demand as their deficit, while the grazed period before them runs.
+// demand unmet and their net dry-matter demand as their deficit, while the grazed period before
+// them runs.
 TEST_F(WholeFarmPeriodsTest, AnUngrazedPeriodWithDemandLeavesTheDemandUnmet) {
     PastureFarm farm;
     addCrop(farm, false, day(2021, 6, 11), day(2021, 6, 30), 10.0f);
@@ -115,7 +116,8 @@ TEST_F(WholeFarmPeriodsTest, AnUngrazedPeriodWithDemandLeavesTheDemandUnmet) {
         }
         ++ungrazed;
         EXPECT_EQ(period.DemandMet(), 0.0f);
-        EXPECT_FLOAT_EQ(data.Feed().Deficit().Total(), demand);
+        EXPECT_GT(data.Feed().DMNet().Total(), 0.0f);
+        EXPECT_FLOAT_EQ(data.Feed().Deficit().Total(), data.Feed().DMNet().Total());
         EXPECT_EQ(period.Controlled(), 1.0f);
     }
     EXPECT_EQ(ungrazed, 2);  // the thirds from the 11th and the 21st
