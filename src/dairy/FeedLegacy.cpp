@@ -44,6 +44,8 @@ void TFeed::WriteStream(MemoryStream& s) {
 
 void TFeed::ReadStream(MemoryStream& s) {
     const std::int16_t v = ReadFileVersion();
+    // The legacy form holds no identity.
+    FLifetimeID.Clear();
     if (v > 6302) s.ReadInt32();
     TFarmObject::ReadStream(s);
     FUnitName.ReadStream(s);

@@ -15,6 +15,8 @@
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "farm/Warnings.h"
+#include "dairy/Feed.h"
+#include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
@@ -145,6 +147,49 @@ TEST(FarmFile, EachFormRoundTripsThroughTheRoot) {
         EXPECT_EQ(farm.FileNameWithPath(), path);
         EXPECT_EQ(farm.FileName(), form.fileName);
         EXPECT_EQ(farm.ToJSON(), source.ToJSON());
+    }
+}
+
+// The farm entry of a zipped farm file; the archive around it stamps the time of the save.
+std::vector<std::uint8_t> farmEntry(const std::string& path) {
+    return UnzipFirstEntry(ReadWholeFile(path));
+}
+
+// A farm loaded and saved gives the same bytes each time, also from a file that holds no calf
+// feeds (a new farm's, or one written from JSON), whose loads make them; a feed the file holds
+// keeps its identity.
+TEST(FarmFile, ALoadedFarmSavesTheSameBytesEachTime) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    ClockOverride clock(44000.5);
+    for (const bool withCalfFeeds : {false, true}) {
+        SCOPED_TRACE(withCalfFeeds);
+        const std::string path = folder / "Hill.vdnd";
+        TFarm source(nullptr);
+        source.LoadDefaultLibraries();
+        source.SetName("Hill");
+        if (withCalfFeeds) source.Feeds().EnsureCalfFeeds();
+        source.SaveToZipFile2(path);
+
+        std::vector<std::vector<std::uint8_t>> saved;
+        for (int load = 0; load < 2; ++load) {
+            TFarmData root(nullptr);
+            TFarm& farm = OpenFarmFile(root, path);
+            ASSERT_NE(farm.Feeds().FindByName("Calf Meal"), nullptr);
+            if (withCalfFeeds) {
+                EXPECT_EQ(farm.Feeds().FindByName("Calf Meal")->LifetimeID().GUID().AsString(),
+                          source.Feeds().FindByName("Calf Meal")->LifetimeID().GUID().AsString());
+            }
+            // Two saves of one loaded farm, then a save of the next load, a day apart each.
+            for (int save = 0; save < 2; ++save) {
+                clock.Advance(1.0);
+                const std::string copy = folder / ("Copy " + std::to_string(saved.size()) + ".vdnd");
+                farm.SaveToZipFile2(copy);
+                saved.push_back(farmEntry(copy));
+            }
+        }
+        for (std::size_t k = 1; k < saved.size(); ++k) EXPECT_EQ(saved[k], saved[0]) << k;
     }
 }
 
