@@ -6,7 +6,8 @@
 // sold on the 1st of each month from August to November. Run over one and over ten seasons with
 // the cow-model cache off and on, all in one benchmark run, so the counters compare like with
 // like: seconds per season, passes, mob-steps (periods a pass adds over every mob) per
-// processor second, cow-model evaluations, the ten-to-one-season cost ratio (at most 12 wanted)
+// processor second, cow-model evaluations (of the first run, and of a rerun after the cows are
+// touched with nothing changed), the ten-to-one-season cost ratio (at most 12 wanted)
 // and the cache-on to cache-off ratio (at most 1 wanted). A time is the thread's processor time
 // of the run alone (building and dropping the herd are not timed). After an untimed round, each
 // round runs every case once, the two cache modes back to back for each length of run; the
@@ -156,11 +157,14 @@ struct Result {
     long long passes = 0;
     long long steps = 0;
     long long zevareRuns = 0;
+    // Evaluations of the rerun after the cows are touched (not timed).
+    long long rerunZevareRuns = 0;
     void add(const Result& r) {
         seconds += r.seconds;
         passes += r.passes;
         steps += r.steps;
         zevareRuns += r.zevareRuns;
+        rerunZevareRuns += r.rerunZevareRuns;
     }
 };
 
@@ -190,6 +194,10 @@ Result runToStability(int seasons, bool caching) {
         result.steps += static_cast<long long>(cluster.GetMob(i)->MobPeriods().AllUnits().Count()) *
                         result.passes;
     result.zevareRuns = ZevareSettings().ZevareRuns;
+    // A touch of the cows reruns the cluster with every input unchanged: the cache's saving.
+    herd.cows().Touch();
+    herd.cows().MobPeriods().AllUnits().EnsureFilled();
+    result.rerunZevareRuns = ZevareSettings().ZevareRuns;
     ResetZevareState();
     return result;
 }
@@ -234,6 +242,8 @@ void BM_ClusterToStability(benchmark::State& state) {
         ratio(static_cast<double>(oneOff.steps + tenOff.steps), oneOff.seconds + tenOff.seconds);
     state.counters["zevare_runs_1_off"] = static_cast<double>(oneOff.zevareRuns) / n;
     state.counters["zevare_runs_1_on"] = static_cast<double>(oneOn.zevareRuns) / n;
+    state.counters["zevare_rerun_1_off"] = static_cast<double>(oneOff.rerunZevareRuns) / n;
+    state.counters["zevare_rerun_1_on"] = static_cast<double>(oneOn.rerunZevareRuns) / n;
     state.counters["ten_to_one_off"] = median(tenToOneOff);
     state.counters["ten_to_one_on"] = median(tenToOneOn);
     state.counters["cache_on_to_off_1"] = median(onToOff1);

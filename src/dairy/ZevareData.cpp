@@ -1,6 +1,7 @@
 #include "dairy/ZevareData.h"
 
 #include "dairy/ZevareSettings.h"
+#include "dairy/ZevareSolver.h"
 #include "dairy/ZevareTables.h"
 
 #include <algorithm>
@@ -388,7 +389,25 @@ void TZevareData::SetDietMETo(float x) {
 namespace {
 
 TZevareKey::Feed feedKey(const TZevareDietItem& item) {
-    return {item.InputDMEaten(), item.MD(), item.NDFPct(), item.DMRemoved()};
+    return {item.InputDMEaten(), item.MD(), item.NDFPct(), item.DMRemoved(), item.Utilisation()};
+}
+
+TZevareKey::Settings settingsKey() {
+    const TZevareSettings& settings = ZevareSettings();
+    return {.newKgMethod = settings.NewKgMethod,
+            .fastTrack = ZevareFastTrack(),
+            .bcsMinLwt = settings.BCSMinLwt,
+            .minBWG = settings.MinBWG,
+            .minBCS = settings.MinBCS,
+            .autBCS = settings.AutBCS,
+            .autYld = settings.AutYld,
+            .a0Coeff = settings.A0Coeff,
+            .residualEnergy = settings.ResidualEnergy,
+            .solverMethod = settings.SolverMethod,
+            .solverPrecision = settings.SolverPrecision,
+            .solverPrecisionMS = settings.SolverPrecisionMS,
+            .minAllow = settings.MinAllow,
+            .maxAllow = settings.MaxAllow};
 }
 
 }  // namespace
@@ -408,6 +427,7 @@ TZevareKey TZevareData::key() const {
             .pastInputDMEaten = past.InputDMEaten(),
             .pastMD = past.MD(),
             .pastDMRemoved = past.DMRemoved(),
+            .pastUtilisation = past.Utilisation(),
             .cons = feedKey(FDiet.Cons()),
             .conc = feedKey(FDiet.Conc()),
             .openLwt = FOpenLwt,
@@ -423,7 +443,24 @@ TZevareKey TZevareData::key() const {
             .priorOADPct = FPriorOADPct,
             .solveFor = FSolveFor,
             .yieldSolids = solids ? YieldSolids() : 0.0f,
-            .targetMS = solids ? FTargetMS : 0.0f};
+            .targetMS = solids ? FTargetMS : 0.0f,
+            .breed = FBreed,
+            .region = FRegion,
+            .terrain = FTerrain,
+            .lactating = FLactating,
+            .onceADay = FOnceADay,
+            .bvBCS = FBVBCS,
+            .bvFat = FBVFat,
+            .bvLwt = FBVLwt,
+            .bvMilk = FBVMilk,
+            .bvProtein = FBVProtein,
+            .age = FAge,
+            .maxTempIncr = FMaxTempIncr,
+            .preGrazeMass = FPreGrazeMass,
+            .pastAllow = FPastAllow,
+            .targetME = FTargetME,
+            .startAllow = TZevareSolver::StartPoint(),
+            .settings = settingsKey()};
 }
 
 bool TZevareData::NearEnough(const TZevareData& other) const {

@@ -127,26 +127,46 @@ struct TZevareDiagnostic {
     void Assign(const TZevareDiagnostic& other) { *this = other; }
 };
 
-// The inputs a cow-model record is matched on (NearEnough): two records match when their keys
-// are equal, floats compared exactly. The yield and target solved for count only when solving
-// for milk solids, and are 0 otherwise. Small enough for the cache to keep beside each solution
-// in place of a copy of the whole record.
+// Every input a solve of the record reads, which a cow-model record is matched on (NearEnough):
+// two records match when their keys are equal, floats compared exactly. Besides the record's own
+// inputs it holds the process-wide ones: the cow-model settings, the "FastTrack" switch and the
+// allowance a false-position solve would start from now, so that a stored solution answers only
+// for a solve that would give the same. The yield and target solved for count only when solving
+// for milk solids, and are 0 otherwise. Small enough for the cache to keep beside each solution in
+// place of a copy of the whole record.
 struct TZevareKey {
     struct Feed {
-        float inputDMEaten = 0, md = 0, ndfPct = 0, dmRemoved = 0;
+        float inputDMEaten = 0, md = 0, ndfPct = 0, dmRemoved = 0, utilisation = 0;
         bool operator==(const Feed&) const = default;
+    };
+    // The process-wide settings a run or a solve reads.
+    struct Settings {
+        bool newKgMethod = false, fastTrack = false;
+        float bcsMinLwt = 0, minBWG = 0, minBCS = 0, autBCS = 0, autYld = 0, a0Coeff = 0;
+        std::int32_t residualEnergy = 0, solverMethod = 0;
+        float solverPrecision = 0, solverPrecisionMS = 0, minAllow = 0, maxAllow = 0;
+        bool operator==(const Settings&) const = default;
     };
     std::int32_t year = 0, month = 0, day1 = 0;
     float herdSize = 0;
     std::int32_t numberTot = 0, numberCol = 0;
     float maxConc = 0;
-    float pastInputDMEaten = 0, pastMD = 0, pastDMRemoved = 0;
+    float pastInputDMEaten = 0, pastMD = 0, pastDMRemoved = 0, pastUtilisation = 0;
     Feed cons, conc;
     float openLwt = 0, openBCS = 0, openPregWt = 0, pregPct = 0, mePreg = 0;
     std::int32_t lactDay = 0, highestLactDay = 0, lactLength = 0;
     float priorOADAvgES = 0, priorOADWeeks = 0, priorOADPct = 0;
     TZevareSolveFor solveFor = TZevareSolveFor::sfME;
     float yieldSolids = 0, targetMS = 0;
+    // The cow and the farm.
+    TZevareBreed breed = TZevareBreed::mbFriesian;
+    TZevareRegion region = TZevareRegion::mrNone;
+    TZevareSlope terrain = TZevareSlope::msFlat;
+    bool lactating = false, onceADay = false;
+    float bvBCS = 0, bvFat = 0, bvLwt = 0, bvMilk = 0, bvProtein = 0, age = 0;
+    float maxTempIncr = 0, preGrazeMass = 0, pastAllow = 0, targetME = 0;
+    float startAllow = 0;
+    Settings settings;
 
     // Member by member in this order: the year, first, tells most stored solves of a day apart.
     bool operator==(const TZevareKey&) const = default;

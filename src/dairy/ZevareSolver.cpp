@@ -9,8 +9,10 @@ namespace verdane {
 
 namespace {
 
+// Every comparison with NaN is false: a start point or step that is not finite is the lower bound.
 double withinAllowances(double x) {
     const TZevareSettings& settings = ZevareSettings();
+    if (!std::isfinite(x)) return settings.MinAllow;
     if (x > settings.MaxAllow) x = settings.MaxAllow;
     if (x < settings.MinAllow) x = settings.MinAllow;
     return x;
@@ -44,6 +46,12 @@ private:
 
 void TZevareSolver::Reset() {
     ZevareSettings().LastAllow = 0.0f;
+}
+
+float TZevareSolver::StartPoint() {
+    const TZevareSettings& settings = ZevareSettings();
+    if (settings.SolverMethod != 1 || ZevareFastTrack()) return 0.0f;
+    return static_cast<float>(withinAllowances(settings.LastAllow));
 }
 
 void TZevareSolver::prepare(float x) {
@@ -157,7 +165,7 @@ void TZevareSolver::Solve() {
     }
     const float p = FZevare.Data().PastAllow();
     if (p <= settings.MinAllow || p >= settings.MaxAllow) EvaluateAtBound(p);
-    settings.LastAllow = FZevare.Data().PastAllow();
+    settings.LastAllow = static_cast<float>(withinAllowances(FZevare.Data().PastAllow()));
 }
 
 void TZevareSolver::SolveOnceADay() {
@@ -186,6 +194,15 @@ void TZevareSolver::Run() {
 
 void TZevareSolver::Run1() {
     if (FData.SolveFor() != TZevareSolveFor::sfMS) {
+        Run();
+        return;
+    }
+    if (FData.TargetMS() <= 0.0f) {
+        // A cow meets such a target eating nothing: the ME solve at no intake, where the whole
+        // demand comes from her body. Stepping the ME target down towards it would take thousands
+        // of runs.
+        FData.SetSolveFor(TZevareSolveFor::sfME);
+        FData.SetTargetME(0.0f);
         Run();
         return;
     }

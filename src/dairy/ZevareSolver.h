@@ -28,6 +28,9 @@ public:
 
     // LastAllow back to 0.
     static void Reset();
+    // The allowance the next solve starts from: LastAllow within the bounds for false position,
+    // none (0) for bisection and under "FastTrack", which do not read it.
+    static float StartPoint();
     void Run();
     void Run1();
 

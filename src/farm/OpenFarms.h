@@ -16,6 +16,17 @@ TFarmData* FarmData();
 void InitialiseFarmData();
 void FinaliseFarmData();
 
+// Holds the process root for a scope (a program's run): initialised here, finalised at the end.
+class FarmDataScope {
+public:
+    FarmDataScope() { InitialiseFarmData(); }
+    ~FarmDataScope() { FinaliseFarmData(); }
+    FarmDataScope(const FarmDataScope&) = delete;
+    FarmDataScope& operator=(const FarmDataScope&) = delete;
+
+    TFarmData& root() const { return *FarmData(); }
+};
+
 // The factory of the change timers of roots created from now on; an empty one gives idle timers.
 void SetChangeTimerFactory(ChangeTimerFactory factory);
 std::unique_ptr<ChangeTimer> MakeChangeTimer();

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace verdane {
 
@@ -53,6 +54,46 @@ TUndoObject* baseOf(TUndoObject& owner) {
 
 TBreedingValueTrait::TBreedingValueTrait(TBreedingValue* AParent, TBVTrait ATrait)
     : FTrait(ATrait), FParent(AParent), FBase(AParent) {}
+
+void TBreedingValueTrait::CheckBase(TBVTrait trait, double x) {
+    struct Range {
+        const char* name;
+        double low;
+        double high;
+    };
+    Range range{nullptr, 0, 0};
+    switch (trait) {
+        case TBVTrait::bvMilkVol:
+            range = {"milk volume", -4000.0, 10000.0};
+            break;
+        case TBVTrait::bvFat:
+            range = {"fat", -10000.0, 10000.0};
+            break;
+        case TBVTrait::bvProtein:
+            range = {"protein", -10000.0, 10000.0};
+            break;
+        case TBVTrait::bvBCS:
+            range = {"condition score", -10000.0, 10000.0};
+            break;
+        case TBVTrait::bvLwt:
+            range = {"live weight", -400.0, 10000.0};
+            break;
+        default:
+            if (!std::isfinite(x)) throw Error("A breeding value must be a number.");
+            return;
+    }
+    // Written so that NaN fails too.
+    if (!(x >= range.low && x <= range.high)) {
+        throw Error(std::string("The ") + range.name + " breeding value must be between " +
+                    std::to_string(static_cast<int>(range.low)) + " and " +
+                    std::to_string(static_cast<int>(range.high)) + ".");
+    }
+}
+
+void TBreedingValueTrait::SetBase(float x) {
+    CheckBase(FTrait, x);
+    FBase.SetValue(x);
+}
 
 float TBreedingValueTrait::Display() const {
     return static_cast<float>(static_cast<double>(Base()) - valueIn(FParent->GeneticYear(), FTrait));
@@ -188,11 +229,20 @@ void TBreedingValue::SetBW(double x) {
     else if (d2 > 0 && d1 <= 0) scale = d2;
     else scale = std::fabs(1.0 - d1) < std::fabs(1.0 - d2) ? d1 : d2;
 
+    // Every new display value is checked before any is stored, so that a refused worth changes
+    // nothing.
+    std::array<float, BVProductionTraitCount> display{};
     for (int i = 0; i < BVProductionTraitCount; ++i) {
-        TBreedingValueTrait& trait = *GetByIndex(i);
-        if (worth[static_cast<std::size_t>(i)] > 0 || scale == 0.0) trait.ScaleBy(scale);
-        else trait.SetDisplay(static_cast<float>(static_cast<double>(trait.Display()) / scale));
+        const TBreedingValueTrait& trait = *GetByIndex(i);
+        const double old = trait.Display();
+        const bool scaled = worth[static_cast<std::size_t>(i)] > 0 || scale == 0.0;
+        display[static_cast<std::size_t>(i)] = static_cast<float>(scaled ? old * scale : old / scale);
+        TBreedingValueTrait::CheckBase(
+            trait.Trait(), static_cast<double>(display[static_cast<std::size_t>(i)]) +
+                               valueIn(GeneticYear(), trait.Trait()));
     }
+    for (int i = 0; i < BVProductionTraitCount; ++i)
+        GetByIndex(i)->SetDisplay(display[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace verdane

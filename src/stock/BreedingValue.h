@@ -22,7 +22,13 @@ public:
 
     TBVTrait Trait() const { return FTrait; }
     float Base() const { return FBase.Value(); }
-    void SetBase(float x) { FBase.SetValue(x); }
+    // Raises Error, storing nothing, for a value the cow model cannot take (CheckBase).
+    void SetBase(float x);
+    // The base of each trait the cow model reads must be finite and within +-10000; milk volume
+    // at least -4000 l (the model's reference lactation is 4064 l, which the base adds to) and
+    // live weight at least -400 kg (a mature weight of 104.2 kg, above the 100.25 kg below which
+    // the growth curve has no birth weight). Raises Error with the allowed range.
+    static void CheckBase(TBVTrait trait, double x);
     float Display() const;
     void SetDisplay(float x);
     // Display times the trait's economic value, in double.

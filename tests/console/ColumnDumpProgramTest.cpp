@@ -3,6 +3,7 @@
 #include "../farm/FarmTestSupport.h"
 #include "../farm/PlanResultsFarm.h"
 #include "../platform/ScratchFolder.h"
+#include "ProgramRun.h"
 #include "console/ColumnDump.h"
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
@@ -18,66 +19,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace verdane::test {
 namespace {
 
 using verdane::testing::ScratchFolder;
-
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// The program started with `arguments`, its settings in a folder of its own and no display.
-ProgramRun runProgram(const ScratchFolder& folder, const std::vector<std::string>& arguments) {
-    const std::string home = folder.makeFolder("home");
-    std::vector<std::string> environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
-                                            "XDG_DATA_HOME=" + home + "/data", "LANG=C"};
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string_view text(*entry);
-        if (text.starts_with("PATH=") || text.starts_with("TZ=")) environment.emplace_back(text);
-    }
-    std::vector<std::string> argv = {VERDANE_PROGRAM};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    const auto pointers = [](std::vector<std::string>& texts) {
-        std::vector<char*> result;
-        for (std::string& text : texts) result.push_back(text.data());
-        result.push_back(nullptr);
-        return result;
-    };
-    std::vector<char*> args = pointers(argv);
-    std::vector<char*> env = pointers(environment);
-    const std::string outPath = folder / "program.out";
-    const std::string errPath = folder / "program.err";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    ProgramRun run;
-    pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, args[0], &actions, nullptr, args.data(), env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return run;
-    int status = 0;
-    if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    run.out = verdane::testing::readFile(outPath).value_or("");
-    run.err = verdane::testing::readFile(errPath).value_or("");
-    return run;
-}
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;

@@ -172,6 +172,8 @@ TEST_F(DairyPeriodTest, UnlockedSolvesGoIntoTheCacheDayOfTheStep) {
     } rows[] = {{60, 1, 0}, {60, 1, 0}, {61, 2, 1}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.stored);
+        // Each round as a run, which starts from a cleared solver.
+        ZevareSettings().LastAllow = 0.0f;
         list().MarkAsRunning();
         list().Clear();
         list().MarkAsIntact();
@@ -331,10 +333,11 @@ TEST_F(DairyPeriodDietTest, ARepeatedStepWithARealDietIsTakenFromTheCache) {
     std::size_t dayOfYear = 0;
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        // The last round solves afresh, from the allowance the first started from.
+        // The last round solves afresh.
         const bool fresh = round == 2;
         const ZevareSwitchGuard freshSolve(ZevareSwitchGuard::Switch::ZevareCache, !fresh);
-        if (fresh) ZevareSettings().LastAllow = 0.0f;
+        // Each round as a run, which starts from a cleared solver.
+        ZevareSettings().LastAllow = 0.0f;
         list().MarkAsRunning();
         list().Clear();
         list().MarkAsIntact();

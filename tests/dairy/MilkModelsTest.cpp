@@ -194,6 +194,26 @@ TEST_F(MilkModelsTest, AlveoliCoefficientsAndEnergy) {
     EXPECT_NE(early.Active15(), early.Active());
 }
 
+// The three pools worked through by hand in double precision for a Friesian of 5 at BCS 4.5,
+// feed supply 30 (15 adjusted), 500 kg, day of year 275 at latitude 38, 300-day lactation: early
+// (before the day-30 reference line ends), near the peak, and in the dry-off run-down. Tolerances
+// are half a unit of the last figure given; the model works in single precision.
+TEST_F(MilkModelsTest, AlveoliPoolsOverTheLactation) {
+    const struct {
+        int lactDay;
+        double active;
+        double lactEnergy;
+    } rows[] = {{60, 3.33420e10, 90.629}, {5, 2.90232e10, 54.780}, {250, 1.99608e10, 50.140}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lactDay);
+        TZevareAlveoli model = alveoli(TZevareBreed::mbFriesian, 5.0f, row.lactDay);
+        model.SetFeedSupply(30.0f);
+        model.CalculateAll();
+        EXPECT_NEAR(model.Active(), row.active, 0.000005e10);
+        EXPECT_NEAR(model.LactEnergy(), row.lactEnergy, 0.0005);
+    }
+}
+
 TEST_F(MilkModelsTest, AlveoliGuardsKeepThePreviousResults) {
     TZevareAlveoli model = alveoli(TZevareBreed::mbJersey, 4.0f, 100);
     model.CalculateAll();

@@ -171,6 +171,8 @@ TEST_F(ZevareCacheTest, ARepeatedStepTakesTheSolutionOfItsInputs) {
         }
         const int runs = ZevareSettings().ZevareRuns;
         TZevareData again;
+        // The same step of another run, which starts from a cleared solver too.
+        ZevareSettings().LastAllow = 0.0f;
         fill(solver.Data());
         EXPECT_TRUE(cache.solveThrough(solver, again));
         EXPECT_EQ(ZevareSettings().ZevareRuns, runs);
@@ -182,10 +184,30 @@ TEST_F(ZevareCacheTest, ARepeatedStepTakesTheSolutionOfItsInputs) {
             EXPECT_EQ(answer->PastAllow(), fresh.Data().PastAllow());
         }
         // Another target is another step when solving for milk solids.
+        ZevareSettings().LastAllow = 0.0f;
         fill(solver.Data());
         solver.Data().SetTargetMS(1.6f);
         EXPECT_EQ(cache.solveThrough(solver, again), row.solveFor == TZevareSolveFor::sfME);
     }
+}
+
+// A false-position solve starts from the last allowance, and its answer depends on it: the same
+// step from another start point is solved again, so that what the cache answers is always what
+// the solver would.
+TEST_F(ZevareCacheTest, TheSameStepFromAnotherStartPointIsSolvedAgain) {
+    const ZevareSwitchGuard caching(ZevareSwitchGuard::Switch::ZevareCache, true);
+    TZevareCache cache;
+    TZevareSolver solver;
+    TZevareData result;
+    fillMilker(solver.Data());
+    ASSERT_FALSE(cache.solveThrough(solver, result));
+    ZevareSettings().LastAllow = 40.0f;
+    fillMilker(solver.Data());
+    EXPECT_FALSE(cache.solveThrough(solver, result));
+    EXPECT_EQ(cache.GetDay(275).Count(), 2u);
+    ZevareSettings().LastAllow = 40.0f;
+    fillMilker(solver.Data());
+    EXPECT_TRUE(cache.solveThrough(solver, result));
 }
 
 // Solves past the fourth of a day fill again the entries the day drops: each kept entry still
@@ -197,6 +219,8 @@ TEST_F(ZevareCacheTest, SolvesBeyondAFullDayKeepTheLastFourWithTheirOwnSolutions
     TZevareSolver solver;
     TZevareData results[6];
     const auto solve = [&](int lactDay, TZevareData& result) {
+        // Each as the first solve of a run, which starts from a cleared solver.
+        ZevareSettings().LastAllow = 0.0f;
         fillMilker(solver.Data());
         solver.Data().SetLactDay(lactDay);
         return cache.solveThrough(solver, result);
@@ -227,6 +251,7 @@ TEST_F(ZevareCacheTest, SolvesOverManyRunsOfStorageKeepTheirOwnInputsAfterACache
     constexpr int Days = 150;  // more than one run of entries
     TZevareSolver solver;
     const auto solve = [&](TZevareCache& cache, int day, int lactDay) {
+        ZevareSettings().LastAllow = 0.0f;
         fillMilker(solver.Data());
         solver.Data().SetDayOfYear(day);
         solver.Data().SetLactDay(lactDay);

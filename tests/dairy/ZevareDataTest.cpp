@@ -355,12 +355,25 @@ TEST_F(ZevareDataTest, NearEnoughComparesExactlyTheKeys) {
     };
     const Row rows[] = {
         {"same", [](TZevareData&) {}, true},
-        {"breed", [](TZevareData& d) { d.SetBreed(TZevareBreed::mbJersey); }, true},
-        {"age", [](TZevareData& d) { d.SetAge(6.0f); }, true},
-        {"region", [](TZevareData& d) { d.SetRegion(TZevareRegion::mrSouthland); }, true},
-        {"once a day", [](TZevareData& d) { d.SetOnceADay(true); }, true},
-        {"target ME", [](TZevareData& d) { d.SetTargetME(1.0f); }, true},
-        {"milk breeding value", [](TZevareData& d) { d.SetBVMilk(300.0f); }, true},
+        // Every input a solve reads is compared: a stored solution answers only for the same.
+        {"breed", [](TZevareData& d) { d.SetBreed(TZevareBreed::mbJersey); }, false},
+        {"age", [](TZevareData& d) { d.SetAge(6.0f); }, false},
+        {"region", [](TZevareData& d) { d.SetRegion(TZevareRegion::mrSouthland); }, false},
+        {"terrain", [](TZevareData& d) { d.SetTerrain(TZevareSlope::msSteep); }, false},
+        {"maximum temperature", [](TZevareData& d) { d.SetMaxTempIncr(3.0f); }, false},
+        {"lactating", [](TZevareData& d) { d.SetLactating(false); }, false},
+        {"once a day", [](TZevareData& d) { d.SetOnceADay(true); }, false},
+        {"target ME", [](TZevareData& d) { d.SetTargetME(1.0f); }, false},
+        {"milk breeding value", [](TZevareData& d) { d.SetBVMilk(300.0f); }, false},
+        {"fat breeding value", [](TZevareData& d) { d.SetBVFat(10.0f); }, false},
+        {"protein breeding value", [](TZevareData& d) { d.SetBVProtein(10.0f); }, false},
+        {"condition breeding value", [](TZevareData& d) { d.SetBVBCS(0.2f); }, false},
+        {"live-weight breeding value", [](TZevareData& d) { d.SetBVLwt(20.0f); }, false},
+        {"pre-grazing mass", [](TZevareData& d) { d.SetPreGrazeMass(2000.0f); }, false},
+        {"allowance", [](TZevareData& d) { d.SetPastAllow(20.0f); }, false},
+        {"concentrate utilisation", [](TZevareData& d) { d.Diet().Conc().SetUtilisation(0.9f); },
+         false},
+        {"target of no use to the record", [](TZevareData& d) { d.SetTarget1(5.0f); }, true},
         {"lactation day", [](TZevareData& d) { d.SetLactDay(61); }, false},
         {"highest lactation day", [](TZevareData& d) { d.SetHighestLactDay(61); }, false},
         {"lactation length", [](TZevareData& d) { d.SetLactLength(281); }, false},
@@ -400,6 +413,30 @@ TEST_F(ZevareDataTest, NearEnoughComparesExactlyTheKeys) {
     EXPECT_TRUE(a.NearEnough(b));
     b.SetYieldSolids(1.5f);
     EXPECT_FALSE(a.NearEnough(b));
+}
+
+// The process-wide inputs of a solve are in the key too: a setting, the "FastTrack" switch and
+// the allowance a false-position solve would start from. Bisection starts from no allowance.
+TEST_F(ZevareDataTest, KeyHoldsTheProcessWideInputsOfASolve) {
+    TZevareData data;
+    fillMilker(data);
+    const TZevareKey before = data.key();
+    EXPECT_EQ(before.startAllow, 0.1f);
+    ZevareSettings().LastAllow = 25.0f;
+    EXPECT_EQ(data.key().startAllow, 25.0f);
+    EXPECT_NE(data.key(), before);
+    ZevareSettings().SolverMethod = 0;
+    EXPECT_EQ(data.key().startAllow, 0.0f);
+    ResetZevareState();
+    EXPECT_EQ(data.key(), before);
+    ZevareSettings().A0Coeff = 2.1e10f;
+    EXPECT_NE(data.key(), before);
+    ResetZevareState();
+    {
+        const ZevareSwitchGuard fastTrack(ZevareSwitchGuard::Switch::FastTrack, true);
+        EXPECT_NE(data.key(), before);
+    }
+    EXPECT_EQ(data.key(), before);
 }
 
 TEST_F(ZevareDataTest, FarmRegionConversionStaysInsideTheTables) {

@@ -159,6 +159,69 @@ TEST_F(ZevareSolverTest, GroupWithoutAnimalsIsNotSolved) {
     EXPECT_EQ(m_solver.Data().Diet().Past().DMEaten(), 16.0f);
 }
 
+// Every comparison with NaN is false, so a NaN start point once passed every bound and the search
+// ran from it. A start that is not finite is the smallest allowance: the solve is the one from a
+// cleared start (50.27 kg DM, 25.25 l, the target met).
+TEST_F(ZevareSolverTest, StartPointThatIsNotFiniteIsTheSmallestAllowance) {
+    fillMilker(m_solver.Data());
+    m_solver.Run();
+    const float allowance = m_solver.Data().PastAllow();
+    const float milk = m_solver.Data().YieldMilk();
+    EXPECT_NEAR(allowance, 50.27f, 0.005f);
+    EXPECT_NEAR(milk, 25.25f, 0.005f);
+    for (const float start : {std::numeric_limits<float>::quiet_NaN(),
+                              std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(start);
+        ResetZevareState();
+        ZevareSettings().LastAllow = start;
+        fillMilker(m_solver.Data());
+        m_solver.Run();
+        const TZevareData& d = m_solver.Data();
+        EXPECT_EQ(d.PastAllow(), allowance);
+        EXPECT_EQ(d.YieldMilk(), milk);
+        EXPECT_LT(std::fabs(d.MERawTotal() - d.TargetME()), 1.0f);
+        EXPECT_EQ(ZevareSettings().LastAllow, allowance);
+    }
+}
+
+// The breeding-value bases at the ends of what their setters accept (TBreedingValueTrait), for a
+// growing cow of 2 and a mature one of 5: every result of the solve is a number.
+TEST_F(ZevareSolverTest, BreedingValuesAtTheEndsOfTheirRangesGiveFiniteResults) {
+    const struct {
+        const char* name;
+        void (TZevareData::*set)(float);
+        float value;
+    } rows[] = {
+        {"milk low", &TZevareData::SetBVMilk, -4000.0f},
+        {"milk high", &TZevareData::SetBVMilk, 10000.0f},
+        {"fat low", &TZevareData::SetBVFat, -10000.0f},
+        {"fat high", &TZevareData::SetBVFat, 10000.0f},
+        {"protein low", &TZevareData::SetBVProtein, -10000.0f},
+        {"protein high", &TZevareData::SetBVProtein, 10000.0f},
+        {"condition low", &TZevareData::SetBVBCS, -10000.0f},
+        {"condition high", &TZevareData::SetBVBCS, 10000.0f},
+        {"live weight low", &TZevareData::SetBVLwt, -400.0f},
+        {"live weight high", &TZevareData::SetBVLwt, 10000.0f},
+    };
+    for (const float age : {2.0f, 5.0f}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(::testing::Message() << row.name << " at " << age);
+            ResetZevareState();
+            fillMilker(m_solver.Data());
+            m_solver.Data().SetAge(age);
+            (m_solver.Data().*row.set)(row.value);
+            m_solver.Run();
+            const TZevareData& d = m_solver.Data();
+            for (const float value :
+                 {d.PastAllow(), d.YieldMilk(), d.YieldFat(), d.YieldProtein(), d.MEMain(),
+                  d.METotal(), d.MELact(), d.MEGrow(), d.MEBCS(), d.BWG(), d.BCSG(),
+                  d.Diet().Past().DMEaten(), ZevareSettings().LastAllow})
+                EXPECT_TRUE(std::isfinite(value)) << value;
+        }
+    }
+}
+
 TEST_F(ZevareSolverTest, ResetForgetsTheLastAllowance) {
     ZevareSettings().LastAllow = 30.0f;
     TZevareSolver::Reset();
@@ -186,20 +249,24 @@ TEST_F(ZevareSolverTest, SolidsTargetMetByTheEnergySolveTakesOneRun) {
     EXPECT_EQ(m_solver.Data().SolveFor(), TZevareSolveFor::sfMS);
 }
 
+// 0.1 kg below what the energy solve gives: the direct milk-solids solve (step 3) meets it, so the
+// yield is set exactly to the target and the record still solves for milk solids. Its cost is the
+// energy solve's and one false-position solve's, at most the start point, both ends, 20 rounds and
+// a bound run.
 TEST_F(ZevareSolverTest, SolidsTargetSolvedDirectly) {
     const float solids = solvedSolids();
+    const int energyRuns = runs();
     ResetZevareState();
     fillMilker(m_solver.Data());
     m_solver.Data().SetSolveFor(TZevareSolveFor::sfMS);
     m_solver.Data().SetTargetMS(solids - 0.1f);
     m_solver.Run1();
     const TZevareData& d = m_solver.Data();
-    if (d.SolveFor() == TZevareSolveFor::sfMS) {
-        // Met in step 3: set exactly to the target.
-        EXPECT_FLOAT_EQ(d.YieldSolids(), solids - 0.1f);
-    } else {
-        EXPECT_NEAR(d.YieldSolids(), solids - 0.1f, 0.05f);
-    }
+    EXPECT_EQ(d.SolveFor(), TZevareSolveFor::sfMS);
+    EXPECT_FLOAT_EQ(d.YieldSolids(), solids - 0.1f);
+    const int solidsRuns = runs() - energyRuns;
+    EXPECT_GE(solidsRuns, 3);
+    EXPECT_LE(solidsRuns, 24);
 }
 
 TEST_F(ZevareSolverTest, SolidsTargetOutOfReachEndsSolvingForEnergy) {
@@ -215,17 +282,30 @@ TEST_F(ZevareSolverTest, SolidsTargetOutOfReachEndsSolvingForEnergy) {
     EXPECT_LT(d.YieldSolids(), solids + 1.0f);
 }
 
-TEST_F(ZevareSolverTest, UnreachableSolidsTargetEndsAfterBoundedSteps) {
-    fillMilker(m_solver.Data());
-    m_solver.Data().SetSolveFor(TZevareSolveFor::sfMS);
-    m_solver.Data().SetTargetMS(-1.0f);
-    m_solver.Run1();
-    const TZevareData& d = m_solver.Data();
-    EXPECT_EQ(d.SolveFor(), TZevareSolveFor::sfME);
-    EXPECT_GE(d.YieldSolids(), 0.0f);
-    // The target was lowered until the diet could follow it no further.
-    EXPECT_GT(d.TargetME(), -1000.0f - 250.0f);
-    EXPECT_LT(ZevareSettings().ZevareRuns, 10000 * 40);
+// A cow meets a milk-solids target of 0 or below eating nothing: one ME solve at no intake, where
+// the search ends at once on the smallest allowance and the bound run takes the demand from her
+// body, leaving a trickle of milk. Stepping the ME target down instead cost thousands of
+// evaluations.
+TEST_F(ZevareSolverTest, SolidsTargetAtOrBelowZeroEndsAtOnceWithNoIntake) {
+    for (const float target : {0.0f, -1.0f}) {
+        SCOPED_TRACE(target);
+        ResetZevareState();
+        fillMilker(m_solver.Data());
+        m_solver.Data().SetSolveFor(TZevareSolveFor::sfMS);
+        m_solver.Data().SetTargetMS(target);
+        m_solver.Run1();
+        const TZevareData& d = m_solver.Data();
+        // The start point, the smallest allowance, and the run at that bound.
+        EXPECT_EQ(runs(), 3);
+        EXPECT_EQ(d.SolveFor(), TZevareSolveFor::sfME);
+        EXPECT_EQ(d.TargetME(), 0.0f);
+        EXPECT_EQ(d.PastAllow(), 0.1f);
+        EXPECT_EQ(d.Diet().SuppDMEaten(), 0.0f);
+        EXPECT_NEAR(d.Diet().Past().DMEaten(), 0.0f, 1e-4f);
+        EXPECT_NEAR(d.YieldSolids(), 0.0775f, 0.0001f);
+        EXPECT_NEAR(d.MEBCS(), -48.18f, 0.005f);
+        EXPECT_EQ(d.TargetMS(), target);
+    }
 }
 
 TEST_F(ZevareSolverTest, SolidsProcedureRestoresSolveForWhenTheRunRaises) {

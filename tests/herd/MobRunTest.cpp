@@ -33,12 +33,14 @@
 #include "herd/TransferOut.h"
 #include "platform/rtl/Random.h"
 #include "model/Stability.h"
+#include "stock/BreedingValue.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -674,13 +676,79 @@ TEST_F(CowMobRunTest, TwoRunsFromOneSeedAgree) {
     RandSeed() = 12345;
     run();
     const Totals second = totals();
+    // Each run starts from a cleared solver and the same seed: nothing may differ.
     EXPECT_EQ(second.heads, first.heads);
     EXPECT_EQ(second.calvings, first.calvings);
     EXPECT_EQ(second.events, first.events);
-    ASSERT_EQ(second.weights.size(), first.weights.size());
-    for (std::size_t i = 0; i < first.weights.size(); ++i) {
-        EXPECT_NEAR(second.weights[i], first.weights[i], 0.5f) << i;
-        EXPECT_NEAR(second.milk[i], first.milk[i], 0.1f) << i;
+    EXPECT_EQ(second.weights, first.weights);
+    EXPECT_EQ(second.milk, first.milk);
+}
+
+// Every figure of the cow-model records of the run, in period order.
+std::vector<float> cowModelDump(TMobPeriodList& periods) {
+    std::vector<float> found;
+    for (int i = 0; i < periods.Count(); ++i) {
+        auto& period = static_cast<TDairyPeriod&>(*periods.GetPeriod(i));
+        found.push_back(static_cast<float>(period.All().NumberTot()));
+        found.push_back(period.All().StartLwt());
+        found.push_back(period.All().StartBCS());
+        for (TZevareData* record : {&period.DryData(), &period.TADData(), &period.OADData()}) {
+            found.insert(found.end(),
+                         {record->PastAllow(), record->YieldMilk(), record->YieldFat(),
+                          record->YieldProtein(), record->BWG(), record->BCSG(), record->MEMain(),
+                          record->MELact(), record->Diet().Past().DMEaten()});
+        }
+    }
+    return found;
+}
+
+// With the cache on, a rerun after an edit of any input of the cow model gives what a run with
+// the cache off gives, and a rerun with nothing changed solves nothing. The breeding values,
+// breed, age, region, terrain, maximum temperature and the cow-model settings once were not in
+// the cache's key: a rerun after such an edit answered every step from the cache.
+TEST_F(CowMobRunTest, CachedRerunsAfterEachEditEqualRunsWithTheCacheOff) {
+    const auto runWith = [this](bool caching) {
+        const ZevareSwitchGuard cache(ZevareSwitchGuard::Switch::ZevareCache, caching);
+        RandSeed() = 12345;
+        ZevareSettings().ZevareRuns = 0;
+        run();
+        return cowModelDump(list());
+    };
+    const std::vector<float> first = runWith(true);
+    EXPECT_GT(ZevareSettings().ZevareRuns, 400);
+    EXPECT_EQ(runWith(true), first);
+    EXPECT_EQ(ZevareSettings().ZevareRuns, 0);
+    EXPECT_EQ(runWith(false), first);
+
+    TBreedingValue& bv = m_mob->BV();
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+    } rows[] = {
+        {"BV milk", [&] { bv.MilkVol().SetBase(bv.MilkVol().Base() + 1000.0f); }},
+        {"BV fat", [&] { bv.Fat().SetBase(bv.Fat().Base() + 20.0f); }},
+        {"BV protein", [&] { bv.Protein().SetBase(bv.Protein().Base() + 20.0f); }},
+        {"BV condition", [&] { bv.BCS().SetBase(bv.BCS().Base() + 0.3f); }},
+        {"breed", [&] { m_mob->MobClass().DamBreed().SetBreed(TBreedType::brJersey1); }},
+        {"age", [&] {
+             m_mob->SetMixedAge(false);
+             m_mob->SetStartAge(36);
+         }},
+        {"BV live weight", [&] { bv.Lwt().SetBase(bv.Lwt().Base() + 60.0f); }},
+        {"region", [&] { m_farm.SetDairyRegion(8); }},
+        {"terrain", [&] { m_farm.SetTerrain(3); }},
+        {"maximum temperature", [&] { m_farm.SetMaxTemp(3.0f); }},
+        {"alveoli at calving", [&] { ZevareSettings().A0Coeff = 2.2e10f; }},
+        {"condition floor", [&] { ZevareSettings().MinBCS = 4.0f; }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<float> before = runWith(true);
+        row.edit();
+        const std::vector<float> cached = runWith(true);
+        EXPECT_GT(ZevareSettings().ZevareRuns, 0);
+        EXPECT_EQ(cached, runWith(false));
+        EXPECT_NE(cached, before);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <limits>
 
 namespace verdane::test {
 namespace {
@@ -36,6 +37,49 @@ struct DairyFarm {
     TBVYear& economic(int j) { return *farm.BVYears().Economic().GetYear(j); }
     TBVYear& genetic(int j) { return *farm.BVYears().Genetic().GetYear(j); }
 };
+
+// The cow model divides by the lactation of 4064 l plus the milk base and takes the cube root of
+// the birth weight its growth curve gives a mature weight of 504.2 kg plus the live-weight base:
+// bases beyond the model's range, or not numbers, are refused and the stored value stays.
+TEST(BreedingValue, BasesTheCowModelCannotTakeAreRefused) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        TBVTrait trait;
+        float value;
+        bool accepted;
+    } rows[] = {
+        {TBVTrait::bvMilkVol, -4000.0f, true},   {TBVTrait::bvMilkVol, -4001.0f, false},
+        {TBVTrait::bvMilkVol, -4064.0f, false},  {TBVTrait::bvMilkVol, 10000.0f, true},
+        {TBVTrait::bvMilkVol, 10001.0f, false},  {TBVTrait::bvMilkVol, nan, false},
+        {TBVTrait::bvLwt, -400.0f, true},        {TBVTrait::bvLwt, -504.2f, false},
+        {TBVTrait::bvLwt, inf, false},           {TBVTrait::bvFat, -10000.0f, true},
+        {TBVTrait::bvFat, -inf, false},          {TBVTrait::bvProtein, 10001.0f, false},
+        {TBVTrait::bvBCS, nan, false},           {TBVTrait::bvSCC, 1e6f, true},
+        {TBVTrait::bvSurv, nan, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(row.trait) << " " << row.value);
+        TBreedingValue bv(nullptr);
+        TBreedingValueTrait& trait = *bv.GetByIndex(static_cast<int>(row.trait));
+        trait.SetBase(5.0f);
+        if (row.accepted) {
+            trait.SetBase(row.value);
+            EXPECT_EQ(trait.Base(), row.value);
+        } else {
+            EXPECT_THROW(trait.SetBase(row.value), Error);
+            EXPECT_THROW(trait.SetDisplay(row.value), Error);
+            EXPECT_EQ(trait.Base(), 5.0f);
+        }
+    }
+    TBreedingValue bv(nullptr);
+    try {
+        bv.MilkVol().SetBase(-5000.0f);
+        ADD_FAILURE();
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "The milk volume breeding value must be between -4000 and 10000.");
+    }
+}
 
 TEST(BreedingValue, ValuesAndChildrenAtCreation) {
     TBreedingValue bv(nullptr);
@@ -141,6 +185,19 @@ TEST(BreedingValue, SettingTheWorthToItsCurrentValueChangesNothing) {
         f.bv.SetBW(worth);
         EXPECT_EQ(basesOf(f.bv), before);
     }
+}
+
+// A worth that would scale a trait beyond what the cow model takes is refused before any trait
+// changes.
+TEST(BreedingValue, AWorthBeyondTheTraitsRangesChangesNothing) {
+    DairyFarm f;
+    f.mob.MobClass().DamBreed().SetBreed(TBreedType::brFriesian1);
+    f.plan.BV().SetEconomic(&f.economic(3));
+    f.plan.BV().SetGenetic(&f.genetic(3));
+    f.bv.BW();
+    const Bases before = basesOf(f.bv);
+    EXPECT_THROW(f.bv.SetBW(1e7), Error);
+    EXPECT_EQ(basesOf(f.bv), before);
 }
 
 TEST(BreedingValue, SettingTheWorthRescalesTheProductionTraitsOnly) {

@@ -1,0 +1,78 @@
+// The five standard farms: generating each, and running it (land, stock, model and financial
+// lists forced) over one season and over ten (the season extended from itself by 108 months).
+// Reported: ms per generation, ms per one-season run, the ten-to-one-season run ratio (at most 12
+// wanted, as for the other model runs) and generation over one run. Times are the thread's
+// processor time; each figure is the least of a few rounds.
+#include "ThreadClock.h"
+#include "console/UGenerator.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/Plan.h"
+#include "finance/PlanFinancialPeriodList.h"
+#include "herd/StockPeriodListSet.h"
+#include "land/LandPeriodListSet.h"
+#include "pasture/ModelPeriodListSet.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace verdane;
+
+constexpr int Rounds = 3;
+
+struct Figures {
+    double generate = 0;
+    double run = 0;
+};
+
+// One system made on a fresh farm and run over `seasons`.
+Figures generateAndRun(int system, int seasons) {
+    TFarmData root(nullptr);
+    TFarm& farm = *root.AddFarm();
+    Figures figures;
+    double began = ThreadSeconds();
+    TFarmGenerator().FillStandardFarm(farm, system, false, 2020);
+    figures.generate = ThreadSeconds() - began;
+    if (seasons > 1) {
+        farm.SetExtensionSourcesFromSelf();
+        farm.Extend(12 * (seasons - 1));
+    }
+    TPlan& plan = *farm.Plan();
+    began = ThreadSeconds();
+    plan.LandPeriods().AllUnits().EnsureFilled();
+    plan.StockPeriods().AllUnits().EnsureFilled();
+    plan.ModelPeriods().AllUnits().EnsureFilled();
+    plan.FinancialPeriods().EnsureFilled();
+    figures.run = ThreadSeconds() - began;
+    return figures;
+}
+
+void BM_StandardFarms(benchmark::State& state) {
+    double generate = 0, one = 0, ten = 0;
+    for (auto _ : state) {
+        for (int system = 1; system <= 5; ++system) {
+            Figures best1, best10;
+            for (int round = 0; round < Rounds; ++round) {
+                const Figures f1 = generateAndRun(system, 1);
+                const Figures f10 = generateAndRun(system, 10);
+                if (round == 0 || f1.run < best1.run) best1.run = f1.run;
+                if (round == 0 || f1.generate < best1.generate) best1.generate = f1.generate;
+                if (round == 0 || f10.run < best10.run) best10.run = f10.run;
+            }
+            generate += best1.generate;
+            one += best1.run;
+            ten += best10.run;
+        }
+    }
+    const double runs = static_cast<double>(state.iterations()) * 5;
+    state.counters["ms_per_generation"] = 1000 * generate / runs;
+    state.counters["ms_per_one_season_run"] = 1000 * one / runs;
+    state.counters["ten_to_one_season"] = one > 0 ? ten / one : 0;
+    state.counters["generation_to_run"] = one > 0 ? generate / one : 0;
+}
+BENCHMARK(BM_StandardFarms)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

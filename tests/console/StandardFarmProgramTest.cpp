@@ -1,0 +1,179 @@
+// The standard farms through the program: each variant saved, then its outline and monthly and
+// annual results read by the console as a user would; and the main job without a display.
+#include "../platform/ScratchFolder.h"
+#include "ProgramRun.h"
+#include "StandardFarmFiles.h"
+#include "platform/clock/Clock.h"
+#include "platform/rtl/DateTime.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace verdane::test {
+namespace {
+
+using verdane::testing::ScratchFolder;
+
+constexpr std::int32_t SavedYear = 2020;
+
+// The CSV rows of a column dump: each row's first cell (the period) and the key's value.
+using Columns = std::map<std::string, std::vector<double>>;
+
+struct Dump {
+    std::vector<std::string> periods;
+    Columns values;
+};
+
+Dump parseCSV(const std::string& text, const std::vector<std::string>& keys) {
+    Dump dump;
+    std::istringstream in(text);
+    std::string line;
+    bool header = true;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        std::vector<std::string> cells;
+        std::string cell;
+        bool quoted = false;
+        for (char c : line) {
+            if (c == '"') {
+                quoted = !quoted;
+            } else if (c == ',' && !quoted) {
+                cells.push_back(cell);
+                cell.clear();
+            } else {
+                cell += c;
+            }
+        }
+        cells.push_back(cell);
+        if (header) {
+            header = false;
+            continue;
+        }
+        if (cells.size() < keys.size() + 1) continue;
+        dump.periods.push_back(cells[0]);
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            dump.values[keys[k]].push_back(std::stod(cells[cells.size() - keys.size() + k]));
+    }
+    return dump;
+}
+
+std::string joined(const std::vector<std::string>& keys) {
+    std::string text;
+    for (const std::string& key : keys) text += (text.empty() ? "" : ",") + key;
+    return text;
+}
+
+class StandardFarmProgram : public ::testing::TestWithParam<StandardFarmVariant> {
+protected:
+    void SetUp() override { m_file = WriteStandardFarm(m_folder, GetParam(), SavedYear); }
+
+    Dump dump(const std::vector<std::string>& operand, const std::string& interval,
+              const std::vector<std::string>& keys) {
+        std::vector<std::string> arguments = {m_file};
+        arguments.insert(arguments.end(), operand.begin(), operand.end());
+        arguments.push_back("/C" + interval + "C");
+        arguments.push_back(joined(keys));
+        const ProgramRun run = runProgram(m_folder, arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return parseCSV(run.out, keys);
+    }
+    double annual(const std::string& mob, const std::string& key) {
+        const Dump d = dump({mob}, "A", {key});
+        return d.values.at(key).empty() ? -1 : d.values.at(key)[0];
+    }
+
+    ScratchFolder m_folder;
+    std::string m_file;
+};
+
+TEST_P(StandardFarmProgram, OutlineListsTheFarmsParts) {
+    const ProgramRun run = runProgram(m_folder, {m_file, "/T"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::size_t at = 0;
+    for (const std::string& part : {std::string(GetParam().name), std::string("[B1]"),
+                                    std::string("[E1]"), std::string("Cows"),
+                                    std::string("Bobby Calves"), std::string("Heifer Calves"),
+                                    std::string("Heifer Calves off farm"),
+                                    std::string("1-Year Heifers")}) {
+        at = run.out.find(part, at);
+        EXPECT_NE(at, std::string::npos) << part << "\n" << run.out;
+        if (at == std::string::npos) break;
+    }
+}
+
+TEST_P(StandardFarmProgram, PastureAndMilkOverTheSeason) {
+    const Dump farm = dump({}, "M", {"land.Area.Farm", "model.Pasture.StartCover"});
+    ASSERT_EQ(farm.periods.size(), 12u);
+    EXPECT_NEAR(farm.values.at("model.Pasture.StartCover")[0], 2300.0, 0.5);
+    for (std::size_t m = 0; m < 12; ++m) {
+        EXPECT_NEAR(farm.values.at("land.Area.Farm")[m], 100.0, 1e-6) << farm.periods[m];
+        const double cover = farm.values.at("model.Pasture.StartCover")[m];
+        EXPECT_GE(cover, 500.0) << farm.periods[m];
+        EXPECT_LE(cover, 4000.0) << farm.periods[m];
+    }
+    const Dump cows =
+        dump({"/E1M1"}, "M", {"stock.OnFarm.Lact.Number.Mean", "stock.OnFarm.GrossMilkSolids"});
+    const auto& milkers = cows.values.at("stock.OnFarm.Lact.Number.Mean");
+    const auto& solids = cows.values.at("stock.OnFarm.GrossMilkSolids");
+    ASSERT_EQ(milkers.size(), 12u);
+    EXPECT_EQ(milkers[0], 0.0) << "June";
+    for (std::size_t m = 3; m <= 9; ++m) {  // September to March
+        EXPECT_GT(milkers[m], 0.0) << cows.periods[m];
+        EXPECT_GT(solids[m], 0.0) << cows.periods[m];
+    }
+}
+
+TEST_P(StandardFarmProgram, CalvesAndTransfersArriveWhereTheyAreSent) {
+    const int system = GetParam().system;
+    // The calves have all arrived by October, the month before their transfer.
+    if (system == 1 || system == 5) {
+        const Dump calves = dump({"/E1M3"}, "M", {"stock.OnFarm.Initial.Count"});
+        ASSERT_EQ(calves.periods.size(), 12u);
+        EXPECT_EQ(calves.values.at("stock.OnFarm.Initial.Count")[4], 57.0) << calves.periods[4];
+        EXPECT_EQ(annual("/E1M3", "stock.OnFarm.TransferOut.Count"), 57.0);
+    }
+    EXPECT_EQ(annual("/E1M3", "stock.OnFarm.TransferOut.Count"),
+              annual("/E1M4", "stock.OnFarm.TransferIn.Count"));
+    EXPECT_EQ(annual("/E1M5", "stock.OnFarm.TransferOut.Count"),
+              annual("/E1M1", "stock.OnFarm.TransferIn.Count"));
+    EXPECT_GT(annual("/E1M5", "stock.OnFarm.TransferOut.Count"), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, StandardFarmProgram, ::testing::ValuesIn(StandardFarmVariants),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == ' ') c = '_';
+                             return name;
+                         });
+
+// The README's main job, as scripts/run starts it, with no display: twelve months of this
+// year's season from a June cover of 2300.
+TEST(StandardFarmMainJob, PrintsTheSeasonWithoutADisplay) {
+    ScratchFolder folder;
+    const ProgramRun run = runProgram(folder, {VERDANE_MAIN_JOB, VERDANE_BUILD_DIR}, "/bin/bash");
+    ASSERT_EQ(run.status, 0) << run.err;
+    int year = 0, month = 0, day = 0;
+    DecodeDate(Now(), year, month, day);
+    std::size_t at = 0;
+    const char* names[] = {"Jun", "Jul", "Aug", "Sep", "Oct", "Nov",
+                           "Dec", "Jan", "Feb", "Mar", "Apr", "May"};
+    for (int m = 0; m < 12; ++m) {
+        const std::string row =
+            std::string(names[m]) + " " + std::to_string(m < 7 ? year : year + 1);
+        at = run.out.find(row, at);
+        ASSERT_NE(at, std::string::npos) << row << "\n" << run.out;
+    }
+    const std::size_t june = run.out.find("Jun " + std::to_string(year));
+    const std::string juneRow = run.out.substr(june, run.out.find('\n', june) - june);
+    EXPECT_NE(juneRow.find(" 2300 "), std::string::npos) << juneRow;
+    EXPECT_NE(run.out.find("---"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace verdane::test
