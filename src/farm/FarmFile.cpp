@@ -135,7 +135,7 @@ void TFarm::checkCalendarYears() const {
 
 void TFarm::afterRead(bool tagged) {
     checkCalendarYears();
-    FSchedules->EnsureAutoPriceExists();
+    FSchedules->EnsureAutoPriceExists(true);
     if (tagged)
         if (TBVYears* years = WorkingPlanBV()) years->Resolve();
     resolveMilkContracts(tagged);
