@@ -312,7 +312,7 @@ TEST_F(EventListTest, AnAcquisitionOutsideItsSettersRangesIsRefusedInEveryForm) 
     opening.SetLiveWt(321.75f);
     opening.SetLiveCV(0.1375f);
     opening.SetBCS(5.125f);
-    opening.SetBCSCV(0.3875f);
+    opening.SetBCSCV(0.4375f);
     ASSERT_EQ(opening.LiveWt(), 321.75f);
     const std::vector<std::uint8_t> taggedBytes = tagged().Bytes();
     const std::vector<std::uint8_t> legacyBytes = legacy().Bytes();
@@ -364,9 +364,9 @@ TEST_F(EventListTest, AnAcquisitionOutsideItsSettersRangesIsRefusedInEveryForm) 
                 j = replaceText(json, "5.125", row.toText);
                 break;
             case BCSCV:
-                t = replaceValue(taggedBytes, 0.3875f, row.to);
-                l = replaceValue(legacyBytes, 0.3875f, row.to);
-                j = replaceText(json, "0.3875", row.toText);
+                t = replaceValue(taggedBytes, 0.4375f, row.to);
+                l = replaceValue(legacyBytes, 0.4375f, row.to);
+                j = replaceText(json, "0.4375", row.toText);
                 break;
         }
         MemoryStream fromTagged(t);
