@@ -73,12 +73,15 @@ std::size_t TPlan::Size() const {
 void TPlan::WriteJSON(std::string& out, std::string_view tag, int indent,
                       std::string_view comma, std::string_view code) {
     if (Farm()) FOldCovers->CopyFromCoverLog(*FCovers);
+    FBlocks->Display().Update();
     TFarmObject::WriteJSON(out, tag, indent, comma, code);
 }
 
 void TPlan::WriteXML(std::string& out, std::string_view tag, int indent,
                      std::string_view header) {
     if (Farm()) FOldCovers->CopyFromCoverLog(*FCovers);
+    // The old blocks, the pastoral list again, come first: their display places are set first.
+    FBlocks->Display().Update();
     TFarmObject::WriteXML(out, tag, indent, header);
 }
 

@@ -1043,7 +1043,8 @@ void fillWholeFarm(TFarm& farm) {
 
     auto& herd = *static_cast<TEnterprise*>(plan.Enterprises().GetItem(0));
     auto& cows = static_cast<TDairy&>(*herd.Mobs().AddSpeciesItem(TSpecies::spDairy));
-    cows.SetName("Cows");
+    // A mob's name is its names by month (what the fixed-order form keeps).
+    cows.Names().SetByCode(farm.FarmCal()->Run()->Start1Code(), "Cows");
     cows.Events().Initial().SetNumber(180);
     cows.SetContractOn(&winter);
     cows.SetContractOff(&heifers);
@@ -1189,7 +1190,11 @@ TEST(FarmForms, ContractsMobReferencesAndTaxYearsRoundTripWithTheFarm) {
         TFarm copy(nullptr);
         EXPECT_EQ(errorOf([&] { form.copy(source, copy); }), "");
         expectContractsAndTaxYears(copy);
-        if (form.keepsIdentities) {
+        // JSON holds cash values in NZD, which its read stores them in: its farm is compared by
+        // its JSON.
+        if (std::string(form.name) == "JSON") {
+            EXPECT_EQ(firstDifference(copy.ToJSON(), source.ToJSON()), "");
+        } else if (form.keepsIdentities) {
             EXPECT_EQ(firstDifference(copy.ToXML("Farm"), xml), "");
         }
     }
