@@ -444,8 +444,9 @@ void TMonthRange::Touch() {
     if (FOnChange) FOnChange(*this);
 }
 
+// A range holds at least one month: its dates and every dump of it need one.
 void TMonthRange::CheckStoredCount() const {
-    if (Count() < 0 || Count() > MaxMonths || !IsValidStartCode(Start1Code()))
+    if (Count() < 1 || Count() > MaxMonths || !IsValidStartCode(Start1Code()))
         throw FileError("Invalid calendar range");
 }
 

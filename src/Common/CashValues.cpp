@@ -4,6 +4,7 @@
 #include "Common/FileVersion.h"
 #include "Common/FilledArray.h"
 #include "Common/JsonText.h"
+#include "Common/ReadBudget.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/MemoryStream.h"
@@ -98,6 +99,7 @@ char TCashSingle::ReadJSON(MemoryStream& s) {
     double amount = 0;
     if (!TryTextToFloat(item.Content, amount))
         throw ConvertError("'" + item.Content + "' is not a valid floating point value");
+    CheckReadFinite(static_cast<float>(amount));
     SetValueIn(TCurrency::cNZD, static_cast<float>(amount));
     return end;
 }

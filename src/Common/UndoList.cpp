@@ -2,6 +2,7 @@
 
 #include "Common/ClassRegistry.h"
 #include "Common/JsonText.h"
+#include "Common/ReadBudget.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoString.h"
 #include "platform/clock/Clock.h"
@@ -542,6 +543,7 @@ char TUndoSingleList::ReadJSON(MemoryStream& s) {
         double value = 0;
         if (!TryTextToFloat(content, value))
             throw ConvertError("'" + content + "' is not a valid floating point value");
+        CheckReadFinite(static_cast<float>(value));
         static_cast<TUndoSingleList&>(list).Add(static_cast<float>(value));
     });
 }

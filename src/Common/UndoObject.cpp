@@ -606,12 +606,17 @@ void TUndoObject::ReadJSONZipped(MemoryStream& s) {
     ReadJSON(s);
 }
 
+// JSON text: a UTF-8 byte-order mark may lead, and any JSON white space (tab, line feed, carriage
+// return, space) may stand before the first brace and between it and the first key.
 bool TUndoObject::IsJSONStream(MemoryStream& s) {
     s.Seek(0);
+    static constexpr std::uint8_t ByteOrderMark[] = {0xEF, 0xBB, 0xBF};
+    std::uint8_t mark[3] = {};
+    if (s.TryRead(mark, 3) < 3 || !std::equal(mark, mark + 3, ByteOrderMark)) s.Seek(0);
     auto next = [&s](std::uint8_t& b) {
         do {
             if (s.TryRead(&b, 1) < 1) return false;
-        } while (b == 10 || b == 13 || b == 32);
+        } while (b == 9 || b == 10 || b == 13 || b == 32);
         return true;
     };
     std::uint8_t b = 0;

@@ -2,6 +2,7 @@
 
 #include "Common/ClassRegistry.h"
 #include "Common/JsonText.h"
+#include "Common/ReadBudget.h"
 #include "Common/UndoValue.tpp"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
@@ -198,7 +199,9 @@ void TUndoSingle::WriteStream(MemoryStream& s) { s.WriteSingle(FValue); }
 
 void TUndoSingle::ReadStream(MemoryStream& s) {
     const float v = s.ReadSingle();
-    if (!std::isnan(v)) SetValue(v);
+    if (std::isnan(v)) return;
+    CheckReadFinite(v);
+    SetValue(v);
 }
 
 std::string TUndoSingle::XMLContent() const { return SingleToText(FValue); }
@@ -210,6 +213,7 @@ char TUndoSingle::ReadJSON(MemoryStream& s) {
     double v = 0;
     if (!TryTextToFloat(item.Content, v))
         throw ConvertError("'" + item.Content + "' is not a valid floating point value");
+    CheckReadFinite(static_cast<float>(v));
     SetValue(static_cast<float>(v));
     return end;
 }
@@ -217,7 +221,11 @@ char TUndoSingle::ReadJSON(MemoryStream& s) {
 // Dates --------------------------------------------------------------------------------------
 
 void TUndoDate::WriteStream(MemoryStream& s) { s.WriteDouble(FValue); }
-void TUndoDate::ReadStream(MemoryStream& s) { SetValue(s.ReadDouble()); }
+void TUndoDate::ReadStream(MemoryStream& s) {
+    const double v = s.ReadDouble();
+    CheckReadFinite(v);
+    SetValue(v);
+}
 std::int32_t TUndoDate::AsInt() const { return static_cast<std::int32_t>(std::trunc(FValue)); }
 std::string TUndoDate::XMLContent() const { return FValue == 0 ? std::string() : DateText(FValue); }
 std::string TUndoDate::JSONContent() const { return FValue == 0 ? "null" : quoted(XMLContent()); }

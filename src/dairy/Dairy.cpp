@@ -348,6 +348,18 @@ void TDairy::WriteStream2(MemoryStream& s) {
     TMob::WriteStream2(s);
 }
 
+void TDairy::WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
+                       std::string_view code) {
+    FBV->SetUseBW(false);
+    TMob::WriteJSON(out, tag, indent, comma, code);
+}
+
+void TDairy::WriteXML(std::string& out, std::string_view tag, int indent,
+                      std::string_view header) {
+    FBV->SetUseBW(false);
+    TMob::WriteXML(out, tag, indent, header);
+}
+
 void TDairy::ReadStream2(MemoryStream& s) {
     TMob::ReadStream2(s);
     afterTaggedRead();

@@ -143,6 +143,11 @@ public:
     void ReadStream(MemoryStream& s) override;
     // Turns UseBW off, then writes the children.
     void WriteStream2(MemoryStream& s) override;
+    // The JSON and XML forms hold the breeding values as the tagged one does.
+    void WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
+                   std::string_view code) override;
+    void WriteXML(std::string& out, std::string_view tag, int indent,
+                  std::string_view header) override;
     // Copies the calving-year settings into the utility and derives the dry-off days when the
     // stream held no automatic dry-off settings.
     void ReadStream2(MemoryStream& s) override;

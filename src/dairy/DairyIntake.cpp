@@ -497,6 +497,18 @@ void TDairyFeed::WriteStream2(MemoryStream& s) {
     TFarmObject::WriteStream2(s);
 }
 
+void TDairyFeed::WriteJSON(std::string& out, std::string_view tag, int indent,
+                           std::string_view comma, std::string_view code) {
+    RefreshOldCopies();
+    TFarmObject::WriteJSON(out, tag, indent, comma, code);
+}
+
+void TDairyFeed::WriteXML(std::string& out, std::string_view tag, int indent,
+                          std::string_view code) {
+    RefreshOldCopies();
+    TFarmObject::WriteXML(out, tag, indent, code);
+}
+
 void TDairyFeed::ReadStream(MemoryStream& s) {
     const std::int16_t v = ReadFileVersion();
     if (!FIsPasture) {

@@ -178,6 +178,11 @@ public:
     void ReadStream2(MemoryStream& s) override;
     void WriteStream2(MemoryStream& s) override;
     char ReadJSON(MemoryStream& s) override;
+    // As the tagged form, the JSON and XML forms hold the old copies as the items give them.
+    void WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
+                   std::string_view code) override;
+    void WriteXML(std::string& out, std::string_view tag, int indent,
+                  std::string_view code) override;
 
 private:
     void afterTaggedRead();

@@ -631,6 +631,12 @@ void TFeed::WriteStream2(MemoryStream& s) {
     TFarmObject::WriteStream2(s);
 }
 
+void TFeed::WriteXML(std::string& out, std::string_view tag, int indent,
+                     std::string_view header) {
+    refreshShadows();
+    TFarmObject::WriteXML(out, tag, indent, header);
+}
+
 void TFeed::ReadStream2(MemoryStream& s) {
     FLifetimeID.Clear();
     TFarmObject::ReadStream2(s);

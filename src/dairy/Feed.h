@@ -146,6 +146,9 @@ public:
     // Tagged form: the shadows are refreshed before writing; reading clears the identity and
     // fills the series the stream did not hold from the older fields.
     void WriteStream2(MemoryStream& s) override;
+    // The XML form holds the shadows as the tagged one does.
+    void WriteXML(std::string& out, std::string_view tag, int indent,
+                  std::string_view header) override;
     void ReadStream2(MemoryStream& s) override;
     char ReadJSON(MemoryStream& s) override;
 

@@ -2,10 +2,27 @@
 // layout.
 #include "dairy/Feed.h"
 
+#include "Common/Calendar.h"
 #include "Common/FileVersion.h"
+#include "Common/UndoDaily.h"
 #include "platform/rtl/MemoryStream.h"
 
 namespace verdane {
+
+namespace {
+
+// The mean daily price over the display year, summed in double: the float sum drifts, so a
+// price read from this form and written again would not give the same bytes.
+float fixedOrderCashPrice(const TDailySingle& prices, const TMonthRange& display) {
+    const std::int32_t day1 = display.StartDateInt();
+    const std::int32_t day2 = display.EndDateInt();
+    if (day2 < day1) return 0.0f;
+    double sum = 0.0;
+    for (std::int32_t day = day1; day <= day2; ++day) sum += prices.GetValueAt(day);
+    return static_cast<float>(sum / static_cast<double>(day2 - day1 + 1));
+}
+
+}  // namespace
 
 void TFeed::WriteStream(MemoryStream& s) {
     s.WriteInt32(0);
@@ -16,7 +33,7 @@ void TFeed::WriteStream(MemoryStream& s) {
         FUtilisationOld.CopyFromAnnual(FUtil2);
         // The daily prices have no fixed-order form; their mean goes in the old price, which the
         // reader turns back into prices.
-        if (Farm()) FCashPriceOld.SetValue(CashPriceAvg());
+        if (Farm()) FCashPriceOld.SetValue(fixedOrderCashPrice(FCashPrices, *Cal()->Display()));
     }
     FUnitName.WriteStream(s);
     FUnitSize.WriteStream(s);
@@ -44,6 +61,8 @@ void TFeed::WriteStream(MemoryStream& s) {
 
 void TFeed::ReadStream(MemoryStream& s) {
     const std::int16_t v = ReadFileVersion();
+    // The legacy form holds no identity.
+    FLifetimeID.Clear();
     if (v > 6302) s.ReadInt32();
     TFarmObject::ReadStream(s);
     FUnitName.ReadStream(s);

@@ -239,10 +239,19 @@ void TFeedList::LoadDefaults() {
 
 // Calf feeds, updates and whole milk --------------------------------------------------------------
 
-void TFeedList::EnsureCalfFeeds() {
-    TFeed* meal = FindByName(CalfMeal);
+namespace {
+
+// The three built-in calf feeds, found or added. One added after a read has no identity, as a
+// feed read from a file without one: a file that holds none gives the same farm at every read.
+void ensureCalfFeeds(TFeedList& list, bool afterRead) {
+    const auto addCalfFeed = [&list, afterRead] {
+        auto* feed = static_cast<TFeed*>(list.AddItem());
+        if (afterRead) feed->LifetimeID().Clear();
+        return feed;
+    };
+    TFeed* meal = list.FindByName(CalfMeal);
     if (!meal) {
-        meal = static_cast<TFeed*>(AddItem());
+        meal = addCalfFeed();
         meal->SetName(CalfMeal);
         meal->SetFeedClass(TFeedClass::fcCalfFeed);
         meal->SetUnitName("tonnes");
@@ -260,8 +269,8 @@ void TFeedList::EnsureCalfFeeds() {
     meal->SetFeedClass(TFeedClass::fcCalfFeed);
     meal->SetSystem(true);
 
-    const auto addMilk = [this](float price, TColor color) {
-        auto* milk = static_cast<TFeed*>(AddItem());
+    const auto addMilk = [&addCalfFeed](float price, TColor color) {
+        TFeed* milk = addCalfFeed();
         milk->SetFeedClass(TFeedClass::fcCalfFeed);
         milk->SetUnitName("litres");
         milk->SetUnitSize(1.0f);
@@ -281,14 +290,14 @@ void TFeedList::EnsureCalfFeeds() {
         milk.ME2().SetMean(3.2f);
     };
 
-    TFeed* colostrum = FindByName(ColostrumMilk);
-    if (!colostrum) colostrum = FindByName("Colostrum");
+    TFeed* colostrum = list.FindByName(ColostrumMilk);
+    if (!colostrum) colostrum = list.FindByName("Colostrum");
     if (!colostrum) colostrum = addMilk(0.0f, 0xBBFFFF);
     colostrum->SetName(ColostrumMilk);
     makeMilk(*colostrum);
     colostrum->SetIsMilk(true);
 
-    TFeed* replacer = FindByName(MilkReplacer);
+    TFeed* replacer = list.FindByName(MilkReplacer);
     if (!replacer) {
         replacer = addMilk(0.4f, 0x84D8F5);
         replacer->SetName(MilkReplacer);
@@ -297,6 +306,10 @@ void TFeedList::EnsureCalfFeeds() {
     if (replacer->CashPriceAvg() == 0.0f) replacer->SetCashPriceAvg(0.4f);
     replacer->SetIsMilk(true);
 }
+
+}  // namespace
+
+void TFeedList::EnsureCalfFeeds() { ensureCalfFeeds(*this, false); }
 
 void TFeedList::markMilkFeeds() {
     for (int i = 0; i < Count(); ++i) {
@@ -347,7 +360,7 @@ void TFeedList::WriteStream(MemoryStream& s) {
 void TFeedList::ReadStream(MemoryStream& s) {
     TFarmList::ReadStream(s);
     FDefaultFeed.ReadStream(s);
-    EnsureCalfFeeds();
+    ensureCalfFeeds(*this, true);
     if (ReadFileVersion() < 6392) SetDefaultColors();
 }
 
@@ -360,7 +373,7 @@ void TFeedList::ReadStream2(MemoryStream& s) {
     TFarmList::ReadStream2(s);
     // Files of earlier builds, which kept no feeds, end the entry after the empty list.
     if (s.Remaining() > 0) FDefaultFeed.ReadStream2(s);
-    EnsureCalfFeeds();
+    ensureCalfFeeds(*this, true);
 }
 
 char TFeedList::ReadJSON(MemoryStream& s) {

@@ -429,6 +429,8 @@ void TSupplement::ReadStream(MemoryStream& s) {
     }
     FFeed.ReadStream(s);
     FFeed.Resolve();
+    // The form holds no stored name: it is the feed's, as for a supplement made for the feed.
+    if (const TFeed* read = Feed()) SetName(read->Name());
     FOpenOnHand.ReadStream(s);
     FCloseOnHand.ReadStream(s);
     if (v < RetiredValueBelow) {

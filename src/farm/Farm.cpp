@@ -349,10 +349,11 @@ void TFarm::TouchAll() {
 void TFarm::LoadDefaultLibraries() {
     FFeeds->LoadDefaults();
     FPastureTypes->LoadDefaults();
-    FUtilisations->LoadDefaults();
     LoadDefaultSchedule();
-    FExpensePlans->AddDefaultPlans();
+    FUtilisations->LoadDefaults();
+    FBVYears->LoadDefaults();
     FMatingSpreads->AddDefaultSpread();
+    FExpensePlans->AddDefaultPlans();
 }
 
 void TFarm::RefreshSets() {

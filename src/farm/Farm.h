@@ -310,8 +310,8 @@ public:
 
     // Back to an empty new farm (new-farm and generator commands).
     void Clear();
-    // The default libraries of a new farm, in their order; the lists whose classes are built so
-    // far: the feeds (none), the pasture types, the utilisation patterns and the price sets.
+    // A new farm's default libraries in order: feeds (none), pasture types, one price set,
+    // utilisation patterns, breeding-value years, the mating spread and the expense plans.
     void LoadDefaultLibraries();
     // Forgets what identifies the farm, for the metadata dump.
     void ClearMetadata();

@@ -135,7 +135,7 @@ void TFarm::checkCalendarYears() const {
 
 void TFarm::afterRead(bool tagged) {
     checkCalendarYears();
-    FSchedules->EnsureAutoPriceExists();
+    FSchedules->EnsureAutoPriceExists(true);
     // Both forms store the breeding-value years by index; unresolved, a JSON read would fall
     // back to the default years and change the herd's results.
     if (TBVYears* years = WorkingPlanBV()) years->Resolve();

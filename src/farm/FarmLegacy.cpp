@@ -376,7 +376,7 @@ void TFarm::ReadStream(MemoryStream& s) {
     else
         FNotes->Clear();
     TUndoObject* firstRead = FSchedules->First();
-    FSchedules->EnsureAutoPriceExists();
+    FSchedules->EnsureAutoPriceExists(true);
     if (v > 6301)
         read("FPrices", *FPrices);
     else

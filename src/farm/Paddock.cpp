@@ -3,6 +3,7 @@
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
 #include "Common/MonthCode.h"
+#include "Common/ReadBudget.h"
 #include "Common/UndoDaily.h"
 #include "dairy/Feed.h"
 #include "farm/CloudInfo.h"
@@ -387,12 +388,26 @@ void TPaddock::ReadStream2(MemoryStream& s) {
     afterRead();
 }
 
+namespace {
+
+// What the setters refuse, a file cannot hold: a negative area, an initial cover outside 0 to
+// under 10,000.
+void checkStoredRanges(const TPaddock& paddock) {
+    CheckReadRange(paddock.Area(), 0, std::numeric_limits<double>::max());
+    CheckReadRange(paddock.InitialCover(), 0, 10000, true);
+}
+
+}  // namespace
+
 char TPaddock::ReadJSON(MemoryStream& s) {
     FLifetimeID.Clear();
-    return TFarmObject::ReadJSON(s);
+    const char end = TFarmObject::ReadJSON(s);
+    checkStoredRanges(*this);
+    return end;
 }
 
 void TPaddock::afterRead() {
+    checkStoredRanges(*this);
     const std::int32_t number = FCDaxIDOld.Value();
     if (number > 0) {
         TFarm* farm = dynamic_cast<TFarm*>(Farm());

@@ -1,4 +1,5 @@
 #include "farm/PastoralBlock.h"
+#include "Common/ReadBudget.h"
 
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
@@ -57,6 +58,7 @@ void skipWord(MemoryStream& s) {
 // A legacy single: a stored NaN is not taken over.
 float readSingle(MemoryStream& s, float previous = 0.0f) {
     const float value = s.ReadSingle();
+    CheckReadNotInfinite(value);
     return std::isnan(value) ? previous : value;
 }
 

@@ -1,4 +1,5 @@
 #include "farm/PastoralBlockList.h"
+#include "Common/ReadBudget.h"
 
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
@@ -246,7 +247,7 @@ void TPastoralBlockList::ReadStream(MemoryStream& s) {
     const std::int16_t version = ReadFileVersion();
     if (version > 6111 && version < 6136) {
         std::array<float, 12> covers{};
-        for (float& cover : covers) cover = s.ReadSingle();
+        for (float& cover : covers) cover = ReadFiniteSingle(s);
         if (TCalendar* cal = Farm() ? Cal() : nullptr) {
             for (int month = 1; month <= 12; ++month) {
                 const float cover = covers[static_cast<std::size_t>(month - 1)];

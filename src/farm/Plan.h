@@ -95,6 +95,13 @@ public:
     std::size_t Size() const override;
     void WriteStream2(MemoryStream& s) override;
     void ReadStream2(MemoryStream& s) override;
+    // Every form holds the old covers as the cover log gives them: the JSON and XML writers, and
+    // the fixed-order one, copy the log back first, as the tagged one does. The JSON and XML
+    // writers set the blocks' display places before the old blocks, written first.
+    void WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
+                   std::string_view code) override;
+    void WriteXML(std::string& out, std::string_view tag, int indent,
+                  std::string_view header) override;
     // The blocks once: OldBlocks is the pastoral list again.
     void SaveSnapshot() override;
     void Purge(double before) override;

@@ -70,6 +70,21 @@ std::size_t TPlan::Size() const {
     });
 }
 
+void TPlan::WriteJSON(std::string& out, std::string_view tag, int indent,
+                      std::string_view comma, std::string_view code) {
+    if (Farm()) FOldCovers->CopyFromCoverLog(*FCovers);
+    FBlocks->Display().Update();
+    TFarmObject::WriteJSON(out, tag, indent, comma, code);
+}
+
+void TPlan::WriteXML(std::string& out, std::string_view tag, int indent,
+                     std::string_view header) {
+    if (Farm()) FOldCovers->CopyFromCoverLog(*FCovers);
+    // The old blocks, the pastoral list again, come first: their display places are set first.
+    FBlocks->Display().Update();
+    TFarmObject::WriteXML(out, tag, indent, header);
+}
+
 void TPlan::WriteStream2(MemoryStream& s) {
     beforeWriteStream2();
     TFarmObject::WriteStream2(s);
@@ -153,6 +168,7 @@ void TPlan::WriteStream(MemoryStream& s) {
     const auto write = [&bodies, &s](std::string_view field, TUndoObject& child) {
         bodies.Write(field, child, s);
     };
+    if (Farm()) FOldCovers->CopyFromCoverLog(*FCovers);
     TFarmObject::WriteStream(s);
     write("FUnlocked", FUnlocked);
     write("FIsActual", FIsActual);

@@ -13,6 +13,11 @@ class TQAIssueList : public TLaterBody<TFarmList> {
 public:
     static const ClassInfo& Info;
     explicit TQAIssueList(TUndoObject* parent) : TLaterBody<TFarmList>(parent) {}
+
+    // Legacy body: the ignore keys, a 32-bit count and the texts. Holding no keys, it writes the
+    // count 0; stored keys cannot be kept yet, so reading any raises the abstract-call error.
+    void WriteStream(MemoryStream& s) override;
+    void ReadStream(MemoryStream& s) override;
 };
 
 }  // namespace verdane

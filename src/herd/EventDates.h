@@ -8,6 +8,12 @@ namespace verdane {
 // to 9999, so that nothing read can make the date arithmetic of a later step overflow or loop.
 void CheckStoredEventDate(double date);
 
+class TAcquire;
+// Raises the file error for a stored acquisition whose number, live weight or its variation is
+// negative, or whose condition score or its variation lies outside 0 to 10: what its setters
+// refuse.
+void CheckStoredAcquisition(const TAcquire& event);
+
 // The date moved by whole years the way that many 12-month steps move it: a 29 February taken
 // into another year becomes the 28th and stays there. Years may be negative.
 double StepYears(double date, std::int64_t years);

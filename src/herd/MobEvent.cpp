@@ -7,6 +7,7 @@
 #include "herd/Mob.h"
 #include "herd/EventDates.h"
 #include "herd/EventList.h"
+#include "herd/Purchase.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatDateTime.h"
@@ -298,12 +299,14 @@ void TMobEvent::ReadStream2(MemoryStream& s) {
     FLifetimeID.Clear();
     TFarmObject::ReadStream2(s);
     CheckStoredEventDate(FEventDate.Value());
+    if (const auto* acquire = dynamic_cast<const TAcquire*>(this)) CheckStoredAcquisition(*acquire);
 }
 
 char TMobEvent::ReadJSON(MemoryStream& s) {
     FLifetimeID.Clear();
     const char end = TFarmObject::ReadJSON(s);
     CheckStoredEventDate(FEventDate.Value());
+    if (const auto* acquire = dynamic_cast<const TAcquire*>(this)) CheckStoredAcquisition(*acquire);
     return end;
 }
 

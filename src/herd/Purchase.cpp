@@ -3,10 +3,12 @@
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
+#include "Common/ReadBudget.h"
 #include "farm/Enterprise.h"
 #include "farm/Farm.h"
 #include "herd/Mob.h"
 #include "farm/RemoteMob.h"
+#include "herd/EventDates.h"
 #include "herd/EventList.h"
 #include "herd/BirthSpread.h"
 #include "herd/DairyMating.h"
@@ -23,6 +25,8 @@
 #include "stock/StockClass.h"
 #include "stock/StockPriceClass.h"
 #include "stock/StockPrices.h"
+
+#include <limits>
 
 namespace verdane {
 
@@ -351,8 +355,17 @@ void TAcquire::ReadStream(MemoryStream& s) {
             s.ReadUInt8();
         }
     }
+    CheckStoredAcquisition(*this);
     if (Number() > 1000000) SetNumber(0);
     if (Source1() == TPurchaseSrc::psWeanNotUsed) SetSource1(TPurchaseSrc::psTransfer);
+}
+
+void CheckStoredAcquisition(const TAcquire& event) {
+    CheckReadRange(event.Number(), 0, std::numeric_limits<std::int32_t>::max());
+    CheckReadRange(event.LiveWt(), 0, std::numeric_limits<double>::max());
+    CheckReadRange(event.LiveCV(), 0, std::numeric_limits<double>::max());
+    CheckReadRange(event.BCS(), 0, 10);
+    CheckReadRange(event.BCSCV(), 0, 10);
 }
 
 // Purchase -------------------------------------------------------------------------------------

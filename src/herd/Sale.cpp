@@ -1,4 +1,5 @@
 #include "herd/Sale.h"
+#include "Common/ReadBudget.h"
 
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
@@ -238,7 +239,7 @@ void TSale::ReadStream(MemoryStream& s) {
 void TSale::readBefore6128(MemoryStream& s) {
     const std::int16_t v = ReadFileVersion();
     FActualPrice.ReadValueOnly(s);
-    const float weight = s.ReadSingle();
+    const float weight = ReadFiniteSingle(s);
     FSaleDest.ReadStream(s);
     SetUserField(TSaleUserField::sufPricePerHead);
     const bool works = SaleDest() == TSaleDest::sdWorks;

@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
+#include "Common/LifetimeID.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/DateTime.h"
 #include "stock/Price.h"
@@ -53,9 +54,10 @@ void TPriceList::RemoveAutoPrices() {
     for (int i = 0; i < Count(); ++i) GetPrice(i)->SetAuto(false);
 }
 
-void TPriceList::EnsureAutoPriceExists() {
+void TPriceList::EnsureAutoPriceExists(bool afterRead) {
     if (Any() && GetPrice(0)->Auto()) return;
     auto set = std::make_unique<TPrice>(this);
+    if (afterRead) set->LifetimeID().Clear();
     set->SetName("Auto-Prices");
     set->SetAuto(true);
     set->SetAutoLastUpdated(0.0);

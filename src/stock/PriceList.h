@@ -25,7 +25,9 @@ public:
     TPrice* SecondNonAuto() const;
     void RemoveAutoPrices();
     // Unless the first set is automatic, inserts a new automatic set "Auto-Prices" at the head.
-    void EnsureAutoPriceExists();
+    // One inserted after a read has no identity, as a set read from a file without one: a file
+    // that holds none gives the same farm at every read.
+    void EnsureAutoPriceExists(bool afterRead = false);
     // The automatic set takes over the content of x's first ordinary set (the second for a
     // South Island farm) and is stamped with the clock's now.
     void UpdateFrom(TPriceList& x);

@@ -777,7 +777,8 @@ TEST_F(StoredCalendarTest, AStoredRangeThatNoFarmMakesIsRefusedAndLeavesTheRange
         const char* name;
         std::int32_t count;
         std::int32_t start;
-    } rows[] = {{"negative count", -1, kJune2020},
+    } rows[] = {{"no month", 0, kJune2020},
+                {"negative count", -1, kJune2020},
                 {"huge count", 2000000000, kJune2020},
                 {"count just beyond", TMonthRange::MaxMonths + 1, kJune2020},
                 {"start of the largest integer", 12, 2147483647},
@@ -819,6 +820,18 @@ TEST_F(StoredCalendarTest, AStoredRangeThatNoFarmMakesIsRefusedAndLeavesTheRange
         setRange(*fromJSON.Run(), 201907, 24);
         EXPECT_THROW(fromJSON.ReadJSON(json), FileError);
         expectUnchanged(fromJSON);
+    }
+    // Counts in JSON text that read as no month, in either range.
+    for (const char* count : {"0", "0.5", "-0", "-0.9", "0e5"}) {
+        for (const char* range : {"run", "display"}) {
+            SCOPED_TRACE(std::string(range) + " count " + count);
+            MemoryStream text("{\"" + std::string(range) + "\": {\"count\": " + count +
+                              ", \"startMonth\": 202006}}");
+            TCalendar fromText(&owner);
+            setRange(*fromText.Run(), 201907, 24);
+            EXPECT_THROW(fromText.ReadJSON(text), FileError);
+            expectUnchanged(fromText);
+        }
     }
     // A read that fails after the count leaves the count it had too.
     MemoryStream cut(std::string("{\"run\": {\"count\": 2147483647, \"startMonth\": 2"));

@@ -122,7 +122,7 @@ TEST_F(CashTest, AZeroOrNegativeRateLeavesTheAmountUnconverted) {
         const char* name;
         float brl;
     };
-    const Row rows[] = {{"zero", 0.0f}, {"negative", -0.5f}, {"infinite", INFINITY}};
+    const Row rows[] = {{"zero", 0.0f}, {"negative", -0.5f}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MemoryStream s;
@@ -139,6 +139,15 @@ TEST_F(CashTest, AZeroOrNegativeRateLeavesTheAmountUnconverted) {
         EXPECT_EQ(farm.price.GetValueIn(TCurrency::cUSD), 30.0f);
         EXPECT_EQ(farm.price.GetValueIn(TCurrency::cNZD), 30.0f);
     }
+    // A rate that is not finite is the file error.
+    MemoryStream s;
+    s.WriteInt32(2);
+    s.WriteSingle(0.7047f);
+    s.WriteSingle(INFINITY);
+    s.WriteUInt8(1);
+    s.WriteUInt8(1);
+    s.Seek(0);
+    EXPECT_THROW(farm.exchange.ReadStream(s), FileError);
 }
 
 TEST_F(CashTest, OutsideAFarmAnAmountThatNeedsConvertingRaises) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,34 +36,29 @@ std::vector<std::uint8_t> taggedHistogramOfEmptyBins(std::uint32_t items) {
 
 TEST(ReadBudget, ASmallZippedFileCannotMakeMillionsOfObjects) {
     // 5,000,016 bytes of entry in some 5 KB of archive: once 5 million bins, 1.2 GB and 26 s.
+    // Deflate's ratio lets the entry through; the memory its bins would take does not.
     const std::vector<std::uint8_t> entry = taggedHistogramOfEmptyBins(5000000);
     EXPECT_EQ(entry.size(), 5000016u);
     const std::vector<std::uint8_t> archive = ZipOneEntry("data", entry);
     EXPECT_LT(archive.size(), 6000u);
     ChangeCounter root(nullptr);
-    TUndoHist hist(&root);
-    MemoryStream file(archive);
-    try {
-        hist.ReadStreamZipped(file);
-        ADD_FAILURE() << "the bomb was read";
-    } catch (const FileError& error) {
-        EXPECT_EQ(std::string(error.what()), "The archive entry is too large");
-    }
-    EXPECT_EQ(ReadObjectsMade(), 0) << "the budget ends with the read";
-
-    // Unzipped, the same forged list meets the budget instead, long before its end.
-    MemoryStream plain(entry);
-    try {
-        hist.ReadStreamZipped(plain);
-        ADD_FAILURE() << "the forged list was read";
-    } catch (const FileError& error) {
-        EXPECT_EQ(std::string(error.what()), "The file holds more than its size allows");
+    for (const std::vector<std::uint8_t>* bytes : {&archive, &entry}) {
+        SCOPED_TRACE(bytes == &archive ? "zipped" : "unzipped");
+        TUndoHist hist(&root);
+        MemoryStream file(*bytes);
+        try {
+            hist.ReadStreamZipped(file);
+            ADD_FAILURE() << "the forged list was read";
+        } catch (const FileError& error) {
+            EXPECT_EQ(std::string(error.what()), "The file holds more than its size allows");
+        }
+        EXPECT_EQ(ReadBytesTaken(), 0) << "the budget ends with the read";
     }
 }
 
 TEST(ReadBudget, JsonItemsOfThreeBytesMeetTheBudget) {
     std::string json = "{\"dataList\": [";
-    for (int k = 0; k < 200000; ++k) json += "{},";
+    for (int k = 0; k < 2000000; ++k) json += "{},";
     json += "{}]}";
     ChangeCounter root(nullptr);
     TUndoHist hist(&root);
@@ -76,32 +72,40 @@ TEST(ReadBudget, JsonItemsOfThreeBytesMeetTheBudget) {
     EXPECT_EQ(hist.GetData(3), 2.0f);
 }
 
-TEST(ReadBudget, TheOutermostGuardSetsTheBudgetAndItEndsWithIt) {
+// The budget counts the heap the reading thread takes and gives back, whatever takes it.
+TEST(ReadBudget, TheOutermostGuardSetsTheBudgetAndItCountsTheHeap) {
     ChangeCounter root(nullptr);
     {
         const ReadBudgetGuard outer(0);
         {
-            const ReadBudgetGuard inner(1u << 30);
-            for (std::int64_t k = 0; k < ReadBudgetGuard::BaseObjects; ++k) ChargeReadObject();
+            const ReadBudgetGuard inner(std::size_t{1} << 30);
+            auto block = std::make_unique<char[]>(ReadBudgetGuard::BaseBytes / 2);
+            EXPECT_GE(ReadBytesTaken(), ReadBudgetGuard::BaseBytes / 2);
+            EXPECT_NO_THROW(ChargeReadObject());
+            block.reset();
+            EXPECT_LT(ReadBytesTaken(), 4096) << "what is given back no longer counts";
         }
-        EXPECT_EQ(ReadObjectsMade(), ReadBudgetGuard::BaseObjects);
-        EXPECT_THROW(ChargeReadObject(), FileError) << "the inner guard did not widen the budget";
+        std::vector<char> held(ReadBudgetGuard::BaseBytes + 1);
+        EXPECT_THROW(ChargeReadObject(), FileError) << "the inner guard widened the budget";
+        EXPECT_THROW(TUndoList list(&root), FileError) << "an object made checks the budget";
     }
-    EXPECT_EQ(ReadObjectsMade(), 0);
+    EXPECT_EQ(ReadBytesTaken(), 0);
+    std::vector<char> outside(ReadBudgetGuard::BaseBytes + 1);
+    EXPECT_EQ(ReadBytesTaken(), 0);
     EXPECT_NO_THROW(TUndoList list(&root)) << "outside a read nothing is charged";
+    EXPECT_EQ(ReadBudgetGuard::BudgetFor(1000), ReadBudgetGuard::BaseBytes + 1000 * ReadBudgetGuard::BytesPerByte);
 }
 
-TEST(ReadBudget, ZipEntriesAreCappedByARatioToTheArchiveAndACeiling) {
+TEST(ReadBudget, ZipEntriesAreCappedAtDeflatesOwnRatioAndACeiling) {
     EXPECT_EQ(ZipEntryCapFor(0), ZipEntryFloor);
     EXPECT_EQ(ZipEntryCapFor(100000), 100000 * ZipEntryRatio);
     EXPECT_EQ(ZipEntryCapFor(std::size_t{1} << 30), ZipEntryCeiling);
-    // 20 MB of zeros pack into some 20 KB: far beyond any farm's ratio.
-    const std::vector<std::uint8_t> archive =
-        ZipOneEntry("data", std::vector<std::uint8_t>(20u << 20, 0));
-    ChangeCounter root(nullptr);
-    TUndoHist hist(&root);
-    MemoryStream file(archive);
-    EXPECT_THROW(hist.ReadStreamZipped(file), FileError);
+    // 20 MB of zeros, deflate's best case, pack into some 20 KB: the cap takes what deflate can
+    // write (it refused it at 100 times the archive).
+    const std::vector<std::uint8_t> zeros(20u << 20, 0);
+    const std::vector<std::uint8_t> archive = ZipOneEntry("data", zeros);
+    EXPECT_GT(zeros.size(), archive.size() * 1000);
+    EXPECT_EQ(UnzipFirstEntry(archive, nullptr, ZipEntryCapFor(archive.size())), zeros);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Common/UndoValues.h"
 
 #include "Common/UndoClock.h"
+#include "Common/UndoList.h"
 #include "Common/UndoString.h"
 #include "TestTree.h"
 #include "platform/clock/Clock.h"
@@ -235,6 +236,55 @@ TEST(ValueBodies, NotANumberInABodyIsIgnored) {
     f.ReadStream(s);
     EXPECT_EQ(f.Value(), 4.0f);
     EXPECT_EQ(s.Remaining(), 0u);
+}
+
+// A number that is not finite is refused with the file error wherever it is read, and the value
+// keeps what it had; a NaN in a binary single alone is passed over as before.
+TEST(ValueBodies, NumbersThatAreNotFiniteAreTheFileError) {
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float bad : {inf, -inf}) {
+        SCOPED_TRACE(bad);
+        TUndoSingle f(nullptr);
+        f.SetValue(4.0f);
+        MemoryStream s;
+        s.WriteSingle(bad);
+        s.Seek(0);
+        EXPECT_THROW(f.ReadStream(s), FileError);
+        EXPECT_EQ(f.Value(), 4.0f);
+    }
+    for (double bad : {std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(bad);
+        TUndoDate d(nullptr);
+        d.SetValue(44000.0);
+        MemoryStream s;
+        s.WriteDouble(bad);
+        s.Seek(0);
+        EXPECT_THROW(d.ReadStream(s), FileError);
+        EXPECT_EQ(d.Value(), 44000.0);
+    }
+    // In JSON: texts that overflow a single, and the words the number conversion may take.
+    for (const char* text : {"1e39", "-3.5e38", "1e400", "inf", "-inf", "nan", "INF"}) {
+        SCOPED_TRACE(text);
+        TUndoSingle f(nullptr);
+        f.SetValue(4.0f);
+        MemoryStream s(std::string(text) + "}");
+        try {
+            f.ReadJSON(s);
+            ADD_FAILURE() << "taken as " << f.Value();
+        } catch (const FileError&) {
+        } catch (const ConvertError&) {
+        }
+        EXPECT_EQ(f.Value(), 4.0f);
+    }
+    TUndoSingleList list(nullptr);
+    MemoryStream items("[1, 1e39]}");
+    EXPECT_THROW(list.ReadJSON(items), FileError);
+    TUndoSingle largest(nullptr);
+    MemoryStream s("3.4e38}");
+    largest.ReadJSON(s);
+    EXPECT_EQ(largest.Value(), 3.4e38f);
 }
 
 TEST(ValueBodies, PointerHasNoStoredForm) {

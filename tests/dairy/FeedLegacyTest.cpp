@@ -236,6 +236,13 @@ TEST_F(FeedLegacyTest, AListReadMakesSureOfTheCalfFeedsAndColoursFilesBefore6392
             EXPECT_TRUE(calf->System());
             EXPECT_EQ(calf->FeedClass(), TFeedClass::fcCalfFeed);
         }
+        // The form holds no identity, so no feed the read makes has one, the calf feeds it adds
+        // included: each read of the file gives the same feeds.
+        for (int i = 0; i < feeds().Count(); ++i) {
+            TLifetimeID& id = feeds().GetFeed(i)->LifetimeID();
+            EXPECT_EQ(id.Status(), TIDStatus::idsUnassigned) << feeds().GetFeed(i)->Name();
+            EXPECT_EQ(id.CreatedOn().Value(), 0.0);
+        }
     }
 }
 

@@ -12,9 +12,17 @@
 #include "farm/Farm.h"
 #include "stock/PriceList.h"
 #include "farm/General.h"
+#include "farm/Blocks.h"
 #include "farm/OpenFarmList.h"
+#include "farm/Paddock.h"
+#include "farm/PaddockData.h"
+#include "farm/PaddockList.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "farm/Warnings.h"
+#include "dairy/Feed.h"
+#include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
@@ -22,10 +30,15 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +63,16 @@ void fillFarm(TFarm& farm) {
     // Every farm read holds the automatic price set and the calf feeds.
     farm.Schedules().EnsureAutoPriceExists();
     farm.Feeds().EnsureCalfFeeds();
+}
+
+// `count` pastoral blocks of 100 ha, each with its 20 default paddocks and 3 added.
+void addBlocks(TFarm& farm, int count) {
+    TPastoralBlockList& list = farm.Plan()->Blocks().PastoralList();
+    for (int b = 0; b < count; ++b) {
+        auto* block = static_cast<TPastoralBlock*>(list.AddItem());
+        block->SetArea(100.0f);
+        for (int p = 0; p < 3; ++p) block->Paddocks().List().AddPaddock()->SetArea(4.0f);
+    }
 }
 
 std::int32_t lastRunMonth(TFarm& farm) {
@@ -148,9 +171,52 @@ TEST(FarmFile, EachFormRoundTripsThroughTheRoot) {
     }
 }
 
-// A farm makes far fewer objects per byte of its file than the read budget allows, in every form,
+// The farm entry of a zipped farm file; the archive around it stamps the time of the save.
+std::vector<std::uint8_t> farmEntry(const std::string& path) {
+    return UnzipFirstEntry(ReadWholeFile(path));
+}
+
+// A farm loaded and saved gives the same bytes each time, also from a file that holds no calf
+// feeds (a new farm's, or one written from JSON), whose loads make them; a feed the file holds
+// keeps its identity.
+TEST(FarmFile, ALoadedFarmSavesTheSameBytesEachTime) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    ClockOverride clock(44000.5);
+    for (const bool withCalfFeeds : {false, true}) {
+        SCOPED_TRACE(withCalfFeeds);
+        const std::string path = folder / "Hill.vdnd";
+        TFarm source(nullptr);
+        source.LoadDefaultLibraries();
+        source.SetName("Hill");
+        if (withCalfFeeds) source.Feeds().EnsureCalfFeeds();
+        source.SaveToZipFile2(path);
+
+        std::vector<std::vector<std::uint8_t>> saved;
+        for (int load = 0; load < 2; ++load) {
+            TFarmData root(nullptr);
+            TFarm& farm = OpenFarmFile(root, path);
+            ASSERT_NE(farm.Feeds().FindByName("Calf Meal"), nullptr);
+            if (withCalfFeeds) {
+                EXPECT_EQ(farm.Feeds().FindByName("Calf Meal")->LifetimeID().GUID().AsString(),
+                          source.Feeds().FindByName("Calf Meal")->LifetimeID().GUID().AsString());
+            }
+            // Two saves of one loaded farm, then a save of the next load, a day apart each.
+            for (int save = 0; save < 2; ++save) {
+                clock.Advance(1.0);
+                const std::string copy = folder / ("Copy " + std::to_string(saved.size()) + ".vdnd");
+                farm.SaveToZipFile2(copy);
+                saved.push_back(farmEntry(copy));
+            }
+        }
+        for (std::size_t k = 1; k < saved.size(); ++k) EXPECT_EQ(saved[k], saved[0]) << k;
+    }
+}
+
+// A farm takes far less memory per byte of its file than the read budget allows, in every form,
 // so that only forged counts meet the budget. A zipped file is budgeted by its inflated entry.
-TEST(FarmFile, EachFormMakesFewObjectsPerByte) {
+TEST(FarmFile, EachFormTakesLittleMemoryPerByte) {
     CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
@@ -168,9 +234,276 @@ TEST(FarmFile, EachFormMakesFewObjectsPerByte) {
         TFarm& farm = *root.AddFarm();
         const ReadBudgetGuard measured(file.Size());
         farm.ReadStreamUnzipped(file);
+        EXPECT_GT(ReadBytesTaken(), 0);
+        EXPECT_LT(ReadBytesTaken(), ReadBudgetGuard::BaseBytes / 4) << "a small farm's own tree";
+    }
+    // A farm of 200 blocks: its bytes in memory per byte of its body, less what the small farm
+    // took.
+    for (const SaveForm& form : saveForms()) {
+        SCOPED_TRACE(form.name);
+        const std::string path = folder / form.fileName;
+        TFarm source(nullptr);
+        fillFarm(source);
+        addBlocks(source, 200);
+        form.save(source, path);
+        std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+        if (bytes.size() >= 4 && bytes[0] == 'P' && bytes[1] == 'K')
+            bytes = UnzipFirstEntry(bytes, nullptr, ZipEntryCapFor(bytes.size()));
+        MemoryStream file(bytes);
+        TFarmData root(nullptr);
+        TFarm& farm = *root.AddFarm();
+        const ReadBudgetGuard measured(file.Size());
+        farm.ReadStreamUnzipped(file);
         const double perByte =
-            static_cast<double>(ReadObjectsMade()) / static_cast<double>(file.Size());
-        EXPECT_LT(perByte, ReadBudgetGuard::ObjectsPerByte / 4.0);
+            static_cast<double>(ReadBytesTaken() - ReadBudgetGuard::BaseBytes / 4) /
+            static_cast<double>(file.Size());
+        std::cout << form.name << ": " << file.Size() << " bytes take " << ReadBytesTaken()
+                  << " bytes in memory\n";
+        EXPECT_LT(perByte, ReadBudgetGuard::BytesPerByte / 4.0);
+    }
+}
+
+// A farm's JSON edited elsewhere: indented with tabs, lines ending in line feeds, or led by a
+// UTF-8 byte-order mark. Each opens as the farm it holds, plain and zipped.
+TEST(FarmFile, JSONWithTabsOrAByteOrderMarkOpens) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    TFarm source(nullptr);
+    fillFarm(source);
+    const std::string json = source.ToJSON();
+    std::string tabbed;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        if (json[i] == '\r') continue;
+        if (json.compare(i, 2, "  ") == 0 && (tabbed.empty() || tabbed.back() == '\n' ||
+                                             tabbed.back() == '\t')) {
+            tabbed += '\t';
+            ++i;
+            continue;
+        }
+        tabbed += json[i];
+    }
+    ASSERT_EQ(tabbed.compare(0, 3, "{\n\t"), 0);
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        const char* name;
+        std::string text;
+    } rows[] = {
+        {"tabs", tabbed},
+        {"byte-order mark", mark + json},
+        {"byte-order mark and tabs", mark + "\t\n" + tabbed},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<std::uint8_t> bytes(row.text.begin(), row.text.end());
+        const std::string plain = folder / "Hill.json";
+        WriteFileAtomically(plain, bytes);
+        const std::string zipped = folder / "Hill.zjson";
+        WriteFileAtomically(zipped, ZipOneEntry("data.json", bytes));
+        for (const std::string& path : {plain, zipped}) {
+            TFarmData root(nullptr);
+            TFarm& farm = OpenFarmFile(root, path);
+            EXPECT_EQ(farm.Name(), "Hill");
+            EXPECT_EQ(farm.MaxConc(), 42.5f);
+            farm.SetFileNameWithPath(source.FileNameWithPath());
+            farm.SetFileName(source.FileName());
+            EXPECT_EQ(farm.ToJSON(), json);
+        }
+    }
+}
+
+// A calendar range of no month would fail later with an internal index error in every dump:
+// the open refuses it with the file error and keeps no farm.
+TEST(FarmFile, ACalendarCountOfNoMonthIsRefusedAtOpen) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    TFarm source(nullptr);
+    fillFarm(source);
+    const std::string json = source.ToJSON();
+    const std::string twelve = "\"count\": 12";
+    const std::size_t display = json.find(twelve);
+    ASSERT_NE(display, std::string::npos);
+    const std::size_t run = json.find(twelve, display + 1);
+    ASSERT_NE(run, std::string::npos);
+    for (const char* count : {"0", "0.5", "-0"}) {
+        for (std::size_t at : {display, run}) {
+            SCOPED_TRACE(std::string(count) + (at == run ? " run" : " display"));
+            std::string text = json;
+            text.replace(at, twelve.size(), "\"count\": " + std::string(count));
+            const std::string path = folder / "Hill.json";
+            WriteFileAtomically(path, text);
+            TFarmData root(nullptr);
+            try {
+                OpenFarmFile(root, path);
+                ADD_FAILURE() << "the range was taken";
+            } catch (const FileError& error) {
+                EXPECT_EQ(std::string(error.what()), "Invalid calendar range");
+            }
+            EXPECT_EQ(root.Farms().Count(), 0);
+        }
+    }
+}
+
+// A large farm of identical blocks packs far better than a small one: 800 blocks of 23 paddocks,
+// none with an identity (as in a generated farm), pack more than 100 times in the tagged form
+// and some 50 in JSON. Whatever the program writes, it opens again, in every zipped form.
+TEST(FarmFile, AFarmOfEightHundredIdenticalBlocksReopensInEveryZippedForm) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    constexpr int Blocks = 800;
+    TFarm source(nullptr);
+    fillFarm(source);
+    addBlocks(source, Blocks);
+    for (int b = 0; b < Blocks; ++b) {
+        TPastoralBlock& block = *source.Plan()->Blocks().PastoralList().GetBlock(b);
+        block.LifetimeID().Clear();
+        TPaddockList& paddocks = block.Paddocks().List();
+        for (int p = 0; p < paddocks.Count(); ++p) paddocks.GetPaddock(p)->LifetimeID().Clear();
+    }
+    TPastoralBlockList& list = source.Plan()->Blocks().PastoralList();
+    ASSERT_EQ(list.GetBlock(Blocks - 1)->Paddocks().List().Count(), 23);
+    const std::string json = source.ToJSON();
+    const struct {
+        const char* name;
+        const char* fileName;
+        std::function<void(TFarm&, const std::string&)> save;
+        std::size_t packsBeyond;
+    } forms[] = {
+        {"zipped tagged", "Big.vdnd", [](TFarm& f, const std::string& p) { f.SaveToZipFile2(p); },
+         100},
+        {"zipped JSON", "Big.zjson",
+         [](TFarm& f, const std::string& p) { f.SaveToZippedJSONFile(p, ""); }, 40},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        const std::string path = folder / form.fileName;
+        form.save(source, path);
+        const std::vector<std::uint8_t> archive = ReadWholeFile(path);
+        const std::size_t entry = UnzipFirstEntry(archive, nullptr, ZipEntryCeiling).size();
+        EXPECT_GT(entry, archive.size() * form.packsBeyond) << "packs no better than a small farm";
+        TFarmData root(nullptr);
+        TFarm& farm = OpenFarmFile(root, path);
+        const TPastoralBlockList& opened = farm.Plan()->Blocks().PastoralList();
+        ASSERT_EQ(opened.Count(), Blocks);
+        EXPECT_EQ(opened.GetBlock(Blocks - 1)->Paddocks().List().Count(), 23);
+        farm.SetFileNameWithPath(source.FileNameWithPath());
+        farm.SetFileName(source.FileName());
+        EXPECT_EQ(farm.ToJSON(), json);
+    }
+}
+
+// The memory that opening a hostile farm file takes: bodies of nothing but empty objects, each
+// byte of which made an object of some hundreds of bytes, are refused with the file error before
+// they take more than 64 times their size and 64 MiB.
+constexpr std::int64_t MiB = std::int64_t{1} << 20;
+
+// A JSON farm of `prefix`, then `{}` items to `size` bytes, then `suffix`.
+std::string emptyItems(const std::string& prefix, const std::string& suffix, std::size_t size) {
+    std::string text = prefix;
+    text.reserve(size + 16);
+    while (text.size() + suffix.size() + 3 < size) text += "{},";
+    text += "{}";
+    return text + suffix;
+}
+
+// The zipped tagged form of a farm whose notes list holds `count` notes of no children, one byte
+// each.
+std::vector<std::uint8_t> taggedEmptyNotes(std::size_t count) {
+    MemoryStream list;
+    TUndoObject::WriteInt(list, static_cast<std::uint32_t>(count));
+    for (std::size_t k = 0; k < count; ++k) list.WriteUInt8(0);
+    MemoryStream body;
+    body.WriteUInt32(0x03044554);
+    body.WriteInt16(8002);
+    body.WriteInt32(17);
+    TUndoObject::WriteInt(body, 1);
+    TUndoObject::WriteInt(body, static_cast<std::uint32_t>(list.Size()));
+    TUndoObject::WriteInt(body, 38);  // Notes
+    body.Write(list.Bytes().data(), list.Size());
+    return body.Bytes();
+}
+
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+// The process's resident set and its peak since the last reset, in bytes.
+std::int64_t statusField(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, field.size(), field) == 0)
+            return std::stoll(line.substr(field.size() + 1)) * 1024;
+    return -1;
+}
+
+void resetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+struct Hostile {
+    const char* name;
+    std::vector<std::uint8_t> file;
+    std::size_t body;  // the bytes read: the entry of an archive, else the file
+};
+
+std::vector<Hostile> hostileBodies() {
+    const std::string enterprises = emptyItems("{\"plan\": [{\"enterprises\": [", "]}]}", 1 << 20);
+    const std::string mobs =
+        emptyItems("{\"plan\": [{\"enterprises\": [{\"mobs\": [", "]}]}]}", 1 << 20);
+    const std::vector<std::uint8_t> notes = taggedEmptyNotes(1 << 20);
+    std::vector<Hostile> out;
+    out.push_back({"zipped JSON, 1 MiB of empty enterprises",
+                   ZipOneEntry("data.json", bytesOf(enterprises)), enterprises.size()});
+    out.push_back({"zipped JSON, 1 MiB of empty mobs", ZipOneEntry("data.json", bytesOf(mobs)),
+                   mobs.size()});
+    out.push_back({"zipped tagged, 1 MiB of empty notes", ZipOneEntry("data", notes),
+                   notes.size()});
+    const std::string bigMobs =
+        emptyItems("{\"plan\": [{\"enterprises\": [{\"mobs\": [", "]}]}]}", 3'000'000);
+    out.push_back({"JSON, 3 MB of empty mobs", bytesOf(bigMobs), bigMobs.size()});
+    const std::string bigNotes = emptyItems("{\"notes\": [", "]}", 9'000'000);
+    out.push_back({"JSON, 9 MB of empty notes", bytesOf(bigNotes), bigNotes.size()});
+    const std::vector<std::uint8_t> tagged = taggedEmptyNotes(3'000'000);
+    out.push_back({"tagged, 3 MB of empty notes", tagged, tagged.size()});
+    return out;
+}
+
+TEST(FarmFile, HostileBodiesAreRefusedWithinTheirMemoryBound) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    for (const Hostile& hostile : hostileBodies()) {
+        SCOPED_TRACE(hostile.name);
+        const std::string path = folder / "hostile";
+        WriteFileAtomically(path, hostile.file);
+        malloc_trim(0);
+        resetPeak();
+        const std::int64_t before = statusField("VmRSS:");
+        const auto start = std::chrono::steady_clock::now();
+        {
+            TFarmData root(nullptr);
+            try {
+                OpenFarmFile(root, path);
+                ADD_FAILURE() << "the body was read";
+            } catch (const FileError& error) {
+                EXPECT_EQ(std::string(error.what()), "The file holds more than its size allows");
+            }
+            EXPECT_EQ(root.Farms().Count(), 0);
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const std::int64_t peak = statusField("VmHWM:") - before;
+        const auto body = static_cast<std::int64_t>(hostile.body);
+        std::cout << hostile.name << ": file " << hostile.file.size() << " B, body " << body
+                  << " B, peak RSS growth " << peak / MiB << " MiB (bound "
+                  << (64 * body + 64 * MiB) / MiB << " MiB), " << seconds << " s\n";
+#if !defined(__SANITIZE_ADDRESS__)
+        ASSERT_GT(before, 0);
+        EXPECT_LE(peak, 64 * body + 64 * MiB);
+#endif
     }
 }
 

@@ -44,6 +44,29 @@
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "farm/Target.h"
+#include "farm/Blocks.h"
+#include "farm/PaddockData.h"
+#include "farm/Paddock.h"
+#include "farm/PaddockList.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
+#include "finance/AgewiseContract.h"
+#include "finance/ContractList.h"
+#include "finance/ContractLists.h"
+#include "finance/ContractPointer.h"
+#include "finance/MonthlyContract.h"
+#include "finance/TaxValueGroup.h"
+#include "finance/TaxYear.h"
+#include "finance/TaxYearList.h"
+#include "herd/DairyMating.h"
+#include "herd/Death.h"
+#include "herd/EventList.h"
+#include "herd/Mob.h"
+#include "herd/Purchase.h"
+#include "herd/Sale.h"
+#include "herd/Weight.h"
+#include "land/CropList.h"
+#include "platform/rtl/DateTime.h"
 #include "herd/DairyBreeding.h"
 #include "herd/MatingSpreadList.h"
 #include "finance/ExpenseModel.h"
@@ -279,6 +302,22 @@ std::string storedJSON(TFarm& farm) {
     json["plan"].erase("farmlets");
     for (nlohmann::json& enterprise : json["plan"]["enterprises"]) enterprise.erase("lifetimeID");
     json.erase("savedBy");
+    return json.dump(1);
+}
+
+// What the fixed-order form keeps of a farm's JSON: no lifetime identity anywhere (that form
+// holds none), and none of what storedJSON leaves out.
+std::string fixedOrderJSON(TFarm& farm) {
+    nlohmann::json json = nlohmann::json::parse(storedJSON(farm));
+    const std::function<void(nlohmann::json&)> strip = [&strip](nlohmann::json& node) {
+        if (node.is_object()) {
+            node.erase("lifetimeID");
+            for (auto& [key, value] : node.items()) strip(value);
+        } else if (node.is_array()) {
+            for (nlohmann::json& item : node) strip(item);
+        }
+    };
+    strip(json);
     return json.dump(1);
 }
 
@@ -716,6 +755,8 @@ void fillFarm(TFarm& farm) {
     TPrice& autoPrices = *farm.Schedules().GetPrice(0);
     autoPrices.LifetimeID().Clear();
     autoPrices.PriceCal().Display()->SetStart1Code(farm.FarmCal()->Display()->Start1Code());
+    // Every read makes sure of the calf feeds.
+    farm.Feeds().EnsureCalfFeeds();
     TStockPrices& stock = autoPrices.StockPrices();
     stock.Dairy().IndicatorClass()->ResetRelativities();
     for (TStockPriceGroup* group : std::initializer_list<TStockPriceGroup*>{
@@ -739,8 +780,6 @@ std::vector<std::uint8_t> legacyBytes(TFarm& farm) {
 
 TEST(FarmLegacy, AFarmRoundTripsThroughTheLegacyForm) {
     CleanProcessState clean;
-    StandIns standIns(builtBodies());
-    const LegacyBodiesOverride scope(standIns);
     TFarm source(nullptr);
     fillFarm(source);
     const std::vector<std::uint8_t> first = legacyBytes(source);
@@ -752,7 +791,7 @@ TEST(FarmLegacy, AFarmRoundTripsThroughTheLegacyForm) {
     copy.ReadStream(s);
     EXPECT_EQ(s.Position(), s.Size());
     EXPECT_EQ(legacyBytes(copy), first);
-    EXPECT_EQ(firstDifference(storedJSON(copy), storedJSON(source)), "");
+    EXPECT_EQ(firstDifference(fixedOrderJSON(copy), fixedOrderJSON(source)), "");
     EXPECT_EQ(copy.ScenarioName(), "Base \xC3\xA9t\xC3\xA9");
     EXPECT_EQ(copy.Plan()->CapValMethod(), TCapValMethod::cmZero);
     EXPECT_TRUE(copy.Exclusions().Beef().GetWean(202103));
@@ -775,8 +814,6 @@ TEST(FarmLegacy, LegacyFilesZippedUnzippedAndOldFormatOpenAndAreSaved) {
     CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
-    StandIns standIns(builtBodies());
-    const LegacyBodiesOverride scope(standIns);
     const struct {
         const char* fileName;
         std::function<void(TFarm&, const std::string&)> save;
@@ -816,7 +853,7 @@ TEST(FarmLegacy, LegacyFilesZippedUnzippedAndOldFormatOpenAndAreSaved) {
         // Apart from the file names, the same farm.
         farm.SetFileName(source.FileName());
         farm.SetFileNameWithPath(source.FileNameWithPath());
-        EXPECT_EQ(firstDifference(storedJSON(farm), storedJSON(source)), "");
+        EXPECT_EQ(firstDifference(fixedOrderJSON(farm), fixedOrderJSON(source)), "");
     }
     // The unzipped file starts with the version; the old-format one carries 6605.
     const std::vector<std::uint8_t> unzipped = ReadWholeFile(folder / "Hill.brk");
@@ -960,6 +997,206 @@ TEST(FarmLegacy, ANewFarmSavesInTheFixedOrderForms) {
         TFarmData root(nullptr);
         EXPECT_EQ(errorOf([&] { OpenFarmFile(root, path); }), "");
         EXPECT_EQ(root.Farms().Count(), 1);
+    }
+}
+
+// A farm with something in each part its forms carry: a plan with two pastoral blocks of
+// paddocks, a crop and covers; feeds and a supplement; a dairy herd whose mob has events and a
+// mating, and is grazed on and off under contracts of the farm; and a tax year of its own.
+void fillWholeFarm(TFarm& farm) {
+    fillFarm(farm);
+    farm.General().SetLongTerm(false);
+    TPlan& plan = *farm.Plan();
+    TFeedList& feeds = farm.Feeds();
+    TFeed& hay = *feeds.AddFeed("Hay", TFeedClass::fcConserved, "bales", 250.0f, 85.0f, 9.0f,
+                                80.0f, 65.0f, 50.0f, 0.0f, 40.0f, 0.0f, 0.0f, 0.0f, 0);
+    TFeed& maize = *feeds.AddFeed("Maize", TFeedClass::fcFeed, "tonnes", 1000.0f, 35.0f, 10.5f,
+                                  80.0f, 70.0f, 45.0f, 18.0f, 250.0f, 900.0f, 0.0f, 0.0f, 0);
+
+    TPastoralBlockList& pastoral = plan.Blocks().PastoralList();
+    for (int b = 0; b < 2; ++b) {
+        auto* block = static_cast<TPastoralBlock*>(pastoral.AddItem());
+        block->SetName("Block " + std::to_string(b + 1));
+        block->SetArea(40.0f + 10.0f * b);
+        for (int p = 0; p < 3; ++p) block->Paddocks().List().AddPaddock()->SetArea(4.0f + p);
+    }
+    TCrop& crop = pastoral.GetBlock(0)->Crops().AddCrop(maize);
+    crop.SetDate1(EncodeDate(2020, 11, 5));
+    crop.SetDate2(EncodeDate(2021, 3, 20));
+    crop.SetArea(6.0f);
+    for (const int month : {7, 8, 9})
+        plan.Covers().FindOrCreateOn(EncodeDate(2020, month, 15))->SetMass(1900.0f + 50.0f * month);
+    plan.Supps().FindOrCreateByFeed(hay)->SetOpenOnHand(120.0f);
+
+    TContractLists& contracts = farm.Contracts();
+    // The mob's reference points past the first contract of its kind.
+    contracts.ByMonth().AddItem()->SetName("Autumn grazing");
+    auto& winter = static_cast<TMonthlyContract&>(*contracts.ByMonth().AddItem());
+    winter.SetName("Winter grazing");
+    winter.SetMonthlyFee(6, 12.5f);
+    auto& heifers = static_cast<TAgewiseContract&>(*contracts.ByAge().AddItem());
+    heifers.SetName("Heifer grazing");
+    heifers.SetGrazingFee(3, 7.0f);
+    TTaxYear& year = *farm.TaxYears().FindOrAddYear(2020);
+    year.Friesian().GetByIndex(2)->SetValue(1700.0f);
+    year.Jersey().GetByIndex(4)->SetValue(950.0f);
+
+    auto& herd = *static_cast<TEnterprise*>(plan.Enterprises().GetItem(0));
+    auto& cows = static_cast<TDairy&>(*herd.Mobs().AddSpeciesItem(TSpecies::spDairy));
+    // A mob's name is its names by month (what the fixed-order form keeps).
+    cows.Names().SetByCode(farm.FarmCal()->Run()->Start1Code(), "Cows");
+    cows.Events().Initial().SetNumber(180);
+    cows.SetContractOn(&winter);
+    cows.SetContractOff(&heifers);
+    auto& sale = static_cast<TSale&>(*cows.Events().AddEventByType(TMobEventType::etSale));
+    sale.SetEventDate(EncodeDate(2021, 2, 10));
+    sale.Sell().SetNumber(12);
+    sale.SetComment("Culls");
+    auto& death = static_cast<TDeath&>(*cows.Events().AddEventByType(TMobEventType::etDeath));
+    death.SetEventDate(EncodeDate(2020, 9, 3));
+    death.Sell().SetNumber(2);
+    auto& weighing = static_cast<TWeight&>(*cows.Events().AddEventByType(TMobEventType::etWeight));
+    weighing.SetEventDate(EncodeDate(2020, 12, 1));
+    weighing.SetLiveWeight(480.0f);
+    weighing.SetNumberWeighed(40);
+    auto& mating = static_cast<TDairyMating&>(*cows.Events().AddEvent(TDairyMating::Info));
+    mating.SetEventDate(EncodeDate(2020, 10, 20));
+    // As every read leaves them.
+    feeds.SortByFeedClass();
+}
+
+TEST(FarmForms, AWholeFarmRoundTripsThroughEveryForm) {
+    CleanProcessState clean;
+    ScratchSettings settings;
+    ScratchFolder folder;
+    TFarm source(nullptr);
+    fillWholeFarm(source);
+    const std::string sourceJSON = source.ToJSON();
+
+    MemoryStream tagged;
+    source.WriteStream2(tagged);
+    TFarm fromTagged(nullptr);
+    MemoryStream taggedIn(tagged.Bytes());
+    fromTagged.ReadStream2(taggedIn);
+    MemoryStream taggedAgain;
+    fromTagged.WriteStream2(taggedAgain);
+    EXPECT_EQ(taggedAgain.Bytes(), tagged.Bytes());
+    EXPECT_EQ(firstDifference(fromTagged.ToJSON(), sourceJSON), "");
+
+    TFarm fromJSON(nullptr);
+    MemoryStream jsonIn(sourceJSON);
+    fromJSON.ReadJSON(jsonIn);
+    EXPECT_EQ(firstDifference(fromJSON.ToJSON(), sourceJSON), "");
+
+    const struct {
+        const char* fileName;
+        std::function<void(TFarm&, const std::string&)> save;
+    } forms[] = {
+        {"Whole.brk", [](TFarm& f, const std::string& p) { f.SaveToFile(p); }},
+        {"Whole.brkd", [](TFarm& f, const std::string& p) { f.SaveToZipFile(p); }},
+        {"Whole old.brkd", [](TFarm& f, const std::string& p) { f.SaveInOldFormat(p); }},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.fileName);
+        TFarm farm(nullptr);
+        fillWholeFarm(farm);
+        const std::string path = folder / form.fileName;
+        EXPECT_EQ(errorOf([&] { form.save(farm, path); }), "");
+        TFarmData root(nullptr);
+        TFarm* opened = nullptr;
+        EXPECT_EQ(errorOf([&] { opened = &OpenFarmFile(root, path); }), "");
+        if (!opened) continue;
+        opened->SetFileName(farm.FileName());
+        opened->SetFileNameWithPath(farm.FileNameWithPath());
+        EXPECT_EQ(firstDifference(fixedOrderJSON(*opened), fixedOrderJSON(farm)), "");
+    }
+}
+
+// The index of the contract of that name in its list; -1 when there is none.
+int contractIndex(const TContractList& list, const std::string& name) {
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.GetContract(i)->Name() == name) return i;
+    return -1;
+}
+
+// The contracts, the mob's references into them and the tax years, as a farm read back from
+// one form holds them.
+void expectContractsAndTaxYears(TFarm& farm) {
+    TContractLists& contracts = farm.Contracts();
+    const int winter = contractIndex(contracts.ByMonth(), "Winter grazing");
+    ASSERT_GT(winter, 0);
+    TMob& cows = *farm.Plan()->Enterprises().GetEnterprise(0)->Mobs().GetMob(0);
+    ASSERT_NE(cows.ContractOn(), nullptr);
+    EXPECT_EQ(cows.ContractOn(), contracts.ByMonth().GetContract(winter));
+    EXPECT_EQ(cows.ContractOnRef().ContractType(), TContractType::ctByMonth);
+    EXPECT_EQ(static_cast<TMonthlyContract*>(cows.ContractOn())->GetMonthlyFee(6), 12.5f);
+    const int heifers = contractIndex(contracts.ByAge(), "Heifer grazing");
+    ASSERT_GE(heifers, 0);
+    EXPECT_EQ(cows.ContractOff(), contracts.ByAge().GetContract(heifers));
+    EXPECT_EQ(cows.ContractOffRef().ContractType(), TContractType::ctByAge);
+    EXPECT_EQ(static_cast<TAgewiseContract*>(cows.ContractOff())->GetGrazingFee(3), 7.0f);
+    const TTaxYear* year = farm.TaxYears().FindByYear(2020);
+    ASSERT_NE(year, nullptr);
+    EXPECT_EQ(year->Name(), "2020");
+    EXPECT_EQ(year->Friesian().GetByIndex(2)->Value(), 1700.0f);
+    EXPECT_EQ(year->Jersey().GetByIndex(4)->Value(), 950.0f);
+}
+
+TEST(FarmForms, ContractsMobReferencesAndTaxYearsRoundTripWithTheFarm) {
+    CleanProcessState clean;
+    TFarm source(nullptr);
+    fillWholeFarm(source);
+    expectContractsAndTaxYears(source);
+    const std::string xml = source.ToXML("Farm");
+    const std::string pointer =
+        "<pointer>" +
+        std::to_string(contractIndex(source.Contracts().ByMonth(), "Winter grazing")) +
+        "</pointer>";
+    for (const std::string& text : {std::string("Winter grazing"), std::string("Heifer grazing"),
+                                    std::string("<contractOn>"), std::string("<contractOff>"),
+                                    pointer, std::string("<name>2020</name>")})
+        EXPECT_NE(xml.find(text), std::string::npos) << text;
+
+    const struct {
+        const char* name;
+        std::function<void(TFarm& from, TFarm& to)> copy;
+        bool keepsIdentities;
+    } forms[] = {
+        {"tagged",
+         [](TFarm& from, TFarm& to) {
+             MemoryStream s;
+             from.WriteStream2(s);
+             s.Seek(0);
+             to.ReadStream2(s);
+         },
+         true},
+        {"JSON",
+         [](TFarm& from, TFarm& to) {
+             MemoryStream s(from.ToJSON());
+             to.ReadJSON(s);
+         },
+         true},
+        {"fixed-order",
+         [](TFarm& from, TFarm& to) {
+             MemoryStream s;
+             from.WriteStream(s);
+             s.Seek(0);
+             to.ReadStream(s);
+         },
+         false},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        TFarm copy(nullptr);
+        EXPECT_EQ(errorOf([&] { form.copy(source, copy); }), "");
+        expectContractsAndTaxYears(copy);
+        // JSON holds cash values in NZD, which its read stores them in: its farm is compared by
+        // its JSON.
+        if (std::string(form.name) == "JSON") {
+            EXPECT_EQ(firstDifference(copy.ToJSON(), source.ToJSON()), "");
+        } else if (form.keepsIdentities) {
+            EXPECT_EQ(firstDifference(copy.ToXML("Farm"), xml), "");
+        }
     }
 }
 

@@ -25,11 +25,19 @@
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
+#include "stock/BVYear.h"
+#include "stock/BVYearList.h"
+#include "stock/BVYearLists.h"
 #include "stock/BVYears.h"
+#include "land/PastureTypeList.h"
+#include "land/UtilisationList.h"
+#include "herd/MatingSpreadList.h"
+#include "finance/ExpensePlanList.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -339,6 +347,51 @@ TEST(Farm, ClearResetsToAnEmptyNewFarm) {
     EXPECT_EQ(farm.FarmCal()->Run()->Start1Code(), 202001);
     EXPECT_EQ(farm.FarmCal()->Display()->Start1Code(), 202001);
     EXPECT_EQ(farm.DairyShares().Count(), 1);
+}
+
+// A farm that notes, at every change that reaches it, which of its default libraries are
+// loaded so far.
+class WatchedFarm : public TFarm {
+public:
+    using TFarm::TFarm;
+    void Change() override {
+        TFarm::Change();
+        const TBVYearLists& years = BVYears();
+        loaded.push_back({PastureTypes().Any(), Schedules().Any(), Utilisations().Any(),
+                          years.Economic().Count() == 4 && years.Genetic().Count() == 4,
+                          MatingSpreads().Any(), ExpensePlans().Any()});
+    }
+    std::vector<std::vector<bool>> loaded;
+};
+
+TEST(Farm, DefaultLibrariesLoadInTheirOrderWithTheBreedingValueYears) {
+    WatchedFarm farm(nullptr);
+    // The user's own breeding-value years go: the built-in ones are loaded again.
+    farm.BVYears().Economic().ClearWithoutUndo();
+    static_cast<TBVYear*>(farm.BVYears().Genetic().AddItem())->SetName("Own base");
+    for (TUndoList* list : std::initializer_list<TUndoList*>{
+             &farm.PastureTypes(), &farm.Schedules(), &farm.Utilisations(),
+             &farm.MatingSpreads(), &farm.ExpensePlans()})
+        list->ClearWithoutUndo();
+    farm.loaded.clear();
+    farm.LoadDefaultLibraries();
+
+    const TBVYearList& economic = farm.BVYears().Economic();
+    const TBVYearList& genetic = farm.BVYears().Genetic();
+    ASSERT_EQ(economic.Count(), 4);
+    ASSERT_EQ(genetic.Count(), 4);
+    EXPECT_EQ(economic.GetYear(0)->Name(), "Older");
+    EXPECT_EQ(economic.GetYear(3)->Year().Value(), 2020);
+    EXPECT_EQ(genetic.GetYear(3)->Name(), "2016 (2005 born)");
+    // Pasture types, price set, utilisation, breeding-value years, mating spread, expense
+    // plans: no library is loaded before the one ahead of it.
+    ASSERT_FALSE(farm.loaded.empty());
+    EXPECT_EQ(farm.loaded.back(), std::vector<bool>(6, true));
+    for (const std::vector<bool>& loaded : farm.loaded)
+        for (std::size_t k = 1; k < loaded.size(); ++k)
+            if (loaded[k]) {
+                EXPECT_TRUE(loaded[k - 1]) << k;
+            }
 }
 
 TEST(Farm, ClearMetadataForgetsWhatIdentifiesTheFarm) {

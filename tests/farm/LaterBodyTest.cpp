@@ -1,13 +1,23 @@
 #include "farm/LaterBody.h"
 
 #include "Common/FarmObject.h"
+#include "Common/FileVersion.h"
 #include "farm/DSMInfo.h"
+#include "farm/Farm.h"
+#include "farm/MonthlyReportData.h"
+#include "farm/OverseerBlockFields.h"
+#include "farm/OverseerPlanFields.h"
+#include "farm/QAIssueList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace verdane::test {
 namespace {
@@ -77,6 +87,154 @@ TEST(LaterBody, TheLegacyFormIsRefusedBothWays) {
     EXPECT_THROW(dsm.WriteStream(s), AbstractError);
     EXPECT_THROW(supplements.WriteStream(s), AbstractError);
     EXPECT_THROW(supplements.ReadStream(s), AbstractError);
+}
+
+// The bytes of a stream that a test builds.
+std::vector<std::uint8_t> bytesOf(const std::function<void(MemoryStream&)>& build) {
+    MemoryStream s;
+    build(s);
+    return s.Bytes();
+}
+
+void zeros(MemoryStream& s, int words) {
+    for (int i = 0; i < words; ++i) s.WriteInt32(0);
+}
+
+// An optional value of the legacy form: its flag, then its value.
+void optionalValue(MemoryStream& s, bool present, std::int32_t value = 0) {
+    s.WriteUInt8(present ? 1 : 0);
+    s.WriteInt32(value);
+}
+
+struct EmptyBody {
+    const char* name;
+    std::function<std::unique_ptr<TUndoObject>()> make;
+    // The body as written, and as files of an older version hold it.
+    std::vector<std::uint8_t> written;
+    std::int16_t olderVersion;
+    std::vector<std::uint8_t> older;
+};
+
+std::vector<EmptyBody> emptyBodies() {
+    return {
+        {"quality checks", [] { return std::make_unique<TQAIssueList>(nullptr); },
+         bytesOf([](MemoryStream& s) { zeros(s, 1); }), 6213,
+         bytesOf([](MemoryStream& s) { zeros(s, 1); })},
+        // The current report (name, months, 24 empty lists and series, memos, notes), then no
+        // archived reports; before 6505 the archived reports alone.
+        {"monthly reports", [] { return std::make_unique<TMonthlyReportData>(nullptr); },
+         bytesOf([](MemoryStream& s) { zeros(s, 30); }), 6504,
+         bytesOf([](MemoryStream& s) { zeros(s, 1); })},
+        {"plan's nutrient-budget inputs",
+         [] { return std::make_unique<TOverseerPlanFields>(nullptr); },
+         bytesOf([](MemoryStream& s) { optionalValue(s, false); }), 6367,
+         bytesOf([](MemoryStream& s) { optionalValue(s, false); })},
+        // The flag that the inputs were written, then 32 absent inputs; before 6368 the flag alone.
+        {"block's nutrient-budget inputs",
+         [] { return std::make_unique<TOverseerBlockFields>(nullptr); },
+         bytesOf([](MemoryStream& s) {
+             s.WriteUInt8(1);
+             for (int i = 0; i < 32; ++i) optionalValue(s, false);
+         }),
+         6367, bytesOf([](MemoryStream& s) { s.WriteUInt8(1); })},
+    };
+}
+
+TEST(LaterBody, PlaceholdersWriteAndReadTheirEmptyLegacyBodies) {
+    for (const EmptyBody& body : emptyBodies()) {
+        SCOPED_TRACE(body.name);
+        const std::unique_ptr<TUndoObject> object = body.make();
+        MemoryStream written;
+        object->WriteStream(written);
+        EXPECT_EQ(written.Bytes(), body.written);
+        for (const auto& [version, bytes] :
+             {std::pair{CurrentFileVersion, body.written}, std::pair{body.olderVersion, body.older}}) {
+            SCOPED_TRACE(version);
+            ReadingFileScope scope;
+            scope.SetVersion(version);
+            MemoryStream s(bytes);
+            EXPECT_NO_THROW(object->ReadStream(s));
+            EXPECT_EQ(s.Remaining(), 0u);
+            // Cut anywhere, the body is the stream error.
+            for (std::size_t length = 0; length < bytes.size(); ++length) {
+                MemoryStream cut(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + length));
+                EXPECT_THROW(object->ReadStream(cut), StreamReadError) << length;
+            }
+        }
+    }
+}
+
+// What the placeholders cannot keep yet is refused, and the farm's reader names it.
+TEST(LaterBody, PlaceholderBodiesHoldingRecordsAreRefused) {
+    const auto text = [](MemoryStream& s, const std::string& value) {
+        s.WriteInt32(static_cast<std::int32_t>(value.size()));
+        s.Write(value);
+    };
+    const struct {
+        const char* name;
+        const char* field;
+        std::function<std::unique_ptr<TUndoObject>()> make;
+        std::vector<std::uint8_t> bytes;
+        const char* what;
+    } cases[] = {
+        {"an ignored issue", "FQA", [] { return std::make_unique<TQAIssueList>(nullptr); },
+         bytesOf([&](MemoryStream& s) {
+             s.WriteInt32(1);
+             text(s, "7Heifers");
+         }),
+         "quality assurance records are"},
+        {"notes of the current report", "FMonthlyReports",
+         [] { return std::make_unique<TMonthlyReportData>(nullptr); },
+         bytesOf([&](MemoryStream& s) {
+             zeros(s, 28);
+             text(s, "Dry autumn");
+             zeros(s, 1);
+         }),
+         "monthly reports are"},
+        {"a birth of the current report", "FMonthlyReports",
+         [] { return std::make_unique<TMonthlyReportData>(nullptr); },
+         bytesOf([](MemoryStream& s) {
+             zeros(s, 3);
+             s.WriteInt32(1);
+             zeros(s, 40);
+         }),
+         "monthly reports are"},
+        {"an archived report", "FMonthlyReports",
+         [] { return std::make_unique<TMonthlyReportData>(nullptr); },
+         bytesOf([&](MemoryStream& s) {
+             zeros(s, 29);
+             s.WriteInt32(1);
+             text(s, "June 2020");
+             zeros(s, 40);
+         }),
+         "monthly reports are"},
+        {"a region", "FOverseer", [] { return std::make_unique<TOverseerPlanFields>(nullptr); },
+         bytesOf([](MemoryStream& s) { optionalValue(s, true, 3); }), "overseer is"},
+        {"a spare quantity", "FOverseer",
+         [] { return std::make_unique<TOverseerBlockFields>(nullptr); },
+         bytesOf([](MemoryStream& s) {
+             s.WriteUInt8(1);
+             for (int i = 0; i < 31; ++i) optionalValue(s, false);
+             optionalValue(s, true, 0x40400000);
+         }),
+         "overseer is"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<TUndoObject> object = c.make();
+        MemoryStream s(c.bytes);
+        EXPECT_THROW(object->ReadStream(s), AbstractError);
+        MemoryStream again(c.bytes);
+        try {
+            CurrentLegacyBodies().Read(c.field, *object, again);
+            ADD_FAILURE() << "read";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("This farm cannot be opened from the older fixed-order form yet: "
+                                  "its ") +
+                          c.what + " not supported in that form.");
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
@@ -82,13 +83,19 @@ TEST_F(PaddockRebuild, AnOldBlockOfAnotherDivisionIsKept) {
     EXPECT_FLOAT_EQ(block.Area(), 48.0f);
 }
 
-TEST_F(PaddockRebuild, FifteenPaddocksOfANegativeTotalAreKept) {
-    for (const float area : {-2.0f, -1e20f}) {
-        SCOPED_TRACE(area);
-        TPastoralBlock& block = read(15, area);
-        ASSERT_EQ(block.Paddocks().Count(), 15);
-        EXPECT_EQ(block.Paddocks().GetPaddock(14)->Name(), "P15");
-        EXPECT_EQ(block.Paddocks().GetPaddock(14)->Area(), area);
+// A negative paddock area is what the setter refuses, so a file that holds one is the file
+// error, fifteen paddocks (the old default, which would be divided again) or not.
+TEST_F(PaddockRebuild, PaddocksOfANegativeAreaAreTheFileError) {
+    for (const int count : {15, 16}) {
+        for (const float area : {-2.0f, -1e20f}) {
+            SCOPED_TRACE(std::to_string(count) + " of " + std::to_string(area));
+            auto& block =
+                *static_cast<TPastoralBlock*>(farm.Plan()->Blocks().PastoralList().AddItem());
+            MemoryStream s = blockOf6340(count, area).stream();
+            ReadingFileScope scope;
+            scope.SetVersion(6340);
+            EXPECT_THROW(block.ReadStream(s), FileError);
+        }
     }
 }
 

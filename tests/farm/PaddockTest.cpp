@@ -16,12 +16,17 @@
 #include "farm/PaddockList.h"
 #include "farm/Plan.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace verdane::test {
 namespace {
@@ -511,6 +516,75 @@ TEST(Paddock, OldCoverReadingsAreKeptInEveryForm) {
     MemoryStream again;
     fromTagged.WriteStream2(again);
     EXPECT_EQ(again.Bytes(), tagged.Bytes());
+}
+
+// The bytes of `from` in `bytes`, once, replaced by those of `to`.
+std::vector<std::uint8_t> replaceSingle(std::vector<std::uint8_t> bytes, float from, float to) {
+    std::uint8_t a[4];
+    std::uint8_t b[4];
+    std::memcpy(a, &from, 4);
+    std::memcpy(b, &to, 4);
+    const auto at = std::search(bytes.begin(), bytes.end(), a, a + 4);
+    EXPECT_NE(at, bytes.end());
+    EXPECT_EQ(std::search(at + 1, bytes.end(), a, a + 4), bytes.end());
+    if (at != bytes.end()) std::copy(b, b + 4, at);
+    return bytes;
+}
+
+// What the setters refuse (a negative area, an initial cover outside 0 to under 10,000) and a
+// number that is not finite are the file error in every form; the edges of the ranges read.
+TEST(Paddock, NumbersOutsideTheSettersRangesAreRefusedInEveryForm) {
+    TPaddock paddock(nullptr);
+    fillPaddock(paddock);
+    MemoryStream tagged;
+    paddock.WriteStream2(tagged);
+    MemoryStream legacy;
+    paddock.WriteStream(legacy);
+    const std::string text = paddock.ToJSON();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* name;
+        float from;
+        float to;
+        const char* fromText;
+        const char* toText;
+        bool refused;
+    } rows[] = {
+        {"negative area", 4.25f, -1.0f, "\"area\": 4.25", "\"area\": -1", true},
+        {"infinite area", 4.25f, inf, "\"area\": 4.25", "\"area\": 1e39", true},
+        {"cover of 10000", 2350.5f, 10000.0f, "\"initialCover\": 2350.5",
+         "\"initialCover\": 10000", true},
+        {"negative cover", 2350.5f, -5.0f, "\"initialCover\": 2350.5", "\"initialCover\": -5",
+         true},
+        {"area 0", 4.25f, 0.0f, "\"area\": 4.25", "\"area\": 0", false},
+        {"cover just under 10000", 2350.5f, 9999.9f, "\"initialCover\": 2350.5",
+         "\"initialCover\": 9999.9", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string json = text;
+        const std::size_t at = json.find(row.fromText);
+        ASSERT_NE(at, std::string::npos);
+        json.replace(at, std::strlen(row.fromText), row.toText);
+        MemoryStream fromTagged(replaceSingle(tagged.Bytes(), row.from, row.to));
+        MemoryStream fromLegacy(replaceSingle(legacy.Bytes(), row.from, row.to));
+        MemoryStream fromJSON(json);
+        TPaddock a(nullptr), b(nullptr), c(nullptr);
+        if (row.refused) {
+            EXPECT_THROW(a.ReadStream2(fromTagged), FileError);
+            EXPECT_THROW(b.ReadStream(fromLegacy), FileError);
+            EXPECT_THROW(c.ReadJSON(fromJSON), FileError);
+        } else {
+            a.ReadStream2(fromTagged);
+            b.ReadStream(fromLegacy);
+            c.ReadJSON(fromJSON);
+            const bool area = row.from == 4.25f;
+            for (TPaddock* read : {&a, &b, &c}) {
+                EXPECT_EQ(read->Area(), area ? row.to : 4.25f);
+                EXPECT_EQ(read->InitialCover(), area ? 2350.5f : row.to);
+            }
+        }
+    }
 }
 
 TEST(Paddock, HostileBodiesGiveFileErrors) {

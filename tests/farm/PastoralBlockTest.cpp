@@ -449,19 +449,37 @@ TEST_F(PastoralBlockTest, TheLegacyWriterWritesTheCurrentLayout) {
     EXPECT_EQ(hex(again.Bytes()), hex(s.Bytes()));
 }
 
-TEST_F(PastoralBlockTest, WithoutAStandInTheNutrientBudgetFieldsNameWhatIsMissing) {
+// With its own body, the block writes its nutrient-budget inputs empty and reads them back; an
+// input stored present cannot be kept yet, and the read names what is missing.
+TEST_F(PastoralBlockTest, WithoutAStandInTheNutrientBudgetFieldsAreWrittenEmpty) {
     LegacyBodies plain;
     LegacyBodiesOverride real(plain);
     MemoryStream s;
+    addBlock().WriteStream(s);
+    // The inputs come before the growth-rate comment (empty) and the area: their flag, then 32
+    // absent values of five bytes.
+    std::vector<std::uint8_t> bytes = s.Bytes();
+    ASSERT_GT(bytes.size(), 8u + 161u);
+    const std::size_t inputs = bytes.size() - 8 - 161;
+    EXPECT_EQ(bytes[inputs], 1);
+    for (std::size_t k = inputs + 1; k < inputs + 161; ++k) EXPECT_EQ(bytes[k], 0) << k;
+    MemoryStream in(bytes);
+    TPastoralBlock& copy = addBlock("Copy");
+    copy.ReadStream(in);
+    EXPECT_EQ(in.Remaining(), 0u);
+    MemoryStream again;
+    copy.WriteStream(again);
+    EXPECT_EQ(hex(again.Bytes()), hex(bytes));
+
+    bytes[inputs + 1] = 1;
+    MemoryStream present(bytes);
     try {
-        addBlock().WriteStream(s);
-        ADD_FAILURE() << "the block was written";
-    } catch (const Error& error) {
-        EXPECT_EQ(
-            std::string(error.what())
-                .rfind("This farm cannot be saved in the older fixed-order form yet: its ", 0),
-            0u)
-            << error.what();
+        addBlock("Present").ReadStream(present);
+        ADD_FAILURE() << "the block was read";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "This farm cannot be opened from the older fixed-order form yet: its overseer is "
+                  "not supported in that form.");
     }
 }
 

@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -275,6 +278,111 @@ TEST_F(EventListTest, TheOpeningPurchaseReadsBackAtTheRunStart) {
     m_mob->ReadJSON(s3);
     EXPECT_EQ(events().Initial().EventDate(), date(2021, 6, 1));
     EXPECT_EQ(events().Initial().Number(), 50);
+}
+
+// `from`'s four bytes, found once in `bytes`, replaced by `to`'s.
+template <class T>
+std::vector<std::uint8_t> replaceValue(std::vector<std::uint8_t> bytes, T from, T to) {
+    static_assert(sizeof(T) == 4);
+    std::uint8_t a[4];
+    std::uint8_t b[4];
+    std::memcpy(a, &from, 4);
+    std::memcpy(b, &to, 4);
+    const auto at = std::search(bytes.begin(), bytes.end(), a, a + 4);
+    EXPECT_NE(at, bytes.end());
+    EXPECT_EQ(std::search(at + 1, bytes.end(), a, a + 4), bytes.end());
+    if (at != bytes.end()) std::copy(b, b + 4, at);
+    return bytes;
+}
+
+std::string replaceText(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos);
+    EXPECT_EQ(text.find(from, at + 1), std::string::npos);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// What an acquisition's setters refuse (a negative number, live weight or its variation, a
+// condition score or its variation outside 0 to 10) and a weight that is not finite are the file
+// error in every form, for the opening purchase as for any other; the ends of the ranges read.
+TEST_F(EventListTest, AnAcquisitionOutsideItsSettersRangesIsRefusedInEveryForm) {
+    TPurchase& opening = events().Initial();
+    opening.SetNumber(4321);
+    opening.SetLiveWt(321.75f);
+    opening.SetLiveCV(0.1375f);
+    opening.SetBCS(5.125f);
+    opening.SetBCSCV(0.4375f);
+    ASSERT_EQ(opening.LiveWt(), 321.75f);
+    const std::vector<std::uint8_t> taggedBytes = tagged().Bytes();
+    const std::vector<std::uint8_t> legacyBytes = legacy().Bytes();
+    const std::string json = m_mob->ToJSON();
+    const float inf = std::numeric_limits<float>::infinity();
+    enum Field { Number, LiveWt, LiveCV, BCS, BCSCV };
+    const struct {
+        const char* name;
+        Field field;
+        float to;
+        const char* toText;
+        bool refused;
+    } rows[] = {
+        {"negative number", Number, -1, "-1", true},
+        {"negative live weight", LiveWt, -1, "-1", true},
+        {"infinite live weight", LiveWt, inf, "1e39", true},
+        {"negative weight variation", LiveCV, -0.5f, "-0.5", true},
+        {"condition score above 10", BCS, 10.5f, "10.5", true},
+        {"negative condition score", BCS, -0.25f, "-0.25", true},
+        {"condition variation above 10", BCSCV, 11, "11", true},
+        {"no animals", Number, 0, "0", false},
+        {"condition score 10", BCS, 10, "10", false},
+        {"condition variation 0", BCSCV, 0, "0", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::uint8_t> t;
+        std::vector<std::uint8_t> l;
+        std::string j;
+        switch (row.field) {
+            case Number:
+                t = replaceValue<std::int32_t>(taggedBytes, 4321, static_cast<std::int32_t>(row.to));
+                l = replaceValue<std::int32_t>(legacyBytes, 4321, static_cast<std::int32_t>(row.to));
+                j = replaceText(json, "4321", row.toText);
+                break;
+            case LiveWt:
+                t = replaceValue(taggedBytes, 321.75f, row.to);
+                l = replaceValue(legacyBytes, 321.75f, row.to);
+                j = replaceText(json, "321.75", row.toText);
+                break;
+            case LiveCV:
+                t = replaceValue(taggedBytes, 0.1375f, row.to);
+                l = replaceValue(legacyBytes, 0.1375f, row.to);
+                j = replaceText(json, "0.1375", row.toText);
+                break;
+            case BCS:
+                t = replaceValue(taggedBytes, 5.125f, row.to);
+                l = replaceValue(legacyBytes, 5.125f, row.to);
+                j = replaceText(json, "5.125", row.toText);
+                break;
+            case BCSCV:
+                t = replaceValue(taggedBytes, 0.4375f, row.to);
+                l = replaceValue(legacyBytes, 0.4375f, row.to);
+                j = replaceText(json, "0.4375", row.toText);
+                break;
+        }
+        MemoryStream fromTagged(t);
+        MemoryStream fromLegacy(l);
+        MemoryStream fromJSON(j);
+        if (row.refused) {
+            EXPECT_THROW(events().ReadStream2(fromTagged), FileError);
+            EXPECT_THROW(events().ReadStream(fromLegacy), FileError);
+            EXPECT_THROW(m_mob->ReadJSON(fromJSON), FileError);
+        } else {
+            events().ReadStream2(fromTagged);
+            events().ReadStream(fromLegacy);
+            m_mob->ReadJSON(fromJSON);
+            EXPECT_EQ(events().Initial().LiveWt(), 321.75f);
+        }
+    }
 }
 
 TEST_F(EventListTest, LoadStepsDropUndatedAndEmptyEventsAndFitDatesIntoTheRun) {

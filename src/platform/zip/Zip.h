@@ -11,10 +11,12 @@ namespace verdane {
 // Largest entry the unzipper will extract (bounds memory on hostile archives).
 inline constexpr std::size_t DefaultZipEntryCap = std::size_t{1} << 30;
 
-// The cap for the entry of an archive of archiveBytes: deflate packs a file at most some 1,000
-// times and farm files far less, so an entry beyond ZipEntryRatio times its archive (with room for
-// small archives), or beyond a ceiling no farm reaches, is a bomb.
-inline constexpr std::size_t ZipEntryRatio = 100;
+// The cap for the entry of an archive of archiveBytes: deflate packs at most 258 bytes into two
+// bits, 1,032 times, and an archive adds its headers, so no deflated entry is larger than
+// ZipEntryRatio times its archive. Larger farm files pack well past 100 times, so the cap is
+// deflate's own limit (with room for small archives), and the memory a read spends is bounded by
+// the read budget. An entry beyond a ceiling no farm reaches is refused too.
+inline constexpr std::size_t ZipEntryRatio = 1032;
 inline constexpr std::size_t ZipEntryFloor = std::size_t{1} << 20;
 inline constexpr std::size_t ZipEntryCeiling = std::size_t{256} << 20;
 constexpr std::size_t ZipEntryCapFor(std::size_t archiveBytes) {
