@@ -5,6 +5,7 @@
 // batch's wall time scaled), the largest and the mean peak resident set of a process, and the
 // processor seconds of a farm (user and system, of the children). Building and saving the farms
 // is not timed.
+#include "../tests/console/ProgramRun.h"
 #include "../tests/platform/ScratchFolder.h"
 #include "BatchFarm.h"
 #include "farm/Farm.h"
@@ -23,7 +24,6 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
 
 namespace {
 
@@ -39,27 +39,14 @@ constexpr const char* BatchKeys =
 // Starts the program on the farm with its settings in home and its output in out; 0 when it
 // could not start.
 pid_t startDump(const std::string& farm, const std::string& out, const std::string& home) {
-    std::vector<std::string> environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
-                                            "XDG_DATA_HOME=" + home + "/data", "LANG=C"};
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string_view text(*entry);
-        if (text.starts_with("PATH=") || text.starts_with("TZ=")) environment.emplace_back(text);
-    }
-    std::vector<std::string> argv = {VERDANE_PROGRAM, farm, "/CMC", BatchKeys};
-    const auto pointers = [](std::vector<std::string>& texts) {
-        std::vector<char*> result;
-        for (std::string& text : texts) result.push_back(text.data());
-        result.push_back(nullptr);
-        return result;
-    };
-    std::vector<char*> args = pointers(argv);
-    std::vector<char*> env = pointers(environment);
+    const test::ProgramCommand command(home, VERDANE_PROGRAM, {farm, "/CMC", BatchKeys});
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, args[0], &actions, nullptr, args.data(), env.data());
+    const int spawned =
+        ::posix_spawn(&pid, command.args()[0], &actions, nullptr, command.args(), command.env());
     posix_spawn_file_actions_destroy(&actions);
     return spawned == 0 ? pid : 0;
 }

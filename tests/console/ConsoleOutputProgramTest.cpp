@@ -1,6 +1,7 @@
 // Console outputs through the program itself, started with limits on its memory and file size:
 // a dump is written as it is made, whole or not at all, and its temporary file is never more
 // open than the file it replaces.
+#include "ProgramRun.h"
 #include "../farm/FarmTestSupport.h"
 #include "../farm/PlanResultsFarm.h"
 #include "../platform/ScratchFolder.h"
@@ -22,7 +23,6 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
 
 namespace verdane::test {
 namespace {
@@ -45,23 +45,7 @@ struct LimitedRun {
 // its settings in a folder of its own; `whileRunning` is called with its process id.
 LimitedRun runLimited(const ScratchFolder& folder, const std::vector<std::string>& arguments,
                       Limits limits = {}, const std::function<void(pid_t)>& whileRunning = {}) {
-    const std::string home = folder.makeFolder("home");
-    std::vector<std::string> environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
-                                            "XDG_DATA_HOME=" + home + "/data", "LANG=C"};
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string_view text(*entry);
-        if (text.starts_with("PATH=") || text.starts_with("TZ=")) environment.emplace_back(text);
-    }
-    std::vector<std::string> argv = {VERDANE_PROGRAM};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    const auto pointers = [](std::vector<std::string>& texts) {
-        std::vector<char*> result;
-        for (std::string& text : texts) result.push_back(text.data());
-        result.push_back(nullptr);
-        return result;
-    };
-    std::vector<char*> args = pointers(argv);
-    std::vector<char*> env = pointers(environment);
+    const ProgramCommand command(folder.makeFolder("home"), VERDANE_PROGRAM, arguments);
     const std::string outPath = folder / "program.out";
     const std::string errPath = folder / "program.err";
     const pid_t pid = ::fork();
@@ -75,7 +59,7 @@ LimitedRun runLimited(const ScratchFolder& folder, const std::vector<std::string
         ::signal(SIGXFSZ, SIG_IGN);
         if (::setrlimit(RLIMIT_AS, &memory) != 0 || ::setrlimit(RLIMIT_FSIZE, &size) != 0)
             ::_exit(126);
-        ::execve(args[0], args.data(), env.data());
+        ::execve(command.args()[0], command.args(), command.env());
         ::_exit(127);
     }
     LimitedRun run;

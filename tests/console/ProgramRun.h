@@ -22,28 +22,50 @@ struct ProgramRun {
     std::string err;
 };
 
+// The argument and environment vectors of a program started as a user would: its settings in a
+// folder of its own (`home`), no display, the C locale, and the caller's PATH and TZ.
+class ProgramCommand {
+public:
+    ProgramCommand(const std::string& home, const std::string& program,
+                   const std::vector<std::string>& arguments)
+        : m_argv{program} {
+        m_argv.insert(m_argv.end(), arguments.begin(), arguments.end());
+        m_environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
+                         "XDG_DATA_HOME=" + home + "/data", "LANG=C"};
+        for (char** entry = environ; *entry; ++entry) {
+            const std::string_view text(*entry);
+            if (text.starts_with("PATH=") || text.starts_with("TZ="))
+                m_environment.emplace_back(text);
+        }
+        m_args = pointers(m_argv);
+        m_env = pointers(m_environment);
+    }
+    ProgramCommand(const ProgramCommand&) = delete;
+    ProgramCommand& operator=(const ProgramCommand&) = delete;
+
+    char* const* args() const { return m_args.data(); }
+    char* const* env() const { return m_env.data(); }
+
+private:
+    static std::vector<char*> pointers(std::vector<std::string>& texts) {
+        std::vector<char*> result;
+        for (std::string& text : texts) result.push_back(text.data());
+        result.push_back(nullptr);
+        return result;
+    }
+
+    std::vector<std::string> m_argv;
+    std::vector<std::string> m_environment;
+    std::vector<char*> m_args;
+    std::vector<char*> m_env;
+};
+
 // The program (VerdaneDairy unless another is named) started with `arguments`, its settings in a
 // folder of its own and no display.
 inline ProgramRun runProgram(const verdane::testing::ScratchFolder& folder,
                              const std::vector<std::string>& arguments,
                              const std::string& program = VERDANE_PROGRAM) {
-    const std::string home = folder.makeFolder("home");
-    std::vector<std::string> environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
-                                            "XDG_DATA_HOME=" + home + "/data", "LANG=C"};
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string_view text(*entry);
-        if (text.starts_with("PATH=") || text.starts_with("TZ=")) environment.emplace_back(text);
-    }
-    std::vector<std::string> argv = {program};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    const auto pointers = [](std::vector<std::string>& texts) {
-        std::vector<char*> result;
-        for (std::string& text : texts) result.push_back(text.data());
-        result.push_back(nullptr);
-        return result;
-    };
-    std::vector<char*> args = pointers(argv);
-    std::vector<char*> env = pointers(environment);
+    const ProgramCommand command(folder.makeFolder("home"), program, arguments);
     const std::string outPath = folder / "program.out";
     const std::string errPath = folder / "program.err";
     posix_spawn_file_actions_t actions;
@@ -54,7 +76,8 @@ inline ProgramRun runProgram(const verdane::testing::ScratchFolder& folder,
                                      0600);
     ProgramRun run;
     pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, args[0], &actions, nullptr, args.data(), env.data());
+    const int spawned = ::posix_spawn(&pid, command.args()[0], &actions, nullptr, command.args(),
+                                      command.env());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return run;
     int status = 0;
