@@ -68,7 +68,7 @@ struct ProfitabilityRowSpec {
     bool isHeader;
     bool isTotal;
     bool canDelete;
-    bool totalAtFill;  // a total once a month with results is added
+    bool totalAtFill;            // a total once a month with results is added
     ProfitabilitySource source;  // nullptr: the row is computed after the months, or takes nothing
 };
 
@@ -90,8 +90,7 @@ const ProfitabilityRowSpec ProfitabilityCompactRows[] = {
      [](const TPlanFinancialData& d, TSharePart s) {
          return profitabilityShare(d.Stock().CapValChange(), s);
      }},
-    {0, "Revenue", "Cash Crop Sales", "", false, false, PDeletable, false,
-     &profitabilityCashCrops},
+    {0, "Revenue", "Cash Crop Sales", "", false, false, PDeletable, false, &profitabilityCashCrops},
     {0, "Revenue", "Supplementary Feed Sales", "", false, false, PDeletable, false,
      &profitabilityFeedSales},
     {0, "Revenue", "Total", "", false, PTotal, false, false, nullptr},
@@ -132,8 +131,7 @@ const ProfitabilityRowSpec ProfitabilityExtendedRows[] = {
      &profitabilityMilkDividend},
     {0, "Revenue", "Net Livestock Sales", "", false, false, false, false, &profitabilityNetSales},
     {0, "Revenue", "Contract Grazing", "", false, false, false, false, &profitabilityGrazingOn},
-    {0, "Revenue", "Cash Crop Sales", "", false, false, PDeletable, false,
-     &profitabilityCashCrops},
+    {0, "Revenue", "Cash Crop Sales", "", false, false, PDeletable, false, &profitabilityCashCrops},
     {0, "Revenue", "Supplementary Feed Sales", "", false, false, PDeletable, false,
      &profitabilityFeedSales},
     {0, "Revenue", "Total Cash Revenue", "", false, false, false, PTotalAtFill,
@@ -311,8 +309,9 @@ void TProfitabilityFarm::FillExtended(TPlan& plan, bool isCompare) {
     for (const TSharePart share : ProfitabilityShares) {
         const int s = static_cast<int>(share);
         TReportRow& surplus = GetRow(ProfitabilityExtendedSurplus);
-        surplus.SetByGroup(s, static_cast<double>(GetRow(ProfitabilityExtendedCashRevenue).GetByGroup(s)) -
-                                  GetRow(ProfitabilityExtendedCashExpenses).GetByGroup(s));
+        surplus.SetByGroup(
+            s, static_cast<double>(GetRow(ProfitabilityExtendedCashRevenue).GetByGroup(s)) -
+                   GetRow(ProfitabilityExtendedCashExpenses).GetByGroup(s));
         if (isCompare && area > 0.0)
             GetRow(ProfitabilityExtendedSurplus + 1).SetByGroup(s, surplus.GetByGroup(s) / area);
     }

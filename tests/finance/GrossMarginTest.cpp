@@ -158,8 +158,7 @@ const std::vector<ExpectedRow>& planRows() {
              return of(e.TotFeedCash(), s) + of(e.Nitrogen(), s) + of(e.Regrassing(), s) +
                     of(e.GrazingOff(), s);
          }},
-        {23, 9, "Expenses", "Stock Costs", "Animal Health", F, T, DMKind::None,
-         line(Item::Health)},
+        {23, 9, "Expenses", "Stock Costs", "Animal Health", F, T, DMKind::None, line(Item::Health)},
         {24, 9, "Expenses", "Stock Costs", "Breeding", F, T, DMKind::None, line(Item::Breeding)},
         {25, 9, "Expenses", "Stock Costs", "Farm Dairy", F, T, DMKind::None, line(Item::ShedCost)},
         {26, 9, "Expenses", "Stock Costs", "Electricity", F, T, DMKind::None,

@@ -194,8 +194,7 @@ const std::vector<ExpectedRow>& extendedRows() {
         {38, 6, "Expenditure", "Overheads", "ACC", F, F, T, line(Item::ACC)},
         {39, 6, "Expenditure", "Overheads", "Rates", F, F, T, line(Item::Rates)},
         {40, 6, "Expenditure", "Overheads", "Total", F, T, T, line(Item::TotOverheads)},
-        {41, 8, "Expenditure", "Total Cash Operating Expenses", "", F, T, F,
-         line(Item::CashTotal)},
+        {41, 8, "Expenditure", "Total Cash Operating Expenses", "", F, T, F, line(Item::CashTotal)},
         {42, 9, "Cash Surplus/Deficit", "", "", F, T, F,
          [](const Data& d, TSharePart s) {
              return cashRevenue(d, s) - of(d.Expenses().CashTotal(), s);
