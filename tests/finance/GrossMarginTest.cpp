@@ -324,6 +324,44 @@ TEST_F(GrossMarginPlan, AStatementWithoutCalendarRaises) {
     EXPECT_THROW(bare.FillFromPlan(plan, false, false, 0), Error);
 }
 
+// Two farms compared: the difference statement holds the second's margin minus the first's,
+// per hectare too.
+TEST(GrossMarginCompare, TheDifferenceIsTheSecondFarmsLessTheFirsts) {
+    CleanProcessState clean;
+    TFarm small{nullptr};
+    TFarm large{nullptr};
+    const struct {
+        TFarm* farm;
+        float milk;
+        float area;
+    } farms[] = {{&small, 1000.0f, 10.0f}, {&large, 3000.0f, 40.0f}};
+    TGrossMarginCompare compare;
+    for (const auto& f : farms) {
+        setRanges(*f.farm, 202106, 12, 202106, 12);
+        const float milk = f.milk;
+        setMonthMoney(*f.farm->Plan(), [milk](Data& d, const TMonth&, int) {
+            d.Stock().Milk().Premium().SetValueByShare(milk, 100.0f);
+            d.Expenses().Health().SetValueByShare(100.0f, 100.0f);
+        });
+        static_cast<TPastoralBlock*>(f.farm->Plan()->Blocks().PastoralList().AddItem())
+            ->SetArea(f.area);
+        TGrossMarginFarm& report = compare.Add();
+        report.Cal = f.farm->FarmCal();
+        report.FillFromPlan(*f.farm->Plan(), true, true, 0);
+    }
+    EXPECT_EQ(compare.GetFarm(0).GetRow(30).Farmer, 12 * 900.0f);
+    EXPECT_EQ(compare.GetFarm(1).GetRow(30).Farmer, 12 * 2900.0f);
+    compare.RemoveEmptyRows();
+    TGrossMarginFarm& difference = compare.Add();
+    compare.FillDifference(difference);
+    const int count = difference.Count();
+    ASSERT_EQ(count, compare.GetFarm(0).Count());
+    EXPECT_EQ(difference.GetRow(count - 3).GetCaption(1), "Gross Margin");
+    EXPECT_EQ(difference.GetRow(count - 3).Farmer, 12 * 2000.0f);
+    EXPECT_EQ(difference.GetRow(count - 1).GetCaption(1), "Gross Margin per ha");
+    EXPECT_NEAR(difference.GetRow(count - 1).Farmer, 12 * 2900.0 / 40 - 12 * 900.0 / 10, 1e-3);
+}
+
 TEST(GrossMarginCompare, AddAndGetFarm) {
     TGrossMarginCompare compare;
     TGrossMarginFarm& first = compare.Add();
