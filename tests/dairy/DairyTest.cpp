@@ -8,6 +8,7 @@
 #include "herd/MatingHistory.h"
 #include "herd/Purchase.h"
 #include "platform/canvas/Bitmap.h"
+#include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "stock/BreedingValue.h"
 #include "stock/MobClass.h"
@@ -20,8 +21,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace verdane::test {
@@ -109,6 +114,76 @@ TEST_F(DairyTest, TheTaggedFormTurnsUseBWOffAndRestoresTheSettings) {
     EXPECT_EQ(copy.Calving().StartMonth(), 8);
     EXPECT_EQ(copy.AutoDryOff().DaysAfterCalving().Value(), 280);
     EXPECT_FALSE(copy.AutoDryOff().Empty());
+}
+
+// Every occurrence of the single `from` in `bytes` replaced by `to`; at least one is expected.
+std::vector<std::uint8_t> replaceBaseBytes(std::vector<std::uint8_t> bytes, float from, float to) {
+    std::uint8_t a[4];
+    std::uint8_t b[4];
+    std::memcpy(a, &from, 4);
+    std::memcpy(b, &to, 4);
+    int found = 0;
+    for (auto at = std::search(bytes.begin(), bytes.end(), a, a + 4); at != bytes.end();
+         at = std::search(at + 4, bytes.end(), a, a + 4)) {
+        std::copy(b, b + 4, at);
+        ++found;
+    }
+    EXPECT_GT(found, 0);
+    return bytes;
+}
+
+// A breeding-value base its setter refuses (milk volume below -4000 l, live weight below -400 kg,
+// beyond 10000, infinite) is the file error in the tagged and the JSON forms; the ends of the
+// ranges read.
+TEST_F(DairyTest, BreedingValueBasesOutsideTheSettersRangesAreTheFileError) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* name;
+        TBVTrait trait;
+        float value;
+        bool refused;
+    } rows[] = {
+        {"milk -4064", TBVTrait::bvMilkVol, -4064.0f, true},
+        {"milk -4000", TBVTrait::bvMilkVol, -4000.0f, false},
+        {"milk 10001", TBVTrait::bvMilkVol, 10001.0f, true},
+        {"live weight -504.2", TBVTrait::bvLwt, -504.2f, true},
+        {"live weight -400", TBVTrait::bvLwt, -400.0f, false},
+        {"fat -10001", TBVTrait::bvFat, -10001.0f, true},
+        {"protein 10000", TBVTrait::bvProtein, 10000.0f, false},
+        {"condition infinite", TBVTrait::bvBCS, inf, true},
+    };
+    const float marker = 123.25f;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TBreedingValueTrait& trait = *m_mob->BV().GetByIndex(static_cast<int>(row.trait));
+        const float before = trait.Base();
+        trait.SetBase(marker);
+        MemoryStream tagged;
+        m_mob->WriteStream2(tagged);
+        std::string json = m_mob->ToJSON();
+        trait.SetBase(before);
+        std::string text = std::isinf(row.value) ? std::string("1e39") : std::to_string(row.value);
+        int inJSON = 0;
+        for (std::size_t at = json.find("123.25"); at != std::string::npos;
+             at = json.find("123.25", at + text.size())) {
+            json.replace(at, 6, text);
+            ++inJSON;
+        }
+        EXPECT_GT(inJSON, 0);
+        MemoryStream fromTagged(replaceBaseBytes(tagged.Bytes(), marker, row.value));
+        MemoryStream fromJSON(json);
+        auto& a = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+        auto& b = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+        if (row.refused) {
+            EXPECT_THROW(a.ReadStream2(fromTagged), FileError);
+            EXPECT_THROW(b.ReadJSON(fromJSON), FileError);
+        } else {
+            a.ReadStream2(fromTagged);
+            b.ReadJSON(fromJSON);
+            EXPECT_EQ(a.BV().GetByIndex(static_cast<int>(row.trait))->Base(), row.value);
+            EXPECT_EQ(b.BV().GetByIndex(static_cast<int>(row.trait))->Base(), row.value);
+        }
+    }
 }
 
 TEST_F(DairyTest, ATaggedMobWithoutDryOffSettingsDerivesThemFromTheOlderSetting) {
