@@ -1,6 +1,7 @@
 #include "dairy/Dairy.h"
 
 #include "../herd/MobTestSupport.h"
+#include "Common/UndoDaily.h"
 #include "dairy/DairyIntake.h"
 #include "herd/AutoDryOff.h"
 #include "herd/DairyMating.h"
@@ -184,6 +185,38 @@ TEST_F(DairyTest, BreedingValueBasesOutsideTheSettersRangesAreTheFileError) {
             EXPECT_EQ(b.BV().GetByIndex(static_cast<int>(row.trait))->Base(), row.value);
         }
     }
+}
+
+// A milk-solids target read from a file that is not finite is the file error (the values' own
+// read check): infinite in the tagged form, infinite or not a number in JSON; a NaN in a binary
+// single is passed over, so the target read stays a number.
+TEST_F(DairyTest, MilkSolidsTargetsThatAreNotFiniteAreTheFileError) {
+    const float marker = 1.625f;
+    m_mob->TargetMSTAD().SetDailyByMonth(202010, 1, marker);
+    MemoryStream tagged;
+    m_mob->WriteStream2(tagged);
+    const std::string json = m_mob->ToJSON();
+    ASSERT_NE(json.find("1.625"), std::string::npos);
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float bad : {inf, -inf}) {
+        SCOPED_TRACE(bad);
+        MemoryStream fromTagged(replaceBaseBytes(tagged.Bytes(), marker, bad));
+        auto& a = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+        EXPECT_THROW(a.ReadStream2(fromTagged), FileError);
+    }
+    for (const char* text : {"1e39", "-1e39"}) {
+        SCOPED_TRACE(text);
+        std::string bad = json;
+        bad.replace(bad.find("1.625"), 5, text);
+        MemoryStream fromJSON(bad);
+        auto& b = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+        EXPECT_THROW(b.ReadJSON(fromJSON), FileError);
+    }
+    MemoryStream fromNaN(
+        replaceBaseBytes(tagged.Bytes(), marker, std::numeric_limits<float>::quiet_NaN()));
+    auto& c = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+    c.ReadStream2(fromNaN);
+    EXPECT_TRUE(std::isfinite(c.TargetMSTAD().GetDailyByMonth(202010, 1)));
 }
 
 TEST_F(DairyTest, ATaggedMobWithoutDryOffSettingsDerivesThemFromTheOlderSetting) {
