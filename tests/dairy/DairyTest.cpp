@@ -134,8 +134,8 @@ std::vector<std::uint8_t> replaceBaseBytes(std::vector<std::uint8_t> bytes, floa
 }
 
 // A breeding-value base its setter refuses (milk volume below -4000 l, live weight below -400 kg,
-// beyond 10000, infinite) is the file error in the tagged and the JSON forms; the ends of the
-// ranges read.
+// beyond 10000, infinite) is the file error in the tagged, legacy and JSON forms; the ends of
+// the ranges read.
 TEST_F(DairyTest, BreedingValueBasesOutsideTheSettersRangesAreTheFileError) {
     const float inf = std::numeric_limits<float>::infinity();
     const struct {
@@ -161,6 +161,8 @@ TEST_F(DairyTest, BreedingValueBasesOutsideTheSettersRangesAreTheFileError) {
         trait.SetBase(marker);
         MemoryStream tagged;
         m_mob->WriteStream2(tagged);
+        MemoryStream legacy;
+        m_mob->WriteStream(legacy);
         std::string json = m_mob->ToJSON();
         trait.SetBase(before);
         std::string text = std::isinf(row.value) ? std::string("1e39") : std::to_string(row.value);
@@ -172,17 +174,21 @@ TEST_F(DairyTest, BreedingValueBasesOutsideTheSettersRangesAreTheFileError) {
         }
         EXPECT_GT(inJSON, 0);
         MemoryStream fromTagged(replaceBaseBytes(tagged.Bytes(), marker, row.value));
+        MemoryStream fromLegacy(replaceBaseBytes(legacy.Bytes(), marker, row.value));
         MemoryStream fromJSON(json);
         auto& a = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
         auto& b = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+        auto& c = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
         if (row.refused) {
             EXPECT_THROW(a.ReadStream2(fromTagged), FileError);
             EXPECT_THROW(b.ReadJSON(fromJSON), FileError);
+            EXPECT_THROW(c.ReadStream(fromLegacy), FileError);
         } else {
             a.ReadStream2(fromTagged);
             b.ReadJSON(fromJSON);
-            EXPECT_EQ(a.BV().GetByIndex(static_cast<int>(row.trait))->Base(), row.value);
-            EXPECT_EQ(b.BV().GetByIndex(static_cast<int>(row.trait))->Base(), row.value);
+            c.ReadStream(fromLegacy);
+            for (TDairy* read : {&a, &b, &c})
+                EXPECT_EQ(read->BV().GetByIndex(static_cast<int>(row.trait))->Base(), row.value);
         }
     }
 }
