@@ -3,6 +3,7 @@
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
+#include "Common/ReadBudget.h"
 #include "Common/VerdanePalette.h"
 #include "dairy/DairyIntake.h"
 #include "dairy/MobMilk.h"
@@ -339,6 +340,12 @@ void TDairy::deriveAutoDryOffDays() {
 }
 
 void TDairy::afterTaggedRead() {
+    // A base the trait's setter refuses is the file error, whichever child it was read through.
+    for (int i = 0; i < BVTraitCount; ++i) {
+        const TBreedingValueTrait& trait = *FBV->GetByIndex(i);
+        const TBVBaseRange range = TBreedingValueTrait::BaseRange(trait.Trait());
+        CheckReadRange(trait.Base(), range.low, range.high);
+    }
     FCalving.SetStartMonth(CalvingYearStart());
     FCalving.SetYearRound(CalvingYearRound());
 }

@@ -10,9 +10,11 @@
 #include "herd/MatingHistory.h"
 #include "herd/NewDryOff.h"
 #include "herd/Purchase.h"
+#include "platform/rtl/Error.h"
 #include "stock/BreedingValue.h"
 #include "stock/MobClass.h"
 
+#include <string>
 #include <typeinfo>
 
 namespace verdane {
@@ -142,7 +144,14 @@ void TDairy::InitialiseZevareDry(TZevareData& data) const {
     data.SetBVLwt(bv.Lwt().Base());
     data.SetBVMilk(bv.MilkVol().Base());
     data.SetBVProtein(bv.Protein().Base());
-    data.SetAge(MixedAge() ? 4.0f : static_cast<float>(StartAge()) / 12.0f);
+    const float age = MixedAge() ? 4.0f : static_cast<float>(StartAge()) / 12.0f;
+    if (!(age >= TZevareData::MinAge && age <= TZevareData::MaxAge)) {
+        throw Error("The cow model takes a dairy mob's age at the start of the run from " +
+                    std::to_string(static_cast<int>(TZevareData::MinAge * 12)) + " to " +
+                    std::to_string(static_cast<int>(TZevareData::MaxAge * 12)) +
+                    " months; this mob's is " + std::to_string(StartAge()) + ".");
+    }
+    data.SetAge(age);
     if (TFarm* farm = DairyFarm()) {
         data.SetRegion(ZevareRegionOf(farm->DairyRegion()));
         const std::uint8_t terrain = farm->Terrain();

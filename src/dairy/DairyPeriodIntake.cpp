@@ -8,6 +8,9 @@
 #include "farm/Blocks.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "platform/rtl/Error.h"
+
+#include <cmath>
 
 namespace verdane {
 
@@ -19,6 +22,9 @@ void TDairyPeriod::fillDiet(TZevareData& record, TDairyState state) {
     const TDietGroupSummary pasture = intake.Past().Summarise(state, code, sub, false);
     past.SetInputDMEaten(pasture.DMEaten);
     past.SetUtilisation(pasture.Utilisation);
+    // The model divides by the pasture's ME density.
+    if (!(pasture.MD > 0.0f) || !std::isfinite(pasture.MD))
+        throw Error("The pasture's ME density must be above 0 MJ/kg DM.");
     past.SetMD(pasture.MD);
     struct Item {
         TZevareDietItem& item;

@@ -198,6 +198,11 @@ public:
     // Inputs with setters that invalidate derived values.
     float Age() const { return FAge; }
     void SetAge(float value);
+    // The ages in years the model's results are numbers for: from a calf born ten years into the
+    // run (far younger ones overflow the growth curve) to the last whole year before the
+    // alveoli's decay rate (K4) turns negative at 21.27.
+    static constexpr float MinAge = -10.0f;
+    static constexpr float MaxAge = 21.0f;
     float BVLwt() const { return FBVLwt; }
     void SetBVLwt(float value);
     float BVMilk() const { return FBVMilk; }

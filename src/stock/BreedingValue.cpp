@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace verdane {
@@ -55,32 +56,29 @@ TUndoObject* baseOf(TUndoObject& owner) {
 TBreedingValueTrait::TBreedingValueTrait(TBreedingValue* AParent, TBVTrait ATrait)
     : FTrait(ATrait), FParent(AParent), FBase(AParent) {}
 
-void TBreedingValueTrait::CheckBase(TBVTrait trait, double x) {
-    struct Range {
-        const char* name;
-        double low;
-        double high;
-    };
-    Range range{nullptr, 0, 0};
+TBVBaseRange TBreedingValueTrait::BaseRange(TBVTrait trait) {
     switch (trait) {
         case TBVTrait::bvMilkVol:
-            range = {"milk volume", -4000.0, 10000.0};
-            break;
+            return {"milk volume", -4000.0, 10000.0};
         case TBVTrait::bvFat:
-            range = {"fat", -10000.0, 10000.0};
-            break;
+            return {"fat", -10000.0, 10000.0};
         case TBVTrait::bvProtein:
-            range = {"protein", -10000.0, 10000.0};
-            break;
+            return {"protein", -10000.0, 10000.0};
         case TBVTrait::bvBCS:
-            range = {"condition score", -10000.0, 10000.0};
-            break;
+            return {"condition score", -10000.0, 10000.0};
         case TBVTrait::bvLwt:
-            range = {"live weight", -400.0, 10000.0};
-            break;
+            return {"live weight", -400.0, 10000.0};
         default:
-            if (!std::isfinite(x)) throw Error("A breeding value must be a number.");
-            return;
+            return {nullptr, -std::numeric_limits<double>::max(),
+                    std::numeric_limits<double>::max()};
+    }
+}
+
+void TBreedingValueTrait::CheckBase(TBVTrait trait, double x) {
+    const TBVBaseRange range = BaseRange(trait);
+    if (!range.name) {
+        if (!std::isfinite(x)) throw Error("A breeding value must be a number.");
+        return;
     }
     // Written so that NaN fails too.
     if (!(x >= range.low && x <= range.high)) {

@@ -12,6 +12,14 @@ struct ClassInfo;
 class TBreedingValue;
 class TBVYear;
 
+// The bases a trait's setter accepts: low to high; `name` is null for a trait that need only be
+// finite.
+struct TBVBaseRange {
+    const char* name;
+    double low;
+    double high;
+};
+
 // One trait of a breeding value. Its base is stored absolute; Display is relative to the
 // genetic base year of the owning plan and BW prices it with the plan's economic year.
 class TBreedingValueTrait {
@@ -29,6 +37,7 @@ public:
     // live weight at least -400 kg (a mature weight of 104.2 kg, above the 100.25 kg below which
     // the growth curve has no birth weight). Raises Error with the allowed range.
     static void CheckBase(TBVTrait trait, double x);
+    static TBVBaseRange BaseRange(TBVTrait trait);
     float Display() const;
     void SetDisplay(float x);
     // Display times the trait's economic value, in double.

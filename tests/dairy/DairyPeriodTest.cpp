@@ -10,6 +10,7 @@
 #include "dairy/ZevareSettings.h"
 #include "herd/DairyMating.h"
 #include "herd/EventList.h"
+#include "platform/rtl/Error.h"
 #include "stock/BreedObject.h"
 #include "stock/BreedingValue.h"
 #include "stock/MobClass.h"
@@ -286,6 +287,73 @@ TEST_F(DairyPeriodDietTest, RecordsTakeTheDietOfTheirState) {
     EXPECT_EQ(period.DryData().Diet().Past().InputDMEaten(), dry);
     EXPECT_EQ(period.TADData().TargetME(), intake().Diet().GetMEEaten(ds::dsLact, 202010, 1));
     EXPECT_GT(lact, 0.0f);
+}
+
+// What enters the cow model from the mob: a pasture ME density not above 0 (the model divides by
+// it) and an age outside -120 to 252 months (at 21.27 years the alveoli's decay rate turns
+// negative) are refused with a clear message; the ends of the ranges give results that are numbers.
+TEST_F(DairyPeriodDietTest, InputsTheCowModelCannotTakeAreRefusedWhereTheyEnter) {
+    const struct {
+        const char* name;
+        float quality;
+        bool mixedAge;
+        std::int32_t startAge;
+        bool refused;
+    } rows[] = {
+        {"quality -1", -1.0f, true, 0, true},
+        {"quality -0.001", -0.001f, true, 0, true},
+        {"quality 0 is the standard", 0.0f, true, 0, false},
+        {"quality 0.5", 0.5f, true, 0, false},
+        {"quality 20", 20.0f, true, 0, false},
+        {"age -121 months", 11.0f, false, -121, true},
+        {"age -120 months", 11.0f, false, -120, false},
+        {"age -12 months", 11.0f, false, -12, false},
+        {"age 24 months", 11.0f, false, 24, false},
+        {"age 252 months", 11.0f, false, 252, false},
+        {"age 253 months", 11.0f, false, 253, true},
+        {"age 1480 months", 11.0f, false, 1480, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ResetZevareState();
+        for (std::int32_t third = 1; third <= 3; ++third)
+            intake().PastQualActual().SetDailyByMonth(202010, third, row.quality);
+        m_mob->SetMixedAge(row.mixedAge);
+        m_mob->SetStartAge(row.startAge);
+        TDairyPeriod& period = cowStep(30, 70);
+        if (row.refused) {
+            EXPECT_THROW(period.DryData(), Error);
+            EXPECT_THROW(period.TADData(), Error);
+            continue;
+        }
+        for (TZevareData* d : {&period.DryData(), &period.TADData()}) {
+            for (const float value :
+                 {d->PastAllow(), d->YieldMilk(), d->YieldFat(), d->YieldProtein(), d->MEMain(),
+                  d->METotal(), d->MELact(), d->MEGrow(), d->MEBCS(), d->BWG(), d->BCSG(),
+                  d->Diet().Past().DMEaten()})
+                EXPECT_TRUE(std::isfinite(value)) << value;
+        }
+        if (row.quality == 11.0f) EXPECT_GT(period.TADData().YieldMilk(), 0.0f);
+    }
+    m_mob->SetMixedAge(true);
+    intake().PastQualActual().SetDailyByMonth(202010, 1, -1.0f);
+    try {
+        cowStep(30, 70).TADData();
+        ADD_FAILURE();
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "The pasture's ME density must be above 0 MJ/kg DM.");
+    }
+    intake().PastQualActual().SetDailyByMonth(202010, 1, 11.0f);
+    m_mob->SetMixedAge(false);
+    m_mob->SetStartAge(300);
+    try {
+        cowStep(30, 70).DryData();
+        ADD_FAILURE();
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(),
+                     "The cow model takes a dairy mob's age at the start of the run from -120 to "
+                     "252 months; this mob's is 300.");
+    }
 }
 
 TEST_F(DairyPeriodDietTest, JerseyProteinBaseAddsItsTermToPotentialIntake) {

@@ -1,6 +1,7 @@
 #include "dairy/Dairy.h"
 
 #include "../herd/MobTestSupport.h"
+#include "Common/UndoDaily.h"
 #include "dairy/DairyIntake.h"
 #include "herd/AutoDryOff.h"
 #include "herd/DairyMating.h"
@@ -8,6 +9,7 @@
 #include "herd/MatingHistory.h"
 #include "herd/Purchase.h"
 #include "platform/canvas/Bitmap.h"
+#include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "stock/BreedingValue.h"
 #include "stock/MobClass.h"
@@ -20,8 +22,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace verdane::test {
@@ -109,6 +115,114 @@ TEST_F(DairyTest, TheTaggedFormTurnsUseBWOffAndRestoresTheSettings) {
     EXPECT_EQ(copy.Calving().StartMonth(), 8);
     EXPECT_EQ(copy.AutoDryOff().DaysAfterCalving().Value(), 280);
     EXPECT_FALSE(copy.AutoDryOff().Empty());
+}
+
+// Every occurrence of the single `from` in `bytes` replaced by `to`; at least one is expected.
+std::vector<std::uint8_t> replaceBaseBytes(std::vector<std::uint8_t> bytes, float from, float to) {
+    std::uint8_t a[4];
+    std::uint8_t b[4];
+    std::memcpy(a, &from, 4);
+    std::memcpy(b, &to, 4);
+    int found = 0;
+    for (auto at = std::search(bytes.begin(), bytes.end(), a, a + 4); at != bytes.end();
+         at = std::search(at + 4, bytes.end(), a, a + 4)) {
+        std::copy(b, b + 4, at);
+        ++found;
+    }
+    EXPECT_GT(found, 0);
+    return bytes;
+}
+
+// A breeding-value base its setter refuses (milk volume below -4000 l, live weight below -400 kg,
+// beyond 10000, infinite) is the file error in the tagged, legacy and JSON forms; the ends of
+// the ranges read.
+TEST_F(DairyTest, BreedingValueBasesOutsideTheSettersRangesAreTheFileError) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* name;
+        TBVTrait trait;
+        float value;
+        bool refused;
+    } rows[] = {
+        {"milk -4064", TBVTrait::bvMilkVol, -4064.0f, true},
+        {"milk -4000", TBVTrait::bvMilkVol, -4000.0f, false},
+        {"milk 10001", TBVTrait::bvMilkVol, 10001.0f, true},
+        {"live weight -504.2", TBVTrait::bvLwt, -504.2f, true},
+        {"live weight -400", TBVTrait::bvLwt, -400.0f, false},
+        {"fat -10001", TBVTrait::bvFat, -10001.0f, true},
+        {"protein 10000", TBVTrait::bvProtein, 10000.0f, false},
+        {"condition infinite", TBVTrait::bvBCS, inf, true},
+    };
+    const float marker = 123.25f;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TBreedingValueTrait& trait = *m_mob->BV().GetByIndex(static_cast<int>(row.trait));
+        const float before = trait.Base();
+        trait.SetBase(marker);
+        MemoryStream tagged;
+        m_mob->WriteStream2(tagged);
+        MemoryStream legacy;
+        m_mob->WriteStream(legacy);
+        std::string json = m_mob->ToJSON();
+        trait.SetBase(before);
+        std::string text = std::isinf(row.value) ? std::string("1e39") : std::to_string(row.value);
+        int inJSON = 0;
+        for (std::size_t at = json.find("123.25"); at != std::string::npos;
+             at = json.find("123.25", at + text.size())) {
+            json.replace(at, 6, text);
+            ++inJSON;
+        }
+        EXPECT_GT(inJSON, 0);
+        MemoryStream fromTagged(replaceBaseBytes(tagged.Bytes(), marker, row.value));
+        MemoryStream fromLegacy(replaceBaseBytes(legacy.Bytes(), marker, row.value));
+        MemoryStream fromJSON(json);
+        auto& a = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+        auto& b = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+        auto& c = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+        if (row.refused) {
+            EXPECT_THROW(a.ReadStream2(fromTagged), FileError);
+            EXPECT_THROW(b.ReadJSON(fromJSON), FileError);
+            EXPECT_THROW(c.ReadStream(fromLegacy), FileError);
+        } else {
+            a.ReadStream2(fromTagged);
+            b.ReadJSON(fromJSON);
+            c.ReadStream(fromLegacy);
+            for (TDairy* read : {&a, &b, &c})
+                EXPECT_EQ(read->BV().GetByIndex(static_cast<int>(row.trait))->Base(), row.value);
+        }
+    }
+}
+
+// A milk-solids target read from a file that is not finite is the file error (the values' own
+// read check): infinite in the tagged form, infinite or not a number in JSON; a NaN in a binary
+// single is passed over, so the target read stays a number.
+TEST_F(DairyTest, MilkSolidsTargetsThatAreNotFiniteAreTheFileError) {
+    const float marker = 1.625f;
+    m_mob->TargetMSTAD().SetDailyByMonth(202010, 1, marker);
+    MemoryStream tagged;
+    m_mob->WriteStream2(tagged);
+    const std::string json = m_mob->ToJSON();
+    ASSERT_NE(json.find("1.625"), std::string::npos);
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float bad : {inf, -inf}) {
+        SCOPED_TRACE(bad);
+        MemoryStream fromTagged(replaceBaseBytes(tagged.Bytes(), marker, bad));
+        auto& a = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+        EXPECT_THROW(a.ReadStream2(fromTagged), FileError);
+    }
+    for (const char* text : {"1e39", "-1e39"}) {
+        SCOPED_TRACE(text);
+        std::string bad = json;
+        bad.replace(bad.find("1.625"), 5, text);
+        MemoryStream fromJSON(bad);
+        auto& b = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+        EXPECT_THROW(b.ReadJSON(fromJSON), FileError);
+    }
+    MemoryStream fromNaN(
+        replaceBaseBytes(tagged.Bytes(), marker, std::numeric_limits<float>::quiet_NaN()));
+    auto& c = static_cast<TDairy&>(*m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
+    c.ReadStream2(fromNaN);
+    EXPECT_TRUE(std::isfinite(c.TargetMSTAD().GetDailyByMonth(202010, 1)));
 }
 
 TEST_F(DairyTest, ATaggedMobWithoutDryOffSettingsDerivesThemFromTheOlderSetting) {

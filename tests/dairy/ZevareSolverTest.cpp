@@ -222,6 +222,40 @@ TEST_F(ZevareSolverTest, BreedingValuesAtTheEndsOfTheirRangesGiveFiniteResults) 
     }
 }
 
+// The ages and pasture ME densities at the ends of what enters the model from a mob (ages
+// TZevareData::MinAge to MaxAge, densities above 0), for a milker and a dry cow: every result of
+// the solve is a number.
+TEST_F(ZevareSolverTest, AgesAndPastureDensitiesTheMobPassesGiveFiniteResults) {
+    const float ages[] = {TZevareData::MinAge, -1.0f, 0.0f, 2.0f, 4.0f, 15.0f,
+                          TZevareData::MaxAge};
+    const float densities[] = {0.01f, 0.5f, 5.0f, 11.0f, 20.0f, 50.0f};
+    for (const bool lactating : {true, false}) {
+        for (const float age : ages) {
+            for (const float md : densities) {
+                SCOPED_TRACE(::testing::Message()
+                             << (lactating ? "milker" : "dry") << " age " << age << " md " << md);
+                ResetZevareState();
+                TZevareData& data = m_solver.Data();
+                fillMilker(data);
+                data.SetAge(age);
+                data.Diet().Past().SetMD(md);
+                if (!lactating) {
+                    data.SetLactating(false);
+                    data.SetLactDay(0);
+                    data.SetHighestLactDay(0);
+                }
+                m_solver.Run();
+                const TZevareData& d = m_solver.Data();
+                for (const float value :
+                     {d.PastAllow(), d.YieldMilk(), d.YieldFat(), d.YieldProtein(), d.MEMain(),
+                      d.METotal(), d.MELact(), d.MEGrow(), d.MEBCS(), d.BWG(), d.BCSG(),
+                      d.Diet().Past().DMEaten(), ZevareSettings().LastAllow})
+                    EXPECT_TRUE(std::isfinite(value)) << value;
+            }
+        }
+    }
+}
+
 TEST_F(ZevareSolverTest, ResetForgetsTheLastAllowance) {
     ZevareSettings().LastAllow = 30.0f;
     TZevareSolver::Reset();
