@@ -10,11 +10,18 @@
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/Plan.h"
+#include "herd/AutoDryOff.h"
+#include "herd/DisposeEvent.h"
+#include "herd/EventList.h"
+#include "herd/EventSet.h"
 #include "herd/MobPeriod.h"
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
 #include "herd/MobPeriodSet.h"
 #include "herd/MobSubPeriod.h"
+#include "herd/NewDryOff.h"
+#include "herd/Purchase.h"
+#include "herd/SaleRule.h"
 #include "herd/StockPeriodList.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"
@@ -238,6 +245,79 @@ TEST_F(PhysicalSummFill, AHeiferMobTurnsCowOnceOlderThanTwentyMonths) {
         // Older than 20 months by December either way.
         EXPECT_GT(summ.CowDecNum.Total, 0.0f);
     }
+}
+
+// Days in milk: a dry-off to once a day, a sale of dry cows (lactation day 0) and every month close
+// but the one on the range's last day add nothing, so the figure is that close's lactation day.
+// A dry-off of every milker to dry leaves no one milking at the close, so the figure is the
+// dry-off's.
+TEST_F(PhysicalSummFill, DaysInMilkComeFromDryOffsToDryAndTheLastDaysClose) {
+    for (const TDryOffState state : {TDryOffState::dosOAD, TDryOffState::dosDry}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        TFarmData own{nullptr};
+        TFarm& farm = *own.AddFarm();
+        buildStatementFarm(farm, 120, false);
+        TDairy& cows = cowsOf(farm);
+        auto& sale = static_cast<TDisposeEvent&>(*cows.Events().AddEventByType(TMobEventType::etSale));
+        sale.SetEventDate(EncodeDate(2020, 6, 15));
+        sale.Sell().SetNumber(5);
+        auto& dryOff =
+            static_cast<TNewDryOff&>(*cows.Events().AddEventByType(TMobEventType::etNewDryOff));
+        dryOff.SetEventDate(EncodeDate(2021, 3, 15));
+        dryOff.SetNewState(state);
+        cows.Events().RefreshSets();
+        TPhysicalSumm summ;
+        fillOne(summ, farm);
+
+        ASSERT_EQ(sale.Sold(), 5);
+        ASSERT_EQ(sale.AvgLactDay(), 0);
+        ASSERT_GT(dryOff.Sold(), 0);
+        ASSERT_EQ(cows.AutoDryOff().Events().Count(), 0);
+        const std::int32_t end = farm.FarmCal()->Display()->EndDateInt();
+        const TMonthFinal* last = nullptr;
+        int closes = 0;
+        const TEventSet& events = cows.Events().All();
+        for (int i = 0; i < events.Count(); ++i) {
+            TMobEvent& event = *events.GetEvent(i);
+            if (event.EventType() != TMobEventType::etMonthFinal) continue;
+            ++closes;
+            if (event.DateInt() == end) last = dynamic_cast<const TMonthFinal*>(&event);
+        }
+        ASSERT_NE(last, nullptr);
+        ASSERT_GT(closes, 1);
+        if (state == TDryOffState::dosOAD) {
+            ASSERT_GT(last->AvgLactNum(), 0.0f);
+            EXPECT_FLOAT_EQ(summ.DaysInMilk.Total, last->AvgLactDay());
+        } else {
+            ASSERT_EQ(last->AvgLactNum(), 0.0f);
+            ASSERT_GT(dryOff.AvgLactDay(), 0);
+            EXPECT_FLOAT_EQ(summ.DaysInMilk.Total, static_cast<float>(dryOff.AvgLactDay()));
+        }
+    }
+}
+
+// Condition at calving: the lactating head gained from one period to the next, at the dry part's
+// starting condition.
+TEST_F(PhysicalSummFill, ConditionAtCalvingIsTheMeanOverTheCowsThatCalved) {
+    TFarm& farm = addFarm("Hill", 120);
+    TPhysicalSumm summ;
+    fillOne(summ, farm);
+    TMobPeriodSet& periods = cowsOf(farm).MobPeriods().AllUnits().All();
+    double head = 0.0;
+    double sum = 0.0;
+    for (int p = 1; p < periods.Count(); ++p) {
+        const double gained = periods.GetPeriod(p)->Lact().NumberTot() -
+                              periods.GetPeriod(p - 1)->Lact().NumberTot();
+        const double bcs = periods.GetPeriod(p)->Dry().StartBCS();
+        if (gained > 0.0 && bcs > 0.0) {
+            head += gained;
+            sum += gained * bcs;
+        }
+    }
+    ASSERT_GT(head, 0.0);
+    EXPECT_NEAR(summ.BCSAtCalving.Total, sum / head, 1e-4);
+    EXPECT_GT(summ.BCSAtCalving.Total, 1.0f);
+    EXPECT_LT(summ.BCSAtCalving.Total, 9.0f);
 }
 
 }  // namespace physical_summ_fill
