@@ -247,6 +247,57 @@ TEST_F(PhysicalSummFill, AHeiferMobTurnsCowOnceOlderThanTwentyMonths) {
     }
 }
 
+// The screens' all-farms and comparison orders: the root calendar with the offset look-ups.
+TEST_F(PhysicalSummFill, AllFarmsSumAndComparisonOfTwoOpenFarms) {
+    TFarm& hill = addFarm("Hill", 120);
+    TFarm& vale = addFarm("Vale", 80);
+    root.UpdateCalendar();
+    root.BuildCompareNames();
+    TCalendar& cal = root.Cal();
+
+    TDairySummFarm allFarms;
+    allFarms.Data.Clear();
+    TDairySummCompare compare;
+    for (TFarm* farm : {&hill, &vale}) {
+        allFarms.Fill(*farm->Plan(), cal, true, 'E', "per effective ha");
+        TDairySummFarm& statement = compare.Add();
+        statement.Data.Clear();
+        statement.Fill(*farm->Plan(), cal, true, 'E', "per effective ha");
+        statement.BuildRows(1, 'E');
+    }
+    allFarms.BuildRows(1, 'E');
+    EXPECT_EQ(allFarms.Cal, &cal);
+    EXPECT_EQ(allFarms.Data.ReportCal, &cal);
+    EXPECT_EQ(compare.GetFarm(0).Name1, hill.CompareName().FarmName);
+    EXPECT_EQ(compare.GetFarm(1).Name1, vale.CompareName().FarmName);
+    EXPECT_EQ(compare.GetFarm(1).Name2, vale.CompareName().ScenarioName);
+
+    // Each farm's statement is its own plan's record on its own calendar.
+    for (int f = 0; f < 2; ++f) {
+        TFarm& farm = f == 0 ? hill : vale;
+        TPhysicalSumm own;
+        fillOne(own, farm);
+        TPhysicalSumm& shown = compare.GetFarm(f).Data;
+        EXPECT_GT(shown.MilkSolids.Total, 0.0f);
+        for (int i = 0; i < TPhysicalSumm::FieldCount; ++i)
+            EXPECT_FLOAT_EQ(shown.Field(i).Total, own.Field(i).Total)
+                << "farm " << f << " field " << i;
+    }
+    const double solids = static_cast<double>(compare.GetFarm(0).Data.MilkSolids.Total) +
+                          compare.GetFarm(1).Data.MilkSolids.Total;
+    expectNear(allFarms.Data.MilkSolids.Total, solids);
+    ASSERT_EQ(allFarms.GetRow(11).GetCaption(1), "Milk Solids total");
+    expectNear(allFarms.GetRow(11).Farmer, solids);
+
+    TDairySummFarm& difference = compare.Add();
+    compare.FillDifference(difference);
+    ASSERT_EQ(compare.Count(), 3);
+    ASSERT_EQ(difference.Count(), compare.GetFarm(0).Count());
+    EXPECT_FLOAT_EQ(difference.GetRow(11).Farmer,
+                    static_cast<float>(static_cast<double>(compare.GetFarm(1).Data.MilkSolids.Total) -
+                                       compare.GetFarm(0).Data.MilkSolids.Total));
+}
+
 // Days in milk: a dry-off to once a day, a sale of dry cows (lactation day 0) and every month close
 // but the one on the range's last day add nothing, so the figure is that close's lactation day.
 // A dry-off of every milker to dry leaves no one milking at the close, so the figure is the
