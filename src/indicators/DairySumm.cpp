@@ -21,11 +21,16 @@ struct SummPerHa {
 
 SummPerHa summPerHa(char code) {
     switch (code) {
-        case 'A': return {&TPhysicalSummField::PerTotalHa, "total ha"};
-        case 'E': return {&TPhysicalSummField::PerEffectiveHa, "effective ha"};
-        case 'F': return {&TPhysicalSummField::PerFarmHa, "farm ha"};
-        case 'G': return {&TPhysicalSummField::PerGrazeHa, "graze ha"};
-        default: return {};
+        case 'A':
+            return {&TPhysicalSummField::PerTotalHa, "total ha"};
+        case 'E':
+            return {&TPhysicalSummField::PerEffectiveHa, "effective ha"};
+        case 'F':
+            return {&TPhysicalSummField::PerFarmHa, "farm ha"};
+        case 'G':
+            return {&TPhysicalSummField::PerGrazeHa, "graze ha"};
+        default:
+            return {};
     }
 }
 
@@ -73,8 +78,8 @@ void TDairySummFarm::BuildRows(int aMeasure, char aDenomCode, bool dgnReports) {
     add(2, "Effective Area", "ha", d.EffectiveArea.Total, 0, true);
     add(2, "Stocking Rate", "cows/ha", d.NumMilked.PerEffectiveHa(), 1);
     if (aMeasure == 1)
-        add(2, "Comparative Stocking Rate", "kg Lwt/t DM offered",
-            d.CowDecLwt.PerCowTotDMOffered(), 1);
+        add(2, "Comparative Stocking Rate", "kg Lwt/t DM offered", d.CowDecLwt.PerCowTotDMOffered(),
+            1);
     add(2, "Potential Pasture Growth", "t DM/ha", d.PastureGrowth.PerFarmHa(), 1);
     if (perHa.ratio) add(2, "Nitrogen Use " + perHaWords, "kg N/ha", byHa(d.Nitrogen), 0);
     if (aMeasure == 1)
@@ -100,15 +105,15 @@ void TDairySummFarm::BuildRows(int aMeasure, char aDenomCode, bool dgnReports) {
         static_cast<double>(d.MilkSolids.PerKgCowDecLwt()) * 100.0, 1);
 
     const std::int32_t feedDecimals = dgnReports ? 2 : 1;
-    const SummMeasure offered{"Offered",         d.CowPastOffered, d.CowSuppOffered,
-                              d.CowGrazeOffered, d.CowTotOffered,  d.CowBoughtOffered,
-                              d.AllPastOffered,  d.AllSuppOffered, d.AllGrazeOffered,
-                              d.AllTotOffered,   d.AllBoughtOffered,
-                              &TPhysicalSummField::PerCowTotDMOffered};
-    const SummMeasure eaten{"Eaten",          d.CowPastEaten, d.CowSuppEaten, d.CowGrazeEaten,
-                            d.CowTotEaten,    d.CowBoughtEaten, d.AllPastEaten,
-                            d.AllSuppEaten,   d.AllGrazeEaten, d.AllTotEaten, d.AllBoughtEaten,
-                            &TPhysicalSummField::PerCowTotDMEaten};
+    const SummMeasure offered{
+        "Offered",         d.CowPastOffered,   d.CowSuppOffered,
+        d.CowGrazeOffered, d.CowTotOffered,    d.CowBoughtOffered,
+        d.AllPastOffered,  d.AllSuppOffered,   d.AllGrazeOffered,
+        d.AllTotOffered,   d.AllBoughtOffered, &TPhysicalSummField::PerCowTotDMOffered};
+    const SummMeasure eaten{
+        "Eaten",         d.CowPastEaten,   d.CowSuppEaten,   d.CowGrazeEaten,
+        d.CowTotEaten,   d.CowBoughtEaten, d.AllPastEaten,   d.AllSuppEaten,
+        d.AllGrazeEaten, d.AllTotEaten,    d.AllBoughtEaten, &TPhysicalSummField::PerCowTotDMEaten};
     const SummMeasure* measure = aMeasure == 1 ? &offered : aMeasure == 2 ? &eaten : nullptr;
     if (measure) {
         const std::string w = measure->word;
@@ -125,8 +130,8 @@ void TDairySummFarm::BuildRows(int aMeasure, char aDenomCode, bool dgnReports) {
                 feedDecimals);
             add(6, "Supplements " + w + " " + perHaWords, "t DM/ha", byHa(measure->allSupp),
                 feedDecimals);
-            add(6, "Off-farm Grazing " + w + " " + perHaWords, "t DM/ha",
-                byHa(measure->allGraze), feedDecimals);
+            add(6, "Off-farm Grazing " + w + " " + perHaWords, "t DM/ha", byHa(measure->allGraze),
+                feedDecimals);
             add(6, "Total Feed " + w + " " + perHaWords, "t DM/ha", byHa(measure->allTot),
                 feedDecimals);
         }

@@ -77,7 +77,9 @@ struct SummFeedGroup {
 };
 
 // Kg DM to t DM.
-double summTonnes(const TSimpleField& kgDM) { return static_cast<double>(kgDM.Total()) / 1000.0; }
+double summTonnes(const TSimpleField& kgDM) {
+    return static_cast<double>(kgDM.Total()) / 1000.0;
+}
 
 void summAddFeed(const SummFeedGroup& group, const TStockData& data) {
     const TDietField& on = data.OnFarm().All().Demand();
@@ -128,29 +130,49 @@ float TPhysicalSummField::over(const TPhysicalSummField& divisor) const {
                : 0.0f;
 }
 
-float TPhysicalSummField::PerCowTotDMEaten() const { return over(FParent->CowTotEaten); }
-float TPhysicalSummField::PerCowTotDMOffered() const { return over(FParent->CowTotOffered); }
-float TPhysicalSummField::PerEffectiveHa() const { return over(FParent->EffectiveArea); }
-float TPhysicalSummField::PerGrazeHa() const { return over(FParent->GrazeArea); }
-float TPhysicalSummField::PerFarmHa() const { return over(FParent->FarmArea); }
-float TPhysicalSummField::PerTotalHa() const { return over(FParent->TotalArea); }
-float TPhysicalSummField::PerKgCowDecLwt() const { return over(FParent->CowDecLwt); }
-float TPhysicalSummField::PerKgMS() const { return over(FParent->MilkSolids); }
-float TPhysicalSummField::PerLitreMV() const { return over(FParent->MilkVolume); }
-float TPhysicalSummField::PerMilker() const { return over(FParent->NumMilked); }
+float TPhysicalSummField::PerCowTotDMEaten() const {
+    return over(FParent->CowTotEaten);
+}
+float TPhysicalSummField::PerCowTotDMOffered() const {
+    return over(FParent->CowTotOffered);
+}
+float TPhysicalSummField::PerEffectiveHa() const {
+    return over(FParent->EffectiveArea);
+}
+float TPhysicalSummField::PerGrazeHa() const {
+    return over(FParent->GrazeArea);
+}
+float TPhysicalSummField::PerFarmHa() const {
+    return over(FParent->FarmArea);
+}
+float TPhysicalSummField::PerTotalHa() const {
+    return over(FParent->TotalArea);
+}
+float TPhysicalSummField::PerKgCowDecLwt() const {
+    return over(FParent->CowDecLwt);
+}
+float TPhysicalSummField::PerKgMS() const {
+    return over(FParent->MilkSolids);
+}
+float TPhysicalSummField::PerLitreMV() const {
+    return over(FParent->MilkVolume);
+}
+float TPhysicalSummField::PerMilker() const {
+    return over(FParent->NumMilked);
+}
 
 // --- TPhysicalSumm
 
 TPhysicalSummField& TPhysicalSumm::Field(int index) {
     TPhysicalSummField* const fields[FieldCount] = {
-        &CowJulNum,      &CowDecLwt,       &CowDecNum,       &CowAvgLwt,      &CowAvgNum,
-        &CowPastEaten,   &CowSuppEaten,    &CowGrazeEaten,   &CowTotEaten,    &CowBoughtEaten,
-        &CowPastOffered, &CowSuppOffered,  &CowGrazeOffered, &CowTotOffered,  &CowBoughtOffered,
-        &AllPastEaten,   &AllSuppEaten,    &AllGrazeEaten,   &AllTotEaten,    &AllBoughtEaten,
-        &AllPastOffered, &AllSuppOffered,  &AllGrazeOffered, &AllTotOffered,  &AllBoughtOffered,
-        &EffectiveArea,  &GrazeArea,       &FarmArea,        &TotalArea,      &MilkSolids,
-        &MilkVolume,     &PeakMilkSolids,  &NumMilked,       &DecLwtOnFarm,   &DecNumOnFarm,
-        &PastureGrowth,  &Nitrogen,        &DaysInMilk,      &BCSAtCalving};
+        &CowJulNum,      &CowDecLwt,      &CowDecNum,       &CowAvgLwt,     &CowAvgNum,
+        &CowPastEaten,   &CowSuppEaten,   &CowGrazeEaten,   &CowTotEaten,   &CowBoughtEaten,
+        &CowPastOffered, &CowSuppOffered, &CowGrazeOffered, &CowTotOffered, &CowBoughtOffered,
+        &AllPastEaten,   &AllSuppEaten,   &AllGrazeEaten,   &AllTotEaten,   &AllBoughtEaten,
+        &AllPastOffered, &AllSuppOffered, &AllGrazeOffered, &AllTotOffered, &AllBoughtOffered,
+        &EffectiveArea,  &GrazeArea,      &FarmArea,        &TotalArea,     &MilkSolids,
+        &MilkVolume,     &PeakMilkSolids, &NumMilked,       &DecLwtOnFarm,  &DecNumOnFarm,
+        &PastureGrowth,  &Nitrogen,       &DaysInMilk,      &BCSAtCalving};
     return *fields[index];
 }
 
@@ -217,10 +239,10 @@ void TPhysicalSumm::Fill(TPlan& plan, bool isOffset, char /*aDenomCode*/,
         NumMilked.Add(peak);
     }
 
-    const SummFeedGroup cows{CowPastEaten,   CowSuppEaten,    CowGrazeEaten, CowTotEaten,
+    const SummFeedGroup cows{CowPastEaten,   CowSuppEaten,    CowGrazeEaten,  CowTotEaten,
                              CowBoughtEaten, CowPastOffered,  CowSuppOffered, CowGrazeOffered,
                              CowTotOffered,  CowBoughtOffered};
-    const SummFeedGroup herd{AllPastEaten,   AllSuppEaten,    AllGrazeEaten, AllTotEaten,
+    const SummFeedGroup herd{AllPastEaten,   AllSuppEaten,    AllGrazeEaten,  AllTotEaten,
                              AllBoughtEaten, AllPastOffered,  AllSuppOffered, AllGrazeOffered,
                              AllTotOffered,  AllBoughtOffered};
 
@@ -265,7 +287,8 @@ void TPhysicalSumm::Fill(TPlan& plan, bool isOffset, char /*aDenomCode*/,
                         }
                     }
                     auto* dairySet = dynamic_cast<TDairyPeriodSet*>(mobSet);
-                    TStockPeriodSet* stockSet = mobStock.GetMonthByCodeOffset(code, third, isOffset);
+                    TStockPeriodSet* stockSet =
+                        mobStock.GetMonthByCodeOffset(code, third, isOffset);
                     if (isCow) {
                         if (stockSet) {
                             const TStockData& data = stockSet->Data();
@@ -337,8 +360,8 @@ void TPhysicalSumm::Fill(TPlan& plan, bool isOffset, char /*aDenomCode*/,
             for (int p = 1; p < periods.Count(); ++p) {
                 TMobPeriod& period = *periods.GetPeriod(p);
                 if (!display.GetMonthCodeInRange(period.MonthCode() - delta)) continue;
-                const float gained = static_cast<float>(period.Lact().NumberTot() -
-                                                        periods.GetPeriod(p - 1)->Lact().NumberTot());
+                const float gained = static_cast<float>(
+                    period.Lact().NumberTot() - periods.GetPeriod(p - 1)->Lact().NumberTot());
                 const float bcs = period.Dry().StartBCS();
                 if (gained > 0.0f && bcs > 0.0f) {
                     calved += gained;

@@ -61,7 +61,8 @@ SummCell summCell(const std::string& text) {
     for (char c : text)
         if (c != ',') plain += c;
     const std::size_t point = plain.find('.');
-    const int decimals = point == std::string::npos ? 0 : static_cast<int>(plain.size() - point - 1);
+    const int decimals =
+        point == std::string::npos ? 0 : static_cast<int>(plain.size() - point - 1);
     return {std::stod(plain), 0.5 * std::pow(10.0, -decimals)};
 }
 

@@ -36,7 +36,10 @@ const RowText SummRows[] = {
     {2,
      {"Nitrogen Use per total ha", "Nitrogen Use per effective ha", "Nitrogen Use per farm ha",
       "Nitrogen Use per graze ha"},
-     "kg N/ha", 0, false, Shown::PerHa},
+     "kg N/ha",
+     0,
+     false,
+     Shown::PerHa},
     {2, {"Feed Conversion Efficiency (offered)"}, "kg DM offered/kg MS", 1, false, Shown::Offered},
     {2, {"Feed Conversion Efficiency (eaten)"}, "kg DM eaten/kg MS", 1, false, Shown::Eaten},
     {3, {"Cow Numbers (1st July)"}, "cows", 0, true, Shown::Always},
@@ -46,12 +49,18 @@ const RowText SummRows[] = {
     {3,
      {"Liveweight per total ha ", "Liveweight per effective ha", "Liveweight per farm ha",
       "Liveweight per graze ha"},
-     "kg/ha", 0, false, Shown::PerHa},
+     "kg/ha",
+     0,
+     false,
+     Shown::PerHa},
     {4, {"Milk Solids total"}, "kg", 0, true, Shown::Always},
     {4,
      {"Milk Solids per total ha", "Milk Solids per effective ha", "Milk Solids per farm ha",
       "Milk Solids per graze ha"},
-     "kg/ha", 0, false, Shown::PerHa},
+     "kg/ha",
+     0,
+     false,
+     Shown::PerHa},
     {4, {"Milk Solids per cow "}, "kg/cow", 0, false, Shown::Always},
     {4, {"Peak Milk Solids production "}, "kg/cow/day", 2, false, Shown::Always},
     {4, {"Milk Solids as % of live weight"}, "%", 1, false, Shown::Always},
@@ -63,19 +72,31 @@ const RowText SummRows[] = {
     {6,
      {"Pasture Offered per total ha", "Pasture Offered per effective ha",
       "Pasture Offered per farm ha", "Pasture Offered per graze ha"},
-     "t DM/ha", -1, false, Shown::FeedPerHa},
+     "t DM/ha",
+     -1,
+     false,
+     Shown::FeedPerHa},
     {6,
      {"Supplements Offered per total ha", "Supplements Offered per effective ha",
       "Supplements Offered per farm ha", "Supplements Offered per graze ha"},
-     "t DM/ha", -1, false, Shown::FeedPerHa},
+     "t DM/ha",
+     -1,
+     false,
+     Shown::FeedPerHa},
     {6,
      {"Off-farm Grazing Offered per total ha", "Off-farm Grazing Offered per effective ha",
       "Off-farm Grazing Offered per farm ha", "Off-farm Grazing Offered per graze ha"},
-     "t DM/ha", -1, false, Shown::FeedPerHa},
+     "t DM/ha",
+     -1,
+     false,
+     Shown::FeedPerHa},
     {6,
      {"Total Feed Offered per total ha", "Total Feed Offered per effective ha",
       "Total Feed Offered per farm ha", "Total Feed Offered per graze ha"},
-     "t DM/ha", -1, false, Shown::FeedPerHa},
+     "t DM/ha",
+     -1,
+     false,
+     Shown::FeedPerHa},
     {7, {"Supplements and Grazing / Feed Offered *"}, "%", -1, false, Shown::Offered},
     {7, {"Bought Feed / Feed Offered *"}, "%", -1, false, Shown::Offered},
     // Eaten.
@@ -86,19 +107,31 @@ const RowText SummRows[] = {
     {6,
      {"Pasture Eaten per total ha", "Pasture Eaten per effective ha", "Pasture Eaten per farm ha",
       "Pasture Eaten per graze ha"},
-     "t DM/ha", -1, false, Shown::FeedPerHa},
+     "t DM/ha",
+     -1,
+     false,
+     Shown::FeedPerHa},
     {6,
      {"Supplements Eaten per total ha", "Supplements Eaten per effective ha",
       "Supplements Eaten per farm ha", "Supplements Eaten per graze ha"},
-     "t DM/ha", -1, false, Shown::FeedPerHa},
+     "t DM/ha",
+     -1,
+     false,
+     Shown::FeedPerHa},
     {6,
      {"Off-farm Grazing Eaten per total ha", "Off-farm Grazing Eaten per effective ha",
       "Off-farm Grazing Eaten per farm ha", "Off-farm Grazing Eaten per graze ha"},
-     "t DM/ha", -1, false, Shown::FeedPerHa},
+     "t DM/ha",
+     -1,
+     false,
+     Shown::FeedPerHa},
     {6,
      {"Total Feed Eaten per total ha", "Total Feed Eaten per effective ha",
       "Total Feed Eaten per farm ha", "Total Feed Eaten per graze ha"},
-     "t DM/ha", -1, false, Shown::FeedPerHa},
+     "t DM/ha",
+     -1,
+     false,
+     Shown::FeedPerHa},
     {7, {"Supplements and Grazing / Feed Eaten *"}, "%", -1, false, Shown::Eaten},
     {7, {"Bought Feed / Feed Eaten *"}, "%", -1, false, Shown::Eaten},
     // Diagnostic totals.
@@ -127,24 +160,37 @@ const RowText SummRows[] = {
 
 int codeIndex(char code) {
     switch (code) {
-        case 'A': return 0;
-        case 'E': return 1;
-        case 'F': return 2;
-        case 'G': return 3;
-        default: return -1;
+        case 'A':
+            return 0;
+        case 'E':
+            return 1;
+        case 'F':
+            return 2;
+        case 'G':
+            return 3;
+        default:
+            return -1;
     }
 }
 
 bool shownFor(Shown shown, int measure, int code, bool dgn) {
     switch (shown) {
-        case Shown::Always: return true;
-        case Shown::Offered: return measure == 1;
-        case Shown::Eaten: return measure == 2;
-        case Shown::PerHa: return code >= 0;
-        case Shown::FeedPerHa: return code >= 0 && (measure == 1 || measure == 2);
-        case Shown::DgnOffered: return dgn && measure == 1;
-        case Shown::DgnEaten: return dgn && measure == 2;
-        case Shown::Dgn: return dgn;
+        case Shown::Always:
+            return true;
+        case Shown::Offered:
+            return measure == 1;
+        case Shown::Eaten:
+            return measure == 2;
+        case Shown::PerHa:
+            return code >= 0;
+        case Shown::FeedPerHa:
+            return code >= 0 && (measure == 1 || measure == 2);
+        case Shown::DgnOffered:
+            return dgn && measure == 1;
+        case Shown::DgnEaten:
+            return dgn && measure == 2;
+        case Shown::Dgn:
+            return dgn;
     }
     return false;
 }
@@ -167,8 +213,8 @@ std::vector<Expected> expectedRows(int measure, char code, bool dgn) {
         if (std::string(row.captions[0]).rfind("Cow Pasture Offered", 0) == 0) inEaten = false;
         if (row.shown == Shown::FeedPerHa && (measure == 2) != inEaten) continue;
         if (!shownFor(row.shown, measure, c, dgn)) continue;
-        const char* caption = row.captions[1] ? row.captions[static_cast<std::size_t>(c)]
-                                              : row.captions[0];
+        const char* caption =
+            row.captions[1] ? row.captions[static_cast<std::size_t>(c)] : row.captions[0];
         rows.push_back({row.category, caption, row.unit,
                         row.decimals < 0 ? (dgn ? 2 : 1) : row.decimals, row.header});
     }
@@ -179,8 +225,8 @@ TEST(DairySummRows, EveryMeasureCodeAndSettingGivesTheTypedRows) {
     for (const int measure : {0, 1, 2, 3})
         for (const char code : {'A', 'E', 'F', 'G', 'T', ' '})
             for (const bool dgn : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "measure " << measure << " code '" << code
-                                                << "' dgn " << dgn);
+                SCOPED_TRACE(testing::Message()
+                             << "measure " << measure << " code '" << code << "' dgn " << dgn);
                 TDairySummFarm statement;
                 statement.BuildRows(measure, code, dgn);
                 const std::vector<Expected> expected = expectedRows(measure, code, dgn);
@@ -215,7 +261,8 @@ TEST(DairySummRows, MeasureZeroAndCodeTKeepTheirPinnedRows) {
     EXPECT_EQ(statement.GetRow(14).Category, 8);
     statement.BuildRows(1, 'T', false);
     std::vector<std::string> captions;
-    for (int i = 0; i < statement.Count(); ++i) captions.push_back(statement.GetRow(i).GetCaption(1));
+    for (int i = 0; i < statement.Count(); ++i)
+        captions.push_back(statement.GetRow(i).GetCaption(1));
     EXPECT_EQ(captions[1], "Stocking Rate");
     EXPECT_EQ(captions[3], "Potential Pasture Growth");
     // 26 rows of measure 1 with code E, less rows 5, 11, 13 and 21 to 24.
@@ -243,33 +290,50 @@ TEST(DairySummRows, EachRowReadsItsFigure) {
         {1, 'E', "Effective Area", d.EffectiveArea.Total},
         {1, 'A', "Stocking Rate", d.NumMilked.Total / static_cast<double>(d.EffectiveArea.Total)},
         {1, 'E', "Comparative Stocking Rate", lact / d.CowTotOffered.Total},
-        {1, 'G', "Potential Pasture Growth", d.PastureGrowth.Total / static_cast<double>(d.FarmArea.Total)},
-        {1, 'A', "Nitrogen Use per total ha", d.Nitrogen.Total / static_cast<double>(d.TotalArea.Total)},
-        {1, 'E', "Nitrogen Use per effective ha", d.Nitrogen.Total / static_cast<double>(d.EffectiveArea.Total)},
-        {1, 'F', "Nitrogen Use per farm ha", d.Nitrogen.Total / static_cast<double>(d.FarmArea.Total)},
-        {1, 'G', "Nitrogen Use per graze ha", d.Nitrogen.Total / static_cast<double>(d.GrazeArea.Total)},
-        {1, 'E', "Feed Conversion Efficiency (offered)", d.CowTotOffered.Total / static_cast<double>(d.MilkSolids.Total) * 1000.0},
-        {2, 'E', "Feed Conversion Efficiency (eaten)", d.CowTotEaten.Total / static_cast<double>(d.MilkSolids.Total) * 1000.0},
+        {1, 'G', "Potential Pasture Growth",
+         d.PastureGrowth.Total / static_cast<double>(d.FarmArea.Total)},
+        {1, 'A', "Nitrogen Use per total ha",
+         d.Nitrogen.Total / static_cast<double>(d.TotalArea.Total)},
+        {1, 'E', "Nitrogen Use per effective ha",
+         d.Nitrogen.Total / static_cast<double>(d.EffectiveArea.Total)},
+        {1, 'F', "Nitrogen Use per farm ha",
+         d.Nitrogen.Total / static_cast<double>(d.FarmArea.Total)},
+        {1, 'G', "Nitrogen Use per graze ha",
+         d.Nitrogen.Total / static_cast<double>(d.GrazeArea.Total)},
+        {1, 'E', "Feed Conversion Efficiency (offered)",
+         d.CowTotOffered.Total / static_cast<double>(d.MilkSolids.Total) * 1000.0},
+        {2, 'E', "Feed Conversion Efficiency (eaten)",
+         d.CowTotEaten.Total / static_cast<double>(d.MilkSolids.Total) * 1000.0},
         {1, 'E', "Cow Numbers (1st July)", d.CowJulNum.Total},
         {1, 'E', "Peak Cows Milked", d.NumMilked.Total},
         {1, 'E', "Days in Milk", d.DaysInMilk.Total},
         {1, 'E', "Avg. BCS at calving", d.BCSAtCalving.Total},
         {1, 'A', "Liveweight per total ha ", lact / d.TotalArea.Total},
         {1, 'E', "Milk Solids total", d.MilkSolids.Total},
-        {1, 'G', "Milk Solids per graze ha", d.MilkSolids.Total / static_cast<double>(d.GrazeArea.Total)},
-        {1, 'E', "Milk Solids per cow ", d.MilkSolids.Total / static_cast<double>(d.NumMilked.Total)},
+        {1, 'G', "Milk Solids per graze ha",
+         d.MilkSolids.Total / static_cast<double>(d.GrazeArea.Total)},
+        {1, 'E', "Milk Solids per cow ",
+         d.MilkSolids.Total / static_cast<double>(d.NumMilked.Total)},
         {1, 'E', "Peak Milk Solids production ", d.PeakMilkSolids.Total},
         {1, 'E', "Milk Solids as % of live weight", d.MilkSolids.Total / lact * 100.0},
-        {1, 'E', "Pasture Offered per cow *", d.CowPastOffered.Total / static_cast<double>(d.NumMilked.Total)},
-        {1, 'E', "Off-farm Grazing Offered per cow *", d.CowGrazeOffered.Total / static_cast<double>(d.NumMilked.Total)},
-        {2, 'E', "Supplements Eaten per cow *", d.CowSuppEaten.Total / static_cast<double>(d.NumMilked.Total)},
-        {2, 'E', "Total Feed Eaten per cow *", d.CowTotEaten.Total / static_cast<double>(d.NumMilked.Total)},
-        {1, 'F', "Total Feed Offered per farm ha", d.AllTotOffered.Total / static_cast<double>(d.FarmArea.Total)},
-        {2, 'A', "Pasture Eaten per total ha", d.AllPastEaten.Total / static_cast<double>(d.TotalArea.Total)},
+        {1, 'E', "Pasture Offered per cow *",
+         d.CowPastOffered.Total / static_cast<double>(d.NumMilked.Total)},
+        {1, 'E', "Off-farm Grazing Offered per cow *",
+         d.CowGrazeOffered.Total / static_cast<double>(d.NumMilked.Total)},
+        {2, 'E', "Supplements Eaten per cow *",
+         d.CowSuppEaten.Total / static_cast<double>(d.NumMilked.Total)},
+        {2, 'E', "Total Feed Eaten per cow *",
+         d.CowTotEaten.Total / static_cast<double>(d.NumMilked.Total)},
+        {1, 'F', "Total Feed Offered per farm ha",
+         d.AllTotOffered.Total / static_cast<double>(d.FarmArea.Total)},
+        {2, 'A', "Pasture Eaten per total ha",
+         d.AllPastEaten.Total / static_cast<double>(d.TotalArea.Total)},
         {1, 'E', "Supplements and Grazing / Feed Offered *",
          (d.CowSuppOffered.Total / static_cast<double>(d.CowTotOffered.Total) +
-          d.CowGrazeOffered.Total / static_cast<double>(d.CowTotOffered.Total)) * 100.0},
-        {2, 'E', "Bought Feed / Feed Eaten *", d.CowBoughtEaten.Total / static_cast<double>(d.CowTotEaten.Total) * 100.0},
+          d.CowGrazeOffered.Total / static_cast<double>(d.CowTotOffered.Total)) *
+             100.0},
+        {2, 'E', "Bought Feed / Feed Eaten *",
+         d.CowBoughtEaten.Total / static_cast<double>(d.CowTotEaten.Total) * 100.0},
         {1, 'E', "All Bought Feed Offered", d.AllBoughtOffered.Total},
         {2, 'E', "Cow Total Grazing Feed Eaten", d.CowGrazeEaten.Total},
         {2, 'E', "Total Cow Dec Lwt", lact},
@@ -290,11 +354,10 @@ TEST(DairySummRows, RatiosOverAZeroDivisorReadZero) {
     TPhysicalSummField& x = d.DaysInMilk;
     x.Total = 50.0f;
     const auto ratios = [&] {
-        return std::array<float, 10>{x.PerCowTotDMEaten(), x.PerCowTotDMOffered(),
-                                     x.PerEffectiveHa(),   x.PerGrazeHa(),
-                                     x.PerFarmHa(),        x.PerTotalHa(),
-                                     x.PerKgCowDecLwt(),   x.PerKgMS(),
-                                     x.PerLitreMV(),       x.PerMilker()};
+        return std::array<float, 10>{
+            x.PerCowTotDMEaten(), x.PerCowTotDMOffered(), x.PerEffectiveHa(), x.PerGrazeHa(),
+            x.PerFarmHa(),        x.PerTotalHa(),         x.PerKgCowDecLwt(), x.PerKgMS(),
+            x.PerLitreMV(),       x.PerMilker()};
     };
     for (const float r : ratios()) EXPECT_EQ(r, 0.0f);
     // A negative divisor reads 0 as well; a positive one divides.
@@ -308,8 +371,7 @@ TEST(DairySummRows, RatiosOverAZeroDivisorReadZero) {
           &d.TotalArea, &d.CowDecLwt, &d.MilkSolids, &d.MilkVolume, &d.NumMilked})
         divisor->Total = 4.0f;
     const std::array<float, 10> divided = ratios();
-    for (int i = 0; i < 10; ++i)
-        EXPECT_FLOAT_EQ(divided[static_cast<std::size_t>(i)], 12.5f) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(divided[static_cast<std::size_t>(i)], 12.5f) << i;
     // A statement of an empty record shows zeros.
     TDairySummFarm statement;
     statement.BuildRows(2, 'G', true);

@@ -53,8 +53,7 @@ protected:
     }
 
     static TDairy& cowsOf(TFarm& farm) {
-        return *static_cast<TDairy*>(
-            farm.Plan()->Enterprises().GetEnterprise(0)->Mobs().GetMob(0));
+        return *static_cast<TDairy*>(farm.Plan()->Enterprises().GetEnterprise(0)->Mobs().GetMob(0));
     }
 
     // The cows' head count opening the month's first third.
@@ -163,8 +162,8 @@ TEST_F(PhysicalSummFill, PlansFilledAfterOneClearSumWhileThreeFiguresAreReplaced
             field == &both.PeakMilkSolids) {
             EXPECT_FLOAT_EQ(field->Total, second.Field(i).Total) << "field " << i;
         } else {
-            expectNear(field->Total, static_cast<double>(first.Field(i).Total) +
-                                         second.Field(i).Total);
+            expectNear(field->Total,
+                       static_cast<double>(first.Field(i).Total) + second.Field(i).Total);
         }
     }
 
@@ -176,9 +175,9 @@ TEST_F(PhysicalSummFill, PlansFilledAfterOneClearSumWhileThreeFiguresAreReplaced
     statement.Fill(*flat.Plan(), *hill.FarmCal(), false, 'E', "");
     statement.BuildRows(1, 'E');
     ASSERT_EQ(statement.GetRow(1).GetCaption(1), "Stocking Rate");
-    const double rate = (static_cast<double>(first.NumMilked.Total) + second.NumMilked.Total) /
-                        (static_cast<double>(first.EffectiveArea.Total) +
-                         second.EffectiveArea.Total);
+    const double rate =
+        (static_cast<double>(first.NumMilked.Total) + second.NumMilked.Total) /
+        (static_cast<double>(first.EffectiveArea.Total) + second.EffectiveArea.Total);
     EXPECT_NEAR(statement.GetRow(1).Farmer, rate, 1e-4 * rate);
 }
 
@@ -293,9 +292,10 @@ TEST_F(PhysicalSummFill, AllFarmsSumAndComparisonOfTwoOpenFarms) {
     compare.FillDifference(difference);
     ASSERT_EQ(compare.Count(), 3);
     ASSERT_EQ(difference.Count(), compare.GetFarm(0).Count());
-    EXPECT_FLOAT_EQ(difference.GetRow(11).Farmer,
-                    static_cast<float>(static_cast<double>(compare.GetFarm(1).Data.MilkSolids.Total) -
-                                       compare.GetFarm(0).Data.MilkSolids.Total));
+    EXPECT_FLOAT_EQ(
+        difference.GetRow(11).Farmer,
+        static_cast<float>(static_cast<double>(compare.GetFarm(1).Data.MilkSolids.Total) -
+                           compare.GetFarm(0).Data.MilkSolids.Total));
 }
 
 // Days in milk: a dry-off to once a day, a sale of dry cows (lactation day 0) and every month close
@@ -309,7 +309,8 @@ TEST_F(PhysicalSummFill, DaysInMilkComeFromDryOffsToDryAndTheLastDaysClose) {
         TFarm& farm = *own.AddFarm();
         buildStatementFarm(farm, 120, false);
         TDairy& cows = cowsOf(farm);
-        auto& sale = static_cast<TDisposeEvent&>(*cows.Events().AddEventByType(TMobEventType::etSale));
+        auto& sale =
+            static_cast<TDisposeEvent&>(*cows.Events().AddEventByType(TMobEventType::etSale));
         sale.SetEventDate(EncodeDate(2020, 6, 15));
         sale.Sell().SetNumber(5);
         auto& dryOff =
@@ -357,8 +358,8 @@ TEST_F(PhysicalSummFill, ConditionAtCalvingIsTheMeanOverTheCowsThatCalved) {
     double head = 0.0;
     double sum = 0.0;
     for (int p = 1; p < periods.Count(); ++p) {
-        const double gained = periods.GetPeriod(p)->Lact().NumberTot() -
-                              periods.GetPeriod(p - 1)->Lact().NumberTot();
+        const double gained =
+            periods.GetPeriod(p)->Lact().NumberTot() - periods.GetPeriod(p - 1)->Lact().NumberTot();
         const double bcs = periods.GetPeriod(p)->Dry().StartBCS();
         if (gained > 0.0 && bcs > 0.0) {
             head += gained;
