@@ -18,6 +18,7 @@
 #include "herd/MatingHistory.h"
 #include "herd/MobEvent.h"
 #include "herd/MobList.h"
+#include "herd/Purchase.h"
 #include "land/CropList.h"
 #include "land/NitrogenList.h"
 #include "platform/clock/Clock.h"
