@@ -2,8 +2,30 @@
 
 #include "Common/Calendar.h"
 #include "Common/FarmObject.h"
+#include "farm/Blocks.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
 #include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
+#include "farm/SpeciesGroupList.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
+#include "herd/MobPeriodSet.h"
+#include "herd/StockData.h"
+#include "herd/StockLact.h"
+#include "herd/StockPeriodList.h"
+#include "herd/StockPeriodListSet.h"
+#include "herd/StockPeriodSet.h"
+#include "herd/StockSubData.h"
+#include "indicators/ProdData.h"
 #include "land/NitrogenList.h"
+#include "model/IntakeField.h"
+#include "model/IntakeSubField.h"
+#include "pasture/ModelPeriodListSet.h"
+#include "platform/rtl/DateTime.h"
 
 namespace verdane {
 
@@ -323,15 +345,211 @@ void TGHData::AddBlock(TPastoralBlock& block, std::int32_t unit) {
     }
 }
 
+void TGHData::AddMob(const TCalendar& cal, TMob& mob, std::int32_t unit) {
+    TStockPeriodList& stock = static_cast<TStockPeriodList&>(mob.StockPeriods().GetListByUnit(unit));
+    if (TPlan* plan = GetParentPlan(&mob)) {
+        auto& model = plan->ModelPeriods().AllUnits();
+        model.ForceRun(false);
+        model.UpdatePastureQuality(&stock);
+    }
+    mob.MobPeriods().AllUnits().ForceRun(false);
+    AddMobPeriods(cal, mob, Months, unit, true);
+    AddMobPeriods(cal, mob, SubMonths, unit, false);
+}
+
+void TGHData::AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list,
+                            std::int32_t unit, bool months) {
+    TMobPeriodList& mobList = mob.MobPeriods().GetByUnit(unit);
+    TStockPeriodList& stockList =
+        static_cast<TStockPeriodList&>(mob.StockPeriods().GetListByUnit(unit));
+    TProdData production;
+    production.ValueDeaths = true;
+    production.ValueLostFound = true;
+    production.InclAdult = true;
+    production.InclMinor = true;
+    production.KPIExtract = true;
+    production.UseModelWts = false;
+    production.Code = 0;
+    production.FillFromMob(mob, unit, false);
+
+    const TMonthList& calMonths = (production.KPIExtract ? cal.Run() : cal.Display())->Months();
+    int index = 0;
+    for (int m = 0; m < calMonths.Count(); ++m) {
+        const std::int32_t code = calMonths.GetMonth(m)->Code();
+        for (std::int32_t sub = months ? 0 : 1; sub <= (months ? 0 : 3); ++sub, ++index) {
+            TMobPeriodSet* mobSet = mobList.GetMonthByCode(code, sub);
+            TStockPeriodSet* stockSet = stockList.GetMonthByCode(code, sub);
+            const TProdPeriod* prod = (months ? production.Months : production.SubMonths).GetByCode(code, sub);
+            TGHPeriod* period = list.GetPeriod(index);
+            if (mobSet && stockSet && prod && period && mobSet->Any() && stockSet->Any())
+                AddStockPeriod(mob, *mobSet, *stockSet, *prod, *period);
+        }
+    }
+}
+
+void TGHData::AddStockPeriod(TMob& mob, TMobPeriodSet& mobSet, TStockPeriodSet& stockSet,
+                             const TProdPeriod& production, TGHPeriod& period) {
+    TGHGStock& calc = FStock;
+    calc.Clear();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    DecodeDate(mobSet.StartDate(), year, month, day);
+    calc.Year = year;
+    calc.Month = month;
+    calc.Days = mobSet.Days();
+    calc.Species = mob.Species();
+    calc.IsLamb = calc.Species == TSpecies::spSheep && !mob.MixedAge() &&
+                  mob.GetAge1(mobSet.GetPeriod(0)->MonthCode()) <= 12.0f;
+
+    const TStockSubData& onFarm = stockSet.Data().OnFarm();
+    const TIntakeSubField& eaten = onFarm.All().Demand().Total().Eaten();
+    calc.DMEaten = eaten.DM().Total();
+    calc.MEEaten = eaten.ME().Total();
+    calc.HeadCount = onFarm.All().Number().Daily();
+    calc.MilkProtein = onFarm.GrossMilkProtein().Total();
+
+    calc.LWGain = production.LiveWt().Gain();
+    calc.FWGain = production.WoolWt().Gain();
+    calc.VWGain = production.VelvWt().Gain();
+
+    TGHPeriodData& data = period.Data;
+    data.EntericCH4().Inc(calc.CH4Enteric());
+    data.ManureCH4().Inc(calc.CH4Manure());
+    data.AnaerobicCH4().Inc(calc.CH4Anaerobic());
+    const float ch4 = calc.CH4Total();
+    switch (calc.Species) {
+    case TSpecies::spSheep: data.SheepCH4().Inc(ch4); break;
+    case TSpecies::spBeef: data.BeefCH4().Inc(ch4); break;
+    case TSpecies::spDeer: data.DeerCH4().Inc(ch4); break;
+    case TSpecies::spDairy: data.DairyCH4().Inc(ch4); break;
+    }
+
+    const TN2O anaerobic = calc.N2OAnaerobic();
+    const TN2O organic = calc.N2OOrganic();
+    const TN2O urine = calc.N2OUrine();
+    const TN2O dung = calc.N2ODung();
+    const TN2O total = calc.N2OTotal();
+    data.AnaerobicN2O().Inc(static_cast<float>(static_cast<double>(anaerobic.Total()) + organic.Total()));
+    data.ManureN2O().Inc(static_cast<float>(static_cast<double>(urine.Total()) + dung.Total()));
+    data.DirectN2O().Inc(total.Direct);
+    data.VolatileN2O().Inc(total.Volatilisation);
+    data.LeachingN2O().Inc(total.Leaching);
+    switch (calc.Species) {
+    case TSpecies::spSheep: data.SheepN2O().Inc(total.Total()); break;
+    case TSpecies::spBeef: data.BeefN2O().Inc(total.Total()); break;
+    case TSpecies::spDeer: data.DeerN2O().Inc(total.Total()); break;
+    case TSpecies::spDairy: data.DairyN2O().Inc(total.Total()); break;
+    }
+
+    data.UrineD().Inc(urine.Direct);
+    data.UrineV().Inc(urine.Volatilisation);
+    data.UrineL().Inc(urine.Leaching);
+    data.DungD().Inc(dung.Direct);
+    data.DungV().Inc(dung.Volatilisation);
+    data.DungL().Inc(dung.Leaching);
+    data.LagoonV().Inc(anaerobic.Volatilisation);
+    data.OrganicD().Inc(organic.Direct);
+    data.OrganicV().Inc(organic.Volatilisation);
+    data.organicL().Inc(organic.Leaching);
+
+    data.Species = calc.Species;
+    data.IsLamb = calc.IsLamb;
+    data.Month = calc.Month;
+    data.Year = calc.Year;
+    data.Days = calc.Days;
+    data.HeadCount = calc.HeadCount;
+    data.DMEaten = calc.DMEaten;
+    data.MEEaten = calc.MEEaten;
+    data.LWGain = calc.LWGain;
+    data.FWGain = calc.FWGain;
+    data.VWGain = calc.VWGain;
+    data.MilkProtein = calc.MilkProtein;
+    data.FaecalDM = calc.FaecalDM();
+    data.FaecalDMAnaerobic = calc.FaecalDMLagoon();
+    data.NExcreted = calc.NExcreted();
+    data.NIntake = calc.NIntake();
+    data.NLWG = calc.NRetainedLWG();
+    data.NProduct = calc.NRetainedProduct();
+    data.NUrine = calc.NExcretedUrine();
+    data.NDung = calc.NExcretedDung();
+    data.NLagoon = calc.NExcretedLagoon();
+}
+
+void TGHData::addEnterprise(const TCalendar& cal, TEnterprise& enterprise, std::int32_t unit) {
+    TMobList& mobs = enterprise.Mobs();
+    for (int i = 0; i < mobs.Count(); ++i) {
+        TMob& mob = *mobs.GetMob(i);
+        if (mob.Ownership() != TOwnership::osGrazedOff) AddMob(cal, mob, unit);
+    }
+}
+
+void TGHData::addBlocks(TPlan& plan, std::int32_t unit) {
+    TPastoralBlockList& blocks = plan.Blocks().PastoralList();
+    for (int i = 0; i < blocks.Count(); ++i) AddBlock(*blocks.GetBlock(i), unit);
+}
+
+void TGHData::finishFill(const TCalendar& cal, std::string name, TFarmObject* operand,
+                         std::int32_t unit) {
+    BuildDisplay(cal);
+    Name = std::move(name);
+    Operand = operand;
+    Farmlet = unit;
+}
+
+void TGHData::FillFromMob(TMob& mob, std::int32_t unit) {
+    UnknownFerts = 0;
+    const TCalendar& cal = *mob.Cal();
+    BuildPeriods(cal);
+    AddMob(cal, mob, unit);
+    finishFill(cal, mob.Name(), &mob, unit);
+}
+
+void TGHData::FillFromEnterprise(TEnterprise& enterprise, std::int32_t unit) {
+    UnknownFerts = 0;
+    const TCalendar& cal = *enterprise.Cal();
+    BuildPeriods(cal);
+    addEnterprise(cal, enterprise, unit);
+    finishFill(cal, enterprise.Name(), &enterprise, unit);
+}
+
+void TGHData::FillFromGroup(TSpeciesGroup& group, std::int32_t unit) {
+    UnknownFerts = 0;
+    const TCalendar& cal = *group.Cal();
+    BuildPeriods(cal);
+    for (int i = 0; i < group.Count(); ++i) addEnterprise(cal, *group.GetEnterprise(i), unit);
+    finishFill(cal, group.Name(), &group, unit);
+}
+
+void TGHData::FillFromPlan(TPlan& plan, std::int32_t unit) {
+    UnknownFerts = 0;
+    const TCalendar& cal = *plan.Cal();
+    BuildPeriods(cal);
+    TEnterpriseList& enterprises = plan.Enterprises();
+    for (int i = 0; i < enterprises.Count(); ++i)
+        addEnterprise(cal, *enterprises.GetEnterprise(i), unit);
+    addBlocks(plan, unit);
+    finishFill(cal, "Farm", &plan, unit);
+}
+
+void TGHData::FillFromPlan1(TPlan& plan, std::int32_t unit, TSpecies species) {
+    UnknownFerts = 0;
+    const TCalendar& cal = *plan.Cal();
+    BuildPeriods(cal);
+    TEnterpriseList& enterprises = plan.Enterprises();
+    for (int i = 0; i < enterprises.Count(); ++i) {
+        TEnterprise& enterprise = *enterprises.GetEnterprise(i);
+        if (enterprise.Species() == species) addEnterprise(cal, enterprise, unit);
+    }
+    finishFill(cal, "Farm", &plan, unit);
+}
+
 void TGHData::FillFromBlock(TPastoralBlock& block, std::int32_t unit) {
     UnknownFerts = 0;
     const TCalendar& cal = *block.Cal();
     BuildPeriods(cal);
     AddBlock(block, unit);
-    BuildDisplay(cal);
-    Name = block.Name();
-    Operand = &block;
-    Farmlet = unit;
+    finishFill(cal, block.Name(), &block, unit);
 }
 
 // --- TGHDataList -------------------------------------------------------------------------------

@@ -14,7 +14,15 @@
 namespace verdane {
 
 class TCalendar;
+class TEnterprise;
 class TFarmObject;
+class TMob;
+class TMobPeriodSet;
+class TPeriodList;
+class TPlan;
+class TProdPeriod;
+class TSpeciesGroup;
+class TStockPeriodSet;
 class TGHData;
 class TGHPeriod;
 class TGHPeriodList;
@@ -258,8 +266,8 @@ private:
     std::vector<std::unique_ptr<TGHPeriod>> FList;
 };
 
-// Greenhouse gas emissions of a pastoral block's fertiliser by month, third and display range.
-// Built on demand and never stored.
+// Greenhouse gas emissions of a mob, an enterprise, a species group, a plan or a pastoral block
+// by month, third and display range, from the solved plan. Built on demand and never stored.
 class TGHData {
 public:
     TGHData();
@@ -281,6 +289,16 @@ public:
     TGHGFert& FertCalc() { return FFert; }
     TGHGStock& StockCalc() { return FStock; }
 
+    // Each fill starts from scratch on the filled object's calendar; unit -1 is every farm unit.
+    // The mob whatever its ownership.
+    void FillFromMob(TMob& mob, std::int32_t unit);
+    // The mobs not grazed off.
+    void FillFromEnterprise(TEnterprise& enterprise, std::int32_t unit);
+    void FillFromGroup(TSpeciesGroup& group, std::int32_t unit);
+    // The mobs not grazed off, then the fertiliser of every pastoral block.
+    void FillFromPlan(TPlan& plan, std::int32_t unit);
+    // The enterprises of one species only, without fertiliser.
+    void FillFromPlan1(TPlan& plan, std::int32_t unit, TSpecies species);
     // The block's fertiliser only.
     void FillFromBlock(TPastoralBlock& block, std::int32_t unit);
 
@@ -294,10 +312,21 @@ public:
     void AddBlock(TPastoralBlock& block, std::int32_t unit);
     // The event's urea and other parts into the period.
     void AddNitrogen(const TNitrogen& event, TGHPeriodData& data);
+    // Runs the plan's model and the mob's herd run, copying the pasture quality eaten into the
+    // mob's stock periods, then adds its months and its thirds.
+    void AddMob(const TCalendar& cal, TMob& mob, std::int32_t unit);
+    void AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list, std::int32_t unit,
+                       bool months);
+    void AddStockPeriod(TMob& mob, TMobPeriodSet& mobSet, TStockPeriodSet& stockSet,
+                        const TProdPeriod& production, TGHPeriod& period);
 
 private:
     void BuildMonths(const TCalendar& cal);
     void BuildSubMonths(const TCalendar& cal);
+    void addEnterprise(const TCalendar& cal, TEnterprise& enterprise, std::int32_t unit);
+    void addBlocks(TPlan& plan, std::int32_t unit);
+    void finishFill(const TCalendar& cal, std::string name, TFarmObject* operand,
+                    std::int32_t unit);
 
     TGHGFert FFert;
     TGHGStock FStock;
