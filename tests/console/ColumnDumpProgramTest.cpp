@@ -8,6 +8,7 @@
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
 #include "herd/StockPeriodSet.h"
+#include "indicators/NBData.h"
 #include "land/LandData.h"
 #include "land/LandPeriodListSet.h"
 #include "model/CompoundField.h"
@@ -220,6 +221,16 @@ TEST_F(ColumnDumpProgram, GreenhouseGasByMonthAndSeason) {
     EXPECT_EQ(help.out.find("ghg."), help.out.find("ghg.EntericCH4.Raw")) << help.out;
     EXPECT_NE(help.out.find("\nghg.OrganicL.CO2E"), std::string::npos);
     EXPECT_NE(help.out.find("\nghg.Total.CO2E"), std::string::npos);
+
+    // The same farm's nitrogen balance holds the two blocks' nitrogen in September.
+    TPlan& plan = opened();
+    TNBData balance;
+    balance.FillFromPlan(plan, -1, 1.0f);
+    ASSERT_EQ(balance.Months.Count(), 12);
+    for (int m = 0; m < balance.Months.Count(); ++m) {
+        const TNBPeriod& period = *balance.Months.GetPeriod(m);
+        EXPECT_EQ(period.Fert, period.MonthCode % 100 == 9 ? 1000.0f : 0.0f) << period.MonthCode;
+    }
 }
 
 TEST_F(ColumnDumpProgram, JSONOfTwoOperandsIsOneDocument) {
