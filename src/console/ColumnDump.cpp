@@ -14,6 +14,7 @@
 #include "herd/Mob.h"
 #include "herd/StockPeriodList.h"
 #include "herd/StockPeriodListSet.h"
+#include "indicators/GHData.h"
 #include "indicators/ProdData.h"
 #include "land/LandPeriodListSet.h"
 #include "model/DataNode.h"
@@ -240,6 +241,7 @@ void TColumnDump::prepare() {
         bool& done = m_prepared[static_cast<int>(which)];
         if (!done) {
             if (which == TIndicatorRoot::irProduction) prepareProduction();
+            if (which == TIndicatorRoot::irGHG) prepareGHG();
             PrepareIndicators(which);
         }
         done = true;
@@ -290,6 +292,7 @@ void TColumnDump::walkRows(
                     cal.Display()->SetCount(12);
                     for (TPeriodList* list : presentLists()) list->RefreshSets();
                     if (m_production) m_production->BuildDisplay(cal);
+                    if (m_ghg) m_ghg->BuildDisplay(cal);
                     RebuildIndicatorDisplays();
                     cellsOf({TColumnDumpPeriod::Kind::pkDisplay, month.Code(), 0, 0, 0});
                 }
@@ -327,6 +330,41 @@ TDataNode* TColumnDump::productionNode(const TColumnDumpPeriod& period) const {
             return &m_production->Display;
     }
     return nullptr;
+}
+
+void TColumnDump::prepareGHG() {
+    auto data = std::make_unique<TGHData>();
+    data->KPIExtract = true;
+    if (auto* asFarm = dynamic_cast<TFarm*>(Operand))
+        data->FillFromPlan(*asFarm->Plan(), Farmlet);
+    else if (auto* block = dynamic_cast<TPastoralBlock*>(Operand))
+        data->FillFromBlock(*block, Farmlet);
+    else if (auto* enterprise = dynamic_cast<TEnterprise*>(Operand))
+        data->FillFromEnterprise(*enterprise, Farmlet);
+    else if (auto* group = dynamic_cast<TSpeciesGroup*>(Operand))
+        data->FillFromGroup(*group, Farmlet);
+    else if (auto* mob = dynamic_cast<TMob*>(Operand))
+        data->FillFromMob(*mob, Farmlet);
+    else
+        return;
+    m_ghg = std::move(data);
+}
+
+TDataNode* TColumnDump::GHGNode(const TColumnDumpPeriod& period) {
+    if (!m_ghg) return nullptr;
+    TGHPeriod* found = nullptr;
+    switch (period.kind) {
+        case TColumnDumpPeriod::Kind::pkMonth:
+            found = period.third == 0 ? m_ghg->Months.GetByCode(period.monthCode, 0)
+                                      : m_ghg->SubMonths.GetByCode(period.monthCode, period.third);
+            break;
+        case TColumnDumpPeriod::Kind::pkDay:
+            return nullptr;
+        case TColumnDumpPeriod::Kind::pkDisplay:
+            found = &m_ghg->Display;
+            break;
+    }
+    return found ? &found->Data : nullptr;
 }
 
 TDataNode* TColumnDump::listNode(TPeriodList* list, const TColumnDumpPeriod& period) const {
@@ -609,6 +647,9 @@ void TColumnDump::WriteAvailableColumnList(std::ostream& out, std::string_view f
     TProdData production;
     production.FillFromPlan(plan, -1, false);
     production.Display.ListAllColumns(lines, "production", filter, compact);
+    TGHData ghg;
+    ghg.FillFromPlan(plan, -1);
+    ghg.Display.Data.ListAllColumns(lines, "ghg", filter, compact);
     ListIndicatorColumns(TIndicatorRoot::irGHG, lines, filter, compact);
     m_reports->ListAllColumns(lines, "report", filter, compact);
     // The result trees end their lines as the stored text forms do; the console uses this

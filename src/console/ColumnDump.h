@@ -16,6 +16,7 @@ namespace verdane {
 
 class TDataNode;
 class TFarm;
+class TGHData;
 class TLandPeriodList;
 class TModelPeriodList;
 class TPeriodList;
@@ -86,8 +87,9 @@ protected:
     virtual std::optional<std::string> DSMText(std::int32_t periodIndex, std::string_view rest) {
         return std::nullopt;
     }
-    // The greenhouse-gas node of a month (third 0) or third, or of the display range.
-    virtual TDataNode* GHGNode(const TColumnDumpPeriod& period) { return nullptr; }
+    // The greenhouse-gas node of a month (third 0) or third, or of the display range; none for
+    // days or before the set is made.
+    virtual TDataNode* GHGNode(const TColumnDumpPeriod& period);
     // Listed in the column help after the result lists, data export before production and
     // greenhouse gas after it; nothing without the indicator layer.
     virtual void ListIndicatorColumns(TIndicatorRoot root, std::ostream& out,
@@ -109,6 +111,9 @@ private:
     void prepareProduction();
     // The month's or third's production period, or the display period; none for days.
     TDataNode* productionNode(const TColumnDumpPeriod& period) const;
+    // The operand's greenhouse gas over the run range, built once per dump; none for a block
+    // that is not pastoral.
+    void prepareGHG();
 
     std::unique_ptr<TReportDumpList> m_reports;
     std::vector<std::string> m_keys;
@@ -122,6 +127,7 @@ private:
     bool m_isBlock = false;
     bool m_prepared[3] = {false, false, false};
     std::unique_ptr<TProdData> m_production;
+    std::unique_ptr<TGHData> m_ghg;
 };
 
 }  // namespace verdane

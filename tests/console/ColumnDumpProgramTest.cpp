@@ -8,6 +8,7 @@
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
 #include "herd/StockPeriodSet.h"
+#include "indicators/NBData.h"
 #include "land/LandData.h"
 #include "land/LandPeriodListSet.h"
 #include "model/CompoundField.h"
@@ -163,6 +164,73 @@ TEST_F(ColumnDumpProgram, MonthlyCellsAreWhatTheResultListsHold) {
     // The season's figures are a real run's: pasture grew and the herd ate it.
     EXPECT_GT(model.All().Data().Pasture().Growth().Net2().Total(), 0.0f);
     EXPECT_GT(eaten, 0.0);
+}
+
+// The greenhouse gas of the farm: the two blocks' September nitrogen (500 kg N each, no type,
+// so no urea) and the herd's enteric methane from the dry matter it ate.
+TEST_F(ColumnDumpProgram, GreenhouseGasByMonthAndSeason) {
+    const ProgramRun run = runProgram(
+        m_folder, {m_farm, "/CM",
+                   "ghg.FertiliserN2O.Raw,ghg.HydrolysisCO2.Raw,ghg.EntericCH4.Raw,"
+                   "stock.OnFarm.All.Demand.Total.Eaten.DM"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : split(run.out, '\n')) {
+        if (line.size() < 2 || line.front() != '|' || line.back() != '|') continue;
+        std::vector<std::string> cells = split(line.substr(1, line.size() - 2), '|');
+        if (cells.empty() || trimmed(cells[0]).empty() || trimmed(cells[0]) == "Hill") continue;
+        rows.push_back(std::move(cells));
+    }
+    ASSERT_EQ(rows.size(), 12u) << run.out;
+    double eatenSeason = 0.0;
+    for (std::size_t m = 0; m < rows.size(); ++m) {
+        const std::vector<std::string>& row = rows[m];
+        SCOPED_TRACE(row[0]);
+        ASSERT_EQ(row.size(), 5u);
+        const bool september = trimmed(row[0]).starts_with("Sep");
+        EXPECT_EQ(trimmed(row[1]), september ? "18.1" : "0");
+        EXPECT_EQ(trimmed(row[2]), "0");
+        const Cell enteric = cellValue(trimmed(row[3]));
+        const Cell eaten = cellValue(trimmed(row[4]));
+        EXPECT_NEAR(enteric.value, 0.0216 * eaten.value,
+                    enteric.halfUnit + 0.0216 * eaten.halfUnit + 1e-5 * enteric.value);
+        eatenSeason += eaten.value;
+    }
+    EXPECT_GT(eatenSeason, 0.0);
+
+    const ProgramRun annual = runProgram(m_folder, {m_farm, "/CA", "ghg.Total.CO2E"});
+    ASSERT_EQ(annual.status, 0) << annual.err;
+    int annualRows = 0;
+    for (const std::string& line : split(annual.out, '\n')) {
+        if (line.size() < 2 || line.front() != '|' || line.back() != '|') continue;
+        const std::vector<std::string> cells = split(line.substr(1, line.size() - 2), '|');
+        if (cells.size() == 2 && !trimmed(cells[0]).empty() && trimmed(cells[0]) != "Hill") {
+            ++annualRows;
+            EXPECT_GT(cellValue(trimmed(cells[1])).value, 0.0) << line;
+        }
+    }
+    EXPECT_EQ(annualRows, 1) << annual.out;
+
+    const ProgramRun daily = runProgram(m_folder, {m_farm, "/CD", "ghg.Total"});
+    ASSERT_EQ(daily.status, 0) << daily.err;
+    EXPECT_NE(daily.out.find("ghg not found"), std::string::npos);
+
+    const ProgramRun help = runProgram(m_folder, {"/C?", "ghg"});
+    ASSERT_EQ(help.status, 0) << help.err;
+    EXPECT_EQ(help.out.find("ghg."), help.out.find("ghg.EntericCH4.Raw")) << help.out;
+    EXPECT_NE(help.out.find("\nghg.OrganicL.CO2E"), std::string::npos);
+    EXPECT_NE(help.out.find("\nghg.Total.CO2E"), std::string::npos);
+
+    // The same farm's nitrogen balance holds the two blocks' nitrogen in September.
+    TPlan& plan = opened();
+    TNBData balance;
+    balance.FillFromPlan(plan, -1, 1.0f);
+    ASSERT_EQ(balance.Months.Count(), 12);
+    for (int m = 0; m < balance.Months.Count(); ++m) {
+        const TNBPeriod& period = *balance.Months.GetPeriod(m);
+        EXPECT_EQ(period.Fert, period.MonthCode % 100 == 9 ? 1000.0f : 0.0f) << period.MonthCode;
+    }
 }
 
 TEST_F(ColumnDumpProgram, JSONOfTwoOperandsIsOneDocument) {
