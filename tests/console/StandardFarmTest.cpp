@@ -309,7 +309,7 @@ std::string unbalancedTag(const std::string& xml) {
 // The farm as made, once written (a tagged write refreshes the diet's old copies first), is the
 // farm that every form reads back: the program's own file and JSON.
 TEST(StandardFarmGenerator, EveryFarmReadsBackFromItsFiles) {
-    ScratchFolder folder;
+    verdane::testing::ScratchFolder folder;
     for (const StandardFarmVariant& variant : StandardFarmVariants) {
         SCOPED_TRACE(variant.name);
         const std::string tagged = folder / (std::string(variant.name) + ".vdnd");
