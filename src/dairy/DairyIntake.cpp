@@ -8,6 +8,7 @@
 #include "Common/FileVersion.h"
 #include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
+#include "Common/TaggedSize.h"
 #include "Common/UndoDaily.h"
 #include "dairy/Dairy.h"
 #include "dairy/Feed.h"
@@ -455,15 +456,42 @@ void TDairyFeed::MoveYear(std::int32_t years) {
     FLact.MoveYear(years);
 }
 
+void TDairyFeed::fillOldCopies(TMonthlySingle& dry, TMonthlySingle& lact) const {
+    // Reading the items changes nothing; their getters are not const.
+    auto& self = const_cast<TDairyFeed&>(*this);
+    for (std::int32_t code : runCodes(*this))
+        for (std::int32_t third = 1; third <= 3; ++third) {
+            dry.SetByCode1(code, third, self.FDry.GetDMRemoved(code, third));
+            lact.SetByCode1(code, third, self.FLact.GetDMRemoved(code, third));
+        }
+}
+
 void TDairyFeed::RefreshOldCopies() {
     const SuppressGuard quiet(*this);
     FDMDryOld->Clear();
     FDMLactOld->Clear();
-    for (std::int32_t code : runCodes(*this))
-        for (std::int32_t third = 1; third <= 3; ++third) {
-            FDMDryOld->SetByCode1(code, third, FDry.GetDMRemoved(code, third));
-            FDMLactOld->SetByCode1(code, third, FLact.GetDMRemoved(code, third));
-        }
+    fillOldCopies(*FDMDryOld, *FDMLactOld);
+}
+
+// The size the refresh before writing will leave, from scratch copies filled as the refresh
+// fills the old ones (a cleared copy holds no valid item, as a new one): a size asked for makes
+// no change to the farm.
+std::size_t TDairyFeed::Size() const {
+    const auto scratchOf = [](const TMonthlySingle& old) {
+        auto copy = std::make_unique<TMonthlySingle>(nullptr);
+        copy->SetNoUndo(true);
+        copy->SetDataType(old.DataType());
+        copy->SetSubCount(old.SubCount());
+        return copy;
+    };
+    const std::unique_ptr<TMonthlySingle> dry = scratchOf(*FDMDryOld);
+    const std::unique_ptr<TMonthlySingle> lact = scratchOf(*FDMLactOld);
+    fillOldCopies(*dry, *lact);
+    return TaggedChildrenSize(*this, [&](const TUndoObject& child) {
+        if (&child == FDMDryOld.get()) return dry->Size();
+        if (&child == FDMLactOld.get()) return lact->Size();
+        return child.Size();
+    });
 }
 
 void TDairyFeed::RebuildFromOldCopies() {

@@ -176,6 +176,8 @@ public:
     void ReadStream(MemoryStream& s) override;
     void WriteStream(MemoryStream& s) override;
     void ReadStream2(MemoryStream& s) override;
+    // The old copies are refreshed first; the size states what that write holds.
+    std::size_t Size() const override;
     void WriteStream2(MemoryStream& s) override;
     char ReadJSON(MemoryStream& s) override;
     // As the tagged form, the JSON and XML forms hold the old copies as the items give them.
@@ -185,6 +187,8 @@ public:
                   std::string_view code) override;
 
 private:
+    // Sets dry and lact, every third of the run, from the items.
+    void fillOldCopies(TMonthlySingle& dry, TMonthlySingle& lact) const;
     void afterTaggedRead();
     bool importing();
     // The plan holding the line, found once and checked by a walk up comparing links.

@@ -3,6 +3,7 @@
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/MonthCode.h"
+#include "Common/TaggedSize.h"
 #include "dairy/Ration.h"
 #include "farm/Allocation.h"
 #include "farm/Enterprise.h"
@@ -634,6 +635,18 @@ void TMob::WriteStream2(MemoryStream& s) {
         FBCSG->DropBefore(before);
     }
     TFarmObject::WriteStream2(s);
+}
+
+// The size the drops before writing will leave, computed without making them: a size asked for
+// makes no change to the farm.
+std::size_t TMob::Size() const {
+    if (!Farm()) return TFarmObject::Size();
+    const std::int32_t before = PrevMonthCode(Cal()->Run()->Start1Code());
+    return TaggedChildrenSize(*this, [this, before](const TUndoObject& child) {
+        for (const TMonthlySingle* series : {FBwg.get(), FBCSG.get()})
+            if (&child == series) return series->SizeDroppedBefore(before);
+        return child.Size();
+    });
 }
 
 char TMob::ReadJSON(MemoryStream& s) {

@@ -481,6 +481,9 @@ public:
     // Also frees the result lists' periods; they are filled again on the next read.
     void RecoverMemory() override;
     void ReadStream2(MemoryStream& s) override;
+    // The gains before the month before the run are dropped first; the size states what that
+    // write holds.
+    std::size_t Size() const override;
     void WriteStream2(MemoryStream& s) override;
     char ReadJSON(MemoryStream& s) override;
     void WriteStream(MemoryStream& s) override;

@@ -613,6 +613,38 @@ TEST_F(DairyIntakeFormsTest, TheTaggedFormRoundTripsAndRefreshesTheOldCopies) {
     EXPECT_EQ(again.Bytes(), s.Bytes());
 }
 
+// The old copies are refreshed only as a line is written, for every third of the run, so they
+// are stale from an edit or a change of run to the next write; the stated size is the size of
+// what the write then holds, for the farm, the mob and a line, and asking it leaves the copies
+// as they were.
+TEST_F(DairyIntakeFormsTest, TheStatedSizeForeseesTheRefreshOfTheOldCopies) {
+    TDairyFeed& fed = *intake().Feeds().GetFeed(0);
+    EXPECT_EQ(fed.DMLactOld().ValidCount(), 0);
+    (void)m_farm.Size();
+    EXPECT_EQ(fed.DMLactOld().ValidCount(), 0);
+    // Each object written, with a line whose copies its write refreshes.
+    const struct {
+        const char* name;
+        TUndoObject* object;
+        TDairyFeed* line;
+    } cases[] = {{"farm", &m_farm, &fed},
+                 {"mob", m_mob, &fed},
+                 {"pasture", &intake().Pasture(), &intake().Pasture()},
+                 {"line", &fed, &fed}};
+    std::int32_t months = 12;
+    for (const auto& c : cases) {
+        setRun(June, months);
+        c.line->Lact().SetDMRemoved(202009, 1, 1.0f);
+        const std::size_t stated = c.object->Size();
+        MemoryStream s;
+        c.object->WriteStream2(s);
+        EXPECT_EQ(stated, s.Size()) << c.name << ", a run of " << months << " months";
+        EXPECT_EQ(c.line->DMLactOld().ValidCount(), 3 * months) << c.name;
+        months += 3;
+    }
+    EXPECT_FLOAT_EQ(fed.DMLactOld().GetByCode1(July, 1), 2.5f);
+}
+
 TEST_F(DairyIntakeFormsTest, ACutStreamOfEitherFormGivesTheFileError) {
     MemoryStream tagged;
     intake().WriteStream2(tagged);

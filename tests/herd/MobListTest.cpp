@@ -45,6 +45,28 @@ TEST_F(MobListTest, EverySpeciesByteReadsAsADairyMob) {
     EXPECT_EQ(mobs().GetMob(1)->Name(), "Heifers");
 }
 
+// A mob's write drops the gains before the month before the run (May for a June run); the
+// stated size of the mob, its list and the farm is the size of what the write then holds, and
+// asking it drops nothing.
+TEST_F(MobListTest, TheStatedSizeForeseesTheGainsDroppedBeforeTheRun) {
+    addMob("Heifers");
+    const std::pair<const char*, TUndoObject*> objects[] = {
+        {"mob", m_mob}, {"mobs", &mobs()}, {"farm", &m_farm}};
+    for (const auto& [name, object] : objects) {
+        for (std::int32_t code : {202001, 202004, 202005, 202007}) {
+            m_mob->Bwg().SetByCode(code, 0.5f);
+            m_mob->BCSG().SetByCode(code, 0.25f);
+        }
+        const std::size_t stated = object->Size();
+        EXPECT_FLOAT_EQ(m_mob->GetBwg(202001), 0.5f) << name;
+        MemoryStream s;
+        object->WriteStream2(s);
+        EXPECT_EQ(stated, s.Size()) << name;
+        EXPECT_FLOAT_EQ(m_mob->GetBwg(202004), 0.0f) << name;
+        EXPECT_FLOAT_EQ(m_mob->GetBCSG(202005), 0.25f) << name;
+    }
+}
+
 TEST_F(MobListTest, AnAgedMobTakesItsSourcesBreedsAndSexAfterReading) {
     m_mob->Names().SetByCode(202006, "Cows");
     m_mob->MobClass().DamBreed().SetBreed(TBreedType::brJersey1);
