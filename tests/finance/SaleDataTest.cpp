@@ -2,9 +2,14 @@
 #include "finance/SaleData.h"
 #include "../farm/FarmTestSupport.h"
 #include "../herd/LinkedHerd.h"
+#include "Common/UndoObject.h"
 #include "farm/FarmContext.h"
+#include "farm/SpeciesGroupList.h"
+#include "farm/UnitMove2.h"
 #include "herd/Death.h"
 #include "herd/EventSet.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
 #include "platform/rtl/FormatDateTime.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +84,12 @@ TEST_F(SaleDataHerd, WorksAndStoreSalesGiveTwoChannelsThreeTotalsAndAHeadWeighte
     EXPECT_DOUBLE_EQ(data.GetMeanDate(TSaleType::stWorks), day);
     EXPECT_EQ(data.GetNumber(TSaleType::stTotal, Adult), 40);
     EXPECT_EQ(data.GetNumber(TSaleType::stInternal, Adult), 0);
+    // The steers graze unit 0 all season.
+    for (const auto& [unit, rows] : {std::pair{0, 2}, std::pair{1, 0}}) {
+        TSaleData inUnit;
+        inUnit.FillFromMob(steers(), unit, TTransType::ttSales, false);
+        EXPECT_EQ(inUnit.Count(), rows) << unit;
+    }
 
     data.AddSummaryRows();
     ASSERT_EQ(data.Count(), 5);
@@ -289,6 +300,106 @@ TEST_F(SaleDataHerd, TransferToAnotherEnterpriseIsAnInternalSaleAndPurchaseOfEqu
     out.Clear();
     out.FillFromMob(steers(), -1, TTransType::ttSales, false);
     EXPECT_EQ(out.Count(), 0);
+}
+
+TEST_F(SaleDataHerd, MoveBetweenUnitsIsAnInternalSaleOfItsSourceAndPurchaseOfItsDestination) {
+    steers().MobPeriods().AllUnits().EnsureFilled();
+    TUnitMove2* move = nullptr;
+    TUnitMove2* empty = nullptr;
+    {
+        // Placed after the run, which keeps its results.
+        const SuppressGuard quiet(steers());
+        const SuppressGuard quietEvents(steers().Events());
+        for (TUnitMove2** made : {&move, &empty}) {
+            *made = static_cast<TUnitMove2*>(
+                steers().Events().AddEventByType(TMobEventType::etUnitMove2));
+            (*made)->SetEventDate(EncodeDate(2020, 9, made == &move ? 1 : 2));
+            (*made)->SetSourceIndex(1);
+            (*made)->SetDestIndex(2);
+            (*made)->SetNumber(made == &move ? 30 : 0);
+            (*made)->SetLiveWt(410);
+        }
+        steers().Events().RefreshSets();
+    }
+    ASSERT_TRUE(steers().MobPeriods().AllUnits().Intact());
+    const auto moves = [&](int unit, TTransType kind, bool lambsApart) {
+        TSaleData data;
+        data.FillFromMob(steers(), unit, kind, lambsApart);
+        std::vector<TMobEvent*> listed;
+        for (int i = 0; i < data.Count(); ++i)
+            if (data.GetRow(i).Event->EventType() == TMobEventType::etUnitMove2) {
+                listed.push_back(data.GetRow(i).Event);
+                EXPECT_EQ(data.GetRow(i).RowType, TSaleType::stInternal);
+                EXPECT_EQ(data.GetRow(i).DestName(), "Farmlet Move");
+            }
+        return listed;
+    };
+    using Moves = std::vector<TMobEvent*>;
+    EXPECT_EQ(moves(1, TTransType::ttSales, false), Moves{move});
+    EXPECT_EQ(moves(1, TTransType::ttPurchases, false), Moves{});
+    EXPECT_EQ(moves(2, TTransType::ttPurchases, false), Moves{move});
+    EXPECT_EQ(moves(2, TTransType::ttSales, false), Moves{});
+    // With no unit a move is both; with the lambs apart even the empty one is listed.
+    EXPECT_EQ(moves(-1, TTransType::ttSales, false), Moves{move});
+    EXPECT_EQ(moves(-1, TTransType::ttPurchases, false), Moves{move});
+    EXPECT_EQ(moves(-1, TTransType::ttPurchases, true), (Moves{move, empty}));
+
+    TSaleData data;
+    data.FillFromMob(steers(), 2, TTransType::ttPurchases, false);
+    ASSERT_EQ(data.Count(), 1);
+    EXPECT_EQ(data.GetRow(0).Ewes.Number, 30);
+    EXPECT_FLOAT_EQ(data.GetRow(0).Ewes.Weight, 410.0f);
+    EXPECT_FLOAT_EQ(data.GetRow(0).Ewes.Income, move->PriceTotal());
+}
+
+TEST_F(SaleDataHerd, PlanGroupAndEnterpriseFillsWalkEveryMobAndTheSortOrdersByDateThenName) {
+    // Two sales on one day: the mob names decide, by character code.
+    auto& runoff = static_cast<TEnterprise&>(*herd.plan().Enterprises().AddItem());
+    runoff.SetName("Runoff");
+    TDairy& grazers = LinkedHerd::AddMob(runoff, "Grazers", false, 20, 10, 400);
+    grazers.MobClass().Sex().SetSex(TSexType::sxSteer);
+    const double day = EncodeDate(2020, 9, 10);
+    sellNumber(grazers, day, 10, TSaleDest::sdStore);
+    sellNumber(steers(), day, 40, TSaleDest::sdStore);
+    grazers.Events().RefreshSets();
+    steers().Events().RefreshSets();
+
+    TSaleData plan;
+    plan.FillFromPlan(herd.plan(), -1, TTransType::ttSales, false);
+    TSaleData group;
+    group.FillFromGroup(*herd.plan().SpeciesGroups().GetGroup(3), -1, TTransType::ttSales, false);
+    TSaleData enterprises;
+    enterprises.FillFromEnterprise(herd.enterprise(), -1, TTransType::ttSales, false);
+    enterprises.FillFromEnterprise(runoff, -1, TTransType::ttSales, false);
+    ASSERT_EQ(plan.Count(), enterprises.Count());
+    ASSERT_EQ(group.Count(), enterprises.Count());
+    for (int i = 0; i < plan.Count(); ++i) {
+        EXPECT_EQ(plan.GetRow(i).Event, enterprises.GetRow(i).Event) << i;
+        EXPECT_EQ(group.GetRow(i).Event, enterprises.GetRow(i).Event) << i;
+    }
+    // The herd's own sales, then the grazers' last.
+    EXPECT_EQ(plan.GetRow(plan.Count() - 1).MobName, "Grazers");
+
+    plan.AddSummaryRows();
+    plan.SortByDate();
+    double lastDate = 0.0;
+    TSaleType lastGroup = TSaleType::stStore;
+    for (int i = 0; i < plan.Count(); ++i) {
+        const TSaleRow& row = plan.GetRow(i);
+        EXPECT_GE(row.GroupType, lastGroup) << i;
+        if (row.GroupType != lastGroup) lastDate = 0.0;
+        lastGroup = row.GroupType;
+        if (!row.Event) continue;
+        EXPECT_GE(row.Event->EventDate(), lastDate) << i;
+        lastDate = row.Event->EventDate();
+    }
+    EXPECT_EQ(plan.GetRow(plan.Count() - 1).RowType, TSaleType::stTotal);
+    EXPECT_EQ(plan.GetRow(plan.Count() - 1).GroupType, TSaleType::stTotal);
+    std::vector<std::string> sameDay;
+    for (int i = 0; i < plan.Count(); ++i)
+        if (plan.GetRow(i).Event && plan.GetRow(i).Event->EventDate() == day)
+            sameDay.push_back(plan.GetRow(i).MobName);
+    EXPECT_EQ(sameDay, (std::vector<std::string>{"Grazers", "Steers"}));
 }
 
 }  // namespace sale_data
