@@ -402,6 +402,18 @@ TEST_F(SaleDataHerd, PlanGroupAndEnterpriseFillsWalkEveryMobAndTheSortOrdersByDa
     EXPECT_EQ(sameDay, (std::vector<std::string>{"Grazers", "Steers"}));
 }
 
+TEST_F(SaleDataHerd, RowTakesTheMobNameInForceAtTheEventsMonth) {
+    steers().Names().SetByCode(202010, "Big Steers");
+    sellNumber(steers(), EncodeDate(2020, 9, 30), 5, TSaleDest::sdStore);
+    sellNumber(steers(), EncodeDate(2020, 10, 1), 5, TSaleDest::sdStore);
+    steers().Events().RefreshSets();
+    TSaleData data;
+    data.FillFromMob(steers(), -1, TTransType::ttSales, false);
+    ASSERT_EQ(data.Count(), 2);
+    EXPECT_EQ(data.GetRow(0).MobName, "Steers");
+    EXPECT_EQ(data.GetRow(1).MobName, "Big Steers");
+}
+
 }  // namespace sale_data
 }  // namespace
 }  // namespace verdane::test
