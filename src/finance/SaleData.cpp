@@ -105,11 +105,17 @@ TSaleSubRow* TSaleRow::GetSubRow(TAgeType part) {
     return nullptr;
 }
 
-bool TSaleRow::First() const { return Parent->IndexOf(this) == 0; }
+bool TSaleRow::First() const {
+    return Parent->IndexOf(this) == 0;
+}
 
-bool TSaleRow::Last() const { return Parent->IndexOf(this) == Parent->Count() - 1; }
+bool TSaleRow::Last() const {
+    return Parent->IndexOf(this) == Parent->Count() - 1;
+}
 
-TMob* TSaleRow::Mob() const { return Event ? Event->Mob() : nullptr; }
+TMob* TSaleRow::Mob() const {
+    return Event ? Event->Mob() : nullptr;
+}
 
 std::string TSaleRow::EntName() const {
     TMob* mob = Mob();
@@ -241,8 +247,7 @@ void TSaleData::SortByDate() {
                      [](const std::unique_ptr<TSaleRow>& a, const std::unique_ptr<TSaleRow>& b) {
                          if (a->GroupType != b->GroupType) return a->GroupType < b->GroupType;
                          if (a->RowType != b->RowType) return a->RowType < b->RowType;
-                         if (a->Event && b->Event &&
-                             a->Event->EventDate() != b->Event->EventDate())
+                         if (a->Event && b->Event && a->Event->EventDate() != b->Event->EventDate())
                              return a->Event->EventDate() < b->Event->EventDate();
                          return a->MobName < b->MobName;
                      });
@@ -325,7 +330,9 @@ int TSaleData::GetCountByType(TSaleType groupType) const {
     }));
 }
 
-bool TSaleData::AnyCwt() const { return GetCountByType(TSaleType::stWorks) > 0; }
+bool TSaleData::AnyCwt() const {
+    return GetCountByType(TSaleType::stWorks) > 0;
+}
 
 bool TSaleData::AnyLwt() const {
     return GetCountByType(TSaleType::stStore) > 0 || GetCountByType(TSaleType::stInternal) > 0;

@@ -32,9 +32,7 @@ public:
     float Income = 0.0f;
     float Weight = 0.0f;
 
-    float IncomePerHead() const {
-        return Number > 0 ? Income / static_cast<float>(Number) : 0.0f;
-    }
+    float IncomePerHead() const { return Number > 0 ? Income / static_cast<float>(Number) : 0.0f; }
     float IncomePerKg() const;
     float TotWt() const { return Weight * static_cast<float>(Number); }
     std::int32_t NumberWithWt() const { return Weight > 0.0f ? Number : 0; }

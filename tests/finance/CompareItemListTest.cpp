@@ -119,7 +119,8 @@ TEST_F(CompareItemListTest, DifferenceColumnOnlyForExactlyTwoFarms) {
     };
     for (const Case c : {Case{0, 0}, Case{1, 1}, Case{3, 3}}) {
         TFarmData local{nullptr};
-        for (int i = 0; i < c.farms; ++i) local.AddFarm()->SetName("Farm" + std::to_string(i) + "x");
+        for (int i = 0; i < c.farms; ++i)
+            local.AddFarm()->SetName("Farm" + std::to_string(i) + "x");
         local.UpdateCalendar();
         TCompareItemList list;
         list.FillWithFarms(local);

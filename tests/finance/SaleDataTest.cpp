@@ -129,16 +129,16 @@ TEST_F(SaleDataHerd, WorksAndStoreSalesGiveTwoChannelsThreeTotalsAndAHeadWeighte
 }
 
 TEST_F(SaleDataHerd, EventsOfNoHeadsOrOutsideTheRangeGiveNoRow) {
-    auto& none = static_cast<TPurchase&>(
-        *steers().Events().AddEventByType(TMobEventType::etPurchase));
+    auto& none =
+        static_cast<TPurchase&>(*steers().Events().AddEventByType(TMobEventType::etPurchase));
     none.SetEventDate(EncodeDate(2020, 8, 1));
     none.SetNumber(0);
     auto& death = static_cast<TDeath&>(*steers().Events().AddEventByType(TMobEventType::etDeath));
     death.SetEventDate(EncodeDate(2020, 8, 2));
     death.Sell().SetVerb(TSaleVerb::svNumber);
     death.Sell().SetNumber(0);
-    auto& bought = static_cast<TPurchase&>(
-        *steers().Events().AddEventByType(TMobEventType::etPurchase));
+    auto& bought =
+        static_cast<TPurchase&>(*steers().Events().AddEventByType(TMobEventType::etPurchase));
     bought.SetEventDate(EncodeDate(2020, 8, 3));
     bought.SetNumber(5);
     bought.SetLiveWt(300);
@@ -262,8 +262,8 @@ TEST_F(SaleDataHerd, TransferToAnotherEnterpriseIsAnInternalSaleAndPurchaseOfEqu
     runoff.SetName("Runoff");
     TDairy& grazers = LinkedHerd::AddMob(runoff, "Grazers", false, 20, 10, 400);
     grazers.MobClass().Sex().SetSex(TSexType::sxSteer);
-    auto& transfer = static_cast<TTransferOut&>(
-        *steers().Events().AddEventByType(TMobEventType::etTransferOut));
+    auto& transfer =
+        static_cast<TTransferOut&>(*steers().Events().AddEventByType(TMobEventType::etTransferOut));
     transfer.SetEventDate(EncodeDate(2020, 8, 1));
     transfer.Sell().SetVerb(TSaleVerb::svNumber);
     transfer.Sell().SetNumber(15);
