@@ -15,8 +15,6 @@
 namespace verdane::test {
 namespace {
 
-constexpr std::int32_t Sep2012 = 201209;
-
 TEST(ExpenseField, StartsAsAFarmTotalOfZeroPaidMonthly) {
     TExpenseField field(nullptr, "Wages");
     EXPECT_EQ(field.Denom(), TExpDenom::edTotal);

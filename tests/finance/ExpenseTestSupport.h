@@ -17,6 +17,9 @@
 
 namespace verdane::test {
 
+// The month code the expense tests start from.
+inline constexpr std::int32_t Sep2012 = 201209;
+
 // A farm whose working plan has pastoral blocks of the given areas and a run of `months` from
 // June 2012, with one user expense plan "Budget" holding a 2012 season whose Plan is the
 // working plan. The display currency is NZD for the fixture's life.

@@ -25,8 +25,6 @@ namespace {
 
 using verdane::testing::ScratchFolder;
 
-constexpr std::int32_t Sep2012 = 201209;
-
 TEST(ExpenseYear, LinesHaveTheirCaptionsModelStatesAndTimings) {
     TExpenseYear year(nullptr);
     const struct {
