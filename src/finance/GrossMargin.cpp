@@ -19,6 +19,7 @@
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"
 #include "finance/ExpFinancialData.h"
+#include "finance/StatementSources.h"
 #include "finance/FeedClassFinancialData.h"
 #include "finance/FeedFinancialData.h"
 #include "finance/FinancialParameter.h"
@@ -40,26 +41,17 @@ namespace verdane {
 namespace {
 
 using GrossMarginItem = TExpFinancialData::Item;
-using GrossMarginSource = double (*)(const TPlanFinancialData& data, TSharePart share);
-
-double grossMarginShare(const TFinancialParameter& money, TSharePart share) {
-    return money.GetDollarsByShare(share);
-}
-
-template <GrossMarginItem Line>
-double grossMarginExpense(const TPlanFinancialData& data, TSharePart share) {
-    return grossMarginShare(data.Expenses().Get(Line), share);
-}
+using GrossMarginSource = statement::Source;
 
 double grossMarginOfPlan(const TPlanFinancialData& d, TSharePart s) {
-    return grossMarginShare(d.Revenue(), s) - grossMarginShare(d.Expenses().TotVariable(), s) -
-           grossMarginShare(d.ModelInterest(), s);
+    return statement::Share(d.Revenue(), s) - statement::Share(d.Expenses().TotVariable(), s) -
+           statement::Share(d.ModelInterest(), s);
 }
 
 // Which dry matter a row carries in the farmer pass.
 enum class GrossMarginDM { None, Stock, Feed, Plan };
 
-struct GrossMarginRowSpec {
+struct GrossMarginRowLayout {
     std::int32_t category;
     const char* caption1;
     const char* caption2;
@@ -75,122 +67,122 @@ constexpr bool GMTotal = true;
 constexpr bool GMDeletable = true;
 constexpr bool GMTotalAtFill = true;
 
-const GrossMarginRowSpec GrossMarginPlanRows[] = {
+const GrossMarginRowLayout GrossMarginPlanRows[] = {
     {1, "Revenue", "Stock", "Sales - Purchases", false, GMDeletable, false, GrossMarginDM::None,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return grossMarginShare(d.Stock().NetSales(), s);
+         return statement::Share(d.Stock().NetSales(), s);
      }},
     {1, "Revenue", "Stock", "Internal Sales - Purchases", false, GMDeletable, false,
      GrossMarginDM::None,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return grossMarginShare(d.Stock().NetInternalSales(), s);
+         return statement::Share(d.Stock().NetInternalSales(), s);
      }},
     {1, "Revenue", "Stock", "Contract Grazing", false, GMDeletable, false, GrossMarginDM::None,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return grossMarginShare(d.Stock().GrazingOn(), s);
+         return statement::Share(d.Stock().GrazingOn(), s);
      }},
     {1, "Revenue", "Stock", "Milk (Standard)", false, GMDeletable, false, GrossMarginDM::None,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return grossMarginShare(d.Stock().TotMilkStandard(), s);
+         return statement::Share(d.Stock().TotMilkStandard(), s);
      }},
     {1, "Revenue", "Stock", "Milk (Value Add)", false, GMDeletable, false, GrossMarginDM::None,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return grossMarginShare(d.Stock().TotMilkValueAdd(), s);
+         return statement::Share(d.Stock().TotMilkValueAdd(), s);
      }},
     {1, "Revenue", "Stock", "Milk (Premium)", false, GMDeletable, false, GrossMarginDM::None,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return grossMarginShare(d.Stock().TotMilkPremium(), s);
+         return statement::Share(d.Stock().TotMilkPremium(), s);
      }},
     {1, "Revenue", "Stock", "Milk (Dividend)", false, GMDeletable, false, GrossMarginDM::None,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return grossMarginShare(d.Stock().TotMilkDividend(), s);
+         return statement::Share(d.Stock().TotMilkDividend(), s);
      }},
     {1, "Revenue", "Stock", "Capital Value Change", false, GMDeletable, false, GrossMarginDM::None,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return grossMarginShare(d.Stock().CapValChange(), s);
+         return statement::Share(d.Stock().CapValChange(), s);
      }},
     {1, "Revenue", "Stock", "Total Stock", false, GMDeletable, GMTotalAtFill, GrossMarginDM::Stock,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return grossMarginShare(d.Stock().Revenue(), s);
+         return statement::Share(d.Stock().Revenue(), s);
      }},
     {4, "Revenue", "Crop & Feed", "Cash Crops", false, GMDeletable, false, GrossMarginDM::None,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return grossMarginShare(d.Feed().CashCrop().Income(), s);
+         return statement::Share(d.Feed().CashCrop().Income(), s);
      }},
     {4, "Revenue", "Crop & Feed", "Surplus Feeds", false, GMDeletable, false, GrossMarginDM::None,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return grossMarginShare(d.Feed().NonCashCrop().Income(), s);
+         return statement::Share(d.Feed().NonCashCrop().Income(), s);
      }},
     {4, "Revenue", "Crop & Feed", "Capital Value Change", false, GMDeletable, false,
      GrossMarginDM::None,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return grossMarginShare(d.Feed().CapValChangeAll(), s);
+         return statement::Share(d.Feed().CapValChangeAll(), s);
      }},
     {4, "Revenue", "Crop & Feed", "Total Feed", false, GMDeletable, GMTotalAtFill,
      GrossMarginDM::Feed,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return grossMarginShare(d.Feed().Revenue(), s);
+         return statement::Share(d.Feed().Revenue(), s);
      }},
     {5, "Revenue", "Total Revenue", "", GMTotal, false, false, GrossMarginDM::Plan,
-     [](const TPlanFinancialData& d, TSharePart s) { return grossMarginShare(d.Revenue(), s); }},
+     [](const TPlanFinancialData& d, TSharePart s) { return statement::Share(d.Revenue(), s); }},
     {8, "Expenses", "Crop & Feed", "Conservation", false, GMDeletable, false, GrossMarginDM::None,
-     &grossMarginExpense<GrossMarginItem::Conservation>},
+     &statement::Expense<GrossMarginItem::Conservation>},
     {8, "Expenses", "Crop & Feed", "Cash Crops", false, GMDeletable, false, GrossMarginDM::None,
-     &grossMarginExpense<GrossMarginItem::CashCrop>},
+     &statement::Expense<GrossMarginItem::CashCrop>},
     {8, "Expenses", "Crop & Feed", "Forage Crops", false, GMDeletable, false, GrossMarginDM::None,
-     &grossMarginExpense<GrossMarginItem::FeedCrop>},
+     &statement::Expense<GrossMarginItem::FeedCrop>},
     {8, "Expenses", "Crop & Feed", "Purchased Feeds", false, GMDeletable, false,
-     GrossMarginDM::None, &grossMarginExpense<GrossMarginItem::BoughtFeed>},
+     GrossMarginDM::None, &statement::Expense<GrossMarginItem::BoughtFeed>},
     {8, "Expenses", "Crop & Feed", "Calf Feed", false, GMDeletable, false, GrossMarginDM::None,
-     &grossMarginExpense<GrossMarginItem::CalfFeed>},
+     &statement::Expense<GrossMarginItem::CalfFeed>},
     {8, "Expenses", "Crop & Feed", "Regrassing", false, GMDeletable, false, GrossMarginDM::None,
-     &grossMarginExpense<GrossMarginItem::Regrassing>},
+     &statement::Expense<GrossMarginItem::Regrassing>},
     {8, "Expenses", "Crop & Feed", "Nitrogen", false, GMDeletable, false, GrossMarginDM::None,
-     &grossMarginExpense<GrossMarginItem::Nitrogen>},
+     &statement::Expense<GrossMarginItem::Nitrogen>},
     {8, "Expenses", "Crop & Feed", "Off-Farm Grazing", false, GMDeletable, false,
-     GrossMarginDM::None, &grossMarginExpense<GrossMarginItem::GrazingOff>},
+     GrossMarginDM::None, &statement::Expense<GrossMarginItem::GrazingOff>},
     {8, "Expenses", "Crop & Feed", "Total Crop & Feed", false, GMDeletable, GMTotalAtFill,
      GrossMarginDM::None,
      [](const TPlanFinancialData& d, TSharePart s) {
          const TExpFinancialData& e = d.Expenses();
-         return grossMarginShare(e.TotFeedCash(), s) + grossMarginShare(e.Nitrogen(), s) +
-                grossMarginShare(e.Regrassing(), s) + grossMarginShare(e.GrazingOff(), s);
+         return statement::Share(e.TotFeedCash(), s) + statement::Share(e.Nitrogen(), s) +
+                statement::Share(e.Regrassing(), s) + statement::Share(e.GrazingOff(), s);
      }},
     {9, "Expenses", "Stock Costs", "Animal Health", false, GMDeletable, false, GrossMarginDM::None,
-     &grossMarginExpense<GrossMarginItem::Health>},
+     &statement::Expense<GrossMarginItem::Health>},
     {9, "Expenses", "Stock Costs", "Breeding", false, GMDeletable, false, GrossMarginDM::None,
-     &grossMarginExpense<GrossMarginItem::Breeding>},
+     &statement::Expense<GrossMarginItem::Breeding>},
     {9, "Expenses", "Stock Costs", "Farm Dairy", false, GMDeletable, false, GrossMarginDM::None,
-     &grossMarginExpense<GrossMarginItem::ShedCost>},
+     &statement::Expense<GrossMarginItem::ShedCost>},
     {9, "Expenses", "Stock Costs", "Electricity", false, GMDeletable, false, GrossMarginDM::None,
-     &grossMarginExpense<GrossMarginItem::Electricity>},
+     &statement::Expense<GrossMarginItem::Electricity>},
     {9, "Expenses", "Stock Costs", "Total Stock Costs", GMTotal, false, false, GrossMarginDM::None,
-     &grossMarginExpense<GrossMarginItem::TotStock>},
+     &statement::Expense<GrossMarginItem::TotStock>},
     {14, "Expenses", "Interest on Capital (livestock & feed)", "", false, GMDeletable, false,
      GrossMarginDM::None,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return grossMarginShare(d.ModelInterest(), s);
+         return statement::Share(d.ModelInterest(), s);
      }},
     {15, "Expenses", "Total Variable Expenses", "", GMTotal, false, false, GrossMarginDM::Plan,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return grossMarginShare(d.Expenses().TotVariable(), s) +
-                grossMarginShare(d.ModelInterest(), s);
+         return statement::Share(d.Expenses().TotVariable(), s) +
+                statement::Share(d.ModelInterest(), s);
      }},
     {16, "Gross Margin", "", "", GMTotal, false, false, GrossMarginDM::Plan, &grossMarginOfPlan},
     {16, "", "", "", false, false, false, GrossMarginDM::None, nullptr},
 };
 
 // The plan form's last row, made only for a comparison.
-const GrossMarginRowSpec GrossMarginPerHectareRow = {
+const GrossMarginRowLayout GrossMarginPerHectareRow = {
     17, "Gross Margin per ha", "", "", GMTotal, false, false, GrossMarginDM::None, nullptr};
 
-void addGrossMarginRows(TReportFarm& report, const GrossMarginRowSpec* first,
-                        const GrossMarginRowSpec* last) {
-    for (const GrossMarginRowSpec* spec = first; spec != last; ++spec) {
-        TReportRow& row = report.AddRow2(spec->category, spec->caption1, spec->caption2,
-                                         spec->caption3, 0.0, 0.0, 0, false);
-        row.IsTotal = spec->isTotal;
-        row.CanDelete = spec->canDelete;
+void addGrossMarginRows(TReportFarm& report, const GrossMarginRowLayout* first,
+                        const GrossMarginRowLayout* last) {
+    for (const GrossMarginRowLayout* layout = first; layout != last; ++layout) {
+        TReportRow& row = report.AddRow2(layout->category, layout->caption1, layout->caption2,
+                                         layout->caption3, 0.0, 0.0, 0, false);
+        row.IsTotal = layout->isTotal;
+        row.CanDelete = layout->canDelete;
     }
 }
 
@@ -211,7 +203,7 @@ double grossMarginDM(GrossMarginDM kind, const TPlanFinancialData& d) {
 constexpr TSharePart GrossMarginShares[] = {TSharePart::shFarmer, TSharePart::shMilker};
 
 // The rows of the enterprise and species-group forms.
-const GrossMarginRowSpec GrossMarginStockRows[] = {
+const GrossMarginRowLayout GrossMarginStockRows[] = {
     {1, "Revenue", "Stock", "Store Sales", false, GMDeletable, false, GrossMarginDM::None, nullptr},
     {1, "Revenue", "Stock", "Works Sales", false, GMDeletable, false, GrossMarginDM::None, nullptr},
     {1, "Revenue", "Stock", "less Purchases", false, GMDeletable, false, GrossMarginDM::None,
@@ -303,7 +295,7 @@ void fillGrossMarginFromStock(TReportFarm& report, GrossMarginStockSource& sourc
         for (const TSharePart share : GrossMarginShares) {
             const int s = static_cast<int>(share);
             const auto of = [share](const TFinancialParameter& money) {
-                return grossMarginShare(money, share);
+                return statement::Share(money, share);
             };
             const double milk[4] = {of(d.TotMilkStandard()), of(d.TotMilkValueAdd()),
                                     of(d.TotMilkPremium()), of(d.TotMilkDividend())};
@@ -386,8 +378,8 @@ void TGrossMarginFarm::FillFromPlan(TPlan& plan, bool isCompare, bool isOffset, 
         Name2 = farm->CompareName().ScenarioName;
     }
     Clear();
-    const GrossMarginRowSpec* first = std::begin(GrossMarginPlanRows);
-    const GrossMarginRowSpec* last = std::end(GrossMarginPlanRows);
+    const GrossMarginRowLayout* first = std::begin(GrossMarginPlanRows);
+    const GrossMarginRowLayout* last = std::end(GrossMarginPlanRows);
     addGrossMarginRows(*this, first, last);
     if (isCompare)
         addGrossMarginRows(*this, &GrossMarginPerHectareRow, &GrossMarginPerHectareRow + 1);
@@ -404,13 +396,13 @@ void TGrossMarginFarm::FillFromPlan(TPlan& plan, bool isCompare, bool isOffset, 
         for (const TSharePart share : GrossMarginShares) {
             const int s = static_cast<int>(share);
             for (int i = 0; i < rowCount; ++i) {
-                const GrossMarginRowSpec& spec = GrossMarginPlanRows[i];
-                if (!spec.source) continue;
+                const GrossMarginRowLayout& layout = GrossMarginPlanRows[i];
+                if (!layout.source) continue;
                 TReportRow& row = GetRow(i);
-                row.IncByGroup(s, spec.source(data, share));
-                if (spec.totalAtFill) row.IsTotal = true;
-                if (share == TSharePart::shFarmer && spec.dm != GrossMarginDM::None)
-                    row.IncDM(s, grossMarginDM(spec.dm, data));
+                row.IncByGroup(s, layout.source(data, share));
+                if (layout.totalAtFill) row.IsTotal = true;
+                if (share == TSharePart::shFarmer && layout.dm != GrossMarginDM::None)
+                    row.IncDM(s, grossMarginDM(layout.dm, data));
             }
             if (!isCompare) continue;
             // Monthly quotients: the farm area is read month by month.
@@ -435,18 +427,18 @@ void TGrossMarginFarm::FillFromEnterprise(TEnterprise& enterprise, bool isOffset
             for (std::size_t c = 0; c < costs.size(); ++c) {
                 const GrossMarginStockCost& cost = GrossMarginStockCosts[c];
                 const double planModel =
-                    grossMarginShare((shown.Stock().*cost.model)(), TSharePart::shTot);
+                    statement::Share((shown.Stock().*cost.model)(), TSharePart::shTot);
                 if (planModel > 0.0) {
-                    const double model = grossMarginShare((money.*cost.model)(), share);
+                    const double model = statement::Share((money.*cost.model)(), share);
                     const double line =
-                        grossMarginShare(shown.Expenses().Get(cost.line), TSharePart::shTot);
+                        statement::Share(shown.Expenses().Get(cost.line), TSharePart::shTot);
                     costs[c] = model * line / planModel;
                 } else if (enterprises > 0) {
                     TPlanFinancialPeriodSet* month =
                         planMoney.GetMonthByCodeOffset(code, 0, isOffset);
                     if (month && month->Any())
                         costs[c] =
-                            grossMarginShare(month->Data().Expenses().Get(cost.line), share) /
+                            statement::Share(month->Data().Expenses().Get(cost.line), share) /
                             enterprises;
                 }
             }
@@ -470,7 +462,7 @@ void TGrossMarginFarm::FillFromGroup(TSpeciesGroup& group, bool isOffset) {
             std::array<double, 5> costs{};
             if (monthCount > 0)
                 for (std::size_t c = 0; c < costs.size(); ++c)
-                    costs[c] = grossMarginShare(shown.Expenses().Get(GrossMarginStockCosts[c].line),
+                    costs[c] = statement::Share(shown.Expenses().Get(GrossMarginStockCosts[c].line),
                                                 share) /
                                monthCount;
             return costs;

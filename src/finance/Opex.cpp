@@ -25,7 +25,7 @@ using OpexItem = TExpFinancialData::Item;
 // The totals summed over the months apart from the lines and added after the last month.
 enum class OpexSum : int { Stock, Feed, Grazing, OtherWorking, Operating, Count, None = -1 };
 
-struct OpexRowSpec {
+struct OpexRowLayout {
     std::int32_t category;
     const char* caption;
     bool isTotal;
@@ -36,7 +36,7 @@ struct OpexRowSpec {
 
 constexpr OpexSum OpexLine = OpexSum::None;
 
-const OpexRowSpec OpexRows[] = {
+const OpexRowLayout OpexRows[] = {
     {1, "Wages", false, OpexItem::Wages, OpexLine},
     {1, "Management Wage", false, OpexItem::MgtWage, OpexLine},
     {1, "Total Labour", true, OpexItem::TotWages, OpexLine},
@@ -101,9 +101,9 @@ void TOpexFarm::Fill(TPlan& plan) {
         Name2 = farm->CompareName().ScenarioName;
     }
     Clear();
-    for (const OpexRowSpec& spec : OpexRows) {
-        AddRow(spec.category, spec.caption, 0.0, 0.0, 0, false).IsTotal = spec.isTotal;
-        if (spec.line == OpexItem::Depreciation)
+    for (const OpexRowLayout& layout : OpexRows) {
+        AddRow(layout.category, layout.caption, 0.0, 0.0, 0, false).IsTotal = layout.isTotal;
+        if (layout.line == OpexItem::Depreciation)
             for (int i = 0; i < Count(); ++i) GetRow(i).CanDelete = true;
     }
 
@@ -118,10 +118,10 @@ void TOpexFarm::Fill(TPlan& plan) {
         TPlanFinancialPeriodSet* set = periods.GetMonthByCode(code, 0);
         if (!set) continue;
         const TExpFinancialData& expenses = set->Data().Expenses();
-        for (const OpexRowSpec& spec : OpexRows) {
-            if (spec.sum != OpexLine) continue;
-            const TFinancialParameter& money = expenses.Get(spec.line);
-            IncOrCreateRow(spec.category, spec.caption, money.Farmer(), money.Milker(), 0, false);
+        for (const OpexRowLayout& layout : OpexRows) {
+            if (layout.sum != OpexLine) continue;
+            const TFinancialParameter& money = expenses.Get(layout.line);
+            IncOrCreateRow(layout.category, layout.caption, money.Farmer(), money.Milker(), 0, false);
         }
         const auto farmer = opexMonthSums(expenses, TSharePart::shFarmer);
         const auto milker = opexMonthSums(expenses, TSharePart::shMilker);
@@ -130,10 +130,10 @@ void TOpexFarm::Fill(TPlan& plan) {
             milkerSums[static_cast<std::size_t>(s)] += milker[static_cast<std::size_t>(s)];
         }
     }
-    for (const OpexRowSpec& spec : OpexRows) {
-        if (spec.sum == OpexLine) continue;
-        const auto s = static_cast<std::size_t>(spec.sum);
-        IncOrCreateRow(spec.category, spec.caption, farmerSums[s], milkerSums[s], 0, false);
+    for (const OpexRowLayout& layout : OpexRows) {
+        if (layout.sum == OpexLine) continue;
+        const auto s = static_cast<std::size_t>(layout.sum);
+        IncOrCreateRow(layout.category, layout.caption, farmerSums[s], milkerSums[s], 0, false);
     }
 }
 

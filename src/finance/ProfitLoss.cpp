@@ -6,6 +6,7 @@
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "finance/ExpFinancialData.h"
+#include "finance/StatementSources.h"
 #include "finance/FeedClassFinancialData.h"
 #include "finance/FeedFinancialData.h"
 #include "finance/FinancialParameter.h"
@@ -24,27 +25,16 @@ namespace verdane {
 namespace {
 
 using ProfitLossItem = TExpFinancialData::Item;
-// One share of a month's money that a row adds; in double, so that computed rows are differences
-// formed in double.
-using ProfitLossSource = double (*)(const TPlanFinancialData& data, TSharePart share);
-
-double profitLossShare(const TFinancialParameter& money, TSharePart share) {
-    return money.GetDollarsByShare(share);
-}
-
-template <ProfitLossItem Line>
-double profitLossExpense(const TPlanFinancialData& data, TSharePart share) {
-    return profitLossShare(data.Expenses().Get(Line), share);
-}
+using ProfitLossSource = statement::Source;
 
 double profitLossBeforeTax(const TPlanFinancialData& data, TSharePart share) {
     const TExpFinancialData& expenses = data.Expenses();
-    return profitLossShare(data.Revenue(), share) -
-           profitLossShare(expenses.TotOperating(), share) -
-           profitLossShare(expenses.Interest(), share) - profitLossShare(expenses.Lease(), share);
+    return statement::Share(data.Revenue(), share) -
+           statement::Share(expenses.TotOperating(), share) -
+           statement::Share(expenses.Interest(), share) - statement::Share(expenses.Lease(), share);
 }
 
-struct ProfitLossRowSpec {
+struct ProfitLossRowLayout {
     std::int32_t category;
     const char* caption1;
     const char* caption2;
@@ -57,249 +47,249 @@ struct ProfitLossRowSpec {
 constexpr bool ProfitLossTotalRow = true;
 constexpr bool ProfitLossDeletable = true;
 
-const ProfitLossRowSpec ProfitLossAccrualRows[] = {
+const ProfitLossRowLayout ProfitLossAccrualRows[] = {
     {0, "Revenue", "Stock", "Net Milk Sales - this season", false, false,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Stock().TotMilkThisYear(), s);
+         return statement::Share(d.Stock().TotMilkThisYear(), s);
      }},
     {0, "Revenue", "Stock", "Net Milk Sales - last season", false, false,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Stock().TotMilkLastYear(), s);
+         return statement::Share(d.Stock().TotMilkLastYear(), s);
      }},
     {0, "Revenue", "Stock", "Net Milk Sales - dividend", false, false,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Stock().TotMilkDividend(), s);
+         return statement::Share(d.Stock().TotMilkDividend(), s);
      }},
     {0, "Revenue", "Stock", "Net Livestock Sales", false, false,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Stock().NetSales(), s);
+         return statement::Share(d.Stock().NetSales(), s);
      }},
     {0, "Revenue", "Stock", "Contract Grazing", false, false,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Stock().GrazingOn(), s);
+         return statement::Share(d.Stock().GrazingOn(), s);
      }},
     {0, "Revenue", "Stock", "Change in Livestock Value", false, false,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Stock().CapValChange(), s);
+         return statement::Share(d.Stock().CapValChange(), s);
      }},
     {0, "Revenue", "Stock", "Total", ProfitLossTotalRow, false,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Stock().Revenue(), s);
+         return statement::Share(d.Stock().Revenue(), s);
      }},
     {1, "Revenue", "Crop & Feed", "Cash Crops", false, ProfitLossDeletable,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Feed().CashCrop().Income(), s);
+         return statement::Share(d.Feed().CashCrop().Income(), s);
      }},
     {1, "Revenue", "Crop & Feed", "Surplus Feeds", false, ProfitLossDeletable,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Feed().NonCashCrop().Income(), s);
+         return statement::Share(d.Feed().NonCashCrop().Income(), s);
      }},
     {1, "Revenue", "Crop & Feed", "Capital Value Change", false, ProfitLossDeletable,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Feed().CapValChangeAll(), s);
+         return statement::Share(d.Feed().CapValChangeAll(), s);
      }},
     {1, "Revenue", "Crop & Feed", "Total", false, ProfitLossDeletable,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Feed().Revenue(), s);
+         return statement::Share(d.Feed().Revenue(), s);
      }},
     {2, "Revenue", "Total Revenue", "", ProfitLossTotalRow, false,
-     [](const TPlanFinancialData& d, TSharePart s) { return profitLossShare(d.Revenue(), s); }},
+     [](const TPlanFinancialData& d, TSharePart s) { return statement::Share(d.Revenue(), s); }},
     {3, "Expenses", "Wages", "Wages", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Wages>},
+     &statement::Expense<ProfitLossItem::Wages>},
     {3, "Expenses", "Wages", "Management Wage", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::MgtWage>},
+     &statement::Expense<ProfitLossItem::MgtWage>},
     {4, "Expenses", "Stock", "Animal Health", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Health>},
+     &statement::Expense<ProfitLossItem::Health>},
     {4, "Expenses", "Stock", "Breeding", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Breeding>},
+     &statement::Expense<ProfitLossItem::Breeding>},
     {4, "Expenses", "Stock", "Farm Dairy", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::ShedCost>},
+     &statement::Expense<ProfitLossItem::ShedCost>},
     {4, "Expenses", "Stock", "Electricity", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Electricity>},
+     &statement::Expense<ProfitLossItem::Electricity>},
     {5, "Expenses", "Feed/Crop", "Pasture Conserved", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Conservation>},
+     &statement::Expense<ProfitLossItem::Conservation>},
     {5, "Expenses", "Feed/Crop", "Cash Crop", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::CashCrop>},
+     &statement::Expense<ProfitLossItem::CashCrop>},
     {5, "Expenses", "Feed/Crop", "Feed Crop", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::FeedCrop>},
+     &statement::Expense<ProfitLossItem::FeedCrop>},
     {5, "Expenses", "Feed/Crop", "Bought Feed", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::BoughtFeed>},
+     &statement::Expense<ProfitLossItem::BoughtFeed>},
     {5, "Expenses", "Feed/Crop", "Calf Feed", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::CalfFeed>},
+     &statement::Expense<ProfitLossItem::CalfFeed>},
     {6, "Expenses", "Grazing", "Grazing", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::GrazingOff>},
+     &statement::Expense<ProfitLossItem::GrazingOff>},
     {6, "Expenses", "Grazing", "Run-Off Lease", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::RunOff>},
+     &statement::Expense<ProfitLossItem::RunOff>},
     {6, "Expenses", "Grazing", "Owned Run-Off Adj.", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::RunOffAdj>},
+     &statement::Expense<ProfitLossItem::RunOffAdj>},
     {7, "Expenses", "Other Farm Working", "Fertiliser (Excl. N)", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Fertiliser>},
+     &statement::Expense<ProfitLossItem::Fertiliser>},
     {7, "Expenses", "Other Farm Working", "Nitrogen", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Nitrogen>},
+     &statement::Expense<ProfitLossItem::Nitrogen>},
     {7, "Expenses", "Other Farm Working", "Irrigation", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Irrigation>},
+     &statement::Expense<ProfitLossItem::Irrigation>},
     {7, "Expenses", "Other Farm Working", "Regrassing", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Regrassing>},
+     &statement::Expense<ProfitLossItem::Regrassing>},
     {7, "Expenses", "Other Farm Working", "Weed & Pest Control", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::WeedPest>},
+     &statement::Expense<ProfitLossItem::WeedPest>},
     {7, "Expenses", "Other Farm Working", "Vehicle Expenses", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Vehicles>},
+     &statement::Expense<ProfitLossItem::Vehicles>},
     {7, "Expenses", "Other Farm Working", "Fuel", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Fuel>},
+     &statement::Expense<ProfitLossItem::Fuel>},
     {7, "Expenses", "Other Farm Working", "R&M Land/Buildings", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::RMLand>},
+     &statement::Expense<ProfitLossItem::RMLand>},
     {7, "Expenses", "Other Farm Working", "R&M Plant/Equipment", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::RMPlant>},
+     &statement::Expense<ProfitLossItem::RMPlant>},
     {7, "Expenses", "Other Farm Working", "Freight & Cartage", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Freight>},
+     &statement::Expense<ProfitLossItem::Freight>},
     {7, "Expenses", "Other Farm Working", "Other Expenses", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Misc>},
+     &statement::Expense<ProfitLossItem::Misc>},
     {8, "Expenses", "Overheads", "Administration Expenses", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Admin>},
+     &statement::Expense<ProfitLossItem::Admin>},
     {8, "Expenses", "Overheads", "Insurance", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Insurance>},
+     &statement::Expense<ProfitLossItem::Insurance>},
     {8, "Expenses", "Overheads", "ACC Levies", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::ACC>},
+     &statement::Expense<ProfitLossItem::ACC>},
     {8, "Expenses", "Overheads", "Rates", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Rates>},
+     &statement::Expense<ProfitLossItem::Rates>},
     {9, "Expenses", "Total Farm Working Expenses", "", ProfitLossTotalRow, false,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Expenses().TotOperating(), s) -
-                profitLossShare(d.Expenses().Depreciation(), s);
+         return statement::Share(d.Expenses().TotOperating(), s) -
+                statement::Share(d.Expenses().Depreciation(), s);
      }},
     {10, "Expenses", "Depreciation", "", false, false,
-     &profitLossExpense<ProfitLossItem::Depreciation>},
+     &statement::Expense<ProfitLossItem::Depreciation>},
     {11, "Expenses", "Total Farm Expenses", "", ProfitLossTotalRow, false,
-     &profitLossExpense<ProfitLossItem::TotOperating>},
+     &statement::Expense<ProfitLossItem::TotOperating>},
     {12, "Economic Farm Surplus (EFS)", "", "", ProfitLossTotalRow, false,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Revenue(), s) - profitLossShare(d.Expenses().TotOperating(), s);
+         return statement::Share(d.Revenue(), s) - statement::Share(d.Expenses().TotOperating(), s);
      }},
     {13, "Other Expenses", "", "Rent/Lease", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Lease>},
+     &statement::Expense<ProfitLossItem::Lease>},
     {13, "Other Expenses", "", "Interest", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Interest>},
+     &statement::Expense<ProfitLossItem::Interest>},
     {14, "Farm Profit before Tax", "", "", ProfitLossTotalRow, false, &profitLossBeforeTax},
     {14, "", "", "", false, false, nullptr},
 };
 
 // The accrual form's last row, made only for a comparison.
-const ProfitLossRowSpec ProfitLossPerHectareRow = {
+const ProfitLossRowLayout ProfitLossPerHectareRow = {
     15, "Farm Profit per ha before Tax", "", "", ProfitLossTotalRow, false, nullptr};
 
-const ProfitLossRowSpec ProfitLossCashRows[] = {
+const ProfitLossRowLayout ProfitLossCashRows[] = {
     {0, "Revenue", "Stock", "Net Milk Sales - this season", false, ProfitLossDeletable,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Stock().TotMilkThisYear(), s);
+         return statement::Share(d.Stock().TotMilkThisYear(), s);
      }},
     {0, "Revenue", "Stock", "Net Milk Sales - last season", false, ProfitLossDeletable,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Stock().TotMilkLastYear(), s);
+         return statement::Share(d.Stock().TotMilkLastYear(), s);
      }},
     {0, "Revenue", "Stock", "Net Milk Sales - dividend", false, ProfitLossDeletable,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Stock().TotMilkDividend(), s);
+         return statement::Share(d.Stock().TotMilkDividend(), s);
      }},
     {0, "Revenue", "Stock", "Net Livestock Sales", false, ProfitLossDeletable,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Stock().NetSales(), s);
+         return statement::Share(d.Stock().NetSales(), s);
      }},
     {0, "Revenue", "Stock", "Contract Grazing", false, ProfitLossDeletable,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Stock().GrazingOn(), s);
+         return statement::Share(d.Stock().GrazingOn(), s);
      }},
     {1, "Revenue", "Crop & Feed", "Cash Crops", false, ProfitLossDeletable,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Feed().CashCrop().Income(), s);
+         return statement::Share(d.Feed().CashCrop().Income(), s);
      }},
     {1, "Revenue", "Crop & Feed", "Surplus Feeds", false, ProfitLossDeletable,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.Feed().NonCashCrop().Income(), s);
+         return statement::Share(d.Feed().NonCashCrop().Income(), s);
      }},
     {2, "Revenue", "Total Cash Revenue", "", ProfitLossTotalRow, false,
-     [](const TPlanFinancialData& d, TSharePart s) { return profitLossShare(d.CashRevenue(), s); }},
+     [](const TPlanFinancialData& d, TSharePart s) { return statement::Share(d.CashRevenue(), s); }},
     {3, "Expenses", "Wages", "Wages", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Wages>},
+     &statement::Expense<ProfitLossItem::Wages>},
     {3, "Expenses", "Wages", "Management Wage", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::MgtWage>},
+     &statement::Expense<ProfitLossItem::MgtWage>},
     {4, "Expenses", "Stock", "Animal Health", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Health>},
+     &statement::Expense<ProfitLossItem::Health>},
     {4, "Expenses", "Stock", "Breeding", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Breeding>},
+     &statement::Expense<ProfitLossItem::Breeding>},
     {4, "Expenses", "Stock", "Farm Dairy", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::ShedCost>},
+     &statement::Expense<ProfitLossItem::ShedCost>},
     {4, "Expenses", "Stock", "Electricity", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Electricity>},
+     &statement::Expense<ProfitLossItem::Electricity>},
     {5, "Expenses", "Feed/Crop", "Pasture Conserved", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Conservation>},
+     &statement::Expense<ProfitLossItem::Conservation>},
     {5, "Expenses", "Feed/Crop", "Cash Crop", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::CashCrop>},
+     &statement::Expense<ProfitLossItem::CashCrop>},
     {5, "Expenses", "Feed/Crop", "Feed Crop", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::FeedCrop>},
+     &statement::Expense<ProfitLossItem::FeedCrop>},
     {5, "Expenses", "Feed/Crop", "Bought Feed", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::BoughtFeed>},
+     &statement::Expense<ProfitLossItem::BoughtFeed>},
     {5, "Expenses", "Feed/Crop", "Calf Feed", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::CalfFeed>},
+     &statement::Expense<ProfitLossItem::CalfFeed>},
     {6, "Expenses", "Grazing", "Grazing", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::GrazingOff>},
+     &statement::Expense<ProfitLossItem::GrazingOff>},
     {6, "Expenses", "Grazing", "Run-Off Lease", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::RunOff>},
+     &statement::Expense<ProfitLossItem::RunOff>},
     {7, "Expenses", "Other Farm Working", "Fertiliser (Excl. N)", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Fertiliser>},
+     &statement::Expense<ProfitLossItem::Fertiliser>},
     {7, "Expenses", "Other Farm Working", "Nitrogen", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Nitrogen>},
+     &statement::Expense<ProfitLossItem::Nitrogen>},
     {7, "Expenses", "Other Farm Working", "Irrigation", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Irrigation>},
+     &statement::Expense<ProfitLossItem::Irrigation>},
     {7, "Expenses", "Other Farm Working", "Regrassing", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Regrassing>},
+     &statement::Expense<ProfitLossItem::Regrassing>},
     {7, "Expenses", "Other Farm Working", "Weed & Pest Control", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::WeedPest>},
+     &statement::Expense<ProfitLossItem::WeedPest>},
     {7, "Expenses", "Other Farm Working", "Vehicle Expenses", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Vehicles>},
+     &statement::Expense<ProfitLossItem::Vehicles>},
     {7, "Expenses", "Other Farm Working", "Fuel", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Fuel>},
+     &statement::Expense<ProfitLossItem::Fuel>},
     {7, "Expenses", "Other Farm Working", "R&M Land/Buildings", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::RMLand>},
+     &statement::Expense<ProfitLossItem::RMLand>},
     {7, "Expenses", "Other Farm Working", "R&M Plant/Equipment", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::RMPlant>},
+     &statement::Expense<ProfitLossItem::RMPlant>},
     {7, "Expenses", "Other Farm Working", "Freight & Cartage", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Freight>},
+     &statement::Expense<ProfitLossItem::Freight>},
     {7, "Expenses", "Other Farm Working", "Other Expenses", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Misc>},
+     &statement::Expense<ProfitLossItem::Misc>},
     {8, "Expenses", "Overheads", "Administration Expenses", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Admin>},
+     &statement::Expense<ProfitLossItem::Admin>},
     {8, "Expenses", "Overheads", "Insurance", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Insurance>},
+     &statement::Expense<ProfitLossItem::Insurance>},
     {8, "Expenses", "Overheads", "ACC Levies", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::ACC>},
+     &statement::Expense<ProfitLossItem::ACC>},
     {8, "Expenses", "Overheads", "Rates", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Rates>},
+     &statement::Expense<ProfitLossItem::Rates>},
     {9, "Expenses", "Other", "Rent/Lease", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Lease>},
+     &statement::Expense<ProfitLossItem::Lease>},
     {9, "Expenses", "Other", "Interest", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Interest>},
+     &statement::Expense<ProfitLossItem::Interest>},
     {9, "Expenses", "Other", "Principal", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Principal>},
+     &statement::Expense<ProfitLossItem::Principal>},
     {9, "Expenses", "Other", "Drawings", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Drawings>},
+     &statement::Expense<ProfitLossItem::Drawings>},
     {9, "Expenses", "Other", "Taxation", false, ProfitLossDeletable,
-     &profitLossExpense<ProfitLossItem::Taxation>},
+     &statement::Expense<ProfitLossItem::Taxation>},
     {10, "Expenses", "Total Cash Expenses", "", ProfitLossTotalRow, false,
-     &profitLossExpense<ProfitLossItem::CashTotal>},
+     &statement::Expense<ProfitLossItem::CashTotal>},
     {11, "Cash Surplus/Deficit", "", "", ProfitLossTotalRow, false,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitLossShare(d.CashRevenue(), s) - profitLossShare(d.Expenses().CashTotal(), s);
+         return statement::Share(d.CashRevenue(), s) - statement::Share(d.Expenses().CashTotal(), s);
      }},
     {11, "", "", "", false, false, nullptr},
 };
 
-void addProfitLossRows(TReportFarm& report, const ProfitLossRowSpec* first,
-                       const ProfitLossRowSpec* last) {
-    for (const ProfitLossRowSpec* spec = first; spec != last; ++spec) {
-        TReportRow& row = report.AddRow2(spec->category, spec->caption1, spec->caption2,
-                                         spec->caption3, 0.0, 0.0, 0, false);
-        row.IsTotal = spec->isTotal;
-        row.CanDelete = spec->canDelete;
+void addProfitLossRows(TReportFarm& report, const ProfitLossRowLayout* first,
+                       const ProfitLossRowLayout* last) {
+    for (const ProfitLossRowLayout* layout = first; layout != last; ++layout) {
+        TReportRow& row = report.AddRow2(layout->category, layout->caption1, layout->caption2,
+                                         layout->caption3, 0.0, 0.0, 0, false);
+        row.IsTotal = layout->isTotal;
+        row.CanDelete = layout->canDelete;
     }
 }
 
@@ -317,7 +307,7 @@ TPlanFinancialData* profitLossMonthData(TPlanFinancialPeriodSet* set) {
 
 constexpr TSharePart ProfitLossShares[] = {TSharePart::shFarmer, TSharePart::shMilker};
 
-void addProfitLossMonth(TReportFarm& report, const ProfitLossRowSpec* rows, int rowCount,
+void addProfitLossMonth(TReportFarm& report, const ProfitLossRowLayout* rows, int rowCount,
                         const TPlanFinancialData& data) {
     for (const TSharePart share : ProfitLossShares)
         for (int i = 0; i < rowCount; ++i)

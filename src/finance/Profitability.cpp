@@ -5,6 +5,7 @@
 #include "farm/Farm.h"
 #include "farm/Plan.h"
 #include "finance/ExpFinancialData.h"
+#include "finance/StatementSources.h"
 #include "finance/FeedClassFinancialData.h"
 #include "finance/FeedFinancialData.h"
 #include "finance/FinancialParameter.h"
@@ -23,44 +24,35 @@ namespace verdane {
 namespace {
 
 using ProfitabilityItem = TExpFinancialData::Item;
-using ProfitabilitySource = double (*)(const TPlanFinancialData& data, TSharePart share);
-
-double profitabilityShare(const TFinancialParameter& money, TSharePart share) {
-    return money.GetDollarsByShare(share);
-}
-
-template <ProfitabilityItem Line>
-double profitabilityExpense(const TPlanFinancialData& data, TSharePart share) {
-    return profitabilityShare(data.Expenses().Get(Line), share);
-}
+using ProfitabilitySource = statement::Source;
 
 double profitabilityMilkThisYear(const TPlanFinancialData& d, TSharePart s) {
-    return profitabilityShare(d.Stock().TotMilkThisYear(), s);
+    return statement::Share(d.Stock().TotMilkThisYear(), s);
 }
 double profitabilityMilkLastYear(const TPlanFinancialData& d, TSharePart s) {
-    return profitabilityShare(d.Stock().TotMilkLastYear(), s);
+    return statement::Share(d.Stock().TotMilkLastYear(), s);
 }
 double profitabilityMilkDividend(const TPlanFinancialData& d, TSharePart s) {
-    return profitabilityShare(d.Stock().TotMilkDividend(), s);
+    return statement::Share(d.Stock().TotMilkDividend(), s);
 }
 double profitabilityNetSales(const TPlanFinancialData& d, TSharePart s) {
-    return profitabilityShare(d.Stock().NetSales(), s);
+    return statement::Share(d.Stock().NetSales(), s);
 }
 double profitabilityGrazingOn(const TPlanFinancialData& d, TSharePart s) {
-    return profitabilityShare(d.Stock().GrazingOn(), s);
+    return statement::Share(d.Stock().GrazingOn(), s);
 }
 double profitabilityCashCrops(const TPlanFinancialData& d, TSharePart s) {
-    return profitabilityShare(d.Feed().CashCrop().Income(), s);
+    return statement::Share(d.Feed().CashCrop().Income(), s);
 }
 double profitabilityFeedSales(const TPlanFinancialData& d, TSharePart s) {
-    return profitabilityShare(d.Feed().NonCashCrop().Income(), s);
+    return statement::Share(d.Feed().NonCashCrop().Income(), s);
 }
 double profitabilityOtherWorking(const TPlanFinancialData& d, TSharePart s) {
-    return profitabilityShare(d.Expenses().TotFertiliser(), s) +
-           profitabilityShare(d.Expenses().TotWorking(), s);
+    return statement::Share(d.Expenses().TotFertiliser(), s) +
+           statement::Share(d.Expenses().TotWorking(), s);
 }
 
-struct ProfitabilityRowSpec {
+struct ProfitabilityRowLayout {
     std::int32_t category;
     const char* caption1;
     const char* caption2;
@@ -77,7 +69,7 @@ constexpr bool PTotal = true;
 constexpr bool PDeletable = true;
 constexpr bool PTotalAtFill = true;
 
-const ProfitabilityRowSpec ProfitabilityCompactRows[] = {
+const ProfitabilityRowLayout ProfitabilityCompactRows[] = {
     {0, "Revenue", "Net Milk Sales - this season", "", PHeader, false, false, false,
      &profitabilityMilkThisYear},
     {0, "Revenue", "Net Milk Sales - last season", "", false, false, false, false,
@@ -88,41 +80,41 @@ const ProfitabilityRowSpec ProfitabilityCompactRows[] = {
     {0, "Revenue", "Contract Grazing", "", false, false, false, false, &profitabilityGrazingOn},
     {0, "Revenue", "Change in Livestock Value", "", false, false, false, false,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitabilityShare(d.Stock().CapValChange(), s);
+         return statement::Share(d.Stock().CapValChange(), s);
      }},
     {0, "Revenue", "Cash Crop Sales", "", false, false, PDeletable, false, &profitabilityCashCrops},
     {0, "Revenue", "Supplementary Feed Sales", "", false, false, PDeletable, false,
      &profitabilityFeedSales},
     {0, "Revenue", "Total", "", false, PTotal, false, false, nullptr},
     {1, "Expenditure", "Wages", "", PHeader, false, false, false,
-     &profitabilityExpense<ProfitabilityItem::TotWages>},
+     &statement::Expense<ProfitabilityItem::TotWages>},
     {1, "Expenditure", "Stock Expenses", "", false, false, false, false,
-     &profitabilityExpense<ProfitabilityItem::TotStock>},
+     &statement::Expense<ProfitabilityItem::TotStock>},
     {1, "Expenditure", "Supplementary Feed (incl. change in inventory)", "", false, false, false,
-     false, &profitabilityExpense<ProfitabilityItem::TotFeed>},
+     false, &statement::Expense<ProfitabilityItem::TotFeed>},
     {1, "Expenditure", "Grazing & Run-Off", "", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::TotGrazing>},
+     &statement::Expense<ProfitabilityItem::TotGrazing>},
     {1, "Expenditure", "Other Farm Working Expenses", "", false, false, false, false,
      &profitabilityOtherWorking},
     {1, "Expenditure", "Overheads", "", false, false, false, false,
-     &profitabilityExpense<ProfitabilityItem::TotOverheads>},
+     &statement::Expense<ProfitabilityItem::TotOverheads>},
     {1, "Expenditure", "Depreciation", "", false, false, false, false,
-     &profitabilityExpense<ProfitabilityItem::Depreciation>},
+     &statement::Expense<ProfitabilityItem::Depreciation>},
     {1, "Expenditure", "Total Operating Expenses", "", false, PTotal, false, false,
-     &profitabilityExpense<ProfitabilityItem::Total>},
+     &statement::Expense<ProfitabilityItem::Total>},
     {2, "Operating Profit", "", "", false, PTotal, false, false,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitabilityShare(d.Profitability(), s);
+         return statement::Share(d.Profitability(), s);
      }},
 };
 
-const ProfitabilityRowSpec ProfitabilityCompactPerHectareRow = {
+const ProfitabilityRowLayout ProfitabilityCompactPerHectareRow = {
     3, "Operating Profit / ha", "", "", false, PTotal, false, false, nullptr};
 
 constexpr int ProfitabilityCompactRevenueTotal = 8;
 constexpr int ProfitabilityCompactProfit = 17;
 
-const ProfitabilityRowSpec ProfitabilityExtendedRows[] = {
+const ProfitabilityRowLayout ProfitabilityExtendedRows[] = {
     {0, "Revenue", "Net Milk Sales - this season", "", false, false, false, false,
      &profitabilityMilkThisYear},
     {0, "Revenue", "Net Milk Sales - last season", "", false, false, false, false,
@@ -136,95 +128,95 @@ const ProfitabilityRowSpec ProfitabilityExtendedRows[] = {
      &profitabilityFeedSales},
     {0, "Revenue", "Total Cash Revenue", "", false, false, false, PTotalAtFill,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return profitabilityShare(d.Stock().TotMilk(), s) + profitabilityNetSales(d, s) +
+         return statement::Share(d.Stock().TotMilk(), s) + profitabilityNetSales(d, s) +
                 profitabilityCashCrops(d, s) + profitabilityFeedSales(d, s);
      }},
     {1, "Expenditure", "Labour", "Wages", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::Wages>},
+     &statement::Expense<ProfitabilityItem::Wages>},
     {1, "Expenditure", "Labour", "Mgt. Wage", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::MgtWage>},
+     &statement::Expense<ProfitabilityItem::MgtWage>},
     {1, "Expenditure", "Labour", "Total", false, false, PDeletable, PTotalAtFill,
-     &profitabilityExpense<ProfitabilityItem::TotWages>},
+     &statement::Expense<ProfitabilityItem::TotWages>},
     {2, "Expenditure", "Stock", "Health", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::Health>},
+     &statement::Expense<ProfitabilityItem::Health>},
     {2, "Expenditure", "Stock", "Breeding", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::Breeding>},
+     &statement::Expense<ProfitabilityItem::Breeding>},
     {2, "Expenditure", "Stock", "Shed", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::ShedCost>},
+     &statement::Expense<ProfitabilityItem::ShedCost>},
     {2, "Expenditure", "Stock", "Electricity", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::Electricity>},
+     &statement::Expense<ProfitabilityItem::Electricity>},
     {2, "Expenditure", "Stock", "Total", false, false, PDeletable, PTotalAtFill,
-     &profitabilityExpense<ProfitabilityItem::TotStock>},
+     &statement::Expense<ProfitabilityItem::TotStock>},
     {3, "Expenditure", "Feed", "Pasture Conserved", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::Conservation>},
+     &statement::Expense<ProfitabilityItem::Conservation>},
     {3, "Expenditure", "Feed", "Cash Crop", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::CashCrop>},
+     &statement::Expense<ProfitabilityItem::CashCrop>},
     {3, "Expenditure", "Feed", "Feed Crop", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::FeedCrop>},
+     &statement::Expense<ProfitabilityItem::FeedCrop>},
     {3, "Expenditure", "Feed", "Bought Feed", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::BoughtFeed>},
+     &statement::Expense<ProfitabilityItem::BoughtFeed>},
     {3, "Expenditure", "Feed", "Calf Feed", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::CalfFeed>},
+     &statement::Expense<ProfitabilityItem::CalfFeed>},
     {3, "Expenditure", "Feed", "Total", false, false, PDeletable, PTotalAtFill,
-     &profitabilityExpense<ProfitabilityItem::TotFeedCash>},
+     &statement::Expense<ProfitabilityItem::TotFeedCash>},
     {4, "Expenditure", "Grazing", "Grazing Off", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::GrazingOff>},
+     &statement::Expense<ProfitabilityItem::GrazingOff>},
     {4, "Expenditure", "Grazing", "Run Off Lease", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::RunOff>},
+     &statement::Expense<ProfitabilityItem::RunOff>},
     {4, "Expenditure", "Grazing", "Total", false, false, PDeletable, PTotalAtFill,
-     &profitabilityExpense<ProfitabilityItem::TotGrazingCash>},
+     &statement::Expense<ProfitabilityItem::TotGrazingCash>},
     {5, "Expenditure", "Other", "Fertiliser", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::Fertiliser>},
+     &statement::Expense<ProfitabilityItem::Fertiliser>},
     {5, "Expenditure", "Other", "Nitrogen", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::Nitrogen>},
+     &statement::Expense<ProfitabilityItem::Nitrogen>},
     {5, "Expenditure", "Other", "Irrigation", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::Irrigation>},
+     &statement::Expense<ProfitabilityItem::Irrigation>},
     {5, "Expenditure", "Other", "Regrassing", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::Regrassing>},
+     &statement::Expense<ProfitabilityItem::Regrassing>},
     {5, "Expenditure", "Other", "Vehicles", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::Vehicles>},
+     &statement::Expense<ProfitabilityItem::Vehicles>},
     {5, "Expenditure", "Other", "Fuel", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::Fuel>},
+     &statement::Expense<ProfitabilityItem::Fuel>},
     {5, "Expenditure", "Other", "R/M Land", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::RMLand>},
+     &statement::Expense<ProfitabilityItem::RMLand>},
     {5, "Expenditure", "Other", "R/M Plant", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::RMPlant>},
+     &statement::Expense<ProfitabilityItem::RMPlant>},
     {5, "Expenditure", "Other", "Weed & Pest", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::WeedPest>},
+     &statement::Expense<ProfitabilityItem::WeedPest>},
     {5, "Expenditure", "Other", "Freight", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::Freight>},
+     &statement::Expense<ProfitabilityItem::Freight>},
     {5, "Expenditure", "Other", "Total", false, false, PDeletable, PTotalAtFill,
      &profitabilityOtherWorking},
     {6, "Expenditure", "Overheads", "Admin", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::Admin>},
+     &statement::Expense<ProfitabilityItem::Admin>},
     {6, "Expenditure", "Overheads", "Insurance", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::Insurance>},
+     &statement::Expense<ProfitabilityItem::Insurance>},
     {6, "Expenditure", "Overheads", "ACC", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::ACC>},
+     &statement::Expense<ProfitabilityItem::ACC>},
     {6, "Expenditure", "Overheads", "Rates", false, false, PDeletable, false,
-     &profitabilityExpense<ProfitabilityItem::Rates>},
+     &statement::Expense<ProfitabilityItem::Rates>},
     {6, "Expenditure", "Overheads", "Total", false, false, PDeletable, PTotalAtFill,
-     &profitabilityExpense<ProfitabilityItem::TotOverheads>},
+     &statement::Expense<ProfitabilityItem::TotOverheads>},
     {8, "Expenditure", "Total Cash Operating Expenses", "", false, PTotal, false, false,
-     &profitabilityExpense<ProfitabilityItem::CashTotal>},
+     &statement::Expense<ProfitabilityItem::CashTotal>},
     {9, "Cash Surplus/Deficit", "", "", false, PTotal, false, false, nullptr},
 };
 
-const ProfitabilityRowSpec ProfitabilityExtendedPerHectareRow = {
+const ProfitabilityRowLayout ProfitabilityExtendedPerHectareRow = {
     10, "Cash Surplus/Deficit / ha", "", "", false, PTotal, false, false, nullptr};
 
 constexpr int ProfitabilityExtendedCashRevenue = 7;
 constexpr int ProfitabilityExtendedCashExpenses = 41;
 constexpr int ProfitabilityExtendedSurplus = 42;
 
-void addProfitabilityRows(TReportFarm& report, const ProfitabilityRowSpec* first,
-                          const ProfitabilityRowSpec* last) {
-    for (const ProfitabilityRowSpec* spec = first; spec != last; ++spec) {
-        TReportRow& row = report.AddRow2(spec->category, spec->caption1, spec->caption2,
-                                         spec->caption3, 0.0, 0.0, 0, false);
-        row.IsHeader = spec->isHeader;
-        row.IsTotal = spec->isTotal;
-        row.CanDelete = spec->canDelete;
+void addProfitabilityRows(TReportFarm& report, const ProfitabilityRowLayout* first,
+                          const ProfitabilityRowLayout* last) {
+    for (const ProfitabilityRowLayout* layout = first; layout != last; ++layout) {
+        TReportRow& row = report.AddRow2(layout->category, layout->caption1, layout->caption2,
+                                         layout->caption3, 0.0, 0.0, 0, false);
+        row.IsHeader = layout->isHeader;
+        row.IsTotal = layout->isTotal;
+        row.CanDelete = layout->canDelete;
     }
 }
 
@@ -239,7 +231,7 @@ constexpr TSharePart ProfitabilityShares[] = {TSharePart::shFarmer, TSharePart::
 
 // Adds every sourced row of each display month with results, both shares; months are found by
 // their codes as they are.
-void addProfitabilityMonths(TReportFarm& report, TPlan& plan, const ProfitabilityRowSpec* rows,
+void addProfitabilityMonths(TReportFarm& report, TPlan& plan, const ProfitabilityRowLayout* rows,
                             int rowCount) {
     TPlanFinancialPeriodList& periods = plan.FinancialPeriods();
     const TMonthList& months = report.Cal->Display()->Months();
