@@ -18,7 +18,7 @@ namespace verdane {
 
 namespace {
 
-QColor qColor(TColor color) {
+QColor plotQColor(TColor color) {
     const TColor rgb = ColorToRGB(color);
     return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
@@ -39,10 +39,10 @@ TPlotPanel::TPlotPanel(QWidget* parent) : QWidget(parent), FPlot(std::make_uniqu
 TPlotPanel::~TPlotPanel() = default;
 
 void TPlotPanel::setColor(TColor color) {
-    if (color != m_color || palette().color(QPalette::Window) != qColor(color)) {
+    if (color != m_color || palette().color(QPalette::Window) != plotQColor(color)) {
         m_color = color;
         QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, qColor(color));
+        palette.setColor(QPalette::Window, plotQColor(color));
         setPalette(palette);
         FPlot->SetColorBackground(color);
         update();
@@ -102,7 +102,7 @@ void TPlotPanel::Print(Canvas& ACanvas, const TRect& ARect) {
 void TPlotPanel::FillBitmap(QImage& Bmp, int AWidth, int AHeight) {
     if (Bmp.width() != AWidth || Bmp.height() != AHeight || Bmp.isNull())
         Bmp = QImage(AWidth, AHeight, QImage::Format_RGB32);
-    Bmp.fill(qColor(m_color));
+    Bmp.fill(plotQColor(m_color));
     {
         QPainter painter(&Bmp);
         PainterCanvas canvas(painter);

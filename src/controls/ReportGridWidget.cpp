@@ -1,10 +1,15 @@
 #include "controls/ReportGridWidget.h"
 
+#include "controls/FairDateForm.h"
+#include "controls/FairDateForm1.h"
+#include "controls/FairListForm.h"
 #include "controls/PaintPanel.h"
+#include "controls/RAdudIvaruvEdit.h"
 #include "grid/cFairReport.h"
 #include "platform/qt/PainterCanvas.h"
 #include "platform/qt/QtInput.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -62,6 +67,22 @@ ReportGridWidget::ReportGridWidget(QWidget* parent)
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
         if (!m_isSyncing && index >= 0) m_grid->TabChange(index);
     });
+    auto editor = std::make_unique<RAdudIvaruvEdit>(*m_grid);
+    editor->SetParentPanel(m_panel);
+    m_editor = editor.get();
+    m_grid->SetFairReportEdit(std::move(editor));
+    auto listForm = std::make_unique<TFairListForm>(m_grid.get());
+    listForm->OnSelect = [this](TFairListForm&) { m_grid->FairListFormSelect(); };
+    m_listForm = listForm.get();
+    m_grid->SetFairListForm(std::move(listForm));
+    auto dateForm = std::make_unique<TFairDateForm>(m_grid.get());
+    dateForm->OnSelect = [this](TFairDateForm&) { m_grid->FairDateFormSelect(); };
+    m_dateForm = dateForm.get();
+    m_grid->SetFairDateForm(std::move(dateForm));
+    auto dateForm1 = std::make_unique<TFairDateForm1>(m_grid.get());
+    dateForm1->OnSelect = [this](TFairDateForm1&) { m_grid->FairDateForm1Select(); };
+    m_dateForm1 = dateForm1.get();
+    m_grid->SetFairDateForm1(std::move(dateForm1));
     // The grid is hosted only once the children it reaches through the host exist.
     m_grid->SetHost(this);
     SetPaintColor(m_grid->BackColor1);
@@ -122,6 +143,12 @@ void ReportGridWidget::focusInEvent(QFocusEvent* event) {
 }
 
 void ReportGridWidget::focusOutEvent(QFocusEvent* event) {
+    // The focus passing to the in-place editor stays within the grid.
+    const QWidget* now = QApplication::focusWidget();
+    if (now != nullptr && isAncestorOf(now)) {
+        QWidget::focusOutEvent(event);
+        return;
+    }
     m_grid->DoExit();
     QWidget::focusOutEvent(event);
 }

@@ -12,6 +12,10 @@ class QScrollBar;
 namespace verdane {
 
 class RAdudIvaruv;
+class RAdudIvaruvEdit;
+class TFairDateForm;
+class TFairDateForm1;
+class TFairListForm;
 class TPaintPanel;
 
 // The tab strip of tab paging: a tab bar whose tabs the grid draws.
@@ -29,7 +33,8 @@ private:
 // The report grid as a control. It owns the plain grid and is its host: a paint panel on the
 // client area paints the grid through the canvas, a vertical scroll bar on the panel and the tab
 // strip follow the grid's state, and Qt's keys, mouse, wheel and focus reach the grid as input
-// structs. Tab is the grid's unless its TabAction is taBlur, when it moves the focus on.
+// structs. Tab is the grid's unless its TabAction is taBlur, when it moves the focus on. It gives
+// the grid its in-place editor (on the paint panel) and its three drop-downs, which the grid owns.
 class ReportGridWidget : public QWidget, private ReportGridHost {
 public:
     explicit ReportGridWidget(QWidget* parent = nullptr);
@@ -39,6 +44,10 @@ public:
     TPaintPanel& paintPanel() { return *m_panel; }
     QScrollBar& scrollBar() { return *m_scrollBar; }
     TFairTabControl& tabControl() { return *m_tabs; }
+    RAdudIvaruvEdit& editor() { return *m_editor; }
+    TFairListForm& listForm() { return *m_listForm; }
+    TFairDateForm& dateForm() { return *m_dateForm; }
+    TFairDateForm1& dateForm1() { return *m_dateForm1; }
 
 protected:
     bool event(QEvent* event) override;
@@ -69,6 +78,11 @@ private:
     TPaintPanel* m_panel = nullptr;
     QScrollBar* m_scrollBar = nullptr;
     TFairTabControl* m_tabs = nullptr;
+    // Owned by the grid.
+    RAdudIvaruvEdit* m_editor = nullptr;
+    TFairListForm* m_listForm = nullptr;
+    TFairDateForm* m_dateForm = nullptr;
+    TFairDateForm1* m_dateForm1 = nullptr;
     // While the grid's state is copied into the bar or the tabs, their signals are not the user's.
     bool m_isSyncing = false;
 };

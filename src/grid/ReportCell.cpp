@@ -59,6 +59,23 @@ std::string TReportCellEdit::Text() const {
 void TReportCellEdit::SetText(const std::string& AValue) {
     FText = AValue;
     IsDate = false;
+    FFilledAsNumber = false;
+}
+
+bool TReportCellEdit::acceptTypedText(const std::string& AValue) {
+    if (FFilledAsNumber && !trimmed(AValue).empty()) {
+        const std::string kept = FText;
+        FText = AValue;
+        double value = 0;
+        const bool isNumber = TryAsFloat(value);
+        FText = kept;
+        if (!isNumber) {
+            NotifyHandler::Message("'" + AValue + "' is not a valid number.");
+            return false;
+        }
+    }
+    SetText(AValue);
+    return true;
 }
 
 bool TReportCellEdit::TryAsFloat(double& AValue) const {
@@ -141,6 +158,7 @@ void TReportCell::SetAsFloat(double AValue) {
     else
         SetText(FormatFloat(Format.empty() ? NumberFormat(AValue) : Format, AValue));
     FRangeErr = AValue < RangeMin || AValue > RangeMax;
+    FFilledAsNumber = true;
 }
 
 void TReportCell::SetAsInteger(std::int32_t AValue) {
@@ -149,6 +167,7 @@ void TReportCell::SetAsInteger(std::int32_t AValue) {
     else
         SetText(std::to_string(AValue));
     FRangeErr = AValue < RangeMin || AValue > RangeMax;
+    FFilledAsNumber = true;
 }
 
 bool TReportCell::HasButton() const {

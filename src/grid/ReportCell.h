@@ -24,6 +24,8 @@ public:
     TReportCellID& operator=(const TReportCellID&) = delete;
 
     TBandType BandType() const { return FBandType; }
+    // The in-place editor addresses its own cell.
+    void SetBandType(TBandType AValue) { FBandType = AValue; }
     std::int32_t Col = 0;
     std::int32_t Group = 0;
     std::int32_t Row = 0;
@@ -59,8 +61,14 @@ public:
     // A date cell formats its serial with Format or "dd mmm yyyy", and reads empty when it is
     // optional and not checked; any other cell gives the stored text.
     std::string Text() const;
-    // Stores the text and clears IsDate.
+    // Stores the text and clears IsDate and FilledAsNumber.
     void SetText(const std::string& AValue);
+    // The owner last filled the cell through SetAsFloat or SetAsInteger.
+    bool FilledAsNumber() const { return FFilledAsNumber; }
+    // Text the user typed or copied into the cell. A cell filled as a number takes only a number
+    // or an empty text: anything else is reported through notify ("'12a' is not a valid
+    // number.") and leaves the cell as it was, so that no 0 reaches the owner; false then.
+    bool acceptTypedText(const std::string& AValue);
     // The text as stored, without the date formatting.
     const std::string& StoredText() const { return FText; }
 
@@ -83,6 +91,9 @@ public:
 
     virtual void SetAsFloat(double AValue) = 0;
     virtual void SetAsInteger(std::int32_t AValue) = 0;
+
+protected:
+    bool FFilledAsNumber = false;
 
 private:
     std::string FText;

@@ -446,8 +446,8 @@ void RAdudIvaruv::moveSelection(int dCol, int dRow, bool isCtrl) {
     const std::string leftBehind = LastText;
     SelectCell(FSelGroup, FSelBandType, col, row, false, false, false, false);
     if (isCtrl && FCell->State() == TCellState::csEditable) {
-        FCell->SetText(leftBehind);
-        if (const TCellEditEvent& onAfter = band->GetOnAfterEdit()) onAfter(*this, *FCell);
+        if (FCell->acceptTypedText(leftBehind))
+            if (const TCellEditEvent& onAfter = band->GetOnAfterEdit()) onAfter(*this, *FCell);
         LastText = FCell->Text();
     }
 }

@@ -133,6 +133,35 @@ TEST(TReportCellEdit, TryAsFloatFailsSilently) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
+TEST(TReportCellEdit, ACellFilledAsANumberTakesOnlyANumberOrNothingAsTypedText) {
+    MessageCatcher messages;
+    TReportCellDraw cell(nullptr);
+    cell.SetAsFloat(7);
+    ASSERT_TRUE(cell.FilledAsNumber());
+    EXPECT_FALSE(cell.acceptTypedText("12a"));
+    EXPECT_EQ(messages.messages, std::vector<std::string>{"'12a' is not a valid number."});
+    EXPECT_EQ(cell.Text(), "7");
+    EXPECT_TRUE(cell.FilledAsNumber());
+    for (const char* typed : {"12,345", " 3.5 ", ""}) {
+        SCOPED_TRACE(typed);
+        cell.SetAsInteger(1);
+        EXPECT_TRUE(cell.acceptTypedText(typed));
+        EXPECT_EQ(cell.Text(), typed);
+    }
+    EXPECT_EQ(messages.messages.size(), 1u);
+    // Text cells, and cells reset or given text since, take anything.
+    cell.SetAsFloat(2);
+    cell.SetText("2");
+    EXPECT_FALSE(cell.FilledAsNumber());
+    EXPECT_TRUE(cell.acceptTypedText("abc"));
+    cell.SetAsFloat(2);
+    cell.Reset();
+    EXPECT_FALSE(cell.FilledAsNumber());
+    EXPECT_TRUE(cell.acceptTypedText("abc"));
+    EXPECT_EQ(cell.Text(), "abc");
+    EXPECT_EQ(messages.messages.size(), 1u);
+}
+
 TEST(TReportCellEdit, AsFloatUsesTheProcessWideDecimalSeparator) {
     FormatSettings settings;
     settings.DecimalSeparator = ';';

@@ -2,6 +2,7 @@
 
 #include "GridScreen.h"
 #include "grid/ReportCell.h"
+#include "platform/notify/Notify.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,32 @@ TEST(GridSelection, CtrlRightCopiesTheTextIntoTheNextEditableCell) {
     // Without Ctrl nothing is copied.
     s.key(VK_RIGHT);
     EXPECT_EQ(s.texts.count({3, 2}), 0u);
+}
+
+TEST(GridSelection, CtrlRightCopiesNoTextThatIsNotANumberIntoANumberCell) {
+    SelectionScreen s;
+    s.plans[{0, 2}].text = "12a";
+    s.laidOut();
+    s.data().OnGetCell = [&s](RAdudIvaruv&, TReportCell& cell) {
+        s.describe(cell);
+        if (cell.Col == 1) cell.SetAsFloat(5);
+    };
+    std::vector<std::string> messages;
+    const NotifyHandler catcher([&](const std::string& text) { messages.push_back(text); },
+                                [] {});
+    s.press(50, 50);
+    s.log.clear();
+    s.key(VK_RIGHT, {ShiftKey::ssCtrl});
+    EXPECT_EQ(s.selected(), (std::pair{1, 2}));
+    EXPECT_EQ(messages, std::vector<std::string>{"'12a' is not a valid number."});
+    EXPECT_EQ(s.texts.count({1, 2}), 0u);
+    EXPECT_EQ(s.grid.LastText, "5");
+    // A number is copied.
+    s.texts[{0, 2}] = "3,000";
+    s.press(50, 50);
+    s.key(VK_RIGHT, {ShiftKey::ssCtrl});
+    EXPECT_EQ(s.texts[(std::pair{1, 2})], "3,000");
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST(GridSelection, TabMovesByTabAction) {
