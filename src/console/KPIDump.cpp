@@ -75,7 +75,9 @@ std::string kpiPadRight(const std::string& text, std::int32_t width) {
     return length >= target ? text : text + std::string(target - length, ' ');
 }
 
-std::string kpiISODate(double date) { return FormatDateTime("yyyy-mm-dd", date); }
+std::string kpiISODate(double date) {
+    return FormatDateTime("yyyy-mm-dd", date);
+}
 
 }  // namespace
 
@@ -99,22 +101,35 @@ TKPIDumpRow& TKPIDumpRowList::GetRow(int index) const {
     return *m_rows[static_cast<std::size_t>(index)];
 }
 
-float TKPIDumpRow::Mean() const { return Denom != 0.0f ? Total / Denom : 0.0f; }
+float TKPIDumpRow::Mean() const {
+    return Denom != 0.0f ? Total / Denom : 0.0f;
+}
 
 std::string TKPIDumpRow::GetStringByCol(int col) const {
     const FormatSettings& settings = CurrentFormat();
     switch (col) {
-    case 0: return Caption;
-    case 1: return Code;
-    case 2: return kpiNumberText(Total, settings);
-    case 3: return kpiNumberText(Denom, settings);
-    case 4: return kpiNumberText(Mean(), settings);
-    case 5: return Units;
-    case 6: return std::to_string(Decimals);
-    case 7: return MeanOnly ? std::string() : kpiNumberText(Start, settings);
-    case 8: return MeanOnly ? std::string() : kpiNumberText(Finish, settings);
-    case 9: return MeanOnly ? "true" : "false";
-    default: return {};
+        case 0:
+            return Caption;
+        case 1:
+            return Code;
+        case 2:
+            return kpiNumberText(Total, settings);
+        case 3:
+            return kpiNumberText(Denom, settings);
+        case 4:
+            return kpiNumberText(Mean(), settings);
+        case 5:
+            return Units;
+        case 6:
+            return std::to_string(Decimals);
+        case 7:
+            return MeanOnly ? std::string() : kpiNumberText(Start, settings);
+        case 8:
+            return MeanOnly ? std::string() : kpiNumberText(Finish, settings);
+        case 9:
+            return MeanOnly ? "true" : "false";
+        default:
+            return {};
     }
 }
 
@@ -136,10 +151,14 @@ void TKPIDumpRow::WriteJSON(std::ostream& out, bool last, std::string_view inden
 std::string TKPIDumpPeriod::Header() const {
     const std::string month = FormatDateTime("mmm yyyy", SubMonthStartDate(MonthCode, 0));
     switch (SubCode) {
-    case 1: return "1-10 " + month;
-    case 2: return "11-20 " + month;
-    case 3: return "21-" + std::to_string(MonthCodeDays(MonthCode)) + " " + month;
-    default: return month;
+        case 1:
+            return "1-10 " + month;
+        case 2:
+            return "11-20 " + month;
+        case 3:
+            return "21-" + std::to_string(MonthCodeDays(MonthCode)) + " " + month;
+        default:
+            return month;
     }
 }
 

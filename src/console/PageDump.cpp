@@ -11,7 +11,9 @@ TPageDumpWriter*& registeredPageDumpWriter() {
 
 }  // namespace
 
-TPageDumpWriter* PageDumpWriter() { return registeredPageDumpWriter(); }
+TPageDumpWriter* PageDumpWriter() {
+    return registeredPageDumpWriter();
+}
 
 TPageDumpWriter* SetPageDumpWriter(TPageDumpWriter* writer) {
     TPageDumpWriter* previous = registeredPageDumpWriter();

@@ -39,8 +39,7 @@ TPageDumpWriter* SetPageDumpWriter(TPageDumpWriter* writer);
 // Registers a writer for a scope and puts the previous one back (tests).
 class PageDumpWriterScope {
 public:
-    explicit PageDumpWriterScope(TPageDumpWriter* writer)
-        : m_previous(SetPageDumpWriter(writer)) {}
+    explicit PageDumpWriterScope(TPageDumpWriter* writer) : m_previous(SetPageDumpWriter(writer)) {}
     ~PageDumpWriterScope() { SetPageDumpWriter(m_previous); }
     PageDumpWriterScope(const PageDumpWriterScope&) = delete;
     PageDumpWriterScope& operator=(const PageDumpWriterScope&) = delete;

@@ -29,7 +29,9 @@ TKPI::TKPI(TKPIData* owner, std::string name, std::string units, std::int32_t de
       FOwner(owner),
       FMeanOnly(meanOnly) {}
 
-TKPI::~TKPI() { Clear(); }
+TKPI::~TKPI() {
+    Clear();
+}
 
 std::string TKPI::Caption() const {
     return FUnits.empty() ? FName : FName + " (" + FUnits + ")";
@@ -140,7 +142,9 @@ std::string TKPI::GetFinishAsString(std::int32_t monthCode, std::int32_t subCode
 
 TKPIData::TKPIData() = default;
 
-TKPIData::~TKPIData() { Clear(); }
+TKPIData::~TKPIData() {
+    Clear();
+}
 
 void TKPIData::Clear() {
     while (!FItems.empty()) FItems.pop_back();

@@ -108,19 +108,30 @@ constexpr auto kpiCapitalValue = KPIBuilder::CapitalValue;
 constexpr auto kpiProduction = KPIBuilder::Production;
 
 // The denominators most KPIs share.
-float kpiByLandDays(const KPIPeriod& p) { return p.ld(); }
-float kpiByGrazedAreaDays(const KPIPeriod& p) { return p.ga() * p.ld(); }
-float kpiByStockDays(const KPIPeriod& p) { return p.sd(); }
-float kpiByMoneyDays(const KPIPeriod& p) { return p.fd(); }
-bool kpiWithMoney(const KPIPeriod& p) { return p.anyMoney(); }
+float kpiByLandDays(const KPIPeriod& p) {
+    return p.ld();
+}
+float kpiByGrazedAreaDays(const KPIPeriod& p) {
+    return p.ga() * p.ld();
+}
+float kpiByStockDays(const KPIPeriod& p) {
+    return p.sd();
+}
+float kpiByMoneyDays(const KPIPeriod& p) {
+    return p.fd();
+}
+bool kpiWithMoney(const KPIPeriod& p) {
+    return p.anyMoney();
+}
 // A plan with no nitrogen has no "Nitrogen Rate"; it enters the set where nitrogen is first met.
-bool kpiWithNitrogen(const KPIPeriod& p) { return p.l().NArea().Total() > 0.0f; }
+bool kpiWithNitrogen(const KPIPeriod& p) {
+    return p.l().NArea().Total() > 0.0f;
+}
 
 // Summed in single precision, term by term, as the results hold them.
 float kpiCropAreaDays(const KPIPeriod& p) {
     const float days = p.ld();
-    return p.area().CashCrop() * days + p.area().Conservation() * days +
-           p.area().FeedCrop() * days;
+    return p.area().CashCrop() * days + p.area().Conservation() * days + p.area().FeedCrop() * days;
 }
 
 // The month's statement value, all of it in the month's first period.
@@ -138,8 +149,8 @@ const KPIRow KPIRows[] = {
     {"Total Area", "ha", 1, false, kpiPhysical,
      [](const KPIPeriod& p) { return p.area().Farm() * p.ld(); }, kpiByLandDays, nullptr, nullptr,
      nullptr},
-    {"Grazing Area", "ha", 1, false, kpiPhysical, [](const KPIPeriod& p) { return p.ga() * p.ld(); },
-     kpiByLandDays, nullptr, nullptr, nullptr},
+    {"Grazing Area", "ha", 1, false, kpiPhysical,
+     [](const KPIPeriod& p) { return p.ga() * p.ld(); }, kpiByLandDays, nullptr, nullptr, nullptr},
     {"Cash Crop Area", "ha", 1, false, kpiPhysical,
      [](const KPIPeriod& p) { return p.area().CashCrop() * p.ld(); }, kpiByLandDays, nullptr,
      nullptr, nullptr},
@@ -149,7 +160,8 @@ const KPIRow KPIRows[] = {
     {"Conservation Area", "ha", 1, false, kpiPhysical,
      [](const KPIPeriod& p) { return p.area().Conservation() * p.ld(); }, kpiByLandDays, nullptr,
      nullptr, nullptr},
-    {"Crop Area", "ha", 1, false, kpiPhysical, kpiCropAreaDays, kpiByLandDays, nullptr, nullptr, nullptr},
+    {"Crop Area", "ha", 1, false, kpiPhysical, kpiCropAreaDays, kpiByLandDays, nullptr, nullptr,
+     nullptr},
     {"Nitrogen Area", "ha", 1, false, kpiPhysical,
      [](const KPIPeriod& p) { return p.l().NArea().Total(); }, kpiByLandDays, nullptr, nullptr,
      nullptr},
@@ -200,7 +212,8 @@ const KPIRow KPIRows[] = {
      [](const KPIPeriod& p) { return p.onFarm().NumDry().Total(); }, kpiByStockDays,
      [](const KPIPeriod& p) { return p.onFarm().NumDry().Start().Daily(); },
      [](const KPIPeriod& p) { return p.onFarm().NumDry().Finish().Daily(); }, nullptr},
-    {"BCS", "BCS", 1, false, kpiPhysical, [](const KPIPeriod& p) { return p.onFarm().BCS().Total(); },
+    {"BCS", "BCS", 1, false, kpiPhysical,
+     [](const KPIPeriod& p) { return p.onFarm().BCS().Total(); },
      [](const KPIPeriod& p) { return p.sd() * p.onFarm().NumZevare().Daily(); },
      [](const KPIPeriod& p) { return p.onFarm().BCS().Start().DailyPerZevare(); },
      [](const KPIPeriod& p) { return p.onFarm().BCS().Finish().DailyPerZevare(); }, nullptr},
@@ -219,34 +232,35 @@ const KPIRow KPIRows[] = {
      [](const KPIPeriod& p) { return p.rotation(p.stock.EndDateInt(), p.stock.EndDateInt()); },
      nullptr},
 
-    {"Gross Margin", "", 0, true, kpiGrossMargin, kpiMonthGrossMargin, kpiByMoneyDays, nullptr, nullptr, nullptr},
+    {"Gross Margin", "", 0, true, kpiGrossMargin, kpiMonthGrossMargin, kpiByMoneyDays, nullptr,
+     nullptr, nullptr},
     {"GM Conservation", "", 0, true, kpiGrossMargin,
-     [](const KPIPeriod& p) { return p.feed().Conservation().GetMargin(kpiBothShares); }, kpiByMoneyDays,
-     nullptr, nullptr, kpiWithMoney},
+     [](const KPIPeriod& p) { return p.feed().Conservation().GetMargin(kpiBothShares); },
+     kpiByMoneyDays, nullptr, nullptr, kpiWithMoney},
     {"GM Cash Crop", "", 0, true, kpiGrossMargin,
-     [](const KPIPeriod& p) { return p.feed().CashCrop().GetMargin(kpiBothShares); }, kpiByMoneyDays, nullptr,
-     nullptr, kpiWithMoney},
+     [](const KPIPeriod& p) { return p.feed().CashCrop().GetMargin(kpiBothShares); },
+     kpiByMoneyDays, nullptr, nullptr, kpiWithMoney},
     {"GM Forage Crop", "", 0, true, kpiGrossMargin,
-     [](const KPIPeriod& p) { return p.feed().FeedCrop().GetMargin(kpiBothShares); }, kpiByMoneyDays, nullptr,
-     nullptr, kpiWithMoney},
+     [](const KPIPeriod& p) { return p.feed().FeedCrop().GetMargin(kpiBothShares); },
+     kpiByMoneyDays, nullptr, nullptr, kpiWithMoney},
     {"GM Bought Feed", "", 0, true, kpiGrossMargin,
-     [](const KPIPeriod& p) { return p.feed().BoughtFeed().GetMargin(kpiBothShares); }, kpiByMoneyDays,
-     nullptr, nullptr, kpiWithMoney},
+     [](const KPIPeriod& p) { return p.feed().BoughtFeed().GetMargin(kpiBothShares); },
+     kpiByMoneyDays, nullptr, nullptr, kpiWithMoney},
     {"Gross Income", "", 0, true, kpiGrossMargin,
      [](const KPIPeriod& p) { return p.financial.Data().Revenue().Dollars(); }, kpiByMoneyDays,
      nullptr, nullptr, kpiWithMoney},
     {"GI Conservation", "", 0, true, kpiGrossMargin,
-     [](const KPIPeriod& p) { return p.feed().Conservation().GetRevenue(kpiBothShares); }, kpiByMoneyDays,
-     nullptr, nullptr, kpiWithMoney},
+     [](const KPIPeriod& p) { return p.feed().Conservation().GetRevenue(kpiBothShares); },
+     kpiByMoneyDays, nullptr, nullptr, kpiWithMoney},
     {"GI Cash Crop", "", 0, true, kpiGrossMargin,
-     [](const KPIPeriod& p) { return p.feed().CashCrop().GetRevenue(kpiBothShares); }, kpiByMoneyDays,
-     nullptr, nullptr, kpiWithMoney},
+     [](const KPIPeriod& p) { return p.feed().CashCrop().GetRevenue(kpiBothShares); },
+     kpiByMoneyDays, nullptr, nullptr, kpiWithMoney},
     {"GI Feed Crop", "", 0, true, kpiGrossMargin,
-     [](const KPIPeriod& p) { return p.feed().FeedCrop().GetRevenue(kpiBothShares); }, kpiByMoneyDays,
-     nullptr, nullptr, kpiWithMoney},
+     [](const KPIPeriod& p) { return p.feed().FeedCrop().GetRevenue(kpiBothShares); },
+     kpiByMoneyDays, nullptr, nullptr, kpiWithMoney},
     {"GI Bought Feed", "", 0, true, kpiGrossMargin,
-     [](const KPIPeriod& p) { return p.feed().BoughtFeed().GetRevenue(kpiBothShares); }, kpiByMoneyDays,
-     nullptr, nullptr, kpiWithMoney},
+     [](const KPIPeriod& p) { return p.feed().BoughtFeed().GetRevenue(kpiBothShares); },
+     kpiByMoneyDays, nullptr, nullptr, kpiWithMoney},
 
     {"Cap Val Cash Crop", "", 0, false, kpiCapitalValue, nullptr, nullptr,
      [](const KPIPeriod& p) { return p.feed().CashCrop().CapValStart().Dollars(); },
@@ -262,8 +276,9 @@ const KPIRow KPIRows[] = {
      [](const KPIPeriod& p) { return p.feed().BoughtFeed().CapValStart().Dollars(); },
      [](const KPIPeriod& p) { return p.feed().BoughtFeed().CapValEnd().Dollars(); }, kpiWithMoney},
 
-    {"Carcass Wt", "", 0, true, kpiProduction, [](const KPIPeriod& p) { return p.onFarm().CarcassWtChange(); },
-     kpiByStockDays, nullptr, nullptr, nullptr},
+    {"Carcass Wt", "", 0, true, kpiProduction,
+     [](const KPIPeriod& p) { return p.onFarm().CarcassWtChange(); }, kpiByStockDays, nullptr,
+     nullptr, nullptr},
     {"StdDM Supply", "", 0, true, kpiProduction,
      [](const KPIPeriod& p) {
          return p.m().Feed().NetGrowth1().StdDM().Total() +

@@ -31,10 +31,9 @@ TEST(KPIDumpRow, NumbersTakeTheirPatternFromTheirMagnitudeBeforeRounding) {
         const char* commaText;
     };
     const Row rows[] = {
-        {99.96f, "100.0", "100,0"},   {9.996f, "10.00", "10,00"},
-        {0.09996f, "0.1000", "0,1000"}, {0.0f, "0", "0"},
-        {1234.56f, "1235", "1235"},   {-42.25f, "-42.3", "-42,3"},
-        {0.5f, "0.500", "0,500"},     {-0.004f, "-0.0040", "-0,0040"},
+        {99.96f, "100.0", "100,0"}, {9.996f, "10.00", "10,00"},      {0.09996f, "0.1000", "0,1000"},
+        {0.0f, "0", "0"},           {1234.56f, "1235", "1235"},      {-42.25f, "-42.3", "-42,3"},
+        {0.5f, "0.500", "0,500"},   {-0.004f, "-0.0040", "-0,0040"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -68,7 +67,8 @@ TEST(KPIDumpRow, CellsByColumn) {
     row.Start = 2.0f;
     row.Finish = 3.0f;
     const std::vector<std::string> cells = {"Pasture Demand", "PASTUREDEMAND", "300", "-4.00",
-                                            "-75.0", "kgDM", "1", "2.00", "3.00", "false"};
+                                            "-75.0",          "kgDM",          "1",   "2.00",
+                                            "3.00",           "false"};
     for (int col = 0; col < 10; ++col) EXPECT_EQ(row.GetStringByCol(col), cells[col]) << col;
     EXPECT_EQ(row.GetStringByCol(10), "");
     EXPECT_EQ(row.GetStringByCol(-1), "");
@@ -87,9 +87,8 @@ TEST(KPIDumpPeriod, HeadersNameTheMonthOrTheThird) {
         const char* header;
     };
     const Row rows[] = {
-        {202006, 0, "Jun 2020"},       {202006, 1, "1-10 Jun 2020"},
-        {202006, 2, "11-20 Jun 2020"}, {202006, 3, "21-30 Jun 2020"},
-        {202402, 3, "21-29 Feb 2024"}, {202101, 3, "21-31 Jan 2021"},
+        {202006, 0, "Jun 2020"},       {202006, 1, "1-10 Jun 2020"},  {202006, 2, "11-20 Jun 2020"},
+        {202006, 3, "21-30 Jun 2020"}, {202402, 3, "21-29 Feb 2024"}, {202101, 3, "21-31 Jan 2021"},
     };
     for (const Row& row : rows) {
         TKPIDumpPeriod period;
@@ -274,7 +273,8 @@ TEST_F(KPIDumpOfTheStandardFarm, UnderADecimalCommaTheTextShowsItAndTheJSONStays
     std::istringstream row(lines[3]);
     for (std::string cell; std::getline(row, cell, '|');) {
         const std::size_t first = cell.find_first_not_of(' ');
-        if (first != std::string::npos) cells.push_back(cell.substr(first, cell.find_last_not_of(' ') - first + 1));
+        if (first != std::string::npos)
+            cells.push_back(cell.substr(first, cell.find_last_not_of(' ') - first + 1));
     }
     EXPECT_EQ(cells, (std::vector<std::string>{"Total Area", "TOTALAREA", "3000", "30,0", "100",
                                                "ha", "1", "0", "0", "false"}));

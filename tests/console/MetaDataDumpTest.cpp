@@ -83,8 +83,8 @@ TEST_F(MetaDataOfAFarm, SixRowsInAFrameOfEqualLinesOrAsJSON) {
     const TMetaDataDump dump = dumpOf(path);
     ASSERT_EQ(dump.Rows.Count(), 6);
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"Name", "Hill"},       {"StartMonth", "202006"}, {"EndMonth", "202105"},
-        {"CurrentMonth", "0"},  {"FarmClass", "0"},       {"FileHash", ""}};
+        {"Name", "Hill"},      {"StartMonth", "202006"}, {"EndMonth", "202105"},
+        {"CurrentMonth", "0"}, {"FarmClass", "0"},       {"FileHash", ""}};
     for (int i = 0; i < 6; ++i) {
         const TMetaDataRow& row = dump.Rows.GetRow(i);
         EXPECT_EQ(row.Caption, expected[i].first);

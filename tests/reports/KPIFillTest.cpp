@@ -113,9 +113,8 @@ const KPIShape KPIShapes[] = {
 // The KPIs read from the plan's money, which is kept by month: a third's money set is the
 // month's for the first third and empty for the other two.
 bool fromMonthlyMoney(const std::string& name) {
-    return name != "Gross Margin" &&
-           (name.starts_with("GM ") || name.starts_with("GI ") || name == "Gross Income" ||
-            name.starts_with("Cap Val "));
+    return name != "Gross Margin" && (name.starts_with("GM ") || name.starts_with("GI ") ||
+                                      name == "Gross Income" || name.starts_with("Cap Val "));
 }
 
 TEST_F(KPIFill, ByMonthsEveryKPIComesInTableOrderWithAnItemPerMonth) {
@@ -230,9 +229,13 @@ TEST_F(KPIFill, MilkProductionHasNoMeanAndCarriesMilkSolidsPerMilkerPerDay) {
         SCOPED_TRACE(code);
         const TKPIField& item = *milk.FindByPeriod(code, 0);
         EXPECT_EQ(item.Start, item.Finish);
-        EXPECT_EQ(item.Start,
-                  plan().MilkPeriods().GetMonthByCode(code, 0)->Data().BestNetMilk().Solids()
-                      .DailyPerMilker());
+        EXPECT_EQ(item.Start, plan()
+                                  .MilkPeriods()
+                                  .GetMonthByCode(code, 0)
+                                  ->Data()
+                                  .BestNetMilk()
+                                  .Solids()
+                                  .DailyPerMilker());
         EXPECT_EQ(milk.GetMeanAsString(code, 0), "0.00");
     }
     // October: the herd milks, at a cow's rate.
