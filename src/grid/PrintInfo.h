@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace verdane {
+class PrinterDevice;
+}
+
 namespace verdane::grid {
 
 // Where a grid is being drawn: the canvas, the kind of destination, the page and the running
@@ -14,6 +18,8 @@ class TPrintInfo {
 public:
     verdane::Canvas* Canvas = nullptr;
     TPrintDestType DestType = TPrintDestType::dtScreen;
+    // A dtPrinter destination starts its pages on this printer (not owned).
+    PrinterDevice* Device = nullptr;
     // Measure only, draw nothing.
     bool DryRun = false;
     std::int32_t PageCount = 0;

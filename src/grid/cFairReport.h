@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -23,6 +24,7 @@ class TReportCell;
 class TReportCellDraw;
 class RAdudIvaruv;
 class RAdudIvaruvGroup;
+class PrinterDevice;
 namespace grid {
 class TPrintInfo;
 }
@@ -174,6 +176,12 @@ public:
     void Draw(grid::TPrintInfo& Dest, int AvailableHeight);
     // Lays out the columns for Dest, draws row r's cells and advances Dest's YPos.
     void DrawRow(grid::TPrintInfo& Dest, int r, bool AFirstRow, bool ALastRow);
+    // The largest row span of row r (at least 1), once the span pass has run.
+    int RowSpanOfRow(int r) const;
+
+    // The band as a picture on ACanvas: white (through ProcessColor), then the band drawn on an
+    // outside destination of AWidth by AHeight, page 1 of 1.
+    void FillBitmap(Canvas& ACanvas, int AWidth, int AHeight);
 
 private:
     static std::uint64_t key(int ACol, int ARow);
@@ -250,6 +258,8 @@ public:
     // NewPage off, PreGroupGap -1, IsPlot off, the five bands reset; caption, switches and
     // colours stay.
     void Reset();
+    // The comma text of its five bands; no switch is consulted and no footnote added.
+    std::string CSV();
 
 private:
     RAdudIvaruv* FReport;
@@ -531,6 +541,46 @@ public:
     // True: handled.
     bool MouseWheel(const MouseWheelEvent& AWheel);
 
+    // ---- Exports and the clipboard (ReportGridExport.cpp) ----
+    // The comma forms run under "." as decimal and "," as thousands separator, so that removing
+    // commas only removes grouping. Writes raise Error when the stream fails.
+
+    // Lines of comma-separated fields (CR LF ends) to F, which the caller opened and closes.
+    void ExportToFile(std::ostream& F, const std::string& ACaption, bool DataOnly,
+                      const std::string& AFooter);
+    // The groups that are exported, ", " between fields, CR ends.
+    std::string CSV();
+    // One line per row of the exported groups added to ACSV, "," between fields.
+    void GetCSV1(std::vector<std::string>& ACSV);
+    // Tab-separated text with CR LF ends onto the clipboard.
+    void CopyTextToClipboard(const std::string& ACaption, const std::string& AFooter);
+    // The two HTML tables (cell and footnote texts escaped) and the same written as one line.
+    std::string HTML();
+    std::string HTML1();
+    void ExportToHTML(std::ostream& F);
+    void ExportToHTML1(std::ostream& F);
+    // The current cell can be cut and pasted: it is editable.
+    bool CanUseClipboard() const;
+    // On the current cell; an edit in progress is committed first.
+    void CutToClipboard();
+    void CopyToClipboard();
+    void PasteFromClipboard();
+
+    // ---- Printing (ReportGridPrint.cpp) ----
+    // The whole report on the current printer (PrinterError without one), two passes: the first
+    // counts the pages. Busy meanwhile; the document is ended also when printing fails.
+    void Print();
+    void Print(PrinterDevice& APrinter);
+    // The same two passes onto an outside canvas, ARect the page.
+    void PrintToCanvas(Canvas& ACanvas, const TRect& ARect);
+    // Group g alone onto an outside canvas as page 1 of 1.
+    void PrintGroupToCanvas(int g, Canvas& ACanvas, const TRect& ARect);
+    // The pages the report prints on, on the current printer; 0 on a printer error.
+    int PageCount();
+    int PageCount(PrinterDevice& APrinter);
+    // One pass of the whole report onto Dest.
+    void DoPrint(grid::TPrintInfo& Dest);
+
 private:
     // Moves the scroll position (kept within 0 and the maximum); the bands drawn scrolled follow
     // at once so that hit tests stay right until the next paint. True when it moved.
@@ -550,6 +600,13 @@ private:
     // A drop-down's pick: with the drop-down open and a valid selection, the edit handler runs,
     // then apply writes the value into the cell and the after-edit handler runs.
     void takeDropDownValue(bool isOpen, const std::function<void(TReportCellDraw&)>& apply);
+    // The current cell asked again after an edit was committed; false without a valid selection.
+    bool refreshCurrentCell();
+    // The report cell reset with Preview off and asked by the band's handler.
+    TReportCellDraw& askReportCell(RAdudIvaruvBand& band);
+    void NewPage(grid::TPrintInfo& Dest);
+    void PrintGroup(grid::TPrintInfo& Dest, bool First, int g);
+    void runTwoPasses(grid::TPrintInfo& Dest);
 
     ReportGridHost* FHost;
     // Declared so that destruction frees the groups first and the report cell last.

@@ -1,0 +1,96 @@
+#include "controls/QtPrinterDevice.h"
+
+#include "platform/qt/PainterCanvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace verdane {
+
+struct QtPrinterDevice::Measuring {
+    explicit Measuring(int pixelsPerInch) {
+        canvas.setPixelsPerInch(pixelsPerInch);
+    }
+    QImage image{1, 1, QImage::Format_RGB32};
+    QPainter painter{&image};
+    PainterCanvas canvas{painter};
+};
+
+QtPrinterDevice::QtPrinterDevice()
+    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+
+QtPrinterDevice::~QtPrinterDevice() {
+    if (m_painter) {
+        m_canvas.reset();
+        m_painter->end();
+    }
+}
+
+void QtPrinterDevice::requireOutput() const {
+    if (m_printer->outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())
+        throw PrinterError("No printer is installed.");
+}
+
+int QtPrinterDevice::PageWidth() const {
+    requireOutput();
+    return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).width();
+}
+
+int QtPrinterDevice::PageHeight() const {
+    requireOutput();
+    return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height();
+}
+
+int QtPrinterDevice::PixelsPerInchX() const {
+    requireOutput();
+    return m_printer->resolution();
+}
+
+void QtPrinterDevice::SetTitle(const std::string& ATitle) {
+    m_printer->setDocName(QString::fromStdString(ATitle));
+}
+
+void QtPrinterDevice::BeginDoc() {
+    requireOutput();
+    if (m_painter) throw PrinterError("Printing is already in progress.");
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(m_printer.get()))
+        throw PrinterError("The printer could not start the document.");
+    m_painter = std::move(painter);
+    m_canvas = std::make_unique<PainterCanvas>(*m_painter);
+    m_canvas->setPixelsPerInch(m_printer->resolution());
+}
+
+void QtPrinterDevice::NewPage() {
+    if (!m_painter) throw PrinterError("Printer is not currently printing.");
+    if (!m_printer->newPage()) throw PrinterError("The printer could not start a new page.");
+}
+
+void QtPrinterDevice::EndDoc() {
+    if (!m_painter) return;
+    m_canvas.reset();
+    const bool isEnded = m_painter->end();
+    m_painter.reset();
+    if (!isEnded) throw PrinterError("The printer could not finish the document.");
+}
+
+Canvas& QtPrinterDevice::PageCanvas() {
+    if (!m_canvas) throw PrinterError("Printer is not currently printing.");
+    return *m_canvas;
+}
+
+Canvas& QtPrinterDevice::MeasuringCanvas() {
+    requireOutput();
+    if (!m_measuring) m_measuring = std::make_unique<Measuring>(m_printer->resolution());
+    return m_measuring->canvas;
+}
+
+QtPrinterDevice& CurrentQtPrinter() {
+    static QtPrinterDevice printer;
+    static PrinterRegistration registration(printer);
+    return printer;
+}
+
+}  // namespace verdane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/clipboard/Clipboard.h"
+
+class QImage;
+
+namespace verdane {
+
+// The system clipboard through QClipboard (needs a QGuiApplication). The window program
+// registers one for its lifetime.
+class QtClipboard : public Clipboard {
+public:
+    std::string Text() const override;
+    void SetText(const std::string& AText) override;
+    bool HasText() const override;
+    void SetBitmap(const Bitmap& ABitmap) override;
+    std::optional<Bitmap> GetBitmap() const override;
+};
+
+// Pictures between the canvas's bitmaps and Qt's images.
+QImage imageFromBitmap(const Bitmap& ABitmap);
+Bitmap bitmapFromImage(const QImage& AImage);
+
+}  // namespace verdane
