@@ -357,24 +357,10 @@ void TGHData::AddBlock(TPastoralBlock& block, std::int32_t unit) {
     }
 }
 
-void TGHData::AddMob(const TCalendar& cal, TMob& mob, std::int32_t unit) {
-    TStockPeriodList& stock = static_cast<TStockPeriodList&>(mob.StockPeriods().GetListByUnit(unit));
-    if (TPlan* plan = GetParentPlan(&mob)) {
-        auto& model = plan->ModelPeriods().AllUnits();
-        model.ForceRun(false);
-        model.UpdatePastureQuality(&stock);
-    }
-    mob.MobPeriods().AllUnits().ForceRun(false);
-    AddMobPeriods(cal, mob, Months, unit, true);
-    AddMobPeriods(cal, mob, SubMonths, unit, false);
-}
+namespace {
 
-void TGHData::AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list,
-                            std::int32_t unit, bool months) {
-    TMobPeriodList& mobList = mob.MobPeriods().GetByUnit(unit);
-    TStockPeriodList& stockList =
-        static_cast<TStockPeriodList&>(mob.StockPeriods().GetListByUnit(unit));
-    TProdData production;
+// The production accounting of one mob that the emissions of its months and thirds read.
+void fillEmissionsProduction(TProdData& production, TMob& mob, std::int32_t unit) {
     production.ValueDeaths = true;
     production.ValueLostFound = true;
     production.InclAdult = true;
@@ -383,7 +369,37 @@ void TGHData::AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list
     production.UseModelWts = false;
     production.Code = 0;
     production.FillFromMob(mob, unit, false);
+}
 
+} // namespace
+
+void TGHData::AddMob(const TCalendar& cal, TMob& mob, std::int32_t unit) {
+    TStockPeriodList& stock = static_cast<TStockPeriodList&>(mob.StockPeriods().GetListByUnit(unit));
+    if (TPlan* plan = GetParentPlan(&mob)) {
+        auto& model = plan->ModelPeriods().AllUnits();
+        model.ForceRun(false);
+        model.UpdatePastureQuality(&stock);
+    }
+    mob.MobPeriods().AllUnits().ForceRun(false);
+    // One production data set serves the months and the thirds: both would fill the same.
+    TProdData production;
+    fillEmissionsProduction(production, mob, unit);
+    AddMobPeriods(cal, mob, Months, unit, true, production);
+    AddMobPeriods(cal, mob, SubMonths, unit, false, production);
+}
+
+void TGHData::AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list,
+                            std::int32_t unit, bool months) {
+    TProdData production;
+    fillEmissionsProduction(production, mob, unit);
+    AddMobPeriods(cal, mob, list, unit, months, production);
+}
+
+void TGHData::AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list,
+                            std::int32_t unit, bool months, const TProdData& production) {
+    TMobPeriodList& mobList = mob.MobPeriods().GetByUnit(unit);
+    TStockPeriodList& stockList =
+        static_cast<TStockPeriodList&>(mob.StockPeriods().GetListByUnit(unit));
     const TMonthList& calMonths = (production.KPIExtract ? cal.Run() : cal.Display())->Months();
     int index = 0;
     for (int m = 0; m < calMonths.Count(); ++m) {

@@ -22,6 +22,7 @@ class TMob;
 class TMobPeriodSet;
 class TPeriodList;
 class TPlan;
+class TProdData;
 class TProdPeriod;
 class TSpeciesGroup;
 class TStockPeriodSet;
@@ -341,8 +342,13 @@ public:
     // Runs the plan's model and the mob's herd run, copying the pasture quality eaten into the
     // mob's stock periods, then adds its months and its thirds.
     void AddMob(const TCalendar& cal, TMob& mob, std::int32_t unit);
+    // Fills the mob's production data set for the unit first; it is freed also when an error
+    // passes.
     void AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list, std::int32_t unit,
                        bool months);
+    // The same from a production data set filled already (AddMob fills one for both lists).
+    void AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list, std::int32_t unit,
+                       bool months, const TProdData& production);
     void AddStockPeriod(TMob& mob, TMobPeriodSet& mobSet, TStockPeriodSet& stockSet,
                         const TProdPeriod& production, TGHPeriod& period);
 
