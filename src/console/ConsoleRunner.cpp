@@ -5,6 +5,7 @@
 #include "Common/TimeKeeper.h"
 #include "Common/UndoObject.h"
 #include "console/ColumnDump.h"
+#include "console/CoverReport3.h"
 #include "console/CommandLine.h"
 #include "console/HelpText.h"
 #include "console/KPIDump.h"
@@ -123,13 +124,12 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
-// Whether this build writes the report or page of that name: the version page always, other
-// pages once the screens have registered their writer. The console's cover reports are not
-// built yet.
+// Whether this build writes the report or page of that name: "cover3" and the version page
+// always, other pages once the screens have registered their writer. "cover4" is not built yet.
 bool reportAvailable(const std::string& name) {
     const std::string page = lowerCase(name);
-    if (page == "cover3" || page == "cover4") return false;
-    return page == "version" || PageDumpWriter() != nullptr;
+    if (page == "cover4") return false;
+    return page == "cover3" || page == "version" || PageDumpWriter() != nullptr;
 }
 
 // The first operand, which the dump needs to be the farm.
@@ -438,6 +438,12 @@ void TVerdaneConsole::farmOutput(const TConsoleParams& params, TFarm& farm, std:
         return;
     }
     case TCSOutput::csReport:
+        if (lowerCase(params.Report().Name()) == "cover3") {
+            TCoverReport3 cover;
+            cover.Farm = &farm;
+            cover.WriteTo(to);
+            return;
+        }
         writePage(params, to);
         return;
     default:

@@ -776,6 +776,17 @@ TEST_F(FarmActions, APageGoesToTheRegisteredWriterWithItsFlags) {
     }
 }
 
+// The cover report is of the loaded farm, whatever the operands, and never appended.
+TEST_F(FarmActions, TheCoverReportNeedsNoOperand) {
+    const RunResult whole = run({m_farm, "/R", "cover3"});
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    EXPECT_EQ(whole.out.substr(0, 6), "Month,");
+    EXPECT_EQ(run({m_farm, "/S9", "/R", "Cover3"}).out, whole.out);
+    m_folder.write("out.txt", "old\n");
+    EXPECT_EQ(run({m_farm, m_output, "/R", "cover3", "/A"}).status, 0);
+    EXPECT_EQ(readFile(m_output), whole.out);
+}
+
 TEST_F(FarmActions, TheVersionPageIsTheVersionAloneWhateverIsAppended) {
     NotesPageWriter writer;
     for (TPageDumpWriter* registered : {static_cast<TPageDumpWriter*>(nullptr),
