@@ -215,12 +215,12 @@ void TThwData::perMSCowHa(std::int32_t first, float amount) {
 }
 
 void TThwData::Fill(TPlan& plan) {
-    // Step 1: the season of twelve months from the run's start, as the display range.
+    // The season of twelve months from the run's start, as the display range.
     TCalendar& cal = *plan.Cal();
     cal.Display()->SetStart1Code(cal.Run()->Start1Code());
     cal.Display()->SetCount(12);
 
-    // Step 2: the base figures.
+    // The base figures.
     Clear();
     FCows = 0.0f;
     const TMonthList& months = cal.Display()->Months();
@@ -241,12 +241,11 @@ void TThwData::Fill(TPlan& plan) {
     fillMilk(plan);
     fillLandAndFeed(plan);
 
-    // Step 7.
     std::stable_sort(FList.begin(), FList.end(),
                      [](const auto& a, const auto& b) { return a->Index() < b->Index(); });
 }
 
-// Step 3.
+// Calvings, matings and the condition at calving.
 void TThwData::fillReproduction(TPlan& plan) {
     const TMonthRange& display = *plan.Cal()->Display();
     const TMonthList& months = display.Months();
@@ -358,7 +357,7 @@ void TThwData::fillReproduction(TPlan& plan) {
     if (calved > 0.0f) set(526, condition / calved);
 }
 
-// Step 4.
+// Money from the display range's financial results.
 void TThwData::fillFinancial(TPlan& plan) {
     const TPlanFinancialData& money = plan.FinancialPeriods().Display().Data();
     const TExpFinancialData& expenses = money.Expenses();
@@ -398,7 +397,7 @@ void TThwData::fillFinancial(TPlan& plan) {
     perMSCowHa(748, revenue - total);
 }
 
-// Step 5.
+// Milk, live weight and intake.
 void TThwData::fillMilk(TPlan& plan) {
     const TCalendar& cal = *plan.Cal();
     const TMonthList& months = cal.Display()->Months();
@@ -481,7 +480,7 @@ void TThwData::fillMilk(TPlan& plan) {
     if (FMS > 0.0f) set(527, plan.DisplayLactLength());
 }
 
-// Step 6.
+// Land and feed.
 void TThwData::fillLandAndFeed(TPlan& plan) {
     // The total area of all blocks for both, as the programme's sheet takes it.
     set(301, FArea);

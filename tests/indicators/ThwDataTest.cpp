@@ -59,7 +59,7 @@ namespace verdane::test {
 namespace {
 namespace thw_data {
 
-// The field table of the benchmark programme, typed from its specification.
+// The field table of the benchmark programme, typed out apart from the one in the code.
 struct FieldRow {
     std::int32_t number;
     const char* name;
