@@ -33,6 +33,7 @@
 #include "herd/TransferOut.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace verdane {
 
@@ -316,6 +317,31 @@ void TFarmData::RebuildIcons() {
 
 void TFarmData::RefreshSets() {
     FCombined->RefreshSets();
+}
+
+namespace {
+
+constexpr std::string_view DgnReportsKey = "DgnReports";
+// The guard's value: -1 none, else 0 or 1.
+int g_dgnReportsHeld = -1;
+
+}  // namespace
+
+bool TFarmData::DgnReports() {
+    if (g_dgnReportsHeld >= 0) return g_dgnReportsHeld == 1;
+    return VerdanePersist().GetAsBool(DgnReportsKey);
+}
+
+void TFarmData::SetDgnReports(bool on) {
+    VerdanePersist().SetAsBool(DgnReportsKey, on);
+}
+
+DgnReportsGuard::DgnReportsGuard(bool on) : m_saved(g_dgnReportsHeld) {
+    g_dgnReportsHeld = on ? 1 : 0;
+}
+
+DgnReportsGuard::~DgnReportsGuard() {
+    g_dgnReportsHeld = m_saved;
 }
 
 void TFarmData::SetAlignYears(bool on) {

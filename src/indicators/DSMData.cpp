@@ -460,7 +460,7 @@ void TDSMData::FillFromPlan(TPlan& plan) {
     Yearlings().BuildStandardColumns2(false, false);
     Calves().BuildStandardColumns2(false, false);
 
-    // Steps 6, 8 and 9: heads, feed and energy eaten of every qualifying mob by row.
+    // Heads, feed and energy eaten of every qualifying mob by row.
     const auto addFeed = [](TDSMGroup& group, TDairyFeed& line, int row, float dm, float heads) {
         if (dm <= 0.0f || heads <= 0.0f) return;
         if (TDSMCol* col = group.FindFeed2(line)) col->GetCell(row).Inc(dm * heads);
@@ -529,7 +529,7 @@ void TDSMData::FillFromPlan(TPlan& plan) {
         }
     }
 
-    // Step 7: milk per net milker.
+    // Milk per net milker.
     TMilkPeriodList& milk = plan.MilkPeriods();
     for (const DSMRow& row : rows) {
         TMilkPeriodSet* set = milk.GetMonthByCode(row.code, row.third);
@@ -540,7 +540,7 @@ void TDSMData::FillFromPlan(TPlan& plan) {
         protein.GetCell(row.index).SetValue(gross.Protein().PerNetMilker());
     }
 
-    // Step 10: totals per head.
+    // Totals per head.
     for (const DSMRow& row : rows) {
         for (int s = 0; s < 4; ++s) {
             TDSMGroup& group = *GetStock(s);
@@ -554,7 +554,7 @@ void TDSMData::FillFromPlan(TPlan& plan) {
         }
     }
 
-    // Step 11: pasture.
+    // Pasture by third.
     TLandPeriodList& land = plan.LandPeriods().AllUnits();
     TModelPeriodList& model = plan.ModelPeriods().AllUnits();
     TStockPeriodList& stock = plan.StockPeriods().AllUnits();
@@ -604,7 +604,7 @@ void TDSMData::FillFromPlan(TPlan& plan) {
     placeholder("", "Residual", "kg DM");
     placeholder("", "Total consumed", "");
 
-    // Step 12: the farm's milk and money; a month's money shared equally by its thirds.
+    // The farm's milk and money; a month's money shared equally by its thirds.
     TPlanFinancialPeriodList& financial = plan.FinancialPeriods();
     TDSMGroup& farmGroup = Farm();
     for (const DSMRow& row : rows) {
@@ -640,7 +640,7 @@ void TDSMData::FillFromPlan(TPlan& plan) {
         cell("", "Days", TColType::ct0dp, false)->Inc(static_cast<float>(row.days));
     }
 
-    // Step 13: the display range's totals.
+    // The display range's totals.
     TDSMGroup& general = General();
     const auto value = [&general](std::string_view caption, TColType type, double amount) {
         general.FindOrCreate(caption, "", "", "", type, false)

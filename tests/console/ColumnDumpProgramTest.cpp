@@ -10,10 +10,12 @@
 #include "farm/FarmFile.h"
 #include "herd/StockPeriodSet.h"
 #include "indicators/DSMData.h"
+#include "indicators/ThwData.h"
 #include "indicators/NBData.h"
 #include "land/LandData.h"
 #include "land/LandPeriodListSet.h"
 #include "model/CompoundField.h"
+#include "model/DataNode.h"
 #include "pasture/ModelData.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "pasture/PastureSettings.h"
@@ -269,9 +271,9 @@ TEST_F(ColumnDumpProgram, JSONOfTwoOperandsIsOneDocument) {
 
 // The farm of the statements, saved: the plan-results farm of one season whose mixed-age cows,
 // in calf, count as cows in the data-export table and milk in the real herd run.
-class ColumnDumpProgramDSM : public ::testing::Test {
+class ColumnDumpProgramMilking : public ::testing::Test {
 protected:
-    ColumnDumpProgramDSM() {
+    ColumnDumpProgramMilking() {
         TFarmData root(nullptr);
         TFarm& farm = *root.AddFarm();
         farm.SetName("Hill");
@@ -308,7 +310,7 @@ protected:
     TDSMData m_table;
 };
 
-TEST_F(ColumnDumpProgramDSM, TheSeasonsTotalsAndTheMilkingCowsByThird) {
+TEST_F(ColumnDumpProgramMilking, TheSeasonsTotalsAndTheMilkingCowsByThird) {
     const ProgramRun general = runProgram(m_folder, {m_farm, "/CA", "report.dsm.general"});
     ASSERT_EQ(general.status, 0) << general.err;
     EXPECT_EQ(general.err, "");
@@ -333,7 +335,7 @@ TEST_F(ColumnDumpProgramDSM, TheSeasonsTotalsAndTheMilkingCowsByThird) {
     EXPECT_GT(milked, 0.0);
 }
 
-TEST_F(ColumnDumpProgramDSM, TheFileNameIsQuotedAndOnlyAFarmHasATable) {
+TEST_F(ColumnDumpProgramMilking, TheFileNameIsQuotedAndOnlyAFarmHasATable) {
     const ProgramRun text = runProgram(m_folder, {m_farm, "/CA", "dsm.Header.Strategy"});
     ASSERT_EQ(text.status, 0) << text.err;
     const std::vector<std::vector<std::string>> rows = bodyRows(text.out);
@@ -364,6 +366,25 @@ TEST_F(ColumnDumpProgramDSM, TheFileNameIsQuotedAndOnlyAFarmHasATable) {
     EXPECT_NE(help.out.find("\ndsm.General.Farmsize\n"), std::string::npos);
     EXPECT_EQ(help.out.find(".Date\n"), std::string::npos);
     EXPECT_EQ(help.out.find("dsm.Pasture.Allow"), std::string::npos);
+}
+
+// The season's milk solids, nitrogen and revenue, as the benchmark sheet of the same file holds
+// them.
+TEST_F(ColumnDumpProgramMilking, TheSeasonAgreesWithTheBenchmarkSheet) {
+    const ProgramRun run = runProgram(
+        m_folder, {m_farm, "/CA", "milk.ModelNet.Solids,land.NAmount,financial.Revenue"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::vector<std::string>> rows = bodyRows(run.out);
+    ASSERT_EQ(rows.size(), 1u) << run.out;
+    TThwData sheet;
+    sheet.Fill(*OpenFarmFile(m_root, m_farm).Plan());
+    const auto field = [&sheet](std::int32_t number) { return sheet.GetByIndex(number).Value(); };
+    ASSERT_GT(sheet.FMS, 0.0f);
+    const std::vector<std::string> expected = {TDataNode::FormatValue(sheet.FMS),
+                                               TDataNode::FormatValue(field(310) * field(301)),
+                                               TDataNode::FormatValue(field(736) * sheet.FMS)};
+    EXPECT_EQ(rows[0], expected);
 }
 
 TEST(ColumnDumpProgramHelp, ListsTheKeysOfANewDefaultFarm) {
