@@ -75,7 +75,9 @@ TEST_F(OverseerBlocksTest, ABlockWithAFodderCropGivesItsPastureThenTheCrop) {
     EXPECT_EQ(made[1]->FName, "ONeill - Kale A");
     EXPECT_EQ(made[1]->FArea, 10.0f);
     EXPECT_EQ(made[1]->FFodderCode, 3);
-    EXPECT_FLOAT_EQ(made[1]->FFodderYield, kale.RawYieldDM() / 10000.0f);
+    // 8 t/ha of fresh crop at 20 % dry matter.
+    EXPECT_FLOAT_EQ(kale.RawYieldDM(), 16000.0f);
+    EXPECT_FLOAT_EQ(made[1]->FFodderYield, 1.6f);
     EXPECT_EQ(made[1]->FFodderMonth1, 11);
     // Sown in November, grazed from January.
     EXPECT_EQ(made[1]->FFodderMonth2, 1);

@@ -56,7 +56,8 @@ protected:
         return block;
     }
     TFeed& addForage(const std::string& name) {
-        return *farm.Feeds().AddFeed(name, TFeedClass::fcForage, "kg DM", 1.0f, 100.0f, 11.0f,
+        // Tonnes of fresh crop at 20 % dry matter.
+        return *farm.Feeds().AddFeed(name, TFeedClass::fcForage, "tonnes", 1000.0f, 20.0f, 11.0f,
                                      80.0f, 70.0f, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0);
     }
     TCrop& addCrop(TPastoralBlock& block, TFeed& feed, double sown, double ends, float area,
