@@ -200,6 +200,18 @@ void TOverseerBlocks::UpdateBoolField(std::string_view name, bool value) {
         if (block->FTemplate) block->FTemplate->FindOrCreateByName(name).FNew.SetAsBoolean(value);
 }
 
+std::vector<float> TOverseerBlocks::RelativeYields(const std::vector<float>& growth) {
+    float reference = 0.0f;
+    for (const float g : growth)
+        if (g > 0.0f) {
+            reference = g;
+            break;
+        }
+    std::vector<float> yields;
+    for (const float g : growth) yields.push_back(reference > 0.0f ? g / reference : 1.0f);
+    return yields;
+}
+
 void TOverseerBlocks::UpdateFromVerdane(TPlan& plan) {
     ClearNewBlocks();
     TPastoralBlockGroup& pastoral = plan.Blocks().Pastoral();
@@ -208,14 +220,9 @@ void TOverseerBlocks::UpdateFromVerdane(TPlan& plan) {
     const std::int32_t first = display.StartDateInt();
     const std::int32_t last = display.EndDateInt();
 
-    // The reference potential growth: the first block's that is positive.
-    float reference = 0.0f;
-    std::vector<float> growth(static_cast<std::size_t>(count), 0.0f);
-    for (int b = 0; b < count; ++b) {
-        growth[static_cast<std::size_t>(b)] = potentialGrowth(*pastoral.GetBlock(b));
-        if (reference <= 0.0f && growth[static_cast<std::size_t>(b)] > 0.0f)
-            reference = growth[static_cast<std::size_t>(b)];
-    }
+    std::vector<float> growth;
+    for (int b = 0; b < count; ++b) growth.push_back(potentialGrowth(*pastoral.GetBlock(b)));
+    const std::vector<float> relativeYields = RelativeYields(growth);
     const bool fedToSheep = plan.GetAnyBySpecies(TSpecies::spSheep, -1);
     const bool fedToBeef = plan.GetAnyBySpecies(TSpecies::spBeef, -1);
     const bool fedToDeer = plan.GetAnyBySpecies(TSpecies::spDeer, -1);
@@ -257,8 +264,7 @@ void TOverseerBlocks::UpdateFromVerdane(TPlan& plan) {
         pasture->SetTemplate(FirstPastoralBlock());
         pasture->FName = withoutSingleQuotes(block.Name());
         pasture->FArea = rest;
-        pasture->FRelYield =
-            reference > 0.0f ? growth[static_cast<std::size_t>(b)] / reference : 1.0f;
+        pasture->FRelYield = relativeYields[static_cast<std::size_t>(b)];
         if (blockArea > 0.0f) {
             TNitrogenList& nitrogen = block.Nitrogen();
             for (int n = 0; n < nitrogen.Count(); ++n) {

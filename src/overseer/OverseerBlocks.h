@@ -91,6 +91,9 @@ public:
     ~TOverseerBlocks() override;
 
     void UpdateFromVerdane(TPlan& plan);
+    // Each block's potential growth against the first positive one; 1 for every block when none
+    // is positive.
+    static std::vector<float> RelativeYields(const std::vector<float>& growth);
     TNewBlock& AddNewBlock();
     void ClearNewBlocks();
     TNewBlock& NewBlocks(int i) const { return *FList.at(static_cast<std::size_t>(i)); }

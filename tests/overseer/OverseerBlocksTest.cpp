@@ -144,6 +144,13 @@ TEST_F(OverseerBlocksTest, RelativeYieldIsAgainstTheFirstBlockWithPositivePotent
     EXPECT_FLOAT_EQ(file.Blocks()->NewBlocks(1).FRelYield, second / first);
 }
 
+TEST(OverseerRelativeYield, IsAgainstTheFirstPositiveGrowthAndOneWithoutAny) {
+    EXPECT_EQ(TOverseerBlocks::RelativeYields({0.0f, -1.0f, 0.0f}), (std::vector<float>{1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(TOverseerBlocks::RelativeYields({0.0f, 4.0f, 8.0f, 2.0f}),
+              (std::vector<float>{0.0f, 1.0f, 2.0f, 0.5f}));
+    EXPECT_TRUE(TOverseerBlocks::RelativeYields({}).empty());
+}
+
 TEST(NewBlock, SoldKindsFillTheSlotsInOrderAndTheRestStaysZero) {
     TNewBlock block;
     block.FSoldSilage = 12.5f;
