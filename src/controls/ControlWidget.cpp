@@ -6,7 +6,10 @@
 #include "platform/qt/PainterCanvas.h"
 #include "platform/qt/QtInput.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -16,19 +19,18 @@
 
 namespace verdane {
 
-namespace {
-
-class WidgetTimer : public HostTimer {
+// A single-shot QTimer of the widget, deleted with its host.
+class ControlWidgetTimer : public HostTimer {
 public:
-    WidgetTimer(QWidget& widget, int milliseconds, std::function<void()> onTick)
+    ControlWidgetTimer(QWidget& widget, int milliseconds, std::function<void()> onTick)
         : m_timer(new QTimer(&widget)) {
         m_timer->setSingleShot(true);
         m_timer->setInterval(milliseconds);
         QObject::connect(m_timer, &QTimer::timeout, m_timer, std::move(onTick));
     }
-    ~WidgetTimer() override { delete m_timer; }
-    WidgetTimer(const WidgetTimer&) = delete;
-    WidgetTimer& operator=(const WidgetTimer&) = delete;
+    ~ControlWidgetTimer() override { delete m_timer; }
+    ControlWidgetTimer(const ControlWidgetTimer&) = delete;
+    ControlWidgetTimer& operator=(const ControlWidgetTimer&) = delete;
 
     void start() override { m_timer->start(); }
     void stop() override { m_timer->stop(); }
@@ -38,19 +40,20 @@ private:
     QTimer* m_timer;
 };
 
-}  // namespace
-
 class ControlWidget::Host : public ControlHost {
 public:
     explicit Host(ControlWidget& widget) : m_widget(widget) {}
 
-    void invalidate() override { m_widget.update(); }
+    void invalidate() override {
+        m_widget.controlInvalidated();
+        m_widget.update();
+    }
     TPoint clientToScreen(TPoint point) const override {
         const QPoint global = m_widget.mapToGlobal(QPoint(point.X, point.Y));
         return {global.x(), global.y()};
     }
     HostTimer& makeTimer(int milliseconds, std::function<void()> onTick) override {
-        m_timers.push_back(std::make_unique<WidgetTimer>(m_widget, milliseconds, std::move(onTick)));
+        m_timers.push_back(std::make_unique<ControlWidgetTimer>(m_widget, milliseconds, std::move(onTick)));
         return *m_timers.back();
     }
     void popupMenu(PopupMenuModel& menu, TPoint screenPoint) override {
@@ -71,15 +74,36 @@ public:
         if (!m_measuring) m_measuring = std::make_unique<MeasuringCanvas>();
         return &m_measuring->canvas();
     }
+    bool hasFocus() const override { return m_widget.hasFocus(); }
+    bool setFocus() override {
+        if (m_widget.focusPolicy() == Qt::NoFocus || !m_widget.isEnabled()) return false;
+        m_widget.setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    void setCursor(TCursor cursor) override {
+        if (cursor == TCursor::crDrag)
+            m_widget.setCursor(Qt::DragMoveCursor);
+        else
+            m_widget.unsetCursor();
+    }
 
 private:
     ControlWidget& m_widget;
-    std::vector<std::unique_ptr<WidgetTimer>> m_timers;
+    std::vector<std::unique_ptr<ControlWidgetTimer>> m_timers;
     std::unique_ptr<MeasuringCanvas> m_measuring;
 };
 
 ControlWidget::ControlWidget(std::unique_ptr<TControl> control, QWidget* parent)
-    : QWidget(parent), m_control(std::move(control)), m_host(std::make_unique<Host>(*this)) {
+    : QWidget(parent),
+      m_owned(std::move(control)),
+      m_control(m_owned.get()),
+      m_host(std::make_unique<Host>(*this)) {
+    m_control->setHost(m_host.get());
+    syncFromControl();
+}
+
+ControlWidget::ControlWidget(TControl& control, QWidget* parent)
+    : QWidget(parent), m_control(&control), m_host(std::make_unique<Host>(*this)) {
     m_control->setHost(m_host.get());
     syncFromControl();
 }
@@ -158,8 +182,34 @@ void ControlWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void ControlWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     m_isClicked = false;
+    const QPointer<ControlWidget> guard(this);
     if (event->button() == Qt::LeftButton) m_control->DblClick();
-    m_control->MouseDown(MouseEventFromQt(*event, true));
+    if (!guard.isNull()) m_control->MouseDown(MouseEventFromQt(*event, true));
+}
+
+void ControlWidget::keyPressEvent(QKeyEvent* event) {
+    if (focusPolicy() == Qt::NoFocus) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    m_control->KeyDown(KeyEventFromQt(*event));
+}
+
+void ControlWidget::wheelEvent(QWheelEvent* event) {
+    if (m_control->MouseWheel(WheelEventFromQt(*event)))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void ControlWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    m_control->Enter();
+}
+
+void ControlWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    m_control->Exit();
 }
 
 }  // namespace verdane

@@ -4,6 +4,7 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/input/InputEvents.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ namespace verdane {
 
 class PopupMenuModel;
 class TControl;
+
+// The mouse pointer shapes the controls ask for.
+enum class TCursor : std::uint8_t { crDefault, crDrag };
 
 // A single-shot timer that a host makes for a control; it belongs to the host and dies with it.
 class HostTimer {
@@ -43,6 +47,10 @@ public:
     virtual void controlChanged() {}
     // A canvas to measure text on outside a paint, or null.
     virtual Canvas* measuringCanvas() { return nullptr; }
+    // The keyboard focus: whether the control has it, and taking it (false when it cannot).
+    virtual bool hasFocus() const { return false; }
+    virtual bool setFocus() { return false; }
+    virtual void setCursor(TCursor cursor) {}
 };
 
 // The state every plain control shares: bounds in its parent, visibility, enabled state, tag,
@@ -100,6 +108,12 @@ public:
     virtual void MouseUp(const MouseEvent& event) {}
     virtual void Click() {}
     virtual void DblClick() {}
+    virtual void KeyDown(const KeyEvent& event) {}
+    // True when the wheel was handled.
+    virtual bool MouseWheel(const MouseWheelEvent& event) { return false; }
+    // The keyboard focus came or went.
+    virtual void Enter() {}
+    virtual void Exit() {}
 
     std::function<void(TControl& sender)> OnResize;
 
@@ -107,7 +121,8 @@ protected:
     // After the size changed, and when a control's content changes what its size means; runs
     // OnResize.
     virtual void Resize();
-    void notifyHost();
+    // Tells the host that bounds, visibility, enabled state or hint changed.
+    virtual void notifyHost();
 
 private:
     ControlHost* m_host = nullptr;

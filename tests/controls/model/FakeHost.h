@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace verdane::testing_support {
@@ -66,6 +67,13 @@ public:
     }
     void controlChanged() override { ++changes; }
     Canvas* measuringCanvas() override { return &canvas; }
+    bool hasFocus() const override { return isFocused; }
+    bool setFocus() override {
+        if (log) log("focus");
+        if (canFocus) isFocused = true;
+        return canFocus;
+    }
+    void setCursor(TCursor cursor) override { cursors.push_back(cursor); }
 
     int repaints = 0;
     int changes = 0;
@@ -73,6 +81,10 @@ public:
     std::vector<PopupMenuModel*> menus;
     std::vector<TPoint> menuPoints;
     RecordingCanvas canvas;
+    bool isFocused = false;
+    bool canFocus = true;
+    std::vector<TCursor> cursors;
+    std::function<void(const std::string&)> log;
 
 private:
     TControl& m_control;
