@@ -6,7 +6,9 @@
 #include "platform/qt/PainterCanvas.h"
 #include "platform/qt/QtInput.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -81,11 +83,50 @@ public:
         return true;
     }
     void setCursor(TCursor cursor) override {
-        if (cursor == TCursor::crDrag)
-            m_widget.setCursor(Qt::DragMoveCursor);
-        else
-            m_widget.unsetCursor();
+        switch (cursor) {
+            case TCursor::crDefault:
+                m_widget.unsetCursor();
+                break;
+            case TCursor::crDrag:
+                m_widget.setCursor(Qt::DragMoveCursor);
+                break;
+            case TCursor::crSizeNWSE:
+                m_widget.setCursor(Qt::SizeFDiagCursor);
+                break;
+            case TCursor::crHSplit:
+                m_widget.setCursor(Qt::SplitHCursor);
+                break;
+            case TCursor::crVSplit:
+                m_widget.setCursor(Qt::SplitVCursor);
+                break;
+        }
     }
+    std::vector<TControl*> children() const override {
+        std::vector<TControl*> found;
+        for (QObject* child : m_widget.children())
+            if (auto* widget = dynamic_cast<ControlWidget*>(child)) found.push_back(&widget->control());
+        return found;
+    }
+    TRect parentClientRect() const override {
+        const QWidget* parent = m_widget.parentWidget();
+        if (parent == nullptr) return {};
+        return {0, 0, parent->width(), parent->height()};
+    }
+    void realignParent() override {
+        QWidget* parent = m_widget.parentWidget();
+        if (parent == nullptr || parent->layout() == nullptr) return;
+        parent->layout()->invalidate();
+        parent->layout()->activate();
+    }
+    TRect windowBounds() const override {
+        const QRect g = m_widget.window()->geometry();
+        return {g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+    }
+    void setWindowBounds(const TRect& bounds) override {
+        m_widget.window()->setGeometry(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    }
+    // Qt keeps the mouse with the pressed widget until the release.
+    void captureMouse(bool) override {}
 
 private:
     ControlWidget& m_widget;
@@ -113,23 +154,39 @@ ControlWidget::~ControlWidget() {
     m_host.reset();
 }
 
+void ControlWidget::requestParentLayout() {
+    QWidget* parent = parentWidget();
+    if (parent == nullptr) return;
+    if (parent->layout() != nullptr) parent->layout()->invalidate();
+    QCoreApplication::postEvent(parent, new QEvent(QEvent::LayoutRequest));
+}
+
 void ControlWidget::syncFromControl() {
     if (m_isSyncing) return;
     m_isSyncing = true;
     const TRect& bounds = m_control->BoundsRect();
     const QRect wanted(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
-    if (geometry() != wanted) setGeometry(wanted);
+    bool isParentAffected = m_control->Align() != m_syncedAlign;
+    m_syncedAlign = m_control->Align();
+    if (geometry() != wanted) {
+        setGeometry(wanted);
+        isParentAffected = true;
+    }
     if (isEnabled() != m_control->Enabled()) setEnabled(m_control->Enabled());
     const QString hint = QString::fromStdString(m_control->Hint());
     if (toolTip() != hint) setToolTip(hint);
     // A child shows with its parent unless hidden on purpose; a new top-level window stays
     // hidden until shown.
     const bool isHiddenOnPurpose = isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
-    if (!m_control->Visible() && !isHiddenOnPurpose)
+    if (!m_control->Visible() && !isHiddenOnPurpose) {
         QWidget::setVisible(false);
-    else if (m_control->Visible() && isHiddenOnPurpose)
+        isParentAffected = true;
+    } else if (m_control->Visible() && isHiddenOnPurpose) {
         QWidget::setVisible(true);
+        isParentAffected = true;
+    }
     m_isSyncing = false;
+    if (isParentAffected) requestParentLayout();
     update();
 }
 
@@ -140,8 +197,11 @@ void ControlWidget::syncBoundsToControl() {
 }
 
 void ControlWidget::setVisible(bool visible) {
+    const bool wasHidden = isHidden();
     QWidget::setVisible(visible);
-    if (!m_isSyncing) m_control->SetVisible(visible);
+    if (m_isSyncing) return;
+    m_control->SetVisible(visible);
+    if (wasHidden != isHidden()) requestParentLayout();
 }
 
 QSize ControlWidget::sizeHint() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/PanelAlign.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -44,6 +46,8 @@ protected:
 private:
     class Host;
     void syncFromControl();
+    // The parent lays its children out again (its align layout, a frame's CalcSize).
+    void requestParentLayout();
     void syncBoundsToControl();
 
     std::unique_ptr<TControl> m_owned;
@@ -53,6 +57,7 @@ private:
     // A left press that a release inside the widget turns into a click.
     bool m_isClicked = false;
     bool m_isSyncing = false;
+    PanelAlign m_syncedAlign = PanelAlign::None;
 };
 
 }  // namespace verdane

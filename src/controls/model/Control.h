@@ -15,7 +15,7 @@ class PopupMenuModel;
 class TControl;
 
 // The mouse pointer shapes the controls ask for.
-enum class TCursor : std::uint8_t { crDefault, crDrag };
+enum class TCursor : std::uint8_t { crDefault, crDrag, crSizeNWSE, crHSplit, crVSplit };
 
 // A single-shot timer that a host makes for a control; it belongs to the host and dies with it.
 class HostTimer {
@@ -51,6 +51,17 @@ public:
     virtual bool hasFocus() const { return false; }
     virtual bool setFocus() { return false; }
     virtual void setCursor(TCursor cursor) {}
+    // The plain controls among the control's own children, in their order.
+    virtual std::vector<TControl*> children() const { return {}; }
+    // The parent's client area (origin 0, 0); empty without a parent.
+    virtual TRect parentClientRect() const { return {}; }
+    // Lays the parent's aligned children out again.
+    virtual void realignParent() {}
+    // The top-level window the control sits on, on the screen; empty without one.
+    virtual TRect windowBounds() const { return {}; }
+    virtual void setWindowBounds(const TRect& bounds) {}
+    // Keeps the mouse events with the control until released.
+    virtual void captureMouse(bool isCaptured) {}
 };
 
 // The state every plain control shares: bounds in its parent, visibility, enabled state, tag,
@@ -87,7 +98,7 @@ public:
     // Stores and repaints when the value changes.
     virtual void SetEnabled(bool value);
     PanelAlign Align() const { return m_align; }
-    void SetAlign(PanelAlign value);
+    virtual void SetAlign(PanelAlign value);
     int Tag() const { return m_tag; }
     void SetTag(int value) { m_tag = value; }
     const std::string& Hint() const { return m_hint; }

@@ -74,6 +74,15 @@ public:
         return canFocus;
     }
     void setCursor(TCursor cursor) override { cursors.push_back(cursor); }
+    std::vector<TControl*> children() const override { return childControls; }
+    TRect parentClientRect() const override { return parentClient; }
+    void realignParent() override {
+        ++realigns;
+        if (onRealign) onRealign();
+    }
+    TRect windowBounds() const override { return window; }
+    void setWindowBounds(const TRect& bounds) override { window = bounds; }
+    void captureMouse(bool isCaptured) override { captured = isCaptured; }
 
     int repaints = 0;
     int changes = 0;
@@ -85,6 +94,12 @@ public:
     bool canFocus = true;
     std::vector<TCursor> cursors;
     std::function<void(const std::string&)> log;
+    std::vector<TControl*> childControls;
+    TRect parentClient;
+    int realigns = 0;
+    std::function<void()> onRealign;
+    TRect window;
+    bool captured = false;
 
 private:
     TControl& m_control;
