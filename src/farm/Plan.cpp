@@ -44,7 +44,7 @@
 #include "pasture/PastureModel.h"
 #include "herd/PlanCalvingYearList.h"
 #include "finance/PlanFinancialPeriodList.h"
-#include "farm/QAIssueList.h"
+#include "reports/QAIssueList.h"
 #include "farm/SpeciesGroupList.h"
 #include "herd/StockPeriodListSet.h"
 #include "dairy/Ration.h"

@@ -24,7 +24,7 @@
 #include "land/PastureTypeList.h"
 #include "herd/PlanCalvingYearList.h"
 #include "stock/PriceList.h"
-#include "farm/QAIssueList.h"
+#include "reports/QAIssueList.h"
 #include "dairy/SupplementList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"

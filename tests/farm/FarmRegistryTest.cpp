@@ -38,7 +38,7 @@
 #include "herd/PlanCalvingYearList.h"
 #include "stock/PriceList.h"
 #include "farm/Proxy.h"
-#include "farm/QAIssueList.h"
+#include "reports/QAIssueList.h"
 #include "farm/SpeciesGroupList.h"
 #include "dairy/SupplementList.h"
 #include "farm/Target.h"

@@ -7,7 +7,6 @@
 #include "farm/MonthlyReportData.h"
 #include "farm/OverseerBlockFields.h"
 #include "farm/OverseerPlanFields.h"
-#include "farm/QAIssueList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -117,9 +116,6 @@ struct EmptyBody {
 
 std::vector<EmptyBody> emptyBodies() {
     return {
-        {"quality checks", [] { return std::make_unique<TQAIssueList>(nullptr); },
-         bytesOf([](MemoryStream& s) { zeros(s, 1); }), 6213,
-         bytesOf([](MemoryStream& s) { zeros(s, 1); })},
         // The current report (name, months, 24 empty lists and series, memos, notes), then no
         // archived reports; before 6505 the archived reports alone.
         {"monthly reports", [] { return std::make_unique<TMonthlyReportData>(nullptr); },
@@ -177,12 +173,6 @@ TEST(LaterBody, PlaceholderBodiesHoldingRecordsAreRefused) {
         std::vector<std::uint8_t> bytes;
         const char* what;
     } cases[] = {
-        {"an ignored issue", "FQA", [] { return std::make_unique<TQAIssueList>(nullptr); },
-         bytesOf([&](MemoryStream& s) {
-             s.WriteInt32(1);
-             text(s, "7Heifers");
-         }),
-         "quality assurance records are"},
         {"notes of the current report", "FMonthlyReports",
          [] { return std::make_unique<TMonthlyReportData>(nullptr); },
          bytesOf([&](MemoryStream& s) {
