@@ -164,6 +164,23 @@ bool priceRatioOutside(float model, float actual) {
 
 }  // namespace
 
+std::optional<TQAIssueType> QAIncomeIssue(TSpecies species, double incomePerKgDM) {
+    struct Band {
+        TSpecies species;
+        double low;
+        double high;
+    };
+    static constexpr std::array<Band, 3> bands = {{{TSpecies::spSheep, 0.07, 0.2},
+                                                   {TSpecies::spBeef, 0.05, 0.18},
+                                                   {TSpecies::spDeer, 0.08, 0.3}}};
+    for (const Band& band : bands) {
+        if (band.species != species) continue;
+        if (incomePerKgDM < band.low) return TQAIssueType::qaHiEnt;
+        if (incomePerKgDM > band.high) return TQAIssueType::qaLoEnt;
+    }
+    return std::nullopt;
+}
+
 std::string QAIssueCaption(TQAIssueType type) {
     const auto index = static_cast<std::size_t>(type);
     return index < QAIssueMessages.size() ? QAIssueMessages[index] : "?";
@@ -550,14 +567,6 @@ void TQAIssueList::checkGrazing() {
 }
 
 void TQAIssueList::checkEnterprises() {
-    struct Band {
-        TSpecies species;
-        double low;
-        double high;
-    };
-    constexpr std::array<Band, 3> bands = {{{TSpecies::spSheep, 0.07, 0.2},
-                                            {TSpecies::spBeef, 0.05, 0.18},
-                                            {TSpecies::spDeer, 0.08, 0.3}}};
     TEnterpriseList& enterprises = plan()->Enterprises();
     for (int e = 0; e < enterprises.Count(); ++e) {
         TEnterprise* enterprise = enterprises.GetEnterprise(e);
@@ -581,15 +590,9 @@ void TQAIssueList::checkEnterprises() {
             AddIssue(TQAIssueType::qaNoEnt, enterprise->Name());
             continue;
         }
-        const double r = static_cast<double>(revenue) / static_cast<double>(eaten);
-        for (const Band& band : bands) {
-            if (band.species != enterprise->Species()) continue;
-            // The low band raises the value named "high" and the reverse, as stored keys have it.
-            if (r < band.low)
-                AddIssue(TQAIssueType::qaHiEnt, enterprise->Name());
-            else if (r > band.high)
-                AddIssue(TQAIssueType::qaLoEnt, enterprise->Name());
-        }
+        const double income = static_cast<double>(revenue) / static_cast<double>(eaten);
+        if (const auto issue = QAIncomeIssue(enterprise->Species(), income))
+            AddIssue(*issue, enterprise->Name());
     }
 }
 

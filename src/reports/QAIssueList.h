@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ class TMob;
 class TPlan;
 class TQAIssueList;
 class TUndoStringList;
+enum class TSpecies : std::uint8_t;
 
 // The kinds of quality issue. The ordinal is part of the stored ignore keys, so values keep
 // their places; eight of them are raised by no check.
@@ -65,6 +67,11 @@ inline constexpr int QAIssueTypeCount = 41;
 
 // The fixed message of a kind; "?" for a value outside the enumeration.
 std::string QAIssueCaption(TQAIssueType type);
+
+// The issue an enterprise's income per kg DM eaten raises for its species, by the bands of
+// sheep, beef and deer; none inside the band and none for dairy. Below the band is qaHiEnt and
+// above it qaLoEnt, whose messages say "too low" and "too high".
+std::optional<TQAIssueType> QAIncomeIssue(TSpecies species, double incomePerKgDM);
 
 // One issue found by the last fill: its kind and the name of the plan, block, feed, mob or
 // enterprise it concerns. Not part of the tree and never stored; owned by its issue list.

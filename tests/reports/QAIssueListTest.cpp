@@ -11,7 +11,12 @@
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/General.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "farm/Blocks.h"
+#include "land/PastureTypeList.h"
+#include "Common/MonthCode.h"
 #include "farm/RemoteMob.h"
 #include "herd/EventList.h"
 #include "herd/MobEvent.h"
@@ -325,6 +330,302 @@ TEST(QAIssueListForms, AnEarlierBuildsEmptyListReadsAsNoKeys) {
         EXPECT_EQ(opened.Plan()->Name(), "Scenario");
         EXPECT_EQ(opened.Plan()->CapValMethod(), TCapValMethod::cmZero);
         EXPECT_EQ(opened.Plan()->QA().Exceptions().Count(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace verdane::test
+namespace verdane::test {
+namespace {
+
+TEST(QAIncomeIssue, BandsBySpecies) {
+    const struct {
+        TSpecies species;
+        double low;
+        double high;
+    } bands[] = {{TSpecies::spSheep, 0.07, 0.2},
+                 {TSpecies::spBeef, 0.05, 0.18},
+                 {TSpecies::spDeer, 0.08, 0.3}};
+    for (const auto& band : bands) {
+        SCOPED_TRACE(SpeciesToString(band.species));
+        EXPECT_EQ(QAIncomeIssue(band.species, band.low - 0.001), TQAIssueType::qaHiEnt);
+        EXPECT_EQ(QAIncomeIssue(band.species, band.low), std::nullopt);
+        EXPECT_EQ(QAIncomeIssue(band.species, band.high), std::nullopt);
+        EXPECT_EQ(QAIncomeIssue(band.species, band.high + 0.001), TQAIssueType::qaLoEnt);
+    }
+    for (const double income : {-1.0, 0.0, 0.01, 5.0})
+        EXPECT_EQ(QAIncomeIssue(TSpecies::spDairy, income), std::nullopt) << income;
+}
+
+class QAChecks : public QAFixture {
+protected:
+    QAChecks() { m_farm.LoadDefaultLibraries(); }
+    // One pastoral block of 10 ha growing the rates given from the run's first month on.
+    void block(const std::vector<float>& rates) {
+        auto& b = *static_cast<TPastoralBlock*>(m_plan.Blocks().PastoralList().AddItem());
+        b.SetName("North");
+        b.SetPastureType(m_farm.PastureTypes().FindByName("North Island"));
+        b.SetArea(10.0f);
+        std::int32_t code = m_farm.FarmCal()->Run()->Start1Code();
+        for (float rate : rates) {
+            b.PGRDaily().SetDailyByMonth(code, 0, rate);
+            code = NextMonthCode(code);
+        }
+    }
+    TDairy& ewes() {
+        return mob(enterprise(TSpecies::spSheep, "Sheep"), "Ewes", TSexType::sxEwe, true, 100, 60);
+    }
+    TDairy& beefCows() {
+        return mob(enterprise(TSpecies::spBeef, "Beef"), "Cows", TSexType::sxHeifer, true, 50, 500);
+    }
+    TDairy& dairyCows() {
+        return mob(enterprise(TSpecies::spDairy, "Dairy"), "Cows", TSexType::sxDairyHeifer, true,
+                   100, 480);
+    }
+    template <class Event>
+    Event& addEvent(TDairy& m, TMobEventType type, double when) {
+        auto& event = static_cast<Event&>(*m.Events().AddEventByType(type));
+        event.SetEventDate(when);
+        m.Events().RefreshSets();
+        return event;
+    }
+};
+
+TEST_F(QAChecks, CoversAreMissingForTwoAdjacentExaminedMonths) {
+    const struct {
+        const char* name;
+        std::vector<bool> covered;  // by display month from June
+        int issues;
+    } cases[] = {
+        {"every month covered", {true, true, true, true, true}, 0},
+        {"one month without", {true, false, true, false, true}, 0},
+        {"two adjacent without", {true, false, false, true, true}, 1},
+        {"two such pairs", {false, false, true, false, false}, 1},
+        {"the first month counts as following covers", {false, true, false, true, false}, 0},
+        {"none at all", {false, false, false, false, false}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        covers().ClearWithoutUndo();
+        setRange(202006, static_cast<std::int32_t>(c.covered.size()));
+        std::int32_t code = 202006;
+        for (bool covered : c.covered) {
+            if (covered) coverIn(code);
+            code = NextMonthCode(code);
+        }
+        const std::vector<TQAIssueType> types = fill();
+        EXPECT_EQ(countOf(types, TQAIssueType::qaNoCover), c.issues);
+        if (c.issues) EXPECT_EQ(qa().GetItem(0)->ObjectName(), m_plan.Name());
+    }
+}
+
+TEST_F(QAChecks, FutureMonthsAreNotExaminedForCovers) {
+    setRange(202006, 4);
+    coverIn(202006);
+    coverIn(202007);
+    m_farm.FarmCal()->SetCurrent1Code(202007);
+    EXPECT_EQ(countOf(fill(), TQAIssueType::qaNoCover), 0) << "August and September lie ahead";
+    m_farm.FarmCal()->SetCurrent1Code(202009);
+    EXPECT_EQ(countOf(fill(), TQAIssueType::qaNoCover), 1);
+}
+
+TEST_F(QAChecks, GrowthRatesOfZeroAndOfJulyAndMay) {
+    const struct {
+        const char* name;
+        std::int32_t start;
+        std::vector<float> rates;
+        std::vector<TQAIssueType> expected;
+    } cases[] = {
+        {"steady growth", 202006, {20, 20, 30}, {}},
+        {"a month without growth", 202006, {20, 0, 30}, {TQAIssueType::qaNoPGR}},
+        {"July above August", 202007, {40, 30}, {TQAIssueType::qaJulyPGR}},
+        {"July alone", 202007, {40}, {}},
+        {"June above May", 202005, {20, 30}, {TQAIssueType::qaJunePGR}},
+        {"May alone", 202005, {20}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFarmData root(nullptr);
+        TFarm& farm = *root.AddFarm();
+        farm.LoadDefaultLibraries();
+        for (TMonthRange* range : {farm.FarmCal()->Run(), farm.FarmCal()->Display()}) {
+            range->SetStart1Code(c.start);
+            range->SetCount(static_cast<std::int32_t>(c.rates.size()));
+        }
+        TPlan& plan = *farm.Plan();
+        auto& b = *static_cast<TPastoralBlock*>(plan.Blocks().PastoralList().AddItem());
+        b.SetPastureType(farm.PastureTypes().FindByName("North Island"));
+        b.SetArea(10.0f);
+        std::int32_t code = c.start;
+        for (float rate : c.rates) {
+            b.PGRDaily().SetDailyByMonth(code, 0, rate);
+            code = NextMonthCode(code);
+        }
+        plan.QA().FillIssues();
+        std::vector<TQAIssueType> growth;
+        for (int i = 0; i < plan.QA().Count(); ++i) {
+            const TQAIssueType type = plan.QA().GetItem(i)->IssueType();
+            if (type <= TQAIssueType::qaJunePGR && type != TQAIssueType::qaNoCover)
+                growth.push_back(type);
+        }
+        EXPECT_EQ(growth, c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace verdane::test
+namespace verdane::test {
+namespace {
+
+TEST_F(QAChecks, GainsOfEwesAndBeefCowsByMonth) {
+    const struct {
+        const char* name;
+        bool beef;
+        std::int32_t month;
+        float gain;
+        std::vector<TQAIssueType> expected;
+    } cases[] = {
+        {"ewes gaining in July", false, 202007, 0.02f, {TQAIssueType::qaEweGain}},
+        {"ewes gaining in August", false, 202008, 0.02f, {TQAIssueType::qaEweGain}},
+        {"ewes gaining in June", false, 202006, 0.02f, {}},
+        {"ewes losing", false, 202009, -0.09f, {TQAIssueType::qaEweLoss}},
+        {"beef cows losing 1 kg", true, 202009, -1.0f, {}},
+        {"beef cows losing 1.01 kg", true, 202009, -1.01f, {TQAIssueType::qaCowLoss}},
+        {"beef cows gaining in July", true, 202007, 0.11f, {TQAIssueType::qaCowGain}},
+        {"ewes losing in the last month", false, 202010, -0.09f, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_plan.Enterprises().ClearWithoutUndo();
+        setRange(202006, 5);
+        TDairy& m = c.beef ? beefCows() : ewes();
+        for (std::int32_t code = 202006; code <= 202010; code = NextMonthCode(code))
+            m.SetBwg(code, code == c.month ? c.gain : 0.0f);
+        const std::vector<TQAIssueType> types = fill();
+        std::vector<TQAIssueType> gains;
+        for (TQAIssueType type : types)
+            if (type >= TQAIssueType::qaEweLoss && type <= TQAIssueType::qaHiGain) gains.push_back(type);
+        EXPECT_EQ(gains, c.expected);
+    }
+}
+
+TEST_F(QAChecks, ASeeSawNeedsThreeMonthsOfResults) {
+    for (const std::int32_t months : {2, 3}) {
+        SCOPED_TRACE(months);
+        m_plan.Enterprises().ClearWithoutUndo();
+        setRange(202009, months);
+        TDairy& m = beefCows();
+        m.SetBwg(202009, 0.4f);
+        m.SetBwg(202010, -0.4f);
+        m.SetBwg(202011, 0.4f);
+        const std::vector<TQAIssueType> types = fill();
+        EXPECT_EQ(countOf(types, TQAIssueType::qaSeeSaw), months == 3 ? 1 : 0);
+    }
+}
+
+TEST_F(QAChecks, ALongTermFarmExaminesEveryMonthButNoActuals) {
+    setRange(202006, 3);
+    TDairy& m = beefCows();
+    m.SetBwg(202007, 0.11f);
+    auto& sale = addEvent<TSale>(m, TMobEventType::etSale, date(2020, 7, 10));
+    sale.Sell().SetNumber(5);
+    std::vector<TQAIssueType> types = fill();
+    EXPECT_TRUE(qa().IsVDN());
+    EXPECT_EQ(countOf(types, TQAIssueType::qaNoCover), 1);
+    EXPECT_EQ(countOf(types, TQAIssueType::qaSaleAct), 1);
+    EXPECT_EQ(countOf(types, TQAIssueType::qaCowGain), 1);
+
+    // Not monitored, every month lies ahead of a current month of 0.
+    m_farm.FarmCal()->SetMonitoring(false);
+    types = fill();
+    EXPECT_EQ(countOf(types, TQAIssueType::qaNoCover), 0);
+    EXPECT_EQ(countOf(types, TQAIssueType::qaSaleAct), 0);
+    EXPECT_EQ(countOf(types, TQAIssueType::qaCowGain), 0);
+
+    m_farm.General().SetLongTerm(true);
+    setRange(202006, 3, false);
+    types = fill();
+    EXPECT_FALSE(qa().IsVDN());
+    EXPECT_EQ(countOf(types, TQAIssueType::qaNoCover), 0);
+    EXPECT_EQ(countOf(types, TQAIssueType::qaSaleAct), 0);
+    EXPECT_EQ(countOf(types, TQAIssueType::qaCowGain), 1) << "future months are examined";
+}
+
+TEST_F(QAChecks, ASaleWithoutAnActualWeightHasNoActualData) {
+    setRange(202006, 3);
+    TDairy& m = beefCows();
+    auto& sale = addEvent<TSale>(m, TMobEventType::etSale, date(2020, 7, 10));
+    sale.Sell().SetNumber(5);
+    ASSERT_EQ(sale.ActualSoldWt(), 0.0f);
+    const std::vector<TQAIssueType> types = fill();
+    EXPECT_EQ(countOf(types, TQAIssueType::qaSaleAct), 1);
+    EXPECT_EQ(countOf(types, TQAIssueType::qaSaleWt), 0);
+}
+
+TEST_F(QAChecks, ADairyTransferToAMissingMobIsOneIssuePerEvent) {
+    setRange(202006, 3);
+    TDairy& m = dairyCows();
+    for (const double when : {date(2020, 7, 10), date(2020, 8, 10)}) {
+        auto& transfer = addEvent<TTransferOut>(m, TMobEventType::etTransferOut, when);
+        transfer.Sell().SetNumber(5);
+        transfer.Dest().SetName("Dairy: Missing");
+    }
+    const std::vector<TQAIssueType> types = fill();
+    EXPECT_EQ(countOf(types, TQAIssueType::qaNoTransferDestMob), 2);
+    for (const TQAIssueType balance :
+         {TQAIssueType::qaSheepTr, TQAIssueType::qaBeefTr, TQAIssueType::qaDeerTr})
+        EXPECT_EQ(countOf(types, balance), 0);
+}
+
+TEST_F(QAChecks, OffFarmTransfersOfBeefMustBalance) {
+    setRange(202006, 3);
+    TDairy& m = beefCows();
+    auto& transfer = addEvent<TTransferOut>(m, TMobEventType::etTransferOut, date(2020, 7, 10));
+    transfer.Sell().SetNumber(5);
+    ASSERT_TRUE(transfer.Dest().OffFarm());
+    std::vector<TQAIssueType> types = fill();
+    ASSERT_GT(transfer.Sold(), 0);
+    EXPECT_EQ(countOf(types, TQAIssueType::qaBeefTr), 1);
+    EXPECT_EQ(countOf(types, TQAIssueType::qaSheepTr), 0);
+}
+
+TEST_F(QAChecks, GrazingMobsNeedContractsAndEnterprisesNeedIntake) {
+    setRange(202006, 3);
+    TDairy& m = dairyCows();
+    m.SetOwnership(TOwnership::osGrazedOff);
+    enterprise(TSpecies::spDairy, "Empty");
+    const std::vector<TQAIssueType> types = fill();
+    EXPECT_EQ(countOf(types, TQAIssueType::qaNoContract), 1);
+    // The grazed-off cows eat nothing on the farm either.
+    std::vector<std::string> noEnt;
+    for (int i = 0; i < qa().Count(); ++i)
+        if (qa().GetItem(i)->IssueType() == TQAIssueType::qaNoEnt)
+            noEnt.push_back(qa().GetItem(i)->ObjectName());
+    EXPECT_EQ(noEnt, (std::vector<std::string>{"Dairy", "Empty"}));
+    m.SetOwnership(TOwnership::osNormal);
+    noEnt.clear();
+    for (TQAIssueType type : fill())
+        if (type == TQAIssueType::qaNoContract) ADD_FAILURE() << "a mob of its own needs none";
+    for (int i = 0; i < qa().Count(); ++i)
+        if (qa().GetItem(i)->IssueType() == TQAIssueType::qaNoEnt)
+            noEnt.push_back(qa().GetItem(i)->ObjectName());
+    EXPECT_EQ(noEnt, std::vector<std::string>{"Empty"});
+}
+
+TEST_F(QAChecks, KeysOfIssuesNoLongerFoundArePurgedWithinATwelveMonthRun) {
+    for (const std::int32_t months : {12, 24}) {
+        SCOPED_TRACE(months);
+        setRange(202006, months);
+        qa().Exceptions().ClearWithoutUndo();
+        coverIn(202006);
+        const std::string noCovers = "0" + m_plan.Name();
+        qa().Exceptions().Add(noCovers);
+        qa().Exceptions().Add("99Gone");
+        ASSERT_EQ(countOf(fill(), TQAIssueType::qaNoCover), 1);
+        EXPECT_TRUE(qa().GetItem(0)->Ignore());
+        std::vector<std::string> kept = {noCovers};
+        if (months > 12) kept.push_back("99Gone");
+        EXPECT_EQ(keysOf(qa()), kept);
     }
 }
 
