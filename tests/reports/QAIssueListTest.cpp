@@ -415,7 +415,9 @@ TEST_F(QAChecks, CoversAreMissingForTwoAdjacentExaminedMonths) {
         }
         const std::vector<TQAIssueType> types = fill();
         EXPECT_EQ(countOf(types, TQAIssueType::qaNoCover), c.issues);
-        if (c.issues) EXPECT_EQ(qa().GetItem(0)->ObjectName(), m_plan.Name());
+        if (c.issues) {
+            EXPECT_EQ(qa().GetItem(0)->ObjectName(), m_plan.Name());
+        }
     }
 }
 
