@@ -32,7 +32,7 @@
 #include "stock/SexObject.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "farm/MonthPeriodList.h"
-#include "farm/MonthlyReportData.h"
+#include "reports/MonthlyReportData.h"
 #include "pasture/MultiBlockPastureModel.h"
 #include "land/OldCoverData.h"
 #include "farm/OverseerPlanFields.h"

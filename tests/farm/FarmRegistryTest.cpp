@@ -23,7 +23,7 @@
 #include "herd/MatingSpreadList.h"
 #include "finance/MilkContractList.h"
 #include "herd/MobCluster.h"
-#include "farm/MonthlyReportData.h"
+#include "reports/MonthlyReportData.h"
 #include "pasture/MultiBlockPastureModel.h"
 #include "land/OldCoverData.h"
 #include "farm/OpenFarmList.h"

@@ -4,7 +4,6 @@
 #include "Common/FileVersion.h"
 #include "farm/DSMInfo.h"
 #include "farm/Farm.h"
-#include "farm/MonthlyReportData.h"
 #include "farm/OverseerBlockFields.h"
 #include "farm/OverseerPlanFields.h"
 #include "platform/rtl/Error.h"
@@ -95,10 +94,6 @@ std::vector<std::uint8_t> bytesOf(const std::function<void(MemoryStream&)>& buil
     return s.Bytes();
 }
 
-void zeros(MemoryStream& s, int words) {
-    for (int i = 0; i < words; ++i) s.WriteInt32(0);
-}
-
 // An optional value of the legacy form: its flag, then its value.
 void optionalValue(MemoryStream& s, bool present, std::int32_t value = 0) {
     s.WriteUInt8(present ? 1 : 0);
@@ -116,11 +111,6 @@ struct EmptyBody {
 
 std::vector<EmptyBody> emptyBodies() {
     return {
-        // The current report (name, months, 24 empty lists and series, memos, notes), then no
-        // archived reports; before 6505 the archived reports alone.
-        {"monthly reports", [] { return std::make_unique<TMonthlyReportData>(nullptr); },
-         bytesOf([](MemoryStream& s) { zeros(s, 30); }), 6504,
-         bytesOf([](MemoryStream& s) { zeros(s, 1); })},
         {"plan's nutrient-budget inputs",
          [] { return std::make_unique<TOverseerPlanFields>(nullptr); },
          bytesOf([](MemoryStream& s) { optionalValue(s, false); }), 6367,
@@ -162,10 +152,6 @@ TEST(LaterBody, PlaceholdersWriteAndReadTheirEmptyLegacyBodies) {
 
 // What the placeholders cannot keep yet is refused, and the farm's reader names it.
 TEST(LaterBody, PlaceholderBodiesHoldingRecordsAreRefused) {
-    const auto text = [](MemoryStream& s, const std::string& value) {
-        s.WriteInt32(static_cast<std::int32_t>(value.size()));
-        s.Write(value);
-    };
     const struct {
         const char* name;
         const char* field;
@@ -173,31 +159,6 @@ TEST(LaterBody, PlaceholderBodiesHoldingRecordsAreRefused) {
         std::vector<std::uint8_t> bytes;
         const char* what;
     } cases[] = {
-        {"notes of the current report", "FMonthlyReports",
-         [] { return std::make_unique<TMonthlyReportData>(nullptr); },
-         bytesOf([&](MemoryStream& s) {
-             zeros(s, 28);
-             text(s, "Dry autumn");
-             zeros(s, 1);
-         }),
-         "monthly reports are"},
-        {"a birth of the current report", "FMonthlyReports",
-         [] { return std::make_unique<TMonthlyReportData>(nullptr); },
-         bytesOf([](MemoryStream& s) {
-             zeros(s, 3);
-             s.WriteInt32(1);
-             zeros(s, 40);
-         }),
-         "monthly reports are"},
-        {"an archived report", "FMonthlyReports",
-         [] { return std::make_unique<TMonthlyReportData>(nullptr); },
-         bytesOf([&](MemoryStream& s) {
-             zeros(s, 29);
-             s.WriteInt32(1);
-             text(s, "June 2020");
-             zeros(s, 40);
-         }),
-         "monthly reports are"},
         {"a region", "FOverseer", [] { return std::make_unique<TOverseerPlanFields>(nullptr); },
          bytesOf([](MemoryStream& s) { optionalValue(s, true, 3); }), "overseer is"},
         {"a spare quantity", "FOverseer",
