@@ -3,6 +3,10 @@
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
 #include "Common/MonthCode.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "farm/Plan.h"
+#include "herd/MobList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "reports/MonthlyReportEvents.h"
@@ -35,6 +39,16 @@ TMonthlyReport* ReportOf(const TUndoObject& section) {
     for (TUndoObject* o = section.Parent(); o; o = o->Parent())
         if (auto* report = dynamic_cast<TMonthlyReport*>(o)) return report;
     return nullptr;
+}
+
+std::vector<TMob*> ReportMobsOf(TPlan& plan) {
+    std::vector<TMob*> mobs;
+    TEnterpriseList& enterprises = plan.Enterprises();
+    for (int e = 0; e < enterprises.Count(); ++e) {
+        TMobList& list = enterprises.GetEnterprise(e)->Mobs();
+        for (int m = 0; m < list.Count(); ++m) mobs.push_back(list.GetMob(m));
+    }
+    return mobs;
 }
 
 TMonthlyReport::TMonthlyReport(TUndoObject* parent)
@@ -85,6 +99,13 @@ std::vector<std::int32_t> TMonthlyReport::MonthCodes() const {
     return codes;
 }
 
+std::vector<TReportThird> TMonthlyReport::Thirds() const {
+    std::vector<TReportThird> thirds;
+    for (const std::int32_t code : MonthCodes())
+        for (std::int32_t sub = 1; sub <= 3; ++sub) thirds.push_back({code, sub});
+    return thirds;
+}
+
 int TMonthlyReport::ColCount() const {
     // As many thirds as the month walk fills: one month when Code2 is earlier.
     return 3 * std::max(0, MonthsBetweenCodes(Code1(), Code2())) + 4;
@@ -119,6 +140,11 @@ void TMonthlyReport::Fill(TPlan& plan) {
     requireMonths();
     const SuppressGuard quiet(*this);
     FEvents->Fill(plan);
+    FStockRec->Fill(plan);
+    FSupps->Fill(plan);
+    FFeeding->Fill(plan);
+    FLand->Fill(plan);
+    FLivestock->Fill(plan);
     FGeneral->Fill(plan);
 }
 
