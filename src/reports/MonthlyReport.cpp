@@ -28,7 +28,7 @@ namespace {
 // The first legacy version whose reports hold a general section instead of an author text.
 constexpr std::int16_t GeneralSectionVersion = 6504;
 
-bool isMonthCode(std::int32_t code) {
+bool reportIsMonthCode(std::int32_t code) {
     const std::int32_t month = code % 100;
     return code > 100 && month >= 1 && month <= 12;
 }
@@ -84,7 +84,7 @@ const ChildTable& TMonthlyReport::Children() {
 
 void TMonthlyReport::requireMonths() const {
     // Month 0 is what every current report holds after a legacy read.
-    if (!isMonthCode(Code1()) || !isMonthCode(Code2()))
+    if (!reportIsMonthCode(Code1()) || !reportIsMonthCode(Code2()))
         throw Error("Choose the report's months first.");
 }
 
