@@ -354,7 +354,7 @@ bool TQARow::GetEditable(TPlan& plan) const {
         TMob* mob = qaMobOf(plan, FTag);
         return mob && mob->OpenState() != TOpenState::osAged;
     }
-    // As specified, the unbuilt deer and wool rows answer true; their edits change nothing.
+    // The deer and wool rows, never built, answer true; their edits change nothing.
     return (FRowType >= R::qaVSpiker && FRowType <= R::qaVelveting) ||
            (FRowType >= R::qaWool1 && FRowType <= R::qaShear3);
 }
