@@ -264,7 +264,7 @@ TEST_F(DataDumpTest, WithoutAScreenFillCSVNamesItsTableAndNoFileIsWritten) {
     EXPECT_FALSE(FindDataDumpFrame("TFrameProfitability"));
 }
 
-TEST_F(DataDumpTest, UnderADecimalCommaNumbersKeepTheirFullStop) {
+TEST_F(DataDumpTest, NumbersAreRoundedToTheirDecimalsAndKeepAFullStopUnderADecimalComma) {
     TPlan& plan = emptyPlan();
     auto& block = *static_cast<TPastoralBlock*>(plan.Blocks().PastoralList().AddItem());
     block.SetName("Flat");
@@ -276,28 +276,31 @@ TEST_F(DataDumpTest, UnderADecimalCommaNumbersKeepTheirFullStop) {
     nitrogen.SetArea(1234.56f);
     nitrogen.SetRate(1.0f);
     nitrogen.SetResponse(10.0f);
+    const StandInScreens screens(nullptr, 1234.56);
     FormatSettings comma;
     comma.DecimalSeparator = ',';
     comma.ThousandSeparator = '.';
-    const FormatSettingsGuard format(comma);
-    const StandInScreens screens(nullptr, 1234.56);
-    TDataDump dump;
-    dump.FillCSV(plan);
-    const Lines& csv = dump.CSV();
-    const auto find = [&csv](const std::string& start) {
-        for (const std::string& line : csv)
-            if (line.rfind(start, 0) == 0) return line;
-        return std::string();
-    };
-    // The name loses its comma and the header keeps four fields.
-    EXPECT_EQ(find(",Units"), ",Units,Total,Urea early");
-    EXPECT_EQ(find("Date"), "Date,,,08 Sep");
-    EXPECT_EQ(find("Area"), "Area,ha,1234.6,1234.6");
-    EXPECT_EQ(find("Amount"), "Amount,kgN,1235,1235");
-    EXPECT_EQ(find("Rate"), "Rate,kgN/ha,,1");
-    // A screen's number formatted when it is refreshed keeps its decimal too.
-    EXPECT_EQ(find("Number"), "Number,1234.6");
-    EXPECT_EQ(CurrentFormat().DecimalSeparator, ',');
+    for (const bool isComma : {false, true}) {
+        SCOPED_TRACE(isComma ? "decimal comma" : "default");
+        const FormatSettingsGuard format(isComma ? comma : FormatSettings());
+        TDataDump dump;
+        dump.FillCSV(plan);
+        const Lines& csv = dump.CSV();
+        const auto find = [&csv](const std::string& start) {
+            for (const std::string& line : csv)
+                if (line.rfind(start, 0) == 0) return line;
+            return std::string();
+        };
+        // The name loses its comma and the header keeps four fields.
+        EXPECT_EQ(find(",Units"), ",Units,Total,Urea early");
+        EXPECT_EQ(find("Date"), "Date,,,08 Sep");
+        EXPECT_EQ(find("Area"), "Area,ha,1234.6,1234.6");
+        EXPECT_EQ(find("Amount"), "Amount,kgN,1235,1235");
+        EXPECT_EQ(find("Rate"), "Rate,kgN/ha,,1");
+        // A screen's number formatted when it is refreshed keeps its decimal too.
+        EXPECT_EQ(find("Number"), "Number,1234.6");
+        EXPECT_EQ(CurrentFormat().DecimalSeparator, isComma ? ',' : '.');
+    }
 }
 
 // ---- The builders on small plans ----
