@@ -87,6 +87,7 @@ void TDataDump::FillFromFrame(const std::string& AClass, TStoreObject* AObject,
     const TDataDumpFrameClass maker = FindDataDumpFrame(AClass);
     if (!maker) throw Error(missingFrameMessage(ACaption));
     std::unique_ptr<TDataDumpFrame> frame = maker();
+    if (!frame) throw Error(missingFrameMessage(ACaption));
     FCSVTmp.clear();
     frame->SetTenDaily(TenDaily);
     frame->SetSelObject(AObject);

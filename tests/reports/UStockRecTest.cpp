@@ -211,6 +211,33 @@ TEST_F(StockRecTest, EventsCountByKindAndOnlyInsideTheDisplayRange) {
     EXPECT_EQ(list.Count(), 13);
 }
 
+TEST_F(StockRecTest, WithAnOffsetTheDisplayMonthsAreReadAtTheirRunMonths) {
+    fillMonths(20);
+    addEvent<TDisposeEvent>(TMobEventType::etSale, date(2020, 8, 10)).SetSold(5);
+    events().RefreshSets();
+    // The display range a year before the run, one year of offset.
+    setDisplay(201906, 12);
+    m_farm.FarmCal()->SetOffsetYears(1);
+    TRecStockClassList list;
+    list.Cal = m_farm.FarmCal();
+    list.FillAllStockClasses(TSpecies::spDairy);
+    list.FillFromMob(*m_farm.FarmCal(), *m_mob, TSpecies::spDairy, false, false, true);
+    const TRecStockClass& r1 = list.GetByName("R1 Heifer");
+    const TRecStockClass& r2 = list.GetByName("R2 Heifer");
+    EXPECT_EQ(r1.Open, 20);
+    EXPECT_EQ(r2.Close, 19);
+    EXPECT_EQ(r2.Sell, 5);
+    // By month under the display month's own code.
+    EXPECT_EQ(r2.GetByMonth(201908), 19);
+    EXPECT_EQ(r2.GetByMonth(202008), 0);
+    // Without the offset the same display range finds no periods and no events.
+    TRecStockClassList plain;
+    plain.FillAllStockClasses(TSpecies::spDairy);
+    plain.FillFromMob(*m_farm.FarmCal(), *m_mob, TSpecies::spDairy, false, false, false);
+    plain.PurgeEmpties();
+    EXPECT_EQ(plain.Count(), 0);
+}
+
 TEST_F(StockRecTest, ByMonthNumbersAloneDoNotKeepAClass) {
     TRecStockClassList list;
     list.GetByName("Old class").SetByMonth(202006, 12);
