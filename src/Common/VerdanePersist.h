@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/PanelAlign.h"
 #include "Common/PersistList.h"
 #include "platform/ini/IniFile.h"
 
@@ -51,8 +52,6 @@ public:
     virtual void setBounds(const WindowBounds& bounds) = 0;
     virtual void setMaximised(bool maximised) = 0;
 };
-
-enum class PanelAlign { None, Top, Bottom, Left, Right, Client, Custom };
 
 // What LoadPanel and SavePanel need of a docked panel.
 class PersistedPanel {

@@ -14,6 +14,7 @@
 #include "herd/Mob.h"
 #include "herd/StockPeriodList.h"
 #include "herd/StockPeriodListSet.h"
+#include "indicators/DSMData.h"
 #include "indicators/GHData.h"
 #include "indicators/ProdData.h"
 #include "land/LandPeriodListSet.h"
@@ -242,6 +243,7 @@ void TColumnDump::prepare() {
         if (!done) {
             if (which == TIndicatorRoot::irProduction) prepareProduction();
             if (which == TIndicatorRoot::irGHG) prepareGHG();
+            if (which == TIndicatorRoot::irDSM) prepareDSM();
             PrepareIndicators(which);
         }
         done = true;
@@ -348,6 +350,16 @@ void TColumnDump::prepareGHG() {
     else
         return;
     m_ghg = std::move(data);
+}
+
+void TColumnDump::prepareDSM() {
+    m_dsm = std::make_unique<TDSMData>();
+    if (auto* asFarm = dynamic_cast<TFarm*>(Operand)) m_dsm->FillFromPlan(*asFarm->Plan());
+}
+
+std::optional<std::string> TColumnDump::DSMText(std::int32_t periodIndex, std::string_view rest) {
+    if (!m_dsm || rest.empty()) return std::nullopt;
+    return m_dsm->StringByName(periodIndex, rest);
 }
 
 TDataNode* TColumnDump::GHGNode(const TColumnDumpPeriod& period) {
@@ -643,6 +655,9 @@ void TColumnDump::WriteAvailableColumnList(std::ostream& out, std::string_view f
     listSet(plan.ModelPeriods().AllUnits(), "model");
     listSet(plan.FinancialPeriods(), "financial");
     listSet(plan.MilkPeriods(), "milk");
+    TDSMData dsm;
+    dsm.FillFromPlan(plan);
+    dsm.ListAllColumns(lines, "dsm", filter);
     ListIndicatorColumns(TIndicatorRoot::irDSM, lines, filter, compact);
     TProdData production;
     production.FillFromPlan(plan, -1, false);

@@ -15,6 +15,7 @@
 namespace verdane {
 
 class TDataNode;
+class TDSMData;
 class TFarm;
 class TGHData;
 class TLandPeriodList;
@@ -78,15 +79,14 @@ public:
     std::string LookupValue(std::string_view key, const TColumnDumpPeriod& period);
 
 protected:
-    // The greenhouse-gas, data-export and production sets are made by the indicator layer; a
-    // dump without one answers no node and no text for their roots. The hooks are called once
-    // per dump before the first key of that root, and per year of annual rows.
+    // The greenhouse-gas, data-export and production sets are made once per dump before the
+    // first key of their root; the hooks are called then, and per year of annual rows.
     enum class TIndicatorRoot : std::uint8_t { irProduction, irDSM, irGHG };
     virtual void PrepareIndicators(TIndicatorRoot root) {}
     virtual void RebuildIndicatorDisplays() {}
-    virtual std::optional<std::string> DSMText(std::int32_t periodIndex, std::string_view rest) {
-        return std::nullopt;
-    }
+    // The data-export text of a period index and the rest of a key; none before the table is
+    // made.
+    virtual std::optional<std::string> DSMText(std::int32_t periodIndex, std::string_view rest);
     // The greenhouse-gas node of a month (third 0) or third, or of the display range; none for
     // days or before the set is made.
     virtual TDataNode* GHGNode(const TColumnDumpPeriod& period);
@@ -114,6 +114,9 @@ private:
     // The operand's greenhouse gas over the run range, built once per dump; none for a block
     // that is not pastoral.
     void prepareGHG();
+    // The data-export table, filled from the working plan when the operand is a farm; other
+    // operands keep it empty, so their keys name a column not found.
+    void prepareDSM();
 
     std::unique_ptr<TReportDumpList> m_reports;
     std::vector<std::string> m_keys;
@@ -128,6 +131,7 @@ private:
     bool m_prepared[3] = {false, false, false};
     std::unique_ptr<TProdData> m_production;
     std::unique_ptr<TGHData> m_ghg;
+    std::unique_ptr<TDSMData> m_dsm;
 };
 
 }  // namespace verdane

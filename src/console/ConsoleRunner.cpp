@@ -7,7 +7,10 @@
 #include "console/ColumnDump.h"
 #include "console/CommandLine.h"
 #include "console/HelpText.h"
+#include "console/KPIDump.h"
+#include "console/MetaDataDump.h"
 #include "console/OperandSource.h"
+#include "console/PageDump.h"
 #include "console/TreeOutline.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
@@ -112,6 +115,44 @@ void writeOutput(const std::string& name, std::ostream& out,
 void writeBytes(std::ostream& out, const std::vector<std::uint8_t>& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// Whether this build writes the report or page of that name: the version page always, other
+// pages once the screens have registered their writer. The console's cover reports are not
+// built yet.
+bool reportAvailable(const std::string& name) {
+    const std::string page = lowerCase(name);
+    if (page == "cover3" || page == "cover4") return false;
+    return page == "version" || PageDumpWriter() != nullptr;
+}
+
+// The first operand, which the dump needs to be the farm.
+TFarm& farmOperand(const TConsoleOperandList& operands, const std::string& dump) {
+    if (operands.Count() == 0) throw Error("No operand was selected.");
+    auto* farm = dynamic_cast<TFarm*>(operands.GetOperand(0).Operand);
+    if (!farm) throw Error("The " + dump + " needs the farm as its operand (/F, the default).");
+    return *farm;
+}
+
+// What an output file holds, written first into its replacement so that a page is appended;
+// nothing for the standard output or a device, which are written as they are.
+void keepOutputContent(const std::string& name, std::ostream& to) {
+    if (name.empty()) return;
+    const std::string failed = "Cannot append to the output file \"" + name + "\": ";
+    std::error_code error;
+    if (!fs::exists(name, error)) throw Error(failed + "it does not exist.");
+    if (!fs::is_regular_file(name, error)) return;
+    std::ifstream in(name, std::ios::binary);
+    if (!in) throw Error(failed + std::strerror(errno) + ".");
+    std::copy(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(),
+              std::ostreambuf_iterator<char>(to));
+    if (in.bad()) throw Error(failed + "it cannot be read.");
 }
 
 }  // namespace
@@ -279,9 +320,13 @@ int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, st
             break;
         case TCSOutput::csMeta:
         case TCSOutput::csKPI:
+            break;
         case TCSOutput::csReport:
-            err << "This console action is not available yet.\n";
-            return 2;
+            if (!reportAvailable(params.Report().Name())) {
+                err << "This console action is not available yet.\n";
+                return 2;
+            }
+            break;
         }
         CheckOutputFile(params.InFile().Name(), output);
         // What the loader would show in a message box; its line breaks are carriage returns.
@@ -372,9 +417,52 @@ void TVerdaneConsole::farmOutput(const TConsoleParams& params, TFarm& farm, std:
             to << text;
         }
         return;
+    case TCSOutput::csMeta: {
+        TMetaDataDump dump;
+        if (params.Format() == TColumnDumpFormat::cfText) dump.Format = TMetaDataDumpFormat::mfText;
+        if (params.Format() == TColumnDumpFormat::cfJSON) dump.Format = TMetaDataDumpFormat::mfJSON;
+        dump.Build(farmOperand(m_operands, "metadata dump"));
+        dump.WriteTo(to);
+        return;
+    }
+    case TCSOutput::csKPI: {
+        TKPIDump dump;
+        if (params.Interval() == TColumnDumpInterval::ciMonthly)
+            dump.Interval = TKPIInterval::kpMonth;
+        if (params.Interval() == TColumnDumpInterval::ciTenDaily)
+            dump.Interval = TKPIInterval::kpTenDay;
+        if (params.Format() == TColumnDumpFormat::cfText) dump.Format = TKPIDumpFormat::kfText;
+        if (params.Format() == TColumnDumpFormat::cfJSON) dump.Format = TKPIDumpFormat::kfJSON;
+        dump.Build(farmOperand(m_operands, "KPI dump"));
+        dump.WriteTo(to);
+        return;
+    }
+    case TCSOutput::csReport:
+        writePage(params, to);
+        return;
     default:
         throw Error("This console action is not available yet.");
     }
+}
+
+void TVerdaneConsole::writePage(const TConsoleParams& params, std::ostream& to) {
+    const std::string name = params.Report().Name();
+    if (m_operands.Count() == 0) throw Error("No operand was selected.");
+    // The one page that needs no screen: written anew whatever /A says.
+    if (lowerCase(name) == "version") {
+        writeLines(to, {GetVersionString()});
+        return;
+    }
+    TPageDumpRequest request;
+    request.SelObject = m_operands.GetOperand(0).Operand;
+    request.SelUnit = -1;
+    request.PageName = name;
+    request.DataBandOnly = params.DataBandOnly().Active();
+    request.Append = params.Append().Active();
+    if (request.Append) keepOutputContent(params.OutFile().Name(), to);
+    TPageDumpWriter* writer = PageDumpWriter();
+    if (!writer || !writer->DataDumpPage(request, to))
+        throw Error("No page is named \"" + name + "\".");
 }
 
 }  // namespace verdane

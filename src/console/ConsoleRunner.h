@@ -48,6 +48,8 @@ private:
     void columnHelp(const TConsoleParams& params, std::ostream& to);
     // A farm action's output.
     void farmOutput(const TConsoleParams& params, TFarm& farm, std::ostream& to);
+    // A page of the first operand (the report action for any name but the cover reports).
+    void writePage(const TConsoleParams& params, std::ostream& to);
 
     TFarmData& m_root;
     TConsoleOperandList m_operands;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/EditPanel.h"
+#include "controls/model/ControlTypes.h"
 
 #include <cstdint>
 #include <string>
@@ -29,8 +30,6 @@ struct NumberFieldRangeCheck {
     int Beeps = 0;
 };
 NumberFieldRangeCheck ClampToFieldRange(float value, float rangeMin, float rangeMax);
-
-enum class TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
 
 // The captioned number input: an edit box that takes digits, "-" and "." only, holding a single
 // shown with Decimals decimals (7 significant digits). Validation clamps the value into

@@ -35,7 +35,9 @@ TStockPeriodList& stockOfUnit(TStockPeriodListSet& set, int unit) {
 float eatenOn(TStockPeriodList& list, std::int32_t day, char code) {
     TStockPeriod* period = list.GetByDate(day);
     if (!period) return 0;
-    return period->Data().OnFarm().All().Demand().Total().Eaten().StdDM().GetDailyByCode(code);
+    return period->withData([code](TStockData& data) {
+        return data.OnFarm().All().Demand().Total().Eaten().StdDM().GetDailyByCode(code);
+    });
 }
 
 // A row for each of the mobs that is not grazed off, in list order.

@@ -76,11 +76,14 @@ void TEnterprise::FillStockPeriods(TPeriodList& sender) {
             const bool onFarm = !grazedOff.contains(source.Parent());
             TStockPeriodSet& matched =
                 list.FindOrCreateToMatch(from.StartDateInt(), from.EndDateInt(), firstOfList);
-            for (int i = 0; i < matched.Count(); ++i) {
-                TStockData& into = matched.GetPeriod(i)->Data();
-                into.InclOffFarm().AddFrom(from.Data().InclOffFarm());
-                if (onFarm) into.OnFarm().AddFrom(from.Data().OnFarm());
-            }
+            from.withData([&](TStockData& added) {
+                for (int i = 0; i < matched.Count(); ++i) {
+                    matched.GetPeriod(i)->withData([&](TStockData& into) {
+                        into.InclOffFarm().AddFrom(added.InclOffFarm());
+                        if (onFarm) into.OnFarm().AddFrom(added.OnFarm());
+                    });
+                }
+            });
         });
 }
 

@@ -11,7 +11,7 @@
 #include "finance/ContractLists.h"
 #include "herd/DairyBreeding.h"
 #include "finance/DairyShareList.h"
-#include "farm/DSMInfo.h"
+#include "indicators/DSMInfo.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "herd/Mob.h"

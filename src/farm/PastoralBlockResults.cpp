@@ -186,7 +186,7 @@ NitrogenOn nitrogenOn(const TNitrogenList& nitrogen, double mid, std::span<const
 // got them.
 TStockPeriod& refreshed(TStockPeriodList& list, int i, std::int32_t start, std::int32_t end) {
     auto& period = static_cast<TStockPeriod&>(*list.GetItem(i));
-    period.Data().ForgetAreas();
+    period.forgetAreas();
     if (period.StartDateInt() == start && period.EndDateInt() == end) return period;
     period.SetStartDate(0);
     period.SetEndDate(0);
@@ -330,9 +330,9 @@ void TPastoralBlock::FillStockPeriods(TPeriodList& sender) {
             // Both branches scaled by the share of the model period: the whole tree.
             if (const auto* model =
                     static_cast<const TModelPeriod*>(models[static_cast<std::size_t>(i)]))
-                period.Data().CopyScaledFrom(from.Data(), model->Prop());
+                period.copyScaledDataFrom(from, model->Prop());
             else
-                period.Data().CopyFrom(from.Data());
+                period.copyDataFrom(from);
         }
     }
     list.RefreshSets();

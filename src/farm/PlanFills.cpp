@@ -95,7 +95,7 @@ void setTargetCovers(const MonthCovers& previous, const MonthCovers& now, float 
 void forgetStockGrazeAreas(TStockPeriodListSet& stock) {
     const auto forget = [](TPeriodList& list) {
         for (int i = 0; i < list.GetItemCount(); ++i)
-            static_cast<TStockPeriod&>(*list.GetItem(i)).Data().ForgetAreas();
+            static_cast<TStockPeriod&>(*list.GetItem(i)).forgetAreas();
     };
     forget(stock.AllUnits());
     for (int i = 0; i < stock.Count(); ++i) forget(stock.GetItem(i));

@@ -27,6 +27,9 @@
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace verdane {
 
 const ClassInfo& TEventList::Info = RegisterClass<TEventList>("TEventList");
@@ -321,6 +324,13 @@ void TEventList::AdjustForUnitDeletion(std::int32_t unitIndex) {
 }
 
 bool TEventList::JustWeaned(double date) const {
+    if (m_weaningDates) {
+        // The latest weaning on or before the date is the nearest one before it.
+        const auto after = std::upper_bound(m_weaningDates->begin(), m_weaningDates->end(), date);
+        if (after == m_weaningDates->begin()) return false;
+        const double since = date - *std::prev(after);
+        return since >= 0 && since < 3;
+    }
     for (int i = 0; i < Count(); ++i) {
         const TMobEvent& event = *GetEvent(i);
         if (event.EventType() != TMobEventType::etWeanIn) continue;
@@ -328,6 +338,21 @@ bool TEventList::JustWeaned(double date) const {
         if (since >= 0 && since < 3) return true;
     }
     return false;
+}
+
+WeaningDatesGuard::WeaningDatesGuard(const TEventList& list)
+    : m_list(list), m_isOutermost(!list.m_weaningDates) {
+    if (!m_isOutermost) return;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TMobEvent& event = *list.GetEvent(i);
+        if (event.EventType() == TMobEventType::etWeanIn) m_dates.push_back(event.EventDate());
+    }
+    std::sort(m_dates.begin(), m_dates.end());
+    list.m_weaningDates = &m_dates;
+}
+
+WeaningDatesGuard::~WeaningDatesGuard() {
+    if (m_isOutermost) m_list.m_weaningDates = nullptr;
 }
 
 bool TEventList::WithholdOn(double date) const {

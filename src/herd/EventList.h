@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace verdane {
 
@@ -139,7 +140,8 @@ public:
     // Some mated mating of the opening purchase, of a purchase or transfer in, or of the list
     // calves after the display start less a year and before the display end.
     bool AnyLactation() const;
-    // A weaning is dated on the day or one or two days before it.
+    // A weaning is dated on the day or one or two days before it. Scans the events, unless a
+    // WeaningDatesGuard holds their weaning dates.
     bool JustWeaned(double date) const;
     // Milk is withheld on the date: a management event lies before it by at most its
     // withholding days.
@@ -166,7 +168,11 @@ private:
     template <class Test>
     int countWritten(Test written) const;
 
+    friend class WeaningDatesGuard;
+
     TMobEvent* FCurrentEvent = nullptr;
+    // The weaning dates, sorted, while a WeaningDatesGuard lives.
+    mutable const std::vector<double>* m_weaningDates = nullptr;
     std::unique_ptr<TPurchase> FInitial;
     std::unique_ptr<TEventSets> FMonthsByCode;
     std::unique_ptr<TEventSet> FAll;
@@ -174,6 +180,22 @@ private:
     std::unique_ptr<TEventSet> FDisplaySoFar;
     std::array<std::unique_ptr<TMonthlyInteger>, 3> FMonthInitialUID;
     std::array<std::unique_ptr<TMonthlyInteger>, 3> FMonthFinalUID;
+};
+
+// While it lives, the list's JustWeaned answers from the weaning dates the list held when the
+// guard was made, in a search instead of a scan: for a pass that reads many events and changes
+// none (a production fill asks it of every opening and acquisition). Guards of one list nest.
+class WeaningDatesGuard {
+public:
+    explicit WeaningDatesGuard(const TEventList& list);
+    ~WeaningDatesGuard();
+    WeaningDatesGuard(const WeaningDatesGuard&) = delete;
+    WeaningDatesGuard& operator=(const WeaningDatesGuard&) = delete;
+
+private:
+    const TEventList& m_list;
+    bool m_isOutermost;
+    std::vector<double> m_dates;
 };
 
 }  // namespace verdane

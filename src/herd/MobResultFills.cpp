@@ -202,13 +202,14 @@ void TMob::FillStockPeriods(TPeriodList& sender) {
         TStockPeriod& period = list.Add();
         period.SetStartDate(x.StartDate());
         period.SetEndDate(x.EndDate());
-        TStockData& data = period.Data();
-        data.InclOffFarm().FillFromMobPeriod(x, next, 1.0f, 1.0f, 1.0f);
-        if (grazedOff)
-            data.OnFarm().FillFromMobPeriod(x, next, 0.0f, 0.0f, 0.0f);
-        else
-            data.OnFarm().FillFromMobPeriod(x, next, x.Dry().POnFarm(), x.Lact().POnFarm(),
-                                            x.All().POnFarm());
+        period.withData([&](TStockData& data) {
+            data.InclOffFarm().FillFromMobPeriod(x, next, 1.0f, 1.0f, 1.0f);
+            if (grazedOff)
+                data.OnFarm().FillFromMobPeriod(x, next, 0.0f, 0.0f, 0.0f);
+            else
+                data.OnFarm().FillFromMobPeriod(x, next, x.Dry().POnFarm(), x.Lact().POnFarm(),
+                                                x.All().POnFarm());
+        });
     }
     list.RefreshSets();
 }

@@ -43,11 +43,16 @@ public:
     void Clear() override;
     // The area caches alone: for a node whose figures are about to be overwritten whole.
     void ForgetAreas();
+    // The graze area as cached, -1 when not known: the state a period keeps of its tree.
+    float storedGrazeArea() const { return FGrazeArea; }
+    void setStoredGrazeArea(float area) { FGrazeArea = area; }
     // Clear and SetDays in one pass, the diets' shares back to 0: the data of a new period over
     // the days.
     void renew(float days);
 
 private:
+    friend class TStockDataLoan;
+
     // The parent list when the node has dates (an empty set has none).
     TStockPeriodList* listWithDays() const;
 

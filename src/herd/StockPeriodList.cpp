@@ -82,26 +82,38 @@ float TStockPeriodList::AvgNumberBetween(char code, std::int32_t first, std::int
     EnsureFilled();
     double sum = 0.0;
     int days = 0;
-    // Walks the periods alongside the days, so the cost is days plus periods.
+    // Walks the periods alongside the days, so the cost is days plus periods; a period's
+    // figure is read once for all its days.
     const TStockPeriod* period = nullptr;
+    float value = 0.0f;
     for (std::int32_t d = first; d <= last; ++d) {
-        if (!period || d > period->EndDateInt()) period = GetByDate(d);
+        if (!period || d > period->EndDateInt()) {
+            period = GetByDate(d);
+            if (period)
+                value = period->withData([code, onFarm](const TStockData& data) {
+                    const TStockSubData& branch = onFarm ? data.OnFarm() : data.InclOffFarm();
+                    switch (code) {
+                        case 'H':
+                            return branch.All().Number().Daily();
+                        case 'M':
+                        case 'X':
+                            return branch.NumTAD().Daily() + branch.NumOAD().Daily();
+                        case 'N':
+                            return branch.NumMilked().Daily();
+                        default:
+                            return 0.0f;
+                    }
+                });
+        }
         if (!period || d < period->StartDateInt()) continue;
-        const TStockSubData& branch =
-            onFarm ? period->Data().OnFarm() : period->Data().InclOffFarm();
         switch (code) {
             case 'H':
-                sum += branch.All().Number().Daily();
-                break;
             case 'M':
-                sum += branch.NumTAD().Daily() + branch.NumOAD().Daily();
-                break;
             case 'N':
-                sum += branch.NumMilked().Daily();
+                sum += value;
                 break;
             case 'X':
-                sum = std::max(
-                    sum, static_cast<double>(branch.NumTAD().Daily() + branch.NumOAD().Daily()));
+                sum = std::max(sum, static_cast<double>(value));
                 break;
             default:
                 break;

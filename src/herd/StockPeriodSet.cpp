@@ -8,8 +8,8 @@ namespace verdane {
 
 namespace {
 
-float dailyDMEaten(const TStockPeriod& period) {
-    return period.Data().InclOffFarm().All().Demand().GetTotDMEaten(true);
+float dailyDMEaten(const TStockData& data) {
+    return data.InclOffFarm().All().Demand().GetTotDMEaten(true);
 }
 
 float perArea(float value, float area) {
@@ -21,10 +21,15 @@ bool inSpringPeak(const TStockPeriod& period) {
     return period.Month() == 10 || (period.Month() == 11 && period.EndDay() <= 10);
 }
 
+// value(period, data) of each period but the first.
 template <class Value>
 float peakAfterFirst(const TStockPeriodSet& set, Value value) {
     float peak = 0.0f;
-    for (int i = 1; i < set.Count(); ++i) peak = std::max(peak, value(*set.GetPeriod(i)));
+    for (int i = 1; i < set.Count(); ++i) {
+        const TStockPeriod& period = *set.GetPeriod(i);
+        peak =
+            std::max(peak, period.withData([&](TStockData& data) { return value(period, data); }));
+    }
     return peak;
 }
 
@@ -46,7 +51,9 @@ TStockData& TStockPeriodSet::Data() {
     if (FData->Intact()) return *FData;
     FData->Clear();
     const int count = Count();
-    for (int i = 0; i < count; ++i) FData->AddAdjacent(GetPeriod(i)->Data(), i == 0, i == count - 1);
+    for (int i = 0; i < count; ++i)
+        GetPeriod(i)->withData(
+            [&](TStockData& data) { FData->AddAdjacent(data, i == 0, i == count - 1); });
     FData->SetIntact(true);
     return *FData;
 }
@@ -65,43 +72,44 @@ void TStockPeriodSet::SetDays(std::int32_t days) {
 }
 
 float TStockPeriodSet::MaxDailyDM() const {
-    return peakAfterFirst(*this, dailyDMEaten);
+    return peakAfterFirst(
+        *this, [](const TStockPeriod&, const TStockData& data) { return dailyDMEaten(data); });
 }
 
 float TStockPeriodSet::MaxDailyDMPerGrazeHa() const {
-    return peakAfterFirst(*this, [](const TStockPeriod& period) {
-        return perArea(dailyDMEaten(period), period.Data().GetGrazeArea(TPeriodPos::ppMean));
+    return peakAfterFirst(*this, [](const TStockPeriod&, const TStockData& data) {
+        return perArea(dailyDMEaten(data), data.GetGrazeArea(TPeriodPos::ppMean));
     });
 }
 
 float TStockPeriodSet::MaxDailyDMPerFarmHa() const {
-    return peakAfterFirst(*this, [](const TStockPeriod& period) {
-        return perArea(dailyDMEaten(period), period.Data().GetFarmArea(TPeriodPos::ppMean));
+    return peakAfterFirst(*this, [](const TStockPeriod&, const TStockData& data) {
+        return perArea(dailyDMEaten(data), data.GetFarmArea(TPeriodPos::ppMean));
     });
 }
 
 float TStockPeriodSet::MaxNumber() const {
-    return peakAfterFirst(*this, [](const TStockPeriod& period) {
-        const TStockSubData& branch = period.Data().InclOffFarm();
+    return peakAfterFirst(*this, [](const TStockPeriod&, const TStockData& data) {
+        const TStockSubData& branch = data.InclOffFarm();
         return std::max(branch.Initial().Count(), branch.All().Number().Daily());
     });
 }
 
 float TStockPeriodSet::MaxNumMilked() const {
-    return peakAfterFirst(*this, [](const TStockPeriod& period) {
-        return period.Data().InclOffFarm().NumMilked().Daily();
+    return peakAfterFirst(*this, [](const TStockPeriod&, const TStockData& data) {
+        return data.InclOffFarm().NumMilked().Daily();
     });
 }
 
 float TStockPeriodSet::MaxNumMilked1() const {
-    return peakAfterFirst(*this, [](const TStockPeriod& period) {
-        return inSpringPeak(period) ? period.Data().InclOffFarm().NumMilked().Daily() : 0.0f;
+    return peakAfterFirst(*this, [](const TStockPeriod& period, const TStockData& data) {
+        return inSpringPeak(period) ? data.InclOffFarm().NumMilked().Daily() : 0.0f;
     });
 }
 
 float TStockPeriodSet::MaxNumMilkedOnFarm1() const {
-    return peakAfterFirst(*this, [](const TStockPeriod& period) {
-        return inSpringPeak(period) ? period.Data().OnFarm().NumMilked().Daily() : 0.0f;
+    return peakAfterFirst(*this, [](const TStockPeriod& period, const TStockData& data) {
+        return inSpringPeak(period) ? data.OnFarm().NumMilked().Daily() : 0.0f;
     });
 }
 

@@ -272,9 +272,10 @@ float TStockSubData::NonEmptyDays() const {
     for (int i = 0; i < set->Count(); ++i) {
         const auto* period = dynamic_cast<const TStockPeriod*>(set->GetItem(i));
         if (!period) continue;
-        const TStockData& periodData = period->Data();
-        const TStockSubData& branch = FOnFarm ? periodData.OnFarm() : periodData.InclOffFarm();
-        if (branch.Any()) days += static_cast<float>(period->Days());
+        const bool any = period->withData([this](const TStockData& periodData) {
+            return (FOnFarm ? periodData.OnFarm() : periodData.InclOffFarm()).Any();
+        });
+        if (any) days += static_cast<float>(period->Days());
     }
     return days;
 }

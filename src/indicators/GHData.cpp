@@ -2,9 +2,13 @@
 
 #include "Common/Calendar.h"
 #include "Common/FarmObject.h"
+#include "farm/AggregatePlan.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/OpenFarmList.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
@@ -202,8 +206,16 @@ double TGHPeriodData::GetEndDate() const { return m_period.EndDate; }
 float TGHPeriodData::GetDenom(char code) const {
     if (code == 'T') return 1.0f;
     const TGHData* data = m_period.OwnerData();
-    if (!data || !data->Operand) return 0.0f;
-    return data->Operand->GetDenom(code, m_period.StartDate, m_period.EndDate, data->Farmlet);
+    if (!data) return 0.0f;
+    return data->Operand.GetDenom(code, m_period.StartDate, m_period.EndDate, data->Farmlet);
+}
+
+// --- TGHOperand --------------------------------------------------------------------------------
+
+float TGHOperand::GetDenom(char code, std::int32_t day1, std::int32_t day2, int farmlet) const {
+    if (m_combined) return m_combined->GetDenom(code, day1, day2, farmlet);
+    if (m_object) return m_object->GetDenom(code, day1, day2, farmlet);
+    return 0.0f;
 }
 
 // --- TGHPeriod and its list --------------------------------------------------------------------
@@ -345,24 +357,10 @@ void TGHData::AddBlock(TPastoralBlock& block, std::int32_t unit) {
     }
 }
 
-void TGHData::AddMob(const TCalendar& cal, TMob& mob, std::int32_t unit) {
-    TStockPeriodList& stock = static_cast<TStockPeriodList&>(mob.StockPeriods().GetListByUnit(unit));
-    if (TPlan* plan = GetParentPlan(&mob)) {
-        auto& model = plan->ModelPeriods().AllUnits();
-        model.ForceRun(false);
-        model.UpdatePastureQuality(&stock);
-    }
-    mob.MobPeriods().AllUnits().ForceRun(false);
-    AddMobPeriods(cal, mob, Months, unit, true);
-    AddMobPeriods(cal, mob, SubMonths, unit, false);
-}
+namespace {
 
-void TGHData::AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list,
-                            std::int32_t unit, bool months) {
-    TMobPeriodList& mobList = mob.MobPeriods().GetByUnit(unit);
-    TStockPeriodList& stockList =
-        static_cast<TStockPeriodList&>(mob.StockPeriods().GetListByUnit(unit));
-    TProdData production;
+// The production accounting of one mob that the emissions of its months and thirds read.
+void fillEmissionsProduction(TProdData& production, TMob& mob, std::int32_t unit) {
     production.ValueDeaths = true;
     production.ValueLostFound = true;
     production.InclAdult = true;
@@ -371,7 +369,37 @@ void TGHData::AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list
     production.UseModelWts = false;
     production.Code = 0;
     production.FillFromMob(mob, unit, false);
+}
 
+} // namespace
+
+void TGHData::AddMob(const TCalendar& cal, TMob& mob, std::int32_t unit) {
+    TStockPeriodList& stock = static_cast<TStockPeriodList&>(mob.StockPeriods().GetListByUnit(unit));
+    if (TPlan* plan = GetParentPlan(&mob)) {
+        auto& model = plan->ModelPeriods().AllUnits();
+        model.ForceRun(false);
+        model.UpdatePastureQuality(&stock);
+    }
+    mob.MobPeriods().AllUnits().ForceRun(false);
+    // One production data set serves the months and the thirds: both would fill the same.
+    TProdData production;
+    fillEmissionsProduction(production, mob, unit);
+    AddMobPeriods(cal, mob, Months, unit, true, production);
+    AddMobPeriods(cal, mob, SubMonths, unit, false, production);
+}
+
+void TGHData::AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list,
+                            std::int32_t unit, bool months) {
+    TProdData production;
+    fillEmissionsProduction(production, mob, unit);
+    AddMobPeriods(cal, mob, list, unit, months, production);
+}
+
+void TGHData::AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list,
+                            std::int32_t unit, bool months, const TProdData& production) {
+    TMobPeriodList& mobList = mob.MobPeriods().GetByUnit(unit);
+    TStockPeriodList& stockList =
+        static_cast<TStockPeriodList&>(mob.StockPeriods().GetListByUnit(unit));
     const TMonthList& calMonths = (production.KPIExtract ? cal.Run() : cal.Display())->Months();
     int index = 0;
     for (int m = 0; m < calMonths.Count(); ++m) {
@@ -489,7 +517,7 @@ void TGHData::addBlocks(TPlan& plan, std::int32_t unit) {
     for (int i = 0; i < blocks.Count(); ++i) AddBlock(*blocks.GetBlock(i), unit);
 }
 
-void TGHData::finishFill(const TCalendar& cal, std::string name, TFarmObject* operand,
+void TGHData::finishFill(const TCalendar& cal, std::string name, TGHOperand operand,
                          std::int32_t unit) {
     BuildDisplay(cal);
     Name = std::move(name);
@@ -502,7 +530,7 @@ void TGHData::FillFromMob(TMob& mob, std::int32_t unit) {
     const TCalendar& cal = *mob.Cal();
     BuildPeriods(cal);
     AddMob(cal, mob, unit);
-    finishFill(cal, mob.Name(), &mob, unit);
+    finishFill(cal, mob.Name(), TGHOperand(&mob), unit);
 }
 
 void TGHData::FillFromEnterprise(TEnterprise& enterprise, std::int32_t unit) {
@@ -510,7 +538,7 @@ void TGHData::FillFromEnterprise(TEnterprise& enterprise, std::int32_t unit) {
     const TCalendar& cal = *enterprise.Cal();
     BuildPeriods(cal);
     addEnterprise(cal, enterprise, unit);
-    finishFill(cal, enterprise.Name(), &enterprise, unit);
+    finishFill(cal, enterprise.Name(), TGHOperand(&enterprise), unit);
 }
 
 void TGHData::FillFromGroup(TSpeciesGroup& group, std::int32_t unit) {
@@ -518,7 +546,7 @@ void TGHData::FillFromGroup(TSpeciesGroup& group, std::int32_t unit) {
     const TCalendar& cal = *group.Cal();
     BuildPeriods(cal);
     for (int i = 0; i < group.Count(); ++i) addEnterprise(cal, *group.GetEnterprise(i), unit);
-    finishFill(cal, group.Name(), &group, unit);
+    finishFill(cal, group.Name(), TGHOperand(&group), unit);
 }
 
 void TGHData::FillFromPlan(TPlan& plan, std::int32_t unit) {
@@ -529,7 +557,7 @@ void TGHData::FillFromPlan(TPlan& plan, std::int32_t unit) {
     for (int i = 0; i < enterprises.Count(); ++i)
         addEnterprise(cal, *enterprises.GetEnterprise(i), unit);
     addBlocks(plan, unit);
-    finishFill(cal, "Farm", &plan, unit);
+    finishFill(cal, "Farm", TGHOperand(&plan), unit);
 }
 
 void TGHData::FillFromPlan1(TPlan& plan, std::int32_t unit, TSpecies species) {
@@ -541,7 +569,7 @@ void TGHData::FillFromPlan1(TPlan& plan, std::int32_t unit, TSpecies species) {
         TEnterprise& enterprise = *enterprises.GetEnterprise(i);
         if (enterprise.Species() == species) addEnterprise(cal, enterprise, unit);
     }
-    finishFill(cal, "Farm", &plan, unit);
+    finishFill(cal, "Farm", TGHOperand(&plan), unit);
 }
 
 void TGHData::FillFromBlock(TPastoralBlock& block, std::int32_t unit) {
@@ -549,7 +577,25 @@ void TGHData::FillFromBlock(TPastoralBlock& block, std::int32_t unit) {
     const TCalendar& cal = *block.Cal();
     BuildPeriods(cal);
     AddBlock(block, unit);
-    finishFill(cal, block.Name(), &block, unit);
+    finishFill(cal, block.Name(), TGHOperand(&block), unit);
+}
+
+void TGHData::FillFromAllFarms(TFarmData& root) {
+    UnknownFerts = 0;
+    const TCalendar& cal = root.Cal();
+    BuildPeriods(cal);
+    farms::TFarmList& farms = root.Farms();
+    for (int f = 0; f < farms.Count(); ++f) {
+        TFarm& farm = *farms.GetFarm(f);
+        // A farm without a plan has no results; asking for its working plan would add one.
+        if (!farm.Plans().Any()) continue;
+        TPlan& plan = *farm.Plan();
+        TEnterpriseList& enterprises = plan.Enterprises();
+        for (int i = 0; i < enterprises.Count(); ++i)
+            addEnterprise(cal, *enterprises.GetEnterprise(i), -1);
+        addBlocks(plan, -1);
+    }
+    finishFill(cal, "Combined", TGHOperand(&root.Combined()), -1);
 }
 
 // --- TGHDataList -------------------------------------------------------------------------------

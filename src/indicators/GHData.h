@@ -13,13 +13,16 @@
 
 namespace verdane {
 
+class TAggregatePlan;
 class TCalendar;
 class TEnterprise;
+class TFarmData;
 class TFarmObject;
 class TMob;
 class TMobPeriodSet;
 class TPeriodList;
 class TPlan;
+class TProdData;
 class TProdPeriod;
 class TSpeciesGroup;
 class TStockPeriodSet;
@@ -266,8 +269,28 @@ private:
     std::vector<std::unique_ptr<TGHPeriod>> FList;
 };
 
-// Greenhouse gas emissions of a mob, an enterprise, a species group, a plan or a pastoral block
-// by month, third and display range, from the solved plan. Built on demand and never stored.
+// What a data set was filled from, of which its periods ask their denominators: a farm object,
+// or the combined plan of all open farms. At most one of the two is set; none before a fill.
+class TGHOperand {
+public:
+    TGHOperand() = default;
+    explicit TGHOperand(TFarmObject* object) : m_object(object) {}
+    explicit TGHOperand(TAggregatePlan* combined) : m_combined(combined) {}
+
+    TFarmObject* FarmObject() const { return m_object; }
+    TAggregatePlan* Combined() const { return m_combined; }
+    bool Any() const { return m_object || m_combined; }
+    // The denominator over the days for the farm unit; 0 without an operand.
+    float GetDenom(char code, std::int32_t day1, std::int32_t day2, int farmlet) const;
+
+private:
+    TFarmObject* m_object = nullptr;
+    TAggregatePlan* m_combined = nullptr;
+};
+
+// Greenhouse gas emissions of a mob, an enterprise, a species group, a plan, a pastoral block or
+// all open farms by month, third and display range, from the solved plans. Built on demand and
+// never stored.
 class TGHData {
 public:
     TGHData();
@@ -282,7 +305,7 @@ public:
     bool KPIExtract = false;
     std::string Name;
     // The object filled; denominators are asked of it.
-    TFarmObject* Operand = nullptr;
+    TGHOperand Operand;
     std::int32_t Farmlet = -1;
     std::int32_t UnknownFerts = 0;
 
@@ -301,6 +324,10 @@ public:
     void FillFromPlan1(TPlan& plan, std::int32_t unit, TSpecies species);
     // The block's fertiliser only.
     void FillFromBlock(TPastoralBlock& block, std::int32_t unit);
+    // The working plan of every open farm in list order, its mobs not grazed off and its
+    // pastoral blocks, for all units over the root calendar; the denominators are the combined
+    // plan's.
+    void FillFromAllFarms(TFarmData& root);
 
     // Display rebuilt from the months of the calendar's display range.
     void BuildDisplay(const TCalendar& cal);
@@ -315,8 +342,13 @@ public:
     // Runs the plan's model and the mob's herd run, copying the pasture quality eaten into the
     // mob's stock periods, then adds its months and its thirds.
     void AddMob(const TCalendar& cal, TMob& mob, std::int32_t unit);
+    // Fills the mob's production data set for the unit first; it is freed also when an error
+    // passes.
     void AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list, std::int32_t unit,
                        bool months);
+    // The same from a production data set filled already (AddMob fills one for both lists).
+    void AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list, std::int32_t unit,
+                       bool months, const TProdData& production);
     void AddStockPeriod(TMob& mob, TMobPeriodSet& mobSet, TStockPeriodSet& stockSet,
                         const TProdPeriod& production, TGHPeriod& period);
 
@@ -325,7 +357,7 @@ private:
     void BuildSubMonths(const TCalendar& cal);
     void addEnterprise(const TCalendar& cal, TEnterprise& enterprise, std::int32_t unit);
     void addBlocks(TPlan& plan, std::int32_t unit);
-    void finishFill(const TCalendar& cal, std::string name, TFarmObject* operand,
+    void finishFill(const TCalendar& cal, std::string name, TGHOperand operand,
                     std::int32_t unit);
 
     TGHGFert FFert;

@@ -366,6 +366,8 @@ void TProdData::AddMobEvents(TMob& mob, TProdPeriodList& list, std::int32_t unit
                   relocate.TotCarcWt());
     };
 
+    // The carcass weights ask whether the mob was just weaned at every acquisition.
+    const WeaningDatesGuard weanings(mob.Events());
     std::int32_t current = mob.InitialUnit();
     const TEventSet& events = mob.Events().All();
     for (int e = 0; e < events.Count(); ++e) {

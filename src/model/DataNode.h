@@ -94,6 +94,8 @@ public:
     void SetDaysUnknown() { FDays = -1.0f; }
     // Stores the count in this node alone: for kinds that pass it on to their parts themselves.
     void setOwnDays(float days) { FDays = days; }
+    // The count as held, -1 while neither set nor learnt.
+    float storedDays() const { return FDays; }
     // Day numbers of the parent period, of the set's first and last period, or the parent node's.
     virtual double GetStartDate() const;
     virtual double GetEndDate() const;
@@ -132,6 +134,8 @@ public:
     static std::string FormatValue(float value);
 
 protected:
+    // Hangs the node under another parent: for a tree that is lent to one owner after another.
+    void rebindParent(TDataParent parent) { FParent = parent; }
     // CopyScaledFrom child by child, for kinds whose CopyFrom and ScaleBy are the base's.
     void copyScaledChildren(const TDataNode& source, float factor);
     // The child's prefix in listings.

@@ -66,8 +66,13 @@ void MergeTenDaily(List& target, const std::vector<List*>& sources,
             auto& from = static_cast<Period&>(source);
             auto& matched =
                 target.FindOrCreateToMatch(from.StartDateInt(), from.EndDateInt(), firstOfList);
-            for (int i = 0; i < matched.Count(); ++i)
-                matched.GetPeriod(i)->Data().AddFrom(from.Data());
+            for (int i = 0; i < matched.Count(); ++i) {
+                // A kind that holds its data as values adds them without making its trees.
+                if constexpr (requires(Period & period) { period.addDataFrom(from); })
+                    matched.GetPeriod(i)->addDataFrom(from);
+                else
+                    matched.GetPeriod(i)->Data().AddFrom(from.Data());
+            }
         },
         detail::renewer(target));
 }

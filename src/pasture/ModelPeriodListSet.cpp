@@ -362,19 +362,21 @@ void TModelPeriodList::UpdatePastureQuality(TStockPeriodList* stockPeriods) {
         TModelPeriodSet& matched =
             FindOrCreateToMatch(stock.StartDateInt(), stock.EndDateInt(), i == 0);
         TModelData& data = matched.Data();
-        TStockSubData& onFarm = stock.Data().OnFarm();
-        TStockSubData& offFarm = stock.Data().InclOffFarm();
-        TStockLact* const onFarmGroups[] = {&onFarm.Lact(), &onFarm.Dry(), &onFarm.All()};
-        TStockLact* const offFarmGroups[] = {&offFarm.Lact(), &offFarm.Dry(), &offFarm.All()};
-        const float quality = data.Feed().EatenQuality();
-        if (quality > 0.0f) {
-            for (TStockLact* group : onFarmGroups) group->Demand().Pasture().SetQual(quality);
-            for (TStockLact* group : offFarmGroups) group->Demand().Pasture().SetQual(quality);
-        }
-        const float demandMet = data.Feed().DemandMet();
-        for (TStockLact* group : onFarmGroups) group->Demand().CalculateDeficits(demandMet);
-        for (int g = 0; g < 3; ++g)
-            offFarmGroups[g]->Demand().Deficit().CopyFrom(onFarmGroups[g]->Demand().Deficit());
+        stock.withData([&data](TStockData& stockData) {
+            TStockSubData& onFarm = stockData.OnFarm();
+            TStockSubData& offFarm = stockData.InclOffFarm();
+            TStockLact* const onFarmGroups[] = {&onFarm.Lact(), &onFarm.Dry(), &onFarm.All()};
+            TStockLact* const offFarmGroups[] = {&offFarm.Lact(), &offFarm.Dry(), &offFarm.All()};
+            const float quality = data.Feed().EatenQuality();
+            if (quality > 0.0f) {
+                for (TStockLact* group : onFarmGroups) group->Demand().Pasture().SetQual(quality);
+                for (TStockLact* group : offFarmGroups) group->Demand().Pasture().SetQual(quality);
+            }
+            const float demandMet = data.Feed().DemandMet();
+            for (TStockLact* group : onFarmGroups) group->Demand().CalculateDeficits(demandMet);
+            for (int g = 0; g < 3; ++g)
+                offFarmGroups[g]->Demand().Deficit().CopyFrom(onFarmGroups[g]->Demand().Deficit());
+        });
     }
     stockPeriods->RefreshSets();
 }

@@ -316,7 +316,8 @@ void TMultiBlockPastureModel::PrepareDemand(TModelPeriodList& periods, TStockPer
         TStockPeriod& stockPeriod = *all.GetPeriod(s);
         TModelPeriodSet& matched = periods.FindOrCreateToMatch(stockPeriod.StartDateInt(),
                                                                stockPeriod.EndDateInt(), s == 0);
-        const StockDemandRates rates = StockDemandRates::of(stockPeriod.Data().OnFarm(), false);
+        const StockDemandRates rates = stockPeriod.withData(
+            [](TStockData& data) { return StockDemandRates::of(data.OnFarm(), false); });
         for (int i = 0; i < matched.Count(); ++i) writeDemandInputs(*matched.GetPeriod(i), rates);
     }
 }

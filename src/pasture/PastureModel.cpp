@@ -310,7 +310,8 @@ void TPastureModel::PrepareDemand() {
         TModelPeriod& period = *all.GetPeriod(i);
         TStockPeriod* stockPeriod = stock.GetByDate(period.MidDate());
         if (!stockPeriod) continue;
-        writeDemandInputs(period, stockPeriod->Data().OnFarm(), wedge);
+        stockPeriod->withData(
+            [&](TStockData& data) { writeDemandInputs(period, data.OnFarm(), wedge); });
     }
 }
 

@@ -2,12 +2,14 @@
 // test saves, its output set against what the same farm's result lists hold when opened here.
 #include "../farm/FarmTestSupport.h"
 #include "../farm/PlanResultsFarm.h"
+#include "../finance/StatementFarm.h"
 #include "../platform/ScratchFolder.h"
 #include "ProgramRun.h"
 #include "console/ColumnDump.h"
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
 #include "herd/StockPeriodSet.h"
+#include "indicators/DSMData.h"
 #include "indicators/NBData.h"
 #include "land/LandData.h"
 #include "land/LandPeriodListSet.h"
@@ -263,6 +265,105 @@ TEST_F(ColumnDumpProgram, JSONOfTwoOperandsIsOneDocument) {
                         set->Data().Pasture().FinishCover(), 0.5);
         }
     }
+}
+
+// The farm of the statements, saved: the plan-results farm of one season whose mixed-age cows,
+// in calf, count as cows in the data-export table and milk in the real herd run.
+class ColumnDumpProgramDSM : public ::testing::Test {
+protected:
+    ColumnDumpProgramDSM() {
+        TFarmData root(nullptr);
+        TFarm& farm = *root.AddFarm();
+        farm.SetName("Hill");
+        buildStatementFarm(farm, 120, false);
+        farm.SaveToZipFile2(m_farm);
+    }
+
+    // The table filled in process from the saved farm.
+    TDSMData& table() {
+        m_table.FillFromPlan(*OpenFarmFile(m_root, m_farm).Plan());
+        return m_table;
+    }
+
+    // The value cells of the text table's body rows, without the caption column.
+    static std::vector<std::vector<std::string>> bodyRows(const std::string& out) {
+        std::vector<std::vector<std::string>> rows;
+        for (const std::string& line : split(out, '\n')) {
+            if (line.size() < 2 || line.front() != '|' || line.back() != '|') continue;
+            std::vector<std::string> cells = split(line.substr(1, line.size() - 2), '|');
+            if (cells.empty() || trimmed(cells[0]).empty() || trimmed(cells[0]) == "Hill") continue;
+            cells.erase(cells.begin());
+            for (std::string& cell : cells) cell = trimmed(cell);
+            rows.push_back(std::move(cells));
+        }
+        return rows;
+    }
+
+    CleanProcessState m_clean;
+    ScratchSettings m_settings;
+    PastureSettingsGuard m_pasture;
+    ScratchFolder m_folder;
+    const std::string m_farm = m_folder / "Hill season.vdnd";
+    TFarmData m_root{nullptr};
+    TDSMData m_table;
+};
+
+TEST_F(ColumnDumpProgramDSM, TheSeasonsTotalsAndTheMilkingCowsByThird) {
+    const ProgramRun general = runProgram(m_folder, {m_farm, "/CA", "report.dsm.general"});
+    ASSERT_EQ(general.status, 0) << general.err;
+    EXPECT_EQ(general.err, "");
+    EXPECT_EQ(general.out.find("not found"), std::string::npos) << general.out;
+    const std::vector<std::vector<std::string>> season = bodyRows(general.out);
+    ASSERT_EQ(season.size(), 1u) << general.out;
+    ASSERT_EQ(season[0].size(), 26u);
+    EXPECT_EQ(season[0][0], "40");
+
+    const ProgramRun thirds = runProgram(m_folder, {m_farm, "/CT", "report.dsm.milkingcows"});
+    ASSERT_EQ(thirds.status, 0) << thirds.err;
+    const std::vector<std::vector<std::string>> rows = bodyRows(thirds.out);
+    ASSERT_EQ(rows.size(), 36u) << thirds.out;
+    TDSMGroup& milkers = table().Milkers();
+    double milked = 0.0;
+    for (int r = 0; r < 36; ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_EQ(rows[static_cast<std::size_t>(r)].size(), 17u);
+        EXPECT_EQ(rows[static_cast<std::size_t>(r)][0], milkers.StringByName(r, "Number"));
+        milked += milkers.Number->GetCell(r).Value();
+    }
+    EXPECT_GT(milked, 0.0);
+}
+
+TEST_F(ColumnDumpProgramDSM, TheFileNameIsQuotedAndOnlyAFarmHasATable) {
+    const ProgramRun text = runProgram(m_folder, {m_farm, "/CA", "dsm.Header.Strategy"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    const std::vector<std::vector<std::string>> rows = bodyRows(text.out);
+    ASSERT_EQ(rows.size(), 1u) << text.out;
+    EXPECT_EQ(rows[0], std::vector<std::string>{"\"Hill season.vdnd\""});
+
+    const ProgramRun json = runProgram(m_folder, {m_farm, "/CAJ", "dsm.Header.Strategy"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    ASSERT_TRUE(nlohmann::json::accept(json.out)) << json.out;
+    const nlohmann::json doc = nlohmann::json::parse(json.out);
+    EXPECT_EQ(doc["objects"][0]["rows"][0]["dsm.Header.Strategy"], "\"Hill season.vdnd\"");
+
+    const ProgramRun enterprise =
+        runProgram(m_folder, {m_farm, "/E1", "/CA", "dsm.Header.Strategy"});
+    ASSERT_EQ(enterprise.status, 0) << enterprise.err;
+    EXPECT_NE(enterprise.out.find("Strategy not found"), std::string::npos) << enterprise.out;
+
+    const ProgramRun daily = runProgram(m_folder, {m_farm, "/CD", "dsm.Farm.Litres"});
+    ASSERT_EQ(daily.status, 0) << daily.err;
+    const std::vector<std::vector<std::string>> days = bodyRows(daily.out);
+    ASSERT_EQ(days.size(), 365u);
+    for (const std::vector<std::string>& day : days)
+        EXPECT_EQ(day, std::vector<std::string>{"dsm not found"});
+
+    const ProgramRun help = runProgram(m_folder, {"/C?", "dsm"});
+    ASSERT_EQ(help.status, 0) << help.err;
+    EXPECT_NE(help.out.find("\ndsm.MilkingCows.Litres\n"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("\ndsm.General.Farmsize\n"), std::string::npos);
+    EXPECT_EQ(help.out.find(".Date\n"), std::string::npos);
+    EXPECT_EQ(help.out.find("dsm.Pasture.Allow"), std::string::npos);
 }
 
 TEST(ColumnDumpProgramHelp, ListsTheKeysOfANewDefaultFarm) {

@@ -304,10 +304,17 @@ TEST_F(ColumnDumpFarm, IndicatorRootsGoThroughTheirOwnSets) {
     EXPECT_EQ(columns.Cols.GetColumn(1).Rows[0], "ghg not found");
     EXPECT_EQ(columns.Cols.GetColumn(3).Rows[0], "production not found");
 
-    // The plain dump has no indicator sets.
+    // The plain dump reads the farm's own data-export table; a key that is its root alone, or
+    // a day, reads nothing.
+    farm.SetFileName("Hill.vdnd");
     TColumnDump plain;
     plain.Operand = &farm;
-    plain.Params = "dsm.Header.Strategy";
+    plain.Params = "dsm.Header.Strategy,dsm,dsm.Header.Rain";
+    plain.Build();
+    EXPECT_EQ(plain.Cols.GetColumn(0).Rows[0], "\"Hill.vdnd\"");
+    EXPECT_EQ(plain.Cols.GetColumn(1).Rows[0], "dsm not found");
+    EXPECT_EQ(plain.Cols.GetColumn(2).Rows[1], "Rain not found");
+    plain.Interval = TColumnDumpInterval::ciDaily;
     plain.Build();
     EXPECT_EQ(plain.Cols.GetColumn(0).Rows[0], "dsm not found");
 }
@@ -327,7 +334,17 @@ TEST_F(ColumnDumpFarm, ColumnHelpListsTheResultTreesAndTheMacros) {
     ASSERT_NE(report, std::string::npos);
     EXPECT_LT(land, model);
     EXPECT_LT(model, report);
-    EXPECT_EQ(landFills, 0);
+    // Only the data-export table, filled from the plan, reads the land results.
+    EXPECT_EQ(landFills, 1);
+    const std::size_t milk = text.find("\nmilk.");
+    const std::size_t dsm = text.find("\ndsm.MilkingCows.Number\n");
+    ASSERT_NE(dsm, std::string::npos);
+    EXPECT_LT(milk, dsm);
+    EXPECT_LT(dsm, text.find("\nproduction."));
+    EXPECT_NE(text.find("\ndsm.General.Farmsize\n"), std::string::npos);
+    EXPECT_NE(text.find("\ndsm.Pasture.SuppDemand\n"), std::string::npos);
+    EXPECT_EQ(text.find(".Date\n"), std::string::npos);
+    EXPECT_EQ(text.find("dsm.MilkingCows.BCS"), std::string::npos);
     // The 72 production keys, after the model's and before the macros, compact or not.
     for (const bool compact : {true, false}) {
         std::ostringstream listing;

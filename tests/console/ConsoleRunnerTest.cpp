@@ -7,6 +7,7 @@
 #include "Common/ProductInfo.h"
 #include "console/CommandLine.h"
 #include "console/HelpText.h"
+#include "console/PageDump.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "stock/PriceList.h"
@@ -41,6 +42,7 @@
 #include <unistd.h>
 
 
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -225,7 +227,7 @@ TEST(ConsoleRunner, VersionAndHelp) {
          "Unknown switch /TJX.\n",
          ""},
         {"an action not built yet",
-         {farm, "/M"},
+         {farm, "/R", "cover4"},
          2,
          "",
          "This console action is not available yet.\n",
@@ -620,9 +622,23 @@ TEST_F(FarmActions, FailuresReportOnStandardErrorAndLeaveNoOutputFile) {
          1,
          "The output file \"" + m_farm +
              "\" is a farm file; choose another name for the output.\n"},
-        {"metadata", {m_farm, m_output, "/M"}, 2, "This console action is not available yet.\n"},
-        {"KPI", {m_farm, m_output, "/KTJ"}, 2, "This console action is not available yet.\n"},
-        {"report", {m_farm, m_output, "cover3"}, 2, "This console action is not available yet.\n"},
+        {"metadata of a block",
+         {m_farm, m_output, "/B1", "/M"},
+         1,
+         "The metadata dump needs the farm as its operand (/F, the default).\n"},
+        {"KPIs of a block",
+         {m_farm, m_output, "/B2", "/KM"},
+         1,
+         "The KPI dump needs the farm as its operand (/F, the default).\n"},
+        {"KPIs of no operand", {m_farm, m_output, "/S9", "/KTJ"}, 1, "No operand was selected.\n"},
+        {"metadata of no operand", {m_farm, m_output, "/S9", "/MJ"}, 1,
+         "No operand was selected.\n"},
+        {"version page of no operand", {m_farm, m_output, "/S9", "/R", "version"}, 1,
+         "No operand was selected.\n"},
+        {"a cover report not built yet", {m_farm, m_output, "cover4"}, 2,
+         "This console action is not available yet.\n"},
+        {"a page while no page writer is registered", {m_farm, m_output, "/R", "Notes"}, 2,
+         "This console action is not available yet.\n"},
     };
     const std::string jsonBytes = readFile(m_json);
     for (const Case& c : cases) {
@@ -691,6 +707,89 @@ TEST(ConsoleRunner, OutputsTheUserMayNotReadOrWriteAreRefused) {
         std::filesystem::permissions(output, std::filesystem::perms(0600));
         EXPECT_EQ(readFile(output), "old\n");
     }
+}
+
+// Stands in for the screens' page dump: one page, "notes", whose line tells what was asked.
+class NotesPageWriter : public TPageDumpWriter {
+public:
+    bool DataDumpPage(const TPageDumpRequest& request, std::ostream& to) override {
+        requests.push_back(request);
+        std::string page = request.PageName;
+        for (char& c : page) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (page != "notes") return false;
+        to << "Notes of " << request.SelObject->Name() << (request.DataBandOnly ? ", data" : "")
+           << "\n";
+        return true;
+    }
+    std::vector<TPageDumpRequest> requests;
+};
+
+TEST_F(FarmActions, APageGoesToTheRegisteredWriterWithItsFlags) {
+    NotesPageWriter writer;
+    const PageDumpWriterScope registered(&writer);
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* before;  // the output file's content first; null: no file
+        int status;
+        std::string out;
+        std::string err;
+        const char* after;  // the output file afterwards; null: no file
+        bool append;
+        bool dataBandOnly;
+    } cases[] = {
+        {"to the standard output", {m_farm, "/R", "NOTES"}, nullptr, 0, "Notes of Hill\n", "",
+         nullptr, false, false},
+        {"the short form takes the data band", {m_farm, m_output, "Notes"}, "old\n", 0, "", "",
+         "Notes of Hill, data\n", false, true},
+        {"appended", {m_farm, m_output, "/R", "notes", "/A", "/Q"}, "old\n", 0, "", "",
+         "old\nNotes of Hill, data\n", true, true},
+        {"appended to an empty file", {m_farm, m_output, "/R", "notes", "/A"}, "", 0, "", "",
+         "Notes of Hill\n", true, false},
+        {"of a block", {m_farm, "/B2", "/R", "notes"}, nullptr, 0, "Notes of South\n", "",
+         nullptr, false, false},
+        {"a name no page answers", {m_farm, m_output, "/R", "Weather", "/A"}, "old\n", 1, "",
+         "No page is named \"Weather\".\n", "old\n", true, false},
+        {"appended to a file that is not there", {m_farm, m_output, "/R", "notes", "/A"},
+         nullptr, 1, "", "Cannot append to the output file \"" + m_output +
+         "\": it does not exist.\n", nullptr, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(m_output);
+        if (c.before) m_folder.write("out.txt", c.before);
+        writer.requests.clear();
+        const RunResult result = run(c.arguments);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(std::filesystem::exists(m_output), c.after != nullptr);
+        if (c.after) {
+            EXPECT_EQ(readFile(m_output), c.after);
+        }
+        if (c.status == 1 && !c.before) continue;
+        ASSERT_EQ(writer.requests.size(), 1u);
+        const TPageDumpRequest& request = writer.requests[0];
+        EXPECT_EQ(request.SelUnit, -1);
+        EXPECT_EQ(request.Append, c.append);
+        EXPECT_EQ(request.DataBandOnly, c.dataBandOnly);
+    }
+}
+
+TEST_F(FarmActions, TheVersionPageIsTheVersionAloneWhateverIsAppended) {
+    NotesPageWriter writer;
+    for (TPageDumpWriter* registered : {static_cast<TPageDumpWriter*>(nullptr),
+                                        static_cast<TPageDumpWriter*>(&writer)}) {
+        SCOPED_TRACE(registered ? "with a page writer" : "without one");
+        const PageDumpWriterScope scope(registered);
+        m_folder.write("out.txt", "old\n");
+        const RunResult result = run({m_farm, m_output, "/R", "Version", "/A"});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(readFile(m_output), GetVersionString() + "\n");
+        EXPECT_EQ(run({m_farm, "/R", "version"}).out, GetVersionString() + "\n");
+    }
+    EXPECT_TRUE(writer.requests.empty());
 }
 
 TEST_F(FarmActions, AFileErrorNamesTheFileAndTheReason) {

@@ -6,7 +6,7 @@
 #include "finance/ContractLists.h"
 #include "land/CoverEventList.h"
 #include "land/CoverLog.h"
-#include "farm/DSMInfo.h"
+#include "indicators/DSMInfo.h"
 #include "herd/DairyBreeding.h"
 #include "pasture/DecayList.h"
 #include "farm/EnterpriseList.h"

@@ -2,7 +2,6 @@
 
 #include "Common/FarmObject.h"
 #include "Common/FileVersion.h"
-#include "farm/DSMInfo.h"
 #include "farm/Farm.h"
 #include "farm/MonthlyReportData.h"
 #include "farm/OverseerBlockFields.h"
@@ -21,6 +20,12 @@
 
 namespace verdane::test {
 namespace {
+
+// An object whose content is not built yet.
+class TLaterObject : public TLaterBody<TUndoObject> {
+public:
+    explicit TLaterObject(TUndoObject* parent) : TLaterBody<TUndoObject>(parent) {}
+};
 
 // A list whose items have no class yet.
 class TLaterList : public TLaterBody<TFarmList> {
@@ -52,10 +57,10 @@ TEST(LaterBody, SkipJSONValuePassesOverOneValue) {
 }
 
 TEST(LaterBody, ObjectsWithoutChildrenWriteAnEmptyJSONObject) {
-    TDSMInfo dsm(nullptr);
-    EXPECT_EQ(dsm.ToJSON(), "{}\r\n");
+    TLaterObject later(nullptr);
+    EXPECT_EQ(later.ToJSON(), "{}\r\n");
     MemoryStream s{std::string_view("{\"days\": [1, 2], \"site\": {\"a\": 1}}")};
-    EXPECT_EQ(dsm.ReadJSON(s), '\0');
+    EXPECT_EQ(later.ReadJSON(s), '\0');
     EXPECT_EQ(s.Remaining(), 0u);
 }
 
@@ -81,10 +86,10 @@ TEST(LaterBody, ListsWithoutAnItemClassPassOverTheirStoredItems) {
 }
 
 TEST(LaterBody, TheLegacyFormIsRefusedBothWays) {
-    TDSMInfo dsm(nullptr);
+    TLaterObject later(nullptr);
     TLaterList supplements(nullptr);
     MemoryStream s;
-    EXPECT_THROW(dsm.WriteStream(s), AbstractError);
+    EXPECT_THROW(later.WriteStream(s), AbstractError);
     EXPECT_THROW(supplements.WriteStream(s), AbstractError);
     EXPECT_THROW(supplements.ReadStream(s), AbstractError);
 }

@@ -420,6 +420,33 @@ TEST_F(EventListTest, JustWeanedHoldsOnTheDayAndTheTwoAfter) {
         EXPECT_EQ(events().JustWeaned(date(2020, 8, row.day)), row.weaned) << row.day;
 }
 
+// With the weaning dates held by a guard, the search answers as the scan does: weanings out of
+// date order, one at noon, other kinds of event between them.
+TEST_F(EventListTest, TheWeaningDatesOfAGuardAnswerAsTheScan) {
+    add<TWeanIn>(date(2020, 9, 20));
+    add<TPurchase>(date(2020, 9, 1));
+    add<TWeanIn>(date(2020, 8, 10));
+    add<TWeanIn>(date(2020, 9, 2) + 0.5);
+    add<TPurchase>(date(2020, 9, 21));
+    std::vector<bool> scanned;
+    const double first = date(2020, 8, 1);
+    for (double day = first; day <= date(2020, 10, 1); day += 0.5)
+        scanned.push_back(events().JustWeaned(day));
+    {
+        const WeaningDatesGuard guard(events());
+        {
+            const WeaningDatesGuard inner(events());
+            EXPECT_TRUE(events().JustWeaned(date(2020, 9, 22)));
+        }
+        std::size_t i = 0;
+        for (double day = first; day <= date(2020, 10, 1); day += 0.5, ++i)
+            EXPECT_EQ(events().JustWeaned(day), scanned[i]) << day - first;
+    }
+    // Without the guard the list scans again: a weaning added later counts.
+    add<TWeanIn>(date(2020, 10, 5));
+    EXPECT_TRUE(events().JustWeaned(date(2020, 10, 6)));
+}
+
 TEST_F(EventListTest, MonthSetsKeepTheirIdentityAndRanges) {
     TEventSet& third = events().GetMonthByCode(202402, 3);
     EXPECT_EQ(third.StartDate(), date(2024, 2, 21));

@@ -225,7 +225,7 @@ TEST(DairySummRows, EveryMeasureCodeAndSettingGivesTheTypedRows) {
     for (const int measure : {0, 1, 2, 3})
         for (const char code : {'A', 'E', 'F', 'G', 'T', ' '})
             for (const bool dgn : {false, true}) {
-                SCOPED_TRACE(testing::Message()
+                SCOPED_TRACE(::testing::Message()
                              << "measure " << measure << " code '" << code << "' dgn " << dgn);
                 TDairySummFarm statement;
                 statement.BuildRows(measure, code, dgn);

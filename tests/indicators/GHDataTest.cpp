@@ -117,7 +117,7 @@ TEST_F(GHBlockTest, UreaAndOtherNitrogenByMonthThirdAndDisplay) {
     add(EncodeDate(2019, 10, 15), 25.0f, TFertType::ftOther);
     data.FillFromBlock(block, -1);
     EXPECT_EQ(data.Name, "North");
-    EXPECT_EQ(data.Operand, &block);
+    EXPECT_EQ(data.Operand.FarmObject(), &block);
     EXPECT_EQ(data.Months.Count(), 12);
     EXPECT_EQ(data.SubMonths.Count(), 36);
 

@@ -3,10 +3,20 @@
 #include "indicators/NBData.h"
 
 #include "../land/LandTestSupport.h"
+#include "dairy/Feed.h"
+#include "dairy/FeedList.h"
+#include "dairy/MilkPeriod.h"
+#include "dairy/MilkPeriodList.h"
+#include "dairy/MonthMilk.h"
+#include "dairy/MonthMilkData.h"
+#include "dairy/Supplement.h"
+#include "dairy/SupplementList.h"
 #include "land/NitrogenList.h"
 #include "platform/rtl/DateTime.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace verdane::test {
 namespace {
@@ -132,6 +142,107 @@ TEST(NBEmptyPlan, APlanWithNothingGivesZeros) {
         EXPECT_FLOAT_EQ(period.Margin(), 1.0f / 9.0f);
         EXPECT_FLOAT_EQ(period.Min(), -1.0f / 9.0f);
     }
+}
+
+// Milk and supplements of a plan whose run and display are June 2019 to May 2020: feeds of 1 kg
+// units at 100 % DM, and the plan's milk by thirds entered as the plan's fill leaves it.
+class NBMilkAndSupplements : public ::testing::Test {
+protected:
+    NBMilkAndSupplements() { land.farm.FarmCal()->Display()->SetStart1Code(201906); }
+    TPlan& plan() { return *land.farm.Plan(); }
+
+    TSupplement& supplement(const std::string& name, float crudeProtein, bool milk = false) {
+        auto& feed = *static_cast<TFeed*>(land.farm.Feeds().AddItem());
+        feed.SetName(name);
+        feed.SetUnitName("kg");
+        feed.SetUnitSize(1.0f);
+        feed.SetDM(100.0f);
+        feed.SetCrudeProtein(crudeProtein);
+        feed.SetIsMilk(milk);
+        return *plan().Supps().FindOrCreateByFeed(feed);
+    }
+    // Every third of the run, with the given best net milk protein in each third of a month.
+    void milkProtein(std::int32_t code, float perThird) {
+        TMilkPeriodList& milk = plan().MilkPeriods();
+        milk.Clear();
+        const TMonthList& months = land.farm.FarmCal()->Run()->Months();
+        for (int m = 0; m < months.Count(); ++m) {
+            const TMonth& month = *months.GetMonth(m);
+            for (std::int32_t third = 0; third < 3; ++third) {
+                TMilkPeriod& period = milk.Add();
+                period.SetStartDate(month.StartDateInt() + 10 * third);
+                period.SetEndDate(third < 2 ? month.StartDateInt() + 10 * third + 9
+                                            : month.EndDateInt());
+                period.Data().BestNetMilk().Protein().SetTotal(month.Code() == code ? perThird
+                                                                                    : 0.0f);
+            }
+        }
+        milk.RefreshSets();
+        milk.SetIntact(true);
+    }
+
+    LandFarm land;
+};
+
+TEST_F(NBMilkAndSupplements, MilkProteinOverSixPointTwoFiveForEveryUnit) {
+    milkProtein(201910, 1000.0f / 3.0f);
+    for (const std::int32_t unit : {-1, 1}) {
+        SCOPED_TRACE(unit);
+        TNBData data;
+        data.FillFromPlan(plan(), unit, 100.0f);
+        ASSERT_EQ(data.Months.Count(), 12);
+        for (int m = 0; m < 12; ++m) {
+            const TNBPeriod& period = *data.Months.GetPeriod(m);
+            EXPECT_FLOAT_EQ(period.Milk, period.MonthCode == 201910 ? 1.6f : 0.0f)
+                << period.MonthCode;
+            EXPECT_EQ(period.TotalOut(), period.Milk);
+        }
+        EXPECT_FLOAT_EQ(data.Display.Milk, 1.6f);
+    }
+}
+
+TEST_F(NBMilkAndSupplements, SupplementsBoughtAndSoldByTheirCrudeProtein) {
+    TSupplement& barley = supplement("Barley", 18.0f);
+    barley.SetBought(201909, 1, 500.0f);
+    barley.SetSold(201911, 3, 250.0f);
+    for (const std::int32_t unit : {-1, 1}) {
+        SCOPED_TRACE(unit);
+        for (const float d : {1.0f, 2.0f}) {
+            TNBData data;
+            data.FillFromPlan(plan(), unit, d);
+            EXPECT_FLOAT_EQ(data.Months.GetByCode(201909)->SuppIn, 14.4f / d);
+            EXPECT_FLOAT_EQ(data.Months.GetByCode(201911)->SuppOut, 7.2f / d);
+            EXPECT_FLOAT_EQ(data.Display.SuppIn, 14.4f / d);
+            EXPECT_FLOAT_EQ(data.Display.SuppOut, 7.2f / d);
+            EXPECT_EQ(data.Months.GetByCode(201910)->SuppIn, 0.0f);
+            EXPECT_EQ(data.MissingCP, 0);
+        }
+    }
+}
+
+// Undefined crude protein (below 0) in a supplement bought or sold is counted, except for a milk
+// feed; the name kept is that of the first in list order. Crude protein of exactly 0 is defined.
+TEST_F(NBMilkAndSupplements, SupplementsWithoutCrudeProteinAreCountedAndAddNothing) {
+    const struct {
+        const char* name;
+        float crudeProtein;
+        bool milk;
+        bool bought;
+    } rows[] = {
+        {"Hay", -1.0f, false, true},    {"Milk powder", -1.0f, true, true},
+        {"Straw", 0.0f, false, true},   {"Silage", -1.0f, false, false},
+        {"Baleage", -1.0f, false, true},
+    };
+    for (const auto& row : rows) {
+        TSupplement& supp = supplement(row.name, row.crudeProtein, row.milk);
+        if (row.bought) supp.SetBought(201908, 2, 300.0f);
+    }
+    TNBData data;
+    data.FillFromPlan(plan(), -1, 1.0f);
+    EXPECT_EQ(data.MissingCP, 2);
+    EXPECT_EQ(data.MissingCPName, "Hay");
+    EXPECT_EQ(data.Display.SuppIn, 0.0f);
+    EXPECT_EQ(data.Display.TotalIn(), 0.0f);
 }
 
 } // namespace

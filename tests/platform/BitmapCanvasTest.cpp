@@ -182,3 +182,55 @@ TEST(BitmapCanvas, DashedLinesFillTheirGapsOnlyOverAnOpaqueBackground) {
     EXPECT_EQ(Picture(w.bitmap), (std::vector<std::string>{"###rrr###rr#", "###...###..#",
                                                            "...........#", "##########.."}));
 }
+
+namespace {
+
+// A 4 x 3 picture on a red ground (its bottom-left pixel), with a black and a gray pixel.
+Bitmap RedGroundPicture() {
+    Bitmap picture(4, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) picture.SetPixel(x, y, RGB(255, 0, 0));
+    picture.SetPixel(1, 0, clBlack);
+    picture.SetPixel(2, 1, clGray);
+    return picture;
+}
+
+// Exposes the base class's drawTransparent, which paints through fillRect.
+class BaseTransparentCanvas : public BitmapCanvas {
+public:
+    using BitmapCanvas::BitmapCanvas;
+    void drawTransparent(int x, int y, const Bitmap& picture) override {
+        Canvas::drawTransparent(x, y, picture);
+    }
+};
+
+}  // namespace
+
+TEST(BitmapCanvas, DrawTransparentLeavesOutTheColourOfTheBottomLeftPixel) {
+    const std::vector<std::string> expected = {"......", "..#...", "...g..", "......"};
+    {
+        WhiteBitmap white(6, 4);
+        white.canvas.drawTransparent(1, 1, RedGroundPicture());
+        EXPECT_EQ(Picture(white.bitmap), expected);
+    }
+    {
+        // The canvas's own default gives the same pixels and keeps the brush.
+        Bitmap bitmap(6, 4);
+        BaseTransparentCanvas canvas(bitmap);
+        canvas.brush().Color = clWhite;
+        canvas.fillRect({0, 0, 6, 4});
+        canvas.brush() = {clBlack, BrushStyle::Clear};
+        canvas.drawTransparent(1, 1, RedGroundPicture());
+        EXPECT_EQ(Picture(bitmap), expected);
+        EXPECT_EQ(canvas.brush(), (Brush{clBlack, BrushStyle::Clear}));
+    }
+    {
+        // Inside the clip only; an empty picture draws nothing.
+        WhiteBitmap white(6, 4);
+        white.canvas.setClipRect({0, 0, 3, 4});
+        white.canvas.drawTransparent(1, 1, RedGroundPicture());
+        white.canvas.drawTransparent(0, 0, Bitmap());
+        EXPECT_EQ(Picture(white.bitmap),
+                  (std::vector<std::string>{"......", "..#...", "......", "......"}));
+    }
+}

@@ -180,5 +180,33 @@ TEST(AtomicFileWriter, LeavesAnotherUsersTemporaries) {
     EXPECT_TRUE(fs::exists(stale));
 }
 
+TEST(WriteNewFileAtomically, WritesANewFileAndNeverReplacesOne) {
+    testing::ScratchFolder folder;
+    const std::string path = folder / "new.csv";
+    EXPECT_TRUE(WriteNewFileAtomically(path, std::string("first")));
+    EXPECT_EQ(readFile(path), "first");
+    EXPECT_FALSE(WriteNewFileAtomically(path, std::string("second")));
+    EXPECT_EQ(readFile(path), "first");
+    // A dangling link holds the name too; nothing is written through it.
+    fs::create_symlink(folder / "target", folder / "link.csv");
+    EXPECT_FALSE(WriteNewFileAtomically(folder / "link.csv", std::string("x")));
+    EXPECT_FALSE(fs::exists(folder / "target"));
+    // No temporary file is left behind in either case.
+    EXPECT_EQ(entriesIn(folder.path()), 2u);
+}
+
+TEST(MoveFileIfAbsent, MovesUnlessTheTargetNameIsTaken) {
+    testing::ScratchFolder folder;
+    const std::string from = folder.write("a.csv", "a");
+    const std::string taken = folder.write("done/a.csv", "old");
+    EXPECT_FALSE(MoveFileIfAbsent(from, taken));
+    EXPECT_EQ(readFile(taken), "old");
+    EXPECT_EQ(readFile(from), "a");
+    EXPECT_TRUE(MoveFileIfAbsent(from, folder / "done/b.csv"));
+    EXPECT_FALSE(fs::exists(from));
+    EXPECT_EQ(readFile(folder / "done/b.csv"), "a");
+    EXPECT_THROW(MoveFileIfAbsent(folder / "missing.csv", folder / "done/c.csv"), FileSystemError);
+}
+
 }  // namespace
 }  // namespace verdane

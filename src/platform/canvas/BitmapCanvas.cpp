@@ -117,6 +117,16 @@ void BitmapCanvas::draw(int x, int y, const Bitmap& picture) {
             plot(x + column, y + row, picture.Pixel(column, row));
 }
 
+void BitmapCanvas::drawTransparent(int x, int y, const Bitmap& picture) {
+    if (picture.Width() <= 0 || picture.Height() <= 0) return;
+    const TColor transparent = picture.Pixel(0, picture.Height() - 1);
+    for (int row = 0; row < picture.Height(); ++row)
+        for (int column = 0; column < picture.Width(); ++column) {
+            const TColor color = picture.Pixel(column, row);
+            if (color != transparent) plot(x + column, y + row, color);
+        }
+}
+
 void BitmapCanvas::drawLine(TPoint from, TPoint to) {
     if (pen().Style == PenStyle::Clear) return;
     const PenStyle style = pen().Width > 1 ? PenStyle::Solid : pen().Style;

@@ -1,5 +1,7 @@
 #include "platform/canvas/Canvas.h"
 
+#include "platform/canvas/Bitmap.h"
+
 #include "platform/rtl/Rounding.h"
 
 namespace verdane {
@@ -25,6 +27,27 @@ void Canvas::setClipRect(const TRect& rect) {
 void Canvas::clearClip() {
     m_clipRect.reset();
     clipChanged();
+}
+
+void Canvas::drawTransparent(int x, int y, const Bitmap& picture) {
+    if (picture.Width() <= 0 || picture.Height() <= 0) return;
+    const TColor transparent = picture.Pixel(0, picture.Height() - 1);
+    const Brush kept = m_brush;
+    m_brush.Style = BrushStyle::Solid;
+    for (int row = 0; row < picture.Height(); ++row) {
+        int column = 0;
+        while (column < picture.Width()) {
+            const TColor color = picture.Pixel(column, row);
+            int end = column + 1;
+            while (end < picture.Width() && picture.Pixel(end, row) == color) ++end;
+            if (color != transparent) {
+                m_brush.Color = color;
+                fillRect({x + column, y + row, x + end, y + row + 1});
+            }
+            column = end;
+        }
+    }
+    m_brush = kept;
 }
 
 CanvasStateGuard::CanvasStateGuard(Canvas& canvas)

@@ -130,6 +130,10 @@ public:
     virtual int textHeight(std::string_view text) const = 0;
     // The picture with its top-left corner at (x, y), unscaled.
     virtual void draw(int x, int y, const Bitmap& picture) = 0;
+    // As draw, leaving out every pixel of the colour of the picture's bottom-left pixel (the
+    // automatic transparency of the platform's bitmaps). This default paints the other pixels as
+    // one-row fills with the brush, which it restores; the canvases override it.
+    virtual void drawTransparent(int x, int y, const Bitmap& picture);
     // Text at (x, y) clipped to rect, which is first filled with the text background (as for
     // textOut) when there is one.
     virtual void textRect(const TRect& rect, int x, int y, std::string_view text) = 0;

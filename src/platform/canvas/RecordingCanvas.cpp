@@ -73,6 +73,13 @@ void RecordingCanvas::draw(int x, int y, const Bitmap& picture) {
     m_calls.push_back(std::move(output));
 }
 
+void RecordingCanvas::drawTransparent(int x, int y, const Bitmap& picture) {
+    Call output = call(Kind::DrawTransparent);
+    output.points = {{x, y}};
+    output.picture = picture;
+    m_calls.push_back(std::move(output));
+}
+
 void RecordingCanvas::textRect(const TRect& rect, int x, int y, std::string_view text) {
     Call output = call(Kind::TextRect);
     output.points = {{x, y}};

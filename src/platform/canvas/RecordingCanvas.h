@@ -25,16 +25,17 @@ public:
         FocusRect,
         CheckBox,
         Clip,
-        ClearClip
+        ClearClip,
+        DrawTransparent
     };
 
     struct Call {
         Kind kind;
-        // Line: from, to; Polygon: corners; Text, TextRect and Draw: origin
+        // Line: from, to; Polygon: corners; Text, TextRect, Draw and DrawTransparent: origin
         std::vector<TPoint> points;
         TRect rect;        // FillRect, Rectangle, TextRect, FocusRect, CheckBox, Clip
         std::string text;  // Text, TextRect, MeasureText
-        Bitmap picture;    // Draw
+        Bitmap picture;    // Draw, DrawTransparent
         Pen pen;
         Brush brush;
         Font font;
@@ -55,6 +56,7 @@ public:
     int textWidth(std::string_view text) const override;
     int textHeight(std::string_view text) const override;
     void draw(int x, int y, const Bitmap& picture) override;
+    void drawTransparent(int x, int y, const Bitmap& picture) override;
     void textRect(const TRect& rect, int x, int y, std::string_view text) override;
     void drawFocusRect(const TRect& rect) override;
     void drawCheckBox(const TRect& rect, bool checked, bool enabled) override;

@@ -35,8 +35,11 @@ void installFonts() {
     if (!isKnown())
         throw Error(
             "The font Liberation Sans was not found; install the package fonts-liberation.");
-    QFont::removeSubstitutions(QStringLiteral("Arial"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), LiberationSans);
+    // The panel buttons draw in Tahoma, which Debian does not ship; Liberation Sans is near it.
+    for (const QString family : {QStringLiteral("Arial"), QStringLiteral("Tahoma")}) {
+        QFont::removeSubstitutions(family);
+        QFont::insertSubstitution(family, LiberationSans);
+    }
 }
 
 }  // namespace verdane

@@ -271,6 +271,22 @@ void PainterCanvas::draw(int x, int y, const Bitmap& picture) {
     m_painter.drawImage(QPoint(x, y), image);
 }
 
+void PainterCanvas::drawTransparent(int x, int y, const Bitmap& picture) {
+    if (picture.Width() <= 0 || picture.Height() <= 0) return;
+    const TColor transparent = picture.Pixel(0, picture.Height() - 1);
+    QImage image(picture.Width(), picture.Height(), QImage::Format_ARGB32);
+    for (int row = 0; row < picture.Height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int column = 0; column < picture.Width(); ++column) {
+            const TColor color = picture.Pixel(column, row);
+            line[column] = color == transparent
+                               ? qRgba(0, 0, 0, 0)
+                               : qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+        }
+    }
+    m_painter.drawImage(QPoint(x, y), image);
+}
+
 void PainterCanvas::drawFocusRect(const TRect& rect) {
     const QPaintEngine* engine = m_painter.paintEngine();
     if (engine == nullptr || !engine->hasFeature(QPaintEngine::RasterOpModes)) return;

@@ -31,6 +31,7 @@ public:
     int textWidth(std::string_view text) const override;
     int textHeight(std::string_view text) const override;
     void draw(int x, int y, const Bitmap& picture) override;
+    void drawTransparent(int x, int y, const Bitmap& picture) override;
     void textRect(const TRect& rect, int x, int y, std::string_view text) override;
     // Inverts the pixels where the device allows raster operations; elsewhere draws nothing.
     void drawFocusRect(const TRect& rect) override;

@@ -233,6 +233,34 @@ void AtomicFileWriter::Commit() {
     }
 }
 
+bool AtomicFileWriter::CommitIfAbsent() {
+    if (m_fd < 0)
+        throw FileSystemError("Unable to save " + m_path + ": the file is closed",
+                              "the file is closed");
+    if (::fsync(m_fd) != 0) {
+        const FileSystemError failure = describe("Unable to write", m_path);
+        discard();
+        throw failure;
+    }
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) {
+        const FileSystemError failure = describe("Unable to save", m_path);
+        ::unlink(m_temp.c_str());
+        throw failure;
+    }
+    // A hard link is made only where no name exists, so a file put there meanwhile stays.
+    if (::link(m_temp.c_str(), m_path.c_str()) != 0) {
+        const bool exists = errno == EEXIST;
+        const FileSystemError failure = describe("Unable to save", m_path);
+        ::unlink(m_temp.c_str());
+        if (exists) return false;
+        throw failure;
+    }
+    ::unlink(m_temp.c_str());
+    return true;
+}
+
 // Collects output in a buffer of its own size and hands it on to the writer.
 class AtomicFileStream::Buffer : public std::streambuf {
 public:
@@ -302,6 +330,31 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     AtomicFileWriter writer(path);
     writer.Write(bytes.data(), bytes.size());
     writer.Commit();
+}
+
+bool WriteNewFileAtomically(const std::string& path, const std::string& bytes) {
+    AtomicFileWriter writer(path);
+    writer.Write(bytes.data(), bytes.size());
+    return writer.CommitIfAbsent();
+}
+
+bool MoveFileIfAbsent(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS) throw describe("Unable to move " + from + " to", to);
+    // A file system without the no-replace rename: a hard link is made only where no name
+    // exists, then the old name goes.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        if (errno == EEXIST) return false;
+        throw describe("Unable to move " + from + " to", to);
+    }
+    if (::unlink(from.c_str()) != 0) {
+        const FileSystemError failure = describe("Unable to move " + from + " to", to);
+        ::unlink(to.c_str());
+        throw failure;
+    }
+    return true;
 }
 
 }  // namespace verdane

@@ -48,6 +48,10 @@ public:
     void Write(const void* data, std::size_t size);
     // Flushes to the disk and puts the file in place; the writer is done afterwards.
     void Commit();
+    // The same, except that a file already at the path (however it got there) is kept: then the
+    // temporary file is removed and the answer is false. The path's own name is created, links
+    // are not followed.
+    bool CommitIfAbsent();
     const std::string& TemporaryPath() const { return m_temp; }
 
 private:
@@ -79,5 +83,11 @@ private:
 // Writes the bytes through an AtomicFileWriter. Raises FileError on failure.
 void WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
+// Writes a new file whole: false, with nothing changed, when the path already names a file.
+bool WriteNewFileAtomically(const std::string& path, const std::string& bytes);
+
+// Renames a file, never replacing one: false when `to` exists already. Raises FileSystemError
+// for any other failure.
+bool MoveFileIfAbsent(const std::string& from, const std::string& to);
 
 }  // namespace verdane

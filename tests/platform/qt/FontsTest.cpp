@@ -20,5 +20,14 @@ TEST(Fonts, ArialResolvesToLiberationSans) {
     EXPECT_EQ(QFont::substitutes(QStringLiteral("Arial")).size(), 1);
 }
 
+TEST(Fonts, TahomaResolvesToLiberationSansToo) {
+    installFonts();
+    installFonts();
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(11);
+    EXPECT_EQ(QFontInfo(tahoma).family().toStdString(), "Liberation Sans");
+    EXPECT_EQ(QFont::substitutes(QStringLiteral("Tahoma")).size(), 1);
+}
+
 }  // namespace
 }  // namespace verdane

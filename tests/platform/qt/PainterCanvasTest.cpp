@@ -190,7 +190,7 @@ TEST(PainterCanvas, ARectangleOutlineLiesOnItsRightAndBottomExclusiveBorder) {
         for (int x = 0; x < 12; ++x) {
             const bool isInside = x >= 2 && x <= 8 && y >= 1 && y <= 6;
             const bool isBorder = isInside && (x == 2 || x == 8 || y == 1 || y == 6);
-            SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ")");
+            SCOPED_TRACE(::testing::Message() << "(" << x << ", " << y << ")");
             EXPECT_EQ(pixel(image, x, y), isBorder ? clBlack : isInside ? Red : clWhite);
         }
     }
@@ -204,7 +204,7 @@ TEST(PainterCanvas, AHatchOverAnOpaqueBackgroundHoldsOnlyItsTwoColoursInSlashLin
     });
     for (int y = 2; y < 14; ++y) {
         for (int x = 3; x < 21; ++x) {
-            SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ")");
+            SCOPED_TRACE(::testing::Message() << "(" << x << ", " << y << ")");
             // "/" lines: the hatch runs on to the upper right, every 8 pixels.
             const bool isHatch = (x + y) % 8 == 7;
             EXPECT_EQ(pixel(opaque, x, y), isHatch ? Blue : Red);
@@ -222,7 +222,7 @@ TEST(PainterCanvas, AHatchOverAnOpaqueBackgroundHoldsOnlyItsTwoColoursInSlashLin
     });
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ")");
+            SCOPED_TRACE(::testing::Message() << "(" << x << ", " << y << ")");
             const TColor before = x < 8 ? Red : clWhite;
             EXPECT_EQ(pixel(transparent, x, y), (x + y) % 8 == 7 ? Blue : before);
         }
@@ -437,6 +437,35 @@ TEST(PainterCanvas, TheCheckBoxIsTheStylesIndicatorInsideItsRectangle) {
     EXPECT_LE(bounds.Bottom, 21);
     EXPECT_NE(checked, unchecked);
     EXPECT_NE(checked, greyed);
+}
+
+}  // namespace
+}  // namespace verdane
+
+namespace verdane {
+namespace {
+
+TEST(PainterCanvas, DrawTransparentPaintsTheBitmapCanvasPixels) {
+    Bitmap picture(5, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x) picture.SetPixel(x, y, x == y ? Blue : Red);
+    picture.SetPixel(0, 3, RGB(0, 255, 0));  // the transparent colour
+    picture.SetPixel(4, 0, RGB(0, 255, 0));
+    Bitmap bitmap(8, 8);
+    BitmapCanvas bitmapCanvas(bitmap);
+    bitmapCanvas.brush().Color = clWhite;
+    bitmapCanvas.fillRect({0, 0, 8, 8});
+    bitmapCanvas.drawTransparent(2, 1, picture);
+    const QImage image =
+        paint(8, 8, [&](PainterCanvas& canvas) { canvas.drawTransparent(2, 1, picture); });
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            SCOPED_TRACE(::testing::Message() << "pixel " << x << ", " << y);
+            EXPECT_EQ(pixel(image, x, y), bitmap.Pixel(x, y));
+        }
+    EXPECT_EQ(pixel(image, 2, 4), clWhite);
+    EXPECT_EQ(pixel(image, 6, 1), clWhite);
+    EXPECT_EQ(pixel(image, 3, 1), Red);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+// Tarnwell: converts the feed reader's archives into CSV cover files. It reads no arguments.
+#include "tarnwell/FRData.h"
+
+#include <iostream>
+
+int main() {
+    // The folders are looked up inside the run, so that a failure to find them is its message.
+    try {
+        return tarnwell::RunTarnwell(tarnwell::TFRFolders::FromProductIdentity(), std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << tarnwell::ExceptionClassName(e) << ": " << e.what() << '\n';
+        return 1;
+    }
+}

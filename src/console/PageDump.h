@@ -1,0 +1,51 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace verdane {
+
+class TStoreObject;
+
+// What the console's report action asks of a page of the screen catalogue: the page's table of
+// the selected object, for a farm unit (-1 for the whole farm).
+struct TPageDumpRequest {
+    TStoreObject* SelObject = nullptr;
+    int SelUnit = -1;
+    std::string PageName;
+    // The data rows only, without captions and titles.
+    bool DataBandOnly = false;
+    // The table goes after what the output file already holds; the stream given to the writer
+    // then holds that already.
+    bool Append = false;
+};
+
+// Writes pages of the screen catalogue as text for the console, which cannot reach the screens
+// itself: the screens' plain halves register the implementation. The console owns the output
+// and writes it whole or not at all.
+class TPageDumpWriter {
+public:
+    virtual ~TPageDumpWriter() = default;
+    // Writes the page's table into `to`; false, writing nothing, when no page of that name
+    // answers for the object.
+    virtual bool DataDumpPage(const TPageDumpRequest& request, std::ostream& to) = 0;
+};
+
+// The registered writer; null until one is registered.
+TPageDumpWriter* PageDumpWriter();
+// Registers `writer` (not owned; null unregisters) and answers the one it replaces.
+TPageDumpWriter* SetPageDumpWriter(TPageDumpWriter* writer);
+
+// Registers a writer for a scope and puts the previous one back (tests).
+class PageDumpWriterScope {
+public:
+    explicit PageDumpWriterScope(TPageDumpWriter* writer) : m_previous(SetPageDumpWriter(writer)) {}
+    ~PageDumpWriterScope() { SetPageDumpWriter(m_previous); }
+    PageDumpWriterScope(const PageDumpWriterScope&) = delete;
+    PageDumpWriterScope& operator=(const PageDumpWriterScope&) = delete;
+
+private:
+    TPageDumpWriter* m_previous;
+};
+
+}  // namespace verdane

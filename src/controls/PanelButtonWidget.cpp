@@ -1,0 +1,14 @@
+#include "controls/PanelButtonWidget.h"
+
+#include "controls/model/PanelButton.h"
+
+namespace verdane {
+
+PanelButtonWidget::PanelButtonWidget(QWidget* parent)
+    : ControlWidget(std::make_unique<TPanelButton>(), parent) {}
+
+TPanelButton& PanelButtonWidget::Button() const {
+    return static_cast<TPanelButton&>(control());
+}
+
+}  // namespace verdane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "controls/ControlWidget.h"
+
+namespace verdane {
+
+class TCustomPanel;
+
+// An ordinary panel: colour, bevels, border, caption and font, painted by PaintPanelFace. Child
+// widgets sit on it as on any widget.
+class PanelWidget : public ControlWidget {
+public:
+    explicit PanelWidget(QWidget* parent = nullptr);
+    TCustomPanel& Panel() const;
+};
+
+}  // namespace verdane

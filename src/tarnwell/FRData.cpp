@@ -1,0 +1,115 @@
+#include "tarnwell/FRData.h"
+
+#include "tarnwell/ArchiveExtract.h"
+#include "tarnwell/FRFarm.h"
+#include "tarnwell/FolderListing.h"
+#include "tarnwell/TempFolder.h"
+
+#include "Common/ProductInfo.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <system_error>
+#include <typeinfo>
+#include <vector>
+
+namespace tarnwell {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isArchiveName(const std::string& name) {
+    static const std::string suffix = ".tar.gz";
+    if (name.size() <= suffix.size()) return false;
+    return std::equal(suffix.begin(), suffix.end(), name.end() - static_cast<long>(suffix.size()),
+                      [](char a, char b) {
+                          return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
+                      });
+}
+
+// The archives of the source folder, regular files only, by name.
+std::vector<std::string> archivesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return names;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kindError;
+        if (isArchiveName(name) && it->is_regular_file(kindError)) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TFRFolders TFRFolders::FromProductIdentity() {
+    const verdane::TProductInfo& product = verdane::ProductInfo();
+    return {product.AppRoot(), product.FeedReaderSrc()};
+}
+
+TFRData::TFRData(TFRFolders folders) : m_folders(std::move(folders)) {}
+
+TFRData::~TFRData() = default;
+
+void TFRData::Clear() { m_farms.Clear(); }
+
+TFRFarm& TFRData::Add(std::unique_ptr<TFRFarm> farm) {
+    return m_farms.Add(std::move(farm));
+}
+
+void TFRData::ImportArchive(const std::string& path) {
+    const TempFolder temp(m_folders.OutputFolder());
+    ExtractTarGz(path, temp.Path());
+    std::vector<std::unique_ptr<TFRFarm>> farms;
+    for (const ListedEntry& entry : ListFolder(temp.Path() + "/var/farm")) {
+        auto farm = std::make_unique<TFRFarm>(entry.Name);
+        farm->ReadData(entry.Path);
+        farms.push_back(std::move(farm));
+    }
+    for (auto& farm : farms) Add(std::move(farm));
+}
+
+int TFRData::ImportAll(std::ostream& errors) {
+    int failures = 0;
+    for (const std::string& name : archivesIn(m_folders.FeedReaderSrc)) {
+        try {
+            ImportArchive(m_folders.FeedReaderSrc + "/" + name);
+        } catch (const std::exception& e) {
+            errors << ExceptionClassName(e) << ": " << e.what() << '\n';
+            ++failures;
+        }
+    }
+    for (int i = 0; i < Count(); ++i) GetFarm(i).WriteCSVFiles(m_folders.OutputFolder());
+    return failures;
+}
+
+std::string ExceptionClassName(const std::exception& e) {
+    const char* mangled = typeid(e).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    // The last name of a qualified class; template arguments do not occur here.
+    const std::size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+int RunTarnwell(const TFRFolders& folders, std::ostream& errors) {
+    try {
+        TFRData data(folders);
+        return data.ImportAll(errors) == 0 ? 0 : 1;
+    } catch (const std::exception& e) {
+        errors << ExceptionClassName(e) << ": " << e.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace tarnwell
