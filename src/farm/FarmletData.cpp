@@ -72,7 +72,7 @@ TFarmlet::TFarmlet(TUndoObject* parent)
       FColor(this),
       FAbbrev(this),
       FIntake(std::make_unique<TUnitIntake>(this)),
-      FTreeViewUtil(std::make_unique<TTreeViewUtil>()),
+      FTreeViewUtil(std::make_unique<TTreeViewUtil>(*this)),
       FLifetimeID(this),
       FShowSpecies(this),
       FShowBlockGroups(this) {}

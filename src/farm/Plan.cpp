@@ -147,7 +147,7 @@ TPlan::TPlan(TUndoObject* parent)
         });
     FOverseer = std::make_unique<TOverseerPlanFields>(this);
     FBV = std::make_unique<TBVYears>(this);
-    FTreeViewUtil = std::make_unique<TTreeViewUtil>();
+    FTreeViewUtil = std::make_unique<TTreeViewUtil>(*this);
 
     // The pointers resolve in the farm's lists, which the farm creates before its plans.
     if (TFarm* farm = owningFarm()) {

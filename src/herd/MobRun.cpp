@@ -98,7 +98,7 @@ TStability* stabilityOf(TUndoObject& object) {
     return root ? &root->Stability() : nullptr;
 }
 
-bool isFemale(const TMob& mob) {
+bool isFemaleRunMob(const TMob& mob) {
     return mob.MobClass().Sex().IsFemale();
 }
 
@@ -125,7 +125,7 @@ public:
           m_list(mob.MobPeriods().AllUnits()),
           m_constrain(constrain),
           m_isCow(isCow),
-          m_isFemale(isFemale(mob)) {}
+          m_isFemale(isFemaleRunMob(mob)) {}
 
     void runMonth(const TMonth& month);
 
@@ -517,7 +517,7 @@ void TMob::RunMob(bool firstPass, bool constrain) {
         FFinalBCSCV = herd.BCS().GetCV(ds::dsAll);
         const std::int32_t closing = herd.GetNumber(ds::dsAll);
         FFinalNumber = static_cast<float>(closing);
-        const bool female = isFemale(*this);
+        const bool female = isFemaleRunMob(*this);
         if (dairy) {
             dairy->FinalMatings().SetNumber(closing);
             if (female) herd.WriteToMatingHistory(dairy->FinalMatings(), closing);

@@ -41,6 +41,8 @@
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
 #include "farm/General.h"
+#include "farm/OverseerBlockFields.h"
+#include "farm/OverseerPlanFields.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "farm/Target.h"
@@ -1027,6 +1029,13 @@ void fillWholeFarm(TFarm& farm) {
     for (const int month : {7, 8, 9})
         plan.Covers().FindOrCreateOn(EncodeDate(2020, month, 15))->SetMass(1900.0f + 50.0f * month);
     plan.Supps().FindOrCreateByFeed(hay)->SetOpenOnHand(120.0f);
+    // Nutrient-budget inputs, a spare value among them.
+    plan.Overseer().Region().SetValue(14);
+    TOverseerBlockFields& inputs = pastoral.GetBlock(1)->Overseer();
+    inputs.Rainfall().SetValue(1150.0f);
+    inputs.SoilOrder().SetValue(8);
+    inputs.IrrigMonth2().SetValue(3);
+    inputs.FutureSingle(4).SetValue(2.5f);
 
     TContractLists& contracts = farm.Contracts();
     // The mob's reference points past the first contract of its kind.

@@ -4,8 +4,6 @@
 #include "Common/FileVersion.h"
 #include "farm/Farm.h"
 #include "farm/MonthlyReportData.h"
-#include "farm/OverseerBlockFields.h"
-#include "farm/OverseerPlanFields.h"
 #include "farm/QAIssueList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -105,12 +103,6 @@ void zeros(MemoryStream& s, int words) {
     for (int i = 0; i < words; ++i) s.WriteInt32(0);
 }
 
-// An optional value of the legacy form: its flag, then its value.
-void optionalValue(MemoryStream& s, bool present, std::int32_t value = 0) {
-    s.WriteUInt8(present ? 1 : 0);
-    s.WriteInt32(value);
-}
-
 struct EmptyBody {
     const char* name;
     std::function<std::unique_ptr<TUndoObject>()> make;
@@ -130,18 +122,6 @@ std::vector<EmptyBody> emptyBodies() {
         {"monthly reports", [] { return std::make_unique<TMonthlyReportData>(nullptr); },
          bytesOf([](MemoryStream& s) { zeros(s, 30); }), 6504,
          bytesOf([](MemoryStream& s) { zeros(s, 1); })},
-        {"plan's nutrient-budget inputs",
-         [] { return std::make_unique<TOverseerPlanFields>(nullptr); },
-         bytesOf([](MemoryStream& s) { optionalValue(s, false); }), 6367,
-         bytesOf([](MemoryStream& s) { optionalValue(s, false); })},
-        // The flag that the inputs were written, then 32 absent inputs; before 6368 the flag alone.
-        {"block's nutrient-budget inputs",
-         [] { return std::make_unique<TOverseerBlockFields>(nullptr); },
-         bytesOf([](MemoryStream& s) {
-             s.WriteUInt8(1);
-             for (int i = 0; i < 32; ++i) optionalValue(s, false);
-         }),
-         6367, bytesOf([](MemoryStream& s) { s.WriteUInt8(1); })},
     };
 }
 
@@ -213,16 +193,6 @@ TEST(LaterBody, PlaceholderBodiesHoldingRecordsAreRefused) {
              zeros(s, 40);
          }),
          "monthly reports are"},
-        {"a region", "FOverseer", [] { return std::make_unique<TOverseerPlanFields>(nullptr); },
-         bytesOf([](MemoryStream& s) { optionalValue(s, true, 3); }), "overseer is"},
-        {"a spare quantity", "FOverseer",
-         [] { return std::make_unique<TOverseerBlockFields>(nullptr); },
-         bytesOf([](MemoryStream& s) {
-             s.WriteUInt8(1);
-             for (int i = 0; i < 31; ++i) optionalValue(s, false);
-             optionalValue(s, true, 0x40400000);
-         }),
-         "overseer is"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include "Common/UndoDaily.h"
 #include "FarmTestSupport.h"
 #include "farm/Blocks.h"
+#include "farm/OverseerBlockFields.h"
 #include "land/CoverLog.h"
 #include "land/CropList.h"
 #include "farm/Farm.h"
@@ -449,9 +450,9 @@ TEST_F(PastoralBlockTest, TheLegacyWriterWritesTheCurrentLayout) {
     EXPECT_EQ(hex(again.Bytes()), hex(s.Bytes()));
 }
 
-// With its own body, the block writes its nutrient-budget inputs empty and reads them back; an
-// input stored present cannot be kept yet, and the read names what is missing.
-TEST_F(PastoralBlockTest, WithoutAStandInTheNutrientBudgetFieldsAreWrittenEmpty) {
+// With its own body, the block writes its nutrient-budget inputs and reads them back, absent
+// ones absent and present ones with their values.
+TEST_F(PastoralBlockTest, TheNutrientBudgetFieldsTravelInTheLegacyBody) {
     LegacyBodies plain;
     LegacyBodiesOverride real(plain);
     MemoryStream s;
@@ -471,16 +472,17 @@ TEST_F(PastoralBlockTest, WithoutAStandInTheNutrientBudgetFieldsAreWrittenEmpty)
     copy.WriteStream(again);
     EXPECT_EQ(hex(again.Bytes()), hex(bytes));
 
+    // The distance from the coast present at 3 km.
     bytes[inputs + 1] = 1;
+    bytes[inputs + 4] = 0x40;
+    bytes[inputs + 5] = 0x40;
     MemoryStream present(bytes);
-    try {
-        addBlock("Present").ReadStream(present);
-        ADD_FAILURE() << "the block was read";
-    } catch (const FileError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "This farm cannot be opened from the older fixed-order form yet: its overseer is "
-                  "not supported in that form.");
-    }
+    TPastoralBlock& read = addBlock("Present");
+    read.ReadStream(present);
+    EXPECT_EQ(present.Remaining(), 0u);
+    EXPECT_TRUE(read.Overseer().KmFromCoast().Exists());
+    EXPECT_EQ(read.Overseer().KmFromCoast().Value(), 3.0f);
+    EXPECT_FALSE(read.Overseer().Rainfall().Exists());
 }
 
 TEST_F(PastoralBlockTest, ATruncatedLegacyBodyGivesTheFileError) {

@@ -44,6 +44,25 @@ TEST(CommaText, SplitsAtCommasAndBlanksOutsideQuotes) {
     }
 }
 
+TEST(CommaText, BlankTextSplitsOnlyAtBlanks) {
+    struct Row {
+        const char* name;
+        std::string text;
+        Items expected;
+    };
+    const Row rows[] = {
+        {"commas are characters", "Maize,bought silage", {"Maize,bought", "silage"}},
+        {"runs of blanks and controls", "  a \t\n b  ", {"a", "b"}},
+        {"a quoted word keeps its blanks", "\"Dry Cows\" bought", {"Dry Cows", "bought"}},
+        {"doubled quote inside quotes", "\"say \"\"hi\"\"\"", {"say \"hi\""}},
+        {"empty text", "", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(SplitBlankText(row.text), row.expected);
+    }
+}
+
 TEST(CommaText, JoinQuotesItemsThatNeedIt) {
     struct Row {
         const char* name;

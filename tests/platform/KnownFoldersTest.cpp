@@ -66,5 +66,25 @@ TEST(KnownFolders, TempFollowsTmpdir) {
     EXPECT_EQ(KnownFolderPath(KnownFolder::Temp), folder.path());
 }
 
+TEST(KnownFolders, DocumentsFollowTheVariableThenTheUserDirsFile) {
+    const ScratchFolder scratch;
+    const EnvironmentGuard home("HOME", scratch.path());
+    const EnvironmentGuard config("XDG_CONFIG_HOME", scratch / "config");
+    {
+        const EnvironmentGuard documents("XDG_DOCUMENTS_DIR", "/srv/papers/");
+        EXPECT_EQ(KnownFolderPath(KnownFolder::Documents), "/srv/papers");
+    }
+    const EnvironmentGuard documents("XDG_DOCUMENTS_DIR", std::nullopt);
+    EXPECT_EQ(KnownFolderPath(KnownFolder::Documents), scratch / "Documents");
+    scratch.write("config/user-dirs.dirs",
+                  "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                  "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    EXPECT_EQ(KnownFolderPath(KnownFolder::Documents), scratch / "Dokumente");
+    scratch.write("config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"/data/docs\"\n");
+    EXPECT_EQ(KnownFolderPath(KnownFolder::Documents), "/data/docs");
+    scratch.write("config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"relative\"\n");
+    EXPECT_EQ(KnownFolderPath(KnownFolder::Documents), scratch / "Documents");
+}
+
 }  // namespace
 }  // namespace verdane

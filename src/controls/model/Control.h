@@ -4,6 +4,7 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/input/InputEvents.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ namespace verdane {
 
 class PopupMenuModel;
 class TControl;
+
+// The mouse pointer shapes the controls ask for.
+enum class TCursor : std::uint8_t { crDefault, crDrag, crSizeNWSE, crHSplit, crVSplit };
 
 // A single-shot timer that a host makes for a control; it belongs to the host and dies with it.
 class HostTimer {
@@ -43,6 +47,21 @@ public:
     virtual void controlChanged() {}
     // A canvas to measure text on outside a paint, or null.
     virtual Canvas* measuringCanvas() { return nullptr; }
+    // The keyboard focus: whether the control has it, and taking it (false when it cannot).
+    virtual bool hasFocus() const { return false; }
+    virtual bool setFocus() { return false; }
+    virtual void setCursor(TCursor cursor) {}
+    // The plain controls among the control's own children, in their order.
+    virtual std::vector<TControl*> children() const { return {}; }
+    // The parent's client area (origin 0, 0); empty without a parent.
+    virtual TRect parentClientRect() const { return {}; }
+    // Lays the parent's aligned children out again.
+    virtual void realignParent() {}
+    // The top-level window the control sits on, on the screen; empty without one.
+    virtual TRect windowBounds() const { return {}; }
+    virtual void setWindowBounds(const TRect& bounds) {}
+    // Keeps the mouse events with the control until released.
+    virtual void captureMouse(bool isCaptured) {}
 };
 
 // The state every plain control shares: bounds in its parent, visibility, enabled state, tag,
@@ -79,7 +98,7 @@ public:
     // Stores and repaints when the value changes.
     virtual void SetEnabled(bool value);
     PanelAlign Align() const { return m_align; }
-    void SetAlign(PanelAlign value);
+    virtual void SetAlign(PanelAlign value);
     int Tag() const { return m_tag; }
     void SetTag(int value) { m_tag = value; }
     const std::string& Hint() const { return m_hint; }
@@ -100,6 +119,12 @@ public:
     virtual void MouseUp(const MouseEvent& event) {}
     virtual void Click() {}
     virtual void DblClick() {}
+    virtual void KeyDown(const KeyEvent& event) {}
+    // True when the wheel was handled.
+    virtual bool MouseWheel(const MouseWheelEvent& event) { return false; }
+    // The keyboard focus came or went.
+    virtual void Enter() {}
+    virtual void Exit() {}
 
     std::function<void(TControl& sender)> OnResize;
 
@@ -107,7 +132,8 @@ protected:
     // After the size changed, and when a control's content changes what its size means; runs
     // OnResize.
     virtual void Resize();
-    void notifyHost();
+    // Tells the host that bounds, visibility, enabled state or hint changed.
+    virtual void notifyHost();
 
 private:
     ControlHost* m_host = nullptr;

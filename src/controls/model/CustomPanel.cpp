@@ -2,6 +2,8 @@
 
 #include "platform/rtl/Rounding.h"
 
+#include <algorithm>
+
 namespace verdane {
 
 verdane::Font ScreenFont(const std::string& name, int points) {
@@ -62,6 +64,18 @@ void TCustomPanel::SetAlignment(TAlignment value) {
 
 void TCustomPanel::SetParentBackground(bool value) {
     if (storePanelValue(m_face.IsFilled, !value)) Invalidate();
+}
+
+void TCustomPanel::setBevelColors(TColor highlight, TColor shadow) {
+    m_face.HighlightColor = highlight;
+    m_face.ShadowColor = shadow;
+}
+
+TRect TCustomPanel::AlignRect() const {
+    const int inset = m_face.BorderWidth +
+                      (m_face.BevelOuter != TPanelBevel::bvNone ? m_face.BevelWidth : 0) +
+                      (m_face.BevelInner != TPanelBevel::bvNone ? m_face.BevelWidth : 0);
+    return {inset, inset, std::max(inset, Width() - inset), std::max(inset, Height() - inset)};
 }
 
 void TCustomPanel::Paint(Canvas& canvas) {

@@ -38,11 +38,16 @@ public:
     bool ParentBackground() const { return !m_face.IsFilled; }
     void SetParentBackground(bool value);
 
+    // The client area less the border and bevels: where aligned children go.
+    TRect AlignRect() const;
+
     // The face over the client area.
     void Paint(Canvas& canvas) override;
 
 protected:
     const PanelFace& face() const { return m_face; }
+    // The colours of the bevels' light and dark sides.
+    void setBevelColors(TColor highlight, TColor shadow);
 
 private:
     PanelFace m_face;

@@ -69,6 +69,7 @@ struct Font {
     bool Underline = false;
     // Tenths of a degree counter-clockwise: 900 reads upwards.
     int Orientation = 0;
+    bool StrikeOut = false;
     bool operator==(const Font&) const = default;
 };
 

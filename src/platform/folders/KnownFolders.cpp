@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -50,6 +51,33 @@ std::string tempFolder() {
     throw Error("The folder for temporary files cannot be found.");
 }
 
+// The documents folder of $XDG_CONFIG_HOME/user-dirs.dirs: XDG_DOCUMENTS_DIR="$HOME/..." or an
+// absolute path; empty when the file or the line is missing or unusable.
+std::string userDirsDocuments() {
+    std::ifstream file(xdgFolder("XDG_CONFIG_HOME", "/.config") + "/user-dirs.dirs");
+    std::string line;
+    while (std::getline(file, line)) {
+        const std::string key = "XDG_DOCUMENTS_DIR=";
+        const std::size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
+        std::string value = line.substr(start + key.size());
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
+            value.pop_back();
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        if (value.rfind("$HOME", 0) == 0) value = homeFolder() + value.substr(5);
+        return usableFolder(value.c_str());
+    }
+    return {};
+}
+
+std::string documentsFolder() {
+    if (std::string folder = usableFolder(std::getenv("XDG_DOCUMENTS_DIR")); !folder.empty())
+        return folder;
+    if (std::string folder = userDirsDocuments(); !folder.empty()) return folder;
+    return homeFolder() + "/Documents";
+}
+
 }  // namespace
 
 std::string KnownFolderPath(KnownFolder folder) {
@@ -64,6 +92,8 @@ std::string KnownFolderPath(KnownFolder folder) {
             return xdgFolder("XDG_CACHE_HOME", "/.cache");
         case KnownFolder::Temp:
             return tempFolder();
+        case KnownFolder::Documents:
+            return documentsFolder();
     }
     throw Error("Unknown folder.");
 }

@@ -11,6 +11,8 @@ enum class KnownFolder {
     LocalAppData,    // data kept on this machine: $XDG_DATA_HOME, else ~/.local/share
     Cache,           // data that may be thrown away: $XDG_CACHE_HOME, else ~/.cache
     Temp,            // the system's temporary folder: $TMPDIR, else /tmp
+    Documents,       // the user's documents: $XDG_DOCUMENTS_DIR, else the user-dirs.dirs entry,
+                     // else ~/Documents
 };
 
 // The folder's current absolute path, without a trailing "/". Looked up on every call, so that

@@ -36,7 +36,7 @@ void installFonts() {
         throw Error(
             "The font Liberation Sans was not found; install the package fonts-liberation.");
     // The panel buttons draw in Tahoma, which Debian does not ship; Liberation Sans is near it.
-    for (const QString family : {QStringLiteral("Arial"), QStringLiteral("Tahoma")}) {
+    for (const QString& family : {QStringLiteral("Arial"), QStringLiteral("Tahoma")}) {
         QFont::removeSubstitutions(family);
         QFont::insertSubstitution(family, LiberationSans);
     }

@@ -65,7 +65,8 @@ const PainterCanvas::FontCache& PainterCanvas::fonts() const {
     const bool isSame = m_fonts && m_fonts->key.Name == wanted.Name &&
                         m_fonts->key.Height == wanted.Height && m_fonts->key.Bold == wanted.Bold &&
                         m_fonts->key.Italic == wanted.Italic &&
-                        m_fonts->key.Underline == wanted.Underline;
+                        m_fonts->key.Underline == wanted.Underline &&
+                        m_fonts->key.StrikeOut == wanted.StrikeOut;
     if (!isSame) {
         auto cache = std::make_unique<FontCache>();
         cache->key = wanted;
@@ -74,6 +75,7 @@ const PainterCanvas::FontCache& PainterCanvas::fonts() const {
         cache->font.setBold(wanted.Bold);
         cache->font.setItalic(wanted.Italic);
         cache->font.setUnderline(wanted.Underline);
+        cache->font.setStrikeOut(wanted.StrikeOut);
         cache->font.setKerning(false);
         cache->metrics.emplace(cache->font, m_painter.device());
         m_fonts = std::move(cache);

@@ -63,6 +63,22 @@ std::vector<std::string> SplitCommaText(std::string_view text) {
     return items;
 }
 
+std::vector<std::string> SplitBlankText(std::string_view text) {
+    std::vector<std::string> items;
+    std::size_t i = skipBlanks(text, 0);
+    while (i < text.size()) {
+        if (text[i] == Quote) {
+            items.push_back(readQuoted(text, i));
+        } else {
+            const std::size_t start = i;
+            while (i < text.size() && !isBlank(text[i])) ++i;
+            items.emplace_back(text.substr(start, i - start));
+        }
+        i = skipBlanks(text, i);
+    }
+    return items;
+}
+
 std::string JoinCommaText(const std::vector<std::string>& items) {
     if (items.size() == 1 && items[0].empty()) return std::string(2, Quote);
     std::string out;

@@ -284,7 +284,9 @@ TEST(ButtonBar, PaintsItsFaceThenItsVisibleItems) {
     RecordingCanvas disabled;
     bar.Paint(disabled);
     for (const auto& call : disabled.calls())
-        if (call.kind == RecordingCanvas::Kind::TextRect) EXPECT_EQ(call.font.Color, clGrayText);
+        if (call.kind == RecordingCanvas::Kind::TextRect) {
+            EXPECT_EQ(call.font.Color, clGrayText);
+        }
 }
 
 TEST(ButtonBar, ChangesReachTheHostAndTextIsMeasuredOnItsCanvas) {

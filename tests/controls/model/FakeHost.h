@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace verdane::testing_support {
@@ -66,6 +67,22 @@ public:
     }
     void controlChanged() override { ++changes; }
     Canvas* measuringCanvas() override { return &canvas; }
+    bool hasFocus() const override { return isFocused; }
+    bool setFocus() override {
+        if (log) log("focus");
+        if (canFocus) isFocused = true;
+        return canFocus;
+    }
+    void setCursor(TCursor cursor) override { cursors.push_back(cursor); }
+    std::vector<TControl*> children() const override { return childControls; }
+    TRect parentClientRect() const override { return parentClient; }
+    void realignParent() override {
+        ++realigns;
+        if (onRealign) onRealign();
+    }
+    TRect windowBounds() const override { return window; }
+    void setWindowBounds(const TRect& bounds) override { window = bounds; }
+    void captureMouse(bool isCaptured) override { captured = isCaptured; }
 
     int repaints = 0;
     int changes = 0;
@@ -73,6 +90,16 @@ public:
     std::vector<PopupMenuModel*> menus;
     std::vector<TPoint> menuPoints;
     RecordingCanvas canvas;
+    bool isFocused = false;
+    bool canFocus = true;
+    std::vector<TCursor> cursors;
+    std::function<void(const std::string&)> log;
+    std::vector<TControl*> childControls;
+    TRect parentClient;
+    int realigns = 0;
+    std::function<void()> onRealign;
+    TRect window;
+    bool captured = false;
 
 private:
     TControl& m_control;

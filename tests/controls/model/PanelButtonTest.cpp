@@ -298,7 +298,9 @@ TEST(PanelButton, ACaptionThatDoesNotFitIsShortenedOrHidden) {
         std::vector<std::string> drawn;
         for (const auto& text : texts) drawn.push_back(text.text);
         EXPECT_EQ(drawn, row.drawn);
-        if (!texts.empty()) EXPECT_EQ(texts[0].points[0].X, row.x);
+        if (!texts.empty()) {
+            EXPECT_EQ(texts[0].points[0].X, row.x);
+        }
         EXPECT_EQ(button.TruncatedCaption(), row.drawn.empty() ? row.caption : row.drawn[0]);
     }
 }
