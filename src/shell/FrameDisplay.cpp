@@ -74,6 +74,27 @@ TFrameDisplay::TFrameDisplay()
     FPanelWarning->OnClick = [this](TWarningPanel&, TWarning& warning) { warningClicked(warning); };
     FPanelWarning->Clear();
     FHeaderMenu.Add("Help Page: ");
+    addCommand("Export to CSV...", &TFrameDisplay::itmExportClick);
+    FPrintMenu.Add("-");
+    addCommand("Copy Text to Clipboard", &TFrameDisplay::itmCopyTextClick);
+    FPrintMenu.Add("-");
+    addCommand("Edit Page Title...", &TFrameDisplay::itmEditTitleClick);
+}
+
+void TFrameDisplay::addCommand(const std::string& caption, void (TFrameDisplay::*command)()) {
+    FPrintMenu.Add(caption).OnClick = [this, command](const PopupMenuEntry&) {
+        try {
+            (this->*command)();
+        } catch (const Error& error) {
+            if (ViewHost* viewHost = host()) viewHost->showMessage(error.what());
+            else throw;
+        }
+    };
+}
+
+void TFrameDisplay::enableCommand(const std::string& caption, bool enabled) {
+    for (int i = 0; i < FPrintMenu.Count(); ++i)
+        if (FPrintMenu.Item(i).Caption == caption) FPrintMenu.Item(i).Enabled = enabled;
 }
 
 TFrameDisplay::~TFrameDisplay() = default;
@@ -224,6 +245,8 @@ void TFrameDisplay::Warn(const std::string& AText, const std::string& AHelpPage,
 void TFrameDisplay::EnableOutputs(bool AImage, bool AText) {
     m_isImageEnabled = AImage;
     m_isTextEnabled = AText;
+    enableCommand("Export to CSV...", AText);
+    enableCommand("Copy Text to Clipboard", AText);
     if (ViewHost* viewHost = host()) viewHost->outputsChanged();
 }
 

@@ -144,6 +144,9 @@ public:
     void btnHelpClick();
     void btnDairyClick() { Refresh(); }
     void OnEnterControl() {}
+    // The Print button's menu: its entries run the output commands, showing any failure's
+    // message through the host; EnableOutputs greys them.
+    PopupMenuModel& PrintMenu() { return FPrintMenu; }
     // The header's menu, its one item captioned for the help page as the menu opens.
     PopupMenuModel& HeaderMenu() { return FHeaderMenu; }
     void mnuDisplayHeaderPopup();
@@ -156,6 +159,8 @@ public:
 private:
     void titleChanged();
     void warningClicked(TWarning& warning);
+    void addCommand(const std::string& caption, void (TFrameDisplay::*command)());
+    void enableCommand(const std::string& caption, bool enabled);
 
     std::unique_ptr<TFrameTitle> FTitle;
     std::unique_ptr<TVerdanePalette> FPalette;
@@ -166,6 +171,7 @@ private:
     bool m_isImageEnabled = true;
     bool m_isTextEnabled = true;
     PopupMenuModel FHeaderMenu;
+    PopupMenuModel FPrintMenu;
 };
 
 // A descriptor of a view class derived from TFrameDisplay, made once per class.

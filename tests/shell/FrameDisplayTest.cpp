@@ -316,6 +316,29 @@ TEST_F(FrameDisplayTest, EnableOutputsSetsBothGroups) {
     EXPECT_FALSE(view.ImageOutputsEnabled());
     EXPECT_TRUE(view.TextOutputsEnabled());
     EXPECT_EQ(host.outputChanges, 1);
+    view.EnableOutputs(true, false);
+    const PopupMenuModel& menu = view.PrintMenu();
+    for (int i = 0; i < menu.Count(); ++i) {
+        SCOPED_TRACE(menu.Item(i).Caption);
+        const bool isTextOutput = menu.Item(i).Caption == "Export to CSV..." ||
+                                  menu.Item(i).Caption == "Copy Text to Clipboard";
+        EXPECT_EQ(menu.Item(i).Enabled, !isTextOutput);
+    }
+}
+
+TEST_F(FrameDisplayTest, ThePrintMenuRunsTheCommandsAndShowsTheirFailures) {
+    std::vector<std::string> captions;
+    for (int i = 0; i < view.PrintMenu().Count(); ++i)
+        captions.push_back(view.PrintMenu().Item(i).Caption);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Export to CSV...", "-",
+                                                  "Copy Text to Clipboard", "-",
+                                                  "Edit Page Title..."}));
+    view.PrintMenu().Click(2);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"This page has no table to export."});
+    bool edited = false;
+    host.onEditTitle = [&](EditTitleModel&) { edited = true; };
+    view.PrintMenu().Click(4);
+    EXPECT_TRUE(edited);
 }
 
 class RecordingActivitySink : public ActivitySink {
