@@ -13,7 +13,10 @@ std::unique_ptr<QMenu> MakeQMenu(const PopupMenuModel& menu) {
     auto qmenu = std::make_unique<QMenu>();
     for (int index = 0; index < menu.Count(); ++index) {
         const PopupMenuEntry& entry = menu.Item(index);
-        QAction* action = qmenu->addAction(QString::fromStdString(entry.Caption));
+        QAction* action = entry.Caption == "-"
+                              ? qmenu->addSeparator()
+                              : qmenu->addAction(QString::fromStdString(entry.Caption));
+        action->setEnabled(entry.Enabled);
         action->setCheckable(entry.Checked);
         action->setChecked(entry.Checked);
         action->setVisible(entry.Visible);

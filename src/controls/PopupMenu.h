@@ -11,8 +11,9 @@ namespace verdane {
 
 class PopupMenuModel;
 
-// The menu's entries as a QMenu without a parent: captions, check marks on checked entries,
-// hidden entries hidden; each action's data is the entry's index.
+// The menu's entries as a QMenu without a parent: captions, separators for "-", check marks on
+// checked entries, disabled entries greyed, hidden entries hidden; each action's data is the
+// entry's index.
 std::unique_ptr<QMenu> MakeQMenu(const PopupMenuModel& menu);
 
 // Shows the menu at a screen point for the widget and waits for the choice; the chosen entry's

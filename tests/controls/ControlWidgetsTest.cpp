@@ -141,8 +141,14 @@ TEST_F(ControlWidgets, AMenuModelBecomesAQMenu) {
     PopupMenuModel model;
     model.Add("One").Checked = true;
     model.Add("Two").Visible = false;
+    model.Add("-");
+    model.Add("Four").Enabled = false;
     const auto menu = MakeQMenu(model);
-    ASSERT_EQ(menu->actions().size(), 2);
+    ASSERT_EQ(menu->actions().size(), 4);
+    EXPECT_TRUE(menu->actions()[2]->isSeparator());
+    EXPECT_FALSE(menu->actions()[3]->isEnabled());
+    EXPECT_TRUE(menu->actions()[0]->isEnabled());
+    EXPECT_EQ(menu->actions()[3]->data().toInt(), 3);
     EXPECT_TRUE(menu->actions()[0]->isChecked());
     EXPECT_FALSE(menu->actions()[1]->isCheckable());
     EXPECT_FALSE(menu->actions()[1]->isVisible());

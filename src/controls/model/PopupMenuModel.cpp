@@ -12,7 +12,7 @@ void PopupMenuModel::Click(int index) {
     if (index < 0 || index >= Count()) return;
     // The handler may rebuild the menu, which would free the entry it runs from.
     const PopupMenuEntry entry = m_entries[static_cast<std::size_t>(index)];
-    if (entry.OnClick) entry.OnClick(entry);
+    if (entry.Enabled && entry.OnClick) entry.OnClick(entry);
 }
 
 }  // namespace verdane

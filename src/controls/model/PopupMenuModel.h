@@ -6,18 +6,20 @@
 
 namespace verdane {
 
-// One entry of a popup menu.
+// One entry of a popup menu; the caption "-" makes it a separator.
 struct PopupMenuEntry {
     std::string Caption;
     bool Checked = false;
     bool Visible = true;
+    bool Enabled = true;
     int Tag = 0;
     // Runs when the user chooses the entry; gets a copy, so it may clear the menu.
     std::function<void(const PopupMenuEntry& sender)> OnClick;
 };
 
-// A popup menu as plain data: its owner fills it, the window half shows it (with check marks,
-// leaving hidden entries out) and reports the choice through Click.
+// A popup menu as plain data: its owner fills it, the window half shows it (with check marks and
+// separators, greying disabled entries, leaving hidden ones out) and reports the choice through
+// Click.
 class PopupMenuModel {
 public:
     PopupMenuEntry& Add(const std::string& caption);
@@ -28,7 +30,8 @@ public:
     const PopupMenuEntry& Item(int index) const {
         return m_entries.at(static_cast<std::size_t>(index));
     }
-    // Runs the handler of the entry at index; nothing for an index outside the menu.
+    // Runs the handler of the entry at index; nothing for an index outside the menu or a
+    // disabled entry.
     void Click(int index);
 
 private:

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+namespace verdane {
+
+class TFrameDisplay;
+struct TFrameDisplayClass;
+
+// A floating form or side panel just made to hold a popped-out view. Owned by its registry.
+class PlacedView {
+public:
+    virtual ~PlacedView() = default;
+    // The new view the form or panel holds.
+    virtual TFrameDisplay& View() = 0;
+    // The floating form's title bar; a side panel has none.
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void Show() = 0;
+};
+
+// Where a view pops out to: the registries of floating forms and side panels implement it.
+class ViewPlacement {
+public:
+    virtual ~ViewPlacement() = default;
+    // A new side panel holding a new view of the class.
+    virtual PlacedView& AddPanel(const TFrameDisplayClass& viewClass) = 0;
+    // A new floating form holding a new view of the class.
+    virtual PlacedView& AddForm(const TFrameDisplayClass& viewClass) = 0;
+};
+
+// The placement in force, null when none is registered (headless runs: a pop-out does nothing).
+ViewPlacement* RegisteredViewPlacement();
+
+// Registers a placement (not owned) for a scope and puts the one before back.
+class ViewPlacementScope {
+public:
+    explicit ViewPlacementScope(ViewPlacement& placement);
+    ~ViewPlacementScope();
+    ViewPlacementScope(const ViewPlacementScope&) = delete;
+    ViewPlacementScope& operator=(const ViewPlacementScope&) = delete;
+
+private:
+    ViewPlacement* m_previous;
+};
+
+}  // namespace verdane

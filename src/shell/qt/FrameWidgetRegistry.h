@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace verdane {
+
+class FrameDisplayWidget;
+class TFrameDisplay;
+
+// Makes the widget of a view of one class; the widget takes the view.
+using FrameWidgetFactory =
+    std::function<FrameDisplayWidget*(std::unique_ptr<TFrameDisplay> view, QWidget* parent)>;
+
+// Registers the widget of the view class of that name for a scope (a screen library's lifetime,
+// or a test); a registration puts back the one it replaced when it ends.
+class FrameWidgetRegistration {
+public:
+    FrameWidgetRegistration(std::string className, FrameWidgetFactory factory);
+    ~FrameWidgetRegistration();
+    FrameWidgetRegistration(const FrameWidgetRegistration&) = delete;
+    FrameWidgetRegistration& operator=(const FrameWidgetRegistration&) = delete;
+
+private:
+    std::string m_className;
+    FrameWidgetFactory m_previous;
+};
+
+// The widget of a view: the one registered for its class, else for the nearest base class that
+// has one, else the display view's own; then Loaded, once the widget has made its controls.
+FrameDisplayWidget* MakeFrameWidget(std::unique_ptr<TFrameDisplay> view, QWidget* parent = nullptr);
+
+}  // namespace verdane
