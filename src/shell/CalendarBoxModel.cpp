@@ -15,21 +15,21 @@ namespace verdane {
 namespace {
 
 // Puts the farm's saved mark back when the scope ends, also when the move raises.
-class FarmSavedGuard {
+class CalendarFarmSavedGuard {
 public:
-    explicit FarmSavedGuard(TFarm* farm) : m_farm(farm), m_saved(farm && farm->Saved()) {}
-    ~FarmSavedGuard() {
+    explicit CalendarFarmSavedGuard(TFarm* farm) : m_farm(farm), m_saved(farm && farm->Saved()) {}
+    ~CalendarFarmSavedGuard() {
         if (m_farm) m_farm->SetSaved(m_saved);
     }
-    FarmSavedGuard(const FarmSavedGuard&) = delete;
-    FarmSavedGuard& operator=(const FarmSavedGuard&) = delete;
+    CalendarFarmSavedGuard(const CalendarFarmSavedGuard&) = delete;
+    CalendarFarmSavedGuard& operator=(const CalendarFarmSavedGuard&) = delete;
 
 private:
     TFarm* m_farm;
     bool m_saved;
 };
 
-std::int32_t lastMonthCode(const TMonthRange& range) {
+std::int32_t calendarLastMonthCode(const TMonthRange& range) {
     const TMonth* last = range.Months().Last();
     return last ? last->Code() : range.Start1Code();
 }
@@ -92,7 +92,7 @@ void TCalendarBoxModel::Click(TCalendarButton button) {
     TFarmData* root = m_root ? m_root : FarmData();
     if (!FCal || !root || root->None() || !isClickable(button)) return;
     {
-        const FarmSavedGuard saved(root->Current());
+        const CalendarFarmSavedGuard saved(root->Current());
         move(button);
     }
     if (OnChange) OnChange();
@@ -118,7 +118,7 @@ void TCalendarBoxModel::move(TCalendarButton button) {
             break;
         case TCalendarButton::cbYearFwd:
             display.SetStart1Code(
-                std::min(display.Start1Code() + 100, NextMonthCode(lastMonthCode(run)) - 100));
+                std::min(display.Start1Code() + 100, NextMonthCode(calendarLastMonthCode(run)) - 100));
             display.SetCount(12);
             break;
     }

@@ -49,44 +49,44 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const OpenLocalFilter =
+const char* const FilerOpenLocalFilter =
     "Verdane Dairy files (*.vdnd;*.brkd;*.vdndi;*.vdndg;*.bkdg;*.json;*.zip)|"
     "*.vdnd;*.brkd;*.vdndi;*.vdndg;*.bkdg;*.json;*.zip";
 
-char lowerAscii(char c) {
+char filerLowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-char upperAscii(char c) {
+char filerUpperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-std::string lowerText(std::string_view text) {
+std::string filerLowerText(std::string_view text) {
     std::string lower(text);
-    for (char& c : lower) c = lowerAscii(c);
+    for (char& c : lower) c = filerLowerAscii(c);
     return lower;
 }
 
 // The extension of the bare file name, dot included and lower-cased; empty without one. A dot in
 // a folder's name is no extension.
-std::string extensionOf(std::string_view fileName) {
+std::string filerExtensionOf(std::string_view fileName) {
     const std::string bare = StripPath(fileName);
     const std::size_t dot = bare.rfind('.');
-    return dot == std::string::npos ? std::string() : lowerText(bare.substr(dot));
+    return dot == std::string::npos ? std::string() : filerLowerText(bare.substr(dot));
 }
 
-bool hasExtension(std::string_view fileName, std::string_view extension) {
-    return extensionOf(fileName) == extension;
+bool filerHasExtension(std::string_view fileName, std::string_view extension) {
+    return filerExtensionOf(fileName) == extension;
 }
 
 // The folder of a file name, without its last "/"; empty for a bare name.
-std::string folderOf(std::string_view fileName) {
+std::string filerFolderOf(std::string_view fileName) {
     const std::size_t slash = fileName.rfind('/');
     return slash == std::string_view::npos ? std::string() : std::string(fileName.substr(0, slash));
 }
 
 // The file name with its extension (from the last dot of the bare name) replaced.
-std::string changeExtension(std::string_view fileName, std::string_view extension) {
+std::string filerChangeExtension(std::string_view fileName, std::string_view extension) {
     const std::size_t slash = fileName.rfind('/');
     const std::size_t dot = fileName.rfind('.');
     const bool hasDot = dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
@@ -95,8 +95,8 @@ std::string changeExtension(std::string_view fileName, std::string_view extensio
 
 // Files of the old edition ended ".vdo" or ".vdod"; they are remembered under the current
 // extensions. Only the extension changes, never a folder's name.
-std::string withCurrentExtension(const std::string& fileName) {
-    const std::string extension = extensionOf(fileName);
+std::string filerCurrentExtension(const std::string& fileName) {
+    const std::string extension = filerExtensionOf(fileName);
     if (extension.rfind(".vdo", 0) != 0) return fileName;
     std::string renamed = fileName;
     renamed.replace(fileName.size() - extension.size(), 4, ".vdn");
@@ -104,14 +104,14 @@ std::string withCurrentExtension(const std::string& fileName) {
 }
 
 // The farm's file name, else its name, else "changes": what the save-changes prompt names.
-std::string promptName(TFarm& farm) {
+std::string filerPromptName(TFarm& farm) {
     if (!farm.FileName().empty()) return farm.FileName();
     if (!farm.Name().empty()) return farm.Name();
     return "changes";
 }
 
 // A group index entry as a path: relative entries lie in the index's folder.
-std::string resolveEntry(const std::string& entry, const std::string& indexFolder) {
+std::string filerResolveEntry(const std::string& entry, const std::string& indexFolder) {
     const fs::path path(entry);
     if (path.is_absolute()) return path.lexically_normal().string();
     return (fs::path(indexFolder) / path).lexically_normal().string();
@@ -119,7 +119,7 @@ std::string resolveEntry(const std::string& entry, const std::string& indexFolde
 
 // A farm's file as a group index lists it: relative to the index's folder, with ".." where
 // needed.
-std::string relativeEntry(const std::string& fileName, const std::string& indexFolder) {
+std::string filerRelativeEntry(const std::string& fileName, const std::string& indexFolder) {
     if (fileName.empty()) return {};
     std::error_code error;
     const fs::path file = fs::absolute(fileName, error).lexically_normal();
@@ -128,7 +128,7 @@ std::string relativeEntry(const std::string& fileName, const std::string& indexF
     return relative.empty() ? file.string() : relative.string();
 }
 
-bool isRegularFile(const std::string& fileName) {
+bool filerIsFile(const std::string& fileName) {
     std::error_code error;
     return fs::is_regular_file(fileName, error);
 }
@@ -144,9 +144,9 @@ std::string DefaultFileName(TFarm& farm, std::string_view suffix) {
     for (const char c : name)
         if (c != '.' && c != '|') result += c;
     for (std::size_t i = 0; i < result.size(); ++i)
-        if (i == 0 || result[i - 1] == ' ') result[i] = upperAscii(result[i]);
+        if (i == 0 || result[i - 1] == ' ') result[i] = filerUpperAscii(result[i]);
     const std::string scenario = farm.ScenarioName();
-    if (!scenario.empty() && lowerText(scenario) != "base") result += " (" + scenario + ")";
+    if (!scenario.empty() && filerLowerText(scenario) != "base") result += " (" + scenario + ")";
     result += suffix;
     std::string withoutFolders;
     for (const char c : result)
@@ -157,10 +157,10 @@ std::string DefaultFileName(TFarm& farm, std::string_view suffix) {
 std::string CapitaliseFileName(std::string_view fileName) {
     std::string result(fileName);
     for (std::size_t i = 1; i < result.size(); ++i)
-        if (result[i - 1] == ' ') result[i] = upperAscii(result[i]);
+        if (result[i - 1] == ' ') result[i] = filerUpperAscii(result[i]);
     const std::size_t slash = result.rfind('/');
     const std::size_t first = slash == std::string::npos ? 0 : slash + 1;
-    if (first < result.size()) result[first] = upperAscii(result[first]);
+    if (first < result.size()) result[first] = filerUpperAscii(result[first]);
     return result;
 }
 
@@ -200,7 +200,7 @@ bool TBrackelFiler::SaveChangesFirst(bool OnlyCurrent) {
         TFarm* farm = farms.Farms().GetFarm(i);
         if (OnlyCurrent && farm != current) continue;
         if (farm->Saved()) continue;
-        switch (prompt->Ask(promptName(*farm))) {
+        switch (prompt->Ask(filerPromptName(*farm))) {
             case TSaveChangesPrompt::KeepChanges:
                 Save(farm);
                 answer = FSavedOK;
@@ -279,7 +279,7 @@ bool TBrackelFiler::OpenFileInto(const std::string& AFileName, TFarm& AFarm, boo
         else
             AFarm.LoadFromFile(AFileName);
     }
-    AFarm.General().SetLastUsedFileName(withCurrentExtension(AFileName));
+    AFarm.General().SetLastUsedFileName(filerCurrentExtension(AFileName));
     AFarm.Cloud().SetIsCloud(false);
     if (ReadOnly) AFarm.SetReadOnly(true);
     SplitPlans(farms, true);
@@ -321,12 +321,12 @@ void TBrackelFiler::openGroupIndex(const std::string& indexName) {
     farms.CloseAll();
     const WaitCursor busy;
     const IniFile index(indexName);
-    const std::string folder = folderOf(indexName);
+    const std::string folder = filerFolderOf(indexName);
     const int count = static_cast<int>(index.ReadSection("Farms").size());
     for (int i = 0; i < count; ++i) {
         const std::string entry = index.ReadString("Farms", "Farm" + std::to_string(i), "");
-        const std::string fileName = resolveEntry(entry, folder);
-        if (isRegularFile(fileName))
+        const std::string fileName = filerResolveEntry(entry, folder);
+        if (filerIsFile(fileName))
             openIntoNewFarm(fileName, false);
         else
             NotifyHandler::Message("File " + fileName + " not found.");
@@ -365,15 +365,15 @@ bool TBrackelFiler::OpenLocal(bool Replace) {
     options.Title = "Open";
     options.MultiSelect = true;
     options.DefaultExt = "vdnd";
-    options.Filter = OpenLocalFilter;
+    options.Filter = FilerOpenLocalFilter;
     const std::vector<std::string> chosen = m_dialogs.Open(options);
     if (chosen.empty()) return false;
     const std::string& first = chosen.front();
-    VerdanePersist().SetAsString("DataDir", folderOf(first));
+    VerdanePersist().SetAsString("DataDir", filerFolderOf(first));
     purgeUndo();
-    if (hasExtension(first, ".bkdg") || hasExtension(first, ".vdndi"))
+    if (filerHasExtension(first, ".bkdg") || filerHasExtension(first, ".vdndi"))
         openGroupIndex(first);
-    else if (hasExtension(first, ".vdndg"))
+    else if (filerHasExtension(first, ".vdndg"))
         openGroupFile(first);
     else
         openFiles(chosen, Replace);
@@ -456,7 +456,7 @@ bool TBrackelFiler::SaveToCloud(TFarm* AFarm) {
     if (!AFarm) return FSavedOK = false;
     const WaitCursor busy;
     const std::string fileName = AFarm->FileNameWithPath();
-    if (hasExtension(fileName, ".vdnd") && !AFarm->Converted() && !AFarm->ReadOnly()) {
+    if (filerHasExtension(fileName, ".vdnd") && !AFarm->Converted() && !AFarm->ReadOnly()) {
         AFarm->SaveToZipFile2(fileName);
         log("Cloud Save");
         purgeUndo();
@@ -486,10 +486,10 @@ bool TBrackelFiler::SaveAsLocal(TFarm* AFarm, bool OldFormat) {
     TFileDialogOptions options;
     options.FileName = lastUsed.empty() ? DefaultFileName(*AFarm, AFarm->General().FarmDesc())
                                         : lastUsed;
-    if (hasExtension(options.FileName, ".vdn") || hasExtension(options.FileName, ".brk"))
+    if (filerHasExtension(options.FileName, ".vdn") || filerHasExtension(options.FileName, ".brk"))
         options.FileName += "d";
     options.Title = "Save As...";
-    options.InitialDir = folderOf(lastUsed);
+    options.InitialDir = filerFolderOf(lastUsed);
     options.DefaultExt = "vdnd";
     options.Filter = "Verdane Dairy files|*.vdnd";
     options.OverwritePrompt = true;
@@ -498,12 +498,12 @@ bool TBrackelFiler::SaveAsLocal(TFarm* AFarm, bool OldFormat) {
         FSavedOK = false;
         return false;
     }
-    VerdanePersist().SetAsString("DataDir", folderOf(chosen));
+    VerdanePersist().SetAsString("DataDir", filerFolderOf(chosen));
     // The names are capitalised as the user would write them, but only the bare name, and only
     // for a new file: folders and a file chosen to be replaced keep the names they have.
-    const std::string folder = folderOf(chosen);
+    const std::string folder = filerFolderOf(chosen);
     const std::string fileName =
-        isRegularFile(chosen)
+        filerIsFile(chosen)
             ? chosen
             : (folder.empty() ? "" : folder + "/") + CapitaliseFileName(StripPath(chosen));
     const std::string bareName = StripPath(fileName);
@@ -532,9 +532,9 @@ bool TBrackelFiler::saveJSON(TFarm* AFarm, const std::string& ACode, bool zipped
     const std::string lastUsed = AFarm->General().LastUsedFileName();
     const std::string proposed = lastUsed.empty() ? DefaultFileName(*AFarm, ACode) : lastUsed;
     TFileDialogOptions options;
-    options.FileName = changeExtension(proposed, zipped ? ".json.zip" : ".json");
+    options.FileName = filerChangeExtension(proposed, zipped ? ".json.zip" : ".json");
     options.Title = zipped ? "Save Zipped JSON As..." : "Save JSON As...";
-    options.InitialDir = folderOf(lastUsed);
+    options.InitialDir = filerFolderOf(lastUsed);
     options.DefaultExt = "json";
     options.Filter = zipped ? "Zipped JSON files|*.json.zip" : "JSON files|*.json";
     options.OverwritePrompt = true;
@@ -583,12 +583,12 @@ bool TBrackelFiler::SaveGroupIndex() {
     options.DefaultExt = "vdndi";
     const std::string indexName = m_dialogs.Save(options);
     if (indexName.empty()) return false;
-    const std::string folder = folderOf(indexName);
+    const std::string folder = filerFolderOf(indexName);
     IniFile::Entries entries;
     for (int i = 0; i < farms.Farms().Count(); ++i)
         entries.emplace_back(
             "Farm" + std::to_string(i),
-            relativeEntry(farms.Farms().GetFarm(i)->General().LastUsedFileName(), folder));
+            filerRelativeEntry(farms.Farms().GetFarm(i)->General().LastUsedFileName(), folder));
     IniFile(indexName).WriteSection("Farms", entries);
     return true;
 }

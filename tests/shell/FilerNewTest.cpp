@@ -29,10 +29,7 @@
 namespace verdane::test {
 namespace {
 
-class FilerNewTest : public FilerTest {
-protected:
-    ~FilerNewTest() override { ResetWedgeView(); }
-};
+class FilerNewTest : public FilerTest {};
 
 TEST_F(FilerNewTest, ANewFarmHoldsOneBlockAndAnEmptyDairyHerd) {
     filer.New(false, true, 7, 2021);

@@ -18,20 +18,20 @@
 namespace verdane::test {
 namespace {
 
-std::int16_t versionOfUnzipped(const std::string& file) {
+std::int16_t filerVersionOfUnzipped(const std::string& file) {
     const std::vector<std::uint8_t> bytes = ReadWholeFile(file);
     EXPECT_GT(bytes.size(), 2u);
     return bytes.size() > 2 ? static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8)) : 0;
 }
 
 // The current form: the entry "data" holds a four-byte mark, then the file version.
-std::int16_t versionOfCurrentForm(const std::string& file) {
+std::int16_t filerVersionOfCurrentForm(const std::string& file) {
     const std::vector<std::uint8_t> bytes = UnzipFirstEntry(ReadWholeFile(file));
     EXPECT_GT(bytes.size(), 6u);
     return bytes.size() > 6 ? static_cast<std::int16_t>(bytes[4] | (bytes[5] << 8)) : 0;
 }
 
-std::string newestRecent() {
+std::string filerNewestRecent() {
     TPersistList& recent = VerdanePersist().Recent();
     return recent.Any() ? recent.GetItem(recent.Count() - 1) : std::string();
 }
@@ -151,7 +151,7 @@ TEST_F(FilerTest, SaveAsLocalWritesTheCurrentFormAndLeavesTheFarmUnsaved) {
 
     // The bare name is capitalised; the folder keeps its own.
     const std::string saved = farmsFolder + "/North Block.vdnd";
-    EXPECT_EQ(versionOfCurrentForm(saved), CurrentFileVersion);
+    EXPECT_EQ(filerVersionOfCurrentForm(saved), CurrentFileVersion);
     EXPECT_FALSE(farm.Saved());
     EXPECT_TRUE(filer.SavedOK());
     EXPECT_EQ(farm.FileNameWithPath(), saved);
@@ -161,7 +161,7 @@ TEST_F(FilerTest, SaveAsLocalWritesTheCurrentFormAndLeavesTheFarmUnsaved) {
     EXPECT_EQ(farm.Name(), "North Block");
     EXPECT_FALSE(farm.HasDefaultName());
     EXPECT_EQ(VerdanePersist().GetAsString("DataDir"), farmsFolder);
-    EXPECT_EQ(newestRecent(), saved);
+    EXPECT_EQ(filerNewestRecent(), saved);
     EXPECT_EQ(lastLogged(), "Save As Local File North Block.vdnd");
 
     TFarmData other(nullptr);
@@ -174,7 +174,7 @@ TEST_F(FilerTest, TheOlderFormatMarksTheFarmSavedAndALaterSaveWritesTheCurrentVe
     const std::string old = path("Old.vdnd");
     dialogs.saves = {old};
     ASSERT_TRUE(filer.SaveAsLocal(&farm, true));
-    EXPECT_EQ(versionOfUnzipped(old), OldFormatFileVersion);
+    EXPECT_EQ(filerVersionOfUnzipped(old), OldFormatFileVersion);
     EXPECT_TRUE(farm.Saved());
     EXPECT_EQ(WriteFileVersion(), CurrentFileVersion);
     {
@@ -185,7 +185,7 @@ TEST_F(FilerTest, TheOlderFormatMarksTheFarmSavedAndALaterSaveWritesTheCurrentVe
     farm.SetSaved(false);
     EXPECT_TRUE(filer.Save(&farm));
     EXPECT_TRUE(dialogs.saves.empty());
-    EXPECT_EQ(versionOfCurrentForm(old), CurrentFileVersion);
+    EXPECT_EQ(filerVersionOfCurrentForm(old), CurrentFileVersion);
     EXPECT_TRUE(farm.Saved());
     EXPECT_EQ(lastLogged(), "Cloud Save");
 }
@@ -318,7 +318,7 @@ TEST_F(FilerTest, JSONSavesNameTheirFilesAndOnlyThePlainOneIsRemembered) {
     EXPECT_EQ(dialogs.saveOptions[1].DefaultExt, "json");
     EXPECT_EQ(ReadWholeFile(path("north.json")).front(), '{');
     EXPECT_FALSE(farm.Converted());
-    EXPECT_EQ(newestRecent(), path("north.json"));
+    EXPECT_EQ(filerNewestRecent(), path("north.json"));
     EXPECT_EQ(lastLogged(), "Save As JSON File");
     // Neither form is a save of the farm.
     EXPECT_FALSE(farm.Saved());

@@ -8,6 +8,7 @@
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/Warnings.h"
+#include "land/FeedWedge.h"
 #include "platform/folders/Executable.h"
 #include "platform/notify/Notify.h"
 #include "shell/FilerDialogs.h"
@@ -94,6 +95,8 @@ protected:
         m_folder.makeFolder("home/config");
         m_folder.makeFolder("home/cache");
     }
+    // A new farm sets the feed-wedge screens' days, which every plan of the process shares.
+    ~FilerTest() override { ResetWedgeView(); }
 
     std::string path(const std::string& relative) const { return m_folder / relative; }
     std::string folder(const std::string& relative) const { return m_folder.makeFolder(relative); }

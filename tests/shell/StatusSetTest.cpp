@@ -10,20 +10,20 @@
 namespace verdane::test {
 namespace {
 
-constexpr TColor Face = RGB(230, 227, 227);
-constexpr TColor Blue = RGB(0, 0, 255);
-constexpr TColor Red = RGB(255, 0, 0);
+constexpr TColor StatusFace = RGB(230, 227, 227);
+constexpr TColor StatusBlue = RGB(0, 0, 255);
+constexpr TColor StatusRed = RGB(255, 0, 0);
 
-struct Drawn {
+struct StatusDrawn {
     std::vector<TRect> fills;
     std::vector<RecordingCanvas::Call> texts;
 };
 
-Drawn drawnOn(const RecordingCanvas& canvas) {
-    Drawn drawn;
+StatusDrawn statusDrawnOn(const RecordingCanvas& canvas) {
+    StatusDrawn drawn;
     for (const RecordingCanvas::Call& call : canvas.calls()) {
         if (call.kind == RecordingCanvas::Kind::FillRect) {
-            EXPECT_EQ(call.brush.Color, Face);
+            EXPECT_EQ(call.brush.Color, StatusFace);
             drawn.fills.push_back(call.rect);
         }
         if (call.kind == RecordingCanvas::Kind::Text) drawn.texts.push_back(call);
@@ -31,7 +31,7 @@ Drawn drawnOn(const RecordingCanvas& canvas) {
     return drawn;
 }
 
-struct SingleCase {
+struct StatusSingleCase {
     const char* name;
     bool intact;
     bool feasible;
@@ -41,14 +41,14 @@ struct SingleCase {
 
 // The recording canvas measures Arial 8 (11 pixels high) at 5 pixels a character, 6 when bold.
 TEST(StatusItem, OneItemAloneIsCentredInItsColourAndWeight) {
-    const SingleCase cases[] = {
+    const StatusSingleCase cases[] = {
         {"not run", false, false, "Feasibility", clGray},
         {"not run, feasible left over", false, true, "Feasibility", clGray},
-        {"infeasible", true, false, "Not Feasible", Red},
-        {"feasible", true, true, "Feasible", Blue},
+        {"infeasible", true, false, "Not Feasible", StatusRed},
+        {"feasible", true, true, "Feasible", StatusBlue},
     };
     const TRect box{0, 0, 93, 41};
-    for (const SingleCase& c : cases) {
+    for (const StatusSingleCase& c : cases) {
         SCOPED_TRACE(c.name);
         TStatusSet status;
         status.TheUnit().SetActive(false);
@@ -56,7 +56,7 @@ TEST(StatusItem, OneItemAloneIsCentredInItsColourAndWeight) {
         status.Farm().SetFeasible(c.feasible);
         RecordingCanvas canvas;
         status.Draw(canvas, box);
-        const Drawn drawn = drawnOn(canvas);
+        const StatusDrawn drawn = statusDrawnOn(canvas);
         EXPECT_EQ(drawn.fills, std::vector<TRect>{box});
         ASSERT_EQ(drawn.texts.size(), 1u);
         const RecordingCanvas::Call& text = drawn.texts[0];
@@ -79,15 +79,15 @@ TEST(StatusSet, AnActiveUnitSplitsTheBoxWhenEitherItemIsIntact) {
     RecordingCanvas canvas;
     status.Draw(canvas, {0, 4, 93, 45});
     // m = (4 + 45) div 2 - 1 = 23.
-    Drawn drawn = drawnOn(canvas);
+    StatusDrawn drawn = statusDrawnOn(canvas);
     EXPECT_EQ(drawn.fills, (std::vector<TRect>{{0, 4, 93, 23}, {0, 23, 93, 45}}));
     ASSERT_EQ(drawn.texts.size(), 2u);
     EXPECT_EQ(drawn.texts[0].text, "Feasible");
-    EXPECT_EQ(drawn.texts[0].font.Color, Blue);
+    EXPECT_EQ(drawn.texts[0].font.Color, StatusBlue);
     EXPECT_FALSE(drawn.texts[0].font.Bold);
     EXPECT_EQ(drawn.texts[0].points[0], (TPoint{(93 - 40) / 2, (4 + 23 - 11) / 2}));
     EXPECT_EQ(drawn.texts[1].text, "Not Feasible");
-    EXPECT_EQ(drawn.texts[1].font.Color, Red);
+    EXPECT_EQ(drawn.texts[1].font.Color, StatusRed);
     EXPECT_FALSE(drawn.texts[1].font.Bold);
     EXPECT_EQ(drawn.texts[1].points[0], (TPoint{(93 - 60) / 2, (23 + 45 - 11) / 2}));
 
@@ -95,7 +95,7 @@ TEST(StatusSet, AnActiveUnitSplitsTheBoxWhenEitherItemIsIntact) {
     status.Farm().SetIntact(false);
     canvas.clear();
     status.Draw(canvas, {0, 4, 93, 45});
-    drawn = drawnOn(canvas);
+    drawn = statusDrawnOn(canvas);
     EXPECT_EQ(drawn.fills.size(), 2u);
     ASSERT_EQ(drawn.texts.size(), 1u);
     EXPECT_EQ(drawn.texts[0].text, "Not Feasible");
@@ -120,7 +120,7 @@ TEST(StatusSet, TheFarmAloneFillsTheBoxUnlessTheUnitIsActiveAndSomethingIsIntact
         status.TheUnit().SetIntact(c.unitIntact);
         RecordingCanvas canvas;
         status.Draw(canvas, {0, 0, 93, 41});
-        const Drawn drawn = drawnOn(canvas);
+        const StatusDrawn drawn = statusDrawnOn(canvas);
         EXPECT_EQ(drawn.fills, std::vector<TRect>{(TRect{0, 0, 93, 41})});
         ASSERT_EQ(drawn.texts.size(), 1u);
         EXPECT_TRUE(drawn.texts[0].font.Bold || !c.farmIntact);

@@ -12,10 +12,10 @@ namespace verdane {
 
 namespace {
 
-constexpr TColor ContentColor = RGB(230, 227, 227);
-constexpr TColor BothDownColor = RGB(234, 232, 228);
+constexpr TColor CalendarContentColor = RGB(230, 227, 227);
+constexpr TColor CalendarBothDownColor = RGB(234, 232, 228);
 
-void setArrow(TPanelButton& button, TArrowDir direction) {
+void setCalendarArrow(TPanelButton& button, TArrowDir direction) {
     button.SetArrow(true);
     button.SetArrowStyle(TArrowStyle::asChevron);
     button.SetArrowDir(direction);
@@ -27,15 +27,15 @@ TCalendarBox::TCalendarBox(QWidget* parent, TFarmData* root)
     : PanelWidget(parent), m_model(root) {
     m_both = new PanelButtonWidget(this);
     TPanelButton& both = m_both->Button();
-    setArrow(both, TArrowDir::adLeft);
+    setCalendarArrow(both, TArrowDir::adLeft);
     both.SetQuad(true);
-    both.SetDownColor(BothDownColor);
+    both.SetDownColor(CalendarBothDownColor);
     both.SetBounds(0, 0, 20, height());
     both.SetVisible(false);
     both.OnClick = [this](TPanelButton&) { m_model.Click(TCalendarButton::cbBoth); };
 
     m_content = new PanelWidget(this);
-    m_content->Panel().SetColor(ContentColor);
+    m_content->Panel().SetColor(CalendarContentColor);
     m_content->Panel().SetVisible(false);
 
     m_top = new PanelWidget(m_content);
@@ -68,7 +68,7 @@ PanelButtonWidget* TCalendarBox::makeMoveButton(TCalendarButton which, bool poin
     auto* widget = new PanelButtonWidget(m_bottom);
     TPanelButton& button = widget->Button();
     button.SetBevelled(false);
-    setArrow(button, pointsLeft ? TArrowDir::adLeft : TArrowDir::adRight);
+    setCalendarArrow(button, pointsLeft ? TArrowDir::adLeft : TArrowDir::adRight);
     button.SetDouble(isDouble);
     button.SetBounds(0, 0, 20, 18);
     button.OnClick = [this, which](TPanelButton&) { m_model.Click(which); };

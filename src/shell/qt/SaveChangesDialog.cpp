@@ -13,7 +13,7 @@ namespace verdane {
 
 namespace {
 
-QFont arialPixels(int pixels, bool bold) {
+QFont promptFont(int pixels, bool bold) {
     QFont font("Arial");
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -21,7 +21,7 @@ QFont arialPixels(int pixels, bool bold) {
 }
 
 // A line of text on a panel button; the button under it takes the clicks.
-QLabel* buttonLine(PanelButtonWidget& button, const char* text, const QFont& font, int top,
+QLabel* promptButtonLine(PanelButtonWidget& button, const char* text, const QFont& font, int top,
                    int height) {
     auto* label = new QLabel(QString::fromUtf8(text), &button);
     label->setFont(font);
@@ -31,7 +31,7 @@ QLabel* buttonLine(PanelButtonWidget& button, const char* text, const QFont& fon
     return label;
 }
 
-PanelButtonWidget* makeButton(QWidget* parent, int left, int width) {
+PanelButtonWidget* makePromptButton(QWidget* parent, int left, int width) {
     auto* button = new PanelButtonWidget(parent);
     button->Button().SetBounds(left, 31, width, 40);
     button->Button().SetColor(RGB(253, 253, 253));
@@ -48,23 +48,23 @@ TfrmSaveChanges::TfrmSaveChanges(QWidget* parent) : QDialog(parent) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(253, 253, 253));
     setPalette(palette);
-    setFont(arialPixels(11, false));
+    setFont(promptFont(11, false));
 
     m_question = new QLabel(this);
     m_question->setGeometry(8, 6, 370, 20);
-    m_question->setFont(arialPixels(13, false));
+    m_question->setFont(promptFont(13, false));
 
     // From right to left: keep, discard, cancel.
-    const QFont big = arialPixels(21, true);
-    const QFont small = arialPixels(11, false);
-    m_yes = makeButton(this, 386 - 6 - 153, 153);
+    const QFont big = promptFont(21, true);
+    const QFont small = promptFont(11, false);
+    m_yes = makePromptButton(this, 386 - 6 - 153, 153);
     m_yes->Button().SetExtraShadow(true);
-    buttonLine(*m_yes, "Yes!", big, 1, 23);
-    buttonLine(*m_yes, "Keep my changes", small, 23, 14);
-    m_no = makeButton(this, m_yes->Button().Left() - 6 - 100, 100);
-    buttonLine(*m_no, "No", big, 1, 23);
-    buttonLine(*m_no, "Discard changes", small, 23, 14);
-    m_cancel = makeButton(this, m_no->Button().Left() - 6 - 100, 100);
+    promptButtonLine(*m_yes, "Yes!", big, 1, 23);
+    promptButtonLine(*m_yes, "Keep my changes", small, 23, 14);
+    m_no = makePromptButton(this, m_yes->Button().Left() - 6 - 100, 100);
+    promptButtonLine(*m_no, "No", big, 1, 23);
+    promptButtonLine(*m_no, "Discard changes", small, 23, 14);
+    m_cancel = makePromptButton(this, m_no->Button().Left() - 6 - 100, 100);
     m_cancel->Button().SetCaption("Cancel");
 
     m_yes->Button().OnClick = [this](TPanelButton&) { answer(KeepChanges); };

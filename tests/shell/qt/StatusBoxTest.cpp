@@ -13,7 +13,7 @@ using verdane::testing_support::click;
 using verdane::testing_support::pixel;
 
 // Counts the pixels of the picture that are not the colour given.
-int otherPixels(const QImage& image, TColor color) {
+int statusBoxOtherPixels(const QImage& image, TColor color) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -29,7 +29,7 @@ TEST(StatusBox, PaintsOnlyItsColourUntilTheFarmItemIsActive) {
     EXPECT_EQ(box.Status().TheUnit().Color(), RGB(200, 220, 240));
     box.Status().TheUnit().SetActive(false);
     box.Status().Farm().SetActive(false);
-    EXPECT_EQ(otherPixels(box.grab().toImage(), RGB(200, 220, 240)), 0);
+    EXPECT_EQ(statusBoxOtherPixels(box.grab().toImage(), RGB(200, 220, 240)), 0);
 
     box.Status().Farm().SetActive(true);
     box.Status().Farm().SetIntact(true);
