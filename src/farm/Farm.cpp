@@ -256,6 +256,14 @@ std::int32_t TFarm::lastRunMonthCode() const {
     return last ? last->Code() : 0;
 }
 
+std::string TFarm::LastUsedFileName() const {
+    return FGeneral->LastUsedFileName();
+}
+
+void TFarm::SetLastUsedFileName(std::string_view name) {
+    FGeneral->SetLastUsedFileName(name);
+}
+
 bool TFarm::FarmLongTerm() const {
     return FGeneral ? FGeneral->LongTerm() : FCal->LongTerm();
 }

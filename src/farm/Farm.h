@@ -209,8 +209,9 @@ public:
     void SetFileName(std::string_view name) { FFileName->SetValue(name); }
     std::string FileNameWithPath() const { return FFileNameWithPath->Value(); }
     void SetFileNameWithPath(std::string_view name) { FFileNameWithPath->SetValue(name); }
-    std::string LastUsedFileName() const { return FLastUsedFileName; }
-    void SetLastUsedFileName(std::string_view name) { FLastUsedFileName = name; }
+    // The farm's remembered file, kept by its general options.
+    std::string LastUsedFileName() const;
+    void SetLastUsedFileName(std::string_view name);
     std::string AgHubID() const { return FAgHubID->Value(); }
     void SetAgHubID(std::string_view id) { FAgHubID->SetValue(id); }
     std::string LastSelectedID() const { return FLastSelectedID->Value(); }
@@ -373,7 +374,6 @@ private:
     std::unique_ptr<TUndoInteger> FPriceRegion;
     std::unique_ptr<TGeneral> FGeneral;
     bool FIncludeInReports = true;
-    std::string FLastUsedFileName;
     std::unique_ptr<TUndoSingle> FMaxConc;
     std::unique_ptr<TUndoSingle> FMaxTemp;
     std::unique_ptr<TMilkContractList> FMilkContracts;

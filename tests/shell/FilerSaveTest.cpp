@@ -1,0 +1,335 @@
+// The filer's helpers, the save-changes questions and the saves.
+#include "FilerTestSupport.h"
+#include "Common/FileVersion.h"
+#include "Common/PersistList.h"
+#include "Common/VerdanePersist.h"
+#include "farm/FarmFile.h"
+#include "farm/General.h"
+#include "platform/rtl/FileIO.h"
+#include "platform/zip/Zip.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace verdane::test {
+namespace {
+
+std::int16_t filerVersionOfUnzipped(const std::string& file) {
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(file);
+    EXPECT_GT(bytes.size(), 2u);
+    return bytes.size() > 2 ? static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8)) : 0;
+}
+
+// The current form: the entry "data" holds a four-byte mark, then the file version.
+std::int16_t filerVersionOfCurrentForm(const std::string& file) {
+    const std::vector<std::uint8_t> bytes = UnzipFirstEntry(ReadWholeFile(file));
+    EXPECT_GT(bytes.size(), 6u);
+    return bytes.size() > 6 ? static_cast<std::int16_t>(bytes[4] | (bytes[5] << 8)) : 0;
+}
+
+std::string filerNewestRecent() {
+    TPersistList& recent = VerdanePersist().Recent();
+    return recent.Any() ? recent.GetItem(recent.Count() - 1) : std::string();
+}
+
+TEST(FilerNames, DefaultFileNamesDropDotsBarsAndFoldersAndNameTheScenario) {
+    struct Case {
+        const char* name;
+        const char* farmName;
+        const char* scenario;
+        const char* suffix;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"dot, bar, scenario", "home.farm|x", "Dry Year", "", "Homefarmx (Dry Year).vdnd"},
+        {"base scenario left out", "home.farm|x", "bAsE", "", "Homefarmx.vdnd"},
+        {"words capitalised, slashes gone", "north/south block farm", "", " jun20",
+         "Northsouth Block Farm jun20.vdnd"},
+        {"no name", "", "Dry Year", "x", ""},
+    };
+    CleanProcessState clean;
+    ScratchSettings settings;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFarm farm(nullptr);
+        farm.SetName(c.farmName);
+        farm.SetScenarioName(c.scenario);
+        EXPECT_EQ(DefaultFileName(farm, c.suffix), c.expected);
+    }
+}
+
+TEST(FilerNames, CapitalisingAndStrippingAFileName) {
+    EXPECT_EQ(CapitaliseFileName("/data/my farm/new one.vdnd"), "/data/my Farm/New One.vdnd");
+    EXPECT_EQ(CapitaliseFileName("north.vdnd"), "North.vdnd");
+    EXPECT_EQ(CapitaliseFileName(""), "");
+    EXPECT_EQ(StripPath("/data/my farm/new one.vdnd"), "new one.vdnd");
+    EXPECT_EQ(StripPath("north.vdnd"), "north.vdnd");
+}
+
+// Save changes first -----------------------------------------------------------------------------
+
+class SaveChangesFirstTest : public FilerTest {
+protected:
+    SaveChangesFirstTest() {
+        north = root.AddFarm();
+        north->SetName("North");
+        south = root.AddFarm();
+        south->SetName("South");
+        south->SetFileName("South.vdnd");
+        TFarm* kept = root.AddFarm();
+        kept->SetName("Kept");
+        locked = root.AddFarm();
+        locked->SetName("Locked");
+        locked->SetReadOnly(true);
+        for (TFarm* farm : {north, south, locked}) farm->SetSaved(false);
+        kept->SetSaved(true);
+        root.SetCurrent(south);
+    }
+    TFarm* north = nullptr;
+    TFarm* south = nullptr;
+    TFarm* locked = nullptr;
+};
+
+TEST_F(SaveChangesFirstTest, AsksAboutEachChangedFarmInOrderAndStopsAtCancel) {
+    dialogs.answers = {TSaveChangesPrompt::KeepChanges, TSaveChangesPrompt::Cancel};
+    dialogs.saves = {path("north.vdnd")};
+    EXPECT_FALSE(filer.SaveChangesFirst(false));
+    EXPECT_EQ(dialogs.prompts, 1);
+    // Read-only and saved farms are not asked about; the file name goes before the name.
+    EXPECT_EQ(dialogs.asked, (std::vector<std::string>{"North", "South.vdnd"}));
+    EXPECT_TRUE(north->Saved());
+    EXPECT_TRUE(std::filesystem::exists(path("North.vdnd")));
+    EXPECT_FALSE(south->Saved());
+}
+
+TEST_F(SaveChangesFirstTest, ClosingThePromptIsCancelAlsoAfterADiscard) {
+    dialogs.answers = {TSaveChangesPrompt::DiscardChanges, TSaveChangesPrompt::Cancel};
+    EXPECT_FALSE(filer.SaveChangesFirst(false));
+    EXPECT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_FALSE(north->Saved());
+
+    dialogs.answers = {TSaveChangesPrompt::DiscardChanges, TSaveChangesPrompt::DiscardChanges};
+    EXPECT_TRUE(filer.SaveChangesFirst(false));
+}
+
+TEST_F(SaveChangesFirstTest, ACancelledSaveStopsTheQuestions) {
+    dialogs.answers = {TSaveChangesPrompt::KeepChanges};
+    dialogs.saves = {""};
+    EXPECT_FALSE(filer.SaveChangesFirst(false));
+    EXPECT_FALSE(filer.SavedOK());
+    EXPECT_EQ(dialogs.asked, std::vector<std::string>{"North"});
+}
+
+TEST_F(SaveChangesFirstTest, OnlyTheCurrentFarmWhenAsked) {
+    dialogs.answers = {TSaveChangesPrompt::DiscardChanges};
+    EXPECT_TRUE(filer.SaveChangesFirst(true));
+    EXPECT_EQ(dialogs.asked, std::vector<std::string>{"South.vdnd"});
+    root.SetCurrent(locked);
+    EXPECT_TRUE(filer.SaveChangesFirst(true));
+    EXPECT_EQ(dialogs.asked.size(), 1u);
+}
+
+// Saves ------------------------------------------------------------------------------------------
+
+TEST_F(FilerTest, SaveAsLocalWritesTheCurrentFormAndLeavesTheFarmUnsaved) {
+    filer.New(false, false, 6, 2020);
+    TFarm& farm = *root.Current();
+    const std::string farmsFolder = folder("my farms");
+    dialogs.saves = {farmsFolder + "/north block.vdnd"};
+    ASSERT_TRUE(filer.SaveAsLocal(&farm, false));
+    ASSERT_EQ(dialogs.saveOptions.size(), 1u);
+    const TFileDialogOptions& asked = dialogs.saveOptions[0];
+    EXPECT_EQ(asked.FileName, "New Farm 1.vdnd");
+    EXPECT_EQ(asked.Title, "Save As...");
+    EXPECT_EQ(asked.Filter, "Verdane Dairy files|*.vdnd");
+    EXPECT_EQ(asked.DefaultExt, "vdnd");
+    EXPECT_TRUE(asked.OverwritePrompt);
+
+    // The bare name is capitalised; the folder keeps its own.
+    const std::string saved = farmsFolder + "/North Block.vdnd";
+    EXPECT_EQ(filerVersionOfCurrentForm(saved), CurrentFileVersion);
+    EXPECT_FALSE(farm.Saved());
+    EXPECT_TRUE(filer.SavedOK());
+    EXPECT_EQ(farm.FileNameWithPath(), saved);
+    EXPECT_EQ(farm.FileName(), "North Block.vdnd");
+    EXPECT_EQ(farm.General().LastUsedFileName(), saved);
+    // A farm of the default name takes the file's.
+    EXPECT_EQ(farm.Name(), "North Block");
+    EXPECT_FALSE(farm.HasDefaultName());
+    EXPECT_EQ(VerdanePersist().GetAsString("DataDir"), farmsFolder);
+    EXPECT_EQ(filerNewestRecent(), saved);
+    EXPECT_EQ(lastLogged(), "Save As Local File North Block.vdnd");
+
+    TFarmData other(nullptr);
+    EXPECT_EQ(OpenFarmFile(other, saved).Name(), "North Block");
+}
+
+TEST_F(FilerTest, TheOlderFormatMarksTheFarmSavedAndALaterSaveWritesTheCurrentVersion) {
+    filer.New(false, false, 6, 2020);
+    TFarm& farm = *root.Current();
+    const std::string old = path("Old.vdnd");
+    dialogs.saves = {old};
+    ASSERT_TRUE(filer.SaveAsLocal(&farm, true));
+    EXPECT_EQ(filerVersionOfUnzipped(old), OldFormatFileVersion);
+    EXPECT_TRUE(farm.Saved());
+    EXPECT_EQ(WriteFileVersion(), CurrentFileVersion);
+    {
+        TFarmData other(nullptr);
+        EXPECT_EQ(OpenFarmFile(other, old).Name(), "Old");
+    }
+    // Save writes the farm's own file, now in the current form.
+    farm.SetSaved(false);
+    EXPECT_TRUE(filer.Save(&farm));
+    EXPECT_TRUE(dialogs.saves.empty());
+    EXPECT_EQ(filerVersionOfCurrentForm(old), CurrentFileVersion);
+    EXPECT_TRUE(farm.Saved());
+    EXPECT_EQ(lastLogged(), "Cloud Save");
+}
+
+TEST_F(FilerTest, OldExtensionsAreProposedWithTheirCurrentOnes) {
+    const struct {
+        const char* lastUsed;
+        const char* proposed;
+    } cases[] = {
+        {"/farms/a.vdn", "/farms/a.vdnd"},
+        {"/farms/b.brk", "/farms/b.brkd"},
+        {"/farms/c.vdnd", "/farms/c.vdnd"},
+        {"/farms/d.brkd", "/farms/d.brkd"},
+        {"/farms/e.json", "/farms/e.json"},
+    };
+    TFarm& farm = *root.AddFarm();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lastUsed);
+        farm.General().SetLastUsedFileName(c.lastUsed);
+        dialogs.saves = {""};
+        EXPECT_FALSE(filer.SaveAsLocal(&farm, false));
+        EXPECT_FALSE(filer.SavedOK());
+        EXPECT_EQ(dialogs.saveOptions.back().FileName, c.proposed);
+        EXPECT_EQ(dialogs.saveOptions.back().InitialDir, "/farms");
+    }
+}
+
+// A file of two plans opens as an Actual and a Plan farm; the Plan farm has no file of its own and
+// must not be offered the file that holds both.
+TEST_F(FilerTest, ThePlanHalfOfASplitFileIsOfferedANameOfItsOwn) {
+    {
+        TFarm farm(nullptr);
+        farm.SetName("Hill");
+        farm.Plan();
+        farm.Plans().AddItem();
+        farm.SaveToZipFile2(path("Hill.vdnd"));
+    }
+    dialogs.opens = {{path("Hill.vdnd")}};
+    ASSERT_TRUE(filer.OpenLocal(false));
+    ASSERT_EQ(root.Farms().Count(), 2);
+    TFarm& plan = *root.Farms().GetFarm(1);
+    ASSERT_EQ(plan.ScenarioName(), "Plan");
+    dialogs.saves = {""};
+    EXPECT_FALSE(filer.SaveAsLocal(&plan, false));
+    EXPECT_EQ(dialogs.saveOptions.at(0).FileName, path("HillPlan.vdnd"));
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
+// On a file system that tells "a" from "A", capitalising the chosen name would write beside the
+// file the user chose to replace, or into a folder that does not exist.
+TEST_F(FilerTest, AFileChosenToBeReplacedKeepsItsName) {
+    TFarm& farm = *root.AddFarm();
+    farm.SetName("North");
+    const std::string existing = writeFarm("my farms/old one.vdnd", "Other");
+    dialogs.saves = {existing};
+    ASSERT_TRUE(filer.SaveAsLocal(&farm, false));
+    EXPECT_EQ(farm.FileNameWithPath(), existing);
+    EXPECT_FALSE(std::filesystem::exists(path("my farms/Old One.vdnd")));
+    TFarmData other(nullptr);
+    EXPECT_EQ(OpenFarmFile(other, existing).Name(), "North");
+}
+
+TEST_F(FilerTest, SaveGoesToTheFarmsOwnFileOrAsksForOne) {
+    const std::string own = writeFarm("North.vdnd", "North");
+    TFarm& north = OpenFarmFile(root, own);
+    north.SetMaxConc(33.0f);
+    ASSERT_FALSE(north.Saved());
+    EXPECT_TRUE(filer.Save(&north));
+    EXPECT_TRUE(dialogs.saveOptions.empty());
+    EXPECT_TRUE(north.Saved());
+    {
+        TFarmData other(nullptr);
+        EXPECT_EQ(OpenFarmFile(other, own).MaxConc(), 33.0f);
+    }
+
+    // Without a file of its own, converted or read-only: the save-as dialog, after which the farm
+    // counts as saved and writable.
+    const struct {
+        const char* name;
+        bool converted;
+        bool readOnly;
+        const char* chosen;
+    } others[] = {{"no file", false, false, "a.vdnd"},
+                  {"converted", true, false, "b.vdnd"},
+                  {"read-only", false, true, "c.vdnd"}};
+    for (const auto& c : others) {
+        SCOPED_TRACE(c.name);
+        TFarm& farm = *root.AddFarm();
+        if (c.converted || c.readOnly) farm.SetFileNameWithPath(own);
+        farm.SetConverted(c.converted);
+        farm.SetReadOnly(c.readOnly);
+        farm.SetSaved(false);
+        dialogs.saves = {path(c.chosen)};
+        EXPECT_TRUE(filer.Save(&farm));
+        EXPECT_TRUE(filer.SavedOK());
+        EXPECT_TRUE(farm.Saved());
+        EXPECT_FALSE(farm.ReadOnly());
+        EXPECT_EQ(farm.FileNameWithPath(), path(CapitaliseFileName(c.chosen)));
+        EXPECT_EQ(lastLogged(), "Cloud Save As");
+    }
+    // A cancelled dialog: nothing saved.
+    TFarm& farm = *root.AddFarm();
+    farm.SetSaved(false);
+    dialogs.saves = {""};
+    EXPECT_FALSE(filer.Save(&farm));
+    EXPECT_FALSE(filer.SavedOK());
+    EXPECT_FALSE(farm.Saved());
+    EXPECT_FALSE(filer.Save(nullptr));
+}
+
+TEST_F(FilerTest, JSONSavesNameTheirFilesAndOnlyThePlainOneIsRemembered) {
+    TFarm& farm = *root.AddFarm();
+    farm.SetName("north farm");
+    farm.SetConverted(true);
+    farm.SetSaved(false);
+    dialogs.saves = {path("north.json.zip"), path("north.json")};
+    ASSERT_TRUE(filer.SaveAsZippedJSON(&farm, "x"));
+    EXPECT_EQ(dialogs.saveOptions[0].FileName, "North Farmx.json.zip");
+    EXPECT_EQ(dialogs.saveOptions[0].Title, "Save Zipped JSON As...");
+    EXPECT_EQ(dialogs.saveOptions[0].Filter, "Zipped JSON files|*.json.zip");
+    EXPECT_EQ(UnzipFirstEntry(ReadWholeFile(path("north.json.zip"))).front(), '{');
+    EXPECT_TRUE(farm.Converted());
+    EXPECT_FALSE(VerdanePersist().Recent().Any());
+
+    farm.General().SetLastUsedFileName(path("north.vdnd"));
+    ASSERT_TRUE(filer.SaveAsJSON(&farm, ""));
+    EXPECT_EQ(dialogs.saveOptions[1].FileName, path("north.json"));
+    EXPECT_EQ(dialogs.saveOptions[1].Title, "Save JSON As...");
+    EXPECT_EQ(dialogs.saveOptions[1].Filter, "JSON files|*.json");
+    EXPECT_EQ(dialogs.saveOptions[1].DefaultExt, "json");
+    EXPECT_EQ(ReadWholeFile(path("north.json")).front(), '{');
+    EXPECT_FALSE(farm.Converted());
+    EXPECT_EQ(filerNewestRecent(), path("north.json"));
+    EXPECT_EQ(lastLogged(), "Save As JSON File");
+    // Neither form is a save of the farm.
+    EXPECT_FALSE(farm.Saved());
+
+    dialogs.saves = {""};
+    EXPECT_FALSE(filer.SaveAsZippedJSON(&farm, ""));
+    EXPECT_TRUE(filer.SavedOK());
+    dialogs.saves = {""};
+    EXPECT_FALSE(filer.SaveAsJSON(&farm, ""));
+    EXPECT_FALSE(filer.SavedOK());
+}
+
+}  // namespace
+}  // namespace verdane::test
