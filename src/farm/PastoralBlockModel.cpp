@@ -26,7 +26,7 @@ void TPastoralBlock::RunModel(TPeriodList& list) {
         TCoverPoint& point = *FCovers->GetPoint(i);
         if (point.Mass() != 0.0f) continue;
         if (TModelPeriod* period = FModelPeriods->GetByDate(point.Date()))
-            point.SetComputed(period->withData(
+            point.SetComputed(period->readData(
                 [](const TModelData& data) { return data.Pasture().FinalCover(); }));
     }
 }

@@ -40,9 +40,9 @@ bool TPlan::Sustainable() {
     auto& list = static_cast<TModelPeriodList&>(FModelPeriods->TPeriodListSet::AllUnits());
     TModelPeriodSet& all = list.All();
     if (all.None()) return true;
-    const float start = all.GetPeriod(0)->withData(
+    const float start = all.GetPeriod(0)->readData(
         [](const TModelData& data) { return data.Pasture().StartCover(); });
-    const float finish = all.GetPeriod(all.Count() - 1)->withData([](const TModelData& data) {
+    const float finish = all.GetPeriod(all.Count() - 1)->readData([](const TModelData& data) {
         return data.Pasture().FinishCover();
     });
     return std::fabs(start - finish) < static_cast<float>(pastureSettings().SustainableTolerance);
@@ -56,9 +56,9 @@ bool TPlan::Sustainable1() {
     for (int i = 0; i < blocks.Count(); ++i) {
         TModelPeriodSet& all = blocks.GetBlock(i)->ModelPeriods().All();
         if (all.None()) continue;
-        starts += all.GetPeriod(0)->withData(
+        starts += all.GetPeriod(0)->readData(
             [](const TModelData& data) { return data.Pasture().StartCover(); });
-        finishes += all.GetPeriod(all.Count() - 1)->withData([](const TModelData& data) {
+        finishes += all.GetPeriod(all.Count() - 1)->readData([](const TModelData& data) {
             return data.Pasture().FinishCover();
         });
     }

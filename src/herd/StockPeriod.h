@@ -34,6 +34,13 @@ public:
     auto withData(Work&& work) const {
         return m_data.with(*this, std::forward<Work>(work));
     }
+    // As withData, for work that changes nothing the data holds (plain readings of its values:
+    // no graze area, no per-grazing-hectare value or standard dry matter of a period, which
+    // keep what they read).
+    template <class Work>
+    auto readData(Work&& work) const {
+        return m_data.read(*this, std::forward<Work>(work));
+    }
     // The data's AddFrom, CopyFrom and CopyScaledFrom of the source's data.
     void addDataFrom(const TStockPeriod& source);
     void copyDataFrom(const TStockPeriod& source);

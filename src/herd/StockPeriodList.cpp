@@ -90,7 +90,7 @@ float TStockPeriodList::AvgNumberBetween(char code, std::int32_t first, std::int
         if (!period || d > period->EndDateInt()) {
             period = GetByDate(d);
             if (period)
-                value = period->withData([code, onFarm](const TStockData& data) {
+                value = period->readData([code, onFarm](const TStockData& data) {
                     const TStockSubData& branch = onFarm ? data.OnFarm() : data.InclOffFarm();
                     switch (code) {
                         case 'H':

@@ -21,14 +21,15 @@ bool inSpringPeak(const TStockPeriod& period) {
     return period.Month() == 10 || (period.Month() == 11 && period.EndDay() <= 10);
 }
 
-// value(period, data) of each period but the first.
+// value(period, data) of each period but the first; value changes nothing the data holds
+// unless it keeps what it reads (a graze area).
 template <class Value>
-float peakAfterFirst(const TStockPeriodSet& set, Value value) {
+float peakAfterFirst(const TStockPeriodSet& set, Value value, bool keepsReadings = false) {
     float peak = 0.0f;
     for (int i = 1; i < set.Count(); ++i) {
         const TStockPeriod& period = *set.GetPeriod(i);
-        peak =
-            std::max(peak, period.withData([&](TStockData& data) { return value(period, data); }));
+        const auto reading = [&](const TStockData& data) { return value(period, data); };
+        peak = std::max(peak, keepsReadings ? period.withData(reading) : period.readData(reading));
     }
     return peak;
 }
@@ -79,7 +80,7 @@ float TStockPeriodSet::MaxDailyDM() const {
 float TStockPeriodSet::MaxDailyDMPerGrazeHa() const {
     return peakAfterFirst(*this, [](const TStockPeriod&, const TStockData& data) {
         return perArea(dailyDMEaten(data), data.GetGrazeArea(TPeriodPos::ppMean));
-    });
+    }, true);
 }
 
 float TStockPeriodSet::MaxDailyDMPerFarmHa() const {

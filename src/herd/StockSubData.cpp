@@ -272,7 +272,7 @@ float TStockSubData::NonEmptyDays() const {
     for (int i = 0; i < set->Count(); ++i) {
         const auto* period = dynamic_cast<const TStockPeriod*>(set->GetItem(i));
         if (!period) continue;
-        const bool any = period->withData([this](const TStockData& periodData) {
+        const bool any = period->readData([this](const TStockData& periodData) {
             return (FOnFarm ? periodData.OnFarm() : periodData.InclOffFarm()).Any();
         });
         if (any) days += static_cast<float>(period->Days());

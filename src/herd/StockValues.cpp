@@ -3,6 +3,7 @@
 #include "herd/StockData.h"
 #include "model/FieldValueWalk.h"
 
+#include <array>
 #include <cassert>
 
 namespace verdane {
@@ -66,24 +67,28 @@ private:
 }  // namespace
 
 void TStockValues::loadInto(TStockData& tree) const {
-    StockValueWalk<true> walk(const_cast<float*>(m_values.data()), m_days);
+    std::array<float, ValueCount> values;
+    m_values.unpack(values.data());
+    StockValueWalk<true> walk(values.data(), m_days);
     walk.data(tree);
-    assert(walk.end() == m_values.data() + ValueCount);
+    assert(walk.end() == values.data() + ValueCount);
     tree.setStoredGrazeArea(m_grazeArea);
     tree.SetIntact(m_intact);
 }
 
 void TStockValues::storeFrom(const TStockData& tree) {
     m_days = tree.storedDays();
-    StockValueWalk<false> walk(m_values.data(), m_days);
+    std::array<float, ValueCount> values;
+    StockValueWalk<false> walk(values.data(), m_days);
     walk.data(const_cast<TStockData&>(tree));
-    assert(walk.end() == m_values.data() + ValueCount);
+    assert(walk.end() == values.data() + ValueCount);
+    m_values.pack(values.data());
     m_grazeArea = tree.storedGrazeArea();
     m_intact = tree.Intact();
 }
 
 void TStockValues::renew(float days) {
-    m_values.fill(0.0f);
+    m_values.clear();
     m_days = days;
     m_grazeArea = -1.0f;
     m_intact = false;

@@ -32,28 +32,23 @@ public:
         else
             checkDays(node);
     }
-    void value(float& held) {
+    // get() answers the value, set(value) gives it (lambdas, so that both inline).
+    template <class Get, class Set>
+    void value(Get get, Set set) {
         if constexpr (Load)
-            held = *m_at;
+            set(*m_at);
         else
-            *m_at = held;
-        ++m_at;
-    }
-    template <class Field, class Get, class Set>
-    void value(Field& field, Get get, Set set) {
-        if constexpr (Load)
-            (field.*set)(*m_at);
-        else
-            *m_at = (field.*get)();
+            *m_at = get();
         ++m_at;
     }
     void simple(TSimpleField& field) {
         node(field);
-        value(field, &TSimpleField::Total, &TSimpleField::SetTotal);
+        value([&] { return field.Total(); }, [&](float v) { field.SetTotal(v); });
     }
     void simple1(TSimpleField1& field) {
         simple(field);
-        value(field, &TSimpleField1::storedPerGrazeHa1, &TSimpleField1::setStoredPerGrazeHa1);
+        value([&] { return field.storedPerGrazeHa1(); },
+              [&](float v) { field.setStoredPerGrazeHa1(v); });
     }
     void compound(TCompoundField& field) {
         simple(field);
@@ -67,14 +62,14 @@ public:
     }
     void max(TMaxField& field) {
         node(field);
-        value(field, &TMaxField::Value, &TMaxField::SetValue);
+        value([&] { return field.Value(); }, [&](float v) { field.SetValue(v); });
     }
     void transaction(TTransactionField& field) {
         node(field);
-        value(field, &TTransactionField::Count, &TTransactionField::SetCount);
-        value(field, &TTransactionField::TotLiveWt, &TTransactionField::SetTotLiveWt);
-        value(field, &TTransactionField::TotCarcWt, &TTransactionField::SetTotCarcWt);
-        value(field, &TTransactionField::TotWoolWt, &TTransactionField::SetTotWoolWt);
+        value([&] { return field.Count(); }, [&](float v) { field.SetCount(v); });
+        value([&] { return field.TotLiveWt(); }, [&](float v) { field.SetTotLiveWt(v); });
+        value([&] { return field.TotCarcWt(); }, [&](float v) { field.SetTotCarcWt(v); });
+        value([&] { return field.TotWoolWt(); }, [&](float v) { field.SetTotWoolWt(v); });
     }
     // The derived standard dry matter takes the days at each request.
     void intakeSub(TIntakeSubField& field) {
@@ -95,8 +90,8 @@ public:
         intake(field.Pasture());
         intake(field.Supplement());
         intake(field.Deficit());
-        value(field, &TDietField::MainPct, &TDietField::SetMainPct);
-        value(field, &TDietField::BoughtPct, &TDietField::SetBoughtPct);
+        value([&] { return field.MainPct(); }, [&](float v) { field.SetMainPct(v); });
+        value([&] { return field.BoughtPct(); }, [&](float v) { field.SetBoughtPct(v); });
     }
 
 private:

@@ -37,6 +37,14 @@ public:
         const TLentTree<Tree, Values> loan(*this, owner, true);
         return work(loan.tree());
     }
+    // As with, for work that changes nothing the values hold (no value, flag or cache they
+    // keep): a tree lent for the call is not stored back.
+    template <class Work>
+    auto read(const TPeriod& owner, Work&& work) const {
+        if (Tree* held = current()) return work(*held);
+        const TLentTree<Tree, Values> loan(*this, owner, true, false);
+        return work(loan.tree());
+    }
     // The period's own tree, else the lent one; nullptr while the data is values only.
     Tree* current() const;
     // The values, for changes that a tree would make to every node alike: valid while current()
@@ -61,7 +69,7 @@ template <class Tree, class Values>
 class TLentTree {
 public:
     TLentTree(const TTreeHolder<Tree, Values>& holder, const TPeriod& owner,
-              bool keepOnRequest = false);
+              bool keepOnRequest = false, bool storeBack = true);
     ~TLentTree();
     TLentTree(const TLentTree&) = delete;
     TLentTree& operator=(const TLentTree&) = delete;
@@ -79,13 +87,14 @@ private:
     const TTreeHolder<Tree, Values>& m_holder;
     std::unique_ptr<Tree> m_tree;
     bool m_keepOnRequest;
+    bool m_storeBack;
     bool m_kept = false;
 };
 
 template <class Tree, class Values>
 TLentTree<Tree, Values>::TLentTree(const TTreeHolder<Tree, Values>& holder, const TPeriod& owner,
-                                   bool keepOnRequest)
-    : m_holder(holder), m_keepOnRequest(keepOnRequest) {
+                                   bool keepOnRequest, bool storeBack)
+    : m_holder(holder), m_keepOnRequest(keepOnRequest), m_storeBack(storeBack) {
     auto& trees = pool();
     if (trees.empty()) {
         m_tree = std::make_unique<Tree>(&owner);
@@ -105,7 +114,7 @@ TLentTree<Tree, Values>::~TLentTree() {
         m_holder.m_tree = std::move(m_tree);
         return;
     }
-    m_holder.m_values.storeFrom(*m_tree);
+    if (m_storeBack) m_holder.m_values.storeFrom(*m_tree);
     m_tree->rebindParent(nullptr);
     pool().push_back(std::move(m_tree));
 }

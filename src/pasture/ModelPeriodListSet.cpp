@@ -121,8 +121,17 @@ void TModelPeriod::addDataFrom(const TModelPeriod& source) {
     });
 }
 
+float TModelPeriod::meanGrazeArea() const {
+    if (const TModelData* tree = m_data.current()) return tree->GetGrazeArea(TPeriodPos::ppMean);
+    // The mean is the field's Daily: its total over the days every node holds, or, while none
+    // is known, the period's.
+    const TModelValues& values = m_data.values();
+    const float days = values.days() >= 0.0f ? values.days() : static_cast<float>(Days());
+    return days > 0.0f ? values.grazeAreaTotal() / days : 0.0f;
+}
+
 bool TModelPeriod::Feasible() const {
-    return withData([](const TModelData& data) {
+    return readData([](const TModelData& data) {
         const TPastureData& pasture = data.Pasture();
         bool feasible = data.Feed().DemandMet() >= 1.0f;
         if (pasture.MinCover().Start().DailyPerGrazeHa() <= 1700.0f &&
@@ -181,26 +190,25 @@ void TModelPeriodSet::Clear() {
 namespace {
 
 float meanGrazeArea(const TModelPeriod& period) {
-    return period.withData(
-        [](const TModelData& data) { return data.GetGrazeArea(TPeriodPos::ppMean); });
+    return period.meanGrazeArea();
 }
 
 float dailyPerFarmHa(const TModelPeriod& period, TPGRType type) {
-    return period.withData([type](const TModelData& data) {
+    return period.readData([type](const TModelData& data) {
         return data.Pasture().Growth().GetByType(type)->DailyPerFarmHa();
     });
 }
 
-// What read answers of the period's pasture data.
+// What read answers of the period's pasture data; read changes nothing the data holds.
 template <class Read>
 auto ofPasture(const TModelPeriod& period, Read read) {
-    return period.withData([&read](const TModelData& data) { return read(data.Pasture()); });
+    return period.readData([&read](const TModelData& data) { return read(data.Pasture()); });
 }
 
-// What read answers of the period's inputs.
+// What read answers of the period's inputs; read changes nothing.
 template <class Read>
 auto ofInput(const TModelPeriod& period, Read read) {
-    return period.withData([&read](TModelData& data) { return read(data.Input()); });
+    return period.readData([&read](const TModelData& data) { return read(data.Input()); });
 }
 
 }  // namespace
@@ -285,8 +293,9 @@ float TModelPeriodSet::MaxPGR() const {
 float TModelPeriodSet::MaxGrowthRate1() const {
     float axis = 50.0f;
     for (int i = 0; i < Count(); ++i) {
-        const float value = ofPasture(*GetPeriod(i), [](const TPastureData& pasture) {
-            const TGrowthData& growth = pasture.Growth();
+        // The second per-grazing-hectare value of a period keeps what it reads.
+        const float value = GetPeriod(i)->withData([](const TModelData& data) {
+            const TGrowthData& growth = data.Pasture().Growth();
             return growth.Pot2().DailyPerFarmHa() + growth.NBoost().DailyPerGrazeHa1();
         });
         if (value > axis) axis = value * 1.1f;
@@ -315,7 +324,7 @@ float TModelPeriodSet::PGR() const {
 
 void TModelPeriodSet::SetPGR(float value) {
     for (int i = 0; i < Count(); ++i)
-        ofInput(*GetPeriod(i), [value](TInputData& input) { input.SetPGR(value); });
+        GetPeriod(i)->withData([value](TModelData& data) { data.Input().SetPGR(value); });
 }
 
 float TModelPeriodSet::PGRWithN() const {

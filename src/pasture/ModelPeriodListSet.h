@@ -41,8 +41,17 @@ public:
     auto withData(Work&& work) const {
         return m_data.with(*this, std::forward<Work>(work));
     }
+    // As withData, for work that changes nothing the data holds (plain readings of its values:
+    // no per-grazing-hectare value of the second kind or standard dry matter, which keep what
+    // they read).
+    template <class Work>
+    auto readData(Work&& work) const {
+        return m_data.read(*this, std::forward<Work>(work));
+    }
     // The data's AddFrom of the source's data.
     void addDataFrom(const TModelPeriod& source);
+    // The data's GetGrazeArea(ppMean), read from the values while there is no tree.
+    float meanGrazeArea() const;
     // Whether the tree was made (for tests and measurements: the values read alike either way).
     bool holdsTree() const { return m_data.holdsTree(); }
     // Composition targets of controlled and uncontrolled pasture, percent.

@@ -4,6 +4,7 @@
 #include "pasture/InputData.h"
 #include "pasture/ModelData.h"
 
+#include <array>
 #include <cassert>
 
 namespace verdane {
@@ -25,9 +26,9 @@ public:
 
 private:
     void gsd(TPastureGSD& triple) {
-        this->value(triple, &TPastureGSD::Dead, &TPastureGSD::SetDead);
-        this->value(triple, &TPastureGSD::Green, &TPastureGSD::SetGreen);
-        this->value(triple, &TPastureGSD::Stem, &TPastureGSD::SetStem);
+        this->value([&] { return triple.Dead(); }, [&](float v) { triple.SetDead(v); });
+        this->value([&] { return triple.Green(); }, [&](float v) { triple.SetGreen(v); });
+        this->value([&] { return triple.Stem(); }, [&](float v) { triple.SetStem(v); });
     }
     void input(TInputData& inputs) {
         gsd(inputs.Demand());
@@ -35,12 +36,12 @@ private:
         gsd(inputs.StartUnCtrl());
         gsd(inputs.EndCtrl());
         gsd(inputs.EndUnCtrl());
-        this->value(inputs, &TInputData::PGR, &TInputData::SetPGR);
-        this->value(inputs, &TInputData::NGR, &TInputData::SetNGR);
+        this->value([&] { return inputs.PGR(); }, [&](float v) { inputs.SetPGR(v); });
+        this->value([&] { return inputs.NGR(); }, [&](float v) { inputs.SetNGR(v); });
         gsd(inputs.Quality());
-        this->value(inputs, &TInputData::Number, &TInputData::SetNumber);
-        this->value(inputs, &TInputData::NoLoss, &TInputData::SetNoLoss);
-        this->value(inputs, &TInputData::NoDecay, &TInputData::SetNoDecay);
+        this->value([&] { return inputs.Number(); }, [&](float v) { inputs.SetNumber(v); });
+        this->value([&] { return inputs.NoLoss(); }, [&](float v) { inputs.SetNoLoss(v); });
+        this->value([&] { return inputs.NoDecay(); }, [&](float v) { inputs.SetNoDecay(v); });
     }
     void pool(TCoverPool& pool) {
         this->node(pool);
@@ -54,7 +55,8 @@ private:
         this->cover(pasture.StemCover());
         this->cover(pasture.MinCover());
         this->cover(pasture.Accessibility());
-        this->value(pasture, &TPastureData::FinalCover, &TPastureData::SetFinalCover);
+        this->value([&] { return pasture.FinalCover(); },
+                    [&](float v) { pasture.SetFinalCover(v); });
         TGrowthData& growth = pasture.Growth();
         this->node(growth);
         for (int type = 0; type < 10; ++type)
@@ -89,22 +91,31 @@ private:
 }  // namespace
 
 void TModelValues::loadInto(TModelData& tree) const {
-    ModelValueWalk<true> walk(const_cast<float*>(m_values.data()), m_days);
+    std::array<float, ValueCount> values;
+    m_values.unpack(values.data());
+    ModelValueWalk<true> walk(values.data(), m_days);
     walk.data(tree);
-    assert(walk.end() == m_values.data() + ValueCount);
+    assert(walk.end() == values.data() + ValueCount);
     tree.SetIntact(m_intact);
 }
 
 void TModelValues::storeFrom(const TModelData& tree) {
     m_days = tree.storedDays();
-    ModelValueWalk<false> walk(m_values.data(), m_days);
+    std::array<float, ValueCount> values;
+    ModelValueWalk<false> walk(values.data(), m_days);
     walk.data(const_cast<TModelData&>(tree));
-    assert(walk.end() == m_values.data() + ValueCount);
+    assert(walk.end() == values.data() + ValueCount);
+    m_values.pack(values.data());
     m_intact = tree.Intact();
 }
 
+float TModelValues::grazeAreaTotal() const {
+    // After the inputs (23) and the pasture data (60), the feed data's first field.
+    return m_values.at(83);
+}
+
 void TModelValues::reset() {
-    m_values.fill(0.0f);
+    m_values.clear();
     m_intact = false;
 }
 

@@ -178,8 +178,8 @@ void TPastureModel::Run(TPeriodList& sender) {
     TModelPeriodSet& all = list.All();
     bool anyGrazed = false;
     for (int i = 0; i < all.Count() && !anyGrazed; ++i)
-        anyGrazed = all.GetPeriod(i)->withData(
-            [](TModelData& data) { return data.GetGrazeArea(TPeriodPos::ppMean) > 0.0f; });
+        anyGrazed = all.GetPeriod(i)->readData(
+            [](const TModelData& data) { return data.GetGrazeArea(TPeriodPos::ppMean) > 0.0f; });
     if (!anyGrazed) {
         list.SetIntact(true);
         setUngrazedDemandMet(list);

@@ -179,8 +179,14 @@ TEST(ModelPeriod, PeriodsHoldingValuesCombineAsPeriodsHoldingTrees) {
     EXPECT_EQ(valuesAll.MaxCover1(), treesAll.MaxCover1());
     EXPECT_EQ(valuesAll.PGRWithN(), treesAll.PGRWithN());
     EXPECT_EQ(valuesAll.MaxGrowthRate1(), treesAll.MaxGrowthRate1());
-    for (int i = 0; i < values.list.GetItemCount(); ++i)
-        EXPECT_FALSE(static_cast<TModelPeriod&>(*values.list.GetItem(i)).holdsTree()) << i;
+    for (int i = 0; i < values.list.GetItemCount(); ++i) {
+        const auto& period = static_cast<TModelPeriod&>(*values.list.GetItem(i));
+        // Read off the values, and off the tree.
+        EXPECT_EQ(period.meanGrazeArea(),
+                  static_cast<TModelPeriod&>(*trees.list.GetItem(i)).meanGrazeArea())
+            << i;
+        EXPECT_FALSE(period.holdsTree()) << i;
+    }
 }
 
 }  // namespace
