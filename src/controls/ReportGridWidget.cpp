@@ -39,7 +39,16 @@ void TFairTabControl::paintEvent(QPaintEvent*) {
 // ---- ReportGridWidget ----
 
 ReportGridWidget::ReportGridWidget(QWidget* parent)
-    : QWidget(parent), m_grid(std::make_unique<RAdudIvaruv>()) {
+    : QWidget(parent), m_ownedGrid(std::make_unique<RAdudIvaruv>()), m_grid(m_ownedGrid.get()) {
+    attachGrid();
+}
+
+ReportGridWidget::ReportGridWidget(RAdudIvaruv& grid, QWidget* parent)
+    : QWidget(parent), m_grid(&grid) {
+    attachGrid();
+}
+
+void ReportGridWidget::attachGrid() {
     setFocusPolicy(Qt::StrongFocus);
     m_tabs = new TFairTabControl(*m_grid, this);
     m_panel = new TPaintPanel(this);
@@ -71,15 +80,15 @@ ReportGridWidget::ReportGridWidget(QWidget* parent)
     editor->SetParentPanel(m_panel);
     m_editor = editor.get();
     m_grid->SetFairReportEdit(std::move(editor));
-    auto listForm = std::make_unique<TFairListForm>(m_grid.get());
+    auto listForm = std::make_unique<TFairListForm>(m_grid);
     listForm->OnSelect = [this](TFairListForm&) { m_grid->FairListFormSelect(); };
     m_listForm = listForm.get();
     m_grid->SetFairListForm(std::move(listForm));
-    auto dateForm = std::make_unique<TFairDateForm>(m_grid.get());
+    auto dateForm = std::make_unique<TFairDateForm>(m_grid);
     dateForm->OnSelect = [this](TFairDateForm&) { m_grid->FairDateFormSelect(); };
     m_dateForm = dateForm.get();
     m_grid->SetFairDateForm(std::move(dateForm));
-    auto dateForm1 = std::make_unique<TFairDateForm1>(m_grid.get());
+    auto dateForm1 = std::make_unique<TFairDateForm1>(m_grid);
     dateForm1->OnSelect = [this](TFairDateForm1&) { m_grid->FairDateForm1Select(); };
     m_dateForm1 = dateForm1.get();
     m_grid->SetFairDateForm1(std::move(dateForm1));
@@ -89,9 +98,18 @@ ReportGridWidget::ReportGridWidget(QWidget* parent)
     layoutChildren();
 }
 
-// The grid goes first: its drop-downs and editor may refer to the child windows.
+// The grid's drop-downs and editor go first: they may refer to the child windows. An outside
+// grid keeps nothing of this widget.
 ReportGridWidget::~ReportGridWidget() {
-    m_grid.reset();
+    if (m_ownedGrid) {
+        m_ownedGrid.reset();
+        return;
+    }
+    m_grid->SetFairListForm(nullptr);
+    m_grid->SetFairDateForm(nullptr);
+    m_grid->SetFairDateForm1(nullptr);
+    m_grid->SetFairReportEdit(nullptr);
+    m_grid->SetHost(nullptr);
 }
 
 bool ReportGridWidget::event(QEvent* event) {

@@ -38,6 +38,10 @@ private:
 class ReportGridWidget : public QWidget, private ReportGridHost {
 public:
     explicit ReportGridWidget(QWidget* parent = nullptr);
+    // Hosts a grid that another object owns (a dialog's model half). The grid must outlive the
+    // widget; when the widget goes, the grid frees the editor and drop-downs it was given and is
+    // headless again.
+    explicit ReportGridWidget(RAdudIvaruv& grid, QWidget* parent = nullptr);
     ~ReportGridWidget() override;
 
     RAdudIvaruv& grid() { return *m_grid; }
@@ -71,10 +75,14 @@ private:
     void ScrollBarChanged() override;
     void SetSplitCursor(bool isSplit) override;
 
+    // Gives the grid its editor and drop-downs and becomes its host.
+    void attachGrid();
     // Places the tab strip and the paint panel and tells the grid the panel's size.
     void layoutChildren();
 
-    std::unique_ptr<RAdudIvaruv> m_grid;
+    // Empty when the grid is another's.
+    std::unique_ptr<RAdudIvaruv> m_ownedGrid;
+    RAdudIvaruv* m_grid;
     TPaintPanel* m_panel = nullptr;
     QScrollBar* m_scrollBar = nullptr;
     TFairTabControl* m_tabs = nullptr;

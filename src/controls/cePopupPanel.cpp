@@ -8,6 +8,7 @@
 #include <QtGui/qevent.h>
 #include <QPainter>
 #include <QPointer>
+#include <QWindow>
 
 namespace verdane {
 
@@ -80,11 +81,15 @@ TcePopupPanel::TcePopupPanel()
                            Qt::WindowDoesNotAcceptFocus) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(160, 160);
-    QObject::connect(qApp, &QApplication::focusChanged, this,
-                     [this](QWidget* from, QWidget* to) { FocusMoved(from, to); });
+    m_focusConnection =
+        QObject::connect(qApp, &QApplication::focusChanged, this,
+                         [this](QWidget* from, QWidget* to) { FocusMoved(from, to); });
 }
 
 TcePopupPanel::~TcePopupPanel() {
+    // QWidget's destructor frees the children next, and a focused child hands the focus on: the
+    // change must not reach this half-destroyed popup.
+    QObject::disconnect(m_focusConnection);
     if (g_openPopup == this) {
         removeHook();
         g_openPopup = nullptr;
@@ -115,6 +120,13 @@ void TcePopupPanel::Show() {
     m_isShown = true;
     installHook();
     g_openPopup = this;
+    // A modal dialog blocks the input of every window outside its own: a popup that a field of
+    // the dialog opens joins the dialog's windows.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == this || (modal != nullptr && isAncestorOf(modal))) modal = nullptr;
+    if (windowHandle() == nullptr) create();
+    if (QWindow* window = windowHandle())
+        window->setTransientParent(modal != nullptr ? modal->windowHandle() : nullptr);
     // A window shown anew comes on top; the stay-on-top hint keeps it there.
     show();
 }

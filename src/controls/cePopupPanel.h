@@ -14,7 +14,8 @@ namespace verdane {
 // application-wide event filter swallows any mouse press or double click on a widget that is
 // neither the popup nor inside it and sends the popup the close request instead. The popup also
 // closes when the application becomes inactive and when the focus moves from it to a widget
-// outside it. Showing a second popup makes it the open one.
+// outside it. Showing a second popup makes it the open one. Shown while a modal dialog runs, it
+// belongs to the dialog's windows, so that the dialog's modality lets its input through.
 class TcePopupPanel : public QWidget {
 public:
     TcePopupPanel();
@@ -55,6 +56,7 @@ private:
     bool m_hasRaisedBevel = true;
     // From Show to Hide.
     bool m_isShown = false;
+    QMetaObject::Connection m_focusConnection;
 };
 
 }  // namespace verdane

@@ -285,6 +285,7 @@ void TfrmFeedReader::afterEdit(TReportCellEdit& cell) {
         record.Paddock = FPlan->Blocks().PastoralList().PaddockByUniqueName(cell.Text());
     m_okEnabled = FData->AnyPaddocks();
     m_grid->Invalidate();
+    if (OnChange) OnChange();
 }
 
 void TfrmFeedReader::ApplyRecords() {

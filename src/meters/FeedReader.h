@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,6 +89,9 @@ public:
     void LoadRecords();
     void MatchRecords();
     void ApplyRecords();
+
+    // Fired after an edit in the grid changed what the dialog shows (the paddocks and OK).
+    std::function<void()> OnChange;
 
 private:
     void edtFileChange();

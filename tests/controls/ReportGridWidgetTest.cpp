@@ -3,9 +3,12 @@
 
 #include "controls/ReportGridWidget.h"
 
+#include "controls/FairListForm.h"
 #include "controls/PaintPanel.h"
+#include "controls/RAdudIvaruvEdit.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
+#include "platform/canvas/RecordingCanvas.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -147,6 +150,38 @@ TEST(ReportGridWidget, TabPagingShowsATabPerGroupAndATabClickSelectsItsGroup) {
     w.grid().SetPaging(TReportPaging::rpNone);
     EXPECT_FALSE(tabs.isVisible());
     EXPECT_EQ(w.widget->paintPanel().y(), 0);
+}
+
+TEST(ReportGridWidget, HostsAGridItDoesNotOwnAndLeavesItHeadlessWhenItGoes) {
+    RAdudIvaruv grid;
+    RAdudIvaruvBand& data = grid.GetGroups(0).Data();
+    data.SetRowCount(3);
+    data.SetColCount(2);
+    data.OnGetCell = [](RAdudIvaruv&, TReportCell& cell) { cell.SetText("x"); };
+    {
+        QWidget window;
+        auto* widget = new ReportGridWidget(grid, &window);
+        widget->resize(200, 100);
+        window.show();
+        widget->paintPanel().repaint();
+        QApplication::processEvents();
+        EXPECT_EQ(&widget->grid(), &grid);
+        EXPECT_NE(grid.Host(), nullptr);
+        EXPECT_EQ(grid.FairListForm(), static_cast<ReportListDropDown*>(&widget->listForm()));
+        EXPECT_EQ(grid.FairReportEdit(), static_cast<ReportCellEditor*>(&widget->editor()));
+        EXPECT_EQ(grid.PanelWidth(), 200);
+    }
+    EXPECT_EQ(grid.Host(), nullptr);
+    EXPECT_EQ(grid.FairListForm(), nullptr);
+    EXPECT_EQ(grid.FairDateForm(), nullptr);
+    EXPECT_EQ(grid.FairDateForm1(), nullptr);
+    EXPECT_EQ(grid.FairReportEdit(), nullptr);
+    // Headless again: a selection and a paint reach no window.
+    grid.SelectCell(0, TBandType::btData, 1, 1, false, false, false, false);
+    RecordingCanvas canvas;
+    grid.Paint(canvas);
+    grid.Paint(canvas);
+    EXPECT_FALSE(canvas.calls().empty());
 }
 
 }  // namespace

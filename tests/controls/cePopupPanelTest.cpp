@@ -5,9 +5,15 @@
 #include "controls/PopupScreen.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 #include <QtGui/qevent.h>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace verdane {
 namespace {
@@ -167,6 +173,38 @@ TEST(TcePopupPanel, DestroyingTheOpenPopupEndsTheHook) {
     }
     EXPECT_EQ(TcePopupPanel::OpenPopup(), nullptr);
     sendMouse(*other, QEvent::MouseButtonPress, {2, 2});
+    EXPECT_EQ(presses, 1);
+}
+
+TEST(TcePopupPanel, FreeingAPopupWhoseChildHasTheFocusIsSafe) {
+    auto popup = std::make_unique<TcePopupPanel>();
+    auto* inside = new QLineEdit(popup.get());
+    popup->Show();
+    QApplication::setActiveWindow(popup.get());
+    inside->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), inside);
+    // The child gives up the focus while QWidget frees it, after the popup's own destructor.
+    popup.reset();
+    EXPECT_EQ(TcePopupPanel::OpenPopup(), nullptr);
+}
+
+// Through the window system's mouse, which a modal dialog filters for the windows it blocks.
+TEST(TcePopupPanel, APopupOpenedInAModalDialogTakesPresses) {
+    QDialog dialog;
+    TcePopupPanel popup;
+    TPaintPanel* inside = new TPaintPanel(&popup);
+    inside->setGeometry(0, 0, 50, 50);
+    int presses = 0;
+    inside->OnMouseDown = [&](TPaintPanel&, const MouseEvent&) { ++presses; };
+    QTimer::singleShot(0, [&] {
+        popup.Show();
+        QApplication::processEvents();
+        QTest::mouseClick(popup.windowHandle(), Qt::LeftButton, Qt::NoModifier, {10, 10});
+        popup.Hide();
+        dialog.reject();
+    });
+    dialog.exec();
     EXPECT_EQ(presses, 1);
 }
 

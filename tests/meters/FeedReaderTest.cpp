@@ -305,8 +305,12 @@ TEST_F(FeedReaderImport, TheGridListsThePaddocksNotTakenAboveAndTakesAPick) {
     ASSERT_EQ(list.items.size(), 21u);
     EXPECT_EQ(list.items[0], "Select Paddock...");
     EXPECT_EQ(list.items[5], "Paddock 5");
+    int changes = 0;
+    dialog.OnChange = [&changes] { ++changes; };
     pickPaddock(grid, 0, 5);
     EXPECT_EQ(dialog.Data().GetRecord(0).Paddock, &paddock(5));
+    // The window hears of the edit, to show OK's state.
+    EXPECT_EQ(changes, 1);
     // Row 1 no longer offers paddock 5; row 0 still offers paddock 3, chosen below it.
     grid.SelectCell(0, TBandType::btData, 3, 1, false, false, false, false);
     EXPECT_EQ(std::count(list.items.begin(), list.items.end(), "Paddock 5"), 0);
