@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/HistListeners.h"
 #include "Common/UndoObject.h"
 #include "Common/UndoString.h"
 #include "Common/UndoValues.h"
@@ -15,9 +16,9 @@ namespace verdane {
 struct ClassInfo;
 class TUndoList;
 
-// What the undoable histogram's copy operations use of the herd model's in-memory live-weight
-// histogram; that histogram implements it. Data of a bin that holds nothing is 0, and writing
-// the amount a bin already has changes nothing.
+// What the undoable histogram's copy operations and the histogram plot use of the herd model's
+// in-memory live-weight histogram; that histogram implements it. Data of a bin that holds nothing
+// is 0, and writing the amount a bin already has changes nothing.
 class HistAccess {
 public:
     virtual bool CenterBin() const = 0;
@@ -37,6 +38,17 @@ public:
     virtual float Mean() const = 0;
     virtual void SetMean(float mean) = 0;
     virtual void Clear() = 0;
+
+    // The plot's read side: the total of all bins, the offset of all bins in bins, the value
+    // range of the non-empty bins and the tallest bin.
+    virtual float Count() const = 0;
+    virtual float Carry() const = 0;
+    virtual float Minimum() const = 0;
+    virtual float Maximum() const = 0;
+    virtual float MaxCount() const = 0;
+    // Calls listener after every change, after the histogram's own change handler, until the
+    // subscription ends or the histogram goes.
+    virtual HistSubscription SubscribeChange(std::function<void()> listener) = 0;
 
 protected:
     ~HistAccess() = default;

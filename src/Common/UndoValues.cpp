@@ -38,7 +38,7 @@ const ClassInfo& TUndoPointer::Info = RegisterClass<TUndoPointer>("TUndoPointer"
 namespace {
 
 // 31 December 2000: day of year n is this day plus n.
-constexpr double DayBeforeCommonYear = 36891.0;
+constexpr double ValuesDayBeforeCommonYear = 36891.0;
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -142,7 +142,7 @@ char TUndoColor::ReadJSON(MemoryStream& s) {
 }
 
 std::string TUndoDayOfYear::XMLContent() const {
-    return DateText(DayBeforeCommonYear + FValue).substr(5, 5);
+    return DateText(ValuesDayBeforeCommonYear + FValue).substr(5, 5);
 }
 
 std::string TUndoDayOfYear::JSONContent() const { return quoted(XMLContent()); }
@@ -154,7 +154,7 @@ char TUndoDayOfYear::ReadJSON(MemoryStream& s) {
     const std::string& text = item.Content;
     if (text.size() == 5) {
         const double date = EncodeDate(2001, toInteger(text.substr(0, 2)), toInteger(text.substr(3, 2)));
-        SetValue(static_cast<std::int32_t>(date - DayBeforeCommonYear));
+        SetValue(static_cast<std::int32_t>(date - ValuesDayBeforeCommonYear));
     }
     return end;
 }

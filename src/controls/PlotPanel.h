@@ -68,12 +68,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+    // The panel's picture on any canvas (the frame, OnPaint clipped, OnDrawlabels, the axis
+    // lines again when axisLines).
     void paintPicture(Canvas& canvas, const TRect& paintRect, const TRect& sourceRect,
                       bool axisLines);
     // A canvas made for one paint or image is not kept past it.
     void releaseCanvas();
     TRect clientRect() const { return {0, 0, width(), height()}; }
+
+private:
 
     std::unique_ptr<TPlotFrame> FPlot;
     TColor m_color = clBtnFace;

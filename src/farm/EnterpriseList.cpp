@@ -76,13 +76,13 @@ TMob* TEnterpriseList::FindMobByName(std::string_view name) const {
     for (int i = 0; i < Count(); ++i) {
         const TAuxMobList& visible = GetEnterprise(i)->Mobs().Visible();
         for (int m = 0; m < visible.Count(); ++m)
-            if (visible.GetMob(m)->Names().GetByCode(code) == name) return visible.GetMob(m);
+            if (visible.GetMob(m)->Names().GetMostRecent(code) == name) return visible.GetMob(m);
     }
     for (int i = 0; i < Count(); ++i) {
         TEnterprise* enterprise = GetEnterprise(i);
         const TAuxMobList& visible = enterprise->Mobs().Visible();
         for (int m = 0; m < visible.Count(); ++m)
-            if (enterprise->Name() + ": " + visible.GetMob(m)->Names().GetByCode(code) == name)
+            if (enterprise->Name() + ": " + visible.GetMob(m)->Names().GetMostRecent(code) == name)
                 return visible.GetMob(m);
     }
     return nullptr;

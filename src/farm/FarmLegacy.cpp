@@ -169,7 +169,6 @@ std::int32_t priceRegionOfFarmClass(std::int32_t farmClass) {
 std::string whatFieldHolds(std::string_view field) {
     static const std::pair<std::string_view, std::string_view> named[] = {
         {"FSupps", "supplements are"},
-        {"FQA", "quality assurance records are"},
         {"FDSM", "DSM details are"},
         {"FAgHubID", "hub identity is"},
         {"FFutureExpansion2", "expansion plans are"}};

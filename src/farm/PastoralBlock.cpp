@@ -508,6 +508,8 @@ void TPastoralBlock::FillModelPeriods2(TPeriodList& sender) {
         period.SetStartDate(from.StartDateInt());
         period.SetEndDate(from.EndDateInt());
         period.SetDays(from.EndDateInt() - from.StartDateInt() + 1);
+        const TModelDataLoan loan(period);
+        const TModelDataLoan fromLoan(from);
         period.Data().CopyFrom(from.Data());
         const auto days = static_cast<float>(period.Days());
         const std::int32_t mid = period.MidDate();

@@ -26,7 +26,8 @@ void TPastoralBlock::RunModel(TPeriodList& list) {
         TCoverPoint& point = *FCovers->GetPoint(i);
         if (point.Mass() != 0.0f) continue;
         if (TModelPeriod* period = FModelPeriods->GetByDate(point.Date()))
-            point.SetComputed(period->Data().Pasture().FinalCover());
+            point.SetComputed(period->withData(
+                [](const TModelData& data) { return data.Pasture().FinalCover(); }));
     }
 }
 

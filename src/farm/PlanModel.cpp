@@ -40,8 +40,11 @@ bool TPlan::Sustainable() {
     auto& list = static_cast<TModelPeriodList&>(FModelPeriods->TPeriodListSet::AllUnits());
     TModelPeriodSet& all = list.All();
     if (all.None()) return true;
-    const float start = all.GetPeriod(0)->Data().Pasture().StartCover();
-    const float finish = all.GetPeriod(all.Count() - 1)->Data().Pasture().FinishCover();
+    const float start = all.GetPeriod(0)->withData(
+        [](const TModelData& data) { return data.Pasture().StartCover(); });
+    const float finish = all.GetPeriod(all.Count() - 1)->withData([](const TModelData& data) {
+        return data.Pasture().FinishCover();
+    });
     return std::fabs(start - finish) < static_cast<float>(pastureSettings().SustainableTolerance);
 }
 
@@ -53,8 +56,11 @@ bool TPlan::Sustainable1() {
     for (int i = 0; i < blocks.Count(); ++i) {
         TModelPeriodSet& all = blocks.GetBlock(i)->ModelPeriods().All();
         if (all.None()) continue;
-        starts += all.GetPeriod(0)->Data().Pasture().StartCover();
-        finishes += all.GetPeriod(all.Count() - 1)->Data().Pasture().FinishCover();
+        starts += all.GetPeriod(0)->withData(
+            [](const TModelData& data) { return data.Pasture().StartCover(); });
+        finishes += all.GetPeriod(all.Count() - 1)->withData([](const TModelData& data) {
+            return data.Pasture().FinishCover();
+        });
     }
     return std::fabs(starts - finishes) < 20.0f * static_cast<float>(blocks.Count());
 }

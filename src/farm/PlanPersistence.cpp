@@ -16,7 +16,7 @@
 #include "farm/Farm.h"
 #include "dairy/FeedList.h"
 #include "land/FeedWedge.h"
-#include "farm/MonthlyReportData.h"
+#include "reports/MonthlyReportData.h"
 #include "land/OldCoverData.h"
 #include "farm/OverseerPlanFields.h"
 #include "farm/PastoralBlockList.h"
@@ -24,7 +24,7 @@
 #include "land/PastureTypeList.h"
 #include "herd/PlanCalvingYearList.h"
 #include "stock/PriceList.h"
-#include "farm/QAIssueList.h"
+#include "reports/QAIssueList.h"
 #include "dairy/SupplementList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -201,8 +201,7 @@ void TPlan::WriteStream(MemoryStream& s) {
 }
 
 // The farm's reader runs the steps that need the whole farm once it is read: the supplements of
-// files before 6122 built from their rations, and the older covers converted. The monthly reports
-// hold no reports yet, so the current report's codes are not reset here.
+// files before 6122 built from their rations, and the older covers converted.
 void TPlan::ReadStream(MemoryStream& s) {
     LegacyBodies& bodies = CurrentLegacyBodies();
     const auto read = [&bodies, &s](std::string_view field, TUndoObject& child) {
@@ -289,6 +288,7 @@ void TPlan::ReadStream(MemoryStream& s) {
         read("FMonthlyReports", *FMonthlyReports);
     else
         FMonthlyReports->Clear();
+    FMonthlyReports->ForgetCurrentMonths();
     if (v > 6516) read("FCalving", *FCalving);
     EnsureValidUnits();
 }

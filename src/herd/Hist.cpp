@@ -71,6 +71,7 @@ void THist::store(std::int64_t index, float x) {
 
 void THist::fireChange() {
     if (FOnChange) FOnChange(*this);
+    FListeners.notify();
 }
 
 void THist::Clear() {

@@ -47,9 +47,9 @@ public:
     int BinRange() const { return MaxBin() - MinBin() + 1; }
     std::int32_t MinBin() const override { return FBins.MinIndex(); }
     std::int32_t MaxBin() const override { return FBins.MaxIndex(); }
-    float MaxCount() const { return FBins.MaxHeight(); }
+    float MaxCount() const override { return FBins.MaxHeight(); }
 
-    float Carry() const { return FCarry; }
+    float Carry() const override { return FCarry; }
     void SetCarry(float carry) { FCarry = carry; }
     bool CenterBin() const override { return FCenterBin; }
     // Fires OnChange when the flag changes; the bins stay as they are.
@@ -63,12 +63,16 @@ public:
     void SetUnits(std::string_view text) override { FUnits = text; }
     const ChangeEvent& OnChange() const { return FOnChange; }
     void SetOnChange(ChangeEvent event) { FOnChange = std::move(event); }
+    // Listeners told after OnChange; they are not copied by Assign.
+    HistSubscription SubscribeChange(std::function<void()> listener) override {
+        return FListeners.subscribe(std::move(listener));
+    }
     float UnitsPerBin() const override { return FUnitsPerBin; }
     // Re-bins into width x (ignored unless x > 0 and new); only a centred distribution gets its
     // mean back.
     void SetUnitsPerBin(float x) override;
 
-    float Count() const { return FBins.TotalHeight(); }
+    float Count() const override { return FBins.TotalHeight(); }
     // Scales every bin to a total of x, then the after-change step.
     void SetCount(float x);
     float Mean() const override;
@@ -76,8 +80,8 @@ public:
     // after a move the fraction is measured from the moved run, so that Mean reads x back.
     // Raises Error, changing nothing, when the move would take a bin outside the 32-bit indices.
     void SetMean(float x) override;
-    float Minimum() const;
-    float Maximum() const;
+    float Minimum() const override;
+    float Maximum() const override;
     // Each bin measured at the value Mean gives it, so a move of the carry changes nothing.
     float Variance() const;
     float StDev() const;
@@ -151,6 +155,7 @@ private:
     std::string FHeader;
     std::string FUnits;
     ChangeEvent FOnChange;
+    HistListeners FListeners;
     float FUnitsPerBin = 1;
     bool FDontSetMean = false;
 };

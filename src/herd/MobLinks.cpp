@@ -22,7 +22,7 @@ namespace {
 const char* const FixedTransferComment =
     "Automatically changed to a fixed number, to prevent a feedback loop.";
 
-TMob* resolvedDestination(const TTransferOut& transfer) {
+TMob* linkedDestinationOf(const TTransferOut& transfer) {
     return dynamic_cast<TMob*>(transfer.Dest().Mob().Target());
 }
 
@@ -47,7 +47,7 @@ bool affects(TMob& mob, const TMob* target, std::int32_t day, bool fix, Asked& a
         if (!transfer || transfer->DateInt() <= day ||
             transfer->Sell().Verb() == TSaleVerb::svNumber)
             continue;
-        TMob* dest = resolvedDestination(*transfer);
+        TMob* dest = linkedDestinationOf(*transfer);
         if (!dest || !affects(*dest, target, transfer->DateInt(), fix, asked)) continue;
         if (!fix) return true;
         const std::int32_t sold = transfer->Sold();

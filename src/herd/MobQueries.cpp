@@ -35,7 +35,7 @@ bool anyDisposals(const TEventSet& events) {
     return events.GetSaleNumber(0) > 0 || events.GetTransferOutNumber1(0) > 0;
 }
 
-bool isFemale(const TMob& mob) {
+bool mobIsFemale(const TMob& mob) {
     return mob.MobClass().Sex().IsFemale();
 }
 
@@ -109,7 +109,7 @@ bool TMob::Visible() const {
 }
 
 bool TMob::HasConceptus() const {
-    if (!isFemale(*this)) return false;
+    if (!mobIsFemale(*this)) return false;
     const TMobPeriodSet& display = MobPeriods().AllUnits().Display();
     for (int i = 0; i < display.Count(); ++i)
         if (display.GetPeriod(i)->IsPregnant()) return true;
@@ -117,7 +117,7 @@ bool TMob::HasConceptus() const {
 }
 
 bool TMob::HasLactation() const {
-    if (!isFemale(*this)) return false;
+    if (!mobIsFemale(*this)) return false;
     const TMobPeriodSet& display = MobPeriods().AllUnits().Display();
     for (int i = 1; i < display.Count(); ++i)
         if (display.GetPeriod(i)->IsLactating()) return true;

@@ -8,6 +8,8 @@
 namespace verdane {
 
 class TStockPeriodList;
+template <class, class>
+class TLentTree;
 enum class TIntakeLocation : std::uint8_t;
 
 // The stock result tree of one stock period or set: the branches "OnFarm" and "InclOffFarm".
@@ -51,7 +53,8 @@ public:
     void renew(float days);
 
 private:
-    friend class TStockDataLoan;
+    template <class, class>
+    friend class TLentTree;
 
     // The parent list when the node has dates (an empty set has none).
     TStockPeriodList* listWithDays() const;

@@ -2,39 +2,16 @@
 
 #include "herd/StockData.h"
 #include "herd/StockValues.h"
+#include "model/LentTree.h"
 #include "model/Period.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace verdane {
 
-class TStockPeriod;
-
-// A stock tree lent to a period that holds only its values, for one piece of work: loaded from
-// the values when lent, stored back when the loan ends. The trees come from a pool of the
-// thread and go back to it. Asked for the period's own tree during the loan, the period answers
-// the lent tree, which then stays with it instead of going back.
-class TStockDataLoan {
-public:
-    explicit TStockDataLoan(const TStockPeriod& period);
-    ~TStockDataLoan();
-    TStockDataLoan(const TStockDataLoan&) = delete;
-    TStockDataLoan& operator=(const TStockDataLoan&) = delete;
-
-    TStockData& data() const { return *m_tree; }
-    // The period keeps the tree when the loan ends.
-    void keep() { m_kept = true; }
-
-private:
-    const TStockPeriod& m_period;
-    std::unique_ptr<TStockData> m_tree;
-    bool m_kept = false;
-};
-
 // One period of stock results; owns its data, whose days follow the period's. The data is held
-// as its values (TStockValues) until someone asks for the tree through Data(): from then on the
-// period keeps the tree. The fills and merges work on the values through withData, so that the
+// as its values until someone asks for the tree through Data(): from then on the period keeps
+// the tree. The fills, merges and readers of whole lists work through withData, so that the
 // thousands of periods of a herd's lists never each hold a tree.
 class TStockPeriod : public TPeriod {
 public:
@@ -42,7 +19,7 @@ public:
     ~TStockPeriod() override;
 
     // The period's result tree, made from the values at the first request and kept.
-    TStockData& Data() const;
+    TStockData& Data() const { return m_data.tree(*this); }
     TDataNode* ResultData() override { return &Data(); }
     void SetDays(std::int32_t days) override;
     // Back to the data of a new period over the same dates, keeping the data's objects.
@@ -52,13 +29,10 @@ public:
     void Split(std::int32_t date, TStockPeriod& into);
 
     // Runs work on the period's data: the period's own tree when it has one, else a lent tree
-    // (what work is given lives for the call only; work must keep no pointer into it).
+    // (what work is given lives for the call only; work keeps no pointer into it).
     template <class Work>
     auto withData(Work&& work) const {
-        if (m_tree) return work(*m_tree);
-        if (m_loan) return work(m_loan->data());
-        const TStockDataLoan loan(*this);
-        return work(loan.data());
+        return m_data.with(*this, std::forward<Work>(work));
     }
     // The data's AddFrom, CopyFrom and CopyScaledFrom of the source's data.
     void addDataFrom(const TStockPeriod& source);
@@ -67,17 +41,13 @@ public:
     // The data's ForgetAreas.
     void forgetAreas();
     // Whether the tree was made (for tests and measurements: the values read alike either way).
-    bool holdsTree() const { return m_tree != nullptr; }
+    bool holdsTree() const { return m_data.holdsTree(); }
 
 private:
-    friend class TStockDataLoan;
-
     // The data's SetDays, not the period's.
     void setDataDays(float days);
 
-    mutable std::unique_ptr<TStockData> m_tree;
-    mutable TStockDataLoan* m_loan = nullptr;
-    mutable TStockValues m_values;
+    TTreeHolder<TStockData, TStockValues> m_data;
 };
 
 }  // namespace verdane

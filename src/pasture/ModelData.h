@@ -13,6 +13,9 @@
 
 namespace verdane {
 
+template <class, class>
+class TLentTree;
+
 // Which growth quantity of the growth data.
 enum class TPGRType : std::uint8_t {
     pgrPot1,
@@ -232,8 +235,7 @@ public:
     void renew(float days);
     // AddFrom for a source of exactly this kind under root, with the source root's facts;
     // root's facts are asked again after the graze area has taken the source's.
-    void addFromWith(const TFeedData& source, const TDataNode& root,
-                     const TRootFacts& sourceFacts);
+    void addFromWith(const TFeedData& source, const TDataNode& root, const TRootFacts& sourceFacts);
 
 private:
     mutable TCompoundField FGrazeArea;
@@ -285,6 +287,9 @@ public:
     void AddFrom(const TDataNode& source) override;
 
 private:
+    template <class, class>
+    friend class TLentTree;
+
     bool FIntact = false;
     mutable TInputData FInput;
     mutable TPastureData FPasture;

@@ -20,34 +20,55 @@ namespace verdane {
 
 // TModelPeriod ---------------------------------------------------------------------------------
 
-TModelPeriod::TModelPeriod(TPeriodList* parent)
-    : TPeriod(parent), FData(std::make_unique<TModelData>(this)) {}
+TModelPeriod::TModelPeriod(TPeriodList* parent) : TPeriod(parent) {}
 
 TModelPeriod::~TModelPeriod() = default;
 
+TModelData& TModelPeriod::Data() const {
+    return m_data.tree(*this);
+}
+
 TDataNode* TModelPeriod::ResultData() {
-    return FData.get();
+    return &Data();
 }
 
 void TModelPeriod::SetDays(std::int32_t days) {
     TPeriod::SetDays(days);
-    FData->SetDays(static_cast<float>(days));
+    setDataDays(static_cast<float>(days));
+}
+
+void TModelPeriod::setDataDays(float days) {
+    if (TModelData* tree = m_data.current())
+        tree->SetDays(days);
+    else
+        m_data.values().setDays(days);
 }
 
 void TModelPeriod::Reset() {
-    FData->Clear();
+    if (TModelData* tree = m_data.current()) {
+        tree->Clear();
+        tree->Input().Clear();
+        tree->Pasture().SetFinalCover(0.0f);
+    } else {
+        m_data.values().reset();
+    }
     resetRest();
 }
 
 void TModelPeriod::Renew() {
     TPeriod::SetDays(Days());
-    FData->renew(static_cast<float>(Days()));
+    if (TModelData* tree = m_data.current()) {
+        tree->renew(static_cast<float>(Days()));
+        tree->Input().Clear();
+        tree->Pasture().SetFinalCover(0.0f);
+    } else {
+        m_data.values().reset();
+        m_data.values().setDays(static_cast<float>(Days()));
+    }
     resetRest();
 }
 
 void TModelPeriod::resetRest() {
-    FData->Input().Clear();
-    FData->Pasture().SetFinalCover(0.0f);
     FCtrlPct.Clear();
     FUnCtrlPct.Clear();
     FControlled = 1.0f;
@@ -72,14 +93,19 @@ void TModelPeriod::Split(std::int32_t date, TModelPeriod& into) {
     into.SetStartDate(start);
     into.SetEndDate(end);
     into.SetDays(end - start + 1);
-    into.Data().CopyFrom(*FData);
-    FData->KeepFirst(static_cast<float>(date - start));
-    into.Data().KeepLast(static_cast<float>(end - date + 1));
+    withData([&](TModelData& mine) {
+        into.withData([&](TModelData& theirs) {
+            theirs.CopyFrom(mine);
+            mine.KeepFirst(static_cast<float>(date - start));
+            theirs.KeepLast(static_cast<float>(end - date + 1));
+            // The inputs are no nodes: the days below leave them alone.
+            theirs.Input().CopyFrom(mine.Input());
+        });
+    });
     into.SetStartDate(date);
-    into.Data().SetDays(static_cast<float>(into.Days()));
+    into.setDataDays(static_cast<float>(into.Days()));
     SetEndDate(date - 1);
-    FData->SetDays(static_cast<float>(Days()));
-    into.Data().Input().CopyFrom(FData->Input());
+    setDataDays(static_cast<float>(Days()));
     into.CopyFrom(*this);
     into.FCropResidualTot = FCropResidualTot;
     into.FCropResidualArea = FCropResidualArea;
@@ -89,15 +115,31 @@ void TModelPeriod::Split(std::int32_t date, TModelPeriod& into) {
     FCropResidualDefaultArea = 0.0f;
 }
 
-bool TModelPeriod::Feasible() const {
-    const TPastureData& pasture = FData->Pasture();
-    bool feasible = FData->Feed().DemandMet() >= 1.0f;
-    if (pasture.MinCover().Start().DailyPerGrazeHa() <= 1700.0f && pasture.StartCover() < 1700.0f)
-        feasible = false;
-    if (pasture.MinCover().Finish().DailyPerGrazeHa() <= 1700.0f && pasture.FinishCover() < 1700.0f)
-        feasible = false;
-    return feasible;
+void TModelPeriod::addDataFrom(const TModelPeriod& source) {
+    withData([&source](TModelData& mine) {
+        source.withData([&mine](TModelData& theirs) { mine.AddFrom(theirs); });
+    });
 }
+
+bool TModelPeriod::Feasible() const {
+    return withData([](const TModelData& data) {
+        const TPastureData& pasture = data.Pasture();
+        bool feasible = data.Feed().DemandMet() >= 1.0f;
+        if (pasture.MinCover().Start().DailyPerGrazeHa() <= 1700.0f &&
+            pasture.StartCover() < 1700.0f)
+            feasible = false;
+        if (pasture.MinCover().Finish().DailyPerGrazeHa() <= 1700.0f &&
+            pasture.FinishCover() < 1700.0f)
+            feasible = false;
+        return feasible;
+    });
+}
+
+TModelDataLoan::TModelDataLoan(const TModelPeriod& period) {
+    if (!period.m_data.current()) m_loan.emplace(period.m_data, period);
+}
+
+TModelDataLoan::~TModelDataLoan() = default;
 
 // TModelPeriodSet ------------------------------------------------------------------------------
 
@@ -117,7 +159,8 @@ TModelData& TModelPeriodSet::Data() {
     if (FData->Intact()) return *FData;
     FData->Clear();
     for (int i = 0; i < Count(); ++i)
-        FData->AddAdjacent(GetPeriod(i)->Data(), i == 0, i == Count() - 1);
+        GetPeriod(i)->withData(
+            [&](TModelData& data) { FData->AddAdjacent(data, i == 0, i == Count() - 1); });
     FData->SetIntact(true);
     return *FData;
 }
@@ -138,11 +181,26 @@ void TModelPeriodSet::Clear() {
 namespace {
 
 float meanGrazeArea(const TModelPeriod& period) {
-    return period.Data().GetGrazeArea(TPeriodPos::ppMean);
+    return period.withData(
+        [](const TModelData& data) { return data.GetGrazeArea(TPeriodPos::ppMean); });
 }
 
 float dailyPerFarmHa(const TModelPeriod& period, TPGRType type) {
-    return period.Data().Pasture().Growth().GetByType(type)->DailyPerFarmHa();
+    return period.withData([type](const TModelData& data) {
+        return data.Pasture().Growth().GetByType(type)->DailyPerFarmHa();
+    });
+}
+
+// What read answers of the period's pasture data.
+template <class Read>
+auto ofPasture(const TModelPeriod& period, Read read) {
+    return period.withData([&read](const TModelData& data) { return read(data.Pasture()); });
+}
+
+// What read answers of the period's inputs.
+template <class Read>
+auto ofInput(const TModelPeriod& period, Read read) {
+    return period.withData([&read](TModelData& data) { return read(data.Input()); });
 }
 
 }  // namespace
@@ -184,8 +242,9 @@ float TModelPeriodSet::EatenStdDM() const {
 
 float TModelPeriodSet::AvgCover() const {
     return areaWeighted([](const TModelPeriod& p) {
-        const TPastureData& pasture = p.Data().Pasture();
-        return (pasture.StartCover() + pasture.FinishCover()) / 2.0f;
+        return ofPasture(p, [](const TPastureData& pasture) {
+            return (pasture.StartCover() + pasture.FinishCover()) / 2.0f;
+        });
     });
 }
 
@@ -197,35 +256,39 @@ bool TModelPeriodSet::Feasible() const {
 
 float TModelPeriodSet::MaxCover() const {
     float highest = 0.0f;
-    for (int i = 0; i < Count(); ++i) {
-        const TPastureData& pasture = GetPeriod(i)->Data().Pasture();
-        highest = std::max({highest, pasture.StartCover(), pasture.FinishCover()});
-    }
+    for (int i = 0; i < Count(); ++i)
+        ofPasture(*GetPeriod(i), [&highest](const TPastureData& pasture) {
+            highest = std::max({highest, pasture.StartCover(), pasture.FinishCover()});
+        });
     return highest;
 }
 
 float TModelPeriodSet::MaxCover1() const {
     float axis = 3000.0f;
-    for (int i = 0; i < Count(); ++i) {
-        const TPastureData& pasture = GetPeriod(i)->Data().Pasture();
-        if (pasture.StartCover() > axis) axis = pasture.StartCover() * 1.1f;
-        if (pasture.FinishCover() > axis) axis = pasture.FinishCover() * 1.1f;
-    }
+    for (int i = 0; i < Count(); ++i)
+        ofPasture(*GetPeriod(i), [&axis](const TPastureData& pasture) {
+            if (pasture.StartCover() > axis) axis = pasture.StartCover() * 1.1f;
+            if (pasture.FinishCover() > axis) axis = pasture.FinishCover() * 1.1f;
+        });
     return axis;
 }
 
 float TModelPeriodSet::MaxPGR() const {
     float highest = 0.0f;
     for (int i = 0; i < Count(); ++i)
-        highest = std::max(highest, GetPeriod(i)->Data().Input().PGRWithN());
+        highest = std::max(highest, ofInput(*GetPeriod(i), [](const TInputData& input) {
+                               return input.PGRWithN();
+                           }));
     return highest;
 }
 
 float TModelPeriodSet::MaxGrowthRate1() const {
     float axis = 50.0f;
     for (int i = 0; i < Count(); ++i) {
-        const TGrowthData& growth = GetPeriod(i)->Data().Pasture().Growth();
-        const float value = growth.Pot2().DailyPerFarmHa() + growth.NBoost().DailyPerGrazeHa1();
+        const float value = ofPasture(*GetPeriod(i), [](const TPastureData& pasture) {
+            const TGrowthData& growth = pasture.Growth();
+            return growth.Pot2().DailyPerFarmHa() + growth.NBoost().DailyPerGrazeHa1();
+        });
         if (value > axis) axis = value * 1.1f;
     }
     return std::max(std::trunc(axis / 10.0f) * 10.0f + 10.0f, 60.0f);
@@ -234,7 +297,9 @@ float TModelPeriodSet::MaxGrowthRate1() const {
 float TModelPeriodSet::MaxNetGrowth() const {
     float highest = 0.0f;
     for (int i = 0; i < Count(); ++i)
-        highest = std::max(highest, GetPeriod(i)->Data().Pasture().Growth().Net2().Daily());
+        highest = std::max(highest, ofPasture(*GetPeriod(i), [](const TPastureData& pasture) {
+                               return pasture.Growth().Net2().Daily();
+                           }));
     return highest;
 }
 
@@ -242,19 +307,24 @@ float TModelPeriodSet::PGR() const {
     if (Days() == 0) return 0.0f;
     double sum = 0.0;
     for (int i = 0; i < Count(); ++i)
-        sum += static_cast<double>(GetPeriod(i)->Data().Input().PGR()) * GetPeriod(i)->Days();
+        sum += static_cast<double>(
+                   ofInput(*GetPeriod(i), [](const TInputData& input) { return input.PGR(); })) *
+               GetPeriod(i)->Days();
     return static_cast<float>(sum / Days());
 }
 
 void TModelPeriodSet::SetPGR(float value) {
-    for (int i = 0; i < Count(); ++i) GetPeriod(i)->Data().Input().SetPGR(value);
+    for (int i = 0; i < Count(); ++i)
+        ofInput(*GetPeriod(i), [value](TInputData& input) { input.SetPGR(value); });
 }
 
 float TModelPeriodSet::PGRWithN() const {
     if (Days() == 0) return 0.0f;
     double sum = 0.0;
     for (int i = 0; i < Count(); ++i)
-        sum += static_cast<double>(GetPeriod(i)->Data().Input().PGRWithN()) * GetPeriod(i)->Days();
+        sum += static_cast<double>(ofInput(
+                   *GetPeriod(i), [](const TInputData& input) { return input.PGRWithN(); })) *
+               GetPeriod(i)->Days();
     return static_cast<float>(sum / Days());
 }
 

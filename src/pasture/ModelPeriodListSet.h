@@ -1,15 +1,18 @@
 #pragma once
 
+#include "model/LentTree.h"
 #include "model/Period.h"
 #include "model/PeriodList.h"
 #include "model/PeriodListSet.h"
 #include "model/PeriodSet.h"
+#include "pasture/ModelValues.h"
 #include "pasture/Pools.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace verdane {
 
@@ -19,14 +22,29 @@ class TStockPeriodList;
 enum class TPGRType : std::uint8_t;
 
 // One period of pasture model results: its data tree (with the inputs) and the period values of
-// the model. Owned by its list.
+// the model. Owned by its list. The data is held as its values (TModelValues) until someone
+// asks for the tree through Data(): from then on the period keeps the tree. The models' loops
+// lend each period a tree for their steps (TModelDataLoan), the merges and readers of whole
+// lists work through withData.
 class TModelPeriod : public TPeriod {
 public:
     explicit TModelPeriod(TPeriodList* parent);
     ~TModelPeriod() override;
 
-    TModelData& Data() const { return *FData; }
+    // The period's result tree: the one lent for a model's scope, else its own, made from the
+    // values at the first request and kept.
+    TModelData& Data() const;
     TDataNode* ResultData() override;
+    // Runs work on the period's data: its own tree or the one lent now, else one lent for the
+    // call (what work is given lives for the call only; work keeps no pointer into it).
+    template <class Work>
+    auto withData(Work&& work) const {
+        return m_data.with(*this, std::forward<Work>(work));
+    }
+    // The data's AddFrom of the source's data.
+    void addDataFrom(const TModelPeriod& source);
+    // Whether the tree was made (for tests and measurements: the values read alike either way).
+    bool holdsTree() const { return m_data.holdsTree(); }
     // Composition targets of controlled and uncontrolled pasture, percent.
     TPools& CtrlPct() { return FCtrlPct; }
     TPools& UnCtrlPct() { return FUnCtrlPct; }
@@ -74,10 +92,14 @@ public:
     std::int32_t Color() const { return Feasible() ? 0 : 255; }
 
 private:
+    friend class TModelDataLoan;
+
     // Reset but for the data's results.
     void resetRest();
+    // The data's SetDays, not the period's.
+    void setDataDays(float days);
 
-    std::unique_ptr<TModelData> FData;
+    TTreeHolder<TModelData, TModelValues> m_data;
     TPools FCtrlPct;
     float FControlled = 1.0f;
     float FDecay = 0.0f;
@@ -89,6 +111,21 @@ private:
     float FCropResidualArea = 0.0f;
     float FCropResidualDefaultArea = 0.0f;
     float FProp = 1.0f;
+};
+
+// A tree lent to a model period for a scope of a model's own loop: while it lives, the period's
+// Data() answers it (stored back into the period's values when the scope ends; a period that
+// holds its tree already keeps using it). What the scope's steps take from Data() lives for the
+// scope only.
+class TModelDataLoan {
+public:
+    explicit TModelDataLoan(const TModelPeriod& period);
+    ~TModelDataLoan();
+    TModelDataLoan(const TModelDataLoan&) = delete;
+    TModelDataLoan& operator=(const TModelDataLoan&) = delete;
+
+private:
+    std::optional<TLentTree<TModelData, TModelValues>> m_loan;
 };
 
 // A set of model periods with their data joined in time, rebuilt on the first read after each

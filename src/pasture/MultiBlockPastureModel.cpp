@@ -111,6 +111,8 @@ struct TMultiBlockPastureModel::BlockThird {
     TModelPeriod* period = nullptr;
     // The current period's mean grazing area.
     float area = 0.0f;
+    // The current period's tree, for the period's steps.
+    std::optional<TModelDataLoan> loan;
 };
 
 // The pasture types' values of the periods of a run. A period's values follow from its type
@@ -222,7 +224,10 @@ void TMultiBlockPastureModel::Run(TPeriodList* sender) {
 void TMultiBlockPastureModel::writeResults(TPastoralBlock& block) {
     TFarmDayList& days = block.ModelState().Days();
     TModelPeriodSet& all = block.ModelPeriods().All();
-    for (int i = 0; i < all.Count(); ++i) writeDayMeans(days, *all.GetPeriod(i));
+    for (int i = 0; i < all.Count(); ++i) {
+        const TModelDataLoan loan(*all.GetPeriod(i));
+        writeDayMeans(days, *all.GetPeriod(i));
+    }
 }
 
 // Period inputs --------------------------------------------------------------------------------
@@ -272,6 +277,7 @@ void TMultiBlockPastureModel::PrepareInputs(TModelPeriodList& periods, TLandPeri
         const float pasture = landData.Area().Pasture();
         for (int i = 0; i < matched.Count(); ++i) {
             TModelPeriod& period = *matched.GetPeriod(i);
+            const TModelDataLoan loan(period);
             const auto days = static_cast<float>(period.Days());
             writeLandInputs(period, landData);
             for (int c = 0; c < crops.Count(); ++c) {
@@ -301,7 +307,9 @@ void TMultiBlockPastureModel::PrepareInputs(TModelPeriodList& periods, TLandPeri
     // A match that split periods has filed them in the sets already.
 
     TModelPeriodSet& all = periods.All();
-    if (all.Any()) writeInitialComposition(block, all.GetPeriod(0)->Data().Input());
+    if (all.Any())
+        all.GetPeriod(0)->withData(
+            [&block](TModelData& data) { writeInitialComposition(block, data.Input()); });
     TModelState& state = block.ModelState();
     state.FInitCover = block.InitialCover();
     state.FInitControl = block.InitialControl();
@@ -318,7 +326,10 @@ void TMultiBlockPastureModel::PrepareDemand(TModelPeriodList& periods, TStockPer
                                                                stockPeriod.EndDateInt(), s == 0);
         const StockDemandRates rates = stockPeriod.withData(
             [](TStockData& data) { return StockDemandRates::of(data.OnFarm(), false); });
-        for (int i = 0; i < matched.Count(); ++i) writeDemandInputs(*matched.GetPeriod(i), rates);
+        for (int i = 0; i < matched.Count(); ++i) {
+            const TModelDataLoan loan(*matched.GetPeriod(i));
+            writeDemandInputs(*matched.GetPeriod(i), rates);
+        }
     }
 }
 
@@ -366,6 +377,7 @@ void TMultiBlockPastureModel::runThird(std::vector<BlockThird>& blocks, bool fir
         for (BlockThird& at : blocks) {
             at.period = at.set && q < at.set->Count() ? at.set->GetPeriod(q) : nullptr;
             if (!at.period) continue;
+            at.loan.emplace(*at.period);
             at.area = at.period->Data().GetGrazeArea(TPeriodPos::ppMean);
             startModelPeriod(*at.state, *at.period, at.area);
         }
@@ -397,6 +409,7 @@ void TMultiBlockPastureModel::runThird(std::vector<BlockThird>& blocks, bool fir
         }
         for (std::size_t i = 0; i < blocks.size(); ++i)
             if (blocks[i].period) closePeriod(blocks, i);
+        for (BlockThird& at : blocks) at.loan.reset();
     }
 }
 

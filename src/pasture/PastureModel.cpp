@@ -178,7 +178,8 @@ void TPastureModel::Run(TPeriodList& sender) {
     TModelPeriodSet& all = list.All();
     bool anyGrazed = false;
     for (int i = 0; i < all.Count() && !anyGrazed; ++i)
-        anyGrazed = all.GetPeriod(i)->Data().GetGrazeArea(TPeriodPos::ppMean) > 0.0f;
+        anyGrazed = all.GetPeriod(i)->withData(
+            [](TModelData& data) { return data.GetGrazeArea(TPeriodPos::ppMean) > 0.0f; });
     if (!anyGrazed) {
         list.SetIntact(true);
         setUngrazedDemandMet(list);
@@ -206,13 +207,17 @@ void TPastureModel::runPasses(TModelPeriodList&) {
 void TPastureModel::setUngrazedDemandMet(TModelPeriodList& list) {
     if (!Plan()->GetAnyStock(-1)) return;
     TModelPeriodSet& all = list.All();
-    for (int i = 0; i < all.Count(); ++i) setUngrazedDemand(*all.GetPeriod(i));
+    for (int i = 0; i < all.Count(); ++i) {
+        const TModelDataLoan loan(*all.GetPeriod(i));
+        setUngrazedDemand(*all.GetPeriod(i));
+    }
 }
 
 void TPastureModel::sumDays(TModelPeriodList& list) {
     TModelPeriodSet& all = list.All();
     for (int i = 0; i < all.Count(); ++i) {
         TModelPeriod& period = *all.GetPeriod(i);
+        const TModelDataLoan loan(period);
         writeDayMeans(FState->Days(), period);
         TModelData& data = period.Data();
         const float area = data.GetGrazeArea(TPeriodPos::ppMean);
@@ -258,6 +263,7 @@ void TPastureModel::PrepareInputs() {
     TModelPeriodSet& all = FPeriods->All();
     for (int i = 0; i < all.Count(); ++i) {
         TModelPeriod& period = *all.GetPeriod(i);
+        const TModelDataLoan loan(period);
         TModelData& data = period.Data();
         const auto days = static_cast<float>(period.Days());
         const std::int32_t mid = period.MidDate();
@@ -289,9 +295,10 @@ void TPastureModel::PrepareInputs() {
     }
 
     if (all.Any()) {
-        const TInputData& first = all.GetPeriod(0)->Data().Input();
-        for (int b = 0; b < blocks.Count(); ++b)
-            writeInitialComposition(*blocks.GetBlock(b), first);
+        all.GetPeriod(0)->withData([&blocks](TModelData& data) {
+            for (int b = 0; b < blocks.Count(); ++b)
+                writeInitialComposition(*blocks.GetBlock(b), data.Input());
+        });
     }
     TModelState& state = *FState;
     state.FInitCover = blocks.InitialCover();
@@ -310,6 +317,7 @@ void TPastureModel::PrepareDemand() {
         TModelPeriod& period = *all.GetPeriod(i);
         TStockPeriod* stockPeriod = stock.GetByDate(period.MidDate());
         if (!stockPeriod) continue;
+        const TModelDataLoan loan(period);
         stockPeriod->withData(
             [&](TStockData& data) { writeDemandInputs(period, data.OnFarm(), wedge); });
     }
@@ -338,6 +346,7 @@ void TPastureModel::RunDays(bool firstPass) {
 }
 
 void TPastureModel::runPeriod(TModelPeriod& period, bool firstPass) {
+    const TModelDataLoan loan(period);
     TModelState& state = *FState;
     const float area = period.Data().GetGrazeArea(TPeriodPos::ppMean);
     startModelPeriod(state, period, area);

@@ -107,6 +107,8 @@ public:
     void FillBitmap(verdane::Canvas& ACanvas, int AWidth, int AHeight);
 
 protected:
+    // Fires OnChange.
+    void changed();
     // Hands the frame's canvas and pixel scale to all four axes.
     void prepareAxes();
     // Fills a polygon without outline as sloped bars and bands are filled.
@@ -114,7 +116,6 @@ protected:
                    BrushStyle AStyle);
 
 private:
-    void changed();
     void drawGridLine(bool Vertical, int Pos);
     void disc(int x, int y, int diameter, TColor color);
 

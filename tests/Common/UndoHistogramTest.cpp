@@ -83,6 +83,19 @@ public:
         carry = 0;
         ++clears;
     }
+    float Count() const override {
+        float total = 0;
+        for (const auto& entry : data) total += entry.second;
+        return total;
+    }
+    float Carry() const override { return static_cast<float>(carry); }
+    float Minimum() const override { return 0; }
+    float Maximum() const override { return 0; }
+    float MaxCount() const override { return 0; }
+    HistSubscription SubscribeChange(std::function<void()> listener) override {
+        return listeners.subscribe(std::move(listener));
+    }
+    HistListeners listeners;
 
     bool centerBin = false;
     bool discrete = false;

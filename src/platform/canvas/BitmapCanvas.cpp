@@ -134,12 +134,19 @@ void BitmapCanvas::drawLine(TPoint from, TPoint to) {
     const TColor gap = ColorToRGB(backgroundColor());
     const bool isOpaque = backgroundMode() == BackgroundMode::Opaque;
     const int steps = LineSteps(from, to);
+    const bool isInverting = pen().Mode == PenMode::Invert;
+    const TRect area = drawable();
     for (int i = 0; i < steps; ++i) {
         const TPoint pixel = LinePixel(from, to, i);
-        if (PenStyleInks(style, i))
+        if (isInverting) {
+            if (PenStyleInks(style, i) && pixel.X >= area.Left && pixel.Y >= area.Top &&
+                pixel.X < area.Right && pixel.Y < area.Bottom)
+                m_bitmap.SetPixel(pixel.X, pixel.Y, m_bitmap.Pixel(pixel.X, pixel.Y) ^ 0xFFFFFF);
+        } else if (PenStyleInks(style, i)) {
             plot(pixel.X, pixel.Y, color);
-        else if (isOpaque)
+        } else if (isOpaque) {
             plot(pixel.X, pixel.Y, gap);
+        }
     }
 }
 

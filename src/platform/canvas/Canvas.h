@@ -46,10 +46,15 @@ enum class BrushStyle : std::uint8_t {
 // Whether hatches and styled lines fill their gaps with the background colour.
 enum class BackgroundMode : std::uint8_t { Opaque, Transparent };
 
+// Invert: every pixel the pen draws is inverted whatever the pen's colour, so drawing the same
+// line twice restores the pixels (rubber-band lines).
+enum class PenMode : std::uint8_t { Copy, Invert };
+
 struct Pen {
     TColor Color = clBlack;
     int Width = 1;
     PenStyle Style = PenStyle::Solid;
+    PenMode Mode = PenMode::Copy;
     bool operator==(const Pen&) const = default;
 };
 

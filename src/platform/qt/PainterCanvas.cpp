@@ -151,6 +151,23 @@ void PainterCanvas::polygon(const std::vector<TPoint>& points) {
 
 void PainterCanvas::drawLine(TPoint from, TPoint to) {
     if (pen().Style == PenStyle::Clear) return;
+    if (pen().Mode == PenMode::Invert) {
+        // Inverting works on the pixels of a raster device; on printers and pictures, which
+        // would only record the operation, nothing is drawn.
+        const QPaintEngine* engine = m_painter.paintEngine();
+        if (engine == nullptr || engine->type() != QPaintEngine::Raster ||
+            !engine->hasFeature(QPaintEngine::RasterOpModes))
+            return;
+        m_painter.save();
+        m_painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        drawPenLine(from, to);
+        m_painter.restore();
+        return;
+    }
+    drawPenLine(from, to);
+}
+
+void PainterCanvas::drawPenLine(TPoint from, TPoint to) {
     const QColor color = toQColor(pen().Color);
     const int width = pen().Width;
     if (width > 1) {

@@ -47,6 +47,8 @@ private:
     // The Qt font and metrics of the current font, rebuilt only when the font changed.
     const FontCache& fonts() const;
     void fillSpans(const std::vector<PixelSpan>& spans);
+    // A line with the pen in the painter's composition mode.
+    void drawPenLine(TPoint from, TPoint to);
     // The text with its background at the origin of the current painter transform.
     void paintText(std::string_view text);
     bool hasTextBackground() const;

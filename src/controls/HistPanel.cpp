@@ -1,0 +1,115 @@
+#include "controls/HistPanel.h"
+
+#include "platform/qt/PainterCanvas.h"
+#include "plot/HistPlot.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+
+namespace verdane {
+
+namespace {
+
+QColor histPanelColor(TColor color) {
+    const TColor rgb = ColorToRGB(color);
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+// Holds the panel's printing flag for a print, and repaints the panel after it, however it ends.
+class HistPrintingGuard {
+public:
+    HistPrintingGuard(bool& flag, QWidget& panel) : m_flag(flag), m_panel(panel) { m_flag = true; }
+    ~HistPrintingGuard() {
+        m_flag = false;
+        m_panel.update();
+    }
+    HistPrintingGuard(const HistPrintingGuard&) = delete;
+    HistPrintingGuard& operator=(const HistPrintingGuard&) = delete;
+
+private:
+    bool& m_flag;
+    QWidget& m_panel;
+};
+
+}  // namespace
+
+THistPanel::THistPanel(QWidget* parent)
+    : QWidget(parent), FHistPlot(std::make_unique<THistPlot>()) {
+    setAutoFillBackground(true);
+    resize(width(), 160);
+    FHistPlot->OnChange = [this] { update(); };
+    FHistPlot->SetBoundRect(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, histPanelColor(m_color));
+    setPalette(palette);
+    FHistPlot->SetColorBackground(m_color);
+}
+
+THistPanel::~THistPanel() {
+    FHistPlot->OnChange = nullptr;
+}
+
+void THistPanel::setColor(TColor color) {
+    if (color == m_color) return;
+    m_color = color;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, histPanelColor(color));
+    setPalette(palette);
+    FHistPlot->SetColorBackground(color);
+}
+
+void THistPanel::paintPlot(Canvas& canvas, const TRect& paintRect, const TRect& sourceRect,
+                           bool axisLines) {
+    THistPlot& plot = *FHistPlot;
+    plot.SetCanvas(&canvas);
+    plot.SetPaintRect(paintRect);
+    plot.SetSourceRect(sourceRect);
+    struct Release {
+        THistPlot& plot;
+        ~Release() {
+            plot.SetCanvas(nullptr);
+            plot.AxisLeft();
+        }
+    } release{plot};
+    plot.Paint();
+    if (axisLines) plot.RedrawFrame();
+}
+
+void THistPanel::paintEvent(QPaintEvent*) {
+    if (!isVisible() || FPrinting) return;
+    QPainter painter(this);
+    PainterCanvas canvas(painter);
+    paintPlot(canvas, clientRect(), clientRect(), false);
+}
+
+void THistPanel::FillBitmap(QImage& Bmp, int AWidth, int AHeight) {
+    if (Bmp.width() != AWidth || Bmp.height() != AHeight || Bmp.isNull())
+        Bmp = QImage(AWidth, AHeight, QImage::Format_RGB32);
+    Bmp.fill(histPanelColor(m_color));
+    {
+        QPainter painter(&Bmp);
+        PainterCanvas canvas(painter);
+        const TRect rect{0, 0, AWidth - 1, AHeight - 1};
+        paintPlot(canvas, rect, rect, true);
+    }
+    update();
+}
+
+void THistPanel::FillJPEG(QByteArray& Jpg, int AWidth, int AHeight) {
+    QImage image(AWidth, AHeight, QImage::Format_RGB16);
+    FillBitmap(image, AWidth, AHeight);
+    Jpg.clear();
+    QBuffer buffer(&Jpg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 80);
+}
+
+void THistPanel::Print(Canvas& ACanvas, const TRect& ARect) {
+    const HistPrintingGuard printing(FPrinting, *this);
+    paintPlot(ACanvas, ARect, clientRect(), false);
+}
+
+}  // namespace verdane

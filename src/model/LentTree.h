@@ -1,0 +1,131 @@
+#pragma once
+
+#include "model/DataNode.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace verdane {
+
+class TPeriod;
+
+template <class Tree, class Values>
+class TLentTree;
+
+// The result data of one period held as its values (a Values of the Tree's layout) until someone
+// asks for the tree itself: from then on the period keeps the tree and the values go unused. A
+// tree is tens to hundreds of nodes, its values a few hundred bytes, and a list holds thousands
+// of periods: the fills and merges work on trees lent for the call instead (with, TLentTree).
+//
+// Values provides loadInto(Tree&) const, which gives every node of the tree the held state, and
+// storeFrom(const Tree&), which takes it back; a value stored and loaded again reads, combines
+// and answers keys exactly as the tree it came from. Tree befriends TLentTree, which hangs a
+// lent tree under the period it is lent to.
+template <class Tree, class Values>
+class TTreeHolder {
+public:
+    // The period's own tree, made from the values on first request. Asked during a loan made by
+    // with, the lent tree becomes the period's own; during a loan made by the period's own
+    // code for a scope (TLentTree made directly), the lent tree answers for the scope.
+    Tree& tree(const TPeriod& owner) const;
+    // Runs work on the tree: the period's own, or the one lent now, or one lent for the call
+    // (what work is given lives for the call only; work keeps no pointer into it).
+    template <class Work>
+    auto with(const TPeriod& owner, Work&& work) const {
+        if (Tree* held = current()) return work(*held);
+        const TLentTree<Tree, Values> loan(*this, owner, true);
+        return work(loan.tree());
+    }
+    // The period's own tree, else the lent one; nullptr while the data is values only.
+    Tree* current() const;
+    // The values, for changes that a tree would make to every node alike: valid while current()
+    // is nullptr.
+    Values& values() const { return m_values; }
+    bool holdsTree() const { return m_tree != nullptr; }
+
+private:
+    friend class TLentTree<Tree, Values>;
+
+    mutable std::unique_ptr<Tree> m_tree;
+    mutable TLentTree<Tree, Values>* m_loan = nullptr;
+    mutable Values m_values;
+};
+
+// A tree lent to a period that holds its data as values, for one piece of work: loaded when
+// lent, stored back when the loan ends (unless the period kept it). The trees come from a pool
+// of the thread and go back to it. A loan made with keepOnRequest false answers the period's
+// Data() with the lent tree for the loan's scope: for a model's own loops, whose steps ask the
+// period for its data.
+template <class Tree, class Values>
+class TLentTree {
+public:
+    TLentTree(const TTreeHolder<Tree, Values>& holder, const TPeriod& owner,
+              bool keepOnRequest = false);
+    ~TLentTree();
+    TLentTree(const TLentTree&) = delete;
+    TLentTree& operator=(const TLentTree&) = delete;
+
+    Tree& tree() const { return *m_tree; }
+
+private:
+    friend class TTreeHolder<Tree, Values>;
+
+    static std::vector<std::unique_ptr<Tree>>& pool() {
+        thread_local std::vector<std::unique_ptr<Tree>> trees;
+        return trees;
+    }
+
+    const TTreeHolder<Tree, Values>& m_holder;
+    std::unique_ptr<Tree> m_tree;
+    bool m_keepOnRequest;
+    bool m_kept = false;
+};
+
+template <class Tree, class Values>
+TLentTree<Tree, Values>::TLentTree(const TTreeHolder<Tree, Values>& holder, const TPeriod& owner,
+                                   bool keepOnRequest)
+    : m_holder(holder), m_keepOnRequest(keepOnRequest) {
+    auto& trees = pool();
+    if (trees.empty()) {
+        m_tree = std::make_unique<Tree>(&owner);
+    } else {
+        m_tree = std::move(trees.back());
+        trees.pop_back();
+        m_tree->rebindParent(&owner);
+    }
+    holder.m_values.loadInto(*m_tree);
+    holder.m_loan = this;
+}
+
+template <class Tree, class Values>
+TLentTree<Tree, Values>::~TLentTree() {
+    m_holder.m_loan = nullptr;
+    if (m_kept) {
+        m_holder.m_tree = std::move(m_tree);
+        return;
+    }
+    m_holder.m_values.storeFrom(*m_tree);
+    m_tree->rebindParent(nullptr);
+    pool().push_back(std::move(m_tree));
+}
+
+template <class Tree, class Values>
+Tree& TTreeHolder<Tree, Values>::tree(const TPeriod& owner) const {
+    if (m_tree) return *m_tree;
+    if (m_loan) {
+        if (m_loan->m_keepOnRequest) m_loan->m_kept = true;
+        return *m_loan->m_tree;
+    }
+    m_tree = std::make_unique<Tree>(&owner);
+    m_values.loadInto(*m_tree);
+    return *m_tree;
+}
+
+template <class Tree, class Values>
+Tree* TTreeHolder<Tree, Values>::current() const {
+    if (m_tree) return m_tree.get();
+    return m_loan ? m_loan->m_tree.get() : nullptr;
+}
+
+}  // namespace verdane

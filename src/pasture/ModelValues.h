@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+namespace verdane {
+
+class TModelData;
+
+// The values of one pasture model result tree held without its nodes: what a model period
+// keeps while no one holds its tree (the tree is some 50 nodes, 2.9 KB; its values are 122
+// floats): the results, the final cover, the model inputs and the intact flag. Loaded into a
+// tree, the tree answers and combines exactly as the tree they were stored from. Every node of
+// a period's tree holds the period's day count (or -1 while none is known), so one count is
+// held; the standard dry matter the intake fields derive on request is not.
+class TModelValues {
+public:
+    static constexpr int ValueCount = 122;
+
+    void loadInto(TModelData& tree) const;
+    void storeFrom(const TModelData& tree);
+    void setDays(float days) { m_days = days; }
+    float days() const { return m_days; }
+    // The state of a tree cleared and its inputs and final cover emptied: every value 0, not
+    // intact; the days stay.
+    void reset();
+
+private:
+    std::array<float, ValueCount> m_values{};
+    float m_days = -1.0f;
+    bool m_intact = false;
+};
+
+}  // namespace verdane

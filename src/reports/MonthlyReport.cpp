@@ -1,0 +1,155 @@
+#include "reports/MonthlyReport.h"
+
+#include "Common/ClassRegistry.h"
+#include "Common/FileVersion.h"
+#include "Common/MonthCode.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/FormatDateTime.h"
+#include "reports/MonthlyReportEvents.h"
+#include "reports/MonthlyReportFeeding.h"
+#include "reports/MonthlyReportGeneral.h"
+#include "reports/MonthlyReportLand.h"
+#include "reports/MonthlyReportLivestock.h"
+#include "reports/MonthlyReportStockRec.h"
+#include "reports/MonthlyReportSupp.h"
+
+#include <algorithm>
+
+namespace verdane {
+
+const ClassInfo& TMonthlyReport::Info = RegisterClass<TMonthlyReport>("TMonthlyReport", 'Z');
+
+namespace {
+
+// The first legacy version whose reports hold a general section instead of an author text.
+constexpr std::int16_t GeneralSectionVersion = 6504;
+
+bool isMonthCode(std::int32_t code) {
+    const std::int32_t month = code % 100;
+    return code > 100 && month >= 1 && month <= 12;
+}
+
+}  // namespace
+
+TMonthlyReport* ReportOf(const TUndoObject& section) {
+    for (TUndoObject* o = section.Parent(); o; o = o->Parent())
+        if (auto* report = dynamic_cast<TMonthlyReport*>(o)) return report;
+    return nullptr;
+}
+
+TMonthlyReport::TMonthlyReport(TUndoObject* parent)
+    : TFarmObject(parent),
+      FAuthorNotUsed(this),
+      FCode1(this),
+      FCode2(this),
+      FNotes(this),
+      FEvents(std::make_unique<TMonthlyReportAllEvents>(this)),
+      FStockRec(std::make_unique<TMonthlyReportStockRec>(this)),
+      FSupps(std::make_unique<TMonthlyReportSupp>(this)),
+      FFeeding(std::make_unique<TMonthlyReportFeeding>(this)),
+      FLand(std::make_unique<TMonthlyReportLand>(this)),
+      FLivestock(std::make_unique<TMonthlyReportLivestock>(this)),
+      FGeneral(std::make_unique<TMonthlyReportGeneral>(this)) {}
+
+TMonthlyReport::~TMonthlyReport() = default;
+
+const ChildTable& TMonthlyReport::Children() {
+    static const ChildTable table(TFarmObject::Children(),
+                                  {{"Code1", 1, &ChildOf<&TMonthlyReport::FCode1>},
+                                   {"Code2", 2, &ChildOf<&TMonthlyReport::FCode2>},
+                                   {"Events", 3, &ChildOf<&TMonthlyReport::FEvents>},
+                                   {"StockRec", 4, &ChildOf<&TMonthlyReport::FStockRec>},
+                                   {"Supps", 5, &ChildOf<&TMonthlyReport::FSupps>},
+                                   {"Feeding", 6, &ChildOf<&TMonthlyReport::FFeeding>},
+                                   {"Land", 7, &ChildOf<&TMonthlyReport::FLand>},
+                                   {"Livestock", 8, &ChildOf<&TMonthlyReport::FLivestock>},
+                                   {"General", 9, &ChildOf<&TMonthlyReport::FGeneral>},
+                                   {"Notes", 10, &ChildOf<&TMonthlyReport::FNotes>}});
+    return table;
+}
+
+void TMonthlyReport::requireMonths() const {
+    // Month 0 is what every current report holds after a legacy read.
+    if (!isMonthCode(Code1()) || !isMonthCode(Code2()))
+        throw Error("Choose the report's months first.");
+}
+
+std::vector<std::int32_t> TMonthlyReport::MonthCodes() const {
+    requireMonths();
+    std::vector<std::int32_t> codes;
+    std::int32_t code = Code1();
+    do {
+        codes.push_back(code);
+        code = NextMonthCode(code);
+    } while (code <= Code2());
+    return codes;
+}
+
+int TMonthlyReport::ColCount() const {
+    // As many thirds as the month walk fills: one month when Code2 is earlier.
+    return 3 * std::max(0, MonthsBetweenCodes(Code1(), Code2())) + 4;
+}
+
+std::string TMonthlyReport::Caption() const {
+    requireMonths();
+    const double first = SubMonthStartDate(Code1(), 0);
+    const double last = SubMonthStartDate(Code2(), 0);
+    if (first == last) return FormatDateTime("mmmm yyyy", first);
+    if (MonthCodeYear(Code1()) == MonthCodeYear(Code2()))
+        return FormatDateTime("mmm", first) + " - " + FormatDateTime("mmm yyyy", last);
+    return FormatDateTime("mmm yy", first) + " - " + FormatDateTime("mmm yy", last);
+}
+
+std::string TMonthlyReport::Header2() const {
+    return "Archived Report: " + Caption() + " (" + FGeneral->ByKey("Author") + ")";
+}
+
+void TMonthlyReport::Clear() {
+    FEvents->Clear();
+    FStockRec->Clear();
+    FSupps->Clear();
+    FFeeding->Clear();
+    FLand->Clear();
+    FGeneral->Clear();
+    FNotes.SetValue("");
+    FAuthorNotUsed.SetValue("");
+}
+
+void TMonthlyReport::Fill(TPlan& plan) {
+    requireMonths();
+    const SuppressGuard quiet(*this);
+    FEvents->Fill(plan);
+    FGeneral->Fill(plan);
+}
+
+void TMonthlyReport::WriteStream(MemoryStream& s) {
+    TFarmObject::WriteStream(s);
+    FCode1.WriteStream(s);
+    FCode2.WriteStream(s);
+    FEvents->WriteStream(s);
+    FStockRec->WriteStream(s);
+    FSupps->WriteStream(s);
+    FFeeding->WriteStream(s);
+    FLand->WriteStream(s);
+    FLivestock->WriteStream(s);
+    FGeneral->WriteStream(s);
+    FNotes.WriteStream(s);
+}
+
+void TMonthlyReport::ReadStream(MemoryStream& s) {
+    const std::int16_t v = ReadFileVersion();
+    TFarmObject::ReadStream(s);
+    if (v < GeneralSectionVersion) FAuthorNotUsed.ReadStream(s);
+    FCode1.ReadStream(s);
+    FCode2.ReadStream(s);
+    FEvents->ReadStream(s);
+    FStockRec->ReadStream(s);
+    FSupps->ReadStream(s);
+    FFeeding->ReadStream(s);
+    FLand->ReadStream(s);
+    FLivestock->ReadStream(s);
+    if (v >= GeneralSectionVersion) FGeneral->ReadStream(s);
+    FNotes.ReadStream(s);
+}
+
+}  // namespace verdane

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Common/FarmObject.h"
+#include "Common/UndoString.h"
+#include "Common/UndoValues.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace verdane {
+
+struct ClassInfo;
+class TMonthlyReportAllEvents;
+class TMonthlyReportFeeding;
+class TMonthlyReportGeneral;
+class TMonthlyReportLand;
+class TMonthlyReportLivestock;
+class TMonthlyReportStockRec;
+class TMonthlyReportSupp;
+class TPlan;
+
+// A monthly management report of one month or a range of months: seven sections of figures and
+// memos copied from the plan when it is filled, and free notes. The store's current report is
+// refilled each time it is shown; archived copies never are, so they keep what they said.
+// Code1 and Code2 of 0 mean that no month is chosen yet (so after a legacy read); the report's
+// users set both before they fill or caption it. Owned by the report store or its archive list.
+class TMonthlyReport : public TFarmObject {
+public:
+    static const ClassInfo& Info;
+    explicit TMonthlyReport(TUndoObject* parent);
+    ~TMonthlyReport() override;
+
+    static const ChildTable& Children();
+    const ChildTable& Table() const override { return Children(); }
+    char Code() const override { return 'Z'; }
+    bool CanDelete() const override { return !FIsCurrent; }
+
+    std::int32_t Code1() const { return FCode1.Value(); }
+    void SetCode1(std::int32_t code) { FCode1.SetValue(code); }
+    std::int32_t Code2() const { return FCode2.Value(); }
+    void SetCode2(std::int32_t code) { FCode2.SetValue(code); }
+    std::string Notes() const { return FNotes.Value(); }
+    void SetNotes(std::string_view text) { FNotes.SetValue(text); }
+    // The retired author text of files before 6504; never written.
+    std::string AuthorNotUsed() const { return FAuthorNotUsed.Value(); }
+    bool IsCurrent() const { return FIsCurrent; }
+    void SetIsCurrent(bool current) { FIsCurrent = current; }
+
+    TMonthlyReportAllEvents& Events() const { return *FEvents; }
+    TMonthlyReportStockRec& StockRec() const { return *FStockRec; }
+    TMonthlyReportSupp& Supps() const { return *FSupps; }
+    TMonthlyReportFeeding& Feeding() const { return *FFeeding; }
+    TMonthlyReportLand& Land() const { return *FLand; }
+    TMonthlyReportLivestock& Livestock() const { return *FLivestock; }
+    TMonthlyReportGeneral& General() const { return *FGeneral; }
+
+    // The months the sections walk: from Code1 a month at a time while not past Code2; Code1
+    // alone when Code2 is earlier. Raises Error when a code is no month.
+    std::vector<std::int32_t> MonthCodes() const;
+    // A caption column and three columns a month, for the sections by ten-day thirds.
+    int ColCount() const;
+    // "June 2020", "Jun - Aug 2020" or "Nov 19 - Feb 20", in the process-wide month names.
+    std::string Caption() const override;
+    // "Archived Report: ", the caption and the author in brackets.
+    std::string Header2() const;
+
+    // Empties the events, rows, feeding blocks, crop rows, memos and notes; the livestock
+    // figures and the land series stay until the next fill.
+    void Clear();
+    // Fills the sections in order with change notices held back, also when one fails.
+    void Fill(TPlan& plan);
+
+    // Legacy body: name, months, the sections and the notes. Files before 6504 hold an author
+    // text after the name and no general section.
+    void WriteStream(MemoryStream& s) override;
+    void ReadStream(MemoryStream& s) override;
+
+private:
+    // Raises the report's error unless both codes are months.
+    void requireMonths() const;
+
+    TUndoString FAuthorNotUsed;
+    TUndoInteger FCode1;
+    TUndoInteger FCode2;
+    TUndoString FNotes;
+    std::unique_ptr<TMonthlyReportAllEvents> FEvents;
+    std::unique_ptr<TMonthlyReportStockRec> FStockRec;
+    std::unique_ptr<TMonthlyReportSupp> FSupps;
+    std::unique_ptr<TMonthlyReportFeeding> FFeeding;
+    std::unique_ptr<TMonthlyReportLand> FLand;
+    std::unique_ptr<TMonthlyReportLivestock> FLivestock;
+    std::unique_ptr<TMonthlyReportGeneral> FGeneral;
+    bool FIsCurrent = false;
+};
+
+// The report of the owning object: the section's parent, or the parent above a part.
+TMonthlyReport* ReportOf(const TUndoObject& section);
+
+}  // namespace verdane
