@@ -9,6 +9,12 @@
 
 namespace verdane {
 
+namespace {
+
+constexpr int pagePixelsPerInch = 600;
+
+}  // namespace
+
 struct QtPrinterDevice::Measuring {
     explicit Measuring(int pixelsPerInch) {
         canvas.setPixelsPerInch(pixelsPerInch);
@@ -19,7 +25,10 @@ struct QtPrinterDevice::Measuring {
 };
 
 QtPrinterDevice::QtPrinterDevice()
-    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    // Pages and queued blocks are pictures in a fixed 600-dpi space.
+    m_printer->setResolution(pagePixelsPerInch);
+}
 
 QtPrinterDevice::~QtPrinterDevice() {
     if (m_painter) {

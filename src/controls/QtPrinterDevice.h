@@ -11,8 +11,9 @@ namespace verdane {
 
 class PainterCanvas;
 
-// The system's printer as the grid and the print queue print on it: a high-resolution QPrinter
-// whose printable area (the page layout's paint rectangle in device pixels) is the page. With no
+// The system's printer as the grid and the print queue print on it: a high-resolution QPrinter at
+// 600 pixels per inch whose printable area (the page layout's paint rectangle in device pixels)
+// is the page. With no
 // printer installed and no output file chosen, every operation raises PrinterError. Needs a
 // QApplication.
 class QtPrinterDevice : public PrinterDevice {

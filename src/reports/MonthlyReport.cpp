@@ -3,6 +3,10 @@
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
 #include "Common/MonthCode.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "farm/Plan.h"
+#include "herd/MobList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "reports/MonthlyReportEvents.h"
@@ -24,7 +28,7 @@ namespace {
 // The first legacy version whose reports hold a general section instead of an author text.
 constexpr std::int16_t GeneralSectionVersion = 6504;
 
-bool isMonthCode(std::int32_t code) {
+bool reportIsMonthCode(std::int32_t code) {
     const std::int32_t month = code % 100;
     return code > 100 && month >= 1 && month <= 12;
 }
@@ -35,6 +39,16 @@ TMonthlyReport* ReportOf(const TUndoObject& section) {
     for (TUndoObject* o = section.Parent(); o; o = o->Parent())
         if (auto* report = dynamic_cast<TMonthlyReport*>(o)) return report;
     return nullptr;
+}
+
+std::vector<TMob*> ReportMobsOf(TPlan& plan) {
+    std::vector<TMob*> mobs;
+    TEnterpriseList& enterprises = plan.Enterprises();
+    for (int e = 0; e < enterprises.Count(); ++e) {
+        TMobList& list = enterprises.GetEnterprise(e)->Mobs();
+        for (int m = 0; m < list.Count(); ++m) mobs.push_back(list.GetMob(m));
+    }
+    return mobs;
 }
 
 TMonthlyReport::TMonthlyReport(TUndoObject* parent)
@@ -70,7 +84,7 @@ const ChildTable& TMonthlyReport::Children() {
 
 void TMonthlyReport::requireMonths() const {
     // Month 0 is what every current report holds after a legacy read.
-    if (!isMonthCode(Code1()) || !isMonthCode(Code2()))
+    if (!reportIsMonthCode(Code1()) || !reportIsMonthCode(Code2()))
         throw Error("Choose the report's months first.");
 }
 
@@ -83,6 +97,13 @@ std::vector<std::int32_t> TMonthlyReport::MonthCodes() const {
         code = NextMonthCode(code);
     } while (code <= Code2());
     return codes;
+}
+
+std::vector<TReportThird> TMonthlyReport::Thirds() const {
+    std::vector<TReportThird> thirds;
+    for (const std::int32_t code : MonthCodes())
+        for (std::int32_t sub = 1; sub <= 3; ++sub) thirds.push_back({code, sub});
+    return thirds;
 }
 
 int TMonthlyReport::ColCount() const {
@@ -119,6 +140,11 @@ void TMonthlyReport::Fill(TPlan& plan) {
     requireMonths();
     const SuppressGuard quiet(*this);
     FEvents->Fill(plan);
+    FStockRec->Fill(plan);
+    FSupps->Fill(plan);
+    FFeeding->Fill(plan);
+    FLand->Fill(plan);
+    FLivestock->Fill(plan);
     FGeneral->Fill(plan);
 }
 

@@ -19,7 +19,14 @@ class TMonthlyReportLand;
 class TMonthlyReportLivestock;
 class TMonthlyReportStockRec;
 class TMonthlyReportSupp;
+class TMob;
 class TPlan;
+
+// One ten-day third of a report's months: the month code and the third, 1 to 3.
+struct TReportThird {
+    std::int32_t Code;
+    std::int32_t Sub;
+};
 
 // A monthly management report of one month or a range of months: seven sections of figures and
 // memos copied from the plan when it is filled, and free notes. The store's current report is
@@ -59,6 +66,8 @@ public:
     // The months the sections walk: from Code1 a month at a time while not past Code2; Code1
     // alone when Code2 is earlier. Raises Error when a code is no month.
     std::vector<std::int32_t> MonthCodes() const;
+    // The thirds of those months in order: a third-column series holds one value for each.
+    std::vector<TReportThird> Thirds() const;
     // A caption column and three columns a month, for the sections by ten-day thirds.
     int ColCount() const;
     // "June 2020", "Jun - Aug 2020" or "Nov 19 - Feb 20", in the process-wide month names.
@@ -97,5 +106,8 @@ private:
 
 // The report of the owning object: the section's parent, or the parent above a part.
 TMonthlyReport* ReportOf(const TUndoObject& section);
+// The plan's mobs in the order the sections walk them: enterprise by enterprise, each
+// enterprise's mobs in order.
+std::vector<TMob*> ReportMobsOf(TPlan& plan);
 
 }  // namespace verdane

@@ -242,12 +242,7 @@ void TMonthlyReportAllEvents::Fill(TPlan& plan) {
     FSales->ValueCaption = FPurchases->ValueCaption;
     Clear();
 
-    TEnterpriseList& enterprises = plan.Enterprises();
-    std::vector<TMob*> mobs;
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TMobList& list = enterprises.GetEnterprise(e)->Mobs();
-        for (int m = 0; m < list.Count(); ++m) mobs.push_back(list.GetMob(m));
-    }
+    const std::vector<TMob*> mobs = ReportMobsOf(plan);
 
     for (TMob* mob : mobs) {
         auto* dairy = dynamic_cast<TDairy*>(mob);

@@ -88,6 +88,21 @@ public:
     TMonthlyReportFeedMob* AddMob();
     TMonthlyReportFeedMob* GetMob(int i) const;
     TMonthlyReportFeedMob* Mobs(int i) const { return GetMob(i); }
+
+    // A block of the milkers and one of the dries of every lactating mixed-age mob, each with the
+    // diet lines fed to them: a third counts a line's daily DM removed per head when the mob has
+    // animals of the state in it, else 0. Lines never fed, and then blocks without lines, are
+    // left out.
+    void Fill(TPlan& plan);
+    // A row for each block and one for each of its feeds.
+    int RowCount() const;
+    // The block or the feed of the row; none past the end.
+    TUndoObject* GetRow(int row) const;
+    TUndoObject* Rows(int row) const { return GetRow(row); }
+    // frsData on a feed's row, frsHeader on a block's and past the end.
+    TFeedRowStatus GetRowStatus(int row) const;
+    TFeedRowStatus RowStatus(int row) const { return GetRowStatus(row); }
+    int ColCount() const;
 };
 
 }  // namespace verdane

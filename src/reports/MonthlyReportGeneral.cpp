@@ -20,7 +20,7 @@ const ClassInfo& TMonthlyReportGeneral::Info =
 
 namespace {
 
-constexpr const char* StandardKeys[] = {"Farm Name", "Month", "Months", "Author"};
+constexpr const char* StandardMemoKeys[] = {"Farm Name", "Month", "Months", "Author"};
 
 // The length in bytes of the UTF-8 character that starts at i (a stray byte counts alone).
 std::size_t memoCharLength(const std::string& text, std::size_t i) {
@@ -122,7 +122,7 @@ void TMonthlyReportMemo::SetSelected(bool selected) {
 
 bool TMonthlyReportMemo::CanDelete() const {
     const std::string key = Key();
-    return std::none_of(std::begin(StandardKeys), std::end(StandardKeys),
+    return std::none_of(std::begin(StandardMemoKeys), std::end(StandardMemoKeys),
                         [&key](const char* standard) { return key == standard; });
 }
 

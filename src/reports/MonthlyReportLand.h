@@ -66,6 +66,12 @@ public:
     // Total less grazing at index i, a missing value counting 0; never below 0.
     float GetNet(int i) const;
 
+    // Its rows: a header, total, grazing, a crops header, a row per crop, the crop total.
+    int RowCount() const { return Crops().Count() + 5; }
+    std::string GetRowCaption(int row) const;
+    TUndoObject* GetRow(int row) const;
+    TLandRowStatus GetRowStatus(int row) const;
+
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
 
@@ -87,6 +93,12 @@ public:
 
     TUndoSingleList& Area() const { return *FArea; }
     TUndoSingleList& Rate() const { return *FRate; }
+
+    // Its rows: a header, the area applied, the rate.
+    int RowCount() const { return 3; }
+    std::string GetRowCaption(int row) const;
+    TUndoObject* GetRow(int row) const;
+    TLandRowStatus GetRowStatus(int row) const;
 
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
@@ -110,6 +122,12 @@ public:
     TUndoSingleList& Cover() const { return *FCover; }
     TUndoSingleList& Growth() const { return *FGrowth; }
     TUndoSingleList& Demand() const { return *FDemand; }
+
+    // Its rows: a header, the cover, the growth, the demand.
+    int RowCount() const { return 4; }
+    std::string GetRowCaption(int row) const;
+    TUndoObject* GetRow(int row) const;
+    TLandRowStatus GetRowStatus(int row) const;
 
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
@@ -136,6 +154,24 @@ public:
 
     // Empties the crop rows only.
     void Clear();
+    // Refills the seven series and the crops by (month, third) of the owning report: the
+    // farm's pastoral and grazing area, each crop's area where it covers the third's last day,
+    // the nitrogen applied from the third's first day to its last, the cover at its end and the
+    // daily net growth and pasture removed per grazed hectare. Crops never in a third's end are
+    // left out.
+    void Fill(TPlan& plan);
+    // The area part's rows, then the nitrogen part's, then the pasture part's.
+    int RowCount() const;
+    std::string GetRowCaption(int row) const;
+    std::string RowCaptions(int row) const { return GetRowCaption(row); }
+    // The part of a header row, the series of a data row; none on the crop total and past the
+    // end.
+    TUndoObject* GetRow(int row) const;
+    TUndoObject* Rows(int row) const { return GetRow(row); }
+    // lrsHeader past the end.
+    TLandRowStatus GetRowStatus(int row) const;
+    TLandRowStatus RowStatus(int row) const { return GetRowStatus(row); }
+    int ColCount() const;
 
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;

@@ -31,6 +31,12 @@ public:
     // TAD + OAD + Dry at index i; a series too short counts 0.
     float GetTot(int i) const;
 
+    // Its rows: a header, TAD, OAD, dry and the total.
+    int RowCount() const { return 5; }
+    std::string GetRowCaption(int row) const;
+    TUndoObject* GetRow(int row) const;
+    TStockRowStatus GetRowStatus(int row) const;
+
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
 
@@ -52,6 +58,12 @@ public:
 
     TUndoSingleList& OffFarm() const { return *FOffFarm; }
     TUndoSingleList& OnFarm() const { return *FOnFarm; }
+
+    // Its rows: a header, off farm, on farm and the total.
+    int RowCount() const { return 4; }
+    std::string GetRowCaption(int row) const;
+    TUndoObject* GetRow(int row) const;
+    TStockRowStatus GetRowStatus(int row) const;
 
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
@@ -110,6 +122,12 @@ public:
     TUndoSingleList& PerHa() const { return *FPerHa; }
     TMonthlyReportBCSMobList& BCS() const { return *FBCS; }
 
+    // Its rows: a header, the three milk series, a condition-score header and a row per mob.
+    int RowCount() const { return 5 + FBCS->Count(); }
+    std::string GetRowCaption(int row) const;
+    TUndoObject* GetRow(int row) const;
+    TStockRowStatus GetRowStatus(int row) const;
+
     // Legacy body: the three series, then the condition scores: one series in files of 6505
     // or below, read into one new mob without a name; a list of mobs later.
     void WriteStream(MemoryStream& s) override;
@@ -136,6 +154,22 @@ public:
     TMonthlyReportNumbers& Numbers() const { return *FNumbers; }
     TMonthlyReportProduction& Production() const { return *FProduction; }
     TMonthlyReportLocation& Location() const { return *FLocation; }
+
+    // Refills every series by (month, third) of the owning report: the lactating-cow mobs'
+    // numbers in the period holding the third's end (a mob without one there adds nothing),
+    // the plan's milk solids to the factory, and each milking mob's condition score unless it
+    // is grazed off the farm.
+    void Fill(TPlan& plan);
+    // The numbers part's rows, the location part's, then the production part's.
+    int RowCount() const;
+    std::string GetRowCaption(int row) const;
+    std::string RowCaptions(int row) const { return GetRowCaption(row); }
+    TUndoObject* GetRow(int row) const;
+    TUndoObject* Rows(int row) const { return GetRow(row); }
+    // srsHeader past the end.
+    TStockRowStatus GetRowStatus(int row) const;
+    TStockRowStatus RowStatus(int row) const { return GetRowStatus(row); }
+    int ColCount() const;
 
     // Legacy body: the numbers, then the production; the location part is not in it.
     void WriteStream(MemoryStream& s) override;

@@ -1,6 +1,18 @@
 #include "reports/MonthlyReportStockRec.h"
 
 #include "Common/ClassRegistry.h"
+#include "Common/MonthCode.h"
+#include "dairy/Dairy.h"
+#include "herd/CalvingIn.h"
+#include "herd/EventList.h"
+#include "herd/EventSet.h"
+#include "herd/Mob.h"
+#include "herd/MobPeriod.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
+#include "herd/MobPeriodSet.h"
+#include "herd/MobSubPeriod.h"
+#include "reports/MonthlyReport.h"
 
 namespace verdane {
 
@@ -82,5 +94,44 @@ std::int32_t TMonthlyReportStockRec::TotTransferIn() const {
     return total(&TMonthlyReportStockRecRow::TransferIn);
 }
 std::int32_t TMonthlyReportStockRec::TotDie() const { return total(&TMonthlyReportStockRecRow::Die); }
+
+void TMonthlyReportStockRec::Fill(TPlan& plan) {
+    Clear();
+    TMonthlyReport* report = ReportOf(*this);
+    if (!report) return;
+    const std::vector<std::int32_t> months = report->MonthCodes();
+    // All milking states.
+    constexpr int allAnimals = 0;
+    for (TMob* mob : ReportMobsOf(plan)) {
+        TMonthlyReportStockRecRow& row = *AddRow();
+        row.SetCaption(mob->Name());
+        auto* dairy = dynamic_cast<TDairy*>(mob);
+        std::int32_t open = 0, born = 0, close = 0, buy = 0, sell = 0, out = 0, in = 0, die = 0;
+        for (const std::int32_t code : months) {
+            TMobPeriodSet* periods = mob->MobPeriods().AllUnits().GetMonthByCode(code, 0);
+            if (code == months.front() && periods && periods->First())
+                open += periods->First()->All().InitialNumber();
+            if (code == months.back() && periods && periods->Last())
+                close += periods->Last()->All().NumberTot();
+            if (dairy)
+                born += dairy->CalvingIn().GetNumberBetween(SubMonthStartDateInt(code, 0),
+                                                            SubMonthEndDateInt(code, 0) + 1);
+            const TEventSet& events = mob->Events().GetMonthByCode(code, 0);
+            buy += events.GetPurchaseNumber(allAnimals);
+            in += events.GetTransferInNumber1(allAnimals);
+            out += events.GetTransferOutNumber1(allAnimals);
+            sell += events.GetSaleNumber(allAnimals);
+            die += events.GetDeathNumber2(allAnimals);
+        }
+        row.SetOpen(open);
+        row.SetBorn(born);
+        row.SetClose(close);
+        row.SetBuy(buy);
+        row.SetSell(sell);
+        row.SetTransferOut(out);
+        row.SetTransferIn(in);
+        row.SetDie(die);
+    }
+}
 
 }  // namespace verdane

@@ -81,6 +81,10 @@ public:
     std::int32_t TotTransferIn() const;
     std::int32_t TotDie() const;
 
+    // A row per mob of the plan: the opening head of the range's first month, the closing head
+    // of its last, and births, purchases, transfers, sales and deaths summed over its months.
+    void Fill(TPlan& plan);
+
 private:
     std::int32_t total(std::int32_t (TMonthlyReportStockRecRow::*column)() const) const;
 };

@@ -1,6 +1,13 @@
 #include "reports/MonthlyReportSupp.h"
 
 #include "Common/ClassRegistry.h"
+#include "dairy/Feed.h"
+#include "dairy/SuppPeriodList.h"
+#include "dairy/SuppPeriodSet.h"
+#include "dairy/Supplement.h"
+#include "dairy/SupplementList.h"
+#include "farm/Plan.h"
+#include "reports/MonthlyReport.h"
 
 namespace verdane {
 
@@ -58,6 +65,39 @@ TMonthlyReportSuppRow* TMonthlyReportSupp::AddRow() {
 
 TMonthlyReportSuppRow* TMonthlyReportSupp::GetRow(int i) const {
     return static_cast<TMonthlyReportSuppRow*>(GetItem(i));
+}
+
+void TMonthlyReportSupp::Fill(TPlan& plan) {
+    Clear();
+    TMonthlyReport* report = ReportOf(*this);
+    if (!report) return;
+    const std::vector<std::int32_t> months = report->MonthCodes();
+    TSupplementList& supps = plan.Supps();
+    for (int i = 0; i < supps.Count(); ++i) {
+        TSupplement* supp = supps.GetSupp(i);
+        const TFeed* feed = supp->Feed();
+        if (!feed || feed->IsMilk()) continue;
+        TMonthlyReportSuppRow& row = *AddRow();
+        row.SetCaption(feed->Name());
+        row.SetUnits(feed->UnitName());
+        float open = 0, close = 0, buy = 0, produce = 0, sell = 0, consume = 0;
+        for (const std::int32_t code : months) {
+            const TSuppPeriodSet* set = supp->Periods().GetMonthByCode(code, 0);
+            if (!set) continue;
+            if (code == months.front()) open = set->Open();
+            buy += set->BoughtInclAuto();
+            produce += set->Produced();
+            sell += set->Sold();
+            consume += set->Consumed();
+            if (code == months.back()) close = set->Close();
+        }
+        row.SetOpen(open);
+        row.SetClose(close);
+        row.SetBuy(buy);
+        row.SetProduce(produce);
+        row.SetSell(sell);
+        row.SetConsume(consume);
+    }
 }
 
 }  // namespace verdane

@@ -62,6 +62,10 @@ public:
     TMonthlyReportSuppRow* AddRow();
     TMonthlyReportSuppRow* GetRow(int i) const;
     TMonthlyReportSuppRow* Rows(int i) const { return GetRow(i); }
+
+    // A row per supplement whose feed is not milk: the first month's opening stock, the last
+    // month's closing stock and the flows summed over the months.
+    void Fill(TPlan& plan);
 };
 
 }  // namespace verdane

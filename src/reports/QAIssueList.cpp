@@ -116,12 +116,12 @@ constexpr float SaleWeightHigh = 1.1f;
 constexpr float PriceRatioLow = 0.3f;
 constexpr float PriceRatioHigh = 3.0f;
 
-int monthOfCode(std::int32_t code) {
+int qaMonthOfCode(std::int32_t code) {
     return static_cast<int>(code % 100);
 }
 
-bool isJulyOrAugust(std::int32_t code) {
-    const int month = monthOfCode(code);
+bool qaIsJulyOrAugust(std::int32_t code) {
+    const int month = qaMonthOfCode(code);
     return month == 7 || month == 8;
 }
 
@@ -138,7 +138,7 @@ float qaGrowthRate(TPlan& plan, std::int32_t code) {
     return set->Data().Pasture().Growth().Pot2().DailyPerGrazeHa();
 }
 
-std::vector<std::int32_t> displayCodes(TPlan& plan, std::vector<const TMonth*>* months = nullptr) {
+std::vector<std::int32_t> qaDisplayCodes(TPlan& plan, std::vector<const TMonth*>* months = nullptr) {
     std::vector<std::int32_t> codes;
     const TMonthList& list = plan.Cal()->Display()->Months();
     for (int i = 0; i < list.Count(); ++i) {
@@ -157,7 +157,7 @@ TEventSet& qaDisplayEvents(TMob& mob) {
     return mob.Events().Display();
 }
 
-bool priceRatioOutside(float model, float actual) {
+bool qaPriceRatioOutside(float model, float actual) {
     const float ratio = model / actual;
     return ratio > PriceRatioHigh || ratio < PriceRatioLow;
 }
@@ -297,7 +297,7 @@ std::vector<TMob*> TQAIssueList::mobsInOrder() const {
 void TQAIssueList::checkPasture() {
     TPlan& owner = *plan();
     std::vector<const TMonth*> months;
-    const std::vector<std::int32_t> codes = displayCodes(owner, &months);
+    const std::vector<std::int32_t> codes = qaDisplayCodes(owner, &months);
     const std::string name = owner.Name();
 
     if (FIsVDN) {
@@ -324,13 +324,13 @@ void TQAIssueList::checkPasture() {
         }
     }
     for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
-        if (monthOfCode(codes[i]) == 7 && rates[i] > rates[i + 1]) {
+        if (qaMonthOfCode(codes[i]) == 7 && rates[i] > rates[i + 1]) {
             AddIssue(TQAIssueType::qaJulyPGR, name);
             break;
         }
     }
     for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
-        if (monthOfCode(codes[i]) == 5 && rates[i + 1] > rates[i]) {
+        if (qaMonthOfCode(codes[i]) == 5 && rates[i + 1] > rates[i]) {
             AddIssue(TQAIssueType::qaJunePGR, name);
             break;
         }
@@ -358,7 +358,7 @@ void TQAIssueList::checkFeed() {
             AddIssue(TQAIssueType::qaBuyFeed, feed->Name());
     }
     std::vector<const TMonth*> months;
-    const std::vector<std::int32_t> codes = displayCodes(owner, &months);
+    const std::vector<std::int32_t> codes = qaDisplayCodes(owner, &months);
     for (std::size_t m = 0; m < codes.size(); ++m) {
         if (FIsVDN && months[m]->IsFuture()) continue;
         float pct = 0.0f;
@@ -373,7 +373,7 @@ void TQAIssueList::checkFeed() {
 void TQAIssueList::checkLiveweights() {
     TPlan& owner = *plan();
     std::vector<const TMonth*> months;
-    const std::vector<std::int32_t> codes = displayCodes(owner, &months);
+    const std::vector<std::int32_t> codes = qaDisplayCodes(owner, &months);
     const std::vector<TMob*> mobs = mobsInOrder();
     const std::size_t n = codes.size();
 
@@ -407,11 +407,11 @@ void TQAIssueList::checkLiveweights() {
             const double g = mob->GetBwg(codes[m]);
             if (ewes) {
                 if (g < -0.085) eweLoss = true;
-                if (g > 0.015 && isJulyOrAugust(codes[m])) eweGain = true;
+                if (g > 0.015 && qaIsJulyOrAugust(codes[m])) eweGain = true;
             }
             if (cows) {
                 if (g < -1.0) cowLoss = true;
-                if (g > 0.1 && isJulyOrAugust(codes[m])) cowGain = true;
+                if (g > 0.1 && qaIsJulyOrAugust(codes[m])) cowGain = true;
             }
             if (g > 2.0) hiGain = true;
         }
@@ -453,7 +453,7 @@ void TQAIssueList::checkSales() {
                 if (ratio < SaleWeightLow || ratio > SaleWeightHigh) weight = true;
             }
             const float actualTotal = sale->ActualPriceTotal();
-            if (actualTotal > 0.0f && priceRatioOutside(sale->ModelPriceTotal(), actualTotal))
+            if (actualTotal > 0.0f && qaPriceRatioOutside(sale->ModelPriceTotal(), actualTotal))
                 price = true;
         }
         const std::string name = mob->Name();
@@ -475,7 +475,7 @@ void TQAIssueList::checkPurchases() {
                 continue;
             if (purchase->ActualPrice() == 0.0f) noActual = true;
             const float actualTotal = purchase->ActualPriceTotal();
-            if (actualTotal > 0.0f && priceRatioOutside(purchase->ModelPriceTotal(), actualTotal))
+            if (actualTotal > 0.0f && qaPriceRatioOutside(purchase->ModelPriceTotal(), actualTotal))
                 price = true;
         }
         const std::string name = mob->Name();

@@ -69,26 +69,26 @@ using R = TQARowType;
 // Urea is 46 % nitrogen: the model's cost per kg N times 460 is the price of a tonne of urea.
 constexpr float UreaKgNPerTonne = 460.0f;
 
-bool isOneOf(R type, std::initializer_list<R> types) {
+bool qaIsOneOf(R type, std::initializer_list<R> types) {
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
-bool isBreedRow(R type) {
+bool qaIsBreedRow(R type) {
     return type >= R::qaSSireBreed && type <= R::qaDairyBreed;
 }
 
-bool isMobRow(R type) {
+bool qaIsMobRow(R type) {
     return type >= R::qaSSireBreed && type <= R::qaNumbers;
 }
 
 // Rows whose edit is a number.
-bool takesNumber(R type) {
-    return isOneOf(type, {R::qaNCost, R::qaRegrassCost, R::qaInterest, R::qaArea, R::qaME,
+bool qaTakesNumber(R type) {
+    return qaIsOneOf(type, {R::qaNCost, R::qaRegrassCost, R::qaInterest, R::qaArea, R::qaME,
                           R::qaUtil, R::qaBuy, R::qaCostHa, R::qaCostWt, R::qaBCS1, R::qaLwt1,
                           R::qaBW});
 }
 
-TSpecies breedSpecies(R type) {
+TSpecies qaBreedSpecies(R type) {
     switch (type) {
         case R::qaSSireBreed:
         case R::qaSDamBreed:
@@ -104,49 +104,49 @@ TSpecies breedSpecies(R type) {
     }
 }
 
-TFarm* farmOf(TPlan& plan) {
+TFarm* qaFarmOf(TPlan& plan) {
     return plan.owningFarm();
 }
 
-std::string nameOf(const TUndoObject* object) {
+std::string qaNameOf(const TUndoObject* object) {
     const auto* named = dynamic_cast<const TStoreObject*>(object);
     return named ? named->Name() : std::string();
 }
 
 // The season of the plan's expense plan nearest to the run's first month.
-TExpenseYear* expenseYearOf(TPlan& plan) {
+TExpenseYear* qaExpenseYearOf(TPlan& plan) {
     TExpensePlan* expenses = plan.ExpensePlan();
     if (!expenses || !plan.Cal()) return nullptr;
     return expenses->Years().GetNearestByCode(plan.Cal()->Run()->Start1Code());
 }
 
-TPastoralBlock* blockOf(TPlan& plan, const std::string& tag) {
+TPastoralBlock* qaBlockOf(TPlan& plan, const std::string& tag) {
     return tag.empty() ? nullptr : plan.Blocks().PastoralList().FindByName(tag);
 }
 
-TFeed* feedOf(TPlan& plan, const std::string& tag) {
-    TFarm* farm = farmOf(plan);
+TFeed* qaFeedOf(TPlan& plan, const std::string& tag) {
+    TFarm* farm = qaFarmOf(plan);
     return farm && !tag.empty() ? farm->Feeds().FindByCaption(tag) : nullptr;
 }
 
-TEnterprise* enterpriseOf(TPlan& plan, const std::string& tag) {
+TEnterprise* qaEnterpriseOf(TPlan& plan, const std::string& tag) {
     return tag.empty() ? nullptr : plan.Enterprises().FindByName(tag);
 }
 
-TMob* mobOf(TPlan& plan, const std::string& tag) {
+TMob* qaMobOf(TPlan& plan, const std::string& tag) {
     return tag.empty() ? nullptr : plan.Enterprises().FindMobByName(tag);
 }
 
 // The mob's first and last periods of the display range; null when the range holds none.
-TMobPeriod* firstDisplayPeriod(TMob& mob) {
+TMobPeriod* qaFirstDisplayPeriod(TMob& mob) {
     return mob.MobPeriods().AllUnits().Display().First();
 }
 
-TMobPeriod* lastDisplayPeriod(TMob& mob) {
+TMobPeriod* qaLastDisplayPeriod(TMob& mob) {
     return mob.MobPeriods().AllUnits().Display().Last();
 }
 
-bool opensInTheRun(TPlan& plan, TMob& mob) {
+bool qaOpensInTheRun(TPlan& plan, TMob& mob) {
     TCalendar* cal = plan.Cal();
     if (!cal || cal->Run()->Start1Code() != cal->Display()->Start1Code()) return false;
     if (mob.OpenState() == TOpenState::osAged) return false;
@@ -154,11 +154,11 @@ bool opensInTheRun(TPlan& plan, TMob& mob) {
     return !dynamic_cast<TDairy*>(&mob) || mob.ZevareCountryAny();
 }
 
-std::string formatted(const char* pattern, double value) {
+std::string qaFormatted(const char* pattern, double value) {
     return FormatFloat(pattern, value);
 }
 
-float parsedNumber(std::string_view text) {
+float qaParsedNumber(std::string_view text) {
     double value = 0;
     if (!TryStrToFloat(text, value, CurrentFormat().DecimalSeparator))
         throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
@@ -166,11 +166,11 @@ float parsedNumber(std::string_view text) {
 }
 
 template <class List>
-void addNamesOf(const List& list, std::vector<std::string>& names) {
-    for (int i = 0; i < list.Count(); ++i) names.push_back(nameOf(list.GetItem(i)));
+void qaAddNamesOf(const List& list, std::vector<std::string>& names) {
+    for (int i = 0; i < list.Count(); ++i) names.push_back(qaNameOf(list.GetItem(i)));
 }
 
-void addOnce(std::vector<std::string>& list, const std::string& item) {
+void qaAddOnce(std::vector<std::string>& list, const std::string& item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
 
@@ -183,13 +183,13 @@ std::string TQARow::UndoString() const {
 }
 
 bool TQARow::DropDown() const {
-    return isOneOf(FRowType, {R::qaSchedule, R::qaExpenses, R::qaMilkContract, R::qaPastType,
+    return qaIsOneOf(FRowType, {R::qaSchedule, R::qaExpenses, R::qaMilkContract, R::qaPastType,
                               R::qaPastUtil}) ||
-           isBreedRow(FRowType);
+           qaIsBreedRow(FRowType);
 }
 
 std::string TQARow::GetValue(TPlan& plan) const {
-    TFarm* farm = farmOf(plan);
+    TFarm* farm = qaFarmOf(plan);
     switch (FRowType) {
         case R::qaSchedule:
             return plan.ScheduleName();
@@ -201,26 +201,26 @@ std::string TQARow::GetValue(TPlan& plan) const {
         case R::qaNCost:
         case R::qaRegrassCost:
         case R::qaInterest: {
-            TExpenseYear* year = expenseYearOf(plan);
+            TExpenseYear* year = qaExpenseYearOf(plan);
             if (!year) return {};
             TExpenseModel& model = year->Model();
             if (FRowType == R::qaNCost)
-                return formatted("0", static_cast<double>(model.Nitrogen().Value()) * UreaKgNPerTonne);
-            if (FRowType == R::qaRegrassCost) return formatted("0", model.Regrass().Value());
-            return formatted("0.00", model.InterestRate());
+                return qaFormatted("0", static_cast<double>(model.Nitrogen().Value()) * UreaKgNPerTonne);
+            if (FRowType == R::qaRegrassCost) return qaFormatted("0", model.Regrass().Value());
+            return qaFormatted("0.00", model.InterestRate());
         }
         case R::qaExpenses:
-            return nameOf(plan.ExpensePlan());
+            return qaNameOf(plan.ExpensePlan());
         case R::qaContract: {
             TContract* contract = farm ? farm->Contracts().FindByName(FCaption) : nullptr;
             return contract ? contract->QAString() : std::string();
         }
         case R::qaMilkContract: {
-            TEnterprise* enterprise = enterpriseOf(plan, FTag);
-            return enterprise ? nameOf(enterprise->MilkContract()) : std::string();
+            TEnterprise* enterprise = qaEnterpriseOf(plan, FTag);
+            return enterprise ? qaNameOf(enterprise->MilkContract()) : std::string();
         }
         case R::qaMilkPayout: {
-            TEnterprise* enterprise = enterpriseOf(plan, FTag);
+            TEnterprise* enterprise = qaEnterpriseOf(plan, FTag);
             TMilkContract* contract = enterprise ? enterprise->MilkContract() : nullptr;
             return contract ? contract->QAString() : std::string();
         }
@@ -230,17 +230,17 @@ std::string TQARow::GetValue(TPlan& plan) const {
         case R::qaPGR:
         case R::qaCrop:
         case R::qaNitr: {
-            TPastoralBlock* block = blockOf(plan, FTag);
+            TPastoralBlock* block = qaBlockOf(plan, FTag);
             if (!block) return {};
             switch (FRowType) {
                 case R::qaArea:
-                    return formatted("0.0", block->Area());
+                    return qaFormatted("0.0", block->Area());
                 case R::qaPastType:
-                    return nameOf(block->PastureType());
+                    return qaNameOf(block->PastureType());
                 case R::qaPastUtil:
-                    return nameOf(block->Utilisation());
+                    return qaNameOf(block->Utilisation());
                 case R::qaPGR:
-                    return formatted(
+                    return qaFormatted(
                         "0", block->ModelPeriods().Display().Data().Pasture().Growth().Pot2().PerFarmHa());
                 case R::qaCrop:
                     return block->Crops().GetQAString(FCaption);
@@ -249,34 +249,34 @@ std::string TQARow::GetValue(TPlan& plan) const {
             }
         }
         case R::qaCover1:
-            return formatted("0", plan.ModelPeriods().AllUnits().Display().Data().Pasture().StartCover());
+            return qaFormatted("0", plan.ModelPeriods().AllUnits().Display().Data().Pasture().StartCover());
         case R::qaCover2:
-            return formatted("0", plan.ModelPeriods().AllUnits().Display().Data().Pasture().FinishCover());
+            return qaFormatted("0", plan.ModelPeriods().AllUnits().Display().Data().Pasture().FinishCover());
         case R::qaME:
         case R::qaUtil:
         case R::qaBuy:
         case R::qaCostHa:
         case R::qaCostWt: {
-            TFeed* feed = feedOf(plan, FTag);
+            TFeed* feed = qaFeedOf(plan, FTag);
             if (!feed) return {};
             switch (FRowType) {
                 case R::qaME:
-                    return formatted("0.0", feed->ME2().Mean());
+                    return qaFormatted("0.0", feed->ME2().Mean());
                 case R::qaUtil:
-                    return formatted("0.0", feed->Util2().Mean());
+                    return qaFormatted("0.0", feed->Util2().Mean());
                 case R::qaBuy:
-                    return formatted("0.00", feed->CashPriceAvg());
+                    return qaFormatted("0.00", feed->CashPriceAvg());
                 case R::qaCostHa:
-                    return formatted("0.00", feed->CostHa());
+                    return qaFormatted("0.00", feed->CostHa());
                 default:
-                    return formatted("0.00", feed->CostUnit());
+                    return qaFormatted("0.00", feed->CostUnit());
             }
         }
         default:
             break;
     }
-    if (!isMobRow(FRowType)) return {};
-    TMob* mob = mobOf(plan, FTag);
+    if (!qaIsMobRow(FRowType)) return {};
+    TMob* mob = qaMobOf(plan, FTag);
     if (!mob) return {};
     switch (FRowType) {
         case R::qaSSireBreed:
@@ -290,30 +290,30 @@ std::string TQARow::GetValue(TPlan& plan) const {
             return mob->MobClass().DamBreed().Name();
         case R::qaBW: {
             auto* dairy = dynamic_cast<TDairy*>(mob);
-            return dairy ? formatted("0", dairy->BV().BW()) : std::string();
+            return dairy ? qaFormatted("0", dairy->BV().BW()) : std::string();
         }
         case R::qaBirthDate:
             return mob->BirthDateAsString();
         case R::qaBCS1:
         case R::qaLwt1: {
-            TMobPeriod* first = firstDisplayPeriod(*mob);
+            TMobPeriod* first = qaFirstDisplayPeriod(*mob);
             if (!first || !first->All().Any()) return {};
-            return FRowType == R::qaBCS1 ? formatted("0.0", first->All().StartBCS())
-                                         : formatted("0", first->All().StartLwt());
+            return FRowType == R::qaBCS1 ? qaFormatted("0.0", first->All().StartBCS())
+                                         : qaFormatted("0", first->All().StartLwt());
         }
         case R::qaBCS2:
         case R::qaLwt2: {
-            TMobPeriod* last = lastDisplayPeriod(*mob);
+            TMobPeriod* last = qaLastDisplayPeriod(*mob);
             if (!last || !last->All().Any()) return {};
-            return FRowType == R::qaBCS2 ? formatted("0.0", last->All().EndBCS())
-                                         : formatted("0", last->All().EndLwt());
+            return FRowType == R::qaBCS2 ? qaFormatted("0.0", last->All().EndBCS())
+                                         : qaFormatted("0", last->All().EndLwt());
         }
         case R::qaNumbers: {
-            TMobPeriod* first = firstDisplayPeriod(*mob);
-            TMobPeriod* last = lastDisplayPeriod(*mob);
+            TMobPeriod* first = qaFirstDisplayPeriod(*mob);
+            TMobPeriod* last = qaLastDisplayPeriod(*mob);
             if (!first || !last) return {};
-            return formatted("0", first->All().InitialNumber()) + " - " +
-                   formatted("0", last->All().NumberTot());
+            return qaFormatted("0", first->All().InitialNumber()) + " - " +
+                   qaFormatted("0", last->All().NumberTot());
         }
         default:
             return {};
@@ -329,59 +329,59 @@ bool TQARow::GetEditable(TPlan& plan) const {
         case R::qaExpenses:
             return true;
         case R::qaMilkContract:
-            return enterpriseOf(plan, FTag) != nullptr;
+            return qaEnterpriseOf(plan, FTag) != nullptr;
         case R::qaArea:
         case R::qaPastType:
         case R::qaPastUtil:
-            return blockOf(plan, FTag) != nullptr;
+            return qaBlockOf(plan, FTag) != nullptr;
         case R::qaME:
         case R::qaUtil:
         case R::qaBuy:
         case R::qaCostHa:
         case R::qaCostWt:
-            return feedOf(plan, FTag) != nullptr;
+            return qaFeedOf(plan, FTag) != nullptr;
         case R::qaBW:
-            return mobOf(plan, FTag) != nullptr;
+            return qaMobOf(plan, FTag) != nullptr;
         case R::qaBCS1:
         case R::qaLwt1: {
-            TMob* mob = mobOf(plan, FTag);
-            return mob && opensInTheRun(plan, *mob);
+            TMob* mob = qaMobOf(plan, FTag);
+            return mob && qaOpensInTheRun(plan, *mob);
         }
         default:
             break;
     }
-    if (isBreedRow(FRowType)) {
-        TMob* mob = mobOf(plan, FTag);
+    if (qaIsBreedRow(FRowType)) {
+        TMob* mob = qaMobOf(plan, FTag);
         return mob && mob->OpenState() != TOpenState::osAged;
     }
-    // As specified, the unbuilt deer and wool rows answer true; their edits change nothing.
+    // The deer and wool rows, never built, answer true; their edits change nothing.
     return (FRowType >= R::qaVSpiker && FRowType <= R::qaVelveting) ||
            (FRowType >= R::qaWool1 && FRowType <= R::qaShear3);
 }
 
 void TQARow::FillList(TPlan& plan, std::vector<std::string>& list) const {
     list.clear();
-    TFarm* farm = farmOf(plan);
-    if (isBreedRow(FRowType)) {
-        BreedList().FillList(breedSpecies(FRowType), false, list, TBreedType{});
+    TFarm* farm = qaFarmOf(plan);
+    if (qaIsBreedRow(FRowType)) {
+        BreedList().FillList(qaBreedSpecies(FRowType), false, list, TBreedType{});
         return;
     }
     if (!farm) return;
     switch (FRowType) {
         case R::qaSchedule:
-            addNamesOf(farm->Schedules(), list);
+            qaAddNamesOf(farm->Schedules(), list);
             break;
         case R::qaExpenses:
-            addNamesOf(farm->ExpensePlans(), list);
+            qaAddNamesOf(farm->ExpensePlans(), list);
             break;
         case R::qaMilkContract:
-            addNamesOf(farm->MilkContracts(), list);
+            qaAddNamesOf(farm->MilkContracts(), list);
             break;
         case R::qaPastType:
-            addNamesOf(farm->PastureTypes(), list);
+            qaAddNamesOf(farm->PastureTypes(), list);
             break;
         case R::qaPastUtil:
-            addNamesOf(farm->Utilisations(), list);
+            qaAddNamesOf(farm->Utilisations(), list);
             break;
         default:
             break;
@@ -408,9 +408,9 @@ bool TQARow::Identical(TFarmData& root) const {
 
 void TQARow::SetValue(TPlan& plan, std::string_view text) const {
     // Parsed before anything is logged: a text that is no number changes nothing.
-    const float number = takesNumber(FRowType) ? parsedNumber(text) : 0.0f;
+    const float number = qaTakesNumber(FRowType) ? qaParsedNumber(text) : 0.0f;
     UndoLog().Add("", UndoString(), "");
-    TFarm* farm = farmOf(plan);
+    TFarm* farm = qaFarmOf(plan);
     if (farm) farm->SaveSnapshot();
     const std::string name(text);
 
@@ -425,7 +425,7 @@ void TQARow::SetValue(TPlan& plan, std::string_view text) const {
         case R::qaNCost:
         case R::qaRegrassCost:
         case R::qaInterest: {
-            TExpenseYear* year = expenseYearOf(plan);
+            TExpenseYear* year = qaExpenseYearOf(plan);
             if (!year) return;
             TExpenseModel& model = year->Model();
             if (FRowType == R::qaNCost)
@@ -443,7 +443,7 @@ void TQARow::SetValue(TPlan& plan, std::string_view text) const {
             return;
         }
         case R::qaMilkContract: {
-            TEnterprise* enterprise = enterpriseOf(plan, FTag);
+            TEnterprise* enterprise = qaEnterpriseOf(plan, FTag);
             auto* contract = farm ? dynamic_cast<TMilkContract*>(farm->MilkContracts().FindByName(name))
                                   : nullptr;
             if (enterprise && contract) enterprise->SetMilkContract(contract);
@@ -452,7 +452,7 @@ void TQARow::SetValue(TPlan& plan, std::string_view text) const {
         case R::qaArea:
         case R::qaPastType:
         case R::qaPastUtil: {
-            TPastoralBlock* block = blockOf(plan, FTag);
+            TPastoralBlock* block = qaBlockOf(plan, FTag);
             if (!block) return;
             if (FRowType == R::qaArea) {
                 block->SetArea(number);
@@ -469,7 +469,7 @@ void TQARow::SetValue(TPlan& plan, std::string_view text) const {
         case R::qaBuy:
         case R::qaCostHa:
         case R::qaCostWt: {
-            TFeed* feed = feedOf(plan, FTag);
+            TFeed* feed = qaFeedOf(plan, FTag);
             if (!feed) return;
             if (FRowType == R::qaME)
                 feed->ME2().SetMean(number);
@@ -486,11 +486,11 @@ void TQARow::SetValue(TPlan& plan, std::string_view text) const {
         default:
             break;
     }
-    if (!isMobRow(FRowType)) return;
-    TMob* mob = mobOf(plan, FTag);
+    if (!qaIsMobRow(FRowType)) return;
+    TMob* mob = qaMobOf(plan, FTag);
     if (!mob) return;
-    if (isBreedRow(FRowType)) {
-        const TBreedObject* breed = BreedList().FindByName(name, breedSpecies(FRowType));
+    if (qaIsBreedRow(FRowType)) {
+        const TBreedObject* breed = BreedList().FindByName(name, qaBreedSpecies(FRowType));
         if (!breed) return;
         TMobClass& mobClass = mob->MobClass();
         const bool sire = FRowType == R::qaSSireBreed || FRowType == R::qaBSireBreed ||
@@ -572,19 +572,19 @@ void TQASummary::BuildPriceRows(TQAGroup& group, const TFarmContext& context) {
     std::vector<std::string> milkContracts;
     std::vector<std::string> enterprises;
     for (TPlan* plan : m_plans) {
-        if (TFarm* farm = farmOf(*plan)) {
+        if (TFarm* farm = qaFarmOf(*plan)) {
             TContractLists& lists = farm->Contracts();
             for (TContractList* list : {&lists.ByAge(), &lists.ByDMAge(), &lists.ByWeightGain(),
                                         &lists.ByDMMonth(), &lists.ByMonth()}) {
                 for (int i = 0; i < list->Count(); ++i) {
                     TContract* contract = list->GetContract(i);
-                    if (contract && contract->IsInUse()) addOnce(contracts, contract->Name());
+                    if (contract && contract->IsInUse()) qaAddOnce(contracts, contract->Name());
                 }
             }
             TMilkContractList& milk = farm->MilkContracts();
             for (int i = 0; i < milk.Count(); ++i) {
                 TMilkContract* contract = milk.GetContract(i);
-                if (contract && contract->IsInUse()) addOnce(milkContracts, contract->Name());
+                if (contract && contract->IsInUse()) qaAddOnce(milkContracts, contract->Name());
             }
         }
         TEnterpriseList& list = plan->Enterprises();
@@ -612,7 +612,7 @@ void TQASummary::BuildFeedRows(TQAGroup& group, const TFarmContext& context) {
     const std::string sign = context.DollarSign();
     std::vector<std::pair<std::string, std::string>> feeds;  // caption, unit
     for (TPlan* plan : m_plans) {
-        TFarm* farm = farmOf(*plan);
+        TFarm* farm = qaFarmOf(*plan);
         if (!farm) continue;
         TFeedList& list = farm->Feeds();
         for (int i = 0; i < list.Count(); ++i) {
@@ -638,7 +638,7 @@ void TQASummary::BuildLandRows(TQAGroup& group) {
     std::vector<std::string> blocks;
     for (TPlan* plan : m_plans) {
         TPastoralBlockList& list = plan->Blocks().PastoralList();
-        for (int i = 0; i < list.Count(); ++i) addOnce(blocks, list.GetBlock(i)->Name());
+        for (int i = 0; i < list.Count(); ++i) qaAddOnce(blocks, list.GetBlock(i)->Name());
     }
     group.AddRow(R::qaHeader, "Cover");
     group.AddRow(R::qaCover1, "Start (kg DM/ha)");
@@ -656,7 +656,7 @@ void TQASummary::BuildLandRows(TQAGroup& group) {
             if (!block) continue;
             TCropList& crops = block->Crops();
             for (int i = 0; i < crops.Count(); ++i)
-                if (TFeed* feed = crops.GetCrop(i)->Feed()) addOnce(cropFeeds, feed->Caption());
+                if (TFeed* feed = crops.GetCrop(i)->Feed()) qaAddOnce(cropFeeds, feed->Caption());
         }
         for (const std::string& feed : cropFeeds) group.AddRow(R::qaCrop, feed + " (ha)", name);
         group.AddRow(R::qaNitr, "Nitrogen (kg N/ha)", name);

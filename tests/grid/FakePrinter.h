@@ -25,7 +25,7 @@ public:
         failAt("PageHeight");
         return height;
     }
-    int PixelsPerInchX() const override { return 72; }
+    int PixelsPerInchX() const override { return resolution; }
     void SetTitle(const std::string& ATitle) override { log.push_back("title " + ATitle); }
     void BeginDoc() override {
         failAt("BeginDoc");
@@ -41,6 +41,7 @@ public:
 
     int width;
     int height;
+    int resolution = 72;
     RecordingCanvas page;
     RecordingCanvas measuring;
     std::vector<std::string> log;

@@ -178,6 +178,23 @@ TEST(GridCommaText, EveryRowIsWrittenAndCoveredCellsAreLeftOut) {
     EXPECT_EQ(lines[1], "1000,3");
 }
 
+TEST(GridCommaText, AfterPaintingASpannedCellIsOneFieldAndAZeroWeightColumnNone) {
+    GridScreen s;
+    GridScreen::shape(s.data(), 2, 4, 14, [](TReportCell& cell) {
+        cell.SetText(std::string(1, static_cast<char>('a' + cell.Col)) + std::to_string(cell.Row));
+        if (cell.Col == 0 && cell.Row == 0) cell.ColSpan = 2;
+        if (cell.Col == 3) cell.ColWidth = 0;
+    });
+    std::vector<std::string> lines;
+    s.grid.GetCSV1(lines);
+    // Before the grid is laid out every column weighs 1 and no position is covered yet.
+    EXPECT_EQ(lines, (std::vector<std::string>{"a0,b0,c0,d0", "a1,b1,c1,d1"}));
+    s.paint(400, 200);
+    lines.clear();
+    s.grid.GetCSV1(lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a0,c0", "a1,b1,c1"}));
+}
+
 TEST(GridCommaText, TheHeaderBandsArePresetShaded) {
     ExportScreen s;
     s.band(0, TBandType::btColHeader, 1, {{"A"}});

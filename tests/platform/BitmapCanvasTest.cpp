@@ -12,7 +12,7 @@ using namespace verdane;
 namespace {
 
 // One character a pixel: '.' white, '#' black, 'r' red, 'g' gray, '?' anything else.
-std::vector<std::string> Picture(const Bitmap& bitmap) {
+std::vector<std::string> PixelRows(const Bitmap& bitmap) {
     std::vector<std::string> rows;
     for (int y = 0; y < bitmap.Height(); ++y) {
         std::string row;
@@ -45,7 +45,7 @@ TEST(BitmapCanvas, LinesLeaveOutTheirEndPoint) {
     w.canvas.lineTo(4, 3);  // starts on the point the first line left out
     w.canvas.moveTo(0, 1);
     w.canvas.lineTo(3, 3);
-    EXPECT_EQ(Picture(w.bitmap), (std::vector<std::string>{"#####", "#...#", ".##.#", "....."}));
+    EXPECT_EQ(PixelRows(w.bitmap), (std::vector<std::string>{"#####", "#...#", ".##.#", "....."}));
     EXPECT_EQ(w.canvas.penPos(), (TPoint{3, 3}));
 }
 
@@ -53,20 +53,20 @@ TEST(BitmapCanvas, RectanglesLeaveOutTheirRightAndBottomEdges) {
     WhiteBitmap w(5, 5);
     w.canvas.brush().Color = RGB(255, 0, 0);
     w.canvas.rectangle({0, 0, 4, 4});
-    EXPECT_EQ(Picture(w.bitmap),
+    EXPECT_EQ(PixelRows(w.bitmap),
               (std::vector<std::string>{"####.", "#rr#.", "#rr#.", "####.", "....."}));
 
     WhiteBitmap frame(4, 4);
     frame.canvas.brush().Color = RGB(255, 0, 0);
     frame.canvas.frameRect({1, 1, 4, 4});
-    EXPECT_EQ(Picture(frame.bitmap), (std::vector<std::string>{"....", ".rrr", ".r.r", ".rrr"}));
+    EXPECT_EQ(PixelRows(frame.bitmap), (std::vector<std::string>{"....", ".rrr", ".r.r", ".rrr"}));
 }
 
 TEST(BitmapCanvas, PolygonsFillByPixelCentresThenOutline) {
     WhiteBitmap w(5, 5);
     w.canvas.brush().Color = RGB(255, 0, 0);
     w.canvas.polygon({{0, 0}, {4, 0}, {4, 4}, {0, 4}});
-    EXPECT_EQ(Picture(w.bitmap),
+    EXPECT_EQ(PixelRows(w.bitmap),
               (std::vector<std::string>{"#####", "#rrr#", "#rrr#", "#rrr#", "#####"}));
 }
 
@@ -76,7 +76,7 @@ TEST(BitmapCanvas, BorderFloodFillStopsAtTheBorderColour) {
     w.canvas.lineTo(3, 4);
     w.canvas.brush().Color = RGB(255, 0, 0);
     w.canvas.floodFill(1, 1, clBlack, FloodFillStyle::Border);
-    EXPECT_EQ(Picture(w.bitmap), (std::vector<std::string>{"rrr#..", "rrr#..", "rrr#..",
+    EXPECT_EQ(PixelRows(w.bitmap), (std::vector<std::string>{"rrr#..", "rrr#..", "rrr#..",
                                                            "rrr#.."}));
     // A seed on the border, or outside, paints nothing.
     const Bitmap before = w.bitmap;
@@ -93,7 +93,7 @@ TEST(BitmapCanvas, FillsThatKeepTheAreaColourStillEnd) {
     w.canvas.rectangle({0, 0, 4, 4});
     w.canvas.brush().Color = clGray;
     w.canvas.floodFill(4, 4, clGray, FloodFillStyle::Border);
-    EXPECT_EQ(Picture(w.bitmap),
+    EXPECT_EQ(PixelRows(w.bitmap),
               (std::vector<std::string>{"ggggg", "ggggg", "ggggg", "ggggg", "ggggg"}));
     w.canvas.floodFill(0, 0, clGray, FloodFillStyle::Surface);
     EXPECT_EQ(w.bitmap.Pixel(2, 2), clGray);
@@ -108,7 +108,7 @@ TEST(BitmapCanvas, SurfaceFloodFillPaintsOnlyTheConnectedColour) {
     w.canvas.lineTo(2, 2);
     w.canvas.brush().Color = RGB(255, 0, 0);
     w.canvas.floodFill(0, 0, clWhite, FloodFillStyle::Surface);
-    EXPECT_EQ(Picture(w.bitmap), (std::vector<std::string>{"rr#..", "rr#..", "gg#.."}));
+    EXPECT_EQ(PixelRows(w.bitmap), (std::vector<std::string>{"rr#..", "rr#..", "gg#.."}));
     // A seed that has another colour paints nothing.
     w.canvas.floodFill(2, 1, clWhite, FloodFillStyle::Surface);
     EXPECT_EQ(w.bitmap.Pixel(2, 1), clBlack);
@@ -129,7 +129,7 @@ TEST(BitmapCanvas, WithoutAnOutlineARectangleIsFilledOnePixelSmaller) {
     w.canvas.brush().Color = RGB(255, 0, 0);
     w.canvas.pen().Style = PenStyle::Clear;
     w.canvas.rectangle({0, 1, 4, 5});
-    EXPECT_EQ(Picture(w.bitmap),
+    EXPECT_EQ(PixelRows(w.bitmap),
               (std::vector<std::string>{".....", "rrr..", "rrr..", "rrr..", "....."}));
 }
 
@@ -141,12 +141,12 @@ TEST(BitmapCanvas, DrawingStaysInsideTheClip) {
     w.canvas.moveTo(0, 3);
     w.canvas.lineTo(6, 0);
     w.canvas.polygon({{0, 4}, {6, 4}, {6, 5}, {0, 5}});
-    EXPECT_EQ(Picture(w.bitmap),
+    EXPECT_EQ(PixelRows(w.bitmap),
               (std::vector<std::string>{"......", ".rr#..", ".##r..", "......", "......"}));
 
     w.canvas.clearClip();
     w.canvas.fillRect({0, 4, 6, 5});
-    EXPECT_EQ(Picture(w.bitmap)[4], "rrrrrr");
+    EXPECT_EQ(PixelRows(w.bitmap)[4], "rrrrrr");
 }
 
 TEST(BitmapCanvas, HatchesFillTheirGapsOnlyOverAnOpaqueBackground) {
@@ -158,7 +158,7 @@ TEST(BitmapCanvas, HatchesFillTheirGapsOnlyOverAnOpaqueBackground) {
     w.canvas.fillRect({0, 0, 8, 4});
     w.canvas.setBackgroundMode(BackgroundMode::Transparent);
     w.canvas.fillRect({0, 4, 8, 8});
-    EXPECT_EQ(Picture(w.bitmap),
+    EXPECT_EQ(PixelRows(w.bitmap),
               (std::vector<std::string>{"rrrrrrr#", "rrrrrr#r", "rrrrr#rr", "rrrr#rrr", "...#....",
                                         "..#.....", ".#......", "#......."}));
 }
@@ -179,7 +179,7 @@ TEST(BitmapCanvas, DashedLinesFillTheirGapsOnlyOverAnOpaqueBackground) {
     w.canvas.pen().Width = 3;
     w.canvas.moveTo(0, 3);
     w.canvas.lineTo(10, 3);
-    EXPECT_EQ(Picture(w.bitmap), (std::vector<std::string>{"###rrr###rr#", "###...###..#",
+    EXPECT_EQ(PixelRows(w.bitmap), (std::vector<std::string>{"###rrr###rr#", "###...###..#",
                                                            "...........#", "##########.."}));
 }
 
@@ -211,7 +211,7 @@ TEST(BitmapCanvas, DrawTransparentLeavesOutTheColourOfTheBottomLeftPixel) {
     {
         WhiteBitmap white(6, 4);
         white.canvas.drawTransparent(1, 1, RedGroundPicture());
-        EXPECT_EQ(Picture(white.bitmap), expected);
+        EXPECT_EQ(PixelRows(white.bitmap), expected);
     }
     {
         // The canvas's own default gives the same pixels and keeps the brush.
@@ -221,7 +221,7 @@ TEST(BitmapCanvas, DrawTransparentLeavesOutTheColourOfTheBottomLeftPixel) {
         canvas.fillRect({0, 0, 6, 4});
         canvas.brush() = {clBlack, BrushStyle::Clear};
         canvas.drawTransparent(1, 1, RedGroundPicture());
-        EXPECT_EQ(Picture(bitmap), expected);
+        EXPECT_EQ(PixelRows(bitmap), expected);
         EXPECT_EQ(canvas.brush(), (Brush{clBlack, BrushStyle::Clear}));
     }
     {
@@ -230,7 +230,7 @@ TEST(BitmapCanvas, DrawTransparentLeavesOutTheColourOfTheBottomLeftPixel) {
         white.canvas.setClipRect({0, 0, 3, 4});
         white.canvas.drawTransparent(1, 1, RedGroundPicture());
         white.canvas.drawTransparent(0, 0, Bitmap());
-        EXPECT_EQ(Picture(white.bitmap),
+        EXPECT_EQ(PixelRows(white.bitmap),
                   (std::vector<std::string>{"......", "..#...", "......", "......"}));
     }
 }

@@ -2,9 +2,16 @@
 
 #include "platform/canvas/Bitmap.h"
 
+#include "platform/rtl/Error.h"
 #include "platform/rtl/Rounding.h"
 
 namespace verdane {
+
+void Canvas::drawPicture(const TRect& rect, const Picture& picture) {
+    (void)rect;
+    (void)picture;
+    throw Error("This canvas cannot draw pictures.");
+}
 
 void Canvas::lineTo(int x, int y) {
     drawLine(m_penPos, {x, y});

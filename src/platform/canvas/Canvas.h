@@ -11,6 +11,7 @@
 namespace verdane {
 
 class Bitmap;
+class Picture;
 
 struct TPoint {
     int X = 0;
@@ -143,6 +144,9 @@ public:
     virtual void drawFocusRect(const TRect& rect) = 0;
     // The platform's check-box glyph filling rect; greyed when not enabled.
     virtual void drawCheckBox(const TRect& rect, bool checked, bool enabled) = 0;
+    // The recorded picture stretched into rect, under the canvas's clip. This default raises
+    // Error: only canvases over the window layer replay pictures.
+    virtual void drawPicture(const TRect& rect, const Picture& picture);
 
 protected:
     virtual void drawLine(TPoint from, TPoint to) = 0;

@@ -102,6 +102,14 @@ void RecordingCanvas::drawCheckBox(const TRect& rect, bool checked, bool enabled
     m_calls.push_back(std::move(box));
 }
 
+void RecordingCanvas::drawPicture(const TRect& rect, const verdane::Picture& picture) {
+    Call drawn = call(Kind::Picture);
+    drawn.rect = rect;
+    drawn.points = {TPoint{picture.Width(), picture.Height()}};
+    drawn.drawnPicture = &picture;
+    m_calls.push_back(std::move(drawn));
+}
+
 void RecordingCanvas::clipChanged() {
     Call clip = call(clipRect() ? Kind::Clip : Kind::ClearClip);
     if (clipRect()) clip.rect = *clipRect();

@@ -26,7 +26,8 @@ public:
         CheckBox,
         Clip,
         ClearClip,
-        DrawTransparent
+        DrawTransparent,
+        Picture
     };
 
     struct Call {
@@ -44,6 +45,8 @@ public:
         int pixelsPerInch;
         bool isChecked = false;  // CheckBox
         bool isEnabled = false;  // CheckBox
+        // Picture, drawn into rect; not owned, and may be gone after the drawing.
+        const verdane::Picture* drawnPicture = nullptr;
     };
 
     const std::vector<Call>& calls() const { return m_calls; }
@@ -60,6 +63,7 @@ public:
     void textRect(const TRect& rect, int x, int y, std::string_view text) override;
     void drawFocusRect(const TRect& rect) override;
     void drawCheckBox(const TRect& rect, bool checked, bool enabled) override;
+    void drawPicture(const TRect& rect, const verdane::Picture& picture) override;
 
 protected:
     void drawLine(TPoint from, TPoint to) override;

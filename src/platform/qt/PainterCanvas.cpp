@@ -2,11 +2,14 @@
 
 #include "platform/canvas/Bitmap.h"
 #include "platform/canvas/RasterRules.h"
+#include "platform/qt/QtPicture.h"
+#include "platform/rtl/Error.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
@@ -56,9 +59,16 @@ PainterCanvas::PainterCanvas(QPainter& painter) : m_painter(painter) {
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     m_painter.setBrushOrigin(0, 0);
+    const QPaintDevice* device = m_painter.device();
+    m_isRecording = device != nullptr && device->devType() == QInternal::Picture;
+    // Clipping on with no clip of its own: the picture's clips then intersect on replay rather
+    // than replace.
+    if (m_isRecording) m_painter.setClipping(true);
 }
 
-PainterCanvas::~PainterCanvas() = default;
+PainterCanvas::~PainterCanvas() {
+    if (m_isClipSaved) m_painter.restore();
+}
 
 const PainterCanvas::FontCache& PainterCanvas::fonts() const {
     const Font& wanted = font();
@@ -289,6 +299,29 @@ void PainterCanvas::drawTransparent(int x, int y, const Bitmap& picture) {
     m_painter.drawImage(QPoint(x, y), image);
 }
 
+void PainterCanvas::drawPicture(const TRect& rect, const Picture& picture) {
+    const auto* recorded = dynamic_cast<const QtPicture*>(&picture);
+    if (recorded == nullptr) throw Error("This picture cannot be drawn here.");
+    if (picture.Width() <= 0 || picture.Height() <= 0 || rect.Width() == 0 ||
+        rect.Height() == 0)
+        return;
+    // A QPicture replays scaled by the device's resolution over its own; the stretch alone
+    // should count.
+    const QPicture& source = recorded->Recorded();
+    const QPaintDevice* device = m_painter.device();
+    const double dpiX = device != nullptr && device->logicalDpiX() > 0
+                            ? static_cast<double>(source.logicalDpiX()) / device->logicalDpiX()
+                            : 1.0;
+    const double dpiY = device != nullptr && device->logicalDpiY() > 0
+                            ? static_cast<double>(source.logicalDpiY()) / device->logicalDpiY()
+                            : 1.0;
+    m_painter.save();
+    m_painter.translate(rect.Left, rect.Top);
+    m_painter.scale(dpiX * rect.Width() / picture.Width(), dpiY * rect.Height() / picture.Height());
+    m_painter.drawPicture(0, 0, source);
+    m_painter.restore();
+}
+
 void PainterCanvas::drawFocusRect(const TRect& rect) {
     const QPaintEngine* engine = m_painter.paintEngine();
     if (engine == nullptr || !engine->hasFeature(QPaintEngine::RasterOpModes)) return;
@@ -313,6 +346,15 @@ void PainterCanvas::drawCheckBox(const TRect& rect, bool checked, bool enabled) 
 }
 
 void PainterCanvas::clipChanged() {
+    if (m_isRecording) {
+        if (m_isClipSaved) m_painter.restore();
+        m_isClipSaved = false;
+        if (!clipRect()) return;
+        m_painter.save();
+        m_isClipSaved = true;
+        m_painter.setClipRect(toQRect(*clipRect()), Qt::IntersectClip);
+        return;
+    }
     if (clipRect())
         m_painter.setClipRect(toQRect(*clipRect()));
     else

@@ -16,7 +16,8 @@ struct PixelSpan;
 // top-left corner. Nothing but text is antialiased. Fonts are set in pixels (Height) with kerning
 // off; textWidth is the advance, textHeight ascent plus descent. Colours are resolved through
 // ColorToRGB at every call. The painter is not owned and must outlive the canvas; the canvas
-// changes the painter's pen, brush, font and clip as it draws.
+// changes the painter's pen, brush, font and clip as it draws. On a picture the clip only ever
+// narrows the clip in force where the picture is replayed.
 class PainterCanvas : public Canvas {
 public:
     explicit PainterCanvas(QPainter& painter);
@@ -37,6 +38,8 @@ public:
     void drawFocusRect(const TRect& rect) override;
     // The style's check-box indicator.
     void drawCheckBox(const TRect& rect, bool checked, bool enabled) override;
+    // A QtPicture (Error for any other), its recorded size stretched into rect.
+    void drawPicture(const TRect& rect, const Picture& picture) override;
 
 protected:
     void drawLine(TPoint from, TPoint to) override;
@@ -55,6 +58,10 @@ private:
 
     QPainter& m_painter;
     mutable std::unique_ptr<FontCache> m_fonts;
+    // Recording into a picture: the canvas's clip is kept in a saved painter state and
+    // intersected, so that a replay stays inside the clip of the canvas it is drawn on.
+    bool m_isRecording = false;
+    bool m_isClipSaved = false;
 };
 
 }  // namespace verdane
