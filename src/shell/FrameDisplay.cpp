@@ -12,6 +12,7 @@
 #include "farm/FarmletData.h"
 #include "farm/OpenFarms.h"
 #include "farm/Plan.h"
+#include "grid/PrintQueue.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
@@ -97,7 +98,9 @@ void TFrameDisplay::enableCommand(const std::string& caption, bool enabled) {
         if (FPrintMenu.Item(i).Caption == caption) FPrintMenu.Item(i).Enabled = enabled;
 }
 
-TFrameDisplay::~TFrameDisplay() = default;
+TFrameDisplay::~TFrameDisplay() {
+    printing::PrintQueue().Ready = true;
+}
 
 const TFrameDisplayClass& TFrameDisplay::Class() {
     static const TFrameDisplayClass displayClass{
@@ -182,6 +185,8 @@ void TFrameDisplay::Refresh() {
             FTitle->SetObjectPath(named->Ancestry());
         }
     }
+
+    printing::PrintQueue().Ready = true;
 
     if (named) {
         if (named->Code() == 'A') {

@@ -12,6 +12,7 @@
 #include "farm/FarmletData.h"
 #include "farm/OpenFarms.h"
 #include "farm/Plan.h"
+#include "grid/PrintQueue.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "land/HelpModuleFolder.h"
@@ -124,6 +125,16 @@ TEST_F(FrameDisplayTest, RefreshPutsTheObjectAndItsFarmsDisplayRangeIntoTheTitle
     EXPECT_EQ(view.Title().ObjectName(), "Home Farm");
     EXPECT_EQ(view.Title().ObjectPath(), "");
     EXPECT_EQ(view.HeaderCaption(), "Mob Numbers for Home Farm");
+}
+
+TEST_F(FrameDisplayTest, RefreshAndDestructionMakeThePrintQueueReady) {
+    printing::PrintQueue().Ready = false;
+    view.Refresh();
+    EXPECT_TRUE(printing::PrintQueue().Ready);
+    printing::PrintQueue().Ready = false;
+    { TFrameDisplay gone; }
+    EXPECT_TRUE(printing::PrintQueue().Ready);
+    printing::ResetPrintQueue();
 }
 
 TEST_F(FrameDisplayTest, AllFarmsTakeTheRootCalendarsDisplayRange) {

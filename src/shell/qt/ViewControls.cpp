@@ -4,6 +4,7 @@
 #include "controls/ButtonBarWidget.h"
 #include "controls/ControlWidget.h"
 #include "controls/EditPanel.h"
+#include "controls/HistPanel.h"
 #include "controls/PanelButtonWidget.h"
 #include "controls/PlotPanel.h"
 #include "controls/SmallPanelWidgets.h"
@@ -11,6 +12,7 @@
 #include "controls/model/CustomPanel.h"
 #include "controls/model/PanelButton.h"
 #include "platform/rtl/Rounding.h"
+#include "plot/HistPlot.h"
 #include "plot/PlotFrame.h"
 #include "shell/FrameDisplay.h"
 #include "shell/qt/FrameDisplayWidget.h"
@@ -89,6 +91,10 @@ void rescaleFonts(QWidget& widget, int delta) {
     }
     if (auto* plot = dynamic_cast<TPlotPanel*>(&widget)) {
         scaleAxisFonts(plot->Plot(), delta);
+        return;
+    }
+    if (auto* hist = dynamic_cast<THistPanel*>(&widget)) {
+        scaleAxisFonts(hist->Plot(), delta);
         return;
     }
     if (dynamic_cast<QLabel*>(&widget) != nullptr || dynamic_cast<QCheckBox*>(&widget) != nullptr)

@@ -12,8 +12,8 @@ class TVerdanePalette;
 // Lays the controls out again for text size newSize, from oldSize, starting with `view` itself:
 // every widget's geometry times new/old, rounded; the fonts of panel buttons, panels (the view's
 // header among them), labels and check boxes, and of fields (caption, field and read-only fonts,
-// with the field width times new/old) grow by new - old points; the axis fonts of plot panels
-// too. A nested view is left to rescale from its own last size.
+// with the field width times new/old) grow by new - old points; the axis fonts of plot and
+// histogram panels too. A nested view is left to rescale from its own last size.
 void RescaleViewControls(QWidget& view, int oldSize, int newSize);
 
 // Colours every control inside the view: panel buttons the button face, panels directly inside a

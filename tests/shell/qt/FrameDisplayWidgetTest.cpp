@@ -6,6 +6,7 @@
 #include "controls/ButtonBarWidget.h"
 #include "controls/ControlAlignLayout.h"
 #include "controls/EditPanel.h"
+#include "controls/HistPanel.h"
 #include "controls/PanelButtonWidget.h"
 #include "controls/PanelWidget.h"
 #include "controls/PlotPanel.h"
@@ -14,6 +15,7 @@
 #include "controls/model/CustomPanel.h"
 #include "controls/model/PanelButton.h"
 #include "platform/qt/Fonts.h"
+#include "plot/HistPlot.h"
 #include "plot/PlotFrame.h"
 #include "shell/FrameDisplay.h"
 #include "platform/rtl/Rounding.h"
@@ -167,6 +169,9 @@ TEST_F(FrameDisplayWidgetTest, ANewTextSizeScalesGeometryAndFontsOnceEach) {
     auto* plot = new TPlotPanel(&back);
     plot->setGeometry(10, 130, 200, 100);
     const int labelPoints = plot->Plot().AxisLeft().LabelFont().Size;
+    auto* hist = new THistPanel(&back);
+    hist->setGeometry(10, 240, 200, 40);
+    const int histCaptionPoints = hist->Plot().AxisTop().Caption1Font().Size;
 
     // A view nested in this one already laid out for size 10 is not scaled again.
     auto nestedView = std::make_unique<CountingView>();
@@ -187,6 +192,8 @@ TEST_F(FrameDisplayWidgetTest, ANewTextSizeScalesGeometryAndFontsOnceEach) {
     EXPECT_EQ(field->Font().Height, MulDiv(10, 96, 72));
     EXPECT_EQ(plot->Plot().AxisLeft().LabelFont().Size, labelPoints + 2);
     EXPECT_EQ(plot->Plot().AxisBottom().LabelFont().Size, labelPoints + 2);
+    EXPECT_EQ(hist->Plot().AxisTop().Caption1Font().Size, histCaptionPoints + 2);
+    EXPECT_EQ(hist->geometry(), QRect(12, 300, 250, 50));
     EXPECT_EQ(nested->geometry(), nestedBefore);
     EXPECT_EQ(widget->HeaderPanel().Font().Height, MulDiv(12, 96, 72));
 }
