@@ -42,6 +42,13 @@ void THerdMatingMethods::AssignFrom(const TMatingMethods4& x) {
     }
 }
 
+void THerdMatingMethods::AssignFrom(const TMatingRecord& record) {
+    for (int i = 0; i < 4; ++i) {
+        GetByIndex(i).SetPct(record.MethodPct(i));
+        GetByIndex(i).SetConcPct(record.MethodConcPct(i));
+    }
+}
+
 std::int32_t THerdCalving::herdDay() const {
     return FHerd->Day();
 }

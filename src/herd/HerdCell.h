@@ -13,6 +13,7 @@ class TCalvingList;
 class THerd;
 class THerdCell;
 class TMatingMethods4;
+class TMatingRecord;
 
 enum class THerdField : std::uint8_t { hfLwt, hfBCS };
 
@@ -47,6 +48,8 @@ public:
     void Assign(const THerdMatingMethods& x) { *this = x; }
     // Pct and ConcPct of the record's four methods, in the same order.
     void AssignFrom(const TMatingMethods4& x);
+    // The record's methods, without making its method objects.
+    void AssignFrom(const TMatingRecord& record);
 
 private:
     THerdMatingMethod FAI;

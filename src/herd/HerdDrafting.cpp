@@ -392,7 +392,7 @@ void THerd::ApplyMating(std::int32_t d, TDairyMating& AMating, std::int32_t ADry
             THerdCalving* calving = cell->AddCalving();
             calving->SetMatingDay(calvingDay - 279);
             calving->SetPctFemale(record.FemalePct());
-            calving->Methods().AssignFrom(record.Methods());
+            calving->Methods().AssignFrom(record);
             n -= cell->Number();
             ++cursor;
         }
@@ -469,11 +469,9 @@ void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) 
                 recordsOf(mating.Spread().Records()).findOrCreate(calving->MatingDay() - made.day);
             const auto n = static_cast<float>(number);
             record.Total += n;
-            for (int m = 0; m < 4; ++m) {
-                TMatingMethod& method = *record.Methods().GetByIndex(m);
-                method.FTot += n * calving->Methods().GetByIndex(m).Pct();
-                method.FConcTot += n * calving->Methods().GetByIndex(m).ConcPct();
-            }
+            for (int m = 0; m < 4; ++m)
+                record.AddMethodSums(m, n * calving->Methods().GetByIndex(m).Pct(),
+                                     n * calving->Methods().GetByIndex(m).ConcPct());
         }
     } catch (...) {
         finish();

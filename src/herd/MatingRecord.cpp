@@ -145,6 +145,13 @@ TMatingMethods4::TMatingMethods4(TUndoObject* parent)
     FNM.SetPct(100);
 }
 
+TMatingMethods4::TMatingMethods4(TUndoObject* parent, Blank)
+    : TUndoObject(parent),
+      FAI(this, TBreedingType::btAI),
+      FSS(this, TBreedingType::btSS),
+      FET(this, TBreedingType::btET),
+      FNM(this, TBreedingType::btNM) {}
+
 const ChildTable& TMatingMethods4::Children() {
     static const ChildTable table(TUndoObject::Children(),
                                   {{"AI", 0, &ChildOf<&TMatingMethods4::FAI>},
@@ -222,11 +229,171 @@ void TMatingRecord::operator delete(void* memory, std::size_t size) noexcept {
 const ChildTable& TMatingRecord::Children() {
     static const ChildTable table(TUndoObject::Children(),
                                   {{"SubmPct", 0, &ChildOf<&TMatingRecord::FSubmPct>},
-                                   {"Methods", 1, &ChildOf<&TMatingRecord::FMethods>},
+                                   {"Methods", 1,
+                                    [](TUndoObject& owner) -> TUndoObject* {
+                                        return &static_cast<TMatingRecord&>(owner).methods();
+                                    }},
                                    {"SubmScaler", 2, &ChildOf<&TMatingRecord::FSubmScaler>},
                                    {"ConcScaler", 3, &ChildOf<&TMatingRecord::FConcScaler>},
                                    {"Day", 4, &ChildOf<&TMatingRecord::FDay>}});
     return table;
+}
+
+TMatingMethods4& TMatingRecord::methods() const {
+    if (FMethods) return *FMethods;
+    auto made = std::make_unique<TMatingMethods4>(const_cast<TMatingRecord*>(this),
+                                                  TMatingMethods4::Blank{});
+    {
+        // The values were the record's already: handing them over changes nothing.
+        const SuppressGuard quiet(*made);
+        for (int i = 0; i < 4; ++i) {
+            TMatingMethod& method = *made->GetByIndex(i);
+            const MethodValues& values = m_methodValues[static_cast<std::size_t>(i)];
+            method.FPct.SetValue(values.pct);
+            method.FConcPct.SetValue(values.concPct);
+            method.FConcPct.SetExists(values.concPctExists);
+            method.FTot = values.tot;
+            method.FConcTot = values.concTot;
+        }
+    }
+    FMethods = std::move(made);
+    return *FMethods;
+}
+
+template <class Visit>
+void TMatingRecord::eachMadeChild(Visit visit) {
+    for (const ChildRow& row : Children().Rows()) {
+        if (row.ID == 1 && !FMethods) continue;
+        if (row.Get)
+            if (TUndoObject* child = row.Get(*this)) visit(*child);
+    }
+}
+
+void TMatingRecord::Purge(double before) {
+    eachMadeChild([before](TUndoObject& child) { child.Purge(before); });
+}
+
+void TMatingRecord::Undo(double backTo) {
+    eachMadeChild([backTo](TUndoObject& child) { child.Undo(backTo); });
+}
+
+void TMatingRecord::RecoverMemory() {
+    eachMadeChild([](TUndoObject& child) { child.RecoverMemory(); });
+}
+
+int TMatingRecord::methodIndex(TBreedingType type) {
+    switch (type) {
+        case TBreedingType::btAI:
+            return 0;
+        case TBreedingType::btSS:
+            return 1;
+        case TBreedingType::btET:
+            return 2;
+        default:
+            return 3;
+    }
+}
+
+TBreedingType TMatingRecord::methodType(int i) {
+    static constexpr TBreedingType types[] = {TBreedingType::btAI, TBreedingType::btSS,
+                                              TBreedingType::btET, TBreedingType::btNM};
+    return types[i];
+}
+
+float TMatingRecord::MethodPct(int i) const {
+    if (FMethods) return FMethods->GetByIndex(i)->Pct();
+    return m_methodValues[static_cast<std::size_t>(i)].pct;
+}
+
+void TMatingRecord::SetMethodPct(int i, float x) {
+    if (FMethods) return FMethods->GetByIndex(i)->SetPct(x);
+    // As the method's stored value: a change is passed on, an equal value is not.
+    float& pct = m_methodValues[static_cast<std::size_t>(i)].pct;
+    const float clamped = clampPct(x);
+    if (pct == clamped) return;
+    pct = clamped;
+    Change();
+}
+
+bool TMatingRecord::methodConcPctExists(int i) const {
+    if (FMethods) return FMethods->GetByIndex(i)->ConcPctExists();
+    return m_methodValues[static_cast<std::size_t>(i)].concPctExists;
+}
+
+float TMatingRecord::methodConcPctValue(int i) const {
+    if (FMethods) return FMethods->GetByIndex(i)->FConcPct.Value();
+    return m_methodValues[static_cast<std::size_t>(i)].concPct;
+}
+
+float TMatingRecord::methodConcPctFrom(int i, const TDairyBreeding* breeding) const {
+    if (FMethods) return FMethods->GetByIndex(i)->concPctFrom(breeding);
+    if (methodConcPctExists(i) || !breeding) return methodConcPctValue(i);
+    return breeding->GetByType(methodType(i)).ConceptionPct();
+}
+
+float TMatingRecord::MethodConcPct(int i) const {
+    if (FMethods) return FMethods->GetByIndex(i)->ConcPct();
+    if (methodConcPctExists(i)) return methodConcPctValue(i);
+    return methodConcPctFrom(i, breeding());
+}
+
+void TMatingRecord::setMethodConcPctValue(int i, float value) {
+    if (FMethods) return FMethods->GetByIndex(i)->FConcPct.SetValue(value);
+    MethodValues& values = m_methodValues[static_cast<std::size_t>(i)];
+    if (!(values.concPct == value)) {
+        values.concPct = value;
+        Change();
+    }
+    setMethodConcPctExists(i, true);
+}
+
+void TMatingRecord::setMethodConcPctExists(int i, bool exists) {
+    if (FMethods) return FMethods->GetByIndex(i)->FConcPct.SetExists(exists);
+    bool& held = m_methodValues[static_cast<std::size_t>(i)].concPctExists;
+    if (held == exists) return;
+    held = exists;
+    Change();
+}
+
+void TMatingRecord::SetMethodConcPct(int i, float x) {
+    setMethodConcPctValue(i, std::min(x, 100.0f));
+}
+
+void TMatingRecord::clearMethodConcPct(int i) {
+    setMethodConcPctExists(i, false);
+}
+
+float TMatingRecord::methodsTotalPct() const {
+    if (FMethods) return FMethods->TotalPct();
+    return MethodPct(0) + MethodPct(1) + MethodPct(2) + MethodPct(3);
+}
+
+void TMatingRecord::SetMethodsTo100Pct(TBreedingType type) {
+    if (FMethods) return FMethods->SetTo100Pct(type);
+    for (int i = 0; i < 4; ++i) SetMethodPct(i, 0);
+    SetMethodPct(methodIndex(type), 100);
+}
+
+void TMatingRecord::AddMethodSums(int i, float total, float concTotal) {
+    if (FMethods) {
+        TMatingMethod& method = *FMethods->GetByIndex(i);
+        method.FTot += total;
+        method.FConcTot += concTotal;
+        return;
+    }
+    MethodValues& values = m_methodValues[static_cast<std::size_t>(i)];
+    values.tot += total;
+    values.concTot += concTotal;
+}
+
+float TMatingRecord::methodTot(int i) const {
+    if (FMethods) return FMethods->GetByIndex(i)->FTot;
+    return m_methodValues[static_cast<std::size_t>(i)].tot;
+}
+
+float TMatingRecord::methodConcTot(int i) const {
+    if (FMethods) return FMethods->GetByIndex(i)->FConcTot;
+    return m_methodValues[static_cast<std::size_t>(i)].concTot;
 }
 
 TMatingRecordList* TMatingRecord::List() const {
@@ -251,10 +418,7 @@ float TMatingRecord::ConcPct() const {
     // Each method's default would find the record, its list and the farm's methods again.
     const TDairyBreeding* methods = breeding();
     float sum = 0;
-    for (int i = 0; i < 4; ++i) {
-        const TMatingMethod& method = *FMethods.GetByIndex(i);
-        sum += method.Pct() * method.concPctFrom(methods) / 100;
-    }
+    for (int i = 0; i < 4; ++i) sum += MethodPct(i) * methodConcPctFrom(i, methods) / 100;
     return sum;
 }
 
@@ -264,18 +428,15 @@ void TMatingRecord::SetConcPct(float x) {
 
 void TMatingRecord::setConcPct(float x, float old) {
     if (x == old) return;
-    for (int i = 0; i < 4; ++i) FMethods.GetByIndex(i)->ClearConcPct();
+    for (int i = 0; i < 4; ++i) clearMethodConcPct(i);
     const float factor = old == 0 ? 0 : x / old;
     for (int i = 0; i < 4; ++i) {
-        TMatingMethod& method = *FMethods.GetByIndex(i);
-        if (method.Pct() <= 0) continue;
-        method.SetConcPct(old == 0 ? x : method.ConcPct() * factor);
+        if (MethodPct(i) <= 0) continue;
+        SetMethodConcPct(i, old == 0 ? x : MethodConcPct(i) * factor);
     }
     for (int k = 0; k < 199 && x > ConcPct(); ++k)
-        for (int i = 0; i < 4; ++i) {
-            TMatingMethod& method = *FMethods.GetByIndex(i);
-            if (method.Pct() > 0) method.SetConcPct(method.ConcPct() + 0.1f);
-        }
+        for (int i = 0; i < 4; ++i)
+            if (MethodPct(i) > 0) SetMethodConcPct(i, MethodConcPct(i) + 0.1f);
 }
 
 void TMatingRecord::SetCalvingPct(float x) {
@@ -285,7 +446,7 @@ void TMatingRecord::SetCalvingPct(float x) {
 
 void TMatingRecord::setCalvingPct(float x, int index) {
     if (TMatingRecordList* list = List()) list->SetLastEdited(index);
-    for (int i = 0; i < 4; ++i) FMethods.GetByIndex(i)->ClearConcPct();
+    for (int i = 0; i < 4; ++i) clearMethodConcPct(i);
     // The submission leaves the blended conception rate as it is: found once.
     const float conception = ConcPct();
     const auto calvingPct = [&] { return conception * SubmPct() / 100; };
@@ -300,11 +461,11 @@ void TMatingRecord::takeCalvingPct(const TMatingRecord& source, int index) {
     if (TMatingRecordList* list = List()) list->SetLastEdited(index);
     FSubmPct.SetValue(source.FSubmPct.Value());
     for (int i = 0; i < 4; ++i) {
-        const TMissingSingle& from = source.FMethods.GetByIndex(i)->FConcPct;
-        TMissingSingle& to = FMethods.GetByIndex(i)->FConcPct;
-        if (to.Value() == from.Value() && to.Exists() == from.Exists()) continue;
-        to.SetValue(from.Value());
-        to.SetExists(from.Exists());
+        const float value = source.methodConcPctValue(i);
+        const bool exists = source.methodConcPctExists(i);
+        if (methodConcPctValue(i) == value && methodConcPctExists(i) == exists) continue;
+        setMethodConcPctValue(i, value);
+        setMethodConcPctExists(i, exists);
     }
 }
 
@@ -327,9 +488,8 @@ float TMatingRecord::FemalePct() const {
     const TDairyBreeding* methods = breeding();
     float sum = 0;
     for (int i = 0; i < 4; ++i) {
-        const TMatingMethod& method = *FMethods.GetByIndex(i);
-        const float female = methods ? methods->GetByType(method.Type()).FemalePct() : 50.0f;
-        sum += method.Pct() * method.concPctFrom(methods) / 100 * female / 100;
+        const float female = methods ? methods->GetByType(methodType(i)).FemalePct() : 50.0f;
+        sum += MethodPct(i) * methodConcPctFrom(i, methods) / 100 * female / 100;
     }
     return sum * 100 / conception;
 }
@@ -348,21 +508,20 @@ float TMatingRecord::Cost() const {
     if (!year) return 0;
     TExpenseBreeding& costs = year->Model().Breeding();
     const float services = ExpectedNumber() / (conception / 100);
-    return services * (FMethods.AI().Pct() / 100 * costs.AI().Value() +
-                       FMethods.SS().Pct() / 100 * costs.Sexed().Value() +
-                       FMethods.ET().Pct() / 100 * costs.ET().Value() +
-                       FMethods.NM().Pct() / 100 * costs.Natural().Value());
+    return services *
+           (MethodPct(0) / 100 * costs.AI().Value() + MethodPct(1) / 100 * costs.Sexed().Value() +
+            MethodPct(2) / 100 * costs.ET().Value() + MethodPct(3) / 100 * costs.Natural().Value());
 }
 
 void TMatingRecord::BalanceMethods(TBreedingType excluded) {
     static constexpr TBreedingType order[] = {TBreedingType::btNM, TBreedingType::btAI,
                                               TBreedingType::btSS, TBreedingType::btET};
     for (TBreedingType type : order) {
-        const float rest = 100 - FMethods.TotalPct();
+        const float rest = 100 - methodsTotalPct();
         if (rest == 0) return;
         if (type == excluded) continue;
-        TMatingMethod& method = FMethods.GetByType(type);
-        method.SetPct(method.Pct() + rest);
+        const int i = methodIndex(type);
+        SetMethodPct(i, MethodPct(i) + rest);
     }
 }
 
@@ -374,7 +533,7 @@ std::int32_t TMatingRecord::Number() {
 
 void TMatingRecord::WriteStream(MemoryStream& s) {
     FSubmPct.WriteStream(s);
-    FMethods.WriteStream(s);
+    methods().WriteStream(s);
     FSubmScaler.WriteStream(s);
     FConcScaler.WriteStream(s);
     FDay.WriteStream(s);
@@ -382,15 +541,16 @@ void TMatingRecord::WriteStream(MemoryStream& s) {
 
 void TMatingRecord::ReadStream(MemoryStream& s) {
     const std::int16_t v = ReadFileVersion();
-    if (v < 6389 && s.ReadUInt8() != 0) FMethods.AI().SetPct(100);
+    TMatingMethods4& held = methods();
+    if (v < 6389 && s.ReadUInt8() != 0) held.AI().SetPct(100);
     FSubmPct.ReadStream(s);
     if (v >= 6389) {
-        FMethods.AI().ReadStream(s);
-        FMethods.SS().ReadStream(s);
-        FMethods.ET().ReadStream(s);
+        held.AI().ReadStream(s);
+        held.SS().ReadStream(s);
+        held.ET().ReadStream(s);
     }
     if (v >= 6390) {
-        FMethods.NM().ReadStream(s);
+        held.NM().ReadStream(s);
         FSubmScaler.ReadStream(s);
         FConcScaler.ReadStream(s);
     }
@@ -506,8 +666,8 @@ void TMatingRecordList::SetToAllCalveOnFirstDay() {
     TMatingRecord& record = *Add();
     record.SetDay(0);
     record.SetSubmPct(100);
-    record.Methods().SetTo100Pct(TBreedingType::btNM);
-    record.Methods().NM().SetConcPct(100);
+    record.SetMethodsTo100Pct(TBreedingType::btNM);
+    record.SetMethodConcPct(3, 100);
 }
 
 std::int32_t TMatingRecordList::defaultPatternDays(bool yearRound) const {
@@ -532,7 +692,7 @@ void TMatingRecordList::SetToDefaultPattern(bool yearRound) {
         for (int i = 0; i < 7; ++i) FindOrCreateByDay(7 * w + i)->SetSubmPct(pct);
     }
     for (int i = 0; i < std::min(28, Count()); ++i)
-        Record(i)->Methods().SetTo100Pct(TBreedingType::btAI);
+        Record(i)->SetMethodsTo100Pct(TBreedingType::btAI);
 }
 
 void TMatingRecordList::SetToDefaultDays(bool yearRound) {
@@ -552,7 +712,7 @@ void TMatingRecordList::ZeroAll() {
     for (int i = 0; i < Count(); ++i) {
         TMatingRecord& record = *Record(i);
         record.SetSubmPct(0);
-        record.Methods().SetTo100Pct(TBreedingType::btNM);
+        record.SetMethodsTo100Pct(TBreedingType::btNM);
     }
 }
 
@@ -565,14 +725,9 @@ void TMatingRecordList::RebuildPercentages(float total) {
         if (record.Total <= 0) continue;
         // Its values' changes reach the list once, when it is rewritten.
         const SuspendGuard rewriting(record);
-        for (int m = 0; m < 4; ++m) {
-            TMatingMethod& method = *record.Methods().GetByIndex(m);
-            method.SetPct(method.FTot / record.Total);
-        }
-        for (int m = 0; m < 4; ++m) {
-            TMatingMethod& method = *record.Methods().GetByIndex(m);
-            method.SetConcPct(method.FConcTot / record.Total);
-        }
+        for (int m = 0; m < 4; ++m) record.SetMethodPct(m, record.methodTot(m) / record.Total);
+        for (int m = 0; m < 4; ++m)
+            record.SetMethodConcPct(m, record.methodConcTot(m) / record.Total);
         record.BalanceMethods(TBreedingType::btAI);
         record.setCalvingPct(record.Total * 100 / total, i);
     }

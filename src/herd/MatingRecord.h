@@ -5,8 +5,10 @@
 #include "Common/UndoObject.h"
 #include "Common/UndoValues.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace verdane {
 
@@ -70,6 +72,9 @@ class TMatingMethods4 : public TUndoObject {
 public:
     static const ClassInfo& Info;
     explicit TMatingMethods4(TUndoObject* parent);
+    // Every share 0: for a record that gives the methods the values it held for them.
+    struct Blank {};
+    TMatingMethods4(TUndoObject* parent, Blank);
 
     static const ChildTable& Children();
     const ChildTable& Table() const override { return Children(); }
@@ -118,8 +123,23 @@ public:
     const ChildTable& Table() const override { return Children(); }
 
     TMatingRecordList* List() const;
-    TMatingMethods4& Methods() { return FMethods; }
-    const TMatingMethods4& Methods() const { return FMethods; }
+    // The method objects are made on first request: until then the record holds their values
+    // itself (the objects are three quarters of a record, and a run makes thousands of records
+    // that no one asks for their methods). The readers and setters below work either way.
+    TMatingMethods4& Methods() { return methods(); }
+    const TMatingMethods4& Methods() const { return methods(); }
+
+    // The method of index i (0 AI, 1 SS, 2 ET, 3 NM), as TMatingMethod answers and sets it.
+    float MethodPct(int i) const;
+    void SetMethodPct(int i, float x);
+    float MethodConcPct(int i) const;
+    void SetMethodConcPct(int i, float x);
+    // Every share 0, then the type's 100.
+    void SetMethodsTo100Pct(TBreedingType type);
+    // The herd's run-time sums of the method (TMatingMethod's FTot and FConcTot).
+    void AddMethodSums(int i, float total, float concTotal);
+    // Whether the method objects were made (for tests and measurements).
+    bool methodsMade() const { return FMethods != nullptr; }
 
     float SubmPct() const { return FSubmPct.Value(); }
     // Values above 100 are stored as 100; there is no lower bound.
@@ -155,10 +175,18 @@ public:
 
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
+    // As every object's, leaving out methods not made: they keep no history before a snapshot
+    // (which makes them, as every walk by the child table does).
+    void Purge(double before) override;
+    void Undo(double backTo) override;
+    void RecoverMemory() override;
 
 private:
     friend class TMatingRecordList;
     friend class TMatingSpread;
+    // Each child as the object walks do, but the methods only when made.
+    template <class Visit>
+    void eachMadeChild(Visit visit);
     TMatingSpread* spread() const;
     // The farm's breeding methods through the list; null outside a list or a farm.
     const TDairyBreeding* breeding() const;
@@ -170,8 +198,35 @@ private:
     // source's was set to x: source's outcome, taken rather than worked out again.
     void takeCalvingPct(const TMatingRecord& source, int index);
 
+    // A method's values while the method objects are not made.
+    struct MethodValues {
+        float pct = 0;
+        float concPct = 0;
+        bool concPctExists = false;
+        float tot = 0;
+        float concTot = 0;
+    };
+
+    TMatingMethods4& methods() const;
+    // The index of the type, as TMatingMethods4::GetByType finds it.
+    static int methodIndex(TBreedingType type);
+    static TBreedingType methodType(int i);
+    bool methodConcPctExists(int i) const;
+    float methodConcPctValue(int i) const;
+    // TMatingMethod::concPctFrom.
+    float methodConcPctFrom(int i, const TDairyBreeding* breeding) const;
+    void clearMethodConcPct(int i);
+    float methodsTotalPct() const;
+    // TMissingSingle's SetValue and SetExists of the method's conception rate.
+    void setMethodConcPctValue(int i, float value);
+    void setMethodConcPctExists(int i, bool exists);
+    float methodTot(int i) const;
+    float methodConcTot(int i) const;
+
     TUndoSingle FSubmPct{this};
-    TMatingMethods4 FMethods{this};
+    // The values of a record's methods as a record makes them: natural mating has the share.
+    mutable std::array<MethodValues, 4> m_methodValues{{{}, {}, {}, {100.0f}}};
+    mutable std::unique_ptr<TMatingMethods4> FMethods;
     TUndoSingle FSubmScaler{this};
     TUndoSingle FConcScaler{this};
     TUndoInteger FDay{this};

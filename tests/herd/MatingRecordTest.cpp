@@ -327,5 +327,64 @@ TEST_F(MatingRecordTest, BinaryFormsLeaveOutRecordsWithoutCalvingJsonKeepsThem) 
     EXPECT_EQ(legacy.ReadInt32(), 1);
 }
 
+TEST_F(MatingRecordTest, RecordsWhoseMethodsAreNotMadeAnswerAsRecordsWhoseMethodsAre) {
+    // Two matings alike; the second's records make their method objects at once.
+    TDairyMating& held = addMating();
+    TDairyMating& made = addMating();
+    for (TDairyMating* mating : {&held, &made}) {
+        mating->SetEventDate(date(2020, 10, 1));
+        mating->SetNumMated(100);
+    }
+    TMatingRecordList& values = held.Spread().Records();
+    TMatingRecordList& objects = made.Spread().Records();
+    ASSERT_EQ(values.Count(), objects.Count());
+    ASSERT_GT(values.Count(), 20);
+    for (int i = 0; i < objects.Count(); ++i) objects.Record(i)->Methods();
+    for (TMatingRecordList* list : {&values, &objects}) {
+        SCOPED_TRACE(list == &objects ? "objects" : "values");
+        list->Record(3)->SetCalvingPct(4.5f);
+        list->Record(5)->SetConcPct(71.0f);
+        list->Record(6)->SetMethodsTo100Pct(TBreedingType::btAI);
+        list->Record(6)->SetMethodConcPct(0, 130);
+        list->Record(7)->SetMethodPct(1, 40);
+        list->Record(7)->BalanceMethods(TBreedingType::btSS);
+        TMatingRecord& written = *list->Record(9);
+        written.Total = 20;
+        written.AddMethodSums(0, 15 * 100, 20 * 55);
+        written.AddMethodSums(3, 5 * 100, 20 * 65);
+        list->RebuildPercentages(80);
+        list->Reconcile();
+    }
+    for (int i = 0; i < values.Count(); ++i) {
+        SCOPED_TRACE(i);
+        const TMatingRecord& a = *values.Record(i);
+        const TMatingRecord& b = *objects.Record(i);
+        for (int m = 0; m < 4; ++m) {
+            EXPECT_EQ(a.MethodPct(m), b.MethodPct(m)) << m;
+            EXPECT_EQ(a.MethodConcPct(m), b.MethodConcPct(m)) << m;
+        }
+        EXPECT_EQ(a.SubmPct(), b.SubmPct());
+        EXPECT_EQ(a.ConcPct(), b.ConcPct());
+        EXPECT_EQ(a.FemalePct(), b.FemalePct());
+        EXPECT_FALSE(a.methodsMade());
+    }
+    EXPECT_FLOAT_EQ(values.Record(9)->MethodPct(0), 75);
+    EXPECT_EQ(values.Record(6)->MethodConcPct(0), 100);
+
+    // A change to a method the record holds reaches the list as the method's own would.
+    values.Record(0)->Number();
+    ASSERT_TRUE(values.NumbersIntact());
+    values.Record(2)->SetMethodPct(2, 10);
+    EXPECT_FALSE(values.NumbersIntact());
+    values.Record(0)->Number();
+    values.Record(2)->SetMethodPct(2, 10);
+    EXPECT_TRUE(values.NumbersIntact());
+
+    // Made on request, the objects hold what the record held: the forms read alike.
+    objects.Record(2)->SetMethodPct(2, 10);
+    EXPECT_TRUE(values.ToJSON() == objects.ToJSON());
+    EXPECT_TRUE(values.Record(0)->methodsMade());
+}
+
 }  // namespace
 }  // namespace verdane::test
