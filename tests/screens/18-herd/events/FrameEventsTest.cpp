@@ -207,6 +207,44 @@ TEST_F(FrameEventsTest, AMatingOfTheOpeningHistoryIsDatedBeforeTheRun) {
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(FrameEventsTest, AnotherArrivalsHistoryGetsTheMatingAloneAndLosesItOnDelete) {
+    TPurchase& purchase = add<TPurchase>(date(2020, 9, 1));
+    purchase.SetNumber(30);
+    list.SetSelObject(&purchase);
+    list.runNewItem(NewEventItemIndex("itmNewMating2"));
+    ASSERT_EQ(purchase.Matings().Count(), 1);
+    TDairyMating* mating = purchase.Matings().GetMating(0);
+    EXPECT_EQ(mating->EventDate(), date(2020, 6, 15));
+    EXPECT_EQ(mating->NumMated(), 30);
+    EXPECT_TRUE(dryOffDates(TDryOffState::dosOAD).empty());
+    EXPECT_TRUE(dryOffDates(TDryOffState::dosDry).empty());
+
+    list.Refresh();
+    ASSERT_EQ(list.MenuPanel1().Count(), 1);
+    EXPECT_EQ(list.MenuPanel1().GetItem(0).ImageIndex(), 20);
+    EXPECT_EQ(list.MenuPanel1().GetItem(0).Caption(), mating->DatedShortCaption());
+    EXPECT_EQ(list.SelEvent(), mating);
+    list.DeleteEvent();
+    EXPECT_EQ(purchase.Matings().Count(), 0);
+    EXPECT_EQ(list.SelEvent(), nullptr);
+    EXPECT_EQ(events().Count(), 1);
+}
+
+TEST_F(FrameEventsTest, ALockedListOffersNeitherNewNorDelete) {
+    add<TSale>(date(2020, 7, 1));
+    list.SetSelObject(m_mob);
+    EXPECT_TRUE(list.btnNew2().Enabled());
+    EXPECT_TRUE(list.btnDelete2().Enabled());
+    list.SetLocked(true);
+    EXPECT_FALSE(list.btnNew2().Enabled());
+    EXPECT_FALSE(list.btnDelete2().Enabled());
+    list.SetLocked(false);
+    list.SelEvent()->SetCanDelete1(false);
+    list.Refresh();
+    EXPECT_TRUE(list.btnNew2().Enabled());
+    EXPECT_FALSE(list.btnDelete2().Enabled());
+}
+
 TEST_F(FrameEventsTest, AnEmptyMobSelectsNothingAndHidesTheDetail) {
     list.SetSelObject(m_mob);
     EXPECT_EQ(list.MenuPanel1().Count(), 0);

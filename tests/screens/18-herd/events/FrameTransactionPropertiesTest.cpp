@@ -166,6 +166,19 @@ TEST_F(EventDetailTest, BeforeIsMoneyGreenAndAfterSkyBlueWhicheverIsDrawnFirst) 
     EXPECT_TRUE(outgoing.Plot(2).Verdane());
 }
 
+TEST_F(EventDetailTest, TheCompactFormShowsThePlotsAlone) {
+    TPurchase& purchase = add<TPurchase>(date(2020, 7, 9));
+    TFrameTransactionProperties detail;
+    detail.SetSelObject(&purchase);
+    EXPECT_TRUE(detail.pnlCommentVisible());
+    EXPECT_TRUE(detail.pnlBottomRightVisible());
+    detail.HalfHeight = true;
+    detail.Refresh();
+    EXPECT_FALSE(detail.pnlCommentVisible());
+    EXPECT_FALSE(detail.pnlBottomRightVisible());
+    EXPECT_TRUE(detail.PlotVisible(0));
+}
+
 TEST_F(EventDetailTest, TheViewOptionOutlivesTheScreen) {
     {
         TFrameTransactionProperties detail;

@@ -28,7 +28,7 @@ QColor detailQColor(TColor color) {
     return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
-void fillWidget(QWidget& widget, TColor color) {
+void fillDetailWidget(QWidget& widget, TColor color) {
     widget.setAutoFillBackground(true);
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, detailQColor(color));
@@ -36,12 +36,12 @@ void fillWidget(QWidget& widget, TColor color) {
     widget.setPalette(palette);
 }
 
-QLabel* meanField(QWidget* parent, TColor color) {
+QLabel* detailMeanField(QWidget* parent, TColor color) {
     auto* field = new QLabel(parent);
     field->setFrameShape(QFrame::StyledPanel);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setMinimumWidth(64);
-    fillWidget(*field, color);
+    fillDetailWidget(*field, color);
     return field;
 }
 
@@ -61,17 +61,17 @@ EventPropertiesWidget::EventPropertiesWidget(TFrameEventProperties& model, QWidg
     : QWidget(parent), m_model(model) {
     TFrameEventProperties::SetCaptionButtonHeight(style()->pixelMetric(QStyle::PM_TitleBarHeight));
     PanelBack = new QWidget(this);
-    fillWidget(*PanelBack, clBlack);
+    fillDetailWidget(*PanelBack, clBlack);
     auto* backLayout = new QVBoxLayout(PanelBack);
     backLayout->setContentsMargins(1, 1, 1, 1);
     PanelFront = new QWidget(PanelBack);
-    fillWidget(*PanelFront, model.Palette().Properties.Face());
+    fillDetailWidget(*PanelFront, model.Palette().Properties.Face());
     backLayout->addWidget(PanelFront);
     auto* frontLayout = new QVBoxLayout(PanelFront);
     frontLayout->setContentsMargins(4, 0, 4, 4);
 
     pnlEventHeader = new QWidget(PanelFront);
-    fillWidget(*pnlEventHeader, DetailHeaderColor);
+    fillDetailWidget(*pnlEventHeader, DetailHeaderColor);
     auto* headerLayout = new QVBoxLayout(pnlEventHeader);
     headerLayout->setContentsMargins(2, 2, 2, 2);
     lblEventHeader = new QLabel(pnlEventHeader);
@@ -163,10 +163,10 @@ TransactionPropertiesWidget::TransactionPropertiesWidget(TFrameTransactionProper
     lblBefore1 = new QLabel("Before", bottomRight);
     lblAfter1 = new QLabel("After", bottomRight);
     lblEmptyDry = new QLabel("* Empty Dries", bottomRight);
-    edtPreMean = meanField(bottomRight, DetailMoneyGreen);
-    edtPostMean = meanField(bottomRight, DetailSkyBlue);
-    edtPreCount = meanField(bottomRight, DetailMoneyGreen);
-    edtPostCount = meanField(bottomRight, DetailSkyBlue);
+    edtPreMean = detailMeanField(bottomRight, DetailMoneyGreen);
+    edtPostMean = detailMeanField(bottomRight, DetailSkyBlue);
+    edtPreCount = detailMeanField(bottomRight, DetailMoneyGreen);
+    edtPostCount = detailMeanField(bottomRight, DetailSkyBlue);
     grid->addWidget(lblBefore1, 0, 1);
     grid->addWidget(lblAfter1, 0, 2);
     grid->addWidget(new QLabel("Mean", bottomRight), 1, 0);
@@ -236,7 +236,7 @@ void TransactionPropertiesWidget::showModel() {
     if (edtComment->toPlainText().toStdString() != model.CommentText())
         edtComment->setPlainText(QString::fromStdString(model.CommentText()));
     edtComment->setReadOnly(model.CommentReadOnly());
-    fillWidget(*edtComment, model.CommentReadOnly() ? DetailReadOnlyYellow : clWhite);
+    fillDetailWidget(*edtComment, model.CommentReadOnly() ? DetailReadOnlyYellow : clWhite);
     m_isShowing = false;
 }
 
