@@ -14,6 +14,8 @@ struct TFrameDisplayClass;
 // The class is not owned and must outlive the program's use of it. A second class of one name
 // replaces the first.
 const TFrameDisplayClass& RegisterFrameDisplayClass(const TFrameDisplayClass& viewClass);
+// A temporary class would be gone before its first use.
+const TFrameDisplayClass& RegisterFrameDisplayClass(const TFrameDisplayClass&&) = delete;
 
 // The class registered under that name; null when none is.
 const TFrameDisplayClass* FindFrameDisplayClass(std::string_view className);
@@ -22,6 +24,7 @@ const TFrameDisplayClass* FindFrameDisplayClass(std::string_view className);
 class FrameDisplayClassRegistration {
 public:
     explicit FrameDisplayClassRegistration(const TFrameDisplayClass& viewClass);
+    explicit FrameDisplayClassRegistration(const TFrameDisplayClass&&) = delete;
     ~FrameDisplayClassRegistration();
     FrameDisplayClassRegistration(const FrameDisplayClassRegistration&) = delete;
     FrameDisplayClassRegistration& operator=(const FrameDisplayClassRegistration&) = delete;

@@ -585,9 +585,9 @@ TEST_F(PageDumpTest, AFailedExportLeavesNoHalfFileAndFreesTheView) {
 }
 
 TEST_F(PageDumpTest, AViewWithoutATableRaisesItsMessage) {
-    const FrameDisplayClassRegistration plain{
-        TFrameDisplayClass{"TFrameDairySumm", &TFrameDisplay::Class(),
-                           [] { return std::make_unique<TFrameDisplay>(); }}};
+    const TFrameDisplayClass plainClass{"TFrameDairySumm", &TFrameDisplay::Class(),
+                                        [] { return std::make_unique<TFrameDisplay>(); }};
+    const FrameDisplayClassRegistration plain{plainClass};
     m_folder.write("page.txt", "old\n");
     try {
         dump("Physical Summary", false, false);
@@ -724,9 +724,9 @@ TEST_F(ConsolePageDumpTest, TheReportActionWritesPagesThroughTheRegistry) {
          "This page has no table to export.\n",
          "old\n"},
     };
-    const FrameDisplayClassRegistration plain{
-        TFrameDisplayClass{"TFrameDairySumm", &TFrameDisplay::Class(),
-                           [] { return std::make_unique<TFrameDisplay>(); }}};
+    const TFrameDisplayClass plainClass{"TFrameDairySumm", &TFrameDisplay::Class(),
+                                        [] { return std::make_unique<TFrameDisplay>(); }};
+    const FrameDisplayClassRegistration plain{plainClass};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(m_file);
