@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/MonthCodeSeries.h"
+#include "Common/VerdanePalette.h"
 #include "herd/EventList.h"
 #include "herd/Mob.h"
 #include "herd/MobEvent.h"
@@ -62,6 +63,9 @@ void TFrameEventProperties::RefreshScale() {
 
 void TFrameEventProperties::Refresh() {
     TFrameDisplay::Refresh();
+    m_screenColor = Palette().Properties.Face();
+    m_headerShadow = DarkenColor(EventHeaderColor, 30);
+    m_headerHighlight = LightenColor(EventHeaderColor, 30);
     FEvent = dynamic_cast<TMobEvent*>(SelObject());
     if (!FEvent) {
         FMob = nullptr;

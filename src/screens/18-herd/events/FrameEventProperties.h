@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/canvas/Color.h"
 #include "shell/FrameDisplay.h"
 
 #include <cstdint>
@@ -39,6 +40,12 @@ public:
     const std::string& lblEventMob() const { return m_eventMob; }
     const std::string& lblUID() const { return m_uid; }
     bool EventHeaderVisible() const { return m_isEventHeaderVisible; }
+    // The colours of the refresh: the screen in the palette's properties face, the header grey
+    // with its bevel's shadow 30 % darker and highlight 30 % lighter.
+    TColor ScreenColor() const { return m_screenColor; }
+    static constexpr TColor EventHeaderColor = 0xE0E0E0;
+    TColor EventHeaderShadow() const { return m_headerShadow; }
+    TColor EventHeaderHighlight() const { return m_headerHighlight; }
     void SetEventHeaderVisible(bool value) { m_isEventHeaderVisible = value; }
 
     // The date field edtDate ("dd mmm yy").
@@ -90,6 +97,9 @@ private:
     std::string m_eventMob;
     std::string m_uid;
     bool m_isEventHeaderVisible = true;
+    TColor m_screenColor = clBtnFace;
+    TColor m_headerShadow = EventHeaderColor;
+    TColor m_headerHighlight = EventHeaderColor;
     double m_dateValue = 0;
     double m_dateMin = 0;
     double m_dateMax = 0;

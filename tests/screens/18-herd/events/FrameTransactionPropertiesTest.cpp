@@ -1,6 +1,7 @@
 #include "screens/18-herd/events/FrameTransactionProperties.h"
 
 #include "FrameEventsTestSupport.h"
+#include "Common/VerdanePalette.h"
 #include "herd/EventSet.h"
 #include "herd/Hist.h"
 #include "herd/Purchase.h"
@@ -43,6 +44,10 @@ TEST_F(EventDetailTest, TheHeaderDateAndIdentityComeFromTheEvent) {
     EXPECT_EQ(detail.DateMax(), date(2021, 5, 31));
     EXPECT_FALSE(detail.DateReadOnly());
     EXPECT_TRUE(sale.IsCurrent());
+    EXPECT_EQ(detail.ScreenColor(), detail.Palette().Properties.Face());
+    EXPECT_EQ(detail.EventHeaderShadow(), DarkenColor(0xE0E0E0, 30));
+    EXPECT_EQ(detail.EventHeaderHighlight(), LightenColor(0xE0E0E0, 30));
+    EXPECT_NE(detail.EventHeaderShadow(), detail.EventHeaderHighlight());
 
     detail.SetLocked(true);
     EXPECT_TRUE(detail.DateReadOnly());

@@ -50,7 +50,6 @@ std::map<std::string, EventDetailWidgetFactory>& eventDetailWidgetFactories() {
     return factories;
 }
 
-constexpr TColor DetailHeaderColor = 0xE0E0E0;
 constexpr TColor DetailMoneyGreen = 0xC0DCC0;
 constexpr TColor DetailSkyBlue = 0xF0CAA6;
 constexpr TColor DetailReadOnlyYellow = 0xE0FFFF;
@@ -71,7 +70,7 @@ EventPropertiesWidget::EventPropertiesWidget(TFrameEventProperties& model, QWidg
     frontLayout->setContentsMargins(4, 0, 4, 4);
 
     pnlEventHeader = new QWidget(PanelFront);
-    fillDetailWidget(*pnlEventHeader, DetailHeaderColor);
+    fillDetailWidget(*pnlEventHeader, TFrameEventProperties::EventHeaderColor);
     auto* headerLayout = new QVBoxLayout(pnlEventHeader);
     headerLayout->setContentsMargins(2, 2, 2, 2);
     lblEventHeader = new QLabel(pnlEventHeader);
@@ -100,6 +99,7 @@ void EventPropertiesWidget::showModel() {
     PanelBack->setFixedSize(model.PanelBackWidth(), model.PanelBackHeight());
     model.placePanel(width());
     PanelBack->move(model.PanelBackLeft(), TFrameEventProperties::PanelBackTop);
+    fillDetailWidget(*PanelFront, model.ScreenColor());
     pnlEventHeader->setVisible(model.EventHeaderVisible());
     lblEventHeader->setText(QString::fromStdString(model.lblEventHeader()));
     lblEventMob->setText(QString::fromStdString(model.lblEventMob()));
