@@ -8,6 +8,7 @@
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -506,5 +507,12 @@ TRect PagePanelLayout(int APageWidth, int APageHeight, int AClientWidth, int ACl
     const int leftEdge = static_cast<int>(Round((AClientWidth - width) / 2.0));
     return {leftEdge, top, leftEdge + width, top + height};
 }
+
+namespace {
+
+[[maybe_unused]] const bool printQueueResetRegistered =
+    RegisterProcessStateReset("PrintQueue", ResetPrintQueue, ProcessStateResetOrder::FreesObjects);
+
+}  // namespace
 
 }  // namespace verdane::printing

@@ -174,7 +174,6 @@ RunResult execute(const std::vector<std::string>& arguments) {
 }
 
 TEST(ConsoleRunner, VersionAndHelp) {
-    test::CleanProcessState clean;
     test::ScratchSettings settings;
     testing::ScratchFolder folder;
     const std::string farmBytes = asText(ZipOneEntry("data", TaggedBody));
@@ -249,7 +248,6 @@ TEST(ConsoleRunner, VersionAndHelp) {
 }
 
 TEST(ConsoleRunner, UnwritableOutputLeavesNoFile) {
-    test::CleanProcessState clean;
     test::ScratchSettings settings;
     testing::ScratchFolder folder;
     const std::string output = folder / "missing/out.txt";
@@ -291,7 +289,6 @@ private:
 // Output replaces the file whole instead of writing into it: so even a file that no process may
 // open for writing, a running program's, is replaced, and the program keeps its own copy.
 TEST(ConsoleRunner, AFileThatCannotBeOpenedForWritingIsReplacedWhole) {
-    test::CleanProcessState clean;
     test::ScratchSettings settings;
     testing::ScratchFolder folder;
     const std::string output = folder / "busy.txt";
@@ -304,7 +301,6 @@ TEST(ConsoleRunner, AFileThatCannotBeOpenedForWritingIsReplacedWhole) {
 }
 
 TEST(ConsoleRunner, AFolderNamedAsOutputIsLeftAlone) {
-    test::CleanProcessState clean;
     test::ScratchSettings settings;
     testing::ScratchFolder folder;
     const std::string output = folder.makeFolder("out");
@@ -347,7 +343,6 @@ protected:
         return OpenFarmFile(root, m_farm).ToJSON();
     }
 
-    test::CleanProcessState m_clean;
     test::ScratchSettings m_settings;
     testing::ScratchFolder m_folder;
     const std::string m_farm = m_folder / "Hill.vdnd";
@@ -479,7 +474,6 @@ TEST_F(FarmActions, ColumnDumpOfSeveralOperandsIsOneJSONDocument) {
 }
 
 TEST(ConsoleRunner, ColumnHelpNeedsNoSourceFile) {
-    test::CleanProcessState clean;
     test::ScratchSettings settings;
     const RunResult all = execute({"/C?"});
     EXPECT_EQ(all.status, 0);
@@ -678,7 +672,6 @@ int asOrdinaryUser(const std::vector<std::string>& files, const std::function<in
 // An existing output that cannot be read cannot be checked for a farm, and one the user may not
 // write is not replaced behind its permissions' back.
 TEST(ConsoleRunner, OutputsTheUserMayNotReadOrWriteAreRefused) {
-    test::CleanProcessState clean;
     test::ScratchSettings settings;
     testing::ScratchFolder folder;
     std::filesystem::permissions(folder.path(), std::filesystem::perms(0777));

@@ -129,7 +129,6 @@ private:
 // test.
 class ShellTest : public ::testing::Test {
 protected:
-    CleanProcessState m_clean;
     ScratchSettings m_settings;
     TitlePathGuard m_titlePath{TTitlePath::tpInSubtitle};
 };
