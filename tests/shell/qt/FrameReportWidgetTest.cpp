@@ -37,6 +37,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPrinter>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,12 @@ TEST_F(FrameReportWidgetTest, ThePrintCommandShowsThePreviewWithTheViewQueued) {
     EXPECT_TRUE(frmPrintPreview().isVisible());
     EXPECT_EQ(printing::PrintQueue().Items().Count(), 2);
     EXPECT_GE(printing::PrintQueue().Pages().Count(), 1);
+    EXPECT_EQ(frmPrintPreview().TreeView1().topLevelItemCount(), 2);
+    // Shown already: its show handler runs again and lists the items queued since.
+    view().Refresh();
+    view().btnPrintClick();
+    EXPECT_EQ(printing::PrintQueue().Items().Count(), 4);
+    EXPECT_EQ(frmPrintPreview().TreeView1().topLevelItemCount(), 4);
     frmPrintPreview().hide();
     printing::PrintQueue().SetPrinter(nullptr);
 }
