@@ -89,7 +89,8 @@ protected:
     FrameReportWidgetTest() {
         installFonts();
         printing::ResetPrintQueue(m_printFolder.path());
-        widget.reset(static_cast<FrameReportWidget*>(MakeFrameWidget(std::make_unique<MobsView>())));
+        widget.reset(
+            static_cast<FrameReportWidget*>(MakeFrameWidget(std::make_unique<MobsView>())));
         widget->resize(500, 400);
         widget->show();
         settle();
@@ -229,8 +230,7 @@ TEST_F(FrameReportWidgetTest, CopyImagePutsAnImageOnTheSystemClipboard) {
 TEST_F(FrameReportWidgetTest, ThePrintCommandShowsThePreviewWithTheViewQueued) {
     QtPrinterDevice printer;
     printer.Printer().setOutputFormat(QPrinter::PdfFormat);
-    printer.Printer().setOutputFileName(
-        QString::fromStdString(m_printFolder / "preview.pdf"));
+    printer.Printer().setOutputFileName(QString::fromStdString(m_printFolder / "preview.pdf"));
     printing::PrintQueue().SetPrinter(&printer);
     view().btnPrintClick();
     EXPECT_TRUE(frmPrintPreview().isVisible());
