@@ -37,6 +37,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -243,6 +244,18 @@ TEST_F(FrameReportWidgetTest, ThePrintCommandShowsThePreviewWithTheViewQueued) {
     EXPECT_EQ(printing::PrintQueue().Items().Count(), 4);
     EXPECT_EQ(frmPrintPreview().TreeView1().topLevelItemCount(), 4);
     frmPrintPreview().hide();
+    printing::PrintQueue().SetPrinter(nullptr);
+}
+
+TEST_F(FrameReportWidgetTest, WithoutAPrinterThePrintCommandFailsBeforeThePreviewShows) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed on this machine";
+    QtPrinterDevice printer;
+    printing::PrintQueue().SetPrinter(&printer);
+    frmPrintPreview().hide();
+    EXPECT_THROW(view().btnPrintClick(), PrinterError);
+    EXPECT_FALSE(frmPrintPreview().isVisible());
+    EXPECT_EQ(VerdanePersist().ScreenText(), 8);
     printing::PrintQueue().SetPrinter(nullptr);
 }
 
