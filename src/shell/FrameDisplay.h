@@ -59,8 +59,9 @@ private:
 // controls when the program's text size changes, and the output commands every view offers
 // (print preview through the print queue, export to a file, copy image and text, edit the page
 // title); it lays out and frames the printed blocks of the report views. It owns its title,
-// palette and warning panel. A view with a table provides CopyTextToClipboard, CopyImageToClipboard, GetCSV1 and
-// ExportToFile; here they raise Error "This page has no table to export.".
+// palette and warning panel. A view with a table provides CopyTextToClipboard,
+// CopyImageToClipboard, GetCSV1 and ExportToFile; here they raise Error "This page has no table
+// to export.".
 class TFrameDisplay : public TViewFrame {
 public:
     TFrameDisplay();

@@ -10,7 +10,8 @@ TFramePlotReport::TFramePlotReport() : FPlot(std::make_unique<TPlotFrame>()) {
     plot.SetColorBackground(static_cast<TColor>(0x00E8E8E8));
     plot.SetColorPlot(clWhite);
     plot.SetColorGrid(static_cast<TColor>(0x00808080));
-    for (TPlotAxis* axis : {&plot.AxisLeft(), &plot.AxisTop(), &plot.AxisRight(), &plot.AxisBottom()})
+    for (TPlotAxis* axis :
+         {&plot.AxisLeft(), &plot.AxisTop(), &plot.AxisRight(), &plot.AxisBottom()})
         axis->InitFonts();
     plot.AxisLeft().SetRotateCaptions(true);
     plot.AxisLeft().SetShowGrid(true);

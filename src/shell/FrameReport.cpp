@@ -46,7 +46,7 @@ int reportRowHeight() {
 
 std::string printedFooter(bool isWanted) {
     return isWanted && VerdanePersist().GetAsBool("PrintVersion") ? GetProductVersion()
-                                                                   : std::string();
+                                                                  : std::string();
 }
 
 void removeBlockFile(const std::string& fileName) {
@@ -265,10 +265,10 @@ std::string TFrameReport::RenderGroupToMetafile(RAdudIvaruv& Report, const std::
     try {
         fileName = printing::PrintQueue().NewBlockFileName();
         RAdudIvaruvGroup& group = Report.GetGroups(Group);
-        group.Data().SetRowHeight(
-            group.IsPlot ? static_cast<int>(Round(VerdanePersist().ScreenRowHeight() * 15.0 *
-                                                  FPrintPlotScaler))
-                         : 13);
+        group.Data().SetRowHeight(group.IsPlot
+                                      ? static_cast<int>(Round(VerdanePersist().ScreenRowHeight() *
+                                                               15.0 * FPrintPlotScaler))
+                                      : 13);
         Report.PreGroupGap = 0;
         Report.PageHeader().SetRowCount(0);
         Report.PageFooter().SetRowCount(0);
@@ -289,9 +289,9 @@ std::string TFrameReport::RenderGroupToMetafile(RAdudIvaruv& Report, const std::
         const int boundHeight = rects.BoundHeight();
 
         std::unique_ptr<Picture> pictureA = CreatePicture();
-        Canvas& canvas = pictureA->BeginMappedRecording(
-            static_cast<int>(Round(boundWidth / s)), static_cast<int>(Round(boundHeight / s)),
-            boundWidth, boundHeight, D);
+        Canvas& canvas = pictureA->BeginMappedRecording(static_cast<int>(Round(boundWidth / s)),
+                                                        static_cast<int>(Round(boundHeight / s)),
+                                                        boundWidth, boundHeight, D);
         canvas.setPixelsPerInch(D);
         Report.PrintGroupToCanvas(Group, canvas, rects.Client);
         canvas.font() = Font{};
@@ -310,8 +310,8 @@ std::string TFrameReport::RenderGroupToMetafile(RAdudIvaruv& Report, const std::
             canvas.font().Bold = true;
             canvas.font().Italic = false;
             const double down = SubCaption.empty() ? 0.25 : 0.05;
-            canvas.textOut(centredX(Caption), static_cast<int>(Round(header.Top + headerHeight * down)),
-                           Caption);
+            canvas.textOut(centredX(Caption),
+                           static_cast<int>(Round(header.Top + headerHeight * down)), Caption);
         }
         if (PrintWithHeader && !SubCaption.empty()) {
             canvas.setFontSize(static_cast<int>(Round(headerHeight * 0.3 / D * 72)));
@@ -323,15 +323,14 @@ std::string TFrameReport::RenderGroupToMetafile(RAdudIvaruv& Report, const std::
         DrawPrintFrame(canvas, D, showVersion, rects);
         pictureA->EndRecording();
 
-        LastAspectRatio = boundWidth < 1 ? 0.0f
-                                         : static_cast<float>(boundHeight) /
-                                               static_cast<float>(boundWidth);
+        LastAspectRatio = boundWidth < 1
+                              ? 0.0f
+                              : static_cast<float>(boundHeight) / static_cast<float>(boundWidth);
 
-        const int fileHeight =
-            boundWidth < 1
-                ? 0
-                : static_cast<int>(Trunc(static_cast<double>(boundHeight) * blockFileWidth /
-                                         boundWidth));
+        const int fileHeight = boundWidth < 1
+                                   ? 0
+                                   : static_cast<int>(Trunc(static_cast<double>(boundHeight) *
+                                                            blockFileWidth / boundWidth));
         std::unique_ptr<Picture> pictureB = CreatePicture();
         Canvas& fileCanvas =
             pictureB->BeginRecording(blockFileWidth, fileHeight, blockFileResolution);
@@ -410,7 +409,8 @@ void TFrameReport::Refresh() {
     grid.BackColor1 = Palette().Background.Face();
     grid.BackColor2 = Palette().Background.Face();
     if (grid.GroupCount() > 1)
-        for (int i = 0; i < grid.GroupCount(); ++i) Title().SetTabName(i, grid.GetGroups(i).Caption);
+        for (int i = 0; i < grid.GroupCount(); ++i)
+            Title().SetTabName(i, grid.GetGroups(i).Caption);
     m_isTableDown = grid.SelGroup() == 1;
     buttonsChanged();
 }
@@ -437,8 +437,8 @@ void TFrameReport::CopyTextToClipboard() {
 
 void TFrameReport::CopyImageToClipboard() {
     const int group = FFairReport->SelGroup();
-    const std::string fileName = RenderGroupToMetafile(
-        *FFairReport, Title().GetPrintCaption(group), Title().PrintSubCaption(), group, false);
+    const std::string fileName = RenderGroupToMetafile(*FFairReport, Title().GetPrintCaption(group),
+                                                       Title().PrintSubCaption(), group, false);
     try {
         std::unique_ptr<Picture> picture = CreatePicture();
         picture->LoadFromFile(fileName);

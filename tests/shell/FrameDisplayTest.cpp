@@ -347,10 +347,9 @@ TEST_F(FrameDisplayTest, ThePrintMenuRunsTheCommandsAndShowsTheirFailures) {
     std::vector<std::string> captions;
     for (int i = 0; i < view.PrintMenu().Count(); ++i)
         captions.push_back(view.PrintMenu().Item(i).Caption);
-    EXPECT_EQ(captions, (std::vector<std::string>{"Print Preview...", "Export to CSV...", "-",
-                                                  "Copy Image to Clipboard",
-                                                  "Copy Text to Clipboard", "-",
-                                                  "Edit Page Title..."}));
+    EXPECT_EQ(captions, (std::vector<std::string>{
+                            "Print Preview...", "Export to CSV...", "-", "Copy Image to Clipboard",
+                            "Copy Text to Clipboard", "-", "Edit Page Title..."}));
     view.PrintMenu().Click(4);
     EXPECT_EQ(host.messages, std::vector<std::string>{"This page has no table to export."});
     view.PrintMenu().Click(3);

@@ -665,8 +665,8 @@ TEST_F(FrameReportTest, TheBlockFileIs200MillimetresWideAndKeepsTheAspectRatio) 
     const RecordedPicture& a = pictures[0];
     const RecordedPicture& b = pictures[1];
     EXPECT_EQ(b.width, 20000);
-    EXPECT_EQ(b.height,
-              static_cast<int>(Trunc(static_cast<double>(a.logicalHeight) * 20000 / a.logicalWidth)));
+    EXPECT_EQ(b.height, static_cast<int>(
+                            Trunc(static_cast<double>(a.logicalHeight) * 20000 / a.logicalWidth)));
     EXPECT_EQ(b.pixelsPerInch, 2540);
     ASSERT_EQ(b.calls.size(), 1u);
     EXPECT_EQ(b.calls[0].kind, RecordingKind::Picture);
@@ -809,7 +809,9 @@ TEST_F(FrameReportTest, TheTextSizeIs7AroundThePreviewAndReturnsAfterIt) {
     VerdanePersist().SetScreenText(10);
     view.Refresh();
     std::vector<int> sizesShown;
-    host.onShowPrintPreview = [&] { sizesShown.push_back(VerdanePersist().GetAsInt("ScreenText")); };
+    host.onShowPrintPreview = [&] {
+        sizesShown.push_back(VerdanePersist().GetAsInt("ScreenText"));
+    };
     view.btnPrintClick();
     EXPECT_EQ(sizesShown, std::vector<int>{7});
     EXPECT_EQ(VerdanePersist().ScreenText(), 10);
@@ -843,8 +845,7 @@ TEST_F(FrameReportTest, CopyImagePutsTheSelectedGroupOnTheClipboardAndRemovesIts
     view.itmCopyImageClick();
     ASSERT_EQ(pictures.size(), 2u);
     ASSERT_TRUE(clipboard.PictureHeld().has_value());
-    EXPECT_EQ(*clipboard.PictureHeld(),
-              (ClipboardPicture{20000, pictures[1].height, 2540}));
+    EXPECT_EQ(*clipboard.PictureHeld(), (ClipboardPicture{20000, pictures[1].height, 2540}));
     EXPECT_EQ(blockFiles(), 0);
     EXPECT_EQ(queue().Items().Count(), 0);
     // Not for printing: the version label is drawn; and the text size was not changed.

@@ -3,6 +3,7 @@
 #include "controls/Logo.h"
 #include "controls/PrintPreview.h"
 #include "grid/PrintQueue.h"
+#include "grid/PrinterDevice.h"
 
 namespace verdane {
 
@@ -34,6 +35,9 @@ TfrmLogo& frmLogo() {
 }
 
 void ShowPrintPreview() {
+    // The preview lays the queue out as it shows: a missing printer raises its error here, so
+    // that no failure crosses the event dispatch of the show.
+    printing::PrintQueue().Printer().PageWidth();
     TfrmPrintPreview& preview = frmPrintPreview();
     if (preview.isVisible())
         preview.FormShow();

@@ -11,7 +11,8 @@ TfrmPrintPreview& frmPrintPreview();
 TfrmLogo& frmLogo();
 
 // Shows the print preview; when it shows already, its show handler runs again so that newly
-// queued items appear.
+// queued items appear. Without a printer to lay the queue out for, PrinterError and nothing
+// shows.
 void ShowPrintPreview();
 
 }  // namespace verdane

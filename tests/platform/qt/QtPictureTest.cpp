@@ -5,9 +5,13 @@
 
 #include "../ScratchFolder.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "platform/clipboard/Clipboard.h"
 #include "platform/qt/PainterCanvas.h"
+#include "platform/qt/QtClipboard.h"
 #include "platform/rtl/Error.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -131,6 +135,74 @@ TEST(QtPicture, AMissingFileOrOneThatIsNoPictureIsAnError) {
         EXPECT_THROW(picture.LoadFromFile(file), Error);
     }
     EXPECT_THROW(picture.SaveToFile(folder / "no/such/folder/1.emf"), Error);
+}
+
+TEST(QtPicture, AMappedRecordingDrawsItsLogicalSizeIntoThePicturesOwn) {
+    QtPicture picture;
+    // 200 by 100 logical pixels onto a picture of 100 by 50: the red square of the logical top-left
+    // quarter fills the picture's.
+    Canvas& canvas = picture.BeginMappedRecording(100, 50, 200, 100, 600);
+    EXPECT_EQ(canvas.pixelsPerInch(), 600);
+    canvas.brush() = {RGB(0, 0, 255), BrushStyle::Solid};
+    canvas.fillRect({0, 0, 200, 100});
+    canvas.brush() = {RGB(255, 0, 0), BrushStyle::Solid};
+    canvas.fillRect({0, 0, 100, 50});
+    picture.EndRecording();
+    EXPECT_EQ(picture.Width(), 100);
+    EXPECT_EQ(picture.Height(), 50);
+    const QImage image = drawnInto(picture, {0, 0, 100, 50}, 3780);
+    EXPECT_EQ(pixelOf(image, 48, 23), RGB(255, 0, 0));
+    EXPECT_EQ(pixelOf(image, 52, 27), RGB(0, 0, 255));
+    EXPECT_EQ(pixelOf(image, 98, 48), RGB(0, 0, 255));
+    EXPECT_EQ(pixelOf(image, 101, 25), clWhite);
+}
+
+// The base's mapped recording, as pictures other than the window layer's have it.
+class PlainPicture : public Picture {
+public:
+    int Width() const override { return 0; }
+    int Height() const override { return 0; }
+    int PixelsPerInch() const override { return 0; }
+    Canvas& BeginRecording(int, int, int) override { return canvas; }
+    void EndRecording() override {}
+    void SaveToFile(const std::string&) const override {}
+    void LoadFromFile(const std::string&) override {}
+    RecordingCanvas canvas;
+};
+
+TEST(Picture, OnlyAnUnmappedRecordingNeedsNoOverride) {
+    PlainPicture picture;
+    EXPECT_EQ(&picture.BeginMappedRecording(10, 20, 10, 20, 96), &picture.canvas);
+    EXPECT_THROW(picture.BeginMappedRecording(10, 20, 15, 20, 96), Error);
+}
+
+TEST(QtClipboard, APictureGoesOnAsAnImageAt300PixelsPerInch) {
+    QtPicture picture;
+    Canvas& canvas = picture.BeginRecording(2540, 1270, 2540);  // 1 by 0.5 inch
+    canvas.brush() = {RGB(255, 0, 0), BrushStyle::Solid};
+    canvas.fillRect({0, 0, 1270, 1270});
+    picture.EndRecording();
+    QtClipboard clipboard;
+    clipboard.SetPicture(picture);
+    const QImage image = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(image.width(), 300);
+    ASSERT_EQ(image.height(), 150);
+    EXPECT_EQ(pixelOf(image, 10, 10), RGB(255, 0, 0));
+    EXPECT_EQ(pixelOf(image, 250, 100), clWhite);
+}
+
+TEST(MemoryClipboard, APictureReplacesTextAndBitmapAndKeepsItsSize) {
+    QtPicture picture;
+    picture.BeginRecording(40, 30, 600);
+    picture.EndRecording();
+    MemoryClipboard clipboard;
+    clipboard.SetText("text");
+    clipboard.SetPicture(picture);
+    EXPECT_FALSE(clipboard.HasText());
+    EXPECT_FALSE(clipboard.GetBitmap().has_value());
+    EXPECT_EQ(clipboard.PictureHeld(), (ClipboardPicture{40, 30, 600}));
+    clipboard.SetBitmap(Bitmap(2, 2));
+    EXPECT_FALSE(clipboard.PictureHeld().has_value());
 }
 
 TEST(Picture, WithoutTheWindowLayerThereAreNoPicturesAndOnlyWindowCanvasesDrawThem) {

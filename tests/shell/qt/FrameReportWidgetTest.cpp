@@ -37,6 +37,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -88,7 +90,8 @@ protected:
     FrameReportWidgetTest() {
         installFonts();
         printing::ResetPrintQueue(m_printFolder.path());
-        widget.reset(static_cast<FrameReportWidget*>(MakeFrameWidget(std::make_unique<MobsView>())));
+        widget.reset(
+            static_cast<FrameReportWidget*>(MakeFrameWidget(std::make_unique<MobsView>())));
         widget->resize(500, 400);
         widget->show();
         settle();
@@ -228,14 +231,31 @@ TEST_F(FrameReportWidgetTest, CopyImagePutsAnImageOnTheSystemClipboard) {
 TEST_F(FrameReportWidgetTest, ThePrintCommandShowsThePreviewWithTheViewQueued) {
     QtPrinterDevice printer;
     printer.Printer().setOutputFormat(QPrinter::PdfFormat);
-    printer.Printer().setOutputFileName(
-        QString::fromStdString(m_printFolder / "preview.pdf"));
+    printer.Printer().setOutputFileName(QString::fromStdString(m_printFolder / "preview.pdf"));
     printing::PrintQueue().SetPrinter(&printer);
     view().btnPrintClick();
     EXPECT_TRUE(frmPrintPreview().isVisible());
     EXPECT_EQ(printing::PrintQueue().Items().Count(), 2);
     EXPECT_GE(printing::PrintQueue().Pages().Count(), 1);
+    EXPECT_EQ(frmPrintPreview().TreeView1().topLevelItemCount(), 2);
+    // Shown already: its show handler runs again and lists the items queued since.
+    view().Refresh();
+    view().btnPrintClick();
+    EXPECT_EQ(printing::PrintQueue().Items().Count(), 4);
+    EXPECT_EQ(frmPrintPreview().TreeView1().topLevelItemCount(), 4);
     frmPrintPreview().hide();
+    printing::PrintQueue().SetPrinter(nullptr);
+}
+
+TEST_F(FrameReportWidgetTest, WithoutAPrinterThePrintCommandFailsBeforeThePreviewShows) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed on this machine";
+    QtPrinterDevice printer;
+    printing::PrintQueue().SetPrinter(&printer);
+    frmPrintPreview().hide();
+    EXPECT_THROW(view().btnPrintClick(), PrinterError);
+    EXPECT_FALSE(frmPrintPreview().isVisible());
+    EXPECT_EQ(VerdanePersist().ScreenText(), 8);
     printing::PrintQueue().SetPrinter(nullptr);
 }
 
