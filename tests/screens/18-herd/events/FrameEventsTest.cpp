@@ -370,6 +370,32 @@ TEST_F(FrameEventsTest, TheDetailFactoryCreatesReusesAndReplaces) {
     EXPECT_TRUE(list.Detail()->Locked());
 }
 
+TEST_F(FrameEventsTest, TheMatingDetailLearnsWhetherItEditsAHistory) {
+    EventDetailRegistration matings(19, HistoryMatingDetail::Class());
+    TPurchase& opening = events().Initial();
+    opening.SetNumber(10);
+    TDairyMating& inHistory = *opening.Matings().AddMating();
+    inHistory.SetEventDate(date(2019, 10, 19));
+    TDairyMating& ofMob = add<TDairyMating>(date(2020, 10, 19));
+
+    list.SetSelObject(&opening);
+    ASSERT_EQ(list.SelEvent(), &inHistory);
+    auto* detail = dynamic_cast<HistoryMatingDetail*>(list.Detail());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->historyOnly, std::optional<bool>(true));
+    EXPECT_EQ(detail->DateMin(), date(2017, 6, 1));
+
+    list.SetSelObject(nullptr);
+    EXPECT_EQ(list.Detail(), nullptr);
+    list.SetSelObject(m_mob);
+    list.SetSelEvent(&ofMob);
+    list.Refresh();
+    detail = dynamic_cast<HistoryMatingDetail*>(list.Detail());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->historyOnly, std::optional<bool>(false));
+    EXPECT_EQ(detail->SelObject(), &ofMob);
+}
+
 TEST_F(FrameEventsTest, TheNewMenuFollowsTheMobsSex) {
     const struct {
         TSexType sex;

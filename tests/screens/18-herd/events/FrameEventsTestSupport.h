@@ -5,6 +5,7 @@
 #include "screens/18-herd/events/FrameTransactionProperties.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,20 @@ public:
 class MatingLikeDetail : public TFrameEventProperties {
 public:
     MatingLikeDetail() { FIsMatingDetail = true; }
+};
+
+// Stands in for the mating detail of a later issue: records what the list tells it.
+class HistoryMatingDetail : public TFrameEventProperties, public HistoryOnlyDetail {
+public:
+    static const TFrameDisplayClass& Class() {
+        static const TFrameDisplayClass info = MakeFrameDisplayClass<HistoryMatingDetail>(
+            "HistoryMatingDetail", TFrameEventProperties::Class());
+        return info;
+    }
+    const TFrameDisplayClass& ClassType() const override { return Class(); }
+    HistoryMatingDetail() { FIsMatingDetail = true; }
+    void SetHistoryOnly(bool value) override { historyOnly = value; }
+    std::optional<bool> historyOnly;
 };
 
 // A transaction detail of the disposal kind: before is drawn first.
