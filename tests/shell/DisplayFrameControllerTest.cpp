@@ -19,12 +19,15 @@
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "farm/SpeciesGroupList.h"
+#include "grid/ReportCell.h"
+#include "grid/cFairReport.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "land/NitrogenList.h"
 #include "land/PastureTypeList.h"
 #include "platform/rtl/Error.h"
 #include "shell/FrameClassRegistry.h"
+#include "shell/FrameReport.h"
 
 #include <gtest/gtest.h>
 
@@ -627,6 +630,50 @@ TEST_F(PageDumpTest, ARegistrationEndsWithItsScope) {
     EXPECT_TRUE(qa->InheritsFrom(TFrameDisplay::Class()));
 }
 
+// A report view of one table, as the table screens derive theirs: the page dump writes its grid.
+class DumpReportView : public TFrameReport {
+public:
+    static const TFrameDisplayClass& Class() {
+        static const TFrameDisplayClass viewClass =
+            MakeFrameDisplayClass<DumpReportView>("TFrameCounts", TFrameReport::Class());
+        return viewClass;
+    }
+    const TFrameDisplayClass& ClassType() const override { return Class(); }
+    DumpReportView() {
+        FairReport().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getCell(cell); };
+        RAdudIvaruvGroup& group = FairReport().GetGroups(0);
+        group.ColHeader().SetRowCount(1);
+        group.ColHeader().SetColCount(2);
+        group.Data().SetRowCount(2);
+        group.Data().SetColCount(2);
+    }
+
+private:
+    void getCell(TReportCell& cell) {
+        if (cell.BandType() == TBandType::btColHeader)
+            cell.SetText(cell.Col == 0 ? "Mob" : "Number");
+        else if (cell.BandType() == TBandType::btData)
+            cell.SetText(cell.Col == 0 ? (cell.Row == 0 ? "Heifers" : "Cows")
+                                       : std::to_string(10 * (cell.Row + 1)));
+    }
+};
+
+TEST_F(PageDumpTest, AReportViewWritesItsGridAsItsExportDoes) {
+    const FrameDisplayClassRegistration counts{DumpReportView::Class()};
+    DumpReportView direct;
+    direct.SetSelObject(&farm);
+    for (const bool dataOnly : {false, true}) {
+        SCOPED_TRACE(dataOnly);
+        std::ostringstream expected;
+        direct.ExportToFile(expected, dataOnly);
+        EXPECT_NE(expected.str().find("\"Heifers\",10"), std::string::npos);
+        EXPECT_EQ(dump("Counts (2)", dataOnly, false), TPageDumpResult::Written);
+        EXPECT_EQ(file(), expected.str());
+        EXPECT_EQ(dump("counts", dataOnly, true), TPageDumpResult::Written);
+        EXPECT_EQ(file(), expected.str() + expected.str());
+    }
+}
+
 // The console's report action through the registry, in this process: the registry's writer is
 // the one registered.
 class ConsolePageDumpTest : public PageDumpTest {
@@ -743,6 +790,23 @@ TEST_F(ConsolePageDumpTest, TheReportActionWritesPagesThroughTheRegistry) {
             EXPECT_FALSE(std::filesystem::exists(m_file));
         EXPECT_EQ(DumpTableView::alive, 0);
     }
+}
+
+TEST_F(ConsolePageDumpTest, AReportViewsTableIsWrittenAndAppended) {
+    const FrameDisplayClassRegistration counts{DumpReportView::Class()};
+    const Run first = run({m_farmFile, m_file, "/R", "Counts"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::string table = file().value_or("");
+    EXPECT_NE(table.find("\"Mob\",\"Number\"\r\n\"Heifers\",10\r\n\"Cows\",20\r\n"),
+              std::string::npos)
+        << table;
+    const Run appended = run({m_farmFile, m_file, "/R", "counts", "/A"});
+    ASSERT_EQ(appended.status, 0) << appended.err;
+    EXPECT_EQ(file(), table + table);
+    const Run data = run({m_farmFile, m_file, "/R", "counts", "/Q"});
+    ASSERT_EQ(data.status, 0) << data.err;
+    EXPECT_LT(file().value_or("").size(), table.size());
+    EXPECT_NE(file().value_or("").find("\"Heifers\",10"), std::string::npos);
 }
 
 }  // namespace
