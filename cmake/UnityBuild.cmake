@@ -7,12 +7,9 @@ set(VERDANE_UNITY_ALONE
     bench/MobRunBench.cpp
     bench/PlanResultsBench.cpp
     src/Common/CurrencyExchange.cpp
-    src/Common/DailyCache.cpp
     src/Common/DatedValues.cpp
     src/Common/UndoHistogram.cpp
     src/Common/UndoObject.cpp
-    src/console/ConsoleOperandList.cpp
-    src/console/OperandSource.cpp
     src/dairy/FeedList.cpp
     src/dairy/RationItem.cpp
     src/grid/ReportCellDraw.cpp
@@ -25,8 +22,6 @@ set(VERDANE_UNITY_ALONE
     src/herd/WeightedNumList.cpp
     src/land/IrrigationList.cpp
     src/land/PastureTypeList.cpp
-    src/model/DataNode.cpp
-    src/model/DietField.cpp
     src/pasture/Pools.cpp
     src/platform/notify/PleaseWait.cpp
     src/platform/rtl/FormatFloat.cpp

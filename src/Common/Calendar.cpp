@@ -8,6 +8,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatDateTime.h"
+#include "platform/rtl/ListIndexError.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
 
@@ -20,11 +21,9 @@ const ClassInfo& TCalendar::Info = RegisterClass<TCalendar>("TCalendar");
 
 namespace {
 
-Error listIndexError(int i) { return Error("List index out of bounds (" + std::to_string(i) + ")"); }
-
 TMonth& monthOf(const TMonthList& list, int i) {
     TMonth* month = list.GetMonth(i);
-    if (!month) throw listIndexError(i);
+    if (!month) throw ListIndexError(i);
     return *month;
 }
 

@@ -1,6 +1,7 @@
 #include "Common/DailyCache.h"
 
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 
 #include <string>
 
@@ -9,8 +10,6 @@ namespace verdane {
 namespace {
 
 constexpr int SubCodesPerMonth = 4;
-
-Error listIndexError(int i) { return Error("List index out of bounds (" + std::to_string(i) + ")"); }
 
 template <class Cell>
 std::unique_ptr<TDailyCacheItem> makeCell() {
@@ -83,12 +82,12 @@ void TDailyCache::Touch() {
 }
 
 TDailyCacheYear& TDailyCache::GetYear(int i) const {
-    if (i < 0 || i >= YearCount()) throw listIndexError(i);
+    if (i < 0 || i >= YearCount()) throw ListIndexError(i);
     return *FYears[static_cast<std::size_t>(i)];
 }
 
 TDailyCacheItem& TDailyCache::GetItem(int i) const {
-    if (i < 0 || i >= ItemCount()) throw listIndexError(i);
+    if (i < 0 || i >= ItemCount()) throw ListIndexError(i);
     return *FItems[static_cast<std::size_t>(i)];
 }
 

@@ -7,6 +7,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/MemoryStream.h"
+#include "platform/rtl/Strings.h"
 
 #include <mutex>
 #include <set>
@@ -27,15 +28,6 @@ const std::string* internedFormat(std::string_view format) {
     auto found = known.find(format);
     if (found == known.end()) found = known.emplace(format).first;
     return &*found;
-}
-
-// Blanks and control characters, as the run-time library's Trim removes them.
-std::string_view trimmed(std::string_view text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
-    return text.substr(first, last - first);
 }
 
 }  // namespace
@@ -78,7 +70,7 @@ void TMissingObject::WriteStream(MemoryStream& s) { FExists.WriteStream(s); }
 void TMissingObject::ReadStream(MemoryStream& s) { FExists.ReadStream(s); }
 
 bool TMissingObject::takePresenceFrom(std::string_view text) {
-    SetMissing(trimmed(text).empty());
+    SetMissing(Trim(text).empty());
     return Exists();
 }
 

@@ -4,6 +4,7 @@
 #include "Common/StoreObject.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/Strings.h"
 
 #include <string>
 #include <vector>
@@ -11,17 +12,6 @@
 namespace verdane {
 
 const ClassInfo& TStoreList::Info = RegisterClass<TStoreList>("TStoreList");
-
-namespace {
-
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
-}  // namespace
 
 TStoreObject* TStoreList::GetStoreItem(int i) const {
     TUndoObject* item = GetItem(i);
@@ -86,10 +76,10 @@ std::string TStoreList::LongestName() const {
 }
 
 TStoreObject* TStoreList::FindByName(std::string_view s, bool ignoreCase) const {
-    const std::string wanted = ignoreCase ? upper(s) : std::string(s);
+    const std::string wanted = ignoreCase ? UpperCase(s) : std::string(s);
     for (int i = 0; i < Count(); ++i) {
         TStoreObject* item = GetStoreItem(i);
-        if ((ignoreCase ? upper(item->Name()) : item->Name()) == wanted) return item;
+        if ((ignoreCase ? UpperCase(item->Name()) : item->Name()) == wanted) return item;
     }
     return nullptr;
 }

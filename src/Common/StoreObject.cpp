@@ -1,20 +1,13 @@
 #include "Common/StoreObject.h"
 
 #include "Common/ClassRegistry.h"
+#include "platform/rtl/Strings.h"
 
 namespace verdane {
 
 const ClassInfo& TStoreObject::Info = RegisterClass<TStoreObject>("TStoreObject");
 
 namespace {
-
-std::string trimmed(const std::string& s) {
-    std::size_t first = 0;
-    std::size_t last = s.size();
-    while (first < last && static_cast<unsigned char>(s[first]) <= ' ') ++first;
-    while (last > first && static_cast<unsigned char>(s[last - 1]) <= ' ') --last;
-    return s.substr(first, last - first);
-}
 
 const TStoreObject* storeAncestor(const TUndoObject* from) {
     for (const TUndoObject* o = from; o; o = o->Parent())
@@ -59,7 +52,7 @@ std::string TStoreObject::Ancestry() const {
         const auto* store = dynamic_cast<const TStoreObject*>(o);
         if (!store || store->Code() == 'P') continue;
         const std::string name = store->Name();
-        if (trimmed(name).empty()) continue;
+        if (Trim(name).empty()) continue;
         text = any ? name + " : " + text : name;
         any = true;
     }

@@ -6,6 +6,7 @@
 #include "Common/JsonText.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/ListIndexError.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <string>
@@ -37,7 +38,7 @@ const ChildTable& TUndoSingle12::Children() {
 }
 
 TUndoSingle& TUndoSingle12::month(int i) {
-    if (i < 1 || i > 12) throw Error("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 1 || i > 12) throw ListIndexError(i);
     return FItems[static_cast<std::size_t>(i - 1)];
 }
 

@@ -8,6 +8,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/ListIndexError.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <algorithm>
@@ -22,8 +23,6 @@ const ClassInfo& TUndoObjectPointer::Info = RegisterClass<TUndoObjectPointer>("T
 const ClassInfo& TUndoPointerList::Info = RegisterClass<TUndoPointerList>("TUndoPointerList");
 
 namespace {
-
-Error listIndexError(int i) { return Error("List index out of bounds (" + std::to_string(i) + ")"); }
 
 std::string spaces(int indent) { return std::string(static_cast<std::size_t>(indent), ' '); }
 
@@ -40,7 +39,7 @@ TUndoList::TUndoList(TUndoObject* parent, const ClassInfo* itemClass)
 TUndoList::~TUndoList() = default;
 
 TUndoObject* TUndoList::GetItem(int i) const {
-    if (i < 0 || i >= Count()) throw listIndexError(i);
+    if (i < 0 || i >= Count()) throw ListIndexError(i);
     return FApparent[static_cast<std::size_t>(i)];
 }
 
@@ -134,7 +133,7 @@ TUndoObject* TUndoList::Add(std::unique_ptr<TUndoObject> x) {
 }
 
 TUndoObject* TUndoList::Insert(int i, std::unique_ptr<TUndoObject> x) {
-    if (i < 0 || i > Count()) throw listIndexError(i);
+    if (i < 0 || i > Count()) throw ListIndexError(i);
     for (Held& held : FData)
         if (held.Position.Value() >= i) setPosition(held.Position, held.Position.Value() + 1);
     Held& added = appendHeld(std::move(x));
@@ -233,8 +232,8 @@ void TUndoList::ClearWithoutUndo() {
 }
 
 void TUndoList::SwapItems(int i1, int i2) {
-    if (i1 < 0 || i1 >= Count()) throw listIndexError(i1);
-    if (i2 < 0 || i2 >= Count()) throw listIndexError(i2);
+    if (i1 < 0 || i1 >= Count()) throw ListIndexError(i1);
+    if (i2 < 0 || i2 >= Count()) throw ListIndexError(i2);
     TListPosition* first = nullptr;
     TListPosition* second = nullptr;
     for (Held& held : FData) {

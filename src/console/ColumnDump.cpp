@@ -28,6 +28,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,34 +40,6 @@
 namespace verdane {
 
 namespace {
-
-std::string upper(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return result;
-}
-
-std::string lower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
-std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    std::string result;
-    result.reserve(text.size());
-    std::size_t start = 0;
-    for (std::size_t at = text.find(from); at != std::string_view::npos;
-         at = text.find(from, start)) {
-        result.append(text.substr(start, at - start));
-        result.append(to);
-        start = at + from.size();
-    }
-    result.append(text.substr(start));
-    return result;
-}
 
 std::string padRight(const std::string& text, int width) {
     return text.size() >= static_cast<std::size_t>(width)
@@ -153,7 +126,7 @@ std::string TColumnDump::unitName() const {
 }
 
 std::string TColumnDump::title() const {
-    std::string text = replaceAll(Operand->Caption(), " : ", ".");
+    std::string text = ReplaceAll(Operand->Caption(), " : ", ".");
     if (Farmlet >= 0) text += ".(" + unitName() + ")";
     return text;
 }
@@ -217,12 +190,12 @@ void TColumnDump::prepare() {
         std::string root;
         std::string rest;
         TDataNode::SplitString(m_keys[static_cast<std::size_t>(i)], root, rest);
-        if (lower(root) != "report") {
+        if (LowerCase(root) != "report") {
             ++i;
             continue;
         }
         const std::size_t before = m_keys.size();
-        m_reports->Apply(lower(rest), m_keys, i);
+        m_reports->Apply(LowerCase(rest), m_keys, i);
         // The macro's keys stand where it stood; the walk goes on after them.
         i += static_cast<int>(m_keys.size() - before) + 1;
     }
@@ -252,7 +225,7 @@ void TColumnDump::prepare() {
         std::string root;
         std::string rest;
         TDataNode::SplitString(key, root, rest);
-        const std::string name = upper(root);
+        const std::string name = UpperCase(root);
         if (name == "PRODUCTION") prepareRoot(TIndicatorRoot::irProduction);
         if (name == "DSM") prepareRoot(TIndicatorRoot::irDSM);
         if (name == "GHG") prepareRoot(TIndicatorRoot::irGHG);
@@ -404,7 +377,7 @@ std::string TColumnDump::LookupValue(std::string_view key, const TColumnDumpPeri
     std::string root;
     std::string rest;
     TDataNode::SplitString(key, root, rest);
-    const std::string name = upper(root);
+    const std::string name = UpperCase(root);
     TDataNode* node = nullptr;
     std::optional<std::string> text;
     if (name == "LAND") {
@@ -669,7 +642,7 @@ void TColumnDump::WriteAvailableColumnList(std::ostream& out, std::string_view f
     m_reports->ListAllColumns(lines, "report", filter, compact);
     // The result trees end their lines as the stored text forms do; the console uses this
     // platform's line break.
-    out << replaceAll(lines.str(), "\r\n", "\n");
+    out << ReplaceAll(lines.str(), "\r\n", "\n");
 }
 
 }  // namespace verdane

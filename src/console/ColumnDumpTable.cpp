@@ -5,6 +5,7 @@
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/ListIndexError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,7 @@ namespace verdane {
 namespace {
 
 [[noreturn]] void throwIndex(int index) {
-    throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    throw ListIndexError(index);
 }
 
 std::string dayText(const char* pattern, std::int32_t day) {

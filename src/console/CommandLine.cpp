@@ -2,6 +2,7 @@
 
 #include "Common/URLProtocol.h"
 #include "platform/rtl/CommaText.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 #include <iterator>
@@ -9,13 +10,6 @@
 namespace verdane {
 
 namespace {
-
-std::string upperAscii(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
 
 // The character at a 0-based index, NUL past the end.
 char charAt(const std::string& text, std::size_t index) {
@@ -59,7 +53,7 @@ bool IsConsoleSwitch(std::string_view argument) {
 bool IsKnownConsoleSwitch(std::string_view argument) {
     if (!IsConsoleSwitch(argument)) return false;
     // Matched by hand, not by a regular expression, so that an argument of any length is safe.
-    const std::string form = upperAscii(argument.substr(1));
+    const std::string form = UpperCase(argument.substr(1));
     static constexpr std::string_view Fixed[] = {"?",   "A",  "F",   "N",  "Q",   "R", "V",  "W",
                                                  "X",   "J",  "JZ",  "M",  "MJ",  "T", "TJ", "KM",
                                                  "KMJ", "KT", "KTJ", "C?", "C?X", "C"};
@@ -113,7 +107,7 @@ void TConsoleParams::readSwitches(const std::vector<std::string>& arguments) {
             usage("Unknown switch " + arguments[index] + ".");
             continue;
         }
-        const std::string text = upperAscii(arguments[index]);
+        const std::string text = UpperCase(arguments[index]);
         const char third = charAt(text, 2);
         const char fourth = charAt(text, 3);
         // The next argument is read, not consumed: it is examined again in its own turn.

@@ -4,6 +4,8 @@
 #include "console/OperandSource.h"
 #include "platform/rtl/CommaText.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
+#include "platform/rtl/Strings.h"
 
 #include <charconv>
 #include <optional>
@@ -13,20 +15,6 @@ namespace verdane {
 namespace {
 
 constexpr std::size_t MaxPartLength = 99;
-
-std::string upperAscii(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
-// Blanks and control characters removed at both ends.
-std::string trimmed(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-    return std::string(text);
-}
 
 // A decimal number with an optional sign, within 32 bits.
 std::optional<int> decimal(const std::string& text) {
@@ -58,10 +46,6 @@ int position(const std::string& item, const std::string& part, int count, std::s
     return *n - 1;
 }
 
-Error listIndexError(int index) {
-    return Error("List index out of bounds (" + std::to_string(index) + ")");
-}
-
 }  // namespace
 
 void TConsoleOperandList::ParseOperands(TFarm& farm, std::string_view operands) {
@@ -87,13 +71,13 @@ void TConsoleOperandList::ParseOperands(const OperandSource& lists, std::string_
 }
 
 void TConsoleOperandList::parseOperand(const OperandSource& lists, const std::string& text) {
-    const std::string item = upperAscii(text);
+    const std::string item = UpperCase(text);
     FAny = false;
     if (item.empty()) return;
     switch (item.front()) {
     case 'B': {
         FAny = true;
-        const std::string rest = trimmed(item.substr(1, MaxPartLength));
+        const std::string rest(Trim(item.substr(1, MaxPartLength)));
         if (rest == "*") {
             for (int i = 0; i < lists.BlockCount(); ++i) m_selected.push_back(&lists.GetBlock(i));
         } else {
@@ -106,7 +90,7 @@ void TConsoleOperandList::parseOperand(const OperandSource& lists, const std::st
         FAny = true;
         const std::size_t m = item.find('M', 1);
         if (m == std::string::npos) {
-            const std::string rest = trimmed(item.substr(1, MaxPartLength));
+            const std::string rest(Trim(item.substr(1, MaxPartLength)));
             if (rest == "*") {
                 for (int e = 0; e < lists.EnterpriseCount(); ++e)
                     m_selected.push_back(&lists.GetEnterprise(e));
@@ -116,8 +100,8 @@ void TConsoleOperandList::parseOperand(const OperandSource& lists, const std::st
             }
             break;
         }
-        const std::string enterprisePart = trimmed(item.substr(1, m - 1));
-        const std::string mobPart = trimmed(item.substr(m + 1, MaxPartLength));
+        const std::string enterprisePart(Trim(item.substr(1, m - 1)));
+        const std::string mobPart(Trim(item.substr(m + 1, MaxPartLength)));
         if (mobPart != "*" && !decimal(mobPart)) throw notANumber("operand", item, mobPart);
         int first = 0;
         int last = lists.EnterpriseCount() - 1;
@@ -142,7 +126,7 @@ void TConsoleOperandList::parseOperand(const OperandSource& lists, const std::st
         break;
     case 'S': {
         FAny = true;
-        const std::string rest = trimmed(item.substr(1, MaxPartLength));
+        const std::string rest(Trim(item.substr(1, MaxPartLength)));
         if (rest == "*") {
             for (int i = 0; i < lists.GroupCount(); ++i) m_selected.push_back(&lists.GetGroup(i));
             break;
@@ -169,9 +153,9 @@ void TConsoleOperandList::ParseFarmlets(const OperandSource& lists, std::string_
 }
 
 void TConsoleOperandList::parseFarmlet(const OperandSource& lists, const std::string& text) {
-    const std::string item = upperAscii(text);
+    const std::string item = UpperCase(text);
     if (item.empty() || item.front() != 'U') return;
-    const std::string rest = trimmed(item.substr(1, MaxPartLength));
+    const std::string rest(Trim(item.substr(1, MaxPartLength)));
     if (rest == "*") {
         for (int unit = 1; unit <= lists.FarmUnitCount(); ++unit)
             m_farmlets.push_back(std::to_string(unit));
@@ -225,7 +209,7 @@ void TConsoleOperandList::Build(const OperandSource& lists) {
 }
 
 const TConsoleOperand& TConsoleOperandList::GetOperand(int index) const {
-    if (index < 0 || index >= Count()) throw listIndexError(index);
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return m_operands[static_cast<std::size_t>(index)];
 }
 

@@ -22,6 +22,7 @@
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
+#include "platform/rtl/Strings.h"
 #include "platform/zip/Zip.h"
 
 #include <fcntl.h>
@@ -118,16 +119,10 @@ void writeBytes(std::ostream& out, const std::vector<std::uint8_t>& bytes) {
               static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string lowerCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 // Whether this build writes the report or page of that name: "cover3" and the version page
 // always, other pages once the screens have registered their writer. "cover4" is not built yet.
 bool reportAvailable(const std::string& name) {
-    const std::string page = lowerCase(name);
+    const std::string page = LowerCase(name);
     if (page == "cover4") return false;
     return page == "cover3" || page == "version" || PageDumpWriter() != nullptr;
 }
@@ -448,7 +443,7 @@ void TVerdaneConsole::farmOutput(const TConsoleParams& params, TFarm& farm, std:
         return;
     }
     case TCSOutput::csReport:
-        if (lowerCase(params.Report().Name()) == "cover3") {
+        if (LowerCase(params.Report().Name()) == "cover3") {
             TCoverReport3 cover;
             cover.Farm = &farm;
             cover.WriteTo(to);
@@ -465,7 +460,7 @@ void TVerdaneConsole::writePage(const TConsoleParams& params, std::ostream& to) 
     const std::string name = params.Report().Name();
     if (m_operands.Count() == 0) throw Error("No operand was selected.");
     // The one page that needs no screen: written anew whatever /A says.
-    if (lowerCase(name) == "version") {
+    if (LowerCase(name) == "version") {
         writeLines(to, {GetVersionString()});
         return;
     }

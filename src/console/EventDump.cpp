@@ -28,6 +28,7 @@
 #include "herd/Weight.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatDateTime.h"
+#include "platform/rtl/ListIndexError.h"
 #include "platform/rtl/Rounding.h"
 #include "stock/StockClass.h"
 
@@ -203,8 +204,7 @@ void TEventDump::Clear() {
 }
 
 TEventItem& TEventDump::GetEvent(int index) const {
-    if (index < 0 || index >= Count())
-        throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return *FList[static_cast<std::size_t>(index)];
 }
 

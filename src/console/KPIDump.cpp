@@ -9,6 +9,7 @@
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/ListIndexError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,10 +22,6 @@ namespace {
 constexpr int KPIDumpColumns = 10;
 constexpr const char* KPIDumpCaptions[KPIDumpColumns] = {
     "Name", "Code", "Total", "Denom", "Mean", "Units", "Decimals", "Start", "Finish", "MeanOnly"};
-
-Error kpiDumpIndexError(int index) {
-    return Error("List index out of bounds (" + std::to_string(index) + ")");
-}
 
 // The pattern is chosen by the magnitude before rounding, so 99.96 gives "100.0".
 std::string kpiNumberText(float value, const FormatSettings& settings) {
@@ -87,7 +84,7 @@ TKPIDumpCol& TKPIDumpColList::Add() {
 }
 
 TKPIDumpCol& TKPIDumpColList::GetCol(int index) const {
-    if (index < 0 || index >= Count()) throw kpiDumpIndexError(index);
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return *m_cols[static_cast<std::size_t>(index)];
 }
 
@@ -97,7 +94,7 @@ TKPIDumpRow& TKPIDumpRowList::Add() {
 }
 
 TKPIDumpRow& TKPIDumpRowList::GetRow(int index) const {
-    if (index < 0 || index >= Count()) throw kpiDumpIndexError(index);
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return *m_rows[static_cast<std::size_t>(index)];
 }
 
@@ -243,7 +240,7 @@ TKPIDumpPeriod& TKPIDump::Add() {
 }
 
 TKPIDumpPeriod& TKPIDump::GetPeriod(int index) const {
-    if (index < 0 || index >= Count()) throw kpiDumpIndexError(index);
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return *m_periods[static_cast<std::size_t>(index)];
 }
 

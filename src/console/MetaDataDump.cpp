@@ -4,6 +4,7 @@
 #include "Common/JsonText.h"
 #include "farm/Farm.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 #include "platform/rtl/MD5.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -54,8 +55,7 @@ TMetaDataRow& TMetaDataRowList::Add() {
 }
 
 TMetaDataRow& TMetaDataRowList::GetRow(int index) const {
-    if (index < 0 || index >= Count())
-        throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return *m_rows[static_cast<std::size_t>(index)];
 }
 

@@ -15,16 +15,13 @@
 #include "farm/Plan.h"
 #include "farm/SpeciesGroupList.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 
 #include <string>
 
 namespace verdane {
 
 namespace {
-
-Error listIndexError(int index) {
-    return Error("List index out of bounds (" + std::to_string(index) + ")");
-}
 
 TStoreObject& storeItem(const TUndoList& list, int index) {
     return dynamic_cast<TStoreObject&>(*list.GetItem(index));
@@ -40,7 +37,7 @@ public:
     int BlockCount() const override { return display().Count(); }
     TStoreObject& GetBlock(int index) const override {
         TBlock* block = display().GetBlock(index);
-        if (!block) throw listIndexError(index);
+        if (!block) throw ListIndexError(index);
         return *block;
     }
     int EnterpriseCount() const override { return m_plan.Enterprises().Count(); }
@@ -56,7 +53,7 @@ public:
     int GroupCount() const override { return m_plan.SpeciesGroups().Count(); }
     TStoreObject& GetGroup(int index) const override {
         TSpeciesGroup* group = m_plan.SpeciesGroups().GetGroup(index);
-        if (!group) throw listIndexError(index);
+        if (!group) throw ListIndexError(index);
         return *group;
     }
     bool GroupAny(const TStoreObject& group) const override {

@@ -3,6 +3,8 @@
 #include "model/DataNode.h"
 #include "platform/rtl/CommaText.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 #include <array>
@@ -13,12 +15,6 @@
 namespace verdane {
 
 namespace {
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string joined(const std::vector<std::string>& keys) {
     return JoinCommaText(keys);
@@ -40,7 +36,7 @@ std::optional<std::string> readWords(std::string_view tail, std::vector<Slot>& s
         std::string after;
         TDataNode::SplitString(rest, word, after);
         rest = std::move(after);
-        const std::string key = lower(word);
+        const std::string key = LowerCase(word);
         bool taken = false;
         for (Slot& slot : slots)
             if (std::find(slot.accepted.begin(), slot.accepted.end(), key) != slot.accepted.end()) {
@@ -211,7 +207,8 @@ protected:
             "ghg.EntericCH4.", "ghg.ManureCH4.",     "ghg.TotalCH4.",
             "ghg.DirectN2O.",  "ghg.VolatileN2O.",   "ghg.LeachingN2O.",
             "ghg.TotalN2O.",   "ghg.HydrolysisCO2.", "ghg.Total."};
-        const std::vector<std::string>& prefixes = lower(w[0]) == "bysource" ? BySource : ByPathway;
+        const std::vector<std::string>& prefixes =
+            LowerCase(w[0]) == "bysource" ? BySource : ByPathway;
         std::vector<std::string> keys;
         for (const std::string& prefix : prefixes) keys.push_back(prefix + w[1] + "." + w[2]);
         return keys;
@@ -243,7 +240,7 @@ protected:
                  "MilkingCows"}};
     }
     std::vector<std::string> Keys(const std::vector<std::string>& w) const override {
-        const std::string section = lower(w[0]);
+        const std::string section = LowerCase(w[0]);
         const auto under = [](const std::string& head, std::initializer_list<const char*> names) {
             std::vector<std::string> keys;
             for (const char* name : names) keys.push_back("dsm." + head + "." + name);
@@ -332,8 +329,7 @@ TReportDumpList::TReportDumpList() {
 TReportDumpList::~TReportDumpList() = default;
 
 const TReportDump& TReportDumpList::GetReport(int index) const {
-    if (index < 0 || index >= Count())
-        throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return *m_reports[static_cast<std::size_t>(index)];
 }
 
@@ -342,11 +338,10 @@ void TReportDumpList::Apply(std::string_view tail, std::vector<std::string>& key
     std::string word;
     std::string variants;
     TDataNode::SplitString(tail, word, variants);
-    word = lower(word);
+    word = LowerCase(word);
     for (const auto& report : m_reports) {
         if (report->Name() != word) continue;
-        if (index < 0 || index >= static_cast<int>(keys.size()))
-            throw Error("List index out of bounds (" + std::to_string(index) + ")");
+        if (index < 0 || index >= static_cast<int>(keys.size())) throw ListIndexError(index);
         const std::string fields = report->GetFields(variants);
         std::vector<std::string> expanded;
         // A refused word is one key, not the three words of its message.

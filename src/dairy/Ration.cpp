@@ -11,6 +11,7 @@
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Strings.h"
 
 namespace verdane {
 
@@ -19,13 +20,6 @@ const ClassInfo& TRation::Info = RegisterClass<TRation>("TRation");
 namespace {
 
 constexpr float StdME = 10.8f;
-
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
 
 }  // namespace
 
@@ -146,7 +140,7 @@ std::string TRation::AsString() {
 }
 
 void TRation::SetAsString(std::string_view text) {
-    std::string_view number = trimmed(text);
+    std::string_view number = TrimOf(text, " \t\r\n");
     if (number.empty()) number = "0";
     double value = 0;
     if (!TryStrToFloat(number, value, CurrentFormat().DecimalSeparator))

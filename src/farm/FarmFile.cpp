@@ -20,6 +20,7 @@
 #include "land/OldCoverData.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
+#include "platform/rtl/Strings.h"
 #include "stock/BVYears.h"
 #include "stock/PriceList.h"
 #include "platform/rtl/ProcessState.h"
@@ -232,13 +233,6 @@ TFarm& OpenFarmFile(TFarmData& root, const std::string& fileName) {
 
 namespace {
 
-std::string trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
 std::string withoutExtension(const std::string& fileName) {
     const std::size_t dot = fileName.find_last_of('.');
     const std::size_t slash = fileName.find_last_of("\\/");
@@ -258,12 +252,12 @@ TFarm& splitOnce(TFarmData& root, TFarm& farm, int index) {
     actual.Plans().KeepLast();
     actual.Plans().UpdateNames();
     actual.SetLastUsedFileName(farm.General().LastUsedFileName());
-    actual.SetScenarioName(trimmed("Actual " + actual.ScenarioName()));
+    actual.SetScenarioName(std::string(TrimOf("Actual " + actual.ScenarioName(), " ")));
     actual.SetSaved(false);
     actual.SetReadOnly(farm.ReadOnly());
 
     farm.Plans().DeleteLast();
-    farm.SetScenarioName(trimmed("Plan " + farm.ScenarioName()));
+    farm.SetScenarioName(std::string(TrimOf("Plan " + farm.ScenarioName(), " ")));
     farm.SetConverted(true);
     farm.SetFileName("");
     farm.SetFileNameWithPath("");

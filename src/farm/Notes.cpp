@@ -5,6 +5,7 @@
 #include "farm/FarmTreeAccess.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/rtl/MemoryStream.h"
+#include "platform/rtl/Strings.h"
 
 namespace verdane {
 
@@ -15,18 +16,6 @@ namespace {
 
 // The first file version whose tagged note dates are stored in native time.
 constexpr std::int16_t NativeNoteDateVersion = 7100;
-
-bool isBlankOrControl(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
-std::string_view trimmed(std::string_view s) {
-    std::size_t first = 0;
-    std::size_t last = s.size();
-    while (first < last && isBlankOrControl(s[first])) ++first;
-    while (last > first && isBlankOrControl(s[last - 1])) --last;
-    return s.substr(first, last - first);
-}
 
 }  // namespace
 
@@ -51,19 +40,19 @@ void TNote::Clear() {
 }
 
 bool TNote::IsEmpty() const {
-    return trimmed(FContent.Value()).empty();
+    return Trim(FContent.Value()).empty();
 }
 
 void TNote::BuildLines(const Canvas& canvas, int width) {
     FLines.clear();
     const std::string content = FContent.Value();
-    const std::string_view text = trimmed(content);
+    const std::string_view text = Trim(content);
     if (text.empty()) return;
 
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find('\r', start);
-        const std::string_view paragraph = trimmed(text.substr(
+        const std::string_view paragraph = Trim(text.substr(
             start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (paragraph.empty()) {
             FLines.emplace_back();
@@ -87,7 +76,7 @@ void TNote::BuildLines(const Canvas& canvas, int width) {
                     line = std::string(word);
                 }
             }
-            const std::string_view last = trimmed(line);
+            const std::string_view last = Trim(line);
             if (!last.empty()) FLines.emplace_back(last);
         }
         if (end == std::string_view::npos) break;
@@ -136,7 +125,7 @@ std::string TNoteList::LastNote() const {
 std::string TNoteList::LastHdr() const {
     if (!Any()) return {};
     const std::string author = static_cast<TNote*>(Last())->Author();
-    return std::string(trimmed(author));
+    return std::string(Trim(author));
 }
 
 double TNoteList::LastDateUTC13() const {

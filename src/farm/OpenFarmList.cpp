@@ -3,6 +3,7 @@
 #include "Common/ClassRegistry.h"
 #include "farm/CloudInfo.h"
 #include "farm/Farm.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,13 +17,6 @@ namespace {
 void removeFirst(std::string& text, std::string_view pattern) {
     const std::size_t at = text.find(pattern);
     if (at != std::string::npos) text.erase(at, pattern.size());
-}
-
-std::string upper(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return out;
 }
 
 }  // namespace
@@ -57,8 +51,8 @@ TFarm* TFarmList::FindByName1(std::string_view name, std::string_view scenario, 
         if (matchScenario && farm->ScenarioName() != scenario) continue;
         const std::string farmName = farm->Name();
         if (farmName == name) return farm;
-        if (!exactName &&
-            upper(name.substr(0, std::min(farmName.size(), name.size()))) == upper(farmName))
+        if (!exactName && UpperCase(name.substr(0, std::min(farmName.size(), name.size()))) ==
+                              UpperCase(farmName))
             return farm;
     }
     return nullptr;

@@ -3,6 +3,7 @@
 #include "Common/FileVersion.h"
 #include "Common/FilledArray.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 #include "platform/rtl/Rounding.h"
 
 #include <cmath>
@@ -36,8 +37,7 @@ const ChildTable& TAgewiseContract::Children() {
 }
 
 TFarmCashSingle& TAgewiseContract::fee(int index) {
-    if (index < 0 || index >= FeeCount)
-        throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= FeeCount) throw ListIndexError(index);
     return FFees[static_cast<std::size_t>(index)];
 }
 

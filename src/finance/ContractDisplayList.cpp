@@ -1,6 +1,7 @@
 #include "finance/ContractDisplayList.h"
 
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 
 #include <algorithm>
 #include <string>
@@ -8,8 +9,7 @@
 namespace verdane {
 
 TContract* TContractDisplayList::GetContract(int index) const {
-    if (index < 0 || index >= Count())
-        throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return m_contracts[static_cast<std::size_t>(index)];
 }
 

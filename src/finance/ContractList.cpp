@@ -7,23 +7,14 @@
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "farm/Plan.h"
+#include "platform/rtl/Strings.h"
 
 namespace verdane {
 
 const ClassInfo& TContractList::Info = RegisterClass<TContractList>("TContractList");
 
-namespace {
-
-std::string upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-}  // namespace
-
 int CompareContractNames(const TContract& a, const TContract& b) {
-    return upper(a.Name()).compare(upper(b.Name()));
+    return UpperCase(a.Name()).compare(UpperCase(b.Name()));
 }
 
 TContract* TContractList::AddItem() {

@@ -9,6 +9,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -251,8 +252,7 @@ std::string TExpenseYear::Name() const {
 }
 
 TExpenseField& TExpenseYear::GetInternalField(int i) const {
-    if (i < 0 || i >= InternalCount)
-        throw Error("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= InternalCount) throw ListIndexError(i);
     return line(i);
 }
 

@@ -1,17 +1,12 @@
 #include "finance/FinancialParameter.h"
 
+#include "platform/rtl/Strings.h"
+
 #include <string>
 
 namespace verdane {
 
 namespace {
-
-std::string lower(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return result;
-}
 
 // The two parts of the split, in double until they are stored.
 double farmerPart(float dollars, float farmShare) {
@@ -78,7 +73,7 @@ void TFinancialParameter::Clear() {
 }
 
 bool TFinancialParameter::StringByName(std::string_view key, std::string& output) const {
-    const std::string word = lower(key);
+    const std::string word = LowerCase(key);
     if (word.empty() || word == "dollars") {
         output = FormatValue(Dollars());
         return true;

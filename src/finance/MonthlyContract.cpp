@@ -2,6 +2,7 @@
 
 #include "Common/FilledArray.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 
 #include <string>
 #include <utility>
@@ -34,8 +35,7 @@ const ChildTable& TMonthlyContract::Children() {
 }
 
 TFarmCashSingle& TMonthlyContract::fee(int month) {
-    if (month < 1 || month > FeeCount)
-        throw Error("List index out of bounds (" + std::to_string(month) + ")");
+    if (month < 1 || month > FeeCount) throw ListIndexError(month);
     return FFees[static_cast<std::size_t>(month - 1)];
 }
 

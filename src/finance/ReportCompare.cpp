@@ -2,19 +2,12 @@
 
 #include "finance/ReportFarm.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 
 #include <string>
 #include <utility>
 
 namespace verdane {
-
-namespace {
-
-Error reportFarmIndexError(int i) {
-    return Error("List index out of bounds (" + std::to_string(i) + ")");
-}
-
-}  // namespace
 
 TReportCompare::~TReportCompare() {
     Clear();
@@ -39,7 +32,7 @@ int TReportCompare::CategoryCount(std::int32_t category) const {
 }
 
 TReportFarm& TReportCompare::GetReportFarm(int index) const {
-    if (index < 0 || index >= Count()) throw reportFarmIndexError(index);
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return *FReportFarms[static_cast<std::size_t>(index)];
 }
 

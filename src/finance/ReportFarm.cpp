@@ -1,6 +1,7 @@
 #include "finance/ReportFarm.h"
 
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,10 +9,6 @@
 namespace verdane {
 
 namespace {
-
-Error reportRowIndexError(int i) {
-    return Error("List index out of bounds (" + std::to_string(i) + ")");
-}
 
 bool isCaptionLevel(int level) {
     return level >= 1 && level <= 3;
@@ -181,7 +178,7 @@ int TReportFarm::CategoryCount(std::int32_t category) const {
 }
 
 TReportRow& TReportFarm::GetRow(int index) const {
-    if (index < 0 || index >= Count()) throw reportRowIndexError(index);
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return *FRows[static_cast<std::size_t>(index)];
 }
 

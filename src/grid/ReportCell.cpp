@@ -4,6 +4,7 @@
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,15 +14,6 @@
 namespace verdane {
 
 namespace {
-
-// Blanks and control characters off both ends, as the run-time library trims.
-std::string_view trimmed(std::string_view text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
-    return text.substr(first, last - first);
-}
 
 bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase) {
     if (text.size() != lowerCase.size()) return false;
@@ -63,7 +55,7 @@ void TReportCellEdit::SetText(const std::string& AValue) {
 }
 
 bool TReportCellEdit::acceptTypedText(const std::string& AValue) {
-    if (FFilledAsNumber && !trimmed(AValue).empty()) {
+    if (FFilledAsNumber && !Trim(AValue).empty()) {
         const std::string kept = FText;
         FText = AValue;
         double value = 0;
@@ -79,7 +71,7 @@ bool TReportCellEdit::acceptTypedText(const std::string& AValue) {
 }
 
 bool TReportCellEdit::TryAsFloat(double& AValue) const {
-    std::string text(trimmed(FText));
+    std::string text(Trim(FText));
     text.erase(std::remove(text.begin(), text.end(), ','), text.end());
     if (text.empty()) {
         AValue = 0;
@@ -113,7 +105,7 @@ std::int32_t TReportCellEdit::AsInteger() const {
 }
 
 bool TReportCellEdit::AsBoolean() const {
-    if (trimmed(FText).empty()) return false;
+    if (Trim(FText).empty()) return false;
     return !(equalsIgnoringCase(FText, "false") || equalsIgnoringCase(FText, "f") || FText == "0");
 }
 
@@ -180,7 +172,7 @@ std::string TReportCell::MultiLineText() const {
     std::string text = Text();
     if (text.empty() && !isListStyle(Style))
         for (const std::string& item : Items) text += item + " ";
-    return std::string(trimmed(text));
+    return std::string(Trim(text));
 }
 
 std::string TReportCell::CommaFreeText() const {

@@ -13,6 +13,7 @@
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/MemoryStream.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -38,11 +39,6 @@ std::int32_t yearOf(std::int32_t day) {
     int y = 0, m = 0, d = 0;
     DecodeDate(day, y, m, d);
     return y;
-}
-
-std::string lowerCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 std::string initialName(const TMob* mob) {
@@ -81,7 +77,7 @@ std::string MobNamesCaption(const std::vector<std::string>& names) {
     std::string first;
     for (const std::string& name : names) {
         if (name.empty()) continue;
-        std::string key = lowerCase(name);
+        std::string key = LowerCase(name);
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
         if (seen.empty()) first = name;
         seen.push_back(std::move(key));

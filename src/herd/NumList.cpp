@@ -1,6 +1,7 @@
 #include "herd/NumList.h"
 
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,14 +52,12 @@ void TNumList::Assign(const TNumList& d) {
 }
 
 float TNumList::GetData(int index) const {
-    if (index < 0 || index >= Count())
-        throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return FList[index].Value;
 }
 
 void TNumList::SetData(int index, float value) {
-    if (index < 0 || index >= Count())
-        throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     FList[index].Value = value;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,13 +16,6 @@ namespace verdane {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 // Everything from the first "k" on removed.
 std::string_view beforeUnit(std::string_view text) {
     const std::size_t k = text.find('k');
@@ -29,7 +23,7 @@ std::string_view beforeUnit(std::string_view text) {
 }
 
 double numberOf(std::string_view text) {
-    text = trimmed(text);
+    text = TrimOf(text, " \t\r\n");
     if (text.empty()) return 0;
     double value = 0;
     if (!TryTextToFloat(text, value))
@@ -107,7 +101,7 @@ std::string TOldSaleRule::AsDisplayString() const {
 }
 
 void TOldSaleRule::Parse(std::string_view source) {
-    std::string_view rest = beforeUnit(trimmed(source));
+    std::string_view rest = beforeUnit(TrimOf(source, " \t\r\n"));
     TOldSaleVerb verb = TOldSaleVerb::osvNumber;
     if (const std::size_t sign = rest.find_first_of("+-^"); sign != std::string_view::npos)
         rest.remove_prefix(sign + 1);
@@ -225,7 +219,7 @@ void TOldSale::SetAsString(std::string_view source) {
 }
 
 void TOldSale::ParseClause(std::string_view source) {
-    const std::string_view clause = trimmed(source);
+    const std::string_view clause = TrimOf(source, " \t\r\n");
     TOldSaleRule* rule = &AboveRule();
     TOldSaleRule* xcpt = &AboveXcpt();
     if (!clause.empty() && (clause.front() == '<' || clause.front() == '-')) {
@@ -376,7 +370,7 @@ std::string TOldPurchase::AsString() const {
 void TOldPurchase::SetAsString(std::string_view source) {
     const std::string_view text = beforeUnit(source);
     const std::size_t at = text.find('@');
-    const std::string_view numberText = trimmed(text.substr(0, at));
+    const std::string_view numberText = TrimOf(text.substr(0, at), " \t\r\n");
     int number = 0;
     if (!numberText.empty() && !TryStrToInt(numberText, number))
         throw ConvertError("'" + std::string(numberText) + "' is not a valid whole number");

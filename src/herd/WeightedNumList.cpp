@@ -3,6 +3,7 @@
 #include "herd/NumList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/ListIndexError.h"
 
 #include <algorithm>
 #include <string>
@@ -18,7 +19,7 @@ void addTo(float& sum, double value) {
 }  // namespace
 
 const TNumListPair& TWeightedNumList::GetItem(int i) const {
-    if (i < 0 || i >= Count()) throw Error("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= Count()) throw ListIndexError(i);
     return FList[i];
 }
 

@@ -1,6 +1,7 @@
 #include "indicators/AllowancePlot.h"
 
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 
 #include <string>
 
@@ -15,8 +16,7 @@ void TAPRecordList::Clear() {
 }
 
 TAPRecord& TAPRecordList::GetRecord(int index) const {
-    if (index < 0 || index >= Count())
-        throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return *FList[static_cast<std::size_t>(index)];
 }
 

@@ -51,6 +51,7 @@
 #include "pasture/ModelPeriodListSet.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/ListIndexError.h"
 #include "platform/rtl/Rounding.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
@@ -91,7 +92,7 @@ std::string dsmQuoted(std::string text) {
 }
 
 std::string dsmRangeError(int index) {
-    return "List index out of bounds (" + std::to_string(index) + ")";
+    return ListIndexError(index).what();
 }
 
 // The data caption of each stock group, in GetStock order.

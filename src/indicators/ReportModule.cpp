@@ -3,6 +3,7 @@
 #include "grid/ReportCell.h"
 #include "platform/canvas/Color.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 
 namespace verdane {
 
@@ -10,10 +11,6 @@ namespace {
 
 // The light grey of the report screens' header cells.
 constexpr TColor ModuleShadedColor = RGB(224, 224, 224);
-
-Error moduleRangeError(int index) {
-    return Error("List index out of bounds (" + std::to_string(index) + ")");
-}
 
 }  // namespace
 
@@ -33,7 +30,7 @@ TRMCell& TRMCol::Add() {
 }
 
 TRMCell& TRMCol::GetCell(int row) const {
-    if (row < 0 || row >= Count()) throw moduleRangeError(row);
+    if (row < 0 || row >= Count()) throw ListIndexError(row);
     return *FList[static_cast<std::size_t>(row)];
 }
 
@@ -54,7 +51,7 @@ void TReportModule::Clear() {
 }
 
 TRMCol& TReportModule::GetCol(int index) const {
-    if (index < 0 || index >= Count()) throw moduleRangeError(index);
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return *FCols[static_cast<std::size_t>(index)];
 }
 

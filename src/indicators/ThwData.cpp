@@ -54,6 +54,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/ListIndexError.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 
@@ -195,8 +196,7 @@ std::string TThwField::AsString() const {
 // --- TThwData
 
 TThwField& TThwData::GetItem(int position) const {
-    if (position < 0 || position >= Count())
-        throw Error("List index out of bounds (" + std::to_string(position) + ")");
+    if (position < 0 || position >= Count()) throw ListIndexError(position);
     return *FList[static_cast<std::size_t>(position)];
 }
 

@@ -1,6 +1,7 @@
 #include "land/LandData.h"
 
 #include "model/SourceSpan.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 #include <array>
@@ -20,12 +21,6 @@ constexpr std::array<const char*, 11> LandKeys = {
 // The derived areas, in the order keys are matched and listed.
 constexpr std::array<const char*, 6> DerivedKeys = {"Crop",      "Total",   "Farm",
                                                     "Effective", "Pasture", "Graze"};
-
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 }  // namespace
 
@@ -188,10 +183,10 @@ bool TAreaData::StringByName(std::string_view key, std::string& output) const {
     std::string rest;
     SplitString(key, head, rest);
     if (const TDataNode* child = GetChildByName(head)) return child->StringByName(rest, output);
-    const std::string wanted = lower(key);
+    const std::string wanted = LowerCase(key);
     const float values[] = {Crop(), Total(), Farm(), Effective(), Pasture(), Graze()};
     for (std::size_t i = 0; i < DerivedKeys.size(); ++i)
-        if (wanted == lower(DerivedKeys[i])) {
+        if (wanted == LowerCase(DerivedKeys[i])) {
             output = FormatValue(values[i]);
             return true;
         }

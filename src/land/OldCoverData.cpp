@@ -23,6 +23,7 @@
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
 #include "platform/rtl/ProcessState.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -73,11 +74,6 @@ void forEachBlockPaddock(TPlan* plan, Visit visit) {
         TPaddockList& paddocks = blocks.GetPastoralBlock(b)->Paddocks().List();
         for (int i = 0; i < paddocks.Count(); ++i) visit(*paddocks.GetPaddock(i));
     }
-}
-
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 template <class Key>
@@ -189,8 +185,8 @@ void TMasterPaddockList::SortByName() {
     if (FSorted == TPaddockSort::psName) g_reverseSort = !g_reverseSort;
     const int sign = g_reverseSort ? -1 : 1;
     Sort([sign](TUndoObject* a, TUndoObject* b) {
-        return sign * compareKeys(upper(static_cast<TMasterPaddock*>(a)->Name()),
-                                  upper(static_cast<TMasterPaddock*>(b)->Name()));
+        return sign * compareKeys(UpperCase(static_cast<TMasterPaddock*>(a)->Name()),
+                                  UpperCase(static_cast<TMasterPaddock*>(b)->Name()));
     });
     FSorted = TPaddockSort::psName;
 }

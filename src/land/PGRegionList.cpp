@@ -8,6 +8,7 @@
 #include "platform/rtl/CommaText.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/ListIndexError.h"
 
 #include <array>
 
@@ -117,8 +118,7 @@ void TPGRegionList::Clear() {
 }
 
 TPGRegion* TPGRegionList::GetRegion(int index) const {
-    if (index < 0 || index >= Count())
-        throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return m_regions[static_cast<std::size_t>(index)].get();
 }
 

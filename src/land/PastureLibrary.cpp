@@ -6,6 +6,7 @@
 #include "land/PGRegionList.h"
 #include "land/PastureSite.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -65,8 +66,7 @@ int TPastureLibrary::MarkedCount() {
 }
 
 TPastureSite* TPastureLibrary::GetMarkedSite(int index) {
-    if (index < 0 || index >= MarkedCount())
-        throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= MarkedCount()) throw ListIndexError(index);
     return m_marked[static_cast<std::size_t>(index)];
 }
 

@@ -6,6 +6,7 @@
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,14 +44,6 @@ std::string feedReaderText(const std::vector<std::uint8_t>& bytes) {
         return Utf32ToUtf8(text);
     }
     return Cp1252ToUtf8(std::string(bytes.begin(), bytes.end()));
-}
-
-std::string trimmedBlanks(const std::string& text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && (text[first] == ' ' || text[first] == '\t')) ++first;
-    while (last > first && (text[last - 1] == ' ' || text[last - 1] == '\t')) --last;
-    return text.substr(first, last - first);
 }
 
 }  // namespace
@@ -109,13 +102,13 @@ std::vector<std::string> SplitFeedReaderLine(const std::string& line) {
                 field += line[i++];
             }
             const std::size_t comma = line.find(',', i);
-            field += trimmedBlanks(line.substr(i, comma == std::string::npos ? std::string::npos
-                                                                               : comma - i));
+            field += TrimOf(
+                line.substr(i, comma == std::string::npos ? std::string::npos : comma - i), " \t");
             i = comma;
         } else {
             const std::size_t comma = line.find(',', i);
-            field = trimmedBlanks(
-                line.substr(i, comma == std::string::npos ? std::string::npos : comma - i));
+            field = TrimOf(
+                line.substr(i, comma == std::string::npos ? std::string::npos : comma - i), " \t");
             i = comma;
         }
         fields.push_back(std::move(field));

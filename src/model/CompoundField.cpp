@@ -1,28 +1,18 @@
 #include "model/CompoundField.h"
 
 #include "model/SourceSpan.h"
+#include "platform/rtl/Strings.h"
 
 #include <string>
 
 namespace verdane {
-
-namespace {
-
-std::string upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return result;
-}
-
-}  // namespace
 
 bool startFinishByName(const TSimpleField& start, const TSimpleField& finish, std::string_view key,
                        std::string& output) {
     std::string head;
     std::string rest;
     TDataNode::SplitString(key, head, rest);
-    const std::string name = upper(head);
+    const std::string name = UpperCase(head);
     if (name == "START") return start.StringByName(rest, output);
     if (name == "FINISH") return finish.StringByName(rest, output);
     return false;

@@ -7,6 +7,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/Strings.h"
 
 #include <cmath>
 #include <ostream>
@@ -16,24 +17,6 @@ namespace verdane {
 namespace {
 
 constexpr std::size_t MaxRest = 999;
-
-std::string upperTrimmed(std::string_view text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
-    std::string result(text.substr(first, last - first));
-    for (char& c : result)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return result;
-}
-
-std::string upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return result;
-}
 
 }  // namespace
 
@@ -47,10 +30,10 @@ const TDataNode& TDataNode::parentNode() const {
 }
 
 TDataNode* TDataNode::GetChildByName(std::string_view name) const {
-    const std::string wanted = upperTrimmed(name);
+    const std::string wanted = UpperCase(Trim(name));
     TDataNode* found = nullptr;
     for (int i = 0; i < GetChildCount(); ++i)
-        if (upperTrimmed(GetChildName(i)) == wanted) found = GetChild(i);
+        if (UpperCase(Trim(GetChildName(i))) == wanted) found = GetChild(i);
     return found;
 }
 
@@ -261,7 +244,7 @@ void TDataNode::ListAllColumns(std::ostream& file, std::string_view prefix, std:
 }
 
 void TDataNode::WriteOnMatch(std::ostream& file, std::string_view line, std::string_view filter) {
-    if (!filter.empty() && upper(line).find(upper(filter)) == std::string::npos) return;
+    if (!filter.empty() && UpperCase(line).find(UpperCase(filter)) == std::string::npos) return;
     file << line << LineEnd;
 }
 

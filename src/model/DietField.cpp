@@ -1,19 +1,13 @@
 #include "model/DietField.h"
 
 #include "model/FieldRenew.h"
+#include "platform/rtl/Strings.h"
 
 #include <string>
 
 namespace verdane {
 
 namespace {
-
-std::string upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return result;
-}
 
 float eatenDM(const TIntakeField& intake, bool daily) {
     const TSimpleField1& dm = intake.Eaten().DM();
@@ -181,7 +175,7 @@ bool TDietField::StringByName(std::string_view key, std::string& output) const {
     std::string head;
     std::string rest;
     SplitString(key, head, rest);
-    const std::string name = upper(head);
+    const std::string name = UpperCase(head);
     if (name == "PASTURE")
         found = FPasture.StringByName(rest, output);
     else if (name == "SUPPLEMENT")

@@ -10,6 +10,7 @@
 #include "model/RunningFillsKept.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 #include "platform/rtl/Rounding.h"
 
 #include <algorithm>
@@ -141,8 +142,7 @@ int TPeriodList::IndexOf(const TPeriod* period) const {
 }
 
 TPeriod* TPeriodList::GetItem(int index) const {
-    if (index < 0 || index >= GetItemCount())
-        throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= GetItemCount()) throw ListIndexError(index);
     return FList[static_cast<std::size_t>(index)].get();
 }
 

@@ -1,6 +1,7 @@
 #include "model/PeriodListSet.h"
 
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 
 namespace verdane {
 
@@ -33,8 +34,7 @@ TPeriodList& TPeriodListSet::GetListByUnit(int unit) {
 }
 
 TPeriodList& TPeriodListSet::GetItem(int index) const {
-    if (index < 0 || index >= Count())
-        throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return *FList[static_cast<std::size_t>(index)];
 }
 

@@ -3,13 +3,13 @@
 #include "model/Period.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 #include "platform/rtl/Rounding.h"
 
 namespace verdane {
 
 TPeriod* TPeriodSet::GetItem(int index) const {
-    if (index < 0 || index >= Count())
-        throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return FList[static_cast<std::size_t>(index)];
 }
 

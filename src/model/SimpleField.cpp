@@ -1,5 +1,7 @@
 #include "model/SimpleField.h"
 
+#include "platform/rtl/Strings.h"
+
 #include <array>
 #include <string>
 
@@ -37,13 +39,6 @@ constexpr std::array<Suffix, 19> Suffixes = {{
     {"PerNetMilker", "pernetmilker", Reading::ByCode, 'N'},
     {"Total", "total", Reading::Total, 'T'},
 }};
-
-std::string lower(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return result;
-}
 
 }  // namespace
 
@@ -113,7 +108,7 @@ void TSimpleField::KeepLast(float days) {
 }
 
 bool TSimpleField::StringByName(std::string_view key, std::string& output) const {
-    const std::string wanted = lower(key);
+    const std::string wanted = LowerCase(key);
     if (wanted.empty()) {
         output = FormatValue(FTotal);
         return true;

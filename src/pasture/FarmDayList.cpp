@@ -11,6 +11,7 @@
 #include "pasture/GrowthFunctions.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 
 #include <algorithm>
 #include <string>
@@ -204,8 +205,7 @@ TFarmDay* TFarmDayList::GetByDate(std::int32_t date) {
 }
 
 TFarmDay& TFarmDayList::GetDay(int index) {
-    if (index < 0 || index >= Count())
-        throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return FList[static_cast<std::size_t>(index)];
 }
 

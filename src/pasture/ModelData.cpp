@@ -7,6 +7,7 @@
 #include "model/SimpleField.h"
 #include "model/SimpleField1.h"
 #include "pasture/InputData.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 #include <array>
@@ -50,13 +51,6 @@ constexpr std::array<const char*, 11> PastureComputed{
 void renewField(TIntakeSubField& field, float days) {
     field.Clear();
     field.SetDays(days);
-}
-
-std::string lowerCase(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
 }
 
 }  // namespace
@@ -393,12 +387,12 @@ void TPastureData::renew(float days) {
 
 bool TPastureData::StringByName(std::string_view key, std::string& output) const {
     if (TDataNode::StringByName(key, output)) return true;
-    const std::string wanted = lowerCase(key);
+    const std::string wanted = LowerCase(key);
     const float values[] = {StartCover(),    StartCoverTotal(), StartNonStem(), StartPctGreen(),
                             StartPctDead(),  StartPctStem(),    FinishCover(),  FinishCoverTotal(),
                             FinishNonStem(), MeanCover(),       FinalCover()};
     for (std::size_t i = 0; i < PastureComputed.size(); ++i) {
-        if (wanted == lowerCase(PastureComputed[i])) {
+        if (wanted == LowerCase(PastureComputed[i])) {
             output = FormatValue(values[i]);
             return true;
         }

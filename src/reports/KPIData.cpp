@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/ListIndexError.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,10 +14,6 @@ namespace {
 bool kpiPeriodMatches(const TKPIField& item, std::int32_t monthCode, std::int32_t subCode) {
     return (monthCode == 0 || item.MonthCode == monthCode) &&
            (subCode == 0 || item.SubCode == subCode);
-}
-
-Error kpiIndexError(int index) {
-    return Error("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 }  // namespace
@@ -44,7 +41,7 @@ std::string TKPI::Code() const {
 }
 
 TKPIField& TKPI::GetItem(int index) const {
-    if (index < 0 || index >= Count()) throw kpiIndexError(index);
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return *FItems[static_cast<std::size_t>(index)];
 }
 
@@ -164,7 +161,7 @@ TKPI& TKPIData::FindOrCreateByName(const std::string& name, const std::string& u
 }
 
 TKPI& TKPIData::GetItem(int index) const {
-    if (index < 0 || index >= Count()) throw kpiIndexError(index);
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return *FItems[static_cast<std::size_t>(index)];
 }
 

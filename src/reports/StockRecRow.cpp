@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 #include "reports/UStockRec.h"
 
 namespace verdane {
@@ -17,7 +18,7 @@ std::int32_t TStockRecRow::GetByMonth(std::int32_t code) const {
 }
 
 TStockRecRow* TStockRecRowList::GetRow(int i) const {
-    if (i < 0 || i >= Count()) throw Error("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= Count()) throw ListIndexError(i);
     return m_rows[static_cast<std::size_t>(i)].get();
 }
 

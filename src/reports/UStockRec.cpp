@@ -19,6 +19,7 @@
 #include "herd/Purchase.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 #include "stock/StockClassLine.h"
 #include "stock/StockClassRule.h"
 #include "stock/StockClassScheme.h"
@@ -104,7 +105,7 @@ bool TRecStockClass::Empty() const {
 }
 
 TRecStockClass* TRecStockClassList::GetItem(int i) const {
-    if (i < 0 || i >= Count()) throw Error("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= Count()) throw ListIndexError(i);
     return m_items[static_cast<std::size_t>(i)].get();
 }
 

@@ -3,6 +3,7 @@
 #include "Common/VerdanePersist.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/MurmurHash2.h"
+#include "platform/rtl/Strings.h"
 
 #include <string_view>
 
@@ -13,15 +14,6 @@ namespace {
 TTitlePath g_titlePath = TTitlePath::tpInSubtitle;
 
 constexpr std::uint32_t TitleHashSeed = 0x9747B28C;
-
-std::string replaceAllIn(std::string text, std::string_view from, std::string_view to) {
-    std::size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
-    return text;
-}
 
 std::string removeFirstIn(std::string text, std::string_view word) {
     const std::size_t at = text.find(word);
@@ -157,11 +149,11 @@ std::string TFrameTitle::PageCaption() const {
 }
 
 std::string TFrameTitle::DisplayCaption() const {
-    return replaceAllIn(PageCaption(), "&", "&&");
+    return ReplaceAll(PageCaption(), "&", "&&");
 }
 
 std::string TFrameTitle::FileName() const {
-    return replaceAllIn(PageCaption(), ": ", " ");
+    return ReplaceAll(PageCaption(), ": ", " ");
 }
 
 std::string TFrameTitle::tabPart(int i, bool dropWords) const {
@@ -200,10 +192,10 @@ std::string TFrameTitle::HelpPage() const {
         if (c == ' ' || c == '/' || c == '\\' || c == ':' || c == '&') continue;
         page += c;
     }
-    page = replaceAllIn(page, "reconciliation", "rec");
-    page = replaceAllIn(page, "production", "prod");
-    page = replaceAllIn(page, "summary", "summ");
-    return replaceAllIn(page, "enterprise", "ent");
+    page = ReplaceAll(page, "reconciliation", "rec");
+    page = ReplaceAll(page, "production", "prod");
+    page = ReplaceAll(page, "summary", "summ");
+    return ReplaceAll(page, "enterprise", "ent");
 }
 
 std::uint32_t TFrameTitle::Hash() const {

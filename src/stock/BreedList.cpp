@@ -1,6 +1,7 @@
 #include "stock/BreedList.h"
 
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 
 namespace verdane {
 
@@ -14,7 +15,7 @@ TBreedList::TBreedList() {
 }
 
 TBreedObject* TBreedList::GetItem(int i) const {
-    if (i < 0 || i >= Count()) throw Error("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= Count()) throw ListIndexError(i);
     return FList[static_cast<std::size_t>(i)].get();
 }
 

@@ -1,6 +1,7 @@
 #include "stock/SexList.h"
 
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 
 namespace verdane {
 
@@ -14,7 +15,7 @@ TSexList::TSexList() {
 }
 
 TSexObject* TSexList::GetItem(int i) const {
-    if (i < 0 || i >= Count()) throw Error("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= Count()) throw ListIndexError(i);
     return FList[static_cast<std::size_t>(i)].get();
 }
 

@@ -1,6 +1,7 @@
 #include "stock/StockClassLine.h"
 
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 #include "stock/StockClassScheme.h"
 
 namespace verdane {
@@ -20,7 +21,7 @@ TStockClassRule* TStockClassLine::Add1(std::string_view AName, int AMonth) {
 }
 
 TStockClassRule* TStockClassLine::GetRule(int i) const {
-    if (i < 0 || i >= Count()) throw Error("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= Count()) throw ListIndexError(i);
     return FList[static_cast<std::size_t>(i)].get();
 }
 

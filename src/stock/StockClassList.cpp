@@ -1,6 +1,7 @@
 #include "stock/StockClassList.h"
 
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 
 #include <array>
 
@@ -36,7 +37,7 @@ TStockClassList::TStockClassList() {
 }
 
 TStockClass* TStockClassList::GetItem(int i) const {
-    if (i < 0 || i >= Count()) throw Error("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= Count()) throw ListIndexError(i);
     return FList[static_cast<std::size_t>(i)].get();
 }
 

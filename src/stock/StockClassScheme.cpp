@@ -3,6 +3,7 @@
 #include "Common/UUtility.h"
 #include "platform/ini/IniFile.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 #include "stock/StockClassSchemeList.h"
 
 #include <array>
@@ -54,7 +55,7 @@ TStockClassLine* TStockClassScheme::Add() {
 }
 
 TStockClassLine* TStockClassScheme::GetLine(int i) const {
-    if (i < 0 || i >= Count()) throw Error("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= Count()) throw ListIndexError(i);
     return FList[static_cast<std::size_t>(i)].get();
 }
 

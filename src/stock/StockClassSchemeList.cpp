@@ -5,6 +5,7 @@
 #include "Common/VerdanePersist.h"
 #include "platform/ini/IniFile.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 
 #include <algorithm>
 #include <array>
@@ -87,7 +88,7 @@ TStockClassScheme* TStockClassSchemeList::Add() {
 }
 
 TStockClassScheme* TStockClassSchemeList::GetScheme(int i) const {
-    if (i < 0 || i >= Count()) throw Error("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= Count()) throw ListIndexError(i);
     return FList[static_cast<std::size_t>(i)].get();
 }
 

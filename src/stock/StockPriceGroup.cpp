@@ -9,6 +9,7 @@
 #include "Common/SharedTypes.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/ListIndexError.h"
 #include "platform/rtl/MemoryStream.h"
 #include "stock/OldSchedule.h"
 #include "stock/Price.h"
@@ -87,7 +88,7 @@ bool TStockPriceGroup::GetIncludeChildInJSON(int i) const {
 }
 
 TStockPriceClass* TStockPriceGroup::GetClassByIndex(int i) const {
-    if (i < 0 || i >= Count()) throw Error("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= Count()) throw ListIndexError(i);
     return FClasses[static_cast<std::size_t>(i)].get();
 }
 

@@ -1,6 +1,7 @@
 #include "stock/VarovizoClassList.h"
 
 #include "platform/rtl/Error.h"
+#include "platform/rtl/ListIndexError.h"
 #include "stock/MobClass.h"
 
 #include <array>
@@ -77,7 +78,7 @@ TVarovizoClassList::TVarovizoClassList() {
 }
 
 TVarovizoClass* TVarovizoClassList::GetItem(int i) const {
-    if (i < 0 || i >= Count()) throw Error("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= Count()) throw ListIndexError(i);
     return FList[static_cast<std::size_t>(i)].get();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Strings.h"
 
 #include <filesystem>
 #include <system_error>
@@ -43,28 +44,21 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string_view trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 Line parseLine(std::string text) {
     Line line;
-    const std::string_view content = trim(text);
+    const std::string_view content = TrimOf(text, " \t");
     if (!content.empty() && content.front() == '[') {
         const std::size_t close = content.find(']');
         if (close != std::string_view::npos) {
             line.kind = LineKind::Section;
-            line.name = std::string(trim(content.substr(1, close - 1)));
+            line.name = std::string(TrimOf(content.substr(1, close - 1), " \t"));
         }
     } else if (!content.empty() && content.front() != ';') {
         const std::size_t equals = content.find('=');
         if (equals != std::string_view::npos) {
             line.kind = LineKind::Key;
-            line.name = std::string(trim(content.substr(0, equals)));
-            line.value = std::string(trim(content.substr(equals + 1)));
+            line.name = std::string(TrimOf(content.substr(0, equals), " \t"));
+            line.value = std::string(TrimOf(content.substr(equals + 1), " \t"));
         }
     }
     line.text = std::move(text);
@@ -125,7 +119,7 @@ struct IniFile::Document {
         // After the section's last non-blank line, so that a blank line before the next
         // section stays where it was.
         std::size_t insertAt = sectionEnd(header);
-        while (insertAt > header + 1 && trim(lines[insertAt - 1].text).empty()) --insertAt;
+        while (insertAt > header + 1 && TrimOf(lines[insertAt - 1].text, " \t").empty()) --insertAt;
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), keyLine(key, value));
     }
     void erase(std::string_view section) {
@@ -295,7 +289,7 @@ IniFile::Document IniFile::loadForWrite() const {
 }
 
 std::optional<std::int32_t> IniFile::ParseInteger(std::string_view text) {
-    text = trim(text);
+    text = TrimOf(text, " \t");
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         const std::string_view digits = text.substr(2);
         if (digits.size() > 8) return std::nullopt;
@@ -321,7 +315,7 @@ std::optional<std::int32_t> IniFile::ParseInteger(std::string_view text) {
 }
 
 std::optional<double> IniFile::ParseFloat(std::string_view text) {
-    text = trim(text);
+    text = TrimOf(text, " \t");
     double value = 0;
     if (text.empty() || !TryStrToFloat(text, value, CurrentFormat().DecimalSeparator)) {
         return std::nullopt;
