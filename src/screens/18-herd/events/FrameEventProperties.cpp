@@ -7,6 +7,7 @@
 #include "herd/Mob.h"
 #include "herd/MobEvent.h"
 #include "platform/rtl/DateTime.h"
+#include "shell/FrameClassRegistry.h"
 
 #include <string>
 
@@ -32,6 +33,13 @@ const TFrameDisplayClass& TFrameEventProperties::Class() {
         MakeFrameDisplayClass<TFrameEventProperties>("TFrameEventProperties", TFrameDisplay::Class());
     return info;
 }
+
+namespace {
+
+[[maybe_unused]] const TFrameDisplayClass& eventPropertiesClassRegistered =
+    RegisterFrameDisplayClass(TFrameEventProperties::Class());
+
+}  // namespace
 
 int TFrameEventProperties::CaptionButtonHeight() {
     return captionButtonHeight();

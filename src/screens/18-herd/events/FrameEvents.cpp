@@ -37,6 +37,7 @@
 #include "platform/rtl/Rounding.h"
 #include "screens/18-herd/events/EventDetailRegistry.h"
 #include "screens/18-herd/events/FrameEventProperties.h"
+#include "shell/FrameClassRegistry.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 
@@ -224,6 +225,15 @@ const TFrameDisplayClass& TFrameEvents::Class() {
     static const TFrameDisplayClass info{"TFrameEvents", &TFrameDisplay::Class(), nullptr};
     return info;
 }
+
+namespace {
+
+// Without a factory: the page registry treats it as no view, and the derived lists name it as
+// their base.
+[[maybe_unused]] const TFrameDisplayClass& frameEventsClassRegistered =
+    RegisterFrameDisplayClass(TFrameEvents::Class());
+
+}  // namespace
 
 const ImageList& TFrameEvents::ImageList1() {
     static const FrameEventsImageList images;

@@ -8,9 +8,11 @@
 #include "herd/StockPeriodListSet.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/ProcessState.h"
 #include "platform/rtl/Rounding.h"
 #include "plot/HistPlot.h"
 #include "plot/PlotAxis.h"
+#include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
 
 #include <cstdint>
@@ -48,6 +50,13 @@ void ResetTransactionViewOption() {
     processViewOption() = 0;
 }
 
+namespace {
+
+[[maybe_unused]] const bool transactionViewOptionResetRegistered =
+    RegisterProcessStateReset("TransactionProperties.ViewOption", ResetTransactionViewOption);
+
+}  // namespace
+
 TFrameTransactionProperties::TFrameTransactionProperties() : FViewOption(TransactionViewOption()) {
     static const char* const captions[] = {"Weight", "Condition", "Calving"};
     static const char* const axes[] = {"Live Weight (kg)", "Condition Score", "Weeks to Calving"};
@@ -75,6 +84,13 @@ const TFrameDisplayClass& TFrameTransactionProperties::Class() {
         "TFrameTransactionProperties", TFrameEventProperties::Class());
     return info;
 }
+
+namespace {
+
+[[maybe_unused]] const TFrameDisplayClass& transactionPropertiesClassRegistered =
+    RegisterFrameDisplayClass(TFrameTransactionProperties::Class());
+
+}  // namespace
 
 void TFrameTransactionProperties::SetCanShowWeight(bool value) {
     FCanShowWeight = value;

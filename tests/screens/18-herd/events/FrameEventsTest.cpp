@@ -19,12 +19,16 @@
 #include "platform/clock/Clock.h"
 #include "screens/18-herd/events/EventDetailRegistry.h"
 #include "screens/18-herd/events/FrameEventProperties.h"
+#include "screens/18-herd/events/FrameTransactionProperties.h"
+#include "shell/FrameClassRegistry.h"
+#include "shell/FrameDisplay.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +74,34 @@ protected:
     EveryEventList list;
     int changes = 0;
 };
+
+// The list and the detail bases are found by name, under their bases; only the details are made
+// from the registry, the list being abstract.
+TEST(EventScreenClasses, TheListAndTheDetailBasesAreRegisteredByName) {
+    struct Row {
+        const char* name;
+        const TFrameDisplayClass& viewClass;
+        const TFrameDisplayClass& base;
+        bool creatable;
+    };
+    const Row rows[] = {
+        {"TFrameEvents", TFrameEvents::Class(), TFrameDisplay::Class(), false},
+        {"TFrameEventProperties", TFrameEventProperties::Class(), TFrameDisplay::Class(), true},
+        {"TFrameTransactionProperties", TFrameTransactionProperties::Class(),
+         TFrameEventProperties::Class(), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TFrameDisplayClass* found = FindFrameDisplayClass(row.name);
+        ASSERT_EQ(found, &row.viewClass);
+        EXPECT_EQ(found->Base, &row.base);
+        ASSERT_EQ(static_cast<bool>(found->Create), row.creatable);
+        if (!row.creatable) continue;
+        const std::unique_ptr<TFrameDisplay> made = found->Create();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(&made->ClassType(), &row.viewClass);
+    }
+}
 
 TEST(NewEventItems, TheTableHoldsTheItemsInTheirOrder) {
     const auto& items = NewEventItems();

@@ -6,6 +6,7 @@
 #include "herd/Hist.h"
 #include "herd/Purchase.h"
 #include "herd/Sale.h"
+#include "platform/rtl/ProcessState.h"
 #include "plot/HistPlot.h"
 #include "screens/18-herd/events/FrameEventProperties.h"
 
@@ -199,6 +200,13 @@ TEST_F(EventDetailTest, TheViewOptionOutlivesTheScreen) {
     EXPECT_EQ(TransactionViewOption(), 1);
     TFrameTransactionProperties next;
     EXPECT_EQ(next.ViewOption(), 1);
+}
+
+TEST(TransactionViewOption, TheProcessResetPutsItBackAtWeight) {
+    SetTransactionViewOption(2);
+    ResetAllProcessState();
+    EXPECT_EQ(TransactionViewOption(), 0);
+    EXPECT_EQ(TFrameTransactionProperties().ViewOption(), 0);
 }
 
 TEST_F(EventDetailTest, TheCommentIsStoredOnExitAndAtTidyUp) {
