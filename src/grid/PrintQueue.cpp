@@ -474,16 +474,22 @@ std::unique_ptr<TPrintInfo>& processQueue() {
     return queue;
 }
 
+std::string& processQueueDir() {
+    static std::string folder;
+    return folder;
+}
+
 }  // namespace
 
 TPrintInfo& PrintQueue() {
     std::unique_ptr<TPrintInfo>& queue = processQueue();
-    if (!queue) queue = std::make_unique<TPrintInfo>();
+    if (!queue) queue = std::make_unique<TPrintInfo>(processQueueDir());
     return *queue;
 }
 
-void ResetPrintQueue() {
+void ResetPrintQueue(const std::string& APrintDir) {
     processQueue().reset();
+    processQueueDir() = APrintDir;
 }
 
 TRect PagePanelLayout(int APageWidth, int APageHeight, int AClientWidth, int AClientHeight) {

@@ -702,17 +702,19 @@ TEST(ConsoleRunner, OutputsTheUserMayNotReadOrWriteAreRefused) {
     }
 }
 
-// Stands in for the screens' page dump: one page, "notes", whose line tells what was asked.
+// Stands in for the screens' page dump: one page, "notes", whose line tells what was asked, and
+// one, "weather", whose screen is not built yet.
 class NotesPageWriter : public TPageDumpWriter {
 public:
-    bool DataDumpPage(const TPageDumpRequest& request, std::ostream& to) override {
+    TPageDumpResult DataDumpPage(const TPageDumpRequest& request, std::ostream& to) override {
         requests.push_back(request);
         std::string page = request.PageName;
         for (char& c : page) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (page != "notes") return false;
+        if (page == "weather") return TPageDumpResult::NotAvailable;
+        if (page != "notes") return TPageDumpResult::NoPage;
         to << "Notes of " << request.SelObject->Name() << (request.DataBandOnly ? ", data" : "")
            << "\n";
-        return true;
+        return TPageDumpResult::Written;
     }
     std::vector<TPageDumpRequest> requests;
 };
@@ -741,8 +743,12 @@ TEST_F(FarmActions, APageGoesToTheRegisteredWriterWithItsFlags) {
          "Notes of Hill\n", true, false},
         {"of a block", {m_farm, "/B2", "/R", "notes"}, nullptr, 0, "Notes of South\n", "",
          nullptr, false, false},
-        {"a name no page answers", {m_farm, m_output, "/R", "Weather", "/A"}, "old\n", 1, "",
-         "No page is named \"Weather\".\n", "old\n", true, false},
+        {"a name no page answers", {m_farm, m_output, "/R", "Rainfall", "/A"}, "old\n", 1, "",
+         "No page is named \"Rainfall\".\n", "old\n", true, false},
+        {"a page whose screen is not built yet", {m_farm, m_output, "/R", "Weather", "/A"},
+         "old\n", 2, "", "The page \"Weather\" is not available yet.\n", "old\n", true, false},
+        {"a page not built yet, not appended", {m_farm, m_output, "/R", "Weather"}, nullptr, 2,
+         "", "The page \"Weather\" is not available yet.\n", nullptr, false, false},
         {"appended to a file that is not there", {m_farm, m_output, "/R", "notes", "/A"},
          nullptr, 1, "", "Cannot append to the output file \"" + m_output +
          "\": it does not exist.\n", nullptr, true, false},

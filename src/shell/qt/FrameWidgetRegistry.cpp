@@ -1,7 +1,9 @@
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include "shell/FrameDisplay.h"
+#include "shell/FrameReport.h"
 #include "shell/qt/FrameDisplayWidget.h"
+#include "shell/qt/FrameReportWidget.h"
 
 #include <map>
 
@@ -41,7 +43,12 @@ FrameDisplayWidget* MakeFrameWidget(std::unique_ptr<TFrameDisplay> view, QWidget
         if (found != factories.end() && found->second)
             widget = found->second(std::move(view), parent);
     }
-    if (widget == nullptr) widget = new FrameDisplayWidget(std::move(view), parent);
+    if (widget == nullptr) {
+        if (view->ClassType().InheritsFrom(TFrameReport::Class()))
+            widget = new FrameReportWidget(std::move(view), parent);
+        else
+            widget = new FrameDisplayWidget(std::move(view), parent);
+    }
     widget->Loaded();
     return widget;
 }
