@@ -8,6 +8,7 @@
 #include "herd/StockPeriodListSet.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/ProcessState.h"
 #include "platform/rtl/Rounding.h"
 #include "plot/HistPlot.h"
 #include "plot/PlotAxis.h"
@@ -233,5 +234,12 @@ void TFrameTransactionProperties::UpdateMeans() {
     m_postCount.Text = countText(*post, event->HistPostLwt());
     m_postMean.Text = meanText(*post);
 }
+
+namespace {
+
+[[maybe_unused]] const bool transactionViewOptionResetRegistered =
+    RegisterProcessStateReset("FrameTransactionProperties.ViewOption", ResetTransactionViewOption);
+
+}  // namespace
 
 }  // namespace verdane
