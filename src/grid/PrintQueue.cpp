@@ -510,9 +510,8 @@ TRect PagePanelLayout(int APageWidth, int APageHeight, int AClientWidth, int ACl
 
 namespace {
 
-[[maybe_unused]] const bool printQueueResetRegistered =
-    RegisterProcessStateReset("PrintQueue", [] { ResetPrintQueue(); },
-                              ProcessStateResetOrder::FreesObjects);
+[[maybe_unused]] const bool printQueueResetRegistered = RegisterProcessStateReset(
+    "PrintQueue", [] { ResetPrintQueue(); }, ProcessStateResetOrder::FreesObjects);
 
 }  // namespace
 

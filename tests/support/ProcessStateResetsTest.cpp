@@ -18,9 +18,9 @@
 namespace verdane {
 namespace {
 
-// The process-wide state of the plain libraries, each with its reset. A variable added without
-// one, or a reset dropped, shows here. Guards that restore what they found (handlers, overrides)
-// and change counters are not state a test can leave behind, so they have none.
+// The process-wide state of the plain libraries below the screens, each with its reset. A variable
+// added without one, or a reset dropped, shows here. Guards that restore what they found (handlers,
+// overrides) and change counters are not state a test can leave behind, so they have none.
 TEST(ProcessStateResets, EveryProcessWideVariableOfThePlainLibrariesHasOne) {
     std::vector<std::string> expected = {
         "AutoBackup",

@@ -7,6 +7,7 @@
 #include "herd/Mob.h"
 #include "herd/MobEvent.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/ProcessState.h"
 #include "shell/FrameClassRegistry.h"
 
 #include <string>
@@ -106,5 +107,12 @@ void TFrameEventProperties::edtDateValidate(double date) {
     m_dateValue = FEvent->EventDate();
     m_uid = std::to_string(FEvent->UID());
 }
+
+namespace {
+
+[[maybe_unused]] const bool captionButtonHeightResetRegistered = RegisterProcessStateReset(
+    "FrameEventProperties.CaptionButtonHeight", [] { captionButtonHeight() = 22; });
+
+}  // namespace
 
 }  // namespace verdane
