@@ -172,6 +172,34 @@ std::vector<TPeriodList*> TColumnDump::presentLists() const {
     return lists;
 }
 
+std::vector<TPeriodList*> TColumnDump::listsTheKeysRead() const {
+    std::vector<TPeriodList*> read;
+    for (const std::string& key : m_keys) {
+        std::string root;
+        std::string rest;
+        TDataNode::SplitString(key, root, rest);
+        const std::string name = upper(root);
+        if (name == "LAND") {
+            read.push_back(m_land);
+        } else if (name == "STOCK") {
+            read.push_back(m_stock);
+        } else if (name == "MODEL" || name == "MODELB" || name == "MODELF") {
+            read.push_back(m_modelA);
+            read.push_back(m_modelB);
+        } else {
+            // The money and milk lists, and what the indicators build, depend on the order of
+            // the fills (the milk list's calf milk comes out otherwise before the money list
+            // is filled): every present list is filled, in its order.
+            return presentLists();
+        }
+    }
+    std::vector<TPeriodList*> lists = presentLists();
+    std::erase_if(lists, [&read](TPeriodList* list) {
+        return std::find(read.begin(), read.end(), list) == read.end();
+    });
+    return lists;
+}
+
 void TColumnDump::Build() {
     prepare();
     walkRows([this](int, const std::vector<std::string>& cells) {
@@ -209,7 +237,10 @@ void TColumnDump::prepare() {
         m_modelB->ForceRun(false);
         if (m_isBlock && m_stock) m_modelB->UpdatePastureQuality(m_stock);
     }
-    for (TPeriodList* list : presentLists()) list->EnsureFilled();
+    // The cells read the lists' sets and periods as they stand: the lists the keys read are
+    // filled first. Keys of the land, stock and model results alone leave the money and milk
+    // lists unfilled (they cost more than the model run that fills the others).
+    for (TPeriodList* list : listsTheKeysRead()) list->EnsureFilled();
 
     const auto prepareRoot = [this](TIndicatorRoot which) {
         bool& done = m_prepared[static_cast<int>(which)];

@@ -107,6 +107,8 @@ private:
     TFarm* farm() const;
     TDataNode* listNode(TPeriodList* list, const TColumnDumpPeriod& period) const;
     std::vector<TPeriodList*> presentLists() const;
+    // The present lists to fill before the cells are read, in the order of presentLists.
+    std::vector<TPeriodList*> listsTheKeysRead() const;
     // The operand's production over the run range, built once per dump; none for a block.
     void prepareProduction();
     // The month's or third's production period, or the display period; none for days.

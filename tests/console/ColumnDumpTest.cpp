@@ -2,6 +2,7 @@
 
 #include "../farm/FarmTestSupport.h"
 #include "Common/Calendar.h"
+#include "dairy/MilkPeriodList.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -11,6 +12,7 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "finance/PlanFinancialPeriodList.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "land/LandPeriodListSet.h"
@@ -114,6 +116,36 @@ TEST_F(ColumnDumpFarm, TextAndCSVForms) {
     EXPECT_EQ(dump("", TColumnDumpFormat::cfText),
               "\n+----------+\n| Hill     |\n+----------+\n| Jun 2020 |\n| Jul 2020 |\n"
               "+----------+\n");
+}
+
+// The cells read the lists as they stand, so the lists the keys read are filled first; keys of
+// the land, stock and model lists alone leave the money and milk lists unfilled, and any other
+// root fills every list.
+TEST_F(ColumnDumpFarm, OnlyTheListsTheKeysReadAreFilled) {
+    int financialFills = 0;
+    int milkFills = 0;
+    farm.Plan()->FinancialPeriods().SetOnFill([&](TPeriodList&) { ++financialFills; });
+    farm.Plan()->MilkPeriods().SetOnFill([&](TPeriodList&) { ++milkFills; });
+    struct Row {
+        const char* keys;
+        int fills;  // of each of the money and milk lists
+    };
+    const Row rows[] = {
+        {"model.feed.dmnet", 0},
+        {"land.area.pastoral,Stock.x,MODELB.feed.dmnet", 0},
+        {"Financial.x", 1},
+        {"model.feed.dmnet,MILK.x", 1},
+        {"production.Number.Final", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.keys);
+        financialFills = milkFills = 0;
+        farm.Plan()->FinancialPeriods().Touch();
+        farm.Plan()->MilkPeriods().Touch();
+        dump(row.keys, TColumnDumpFormat::cfCSV);
+        EXPECT_EQ(financialFills, row.fills);
+        EXPECT_EQ(milkFills, row.fills);
+    }
 }
 
 TEST_F(ColumnDumpFarm, RowsReadTheirMonthDayOrYear) {
