@@ -178,7 +178,7 @@ std::vector<TPeriodList*> TColumnDump::listsTheKeysRead() const {
         std::string root;
         std::string rest;
         TDataNode::SplitString(key, root, rest);
-        const std::string name = upper(root);
+        const std::string name = UpperCase(root);
         if (name == "LAND") {
             read.push_back(m_land);
         } else if (name == "STOCK") {
