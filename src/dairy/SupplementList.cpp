@@ -130,7 +130,8 @@ bool TSupplementList::GetBeingProduced(const TFeed& feed) const {
 TSupplement* TSupplementList::Colostrum() {
     if (!FColostrumKnown) {
         FColostrum = nullptr;
-        for (int i = 0; i < itemCount() && !FColostrum; ++i)
+        const int count = Count();
+        for (int i = 0; i < count && !FColostrum; ++i)
             if (GetSupp(i)->Name() == ColostrumFeedName) FColostrum = GetSupp(i);
         FColostrumKnown = true;
     }

@@ -47,7 +47,8 @@ public:
     bool GetDisplayInUse(const TFeed& feed) const;
     bool GetBeingFed(const TFeed& feed) const;
     bool GetBeingProduced(const TFeed& feed) const;
-    // The supplement named "Colostrum/Milk", cached until the next change.
+    // The supplement named "Colostrum/Milk", cached until the next change. Looked up over Count,
+    // so after the dairy feeding: a diet that feeds colostrum adds the supplement there.
     TSupplement* Colostrum();
 
     // Only when not intact: the demand on farm of every mob of the plan per third, calves below

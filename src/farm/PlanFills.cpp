@@ -21,6 +21,7 @@
 #include "farm/Target.h"
 #include "herd/StockData.h"
 #include "herd/StockPeriod.h"
+#include "herd/StockPeriodList.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"
 #include "herd/StockSubData.h"
@@ -195,10 +196,13 @@ void TPlan::FillMilkPeriods(TPeriodList& sender) {
             period.SetEndDate(end);
         }
     }
+    // The herd runs before the colostrum supplement is looked up: the dairy feeding skips mobs
+    // not yet run, and the supplement of a diet's colostrum is added only by that feeding.
+    TStockPeriodList& stock = FStockPeriods->AllUnits();
+    stock.RunIfNeeded1();
     // Without a colostrum supplement the model feeds no milk to calves: net milk is gross milk.
     TSupplement* colostrum = FSupps->Colostrum();
     TSuppPeriodList* colostrumPeriods = colostrum ? &colostrum->Periods() : nullptr;
-    TStockPeriodList& stock = FStockPeriods->AllUnits();
     for (int i = 0; i < months.Count(); ++i) {
         const std::int32_t code = months.GetMonth(i)->Code();
         for (int third = 1; third <= 3; ++third) {

@@ -210,6 +210,10 @@ float TGHPeriodData::GetDenom(char code) const {
     return data->Operand.GetDenom(code, m_period.StartDate, m_period.EndDate, data->Farmlet);
 }
 
+float TGHPeriodData::GetGrazeArea(TPeriodPos) const {
+    return GetDenom('G');
+}
+
 // --- TGHOperand --------------------------------------------------------------------------------
 
 float TGHOperand::GetDenom(char code, std::int32_t day1, std::int32_t day2, int farmlet) const {

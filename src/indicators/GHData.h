@@ -214,6 +214,8 @@ public:
     double GetEndDate() const override;
     // Asked of the data set's operand over the period for its farm unit; 0 without an operand.
     float GetDenom(char code) const override;
+    // The root of its fields, with no parent node: the grazing denominator of its period.
+    float GetGrazeArea(TPeriodPos position) const override;
 
 private:
     void recompute(int index) const;

@@ -147,6 +147,24 @@ TEST_P(StandardFarmProgram, MilkPerGrazingHectare) {
     }
 }
 
+// Emissions per grazing hectare: the emission data are the root of their fields, with no parent
+// node, and answer the grazing denominator of their period, as for the daily figure.
+TEST_P(StandardFarmProgram, EmissionsPerGrazingHectare) {
+    const std::vector<std::string> keys = {
+        "ghg.EntericCH4.Raw.PerGrazeHa", "ghg.EntericCH4.Raw.DailyPerGrazeHa",
+        "ghg.EntericCH4.Raw.Mean", "ghg.EntericCH4.Raw.Total"};
+    const Dump ghg = dump({}, "M", keys);
+    ASSERT_EQ(ghg.periods.size(), 12u);
+    const auto& perHa = ghg.values.at(keys[0]);
+    for (std::size_t m = 3; m <= 9; ++m) {  // September to March
+        EXPECT_GT(perHa[m], 0.0) << ghg.periods[m];
+        EXPECT_NEAR(perHa[m] * ghg.values.at(keys[2])[m],
+                    ghg.values.at(keys[1])[m] * ghg.values.at(keys[3])[m],
+                    1e-2 * perHa[m] * ghg.values.at(keys[2])[m])
+            << ghg.periods[m];
+    }
+}
+
 TEST_P(StandardFarmProgram, CalvesAndTransfersArriveWhereTheyAreSent) {
     const int system = GetParam().system;
     // The calves have all arrived by October, the month before their transfer.
