@@ -1,5 +1,7 @@
 #include "platform/canvas/RecordingCanvas.h"
 
+#include "platform/canvas/Picture.h"
+
 namespace verdane {
 
 namespace {
