@@ -52,7 +52,7 @@ void paintBackground(QWidget& widget, TColor color) {
 
 }  // namespace
 
-FrameDisplayWidget::FrameDisplayWidget(std::unique_ptr<TFrameDisplay> view, QWidget* parent)
+FrameDisplayWidget::FrameDisplayWidget(HeldView view, QWidget* parent)
     : ViewFrameWidget(std::move(view), parent) {
     TFrameDisplay& display = View();
     m_warning = new WarningPanelWidget(display.PanelWarning(), this);

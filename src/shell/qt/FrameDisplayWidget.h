@@ -16,10 +16,11 @@ class WarningPanelWidget;
 // Under the header, in this order: the warning panel, the first tool bar (30 pixels, hidden until
 // a screen shows it) with the Print button in its lowered frame, the second tool bar (24
 // pixels, hidden) with the frame for a screen's sub-buttons, a 7-pixel margin (hidden), and the
-// display panel that takes the rest and holds the screen's content.
+// display panel that takes the rest and holds the screen's content. The view must be a
+// TFrameDisplay.
 class FrameDisplayWidget : public ViewFrameWidget {
 public:
-    explicit FrameDisplayWidget(std::unique_ptr<TFrameDisplay> view, QWidget* parent = nullptr);
+    explicit FrameDisplayWidget(HeldView view, QWidget* parent = nullptr);
     ~FrameDisplayWidget() override;
 
     TFrameDisplay& View() const;

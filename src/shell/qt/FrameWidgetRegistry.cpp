@@ -1,7 +1,9 @@
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include "shell/FrameDisplay.h"
+#include "shell/qt/FrameContainerWidget.h"
 #include "shell/qt/FrameDisplayWidget.h"
+#include "shell/qt/FramePropertiesWidget.h"
 
 #include <map>
 
@@ -9,8 +11,19 @@ namespace verdane {
 
 namespace {
 
+template <class Widget>
+FrameWidgetFactory widgetFactory() {
+    return [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
+        return new Widget(std::move(view), parent);
+    };
+}
+
+// Starts with the widgets of the shell's own view bases.
 std::map<std::string, FrameWidgetFactory>& frameWidgetFactories() {
-    static std::map<std::string, FrameWidgetFactory> factories;
+    static std::map<std::string, FrameWidgetFactory> factories{
+        {"TFrameContainer", widgetFactory<FrameContainerWidget>()},
+        {"TFrameProperties", widgetFactory<FramePropertiesWidget>()},
+    };
     return factories;
 }
 
@@ -32,10 +45,13 @@ FrameWidgetRegistration::~FrameWidgetRegistration() {
         factories.erase(m_className);
 }
 
-FrameDisplayWidget* MakeFrameWidget(std::unique_ptr<TFrameDisplay> view, QWidget* parent) {
+namespace {
+
+FrameDisplayWidget* makeWidgetFor(const TFrameDisplayClass& viewClass, HeldView view,
+                                  QWidget* parent) {
     const auto& factories = frameWidgetFactories();
     FrameDisplayWidget* widget = nullptr;
-    for (const TFrameDisplayClass* c = &view->ClassType(); c != nullptr && widget == nullptr;
+    for (const TFrameDisplayClass* c = &viewClass; c != nullptr && widget == nullptr;
          c = c->Base) {
         const auto found = factories.find(c->ClassName);
         if (found != factories.end() && found->second)
@@ -44,6 +60,17 @@ FrameDisplayWidget* MakeFrameWidget(std::unique_ptr<TFrameDisplay> view, QWidget
     if (widget == nullptr) widget = new FrameDisplayWidget(std::move(view), parent);
     widget->Loaded();
     return widget;
+}
+
+}  // namespace
+
+FrameDisplayWidget* MakeFrameWidget(std::unique_ptr<TFrameDisplay> view, QWidget* parent) {
+    const TFrameDisplayClass& viewClass = view->ClassType();
+    return makeWidgetFor(viewClass, std::move(view), parent);
+}
+
+FrameDisplayWidget* MakeBorrowingFrameWidget(TFrameDisplay& view, QWidget* parent) {
+    return makeWidgetFor(view.ClassType(), HeldView::Borrowed(view), parent);
 }
 
 }  // namespace verdane
