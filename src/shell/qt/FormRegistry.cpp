@@ -81,8 +81,6 @@ void TFormRegistry::formActivate(TViewForm& form) {
 void TFormRegistry::formClose(TViewForm& form) {
     form.View().TidyUp();
     m_forms.erase(std::remove(m_forms.begin(), m_forms.end(), &form), m_forms.end());
-    form.OnActivate = nullptr;
-    form.OnClose = nullptr;
     form.deleteLater();
 }
 

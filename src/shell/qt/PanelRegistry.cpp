@@ -55,12 +55,12 @@ TViewPanel* TPanelRegistry::AddPanel(const TFrameDisplayClass& viewClass) {
 
 void TPanelRegistry::freePanel(TViewPanel* panel, bool isLater) {
     m_panels.erase(std::remove(m_panels.begin(), m_panels.end(), panel), m_panels.end());
-    panel->View().OnCloseBox = nullptr;
     panel->View().TidyUp();
     if (!isLater) {
         delete panel;
         return;
     }
+    // Its close box is running: the handler stays until the panel goes.
     // Out of the pane now; freed once the event that closed it is done.
     if (m_parentPanel != nullptr) {
         paneLayout(*m_parentPanel).removeWidget(panel);
