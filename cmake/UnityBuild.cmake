@@ -1,8 +1,7 @@
 # Unity builds (CMAKE_UNITY_BUILD=ON, which scripts/test sets for a fresh build folder) compile a
 # target's sources in batches. A file whose file-local names (anonymous namespaces, statics) clash
 # with those of another file in its batch compiles on its own instead: it is listed below, by its
-# path under the source root, or in <build>/unity-alone.txt, where scripts/test adds the files of
-# batches that fail to compile.
+# path under the source root. This list is the only one, so every machine batches a commit alike.
 set(VERDANE_UNITY_ALONE
     bench/HerdBench.cpp
     bench/MobRunBench.cpp
@@ -61,10 +60,6 @@ function(verdane_unity_alone target)
         return()
     endif()
     set(alone ${VERDANE_UNITY_ALONE})
-    if(EXISTS ${CMAKE_BINARY_DIR}/unity-alone.txt)
-        file(STRINGS ${CMAKE_BINARY_DIR}/unity-alone.txt found)
-        list(APPEND alone ${found})
-    endif()
     get_target_property(sources ${target} SOURCES)
     foreach(source ${sources})
         get_filename_component(path ${source} ABSOLUTE)

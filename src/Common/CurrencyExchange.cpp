@@ -4,6 +4,7 @@
 #include "Common/FileVersion.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <cmath>
 
@@ -167,5 +168,12 @@ void TFarmCurrencyExchange::ReadStream(MemoryStream& s) {
         FEditCurrency.ReadStream(s);
     }
 }
+
+namespace {
+
+[[maybe_unused]] const bool displayCurrencyResetRegistered =
+    RegisterProcessStateReset("DisplayCurrency", ResetDisplayCurrency);
+
+}  // namespace
 
 }  // namespace verdane

@@ -2,6 +2,7 @@
 
 #include "platform/canvas/Bitmap.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,5 +145,12 @@ void DrawImageStretched(const ImageList& ImageList, int Index, Canvas& canvas, c
     ResampleBitmap(picture, rect.Width(), rect.Height());
     canvas.draw(rect.Left, rect.Top, picture);
 }
+
+namespace {
+
+[[maybe_unused]] const bool dashPhaseResetRegistered =
+    RegisterProcessStateReset("DashPhase", [] { g_dashPhase = 0.0f; });
+
+}  // namespace
 
 }  // namespace verdane

@@ -1,5 +1,7 @@
 #include "Common/FileVersion.h"
 
+#include "platform/rtl/ProcessState.h"
+
 namespace verdane {
 
 namespace {
@@ -25,5 +27,15 @@ WriteFileVersionGuard::WriteFileVersionGuard(std::int16_t version)
     g_writeFileVersion = version;
 }
 WriteFileVersionGuard::~WriteFileVersionGuard() { g_writeFileVersion = m_previous; }
+
+namespace {
+
+[[maybe_unused]] const bool fileVersionResetRegistered =
+    RegisterProcessStateReset("FileVersion", [] {
+        g_readFileVersion = CurrentFileVersion;
+        g_writeFileVersion = CurrentFileVersion;
+    });
+
+}  // namespace
 
 }  // namespace verdane

@@ -1,6 +1,7 @@
 #include "Common/UndoClock.h"
 
 #include "platform/clock/Clock.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <cmath>
 #include <limits>
@@ -19,5 +20,12 @@ double UndoNow() {
 }
 
 void ResetUndoClock() { g_lastMoment = -std::numeric_limits<double>::infinity(); }
+
+namespace {
+
+[[maybe_unused]] const bool undoClockResetRegistered =
+    RegisterProcessStateReset("UndoClock", ResetUndoClock);
+
+}  // namespace
 
 }  // namespace verdane

@@ -1,6 +1,7 @@
 #include "Common/UndoLog.h"
 
 #include "Common/UndoClock.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <algorithm>
 
@@ -102,5 +103,15 @@ TUndoLog& UndoLog() {
     static TUndoLog log;
     return log;
 }
+
+namespace {
+
+[[maybe_unused]] const bool undoLogResetRegistered = RegisterProcessStateReset("UndoLog", [] {
+    UndoLog().Clear();
+    UndoLog().SetOnRatify(nullptr);
+    UndoLog().SetNoRatify(false);
+});
+
+}  // namespace
 
 }  // namespace verdane

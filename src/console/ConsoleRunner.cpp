@@ -132,6 +132,13 @@ bool reportAvailable(const std::string& name) {
     return page == "cover3" || page == "version" || PageDumpWriter() != nullptr;
 }
 
+// A page the screen catalogue knows whose screen this build does not have yet: status 2, as an
+// action not carried out yet.
+class ConsolePageNotAvailable : public Error {
+public:
+    using Error::Error;
+};
+
 // The first operand, which the dump needs to be the farm.
 TFarm& farmOperand(const TConsoleOperandList& operands, const std::string& dump) {
     if (operands.Count() == 0) throw Error("No operand was selected.");
@@ -345,6 +352,9 @@ int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, st
             out.flush();
         }
         return 0;
+    } catch (const ConsolePageNotAvailable& e) {
+        err << e.what() << "\n";
+        return 2;
     } catch (const std::bad_alloc&) {
         err << "Out of memory: the action needs more memory than this process may use.\n";
         return 1;
@@ -467,8 +477,11 @@ void TVerdaneConsole::writePage(const TConsoleParams& params, std::ostream& to) 
     request.Append = params.Append().Active();
     if (request.Append) keepOutputContent(params.OutFile().Name(), to);
     TPageDumpWriter* writer = PageDumpWriter();
-    if (!writer || !writer->DataDumpPage(request, to))
-        throw Error("No page is named \"" + name + "\".");
+    const TPageDumpResult result =
+        writer ? writer->DataDumpPage(request, to) : TPageDumpResult::NoPage;
+    if (result == TPageDumpResult::NotAvailable)
+        throw ConsolePageNotAvailable("The page \"" + name + "\" is not available yet.");
+    if (result != TPageDumpResult::Written) throw Error("No page is named \"" + name + "\".");
 }
 
 }  // namespace verdane

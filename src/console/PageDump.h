@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
@@ -20,15 +21,18 @@ struct TPageDumpRequest {
     bool Append = false;
 };
 
+// What became of a page asked for: its table written; no page of that name answers for the
+// object; or the page is known but its screen is not built yet. Only Written writes anything.
+enum class TPageDumpResult : std::uint8_t { Written, NoPage, NotAvailable };
+
 // Writes pages of the screen catalogue as text for the console, which cannot reach the screens
 // itself: the screens' plain halves register the implementation. The console owns the output
 // and writes it whole or not at all.
 class TPageDumpWriter {
 public:
     virtual ~TPageDumpWriter() = default;
-    // Writes the page's table into `to`; false, writing nothing, when no page of that name
-    // answers for the object.
-    virtual bool DataDumpPage(const TPageDumpRequest& request, std::ostream& to) = 0;
+    // Writes the page's table into `to`.
+    virtual TPageDumpResult DataDumpPage(const TPageDumpRequest& request, std::ostream& to) = 0;
 };
 
 // The registered writer; null until one is registered.

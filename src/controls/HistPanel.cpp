@@ -36,20 +36,23 @@ private:
 
 }  // namespace
 
-THistPanel::THistPanel(QWidget* parent)
-    : QWidget(parent), FHistPlot(std::make_unique<THistPlot>()) {
+THistPanel::THistPanel(QWidget* parent) : THistPanel(*new THistPlot(), parent) {
+    FHistPlot.reset(m_plot);
+}
+
+THistPanel::THistPanel(THistPlot& plot, QWidget* parent) : QWidget(parent), m_plot(&plot) {
     setAutoFillBackground(true);
     resize(width(), 160);
-    FHistPlot->OnChange = [this] { update(); };
-    FHistPlot->SetBoundRect(true);
+    m_plot->OnChange = [this] { update(); };
+    m_plot->SetBoundRect(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, histPanelColor(m_color));
     setPalette(palette);
-    FHistPlot->SetColorBackground(m_color);
+    m_plot->SetColorBackground(m_color);
 }
 
 THistPanel::~THistPanel() {
-    FHistPlot->OnChange = nullptr;
+    m_plot->OnChange = nullptr;
 }
 
 void THistPanel::setColor(TColor color) {
@@ -58,12 +61,12 @@ void THistPanel::setColor(TColor color) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, histPanelColor(color));
     setPalette(palette);
-    FHistPlot->SetColorBackground(color);
+    m_plot->SetColorBackground(color);
 }
 
 void THistPanel::paintPlot(Canvas& canvas, const TRect& paintRect, const TRect& sourceRect,
                            bool axisLines) {
-    THistPlot& plot = *FHistPlot;
+    THistPlot& plot = *m_plot;
     plot.SetCanvas(&canvas);
     plot.SetPaintRect(paintRect);
     plot.SetSourceRect(sourceRect);

@@ -19,9 +19,11 @@ class THistPlot;
 class THistPanel : public QWidget {
 public:
     explicit THistPanel(QWidget* parent = nullptr);
+    // Shows a plot owned elsewhere (a screen's model half), which must outlive the panel.
+    explicit THistPanel(THistPlot& plot, QWidget* parent = nullptr);
     ~THistPanel() override;
 
-    THistPlot& Plot() const { return *FHistPlot; }
+    THistPlot& Plot() const { return *m_plot; }
     TColor Color() const { return m_color; }
     void setColor(TColor color);
     // While the plot is being printed the panel's own paints leave it alone.
@@ -44,6 +46,7 @@ private:
     TRect clientRect() const { return {0, 0, width(), height()}; }
 
     std::unique_ptr<THistPlot> FHistPlot;
+    THistPlot* m_plot;
     TColor m_color = clBtnFace;
     bool FPrinting = false;
 };

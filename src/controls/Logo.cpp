@@ -1,5 +1,7 @@
 #include "controls/Logo.h"
 
+#include "platform/qt/QtClipboard.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QLinearGradient>
@@ -40,7 +42,9 @@ QPixmap drawnLogo() {
 }  // namespace
 
 TfrmLogo::TfrmLogo(QWidget* parent) : QWidget(parent), m_logo(new QLabel(this)) {
-    m_logo->setPixmap(drawnLogo());
+    const QPixmap logo = drawnLogo();
+    m_logo->setPixmap(logo);
+    m_printed = bitmapFromImage(logo.toImage());
     m_logo->setGeometry(0, 0, logoWidth, logoHeight);
     resize(logoWidth, logoHeight);
     hide();

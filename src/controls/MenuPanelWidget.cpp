@@ -32,6 +32,15 @@ private:
 
 MenuPanelWidget::MenuPanelWidget(QWidget* parent)
     : ControlWidget(std::make_unique<TMenuPanel>(), parent) {
+    setUp();
+}
+
+MenuPanelWidget::MenuPanelWidget(TMenuPanel& panel, QWidget* parent)
+    : ControlWidget(panel, parent) {
+    setUp();
+}
+
+void MenuPanelWidget::setUp() {
     TMenuPanel& panel = Panel();
     m_surface = new SurfaceWidget(panel, this);
     m_scrollBar = new QScrollBar(Qt::Vertical, this);

@@ -15,6 +15,8 @@ class TMenuPanel;
 class MenuPanelWidget : public ControlWidget {
 public:
     explicit MenuPanelWidget(QWidget* parent = nullptr);
+    // A panel owned elsewhere (a screen's model half), which must outlive the widget.
+    explicit MenuPanelWidget(TMenuPanel& panel, QWidget* parent = nullptr);
     ~MenuPanelWidget() override;
     TMenuPanel& Panel() const;
     QWidget& Surface() const;
@@ -28,6 +30,7 @@ protected:
 private:
     class SurfaceWidget;
     void mirrorScrollBar();
+    void setUp();
     bool m_isLayoutQueued = false;
 
     SurfaceWidget* m_surface;

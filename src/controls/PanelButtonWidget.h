@@ -11,6 +11,8 @@ class TPanelButton;
 class PanelButtonWidget : public ControlWidget {
 public:
     explicit PanelButtonWidget(QWidget* parent = nullptr);
+    // A button owned elsewhere (a screen's model half), which must outlive the widget.
+    explicit PanelButtonWidget(TPanelButton& button, QWidget* parent = nullptr);
     TPanelButton& Button() const;
 };
 

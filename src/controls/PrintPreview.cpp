@@ -9,6 +9,7 @@
 #include "platform/canvas/Picture.h"
 #include "platform/qt/PainterCanvas.h"
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -709,5 +710,12 @@ bool TfrmPrintPreview::eventFilter(QObject* watched, QEvent* event) {
             return false;
     }
 }
+
+namespace {
+
+[[maybe_unused]] const bool firstPrintResetRegistered =
+    RegisterProcessStateReset("PrintPreview.FirstPrint", TfrmPrintPreview::ResetFirstPrint);
+
+}  // namespace
 
 }  // namespace verdane

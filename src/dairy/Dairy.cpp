@@ -29,6 +29,7 @@
 #include "stock/BreedingValue.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <cmath>
 #include <typeinfo>
@@ -458,5 +459,12 @@ void TDairy::ReadStream(MemoryStream& s) {
     deriveAutoDryOffDays();
     afterTaggedRead();
 }
+
+namespace {
+
+[[maybe_unused]] const bool overseerMilkingHerdsResetRegistered =
+    RegisterProcessStateReset("Dairy.OverseerMilkingHerds", ResetOverseerMilkingHerds);
+
+}  // namespace
 
 }  // namespace verdane

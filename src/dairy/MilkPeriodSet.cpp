@@ -21,26 +21,32 @@ TMilkPeriod* TMilkPeriodSet::GetPeriod(int index) const {
     return static_cast<TMilkPeriod*>(GetItem(index));
 }
 
+TMilkPeriodSet::TMilkPeriodSet(TPeriodList* parentList) : TPeriodSet(parentList) {}
+
+TMilkPeriodSet::~TMilkPeriodSet() = default;
+
 TMonthMilkData& TMilkPeriodSet::Data() {
+    if (!FData) FData = std::make_unique<TMonthMilkData>(this);
+    TMonthMilkData& data = *FData;
     if (m_daysOwed) {
-        FData.SetDays(static_cast<float>(Days()));
-        FData.SetDaysCovered(Days());
+        data.SetDays(static_cast<float>(Days()));
+        data.SetDaysCovered(Days());
         m_daysOwed = false;
     }
     m_dataOut = true;
     m_daysHeld = false;
-    if (FData.Intact()) return FData;
-    FData.Clear();
+    if (data.Intact()) return data;
+    data.Clear();
     const int count = Count();
-    for (int i = 0; i < count; ++i) FData.AddAdjacent(GetPeriod(i)->Data(), i == 0, i == count - 1);
-    FData.SetIntact(true);
-    return FData;
+    for (int i = 0; i < count; ++i) data.AddAdjacent(GetPeriod(i)->Data(), i == 0, i == count - 1);
+    data.SetIntact(true);
+    return data;
 }
 
 void TMilkPeriodSet::Clear() {
     TPeriodSet::Clear();
     if (!m_dataOut) return;
-    FData.Clear();
+    FData->Clear();
     m_dataOut = false;
 }
 

@@ -4,6 +4,7 @@
 #include "model/PeriodSet.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace verdane {
 
@@ -14,7 +15,8 @@ class TMilkPeriod;
 // Clearing leaves alone a sum that no one was handed since it was last cleared.
 class TMilkPeriodSet : public TPeriodSet {
 public:
-    explicit TMilkPeriodSet(TPeriodList* parentList) : TPeriodSet(parentList), FData(this) {}
+    explicit TMilkPeriodSet(TPeriodList* parentList);
+    ~TMilkPeriodSet() override;
 
     TMilkPeriod* GetPeriod(int index) const;
     // The periods joined in time, the first flagged first and the last last.
@@ -36,7 +38,8 @@ public:
     bool UseActualCalfMilk() const;
 
 private:
-    TMonthMilkData FData;
+    // Made on first read: a milk list has four sets a month, and few are ever read.
+    std::unique_ptr<TMonthMilkData> FData;
     // The sum has been handed out since it was cleared.
     bool m_dataOut = false;
     // The sum holds the set's day count, or is owed it: passed on, and not handed out since.

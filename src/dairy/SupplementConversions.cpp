@@ -34,6 +34,7 @@
 #include "land/CropList.h"
 #include "land/LandPeriodListSet.h"
 #include "platform/notify/PleaseWait.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <algorithm>
 #include <vector>
@@ -234,5 +235,15 @@ void ConvertPurchasedCrops(TFarm& farm) {
     UndoLog().Purge(now);
     farm.Purge(now);
 }
+
+namespace {
+
+[[maybe_unused]] const bool farmPurgeResetRegistered =
+    RegisterProcessStateReset("SupplementConversions.FarmPurge", [] {
+        g_farmPurgePending = false;
+        g_farmPurgeDeferred = false;
+    });
+
+}  // namespace
 
 }  // namespace verdane

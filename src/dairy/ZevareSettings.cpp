@@ -2,6 +2,7 @@
 
 #include "Common/VerdanePersist.h"
 #include "dairy/DayLengthCache.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <cstdint>
 #include <string_view>
@@ -90,5 +91,12 @@ ZevareSwitchGuard::ZevareSwitchGuard(Switch which, bool value)
 ZevareSwitchGuard::~ZevareSwitchGuard() {
     overrideOf(m_which) = m_saved;
 }
+
+namespace {
+
+[[maybe_unused]] const bool zevareStateResetRegistered =
+    RegisterProcessStateReset("ZevareState", ResetZevareState);
+
+}  // namespace
 
 }  // namespace verdane

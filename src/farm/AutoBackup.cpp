@@ -1,5 +1,7 @@
 #include "farm/AutoBackup.h"
 
+#include "platform/rtl/ProcessState.h"
+
 namespace verdane {
 
 namespace {
@@ -17,5 +19,12 @@ AutoBackupScope::AutoBackupScope() : m_previous(g_autoBackup) {
 AutoBackupScope::~AutoBackupScope() {
     g_autoBackup = m_previous;
 }
+
+namespace {
+
+[[maybe_unused]] const bool autoBackupResetRegistered =
+    RegisterProcessStateReset("AutoBackup", [] { g_autoBackup = false; });
+
+}  // namespace
 
 }  // namespace verdane

@@ -31,6 +31,7 @@
 #include "herd/Purchase.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/TransferOut.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <algorithm>
 #include <string_view>
@@ -446,5 +447,12 @@ void TFarmData::BuildCompareNames() {
             name->ShortName = name->ScenarioName;
     }
 }
+
+namespace {
+
+[[maybe_unused]] const bool dgnReportsResetRegistered =
+    RegisterProcessStateReset("FarmData.DgnReportsHeld", [] { g_dgnReportsHeld = -1; });
+
+}  // namespace
 
 }  // namespace verdane

@@ -22,6 +22,7 @@
 #include "platform/rtl/MemoryStream.h"
 #include "stock/BVYears.h"
 #include "stock/PriceList.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <algorithm>
 #include <string>
@@ -302,5 +303,15 @@ bool SplitPlans(TFarmData& root, bool showMessage) {
     }
     return split;
 }
+
+namespace {
+
+[[maybe_unused]] const bool farmFileFlagsResetRegistered =
+    RegisterProcessStateReset("FarmFile.ReadFlags", [] {
+        g_fileBeforeOfferedBasis = false;
+        g_purchasedCropsSplit = false;
+    });
+
+}  // namespace
 
 }  // namespace verdane

@@ -23,6 +23,7 @@
 #include "farm/Warnings.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <utility>
 #include <vector>
@@ -469,5 +470,12 @@ char TGeneral::ReadJSON(MemoryStream& s) {
     afterRead();
     return end;
 }
+
+namespace {
+
+[[maybe_unused]] const bool longTermSwitchedResetRegistered =
+    RegisterProcessStateReset("General.LongTermSwitched", [] { g_longTermSwitched = false; });
+
+}  // namespace
 
 }  // namespace verdane

@@ -4,6 +4,7 @@
 #include "farm/ActionLog.h"
 #include "farm/FarmData.h"
 #include "model/OpenFarmsCalendar.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <memory>
 
@@ -77,5 +78,12 @@ void ResetOpenFarms() {
     s.timerFactory = nullptr;
     s.readOnlySession = false;
 }
+
+namespace {
+
+[[maybe_unused]] const bool openFarmsResetRegistered =
+    RegisterProcessStateReset("OpenFarms", ResetOpenFarms, ProcessStateResetOrder::FreesObjects);
+
+}  // namespace
 
 }  // namespace verdane

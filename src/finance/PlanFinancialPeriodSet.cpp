@@ -25,42 +25,49 @@ TPlanFinancialPeriod* TPlanFinancialPeriodSet::GetPeriod(int index) const {
     return static_cast<TPlanFinancialPeriod*>(GetItem(index));
 }
 
+TPlanFinancialPeriodSet::TPlanFinancialPeriodSet(TPeriodList* parentList)
+    : TPeriodSet(parentList) {}
+
+TPlanFinancialPeriodSet::~TPlanFinancialPeriodSet() = default;
+
 TPlanFinancialData& TPlanFinancialPeriodSet::Data() {
+    if (!FData) FData = std::make_unique<TPlanFinancialData>(this);
+    TPlanFinancialData& data = *FData;
     if (m_daysPending) {
         m_daysPending = false;
         // The count the sum holds (or learns now from this set) is its whole tree's.
         const auto days = static_cast<float>(Days());
-        if (FData.Days() != days) FData.SetDays(days);
+        if (data.Days() != days) data.SetDays(days);
     }
-    if (FData.Intact()) return FData;
-    FData.Clear();
+    if (data.Intact()) return data;
+    data.Clear();
     if (Any()) {
-        for (int i = 0; i < Count(); ++i) FData.AddFrom(GetPeriod(i)->Data(), true);
+        for (int i = 0; i < Count(); ++i) data.AddFrom(GetPeriod(i)->Data(), true);
         const TPlanFinancialData& first = GetPeriod(0)->Data();
         const TPlanFinancialData& last = GetPeriod(Count() - 1)->Data();
         // Head numbers and kilograms of the stock values stay as summed; only the dollars are
         // the ends'.
-        FData.Stock().CapValStart().SetValue1(first.Stock().CapValStart());
-        FData.Stock().CapValEnd().SetValue1(last.Stock().CapValEnd());
+        data.Stock().CapValStart().SetValue1(first.Stock().CapValStart());
+        data.Stock().CapValEnd().SetValue1(last.Stock().CapValEnd());
         forEachEndValuedClass(
-            FData.Feed(), first.Feed(),
+            data.Feed(), first.Feed(),
             [](TFeedClassFinancialData& mine, const TFeedClassFinancialData& theirs) {
                 mine.CapValStart().SetValue1(theirs.CapValStart());
             });
         forEachEndValuedClass(
-            FData.Feed(), last.Feed(),
+            data.Feed(), last.Feed(),
             [](TFeedClassFinancialData& mine, const TFeedClassFinancialData& theirs) {
                 mine.CapValEnd().SetValue1(theirs.CapValEnd());
             });
     }
-    FData.SetIntact(true);
-    return FData;
+    data.SetIntact(true);
+    return data;
 }
 
 // The sum is cleared when it is next read: most emptied sets are refiled and never read.
 void TPlanFinancialPeriodSet::Clear() {
     TPeriodSet::Clear();
-    FData.SetIntact(false);
+    if (FData) FData->SetIntact(false);
 }
 
 void TPlanFinancialPeriodSet::SetDays(std::int32_t days) {

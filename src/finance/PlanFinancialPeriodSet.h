@@ -4,6 +4,7 @@
 #include "model/PeriodSet.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace verdane {
 
@@ -15,8 +16,8 @@ class TPlanFinancialPeriod;
 // closing ones the last's. A set without periods answers zeros.
 class TPlanFinancialPeriodSet : public TPeriodSet {
 public:
-    explicit TPlanFinancialPeriodSet(TPeriodList* parentList)
-        : TPeriodSet(parentList), FData(this) {}
+    explicit TPlanFinancialPeriodSet(TPeriodList* parentList);
+    ~TPlanFinancialPeriodSet() override;
 
     TPlanFinancialPeriod* GetPeriod(int index) const;
     TPlanFinancialData& Data();
@@ -27,7 +28,8 @@ public:
     void SetDays(std::int32_t days) override;
 
 private:
-    TPlanFinancialData FData;
+    // Made on first read: a plan's money list has four sets a month, and few are ever read.
+    std::unique_ptr<TPlanFinancialData> FData;
     bool m_daysPending = false;
 };
 

@@ -4,6 +4,7 @@
 #include "model/PeriodSet.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace verdane {
 
@@ -13,8 +14,8 @@ class TStockFinancialPeriod;
 // joined in time, the capital value at the start the first period's and at the end the last's.
 class TStockFinancialPeriodSet : public TPeriodSet {
 public:
-    explicit TStockFinancialPeriodSet(TPeriodList* parentList)
-        : TPeriodSet(parentList), FData(this) {}
+    explicit TStockFinancialPeriodSet(TPeriodList* parentList);
+    ~TStockFinancialPeriodSet() override;
 
     TStockFinancialPeriod* GetPeriod(int index) const;
     TStockFinancialData& Data();
@@ -27,7 +28,8 @@ public:
     void SetDays(std::int32_t days) override;
 
 private:
-    TStockFinancialData FData;
+    // Made on first read: a money list has four sets a month, and few are ever read.
+    std::unique_ptr<TStockFinancialData> FData;
     bool m_daysPending = false;
 };
 

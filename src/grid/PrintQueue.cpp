@@ -8,6 +8,7 @@
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -473,16 +474,22 @@ std::unique_ptr<TPrintInfo>& processQueue() {
     return queue;
 }
 
+std::string& processQueueDir() {
+    static std::string folder;
+    return folder;
+}
+
 }  // namespace
 
 TPrintInfo& PrintQueue() {
     std::unique_ptr<TPrintInfo>& queue = processQueue();
-    if (!queue) queue = std::make_unique<TPrintInfo>();
+    if (!queue) queue = std::make_unique<TPrintInfo>(processQueueDir());
     return *queue;
 }
 
-void ResetPrintQueue() {
+void ResetPrintQueue(const std::string& APrintDir) {
     processQueue().reset();
+    processQueueDir() = APrintDir;
 }
 
 TRect PagePanelLayout(int APageWidth, int APageHeight, int AClientWidth, int AClientHeight) {
@@ -500,5 +507,12 @@ TRect PagePanelLayout(int APageWidth, int APageHeight, int AClientWidth, int ACl
     const int leftEdge = static_cast<int>(Round((AClientWidth - width) / 2.0));
     return {leftEdge, top, leftEdge + width, top + height};
 }
+
+namespace {
+
+[[maybe_unused]] const bool printQueueResetRegistered =
+    RegisterProcessStateReset("PrintQueue", ResetPrintQueue, ProcessStateResetOrder::FreesObjects);
+
+}  // namespace
 
 }  // namespace verdane::printing

@@ -235,8 +235,9 @@ private:
 
 // The process's one queue.
 TPrintInfo& PrintQueue();
-// Frees the process's queue (its folder goes too); the next PrintQueue() makes a new one.
-void ResetPrintQueue();
+// Frees the process's queue (its folder goes too); the next PrintQueue() makes a new one, under
+// APrintDir (empty: the program's print folder).
+void ResetPrintQueue(const std::string& APrintDir = {});
 
 // Where the preview's page panel lies in a client pane of that size, for a page of PW by PH;
 // empty when either is 0.

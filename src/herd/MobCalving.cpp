@@ -91,7 +91,7 @@ bool TMob::UpdateCalvings(TMobState& AState, std::int32_t first, std::int32_t la
     }
 
     bool changed = false;
-    float& carry = FemaleCalfCarry();
+    float& carry = AState.femaleCalfCarry();
     for (std::int32_t d = first; d <= last; ++d) {
         // The herd stays as it is until calvings are moved below.
         const THerd::DayCalvings today = herd.GetCalvingsOn(d);

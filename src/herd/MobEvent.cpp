@@ -12,6 +12,7 @@
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/MemoryStream.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <array>
 #include <cmath>
@@ -333,5 +334,12 @@ int CompareEvents(const TMobEvent& a, const TMobEvent& b) {
     if (a.UID() != b.UID()) return a.UID() < b.UID() ? -1 : 1;
     return 0;
 }
+
+namespace {
+
+[[maybe_unused]] const bool eventUIDsResetRegistered =
+    RegisterProcessStateReset("MobEvent.NextUID", ResetEventUIDs);
+
+}  // namespace
 
 }  // namespace verdane

@@ -37,6 +37,7 @@
 #include "platform/rtl/Rounding.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,8 +50,6 @@ namespace verdane {
 namespace {
 
 using ds = TDairyState;
-
-float g_femaleCalfCarry = 0;
 
 // The herd's day only moves on during a run (a month's opening is taken the day before its
 // first period), so the day cache forgets the days this far behind each period's start: kept,
@@ -387,14 +386,6 @@ void MobRunner::closeThird() {
 
 }  // namespace
 
-float& FemaleCalfCarry() {
-    return g_femaleCalfCarry;
-}
-
-void ResetFemaleCalfCarry() {
-    g_femaleCalfCarry = 0;
-}
-
 CalvingsPostedWatch& CalvingsPosted() {
     static CalvingsPostedWatch watch = nullptr;
     return watch;
@@ -413,7 +404,6 @@ TMob* TMob::AgesInto() const {
 
 void TMob::RunMob(bool firstPass, bool constrain) {
     FillHandlerDetached detached(MobPeriods());
-    ResetFemaleCalfCarry();
     FLastWeanDay = 0;
     // The matings found during the run are forgotten on every way out.
     struct RunMatingsKept {
@@ -573,5 +563,12 @@ bool TMob::NeedsBalancedRepro() const {
     }
     return events.Initial().Matings().Count() > 0;
 }
+
+namespace {
+
+[[maybe_unused]] const bool calvingsPostedResetRegistered =
+    RegisterProcessStateReset("MobRun.CalvingsPosted", [] { CalvingsPosted() = nullptr; });
+
+}  // namespace
 
 }  // namespace verdane

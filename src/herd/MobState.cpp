@@ -16,6 +16,7 @@
 #include "platform/rtl/Rounding.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <algorithm>
 #include <array>
@@ -337,5 +338,12 @@ void TMobState::UpdateEnd(TDairyPeriod& APeriod) {
         FOADWeeks = 0;
     }
 }
+
+namespace {
+
+[[maybe_unused]] const bool wedgeNumbersResetRegistered =
+    RegisterProcessStateReset("MobState.WedgeNumbersUpdating", ResetWedgeNumbersUpdating);
+
+}  // namespace
 
 }  // namespace verdane

@@ -47,6 +47,9 @@ public:
     TSpecies Species() const;
     std::int32_t TotNumber() const;
     std::int32_t OnFarm() const;
+    // The fraction of a female calf carried from one day's calvings to the next, so that the
+    // day counts of rounded calves add up; 0 when the run starts.
+    float& femaleCalfCarry() { return m_femaleCalfCarry; }
 
     // The acquired animals join the herd; their floors (10 kg, CV 0.05, score 1, CV 0.05) are
     // written back into the event.
@@ -78,6 +81,7 @@ private:
     float FOADDenom1 = 0;
     float FOADWeeks = 0;
     std::int32_t FOffFarm = 0;
+    float m_femaleCalfCarry = 0;
 };
 
 }  // namespace verdane

@@ -16,6 +16,7 @@
 #include "land/FWPaddockList.h"
 #include "land/FWSubMobList.h"
 #include "platform/rtl/FormatDateTime.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -301,5 +302,12 @@ void TFeedWedge::ReadStream(MemoryStream& s) {
     }
     InitialiseDates();
 }
+
+namespace {
+
+[[maybe_unused]] const bool wedgeViewResetRegistered =
+    RegisterProcessStateReset("FeedWedge.View", ResetWedgeView);
+
+}  // namespace
 
 }  // namespace verdane

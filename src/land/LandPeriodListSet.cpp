@@ -35,26 +35,32 @@ void TLandPeriod::Split(std::int32_t date, TLandPeriod& into) {
 
 // TLandPeriodSet -------------------------------------------------------------------------------
 
+TLandPeriodSet::TLandPeriodSet(TPeriodList* parentList) : TPeriodSet(parentList) {}
+
+TLandPeriodSet::~TLandPeriodSet() = default;
+
 TLandData& TLandPeriodSet::Data() {
+    if (!FData) FData = std::make_unique<TLandData>(this);
+    TLandData& data = *FData;
     if (m_daysOwed) {
-        FData.SetDays(static_cast<float>(Days()));
+        data.SetDays(static_cast<float>(Days()));
         m_daysOwed = false;
     }
     m_dataOut = true;
     m_daysHeld = false;
-    if (FData.Intact()) return FData;
-    FData.Clear();
+    if (data.Intact()) return data;
+    data.Clear();
     for (int i = 0; i < Count(); ++i)
-        FData.AddAdjacent(GetPeriod(i)->Data(), i == 0, i == Count() - 1);
-    FData.SetIntact(true);
-    return FData;
+        data.AddAdjacent(GetPeriod(i)->Data(), i == 0, i == Count() - 1);
+    data.SetIntact(true);
+    return data;
 }
 
 void TLandPeriodSet::Clear() {
     TPeriodSet::Clear();
     if (!m_dataOut) return;
     // Data empties the data before it sums again: only the sums are to be made stale.
-    FData.SetIntact(false);
+    FData->SetIntact(false);
     m_dataOut = false;
 }
 

@@ -36,7 +36,8 @@ private:
 // leaves alone data that no one was handed since it was last cleared.
 class TLandPeriodSet : public TPeriodSet {
 public:
-    explicit TLandPeriodSet(TPeriodList* parentList) : TPeriodSet(parentList), FData(this) {}
+    explicit TLandPeriodSet(TPeriodList* parentList);
+    ~TLandPeriodSet() override;
     TLandPeriod* GetPeriod(int index) const { return static_cast<TLandPeriod*>(GetItem(index)); }
     TLandPeriod* First() const { return GetPeriod(0); }
     TLandPeriod* Last() const { return GetPeriod(Count() - 1); }
@@ -45,9 +46,10 @@ public:
     TDataNode* ResultData() override { return &Data(); }
     void Clear() override;
     void SetDays(std::int32_t days) override;
+    // Whether the data was made (for tests and measurements: a set reads alike either way).
+    bool holdsData() const { return FData != nullptr; }
 
 private:
-    // The flags before the data: a refile reads them, and the data's first bytes, alone.
     // Data has been handed out (and may hold sums or values written) since it was cleared.
     bool m_dataOut = false;
     // Every node of the data holds the set's day count, or is owed it: it was passed on and the
@@ -56,7 +58,8 @@ private:
     // The day count is passed on when the data is next handed out: most sets (a match's scratch
     // set, a month no one reads) are refiled many times for each read.
     bool m_daysOwed = false;
-    TLandData FData;
+    // Made on first read: a land list has four sets a month, and few are ever read.
+    std::unique_ptr<TLandData> FData;
 };
 
 // The land periods of one owner and one farm unit. Every reader fills the list first.

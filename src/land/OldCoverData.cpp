@@ -22,6 +22,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -901,5 +902,12 @@ void ConvertOldCovers(TPlan& plan, TCoverForm form, std::int16_t version) {
     forEachBlockPaddock(&plan, copyBack);
     plan.OldCovers().CopyFromCoverLog(plan.Covers());
 }
+
+namespace {
+
+[[maybe_unused]] const bool reverseSortResetRegistered =
+    RegisterProcessStateReset("OldCoverData.ReverseSort", [] { g_reverseSort = false; });
+
+}  // namespace
 
 }  // namespace verdane

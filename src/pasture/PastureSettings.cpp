@@ -1,5 +1,7 @@
 #include "pasture/PastureSettings.h"
 
+#include "platform/rtl/ProcessState.h"
+
 namespace verdane {
 
 PastureSettings& pastureSettings() {
@@ -10,5 +12,12 @@ PastureSettings& pastureSettings() {
 void resetPastureSettings() {
     pastureSettings() = PastureSettings();
 }
+
+namespace {
+
+[[maybe_unused]] const bool pastureSettingsResetRegistered =
+    RegisterProcessStateReset("PastureSettings", resetPastureSettings);
+
+}  // namespace
 
 }  // namespace verdane

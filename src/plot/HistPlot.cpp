@@ -35,6 +35,7 @@ void THistPlot::setHist(HistAccess*& field, HistSubscription& link, HistAccess* 
     link.reset();
     field = hist;
     if (hist == nullptr) return;
+    m_isFollowing = true;
     link = hist->SubscribeChange([this] { histChanged(); });
     histChanged();
 }
@@ -48,6 +49,7 @@ void THistPlot::SetHist2(HistAccess* AHist) {
 }
 
 void THistPlot::histChanged() {
+    if (!m_isFollowing) return;
     CalcRanges();
     changed();
 }

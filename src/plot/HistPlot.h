@@ -25,6 +25,11 @@ public:
     // link and leaves the ranges as they are.
     void SetHist1(HistAccess* AHist);
     void SetHist2(HistAccess* AHist);
+    // Stops following the distributions' changes: the plot keeps drawing them as they are, with
+    // the ranges of now, and still notices one that is destroyed. Assigning a distribution
+    // follows again.
+    void DetachChangeHooks() { m_isFollowing = false; }
+    bool FollowsChanges() const { return m_isFollowing; }
 
     TColor Color1() const { return FColor1; }
     void SetColor1(TColor AValue);
@@ -75,6 +80,7 @@ private:
     bool FMeanArrow1 = false;
     bool FMeanArrow2 = false;
     bool FVerdane = false;
+    bool m_isFollowing = true;
     HistSubscription m_link1;
     HistSubscription m_link2;
 };

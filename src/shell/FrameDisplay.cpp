@@ -46,6 +46,27 @@ TFarm* farmOfView(TUndoObject* object) {
     return object ? dynamic_cast<TFarm*>(FindFarm(object)) : nullptr;
 }
 
+// The program's text size at 7 for a scope, the view rescaled each way; the size comes back
+// also when the scope ends by a failure.
+class PrintTextSizeGuard {
+public:
+    explicit PrintTextSizeGuard(TFrameDisplay& view)
+        : m_view(view), m_kept(VerdanePersist().ScreenText()) {
+        VerdanePersist().SetScreenText(7);
+        m_view.RefreshScale();
+    }
+    ~PrintTextSizeGuard() {
+        VerdanePersist().SetScreenText(m_kept);
+        m_view.RefreshScale();
+    }
+    PrintTextSizeGuard(const PrintTextSizeGuard&) = delete;
+    PrintTextSizeGuard& operator=(const PrintTextSizeGuard&) = delete;
+
+private:
+    TFrameDisplay& m_view;
+    int m_kept;
+};
+
 }  // namespace
 
 bool TFrameDisplayClass::InheritsFrom(const TFrameDisplayClass& other) const {
@@ -75,8 +96,10 @@ TFrameDisplay::TFrameDisplay()
     FPanelWarning->OnClick = [this](TWarningPanel&, TWarning& warning) { warningClicked(warning); };
     FPanelWarning->Clear();
     FHeaderMenu.Add("Help Page: ");
+    addCommand("Print Preview...", &TFrameDisplay::btnPrintClick);
     addCommand("Export to CSV...", &TFrameDisplay::itmExportClick);
     FPrintMenu.Add("-");
+    addCommand("Copy Image to Clipboard", &TFrameDisplay::itmCopyImageClick);
     addCommand("Copy Text to Clipboard", &TFrameDisplay::itmCopyTextClick);
     FPrintMenu.Add("-");
     addCommand("Edit Page Title...", &TFrameDisplay::itmEditTitleClick);
@@ -250,6 +273,8 @@ void TFrameDisplay::Warn(const std::string& AText, const std::string& AHelpPage,
 void TFrameDisplay::EnableOutputs(bool AImage, bool AText) {
     m_isImageEnabled = AImage;
     m_isTextEnabled = AText;
+    enableCommand("Print Preview...", AImage);
+    enableCommand("Copy Image to Clipboard", AImage);
     enableCommand("Export to CSV...", AText);
     enableCommand("Copy Text to Clipboard", AText);
     if (ViewHost* viewHost = host()) viewHost->outputsChanged();
@@ -298,6 +323,21 @@ void TFrameDisplay::itmExportClick() {
         viewHost->showMessage("Could not write to this file (" + baseName + ").  \r\r" +
                               "It may in use by Excel or some other program.");
     }
+}
+
+void TFrameDisplay::btnPrintClick() {
+    const PrintTextSizeGuard textSize(*this);
+    printing::TPrintInfo& queue = printing::PrintQueue();
+    if (queue.Ready || Hosted) {
+        AddToPrintQueue(true);
+        if (SuppressDblPrinting) queue.Ready = false;
+    }
+    if (ViewHost* viewHost = host()) viewHost->showPrintPreview();
+}
+
+void TFrameDisplay::itmCopyImageClick() {
+    const PrintTextSizeGuard textSize(*this);
+    CopyImageToClipboard();
 }
 
 void TFrameDisplay::itmEditTitleClick() {

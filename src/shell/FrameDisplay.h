@@ -12,6 +12,8 @@
 
 namespace verdane {
 
+class Canvas;
+struct TPrintRects;
 class TFrameDisplay;
 class TFrameTitle;
 class TStoreObject;
@@ -55,8 +57,9 @@ private:
 // The base of every content view: the view's title, its own copy of the colour palette, the
 // warning panel under the header, the locked state, the month code, the rescaling of its
 // controls when the program's text size changes, and the output commands every view offers
-// (export to a file, copy text, edit the page title). It owns its title, palette and warning
-// panel. A view with a table provides CopyTextToClipboard, CopyImageToClipboard, GetCSV1 and
+// (print preview through the print queue, export to a file, copy image and text, edit the page
+// title); it lays out and frames the printed blocks of the report views. It owns its title,
+// palette and warning panel. A view with a table provides CopyTextToClipboard, CopyImageToClipboard, GetCSV1 and
 // ExportToFile; here they raise Error "This page has no table to export.".
 class TFrameDisplay : public TViewFrame {
 public:
@@ -135,6 +138,12 @@ public:
     virtual void AfterUndo() {}
 
     // The commands of the tool bar and menus.
+    // At text size 7: the view queued as a new item when the queue is ready or the view hosted
+    // (the queue is then not ready again until the next refresh, unless SuppressDblPrinting is
+    // off), then the preview shown through the host. The text size returns also on failure.
+    virtual void btnPrintClick();
+    // CopyImageToClipboard at text size 7, which returns also on failure.
+    virtual void itmCopyImageClick();
     // Asks for a file named after the title and the date and writes the view's export into it;
     // a file that cannot be written is reported, other failures pass on.
     virtual void itmExportClick();
@@ -153,6 +162,17 @@ public:
 
     // The export's base name: the file-name caption made safe, then the date in brackets.
     std::string ExportBaseName() const;
+
+    // The rectangles of a printed block of content W by H pixels at D pixels per inch: a header
+    // of 5/18 inch (without WithHeader none) with the logo (WithLogo and PrintWithLogo1) and the
+    // version label (ShowVersion), margins of 1/9 inch at the sides and, by the flags, above
+    // and below.
+    void LayoutPrintRects(int W, int H, int D, bool WithHeader, bool WithTopMargin,
+                          bool WithBottomMargin, bool WithLogo, bool ShowVersion,
+                          TPrintRects& ARects) const;
+    // The logo, the version label, the outlines of header and frame, and the frame's
+    // seven-pixel shadow at its right and bottom, on a canvas at D pixels per inch.
+    void DrawPrintFrame(Canvas& ACanvas, int D, bool ShowVersion, const TPrintRects& ARects) const;
 
     std::function<void(TFrameDisplay& sender, const std::string& HelpPage)> OnHelp;
 

@@ -41,6 +41,11 @@ public:
     // Shows the title editor modally; true when it closed with OK.
     virtual bool editTitle(EditTitleModel& editor) = 0;
     virtual void showMessage(const std::string& text) = 0;
+    // Shows the print preview, or, when it shows already, runs its show handler again so that
+    // a newly queued item appears.
+    virtual void showPrintPreview() {}
+    // A report view's sub-tool bar was shown or hidden, or its Plot and Table buttons changed.
+    virtual void subButtonsChanged() {}
 };
 
 }  // namespace verdane

@@ -90,7 +90,6 @@ protected:
     // The saved farm opened here, for what its lists hold.
     TPlan& opened() { return *OpenFarmFile(m_root, m_farm).Plan(); }
 
-    CleanProcessState m_clean;
     ScratchSettings m_settings;
     PastureSettingsGuard m_pasture;
     ScratchFolder m_folder;
@@ -301,7 +300,6 @@ protected:
         return rows;
     }
 
-    CleanProcessState m_clean;
     ScratchSettings m_settings;
     PastureSettingsGuard m_pasture;
     ScratchFolder m_folder;
@@ -388,7 +386,6 @@ TEST_F(ColumnDumpProgramMilking, TheSeasonAgreesWithTheBenchmarkSheet) {
 }
 
 TEST(ColumnDumpProgramHelp, ListsTheKeysOfANewDefaultFarm) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     TFarmData root(nullptr);
@@ -413,7 +410,6 @@ TEST(ColumnDumpProgramHelp, ListsTheKeysOfANewDefaultFarm) {
 // A dairy herd on a farm without land: nothing can be grazed, so every month the whole pasture
 // demand is the deficit and none of it is met.
 TEST(ColumnDumpProgramWithoutLand, EveryMonthsPastureDemandIsItsDeficit) {
-    CleanProcessState clean;
     ScratchSettings settings;
     PastureSettingsGuard pasture;
     ScratchFolder folder;

@@ -89,7 +89,6 @@ protected:
         return out.str();
     }
 
-    test::CleanProcessState clean;
     TFarm farm{nullptr};
     int landFills = 0;
 };

@@ -127,7 +127,6 @@ protected:
         return {m_farm, output, form, keys};
     }
 
-    CleanProcessState m_clean;
     ScratchSettings m_settings;
     ScratchFolder m_folder;
     const std::string m_farm = m_folder / "Hill.vdnd";

@@ -174,7 +174,6 @@ RunResult execute(const std::vector<std::string>& arguments) {
 }
 
 TEST(ConsoleRunner, VersionAndHelp) {
-    test::CleanProcessState clean;
     test::ScratchSettings settings;
     testing::ScratchFolder folder;
     const std::string farmBytes = asText(ZipOneEntry("data", TaggedBody));
@@ -249,7 +248,6 @@ TEST(ConsoleRunner, VersionAndHelp) {
 }
 
 TEST(ConsoleRunner, UnwritableOutputLeavesNoFile) {
-    test::CleanProcessState clean;
     test::ScratchSettings settings;
     testing::ScratchFolder folder;
     const std::string output = folder / "missing/out.txt";
@@ -291,7 +289,6 @@ private:
 // Output replaces the file whole instead of writing into it: so even a file that no process may
 // open for writing, a running program's, is replaced, and the program keeps its own copy.
 TEST(ConsoleRunner, AFileThatCannotBeOpenedForWritingIsReplacedWhole) {
-    test::CleanProcessState clean;
     test::ScratchSettings settings;
     testing::ScratchFolder folder;
     const std::string output = folder / "busy.txt";
@@ -304,7 +301,6 @@ TEST(ConsoleRunner, AFileThatCannotBeOpenedForWritingIsReplacedWhole) {
 }
 
 TEST(ConsoleRunner, AFolderNamedAsOutputIsLeftAlone) {
-    test::CleanProcessState clean;
     test::ScratchSettings settings;
     testing::ScratchFolder folder;
     const std::string output = folder.makeFolder("out");
@@ -347,7 +343,6 @@ protected:
         return OpenFarmFile(root, m_farm).ToJSON();
     }
 
-    test::CleanProcessState m_clean;
     test::ScratchSettings m_settings;
     testing::ScratchFolder m_folder;
     const std::string m_farm = m_folder / "Hill.vdnd";
@@ -479,7 +474,6 @@ TEST_F(FarmActions, ColumnDumpOfSeveralOperandsIsOneJSONDocument) {
 }
 
 TEST(ConsoleRunner, ColumnHelpNeedsNoSourceFile) {
-    test::CleanProcessState clean;
     test::ScratchSettings settings;
     const RunResult all = execute({"/C?"});
     EXPECT_EQ(all.status, 0);
@@ -678,7 +672,6 @@ int asOrdinaryUser(const std::vector<std::string>& files, const std::function<in
 // An existing output that cannot be read cannot be checked for a farm, and one the user may not
 // write is not replaced behind its permissions' back.
 TEST(ConsoleRunner, OutputsTheUserMayNotReadOrWriteAreRefused) {
-    test::CleanProcessState clean;
     test::ScratchSettings settings;
     testing::ScratchFolder folder;
     std::filesystem::permissions(folder.path(), std::filesystem::perms(0777));
@@ -709,17 +702,19 @@ TEST(ConsoleRunner, OutputsTheUserMayNotReadOrWriteAreRefused) {
     }
 }
 
-// Stands in for the screens' page dump: one page, "notes", whose line tells what was asked.
+// Stands in for the screens' page dump: one page, "notes", whose line tells what was asked, and
+// one, "weather", whose screen is not built yet.
 class NotesPageWriter : public TPageDumpWriter {
 public:
-    bool DataDumpPage(const TPageDumpRequest& request, std::ostream& to) override {
+    TPageDumpResult DataDumpPage(const TPageDumpRequest& request, std::ostream& to) override {
         requests.push_back(request);
         std::string page = request.PageName;
         for (char& c : page) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (page != "notes") return false;
+        if (page == "weather") return TPageDumpResult::NotAvailable;
+        if (page != "notes") return TPageDumpResult::NoPage;
         to << "Notes of " << request.SelObject->Name() << (request.DataBandOnly ? ", data" : "")
            << "\n";
-        return true;
+        return TPageDumpResult::Written;
     }
     std::vector<TPageDumpRequest> requests;
 };
@@ -748,8 +743,12 @@ TEST_F(FarmActions, APageGoesToTheRegisteredWriterWithItsFlags) {
          "Notes of Hill\n", true, false},
         {"of a block", {m_farm, "/B2", "/R", "notes"}, nullptr, 0, "Notes of South\n", "",
          nullptr, false, false},
-        {"a name no page answers", {m_farm, m_output, "/R", "Weather", "/A"}, "old\n", 1, "",
-         "No page is named \"Weather\".\n", "old\n", true, false},
+        {"a name no page answers", {m_farm, m_output, "/R", "Rainfall", "/A"}, "old\n", 1, "",
+         "No page is named \"Rainfall\".\n", "old\n", true, false},
+        {"a page whose screen is not built yet", {m_farm, m_output, "/R", "Weather", "/A"},
+         "old\n", 2, "", "The page \"Weather\" is not available yet.\n", "old\n", true, false},
+        {"a page not built yet, not appended", {m_farm, m_output, "/R", "Weather"}, nullptr, 2,
+         "", "The page \"Weather\" is not available yet.\n", nullptr, false, false},
         {"appended to a file that is not there", {m_farm, m_output, "/R", "notes", "/A"},
          nullptr, 1, "", "Cannot append to the output file \"" + m_output +
          "\": it does not exist.\n", nullptr, true, false},

@@ -59,7 +59,6 @@ protected:
         }
     }
 
-    CleanProcessState m_clean;
     ScratchSettings m_settings;
     PastureSettingsGuard m_pasture;
     TFarmData m_root{nullptr};

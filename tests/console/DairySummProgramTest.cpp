@@ -67,7 +67,6 @@ SummCell summCell(const std::string& text) {
 }
 
 TEST(DairySummProgram, TheRecordsMilkGrowthAndNitrogenAreTheDumpsSums) {
-    CleanProcessState clean;
     ScratchSettings settings;
     PastureSettingsGuard pasture;
     ScratchFolder folder;

@@ -160,7 +160,6 @@ protected:
         return mob;
     }
 
-    CleanProcessState m_clean;
     ScratchSettings m_settings;
     PastureSettingsGuard m_pasture;
     testing::ScratchFolder m_folder;

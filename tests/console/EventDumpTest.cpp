@@ -75,7 +75,6 @@ protected:
         return found;
     }
 
-    test::CleanProcessState m_clean;
     test::ScratchSettings m_settings;
     PastureSettingsGuard m_pasture;
     TFarmData m_root{nullptr};

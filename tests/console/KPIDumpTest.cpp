@@ -221,7 +221,6 @@ protected:
         TFarmGenerator().FillStandardFarm(m_farm, 1, false, 2020);
     }
 
-    test::CleanProcessState m_clean;
     test::ScratchSettings m_settings;
     PastureSettingsGuard m_pasture;
     TFarmData m_root{nullptr};

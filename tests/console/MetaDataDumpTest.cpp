@@ -69,7 +69,6 @@ protected:
     }
     std::string hashOf(const std::string& path) { return dumpOf(path).Rows.GetRow(5).Value; }
 
-    test::CleanProcessState m_clean;
     test::ScratchSettings m_settings;
     PastureSettingsGuard m_pasture;
     testing::ScratchFolder m_folder;

@@ -75,7 +75,6 @@ protected:
         return {status, out.str(), err.str()};
     }
 
-    test::CleanProcessState m_clean;
     test::ScratchSettings m_settings;
     testing::ScratchFolder m_folder;
     const std::string m_file = m_folder / "Hill.vdnd";
@@ -113,7 +112,6 @@ TEST_F(SavedFarmOperands, EnterprisesGroupsAndUnitsAreOperands) {
 }
 
 TEST(PlanOperandSource, MobsAreSelectedByEnterpriseAndPosition) {
-    test::CleanProcessState clean;
     TFarm farm(nullptr);
     fillFarm(farm);
     TEnterpriseList& enterprises = farm.Plan()->Enterprises();

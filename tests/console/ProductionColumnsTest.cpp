@@ -33,7 +33,6 @@ protected:
         return m_dump->Cols;
     }
 
-    CleanProcessState m_clean;
     LinkedHerd m_herd{2};
     std::unique_ptr<TColumnDump> m_dump;
 };

@@ -79,7 +79,6 @@ protected:
                            "production.Number.Final"});
     }
 
-    CleanProcessState m_clean;
     ScratchSettings m_settings;
     ScratchFolder m_folder;
     const std::string m_farm = m_folder / "Home.vdnd";

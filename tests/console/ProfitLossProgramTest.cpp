@@ -37,7 +37,6 @@ std::vector<std::string> cellsOf(const std::string& line) {
 }
 
 TEST(ProfitLossProgram, TheSeasonsTotalsAreTheStatementsRows) {
-    CleanProcessState clean;
     ScratchSettings settings;
     PastureSettingsGuard pasture;
     ScratchFolder folder;

@@ -41,7 +41,6 @@ std::string stripped(const std::string& text) {
 }
 
 TEST(StatementColumnProgram, MonthlyMarginAndProfitabilityAreTheStatementsTotals) {
-    CleanProcessState clean;
     ScratchSettings settings;
     PastureSettingsGuard pasture;
     ScratchFolder folder;

@@ -62,7 +62,6 @@ protected:
 };
 
 TEST(DairyIntakeRegistry, DietClassesAreWellFormed) {
-    CleanProcessState clean;
     ScratchSettings settings;
     const std::pair<const ClassInfo*, char> classes[] = {{&TDietSubItem::Info, '\0'},
                                                          {&TDairyFeed::Info, '\0'},

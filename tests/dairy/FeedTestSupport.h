@@ -29,7 +29,6 @@ public:
         return feed;
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarm farm{nullptr};
 };

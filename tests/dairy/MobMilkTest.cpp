@@ -110,7 +110,6 @@ private:
         list.RefreshSets();
     }
 
-    CleanProcessState m_clean;
     TFarm m_farm{nullptr};
     TEnterprise* m_herd = nullptr;
     std::map<const TDairy*, Thirds> m_mobSolids;

@@ -43,7 +43,6 @@ protected:
 };
 
 TEST(RationRegistry, TheRationClassesAreWellFormed) {
-    CleanProcessState clean;
     ScratchSettings settings;
     const std::pair<const ClassInfo*, char> classes[] = {{&TRationItem::Info, '\0'},
                                                          {&TRation::Info, '\0'}};

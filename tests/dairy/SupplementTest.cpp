@@ -35,7 +35,6 @@ protected:
 };
 
 TEST(SupplementRegistry, TheSupplementClassesAreWellFormed) {
-    CleanProcessState clean;
     ScratchSettings settings;
     const std::pair<const ClassInfo*, char> classes[] = {{&TSupplement::Info, 'U'},
                                                          {&TSupplementList::Info, '\0'}};

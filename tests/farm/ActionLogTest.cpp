@@ -158,7 +158,6 @@ TEST_F(ActionLogTest, AnExceptionIsLoggedThenShownOnce) {
 }
 
 TEST_F(ActionLogTest, TheProcessRootLogsEveryRatifiedUndoEntry) {
-    CleanProcessState clean;
     ScratchSettings settings;
     const FarmDataScope process;
     UndoLog().Add("Edit", "Paddocks", "North");

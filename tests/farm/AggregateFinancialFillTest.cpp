@@ -54,7 +54,6 @@ protected:
         return combined().GetMonthByCode(code, 0)->Data().Expenses().Wages().Dollars();
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarmData root{nullptr};
     OpenFarmsCalendar calendar{root.Cal()};

@@ -76,7 +76,6 @@ protected:
     }
     TLandPeriodList& land() { return root.Combined().LandPeriods(); }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarmData root{nullptr};
     OpenFarmsCalendar calendar{root.Cal()};

@@ -23,7 +23,6 @@ namespace {
 // letters, creatable with only a parent (none or a farm), answering their own table, with
 // unique child names and IDs and every accessor answering.
 TEST(BlockRegistry, EveryBlockClassIsWellFormed) {
-    CleanProcessState clean;
     ScratchSettings settings;
     const std::pair<const ClassInfo*, char> classes[] = {{&TPastoralBlock::Info, 'B'},
                                                          {&TForestryBlock::Info, 'B'},

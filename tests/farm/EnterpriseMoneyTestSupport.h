@@ -91,7 +91,6 @@ protected:
         return enterprise.FinancialPeriods().GetPeriod(monthIndex(code))->Data();
     }
 
-    CleanProcessState m_clean;
     DisplayCurrencyGuard m_currency{TCurrency::cNZD};
     TFarm m_farm{nullptr};
 };

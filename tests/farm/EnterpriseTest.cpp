@@ -52,7 +52,6 @@ protected:
         enterprise.MilkThisSeason().Late().SetFat(40.0f);
     }
 
-    CleanProcessState m_clean;
     TFarm m_farm{nullptr};
 };
 

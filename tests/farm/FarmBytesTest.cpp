@@ -121,7 +121,6 @@ void writeReferences(bool fromNewFarm) {
 // Zealand dollars only, so a farm read from JSON stores every amount in that currency (zero amounts
 // of the built-in prices among them) and is held to the JSON reference alone.
 TEST(FarmBytes, AFarmReadFromEachFormWritesTheReferenceBytes) {
-    CleanProcessState clean;
     ScratchSettings settings;
     const ClockOverride clock(EncodeDateTime(2026, 6, 1, 12, 0, 0, 0));
     if (referenceMode() == "1" || referenceMode() == "reread")

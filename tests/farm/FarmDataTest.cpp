@@ -37,7 +37,6 @@ protected:
         return farm;
     }
 
-    CleanProcessState clean;
     ScratchSettings settings{"[GENERAL]\ndatadir=/farms/last\n"};
     FakeClock clock;
     TFarmData root{nullptr};
@@ -369,7 +368,6 @@ TEST_F(FarmDataTest, StatusChangedFiresItsEvent) {
 }
 
 TEST(OpenFarms, TheProcessRootIsCountedAndServesItsCalendar) {
-    CleanProcessState clean;
     ScratchSettings settings;
     EXPECT_EQ(FarmData(), nullptr);
     InitialiseFarmData();

@@ -136,7 +136,6 @@ TEST(FarmFile, FileNameWithoutFoldersSplitsAtBothSlashes) {
 }
 
 TEST(FarmFile, EachFormRoundTripsThroughTheRoot) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     for (const SaveForm& form : saveForms()) {
@@ -180,7 +179,6 @@ std::vector<std::uint8_t> farmEntry(const std::string& path) {
 // feeds (a new farm's, or one written from JSON), whose loads make them; a feed the file holds
 // keeps its identity.
 TEST(FarmFile, ALoadedFarmSavesTheSameBytesEachTime) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     ClockOverride clock(44000.5);
@@ -217,7 +215,6 @@ TEST(FarmFile, ALoadedFarmSavesTheSameBytesEachTime) {
 // A farm takes far less memory per byte of its file than the read budget allows, in every form,
 // so that only forged counts meet the budget. A zipped file is budgeted by its inflated entry.
 TEST(FarmFile, EachFormTakesLittleMemoryPerByte) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     for (const SaveForm& form : saveForms()) {
@@ -266,7 +263,6 @@ TEST(FarmFile, EachFormTakesLittleMemoryPerByte) {
 // A farm's JSON edited elsewhere: indented with tabs, lines ending in line feeds, or led by a
 // UTF-8 byte-order mark. Each opens as the farm it holds, plain and zipped.
 TEST(FarmFile, JSONWithTabsOrAByteOrderMarkOpens) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     TFarm source(nullptr);
@@ -315,7 +311,6 @@ TEST(FarmFile, JSONWithTabsOrAByteOrderMarkOpens) {
 // A calendar range of no month would fail later with an internal index error in every dump:
 // the open refuses it with the file error and keeps no farm.
 TEST(FarmFile, ACalendarCountOfNoMonthIsRefusedAtOpen) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     TFarm source(nullptr);
@@ -349,7 +344,6 @@ TEST(FarmFile, ACalendarCountOfNoMonthIsRefusedAtOpen) {
 // none with an identity (as in a generated farm), pack more than 100 times in the tagged form
 // and some 50 in JSON. Whatever the program writes, it opens again, in every zipped form.
 TEST(FarmFile, AFarmOfEightHundredIdenticalBlocksReopensInEveryZippedForm) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     constexpr int Blocks = 800;
@@ -472,7 +466,6 @@ std::vector<Hostile> hostileBodies() {
 }
 
 TEST(FarmFile, HostileBodiesAreRefusedWithinTheirMemoryBound) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     for (const Hostile& hostile : hostileBodies()) {
@@ -508,7 +501,6 @@ TEST(FarmFile, HostileBodiesAreRefusedWithinTheirMemoryBound) {
 }
 
 TEST(FarmFile, FileNamesFollowThePathOpenedNotTheFileContent) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     TFarm source(nullptr);
@@ -525,7 +517,6 @@ TEST(FarmFile, FileNamesFollowThePathOpenedNotTheFileContent) {
 }
 
 TEST(FarmFile, AnEmptyNameComesFromTheFileNameWithoutTheMonthStamp) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     const struct {
@@ -551,7 +542,6 @@ TEST(FarmFile, AnEmptyNameComesFromTheFileNameWithoutTheMonthStamp) {
 }
 
 TEST(FarmFile, CapValMonthCodeBecomesTheLastRunMonth) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     for (const SaveForm& form : saveForms()) {
@@ -569,7 +559,6 @@ TEST(FarmFile, CapValMonthCodeBecomesTheLastRunMonth) {
 }
 
 TEST(FarmFile, SavedIsTheOppositeOfConverted) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     TFarm source(nullptr);
@@ -591,7 +580,6 @@ TEST(FarmFile, SavedIsTheOppositeOfConverted) {
 }
 
 TEST(FarmFile, JSONStampsThisProgramsVersionText) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     TFarm source(nullptr);
@@ -604,7 +592,6 @@ TEST(FarmFile, JSONStampsThisProgramsVersionText) {
 }
 
 TEST(FarmFile, XMLFormHasTheFarmRootTag) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     TFarm farm(nullptr);
@@ -619,7 +606,6 @@ TEST(FarmFile, XMLFormHasTheFarmRootTag) {
 }
 
 TEST(FarmFile, CacheFilesLoadWithTheirPaddingAndGivenName) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     TFarm source(nullptr);
@@ -661,7 +647,6 @@ TEST(FarmFile, CacheFilesLoadWithTheirPaddingAndGivenName) {
 }
 
 TEST(FarmFile, TaggedHeaderVersionsAndFileTypes) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     TFarm source(nullptr);
@@ -725,7 +710,6 @@ private:
 };
 
 TEST(FarmFile, FilesThatAreNoFarmCloseOnlyTheirFarm) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     TFarm xml(nullptr);
@@ -747,7 +731,6 @@ TEST(FarmFile, FilesThatAreNoFarmCloseOnlyTheirFarm) {
 }
 
 TEST(FarmFile, ACalendarFarOutsideTheYearsOfFarmingIsAFileError) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     for (const std::int32_t start : {250006, 189912, 202013}) {
@@ -764,7 +747,6 @@ TEST(FarmFile, ACalendarFarOutsideTheYearsOfFarmingIsAFileError) {
 }
 
 TEST(FarmFile, TheRootCalendarFollowsAFarmOnceItIsRead) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     TFarm source(nullptr);
@@ -778,7 +760,6 @@ TEST(FarmFile, TheRootCalendarFollowsAFarmOnceItIsRead) {
 }
 
 TEST(FarmFile, EveryTruncationOfASavedFarmClosesOnlyThatFarm) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     TFarm source(nullptr);
@@ -804,7 +785,6 @@ TEST(FarmFile, EveryTruncationOfASavedFarmClosesOnlyThatFarm) {
 }
 
 TEST(FarmFile, AFailedLoadStillResumesChangeNotification) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     const std::string path = folder.write("bad.vdnd", "not a farm at all");
@@ -816,7 +796,6 @@ TEST(FarmFile, AFailedLoadStillResumesChangeNotification) {
 }
 
 TEST(FarmFile, FilesOfFaultyBuildsWarnOnOpening) {
-    CleanProcessState clean;
     ScratchSettings settings("[GENERAL]\nhelpdeskphone=0800 111 222\n");
     ScratchFolder folder;
     const auto warning = [](const std::string& build) {
@@ -847,7 +826,6 @@ TEST(FarmFile, FilesOfFaultyBuildsWarnOnOpening) {
 }
 
 TEST(FarmFile, JSONHoldsTheFirstPlanAsOneObject) {
-    CleanProcessState clean;
     TFarm farm(nullptr);
     farm.Plan()->SetScheduleIndex(1);
     static_cast<TPlan*>(farm.Plans().AddItem())->SetScheduleIndex(2);
@@ -869,7 +847,6 @@ TEST(FarmFile, JSONHoldsTheFirstPlanAsOneObject) {
 }
 
 TEST(FarmFile, PlansReadFromTheTaggedAndJSONFormsAreUnlocked) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     for (const SaveForm& form : saveForms()) {
@@ -923,7 +900,6 @@ std::ostream& operator<<(std::ostream& out, const SplitFarm& f) {
 }
 
 TEST(FarmFile, SplitPlansMakesAnActualAndAPlanFarm) {
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarmData root(nullptr);
     TFarm& original = farmOfPlans(root, 2);
@@ -951,7 +927,6 @@ TEST(FarmFile, SplitPlansMakesAnActualAndAPlanFarm) {
 }
 
 TEST(FarmFile, SplitPlansOfThreePlansAndOfTwoFarms) {
-    CleanProcessState clean;
     ScratchSettings settings;
     {
         TFarmData root(nullptr);

@@ -348,7 +348,6 @@ std::string errorOf(const std::function<void()>& action) {
 }
 
 TEST(FarmLegacy, EveryVersionGateOfTheFarmLayout) {
-    CleanProcessState clean;
     for (const std::int16_t v : gateVersions(farmLayout())) {
         SCOPED_TRACE(v);
         std::vector<std::string> expected;
@@ -386,7 +385,6 @@ TEST(FarmLegacy, EveryVersionGateOfThePlanLayout) {
 }
 
 TEST(FarmLegacy, WriterWritesTheCurrentLayout) {
-    CleanProcessState clean;
     StandIns standIns;
     const LegacyBodiesOverride scope(standIns);
     TFarm farm(nullptr);
@@ -415,7 +413,6 @@ TEST(FarmLegacy, WriterWritesTheCurrentLayout) {
 }
 
 TEST(FarmLegacy, HeaderErrors) {
-    CleanProcessState clean;
     StandIns standIns;
     const LegacyBodiesOverride scope(standIns);
     const std::string upgrade =
@@ -497,7 +494,6 @@ TEST(FarmLegacy, FilesBefore6336GetTheDefaultUtilisationPatterns) {
 // set the file holds, not from the automatic set the read puts at the head, and no set keeps its
 // own after the read.
 TEST(FarmLegacy, FilesBefore6302TakeTheLocalPricesOfTheFirstSetRead) {
-    CleanProcessState clean;
     const DisplayCurrencyGuard nzd(TCurrency::cNZD);
     struct Case {
         const char* name;
@@ -559,7 +555,6 @@ TEST(FarmLegacy, FilesBefore6302TakeTheLocalPricesOfTheFirstSetRead) {
 }
 
 TEST(FarmLegacy, FilesBefore6602GiveUserExpensePlansTheRetiredRates) {
-    CleanProcessState clean;
     for (const std::int16_t v : {std::int16_t{6601}, std::int16_t{6602}}) {
         SCOPED_TRACE(v);
         std::vector<std::string> fields;
@@ -651,7 +646,6 @@ void writeGeneral6100(MemoryStream& s, const std::vector<float>& endCovers, floa
 }
 
 TEST(FarmLegacy, OldTargetsOfTheOldestFilesBecomeTheTarget) {
-    CleanProcessState clean;
     std::vector<float> endCovers(12);
     for (int m = 1; m <= 12; ++m)
         endCovers[static_cast<std::size_t>(m - 1)] = m == 4 ? 0.0f : 1800.0f + m;
@@ -781,7 +775,6 @@ std::vector<std::uint8_t> legacyBytes(TFarm& farm) {
 }
 
 TEST(FarmLegacy, AFarmRoundTripsThroughTheLegacyForm) {
-    CleanProcessState clean;
     TFarm source(nullptr);
     fillFarm(source);
     const std::vector<std::uint8_t> first = legacyBytes(source);
@@ -813,7 +806,6 @@ TEST(FarmLegacy, AFarmRoundTripsThroughTheLegacyForm) {
 }
 
 TEST(FarmLegacy, LegacyFilesZippedUnzippedAndOldFormatOpenAndAreSaved) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     const struct {
@@ -868,7 +860,6 @@ TEST(FarmLegacy, LegacyFilesZippedUnzippedAndOldFormatOpenAndAreSaved) {
 
 // A legacy save that fails, here for want of a folder, leaves the farm's stamp and saved state.
 TEST(FarmLegacy, AFailedSaveLeavesTheFarmAsItWas) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     StandIns standIns(builtBodies());
@@ -887,7 +878,6 @@ TEST(FarmLegacy, AFailedSaveLeavesTheFarmAsItWas) {
 }
 
 TEST(FarmLegacy, EveryTruncationOfALegacyFileClosesOnlyThatFarm) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     StandIns standIns(builtBodies());
@@ -922,7 +912,6 @@ TEST(FarmLegacy, EveryTruncationOfALegacyFileClosesOnlyThatFarm) {
 }
 
 TEST(FarmLegacy, MutatedAndGarbageBodiesGiveOnlyTheSystemsErrors) {
-    CleanProcessState clean;
     StandIns standIns(builtBodies());
     const LegacyBodiesOverride scope(standIns);
     TFarm source(nullptr);
@@ -954,7 +943,6 @@ TEST(FarmLegacy, MutatedAndGarbageBodiesGiveOnlyTheSystemsErrors) {
 }
 
 TEST(FarmLegacy, AFarmOfEmptyBodiesOpensFromTheFixedOrderForm) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     // Version 6400 with every body empty, read from zeros: each class of the farm's own fields
@@ -984,7 +972,6 @@ TEST(FarmLegacy, AFarmOfEmptyBodiesOpensFromTheFixedOrderForm) {
 
 // A new farm holds no class without a fixed-order body, so it saves in each of those forms.
 TEST(FarmLegacy, ANewFarmSavesInTheFixedOrderForms) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     TFarm farm(nullptr);
@@ -1075,7 +1062,6 @@ void fillWholeFarm(TFarm& farm) {
 }
 
 TEST(FarmForms, AWholeFarmRoundTripsThroughEveryForm) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     TFarm source(nullptr);
@@ -1152,7 +1138,6 @@ void expectContractsAndTaxYears(TFarm& farm) {
 }
 
 TEST(FarmForms, ContractsMobReferencesAndTaxYearsRoundTripWithTheFarm) {
-    CleanProcessState clean;
     TFarm source(nullptr);
     fillWholeFarm(source);
     expectContractsAndTaxYears(source);
@@ -1325,7 +1310,6 @@ TEST(PlanLegacy, CapitalValueMethodAndMonthOfOldFiles) {
 
 // Files from 6388 hold the 56-byte breeding record; older ones get the default methods.
 TEST(FarmLegacy, BreedingRecordFrom6388AndDefaultsBefore) {
-    CleanProcessState clean;
     for (const std::int16_t v : {std::int16_t(6387), std::int16_t(6388)}) {
         SCOPED_TRACE(v);
         std::vector<std::string> fields;
@@ -1358,7 +1342,6 @@ TEST(FarmLegacy, BreedingRecordFrom6388AndDefaultsBefore) {
 }
 
 TEST(FarmLegacy, RationsOfFilesBefore6122BecomeSupplementFeeding) {
-    CleanProcessState clean;
     for (const std::int16_t v : {6121, 6122}) {
         SCOPED_TRACE(v);
         std::vector<std::string> fields;

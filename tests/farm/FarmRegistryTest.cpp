@@ -57,7 +57,6 @@ namespace {
 // creatable with only a parent (none or a farm), answering their own registered table, with unique
 // child names and IDs.
 TEST(FarmRegistry, EveryFarmTreeClassIsWellFormed) {
-    CleanProcessState clean;
     ScratchSettings settings;
     const std::pair<const ClassInfo*, char> classes[] = {{&TFarmData::Info, 'A'},
                                                          {&farms::TFarmList::Info, '\0'},

@@ -424,7 +424,6 @@ TEST(Farm, ClearMetadataForgetsWhatIdentifiesTheFarm) {
 }
 
 TEST(Farm, SnapshotPurgesHistoryOlderThanFiveMinutes) {
-    CleanProcessState clean;
     ClockOverride clock(44000.5);
     ResetUndoClock();
     TFarm farm(nullptr);
@@ -525,7 +524,6 @@ TEST(Farm, JSONFormLeavesOutSavedOnly) {
 }
 
 TEST(Farm, CalendarCodesShiftOnlyWhenTheRootAlignsYears) {
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarmData root(nullptr);
     TFarm& early = *root.AddFarm();
@@ -552,7 +550,6 @@ TEST(Farm, CalendarCodesShiftOnlyWhenTheRootAlignsYears) {
 }
 
 TEST(Farm, TwoCopiesShareTheActiveRole) {
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarmData root(nullptr);
     TFarm& first = *root.AddFarm();
@@ -587,7 +584,6 @@ TEST(Farm, TwoCopiesShareTheActiveRole) {
 }
 
 TEST(Farm, FarmOfATemporaryUKRootStartsInJanuary) {
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarmData root(nullptr);
     root.SetTempUK(true);
@@ -597,7 +593,6 @@ TEST(Farm, FarmOfATemporaryUKRootStartsInJanuary) {
 }
 
 TEST(Farm, GeneralOptionsReachTheFarmAndTheRoot) {
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarmData root(nullptr);
     TFarm& farm = *root.AddFarm();
@@ -616,7 +611,6 @@ TEST(Farm, GeneralOptionsReachTheFarmAndTheRoot) {
 }
 
 TEST(Farm, ReadOnlySessionMakesEveryFarmReadOnly) {
-    CleanProcessState clean;
     TFarm farm(nullptr);
     EXPECT_FALSE(farm.ReadOnly());
     SetReadOnlySession(true);
@@ -626,7 +620,6 @@ TEST(Farm, ReadOnlySessionMakesEveryFarmReadOnly) {
 }  // namespace
 
 TEST(Farm, LastSelectedObjectIsThePlanABlockOrTheFarm) {
-    CleanProcessState clean;
     TFarm farm(nullptr);
     TPlan& plan = *farm.Plan();
     farm.SetLastSelectedID("B");
@@ -642,7 +635,6 @@ TEST(Farm, LastSelectedObjectIsThePlanABlockOrTheFarm) {
 }
 
 TEST(Farm, IconShowsTheLongTermSwitchAndTheUKFrame) {
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarm farm(nullptr);
     EXPECT_EQ(farm.Image().GetBitmap().Pixel(1, 2), clBlack);

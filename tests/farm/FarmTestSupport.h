@@ -104,19 +104,4 @@ inline void FakeTimer::advanceTo(int now) {
     if (m_handler) m_handler();
 }
 
-// Leaves the process-wide undo log and farm state as a fresh process has them.
-class CleanProcessState {
-public:
-    CleanProcessState() { reset(); }
-    ~CleanProcessState() { reset(); }
-
-private:
-    static void reset() {
-        ResetOpenFarms();
-        UndoLog().Clear();
-        UndoLog().SetOnRatify(nullptr);
-        UndoLog().SetNoRatify(false);
-    }
-};
-
 }  // namespace verdane::test

@@ -48,7 +48,6 @@ protected:
     TMob& mob(int i) { return *plan().Enterprises().GetEnterprise(0)->Mobs().GetMob(i); }
     int mobCount() { return plan().Enterprises().GetEnterprise(0)->Mobs().Count(); }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     PastureSettingsGuard pasture;
     TFarmData root{nullptr};

@@ -63,7 +63,6 @@ protected:
     std::int32_t runStart() { return m_farm.FarmCal()->Run()->StartDateInt(); }
     std::int32_t runEnd() { return m_farm.FarmCal()->Run()->EndDateInt(); }
 
-    CleanProcessState m_clean;
     TFarm m_farm{nullptr};
 
 private:

@@ -63,7 +63,6 @@ protected:
         }
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     PastureSettingsGuard pasture;
     std::vector<std::string> warnings;

@@ -40,7 +40,6 @@ protected:
         return farm;
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarmData root{nullptr};
 };

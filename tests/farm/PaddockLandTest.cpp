@@ -63,7 +63,6 @@ protected:
         return added;
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarm farm{nullptr};
     TPastoralBlock* block = nullptr;

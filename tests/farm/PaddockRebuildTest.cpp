@@ -57,7 +57,6 @@ protected:
         return block;
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarm farm{nullptr};
 };

@@ -58,7 +58,6 @@ protected:
         return added;
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     std::vector<std::string> warnings;
     WarningHandler warningCatcher{[this](const std::string& text) { warnings.push_back(text); }};

@@ -62,7 +62,6 @@ protected:
         return found;
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarm farm{nullptr};
 };

@@ -56,7 +56,6 @@ protected:
     }
 
     ClockOverride clock{45000.0};
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarm farm{nullptr};
 };

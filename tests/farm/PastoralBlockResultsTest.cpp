@@ -89,7 +89,6 @@ protected:
         return added;
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarm farm{nullptr};
     TPastoralBlock* block = nullptr;
@@ -405,7 +404,6 @@ TEST_F(BlockResults, TheInitialCoverWeighsByTheFilledPastureAreas) {
 }
 
 TEST(BlockResultTasks, TheFillsRunAsTasksOfTheRootsTimer) {
-    CleanProcessState clean;
     ScratchSettings settings;
     FakeClock clock;
     struct ProcessRoot {

@@ -91,7 +91,6 @@ protected:
         return block;
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarm farm{nullptr};
     StandIns standIns;

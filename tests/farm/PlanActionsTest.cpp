@@ -50,7 +50,6 @@ protected:
             for (std::int32_t third = 1; third <= 3; ++third) f(months.GetMonth(m)->Code(), third);
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     PastureSettingsGuard pasture;
     TFarmData root{nullptr};

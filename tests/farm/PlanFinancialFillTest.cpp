@@ -232,7 +232,6 @@ protected:
         return *scheme;
     }
 
-    CleanProcessState clean;
     TFarm farm{nullptr};
     TPlan& plan = *farm.Plan();
     TPlanFinancialPeriodList& money = plan.FinancialPeriods();

@@ -74,7 +74,6 @@ protected:
     }
     TPlan& plan() { return *farm.Plan(); }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     PastureSettingsGuard pasture;
     TFarmData root{nullptr};

@@ -186,7 +186,6 @@ TEST(Plan, CapValMonthCodeAlwaysTouchesTheMoney) {
 }
 
 TEST(Plan, LockedFollowsTheFlagAndTheReadOnlyFarm) {
-    CleanProcessState clean;
     TFarm farm(nullptr);
     TPlan& plan = *farm.Plan();
     plan.SetLocked(true);

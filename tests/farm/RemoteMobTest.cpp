@@ -44,7 +44,6 @@ protected:
         m_link->Touch();
     }
 
-    CleanProcessState m_clean;
     TFarmData m_root{nullptr};
     TFarm& m_home = *m_root.AddFarm();
     TMob* m_mob = nullptr;

@@ -51,7 +51,6 @@ protected:
         enterprise.reset();
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarmData* root = nullptr;
     TFarm* first = nullptr;

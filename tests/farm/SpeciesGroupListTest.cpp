@@ -24,7 +24,6 @@ protected:
                                                                      species);
     }
 
-    CleanProcessState m_clean;
     TFarm m_farm{nullptr};
 };
 

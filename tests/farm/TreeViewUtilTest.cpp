@@ -50,7 +50,6 @@ protected:
         return count;
     }
 
-    CleanProcessState m_clean;
     TFarm m_farm{nullptr};
     RecordingCanvas m_canvas;
 };

@@ -89,7 +89,6 @@ protected:
         return block;
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarm farm{nullptr};
     std::vector<std::uint8_t> early, earlyBlocks, lateBlocks, latePaddocks;

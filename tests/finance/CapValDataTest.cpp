@@ -65,7 +65,6 @@ TEST(CapValDataBasics, TotalsAndTheFirstOfTheLongestNames) {
 
 class CapValDataHerd : public ::testing::Test {
 protected:
-    CleanProcessState clean;
     ScratchSettings settings;
     LinkedHerd herd{1};
 

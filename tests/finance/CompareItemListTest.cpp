@@ -35,7 +35,6 @@ protected:
         return farm;
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     PastureSettingsGuard pasture;
     TFarmData root{nullptr};

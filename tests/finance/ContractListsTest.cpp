@@ -53,7 +53,6 @@ protected:
     }
     TContractLists& lists() { return farm.Contracts(); }
 
-    CleanProcessState clean;
     TFarm farm{nullptr};
     std::vector<TMob*> mobs;
 };
@@ -96,7 +95,6 @@ TEST(ContractLists, ChildrenAreTheFiveKindsAfterTheName) {
 }
 
 TEST(ContractLists, TheDefaultsAreStoredInNZDWhateverTheDisplayCurrency) {
-    CleanProcessState clean;
     TFarm farm(nullptr);
     const DisplayCurrencyGuard usd(TCurrency::cUSD);
     TContractLists& lists = farm.Contracts();
@@ -153,7 +151,6 @@ TEST(ContractLists, TheDisplayCurrencyIsRestoredWhenTheDefaultsThrow) {
 }
 
 TEST(ContractLists, AClearedFarmHoldsTheDefaultsAndKeepsNotUsed) {
-    CleanProcessState clean;
     TFarm farm(nullptr);
     TContractLists& lists = farm.Contracts();
     addNamed(lists.ByWeightGain(), "Gain");

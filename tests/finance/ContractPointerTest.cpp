@@ -30,7 +30,6 @@ protected:
     }
     TContract* month(int i) { return farm.Contracts().ByMonth().GetContract(i); }
 
-    CleanProcessState clean;
     TFarm farm{nullptr};
     TMob* mob = nullptr;
 };

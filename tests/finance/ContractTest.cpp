@@ -190,7 +190,6 @@ TEST(Contract, QAStringListsEachRunOfEqualFeesOnceWithTheFarmsSign) {
     gain.SetValue(1.2f);
     EXPECT_EQ(gain.QAString(), "$1.20");
 
-    CleanProcessState clean;
     TFarm farm(nullptr);
     farm.Context().SetRegion(11);
     auto* uk = static_cast<TAgewiseContract*>(farm.Contracts().ByAge().AddItem());

@@ -130,7 +130,6 @@ void expectSchemes(TFarm& farm) {
 }
 
 TEST(DairyShareList, AFarmWithTwoSchemesRoundTripsThroughTheFileForms) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     const struct {
@@ -158,7 +157,6 @@ TEST(DairyShareList, AFarmWithTwoSchemesRoundTripsThroughTheFileForms) {
 }
 
 TEST(DairyShareList, TheXMLFormOfAFarmHoldsTheSchemesUnderTheirStoredNames) {
-    CleanProcessState clean;
     TFarm farm(nullptr);
     fillSchemes(farm);
     const std::string xml = farm.ToXML("Farm");
@@ -188,7 +186,6 @@ private:
 };
 
 TEST(DairyShareList, AFarmWithTwoSchemesRoundTripsThroughTheLegacyForm) {
-    CleanProcessState clean;
     RealBodiesOnly bodies({"FDairyShares", "FPlans", "FSharing"});
     const LegacyBodiesOverride scope(bodies);
     TFarm source(nullptr);

@@ -345,7 +345,6 @@ TEST(DairyShare, DamagedJSONGivesOnlyTheSystemsErrors) {
 
 class DairyShareInFarm : public ::testing::Test {
 protected:
-    CleanProcessState clean;
     TFarm farm{nullptr};
     TPlan& plan = *farm.Plan();
     TDairyShareList& schemes = farm.DairyShares();

@@ -129,7 +129,6 @@ void expectSeason(TExpenseYear& year, const std::vector<Cell>& cells) {
 }
 
 TEST(ExpensePlanList, EveryCellOfTheBuiltInBudgets) {
-    CleanProcessState clean;
     const DisplayCurrencyGuard nzd(TCurrency::cNZD);
     TFarm farm(nullptr);
     TExpensePlanList& plans = farm.ExpensePlans();
@@ -183,7 +182,6 @@ TEST(ExpensePlanList, EveryCellOfTheBuiltInBudgets) {
 }
 
 TEST(ExpensePlanList, RegionalAmountsAreNZDAndTheDefaultPlanTakesTheDisplayCurrency) {
-    CleanProcessState clean;
     const DisplayCurrencyGuard usd(TCurrency::cUSD);
     TFarm farm(nullptr);
     farm.Exchange().SetRate(TCurrency::cNZD, 0.5f);
@@ -219,7 +217,6 @@ TEST(ExpensePlanList, TheDisplayCurrencyComesBackWhenTheRegionalFillFails) {
 }
 
 TEST(ExpensePlanList, AddDefaultPlansAddsOnlyWhatIsMissing) {
-    CleanProcessState clean;
     const DisplayCurrencyGuard nzd(TCurrency::cNZD);
     TFarm farm(nullptr);
     TExpensePlanList& plans = farm.ExpensePlans();
@@ -242,7 +239,6 @@ TEST(ExpensePlanList, AddDefaultPlansAddsOnlyWhatIsMissing) {
 }
 
 TEST(ExpensePlanList, FindOrCreateByNameMatchesNameAndFlagExactly) {
-    CleanProcessState clean;
     TFarm farm(nullptr);
     TExpensePlanList& plans = farm.ExpensePlans();
     TExpensePlan* user = plans.FindOrCreateByName("Waikato", false);
@@ -261,7 +257,6 @@ TEST(ExpensePlanList, FindOrCreateByNameMatchesNameAndFlagExactly) {
 }
 
 TEST(ExpensePlanList, DefaultSkipsRegionalPlansAndFillsAnEmptyList) {
-    CleanProcessState clean;
     const DisplayCurrencyGuard nzd(TCurrency::cNZD);
     TFarm farm(nullptr);
     TExpensePlanList& plans = farm.ExpensePlans();
@@ -281,7 +276,6 @@ TEST(ExpensePlanList, DefaultSkipsRegionalPlansAndFillsAnEmptyList) {
 }
 
 TEST(ExpensePlanList, SortedOrderIsRegionsThenUpperCasedNamesStably) {
-    CleanProcessState clean;
     const DisplayCurrencyGuard nzd(TCurrency::cNZD);
     TFarm farm(nullptr);
     TExpensePlanList& plans = farm.ExpensePlans();
@@ -472,7 +466,6 @@ TEST(ExpensePlanList, OldYearListsBecomeOnePlanPerYear) {
 }
 
 TEST(ExpensePlanList, RoundTripsThroughEveryFormAndEveryCutGivesTheFileError) {
-    CleanProcessState clean;
     const DisplayCurrencyGuard nzd(TCurrency::cNZD);
     TFarm farm(nullptr);
     TExpensePlanList& source = farm.ExpensePlans();
@@ -529,7 +522,6 @@ namespace verdane::test {
 namespace {
 
 TEST(ExpensePlanList, ANewFarmsDefaultLibrariesHoldTheBuiltInPlans) {
-    CleanProcessState clean;
     const DisplayCurrencyGuard nzd(TCurrency::cNZD);
     TFarm farm(nullptr);
     EXPECT_EQ(farm.ExpensePlans().Count(), 0);

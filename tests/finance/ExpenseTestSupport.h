@@ -61,7 +61,6 @@ public:
     }
 
 private:
-    CleanProcessState m_clean;
     DisplayCurrencyGuard m_currency;
     TFarm m_farm{nullptr};
     TExpensePlan* m_budget = nullptr;

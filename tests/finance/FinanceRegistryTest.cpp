@@ -30,7 +30,6 @@ namespace {
 // The stored classes of the financial model: registered with their type letters, creatable with
 // only a parent (none or a farm), answering their own table, with unique child names and IDs.
 TEST(FinanceRegistry, EveryFinanceTreeClassIsWellFormed) {
-    CleanProcessState clean;
     const std::pair<const ClassInfo*, char> classes[] = {
         {&TShareItem::Info, '\0'},
         {&TDairyShare::Info, '^'},

@@ -33,7 +33,6 @@ protected:
         buildStatementFarm(farm, 120, true);
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     PastureSettingsGuard pasture;
     TFarmData root{nullptr};

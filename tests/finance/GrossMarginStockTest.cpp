@@ -99,7 +99,6 @@ protected:
         setStockMoney(herd->FinancialPeriods(), enterpriseMoney);
     }
 
-    CleanProcessState clean;
     TFarm farm{nullptr};
     TPlan& plan = *farm.Plan();
     TEnterprise* herd = nullptr;

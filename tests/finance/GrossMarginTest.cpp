@@ -232,7 +232,6 @@ protected:
         }
     }
 
-    CleanProcessState clean;
     TFarm farm{nullptr};
     TPlan& plan = *farm.Plan();
     TGrossMarginFarm report;
@@ -327,7 +326,6 @@ TEST_F(GrossMarginPlan, AStatementWithoutCalendarRaises) {
 // Two farms compared: the difference statement holds the second's margin minus the first's,
 // per hectare too.
 TEST(GrossMarginCompare, TheDifferenceIsTheSecondFarmsLessTheFirsts) {
-    CleanProcessState clean;
     TFarm small{nullptr};
     TFarm large{nullptr};
     const struct {

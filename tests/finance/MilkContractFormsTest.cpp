@@ -42,7 +42,6 @@ using verdane::testing::ScratchFolder;
 
 class MilkContractFormsTest : public ::testing::Test {
 protected:
-    CleanProcessState clean;
     ClockOverride clock{EncodeDate(2026, 12, 15)};
     DisplayCurrencyGuard currency{TCurrency::cNZD};
 };

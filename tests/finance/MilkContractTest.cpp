@@ -45,7 +45,6 @@ using verdane::testing::ScratchFolder;
 
 class MilkContractTest : public ::testing::Test {
 protected:
-    CleanProcessState clean;
     ClockOverride clock{EncodeDate(2026, 12, 15)};
     DisplayCurrencyGuard currency{TCurrency::cNZD};
 };

@@ -110,7 +110,6 @@ TEST_F(MilkPriceYearTest, UsingLabelAddsPricesToNamesUnderTenCharacters) {
 }
 
 TEST_F(MilkPriceYearTest, TheSimpleSummaryShowsTheTotalWithTheContextsDollarSign) {
-    CleanProcessState clean;
     TFarm farm(nullptr);
     OwnedSeason owned("Simple 1", &farm);
     owned.season->SetStandard(5.0f);

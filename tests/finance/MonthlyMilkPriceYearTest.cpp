@@ -140,7 +140,6 @@ TEST_F(MonthlyMilkPriceYearTest, RecordsKnowTheirMonthsAndTheSeasonsOwnMonthIsFo
 }
 
 TEST_F(MonthlyMilkPriceYearTest, DividendsAreTheFarmsSharesTimesTheDividend) {
-    CleanProcessState clean;
     TFarm farm(nullptr);
     farm.SetFonterraShares(1200.0f);
     TFarmList list(&farm);

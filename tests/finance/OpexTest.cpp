@@ -121,7 +121,6 @@ protected:
         return nullptr;
     }
 
-    CleanProcessState clean;
     TFarm farm{nullptr};
     TPlan& plan = *farm.Plan();
     TOpexFarm report;

@@ -116,7 +116,6 @@ protected:
         farm.FarmCal()->Display()->SetStart1Code(202106);
         farm.FarmCal()->Display()->SetCount(12);
     }
-    CleanProcessState clean;
     TFarm farm{nullptr};
     TPlan& plan = *farm.Plan();
     TPlanFinancialPeriodList& money = plan.FinancialPeriods();
@@ -198,7 +197,6 @@ TEST_F(PlanFinancialPeriodsInFarm, ASetsSumCountsTheSetsDaysAlsoAfterTheSetsAreR
 }
 
 TEST(AggregatePlanFinancialPeriods, TheCombinedListHoldsPlanMoneySets) {
-    CleanProcessState clean;
     ScratchSettings settings;
     FakeClock clock;
     struct ProcessRoot {

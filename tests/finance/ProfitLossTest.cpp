@@ -281,7 +281,6 @@ protected:
         }
     }
 
-    CleanProcessState clean;
     TFarm farm{nullptr};
     TPlan& plan = *farm.Plan();
 };
@@ -445,7 +444,6 @@ protected:
         return farm;
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarmData root{nullptr};
 };

@@ -259,7 +259,6 @@ protected:
         return tags;
     }
 
-    CleanProcessState clean;
     TFarm farm{nullptr};
     TPlan& plan = *farm.Plan();
     TProfitabilityFarm report;
@@ -407,7 +406,6 @@ TEST_F(Profitability, NamesComeFromTheFarmsComparisonCaption) {
 // Two farms compared, one without area: its per-hectare row is 0, and the difference carries the
 // other farm's value with the sign of its place.
 TEST(ProfitabilityComparison, AFarmWithoutAreaGivesTheOthersPerHectareValue) {
-    CleanProcessState clean;
     TFarm withArea{nullptr};
     TFarm withoutArea{nullptr};
     for (TFarm* farm : {&withArea, &withoutArea}) {

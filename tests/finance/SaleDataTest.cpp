@@ -49,7 +49,6 @@ protected:
         return types;
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     LinkedHerd herd{1};
     TDairy* m_steers = nullptr;
@@ -211,7 +210,6 @@ TEST(SaleDataAggregates, WeightIgnoresWeightlessRowsWhileIncomePerKgTakesAllHead
 
 class SaleDataSteadyHerd : public ::testing::Test {
 protected:
-    CleanProcessState clean;
     ScratchSettings settings;
     LinkedHerd herd{2};
 };

@@ -47,7 +47,6 @@ protected:
         return sum;
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     PastureSettingsGuard pasture;
     TFarmData root{nullptr};

@@ -86,7 +86,6 @@ TEST(TaxYear, YearIsEveryDigitOfTheName) {
 }
 
 TEST(TaxYearList, TheDefault2015YearHoldsThePublishedValuesInNZD) {
-    CleanProcessState clean;
     TFarm farm(nullptr);
     farm.Clear();
     TTaxYearList& list = farm.TaxYears();
@@ -108,7 +107,6 @@ TEST(TaxYearList, TheDefault2015YearHoldsThePublishedValuesInNZD) {
 }
 
 TEST(TaxYearList, CurrentYearIsTheNearestFirstOfEqualsAndCached) {
-    CleanProcessState clean;
     TFarm farm(nullptr);
     TTaxYearList& list = farm.TaxYears();
     for (const char* name : {"2013", "2015", "2017"}) list.AddItem()->SetName(name);
@@ -133,7 +131,6 @@ TEST(TaxYearList, CurrentYearIsTheNearestFirstOfEqualsAndCached) {
 }
 
 TEST(TaxYearList, AddYearNamesFromTheClockThenTheMostRecentYear) {
-    CleanProcessState clean;
     const ClockOverride clock(EncodeDateTime(2026, 6, 1, 12, 0, 0, 0));
     TFarm farm(nullptr);
     TTaxYearList& list = farm.TaxYears();
@@ -152,7 +149,6 @@ TEST(TaxYearList, AddYearNamesFromTheClockThenTheMostRecentYear) {
 }
 
 TEST(TaxYearList, UpdateFromCopiesFromTheLastYearBeforeTheRunAndNotOnAReference) {
-    CleanProcessState clean;
     TFarm farm(nullptr);
     TFarm source(nullptr);
     const std::int32_t start = farm.Cal()->Run()->Months().First()->Year();

@@ -185,7 +185,6 @@ TEST(BirthSpread, NonRandomDaysAndWeeks) {
 }
 
 TEST(BirthSpread, MeansTextsAndDays) {
-    CleanProcessState clean;
     TBirthSpread spread(nullptr);
     setWeeks(spread, {60, 40});
     spread.SetStartDate(EncodeDate(2020, 8, 1));

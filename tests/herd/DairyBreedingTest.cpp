@@ -65,7 +65,6 @@ const MethodRow kMethods[] = {
 };
 
 TEST(DairyBreeding, ANewFarmHasTheDefaultMethodsInOrder) {
-    CleanProcessState clean;
     TFarm farm(nullptr);
     TDairyBreeding& breeding = farm.Breeding();
     EXPECT_EQ(breeding.Count(), 4);
@@ -165,7 +164,6 @@ TEST(DairyBreeding, LegacyRecordIs56BytesAndRoundTrips) {
 }
 
 TEST(DairyBreeding, EveryFormRoundTrips) {
-    CleanProcessState clean;
     TFarm farm(nullptr);
     farm.Breeding().Sexed().SetConceptionPct(35);
     farm.Breeding().ET().SetFemalePct(55);
@@ -189,7 +187,6 @@ TEST(DairyBreeding, EveryFormRoundTrips) {
 
 // Files older than version 6602 copy the methods' retired costs into every user plan's model.
 TEST(DairyBreeding, ModelPricesTakeTheRetiredCosts) {
-    CleanProcessState clean;
     TFarm farm(nullptr);
     farm.Breeding().AI().SetCostNotUsed(31);
     farm.Breeding().Natural().SetCostNotUsed(4);

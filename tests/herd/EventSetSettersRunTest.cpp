@@ -5,7 +5,6 @@
 #include "herd/EventSet.h"
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
-#include "herd/MobRun.h"
 #include "herd/Purchase.h"
 #include "herd/Sale.h"
 #include "herd/SaleRule.h"
@@ -29,8 +28,6 @@ constexpr std::int32_t July = 202007;
 class EventSetSettersRunTest : public MobFixture {
 protected:
     EventSetSettersRunTest() {
-        ResetZevareState();
-        ResetFemaleCalfCarry();
         m_mob->MobClass().Sex().SetSex(TSexType::sxDairyHeifer);
         m_mob->SetMixedAge(false);
         m_mob->SetStartAge(10);
@@ -52,11 +49,6 @@ protected:
             mob->RunMob(true, false);
         });
     }
-    ~EventSetSettersRunTest() override {
-        ResetZevareState();
-        ResetFemaleCalfCarry();
-    }
-
     TEventSet& month(std::int32_t code, std::int32_t subCode = 0) {
         return events().GetMonthByCode(code, subCode);
     }

@@ -56,17 +56,10 @@ public:
 class MobEditsTest : public MobFixture {
 protected:
     MobEditsTest() {
-        ResetZevareState();
-        ResetFemaleCalfCarry();
         useHerdRun();
         heifers(*m_mob, 50);
         m_mob->Names().SetByCode(June, "Heifers");
     }
-    ~MobEditsTest() override {
-        ResetZevareState();
-        ResetFemaleCalfCarry();
-    }
-
     static void heifers(TMob& mob, std::int32_t n, std::int32_t age = 10) {
         mob.MobClass().Sex().SetSex(TSexType::sxDairyHeifer);
         mob.SetMixedAge(false);

@@ -58,15 +58,6 @@ struct Span {
 
 class MobRunTest : public MobFixture {
 protected:
-    MobRunTest() {
-        ResetZevareState();
-        ResetFemaleCalfCarry();
-    }
-    ~MobRunTest() override {
-        ResetZevareState();
-        ResetFemaleCalfCarry();
-    }
-
     // A young heifer mob outside the cow model.
     void heifers(std::int32_t n, std::int32_t ageMonths = 10) {
         m_mob->MobClass().Sex().SetSex(TSexType::sxDairyHeifer);
@@ -228,7 +219,7 @@ TEST_F(MobRunTest, TheFemaleCalfCarryRoundsEachDaysCalves) {
         EXPECT_EQ(female ? female->NumModel : 0, counts[i]);
         EXPECT_EQ(male ? male->NumModel : 0, 1 - counts[i]);
     }
-    EXPECT_NEAR(FemaleCalfCarry(), 0.2f, 1e-5f);
+    EXPECT_NEAR(state.femaleCalfCarry(), 0.2f, 1e-5f);
     EXPECT_EQ(m_mob->LastWeanDay(), first);
 }
 
@@ -263,7 +254,6 @@ TEST_F(MobRunTest, AnActualCalvingNumberReplacesTheHerdsCalvingsOfTheDay) {
             m_mob->CalvingOut().GetByYear(m_mob->Calving().YearOf(d)).Records();
         if (row.actualFemales >= 0)
             records.FindOrCreateByDaySex(d, true)->NumActual().SetValue(row.actualFemales);
-        ResetFemaleCalfCarry();
         EXPECT_EQ(m_mob->UpdateCalvings(state, d, d), row.changed);
         EXPECT_EQ(state.Herd().GetCalvedOn(d), row.herdCalved);
         EXPECT_EQ(records.FindByDaySex(d, true)->NumAvailable, row.femaleAvailable);

@@ -48,18 +48,17 @@ private:
 };
 
 // A farm whose twelve-month run and display start in June 2020, with one enterprise holding one
-// dairy mob. Event identities start from 1. The herd run that reading a mob's periods starts
-// keeps what the test sets, unless the test calls useHerdRun.
+// dairy mob. Event identities start from 1, as every test starts with fresh process state. The
+// herd run that reading a mob's periods starts keeps what the test sets, unless the test calls
+// useHerdRun.
 class MobFixture : public ::testing::Test {
 protected:
     explicit MobFixture(std::int32_t start = 202006) {
         m_root.Cluster().SetRunStep([](TMob&, bool, bool) {});
-        ResetEventUIDs();
         setRun(start);
         m_enterprise = static_cast<TEnterprise*>(m_farm.Plan()->Enterprises().AddItem());
         m_mob = static_cast<TDairy*>(m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));
     }
-    ~MobFixture() override { ResetEventUIDs(); }
 
     void setRun(std::int32_t start, std::int32_t months = 12) {
         for (TMonthRange* range : {m_farm.FarmCal()->Run(), m_farm.FarmCal()->Display()}) {
@@ -71,7 +70,6 @@ protected:
     TEventList& events() { return m_mob->Events(); }
     static double date(int year, int month, int day) { return EncodeDate(year, month, day); }
 
-    CleanProcessState m_clean;
     TFarmData m_root{nullptr};
     TFarm& m_farm = *m_root.AddFarm();
     TEnterprise* m_enterprise = nullptr;

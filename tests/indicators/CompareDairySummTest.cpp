@@ -80,7 +80,6 @@ std::string figure(const TReportModule& module, int i, int j, int g, int nf) {
 }
 
 TEST(CompareDairySumm, WithNoFarmOpenEveryBlockIsItsHeaderRow) {
-    CleanProcessState clean;
     TFarmData root(nullptr);
     for (const auto& [months, isOffset, first] :
          {std::tuple{12, false, "Jun 20"}, std::tuple{14, true, "Jun"}, std::tuple{15, false, "J"},
@@ -286,7 +285,6 @@ protected:
         root.Cal().Display()->SetCount(12);
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     PastureSettingsGuard pasture;
     TFarmData root{nullptr};

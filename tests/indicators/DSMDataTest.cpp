@@ -435,7 +435,6 @@ protected:
     }
     TMob& mob(int i) { return *farm.Plan()->Enterprises().GetEnterprise(0)->Mobs().GetMob(i); }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     PastureSettingsGuard pasture;
     TFarmData root{nullptr};
@@ -534,7 +533,6 @@ void standInMilkers(TMob& mob, float head) {
 // Neither the old bulls nor the heifers grazed off qualify: the stock groups hold no heads and
 // no feed, while the plan's milk still gives the milk per cow.
 TEST(DSMWithoutQualifyingMobs, OnlyTheMilkPerCowRemains) {
-    CleanProcessState clean;
     ScratchSettings settings;
     PastureSettingsGuard pasture;
     TFarmData root(nullptr);

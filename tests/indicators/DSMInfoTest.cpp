@@ -93,7 +93,6 @@ TEST(DSMInfo, FileNamesFromUnsafeCodesHoldNoFolder) {
 }
 
 TEST(DSMInfo, UndoAfterClearRestoresTheCodesAndLeavesSeasonAndMonth) {
-    CleanProcessState clean;
     ClockOverride clock(EncodeDate(2021, 6, 1) + 0.5);
     ResetUndoClock();
     TFarm farm(nullptr);
@@ -116,7 +115,6 @@ TEST(DSMInfo, UndoAfterClearRestoresTheCodesAndLeavesSeasonAndMonth) {
 }
 
 TEST(DSMInfo, CodesAreStoredInTheTaggedJSONAndXMLFormsOnly) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     const struct {
@@ -159,7 +157,6 @@ TEST(DSMInfo, CodesAreStoredInTheTaggedJSONAndXMLFormsOnly) {
 }
 
 TEST(DSMInfo, AFileWithoutTheChildLeavesTheCodesEmpty) {
-    CleanProcessState clean;
     ScratchSettings settings;
     ScratchFolder folder;
     TFarm source(nullptr);

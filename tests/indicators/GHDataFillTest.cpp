@@ -49,7 +49,6 @@ protected:
         m_cows->MobPeriods().AllUnits().ForceRun(false);
     }
 
-    CleanProcessState m_clean;
     TFarmData m_root{nullptr};
     TFarm& m_farm = *m_root.AddFarm();
     TEnterprise* m_enterprise = nullptr;
@@ -177,7 +176,6 @@ public:
 // the fill and reaches the caller, and the production data set of the mob is freed on the way:
 // what the failed fill leaves on the heap is far less than one such set.
 TEST(GHDigestibilityError, ReachesTheCallerWithTheProductionSetFreed) {
-    CleanProcessState clean;
     TFarmData root{nullptr};
     TFarm& farm = *root.AddFarm();
     for (TMonthRange* range : {farm.FarmCal()->Run(), farm.FarmCal()->Display()}) {
@@ -253,7 +251,6 @@ protected:
         m_farms.push_back(&farm);
     }
 
-    CleanProcessState m_clean;
     TFarmData m_root{nullptr};
     // The combined plan's lists take their periods from the calendar of the open farms.
     OpenFarmsCalendar m_calendar{m_root.Cal()};

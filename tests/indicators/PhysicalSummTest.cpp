@@ -77,7 +77,6 @@ protected:
         summ.Fill(*farm.Plan(), false, 'E', "per effective ha");
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     PastureSettingsGuard pasture;
     TFarmData root{nullptr};

@@ -97,7 +97,6 @@ protected:
         return *period;
     }
 
-    CleanProcessState m_clean;
     TFarmData m_root{nullptr};
     TFarm& m_farm = *m_root.AddFarm();
     TDairy* m_cows = nullptr;
@@ -418,7 +417,6 @@ TEST_F(ProdMob, AMobGrazedOffIsLeftOutUnlessOffFarmAnimalsAreIncluded) {
 // The steady linked herd of one season, run to stability.
 class ProdLinkedHerd : public ::testing::Test {
 protected:
-    CleanProcessState m_clean;
     LinkedHerd m_herd{1};
 };
 

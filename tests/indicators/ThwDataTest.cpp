@@ -240,7 +240,6 @@ float valueOf(const TThwData& sheet, std::int32_t number) {
 
 // A plan without cows milked, milk solids or area: only the fields without a divisor.
 TEST(ThwData, AnEmptyPlanHoldsTheFieldsThatNeedNoDivisor) {
-    CleanProcessState clean;
     ScratchSettings settings;
     PastureSettingsGuard pasture;
     TFarmData root(nullptr);
@@ -275,7 +274,6 @@ protected:
     TPlan& plan() { return *farm.Plan(); }
     TMob& mob(int i) { return *plan().Enterprises().GetEnterprise(0)->Mobs().GetMob(i); }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     PastureSettingsGuard pasture;
     TFarmData root{nullptr};

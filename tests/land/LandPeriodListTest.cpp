@@ -52,6 +52,20 @@ TEST_F(LandPeriodListTest, SetsSumTheirPeriods) {
     EXPECT_EQ(july->Data().Area().Pastoral(), 0.0f);
 }
 
+// A set's data is made at its first read, over the days and periods the set holds then; the
+// sets no one reads never make theirs.
+TEST_F(LandPeriodListTest, SetsMakeTheirDataWhenFirstRead) {
+    ASSERT_EQ(list.Count(), 3);
+    for (const std::int32_t subCode : {0, 1, 2, 3})
+        EXPECT_FALSE(list.GetMonthByCode(June, subCode)->holdsData()) << subCode;
+    TLandPeriodSet* third = list.GetMonthByCode(June, 3);
+    EXPECT_FLOAT_EQ(third->Data().PGRAdjusted().Daily(), 30.0f);
+    EXPECT_FLOAT_EQ(third->Data().Area().Pastoral(), 30.0f);
+    EXPECT_TRUE(third->holdsData());
+    EXPECT_FALSE(list.GetMonthByCode(June, 0)->holdsData());
+    EXPECT_FLOAT_EQ(list.GetMonthByCode(June, 0)->Data().PGRAdjusted().Daily(), 20.0f);
+}
+
 // The sets are emptied and refiled, not made anew: a refill with other dates leaves no set with
 // the days or sums of the periods before, and a third that lost its period reads as never filled.
 TEST_F(LandPeriodListTest, RefiledSetsKeepNothingOfThePeriodsBefore) {

@@ -15,7 +15,6 @@ namespace verdane::test {
 namespace {
 
 TEST(LandRegistry, GrowthCurveClassesAreWellFormed) {
-    CleanProcessState clean;
     ScratchSettings settings;
     const std::pair<const ClassInfo*, char> classes[] = {{&TPastureSite::Info, '\0'},
                                                          {&TPastureSiteList::Info, '\0'},
@@ -26,7 +25,6 @@ TEST(LandRegistry, GrowthCurveClassesAreWellFormed) {
 }
 
 TEST(LandRegistry, FeedWedgeClassesAreWellFormed) {
-    CleanProcessState clean;
     ScratchSettings settings;
     const std::pair<const ClassInfo*, char> classes[] = {
         {&TFeedWedge::Info, '\0'},         {&TWedgeMob::Info, '\0'},

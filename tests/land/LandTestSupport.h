@@ -27,7 +27,6 @@ public:
         return block;
     }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarm farm{nullptr};
 };

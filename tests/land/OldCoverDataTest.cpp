@@ -50,7 +50,6 @@ void withVersion(std::int16_t version, Read read) {
 }
 
 TEST(OldCoverData, ItsClassesAreWellFormed) {
-    CleanProcessState clean;
     ScratchSettings settings;
     const std::pair<const ClassInfo*, char> classes[] = {
         {&TOldCoverData::Info, '\0'},      {&TMasterPaddock::Info, '\0'},

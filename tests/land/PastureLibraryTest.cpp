@@ -36,7 +36,6 @@ std::vector<int> monthsOf(TPastureSite& site) {
 
 class PastureLibraryTest : public ::testing::Test {
 protected:
-    CleanProcessState clean;
     TPastureLibrary library{nullptr};
     TPGRegionList& regions = library.Regions();
 };
@@ -348,7 +347,6 @@ TEST_F(PastureLibraryTest, SelectionsFallBackToTheFirstAndFollowTheSelectedList)
 
 // The root's library is one per run and its marks touch no farm.
 TEST(PastureLibraryRoot, TheRootOwnsOneLibraryWhoseMarksTouchNoFarm) {
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarmData root(nullptr);
     TPastureLibrary& library = root.PastureLibrary();

@@ -47,7 +47,6 @@ struct SitePlot {
 
 class PastureSiteTest : public ::testing::Test {
 protected:
-    test::CleanProcessState clean;
 };
 
 TEST_F(PastureSiteTest, MonthValuesAndTheirExistence) {

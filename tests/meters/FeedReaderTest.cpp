@@ -71,7 +71,6 @@ protected:
         dialog.btnOKClick();
     }
 
-    test::CleanProcessState clean;
     ScratchFolder scratch;
     TFarmData root{nullptr};
     TFarm& farm = *root.AddFarm();

@@ -86,7 +86,6 @@ protected:
         return mob;
     }
 
-    CleanProcessState clean;
     testing::ScratchFolder scratch;
     testing::EnvironmentGuard documents;
     TFarmData root{nullptr};

@@ -20,7 +20,6 @@ public:
 
 class ConstraintListTest : public ::testing::Test {
 protected:
-    CleanProcessState clean;
     Watcher watcher;
     TConstraintList list{&watcher};
 };

@@ -59,7 +59,6 @@ protected:
     }
     TDecayList& planDecay() { return farm.Plan()->Decay(); }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarm farm{nullptr};
     TPastoralBlock* north = nullptr;

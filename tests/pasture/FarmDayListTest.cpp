@@ -29,7 +29,6 @@ protected:
         farm.FarmCal()->Run()->SetStart1Code(202106);
         farm.FarmCal()->Run()->SetCount(12);
     }
-    CleanProcessState clean;
     ScratchSettings settings;
     PastureSettingsGuard pasture;
     TFarm farm{nullptr};

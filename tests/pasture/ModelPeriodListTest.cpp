@@ -377,7 +377,6 @@ TEST(ModelPeriodList, NoQualityHandedOverWhenNothingWasEaten) {
 // The list set ---------------------------------------------------------------------------------
 
 TEST(ModelPeriodListSet, AllUnitsIsTheAreaAveragedListWhenThePlanUsesBlockAverages) {
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarm farm(nullptr);
     TModelPeriodListSet& lists = farm.Plan()->ModelPeriods();

@@ -12,7 +12,6 @@ namespace verdane::test {
 namespace {
 
 TEST(PastureRegistry, StoredPastureClassesAreWellFormed) {
-    CleanProcessState clean;
     ScratchSettings settings;
     const std::pair<const ClassInfo*, char> classes[] = {
         {&TDecayRecord::Info, '\0'}, {&TDecayList::Info, '\0'}, {&TConstraint::Info, '\0'}};

@@ -50,7 +50,6 @@ protected:
         return *found;
     }
 
-    CleanProcessState m_clean;
     ScratchSettings m_settings;
     PastureSettingsGuard m_pasture;
     TFarmData m_root{nullptr};

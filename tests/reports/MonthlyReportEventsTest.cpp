@@ -123,7 +123,6 @@ protected:
         return event;
     }
 
-    CleanProcessState m_clean;
     TFarmData m_root{nullptr};
     TFarm& m_farm = *m_root.AddFarm();
     TDairy* m_cows = nullptr;

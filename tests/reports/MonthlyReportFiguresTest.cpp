@@ -109,7 +109,6 @@ protected:
     }
     static double date(int year, int month, int day) { return EncodeDate(year, month, day); }
 
-    CleanProcessState m_clean;
     TFarmData m_root{nullptr};
     TFarm& m_farm = *m_root.AddFarm();
     TPlan& m_plan = *m_farm.Plan();
@@ -315,7 +314,6 @@ protected:
         return names;
     }
 
-    CleanProcessState m_clean;
     TFarmData m_root{nullptr};
     TFarm& m_farm = *m_root.AddFarm();
     TPlan& m_plan;

@@ -173,7 +173,6 @@ protected:
         return out;
     }
 
-    CleanProcessState m_clean;
     TFarmData m_root{nullptr};
     TFarm& m_farm = *m_root.AddFarm();
 };

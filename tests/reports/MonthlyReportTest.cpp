@@ -33,7 +33,6 @@ namespace verdane::test {
 namespace {
 
 TEST(ReportsRegistry, EveryReportClassIsWellFormed) {
-    CleanProcessState clean;
     const std::pair<const ClassInfo*, char> classes[] = {
         {&TMonthlyReportData::Info, '\0'},       {&TMonthlyReportList::Info, '\0'},
         {&TMonthlyReport::Info, 'Z'},            {&TMonthlyReportMemo::Info, '\0'},
@@ -201,7 +200,6 @@ protected:
     }
     TMonthlyReportData& store() { return m_farm.Plan()->MonthlyReports(); }
 
-    CleanProcessState m_clean;
     TFarmData m_root{nullptr};
     TFarm& m_farm = *m_root.AddFarm();
 };

@@ -184,7 +184,6 @@ protected:
     // Undo moments before any real day, so that an undo never reaches the farm's making.
     ClockOverride m_clock{45000.0};
     bool m_undoClockReset = (ResetUndoClock(), true);
-    CleanProcessState m_clean;
     TFarmData m_root{nullptr};
     TFarm& m_farm = *m_root.AddFarm();
     TPlan& m_plan = *m_farm.Plan();
@@ -311,7 +310,6 @@ TEST(QAIssueListForms, AnEarlierBuildsEmptyListReadsAsNoKeys) {
     EXPECT_EQ(tagged.Position(), 1u);
     EXPECT_EQ(list.Exceptions().Count(), 0);
 
-    CleanProcessState clean;
     TFarm farm(nullptr);
     farm.Plan()->SetName("Scenario");
     farm.Plan()->SetCapValMethod(TCapValMethod::cmZero);

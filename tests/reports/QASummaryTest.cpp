@@ -87,7 +87,6 @@ protected:
         return UndoLog().Count() ? UndoLog().GetItem(UndoLog().Count() - 1).Element() : "";
     }
 
-    CleanProcessState m_clean;
     TFarmData m_root{nullptr};
     TFarm& m_farm = *m_root.AddFarm();
     TPlan& m_plan;
@@ -307,7 +306,6 @@ protected:
         return rows;
     }
 
-    CleanProcessState m_clean;
     TFarmData m_root{nullptr};
     TFarm& m_first = *m_root.AddFarm();
     TFarm& m_second = *m_root.AddFarm();

@@ -46,7 +46,6 @@ protected:
         return m_farm;
     }
 
-    CleanProcessState m_clean;
     TFarmData m_root{nullptr};
     TFarm& m_farm = *m_root.AddFarm();
 };

@@ -37,7 +37,6 @@ protected:
     }
     TMonthRange& display() const { return *farm->FarmCal()->Display(); }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarmData root{nullptr};
     TFarm* farm = nullptr;

@@ -52,7 +52,6 @@ TEST(FilerNames, DefaultFileNamesDropDotsBarsAndFoldersAndNameTheScenario) {
          "Northsouth Block Farm jun20.vdnd"},
         {"no name", "", "Dry Year", "x", ""},
     };
-    CleanProcessState clean;
     ScratchSettings settings;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -129,7 +129,6 @@ protected:
     verdane::testing::EnvironmentGuard m_data;
     verdane::testing::EnvironmentGuard m_cache;
     ExecutableOverride m_executable;
-    CleanProcessState m_clean;
     ScratchSettings m_settings;
     std::vector<std::string> messages;
     std::vector<std::string> warnings;

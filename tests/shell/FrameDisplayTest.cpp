@@ -327,8 +327,14 @@ TEST_F(FrameDisplayTest, EnableOutputsSetsBothGroups) {
     EXPECT_FALSE(view.ImageOutputsEnabled());
     EXPECT_TRUE(view.TextOutputsEnabled());
     EXPECT_EQ(host.outputChanges, 1);
-    view.EnableOutputs(true, false);
     const PopupMenuModel& menu = view.PrintMenu();
+    for (int i = 0; i < menu.Count(); ++i) {
+        SCOPED_TRACE(menu.Item(i).Caption);
+        const bool isImageOutput = menu.Item(i).Caption == "Print Preview..." ||
+                                   menu.Item(i).Caption == "Copy Image to Clipboard";
+        EXPECT_EQ(menu.Item(i).Enabled, !isImageOutput);
+    }
+    view.EnableOutputs(true, false);
     for (int i = 0; i < menu.Count(); ++i) {
         SCOPED_TRACE(menu.Item(i).Caption);
         const bool isTextOutput = menu.Item(i).Caption == "Export to CSV..." ||
@@ -341,14 +347,17 @@ TEST_F(FrameDisplayTest, ThePrintMenuRunsTheCommandsAndShowsTheirFailures) {
     std::vector<std::string> captions;
     for (int i = 0; i < view.PrintMenu().Count(); ++i)
         captions.push_back(view.PrintMenu().Item(i).Caption);
-    EXPECT_EQ(captions, (std::vector<std::string>{"Export to CSV...", "-",
+    EXPECT_EQ(captions, (std::vector<std::string>{"Print Preview...", "Export to CSV...", "-",
+                                                  "Copy Image to Clipboard",
                                                   "Copy Text to Clipboard", "-",
                                                   "Edit Page Title..."}));
-    view.PrintMenu().Click(2);
+    view.PrintMenu().Click(4);
     EXPECT_EQ(host.messages, std::vector<std::string>{"This page has no table to export."});
+    view.PrintMenu().Click(3);
+    EXPECT_EQ(host.messages.size(), 2u);
     bool edited = false;
     host.onEditTitle = [&](EditTitleModel&) { edited = true; };
-    view.PrintMenu().Click(4);
+    view.PrintMenu().Click(6);
     EXPECT_TRUE(edited);
 }
 

@@ -44,6 +44,11 @@ public:
         return editor.OK();
     }
     void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showPrintPreview() override {
+        ++previews;
+        if (onShowPrintPreview) onShowPrintPreview();
+    }
+    void subButtonsChanged() override { ++subButtonChanges; }
 
     int headerChanges = 0;
     std::vector<std::string> formCaptions;
@@ -57,6 +62,9 @@ public:
     std::optional<std::string> savePath;
     std::function<void(EditTitleModel&)> onEditTitle;
     std::vector<std::string> messages;
+    int previews = 0;
+    std::function<void()> onShowPrintPreview;
+    int subButtonChanges = 0;
 };
 
 // A view that counts the hooks the framework runs, in order.
@@ -121,7 +129,6 @@ private:
 // test.
 class ShellTest : public ::testing::Test {
 protected:
-    CleanProcessState m_clean;
     ScratchSettings m_settings;
     TitlePathGuard m_titlePath{TTitlePath::tpInSubtitle};
 };

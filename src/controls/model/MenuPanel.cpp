@@ -1,6 +1,7 @@
 #include "controls/model/MenuPanel.h"
 
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <algorithm>
 
@@ -320,5 +321,12 @@ void TMenuPanel::Paint(Canvas& canvas) {
     PaintFace(canvas);
     FInner->Paint(canvas);
 }
+
+namespace {
+
+[[maybe_unused]] const bool menuPanelDragResetRegistered =
+    RegisterProcessStateReset("MenuPanelDrag", ResetMenuPanelDrag);
+
+}  // namespace
 
 }  // namespace verdane

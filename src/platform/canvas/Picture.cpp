@@ -10,6 +10,13 @@ PictureFactoryRegistration* g_pictureFactory = nullptr;
 
 }  // namespace
 
+Canvas& Picture::BeginMappedRecording(int AWidth, int AHeight, int ALogicalWidth,
+                                      int ALogicalHeight, int APixelsPerInch) {
+    if (AWidth != ALogicalWidth || AHeight != ALogicalHeight)
+        throw Error("This picture cannot be recorded at another scale.");
+    return BeginRecording(AWidth, AHeight, APixelsPerInch);
+}
+
 PictureFactoryRegistration::PictureFactoryRegistration(PictureFactory AFactory)
     : m_factory(std::move(AFactory)), m_previous(g_pictureFactory) {
     g_pictureFactory = this;

@@ -23,6 +23,11 @@ public:
     // A canvas at that resolution to record on until EndRecording; what the picture held is
     // dropped.
     virtual Canvas& BeginRecording(int AWidth, int AHeight, int APixelsPerInch) = 0;
+    // As BeginRecording, but the canvas's coordinates run over ALogicalWidth by ALogicalHeight,
+    // mapped onto the picture's AWidth by AHeight. This default records only unmapped pictures
+    // (equal sizes) and raises Error otherwise.
+    virtual Canvas& BeginMappedRecording(int AWidth, int AHeight, int ALogicalWidth,
+                                         int ALogicalHeight, int APixelsPerInch);
     virtual void EndRecording() = 0;
     // Raise Error naming the file when it cannot be written, or read as a picture.
     virtual void SaveToFile(const std::string& AFileName) const = 0;

@@ -1,5 +1,7 @@
 #include "platform/clipboard/Clipboard.h"
 
+#include "platform/canvas/Picture.h"
+
 namespace verdane {
 
 namespace {
@@ -20,6 +22,7 @@ std::string MemoryClipboard::Text() const {
 void MemoryClipboard::SetText(const std::string& AText) {
     m_text = AText;
     m_bitmap.reset();
+    m_picture.reset();
 }
 
 bool MemoryClipboard::HasText() const {
@@ -29,6 +32,13 @@ bool MemoryClipboard::HasText() const {
 void MemoryClipboard::SetBitmap(const Bitmap& ABitmap) {
     m_bitmap = ABitmap;
     m_text.reset();
+    m_picture.reset();
+}
+
+void MemoryClipboard::SetPicture(const Picture& APicture) {
+    m_picture = ClipboardPicture{APicture.Width(), APicture.Height(), APicture.PixelsPerInch()};
+    m_text.reset();
+    m_bitmap.reset();
 }
 
 std::optional<Bitmap> MemoryClipboard::GetBitmap() const {

@@ -1,9 +1,16 @@
 #include "platform/qt/QtClipboard.h"
 
+#include "platform/canvas/Picture.h"
+#include "platform/qt/PainterCanvas.h"
+#include "platform/rtl/Rounding.h"
+
+#include <algorithm>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QPainter>
 
 namespace verdane {
 
@@ -26,6 +33,28 @@ void QtClipboard::SetBitmap(const Bitmap& ABitmap) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setImage(imageFromBitmap(ABitmap));
+}
+
+void QtClipboard::SetPicture(const Picture& APicture) {
+    const int resolution = APicture.PixelsPerInch();
+    const double scale =
+        resolution > 0 ? static_cast<double>(ClipboardPictureResolution) / resolution : 1.0;
+    const int width = std::max(1, static_cast<int>(Round(APicture.Width() * scale)));
+    const int height = std::max(1, static_cast<int>(Round(APicture.Height() * scale)));
+    const QImage image = imageFromPicture(APicture, width, height);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(image);
+}
+
+QImage imageFromPicture(const Picture& APicture, int AWidth, int AHeight) {
+    QImage image(AWidth, AHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    canvas.drawPicture({0, 0, AWidth, AHeight}, APicture);
+    painter.end();
+    return image;
 }
 
 std::optional<Bitmap> QtClipboard::GetBitmap() const {

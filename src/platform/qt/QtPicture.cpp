@@ -36,6 +36,15 @@ Canvas& QtPicture::BeginRecording(int AWidth, int AHeight, int APixelsPerInch) {
     return *m_canvas;
 }
 
+Canvas& QtPicture::BeginMappedRecording(int AWidth, int AHeight, int ALogicalWidth,
+                                        int ALogicalHeight, int APixelsPerInch) {
+    Canvas& canvas = BeginRecording(AWidth, AHeight, APixelsPerInch);
+    if (ALogicalWidth > 0 && ALogicalHeight > 0)
+        m_painter->scale(static_cast<double>(AWidth) / ALogicalWidth,
+                         static_cast<double>(AHeight) / ALogicalHeight);
+    return canvas;
+}
+
 void QtPicture::EndRecording() {
     if (!m_painter) return;
     m_canvas.reset();

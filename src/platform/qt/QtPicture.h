@@ -23,6 +23,9 @@ public:
     int Height() const override { return m_height; }
     int PixelsPerInch() const override { return m_pixelsPerInch; }
     Canvas& BeginRecording(int AWidth, int AHeight, int APixelsPerInch) override;
+    // The painter scales the logical size onto the picture's.
+    Canvas& BeginMappedRecording(int AWidth, int AHeight, int ALogicalWidth, int ALogicalHeight,
+                                 int APixelsPerInch) override;
     void EndRecording() override;
     void SaveToFile(const std::string& AFileName) const override;
     void LoadFromFile(const std::string& AFileName) override;

@@ -1,5 +1,7 @@
 #include "platform/rtl/FormatSettings.h"
 
+#include "platform/rtl/ProcessState.h"
+
 namespace verdane {
 
 FormatSettings& CurrentFormat() {
@@ -19,5 +21,12 @@ FormatSettingsGuard::FormatSettingsGuard(const FormatSettings& settings)
 FormatSettingsGuard::~FormatSettingsGuard() {
     CurrentFormat() = m_previous;
 }
+
+namespace {
+
+[[maybe_unused]] const bool formatSettingsResetRegistered =
+    RegisterProcessStateReset("FormatSettings", ResetFormatSettings);
+
+}  // namespace
 
 }  // namespace verdane

@@ -1,5 +1,7 @@
 #include "platform/rtl/Random.h"
 
+#include "platform/rtl/ProcessState.h"
+
 #include <chrono>
 
 namespace verdane {
@@ -42,5 +44,12 @@ RandSeedGuard::RandSeedGuard(std::uint32_t seed) : m_previous(RandSeed()) {
 RandSeedGuard::~RandSeedGuard() {
     RandSeed() = m_previous;
 }
+
+namespace {
+
+[[maybe_unused]] const bool randSeedResetRegistered =
+    RegisterProcessStateReset("RandSeed", [] { RandSeed() = 0; });
+
+}  // namespace
 
 }  // namespace verdane

@@ -10,6 +10,7 @@
 #include "controls/model/PanelButton.h"
 #include "controls/model/PanelFrame.h"
 #include "shell/FrameDisplay.h"
+#include "shell/qt/PermanentForms.h"
 #include "shell/qt/ViewControls.h"
 #include "shell/qt/WarningPanelWidget.h"
 
@@ -54,6 +55,7 @@ void paintBackground(QWidget& widget, TColor color) {
 
 FrameDisplayWidget::FrameDisplayWidget(HeldView view, QWidget* parent)
     : ViewFrameWidget(std::move(view), parent) {
+    frmLogo();
     TFrameDisplay& display = View();
     m_warning = new WarningPanelWidget(display.PanelWarning(), this);
     addAligned(m_warning, PanelAlign::Top);
@@ -104,6 +106,10 @@ void FrameDisplayWidget::applyColors(const TVerdanePalette& palette) {
     m_toolBar1->Panel().SetColor(palette.ButtonPanel.Face());
     m_toolBar2->Panel().SetColor(palette.Background.Face());
     ApplyViewControlColors(*this, palette);
+}
+
+void FrameDisplayWidget::showPrintPreview() {
+    ShowPrintPreview();
 }
 
 void FrameDisplayWidget::btnPrintSetupClick() {

@@ -16,8 +16,9 @@ class WarningPanelWidget;
 // Under the header, in this order: the warning panel, the first tool bar (30 pixels, hidden until
 // a screen shows it) with the Print button in its lowered frame, the second tool bar (24
 // pixels, hidden) with the frame for a screen's sub-buttons, a 7-pixel margin (hidden), and the
-// display panel that takes the rest and holds the screen's content. The view must be a
-// TFrameDisplay.
+// display panel that takes the rest and holds the screen's content. It shows the print preview
+// for the view and makes sure the logo form, whose picture printed blocks carry, exists. The
+// view must be a TFrameDisplay.
 class FrameDisplayWidget : public ViewFrameWidget {
 public:
     explicit FrameDisplayWidget(HeldView view, QWidget* parent = nullptr);
@@ -38,6 +39,7 @@ public:
     virtual void Loaded();
 
     void applyColors(const TVerdanePalette& palette) override;
+    void showPrintPreview() override;
     // The page set-up of the program's printer, for screens with a set-up button.
     void btnPrintSetupClick();
 

@@ -4,6 +4,7 @@
 #include "shell/qt/FrameContainerWidget.h"
 #include "shell/qt/FrameDisplayWidget.h"
 #include "shell/qt/FramePropertiesWidget.h"
+#include "shell/qt/FrameReportWidget.h"
 
 #include <map>
 
@@ -23,6 +24,7 @@ std::map<std::string, FrameWidgetFactory>& frameWidgetFactories() {
     static std::map<std::string, FrameWidgetFactory> factories{
         {"TFrameContainer", widgetFactory<FrameContainerWidget>()},
         {"TFrameProperties", widgetFactory<FramePropertiesWidget>()},
+        {"TFrameReport", widgetFactory<FrameReportWidget>()},
     };
     return factories;
 }

@@ -29,7 +29,8 @@ private:
 };
 
 // The widget of a view: the one registered for its class, else for the nearest base class that
-// has one, else the display view's own; then Loaded, once the widget has made its controls.
+// has one, else the report view's own for report views and the display view's own for the
+// others; then Loaded, once the widget has made its controls.
 FrameDisplayWidget* MakeFrameWidget(std::unique_ptr<TFrameDisplay> view, QWidget* parent = nullptr);
 // The same for a view held elsewhere, which must outlive the widget.
 FrameDisplayWidget* MakeBorrowingFrameWidget(TFrameDisplay& view, QWidget* parent = nullptr);

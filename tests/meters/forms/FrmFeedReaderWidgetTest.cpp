@@ -164,7 +164,6 @@ protected:
         scratch.write("roaming/Verdane/FeedReader/" + name, text);
     }
 
-    test::CleanProcessState clean;
     ScratchFolder scratch;
     TFarmData root{nullptr};
     TFarm& farm = *root.AddFarm();

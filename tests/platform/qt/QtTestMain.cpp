@@ -1,3 +1,5 @@
+#include "ProcessStateResets.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,5 +12,6 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    verdane::test::InstallProcessStateResets();
     return RUN_ALL_TESTS();
 }

@@ -32,7 +32,6 @@ protected:
     }
     std::string caption() const { return box.TopPanel().Panel().Caption(); }
 
-    CleanProcessState clean;
     ScratchSettings settings;
     TFarmData root{nullptr};
     TFarm* farm = nullptr;

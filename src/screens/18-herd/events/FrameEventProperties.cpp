@@ -1,0 +1,102 @@
+#include "screens/18-herd/events/FrameEventProperties.h"
+
+#include "Common/Calendar.h"
+#include "Common/MonthCodeSeries.h"
+#include "Common/VerdanePalette.h"
+#include "herd/EventList.h"
+#include "herd/Mob.h"
+#include "herd/MobEvent.h"
+#include "platform/rtl/DateTime.h"
+
+#include <string>
+
+namespace verdane {
+
+namespace {
+
+int& captionButtonHeight() {
+    static int pixels = 22;
+    return pixels;
+}
+
+}  // namespace
+
+// Detail screens edit their event: each accepted field goes to the event's setter.
+TFrameEventProperties::TFrameEventProperties() {
+    Editable = true;
+}
+TFrameEventProperties::~TFrameEventProperties() = default;
+
+const TFrameDisplayClass& TFrameEventProperties::Class() {
+    static const TFrameDisplayClass info =
+        MakeFrameDisplayClass<TFrameEventProperties>("TFrameEventProperties", TFrameDisplay::Class());
+    return info;
+}
+
+int TFrameEventProperties::CaptionButtonHeight() {
+    return captionButtonHeight();
+}
+
+void TFrameEventProperties::SetCaptionButtonHeight(int pixels) {
+    captionButtonHeight() = pixels;
+}
+
+int TFrameEventProperties::DefaultHeight() const {
+    return m_panelHeight + CaptionButtonHeight() + 2;
+}
+
+void TFrameEventProperties::setPanelSize(int width, int height) {
+    m_panelWidth = width;
+    m_panelHeight = height;
+    placePanel(m_screenWidth);
+}
+
+void TFrameEventProperties::placePanel(int screenWidth) {
+    m_screenWidth = screenWidth;
+    m_panelLeft = (screenWidth - m_panelWidth) / 2;
+}
+
+void TFrameEventProperties::RefreshScale() {
+    TFrameDisplay::RefreshScale();
+    placePanel(m_screenWidth);
+}
+
+void TFrameEventProperties::Refresh() {
+    TFrameDisplay::Refresh();
+    m_screenColor = Palette().Properties.Face();
+    m_headerShadow = DarkenColor(EventHeaderColor, 30);
+    m_headerHighlight = LightenColor(EventHeaderColor, 30);
+    FEvent = dynamic_cast<TMobEvent*>(SelObject());
+    if (!FEvent) {
+        FMob = nullptr;
+        FCal = nullptr;
+        FFarm = nullptr;
+        return;
+    }
+    FMob = FEvent->GetAncestor<TMob>();
+    FCal = FEvent->Cal();
+    FFarm = FEvent->Farm();
+    FLongTerm = FEvent->LongTerm();
+
+    m_eventHeader = FEvent->Caption();
+    m_eventMob = FMob ? FMob->Names().GetMostRecent(FEvent->MonthCode()) : std::string();
+
+    const TMonthRange& run = *FCal->Run();
+    m_dateMin = FIsMatingDetail ? IncMonth(run.StartDate(), -36) : run.StartDate();
+    m_dateMax = run.EndDate();
+    m_dateValue = FEvent->EventDate();
+    m_isDateReadOnly = Locked() || !FEvent->CanEdit();
+
+    m_uid = std::to_string(FEvent->UID());
+    FEvent->SetIsCurrent(true);
+}
+
+void TFrameEventProperties::edtDateValidate(double date) {
+    if (!FEvent || date == FEvent->EventDate()) return;
+    FEvent->SetEventDate(date);
+    if (FMob) FMob->Events().RefreshSets();
+    m_dateValue = FEvent->EventDate();
+    m_uid = std::to_string(FEvent->UID());
+}
+
+}  // namespace verdane

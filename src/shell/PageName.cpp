@@ -1,0 +1,19 @@
+#include "shell/PageName.h"
+
+#include <algorithm>
+
+namespace verdane {
+
+std::string SanitisePageName(const std::string& caption) {
+    std::string name = caption.substr(0, caption.find(" ("));
+    std::erase_if(name, [](char c) { return c == '/' || c == ':'; });
+    return name;
+}
+
+std::string LowerCasePageName(std::string name) {
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return name;
+}
+
+}  // namespace verdane

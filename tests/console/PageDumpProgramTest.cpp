@@ -1,0 +1,72 @@
+// The report action's pages through the program itself, on a saved farm and with no display.
+#include "ProgramRun.h"
+#include "../farm/FarmTestSupport.h"
+#include "../platform/ScratchFolder.h"
+#include "Common/ProductInfo.h"
+#include "dairy/FeedList.h"
+#include "farm/Blocks.h"
+#include "farm/Farm.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
+#include "stock/PriceList.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace verdane::test {
+namespace {
+
+using verdane::testing::readFile;
+
+class PageDumpProgram : public ::testing::Test {
+protected:
+    PageDumpProgram() {
+        TFarm farm(nullptr);
+        farm.SetName("Hill");
+        static_cast<TStoreObject*>(farm.Plan()->Blocks().PastoralList().AddItem())
+            ->SetName("North");
+        farm.Schedules().EnsureAutoPriceExists();
+        farm.Feeds().EnsureCalfFeeds();
+        farm.SaveToZipFile2(m_farm);
+        m_farmBytes = readFile(m_farm).value_or("");
+    }
+    ~PageDumpProgram() override { EXPECT_EQ(readFile(m_farm), m_farmBytes); }
+
+    CleanProcessState m_clean;
+    ScratchSettings m_settings;
+    verdane::testing::ScratchFolder m_folder;
+    const std::string m_farm = m_folder / "Hill.vdnd";
+    const std::string m_output = m_folder / "page.txt";
+    std::string m_farmBytes;
+};
+
+TEST_F(PageDumpProgram, TheVersionPageIsTheVersionLine) {
+    m_folder.write("page.txt", "old\n");
+    const ProgramRun run = runProgram(m_folder, {m_farm, m_output, "/R", "version", "/A"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(readFile(m_output), GetVersionString() + "\n");
+}
+
+TEST_F(PageDumpProgram, ANameNoPageHasFailsAndLeavesTheOutputAlone) {
+    m_folder.write("page.txt", "old\n");
+    for (const bool append : {false, true}) {
+        SCOPED_TRACE(append);
+        ProgramRun run = append
+                             ? runProgram(m_folder, {m_farm, m_output, "/R", "Nothing Here", "/A"})
+                             : runProgram(m_folder, {m_farm, m_output, "/R", "Nothing Here"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "No page is named \"Nothing Here\".\n");
+        EXPECT_EQ(readFile(m_output), "old\n");
+    }
+    const ProgramRun run = runProgram(m_folder, {m_farm, "/R", "Nothing Here"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "No page is named \"Nothing Here\".\n");
+}
+
+}  // namespace
+}  // namespace verdane::test
