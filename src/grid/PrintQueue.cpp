@@ -511,7 +511,8 @@ TRect PagePanelLayout(int APageWidth, int APageHeight, int AClientWidth, int ACl
 namespace {
 
 [[maybe_unused]] const bool printQueueResetRegistered =
-    RegisterProcessStateReset("PrintQueue", ResetPrintQueue, ProcessStateResetOrder::FreesObjects);
+    RegisterProcessStateReset("PrintQueue", [] { ResetPrintQueue(); },
+                              ProcessStateResetOrder::FreesObjects);
 
 }  // namespace
 
