@@ -3,6 +3,7 @@
 #include "shell/FrameDisplay.h"
 #include "shell/qt/FrameContainerWidget.h"
 #include "shell/qt/FrameDisplayWidget.h"
+#include "shell/qt/FrameListWidget.h"
 #include "shell/qt/FramePropertiesWidget.h"
 #include "shell/qt/FrameReportWidget.h"
 
@@ -23,6 +24,7 @@ FrameWidgetFactory widgetFactory() {
 std::map<std::string, FrameWidgetFactory>& frameWidgetFactories() {
     static std::map<std::string, FrameWidgetFactory> factories{
         {"TFrameContainer", widgetFactory<FrameContainerWidget>()},
+        {"TFrameList", widgetFactory<FrameListWidget>()},
         {"TFrameProperties", widgetFactory<FramePropertiesWidget>()},
         {"TFrameReport", widgetFactory<FrameReportWidget>()},
     };
