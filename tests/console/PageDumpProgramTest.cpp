@@ -34,7 +34,6 @@ protected:
     }
     ~PageDumpProgram() override { EXPECT_EQ(readFile(m_farm), m_farmBytes); }
 
-    CleanProcessState m_clean;
     ScratchSettings m_settings;
     verdane::testing::ScratchFolder m_folder;
     const std::string m_farm = m_folder / "Hill.vdnd";

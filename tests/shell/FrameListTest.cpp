@@ -274,6 +274,15 @@ TEST_F(FrameListTest, WithoutAFarmOrAListTheMenuIsEmptyAndNewDisabled) {
     EXPECT_EQ(farm.MilkContracts().Count(), 3);
 }
 
+TEST_F(FrameListTest, TheButtonPanelFitsTheVisibleButtons) {
+    EXPECT_EQ(view.ButtonPanelWidth(), 402);  // as designed, with room for Print
+    view.RefreshScale();
+    EXPECT_EQ(view.ButtonPanelWidth(), 302);  // Print is hidden in list views
+    view.btnDuplicate11().SetVisible(false);
+    view.RefreshScale();
+    EXPECT_EQ(view.ButtonPanelWidth(), 202);
+}
+
 TEST_F(FrameListTest, TheMenuWidthIsKeptPerPageName) {
     view.Title().SetPageName("Contracts");
     view.SetSelObject(&farm);

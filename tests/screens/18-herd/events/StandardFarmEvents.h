@@ -29,7 +29,6 @@ protected:
         return static_cast<TDairy&>(*m_farm.Plan()->Enterprises().FindMobByName("Cows"));
     }
 
-    CleanProcessState m_clean;
     ScratchSettings m_settings;
     PastureSettingsGuard m_pasture;
     TFarmData m_root{nullptr};
