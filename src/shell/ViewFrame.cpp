@@ -85,11 +85,12 @@ void TViewFrame::imgPopoutMouseUp(TShiftState shift) {
     if (!placement) return;
     // SelUnit as read: a view under the override pops out showing the whole farm, without it.
     if (shift.contains(ShiftKey::ssCtrl)) {
-        PlacedView& panel = placement->AddPanel(ClassType());
-        panel.View().SetSelObject(SelObject());
-        panel.View().SetSelUnit(SelUnit());
-        panel.View().RefreshTitle();
-        panel.Show();
+        PlacedView* panel = placement->AddPanel(ClassType());
+        if (!panel) return;
+        panel->View().SetSelObject(SelObject());
+        panel->View().SetSelUnit(SelUnit());
+        panel->View().RefreshTitle();
+        panel->Show();
         return;
     }
     PlacedView& form = placement->AddForm(ClassType());

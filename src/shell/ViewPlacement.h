@@ -22,8 +22,9 @@ public:
 class ViewPlacement {
 public:
     virtual ~ViewPlacement() = default;
-    // A new side panel holding a new view of the class.
-    virtual PlacedView& AddPanel(const TFrameDisplayClass& viewClass) = 0;
+    // A new side panel holding a new view of the class; null (and nothing made) without a side
+    // pane.
+    virtual PlacedView* AddPanel(const TFrameDisplayClass& viewClass) = 0;
     // A new floating form holding a new view of the class.
     virtual PlacedView& AddForm(const TFrameDisplayClass& viewClass) = 0;
 };

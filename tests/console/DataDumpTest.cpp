@@ -31,6 +31,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
+#include "stock/MobClass.h"
 #include "platform/rtl/FormatSettings.h"
 #include "stock/StockTypes.h"
 

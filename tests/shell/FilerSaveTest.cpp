@@ -5,6 +5,7 @@
 #include "Common/VerdanePersist.h"
 #include "farm/FarmFile.h"
 #include "farm/General.h"
+#include "farm/Plan.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/zip/Zip.h"
 

@@ -106,8 +106,8 @@ public:
         void SetCaption(const std::string& text) override { caption = text; }
         void Show() override { isShown = true; }
     };
-    PlacedView& AddPanel(const TFrameDisplayClass& viewClass) override {
-        return add(viewClass, "panel");
+    PlacedView* AddPanel(const TFrameDisplayClass& viewClass) override {
+        return &add(viewClass, "panel");
     }
     PlacedView& AddForm(const TFrameDisplayClass& viewClass) override {
         return add(viewClass, "form");

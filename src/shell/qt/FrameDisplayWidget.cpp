@@ -53,7 +53,7 @@ void paintBackground(QWidget& widget, TColor color) {
 
 }  // namespace
 
-FrameDisplayWidget::FrameDisplayWidget(std::unique_ptr<TFrameDisplay> view, QWidget* parent)
+FrameDisplayWidget::FrameDisplayWidget(HeldView view, QWidget* parent)
     : ViewFrameWidget(std::move(view), parent) {
     frmLogo();
     TFrameDisplay& display = View();

@@ -17,10 +17,11 @@ class WarningPanelWidget;
 // a screen shows it) with the Print button in its lowered frame, the second tool bar (24
 // pixels, hidden) with the frame for a screen's sub-buttons, a 7-pixel margin (hidden), and the
 // display panel that takes the rest and holds the screen's content. It shows the print preview
-// for the view and makes sure the logo form, whose picture printed blocks carry, exists.
+// for the view and makes sure the logo form, whose picture printed blocks carry, exists. The
+// view must be a TFrameDisplay.
 class FrameDisplayWidget : public ViewFrameWidget {
 public:
-    explicit FrameDisplayWidget(std::unique_ptr<TFrameDisplay> view, QWidget* parent = nullptr);
+    explicit FrameDisplayWidget(HeldView view, QWidget* parent = nullptr);
     ~FrameDisplayWidget() override;
 
     TFrameDisplay& View() const;

@@ -29,7 +29,7 @@ PanelButtonWidget* makeSubButton(PanelFrameWidget& frame, const char* caption, i
 
 }  // namespace
 
-FrameReportWidget::FrameReportWidget(std::unique_ptr<TFrameDisplay> view, QWidget* parent)
+FrameReportWidget::FrameReportWidget(HeldView view, QWidget* parent)
     : FrameDisplayWidget(std::move(view), parent) {
     TFrameReport& report = View();
     report.ImageListExpand = &ImageListExpand();

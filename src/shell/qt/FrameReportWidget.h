@@ -19,7 +19,7 @@ class TFrameReport;
 // view the expand icons of month headers.
 class FrameReportWidget : public FrameDisplayWidget {
 public:
-    explicit FrameReportWidget(std::unique_ptr<TFrameDisplay> view, QWidget* parent = nullptr);
+    explicit FrameReportWidget(HeldView view, QWidget* parent = nullptr);
     ~FrameReportWidget() override;
 
     TFrameReport& View() const;

@@ -1,8 +1,10 @@
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include "shell/FrameDisplay.h"
-#include "shell/FrameReport.h"
+#include "shell/qt/FrameContainerWidget.h"
 #include "shell/qt/FrameDisplayWidget.h"
+#include "shell/qt/FrameListWidget.h"
+#include "shell/qt/FramePropertiesWidget.h"
 #include "shell/qt/FrameReportWidget.h"
 
 #include <map>
@@ -11,8 +13,21 @@ namespace verdane {
 
 namespace {
 
+template <class Widget>
+FrameWidgetFactory widgetFactory() {
+    return [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
+        return new Widget(std::move(view), parent);
+    };
+}
+
+// Starts with the widgets of the shell's own view bases.
 std::map<std::string, FrameWidgetFactory>& frameWidgetFactories() {
-    static std::map<std::string, FrameWidgetFactory> factories;
+    static std::map<std::string, FrameWidgetFactory> factories{
+        {"TFrameContainer", widgetFactory<FrameContainerWidget>()},
+        {"TFrameList", widgetFactory<FrameListWidget>()},
+        {"TFrameProperties", widgetFactory<FramePropertiesWidget>()},
+        {"TFrameReport", widgetFactory<FrameReportWidget>()},
+    };
     return factories;
 }
 
@@ -34,23 +49,32 @@ FrameWidgetRegistration::~FrameWidgetRegistration() {
         factories.erase(m_className);
 }
 
-FrameDisplayWidget* MakeFrameWidget(std::unique_ptr<TFrameDisplay> view, QWidget* parent) {
+namespace {
+
+FrameDisplayWidget* makeWidgetFor(const TFrameDisplayClass& viewClass, HeldView view,
+                                  QWidget* parent) {
     const auto& factories = frameWidgetFactories();
     FrameDisplayWidget* widget = nullptr;
-    for (const TFrameDisplayClass* c = &view->ClassType(); c != nullptr && widget == nullptr;
+    for (const TFrameDisplayClass* c = &viewClass; c != nullptr && widget == nullptr;
          c = c->Base) {
         const auto found = factories.find(c->ClassName);
         if (found != factories.end() && found->second)
             widget = found->second(std::move(view), parent);
     }
-    if (widget == nullptr) {
-        if (view->ClassType().InheritsFrom(TFrameReport::Class()))
-            widget = new FrameReportWidget(std::move(view), parent);
-        else
-            widget = new FrameDisplayWidget(std::move(view), parent);
-    }
+    if (widget == nullptr) widget = new FrameDisplayWidget(std::move(view), parent);
     widget->Loaded();
     return widget;
+}
+
+}  // namespace
+
+FrameDisplayWidget* MakeFrameWidget(std::unique_ptr<TFrameDisplay> view, QWidget* parent) {
+    const TFrameDisplayClass& viewClass = view->ClassType();
+    return makeWidgetFor(viewClass, std::move(view), parent);
+}
+
+FrameDisplayWidget* MakeBorrowingFrameWidget(TFrameDisplay& view, QWidget* parent) {
+    return makeWidgetFor(view.ClassType(), HeldView::Borrowed(view), parent);
 }
 
 }  // namespace verdane

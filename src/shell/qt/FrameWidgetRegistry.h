@@ -1,19 +1,18 @@
 #pragma once
 
+#include "shell/qt/ViewFrameWidget.h"
+
 #include <functional>
 #include <memory>
 #include <string>
-
-class QWidget;
 
 namespace verdane {
 
 class FrameDisplayWidget;
 class TFrameDisplay;
 
-// Makes the widget of a view of one class; the widget takes the view.
-using FrameWidgetFactory =
-    std::function<FrameDisplayWidget*(std::unique_ptr<TFrameDisplay> view, QWidget* parent)>;
+// Makes the widget of a view of one class, holding the view as given.
+using FrameWidgetFactory = std::function<FrameDisplayWidget*(HeldView view, QWidget* parent)>;
 
 // Registers the widget of the view class of that name for a scope (a screen library's lifetime,
 // or a test); a registration puts back the one it replaced when it ends.
@@ -33,5 +32,7 @@ private:
 // has one, else the report view's own for report views and the display view's own for the
 // others; then Loaded, once the widget has made its controls.
 FrameDisplayWidget* MakeFrameWidget(std::unique_ptr<TFrameDisplay> view, QWidget* parent = nullptr);
+// The same for a view held elsewhere, which must outlive the widget.
+FrameDisplayWidget* MakeBorrowingFrameWidget(TFrameDisplay& view, QWidget* parent = nullptr);
 
 }  // namespace verdane

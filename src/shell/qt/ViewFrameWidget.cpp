@@ -82,8 +82,24 @@ private:
     bool m_isPressed = false;
 };
 
-ViewFrameWidget::ViewFrameWidget(std::unique_ptr<TViewFrame> view, QWidget* parent)
-    : QWidget(parent), m_view(std::move(view)), m_layout(new ControlAlignLayout(this)) {
+HeldView::HeldView(std::unique_ptr<TViewFrame> owned)
+    : m_owned(std::move(owned)), m_view(m_owned.get()) {}
+
+HeldView::HeldView(HeldView&& other) noexcept = default;
+HeldView& HeldView::operator=(HeldView&& other) noexcept = default;
+HeldView::~HeldView() = default;
+
+HeldView HeldView::Borrowed(TViewFrame& view) {
+    HeldView held;
+    held.m_view = &view;
+    return held;
+}
+
+ViewFrameWidget::ViewFrameWidget(HeldView view, QWidget* parent)
+    : QWidget(parent),
+      m_view(&view.view()),
+      m_layout(new ControlAlignLayout(this)) {
+    m_owned = view.release();
     auto headerControl = std::make_unique<HeaderPanelControl>();
     HeaderPanelControl& header = *headerControl;
     header.SetAlign(PanelAlign::Top);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/PanelAlign.h"
+#include "shell/ViewFrame.h"
 #include "shell/ViewHost.h"
 
 #include <QWidget>
@@ -12,20 +13,44 @@ namespace verdane {
 class ControlAlignLayout;
 class ControlWidget;
 class TCustomPanel;
-class TViewFrame;
+
+// The view a widget shows: owned by the widget, or borrowed from a plain view that holds it (a
+// container's tab, a list's detail view) and frees it only after the widget has gone.
+class HeldView {
+public:
+    HeldView(std::unique_ptr<TViewFrame> owned);
+    template <class View>
+    HeldView(std::unique_ptr<View> owned) : HeldView(std::unique_ptr<TViewFrame>(std::move(owned))) {}
+    static HeldView Borrowed(TViewFrame& view);
+    HeldView(HeldView&& other) noexcept;
+    HeldView& operator=(HeldView&& other) noexcept;
+    ~HeldView();
+
+    TViewFrame& view() const { return *m_view; }
+    bool isOwned() const { return m_owned != nullptr; }
+    // Owned: hands the view on; borrowed: null.
+    std::unique_ptr<TViewFrame> release() { return std::move(m_owned); }
+
+private:
+    HeldView() = default;
+    std::unique_ptr<TViewFrame> m_owned;
+    TViewFrame* m_view = nullptr;
+};
 
 // The widget of a view: owns the plain view and is its host. It shows the header band (a panel
 // aligned to the top with the caption in bold Arial, the pop-out icon at its left and the close
 // icon at its right) from the view's state, and forwards the header's double click, the pop-out
 // icon's release and the close icon's click. Its children sit in an align layout in the order
 // added, so descendants add their bands and content after the header. The owner calls the
-// view's TidyUp before freeing the widget.
+// view's TidyUp before freeing the widget. A borrowed view must outlive the widget.
 class ViewFrameWidget : public QWidget, public ViewHost {
 public:
-    ViewFrameWidget(std::unique_ptr<TViewFrame> view, QWidget* parent = nullptr);
+    ViewFrameWidget(HeldView view, QWidget* parent = nullptr);
     ~ViewFrameWidget() override;
 
     TViewFrame& View() const { return *m_view; }
+    // Whether the widget frees its view.
+    bool OwnsView() const { return m_owned != nullptr; }
     ControlWidget& pnlHeader() const { return *m_header; }
     TCustomPanel& HeaderPanel() const;
     QWidget& imgPopout() const;
@@ -61,7 +86,8 @@ private:
     class HeaderIcon;
     void placeIcons();
 
-    std::unique_ptr<TViewFrame> m_view;
+    std::unique_ptr<TViewFrame> m_owned;
+    TViewFrame* m_view;
     ControlAlignLayout* m_layout;
     ControlWidget* m_header;
     HeaderIcon* m_popout;

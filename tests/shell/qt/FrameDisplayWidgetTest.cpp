@@ -252,7 +252,7 @@ TEST_F(FrameDisplayWidgetTest, AViewIsShownByItsClassesWidgetOrItsNearestBasesOn
     EXPECT_EQ(dynamic_cast<MarkedWidget*>(plain.get()), nullptr);
     {
         const FrameWidgetRegistration registration(
-            "TCountingView", [](std::unique_ptr<TFrameDisplay> view, QWidget* parent) {
+            "TCountingView", [](HeldView view, QWidget* parent) {
                 return new MarkedWidget(std::move(view), parent);
             });
         for (const TFrameDisplayClass* viewClass : {&CountingView::Class(), &OtherView::Class()}) {

@@ -33,14 +33,13 @@ constexpr int MiniToolBarHeight = 30;
 
 // Every event list, whichever derived class, shows in this widget.
 const FrameWidgetRegistration frameEventsWidgetRegistration(
-    "TFrameEvents", [](std::unique_ptr<TFrameDisplay> view, QWidget* parent) -> FrameDisplayWidget* {
-        std::unique_ptr<TFrameEvents> events(static_cast<TFrameEvents*>(view.release()));
-        return new FrameEventsWidget(std::move(events), parent);
+    "TFrameEvents", [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
+        return new FrameEventsWidget(std::move(view), parent);
     });
 
 }  // namespace
 
-FrameEventsWidget::FrameEventsWidget(std::unique_ptr<TFrameEvents> view, QWidget* parent)
+FrameEventsWidget::FrameEventsWidget(HeldView view, QWidget* parent)
     : FrameDisplayWidget(std::move(view), parent) {
     TFrameEvents& model = Events();
     auto* backLayout = new QHBoxLayout(&pnlDisplayBack());

@@ -19,7 +19,8 @@ class TFrameEvents;
 // each change of the model the widget shows what it holds.
 class FrameEventsWidget : public FrameDisplayWidget {
 public:
-    explicit FrameEventsWidget(std::unique_ptr<TFrameEvents> view, QWidget* parent = nullptr);
+    // The view must be a TFrameEvents.
+    explicit FrameEventsWidget(HeldView view, QWidget* parent = nullptr);
     ~FrameEventsWidget() override;
 
     TFrameEvents& Events() const;
