@@ -346,7 +346,8 @@ TEST_F(EventListTest, AnAcquisitionOutsideItsSettersRangesIsRefusedInEveryForm) 
             case Number:
                 t = replaceValue<std::int32_t>(taggedBytes, 4321, static_cast<std::int32_t>(row.to));
                 l = replaceValue<std::int32_t>(legacyBytes, 4321, static_cast<std::int32_t>(row.to));
-                j = replaceText(json, "4321", row.toText);
+                // After the colon: a record's random identity may hold the digits too.
+                j = replaceText(json, ": 4321", std::string(": ") + row.toText);
                 break;
             case LiveWt:
                 t = replaceValue(taggedBytes, 321.75f, row.to);
