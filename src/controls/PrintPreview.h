@@ -68,7 +68,7 @@ public:
     // Makes the next "Print Now" ask again, as after the program starts (tests).
     static void ResetFirstPrint();
 
-    // The Part's steps and commands.
+    // The preview's steps and commands.
     void FormShow();
     void LayoutPagePanel();
     void ShowPage();

@@ -25,7 +25,7 @@ namespace verdane {
 namespace {
 
 enum class PageRowTest : std::uint8_t {
-    // Any object; a row of the Part's "other codes" is one too, tried after the conditional rows.
+    // Any object; a row of the "other codes" is one too, tried after the conditional rows.
     Always,
     // The object's type code is one of the row's codes.
     Codes,
