@@ -3,6 +3,7 @@
 #include "Common/VerdanePalette.h"
 #include "controls/model/CardList.h"
 #include "controls/model/CustomPanel.h"
+#include "platform/rtl/ProcessState.h"
 #include "shell/FrameTitle.h"
 
 namespace verdane {
@@ -10,6 +11,9 @@ namespace verdane {
 namespace {
 
 int g_captionButtonHeight = 22;
+
+[[maybe_unused]] const bool captionButtonHeightResetRegistered = RegisterProcessStateReset(
+    "FrameProperties.CaptionButtonHeight", [] { g_captionButtonHeight = 22; });
 
 constexpr int PanelBackWidth = 320;
 constexpr int PanelBackHeight = 233;

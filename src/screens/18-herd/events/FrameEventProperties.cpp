@@ -7,21 +7,13 @@
 #include "herd/Mob.h"
 #include "herd/MobEvent.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/rtl/ProcessState.h"
 #include "shell/FrameClassRegistry.h"
+#include "shell/FrameProperties.h"
 
 #include <string>
 
 namespace verdane {
 
-namespace {
-
-int& captionButtonHeight() {
-    static int pixels = 22;
-    return pixels;
-}
-
-}  // namespace
 
 // Detail screens edit their event: each accepted field goes to the event's setter.
 TFrameEventProperties::TFrameEventProperties() {
@@ -42,12 +34,13 @@ namespace {
 
 }  // namespace
 
+// The window's caption-button height is the one the properties views share.
 int TFrameEventProperties::CaptionButtonHeight() {
-    return captionButtonHeight();
+    return verdane::CaptionButtonHeight();
 }
 
 void TFrameEventProperties::SetCaptionButtonHeight(int pixels) {
-    captionButtonHeight() = pixels;
+    verdane::SetCaptionButtonHeight(pixels);
 }
 
 int TFrameEventProperties::DefaultHeight() const {
@@ -108,11 +101,5 @@ void TFrameEventProperties::edtDateValidate(double date) {
     m_uid = std::to_string(FEvent->UID());
 }
 
-namespace {
-
-[[maybe_unused]] const bool captionButtonHeightResetRegistered = RegisterProcessStateReset(
-    "FrameEventProperties.CaptionButtonHeight", [] { captionButtonHeight() = 22; });
-
-}  // namespace
 
 }  // namespace verdane
