@@ -1,0 +1,220 @@
+#include "shell/qt/FrameTreeViewWidget.h"
+
+#include "../../controls/ControlsTestSupport.h"
+#include "../FrameTreeTestSupport.h"
+#include "Common/VerdanePalette.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/PainterCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QWidgetAction>
+
+#include <string>
+
+namespace verdane::test {
+namespace {
+
+using verdane::testing_support::pixel;
+
+constexpr TColor widgetTestBackground = RGB(255, 0, 255);
+
+// Draws one node of the frame onto a picture of the test's background, with the tree's font.
+class NodePicture {
+public:
+    NodePicture(int width, int height) : image(width, height, QImage::Format_RGB32) {
+        image.fill(QColor(255, 0, 255));
+    }
+    TRect draw(TFrameTreeView& frame, const TTreeNode& node, int left, int top, bool selected = false) {
+        QPainter painter(&image);
+        PainterCanvas canvas(painter);
+        canvas.font().Name = "Arial";
+        canvas.font().Height = 11;
+        canvas.brush() = Brush{VerdanePalette().TreeView.Face(), BrushStyle::Solid};
+        const TRect r{left, top, left + canvas.textWidth(node.Text) + 4, top + canvas.textHeight(node.Text) + 2};
+        textWidths.clear();
+        for (char c : node.Text) textWidths.push_back(canvas.textWidth(std::string(1, c)));
+        frame.DrawNode(canvas, node, r, {selected, true});
+        return r;
+    }
+    QImage image;
+    std::vector<int> textWidths;
+};
+
+class FrameTreeWidgetTest : public FrameTreeTest {
+protected:
+    static void SetUpTestSuite() { installFonts(); }
+};
+
+TEST_F(FrameTreeWidgetTest, AMobsArrowIsDrawnInGreyTextOverTheHyphenAndGreaterThan) {
+    TFarm& farm = addFarm("Home");
+    TEnterprise& dairy = addEnterprise(farm, TSpecies::spDairy, "Dairy");
+    TMob& mob = addMob(dairy, "Cows->Dry");
+    tree.Load();
+    NodePicture picture(200, 24);
+    const TRect r = picture.draw(tree, *nodeOf(mob), 30, 2);
+    int x = r.Left + 2;
+    for (int i = 0; i < 4; ++i) x += picture.textWidths[static_cast<std::size_t>(i)];
+    const int y = r.Top + 1;
+    const TColor grey = ColorToRGB(clGrayText);
+    const TColor face = ColorToRGB(VerdanePalette().TreeView.Face());
+    struct Line {
+        int dx, from, to;
+    };
+    for (const Line& line : {Line{6, 4, 13}, Line{7, 5, 12}, Line{8, 6, 11}, Line{9, 7, 10}, Line{10, 8, 9}}) {
+        SCOPED_TRACE(line.dx);
+        for (int dy = line.from; dy < line.to; ++dy) EXPECT_EQ(pixel(picture.image, x + line.dx, y + dy), grey);
+        EXPECT_EQ(pixel(picture.image, x + line.dx, y + line.to), face);
+    }
+    for (int dx = 1; dx < 7; ++dx)
+        for (int dy = 7; dy < 10; ++dy) EXPECT_EQ(pixel(picture.image, x + dx, y + dy), grey) << dx << "," << dy;
+    // The rest of the cell is the brush's.
+    EXPECT_EQ(pixel(picture.image, x + 11, y + 3), face);
+    EXPECT_EQ(pixel(picture.image, x, y + 13), face);
+}
+
+TEST_F(FrameTreeWidgetTest, TheOtherOccurrenceOfASelectedEnterpriseIsHighlighted) {
+    TFarm& farm = addFarm("Home");
+    setUnits(farm, {"Milking", "Runoff"});
+    farm.SetShowFarmlets(true);
+    TEnterprise& dairy = addEnterprise(farm, TSpecies::spDairy, "Dairy");
+    addMob(dairy, "Cows", 0);
+    addMob(dairy, "Heifers", 1);
+    tree.Load();
+    click(dairy, 0);
+    const TColor highlight = RGB(170, 182, 202);
+    for (bool multi : {false, true}) {
+        SCOPED_TRACE(multi);
+        tree.SetMultiHighlight(multi);
+        NodePicture picture(120, 24);
+        const TRect r = picture.draw(tree, *nodeOf(dairy, 1), 20, 3);
+        EXPECT_EQ(pixel(picture.image, r.Left, r.Top) == highlight, multi);
+        EXPECT_EQ(pixel(picture.image, r.Right - 1, r.Top + 2) == highlight, multi);
+    }
+}
+
+TEST_F(FrameTreeWidgetTest, BlockAreaLabelsOfOneUnitEndInOneColumn) {
+    TFarm& farm = addFarm("Home");
+    TBlock& north = addBlock(farm, 0, "North", 0, 5.5f);
+    TBlock& long_ = addBlock(farm, 0, "A much longer block", 0, 1500.0f);
+    tree.Load();
+    const auto labelEdges = [&](const TBlock& block) {
+        NodePicture picture(400, 24);
+        const TRect r = picture.draw(tree, *nodeOf(block), 40, 2);
+        // The label's own fill is the tree colour; find it right of the caption.
+        const TColor face = ColorToRGB(VerdanePalette().TreeView.Face());
+        int left = -1;
+        int right = -1;
+        for (int x = r.Right; x < picture.image.width(); ++x)
+            if (pixel(picture.image, x, r.Top + 1) == face) {
+                if (left < 0) left = x;
+                right = x;
+            }
+        return std::make_pair(left, right);
+    };
+    const auto [northLeft, northRight] = labelEdges(north);
+    const auto [longLeft, longRight] = labelEdges(long_);
+    ASSERT_GT(northLeft, 0);
+    EXPECT_EQ(northRight, longRight);
+    EXPECT_GT(northLeft, longLeft);
+}
+
+TEST_F(FrameTreeWidgetTest, TheWidgetShowsTheFarmAndRenamesAUnitInPlace) {
+    TFarm& farm = addFarm("Home");
+    setUnits(farm, {"Milking", "Runoff"});
+    farm.SetShowFarmlets(true);
+    FrameTreeViewWidget widget;
+    widget.resize(240, 300);
+    widget.show();
+    TFrameTreeView& frame = widget.Frame();
+    frame.Load();
+    TreeView1Widget& view = widget.TreeView1();
+    ASSERT_EQ(view.topLevelItemCount(), 1);
+    QTreeWidgetItem& farmItem = *view.topLevelItem(0);
+    EXPECT_EQ(farmItem.text(0).toStdString(), "Home");
+    EXPECT_TRUE(farmItem.isExpanded());
+    ASSERT_EQ(farmItem.childCount(), 2);
+    EXPECT_EQ(farmItem.child(1)->data(0, FrameTreeViewWidget::UnitRole).toInt(), 1);
+    EXPECT_EQ(view.indentation(), 19);
+    // The caption is drawn: dark pixels in the farm's row.
+    const QImage shot = widget.grab().toImage();
+    const QRect row = view.visualItemRect(&farmItem).translated(view.mapTo(&widget, QPoint(0, 0)));
+    int dark = 0;
+    for (int x = row.left(); x < row.right(); ++x)
+        for (int y = row.top(); y < row.bottom(); ++y)
+            if (qGray(shot.pixel(x, y)) < 100) ++dark;
+    EXPECT_GT(dark, 10);
+
+    QTreeWidgetItem& runoff = *farmItem.child(1);
+    frame.TreeView1Click(view.nodeOf(&runoff));
+    ASSERT_EQ(frame.Sel().SelUnit(), 1);
+    frame.RenameObject();
+    auto* editor = view.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Hill block");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    // The delegate commits the edit from the event queue.
+    QApplication::processEvents();
+    EXPECT_EQ(farm.Plan()->Farmlets().GetUnit(1)->Name(), "Hill block");
+    EXPECT_EQ(runoff.text(0).toStdString(), "Hill block");
+}
+
+TEST_F(FrameTreeWidgetTest, MenusBecomeQMenusWithTheirStates) {
+    TFarm& farm = addFarm("Home");
+    TEnterprise& dairy = addEnterprise(farm, TSpecies::spDairy, "Dairy");
+    TMob& cows = addMob(dairy, "Cows");
+    tree.Load();
+    click(cows);
+    TreeMenu& generic = *tree.MenuForSelection();
+    std::unique_ptr<QMenu> menu = FrameTreeViewWidget::MakeMenu(generic);
+    auto* scale = menu->findChild<QAction*>("itmScale1");
+    ASSERT_NE(scale, nullptr);
+    EXPECT_TRUE(scale->isVisible());
+    EXPECT_FALSE(scale->isEnabled());
+    EXPECT_EQ(menu->findChild<QAction*>("itmRename1")->toolTip().toStdString(), RenameMobUnavailable);
+    EXPECT_NE(dynamic_cast<QWidgetAction*>(menu->findChild<QAction*>("itmTouch")), nullptr);
+    // Choosing Duplicate runs the frame's command.
+    menu->findChild<QAction*>("itmDuplicate1")->trigger();
+    EXPECT_EQ(dairy.Mobs().Count(), 2);
+}
+
+TEST(FrameTreeDiagnosticItem, IsMagentaWhenEnabledAndPaleWhenNot) {
+    installFonts();
+    for (bool enabled : {true, false}) {
+        QImage image(100, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PainterCanvas canvas(painter);
+        canvas.font().Height = 11;
+        canvas.brush() = Brush{clWhite, BrushStyle::Solid};
+        TFrameTreeView::DiagnosticDrawItem(canvas, {0, 0, 100, 20}, "&Touch", enabled);
+        painter.end();
+        // The text is antialiased: its darkest pixel carries the colour.
+        TColor darkest = clWhite;
+        int leftmost = 100;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const TColor c = pixel(image, x, y);
+                if (c == clWhite) continue;
+                leftmost = std::min(leftmost, x);
+                if (GetRValue(c) + GetGValue(c) + GetBValue(c) <
+                    GetRValue(darkest) + GetGValue(darkest) + GetBValue(darkest))
+                    darkest = c;
+            }
+        const TColor expected = enabled ? RGB(255, 0, 255) : RGB(128, 128, 192);
+        EXPECT_NEAR(GetRValue(darkest), GetRValue(expected), 8) << enabled;
+        EXPECT_NEAR(GetGValue(darkest), GetGValue(expected), 8) << enabled;
+        EXPECT_NEAR(GetBValue(darkest), GetBValue(expected), 8) << enabled;
+        EXPECT_GE(leftmost, 30);
+    }
+}
+
+}  // namespace
+}  // namespace verdane::test
