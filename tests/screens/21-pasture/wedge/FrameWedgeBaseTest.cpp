@@ -1,0 +1,482 @@
+#include "screens/21-pasture/wedge/FrameWedgeBase.h"
+
+#include "../WedgeFixture.h"
+#include "Common/UndoLog.h"
+#include "farm/PastoralBlockList.h"
+#include "land/CoverEventList.h"
+#include "platform/clock/Clock.h"
+#include "shell/FrameClassRegistry.h"
+#include "stock/MobClass.h"
+#include "stock/SexObject.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace verdane::test {
+namespace {
+
+// A detail screen that records what the base tells it.
+class RecordingDetail : public TFrameDisplay, public WedgePaddockModeDetail {
+public:
+    static const TFrameDisplayClass& Class() {
+        static const TFrameDisplayClass info =
+            MakeFrameDisplayClass<RecordingDetail>("RecordingWedgeDetail", TFrameDisplay::Class());
+        return info;
+    }
+    const TFrameDisplayClass& ClassType() const override { return Class(); }
+    RecordingDetail() { ++made; }
+    void SetPaddockMode(bool on) override { paddockMode = on; }
+    bool paddockMode = false;
+    static inline int made = 0;
+};
+
+// A wedge screen of the kind the later pages derive: one filler chosen by the test.
+class ListScreen : public TFrameWedgeBase {
+public:
+    enum class Filler { Blocks, Mobs, SubMobs, Covers };
+    void Refresh() override {
+        TFrameWedgeBase::Refresh();
+        switch (filler) {
+            case Filler::Blocks: FillBlockList(); break;
+            case Filler::Mobs: FillMobList(); break;
+            case Filler::SubMobs: FillSubMobList(false); break;
+            case Filler::Covers: FillCoverList(); break;
+        }
+    }
+    void setIncludeAll(bool on) { FIncludeAll = on; }
+    void setDetail(const TFrameDisplayClass* detail) { FSubFrameClass = detail; }
+    std::vector<std::string> captions() const {
+        std::vector<std::string> out;
+        for (int i = 0; i < MenuPanel1().Count(); ++i)
+            out.push_back(MenuPanel1().GetItem(i).Caption());
+        return out;
+    }
+    bool deleteEnabled() { return listEntry("Delete").Enabled; }
+    bool duplicateEnabled() { return listEntry("Duplicate").Enabled; }
+    bool renameEnabled() { return listEntry("Rename").Enabled; }
+    Filler filler = Filler::Blocks;
+};
+
+// Answers the dialogs as the test says.
+class ScriptedDialogs : public WedgeBaseDialogs {
+public:
+    std::optional<TWedgeNewMobChoice> NewMob(TCalendar&, int left, int top) override {
+        ++newMobCalls;
+        newMobAt = {left, top};
+        return newMob;
+    }
+    TCoverPoint* CDax(TPlan& plan, std::int32_t date) override {
+        cdaxDate = date;
+        if (!cdaxConfirms) {
+            // A dialog that wrote before it was cancelled.
+            plan.Covers().FindOrCreateOn(date)->SetMass(1999.0f);
+            return nullptr;
+        }
+        TCoverPoint* point = plan.Covers().FindOrCreateOn(date);
+        point->SetMass(2100.0f);
+        return point;
+    }
+    void PlateMeter(TPlan&, std::int32_t date) override { plateDate = date; }
+    std::unique_ptr<WedgeCSVCoversWizard> CSVCovers(TPlan&, std::int32_t) override { return nullptr; }
+    void FeedReader(TPlan&) override { ++feedReaderCalls; }
+    bool InputQuery(const std::string& caption, const std::string& prompt,
+                    std::string& value) override {
+        queryCaption = caption;
+        queryPrompt = prompt;
+        if (!answer) return false;
+        value = *answer;
+        return true;
+    }
+
+    std::optional<TWedgeNewMobChoice> newMob;
+    int newMobCalls = 0;
+    TPoint newMobAt;
+    bool cdaxConfirms = true;
+    std::int32_t cdaxDate = 0;
+    std::int32_t plateDate = 0;
+    int feedReaderCalls = 0;
+    std::optional<std::string> answer;
+    std::string queryCaption;
+    std::string queryPrompt;
+};
+
+class FrameWedgeBaseTest : public ::testing::Test {
+protected:
+    FrameWedgeBaseTest() : scope(dialogs) {}
+
+    void show(ListScreen::Filler filler) {
+        screen.filler = filler;
+        screen.SetSelObject(&fixture.home());
+        screen.Refresh();
+    }
+    // Undoes the farm to the last entry of the undo log.
+    void undoLastEntry() {
+        ASSERT_GT(UndoLog().Count(), 0);
+        fixture.home().Undo(UndoLog().GetItem(UndoLog().Count() - 1).Began());
+    }
+    int pointCount() { return fixture.plan().Covers().Count(); }
+    TPastoralBlockList& blocks() { return fixture.plan().Blocks().PastoralList(); }
+    TMobList& mobs() { return fixture.mob->ParentList() ? *fixture.mob->ParentList() : *mobList(); }
+    TMobList* mobList() { return &fixture.farm.enterprise().Mobs(); }
+
+    WedgeFixture fixture;
+    ScriptedDialogs dialogs;
+    WedgeBaseDialogsScope scope;
+    ListScreen screen;
+};
+
+TEST(FrameWedgeBaseClasses, TheBaseAndTheDayViewsAreRegistered) {
+    ScratchSettings settings;
+    for (const char* name : {"TFrameWedgeBase", "TFrameWedgeDay1", "TFrameWedgeDay2", "TFrameWedgeDay3"}) {
+        SCOPED_TRACE(name);
+        const TFrameDisplayClass* found = FindFrameDisplayClass(name);
+        ASSERT_NE(found, nullptr);
+        ASSERT_TRUE(static_cast<bool>(found->Create));
+        EXPECT_EQ(found->Create()->ClassType().ClassName, name);
+    }
+}
+
+TEST_F(FrameWedgeBaseTest, AllBlocksComesFirstOnlyWithTwoBlocksAndSelectsThePlan) {
+    screen.setIncludeAll(true);
+    show(ListScreen::Filler::Blocks);
+    ASSERT_EQ(screen.captions(),
+              (std::vector<std::string>{"All Blocks", "North", "South"}));
+    EXPECT_EQ(screen.MenuPanel1().GetItem(1).SubCaption(),
+              "(" + fixture.north->AreaAsString() + ")");
+    EXPECT_EQ(screen.MenuPanel1().GetItem(0).SubCaption(), "");
+    EXPECT_EQ(screen.SubObject(), &fixture.plan());
+    EXPECT_EQ(WedgeLastSelected().Plan, &fixture.plan());
+
+    blocks().DeleteItem(1);
+    screen.Refresh();
+    EXPECT_EQ(screen.captions(), (std::vector<std::string>{"North"}));
+    EXPECT_EQ(screen.SubObject(), fixture.north);
+}
+
+TEST_F(FrameWedgeBaseTest, FillersListTheirKindsAndKeepTheSelection) {
+    show(ListScreen::Filler::Mobs);
+    EXPECT_EQ(screen.captions(), (std::vector<std::string>{"Herd"}));
+    EXPECT_EQ(screen.MenuPanel1().GetItem(0).ImageIndex(), 5);
+
+    show(ListScreen::Filler::SubMobs);
+    ASSERT_EQ(screen.MenuPanel1().Count(), 2);
+    EXPECT_EQ(screen.MenuPanel1().GetItem(1).Data, &fixture.mob->Wedge().Dries());
+
+    show(ListScreen::Filler::Covers);
+    ASSERT_EQ(screen.MenuPanel1().Count(), pointCount());
+    EXPECT_EQ(screen.MenuPanel1().GetItem(0).Caption(), fixture.plan().Covers().GetPoint(0)->Caption());
+
+    show(ListScreen::Filler::Blocks);
+    screen.MenuPanel1().GetItem(1).SetSelected(true);
+    ASSERT_EQ(screen.SubObject(), fixture.south);
+    screen.Refresh();
+    EXPECT_EQ(screen.SubObject(), fixture.south);
+    EXPECT_TRUE(screen.MenuPanel1().GetItem(1).Selected());
+}
+
+TEST_F(FrameWedgeBaseTest, AnEmptyListHidesTheDetailAndDisablesDeleteAndDuplicate) {
+    screen.setDetail(&RecordingDetail::Class());
+    show(ListScreen::Filler::Blocks);
+    ASSERT_TRUE(screen.ClientVisible());
+    ASSERT_TRUE(screen.deleteEnabled());
+    blocks().DeleteItem(1);
+    blocks().DeleteItem(0);
+    screen.Refresh();
+    EXPECT_EQ(screen.MenuPanel1().Count(), 0);
+    EXPECT_EQ(screen.SubObject(), nullptr);
+    EXPECT_FALSE(screen.ClientVisible());
+    EXPECT_EQ(screen.Frame(), nullptr);
+    EXPECT_FALSE(screen.deleteEnabled());
+    EXPECT_FALSE(screen.duplicateEnabled());
+    EXPECT_FALSE(screen.pnlToolBarBlock().Delete.Enabled());
+}
+
+TEST_F(FrameWedgeBaseTest, TheDetailIsMadeOnceInPaddockModeAndTakesTheLock) {
+    RecordingDetail::made = 0;
+    FrameDisplayClassRegistration registration(RecordingDetail::Class());
+    screen.setDetail(&RecordingDetail::Class());
+    show(ListScreen::Filler::Blocks);
+    auto* detail = dynamic_cast<RecordingDetail*>(screen.Frame());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->paddockMode);
+    EXPECT_EQ(detail->SelObject(), fixture.north);
+    EXPECT_FALSE(detail->Locked());
+    EXPECT_EQ(WedgeLastSelected().Block, fixture.north);
+
+    fixture.plan().SetLocked(true);
+    screen.SetSubObject(fixture.south);
+    EXPECT_EQ(screen.Frame(), detail);
+    EXPECT_EQ(RecordingDetail::made, 1);
+    EXPECT_EQ(detail->SelObject(), fixture.south);
+    EXPECT_TRUE(detail->Locked());
+}
+
+TEST_F(FrameWedgeBaseTest, AnObjectOfAnotherPlanIsTakenAsNone) {
+    WedgeFixture other;
+    show(ListScreen::Filler::Blocks);
+    screen.SetSubObject(other.north);
+    EXPECT_EQ(screen.SubObject(), nullptr);
+    ListScreen unbound;
+    unbound.SetSubObject(fixture.north);
+    EXPECT_EQ(unbound.SubObject(), nullptr);
+}
+
+TEST_F(FrameWedgeBaseTest, AfterAnUndoThatRemovesTheSelectedObjectNothingIsSelected) {
+    show(ListScreen::Filler::Blocks);
+    screen.NewBlock();
+    TUndoObject* added = screen.SubObject();
+    ASSERT_EQ(blocks().Count(), 3);
+    ASSERT_EQ(added, blocks().GetBlock(2));
+    undoLastEntry();
+    ASSERT_EQ(blocks().Count(), 2);
+    screen.AfterUndo();
+    EXPECT_EQ(screen.SubObject(), nullptr);
+}
+
+TEST_F(FrameWedgeBaseTest, DeletingTheLastItemSelectsTheNewLastAndUndoBringsItBack) {
+    show(ListScreen::Filler::Blocks);
+    screen.SetSubObject(fixture.south);
+    screen.DeleteItem();
+    EXPECT_EQ(blocks().Count(), 1);
+    EXPECT_EQ(screen.SubObject(), fixture.north);
+    EXPECT_EQ(UndoLog().GetItem(UndoLog().Count() - 1).Caption(), "Delete South");
+    undoLastEntry();
+    EXPECT_EQ(blocks().Count(), 2);
+
+    screen.Refresh();
+    screen.SetSubObject(fixture.north);
+    screen.DeleteItem();
+    screen.SetSubObject(blocks().GetBlock(0));
+    screen.DeleteItem();
+    EXPECT_EQ(blocks().Count(), 0);
+    EXPECT_EQ(screen.SubObject(), nullptr);
+}
+
+TEST_F(FrameWedgeBaseTest, DeletingASubMobDeletesItsMobAndSelectsTheNextMobsDries) {
+    TDairy& second = fixture.farm.mob("Heifers", 0.0f, 40.0f);
+    show(ListScreen::Filler::SubMobs);
+    screen.SetSubObject(&fixture.mob->Wedge().Milkers());
+    screen.DeleteItem();
+    ASSERT_EQ(mobList()->Count(), 1);
+    EXPECT_EQ(screen.SubObject(), &second.Wedge().Dries());
+}
+
+TEST_F(FrameWedgeBaseTest, DeletingACoverPointRemovesItsDayAndUndoes) {
+    show(ListScreen::Filler::Covers);
+    const int before = pointCount();
+    ASSERT_GT(before, 0);
+    TCoverPoint* point = fixture.plan().Covers().GetByDate(fixture.day(5));
+    ASSERT_NE(point, nullptr);
+    screen.SetSubObject(point);
+    screen.DeleteItem();
+    EXPECT_FALSE(fixture.plan().Covers().GetAnyOn(fixture.day(5)));
+    EXPECT_FALSE(fixture.northPaddocks[0]->Covers().GetAnyOn(fixture.day(5)));
+    EXPECT_EQ(UndoLog().GetItem(UndoLog().Count() - 1).Action(), "Delete");
+    undoLastEntry();
+    EXPECT_TRUE(fixture.plan().Covers().GetAnyOn(fixture.day(5)));
+    EXPECT_FLOAT_EQ(fixture.northPaddocks[0]->Covers().GetMassOn(fixture.day(5)), 2300.0f);
+}
+
+TEST_F(FrameWedgeBaseTest, DuplicatingAMobGivesAUniqueCopyInItsEnterprise) {
+    show(ListScreen::Filler::SubMobs);
+    fixture.mob->SetOtherMob(nullptr);
+    screen.SetSubObject(&fixture.mob->Wedge().Dries());
+    screen.DuplicateItem();
+    ASSERT_EQ(mobList()->Count(), 2);
+    TMob* copy = mobList()->GetMob(1);
+    const std::int32_t first = fixture.home().FarmCal()->Run()->Start1Code();
+    EXPECT_EQ(copy->Names().GetMostRecent(first), "Herd 2");
+    EXPECT_EQ(copy->OpenState(), TOpenState::osNone);
+    EXPECT_EQ(copy->OtherMob(), nullptr);
+    EXPECT_EQ(screen.SubObject(), &copy->Wedge().Milkers());
+    EXPECT_EQ(UndoLog().GetItem(UndoLog().Count() - 1).Caption(), "Duplicate " + fixture.mob->Wedge().Dries().Name());
+}
+
+TEST_F(FrameWedgeBaseTest, DuplicatingABlockNamesTheCopyUniquely) {
+    show(ListScreen::Filler::Blocks);
+    screen.SetSubObject(fixture.north);
+    const std::string unique = blocks().UniqueName("North");
+    screen.DuplicateItem();
+    ASSERT_EQ(blocks().Count(), 3);
+    EXPECT_EQ(screen.SubObject(), blocks().GetBlock(2));
+    EXPECT_EQ(blocks().GetBlock(2)->Name(), unique);
+    EXPECT_EQ(blocks().GetBlock(2)->Paddocks().List().Count(), 6);
+}
+
+TEST_F(FrameWedgeBaseTest, RenamingAMobNamesItsFirstRunMonthAndUndoes) {
+    show(ListScreen::Filler::Mobs);
+    dialogs.answer = "Milkers";
+    screen.SetSubObject(fixture.mob);
+    screen.itmRenameClick();
+    EXPECT_EQ(dialogs.queryCaption, "Rename");
+    EXPECT_EQ(dialogs.queryPrompt, "Enter New Name for Herd");
+    const std::int32_t first = fixture.home().FarmCal()->Run()->Start1Code();
+    EXPECT_EQ(fixture.mob->Names().GetByCode(first), "Milkers");
+    EXPECT_EQ(UndoLog().GetItem(UndoLog().Count() - 1).Caption(), "Rename Herd");
+    undoLastEntry();
+    EXPECT_EQ(fixture.mob->Names().GetByCode(first), "Herd");
+
+    show(ListScreen::Filler::Blocks);
+    screen.SetSubObject(fixture.south);
+    dialogs.answer = "Lower";
+    screen.itmRenameClick();
+    EXPECT_EQ(fixture.south->Name(), "Lower");
+    dialogs.answer.reset();
+    screen.itmRenameClick();
+    EXPECT_EQ(fixture.south->Name(), "Lower");
+}
+
+TEST_F(FrameWedgeBaseTest, NewMobIsADairyMobOfTheFirstEnterpriseNamedForTheFirstMonth) {
+    show(ListScreen::Filler::Mobs);
+    screen.NewMobButtonLeft = 40;
+    screen.NewMobButtonTop = 60;
+    screen.NewMob();
+    EXPECT_EQ(mobList()->Count(), 1);
+
+    dialogs.newMob = TWedgeNewMobChoice{TSexType::sxDairyHeifer, false, 20, "Herd"};
+    screen.NewMob();
+    ASSERT_EQ(mobList()->Count(), 2);
+    TMob* added = mobList()->GetMob(1);
+    const std::int32_t first = fixture.home().FarmCal()->Run()->Start1Code();
+    EXPECT_EQ(added->Names().GetMostRecent(first), "Herd 2");
+    EXPECT_TRUE(added->WedgeNumbers());
+    EXPECT_FALSE(added->MixedAge());
+    EXPECT_EQ(added->StartAge(), 20);
+    EXPECT_EQ(added->MobClass().Sex().Sex(), TSexType::sxDairyHeifer);
+    EXPECT_EQ(screen.SubObject(), added);
+    EXPECT_EQ(dialogs.newMobAt, (TPoint{40, 60}));
+    EXPECT_EQ(UndoLog().GetItem(UndoLog().Count() - 1).Caption(), "Add Mob");
+}
+
+TEST_F(FrameWedgeBaseTest, DefaultCoverDatesSkipTakenDaysWithinTheirBounds) {
+    const std::int32_t start = fixture.farm.start();
+    const std::int32_t end = fixture.farm.end();
+    struct Row {
+        const char* name;
+        std::int32_t today;
+        std::vector<std::int32_t> taken;
+        bool bounded;
+        std::int32_t expected;
+    };
+    const Row rows[] = {
+        {"points today and tomorrow", start + 40, {start + 40, start + 41}, true, start + 42},
+        {"before the run", start - 30, {}, true, start},
+        {"before the run, start taken", start - 30, {start}, false, start + 1},
+        {"import after the run", end + 30, {}, true, end},
+        {"manual entry after the run", end + 30, {}, false, end + 30},
+    };
+    show(ListScreen::Filler::Covers);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (std::int32_t taken : row.taken) fixture.plan().Covers().FindOrCreateOn(taken);
+        ClockOverride clock(row.today + 0.5);
+        EXPECT_EQ(screen.DefaultCoverDate(row.bounded), row.expected);
+        for (std::int32_t taken : row.taken) fixture.plan().Covers().DeleteByDate(taken, false);
+    }
+}
+
+TEST_F(FrameWedgeBaseTest, ManualAndMeterCoverCommands) {
+    show(ListScreen::Filler::Covers);
+    const std::int32_t today = fixture.day(40);
+    ClockOverride clock(today + 0.25);
+    screen.NewManualEvent();
+    auto* point = dynamic_cast<TCoverPoint*>(screen.SubObject());
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->Date(), today);
+    EXPECT_TRUE(point->Event()->NewlyCreated());
+    EXPECT_EQ(point->Event()->Method(), TCoverMethod2::cmVisual);
+    EXPECT_EQ(UndoLog().GetItem(UndoLog().Count() - 1).Caption(), "Add Cover Event");
+
+    screen.NewCDAXEvent();
+    EXPECT_EQ(dialogs.cdaxDate, today + 1);
+    ASSERT_NE(screen.SubObject(), nullptr);
+    EXPECT_EQ(dynamic_cast<TCoverPoint*>(screen.SubObject())->Date(), today + 1);
+
+    const int before = pointCount();
+    dialogs.cdaxConfirms = false;
+    screen.NewCDAXEvent();
+    EXPECT_EQ(pointCount(), before);
+    EXPECT_FALSE(fixture.plan().Covers().GetAnyOn(today + 2));
+
+    screen.NewPlateMeterEvent();
+    EXPECT_EQ(dialogs.plateDate, today + 2);
+    screen.NewFeedReaderEvent();
+    EXPECT_EQ(dialogs.feedReaderCalls, 1);
+}
+
+TEST_F(FrameWedgeBaseTest, TheTwoHiddenNewCoverEntriesStayHidden) {
+    show(ListScreen::Filler::Covers);
+    PopupMenuModel& menu = screen.mnuNewEvent();
+    ASSERT_EQ(menu.Count(), 5);
+    const char* captions[] = {"C-Dax Pasture Meter...", "F400 Plate Meter...", "Feed Reader...",
+                              "CSV File Import...", "Manual Entry"};
+    const bool visible[] = {true, false, false, true, true};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(captions[i]);
+        EXPECT_EQ(menu.Item(i).Caption, captions[i]);
+        EXPECT_EQ(menu.Item(i).Visible, visible[i]);
+    }
+}
+
+TEST_F(FrameWedgeBaseTest, WithoutWedgeOptionsTheMobToolBarOnlyTellsTheUser) {
+    fixture.home().SetAllowWedge(false);
+    show(ListScreen::Filler::Mobs);
+    TWedgeToolBar& bar = screen.pnlToolBarMob();
+    EXPECT_FALSE(bar.Wide.Visible());
+    EXPECT_FALSE(bar.Duplicate.Visible());
+    EXPECT_FALSE(bar.Delete.Visible());
+    EXPECT_FALSE(bar.Enabled);
+    EXPECT_EQ(bar.Height, 32);
+    EXPECT_TRUE(screen.NoEditLabelVisible());
+    EXPECT_EQ(screen.NoEditLabelText(), "Use Harrowby or Pro mode to create and edit mobs.");
+    EXPECT_EQ(screen.SubObject(), fixture.mob);
+}
+
+// Every command leaves a locked plan as it was, and the menu offers none of them.
+TEST_F(FrameWedgeBaseTest, ALockedPlanTakesNoCommand) {
+    dialogs.newMob = TWedgeNewMobChoice{TSexType::sxDairyHeifer, true, 0, "New"};
+    dialogs.answer = "Renamed";
+    struct Row {
+        const char* name;
+        ListScreen::Filler filler;
+        std::function<void(ListScreen&)> command;
+    };
+    const Row rows[] = {
+        {"new block", ListScreen::Filler::Blocks, [](ListScreen& s) { s.NewBlock(); }},
+        {"delete block", ListScreen::Filler::Blocks, [](ListScreen& s) { s.DeleteItem(); }},
+        {"duplicate block", ListScreen::Filler::Blocks, [](ListScreen& s) { s.DuplicateItem(); }},
+        {"rename block", ListScreen::Filler::Blocks, [](ListScreen& s) { s.itmRenameClick(); }},
+        {"new mob", ListScreen::Filler::Mobs, [](ListScreen& s) { s.NewMob(); }},
+        {"delete mob", ListScreen::Filler::Mobs, [](ListScreen& s) { s.DeleteItem(); }},
+        {"duplicate mob", ListScreen::Filler::Mobs, [](ListScreen& s) { s.DuplicateItem(); }},
+        {"rename mob", ListScreen::Filler::Mobs, [](ListScreen& s) { s.itmRenameClick(); }},
+        {"manual cover", ListScreen::Filler::Covers, [](ListScreen& s) { s.NewManualEvent(); }},
+        {"meter cover", ListScreen::Filler::Covers, [](ListScreen& s) { s.NewCDAXEvent(); }},
+        {"delete cover", ListScreen::Filler::Covers, [](ListScreen& s) { s.DeleteItem(); }},
+    };
+    fixture.plan().SetLocked(true);
+    const std::int32_t first = fixture.home().FarmCal()->Run()->Start1Code();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        show(row.filler);
+        ASSERT_NE(screen.SubObject(), nullptr);
+        EXPECT_FALSE(screen.deleteEnabled());
+        EXPECT_FALSE(screen.duplicateEnabled());
+        EXPECT_FALSE(screen.renameEnabled());
+        const int logCount = UndoLog().Count();
+        row.command(screen);
+        EXPECT_EQ(UndoLog().Count(), logCount);
+        EXPECT_EQ(blocks().Count(), 2);
+        EXPECT_EQ(fixture.north->Name(), "North");
+        EXPECT_EQ(mobList()->Count(), 1);
+        EXPECT_EQ(fixture.mob->Names().GetByCode(first), "Herd");
+        EXPECT_EQ(pointCount(), 1);
+        EXPECT_EQ(dialogs.newMobCalls, 0);
+    }
+}
+
+}  // namespace
+}  // namespace verdane::test
