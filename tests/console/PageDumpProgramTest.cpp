@@ -1,5 +1,6 @@
 // The report action's pages through the program itself, on a saved farm and with no display.
 #include "ProgramRun.h"
+#include "StandardFarmFiles.h"
 #include "../farm/FarmTestSupport.h"
 #include "../platform/ScratchFolder.h"
 #include "Common/ProductInfo.h"
@@ -65,6 +66,21 @@ TEST_F(PageDumpProgram, ANameNoPageHasFailsAndLeavesTheOutputAlone) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "No page is named \"Nothing Here\".\n");
+}
+
+TEST(StandardFarmPageDump, TheProfitAndLossOfSystem2IsDumpedWithoutADisplay) {
+    ScratchSettings settings;
+    verdane::testing::ScratchFolder folder;
+    const std::string farm = WriteStandardFarm(folder, StandardFarmVariants[1], 2020);
+    const std::string output = folder / "profit.txt";
+    const ProgramRun run = runProgram(folder, {farm, output, "/R", "profit & loss"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::string page = readFile(output).value_or("");
+    for (const char* part : {"\"$ Total\"", "\"$/Farm ha\"", "\"Economic Farm Surplus (EFS)\"",
+                             "\"Farm Profit before Tax\"",
+                             "\"EFS is a measure of farm business profitability"})
+        EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
 }
 
 }  // namespace

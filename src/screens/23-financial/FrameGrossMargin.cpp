@@ -1,0 +1,280 @@
+#include "screens/23-financial/FrameGrossMargin.h"
+
+#include "Common/Calendar.h"
+#include "controls/model/DenomSelect.h"
+#include "farm/Enterprise.h"
+#include "farm/FarmContext.h"
+#include "farm/FarmData.h"
+#include "farm/OpenFarmList.h"
+#include "farm/OpenFarms.h"
+#include "farm/Farm.h"
+#include "farm/Plan.h"
+#include "farm/SpeciesGroupList.h"
+#include "finance/GrossMargin.h"
+#include "grid/ReportCell.h"
+#include "grid/cFairReport.h"
+#include "shell/FrameClassRegistry.h"
+#include "shell/FrameTitle.h"
+
+namespace verdane {
+
+namespace {
+
+// The gross margin line and its empty second half.
+constexpr std::int32_t grossMarginClosingCategory = 16;
+constexpr std::int32_t grossMarginMaxCol = 9;
+
+[[maybe_unused]] const TFrameDisplayClass& frameGrossMarginClassRegistered =
+    RegisterFrameDisplayClass(TFrameGrossMargin::Class());
+
+}  // namespace
+
+TFrameGrossMargin::TFrameGrossMargin() : FRows(std::make_unique<TGrossMarginFarm>()) {
+    Editable = false;
+    Title().SetPageName("Gross Margin");
+    Title().UID = 275;
+
+    FDenom = std::make_unique<TDenomSelect>("grossmargin");
+    FDenom->GetByCode(u'T')->SetVisible(false);
+    FDenom->GetByCode(u'H')->SetVisible(false);
+    FDenom->SetDefault("F");
+    FDenom->SetButton(&FbtnDenom);
+    FDenom->OnSelChange = [this](TButtonSelect&) { Refresh(); };
+
+    RAdudIvaruv& grid = FairReport();
+    grid.SetPaging(TReportPaging::rpTab);
+    grid.ReadOnly = true;
+    grid.SetGroupCount(1);
+    grid.MaxColWidth = 100;
+    RAdudIvaruvGroup& group = grid.GetGroups(0);
+    group.GroupHeader().SetRowCount(0);
+    group.ColHeader().SetColCount(grossMarginMaxCol + 1);
+    group.ColHeader().SetRowCount(1);
+    group.Data().SetColCount(grossMarginMaxCol + 1);
+    group.Data().SetRowCount(20);
+    group.Total().SetRowCount(0);
+    group.FootNote().SetColCount(1);
+    group.FootNote().SetRowCount(0);
+    group.ColHeader().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetHeaderCell(sender, cell);
+    };
+    group.Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetDataCell(sender, cell);
+    };
+    group.FootNote().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        InitRangeNoteCell(sender, cell);
+    };
+}
+
+TFrameGrossMargin::~TFrameGrossMargin() {
+    FDenom->OnSelChange = nullptr;
+}
+
+const TFrameDisplayClass& TFrameGrossMargin::Class() {
+    static const TFrameDisplayClass info =
+        MakeFrameDisplayClass<TFrameGrossMargin>("TFrameGrossMargin", TFrameStatement::Class());
+    return info;
+}
+
+bool TFrameGrossMargin::hasStockColumns() const {
+    return m_code == 'E' || m_code == 'G';
+}
+
+std::string TFrameGrossMargin::currencySign() const {
+    return FContext != nullptr ? FContext->DollarSign() : "$";
+}
+
+void TFrameGrossMargin::Refresh() {
+    TFrameStatement::Refresh();
+    EnableOutputs(true, true);
+    TStoreObject* selected = SelObject() != nullptr ? StoreObject() : nullptr;
+    m_code = selected != nullptr ? selected->Code() : '\0';
+    Title().SetCombined(m_code == 'A');
+    // A species group keeps the button although the per-area column it drives is hidden there.
+    FbtnDenom.SetVisible(m_code != 'E');
+    RAdudIvaruvGroup& group = FairReport().GetGroups(0);
+    group.FootNote().SetRowCount(0);
+
+    const char16_t denomCode = FDenom->SelCode();
+    const int unit = SelUnit();
+    bool isShared = false;
+    auto* enterprise = dynamic_cast<TEnterprise*>(selected);
+    auto* speciesGroup = dynamic_cast<TSpeciesGroup*>(selected);
+    TPlan* ownPlan = nullptr;
+    if (m_code == 'A') {
+        auto* root = dynamic_cast<TFarmData*>(selected);
+        FFarmData = root != nullptr ? root : FarmData();
+        FCal = &FFarmData->Cal();
+        FContext = &FFarmData->Context();
+        FRows->Clear();
+        FDenomArea = 0.0f;
+        TGrossMarginFarm farmRows;
+        farms::TFarmList& openFarms = FFarmData->Farms();
+        for (int i = 0; i < openFarms.Count(); ++i) {
+            TFarm* farm = openFarms.GetFarm(i);
+            if (farm == nullptr) continue;
+            FPlan = farm->Plan();
+            farmRows.Cal = FCal;
+            farmRows.FillFromPlan(*FPlan, false, true, 0);
+            FRows->AddFrom(farmRows);
+            isShared = isShared || PlanShares(*FPlan);
+            FDenomArea += PlanArea(*FPlan, unit, denomCode);
+        }
+        FRows->RemoveEmptyRows();
+        if (FFarmData->RangeWarning()) group.FootNote().SetRowCount(1);
+    } else if (m_code == 'E' && enterprise != nullptr &&
+               (ownPlan = GetParentPlan(enterprise)) != nullptr) {
+        FEnt = enterprise;
+        FCal = enterprise->Cal();
+        FPlan = ownPlan;
+        FContext = FPlan->Context();
+        isShared = PlanShares(*FPlan);
+        FRows->Cal = FCal;
+        FRows->FillFromEnterprise(*enterprise, false);
+        FRows->RemoveEmptyRows();
+        FDenomArea = PlanArea(*FPlan, unit, denomCode);
+    } else if (m_code == 'G' && speciesGroup != nullptr &&
+               (ownPlan = GetParentPlan(speciesGroup)) != nullptr) {
+        FCal = speciesGroup->Cal();
+        FPlan = ownPlan;
+        FContext = FPlan->Context();
+        isShared = PlanShares(*FPlan);
+        FRows->Cal = FCal;
+        FRows->FillFromGroup(*speciesGroup, false);
+        FRows->RemoveEmptyRows();
+        FDenomArea = PlanArea(*FPlan, unit, denomCode);
+    } else if (TPlan* plan =
+                   m_code == 'F' || m_code == 'P' ? StatementPlan(*selected) : nullptr) {
+        FPlan = plan;
+        FCal = FPlan->Cal();
+        FContext = FPlan->Context();
+        isShared = PlanShares(*FPlan);
+        FRows->Cal = FCal;
+        FRows->FillFromPlan(*FPlan, false, false, 0);
+        FRows->RemoveEmptyRows();
+        FDenomArea = PlanArea(*FPlan, unit, denomCode);
+    } else {
+        // Other objects have no statement: the headers over an empty table.
+        FRows->Clear();
+        FDenomArea = 0.0f;
+    }
+
+    ApplySharing(isShared);
+    group.Data().SetRowCount(FRows->Count());
+    group.ColHeader().ResetSpanInfo();
+    group.Data().ResetSpanInfo();
+    m_maxRow = MaxRowOf(*FRows, grossMarginClosingCategory);
+    FairReport().Invalidate();
+}
+
+void TFrameGrossMargin::GetHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
+    InitHeader1Cell(Cell, TReportFormat::rfParchment);
+    Cell.Color = clHeaderFill;
+    Cell.Frame.Hide();
+    Cell.Frame.SetColor(clBlack);
+    if (Cell.Col == 0) Cell.Frame.Left.Show();
+    Cell.Frame.Top.Show();
+    Cell.Frame.Bottom.Show();
+    if (Cell.Col == grossMarginMaxCol) Cell.Frame.Right.Shadow();
+    const std::string sign = currencySign();
+    const double stockWidth = hasStockColumns() ? 1.0 : 0.0;
+    switch (Cell.Col) {
+        case 0:
+            Cell.ColWidth = 0.8;
+            Cell.ColSpan = 3;
+            break;
+        case 1:
+            Cell.ColWidth = 1.0;
+            break;
+        case 2:
+            Cell.ColWidth = 1.5;
+            break;
+        case 3:
+            Cell.SetText(sign + " Total");
+            break;
+        case 4:
+            Cell.ColWidth = stockWidth;
+            Cell.SetText("Number");
+            break;
+        case 5:
+            Cell.ColWidth = stockWidth;
+            Cell.SetText("kg/hd");
+            break;
+        case 6:
+            Cell.ColWidth = stockWidth;
+            Cell.SetText(sign + "/kg");
+            break;
+        case 7:
+            Cell.ColWidth = stockWidth;
+            Cell.SetText(sign + "/hd");
+            break;
+        case 8:
+            Cell.ColWidth = 1.0 - stockWidth;
+            Cell.SetText(sign + FDenom->Caption());
+            break;
+        default:
+            Cell.SetText((FContext != nullptr ? FContext->CentSign() : "c") + "/kg DM");
+            break;
+    }
+}
+
+void TFrameGrossMargin::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
+    const TReportRow* row = RowOf(*FRows, Cell.Row);
+    if (row == nullptr) return;
+    if (Cell.Col <= 1)
+        InitHeader2Cell(Cell, TReportFormat::rfParchment);
+    else
+        InitDataCell(Cell, TReportFormat::rfParchment, TMonthEra::meNone);
+    Cell.Frame.Hide();
+    Cell.Frame.SetColor(clBlack);
+    if (Cell.Row == 0) Cell.Frame.Top.Show();
+    BoxCategory(Cell, *FRows, Cell.Row);
+    if (Cell.Row == m_maxRow) Cell.Frame.Bottom.Shadow();
+    if (Cell.Col == grossMarginMaxCol) Cell.Frame.Right.Shadow();
+    if (row->IsTotal) Cell.Bold = true;
+    if (row->Category == grossMarginClosingCategory) Cell.RowSpan = 2;
+
+    const int share = ShareIndex();
+    const double value = row->GetByGroup(share);
+    const double stockWidth = hasStockColumns() ? 1.0 : 0.0;
+    switch (Cell.Col) {
+        case 0:
+        case 1:
+        case 2:
+            CaptionCell(Cell, *row);
+            break;
+        case 3:
+            Cell.BlankZero = true;
+            ValueCell(Cell, value, 1.0, 0, "0000000");
+            break;
+        case 4:
+            Cell.ColWidth = stockWidth;
+            Cell.BlankZero = true;
+            ValueCell(Cell, row->Number, 1.0, 0, "0000");
+            break;
+        case 5:
+            Cell.ColWidth = stockWidth;
+            Cell.BlankZero = true;
+            ValueCell(Cell, row->KgPerHead(), 1.0, 1, "00.0");
+            break;
+        case 6:
+            Cell.ColWidth = stockWidth;
+            Cell.BlankZero = true;
+            ValueCell(Cell, row->GetDollarsPerKg(share), 1.0, 2, "00.00");
+            break;
+        case 7:
+            Cell.ColWidth = stockWidth;
+            ValueCell(Cell, row->GetDollarsPerHead(share), 1.0, 2, "000.00");
+            break;
+        case 8:
+            Cell.ColWidth = 1.0 - stockWidth;
+            ValueCell(Cell, value, FDenomArea, 0, "0000");
+            break;
+        default:
+            ValueCell(Cell, value, row->DM / 100.0, 1, "00.0");
+            break;
+    }
+    ShadeCell(Cell, *row, grossMarginClosingCategory);
+}
+
+}  // namespace verdane

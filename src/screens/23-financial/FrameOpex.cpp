@@ -1,0 +1,142 @@
+#include "screens/23-financial/FrameOpex.h"
+
+#include "Common/Calendar.h"
+#include "Common/VerdanePalette.h"
+#include "farm/FarmContext.h"
+#include "farm/Plan.h"
+#include "finance/Opex.h"
+#include "grid/ReportCell.h"
+#include "grid/cFairReport.h"
+#include "shell/FrameClassRegistry.h"
+#include "shell/FrameTitle.h"
+
+#include <array>
+
+namespace verdane {
+
+namespace {
+
+[[maybe_unused]] const TFrameDisplayClass& frameOpexClassRegistered =
+    RegisterFrameDisplayClass(TFrameOpex::Class());
+
+// The labels of the expense groups, categories 1 to 6.
+constexpr std::array<const char*, 6> opexGroupLabels = {"Labour", "Stock",  "Feed",
+                                                        "Grazing", "Other", "Overheads"};
+
+}  // namespace
+
+TFrameOpex::TFrameOpex() : FRows(std::make_unique<TOpexFarm>()) {
+    Editable = false;
+    Title().SetPageName("Operating Expenses");
+    Title().SetHelpPage("opex");
+    Title().UID = 3331;
+
+    RAdudIvaruv& grid = FairReport();
+    grid.SetPaging(TReportPaging::rpTab);
+    grid.ReadOnly = true;
+    grid.SetGroupCount(1);
+    RAdudIvaruvGroup& group = grid.GetGroups(0);
+    group.GroupHeader().SetRowCount(0);
+    group.ColHeader().SetColCount(6);
+    group.ColHeader().SetRowCount(2);
+    group.Data().SetColCount(6);
+    // Not fast drawing: the group labels and the closing lines are spans, which fast drawing
+    // leaves out.
+    group.Data().SetRowCount(21);
+    group.Total().SetRowCount(0);
+    group.FootNote().SetRowCount(0);
+    group.ColHeader().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetHeaderCell(sender, cell);
+    };
+    group.Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetDataCell(sender, cell);
+    };
+}
+
+TFrameOpex::~TFrameOpex() = default;
+
+const TFrameDisplayClass& TFrameOpex::Class() {
+    static const TFrameDisplayClass info =
+        MakeFrameDisplayClass<TFrameOpex>("TFrameOpex", TFrameStatement::Class());
+    return info;
+}
+
+float TFrameOpex::area() const {
+    return FPlan != nullptr ? FPlan->DenomArea() : 0.0f;
+}
+
+float TFrameOpex::cows() const {
+    return FPlan != nullptr ? FPlan->GetDenomCows(FirstDisplayMonthCode(FCal)) : 0.0f;
+}
+
+float TFrameOpex::milkSolids() const {
+    return FPlan != nullptr ? FPlan->GetDenomMS(FirstDisplayMonthCode(FCal)) : 0.0f;
+}
+
+void TFrameOpex::Refresh() {
+    TFrameStatement::Refresh();
+    EnableOutputs(true, true);
+    TStoreObject* selected = SelObject() != nullptr ? StoreObject() : nullptr;
+    const char code = selected != nullptr ? selected->Code() : '\0';
+    FPlan = code == 'P' ? GetParentPlan(selected) : nullptr;
+    if (FPlan != nullptr) {
+        FCal = FPlan->Cal();
+        FRows->Cal = FCal;
+        FRows->Fill(*FPlan);
+        FRows->RemoveEmptyRows();
+    } else {
+        // The page answers for plans and farm units only: an empty table elsewhere.
+        FCal = nullptr;
+        FRows->Clear();
+    }
+    ApplySharing(FPlan != nullptr && PlanShares(*FPlan));
+    RAdudIvaruvGroup& group = FairReport().GetGroups(0);
+    group.Data().SetRowCount(FRows->Count());
+    group.Data().ResetSpanInfo();
+    FairReport().Invalidate();
+}
+
+void TFrameOpex::GetHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
+    const TFarmContext* context = FPlan != nullptr ? FPlan->Context() : nullptr;
+    SixColumnHeaderCell(Cell, context != nullptr ? context->DollarSign() : "$", 1.0, area(),
+                        cows(), milkSolids());
+}
+
+void TFrameOpex::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
+    const TReportRow* row = RowOf(*FRows, Cell.Row);
+    if (row == nullptr) return;
+    if (Cell.Col <= 1)
+        InitHeader2Cell(Cell, TReportFormat::rfParchment);
+    else
+        InitDataCell(Cell, TReportFormat::rfParchment, TMonthEra::meNone);
+    Cell.SetState(TCellState::csSelectable);
+    Cell.Frame.Top.Hide();
+    Cell.Frame.Bottom.Hide();
+    BoxCategory(Cell, *FRows, Cell.Row);
+    Cell.Color = Cell.Col >= 2 && Cell.Row % 2 == 1 ? GetRowShading(Cell.Preview) : clWhite;
+    if (row->IsTotal) Cell.Bold = true;
+    switch (Cell.Col) {
+        case 0:
+            Cell.ColWidth = 1.0;
+            if (!OpensCategory(*FRows, Cell.Row)) break;
+            Cell.RowSpan = FRows->CategoryCount(row->Category);
+            if (row->Category >= 1 && row->Category <= 6) {
+                Cell.SetText(opexGroupLabels[static_cast<std::size_t>(row->Category - 1)]);
+            } else {
+                Cell.SetText(row->GetCaption(1));
+                Cell.Alignment = TCellAlignment::caLeft;
+                Cell.ColSpan = 2;
+            }
+            break;
+        case 1:
+            Cell.ColWidth = 2.0;
+            Cell.Alignment = TCellAlignment::caLeft;
+            Cell.SetText(row->GetCaption(1));
+            break;
+        default:
+            SixColumnValueCell(Cell, row->GetByGroup(ShareIndex()), area(), cows(), milkSolids());
+            break;
+    }
+}
+
+}  // namespace verdane

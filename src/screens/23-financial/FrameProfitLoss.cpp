@@ -1,0 +1,239 @@
+#include "screens/23-financial/FrameProfitLoss.h"
+
+#include "Common/Calendar.h"
+#include "Common/VerdanePalette.h"
+#include "controls/model/DenomSelect.h"
+#include "farm/Farm.h"
+#include "farm/FarmContext.h"
+#include "farm/FarmData.h"
+#include "farm/OpenFarmList.h"
+#include "farm/OpenFarms.h"
+#include "farm/Plan.h"
+#include "finance/ProfitLoss.h"
+#include "grid/ReportCell.h"
+#include "grid/cFairReport.h"
+#include "shell/FrameClassRegistry.h"
+#include "shell/FrameTitle.h"
+
+namespace verdane {
+
+namespace {
+
+// The profit line and its empty second half.
+constexpr std::int32_t profitLossClosingCategory = 14;
+
+[[maybe_unused]] const TFrameDisplayClass& frameProfitLossClassRegistered =
+    RegisterFrameDisplayClass(TFrameProfitLoss::Class());
+
+}  // namespace
+
+TFrameProfitLoss::TFrameProfitLoss() : FRows(std::make_unique<TProfitLossFarm>()) {
+    Editable = false;
+    Title().SetPageName("Forecast Profit and Loss");
+    Title().SetHelpPage("profitloss");
+    Title().UID = 348;
+
+    FDenom = std::make_unique<TDenomSelect>("profitloss");
+    FDenom->GetByCode(u'T')->SetVisible(false);
+    FDenom->GetByCode(u'H')->SetVisible(false);
+    FDenom->SetDefault("F");
+    FDenom->SetButton(&FbtnDenom);
+    FDenom->OnSelChange = [this](TButtonSelect&) { Refresh(); };
+
+    RAdudIvaruv& grid = FairReport();
+    grid.SetPaging(TReportPaging::rpNone);
+    grid.ReadOnly = true;
+    grid.SetGroupCount(1);
+    grid.SetBorder(false);
+    grid.MaxColWidth = 100;
+    RAdudIvaruvGroup& group = grid.GetGroups(0);
+    group.GroupHeader().SetRowCount(0);
+    group.ColHeader().SetColCount(FMaxCol + 1);
+    group.ColHeader().SetRowCount(1);
+    group.Data().SetColCount(FMaxCol + 1);
+    group.Data().SetRowCount(20);
+    group.Total().SetRowCount(0);
+    group.FootNote().SetColCount(1);
+    group.FootNote().SetRowCount(2);
+    group.ColHeader().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetHeaderCell(sender, cell);
+    };
+    group.Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetDataCell(sender, cell);
+    };
+    group.FootNote().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetFootNoteCell(sender, cell);
+    };
+}
+
+TFrameProfitLoss::~TFrameProfitLoss() {
+    FDenom->OnSelChange = nullptr;
+}
+
+const TFrameDisplayClass& TFrameProfitLoss::Class() {
+    static const TFrameDisplayClass info =
+        MakeFrameDisplayClass<TFrameProfitLoss>("TFrameProfitLoss", TFrameStatement::Class());
+    return info;
+}
+
+std::string TFrameProfitLoss::currencySign() const {
+    return FContext != nullptr ? FContext->DollarSign() : "$";
+}
+
+void TFrameProfitLoss::Refresh() {
+    TFrameStatement::Refresh();
+    EnableOutputs(true, true);
+    TStoreObject* selected = SelObject() != nullptr ? StoreObject() : nullptr;
+    const char code = selected != nullptr ? selected->Code() : '\0';
+    Title().SetCombined(code == 'A');
+    RAdudIvaruvGroup& group = FairReport().GetGroups(0);
+    group.FootNote().SetRowCount(2);
+
+    const char16_t denomCode = FDenom->SelCode();
+    const int unit = SelUnit();
+    bool isShared = false;
+    if (code == 'A') {
+        auto* root = dynamic_cast<TFarmData*>(selected);
+        FFarmData = root != nullptr ? root : FarmData();
+        FCal = &FFarmData->Cal();
+        FContext = &FFarmData->Context();
+        const std::int32_t monthCode = FirstDisplayMonthCode(FCal);
+        FRows->Clear();
+        FDenomArea = 0.0f;
+        FDenomCows = 0.0f;
+        FDenomMS = 0.0f;
+        TProfitLossFarm farmRows;
+        farms::TFarmList& openFarms = FFarmData->Farms();
+        for (int i = 0; i < openFarms.Count(); ++i) {
+            TFarm* farm = openFarms.GetFarm(i);
+            if (farm == nullptr) continue;
+            FPlan = farm->Plan();
+            isShared = isShared || PlanShares(*FPlan);
+            farmRows.Cal = FCal;
+            farmRows.Fill(*FCal, *FPlan, false, true);
+            FRows->AddFrom(farmRows);
+            FDenomArea += PlanArea(*FPlan, unit, denomCode);
+            FDenomCows += FPlan->GetDenomCows(monthCode);
+            FDenomMS += FPlan->GetDenomMS(monthCode);
+        }
+        FRows->RemoveEmptyRows();
+        if (FFarmData->RangeWarning()) group.FootNote().SetRowCount(3);
+    } else if (TPlan* plan = code == 'F' || code == 'P' ? StatementPlan(*selected) : nullptr) {
+        FPlan = plan;
+        FFarmData = nullptr;
+        FCal = FPlan->Cal();
+        FContext = FPlan->Context();
+        isShared = PlanShares(*FPlan);
+        FRows->Cal = FCal;
+        FRows->Fill(*FCal, *FPlan, false, false);
+        FRows->RemoveEmptyRows();
+        const std::int32_t monthCode = FirstDisplayMonthCode(FCal);
+        FDenomArea = PlanArea(*FPlan, unit, denomCode);
+        FDenomCows = FPlan->GetDenomCows(monthCode);
+        FDenomMS = FPlan->GetDenomMS(monthCode);
+    } else {
+        // Other objects have no statement: the headers over an empty table.
+        FRows->Clear();
+        FDenomArea = 0.0f;
+        FDenomCows = 0.0f;
+        FDenomMS = 0.0f;
+    }
+
+    ApplySharing(isShared);
+    group.Data().SetRowCount(FRows->Count());
+    group.Data().ResetSpanInfo();
+    FMaxRow = MaxRowOf(*FRows, profitLossClosingCategory);
+    FairReport().Invalidate();
+}
+
+void TFrameProfitLoss::GetHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
+    InitHeader1Cell(Cell, TReportFormat::rfParchment);
+    Cell.Color = clHeaderFill;
+    Cell.Frame.Hide();
+    Cell.Frame.SetColor(clBlack);
+    Cell.Frame.Top.Show();
+    Cell.Frame.Bottom.Show();
+    if (Cell.Col == 0) Cell.Frame.Left.Show();
+    if (Cell.Col == FMaxCol) Cell.Frame.Right.Shadow();
+    const std::string sign = currencySign();
+    switch (Cell.Col) {
+        case 0:
+            Cell.ColWidth = 0.8;
+            Cell.ColSpan = 3;
+            break;
+        case 1:
+            Cell.ColWidth = 1.0;
+            break;
+        case 2:
+            Cell.ColWidth = 1.5;
+            break;
+        case 3:
+            Cell.SetText(sign + " Total");
+            break;
+        case 4:
+            Cell.SetText(sign + FDenom->Caption());
+            break;
+        case 5:
+            Cell.SetText(sign + "/cow");
+            break;
+        case 6:
+            Cell.SetText(sign + "/kg MS");
+            break;
+        default:
+            break;
+    }
+}
+
+void TFrameProfitLoss::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
+    const TReportRow* row = RowOf(*FRows, Cell.Row);
+    if (row == nullptr) return;
+    if (Cell.Col <= 1)
+        InitHeader2Cell(Cell, TReportFormat::rfParchment);
+    else
+        InitDataCell(Cell, TReportFormat::rfParchment, TMonthEra::meNone);
+    Cell.Frame.Hide();
+    Cell.Frame.SetColor(clBlack);
+    if (Cell.Row == 0) Cell.Frame.Top.Show();
+    if (Cell.Col == 0) Cell.Frame.Left.Show();
+    BoxCategory(Cell, *FRows, Cell.Row);
+    if (Cell.Row == FMaxRow) Cell.Frame.Bottom.Shadow();
+    if (Cell.Col == FMaxCol) Cell.Frame.Right.Shadow();
+    if (row->IsTotal) Cell.Bold = true;
+    if (row->Category == profitLossClosingCategory) Cell.RowSpan = 2;
+
+    if (Cell.Col <= 2) {
+        CaptionCell(Cell, *row);
+    } else {
+        if (Cell.Col == 3) Cell.Frame.Left.Show();
+        const double value = row->GetByGroup(ShareIndex());
+        switch (Cell.Col) {
+            case 3:
+                ValueCell(Cell, value, 1.0, 0, "0000000");
+                break;
+            case 4:
+                ValueCell(Cell, value, FDenomArea, 0, "0000");
+                break;
+            case 5:
+                ValueCell(Cell, value, FDenomCows, 0, "0000");
+                break;
+            default:
+                ValueCell(Cell, value, FDenomMS, 2, "0.00");
+                break;
+        }
+    }
+    ShadeCell(Cell, *row, profitLossClosingCategory);
+}
+
+void TFrameProfitLoss::GetFootNoteCell(RAdudIvaruv& Sender, TReportCell& Cell) {
+    if (Cell.Row == 2) {
+        InitRangeNoteCell(Sender, Cell);
+        return;
+    }
+    InitBasicCell(Cell);
+    Cell.Frame.SetVisible(false);
+    Cell.Color = Palette().Footnote.Face();
+    if (!Cell.Preview) Cell.Size = 6;
+    Cell.SetText(TProfitLossFarm::GetFootNote(Cell.Row));
+}
+
+}  // namespace verdane

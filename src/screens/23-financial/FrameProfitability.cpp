@@ -1,0 +1,193 @@
+#include "screens/23-financial/FrameProfitability.h"
+
+#include "Common/Calendar.h"
+#include "Common/VerdanePalette.h"
+#include "console/DataDumpFrame.h"
+#include "farm/Farm.h"
+#include "farm/FarmContext.h"
+#include "farm/FarmData.h"
+#include "farm/OpenFarmList.h"
+#include "farm/OpenFarms.h"
+#include "farm/Plan.h"
+#include "finance/Profitability.h"
+#include "grid/ReportCell.h"
+#include "grid/cFairReport.h"
+#include "shell/FrameClassRegistry.h"
+#include "shell/FrameTitle.h"
+
+namespace verdane {
+
+namespace {
+
+constexpr std::int32_t operatingProfitCategory = 2;
+
+[[maybe_unused]] const TFrameDisplayClass& frameProfitabilityClassRegistered =
+    RegisterFrameDisplayClass(TFrameProfitability::Class());
+
+// The screen as the Data Dump reads it: no window, a plan selected, the grid's comma text.
+class ProfitabilityDataDumpFrame : public TDataDumpFrame {
+public:
+    void SetTenDaily(bool value) override { m_screen.TenDaily = value; }
+    void SetSelObject(TStoreObject* object) override { m_screen.SetSelObject(object); }
+    void SetTag1(int value) override { m_screen.Tag1 = value; }
+    void GetCSV1(std::vector<std::string>& ACSV) override { m_screen.GetCSV1(ACSV); }
+
+private:
+    TFrameProfitability m_screen;
+};
+
+const DataDumpFrameScope profitabilityDataDumpRegistration(
+    "TFrameProfitability",
+    []() -> std::unique_ptr<TDataDumpFrame> { return std::make_unique<ProfitabilityDataDumpFrame>(); });
+
+}  // namespace
+
+TFrameProfitability::TFrameProfitability() : FRows(std::make_unique<TProfitabilityFarm>()) {
+    FRows->Compact = true;
+    Editable = false;
+    Title().SetPageName("Profitability");
+    Title().UID = 347;
+
+    RAdudIvaruv& grid = FairReport();
+    grid.SetPaging(TReportPaging::rpTab);
+    grid.ReadOnly = true;
+    grid.SetGroupCount(1);
+    RAdudIvaruvGroup& group = grid.GetGroups(0);
+    group.GroupHeader().SetRowCount(0);
+    group.ColHeader().SetColCount(6);
+    group.ColHeader().SetRowCount(2);
+    group.Data().SetColCount(6);
+    group.Data().SetRowCount(20);
+    group.Total().SetRowCount(0);
+    group.FootNote().SetColCount(1);
+    group.FootNote().SetRowCount(0);
+    group.ColHeader().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetHeaderCell(sender, cell);
+    };
+    group.Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetDataCell(sender, cell);
+    };
+    group.FootNote().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        InitRangeNoteCell(sender, cell);
+    };
+}
+
+TFrameProfitability::~TFrameProfitability() = default;
+
+const TFrameDisplayClass& TFrameProfitability::Class() {
+    static const TFrameDisplayClass info = MakeFrameDisplayClass<TFrameProfitability>(
+        "TFrameProfitability", TFrameStatement::Class());
+    return info;
+}
+
+void TFrameProfitability::Refresh() {
+    TFrameStatement::Refresh();
+    EnableOutputs(true, true);
+    TStoreObject* selected = SelObject() != nullptr ? StoreObject() : nullptr;
+    const char code = selected != nullptr ? selected->Code() : '\0';
+    Title().SetCombined(code == 'A');
+    RAdudIvaruvGroup& group = FairReport().GetGroups(0);
+    group.FootNote().SetRowCount(0);
+
+    bool isShared = false;
+    if (code == 'A') {
+        auto* root = dynamic_cast<TFarmData*>(selected);
+        FFarmData = root != nullptr ? root : FarmData();
+        FCal = &FFarmData->Cal();
+        FContext = &FFarmData->Context();
+        const std::int32_t monthCode = FirstDisplayMonthCode(FCal);
+        FRows->Clear();
+        FDenomArea = 0.0f;
+        FDenomCows = 0.0f;
+        FDenomMS = 0.0f;
+        TProfitabilityFarm farmRows;
+        farmRows.Compact = true;
+        farms::TFarmList& openFarms = FFarmData->Farms();
+        for (int i = 0; i < openFarms.Count(); ++i) {
+            TFarm* farm = openFarms.GetFarm(i);
+            if (farm == nullptr) continue;
+            FPlan = farm->Plan();
+            // Each farm over its own calendar, its months looked up without the year offset.
+            farmRows.Cal = FPlan->Cal();
+            farmRows.Fill(*FPlan, false);
+            FRows->AddFrom(farmRows);
+            isShared = isShared || PlanShares(*FPlan);
+            FDenomArea += FPlan->DenomArea();
+            FDenomCows += FPlan->GetDenomCows(monthCode);
+            FDenomMS += FPlan->GetDenomMS(monthCode);
+        }
+        // Empty rows are kept in this mode.
+        if (FFarmData->RangeWarning()) group.FootNote().SetRowCount(1);
+    } else if (TPlan* plan = code == 'F' || code == 'P' ? StatementPlan(*selected) : nullptr) {
+        FPlan = plan;
+        FFarmData = nullptr;
+        FCal = FPlan->Cal();
+        FContext = FPlan->Context();
+        const std::int32_t monthCode = FirstDisplayMonthCode(FCal);
+        FRows->Cal = FCal;
+        FRows->Fill(*FPlan, false);
+        FRows->RemoveEmptyRows();
+        isShared = PlanShares(*FPlan);
+        FDenomArea = FPlan->DenomArea();
+        FDenomCows = FPlan->GetDenomCows(monthCode);
+        FDenomMS = FPlan->GetDenomMS(monthCode);
+    } else {
+        // Other objects have no statement: the headers over an empty table.
+        FRows->Clear();
+        FDenomArea = 0.0f;
+        FDenomCows = 0.0f;
+        FDenomMS = 0.0f;
+    }
+
+    ApplySharing(isShared);
+    group.Data().SetRowCount(FRows->Count());
+    group.Data().ResetSpanInfo();
+    FairReport().Invalidate();
+}
+
+void TFrameProfitability::GetHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
+    SixColumnHeaderCell(Cell, FContext != nullptr ? FContext->DollarSign() : "$", 0.5,
+                        FDenomArea, FDenomCows, FDenomMS);
+}
+
+void TFrameProfitability::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
+    const TReportRow* row = RowOf(*FRows, Cell.Row);
+    if (row == nullptr) return;
+    if (Cell.Col <= 1)
+        InitHeader2Cell(Cell, TReportFormat::rfParchment);
+    else
+        InitDataCell(Cell, TReportFormat::rfParchment, TMonthEra::meNone);
+    Cell.SetState(TCellState::csSelectable);
+    Cell.Frame.Top.Hide();
+    Cell.Frame.Bottom.Hide();
+    BoxCategory(Cell, *FRows, Cell.Row);
+    Cell.Color = Cell.Col >= 2 && Cell.Row % 2 == 1 ? GetRowShading(Cell.Preview) : clWhite;
+    if (row->IsTotal) Cell.Bold = true;
+    switch (Cell.Col) {
+        case 0:
+            Cell.ColWidth = 0.5;
+            if (!OpensCategory(*FRows, Cell.Row)) break;
+            Cell.RowSpan = FRows->CategoryCount(row->Category);
+            if (row->Category == operatingProfitCategory) {
+                Cell.SetText(row->GetCaption(1));
+                Cell.Alignment = TCellAlignment::caLeft;
+                Cell.Bold = true;
+                Cell.ColSpan = 2;
+            } else {
+                Cell.SetText(Cell.Row == 0 ? "Revenue" : "Expenses");
+                Cell.RotateText = true;
+            }
+            break;
+        case 1:
+            Cell.ColWidth = 2.0;
+            Cell.Alignment = TCellAlignment::caLeft;
+            Cell.SetText(row->GetCaption(2));
+            break;
+        default:
+            SixColumnValueCell(Cell, row->GetByGroup(ShareIndex()), FDenomArea, FDenomCows,
+                               FDenomMS);
+            break;
+    }
+}
+
+}  // namespace verdane

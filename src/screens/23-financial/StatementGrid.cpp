@@ -1,0 +1,243 @@
+#include "screens/23-financial/StatementGrid.h"
+
+#include "Common/Calendar.h"
+#include "Common/VerdanePalette.h"
+#include "farm/Farm.h"
+#include "farm/Plan.h"
+#include "finance/DairyShare.h"
+#include "finance/FinancialParameter.h"
+#include "finance/ReportFarm.h"
+#include "grid/ReportCell.h"
+#include "platform/rtl/FormatFloat.h"
+#include "land/LandData.h"
+#include "land/LandPeriodListSet.h"
+#include "shell/FrameClassRegistry.h"
+
+namespace verdane {
+
+namespace {
+
+constexpr TSharePart statementShares[] = {TSharePart::shTot, TSharePart::shFarmer,
+                                          TSharePart::shMilker};
+
+[[maybe_unused]] const TFrameDisplayClass& frameStatementClassRegistered =
+    RegisterFrameDisplayClass(TFrameStatement::Class());
+
+}  // namespace
+
+std::string SharingCaption(TSharePart part) {
+    switch (part) {
+        case TSharePart::shFarmer:
+            return "Farm Share";
+        case TSharePart::shMilker:
+            return "Milker Share";
+        default:
+            return "Total";
+    }
+}
+
+TFrameStatement::TFrameStatement() : FSharing(TSharePart::shTot) {
+    FbtnSharing.SetCaption("Sharing");
+    FbtnSharing.SetPopupMenu(&FmnuSharing);
+    for (const TSharePart part : statementShares) {
+        PopupMenuEntry& item = FmnuSharing.Add(SharingCaption(part));
+        item.Tag = static_cast<int>(part);
+        item.OnClick = [this](const PopupMenuEntry& sender) { itmSharingClick(sender); };
+    }
+}
+
+TFrameStatement::~TFrameStatement() {
+    FbtnSharing.SetPopupMenu(nullptr);
+}
+
+const TFrameDisplayClass& TFrameStatement::Class() {
+    // Abstract: the screens derived from it are created, and name it as their base.
+    static const TFrameDisplayClass info{"TFrameStatement", &TFrameReport::Class(), nullptr};
+    return info;
+}
+
+void TFrameStatement::itmSharingClick(const PopupMenuEntry& item) {
+    switch (item.Tag) {
+        case static_cast<int>(TSharePart::shFarmer):
+            FSharing = TSharePart::shFarmer;
+            break;
+        case static_cast<int>(TSharePart::shMilker):
+            FSharing = TSharePart::shMilker;
+            break;
+        default:
+            FSharing = TSharePart::shTot;
+    }
+    Refresh();
+}
+
+void TFrameStatement::ApplySharing(bool isShared) {
+    FbtnSharing.SetVisible(isShared);
+    if (!isShared) FSharing = TSharePart::shTot;
+    FbtnSharing.SetCaption(SharingCaption(FSharing));
+    for (int i = 0; i < FmnuSharing.Count(); ++i)
+        FmnuSharing.Item(i).Checked = FmnuSharing.Item(i).Tag == static_cast<int>(FSharing);
+}
+
+int TFrameStatement::ShareIndex() const {
+    return static_cast<int>(FSharing);
+}
+
+const TReportRow* TFrameStatement::RowOf(const TReportFarm& Rows, int r) {
+    if (r < 0 || r >= Rows.Count()) return nullptr;
+    return &Rows.GetRow(r);
+}
+
+// ---- Drawing rules ----
+
+void TFrameStatement::BoxCategory(TReportCell& Cell, const TReportFarm& Rows, int r) {
+    const int last = Rows.Count() - 1;
+    if (r < 0 || r > last) return;
+    const std::int32_t category = Rows.GetRow(r).Category;
+    if (r == 0 || Rows.GetRow(r - 1).Category != category) Cell.Frame.Top.Show();
+    if (r == last || Rows.GetRow(r + 1).Category != category) Cell.Frame.Bottom.Show();
+}
+
+void TFrameStatement::TakeRowSpan(TReportCell& Cell, const TReportRow& Row, int Level) {
+    if (Cell.RowSpan == 1) Cell.RowSpan = Row.GetRowSpan(Level);
+}
+
+void TFrameStatement::TakeColSpan(TReportCell& Cell, const TReportRow& Row, int Level) {
+    if (Cell.ColSpan == 1) Cell.ColSpan = Row.GetColSpan(Level);
+}
+
+void TFrameStatement::CaptionCell(TReportCell& Cell, const TReportRow& Row) {
+    Cell.Frame.Left.Show();
+    Cell.Frame.Right.Show();
+    switch (Cell.Col) {
+        case 0:
+            Cell.ColWidth = 0.8;
+            Cell.Alignment = Row.IsTotal ? TCellAlignment::caLeft : TCellAlignment::caCenter;
+            Cell.SetText(Row.GetCaption(1));
+            TakeRowSpan(Cell, Row, 1);
+            TakeColSpan(Cell, Row, 1);
+            break;
+        case 1:
+            Cell.ColWidth = 1.0;
+            Cell.SetText(Row.GetCaption(2));
+            TakeRowSpan(Cell, Row, 2);
+            TakeColSpan(Cell, Row, 2);
+            Cell.Alignment = Row.IsTotal || Cell.ColSpan > 1 ? TCellAlignment::caLeft
+                                                             : TCellAlignment::caCenter;
+            break;
+        default:
+            Cell.ColWidth = 1.5;
+            Cell.Alignment = TCellAlignment::caLeft;
+            Cell.SetText(Row.GetCaption(3));
+            TakeRowSpan(Cell, Row, 3);
+            break;
+    }
+}
+
+void TFrameStatement::ShadeCell(TReportCell& Cell, const TReportRow& Row,
+                                std::int32_t ClosingCategory) {
+    const bool isCaptionBlock =
+        Cell.Col <= 1 && Cell.RowSpan > 1 && Row.Category != ClosingCategory;
+    Cell.Color = !isCaptionBlock && Cell.Row % 2 == 1 ? GetRowShading(Cell.Preview) : clWhite;
+}
+
+void TFrameStatement::ValueCell(TReportCell& Cell, double Value, double Divisor,
+                                std::int32_t Decimals, const std::string& WidthSample) {
+    Cell.Alignment = TCellAlignment::caCenterRight;
+    Cell.WideStr = WidthSample;
+    Cell.Decimals = Decimals;
+    if (Divisor > 0) Cell.SetAsFloat(Value / Divisor);
+}
+
+void TFrameStatement::SixColumnHeaderCell(TReportCell& Cell, const std::string& Sign,
+                                          double Col0Width, float Area, float Cows, float MS) {
+    InitHeader1Cell(Cell, TReportFormat::rfParchment);
+    Cell.Color = clHeaderFill;
+    if (Cell.Row == 0) {
+        switch (Cell.Col) {
+            case 0:
+                Cell.ColWidth = Col0Width;
+                Cell.ColSpan = 2;
+                Cell.RowSpan = 2;
+                break;
+            case 1:
+                Cell.ColWidth = 2.0;
+                break;
+            case 2:
+                Cell.RowSpan = 2;
+                Cell.SetText(Sign + " Total");
+                break;
+            case 3:
+                Cell.Frame.Bottom.Hide();
+                Cell.SetText(Sign + " / ha");
+                break;
+            case 4:
+                Cell.Frame.Bottom.Hide();
+                Cell.SetText(Sign + " / Cow");
+                break;
+            default:
+                Cell.Frame.Bottom.Hide();
+                Cell.SetText(Sign + " / kg MS");
+                break;
+        }
+        return;
+    }
+    Cell.Frame.Top.Hide();
+    Cell.Italic = true;
+    Cell.Bold = false;
+    Cell.Size = 8;
+    const float divisor = Cell.Col == 3 ? Area : Cell.Col == 4 ? Cows : MS;
+    if (Cell.Col >= 3) Cell.SetText("(" + FormatFloat(",0", divisor) + ")");
+}
+
+void TFrameStatement::SixColumnValueCell(TReportCell& Cell, double Value, float Area, float Cows,
+                                         float MS) {
+    switch (Cell.Col) {
+        case 2:
+            ValueCell(Cell, Value, 1.0, 0, "0000000");
+            break;
+        case 3:
+            ValueCell(Cell, Value, Area, 0, "0000");
+            break;
+        case 4:
+            ValueCell(Cell, Value, Cows, 0, "0000");
+            break;
+        default:
+            ValueCell(Cell, Value, MS, 2, "0.00");
+            break;
+    }
+}
+
+bool TFrameStatement::OpensCategory(const TReportFarm& Rows, int r) {
+    if (r < 0 || r >= Rows.Count()) return false;
+    return r == 0 || Rows.GetRow(r - 1).Category != Rows.GetRow(r).Category;
+}
+
+std::int32_t TFrameStatement::MaxRowOf(const TReportFarm& Rows, std::int32_t ClosingCategory) {
+    std::int32_t maxRow = Rows.Count() - 1;
+    if (maxRow >= 1 && Rows.GetRow(maxRow - 1).Category == ClosingCategory) --maxRow;
+    return maxRow;
+}
+
+std::int32_t TFrameStatement::FirstDisplayMonthCode(const TCalendar* Cal) {
+    if (Cal == nullptr || Cal->Display() == nullptr) return 0;
+    const TMonth* first = Cal->Display()->Months().First();
+    return first ? first->Code() : 0;
+}
+
+float TFrameStatement::PlanArea(TPlan& Plan, int Unit, char16_t Code) {
+    TLandPeriodList* land = Plan.LandPeriods().GetByUnit(Unit);
+    if (land == nullptr || Code > 0x7F) return 0.0f;
+    return land->Display().Data().Area().GetByCode(static_cast<char>(Code));
+}
+
+TPlan* TFrameStatement::StatementPlan(TStoreObject& Selected) {
+    if (auto* farm = dynamic_cast<TFarm*>(&Selected)) return farm->Plan();
+    return GetParentPlan(&Selected);
+}
+
+bool TFrameStatement::PlanShares(TPlan& Plan) {
+    const TDairyShare* scheme = Plan.Sharing();
+    return scheme != nullptr && scheme->Any();
+}
+
+}  // namespace verdane

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "controls/model/PanelButton.h"
+#include "controls/model/PopupMenuModel.h"
+#include "shell/FrameReport.h"
+
+#include <cstdint>
+#include <string>
+
+namespace verdane {
+
+class TCalendar;
+class TDenomSelect;
+class TPlan;
+class TReportFarm;
+class TReportRow;
+class TStoreObject;
+enum class TSharePart : std::uint8_t;
+
+// The base of the statement screens (profit and loss, gross margin, profitability, operating
+// expenses, and their comparisons): the sharing choice with its button and menu, and the drawing
+// rules their grids share, written once. Owns the sharing button and its menu; the statement
+// each screen shows is the screen's own. Abstract: only the screens are created.
+class TFrameStatement : public TFrameReport {
+public:
+    TFrameStatement();
+    ~TFrameStatement() override;
+
+    static const TFrameDisplayClass& Class();
+    const TFrameDisplayClass& ClassType() const override { return Class(); }
+
+    // "Sharing" until the first refresh; shown only while a plan shown gives the milker a share.
+    TPanelButton& btnSharing() { return FbtnSharing; }
+    // "Total", "Farm Share" and "Milker Share", tagged with their share part.
+    PopupMenuModel& mnuSharing() { return FmnuSharing; }
+    TSharePart Sharing() const { return FSharing; }
+    // The share part of the item (its tag), then Refresh.
+    void itmSharingClick(const PopupMenuEntry& item);
+
+    // The denominator button and its selector; null on screens without one.
+    virtual TPanelButton* btnDenom() { return nullptr; }
+    virtual TDenomSelect* Denom() { return nullptr; }
+
+    // ---- The drawing rules of the statement grids ----
+    // The top line on the first row of a category (and on row 0), the bottom line on its last row
+    // (and on the last row), so that each category is boxed.
+    static void BoxCategory(TReportCell& Cell, const TReportFarm& Rows, int r);
+    // The row's span at that caption level, taken only while the cell's span is still 1.
+    static void TakeRowSpan(TReportCell& Cell, const TReportRow& Row, int Level);
+    static void TakeColSpan(TReportCell& Cell, const TReportRow& Row, int Level);
+    // The caption cells of columns 0 to 2: texts, alignment and spans of the three levels, their
+    // side lines; a total row is bold and left-aligned.
+    static void CaptionCell(TReportCell& Cell, const TReportRow& Row);
+    // A caption cell of columns 0 or 1 spanning several rows, outside the closing category, stays
+    // white; every other cell takes the row shading on odd rows and is white on even ones.
+    static void ShadeCell(TReportCell& Cell, const TReportRow& Row, std::int32_t ClosingCategory);
+    // Numbers right-aligned in a block as wide as the sample, centred; the value divided by the
+    // divisor only when the divisor is above 0, else an empty cell.
+    static void ValueCell(TReportCell& Cell, double Value, double Divisor, std::int32_t Decimals,
+                          const std::string& WidthSample);
+    // The last row drawn as the table's bottom: the last row, or the row before it when that one
+    // opens the double-height closing line.
+    static std::int32_t MaxRowOf(const TReportFarm& Rows, std::int32_t ClosingCategory);
+    // The column headers of the six-column statements (profitability, operating expenses): row 0
+    // the column names, row 1 the divisors in parentheses, italic and smaller.
+    static void SixColumnHeaderCell(TReportCell& Cell, const std::string& Sign, double Col0Width,
+                                    float Area, float Cows, float MS);
+    // A value column (2 to 5) of the six-column statements.
+    static void SixColumnValueCell(TReportCell& Cell, double Value, float Area, float Cows,
+                                   float MS);
+    // The first row of its category.
+    static bool OpensCategory(const TReportFarm& Rows, int r);
+    // The month code of the first display month of the calendar; 0 without one.
+    static std::int32_t FirstDisplayMonthCode(const TCalendar* Cal);
+    // The plan's area of the selected farm unit over its display range by denominator letter;
+    // 0 without land results.
+    static float PlanArea(TPlan& Plan, int Unit, char16_t Code);
+    // The working plan of a farm; the plan of a plan, farm unit or any object inside a plan; null
+    // otherwise.
+    static TPlan* StatementPlan(TStoreObject& Selected);
+    // The plan's sharemilking scheme gives the milker a share on some line.
+    static bool PlanShares(TPlan& Plan);
+
+protected:
+    // Step 4 of a statement refresh: the button shows only when some plan shown gives the milker a
+    // share; otherwise the choice falls back to the total. The caption follows the choice.
+    void ApplySharing(bool isShared);
+    // The share index of TReportRow.GetByGroup for the choice.
+    int ShareIndex() const;
+    // The cell's row of the statement; null outside it.
+    static const TReportRow* RowOf(const TReportFarm& Rows, int r);
+
+    TSharePart FSharing;
+
+private:
+    TPanelButton FbtnSharing;
+    PopupMenuModel FmnuSharing;
+};
+
+// The caption of a share part: "Total", "Farm Share" or "Milker Share".
+std::string SharingCaption(TSharePart part);
+
+}  // namespace verdane
