@@ -4,6 +4,7 @@
 #include "farm/EnterpriseList.h"
 #include "farm/FarmContext.h"
 #include "farm/FarmletData.h"
+#include "farm/General.h"
 #include "farm/ForestryBlock.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -503,6 +505,46 @@ TEST_F(PageMenusTest, MaleDeerMob) {
     const DiagnosticsSwitchGuard diagnostics(true);
     show(&stags);
     EXPECT_FALSE(item("Mating Events").Enabled());
+}
+
+// Each setting adds its items where the tables put them.
+TEST_F(PageMenusTest, SettingsAddTheirItems) {
+    TMob& cows = mob(TSpecies::spDairy);
+    const struct {
+        const char* setting;
+        TStoreObject* object;
+        const char* caption;
+        const char* after;
+    } rows[] = {
+        {"ShowExclusions", farm, "Exclusions", "Harrowby"},
+        {"ShowExclusions", &enterprise(TSpecies::spDairy), "Exclusions", "Properties"},
+        {"ShowDSM", farm, "DSM Report", ""},
+        {"ShowMatingEvents", &cows, "Mating Events", "Numbers"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.setting) + " " + row.caption);
+        VerdanePersist().SetAsBool(row.setting, false);
+        show(row.object);
+        EXPECT_FALSE(has(row.caption));
+        VerdanePersist().SetAsBool(row.setting, true);
+        show(row.object);
+        const std::vector<std::string> shown = captions();
+        const auto at = std::find(shown.begin(), shown.end(), row.caption);
+        ASSERT_NE(at, shown.end());
+        ASSERT_NE(at, shown.begin());
+        EXPECT_EQ(*(at - 1), row.after);
+        EXPECT_EQ(item(row.caption).ColorText(), clBlack);
+    }
+}
+
+TEST_F(PageMenusTest, MobOfALongTermFarmHasNoManagementEvents) {
+    TMob& cows = mob(TSpecies::spDairy);
+    show(&cows);
+    EXPECT_TRUE(has("Mgt. Events"));
+    farm->General().SetLongTerm(true);
+    show(&cows);
+    EXPECT_FALSE(has("Mgt. Events"));
+    EXPECT_TRUE(has("Contract"));
 }
 
 TEST_F(PageMenusTest, SheepMobOffersShearingAndAHindsVelvetIsDisabled) {
