@@ -10,8 +10,6 @@ set(VERDANE_UNITY_ALONE
     src/Common/DatedValues.cpp
     src/Common/UndoHistogram.cpp
     src/Common/UndoObject.cpp
-    src/dairy/FeedList.cpp
-    src/dairy/RationItem.cpp
     src/grid/ReportCellDraw.cpp
     src/herd/CalvingOut.cpp
     src/herd/EventList.cpp

@@ -20,8 +20,6 @@ const ClassInfo& TAnnualSingle::Info = RegisterClass<TAnnualSingle>("TAnnualSing
 namespace {
 
 constexpr std::int32_t LastDayOfYear = 365;
-// Day 0 of the typical year: 31 December 2000.
-constexpr double DayBeforeCommonYear = 36891.0;
 // The first day of each month of a common year.
 constexpr std::array<std::int32_t, 12> FirstDays{1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
 

@@ -3,6 +3,7 @@
 #include "Common/FileVersion.h"
 #include "platform/folders/Executable.h"
 #include "platform/folders/KnownFolders.h"
+#include "platform/rtl/Strings.h"
 
 #include <filesystem>
 #include <system_error>
@@ -21,9 +22,7 @@ void copyWithoutOverwriting(const fs::path& from, const fs::path& to) {
 }
 
 bool hasBackupExtension(const fs::path& file) {
-    std::string extension = file.extension().string();
-    for (char& c : extension) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    return extension == ".bak";
+    return LowerCase(file.extension().string()) == ".bak";
 }
 
 std::string exeVersionDigits() {

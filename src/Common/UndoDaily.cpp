@@ -27,9 +27,6 @@ const ClassInfo& TDailyByte::Info = RegisterClass<TDailyByte>("TDailyByte");
 
 namespace {
 
-// Day 0 of the typical year: 31 December 2000, so that day 1 is 1 January 2001.
-constexpr double DayBeforeCommonYear = 36891.0;
-
 std::int32_t dailyItemDay(const TUndoObject& item) { return static_cast<const TDailyItem&>(item).Date(); }
 void setDailyItemDay(TUndoObject& item, std::int32_t day) { static_cast<TDailyItem&>(item).SetDate(day); }
 

@@ -37,9 +37,6 @@ const ClassInfo& TUndoPointer::Info = RegisterClass<TUndoPointer>("TUndoPointer"
 
 namespace {
 
-// 31 December 2000: day of year n is this day plus n.
-constexpr double ValuesDayBeforeCommonYear = 36891.0;
-
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 ConvertError notInteger(const std::string& text) {
@@ -142,7 +139,7 @@ char TUndoColor::ReadJSON(MemoryStream& s) {
 }
 
 std::string TUndoDayOfYear::XMLContent() const {
-    return DateText(ValuesDayBeforeCommonYear + FValue).substr(5, 5);
+    return DateText(DayBeforeCommonYear + FValue).substr(5, 5);
 }
 
 std::string TUndoDayOfYear::JSONContent() const { return quoted(XMLContent()); }
@@ -154,7 +151,7 @@ char TUndoDayOfYear::ReadJSON(MemoryStream& s) {
     const std::string& text = item.Content;
     if (text.size() == 5) {
         const double date = EncodeDate(2001, toInteger(text.substr(0, 2)), toInteger(text.substr(3, 2)));
-        SetValue(static_cast<std::int32_t>(date - ValuesDayBeforeCommonYear));
+        SetValue(static_cast<std::int32_t>(date - DayBeforeCommonYear));
     }
     return end;
 }

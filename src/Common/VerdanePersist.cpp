@@ -4,6 +4,7 @@
 #include "Common/SecretStore.h"
 #include "platform/folders/KnownFolders.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 #include <array>
@@ -15,22 +16,6 @@ namespace verdane {
 namespace {
 
 constexpr const char* General = "GENERAL";
-
-std::string lowerKey(std::string_view key) {
-    std::string text(key);
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
-std::string upperName(std::string_view name) {
-    std::string text(name);
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
 
 template <typename Value, std::size_t N>
 Value lookup(const std::array<std::pair<std::string_view, Value>, N>& table, std::string_view key,
@@ -154,7 +139,7 @@ TVerdanePersist::TVerdanePersist(const std::string& appDir, const std::string& e
 TVerdanePersist::~TVerdanePersist() = default;
 
 bool TVerdanePersist::GetAsBool(std::string_view key) {
-    const std::string k = lowerKey(key);
+    const std::string k = LowerCase(key);
     if (const auto found = FCacheBool.find(k); found != FCacheBool.end()) return found->second;
     const bool value = FSettings.ReadBool(General, k, DefaultBool(k));
     FCacheBool.emplace(k, value);
@@ -162,7 +147,7 @@ bool TVerdanePersist::GetAsBool(std::string_view key) {
 }
 
 std::int32_t TVerdanePersist::GetAsInt(std::string_view key) {
-    const std::string k = lowerKey(key);
+    const std::string k = LowerCase(key);
     if (const auto found = FCacheInt.find(k); found != FCacheInt.end()) return found->second;
     const std::int32_t value = FSettings.ReadInteger(General, k, DefaultInt(k));
     FCacheInt.emplace(k, value);
@@ -170,7 +155,7 @@ std::int32_t TVerdanePersist::GetAsInt(std::string_view key) {
 }
 
 float TVerdanePersist::GetAsFloat(std::string_view key) {
-    const std::string k = lowerKey(key);
+    const std::string k = LowerCase(key);
     if (const auto found = FCacheFloat.find(k); found != FCacheFloat.end()) return found->second;
     const auto value = static_cast<float>(FSettings.ReadFloat(General, k, DefaultFloat(k)));
     FCacheFloat.emplace(k, value);
@@ -178,7 +163,7 @@ float TVerdanePersist::GetAsFloat(std::string_view key) {
 }
 
 std::string TVerdanePersist::GetAsString(std::string_view key) {
-    const std::string k = lowerKey(key);
+    const std::string k = LowerCase(key);
     if (const auto found = FCacheString.find(k); found != FCacheString.end()) return found->second;
     std::string value = FSettings.ReadString(General, k, DefaultString(k));
     FCacheString.emplace(k, value);
@@ -186,28 +171,28 @@ std::string TVerdanePersist::GetAsString(std::string_view key) {
 }
 
 void TVerdanePersist::SetAsBool(std::string_view key, bool value) {
-    const std::string k = lowerKey(key);
+    const std::string k = LowerCase(key);
     FSettings.WriteBool(General, k, value);
     FCacheBool.insert_or_assign(k, value);
     noteChange();
 }
 
 void TVerdanePersist::SetAsInt(std::string_view key, std::int32_t value) {
-    const std::string k = lowerKey(key);
+    const std::string k = LowerCase(key);
     FSettings.WriteInteger(General, k, value);
     FCacheInt.insert_or_assign(k, value);
     noteChange();
 }
 
 void TVerdanePersist::SetAsFloat(std::string_view key, float value) {
-    const std::string k = lowerKey(key);
+    const std::string k = LowerCase(key);
     FSettings.WriteFloat(General, k, value);
     FCacheFloat.insert_or_assign(k, value);
     noteChange();
 }
 
 void TVerdanePersist::SetAsString(std::string_view key, std::string_view value) {
-    const std::string k = lowerKey(key);
+    const std::string k = LowerCase(key);
     FSettings.WriteString(General, k, value);
     FCacheString.insert_or_assign(k, std::string(value));
     noteChange();
@@ -226,7 +211,7 @@ void TVerdanePersist::Dec(std::string_view key) {
 }
 
 std::string TVerdanePersist::GetAsString2(std::string_view key) {
-    const std::string k = lowerKey(key);
+    const std::string k = LowerCase(key);
     if (std::optional<std::string> secret = m_secrets->lookup(k)) return *secret;
     std::optional<std::string> plain = FForms.ReadValue(General, k);
     if (!plain) return DefaultString(k);
@@ -241,18 +226,18 @@ std::string TVerdanePersist::GetAsString2(std::string_view key) {
 }
 
 void TVerdanePersist::SetAsString2(std::string_view key, std::string_view value) {
-    const std::string k = lowerKey(key);
+    const std::string k = LowerCase(key);
     m_secrets->store(k, value);
     if (FForms.ReadValue(General, k)) FForms.DeleteKey(General, k);
 }
 
 std::string TVerdanePersist::GetAsCommonString(std::string_view key) {
-    const std::string k = lowerKey(key);
+    const std::string k = LowerCase(key);
     return FCommon.ReadString(General, k, DefaultString(k));
 }
 
 void TVerdanePersist::LoadForm(PersistedWindow& form, std::string_view name) {
-    const std::string section = upperName(name);
+    const std::string section = UpperCase(name);
     static const HeadlessScreen headless;
     const ScreenGeometry& screen = m_screen != nullptr ? *m_screen : headless;
     bool maximised = false;
@@ -283,7 +268,7 @@ void TVerdanePersist::LoadForm(PersistedWindow& form, std::string_view name) {
 }
 
 void TVerdanePersist::SaveForm(const PersistedWindow& form, std::string_view name) {
-    const std::string section = upperName(name);
+    const std::string section = UpperCase(name);
     const bool maximised = form.isMaximised();
     IniFile::Entries entries = {{"maximised", maximised ? "1" : "0"}};
     // A maximised window leaves its last normal bounds in the file.
@@ -298,7 +283,7 @@ void TVerdanePersist::SaveForm(const PersistedWindow& form, std::string_view nam
 }
 
 void TVerdanePersist::LoadPanel(PersistedPanel& panel, std::string_view name) {
-    const std::string section = upperName(name);
+    const std::string section = UpperCase(name);
     const PanelAlign align = panel.align();
     const int margin =
         std::max(FForms.ReadInteger(section, "margin", DefaultMargin(section, align)), 20);
@@ -310,7 +295,7 @@ void TVerdanePersist::LoadPanel(PersistedPanel& panel, std::string_view name) {
 }
 
 void TVerdanePersist::SavePanel(const PersistedPanel& panel, std::string_view name) {
-    const std::string section = upperName(name);
+    const std::string section = UpperCase(name);
     const PanelAlign align = panel.align();
     if (align == PanelAlign::Top || align == PanelAlign::Bottom) {
         FForms.WriteInteger(section, "margin", panel.height());

@@ -254,7 +254,7 @@ void TDairy::RebuildImage(Bitmap& bitmap) {
     canvas.moveTo(cow.front().X, cow.front().Y);
     for (std::size_t k = 1; k <= cow.size(); ++k)
         canvas.lineTo(cow[k % cow.size()].X, cow[k % cow.size()].Y);
-    TColor fill(0xC0C0C0);
+    TColor fill = clSilver;
     if (Ownership() == TOwnership::osGrazedOn)
         fill = TColor(0xFF0000);
     else if (Ownership() == TOwnership::osGrazedOff)

@@ -23,6 +23,7 @@
 #include "dairy/Supplement.h"
 #include "dairy/SupplementList.h"
 #include "land/WedgeMob.h"
+#include "model/StdQuality.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <algorithm>
@@ -37,7 +38,6 @@ const ClassInfo& TDairyIntake::Info = RegisterClass<TDairyIntake>("TDairyIntake"
 
 namespace {
 
-constexpr float StandardQuality = 10.8f;
 constexpr char ColostrumName[] = "Colostrum/Milk";
 
 // x scaled by factor, worked in double so that a line scaled to a total lands on it.
@@ -383,7 +383,7 @@ void TDairyFeed::ClearAllFeeding(TDairyState state) {
 float TDairyFeed::GetMD(std::int32_t code, std::int32_t subCode) {
     if (FIsPasture) {
         TDairyIntake* intake = Intake();
-        return intake ? intake->GetPastQual(code, subCode) : StandardQuality;
+        return intake ? intake->GetPastQual(code, subCode) : StdQuality;
     }
     const TFeed* feed = Feed();
     return feed ? feed->ME2().GetByMonth(code % 100, subCode) : 0.0f;
@@ -634,7 +634,7 @@ float TDairyFeedGroup::GetMERemoved(TDairyState state, std::int32_t code, std::i
 }
 
 float TDairyFeedGroup::GetStdDMEaten(TDairyState state, std::int32_t code, std::int32_t subCode) {
-    return GetMEEaten(state, code, subCode) / StandardQuality;
+    return GetMEEaten(state, code, subCode) / StdQuality;
 }
 
 float TDairyFeedGroup::GetDM1(TDairyState state, std::int32_t code, std::int32_t subCode,
@@ -861,11 +861,11 @@ float TDairyIntake::GetPastQual(std::int32_t code, std::int32_t subCode) {
             weighted += static_cast<double>(GetPastQual(code, third)) * thirdDays;
             days += thirdDays;
         }
-        return days > 0 ? static_cast<float>(weighted / days) : StandardQuality;
+        return days > 0 ? static_cast<float>(weighted / days) : StdQuality;
     }
     float quality = FPastQualActual->GetDailyByMonth(code, subCode);
     if (quality == 0.0f) quality = FPastQualModel->GetDailyByMonth(code, subCode);
-    return quality == 0.0f ? StandardQuality : quality;
+    return quality == 0.0f ? StdQuality : quality;
 }
 
 bool TDairyIntake::AnyMilk(std::int32_t code, std::int32_t) const {

@@ -10,6 +10,7 @@
 #include "farm/Farm.h"
 #include "herd/Mob.h"
 #include "model/BlockPool.h"
+#include "model/StdQuality.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/Rounding.h"
 #include "stock/BreedingValue.h"
@@ -264,7 +265,7 @@ float TDairyPeriod::GetMEByState(TDairyState state, TEnergyFactor factor, TPerio
             return GetMEMain(state, when) + GetMEGain(state, when) + GetMEPregBase(state, when) +
                    GetMELact(state);
         case TEnergyFactor::efPotential:
-            return GetPotIntake(state, when) * 10.8f;
+            return GetPotIntake(state, when) * StdQuality;
         default:
             return 0.0f;
     }
@@ -376,7 +377,7 @@ float TDairyPeriod::GetPotIntake(TDairyState state, TPeriodPos when) {
                      ndf +
                  (mob.BV().Protein().Base() - breed.reference + 20.3f) * 0.0174f;
     }
-    intake = intake * dietMD(state) / 10.8f;
+    intake = intake * dietMD(state) / StdQuality;
     if (cell) {
         cell->SetValue(intake);
         cell->SetIntact(true);

@@ -16,7 +16,9 @@
 #include "farm/Plan.h"
 #include "dairy/SupplementList.h"
 #include "herd/MobList.h"
+#include "model/StdQuality.h"
 #include "platform/canvas/BitmapCanvas.h"
+#include "platform/rtl/Strings.h"
 
 #include <array>
 #include <string_view>
@@ -26,9 +28,6 @@ namespace verdane {
 const ClassInfo& TFeed::Info = RegisterClass<TFeed>("TFeed", 'X');
 
 namespace {
-
-constexpr float StandardME = 10.8f;
-constexpr TColor Silver = 0xC0C0C0;
 
 struct ClassRow {
     const char* caption;
@@ -53,14 +52,6 @@ const ClassRow* classRow(TFeedClass feedClass) {
 std::string classLabel(const TUndoObject& sender) {
     return FeedClassAsString(
         static_cast<TFeedClass>(static_cast<const TUndoByte&>(sender).Value()));
-}
-
-// Upper-case letters A to Z lowered; every other byte kept.
-std::string lowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
 }
 
 bool contains(std::string_view text, std::string_view word) {
@@ -221,7 +212,7 @@ TFeed::TFeed(TUndoObject* parent)
         const SuppressGuard quiet(*this);
         FDM.SetValue(100.0f);
         FME2.SetFormat("0.0");
-        FME2.SetMean(StandardME);
+        FME2.SetMean(StdQuality);
         FUtil2.SetFormat("0");
         FUtil2.SetMean(100.0f);
         FUtilisationOld.SetMean(100.0f);
@@ -315,7 +306,7 @@ float TFeed::UnitsToMeasure(float x, std::int32_t m, TFeedMeasure measure) const
     if (f.unitSize) x = times(x, UnitSize());
     if (f.dm) x = times(x, static_cast<double>(DM()) / 100.0);
     if (f.me) x = times(x, monthME(m));
-    if (f.standard) x = dividedBy(x, StandardME);
+    if (f.standard) x = dividedBy(x, StdQuality);
     if (f.util) x = times(x, static_cast<double>(monthUtil(m)) / 100.0);
     if (f.thousand) x = dividedBy(x, 1000.0);
     return x;
@@ -328,7 +319,7 @@ float TFeed::MeasureToUnits(float x, std::int32_t m, TFeedMeasure measure) const
     };
     if (f.thousand) x = times(x, 1000.0);
     if (f.util) divide(static_cast<double>(monthUtil(m)) / 100.0);
-    if (f.standard) x = times(x, StandardME);
+    if (f.standard) x = times(x, StdQuality);
     if (f.me) divide(monthME(m));
     if (f.dm)
         divide(static_cast<float>(static_cast<double>(UnitSize()) * DM() / 100.0));
@@ -380,7 +371,7 @@ std::string TFeed::UnitNameSingular() const {
 
 std::string TFeed::ShortUnitName() const {
     const std::string name = UnitName();
-    const std::string lower = lowerAscii(name);
+    const std::string lower = LowerCase(name);
     std::string out;
     std::size_t i = 0;
     while (i < name.size()) {
@@ -428,7 +419,7 @@ void TFeed::SetFeedDelay(std::int32_t days) {
 }
 
 bool TFeed::IsSilage() const {
-    return FeedClass() == TFeedClass::fcConserved && contains(lowerAscii(Name()), "silage");
+    return FeedClass() == TFeedClass::fcConserved && contains(LowerCase(Name()), "silage");
 }
 
 void TFeed::SetColor(TColor color) {
@@ -487,23 +478,23 @@ void TFeed::SetNDF(float x) {
 // Crop defaults and the nutrient budget -----------------------------------------------------------
 
 std::int32_t TFeed::DefMonths() const {
-    return cropDefaults(FeedClass(), lowerAscii(Name())).months;
+    return cropDefaults(FeedClass(), LowerCase(Name())).months;
 }
 std::int32_t TFeed::DefDaysExt() const {
-    return cropDefaults(FeedClass(), lowerAscii(Name())).daysExt;
+    return cropDefaults(FeedClass(), LowerCase(Name())).daysExt;
 }
 std::int32_t TFeed::DefStartMonth() const {
-    return cropDefaults(FeedClass(), lowerAscii(Name())).startMonth;
+    return cropDefaults(FeedClass(), LowerCase(Name())).startMonth;
 }
 std::int32_t TFeed::DefStartDay() const {
-    return cropDefaults(FeedClass(), lowerAscii(Name())).startDay;
+    return cropDefaults(FeedClass(), LowerCase(Name())).startDay;
 }
 bool TFeed::DefRegrassing() const {
-    return cropDefaults(FeedClass(), lowerAscii(Name())).regrassing;
+    return cropDefaults(FeedClass(), LowerCase(Name())).regrassing;
 }
 
 int TFeed::OverseerCategory() const {
-    const std::string name = lowerAscii(Name());
+    const std::string name = LowerCase(Name());
     if (contains(name, "straw")) return 3;
     switch (FeedClass()) {
         case TFeedClass::fcConserved:
@@ -523,7 +514,7 @@ int TFeed::OverseerCategory() const {
 
 int TFeed::OverseerType() const {
     if (!classRow(FeedClass())) return 1;
-    const std::string name = lowerAscii(Name());
+    const std::string name = LowerCase(Name());
     switch (OverseerCategory()) {
         case 1:
             return typeByWords(name, {{"lucerne", 5}}, 2);
@@ -676,7 +667,7 @@ void TFeed::drawImage(Bitmap& bitmap) {
     line(color, 2, 5, 13, 5);
     line(DarkenColor(color, 50), 12, 5, 12, 12);
     line(DarkenColor(color, 30), 2, 11, 12, 11);
-    line(Silver, 2, 5, 2, 11);
+    line(clSilver, 2, 5, 2, 11);
     line(clBlack, 4, 1, 11, 1);
     line(clBlack, 4, 2, 4, 3);
     line(clBlack, 10, 2, 10, 3);

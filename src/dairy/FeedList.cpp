@@ -7,6 +7,7 @@
 #include "farm/Plan.h"
 #include "dairy/SupplementList.h"
 #include "platform/rtl/MemoryStream.h"
+#include "platform/rtl/Strings.h"
 
 #include <array>
 #include <unordered_map>
@@ -22,21 +23,6 @@ namespace {
 constexpr std::string_view CalfMeal = "Calf Meal";
 constexpr std::string_view ColostrumMilk = "Colostrum/Milk";
 constexpr std::string_view MilkReplacer = "Milk Replacer";
-
-// Upper-cased over the letters a to z only, compared by character code.
-std::string sortCaption(const TFeed& feed) {
-    std::string caption = feed.Caption();
-    for (char& c : caption)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return caption;
-}
-
-std::string lowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 struct NamedColor {
     std::string_view text;
@@ -197,7 +183,7 @@ void TFeedList::SortByFeedClass() {
     keys.reserve(static_cast<std::size_t>(Count()));
     for (int i = 0; i < Count(); ++i)
         keys.emplace(GetItem(i),
-                     std::pair(GetFeed(i)->FeedClassSortInt(), sortCaption(*GetFeed(i))));
+                     std::pair(GetFeed(i)->FeedClassSortInt(), UpperCase(GetFeed(i)->Caption())));
     Sort([&keys](TUndoObject* a, TUndoObject* b) {
         const auto& ka = keys.at(a);
         const auto& kb = keys.at(b);
@@ -227,7 +213,7 @@ void TFeedList::SetDefaultColors() {
     }
     for (const NamedColor& row : NameColors)
         for (int i = 0; i < Count(); ++i)
-            if (lowerAscii(GetFeed(i)->Name()).find(row.text) != std::string::npos)
+            if (LowerCase(GetFeed(i)->Name()).find(row.text) != std::string::npos)
                 GetFeed(i)->SetColor(row.color);
 }
 

@@ -8,6 +8,7 @@
 #include "farm/Farm.h"
 #include "farm/Warnings.h"
 #include "herd/Mob.h"
+#include "model/StdQuality.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
@@ -16,12 +17,6 @@
 namespace verdane {
 
 const ClassInfo& TRation::Info = RegisterClass<TRation>("TRation");
-
-namespace {
-
-constexpr float StdME = 10.8f;
-
-}  // namespace
 
 TRation::TRation(TUndoObject* parent) : TFarmList(parent, &TRationItem::Info) {}
 
@@ -171,7 +166,7 @@ void TRation::ScaleRations(float newStdDM) {
     line->SetFeed(feed);
     const float meanME = feed->ME2().Mean();
     if (feed->UnitSize() > 0 && feed->DM() > 0 && meanME > 0) {
-        line->SetValue(newStdDM / (feed->UnitSize() * feed->DM() / 100 * meanME / StdME));
+        line->SetValue(newStdDM / (feed->UnitSize() * feed->DM() / 100 * meanME / StdQuality));
         return;
     }
     WarningHandler::Warn("Definition of " + feed->Name() + " is incomplete. " +

@@ -12,6 +12,7 @@
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
 #include "herd/MobPeriodSet.h"
+#include "model/StdQuality.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <algorithm>
@@ -24,7 +25,6 @@ namespace {
 
 // Files from this version store the rule; older lines are per head.
 constexpr std::int16_t RuleAbove = 5555;
-constexpr float StdME = 10.8f;
 
 }  // namespace
 
@@ -150,7 +150,7 @@ void TRationItem::SetAmountDMTotal(std::int32_t month, float x) {
 float TRationItem::stdDMPerUnit() const {
     const TFeed* feed = Feed();
     if (!feed) return 0.0f;
-    return feed->UnitSize() * feed->DM() / 100 * feed->ME2().Mean() / StdME;
+    return feed->UnitSize() * feed->DM() / 100 * feed->ME2().Mean() / StdQuality;
 }
 
 float TRationItem::AsStdDM() {

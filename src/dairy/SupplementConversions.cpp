@@ -4,6 +4,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/FlagScope.h"
+#include "Common/HalfMonths.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoDaily.h"
 #include "Common/UndoLog.h"
@@ -88,7 +89,7 @@ void TSupplementList::ConvertFromRations() {
     if (!plan || !Farm()) return;
     const TMonthRange& run = *Cal()->Run();
     forEachMob(*plan, [&](TMob& mob) {
-        for (int half = 1; half <= 24; ++half) {
+        for (int half = 1; half <= HalfMonthCount; ++half) {
             TRation& ration = mob.Ration(half);
             const TMonth* month = run.GetCalMonth((half + 1) / 2);
             if (!month || ration.Count() == 0) continue;
@@ -217,7 +218,7 @@ void ConvertOldRations(TFarm& farm) {
     TPlanList& plans = farm.Plans();
     for (int p = 0; p < plans.Count(); ++p)
         forEachMob(*plans.GetPlan(p), [](TMob& mob) {
-            for (int half = 1; half <= 24; ++half) mob.Ration(half).ConvertToAmountRule();
+            for (int half = 1; half <= HalfMonthCount; ++half) mob.Ration(half).ConvertToAmountRule();
         });
     for (int p = 0; p < plans.Count(); ++p) plans.GetPlan(p)->Supps().ConvertFromRations();
 }

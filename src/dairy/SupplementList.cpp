@@ -25,6 +25,7 @@
 #include "herd/MobPeriodListSet.h"
 #include "herd/MobPeriodSet.h"
 #include "land/CropList.h"
+#include "model/StdQuality.h"
 
 #include <algorithm>
 #include <vector>
@@ -36,7 +37,6 @@ const ClassInfo& TSupplementList::Info = RegisterClass<TSupplementList>("TSupple
 namespace {
 
 constexpr float AdultMonths = 13;
-constexpr float StdME = 10.8f;
 
 // Days of a third: 10 for the first two, the rest of the month for the third.
 std::int32_t thirdDays(const TMonth& month, std::int32_t third) {
@@ -221,7 +221,7 @@ void TSupplementList::UpdateDairyFeeding() {
                     const TMonth& month = *months.GetMonth(m);
                     const std::int32_t code = month.Code();
                     const bool adult = mob->GetAge1(code) >= AdultMonths;
-                    const float toStdDM = feed->ME2().GetByMonth(code, 0) / StdME;
+                    const float toStdDM = feed->ME2().GetByMonth(code, 0) / StdQuality;
                     for (std::int32_t third = 1; third <= 3; ++third) {
                         const auto* set =
                             static_cast<TDairyPeriodSet*>(periods.GetMonthByCode(code, third));

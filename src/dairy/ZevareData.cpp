@@ -3,6 +3,7 @@
 #include "dairy/ZevareSettings.h"
 #include "dairy/ZevareSolver.h"
 #include "dairy/ZevareTables.h"
+#include "model/StdQuality.h"
 
 #include <algorithm>
 #include <chrono>
@@ -124,7 +125,7 @@ float TZevareDiet::SuppFS() const {
 float TZevareDiet::SuppMD() const {
     const float dm = SuppDMEaten();
     if (dm > 0.0f) return static_cast<float>(static_cast<double>(SuppMEEaten()) / dm);
-    return 10.8f;
+    return StdQuality;
 }
 
 float TZevareDiet::GetSuppDM1(bool util) const {

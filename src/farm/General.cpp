@@ -3,6 +3,7 @@
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
+#include "Common/HalfMonths.h"
 #include "Common/MonthCode.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
@@ -429,7 +430,7 @@ void TGeneral::ReadStream(MemoryStream& s) {
         for (auto& range : FNewRangeBelow) range.ReadStream(s);
     }
     if (version < 5573) {
-        for (int i = 1; i <= 24; ++i) {
+        for (int i = 1; i <= HalfMonthCount; ++i) {
             FTargetStartCover.SetValue(i, 0.0f);
             FTargetEndCover.SetValue(i, 0.0f);
         }

@@ -2,6 +2,7 @@
 #include "Common/ReadBudget.h"
 
 #include "Common/Calendar.h"
+#include "Common/HalfMonths.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
 #include "Common/FlagScope.h"
@@ -388,7 +389,7 @@ void TPastoralBlock::ReadStream(MemoryStream& s) {
                 for (float& value : months) value = readSingle(s);
             } else {
                 // Half-months: each month is the mean of its two halves.
-                for (int i = 1; i <= 24; ++i)
+                for (int i = 1; i <= HalfMonthCount; ++i)
                     months[static_cast<std::size_t>((i + 1) / 2 - 1)] += readSingle(s) / 2.0f;
             }
             if (TCalendar* cal = Farm() ? Cal() : nullptr) {
@@ -416,7 +417,7 @@ void TPastoralBlock::ReadStream(MemoryStream& s) {
     if (version > 6507) read("FIrrigation", *FIrrigation);
     read("FConstraints", *FConstraints);
     if (version < 5210) {
-        for (int i = 0; i < 24; ++i) {
+        for (int i = 0; i < HalfMonthCount; ++i) {
             TOldNitrogen discarded(nullptr);
             discarded.ReadStream(s);
         }

@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
+#include "Common/HalfMonths.h"
 #include "Common/MonthCode.h"
 #include "Common/UndoDaily.h"
 #include "farm/Block.h"
@@ -365,7 +366,7 @@ void TPlan::ResolveFeedsEtc() {
     for (int e = 0; e < FEnterprises->Count(); ++e) {
         TMobList& mobs = FEnterprises->GetEnterprise(e)->Mobs();
         for (int m = 0; m < mobs.Count(); ++m)
-            for (int half = 1; half <= 24; ++half) mobs.GetMob(m)->Ration(half).ResolveFeeds();
+            for (int half = 1; half <= HalfMonthCount; ++half) mobs.GetMob(m)->Ration(half).ResolveFeeds();
     }
     for (int i = 0; i < FSupps->TFarmList::Count(); ++i) FSupps->GetSupp(i)->ResolveFeed();
 }

@@ -5,6 +5,7 @@
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
 #include "farm/Farm.h"
+#include "model/StdQuality.h"
 #include "platform/rtl/DateTime.h"
 
 namespace verdane {
@@ -214,7 +215,7 @@ float TUnitIntake::GetQuality(std::int32_t d1, std::int32_t d2) {
         energy += field.GetMETotalBetween(d1, d2);
         dm += field.GetDMTotalBetween(d1, d2);
     }
-    return dm > 0.0f ? energy / dm : 10.8f;
+    return dm > 0.0f ? energy / dm : StdQuality;
 }
 
 float TUnitIntake::GetUtilisation(std::int32_t d1, std::int32_t d2) {

@@ -14,6 +14,7 @@
 #include "finance/ExpenseYearList.h"
 #include "herd/DairyBreeding.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Strings.h"
 #include "stock/LocalPrices.h"
 
 #include <algorithm>
@@ -143,11 +144,6 @@ void fillRegionalSeason(TExpenseYear& year, std::int32_t season, int region) {
         fill(Season2013);
 }
 
-std::string upperCased(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 }  // namespace
 
 TExpensePlanList::TExpensePlanList(TUndoObject* parent) : TFarmList(parent, &TExpensePlan::Info) {}
@@ -163,7 +159,7 @@ TExpensePlan* TExpensePlanList::GetSortedPlan(int i) {
         keyed.reserve(static_cast<std::size_t>(Count()));
         for (int p = 0; p < Count(); ++p)
             keyed.push_back(
-                {{GetPlan(p)->SortIndex(), upperCased(GetPlan(p)->Name())}, GetPlan(p)});
+                {{GetPlan(p)->SortIndex(), UpperCase(GetPlan(p)->Name())}, GetPlan(p)});
         std::stable_sort(keyed.begin(), keyed.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         m_sorted.clear();

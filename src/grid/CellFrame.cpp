@@ -6,8 +6,6 @@ namespace verdane {
 
 namespace {
 
-constexpr TColor Silver = RGB(192, 192, 192);
-
 TColor processed(const RAdudIvaruv* report, TColor color) {
     return report != nullptr ? report->ProcessColor(color) : color;
 }
@@ -22,7 +20,7 @@ void line(Canvas& canvas, int x1, int y1, int x2, int y2) {
 TFrameSide::TFrameSide(RAdudIvaruv* AReport, char ACode) : FCode(ACode), FReport(AReport) {}
 
 void TFrameSide::Reset() {
-    Color = Silver;
+    Color = clSilver;
     Visible = true;
     Width = 1;
 }

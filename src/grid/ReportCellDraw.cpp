@@ -12,7 +12,6 @@ namespace verdane {
 
 namespace {
 
-constexpr TColor Silver = RGB(192, 192, 192);
 constexpr TColor SkyBlue = RGB(166, 202, 240);
 constexpr TColor DarkGray = RGB(64, 64, 64);
 constexpr TColor PureRed = RGB(255, 0, 0);
@@ -120,7 +119,7 @@ void TReportCellDraw::drawSortMarker(const TRect& area) {
 
 void TReportCellDraw::drawAffixBox(const TRect& box, const std::string& text) {
     verdane::Canvas& canvas = *Canvas;
-    canvas.brush() = {processColor(Preview ? clBtnFace : Silver), BrushStyle::Solid};
+    canvas.brush() = {processColor(Preview ? clBtnFace : clSilver), BrushStyle::Solid};
     canvas.fillRect(box);
     // The font is the plain one the width was measured in, in the canvas's current colour.
     const int height = canvas.textHeight("0");
@@ -148,7 +147,7 @@ void TReportCellDraw::Draw() {
     if (Canvas == nullptr) return;
     verdane::Canvas& canvas = *Canvas;
     TColor fill = Color;
-    if (Shaded) fill = Preview ? clBtnFace : Silver;
+    if (Shaded) fill = Preview ? clBtnFace : clSilver;
     if (showsSelection()) fill = Focused ? clHighlight : SkyBlue;
     canvas.brush() = {processColor(fill), BrushStyle::Solid};
     if (Opaque) {
@@ -404,7 +403,7 @@ void TReportCellDraw::DrawCloseBox() {
     verdane::Canvas& canvas = *Canvas;
     const int x0 = (Left + Right - 11) / 2;
     const int y0 = (Top + Bottom - 10) / 2;
-    canvas.brush() = {processColor(Silver), BrushStyle::Solid};
+    canvas.brush() = {processColor(clSilver), BrushStyle::Solid};
     canvas.pen() = {processColor(clBlack), 1, PenStyle::Solid};
     canvas.rectangle({x0, y0, x0 + 11, y0 + 10});
     for (int i = 0; i < 6; ++i) {

@@ -3,6 +3,7 @@
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
+#include "Common/HalfMonths.h"
 #include "Common/JsonText.h"
 #include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
@@ -249,7 +250,7 @@ void TEventList::ConvertInitialWeaning(std::int32_t startCalHm) {
             CurrentVersionGuard current;
             weaning->Assign(*FInitial);
         }
-        if (startCalHm > 0 && startCalHm <= 24 && Farm())
+        if (startCalHm > 0 && startCalHm <= HalfMonthCount && Farm())
             weaning->SetEventDate(EncodeDate(Cal()->Run()->Start1Year(), (startCalHm + 1) / 2,
                                              startCalHm % 2 == 1 ? 1 : 16));
     }

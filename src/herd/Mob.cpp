@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
+#include "Common/HalfMonths.h"
 #include "Common/MonthCode.h"
 #include "Common/TaggedSize.h"
 #include "dairy/Ration.h"
@@ -98,7 +99,7 @@ TMob::TMob(TUndoObject* parent)
     initial.SetOnChangeNumber([](TAcquire&, bool&) {});
     FAllocation->SetOnUpdate(
         [this](TAllocation& allocation) { allocation.RebuildFromInitialUnit(InitialUnit()); });
-    for (int half = 1; half <= 24; ++half) {
+    for (int half = 1; half <= HalfMonthCount; ++half) {
         FRations.push_back(std::make_unique<TRation>(this));
         FRations.back()->SetCalHm(half);
     }

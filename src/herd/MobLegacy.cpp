@@ -5,6 +5,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
+#include "Common/HalfMonths.h"
 #include "dairy/Ration.h"
 #include "farm/Farm.h"
 #include "finance/AgewiseContract.h"
@@ -37,8 +38,8 @@ struct OldRecords {
         for (auto& purchase : purchases) purchase = std::make_unique<TOldPurchase>(mob);
         initial = std::make_unique<TOldPurchase>(mob);
     }
-    std::array<std::unique_ptr<TOldSale>, 24> sales;
-    std::array<std::unique_ptr<TOldPurchase>, 24> purchases;
+    std::array<std::unique_ptr<TOldSale>, HalfMonthCount> sales;
+    std::array<std::unique_ptr<TOldPurchase>, HalfMonthCount> purchases;
     std::unique_ptr<TOldPurchase> initial;
 };
 
@@ -164,7 +165,7 @@ void TMob::ReadStream(MemoryStream& s) {
         if (v >= 6120) {
             for (float& gain : gains) gain = s.ReadSingle();
         } else {
-            for (int half = 1; half <= 24; ++half) {
+            for (int half = 1; half <= HalfMonthCount; ++half) {
                 const float value = s.ReadSingle();
                 if (half % 2 == 0) gains[half / 2 - 1] = value;
             }
@@ -199,7 +200,7 @@ void TMob::ReadStream(MemoryStream& s) {
     s.ReadInt32();
     if (v < 5561) old->initial->ReadStream(s);
     if (v < 6122)
-        for (int half = 1; half <= 24; ++half) {
+        for (int half = 1; half <= HalfMonthCount; ++half) {
             bodies.Read("FRations", Ration(half), s);
             Ration(half).MergeMultipleEntries();
         }
@@ -225,7 +226,7 @@ void TMob::ReadStream(MemoryStream& s) {
     if (v > 5556) FEvents->ReadStream(s);
     // Step 20: the conversions of old records.
     if (v < 5560)
-        for (int half = 1; half <= 24; ++half) {
+        for (int half = 1; half <= HalfMonthCount; ++half) {
             FEvents->ConvertFixedSale(half, *old->sales[half - 1]);
             FEvents->ConvertFixedPurchase(half, *old->purchases[half - 1]);
         }

@@ -1,6 +1,7 @@
 #include "dairy/AusModel2.h"
 #include "herd/Mob.h"
 #include "herd/MobPeriod.h"
+#include "model/StdQuality.h"
 #include "platform/rtl/Error.h"
 
 #include <algorithm>
@@ -9,9 +10,6 @@
 namespace verdane {
 
 namespace {
-
-// MJ ME per kg DM of standard dry matter.
-constexpr float StandardMD = 10.8f;
 
 TMob& ownerMob(const TMobPeriod& period) {
     TMob* mob = period.Mob();
@@ -69,7 +67,7 @@ float TMobPeriod::GetDailyMEPerHead(TEnergyFactor what, TPeriodPos when) {
 }
 
 float TMobPeriod::GetDailyDMPerHead(TEnergyFactor what, TPeriodPos when) {
-    return GetDailyMEPerHead(what, when) / StandardMD;
+    return GetDailyMEPerHead(what, when) / StdQuality;
 }
 
 float TMobPeriod::GetDailyDM(TPeriodPos when) {
@@ -129,8 +127,8 @@ float TMobPeriod::GetDailyMEGainPerHead(TPeriodPos when) {
 float TMobPeriod::GetDailyMEAusMainPerHead(TPeriodPos when) {
     if (!All().Any()) return 0.0f;
     const float total = GetDailyMEPerHead(TEnergyFactor::efTotal, when);
-    const float intake = total / StandardMD;
-    const float md = StandardMD;
+    const float intake = total / StdQuality;
+    const float md = StdQuality;
     const float km = 0.02f * md + 0.5f;
     const TSexType sex = Sex();
     const float sexFactor =

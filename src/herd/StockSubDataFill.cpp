@@ -11,14 +11,13 @@
 #include "herd/MobPeriod.h"
 #include "model/IntakeField.h"
 #include "model/IntakeSubField.h"
+#include "model/StdQuality.h"
 
 #include <utility>
 
 namespace verdane {
 
 namespace {
-
-constexpr float MEPerKgDM = 10.8f;
 
 // The four intake figures of one state's supplement or pasture, per head per day.
 struct Intake {
@@ -116,7 +115,7 @@ void TStockSubData::FillFromMobPeriod(TMobPeriod& x, TMobPeriod* next, float scD
         FDMWaste.SetTotal((dryWaste * nDry + tadWaste * nTAD) * t * scAll);
     } else {
         FDMWaste.SetTotal(x.GetDailyMEWastePerHead(TPeriodPos::ppMean) * nAll * t * scAll /
-                          MEPerKgDM);
+                          StdQuality);
     }
 
     // 7. Supplements from the mob's diet.

@@ -44,6 +44,7 @@
 #include "pasture/ModelPeriodListSet.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/Strings.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 
@@ -191,13 +192,6 @@ bool dsIsDairyHeifer(const TMob& mob) {
     return mob.MobClass().Sex().Sex() == TSexType::sxDairyHeifer;
 }
 
-std::string dsUpper(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return result;
-}
-
 }  // namespace
 
 void TDSBlockLand::Build(TFarmData& data, bool isOffset) {
@@ -341,9 +335,9 @@ void TDSBlockSupp::Build(TFarmData& data, bool isOffset) {
             TSupplement& supplement = *supplements.GetSupp(s);
             if (isMilk(supplement) || !(figureOf(plan, supplement, code) > 0.0f)) continue;
             const std::string name = supplement.Name();
-            const std::string key = dsUpper(name);
+            const std::string key = UpperCase(name);
             if (std::none_of(FSupps.begin(), FSupps.end(),
-                             [&key](const std::string& seen) { return dsUpper(seen) == key; }))
+                             [&key](const std::string& seen) { return UpperCase(seen) == key; }))
                 FSupps.push_back(name);
         }
     });

@@ -53,6 +53,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/ListIndexError.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/Strings.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 
@@ -64,15 +65,8 @@ namespace verdane {
 
 namespace {
 
-std::string dsmLower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
 bool dsmSameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && dsmLower(a) == dsmLower(b);
+    return a.size() == b.size() && LowerCase(a) == LowerCase(b);
 }
 
 std::string dsmWithout(std::string_view text, std::string_view drop) {
@@ -261,7 +255,7 @@ void TDSMGroup::BuildStandardColumns3() {
 }
 
 TDSMCol* TDSMGroup::FindFeed1(const TFeed& feed) const {
-    const std::string name = dsmLower(feed.Name());
+    const std::string name = LowerCase(feed.Name());
     const auto holds = [&name](const char* part) { return name.find(part) != std::string::npos; };
     if (holds("f1")) return Meal;
     if (holds("f2")) return Silage;
@@ -431,7 +425,7 @@ std::string TDSMData::StringByName(int row, std::string_view key) {
     std::string head;
     std::string rest;
     TDataNode::SplitString(key, head, rest);
-    const std::string word = dsmLower(head);
+    const std::string word = LowerCase(head);
     for (int g = 0; g < GroupCount; ++g)
         if (word == DSMGroupTable[g].word) return GetGroup(g)->StringByName(row, rest);
     return word + " not found";

@@ -3,6 +3,7 @@
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
+#include "Common/HalfMonths.h"
 #include "Common/MonthCode.h"
 #include "Common/VerdanePalette.h"
 #include "dairy/Feed.h"
@@ -25,6 +26,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 #include <array>
@@ -297,9 +299,7 @@ bool TCrop::GetIncludesMonth(std::int32_t code) const {
 int TCrop::FodderCode() const {
     const TFeed* feed = Feed();
     if (!feed || feed->FeedClass() != TFeedClass::fcForage) return 0;
-    std::string name = feed->Name();
-    for (char& c : name)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::string name = LowerCase(feed->Name());
     if (contains(name, "turnips")) return contains(name, "globe") ? 2 : 1;
     static constexpr std::pair<std::string_view, int> kinds[] = {
         {"kale", 3}, {"rape", 4}, {"swede", 5}, {"oats", 6}, {"triticale", 7}, {"maize", 8}};
@@ -357,7 +357,7 @@ void TCrop::WriteStream(MemoryStream& s) {
 }
 
 void TCrop::readHalfMonths(MemoryStream& s) {
-    std::array<bool, 24> flags{};
+    std::array<bool, HalfMonthCount> flags{};
     const TMonthRange& run = *Cal()->Run();
     const std::int32_t firstMonth = run.Start1Month();
     for (std::int32_t k = 1; k <= 12; ++k) {

@@ -3,6 +3,7 @@
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
+#include "Common/HalfMonths.h"
 #include "Common/MonthCode.h"
 #include "farm/Blocks.h"
 #include "farm/PaddockData.h"
@@ -271,7 +272,7 @@ void TNitrogen::ReadStream(MemoryStream& s) {
         else
             SetDays(static_cast<std::int32_t>(converted));
         const std::int32_t half = s.ReadInt32();
-        if (half < 1 || half > 24) throw StreamReadError();
+        if (half < 1 || half > HalfMonthCount) throw StreamReadError();
         const TMonth* month = Farm() ? Cal()->Run()->GetCalMonth((half + 1) / 2) : nullptr;
         if (!month) throw StreamReadError();
         FDate1.SetValue(month->StartDate() + (half % 2 == 0 ? 15 : 0));

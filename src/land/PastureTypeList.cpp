@@ -9,6 +9,7 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "model/StdQuality.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <algorithm>
@@ -341,7 +342,7 @@ float TPastureType::GetQualCtrlDiet(int month, int subCode) {
     const float dead = 0.2f * FControlled.GetDead(month, subCode);
     const float stem = 0.1f * FControlled.GetStem(month, subCode);
     const float weights = green + dead + stem;
-    if (weights <= 0.0f) return 10.8f;
+    if (weights <= 0.0f) return StdQuality;
     return (GetQualGreen(month, subCode) * green + GetQualDead(month, subCode) * dead +
             GetQualStem(month, subCode) * stem) /
            weights;

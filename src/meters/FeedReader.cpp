@@ -22,6 +22,7 @@
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,9 +54,7 @@ void feedReaderBasicCell(TReportCell& cell, const RAdudIvaruv& grid) {
 
 bool isCsvName(const std::string& name) {
     if (name.size() <= 4) return false;
-    std::string extension = name.substr(name.size() - 4);
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return extension == ".csv";
+    return LowerCase(name.substr(name.size() - 4)) == ".csv";
 }
 
 // "<stem> (2).csv", "(3)", ... for a name already processed.

@@ -3,6 +3,7 @@
 #include "model/DataNode.h"
 #include "model/FilterTypes.h"
 #include "model/SimpleField1.h"
+#include "model/StdQuality.h"
 
 #include <memory>
 
@@ -55,8 +56,5 @@ private:
     mutable TSimpleField1 FDM;
     mutable std::unique_ptr<TSimpleField1> FStdDM;
 };
-
-// Megajoules of metabolisable energy in a kilogram of standard dry matter.
-inline constexpr float StdQuality = 10.8f;
 
 }  // namespace verdane

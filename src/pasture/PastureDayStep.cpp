@@ -1,5 +1,6 @@
 #include "pasture/PastureDayStep.h"
 
+#include "Common/HalfMonths.h"
 #include "farm/PastoralBlock.h"
 #include "herd/StockLact.h"
 #include "herd/StockSubData.h"
@@ -29,7 +30,7 @@ namespace {
 
 float quality(const TPools& mass, const TPastureGSD& q) {
     const float total = mass.Total();
-    if (total <= 0.0f) return StandardQuality;
+    if (total <= 0.0f) return StdQuality;
     return (mass.Green() * q.Green() + mass.Stem() * q.Stem() + mass.Dead() * q.Dead()) / total;
 }
 
@@ -92,9 +93,9 @@ void PastureTypeMeans::add(const PastureTypeValues* values, float area) {
         m_ctrl.SetPools(m_ctrl.Green() + 70 * area, m_ctrl.Stem(), m_ctrl.Dead() + 30 * area);
         m_unCtrl.SetPools(m_unCtrl.Green() + 50 * area, m_unCtrl.Stem(),
                           m_unCtrl.Dead() + 50 * area);
-        m_quality.SetPools(m_quality.Green() + StandardQuality * area,
-                           m_quality.Stem() + StandardQuality * area,
-                           m_quality.Dead() + StandardQuality * area);
+        m_quality.SetPools(m_quality.Green() + StdQuality * area,
+                           m_quality.Stem() + StdQuality * area,
+                           m_quality.Dead() + StdQuality * area);
         m_startCtrlGreen += 70 * area;
         m_endCtrlGreen += 70 * area;
         m_startUnCtrlGreen += 50 * area;
@@ -145,7 +146,7 @@ void PastureTypeMeans::write(TModelPeriod& period) const {
     }
     period.CtrlPct().SetPools(70, 0, 30);
     period.UnCtrlPct().SetPools(50, 0, 50);
-    setGSD(input.Quality(), StandardQuality, StandardQuality, StandardQuality);
+    setGSD(input.Quality(), StdQuality, StdQuality, StdQuality);
     setGSD(input.StartCtrl(), 0.7f, 0.0f, 0.3f);
     setGSD(input.EndCtrl(), 0.7f, 0.0f, 0.3f);
     setGSD(input.StartUnCtrl(), 0.5f, 0.0f, 0.5f);
@@ -181,7 +182,7 @@ StockDemandRates StockDemandRates::of(TStockSubData& onFarm, bool wedge) {
     rates.access = onFarm.DMK().DailyPerHead();
     float demand = onFarm.All().Demand().NetX().DailyPerHead();
     if (!wedge) demand = std::min(demand, onFarm.DMPot().DailyPerHead());
-    rates.demand = (demand + onFarm.DMWaste().DailyPerHead()) * StandardQuality;
+    rates.demand = (demand + onFarm.DMWaste().DailyPerHead()) * StdQuality;
     return rates;
 }
 
@@ -259,9 +260,9 @@ void closeModelPeriod(TModelState& state, TModelPeriod& period, float area) {
     period.SetEaten(state.FEaten / dayCount);
     period.SetEatenStdDM(state.FEatenStdDM / dayCount);
     feed.EatenPastureDM().SetTotal(state.FEaten);
-    feed.EatenPastureME().SetTotal(state.FEatenStdDM * StandardQuality);
+    feed.EatenPastureME().SetTotal(state.FEatenStdDM * StdQuality);
     feed.DeficitPastureDM().SetTotal(demandMet > 0.0f ? state.FEaten / demandMet - state.FEaten
-                                                      : state.FMEDemandSum / StandardQuality);
+                                                      : state.FMEDemandSum / StdQuality);
     feed.Deficit().SetTotal((1.0f - demandMet) * feed.DMNet().Total());
     feed.Decay().SetTotal(state.FDecay * area);
 }
@@ -277,7 +278,7 @@ void mixResidue(TModelState& state, TModelPeriod& period, float area, float resi
     feed.CropResidualDM().SetTotal(feed.CropResidualDM().Total() + increase);
     TIntakeSubField& intake = feed.CropResidual1();
     intake.DM().SetTotal(intake.DM().Total() + increase);
-    intake.ME().SetTotal(intake.DM().Total() * StandardQuality);
+    intake.ME().SetTotal(intake.DM().Total() * StdQuality);
 }
 
 void grazeDay(TModelState& state, TModelPeriod& period, int day, bool isFirst, bool isLast,
@@ -309,7 +310,7 @@ void grazeDay(TModelState& state, TModelPeriod& period, int day, bool isFirst, b
     offerME.FixNegatives();
 
     const float offerQuality =
-        offerDM.Total() > 0.0f ? offerME.Total() / offerDM.Total() : StandardQuality;
+        offerDM.Total() > 0.0f ? offerME.Total() / offerDM.Total() : StdQuality;
     float minCover = 0.0f;
     if (offerQuality > 0.0f && k > 0.0f) minCover = demandME.Total() / (k * offerQuality);
     TCoverField& min = data.Pasture().MinCover();
@@ -352,7 +353,7 @@ void grazeDay(TModelState& state, TModelPeriod& period, int day, bool isFirst, b
     state.FMEIntakeSum += eatenME.Total() * number;
     state.FMEDemandSum += demandME.Total() * number;
     state.FEaten += eatenDM.Total() * number;
-    state.FEatenStdDM += eatenME.Total() * number / StandardQuality;
+    state.FEatenStdDM += eatenME.Total() * number / StdQuality;
     eatenDM.ScaleBy(number);
     eatenME.ScaleBy(number);
     mass.SubtractPools(eatenDM);
@@ -363,9 +364,9 @@ void updateControl(TModelState& state, const TModelPeriod& period, bool UK,
     int half = period.Month() * 2 - (period.StartDay() < 16 ? 1 : 0);
     if (UK) {
         half += 12;
-        if (half > 24) half -= 24;
+        if (half > HalfMonthCount) half -= HalfMonthCount;
     }
-    if (half == 1 || (half >= 17 && half <= 24))
+    if (half == 1 || (half >= 17 && half <= HalfMonthCount))
         state.FControlled = controlPct(state.Mass().Total(), state.FControlled);
     if (half == 17 && period.StartDay() == 1) state.FControlled = 1.0f;
 }
@@ -466,7 +467,7 @@ void writeDayMeans(TFarmDayList& days, TModelPeriod& period) {
 
     feed.NetGrowthA().SetTotal(sum(fdcNetGrowth2));
     feed.NetGrowthStdDM().SetTotal(sum(fdcNetGrowthStdDM2));
-    feed.NetGrowth1().ME().SetTotal(sum(fdcNetGrowthStdDM2) * StandardQuality);
+    feed.NetGrowth1().ME().SetTotal(sum(fdcNetGrowthStdDM2) * StdQuality);
     feed.NetGrowth1().DM().SetTotal(sum(fdcNetGrowth2));
     feed.GrossGrowth().SetTotal(sum(fdcGrossGrowth2));
     growth.Adj1().SetTotal(sum(fdcPotGrowth1));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/StdQuality.h"
 #include "pasture/Pools.h"
 
 #include <cstdint>
@@ -21,10 +22,6 @@ class TModelState;
 // The steps both pasture models take on one pasture pool: the whole-farm model on the farm's
 // pool, the per-block model on each block's. Each works on the pool's state and one model
 // period; the models keep the loops over days, blocks and passes.
-
-// MJ ME per kg DM: converts energy to standard dry matter, and stands in for a quality that
-// cannot be computed.
-inline constexpr float StandardQuality = 10.8f;
 
 // What one pasture type gives a model period: its composition targets and qualities for the
 // period's month part, its targets by day at the period's first and last day, and its flags.

@@ -3,6 +3,7 @@
 #include "Common/VerdanePersist.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/MurmurHash2.h"
+#include "platform/rtl/ProcessState.h"
 #include "platform/rtl/Strings.h"
 
 #include <string_view>
@@ -12,6 +13,9 @@ namespace verdane {
 namespace {
 
 TTitlePath g_titlePath = TTitlePath::tpInSubtitle;
+
+[[maybe_unused]] const bool titlePathResetRegistered = RegisterProcessStateReset(
+    "FrameTitle.TitlePath", [] { g_titlePath = TTitlePath::tpInSubtitle; });
 
 constexpr std::uint32_t TitleHashSeed = 0x9747B28C;
 
@@ -28,12 +32,6 @@ std::string trimmedTitleText(const std::string& text) {
     while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
     while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
     return text.substr(first, last - first);
-}
-
-std::string lowerAsciiTitle(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 }  // namespace
@@ -188,7 +186,7 @@ std::string TFrameTitle::PrintSubCaption() const {
 std::string TFrameTitle::HelpPage() const {
     if (!FHelpPage.empty()) return FHelpPage;
     std::string page;
-    for (const char c : lowerAsciiTitle(FPageName)) {
+    for (const char c : LowerCase(FPageName)) {
         if (c == ' ' || c == '/' || c == '\\' || c == ':' || c == '&') continue;
         page += c;
     }

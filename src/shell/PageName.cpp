@@ -1,4 +1,5 @@
 #include "shell/PageName.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 
@@ -11,9 +12,7 @@ std::string SanitisePageName(const std::string& caption) {
 }
 
 std::string LowerCasePageName(std::string name) {
-    for (char& c : name)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return name;
+    return LowerCase(name);
 }
 
 }  // namespace verdane

@@ -30,6 +30,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/notify/Notify.h"
 #include "platform/notify/WaitCursor.h"
+#include "platform/rtl/Strings.h"
 #include "shell/FilerDialogs.h"
 #include "stock/BreedObject.h"
 #include "stock/MobClass.h"
@@ -53,18 +54,8 @@ const char* const FilerOpenLocalFilter =
     "Verdane Dairy files (*.vdnd;*.brkd;*.vdndi;*.vdndg;*.bkdg;*.json;*.zip)|"
     "*.vdnd;*.brkd;*.vdndi;*.vdndg;*.bkdg;*.json;*.zip";
 
-char filerLowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 char filerUpperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string filerLowerText(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = filerLowerAscii(c);
-    return lower;
 }
 
 // The extension of the bare file name, dot included and lower-cased; empty without one. A dot in
@@ -72,7 +63,7 @@ std::string filerLowerText(std::string_view text) {
 std::string filerExtensionOf(std::string_view fileName) {
     const std::string bare = StripPath(fileName);
     const std::size_t dot = bare.rfind('.');
-    return dot == std::string::npos ? std::string() : filerLowerText(bare.substr(dot));
+    return dot == std::string::npos ? std::string() : LowerCase(bare.substr(dot));
 }
 
 bool filerHasExtension(std::string_view fileName, std::string_view extension) {
@@ -146,7 +137,7 @@ std::string DefaultFileName(TFarm& farm, std::string_view suffix) {
     for (std::size_t i = 0; i < result.size(); ++i)
         if (i == 0 || result[i - 1] == ' ') result[i] = filerUpperAscii(result[i]);
     const std::string scenario = farm.ScenarioName();
-    if (!scenario.empty() && filerLowerText(scenario) != "base") result += " (" + scenario + ")";
+    if (!scenario.empty() && LowerCase(scenario) != "base") result += " (" + scenario + ")";
     result += suffix;
     std::string withoutFolders;
     for (const char c : result)

@@ -18,8 +18,6 @@
 namespace verdane::test {
 namespace {
 
-constexpr float StdQuality = 10.8f;
-
 // A plan over three months, whose stock results are filled by hand with whole-month periods:
 // standard DM eaten on the farm per day, by owner.
 class AllocationDataTest : public EnterpriseMoneyFixture {

@@ -2,6 +2,7 @@
 
 #include "Common/VerdanePersist.h"
 #include "ShellTestSupport.h"
+#include "platform/rtl/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +240,12 @@ TEST_F(FrameTitleTest, TitlePathIsReadFromTheSettings) {
         LoadTitlePath();
         EXPECT_EQ(TitlePath(), row.loaded);
     }
+}
+
+TEST(TitlePath, TheProcessResetPutsItBackInTheSubtitle) {
+    SetTitlePath(TTitlePath::tpNeither);
+    ResetAllProcessState();
+    EXPECT_EQ(TitlePath(), TTitlePath::tpInSubtitle);
 }
 
 }  // namespace

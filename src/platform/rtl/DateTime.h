@@ -49,4 +49,8 @@ double IncMonth(double dateTime, int months);
 // the time around because of the sign rule above).
 double IncDay(double dateTime, int days);
 
+// Day 0 of the typical year, a common year: 31 December 2000, so that day n of that year is this
+// day plus n.
+inline constexpr double DayBeforeCommonYear = 36891.0;
+
 }  // namespace verdane
