@@ -282,5 +282,36 @@ TEST(FrameTreeDialogs, EnterprisesOfTwoSpeciesRearrangeWithoutAsking) {
     EXPECT_EQ(asked, 1);
 }
 
+TEST_F(FrameTreeWidgetTest, TheMouseDragsABlockOntoAnotherInTheWidget) {
+    using verdane::testing_support::sendMouse;
+    TFarm& farm = addFarm("Home");
+    addBlock(farm, 0, "North");
+    addBlock(farm, 0, "Middle");
+    addBlock(farm, 0, "South");
+    FrameTreeViewWidget widget;
+    widget.resize(240, 300);
+    widget.show();
+    widget.Frame().Load();
+    TreeView1Widget& view = widget.TreeView1();
+    QTreeWidgetItem& farmItem = *view.topLevelItem(0);
+    ASSERT_EQ(farmItem.childCount(), 3);
+    const QPoint north = view.visualItemRect(farmItem.child(0)).center();
+    const QPoint south = view.visualItemRect(farmItem.child(2)).center();
+    QWidget& viewport = *view.viewport();
+    sendMouse(viewport, QEvent::MouseButtonPress, north);
+    EXPECT_EQ(widget.Frame().Sel().SelObject()->Name(), "North");
+    sendMouse(viewport, QEvent::MouseMove, north + QPoint(0, 5));
+    EXPECT_FALSE(widget.Frame().Dragging());
+    sendMouse(viewport, QEvent::MouseMove, south);
+    EXPECT_TRUE(widget.Frame().Dragging());
+    sendMouse(viewport, QEvent::MouseMove, south);
+    sendMouse(viewport, QEvent::MouseButtonRelease, south);
+    EXPECT_FALSE(widget.Frame().Dragging());
+    ASSERT_EQ(view.topLevelItem(0)->childCount(), 3);
+    EXPECT_EQ(view.topLevelItem(0)->child(0)->text(0).toStdString(), "South");
+    EXPECT_EQ(view.topLevelItem(0)->child(2)->text(0).toStdString(), "North");
+    EXPECT_EQ(UndoLog().GetItem(UndoLog().Count() - 1).Caption(), "Move North");
+}
+
 }  // namespace
 }  // namespace verdane::test
