@@ -219,7 +219,7 @@ void TFrameTreeView::DeleteObject() {
     root.SaveSnapshot();
     closeViewsFor(object);
     list.DeleteItem(list.IndexOf(&object));
-    if (FSelected) {
+    if (FSelected && FSelected->Data == &object) {
         if (FHost) FHost->NodeDeleting(*FSelected);
         FItems.Delete(FSelected);
         FSelected = nullptr;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -473,6 +474,33 @@ TEST_F(FrameTreeDragTest, DropsThatNoRuleAcceptsAreRefused) {
     EXPECT_FALSE(accepted);
     EXPECT_FALSE(tree.TreeView1DragOver(nullptr));
     EXPECT_EQ(UndoLog().Count(), 0);
+}
+
+TEST_F(FrameTreeTest, WithNoFarmOpenCommandsChangeNothing) {
+    tree.Load();
+    EXPECT_EQ(tree.Items().Count(), 0);
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Case cases[] = {{"new block", [&] { tree.NewBlockPastoral(); }},
+                          {"new enterprise", [&] { tree.NewEnterprise(3); }},
+                          {"new mob", [&] { tree.NewMob(0); }},
+                          {"new farm unit", [&] { tree.NewFarmlet(); }},
+                          {"delete", [&] { tree.DeleteObject(); }},
+                          {"duplicate", [&] { tree.DuplicateObject(); }},
+                          {"rename", [&] { tree.RenameObject(); }},
+                          {"scale", [&] { tree.ScaleObject(); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.run();
+        EXPECT_EQ(UndoLog().Count(), 0);
+        EXPECT_EQ(root().Farms().Count(), 0);
+        EXPECT_EQ(tree.Sel().SelObject(), nullptr);
+    }
+    // Rename and scale still say they were asked for.
+    EXPECT_NE(root().ActionLog().GetRecentLogItem(1).find("Scale Object"), std::string::npos);
+    EXPECT_NE(root().ActionLog().GetRecentLogItem(2).find("Rename Object"), std::string::npos);
 }
 
 }  // namespace

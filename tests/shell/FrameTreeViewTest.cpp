@@ -438,5 +438,37 @@ TEST_F(FrameTreeTest, SaveAndCloseItemsRaiseTheirEvents) {
     EXPECT_EQ(raised, (Lines{"save", "close"}));
 }
 
+TEST_F(FrameTreeTest, MakeActiveActivatesTheCurrentFarmAmongItsNamesakes) {
+    TFarm& first = addFarm("Home");
+    TFarm& second = addFarm("Home");
+    ASSERT_TRUE(first.Active());
+    tree.Load();
+    click(second);
+    tree.mnuFarmPopup();
+    EXPECT_TRUE(tree.mnuFarm().Find("itmMakeActive")->Visible);
+    EXPECT_TRUE(tree.mnuFarm().Find("sepMakeActive")->Visible);
+    tree.mnuFarm().Find("itmMakeActive")->OnClick({});
+    EXPECT_TRUE(second.Active());
+    EXPECT_FALSE(first.Active());
+    EXPECT_EQ(host.repaints, 1);
+    tree.mnuFarmPopup();
+    EXPECT_FALSE(tree.mnuFarm().Find("itmMakeActive")->Visible);
+}
+
+TEST_F(FrameTreeTest, TouchOnAMobOrABlockMarksItsFarmChanged) {
+    TFarm& farm = addFarm("Home");
+    TEnterprise& dairy = addEnterprise(farm, TSpecies::spDairy, "Dairy");
+    TMob& cows = addMob(dairy, "Cows");
+    TBlock& pines = addBlock(farm, 1, "Pines");
+    tree.Load();
+    for (TStoreObject* object : {static_cast<TStoreObject*>(&cows), static_cast<TStoreObject*>(&pines)}) {
+        SCOPED_TRACE(object->Name());
+        click(*object);
+        farm.SetSaved(true);
+        tree.TouchObject();
+        EXPECT_FALSE(farm.Saved());
+    }
+}
+
 }  // namespace
 }  // namespace verdane::test

@@ -270,7 +270,8 @@ void TreeView1Widget::mouseMoveEvent(QMouseEvent* event) {
         setCursor(Qt::DragMoveCursor);
         return;
     }
-    QTreeWidget::mouseMoveEvent(event);
+    // Moving with a button held would move the current item without the frame knowing.
+    if (event->buttons() == Qt::NoButton) QTreeWidget::mouseMoveEvent(event);
 }
 
 void TreeView1Widget::mouseReleaseEvent(QMouseEvent* event) {

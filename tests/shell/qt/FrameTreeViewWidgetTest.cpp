@@ -1,5 +1,7 @@
 #include "shell/qt/FrameTreeViewWidget.h"
 
+#include "shell/qt/FrameTreeDialogs.h"
+
 #include "../../controls/ControlsTestSupport.h"
 #include "../FrameTreeTestSupport.h"
 #include "Common/VerdanePalette.h"
@@ -10,9 +12,11 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QPainter>
 #include <QWidgetAction>
 
@@ -214,6 +218,99 @@ TEST(FrameTreeDiagnosticItem, IsMagentaWhenEnabledAndPaleWhenNot) {
         EXPECT_NEAR(GetBValue(darkest), GetBValue(expected), 8) << enabled;
         EXPECT_GE(leftmost, 30);
     }
+}
+
+TEST(FrameTreeDialogs, ChangeFarmletConfirmsOnEnterAndCancelsOnEscape) {
+    struct Case {
+        const char* name;
+        int key;
+        bool ok;
+    };
+    for (const Case& c : {Case{"enter", Qt::Key_Return, true}, Case{"escape", Qt::Key_Escape, false}}) {
+        SCOPED_TRACE(c.name);
+        TfrmConfirmUnitMove dialog("Cows", "Runoff");
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "Change Farmlet");
+        EXPECT_EQ(dialog.Label().text().toStdString(), "Move Cows into Runoff?");
+        dialog.show();
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &press);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.OK(), c.ok);
+    }
+}
+
+TEST(FrameTreeDialogs, EnterpriseDragAndDropAnswersByItsButtons) {
+    struct Case {
+        const char* caption;
+        int action;
+    };
+    for (const Case& c : {Case{"Merge them (into one enterprise)", 0}, Case{"Just rearrange them", 1},
+                          Case{"Cancel", 2}}) {
+        SCOPED_TRACE(c.caption);
+        TfrmEntMerge dialog;
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "Enterprise Drag & Drop");
+        dialog.show();
+        QPushButton* chosen = nullptr;
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text().toStdString() == c.caption) chosen = button;
+        ASSERT_NE(chosen, nullptr);
+        chosen->click();
+        EXPECT_EQ(dialog.Action(), c.action);
+    }
+    TfrmEntMerge escaped;
+    escaped.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&escaped, &escape);
+    EXPECT_EQ(escaped.Action(), 2);
+}
+
+TEST(FrameTreeDialogs, EnterprisesOfTwoSpeciesRearrangeWithoutAsking) {
+    TEnterprise beef(nullptr);
+    beef.SetSpecies(TSpecies::spBeef);
+    TEnterprise sheep(nullptr);
+    sheep.SetSpecies(TSpecies::spSheep);
+    BasicTreeDialogs dialogs;
+    int asked = 0;
+    dialogs.OnEnterpriseMerge = [&](TEnterprise&, TEnterprise&, TPoint) {
+        ++asked;
+        return 0;
+    };
+    EXPECT_EQ(dialogs.EnterpriseMerge(beef, sheep, {}), 1);
+    EXPECT_EQ(asked, 0);
+    sheep.SetSpecies(TSpecies::spBeef);
+    EXPECT_EQ(dialogs.EnterpriseMerge(beef, sheep, {}), 0);
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(FrameTreeWidgetTest, TheMouseDragsABlockOntoAnotherInTheWidget) {
+    using verdane::testing_support::sendMouse;
+    TFarm& farm = addFarm("Home");
+    addBlock(farm, 0, "North");
+    addBlock(farm, 0, "Middle");
+    addBlock(farm, 0, "South");
+    FrameTreeViewWidget widget;
+    widget.resize(240, 300);
+    widget.show();
+    widget.Frame().Load();
+    TreeView1Widget& view = widget.TreeView1();
+    QTreeWidgetItem& farmItem = *view.topLevelItem(0);
+    ASSERT_EQ(farmItem.childCount(), 3);
+    const QPoint north = view.visualItemRect(farmItem.child(0)).center();
+    const QPoint south = view.visualItemRect(farmItem.child(2)).center();
+    QWidget& viewport = *view.viewport();
+    sendMouse(viewport, QEvent::MouseButtonPress, north);
+    EXPECT_EQ(widget.Frame().Sel().SelObject()->Name(), "North");
+    sendMouse(viewport, QEvent::MouseMove, north + QPoint(0, 5));
+    EXPECT_FALSE(widget.Frame().Dragging());
+    sendMouse(viewport, QEvent::MouseMove, south);
+    EXPECT_TRUE(widget.Frame().Dragging());
+    sendMouse(viewport, QEvent::MouseMove, south);
+    sendMouse(viewport, QEvent::MouseButtonRelease, south);
+    EXPECT_FALSE(widget.Frame().Dragging());
+    ASSERT_EQ(view.topLevelItem(0)->childCount(), 3);
+    EXPECT_EQ(view.topLevelItem(0)->child(0)->text(0).toStdString(), "South");
+    EXPECT_EQ(view.topLevelItem(0)->child(2)->text(0).toStdString(), "North");
+    EXPECT_EQ(UndoLog().GetItem(UndoLog().Count() - 1).Caption(), "Move North");
 }
 
 }  // namespace
