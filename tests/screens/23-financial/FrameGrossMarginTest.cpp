@@ -3,6 +3,7 @@
 #include "screens/23-financial/FrameGrossMargin.h"
 
 #include "StatementScreenTestSupport.h"
+#include "Common/Calendar.h"
 #include "controls/model/DenomSelect.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace verdane::test {
@@ -124,6 +126,34 @@ TEST_F(GrossMarginOnSystem2, APlanShowsThePerAreaAndDryMatterColumns) {
     EXPECT_EQ(cell->RowSpan, 2);
     EXPECT_EQ(cell->Frame.Bottom.Width, 2);
     EXPECT_EQ(askStatementCell(marginData(screen), 9, 0)->Frame.Right.Width, 2);
+}
+
+TEST_F(GrossMarginOnSystem2, AllFarmsSumsThePlansAndNotesAFarmThatStartsLate) {
+    TFarm& second = *m_root.AddFarm();
+    TFarmGenerator().FillStandardFarm(second, 2, false, 2020);
+    TFrameGrossMargin screen;
+    screen.SetSelObject(&m_root);
+    EXPECT_TRUE(screen.Title().Combined());
+    EXPECT_EQ(screen.FairReport().GetGroups(0).FootNote().RowCount(), 0);
+    TGrossMarginFarm one;
+    one.Cal = plan().Cal();
+    one.FillFromPlan(plan(), false, false, 0);
+    one.RemoveEmptyRows();
+    ASSERT_EQ(screen.Rows().Count(), one.Count());
+    for (int r = 0; r < one.Count(); ++r)
+        EXPECT_NEAR(screen.Rows().GetRow(r).GetByGroup(0), 2.0 * one.GetRow(r).GetByGroup(0),
+                    1e-4 * std::abs(one.GetRow(r).GetByGroup(0)) + 0.01);
+    const float area = plan().LandPeriods().AllUnits().Display().Data().Area().Farm();
+    EXPECT_FLOAT_EQ(screen.DenomArea(), 2.0f * area);
+
+    second.FarmCal()->Run()->SetStart1Code(202007);
+    second.FarmCal()->Run()->SetCount(11);
+    ASSERT_TRUE(m_root.RangeWarning());
+    screen.Refresh();
+    RAdudIvaruvBand& notes = screen.FairReport().GetGroups(0).FootNote();
+    ASSERT_EQ(notes.RowCount(), 1);
+    EXPECT_EQ(statementCellText(notes, 0, 0),
+              "NB: One or more farms do not cover the whole reporting period.");
 }
 
 }  // namespace

@@ -357,5 +357,40 @@ TEST_F(ProfitLossSharing, AllFarmsSumsTheFarmsAndWarnsOfAFarmStartingLate) {
     EXPECT_EQ(footNoteBand(screen).RowCount(), 2);
 }
 
+TEST_F(ProfitLossOnSystem2, AlignedYearsSumEachFarmsFirstSeasonWithTheOthers) {
+    TFarm& later = *m_root.AddFarm();
+    TFarmGenerator().FillStandardFarm(later, 2, false, 2021);
+    m_root.SetAlignYears(true);
+    ASSERT_EQ(later.CalDelta(), 100);
+    ASSERT_EQ(m_root.Cal().Display()->Months().First()->Code(), 202006);
+    TFrameProfitLoss screen;
+    screen.SetSelObject(&m_root);
+
+    // Each farm's own season, found by row tag.
+    TProfitLossFarm first;
+    TProfitLossFarm second;
+    first.Cal = plan().Cal();
+    first.Fill(*plan().Cal(), plan(), false, false);
+    second.Cal = later.Plan()->Cal();
+    second.Fill(*later.Plan()->Cal(), *later.Plan(), false, false);
+    auto byTag = [](const TProfitLossFarm& rows, std::int32_t tag) -> double {
+        for (int r = 0; r < rows.Count(); ++r)
+            if (rows.GetRow(r).Tag == tag) return rows.GetRow(r).GetByGroup(0);
+        throw std::logic_error("no row of that tag");
+    };
+    bool sawLaterMoney = false;
+    ASSERT_GT(screen.Rows().Count(), 10);
+    for (int r = 0; r < screen.Rows().Count(); ++r) {
+        const TReportRow& shown = screen.Rows().GetRow(r);
+        SCOPED_TRACE(shown.GetCaption(1) + " / " + shown.GetCaption(2));
+        const double laterValue = byTag(second, shown.Tag);
+        if (laterValue != 0.0) sawLaterMoney = true;
+        EXPECT_EQ(statementCellText(dataBand(screen), totalCol, r),
+                  statementNumber(byTag(first, shown.Tag) + laterValue, 0));
+    }
+    EXPECT_TRUE(sawLaterMoney);
+    EXPECT_EQ(footNoteBand(screen).RowCount(), 2);
+}
+
 }  // namespace
 }  // namespace verdane::test

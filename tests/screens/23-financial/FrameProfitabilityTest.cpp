@@ -3,6 +3,7 @@
 #include "screens/23-financial/FrameProfitability.h"
 #include "screens/23-financial/FrameOpex.h"
 
+#include "../../finance/StatementFarm.h"
 #include "StatementScreenTestSupport.h"
 #include "Common/Calendar.h"
 #include "console/DataDumpFrame.h"
@@ -192,6 +193,28 @@ TEST_F(OpexOnSystem2, TheGroupsHaveHorizontalLabels) {
     EXPECT_EQ(askStatementCell(data, 0, rows.Count() - 1)->ColSpan, 2);
     EXPECT_EQ(statementCellText(groupBand(screen, TBandType::btColHeader), 3, 1),
               "(" + statementNumber(plan().DenomArea(), 0) + ")");
+    EXPECT_FALSE(screen.btnSharing().Visible());
+}
+
+TEST(OpexSharing, APlanWithAMilkerShareOffersTheSharesOfEveryLine) {
+    ScratchSettings settings;
+    PastureSettingsGuard pasture;
+    TFarmData root(nullptr);
+    TFarm& farm = *root.AddFarm();
+    buildStatementFarm(farm, 120, true);
+    TFrameOpex screen;
+    screen.SetSelObject(farm.Plan());
+    ASSERT_TRUE(screen.btnSharing().Visible());
+    RAdudIvaruvBand& data = groupBand(screen, TBandType::btData);
+    for (const int share : {0, 1, 2}) {
+        screen.mnuSharing().Click(share);
+        for (int r = 0; r < screen.Rows().Count(); ++r)
+            EXPECT_EQ(statementCellText(data, 2, r),
+                      statementNumber(screen.Rows().GetRow(r).GetByGroup(share), 0));
+    }
+    // The page answers for plans only.
+    screen.SetSelObject(&farm);
+    EXPECT_EQ(data.RowCount(), 0);
     EXPECT_FALSE(screen.btnSharing().Visible());
 }
 
