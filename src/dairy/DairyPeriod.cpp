@@ -63,16 +63,36 @@ DamBreedIntake damBreedIntake(TBreedType breed) {
 
 }  // namespace
 
-struct TDairyPeriod::Records {
-    TZevareData dry;
-    TZevareData tad;
-    TZevareData oad;
+struct TDairyPeriod::Record {
+    TZevareData data;
 
-    static void* operator new(std::size_t size) { return TBlockPool<sizeof(Records)>::Take(size); }
+    static void* operator new(std::size_t size) { return TBlockPool<sizeof(Record)>::Take(size); }
     static void operator delete(void* memory, std::size_t size) noexcept {
-        TBlockPool<sizeof(Records)>::Give(memory, size);
+        TBlockPool<sizeof(Record)>::Give(memory, size);
     }
 };
+
+namespace {
+
+// What a period's own record holds while its group has had no animals: a new record, cleared.
+// Its readers only read it (their derived values are worked out from the cleared inputs), so
+// one serves every such group; it is cleared again at every hand-out all the same.
+TZevareData& sharedClearedRecord() {
+    static TZevareData record;
+    record.ClearX();
+    return record;
+}
+
+}  // namespace
+
+TZevareData& TDairyPeriod::recordFor(RecordKind kind, bool groupHasAnimals) {
+    std::unique_ptr<Record>& record = FRecords[static_cast<std::size_t>(kind)];
+    if (!record) {
+        if (!groupHasAnimals) return sharedClearedRecord();
+        record = std::make_unique<Record>();
+    }
+    return record->data;
+}
 
 void* TDairyPeriod::operator new(std::size_t size) {
     return TBlockPool<sizeof(TDairyPeriod)>::Take(size);
@@ -84,8 +104,7 @@ void TDairyPeriod::operator delete(void* memory, std::size_t size) noexcept {
 
 TDairyPeriod::TDairyPeriod(TPeriodList* parent) : TDairyPeriod(parent, nullptr) {}
 
-TDairyPeriod::TDairyPeriod(TPeriodList* parent, TDairy* dairy)
-    : TMobPeriod(parent), FRecords(std::make_unique<Records>()) {
+TDairyPeriod::TDairyPeriod(TPeriodList* parent, TDairy* dairy) : TMobPeriod(parent) {
     if (dairy) {
         m_dairyList = parent;
         m_dairy = dairy;
@@ -113,25 +132,29 @@ TDairy& TDairyPeriod::dairy() const {
 
 TZevareData& TDairyPeriod::DryData() {
     UpdateDryData();
-    return FRecords->dry;
+    return recordFor(RecordKind::dry, Dry().Any());
 }
 
 TZevareData& TDairyPeriod::TADData() {
     UpdateTADData();
-    return FRecords->tad;
+    return recordFor(RecordKind::tad, TAD().Any());
 }
 
 TZevareData& TDairyPeriod::OADData() {
     UpdateOADData();
-    return FRecords->oad;
+    return recordFor(RecordKind::oad, OAD().Any());
 }
 
 void TDairyPeriod::UpdateDryData() {
     if (FZevareDryIntact) return;
-    TZevareData& record = FRecords->dry;
     TMobSubPeriod& dry = Dry();
     // With animals the record is cleared as the mob initialises it.
-    if (!dry.Any()) return record.ClearX();
+    if (!dry.Any()) {
+        if (const auto& made = FRecords[static_cast<std::size_t>(RecordKind::dry)])
+            made->data.ClearX();
+        return;
+    }
+    TZevareData& record = recordFor(RecordKind::dry, true);
     TDairy& mob = dairy();
     mob.UpdateIntakes();
     mob.InitialiseZevareDry(record);
@@ -166,10 +189,14 @@ void TDairyPeriod::UpdateOADData() {
 }
 
 void TDairyPeriod::updateMilkers(bool onceADay) {
-    TZevareData& result = onceADay ? FRecords->oad : FRecords->tad;
-    result.ClearX();
+    const RecordKind kind = onceADay ? RecordKind::oad : RecordKind::tad;
     TMobSubPeriod& group = onceADay ? OAD() : TAD();
-    if (!group.Any()) return;
+    if (!group.Any()) {
+        if (const auto& made = FRecords[static_cast<std::size_t>(kind)]) made->data.ClearX();
+        return;
+    }
+    TZevareData& result = recordFor(kind, true);
+    result.ClearX();
     TDairy& mob = dairy();
     mob.UpdateIntakes();
     TZevareSolver& solver = mob.Zevare();

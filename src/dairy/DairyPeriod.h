@@ -32,7 +32,9 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* memory, std::size_t size) noexcept;
 
-    // The records, built first; cleared while their group has no animals.
+    // The records, built first; cleared while their group has no animals. A group that has had
+    // no animals in the period has no record of its own: its reads are answered by a cleared
+    // record shared by every such group.
     TZevareData& DryData();
     TZevareData& TADData();
     TZevareData& OADData();
@@ -135,9 +137,14 @@ private:
     std::int32_t FAISubmissions = 0;
     std::int32_t FETSubmissions = 0;
     std::int32_t FSSSubmissions = 0;
-    // The dry, TAD and OAD records, in one block: a run makes a period for every step.
-    struct Records;
-    std::unique_ptr<Records> FRecords;
+    // The dry, TAD or OAD record, made when its group first has animals to read it for: a run
+    // makes a period for every step, most steps have one or two groups with animals and young
+    // stock none.
+    struct Record;
+    enum class RecordKind : std::uint8_t { dry, tad, oad };
+    // The group's record, made when the group has animals; the shared cleared record otherwise.
+    TZevareData& recordFor(RecordKind kind, bool groupHasAnimals);
+    std::unique_ptr<Record> FRecords[3];
     std::int32_t FHighestLactDay = 0;
     TCachePeriodSingle FMEPregBase;
     TCachePeriodSingle FPotIntake1;

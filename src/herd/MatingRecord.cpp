@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <typeinfo>
 #include <utility>
@@ -227,16 +228,59 @@ void TMatingRecord::operator delete(void* memory, std::size_t size) noexcept {
 }
 
 const ChildTable& TMatingRecord::Children() {
-    static const ChildTable table(TUndoObject::Children(),
-                                  {{"SubmPct", 0, &ChildOf<&TMatingRecord::FSubmPct>},
-                                   {"Methods", 1,
-                                    [](TUndoObject& owner) -> TUndoObject* {
-                                        return &static_cast<TMatingRecord&>(owner).methods();
-                                    }},
-                                   {"SubmScaler", 2, &ChildOf<&TMatingRecord::FSubmScaler>},
-                                   {"ConcScaler", 3, &ChildOf<&TMatingRecord::FConcScaler>},
-                                   {"Day", 4, &ChildOf<&TMatingRecord::FDay>}});
+    static const ChildTable table(
+        TUndoObject::Children(),
+        {{"SubmPct", 0,
+          [](TUndoObject& owner) -> TUndoObject* {
+              return &static_cast<TMatingRecord&>(owner).values().FSubmPct;
+          }},
+         {"Methods", 1,
+          [](TUndoObject& owner) -> TUndoObject* {
+              return &static_cast<TMatingRecord&>(owner).methods();
+          }},
+         {"SubmScaler", 2,
+          [](TUndoObject& owner) -> TUndoObject* {
+              return &static_cast<TMatingRecord&>(owner).values().FSubmScaler;
+          }},
+         {"ConcScaler", 3,
+          [](TUndoObject& owner) -> TUndoObject* {
+              return &static_cast<TMatingRecord&>(owner).values().FConcScaler;
+          }},
+         {"Day", 4, [](TUndoObject& owner) -> TUndoObject* {
+              return &static_cast<TMatingRecord&>(owner).values().FDay;
+          }}});
     return table;
+}
+
+TMatingRecord::Values& TMatingRecord::values() const {
+    if (FValues) return *FValues;
+    // Made without a parent while they take the record's values, so that no one hears of it:
+    // the values were the record's already.
+    auto made = std::make_unique<Values>(nullptr);
+    made->FSubmPct.SetValue(m_submPct);
+    made->FSubmScaler.SetValue(m_submScaler);
+    made->FConcScaler.SetValue(m_concScaler);
+    made->FDay.SetValue(m_day);
+    auto* self = const_cast<TMatingRecord*>(this);
+    for (TUndoObject* value : std::initializer_list<TUndoObject*>{
+             &made->FSubmPct, &made->FSubmScaler, &made->FConcScaler, &made->FDay})
+        value->SetParent(self);
+    FValues = std::move(made);
+    return *FValues;
+}
+
+void TMatingRecord::setSubmPctValue(float x) {
+    if (FValues) return FValues->FSubmPct.SetValue(x);
+    if (m_submPct == x) return;
+    m_submPct = x;
+    Change();
+}
+
+void TMatingRecord::SetDay(std::int32_t day) {
+    if (FValues) return FValues->FDay.SetValue(day);
+    if (m_day == day) return;
+    m_day = day;
+    Change();
 }
 
 TMatingMethods4& TMatingRecord::methods() const {
@@ -263,7 +307,7 @@ TMatingMethods4& TMatingRecord::methods() const {
 template <class Visit>
 void TMatingRecord::eachMadeChild(Visit visit) {
     for (const ChildRow& row : Children().Rows()) {
-        if (row.ID == 1 && !FMethods) continue;
+        if (row.ID == 1 ? !FMethods : !FValues) continue;
         if (row.Get)
             if (TUndoObject* child = row.Get(*this)) visit(*child);
     }
@@ -411,7 +455,7 @@ const TDairyBreeding* TMatingRecord::breeding() const {
 }
 
 void TMatingRecord::SetSubmPct(float x) {
-    FSubmPct.SetValue(std::min(x, 100.0f));
+    setSubmPctValue(std::min(x, 100.0f));
 }
 
 float TMatingRecord::ConcPct() const {
@@ -459,7 +503,7 @@ void TMatingRecord::setCalvingPct(float x, int index) {
 void TMatingRecord::takeCalvingPct(const TMatingRecord& source, int index) {
     // What SetCalvingPct sets: the list's last edited, the submission and the conception rates.
     if (TMatingRecordList* list = List()) list->SetLastEdited(index);
-    FSubmPct.SetValue(source.FSubmPct.Value());
+    setSubmPctValue(source.SubmPct());
     for (int i = 0; i < 4; ++i) {
         const float value = source.methodConcPctValue(i);
         const bool exists = source.methodConcPctExists(i);
@@ -532,18 +576,20 @@ std::int32_t TMatingRecord::Number() {
 }
 
 void TMatingRecord::WriteStream(MemoryStream& s) {
-    FSubmPct.WriteStream(s);
+    Values& held = values();
+    held.FSubmPct.WriteStream(s);
     methods().WriteStream(s);
-    FSubmScaler.WriteStream(s);
-    FConcScaler.WriteStream(s);
-    FDay.WriteStream(s);
+    held.FSubmScaler.WriteStream(s);
+    held.FConcScaler.WriteStream(s);
+    held.FDay.WriteStream(s);
 }
 
 void TMatingRecord::ReadStream(MemoryStream& s) {
     const std::int16_t v = ReadFileVersion();
     TMatingMethods4& held = methods();
+    Values& own = values();
     if (v < 6389 && s.ReadUInt8() != 0) held.AI().SetPct(100);
-    FSubmPct.ReadStream(s);
+    own.FSubmPct.ReadStream(s);
     if (v >= 6389) {
         held.AI().ReadStream(s);
         held.SS().ReadStream(s);
@@ -551,10 +597,10 @@ void TMatingRecord::ReadStream(MemoryStream& s) {
     }
     if (v >= 6390) {
         held.NM().ReadStream(s);
-        FSubmScaler.ReadStream(s);
-        FConcScaler.ReadStream(s);
+        own.FSubmScaler.ReadStream(s);
+        own.FConcScaler.ReadStream(s);
     }
-    if (v >= 6513) FDay.ReadStream(s);
+    if (v >= 6513) own.FDay.ReadStream(s);
     BalanceMethods(TBreedingType::btAI);
 }
 

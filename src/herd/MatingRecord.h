@@ -140,14 +140,18 @@ public:
     void AddMethodSums(int i, float total, float concTotal);
     // Whether the method objects were made (for tests and measurements).
     bool methodsMade() const { return FMethods != nullptr; }
+    // Whether the value objects of SubmPct, SubmScaler, ConcScaler and Day were made: as the
+    // methods, they are made on the first walk of the record's children, and until then the
+    // record holds their values itself.
+    bool valuesMade() const { return FValues != nullptr; }
 
-    float SubmPct() const { return FSubmPct.Value(); }
+    float SubmPct() const { return FValues ? FValues->FSubmPct.Value() : m_submPct; }
     // Values above 100 are stored as 100; there is no lower bound.
     void SetSubmPct(float x);
-    std::int32_t Day() const { return FDay.Value(); }
-    void SetDay(std::int32_t day) { FDay.SetValue(day); }
-    float SubmScaler() const { return FSubmScaler.Value(); }
-    float ConcScaler() const { return FConcScaler.Value(); }
+    std::int32_t Day() const { return FValues ? FValues->FDay.Value() : m_day; }
+    void SetDay(std::int32_t day);
+    float SubmScaler() const { return FValues ? FValues->FSubmScaler.Value() : m_submScaler; }
+    float ConcScaler() const { return FValues ? FValues->FConcScaler.Value() : m_concScaler; }
 
     // The conception % blended over the methods' shares.
     float ConcPct() const;
@@ -175,8 +179,8 @@ public:
 
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
-    // As every object's, leaving out methods not made: they keep no history before a snapshot
-    // (which makes them, as every walk by the child table does).
+    // As every object's, leaving out the methods and values not made: they keep no history
+    // before a snapshot (which makes them, as every walk by the child table does).
     void Purge(double before) override;
     void Undo(double backTo) override;
     void RecoverMemory() override;
@@ -197,6 +201,20 @@ private:
     // SetCalvingPct(x) for the record at the index of its list, standing as source stood when
     // source's was set to x: source's outcome, taken rather than worked out again.
     void takeCalvingPct(const TMatingRecord& source, int index);
+
+    // The stored values of the record's own children, as objects.
+    struct Values {
+        explicit Values(TUndoObject* parent)
+            : FSubmPct(parent), FSubmScaler(parent), FConcScaler(parent), FDay(parent) {}
+        TUndoSingle FSubmPct;
+        TUndoSingle FSubmScaler;
+        TUndoSingle FConcScaler;
+        TUndoInteger FDay;
+    };
+    // The objects, made on first request with the values the record held.
+    Values& values() const;
+    // SubmPct's stored value, as TUndoSingle sets it: a change is passed on, an equal value is not.
+    void setSubmPctValue(float x);
 
     // A method's values while the method objects are not made.
     struct MethodValues {
@@ -223,13 +241,15 @@ private:
     float methodTot(int i) const;
     float methodConcTot(int i) const;
 
-    TUndoSingle FSubmPct{this};
+    // SubmPct, SubmScaler, ConcScaler and Day while their objects are not made.
+    float m_submPct = 0;
+    float m_submScaler = 0;
+    float m_concScaler = 0;
+    std::int32_t m_day = 0;
     // The values of a record's methods as a record makes them: natural mating has the share.
     mutable std::array<MethodValues, 4> m_methodValues{{{}, {}, {}, {100.0f}}};
     mutable std::unique_ptr<TMatingMethods4> FMethods;
-    TUndoSingle FSubmScaler{this};
-    TUndoSingle FConcScaler{this};
-    TUndoInteger FDay{this};
+    mutable std::unique_ptr<Values> FValues;
     std::int32_t FNumber = 0;
 };
 

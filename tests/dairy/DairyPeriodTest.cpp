@@ -142,6 +142,34 @@ TEST_F(DairyPeriodTest, NoRecordIsSolvedBeforeItIsAskedFor) {
     EXPECT_GT(ZevareSettings().ZevareRuns, 0);
 }
 
+TEST_F(DairyPeriodTest, AGroupWithoutAnimalsReadsAsANewRecordThatNoOtherGroupWritesInto) {
+    TDairyPeriod& without = cowStep(date(2020, 10, 1), date(2020, 10, 4), 30, 70, 0);
+    TDairyPeriod& with = cowStep(date(2020, 10, 5), date(2020, 10, 8), 30, 50, 20);
+    const TZevareData fresh;
+    ASSERT_GT(with.OADData().MEMain(), 0.0f);
+    EXPECT_FALSE(without.OADData().Any());
+    EXPECT_EQ(without.OADData().MEMain(), fresh.MEMain());
+    EXPECT_EQ(without.OADData().Diet().DMEaten(), fresh.Diet().DMEaten());
+    EXPECT_EQ(without.GetMEByState(ds::dsLact, ef::efMain, Start), without.TADData().MEMain());
+
+    // Records read as they stand take what is written into them, each its own.
+    for (TDairyPeriod* period : {&with, &without}) period->SetZevareOADIntact(true);
+    with.OADData().SetYieldMilk(30);
+    EXPECT_EQ(with.OADData().YieldMilk(), 30.0f);
+    EXPECT_EQ(without.OADData().YieldMilk(), 0.0f);
+    EXPECT_EQ(without.DryData().YieldMilk(), 0.0f);
+
+    // Animals that come later get a record of their own, solved; when they go it is cleared.
+    without.SetZevareOADIntact(false);
+    without.OAD().SetNumberTot(10);
+    EXPECT_TRUE(without.OADData().Any());
+    EXPECT_GT(without.OADData().MEMain(), 0.0f);
+    without.SetZevareOADIntact(false);
+    without.OAD().SetNumberTot(0);
+    EXPECT_FALSE(without.OADData().Any());
+    EXPECT_EQ(with.OADData().YieldMilk(), 30.0f);
+}
+
 TEST_F(DairyPeriodTest, UnlockedMobTargetIsWhatTheModelProduces) {
     m_mob->TargetMSTAD().SetDailyBetween(date(2020, 10, 1), date(2020, 10, 4), 2.5f);
     TDairyPeriod& period = cowStep(date(2020, 10, 1), date(2020, 10, 4), 0, 80, 0);

@@ -2,6 +2,7 @@
 
 #include "MobTestSupport.h"
 #include "Common/FileVersion.h"
+#include "Common/UndoClock.h"
 #include "herd/DairyBreeding.h"
 #include "herd/DairyMating.h"
 #include "herd/MatingSpread.h"
@@ -384,6 +385,74 @@ TEST_F(MatingRecordTest, RecordsWhoseMethodsAreNotMadeAnswerAsRecordsWhoseMethod
     objects.Record(2)->SetMethodPct(2, 10);
     EXPECT_TRUE(values.ToJSON() == objects.ToJSON());
     EXPECT_TRUE(values.Record(0)->methodsMade());
+}
+
+TEST_F(MatingRecordTest, RecordsHoldTheirValuesUntilTheirChildrenAreWalked) {
+    // Two matings alike; the second's records make their value objects at once.
+    TDairyMating& held = addMating();
+    TDairyMating& made = addMating();
+    for (TDairyMating* mating : {&held, &made}) {
+        mating->SetEventDate(date(2020, 10, 1));
+        mating->SetNumMated(100);
+    }
+    TMatingRecordList& values = held.Spread().Records();
+    TMatingRecordList& objects = made.Spread().Records();
+    ASSERT_EQ(values.Count(), objects.Count());
+    const int walked = objects.Count();
+    for (int i = 0; i < walked; ++i) objects.Record(i)->GetChildByID(4);
+    for (TMatingRecordList* list : {&values, &objects}) {
+        list->Record(3)->SetCalvingPct(4.5f);
+        list->Record(4)->SetSubmPct(130);
+        list->FindOrCreateByDay(90)->SetSubmPct(2);
+        list->Record(5)->SetDay(120);
+        list->RebuildPercentages(80);
+        list->Reconcile();
+    }
+    ASSERT_EQ(values.Count(), objects.Count());
+    for (int i = 0; i < values.Count(); ++i) {
+        SCOPED_TRACE(i);
+        const TMatingRecord& a = *values.Record(i);
+        const TMatingRecord& b = *objects.Record(i);
+        EXPECT_EQ(a.SubmPct(), b.SubmPct());
+        EXPECT_EQ(a.Day(), b.Day());
+        EXPECT_EQ(a.CalvingPct(), b.CalvingPct());
+        EXPECT_FALSE(a.valuesMade());
+        EXPECT_EQ(b.valuesMade(), i < walked);
+    }
+    EXPECT_EQ(values.Record(4)->SubmPct(), 100.0f);
+
+    // A change of a value the record holds reaches the list as the value's own would.
+    for (TMatingRecordList* list : {&values, &objects}) {
+        SCOPED_TRACE(list == &objects ? "objects" : "values");
+        TMatingRecord& record = *list->Record(2);
+        list->Record(0)->Number();
+        ASSERT_TRUE(list->NumbersIntact());
+        record.SetSubmPct(record.SubmPct());
+        record.SetDay(record.Day());
+        EXPECT_TRUE(list->NumbersIntact());
+        record.SetSubmPct(record.SubmPct() + 1);
+        EXPECT_FALSE(list->NumbersIntact());
+        list->Record(0)->Number();
+        record.SetDay(200);
+        EXPECT_FALSE(list->NumbersIntact());
+    }
+
+    // Walked by a form, the objects hold what the record held: the forms read alike.
+    const std::string json = values.ToJSON();
+    EXPECT_EQ(json, objects.ToJSON());
+    EXPECT_TRUE(values.Record(0)->valuesMade());
+
+    // From a snapshot on, their changes are undone.
+    TMatingRecord& record = *held.Spread().Records().Record(6);
+    const float before = record.SubmPct();
+    const std::int32_t day = record.Day();
+    m_farm.SaveSnapshot();
+    const double mark = UndoNow();
+    record.SetSubmPct(before + 3);
+    record.SetDay(300);
+    m_farm.Undo(mark);
+    EXPECT_EQ(record.SubmPct(), before);
+    EXPECT_EQ(record.Day(), day);
 }
 
 }  // namespace
