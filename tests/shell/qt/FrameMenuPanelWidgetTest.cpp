@@ -16,16 +16,16 @@
 namespace verdane::test {
 namespace {
 
-TColor imagePixel(const QImage& image, int x, int y) {
+TColor menuImagePixel(const QImage& image, int x, int y) {
     const QRgb rgb = image.pixel(x, y);
     return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
-int countPixels(const QImage& image, const TMenuPanelRect& frame, TColor colour) {
+int countColourPixels(const QImage& image, const TMenuPanelRect& frame, TColor colour) {
     int count = 0;
     for (int y = std::max(frame.Top, 0); y < std::min(frame.Bottom, image.height()); ++y)
         for (int x = std::max(frame.Left, 0); x < std::min(frame.Right, image.width()); ++x)
-            if (imagePixel(image, x, y) == colour) ++count;
+            if (menuImagePixel(image, x, y) == colour) ++count;
     return count;
 }
 
@@ -52,16 +52,16 @@ TEST_F(FrameMenuPanelWidgetTest, PaintsHeadersInTheCaptionFaceAndTheBadgeInRed) 
 
     const TMenuPanelItem& header = item("Data Input");
     const TMenuPanelRect band = header.Frame();
-    EXPECT_GT(countPixels(image, band, RGB(40, 90, 160)), band.Width() * 4);
-    EXPECT_GT(countPixels(image, band, clWhite), 10);
+    EXPECT_GT(countColourPixels(image, band, RGB(40, 90, 160)), band.Width() * 4);
+    EXPECT_GT(countColourPixels(image, band, clWhite), 10);
 
     const TMenuPanelItem& badge = item("Greenhouse Gas");
     ASSERT_EQ(badge.Count(), 2);
     const TMenuPanelRect mark = badge.GetItem(1).Frame();
-    EXPECT_GT(countPixels(image, mark, RGB(255, 0, 0)), 5);
-    EXPECT_EQ(countPixels(image, badge.GetItem(0).Frame(), RGB(255, 0, 0)), 0);
+    EXPECT_GT(countColourPixels(image, mark, RGB(255, 0, 0)), 5);
+    EXPECT_EQ(countColourPixels(image, badge.GetItem(0).Frame(), RGB(255, 0, 0)), 0);
     // Plain pages carry no red.
-    EXPECT_EQ(countPixels(image, item("Land Use").Frame(), RGB(255, 0, 0)), 0);
+    EXPECT_EQ(countColourPixels(image, item("Land Use").Frame(), RGB(255, 0, 0)), 0);
 }
 
 }  // namespace
