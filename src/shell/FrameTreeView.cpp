@@ -94,11 +94,6 @@ std::vector<TTreeNode*> TTreeNodes::All() const {
     return nodes;
 }
 
-bool TTreeNodes::Contains(const TTreeNode* node) const {
-    const std::vector<TTreeNode*> nodes = All();
-    return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
-}
-
 TreeMenuItem* TreeMenu::Find(const std::string& name) {
     std::function<TreeMenuItem*(std::vector<TreeMenuItem>&)> search =
         [&](std::vector<TreeMenuItem>& items) -> TreeMenuItem* {

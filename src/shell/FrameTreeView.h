@@ -58,7 +58,6 @@ public:
     // Every node in display order.
     std::vector<TTreeNode*> All() const;
     int Count() const { return static_cast<int>(All().size()); }
-    bool Contains(const TTreeNode* node) const;
 
 private:
     std::vector<std::unique_ptr<TTreeNode>> m_roots;

@@ -503,5 +503,24 @@ TEST_F(FrameTreeTest, WithNoFarmOpenCommandsChangeNothing) {
     EXPECT_NE(root().ActionLog().GetRecentLogItem(2).find("Rename Object"), std::string::npos);
 }
 
+TEST_F(FrameTreeTest, NewObjectsFromAUnitNodeBelongToThatUnit) {
+    TFarm& farm = addFarm("Home");
+    setUnits(farm, {"Milking", "Runoff"});
+    farm.SetShowFarmlets(true);
+    tree.Load();
+    click(*farm.Plan(), 1);
+    tree.NewBlockForestry();
+    EXPECT_EQ(static_cast<TBlock*>(tree.Sel().SelObject())->InitialUnit(), 1);
+    tree.Load();
+    click(*farm.Plan(), 1);
+    tree.NewEnterprise(0);
+    auto& sheep = *static_cast<TEnterprise*>(tree.Sel().SelObject());
+    EXPECT_EQ(sheep.Name(), "Sheep");
+    EXPECT_EQ(sheep.DefaultUnit(), 1);
+    tree.Load();
+    EXPECT_NE(nodeOf(sheep, 1), nullptr);
+    EXPECT_EQ(nodeOf(sheep, 0), nullptr);
+}
+
 }  // namespace
 }  // namespace verdane::test
