@@ -255,9 +255,9 @@ void TDairyIntake::SetPreWeanME(std::int32_t code, std::int32_t subCode, float x
 void TDairyIntake::ScaleUtilisedDietTo(TDairyState state, std::int32_t code, std::int32_t subCode,
                                        float x) {
     MarkGroupsStale();
-    // Read literally, only increases of 0.2 and more would count; any change of 0.2 or more
-    // does, so that a lower target can take pasture down.
-    if (std::fabs(x - Diet().GetDMEaten(state, code, subCode)) < 0.2f) return;
+    // Only a rise of less than 0.2 is ignored: a lower target, however close, is written.
+    const float eaten = Diet().GetDMEaten(state, code, subCode);
+    if (x > eaten && x - eaten < 0.2f) return;
     const float supplements = Supp().GetDMEaten(state, code, subCode);
     if (x >= supplements) {
         Past().SetDMEaten(state, code, subCode, x - supplements);

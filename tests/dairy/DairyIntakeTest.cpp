@@ -494,9 +494,11 @@ TEST_F(DairyIntakeTest, ScalingTheEatenDiet) {
     ASSERT_FLOAT_EQ(eaten(), 14.0f);
     intake().ScaleUtilisedDietTo(TDairyState::dsLact, July, 1, 14.1f);
     EXPECT_FLOAT_EQ(pasture.Lact().GetDMRemoved(July, 1), 10.0f);
+    // A fall, however small, is written.
     intake().ScaleUtilisedDietTo(TDairyState::dsLact, July, 1, 13.9f);
-    EXPECT_FLOAT_EQ(pasture.Lact().GetDMRemoved(July, 1), 10.0f);
+    EXPECT_FLOAT_EQ(pasture.Lact().GetDMRemoved(July, 1), 9.9f);
 
+    reset();
     intake().ScaleUtilisedDietTo(TDairyState::dsLact, July, 1, 13.5f);
     EXPECT_FLOAT_EQ(pasture.Lact().GetDMRemoved(July, 1), 9.5f);
     EXPECT_FLOAT_EQ(fed.Lact().GetDMRemoved(July, 1), 5.0f);

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "Common/SharedTypes.h"
+#include "controls/model/ButtonBar.h"
+#include "controls/model/PopupMenuModel.h"
+#include "platform/canvas/Canvas.h"
+#include "screens/20-dairy/LabelOnPlot.h"
+#include "screens/20-dairy/ProdRowList.h"
+#include "shell/FrameReport.h"
+#include "shell/ShowHide.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace verdane {
+
+class TCalendar;
+class TDairy;
+class TDragHandleList;
+class TFarm;
+class TMob;
+class TPlan;
+class TPlotFrame;
+class TReportCell;
+class TReportCellDraw;
+class TReportCellID;
+class TXORLines;
+
+// The start height of a milk-solids bar after a period of previous: a change of more than 0.1
+// kg is a step (the bar starts at value), a smaller one a slope from previous.
+float ProdBarStart(float previous, float value);
+
+// The plot view chosen last on a production part: pvMS when the program starts; a new part
+// starts with it and a part that goes writes its own back. Reset with the process state.
+TProdView LastProdView();
+void SetLastProdView(TProdView view);
+
+// The production half of the performance page: for the selected dairy mob, month by month over
+// the display range, a plot and a table of its milk solids, condition score and live weight as
+// the herd and cow models computed them, with the farm's actual milk solids beside the model.
+// One grid group: its data band is the plot row, its total band the table. The plot frame and
+// handle list are the view's own until the widget binds its drag panel's. Headless: the widget
+// shows the tool bar, the view buttons, the grid and the panel from the state read here.
+class TFrameDairyProd : public TFrameReport {
+public:
+    TFrameDairyProd();
+    ~TFrameDairyProd() override;
+
+    static const TFrameDisplayClass& Class();
+    const TFrameDisplayClass& ClassType() const override { return Class(); }
+
+    void Refresh() override;
+    void SetFaded(bool value) override;
+
+    // pvLwt for young stock, else the chosen view.
+    TProdView ProdView() const;
+    // A new view is stored, its axis set up and the grid repainted.
+    void SetProdView(TProdView value);
+    TDairyState LactState() const;
+    void SetLactState(TDairyState value);
+    bool ShowLactState() const { return FBarLactState.Visible(); }
+    // Hiding the bar also selects "All".
+    void SetShowLactState(bool value);
+    TShowHide& Show() const { return *FShow; }
+    int HeaderHeight() const;
+    int TableHeight() const;
+
+    // ---- Tool bar state, as the widget shows it ----
+    TButtonBar& BarLactState() { return FBarLactState; }
+    void BarLactStateClick();
+    // "Plot", "Table", "-", "Show All", "Hide All".
+    PopupMenuModel& ShowMenu() { return FShowMenu; }
+    bool ShowButtonVisible() const { return m_isShowButtonVisible; }
+    bool MarginsVisible() const { return m_areMarginsVisible; }
+    bool GridVisible() const { return m_isGridVisible; }
+    // "MS", "BCS" and "Lwt"; "Num" never shows.
+    bool ViewButtonsVisible() const { return m_areViewButtonsVisible; }
+    bool MilkButtonsVisible() const { return m_areMilkButtonsVisible; }
+
+    // ---- The table ----
+    TProdRowList& Rows() { return FRows; }
+    int MaxCol() const { return FMaxCol; }
+    int MaxRow() const { return FMaxRow; }
+    float TotWidth() const { return FTotWidth; }
+    float MarginWidth() const { return FMarginWidth; }
+    bool ShowTotMilk() const { return FShowTotMilk; }
+    bool YoungStock() const { return FYoungStock; }
+    TDairy* Mob() const { return FMob; }
+
+    // ---- The plot (ProdPlotPainter.cpp) ----
+    TPlotFrame& Plot() const { return *m_plot; }
+    TDragHandleList& Handles() const { return *m_handles; }
+    TLabelOnPlotList& LabelsOnPlot() { return FLabelsOnPlot; }
+    // Binds another frame and handle list (the widget's drag panel's); null binds the own again.
+    void BindPlot(TPlotFrame* plot, TDragHandleList* handles);
+    const TRect& PlotPanelRect() const { return m_plotPanelRect; }
+    bool PlotPanelVisible() const { return m_isPlotPanelVisible; }
+    // Where the view buttons stack, as the plot cell drew: Left and Top the first button's
+    // corner, Right the plot panel's left, Bottom each button's height.
+    TRect ViewButtonsRect() const { return m_viewButtonsRect; }
+    // The panel's paint event, clipped to the plot area of the bound frame.
+    void pltProdPaint(Canvas& ACanvas, const TRect& ARect);
+
+    std::function<void()> OnPlacePlot;
+    std::function<void()> OnRepaintPlot;
+    std::function<void()> OnToolBarChanged;
+    // The host page's hooks: relayout after a "Show" item, the new state after a bar click, and
+    // its other parts to refresh after a month header click.
+    std::function<void(TFrameDairyProd& Sender)> OnOwnerResize;
+    std::function<void(TFrameDairyProd& Sender, TDairyState State)> OnOwnerLactState;
+    std::function<void(TFrameDairyProd& Sender)> OnOwnerMonthExpanded;
+
+private:
+    void GetPlotCell(RAdudIvaruv& Sender, TReportCell& Cell);
+    void DrawPlotCell(RAdudIvaruv& Sender, TReportCellDraw& Cell);
+    void GetTableCell(RAdudIvaruv& Sender, TReportCell& Cell);
+    void DrawTableCell(RAdudIvaruv& Sender, TReportCellDraw& Cell);
+    void TableClick(RAdudIvaruv& Sender, TReportCellID& Cell);
+    void TableEnterCell(RAdudIvaruv& Sender, TReportCellID& Cell);
+    void getStartCell(TReportCell& Cell, TProdRowType type);
+    void getMonthCell(TReportCell& Cell, TProdRowType type);
+    void setUpLeftAxis();
+    void setUpPlot();
+    void toolBarChanged();
+
+    // ---- Painters ----
+    void paintMilkSolids(Canvas& ACanvas);
+    void paintBCS(Canvas& ACanvas);
+    void paintLiveWeight(Canvas& ACanvas);
+    void paintNumbers(Canvas& ACanvas);
+    void paintBadge(Canvas& ACanvas, int x, int badge);
+    // x pixel of a day counted from the display range's start.
+    int xOfDay(std::int32_t day) const;
+
+    std::unique_ptr<TShowHide> FShow;
+    TProdRowList FRows;
+    TLabelOnPlotList FLabelsOnPlot;
+    std::unique_ptr<TXORLines> FXORLines;
+    TDairy* FMob = nullptr;
+    TPlan* FPlan = nullptr;
+    TFarm* FFarm = nullptr;
+    TCalendar* FCal = nullptr;
+    TProdView FProdView = TProdView::pvMS;
+    bool FYoungStock = false;
+    bool FAnyYoungStock = false;
+    bool FAnyOldStock = false;
+    bool FShowTotMilk = false;
+    TMob* FLastMob = nullptr;
+    float FTotWidth = 1.0f;
+    float FMarginWidth = 0.2f;
+    std::int32_t FMaxCol = 13;
+    std::int32_t FMaxRow = 6;
+    TButtonBar FBarLactState;
+    PopupMenuModel FShowMenu;
+    bool m_isShowButtonVisible = false;
+    bool m_areMarginsVisible = false;
+    bool m_isGridVisible = true;
+    bool m_areViewButtonsVisible = false;
+    bool m_areMilkButtonsVisible = false;
+
+    std::unique_ptr<TPlotFrame> m_ownPlot;
+    std::unique_ptr<TDragHandleList> m_ownHandles;
+    TPlotFrame* m_plot = nullptr;
+    TDragHandleList* m_handles = nullptr;
+    TRect m_plotPanelRect;
+    TRect m_viewButtonsRect;
+    bool m_isPlotPanelVisible = false;
+};
+
+}  // namespace verdane

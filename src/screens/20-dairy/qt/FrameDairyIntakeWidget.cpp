@@ -1,0 +1,132 @@
+#include "screens/20-dairy/qt/FrameDairyIntakeWidget.h"
+
+#include "controls/ControlAlignLayout.h"
+#include "controls/ControlWidget.h"
+#include "controls/DragPanel.h"
+#include "controls/PaintPanel.h"
+#include "controls/PanelButtonWidget.h"
+#include "controls/PanelWidget.h"
+#include "controls/ReportGridWidget.h"
+#include "controls/SmallPanelWidgets.h"
+#include "controls/model/CustomPanel.h"
+#include "controls/model/PanelButton.h"
+#include "controls/model/PanelFrame.h"
+#include "plot/PlotFrame.h"
+#include "screens/20-dairy/FrameDairyIntake.h"
+#include "shell/qt/FrameWidgetRegistry.h"
+
+namespace verdane {
+
+namespace {
+
+// Every feeding view, the wedge page's variant too, shows in this widget.
+const FrameWidgetRegistration frameDairyIntakeWidgetRegistration(
+    "TFrameDairyIntake", [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
+        return new FrameDairyIntakeWidget(std::move(view), parent);
+    });
+
+PanelFrameWidget* intakeToolFrame(PanelWidget& bar, int width) {
+    auto* frame = new PanelFrameWidget(&bar);
+    frame->Frame().SetAlign(PanelAlign::Left);
+    frame->Frame().SetBevelOuter(TPanelBevel::bvNone);
+    frame->Frame().SetBevelInner(TPanelBevel::bvNone);
+    frame->Frame().SetWidth(width);
+    if (auto* layout = dynamic_cast<ControlAlignLayout*>(bar.layout()))
+        layout->addWidget(frame);
+    return frame;
+}
+
+}  // namespace
+
+FrameDairyIntakeWidget::FrameDairyIntakeWidget(HeldView view, QWidget* parent)
+    : FrameReportWidget(std::move(view), parent) {
+    TFrameDairyIntake& intake = Intake();
+
+    m_barFrame = intakeToolFrame(pnlToolBar1(), 216);
+    m_bar = new ControlWidget(intake.BarLactState(), m_barFrame);
+    intake.BarLactState().SetBounds(4, 3, 208, 24);
+    m_barFrame->addChild(m_bar);
+
+    m_showFrame = intakeToolFrame(pnlToolBar1(), 80);
+    m_show = new PanelButtonWidget(m_showFrame);
+    TPanelButton& show = m_show->Button();
+    show.SetBounds(4, 3, 72, 24);
+    show.SetCaption("Show");
+    show.SetPopupMenu(&intake.ShowMenu());
+    m_showFrame->addChild(m_show);
+
+    TPaintPanel& paint = FairReport().paintPanel();
+    m_plot = new TDragPanel(&paint);
+    m_plot->hide();
+    intake.BindPlot(&m_plot->Plot(), &m_plot->Handles());
+    m_plot->OnPaint = [this](TPlotPanel&, Canvas& canvas, const TRect& rect) {
+        Intake().pltIntakePaint(canvas, rect);
+    };
+    m_plot->OnDragStart = [this](TDragPanel* sender) {
+        Intake().pltIntakeDragStart(sender != nullptr);
+    };
+    m_plot->OnDragMove = [this](TDragPanel* sender) {
+        Intake().pltIntakeDragMove(sender != nullptr);
+    };
+    m_plot->OnDragEnd = [this](TDragPanel* sender) {
+        Intake().pltIntakeDragEnd(sender != nullptr);
+    };
+    m_plot->OnDragCancel = [this](TDragPanel* sender) {
+        Intake().pltIntakeDragCancel(sender != nullptr);
+    };
+
+    intake.OnPlacePlot = [this] { placePlot(); };
+    intake.OnRepaintPlot = [this] {
+        m_plot->SetFaded(Intake().Faded());
+        m_plot->update();
+    };
+    intake.OnRubberBand = [this](TXORLines& lines, bool erase) {
+        if (erase)
+            m_plot->EraseRubberBand(lines);
+        else
+            m_plot->DrawRubberBand(lines);
+    };
+    intake.OnToolBarChanged = [this] { showToolBar(); };
+    showToolBar();
+}
+
+FrameDairyIntakeWidget::~FrameDairyIntakeWidget() {
+    TFrameDairyIntake& intake = Intake();
+    intake.OnPlacePlot = nullptr;
+    intake.OnRepaintPlot = nullptr;
+    intake.OnRubberBand = nullptr;
+    intake.OnToolBarChanged = nullptr;
+    intake.BindPlot(nullptr, nullptr);
+}
+
+TFrameDairyIntake& FrameDairyIntakeWidget::Intake() const {
+    return static_cast<TFrameDairyIntake&>(View());
+}
+
+void FrameDairyIntakeWidget::showToolBar() {
+    if (m_show == nullptr) return;
+    const TFrameDairyIntake& intake = Intake();
+    m_barFrame->setVisible(intake.ShowLactState() && !intake.Faded());
+    m_showFrame->setVisible(intake.ShowButtonVisible());
+    FairReport().setVisible(intake.GridVisible());
+    if (pnlToolBarMargin().Panel().Visible() != intake.MarginsVisible()) {
+        pnlToolBarMargin().Panel().SetVisible(intake.MarginsVisible());
+        arrangeBars();
+    }
+    if (!intake.Show().Plot().Visible()) m_plot->hide();
+    m_bar->update();
+}
+
+void FrameDairyIntakeWidget::placePlot() {
+    const TFrameDairyIntake& intake = Intake();
+    if (!intake.PlotPanelVisible() || !intake.Show().Plot().Visible()) {
+        m_plot->hide();
+        return;
+    }
+    const TRect& rect = intake.PlotPanelRect();
+    const QRect geometry(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+    if (m_plot->geometry() != geometry) m_plot->setGeometry(geometry);
+    if (!m_plot->isVisible()) m_plot->show();
+}
+
+}  // namespace verdane

@@ -1,0 +1,158 @@
+#include "screens/20-dairy/qt/FrameDairyProdWidget.h"
+
+#include "controls/ControlAlignLayout.h"
+#include "controls/ControlWidget.h"
+#include "controls/DragPanel.h"
+#include "controls/PaintPanel.h"
+#include "controls/PanelButtonWidget.h"
+#include "controls/PanelWidget.h"
+#include "controls/ReportGridWidget.h"
+#include "controls/SmallPanelWidgets.h"
+#include "controls/model/CustomPanel.h"
+#include "controls/model/PanelButton.h"
+#include "controls/model/PanelFrame.h"
+#include "plot/PlotFrame.h"
+#include "screens/20-dairy/FrameDairyProd.h"
+#include "shell/qt/FrameWidgetRegistry.h"
+
+#include <algorithm>
+
+namespace verdane {
+
+namespace {
+
+const FrameWidgetRegistration frameDairyProdWidgetRegistration(
+    "TFrameDairyProd", [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
+        return new FrameDairyProdWidget(std::move(view), parent);
+    });
+
+PanelFrameWidget* prodToolFrame(PanelWidget& bar, int width, PanelAlign align) {
+    auto* frame = new PanelFrameWidget(&bar);
+    frame->Frame().SetAlign(align);
+    frame->Frame().SetBevelOuter(TPanelBevel::bvNone);
+    frame->Frame().SetBevelInner(TPanelBevel::bvNone);
+    frame->Frame().SetWidth(width);
+    if (auto* layout = dynamic_cast<ControlAlignLayout*>(bar.layout())) layout->addWidget(frame);
+    return frame;
+}
+
+PanelButtonWidget* prodButton(QWidget* parent, const char* caption, int left, int width) {
+    auto* button = new PanelButtonWidget(parent);
+    button->Button().SetBounds(left, 3, width, 24);
+    button->Button().SetCaption(caption);
+    return button;
+}
+
+constexpr TProdView kViews[4] = {TProdView::pvMS, TProdView::pvBCS, TProdView::pvLwt,
+                                 TProdView::pvNum};
+
+}  // namespace
+
+FrameDairyProdWidget::FrameDairyProdWidget(HeldView view, QWidget* parent)
+    : FrameReportWidget(std::move(view), parent) {
+    TFrameDairyProd& prod = Prod();
+
+    m_leftFrame = prodToolFrame(pnlToolBar1(), 440, PanelAlign::Left);
+    m_actuals = prodButton(m_leftFrame, "Milk Actuals...", 4, 104);
+    m_actuals->Button().SetEnabled(false);
+    m_leftFrame->addChild(m_actuals);
+    m_bar = new ControlWidget(prod.BarLactState(), m_leftFrame);
+    prod.BarLactState().SetBounds(112, 3, 208, 24);
+    m_leftFrame->addChild(m_bar);
+    m_calibrate = prodButton(m_leftFrame, "Calibrate Milk...", 324, 112);
+    m_calibrate->Button().SetEnabled(false);
+    m_leftFrame->addChild(m_calibrate);
+
+    m_showFrame = prodToolFrame(pnlToolBar1(), 80, PanelAlign::Right);
+    m_show = prodButton(m_showFrame, "Show", 4, 72);
+    m_show->Button().SetPopupMenu(&prod.ShowMenu());
+    m_showFrame->addChild(m_show);
+
+    TPaintPanel& paint = FairReport().paintPanel();
+    m_plot = new TDragPanel(&paint);
+    m_plot->hide();
+    prod.BindPlot(&m_plot->Plot(), &m_plot->Handles());
+    m_plot->OnPaint = [this](TPlotPanel&, Canvas& canvas, const TRect& rect) {
+        Prod().pltProdPaint(canvas, rect);
+    };
+    static const char* const captions[4] = {"MS", "BCS", "Lwt", "Num"};
+    static const char* const hints[4] = {"Display Milk Solids", "Display Body Condition Score",
+                                         "Display Live Weight", "Display Live Weight"};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new PanelButtonWidget(&paint);
+        button->Button().SetCaption(captions[i]);
+        button->Button().SetHint(hints[i]);
+        const TProdView view = kViews[i];
+        button->Button().OnClick = [this, view](TPanelButton&) { Prod().SetProdView(view); };
+        button->hide();
+        m_views[static_cast<std::size_t>(i)] = button;
+    }
+
+    prod.OnPlacePlot = [this] { placePlot(); };
+    prod.OnRepaintPlot = [this] {
+        m_plot->SetFaded(Prod().Faded());
+        m_plot->update();
+    };
+    prod.OnToolBarChanged = [this] { showToolBar(); };
+    showToolBar();
+}
+
+FrameDairyProdWidget::~FrameDairyProdWidget() {
+    TFrameDairyProd& prod = Prod();
+    prod.OnPlacePlot = nullptr;
+    prod.OnRepaintPlot = nullptr;
+    prod.OnToolBarChanged = nullptr;
+    prod.BindPlot(nullptr, nullptr);
+}
+
+TFrameDairyProd& FrameDairyProdWidget::Prod() const {
+    return static_cast<TFrameDairyProd&>(View());
+}
+
+void FrameDairyProdWidget::showToolBar() {
+    if (m_show == nullptr) return;
+    const TFrameDairyProd& prod = Prod();
+    const bool faded = prod.Faded();
+    m_leftFrame->setVisible(!faded);
+    m_bar->setVisible(prod.ShowLactState());
+    m_actuals->setVisible(prod.MilkButtonsVisible());
+    m_calibrate->setVisible(prod.MilkButtonsVisible());
+    m_showFrame->setVisible(prod.ShowButtonVisible());
+    FairReport().setVisible(prod.GridVisible());
+    if (pnlToolBarMargin().Panel().Visible() != prod.MarginsVisible()) {
+        pnlToolBarMargin().Panel().SetVisible(prod.MarginsVisible());
+        arrangeBars();
+    }
+    for (int i = 0; i < 4; ++i) {
+        TPanelButton& button = m_views[static_cast<std::size_t>(i)]->Button();
+        const bool isCurrent = prod.ProdView() == kViews[i];
+        button.SetColor(isCurrent ? clBtnHighlight : clBtnFace);
+    }
+    if (!prod.ViewButtonsVisible())
+        for (PanelButtonWidget* button : m_views) button->hide();
+    if (!prod.Show().Plot().Visible()) m_plot->hide();
+}
+
+void FrameDairyProdWidget::placePlot() {
+    const TFrameDairyProd& prod = Prod();
+    if (!prod.PlotPanelVisible() || !prod.Show().Plot().Visible()) {
+        m_plot->hide();
+        return;
+    }
+    const TRect& rect = prod.PlotPanelRect();
+    const QRect geometry(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+    if (m_plot->geometry() != geometry) m_plot->setGeometry(geometry);
+    if (!m_plot->isVisible()) m_plot->show();
+    // The view buttons stack at the cell's left edge, each a quarter of the plot's height but
+    // at most 25 pixels; "Num" never shows.
+    const TRect buttons = prod.ViewButtonsRect();
+    const int width = std::max(buttons.Right - buttons.Left - 2, 20);
+    for (int i = 0; i < 4; ++i) {
+        PanelButtonWidget* button = m_views[static_cast<std::size_t>(i)];
+        const QRect place(buttons.Left, buttons.Top + i * buttons.Bottom, width, buttons.Bottom);
+        if (button->geometry() != place) button->setGeometry(place);
+        button->setVisible(i < 3 && prod.ViewButtonsVisible());
+    }
+}
+
+}  // namespace verdane
