@@ -74,8 +74,6 @@ void TFrameStatement::ApplySharing(bool isShared) {
     FbtnSharing.SetVisible(isShared);
     if (!isShared) FSharing = TSharePart::shTot;
     FbtnSharing.SetCaption(SharingCaption(FSharing));
-    for (int i = 0; i < FmnuSharing.Count(); ++i)
-        FmnuSharing.Item(i).Checked = FmnuSharing.Item(i).Tag == static_cast<int>(FSharing);
 }
 
 int TFrameStatement::ShareIndex() const {
