@@ -81,11 +81,11 @@ private:
     int& m_width;
 };
 
-TStoreList* owningStoreList(TUndoObject& object) {
+TStoreList* wedgeOwningList(TUndoObject& object) {
     return dynamic_cast<TStoreList*>(object.Parent());
 }
 
-std::int32_t todayDay() {
+std::int32_t wedgeToday() {
     return static_cast<std::int32_t>(std::floor(Now()));
 }
 
@@ -395,6 +395,8 @@ void TFrameWedgeBase::Refresh() {
 void TFrameWedgeBase::RefreshColor() {
     TFrameDisplay::RefreshColor();
     m_menuPanel->SetColor(Palette().ListView.Face());
+    m_headerFace1 = Palette().Header.Face();
+    m_headerText1 = Palette().Header.Text();
     if (FFrame) FFrame->RefreshColor();
     contentChanged();
 }
@@ -453,7 +455,7 @@ void TFrameWedgeBase::NewMob() {
 }
 
 std::int32_t TFrameWedgeBase::DefaultCoverDate(bool boundByRunEnd) const {
-    std::int32_t day = todayDay();
+    std::int32_t day = wedgeToday();
     if (FCal) {
         day = std::max(day, FCal->Run()->StartDateInt());
         if (boundByRunEnd) day = std::min(day, FCal->Run()->EndDateInt());
@@ -547,7 +549,7 @@ void TFrameWedgeBase::DeleteItem() {
     TUndoObject* object = FSubObject;
     if (auto* subMob = dynamic_cast<TWedgeSubMob*>(object)) object = subMob->Mob();
     auto* named = dynamic_cast<TStoreObject*>(object);
-    TStoreList* list = object ? owningStoreList(*object) : nullptr;
+    TStoreList* list = object ? wedgeOwningList(*object) : nullptr;
     if (!named || !list) return;
     list->SaveSnapshot();
     UndoLog().Add("Delete", named->Name(), "");
@@ -566,7 +568,7 @@ void TFrameWedgeBase::DuplicateItem() {
     const bool wasSubMob = source->Code() == 'S';
     UndoLog().Add("Duplicate", source->Name(), "");
     if (wasSubMob) source = static_cast<TWedgeSubMob*>(source)->Mob();
-    TStoreList* list = source ? owningStoreList(*source) : nullptr;
+    TStoreList* list = source ? wedgeOwningList(*source) : nullptr;
     if (!list) return;
     list->SaveSnapshot();
     const bool isMob = source->Code() == 'M';
@@ -609,7 +611,7 @@ void TFrameWedgeBase::itmRenameClick() {
     if (!dialogs->InputQuery("Rename", "Enter New Name for " + oldName, name)) return;
     // Undoable: an entry and a snapshot of the owning list before the name changes.
     UndoLog().Add("Rename", oldName, "");
-    if (TStoreList* list = owningStoreList(*named))
+    if (TStoreList* list = wedgeOwningList(*named))
         list->SaveSnapshot();
     else
         named->SaveSnapshot();

@@ -156,6 +156,8 @@ public:
     // The controls the widget shows.
     TMenuPanel& MenuPanel1() const { return *m_menuPanel; }
     const std::string& HeaderCaption1() const { return m_headerCaption1; }
+    TColor HeaderFace1() const { return m_headerFace1; }
+    TColor HeaderText1() const { return m_headerText1; }
     TWedgeToolBar& pnlToolBarMob() { return m_toolBarMob; }
     TWedgeToolBar& pnlToolBarEvent() { return m_toolBarEvent; }
     TWedgeToolBar& pnlToolBarBlock() { return m_toolBarBlock; }
@@ -210,6 +212,8 @@ private:
 
     std::unique_ptr<TMenuPanel> m_menuPanel;
     std::string m_headerCaption1;
+    TColor m_headerFace1 = clBtnFace;
+    TColor m_headerText1 = clWindowText;
     TWedgeToolBar m_toolBarMob;
     TWedgeToolBar m_toolBarEvent;
     TWedgeToolBar m_toolBarBlock;

@@ -38,14 +38,14 @@ namespace {
 
 constexpr int WedgeMaxDays = 120;
 constexpr float WedgeAxisMax = 4000.0f;
-constexpr float FixedBarCover = 2000.0f;
-constexpr int DragThreshold = 5;
-constexpr TColor InfoTableBackground = RGB(255, 255, 244);
-constexpr TColor InfoHeaderColor = RGB(223, 227, 232);
-constexpr TColor InfoValueColor = RGB(255, 255, 224);
-constexpr TColor InfoFrameColor = RGB(77, 90, 106);
+constexpr float WedgeFixedBarCover = 2000.0f;
+constexpr int WedgeDragThreshold = 5;
+constexpr TColor WedgeInfoBackground = RGB(255, 255, 244);
+constexpr TColor WedgeInfoHeaderColor = RGB(223, 227, 232);
+constexpr TColor WedgeInfoValueColor = RGB(255, 255, 224);
+constexpr TColor WedgeInfoFrameColor = RGB(77, 90, 106);
 
-int buttonIndex(TWedgeDateButton button) {
+int wedgeDateButtonIndex(TWedgeDateButton button) {
     return static_cast<int>(button);
 }
 
@@ -102,6 +102,8 @@ TFrameWedgeDay::TFrameWedgeDay(bool isCurrent, bool listView)
     data.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetData(cell); };
     m_fairReport->SetBorder(true);
     m_fairReport->SetBorderColor(clBlack);
+    m_fairReport->BackColor1 = WedgeInfoBackground;
+    m_fairReport->BackColor2 = WedgeInfoBackground;
     setUpShowMenu();
     m_mnuPaddock.Add("Into Crop");
     m_mnuPaddock.Add("Conserve");
@@ -286,7 +288,7 @@ void TFrameWedgeDay::DrawWedge(TPlotFrame& plot, Canvas& canvas) {
         const int x1 = bottom.Position(cumulative);
         cumulative += bar.Area();
         const int x2 = bottom.Position(cumulative);
-        const float height = bar.IsPasture() ? bar.Cover() : FixedBarCover;
+        const float height = bar.IsPasture() ? bar.Cover() : WedgeFixedBarCover;
         const int top = std::max(left.Position(height), area.Top);
         bar.Bar = {x1, top, x2 + 1, base};
         Draw1(canvas, bar, FShowSelected, FShowNames, false);
@@ -431,7 +433,7 @@ void TFrameWedgeDay::DrawInfoTable(Canvas& canvas, const TRect& plotArea) {
                             plotArea.Top + (row + 1) * rowHeight + 1};
             canvas.brush().Color = cell.Color;
             canvas.brush().Style = BrushStyle::Solid;
-            canvas.pen().Color = InfoFrameColor;
+            canvas.pen().Color = WedgeInfoFrameColor;
             canvas.pen().Width = 1;
             canvas.rectangle(box);
             canvas.brush().Style = BrushStyle::Clear;
@@ -453,10 +455,10 @@ TWedgeInfoCell TFrameWedgeDay::InfoCell(int col, int row) {
     if (col < 0 || col > 3 || row < 0 || row > 2) return cell;
     if (col % 2 == 0) {
         cell.Text = captions[col / 2][row];
-        cell.Color = InfoHeaderColor;
+        cell.Color = WedgeInfoHeaderColor;
         return cell;
     }
-    cell.Color = InfoValueColor;
+    cell.Color = WedgeInfoValueColor;
     if (!FWedge || !FPlan) return cell;
     const std::int32_t date = ViewDate();
     if (col == 1) {
@@ -610,16 +612,16 @@ void TFrameWedgeDay::EnableDateButtons() {
     const std::int32_t days = FWedge->WedgeDays();
     const bool canBack = start < day1;
     const bool canForward = end > day2;
-    m_enabled[buttonIndex(TWedgeDateButton::BackMonth)] = canBack;
-    m_enabled[buttonIndex(TWedgeDateButton::BackDay)] = canBack;
-    m_enabled[buttonIndex(TWedgeDateButton::ForwardDay)] = canForward;
-    m_enabled[buttonIndex(TWedgeDateButton::ForwardMonth)] = canForward;
-    m_enabled[buttonIndex(TWedgeDateButton::DaysBack)] = days > 1 && start < day2;
-    m_enabled[buttonIndex(TWedgeDateButton::DaysForward)] = days < WedgeMaxDays && end > day2;
+    m_enabled[wedgeDateButtonIndex(TWedgeDateButton::BackMonth)] = canBack;
+    m_enabled[wedgeDateButtonIndex(TWedgeDateButton::BackDay)] = canBack;
+    m_enabled[wedgeDateButtonIndex(TWedgeDateButton::ForwardDay)] = canForward;
+    m_enabled[wedgeDateButtonIndex(TWedgeDateButton::ForwardMonth)] = canForward;
+    m_enabled[wedgeDateButtonIndex(TWedgeDateButton::DaysBack)] = days > 1 && start < day2;
+    m_enabled[wedgeDateButtonIndex(TWedgeDateButton::DaysForward)] = days < WedgeMaxDays && end > day2;
 }
 
 bool TFrameWedgeDay::DateButtonEnabled(TWedgeDateButton button) const {
-    return m_enabled[buttonIndex(button)];
+    return m_enabled[wedgeDateButtonIndex(button)];
 }
 
 int TFrameWedgeDay::RowHeight() const {
@@ -712,8 +714,8 @@ void TFrameWedgeDay::MouseDown(const MouseEvent& event) {
 
 void TFrameWedgeDay::MouseMove(const MouseEvent& event) {
     if (!FClicked) return;
-    if (!FDragging && (std::abs(event.X - FClickX) > DragThreshold ||
-                       std::abs(event.Y - FClickY) > DragThreshold))
+    if (!FDragging && (std::abs(event.X - FClickX) > WedgeDragThreshold ||
+                       std::abs(event.Y - FClickY) > WedgeDragThreshold))
         FDragging = true;
     if (!FDragging) return;
     shiftSelect(BarAt(event.X, event.Y));

@@ -19,22 +19,22 @@ namespace verdane::test {
 namespace {
 
 // A detail screen that records what the base tells it.
-class RecordingDetail : public TFrameDisplay, public WedgePaddockModeDetail {
+class RecordingWedgeDetail : public TFrameDisplay, public WedgePaddockModeDetail {
 public:
     static const TFrameDisplayClass& Class() {
         static const TFrameDisplayClass info =
-            MakeFrameDisplayClass<RecordingDetail>("RecordingWedgeDetail", TFrameDisplay::Class());
+            MakeFrameDisplayClass<RecordingWedgeDetail>("RecordingWedgeDetail", TFrameDisplay::Class());
         return info;
     }
     const TFrameDisplayClass& ClassType() const override { return Class(); }
-    RecordingDetail() { ++made; }
+    RecordingWedgeDetail() { ++made; }
     void SetPaddockMode(bool on) override { paddockMode = on; }
     bool paddockMode = false;
     static inline int made = 0;
 };
 
 // A wedge screen of the kind the later pages derive: one filler chosen by the test.
-class ListScreen : public TFrameWedgeBase {
+class WedgeListScreen : public TFrameWedgeBase {
 public:
     enum class Filler { Blocks, Mobs, SubMobs, Covers };
     void Refresh() override {
@@ -60,8 +60,31 @@ public:
     Filler filler = Filler::Blocks;
 };
 
+// The CSV wizard: records what the base asks of it.
+class RecordingCSVWizard : public WedgeCSVCoversWizard, public PersistedWindow {
+public:
+    explicit RecordingCSVWizard(std::string& log, bool fileChosen) : m_log(log), m_fileChosen(fileChosen) {}
+    PersistedWindow& Layout() override { return *this; }
+    bool LoadFile() override {
+        m_log += "file;";
+        return m_fileChosen;
+    }
+    void ShowModal() override { m_log += "shown;"; }
+    WindowBounds bounds() const override {
+        m_log += "saved;";
+        return {10, 20, 640, 480};
+    }
+    bool isMaximised() const override { return false; }
+    void setBounds(const WindowBounds&) override { m_log += "laid out;"; }
+    void setMaximised(bool) override {}
+
+private:
+    std::string& m_log;
+    bool m_fileChosen;
+};
+
 // Answers the dialogs as the test says.
-class ScriptedDialogs : public WedgeBaseDialogs {
+class ScriptedWedgeDialogs : public WedgeBaseDialogs {
 public:
     std::optional<TWedgeNewMobChoice> NewMob(TCalendar&, int left, int top) override {
         ++newMobCalls;
@@ -80,7 +103,10 @@ public:
         return point;
     }
     void PlateMeter(TPlan&, std::int32_t date) override { plateDate = date; }
-    std::unique_ptr<WedgeCSVCoversWizard> CSVCovers(TPlan&, std::int32_t) override { return nullptr; }
+    std::unique_ptr<WedgeCSVCoversWizard> CSVCovers(TPlan&, std::int32_t date) override {
+        csvDate = date;
+        return std::make_unique<RecordingCSVWizard>(wizardLog, csvFileChosen);
+    }
     void FeedReader(TPlan&) override { ++feedReaderCalls; }
     bool InputQuery(const std::string& caption, const std::string& prompt,
                     std::string& value) override {
@@ -97,6 +123,9 @@ public:
     bool cdaxConfirms = true;
     std::int32_t cdaxDate = 0;
     std::int32_t plateDate = 0;
+    std::int32_t csvDate = 0;
+    bool csvFileChosen = false;
+    std::string wizardLog;
     int feedReaderCalls = 0;
     std::optional<std::string> answer;
     std::string queryCaption;
@@ -107,7 +136,7 @@ class FrameWedgeBaseTest : public ::testing::Test {
 protected:
     FrameWedgeBaseTest() : scope(dialogs) {}
 
-    void show(ListScreen::Filler filler) {
+    void show(WedgeListScreen::Filler filler) {
         screen.filler = filler;
         screen.SetSelObject(&fixture.home());
         screen.Refresh();
@@ -123,9 +152,9 @@ protected:
     TMobList* mobList() { return &fixture.farm.enterprise().Mobs(); }
 
     WedgeFixture fixture;
-    ScriptedDialogs dialogs;
+    ScriptedWedgeDialogs dialogs;
     WedgeBaseDialogsScope scope;
-    ListScreen screen;
+    WedgeListScreen screen;
 };
 
 TEST(FrameWedgeBaseClasses, TheBaseAndTheDayViewsAreRegistered) {
@@ -141,7 +170,7 @@ TEST(FrameWedgeBaseClasses, TheBaseAndTheDayViewsAreRegistered) {
 
 TEST_F(FrameWedgeBaseTest, AllBlocksComesFirstOnlyWithTwoBlocksAndSelectsThePlan) {
     screen.setIncludeAll(true);
-    show(ListScreen::Filler::Blocks);
+    show(WedgeListScreen::Filler::Blocks);
     ASSERT_EQ(screen.captions(),
               (std::vector<std::string>{"All Blocks", "North", "South"}));
     EXPECT_EQ(screen.MenuPanel1().GetItem(1).SubCaption(),
@@ -157,19 +186,19 @@ TEST_F(FrameWedgeBaseTest, AllBlocksComesFirstOnlyWithTwoBlocksAndSelectsThePlan
 }
 
 TEST_F(FrameWedgeBaseTest, FillersListTheirKindsAndKeepTheSelection) {
-    show(ListScreen::Filler::Mobs);
+    show(WedgeListScreen::Filler::Mobs);
     EXPECT_EQ(screen.captions(), (std::vector<std::string>{"Herd"}));
     EXPECT_EQ(screen.MenuPanel1().GetItem(0).ImageIndex(), 5);
 
-    show(ListScreen::Filler::SubMobs);
+    show(WedgeListScreen::Filler::SubMobs);
     ASSERT_EQ(screen.MenuPanel1().Count(), 2);
     EXPECT_EQ(screen.MenuPanel1().GetItem(1).Data, &fixture.mob->Wedge().Dries());
 
-    show(ListScreen::Filler::Covers);
+    show(WedgeListScreen::Filler::Covers);
     ASSERT_EQ(screen.MenuPanel1().Count(), pointCount());
     EXPECT_EQ(screen.MenuPanel1().GetItem(0).Caption(), fixture.plan().Covers().GetPoint(0)->Caption());
 
-    show(ListScreen::Filler::Blocks);
+    show(WedgeListScreen::Filler::Blocks);
     screen.MenuPanel1().GetItem(1).SetSelected(true);
     ASSERT_EQ(screen.SubObject(), fixture.south);
     screen.Refresh();
@@ -178,8 +207,8 @@ TEST_F(FrameWedgeBaseTest, FillersListTheirKindsAndKeepTheSelection) {
 }
 
 TEST_F(FrameWedgeBaseTest, AnEmptyListHidesTheDetailAndDisablesDeleteAndDuplicate) {
-    screen.setDetail(&RecordingDetail::Class());
-    show(ListScreen::Filler::Blocks);
+    screen.setDetail(&RecordingWedgeDetail::Class());
+    show(WedgeListScreen::Filler::Blocks);
     ASSERT_TRUE(screen.ClientVisible());
     ASSERT_TRUE(screen.deleteEnabled());
     blocks().DeleteItem(1);
@@ -195,11 +224,11 @@ TEST_F(FrameWedgeBaseTest, AnEmptyListHidesTheDetailAndDisablesDeleteAndDuplicat
 }
 
 TEST_F(FrameWedgeBaseTest, TheDetailIsMadeOnceInPaddockModeAndTakesTheLock) {
-    RecordingDetail::made = 0;
-    FrameDisplayClassRegistration registration(RecordingDetail::Class());
-    screen.setDetail(&RecordingDetail::Class());
-    show(ListScreen::Filler::Blocks);
-    auto* detail = dynamic_cast<RecordingDetail*>(screen.Frame());
+    RecordingWedgeDetail::made = 0;
+    FrameDisplayClassRegistration registration(RecordingWedgeDetail::Class());
+    screen.setDetail(&RecordingWedgeDetail::Class());
+    show(WedgeListScreen::Filler::Blocks);
+    auto* detail = dynamic_cast<RecordingWedgeDetail*>(screen.Frame());
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(detail->paddockMode);
     EXPECT_EQ(detail->SelObject(), fixture.north);
@@ -209,23 +238,23 @@ TEST_F(FrameWedgeBaseTest, TheDetailIsMadeOnceInPaddockModeAndTakesTheLock) {
     fixture.plan().SetLocked(true);
     screen.SetSubObject(fixture.south);
     EXPECT_EQ(screen.Frame(), detail);
-    EXPECT_EQ(RecordingDetail::made, 1);
+    EXPECT_EQ(RecordingWedgeDetail::made, 1);
     EXPECT_EQ(detail->SelObject(), fixture.south);
     EXPECT_TRUE(detail->Locked());
 }
 
 TEST_F(FrameWedgeBaseTest, AnObjectOfAnotherPlanIsTakenAsNone) {
     WedgeFixture other;
-    show(ListScreen::Filler::Blocks);
+    show(WedgeListScreen::Filler::Blocks);
     screen.SetSubObject(other.north);
     EXPECT_EQ(screen.SubObject(), nullptr);
-    ListScreen unbound;
+    WedgeListScreen unbound;
     unbound.SetSubObject(fixture.north);
     EXPECT_EQ(unbound.SubObject(), nullptr);
 }
 
 TEST_F(FrameWedgeBaseTest, AfterAnUndoThatRemovesTheSelectedObjectNothingIsSelected) {
-    show(ListScreen::Filler::Blocks);
+    show(WedgeListScreen::Filler::Blocks);
     screen.NewBlock();
     TUndoObject* added = screen.SubObject();
     ASSERT_EQ(blocks().Count(), 3);
@@ -237,7 +266,7 @@ TEST_F(FrameWedgeBaseTest, AfterAnUndoThatRemovesTheSelectedObjectNothingIsSelec
 }
 
 TEST_F(FrameWedgeBaseTest, DeletingTheLastItemSelectsTheNewLastAndUndoBringsItBack) {
-    show(ListScreen::Filler::Blocks);
+    show(WedgeListScreen::Filler::Blocks);
     screen.SetSubObject(fixture.south);
     screen.DeleteItem();
     EXPECT_EQ(blocks().Count(), 1);
@@ -257,7 +286,7 @@ TEST_F(FrameWedgeBaseTest, DeletingTheLastItemSelectsTheNewLastAndUndoBringsItBa
 
 TEST_F(FrameWedgeBaseTest, DeletingASubMobDeletesItsMobAndSelectsTheNextMobsDries) {
     TDairy& second = fixture.farm.mob("Heifers", 0.0f, 40.0f);
-    show(ListScreen::Filler::SubMobs);
+    show(WedgeListScreen::Filler::SubMobs);
     screen.SetSubObject(&fixture.mob->Wedge().Milkers());
     screen.DeleteItem();
     ASSERT_EQ(mobList()->Count(), 1);
@@ -265,7 +294,7 @@ TEST_F(FrameWedgeBaseTest, DeletingASubMobDeletesItsMobAndSelectsTheNextMobsDrie
 }
 
 TEST_F(FrameWedgeBaseTest, DeletingACoverPointRemovesItsDayAndUndoes) {
-    show(ListScreen::Filler::Covers);
+    show(WedgeListScreen::Filler::Covers);
     const int before = pointCount();
     ASSERT_GT(before, 0);
     TCoverPoint* point = fixture.plan().Covers().GetByDate(fixture.day(5));
@@ -281,7 +310,7 @@ TEST_F(FrameWedgeBaseTest, DeletingACoverPointRemovesItsDayAndUndoes) {
 }
 
 TEST_F(FrameWedgeBaseTest, DuplicatingAMobGivesAUniqueCopyInItsEnterprise) {
-    show(ListScreen::Filler::SubMobs);
+    show(WedgeListScreen::Filler::SubMobs);
     fixture.mob->SetOtherMob(nullptr);
     screen.SetSubObject(&fixture.mob->Wedge().Dries());
     screen.DuplicateItem();
@@ -296,7 +325,7 @@ TEST_F(FrameWedgeBaseTest, DuplicatingAMobGivesAUniqueCopyInItsEnterprise) {
 }
 
 TEST_F(FrameWedgeBaseTest, DuplicatingABlockNamesTheCopyUniquely) {
-    show(ListScreen::Filler::Blocks);
+    show(WedgeListScreen::Filler::Blocks);
     screen.SetSubObject(fixture.north);
     const std::string unique = blocks().UniqueName("North");
     screen.DuplicateItem();
@@ -307,7 +336,7 @@ TEST_F(FrameWedgeBaseTest, DuplicatingABlockNamesTheCopyUniquely) {
 }
 
 TEST_F(FrameWedgeBaseTest, RenamingAMobNamesItsFirstRunMonthAndUndoes) {
-    show(ListScreen::Filler::Mobs);
+    show(WedgeListScreen::Filler::Mobs);
     dialogs.answer = "Milkers";
     screen.SetSubObject(fixture.mob);
     screen.itmRenameClick();
@@ -319,7 +348,7 @@ TEST_F(FrameWedgeBaseTest, RenamingAMobNamesItsFirstRunMonthAndUndoes) {
     undoLastEntry();
     EXPECT_EQ(fixture.mob->Names().GetByCode(first), "Herd");
 
-    show(ListScreen::Filler::Blocks);
+    show(WedgeListScreen::Filler::Blocks);
     screen.SetSubObject(fixture.south);
     dialogs.answer = "Lower";
     screen.itmRenameClick();
@@ -330,7 +359,7 @@ TEST_F(FrameWedgeBaseTest, RenamingAMobNamesItsFirstRunMonthAndUndoes) {
 }
 
 TEST_F(FrameWedgeBaseTest, NewMobIsADairyMobOfTheFirstEnterpriseNamedForTheFirstMonth) {
-    show(ListScreen::Filler::Mobs);
+    show(WedgeListScreen::Filler::Mobs);
     screen.NewMobButtonLeft = 40;
     screen.NewMobButtonTop = 60;
     screen.NewMob();
@@ -368,7 +397,7 @@ TEST_F(FrameWedgeBaseTest, DefaultCoverDatesSkipTakenDaysWithinTheirBounds) {
         {"import after the run", end + 30, {}, true, end},
         {"manual entry after the run", end + 30, {}, false, end + 30},
     };
-    show(ListScreen::Filler::Covers);
+    show(WedgeListScreen::Filler::Covers);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         for (std::int32_t taken : row.taken) fixture.plan().Covers().FindOrCreateOn(taken);
@@ -379,7 +408,7 @@ TEST_F(FrameWedgeBaseTest, DefaultCoverDatesSkipTakenDaysWithinTheirBounds) {
 }
 
 TEST_F(FrameWedgeBaseTest, ManualAndMeterCoverCommands) {
-    show(ListScreen::Filler::Covers);
+    show(WedgeListScreen::Filler::Covers);
     const std::int32_t today = fixture.day(40);
     ClockOverride clock(today + 0.25);
     screen.NewManualEvent();
@@ -407,8 +436,23 @@ TEST_F(FrameWedgeBaseTest, ManualAndMeterCoverCommands) {
     EXPECT_EQ(dialogs.feedReaderCalls, 1);
 }
 
+TEST_F(FrameWedgeBaseTest, TheCSVWizardShowsOnlyOnceAFileIsChosenAndKeepsItsLayout) {
+    show(WedgeListScreen::Filler::Covers);
+    ClockOverride clock(fixture.day(30) + 0.5);
+    screen.NewCSVEvent();
+    EXPECT_EQ(dialogs.csvDate, fixture.day(30));
+    EXPECT_EQ(dialogs.wizardLog.find("shown;"), std::string::npos);
+    EXPECT_NE(dialogs.wizardLog.find("file;"), std::string::npos);
+    EXPECT_NE(dialogs.wizardLog.find("saved;"), std::string::npos);
+    dialogs.wizardLog.clear();
+    dialogs.csvFileChosen = true;
+    screen.NewCSVEvent();
+    EXPECT_NE(dialogs.wizardLog.find("file;shown;"), std::string::npos);
+    EXPECT_EQ(UndoLog().GetItem(UndoLog().Count() - 1).Caption(), "Add Cover CSV Import");
+}
+
 TEST_F(FrameWedgeBaseTest, TheTwoHiddenNewCoverEntriesStayHidden) {
-    show(ListScreen::Filler::Covers);
+    show(WedgeListScreen::Filler::Covers);
     PopupMenuModel& menu = screen.mnuNewEvent();
     ASSERT_EQ(menu.Count(), 5);
     const char* captions[] = {"C-Dax Pasture Meter...", "F400 Plate Meter...", "Feed Reader...",
@@ -423,7 +467,7 @@ TEST_F(FrameWedgeBaseTest, TheTwoHiddenNewCoverEntriesStayHidden) {
 
 TEST_F(FrameWedgeBaseTest, WithoutWedgeOptionsTheMobToolBarOnlyTellsTheUser) {
     fixture.home().SetAllowWedge(false);
-    show(ListScreen::Filler::Mobs);
+    show(WedgeListScreen::Filler::Mobs);
     TWedgeToolBar& bar = screen.pnlToolBarMob();
     EXPECT_FALSE(bar.Wide.Visible());
     EXPECT_FALSE(bar.Duplicate.Visible());
@@ -441,21 +485,21 @@ TEST_F(FrameWedgeBaseTest, ALockedPlanTakesNoCommand) {
     dialogs.answer = "Renamed";
     struct Row {
         const char* name;
-        ListScreen::Filler filler;
-        std::function<void(ListScreen&)> command;
+        WedgeListScreen::Filler filler;
+        std::function<void(WedgeListScreen&)> command;
     };
     const Row rows[] = {
-        {"new block", ListScreen::Filler::Blocks, [](ListScreen& s) { s.NewBlock(); }},
-        {"delete block", ListScreen::Filler::Blocks, [](ListScreen& s) { s.DeleteItem(); }},
-        {"duplicate block", ListScreen::Filler::Blocks, [](ListScreen& s) { s.DuplicateItem(); }},
-        {"rename block", ListScreen::Filler::Blocks, [](ListScreen& s) { s.itmRenameClick(); }},
-        {"new mob", ListScreen::Filler::Mobs, [](ListScreen& s) { s.NewMob(); }},
-        {"delete mob", ListScreen::Filler::Mobs, [](ListScreen& s) { s.DeleteItem(); }},
-        {"duplicate mob", ListScreen::Filler::Mobs, [](ListScreen& s) { s.DuplicateItem(); }},
-        {"rename mob", ListScreen::Filler::Mobs, [](ListScreen& s) { s.itmRenameClick(); }},
-        {"manual cover", ListScreen::Filler::Covers, [](ListScreen& s) { s.NewManualEvent(); }},
-        {"meter cover", ListScreen::Filler::Covers, [](ListScreen& s) { s.NewCDAXEvent(); }},
-        {"delete cover", ListScreen::Filler::Covers, [](ListScreen& s) { s.DeleteItem(); }},
+        {"new block", WedgeListScreen::Filler::Blocks, [](WedgeListScreen& s) { s.NewBlock(); }},
+        {"delete block", WedgeListScreen::Filler::Blocks, [](WedgeListScreen& s) { s.DeleteItem(); }},
+        {"duplicate block", WedgeListScreen::Filler::Blocks, [](WedgeListScreen& s) { s.DuplicateItem(); }},
+        {"rename block", WedgeListScreen::Filler::Blocks, [](WedgeListScreen& s) { s.itmRenameClick(); }},
+        {"new mob", WedgeListScreen::Filler::Mobs, [](WedgeListScreen& s) { s.NewMob(); }},
+        {"delete mob", WedgeListScreen::Filler::Mobs, [](WedgeListScreen& s) { s.DeleteItem(); }},
+        {"duplicate mob", WedgeListScreen::Filler::Mobs, [](WedgeListScreen& s) { s.DuplicateItem(); }},
+        {"rename mob", WedgeListScreen::Filler::Mobs, [](WedgeListScreen& s) { s.itmRenameClick(); }},
+        {"manual cover", WedgeListScreen::Filler::Covers, [](WedgeListScreen& s) { s.NewManualEvent(); }},
+        {"meter cover", WedgeListScreen::Filler::Covers, [](WedgeListScreen& s) { s.NewCDAXEvent(); }},
+        {"delete cover", WedgeListScreen::Filler::Covers, [](WedgeListScreen& s) { s.DeleteItem(); }},
     };
     fixture.plan().SetLocked(true);
     const std::int32_t first = fixture.home().FarmCal()->Run()->Start1Code();

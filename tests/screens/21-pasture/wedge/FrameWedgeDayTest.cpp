@@ -45,11 +45,11 @@ public:
     TFeed* turnips = nullptr;
 };
 
-constexpr TColor NoFill = 0x1FFFFFFF;
+constexpr TColor WedgeNoFill = 0x1FFFFFFF;
 
 // Paints a view's plot onto a recording canvas as the plot panel does.
-struct PaintedView {
-    explicit PaintedView(TFrameWedgeDay& view) {
+struct PaintedWedgeView {
+    explicit PaintedWedgeView(TFrameWedgeDay& view) {
         view.SetUpPlot(plot, false);
         const TRect rect{0, 0, 800, 500};
         PaintPlotPicture(
@@ -62,7 +62,7 @@ struct PaintedView {
         for (const auto& call : canvas.calls())
             if (call.kind == RecordingCanvas::Kind::Rectangle && call.rect == bar)
                 return call.brush.Color;
-        return NoFill;
+        return WedgeNoFill;
     }
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
@@ -80,7 +80,7 @@ struct PaintedView {
     RecordingCanvas canvas;
 };
 
-std::vector<std::string> barNames(TFrameWedgeDay& view) {
+std::vector<std::string> wedgeBarNames(TFrameWedgeDay& view) {
     std::vector<std::string> out;
     for (int i = 0; i < view.Paddocks().Count(); ++i)
         out.push_back(view.Paddocks().Paddocks(i).Paddock().Name());
@@ -103,8 +103,8 @@ TEST_F(StillWedgeDay, PastureBarsDescendAndEqualCoversKeepTheWedgeOrder) {
     still.paddock("C", 1.0f, 2500.0f);
     still.paddock("D", 2.0f, 3000.0f);
     show(current);
-    ASSERT_EQ(barNames(current), (std::vector<std::string>{"D", "A", "C", "B"}));
-    PaintedView painted(current);
+    ASSERT_EQ(wedgeBarNames(current), (std::vector<std::string>{"D", "A", "C", "B"}));
+    PaintedWedgeView painted(current);
     for (int i = 1; i < current.Paddocks().Count(); ++i) {
         SCOPED_TRACE(i);
         const TRect& before = current.Paddocks().Paddocks(i - 1).Bar;
@@ -126,11 +126,11 @@ TEST_F(StillWedgeDay, ConservedAndCroppedBarsStandAtTwoThousandAfterThePasture) 
     crop.PutIntoCrop(still.day(2), *still.turnips);
     WedgeView().WedgeDay1 = still.day(5);
     show(current);
-    ASSERT_EQ(barNames(current), (std::vector<std::string>{"High", "Low", "Kept", "Crop"}));
+    ASSERT_EQ(wedgeBarNames(current), (std::vector<std::string>{"High", "Low", "Kept", "Crop"}));
     EXPECT_EQ(current.Paddocks().Paddocks(2).Status(), TPaddockStatus::psConservation);
     EXPECT_FLOAT_EQ(current.Paddocks().PastArea(), 4.0f);
     EXPECT_FLOAT_EQ(current.Paddocks().Cover(), 2200.0f);
-    PaintedView painted(current);
+    PaintedWedgeView painted(current);
     const int twoThousand = painted.plot.AxisLeft().Position(2000.0f);
     EXPECT_EQ(current.Paddocks().Paddocks(2).Bar.Top, twoThousand);
     EXPECT_EQ(current.Paddocks().Paddocks(3).Bar.Top, twoThousand);
@@ -157,7 +157,7 @@ TEST_F(StillWedgeDay, BarsTakeTheirStatusColoursAndASelectedOneIsDarkened) {
     WedgeView().WedgeDay1 = still.day(4);
     show(current);
     grass.SetSelected(true);
-    PaintedView painted(current);
+    PaintedWedgeView painted(current);
     const TWedgeDayPaddockList& bars = current.Paddocks();
     struct Row {
         TPaddock* paddock;
@@ -194,7 +194,7 @@ TEST_F(StillWedgeDay, TurningCropsOffRemovesThemFromThisViewOnly) {
     for (int i = 0; i < current.mnuShow().Count(); ++i)
         if (current.mnuShow().Item(i).Caption == "Paddocks in Crop") current.mnuShow().Click(i);
     EXPECT_FALSE(current.FShowCrop);
-    EXPECT_EQ(barNames(current), (std::vector<std::string>{"Grass"}));
+    EXPECT_EQ(wedgeBarNames(current), (std::vector<std::string>{"Grass"}));
     forecast.Refresh();
     EXPECT_EQ(forecast.Paddocks().Count(), 2);
 }
@@ -293,7 +293,7 @@ protected:
         still.paddock("Y", 2.0f, 2400.0f);
         still.paddock("Z", 2.0f, 2600.0f);
         show(current);
-        painted = std::make_unique<PaintedView>(current);
+        painted = std::make_unique<PaintedWedgeView>(current);
     }
     void click(int bar, TShiftState shift = {}, TMouseButton button = TMouseButton::mbLeft) {
         const TRect& r = current.Paddocks().Paddocks(bar).Bar;
@@ -307,13 +307,13 @@ protected:
             if (view.Paddocks().Paddocks(i).Selected()) out += view.Paddocks().Paddocks(i).Paddock().Name();
         return out;
     }
-    std::unique_ptr<PaintedView> painted;
+    std::unique_ptr<PaintedWedgeView> painted;
 };
 
 TEST_F(WedgeDaySelection, ClicksShiftCtrlAndKeys) {
     const TShiftState shift{ShiftKey::ssShift};
     const TShiftState ctrl{ShiftKey::ssCtrl};
-    ASSERT_EQ(barNames(current), (std::vector<std::string>{"Z", "Y", "X", "W"}));
+    ASSERT_EQ(wedgeBarNames(current), (std::vector<std::string>{"Z", "Y", "X", "W"}));
     click(1);
     EXPECT_EQ(selected(current), "Y");
     EXPECT_EQ(current.Paddocks().FLastBar, 1);
@@ -373,7 +373,7 @@ TEST_F(WedgeDaySelection, ASelectionInOneViewShowsInTheOtherTwo) {
     click(1);
     EXPECT_EQ(selected(forecast), "Y");
     EXPECT_EQ(selected(list), "Y");
-    ASSERT_EQ(barNames(list), (std::vector<std::string>{"W", "X", "Y", "Z"}));
+    ASSERT_EQ(wedgeBarNames(list), (std::vector<std::string>{"W", "X", "Y", "Z"}));
     list.MouseDown({TMouseButton::mbLeft, {}, 3, list.RowHeight() * 3 + 2});
     EXPECT_EQ(selected(current), "Z");
     list.KeyDown({VK_UP, {}, ""});

@@ -4,6 +4,7 @@
 #include "controls/PanelButtonWidget.h"
 #include "controls/PanelWidget.h"
 #include "screens/21-pasture/wedge/FrameWedgeBase.h"
+#include "platform/canvas/Color.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include <QHBoxLayout>
@@ -108,6 +109,12 @@ TFrameWedgeBase& FrameWedgeBaseWidget::Base() const {
 void FrameWedgeBaseWidget::showModel() {
     TFrameWedgeBase& model = Base();
     pnlHeader1->setText(QString::fromStdString(model.HeaderCaption1()));
+    const TColor face = ColorToRGB(model.HeaderFace1());
+    const TColor text = ColorToRGB(model.HeaderText1());
+    pnlHeader1->setAutoFillBackground(true);
+    pnlHeader1->setStyleSheet(QString("background: rgb(%1,%2,%3); color: rgb(%4,%5,%6);")
+                                  .arg(GetRValue(face)).arg(GetGValue(face)).arg(GetBValue(face))
+                                  .arg(GetRValue(text)).arg(GetGValue(text)).arg(GetBValue(text)));
     TWedgeToolBar* bars[] = {&model.pnlToolBarMob(), &model.pnlToolBarEvent(),
                              &model.pnlToolBarBlock()};
     for (int i = 0; i < 3; ++i) {

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "plot/SmoothInterval.h"
+#include "screens/21-pasture/cover/CoverPlotColumns.h"
+#include "shell/FrameReport.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace verdane {
+
+class Canvas;
+class TCalendar;
+class TFarm;
+class TModelPeriodList;
+class TMonth;
+class TPastoralBlock;
+class TPlan;
+class TPlotFrame;
+class TPlotLegend;
+class TReportCell;
+class TReportCellEdit;
+class TReportCellID;
+class TFrameTargetCover2;
+class TShowHide;
+class TVerdanePalette;
+enum class TTargetStatus : std::uint8_t;
+
+// Shows the target cover editor in a modal host form of that size, caption and palette, and
+// returns when the form has closed. The window program registers its form; without one the
+// editor is made and refreshed but nothing is shown.
+class CoverTargetsDialog {
+public:
+    virtual ~CoverTargetsDialog() = default;
+    virtual void ShowModal(TFrameTargetCover2& editor, const TVerdanePalette& palette, int width,
+                           int height, const std::string& caption) = 0;
+};
+CoverTargetsDialog* RegisteredCoverTargetsDialog();
+class CoverTargetsDialogScope {
+public:
+    explicit CoverTargetsDialogScope(CoverTargetsDialog& dialog);
+    ~CoverTargetsDialogScope();
+    CoverTargetsDialogScope(const CoverTargetsDialogScope&) = delete;
+    CoverTargetsDialogScope& operator=(const CoverTargetsDialogScope&) = delete;
+
+private:
+    CoverTargetsDialog* m_previous;
+};
+
+// The pasture cover screen: the plot of the modelled cover (dashed over future months), the
+// target line or band, the minimum-cover line coloured by feasibility and the measured covers,
+// over a table of the start, forecast or actual, minimum and potential growth values of each
+// month or ten-day part. Works on a plan, a farm (its working plan) or a pastoral block. The
+// cover row takes the opening cover ("Start") and, for a plan or farm, actual covers at the end
+// of sub-months; clicking a month header splits or joins the month in the calendar. Owns its
+// switches, legend and row list; everything else is rebuilt from the selection at each refresh.
+class TFrameCover2 : public TFrameReport {
+public:
+    TFrameCover2();
+    ~TFrameCover2() override;
+
+    static const TFrameDisplayClass& Class();
+    const TFrameDisplayClass& ClassType() const override { return Class(); }
+
+    TPlan* Plan() const { return FPlan; }
+    TPastoralBlock* Block() const { return FBlock; }
+    TShowHide& Show() const { return *FShow; }
+    bool ShowPGR() const { return FShowPGR; }
+    void SetShowPGR(bool value) { FShowPGR = value; }
+    TSmoothInterval Smooth() const { return FSmooth; }
+    const std::vector<int>& Rows() const { return FRows; }
+    const TCoverPlotColumns& Columns() const { return m_columns; }
+    int MaxCol() const { return FMaxCol; }
+    TPlotLegend& Legend() const { return *FLegend; }
+    bool TargetRangeVisible() const { return m_isTargetRangeVisible; }
+    // The view's lock, its plan's, or a long-term farm: the cover row takes no input.
+    bool CoverRowReadOnly() const;
+
+    void Refresh() override;
+    void SetUpPlot(TPlotFrame& plot) const;
+    void pltCoverPaint(TPlotFrame& plot, Canvas& canvas);
+
+    void GetPlotCell(TReportCell& cell);
+    void GetTableCell(TReportCell& cell);
+    void TableAfterEdit(TReportCellEdit& cell);
+    void TableClick(TReportCellID& cell);
+    // The sub-month of a month column; null for the caption columns and outside.
+    TMonth* SubMonthOfColumn(int col) const;
+
+    // "Daily", "10-Daily", "Monthly", "-", "Hide"; the checked one is the smoothing.
+    PopupMenuModel& mnuSmooth() { return m_mnuSmooth; }
+    void itmSmoothClick(TSmoothInterval smooth);
+
+    // "Target Range...": the farm's target in the editor, in a 965 x 520 modal form; one undo
+    // entry for all of it. The host is faded while the form is open, and unfaded however it
+    // closes.
+    void btnTargetsClick();
+
+    // Asked after a month was split or joined, so that the host's partner views follow.
+    std::function<void()> OnMonthExpanded;
+    // The dairy host's fade while the target editor is open; none for the other hosts.
+    std::function<void(bool faded)> OnFadeHost;
+
+protected:
+    bool FShowPGR = true;
+
+private:
+    std::unique_ptr<TShowHide> FShow;
+    TPlan* FPlan = nullptr;
+    TFarm* FFarm = nullptr;
+    TPastoralBlock* FBlock = nullptr;
+    TCalendar* FCal = nullptr;
+    TModelPeriodList* FModelPeriods = nullptr;
+    bool FLongTerm = false;
+    std::vector<int> FRows;
+    TSmoothInterval FSmooth;
+    int FMaxCol = 0;
+    int FMaxRow = 0;
+    std::unique_ptr<TPlotLegend> FLegend;
+    TTargetStatus FTargetStatus{};
+    bool FAnyActual = false;
+    bool FAnyForecast = false;
+    bool FAnyNotFeasible = false;
+    bool FAnyMeasured = false;
+    bool FAnyComputed = false;
+    bool FShowMinCover = true;
+    bool m_isTargetRangeVisible = false;
+    TCoverPlotColumns m_columns;
+    PopupMenuModel m_mnuSmooth;
+};
+
+// Embedded by the feed wedge mob screen.
+class TFrameCover2a : public TFrameCover2 {
+public:
+    static const TFrameDisplayClass& Class();
+    const TFrameDisplayClass& ClassType() const override { return Class(); }
+};
+
+// Embedded by the pasture covers container: no growth row.
+class TFrameCover2b : public TFrameCover2 {
+public:
+    TFrameCover2b() { FShowPGR = false; }
+    static const TFrameDisplayClass& Class();
+    const TFrameDisplayClass& ClassType() const override { return Class(); }
+};
+
+}  // namespace verdane

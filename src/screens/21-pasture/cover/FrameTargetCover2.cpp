@@ -1,0 +1,241 @@
+#include "screens/21-pasture/cover/FrameTargetCover2.h"
+
+#include "Common/Calendar.h"
+#include "Common/SharedTypes.h"
+#include "Common/UndoLog.h"
+#include "farm/Farm.h"
+#include "farm/Plan.h"
+#include "farm/Target.h"
+#include "grid/ReportCell.h"
+#include "grid/cFairReport.h"
+#include "land/LandData.h"
+#include "land/LandPeriodListSet.h"
+#include "model/CoverField.h"
+#include "platform/canvas/Canvas.h"
+#include "plot/PlotFrame.h"
+#include "plot/PlotLegend.h"
+#include "screens/21-pasture/PastureScreenHelpers.h"
+#include "shell/FrameClassRegistry.h"
+#include "shell/FrameTitle.h"
+
+#include <cmath>
+#include <vector>
+
+namespace verdane {
+
+namespace {
+
+constexpr TColor TargetCaptionGrey = RGB(224, 224, 224);
+constexpr int TargetTableRowPixels = 20;
+constexpr std::uint32_t TargetCoverUID = 367;
+
+[[maybe_unused]] const TFrameDisplayClass& targetCover2Registered =
+    RegisterFrameDisplayClass(TFrameTargetCover2::Class());
+
+}  // namespace
+
+const TFrameDisplayClass& TFrameTargetCover2::Class() {
+    static const TFrameDisplayClass info =
+        MakeFrameDisplayClass<TFrameTargetCover2>("TFrameTargetCover2", TFrameReport::Class());
+    return info;
+}
+
+TFrameTargetCover2::TFrameTargetCover2() : FLegend(std::make_unique<TPlotLegend>()) {
+    Editable = true;
+    Title().SetPageName("Target Cover");
+    Title().SetHelpPage("targetcover");
+    Title().UID = TargetCoverUID;
+    RAdudIvaruv& grid = FairReport();
+    grid.SetGroupCount(1);
+    RAdudIvaruvGroup& group = grid.GetGroups(0);
+    group.Caption = "Table";
+    group.IsPlot = true;
+    group.MinPlotAspectRatio = 2.0f;
+    group.MaxColWidth = 60;
+    group.Data().SetRowCount(1);
+    group.Data().SetColCount(13);
+    group.Data().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetPlotCell(cell); };
+    group.Total().SetRowCount(4);
+    group.Total().SetColCount(13);
+    group.Total().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetTableCell(cell); };
+    group.Total().OnAfterEdit = [this](RAdudIvaruv&, TReportCellEdit& cell) { TableAfterEdit(cell); };
+}
+
+TFrameTargetCover2::~TFrameTargetCover2() = default;
+
+bool TFrameTargetCover2::IsLocked() const {
+    return Locked() || (FPlan && FPlan->Locked());
+}
+
+int TFrameTargetCover2::TableHeight() const {
+    return FairReport().GetGroups(0).Total().RowCount() * TargetTableRowPixels;
+}
+
+void TFrameTargetCover2::Refresh() {
+    TFrameReport::Refresh();
+    TUndoObject* selected = SelObject();
+    FPlan = selected ? selected->GetAncestor<TPlan>() : nullptr;
+    if (!FPlan && selected)
+        if (auto* farm = selected->GetAncestor<TFarm>()) FPlan = farm->Plan();
+    FFarm = FPlan ? dynamic_cast<TFarm*>(FPlan->Farm()) : nullptr;
+    FCal = FPlan ? FPlan->Cal() : nullptr;
+    EnableOutputs(true, true);
+    RAdudIvaruvGroup& group = FairReport().GetGroups(0);
+    if (FCal) {
+        m_columns = TCoverPlotColumns::Of(FCal->Display()->Months());
+        FMaxCol = FCal->Display()->Months().Count() + 1;
+    } else {
+        m_columns = TCoverPlotColumns();
+        FMaxCol = 1;
+    }
+    group.Data().SetColCount(FMaxCol + 1);
+    group.Total().SetColCount(FMaxCol + 1);
+    group.Data().ResetSpanInfo();
+    group.Total().ResetSpanInfo();
+    FLegend->Clear();
+    FLegend->Add("Target Cover", CoverLineColor)->Shape = TLegendShape::lsLine;
+    FLegend->Add("Target Range", TargetCoverColor)->Shape = TLegendShape::lsSquare;
+    FairReport().Invalidate();
+}
+
+std::int32_t TFrameTargetCover2::MonthCodeOfColumn(int col) const {
+    if (!FCal) return 0;
+    const TMonthList& months = FCal->Display()->Months();
+    if (col == 1) return months.Count() > 0 ? months.First()->PrevCode() : 0;
+    if (col < 2 || col - 2 >= months.Count()) return 0;
+    return months.GetMonth(col - 2)->Code();
+}
+
+void TFrameTargetCover2::GetPlotCell(TReportCell& cell) {
+    if (cell.Col >= 0 && cell.Col < m_columns.Count())
+        cell.ColWidth = m_columns.Widths[static_cast<std::size_t>(cell.Col)];
+    if (cell.Col != 0) return;
+    cell.ColSpan = FMaxCol + 1;
+    cell.OwnerDraw = true;
+    cell.Color = TargetCaptionGrey;
+    cell.SetText("(kg)");
+}
+
+void TFrameTargetCover2::GetTableCell(TReportCell& cell) {
+    InitBasicCell(cell);
+    cell.BlankZero = false;
+    if (cell.Col >= 0 && cell.Col < m_columns.Count())
+        cell.ColWidth = m_columns.Widths[static_cast<std::size_t>(cell.Col)];
+    static const char* const captions[] = {"", "Target", "Range Above", "Range Below"};
+    if (cell.Row < 0 || cell.Row > FMaxRow) return;
+    if (cell.Col == 0) {
+        cell.Color = TargetCaptionGrey;
+        cell.SetText(captions[cell.Row]);
+        return;
+    }
+    if (cell.Row == 0) {
+        cell.Color = TargetCaptionGrey;
+        if (cell.Col == 1) {
+            cell.SetText("Start");
+        } else if (FCal && cell.Col - 2 < FCal->Display()->Months().Count()) {
+            cell.SetText(FCal->Display()->Months().GetMonth(cell.Col - 2)->Initial());
+        }
+        return;
+    }
+    if (cell.Col == 1)
+        cell.Color = TargetCaptionGrey;
+    else
+        InitDataCell(cell, TReportFormat::rfEdit, TMonthEra::meNone);
+    const std::int32_t code = MonthCodeOfColumn(cell.Col);
+    if (!FFarm || code == 0) return;
+    const TTarget& target = FFarm->Target();
+    switch (cell.Row) {
+        case 1: cell.SetAsFloat(target.GetTargetCover(code)); break;
+        case 2: cell.SetAsFloat(target.GetRangeAbove(code)); break;
+        case 3: cell.SetAsFloat(target.GetRangeBelow(code)); break;
+        default: break;
+    }
+    if (!IsLocked()) {
+        cell.SetState(TCellState::csEditable);
+        cell.Color = clWhite;
+    }
+}
+
+void TFrameTargetCover2::TableAfterEdit(TReportCellEdit& cell) {
+    if (!FFarm || IsLocked() || cell.Row < 1 || cell.Row > 3) return;
+    const std::int32_t code = MonthCodeOfColumn(cell.Col);
+    double value = 0.0;
+    if (code == 0 || !cell.TryAsFloat(value)) return;
+    UndoLog().Add("", "Target Cover", "");
+    FFarm->SaveSnapshot();
+    TTarget& target = FFarm->Target();
+    const auto typed = static_cast<float>(value);
+    switch (cell.Row) {
+        case 1: target.SetTargetCover(code, typed); break;
+        case 2: target.SetRangeAbove(code, typed); break;
+        case 3: target.SetRangeBelow(code, typed); break;
+        default: break;
+    }
+    Refresh();
+}
+
+void TFrameTargetCover2::SetUpPlot(TPlotFrame& plot) const {
+    plot.SetMargin(0);
+    plot.SetColorPlot(clWhite);
+    plot.SetColorGrid(clGray);
+    plot.SetColorBackground(clBtnFace);
+    TPlotAxis& bottom = plot.AxisBottom();
+    bottom.SetShowTickMarks(false);
+    bottom.SetShowLabels(false);
+    bottom.SetShowGrid(true);
+    bottom.SetTrueMonths(true);
+    TPlotAxis& left = plot.AxisLeft();
+    left.SetShowTickMarks(true);
+    left.SetShowLabels(true);
+    left.SetShowGrid(true);
+    left.SetMinValue(0.0f);
+    left.SetMaxValue(4000.0f);
+    left.SetCaption1("Cover");
+    left.SetCaption2("(kgDM/ha)");
+    if (FCal) {
+        const TMonthRange& display = *FCal->Display();
+        bottom.SetStartMonth(display.StartMonth());
+        bottom.SetStartYear(display.StartYear());
+    }
+}
+
+void TFrameTargetCover2::pltCoverPaint(TPlotFrame& plot, Canvas& canvas) {
+    if (!FPlan || !FCal) return;
+    const TMonthList& months = FCal->Display()->Months();
+    if (months.Count() == 0) return;
+    plot.AxisLeft().SetMaxValue(4000.0f);
+    plot.AxisBottom().SetMaxValue(months.TotalWidth());
+    canvas.pen().Width = std::max(1, static_cast<int>(std::lround(0.5 * plot.PixelsPerMm())));
+    canvas.pen().Style = PenStyle::Solid;
+    TLandPeriodSet& periods = FPlan->LandPeriods().AllUnits().Display();
+    const std::int32_t displayStart = FCal->Display()->StartDateInt();
+    auto x = [&](std::int32_t days) { return plot.AxisBottom().Position(months.GetWidthByDay(days)); };
+    auto y = [&](float cover) { return plot.AxisLeft().Position(cover); };
+    canvas.pen().Style = PenStyle::Clear;
+    canvas.brush().Color = plot.ProcessColor(TargetCoverColor);
+    canvas.brush().Style = BrushStyle::Solid;
+    for (int i = 0; i < periods.Count(); ++i) {
+        TLandPeriod& period = *periods.GetPeriod(i);
+        const int x0 = x(period.StartDateInt() - displayStart);
+        const int x1 = x(period.EndDateInt() + 1 - displayStart);
+        TLandData& data = period.Data();
+        canvas.polygon({{x0, y(data.TargetCoverMin().Start().PerGrazeHa())},
+                        {x1, y(data.TargetCoverMin().Finish().PerGrazeHa())},
+                        {x1, y(data.TargetCoverMax().Finish().PerGrazeHa())},
+                        {x0, y(data.TargetCoverMax().Start().PerGrazeHa())}});
+    }
+    canvas.pen().Style = PenStyle::Solid;
+    canvas.pen().Color = plot.ProcessColor(CoverLineColor);
+    for (int i = 0; i < periods.Count(); ++i) {
+        TLandPeriod& period = *periods.GetPeriod(i);
+        TLandData& data = period.Data();
+        const int x0 = x(period.StartDateInt() - displayStart);
+        const int x1 = x(period.EndDateInt() + 1 - displayStart);
+        if (i == 0) canvas.moveTo(x0, y(data.TargetCover().Start().PerGrazeHa()));
+        canvas.lineTo(x0, y(data.TargetCover().Start().PerGrazeHa()));
+        canvas.lineTo(x1, y(data.TargetCover().Finish().PerGrazeHa()));
+    }
+    canvas.pen().Width = 1;
+}
+
+}  // namespace verdane

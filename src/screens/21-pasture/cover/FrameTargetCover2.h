@@ -1,0 +1,67 @@
+#pragma once
+
+#include "screens/21-pasture/cover/CoverPlotColumns.h"
+#include "shell/FrameReport.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace verdane {
+
+class Canvas;
+class TCalendar;
+class TFarm;
+class TPlan;
+class TPlotFrame;
+class TPlotLegend;
+class TReportCell;
+class TReportCellEdit;
+
+// The editor of the farm's target pasture cover: a table of the target, range above and range
+// below for each whole display month (and "Start", the month before the first), under a plot of
+// the resulting target band and line of the plan's land results. Works on a farm (its working
+// plan) or a plan; the target belongs to the farm. Owns its legend; edits go to the farm's target
+// with an undo entry and a farm snapshot, and the locked view takes none.
+class TFrameTargetCover2 : public TFrameReport {
+public:
+    TFrameTargetCover2();
+    ~TFrameTargetCover2() override;
+
+    static const TFrameDisplayClass& Class();
+    const TFrameDisplayClass& ClassType() const override { return Class(); }
+
+    TPlan* Plan() const { return FPlan; }
+    TFarm* Farm() const { return FFarm; }
+    const TCoverPlotColumns& Columns() const { return m_columns; }
+    int MaxCol() const { return FMaxCol; }
+    int MaxRow() const { return FMaxRow; }
+    TPlotLegend& Legend() const { return *FLegend; }
+    // The table's rows x 20 pixels.
+    int TableHeight() const;
+    bool IsLocked() const;
+
+    void Refresh() override;
+    // Axes and colours of a plot frame showing the editor.
+    void SetUpPlot(TPlotFrame& plot) const;
+    // The band and line on a painted plot frame.
+    void pltCoverPaint(TPlotFrame& plot, Canvas& canvas);
+
+    // The table's callbacks (group 0: data band the plot row, total band the table).
+    void GetPlotCell(TReportCell& cell);
+    void GetTableCell(TReportCell& cell);
+    void TableAfterEdit(TReportCellEdit& cell);
+    // The month code column col stands for: the month before the first display month for
+    // column 1, the display month for the month columns; 0 outside.
+    std::int32_t MonthCodeOfColumn(int col) const;
+
+private:
+    TPlan* FPlan = nullptr;
+    TFarm* FFarm = nullptr;
+    TCalendar* FCal = nullptr;
+    int FMaxCol = 12;
+    int FMaxRow = 3;
+    std::unique_ptr<TPlotLegend> FLegend;
+    TCoverPlotColumns m_columns;
+};
+
+}  // namespace verdane
