@@ -5,6 +5,7 @@
 // mob's caches. One cow-day is one record built and solved (or computed, for dry cows) for one
 // step, as in the solver benchmark; compare the figures by ratio. The cows calve in August, so
 // they are offered the default pasture diet by months since calving.
+#include "FirstRun.h"
 #include "Common/Calendar.h"
 #include "dairy/Dairy.h"
 #include "dairy/DairyPeriod.h"
@@ -96,20 +97,34 @@ long long fillYear(TMobPeriodList& list) {
     return records;
 }
 
+// Every step of the year built and each group's record solved, as the run asks for them.
+long long solveSteps(TMobPeriodList& list) {
+    const long long records = fillYear(list);
+    for (int i = 0; i < list.GetItemCount(); ++i) {
+        auto& period = static_cast<TDairyPeriod&>(*list.GetItem(i));
+        for (TDairyState group : {TDairyState::dsDry, TDairyState::dsTAD, TDairyState::dsOAD})
+            if (period.GetByState(group).Any()) benchmark::DoNotOptimize(period.GetBWG(group));
+    }
+    return records;
+}
+
 void solveYear(benchmark::State& state, bool caching) {
+    // The year's first solve on a fresh mob, in a process of its own (the cache, when on, empty).
+    state.counters["first_ms"] =
+        bench::InFreshChild([caching] {
+            ResetZevareState();
+            const ZevareSwitchGuard cache(ZevareSwitchGuard::Switch::ZevareCache, caching);
+            Herd herd;
+            TMobPeriodList& list = herd.mob().MobPeriods().AllUnits();
+            return bench::WallSeconds([&list] { solveSteps(list); });
+        }) *
+        1e3;
     ResetZevareState();
     const ZevareSwitchGuard cache(ZevareSwitchGuard::Switch::ZevareCache, caching);
     Herd herd;
     TMobPeriodList& list = herd.mob().MobPeriods().AllUnits();
     long long records = 0;
-    auto solveAll = [&] {
-        records += fillYear(list);
-        for (int i = 0; i < list.GetItemCount(); ++i) {
-            auto& period = static_cast<TDairyPeriod&>(*list.GetItem(i));
-            for (TDairyState group : {TDairyState::dsDry, TDairyState::dsTAD, TDairyState::dsOAD})
-                if (period.GetByState(group).Any()) benchmark::DoNotOptimize(period.GetBWG(group));
-        }
-    };
+    auto solveAll = [&] { records += solveSteps(list); };
     // With the cache on, the first solve of the steps fills it.
     if (caching) solveAll();
     records = 0;

@@ -10,6 +10,7 @@
 // the intake, and each step of that fit is a herd run. Counters: one herd run and one day's
 // write in processor milliseconds, and a day's write in herd runs.
 #include "../tests/land/WedgeTestSupport.h"
+#include "FirstRun.h"
 #include "ThreadClock.h"
 #include "dairy/ZevareSettings.h"
 #include "farm/FarmData.h"
@@ -33,7 +34,8 @@ namespace {
 using namespace verdane;
 using verdane::test::WedgeFarm;
 
-std::unique_ptr<WedgeFarm> season(int paddocks) {
+// The wedge's season, run once unless told not to (for timing a first run).
+std::unique_ptr<WedgeFarm> season(int paddocks, bool run = true) {
     auto farm = std::make_unique<WedgeFarm>();
     const int blocks = 4;
     for (int b = 0; b < blocks; ++b) {
@@ -53,7 +55,7 @@ std::unique_ptr<WedgeFarm> season(int paddocks) {
     }
     farm->wedge().SetRotation(0, 25.0f);
     farm->setGrowth([](std::int32_t day) { return 25.0f + static_cast<float>(day % 30); });
-    farm->wedge().Run();
+    if (run) farm->wedge().Run();
     return farm;
 }
 
@@ -73,7 +75,18 @@ double secondsPerPaddockDay(WedgeFarm& farm, int runs, double& seasonSeconds) {
     return seasonSeconds / (static_cast<double>(paddocks) * days);
 }
 
+// Seconds of the first season's run of a fresh wedge of that many paddocks, in a child.
+double firstSeason(int paddocks) {
+    return bench::InFreshChild([paddocks] {
+        verdane::test::WedgeViewGuard view;
+        auto farm = season(paddocks, false);
+        return bench::WallSeconds([&farm] { farm->wedge().Run(); });
+    });
+}
+
 void BM_FeedWedgeSeason(benchmark::State& state) {
+    state.counters["first_season_ms_20"] = firstSeason(20) * 1e3;
+    state.counters["first_season_ms_200"] = firstSeason(200) * 1e3;
     verdane::test::WedgeViewGuard view;
     auto small = season(20);
     auto large = season(200);
@@ -132,6 +145,15 @@ private:
 };
 
 void BM_FeedWedgeDriesIntakeOutsideTheCowModel(benchmark::State& state) {
+    // The first herd run of a fresh mob, read as the first gain edit's reading is.
+    state.counters["first_herd_run_ms"] = bench::InFreshChild([] {
+                                              ResetZevareState();
+                                              HeiferFarm fresh;
+                                              return bench::WallSeconds([&fresh] {
+                                                  benchmark::DoNotOptimize(fresh.demand(202010, 2));
+                                              });
+                                          }) *
+                                          1e3;
     ResetZevareState();
     HeiferFarm farm;
     TDairy& mob = farm.mob();

@@ -9,6 +9,7 @@
 // the rounds of that round's own ratio, so that the shared machine's load falls on both sides.
 // A timed fill that started a model run stops the benchmark with an error.
 #include "../tests/herd/LinkedHerd.h"
+#include "FirstRun.h"
 #include "ThreadClock.h"
 #include "dairy/ZevareSettings.h"
 #include "farm/Farm.h"
@@ -107,7 +108,28 @@ private:
     LinkedHerd m_herd;
 };
 
+// Wall seconds of the first fill of each kind on a fresh farm of the seasons, each in a process
+// of its own, with the model runs of the lists it reads, which it starts.
+std::array<double, FillKinds> firstFills(int seasons) {
+    std::array<double, FillKinds> seconds{};
+    for (std::size_t k = 0; k < FillKinds; ++k)
+        seconds[k] = bench::InFreshChild([seasons, k] {
+            ResetZevareState();
+            const ZevareSwitchGuard cache(ZevareSwitchGuard::Switch::ZevareCache, false);
+            LinkedHerd herd(seasons);
+            return bench::WallSeconds([&herd, k] { Fills[k](herd.plan()); });
+        });
+    return seconds;
+}
+
 void BM_IndicatorFills(benchmark::State& state) {
+    const char* const kinds[FillKinds] = {"production", "ghg", "nitrogen"};
+    for (const int seasons : {1, 10}) {
+        const std::array<double, FillKinds> first = firstFills(seasons);
+        for (std::size_t k = 0; k < FillKinds; ++k)
+            state.counters["first_" + std::string(kinds[k]) + "_s_" + std::to_string(seasons)] =
+                first[k];
+    }
     ResetZevareState();
     const ZevareSwitchGuard cache(ZevareSwitchGuard::Switch::ZevareCache, false);
     SteadyFarm one(1);

@@ -1,6 +1,7 @@
 // Pricing every dairy class month by month over a ten-year run, with an indicator entered in the
 // run's first month, against pricing that first month as often.
 
+#include "FirstRun.h"
 #include "Common/Calendar.h"
 #include "Common/CurrencyExchange.h"
 #include "Common/MonthCode.h"
@@ -56,6 +57,13 @@ double secondsOf(PricedFarm& f, bool wholeRun, int passes) {
 }
 
 void BM_PricePerHeadTenYearRun(benchmark::State& state) {
+    // The first pricing of the run on a fresh farm, in a process of its own.
+    state.counters["first_run_ms"] =
+        bench::InFreshChild([] {
+            PricedFarm fresh;
+            return bench::WallSeconds([&fresh] { benchmark::DoNotOptimize(fresh.price(true)); });
+        }) *
+        1e3;
     PricedFarm f;
     for (auto _ : state) benchmark::DoNotOptimize(f.price(true));
     constexpr int passes = 200;

@@ -3,6 +3,7 @@
 // Reported: ms per generation, ms per one-season run, the ten-to-one-season run ratio (at most 12
 // wanted, as for the other model runs) and generation over one run. Times are the thread's
 // processor time; each figure is the least of a few rounds.
+#include "FirstRun.h"
 #include "ThreadClock.h"
 #include "console/UGenerator.h"
 #include "farm/Farm.h"
@@ -51,6 +52,11 @@ Figures generateAndRun(int system, int seasons) {
 }
 
 void BM_StandardFarms(benchmark::State& state) {
+    // The first one-season run of each system, each in a process of its own.
+    double first = 0;
+    for (int system = 1; system <= 5; ++system)
+        first += bench::InFreshChild([system] { return generateAndRun(system, 1).run; });
+    state.counters["first_ms_per_one_season_run"] = 1000 * first / 5;
     double generate = 0, one = 0, ten = 0;
     for (auto _ : state) {
         for (int system = 1; system <= 5; ++system) {

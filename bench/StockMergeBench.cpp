@@ -2,6 +2,7 @@
 // ten-day third, merged onto the ten-daily calendar by the enterprises and then by the plan,
 // over one season and over ten.
 
+#include "FirstRun.h"
 #include "Common/Calendar.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -30,7 +31,8 @@ struct MergeFarm {
     // Periods of every source list of one plan fill: the mobs' and the enterprises'.
     double sourcePeriods = 0;
 
-    explicit MergeFarm(int seasons) {
+    // Filled once unless told not to (for timing a first fill).
+    explicit MergeFarm(int seasons, bool filled = true) {
         for (TMonthRange* range : {farm.FarmCal()->Run(), farm.FarmCal()->Display()}) {
             range->SetStart1Code(202006);
             range->SetCount(12 * seasons);
@@ -66,6 +68,7 @@ struct MergeFarm {
                 sourcePeriods += list.GetItemCount();
             }
         }
+        if (!filled) return;
         fill();
         for (TEnterprise* enterprise : enterprises)
             sourcePeriods += enterprise->StockPeriods().AllUnits().GetItemCount();
@@ -85,7 +88,17 @@ double secondsPerFill(MergeFarm& f, int passes) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / passes;
 }
 
+// Milliseconds of the first fill of a fresh farm of the seasons, in a process of its own.
+double firstFillMs(int seasons) {
+    return bench::InFreshChild([seasons] {
+               MergeFarm fresh(seasons, false);
+               return bench::WallSeconds([&fresh] { benchmark::DoNotOptimize(fresh.fill()); });
+           }) *
+           1e3;
+}
+
 void BM_StockMergeOneSeason(benchmark::State& state) {
+    state.counters["first_fill_ms"] = firstFillMs(1);
     MergeFarm f(1);
     for (auto _ : state) benchmark::DoNotOptimize(f.fill());
     state.counters["source_periods_per_second"] = benchmark::Counter(
@@ -94,6 +107,7 @@ void BM_StockMergeOneSeason(benchmark::State& state) {
 BENCHMARK(BM_StockMergeOneSeason);
 
 void BM_StockMergeTenSeasons(benchmark::State& state) {
+    state.counters["first_fill_ms"] = firstFillMs(10);
     MergeFarm one(1);
     MergeFarm ten(10);
     for (auto _ : state) benchmark::DoNotOptimize(ten.fill());

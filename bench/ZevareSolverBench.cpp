@@ -2,6 +2,7 @@
 // with concentrate), solved in order as the herd run solves it, the last allowance carried from
 // step to step: for ME, once a day for ME, for milk solids, and as cache hits. One cow-day is one
 // solved record. Compare the variants with each other (ratios).
+#include "FirstRun.h"
 #include "Common/SecretStore.h"
 #include "Common/VerdanePersist.h"
 #include "dairy/ZevareCache.h"
@@ -118,7 +119,27 @@ void report(benchmark::State& state, std::size_t records, long long evaluations)
         benchmark::Counter(static_cast<double>(evaluations) / solves);
 }
 
+// Milliseconds of the first solve of a season's records, made and solved in a process of its
+// own: the records and the solver new, as a first run makes them.
+double firstSeasonMs(bool onceADay) {
+    return bench::InFreshChild([onceADay] {
+               const ScratchStore store;
+               ResetZevareState();
+               return bench::WallSeconds([onceADay] {
+                   auto records = season(onceADay);
+                   TZevareSolver solver;
+                   for (const auto& record : records) {
+                       solver.Data().Assign(*record);
+                       solver.Run1();
+                       benchmark::DoNotOptimize(solver.Data().YieldSolids());
+                   }
+               });
+           }) *
+           1e3;
+}
+
 void solveSeason(benchmark::State& state, bool onceADay, bool forSolids) {
+    if (!forSolids) state.counters["first_season_ms"] = firstSeasonMs(onceADay);
     const ScratchStore store;
     ResetZevareState();
     auto records = season(onceADay);
