@@ -16,6 +16,7 @@
 #include "farm/Plan.h"
 #include "farm/Target.h"
 #include "grid/ReportCell.h"
+#include "grid/ReportTypes.h"
 #include "grid/cFairReport.h"
 #include "land/CoverEventList.h"
 #include "land/CoverLog.h"
@@ -115,7 +116,8 @@ const TFrameDisplayClass& TFrameCover2b::Class() {
 TFrameCover2::TFrameCover2()
     : FShow(std::make_unique<TShowHide>()),
       FSmooth(smoothOf(VerdanePersist().GetAsInt(SmoothSetting))),
-      FLegend(std::make_unique<TPlotLegend>()) {
+      FLegend(std::make_unique<TPlotLegend>()),
+      FPlotFrame(std::make_unique<TPlotFrame>()) {
     FShow->LoadFromPersist(CoverShowKey);
     Editable = true;
     Title().SetPageName("Pasture Cover");
@@ -136,13 +138,20 @@ TFrameCover2::TFrameCover2()
         const TSmoothInterval smooth = item.smooth;
         entry.OnClick = [this, smooth](const PopupMenuEntry&) { itmSmoothClick(smooth); };
     }
+    m_mnuShow.Add("Plot").OnClick = [this](const PopupMenuEntry&) { itmShowPlotClick(); };
+    m_mnuShow.Add("Table").OnClick = [this](const PopupMenuEntry&) { itmShowTableClick(); };
+    m_mnuShow.Add("-");
+    m_mnuShow.Add("Show All").OnClick = [this](const PopupMenuEntry&) { itmShowAllClick(); };
+    m_mnuShow.Add("Hide All").OnClick = [this](const PopupMenuEntry&) { itmHideAllClick(); };
     RAdudIvaruv& grid = FairReport();
+    grid.SetPaging(TReportPaging::rpNone);
     grid.SetGroupCount(1);
     RAdudIvaruvGroup& group = grid.GetGroups(0);
     group.Caption = "Table";
     group.IsPlot = true;
     group.MaxColWidth = 60;
     group.Data().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetPlotCell(cell); };
+    group.Data().OnDrawCell = [this](RAdudIvaruv&, TReportCellDraw& cell) { DrawPlotCell(cell); };
     group.Total().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetTableCell(cell); };
     group.Total().OnAfterEdit = [this](RAdudIvaruv&, TReportCellEdit& cell) { TableAfterEdit(cell); };
     group.Total().OnClick = [this](RAdudIvaruv&, TReportCellID& cell) { TableClick(cell); };
@@ -200,6 +209,10 @@ void TFrameCover2::Refresh() {
         PopupMenuEntry& entry = m_mnuSmooth.Item(i);
         entry.Checked = entry.Caption != "-" && entry.Tag == static_cast<int>(FSmooth);
     }
+    m_mnuShow.Item(0).Checked = FShow->Plot().Visible();
+    m_mnuShow.Item(1).Checked = FShow->Table().Visible();
+    m_mnuShow.Item(3).Visible = !FShow->Any();
+    m_mnuShow.Item(4).Visible = FShow->Any();
     FRows = {crkMonths, crkCover};
     if (FShowMinCover) FRows.push_back(crkMinimum);
     if (FShowPGR) FRows.push_back(crkGrowth);
@@ -242,6 +255,32 @@ void TFrameCover2::GetPlotCell(TReportCell& cell) {
     cell.ColSpan = FMaxCol + 1;
     cell.OwnerDraw = true;
     cell.Color = CoverCaptionGrey;
+}
+
+void TFrameCover2::DrawPlotCell(TReportCellDraw& cell) {
+    if (cell.Col != 0 || !cell.Canvas) {
+        cell.Draw();
+        return;
+    }
+    Canvas& canvas = *cell.Canvas;
+    const TRect box = cell.AsRect();
+    canvas.brush().Color = CoverCaptionGrey;
+    canvas.brush().Style = BrushStyle::Solid;
+    canvas.fillRect(box);
+    TPlotFrame& plot = *FPlotFrame;
+    SetUpPlot(plot);
+    plot.SetFaded(Faded());
+    plot.AxisLeft().SetCanvas(&canvas);
+    const int left = m_columns.PlotLeft(box.Left, box.Width(), plot.AxisLeft().AxisSpace());
+    const TRect plotRect{left, box.Top, box.Right, box.Bottom};
+    FLegend->SetFaded(Faded());
+    FLegend->SetColorBackground(CoverCaptionGrey);
+    FLegend->SetColorFrame(CoverCaptionGrey);
+    FLegend->SetMaxFontSize(VerdanePersist().ScreenText());
+    if (left > box.Left + 1) FLegend->PrintToCanvas(canvas, {box.Left + 1, box.Top + 1, left, box.Bottom});
+    PaintPlotPicture(
+        plot, canvas, plotRect, plotRect,
+        [this, &plot](Canvas& target, const TRect&) { pltCoverPaint(plot, target); }, nullptr, true);
 }
 
 void TFrameCover2::GetTableCell(TReportCell& cell) {
@@ -382,6 +421,34 @@ void TFrameCover2::itmSmoothClick(TSmoothInterval smooth) {
     FSmooth = smooth;
     VerdanePersist().SetAsInt(SmoothSetting, static_cast<std::int32_t>(smooth));
     Refresh();
+}
+
+bool TFrameCover2::ShowFrameVisible() const {
+    return FShow->Active() && !Faded();
+}
+
+void TFrameCover2::itmShowPlotClick() {
+    FShow->Plot().Toggle();
+    Refresh();
+    if (OnLayout) OnLayout();
+}
+
+void TFrameCover2::itmShowTableClick() {
+    FShow->Table().Toggle();
+    Refresh();
+    if (OnLayout) OnLayout();
+}
+
+void TFrameCover2::itmShowAllClick() {
+    FShow->ShowAll();
+    Refresh();
+    if (OnLayout) OnLayout();
+}
+
+void TFrameCover2::itmHideAllClick() {
+    FShow->HideAll();
+    Refresh();
+    if (OnLayout) OnLayout();
 }
 
 void TFrameCover2::SetUpPlot(TPlotFrame& plot) const {

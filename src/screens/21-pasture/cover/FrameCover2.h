@@ -23,6 +23,7 @@ class TPlotFrame;
 class TPlotLegend;
 class TReportCell;
 class TReportCellEdit;
+class TReportCellDraw;
 class TReportCellID;
 class TFrameTargetCover2;
 class TShowHide;
@@ -84,6 +85,10 @@ public:
     void pltCoverPaint(TPlotFrame& plot, Canvas& canvas);
 
     void GetPlotCell(TReportCell& cell);
+    // The plot row: the caption-grey cell, the legend in the caption columns' space and the plot
+    // from where the first month column starts, on the cell's canvas (screen, print and image).
+    void DrawPlotCell(TReportCellDraw& cell);
+    TPlotFrame& pltCover() const { return *FPlotFrame; }
     void GetTableCell(TReportCell& cell);
     void TableAfterEdit(TReportCellEdit& cell);
     void TableClick(TReportCellID& cell);
@@ -93,6 +98,17 @@ public:
     // "Daily", "10-Daily", "Monthly", "-", "Hide"; the checked one is the smoothing.
     PopupMenuModel& mnuSmooth() { return m_mnuSmooth; }
     void itmSmoothClick(TSmoothInterval smooth);
+    // "Plot", "Table", "-", "Show All", "Hide All": the switches, then a refresh and the host's
+    // layout.
+    PopupMenuModel& mnuShow() { return m_mnuShow; }
+    void itmShowPlotClick();
+    void itmShowTableClick();
+    void itmShowAllClick();
+    void itmHideAllClick();
+    // The "Show" frame shows while the switches are active and the view is not faded.
+    bool ShowFrameVisible() const;
+    // The host lays itself out again after a switch changed.
+    std::function<void()> OnLayout;
 
     // "Target Range...": the farm's target in the editor, in a 965 x 520 modal form; one undo
     // entry for all of it. The host is faded while the form is open, and unfaded however it
@@ -120,6 +136,7 @@ private:
     int FMaxCol = 0;
     int FMaxRow = 0;
     std::unique_ptr<TPlotLegend> FLegend;
+    std::unique_ptr<TPlotFrame> FPlotFrame;
     TTargetStatus FTargetStatus{};
     bool FAnyActual = false;
     bool FAnyForecast = false;
@@ -130,6 +147,7 @@ private:
     bool m_isTargetRangeVisible = false;
     TCoverPlotColumns m_columns;
     PopupMenuModel m_mnuSmooth;
+    PopupMenuModel m_mnuShow;
 };
 
 // Embedded by the feed wedge mob screen.

@@ -7,6 +7,7 @@
 #include "farm/Plan.h"
 #include "farm/Target.h"
 #include "grid/ReportCell.h"
+#include "grid/ReportTypes.h"
 #include "grid/cFairReport.h"
 #include "land/LandData.h"
 #include "land/LandPeriodListSet.h"
@@ -46,6 +47,7 @@ TFrameTargetCover2::TFrameTargetCover2() : FLegend(std::make_unique<TPlotLegend>
     Title().SetHelpPage("targetcover");
     Title().UID = TargetCoverUID;
     RAdudIvaruv& grid = FairReport();
+    grid.SetPaging(TReportPaging::rpNone);
     grid.SetGroupCount(1);
     RAdudIvaruvGroup& group = grid.GetGroups(0);
     group.Caption = "Table";

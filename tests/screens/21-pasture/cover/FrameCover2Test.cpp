@@ -344,3 +344,32 @@ TEST_F(CoverScreen, TheLeftAxisNeverEndsBelowTwoThousand) {
 
 }  // namespace
 }  // namespace verdane::test
+
+namespace verdane::test {
+namespace {
+
+TEST_F(CoverScreen, TheShowSwitchesDecideThePlotAndTableRows) {
+    TFrameCover2 cover;
+    cover.Show().SetActive(true);
+    show(cover, fixture.home());
+    RAdudIvaruvGroup& group = cover.FairReport().GetGroups(0);
+    ASSERT_EQ(group.Data().RowCount(), 1);
+    ASSERT_EQ(group.Total().RowCount(), 4);
+    int layouts = 0;
+    cover.OnLayout = [&] { ++layouts; };
+    cover.itmShowPlotClick();
+    EXPECT_EQ(group.Data().RowCount(), 0);
+    EXPECT_EQ(group.Total().RowCount(), 4);
+    EXPECT_FALSE(cover.mnuShow().Item(0).Checked);
+    cover.itmHideAllClick();
+    EXPECT_EQ(group.Total().RowCount(), 0);
+    EXPECT_TRUE(cover.mnuShow().Item(3).Visible);
+    EXPECT_FALSE(cover.mnuShow().Item(4).Visible);
+    cover.itmShowAllClick();
+    EXPECT_EQ(group.Data().RowCount(), 1);
+    EXPECT_EQ(layouts, 3);
+    EXPECT_TRUE(cover.ShowFrameVisible());
+}
+
+}  // namespace
+}  // namespace verdane::test
