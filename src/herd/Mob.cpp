@@ -28,6 +28,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/Scope.h"
 #include "stock/BreedObject.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
@@ -559,15 +560,9 @@ void TMob::InitialiseLwgs() {
         const float start = UnitsPerBin1();
         const TMonthList& months = Cal()->Run()->Months();
         for (int i = 0; i < months.Count(); ++i) FBwg->SetByCode(months.GetMonth(i)->Code(), start);
-        // The run's gain constraint for default gains settles them; the flag is off again
-        // however the run ends.
-        struct Establishing {
-            TMob& mob;
-            explicit Establishing(TMob& owner) : mob(owner) { mob.FEstablishingDefaultLwg = true; }
-            ~Establishing() { mob.FEstablishingDefaultLwg = false; }
-            Establishing(const Establishing&) = delete;
-            Establishing& operator=(const Establishing&) = delete;
-        } establishing(*this);
+        // The run's gain constraint for default gains settles them; the flag is back however
+        // the run ends.
+        const ScopedAssign establishing(FEstablishingDefaultLwg, true);
         FMobPeriods->AllUnits().ForceRun(true);
         return;
     }

@@ -35,6 +35,7 @@
 #include "model/PeriodList.h"
 #include "model/Stability.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/Scope.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 #include "platform/rtl/ProcessState.h"
@@ -406,19 +407,9 @@ void TMob::RunMob(bool firstPass, bool constrain) {
     FillHandlerDetached detached(MobPeriods());
     FLastWeanDay = 0;
     // The matings found during the run are forgotten on every way out.
-    struct RunMatingsKept {
-        TMob& mob;
-        explicit RunMatingsKept(TMob& owner) : mob(owner) {
-            mob.m_runMatings.clear();
-            mob.m_keepsRunMatings = true;
-        }
-        ~RunMatingsKept() {
-            mob.m_keepsRunMatings = false;
-            mob.m_runMatings.clear();
-        }
-        RunMatingsKept(const RunMatingsKept&) = delete;
-        RunMatingsKept& operator=(const RunMatingsKept&) = delete;
-    } matingsKept(*this);
+    m_runMatings.clear();
+    const ScopedAssign keepsRunMatings(m_keepsRunMatings, true);
+    const OnExit forgetRunMatings([this] { m_runMatings.clear(); });
     const bool isCow = MobClass().Sex().Sex() == TSexType::sxDairyHeifer;
     auto* dairy = dynamic_cast<TDairy*>(this);
     if (dairy) {
@@ -464,9 +455,10 @@ void TMob::RunMob(bool firstPass, bool constrain) {
 
     auto state = std::make_unique<TMobState>(*this);
     TMobPeriodList& list = MobPeriods().AllUnits();
-    // The event sets, the period lengths and the third gains are put in order however the
-    // months end.
-    auto finish = [&] {
+    // The run's state goes, then the event sets, the period lengths and the third gains are put
+    // in order, however the months end.
+    const OnExit finish([&] {
+        state.reset();
         Events().UpdateSystemEvents();
         list.UpdatePeriodLengths();
         list.RefreshSets();
@@ -478,66 +470,51 @@ void TMob::RunMob(bool firstPass, bool constrain) {
                     Bwg().SetByCode1(code, third, set->AvgBodyWtGain2());
             }
         }
-    };
-    try {
-        THerd& herd = state->Herd();
-        herd.SetBirthWt(opening.LiveWt() * 0.078f);
-        state->AcquireStock(opening);
+    });
+    THerd& herd = state->Herd();
+    herd.SetBirthWt(opening.LiveWt() * 0.078f);
+    state->AcquireStock(opening);
 
-        MobRunner runner(*this, *state, constrain, isCow);
-        {
-            // The month steps ask the dairy mob for its matings and dry-offs at every period.
-            struct EventListsKept {
-                TDairy* mob;
-                explicit EventListsKept(TDairy* owner) : mob(owner) {
-                    if (mob) mob->KeepEventLists(true);
-                }
-                ~EventListsKept() {
-                    if (mob) mob->KeepEventLists(false);
-                }
-                EventListsKept(const EventListsKept&) = delete;
-                EventListsKept& operator=(const EventListsKept&) = delete;
-            } listsKept(dairy);
-            for (int i = 0; i < months.Count(); ++i) runner.runMonth(*months.GetMonth(i));
-        }
-
-        FFinalWeight = herd.Lwt().GetMean(ds::dsAll);
-        FFinalWeightCV = herd.Lwt().GetCV(ds::dsAll);
-        FFinalBCS = herd.BCS().GetMean(ds::dsAll);
-        FFinalBCSCV = herd.BCS().GetCV(ds::dsAll);
-        const std::int32_t closing = herd.GetNumber(ds::dsAll);
-        FFinalNumber = static_cast<float>(closing);
-        const bool female = isFemaleRunMob(*this);
-        if (dairy) {
-            dairy->FinalMatings().SetNumber(closing);
-            if (female) herd.WriteToMatingHistory(dairy->FinalMatings(), closing);
-        }
-        if (female) ResolveCalfDestinations();
-        if (TMob* agedInto = AgesInto(); agedInto && stability) {
-            const auto next = static_cast<float>(agedInto->Events().Initial().Number());
-            if (next != FFinalNumber) {
-                stability->Ageing().AnalyseDifference(agedInto, dayOf(opening.EventDate()), "Final",
-                                                      next, FFinalNumber);
-            }
-        }
-        if (dairy && firstPass && NeedsBalancedRepro() && HasNewMating() &&
-            dairy->FinalMatings().Count() > 0 && opening.Matings().Count() == 0) {
-            TMatingHistory& carried = opening.Matings();
-            carried.AssignWithWrap(dairy->FinalMatings(), 1);
-            if (carried.Count() > 0 && months.Count() > 0 &&
-                Round(months.First()->StartDate() - carried.GetMating(0)->EventDate()) < 214) {
-                carried.AssignWithWrap(dairy->FinalMatings(), 2);
-            }
-            if (stability) stability->Ageing().MakeUnstable();
-            SetHasNewMating(false);
-        }
-    } catch (...) {
-        state.reset();
-        finish();
-        throw;
+    MobRunner runner(*this, *state, constrain, isCow);
+    {
+        // The month steps ask the dairy mob for its matings and dry-offs at every period.
+        if (dairy) dairy->KeepEventLists(true);
+        const OnExit listsKept([dairy] {
+            if (dairy) dairy->KeepEventLists(false);
+        });
+        for (int i = 0; i < months.Count(); ++i) runner.runMonth(*months.GetMonth(i));
     }
-    state.reset();
-    finish();
+
+    FFinalWeight = herd.Lwt().GetMean(ds::dsAll);
+    FFinalWeightCV = herd.Lwt().GetCV(ds::dsAll);
+    FFinalBCS = herd.BCS().GetMean(ds::dsAll);
+    FFinalBCSCV = herd.BCS().GetCV(ds::dsAll);
+    const std::int32_t closing = herd.GetNumber(ds::dsAll);
+    FFinalNumber = static_cast<float>(closing);
+    const bool female = isFemaleRunMob(*this);
+    if (dairy) {
+        dairy->FinalMatings().SetNumber(closing);
+        if (female) herd.WriteToMatingHistory(dairy->FinalMatings(), closing);
+    }
+    if (female) ResolveCalfDestinations();
+    if (TMob* agedInto = AgesInto(); agedInto && stability) {
+        const auto next = static_cast<float>(agedInto->Events().Initial().Number());
+        if (next != FFinalNumber) {
+            stability->Ageing().AnalyseDifference(agedInto, dayOf(opening.EventDate()), "Final",
+                                                  next, FFinalNumber);
+        }
+    }
+    if (dairy && firstPass && NeedsBalancedRepro() && HasNewMating() &&
+        dairy->FinalMatings().Count() > 0 && opening.Matings().Count() == 0) {
+        TMatingHistory& carried = opening.Matings();
+        carried.AssignWithWrap(dairy->FinalMatings(), 1);
+        if (carried.Count() > 0 && months.Count() > 0 &&
+            Round(months.First()->StartDate() - carried.GetMating(0)->EventDate()) < 214) {
+            carried.AssignWithWrap(dairy->FinalMatings(), 2);
+        }
+        if (stability) stability->Ageing().MakeUnstable();
+        SetHasNewMating(false);
+    }
 }
 
 void TMob::RunWhileDragging() {
