@@ -57,6 +57,20 @@ using ds = TDairyState;
 // they would make it grow with the length of the run.
 constexpr std::int32_t RunCacheKeptDays = 62;
 
+// Step lengths of the day loop: a herd outside the cow model steps 11 days (a third is one period
+// unless an event cuts it); a cow herd in it steps a day at a time while the herd's lactation day
+// is 60 or less, then the cow model's time step.
+constexpr std::int32_t NonCowStepDays = 11;
+constexpr std::int32_t DailyStepsToLactDay = 60;
+// A month's planned gain, kg/day, is held within these for the run.
+constexpr float MaxPlannedGain = 2.5f;
+constexpr float MinPlannedGain = -5.0f;
+// The herd's calves weigh this share of the opening live weight at birth.
+constexpr float BirthWtRatio = 0.078f;
+// End-of-run matings carried to the opening one year back that then lie less than this many days
+// before the run are carried two years back instead.
+constexpr std::int64_t CarriedMatingMinDays = 214;
+
 // Takes the fill handler off the mob-period list set for the run, so that reading the mob's
 // periods meanwhile never starts another run, and gives it back on every way out.
 class FillHandlerDetached {
@@ -156,8 +170,8 @@ private:
 std::int32_t MobRunner::stepLength() {
     const bool inCowModel = m_state.ZevareCountry() || m_herd.GetPregNum(ds::dsAll) > 0 ||
                             m_herd.GetNumber(ds::dsLact) > 0;
-    if (!m_isCow || !inCowModel) return 11;
-    if (m_herd.GetLactDay(ds::dsAll) <= 60) return 1;
+    if (!m_isCow || !inCowModel) return NonCowStepDays;
+    if (m_herd.GetLactDay(ds::dsAll) <= DailyStepsToLactDay) return 1;
     return ZevareSettings().TimestepDays;
 }
 
@@ -167,8 +181,8 @@ void MobRunner::runMonth(const TMonth& month) {
     events.SortByDate();
     m_state.UpdateZevareStatus(m_code);
     const float planned = m_mob.GetBwg(m_code);
-    if (planned > 2.5f) m_mob.Bwg().SetByCode(m_code, 2.5f);
-    if (planned < -5.0f) m_mob.Bwg().SetByCode(m_code, -5.0f);
+    if (planned > MaxPlannedGain) m_mob.Bwg().SetByCode(m_code, MaxPlannedGain);
+    if (planned < MinPlannedGain) m_mob.Bwg().SetByCode(m_code, MinPlannedGain);
     const std::int32_t length = stepLength();
 
     const std::int32_t monthFirst = month.StartDateInt();
@@ -472,7 +486,7 @@ void TMob::RunMob(bool firstPass, bool constrain) {
         }
     });
     THerd& herd = state->Herd();
-    herd.SetBirthWt(opening.LiveWt() * 0.078f);
+    herd.SetBirthWt(opening.LiveWt() * BirthWtRatio);
     state->AcquireStock(opening);
 
     MobRunner runner(*this, *state, constrain, isCow);
@@ -509,7 +523,7 @@ void TMob::RunMob(bool firstPass, bool constrain) {
         TMatingHistory& carried = opening.Matings();
         carried.AssignWithWrap(dairy->FinalMatings(), 1);
         if (carried.Count() > 0 && months.Count() > 0 &&
-            Round(months.First()->StartDate() - carried.GetMating(0)->EventDate()) < 214) {
+            Round(months.First()->StartDate() - carried.GetMating(0)->EventDate()) < CarriedMatingMinDays) {
             carried.AssignWithWrap(dairy->FinalMatings(), 2);
         }
         if (stability) stability->Ageing().MakeUnstable();
