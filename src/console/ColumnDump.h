@@ -68,8 +68,8 @@ public:
     void WriteCSV(std::ostream& out);
     void WriteJSON(std::ostream& out, bool first, bool last);
     void WriteGraph(std::ostream& out);
-    // The column help for the operand's farm's working plan; output names the file, empty for
-    // out.
+    // The column help for the operand's farm's working plan: the keys of the result lists, the
+    // indicator sets and the report macros that hold the filter, written to out.
     void WriteAvailableColumnList(std::ostream& out, std::string_view filter, bool compact);
 
     // Builds the rows and the value columns (no caption column) with every cell. The text, CSV

@@ -16,6 +16,7 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/FarmContext.h"
+#include "farm/FarmWalks.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
@@ -46,16 +47,6 @@ namespace {
 void ddNumber(TReportCell& cell, double value, int decimals) {
     cell.Decimals = decimals;
     cell.SetAsFloat(value);
-}
-
-// Every mob of the plan's enterprises, enterprises in order, mobs in order.
-template <class Visit>
-void ddForEachMob(TPlan& plan, Visit visit) {
-    TEnterpriseList& enterprises = plan.Enterprises();
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-        for (int m = 0; m < mobs.Count(); ++m) visit(*mobs.GetMob(m));
-    }
 }
 
 constexpr int ddMilkerColumns = 11;
@@ -357,7 +348,7 @@ void TDDStockRec::GetDataCell(RAdudIvaruv&, TReportCell& ACell) {
 
 void TDDMilkers::Refresh() {
     FMobs.clear();
-    ddForEachMob(*Plan, [this](TMob& mob) {
+    ForEachMob(*Plan, [this](TMob& mob) {
         if (mob.IsLactatingCows()) FMobs.push_back(&mob);
     });
     setColumns(std::max(1, ddMilkerColumns * static_cast<int>(FMobs.size())));
@@ -444,7 +435,7 @@ TDDFeeding::~TDDFeeding() = default;
 
 void TDDFeeding::Refresh() {
     FFeeds.clear();
-    ddForEachMob(*Plan, [this](TMob& mob) {
+    ForEachMob(*Plan, [this](TMob& mob) {
         auto* dairy = dynamic_cast<TDairy*>(&mob);
         if (dairy == nullptr) return;
         const bool isLactating = mob.IsLactatingCows();

@@ -4,6 +4,7 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
+#include "farm/FarmWalks.h"
 #include "farm/Plan.h"
 #include "farm/RemoteMob.h"
 #include "herd/BCS.h"
@@ -257,16 +258,11 @@ void TEventDump::Fill(TPlan& plan) {
     cal.Display()->SetStart1Code(cal.Run()->Start1Code());
     cal.Display()->SetCount(12);
     Clear();
-    TEnterpriseList& enterprises = plan.Enterprises();
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-        for (int m = 0; m < mobs.Count(); ++m) {
-            TMob& mob = *mobs.GetMob(m);
-            mob.StockPeriods().AllUnits().ForceRun(false);
-            TEventSet& events = mob.Events().Display();
-            for (int i = 0; i < events.Count(); ++i) addEventEntry(*this, *events.GetEvent(i));
-        }
-    }
+    ForEachMob(plan, [&](TMob& mob) {
+        mob.StockPeriods().AllUnits().ForceRun(false);
+        TEventSet& events = mob.Events().Display();
+        for (int i = 0; i < events.Count(); ++i) addEventEntry(*this, *events.GetEvent(i));
+    });
     std::stable_sort(FList.begin(), FList.end(), [](const auto& a, const auto& b) {
         if (a->EventDate != b->EventDate) return a->EventDate < b->EventDate;
         return a->EventTypeID < b->EventTypeID;

@@ -8,6 +8,7 @@
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/FarmWalks.h"
 #include "land/CropList.h"
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
@@ -572,16 +573,12 @@ bool TFeed::IsInUse() const {
     TPlanList& plans = farm->Plans();
     for (int p = 0; p < plans.Count(); ++p)
         if (plans.GetPlan(p)->Supps().GetInUse(*this)) return true;
-    for (int p = 0; p < plans.Count(); ++p) {
-        TEnterpriseList& enterprises = plans.GetPlan(p)->Enterprises();
-        for (int e = 0; e < enterprises.Count(); ++e) {
-            TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-            for (int m = 0; m < mobs.Count(); ++m)
-                if (auto* dairy = dynamic_cast<TDairy*>(mobs.GetMob(m));
-                    dairy && dairy->Intake().Using(this))
-                    return true;
-        }
-    }
+    const auto feedsOnThis = [this](TMob& mob) {
+        auto* dairy = dynamic_cast<TDairy*>(&mob);
+        return dairy && dairy->Intake().Using(this);
+    };
+    for (int p = 0; p < plans.Count(); ++p)
+        if (AnyMob(*plans.GetPlan(p), feedsOnThis)) return true;
     return InUseByCrops() > 0;
 }
 

@@ -3,6 +3,7 @@
 #include "dairy/Dairy.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/FarmWalks.h"
 #include "farm/Plan.h"
 #include "herd/MobList.h"
 #include "herd/StockData.h"
@@ -30,18 +31,14 @@ int TLactMobList::IndexOfMob(const TDairy* mob) const {
 void TLactMobList::Fill(TPlan& plan) {
     if (FIntact) return;
     Clear();
-    TEnterpriseList& enterprises = plan.Enterprises();
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-        for (int i = 0; i < mobs.Count(); ++i) {
-            auto* mob = dynamic_cast<TDairy*>(mobs.GetMob(i));
-            if (!mob) continue;
-            if (mob->StockPeriods().AllUnits().All().Data().InclOffFarm().GrossMilk().Total() <= 0)
-                continue;
-            mob->SetLockMilkProd(false);
-            Add().SetMob(mob);
-        }
-    }
+    ForEachMob(plan, [&](TMob& each) {
+        auto* mob = dynamic_cast<TDairy*>(&each);
+        if (!mob) return;
+        if (mob->StockPeriods().AllUnits().All().Data().InclOffFarm().GrossMilk().Total() <= 0)
+            return;
+        mob->SetLockMilkProd(false);
+        Add().SetMob(mob);
+    });
     FIntact = true;
 }
 

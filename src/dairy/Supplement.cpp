@@ -17,6 +17,7 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
+#include "farm/FarmWalks.h"
 #include "farm/Plan.h"
 #include "herd/MobList.h"
 #include "platform/rtl/MemoryStream.h"
@@ -348,15 +349,10 @@ bool TSupplement::InUseByMobs() const {
     const TFeed* feed = Feed();
     auto* farm = dynamic_cast<TFarm*>(Farm());
     if (!feed || !farm || farm->Plans().Count() == 0) return false;
-    TEnterpriseList& enterprises = farm->Plans().GetPlan(farm->Plans().Count() - 1)->Enterprises();
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-        for (int m = 0; m < mobs.Count(); ++m)
-            if (auto* dairy = dynamic_cast<TDairy*>(mobs.GetMob(m));
-                dairy && dairy->Intake().Using(feed))
-                return true;
-    }
-    return false;
+    return AnyMob(*farm->Plans().GetPlan(farm->Plans().Count() - 1), [feed](TMob& mob) {
+        auto* dairy = dynamic_cast<TDairy*>(&mob);
+        return dairy && dairy->Intake().Using(feed);
+    });
 }
 
 bool TSupplement::HasTrading() {

@@ -22,6 +22,7 @@
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmFile.h"
+#include "farm/FarmWalks.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
@@ -44,20 +45,9 @@ namespace verdane {
 
 namespace {
 
-template <class Visit>
-void forEachMob(TPlan& plan, Visit visit) {
-    TEnterpriseList& enterprises = plan.Enterprises();
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-        for (int m = 0; m < mobs.Count(); ++m) visit(*mobs.GetMob(m));
-    }
-}
-
 bool producedByCrop(TPlan& plan, const TFeed& feed) {
-    TPastoralBlockList& blocks = plan.Blocks().PastoralList();
-    for (int b = 0; b < blocks.Count(); ++b)
-        if (blocks.GetBlock(b)->Crops().CountUsingFeed(feed) > 0) return true;
-    return false;
+    return AnyPastoralBlock(
+        plan, [&feed](TPastoralBlock& block) { return block.Crops().CountUsingFeed(feed) > 0; });
 }
 
 // Holds an intake's stock cap off while diet feeding moves between lines, so that what one
@@ -88,7 +78,7 @@ void TSupplementList::ConvertFromRations() {
     TPlan* plan = Plan();
     if (!plan || !Farm()) return;
     const TMonthRange& run = *Cal()->Run();
-    forEachMob(*plan, [&](TMob& mob) {
+    ForEachMob(*plan, [&](TMob& mob) {
         for (int half = 1; half <= HalfMonthCount; ++half) {
             TRation& ration = mob.Ration(half);
             const TMonth* month = run.GetCalMonth((half + 1) / 2);
@@ -182,7 +172,7 @@ void TSupplementList::UpdatePurchasedCrops(PleaseWait* dialog) {
             if (deficit <= 0 || open + deficit <= 0) continue;
             const float share = open / (open + deficit);
             for (std::int32_t third = 1; third <= 3; ++third)
-                forEachMob(*plan, [&](TMob& mob) {
+                ForEachMob(*plan, [&](TMob& mob) {
                     auto* dairy = dynamic_cast<TDairy*>(&mob);
                     TDairyFeed* line =
                         dairy ? dairy->Intake().Feeds().GetFeedByType(feed) : nullptr;
@@ -217,7 +207,7 @@ void TSupplementList::UpdatePurchasedCrops(PleaseWait* dialog) {
 void ConvertOldRations(TFarm& farm) {
     TPlanList& plans = farm.Plans();
     for (int p = 0; p < plans.Count(); ++p)
-        forEachMob(*plans.GetPlan(p), [](TMob& mob) {
+        ForEachMob(*plans.GetPlan(p), [](TMob& mob) {
             for (int half = 1; half <= HalfMonthCount; ++half) mob.Ration(half).ConvertToAmountRule();
         });
     for (int p = 0; p < plans.Count(); ++p) plans.GetPlan(p)->Supps().ConvertFromRations();

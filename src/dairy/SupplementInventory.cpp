@@ -10,6 +10,7 @@
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/FarmWalks.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
@@ -94,20 +95,16 @@ void TSupplement::fillPeriods(TPeriodList& sender) {
 
     const bool colostrum = IsColostrum();
     if (colostrum && plan) {
-        TEnterpriseList& enterprises = plan->Enterprises();
-        for (int e = 0; e < enterprises.Count(); ++e) {
-            TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-            for (int i = 0; i < mobs.Count(); ++i) {
-                TStockPeriodList& stock = mobs.GetMob(i)->StockPeriods().AllUnits();
-                for (int m = 0; m < months.Count(); ++m) {
-                    const std::int32_t code = months.GetMonth(m)->Code();
-                    for (std::int32_t third = 1; third <= 3; ++third)
-                        if (TStockPeriodSet* set = stock.GetMonthByCode(code, third))
-                            static_cast<TSuppPeriod*>(list.GetItem(m * 3 + third - 1))->FProduced +=
-                                set->Data().InclOffFarm().Colostrum().Total();
-                }
+        ForEachMob(*plan, [&](TMob& mob) {
+            TStockPeriodList& stock = mob.StockPeriods().AllUnits();
+            for (int m = 0; m < months.Count(); ++m) {
+                const std::int32_t code = months.GetMonth(m)->Code();
+                for (std::int32_t third = 1; third <= 3; ++third)
+                    if (TStockPeriodSet* set = stock.GetMonthByCode(code, third))
+                        static_cast<TSuppPeriod*>(list.GetItem(m * 3 + third - 1))->FProduced +=
+                            set->Data().InclOffFarm().Colostrum().Total();
             }
-        }
+        });
     }
 
     // The roll forward: old stock carries from earlier periods, new stock arrives in this one.

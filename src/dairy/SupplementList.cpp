@@ -16,6 +16,7 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
+#include "farm/FarmWalks.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
@@ -150,27 +151,22 @@ void TSupplementList::CalculateMobDemands() {
     std::vector<float> calves(static_cast<std::size_t>(months.Count()) * 3);
     std::vector<float> cows(calves.size());
     std::vector<float> lactating(calves.size());
-    TEnterpriseList& enterprises = plan->Enterprises();
     for (int m = 0; m < months.Count(); ++m) {
         const std::int32_t code = months.GetMonth(m)->Code();
         for (std::int32_t third = 1; third <= 3; ++third) {
             const std::size_t slot = static_cast<std::size_t>(m) * 3 + third - 1;
-            for (int e = 0; e < enterprises.Count(); ++e) {
-                TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-                for (int i = 0; i < mobs.Count(); ++i) {
-                    TMob& mob = *mobs.GetMob(i);
-                    const TMobPeriodSet* set =
-                        mob.MobPeriods().AllUnits().GetMonthByCode(code, third);
-                    if (!set || !set->Any()) continue;
-                    const float demand = set->TotalDM() * set->POnFarm();
-                    if (mob.GetAge1(code) < AdultMonths) {
-                        calves[slot] += demand;
-                    } else {
-                        cows[slot] += demand;
-                        if (mob.IsLactatingCows()) lactating[slot] += demand;
-                    }
+            ForEachMob(*plan, [&](TMob& mob) {
+                const TMobPeriodSet* set =
+                    mob.MobPeriods().AllUnits().GetMonthByCode(code, third);
+                if (!set || !set->Any()) return;
+                const float demand = set->TotalDM() * set->POnFarm();
+                if (mob.GetAge1(code) < AdultMonths) {
+                    calves[slot] += demand;
+                } else {
+                    cows[slot] += demand;
+                    if (mob.IsLactatingCows()) lactating[slot] += demand;
                 }
-            }
+            });
         }
     }
     for (TDailySingle* series :

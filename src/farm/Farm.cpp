@@ -8,6 +8,7 @@
 #include "Common/UndoLog.h"
 #include "farm/Blocks.h"
 #include "farm/CloudInfo.h"
+#include "farm/FarmWalks.h"
 #include "finance/ContractLists.h"
 #include "herd/DairyBreeding.h"
 #include "finance/DairyShareList.h"
@@ -467,12 +468,9 @@ void TFarm::SetName(std::string_view name) {
     if (linked) {
         TPlanList& plans = Plans();
         for (int p = 0; p < plans.Count(); ++p) {
-            TEnterpriseList& enterprises = plans.GetPlan(p)->Enterprises();
-            for (int e = 0; e < enterprises.Count(); ++e) {
-                TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-                for (int m = 0; m < mobs.Count(); ++m)
-                    CollectTransferPartners(*mobs.GetMob(m), TLinkLevel::llFarm, found);
-            }
+            ForEachMob(*plans.GetPlan(p), [&](TMob& mob) {
+                CollectTransferPartners(mob, TLinkLevel::llFarm, found);
+            });
         }
     }
     if (linked && !found.UnloadedFarms.empty() &&

@@ -13,6 +13,7 @@
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
+#include "farm/FarmWalks.h"
 #include "land/LandPeriodListSet.h"
 #include "dairy/MilkPeriodList.h"
 #include "farm/RemoteMob.h"
@@ -214,11 +215,7 @@ void forEachOpenMob(const farms::TFarmList& farms, Visit visit) {
     for (int f = 0; f < farms.Count(); ++f) {
         TPlanList& plans = farms.GetFarm(f)->Plans();
         for (int p = 0; p < plans.Count(); ++p) {
-            TEnterpriseList& enterprises = plans.GetPlan(p)->Enterprises();
-            for (int e = 0; e < enterprises.Count(); ++e) {
-                TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-                for (int m = 0; m < mobs.Count(); ++m) visit(*mobs.GetMob(m));
-            }
+            ForEachMob(*plans.GetPlan(p), visit);
         }
     }
 }

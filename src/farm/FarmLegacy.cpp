@@ -8,6 +8,7 @@
 #include "Common/ProductInfo.h"
 #include "Common/UUtility.h"
 #include "farm/Blocks.h"
+#include "farm/FarmWalks.h"
 #include "farm/PastoralBlockList.h"
 #include "finance/ContractLists.h"
 #include "land/CoverLog.h"
@@ -61,11 +62,7 @@ namespace {
 template <class Visit>
 void forEachMobOfFarm(TFarm& farm, Visit visit) {
     for (int p = 0; p < farm.Plans().Count(); ++p) {
-        TEnterpriseList& enterprises = farm.Plans().GetPlan(p)->Enterprises();
-        for (int e = 0; e < enterprises.Count(); ++e) {
-            TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-            for (int m = 0; m < mobs.Count(); ++m) visit(*mobs.GetMob(m));
-        }
+        ForEachMob(*farm.Plans().GetPlan(p), visit);
     }
 }
 

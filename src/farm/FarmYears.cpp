@@ -13,6 +13,7 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"
+#include "farm/FarmWalks.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
@@ -53,21 +54,6 @@ namespace verdane {
 
 namespace farm_years {
 
-template <class F>
-void forEachMob(TPlan& plan, F f) {
-    TEnterpriseList& enterprises = plan.Enterprises();
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-        for (int m = 0; m < mobs.Count(); ++m) f(*mobs.GetMob(m));
-    }
-}
-
-template <class F>
-void forEachPastoralBlock(TPlan& plan, F f) {
-    TPastoralBlockList& blocks = plan.Blocks().PastoralList();
-    for (int b = 0; b < blocks.PastoralCount(); ++b) f(*blocks.GetPastoralBlock(b));
-}
-
 TModelPeriodList& wholeFarmModel(TPlan& plan) {
     return static_cast<TModelPeriodList&>(plan.ModelPeriods().TPeriodListSet::AllUnits());
 }
@@ -102,8 +88,8 @@ void TFarm::SetExtensionSourcesFromSelf() {
     Target().SetExtendTemplate(&Target());
     for (int p = 0; p < FPlans->Count(); ++p) {
         TPlan& plan = *FPlans->GetPlan(p);
-        forEachPastoralBlock(plan, [](TPastoralBlock& block) { block.SetExtendTemplate(&block); });
-        forEachMob(plan, [](TMob& mob) { mob.SetExtendTemplate(&mob); });
+        ForEachPastoralBlock(plan, [](TPastoralBlock& block) { block.SetExtendTemplate(&block); });
+        ForEachMob(plan, [](TMob& mob) { mob.SetExtendTemplate(&mob); });
         plan.SetExtendTemplate(&plan);
         plan.Supps().SetExtendTemplate(&plan.Supps());
     }
@@ -113,7 +99,7 @@ void TFarm::Extend(std::int32_t months) {
     using namespace farm_years;
     const FlagScope extending(FExtending);
     for (int p = 0; p < FPlans->Count(); ++p)
-        forEachPastoralBlock(*FPlans->GetPlan(p),
+        ForEachPastoralBlock(*FPlans->GetPlan(p),
                              [](TPastoralBlock& block) { block.BeforeExtend(); });
     TMonthRange& run = *FarmCal()->Run();
     const std::int32_t start = run.Start1Code();
@@ -124,14 +110,14 @@ void TFarm::Extend(std::int32_t months) {
     std::unordered_set<const TMob*> newlyCreated;
     for (int p = 0; p < FPlans->Count(); ++p) {
         TPlan& plan = *FPlans->GetPlan(p);
-        forEachPastoralBlock(plan, [months](TPastoralBlock& block) { block.Extend(months); });
+        ForEachPastoralBlock(plan, [months](TPastoralBlock& block) { block.Extend(months); });
         TPlan* source = plan.ExtendTemplate();
         if (!source) continue;
         std::vector<TMob*> templates;
-        forEachMob(*source, [&templates](TMob& mob) { templates.push_back(&mob); });
+        ForEachMob(*source, [&templates](TMob& mob) { templates.push_back(&mob); });
         for (TMob* model : templates) {
             bool counterpart = false;
-            forEachMob(plan, [&](TMob& mob) {
+            ForEachMob(plan, [&](TMob& mob) {
                 counterpart = counterpart || mob.ExtendTemplate() == model;
             });
             if (counterpart || !model->AnyInPrevFinalYear() || newlyCreated.count(model)) continue;
@@ -224,7 +210,7 @@ void TFarm::DropFirstYear(std::int32_t months) {
             TSupplement& supplement = *supps.GetSupp(s);
             supplement.tmpOnhand = supplement.GetOpen(code, 0);
         }
-        forEachPastoralBlock(plan, [startDay](TPastoralBlock& block) {
+        ForEachPastoralBlock(plan, [startDay](TPastoralBlock& block) {
             TPaddockList& paddocks = block.Paddocks().List();
             for (int i = 0; i < paddocks.Count(); ++i) {
                 TPaddock& paddock = *paddocks.GetPaddock(i);
@@ -251,7 +237,7 @@ void TFarm::DropFirstYear(std::int32_t months) {
         blocks.SetInitialPctGreen(plan.tmpInitPctGreen);
         blocks.SetInitialPctDead(plan.tmpInitPctDead);
         blocks.DropBefore(code);
-        forEachMob(plan, [&](TMob& mob) {
+        ForEachMob(plan, [&](TMob& mob) {
             MobStart& state = noted[&mob];
             mob.DropBefore2(code);
             TPurchase& opening = mob.Events().Initial();
@@ -272,7 +258,7 @@ void TFarm::DropFirstYear(std::int32_t months) {
             supplement.SetOpenOnHand(supplement.tmpOnhand);
         }
         supps.DropBefore(code);
-        forEachPastoralBlock(plan, [](TPastoralBlock& block) {
+        ForEachPastoralBlock(plan, [](TPastoralBlock& block) {
             TPaddockList& paddocks = block.Paddocks().List();
             for (int i = 0; i < paddocks.Count(); ++i) {
                 TPaddock& paddock = *paddocks.GetPaddock(i);
@@ -298,7 +284,7 @@ void TFarm::DropLastYear(std::int32_t months) {
     for (int p = 0; p < FPlans->Count(); ++p) {
         TPlan& plan = *FPlans->GetPlan(p);
         plan.Blocks().PastoralList().DropAfter(code);
-        forEachMob(plan, [code](TMob& mob) { mob.DropAfter2(code); });
+        ForEachMob(plan, [code](TMob& mob) { mob.DropAfter2(code); });
         plan.Supps().DropAfter(code);
     }
     Target().DropAfter(code);

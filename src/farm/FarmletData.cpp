@@ -2,6 +2,7 @@
 
 #include "Common/ClassRegistry.h"
 #include "Common/VerdanePalette.h"
+#include "farm/FarmWalks.h"
 #include "platform/canvas/Color.h"
 #include "farm/Allocation.h"
 #include "farm/Block.h"
@@ -51,15 +52,6 @@ void forEachBlock(TPlan& plan, Visit visit) {
     for (int group = 0; TBlockGroup* blocks = plan.Blocks().GetByIndex(group); ++group) {
         TBlockList& list = blocks->List();
         for (int i = 0; i < list.Count(); ++i) visit(*list.GetBlock(i));
-    }
-}
-
-template <class Visit>
-void forEachMob(TPlan& plan, Visit visit) {
-    TEnterpriseList& enterprises = plan.Enterprises();
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-        for (int m = 0; m < mobs.Count(); ++m) visit(*mobs.GetMob(m));
     }
 }
 
@@ -188,7 +180,7 @@ bool TFarmlet::CanDelete() const {
     bool inUse = false;
     forEachBlock(
         *plan, [&](TBlock& block) { inUse = inUse || block.Allocation().All().GetIncludes(self); });
-    forEachMob(*plan,
+    ForEachMob(*plan,
                [&](TMob& mob) { inUse = inUse || mob.Allocation().All().GetIncludes(self); });
     return !inUse;
 }
@@ -227,7 +219,7 @@ void TFarmletList::DeleteItem(int index) {
     if (!plan) return;
     // Every block kind starts in a unit and counts in its area, not only pastoral blocks.
     forEachBlock(*plan, [index](TBlock& block) { block.AdjustForUnitDeletion(index); });
-    forEachMob(*plan, [index](TMob& mob) { mob.AdjustForUnitDeletion(index); });
+    ForEachMob(*plan, [index](TMob& mob) { mob.AdjustForUnitDeletion(index); });
 }
 
 TUndoObject* TFarmletList::CreateItemForRead(MemoryStream&, bool) {

@@ -10,6 +10,7 @@
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmTreeAccess.h"
+#include "farm/FarmWalks.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
@@ -258,12 +259,9 @@ void takeInitialStateFromRun(TFarm& farm) {
 void runEveryMob(TFarm& farm) {
     std::vector<TStockPeriodList*> lists;
     for (int p = 0; p < farm.Plans().Count(); ++p) {
-        TEnterpriseList& enterprises = farm.Plans().GetPlan(p)->Enterprises();
-        for (int e = 0; e < enterprises.Count(); ++e) {
-            TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-            for (int m = 0; m < mobs.Count(); ++m)
-                lists.push_back(&mobs.GetMob(m)->StockPeriods().AllUnits());
-        }
+        ForEachMob(*farm.Plans().GetPlan(p), [&](TMob& mob) {
+            lists.push_back(&mob.StockPeriods().AllUnits());
+        });
     }
     for (std::size_t pass = 0; pass <= lists.size(); ++pass) {
         bool ranAny = false;

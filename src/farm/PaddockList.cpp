@@ -1,6 +1,7 @@
 #include "farm/PaddockList.h"
 
 #include "Common/ClassRegistry.h"
+#include "farm/FarmWalks.h"
 #include "land/CoverLog.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
@@ -83,15 +84,11 @@ TPlan* TPaddockList::owningPlan() {
 void TPaddockList::DeleteItem(int index) {
     const TPaddock* paddock = GetPaddock(index);
     if (TPlan* plan = owningPlan()) {
-        TEnterpriseList& enterprises = plan->Enterprises();
-        for (int e = 0; e < enterprises.Count(); ++e) {
-            TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-            for (int m = 0; m < mobs.Count(); ++m) {
-                TWedgeMob& wedge = mobs.GetMob(m)->Wedge();
-                wedge.Milkers().GrazingRecords().DeleteAllUsingPaddock(paddock);
-                wedge.Dries().GrazingRecords().DeleteAllUsingPaddock(paddock);
-            }
-        }
+        ForEachMob(*plan, [&](TMob& mob) {
+            TWedgeMob& wedge = mob.Wedge();
+            wedge.Milkers().GrazingRecords().DeleteAllUsingPaddock(paddock);
+            wedge.Dries().GrazingRecords().DeleteAllUsingPaddock(paddock);
+        });
     }
     TFarmList::DeleteItem(index);
 }

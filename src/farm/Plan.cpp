@@ -257,7 +257,7 @@ void TPlan::Change() {
     if (FarmLoading())
         m_touchesPending = true;
     else
-        touchAll();
+        touchOnChange();
     TFarmObject::Change();
 }
 
@@ -270,10 +270,10 @@ void TPlan::LoadEnded() {
     FBlocks->LoadEnded();
     if (!m_touchesPending) return;
     m_touchesPending = false;
-    touchAll();
+    touchOnChange();
 }
 
-void TPlan::touchAll() {
+void TPlan::touchOnChange() {
     FFarmlets->TouchAll();
     FBlocks->TouchAll();
     FSupps->TouchAll();

@@ -386,7 +386,7 @@ private:
     void stripCovers();
     void afterRead();
     void touchAnnualCosts();
-    void touchAll();
+    void touchOnChange();
     float modelCost(AnnualCost cost, std::int32_t c);
     // What the bought and calf-feed supplements fed to calves in the month cost.
     float calfFeedCost(std::int32_t code);

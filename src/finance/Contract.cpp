@@ -4,6 +4,7 @@
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
+#include "farm/FarmWalks.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "farm/Plan.h"
@@ -35,16 +36,11 @@ bool TContract::IsInUse() const {
     auto* farm = dynamic_cast<TFarm*>(Farm());
     if (!farm) return false;
     TPlanList& plans = farm->Plans();
-    for (int p = 0; p < plans.Count(); ++p) {
-        TEnterpriseList& enterprises = plans.GetPlan(p)->Enterprises();
-        for (int e = 0; e < enterprises.Count(); ++e) {
-            TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-            for (int m = 0; m < mobs.Count(); ++m) {
-                const TMob* mob = mobs.GetMob(m);
-                if (mob->ContractOn() == this || mob->ContractOff() == this) return true;
-            }
-        }
-    }
+    const auto onThis = [this](TMob& mob) {
+        return mob.ContractOn() == this || mob.ContractOff() == this;
+    };
+    for (int p = 0; p < plans.Count(); ++p)
+        if (AnyMob(*plans.GetPlan(p), onThis)) return true;
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
+#include "farm/FarmWalks.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "farm/Plan.h"
@@ -27,17 +28,11 @@ void TContractList::DeleteItem(int index) {
     TContract* contract = GetContract(index);
     if (auto* farm = dynamic_cast<TFarm*>(FindFarm(this))) {
         TPlanList& plans = farm->Plans();
-        for (int p = 0; p < plans.Count(); ++p) {
-            TEnterpriseList& enterprises = plans.GetPlan(p)->Enterprises();
-            for (int e = 0; e < enterprises.Count(); ++e) {
-                TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-                for (int m = 0; m < mobs.Count(); ++m) {
-                    TMob* mob = mobs.GetMob(m);
-                    if (mob->ContractOn() == contract) mob->SetContractOn(nullptr);
-                    if (mob->ContractOff() == contract) mob->SetContractOff(nullptr);
-                }
-            }
-        }
+        for (int p = 0; p < plans.Count(); ++p)
+            ForEachMob(*plans.GetPlan(p), [&](TMob& mob) {
+                if (mob.ContractOn() == contract) mob.SetContractOn(nullptr);
+                if (mob.ContractOff() == contract) mob.SetContractOff(nullptr);
+            });
     }
     TStoreList::DeleteItem(index);
 }

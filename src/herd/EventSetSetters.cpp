@@ -12,6 +12,7 @@
 #include "herd/TransferOut.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/Scope.h"
 #include "stock/StockClass.h"
 
 #include <algorithm>
@@ -170,88 +171,82 @@ void TEventSet::SetDeathNumber1(std::int32_t value) {
     auto isDeath = [](const TMobEvent& event) {
         return event.EventType() == TMobEventType::etDeath;
     };
-    auto cleanUp = [this, &isDeath] {
+    const OnExit cleanUp([this, &isDeath] {
         deleteWhere([&isDeath](const TMobEvent& event) {
             return isDeath(event) && static_cast<const TDisposeEvent&>(event).Sell().Number() == 0;
         });
         FParent->RefreshSets();
+    });
+    if (DeathNumber1() == value) return;
+    DeleteAllByType(TMobEventType::etDeath);
+    if (Days() <= 14) {
+        auto* death = static_cast<TDeath*>(AddEvent(TDeath::Info));
+        death->SetEventDate(FStartDate + 5);
+        death->Sell().SetNumber(value);
+        return;
+    }
+    int year = 0, month = 0, day = 0;
+    DecodeDate(FStartDate, year, month, day);
+    for (double date = EncodeDate(year, month, 16); date < FEndDate; date = IncMonth(date, 1)) {
+        auto* death = static_cast<TDeath*>(FParent->AddEvent(TDeath::Info));
+        death->SetEventDate(date);
+        death->Sell().SetNumber(0);
+    }
+    FParent->RefreshSets();
+
+    // Each death's head count is the opening number of the whole-mob period holding it;
+    // all are read before any number changes, since a change makes the periods stale.
+    TMob* mob = mobOf(FParent);
+    auto openingOn = [mob](double date) -> float {
+        if (!mob) return 0.0f;
+        TMobPeriod* period = mob->MobPeriods().AllUnits().GetByDate(date);
+        return period ? static_cast<float>(period->All().InitialNumber()) : 0.0f;
     };
-    try {
-        if (DeathNumber1() == value) return cleanUp();
-        DeleteAllByType(TMobEventType::etDeath);
-        if (Days() <= 14) {
-            auto* death = static_cast<TDeath*>(AddEvent(TDeath::Info));
-            death->SetEventDate(FStartDate + 5);
-            death->Sell().SetNumber(value);
-            return cleanUp();
-        }
-        int year = 0, month = 0, day = 0;
-        DecodeDate(FStartDate, year, month, day);
-        for (double date = EncodeDate(year, month, 16); date < FEndDate; date = IncMonth(date, 1)) {
-            auto* death = static_cast<TDeath*>(FParent->AddEvent(TDeath::Info));
-            death->SetEventDate(date);
-            death->Sell().SetNumber(0);
-        }
-        FParent->RefreshSets();
+    const float opening = openingOn(FStartDate);
+    std::vector<std::pair<TDeath*, float>> deaths;
+    for (TMobEvent* event : std::vector<TMobEvent*>(FList))
+        if (auto* death = dynamic_cast<TDeath*>(event))
+            deaths.emplace_back(death, openingOn(death->EventDate()));
 
-        // Each death's head count is the opening number of the whole-mob period holding it;
-        // all are read before any number changes, since a change makes the periods stale.
-        TMob* mob = mobOf(FParent);
-        auto openingOn = [mob](double date) -> float {
-            if (!mob) return 0.0f;
-            TMobPeriod* period = mob->MobPeriods().AllUnits().GetByDate(date);
-            return period ? static_cast<float>(period->All().InitialNumber()) : 0.0f;
-        };
-        const float opening = openingOn(FStartDate);
-        std::vector<std::pair<TDeath*, float>> deaths;
-        for (TMobEvent* event : std::vector<TMobEvent*>(FList))
-            if (auto* death = dynamic_cast<TDeath*>(event))
-                deaths.emplace_back(death, openingOn(death->EventDate()));
-
-        float rate = 0.02f;
-        if (opening > 0 && opening > static_cast<float>(value))
-            rate = static_cast<float>(
-                1.0 - std::pow(1.0 - static_cast<double>(value) / opening, 1.0 / 12.0));
-        // The fractions of a death are carried from month to month.
-        auto apply = [&deaths, this](float r) {
-            float carry = 0.0f;
-            for (auto& [death, head] : deaths) {
-                const float expected = r * head + carry;
-                const auto number = static_cast<std::int32_t>(Round(expected));
-                death->Sell().SetNumber(number);
-                carry = expected - static_cast<float>(number);
-            }
-            return DeathNumber1();
-        };
-        std::int32_t total = apply(rate);
-        if (total == value) return cleanUp();
-
-        bool matched = false;
-        float step = rate / 2.0f;
-        while (step > 0.00001f && !matched) {
-            while (!matched && total < value && rate + step <= 1.0f) {
-                rate += step;
-                total = apply(rate);
-                matched = total == value;
-            }
-            step /= 2.0f;
-            while (!matched && total > value && rate >= step) {
-                rate -= step;
-                total = apply(rate);
-                matched = total == value;
-            }
-            step /= 2.0f;
+    float rate = 0.02f;
+    if (opening > 0 && opening > static_cast<float>(value))
+        rate = static_cast<float>(
+            1.0 - std::pow(1.0 - static_cast<double>(value) / opening, 1.0 / 12.0));
+    // The fractions of a death are carried from month to month.
+    auto apply = [&deaths, this](float r) {
+        float carry = 0.0f;
+        for (auto& [death, head] : deaths) {
+            const float expected = r * head + carry;
+            const auto number = static_cast<std::int32_t>(Round(expected));
+            death->Sell().SetNumber(number);
+            carry = expected - static_cast<float>(number);
         }
-        if (!matched) {
-            for (auto& [death, head] : deaths) {
-                if (DeathNumber1() > value) death->Sell().SetNumber(death->Sell().Number() - 1);
-                if (DeathNumber1() < value) death->Sell().SetNumber(death->Sell().Number() + 1);
-            }
+        return DeathNumber1();
+    };
+    std::int32_t total = apply(rate);
+    if (total == value) return;
+
+    bool matched = false;
+    float step = rate / 2.0f;
+    while (step > 0.00001f && !matched) {
+        while (!matched && total < value && rate + step <= 1.0f) {
+            rate += step;
+            total = apply(rate);
+            matched = total == value;
         }
-        cleanUp();
-    } catch (...) {
-        cleanUp();
-        throw;
+        step /= 2.0f;
+        while (!matched && total > value && rate >= step) {
+            rate -= step;
+            total = apply(rate);
+            matched = total == value;
+        }
+        step /= 2.0f;
+    }
+    if (!matched) {
+        for (auto& [death, head] : deaths) {
+            if (DeathNumber1() > value) death->Sell().SetNumber(death->Sell().Number() - 1);
+            if (DeathNumber1() < value) death->Sell().SetNumber(death->Sell().Number() + 1);
+        }
     }
 }
 

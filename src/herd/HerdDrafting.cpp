@@ -14,6 +14,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Random.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/Scope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -365,13 +366,10 @@ std::int32_t THerd::RestoreMarked(bool IncludeFutureBirths, std::int32_t& AvgLac
 
 void THerd::ApplyMating(std::int32_t d, TDairyMating& AMating, std::int32_t ADryOffDay) {
     if (!AMating.Mated()) return;
-    struct Finish {
-        THerd& herd;
-        ~Finish() {
-            herd.Sort1();
-            herd.FCache.TouchTodayOnwards();
-        }
-    } finish{*this};
+    const OnExit finish([this] {
+        Sort1();
+        FCache.TouchTodayOnwards();
+    });
     Sort2();
     TMatingSpread& spread = AMating.Spread();
     const std::int32_t psc = spread.PSC();
@@ -418,11 +416,11 @@ void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) 
     AMatings.ClearWithoutUndo();
     const bool noUndo = AMatings.NoUndo();
     AMatings.SetNoUndo(true);
-    const auto finish = [&] {
+    const OnExit finish([&] {
         AMatings.ConvertToPercentages(static_cast<float>(TotNum));
         AMatings.NumLact().SetValue(GetNumber(TDairyState::dsLact));
         AMatings.SetNoUndo(noUndo);
-    };
+    });
     // Every mating of the cleared history is made below, so the one a calving year finds is
     // the last made whose own calving year it is: kept by year rather than searched for.
     struct Made {
@@ -456,28 +454,22 @@ void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) 
             if (known.list() == &records) return known;
         return byDay.emplace_back(records);
     };
-    try {
-        for (THerdCalving* calving : FCalvings.Items()) {
-            const std::int32_t number = calving->Parent()->Number();
-            Made& made = matingOf(*calving);
-            TDairyMating& mating = *made.mating;
-            mating.SetMated(true);
-            // numMated is the mating's NumMated, found without walking up to its carrier.
-            mating.SetNumMated(numMated(made) + number, numMated(made));
-            if (numMated(made) <= 0) continue;
-            TMatingRecord& record =
-                recordsOf(mating.Spread().Records()).findOrCreate(calving->MatingDay() - made.day);
-            const auto n = static_cast<float>(number);
-            record.Total += n;
-            for (int m = 0; m < 4; ++m)
-                record.AddMethodSums(m, n * calving->Methods().GetByIndex(m).Pct(),
-                                     n * calving->Methods().GetByIndex(m).ConcPct());
-        }
-    } catch (...) {
-        finish();
-        throw;
+    for (THerdCalving* calving : FCalvings.Items()) {
+        const std::int32_t number = calving->Parent()->Number();
+        Made& made = matingOf(*calving);
+        TDairyMating& mating = *made.mating;
+        mating.SetMated(true);
+        // numMated is the mating's NumMated, found without walking up to its carrier.
+        mating.SetNumMated(numMated(made) + number, numMated(made));
+        if (numMated(made) <= 0) continue;
+        TMatingRecord& record =
+            recordsOf(mating.Spread().Records()).findOrCreate(calving->MatingDay() - made.day);
+        const auto n = static_cast<float>(number);
+        record.Total += n;
+        for (int m = 0; m < 4; ++m)
+            record.AddMethodSums(m, n * calving->Methods().GetByIndex(m).Pct(),
+                                 n * calving->Methods().GetByIndex(m).ConcPct());
     }
-    finish();
 }
 
 std::int32_t THerd::delayCalvings(std::int32_t count, std::int32_t until,

@@ -28,6 +28,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/Scope.h"
 #include "stock/BreedObject.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
@@ -38,7 +39,9 @@
 #include "stock/StockClassSchemeList.h"
 #include "stock/VarovizoClassList.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace verdane {
 
@@ -554,20 +557,26 @@ bool TMob::DisplayUnstable() const {
     return FUnstable && Farm() && LongTerm();
 }
 
+namespace {
+
+// The default daily gain, kg/day, of a young animal of Friesian size by its age in whole months
+// from 0 to 20; every other age gains DefaultGainOtherAges. InitialiseLwgs scales it by the
+// mob's mature weight against a Friesian's.
+constexpr std::array<float, 21> DefaultGainByAge = {0.6f, 0.6f, 0.6f, 0.6f, 0.8f, 0.8f, 0.9f,
+                                                    0.9f, 0.8f, 0.6f, 0.5f, 0.4f, 0.4f, 0.6f,
+                                                    0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.5f, 0.5f};
+constexpr float DefaultGainOtherAges = 0.4f;
+
+}  // namespace
+
 void TMob::InitialiseLwgs() {
     if (Species() != TSpecies::spDairy) {
         const float start = UnitsPerBin1();
         const TMonthList& months = Cal()->Run()->Months();
         for (int i = 0; i < months.Count(); ++i) FBwg->SetByCode(months.GetMonth(i)->Code(), start);
-        // The run's gain constraint for default gains settles them; the flag is off again
-        // however the run ends.
-        struct Establishing {
-            TMob& mob;
-            explicit Establishing(TMob& owner) : mob(owner) { mob.FEstablishingDefaultLwg = true; }
-            ~Establishing() { mob.FEstablishingDefaultLwg = false; }
-            Establishing(const Establishing&) = delete;
-            Establishing& operator=(const Establishing&) = delete;
-        } establishing(*this);
+        // The run's gain constraint for default gains settles them; the flag is back however
+        // the run ends.
+        const ScopedAssign establishing(FEstablishingDefaultLwg, true);
         FMobPeriods->AllUnits().ForceRun(true);
         return;
     }
@@ -583,15 +592,9 @@ void TMob::InitialiseLwgs() {
     for (int i = 0; i < months.Count(); ++i) {
         const std::int32_t code = months.GetMonth(i)->Code();
         const std::int64_t age = Round(GetAge1(code));
-        float gain = 0.4f;
-        if ((age >= 0 && age <= 3) || age == 9 || (age >= 13 && age <= 18))
-            gain = 0.6f;
-        else if (age == 4 || age == 5 || age == 8)
-            gain = 0.8f;
-        else if (age == 6 || age == 7)
-            gain = 0.9f;
-        else if (age == 10 || age == 19 || age == 20)
-            gain = 0.5f;
+        const float gain = age >= 0 && age < static_cast<std::int64_t>(DefaultGainByAge.size())
+                               ? DefaultGainByAge[static_cast<std::size_t>(age)]
+                               : DefaultGainOtherAges;
         FBwg->SetByCode(code, gain * ratio);
     }
 }

@@ -11,6 +11,7 @@
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
+#include "farm/FarmWalks.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "farm/RemoteMob.h"
@@ -127,16 +128,13 @@ const std::vector<TMob*>& TMobCluster::transferSourcesOf(const TMob* mob) {
             const farms::TFarmList& farms = root->Farms();
             for (int f = 0; f < farms.Count(); ++f) {
                 TPlan* plan = farms.GetFarm(f)->Plan();
-                for (int e = 0; e < plan->Enterprises().Count(); ++e) {
-                    const TMobList& mobs = plan->Enterprises().GetEnterprise(e)->Mobs();
-                    for (int m = 0; m < mobs.Count(); ++m) {
-                        TMob* source = mobs.GetMob(m);
-                        forEachTransferOut(*source, [&](const TTransferOut& transfer) {
-                            if (const TMob* dest = resolvedDestination(transfer))
-                                m_transferSources[dest].push_back(source);
-                        });
-                    }
-                }
+                ForEachMob(plan->Enterprises(), [&](TMob& mob) {
+                    TMob* source = &mob;
+                    forEachTransferOut(*source, [&](const TTransferOut& transfer) {
+                        if (const TMob* dest = resolvedDestination(transfer))
+                            m_transferSources[dest].push_back(source);
+                    });
+                });
             }
         }
     }

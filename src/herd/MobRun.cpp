@@ -35,6 +35,7 @@
 #include "model/PeriodList.h"
 #include "model/Stability.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/Scope.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 #include "platform/rtl/ProcessState.h"
@@ -55,6 +56,20 @@ using ds = TDairyState;
 // first period), so the day cache forgets the days this far behind each period's start: kept,
 // they would make it grow with the length of the run.
 constexpr std::int32_t RunCacheKeptDays = 62;
+
+// Step lengths of the day loop: a herd outside the cow model steps 11 days (a third is one period
+// unless an event cuts it); a cow herd in it steps a day at a time while the herd's lactation day
+// is 60 or less, then the cow model's time step.
+constexpr std::int32_t NonCowStepDays = 11;
+constexpr std::int32_t DailyStepsToLactDay = 60;
+// A month's planned gain, kg/day, is held within these for the run.
+constexpr float MaxPlannedGain = 2.5f;
+constexpr float MinPlannedGain = -5.0f;
+// The herd's calves weigh this share of the opening live weight at birth.
+constexpr float BirthWtRatio = 0.078f;
+// End-of-run matings carried to the opening one year back that then lie less than this many days
+// before the run are carried two years back instead.
+constexpr std::int64_t CarriedMatingMinDays = 214;
 
 // Takes the fill handler off the mob-period list set for the run, so that reading the mob's
 // periods meanwhile never starts another run, and gives it back on every way out.
@@ -155,8 +170,8 @@ private:
 std::int32_t MobRunner::stepLength() {
     const bool inCowModel = m_state.ZevareCountry() || m_herd.GetPregNum(ds::dsAll) > 0 ||
                             m_herd.GetNumber(ds::dsLact) > 0;
-    if (!m_isCow || !inCowModel) return 11;
-    if (m_herd.GetLactDay(ds::dsAll) <= 60) return 1;
+    if (!m_isCow || !inCowModel) return NonCowStepDays;
+    if (m_herd.GetLactDay(ds::dsAll) <= DailyStepsToLactDay) return 1;
     return ZevareSettings().TimestepDays;
 }
 
@@ -166,8 +181,8 @@ void MobRunner::runMonth(const TMonth& month) {
     events.SortByDate();
     m_state.UpdateZevareStatus(m_code);
     const float planned = m_mob.GetBwg(m_code);
-    if (planned > 2.5f) m_mob.Bwg().SetByCode(m_code, 2.5f);
-    if (planned < -5.0f) m_mob.Bwg().SetByCode(m_code, -5.0f);
+    if (planned > MaxPlannedGain) m_mob.Bwg().SetByCode(m_code, MaxPlannedGain);
+    if (planned < MinPlannedGain) m_mob.Bwg().SetByCode(m_code, MinPlannedGain);
     const std::int32_t length = stepLength();
 
     const std::int32_t monthFirst = month.StartDateInt();
@@ -406,19 +421,9 @@ void TMob::RunMob(bool firstPass, bool constrain) {
     FillHandlerDetached detached(MobPeriods());
     FLastWeanDay = 0;
     // The matings found during the run are forgotten on every way out.
-    struct RunMatingsKept {
-        TMob& mob;
-        explicit RunMatingsKept(TMob& owner) : mob(owner) {
-            mob.m_runMatings.clear();
-            mob.m_keepsRunMatings = true;
-        }
-        ~RunMatingsKept() {
-            mob.m_keepsRunMatings = false;
-            mob.m_runMatings.clear();
-        }
-        RunMatingsKept(const RunMatingsKept&) = delete;
-        RunMatingsKept& operator=(const RunMatingsKept&) = delete;
-    } matingsKept(*this);
+    m_runMatings.clear();
+    const ScopedAssign keepsRunMatings(m_keepsRunMatings, true);
+    const OnExit forgetRunMatings([this] { m_runMatings.clear(); });
     const bool isCow = MobClass().Sex().Sex() == TSexType::sxDairyHeifer;
     auto* dairy = dynamic_cast<TDairy*>(this);
     if (dairy) {
@@ -464,9 +469,10 @@ void TMob::RunMob(bool firstPass, bool constrain) {
 
     auto state = std::make_unique<TMobState>(*this);
     TMobPeriodList& list = MobPeriods().AllUnits();
-    // The event sets, the period lengths and the third gains are put in order however the
-    // months end.
-    auto finish = [&] {
+    // The run's state goes, then the event sets, the period lengths and the third gains are put
+    // in order, however the months end.
+    const OnExit finish([&] {
+        state.reset();
         Events().UpdateSystemEvents();
         list.UpdatePeriodLengths();
         list.RefreshSets();
@@ -478,66 +484,51 @@ void TMob::RunMob(bool firstPass, bool constrain) {
                     Bwg().SetByCode1(code, third, set->AvgBodyWtGain2());
             }
         }
-    };
-    try {
-        THerd& herd = state->Herd();
-        herd.SetBirthWt(opening.LiveWt() * 0.078f);
-        state->AcquireStock(opening);
+    });
+    THerd& herd = state->Herd();
+    herd.SetBirthWt(opening.LiveWt() * BirthWtRatio);
+    state->AcquireStock(opening);
 
-        MobRunner runner(*this, *state, constrain, isCow);
-        {
-            // The month steps ask the dairy mob for its matings and dry-offs at every period.
-            struct EventListsKept {
-                TDairy* mob;
-                explicit EventListsKept(TDairy* owner) : mob(owner) {
-                    if (mob) mob->KeepEventLists(true);
-                }
-                ~EventListsKept() {
-                    if (mob) mob->KeepEventLists(false);
-                }
-                EventListsKept(const EventListsKept&) = delete;
-                EventListsKept& operator=(const EventListsKept&) = delete;
-            } listsKept(dairy);
-            for (int i = 0; i < months.Count(); ++i) runner.runMonth(*months.GetMonth(i));
-        }
-
-        FFinalWeight = herd.Lwt().GetMean(ds::dsAll);
-        FFinalWeightCV = herd.Lwt().GetCV(ds::dsAll);
-        FFinalBCS = herd.BCS().GetMean(ds::dsAll);
-        FFinalBCSCV = herd.BCS().GetCV(ds::dsAll);
-        const std::int32_t closing = herd.GetNumber(ds::dsAll);
-        FFinalNumber = static_cast<float>(closing);
-        const bool female = isFemaleRunMob(*this);
-        if (dairy) {
-            dairy->FinalMatings().SetNumber(closing);
-            if (female) herd.WriteToMatingHistory(dairy->FinalMatings(), closing);
-        }
-        if (female) ResolveCalfDestinations();
-        if (TMob* agedInto = AgesInto(); agedInto && stability) {
-            const auto next = static_cast<float>(agedInto->Events().Initial().Number());
-            if (next != FFinalNumber) {
-                stability->Ageing().AnalyseDifference(agedInto, dayOf(opening.EventDate()), "Final",
-                                                      next, FFinalNumber);
-            }
-        }
-        if (dairy && firstPass && NeedsBalancedRepro() && HasNewMating() &&
-            dairy->FinalMatings().Count() > 0 && opening.Matings().Count() == 0) {
-            TMatingHistory& carried = opening.Matings();
-            carried.AssignWithWrap(dairy->FinalMatings(), 1);
-            if (carried.Count() > 0 && months.Count() > 0 &&
-                Round(months.First()->StartDate() - carried.GetMating(0)->EventDate()) < 214) {
-                carried.AssignWithWrap(dairy->FinalMatings(), 2);
-            }
-            if (stability) stability->Ageing().MakeUnstable();
-            SetHasNewMating(false);
-        }
-    } catch (...) {
-        state.reset();
-        finish();
-        throw;
+    MobRunner runner(*this, *state, constrain, isCow);
+    {
+        // The month steps ask the dairy mob for its matings and dry-offs at every period.
+        if (dairy) dairy->KeepEventLists(true);
+        const OnExit listsKept([dairy] {
+            if (dairy) dairy->KeepEventLists(false);
+        });
+        for (int i = 0; i < months.Count(); ++i) runner.runMonth(*months.GetMonth(i));
     }
-    state.reset();
-    finish();
+
+    FFinalWeight = herd.Lwt().GetMean(ds::dsAll);
+    FFinalWeightCV = herd.Lwt().GetCV(ds::dsAll);
+    FFinalBCS = herd.BCS().GetMean(ds::dsAll);
+    FFinalBCSCV = herd.BCS().GetCV(ds::dsAll);
+    const std::int32_t closing = herd.GetNumber(ds::dsAll);
+    FFinalNumber = static_cast<float>(closing);
+    const bool female = isFemaleRunMob(*this);
+    if (dairy) {
+        dairy->FinalMatings().SetNumber(closing);
+        if (female) herd.WriteToMatingHistory(dairy->FinalMatings(), closing);
+    }
+    if (female) ResolveCalfDestinations();
+    if (TMob* agedInto = AgesInto(); agedInto && stability) {
+        const auto next = static_cast<float>(agedInto->Events().Initial().Number());
+        if (next != FFinalNumber) {
+            stability->Ageing().AnalyseDifference(agedInto, dayOf(opening.EventDate()), "Final",
+                                                  next, FFinalNumber);
+        }
+    }
+    if (dairy && firstPass && NeedsBalancedRepro() && HasNewMating() &&
+        dairy->FinalMatings().Count() > 0 && opening.Matings().Count() == 0) {
+        TMatingHistory& carried = opening.Matings();
+        carried.AssignWithWrap(dairy->FinalMatings(), 1);
+        if (carried.Count() > 0 && months.Count() > 0 &&
+            Round(months.First()->StartDate() - carried.GetMating(0)->EventDate()) < CarriedMatingMinDays) {
+            carried.AssignWithWrap(dairy->FinalMatings(), 2);
+        }
+        if (stability) stability->Ageing().MakeUnstable();
+        SetHasNewMating(false);
+    }
 }
 
 void TMob::RunWhileDragging() {

@@ -4,6 +4,7 @@
 #include "dairy/Dairy.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/FarmWalks.h"
 #include "farm/Plan.h"
 #include "herd/CalvingOut.h"
 #include "herd/MobList.h"
@@ -242,21 +243,17 @@ void TPlanCalvingYear::Fill() {
     for (TUndoObject* owner = Parent(); owner && !plan; owner = owner->Parent())
         plan = dynamic_cast<TPlan*>(owner);
     if (!plan) return;
-    TEnterpriseList& enterprises = plan->Enterprises();
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-        for (int m = 0; m < mobs.Count(); ++m) {
-            auto* mob = dynamic_cast<TDairy*>(mobs.GetMob(m));
-            if (!mob || !mob->IsLactatingCows()) continue;
-            mob->MobPeriods().AllUnits().ForceRun(false);
-            TCalvingRecordList& calvings = mob->CalvingOut().GetByYear(Year()).Records();
-            for (int r = 0; r < calvings.Count(); ++r) {
-                const TCalvingRecord& calving = *calvings.GetRecord(r);
-                if (calving.NumBest() > 0)
-                    FRecords->FindOrCreateByDay(calving.DateInt())->CalvingNum += calving.NumBest();
-            }
+    ForEachMob(*plan, [&](TMob& each) {
+        auto* mob = dynamic_cast<TDairy*>(&each);
+        if (!mob || !mob->IsLactatingCows()) return;
+        mob->MobPeriods().AllUnits().ForceRun(false);
+        TCalvingRecordList& calvings = mob->CalvingOut().GetByYear(Year()).Records();
+        for (int r = 0; r < calvings.Count(); ++r) {
+            const TCalvingRecord& calving = *calvings.GetRecord(r);
+            if (calving.NumBest() > 0)
+                FRecords->FindOrCreateByDay(calving.DateInt())->CalvingNum += calving.NumBest();
         }
-    }
+    });
 }
 
 void TPlanCalvingYear::range(std::int32_t& first, std::int32_t& last) const {

@@ -249,6 +249,9 @@ TTransferIn* TTransferOut::FindOrCreateDestEvent() {
 void TTransferOut::UpdateDestEvent() {
     TTransferIn* dest = FindOrCreateDestEvent();
     if (!dest) return;
+    // The link's cached parts can still name an event whose date cannot be set (its mob or list
+    // changed since they resolved): the link resolves afresh and the event is found or made once
+    // more. A second refusal leaves the transfer without a destination until the next run.
     try {
         dest->SetEventDate(EventDate());
     } catch (const Error&) {

@@ -15,6 +15,7 @@
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
+#include "farm/FarmWalks.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "herd/CalvingOut.h"
@@ -170,19 +171,10 @@ private:
     int m_farms;
 };
 
-// Every mob of every enterprise of the plan.
-void dsForEachMob(TPlan& plan, const std::function<void(TMob&)>& visit) {
-    TEnterpriseList& enterprises = plan.Enterprises();
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-        for (int i = 0; i < mobs.Count(); ++i) visit(*mobs.GetMob(i));
-    }
-}
-
 // The mobs' lists shift their look-ups by the plan's years, as the plan's own do.
 void dsAlignMobs(TPlan& plan) {
     const std::int32_t years = plan.StockPeriods().AllUnits().OffsetYears();
-    dsForEachMob(plan, [years](TMob& mob) {
+    ForEachMob(plan, [years](TMob& mob) {
         mob.StockPeriods().AllUnits().SetOffsetYears(years);
         mob.MobPeriods().AllUnits().SetOffsetYears(years);
     });
@@ -227,7 +219,7 @@ void TDSBlockStockNumbers::Build(TFarmData& data, bool isOffset) {
         float r2Off = 0.0f;
         float calvesOn = 0.0f;
         float calvesOff = 0.0f;
-        dsForEachMob(plan, [&](TMob& mob) {
+        ForEachMob(plan, [&](TMob& mob) {
             if (!dsIsDairyHeifer(mob)) return;
             // Ages rounded halves to even: 12.5 months is a calf, 13.5 an R2 heifer.
             const std::int64_t age = Round(mob.GetAge1(code));
@@ -290,7 +282,7 @@ void TDSBlockTransactions::Build(TFarmData& data, bool isOffset) {
                 grid.figure(i, j, 3, all.Died().Count());
             }
             float driedOff = 0.0f;
-            dsForEachMob(plan, [&](TMob& mob) {
+            ForEachMob(plan, [&](TMob& mob) {
                 if (!dsIsDairyHeifer(mob)) return;
                 TEventSet& events = mob.Events().GetMonthByCode(code, 0);
                 for (int k = 0; k < events.Count(); ++k)
@@ -365,7 +357,7 @@ void TDSBlockBCS::Build(TFarmData& data, bool isOffset) {
         float drySum = 0.0f;
         float milkerCount = 0.0f;
         float milkerSum = 0.0f;
-        dsForEachMob(plan, [&](TMob& mob) {
+        ForEachMob(plan, [&](TMob& mob) {
             TMobPeriodSet* set =
                 mob.MobPeriods().AllUnits().GetMonthByCodeOffset(code, 0, isOffset);
             if (!set || !set->Any() || !mob.GetZevareCountry(code, isOffset)) return;

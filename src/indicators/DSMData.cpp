@@ -19,6 +19,7 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
+#include "farm/FarmWalks.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
@@ -460,69 +461,64 @@ void TDSMData::FillFromPlan(TPlan& plan) {
         if (dm <= 0.0f || heads <= 0.0f) return;
         if (TDSMCol* col = group.FindFeed2(line)) col->GetCell(row).Inc(dm * heads);
     };
-    TEnterpriseList& enterprises = plan.Enterprises();
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-        for (int i = 0; i < mobs.Count(); ++i) {
-            TMob& mob = *mobs.GetMob(i);
-            if (mob.Ownership() == TOwnership::osGrazedOff || months.Count() == 0) continue;
-            // A male mob qualifies while younger than 13 whole months at the first display
-            // month.
-            if (!mob.MobClass().Sex().IsFemale() &&
-                Trunc(mob.GetAge1(months.GetMonth(0)->Code())) > DSMCalfMonths)
-                continue;
-            auto* dairy = dynamic_cast<TDairy*>(&mob);
-            TMobPeriodList& periods = mob.MobPeriods().AllUnits();
-            for (const DSMRow& row : rows) {
-                for (int s = 0; s < 4; ++s) GetStock(s)->Date->GetCell(row.index).SetText(row.date);
-                auto* set =
-                    dynamic_cast<TDairyPeriodSet*>(periods.GetMonthByCode(row.code, row.third));
-                const DSMStockClass stockClass = dsmClassAt(mob, row.code);
-                const auto average = [set](TDairyState state) {
-                    return set ? set->GetAvgNumberByStateOnFarm(state) : 0.0f;
-                };
-                const float all = average(TDairyState::dsAll);
-                const float dry = average(TDairyState::dsDry);
-                const float lact = average(TDairyState::dsLact);
+    ForEachMob(plan, [&](TMob& mob) {
+        if (mob.Ownership() == TOwnership::osGrazedOff || months.Count() == 0) return;
+        // A male mob qualifies while younger than 13 whole months at the first display
+        // month.
+        if (!mob.MobClass().Sex().IsFemale() &&
+            Trunc(mob.GetAge1(months.GetMonth(0)->Code())) > DSMCalfMonths)
+            return;
+        auto* dairy = dynamic_cast<TDairy*>(&mob);
+        TMobPeriodList& periods = mob.MobPeriods().AllUnits();
+        for (const DSMRow& row : rows) {
+            for (int s = 0; s < 4; ++s) GetStock(s)->Date->GetCell(row.index).SetText(row.date);
+            auto* set =
+                dynamic_cast<TDairyPeriodSet*>(periods.GetMonthByCode(row.code, row.third));
+            const DSMStockClass stockClass = dsmClassAt(mob, row.code);
+            const auto average = [set](TDairyState state) {
+                return set ? set->GetAvgNumberByStateOnFarm(state) : 0.0f;
+            };
+            const float all = average(TDairyState::dsAll);
+            const float dry = average(TDairyState::dsDry);
+            const float lact = average(TDairyState::dsLact);
+            switch (stockClass) {
+                case DSMStockClass::Calf:
+                    Calves().Number->GetCell(row.index).Inc(all);
+                    break;
+                case DSMStockClass::Yearling:
+                    Yearlings().Number->GetCell(row.index).Inc(all);
+                    break;
+                case DSMStockClass::Cow:
+                    Dries().Number->GetCell(row.index).Inc(dry);
+                    Milkers().Number->GetCell(row.index).Inc(lact);
+                    break;
+            }
+            if (!dairy) continue;
+            TDairyFeedGroup& diet = dairy->Intake().Diet();
+            for (int f = 0; f < diet.Count(); ++f) {
+                TDairyFeed& line = *diet.GetFeed(f);
+                const float dmDry = line.Dry().GetDMRemoved(row.code, row.third);
                 switch (stockClass) {
                     case DSMStockClass::Calf:
-                        Calves().Number->GetCell(row.index).Inc(all);
+                        addFeed(Calves(), line, row.index, dmDry, all);
                         break;
                     case DSMStockClass::Yearling:
-                        Yearlings().Number->GetCell(row.index).Inc(all);
+                        addFeed(Yearlings(), line, row.index, dmDry, all);
                         break;
                     case DSMStockClass::Cow:
-                        Dries().Number->GetCell(row.index).Inc(dry);
-                        Milkers().Number->GetCell(row.index).Inc(lact);
+                        addFeed(Dries(), line, row.index, dmDry, dry);
+                        addFeed(Milkers(), line, row.index,
+                                line.Lact().GetDMRemoved(row.code, row.third), lact);
                         break;
                 }
-                if (!dairy) continue;
-                TDairyFeedGroup& diet = dairy->Intake().Diet();
-                for (int f = 0; f < diet.Count(); ++f) {
-                    TDairyFeed& line = *diet.GetFeed(f);
-                    const float dmDry = line.Dry().GetDMRemoved(row.code, row.third);
-                    switch (stockClass) {
-                        case DSMStockClass::Calf:
-                            addFeed(Calves(), line, row.index, dmDry, all);
-                            break;
-                        case DSMStockClass::Yearling:
-                            addFeed(Yearlings(), line, row.index, dmDry, all);
-                            break;
-                        case DSMStockClass::Cow:
-                            addFeed(Dries(), line, row.index, dmDry, dry);
-                            addFeed(Milkers(), line, row.index,
-                                    line.Lact().GetDMRemoved(row.code, row.third), lact);
-                            break;
-                    }
-                }
-                if (stockClass != DSMStockClass::Cow) continue;
-                Dries().MEI->GetCell(row.index).Inc(
-                    diet.GetMEEaten(TDairyState::dsDry, row.code, row.third) * dry);
-                Milkers().MEI->GetCell(row.index).Inc(
-                    diet.GetMEEaten(TDairyState::dsLact, row.code, row.third) * lact);
             }
+            if (stockClass != DSMStockClass::Cow) continue;
+            Dries().MEI->GetCell(row.index).Inc(
+                diet.GetMEEaten(TDairyState::dsDry, row.code, row.third) * dry);
+            Milkers().MEI->GetCell(row.index).Inc(
+                diet.GetMEEaten(TDairyState::dsLact, row.code, row.third) * lact);
         }
-    }
+    });
 
     // Milk per net milker.
     TMilkPeriodList& milk = plan.MilkPeriods();

@@ -13,6 +13,7 @@
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/FarmWalks.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
@@ -132,31 +133,26 @@ void TNBData::FillFromPlan(TPlan& plan, std::int32_t unit, float denominator) {
     Display.Clear();
 
     // Live weight in and out, deaths among the outgoing.
-    TEnterpriseList& enterprises = plan.Enterprises();
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-        for (int i = 0; i < mobs.Count(); ++i) {
-            TMob& mob = *mobs.GetMob(i);
-            if (mob.Ownership() == TOwnership::osGrazedOff) continue;
-            mob.MobPeriods().AllUnits().ForceRun(false);
-            TProdData production;
-            production.ValueDeaths = true;
-            production.ValueLostFound = true;
-            production.InclAdult = true;
-            production.InclMinor = true;
-            production.KPIExtract = true;
-            production.FillFromMob(mob, unit, false);
-            const double f = liveWeightNitrogen(mob.Species());
-            for (int m = 0; m < months.Count(); ++m) {
-                const std::int32_t code = months.GetMonth(m)->Code();
-                TNBPeriod* period = Months.GetByCode(code);
-                const TProdPeriod* prod = production.Months.GetByCode(code, 0);
-                if (!period || !prod) continue;
-                addTo(period->LwtIn, static_cast<double>(prod->LiveWt().Incoming()) * f / d);
-                addTo(period->LwtOut, static_cast<double>(prod->LiveWt().Outgoing()) * f / d);
-            }
+    ForEachMob(plan, [&](TMob& mob) {
+        if (mob.Ownership() == TOwnership::osGrazedOff) return;
+        mob.MobPeriods().AllUnits().ForceRun(false);
+        TProdData production;
+        production.ValueDeaths = true;
+        production.ValueLostFound = true;
+        production.InclAdult = true;
+        production.InclMinor = true;
+        production.KPIExtract = true;
+        production.FillFromMob(mob, unit, false);
+        const double f = liveWeightNitrogen(mob.Species());
+        for (int m = 0; m < months.Count(); ++m) {
+            const std::int32_t code = months.GetMonth(m)->Code();
+            TNBPeriod* period = Months.GetByCode(code);
+            const TProdPeriod* prod = production.Months.GetByCode(code, 0);
+            if (!period || !prod) continue;
+            addTo(period->LwtIn, static_cast<double>(prod->LiveWt().Incoming()) * f / d);
+            addTo(period->LwtOut, static_cast<double>(prod->LiveWt().Outgoing()) * f / d);
         }
-    }
+    });
 
     // Fertiliser of the blocks of the unit.
     TPastoralBlockList& blocks = plan.Blocks().PastoralList();

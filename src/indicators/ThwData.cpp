@@ -16,6 +16,7 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/FarmData.h"
+#include "farm/FarmWalks.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
@@ -157,15 +158,6 @@ bool thwIsCowMob(const TMob& mob) {
     return mob.MobClass().Sex().Sex() == TSexType::sxDairyHeifer;
 }
 
-// Every mob of every enterprise of the plan.
-void thwForEachMob(TPlan& plan, const std::function<void(TMob&)>& visit) {
-    TEnterpriseList& enterprises = plan.Enterprises();
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-        for (int i = 0; i < mobs.Count(); ++i) visit(*mobs.GetMob(i));
-    }
-}
-
 // A dairy cow's live weight counts from this age on (months).
 constexpr float ThwAdultMonths = 20.0f;
 
@@ -268,7 +260,7 @@ void TThwData::fillReproduction(TPlan& plan) {
     float week3 = 0.0f;
     float week6 = 0.0f;
     float week9 = 0.0f;
-    thwForEachMob(plan, [&](TMob& mob) {
+    ForEachMob(plan, [&](TMob& mob) {
         for (std::int32_t year = firstYear; year <= lastYear; ++year) {
             TReproSpreadYear& spread = mob.ReproSpread().GetByYear(year);
             TReproPeriodList& byMonth = spread.Months();
@@ -339,7 +331,7 @@ void TThwData::fillReproduction(TPlan& plan) {
     // next, by the dry cows' opening condition.
     float calved = 0.0f;
     float condition = 0.0f;
-    thwForEachMob(plan, [&](TMob& mob) {
+    ForEachMob(plan, [&](TMob& mob) {
         if (!thwIsCowMob(mob)) return;
         TMobPeriodSet& periods = mob.MobPeriods().AllUnits().All();
         for (int p = 1; p < periods.Count(); ++p) {
@@ -435,7 +427,7 @@ void TThwData::fillMilk(TPlan& plan) {
     float winteredWeight = 0.0f;
     float peakWeight = 0.0f;
     float eaten = 0.0f;
-    thwForEachMob(plan, [&](TMob& mob) {
+    ForEachMob(plan, [&](TMob& mob) {
         if (!thwIsCowMob(mob)) return;
         TMobPeriodList& periods = mob.MobPeriods().AllUnits();
         TStockPeriodList& mobStock = mob.StockPeriods().AllUnits();
@@ -467,7 +459,7 @@ void TThwData::fillMilk(TPlan& plan) {
 
     float lactatingDays = 0.0f;
     float onceADayDays = 0.0f;
-    thwForEachMob(plan, [&](TMob& mob) {
+    ForEachMob(plan, [&](TMob& mob) {
         TMobPeriodSet& periods = mob.MobPeriods().AllUnits().Display();
         for (int p = 0; p < periods.Count(); ++p) {
             TMobPeriod& period = *periods.GetPeriod(p);

@@ -4,6 +4,7 @@
 #include "Common/ClassRegistry.h"
 #include "Common/MonthCode.h"
 #include "farm/Blocks.h"
+#include "farm/FarmWalks.h"
 #include "land/FeedWedge.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
@@ -38,11 +39,8 @@ bool heldAbovePaddocks(TCoverFrom from) {
 }
 
 // The pastoral blocks of the plan, in block order.
-template <class Visit>
-void forEachPastoralBlock(TPlan* plan, Visit visit) {
-    if (!plan) return;
-    TPastoralBlockList& blocks = plan->Blocks().PastoralList();
-    for (int i = 0; i < blocks.PastoralCount(); ++i) visit(*blocks.GetPastoralBlock(i));
+void forEachPastoralBlock(TPlan* plan, const std::function<void(TPastoralBlock&)>& visit) {
+    if (plan) ForEachPastoralBlock(*plan, visit);
 }
 
 // Pasture area of the land period holding the day, when the periods span it.

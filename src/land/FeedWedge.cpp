@@ -17,6 +17,7 @@
 #include "land/FWSubMobList.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/ProcessState.h"
+#include "platform/rtl/Scope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,14 +133,10 @@ float TFeedWedge::GetPreGraze(std::int32_t day) {
 
 void TFeedWedge::Run() {
     if (FIntact || m_running) return;
-    m_running = true;
-    try {
+    {
+        const ScopedAssign running(m_running, true);
         runDays();
-    } catch (...) {
-        m_running = false;
-        throw;
     }
-    m_running = false;
     FIntact = true;
 }
 

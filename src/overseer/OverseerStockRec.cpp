@@ -5,6 +5,7 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
+#include "farm/FarmWalks.h"
 #include "farm/Plan.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
@@ -214,53 +215,48 @@ void TOverseerStockRec::UpdateFromVerdane(TPlan& plan) {
     const TMonthList& months = plan.Cal()->Display()->Months();
     TFarm* farm = dynamic_cast<TFarm*>(plan.Farm());
     std::array<int, 4> counted{};
-    TEnterpriseList& enterprises = plan.Enterprises();
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-        for (int m = 0; m < mobs.Count(); ++m) {
-            TMob& mob = *mobs.GetMob(m);
-            if (mob.Ownership() == TOwnership::osGrazedOff) continue;
-            TMobPeriodList& periods = mob.MobPeriods().AllUnits();
-            std::vector<std::pair<int, std::int32_t>> numbers;
-            std::int64_t total = 0;
-            for (int i = 0; i < months.Count(); ++i) {
-                const TMonth& month = *months.GetMonth(i);
-                const TMobPeriodSet* set = periods.GetMonthByCode(month.Code(), 0);
-                const auto number = static_cast<std::int32_t>(Round(set ? set->AvgNumber() : 0.0));
-                numbers.emplace_back(month.Month(), number);
-                total += number;
-            }
-            if (total <= 0) continue;
-            const int species = static_cast<int>(mob.Species());
-            if (species < 0 || species > 3) continue;
-            if (++counted[static_cast<std::size_t>(species)] > MaxMobs) continue;
-
-            TOverseerStockRecClass& row = ByIndex(species).Add();
-            // A calendar month met twice keeps its later number.
-            for (const auto& [calendarMonth, number] : numbers) row.SetNumber(calendarMonth, number);
-            row.FMobName = mob.Name();
-            row.FStockClass = mob.OverseerClass();
-            if (mob.Species() == TSpecies::spDairy) {
-                const int c = row.FStockClass;
-                row.FMixedAge = c == 0 || c == 1 || c == 2 || c == 8;
-            }
-            row.FBreed = mob.MobClass().DamBreed().OverseerBreed();
-            TMobPeriodSet& display = mob.MobPeriods().AllUnits().Display();
-            if (row.FMixedAge) {
-                row.FMatureWt = display.MaxLiveWt();
-            } else if (auto* dairy = dynamic_cast<TDairy*>(&mob)) {
-                row.FMatureWt = dairy->BV().Lwt().Base() + 504.2f;
-            }
-            row.FLwtStart = display.FirstLwt();
-            row.FLwtEnd = display.LastLwt();
-            row.FStartAge = display.FirstAge();
-            if (farm) {
-                if (TDressingOutItem* item = farm->DressingOut().GetItem(
-                        mob.MobClass().Sex().Sex(), static_cast<int>(display.LastAge())))
-                    row.FCarcassWt = item->GetCarcassWt(row.FLwtEnd, false);
-            }
+    ForEachMob(plan, [&](TMob& mob) {
+        if (mob.Ownership() == TOwnership::osGrazedOff) return;
+        TMobPeriodList& periods = mob.MobPeriods().AllUnits();
+        std::vector<std::pair<int, std::int32_t>> numbers;
+        std::int64_t total = 0;
+        for (int i = 0; i < months.Count(); ++i) {
+            const TMonth& month = *months.GetMonth(i);
+            const TMobPeriodSet* set = periods.GetMonthByCode(month.Code(), 0);
+            const auto number = static_cast<std::int32_t>(Round(set ? set->AvgNumber() : 0.0));
+            numbers.emplace_back(month.Month(), number);
+            total += number;
         }
-    }
+        if (total <= 0) return;
+        const int species = static_cast<int>(mob.Species());
+        if (species < 0 || species > 3) return;
+        if (++counted[static_cast<std::size_t>(species)] > MaxMobs) return;
+
+        TOverseerStockRecClass& row = ByIndex(species).Add();
+        // A calendar month met twice keeps its later number.
+        for (const auto& [calendarMonth, number] : numbers) row.SetNumber(calendarMonth, number);
+        row.FMobName = mob.Name();
+        row.FStockClass = mob.OverseerClass();
+        if (mob.Species() == TSpecies::spDairy) {
+            const int c = row.FStockClass;
+            row.FMixedAge = c == 0 || c == 1 || c == 2 || c == 8;
+        }
+        row.FBreed = mob.MobClass().DamBreed().OverseerBreed();
+        TMobPeriodSet& display = mob.MobPeriods().AllUnits().Display();
+        if (row.FMixedAge) {
+            row.FMatureWt = display.MaxLiveWt();
+        } else if (auto* dairy = dynamic_cast<TDairy*>(&mob)) {
+            row.FMatureWt = dairy->BV().Lwt().Base() + 504.2f;
+        }
+        row.FLwtStart = display.FirstLwt();
+        row.FLwtEnd = display.LastLwt();
+        row.FStartAge = display.FirstAge();
+        if (farm) {
+            if (TDressingOutItem* item = farm->DressingOut().GetItem(
+                    mob.MobClass().Sex().Sex(), static_cast<int>(display.LastAge())))
+                row.FCarcassWt = item->GetCarcassWt(row.FLwtEnd, false);
+        }
+    });
 
     std::string left;
     static const char* const names[] = {" Sheep, ", " Beef, ", " Deer, ", " Dairy, "};

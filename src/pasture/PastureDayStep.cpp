@@ -28,6 +28,25 @@
 namespace verdane {
 namespace {
 
+// A period with no pasture type, or a plan with no pastoral area in it, takes this composition
+// (percent of the pasture mass; no stem) for controlled and uncontrolled pasture, and the
+// standard quality for every pool.
+constexpr float NoTypeCtrlGreenPct = 70.0f;
+constexpr float NoTypeCtrlDeadPct = 30.0f;
+constexpr float NoTypeUnCtrlGreenPct = 50.0f;
+constexpr float NoTypeUnCtrlDeadPct = 50.0f;
+// The stock's pasture demand is taken from the pools in these shares.
+constexpr float DemandGreenShare = 0.7f;
+constexpr float DemandDeadShare = 0.2f;
+constexpr float DemandStemShare = 0.1f;
+// kg DM/ha at most that move from one pool to the next (green to stem, stem to dead, dead out)
+// in a day.
+constexpr float MaxDailySenescence = 1000.0f;
+// kg DM/ha/day: no day grows faster.
+constexpr float MaxGrowthRate = 999.0f;
+// Outside the feed wedge, a period that met this share of its energy demand counts as met whole.
+constexpr float DemandMetWhole = 0.99f;
+
 float quality(const TPools& mass, const TPastureGSD& q) {
     const float total = mass.Total();
     if (total <= 0.0f) return StdQuality;
@@ -90,16 +109,17 @@ void PastureTypeMeans::add(TPastureType* type, float area) {
 void PastureTypeMeans::add(const PastureTypeValues* values, float area) {
     m_area += area;
     if (!values) {
-        m_ctrl.SetPools(m_ctrl.Green() + 70 * area, m_ctrl.Stem(), m_ctrl.Dead() + 30 * area);
-        m_unCtrl.SetPools(m_unCtrl.Green() + 50 * area, m_unCtrl.Stem(),
-                          m_unCtrl.Dead() + 50 * area);
+        m_ctrl.SetPools(m_ctrl.Green() + NoTypeCtrlGreenPct * area, m_ctrl.Stem(),
+                        m_ctrl.Dead() + NoTypeCtrlDeadPct * area);
+        m_unCtrl.SetPools(m_unCtrl.Green() + NoTypeUnCtrlGreenPct * area, m_unCtrl.Stem(),
+                          m_unCtrl.Dead() + NoTypeUnCtrlDeadPct * area);
         m_quality.SetPools(m_quality.Green() + StdQuality * area,
                            m_quality.Stem() + StdQuality * area,
                            m_quality.Dead() + StdQuality * area);
-        m_startCtrlGreen += 70 * area;
-        m_endCtrlGreen += 70 * area;
-        m_startUnCtrlGreen += 50 * area;
-        m_endUnCtrlGreen += 50 * area;
+        m_startCtrlGreen += NoTypeCtrlGreenPct * area;
+        m_endCtrlGreen += NoTypeCtrlGreenPct * area;
+        m_startUnCtrlGreen += NoTypeUnCtrlGreenPct * area;
+        m_endUnCtrlGreen += NoTypeUnCtrlGreenPct * area;
         return;
     }
     const PastureTypeValues& v = *values;
@@ -144,13 +164,17 @@ void PastureTypeMeans::write(TModelPeriod& period) const {
         input.SetNoDecay(m_noDecay / a);
         return;
     }
-    period.CtrlPct().SetPools(70, 0, 30);
-    period.UnCtrlPct().SetPools(50, 0, 50);
+    period.CtrlPct().SetPools(NoTypeCtrlGreenPct, 0.0f, NoTypeCtrlDeadPct);
+    period.UnCtrlPct().SetPools(NoTypeUnCtrlGreenPct, 0.0f, NoTypeUnCtrlDeadPct);
     setGSD(input.Quality(), StdQuality, StdQuality, StdQuality);
-    setGSD(input.StartCtrl(), 0.7f, 0.0f, 0.3f);
-    setGSD(input.EndCtrl(), 0.7f, 0.0f, 0.3f);
-    setGSD(input.StartUnCtrl(), 0.5f, 0.0f, 0.5f);
-    setGSD(input.EndUnCtrl(), 0.5f, 0.0f, 0.5f);
+    constexpr float ctrlGreen = NoTypeCtrlGreenPct / 100.0f;
+    constexpr float ctrlDead = NoTypeCtrlDeadPct / 100.0f;
+    constexpr float unCtrlGreen = NoTypeUnCtrlGreenPct / 100.0f;
+    constexpr float unCtrlDead = NoTypeUnCtrlDeadPct / 100.0f;
+    setGSD(input.StartCtrl(), ctrlGreen, 0.0f, ctrlDead);
+    setGSD(input.EndCtrl(), ctrlGreen, 0.0f, ctrlDead);
+    setGSD(input.StartUnCtrl(), unCtrlGreen, 0.0f, unCtrlDead);
+    setGSD(input.EndUnCtrl(), unCtrlGreen, 0.0f, unCtrlDead);
     input.SetNoLoss(0.0f);
     input.SetNoDecay(0.0f);
 }
@@ -200,9 +224,9 @@ void writeDemandInputs(TModelPeriod& period, const StockDemandRates& rates) {
     access.Finish().SetTotal(rates.accessFinish);
     access.SetTotal(rates.access);
     const float demand = rates.demand;
-    input.Demand().SetGreen(0.7f * demand);
-    input.Demand().SetDead(0.2f * demand);
-    input.Demand().SetStem(0.1f * demand);
+    input.Demand().SetGreen(DemandGreenShare * demand);
+    input.Demand().SetDead(DemandDeadShare * demand);
+    input.Demand().SetStem(DemandStemShare * demand);
 }
 
 void writeDemandInputs(TModelPeriod& period, TStockSubData& onFarm, bool wedge) {
@@ -254,7 +278,7 @@ void closeModelPeriod(TModelState& state, TModelPeriod& period, float area) {
     float demandMet = 1.0f;
     feed.Deficit().SetTotal(0.0f);
     if (state.FMEDemandSum > 0.0f) demandMet = state.FMEIntakeSum / state.FMEDemandSum;
-    if (!state.FWedgeModel && demandMet > 0.99f) demandMet = 1.0f;
+    if (!state.FWedgeModel && demandMet > DemandMetWhole) demandMet = 1.0f;
     period.SetDemandMet(demandMet);
     period.SetDecay(state.FDecay / dayCount);
     period.SetEaten(state.FEaten / dayCount);
@@ -379,7 +403,7 @@ TFarmDay& growDay(TModelState& state, TModelPeriod& period, int day, bool firstP
     TFarmDay* record = state.Days().GetByDate(date);
     if (!record) throw Error("A model period lies outside the run");
     float rate = firstPass ? input.PGRWithN() : record->GrowthRate2() + record->FNBoost;
-    rate = std::min(rate, 999.0f);
+    rate = std::min(rate, MaxGrowthRate);
     if (!settings.allowNegativePGRs && rate < 0.0f) rate = 0.0f;
     const float pre = mass.Total();
     const float green = mass.Green();
@@ -428,11 +452,11 @@ TFarmDay& growDay(TModelState& state, TModelPeriod& period, int day, bool firstP
 void senesce(TModelState& state) {
     TPools& mass = state.Mass();
     const TPools& target = state.Target();
-    float x = std::min(mass.Green() - target.Green(), 1000.0f);
+    float x = std::min(mass.Green() - target.Green(), MaxDailySenescence);
     if (x > 0.0f) mass.SetPools(mass.Green() - x, mass.Stem() + x, mass.Dead());
-    x = std::min(mass.Stem() - target.Stem(), 1000.0f);
+    x = std::min(mass.Stem() - target.Stem(), MaxDailySenescence);
     if (x > 0.0f) mass.SetPools(mass.Green(), mass.Stem() - x, mass.Dead() + x);
-    x = std::min(mass.Dead() - target.Dead(), 1000.0f);
+    x = std::min(mass.Dead() - target.Dead(), MaxDailySenescence);
     if (x > 0.0f) mass.SetDead(mass.Dead() - x);
 }
 

@@ -5,6 +5,7 @@
 #include "Common/MonthCode.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/FarmWalks.h"
 #include "farm/Plan.h"
 #include "herd/MobList.h"
 #include "platform/rtl/Error.h"
@@ -43,11 +44,7 @@ TMonthlyReport* ReportOf(const TUndoObject& section) {
 
 std::vector<TMob*> ReportMobsOf(TPlan& plan) {
     std::vector<TMob*> mobs;
-    TEnterpriseList& enterprises = plan.Enterprises();
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TMobList& list = enterprises.GetEnterprise(e)->Mobs();
-        for (int m = 0; m < list.Count(); ++m) mobs.push_back(list.GetMob(m));
-    }
+    ForEachMob(plan, [&mobs](TMob& mob) { mobs.push_back(&mob); });
     return mobs;
 }
 

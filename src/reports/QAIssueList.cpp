@@ -10,6 +10,7 @@
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/FarmWalks.h"
 #include "farm/LaterBody.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
@@ -286,11 +287,7 @@ void TQAIssueList::PurgeExceptions() {
 
 std::vector<TMob*> TQAIssueList::mobsInOrder() const {
     std::vector<TMob*> mobs;
-    TEnterpriseList& enterprises = plan()->Enterprises();
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TMobList& list = enterprises.GetEnterprise(e)->Mobs();
-        for (int m = 0; m < list.Count(); ++m) mobs.push_back(list.GetMob(m));
-    }
+    ForEachMob(*plan(), [&mobs](TMob& mob) { mobs.push_back(&mob); });
     return mobs;
 }
 
