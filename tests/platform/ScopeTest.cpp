@@ -49,5 +49,19 @@ TEST(OnExit, AnActionThatRaisesOnANormalExitPassesItsErrorOn) {
                  std::runtime_error);
 }
 
+TEST(OnExit, AnActionThatRaisesWhileAnErrorLeavesKeepsTheFirstError) {
+    bool tidied = false;
+    try {
+        const OnExit failing([&tidied] {
+            tidied = true;
+            throw std::logic_error("tidy failed");
+        });
+        throw std::runtime_error("run failed");
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "run failed");
+    }
+    EXPECT_TRUE(tidied);
+}
+
 }  // namespace
 }  // namespace verdane

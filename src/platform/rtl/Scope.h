@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <utility>
 
 namespace verdane {
@@ -21,18 +22,30 @@ private:
 };
 
 // Runs an action when the scope ends, on every way out: the try/catch-rethrow pair written once.
-// An exception the action raises on a normal exit passes on, as it would from the plain call; the
-// action must not raise while an exception is already leaving the scope.
+// An exception the action raises on a normal exit passes on, as it would from the plain call;
+// one it raises while an error is already leaving the scope is dropped, so that first error is
+// the one reported (raising it would end the program).
 template <class Action>
 class OnExit {
 public:
-    explicit OnExit(Action action) : m_action(std::move(action)) {}
-    ~OnExit() noexcept(false) { m_action(); }
+    explicit OnExit(Action action)
+        : m_action(std::move(action)), m_inFlight(std::uncaught_exceptions()) {}
+    ~OnExit() noexcept(false) {
+        if (std::uncaught_exceptions() == m_inFlight) {
+            m_action();
+            return;
+        }
+        try {
+            m_action();
+        } catch (...) {
+        }
+    }
     OnExit(const OnExit&) = delete;
     OnExit& operator=(const OnExit&) = delete;
 
 private:
     Action m_action;
+    int m_inFlight;
 };
 
 }  // namespace verdane
