@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/input/DragStatus.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,7 +18,6 @@ enum class TDragTarget : std::uint8_t { dtPoint, dtVLine, dtHLine };
 // Kept for the owner; the drag machinery does not apply it.
 enum class TDragDirection : std::uint8_t { ddVertical, ddHorizontal, ddBoth };
 enum class TDragHandleStyle : std::uint8_t { dsDefault, dsDiamond, dsInvisible };
-enum class TDragStatus : std::uint8_t { dsNone, dsPreDrag, dsDragging };
 // The pointer shape the list asks for over its handles.
 enum class TDragCursor : std::uint8_t { Default, SizeHorizontal, SizeVertical };
 

@@ -2,6 +2,7 @@
 
 #include "controls/model/CustomPanel.h"
 #include "controls/model/MenuPanelItem.h"
+#include "platform/input/DragStatus.h"
 #include "platform/input/InputEvents.h"
 
 #include <cstdint>
@@ -15,7 +16,6 @@ class ImageList;
 class PopupMenuModel;
 class TMenuPanel;
 
-enum class TDragStatus : std::uint8_t { dsNone, dsPreDrag, dsDragging };
 
 // The state of a row drag. One serves every menu panel of the process (only one button is
 // pressed at a time): MenuPanelDrag(). Rows that are freed leave it.
