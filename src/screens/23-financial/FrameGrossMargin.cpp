@@ -41,29 +41,12 @@ TFrameGrossMargin::TFrameGrossMargin() : FRows(std::make_unique<TGrossMarginFarm
     FDenom->SetButton(&FbtnDenom);
     FDenom->OnSelChange = [this](TButtonSelect&) { Refresh(); };
 
-    RAdudIvaruv& grid = FairReport();
-    grid.SetPaging(TReportPaging::rpTab);
-    grid.ReadOnly = true;
-    grid.SetGroupCount(1);
-    grid.MaxColWidth = 100;
-    RAdudIvaruvGroup& group = grid.GetGroups(0);
-    group.GroupHeader().SetRowCount(0);
-    group.ColHeader().SetColCount(grossMarginMaxCol + 1);
-    group.ColHeader().SetRowCount(1);
-    group.Data().SetColCount(grossMarginMaxCol + 1);
-    group.Data().SetRowCount(20);
-    group.Total().SetRowCount(0);
-    group.FootNote().SetColCount(1);
-    group.FootNote().SetRowCount(0);
-    group.ColHeader().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        GetHeaderCell(sender, cell);
-    };
-    group.Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        GetDataCell(sender, cell);
-    };
-    group.FootNote().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        InitRangeNoteCell(sender, cell);
-    };
+    SetUpStatementGroup(
+        {TReportPaging::rpTab, grossMarginMaxCol + 1, 1, 20, 0},
+        [this](RAdudIvaruv& sender, TReportCell& cell) { GetHeaderCell(sender, cell); },
+        [this](RAdudIvaruv& sender, TReportCell& cell) { GetDataCell(sender, cell); },
+        [this](RAdudIvaruv& sender, TReportCell& cell) { InitRangeNoteCell(sender, cell); });
+    FairReport().MaxColWidth = 100;
 }
 
 TFrameGrossMargin::~TFrameGrossMargin() {

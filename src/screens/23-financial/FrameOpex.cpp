@@ -31,26 +31,12 @@ TFrameOpex::TFrameOpex() : FRows(std::make_unique<TOpexFarm>()) {
     Title().SetHelpPage("opex");
     Title().UID = 3331;
 
-    RAdudIvaruv& grid = FairReport();
-    grid.SetPaging(TReportPaging::rpTab);
-    grid.ReadOnly = true;
-    grid.SetGroupCount(1);
-    RAdudIvaruvGroup& group = grid.GetGroups(0);
-    group.GroupHeader().SetRowCount(0);
-    group.ColHeader().SetColCount(6);
-    group.ColHeader().SetRowCount(2);
-    group.Data().SetColCount(6);
     // Not fast drawing: the group labels and the closing lines are spans, which fast drawing
     // leaves out.
-    group.Data().SetRowCount(21);
-    group.Total().SetRowCount(0);
-    group.FootNote().SetRowCount(0);
-    group.ColHeader().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        GetHeaderCell(sender, cell);
-    };
-    group.Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        GetDataCell(sender, cell);
-    };
+    SetUpStatementGroup(
+        {TReportPaging::rpTab, 6, 2, 21, 0},
+        [this](RAdudIvaruv& sender, TReportCell& cell) { GetHeaderCell(sender, cell); },
+        [this](RAdudIvaruv& sender, TReportCell& cell) { GetDataCell(sender, cell); });
 }
 
 TFrameOpex::~TFrameOpex() = default;

@@ -40,30 +40,13 @@ TFrameProfitLoss::TFrameProfitLoss() : FRows(std::make_unique<TProfitLossFarm>()
     FDenom->SetButton(&FbtnDenom);
     FDenom->OnSelChange = [this](TButtonSelect&) { Refresh(); };
 
-    RAdudIvaruv& grid = FairReport();
-    grid.SetPaging(TReportPaging::rpNone);
-    grid.ReadOnly = true;
-    grid.SetGroupCount(1);
-    grid.SetBorder(false);
-    grid.MaxColWidth = 100;
-    RAdudIvaruvGroup& group = grid.GetGroups(0);
-    group.GroupHeader().SetRowCount(0);
-    group.ColHeader().SetColCount(FMaxCol + 1);
-    group.ColHeader().SetRowCount(1);
-    group.Data().SetColCount(FMaxCol + 1);
-    group.Data().SetRowCount(20);
-    group.Total().SetRowCount(0);
-    group.FootNote().SetColCount(1);
-    group.FootNote().SetRowCount(2);
-    group.ColHeader().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        GetHeaderCell(sender, cell);
-    };
-    group.Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        GetDataCell(sender, cell);
-    };
-    group.FootNote().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        GetFootNoteCell(sender, cell);
-    };
+    SetUpStatementGroup(
+        {TReportPaging::rpNone, FMaxCol + 1, 1, 20, 2},
+        [this](RAdudIvaruv& sender, TReportCell& cell) { GetHeaderCell(sender, cell); },
+        [this](RAdudIvaruv& sender, TReportCell& cell) { GetDataCell(sender, cell); },
+        [this](RAdudIvaruv& sender, TReportCell& cell) { GetFootNoteCell(sender, cell); });
+    FairReport().SetBorder(false);
+    FairReport().MaxColWidth = 100;
 }
 
 TFrameProfitLoss::~TFrameProfitLoss() {

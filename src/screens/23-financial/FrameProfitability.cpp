@@ -37,8 +37,9 @@ private:
 };
 
 const DataDumpFrameScope profitabilityDataDumpRegistration(
-    "TFrameProfitability",
-    []() -> std::unique_ptr<TDataDumpFrame> { return std::make_unique<ProfitabilityDataDumpFrame>(); });
+    "TFrameProfitability", []() -> std::unique_ptr<TDataDumpFrame> {
+        return std::make_unique<ProfitabilityDataDumpFrame>();
+    });
 
 }  // namespace
 
@@ -48,35 +49,17 @@ TFrameProfitability::TFrameProfitability() : FRows(std::make_unique<TProfitabili
     Title().SetPageName("Profitability");
     Title().UID = 347;
 
-    RAdudIvaruv& grid = FairReport();
-    grid.SetPaging(TReportPaging::rpTab);
-    grid.ReadOnly = true;
-    grid.SetGroupCount(1);
-    RAdudIvaruvGroup& group = grid.GetGroups(0);
-    group.GroupHeader().SetRowCount(0);
-    group.ColHeader().SetColCount(6);
-    group.ColHeader().SetRowCount(2);
-    group.Data().SetColCount(6);
-    group.Data().SetRowCount(20);
-    group.Total().SetRowCount(0);
-    group.FootNote().SetColCount(1);
-    group.FootNote().SetRowCount(0);
-    group.ColHeader().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        GetHeaderCell(sender, cell);
-    };
-    group.Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        GetDataCell(sender, cell);
-    };
-    group.FootNote().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        InitRangeNoteCell(sender, cell);
-    };
+    SetUpStatementGroup(
+        {}, [this](RAdudIvaruv& sender, TReportCell& cell) { GetHeaderCell(sender, cell); },
+        [this](RAdudIvaruv& sender, TReportCell& cell) { GetDataCell(sender, cell); },
+        [this](RAdudIvaruv& sender, TReportCell& cell) { InitRangeNoteCell(sender, cell); });
 }
 
 TFrameProfitability::~TFrameProfitability() = default;
 
 const TFrameDisplayClass& TFrameProfitability::Class() {
-    static const TFrameDisplayClass info = MakeFrameDisplayClass<TFrameProfitability>(
-        "TFrameProfitability", TFrameStatement::Class());
+    static const TFrameDisplayClass info =
+        MakeFrameDisplayClass<TFrameProfitability>("TFrameProfitability", TFrameStatement::Class());
     return info;
 }
 

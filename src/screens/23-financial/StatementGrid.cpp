@@ -8,6 +8,7 @@
 #include "finance/FinancialParameter.h"
 #include "finance/ReportFarm.h"
 #include "grid/ReportCell.h"
+#include "grid/cFairReport.h"
 #include "platform/rtl/FormatFloat.h"
 #include "land/LandData.h"
 #include "land/LandPeriodListSet.h"
@@ -68,6 +69,28 @@ void TFrameStatement::itmSharingClick(const PopupMenuEntry& item) {
             FSharing = TSharePart::shTot;
     }
     Refresh();
+}
+
+RAdudIvaruvGroup& TFrameStatement::SetUpStatementGroup(const StatementLayout& Layout,
+                                                       CellHandler Header, CellHandler Data,
+                                                       CellHandler FootNote) {
+    RAdudIvaruv& grid = FairReport();
+    grid.SetPaging(Layout.Paging);
+    grid.ReadOnly = true;
+    grid.SetGroupCount(1);
+    RAdudIvaruvGroup& group = grid.GetGroups(0);
+    group.GroupHeader().SetRowCount(0);
+    group.ColHeader().SetColCount(Layout.Columns);
+    group.ColHeader().SetRowCount(Layout.HeaderRows);
+    group.Data().SetColCount(Layout.Columns);
+    group.Data().SetRowCount(Layout.DataRows);
+    group.Total().SetRowCount(0);
+    if (FootNote) group.FootNote().SetColCount(1);
+    group.FootNote().SetRowCount(Layout.FootNoteRows);
+    group.ColHeader().OnGetCell = std::move(Header);
+    group.Data().OnGetCell = std::move(Data);
+    if (FootNote) group.FootNote().OnGetCell = std::move(FootNote);
+    return group;
 }
 
 void TFrameStatement::ApplySharing(bool isShared) {

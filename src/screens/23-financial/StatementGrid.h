@@ -2,16 +2,21 @@
 
 #include "controls/model/PanelButton.h"
 #include "controls/model/PopupMenuModel.h"
+#include "grid/ReportTypes.h"
 #include "shell/FrameReport.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace verdane {
 
+class RAdudIvaruv;
+class RAdudIvaruvGroup;
 class TCalendar;
 class TDenomSelect;
 class TPlan;
+class TReportCell;
 class TReportFarm;
 class TReportRow;
 class TStoreObject;
@@ -82,6 +87,19 @@ public:
     static bool PlanShares(TPlan& Plan);
 
 protected:
+    // The grid's one group as every statement lays it out: read-only, no group header or totals,
+    // a column header of HeaderRows rows over Columns columns, DataRows data rows and FootNoteRows
+    // footnote rows in one column (a footnote band only where FootNote is given).
+    struct StatementLayout {
+        TReportPaging Paging = TReportPaging::rpTab;
+        int Columns = 6;
+        int HeaderRows = 2;
+        int DataRows = 20;
+        int FootNoteRows = 0;
+    };
+    using CellHandler = std::function<void(RAdudIvaruv& Sender, TReportCell& Cell)>;
+    RAdudIvaruvGroup& SetUpStatementGroup(const StatementLayout& Layout, CellHandler Header,
+                                          CellHandler Data, CellHandler FootNote = {});
     // Step 4 of a statement refresh: the button shows only when some plan shown gives the milker a
     // share; otherwise the choice falls back to the total. The caption follows the choice.
     void ApplySharing(bool isShared);
