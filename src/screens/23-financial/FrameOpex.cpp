@@ -89,18 +89,8 @@ void TFrameOpex::GetHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
 }
 
 void TFrameOpex::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
-    const TReportRow* row = RowOf(*FRows, Cell.Row);
+    const TReportRow* row = StartSixColumnDataCell(Cell, *FRows);
     if (row == nullptr) return;
-    if (Cell.Col <= 1)
-        InitHeader2Cell(Cell, TReportFormat::rfParchment);
-    else
-        InitDataCell(Cell, TReportFormat::rfParchment, TMonthEra::meNone);
-    Cell.SetState(TCellState::csSelectable);
-    Cell.Frame.Top.Hide();
-    Cell.Frame.Bottom.Hide();
-    BoxCategory(Cell, *FRows, Cell.Row);
-    Cell.Color = Cell.Col >= 2 && Cell.Row % 2 == 1 ? GetRowShading(Cell.Preview) : clWhite;
-    if (row->IsTotal) Cell.Bold = true;
     switch (Cell.Col) {
         case 0:
             Cell.ColWidth = 1.0;

@@ -93,6 +93,23 @@ RAdudIvaruvGroup& TFrameStatement::SetUpStatementGroup(const StatementLayout& La
     return group;
 }
 
+const TReportRow* TFrameStatement::StartSixColumnDataCell(TReportCell& Cell,
+                                                         const TReportFarm& Rows) {
+    const TReportRow* row = RowOf(Rows, Cell.Row);
+    if (row == nullptr) return nullptr;
+    if (Cell.Col <= 1)
+        InitHeader2Cell(Cell, TReportFormat::rfParchment);
+    else
+        InitDataCell(Cell, TReportFormat::rfParchment, TMonthEra::meNone);
+    Cell.SetState(TCellState::csSelectable);
+    Cell.Frame.Top.Hide();
+    Cell.Frame.Bottom.Hide();
+    BoxCategory(Cell, Rows, Cell.Row);
+    Cell.Color = Cell.Col >= 2 && Cell.Row % 2 == 1 ? GetRowShading(Cell.Preview) : clWhite;
+    if (row->IsTotal) Cell.Bold = true;
+    return row;
+}
+
 void TFrameStatement::ApplySharing(bool isShared) {
     FbtnSharing.SetVisible(isShared);
     if (!isShared) FSharing = TSharePart::shTot;

@@ -100,6 +100,10 @@ protected:
     using CellHandler = std::function<void(RAdudIvaruv& Sender, TReportCell& Cell)>;
     RAdudIvaruvGroup& SetUpStatementGroup(const StatementLayout& Layout, CellHandler Header,
                                           CellHandler Data, CellHandler FootNote = {});
+    // The start of a six-column statement's data cell: captions in columns 0 and 1, values after,
+    // selectable, boxed by category, odd value rows shaded, totals bold. The cell's row; null
+    // outside the statement, the cell left as it was.
+    const TReportRow* StartSixColumnDataCell(TReportCell& Cell, const TReportFarm& Rows);
     // Step 4 of a statement refresh: the button shows only when some plan shown gives the milker a
     // share; otherwise the choice falls back to the total. The caption follows the choice.
     void ApplySharing(bool isShared);
