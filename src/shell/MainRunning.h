@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace verdane {
+
+class TFarm;
+class TFarmData;
+class TPlan;
+class TSelection;
+class TUndoLog;
+
+// The plan that plan-level commands act on: none with no farm open. With something selected,
+// the working plan of a selected farm holding one plan, else the selection's plan; with nothing
+// selected, the current farm's plan when it holds exactly one, else none rather than a guess.
+TPlan* CurrentPlan(TFarmData& root, const TSelection& sel);
+
+// The fields added to a crash report, in order: "FarmName" (the current farm's name) while a
+// farm is open, then "Last Action" (the last ratified undo-log entry, empty when none) and the
+// three newest action-log lines "Last Log Entry1" to "Last Log Entry3".
+using CrashReportField = std::pair<std::string, std::string>;
+std::vector<CrashReportField> CrashReportFields(TFarmData& root, const TUndoLog& log);
+
+// Switches the farm between long-term and short-term running as one undoable edit: an undo-log
+// entry "Convert" / "to Short Term" (or "to Long Term") and a snapshot of the farm, then the
+// mode; transfers between farms are resolved, every plan of the farm invalidated and its working
+// plan expanded. Answers the message to show.
+std::string ConvertFarmTerm(TFarmData& root, TFarm& farm, TUndoLog& log);
+
+}  // namespace verdane
