@@ -24,6 +24,10 @@ public:
     std::string Cache() const;
     // Merges the local cache with the service; offline there is nothing to merge. Never raises.
     void Synchronise(bool Always, bool DownloadAll, bool ShowDialog) {}
+    // Empties the local cloud cache; there is no cache to empty yet.
+    void ResetCache() {}
+    // Stops connecting for the rest of the session; every session is offline already.
+    void GoOffline() {}
 
 private:
     TProxy* FProxy = nullptr;

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "shell/MenuItemState.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace verdane {
+
+class TFarm;
+class TPlan;
+
+// The forms the main window's commands reach, as the commands drive them. The dialogs' issues
+// implement them and register their makers in MainDialogs(); until a maker is registered the
+// command's menu item stays disabled, with a hint naming the missing form.
+
+// The program settings dialog; the caller sets the three values, runs Execute and reads them
+// back after a true result.
+class TSettingsDialog {
+public:
+    virtual ~TSettingsDialog() = default;
+    virtual bool HideMinCover() const = 0;
+    virtual void SetHideMinCover(bool on) = 0;
+    virtual float MaxConc() const = 0;
+    virtual void SetMaxConc(float value) = 0;
+    virtual std::int32_t DairyK() const = 0;
+    virtual void SetDairyK(std::int32_t value) = 0;
+    // True on OK; writes the dialog's own switches to the settings store.
+    virtual bool Execute() = 0;
+};
+
+// The permanent model-settings form: it edits its farm live.
+class TModelSettingsForm {
+public:
+    virtual ~TModelSettingsForm() = default;
+    virtual void SetFarm(TFarm* farm) = 0;
+    // Shows the form without waiting.
+    virtual void Show() = 0;
+};
+
+// The stock-class editor, modal.
+class TStockClassesDialog {
+public:
+    virtual ~TStockClassesDialog() = default;
+    virtual void ShowModal() = 0;
+    // After closing: whether the user changed any class or scheme.
+    virtual bool AnyChanges() const = 0;
+};
+
+// A modify tool, modal: it adds its own undo-log entry and snapshot.
+class TModifyDialog {
+public:
+    virtual ~TModifyDialog() = default;
+    virtual void SetPlan(TPlan* plan) = 0;
+    virtual void Execute() = 0;
+};
+
+// The pasture calibration form, modal.
+class TCalibratePastureDialog {
+public:
+    virtual ~TCalibratePastureDialog() = default;
+    virtual void SetPlan(TPlan* plan) = 0;
+    virtual void ShowModal() = 0;
+};
+
+// The help pane docked at the window's right edge.
+class THelpPane {
+public:
+    virtual ~THelpPane() = default;
+    virtual std::string HelpPage() const = 0;
+    // Shows the page.
+    virtual void SetHelpPage(const std::string& page) = 0;
+    virtual bool Visible() const = 0;
+    virtual void SetVisible(bool on) = 0;
+};
+
+// The five modify tools, in the Modify menu's order of handlers.
+enum class TModifyTool : std::uint8_t { PGR, Nitrogen, Lwt, Numbers, Sale };
+
+// The forms the main window can reach, one maker each; an empty maker means the form is not
+// built yet.
+struct TMainDialogMakers {
+    std::function<std::unique_ptr<TSettingsDialog>()> Settings;
+    // The permanent form, made once by the window.
+    std::function<std::unique_ptr<TModelSettingsForm>()> ModelSettings;
+    std::function<std::unique_ptr<TStockClassesDialog>()> StockClasses;
+    std::function<std::unique_ptr<TModifyDialog>()> ModifyPGR;
+    std::function<std::unique_ptr<TModifyDialog>()> ModifyNitrogen;
+    std::function<std::unique_ptr<TModifyDialog>()> ModifyLwt;
+    std::function<std::unique_ptr<TModifyDialog>()> ModifyNumbers;
+    std::function<std::unique_ptr<TModifyDialog>()> ModifySell;
+    std::function<std::unique_ptr<TCalibratePastureDialog>()> CalibratePasture;
+    // Made once by the window.
+    std::function<std::unique_ptr<THelpPane>()> HelpPane;
+    // The updates dialog, modal, told that this is not the start-up check.
+    std::function<void()> Updates;
+    // The feedback survey at once, whatever its schedule.
+    std::function<void()> NetPromoterScore;
+
+    const std::function<std::unique_ptr<TModifyDialog>()>& Modify(TModifyTool tool) const;
+};
+
+// The process's makers, empty at start.
+TMainDialogMakers& MainDialogs();
+
+// Replaces the makers for a scope (the dialogs' registration, tests); the ones before return
+// when it ends.
+class MainDialogsScope {
+public:
+    explicit MainDialogsScope(TMainDialogMakers makers);
+    ~MainDialogsScope();
+    MainDialogsScope(const MainDialogsScope&) = delete;
+    MainDialogsScope& operator=(const MainDialogsScope&) = delete;
+
+private:
+    TMainDialogMakers m_previous;
+};
+
+// The hint of an item whose form is not built yet: "Not available yet: " + what + " is not
+// built.", what naming the form and its class.
+std::string MissingFormHint(const std::string& what);
+// While its form is not registered the item is disabled, with the hint naming the form.
+void RequireForm(TMenuItemState& item, bool registered, const std::string& what);
+
+// The items of the window whose forms may be missing, and the support items, as the window
+// sets them when it binds its commands and refreshes: each item of a missing form disabled with
+// its hint; remote support disabled while no download page is set; Go Offline disabled while
+// the session is offline.
+struct TMainFormItemStates {
+    TMenuItemState Settings;
+    TMenuItemState StockClasses;
+    // btnHelp1 and itmHelp (F1).
+    TMenuItemState Help;
+    TMenuItemState Updates;
+    TMenuItemState NetPromoterScore;
+    TMenuItemState RunTeamViewer;
+    TMenuItemState GoOffline;
+};
+TMainFormItemStates MainFormItemStates(bool offline, bool hasRemoteSupportPage);
+
+}  // namespace verdane

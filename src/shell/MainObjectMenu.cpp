@@ -1,0 +1,41 @@
+#include "shell/MainObjectMenu.h"
+
+#include "farm/Enterprise.h"
+#include "farm/Selection.h"
+#include "herd/Mob.h"
+#include "stock/StockCatalogues.h"
+#include "stock/StockClass.h"
+#include "stock/StockClassList.h"
+#include "stock/StockTypes.h"
+
+#include <cstring>
+
+namespace verdane {
+
+TObjectMenuState ObjectMenuState(bool anyFarm, char selectionCode) {
+    TObjectMenuState state;
+    const bool selected = anyFarm && selectionCode != '?';
+    state.NewObject.Enabled = selected;
+    if (!selected) return state;
+    const bool holdsBlocksAndEnterprises = selectionCode != '\0' && std::strchr("BEKMP", selectionCode);
+    state.NewBlock.Enabled = holdsBlocksAndEnterprises;
+    state.NewEnterprise.Enabled = holdsBlocksAndEnterprises;
+    state.NewMob.Enabled = selectionCode == 'E' || selectionCode == 'M';
+    return state;
+}
+
+std::optional<TSpecies> NewMobSpecies(const TSelection& selection) {
+    if (selection.Code() == 'M')
+        if (auto* mob = dynamic_cast<TMob*>(selection.Mob())) return mob->Species();
+    if (selection.Code() == 'E')
+        if (auto* enterprise = dynamic_cast<TEnterprise*>(selection.Enterprise())) return enterprise->Species();
+    return std::nullopt;
+}
+
+bool NewMobItemVisible(int stockClassIndex, TSpecies species) {
+    TStockClassList& classes = StockClasses();
+    if (stockClassIndex < 0 || stockClassIndex >= classes.Count()) return false;
+    return classes.GetItem(stockClassIndex)->Species() == species;
+}
+
+}  // namespace verdane

@@ -1,0 +1,124 @@
+#include "shell/MainSupportCommands.h"
+
+#include "MainCommandTestSupport.h"
+#include "console/UGenerator.h"
+#include "farm/CloudData.h"
+#include "farm/Plan.h"
+#include "pasture/ModelPeriodListSet.h"
+#include "platform/rtl/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace verdane::test {
+namespace {
+
+class MainSupportCommandsTest : public MainCommandTest {
+protected:
+    explicit MainSupportCommandsTest(const std::string& machineIni = {}) : MainCommandTest(machineIni) {}
+    TMainSupportCommands commands{site};
+};
+
+class RemoteSupportPageTest : public MainSupportCommandsTest {
+protected:
+    RemoteSupportPageTest()
+        : MainSupportCommandsTest("[GENERAL]\nremotesupportpage=https://support.example.org/download\n") {}
+};
+
+TEST_F(RemoteSupportPageTest, RemoteSupportOnlyOpensTheDownloadPageFromTheMachineWideFile) {
+    EXPECT_EQ(RemoteSupportPage(), "https://support.example.org/download");
+    commands.itmRunTeamViewerClick();
+    EXPECT_EQ(site.openedURLs, (std::vector<std::string>{"https://support.example.org/download"}));
+    EXPECT_EQ(lastLogged(), "Run Teamviewer");
+}
+
+TEST(RemoteSupportAddress, OnlyWebAddressesAreOpened) {
+    struct Case {
+        const char* name;
+        const char* setting;
+        const char* page;
+    };
+    const Case cases[] = {{"none", "", ""},
+                          {"https", "https://a.example/x", "https://a.example/x"},
+                          {"http", "http://a.example/x", "http://a.example/x"},
+                          {"a program", "/tmp/TeamViewer/TeamViewer.exe", ""},
+                          {"a file address", "file:///tmp/setup.exe", ""}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        verdane::testing::ScratchFolder folder;
+        CommandSettings settings(folder, std::string("[GENERAL]\nremotesupportpage=") + row.setting + "\n");
+        EXPECT_EQ(RemoteSupportPage(), row.page);
+    }
+}
+
+TEST_F(MainSupportCommandsTest, WithoutADownloadPageRemoteSupportOpensNothing) {
+    commands.itmRunTeamViewerClick();
+    EXPECT_TRUE(site.openedURLs.empty());
+    EXPECT_EQ(lastLogged(), "Run Teamviewer");
+}
+
+TEST_F(MainSupportCommandsTest, GoOfflineAsksFirstAndCancelChangesNothing) {
+    answer = false;
+    commands.itmGoOfflineClick();
+    EXPECT_EQ(questions, (std::vector<std::string>{"If you click OK, this application will stop trying to connect to "
+                                                   "the internet for the rest of this session."}));
+    EXPECT_TRUE(logged().empty());
+    EXPECT_TRUE(site.calls.empty());
+    answer = true;
+    commands.itmGoOfflineClick();
+    EXPECT_EQ(lastLogged(), "Go Offline");
+    EXPECT_TRUE(root.Cloud().Offline());
+    EXPECT_EQ(site.calls, (std::vector<std::string>{"RefreshControls"}));
+}
+
+TEST_F(MainSupportCommandsTest, ForceErrorRaisesAnErrorThatTheHookLogsAndShowsOnce) {
+    try {
+        commands.itmForceErrorClick();
+        FAIL() << "Force Error returned";
+    } catch (const Error& error) {
+        root.ActionLog().LogException(error);
+    }
+    EXPECT_EQ(logged().size(), 1u);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(MainSupportCommandsTest, AboutAndPrintPreviewReachTheWindow) {
+    commands.ShowAbout();
+    commands.itmShowPrintQueueClick();
+    EXPECT_EQ(lastLogged(), "Show About box");
+    EXPECT_EQ(site.calls, (std::vector<std::string>{"ShowAboutBox", "ShowPrintPreview"}));
+}
+
+TEST_F(MainSupportCommandsTest, TheStatusBoxClickRunsTheModelOfTheCurrentPlan) {
+    commands.pnlStatusClick();
+    EXPECT_EQ(site.calls, (std::vector<std::string>{"RefreshStatusPanels"}));
+
+    TFarm& farm = addFarm("System 2");
+    TFarmGenerator().FillStandardFarm(farm, 2, false, 2020);
+    TModelPeriodList& periods = farm.Plan()->ModelPeriods().AllUnits();
+    periods.Touch();
+    ASSERT_FALSE(periods.Intact());
+    site.plan = farm.Plan();
+    site.calls.clear();
+    commands.pnlStatusClick();
+    EXPECT_TRUE(periods.Intact());
+    EXPECT_GT(periods.Count(), 0);
+    EXPECT_EQ(site.calls, (std::vector<std::string>{"RefreshStatusPanels"}));
+}
+
+TEST_F(MainSupportCommandsTest, UpdatesAndTheSurveyReachTheirRegisteredForms) {
+    std::vector<std::string> shown;
+    TMainDialogMakers makers;
+    makers.Updates = [&shown] { shown.push_back("updates"); };
+    makers.NetPromoterScore = [&shown] { shown.push_back("survey"); };
+    MainDialogsScope scope(std::move(makers));
+    commands.itmUpdatesClick();
+    commands.itmNetPromoterScoreClick();
+    EXPECT_EQ(shown, (std::vector<std::string>{"updates", "survey"}));
+    EXPECT_EQ(lastLogged(), "Check for Updates");
+}
+
+}  // namespace
+}  // namespace verdane::test
