@@ -14,7 +14,8 @@ class TCloudModel;
 // The cloud identity of a farm file: the cloud farm and model it belongs to, its role and flags.
 // Owned by the farm as its child "Cloud". Not built yet: the values the farm clears are held but
 // not stored (stored identities are passed over), and no cloud model is ever attached, so there
-// is no lock to keep or release.
+// is no lock to keep or release: the retain-lock flag is held, and closing a farm that does not
+// retain its lock releases none yet.
 class TCloudInfo : public TLaterBody<TUndoObject> {
 public:
     static const ClassInfo& Info;
@@ -37,7 +38,9 @@ public:
 
     TCloudModel* Model() const { return nullptr; }
     bool HasModel() const { return Model() != nullptr; }
-    bool RetainLock() const { return false; }
+    // The farm keeps its model's lock when it is closed.
+    bool RetainLock() const { return FRetainLock; }
+    void SetRetainLock(bool on) { FRetainLock = on; }
     // Releases the lock of the farm's cloud model; without a model there is none.
     void Unlock() {}
 
@@ -49,6 +52,7 @@ private:
     TUndoBoolean FIsMonitoring;
     TUndoBoolean FIsCloud;
     TUndoDate FPricesUpdated;
+    bool FRetainLock = false;
 };
 
 }  // namespace verdane

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "shell/FNewScenario.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace verdane {
+
+class MainCommandHost;
+class TFarm;
+class TFarmData;
+class TMonthRange;
+class TPlan;
+class TSJRecord;
+
+// What a command's menu item shows after its menu opened. A caption left empty keeps the one
+// the item has.
+struct CommandItemState {
+    bool Visible = true;
+    bool Enabled = true;
+    std::optional<std::string> Caption;
+    std::string Hint;
+};
+
+// The Tools menu's items that its opening sets.
+struct ToolsMenuState {
+    CommandItemState itmDropLastYear;
+    CommandItemState itmAusTest;
+    CommandItemState itmDadoRadeza;
+    CommandItemState itmTestJSON;
+    CommandItemState itmResetCache;
+    CommandItemState itmDataDump;
+    CommandItemState itmOverseerExport;
+    CommandItemState itmOverseerBulkExport;
+    CommandItemState itmPGFUpload;
+    CommandItemState itmPGFDownload;
+    CommandItemState itmImport;
+    CommandItemState itmConvert;
+    CommandItemState itmWrap;
+    CommandItemState itmExtend;
+    CommandItemState itmDropFirstYear;
+    CommandItemState itmStripActuals;
+    CommandItemState ResetPaddocks1;
+    CommandItemState ResetCovers1;
+};
+
+// The Local menu's items that its opening sets.
+struct LocalMenuState {
+    CommandItemState itmSaveLocal;
+    CommandItemState itmSaveOldFormat;
+    CommandItemState itmOpenFromCache;
+    CommandItemState itmSaveVoruzuraJSON;
+    CommandItemState itmUploadVoruzuraJSON;
+    CommandItemState itmSaveAsJSON;
+    CommandItemState itmSaveAsZippedJSON;
+};
+
+// One farm item of the Scenario menu, added after its first three items.
+struct ScenarioMenuItem {
+    std::string Caption;
+    TFarm* Farm = nullptr;
+    bool Checked = false;
+};
+
+struct ScenarioMenuState {
+    // "New Scenario...", "Add Existing..." and "Save Group...".
+    bool FarmItemsEnabled = false;
+    std::vector<ScenarioMenuItem> Farms;
+};
+
+// The items of "Build Standard Farm": caption, system number and dry-season variant.
+struct StandardFarmItem {
+    const char* Name;
+    const char* Caption;
+    int System;
+    bool Dry;
+};
+const std::vector<StandardFarmItem>& StandardFarmItems();
+
+// Hints of the commands whose forms a later issue builds.
+inline constexpr const char* ExtendUnavailable = "The extend wizard is not available yet.";
+inline constexpr const char* StripActualsUnavailable = "The strip-actuals dialog is not available yet.";
+inline constexpr const char* OverseerExportUnavailable = "The Overseer export form is not available yet.";
+inline constexpr const char* DataLinkerResetUnavailable =
+    "A farm without a cloud model has no data-linker dates to reset.";
+inline constexpr const char* IntakeJSONUnavailable = "The intake JSON export is not available yet.";
+inline constexpr const char* WrapHint = "Copy final state of this mob (weights, numbers etc.) back to the start";
+
+// The questions of the drop commands over a run range: the first twelve months, or the last
+// twelve (the word "second" for a 24-month run, else "final").
+std::string DropFirstYearQuestion(const TMonthRange& run);
+std::string DropLastYearQuestion(const TMonthRange& run);
+// The Drop Final Year command's caption for a run of that many months.
+std::string DropLastYearCaption(int runMonths);
+
+// The Test JSON document of a farm's working plan: name, type, use, areas, topography,
+// suppliers, then one record per pastoral block and one per enterprise.
+void BuildTestJSON(TFarm& farm, TSJRecord& document);
+
+// The main window's commands that act on whole farms and scenarios or write something out, and
+// the rules of the Scenario, Tools and Local menus, over the process root of open farms (or the
+// root given) and the window through its host. Each command logs its action-log line first.
+// Owns the new-scenario dialog's state; the host and root are not owned.
+class TMainCommands {
+public:
+    explicit TMainCommands(MainCommandHost& host, TFarmData* root = nullptr);
+
+    // Close (the selection's farm) and Close All (the root selected).
+    void itmCloseClick();
+
+    ScenarioMenuState mnuScenariosClick();
+    void itmScenarioClick(TFarm& farm);
+    void NewScenario();
+    TfrmNewScenario& NewScenarioDialog() { return m_newScenario; }
+
+    ToolsMenuState mnuToolsClick();
+    void itmDropFirstClick();
+    void itmDropLastClick();
+    void itmWrapClick();
+    // `index` into StandardFarmItems().
+    void itmStandardFarmClick(int index);
+    void itmFlattenCoverClick();
+    void itmFieldaysClick();
+    void itmJumpClick();
+    void itmDataDumpClick();
+    void itmOverseerExportClick();
+    void itmTestJSONClick();
+
+    LocalMenuState mnuLocalClick();
+    void itmOpenFromCacheClick();
+    void itmSaveOldFormatClick();
+    void itmSaveAsJSONClick();
+    void itmSaveAsZippedJSONClick();
+
+private:
+    TFarmData& root() const;
+    void log(const std::string& text) const;
+    // After a year was added or dropped: every plan's just-optimised flag cleared, its
+    // denominators touched and its display range change announced.
+    void yearsChanged(TFarm& farm) const;
+    // The save variants run only with a farm open, outside a read-only session.
+    TFarm* farmToSave() const;
+    // The farm becomes current and selected and the only expanded farm; the tree reloads and
+    // transfers are resolved again.
+    void showScenario(TFarm& farm);
+
+    MainCommandHost& m_host;
+    TFarmData* m_root;
+    TfrmNewScenario m_newScenario;
+};
+
+}  // namespace verdane

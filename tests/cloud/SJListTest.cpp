@@ -1,0 +1,120 @@
+// The small JSON writer: line layout, commas, escapes, number forms and the file it writes.
+#include "cloud/SJList.h"
+
+#include "../platform/ScratchFolder.h"
+#include "platform/rtl/FormatSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace verdane::test {
+namespace {
+
+TEST(SJRecord, TextThenNumberWritesFourLines) {
+    TSJRecord root;
+    root.AddString("n", "v");
+    root.AddFloat("a", 12.345f, 1);
+    EXPECT_EQ(root.WriteToString(), "{\r\n  \"n\": \"v\",\r\n  \"a\": 12.3\r\n}\r\n");
+}
+
+TEST(SJRecord, NestedRecordsAndArraysIndentAndCommaAllButTheLast) {
+    TSJRecord root;
+    root.AddString("name", "North");
+    root.AddArray("suppliers");
+    TSJArray& blocks = root.AddArray("blocks");
+    TSJRecord& block = blocks.AddRecord("");
+    block.AddString("id", "B1");
+    block.AddRecord("pastureBlock").AddString("cloverLevel", "medium");
+    blocks.AddRecord("");
+    EXPECT_EQ(root.WriteToString(),
+              "{\r\n"
+              "  \"name\": \"North\",\r\n"
+              "  \"suppliers\": [\r\n"
+              "  ],\r\n"
+              "  \"blocks\": [\r\n"
+              "    {\r\n"
+              "      \"id\": \"B1\",\r\n"
+              "      \"pastureBlock\": {\r\n"
+              "        \"cloverLevel\": \"medium\"\r\n"
+              "      }\r\n"
+              "    },\r\n"
+              "    {\r\n"
+              "    }\r\n"
+              "  ]\r\n"
+              "}\r\n");
+    EXPECT_NO_THROW((void)nlohmann::json::parse(root.WriteToString()));
+}
+
+TEST(SJString, EscapesQuotesBackslashesAndBreaksAndDropsWhatIsNotAscii) {
+    struct Row {
+        const char* name;
+        const char* text;
+        const char* written;
+    };
+    const Row rows[] = {
+        {"quote and backslash", "a \"b\" c\\d", "\"a \\\"b\\\" c\\\\d\""},
+        {"CR LF becomes \\n", "one\r\ntwo", "\"one\\ntwo\""},
+        {"tab dropped", "a\tb", "\"ab\""},
+        {"non-ASCII dropped", "Caf\xC3\xA9 M\xC4\x81ori", "\"Caf Mori\""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TSJRecord root;
+        root.AddString("k", row.text);
+        const std::string text = root.WriteToString();
+        EXPECT_EQ(text, std::string("{\r\n  \"k\": ") + row.written + "\r\n}\r\n");
+        EXPECT_NO_THROW((void)nlohmann::json::parse(text));
+    }
+}
+
+TEST(SJFloat, RoundsToItsDecimalsWithAFullStopWhateverTheUserFormat) {
+    FormatSettings comma;
+    comma.DecimalSeparator = ',';
+    comma.ThousandSeparator = '.';
+    FormatSettingsGuard guard(comma);
+    struct Row {
+        float value;
+        int decimals;
+        const char* written;
+    };
+    const Row rows[] = {{100.0f, 1, "100.0"}, {0.25f, 0, "0"}, {1234567.0f, 0, "1234567"},
+                        {-0.04f, 1, "0.0"},   {0.5f, 2, "0.50"}, {2.5f, 0, "3"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.written);
+        TSJRecord root;
+        root.AddFloat("x", row.value, row.decimals);
+        EXPECT_EQ(root.WriteToString(), std::string("{\r\n  \"x\": ") + row.written + "\r\n}\r\n");
+    }
+}
+
+TEST(SJNode, NullNodesWriteNullInPlaceOfTheirValue) {
+    TSJRecord root;
+    root.AddString("s", "x").IsNull = true;
+    TSJArray& list = root.AddArray("list");
+    list.AddFloat("", 1.0f, 0);
+    list.IsNull = true;
+    EXPECT_EQ(root.WriteToString(), "{\r\n  \"s\": null,\r\n  \"list\": null\r\n}\r\n");
+}
+
+TEST(SJRecord, WriteToFileReplacesTheFileWithTheText) {
+    verdane::testing::ScratchFolder folder;
+    const std::string file = folder / "out.txt";
+    {
+        std::ofstream old(file);
+        old << "an older and much longer text than the one written now";
+    }
+    TSJRecord root;
+    root.AddString("name", "North");
+    root.WriteToFile(file);
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, root.WriteToString());
+}
+
+}  // namespace
+}  // namespace verdane::test

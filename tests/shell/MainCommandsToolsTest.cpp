@@ -1,0 +1,399 @@
+// The Tools menu's opening and its year, wrap, standard-farm, flatten-cover, show-stand, jump,
+// data-dump and Overseer commands.
+#include "MainCommandsTestSupport.h"
+
+#include "console/DataDumpFrame.h"
+#include "console/UGenerator.h"
+#include "farm/Blocks.h"
+#include "farm/General.h"
+#include "farm/Paddock.h"
+#include "farm/PaddockData.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
+#include "platform/clock/Clock.h"
+#include "platform/notify/WaitCursor.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Error.h"
+#include "shell/ShellSwitches.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace verdane::test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST_F(MainCommandsTest, TheDropQuestionsNameTheYearAndTheSecondOrFinal) {
+    struct Row {
+        int months;
+        const char* caption;
+        const char* lastQuestion;
+    };
+    const Row rows[] = {
+        {24, "Drop Second Year", "Drop the second (June 2021 - May 2022) year from this farm?"},
+        {36, "Drop Final Year", "Drop the final (June 2022 - May 2023) year from this farm?"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.months);
+        root().CloseAll();
+        TFarm& farm = addFarm("North", row.months);
+        EXPECT_EQ(commands.mnuToolsClick().itmDropLastYear.Caption, row.caption);
+        EXPECT_EQ(DropFirstYearQuestion(*farm.FarmCal()->Run()),
+                  "Drop the first (June 2020 - May 2021) year from this farm?");
+        EXPECT_EQ(DropLastYearQuestion(*farm.FarmCal()->Run()), row.lastQuestion);
+    }
+}
+
+TEST_F(MainCommandsTest, ACancelledDropChangesNothing) {
+    TFarm& farm = addFarm("North", 24);
+    answerOK = false;
+    commands.itmDropFirstClick();
+    commands.itmDropLastClick();
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_EQ(farm.FarmCal()->Run()->Count(), 24);
+    EXPECT_EQ(UndoLog().Count(), 0);
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_EQ(logged(2), "Drop First Year");
+    EXPECT_EQ(logged(1), "Drop Second Year");
+}
+
+TEST_F(MainCommandsTest, DroppingAYearTakesTwelveMonthsInOneUndoEntryThatUndoes) {
+    struct Row {
+        const char* name;
+        void (TMainCommands::*command)();
+        int startAfter;
+        const char* action;
+        const char* element;
+    };
+    const Row rows[] = {
+        {"first", &TMainCommands::itmDropFirstClick, 202106, "Drop", "First Year"},
+        {"last", &TMainCommands::itmDropLastClick, 202006, "Edit", "Drop Second Year"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        root().CloseAll();
+        UndoLog().Clear();
+        host.calls.clear();
+        TFarm& farm = addFarm("North", 24);
+        farm.Plan()->SetJustOptimised(true);
+        std::vector<bool> cursor;
+        {
+            const WaitCursorHandler shown([&cursor](bool busy) { cursor.push_back(busy); });
+            (commands.*row.command)();
+        }
+        EXPECT_EQ(cursor, (std::vector<bool>{true, false}));
+
+        TMonthRange& run = *farm.FarmCal()->Run();
+        EXPECT_EQ(run.Count(), 12);
+        EXPECT_EQ(run.Start1Code(), row.startAfter);
+        EXPECT_FALSE(farm.Plan()->JustOptimised());
+        EXPECT_EQ(host.selection.SelObject(), &farm);
+        EXPECT_EQ(host.calls, Names{"RefreshShownView"});
+        ASSERT_EQ(UndoLog().Count(), 1);
+        EXPECT_EQ(UndoLog().GetItem(0).Action(), row.action);
+        EXPECT_EQ(UndoLog().GetItem(0).Element(), row.element);
+
+        farm.Undo(UndoLog().GetItem(0).Began());
+        EXPECT_EQ(run.Count(), 24);
+        EXPECT_EQ(run.Start1Code(), 202006);
+    }
+}
+
+TEST_F(MainCommandsTest, ARunOfOneYearHasNoYearToDrop) {
+    TFarm& farm = addFarm("North", 12);
+    commands.itmDropFirstClick();
+    commands.itmDropLastClick();
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(farm.FarmCal()->Run()->Count(), 12);
+    EXPECT_EQ(UndoLog().Count(), 0);
+}
+
+TEST_F(MainCommandsTest, WithNoFarmTheToolsMenuDisablesTheFarmCommands) {
+    const ToolsMenuState state = commands.mnuToolsClick();
+    for (const CommandItemState* item : {&state.itmConvert, &state.itmExtend, &state.itmDropFirstYear,
+                                         &state.itmDropLastYear, &state.itmImport, &state.itmStripActuals,
+                                         &state.itmTestJSON, &state.itmDataDump})
+        EXPECT_FALSE(item->Enabled);
+    EXPECT_FALSE(state.itmStripActuals.Visible);
+    EXPECT_TRUE(state.itmResetCache.Enabled);
+    EXPECT_FALSE(state.itmAusTest.Visible);
+    EXPECT_FALSE(state.itmPGFUpload.Visible);
+    EXPECT_FALSE(state.itmPGFDownload.Visible);
+    EXPECT_TRUE(state.itmDadoRadeza.Visible);
+    EXPECT_TRUE(state.itmOverseerBulkExport.Visible);
+    EXPECT_FALSE(state.itmConvert.Caption.has_value());
+}
+
+TEST_F(MainCommandsTest, TheConvertCommandFollowsTheFarmsModeAndRun) {
+    struct Row {
+        const char* name;
+        bool longTerm;
+        int months;
+        const char* caption;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {"long term", true, 12, "Convert to Short Term", true},
+        {"short term, 12 months", false, 12, "Convert to Long Term", true},
+        {"short term, 24 months", false, 24, "Convert to Long Term", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        root().CloseAll();
+        TFarm& farm = addFarm("North", row.months);
+        if (row.longTerm) farm.General().SetLongTerm(true);
+        farm.FarmCal()->Run()->SetCount(row.months);
+        const ToolsMenuState state = commands.mnuToolsClick();
+        EXPECT_EQ(state.itmConvert.Caption, row.caption);
+        EXPECT_EQ(state.itmConvert.Enabled, row.enabled);
+        EXPECT_TRUE(state.itmImport.Enabled);
+        EXPECT_TRUE(state.itmTestJSON.Enabled);
+        EXPECT_FALSE(state.itmResetCache.Enabled);
+        EXPECT_TRUE(state.itmStripActuals.Visible);
+        EXPECT_TRUE(state.itmDropFirstYear.Enabled);
+        EXPECT_FALSE(state.itmExtend.Enabled);
+        EXPECT_EQ(state.itmExtend.Hint, ExtendUnavailable);
+    }
+}
+
+TEST_F(MainCommandsTest, TheDataDumpIsEnabledForTheSelectionsThatHaveAPlan) {
+    TFarm& farm = addFarm("North");
+    TEnterprise& dairy = addEnterprise(farm, TSpecies::spDairy, "Dairy");
+    TMob& cows = addMob(dairy, "Cows", true);
+    auto& block = *static_cast<TBlock*>(farm.Plan()->Blocks().PastoralList().AddItem());
+    struct Row {
+        const char* name;
+        TStoreObject* object;
+        bool enabled;
+    };
+    const Row rows[] = {{"all farms", &root(), false}, {"farm", &farm, true},
+                        {"plan", farm.Plan(), true},   {"enterprise", &dairy, true},
+                        {"mob", &cows, true},          {"block", &block, true},
+                        {"nothing", nullptr, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.selection.SetSelObject(row.object);
+        EXPECT_EQ(commands.mnuToolsClick().itmDataDump.Enabled, row.enabled);
+    }
+}
+
+TEST_F(MainCommandsTest, WrapShowsOnlyForAMixedAgeMobWithDiagnosticsOn) {
+    TFarm& farm = addFarm("North");
+    TEnterprise& dairy = addEnterprise(farm, TSpecies::spDairy, "Dairy");
+    TMob& cows = addMob(dairy, "Cows", true);
+    TMob& heifers = addMob(dairy, "Heifers", false);
+    struct Row {
+        const char* name;
+        TStoreObject* object;
+        bool diagnostics;
+        bool visible;
+    };
+    const Row rows[] = {{"mixed age, diagnostics", &cows, true, true},
+                        {"mixed age, no diagnostics", &cows, false, false},
+                        {"single age, diagnostics", &heifers, true, false},
+                        {"farm, diagnostics", &farm, true, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const DiagnosticsSwitchGuard diagnostics(row.diagnostics);
+        host.selection.SetSelObject(row.object);
+        EXPECT_EQ(commands.mnuToolsClick().itmWrap.Visible, row.visible);
+    }
+    const DiagnosticsSwitchGuard diagnostics(true);
+    host.selection.SetSelObject(&cows);
+    const ToolsMenuState state = commands.mnuToolsClick();
+    EXPECT_EQ(state.itmWrap.Caption, "Wrap (copy end to start) Cows");
+    EXPECT_EQ(state.itmWrap.Hint, "Copy final state of this mob (weights, numbers etc.) back to the start");
+}
+
+TEST_F(MainCommandsTest, WrapEntersItsUndoEntryForTheSelectedMobOnly) {
+    TFarm& farm = addFarm("North");
+    TMob& cows = addMob(addEnterprise(farm, TSpecies::spDairy, "Dairy"), "Cows", true);
+    host.selection.SetSelObject(&farm);
+    commands.itmWrapClick();
+    EXPECT_EQ(UndoLog().Count(), 0);
+
+    host.selection.SetSelObject(&cows);
+    commands.itmWrapClick();
+    ASSERT_EQ(UndoLog().Count(), 1);
+    EXPECT_EQ(UndoLog().GetItem(0).Action(), "Wrap");
+    EXPECT_EQ(UndoLog().GetItem(0).Element(), "");
+    EXPECT_EQ(UndoLog().GetItem(0).Operand(), "Cows");
+}
+
+TEST_F(MainCommandsTest, JumpWithADryStockEnterpriseAndNoMixedAgeMobDoesNothingAfterLogging) {
+    TFarm& farm = addFarm("North");
+    TEnterprise& beef = addEnterprise(farm, TSpecies::spBeef, "Beef");
+    addMob(beef, "Steers", false);
+    host.selection.SetSelObject(&farm);
+    host.calls.clear();
+
+    commands.itmJumpClick();
+
+    EXPECT_EQ(logged(), "Jump to Performance Screen");
+    EXPECT_EQ(host.calls, Names{"TidyUpShownView"});
+    EXPECT_EQ(host.selection.SelObject(), &farm);
+    EXPECT_EQ(host.lastViews.Count(), 0);
+}
+
+TEST_F(MainCommandsTest, JumpSelectsTheFirstMixedAgeMobOnItsPerformancePage) {
+    TFarm& farm = addFarm("North");
+    TEnterprise& dairy = addEnterprise(farm, TSpecies::spDairy, "Dairy");
+    addMob(dairy, "Heifers", false);
+    TMob& cows = addMob(dairy, "Cows", true);
+    dairy.SetExpanded(false);
+    host.selection.SetSelObject(farm.Plan());
+    host.calls.clear();
+
+    commands.itmJumpClick();
+
+    EXPECT_EQ(host.selection.SelObject(), &cows);
+    EXPECT_EQ(host.lastViews.GetByCode(u'M').Value(), "Performance");
+    EXPECT_TRUE(dairy.Expanded());
+    EXPECT_TRUE(farm.Plan()->Expanded());
+    EXPECT_EQ(host.calls, (Names{"TidyUpShownView", "LoadTreeView", "LoadMenuPanel"}));
+}
+
+TEST_F(MainCommandsTest, TheStandardFarmItemsBuildTheirSystemForThisYear) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    DecodeDate(Now(), year, month, day);
+    const std::vector<StandardFarmItem>& items = StandardFarmItems();
+    ASSERT_EQ(items.size(), 7u);
+    EXPECT_STREQ(items[3].Caption, "System 3 (dry)");
+
+    commands.itmStandardFarmClick(3);
+
+    ASSERT_EQ(root().Farms().Count(), 1);
+    TFarm& farm = *root().Current();
+    EXPECT_EQ(farm.Name(), "System 3 dry");
+    EXPECT_EQ(farm.FarmCal()->Run()->Start1Code(), year * 100 + 6);
+    EXPECT_EQ(logged(), "Generate Standard Farm");
+}
+
+class FlattenCoverTest : public MainCommandsTest {
+protected:
+    FlattenCoverTest() {
+        TFarm& farm = *root().AddFarm();
+        TFarmGenerator().FillStandardFarm(farm, 2, false, 2020);
+        m_farm = &farm;
+    }
+    std::vector<float> covers() const {
+        std::vector<float> result;
+        TPastoralBlockList& blocks = m_farm->Plan()->Blocks().PastoralList();
+        for (int b = 0; b < blocks.Count(); ++b)
+            for (int p = 0; p < blocks.GetBlock(b)->Paddocks().Count(); ++p)
+                result.push_back(blocks.GetBlock(b)->Paddocks().GetPaddock(p)->InitialCover());
+        return result;
+    }
+    TFarm* m_farm = nullptr;
+};
+
+TEST_F(FlattenCoverTest, SetsEveryPaddocksInitialCover) {
+    ASSERT_FALSE(covers().empty());
+    host.inputs = {std::string("1800")};
+    commands.itmFlattenCoverClick();
+    EXPECT_EQ(host.calls.at(0), "InputBox Flatten Cover|Target year-round cover:|2250");
+    EXPECT_EQ(covers(), std::vector<float>(covers().size(), 1800.0f));
+    EXPECT_EQ(logged(), "Flatten Cover");
+}
+
+TEST_F(FlattenCoverTest, ACancelChangesNothingAndATextThatIsNoNumberRaises) {
+    const std::vector<float> before = covers();
+    host.inputs = {std::nullopt, std::string("lots")};
+    commands.itmFlattenCoverClick();
+    EXPECT_EQ(covers(), before);
+    EXPECT_THROW(commands.itmFlattenCoverClick(), ConvertError);
+    EXPECT_EQ(covers(), before);
+}
+
+TEST_F(MainCommandsTest, TheShowStandModelClosesEveryFarmUnlessTheSaveIsCancelled) {
+    addFarm("North").SetSaved(false);
+    dialogs.answers = {TSaveChangesPrompt::Cancel};
+    commands.itmFieldaysClick();
+    EXPECT_EQ(farmNames(), Names{"North"});
+    EXPECT_FALSE(host.called("ShowFieldays"));
+
+    dialogs.answers = {TSaveChangesPrompt::DiscardChanges};
+    commands.itmFieldaysClick();
+    EXPECT_TRUE(root().None());
+    EXPECT_EQ(logged(), "Fieldays");
+    EXPECT_EQ(host.calls.back(), "ShowFieldays");
+}
+
+TEST_F(MainCommandsTest, DataDumpAndOverseerExportRefuseAViewOtherThanTwelveMonths) {
+    TFarm& farm = addFarm("North", 24);
+    farm.FarmCal()->Display()->SetCount(24);
+    host.selection.SetSelObject(&farm);
+    commands.itmDataDumpClick();
+    commands.itmOverseerExportClick();
+    EXPECT_EQ(messages, (Names{"Select a 12-month view before running the Data Dump.",
+                               "Select a 12-month view before exporting to Overseer."}));
+    EXPECT_TRUE(dialogs.saveOptions.empty());
+}
+
+// Stand-ins for the five screens the dump reads, each giving one line.
+class DumpScreens {
+public:
+    DumpScreens() {
+        for (const char* name : {"TFrameProfitability", "TFrameDairySumm", "TFrameNetGrowth1",
+                                 "TFrameSupplyDemand2", "TFrameMilkReport"})
+            m_scopes.push_back(std::make_unique<DataDumpFrameScope>(
+                name, [name] { return std::make_unique<Screen>(name); }));
+    }
+
+private:
+    class Screen : public TDataDumpFrame {
+    public:
+        explicit Screen(std::string name) : m_name(std::move(name)) {}
+        void SetTenDaily(bool value) override { EXPECT_FALSE(value); }
+        void SetSelObject(TStoreObject*) override {}
+        void SetTag1(int) override {}
+        void GetCSV1(std::vector<std::string>& ACSV) override { ACSV.push_back(m_name + ",1"); }
+
+    private:
+        std::string m_name;
+    };
+    std::vector<std::unique_ptr<DataDumpFrameScope>> m_scopes;
+};
+
+TEST_F(MainCommandsTest, ATwelveMonthDumpIsWrittenUnderTheProposedSafeName) {
+    const DumpScreens screens;
+    filer.New(false, false, 6, 2020);
+    TFarm& farm = *root().Current();
+    farm.SetName("North: \"Home\"/Run");
+    host.selection.SetSelObject(farm.Plan());
+    const std::string file = path("dump.csv");
+    dialogs.saves = {file};
+
+    commands.itmDataDumpClick();
+
+    ASSERT_EQ(dialogs.saveOptions.size(), 1u);
+    const TFileDialogOptions& options = dialogs.saveOptions[0];
+    EXPECT_EQ(options.FileName, "North HomeRun Data Dump.csv");
+    EXPECT_EQ(options.Title, "Export to File");
+    EXPECT_EQ(options.Filter, "CSV file|*.csv");
+    EXPECT_EQ(options.DefaultExt, "csv");
+    EXPECT_TRUE(options.OverwritePrompt);
+    EXPECT_EQ(logged(), "Data Dump");
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The screens' sections lose their first field; the builders' sections run by month.
+    EXPECT_EQ(text.rfind("*** PROFITABILITY ***\r\n1\r\n", 0), 0u) << text.substr(0, 200);
+    EXPECT_NE(text.find("*** PASTURE COVER ***\r\nMonth (end),"), std::string::npos);
+    EXPECT_NE(text.find("\r\nJun 20,"), std::string::npos);
+}
+
+TEST_F(MainCommandsTest, ADataDumpWithoutAPlanSelectedAsksForNoFile) {
+    addFarm("North");
+    host.selection.SetSelObject(&root());
+    commands.itmDataDumpClick();
+    EXPECT_EQ(logged(), "Data Dump");
+    EXPECT_TRUE(dialogs.saveOptions.empty());
+}
+
+}  // namespace
+}  // namespace verdane::test
