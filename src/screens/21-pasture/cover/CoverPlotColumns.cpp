@@ -1,6 +1,7 @@
 #include "screens/21-pasture/cover/CoverPlotColumns.h"
 
 #include "Common/Calendar.h"
+#include "plot/PlotFrame.h"
 
 namespace verdane {
 
@@ -20,6 +21,16 @@ int TCoverPlotColumns::PlotLeft(int cellLeft, int cellWidth, int axisSpace) cons
     if (TotWidth <= 0.0f) return cellLeft - axisSpace;
     return cellLeft + static_cast<int>(static_cast<double>(cellWidth) * LeftMarginWidth / TotWidth) -
            axisSpace;
+}
+
+void DrawMonthBoundaries(TPlotFrame& plot, const TMonthList& months) {
+    float end = 0.0f;
+    for (int i = 0; i < months.Count(); ++i) {
+        const TMonth& month = *months.GetMonth(i);
+        end += month.Width();
+        if (month.SubCode() == 0 || month.SubCode() == 3)
+            plot.AxisBottom().DrawGridLine(plot.AxisBottom().Position(end));
+    }
 }
 
 }  // namespace verdane

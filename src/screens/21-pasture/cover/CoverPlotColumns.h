@@ -5,6 +5,7 @@
 namespace verdane {
 
 class TMonthList;
+class TPlotFrame;
 
 // The columns shared by the plot and the table of a plot-over-table screen, in width units: two
 // caption columns of together a fifth of TotWidth (two thirds and one third of it), then one
@@ -21,5 +22,9 @@ struct TCoverPlotColumns {
     // month column starts, less the left axis's space.
     int PlotLeft(int cellLeft, int cellWidth, int axisSpace) const;
 };
+
+// A vertical grid line of the frame's bottom axis at the right edge of every whole month and of
+// every third ten-day part: at the month boundaries, not between the parts.
+void DrawMonthBoundaries(TPlotFrame& plot, const TMonthList& months);
 
 }  // namespace verdane

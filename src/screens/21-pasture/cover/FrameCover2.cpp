@@ -17,6 +17,7 @@
 #include "farm/Target.h"
 #include "grid/ReportCell.h"
 #include "grid/ReportTypes.h"
+#include "grid/PrintQueue.h"
 #include "grid/cFairReport.h"
 #include "land/CoverEventList.h"
 #include "land/CoverLog.h"
@@ -30,6 +31,7 @@
 #include "plot/PlotFrame.h"
 #include "plot/PlotLegend.h"
 #include "screens/21-pasture/PastureScreenHelpers.h"
+#include "screens/21-pasture/cover/AxisPrintFonts.h"
 #include "screens/21-pasture/cover/FrameTargetCover2.h"
 #include "screens/21-pasture/cover/MinimumCoverLine.h"
 #include "shell/FrameClassRegistry.h"
@@ -48,6 +50,8 @@ constexpr TColor CoverActualValueColor = RGB(64, 64, 255);
 constexpr std::uint32_t CoverScreenUID = 398;
 constexpr const char* CoverShowKey = "cover";
 constexpr const char* SmoothSetting = "smoothmincov";
+constexpr int CoverToolBarHeight = 30;
+constexpr int CoverMarginHeight = 7;
 
 enum CoverRowKind { crkMonths = 0, crkCover = 1, crkMinimum = 2, crkGrowth = 4 };
 
@@ -117,8 +121,10 @@ TFrameCover2::TFrameCover2()
     : FShow(std::make_unique<TShowHide>()),
       FSmooth(smoothOf(VerdanePersist().GetAsInt(SmoothSetting))),
       FLegend(std::make_unique<TPlotLegend>()),
-      FPlotFrame(std::make_unique<TPlotFrame>()) {
+      FPlotFrame(std::make_unique<TPlotFrame>()),
+      m_plot(FPlotFrame.get()) {
     FShow->LoadFromPersist(CoverShowKey);
+    FPrintPlotScaler = 0.7f;
     Editable = true;
     Title().SetPageName("Pasture Cover");
     Title().SetHelpPage("cover");
@@ -153,8 +159,10 @@ TFrameCover2::TFrameCover2()
     group.Data().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetPlotCell(cell); };
     group.Data().OnDrawCell = [this](RAdudIvaruv&, TReportCellDraw& cell) { DrawPlotCell(cell); };
     group.Total().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetTableCell(cell); };
+    group.Total().OnDrawCell = [this](RAdudIvaruv&, TReportCellDraw& cell) { DrawTableCell(cell); };
     group.Total().OnAfterEdit = [this](RAdudIvaruv&, TReportCellEdit& cell) { TableAfterEdit(cell); };
     group.Total().OnClick = [this](RAdudIvaruv&, TReportCellID& cell) { TableClick(cell); };
+    SetUpPlot(*m_plot);
 }
 
 TFrameCover2::~TFrameCover2() {
@@ -173,6 +181,9 @@ TMonth* TFrameCover2::SubMonthOfColumn(int col) const {
 
 void TFrameCover2::Refresh() {
     TFrameReport::Refresh();
+    m_isGridVisible = FShow->Any();
+    m_areMarginsVisible = FShow->Any();
+    if (!FShow->Plot().Visible()) m_isPlotPanelVisible = false;
     TUndoObject* selected = SelObject();
     FBlock = dynamic_cast<TPastoralBlock*>(selected);
     FAnyComputed = false;
@@ -198,6 +209,8 @@ void TFrameCover2::Refresh() {
     if (!FPlan || !FCal || !FFarm || !FModelPeriods) {
         group.Data().SetRowCount(0);
         group.Total().SetRowCount(0);
+        m_isPlotPanelVisible = false;
+        if (OnToolBarChanged) OnToolBarChanged();
         return;
     }
     FTargetStatus = FFarm->Target().Status();
@@ -246,15 +259,65 @@ void TFrameCover2::Refresh() {
     group.Data().SetRowCount(FShow->Plot().Visible() ? 1 : 0);
     group.Total().SetRowCount(FShow->Table().Visible() ? static_cast<int>(FRows.size()) : 0);
     FairReport().Invalidate();
+    if (OnToolBarChanged) OnToolBarChanged();
+    if (OnRepaintPlot) OnRepaintPlot();
+}
+
+void TFrameCover2::SetFaded(bool value) {
+    TFrameReport::SetFaded(value);
+    m_plot->SetFaded(value);
+    if (OnToolBarChanged) OnToolBarChanged();
+    FairReport().Invalidate();
+    if (OnRepaintPlot) OnRepaintPlot();
+}
+
+int TFrameCover2::HeaderHeight() const {
+    int height = (HeaderVisible() ? TViewFrame::HeaderHeight() : 0) + CoverToolBarHeight +
+                 WarningHeight();
+    if (m_areMarginsVisible) height += 2 * CoverMarginHeight;
+    return height;
+}
+
+int TFrameCover2::TableHeight() const {
+    RAdudIvaruv& grid = FairReport();
+    return grid.GetGroups(0).Total().PixelsPerBand(grid.ScreenDest());
+}
+
+void TFrameCover2::AddToPrintQueue(bool ANewItem) {
+    const AxisPrintFonts fonts(m_plot->AxisLeft());
+    TFrameReport::AddToPrintQueue(ANewItem);
+}
+
+void TFrameCover2::btnPrintClick() {
+    {
+        const AxisPrintFonts fonts(m_plot->AxisLeft());
+        TFrameReport::btnPrintClick();
+    }
+    printing::PrintQueue().Ready = true;
+}
+
+void TFrameCover2::BindPlot(TPlotFrame* plot) {
+    m_plot = plot != nullptr ? plot : FPlotFrame.get();
+    SetUpPlot(*m_plot);
+    m_plot->SetFaded(Faded());
+    m_isPlotPanelVisible = false;
 }
 
 void TFrameCover2::GetPlotCell(TReportCell& cell) {
     if (cell.Col >= 0 && cell.Col < m_columns.Count())
         cell.ColWidth = m_columns.Widths[static_cast<std::size_t>(cell.Col)];
     if (cell.Col != 0) return;
+    InitBasicCell(cell);
     cell.ColSpan = FMaxCol + 1;
     cell.OwnerDraw = true;
     cell.Color = CoverCaptionGrey;
+    cell.Frame.Left.Show();
+    cell.Frame.Top.Show();
+    cell.Frame.Right.Shadow();
+    if (FShow->Table().Visible())
+        cell.Frame.Bottom.Show();
+    else
+        cell.Frame.Bottom.Shadow();
 }
 
 void TFrameCover2::DrawPlotCell(TReportCellDraw& cell) {
@@ -267,17 +330,38 @@ void TFrameCover2::DrawPlotCell(TReportCellDraw& cell) {
     canvas.brush().Color = CoverCaptionGrey;
     canvas.brush().Style = BrushStyle::Solid;
     canvas.fillRect(box);
-    TPlotFrame& plot = *FPlotFrame;
+    TPlotFrame& plot = *m_plot;
     SetUpPlot(plot);
     plot.SetFaded(Faded());
-    plot.AxisLeft().SetCanvas(&canvas);
+    // The axis measures its space on the cell's canvas, whichever canvas the frame last had.
+    verdane::Canvas* previous = plot.Canvas();
+    plot.SetCanvas(&canvas);
     const int left = m_columns.PlotLeft(box.Left, box.Width(), plot.AxisLeft().AxisSpace());
-    const TRect plotRect{left, box.Top, box.Right, box.Bottom};
+    plot.SetCanvas(previous);
+    plot.AxisLeft();
     FLegend->SetFaded(Faded());
     FLegend->SetColorBackground(CoverCaptionGrey);
     FLegend->SetColorFrame(CoverCaptionGrey);
     FLegend->SetMaxFontSize(VerdanePersist().ScreenText());
     if (left > box.Left + 1) FLegend->PrintToCanvas(canvas, {box.Left + 1, box.Top + 1, left, box.Bottom});
+    cell.DrawFrame();
+    if (cell.Preview) {
+        // On screen the live plot panel lies over the rest of the cell.
+        m_plotPanelRect = {left, box.Top, box.Right - 2, box.Bottom - 1};
+        m_isPlotPanelVisible = true;
+        if (OnPlacePlot) OnPlacePlot();
+        return;
+    }
+    struct PrintingMode {
+        TPlotFrame& plot;
+        ~PrintingMode() {
+            plot.SetPrinting(false);
+            plot.SetCanvas(nullptr);
+            plot.AxisLeft();
+        }
+    } printing{plot};
+    plot.SetPrinting(true);
+    const TRect plotRect{left, box.Top, box.Right, box.Bottom};
     PaintPlotPicture(
         plot, canvas, plotRect, plotRect,
         [this, &plot](Canvas& target, const TRect&) { pltCoverPaint(plot, target); }, nullptr, true);
@@ -287,13 +371,24 @@ void TFrameCover2::GetTableCell(TReportCell& cell) {
     InitBasicCell(cell);
     cell.Bold = false;
     cell.BlankZero = true;
+    cell.Frame.Hide();
     if (cell.Col >= 0 && cell.Col < m_columns.Count())
         cell.ColWidth = m_columns.Widths[static_cast<std::size_t>(cell.Col)];
+    fillTableCell(cell);
+    if (cell.Col == 0) cell.Frame.Left.Show();
+    if (cell.Row == 0) cell.Frame.Top.Show();
+    if (cell.Col + cell.ColSpan - 1 >= FMaxCol) cell.Frame.Right.Shadow();
+    if (cell.Row + cell.RowSpan - 1 >= FMaxRow) cell.Frame.Bottom.Shadow();
+}
+
+void TFrameCover2::fillTableCell(TReportCell& cell) {
     if (cell.Row < 0 || cell.Row >= static_cast<int>(FRows.size()) || !FModelPeriods) return;
     const int kind = FRows[static_cast<std::size_t>(cell.Row)];
     const bool isEditable = !CoverRowReadOnly();
     if (cell.Col == 0) {
         cell.Color = CoverCaptionGrey;
+        cell.Frame.Show();
+        if (cell.Row == 0) cell.Frame.Right.Hide();
         switch (kind) {
             case crkMonths: cell.SetText("(kgDM/ha)"); break;
             case crkCover: cell.SetText("Forecast/Actual"); break;
@@ -309,6 +404,8 @@ void TFrameCover2::GetTableCell(TReportCell& cell) {
     TModelPeriodSet& display = FModelPeriods->Display();
     if (cell.Col == 1) {
         cell.Color = CoverCaptionGrey;
+        cell.Frame.Show();
+        if (cell.Row == 0) cell.Frame.Left.Hide();
         switch (kind) {
             case crkMonths: cell.SetText("Start"); break;
             case crkCover:
@@ -332,6 +429,9 @@ void TFrameCover2::GetTableCell(TReportCell& cell) {
     TMonth* month = SubMonthOfColumn(cell.Col);
     if (!month) return;
     InitDataCell(cell, TReportFormat::rfEdit, month->Era());
+    cell.Frame.Show();
+    cell.Frame.SetColor(CoverCaptionGrey);
+    if (cell.Col == 2) cell.Frame.Left.Color = clBlack;
     const std::int32_t code = month->Code();
     const std::int32_t sub = month->SubCode();
     TModelPeriodSet* set = FModelPeriods->GetMonthByCode(code, sub);
@@ -340,9 +440,11 @@ void TFrameCover2::GetTableCell(TReportCell& cell) {
             cell.Color = CoverCaptionGrey;
             cell.OwnerDraw = true;
             cell.SetText(month->Initial());
+            cell.Frame.SetColor(clBlack);
             if (sub == 1) cell.ColSpan = 3;
             break;
         case crkCover:
+            cell.Frame.Top.Color = clBlack;
             if (FBlock) {
                 // A block stores no actual covers: its month cells show and take nothing.
                 break;
@@ -363,10 +465,29 @@ void TFrameCover2::GetTableCell(TReportCell& cell) {
             break;
         case crkGrowth:
             cell.Decimals = 1;
+            cell.Frame.Bottom.Color = clBlack;
             if (set) cell.SetAsFloat(set->Data().Pasture().Growth().Pot2().DailyPerFarmHa());
             break;
         default: break;
     }
+}
+
+void TFrameCover2::DrawTableCell(TReportCellDraw& cell) {
+    const bool isHeader = cell.Row >= 0 && cell.Row < static_cast<int>(FRows.size()) &&
+                          FRows[static_cast<std::size_t>(cell.Row)] == crkMonths && cell.Col >= 2;
+    if (!isHeader || !cell.Canvas) {
+        cell.Draw();
+        return;
+    }
+    cell.Draw();
+    if (cell.Preview && !Faded() && ImageListExpand) {
+        // 3 expands a whole month, 2 collapses an expanded one.
+        const int index = cell.ColSpan > 1 ? 2 : 3;
+        const int x = std::max(cell.Right - 16, cell.Left);
+        const int y = std::max(cell.Top + (cell.Height() - 16) / 2 + 1, cell.Top + 1);
+        cell.Canvas->drawTransparent(x, y, ImageListExpand->GetBitmap(index));
+    }
+    cell.DrawFrame();
 }
 
 void TFrameCover2::TableAfterEdit(TReportCellEdit& cell) {
@@ -398,6 +519,7 @@ void TFrameCover2::TableClick(TReportCellID& cell) {
     if (!FCal || cell.Row != 0 || FRows.empty() || FRows[0] != crkMonths) return;
     TMonth* month = SubMonthOfColumn(cell.Col);
     if (!month) return;
+    FairReport().FinishEditing();
     const std::int32_t code = month->Code();
     FCal->SetExpanded(code, !FCal->GetExpanded(code));
     Refresh();
@@ -409,6 +531,7 @@ void TFrameCover2::btnTargetsClick() {
     UndoLog().Add("Edit Target Covers", FFarm->Name(), "");
     if (TUndoObject* root = FFarm->Root()) root->SaveSnapshot();
     TFrameTargetCover2 editor;
+    editor.SetIsFloating(true);
     editor.SetLocked(Locked());
     editor.SetSelObject(SelObject());
     editor.Refresh();
@@ -556,6 +679,9 @@ void TFrameCover2::pltCoverPaint(TPlotFrame& plot, Canvas& canvas) {
         }
     }
     canvas.pen().Width = 1;
+    plot.ClearClippingRegion(canvas);
+    plot.RedrawGrid();
+    DrawMonthBoundaries(plot, months);
 }
 
 }  // namespace verdane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/canvas/Canvas.h"
 #include "plot/SmoothInterval.h"
 #include "screens/21-pasture/cover/CoverPlotColumns.h"
 #include "shell/FrameReport.h"
@@ -81,15 +82,43 @@ public:
     bool CoverRowReadOnly() const;
 
     void Refresh() override;
+    // The base fade, the plot faded and the tool bar shown again.
+    void SetFaded(bool value) override;
+    // The header panel, the tool bar and the warning panel, with the tool-bar and bottom margins
+    // while they show, in pixels.
+    int HeaderHeight() const;
+    // The table band's pixel height on the grid's canvas.
+    int TableHeight() const;
+    // Both print with the left axis's label and caption fonts at 7 points; btnPrintClick makes
+    // the print queue take the next item again afterwards.
+    void AddToPrintQueue(bool ANewItem) override;
+    void btnPrintClick() override;
     void SetUpPlot(TPlotFrame& plot) const;
     void pltCoverPaint(TPlotFrame& plot, Canvas& canvas);
+
+    // ---- The tool bar and panels, as the widget shows them ----
+    // The grid while anything is shown; the margins above and below it likewise.
+    bool GridVisible() const { return m_isGridVisible; }
+    bool MarginsVisible() const { return m_areMarginsVisible; }
+    // The frame of the Print button hides while the view is faded.
+    bool ButtonsVisible() const { return !Faded(); }
+    // Binds another frame (the widget's plot panel's); null binds the view's own again.
+    void BindPlot(TPlotFrame* plot);
+    // Where the plot row last placed the live plot panel on screen, in the grid's pixels.
+    const TRect& PlotPanelRect() const { return m_plotPanelRect; }
+    bool PlotPanelVisible() const { return m_isPlotPanelVisible; }
+    std::function<void()> OnPlacePlot;
+    std::function<void()> OnRepaintPlot;
+    std::function<void()> OnToolBarChanged;
 
     void GetPlotCell(TReportCell& cell);
     // The plot row: the caption-grey cell, the legend in the caption columns' space and the plot
     // from where the first month column starts, on the cell's canvas (screen, print and image).
     void DrawPlotCell(TReportCellDraw& cell);
-    TPlotFrame& pltCover() const { return *FPlotFrame; }
+    TPlotFrame& pltCover() const { return *m_plot; }
     void GetTableCell(TReportCell& cell);
+    // The month header cells get the expand or collapse image on screen while not faded.
+    void DrawTableCell(TReportCellDraw& cell);
     void TableAfterEdit(TReportCellEdit& cell);
     void TableClick(TReportCellID& cell);
     // The sub-month of a month column; null for the caption columns and outside.
@@ -124,6 +153,8 @@ protected:
     bool FShowPGR = true;
 
 private:
+    void fillTableCell(TReportCell& cell);
+
     std::unique_ptr<TShowHide> FShow;
     TPlan* FPlan = nullptr;
     TFarm* FFarm = nullptr;
@@ -137,6 +168,11 @@ private:
     int FMaxRow = 0;
     std::unique_ptr<TPlotLegend> FLegend;
     std::unique_ptr<TPlotFrame> FPlotFrame;
+    TPlotFrame* m_plot = nullptr;
+    TRect m_plotPanelRect;
+    bool m_isPlotPanelVisible = false;
+    bool m_isGridVisible = true;
+    bool m_areMarginsVisible = true;
     TTargetStatus FTargetStatus{};
     bool FAnyActual = false;
     bool FAnyForecast = false;

@@ -8,6 +8,7 @@
 #include "farm/Target.h"
 #include "grid/ReportCell.h"
 #include "grid/ReportTypes.h"
+#include "grid/PrintQueue.h"
 #include "grid/cFairReport.h"
 #include "land/LandData.h"
 #include "land/LandPeriodListSet.h"
@@ -15,10 +16,13 @@
 #include "platform/canvas/Canvas.h"
 #include "plot/PlotFrame.h"
 #include "plot/PlotLegend.h"
+#include "Common/VerdanePersist.h"
 #include "screens/21-pasture/PastureScreenHelpers.h"
+#include "screens/21-pasture/cover/AxisPrintFonts.h"
 #include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -41,7 +45,11 @@ const TFrameDisplayClass& TFrameTargetCover2::Class() {
     return info;
 }
 
-TFrameTargetCover2::TFrameTargetCover2() : FLegend(std::make_unique<TPlotLegend>()) {
+TFrameTargetCover2::TFrameTargetCover2()
+    : FLegend(std::make_unique<TPlotLegend>()),
+      m_ownPlot(std::make_unique<TPlotFrame>()),
+      m_plot(m_ownPlot.get()) {
+    FPrintPlotScaler = 0.7f;
     Editable = true;
     Title().SetPageName("Target Cover");
     Title().SetHelpPage("targetcover");
@@ -57,10 +65,12 @@ TFrameTargetCover2::TFrameTargetCover2() : FLegend(std::make_unique<TPlotLegend>
     group.Data().SetRowCount(1);
     group.Data().SetColCount(13);
     group.Data().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetPlotCell(cell); };
+    group.Data().OnDrawCell = [this](RAdudIvaruv&, TReportCellDraw& cell) { DrawPlotCell(cell); };
     group.Total().SetRowCount(4);
     group.Total().SetColCount(13);
     group.Total().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetTableCell(cell); };
     group.Total().OnAfterEdit = [this](RAdudIvaruv&, TReportCellEdit& cell) { TableAfterEdit(cell); };
+    SetUpPlot(*m_plot);
 }
 
 TFrameTargetCover2::~TFrameTargetCover2() = default;
@@ -90,14 +100,39 @@ void TFrameTargetCover2::Refresh() {
         m_columns = TCoverPlotColumns();
         FMaxCol = 1;
     }
+    group.Data().SetRowCount(1);
+    group.Total().SetRowCount(FMaxRow + 1);
     group.Data().SetColCount(FMaxCol + 1);
     group.Total().SetColCount(FMaxCol + 1);
     group.Data().ResetSpanInfo();
     group.Total().ResetSpanInfo();
-    FLegend->Clear();
-    FLegend->Add("Target Cover", CoverLineColor)->Shape = TLegendShape::lsLine;
-    FLegend->Add("Target Range", TargetCoverColor)->Shape = TLegendShape::lsSquare;
+    for (TPlotLegend* legend : {FLegend.get(), m_panelLegend}) {
+        if (!legend) continue;
+        legend->Clear();
+        legend->Add("Target Cover", CoverLineColor)->Shape = TLegendShape::lsLine;
+        legend->Add("Target Range", TargetCoverColor)->Shape = TLegendShape::lsSquare;
+    }
     FairReport().Invalidate();
+    if (OnRepaintPlot) OnRepaintPlot();
+}
+
+void TFrameTargetCover2::AddToPrintQueue(bool ANewItem) {
+    const AxisPrintFonts fonts(m_plot->AxisLeft());
+    TFrameReport::AddToPrintQueue(ANewItem);
+}
+
+void TFrameTargetCover2::btnPrintClick() {
+    {
+        const AxisPrintFonts fonts(m_plot->AxisLeft());
+        TFrameReport::btnPrintClick();
+    }
+    printing::PrintQueue().Ready = true;
+}
+
+void TFrameTargetCover2::BindPlot(TPlotFrame* plot) {
+    m_plot = plot != nullptr ? plot : m_ownPlot.get();
+    SetUpPlot(*m_plot);
+    m_isPlotPanelVisible = false;
 }
 
 std::int32_t TFrameTargetCover2::MonthCodeOfColumn(int col) const {
@@ -112,10 +147,74 @@ void TFrameTargetCover2::GetPlotCell(TReportCell& cell) {
     if (cell.Col >= 0 && cell.Col < m_columns.Count())
         cell.ColWidth = m_columns.Widths[static_cast<std::size_t>(cell.Col)];
     if (cell.Col != 0) return;
+    InitBasicCell(cell);
     cell.ColSpan = FMaxCol + 1;
     cell.OwnerDraw = true;
     cell.Color = TargetCaptionGrey;
     cell.SetText("(kg)");
+    cell.Frame.Hide();
+    cell.Frame.Top.Show();
+    cell.Frame.Left.Show();
+    if (cell.Preview) cell.Frame.Right.Shadow();
+}
+
+void TFrameTargetCover2::DrawPlotCell(TReportCellDraw& cell) {
+    if (cell.Col != 0 || !cell.Canvas) {
+        cell.Draw();
+        return;
+    }
+    Canvas& canvas = *cell.Canvas;
+    const TRect box = cell.AsRect();
+    canvas.brush().Color = TargetCaptionGrey;
+    canvas.brush().Style = BrushStyle::Solid;
+    canvas.fillRect(box);
+    TPlotFrame& plot = *m_plot;
+    SetUpPlot(plot);
+    verdane::Canvas* previous = plot.Canvas();
+    plot.SetCanvas(&canvas);
+    const int space = plot.AxisLeft().AxisSpace();
+    plot.SetCanvas(previous);
+    plot.AxisLeft();
+    const int share = m_columns.TotWidth > 0.0f
+                          ? static_cast<int>(std::lround(static_cast<double>(box.Width()) *
+                                                         m_columns.LeftMarginWidth /
+                                                         m_columns.TotWidth))
+                          : box.Width();
+    TRect plotRect{box.Left + share - space - 1, box.Top - 1, box.Right + 1, box.Bottom};
+    RAdudIvaruvBand& band = FairReport().GetGroups(0).Data();
+    if (cell.Preview && band.GetColRight(FMaxCol) > band.GetColLeft(0)) {
+        // On screen the plot runs from the first month column to the end of the last one.
+        plotRect.Left = box.Left + band.GetColLeft(2) - band.GetColLeft(0) - space - 1;
+        plotRect.Right = box.Left + band.GetColRight(FMaxCol) - band.GetColLeft(0) + 1;
+    }
+    FLegend->SetColorBackground(TargetCaptionGrey);
+    FLegend->SetColorFrame(TargetCaptionGrey);
+    FLegend->SetMaxFontSize(VerdanePersist().ScreenText());
+    m_isLegendPanelVisible = Miniature() && cell.Preview;
+    if (m_isLegendPanelVisible) {
+        m_legendPanelRect = {0, 0, box.Width() * 2 / 5, box.Height() * 3 / 5};
+    } else if (plotRect.Right + 1 < box.Right) {
+        FLegend->PrintToCanvas(canvas, {plotRect.Right + 1, box.Top + 1, box.Right, box.Bottom});
+    }
+    cell.DrawFrame();
+    if (cell.Preview) {
+        m_plotPanelRect = plotRect;
+        m_isPlotPanelVisible = true;
+        if (OnPlacePlot) OnPlacePlot();
+        return;
+    }
+    struct PrintingMode {
+        TPlotFrame& plot;
+        ~PrintingMode() {
+            plot.SetPrinting(false);
+            plot.SetCanvas(nullptr);
+            plot.AxisLeft();
+        }
+    } printing{plot};
+    plot.SetPrinting(true);
+    PaintPlotPicture(
+        plot, canvas, plotRect, plotRect,
+        [this, &plot](Canvas& target, const TRect&) { pltCoverPaint(plot, target); }, nullptr, true);
 }
 
 void TFrameTargetCover2::GetTableCell(TReportCell& cell) {
@@ -238,6 +337,9 @@ void TFrameTargetCover2::pltCoverPaint(TPlotFrame& plot, Canvas& canvas) {
         canvas.lineTo(x1, y(data.TargetCover().Finish().PerGrazeHa()));
     }
     canvas.pen().Width = 1;
+    plot.ClearClippingRegion(canvas);
+    plot.RedrawGrid();
+    DrawMonthBoundaries(plot, months);
 }
 
 }  // namespace verdane

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/canvas/Canvas.h"
 #include "screens/21-pasture/cover/CoverPlotColumns.h"
 #include "shell/FrameReport.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace verdane {
@@ -15,6 +17,7 @@ class TPlan;
 class TPlotFrame;
 class TPlotLegend;
 class TReportCell;
+class TReportCellDraw;
 class TReportCellEdit;
 
 // The editor of the farm's target pasture cover: a table of the target, range above and range
@@ -41,6 +44,10 @@ public:
     bool IsLocked() const;
 
     void Refresh() override;
+    // Both print with the left axis's label and caption fonts at 7 points; btnPrintClick makes
+    // the print queue take the next item again afterwards.
+    void AddToPrintQueue(bool ANewItem) override;
+    void btnPrintClick() override;
     // Axes and colours of a plot frame showing the editor.
     void SetUpPlot(TPlotFrame& plot) const;
     // The band and line on a painted plot frame.
@@ -48,11 +55,29 @@ public:
 
     // The table's callbacks (group 0: data band the plot row, total band the table).
     void GetPlotCell(TReportCell& cell);
+    // The plot row: caption grey, the plot over the month columns and the legend in the rest of
+    // the row; on screen the live plot panel is placed there, printed and in images the plot is
+    // drawn into the cell.
+    void DrawPlotCell(TReportCellDraw& cell);
     void GetTableCell(TReportCell& cell);
     void TableAfterEdit(TReportCellEdit& cell);
     // The month code column col stands for: the month before the first display month for
     // column 1, the display month for the month columns; 0 outside.
     std::int32_t MonthCodeOfColumn(int col) const;
+
+    // ---- The plot and legend panels, as the widget shows them ----
+    // Binds another frame (the widget's plot panel's); null binds the view's own again.
+    void BindPlot(TPlotFrame* plot);
+    TPlotFrame& pltCover() const { return *m_plot; }
+    // The legend panel's legend, filled alike with the view's own; null for none.
+    void BindLegendPanel(TPlotLegend* legend) { m_panelLegend = legend; }
+    const TRect& PlotPanelRect() const { return m_plotPanelRect; }
+    bool PlotPanelVisible() const { return m_isPlotPanelVisible; }
+    // Shown in a miniature view only, at the view's top-left corner.
+    const TRect& LegendPanelRect() const { return m_legendPanelRect; }
+    bool LegendPanelVisible() const { return m_isLegendPanelVisible; }
+    std::function<void()> OnPlacePlot;
+    std::function<void()> OnRepaintPlot;
 
 private:
     TPlan* FPlan = nullptr;
@@ -61,7 +86,14 @@ private:
     int FMaxCol = 12;
     int FMaxRow = 3;
     std::unique_ptr<TPlotLegend> FLegend;
+    std::unique_ptr<TPlotFrame> m_ownPlot;
+    TPlotFrame* m_plot = nullptr;
+    TPlotLegend* m_panelLegend = nullptr;
     TCoverPlotColumns m_columns;
+    TRect m_plotPanelRect;
+    bool m_isPlotPanelVisible = false;
+    TRect m_legendPanelRect;
+    bool m_isLegendPanelVisible = false;
 };
 
 }  // namespace verdane

@@ -1,0 +1,127 @@
+#include "screens/21-pasture/cover/qt/FrameCover2Widget.h"
+
+#include "controls/ControlAlignLayout.h"
+#include "controls/DragPanel.h"
+#include "controls/PaintPanel.h"
+#include "controls/PanelButtonWidget.h"
+#include "controls/PanelWidget.h"
+#include "controls/ReportGridWidget.h"
+#include "controls/SmallPanelWidgets.h"
+#include "controls/model/CustomPanel.h"
+#include "controls/model/PanelButton.h"
+#include "controls/model/PanelFrame.h"
+#include "plot/PlotFrame.h"
+#include "screens/21-pasture/cover/FrameCover2.h"
+#include "screens/21-pasture/cover/qt/CoverTargetsHostForm.h"
+#include "shell/qt/FrameWidgetRegistry.h"
+
+namespace verdane {
+
+namespace {
+
+// The variants find this one through their base class.
+const FrameWidgetRegistration frameCover2WidgetRegistration(
+    "TFrameCover2", [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
+        return new FrameCover2Widget(std::move(view), parent);
+    });
+
+// "Target Range..." shows its editor in the host form wherever this widget is linked; a test's
+// own dialog scope hides it while it lasts.
+CoverTargetsHostForm coverTargetsHostForm;
+const CoverTargetsDialogScope coverTargetsHostFormScope(coverTargetsHostForm);
+
+constexpr TColor CoverPanelGrey = RGB(224, 224, 224);
+
+PanelFrameWidget* coverToolFrame(PanelWidget& bar, int width, PanelAlign align) {
+    auto* frame = new PanelFrameWidget(&bar);
+    frame->Frame().SetAlign(align);
+    frame->Frame().SetBevelOuter(TPanelBevel::bvNone);
+    frame->Frame().SetBevelInner(TPanelBevel::bvNone);
+    frame->Frame().SetWidth(width);
+    if (auto* layout = dynamic_cast<ControlAlignLayout*>(bar.layout())) layout->addWidget(frame);
+    return frame;
+}
+
+PanelButtonWidget* coverButton(PanelFrameWidget* frame, const char* caption, int left, int width) {
+    auto* button = new PanelButtonWidget(frame);
+    button->Button().SetBounds(left, 3, width, 24);
+    button->Button().SetCaption(caption);
+    frame->addChild(button);
+    return button;
+}
+
+}  // namespace
+
+FrameCover2Widget::FrameCover2Widget(HeldView view, QWidget* parent)
+    : FrameReportWidget(std::move(view), parent) {
+    TFrameCover2& cover = Cover();
+
+    m_leftFrame = coverToolFrame(pnlToolBar1(), 236, PanelAlign::Left);
+    m_smooth = coverButton(m_leftFrame, "Smooth Minimum", 4, 120);
+    m_smooth->Button().SetArrow(true);
+    m_smooth->Button().SetPopupMenu(&cover.mnuSmooth());
+    m_targets = coverButton(m_leftFrame, "Target Range...", 128, 104);
+    m_targets->Button().OnClick = [this](TPanelButton&) { Cover().btnTargetsClick(); };
+
+    m_showFrame = coverToolFrame(pnlToolBar1(), 80, PanelAlign::Right);
+    m_show = coverButton(m_showFrame, "Show", 4, 72);
+    m_show->Button().SetArrow(true);
+    m_show->Button().SetPopupMenu(&cover.mnuShow());
+
+    TPaintPanel& paint = FairReport().paintPanel();
+    m_plot = new TDragPanel(&paint);
+    m_plot->hide();
+    cover.BindPlot(&m_plot->Plot());
+    m_plot->OnPaint = [this](TPlotPanel& sender, Canvas& canvas, const TRect&) {
+        Cover().pltCoverPaint(sender.Plot(), canvas);
+    };
+    cover.OnPlacePlot = [this] { placePlot(); };
+    cover.OnRepaintPlot = [this] {
+        m_plot->SetFaded(Cover().Faded());
+        m_plot->setColor(m_plot->Plot().ProcessColor(CoverPanelGrey));
+        m_plot->update();
+    };
+    cover.OnToolBarChanged = [this] { showToolBar(); };
+    showToolBar();
+}
+
+FrameCover2Widget::~FrameCover2Widget() {
+    TFrameCover2& cover = Cover();
+    cover.OnPlacePlot = nullptr;
+    cover.OnRepaintPlot = nullptr;
+    cover.OnToolBarChanged = nullptr;
+    cover.BindPlot(nullptr);
+}
+
+TFrameCover2& FrameCover2Widget::Cover() const {
+    return static_cast<TFrameCover2&>(View());
+}
+
+void FrameCover2Widget::showToolBar() {
+    if (m_show == nullptr) return;
+    const TFrameCover2& cover = Cover();
+    pnlButtons11().setVisible(cover.ButtonsVisible());
+    m_leftFrame->setVisible(!cover.Faded());
+    m_targets->setVisible(cover.TargetRangeVisible());
+    m_showFrame->setVisible(cover.ShowFrameVisible());
+    FairReport().setVisible(cover.GridVisible());
+    if (pnlToolBarMargin().Panel().Visible() != cover.MarginsVisible()) {
+        pnlToolBarMargin().Panel().SetVisible(cover.MarginsVisible());
+        arrangeBars();
+    }
+    if (!cover.PlotPanelVisible()) m_plot->hide();
+}
+
+void FrameCover2Widget::placePlot() {
+    const TFrameCover2& cover = Cover();
+    if (!cover.PlotPanelVisible()) {
+        m_plot->hide();
+        return;
+    }
+    const TRect& rect = cover.PlotPanelRect();
+    const QRect geometry(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+    if (m_plot->geometry() != geometry) m_plot->setGeometry(geometry);
+    if (!m_plot->isVisible()) m_plot->show();
+}
+
+}  // namespace verdane
