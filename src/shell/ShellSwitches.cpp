@@ -18,6 +18,16 @@ std::int32_t g_dairyK = 0;
         g_dairyK = 0;
     });
 
+bool g_autoTest = false;
+
+[[maybe_unused]] const bool autoTestResetRegistered =
+    RegisterProcessStateReset("Shell.AutoTest", [] { g_autoTest = false; });
+
+TViewMode g_viewMode = TViewMode::Pro;
+
+[[maybe_unused]] const bool viewModeResetRegistered =
+    RegisterProcessStateReset("Shell.ViewMode", [] { g_viewMode = TViewMode::Pro; });
+
 }  // namespace
 
 bool DiagnosticsSwitch() {
@@ -57,6 +67,30 @@ SessionSwitchesGuard::SessionSwitchesGuard() : m_openCountry(g_openCountrySwitch
 SessionSwitchesGuard::~SessionSwitchesGuard() {
     g_openCountrySwitch = m_openCountry;
     g_dairyK = m_dairyK;
+}
+
+bool AutoTest() {
+    return g_autoTest;
+}
+
+void SetAutoTest(bool on) {
+    g_autoTest = on;
+}
+
+TViewMode ViewMode() {
+    return g_viewMode;
+}
+
+void SetViewMode(TViewMode mode) {
+    g_viewMode = mode;
+}
+
+ViewModeGuard::ViewModeGuard(TViewMode mode) : m_saved(g_viewMode) {
+    g_viewMode = mode;
+}
+
+ViewModeGuard::~ViewModeGuard() {
+    g_viewMode = m_saved;
 }
 
 }  // namespace verdane
