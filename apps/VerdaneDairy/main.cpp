@@ -1,12 +1,15 @@
-// Runs the console action of the command line. Until the window program exists, a command line
-// without a console action (none at all, too) is answered with a message.
+// The one program: a command line that names a console action runs the console, with no Qt
+// object at all, so that it needs no display; any other starts the window program.
 #include "Common/URLProtocol.h"
 #include "console/CommandLine.h"
 #include "console/ConsoleRunner.h"
+#include "console/HelpText.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
+#include "platform/rtl/Random.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -14,29 +17,47 @@
 
 namespace {
 
-int runConsole(const std::vector<std::string>& arguments) {
-    verdane::TConsoleParams params;
-    params.Fill(arguments, verdane::LinkScheme);
-    if (params.Link()) {
-        std::fprintf(stderr, "This build has no window program to open the link %s in.\n",
-                     params.Link()->c_str());
-        return 2;
-    }
-    if (!params.ConsoleAction()) {
-        std::fprintf(stderr, "This build has no window program to open a farm in.\n");
-        return 2;
-    }
+int runConsole(const verdane::TConsoleParams& params) {
     const verdane::FarmDataScope process;
     verdane::TVerdaneConsole console(process.root());
     return console.Execute(params, std::cout, std::cerr);
+}
+
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// Without any of these Qt finds no platform and aborts the process.
+bool displayAvailable() {
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
+        verdane::SeedProgramRandom();
         const std::vector<std::string> arguments(argv + 1, argv + argc);
-        return runConsole(arguments);
+        verdane::TConsoleParams params;
+        params.Fill(arguments, verdane::LinkScheme);
+        if (params.ConsoleAction()) return runConsole(params);
+        // Three arguments mark an automatic test, for which the window is never shown: with no
+        // console action there is nothing to do, and waiting for nothing would never end.
+        if (arguments.size() == 3) {
+            std::fprintf(stderr,
+                         "Usage: %s sourcefile [outfile] switches... (three arguments name no "
+                         "console action; %s -? lists the switches)\n",
+                         verdane::ConsoleProgramName, verdane::ConsoleProgramName);
+            return 1;
+        }
+        if (!displayAvailable()) {
+            std::fprintf(stderr, "Verdane Dairy needs a display for its window; use console "
+                                 "switches to run without one.\n");
+            return 1;
+        }
+        std::fprintf(stderr, "This build has no window program to open a farm in.\n");
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -23,11 +23,13 @@ struct ProgramRun {
 };
 
 // The argument and environment vectors of a program started as a user would: its settings in a
-// folder of its own (`home`), no display, the C locale, and the caller's PATH and TZ.
+// folder of its own (`home`), no display, the C locale, and the caller's PATH and TZ; `extra`
+// entries ("NAME=value") are added.
 class ProgramCommand {
 public:
     ProgramCommand(const std::string& home, const std::string& program,
-                   const std::vector<std::string>& arguments)
+                   const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& extra = {})
         : m_argv{program} {
         m_argv.insert(m_argv.end(), arguments.begin(), arguments.end());
         m_environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
@@ -37,6 +39,7 @@ public:
             if (text.starts_with("PATH=") || text.starts_with("TZ="))
                 m_environment.emplace_back(text);
         }
+        m_environment.insert(m_environment.end(), extra.begin(), extra.end());
         m_args = pointers(m_argv);
         m_env = pointers(m_environment);
     }
@@ -61,11 +64,13 @@ private:
 };
 
 // The program (VerdaneDairy unless another is named) started with `arguments`, its settings in a
-// folder of its own and no display.
+// folder of its own and no display (unless `environment` gives one). A program that ends by a
+// signal leaves the status -1.
 inline ProgramRun runProgram(const verdane::testing::ScratchFolder& folder,
                              const std::vector<std::string>& arguments,
-                             const std::string& program = VERDANE_PROGRAM) {
-    const ProgramCommand command(folder.makeFolder("home"), program, arguments);
+                             const std::string& program = VERDANE_PROGRAM,
+                             const std::vector<std::string>& environment = {}) {
+    const ProgramCommand command(folder.makeFolder("home"), program, arguments, environment);
     const std::string outPath = folder / "program.out";
     const std::string errPath = folder / "program.err";
     posix_spawn_file_actions_t actions;

@@ -46,6 +46,16 @@ TEST(Random, DrawsStayInRange) {
     }
 }
 
+// Both of the program's paths start from this seed; the first draws pin it, so that a change of
+// what every run draws is made on purpose.
+TEST(Random, TheProgramsSeedFixesItsFirstDraws) {
+    RandSeedGuard guard(0);
+    SeedProgramRandom();
+    EXPECT_EQ(RandSeed(), ProgramRandSeed);
+    const std::int32_t expected[] = {21, 666, 837};
+    for (std::int32_t value : expected) EXPECT_EQ(Random(1000), value);
+}
+
 TEST(Random, GuardRestoresThePreviousSeed) {
     RandSeedGuard outer(99);
     {

@@ -37,6 +37,10 @@ void Randomize() {
     RandSeed() = static_cast<std::uint32_t>(ticks) ^ static_cast<std::uint32_t>(ticks >> 32);
 }
 
+void SeedProgramRandom() {
+    RandSeed() = ProgramRandSeed;
+}
+
 RandSeedGuard::RandSeedGuard(std::uint32_t seed) : m_previous(RandSeed()) {
     RandSeed() = seed;
 }

@@ -13,6 +13,11 @@ double Random();
 // Seeds the generator from the clock.
 void Randomize();
 
+// The seed the program sets before anything draws, on the console and on the window path alike,
+// so that a console run draws what the window draws for the same farm.
+inline constexpr std::uint32_t ProgramRandSeed = 20260110u;
+void SeedProgramRandom();
+
 // Sets the seed for a scope and restores the previous state afterwards (tests, reproducible runs).
 class RandSeedGuard {
 public:

@@ -1,0 +1,177 @@
+#include "shell/qt/WindowProgram.h"
+
+#include "controls/frmPleaseWait.h"
+#include "farm/ActionLog.h"
+#include "farm/ChangeTimer.h"
+#include "farm/FarmData.h"
+#include "farm/OpenFarms.h"
+#include "farm/Question.h"
+#include "farm/Warnings.h"
+#include "platform/canvas/Color.h"
+#include "platform/notify/Notify.h"
+#include "platform/notify/PleaseWait.h"
+#include "platform/notify/WaitCursor.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/QtNotify.h"
+#include "platform/qt/QtSystemColors.h"
+#include "shell/SecondSession.h"
+#include "shell/qt/PermanentForms.h"
+#include "shell/qt/SingleInstance.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <exception>
+#include <utility>
+
+namespace verdane {
+
+namespace {
+
+constexpr const char* applicationTitleProperty = "verdaneApplicationTitle";
+constexpr const char* startTitle = "Verdane Dairy Pro";
+constexpr const char* messageBoxTitle = "Verdane Dairy";
+
+class QtChangeTimer final : public ChangeTimer {
+public:
+    QtChangeTimer() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (m_onTimer) m_onTimer();
+        });
+    }
+    bool Enabled() const override { return m_timer.isActive(); }
+    void SetEnabled(bool enabled) override {
+        if (enabled)
+            m_timer.start();
+        else
+            m_timer.stop();
+    }
+    int Interval() const override { return m_timer.interval(); }
+    void SetInterval(int milliseconds) override { m_timer.setInterval(milliseconds); }
+    void SetOnTimer(TickEvent handler) override { m_onTimer = std::move(handler); }
+
+private:
+    QTimer m_timer;
+    TickEvent m_onTimer;
+};
+
+QWidget* dialogParent() {
+    return QApplication::activeWindow();
+}
+
+void showWarning(const std::string& text) {
+    QMessageBox::warning(dialogParent(), messageBoxTitle, QString::fromStdString(text),
+                         QMessageBox::Ok);
+}
+
+bool askQuestion(const std::string& text) {
+    return QMessageBox::question(dialogParent(), messageBoxTitle, QString::fromStdString(text),
+                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+void showWaitCursor(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+// Ends the message loop once the main window has closed. A close the window refuses leaves it
+// shown; the check waits until the close event has been handled.
+class MainWindowWatch : public QObject {
+public:
+    explicit MainWindowWatch(QWidget& window) : m_window(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::Close)
+            QTimer::singleShot(0, this, [this] {
+                if (m_window.isNull() || !m_window->isVisible()) QCoreApplication::exit(0);
+            });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+}  // namespace
+
+TVerdaneApplication::TVerdaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TVerdaneApplication::notify(QObject* receiver, QEvent* event) {
+    return DeliverLogged([&] { return QApplication::notify(receiver, event); });
+}
+
+bool DeliverLogged(const std::function<bool()>& deliver) {
+    try {
+        return deliver();
+    } catch (const std::exception& e) {
+        if (TFarmData* root = FarmData())
+            root->ActionLog().LogException(e);
+        else
+            NotifyHandler::Message(e.what());
+        return false;
+    }
+}
+
+std::string ApplicationTitle() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!application) return {};
+    return application->property(applicationTitleProperty).toString().toStdString();
+}
+
+void SetApplicationTitle(const std::string& title) {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->setProperty(applicationTitleProperty, QString::fromStdString(title));
+}
+
+std::unique_ptr<ChangeTimer> MakeQtChangeTimer() {
+    return std::make_unique<QtChangeTimer>();
+}
+
+int RunEntryBlock(QApplication& application, const WindowProgramStart& start) {
+    // A session of the user that runs already is asked about before anything is shown.
+    TSingleInstance instance(start.instanceName.empty() ? TSingleInstance::DefaultName()
+                                                        : start.instanceName);
+    const bool anotherRuns = instance.AnotherRuns();
+    const auto ask = start.ask ? start.ask : [](const std::string& question) {
+        return AskSecondSession(question);
+    };
+    if (!CheckSecondSession(anotherRuns, start.arguments, ask)) return 0;
+    if (!anotherRuns) instance.Claim();
+
+    SetApplicationTitle(startTitle);
+    installFonts();
+    const QtSystemColors systemColors;
+    SetSystemColors(&systemColors);
+    const QtNotify notify;
+    const WarningHandler warnings(showWarning);
+    const QuestionHandler questions(askQuestion);
+    const WaitCursorHandler waitCursor(showWaitCursor);
+    SetChangeTimerFactory(MakeQtChangeTimer);
+    // The loop ends when the main window closes, not when some last window does.
+    application.setQuitOnLastWindowClosed(false);
+
+    int status = 0;
+    {
+        const FarmDataScope process;
+        process.root().ActionLog().SetCloud(&process.root().Cloud());
+        const std::unique_ptr<QWidget> mainWindow = start.createMainWindow();
+        TfrmPleaseWait pleaseWait(mainWindow.get());
+        const std::unique_ptr<PleaseWaitHandler> progress = RegisterPleaseWait(pleaseWait);
+        frmPrintPreview();
+        frmLogo();
+        MainWindowWatch watch(*mainWindow);
+        status = QApplication::exec();
+    }
+    SetChangeTimerFactory({});
+    SetSystemColors(nullptr);
+    return status;
+}
+
+}  // namespace verdane
