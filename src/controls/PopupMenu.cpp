@@ -3,25 +3,47 @@
 #include "controls/model/PopupMenuModel.h"
 
 #include <QAction>
+#include <QVariant>
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
 
 namespace verdane {
 
-std::unique_ptr<QMenu> MakeQMenu(const PopupMenuModel& menu) {
-    auto qmenu = std::make_unique<QMenu>();
+namespace {
+
+// The model an action of a sub-menu reports to; the top menu's actions carry none.
+constexpr const char* kSubMenuModelProperty = "verdaneMenuModel";
+
+void addMenuEntries(QMenu& qmenu, const PopupMenuModel& menu, bool isSubMenu) {
     for (int index = 0; index < menu.Count(); ++index) {
         const PopupMenuEntry& entry = menu.Item(index);
-        QAction* action = entry.Caption == "-"
-                              ? qmenu->addSeparator()
-                              : qmenu->addAction(QString::fromStdString(entry.Caption));
+        QAction* action = nullptr;
+        if (entry.Caption == "-") {
+            action = qmenu.addSeparator();
+        } else if (entry.SubMenu != nullptr) {
+            QMenu* sub = qmenu.addMenu(QString::fromStdString(entry.Caption));
+            addMenuEntries(*sub, *entry.SubMenu, true);
+            action = sub->menuAction();
+        } else {
+            action = qmenu.addAction(QString::fromStdString(entry.Caption));
+        }
         action->setEnabled(entry.Enabled);
         action->setCheckable(entry.Checked);
         action->setChecked(entry.Checked);
         action->setVisible(entry.Visible);
         action->setData(index);
+        if (isSubMenu)
+            action->setProperty(kSubMenuModelProperty,
+                                QVariant::fromValue(reinterpret_cast<quintptr>(&menu)));
     }
+}
+
+}  // namespace
+
+std::unique_ptr<QMenu> MakeQMenu(const PopupMenuModel& menu) {
+    auto qmenu = std::make_unique<QMenu>();
+    addMenuEntries(*qmenu, menu, false);
     return qmenu;
 }
 
@@ -31,8 +53,11 @@ void ShowPopupMenu(PopupMenuModel& menu, QPoint screenPoint, QWidget* widget) {
     QAction* chosen = qmenu->exec(screenPoint);
     if (chosen == nullptr || (widget != nullptr && guard.isNull())) return;
     const int index = chosen->data().toInt();
+    const QVariant owner = chosen->property(kSubMenuModelProperty);
+    PopupMenuModel* target =
+        owner.isValid() ? reinterpret_cast<PopupMenuModel*>(owner.value<quintptr>()) : &menu;
     qmenu.reset();
-    menu.Click(index);
+    target->Click(index);
 }
 
 }  // namespace verdane

@@ -6,6 +6,8 @@
 
 namespace verdane {
 
+class PopupMenuModel;
+
 // One entry of a popup menu; the caption "-" makes it a separator.
 struct PopupMenuEntry {
     std::string Caption;
@@ -13,6 +15,8 @@ struct PopupMenuEntry {
     bool Visible = true;
     bool Enabled = true;
     int Tag = 0;
+    // The menu the entry opens as its sub-menu (not owned); its entries report their own clicks.
+    PopupMenuModel* SubMenu = nullptr;
     // Runs when the user chooses the entry; gets a copy, so it may clear the menu.
     std::function<void(const PopupMenuEntry& sender)> OnClick;
 };

@@ -3,6 +3,7 @@
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
 #include "Common/UndoDaily.h"
+#include "Common/UndoObject.h"
 #include "dairy/Dairy.h"
 #include "dairy/DairyPeriod.h"
 #include "dairy/DairyPeriodSet.h"
@@ -128,14 +129,36 @@ TFrameDairyProd::TFrameDairyProd()
     group.Total().OnEnterCell = [this](RAdudIvaruv& sender, TReportCellID& cell) {
         TableEnterCell(sender, cell);
     };
+    group.Total().OnAfterEdit = [this](RAdudIvaruv& sender, TReportCellEdit& cell) {
+        TableAfterEdit(sender, cell);
+    };
+
+    FMnuDryOff.Add("Start Once-a-Day Milking").OnClick = [this](const PopupMenuEntry&) {
+        NewOnceADay();
+    };
+    FMnuDryOff.Add("Restore Twice-a-Day Milking").OnClick = [this](const PopupMenuEntry&) {
+        NewTwiceADay();
+    };
+    FMnuDryOff.Add("Dry Off").OnClick = [this](const PopupMenuEntry&) { NewDryingOff(); };
+    FMnuDryOff.Add("Delete This Event").OnClick = [this](const PopupMenuEntry&) {
+        DeleteEvent();
+    };
+    FMnuDryOff.Item(3).Visible = false;
 
     m_plot = m_ownPlot.get();
     m_handles = m_ownHandles.get();
     m_handles->Plot = m_plot;
+    m_handles->OnDragStart = [this] { pltLwtDragStart(true); };
+    m_handles->OnDragMove = [this] { pltLwtDragMove(true); };
+    m_handles->OnDragEnd = [this] { pltLwtDragEnd(true); };
+    m_handles->OnDragClick = [this] { pltLwtDragClick(true); };
+    m_handles->OnDragCancel = [this] { pltLwtDragCancel(true); };
     setUpPlot();
 }
 
 TFrameDairyProd::~TFrameDairyProd() {
+    // A drag still running when the view goes resumes the farm through its guard.
+    m_dragSuspend.reset();
     FShow->SaveToPersist("prod");
     SetLastProdView(FProdView);
 }

@@ -15,21 +15,33 @@
 
 namespace verdane {
 
+class SuspendGuard;
 class TCalendar;
 class TDairy;
+class TDairyPeriod;
+class TDragHandle;
 class TDragHandleList;
 class TFarm;
 class TMob;
+class TMobEvent;
 class TPlan;
 class TPlotFrame;
 class TReportCell;
 class TReportCellDraw;
+class TReportCellEdit;
 class TReportCellID;
 class TXORLines;
 
 // The start height of a milk-solids bar after a period of previous: a change of more than 0.1
 // kg is a step (the bar starts at value), a smaller one a slope from previous.
 float ProdBarStart(float previous, float value);
+
+// Milk solids per head per day of a period: the cow model's twice- and once-a-day yields over
+// the net milkers (dsLact) or over every animal (the other states); 0 without milkers.
+float ProdPeriodMilkSolids(TDairyPeriod& period, TDairyState state);
+
+// What a production plot's drag handle stands for (its Tag1).
+enum class TProdHandleKind : std::int32_t { phLiveWeight = 1, phEventDate = 2, phMilkSolids = 3 };
 
 // The plot view chosen last on a production part: pvMS when the program starts; a new part
 // starts with it and a part that goes writes its own back. Reset with the process state.
@@ -102,8 +114,37 @@ public:
     // The panel's paint event, clipped to the plot area of the bound frame.
     void pltProdPaint(Canvas& ACanvas, const TRect& ARect);
 
+    // ---- The edits (FrameDairyProdEdits.cpp) ----
+    // The drag panel's events; IsSender: the drag is on this panel (else on a partner's, which
+    // only redraws the rubber band).
+    void pltLwtDragStart(bool IsSender);
+    void pltLwtDragMove(bool IsSender);
+    void pltLwtDragEnd(bool IsSender);
+    void pltLwtDragClick(bool IsSender);
+    void pltLwtDragCancel(bool IsSender);
+    bool Dragging() const { return m_dragSuspend != nullptr; }
+    TXORLines& XORLines() const { return *FXORLines; }
+    // The opening month may take a live-weight handle: a mob not opened from another one, shown
+    // from the run's start. Set by each paint.
+    bool CanEditInitial() const { return FCanEditInitial; }
+    // A right click at a pixel of the plot panel: the event under it and its date; answers
+    // whether mnuDryOff is to open there (never while the view is locked).
+    bool pltLwtRightClick(int X, int Y);
+    // "Start Once-a-Day Milking", "Restore Twice-a-Day Milking", "Dry Off", "Delete This Event".
+    PopupMenuModel& mnuDryOff() { return FMnuDryOff; }
+    double NewDate() const { return FNewDate; }
+    TMobEvent* SelEvent() const { return FSelEvent; }
+    void NewOnceADay();
+    void NewTwiceADay();
+    void NewDryingOff();
+    void DeleteEvent();
+    // The table band's after-edit: model milk solids, the start BCS and the weight gains.
+    void TableAfterEdit(RAdudIvaruv& Sender, TReportCellEdit& Cell);
+
     std::function<void()> OnPlacePlot;
     std::function<void()> OnRepaintPlot;
+    // The rubber band is to be drawn (Erase false) or erased on the panel; headless it is kept.
+    std::function<void(TXORLines& Lines, bool Erase)> OnRubberBand;
     std::function<void()> OnToolBarChanged;
     // The host page's hooks: relayout after a "Show" item, the new state after a bar click, and
     // its other parts to refresh after a month header click.
@@ -133,6 +174,17 @@ private:
     // x pixel of a day counted from the display range's start.
     int xOfDay(std::int32_t day) const;
 
+    // ---- Edits ----
+    void placeLiveWeightHandles(Canvas& ACanvas);
+    void placeMilkSolidsHandles(Canvas& ACanvas);
+    void placeEventHandle(Canvas& ACanvas, TMobEvent& event, int x);
+    void fillRubberBand(const TDragHandle* handle);
+    void drawRubberBand();
+    void eraseRubberBand();
+    void addDryOff(int newState, const char* element);
+    void editMilkSolids(std::int32_t code, std::int32_t subCode, float x);
+    void takeSnapshot();
+
     std::unique_ptr<TShowHide> FShow;
     TProdRowList FRows;
     TLabelOnPlotList FLabelsOnPlot;
@@ -158,6 +210,16 @@ private:
     bool m_isGridVisible = true;
     bool m_areViewButtonsVisible = false;
     bool m_areMilkButtonsVisible = false;
+
+    // Edits.
+    PopupMenuModel FMnuDryOff;
+    double FNewDate = 0;
+    TMobEvent* FSelEvent = nullptr;
+    bool FCanEditInitial = false;
+    // Held from a drag's start on this panel to its end or cancel, so the farm resumes on every
+    // path; the undo moment of the drag's log entry, for a cancel.
+    std::unique_ptr<SuspendGuard> m_dragSuspend;
+    double m_dragBegan = 0;
 
     std::unique_ptr<TPlotFrame> m_ownPlot;
     std::unique_ptr<TDragHandleList> m_ownHandles;

@@ -58,9 +58,13 @@ constexpr TColor clProdPregnancy = RGB(255, 0, 0);
 constexpr TColor kBadgeColors[4] = {RGB(200, 80, 40), RGB(60, 110, 200), RGB(40, 150, 70),
                                     RGB(128, 128, 128)};
 
-// Milk solids per head per day of a period (the cow model's twice- and once-a-day yields over
-// the net milkers, or over every animal for the states other than milkers); 0 without milkers.
-float periodMilkSolids(TDairyPeriod& period, TDairyState state) {
+}  // namespace
+
+float ProdBarStart(float previous, float value) {
+    return std::fabs(value - previous) > 0.1f ? value : previous;
+}
+
+float ProdPeriodMilkSolids(TDairyPeriod& period, TDairyState state) {
     TMobSubPeriod& lact = period.Lact();
     if (!lact.Any()) return 0;
     const float n = static_cast<float>(state == TDairyState::dsLact ? lact.NumberNet()
@@ -71,12 +75,6 @@ float periodMilkSolids(TDairyPeriod& period, TDairyState state) {
     return (tad.YieldSolids() * static_cast<float>(tad.NumberNet()) +
             oad.YieldSolids() * static_cast<float>(oad.NumberNet())) /
            n;
-}
-
-}  // namespace
-
-float ProdBarStart(float previous, float value) {
-    return std::fabs(value - previous) > 0.1f ? value : previous;
 }
 
 int TFrameDairyProd::xOfDay(std::int32_t day) const {
@@ -143,6 +141,7 @@ void TFrameDairyProd::pltProdPaint(Canvas& ACanvas, const TRect& ARect) {
             if (event->EventType() != TMobEventType::etNewDryOff) continue;
             const auto* dryOff = static_cast<const TNewDryOff*>(event);
             const int x = xOfDay(static_cast<std::int32_t>(event->EventDate()) - displayStart);
+            placeEventHandle(ACanvas, *event, x);
             paintBadge(ACanvas, x, static_cast<int>(dryOff->NewState()));
         }
         TMonthList& months = display.Months();
@@ -185,7 +184,7 @@ void TFrameDairyProd::paintMilkSolids(Canvas& ACanvas) {
         const std::int32_t day1 = period.StartDateInt() - displayStart;
         const float x1 = parts.GetWidthByDay(day1);
         const float x2 = parts.GetWidthByDay(day1 + period.Days());
-        float value = periodMilkSolids(period, state);
+        float value = ProdPeriodMilkSolids(period, state);
         if (period.Lact().Any()) {
             float amount = 0;
             float heads = 0;
@@ -229,7 +228,7 @@ void TFrameDairyProd::paintMilkSolids(Canvas& ACanvas) {
                 const float model = milk->Data().ModelGrossMilk().Solids().Total();
                 if (model > 0) ratio = milk->Data().BestGrossMilk().Solids().Total() / model;
             }
-            value = periodMilkSolids(period, state) * ratio;
+            value = ProdPeriodMilkSolids(period, state) * ratio;
             const std::int32_t last = period.StartDateInt() + period.Days() - 1;
             if (ratio != 1 && last == SubMonthEndDateInt(code, 0)) markers.push_back({x2, value});
         }
@@ -258,6 +257,7 @@ void TFrameDairyProd::paintMilkSolids(Canvas& ACanvas) {
     if (state != TDairyState::dsDry)
         for (const Marker& marker : markers)
             plot.DrawMarker(marker.X, marker.Y, TMarkerStyle::msBullsEye, clProdMarker);
+    placeMilkSolidsHandles(ACanvas);
 }
 
 void TFrameDairyProd::paintBCS(Canvas& ACanvas) {
@@ -349,6 +349,7 @@ void TFrameDairyProd::paintLiveWeight(Canvas& ACanvas) {
         plot.DrawMarker(x, static_cast<const TWeight*>(event)->LiveWeight(),
                         TMarkerStyle::msBullsEye, clProdMarker);
     }
+    placeLiveWeightHandles(ACanvas);
 }
 
 void TFrameDairyProd::paintNumbers(Canvas& ACanvas) {

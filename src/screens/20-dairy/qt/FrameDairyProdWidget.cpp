@@ -6,6 +6,7 @@
 #include "controls/PaintPanel.h"
 #include "controls/PanelButtonWidget.h"
 #include "controls/PanelWidget.h"
+#include "controls/PopupMenu.h"
 #include "controls/ReportGridWidget.h"
 #include "controls/SmallPanelWidgets.h"
 #include "controls/model/CustomPanel.h"
@@ -75,6 +76,18 @@ FrameDairyProdWidget::FrameDairyProdWidget(HeldView view, QWidget* parent)
     m_plot->OnPaint = [this](TPlotPanel&, Canvas& canvas, const TRect& rect) {
         Prod().pltProdPaint(canvas, rect);
     };
+    m_plot->OnDragStart = [this](TDragPanel* sender) { Prod().pltLwtDragStart(sender != nullptr); };
+    m_plot->OnDragMove = [this](TDragPanel* sender) { Prod().pltLwtDragMove(sender != nullptr); };
+    m_plot->OnDragEnd = [this](TDragPanel* sender) { Prod().pltLwtDragEnd(sender != nullptr); };
+    m_plot->OnDragClick = [this](TDragPanel* sender) { Prod().pltLwtDragClick(sender != nullptr); };
+    m_plot->OnDragCancel = [this](TDragPanel* sender) {
+        Prod().pltLwtDragCancel(sender != nullptr);
+    };
+    m_plot->OnMouseDown = [this](TPlotPanel&, const MouseEvent& event) {
+        if (event.Button != TMouseButton::mbRight) return;
+        if (!Prod().pltLwtRightClick(event.X, event.Y)) return;
+        ShowPopupMenu(Prod().mnuDryOff(), m_plot->mapToGlobal(QPoint(event.X, event.Y)), this);
+    };
     static const char* const captions[4] = {"MS", "BCS", "Lwt", "Num"};
     static const char* const hints[4] = {"Display Milk Solids", "Display Body Condition Score",
                                          "Display Live Weight", "Display Live Weight"};
@@ -93,6 +106,12 @@ FrameDairyProdWidget::FrameDairyProdWidget(HeldView view, QWidget* parent)
         m_plot->SetFaded(Prod().Faded());
         m_plot->update();
     };
+    prod.OnRubberBand = [this](TXORLines& lines, bool erase) {
+        if (erase)
+            m_plot->EraseRubberBand(lines);
+        else
+            m_plot->DrawRubberBand(lines);
+    };
     prod.OnToolBarChanged = [this] { showToolBar(); };
     showToolBar();
 }
@@ -101,6 +120,7 @@ FrameDairyProdWidget::~FrameDairyProdWidget() {
     TFrameDairyProd& prod = Prod();
     prod.OnPlacePlot = nullptr;
     prod.OnRepaintPlot = nullptr;
+    prod.OnRubberBand = nullptr;
     prod.OnToolBarChanged = nullptr;
     prod.BindPlot(nullptr, nullptr);
 }

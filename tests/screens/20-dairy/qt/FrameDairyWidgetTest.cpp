@@ -1,0 +1,95 @@
+#include "screens/20-dairy/qt/FrameDairyWidget.h"
+
+#include "../DairyIntakeTestSupport.h"
+#include "controls/DragPanel.h"
+#include "controls/PopupMenu.h"
+#include "controls/ReportGridWidget.h"
+#include "platform/qt/Fonts.h"
+#include "screens/20-dairy/FrameDairy.h"
+#include "screens/20-dairy/FrameDairyProd.h"
+#include "screens/20-dairy/qt/FrameDairyIntakeWidget.h"
+#include "screens/20-dairy/qt/FrameDairyProdWidget.h"
+#include "screens/21-pasture/cover/FrameCover2.h"
+#include "shell/qt/FrameReportWidget.h"
+#include "shell/qt/FrameWidgetRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace verdane::test {
+namespace {
+
+class DairyPageWidget : public DairyIntakeTest {
+protected:
+    static void SetUpTestSuite() { installFonts(); }
+};
+
+// The x of a part's first month column on the page widget.
+int firstMonthColumnX(FrameDisplayWidget& page, QWidget& part, TFrameReport& report,
+                      int firstMonthCol) {
+    auto* reportWidget = dynamic_cast<FrameReportWidget*>(&part);
+    EXPECT_NE(reportWidget, nullptr);
+    if (reportWidget == nullptr) return -1;
+    QWidget& grid = reportWidget->FairReport();
+    return grid.mapTo(&page, QPoint(0, 0)).x() +
+           report.FairReport().GetGroups(0).Total().GetColLeft(firstMonthCol);
+}
+
+TEST_F(DairyPageWidget, StacksTheThreePartsWithTheirMonthColumnsAligned) {
+    auto model = std::make_unique<TFrameDairy>();
+    TFrameDairy& page = *model;
+    std::unique_ptr<FrameDisplayWidget> held(MakeFrameWidget(std::move(model)));
+    auto* widget = dynamic_cast<FrameDairyWidget*>(held.get());
+    ASSERT_NE(widget, nullptr);
+    widget->resize(1100, 900);
+    page.SetSelObject(&cows());
+    widget->show();
+    QApplication::processEvents();
+    widget->grab();
+
+    QWidget& intake = widget->IntakeWidget();
+    QWidget& prod = widget->ProdWidget();
+    QWidget& cover = widget->CoverWidget();
+    ASSERT_TRUE(intake.isVisible());
+    ASSERT_TRUE(prod.isVisible());
+    ASSERT_TRUE(cover.isVisible());
+    EXPECT_EQ(prod.parentWidget(), intake.parentWidget());
+    EXPECT_GT(intake.height(), 0);
+    EXPECT_EQ(prod.y(), intake.y() + intake.height());
+    EXPECT_EQ(cover.y(), prod.y() + prod.height());
+    EXPECT_EQ(cover.y() + cover.height(), intake.parentWidget()->height());
+
+    // Feeding has four caption columns, production two, over the same width.
+    const int feedingX = firstMonthColumnX(*widget, intake, page.FrameIntake(), 4);
+    const int productionX = firstMonthColumnX(*widget, prod, page.FrameProd(), 2);
+    EXPECT_GT(feedingX, 0);
+    EXPECT_EQ(feedingX, productionX);
+
+    // The two plots hear of each other's drags.
+    EXPECT_EQ(widget->IntakeWidget().pltIntake().Partners().GetPartner(0),
+              &widget->ProdWidget().pltLwt());
+    EXPECT_EQ(widget->ProdWidget().pltLwt().Partners().GetPartner(0),
+              &widget->IntakeWidget().pltIntake());
+}
+
+TEST_F(DairyPageWidget, ThePrintMenuShowsEachPartAsASubMenu) {
+    TFrameDairy page;
+    std::unique_ptr<QMenu> menu = MakeQMenu(page.PrintMenu());
+    int subMenus = 0;
+    for (QAction* action : menu->actions()) {
+        if (action->menu() == nullptr) continue;
+        ++subMenus;
+        ASSERT_EQ(action->menu()->actions().size(), 3);
+        EXPECT_EQ(action->menu()->actions()[0]->text().toStdString(), "Feed Offered");
+        EXPECT_EQ(action->menu()->actions()[2]->text().toStdString(), "Cover");
+    }
+    EXPECT_EQ(subMenus, 3);
+}
+
+}  // namespace
+}  // namespace verdane::test
