@@ -264,6 +264,7 @@ void TFrameTargetCover2::TableAfterEdit(TReportCellEdit& cell) {
     if (code == 0 || !cell.TryAsFloat(value)) return;
     UndoLog().Add("", "Target Cover", "");
     FFarm->SaveSnapshot();
+    if (OnMakeActive) OnMakeActive();
     TTarget& target = FFarm->Target();
     const auto typed = static_cast<float>(value);
     switch (cell.Row) {

@@ -78,6 +78,8 @@ public:
     bool LegendPanelVisible() const { return m_isLegendPanelVisible; }
     std::function<void()> OnPlacePlot;
     std::function<void()> OnRepaintPlot;
+    // The grid becomes the active control of its form (after an edit).
+    std::function<void()> OnMakeActive;
 
 private:
     TPlan* FPlan = nullptr;

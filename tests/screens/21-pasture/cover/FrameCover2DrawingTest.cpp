@@ -3,6 +3,9 @@
 #include "../../../platform/ScratchFolder.h"
 #include "../WedgeFixture.h"
 #include "Common/Calendar.h"
+#include "Common/UndoLog.h"
+#include "Common/VerdanePalette.h"
+#include "Common/VerdanePersist.h"
 #include "grid/PrintQueue.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
@@ -213,6 +216,51 @@ TEST_F(CoverDrawing, MonthHeadersShowTheExpandOrCollapseImageOnScreenOnly) {
     EXPECT_EQ(glyphOf(cover, 5, true), 0);
 }
 
+TEST_F(CoverDrawing, RefreshSetsTheMenusChecksWithoutWritingAnything) {
+    TFrameCover2 cover;
+    cover.Show().SetActive(true);
+    cover.SetSelObject(&fixture.home());
+    cover.itmSmoothClick(TSmoothInterval::siMonthly);
+    cover.itmShowTableClick();
+    const int entries = UndoLog().Count();
+    VerdanePersist().SetAsInt("smoothmincov", 1);
+    for (int i = 0; i < 3; ++i) cover.Refresh();
+    EXPECT_EQ(VerdanePersist().GetAsInt("smoothmincov"), 1);
+    EXPECT_EQ(cover.Smooth(), TSmoothInterval::siMonthly);
+    EXPECT_TRUE(cover.mnuSmooth().Item(2).Checked);
+    EXPECT_FALSE(cover.mnuShow().Item(1).Checked);
+    EXPECT_FALSE(cover.Show().Table().Visible());
+    EXPECT_EQ(UndoLog().Count(), entries);
+}
+
+TEST_F(CoverDrawing, AnEditMakesTheGridTheActiveControl) {
+    TFrameCover2 cover;
+    cover.SetSelObject(&fixture.home());
+    TFrameTargetCover2 editor;
+    editor.SetSelObject(&fixture.home());
+    int coverActivations = 0;
+    int editorActivations = 0;
+    cover.OnMakeActive = [&] { ++coverActivations; };
+    editor.OnMakeActive = [&] { ++editorActivations; };
+    auto type = [](TFrameReport& view, const std::function<void(TReportCellEdit&)>& afterEdit, int row,
+                   int col) {
+        TReportCellDraw edit(&view.FairReport());
+        edit.Row = row;
+        edit.Col = col;
+        edit.SetText("2100");
+        afterEdit(edit);
+    };
+    const auto coverEdit = [&](TReportCellEdit& edit) { cover.TableAfterEdit(edit); };
+    const auto editorEdit = [&](TReportCellEdit& edit) { editor.TableAfterEdit(edit); };
+    type(cover, coverEdit, 1, 1);
+    type(cover, coverEdit, 1, 3);
+    // The minimum row takes no edit.
+    type(cover, coverEdit, 2, 3);
+    type(editor, editorEdit, 2, 3);
+    EXPECT_EQ(coverActivations, 2);
+    EXPECT_EQ(editorActivations, 1);
+}
+
 TEST_F(CoverDrawing, FadedHidesTheButtonsAndTheShowFrameAndFadesThePlot) {
     TFrameCover2 cover;
     cover.Show().SetActive(true);
@@ -225,6 +273,8 @@ TEST_F(CoverDrawing, FadedHidesTheButtonsAndTheShowFrameAndFadesThePlot) {
     EXPECT_FALSE(cover.ShowFrameVisible());
     EXPECT_FALSE(cover.ButtonsVisible());
     EXPECT_TRUE(cover.pltCover().Faded());
+    EXPECT_EQ(cover.BarColor(), cover.pltCover().ProcessColor(cover.Palette().Background.Face()));
+    EXPECT_NE(cover.BarColor(), ColorToRGB(cover.Palette().Background.Face()));
     EXPECT_GT(toolBars, 0);
     cover.SetFaded(false);
     EXPECT_TRUE(cover.ShowFrameVisible());
