@@ -82,6 +82,8 @@ public:
     std::function<void()> OnMakeActive;
 
 private:
+    void fillTableCell(TReportCell& cell);
+
     TPlan* FPlan = nullptr;
     TFarm* FFarm = nullptr;
     TCalendar* FCal = nullptr;

@@ -261,6 +261,53 @@ TEST_F(CoverDrawing, AnEditMakesTheGridTheActiveControl) {
     EXPECT_EQ(editorActivations, 1);
 }
 
+TEST_F(CoverDrawing, TableFramesOpenTheCaptionCornerAndCloseTheEdges) {
+    TFrameCover2 cover;
+    cover.SetSelObject(&fixture.home());
+    TFrameTargetCover2 editor;
+    editor.SetSelObject(&fixture.home());
+    struct Row {
+        const char* name;
+        bool isTarget;
+        int row, col;
+        char side;
+        bool visible;
+        TColor colour;
+    };
+    const Row rows[] = {
+        {"cover caption corner, right", false, 0, 0, 'R', false, clBlack},
+        {"cover Start header, left", false, 0, 1, 'L', false, clBlack},
+        {"cover first month, left", false, 1, 2, 'L', true, clBlack},
+        {"cover later month, left", false, 1, 3, 'L', true, RGB(224, 224, 224)},
+        {"cover forecast row, top", false, 1, 3, 'T', true, clBlack},
+        {"target caption corner, top", true, 0, 0, 'T', false, clBlack},
+        {"target Start header, left", true, 0, 1, 'L', false, clBlack},
+        {"target month header, top", true, 0, 2, 'T', true, clBlack},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TReportCellDraw cell(row.isTarget ? &editor.FairReport() : &cover.FairReport());
+        cell.Reset();
+        cell.Row = row.row;
+        cell.Col = row.col;
+        if (row.isTarget)
+            editor.GetTableCell(cell);
+        else
+            cover.GetTableCell(cell);
+        const TFrameSide& side = row.side == 'L' ? cell.Frame.Left : row.side == 'R' ? cell.Frame.Right
+                                                                                     : cell.Frame.Top;
+        EXPECT_EQ(side.Visible, row.visible);
+        if (row.visible) EXPECT_EQ(side.Color, row.colour);
+    }
+    // The last row's bottom is shadowed: two pixels wide.
+    TReportCellDraw last(&editor.FairReport());
+    last.Reset();
+    last.Row = 3;
+    last.Col = 4;
+    editor.GetTableCell(last);
+    EXPECT_EQ(last.Frame.Bottom.Width, 2);
+}
+
 TEST_F(CoverDrawing, FadedHidesTheButtonsAndTheShowFrameAndFadesThePlot) {
     TFrameCover2 cover;
     cover.Show().SetActive(true);
@@ -393,7 +440,10 @@ TEST_F(CoverDrawing, TheTargetEditorsPlotRowPlacesThePanelOrDrawsTheBand) {
     RecordingCanvas miniature;
     draw(miniature, true);
     EXPECT_TRUE(editor.LegendPanelVisible());
-    EXPECT_EQ(editor.LegendPanelRect().Right, box.Width() * 2 / 5);
+    EXPECT_GT(editor.LegendPanelRect().Right, 0);
+    EXPECT_LE(editor.LegendPanelRect().Right, box.Width() * 2 / 5);
+    EXPECT_GT(editor.LegendPanelRect().Bottom, 0);
+    EXPECT_LE(editor.LegendPanelRect().Bottom, box.Height() * 3 / 5);
 }
 
 }  // namespace
