@@ -590,6 +590,7 @@ void TFrameCover2::SetUpPlot(TPlotFrame& plot) const {
     bottom.SetShowLabels(false);
     bottom.SetShowGrid(false);
     bottom.SetTrueMonths(true);
+    bottom.SetAutoGrid(true);
     TPlotAxis& left = plot.AxisLeft();
     left.SetShowTickMarks(true);
     left.SetShowLabels(true);
@@ -598,6 +599,7 @@ void TFrameCover2::SetUpPlot(TPlotFrame& plot) const {
     left.SetMaxValue(4000.0f);
     left.SetCaption1("kgDM/ha");
     left.SetRotateCaptions(true);
+    left.SetAutoGrid(true);
     if (FCal) {
         bottom.SetStartMonth(FCal->Display()->StartMonth());
         bottom.SetStartYear(FCal->Display()->StartYear());

@@ -307,6 +307,7 @@ void TFrameTargetCover2::SetUpPlot(TPlotFrame& plot) const {
     bottom.SetShowLabels(false);
     bottom.SetShowGrid(true);
     bottom.SetTrueMonths(true);
+    bottom.SetAutoGrid(true);
     TPlotAxis& left = plot.AxisLeft();
     left.SetShowTickMarks(true);
     left.SetShowLabels(true);
@@ -315,6 +316,7 @@ void TFrameTargetCover2::SetUpPlot(TPlotFrame& plot) const {
     left.SetMaxValue(4000.0f);
     left.SetCaption1("Cover");
     left.SetCaption2("(kgDM/ha)");
+    left.SetAutoGrid(true);
     if (FCal) {
         const TMonthRange& display = *FCal->Display();
         bottom.SetStartMonth(display.StartMonth());
