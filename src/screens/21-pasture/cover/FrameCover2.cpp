@@ -5,6 +5,7 @@
 #include "Common/MonthCode.h"
 #include "Common/SharedTypes.h"
 #include "Common/UndoLog.h"
+#include "Common/VerdanePalette.h"
 #include "Common/VerdanePersist.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
@@ -271,6 +272,10 @@ void TFrameCover2::SetFaded(bool value) {
     if (OnRepaintPlot) OnRepaintPlot();
 }
 
+TColor TFrameCover2::BarColor() const {
+    return m_plot->ProcessColor(Palette().Background.Face());
+}
+
 int TFrameCover2::HeaderHeight() const {
     int height = (HeaderVisible() ? TViewFrame::HeaderHeight() : 0) + CoverToolBarHeight +
                  WarningHeight();
@@ -494,6 +499,7 @@ void TFrameCover2::TableAfterEdit(TReportCellEdit& cell) {
     if (!FPlan || CoverRowReadOnly()) return;
     if (cell.Row < 0 || cell.Row >= static_cast<int>(FRows.size())) return;
     if (FRows[static_cast<std::size_t>(cell.Row)] != crkCover) return;
+    if (OnMakeActive) OnMakeActive();
     double value = 0.0;
     if (!cell.TryAsFloat(value)) return;
     const auto typed = static_cast<float>(value);
@@ -584,6 +590,7 @@ void TFrameCover2::SetUpPlot(TPlotFrame& plot) const {
     bottom.SetShowLabels(false);
     bottom.SetShowGrid(false);
     bottom.SetTrueMonths(true);
+    bottom.SetAutoGrid(true);
     TPlotAxis& left = plot.AxisLeft();
     left.SetShowTickMarks(true);
     left.SetShowLabels(true);
@@ -592,6 +599,7 @@ void TFrameCover2::SetUpPlot(TPlotFrame& plot) const {
     left.SetMaxValue(4000.0f);
     left.SetCaption1("kgDM/ha");
     left.SetRotateCaptions(true);
+    left.SetAutoGrid(true);
     if (FCal) {
         bottom.SetStartMonth(FCal->Display()->StartMonth());
         bottom.SetStartYear(FCal->Display()->StartYear());

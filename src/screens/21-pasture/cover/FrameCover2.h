@@ -102,6 +102,8 @@ public:
     bool MarginsVisible() const { return m_areMarginsVisible; }
     // The frame of the Print button hides while the view is faded.
     bool ButtonsVisible() const { return !Faded(); }
+    // The tool bar and its margins: the palette's background face, faded with the view.
+    TColor BarColor() const;
     // Binds another frame (the widget's plot panel's); null binds the view's own again.
     void BindPlot(TPlotFrame* plot);
     // Where the plot row last placed the live plot panel on screen, in the grid's pixels.
@@ -110,6 +112,8 @@ public:
     std::function<void()> OnPlacePlot;
     std::function<void()> OnRepaintPlot;
     std::function<void()> OnToolBarChanged;
+    // The grid becomes the active control of its form (after an edit of the cover row).
+    std::function<void()> OnMakeActive;
 
     void GetPlotCell(TReportCell& cell);
     // The plot row: the caption-grey cell, the legend in the caption columns' space and the plot

@@ -192,7 +192,11 @@ void TFrameTargetCover2::DrawPlotCell(TReportCellDraw& cell) {
     FLegend->SetMaxFontSize(VerdanePersist().ScreenText());
     m_isLegendPanelVisible = Miniature() && cell.Preview;
     if (m_isLegendPanelVisible) {
-        m_legendPanelRect = {0, 0, box.Width() * 2 / 5, box.Height() * 3 / 5};
+        // As large as the legend needs, within 40 % of the row's width and 60 % of its height.
+        const TRect limit{0, 0, box.Width() * 2 / 5, box.Height() * 3 / 5};
+        FLegend->CalculateSizes(&canvas, limit);
+        m_legendPanelRect = {0, 0, std::min(FLegend->DrawFrameX(), limit.Right),
+                             std::min(FLegend->DrawFrameY(), limit.Bottom)};
     } else if (plotRect.Right + 1 < box.Right) {
         FLegend->PrintToCanvas(canvas, {plotRect.Right + 1, box.Top + 1, box.Right, box.Bottom});
     }
@@ -222,6 +226,23 @@ void TFrameTargetCover2::GetTableCell(TReportCell& cell) {
     cell.BlankZero = false;
     if (cell.Col >= 0 && cell.Col < m_columns.Count())
         cell.ColWidth = m_columns.Widths[static_cast<std::size_t>(cell.Col)];
+    fillTableCell(cell);
+    // The caption columns are framed, but the header row's corner above them is open.
+    if (cell.Row == 0 && cell.Col == 0) {
+        cell.Frame.Top.Hide();
+        cell.Frame.Right.Hide();
+    } else if (cell.Row == 0 && cell.Col == 1) {
+        cell.Frame.Top.Hide();
+        cell.Frame.Left.Hide();
+    } else if (cell.Row == 0) {
+        cell.Frame.Top.Show();
+    }
+    if (cell.Col == 0) cell.Frame.Left.Show();
+    if (cell.Row == FMaxRow) cell.Frame.Bottom.Shadow();
+    if (cell.Col == FMaxCol && cell.Preview) cell.Frame.Right.Shadow();
+}
+
+void TFrameTargetCover2::fillTableCell(TReportCell& cell) {
     static const char* const captions[] = {"", "Target", "Range Above", "Range Below"};
     if (cell.Row < 0 || cell.Row > FMaxRow) return;
     if (cell.Col == 0) {
@@ -264,6 +285,7 @@ void TFrameTargetCover2::TableAfterEdit(TReportCellEdit& cell) {
     if (code == 0 || !cell.TryAsFloat(value)) return;
     UndoLog().Add("", "Target Cover", "");
     FFarm->SaveSnapshot();
+    if (OnMakeActive) OnMakeActive();
     TTarget& target = FFarm->Target();
     const auto typed = static_cast<float>(value);
     switch (cell.Row) {
@@ -285,6 +307,7 @@ void TFrameTargetCover2::SetUpPlot(TPlotFrame& plot) const {
     bottom.SetShowLabels(false);
     bottom.SetShowGrid(true);
     bottom.SetTrueMonths(true);
+    bottom.SetAutoGrid(true);
     TPlotAxis& left = plot.AxisLeft();
     left.SetShowTickMarks(true);
     left.SetShowLabels(true);
@@ -293,6 +316,7 @@ void TFrameTargetCover2::SetUpPlot(TPlotFrame& plot) const {
     left.SetMaxValue(4000.0f);
     left.SetCaption1("Cover");
     left.SetCaption2("(kgDM/ha)");
+    left.SetAutoGrid(true);
     if (FCal) {
         const TMonthRange& display = *FCal->Display();
         bottom.SetStartMonth(display.StartMonth());

@@ -78,8 +78,12 @@ public:
     bool LegendPanelVisible() const { return m_isLegendPanelVisible; }
     std::function<void()> OnPlacePlot;
     std::function<void()> OnRepaintPlot;
+    // The grid becomes the active control of its form (after an edit).
+    std::function<void()> OnMakeActive;
 
 private:
+    void fillTableCell(TReportCell& cell);
+
     TPlan* FPlan = nullptr;
     TFarm* FFarm = nullptr;
     TCalendar* FCal = nullptr;

@@ -3,6 +3,9 @@
 #include "../../../platform/ScratchFolder.h"
 #include "../WedgeFixture.h"
 #include "Common/Calendar.h"
+#include "Common/UndoLog.h"
+#include "Common/VerdanePalette.h"
+#include "Common/VerdanePersist.h"
 #include "grid/PrintQueue.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
@@ -213,6 +216,98 @@ TEST_F(CoverDrawing, MonthHeadersShowTheExpandOrCollapseImageOnScreenOnly) {
     EXPECT_EQ(glyphOf(cover, 5, true), 0);
 }
 
+TEST_F(CoverDrawing, RefreshSetsTheMenusChecksWithoutWritingAnything) {
+    TFrameCover2 cover;
+    cover.Show().SetActive(true);
+    cover.SetSelObject(&fixture.home());
+    cover.itmSmoothClick(TSmoothInterval::siMonthly);
+    cover.itmShowTableClick();
+    const int entries = UndoLog().Count();
+    VerdanePersist().SetAsInt("smoothmincov", 1);
+    for (int i = 0; i < 3; ++i) cover.Refresh();
+    EXPECT_EQ(VerdanePersist().GetAsInt("smoothmincov"), 1);
+    EXPECT_EQ(cover.Smooth(), TSmoothInterval::siMonthly);
+    EXPECT_TRUE(cover.mnuSmooth().Item(2).Checked);
+    EXPECT_FALSE(cover.mnuShow().Item(1).Checked);
+    EXPECT_FALSE(cover.Show().Table().Visible());
+    EXPECT_EQ(UndoLog().Count(), entries);
+}
+
+TEST_F(CoverDrawing, AnEditMakesTheGridTheActiveControl) {
+    TFrameCover2 cover;
+    cover.SetSelObject(&fixture.home());
+    TFrameTargetCover2 editor;
+    editor.SetSelObject(&fixture.home());
+    int coverActivations = 0;
+    int editorActivations = 0;
+    cover.OnMakeActive = [&] { ++coverActivations; };
+    editor.OnMakeActive = [&] { ++editorActivations; };
+    auto type = [](TFrameReport& view, const std::function<void(TReportCellEdit&)>& afterEdit, int row,
+                   int col) {
+        TReportCellDraw edit(&view.FairReport());
+        edit.Row = row;
+        edit.Col = col;
+        edit.SetText("2100");
+        afterEdit(edit);
+    };
+    const auto coverEdit = [&](TReportCellEdit& edit) { cover.TableAfterEdit(edit); };
+    const auto editorEdit = [&](TReportCellEdit& edit) { editor.TableAfterEdit(edit); };
+    type(cover, coverEdit, 1, 1);
+    type(cover, coverEdit, 1, 3);
+    // The minimum row takes no edit.
+    type(cover, coverEdit, 2, 3);
+    type(editor, editorEdit, 2, 3);
+    EXPECT_EQ(coverActivations, 2);
+    EXPECT_EQ(editorActivations, 1);
+}
+
+TEST_F(CoverDrawing, TableFramesOpenTheCaptionCornerAndCloseTheEdges) {
+    TFrameCover2 cover;
+    cover.SetSelObject(&fixture.home());
+    TFrameTargetCover2 editor;
+    editor.SetSelObject(&fixture.home());
+    struct Row {
+        const char* name;
+        bool isTarget;
+        int row, col;
+        char side;
+        bool visible;
+        TColor colour;
+    };
+    const Row rows[] = {
+        {"cover caption corner, right", false, 0, 0, 'R', false, clBlack},
+        {"cover Start header, left", false, 0, 1, 'L', false, clBlack},
+        {"cover first month, left", false, 1, 2, 'L', true, clBlack},
+        {"cover later month, left", false, 1, 3, 'L', true, RGB(224, 224, 224)},
+        {"cover forecast row, top", false, 1, 3, 'T', true, clBlack},
+        {"target caption corner, top", true, 0, 0, 'T', false, clBlack},
+        {"target Start header, left", true, 0, 1, 'L', false, clBlack},
+        {"target month header, top", true, 0, 2, 'T', true, clBlack},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TReportCellDraw cell(row.isTarget ? &editor.FairReport() : &cover.FairReport());
+        cell.Reset();
+        cell.Row = row.row;
+        cell.Col = row.col;
+        if (row.isTarget)
+            editor.GetTableCell(cell);
+        else
+            cover.GetTableCell(cell);
+        const TFrameSide& side = row.side == 'L' ? cell.Frame.Left : row.side == 'R' ? cell.Frame.Right
+                                                                                     : cell.Frame.Top;
+        EXPECT_EQ(side.Visible, row.visible);
+        if (row.visible) EXPECT_EQ(side.Color, row.colour);
+    }
+    // The last row's bottom is shadowed: two pixels wide.
+    TReportCellDraw last(&editor.FairReport());
+    last.Reset();
+    last.Row = 3;
+    last.Col = 4;
+    editor.GetTableCell(last);
+    EXPECT_EQ(last.Frame.Bottom.Width, 2);
+}
+
 TEST_F(CoverDrawing, FadedHidesTheButtonsAndTheShowFrameAndFadesThePlot) {
     TFrameCover2 cover;
     cover.Show().SetActive(true);
@@ -225,6 +320,8 @@ TEST_F(CoverDrawing, FadedHidesTheButtonsAndTheShowFrameAndFadesThePlot) {
     EXPECT_FALSE(cover.ShowFrameVisible());
     EXPECT_FALSE(cover.ButtonsVisible());
     EXPECT_TRUE(cover.pltCover().Faded());
+    EXPECT_EQ(cover.BarColor(), cover.pltCover().ProcessColor(cover.Palette().Background.Face()));
+    EXPECT_NE(cover.BarColor(), ColorToRGB(cover.Palette().Background.Face()));
     EXPECT_GT(toolBars, 0);
     cover.SetFaded(false);
     EXPECT_TRUE(cover.ShowFrameVisible());
@@ -343,7 +440,10 @@ TEST_F(CoverDrawing, TheTargetEditorsPlotRowPlacesThePanelOrDrawsTheBand) {
     RecordingCanvas miniature;
     draw(miniature, true);
     EXPECT_TRUE(editor.LegendPanelVisible());
-    EXPECT_EQ(editor.LegendPanelRect().Right, box.Width() * 2 / 5);
+    EXPECT_GT(editor.LegendPanelRect().Right, 0);
+    EXPECT_LE(editor.LegendPanelRect().Right, box.Width() * 2 / 5);
+    EXPECT_GT(editor.LegendPanelRect().Bottom, 0);
+    EXPECT_LE(editor.LegendPanelRect().Bottom, box.Height() * 3 / 5);
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ FrameCover2Widget::FrameCover2Widget(HeldView view, QWidget* parent)
         m_plot->update();
     };
     cover.OnToolBarChanged = [this] { showToolBar(); };
+    cover.OnMakeActive = [this] { MakeActive(&FairReport()); };
     showToolBar();
 }
 
@@ -90,6 +91,7 @@ FrameCover2Widget::~FrameCover2Widget() {
     cover.OnPlacePlot = nullptr;
     cover.OnRepaintPlot = nullptr;
     cover.OnToolBarChanged = nullptr;
+    cover.OnMakeActive = nullptr;
     cover.BindPlot(nullptr);
 }
 
@@ -105,6 +107,8 @@ void FrameCover2Widget::showToolBar() {
     m_targets->setVisible(cover.TargetRangeVisible());
     m_showFrame->setVisible(cover.ShowFrameVisible());
     FairReport().setVisible(cover.GridVisible());
+    pnlToolBar1().Panel().SetColor(cover.BarColor());
+    pnlToolBarMargin().Panel().SetColor(cover.BarColor());
     if (pnlToolBarMargin().Panel().Visible() != cover.MarginsVisible()) {
         pnlToolBarMargin().Panel().SetVisible(cover.MarginsVisible());
         arrangeBars();

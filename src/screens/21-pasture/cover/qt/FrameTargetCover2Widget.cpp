@@ -54,12 +54,14 @@ FrameTargetCover2Widget::FrameTargetCover2Widget(HeldView view, QWidget* parent)
         m_plot->update();
         m_legend->update();
     };
+    editor.OnMakeActive = [this] { MakeActive(&FairReport()); };
 }
 
 FrameTargetCover2Widget::~FrameTargetCover2Widget() {
     TFrameTargetCover2& editor = Editor();
     editor.OnPlacePlot = nullptr;
     editor.OnRepaintPlot = nullptr;
+    editor.OnMakeActive = nullptr;
     editor.BindLegendPanel(nullptr);
     editor.BindPlot(nullptr);
 }
