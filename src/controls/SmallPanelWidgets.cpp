@@ -16,6 +16,9 @@ PanelFrameWidget::PanelFrameWidget(QWidget* parent)
     : ControlWidget(std::make_unique<TPanelFrame>(), parent),
       m_layout(new ControlAlignLayout(this)) {}
 
+PanelFrameWidget::PanelFrameWidget(TPanelFrame& frame, QWidget* parent)
+    : ControlWidget(frame, parent), m_layout(new ControlAlignLayout(this)) {}
+
 TPanelFrame& PanelFrameWidget::Frame() const {
     return static_cast<TPanelFrame&>(control());
 }
@@ -32,6 +35,9 @@ bool PanelFrameWidget::event(QEvent* event) {
 
 SplitterWidget::SplitterWidget(QWidget* parent)
     : ControlWidget(std::make_unique<TSplitter>(), parent) {}
+
+SplitterWidget::SplitterWidget(TSplitter& splitter, QWidget* parent)
+    : ControlWidget(splitter, parent) {}
 
 TSplitter& SplitterWidget::Splitter() const {
     return static_cast<TSplitter&>(control());

@@ -16,6 +16,8 @@ class ControlAlignLayout;
 class PanelFrameWidget : public ControlWidget {
 public:
     explicit PanelFrameWidget(QWidget* parent = nullptr);
+    // A frame owned elsewhere (a window's plain half), which must outlive the widget.
+    explicit PanelFrameWidget(TPanelFrame& frame, QWidget* parent = nullptr);
     TPanelFrame& Frame() const;
     // Adds a child to the frame's align layout.
     void addChild(QWidget* child);
@@ -31,6 +33,8 @@ private:
 class SplitterWidget : public ControlWidget {
 public:
     explicit SplitterWidget(QWidget* parent = nullptr);
+    // A splitter owned elsewhere, which must outlive the widget.
+    explicit SplitterWidget(TSplitter& splitter, QWidget* parent = nullptr);
     TSplitter& Splitter() const;
 
 protected:

@@ -48,6 +48,7 @@ TfrmVerdaneDMain::TfrmVerdaneDMain(const std::vector<std::string>& arguments,
     // 12. The root's handlers.
     if (TFarmData* root = FarmData()) {
         root->SetOnChange([this](TFarmData&) { refreshAfterChange(); });
+        root->SetOnStatusChange([this](TFarmData&) { RefreshStatusPanels(); });
         root->SetOnTreeRebuild([this](TFarmData&) { LoadTreeView(); });
     }
 
@@ -88,6 +89,7 @@ TfrmVerdaneDMain::TfrmVerdaneDMain(const std::vector<std::string>& arguments,
 TfrmVerdaneDMain::~TfrmVerdaneDMain() {
     if (TFarmData* root = FarmData()) {
         root->SetOnChange(nullptr);
+        root->SetOnStatusChange(nullptr);
         root->SetOnTreeRebuild(nullptr);
     }
 }

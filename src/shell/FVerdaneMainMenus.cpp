@@ -38,7 +38,7 @@ TMainMenuItem mainMenuDivider(std::string name, bool visible = true) {
 const MainMenuFlags HiddenEntry{{}, false, true};
 const MainMenuFlags DisabledEntry{{}, true, false};
 
-MainMenuFlags keyed(std::string shortCut, bool visible = true, bool enabled = true) {
+MainMenuFlags mainMenuKeyed(std::string shortCut, bool visible = true, bool enabled = true) {
     return {std::move(shortCut), visible, enabled};
 }
 
@@ -139,7 +139,7 @@ TMainMenu BuildMainMenu() {
             entry("itmOpen", "Open..."),
             entry("itmFileReopen", "Reopen"),
             divider("Divider1", false),
-            entry("itmSave", "Save", keyed("Ctrl+S", true, false)),
+            entry("itmSave", "Save", mainMenuKeyed("Ctrl+S", true, false)),
             entry("itmSaveAs", "Save &As...", DisabledEntry),
             entry("itmSaveGroup", "Save Group...", DisabledEntry, {
                 entry("itmSaveGroupIndex", "... as separate files with index (vdndi)"),
@@ -149,17 +149,17 @@ TMainMenu BuildMainMenu() {
             entry("itmSettings", "Settings..."),
             entry("itmStockClasses", "Stock Classes..."),
             entry("itmShowPrintPreview", "Show Print Preview..."),
-            entry("itmShowExclusions", "Show Exclusions", keyed("Ctrl+Alt+E", false)),
-            entry("ShowDiagnostics1", "Show Diagnostics", keyed("Ctrl+Alt+D", false)),
+            entry("itmShowExclusions", "Show Exclusions", mainMenuKeyed("Ctrl+Alt+E", false)),
+            entry("ShowDiagnostics1", "Show Diagnostics", mainMenuKeyed("Ctrl+Alt+D", false)),
             divider("Divider3"),
             entry("itmRecover", "Restore Backup from"),
             entry("itmExit", "Exit")}),
         entry("mnuEdit", "Edit", {}, {
-            entry("itmUndo", "Undo", keyed("Ctrl+Z")),
+            entry("itmUndo", "Undo", mainMenuKeyed("Ctrl+Z")),
             divider("Divider4"),
-            entry("itmCut", "Cut", keyed("Ctrl+X")),
-            entry("itmCopy", "Copy", keyed("Ctrl+C")),
-            entry("itmPaste", "Paste", keyed("Ctrl+V")),
+            entry("itmCut", "Cut", mainMenuKeyed("Ctrl+X")),
+            entry("itmCopy", "Copy", mainMenuKeyed("Ctrl+C")),
+            entry("itmPaste", "Paste", mainMenuKeyed("Ctrl+V")),
             divider("Divider5"),
             entry("itmClearUndoBuffer", "Clear Undo Buffer"),
             entry("itmTrimMemorySize", "Trim Memory Size")}),
@@ -169,13 +169,13 @@ TMainMenu BuildMainMenu() {
                 entry("itmNewEnterprise", "Enterprise"),
                 entry("itmNewMob", "Mob")}),
             divider("Divider6"),
-            entry("itmDuplicate", "Duplicate", keyed("Ctrl+D", true, false)),
-            entry("itmDelete", "Delete", keyed("Ctrl+Del", true, false)),
+            entry("itmDuplicate", "Duplicate", mainMenuKeyed("Ctrl+D", true, false)),
+            entry("itmDelete", "Delete", mainMenuKeyed("Ctrl+Del", true, false)),
             entry("itmRename", "Rename", DisabledEntry),
             entry("itmScale", "Scale...", DisabledEntry),
-            entry("itmTouch", "Touch", keyed("Ctrl+T", false))}),
+            entry("itmTouch", "Touch", mainMenuKeyed("Ctrl+T", false))}),
         entry("mnuTools", "Tools", {}, {
-            entry("itmCalculateNow", "Calculate Now", keyed("F9")),
+            entry("itmCalculateNow", "Calculate Now", mainMenuKeyed("F9")),
             entry("itmConvert", "Convert"),
             divider("Divider7"),
             entry("itmExtend", "Extend One Year"),
@@ -196,10 +196,10 @@ TMainMenu BuildMainMenu() {
             divider("Divider10"),
             entry("itmWrap", "Wrap"),
             entry("itmClearUndo", "Clear Undo Buffer", HiddenEntry),
-            entry("itm40WeekMating", "40 Week Mating", keyed("Ctrl+Alt+M", false)),
+            entry("itm40WeekMating", "40 Week Mating", mainMenuKeyed("Ctrl+Alt+M", false)),
             divider("Divider12"),
-            entry("itmShowHarrowby", "Show Harrowby Dairy", keyed("Ctrl+Alt+Y", false)),
-            entry("itmShowOpenCountry", "Show Open Country", keyed("Ctrl+Alt+O", false)),
+            entry("itmShowHarrowby", "Show Harrowby Dairy", mainMenuKeyed("Ctrl+Alt+Y", false)),
+            entry("itmShowOpenCountry", "Show Open Country", mainMenuKeyed("Ctrl+Alt+O", false)),
             entry("itmBuildStandardFarm", "Build Standard Farm", HiddenEntry, {
                 entry("itmSystem1", "System 1"),
                 entry("itmSystem2", "System 2"),
@@ -211,18 +211,18 @@ TMainMenu BuildMainMenu() {
             entry("itmFlattenCover", "Flatten Cover...", HiddenEntry),
             entry("itmFieldays", "Fieldays...", HiddenEntry),
             entry("itmTextSize", "Text Size", {}, {
-                entry("itmSmallerText", "Smaller", keyed("Ctrl+Alt+S")),
-                entry("itmLargerText", "Larger", keyed("Ctrl+Alt+L"))}),
+                entry("itmSmallerText", "Smaller", mainMenuKeyed("Ctrl+Alt+S")),
+                entry("itmLargerText", "Larger", mainMenuKeyed("Ctrl+Alt+L"))}),
             divider("Divider13"),
             entry("itmPGFUpload", "Upload Events to PGF"),
             entry("itmPGFDownload", "Download Growth from PGF"),
             divider("Divider14"),
             entry("itmStripActuals", "Strip Actuals..."),
-            entry("itmJump", "Jump to Performance Screen", keyed("Ctrl+Alt+J", false)),
+            entry("itmJump", "Jump to Performance Screen", mainMenuKeyed("Ctrl+Alt+J", false)),
             divider("Divider17"),
             entry("itmResetCache", "Reset Cache"),
             entry("itmTestJSON", "Test JSON", HiddenEntry),
-            entry("itmRandomColor", "Random Colour Theme", keyed("Ctrl+Alt+C", false))}),
+            entry("itmRandomColor", "Random Colour Theme", mainMenuKeyed("Ctrl+Alt+C", false))}),
         entry("mnuScenarios", "Scenario", HiddenEntry, {
             entry("itmNewScenario", "New Scenario..."),
             entry("itmAddExisting", "Add Existing..."),
@@ -244,7 +244,7 @@ TMainMenu BuildMainMenu() {
             entry("itmOpenFromCache", "Open File from Cache"),
             divider("Divider21"),
             entry("itmSaveLocal", "Save As Local File..."),
-            entry("itmSaveLocal2", "Save As Local File...", keyed("Ctrl+Alt+L", false, false)),
+            entry("itmSaveLocal2", "Save As Local File...", mainMenuKeyed("Ctrl+Alt+L", false, false)),
             entry("itmSaveLocalGroup", "Save Local Group", HiddenEntry, {
                 entry("itmSaveLocalGroupIndex", "... as separate files with index (vdni)"),
                 entry("itmSaveLocalGroupFile", "... into a single file (vdng)")}),
@@ -256,7 +256,7 @@ TMainMenu BuildMainMenu() {
             entry("itmSaveVoruzuraJSON", "Save Voruzura JSON"),
             entry("itmUploadVoruzuraJSON", "Upload Voruzura JSON")}),
         entry("mnuSupport", "Support", {}, {
-            entry("itmHelp", "Help", keyed("F1")),
+            entry("itmHelp", "Help", mainMenuKeyed("F1")),
             entry("itmTerms", "Terms && Conditions..."),
             divider("Divider24"),
             entry("itmRunTeamViewer", "Run TeamViewer"),

@@ -16,6 +16,8 @@ struct TMainMenuItem {
     std::string ShortCut;
     bool Visible = true;
     bool Enabled = true;
+    // Shows a check mark.
+    bool Checked = false;
     int Tag = 0;
     int ImageIndex = -1;
     std::string Hint;

@@ -234,6 +234,24 @@ TEST_F(MainFormStartTest, NewFarmIsShortTermSelectedAndStartsAt2000) {
     EXPECT_EQ(form().Caption(), "Verdane Dairy");
 }
 
+TEST_F(MainFormStartTest, SaveAsLocalFileAsksForTheFileAndWritesIt) {
+    makeForm();
+    TFarm& farm = addFarm("North");
+    form().Tree().Sel().SetSelObject(&farm);
+    const std::string chosen = path("farms/NorthCopy.vdnd");
+    std::filesystem::create_directories(path("farms"));
+    dialogs.saves.push_back(chosen);
+    form().FileSaveAs("itmSaveLocal");
+    ASSERT_EQ(dialogs.saveOptions.size(), 1u);
+    EXPECT_EQ(dialogs.saveOptions[0].Title, "Save As...");
+    EXPECT_TRUE(std::filesystem::exists(chosen));
+    EXPECT_EQ(farm.LastUsedFileName(), chosen);
+    // With no farm open the command does nothing.
+    root().CloseAll();
+    form().FileSaveAs("itmSaveLocal");
+    EXPECT_EQ(dialogs.saveOptions.size(), 1u);
+}
+
 TEST_F(MainFormStartTest, ExitAsksTheWindowToClose) {
     makeForm();
     item("itmExit").OnClick(item("itmExit"));

@@ -208,6 +208,10 @@ TEST_F(MainFormTest, MobMenuListsTheCatalogueWithSeparatorsWhereTheSexChanges) {
     for (int i = 0; i < 46; ++i)
         if (i < 34 || i > 36) expected.push_back(i);
     EXPECT_EQ(tags, expected);
+    // Thirteen changes of sex among the 43 classes listed: none before the first ewe class.
+    EXPECT_EQ(items.size(), 43u + 13u);
+    EXPECT_EQ(items.front().Caption, TStockClass(0).PluralName());
+    EXPECT_EQ(items.back().Tag, 45);
     // Rebuilt, it holds the same entries once.
     const std::size_t count = items.size();
     form().BuildMobMenu();
@@ -484,6 +488,12 @@ TEST_F(MainFormTest, StatusPanelsFollowTheSelection) {
     EXPECT_FALSE(form().StatusBox().TheUnit().Active());
     EXPECT_EQ(form().CalendarBoxCal(), north.FarmCal());
     EXPECT_FALSE(form().pnlUnstableMob.Visible());
+    // The root's status change refreshes the panels alone.
+    form().StatusBox().Farm().SetActive(false);
+    const int changes = host.menuChanges;
+    root().StatusChanged();
+    EXPECT_TRUE(form().StatusBox().Farm().Active());
+    EXPECT_EQ(host.menuChanges, changes);
 }
 
 TEST_F(MainFormTest, LoadTreeViewShowsOnlyFarmsInTheToolModes) {

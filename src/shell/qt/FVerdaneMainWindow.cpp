@@ -5,6 +5,7 @@
 #include "controls/ControlAlignLayout.h"
 #include "controls/PanelButtonWidget.h"
 #include "controls/PanelWidget.h"
+#include "controls/SmallPanelWidgets.h"
 #include "shell/FrameMenuPanel.h"
 #include "shell/FrameTreeView.h"
 #include "shell/qt/CalendarBox.h"
@@ -103,6 +104,7 @@ void FVerdaneMainWindow::buildControls() {
     std::map<QWidget*, ControlAlignLayout*> layouts;
     const auto layoutOf = [&layouts](QWidget* parent) {
         ControlAlignLayout*& layout = layouts[parent];
+        if (!layout) layout = dynamic_cast<ControlAlignLayout*>(parent->layout());
         if (!layout) layout = new ControlAlignLayout(parent);
         return layout;
     };
@@ -112,6 +114,10 @@ void FVerdaneMainWindow::buildControls() {
         QWidget* widget = nullptr;
         if (auto* button = dynamic_cast<TPanelButton*>(entry.Control))
             widget = new PanelButtonWidget(*button, parent);
+        else if (auto* frame = dynamic_cast<TPanelFrame*>(entry.Control))
+            widget = new PanelFrameWidget(*frame, parent);
+        else if (auto* splitter = dynamic_cast<TSplitter*>(entry.Control))
+            widget = new SplitterWidget(*splitter, parent);
         else if (auto* panel = dynamic_cast<TCustomPanel*>(entry.Control))
             widget = new PanelWidget(*panel, parent);
         else
@@ -204,6 +210,8 @@ void FVerdaneMainWindow::RebuildMenu(QMenu& menu, const std::string& name) {
         QAction* action = menu.addAction(mainMenuText(item));
         action->setObjectName(QString::fromStdString(itemName));
         action->setEnabled(item.CanChoose());
+        action->setCheckable(item.Checked);
+        action->setChecked(item.Checked);
         if (!item.Hint.empty()) action->setToolTip(QString::fromStdString(item.Hint));
         connect(action, &QAction::triggered, this, [this, itemName] { runEntry(itemName); });
     }

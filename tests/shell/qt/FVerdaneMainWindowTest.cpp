@@ -88,6 +88,10 @@ TEST_F(MainWindowTest, MenusAreBuiltFromTheirDataWhenTheyOpen) {
     EXPECT_TRUE(exit->isEnabled());
     // Settings has no command yet.
     EXPECT_FALSE(mainWindowAction(file, "itmSettings")->isEnabled());
+    window.Form().MainMenu1.Item("itmStockClasses").Checked = true;
+    window.RebuildMenu(file, "mnuFile");
+    EXPECT_TRUE(mainWindowAction(file, "itmStockClasses")->isChecked());
+    EXPECT_FALSE(mainWindowAction(file, "itmSettings")->isCheckable());
 
     QMenu& support = *window.TopMenu("mnuSupport");
     emit support.aboutToShow();
@@ -128,6 +132,11 @@ TEST_F(MainWindowTest, StartUpWithSystemTwoShowsTheFarmInTheTreeAndTheCaption) {
     EXPECT_TRUE(window.StatusBoxWidget().isVisible());
     EXPECT_FALSE(window.WidgetOf("btnSave1")->isEnabled());
 
+    // The boxes' frame sizes itself to the boxes shown and stays at the tool bar's right end.
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    QWidget* boxes = window.WidgetOf("pnlButtonsRight");
+    EXPECT_EQ(boxes->width(), 130 + 93 + 60);
+    EXPECT_EQ(boxes->geometry().right() + 1, window.WidgetOf("pnlToolBar11")->width());
     const QImage image = window.grab().toImage();
     const QPoint offline = window.WidgetOf("pnlOffline")->mapTo(&window, QPoint(5, 5));
     EXPECT_EQ(pixel(image, offline.x(), offline.y()), RGB(255, 172, 89));
