@@ -25,6 +25,19 @@ TPlan* CurrentPlan(TFarmData& root, const TSelection& sel) {
     return nullptr;
 }
 
+bool ReportingPeriodMoved(TFarmData& root, const TSelection& sel) {
+    if (root.None()) return false;
+    TFarm* current = root.Current();
+    if (sel.Code() == 'A')
+        root.RefreshSets();
+    else if (current != nullptr)
+        current->RefreshSets();
+    if (current != nullptr)
+        for (int i = 0; i < current->Plans().Count(); ++i)
+            current->Plans().GetPlan(i)->DisplayRangeChanged();
+    return true;
+}
+
 std::vector<CrashReportField> CrashReportFields(TFarmData& root, const TUndoLog& log) {
     std::vector<CrashReportField> fields;
     // A farm linked to a cloud model reports that model's farm and model names instead; no farm
