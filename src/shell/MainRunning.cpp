@@ -6,6 +6,7 @@
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/General.h"
+#include "farm/OpenFarms.h"
 #include "farm/Plan.h"
 #include "farm/Selection.h"
 
@@ -49,6 +50,15 @@ std::vector<CrashReportField> CrashReportFields(TFarmData& root, const TUndoLog&
         fields.emplace_back("Last Log Entry" + std::to_string(i),
                             root.ActionLog().GetRecentLogItem(i));
     return fields;
+}
+
+std::string CrashReportDetails() {
+    TFarmData* root = FarmData();
+    if (root == nullptr) return {};
+    std::string text;
+    for (const auto& [name, value] : CrashReportFields(*root, UndoLog()))
+        text += name + ": " + value + "\n";
+    return text;
 }
 
 std::string ConvertFarmTerm(TFarmData& root, TFarm& farm, TUndoLog& log) {

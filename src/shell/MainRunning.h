@@ -28,6 +28,9 @@ bool ReportingPeriodMoved(TFarmData& root, const TSelection& sel);
 // three newest action-log lines "Last Log Entry1" to "Last Log Entry3".
 using CrashReportField = std::pair<std::string, std::string>;
 std::vector<CrashReportField> CrashReportFields(TFarmData& root, const TUndoLog& log);
+// The fields of the process root and undo log as the details of the exception hook's message
+// box, ready to copy: one "name: value" line each; empty without a process root.
+std::string CrashReportDetails();
 
 // Switches the farm between long-term and short-term running as one undoable edit: an undo-log
 // entry "Convert" / "to Short Term" (or "to Long Term") and a snapshot of the farm, then the

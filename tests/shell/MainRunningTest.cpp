@@ -73,6 +73,17 @@ TEST_F(CurrentPlanTest, CrashFieldsBeforeAnyFarmOpensAreTheLastActionAndLogEntri
     EXPECT_EQ(open[4].first, "Last Log Entry3");
 }
 
+TEST(CrashReportDetails, ListsTheFieldsOfTheProcessRootOneALine) {
+    EXPECT_EQ(CrashReportDetails(), "");
+    ScratchSettings settings;
+    FarmDataScope roots;
+    UndoLog().Clear();
+    roots.root().AddFarm()->SetName("Hill");
+    EXPECT_EQ(CrashReportDetails(),
+              "FarmName: Hill\nLast Action: \nLast Log Entry1: \nLast Log Entry2: \n"
+              "Last Log Entry3: \n");
+}
+
 TEST(ReportingPeriodMoved, RebuildsTheAggregateSetsOnlyForAllFarms) {
     ScratchSettings settings;
     FarmDataScope roots;
