@@ -22,6 +22,8 @@ public:
     bool Offline() const { return true; }
     // The folder of the local cloud cache: the user's cache folder until the cache exists.
     std::string Cache() const;
+    // Farm files changed locally and not yet uploaded; none while nothing is cached.
+    int UpdatedFileCount() const { return 0; }
     // Merges the local cache with the service; offline there is nothing to merge. Never raises.
     void Synchronise(bool Always, bool DownloadAll, bool ShowDialog) {}
     // Empties the local cloud cache; there is no cache to empty yet.

@@ -65,6 +65,14 @@ void BackupWriter::tmrBackupTimer() {
     FBackedUp = true;
 }
 
+std::vector<RestoreMenuEntry> RestoreMenuEntries(TRecovery& recovery) {
+    recovery.Sort();
+    std::vector<RestoreMenuEntry> entries;
+    for (int i = 0; i < recovery.Count(); ++i)
+        entries.push_back({recovery.GetFile(i).Caption(), recovery.GetFile(i).FileName()});
+    return entries;
+}
+
 std::string RestoreRefusal(int openFarms) {
     if (openFarms == 1) return "Close the current farm before restoring a backup.";
     if (openFarms > 1) return "Close all farms before restoring a backup.";

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace verdane {
 
@@ -42,6 +43,16 @@ private:
     ActiveQuery m_isActive;
     bool FBackedUp = false;
 };
+
+// An item of the "Restore Backup from" submenu: the backup's caption and its file's name, by which
+// the choice finds its record again (the list may have been pruned since the menu opened).
+struct RestoreMenuEntry {
+    std::string Caption;
+    std::string FileName;
+    bool operator==(const RestoreMenuEntry&) const = default;
+};
+// The backups of the list, newest first.
+std::vector<RestoreMenuEntry> RestoreMenuEntries(TRecovery& recovery);
 
 // The message that refuses a restore while farms are open; empty with none open.
 std::string RestoreRefusal(int openFarms);

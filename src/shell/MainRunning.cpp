@@ -6,6 +6,7 @@
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/General.h"
+#include "farm/OpenFarms.h"
 #include "farm/Plan.h"
 #include "farm/Selection.h"
 
@@ -25,6 +26,19 @@ TPlan* CurrentPlan(TFarmData& root, const TSelection& sel) {
     return nullptr;
 }
 
+bool ReportingPeriodMoved(TFarmData& root, const TSelection& sel) {
+    if (root.None()) return false;
+    TFarm* current = root.Current();
+    if (sel.Code() == 'A')
+        root.RefreshSets();
+    else if (current != nullptr)
+        current->RefreshSets();
+    if (current != nullptr)
+        for (int i = 0; i < current->Plans().Count(); ++i)
+            current->Plans().GetPlan(i)->DisplayRangeChanged();
+    return true;
+}
+
 std::vector<CrashReportField> CrashReportFields(TFarmData& root, const TUndoLog& log) {
     std::vector<CrashReportField> fields;
     // A farm linked to a cloud model reports that model's farm and model names instead; no farm
@@ -36,6 +50,15 @@ std::vector<CrashReportField> CrashReportFields(TFarmData& root, const TUndoLog&
         fields.emplace_back("Last Log Entry" + std::to_string(i),
                             root.ActionLog().GetRecentLogItem(i));
     return fields;
+}
+
+std::string CrashReportDetails() {
+    TFarmData* root = FarmData();
+    if (root == nullptr) return {};
+    std::string text;
+    for (const auto& [name, value] : CrashReportFields(*root, UndoLog()))
+        text += name + ": " + value + "\n";
+    return text;
 }
 
 std::string ConvertFarmTerm(TFarmData& root, TFarm& farm, TUndoLog& log) {

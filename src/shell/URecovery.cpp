@@ -125,6 +125,12 @@ TRecoveryFile& TRecovery::GetFile(int i) const {
     return *FList[static_cast<std::size_t>(i)];
 }
 
+TRecoveryFile* TRecovery::findFile(const std::string& fileName) const {
+    for (const auto& file : FList)
+        if (file->FileName() == fileName) return file.get();
+    return nullptr;
+}
+
 TRecoveryFile* TRecovery::MostRecent() {
     Sort();
     return FList.empty() ? nullptr : FList.front().get();

@@ -66,6 +66,8 @@ public:
     void forget(const TRecoveryFile& file);
     void Clear();
     TRecoveryFile& GetFile(int i) const;
+    // The record of that file name; null when the list holds none.
+    TRecoveryFile* findFile(const std::string& fileName) const;
     int Count() const { return static_cast<int>(FList.size()); }
     bool Any() const { return !FList.empty(); }
     // The newest file after sorting; null when the list is empty.

@@ -254,6 +254,18 @@ TEST_F(BackupWriterTest, AStoppedTimerStaysStoppedAfterTheLastBackupAtShutDown) 
     EXPECT_FALSE(timer.Enabled());
 }
 
+TEST_F(BackupWriterTest, TheRestoreMenuListsBackupsNewestFirstByTheirCaption) {
+    tick();
+    writer.SetBackedUp(false);
+    now.Set(EncodeDateTime(2020, 3, 6, 9, 30, 0, 0));
+    tick();
+    EXPECT_EQ(RestoreMenuEntries(recovery),
+              (std::vector<RestoreMenuEntry>{{"Fri 06 Mar 20 09:30 am", "10603200930.bak"},
+                                             {"Thu 05 Mar 20 02:07 pm", "00503201407.bak"}}));
+    EXPECT_EQ(recovery.findFile("00503201407.bak"), &recovery.GetFile(1));
+    EXPECT_EQ(recovery.findFile("20503201407.bak"), nullptr);
+}
+
 TEST(RestoreBackup, IsRefusedWhileFarmsAreOpen) {
     EXPECT_EQ(RestoreRefusal(0), "");
     EXPECT_EQ(RestoreRefusal(1), "Close the current farm before restoring a backup.");

@@ -6,6 +6,7 @@
 #include "farm/ActionLog.h"
 #include "farm/General.h"
 #include "farm/Selection.h"
+#include "finance/PlanFinancialPeriodList.h"
 #include "shell/MainShutDown.h"
 #include "shell/UpdateLock.h"
 
@@ -70,6 +71,48 @@ TEST_F(CurrentPlanTest, CrashFieldsBeforeAnyFarmOpensAreTheLastActionAndLogEntri
     EXPECT_EQ(open[1].second, "Rename Mob for Heifers");
     EXPECT_EQ(open[2].first, "Last Log Entry1");
     EXPECT_EQ(open[4].first, "Last Log Entry3");
+}
+
+TEST(CrashReportDetails, ListsTheFieldsOfTheProcessRootOneALine) {
+    EXPECT_EQ(CrashReportDetails(), "");
+    ScratchSettings settings;
+    FarmDataScope roots;
+    UndoLog().Clear();
+    roots.root().AddFarm()->SetName("Hill");
+    EXPECT_EQ(CrashReportDetails(),
+              "FarmName: Hill\nLast Action: \nLast Log Entry1: \nLast Log Entry2: \n"
+              "Last Log Entry3: \n");
+}
+
+TEST(ReportingPeriodMoved, RebuildsTheAggregateSetsOnlyForAllFarms) {
+    ScratchSettings settings;
+    FarmDataScope roots;
+    TFarmData& root = roots.root();
+    TSelection sel;
+    EXPECT_FALSE(ReportingPeriodMoved(root, sel)) << "no farm open";
+    TFarm& hill = *root.AddFarm();
+    TFarm& dale = *root.AddFarm();
+    root.SetCurrent(&hill);
+    struct Row {
+        const char* name;
+        TStoreObject* selected;
+        bool rebuildsFarm;
+    };
+    const Row rows[] = {{"all farms", &root, false}, {"a farm", &hill, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        sel.SetSelObject(row.selected);
+        root.SetCurrent(&hill);
+        for (TFarm* farm : {&hill, &dale}) {
+            farm->Plan()->RefreshFinancial();
+            ASSERT_TRUE(farm->Plan()->FinancialPeriods().Intact());
+        }
+        hill.Plan()->SetJustOptimised(true);
+        EXPECT_TRUE(ReportingPeriodMoved(root, sel));
+        EXPECT_EQ(hill.Plan()->FinancialPeriods().Intact(), !row.rebuildsFarm);
+        EXPECT_TRUE(dale.Plan()->FinancialPeriods().Intact()) << "only the current farm";
+        EXPECT_FALSE(hill.Plan()->JustOptimised());
+    }
 }
 
 class ConvertTest : public MobFixture {};
