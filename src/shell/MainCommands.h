@@ -42,6 +42,7 @@ struct ToolsMenuState {
     CommandItemState itmExtend;
     CommandItemState itmDropFirstYear;
     CommandItemState itmStripActuals;
+    CommandItemState itmFieldays;
     CommandItemState ResetPaddocks1;
     CommandItemState ResetCovers1;
 };

@@ -28,6 +28,7 @@
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
+#include "shell/FieldaysForm.h"
 #include "shell/FilerDialogs.h"
 #include "shell/LastView.h"
 #include "shell/MainCommandHost.h"
@@ -127,6 +128,8 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
     state.itmStripActuals.Visible = farmOpen;
     state.itmStripActuals.Enabled = false;
     state.itmStripActuals.Hint = StripActualsUnavailable;
+    state.itmFieldays.Enabled = FieldaysFormRegistered();
+    if (!state.itmFieldays.Enabled) state.itmFieldays.Hint = FieldaysUnavailable;
     state.ResetPaddocks1.Enabled = false;
     state.ResetPaddocks1.Hint = DataLinkerResetUnavailable;
     state.ResetCovers1.Enabled = false;

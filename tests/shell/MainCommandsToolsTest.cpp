@@ -14,6 +14,7 @@
 #include "platform/notify/WaitCursor.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
+#include "shell/FieldaysForm.h"
 #include "shell/ShellSwitches.h"
 
 #include <filesystem>
@@ -322,6 +323,20 @@ TEST_F(MainCommandsTest, TheShowStandModelClosesEveryFarmUnlessTheSaveIsCancelle
     EXPECT_TRUE(root().None());
     EXPECT_EQ(logged(), "Fieldays");
     EXPECT_EQ(host.calls.back(), "ShowFieldays");
+}
+
+TEST_F(MainCommandsTest, TheShowStandCommandIsEnabledOnceItsFormIsRegistered) {
+    {
+        const FieldaysFormRegistration none({});
+        EXPECT_FALSE(commands.mnuToolsClick().itmFieldays.Enabled);
+        EXPECT_EQ(commands.mnuToolsClick().itmFieldays.Hint, FieldaysUnavailable);
+        EXPECT_FALSE(ShowFieldaysForm());
+    }
+    int shown = 0;
+    const FieldaysFormRegistration counting([&shown] { ++shown; });
+    EXPECT_TRUE(commands.mnuToolsClick().itmFieldays.Enabled);
+    EXPECT_TRUE(ShowFieldaysForm());
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(MainCommandsTest, DataDumpAndOverseerExportRefuseAViewOtherThanTwelveMonths) {
