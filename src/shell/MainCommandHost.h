@@ -12,6 +12,18 @@ class TfrmNewScenario;
 class TLastViewList;
 class TSelection;
 
+// The dialogs of those commands that the window program shows: Qt's input box and the least
+// new-scenario dialog. Tests script the answers.
+class MainCommandDialogs {
+public:
+    virtual ~MainCommandDialogs() = default;
+    // A modal input box; nothing when cancelled.
+    virtual std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
+                                                const std::string& text) = 0;
+    // Shows the new-scenario dialog modally; the dialog holds the answer.
+    virtual void ShowNewScenario(TfrmNewScenario& dialog) = 0;
+};
+
 // What the main window's farm, scenario, tools and Local menu commands ask of the window: its
 // tree's selection and remembered pages, its file commands and dialogs, the shown view, the
 // floating forms and side panels, and the reloads. The main window implements it; tests record

@@ -15,13 +15,13 @@ class TMonthRange;
 class TPlan;
 class TSJRecord;
 
-// What a command's menu item shows after its menu opened. A caption left empty keeps the one
-// the item has.
+// What a command's menu item shows after its menu opened; a property left unset keeps what the
+// item has.
 struct CommandItemState {
-    bool Visible = true;
-    bool Enabled = true;
+    std::optional<bool> Visible;
+    std::optional<bool> Enabled;
     std::optional<std::string> Caption;
-    std::string Hint;
+    std::optional<std::string> Hint;
 };
 
 // The Tools menu's items that its opening sets.
@@ -42,6 +42,7 @@ struct ToolsMenuState {
     CommandItemState itmExtend;
     CommandItemState itmDropFirstYear;
     CommandItemState itmStripActuals;
+    CommandItemState itmFieldays;
     CommandItemState ResetPaddocks1;
     CommandItemState ResetCovers1;
 };

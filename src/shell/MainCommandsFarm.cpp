@@ -139,10 +139,15 @@ LocalMenuState TMainCommands::mnuLocalClick() {
     const bool farmOpen = root().Any();
     state.itmSaveLocal.Visible = farmOpen;
     state.itmSaveLocal.Enabled = farmOpen;
-    state.itmSaveVoruzuraJSON.Enabled = false;
-    state.itmSaveVoruzuraJSON.Hint = IntakeJSONUnavailable;
-    state.itmUploadVoruzuraJSON.Enabled = false;
-    state.itmUploadVoruzuraJSON.Hint = IntakeJSONUnavailable;
+    for (CommandItemState* shown : {&state.itmSaveOldFormat, &state.itmOpenFromCache,
+                                    &state.itmSaveVoruzuraJSON, &state.itmUploadVoruzuraJSON,
+                                    &state.itmSaveAsJSON, &state.itmSaveAsZippedJSON})
+        shown->Visible = true;
+    // The intake JSON is a later issue's.
+    for (CommandItemState* later : {&state.itmSaveVoruzuraJSON, &state.itmUploadVoruzuraJSON}) {
+        later->Enabled = false;
+        later->Hint = IntakeJSONUnavailable;
+    }
     return state;
 }
 

@@ -28,6 +28,7 @@
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
+#include "shell/FieldaysForm.h"
 #include "shell/FilerDialogs.h"
 #include "shell/LastView.h"
 #include "shell/MainCommandHost.h"
@@ -87,13 +88,20 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
     TSelection& selection = m_host.Selection();
     ToolsMenuState state;
 
+    // 1.
     const int runMonths = farmOpen ? farm->FarmCal()->Run()->Count() : 0;
     state.itmDropLastYear.Caption = DropLastYearCaption(runMonths);
 
+    // 2.
     state.itmAusTest.Visible = false;
+    for (CommandItemState* shown : {&state.itmDadoRadeza, &state.itmTestJSON, &state.itmResetCache,
+                                    &state.itmDataDump, &state.itmOverseerExport,
+                                    &state.itmOverseerBulkExport})
+        shown->Visible = true;
     state.itmPGFUpload.Visible = false;
     state.itmPGFDownload.Visible = false;
 
+    // 3.
     state.itmImport.Enabled = farmOpen;
     state.itmTestJSON.Enabled = farmOpen;
     state.itmConvert.Enabled = farmOpen;
@@ -107,26 +115,31 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
         }
     }
 
+    // 4. The Overseer export forms are a later issue's: their items stay disabled until then.
     const char code = selection.Code();
-    const bool planSelected = code == 'B' || code == 'E' || code == 'F' || code == 'M' || code == 'P';
-    state.itmDataDump.Enabled = planSelected;
+    state.itmDataDump.Enabled = code == 'B' || code == 'E' || code == 'F' || code == 'M' || code == 'P';
     state.itmOverseerExport.Enabled = false;
     state.itmOverseerExport.Hint = OverseerExportUnavailable;
     state.itmOverseerBulkExport.Enabled = false;
     state.itmOverseerBulkExport.Hint = OverseerExportUnavailable;
 
+    // 5.
     const TMob* mob = toolsSelectedMob(selection);
     state.itmWrap.Visible = mob && mob->MixedAge() && DiagnosticsSwitch();
     state.itmWrap.Caption = "Wrap (copy end to start) " + selection.Name();
     state.itmWrap.Hint = WrapHint;
 
-    state.itmExtend.Enabled = false;
-    state.itmExtend.Hint = ExtendUnavailable;
+    // 6. The extend wizard and the strip-actuals dialog are a later issue's too.
     state.itmDropFirstYear.Enabled = farmOpen;
     state.itmDropLastYear.Enabled = farmOpen;
+    state.itmExtend.Enabled = false;
+    state.itmExtend.Hint = ExtendUnavailable;
     state.itmStripActuals.Visible = farmOpen;
     state.itmStripActuals.Enabled = false;
     state.itmStripActuals.Hint = StripActualsUnavailable;
+
+    state.itmFieldays.Enabled = FieldaysFormRegistered();
+    state.itmFieldays.Hint = *state.itmFieldays.Enabled ? "" : FieldaysUnavailable;
     state.ResetPaddocks1.Enabled = false;
     state.ResetPaddocks1.Hint = DataLinkerResetUnavailable;
     state.ResetCovers1.Enabled = false;

@@ -174,18 +174,18 @@ TEST_F(MainCommandsTest, ANamedBaseKeepsItsScenarioAndACancelledDialogAddsNothin
 
 TEST_F(MainCommandsTest, TheLocalMenuShowsSaveLocalOnlyWithAFarmOpen) {
     LocalMenuState state = commands.mnuLocalClick();
-    EXPECT_FALSE(state.itmSaveLocal.Visible);
-    EXPECT_FALSE(state.itmSaveLocal.Enabled);
-    EXPECT_TRUE(state.itmOpenFromCache.Visible);
-    EXPECT_TRUE(state.itmSaveAsJSON.Visible);
-    EXPECT_TRUE(state.itmSaveVoruzuraJSON.Visible);
-    EXPECT_FALSE(state.itmSaveVoruzuraJSON.Enabled);
+    EXPECT_EQ(state.itmSaveLocal.Visible, false);
+    EXPECT_EQ(state.itmSaveLocal.Enabled, false);
+    EXPECT_EQ(state.itmOpenFromCache.Visible, true);
+    EXPECT_EQ(state.itmSaveAsJSON.Visible, true);
+    EXPECT_EQ(state.itmSaveVoruzuraJSON.Visible, true);
+    EXPECT_EQ(state.itmSaveVoruzuraJSON.Enabled, false);
     EXPECT_EQ(state.itmUploadVoruzuraJSON.Hint, IntakeJSONUnavailable);
 
     addFarm("North");
     state = commands.mnuLocalClick();
-    EXPECT_TRUE(state.itmSaveLocal.Visible);
-    EXPECT_TRUE(state.itmSaveLocal.Enabled);
+    EXPECT_EQ(state.itmSaveLocal.Visible, true);
+    EXPECT_EQ(state.itmSaveLocal.Enabled, true);
 }
 
 TEST_F(MainCommandsTest, OpenFromCacheLeavesTheFarmSavedAndSelectsIt) {

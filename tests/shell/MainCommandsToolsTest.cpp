@@ -14,6 +14,7 @@
 #include "platform/notify/WaitCursor.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
+#include "shell/FieldaysForm.h"
 #include "shell/ShellSwitches.h"
 
 #include <filesystem>
@@ -116,14 +117,14 @@ TEST_F(MainCommandsTest, WithNoFarmTheToolsMenuDisablesTheFarmCommands) {
     for (const CommandItemState* item : {&state.itmConvert, &state.itmExtend, &state.itmDropFirstYear,
                                          &state.itmDropLastYear, &state.itmImport, &state.itmStripActuals,
                                          &state.itmTestJSON, &state.itmDataDump})
-        EXPECT_FALSE(item->Enabled);
-    EXPECT_FALSE(state.itmStripActuals.Visible);
-    EXPECT_TRUE(state.itmResetCache.Enabled);
-    EXPECT_FALSE(state.itmAusTest.Visible);
-    EXPECT_FALSE(state.itmPGFUpload.Visible);
-    EXPECT_FALSE(state.itmPGFDownload.Visible);
-    EXPECT_TRUE(state.itmDadoRadeza.Visible);
-    EXPECT_TRUE(state.itmOverseerBulkExport.Visible);
+        EXPECT_EQ(item->Enabled, false);
+    EXPECT_EQ(state.itmStripActuals.Visible, false);
+    EXPECT_EQ(state.itmResetCache.Enabled, true);
+    EXPECT_EQ(state.itmAusTest.Visible, false);
+    EXPECT_EQ(state.itmPGFUpload.Visible, false);
+    EXPECT_EQ(state.itmPGFDownload.Visible, false);
+    EXPECT_EQ(state.itmDadoRadeza.Visible, true);
+    EXPECT_EQ(state.itmOverseerBulkExport.Visible, true);
     EXPECT_FALSE(state.itmConvert.Caption.has_value());
 }
 
@@ -148,13 +149,13 @@ TEST_F(MainCommandsTest, TheConvertCommandFollowsTheFarmsModeAndRun) {
         farm.FarmCal()->Run()->SetCount(row.months);
         const ToolsMenuState state = commands.mnuToolsClick();
         EXPECT_EQ(state.itmConvert.Caption, row.caption);
-        EXPECT_EQ(state.itmConvert.Enabled, row.enabled);
-        EXPECT_TRUE(state.itmImport.Enabled);
-        EXPECT_TRUE(state.itmTestJSON.Enabled);
-        EXPECT_FALSE(state.itmResetCache.Enabled);
-        EXPECT_TRUE(state.itmStripActuals.Visible);
-        EXPECT_TRUE(state.itmDropFirstYear.Enabled);
-        EXPECT_FALSE(state.itmExtend.Enabled);
+        EXPECT_EQ(state.itmConvert.Enabled, std::optional<bool>(row.enabled));
+        EXPECT_EQ(state.itmImport.Enabled, true);
+        EXPECT_EQ(state.itmTestJSON.Enabled, true);
+        EXPECT_EQ(state.itmResetCache.Enabled, false);
+        EXPECT_EQ(state.itmStripActuals.Visible, true);
+        EXPECT_EQ(state.itmDropFirstYear.Enabled, true);
+        EXPECT_EQ(state.itmExtend.Enabled, false);
         EXPECT_EQ(state.itmExtend.Hint, ExtendUnavailable);
     }
 }
@@ -176,7 +177,7 @@ TEST_F(MainCommandsTest, TheDataDumpIsEnabledForTheSelectionsThatHaveAPlan) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         host.selection.SetSelObject(row.object);
-        EXPECT_EQ(commands.mnuToolsClick().itmDataDump.Enabled, row.enabled);
+        EXPECT_EQ(commands.mnuToolsClick().itmDataDump.Enabled, std::optional<bool>(row.enabled));
     }
 }
 
@@ -199,7 +200,7 @@ TEST_F(MainCommandsTest, WrapShowsOnlyForAMixedAgeMobWithDiagnosticsOn) {
         SCOPED_TRACE(row.name);
         const DiagnosticsSwitchGuard diagnostics(row.diagnostics);
         host.selection.SetSelObject(row.object);
-        EXPECT_EQ(commands.mnuToolsClick().itmWrap.Visible, row.visible);
+        EXPECT_EQ(commands.mnuToolsClick().itmWrap.Visible, std::optional<bool>(row.visible));
     }
     const DiagnosticsSwitchGuard diagnostics(true);
     host.selection.SetSelObject(&cows);
@@ -322,6 +323,20 @@ TEST_F(MainCommandsTest, TheShowStandModelClosesEveryFarmUnlessTheSaveIsCancelle
     EXPECT_TRUE(root().None());
     EXPECT_EQ(logged(), "Fieldays");
     EXPECT_EQ(host.calls.back(), "ShowFieldays");
+}
+
+TEST_F(MainCommandsTest, TheShowStandCommandIsEnabledOnceItsFormIsRegistered) {
+    {
+        const FieldaysFormRegistration none({});
+        EXPECT_EQ(commands.mnuToolsClick().itmFieldays.Enabled, false);
+        EXPECT_EQ(commands.mnuToolsClick().itmFieldays.Hint, FieldaysUnavailable);
+        EXPECT_FALSE(ShowFieldaysForm());
+    }
+    int shown = 0;
+    const FieldaysFormRegistration counting([&shown] { ++shown; });
+    EXPECT_EQ(commands.mnuToolsClick().itmFieldays.Enabled, true);
+    EXPECT_TRUE(ShowFieldaysForm());
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(MainCommandsTest, DataDumpAndOverseerExportRefuseAViewOtherThanTwelveMonths) {
