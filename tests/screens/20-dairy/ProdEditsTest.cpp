@@ -411,6 +411,15 @@ protected:
                 return i + 2;
         return -1;
     }
+    TCellState cellState(TFrameDairyProd& view, int col, int row) {
+        RAdudIvaruv& grid = view.FairReport();
+        TReportCellDraw cell(&grid);
+        cell.Reset();
+        cell.Col = col;
+        cell.Row = row;
+        grid.GetGroups(0).Total().GetOnGetCell()(grid, cell);
+        return cell.State();
+    }
     void type(TFrameDairyProd& view, int row, int col, const std::string& text) {
         TReportCellDraw cell(&view.FairReport());
         cell.Row = row;
@@ -521,14 +530,34 @@ TEST_F(ProdTableEdits, TextThatIsNotANumberRunsNoSetter) {
 }
 
 TEST_F(ProdTableEdits, ALockedViewTakesNoCellEdits) {
+    constexpr std::int32_t November = 202011;
     TFrameDairyProd view;
-    view.SetLocked(true);
     open(view, TDairyState::dsLact, TProdView::pvMS);
+    const int msRow = rowOf(view, TProdRowType::rtMS);
+    const int bcsRow = rowOf(view, TProdRowType::rtBCS);
+    EXPECT_EQ(cellState(view, columnOf(November), msRow), TCellState::csEditable);
+    EXPECT_EQ(cellState(view, 1, bcsRow), TCellState::csEditable);
+    view.SetLocked(true);
+    EXPECT_NE(cellState(view, columnOf(November), msRow), TCellState::csEditable);
+    EXPECT_NE(cellState(view, 1, bcsRow), TCellState::csEditable);
     const int entries = UndoLog().Count();
     const float bcs = cows().Events().Initial().BCS();
-    type(view, rowOf(view, TProdRowType::rtBCS), 1, "3");
+    const float pasture = cows().Intake().Past().GetDMRemoved(TDairyState::dsLact, November, 0);
+    type(view, bcsRow, 1, "3");
+    type(view, msRow, columnOf(November), "2.5");
     EXPECT_FLOAT_EQ(cows().Events().Initial().BCS(), bcs);
+    EXPECT_EQ(cows().GetSolveFor(November, 0), TZevareSolveFor::sfME);
+    EXPECT_FLOAT_EQ(cows().Intake().Past().GetDMRemoved(TDairyState::dsLact, November, 0), pasture);
     EXPECT_EQ(UndoLog().Count(), entries);
+}
+
+TEST_F(ProdEdits, ALockedViewPlacesNoLiveWeightHandles) {
+    TFrameDairyProd view;
+    open(view, heifers(), TDairyState::dsAll, TProdView::pvLwt);
+    ASSERT_FALSE(handlesOf(view, Kind::phLiveWeight).empty());
+    view.SetLocked(true);
+    paint(view);
+    EXPECT_TRUE(handlesOf(view, Kind::phLiveWeight).empty());
 }
 
 }  // namespace
