@@ -22,9 +22,10 @@ namespace verdane {
 namespace {
 
 constexpr std::uint32_t kDairyPageUID = 246;
-// The first and second tool bars of a report part's widget.
+// The first and second tool bars of a report part's widget, and the gap above its grid.
 constexpr int kPartToolBarHeight = 30;
 constexpr int kPartSubToolBarHeight = 24;
+constexpr int kPartGridGap = 7;
 
 [[maybe_unused]] const TFrameDisplayClass& frameDairyRegistered =
     RegisterFrameDisplayClass(TFrameDairy::Class());
@@ -189,7 +190,8 @@ void TFrameDairy::SetDisplaySize(int width, int height) {
 int TFrameDairy::CoverHeaderHeight() const {
     const TFrameCover2& cover = *FFrameCover1;
     return (cover.HeaderVisible() ? cover.TViewFrame::HeaderHeight() : 0) + kPartToolBarHeight +
-           (cover.SubToolBarVisible() ? kPartSubToolBarHeight : 0) + cover.WarningHeight();
+           (cover.SubToolBarVisible() ? kPartSubToolBarHeight : 0) + kPartGridGap +
+           cover.WarningHeight();
 }
 
 int TFrameDairy::CoverTableHeight() const {

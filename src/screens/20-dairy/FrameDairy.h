@@ -63,7 +63,8 @@ public:
     bool ProdPlaced() const { return m_isProdPlaced; }
     // The page's own header shows until the first refresh; then the parts show theirs.
     bool HeaderPanelVisible() const { return m_isHeaderPanelVisible; }
-    // The header and table heights of the cover part as the layout counts them.
+    // The header and table heights of the cover part as the layout counts them: its header,
+    // tool bars, warnings and the gap above its grid, as the report widget stacks them.
     int CoverHeaderHeight() const;
     int CoverTableHeight() const;
 

@@ -39,19 +39,19 @@
 namespace verdane::test {
 namespace {
 
-using Kind = TProdHandleKind;
+using HandleKind = TProdHandleKind;
 
-constexpr std::int32_t January = 202101;
+constexpr std::int32_t kEditsCurrentMonth = 202101;
 
 // Months before January 2021 are past, January present, the later months future.
-void monitorFromJanuary(TCalendar& calendar) {
+void monitorFromJanuary2021(TCalendar& calendar) {
     calendar.SetMonitoring(true);
-    calendar.SetCurrent1Code(January);
+    calendar.SetCurrent1Code(kEditsCurrentMonth);
 }
 
 class ProdEdits : public DairyIntakeTest {
 protected:
-    ProdEdits() { monitorFromJanuary(cal()); }
+    ProdEdits() { monitorFromJanuary2021(cal()); }
     TDairy& heifers() {
         return static_cast<TDairy&>(*m_farm.Plan()->Enterprises().FindMobByName("1-Year Heifers"));
     }
@@ -73,7 +73,7 @@ protected:
         view.SetProdView(plotView);
         paint(view);
     }
-    std::vector<TDragHandle*> handlesOf(TFrameDairyProd& view, Kind kind) {
+    std::vector<TDragHandle*> handlesOf(TFrameDairyProd& view, HandleKind kind) {
         std::vector<TDragHandle*> found;
         for (int i = 0; i < view.Handles().Count(); ++i)
             if (view.Handles().GetHandle(i).Tag1 == static_cast<std::int32_t>(kind))
@@ -165,18 +165,18 @@ TEST_F(ProdEdits, HandlesByViewStateFadeAndLocks) {
         view.SetFaded(each.faded);
         view.SetLocked(each.locked);
         open(view, each.state, each.plotView);
-        EXPECT_EQ(!handlesOf(view, Kind::phMilkSolids).empty(), each.hasMilkSolids);
-        EXPECT_EQ(!handlesOf(view, Kind::phEventDate).empty(), each.hasEvents);
+        EXPECT_EQ(!handlesOf(view, HandleKind::phMilkSolids).empty(), each.hasMilkSolids);
+        EXPECT_EQ(!handlesOf(view, HandleKind::phEventDate).empty(), each.hasEvents);
     }
 }
 
 TEST_F(ProdEdits, MilkSolidsHandlesSitMidMonthAtTheMilkPerMilkerOfPastAndPresentMonths) {
     TFrameDairyProd view;
     open(view, TDairyState::dsLact, TProdView::pvMS);
-    const std::vector<TDragHandle*> handles = handlesOf(view, Kind::phMilkSolids);
+    const std::vector<TDragHandle*> handles = handlesOf(view, HandleKind::phMilkSolids);
     ASSERT_FALSE(handles.empty());
     TMonthRange& display = *cal().Display();
-    EXPECT_EQ(handles.back()->Code, January);
+    EXPECT_EQ(handles.back()->Code, kEditsCurrentMonth);
     for (const TDragHandle* handle : handles) {
         SCOPED_TRACE(handle->Code);
         TMonth& month = *display.GetMonthByCode(handle->Code);
@@ -192,7 +192,7 @@ TEST_F(ProdEdits, MilkSolidsHandlesSitMidMonthAtTheMilkPerMilkerOfPastAndPresent
 TEST_F(ProdEdits, ALiveWeightDragSetsTheMonthsStartWeightFixesItAndUndoes) {
     TFrameDairyProd view;
     open(view, heifers(), TDairyState::dsAll, TProdView::pvLwt);
-    std::vector<TDragHandle*> handles = handlesOf(view, Kind::phLiveWeight);
+    std::vector<TDragHandle*> handles = handlesOf(view, HandleKind::phLiveWeight);
     ASSERT_FALSE(handles.empty());
     TDragHandle& handle = *handles.front();
     const std::int32_t code = handle.Code;
@@ -218,7 +218,7 @@ TEST_F(ProdEdits, ALiveWeightDragSetsTheMonthsStartWeightFixesItAndUndoes) {
 TEST_F(ProdEdits, AClickOnALiveWeightHandleTogglesItsFixedStartWithoutAnEntry) {
     TFrameDairyProd view;
     open(view, heifers(), TDairyState::dsAll, TProdView::pvLwt);
-    std::vector<TDragHandle*> handles = handlesOf(view, Kind::phLiveWeight);
+    std::vector<TDragHandle*> handles = handlesOf(view, HandleKind::phLiveWeight);
     ASSERT_FALSE(handles.empty());
     const std::int32_t code = handles.front()->Code;
     const int x = handles.front()->X;
@@ -228,7 +228,7 @@ TEST_F(ProdEdits, AClickOnALiveWeightHandleTogglesItsFixedStartWithoutAnEntry) {
     view.Handles().MouseUpAt(x, y);
     EXPECT_TRUE(heifers().GetFixedStartLwt(code));
     paint(view);
-    EXPECT_TRUE(handlesOf(view, Kind::phLiveWeight).front()->Selected);
+    EXPECT_TRUE(handlesOf(view, HandleKind::phLiveWeight).front()->Selected);
     view.Handles().MouseDownAt(x, y);
     view.Handles().MouseUpAt(x, y);
     EXPECT_FALSE(heifers().GetFixedStartLwt(code));
@@ -238,7 +238,7 @@ TEST_F(ProdEdits, AClickOnALiveWeightHandleTogglesItsFixedStartWithoutAnEntry) {
 TEST_F(ProdEdits, ACancelledDragLeavesTheModelAsBeforeAndTheFarmResumed) {
     TFrameDairyProd view;
     open(view, heifers(), TDairyState::dsAll, TProdView::pvLwt);
-    std::vector<TDragHandle*> handles = handlesOf(view, Kind::phLiveWeight);
+    std::vector<TDragHandle*> handles = handlesOf(view, HandleKind::phLiveWeight);
     ASSERT_FALSE(handles.empty());
     const std::int32_t code = handles.front()->Code;
     const float before = monthStart(code).StartLwt();
@@ -258,7 +258,7 @@ TEST_F(ProdEdits, ACancelledDragLeavesTheModelAsBeforeAndTheFarmResumed) {
 TEST_F(ProdEdits, TheRubberBandHasASegmentPerDisplayPeriodFromTheModel) {
     TFrameDairyProd view;
     open(view, heifers(), TDairyState::dsAll, TProdView::pvLwt);
-    std::vector<TDragHandle*> handles = handlesOf(view, Kind::phLiveWeight);
+    std::vector<TDragHandle*> handles = handlesOf(view, HandleKind::phLiveWeight);
     ASSERT_FALSE(handles.empty());
     dragBy(view, *handles.front(), 0, -10, false);
     TMobPeriodSet& periods = heifers().MobPeriods().AllUnits().Display();
@@ -285,7 +285,7 @@ TEST_F(ProdEdits, DraggingADryOffMovesItToTheDayUnderTheHandle) {
     TNewDryOff& event = addDryOffInOctober(view);
     const double before = event.EventDate();
     paint(view);
-    std::vector<TDragHandle*> handles = handlesOf(view, Kind::phEventDate);
+    std::vector<TDragHandle*> handles = handlesOf(view, HandleKind::phEventDate);
     ASSERT_EQ(handles.size(), dryOffs().size());
     TDragHandle* handle = nullptr;
     for (TDragHandle* each : handles)
@@ -316,7 +316,7 @@ TEST_F(ProdEdits, DraggingADryOffMovesItToTheDayUnderTheHandle) {
 TEST_F(ProdEdits, AMilkSolidsDragLeavesTheMonthSolvingForMilkSolids) {
     TFrameDairyProd view;
     open(view, TDairyState::dsLact, TProdView::pvMS);
-    std::vector<TDragHandle*> handles = handlesOf(view, Kind::phMilkSolids);
+    std::vector<TDragHandle*> handles = handlesOf(view, HandleKind::phMilkSolids);
     ASSERT_FALSE(handles.empty());
     TDragHandle& handle = *handles.back();
     const std::int32_t code = handle.Code;
@@ -347,7 +347,7 @@ TEST_F(ProdEdits, TheMenuAddsAndDeletesDryOffsAndUndoRestoresThem) {
 
     paint(view);
     TDragHandle* handle = nullptr;
-    for (TDragHandle* each : handlesOf(view, Kind::phEventDate))
+    for (TDragHandle* each : handlesOf(view, HandleKind::phEventDate))
         if (each->Event == &event) handle = each;
     ASSERT_NE(handle, nullptr);
     ASSERT_TRUE(view.pltLwtRightClick(handle->X + 2, handle->Y));
@@ -411,6 +411,15 @@ protected:
                 return i + 2;
         return -1;
     }
+    TCellState cellState(TFrameDairyProd& view, int col, int row) {
+        RAdudIvaruv& grid = view.FairReport();
+        TReportCellDraw cell(&grid);
+        cell.Reset();
+        cell.Col = col;
+        cell.Row = row;
+        grid.GetGroups(0).Total().GetOnGetCell()(grid, cell);
+        return cell.State();
+    }
     void type(TFrameDairyProd& view, int row, int col, const std::string& text) {
         TReportCellDraw cell(&view.FairReport());
         cell.Row = row;
@@ -434,7 +443,7 @@ SolvedForMilk solveForMilkSolids(std::int32_t dragged, float draggedTarget, std:
     TFarm& farm = *root.AddFarm();
     TFarmGenerator().FillStandardFarm(farm, 2, false, 2020);
     auto& mob = static_cast<TDairy&>(*farm.Plan()->Enterprises().FindMobByName("Cows"));
-    monitorFromJanuary(*mob.Cal());
+    monitorFromJanuary2021(*mob.Cal());
     for (const auto& [month, target] : {std::pair{dragged, draggedTarget}, std::pair{code, x}}) {
         mob.TargetMSTAD().SetDailyByMonth(month, 0, target);
         mob.TargetMSOAD().SetDailyByMonth(month, 0, target);
@@ -459,7 +468,7 @@ TEST_F(ProdTableEdits, AMilkSolidsEntrySetsThePastureAndKeepsOtherMonthsTargets)
     TFrameDairyProd view;
     open(view, TDairyState::dsLact, TProdView::pvMS);
     TDragHandle* september = nullptr;
-    for (TDragHandle* each : handlesOf(view, Kind::phMilkSolids))
+    for (TDragHandle* each : handlesOf(view, HandleKind::phMilkSolids))
         if (each->Code == 202009) september = each;
     ASSERT_NE(september, nullptr);
     dragBy(view, *september, 0, -10, true);
@@ -513,7 +522,7 @@ TEST_F(ProdTableEdits, TextThatIsNotANumberRunsNoSetter) {
     const float bcs = cows().Events().Initial().BCS();
     const int entries = UndoLog().Count();
     type(view, rowOf(view, TProdRowType::rtBCS), 1, "12a");
-    const std::int32_t code = handlesOf(view, Kind::phMilkSolids).front()->Code;
+    const std::int32_t code = handlesOf(view, HandleKind::phMilkSolids).front()->Code;
     type(view, rowOf(view, TProdRowType::rtMS), columnOf(code), "12a");
     EXPECT_FLOAT_EQ(cows().Events().Initial().BCS(), bcs);
     EXPECT_EQ(cows().GetSolveFor(code, 0), TZevareSolveFor::sfME);
@@ -521,14 +530,34 @@ TEST_F(ProdTableEdits, TextThatIsNotANumberRunsNoSetter) {
 }
 
 TEST_F(ProdTableEdits, ALockedViewTakesNoCellEdits) {
+    constexpr std::int32_t November = 202011;
     TFrameDairyProd view;
-    view.SetLocked(true);
     open(view, TDairyState::dsLact, TProdView::pvMS);
+    const int msRow = rowOf(view, TProdRowType::rtMS);
+    const int bcsRow = rowOf(view, TProdRowType::rtBCS);
+    EXPECT_EQ(cellState(view, columnOf(November), msRow), TCellState::csEditable);
+    EXPECT_EQ(cellState(view, 1, bcsRow), TCellState::csEditable);
+    view.SetLocked(true);
+    EXPECT_NE(cellState(view, columnOf(November), msRow), TCellState::csEditable);
+    EXPECT_NE(cellState(view, 1, bcsRow), TCellState::csEditable);
     const int entries = UndoLog().Count();
     const float bcs = cows().Events().Initial().BCS();
-    type(view, rowOf(view, TProdRowType::rtBCS), 1, "3");
+    const float pasture = cows().Intake().Past().GetDMRemoved(TDairyState::dsLact, November, 0);
+    type(view, bcsRow, 1, "3");
+    type(view, msRow, columnOf(November), "2.5");
     EXPECT_FLOAT_EQ(cows().Events().Initial().BCS(), bcs);
+    EXPECT_EQ(cows().GetSolveFor(November, 0), TZevareSolveFor::sfME);
+    EXPECT_FLOAT_EQ(cows().Intake().Past().GetDMRemoved(TDairyState::dsLact, November, 0), pasture);
     EXPECT_EQ(UndoLog().Count(), entries);
+}
+
+TEST_F(ProdEdits, ALockedViewPlacesNoLiveWeightHandles) {
+    TFrameDairyProd view;
+    open(view, heifers(), TDairyState::dsAll, TProdView::pvLwt);
+    ASSERT_FALSE(handlesOf(view, HandleKind::phLiveWeight).empty());
+    view.SetLocked(true);
+    paint(view);
+    EXPECT_TRUE(handlesOf(view, HandleKind::phLiveWeight).empty());
 }
 
 }  // namespace

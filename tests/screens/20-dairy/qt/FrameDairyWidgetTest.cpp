@@ -1,15 +1,20 @@
 #include "screens/20-dairy/qt/FrameDairyWidget.h"
 
 #include "../DairyIntakeTestSupport.h"
+#include "../../../platform/ScratchFolder.h"
 #include "controls/DragPanel.h"
 #include "controls/PopupMenu.h"
 #include "controls/ReportGridWidget.h"
+#include "grid/PrintQueue.h"
+#include "platform/canvas/Picture.h"
+#include "platform/qt/QtPicture.h"
 #include "platform/qt/Fonts.h"
 #include "screens/20-dairy/FrameDairy.h"
 #include "screens/20-dairy/FrameDairyProd.h"
 #include "screens/20-dairy/qt/FrameDairyIntakeWidget.h"
 #include "screens/20-dairy/qt/FrameDairyProdWidget.h"
 #include "screens/21-pasture/cover/FrameCover2.h"
+#include "shell/FrameTitle.h"
 #include "shell/qt/FrameReportWidget.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
@@ -63,6 +68,15 @@ TEST_F(DairyPageWidget, StacksTheThreePartsWithTheirMonthColumnsAligned) {
     EXPECT_EQ(prod.y(), intake.y() + intake.height());
     EXPECT_EQ(cover.y(), prod.y() + prod.height());
     EXPECT_EQ(cover.y() + cover.height(), intake.parentWidget()->height());
+    // The layout counts the cover part's header and table as its widget has them.
+    auto& intakeReport = dynamic_cast<FrameReportWidget&>(intake);
+    auto& prodReport = dynamic_cast<FrameReportWidget&>(prod);
+    EXPECT_EQ(intakeReport.FairReport().mapTo(&intake, QPoint(0, 0)).y(),
+              page.FrameIntake().HeaderHeight());
+    EXPECT_EQ(prodReport.FairReport().mapTo(&prod, QPoint(0, 0)).y(),
+              page.FrameProd().HeaderHeight());
+    auto& coverReport = dynamic_cast<FrameReportWidget&>(cover);
+    EXPECT_EQ(coverReport.FairReport().mapTo(&cover, QPoint(0, 0)).y(), page.CoverHeaderHeight());
 
     // Feeding has four caption columns, production two, over the same width.
     const int feedingX = firstMonthColumnX(*widget, intake, page.FrameIntake(), 4);
@@ -75,6 +89,30 @@ TEST_F(DairyPageWidget, StacksTheThreePartsWithTheirMonthColumnsAligned) {
               &widget->ProdWidget().pltLwt());
     EXPECT_EQ(widget->ProdWidget().pltLwt().Partners().GetPartner(0),
               &widget->IntakeWidget().pltIntake());
+}
+
+TEST_F(DairyPageWidget, PrintingQueuesFeedingProductionAndCoverInThatOrder) {
+    testing::ScratchFolder folder;
+    printing::ResetPrintQueue(folder.path());
+    const PictureFactoryRegistration pictures{MakeQtPicture};
+    {
+        auto model = std::make_unique<TFrameDairy>();
+        TFrameDairy& page = *model;
+        std::unique_ptr<FrameDisplayWidget> widget(MakeFrameWidget(std::move(model)));
+        widget->resize(1100, 900);
+        page.SetSelObject(&cows());
+        widget->show();
+        QApplication::processEvents();
+        printing::TPrintItemList& items = printing::PrintQueue().Items();
+        const int before = items.Count();
+        page.AddToPrintQueue(true);
+        std::vector<std::string> headings;
+        for (int i = before; i < items.Count(); ++i) headings.push_back(items.GetItem(i).Heading1);
+        EXPECT_EQ(headings, (std::vector<std::string>{page.FrameIntake().Title().GetPrintItemCaption(0),
+                                                       page.FrameProd().Title().GetPrintItemCaption(0),
+                                                       page.FrameCover().Title().GetPrintItemCaption(0)}));
+    }
+    printing::ResetPrintQueue();
 }
 
 TEST_F(DairyPageWidget, ThePrintMenuShowsEachPartAsASubMenu) {
