@@ -19,6 +19,7 @@ public:
     void ShowAboutBox() override;
     void ShowPrintPreview() override;
     void ProcessMessages() override;
+    void RefreshViewForms() override;
     TFocusedControl FocusedControl(bool& gridCanUseClipboard) const override;
 
 private:
