@@ -12,6 +12,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "shell/FrameDisplay.h"
 #include "shell/MainCommandSite.h"
+#include "shell/SessionSwitches.h"
 #include "shell/ShellSwitches.h"
 
 #include <algorithm>

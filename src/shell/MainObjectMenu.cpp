@@ -38,4 +38,15 @@ bool NewMobItemVisible(int stockClassIndex, TSpecies species) {
     return classes.GetItem(stockClassIndex)->Species() == species;
 }
 
+std::vector<bool> NewMobVisibility(const std::vector<TNewMobEntry>& entries, std::optional<TSpecies> species) {
+    std::vector<bool> visible(entries.size(), false);
+    if (!species) return visible;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const bool leadsIn = entries[i].Separator && i + 1 < entries.size() && !entries[i + 1].Separator;
+        if (entries[i].Separator && !leadsIn) continue;
+        visible[i] = NewMobItemVisible(leadsIn ? entries[i + 1].StockClass : entries[i].StockClass, *species);
+    }
+    return visible;
+}
+
 }  // namespace verdane

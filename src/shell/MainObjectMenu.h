@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace verdane {
 
@@ -30,5 +31,14 @@ std::optional<TSpecies> NewMobSpecies(const TSelection& selection);
 // itmNewMobClick: an item of the New > Mob submenu (separators included) carrying a stock-class
 // index is visible exactly when that catalogue class has the species.
 bool NewMobItemVisible(int stockClassIndex, TSpecies species);
+
+// One entry of the New > Mob submenu: a class item with its catalogue index, or a separator.
+struct TNewMobEntry {
+    bool Separator = false;
+    int StockClass = 0;
+};
+// The visibility of each entry for the species (none: every entry hidden). A separator stands
+// for the class it leads into, the item after it.
+std::vector<bool> NewMobVisibility(const std::vector<TNewMobEntry>& entries, std::optional<TSpecies> species);
 
 }  // namespace verdane

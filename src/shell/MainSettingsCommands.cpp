@@ -7,7 +7,7 @@
 #include "shell/FrameDisplay.h"
 #include "shell/MainCommandSite.h"
 #include "shell/MainDialogs.h"
-#include "shell/ShellSwitches.h"
+#include "shell/SessionSwitches.h"
 
 namespace verdane {
 

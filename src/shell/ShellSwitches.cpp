@@ -7,16 +7,9 @@ namespace verdane {
 namespace {
 
 bool g_diagnosticsSwitch = false;
-bool g_openCountrySwitch = false;
-std::int32_t g_dairyK = 0;
 
 [[maybe_unused]] const bool diagnosticsSwitchResetRegistered =
     RegisterProcessStateReset("Shell.DiagnosticsSwitch", [] { g_diagnosticsSwitch = false; });
-[[maybe_unused]] const bool sessionSwitchesResetRegistered =
-    RegisterProcessStateReset("Shell.SessionSwitches", [] {
-        g_openCountrySwitch = false;
-        g_dairyK = 0;
-    });
 
 bool g_autoTest = false;
 
@@ -44,29 +37,6 @@ DiagnosticsSwitchGuard::DiagnosticsSwitchGuard(bool on) : m_saved(g_diagnosticsS
 
 DiagnosticsSwitchGuard::~DiagnosticsSwitchGuard() {
     g_diagnosticsSwitch = m_saved;
-}
-
-bool OpenCountrySwitch() {
-    return g_openCountrySwitch;
-}
-
-void SetOpenCountrySwitch(bool on) {
-    g_openCountrySwitch = on;
-}
-
-std::int32_t DairyK() {
-    return g_dairyK;
-}
-
-void SetDairyK(std::int32_t value) {
-    g_dairyK = value;
-}
-
-SessionSwitchesGuard::SessionSwitchesGuard() : m_openCountry(g_openCountrySwitch), m_dairyK(g_dairyK) {}
-
-SessionSwitchesGuard::~SessionSwitchesGuard() {
-    g_openCountrySwitch = m_openCountry;
-    g_dairyK = m_dairyK;
 }
 
 bool AutoTest() {

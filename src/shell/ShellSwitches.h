@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace verdane {
 
 // The main window's process-wide switches, in one place.
@@ -21,29 +19,6 @@ public:
 
 private:
     bool m_saved;
-};
-
-// The Open Country switch: off at start, flipped by Show Open Country for the rest of the session;
-// the milk contracts screen reads it.
-bool OpenCountrySwitch();
-void SetOpenCountrySwitch(bool on);
-
-// Dairy K, the cow model's constant that the settings dialog edits; 0 at start, kept for the
-// session.
-std::int32_t DairyK();
-void SetDairyK(std::int32_t value);
-
-// Holds the Open Country switch and Dairy K for a scope, then restores what it found (tests).
-class SessionSwitchesGuard {
-public:
-    SessionSwitchesGuard();
-    ~SessionSwitchesGuard();
-    SessionSwitchesGuard(const SessionSwitchesGuard&) = delete;
-    SessionSwitchesGuard& operator=(const SessionSwitchesGuard&) = delete;
-
-private:
-    bool m_openCountry;
-    std::int32_t m_dairyK;
 };
 
 // The automatic-test switch: true when the window program's command line holds exactly three

@@ -22,6 +22,7 @@
 #include "shell/FrameTitle.h"
 #include "shell/MainCommandSite.h"
 #include "shell/MainDialogs.h"
+#include "shell/SessionSwitches.h"
 #include "shell/ShellSwitches.h"
 
 #include <gtest/gtest.h>

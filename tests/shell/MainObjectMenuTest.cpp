@@ -62,9 +62,30 @@ TEST_F(MainObjectMenuTest, NewMobOnASheepEnterpriseShowsOnlySheepClassesAndTheir
     site.selection.SetSelObject(&sheep);
     ASSERT_EQ(NewMobSpecies(site.selection), TSpecies::spSheep);
 
-    // The submenu as the window builds it: each class, with a separator carrying the index of
-    // the class after it where the sex changes.
+    // The submenu as the window builds it: the classes in catalogue order, a separator where the
+    // sex changes.
     TStockClassList& classes = StockClasses();
+    std::vector<TNewMobEntry> entries;
+    for (int i = 0; i < classes.Count(); ++i) {
+        if (i > 0 && classes.GetItem(i)->Sex() != classes.GetItem(i - 1)->Sex()) entries.push_back({true, 0});
+        entries.push_back({false, i});
+    }
+    const std::vector<bool> visible = NewMobVisibility(entries, NewMobSpecies(site.selection));
+    ASSERT_EQ(visible.size(), entries.size());
+    int shownSeparators = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int stockClass = entries[i].Separator ? entries[i + 1].StockClass : entries[i].StockClass;
+        EXPECT_EQ(visible[i], classes.GetItem(stockClass)->Species() == TSpecies::spSheep) << "entry " << i;
+        if (entries[i].Separator && visible[i]) ++shownSeparators;
+    }
+    EXPECT_GT(shownSeparators, 0) << "the sheep classes have more than one sex";
+    // The separator that leads into the first class of another species stays hidden.
+    for (std::size_t i = 1; i + 1 < entries.size(); ++i)
+        if (entries[i].Separator && !visible[i]) {
+            EXPECT_NE(classes.GetItem(entries[i + 1].StockClass)->Species(), TSpecies::spSheep);
+        }
+    EXPECT_EQ(NewMobVisibility(entries, std::nullopt), std::vector<bool>(entries.size(), false));
+
     int shown = 0;
     int sheepClasses = 0;
     for (int i = 0; i < classes.Count(); ++i) {
