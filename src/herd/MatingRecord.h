@@ -179,6 +179,9 @@ public:
 
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
+    // While the method and value objects are not made, reads the tagged form into the values
+    // the record holds itself, so that reading a farm or copying a mating makes none of them.
+    void ReadStream2(MemoryStream& s) override;
     // As every object's, leaving out the methods and values not made: they keep no history
     // before a snapshot (which makes them, as every walk by the child table does).
     void Purge(double before) override;
