@@ -335,7 +335,7 @@ TMatingMethods4& TMatingRecord::methods() const {
             const MethodValues& values = m_methodValues[static_cast<std::size_t>(i)];
             method.FPct.SetValue(values.pct);
             method.FConcPct.SetValue(values.concPct);
-            method.FConcPct.SetExists(values.concPctExists);
+            method.FConcPct.SetExists((m_concPctEntered >> i) & 1);
             method.FTot = values.tot;
             method.FConcTot = values.concTot;
         }
@@ -401,7 +401,7 @@ void TMatingRecord::SetMethodPct(int i, float x) {
 
 bool TMatingRecord::methodConcPctExists(int i) const {
     if (FMethods) return FMethods->GetByIndex(i)->ConcPctExists();
-    return m_methodValues[static_cast<std::size_t>(i)].concPctExists;
+    return (m_concPctEntered >> i) & 1;
 }
 
 float TMatingRecord::methodConcPctValue(int i) const {
@@ -433,9 +433,10 @@ void TMatingRecord::setMethodConcPctValue(int i, float value) {
 
 void TMatingRecord::setMethodConcPctExists(int i, bool exists) {
     if (FMethods) return FMethods->GetByIndex(i)->FConcPct.SetExists(exists);
-    bool& held = m_methodValues[static_cast<std::size_t>(i)].concPctExists;
-    if (held == exists) return;
-    held = exists;
+    const auto bit = static_cast<std::uint8_t>(1u << i);
+    if (((m_concPctEntered & bit) != 0) == exists) return;
+    m_concPctEntered =
+        static_cast<std::uint8_t>(exists ? m_concPctEntered | bit : m_concPctEntered & ~bit);
     Change();
 }
 
@@ -659,7 +660,7 @@ void TMatingRecord::ReadStream2(MemoryStream& s) {
             const MethodValues& values = m_methodValues[static_cast<std::size_t>(i)];
             method.FPct.SetValue(values.pct);
             method.FConcPct.SetValue(values.concPct);
-            method.FConcPct.SetExists(values.concPctExists);
+            method.FConcPct.SetExists((m_concPctEntered >> i) & 1);
         }
     }
     read.ReadStream2(s);
@@ -674,7 +675,7 @@ void TMatingRecord::ReadStream2(MemoryStream& s) {
         const TMatingMethod& method = *read.methods.GetByIndex(i);
         MethodValues& values = m_methodValues[static_cast<std::size_t>(i)];
         take(values.pct, method.FPct.Value());
-        take(values.concPctExists, method.FConcPct.Exists());
+        setMethodConcPctExists(i, method.FConcPct.Exists());
         take(values.concPct, method.FConcPct.Value());
     }
     take(m_submScaler, read.submScaler.Value());

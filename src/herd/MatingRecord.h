@@ -219,11 +219,11 @@ private:
     // SubmPct's stored value, as TUndoSingle sets it: a change is passed on, an equal value is not.
     void setSubmPctValue(float x);
 
-    // A method's values while the method objects are not made.
+    // A method's values while the method objects are not made; whether its conception rate was
+    // entered is a bit of m_concPctEntered.
     struct MethodValues {
         float pct = 0;
         float concPct = 0;
-        bool concPctExists = false;
         float tot = 0;
         float concTot = 0;
     };
@@ -254,6 +254,8 @@ private:
     mutable std::unique_ptr<TMatingMethods4> FMethods;
     mutable std::unique_ptr<Values> FValues;
     std::int32_t FNumber = 0;
+    // Bit i: method i's conception rate was entered (while the method objects are not made).
+    std::uint8_t m_concPctEntered = 0;
 };
 
 // The daily records of a mating spread, its owner and parent. Keeps the calving percentages
