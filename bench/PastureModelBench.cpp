@@ -75,6 +75,9 @@ void BM_PastureModelRun(benchmark::State& state) {
     state.counters["first_us_per_block_day"] = firstRunCost(layout) * 1e6;
     PastureFarm farm(layout);
     const auto days = farm.runEnd() - farm.runStart() + 1;
+    // The first fill makes the run's periods, which the timed refills reuse: left untimed, so
+    // that a run too slow for a second iteration is not a first run reported as a rerun.
+    farm.wholeFarm().EnsureFilled();
     for (auto _ : state) {
         farm.wholeFarm().Touch();
         farm.wholeFarm().EnsureFilled();
@@ -90,6 +93,8 @@ void BM_PastureModelTenToOneSeason(benchmark::State& state) {
     state.counters["first_us_per_block_day_10"] = firstRunCost(seasons(10)) * 1e6;
     PastureFarm one(seasons(1));
     PastureFarm ten(seasons(10));
+    runCost(one);
+    runCost(ten);
     double oneCost = 0.0;
     double tenCost = 0.0;
     for (auto _ : state) {

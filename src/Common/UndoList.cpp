@@ -488,6 +488,9 @@ void TUndoList::Undo(double backTo) {
 }
 
 void TUndoList::RecoverMemory() {
+    // A list grown item by item holds up to twice the room its items take.
+    FData.shrink_to_fit();
+    FApparent.shrink_to_fit();
     for (Held& held : FData) held.Item->RecoverMemory();
 }
 

@@ -509,8 +509,8 @@ void TPastoralBlock::FillModelPeriods2(TPeriodList& sender) {
         period.SetStartDate(from.StartDateInt());
         period.SetEndDate(from.EndDateInt());
         period.SetDays(from.EndDateInt() - from.StartDateInt() + 1);
-        const TModelDataLoan loan(period);
-        const TModelDataLoan fromLoan(from);
+        TModelDataLoan loan(period);
+        TModelDataLoan fromLoan(from);
         period.Data().CopyFrom(from.Data());
         const auto days = static_cast<float>(period.Days());
         const std::int32_t mid = period.MidDate();
@@ -528,6 +528,8 @@ void TPastoralBlock::FillModelPeriods2(TPeriodList& sender) {
         period.Data().Feed().FarmArea().SetAllTotals(area * days);
         period.Data().Pasture().Growth().Pot1().SetTotal(pot1 * days * ratio * area);
         period.Data().Pasture().Growth().Pot2().SetTotal(pot2 * days * ratio * area);
+        fromLoan.end();
+        loan.end();
     }
     list.RefreshSets();
 }

@@ -470,6 +470,8 @@ void THerd::WriteToMatingHistory(TMatingHistory& AMatings, std::int32_t TotNum) 
             record.AddMethodSums(m, n * calving->Methods().GetByIndex(m).Pct(),
                                  n * calving->Methods().GetByIndex(m).ConcPct());
     }
+    // Records added past the default ones leave their lists' room doubled: it is given back.
+    for (RecordsByDay& known : byDay) known.list()->RecoverMemory();
 }
 
 std::int32_t THerd::delayCalvings(std::int32_t count, std::int32_t until,

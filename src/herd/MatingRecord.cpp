@@ -65,6 +65,46 @@ std::size_t minRecordBytes(std::int16_t v) {
     return bytes;
 }
 
+// A record's children as objects, for reading the tagged form without making them in the
+// record: the same child table, so the generic reader reads and skips exactly as it would there.
+class MatingRecordReadStandIn : public TUndoObject {
+public:
+    MatingRecordReadStandIn()
+        : TUndoObject(nullptr),
+          submPct(this),
+          methods(this, TMatingMethods4::Blank{}),
+          submScaler(this),
+          concScaler(this),
+          day(this) {}
+
+    static const ChildTable& Children() {
+        static const ChildTable table(
+            TUndoObject::Children(),
+            {{"SubmPct", 0,
+              [](TUndoObject& owner) -> TUndoObject* { return &standIn(owner).submPct; }},
+             {"Methods", 1,
+              [](TUndoObject& owner) -> TUndoObject* { return &standIn(owner).methods; }},
+             {"SubmScaler", 2,
+              [](TUndoObject& owner) -> TUndoObject* { return &standIn(owner).submScaler; }},
+             {"ConcScaler", 3,
+              [](TUndoObject& owner) -> TUndoObject* { return &standIn(owner).concScaler; }},
+             {"Day", 4, [](TUndoObject& owner) -> TUndoObject* { return &standIn(owner).day; }}});
+        return table;
+    }
+    const ChildTable& Table() const override { return Children(); }
+
+    TUndoSingle submPct;
+    TMatingMethods4 methods;
+    TUndoSingle submScaler;
+    TUndoSingle concScaler;
+    TUndoInteger day;
+
+private:
+    static MatingRecordReadStandIn& standIn(TUndoObject& owner) {
+        return static_cast<MatingRecordReadStandIn&>(owner);
+    }
+};
+
 }  // namespace
 
 // TMatingMethod --------------------------------------------------------------------------------
@@ -295,7 +335,7 @@ TMatingMethods4& TMatingRecord::methods() const {
             const MethodValues& values = m_methodValues[static_cast<std::size_t>(i)];
             method.FPct.SetValue(values.pct);
             method.FConcPct.SetValue(values.concPct);
-            method.FConcPct.SetExists(values.concPctExists);
+            method.FConcPct.SetExists((m_concPctEntered >> i) & 1);
             method.FTot = values.tot;
             method.FConcTot = values.concTot;
         }
@@ -361,7 +401,7 @@ void TMatingRecord::SetMethodPct(int i, float x) {
 
 bool TMatingRecord::methodConcPctExists(int i) const {
     if (FMethods) return FMethods->GetByIndex(i)->ConcPctExists();
-    return m_methodValues[static_cast<std::size_t>(i)].concPctExists;
+    return (m_concPctEntered >> i) & 1;
 }
 
 float TMatingRecord::methodConcPctValue(int i) const {
@@ -393,9 +433,10 @@ void TMatingRecord::setMethodConcPctValue(int i, float value) {
 
 void TMatingRecord::setMethodConcPctExists(int i, bool exists) {
     if (FMethods) return FMethods->GetByIndex(i)->FConcPct.SetExists(exists);
-    bool& held = m_methodValues[static_cast<std::size_t>(i)].concPctExists;
-    if (held == exists) return;
-    held = exists;
+    const auto bit = static_cast<std::uint8_t>(1u << i);
+    if (((m_concPctEntered & bit) != 0) == exists) return;
+    m_concPctEntered =
+        static_cast<std::uint8_t>(exists ? m_concPctEntered | bit : m_concPctEntered & ~bit);
     Change();
 }
 
@@ -602,6 +643,44 @@ void TMatingRecord::ReadStream(MemoryStream& s) {
     }
     if (v >= 6513) own.FDay.ReadStream(s);
     BalanceMethods(TBreedingType::btAI);
+}
+
+void TMatingRecord::ReadStream2(MemoryStream& s) {
+    if (FMethods || FValues) return TUndoObject::ReadStream2(s);
+    MatingRecordReadStandIn read;
+    {
+        // The stand-in starts from the record's values, as the objects would be made with them.
+        const SuppressGuard quiet(read);
+        read.submPct.SetValue(m_submPct);
+        read.submScaler.SetValue(m_submScaler);
+        read.concScaler.SetValue(m_concScaler);
+        read.day.SetValue(m_day);
+        for (int i = 0; i < 4; ++i) {
+            TMatingMethod& method = *read.methods.GetByIndex(i);
+            const MethodValues& values = m_methodValues[static_cast<std::size_t>(i)];
+            method.FPct.SetValue(values.pct);
+            method.FConcPct.SetValue(values.concPct);
+            method.FConcPct.SetExists((m_concPctEntered >> i) & 1);
+        }
+    }
+    read.ReadStream2(s);
+    // Each value read that differs is passed on, as each value object reports its change.
+    const auto take = [this](auto& held, auto read) {
+        if (held == read) return;
+        held = read;
+        Change();
+    };
+    take(m_submPct, read.submPct.Value());
+    for (int i = 0; i < 4; ++i) {
+        const TMatingMethod& method = *read.methods.GetByIndex(i);
+        MethodValues& values = m_methodValues[static_cast<std::size_t>(i)];
+        take(values.pct, method.FPct.Value());
+        setMethodConcPctExists(i, method.FConcPct.Exists());
+        take(values.concPct, method.FConcPct.Value());
+    }
+    take(m_submScaler, read.submScaler.Value());
+    take(m_concScaler, read.concScaler.Value());
+    take(m_day, read.day.Value());
 }
 
 // TMatingRecordList ----------------------------------------------------------------------------

@@ -179,6 +179,9 @@ public:
 
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
+    // While the method and value objects are not made, reads the tagged form into the values
+    // the record holds itself, so that reading a farm or copying a mating makes none of them.
+    void ReadStream2(MemoryStream& s) override;
     // As every object's, leaving out the methods and values not made: they keep no history
     // before a snapshot (which makes them, as every walk by the child table does).
     void Purge(double before) override;
@@ -216,11 +219,11 @@ private:
     // SubmPct's stored value, as TUndoSingle sets it: a change is passed on, an equal value is not.
     void setSubmPctValue(float x);
 
-    // A method's values while the method objects are not made.
+    // A method's values while the method objects are not made; whether its conception rate was
+    // entered is a bit of m_concPctEntered.
     struct MethodValues {
         float pct = 0;
         float concPct = 0;
-        bool concPctExists = false;
         float tot = 0;
         float concTot = 0;
     };
@@ -251,6 +254,8 @@ private:
     mutable std::unique_ptr<TMatingMethods4> FMethods;
     mutable std::unique_ptr<Values> FValues;
     std::int32_t FNumber = 0;
+    // Bit i: method i's conception rate was entered (while the method objects are not made).
+    std::uint8_t m_concPctEntered = 0;
 };
 
 // The daily records of a mating spread, its owner and parent. Keeps the calving percentages

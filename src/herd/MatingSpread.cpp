@@ -371,6 +371,8 @@ void TMatingSpread::setDefaultRecords(bool submitted) {
             for (int i = 1; i < 7; ++i)
                 FRecords->Record(7 * w + i)->takeCalvingPct(first, 7 * w + i);
         }
+        // A run makes thousands of these lists: the room left by their growth is given back.
+        FRecords->RecoverMemory();
     }
     TouchSets();
 }

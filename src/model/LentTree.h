@@ -2,7 +2,9 @@
 
 #include "model/DataNode.h"
 
+#include <exception>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,8 +36,15 @@ public:
     template <class Work>
     auto with(const TPeriod& owner, Work&& work) const {
         if (Tree* held = current()) return work(*held);
-        const TLentTree<Tree, Values> loan(*this, owner, true);
-        return work(loan.tree());
+        TLentTree<Tree, Values> loan(*this, owner, true);
+        if constexpr (std::is_void_v<decltype(work(loan.tree()))>) {
+            work(loan.tree());
+            loan.end();
+        } else {
+            auto result = work(loan.tree());
+            loan.end();
+            return result;
+        }
     }
     // As with, for work that changes nothing the values hold (no value, flag or cache they
     // keep): a tree lent for the call is not stored back.
@@ -65,6 +74,9 @@ private:
 // of the thread and go back to it. A loan made with keepOnRequest false answers the period's
 // Data() with the lent tree for the loan's scope: for a model's own loops, whose steps ask the
 // period for its data.
+// Storing back may run out of memory: end() stores and may raise; a loan that was not ended
+// stores back as it goes out of scope, except while an error leaves the scope (the values then
+// stay as they were before the loan).
 template <class Tree, class Values>
 class TLentTree {
 public:
@@ -75,6 +87,8 @@ public:
     TLentTree& operator=(const TLentTree&) = delete;
 
     Tree& tree() const { return *m_tree; }
+    // Stores the tree back (unless the period kept it) and ends the loan.
+    void end();
 
 private:
     friend class TTreeHolder<Tree, Values>;
@@ -83,19 +97,33 @@ private:
         thread_local std::vector<std::unique_ptr<Tree>> trees;
         return trees;
     }
+    // Trees of the thread on loan now: the pool keeps room for each, so that giving one back
+    // never allocates.
+    static std::size_t& onLoan() {
+        thread_local std::size_t count = 0;
+        return count;
+    }
+    // Gives the tree back to the period (kept) or to the pool; allocates nothing.
+    void release() noexcept;
 
     const TTreeHolder<Tree, Values>& m_holder;
     std::unique_ptr<Tree> m_tree;
     bool m_keepOnRequest;
     bool m_storeBack;
     bool m_kept = false;
+    bool m_ended = false;
+    int m_errorsLeaving;
 };
 
 template <class Tree, class Values>
 TLentTree<Tree, Values>::TLentTree(const TTreeHolder<Tree, Values>& holder, const TPeriod& owner,
                                    bool keepOnRequest, bool storeBack)
-    : m_holder(holder), m_keepOnRequest(keepOnRequest), m_storeBack(storeBack) {
+    : m_holder(holder),
+      m_keepOnRequest(keepOnRequest),
+      m_storeBack(storeBack),
+      m_errorsLeaving(std::uncaught_exceptions()) {
     auto& trees = pool();
+    trees.reserve(trees.size() + onLoan() + 1);
     if (trees.empty()) {
         m_tree = std::make_unique<Tree>(&owner);
     } else {
@@ -103,20 +131,37 @@ TLentTree<Tree, Values>::TLentTree(const TTreeHolder<Tree, Values>& holder, cons
         trees.pop_back();
         m_tree->rebindParent(&owner);
     }
+    ++onLoan();
     holder.m_values.loadInto(*m_tree);
     holder.m_loan = this;
 }
 
 template <class Tree, class Values>
-TLentTree<Tree, Values>::~TLentTree() {
+void TLentTree<Tree, Values>::end() {
+    if (m_ended) return;
+    if (!m_kept && m_storeBack) m_holder.m_values.storeFrom(*m_tree);
+    release();
+}
+
+template <class Tree, class Values>
+void TLentTree<Tree, Values>::release() noexcept {
+    m_ended = true;
+    --onLoan();
     m_holder.m_loan = nullptr;
     if (m_kept) {
         m_holder.m_tree = std::move(m_tree);
         return;
     }
-    if (m_storeBack) m_holder.m_values.storeFrom(*m_tree);
     m_tree->rebindParent(nullptr);
     pool().push_back(std::move(m_tree));
+}
+
+template <class Tree, class Values>
+TLentTree<Tree, Values>::~TLentTree() {
+    if (m_ended) return;
+    if (!m_kept && m_storeBack && std::uncaught_exceptions() == m_errorsLeaving)
+        m_holder.m_values.storeFrom(*m_tree);
+    release();
 }
 
 template <class Tree, class Values>

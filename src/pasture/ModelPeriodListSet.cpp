@@ -150,6 +150,10 @@ TModelDataLoan::TModelDataLoan(const TModelPeriod& period) {
 
 TModelDataLoan::~TModelDataLoan() = default;
 
+void TModelDataLoan::end() {
+    if (m_loan) m_loan->end();
+}
+
 // TModelPeriodSet ------------------------------------------------------------------------------
 
 TModelPeriodSet::TModelPeriodSet(TPeriodList* parentList) : TPeriodSet(parentList) {}

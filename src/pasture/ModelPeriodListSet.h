@@ -125,13 +125,15 @@ private:
 // A tree lent to a model period for a scope of a model's own loop: while it lives, the period's
 // Data() answers it (stored back into the period's values when the scope ends; a period that
 // holds its tree already keeps using it). What the scope's steps take from Data() lives for the
-// scope only.
+// scope only. A scope ends its loan with end(), which raises when the store runs out of memory.
 class TModelDataLoan {
 public:
     explicit TModelDataLoan(const TModelPeriod& period);
     ~TModelDataLoan();
     TModelDataLoan(const TModelDataLoan&) = delete;
     TModelDataLoan& operator=(const TModelDataLoan&) = delete;
+
+    void end();
 
 private:
     std::optional<TLentTree<TModelData, TModelValues>> m_loan;

@@ -225,8 +225,9 @@ void TMultiBlockPastureModel::writeResults(TPastoralBlock& block) {
     TFarmDayList& days = block.ModelState().Days();
     TModelPeriodSet& all = block.ModelPeriods().All();
     for (int i = 0; i < all.Count(); ++i) {
-        const TModelDataLoan loan(*all.GetPeriod(i));
+        TModelDataLoan loan(*all.GetPeriod(i));
         writeDayMeans(days, *all.GetPeriod(i));
+        loan.end();
     }
 }
 
@@ -277,7 +278,7 @@ void TMultiBlockPastureModel::PrepareInputs(TModelPeriodList& periods, TLandPeri
         const float pasture = landData.Area().Pasture();
         for (int i = 0; i < matched.Count(); ++i) {
             TModelPeriod& period = *matched.GetPeriod(i);
-            const TModelDataLoan loan(period);
+            TModelDataLoan loan(period);
             const auto days = static_cast<float>(period.Days());
             writeLandInputs(period, landData);
             for (int c = 0; c < crops.Count(); ++c) {
@@ -302,6 +303,7 @@ void TMultiBlockPastureModel::PrepareInputs(TModelPeriodList& periods, TLandPeri
             else
                 means.add(type, pasture);
             means.write(period);
+            loan.end();
         }
     }
     // A match that split periods has filed them in the sets already.
@@ -327,8 +329,9 @@ void TMultiBlockPastureModel::PrepareDemand(TModelPeriodList& periods, TStockPer
         const StockDemandRates rates = stockPeriod.withData(
             [](TStockData& data) { return StockDemandRates::of(data.OnFarm(), false); });
         for (int i = 0; i < matched.Count(); ++i) {
-            const TModelDataLoan loan(*matched.GetPeriod(i));
+            TModelDataLoan loan(*matched.GetPeriod(i));
             writeDemandInputs(*matched.GetPeriod(i), rates);
+            loan.end();
         }
     }
 }
@@ -409,7 +412,10 @@ void TMultiBlockPastureModel::runThird(std::vector<BlockThird>& blocks, bool fir
         }
         for (std::size_t i = 0; i < blocks.size(); ++i)
             if (blocks[i].period) closePeriod(blocks, i);
-        for (BlockThird& at : blocks) at.loan.reset();
+        for (BlockThird& at : blocks) {
+            if (at.loan) at.loan->end();
+            at.loan.reset();
+        }
     }
 }
 

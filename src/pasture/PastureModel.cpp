@@ -208,8 +208,9 @@ void TPastureModel::setUngrazedDemandMet(TModelPeriodList& list) {
     if (!Plan()->GetAnyStock(-1)) return;
     TModelPeriodSet& all = list.All();
     for (int i = 0; i < all.Count(); ++i) {
-        const TModelDataLoan loan(*all.GetPeriod(i));
+        TModelDataLoan loan(*all.GetPeriod(i));
         setUngrazedDemand(*all.GetPeriod(i));
+        loan.end();
     }
 }
 
@@ -217,7 +218,7 @@ void TPastureModel::sumDays(TModelPeriodList& list) {
     TModelPeriodSet& all = list.All();
     for (int i = 0; i < all.Count(); ++i) {
         TModelPeriod& period = *all.GetPeriod(i);
-        const TModelDataLoan loan(period);
+        TModelDataLoan loan(period);
         writeDayMeans(FState->Days(), period);
         TModelData& data = period.Data();
         const float area = data.GetGrazeArea(TPeriodPos::ppMean);
@@ -231,6 +232,7 @@ void TPastureModel::sumDays(TModelPeriodList& list) {
         if (growth.Adj1().Total() == 0.0f && area > 0.0f)
             growth.Pot2().SetTotal(growth.Adj2().Total() * data.GetFarmArea(TPeriodPos::ppMean) /
                                    area);
+        loan.end();
     }
 }
 
@@ -263,7 +265,7 @@ void TPastureModel::PrepareInputs() {
     TModelPeriodSet& all = FPeriods->All();
     for (int i = 0; i < all.Count(); ++i) {
         TModelPeriod& period = *all.GetPeriod(i);
-        const TModelDataLoan loan(period);
+        TModelDataLoan loan(period);
         TModelData& data = period.Data();
         const auto days = static_cast<float>(period.Days());
         const std::int32_t mid = period.MidDate();
@@ -292,6 +294,7 @@ void TPastureModel::PrepareInputs() {
         data.Feed().GrazeArea().SetAllTotals(means.area() * days);
         data.Feed().FarmArea().SetAllTotals(farmArea * days);
         means.write(period);
+        loan.end();
     }
 
     if (all.Any()) {
@@ -317,9 +320,10 @@ void TPastureModel::PrepareDemand() {
         TModelPeriod& period = *all.GetPeriod(i);
         TStockPeriod* stockPeriod = stock.GetByDate(period.MidDate());
         if (!stockPeriod) continue;
-        const TModelDataLoan loan(period);
+        TModelDataLoan loan(period);
         stockPeriod->withData(
             [&](TStockData& data) { writeDemandInputs(period, data.OnFarm(), wedge); });
+        loan.end();
     }
 }
 
@@ -346,7 +350,7 @@ void TPastureModel::RunDays(bool firstPass) {
 }
 
 void TPastureModel::runPeriod(TModelPeriod& period, bool firstPass) {
-    const TModelDataLoan loan(period);
+    TModelDataLoan loan(period);
     TModelState& state = *FState;
     const float area = period.Data().GetGrazeArea(TPeriodPos::ppMean);
     startModelPeriod(state, period, area);
@@ -362,6 +366,7 @@ void TPastureModel::runPeriod(TModelPeriod& period, bool firstPass) {
     }
     mixCropResidue(period, area);
     period.Data().Pasture().SetFinalCover(state.Mass().Total());
+    loan.end();
 }
 
 void TPastureModel::mixCropResidue(TModelPeriod& period, float area) {

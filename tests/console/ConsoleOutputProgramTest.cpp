@@ -172,10 +172,10 @@ TEST_F(ConsoleOutputProgram, AWriteFailureLeavesNoOutputFile) {
 }
 
 TEST_F(ConsoleOutputProgram, RunningOutOfMemoryIsOneLineAndNoOutputFile) {
-    // Limits from what barely starts the program up to what runs the dump: somewhere between,
-    // the farm's run runs out of memory.
+    // Limits from what barely starts the program up to what runs the dump, a MiB apart: at
+    // each between, the farm's run runs out of memory, wherever in the run that is.
     bool ranOut = false;
-    for (rlim_t limit = 16 * MiB; limit <= 512 * MiB && !ranOut; limit += 8 * MiB) {
+    for (rlim_t limit = 16 * MiB; limit <= 512 * MiB; limit += MiB) {
         const LimitedRun run = runLimited(m_folder, dump(m_output, 10), {.addressSpace = limit});
         if (run.status == 0) break;
         // Below what loads the program, the system's loader fails with its own words.

@@ -7,6 +7,7 @@
 #include "herd/DairyMating.h"
 #include "herd/MatingSpread.h"
 #include "herd/MatingSpreadList.h"
+#include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
 
@@ -453,6 +454,76 @@ TEST_F(MatingRecordTest, RecordsHoldTheirValuesUntilTheirChildrenAreWalked) {
     m_farm.Undo(mark);
     EXPECT_EQ(record.SubmPct(), before);
     EXPECT_EQ(record.Day(), day);
+}
+
+TEST_F(MatingRecordTest, ReadingTheTaggedFormMakesNoObjectsAndReadsAsTheObjectsDo) {
+    // Records of every kind of value: defaults, a calving %, entered conception rates (one of
+    // them on a method with no share), shares by method, a submission above 100 and a late day.
+    TMatingSpread& source = templateSpread();
+    TMatingRecordList& records = source.Records();
+    records.Record(3)->SetCalvingPct(4.5f);
+    records.Record(4)->SetSubmPct(130);
+    records.Record(5)->SetMethodsTo100Pct(TBreedingType::btAI);
+    records.Record(5)->SetMethodConcPct(0, 72);
+    records.Record(6)->SetMethodConcPct(2, 55);
+    records.Record(7)->SetMethodPct(1, 40);
+    records.FindOrCreateByDay(90)->SetSubmPct(2);
+    TMatingSpread& target = templateSpread();
+    TMatingRecordList& into = target.Records();
+    for (int i = 0; i < records.Count(); ++i) {
+        SCOPED_TRACE(i);
+        MemoryStream written;
+        records.Record(i)->WriteStream2(written);
+        // Read into a record holding its values and into one whose objects are made; both
+        // start from a record that differs from the written one, in a list whose numbers are
+        // balanced, so that each read is a change.
+        TMatingRecord& plain = *into.Add();
+        TMatingRecord& objects = *into.Add();
+        objects.Methods();
+        objects.GetChildByID(4);
+        for (TMatingRecord* record : {&plain, &objects}) {
+            record->SetDay(500);
+            record->SetMethodConcPct(3, 10);
+        }
+        into.Record(0)->Number();
+        ASSERT_TRUE(into.NumbersIntact());
+        written.Seek(0);
+        plain.ReadStream2(written);
+        EXPECT_FALSE(into.NumbersIntact());
+        written.Seek(0);
+        objects.ReadStream2(written);
+        EXPECT_FALSE(plain.methodsMade());
+        EXPECT_FALSE(plain.valuesMade());
+        EXPECT_EQ(plain.SubmPct(), objects.SubmPct());
+        EXPECT_EQ(plain.Day(), objects.Day());
+        EXPECT_EQ(plain.SubmScaler(), objects.SubmScaler());
+        EXPECT_EQ(plain.ConcScaler(), objects.ConcScaler());
+        for (int m = 0; m < 4; ++m) {
+            SCOPED_TRACE(m);
+            EXPECT_EQ(plain.MethodPct(m), objects.MethodPct(m));
+            EXPECT_EQ(plain.MethodConcPct(m), objects.MethodConcPct(m));
+            EXPECT_EQ(plain.Methods().GetByIndex(m)->ConcPctExists(),
+                      objects.Methods().GetByIndex(m)->ConcPctExists());
+        }
+        MemoryStream again;
+        MemoryStream fromObjects;
+        plain.WriteStream2(again);
+        objects.WriteStream2(fromObjects);
+        EXPECT_EQ(again.Bytes(), written.Bytes());
+        EXPECT_EQ(fromObjects.Bytes(), written.Bytes());
+
+        // Cut short, the form fails alike either way.
+        std::vector<std::uint8_t> cut = written.Bytes();
+        cut.pop_back();
+        TMatingRecord& plainCut = *into.Add();
+        TMatingRecord& objectsCut = *into.Add();
+        objectsCut.Methods();
+        objectsCut.GetChildByID(4);
+        MemoryStream first(cut);
+        MemoryStream second(cut);
+        EXPECT_ANY_THROW(plainCut.ReadStream2(first));
+        EXPECT_ANY_THROW(objectsCut.ReadStream2(second));
+    }
 }
 
 }  // namespace
