@@ -100,7 +100,7 @@ double firstRun(Kind kind, int seasons) {
     TDairy& mob = farm.mob();
     const SuppressGuard quiet(mob);
     const double began = ThreadSeconds();
-    mob.RunMob(true, true);
+    mob.RunMob();
     return ThreadSeconds() - began;
 }
 
@@ -110,10 +110,10 @@ Result runSeasons(Kind kind, int seasons) {
     const SuppressGuard quiet(mob);
     // The first run makes the system events; the timed one reruns, as every pass of a cluster
     // after the first does.
-    mob.RunMob(true, true);
+    mob.RunMob();
     ZevareSettings().ZevareRuns = 0;
     const double began = ThreadSeconds();
-    mob.RunMob(true, true);
+    mob.RunMob();
     Result result;
     result.seconds = ThreadSeconds() - began;
     result.periods = mob.MobPeriods().AllUnits().Count();

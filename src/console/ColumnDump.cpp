@@ -80,8 +80,9 @@ bool isJSONNumber(std::string_view text) {
 
 // A cell as a JSON value: a number with "." and no grouping, null for an empty or not-found
 // cell, any other text as a string.
-std::string jsonCell(const std::string& cell) {
-    if (cell.empty() || cell.find("not found") != std::string::npos) return "null";
+std::string jsonCell(const TColumnDumpCell& found) {
+    const std::string& cell = found.Text;
+    if (cell.empty() || !found.Found) return "null";
     const FormatSettings& format = CurrentFormat();
     std::string plain;
     for (char c : cell) {
@@ -202,9 +203,9 @@ std::vector<TPeriodList*> TColumnDump::listsTheKeysRead() const {
 
 void TColumnDump::Build() {
     prepare();
-    walkRows([this](int, const std::vector<std::string>& cells) {
+    walkRows([this](int, const std::vector<TColumnDumpCell>& cells) {
         for (int c = 0; c < Cols.Count(); ++c)
-            Cols.GetColumn(c).Rows.push_back(cells[static_cast<std::size_t>(c)]);
+            Cols.GetColumn(c).Rows.push_back(cells[static_cast<std::size_t>(c)].Text);
     });
 }
 
@@ -265,14 +266,14 @@ void TColumnDump::prepare() {
 }
 
 void TColumnDump::walkRows(
-    const std::function<void(int row, const std::vector<std::string>& cells)>& visit) {
+    const std::function<void(int row, const std::vector<TColumnDumpCell>& cells)>& visit) {
     if (m_keys.empty()) return;
     // Period by period, every key's cell; a year's display range is set and its sets refreshed
     // once for all keys.
-    std::vector<std::string> cells(m_keys.size());
+    std::vector<TColumnDumpCell> cells(m_keys.size());
     int row = 0;
     const auto cellsOf = [&](const TColumnDumpPeriod& period) {
-        for (std::size_t c = 0; c < m_keys.size(); ++c) cells[c] = LookupValue(m_keys[c], period);
+        for (std::size_t c = 0; c < m_keys.size(); ++c) cells[c] = LookupCell(m_keys[c], period);
         visit(row++, cells);
     };
     TCalendar& cal = *farm()->Cal();
@@ -361,9 +362,12 @@ void TColumnDump::prepareDSM() {
     if (auto* asFarm = dynamic_cast<TFarm*>(Operand)) m_dsm->FillFromPlan(*asFarm->Plan());
 }
 
-std::optional<std::string> TColumnDump::DSMText(std::int32_t periodIndex, std::string_view rest) {
+std::optional<TColumnDumpCell> TColumnDump::DSMText(std::int32_t periodIndex,
+                                                    std::string_view rest) {
     if (!m_dsm || rest.empty()) return std::nullopt;
-    return m_dsm->StringByName(periodIndex, rest);
+    TColumnDumpCell cell;
+    cell.Found = m_dsm->StringByName(periodIndex, rest, cell.Text);
+    return cell;
 }
 
 TDataNode* TColumnDump::GHGNode(const TColumnDumpPeriod& period) {
@@ -403,14 +407,18 @@ TDataNode* TColumnDump::listNode(TPeriodList* list, const TColumnDumpPeriod& per
 }
 
 std::string TColumnDump::LookupValue(std::string_view key, const TColumnDumpPeriod& period) {
+    return LookupCell(key, period).Text;
+}
+
+TColumnDumpCell TColumnDump::LookupCell(std::string_view key, const TColumnDumpPeriod& period) {
     // What a refused macro word left: its message is the cell.
-    if (key.ends_with(" not found")) return std::string(key);
+    if (key.ends_with(" not found")) return {std::string(key), false};
     std::string root;
     std::string rest;
     TDataNode::SplitString(key, root, rest);
     const std::string name = UpperCase(root);
     TDataNode* node = nullptr;
-    std::optional<std::string> text;
+    std::optional<TColumnDumpCell> text;
     if (name == "LAND") {
         node = listNode(m_land, period);
     } else if (name == "STOCK") {
@@ -445,9 +453,9 @@ std::string TColumnDump::LookupValue(std::string_view key, const TColumnDumpPeri
         if (!found && (output.empty() || output == " not found"))
             output = (rest.empty() ? root : std::string(key.substr(key.rfind('.') + 1))) +
                      " not found";
-        text = std::move(output);
+        text = TColumnDumpCell{std::move(output), found};
     }
-    if (!text) text = root + " not found";
+    if (!text) text = TColumnDumpCell{root + " not found", false};
     return *text;
 }
 
@@ -484,10 +492,10 @@ void TColumnDump::WriteText(std::ostream& out) {
         Cols.GetColumn(c).SplitHeader();
         headerLines = std::max(headerLines, Cols.GetColumn(c).HeaderRows.size());
     }
-    walkRows([this](int, const std::vector<std::string>& cells) {
+    walkRows([this](int, const std::vector<TColumnDumpCell>& cells) {
         for (std::size_t c = 0; c < cells.size(); ++c) {
             int& width = Cols.GetColumn(static_cast<int>(c) + 1).MaxWidth;
-            width = std::max(width, static_cast<int>(cells[c].size()));
+            width = std::max(width, static_cast<int>(cells[c].Text.size()));
         }
     });
     std::string rule = "+";
@@ -505,12 +513,13 @@ void TColumnDump::WriteText(std::ostream& out) {
     }
     out << rule << LineBreak;
     const TColumnDumpCol& captions = Cols.GetColumn(0);
-    const auto line = [&](int r, const std::vector<std::string>* cells) {
+    const auto line = [&](int r, const std::vector<TColumnDumpCell>* cells) {
         out << "| " << padLeft(captions.Rows[static_cast<std::size_t>(r)], captions.MaxWidth)
             << " |";
         for (int c = 1; c < Cols.Count(); ++c) {
             const std::string empty;
-            const std::string& cell = cells ? (*cells)[static_cast<std::size_t>(c) - 1] : empty;
+            const std::string& cell =
+                cells ? (*cells)[static_cast<std::size_t>(c) - 1].Text : empty;
             out << ' ' << padLeft(cell, Cols.GetColumn(c).MaxWidth) << " |";
         }
         out << LineBreak;
@@ -518,7 +527,7 @@ void TColumnDump::WriteText(std::ostream& out) {
     if (m_keys.empty()) {
         for (int r = 0; r < Rows.Count() && out; ++r) line(r, nullptr);
     } else {
-        walkRows([&](int r, const std::vector<std::string>& cells) {
+        walkRows([&](int r, const std::vector<TColumnDumpCell>& cells) {
             if (out) line(r, &cells);
         });
     }
@@ -537,10 +546,10 @@ void TColumnDump::WriteCSV(std::ostream& out) {
             out << JoinCommaText({captions.Rows[static_cast<std::size_t>(r)]}) << LineBreak;
         return;
     }
-    walkRows([&](int r, const std::vector<std::string>& cells) {
+    walkRows([&](int r, const std::vector<TColumnDumpCell>& cells) {
         if (!out) return;
         line.assign(1, captions.Rows[static_cast<std::size_t>(r)]);
-        line.insert(line.end(), cells.begin(), cells.end());
+        for (const TColumnDumpCell& cell : cells) line.push_back(cell.Text);
         out << JoinCommaText(line) << LineBreak;
     });
 }
@@ -561,7 +570,7 @@ void TColumnDump::WriteJSON(std::ostream& out, bool first, bool last) {
     out << "      \"rows\":" << LineBreak << "      [" << LineBreak;
     std::vector<std::string> names;
     for (int c = 0; c < Cols.Count(); ++c) names.push_back(Cols.GetColumn(c).CamelCaseHeader());
-    walkRows([&](int r, const std::vector<std::string>& cells) {
+    walkRows([&](int r, const std::vector<TColumnDumpCell>& cells) {
         if (!out) return;
         const TColumnDumpRow& row = Rows.GetRow(r);
         out << "        {" << LineBreak;

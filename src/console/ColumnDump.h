@@ -28,6 +28,13 @@ class TStoreObject;
 
 // The period a cell reads: a month or one of its thirds (third 0 for the whole month), a day, or
 // the calendar's display range.
+// One key's text for one period, and whether the key named a value there (a key that names
+// none leaves its "... not found" message as the text).
+struct TColumnDumpCell {
+    std::string Text;
+    bool Found = true;
+};
+
 struct TColumnDumpPeriod {
     enum class Kind : std::uint8_t { pkMonth, pkDay, pkDisplay };
     Kind kind = Kind::pkMonth;
@@ -77,6 +84,7 @@ public:
     void Build();
     // The text of one key for one period, after Build's lists are chosen.
     std::string LookupValue(std::string_view key, const TColumnDumpPeriod& period);
+    TColumnDumpCell LookupCell(std::string_view key, const TColumnDumpPeriod& period);
 
 protected:
     // The greenhouse-gas, data-export and production sets are made once per dump before the
@@ -84,9 +92,10 @@ protected:
     enum class TIndicatorRoot : std::uint8_t { irProduction, irDSM, irGHG };
     virtual void PrepareIndicators(TIndicatorRoot root) {}
     virtual void RebuildIndicatorDisplays() {}
-    // The data-export text of a period index and the rest of a key; none before the table is
+    // The data-export cell of a period index and the rest of a key; none before the table is
     // made.
-    virtual std::optional<std::string> DSMText(std::int32_t periodIndex, std::string_view rest);
+    virtual std::optional<TColumnDumpCell> DSMText(std::int32_t periodIndex,
+                                                   std::string_view rest);
     // The greenhouse-gas node of a month (third 0) or third, or of the display range; none for
     // days or before the set is made.
     virtual TDataNode* GHGNode(const TColumnDumpPeriod& period);
@@ -100,7 +109,8 @@ private:
     // The rows, the expanded keys, the lists run and filled, and one column per key without cells.
     void prepare();
     // Every row's cells, one per key, in row order; nothing without keys.
-    void walkRows(const std::function<void(int row, const std::vector<std::string>& cells)>& visit);
+    void walkRows(
+        const std::function<void(int row, const std::vector<TColumnDumpCell>& cells)>& visit);
     void addHeaderColumn();
     std::string title() const;
     std::string unitName() const;

@@ -238,8 +238,9 @@ void RAdudIvaruv::showList(RAdudIvaruvBand& band) {
     list.Show();
 }
 
-void RAdudIvaruv::SelectCell(int AGroup, TBandType ABandType, int ACol, int ARow, bool ByMouse,
-                             bool OtherButton, bool AtButton, bool AtCentre) {
+void RAdudIvaruv::SelectCell(int AGroup, TBandType ABandType, int ACol, int ARow,
+                             const TSelectCellHow& how) {
+    const auto [ByMouse, OtherButton, AtButton, AtCentre] = how;
     const bool wasDateShown = (FFairDateForm && FFairDateForm->Visible()) ||
                               (FFairDateForm1 && FFairDateForm1->Visible());
     const bool wasListShown = (FFairListForm && FFairListForm->Visible()) || JustRefreshed;
@@ -444,7 +445,7 @@ void RAdudIvaruv::moveSelection(int dCol, int dRow, bool isCtrl) {
             break;
     }
     const std::string leftBehind = LastText;
-    SelectCell(FSelGroup, FSelBandType, col, row, false, false, false, false);
+    SelectCell(FSelGroup, FSelBandType, col, row);
     if (isCtrl && FCell->State() == TCellState::csEditable) {
         if (FCell->acceptTypedText(leftBehind))
             if (const TCellEditEvent& onAfter = band->GetOnAfterEdit()) onAfter(*this, *FCell);
@@ -616,8 +617,11 @@ void RAdudIvaruv::MouseDown(const MouseEvent& AMouse) {
         FFairReportEdit->SetScrollOffset(0);
     }
     if (band->IsCellSelectable(col, row))
-        SelectCell(FSelGroup, band->BandType(), col, row, true,
-                   AMouse.Button != TMouseButton::mbLeft, atButton, atCentre);
+        SelectCell(FSelGroup, band->BandType(), col, row,
+                   {.ByMouse = true,
+                    .OtherButton = AMouse.Button != TMouseButton::mbLeft,
+                    .AtButton = atButton,
+                    .AtCentre = atCentre});
 }
 
 void RAdudIvaruv::MouseMove(const MouseEvent& AMouse) {

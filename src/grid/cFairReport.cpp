@@ -557,19 +557,19 @@ void RAdudIvaruv::SetPaging(TReportPaging AValue) {
 
 void RAdudIvaruv::SetSelGroup(int AValue) {
     if (AValue != FSelGroup) SetSelRow(-1);
-    SelectCell(AValue, FSelBandType, FSelCol, FSelRow, false, false, false, false);
+    SelectCell(AValue, FSelBandType, FSelCol, FSelRow);
 }
 
 void RAdudIvaruv::SetSelBandType(TBandType AValue) {
-    SelectCell(FSelGroup, AValue, FSelCol, FSelRow, false, false, false, false);
+    SelectCell(FSelGroup, AValue, FSelCol, FSelRow);
 }
 
 void RAdudIvaruv::SetSelCol(int AValue) {
-    SelectCell(FSelGroup, FSelBandType, AValue, FSelRow, false, false, false, false);
+    SelectCell(FSelGroup, FSelBandType, AValue, FSelRow);
 }
 
 void RAdudIvaruv::SetSelRow(int AValue) {
-    SelectCell(FSelGroup, FSelBandType, FSelCol, AValue, false, false, false, false);
+    SelectCell(FSelGroup, FSelBandType, FSelCol, AValue);
 }
 
 void RAdudIvaruv::AddSubReport(RAdudIvaruv& ASubReport) {

@@ -288,6 +288,15 @@ struct TGridScrollBar {
     int Page() const { return LargeChange; }
 };
 
+// How a grid cell came to be selected: by a mouse button (other than the left one) and
+// whether the press was on the cell's button or at its centre; a plain selection by default.
+struct TSelectCellHow {
+    bool ByMouse = false;
+    bool OtherButton = false;
+    bool AtButton = false;
+    bool AtCentre = false;
+};
+
 // The banded report grid. It holds no cell contents: it knows the shape of a table (groups of
 // bands, each a block of rows and columns) and asks its owner for every cell through the bands'
 // handlers, reusing one cell object per band. It owns its ten report-level bands, its groups
@@ -516,8 +525,8 @@ public:
 
     // ---- Selection, keys and mouse ----
 
-    void SelectCell(int AGroup, TBandType ABandType, int ACol, int ARow, bool ByMouse,
-                    bool OtherButton, bool AtButton, bool AtCentre);
+    void SelectCell(int AGroup, TBandType ABandType, int ACol, int ARow,
+                    const TSelectCellHow& how = {});
     // The selected group's band of that type; null for other types or a group out of range.
     RAdudIvaruvBand* SelectionBand(int AGroup, TBandType ABandType) const;
     bool IsValidSelection(int AGroup, TBandType ABandType, int ACol, int ARow) const;

@@ -6,6 +6,7 @@
 #include "Common/UndoList.h"
 #include "Common/UndoValues.h"
 #include "farm/TreeImage.h"
+#include "herd/MobRunOptions.h"
 #include "stock/StockAccess.h"
 #include "stock/StockTypes.h"
 
@@ -180,11 +181,9 @@ public:
     float Margin() const { return Income() - Expenses(); }
 
     // The run: steps the mob day by day over the calendar's run range from its opening event,
-    // applying its events, and refills the whole-mob period list. firstPass lets new matings
-    // be carried into the opening event; constrain lets the gain constraint replace planned
-    // gains. An exception passes on after the event sets, the periods and the list set's fill
-    // handler are put back in order.
-    void RunMob(bool firstPass, bool constrain);
+    // applying its events, and refills the whole-mob period list. An exception passes on after
+    // the event sets, the periods and the list set's fill handler are put back in order.
+    void RunMob(const TMobRunOptions& options = {});
     // The run of a drag edit: the whole-mob list is marked running for the run and intact
     // after it; a failed run leaves it neither running nor intact, so the next read runs again.
     void RunWhileDragging();

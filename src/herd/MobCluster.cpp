@@ -223,10 +223,11 @@ void TMobCluster::runPasses() {
         FStability.MakeStable();
         for (TMob* mob : m_mobs) {
             if (!fieldays) mob->RestoreBWGs();
+            const TMobRunOptions options{.FirstPass = pass == 0};
             if (m_runStep)
-                m_runStep(*mob, pass == 0, true);
+                m_runStep(*mob, options);
             else
-                mob->RunMob(pass == 0, true);
+                mob->RunMob(options);
         }
         m_passCount = pass + 1;
         if (FStability.Stable()) return;

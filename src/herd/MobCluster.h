@@ -16,6 +16,7 @@ struct ClassInfo;
 class TFarmData;
 class TMob;
 class TMobList;
+struct TMobRunOptions;
 
 // The mobs linked to one mob by ageing, transfers or calf destinations, which the herd run runs
 // together, pass after pass, until what they pass to one another stops changing. Owned by the
@@ -26,7 +27,7 @@ class TMobCluster : public TUndoObject {
 public:
     // What a pass does with each mob; TMob::RunMob unless a test puts in another (an empty step
     // puts RunMob back).
-    using TRunStep = std::function<void(TMob& mob, bool firstPass, bool constrain)>;
+    using TRunStep = std::function<void(TMob& mob, const TMobRunOptions& options)>;
 
     static const ClassInfo& Info;
     explicit TMobCluster(TUndoObject* parent);

@@ -417,7 +417,8 @@ TMob* TMob::AgesInto() const {
     return nullptr;
 }
 
-void TMob::RunMob(bool firstPass, bool constrain) {
+void TMob::RunMob(const TMobRunOptions& options) {
+    const auto [firstPass, constrain] = options;
     FillHandlerDetached detached(MobPeriods());
     FLastWeanDay = 0;
     // The matings found during the run are forgotten on every way out.
@@ -535,7 +536,7 @@ void TMob::RunWhileDragging() {
     TMobPeriodList& list = MobPeriods().AllUnits();
     list.MarkAsRunning();
     try {
-        RunMob(true, true);
+        RunMob();
     } catch (...) {
         list.SetRunning(false);
         list.SetIntact(false);

@@ -302,11 +302,14 @@ TDSMCol* TDSMGroup::GetByName(std::string_view name) const {
     return nullptr;
 }
 
-std::string TDSMGroup::StringByName(int row, std::string_view name) {
+bool TDSMGroup::StringByName(int row, std::string_view name, std::string& output) {
     TDSMCol* col = GetByName(name);
-    if (!col) return std::string(name) + " not found";
-    if (col->Placeholder) return "0";
-    return dsmQuoted(col->GetCell(row).AsString());
+    if (!col) {
+        output = std::string(name) + " not found";
+        return false;
+    }
+    output = col->Placeholder ? "0" : dsmQuoted(col->GetCell(row).AsString());
+    return true;
 }
 
 void TDSMGroup::ListAllColumns(std::ostream& out, std::string_view prefix,
@@ -422,14 +425,15 @@ void TDSMData::Clear() {
     for (auto& group : FGroups) group->Clear();
 }
 
-std::string TDSMData::StringByName(int row, std::string_view key) {
+bool TDSMData::StringByName(int row, std::string_view key, std::string& output) {
     std::string head;
     std::string rest;
     TDataNode::SplitString(key, head, rest);
     const std::string word = LowerCase(head);
     for (int g = 0; g < GroupCount; ++g)
-        if (word == DSMGroupTable[g].word) return GetGroup(g)->StringByName(row, rest);
-    return word + " not found";
+        if (word == DSMGroupTable[g].word) return GetGroup(g)->StringByName(row, rest, output);
+    output = word + " not found";
+    return false;
 }
 
 void TDSMData::ListAllColumns(std::ostream& out, std::string_view prefix,

@@ -127,7 +127,7 @@ public:
     // Compared without regard to case; none when no column has the name.
     TDSMCol* GetByName(std::string_view name) const;
     // The cell of a row of the column with that name; see TDSMData::StringByName.
-    std::string StringByName(int row, std::string_view name);
+    bool StringByName(int row, std::string_view name, std::string& output);
     // prefix.<caption without blanks>.<column name>, for every column that is no placeholder
     // and not "Date", when it holds the filter (ignoring case).
     void ListAllColumns(std::ostream& out, std::string_view prefix, std::string_view filter) const;
@@ -175,11 +175,11 @@ public:
     // it leaves as it is.
     void FillFromPlan(TPlan& plan);
 
-    // The text of "<group word>.<column name>" at a data row: "<word> not found" for no group,
-    // "<name> not found" for no column, "0" for a placeholder, else the cell's text, in double
-    // quotes when it holds anything but blanks, "-", ".", digits and "E" (an inner quote is
-    // not doubled).
-    std::string StringByName(int row, std::string_view key);
+    // The text of "<group word>.<column name>" at a data row: "0" for a placeholder, else the
+    // cell's text, in double quotes when it holds anything but blanks, "-", ".", digits and "E"
+    // (an inner quote is not doubled); false with "<word> not found" for no group or
+    // "<name> not found" for no column.
+    bool StringByName(int row, std::string_view key, std::string& output);
     // The keys of all eight groups, in group order.
     void ListAllColumns(std::ostream& out, std::string_view prefix, std::string_view filter) const;
 

@@ -327,7 +327,9 @@ TEST_F(ColumnDumpProgramMilking, TheSeasonsTotalsAndTheMilkingCowsByThird) {
     for (int r = 0; r < 36; ++r) {
         SCOPED_TRACE(r);
         ASSERT_EQ(rows[static_cast<std::size_t>(r)].size(), 17u);
-        EXPECT_EQ(rows[static_cast<std::size_t>(r)][0], milkers.StringByName(r, "Number"));
+        std::string number;
+        ASSERT_TRUE(milkers.StringByName(r, "Number", number));
+        EXPECT_EQ(rows[static_cast<std::size_t>(r)][0], number);
         milked += milkers.Number->GetCell(r).Value();
     }
     EXPECT_GT(milked, 0.0);

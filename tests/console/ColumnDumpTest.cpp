@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -304,8 +305,9 @@ protected:
                            : root == TIndicatorRoot::irGHG ? "ghg"
                                                            : "production");
     }
-    std::optional<std::string> DSMText(std::int32_t periodIndex, std::string_view rest) override {
-        return std::to_string(periodIndex) + ":" + std::string(rest);
+    std::optional<TColumnDumpCell> DSMText(std::int32_t periodIndex,
+                                           std::string_view rest) override {
+        return TColumnDumpCell{std::to_string(periodIndex) + ":" + std::string(rest)};
     }
     TDataNode* GHGNode(const TColumnDumpPeriod& period) override {
         m_ghg.SetTotal(static_cast<float>(period.third + 1));
@@ -348,6 +350,28 @@ TEST_F(ColumnDumpFarm, IndicatorRootsGoThroughTheirOwnSets) {
     plain.Interval = TColumnDumpInterval::ciDaily;
     plain.Build();
     EXPECT_EQ(plain.Cols.GetColumn(0).Rows[0], "dsm not found");
+}
+
+// JSON writes null for a key that named no value, whatever the text of a found value says.
+TEST_F(ColumnDumpFarm, JSONNullsTheCellsThatNamedNoValueOnly) {
+    IndicatorDump columns;
+    columns.Operand = &farm;
+    columns.Params = "\"DSM.Said not found here\",GHG.deep";
+    std::ostringstream out;
+    columns.WriteJSON(out, true, true);
+    const nlohmann::json doc = nlohmann::json::parse(out.str());
+    const nlohmann::json& june = doc["objects"][0]["rows"][0];
+    std::vector<nlohmann::json> cells;
+    for (const auto& [name, value] : june.items())
+        if (name != "caption" && name != "startDate" && name != "endDate" && name != "days")
+            cells.push_back(value);
+    ASSERT_EQ(cells.size(), 2u) << out.str();
+    EXPECT_EQ(std::count(cells.begin(), cells.end(), nlohmann::json("0:Said not found here")), 1)
+        << out.str();
+    EXPECT_EQ(std::count_if(cells.begin(), cells.end(),
+                            [](const nlohmann::json& cell) { return cell.is_null(); }),
+              1)
+        << out.str();
 }
 
 TEST_F(ColumnDumpFarm, ColumnHelpListsTheResultTreesAndTheMacros) {

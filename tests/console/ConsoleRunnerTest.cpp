@@ -950,7 +950,7 @@ TEST_F(FarmActions, AFarmWhoseMobsHoldATransferIsLinkedOnceLoaded) {
     }
     TFarmData root(nullptr);
     // Linking alone: the herd run that reading a sold number starts keeps what was stored.
-    root.Cluster().SetRunStep([](TMob&, bool, bool) {});
+    root.Cluster().SetRunStep([](TMob&, const TMobRunOptions&) {});
     EXPECT_EQ(execute(root, {linked, "/N"}).status, 0);
     ASSERT_EQ(root.Farms().Count(), 1);
     TMobList& mobs = root.Farms().GetFarm(0)->Plan()->Enterprises().GetEnterprise(0)->Mobs();

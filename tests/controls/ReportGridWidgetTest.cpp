@@ -177,7 +177,7 @@ TEST(ReportGridWidget, HostsAGridItDoesNotOwnAndLeavesItHeadlessWhenItGoes) {
     EXPECT_EQ(grid.FairDateForm1(), nullptr);
     EXPECT_EQ(grid.FairReportEdit(), nullptr);
     // Headless again: a selection and a paint reach no window.
-    grid.SelectCell(0, TBandType::btData, 1, 1, false, false, false, false);
+    grid.SelectCell(0, TBandType::btData, 1, 1);
     RecordingCanvas canvas;
     grid.Paint(canvas);
     grid.Paint(canvas);

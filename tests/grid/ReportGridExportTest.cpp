@@ -304,7 +304,7 @@ TEST(GridCellClipboard, CopyCutAndPasteWorkOnTheCurrentCell) {
     const ClipboardRegistration registration(clipboard);
     s.band(0, TBandType::btData, 2, {{"North", "12"}});
     s.paint(401, 200);
-    s.grid.SelectCell(0, TBandType::btData, 0, 0, false, false, false, false);
+    s.grid.SelectCell(0, TBandType::btData, 0, 0);
     ASSERT_TRUE(s.grid.CanUseClipboard());
     s.grid.CopyToClipboard();
     EXPECT_EQ(clipboard.Text(), "North");
@@ -313,13 +313,13 @@ TEST(GridCellClipboard, CopyCutAndPasteWorkOnTheCurrentCell) {
     EXPECT_EQ(s.edits, std::vector<std::string>{"0,0 "});
     EXPECT_EQ(s.grid.Cell().Text(), "");
     clipboard.SetText("South");
-    s.grid.SelectCell(0, TBandType::btData, 1, 0, false, false, false, false);
+    s.grid.SelectCell(0, TBandType::btData, 1, 0);
     s.grid.PasteFromClipboard();
     EXPECT_EQ(s.edits.back(), "1,0 South");
     EXPECT_EQ(s.grid.LastText, "South");
     // A display cell takes no cut or paste.
     s.data().OnGetCell = [](RAdudIvaruv&, TReportCell& cell) { cell.SetText("fixed"); };
-    s.grid.SelectCell(0, TBandType::btData, 0, 0, false, false, false, false);
+    s.grid.SelectCell(0, TBandType::btData, 0, 0);
     EXPECT_FALSE(s.grid.CanUseClipboard());
     s.grid.PasteFromClipboard();
     s.grid.CutToClipboard();
@@ -340,7 +340,7 @@ TEST(GridCellClipboard, PastingTextThatIsNoNumberIntoANumberCellIsRefused) {
         cell.SetAsFloat(3);
     };
     s.paint(401, 200);
-    s.grid.SelectCell(0, TBandType::btData, 0, 0, false, false, false, false);
+    s.grid.SelectCell(0, TBandType::btData, 0, 0);
     clipboard.SetText("12a");
     s.grid.PasteFromClipboard();
     EXPECT_TRUE(s.edits.empty());

@@ -46,7 +46,7 @@ protected:
             // The run takes this handler off the set while it runs: nothing of the closure is
             // used after the call.
             SuppressGuard quiet(*mob);
-            mob->RunMob(true, false);
+            mob->RunMob({.Constrain = false});
         });
     }
     TEventSet& month(std::int32_t code, std::int32_t subCode = 0) {

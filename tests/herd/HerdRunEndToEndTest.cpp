@@ -169,7 +169,7 @@ TEST_F(HerdRunEndToEndTest, OneReadRunsTheLinkedMobsToStabilityAndLeavesEveryLis
     }
     // Every later read answers from what the run left.
     int runs = 0;
-    m_root.Cluster().SetRunStep([&runs](TMob&, bool, bool) { ++runs; });
+    m_root.Cluster().SetRunStep([&runs](TMob&, const TMobRunOptions&) { ++runs; });
     readThePlan();
     ASSERT_GT(dairyGroup().StockPeriods().AllUnits().Count(), 0);
     ASSERT_GT(m_enterprise->FinancialPeriods().Count(), 0);

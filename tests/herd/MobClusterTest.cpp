@@ -33,8 +33,8 @@ class MobClusterTest : public MobFixture {
 protected:
     MobClusterTest() {
         m_mob->Names().SetByCode(202006, "Cows");
-        cluster().SetRunStep([this](TMob& mob, bool firstPass, bool constrain) {
-            runs.push_back({&mob, firstPass, constrain});
+        cluster().SetRunStep([this](TMob& mob, const TMobRunOptions& options) {
+            runs.push_back({&mob, options.FirstPass, options.Constrain});
             if (onRun) onRun(mob, static_cast<int>(runs.size()) - 1);
         });
     }

@@ -113,7 +113,7 @@ protected:
             mob.SetBwg(code, gain);
     }
     void failingRuns() {
-        m_root.Cluster().SetRunStep([](TMob&, bool, bool) { throw Error("run failed"); });
+        m_root.Cluster().SetRunStep([](TMob&, const TMobRunOptions&) { throw Error("run failed"); });
     }
 
     ZevareSettingsGuard m_settings;
@@ -370,9 +370,9 @@ TEST_F(MobEditsTest, ADairyMobsDefaultGainsFollowItsAgeScaledByItsMatureWeight) 
 TEST_F(MobEditsTest, AnotherSpeciesSettlesItsDefaultGainsThroughOneConstrainedRun) {
     TBeefMob& beef = addBeef("Steers");
     std::vector<bool> establishing;
-    m_root.Cluster().SetRunStep([&establishing](TMob& mob, bool firstPass, bool constrain) {
+    m_root.Cluster().SetRunStep([&establishing](TMob& mob, const TMobRunOptions& options) {
         establishing.push_back(mob.EstablishingDefaultLwg());
-        mob.RunMob(firstPass, constrain);
+        mob.RunMob(options);
     });
     beef.InitialiseLwgs();
     EXPECT_FALSE(beef.EstablishingDefaultLwg());

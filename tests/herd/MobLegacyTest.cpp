@@ -727,7 +727,7 @@ TEST_F(MobLegacyTest, OldDeathsAndGainsConvertAlikeWhateverTheOrderOfTheMobs) {
     for (int month = 1; month <= 12; ++month)
         old.gains[month - 1] = 0.1f * static_cast<float>(month);
     std::map<const TMob*, const TMob*> partnerOf;
-    m_root.Cluster().SetRunStep([&partnerOf](TMob& mob, bool, bool) {
+    m_root.Cluster().SetRunStep([&partnerOf](TMob& mob, const TMobRunOptions&) {
         TMobPeriodList& list = mob.MobPeriods().AllUnits();
         list.Clear();
         const TMonthList& months = mob.Cal()->Run()->Months();

@@ -82,7 +82,7 @@ protected:
     }
     void run() {
         SuppressGuard quiet(*m_mob);
-        m_mob->RunMob(true, true);
+        m_mob->RunMob();
     }
     TMobPeriodList& list() { return m_mob->MobPeriods().AllUnits(); }
     std::vector<Span> spans() {
@@ -177,7 +177,7 @@ TEST_F(MobRunTest, PlannedMonthGainsAreClampedAtTheMonthsStart) {
     for (const Row& row : rows) m_mob->Bwg().SetByCode(row.code, row.planned);
     // Without the gain constraint, which would write the thirds' gains.
     SuppressGuard quiet(*m_mob);
-    m_mob->RunMob(true, false);
+    m_mob->RunMob({.Constrain = false});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.code);
         EXPECT_FLOAT_EQ(m_mob->GetBwg(row.code), row.stored);

@@ -54,7 +54,7 @@ private:
 class MobFixture : public ::testing::Test {
 protected:
     explicit MobFixture(std::int32_t start = 202006) {
-        m_root.Cluster().SetRunStep([](TMob&, bool, bool) {});
+        m_root.Cluster().SetRunStep([](TMob&, const TMobRunOptions&) {});
         setRun(start);
         m_enterprise = static_cast<TEnterprise*>(m_farm.Plan()->Enterprises().AddItem());
         m_mob = static_cast<TDairy*>(m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy));

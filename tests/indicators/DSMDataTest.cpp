@@ -34,6 +34,14 @@ namespace verdane::test {
 namespace {
 namespace dsm_data {
 
+// The text a key reads; whether it was found is checked where it matters.
+template <class Source>
+std::string dsmText(Source& source, int row, std::string_view key) {
+    std::string output;
+    source.StringByName(row, key, output);
+    return output;
+}
+
 TEST(DSMTable, CellsShowTheValueByTheirColumnsType) {
     const struct {
         TColType type;
@@ -202,21 +210,26 @@ TEST(DSMTable, KeysQuoteTextAndLeaveNumbersBare) {
     const struct {
         const char* key;
         const char* expected;
-    } rows[] = {{"farm.Cover", "12.5"},
-                {"FARM.cover", "12.5"},
-                {"farm.Loss", "-3"},
-                {"farm.Big", "1.5E 3"},
-                {"farm.Name", "\"Hill.vdnd\""},
-                {"farm.Said", "\"a\"b\""},
-                {"farm.Empty", ""},
-                {"farm.Hay", "0"},
-                {"farm.Rain", "Rain not found"},
-                {"farm", " not found"},
-                {"Herd.Number", "herd not found"},
-                {"", " not found"}};
-    for (const auto& row : rows) EXPECT_EQ(data.StringByName(2, row.key), row.expected) << row.key;
+        bool found;
+    } rows[] = {{"farm.Cover", "12.5", true},
+                {"FARM.cover", "12.5", true},
+                {"farm.Loss", "-3", true},
+                {"farm.Big", "1.5E 3", true},
+                {"farm.Name", "\"Hill.vdnd\"", true},
+                {"farm.Said", "\"a\"b\"", true},
+                {"farm.Empty", "", true},
+                {"farm.Hay", "0", true},
+                {"farm.Rain", "Rain not found", false},
+                {"farm", " not found", false},
+                {"Herd.Number", "herd not found", false},
+                {"", " not found", false}};
+    for (const auto& row : rows) {
+        std::string output;
+        EXPECT_EQ(data.StringByName(2, row.key, output), row.found) << row.key;
+        EXPECT_EQ(output, row.expected) << row.key;
+    }
     // A row past the column's end reads an empty cell.
-    EXPECT_EQ(data.StringByName(40, "farm.Cover"), "0");
+    EXPECT_EQ(dsmText(data, 40, "farm.Cover"), "0");
     EXPECT_EQ(farm.GetByName("Cover")->Count(), 41);
 }
 
@@ -422,7 +435,7 @@ TEST_F(DSMFill, ARangeWithoutMonthsLeavesOnlyThePlaceholdersOfPasture) {
     EXPECT_EQ(pasture.GetCol(1).Header3, "kg DM/cow\"kg DM/ha");
     EXPECT_EQ(data.Farm().Count(), 0);
     EXPECT_EQ(data.Milkers().RowCount(), 3);
-    EXPECT_EQ(data.StringByName(0, "pasture.Allow"), "0");
+    EXPECT_EQ(dsmText(data, 0, "pasture.Allow"), "0");
 }
 
 // A whole season of the real herd run, on the farm the financial statements use.
@@ -453,10 +466,10 @@ TEST_F(DSMSeason, EveryThirdOfTheDisplayRangeIsARow) {
     EXPECT_EQ(data.General().ColCount(), 2);
     EXPECT_EQ(data.Header().ColCount(), 2);
     EXPECT_EQ(data.Header().GetAsString(1, 0), "Hill season.vdnd");
-    EXPECT_EQ(data.StringByName(0, "Header.Strategy"), "\"Hill season.vdnd\"");
-    EXPECT_EQ(data.StringByName(5, "pasture.Allow"), "0");
-    EXPECT_EQ(data.StringByName(0, "General.Farmsize"), "40");
-    EXPECT_EQ(data.StringByName(0, "General.NitrogenApplications"), "");
+    EXPECT_EQ(dsmText(data, 0, "Header.Strategy"), "\"Hill season.vdnd\"");
+    EXPECT_EQ(dsmText(data, 5, "pasture.Allow"), "0");
+    EXPECT_EQ(dsmText(data, 0, "General.Farmsize"), "40");
+    EXPECT_EQ(dsmText(data, 0, "General.NitrogenApplications"), "");
 
     // The milking cows by third, and their milk per net milker; the farm's milk and money.
     TDairyPeriodSet* any = nullptr;
@@ -556,17 +569,17 @@ TEST(DSMWithoutQualifyingMobs, OnlyTheMilkPerCowRemains) {
         EXPECT_EQ(group.Date->Count(), 0);
         ASSERT_EQ(group.RowCount(), 36 + 3);
         for (int row = 0; row < 36; ++row) {
-            EXPECT_EQ(group.StringByName(row, "Number"), "0");
+            EXPECT_EQ(dsmText(group, row, "Number"), "0");
             for (int c = 0; c < group.Count(); ++c)
                 if (group.GetCol(c).IsTotal) EXPECT_EQ(group.GetCol(c).GetCell(row).Value(), 0.0f);
         }
     }
     // Per net milker over a third of 10 days, and of 11 (July's last).
-    EXPECT_EQ(data.StringByName(0, "MilkingCows.Litres"), "180.0");
-    EXPECT_EQ(data.StringByName(0, "MilkingCows.Fat"), "8.0");
-    EXPECT_EQ(data.StringByName(0, "MilkingCows.Prot"), "6.0");
-    EXPECT_EQ(data.StringByName(5, "MilkingCows.Litres"), "198.0");
-    EXPECT_EQ(data.StringByName(5, "Farm.Litres"), "19800");
+    EXPECT_EQ(dsmText(data, 0, "MilkingCows.Litres"), "180.0");
+    EXPECT_EQ(dsmText(data, 0, "MilkingCows.Fat"), "8.0");
+    EXPECT_EQ(dsmText(data, 0, "MilkingCows.Prot"), "6.0");
+    EXPECT_EQ(dsmText(data, 5, "MilkingCows.Litres"), "198.0");
+    EXPECT_EQ(dsmText(data, 5, "Farm.Litres"), "19800");
 }
 
 }  // namespace dsm_data

@@ -286,7 +286,7 @@ TEST_F(FeedReaderImport, AMoveThatFailsForAnotherReasonNamesTheFile) {
 
 // Picks entry `index` of row `row`'s paddock list through the grid, as the drop-down does.
 void pickPaddock(RAdudIvaruv& grid, int row, int index) {
-    grid.SelectCell(0, TBandType::btData, 3, row, false, false, false, false);
+    grid.SelectCell(0, TBandType::btData, 3, row);
     grid.FairListForm()->SetItemIndex(index);
     grid.FairListFormSelect();
 }
@@ -300,7 +300,7 @@ TEST_F(FeedReaderImport, TheGridListsThePaddocksNotTakenAboveAndTakesAPick) {
     auto& list = static_cast<testing::FakeListDropDown&>(*grid.FairListForm());
 
     // Row 0 offers every paddock after "Select Paddock...".
-    grid.SelectCell(0, TBandType::btData, 3, 0, false, false, false, false);
+    grid.SelectCell(0, TBandType::btData, 3, 0);
     ASSERT_EQ(list.items.size(), 21u);
     EXPECT_EQ(list.items[0], "Select Paddock...");
     EXPECT_EQ(list.items[5], "Paddock 5");
@@ -311,10 +311,10 @@ TEST_F(FeedReaderImport, TheGridListsThePaddocksNotTakenAboveAndTakesAPick) {
     // The window hears of the edit, to show OK's state.
     EXPECT_EQ(changes, 1);
     // Row 1 no longer offers paddock 5; row 0 still offers paddock 3, chosen below it.
-    grid.SelectCell(0, TBandType::btData, 3, 1, false, false, false, false);
+    grid.SelectCell(0, TBandType::btData, 3, 1);
     EXPECT_EQ(std::count(list.items.begin(), list.items.end(), "Paddock 5"), 0);
     EXPECT_EQ(list.items.size(), 20u);
-    grid.SelectCell(0, TBandType::btData, 3, 0, false, false, false, false);
+    grid.SelectCell(0, TBandType::btData, 3, 0);
     EXPECT_EQ(std::count(list.items.begin(), list.items.end(), "Paddock 3"), 1);
     // The first entry clears the match; OK follows whether any record has a paddock.
     pickPaddock(grid, 0, 0);

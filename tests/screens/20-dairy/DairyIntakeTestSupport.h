@@ -99,7 +99,7 @@ inline int rowOfFeed(TFrameDairyIntake& view, const TFeed& feed) {
 
 // Selects the first month cell of a table row, as a click does; the view refreshes.
 inline void selectRow(TFrameDairyIntake& view, int row) {
-    view.FairReport().SelectCell(0, TBandType::btTotal, 4, row, false, false, false, false);
+    view.FairReport().SelectCell(0, TBandType::btTotal, 4, row);
 }
 
 }  // namespace verdane::test

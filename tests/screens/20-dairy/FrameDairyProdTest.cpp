@@ -190,7 +190,7 @@ TEST_F(ProdTable, ActualMilkSolidsShowWhereTheBestDiffersFromTheModel) {
     const int total2 = view.Rows().Count() - 1;
     EXPECT_EQ(view.Rows().GetRow(total2)->RowType(), TProdRowType::rtNul2);
     EXPECT_EQ(ProdCell(view, october, total2)->Text(), "");
-    view.FairReport().SelectCell(0, TBandType::btTotal, october, 1, false, false, false, false);
+    view.FairReport().SelectCell(0, TBandType::btTotal, october, 1);
     EXPECT_TRUE(view.ShowTotMilk());
     ProdCell sent(view, october, total2);
     EXPECT_EQ(view.Rows().GetRow(total2)->RowType(), TProdRowType::rtTot2);
@@ -198,7 +198,7 @@ TEST_F(ProdTable, ActualMilkSolidsShowWhereTheBestDiffersFromTheModel) {
     EXPECT_EQ(ProdCell(view, 1, total2)->Text(), "Actual");
     // Another row hides them again and turns the plot to its view.
     view.FairReport().SelectCell(0, TBandType::btTotal, october,
-                                 prodRowOf(view, TProdRowType::rtBCS), false, false, false, false);
+                                 prodRowOf(view, TProdRowType::rtBCS));
     EXPECT_FALSE(view.ShowTotMilk());
     EXPECT_EQ(view.ProdView(), TProdView::pvBCS);
 }
