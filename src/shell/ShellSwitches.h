@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace verdane {
 
 // The main window's process-wide switches, in one place.

@@ -48,7 +48,7 @@ struct ClipboardWindow {
             grid->paintPanel().repaint();
             QApplication::processEvents();
         }
-        grid->grid().SelectCell(0, TBandType::btData, 0, 0, false, false, false, false);
+        grid->grid().SelectCell(0, TBandType::btData, 0, 0);
     }
 };
 
