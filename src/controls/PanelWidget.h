@@ -11,6 +11,8 @@ class TCustomPanel;
 class PanelWidget : public ControlWidget {
 public:
     explicit PanelWidget(QWidget* parent = nullptr);
+    // A panel owned elsewhere (a window's plain half), which must outlive the widget.
+    explicit PanelWidget(TCustomPanel& panel, QWidget* parent = nullptr);
     TCustomPanel& Panel() const;
 };
 

@@ -208,8 +208,8 @@ bool TBrackelFiler::SaveChangesFirst(bool OnlyCurrent) {
 
 // New ------------------------------------------------------------------------------------------
 
-void TBrackelFiler::New(bool Replace, bool lt, int m, int y) {
-    if (Replace && !SaveChangesFirst(false)) return;
+bool TBrackelFiler::New(bool Replace, bool lt, int m, int y) {
+    if (Replace && !SaveChangesFirst(false)) return false;
     TFarmData& farms = root();
     purgeUndo();
     if (Replace) farms.CloseAll();
@@ -256,6 +256,7 @@ void TBrackelFiler::New(bool Replace, bool lt, int m, int y) {
     plan.SetExpanded(true);
     farm.SetSaved(false);
     if (Replace) farms.Cloud().Synchronise(false, false, true);
+    return true;
 }
 
 // Opening ------------------------------------------------------------------------------------

@@ -38,7 +38,8 @@ public:
     bool SaveChangesFirst(bool OnlyCurrent);
     // A new default farm: "New Farm " and the lowest free number, one pastoral block and a dairy
     // mob "Cows" of no head; unsaved, with no file. `m` and `y` of 1 or more start its run.
-    void New(bool Replace, bool lt, int m, int y);
+    // False, starting nothing, when the save-changes prompt was cancelled.
+    bool New(bool Replace, bool lt, int m, int y);
 
     // Opens the farm files, the group index or the group file chosen in the dialog; true when a
     // farm was opened. A file that fails closes its farm and the error propagates; farms opened

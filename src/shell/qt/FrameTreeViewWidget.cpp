@@ -319,7 +319,18 @@ void TreeView1Widget::contextMenuEvent(QContextMenuEvent* event) {
 // The frame ----------------------------------------------------------------------------------
 
 FrameTreeViewWidget::FrameTreeViewWidget(QWidget* parent)
-    : QWidget(parent), m_dialogs(std::make_unique<QtTreeDialogs>(this)), m_tree(new TreeView1Widget(*this)) {
+    : FrameTreeViewWidget(std::make_unique<TFrameTreeView>(), nullptr, parent) {}
+
+FrameTreeViewWidget::FrameTreeViewWidget(TFrameTreeView& frame, QWidget* parent)
+    : FrameTreeViewWidget(std::unique_ptr<TFrameTreeView>(), &frame, parent) {}
+
+FrameTreeViewWidget::FrameTreeViewWidget(std::unique_ptr<TFrameTreeView> owned, TFrameTreeView* frame,
+                                         QWidget* parent)
+    : QWidget(parent),
+      m_ownedFrame(std::move(owned)),
+      m_frame(frame ? *frame : *m_ownedFrame),
+      m_dialogs(std::make_unique<QtTreeDialogs>(this)),
+      m_tree(new TreeView1Widget(*this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tree);
@@ -343,6 +354,8 @@ FrameTreeViewWidget::FrameTreeViewWidget(QWidget* parent)
 
 FrameTreeViewWidget::~FrameTreeViewWidget() {
     m_frame.SetHost(nullptr);
+    m_frame.SetDialogs(nullptr);
+    m_frame.SetOnCloseViewsFor(nullptr);
 }
 
 QIcon FrameTreeViewWidget::MenuImage(int index) {

@@ -41,7 +41,7 @@ private:
 // The window half of TFrameTreeView: TreeView1 mirrors the frame's nodes (data and unit index in
 // item roles), a delegate paints each item and then the frame's additions through a
 // PainterCanvas, the frame's menus pop up as QMenus, captions are edited in place under the
-// frame's editing rule. Owns the frame and its dialogs.
+// frame's editing rule. Owns its dialogs, and the frame unless it was given one.
 class FrameTreeViewWidget : public QWidget, public TreeViewHost {
 public:
     // Item roles: the node (as an integer), the unit index, the model object.
@@ -50,6 +50,8 @@ public:
     static constexpr int DataRole = Qt::UserRole + 2;
 
     explicit FrameTreeViewWidget(QWidget* parent = nullptr);
+    // A frame owned elsewhere (the main window's plain half), which must outlive the widget.
+    explicit FrameTreeViewWidget(TFrameTreeView& frame, QWidget* parent = nullptr);
     ~FrameTreeViewWidget() override;
 
     TFrameTreeView& Frame() { return m_frame; }
@@ -76,10 +78,13 @@ public:
 
 private:
     friend class TreeView1Widget;
+    FrameTreeViewWidget(std::unique_ptr<TFrameTreeView> owned, TFrameTreeView* frame, QWidget* parent);
+
     void addItems(QTreeWidgetItem* parentItem, TTreeNode& node);
     void applyItem(QTreeWidgetItem& item, const TTreeNode& node);
 
-    TFrameTreeView m_frame;
+    std::unique_ptr<TFrameTreeView> m_ownedFrame;
+    TFrameTreeView& m_frame;
     std::unique_ptr<QtTreeDialogs> m_dialogs;
     TreeView1Widget* m_tree;
     std::unordered_map<const TTreeNode*, QTreeWidgetItem*> m_items;

@@ -1,0 +1,266 @@
+#pragma once
+
+#include "console/CommandLine.h"
+#include "controls/model/ButtonBar.h"
+#include "controls/model/CustomPanel.h"
+#include "controls/model/PanelButton.h"
+#include "controls/model/PanelFrame.h"
+#include "controls/model/Splitter.h"
+#include "shell/DisplayFrameController.h"
+#include "shell/FVerdaneMainMenus.h"
+#include "shell/StatusSet.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace verdane {
+
+class TBrackelFiler;
+class TCalendar;
+class TFarm;
+class TFilerDialogs;
+class TFrameDisplay;
+class TFrameMenuPanel;
+class TFrameTreeView;
+class TStoreObject;
+
+// What the main window asks of the window half that shows it: the Qt things (timer, splash,
+// keyboard, window caption and geometry) so that the window's rules run headless. Every call
+// has a do-nothing default; tests record them.
+class TMainFormHost {
+public:
+    virtual ~TMainFormHost() = default;
+    // The menu data changed (states, captions, a rebuilt submenu).
+    virtual void MenusChanged() {}
+    virtual void SetCaption(const std::string& /*caption*/) {}
+    virtual void SetApplicationTitle(const std::string& /*title*/) {}
+    // The one-shot start-up timer: started with its interval, stopped.
+    virtual void StartTimer(int /*milliseconds*/) {}
+    virtual void StopTimer() {}
+    // Shows the splash box modally with the version text and returns when it has closed.
+    virtual void ShowSplash(const std::string& /*version*/, bool /*cloudSync*/) {}
+    // Whether Shift is held at this moment.
+    virtual bool ShiftDown() { return false; }
+    // Asks the window to close (the close query still decides).
+    virtual void CloseWindow() {}
+    // Restores and saves the window's place and size under a layout name.
+    virtual void LoadWindowLayout(const std::string& /*name*/) {}
+    // The status box's items changed, or the calendar box's calendar (null for none).
+    virtual void StatusBoxChanged() {}
+    virtual void CalendarBoxChanged(TCalendar* /*cal*/) {}
+    // The window takes its colours (background, button panel, buttons) from the palette.
+    virtual void ColoursChanged() {}
+    // The tree reloaded its nodes.
+    virtual void TreeLoaded() {}
+    // Closes every floating view form and side view panel.
+    virtual void ClearViewForms() {}
+};
+
+// One control of the window's design: its name, the control and the index of its parent in
+// Controls() (-1 the window's client area). Parents come before their children; children are
+// listed in the order the align layout places them.
+struct TFormControl {
+    std::string Name;
+    TControl* Control = nullptr;
+    int Parent = -1;
+};
+
+// Where the window half puts a widget of its own: the farm tree, the page menu, the status and
+// calendar boxes, the align-years check box, the shown view's area.
+struct TFormSlot {
+    std::string Name;
+    std::string Panel;
+};
+
+// The program's main window as plain state and rules: the design's panels, buttons and mode bar
+// as plain controls, the menu bar as data, the farm tree, the page menu, the filer, the page
+// registry and the parsed command line, and the handlers of start-up, files and control states.
+// Owns all of them. The window half (FVerdaneMainWindow) shows the controls through the align
+// layout, builds its menus from MainMenu1 and reaches back through TMainFormHost. Works on the
+// process root of open farms.
+class TfrmVerdaneDMain {
+public:
+    static constexpr int DesignClientWidth = 1053;
+    static constexpr int DesignClientHeight = 554;
+    static constexpr TColor DesignColor = RGB(230, 227, 227);
+    static constexpr TColor OfflineColor = RGB(255, 172, 89);
+    static constexpr int StartTimerInterval = 100;
+
+    // The constructor's steps with the command line (without the program path) and its parse;
+    // the dialogs (not owned) are the filer's. The seed and the console hand-over are the
+    // entry's. Needs the process root.
+    TfrmVerdaneDMain(const std::vector<std::string>& arguments, const TConsoleParams& params,
+                     TFilerDialogs& dialogs);
+    ~TfrmVerdaneDMain();
+    TfrmVerdaneDMain(const TfrmVerdaneDMain&) = delete;
+    TfrmVerdaneDMain& operator=(const TfrmVerdaneDMain&) = delete;
+
+    // Not owned; null detaches.
+    void SetHost(TMainFormHost* host);
+    TMainFormHost& Host() const { return *m_host; }
+
+    // ----- Design (FVerdaneMainLayout.cpp) -----
+    const std::vector<TFormControl>& Controls() const { return m_controls; }
+    const std::vector<TFormSlot>& Slots() const { return m_slots; }
+    // The control of that name; nullptr when the design has none.
+    TControl* FindControl(const std::string& name) const;
+    // Places every control as the align layout does over a client area of that size.
+    void AlignAll(int clientWidth, int clientHeight);
+
+    TCustomPanel pnlToolBar11;
+    TCustomPanel pnlButtonsLeft;
+    TCustomPanel pnlBar;
+    TButtonBar barMode;
+    TCustomPanel pnlToolsBack;
+    TCustomPanel pnlToolsFront1;
+    TPanelButton btnUndo1;
+    TPanelButton btnOpen1;
+    TCustomPanel pnlToolsFront2;
+    TPanelButton btnSaveAll;
+    TPanelButton btnSave1;
+    TPanelButton btnCloseAll;
+    TPanelButton btnClose1;
+    TPanelButton btnHelp1;
+    TCustomPanel pnlOffline;
+    TPanelFrame pnlButtonsRight;
+    TCustomPanel pnlUnstableMob;
+    TCustomPanel lblUnstableMob;
+    TCustomPanel Label2;
+    TCustomPanel pnlAlignYears;
+    TCustomPanel lblAlignYears1;
+    TCustomPanel lblAlignYears2;
+    TCustomPanel pnlCalendarBox;
+    TCustomPanel pnlStatusBox;
+    TCustomPanel pnlTermLabel;
+    TCustomPanel pnlTermLabel1;
+    TCustomPanel pnlTermLabel2;
+    TCustomPanel pnlLeft;
+    TCustomPanel StatusBar1;
+    TSplitter Splitter1;
+    TSplitter spHelp;
+    TCustomPanel pnlRight;
+    TCustomPanel pnlMenu;
+    TSplitter Splitter2;
+    TCustomPanel pnlPlot1;
+    TCustomPanel pnlRight1;
+    TSplitter splRight1;
+    TCustomPanel pnlPlot;
+
+    // ----- Menus (FVerdaneMainMenus.cpp) -----
+    TMainMenu MainMenu1;
+    // Runs the command of a shortcut key ("Ctrl+S") as the menu bar does: the top menus'
+    // opening handlers first, then the target's command; false when no entry takes the key.
+    bool ShortCut(const std::string& key);
+    // Runs the opening handler of a top menu or submenu, as the window half does before it shows.
+    void MenuPopup(const std::string& name);
+    // Object/New/Mob: the catalogue's classes in order, without positions 34 to 36 and from 46
+    // on, a separator where the sex type changes; each item's tag is its position.
+    void BuildMobMenu();
+    // The Reopen submenu from the recent-files list, newest first.
+    void BuildReopenMenu();
+
+    // ----- Owned objects -----
+    TFrameTreeView& Tree() const { return *FTree; }
+    TFrameMenuPanel& Menu() const { return *FMenu; }
+    TBrackelFiler& Filer() const { return *FFiler; }
+    const TConsoleParams& Params() const { return FParams; }
+    TDisplayFrameController& Controller() { return FController; }
+    TStatusSet& StatusBox() { return FStatusBox; }
+    TCalendar* CalendarBoxCal() const { return m_calendarBoxCal; }
+    TButtonBarItem& ModeW() const { return *FModeW; }
+    TButtonBarItem& ModeT() const { return *FModeT; }
+    TButtonBarItem& ModeP() const { return *FModeP; }
+    // The application's title and the window's caption as last set.
+    const std::string& Caption() const { return m_caption; }
+    // False when the command line's three arguments keep the form from showing.
+    bool ShowsForm() const { return m_showsForm; }
+    bool TimerEnabled() const { return FTimerEnabled; }
+
+    // ----- Start-up (FVerdaneMainStart.cpp) -----
+    // The first showing: menus, colours, layouts, schemes, the Mob submenu, the start-up timer.
+    void FormShow();
+    // The start-up timer's one run: the file of the command line, the splash, the first open.
+    void FormShowTimer();
+    // The colours of the palette on the window, its panels, buttons and boxes.
+    void ApplyColours();
+    // The splash box (with cloud synchronisation while it shows), then the offline mark.
+    void ShowSplashScreen(bool CloudSync);
+
+    // ----- Files (FVerdaneMainFile.cpp) -----
+    void FileNew();
+    // Sender: the name of the menu entry or button of the command, empty for the start-up's
+    // open.
+    void FileOpen(const std::string& senderName);
+    // Sender: the Reopen submenu's item.
+    void FileReopen(const TMainMenuItem& sender);
+    void FileSave();
+    void FileSaveAs(const std::string& senderName);
+    void FileSaveGroupIndex();
+    void FileSaveGroupFile();
+    void FileExit();
+    // The close request: true when the window may close.
+    bool FormCloseQuery();
+
+    // ----- Control states (FVerdaneMainRefresh.cpp) -----
+    void RefreshControls();
+    void RefreshStatusPanels();
+    void LoadTreeView();
+    // The tree's selection changed.
+    void SelectionChanged();
+
+    // ----- View switching, running and shut-down (issue 111) -----
+
+    // ----- Edit, undo, settings, modify, object commands, help and support (issue 112) -----
+
+    // ----- Farm, scenario, tools, export and Local commands (issue 113) -----
+
+private:
+    void buildDesign();
+    void addControl(const std::string& name, TControl& control, const std::string& parent,
+                    PanelAlign align);
+    void addSlot(const std::string& name, const std::string& panel);
+    void bindCommands();
+    void notifyMenus();
+    // The root's change, until the running handlers take the binding: the tree and the controls.
+    void refreshAfterChange();
+    // Opens the command line's file into a new farm, read-only.
+    void openCommandLineFile(const std::string& fileName);
+    // An older group index: its farms, not read-only, each missing one reported.
+    void openOlderGroupIndex(const std::string& fileName);
+
+    TMainFormHost* m_host;
+    std::unique_ptr<TMainFormHost> m_nullHost;
+    std::vector<TFormControl> m_controls;
+    std::vector<TFormSlot> m_slots;
+    std::string m_caption;
+    bool m_showsForm = true;
+    int m_argumentCount = 0;
+    TCalendar* m_calendarBoxCal = nullptr;
+
+    // The fields of the design, in its order.
+    std::unique_ptr<TFrameTreeView> FTree;
+    std::unique_ptr<TFrameMenuPanel> FMenu;
+    bool FTimerEnabled = false;
+    bool FSuppressTreeLoad = false;
+    bool FNewObject = false;
+    bool FCtrlClicked = false;
+    TStoreObject* FCtrlObject = nullptr;
+    TStatusSet FStatusBox;
+    bool FTreeViewIntact = false;
+    bool FTreeViewIsGrey = false;
+    // The view shown in pnlPlot; none until a page is shown.
+    std::unique_ptr<TFrameDisplay> FFrameDisplay;
+    std::unique_ptr<TBrackelFiler> FFiler;
+    bool FBackedUp = false;
+    TButtonBarItem* FModeW = nullptr;
+    TButtonBarItem* FModeT = nullptr;
+    TButtonBarItem* FModeP = nullptr;
+    bool FInputExpanded = true;
+    bool FReportsExpanded = true;
+    bool FSelUnitChanged = false;
+    TDisplayFrameController FController;
+    TConsoleParams FParams;
+};
+
+}  // namespace verdane

@@ -1,0 +1,215 @@
+#include "Common/CurrencyExchange.h"
+#include "Common/PersistList.h"
+#include "Common/ProductInfo.h"
+#include "Common/VerdanePalette.h"
+#include "Common/VerdanePersist.h"
+#include "farm/CloudData.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/FarmFile.h"
+#include "farm/OpenFarms.h"
+#include "farm/Warnings.h"
+#include "platform/folders/KnownFolders.h"
+#include "platform/ini/IniFile.h"
+#include "platform/notify/Notify.h"
+#include "platform/notify/WaitCursor.h"
+#include "shell/FVerdaneMain.h"
+#include "shell/FrameMenuPanel.h"
+#include "shell/FrameTreeView.h"
+#include "shell/UFiler.h"
+#include "stock/StockClassSchemeList.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace verdane {
+
+namespace {
+
+// A docked panel of the design as the settings store reads and writes its width.
+class StartPanelLayout : public PersistedPanel {
+public:
+    explicit StartPanelLayout(TControl& control) : m_control(control) {}
+    PanelAlign align() const override { return m_control.Align(); }
+    int width() const override { return m_control.Width(); }
+    int height() const override { return m_control.Height(); }
+    void setWidth(int width) override { m_control.SetWidth(width); }
+    void setHeight(int height) override { m_control.SetHeight(height); }
+
+private:
+    TControl& m_control;
+};
+
+std::string startLowerExtension(const std::string& fileName) {
+    std::string extension = std::filesystem::path(fileName).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+// Whether the file lies under the system's temporary folder, where mail programs and browsers
+// put the files they open.
+bool startUnderTemporaryFolder(const std::string& fileName) {
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::weakly_canonical(fileName, error);
+    if (error) return false;
+    const std::filesystem::path temp =
+        std::filesystem::weakly_canonical(KnownFolderPath(KnownFolder::Temp), error);
+    if (error) return false;
+    const auto [tempEnd, fileAt] =
+        std::mismatch(temp.begin(), temp.end(), file.begin(), file.end());
+    return tempEnd == temp.end() && fileAt != file.end();
+}
+
+// An entry of a group index: a relative path belongs to the index's folder.
+std::string startGroupEntryPath(const std::string& entry, const std::string& indexName) {
+    const std::filesystem::path path(entry);
+    if (path.is_absolute()) return entry;
+    return (std::filesystem::path(indexName).parent_path() / path).lexically_normal().string();
+}
+
+}  // namespace
+
+void TfrmVerdaneDMain::FormShow() {
+    // 1.
+    MainMenu1.Item("mnuScenarios").Visible = true;
+    MainMenu1.Item("mnuLocal").Visible = true;
+    // 2. The palette and the colours.
+    VerdanePalette().Initialise();
+    ApplyColours();
+    // 3.
+    pnlRight.SetVisible(false);
+    // 4. The file version in effect for reading is already the current one outside a read.
+    SetDisplayCurrency(TCurrency::cNZD);
+    // 5. The layouts.
+    m_host->LoadWindowLayout("Main");
+    StartPanelLayout left(pnlLeft);
+    VerdanePersist().LoadPanel(left, "Main");
+    StartPanelLayout right(pnlRight1);
+    VerdanePersist().LoadPanel(right, "MainRight");
+    StartPanelLayout menu(pnlMenu);
+    VerdanePersist().LoadPanel(menu, "MainMenu");
+    // 7. The stock-class schemes, once per process.
+    TStockClassSchemeList& schemes = StockClassSchemes();
+    if (schemes.Count() <= 1) {
+        for (const std::string& warning : schemes.LoadAll()) WarningHandler::Warn(warning);
+        schemes.SetCurrentByName(VerdanePersist().GetAsString("StockClassScheme"));
+    }
+    // 8.
+    if (VerdanePersist().GetAsBool("AusModel"))
+        NotifyHandler::Message("NB: Brackel is using the experimental Australian sheep model.");
+    // 9. 10.
+    pnlPlot.SetVisible(false);
+    BuildMobMenu();
+    // 12. The start-up timer.
+    FTimerEnabled = true;
+    m_host->StartTimer(StartTimerInterval);
+    // 13.
+    if (m_argumentCount != 3) RefreshControls();
+}
+
+void TfrmVerdaneDMain::ApplyColours() {
+    TVerdanePalette& palette = VerdanePalette();
+    pnlRight1.SetColor(palette.Background.Face());
+    pnlToolBar11.SetColor(palette.ButtonPanel.Face());
+    const TColor button = palette.Button.Face();
+    for (TPanelButton* tool :
+         {&btnUndo1, &btnOpen1, &btnSave1, &btnClose1, &btnCloseAll, &btnHelp1})
+        tool->SetColor(button);
+    for (TCustomPanel* panel : {&pnlStatusBox, &pnlUnstableMob, &pnlAlignYears, &pnlTermLabel,
+                                &pnlTermLabel1, &pnlTermLabel2, &pnlCalendarBox})
+        panel->SetColor(button);
+    FStatusBox.Farm().SetColor(button);
+    FStatusBox.TheUnit().SetColor(button);
+    if (TFarmData* root = FarmData()) root->RebuildIcons();
+    FMenu->RefreshColor();
+    m_host->ColoursChanged();
+}
+
+void TfrmVerdaneDMain::ShowSplashScreen(bool CloudSync) {
+    m_host->ShowSplash(GetDisplayVersion(), CloudSync);
+    pnlOffline.SetVisible(FarmData()->Cloud().Offline());
+}
+
+void TfrmVerdaneDMain::FormShowTimer() {
+    // 1. Once only.
+    FTimerEnabled = false;
+    m_host->StopTimer();
+    const WaitCursor busy;
+    // 2. The file of the command line; a failure ends the start-up here.
+    if (FParams.Output() == TCSOutput::csOpenFile) {
+        const std::string fileName = FParams.InFile().Name();
+        if (startLowerExtension(fileName) == ".bkg")
+            openOlderGroupIndex(fileName);
+        else
+            openCommandLineFile(fileName);
+    }
+    // 3. The cloud steps wait for the cloud client: nobody is signed in, the session is offline.
+    pnlPlot.SetVisible(true);
+    // 8. 9.
+    MainMenu1.Item("mnuScenarios").Visible = true;
+    notifyMenus();
+    ShowSplashScreen(true);
+    // 10. The first open, when the command line named no file.
+    if (FParams.Output() == TCSOutput::csNone) {
+        TPersistList& recent = VerdanePersist().Recent();
+        if (m_host->ShiftDown() && recent.Any()) {
+            const int newest = recent.Count() - 1;
+            FFiler->Reopen1(newest, recent.GetItem(newest));
+            LoadTreeView();
+            RefreshControls();
+        } else {
+            FileOpen({});
+        }
+    }
+}
+
+void TfrmVerdaneDMain::openCommandLineFile(const std::string& fileName) {
+    TFarmData& root = *FarmData();
+    TFarm& farm = *root.AddFarm();
+    std::string folder = VerdanePersist().GetAsString("FileDir");
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    try {
+        farm.LoadFromFile(fileName);
+    } catch (...) {
+        root.CloseCurrent();
+        throw;
+    }
+    // After the load: the file's own remembered name would replace one set before it.
+    farm.SetLastUsedFileName(
+        startUnderTemporaryFolder(fileName) ? folder + FileNameWithoutFolders(fileName) : fileName);
+    farm.SetReadOnly(true);
+    SplitPlans(root, true);
+    root.ResolveAllTransfers();
+}
+
+void TfrmVerdaneDMain::openOlderGroupIndex(const std::string& fileName) {
+    TFarmData& root = *FarmData();
+    root.CloseAll();
+    const IniFile index(fileName);
+    const int count = static_cast<int>(index.ReadSection("Farms").size());
+    for (int i = 0; i < count; ++i) {
+        const std::string entry = index.ReadString("Farms", "Farm" + std::to_string(i), "");
+        const std::string farmFile = startGroupEntryPath(entry, fileName);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(farmFile, error)) {
+            NotifyHandler::Message("File " + farmFile + " not found.");
+            continue;
+        }
+        TFarm& farm = *root.AddFarm();
+        try {
+            FFiler->OpenFileInto(farmFile, farm, false, false);
+        } catch (...) {
+            root.CloseCurrent();
+            throw;
+        }
+    }
+    FTree->Sel().SetSelUnit(-1);
+    FTree->Sel().SetSelObject(&root);
+    root.ResolveAllTransfers();
+}
+
+}  // namespace verdane

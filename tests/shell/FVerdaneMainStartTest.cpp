@@ -1,0 +1,243 @@
+#include "Common/CurrencyExchange.h"
+#include "Common/PersistList.h"
+#include "Common/ValueLists.h"
+#include "FVerdaneMainTestSupport.h"
+#include "farm/Blocks.h"
+#include "farm/General.h"
+#include "farm/OpenFarmList.h"
+#include "farm/PaddockData.h"
+#include "farm/PaddockList.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
+#include "shell/FrameTreeView.h"
+
+namespace verdane::test {
+
+class MainFormStartTest : public MainFormTest {
+protected:
+    // Shows the window and runs its start-up timer, then lets the root report its change.
+    void start() {
+        form().FormShow();
+        form().FormShowTimer();
+        m_clock.advance(2000);
+    }
+    TFarm& onlyFarm() {
+        EXPECT_EQ(root().Farms().Count(), 1);
+        return *root().Farms().GetFarm(0);
+    }
+};
+
+TEST_F(MainFormStartTest, FirstShowingShowsTheMenusRestoresLayoutsAndStartsTheTimer) {
+    SetDisplayCurrency(TCurrency::cUSD);
+    makeForm({path("farms/none.vdnd")});
+    form().FormShow();
+    EXPECT_TRUE(item("mnuScenarios").Visible);
+    EXPECT_TRUE(item("mnuLocal").Visible);
+    EXPECT_FALSE(form().pnlRight.Visible());
+    EXPECT_FALSE(form().pnlPlot.Visible());
+    EXPECT_EQ(DisplayCurrency(), TCurrency::cNZD);
+    EXPECT_EQ(host.layouts, std::vector<std::string>{"Main"});
+    EXPECT_EQ(form().pnlLeft.Width(), 240);
+    EXPECT_EQ(form().pnlRight1.Width(), 330);
+    EXPECT_EQ(form().pnlMenu.Width(), 150);
+    EXPECT_FALSE(item("itmNewMob").Items.empty());
+    EXPECT_EQ(host.timerStarts, std::vector<int>{100});
+    EXPECT_TRUE(form().TimerEnabled());
+    ResetDisplayCurrency();
+}
+
+TEST_F(MainFormStartTest, SystemTwoOnTheCommandLineOpensReadOnlyAndSelected) {
+    const std::string file = writeSystemTwo("farms/System 2.vdnd");
+    makeForm({file});
+    start();
+    TFarm& farm = onlyFarm();
+    EXPECT_TRUE(farm.ReadOnly());
+    EXPECT_EQ(form().Tree().Sel().SelObject(), &farm);
+    EXPECT_NE(form().Tree().Selected(), nullptr);
+    EXPECT_EQ(form().Caption(), "Verdane Dairy - System 2.vdnd");
+    EXPECT_FALSE(form().btnSave1.Enabled());
+    EXPECT_FALSE(item("itmSave").Enabled);
+    EXPECT_TRUE(form().pnlStatusBox.Visible());
+    EXPECT_TRUE(form().StatusBox().Farm().Active());
+    EXPECT_TRUE(form().pnlPlot.Visible());
+    EXPECT_EQ(farm.LastUsedFileName(), file);
+    EXPECT_FALSE(form().TimerEnabled());
+    EXPECT_EQ(host.timerStops, 1);
+    ASSERT_EQ(host.splashes.size(), 1u);
+    EXPECT_NE(host.splashes[0].find(" sync"), std::string::npos);
+    EXPECT_TRUE(dialogs.openOptions.empty());
+}
+
+TEST_F(MainFormStartTest, AFileUnderTheTemporaryFolderIsRememberedInTheFileFolder) {
+    const std::string file = writeSystemTwo("tmp/mail/System 2.vdnd");
+    makeForm({file});
+    start();
+    const std::string folder = VerdanePersist().GetAsString("FileDir");
+    EXPECT_EQ(onlyFarm().LastUsedFileName(), folder + "/System 2.vdnd");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+TEST_F(MainFormStartTest, ACorruptFileLeavesNoFarmOpenAndEndsTheStartUp) {
+    const std::string file = m_folder.write("farms/bad.vdnd", "not a farm at all");
+    makeForm({file});
+    form().FormShow();
+    EXPECT_ANY_THROW(form().FormShowTimer());
+    EXPECT_EQ(root().Farms().Count(), 0);
+    EXPECT_TRUE(host.splashes.empty());
+    EXPECT_FALSE(form().TimerEnabled());
+}
+
+TEST_F(MainFormStartTest, AnOlderGroupIndexOpensItsFarmsAndReportsAMissingOne) {
+    writeFarm("farms/a.vdnd", "Alpha");
+    writeFarm("farms/b.vdnd", "Beta");
+    const std::string index =
+        m_folder.write("farms/old.bkg", "[Farms]\nFarm0=a.vdnd\nFarm1=gone.vdnd\nFarm2=b.vdnd\n");
+    makeForm({index});
+    start();
+    ASSERT_EQ(root().Farms().Count(), 2);
+    EXPECT_EQ(root().Farms().GetFarm(0)->Name(), "Alpha");
+    EXPECT_EQ(root().Farms().GetFarm(1)->Name(), "Beta");
+    EXPECT_FALSE(root().Farms().GetFarm(0)->ReadOnly());
+    EXPECT_FALSE(root().Farms().GetFarm(1)->ReadOnly());
+    EXPECT_EQ(messages,
+              std::vector<std::string>{"File " + path("farms/gone.vdnd") + " not found."});
+    EXPECT_EQ(form().Tree().Sel().Code(), 'A');
+}
+
+TEST_F(MainFormStartTest, ANameHoldingBkgBeforeItsExtensionIsAFarmFile) {
+    const std::string file = writeSystemTwo("farms/copy.bkg.vdnd");
+    makeForm({file});
+    start();
+    EXPECT_TRUE(onlyFarm().ReadOnly());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainFormStartTest, WithoutAFileTheOpenDialogShows) {
+    makeForm();
+    dialogs.opens.push_back({});
+    start();
+    ASSERT_EQ(dialogs.openOptions.size(), 1u);
+    EXPECT_EQ(dialogs.openOptions[0].Title, "Open");
+    EXPECT_EQ(root().Farms().Count(), 0);
+}
+
+TEST_F(MainFormStartTest, ShiftWithAnEmptyRecentListShowsTheOpenDialog) {
+    host.shift = true;
+    makeForm();
+    const std::string file = writeFarm("farms/chosen.vdnd", "Chosen");
+    dialogs.opens.push_back({file});
+    start();
+    ASSERT_EQ(dialogs.openOptions.size(), 1u);
+    EXPECT_EQ(onlyFarm().Name(), "Chosen");
+}
+
+TEST_F(MainFormStartTest, ShiftReopensTheNewestRecentFile) {
+    VerdanePersist().Recent().UpdateWith(writeFarm("farms/old.vdnd", "Old"));
+    VerdanePersist().Recent().UpdateWith(writeFarm("farms/new.vdnd", "New"));
+    host.shift = true;
+    makeForm();
+    start();
+    EXPECT_TRUE(dialogs.openOptions.empty());
+    EXPECT_EQ(onlyFarm().Name(), "New");
+    EXPECT_EQ(form().Tree().Sel().SelObject(), &onlyFarm());
+}
+
+// File commands -----------------------------------------------------------------------------
+
+TEST_F(MainFormStartTest, ReopenSubmenuListsRecentFilesNewestFirstAndReopensTheChosenOne) {
+    const std::string first = writeFarm("farms/first.vdnd", "First");
+    const std::string second = writeFarm("farms/second.vdnd", "Second");
+    VerdanePersist().Recent().UpdateWith(first);
+    VerdanePersist().Recent().UpdateWith(second);
+    makeForm();
+    form().MenuPopup("mnuFile");
+    const std::vector<TMainMenuItem>& items = item("itmFileReopen").Items;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].Caption, "&1 " + second);
+    EXPECT_EQ(items[1].Caption, "&2 " + first);
+    EXPECT_TRUE(items[1].CanChoose());
+    const TMainMenuItem chosen = items[1];
+    chosen.OnClick(const_cast<TMainMenuItem&>(chosen));
+    EXPECT_EQ(onlyFarm().Name(), "First");
+    EXPECT_EQ(form().Tree().Sel().SelObject(), &onlyFarm());
+    EXPECT_EQ(host.viewFormClears, 1);
+}
+
+TEST_F(MainFormStartTest, OpeningAFarmWithImportedCoversSwitchesToTheWedgeMode) {
+    makeForm();
+    TFarm& farm = addFarm("Imported");
+    farm.Plan()->ImportFlags().Paddocks = true;
+    farm.Plan()->ImportFlags().Covers = true;
+    dialogs.opens.push_back({});
+    form().FileOpen("itmOpen");
+    EXPECT_EQ(ViewMode(), TViewMode::Wedge);
+    EXPECT_EQ(form().barMode.ItemIndex(), 0);
+    EXPECT_EQ(form().Tree().LastView().GetByCode(u'F').Value(), "Covers");
+    EXPECT_FALSE(farm.Plan()->ImportFlags().Covers);
+    EXPECT_FALSE(farm.Plan()->ImportFlags().Paddocks);
+}
+
+TEST_F(MainFormStartTest, OpeningWithoutImportsKeepsTheProMode) {
+    makeForm();
+    addFarm("Plain");
+    dialogs.opens.push_back({});
+    form().FileOpen("btnOpen1");
+    EXPECT_EQ(ViewMode(), TViewMode::Pro);
+    EXPECT_EQ(form().barMode.ItemIndex(), 2);
+}
+
+TEST_F(MainFormStartTest, CloseQueryAsksForEveryChangedFarmAndCancelKeepsTheWindow) {
+    makeForm();
+    TFarm& north = addFarm("North");
+    TFarm& south = addFarm("South");
+    north.SetFileNameWithPath(path("farms/north.vdnd"));
+    south.SetFileNameWithPath(path("farms/south.vdnd"));
+    std::filesystem::create_directories(path("farms"));
+    north.SetSaved(false);
+    south.SetSaved(false);
+    dialogs.answers = {TSaveChangesPrompt::KeepChanges, TSaveChangesPrompt::Cancel};
+    EXPECT_FALSE(form().FormCloseQuery());
+    EXPECT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_TRUE(north.Saved());
+    EXPECT_FALSE(south.Saved());
+    dialogs.answers = {TSaveChangesPrompt::DiscardChanges};
+    EXPECT_TRUE(form().FormCloseQuery());
+}
+
+TEST_F(MainFormStartTest, SaveWithAllFarmsSelectedSavesEveryFarm) {
+    makeForm();
+    std::filesystem::create_directories(path("farms"));
+    for (const char* name : {"North", "South"}) {
+        TFarm& farm = addFarm(name);
+        farm.SetFileNameWithPath(path(std::string("farms/") + name + ".vdnd"));
+        farm.SetSaved(false);
+    }
+    form().Tree().Sel().SetSelObject(&root());
+    form().btnSaveAll.OnClick(form().btnSaveAll);
+    EXPECT_TRUE(root().AllSaved());
+    EXPECT_TRUE(std::filesystem::exists(path("farms/South.vdnd")));
+}
+
+TEST_F(MainFormStartTest, NewFarmIsShortTermSelectedAndStartsAt2000) {
+    makeForm();
+    form().MainMenu1.Item("itmNew").OnClick(item("itmNew"));
+    TFarm& farm = onlyFarm();
+    EXPECT_FALSE(farm.General().LongTerm());
+    EXPECT_EQ(form().Tree().Sel().SelObject(), &farm);
+    TPastoralBlockList& blocks = farm.Plan()->Blocks().PastoralList();
+    ASSERT_GT(blocks.PastoralCount(), 0);
+    TPastoralBlock& block = *blocks.GetPastoralBlock(0);
+    block.SetArea(40.0f);
+    ASSERT_GT(block.Paddocks().Count(), 0);
+    EXPECT_FLOAT_EQ(block.Paddocks().List().InitialCover(), 2000.0f);
+    EXPECT_EQ(form().Caption(), "Verdane Dairy");
+}
+
+TEST_F(MainFormStartTest, ExitAsksTheWindowToClose) {
+    makeForm();
+    item("itmExit").OnClick(item("itmExit"));
+    EXPECT_EQ(host.closes, 1);
+}
+
+}  // namespace verdane::test
