@@ -7,6 +7,8 @@
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
 #include "platform/rtl/Random.h"
+#include "shell/ShellSwitches.h"
+#include "shell/qt/WindowProgram.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
         // Three arguments mark an automatic test, for which the window is never shown: with no
         // console action there is nothing to do, and waiting for nothing would never end.
         if (arguments.size() == 3) {
+            verdane::SetAutoTest(true);
             std::fprintf(stderr,
                          "Usage: %s sourcefile [outfile] switches... (three arguments name no "
                          "console action; %s -? lists the switches)\n",
@@ -56,8 +59,7 @@ int main(int argc, char** argv) {
                                  "switches to run without one.\n");
             return 1;
         }
-        std::fprintf(stderr, "This build has no window program to open a farm in.\n");
-        return 2;
+        return verdane::RunWindowProgram(argv[0], arguments, params);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

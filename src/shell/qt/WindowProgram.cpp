@@ -15,6 +15,7 @@
 #include "platform/qt/QtNotify.h"
 #include "platform/qt/QtSystemColors.h"
 #include "shell/SecondSession.h"
+#include "shell/qt/FVerdaneMainWindow.h"
 #include "shell/qt/PermanentForms.h"
 #include "shell/qt/SingleInstance.h"
 
@@ -172,6 +173,19 @@ int RunEntryBlock(QApplication& application, const WindowProgramStart& start) {
     SetChangeTimerFactory({});
     SetSystemColors(nullptr);
     return status;
+}
+
+int RunWindowProgram(char* programPath, const std::vector<std::string>& arguments,
+                     const TConsoleParams& params) {
+    int argc = 1;
+    char* argv[] = {programPath, nullptr};
+    TVerdaneApplication application(argc, argv);
+    WindowProgramStart start;
+    start.arguments = arguments;
+    start.createMainWindow = [&]() -> std::unique_ptr<QWidget> {
+        return ShowMainWindow(arguments, params);
+    };
+    return RunEntryBlock(application, start);
 }
 
 }  // namespace verdane

@@ -56,4 +56,10 @@ struct WindowProgramStart {
 // closed. Answers the loop's status, 0 when the start ended at the question.
 int RunEntryBlock(QApplication& application, const WindowProgramStart& start);
 
+// The window program for a command line that names no console action (`arguments` without the
+// program path, `params` their parse): the application object, then the entry block over the
+// main window. Qt sees only the program path, so no argument is taken as a Qt option.
+int RunWindowProgram(char* programPath, const std::vector<std::string>& arguments,
+                     const TConsoleParams& params);
+
 }  // namespace verdane

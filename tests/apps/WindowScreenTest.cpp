@@ -1,0 +1,207 @@
+// The window program on an X screen (a virtual one, through xvfb-run): started on the standard
+// farm System 2, its window is grabbed from the screen into a PNG kept beside the test's output,
+// and the picture must show the tool bar's colour, the farm's caption in the tree and the text of
+// the status box.
+#include "../console/ProgramRun.h"
+#include "../farm/FarmTestSupport.h"
+#include "../platform/ScratchFolder.h"
+#include "Common/VerdanePalette.h"
+#include "platform/canvas/Color.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/PainterCanvas.h"
+#include "platform/qt/QtSystemColors.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace verdane::test {
+namespace {
+
+using verdane::testing::ScratchFolder;
+
+QRgb rgbOf(TColor color) {
+    const TColor rgb = ColorToRGB(color);
+    return qRgb(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                static_cast<int>((rgb >> 16) & 0xFF));
+}
+
+// A text as the program's canvas draws it in Arial of that pixel height, black on white, at the
+// top-left of its image.
+QImage drawnText(const std::string& text, int pixels, bool bold) {
+    QImage probe(1, 1, QImage::Format_RGB32);
+    int width = 0;
+    int height = 0;
+    {
+        QPainter painter(&probe);
+        PainterCanvas canvas(painter);
+        canvas.font().Name = "Arial";
+        canvas.font().Height = pixels;
+        canvas.font().Bold = bold;
+        width = canvas.textWidth(text);
+        height = canvas.textHeight(text);
+    }
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    canvas.font().Name = "Arial";
+    canvas.font().Height = pixels;
+    canvas.font().Bold = bold;
+    canvas.font().Color = clBlack;
+    canvas.brush().Style = BrushStyle::Clear;
+    canvas.textOut(0, 0, text);
+    return image;
+}
+
+int channelDistance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Whether the text's shape shows somewhere on the screen, whatever its colours: where the drawn
+// text is solid ink the screen differs from the background around it, where it is blank the
+// screen is that background. Anti-aliased edges are not compared.
+// Answers the top-left corner of the first place found.
+std::optional<QPoint> findText(const QImage& screen, const QImage& text) {
+    struct Probe {
+        int x, y;
+        bool ink;
+    };
+    std::vector<Probe> probes;
+    std::optional<QPoint> blank;
+    for (int y = 0; y < text.height(); ++y)
+        for (int x = 0; x < text.width(); ++x) {
+            const int gray = qGray(text.pixel(x, y));
+            if (gray < 96) probes.push_back({x, y, true});
+            if (gray == 255) {
+                probes.push_back({x, y, false});
+                if (!blank) blank = QPoint(x, y);
+            }
+        }
+    if (!blank) return std::nullopt;
+    const int allowed = static_cast<int>(probes.size() / 40);
+    for (int top = 0; top + text.height() <= screen.height(); ++top)
+        for (int left = 0; left + text.width() <= screen.width(); ++left) {
+            const QRgb background = screen.pixel(left + blank->x(), top + blank->y());
+            int misses = 0;
+            for (const Probe& probe : probes) {
+                const bool differs =
+                    channelDistance(screen.pixel(left + probe.x, top + probe.y), background) > 60;
+                if (differs != probe.ink && ++misses > allowed) break;
+            }
+            if (misses <= allowed) return QPoint(left, top);
+        }
+    return std::nullopt;
+}
+
+// A run of at least `length` pixels of the colour in one of the rows from `top` to `bottom`.
+bool showsBand(const QImage& screen, QRgb color, int length, int top, int bottom) {
+    for (int y = std::max(top, 0); y <= std::min(bottom, screen.height() - 1); ++y) {
+        int run = 0;
+        for (int x = 0; x < screen.width(); ++x) {
+            run = (screen.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF) ? run + 1 : 0;
+            if (run >= length) return true;
+        }
+    }
+    return false;
+}
+
+// The program started in the background; ended (SIGTERM) when the test is done with it.
+class RunningProgram {
+public:
+    RunningProgram(const std::string& home, const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& environment)
+        : m_command(home, VERDANE_PROGRAM, arguments, environment) {
+        ::posix_spawn(&m_pid, m_command.args()[0], nullptr, nullptr, m_command.args(),
+                      m_command.env());
+    }
+    ~RunningProgram() {
+        if (m_pid <= 0) return;
+        ::kill(m_pid, SIGTERM);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    bool running() const { return m_pid > 0 && ::waitpid(m_pid, nullptr, WNOHANG) == 0; }
+
+private:
+    ProgramCommand m_command;
+    pid_t m_pid = 0;
+};
+
+TEST(VerdaneDairy, WindowOnTheXScreen) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
+        GTEST_SKIP() << "needs an X display: run through xvfb-run";
+    static int argc = 1;
+    static char name[] = "window_screen_tests";
+    static char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+    installFonts();
+
+    const ScratchFolder folder;
+    const std::string farm = folder / "System 2.vdnd";
+    const ProgramRun written = runProgram(folder, {farm}, VERDANE_STANDARD_FARM);
+    ASSERT_EQ(written.status, 0) << written.err;
+
+    // What the window's default colours and texts look like, its system colours read as the
+    // program reads them.
+    const ScratchSettings settings;
+    const QtSystemColors systemColors;
+    SetSystemColors(&systemColors);
+    TVerdanePalette palette;
+    palette.Initialise();
+    const QRgb toolBar = rgbOf(palette.ButtonPanel.Face());
+    // The tree and the status box draw in 8 points, 11 pixels on the screen's 96 dpi.
+    const QImage caption = drawnText("System 2", 11, false);
+    const QImage statusTexts[] = {drawnText("Feasibility", 11, false),
+                                  drawnText("Feasible", 11, true)};
+    SetSystemColors(nullptr);
+
+    std::vector<std::string> environment = {"DISPLAY=" + std::string(display),
+                                            "QT_QPA_PLATFORM=xcb"};
+    if (const char* authority = std::getenv("XAUTHORITY"))
+        environment.push_back("XAUTHORITY=" + std::string(authority));
+    const RunningProgram program(folder.makeFolder("home"), {farm}, environment);
+
+    QImage shot;
+    bool band = false;
+    bool farmCaption = false;
+    bool statusText = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < until && program.running()) {
+        QThread::msleep(500);
+        shot = application.primaryScreen()->grabWindow(0).toImage().convertToFormat(
+            QImage::Format_RGB32);
+        // The tool bar runs across the window above the tree; its colour shows between its panels.
+        const std::optional<QPoint> captionAt = findText(shot, caption);
+        farmCaption = captionAt.has_value();
+        band = captionAt && showsBand(shot, toolBar, 16, captionAt->y() - 36, captionAt->y() - 4);
+        statusText = findText(shot, statusTexts[0]) || findText(shot, statusTexts[1]);
+        if (band && farmCaption && statusText) break;
+    }
+    const std::string picture = std::string(VERDANE_SCREENSHOT_DIR) + "/VerdaneDairy-window.png";
+    if (!shot.isNull()) shot.save(QString::fromStdString(picture), "PNG");
+    EXPECT_TRUE(program.running()) << "the program ended";
+    EXPECT_TRUE(band) << "no tool bar colour #" << std::hex << toolBar << " in " << picture;
+    EXPECT_TRUE(farmCaption) << "no farm caption in " << picture;
+    EXPECT_TRUE(statusText) << "no status text in " << picture;
+}
+
+}  // namespace
+}  // namespace verdane::test
