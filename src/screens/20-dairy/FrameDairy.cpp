@@ -22,10 +22,8 @@ namespace verdane {
 namespace {
 
 constexpr std::uint32_t kDairyPageUID = 246;
-// The first and second tool bars of a report part's widget, and the gap above its grid.
-constexpr int kPartToolBarHeight = 30;
+// The second tool bar of a report part's widget.
 constexpr int kPartSubToolBarHeight = 24;
-constexpr int kPartGridGap = 7;
 
 [[maybe_unused]] const TFrameDisplayClass& frameDairyRegistered =
     RegisterFrameDisplayClass(TFrameDairy::Class());
@@ -52,6 +50,8 @@ TFrameDairy::TFrameDairy()
     Title().SetPageName("Dairy Performance");
     Title().SetHelpPage("dairyperf");
     Title().UID = kDairyPageUID;
+    // The cover part is owned by this page.
+    FFrameCover1->Hosted = true;
     FFrameCover1->SetShowPGR(true);
     FFrameIntake1->Show().SetActive(true);
     FFrameProd1->Show().SetActive(true);
@@ -188,10 +188,10 @@ void TFrameDairy::SetDisplaySize(int width, int height) {
 }
 
 int TFrameDairy::CoverHeaderHeight() const {
+    // The cover part's own header (title, tool bar, warnings, margins) and the sub-tool bar the
+    // page's parts share.
     const TFrameCover2& cover = *FFrameCover1;
-    return (cover.HeaderVisible() ? cover.TViewFrame::HeaderHeight() : 0) + kPartToolBarHeight +
-           (cover.SubToolBarVisible() ? kPartSubToolBarHeight : 0) + kPartGridGap +
-           cover.WarningHeight();
+    return cover.HeaderHeight() + (cover.SubToolBarVisible() ? kPartSubToolBarHeight : 0);
 }
 
 int TFrameDairy::CoverTableHeight() const {
