@@ -10,10 +10,10 @@
 namespace verdane {
 
 void ForEachMob(const TEnterpriseList& enterprises, const std::function<void(TMob&)>& visit) {
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        const TMobList& mobs = enterprises.GetEnterprise(e)->Mobs();
-        for (int m = 0; m < mobs.Count(); ++m) visit(*mobs.GetMob(m));
-    }
+    AnyMob(enterprises, [&visit](TMob& mob) {
+        visit(mob);
+        return false;
+    });
 }
 
 void ForEachMob(TPlan& plan, const std::function<void(TMob&)>& visit) {
@@ -34,8 +34,10 @@ bool AnyMob(TPlan& plan, const std::function<bool(TMob&)>& test) {
 }
 
 void ForEachPastoralBlock(TPlan& plan, const std::function<void(TPastoralBlock&)>& visit) {
-    const TPastoralBlockList& blocks = plan.Blocks().PastoralList();
-    for (int b = 0; b < blocks.Count(); ++b) visit(*blocks.GetBlock(b));
+    AnyPastoralBlock(plan, [&visit](TPastoralBlock& block) {
+        visit(block);
+        return false;
+    });
 }
 
 bool AnyPastoralBlock(TPlan& plan, const std::function<bool(TPastoralBlock&)>& test) {

@@ -116,10 +116,8 @@ void TFarm::Extend(std::int32_t months) {
         std::vector<TMob*> templates;
         ForEachMob(*source, [&templates](TMob& mob) { templates.push_back(&mob); });
         for (TMob* model : templates) {
-            bool counterpart = false;
-            ForEachMob(plan, [&](TMob& mob) {
-                counterpart = counterpart || mob.ExtendTemplate() == model;
-            });
+            const bool counterpart =
+                AnyMob(plan, [model](TMob& mob) { return mob.ExtendTemplate() == model; });
             if (counterpart || !model->AnyInPrevFinalYear() || newlyCreated.count(model)) continue;
             if (model->MixedAge()) {
                 model->SetExtendTemplate(model);

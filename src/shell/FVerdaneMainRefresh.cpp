@@ -64,9 +64,8 @@ void TfrmVerdaneDMain::RefreshControls() {
 
     // 1. The boxes at the right and the reporting period.
     pnlButtonsRight.SetVisible(farmOpen);
+    // The calendar box follows the selection in RefreshStatusPanels, the last step.
     TFarm* selectedFarm = selection.Farm();
-    m_calendarBoxCal = selectedFarm ? selectedFarm->FarmCal() : &root.Cal();
-    m_host->CalendarBoxChanged(m_calendarBoxCal);
     // 2. 3.
     pnlOffline.SetVisible(root.Cloud().Offline());
     MainMenu1.Item("mnuScenarios").Visible = true;

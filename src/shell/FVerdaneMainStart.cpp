@@ -13,6 +13,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/notify/Notify.h"
 #include "platform/notify/WaitCursor.h"
+#include "platform/rtl/Strings.h"
 #include "shell/FVerdaneMain.h"
 #include "shell/FrameMenuPanel.h"
 #include "shell/FrameTreeView.h"
@@ -42,10 +43,7 @@ private:
 };
 
 std::string startLowerExtension(const std::string& fileName) {
-    std::string extension = std::filesystem::path(fileName).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
+    return LowerCase(std::filesystem::path(fileName).extension().string());
 }
 
 // Whether the file lies under the system's temporary folder, where mail programs and browsers

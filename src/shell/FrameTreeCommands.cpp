@@ -386,7 +386,6 @@ void TFrameTreeView::TreeView1DragDrop(TPoint screen) {
     const int dropUnit = FDropUnit;
     const bool unitMove = IsTreeUnitMove(FDragUnit, FDropUnit) && cmdCodeIn(dragged->Code(), "BEM");
     TFarmData& root = *Farms();
-    bool finish = true;
     if (unitMove) {
         TPlan* plan = target->GetAncestor<TPlan>();
         TFarmlet* unit = plan ? plan->Farmlets().GetUnit(dropUnit) : nullptr;
@@ -446,15 +445,9 @@ void TFrameTreeView::TreeView1DragDrop(TPoint screen) {
             default:
                 if (list && list == dragged->Parent())
                     list->Reposition(list->IndexOf(dragged), list->IndexOf(target));
-                FSel.SetSelObject(dragged);
-                FSel.SetSelUnit(dropUnit);
-                endDragState();
-                Load();
-                finish = false;
                 break;
         }
     }
-    if (!finish) return;
     FSel.SetSelObject(selectAfter);
     FSel.SetSelUnit(dropUnit);
     endDragState();

@@ -1,5 +1,6 @@
 #include "shell/FrameTreeView.h"
 
+#include "Common/FlagScope.h"
 #include "Common/StoreObject.h"
 #include "farm/Allocation.h"
 #include "farm/Block.h"
@@ -156,11 +157,7 @@ void TFrameTreeView::SetMultiHighlight(bool on) {
 
 void TFrameTreeView::Load() {
     if (FLoading) return;
-    FLoading = true;
-    struct LoadingEnd {
-        bool& flag;
-        ~LoadingEnd() { flag = false; }
-    } loadingEnd{FLoading};
+    const FlagScope loading(FLoading);
 
     TStoreObject* topData = nullptr;
     if (FHost)

@@ -10,6 +10,7 @@
 #include "herd/Mob.h"
 #include "platform/notify/Notify.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Strings.h"
 #include "shell/FrameDisplay.h"
 #include "shell/MainCommandSite.h"
 #include "shell/SessionSwitches.h"
@@ -26,13 +27,6 @@ namespace {
 constexpr int SmallestScreenText = 8;
 constexpr int LargestScreenText = 12;
 
-std::string lowerCaseFormat(const std::string& text) {
-    std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 // The colour theme's own generator, seeded once from the system.
 TColor randomThemeColour() {
     static std::mt19937 generator{std::random_device{}()};
@@ -43,7 +37,7 @@ TColor randomThemeColour() {
 }  // namespace
 
 std::string FourDigitYearFormat(const std::string& format) {
-    const std::string lower = lowerCaseFormat(format);
+    const std::string lower = LowerCase(format);
     if (lower.find("yyyy") != std::string::npos) return format;
     const std::size_t at = lower.find("yy");
     if (at == std::string::npos) return format;

@@ -593,14 +593,6 @@ bool IsPageItemAdded(PageItemKind kind, bool visible, bool diagnosticsOn) {
     return visible && (kind != PageItemKind::Diag || diagnosticsOn);
 }
 
-std::vector<PageMenuEntry> AddedPageMenuEntries(PageMenuKind kind, const PageMenuFacts& facts) {
-    std::vector<PageMenuEntry> added;
-    for (PageMenuEntry& entry : PageMenuEntries(kind, facts))
-        if (IsPageItemAdded(entry.Kind, entry.Visible, facts.DiagnosticsOn))
-            added.push_back(std::move(entry));
-    return added;
-}
-
 std::string PageItemCaption(const std::string& caption, int count) {
     if (count <= 0) return caption;
     return caption + " (" + std::to_string(count) + ")";

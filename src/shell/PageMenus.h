@@ -141,8 +141,6 @@ std::span<const PageMenuRow> PageMenuRows(PageMenuKind kind);
 std::vector<PageMenuEntry> PageMenuEntries(PageMenuKind kind, const PageMenuFacts& facts);
 // A hidden item is never added, nor a diagnostic page with the switch off.
 bool IsPageItemAdded(PageItemKind kind, bool visible, bool diagnosticsOn);
-// The entries the menu adds, in order.
-std::vector<PageMenuEntry> AddedPageMenuEntries(PageMenuKind kind, const PageMenuFacts& facts);
 // The caption with " (n)" appended for a count above 0.
 std::string PageItemCaption(const std::string& caption, int count);
 

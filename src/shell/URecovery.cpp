@@ -4,6 +4,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/ListIndexError.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,10 +38,7 @@ double recoveryModifiedTime(const fs::path& file) {
 }
 
 bool recoveryHasBakExtension(const fs::path& file) {
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".bak";
+    return LowerCase(file.extension().string()) == ".bak";
 }
 
 // A name LoadFiles or AddFile could have given: a bare file name, never a path.

@@ -28,12 +28,6 @@ constexpr int kPartSubToolBarHeight = 24;
 [[maybe_unused]] const TFrameDisplayClass& frameDairyRegistered =
     RegisterFrameDisplayClass(TFrameDairy::Class());
 
-int partTableHeight(const TFrameReport& part, bool shown) {
-    if (!shown) return 0;
-    RAdudIvaruv& grid = part.FairReport();
-    return grid.GetGroups(0).Total().PixelsPerBand(grid.ScreenDest());
-}
-
 }  // namespace
 
 const TFrameDisplayClass& TFrameDairy::Class() {
@@ -195,7 +189,7 @@ int TFrameDairy::CoverHeaderHeight() const {
 }
 
 int TFrameDairy::CoverTableHeight() const {
-    return partTableHeight(*FFrameCover1, FFrameCover1->Show().Table().Visible());
+    return FFrameCover1->Show().Table().Visible() ? FFrameCover1->TableHeight() : 0;
 }
 
 void TFrameDairy::FrameResize() {
