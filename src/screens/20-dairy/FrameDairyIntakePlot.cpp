@@ -186,6 +186,12 @@ void TFrameDairyIntake::pltIntakePaint(Canvas& ACanvas, const TRect& ARect) {
     const bool wedge = FMob->WedgeNumbers();
     TMobPeriodSet& periods = FMob->MobPeriods().AllUnits().Display();
     const int count = periods.Count();
+    // The period's numbers walk its days: read once for the total and every supplement line.
+    std::vector<IntakePeriodNumbers> numbersOf;
+    numbersOf.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        numbersOf.push_back(
+            intakePeriodNumbers(*FMob, *static_cast<TDairyPeriod*>(periods.GetPeriod(i))));
 
     // Total offered; a clear brush style is the frame's plain fill in the bar colour.
     int previous = 0;
@@ -198,7 +204,7 @@ void TFrameDairyIntake::pltIntakePaint(Canvas& ACanvas, const TRect& ARect) {
         float finish = 0;
         if (wedge) {
             start = intake.Diet().GetDMRemoved(state, period->MonthCode(), period->SubCode());
-            if (intakeStateMissing(state, intakePeriodNumbers(*FMob, *period))) start = 0;
+            if (intakeStateMissing(state, numbersOf[static_cast<std::size_t>(i)])) start = 0;
             finish = start;
         } else {
             start = period->GetDMTotal(state, TPeriodPos::ppStart, false);
@@ -219,7 +225,7 @@ void TFrameDairyIntake::pltIntakePaint(Canvas& ACanvas, const TRect& ARect) {
             const std::int32_t day1 = period->StartDateInt() - displayStart;
             const float x1 = widthByDay(day1);
             const float x2 = widthByDay(day1 + period->Days());
-            const IntakePeriodNumbers numbers = intakePeriodNumbers(*FMob, *period);
+            const IntakePeriodNumbers& numbers = numbersOf[static_cast<std::size_t>(i)];
             float height = 0;
             if (numbers.Milkers + numbers.Dries > 0 && !intakeStateMissing(state, numbers)) {
                 for (int k = j; k < feeds.Count(); ++k)
