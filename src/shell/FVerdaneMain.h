@@ -209,11 +209,19 @@ public:
     // The tree's selection changed.
     void SelectionChanged();
 
-    // ----- View switching, running and shut-down (issue 111) -----
+    // ----- View switching, running and shut-down (FVerdaneMainViews.cpp, FVerdaneMainRunning.cpp,
+    // FVerdaneMainClose.cpp) -----
 
-    // ----- Edit, undo, settings, modify, object commands, help and support (issue 112) -----
 
-    // ----- Farm, scenario, tools, export and Local commands (issue 113) -----
+
+    // ----- Edit, undo, settings, modify and object commands, help and support (FVerdaneMainEdit.cpp,
+    // FVerdaneMainHelp.cpp) -----
+
+
+
+    // ----- Farm, scenario, tools, export and Local commands (FVerdaneMainFarm.cpp) -----
+
+
 
 private:
     void buildDesign();
@@ -261,6 +269,15 @@ private:
     bool FSelUnitChanged = false;
     TDisplayFrameController FController;
     TConsoleParams FParams;
+
+    // ----- View switching, running and shut-down: private -----
+
+
+    // ----- Edit, undo, settings, modify, object, help and support: private -----
+
+
+    // ----- Farm, scenario, tools, export and Local: private -----
+
 };
 
 }  // namespace verdane
