@@ -64,6 +64,20 @@ public:
     virtual void setHeight(int height) = 0;
 };
 
+// A left-aligned panel whose width a screen keeps in a number of its own.
+class PersistedLeftWidth final : public PersistedPanel {
+public:
+    explicit PersistedLeftWidth(int& width) : m_width(width) {}
+    PanelAlign align() const override { return PanelAlign::Left; }
+    int width() const override { return m_width; }
+    int height() const override { return 0; }
+    void setWidth(int width) override { m_width = width; }
+    void setHeight(int) override {}
+
+private:
+    int& m_width;
+};
+
 // What the program remembers between runs outside farms: settings by key, window and panel
 // layouts, the recent-files list. It sits on forms.ini and settings.ini in the per-user settings
 // folder and on a read-only settings.ini beside the executable; every key has a built-in

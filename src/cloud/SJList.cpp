@@ -9,22 +9,18 @@ namespace verdane {
 namespace {
 
 std::string jsonStringValue(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size() + 2);
-    for (char c : text) {
-        if (c == '\\')
-            escaped += "\\\\";
-        else if (c == '"')
-            escaped += "\\\"";
-        else if (c == '\r')
-            escaped += "\\n";
-        else
-            escaped += c;
-    }
     std::string kept = "\"";
-    for (char c : escaped) {
+    kept.reserve(text.size() + 2);
+    for (char c : text) {
         const auto code = static_cast<unsigned char>(c);
-        if (code >= 32 && code <= 127) kept += c;
+        if (c == '\\')
+            kept += "\\\\";
+        else if (c == '"')
+            kept += "\\\"";
+        else if (c == '\r')
+            kept += "\\n";
+        else if (code >= 32 && code <= 127)
+            kept += c;
     }
     kept += '"';
     return kept;

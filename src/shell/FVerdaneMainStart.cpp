@@ -10,7 +10,6 @@
 #include "farm/OpenFarms.h"
 #include "farm/Warnings.h"
 #include "platform/folders/KnownFolders.h"
-#include "platform/ini/IniFile.h"
 #include "platform/notify/Notify.h"
 #include "platform/notify/WaitCursor.h"
 #include "platform/rtl/Strings.h"
@@ -58,13 +57,6 @@ bool startUnderTemporaryFolder(const std::string& fileName) {
     const auto [tempEnd, fileAt] =
         std::mismatch(temp.begin(), temp.end(), file.begin(), file.end());
     return tempEnd == temp.end() && fileAt != file.end();
-}
-
-// An entry of a group index: a relative path belongs to the index's folder.
-std::string startGroupEntryPath(const std::string& entry, const std::string& indexName) {
-    const std::filesystem::path path(entry);
-    if (path.is_absolute()) return entry;
-    return (std::filesystem::path(indexName).parent_path() / path).lexically_normal().string();
 }
 
 }  // namespace
@@ -185,29 +177,9 @@ void TfrmVerdaneDMain::openCommandLineFile(const std::string& fileName) {
 }
 
 void TfrmVerdaneDMain::openOlderGroupIndex(const std::string& fileName) {
-    TFarmData& root = *FarmData();
-    root.CloseAll();
-    const IniFile index(fileName);
-    const int count = static_cast<int>(index.ReadSection("Farms").size());
-    for (int i = 0; i < count; ++i) {
-        const std::string entry = index.ReadString("Farms", "Farm" + std::to_string(i), "");
-        const std::string farmFile = startGroupEntryPath(entry, fileName);
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(farmFile, error)) {
-            NotifyHandler::Message("File " + farmFile + " not found.");
-            continue;
-        }
-        TFarm& farm = *root.AddFarm();
-        try {
-            FFiler->OpenFileInto(farmFile, farm, false, false);
-        } catch (...) {
-            root.CloseCurrent();
-            throw;
-        }
-    }
+    FFiler->OpenGroupIndex(fileName);
     FTree->Sel().SetSelUnit(-1);
-    FTree->Sel().SetSelObject(&root);
-    root.ResolveAllTransfers();
+    FTree->Sel().SetSelObject(FarmData());
 }
 
 }  // namespace verdane

@@ -20,20 +20,6 @@ namespace {
 constexpr int ListButtonWidth = 100;
 constexpr int ListButtonHeight = 28;
 
-// The item menu's width as LoadPanel and SavePanel see it: a left-aligned panel.
-class ListMenuWidth : public PersistedPanel {
-public:
-    explicit ListMenuWidth(int& width) : m_width(width) {}
-    PanelAlign align() const override { return PanelAlign::Left; }
-    int width() const override { return m_width; }
-    int height() const override { return 0; }
-    void setWidth(int width) override { m_width = width; }
-    void setHeight(int) override {}
-
-private:
-    int& m_width;
-};
-
 std::unique_ptr<TPanelButton> makeListButton(int left, const std::string& caption) {
     auto button = std::make_unique<TPanelButton>();
     button->SetAlign(PanelAlign::Left);
@@ -88,7 +74,7 @@ void TFrameList::NilSubObject() {
 
 void TFrameList::Splitter2Moved(int menuWidth) {
     m_menuWidth = menuWidth;
-    ListMenuWidth panel(m_menuWidth);
+    PersistedLeftWidth panel(m_menuWidth);
     VerdanePersist().SavePanel(panel, Title().PageName());
 }
 
@@ -114,7 +100,7 @@ void TFrameList::Refresh() {
     FDelete->SetHint("Delete " + FSubCaption);
     FDuplicate->SetHint("Duplicate " + FSubCaption);
 
-    ListMenuWidth panel(m_menuWidth);
+    PersistedLeftWidth panel(m_menuWidth);
     VerdanePersist().LoadPanel(panel, Title().PageName());
 
     m_areSheetTabsVisible = FHasTable;

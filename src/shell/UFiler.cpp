@@ -308,7 +308,7 @@ void TBrackelFiler::openFiles(const std::vector<std::string>& fileNames, bool re
     farms.ResolveAllTransfers();
 }
 
-void TBrackelFiler::openGroupIndex(const std::string& indexName) {
+void TBrackelFiler::OpenGroupIndex(const std::string& indexName) {
     TFarmData& farms = root();
     farms.CloseAll();
     const WaitCursor busy;
@@ -364,7 +364,7 @@ bool TBrackelFiler::OpenLocal(bool Replace) {
     VerdanePersist().SetAsString("DataDir", filerFolderOf(first));
     purgeUndo();
     if (filerHasExtension(first, ".bkdg") || filerHasExtension(first, ".vdndi"))
-        openGroupIndex(first);
+        OpenGroupIndex(first);
     else if (filerHasExtension(first, ".vdndg"))
         openGroupFile(first);
     else

@@ -48,6 +48,9 @@ public:
     // Loads one file into a farm already added to the root.
     bool OpenFileInto(const std::string& AFileName, TFarm& AFarm, bool Padding, bool ReadOnly);
     bool OpenFromCache(bool Replace);
+    // The open farms replaced by those a group index lists, each not read-only; a listed file
+    // that is missing is reported and passed over.
+    void OpenGroupIndex(const std::string& indexName);
     // Reopens recent entry AIndex (0 the oldest) as a local file; false, doing nothing, for an
     // index outside the list.
     bool ReopenLocal(int AIndex);
@@ -90,7 +93,6 @@ private:
     // Opens a farm file into a new farm; a failure closes that farm and propagates.
     bool openIntoNewFarm(const std::string& fileName, bool padding);
     void openFiles(const std::vector<std::string>& fileNames, bool replace);
-    void openGroupIndex(const std::string& indexName);
     void openGroupFile(const std::string& groupName);
     bool saveJSON(TFarm* AFarm, const std::string& ACode, bool zipped);
 

@@ -19,10 +19,6 @@ bool OfferedBasisNoteShown() {
     return g_offeredBasisNoteShown;
 }
 
-void SetOfferedBasisNoteShown(bool shown) {
-    g_offeredBasisNoteShown = shown;
-}
-
 bool ShowOfferedBasisNoteOnce() {
     if (!FileBeforeOfferedBasis() || g_offeredBasisNoteShown) return false;
     // Set first: a message box that raises must not bring the note back on every refresh.

@@ -6,7 +6,6 @@ namespace verdane {
 // program run, after a legacy farm file older than that basis was read. The performance page and
 // the monitoring feeding screen share the flag; the process-state reset clears it.
 bool OfferedBasisNoteShown();
-void SetOfferedBasisNoteShown(bool shown);
 
 // Shows the note through notify and sets the flag, when the last legacy file read predates the
 // offered basis and the note has not been shown yet; answers whether it showed.

@@ -111,20 +111,6 @@ public:
     }
 };
 
-// pnlLeft as the panel layouts keep it: its width only.
-class FrameEventsLeftPanel : public PersistedPanel {
-public:
-    explicit FrameEventsLeftPanel(int& width) : m_width(width) {}
-    PanelAlign align() const override { return PanelAlign::Left; }
-    int width() const override { return m_width; }
-    int height() const override { return 0; }
-    void setWidth(int width) override { m_width = width; }
-    void setHeight(int) override {}
-
-private:
-    int& m_width;
-};
-
 constexpr int MinLeftWidth = 118;
 
 TMobEvent* itemEvent(const TMenuPanelItem& item) {
@@ -284,7 +270,7 @@ void TFrameEvents::Refresh() {
     }
 
     EnableOutputs(false, false);
-    FrameEventsLeftPanel left(m_leftWidth);
+    PersistedLeftWidth left(m_leftWidth);
     VerdanePersist().LoadPanel(left, "Events");
 
     const bool isEditable = !Locked() && SelObject() != nullptr;
@@ -774,7 +760,7 @@ void TFrameEvents::btnNextClick() {
 
 void TFrameEvents::Splitter1Moved(int newWidth) {
     m_leftWidth = std::max(MinLeftWidth, newWidth);
-    FrameEventsLeftPanel left(m_leftWidth);
+    PersistedLeftWidth left(m_leftWidth);
     VerdanePersist().SavePanel(left, "Events");
 }
 

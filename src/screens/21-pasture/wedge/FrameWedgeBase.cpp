@@ -67,20 +67,6 @@ public:
     }
 };
 
-// pnlLeft1 as the panel layouts keep it: its width only.
-class WedgeBaseLeftPanel : public PersistedPanel {
-public:
-    explicit WedgeBaseLeftPanel(int& width) : m_width(width) {}
-    PanelAlign align() const override { return PanelAlign::Left; }
-    int width() const override { return m_width; }
-    int height() const override { return 0; }
-    void setWidth(int width) override { m_width = width; }
-    void setHeight(int) override {}
-
-private:
-    int& m_width;
-};
-
 TStoreList* wedgeOwningList(TUndoObject& object) {
     return dynamic_cast<TStoreList*>(object.Parent());
 }
@@ -154,7 +140,7 @@ TFrameWedgeBase::TFrameWedgeBase() : m_menuPanel(std::make_unique<TMenuPanel>())
     m_mnuNewEvent.Add("Manual Entry").OnClick =
         [this](const PopupMenuEntry&) { NewManualEvent(); };
 
-    WedgeBaseLeftPanel left(m_leftWidth);
+    PersistedLeftWidth left(m_leftWidth);
     VerdanePersist().LoadPanel(left, PanelLayoutName());
 }
 
@@ -376,7 +362,7 @@ void TFrameWedgeBase::Refresh() {
     FPlan = selectedFarm ? selectedFarm->Plan() : nullptr;
     FCal = FPlan ? FPlan->Cal() : nullptr;
     FWedge = FPlan ? &FPlan->FeedWedge() : nullptr;
-    WedgeBaseLeftPanel left(m_leftWidth);
+    PersistedLeftWidth left(m_leftWidth);
     VerdanePersist().LoadPanel(left, PanelLayoutName());
     if (selectedFarm && !selectedFarm->AllowWedge()) {
         m_toolBarMob.Wide.SetVisible(false);
@@ -412,7 +398,7 @@ void TFrameWedgeBase::AfterUndo() {
 
 void TFrameWedgeBase::Splitter2Moved(int newWidth) {
     m_leftWidth = newWidth;
-    WedgeBaseLeftPanel left(m_leftWidth);
+    PersistedLeftWidth left(m_leftWidth);
     VerdanePersist().SavePanel(left, PanelLayoutName());
 }
 
