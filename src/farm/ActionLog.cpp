@@ -95,6 +95,11 @@ void TActionLog::LogException(const std::exception& E) {
     LogException(std::string(E.what()));
 }
 
+void TActionLog::LogException(const std::exception& E, const std::string& details) {
+    LogToFile(E.what());
+    NotifyHandler::MessageWithDetails(E.what(), details);
+}
+
 std::string TActionLog::GetRecentLogItem(int i) const {
     if (i < 1 || i > static_cast<int>(FRecentLogItems.size())) return {};
     return FRecentLogItems[static_cast<std::size_t>(i - 1)];

@@ -28,6 +28,8 @@ public:
     // The window's exception handler: logs the message, then shows it through notify.
     void LogException(const std::string& message);
     void LogException(const std::exception& E);
+    // Logged as above; the message shows the details too (an error report's fields).
+    void LogException(const std::exception& E, const std::string& details);
     // The i-th newest line written (1 the newest, up to 3); empty when there is none.
     std::string GetRecentLogItem(int i) const;
 

@@ -11,8 +11,11 @@ NotifyHandler* g_current = nullptr;
 
 }  // namespace
 
-NotifyHandler::NotifyHandler(ShowMessage showMessage, Beep beep)
-    : m_showMessage(std::move(showMessage)), m_beep(std::move(beep)), m_previous(g_current) {
+NotifyHandler::NotifyHandler(ShowMessage showMessage, Beep beep, ShowDetailedMessage showDetailed)
+    : m_showMessage(std::move(showMessage)),
+      m_beep(std::move(beep)),
+      m_showDetailed(std::move(showDetailed)),
+      m_previous(g_current) {
     g_current = this;
 }
 
@@ -26,6 +29,19 @@ void NotifyHandler::Message(const std::string& text) {
         return;
     }
     std::cerr << text << '\n';
+}
+
+void NotifyHandler::MessageWithDetails(const std::string& text, const std::string& details) {
+    if (g_current != nullptr && g_current->m_showDetailed) {
+        g_current->m_showDetailed(text, details);
+        return;
+    }
+    if (g_current != nullptr && g_current->m_showMessage) {
+        g_current->m_showMessage(text);
+        return;
+    }
+    std::cerr << text << '\n' << details;
+    if (!details.empty() && details.back() != '\n') std::cerr << '\n';
 }
 
 void NotifyHandler::MessageBeep() {

@@ -10,13 +10,15 @@ namespace verdane {
 
 namespace {
 
-void postMessage(const std::string& text) {
+void postDetailedMessage(const std::string& text, const std::string& details) {
     const QString message = QString::fromStdString(text);
+    const QString detailed = QString::fromStdString(details);
     QMetaObject::invokeMethod(
         qApp,
-        [message] {
+        [message, detailed] {
             auto* box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
                                         message, QMessageBox::Ok);
+            if (!detailed.isEmpty()) box->setDetailedText(detailed);
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->setWindowModality(Qt::ApplicationModal);
             box->show();
@@ -24,8 +26,13 @@ void postMessage(const std::string& text) {
         Qt::QueuedConnection);
 }
 
+void postMessage(const std::string& text) {
+    postDetailedMessage(text, {});
+}
+
 }  // namespace
 
-QtNotify::QtNotify() : m_handler(postMessage, [] { QApplication::beep(); }) {}
+QtNotify::QtNotify()
+    : m_handler(postMessage, [] { QApplication::beep(); }, postDetailedMessage) {}
 
 }  // namespace verdane

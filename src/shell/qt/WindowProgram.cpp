@@ -14,6 +14,7 @@
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QtNotify.h"
 #include "platform/qt/QtSystemColors.h"
+#include "shell/MainRunning.h"
 #include "shell/SecondSession.h"
 #include "shell/qt/FVerdaneMainWindow.h"
 #include "shell/qt/PermanentForms.h"
@@ -113,7 +114,7 @@ bool DeliverLogged(const std::function<bool()>& deliver) {
         return deliver();
     } catch (const std::exception& e) {
         if (TFarmData* root = FarmData())
-            root->ActionLog().LogException(e);
+            root->ActionLog().LogException(e, CrashReportDetails());
         else
             NotifyHandler::Message(e.what());
         return false;

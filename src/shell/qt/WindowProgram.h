@@ -23,8 +23,9 @@ public:
 };
 
 // Runs one delivery; a std::exception it raises is written to the action log of the root of
-// open farms and its message shown (TActionLog::LogException), or only shown when no root
-// exists. Answers the delivery's result, false after an exception.
+// open farms and its message shown with the error report's fields as details, ready to copy
+// (TActionLog::LogException, CrashReportDetails), or only shown when no root exists. Answers the
+// delivery's result, false after an exception.
 bool DeliverLogged(const std::function<bool()>& deliver);
 
 // The application's title: "Verdane Dairy Pro" from the start on; the main window keeps it equal

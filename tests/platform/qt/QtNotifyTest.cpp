@@ -31,5 +31,17 @@ TEST(QtNotify, AMessageBoxOpensFromTheEventLoopNotInsideTheCaller) {
     QApplication::processEvents();
 }
 
+TEST(QtNotify, AMessageWithDetailsShowsThemInTheBoxReadyToCopy) {
+    QtNotify notify;
+    NotifyHandler::MessageWithDetails("Access violation", "Last Action: Edit\n");
+    QApplication::processEvents();
+    const std::vector<QMessageBox*> boxes = messageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->text().toStdString(), "Access violation");
+    EXPECT_EQ(boxes[0]->detailedText().toStdString(), "Last Action: Edit\n");
+    boxes[0]->close();
+    QApplication::processEvents();
+}
+
 }  // namespace
 }  // namespace verdane

@@ -230,6 +230,27 @@ TEST_F(WindowProgramTest, AnExceptionFromAHandlerIsLoggedAndShown) {
     EXPECT_TRUE(DeliverLogged([] { return true; }));
 }
 
+// The message of an exception carries the error report's fields as its details.
+TEST_F(WindowProgramTest, AnExceptionShowsTheErrorReportFieldsAsDetails) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    const NotifyHandler messages(
+        [&](const std::string& text) { shown.emplace_back(text, ""); }, [] {},
+        [&](const std::string& text, const std::string& details) {
+            shown.emplace_back(text, details);
+        });
+    const FarmDataScope process;
+    process.root().ActionLog().LogToFile("Open Local File");
+    EXPECT_FALSE(DeliverLogged([]() -> bool { throw Error("List index out of bounds (3)"); }));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, "List index out of bounds (3)");
+    const std::string& details = shown[0].second;
+    EXPECT_EQ(details.find("FarmName"), std::string::npos) << details;
+    EXPECT_NE(details.find("Last Action: "), std::string::npos) << details;
+    EXPECT_NE(details.find("Last Log Entry1: "), std::string::npos) << details;
+    EXPECT_NE(details.find("Open Local File"), std::string::npos) << details;
+    EXPECT_NE(details.find("Last Log Entry3: "), std::string::npos) << details;
+}
+
 TEST(QtChangeTimer, TicksInTheLoopUntilDisabled) {
     const std::unique_ptr<ChangeTimer> timer = MakeQtChangeTimer();
     int ticks = 0;
