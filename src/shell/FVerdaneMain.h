@@ -25,7 +25,6 @@ class TFilerDialogs;
 class TFrameDisplay;
 class TFrameMenuPanel;
 class TFrameTreeView;
-class TMainCommands;
 class TStoreObject;
 
 // What the main window asks of the window half that shows it: the Qt things (timer, splash,
@@ -227,7 +226,6 @@ public:
     void SetCommandDialogs(std::unique_ptr<MainCommandDialogs> dialogs);
     // Closes the floating view forms and side panels that show a farm; the window half's.
     void SetOnCloseViewsFor(std::function<void(const TFarm& farm)> handler);
-    TMainCommands& FarmCommands() const;
     // Close and Close All: the menu item, both buttons and the tree's close.
     void itmCloseClick();
     // The opening handlers: states, captions, and the Scenario menu's one item per open farm.

@@ -15,9 +15,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace verdane {
 
@@ -97,10 +101,6 @@ void TfrmVerdaneDMain::SetOnCloseViewsFor(std::function<void(const TFarm& farm)>
     m_farmCommands->host.closeViewsFor = std::move(handler);
 }
 
-TMainCommands& TfrmVerdaneDMain::FarmCommands() const {
-    return m_farmCommands->commands;
-}
-
 void TfrmVerdaneDMain::bindFarmCommands() {
     m_farmCommands = std::make_shared<FarmCommandState>(*this);
     TMainCommands* const commands = &m_farmCommands->commands;
@@ -138,15 +138,8 @@ void TfrmVerdaneDMain::bindFarmCommands() {
     bind("itmSaveAsJSON", &TMainCommands::itmSaveAsJSONClick);
     bind("itmSaveAsZippedJSON", &TMainCommands::itmSaveAsZippedJSONClick);
 
-    // Their forms are a later issue's: left unbound, so shown disabled, with the reason.
-    for (const auto& [name, hint] : {std::pair{"itmExtend", ExtendUnavailable},
-                                     std::pair{"itmStripActuals", StripActualsUnavailable},
-                                     std::pair{"itmOverseerBulkExport", OverseerExportUnavailable},
-                                     std::pair{"ResetPaddocks1", DataLinkerResetUnavailable},
-                                     std::pair{"ResetCovers1", DataLinkerResetUnavailable},
-                                     std::pair{"itmSaveVoruzuraJSON", IntakeJSONUnavailable},
-                                     std::pair{"itmUploadVoruzuraJSON", IntakeJSONUnavailable}})
-        MainMenu1.Item(name).Hint = hint;
+    // Extend, strip actuals, the bulk Overseer export, the data-linker resets and the intake JSON
+    // wait for a later issue's forms: left unbound, so shown disabled; the openings give the reason.
 }
 
 void TfrmVerdaneDMain::itmCloseClick() {
