@@ -50,23 +50,20 @@ public:
     TFilerDialogs& Dialogs() override { return m_form.FFiler->Dialogs(); }
 
     void EndTreeLoadingSuppression() override { m_form.FSuppressTreeLoad = false; }
-    void FreeShownView() override {
-        if (!m_form.FFrameDisplay) return;
-        m_form.FFrameDisplay->TidyUp();
-        m_form.FFrameDisplay.reset();
-    }
+    // Until the form frees its shown view on request, Close only tidies it up.
+    void FreeShownView() override { TidyUpShownView(); }
     void TidyUpShownView() override {
-        if (m_form.FFrameDisplay) m_form.FFrameDisplay->TidyUp();
+        if (TFrameDisplay* view = m_form.frameDisplay()) view->TidyUp();
     }
     void RefreshShownView() override {
-        if (m_form.FFrameDisplay) m_form.FFrameDisplay->Refresh();
+        if (TFrameDisplay* view = m_form.frameDisplay()) view->Refresh();
     }
     void CloseViewsFor(TFarm& farm) override {
         if (closeViewsFor) closeViewsFor(farm);
     }
     void ClearViews() override { m_form.m_host->ClearViewForms(); }
     void LoadTreeView() override { m_form.LoadTreeView(); }
-    void LoadMenuPanel() override { m_form.FMenu->Load(); }
+    void LoadMenuPanel() override { m_form.LoadMenuPanel(); }
     void SelectFirstMenuItem() override {
         if (TMenuPanelItem* first = m_form.FMenu->MenuPanel1().FirstSelectable()) first->SetSelected(true);
     }

@@ -7,6 +7,7 @@
 #include "FVerdaneMainTestSupport.h"
 #include "console/UGenerator.h"
 #include "controls/model/MenuPanel.h"
+#include "controls/model/MenuPanelItem.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -399,7 +400,7 @@ TEST_F(MainFormFarmTest, JumpWithADryStockEnterpriseAndNoMixedAgeMobDoesNothingA
     EXPECT_NE(root().ActionLog().GetRecentLogItem(1).find("Jump to Performance Screen"),
               std::string::npos);
     EXPECT_EQ(selection().SelObject(), &farm);
-    EXPECT_EQ(form().Tree().LastView().Count(), 0);
+    EXPECT_EQ(form().Tree().LastView().GetByCode(u'M').Value(), "");
 }
 
 TEST_F(MainFormFarmTest, JumpSelectsTheFirstMixedAgeMobOnItsPerformancePage) {
@@ -527,7 +528,12 @@ TEST_F(MainFormFarmTest, OpenFromCacheLeavesTheFarmSavedAndSelected) {
     ASSERT_EQ(farmNames(), Names{"Cached"});
     EXPECT_TRUE(root().Current()->Saved());
     EXPECT_EQ(selection().SelObject(), root().Current());
-    EXPECT_EQ(form().Tree().LastView().GetByCode(u'F').Value(), "");
+    // The remembered "Cover" was forgotten: the farm's first page shows, and is remembered.
+    const TMenuPanelItem* first = form().Menu().MenuPanel1().FirstSelectable();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->Selected());
+    EXPECT_NE(first->Caption(), "Cover");
+    EXPECT_EQ(form().Tree().LastView().GetByCode(u'F').Value(), first->Caption());
     EXPECT_EQ(host.viewFormClears, 1);
 }
 
