@@ -10,12 +10,14 @@
 #include "shell/FVerdaneMainMenus.h"
 #include "shell/StatusSet.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace verdane {
 
+class MainCommandDialogs;
 class TBrackelFiler;
 class TCalendar;
 class TFarm;
@@ -261,8 +263,16 @@ public:
 
 
     // ----- Farm, scenario, tools, export and Local commands (FVerdaneMainFarm.cpp) -----
-
-
+    // The input box and new-scenario dialog of these commands; without them both answer Cancel.
+    void SetCommandDialogs(std::unique_ptr<MainCommandDialogs> dialogs);
+    // Closes the floating view forms and side panels that show a farm; the window half's.
+    void SetOnCloseViewsFor(std::function<void(const TFarm& farm)> handler);
+    // Close and Close All: the menu item, both buttons and the tree's close.
+    void itmCloseClick();
+    // The opening handlers: states, captions, and the Scenario menu's one item per open farm.
+    void mnuScenariosClick();
+    void mnuToolsClick();
+    void mnuLocalClick();
 
 private:
     void buildDesign();
@@ -324,6 +334,11 @@ private:
 
 
     // ----- Farm, scenario, tools, export and Local: private -----
+    class FarmCommandHost;
+    struct FarmCommandState;
+    void bindFarmCommands();
+    // Shared, not unique: its deleter is made in FVerdaneMainFarm.cpp, where the type is complete.
+    std::shared_ptr<FarmCommandState> m_farmCommands;
 
 };
 
