@@ -215,6 +215,10 @@ TEST_F(MainViewsTest, SelectingAMobShowsItsPageAndTheSamePageForAnotherMobKeepsT
     EXPECT_EQ(views.removed, removed + 1);
     select(heifers);
     EXPECT_EQ(shown(), "TFrameDairy") << "the remembered page opens again";
+
+    form().FreeFrameDisplay();
+    EXPECT_EQ(shown(), "none");
+    EXPECT_EQ(views.removed, removed + 2);
 }
 
 TEST_F(MainViewsTest, APageIsRememberedByItsCleanedCaption) {
