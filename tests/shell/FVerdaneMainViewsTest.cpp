@@ -516,5 +516,15 @@ TEST_F(MainViewsTest, ClosingWritesThePendingBackupLogsAndSavesTheLayout) {
     EXPECT_TRUE(logged);
 }
 
+TEST_F(MainViewsTest, TheFreedFormLeavesNoHandlerOnTheRootOrTheFarms) {
+    ASSERT_TRUE(hill->Plan()->FeedWedge().OnDateChange);
+    m_form.reset();
+    EXPECT_FALSE(hill->Plan()->FeedWedge().OnDateChange);
+    hill->SetName("Dale");
+    settle();
+    root().StatusChanged();
+    EXPECT_EQ(root().Farms().GetFarm(0)->Name(), "Dale");
+}
+
 }  // namespace
 }  // namespace verdane::test
