@@ -228,6 +228,8 @@ public:
     void Splitter2Moved();
     // The view shown in pnlPlot; null when no page is shown.
     TFrameDisplay* frameDisplay() const;
+    // Tidies the shown view up and frees it; nothing when none is shown.
+    void FreeFrameDisplay();
     // The window's view-help handler and the help pane's page, bound by the help pane's commands;
     // until then a view's help request and the shown page's help go nowhere.
     std::function<void(TFrameDisplay& sender, const std::string& helpPage)> onViewHelp;

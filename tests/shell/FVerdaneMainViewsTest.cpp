@@ -215,6 +215,10 @@ TEST_F(MainViewsTest, SelectingAMobShowsItsPageAndTheSamePageForAnotherMobKeepsT
     EXPECT_EQ(views.removed, removed + 1);
     select(heifers);
     EXPECT_EQ(shown(), "TFrameDairy") << "the remembered page opens again";
+
+    form().FreeFrameDisplay();
+    EXPECT_EQ(shown(), "none");
+    EXPECT_EQ(views.removed, removed + 2);
 }
 
 TEST_F(MainViewsTest, APageIsRememberedByItsCleanedCaption) {
@@ -510,6 +514,16 @@ TEST_F(MainViewsTest, ClosingWritesThePendingBackupLogsAndSavesTheLayout) {
         logged = logged || root().ActionLog().GetRecentLogItem(i).find("Close Form") !=
                                std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+TEST_F(MainViewsTest, TheFreedFormLeavesNoHandlerOnTheRootOrTheFarms) {
+    ASSERT_TRUE(hill->Plan()->FeedWedge().OnDateChange);
+    m_form.reset();
+    EXPECT_FALSE(hill->Plan()->FeedWedge().OnDateChange);
+    hill->SetName("Dale");
+    settle();
+    root().StatusChanged();
+    EXPECT_EQ(root().Farms().GetFarm(0)->Name(), "Dale");
 }
 
 }  // namespace
