@@ -146,6 +146,7 @@ void TfrmVerdaneDMain::bindCommands() {
     btnOpen1.OnClick = [this](TPanelButton&) { FileOpen("btnOpen1"); };
     btnSave1.OnClick = [this](TPanelButton&) { FileSave(); };
     btnSaveAll.OnClick = [this](TPanelButton&) { FileSave(); };
+    bindEditCommands();
 }
 
 void TfrmVerdaneDMain::refreshAfterChange() {

@@ -12,6 +12,7 @@
 #include "shell/qt/FormRegistry.h"
 #include "shell/qt/FrameMenuPanelWidget.h"
 #include "shell/qt/FrameTreeViewWidget.h"
+#include "shell/qt/MainWindowCommands.h"
 #include "shell/qt/PanelRegistry.h"
 #include "shell/qt/StatusBox.h"
 #include "shell/qt/frmSplash2.h"
@@ -77,6 +78,7 @@ FVerdaneMainWindow::FVerdaneMainWindow(const std::vector<std::string>& arguments
     buildMenuBar();
     buildShortCuts();
     m_form->SetHost(this);
+    InstallMainWindowCommands(*this);
     resize(TfrmVerdaneDMain::DesignClientWidth,
            TfrmVerdaneDMain::DesignClientHeight + menuBar()->sizeHint().height());
     SetCaption(m_form->Caption());
