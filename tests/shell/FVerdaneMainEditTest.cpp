@@ -12,6 +12,7 @@
 #include "pasture/PastureModel.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/FormatSettings.h"
 #include "shell/FrameTreeView.h"
 #include "shell/MainDialogs.h"
 #include "stock/StockCatalogues.h"
@@ -486,6 +487,22 @@ TEST_F(MainFormEditTest, TheDisplaySwitchesRunFromTheirHiddenShortcuts) {
     EXPECT_TRUE(form().ShortCut("Ctrl+Alt+O"));
     EXPECT_EQ(lastLogged(), "Show/Hide OpenCountry");
     EXPECT_TRUE(form().ShortCut("Ctrl+Alt+O"));
+}
+
+TEST_F(MainFormEditTest, TheWindowGivesATwoDigitYearShortDateFourDigits) {
+    struct Case {
+        const char* locale;
+        const char* shown;
+    };
+    const Case cases[] = {{"dd/mm/yy", "dd/mm/yyyy"}, {"m/d/yy", "m/d/yyyy"}, {"d/mm/yyyy", "d/mm/yyyy"}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.locale);
+        FormatSettings locale = CurrentFormat();
+        locale.ShortDateFormat = row.locale;
+        FormatSettingsGuard scope(locale);
+        makeForm();
+        EXPECT_EQ(CurrentFormat().ShortDateFormat, row.shown);
+    }
 }
 
 }  // namespace
