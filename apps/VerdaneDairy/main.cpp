@@ -1,14 +1,19 @@
 // The one program: a command line that names a console action runs the console, with no Qt
-// object at all, so that it needs no display; any other starts the window program.
+// object at all, so that it needs no display; any other starts the window program, whose module
+// is loaded only then.
+#include "WindowModule.h"
 #include "Common/URLProtocol.h"
 #include "console/CommandLine.h"
 #include "console/ConsoleRunner.h"
 #include "console/HelpText.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
+#include "platform/folders/Executable.h"
+#include "platform/rtl/Error.h"
 #include "platform/rtl/Random.h"
 #include "shell/ShellSwitches.h"
-#include "shell/qt/WindowProgram.h"
+
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +40,23 @@ bool displayAvailable() {
     return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
 }
 
+using WindowEntry = decltype(&VerdaneRunWindowProgram);
+
+// The window module beside the program, with every symbol bound now, so that a module that does
+// not fit the program fails here with the loader's reason rather than later inside the window.
+WindowEntry loadWindowModule() {
+    const std::string program = verdane::ExecutablePath();
+    const std::string module = program.substr(0, program.rfind('/') + 1) + WindowModuleName;
+    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* entry = handle ? ::dlsym(handle, "VerdaneRunWindowProgram") : nullptr;
+    if (!entry) {
+        const char* reason = ::dlerror();
+        throw verdane::Error(std::string("Verdane Dairy cannot load its window: ") +
+                             (reason ? reason : module));
+    }
+    return reinterpret_cast<WindowEntry>(entry);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,12 +76,13 @@ int main(int argc, char** argv) {
                          verdane::ConsoleProgramName, verdane::ConsoleProgramName);
             return 1;
         }
+        const WindowEntry runWindowProgram = loadWindowModule();
         if (!displayAvailable()) {
             std::fprintf(stderr, "Verdane Dairy needs a display for its window; use console "
                                  "switches to run without one.\n");
             return 1;
         }
-        return verdane::RunWindowProgram(argv[0], arguments, params);
+        return runWindowProgram(argv[0], arguments, params);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

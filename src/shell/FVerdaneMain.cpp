@@ -47,8 +47,8 @@ TfrmVerdaneDMain::TfrmVerdaneDMain(const std::vector<std::string>& arguments,
 
     // 12. The root's handlers.
     if (TFarmData* root = FarmData()) {
-        root->SetOnChange([this](TFarmData&) { refreshAfterChange(); });
-        root->SetOnStatusChange([this](TFarmData&) { RefreshStatusPanels(); });
+        root->SetOnChange([this](TFarmData&) { FarmDataChanged(); });
+        root->SetOnStatusChange([this](TFarmData&) { FarmStatusChanged(); });
         root->SetOnTreeRebuild([this](TFarmData&) { LoadTreeView(); });
     }
 
@@ -87,11 +87,7 @@ TfrmVerdaneDMain::TfrmVerdaneDMain(const std::vector<std::string>& arguments,
 }
 
 TfrmVerdaneDMain::~TfrmVerdaneDMain() {
-    if (TFarmData* root = FarmData()) {
-        root->SetOnChange(nullptr);
-        root->SetOnStatusChange(nullptr);
-        root->SetOnTreeRebuild(nullptr);
-    }
+    Destroy();
 }
 
 void TfrmVerdaneDMain::SetHost(TMainFormHost* host) {
@@ -127,8 +123,6 @@ void TfrmVerdaneDMain::bindCommands() {
          {"itmSaveGroupFile", "itmScenarioSaveGroupFile", "itmSaveLocalGroupFile"})
         bind(name, &TfrmVerdaneDMain::FileSaveGroupFile);
     bind("itmExit", &TfrmVerdaneDMain::FileExit);
-    // Until the File menu's own opening handler, opening it builds the Reopen submenu.
-    MainMenu1.Item("mnuFile").OnPopup = [this](TMainMenuItem&) { BuildReopenMenu(); };
 
     // 5. The Object menu runs the tree's commands.
     const auto bindTree = [this](const std::string& name, void (TFrameTreeView::*command)()) {
@@ -146,14 +140,8 @@ void TfrmVerdaneDMain::bindCommands() {
     btnOpen1.OnClick = [this](TPanelButton&) { FileOpen("btnOpen1"); };
     btnSave1.OnClick = [this](TPanelButton&) { FileSave(); };
     btnSaveAll.OnClick = [this](TPanelButton&) { FileSave(); };
+    bindViewCommands();
     bindEditCommands();
-}
-
-void TfrmVerdaneDMain::refreshAfterChange() {
-    TFarmData* root = FarmData();
-    if (root && root->None()) FTree->Sel().Clear();
-    LoadTreeView();
-    RefreshControls();
 }
 
 }  // namespace verdane

@@ -213,8 +213,49 @@ public:
 
     // ----- View switching, running and shut-down (FVerdaneMainViews.cpp, FVerdaneMainRunning.cpp,
     // FVerdaneMainClose.cpp) -----
+    // What the view area, the backups and shut-down ask of the window half; not owned, null
+    // detaches.
+    void setViewsHost(class TMainViewsHost* host);
+    // The page menu rebuilt for the tree's selection in the current mode.
+    void LoadMenuPanel();
+    // The page menu's choice shown in pnlPlot, and its Ctrl+click opened in a side panel.
+    void MenuPanelSelect(class TMenuPanelItem* Item);
+    void MenuPanelCtrlClick(class TMenuPanelItem* Item);
+    // Sender: the mode bar; null applies the current mode again.
+    void ChangeToolsMode(TButtonBar* Sender);
+    void WedgeDateChanged();
+    void Splitter1Moved();
+    void Splitter2Moved();
+    // The view shown in pnlPlot; null when no page is shown.
+    TFrameDisplay* frameDisplay() const;
+    // The window's view-help handler and the help pane's page, bound by the help pane's commands;
+    // until then a view's help request and the shown page's help go nowhere.
+    std::function<void(TFrameDisplay& sender, const std::string& helpPage)> onViewHelp;
+    std::function<void(const std::string& helpPage)> onShowHelpPage;
 
+    // The root's change and status change, the calendar box's change.
+    void FarmDataChanged();
+    void FarmStatusChanged();
+    void CalendarChanged();
+    class TPlan* CurrentPlan();
+    void itmCutClick();
+    void itmCopyClick();
+    void itmPasteClick();
+    void itmConvertClick();
 
+    // The backup timer's tick: one backup when its conditions hold.
+    void tmrBackupTimer();
+    // The "Restore Backup from" submenu, newest first, and its items' command.
+    void buildRestoreMenu();
+    void FileRecover(const std::string& fileName);
+    // After the close was allowed: the shut-down steps in order.
+    void FormClose();
+    class TRecovery& recovery() const;
+    // The backup list read from another folder than the product's, which is fixed for the
+    // process at its first use (tests).
+    void useBackupFolder(const std::string& folder);
+    class ChangeTimer& tmrBackup() const;
+    bool backedUp() const;
 
     // ----- Edit, undo, settings, modify and object commands, help and support (FVerdaneMainEdit.cpp,
     // FVerdaneMainHelp.cpp, FVerdaneMainCommandSite.h) -----
@@ -280,8 +321,6 @@ private:
     void addSlot(const std::string& name, const std::string& panel);
     void bindCommands();
     void notifyMenus();
-    // The root's change, until the running handlers take the binding: the tree and the controls.
-    void refreshAfterChange();
     // Opens the command line's file into a new farm, read-only.
     void openCommandLineFile(const std::string& fileName);
     // An older group index: its farms, not read-only, each missing one reported.
@@ -307,10 +346,7 @@ private:
     TStatusSet FStatusBox;
     bool FTreeViewIntact = false;
     bool FTreeViewIsGrey = false;
-    // The view shown in pnlPlot; none until a page is shown.
-    std::unique_ptr<TFrameDisplay> FFrameDisplay;
     std::unique_ptr<TBrackelFiler> FFiler;
-    bool FBackedUp = false;
     TButtonBarItem* FModeW = nullptr;
     TButtonBarItem* FModeT = nullptr;
     TButtonBarItem* FModeP = nullptr;
@@ -321,7 +357,18 @@ private:
     TConsoleParams FParams;
 
     // ----- View switching, running and shut-down: private -----
-
+    struct ViewsPart;
+    struct ViewsPartDeleter {
+        void operator()(ViewsPart* part) const;
+    };
+    // Run by bindCommands: the view area, the page menu, mode bar and splitters; the Edit and
+    // Tools commands of running; the backup list, timer and writer.
+    void bindViewCommands();
+    void bindRunningCommands();
+    void bindBackups();
+    // The destructor's steps: the root's handlers detached, then everything freed in order.
+    void Destroy();
+    std::unique_ptr<ViewsPart, ViewsPartDeleter> m_viewsPart;
 
     // ----- Edit, undo, settings, modify, object, help and support: private -----
     // The command objects over the form as their site (FVerdaneMainCommandSite.h).

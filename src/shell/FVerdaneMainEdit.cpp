@@ -6,10 +6,10 @@
 #include "farm/OpenFarms.h"
 #include "platform/clipboard/Clipboard.h"
 #include "shell/FrameDisplay.h"
+#include "shell/FVerdaneMainViewsPart.h"
 #include "shell/FrameTreeView.h"
 #include "shell/MainDialogs.h"
 #include "shell/MainObjectMenu.h"
-#include "shell/MainRunning.h"
 #include "shell/MainWindowServices.h"
 
 #include <string>
@@ -40,7 +40,7 @@ TFarmData& TfrmVerdaneDMain::CommandSite::Root() {
 }
 
 TFrameDisplay* TfrmVerdaneDMain::CommandSite::ShownView() {
-    return form.FFrameDisplay.get();
+    return form.frameDisplay();
 }
 
 TSelection& TfrmVerdaneDMain::CommandSite::Selection() {
@@ -48,11 +48,11 @@ TSelection& TfrmVerdaneDMain::CommandSite::Selection() {
 }
 
 TPlan* TfrmVerdaneDMain::CommandSite::CurrentPlan() {
-    return verdane::CurrentPlan(Root(), Selection());
+    return form.CurrentPlan();
 }
 
 void TfrmVerdaneDMain::CommandSite::FarmDataChanged() {
-    form.refreshAfterChange();
+    form.FarmDataChanged();
 }
 
 void TfrmVerdaneDMain::CommandSite::RefreshControls() {
@@ -64,8 +64,7 @@ void TfrmVerdaneDMain::CommandSite::RefreshStatusPanels() {
 }
 
 void TfrmVerdaneDMain::CommandSite::LoadMenuPanel() {
-    // The selection's handler rebuilds the page menu for the selection.
-    form.SelectionChanged();
+    form.LoadMenuPanel();
 }
 
 void TfrmVerdaneDMain::CommandSite::RefreshFormsAndPanels() {
@@ -73,9 +72,7 @@ void TfrmVerdaneDMain::CommandSite::RefreshFormsAndPanels() {
 }
 
 void TfrmVerdaneDMain::CommandSite::FreeShownView() {
-    if (!form.FFrameDisplay) return;
-    form.FFrameDisplay->TidyUp();
-    form.FFrameDisplay.reset();
+    form.m_viewsPart->views->FreeFrameDisplay();
 }
 
 void TfrmVerdaneDMain::CommandSite::ApplyPalette() {

@@ -115,7 +115,7 @@ void TfrmVerdaneDMain::FileReopen(const TMainMenuItem& sender) {
 
 void TfrmVerdaneDMain::FileSave() {
     if (!fileAnyFarm()) return;
-    if (FFrameDisplay) FFrameDisplay->TidyUp();
+    if (TFrameDisplay* view = frameDisplay()) view->TidyUp();
     fileLog("File Save");
     TSelection& selection = FTree->Sel();
     if (selection.Code() == 'A') {
@@ -129,7 +129,7 @@ void TfrmVerdaneDMain::FileSave() {
 
 void TfrmVerdaneDMain::FileSaveAs(const std::string& senderName) {
     if (!fileAnyFarm()) return;
-    if (FFrameDisplay) FFrameDisplay->TidyUp();
+    if (TFrameDisplay* view = frameDisplay()) view->TidyUp();
     fileLog("File Save As");
     TFarm* current = fileRoot().Current();
     const bool wasReadOnly = current && current->ReadOnly();

@@ -1,6 +1,7 @@
 #include "shell/FVerdaneMainCommandSite.h"
 
 #include "controls/model/PanelButton.h"
+#include "shell/MainDialogs.h"
 
 namespace verdane {
 
@@ -69,6 +70,10 @@ void TfrmVerdaneDMain::bindHelpCommands() {
     bind("itmNetPromoterScore", &TfrmVerdaneDMain::itmNetPromoterScoreClick);
     bind("itmAbout", &TfrmVerdaneDMain::ShowAbout);
     bind("itmShowPrintPreview", &TfrmVerdaneDMain::itmShowPrintQueueClick);
+    onViewHelp = [this](TFrameDisplay&, const std::string& helpPage) { ToggleHelpPanel(helpPage); };
+    onShowHelpPage = [this](const std::string& helpPage) {
+        if (THelpPane* pane = HelpPane()) pane->SetHelpPage(helpPage);
+    };
 }
 
 }  // namespace verdane

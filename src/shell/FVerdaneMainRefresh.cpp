@@ -45,6 +45,7 @@ bool refreshPlanLocked(TSelection& selection) {
 }  // namespace
 
 void TfrmVerdaneDMain::SelectionChanged() {
+    LoadMenuPanel();
     RefreshControls();
 }
 

@@ -177,6 +177,9 @@ TEST(VerdaneDairy, WindowOnTheXScreen) {
                                             "QT_QPA_PLATFORM=xcb"};
     if (const char* authority = std::getenv("XAUTHORITY"))
         environment.push_back("XAUTHORITY=" + std::string(authority));
+    // The single-instance socket lies in the temporary folder: a private one keeps another
+    // session of the same user from answering as the running program.
+    environment.push_back("TMPDIR=" + folder.makeFolder("tmp"));
     const RunningProgram program(folder.makeFolder("home"), {farm}, environment);
 
     QImage shot;

@@ -94,5 +94,22 @@ TEST(VerdaneDairy, ThreeArgumentsNamingNoConsoleActionEnd) {
     }
 }
 
+// The window half is a module the program loads for the window alone: a console run maps no Qt
+// library, while the window path (stopped here at the missing display) does. The loader names
+// every library it maps when asked to.
+TEST(VerdaneDairy, OnlyTheWindowMapsQt) {
+    const ScratchFolder folder;
+    const std::string farm = WriteStandardFarm(folder, StandardFarmVariants[1], 2024);
+    const std::vector<std::string> loaderLog = {"LD_DEBUG=files"};
+    const ProgramRun console = runProgram(folder, {farm, "/T"}, VERDANE_PROGRAM, loaderLog);
+    ASSERT_EQ(console.status, 0) << console.err;
+    ASSERT_NE(console.err.find("file=libc.so"), std::string::npos) << console.err;
+    EXPECT_EQ(console.err.find("libQt6"), std::string::npos) << console.err;
+    const ProgramRun window = runProgram(folder, {farm}, VERDANE_PROGRAM, loaderLog);
+    EXPECT_EQ(window.status, 1);
+    EXPECT_NE(window.err.find("file=libQt6Widgets"), std::string::npos) << window.err;
+    EXPECT_NE(window.err.find(NoDisplayLine), std::string::npos) << window.err;
+}
+
 }  // namespace
 }  // namespace verdane::test

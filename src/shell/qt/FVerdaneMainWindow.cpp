@@ -9,6 +9,7 @@
 #include "shell/FrameMenuPanel.h"
 #include "shell/FrameTreeView.h"
 #include "shell/qt/CalendarBox.h"
+#include "shell/qt/FVerdaneMainWindowViews.h"
 #include "shell/qt/FormRegistry.h"
 #include "shell/qt/FrameMenuPanelWidget.h"
 #include "shell/qt/FrameTreeViewWidget.h"
@@ -78,6 +79,8 @@ FVerdaneMainWindow::FVerdaneMainWindow(const std::vector<std::string>& arguments
     buildMenuBar();
     buildShortCuts();
     m_form->SetHost(this);
+    m_views = std::make_unique<FVerdaneMainWindowViews>(*this);
+    m_form->setViewsHost(m_views.get());
     InstallMainWindowCommands(*this);
     resize(TfrmVerdaneDMain::DesignClientWidth,
            TfrmVerdaneDMain::DesignClientHeight + menuBar()->sizeHint().height());
@@ -88,6 +91,7 @@ FVerdaneMainWindow::FVerdaneMainWindow(const std::vector<std::string>& arguments
 FVerdaneMainWindow::~FVerdaneMainWindow() {
     m_timer.stop();
     m_form->SetHost(nullptr);
+    m_form->setViewsHost(nullptr);
     FormRegistry().Clear();
     PanelRegistry().Clear();
     PanelRegistry().SetParentPanel(nullptr);
@@ -280,6 +284,11 @@ void FVerdaneMainWindow::LoadWindowLayout(const std::string& name) {
     VerdanePersist().LoadForm(layout, name);
 }
 
+void FVerdaneMainWindow::SaveWindowLayout(const std::string& name) {
+    const MainWindowLayout layout(*this);
+    VerdanePersist().SaveForm(layout, name);
+}
+
 void FVerdaneMainWindow::StatusBoxChanged() {
     m_statusBox->Status() = m_form->StatusBox();
     m_statusBox->update();
@@ -316,10 +325,12 @@ void FVerdaneMainWindow::showEvent(QShowEvent* event) {
 }
 
 void FVerdaneMainWindow::closeEvent(QCloseEvent* event) {
-    if (m_form->FormCloseQuery())
-        event->accept();
-    else
+    if (!m_form->FormCloseQuery()) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    m_form->FormClose();
 }
 
 std::unique_ptr<FVerdaneMainWindow> ShowMainWindow(const std::vector<std::string>& arguments,

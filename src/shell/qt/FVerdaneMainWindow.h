@@ -17,6 +17,7 @@ class QMenu;
 
 namespace verdane {
 
+class FVerdaneMainWindowViews;
 class FrameMenuPanelWidget;
 class FrameTreeViewWidget;
 class TCalendarBox;
@@ -45,6 +46,7 @@ public:
     TStatusBox& StatusBoxWidget() const { return *m_statusBox; }
     TCalendarBox& CalendarBoxWidget() const { return *m_calendarBox; }
     QTimer& StartTimer() { return m_timer; }
+    FVerdaneMainWindowViews& Views() const { return *m_views; }
     // The menu bar's menu of a top entry ("mnuFile"); nullptr when none.
     QMenu* TopMenu(const std::string& name) const;
     // The window-level action of a shortcut key ("Ctrl+S"); nullptr when the menu has none.
@@ -62,6 +64,7 @@ public:
     bool ShiftDown() override;
     void CloseWindow() override;
     void LoadWindowLayout(const std::string& name) override;
+    void SaveWindowLayout(const std::string& name);
     void StatusBoxChanged() override;
     void CalendarBoxChanged(TCalendar* cal) override;
     void ColoursChanged() override;
@@ -79,6 +82,7 @@ private:
 
     TQtFilerDialogs m_dialogs;
     std::unique_ptr<TfrmVerdaneDMain> m_form;
+    std::unique_ptr<FVerdaneMainWindowViews> m_views;
     std::map<std::string, QWidget*> m_widgets;
     std::map<std::string, QMenu*> m_topMenus;
     std::map<std::string, QAction*> m_shortCuts;

@@ -1,0 +1,165 @@
+#include "shell/FVerdaneMain.h"
+
+#include "Common/ProductInfo.h"
+#include "Common/UndoLog.h"
+#include "Common/VerdanePalette.h"
+#include "Common/VerdanePersist.h"
+#include "farm/ActionLog.h"
+#include "farm/CloudData.h"
+#include "farm/CloudInfo.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/OpenFarmList.h"
+#include "farm/OpenFarms.h"
+#include "farm/Warnings.h"
+#include "platform/notify/Notify.h"
+#include "shell/FVerdaneMainViewsPart.h"
+#include "shell/FrameMenuPanel.h"
+#include "shell/FrameTreeView.h"
+#include "shell/MainShutDown.h"
+#include "shell/UFiler.h"
+
+#include <exception>
+#include <string>
+
+namespace verdane {
+
+namespace {
+
+constexpr int CloseBackupInterval = 300000;
+
+// A docked panel of the design as the settings store writes its width.
+class ClosePanelWidth : public PersistedPanel {
+public:
+    explicit ClosePanelWidth(TControl& control) : m_control(control) {}
+    PanelAlign align() const override { return m_control.Align(); }
+    int width() const override { return m_control.Width(); }
+    int height() const override { return m_control.Height(); }
+    void setWidth(int width) override { m_control.SetWidth(width); }
+    void setHeight(int height) override { m_control.SetHeight(height); }
+
+private:
+    TControl& m_control;
+};
+
+}  // namespace
+
+void TfrmVerdaneDMain::bindBackups() {
+    ViewsPart& part = *m_viewsPart;
+    part.backupTimer = MakeChangeTimer();
+    part.backupTimer->SetInterval(CloseBackupInterval);
+    part.backupTimer->SetOnTimer([this] { tmrBackupTimer(); });
+    useBackupFolder(ProductInfo().BackupDir());
+    part.backupTimer->SetEnabled(true);
+    MainMenu1.Item("mnuFile").OnPopup = [this](TMainMenuItem&) {
+        BuildReopenMenu();
+        buildRestoreMenu();
+        MainMenu1.Item("itmShowPrintPreview").Visible = true;
+    };
+}
+
+void TfrmVerdaneDMain::useBackupFolder(const std::string& folder) {
+    ViewsPart& part = *m_viewsPart;
+    part.backups.reset();
+    part.recovery = std::make_unique<TRecovery>(folder);
+    part.backups = std::make_unique<BackupWriter>(
+        *FarmData(), *part.recovery, *part.backupTimer,
+        [this] { return m_viewsPart->host->applicationActive(); });
+}
+
+TRecovery& TfrmVerdaneDMain::recovery() const {
+    return *m_viewsPart->recovery;
+}
+
+ChangeTimer& TfrmVerdaneDMain::tmrBackup() const {
+    return *m_viewsPart->backupTimer;
+}
+
+bool TfrmVerdaneDMain::backedUp() const {
+    return m_viewsPart->backups->BackedUp();
+}
+
+void TfrmVerdaneDMain::tmrBackupTimer() {
+    m_viewsPart->backups->tmrBackupTimer();
+}
+
+void TfrmVerdaneDMain::buildRestoreMenu() {
+    TMainMenuItem& restore = MainMenu1.Item("itmRecover");
+    restore.Enabled = !ReadOnlySession();
+    restore.Items.clear();
+    int number = 0;
+    for (const RestoreMenuEntry& entry : RestoreMenuEntries(*m_viewsPart->recovery)) {
+        TMainMenuItem item;
+        item.Name = "itmRecover" + std::to_string(number++);
+        item.Caption = entry.Caption;
+        item.OnClick = [this, fileName = entry.FileName](TMainMenuItem&) { FileRecover(fileName); };
+        restore.Items.push_back(std::move(item));
+    }
+    notifyMenus();
+}
+
+void TfrmVerdaneDMain::FileRecover(const std::string& fileName) {
+    TFarmData& root = *FarmData();
+    root.ActionLog().LogToFile("File Recover");
+    const std::string refusal = RestoreRefusal(root.Farms().Count());
+    if (!refusal.empty()) {
+        NotifyHandler::Message(refusal);
+        return;
+    }
+    // The list may have been pruned since the menu opened.
+    const TRecoveryFile* file = m_viewsPart->recovery->findFile(fileName);
+    if (file == nullptr) return;
+    RestoreBackup(root, *file);
+    FarmDataChanged();
+}
+
+void TfrmVerdaneDMain::FormClose() {
+    TFarmData& root = *FarmData();
+    // The feedback survey and the model-settings window join here once the program has them.
+    UndoLog().SetOnChange(nullptr);
+    VerdanePalette().Finalise();
+    root.ActionLog().LogToFile("Close Form");
+    ViewsPart& part = *m_viewsPart;
+    part.backupTimer->SetEnabled(false);
+    for (int i = 0; i < root.Farms().Count(); ++i) root.Farms().GetFarm(i)->Cloud().Unlock();
+    // A last backup that fails is reported as the exception hook reports it, and the window
+    // still saves its layout and synchronises.
+    try {
+        tmrBackupTimer();
+    } catch (const std::exception& error) {
+        root.ActionLog().LogException(error);
+    }
+    part.host->saveWindowLayout("Main");
+    ClosePanelWidth left(pnlLeft);
+    VerdanePersist().SavePanel(left, "Main");
+    ClosePanelWidth right(pnlRight1);
+    VerdanePersist().SavePanel(right, "MainRight");
+    ClosePanelWidth menu(pnlMenu);
+    VerdanePersist().SavePanel(menu, "MainMenu");
+    const int pending = root.Cloud().UpdatedFileCount();
+    if (root.Cloud().Offline() && pending > 0) {
+        WarningHandler::Warn(OfflineWarningText(pending));
+        root.ActionLog().LogToFile(OfflineWarningLogLine(pending));
+    }
+    root.Cloud().Synchronise(false, true, true);
+}
+
+void TfrmVerdaneDMain::Destroy() {
+    if (TFarmData* root = FarmData()) {
+        root->SetOnChange(nullptr);
+        root->SetOnStatusChange(nullptr);
+        root->SetOnTreeChange(nullptr);
+        root->SetOnTreeRebuild(nullptr);
+    }
+    if (!m_viewsPart) return;
+    ViewsPart& part = *m_viewsPart;
+    part.views.reset();
+    FFiler.reset();
+    part.backups.reset();
+    part.backupTimer.reset();
+    part.recovery.reset();
+    FMenu.reset();
+    FTree.reset();
+}
+
+}  // namespace verdane

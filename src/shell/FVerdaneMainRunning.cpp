@@ -1,0 +1,105 @@
+#include "shell/FVerdaneMain.h"
+
+#include "Common/UndoLog.h"
+#include "farm/ActionLog.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/OpenFarmList.h"
+#include "farm/OpenFarms.h"
+#include "farm/Plan.h"
+#include "grid/PrintQueue.h"
+#include "land/FeedWedge.h"
+#include "platform/notify/Notify.h"
+#include "platform/notify/WaitCursor.h"
+#include "shell/FVerdaneMainViewsPart.h"
+#include "shell/FrameDisplay.h"
+#include "shell/FrameMenuPanel.h"
+#include "shell/FrameTreeView.h"
+#include "shell/MainRunning.h"
+
+namespace verdane {
+
+void TfrmVerdaneDMain::FarmDataChanged() {
+    TFarmData& root = *FarmData();
+    ViewsPart& part = *m_viewsPart;
+    part.backups->SetBackedUp(false);
+    const WaitCursor busy;
+    if (root.None()) {
+        // Clearing raises no selection change, and the page menu must still let go of the view
+        // and the pages of the farms just closed.
+        FTree->Sel().Clear();
+        LoadMenuPanel();
+    }
+    LoadTreeView();
+    RefreshControls();
+    if (TFrameDisplay* view = frameDisplay()) view->Refresh();
+    FMenu->UpdateMenuCounts();
+    part.host->refreshViewForms();
+    printing::PrintQueue().Ready = true;
+    part.host->takeFocus();
+    for (int i = 0; i < root.Farms().Count(); ++i)
+        root.Farms().GetFarm(i)->Plan()->FeedWedge().OnDateChange = [this](TFeedWedge&) {
+            WedgeDateChanged();
+        };
+}
+
+void TfrmVerdaneDMain::FarmStatusChanged() {
+    RefreshStatusPanels();
+}
+
+void TfrmVerdaneDMain::CalendarChanged() {
+    if (!ReportingPeriodMoved(*FarmData(), FTree->Sel())) return;
+    RefreshControls();
+    m_viewsPart->host->refreshViewForms();
+    LoadMenuPanel();
+}
+
+TPlan* TfrmVerdaneDMain::CurrentPlan() {
+    return verdane::CurrentPlan(*FarmData(), FTree->Sel());
+}
+
+void TfrmVerdaneDMain::itmCutClick() {
+    FarmData()->ActionLog().LogToFile("Cut");
+    m_viewsPart->host->runClipboard(TClipboardCommand::Cut);
+}
+
+void TfrmVerdaneDMain::itmCopyClick() {
+    FarmData()->ActionLog().LogToFile("Copy");
+    m_viewsPart->host->runClipboard(TClipboardCommand::Copy);
+}
+
+void TfrmVerdaneDMain::itmPasteClick() {
+    FarmData()->ActionLog().LogToFile("Paste");
+    m_viewsPart->host->runClipboard(TClipboardCommand::Paste);
+}
+
+void TfrmVerdaneDMain::itmConvertClick() {
+    TFarmData& root = *FarmData();
+    TFarm* farm = root.Current();
+    if (farm == nullptr) return;
+    NotifyHandler::Message(ConvertFarmTerm(root, *farm, UndoLog()));
+    LoadMenuPanel();
+    RefreshControls();
+}
+
+void TfrmVerdaneDMain::bindRunningCommands() {
+    const auto bind = [this](const std::string& name, void (TfrmVerdaneDMain::*command)()) {
+        MainMenu1.Item(name).OnClick = [this, command](TMainMenuItem&) { (this->*command)(); };
+    };
+    bind("itmCut", &TfrmVerdaneDMain::itmCutClick);
+    bind("itmCopy", &TfrmVerdaneDMain::itmCopyClick);
+    bind("itmPaste", &TfrmVerdaneDMain::itmPasteClick);
+    bind("itmConvert", &TfrmVerdaneDMain::itmConvertClick);
+    // The two imports need screens this program does not have yet.
+    TMainMenuItem& import = MainMenu1.Item("itmImport");
+    import.Enabled = false;
+    import.Hint = "Importing older farm files is not available in this version.";
+    TMainMenuItem& paddocks = MainMenu1.Item("itmImportPaddocksAndCovers");
+    paddocks.Enabled = false;
+    paddocks.Hint = "Importing paddocks and covers needs a cloud model, not available in this "
+                    "version.";
+    MainMenu1.Item("itmPGFUpload").Visible = false;
+    MainMenu1.Item("itmPGFDownload").Visible = false;
+}
+
+}  // namespace verdane

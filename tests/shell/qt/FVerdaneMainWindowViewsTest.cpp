@@ -1,0 +1,111 @@
+// The main window's view area offscreen: the page chosen for the tree's selection shows its
+// view's widget in pnlPlot.
+
+#include "shell/qt/FVerdaneMainWindowViews.h"
+
+#include "../FVerdaneMainTestSupport.h"
+#include "Common/Calendar.h"
+#include "Common/MonthCodeSeries.h"
+#include "controls/model/MenuPanel.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "farm/Plan.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
+#include "platform/qt/Fonts.h"
+#include "shell/FrameClassRegistry.h"
+#include "shell/FrameDisplay.h"
+#include "shell/FrameMenuPanel.h"
+#include "shell/FrameTreeView.h"
+#include "shell/qt/FVerdaneMainWindow.h"
+#include "shell/qt/FrameDisplayWidget.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace verdane::test {
+namespace {
+
+// A page's view of the class of its name, shown by the display view's own widget.
+class WindowViewsStandIn : public TFrameDisplay {
+public:
+    static const TFrameDisplayClass& Class(const std::string& name) {
+        static std::map<std::string, std::unique_ptr<TFrameDisplayClass>> classes;
+        auto& viewClass = classes[name];
+        if (!viewClass) {
+            viewClass = std::make_unique<TFrameDisplayClass>();
+            viewClass->ClassName = name;
+            viewClass->Base = &TFrameDisplay::Class();
+            const TFrameDisplayClass* self = viewClass.get();
+            viewClass->Create = [self] { return std::make_unique<WindowViewsStandIn>(*self); };
+        }
+        return *viewClass;
+    }
+    explicit WindowViewsStandIn(const TFrameDisplayClass& viewClass) : m_class(viewClass) {}
+    const TFrameDisplayClass& ClassType() const override { return m_class; }
+
+private:
+    const TFrameDisplayClass& m_class;
+};
+
+class MainWindowViewsTest : public MainFormTest {
+protected:
+    static void SetUpTestSuite() { installFonts(); }
+    ~MainWindowViewsTest() override { m_window.reset(); }
+
+    std::unique_ptr<FVerdaneMainWindow> m_window;
+    FrameDisplayClassRegistration properties{WindowViewsStandIn::Class("TFrameMobProperties")};
+    FrameDisplayClassRegistration dairy{WindowViewsStandIn::Class("TFrameDairy")};
+};
+
+TEST_F(MainWindowViewsTest, ASelectedMobsPageShowsItsViewWidgetInThePlotPanel) {
+    const std::vector<std::string> arguments{writeFarm("farms/Hill.vdnd", "Hill")};
+    TConsoleParams params;
+    params.Fill(arguments);
+    m_window = ShowMainWindow(arguments, params);
+    FVerdaneMainWindow& window = *m_window;
+    // The start-up timer's run opens the file and shows the view area.
+    window.StartTimer().stop();
+    window.Form().FormShowTimer();
+    ASSERT_EQ(root().Farms().Count(), 1);
+    TFarm& farm = *root().Farms().GetFarm(0);
+    auto* enterprise = static_cast<TEnterprise*>(farm.Plan()->Enterprises().AddItem());
+    TMob& mob = *enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy);
+    mob.Names().SetByCode(farm.FarmCal()->Display()->Start1Code(), "Heifers");
+    m_clock.advance(200);
+    EXPECT_EQ(window.Views().shownViewWidget(), nullptr);
+
+    window.Form().Tree().Sel().SetSelObject(&mob);
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    QWidget* plot = window.WidgetOf("pnlPlot");
+    ASSERT_NE(plot, nullptr);
+    QPointer<QWidget> shown = window.Views().shownViewWidget();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(dynamic_cast<FrameDisplayWidget*>(shown.data()), nullptr);
+    EXPECT_EQ(shown->parentWidget(), plot);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->geometry(), plot->rect());
+    EXPECT_EQ(window.Form().frameDisplay()->ClassType().ClassName, "TFrameMobProperties");
+
+    // Another page's class replaces the widget.
+    TMenuPanel& menu = window.Form().Menu().MenuPanel1();
+    TMenuPanelItem* performance = nullptr;
+    for (int i = 0; i < menu.Count(); ++i)
+        if (menu.GetItem(i).Caption() == "Performance") performance = &menu.GetItem(i);
+    ASSERT_NE(performance, nullptr);
+    window.Form().Menu().OnSelect(*performance);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.isNull());
+    ASSERT_NE(window.Views().shownViewWidget(), nullptr);
+    EXPECT_EQ(window.Views().shownViewWidget()->parentWidget(), plot);
+}
+
+}  // namespace
+}  // namespace verdane::test
