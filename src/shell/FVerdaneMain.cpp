@@ -141,6 +141,8 @@ void TfrmVerdaneDMain::bindCommands() {
     btnSave1.OnClick = [this](TPanelButton&) { FileSave(); };
     btnSaveAll.OnClick = [this](TPanelButton&) { FileSave(); };
     bindViewCommands();
+    bindFarmCommands();
+    bindEditCommands();
 }
 
 }  // namespace verdane

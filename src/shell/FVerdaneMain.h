@@ -10,12 +10,14 @@
 #include "shell/FVerdaneMainMenus.h"
 #include "shell/StatusSet.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace verdane {
 
+class MainCommandDialogs;
 class TBrackelFiler;
 class TCalendar;
 class TFarm;
@@ -23,6 +25,8 @@ class TFilerDialogs;
 class TFrameDisplay;
 class TFrameMenuPanel;
 class TFrameTreeView;
+class THelpPane;
+class TMainWindowServices;
 class TStoreObject;
 
 // What the main window asks of the window half that shows it: the Qt things (timer, splash,
@@ -226,6 +230,8 @@ public:
     void Splitter2Moved();
     // The view shown in pnlPlot; null when no page is shown.
     TFrameDisplay* frameDisplay() const;
+    // Tidies the shown view up and frees it; nothing when none is shown.
+    void FreeFrameDisplay();
     // The window's view-help handler and the help pane's page, bound by the help pane's commands;
     // until then a view's help request and the shown page's help go nowhere.
     std::function<void(TFrameDisplay& sender, const std::string& helpPage)> onViewHelp;
@@ -256,13 +262,69 @@ public:
     bool backedUp() const;
 
     // ----- Edit, undo, settings, modify and object commands, help and support (FVerdaneMainEdit.cpp,
-    // FVerdaneMainHelp.cpp) -----
-
-
+    // FVerdaneMainHelp.cpp, FVerdaneMainCommandSite.h) -----
+    // The window half's browser, about box, print preview, event loop and focused control; not
+    // owned, null detaches (those calls then do nothing).
+    void SetWindowServices(TMainWindowServices* services) { m_windowServices = services; }
+    // The help pane made from MainDialogs() with the window; null while none is registered (Help
+    // and F1 stay disabled then).
+    THelpPane* HelpPane() const;
+    // Edit menu.
+    void mnuEditClick();
+    void itmUndoClick();
+    void FormActivate();
+    void itmClearUndoClick();
+    void itmTrimMemorySizeClick();
+    // Display and settings commands of the File and Tools menus.
+    void itmTextSizeClick(bool larger);
+    void itmRandomColorClick();
+    void itmResetCacheClick();
+    void itmSettingsClick();
+    void itmModelSettingsClick();
+    void itmStockClassesClick();
+    void ShowDiagnostics1Click();
+    void itmShowExclusionsClick();
+    void itmShowOpenCountryClick();
+    void cbxAlignClick(bool checked);
+    // Modify menu.
+    void mnuModifyClick();
+    void ShowAutoPGR();
+    void ShowAutoNitr();
+    void ShowAutoLwt();
+    void ShowAutoNumbers();
+    void ShowAutoSale();
+    void itmCalibratePastureClick();
+    // Object menu.
+    void mnuObjectClick();
+    void itmNewMobClick();
+    void TouchObject();
+    // Help pane and Support menu.
+    void btnHelpClick();
+    void btnHelpCloseClick();
+    void ShowHelpPage(const std::string& page, bool AlwaysShow);
+    // The view-help handler, for every shown view's OnHelp.
+    void ToggleHelpPanel(const std::string& page);
+    void LearnMoreClick();
+    void itmRunTeamViewerClick();
+    void itmUpdatesClick();
+    void itmGoOfflineClick();
+    void itmForceErrorClick();
+    void itmNetPromoterScoreClick();
+    void ShowAbout();
+    void itmShowPrintQueueClick();
+    void pnlStatusClick();
 
     // ----- Farm, scenario, tools, export and Local commands (FVerdaneMainFarm.cpp) -----
-
-
+    // The input box and new-scenario dialog of these commands; without them both answer Cancel.
+    void SetCommandDialogs(std::unique_ptr<MainCommandDialogs> dialogs);
+    // Closes the floating view forms and side panels that show a farm; the window half's.
+    void SetOnCloseViewsFor(std::function<void(const TFarm& farm)> handler);
+    // Close and Close All: the menu item, both buttons and the tree's close.
+    void itmCloseClick();
+    // The opening handlers: states, captions, and the Scenario menu's one item per open farm.
+    void mnuScenariosClick();
+    void mnuToolsClick();
+    void mnuLocalClick();
 
 private:
     void buildDesign();
@@ -321,9 +383,28 @@ private:
     std::unique_ptr<ViewsPart, ViewsPartDeleter> m_viewsPart;
 
     // ----- Edit, undo, settings, modify, object, help and support: private -----
-
+    // The command objects over the form as their site (FVerdaneMainCommandSite.h).
+    struct CommandSite;
+    struct CommandSiteDeleter {
+        void operator()(CommandSite* site) const;
+    };
+    CommandSite& commands() const { return *m_commands; }
+    // Binds the items above; those whose forms are missing are disabled with their hints.
+    void bindEditCommands();
+    // The help and support part of it (FVerdaneMainHelp.cpp).
+    void bindHelpCommands();
+    // The items of forms that may be missing and the support items, as the registered forms
+    // and the session allow.
+    void refreshCommandItems();
+    std::unique_ptr<CommandSite, CommandSiteDeleter> m_commands;
+    TMainWindowServices* m_windowServices = nullptr;
 
     // ----- Farm, scenario, tools, export and Local: private -----
+    class FarmCommandHost;
+    struct FarmCommandState;
+    void bindFarmCommands();
+    // Shared, not unique: its deleter is made in FVerdaneMainFarm.cpp, where the type is complete.
+    std::shared_ptr<FarmCommandState> m_farmCommands;
 
 };
 

@@ -32,6 +32,7 @@ public:
 
     // Whether the last save or save-as happened; true at creation.
     bool SavedOK() const { return FSavedOK; }
+    TFilerDialogs& Dialogs() const { return m_dialogs; }
 
     // Asks about every unsaved open farm in order (only the current one when OnlyCurrent) and
     // saves those the user keeps; false when the user cancelled or a save did not happen.

@@ -1,8 +1,8 @@
 // The Tools menu's opening and its year, wrap, standard-farm, flatten-cover, show-stand, jump,
 // data-dump and Overseer commands.
+#include "DumpScreensSupport.h"
 #include "MainCommandsTestSupport.h"
 
-#include "console/DataDumpFrame.h"
 #include "console/UGenerator.h"
 #include "farm/Blocks.h"
 #include "farm/General.h"
@@ -349,31 +349,6 @@ TEST_F(MainCommandsTest, DataDumpAndOverseerExportRefuseAViewOtherThanTwelveMont
                                "Select a 12-month view before exporting to Overseer."}));
     EXPECT_TRUE(dialogs.saveOptions.empty());
 }
-
-// Stand-ins for the five screens the dump reads, each giving one line.
-class DumpScreens {
-public:
-    DumpScreens() {
-        for (const char* name : {"TFrameProfitability", "TFrameDairySumm", "TFrameNetGrowth1",
-                                 "TFrameSupplyDemand2", "TFrameMilkReport"})
-            m_scopes.push_back(std::make_unique<DataDumpFrameScope>(
-                name, [name] { return std::make_unique<Screen>(name); }));
-    }
-
-private:
-    class Screen : public TDataDumpFrame {
-    public:
-        explicit Screen(std::string name) : m_name(std::move(name)) {}
-        void SetTenDaily(bool value) override { EXPECT_FALSE(value); }
-        void SetSelObject(TStoreObject*) override {}
-        void SetTag1(int) override {}
-        void GetCSV1(std::vector<std::string>& ACSV) override { ACSV.push_back(m_name + ",1"); }
-
-    private:
-        std::string m_name;
-    };
-    std::vector<std::unique_ptr<DataDumpFrameScope>> m_scopes;
-};
 
 TEST_F(MainCommandsTest, ATwelveMonthDumpIsWrittenUnderTheProposedSafeName) {
     const DumpScreens screens;

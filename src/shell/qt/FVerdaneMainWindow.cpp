@@ -13,6 +13,8 @@
 #include "shell/qt/FormRegistry.h"
 #include "shell/qt/FrameMenuPanelWidget.h"
 #include "shell/qt/FrameTreeViewWidget.h"
+#include "shell/qt/FVerdaneMainWindowFarm.h"
+#include "shell/qt/MainWindowCommands.h"
 #include "shell/qt/PanelRegistry.h"
 #include "shell/qt/StatusBox.h"
 #include "shell/qt/frmSplash2.h"
@@ -80,6 +82,8 @@ FVerdaneMainWindow::FVerdaneMainWindow(const std::vector<std::string>& arguments
     m_form->SetHost(this);
     m_views = std::make_unique<FVerdaneMainWindowViews>(*this);
     m_form->setViewsHost(m_views.get());
+    InstallFarmCommandDialogs(*m_form, *this);
+    InstallMainWindowCommands(*this);
     resize(TfrmVerdaneDMain::DesignClientWidth,
            TfrmVerdaneDMain::DesignClientHeight + menuBar()->sizeHint().height());
     SetCaption(m_form->Caption());
@@ -217,6 +221,13 @@ void FVerdaneMainWindow::RebuildMenu(QMenu& menu, const std::string& name) {
         action->setCheckable(item.Checked);
         action->setChecked(item.Checked);
         if (!item.Hint.empty()) action->setToolTip(QString::fromStdString(item.Hint));
+        if (itemName.empty()) {
+            // An entry without a name (a Scenario menu farm) runs its own copy.
+            connect(action, &QAction::triggered, this, [sender = item]() mutable {
+                if (sender.OnClick) sender.OnClick(sender);
+            });
+            continue;
+        }
         connect(action, &QAction::triggered, this, [this, itemName] { runEntry(itemName); });
     }
 }
