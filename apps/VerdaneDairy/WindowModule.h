@@ -11,6 +11,3 @@ class TConsoleParams;
 
 extern "C" int VerdaneRunWindowProgram(char* programPath, const std::vector<std::string>& arguments,
                                        const verdane::TConsoleParams& params);
-
-// The module's file name, beside the program.
-inline constexpr const char* WindowModuleName = "VerdaneDairyWindow.so";

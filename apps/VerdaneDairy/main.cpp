@@ -2,13 +2,13 @@
 // object at all, so that it needs no display; any other starts the window program, whose module
 // is loaded only then.
 #include "WindowModule.h"
+#include "Common/ProductInfo.h"
 #include "Common/URLProtocol.h"
 #include "console/CommandLine.h"
 #include "console/ConsoleRunner.h"
 #include "console/HelpText.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
-#include "platform/folders/Executable.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/Random.h"
 #include "shell/ShellSwitches.h"
@@ -45,8 +45,7 @@ using WindowEntry = decltype(&VerdaneRunWindowProgram);
 // The window module beside the program, with every symbol bound now, so that a module that does
 // not fit the program fails here with the loader's reason rather than later inside the window.
 WindowEntry loadWindowModule() {
-    const std::string program = verdane::ExecutablePath();
-    const std::string module = program.substr(0, program.rfind('/') + 1) + WindowModuleName;
+    const std::string module = verdane::GetExeDir() + VERDANE_WINDOW_MODULE;
     void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* entry = handle ? ::dlsym(handle, "VerdaneRunWindowProgram") : nullptr;
     if (!entry) {

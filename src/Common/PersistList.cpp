@@ -5,6 +5,7 @@
 #include "platform/rtl/Strings.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace verdane {
 
@@ -17,11 +18,12 @@ constexpr const char* RecentSection = "RECENT";
 void TPersistList::Load() {
     FList.clear();
     const IniFile::Entries entries = FParent->SettingsFile().ReadSection(RecentSection);
-    const auto valueOf = [&entries](const std::string& key) -> std::string {
-        const auto found = std::find_if(entries.begin(), entries.end(), [&key](const auto& entry) {
-            return SameText(entry.first, key);
-        });
-        return found == entries.end() ? std::string() : found->second;
+    // Keys in any case; the first of two equal keys counts.
+    std::unordered_map<std::string, std::string> values;
+    for (const auto& [key, value] : entries) values.emplace(LowerCase(key), value);
+    const auto valueOf = [&values](const std::string& key) -> std::string {
+        const auto found = values.find(LowerCase(key));
+        return found == values.end() ? std::string() : found->second;
     };
     const std::optional<std::int32_t> count = IniFile::ParseInteger(valueOf("count"));
     // The lines the section holds besides "count" bound the count, so that a damaged file

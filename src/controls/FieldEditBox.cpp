@@ -55,11 +55,12 @@ void FieldEditBox::placeIn(const TEditPanel& field, Canvas& measure) {
 
 void FieldEditBox::fitBesidePrompt(const TEditPanel& field) {
     if (field.Prompt().empty()) return;
-    const bool isEmpty = text().isEmpty();
+    if (text().isEmpty()) {
+        resize(field.PromptMargin(), height());
+        return;
+    }
     MeasuringCanvas measuring;
-    const int areaWidth = field.Geometry(measuring.canvas()).EditArea.Width();
-    resize(EditBoxWidthBesidePrompt(isEmpty, true, field.PromptMargin(), areaWidth), height());
-    if (isEmpty) return;
+    resize(field.Geometry(measuring.canvas()).EditArea.Width(), height());
     setCursorPosition(0);
     setCursorPosition(static_cast<int>(text().size()));
 }

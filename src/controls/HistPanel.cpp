@@ -1,6 +1,7 @@
 #include "controls/HistPanel.h"
 
 #include "platform/qt/PainterCanvas.h"
+#include "platform/rtl/Scope.h"
 #include "plot/HistPlot.h"
 
 #include <QBuffer>
@@ -17,22 +18,6 @@ QColor histPanelColor(TColor color) {
     const TColor rgb = ColorToRGB(color);
     return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
-
-// Holds the panel's printing flag for a print, and repaints the panel after it, however it ends.
-class HistPrintingGuard {
-public:
-    HistPrintingGuard(bool& flag, QWidget& panel) : m_flag(flag), m_panel(panel) { m_flag = true; }
-    ~HistPrintingGuard() {
-        m_flag = false;
-        m_panel.update();
-    }
-    HistPrintingGuard(const HistPrintingGuard&) = delete;
-    HistPrintingGuard& operator=(const HistPrintingGuard&) = delete;
-
-private:
-    bool& m_flag;
-    QWidget& m_panel;
-};
 
 }  // namespace
 
@@ -111,7 +96,9 @@ void THistPanel::FillJPEG(QByteArray& Jpg, int AWidth, int AHeight) {
 }
 
 void THistPanel::Print(Canvas& ACanvas, const TRect& ARect) {
-    const HistPrintingGuard printing(FPrinting, *this);
+    // The printing flag is held for the print, and the panel repainted after it, however it ends.
+    const OnExit repaint([this] { update(); });
+    const ScopedAssign printing(FPrinting, true);
     paintPlot(ACanvas, ARect, clientRect(), false);
 }
 

@@ -3,30 +3,9 @@
 #include "controls/FieldEditBox.h"
 #include "platform/notify/Notify.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Scope.h"
 
 namespace verdane {
-
-namespace {
-
-// Clears FSetting and Changed when the text write ends, also when it raises.
-class SettingScope {
-public:
-    SettingScope(bool& setting, TEditPanel& field) : m_setting(setting), m_field(field) {
-        m_setting = true;
-    }
-    ~SettingScope() {
-        m_setting = false;
-        m_field.SetChanged(false);
-    }
-    SettingScope(const SettingScope&) = delete;
-    SettingScope& operator=(const SettingScope&) = delete;
-
-private:
-    bool& m_setting;
-    TEditPanel& m_field;
-};
-
-}  // namespace
 
 TNumPanel::TNumPanel(QWidget* parent) : TEditPanel(parent), FEdit(new FieldEditBox(this)) {
     setFocusPolicy(Qt::NoFocus);
@@ -49,7 +28,9 @@ TNumPanel::~TNumPanel() {
 }
 
 void TNumPanel::setOwnText(const std::string& text) {
-    SettingScope setting(FSetting, *this);
+    // Changed is cleared and FSetting restored when the text write ends, also when it raises.
+    const OnExit unchanged([this] { SetChanged(false); });
+    const ScopedAssign setting(FSetting, true);
     FEdit->setText(QString::fromStdString(text));
 }
 

@@ -66,10 +66,6 @@ namespace verdane {
 
 namespace {
 
-bool dsmSameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && LowerCase(a) == LowerCase(b);
-}
-
 std::string dsmWithout(std::string_view text, std::string_view drop) {
     std::string result;
     for (char c : text)
@@ -298,7 +294,7 @@ std::string TDSMGroup::GetAsString(int col, int row) {
 
 TDSMCol* TDSMGroup::GetByName(std::string_view name) const {
     for (const auto& col : FList)
-        if (dsmSameText(col->Name(), name)) return col.get();
+        if (SameText(col->Name(), name)) return col.get();
     return nullptr;
 }
 

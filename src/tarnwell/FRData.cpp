@@ -6,6 +6,7 @@
 #include "tarnwell/TempFolder.h"
 
 #include "Common/ProductInfo.h"
+#include "platform/rtl/Strings.h"
 
 #include <cxxabi.h>
 
@@ -27,11 +28,8 @@ namespace {
 
 bool isArchiveName(const std::string& name) {
     static const std::string suffix = ".tar.gz";
-    if (name.size() <= suffix.size()) return false;
-    return std::equal(suffix.begin(), suffix.end(), name.end() - static_cast<long>(suffix.size()),
-                      [](char a, char b) {
-                          return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
-                      });
+    return name.size() > suffix.size() &&
+           SameText(std::string_view(name).substr(name.size() - suffix.size()), suffix);
 }
 
 // The archives of the source folder, regular files only, by name.
