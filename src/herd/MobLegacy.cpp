@@ -1,5 +1,5 @@
 // The mob's legacy (fixed-order) form: the writer's current layout and the reader's version
-// gates since 5100. Bodies of classes other issues build (rations, retired calf lists) go through
+// gates since 5100. Bodies of classes held elsewhere (rations, retired calf lists) go through
 // LegacyBodies by field name.
 #include "herd/Mob.h"
 

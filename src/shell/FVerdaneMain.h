@@ -50,6 +50,7 @@ public:
     virtual void CloseWindow() {}
     // Restores and saves the window's place and size under a layout name.
     virtual void LoadWindowLayout(const std::string& /*name*/) {}
+    virtual void SaveWindowLayout(const std::string& /*name*/) {}
     // The status box's items changed, or the calendar box's calendar (null for none).
     virtual void StatusBoxChanged() {}
     virtual void CalendarBoxChanged(TCalendar* /*cal*/) {}
@@ -232,10 +233,6 @@ public:
     TFrameDisplay* frameDisplay() const;
     // Tidies the shown view up and frees it; nothing when none is shown.
     void FreeFrameDisplay();
-    // The window's view-help handler and the help pane's page, bound by the help pane's commands;
-    // until then a view's help request and the shown page's help go nowhere.
-    std::function<void(TFrameDisplay& sender, const std::string& helpPage)> onViewHelp;
-    std::function<void(const std::string& helpPage)> onShowHelpPage;
 
     // The root's change and status change, the calendar box's change.
     void FarmDataChanged();
@@ -335,6 +332,9 @@ private:
     void notifyMenus();
     // Opens the command line's file into a new farm, read-only.
     void openCommandLineFile(const std::string& fileName);
+    // The widths of the docked panels pnlLeft, pnlRight1 and pnlMenu, saved or restored under
+    // "Main", "MainRight" and "MainMenu".
+    void persistPanels(bool save);
     // An older group index: its farms, not read-only, each missing one reported.
     void openOlderGroupIndex(const std::string& fileName);
 

@@ -3,7 +3,6 @@
 #include "Common/ProductInfo.h"
 #include "Common/UndoLog.h"
 #include "Common/VerdanePalette.h"
-#include "Common/VerdanePersist.h"
 #include "farm/ActionLog.h"
 #include "farm/CloudData.h"
 #include "farm/CloudInfo.h"
@@ -29,20 +28,6 @@ namespace verdane {
 namespace {
 
 constexpr int CloseBackupInterval = 300000;
-
-// A docked panel of the design as the settings store writes its width.
-class ClosePanelWidth : public PersistedPanel {
-public:
-    explicit ClosePanelWidth(TControl& control) : m_control(control) {}
-    PanelAlign align() const override { return m_control.Align(); }
-    int width() const override { return m_control.Width(); }
-    int height() const override { return m_control.Height(); }
-    void setWidth(int width) override { m_control.SetWidth(width); }
-    void setHeight(int height) override { m_control.SetHeight(height); }
-
-private:
-    TControl& m_control;
-};
 
 }  // namespace
 
@@ -131,13 +116,8 @@ void TfrmVerdaneDMain::FormClose() {
     } catch (const std::exception& error) {
         root.ActionLog().LogException(error);
     }
-    part.host->saveWindowLayout("Main");
-    ClosePanelWidth left(pnlLeft);
-    VerdanePersist().SavePanel(left, "Main");
-    ClosePanelWidth right(pnlRight1);
-    VerdanePersist().SavePanel(right, "MainRight");
-    ClosePanelWidth menu(pnlMenu);
-    VerdanePersist().SavePanel(menu, "MainMenu");
+    m_host->SaveWindowLayout("Main");
+    persistPanels(true);
     const int pending = root.Cloud().UpdatedFileCount();
     if (root.Cloud().Offline() && pending > 0) {
         WarningHandler::Warn(OfflineWarningText(pending));

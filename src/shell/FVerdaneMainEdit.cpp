@@ -68,11 +68,11 @@ void TfrmVerdaneDMain::CommandSite::LoadMenuPanel() {
 }
 
 void TfrmVerdaneDMain::CommandSite::RefreshFormsAndPanels() {
-    if (form.m_windowServices) form.m_windowServices->RefreshViewForms();
+    form.m_viewsPart->host->refreshViewForms();
 }
 
 void TfrmVerdaneDMain::CommandSite::FreeShownView() {
-    form.m_viewsPart->views->FreeFrameDisplay();
+    form.FreeFrameDisplay();
 }
 
 void TfrmVerdaneDMain::CommandSite::ApplyPalette() {

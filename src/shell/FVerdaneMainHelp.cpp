@@ -70,10 +70,6 @@ void TfrmVerdaneDMain::bindHelpCommands() {
     bind("itmNetPromoterScore", &TfrmVerdaneDMain::itmNetPromoterScoreClick);
     bind("itmAbout", &TfrmVerdaneDMain::ShowAbout);
     bind("itmShowPrintPreview", &TfrmVerdaneDMain::itmShowPrintQueueClick);
-    onViewHelp = [this](TFrameDisplay&, const std::string& helpPage) { ToggleHelpPanel(helpPage); };
-    onShowHelpPage = [this](const std::string& helpPage) {
-        if (THelpPane* pane = HelpPane()) pane->SetHelpPage(helpPage);
-    };
 }
 
 }  // namespace verdane

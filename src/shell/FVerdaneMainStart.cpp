@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <utility>
 
 namespace verdane {
 
@@ -74,12 +75,7 @@ void TfrmVerdaneDMain::FormShow() {
     SetDisplayCurrency(TCurrency::cNZD);
     // 5. The layouts.
     m_host->LoadWindowLayout("Main");
-    StartPanelLayout left(pnlLeft);
-    VerdanePersist().LoadPanel(left, "Main");
-    StartPanelLayout right(pnlRight1);
-    VerdanePersist().LoadPanel(right, "MainRight");
-    StartPanelLayout menu(pnlMenu);
-    VerdanePersist().LoadPanel(menu, "MainMenu");
+    persistPanels(false);
     // 7. The stock-class schemes, once per process.
     TStockClassSchemeList& schemes = StockClassSchemes();
     if (schemes.Count() <= 1) {
@@ -174,6 +170,18 @@ void TfrmVerdaneDMain::openCommandLineFile(const std::string& fileName) {
     farm.SetReadOnly(true);
     SplitPlans(root, true);
     root.ResolveAllTransfers();
+}
+
+void TfrmVerdaneDMain::persistPanels(bool save) {
+    const std::pair<TControl*, const char*> panels[] = {
+        {&pnlLeft, "Main"}, {&pnlRight1, "MainRight"}, {&pnlMenu, "MainMenu"}};
+    for (const auto& [control, name] : panels) {
+        StartPanelLayout layout(*control);
+        if (save)
+            VerdanePersist().SavePanel(layout, name);
+        else
+            VerdanePersist().LoadPanel(layout, name);
+    }
 }
 
 void TfrmVerdaneDMain::openOlderGroupIndex(const std::string& fileName) {

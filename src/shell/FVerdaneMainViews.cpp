@@ -10,6 +10,7 @@
 #include "shell/FrameDisplay.h"
 #include "shell/FrameMenuPanel.h"
 #include "shell/FrameTreeView.h"
+#include "shell/MainDialogs.h"
 #include "shell/ShellSwitches.h"
 
 #include <array>
@@ -57,12 +58,12 @@ public:
     }
     void placeView(TFrameDisplay& view) override { m_host->placeView(view); }
     void removeView(TFrameDisplay& view) override { m_host->removeView(view); }
-    void viewHelp(TFrameDisplay& sender, const std::string& helpPage) override {
-        if (m_form.onViewHelp) m_form.onViewHelp(sender, helpPage);
+    void viewHelp(TFrameDisplay&, const std::string& helpPage) override {
+        m_form.ToggleHelpPanel(helpPage);
     }
     bool helpShown() const override { return m_form.btnHelp1.Down(); }
     void showHelpPage(const std::string& helpPage) override {
-        if (m_form.onShowHelpPage) m_form.onShowHelpPage(helpPage);
+        if (THelpPane* pane = m_form.HelpPane()) pane->SetHelpPage(helpPage);
     }
     UpdateLockTarget* updateLockTarget() override { return m_host->updateLockTarget(); }
 

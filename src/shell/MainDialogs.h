@@ -12,7 +12,7 @@ namespace verdane {
 class TFarm;
 class TPlan;
 
-// The forms the main window's commands reach, as the commands drive them. The dialogs' issues
+// The forms the main window's commands reach, as the commands drive them. The dialogs
 // implement them and register their makers in MainDialogs(); until a maker is registered the
 // command's menu item stays disabled, with a hint naming the missing form.
 

@@ -13,7 +13,7 @@ struct TFrameDisplayClass;
 
 // What the main window's view area, its backups and its shut-down ask of the window half that
 // shows it: the shown view's widget, the side panels, the floating view forms, the painting
-// lock, the application's focus, the focused control's clipboard and the window's layout. Every
+// lock, the application's focus, the focused control's clipboard. Every
 // call has a headless default; tests record them.
 class TMainViewsHost {
 public:
@@ -35,8 +35,6 @@ public:
     virtual void takeFocus() {}
     // The command on the focused edit box or report grid; other controls are left alone.
     virtual void runClipboard(TClipboardCommand /*command*/) {}
-    // Saves the window's place and size under a layout name.
-    virtual void saveWindowLayout(const std::string& /*name*/) {}
 };
 
 }  // namespace verdane

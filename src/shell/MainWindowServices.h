@@ -17,8 +17,6 @@ public:
     virtual void ShowAboutBox() = 0;
     virtual void ShowPrintPreview() = 0;
     virtual void ProcessMessages() = 0;
-    // The floating view forms and the side view panels refresh.
-    virtual void RefreshViewForms() = 0;
     // The kind of the control with the focus; for a report grid, whether it can use the
     // clipboard.
     virtual TFocusedControl FocusedControl(bool& gridCanUseClipboard) const = 0;

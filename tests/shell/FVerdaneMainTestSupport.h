@@ -32,6 +32,7 @@ public:
     bool ShiftDown() override { return shift; }
     void CloseWindow() override { ++closes; }
     void LoadWindowLayout(const std::string& name) override { layouts.push_back(name); }
+    void SaveWindowLayout(const std::string& name) override { savedLayouts.push_back(name); }
     void ClearViewForms() override { ++viewFormClears; }
 
     int menuChanges = 0;
@@ -42,6 +43,7 @@ public:
     bool shift = false;
     int closes = 0;
     std::vector<std::string> layouts;
+    std::vector<std::string> savedLayouts;
     int viewFormClears = 0;
 };
 

@@ -102,7 +102,6 @@ public:
     bool applicationActive() override { return active; }
     void takeFocus() override { ++focusTaken; }
     void runClipboard(TClipboardCommand command) override { clipboard.push_back(command); }
-    void saveWindowLayout(const std::string& name) override { savedLayouts.push_back(name); }
 
     std::vector<TFrameDisplay*> placed;
     int removed = 0;
@@ -111,7 +110,6 @@ public:
     bool active = true;
     int focusTaken = 0;
     std::vector<TClipboardCommand> clipboard;
-    std::vector<std::string> savedLayouts;
 };
 
 // A window half whose focused control is an edit box.
@@ -121,7 +119,6 @@ public:
     void ShowAboutBox() override {}
     void ShowPrintPreview() override {}
     void ProcessMessages() override {}
-    void RefreshViewForms() override {}
     TFocusedControl FocusedControl(bool& gridCanUseClipboard) const override {
         gridCanUseClipboard = false;
         return TFocusedControl::TextEdit;
@@ -524,7 +521,7 @@ TEST_F(MainViewsTest, ClosingWritesThePendingBackupLogsAndSavesTheLayout) {
     form().FormClose();
     EXPECT_EQ(backupsOnDisk(), 1) << "the change since the last backup";
     EXPECT_FALSE(form().tmrBackup().Enabled());
-    EXPECT_EQ(views.savedLayouts, std::vector<std::string>{"Main"});
+    EXPECT_EQ(host.savedLayouts, std::vector<std::string>{"Main"});
     ViewsReadWidth left;
     VerdanePersist().LoadPanel(left, "Main");
     EXPECT_EQ(left.width(), 260);

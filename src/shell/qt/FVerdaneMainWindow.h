@@ -64,7 +64,7 @@ public:
     bool ShiftDown() override;
     void CloseWindow() override;
     void LoadWindowLayout(const std::string& name) override;
-    void SaveWindowLayout(const std::string& name);
+    void SaveWindowLayout(const std::string& name) override;
     void StatusBoxChanged() override;
     void CalendarBoxChanged(TCalendar* cal) override;
     void ColoursChanged() override;

@@ -64,8 +64,4 @@ void FVerdaneMainWindowViews::runClipboard(TClipboardCommand command) {
     RunClipboardCommand(QApplication::focusWidget(), command);
 }
 
-void FVerdaneMainWindowViews::saveWindowLayout(const std::string& name) {
-    m_window.SaveWindowLayout(name);
-}
-
 }  // namespace verdane

@@ -32,7 +32,6 @@ public:
     bool applicationActive() override;
     void takeFocus() override;
     void runClipboard(TClipboardCommand command) override;
-    void saveWindowLayout(const std::string& name) override;
 
 private:
     FVerdaneMainWindow& m_window;

@@ -2,8 +2,6 @@
 
 #include "controls/ReportGridWidget.h"
 #include "grid/cFairReport.h"
-#include "shell/qt/FormRegistry.h"
-#include "shell/qt/PanelRegistry.h"
 #include "shell/qt/PermanentForms.h"
 #include "shell/qt/frmAbout2.h"
 
@@ -36,11 +34,6 @@ void MainCommandServices::ShowPrintPreview() {
 
 void MainCommandServices::ProcessMessages() {
     QApplication::processEvents();
-}
-
-void MainCommandServices::RefreshViewForms() {
-    FormRegistry().Refresh();
-    PanelRegistry().Refresh();
 }
 
 TFocusedControl MainCommandServices::FocusedControl(bool& gridCanUseClipboard) const {

@@ -19,7 +19,6 @@ public:
     void ShowAboutBox() override;
     void ShowPrintPreview() override;
     void ProcessMessages() override;
-    void RefreshViewForms() override;
     TFocusedControl FocusedControl(bool& gridCanUseClipboard) const override;
 
 private:
