@@ -164,6 +164,7 @@ void TfrmVerdaneDMain::mnuScenariosClick() {
 
 void TfrmVerdaneDMain::mnuToolsClick() {
     const ToolsMenuState state = m_farmCommands->commands.mnuToolsClick();
+    // Import has no command yet: it keeps its disabled state and hint.
     const std::pair<const char*, const CommandItemState*> items[] = {
         {"itmDropLastYear", &state.itmDropLastYear},
         {"itmAusTest", &state.itmAusTest},
@@ -175,7 +176,6 @@ void TfrmVerdaneDMain::mnuToolsClick() {
         {"itmOverseerBulkExport", &state.itmOverseerBulkExport},
         {"itmPGFUpload", &state.itmPGFUpload},
         {"itmPGFDownload", &state.itmPGFDownload},
-        {"itmImport", &state.itmImport},
         {"itmConvert", &state.itmConvert},
         {"itmWrap", &state.itmWrap},
         {"itmExtend", &state.itmExtend},
