@@ -2,6 +2,7 @@
 
 #include "Common/VerdanePersist.h"
 #include "platform/ini/IniFile.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 
@@ -11,15 +12,6 @@ namespace {
 
 constexpr const char* RecentSection = "RECENT";
 
-bool sameKey(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) {
-                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-               };
-               return lower(x) == lower(y);
-           });
-}
-
 }  // namespace
 
 void TPersistList::Load() {
@@ -27,7 +19,7 @@ void TPersistList::Load() {
     const IniFile::Entries entries = FParent->SettingsFile().ReadSection(RecentSection);
     const auto valueOf = [&entries](const std::string& key) -> std::string {
         const auto found = std::find_if(entries.begin(), entries.end(), [&key](const auto& entry) {
-            return sameKey(entry.first, key);
+            return SameText(entry.first, key);
         });
         return found == entries.end() ? std::string() : found->second;
     };

@@ -4,6 +4,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -17,14 +18,6 @@ constexpr std::size_t MaxLinkLength = 4096;
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-std::string lowerAscii(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return result;
 }
 
 bool hasControl(std::string_view text) {
@@ -69,7 +62,7 @@ void RegisterURLProtocol(std::string_view Key, std::string_view Description,
     if (Command.empty() || hasControl(Command) || hasControl(Description)) {
         throw Error("The handler of \"" + std::string(Key) + "\" links cannot be registered.");
     }
-    const std::string scheme = lowerAscii(Key);
+    const std::string scheme = LowerCase(Key);
     const std::string entryName = "verdane-" + scheme + "-handler.desktop";
     const std::string applications = KnownFolderPath(KnownFolder::LocalAppData) + "/applications";
     std::error_code error;
@@ -106,7 +99,7 @@ std::optional<std::string> URLProtocolLink(const std::vector<std::string>& argum
     if (arguments.size() != 1 || !IsValidURLScheme(scheme)) return std::nullopt;
     const std::string& link = arguments.front();
     if (link.size() <= scheme.size() || link.size() > MaxLinkLength) return std::nullopt;
-    if (lowerAscii(link.substr(0, scheme.size())) != lowerAscii(scheme) ||
+    if (!SameText(std::string_view(link).substr(0, scheme.size()), scheme) ||
         link[scheme.size()] != ':') {
         return std::nullopt;
     }

@@ -3,8 +3,8 @@
 #include "controls/MeasuringCanvas.h"
 #include "controls/MiniButton.h"
 #include "controls/PopupDateForm.h"
+#include "controls/model/DateField.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/rtl/FormatDateTime.h"
 
 namespace verdane {
 
@@ -55,8 +55,7 @@ void TDatePanel::SetFormat(const std::string& format) {
 }
 
 std::string TDatePanel::GetText() const {
-    const double date = Date();
-    return date == 0 ? std::string() : FormatDateTime(FFormat, date);
+    return DateFieldText(Date(), FFormat);
 }
 
 void TDatePanel::StartEdit() {

@@ -9,8 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-
 namespace verdane {
 
 TEditPanel::LoadingGuard::LoadingGuard(TEditPanel& field) : m_field(field) {
@@ -54,7 +52,7 @@ void TEditPanel::SetCaption(const std::string& caption) {
 }
 
 void TEditPanel::SetCaptionWidth(int captionWidth) {
-    const int clamped = std::clamp(captionWidth, 0, std::max(width(), 0));
+    const int clamped = ClampFieldWidth(captionWidth, width());
     if (clamped == FCaptionWidth) return;
     FCaptionWidth = clamped;
     if (clamped > 0) FFieldWidth = width() - clamped;
@@ -62,7 +60,7 @@ void TEditPanel::SetCaptionWidth(int captionWidth) {
 }
 
 void TEditPanel::SetFieldWidth(int fieldWidth) {
-    const int clamped = std::clamp(fieldWidth, 0, std::max(width(), 0));
+    const int clamped = ClampFieldWidth(fieldWidth, width());
     if (clamped == FFieldWidth) return;
     FFieldWidth = clamped;
     Invalidate();
@@ -143,7 +141,7 @@ void TEditPanel::SetHideText(bool isHidden) {
 }
 
 bool TEditPanel::Enabled() const {
-    return FEnabled && (!FCheckToEnable || FChecked);
+    return IsFieldEnabled(FEnabled, FCheckToEnable, FChecked);
 }
 
 void TEditPanel::updateButtonStates() {
@@ -224,12 +222,7 @@ bool TEditPanel::GetCanEdit() const {
 }
 
 int TEditPanel::GetButtonsWidth() const {
-    int buttons = 0;
-    if (FButtonMore->Visible() && Enabled()) buttons += 16;
-    if (FButtonDown->Visible()) buttons += 16;
-    if (FButtonPrev->Visible()) buttons += 16;
-    if (FButtonNext->Visible()) buttons += 16;
-    return buttons;
+    return FieldButtonsWidth(layoutInput());
 }
 
 TRect TEditPanel::GetFieldRect() const {

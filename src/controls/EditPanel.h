@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/FieldGeometry.h"
+#include "controls/model/FieldGeometry.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/input/InputEvents.h"
 

@@ -2,6 +2,7 @@
 
 #include "controls/EditPanel.h"
 #include "controls/MeasuringCanvas.h"
+#include "controls/model/FieldGeometry.h"
 #include "platform/qt/QtInput.h"
 
 #include <QKeyEvent>
@@ -32,10 +33,9 @@ void FieldEditBox::placeIn(const TEditPanel& field, Canvas& measure) {
     verdane::Font font = field.FieldFont();
     if (field.HideText()) font.Color = field.FieldColor();
     const bool canEdit = field.GetCanEdit();
-    int boxWidth = 0;
-    if (canEdit)
-        boxWidth =
-            text().isEmpty() && !field.Prompt().empty() ? field.PromptMargin() : area.Width();
+    const int boxWidth = canEdit ? EditBoxWidthBesidePrompt(text().isEmpty(), !field.Prompt().empty(),
+                                                            field.PromptMargin(), area.Width())
+                                 : 0;
 
     QFont qtFont(QString::fromStdString(font.Name));
     qtFont.setPixelSize(std::max(font.Height, 1));
@@ -55,12 +55,11 @@ void FieldEditBox::placeIn(const TEditPanel& field, Canvas& measure) {
 
 void FieldEditBox::fitBesidePrompt(const TEditPanel& field) {
     if (field.Prompt().empty()) return;
-    if (text().isEmpty()) {
-        resize(field.PromptMargin(), height());
-        return;
-    }
+    const bool isEmpty = text().isEmpty();
     MeasuringCanvas measuring;
-    resize(field.Geometry(measuring.canvas()).EditArea.Width(), height());
+    const int areaWidth = field.Geometry(measuring.canvas()).EditArea.Width();
+    resize(EditBoxWidthBesidePrompt(isEmpty, true, field.PromptMargin(), areaWidth), height());
+    if (isEmpty) return;
     setCursorPosition(0);
     setCursorPosition(static_cast<int>(text().size()));
 }

@@ -1,34 +1,16 @@
 #pragma once
 
+#include "controls/model/MiniButtonLook.h"
 #include "platform/canvas/Canvas.h"
 
 #include <QWidget>
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
 namespace verdane {
 
 class TEditPanel;
-
-enum class TButtonFace : std::uint8_t { bfCheckBox, bfEllipsis, bfDown, bfLeft, bfRight };
-
-// What a small button looks like at one moment.
-struct MiniButtonLook {
-    TButtonFace Face = TButtonFace::bfEllipsis;
-    int Width = 16;
-    int Height = 19;
-    TColor Color = clBtnFace;
-    bool IsEnabled = true;
-    bool IsChecked = false;  // the parent field's tick, for the check-box face
-    std::string Caption;
-};
-
-// A caption centred in Arial 7 bold; without one, the face's glyph in black (clBtnShadow while
-// disabled) around the button's centre, and the separator lines at its left (right of the box
-// for the check box).
-void PaintMiniButton(Canvas& canvas, const MiniButtonLook& look);
 
 // One of a field's small buttons (tick, more, down, next, previous). The field owns and places
 // it. Ellipsis and down faces act on a click (left press and release inside), the others on any
@@ -59,7 +41,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool actsOnPress() const;
     void act(bool isPressFace);
 
     TEditPanel& m_field;

@@ -2,24 +2,11 @@
 
 #include "controls/FieldEditBox.h"
 #include "platform/notify/Notify.h"
-#include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace verdane {
 
 namespace {
-
-bool isBlankOrControl(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
-bool isBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), isBlankOrControl);
-}
 
 // Clears FSetting and Changed when the text write ends, also when it raises.
 class SettingScope {
@@ -40,38 +27,6 @@ private:
 };
 
 }  // namespace
-
-bool IsNumberFieldCharacter(char32_t character) {
-    return character == 8 || character == '-' || character == '.' ||
-           (character >= '0' && character <= '9');
-}
-
-double ParseNumberFieldText(std::string_view text, const FormatSettings& settings) {
-    double value = 0;
-    if (TryStrToFloat(text, value, settings.DecimalSeparator)) return value;
-    // The user can type only a full stop, whatever the regional decimal mark.
-    if (settings.DecimalSeparator != '.' && TryStrToFloat(text, value, '.')) return value;
-    return 0;
-}
-
-std::string FormatNumberFieldValue(float value, int decimals, bool isZeroDisplayed,
-                                   const FormatSettings& settings) {
-    if (value == 0 && !isZeroDisplayed) return {};
-    return FloatToStrF(value, 7, decimals, settings);
-}
-
-NumberFieldRangeCheck ClampToFieldRange(float value, float rangeMin, float rangeMax) {
-    NumberFieldRangeCheck check{value, 0};
-    if (rangeMin > check.Value) {
-        check.Value = rangeMin;
-        ++check.Beeps;
-    }
-    if (check.Value > rangeMax) {
-        check.Value = rangeMax;
-        ++check.Beeps;
-    }
-    return check;
-}
 
 TNumPanel::TNumPanel(QWidget* parent) : TEditPanel(parent), FEdit(new FieldEditBox(this)) {
     setFocusPolicy(Qt::NoFocus);
@@ -111,10 +66,7 @@ void TNumPanel::SetValue(float value) {
 }
 
 int TNumPanel::AsInteger() {
-    const double truncated = std::trunc(static_cast<double>(Value()));
-    // Beyond the integer range the nearest integer, as no value there has a truncation.
-    return static_cast<int>(std::clamp(truncated, double{std::numeric_limits<int>::min()},
-                                       double{std::numeric_limits<int>::max()}));
+    return TruncateFieldValue(Value());
 }
 
 void TNumPanel::SetAllowMissing(bool isAllowed) {
@@ -198,7 +150,7 @@ void TNumPanel::Validate() {
 
 void TNumPanel::changed() {
     FEdit->fitBesidePrompt(*this);
-    FIsMissing = isBlank(GetText());
+    FIsMissing = IsBlankFieldText(GetText());
     if (!FSetting) DoChange();
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/PaintPanel.h"
 #include "controls/PopupScreen.h"
+#include "controls/model/DateField.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Rounding.h"
 
@@ -45,9 +46,7 @@ TPopupDateForm::TPopupDateForm() {
 TPopupDateForm::~TPopupDateForm() = default;
 
 void TPopupDateForm::SetDate(double date) {
-    if (date < FMinDate) date = FMinDate;
-    if (date > FMaxDate) date = FMaxDate;
-    FDate = date;
+    FDate = LimitCalendarDate(date, FMinDate, FMaxDate);
     int year = 0;
     int month = 0;
     int day = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/CalCellList.h"
-#include "controls/CalMonthList.h"
+#include "controls/model/CalCellList.h"
+#include "controls/model/CalMonthList.h"
 #include "controls/cePopupPanel.h"
 
 #include <cstdint>

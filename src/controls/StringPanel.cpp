@@ -13,10 +13,6 @@ namespace verdane {
 
 namespace {
 
-bool isAsciiLetterOrDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 // Masks with U+2022 (bullet), whatever the desktop style would use.
 class PasswordStyle : public QProxyStyle {
 public:
@@ -36,6 +32,7 @@ QStyle* passwordStyle() {
     return style;
 }
 
+// Case changes of the whole of Unicode, as the platform's edit box makes them.
 std::string withCase(const std::string& text, TEditCharCase charCase) {
     const QString qtText = QString::fromStdString(text);
     switch (charCase) {
@@ -50,16 +47,6 @@ std::string withCase(const std::string& text, TEditCharCase charCase) {
 }
 
 }  // namespace
-
-std::string AutoCapitalize(std::string_view text) {
-    std::string result(text);
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        const bool isWordStart = i == 0 || !isAsciiLetterOrDigit(result[i - 1]);
-        if (isWordStart && result[i] >= 'a' && result[i] <= 'z')
-            result[i] = static_cast<char>(result[i] - 'a' + 'A');
-    }
-    return result;
-}
 
 TStringPanel::TStringPanel(QWidget* parent) : TEditPanel(parent), FEdit(new FieldEditBox(this)) {
     setFocusPolicy(Qt::NoFocus);

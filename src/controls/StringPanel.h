@@ -1,23 +1,16 @@
 #pragma once
 
 #include "controls/EditPanel.h"
+#include "controls/model/TextField.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace verdane {
 
 class FieldEditBox;
 class TPopupListForm;
-
-// Capitalises the first character and every character after one that is not an ASCII letter or
-// digit; only "a" to "z" change.
-std::string AutoCapitalize(std::string_view text);
-
-enum class TEditCharCase : std::uint8_t { ecNormal, ecUpperCase, ecLowerCase };
 
 // The captioned single-line text input: a frameless edit box in the field's edit area does the
 // typing. Every text change (typed or written) fires OnChange; Enter and leaving the box while

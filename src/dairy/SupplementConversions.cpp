@@ -3,7 +3,6 @@
 #include "dairy/SupplementList.h"
 
 #include "Common/Calendar.h"
-#include "Common/FlagScope.h"
 #include "Common/HalfMonths.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoDaily.h"
@@ -37,6 +36,7 @@
 #include "land/LandPeriodListSet.h"
 #include "platform/notify/PleaseWait.h"
 #include "platform/rtl/ProcessState.h"
+#include "platform/rtl/Scope.h"
 
 #include <algorithm>
 #include <vector>
@@ -216,7 +216,7 @@ void ConvertOldRations(TFarm& farm) {
 void ConvertPurchasedCrops(TFarm& farm) {
     TPlanList& plans = farm.Plans();
     {
-        const FlagScope deferred(g_farmPurgeDeferred);
+        const ScopedAssign deferred(g_farmPurgeDeferred, true);
         g_farmPurgePending = false;
         for (int p = 0; p < plans.Count(); ++p) plans.GetPlan(p)->Supps().ConvertPurchasedCrops();
     }

@@ -1,6 +1,5 @@
 #include "dairy/SupplementList.h"
 
-#include "Common/FlagScope.h"
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/UndoDaily.h"
@@ -27,6 +26,7 @@
 #include "herd/MobPeriodSet.h"
 #include "land/CropList.h"
 #include "model/StdQuality.h"
+#include "platform/rtl/Scope.h"
 
 #include <algorithm>
 #include <vector>
@@ -188,8 +188,8 @@ void TSupplementList::UpdateDairyFeeding() {
     if (FDairyFeedingIntact || m_updatingFeeding) return;
     TPlan* plan = Plan();
     if (!plan || !Farm()) return;
-    const FlagScope updating(m_updatingFeeding, true);
-    const FlagScope refreshing(FRefreshing, true);
+    const ScopedAssign updating(m_updatingFeeding, true);
+    const ScopedAssign refreshing(FRefreshing, true);
     for (int i = 0; i < itemCount(); ++i) GetSupp(i)->ClearFedOut();
     bool complete = true;
     const TMonthList& months = Cal()->Run()->Months();
@@ -330,7 +330,7 @@ float TSupplementList::TotRawDMSold() {
 
 void TSupplementList::Refresh() {
     {
-        const FlagScope refreshing(FRefreshing, true);
+        const ScopedAssign refreshing(FRefreshing, true);
         IncludeCrops();
         for (int i = itemCount() - 1; i >= 0; --i)
             if (!GetSupp(i)->Feed()) DeleteItem(i);
@@ -382,7 +382,7 @@ void TSupplementList::Extend(std::int32_t months) {
     const TMonthRange& run = *Cal()->Run();
     const TMonthRange& source = *FExtendTemplate->Cal()->Run();
     {
-        const FlagScope held(FDairyFeedingIntact, true);
+        const ScopedAssign held(FDairyFeedingIntact, true);
         const TMonthList& runMonths = run.Months();
         for (int m = std::max(0, runMonths.Count() - months); m < runMonths.Count(); ++m) {
             const TMonth& month = *runMonths.GetMonth(m);

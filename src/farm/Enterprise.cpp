@@ -1,6 +1,5 @@
 #include "farm/Enterprise.h"
 
-#include "Common/FlagScope.h"
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
@@ -25,6 +24,7 @@
 #include "herd/MobPeriodSet.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/Plan.h"
+#include "platform/rtl/Scope.h"
 #include "stock/MobClass.h"
 #include "stock/PriceList.h"
 #include "farm/Question.h"
@@ -369,7 +369,7 @@ void TEnterprise::WriteStream(MemoryStream& s) {
 
 void TEnterprise::ReadStream(MemoryStream& s) {
     {
-        const FlagScope loading(FLoading);
+        const ScopedAssign loading(FLoading, true);
         readLegacy(s);
     }
     resolvePointers();

@@ -1,6 +1,5 @@
 #include "farm/Farm.h"
 
-#include "Common/FlagScope.h"
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
@@ -42,6 +41,7 @@
 #include "pasture/ModelPeriodListSet.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatDateTime.h"
+#include "platform/rtl/Scope.h"
 #include "stock/MobClass.h"
 
 #include <memory>
@@ -97,7 +97,7 @@ void TFarm::SetExtensionSourcesFromSelf() {
 
 void TFarm::Extend(std::int32_t months) {
     using namespace farm_years;
-    const FlagScope extending(FExtending);
+    const ScopedAssign extending(FExtending, true);
     for (int p = 0; p < FPlans->Count(); ++p)
         ForEachPastoralBlock(*FPlans->GetPlan(p),
                              [](TPastoralBlock& block) { block.BeforeExtend(); });

@@ -5,7 +5,6 @@
 #include "Common/HalfMonths.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
-#include "Common/FlagScope.h"
 #include "Common/TaggedSize.h"
 #include "Common/MonthCodeSeries.h"
 #include "Common/TimeKeeper.h"
@@ -39,6 +38,7 @@
 #include "land/UtilisationList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
+#include "platform/rtl/Scope.h"
 
 #include <algorithm>
 #include <array>
@@ -312,9 +312,9 @@ void TPastoralBlock::afterRead() {
 void TPastoralBlock::ReadStream2(MemoryStream& s) {
     {
         // The paddocks are stored twice: on their own (OldPaddocks) and in the Paddocks entry.
-        const FlagScope once(m_oldPaddocksReadLater,
-                             TaggedEntryReadAgainLater(s, BlockOldPaddocksEntry, BlockPaddocksEntry,
-                                                       PaddockDataListEntry));
+        const ScopedAssign once(m_oldPaddocksReadLater,
+                                TaggedEntryReadAgainLater(s, BlockOldPaddocksEntry,
+                                                          BlockPaddocksEntry, PaddockDataListEntry));
         TBlock::ReadStream2(s);
     }
     afterRead();
@@ -323,12 +323,12 @@ void TPastoralBlock::ReadStream2(MemoryStream& s) {
 // Either walk twice over a subtree leaves what one leaves: the visit through OldPaddocks is left
 // out.
 void TPastoralBlock::SaveSnapshot() {
-    const FlagScope once(m_oldPaddocksReadLater);
+    const ScopedAssign once(m_oldPaddocksReadLater, true);
     TBlock::SaveSnapshot();
 }
 
 void TPastoralBlock::Purge(double before) {
-    const FlagScope once(m_oldPaddocksReadLater);
+    const ScopedAssign once(m_oldPaddocksReadLater, true);
     TBlock::Purge(before);
 }
 

@@ -1,6 +1,5 @@
 #include "farm/PlanFinancialFill.h"
 
-#include "Common/FlagScope.h"
 #include "Common/Calendar.h"
 #include "Common/UndoDaily.h"
 #include "dairy/Feed.h"
@@ -35,6 +34,7 @@
 #include "finance/StockFinancialPeriodSet.h"
 #include "land/NitrogenList.h"
 #include "platform/notify/WaitCursor.h"
+#include "platform/rtl/Scope.h"
 
 #include <array>
 #include <unordered_map>
@@ -211,7 +211,7 @@ void SetFeedInterest(TFeedFinancialData& feed, float ratePercent, std::int32_t d
 void TPlan::FillFinancialPeriods(TPeriodList& sender) {
     using namespace plan_financial_fill;
     if (FRunningFinancials) return;
-    const FlagScope running(FRunningFinancials);
+    const ScopedAssign running(FRunningFinancials, true);
     const WaitCursor busy;
     auto& list = static_cast<TPlanFinancialPeriodList&>(sender);
 

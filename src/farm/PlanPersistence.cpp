@@ -4,7 +4,6 @@
 
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
-#include "Common/FlagScope.h"
 #include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
 #include "Common/TaggedSize.h"
@@ -16,6 +15,7 @@
 #include "farm/Farm.h"
 #include "dairy/FeedList.h"
 #include "land/FeedWedge.h"
+#include "platform/rtl/Scope.h"
 #include "reports/MonthlyReportData.h"
 #include "land/OldCoverData.h"
 #include "farm/OverseerPlanFields.h"
@@ -101,7 +101,7 @@ void TPlan::afterRead() {
 void TPlan::ReadStream2(MemoryStream& s) {
     {
         // The blocks are stored twice: on their own (OldBlocks) and in the TBlocks entry.
-        const FlagScope once(
+        const ScopedAssign once(
             m_oldBlocksReadLater,
             TaggedEntryReadAgainLater(s, PlanOldBlocksEntry, PlanBlocksEntry, BlocksPastoralEntry));
         TFarmObject::ReadStream2(s);
@@ -113,12 +113,12 @@ void TPlan::ReadStream2(MemoryStream& s) {
 
 // Either walk twice over a subtree leaves what one leaves: the visit through OldBlocks is left out.
 void TPlan::SaveSnapshot() {
-    const FlagScope once(m_oldBlocksReadLater);
+    const ScopedAssign once(m_oldBlocksReadLater, true);
     TFarmObject::SaveSnapshot();
 }
 
 void TPlan::Purge(double before) {
-    const FlagScope once(m_oldBlocksReadLater);
+    const ScopedAssign once(m_oldBlocksReadLater, true);
     TFarmObject::Purge(before);
 }
 

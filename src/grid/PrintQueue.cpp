@@ -9,6 +9,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Rounding.h"
 #include "platform/rtl/ProcessState.h"
+#include "platform/rtl/Strings.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,16 +33,7 @@ std::string withoutExtensions(std::string list) {
         const std::size_t length = std::strlen(extension);
         std::size_t at = 0;
         while (at + length <= list.size()) {
-            bool isMatch = true;
-            for (std::size_t k = 0; k < length; ++k) {
-                char c = list[at + k];
-                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-                if (c != extension[k]) {
-                    isMatch = false;
-                    break;
-                }
-            }
-            if (isMatch)
+            if (SameText(std::string_view(list).substr(at, length), extension))
                 list.erase(at, length);
             else
                 ++at;

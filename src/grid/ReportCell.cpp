@@ -15,16 +15,6 @@ namespace verdane {
 
 namespace {
 
-bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase) {
-    if (text.size() != lowerCase.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != lowerCase[i]) return false;
-    }
-    return true;
-}
-
 // Truncation of the base-10 logarithm towards zero.
 int truncatedLog10(double magnitude) {
     return static_cast<int>(std::trunc(std::log10(magnitude)));
@@ -106,7 +96,7 @@ std::int32_t TReportCellEdit::AsInteger() const {
 
 bool TReportCellEdit::AsBoolean() const {
     if (Trim(FText).empty()) return false;
-    return !(equalsIgnoringCase(FText, "false") || equalsIgnoringCase(FText, "f") || FText == "0");
+    return !(SameText(FText, "false") || SameText(FText, "f") || FText == "0");
 }
 
 void TReportCellEdit::SetAsBoolean(bool AValue) {

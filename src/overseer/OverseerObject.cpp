@@ -2,6 +2,7 @@
 
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Strings.h"
 
 namespace verdane {
 
@@ -12,18 +13,6 @@ const char* overseerTableText(const char* const* table, int count, int value) {
 }
 
 }  // namespace
-
-bool SameOverseerName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 std::string TOverseerSubField::AsString() const {
     std::string_view value = FValue;
@@ -45,7 +34,7 @@ double TOverseerSubField::AsFloat() const {
 void TOverseerSubField::SetAsFloat(double value) { FValue = FormatFloat(FFormat, value); }
 
 bool TOverseerSubField::AsBoolean() const {
-    return SameOverseerName(FValue, "TRUE");
+    return SameText(FValue, "TRUE");
 }
 
 std::string TOverseerSubField::ValuePair() const {
@@ -108,7 +97,7 @@ void TOverseerObject::Clear() {
 
 TOverseerField* TOverseerObject::GetFieldByName(std::string_view name) const {
     for (const auto& field : FFields)
-        if (SameOverseerName(field->FName, name)) return field.get();
+        if (SameText(field->FName, name)) return field.get();
     return nullptr;
 }
 

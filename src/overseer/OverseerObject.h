@@ -116,7 +116,4 @@ protected:
     friend class TOverseerFile;
 };
 
-// Equality ignoring the case of a to z, as names are compared.
-bool SameOverseerName(std::string_view a, std::string_view b);
-
 }  // namespace verdane

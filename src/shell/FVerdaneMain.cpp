@@ -142,6 +142,7 @@ void TfrmVerdaneDMain::bindCommands() {
     btnSaveAll.OnClick = [this](TPanelButton&) { FileSave(); };
     bindViewCommands();
     bindFarmCommands();
+    bindEditCommands();
 }
 
 }  // namespace verdane

@@ -25,6 +25,8 @@ class TFilerDialogs;
 class TFrameDisplay;
 class TFrameMenuPanel;
 class TFrameTreeView;
+class THelpPane;
+class TMainWindowServices;
 class TStoreObject;
 
 // What the main window asks of the window half that shows it: the Qt things (timer, splash,
@@ -228,6 +230,8 @@ public:
     void Splitter2Moved();
     // The view shown in pnlPlot; null when no page is shown.
     TFrameDisplay* frameDisplay() const;
+    // Tidies the shown view up and frees it; nothing when none is shown.
+    void FreeFrameDisplay();
     // The window's view-help handler and the help pane's page, bound by the help pane's commands;
     // until then a view's help request and the shown page's help go nowhere.
     std::function<void(TFrameDisplay& sender, const std::string& helpPage)> onViewHelp;
@@ -258,9 +262,57 @@ public:
     bool backedUp() const;
 
     // ----- Edit, undo, settings, modify and object commands, help and support (FVerdaneMainEdit.cpp,
-    // FVerdaneMainHelp.cpp) -----
-
-
+    // FVerdaneMainHelp.cpp, FVerdaneMainCommandSite.h) -----
+    // The window half's browser, about box, print preview, event loop and focused control; not
+    // owned, null detaches (those calls then do nothing).
+    void SetWindowServices(TMainWindowServices* services) { m_windowServices = services; }
+    // The help pane made from MainDialogs() with the window; null while none is registered (Help
+    // and F1 stay disabled then).
+    THelpPane* HelpPane() const;
+    // Edit menu.
+    void mnuEditClick();
+    void itmUndoClick();
+    void FormActivate();
+    void itmClearUndoClick();
+    void itmTrimMemorySizeClick();
+    // Display and settings commands of the File and Tools menus.
+    void itmTextSizeClick(bool larger);
+    void itmRandomColorClick();
+    void itmResetCacheClick();
+    void itmSettingsClick();
+    void itmModelSettingsClick();
+    void itmStockClassesClick();
+    void ShowDiagnostics1Click();
+    void itmShowExclusionsClick();
+    void itmShowOpenCountryClick();
+    void cbxAlignClick(bool checked);
+    // Modify menu.
+    void mnuModifyClick();
+    void ShowAutoPGR();
+    void ShowAutoNitr();
+    void ShowAutoLwt();
+    void ShowAutoNumbers();
+    void ShowAutoSale();
+    void itmCalibratePastureClick();
+    // Object menu.
+    void mnuObjectClick();
+    void itmNewMobClick();
+    void TouchObject();
+    // Help pane and Support menu.
+    void btnHelpClick();
+    void btnHelpCloseClick();
+    void ShowHelpPage(const std::string& page, bool AlwaysShow);
+    // The view-help handler, for every shown view's OnHelp.
+    void ToggleHelpPanel(const std::string& page);
+    void LearnMoreClick();
+    void itmRunTeamViewerClick();
+    void itmUpdatesClick();
+    void itmGoOfflineClick();
+    void itmForceErrorClick();
+    void itmNetPromoterScoreClick();
+    void ShowAbout();
+    void itmShowPrintQueueClick();
+    void pnlStatusClick();
 
     // ----- Farm, scenario, tools, export and Local commands (FVerdaneMainFarm.cpp) -----
     // The input box and new-scenario dialog of these commands; without them both answer Cancel.
@@ -331,7 +383,21 @@ private:
     std::unique_ptr<ViewsPart, ViewsPartDeleter> m_viewsPart;
 
     // ----- Edit, undo, settings, modify, object, help and support: private -----
-
+    // The command objects over the form as their site (FVerdaneMainCommandSite.h).
+    struct CommandSite;
+    struct CommandSiteDeleter {
+        void operator()(CommandSite* site) const;
+    };
+    CommandSite& commands() const { return *m_commands; }
+    // Binds the items above; those whose forms are missing are disabled with their hints.
+    void bindEditCommands();
+    // The help and support part of it (FVerdaneMainHelp.cpp).
+    void bindHelpCommands();
+    // The items of forms that may be missing and the support items, as the registered forms
+    // and the session allow.
+    void refreshCommandItems();
+    std::unique_ptr<CommandSite, CommandSiteDeleter> m_commands;
+    TMainWindowServices* m_windowServices = nullptr;
 
     // ----- Farm, scenario, tools, export and Local: private -----
     class FarmCommandHost;

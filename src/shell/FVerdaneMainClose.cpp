@@ -11,6 +11,8 @@
 #include "farm/FarmData.h"
 #include "farm/OpenFarmList.h"
 #include "farm/OpenFarms.h"
+#include "farm/Plan.h"
+#include "land/FeedWedge.h"
 #include "farm/Warnings.h"
 #include "platform/notify/Notify.h"
 #include "shell/FVerdaneMainViewsPart.h"
@@ -150,6 +152,9 @@ void TfrmVerdaneDMain::Destroy() {
         root->SetOnStatusChange(nullptr);
         root->SetOnTreeChange(nullptr);
         root->SetOnTreeRebuild(nullptr);
+        // The wedge-date handlers too: the open farms outlive the window.
+        for (int i = 0; i < root->Farms().Count(); ++i)
+            root->Farms().GetFarm(i)->Plan()->FeedWedge().OnDateChange = nullptr;
     }
     if (!m_viewsPart) return;
     ViewsPart& part = *m_viewsPart;

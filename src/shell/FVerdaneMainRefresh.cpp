@@ -161,6 +161,7 @@ void TfrmVerdaneDMain::RefreshControls() {
     // 16.
     for (const char* name : {"itmClearUndo", "itmForceError", "itmNetPromoterScore"})
         MainMenu1.Item(name).Visible = true;
+    refreshCommandItems();
     // 17. The object commands.
     MainMenu1.Item("itmRename").Enabled = false;
     if (TStoreObject* object = selection.SelObject()) {

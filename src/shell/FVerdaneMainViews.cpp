@@ -86,6 +86,10 @@ TFrameDisplay* TfrmVerdaneDMain::frameDisplay() const {
     return m_viewsPart->views->FrameDisplay();
 }
 
+void TfrmVerdaneDMain::FreeFrameDisplay() {
+    m_viewsPart->views->FreeFrameDisplay();
+}
+
 void TfrmVerdaneDMain::LoadMenuPanel() {
     const TViewMode mode = ViewMode();
     m_viewsPart->views->LoadMenuPanel(mode == TViewMode::Harrowby, mode == TViewMode::Wedge);

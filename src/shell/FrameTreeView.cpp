@@ -1,6 +1,5 @@
 #include "shell/FrameTreeView.h"
 
-#include "Common/FlagScope.h"
 #include "Common/StoreObject.h"
 #include "farm/Allocation.h"
 #include "farm/Block.h"
@@ -19,6 +18,7 @@
 #include "farm/SpeciesGroupList.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
+#include "platform/rtl/Scope.h"
 #include "stock/StockCatalogues.h"
 #include "stock/StockClassList.h"
 #include "stock/StockTypes.h"
@@ -157,7 +157,7 @@ void TFrameTreeView::SetMultiHighlight(bool on) {
 
 void TFrameTreeView::Load() {
     if (FLoading) return;
-    const FlagScope loading(FLoading);
+    const ScopedAssign loading(FLoading, true);
 
     TStoreObject* topData = nullptr;
     if (FHost)

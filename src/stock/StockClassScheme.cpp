@@ -4,6 +4,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/ListIndexError.h"
+#include "platform/rtl/Strings.h"
 #include "stock/StockClassSchemeList.h"
 
 #include <array>
@@ -19,19 +20,10 @@ constexpr std::array<const char*, SexTypeCount> LineNames{
 // The line serving each sex type, by sex ordinal.
 constexpr std::array<int, SexTypeCount> LineOfSex{0, 1, 2, 4, 5, 6, 8, 9, 3, 7, 10, 11, 12, 13};
 
-bool sameKey(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[k]) != lower(b[k])) return false;
-    }
-    return true;
-}
-
 // The first value of the key in the section's entries; empty when it is missing.
 std::string valueOf(const IniFile::Entries& entries, std::string_view key) {
     for (const auto& [name, value] : entries)
-        if (sameKey(name, key)) return value;
+        if (SameText(name, key)) return value;
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/ListIndexError.h"
+#include "platform/rtl/Strings.h"
 
 #include <algorithm>
 #include <array>
@@ -43,10 +44,7 @@ const std::array<BuiltInLine, SexTypeCount> BuiltIn{{
 constexpr const char* SchemeSetting = "StockClassScheme";
 
 bool hasIniExtension(const fs::path& file) {
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return extension == ".ini";
+    return SameText(file.extension().string(), ".ini");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Common/ClassRegistry.h"
 
+#include "ChildTableCheck.h"
 #include "Common/ChildTable.h"
 #include "Common/UndoObject.h"
 
@@ -21,21 +22,12 @@ TEST(ClassRegistry, EveryClassIsWellFormed) {
     for (const ClassInfo* info : classes) {
         SCOPED_TRACE(info->Name);
         EXPECT_TRUE(names.insert(info->Name).second) << "duplicate class name";
-        ASSERT_NE(info->Create, nullptr);
-        ASSERT_NE(info->Table, nullptr);
-        const ChildTable& table = info->Table();
-        std::set<std::string> childNames;
-        std::set<std::int32_t> ids;
-        for (const ChildRow& row : table.Rows()) {
-            EXPECT_TRUE(childNames.insert(std::string(row.Name)).second) << "duplicate child " << row.Name;
-            EXPECT_TRUE(ids.insert(row.ID).second) << "duplicate ID " << row.ID;
-            EXPECT_GE(row.ID, 0);
-            EXPECT_FALSE(row.Name.empty());
-        }
+        ExpectWellFormedChildTable(*info);
+        if (!info->Create || !info->Table) continue;
         auto object = info->Create(nullptr);
         ASSERT_NE(object, nullptr);
-        EXPECT_EQ(&object->Table(), &table) << "Table() does not answer the class's own table";
-        for (const ChildRow& row : table.Rows())
+        EXPECT_EQ(&object->Table(), &info->Table()) << "Table() does not answer the class's own table";
+        for (const ChildRow& row : info->Table().Rows())
             if (row.Get) row.Get(*object);
     }
 }

@@ -1,6 +1,7 @@
 #include "controls/MiniButton.h"
 
 #include "ControlsTestSupport.h"
+#include "model/MiniButtonGlyphs.h"
 #include "controls/EditPanel.h"
 #include "platform/qt/PainterCanvas.h"
 
@@ -50,25 +51,7 @@ void expectGlyph(const QImage& image, const Pixels& ink, TColor inkColor, int fr
 }
 
 TEST(PaintMiniButton, FacesAreTheirGlyphRectangles) {
-    // 16 x 19: centre (8, 9).
-    struct Row {
-        const char* name;
-        TButtonFace face;
-        std::vector<TRect> ink;
-    };
-    const Row rows[] = {
-        {"left",
-         TButtonFace::bfLeft,
-         {{6, 9, 7, 10}, {7, 8, 8, 11}, {8, 7, 9, 12}, {9, 6, 10, 13}}},
-        {"right",
-         TButtonFace::bfRight,
-         {{6, 6, 7, 13}, {7, 7, 8, 12}, {8, 8, 9, 11}, {9, 9, 10, 10}}},
-        {"down",
-         TButtonFace::bfDown,
-         {{5, 8, 12, 9}, {6, 9, 11, 10}, {7, 10, 10, 11}, {8, 11, 9, 12}}},
-        {"ellipsis", TButtonFace::bfEllipsis, {{5, 9, 7, 11}, {8, 9, 10, 11}, {11, 9, 13, 11}}},
-    };
-    for (const Row& row : rows) {
+    for (const auto& row : testing_support::miniButtonGlyphs()) {
         SCOPED_TRACE(row.name);
         MiniButtonLook look{row.face, 16, 19, face, true, false, ""};
         const QImage image = paintLook(look);

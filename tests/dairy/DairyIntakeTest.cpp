@@ -1,6 +1,5 @@
 #include "dairy/DairyIntake.h"
 
-#include "../farm/RegistryCheck.h"
 #include "../herd/MobTestSupport.h"
 #include "Common/FileVersion.h"
 #include "Common/MonthCode.h"
@@ -61,14 +60,8 @@ protected:
     TFeed* meal = nullptr;
 };
 
-TEST(DairyIntakeRegistry, DietClassesAreWellFormed) {
+TEST(DairyIntakeRegistry, TheFeedListMakesDietFeeds) {
     ScratchSettings settings;
-    const std::pair<const ClassInfo*, char> classes[] = {{&TDietSubItem::Info, '\0'},
-                                                         {&TDairyFeed::Info, '\0'},
-                                                         {&TDairyFeedList::Info, '\0'},
-                                                         {&TDairyIntake::Info, '\0'}};
-    TFarm farm(nullptr);
-    ExpectWellFormedClasses(classes, farm);
     EXPECT_EQ(TDairyFeedList(nullptr).ItemClass(), &TDairyFeed::Info);
 }
 

@@ -1,6 +1,5 @@
 #include "dairy/Ration.h"
 
-#include "../farm/RegistryCheck.h"
 #include "Common/FileVersion.h"
 #include "SupplementTestSupport.h"
 #include "dairy/RationItem.h"
@@ -42,12 +41,8 @@ protected:
     TFeed* hay = nullptr;
 };
 
-TEST(RationRegistry, TheRationClassesAreWellFormed) {
+TEST(RationRegistry, TheRationItemsChildrenKeepTheirOrderAndIDs) {
     ScratchSettings settings;
-    const std::pair<const ClassInfo*, char> classes[] = {{&TRationItem::Info, '\0'},
-                                                         {&TRation::Info, '\0'}};
-    TFarm farm(nullptr);
-    ExpectWellFormedClasses(classes, farm);
     const char* names[] = {"Name", "Amount", "Rule", "Feed"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(TRationItem::Children().Row(i).Name, names[i]);

@@ -1,6 +1,5 @@
 #include "dairy/Supplement.h"
 
-#include "../farm/RegistryCheck.h"
 #include "SupplementTestSupport.h"
 #include "Common/FileVersion.h"
 #include "farm/Blocks.h"
@@ -34,12 +33,8 @@ protected:
         {{June, 1}, {June, 2}, {June, 3}, {July, 1}, {July, 2}}};
 };
 
-TEST(SupplementRegistry, TheSupplementClassesAreWellFormed) {
+TEST(SupplementRegistry, TheSupplementsChildrenKeepTheirOrderAndIDs) {
     ScratchSettings settings;
-    const std::pair<const ClassInfo*, char> classes[] = {{&TSupplement::Info, 'U'},
-                                                         {&TSupplementList::Info, '\0'}};
-    TFarm farm(nullptr);
-    ExpectWellFormedClasses(classes, farm);
     const ChildTable& table = TSupplement::Children();
     const char* names[] = {"Name",       "Bought",      "Sold",       "Feed",
                            "OpenOnHand", "CloseOnHand", "SellSurplus"};

@@ -1,50 +1,12 @@
-#include "FarmTestSupport.h"
-#include "RegistryCheck.h"
-#include "pasture/ConstraintList.h"
-#include "land/CropList.h"
-#include "farm/Farm.h"
-#include "land/FertiliserList.h"
-#include "farm/ForestryBlock.h"
-#include "land/IrrigationList.h"
-#include "land/NitrogenList.h"
-#include "farm/OtherBlock.h"
-#include "farm/OverseerBlockFields.h"
+#include "Common/ChildTable.h"
 #include "farm/PastoralBlock.h"
-#include "farm/PastoralBlockList.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <cstdint>
 
 namespace verdane::test {
 namespace {
-
-// The block classes and the least-body classes of their children: registered with their type
-// letters, creatable with only a parent (none or a farm), answering their own table, with
-// unique child names and IDs and every accessor answering.
-TEST(BlockRegistry, EveryBlockClassIsWellFormed) {
-    ScratchSettings settings;
-    const std::pair<const ClassInfo*, char> classes[] = {{&TPastoralBlock::Info, 'B'},
-                                                         {&TForestryBlock::Info, 'B'},
-                                                         {&TUndevelopedBlock::Info, 'B'},
-                                                         {&TPastoralBlockList::Info, '\0'},
-                                                         {&TForestryBlockList::Info, '\0'},
-                                                         {&TUndevelopedBlockList::Info, '\0'},
-                                                         {&TPastoralBlockGroup::Info, 'W'},
-                                                         {&TForestryBlockGroup::Info, 'W'},
-                                                         {&TUndevelopedBlockGroup::Info, 'W'},
-                                                         {&TCropList::Info, '\0'},
-                                                         {&TNitrogenList::Info, '\0'},
-                                                         {&TIrrigationList::Info, '\0'},
-                                                         {&TIrrigation::Info, 'N'},
-                                                         {&TFertiliserList::Info, '\0'},
-                                                         {&TFertiliser::Info, 'Q'},
-                                                         {&TConstraintList::Info, '\0'},
-                                                         {&TOverseerBlockFields::Info, '\0'},
-                                                         {&TOldNitrogen::Info, '\0'}};
-    TFarm farm(nullptr);
-    ExpectWellFormedClasses(classes, farm);
-}
 
 // IDs 17 to 23 of a pastoral block stay free; the irrigation and fertiliser lists take new ones.
 TEST(BlockRegistry, PastoralBlockChildIDsKeepTheirPlaces) {

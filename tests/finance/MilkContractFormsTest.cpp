@@ -2,7 +2,6 @@
 
 #include "../Common/HostileInput.h"
 #include "../farm/FarmTestSupport.h"
-#include "../farm/RegistryCheck.h"
 #include "../platform/ScratchFolder.h"
 #include "Common/FileVersion.h"
 #include "farm/Enterprise.h"
@@ -45,20 +44,6 @@ protected:
     ClockOverride clock{EncodeDate(2026, 12, 15)};
     DisplayCurrencyGuard currency{TCurrency::cNZD};
 };
-
-TEST_F(MilkContractFormsTest, EveryMilkPriceClassIsWellFormed) {
-    const std::pair<const ClassInfo*, char> classes[] = {
-        {&TSimpleMilkPriceYear::Info, '~'},         {&TFonterraMilkPriceYear::Info, '~'},
-        {&TOpenCountryMilkPriceYear::Info, '~'},    {&TBrazilMilkPriceYear::Info, '~'},
-        {&TFonterraMilkPriceMonth::Info, '\0'},     {&TOpenCountryMilkPriceMonth::Info, '\0'},
-        {&TFonterraMilkPriceMonthList::Info, '\0'}, {&TOpenCountryMilkPriceMonthList::Info, '\0'},
-        {&TBrazilAdjustment::Info, '\0'},           {&TBrazilAdjustmentList::Info, '\0'},
-        {&TMilkPriceYearList::Info, '\0'},          {&TMilkContract::Info, '='},
-        {&TMilkContractList::Info, '\0'},
-    };
-    TFarm farm(nullptr);
-    ExpectWellFormedClasses(classes, farm);
-}
 
 // A farm with its default contracts and one of each other kind, every one with a season, and
 // two enterprises: the first supplies the simple contract, the second the Brazil one.

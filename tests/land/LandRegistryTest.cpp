@@ -1,4 +1,3 @@
-#include "../farm/RegistryCheck.h"
 #include "LandTestSupport.h"
 #include "land/FeedWedge.h"
 #include "land/GrazingRecord.h"
@@ -14,25 +13,13 @@
 namespace verdane::test {
 namespace {
 
-TEST(LandRegistry, GrowthCurveClassesAreWellFormed) {
+TEST(LandRegistry, TheSiteListMakesSites) {
     ScratchSettings settings;
-    const std::pair<const ClassInfo*, char> classes[] = {{&TPastureSite::Info, '\0'},
-                                                         {&TPastureSiteList::Info, '\0'},
-                                                         {&TPastureLibrary::Info, '\0'}};
-    TFarm farm(nullptr);
-    ExpectWellFormedClasses(classes, farm);
     EXPECT_EQ(TPastureSiteList(nullptr).ItemClass(), &TPastureSite::Info);
 }
 
-TEST(LandRegistry, FeedWedgeClassesAreWellFormed) {
+TEST(LandRegistry, TheGrazingListsMakeTheirItems) {
     ScratchSettings settings;
-    const std::pair<const ClassInfo*, char> classes[] = {
-        {&TFeedWedge::Info, '\0'},         {&TWedgeMob::Info, '\0'},
-        {&TWedgeSubMob::Info, 'S'},        {&TGrazingRecord::Info, '\0'},
-        {&TGrazingRecordList::Info, '\0'}, {&TGrazingPaddock::Info, '\0'},
-        {&TGrazingPaddockList::Info, '\0'}};
-    TFarm farm(nullptr);
-    ExpectWellFormedClasses(classes, farm);
     EXPECT_EQ(TGrazingRecordList(nullptr).ItemClass(), &TGrazingRecord::Info);
     EXPECT_EQ(TGrazingPaddockList(nullptr).ItemClass(), &TGrazingPaddock::Info);
     ResetWedgeView();

@@ -1,7 +1,6 @@
 #include "land/OldCoverData.h"
 
 #include "../Common/TestTree.h"
-#include "../farm/RegistryCheck.h"
 #include "Common/FileVersion.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
@@ -49,16 +48,8 @@ void withVersion(std::int16_t version, Read read) {
     read();
 }
 
-TEST(OldCoverData, ItsClassesAreWellFormed) {
+TEST(OldCoverData, TheOldEventListMakesOldEvents) {
     ScratchSettings settings;
-    const std::pair<const ClassInfo*, char> classes[] = {
-        {&TOldCoverData::Info, '\0'},      {&TMasterPaddock::Info, '\0'},
-        {&TMasterPaddockList::Info, '\0'}, {&TCoverPaddock::Info, '\0'},
-        {&TCoverPaddockList::Info, '\0'},  {&TCoverEvent1::Info, 'C'},
-        {&TCoverEventList1::Info, '\0'},   {&TPaddockCover::Info, '\0'},
-        {&TPaddockCoverList::Info, '\0'}};
-    TFarm farm(nullptr);
-    ExpectWellFormedClasses(classes, farm);
     EXPECT_EQ(TCoverEventList1(nullptr).ItemClass(), &TCoverEvent1::Info);
 }
 

@@ -16,6 +16,23 @@ TEST(Strings, CaseChangesTouchTheAsciiLettersOnly) {
     EXPECT_EQ(UpperCase(""), "");
 }
 
+TEST(Strings, SameTextIgnoresTheCaseOfAsciiLettersOnly) {
+    struct Row {
+        const char* a;
+        const char* b;
+        bool expected;
+    };
+    const Row rows[] = {{"Recent", "RECENT", true},     {"", "", true},
+                        {"file.VDN", "file.vdn", true}, {"abc", "abd", false},
+                        {"abc", "abcd", false},         {"[", "{", false},  // 'Z' + 1 and 'z' + 1
+                        {"\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9", false}, {"@", "`", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.a << " " << row.b);
+        EXPECT_EQ(SameText(row.a, row.b), row.expected);
+        EXPECT_EQ(SameText(row.b, row.a), row.expected);
+    }
+}
+
 TEST(Strings, TrimTakesBlanksAndControlCharactersOffBothEnds) {
     struct Row {
         const char* name;

@@ -1,9 +1,9 @@
 #include "reports/MonthlyReport.h"
 
 #include "../farm/FarmTestSupport.h"
-#include "../farm/RegistryCheck.h"
 #include "../platform/ScratchFolder.h"
 #include "Common/Calendar.h"
+#include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
@@ -32,25 +32,7 @@
 namespace verdane::test {
 namespace {
 
-TEST(ReportsRegistry, EveryReportClassIsWellFormed) {
-    const std::pair<const ClassInfo*, char> classes[] = {
-        {&TMonthlyReportData::Info, '\0'},       {&TMonthlyReportList::Info, '\0'},
-        {&TMonthlyReport::Info, 'Z'},            {&TMonthlyReportMemo::Info, '\0'},
-        {&TMonthlyReportGeneral::Info, '\0'},    {&TMonthlyReportEvent::Info, '\0'},
-        {&TMonthlyReportEventList::Info, '\0'},  {&TMonthlyReportAllEvents::Info, '\0'},
-        {&TMonthlyReportStockRecRow::Info, '\0'}, {&TMonthlyReportStockRec::Info, '\0'},
-        {&TMonthlyReportSuppRow::Info, '\0'},    {&TMonthlyReportSupp::Info, '\0'},
-        {&TMonthlyReportFeed::Info, '\0'},       {&TMonthlyReportFeedList::Info, '\0'},
-        {&TMonthlyReportFeedMob::Info, '\0'},    {&TMonthlyReportFeeding::Info, '\0'},
-        {&TMonthlyReportCrop::Info, '\0'},       {&TMonthlyReportCropList::Info, '\0'},
-        {&TMonthlyReportArea::Info, '\0'},       {&TMonthlyReportNitrogen::Info, '\0'},
-        {&TMonthlyReportPasture::Info, '\0'},    {&TMonthlyReportLand::Info, '\0'},
-        {&TMonthlyReportNumbers::Info, '\0'},    {&TMonthlyReportLocation::Info, '\0'},
-        {&TMonthlyReportBCSMob::Info, '\0'},     {&TMonthlyReportBCSMobList::Info, '\0'},
-        {&TMonthlyReportProduction::Info, '\0'}, {&TMonthlyReportLivestock::Info, '\0'},
-    };
-    TFarm farm(nullptr);
-    ExpectWellFormedClasses(classes, farm);
+TEST(ReportsRegistry, TheMonthlyReportsXMLTagIsItsNameWithoutT) {
     EXPECT_EQ(TMonthlyReport::Info.XMLTag, "MonthlyReport");
 }
 

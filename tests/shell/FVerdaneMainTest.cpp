@@ -162,7 +162,8 @@ TEST_F(MainFormTest, AShortcutRunsTheFirstEnabledEntryAfterTheMenusOpeningHandle
 TEST_F(MainFormTest, EntriesWithoutTheirCommandCannotBeChosen) {
     makeForm();
     EXPECT_FALSE(item("itmSettings").CanChoose());
-    EXPECT_FALSE(item("itmUndo").CanChoose());
+    form().MenuPopup("mnuEdit");
+    EXPECT_FALSE(item("itmUndo").CanChoose()) << "no ratified entry";
     EXPECT_TRUE(item("itmOpen").CanChoose());
     EXPECT_TRUE(item("itmExit").CanChoose());
     EXPECT_TRUE(item("itmNewBlock").CanChoose());

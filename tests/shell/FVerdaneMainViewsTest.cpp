@@ -25,6 +25,7 @@
 #include "shell/FrameTitle.h"
 #include "shell/FrameTreeView.h"
 #include "shell/MainViewsHost.h"
+#include "shell/MainWindowServices.h"
 #include "shell/URecovery.h"
 #include "shell/ViewPlacement.h"
 
@@ -111,6 +112,20 @@ public:
     int focusTaken = 0;
     std::vector<TClipboardCommand> clipboard;
     std::vector<std::string> savedLayouts;
+};
+
+// A window half whose focused control is an edit box.
+class ViewsEditBoxFocus : public TMainWindowServices {
+public:
+    void OpenURL(const std::string&) override {}
+    void ShowAboutBox() override {}
+    void ShowPrintPreview() override {}
+    void ProcessMessages() override {}
+    void RefreshViewForms() override {}
+    TFocusedControl FocusedControl(bool& gridCanUseClipboard) const override {
+        gridCanUseClipboard = false;
+        return TFocusedControl::TextEdit;
+    }
 };
 
 // A panel width as the settings store reads it back.
@@ -215,6 +230,10 @@ TEST_F(MainViewsTest, SelectingAMobShowsItsPageAndTheSamePageForAnotherMobKeepsT
     EXPECT_EQ(views.removed, removed + 1);
     select(heifers);
     EXPECT_EQ(shown(), "TFrameDairy") << "the remembered page opens again";
+
+    form().FreeFrameDisplay();
+    EXPECT_EQ(shown(), "none");
+    EXPECT_EQ(views.removed, removed + 2);
 }
 
 TEST_F(MainViewsTest, APageIsRememberedByItsCleanedCaption) {
@@ -390,7 +409,11 @@ TEST_F(MainViewsTest, TheClipboardItemsLogTheirWordAndActOnTheFocusedControl) {
                                                                TClipboardCommand::Copy,
                                                                TClipboardCommand::Paste}));
     EXPECT_THAT(lastLog(), HasSubstr("Paste"));
+    // The Edit menu offers Cut while an edit box has the focus.
+    ViewsEditBoxFocus focus;
+    form().SetWindowServices(&focus);
     EXPECT_TRUE(form().ShortCut("Ctrl+X"));
+    form().SetWindowServices(nullptr);
     EXPECT_EQ(views.clipboard.size(), 4u);
 }
 
@@ -510,6 +533,16 @@ TEST_F(MainViewsTest, ClosingWritesThePendingBackupLogsAndSavesTheLayout) {
         logged = logged || root().ActionLog().GetRecentLogItem(i).find("Close Form") !=
                                std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+TEST_F(MainViewsTest, TheFreedFormLeavesNoHandlerOnTheRootOrTheFarms) {
+    ASSERT_TRUE(hill->Plan()->FeedWedge().OnDateChange);
+    m_form.reset();
+    EXPECT_FALSE(hill->Plan()->FeedWedge().OnDateChange);
+    hill->SetName("Dale");
+    settle();
+    root().StatusChanged();
+    EXPECT_EQ(root().Farms().GetFarm(0)->Name(), "Dale");
 }
 
 }  // namespace

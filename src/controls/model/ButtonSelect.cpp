@@ -1,8 +1,8 @@
 #include "controls/model/ButtonSelect.h"
 
-#include "Common/FlagScope.h"
 #include "Common/VerdanePersist.h"
 #include "controls/model/PanelButton.h"
+#include "platform/rtl/Scope.h"
 
 namespace verdane {
 
@@ -35,7 +35,7 @@ void TSelectItem::SetSelected(bool value) {
 void TSelectItem::SetVisible(bool value) {
     if (value == FVisible) return;
     {
-        const FlagScope noRefresh(FParent->FNoRefresh);
+        const ScopedAssign noRefresh(FParent->FNoRefresh, true);
         FVisible = value;
         if (!FVisible) SetSelected(false);
     }

@@ -32,18 +32,6 @@ namespace {
 // Settings files are small; a larger file is not one of ours and is not read.
 constexpr std::size_t MaxIniFileSize = std::size_t{16} << 20;
 
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    }
-    return true;
-}
-
 Line parseLine(std::string text) {
     Line line;
     const std::string_view content = TrimOf(text, " \t");
@@ -82,7 +70,7 @@ struct IniFile::Document {
     // Index of the header of the first section with that name, or npos.
     std::size_t findSection(std::string_view section) const {
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].kind == LineKind::Section && sameName(lines[i].name, section)) return i;
+            if (lines[i].kind == LineKind::Section && SameText(lines[i].name, section)) return i;
         }
         return npos;
     }
@@ -95,7 +83,7 @@ struct IniFile::Document {
     std::size_t findKey(std::size_t header, std::string_view key) const {
         const std::size_t end = sectionEnd(header);
         for (std::size_t i = header + 1; i < end; ++i) {
-            if (lines[i].kind == LineKind::Key && sameName(lines[i].name, key)) return i;
+            if (lines[i].kind == LineKind::Key && SameText(lines[i].name, key)) return i;
         }
         return npos;
     }

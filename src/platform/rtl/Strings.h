@@ -9,6 +9,8 @@ namespace verdane {
 // a Windows-1252 or UTF-8 byte above 127 stays as it is, whatever the locale.
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
+// Whether two texts are equal but for the case of their ASCII letters.
+bool SameText(std::string_view a, std::string_view b);
 
 // Blanks and control characters (every byte up to ' ') off both ends.
 std::string_view Trim(std::string_view text);

@@ -14,6 +14,7 @@
 #include "shell/qt/FrameMenuPanelWidget.h"
 #include "shell/qt/FrameTreeViewWidget.h"
 #include "shell/qt/FVerdaneMainWindowFarm.h"
+#include "shell/qt/MainWindowCommands.h"
 #include "shell/qt/PanelRegistry.h"
 #include "shell/qt/StatusBox.h"
 #include "shell/qt/frmSplash2.h"
@@ -82,6 +83,7 @@ FVerdaneMainWindow::FVerdaneMainWindow(const std::vector<std::string>& arguments
     m_views = std::make_unique<FVerdaneMainWindowViews>(*this);
     m_form->setViewsHost(m_views.get());
     InstallFarmCommandDialogs(*m_form, *this);
+    InstallMainWindowCommands(*this);
     resize(TfrmVerdaneDMain::DesignClientWidth,
            TfrmVerdaneDMain::DesignClientHeight + menuBar()->sizeHint().height());
     SetCaption(m_form->Caption());

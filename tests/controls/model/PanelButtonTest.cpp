@@ -1,6 +1,7 @@
 #include "controls/model/PanelButton.h"
 
 #include "FakeHost.h"
+#include "RecordedCalls.h"
 #include "controls/model/PopupMenuModel.h"
 #include "platform/canvas/RecordingCanvas.h"
 
@@ -14,6 +15,7 @@
 namespace verdane {
 namespace {
 
+using testing_support::callsOf;
 using testing_support::FakeHost;
 using Kind = RecordingCanvas::Kind;
 
@@ -22,13 +24,6 @@ static_assert(sizeof(TArrowStyle) == 1 && sizeof(TArrowDir) == 1 && sizeof(TIcon
 static_assert(static_cast<int>(TArrowStyle::asChevron) == 6 &&
               static_cast<int>(TArrowDir::adDown) == 3 &&
               static_cast<int>(TIconPos::ipBottom) == 3 && static_cast<int>(TArrowPos::apRight) == 1);
-
-std::vector<RecordingCanvas::Call> callsOf(const RecordingCanvas& canvas, Kind kind) {
-    std::vector<RecordingCanvas::Call> found;
-    for (const auto& call : canvas.calls())
-        if (call.kind == kind) found.push_back(call);
-    return found;
-}
 
 // Paints the button on a fresh recording canvas ("Tahoma" 8 is 11 pixels high, e is 5).
 RecordingCanvas paint(TPanelButton& button) {

@@ -7,7 +7,10 @@
 #include "Common/Calendar.h"
 #include "Common/MonthCodeSeries.h"
 #include "controls/model/MenuPanel.h"
+#include "farm/ActionLog.h"
+#include "farm/ChangeTimer.h"
 #include "farm/Enterprise.h"
+#include "farm/OpenFarmList.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Plan.h"
 #include "herd/Mob.h"
@@ -105,6 +108,28 @@ TEST_F(MainWindowViewsTest, ASelectedMobsPageShowsItsViewWidgetInThePlotPanel) {
     EXPECT_TRUE(shown.isNull());
     ASSERT_NE(window.Views().shownViewWidget(), nullptr);
     EXPECT_EQ(window.Views().shownViewWidget()->parentWidget(), plot);
+}
+
+TEST_F(MainWindowViewsTest, ClosingTheWindowRunsTheShutDownSteps) {
+    const std::vector<std::string> arguments{writeFarm("farms/Hill.vdnd", "Hill")};
+    TConsoleParams params;
+    params.Fill(arguments);
+    m_window = ShowMainWindow(arguments, params);
+    FVerdaneMainWindow& window = *m_window;
+    window.StartTimer().stop();
+    window.Form().FormShowTimer();
+    m_clock.advance(200);
+    ASSERT_EQ(root().Farms().Count(), 1);
+    ASSERT_TRUE(root().Farms().GetFarm(0)->Saved());
+    window.Form().tmrBackup().SetEnabled(true);
+
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.Form().tmrBackup().Enabled());
+    bool logged = false;
+    for (int i = 1; i <= 3; ++i)
+        logged = logged || root().ActionLog().GetRecentLogItem(i).find("Close Form") !=
+                               std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "controls/CalMonthList.h"
+#include "controls/model/CalMonthList.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatDateTime.h"

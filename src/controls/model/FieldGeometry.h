@@ -40,6 +40,21 @@ struct FieldGeometry {
 // Measures prefix and suffix on `measure` (its state is kept).
 FieldGeometry LayoutField(const FieldLayoutInput& input, Canvas& measure);
 
+// 16 for each visible right-hand button: more (only while the field is enabled), down, previous
+// and next.
+int FieldButtonsWidth(const FieldLayoutInput& input);
+
+// A caption or field width written to a control `controlWidth` wide: into 0..controlWidth.
+int ClampFieldWidth(int width, int controlWidth);
+
+// A field counts as enabled while its own flag is set and, with CheckToEnable, its tick is checked.
+bool IsFieldEnabled(bool isEnabled, bool isCheckToEnable, bool isChecked);
+
+// The width of a text or number field's edit box in an edit area `areaWidth` wide: only the
+// prompt margin while the text is empty beside a prompt (so the grey prompt shows), else the
+// whole area.
+int EditBoxWidthBesidePrompt(bool isTextEmpty, bool hasPrompt, int promptMargin, int areaWidth);
+
 // Where the small buttons go: the tick at the box's left, then the more, down, next and previous
 // buttons right to left from the control's right edge in steps of 17, each 16 wide when visible
 // and 0 when hidden (a hidden one keeps `hiddenLeft`). All sit at top 1 with height H - 2.

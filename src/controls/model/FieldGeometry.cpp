@@ -1,4 +1,4 @@
-#include "controls/FieldGeometry.h"
+#include "controls/model/FieldGeometry.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@ namespace verdane {
 
 namespace {
 
-int decoratedWidth(std::string_view text, Canvas& measure) {
+int fieldDecorationWidth(std::string_view text, Canvas& measure) {
     const int width = measure.textWidth(text);
     return width > 0 ? width + 4 : 0;
 }
@@ -23,14 +23,10 @@ FieldGeometry LayoutField(const FieldLayoutInput& input, Canvas& measure) {
     {
         CanvasStateGuard state(measure);
         measure.font() = input.ReadOnlyFont;
-        geometry.PrefixWidth = decoratedWidth(input.Prefix, measure);
-        geometry.SuffixWidth = decoratedWidth(input.Suffix, measure);
+        geometry.PrefixWidth = fieldDecorationWidth(input.Prefix, measure);
+        geometry.SuffixWidth = fieldDecorationWidth(input.Suffix, measure);
     }
-    int buttons = 0;
-    if (input.IsMoreVisible && input.IsEnabled) buttons += 16;
-    if (input.IsDownVisible) buttons += 16;
-    if (input.IsPrevVisible) buttons += 16;
-    if (input.IsNextVisible) buttons += 16;
+    const int buttons = FieldButtonsWidth(input);
     geometry.ButtonsWidth = buttons;
     const TRect& box = geometry.FieldBox;
     geometry.TextArea = {box.Left + geometry.PrefixWidth + 1 + (input.IsTickVisible ? 16 : 0), 1,
@@ -40,6 +36,27 @@ FieldGeometry LayoutField(const FieldLayoutInput& input, Canvas& measure) {
     geometry.FieldRect = {box.Left + geometry.PrefixWidth, box.Top,
                           box.Right - (geometry.SuffixWidth + buttons + 1), box.Bottom};
     return geometry;
+}
+
+int FieldButtonsWidth(const FieldLayoutInput& input) {
+    int buttons = 0;
+    if (input.IsMoreVisible && input.IsEnabled) buttons += 16;
+    if (input.IsDownVisible) buttons += 16;
+    if (input.IsPrevVisible) buttons += 16;
+    if (input.IsNextVisible) buttons += 16;
+    return buttons;
+}
+
+int ClampFieldWidth(int width, int controlWidth) {
+    return std::clamp(width, 0, std::max(controlWidth, 0));
+}
+
+bool IsFieldEnabled(bool isEnabled, bool isCheckToEnable, bool isChecked) {
+    return isEnabled && (!isCheckToEnable || isChecked);
+}
+
+int EditBoxWidthBesidePrompt(bool isTextEmpty, bool hasPrompt, int promptMargin, int areaWidth) {
+    return isTextEmpty && hasPrompt ? promptMargin : areaWidth;
 }
 
 MiniButtonPlaces PlaceMiniButtons(const FieldLayoutInput& input, int boxLeft,

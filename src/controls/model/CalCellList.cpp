@@ -1,6 +1,6 @@
-#include "controls/CalCellList.h"
+#include "controls/model/CalCellList.h"
 
-#include "controls/CalMonthList.h"
+#include "controls/model/CalMonthList.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Rounding.h"
 
