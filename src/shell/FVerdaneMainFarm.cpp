@@ -50,8 +50,7 @@ public:
     TFilerDialogs& Dialogs() override { return m_form.FFiler->Dialogs(); }
 
     void EndTreeLoadingSuppression() override { m_form.FSuppressTreeLoad = false; }
-    // Until the form frees its shown view on request, Close only tidies it up.
-    void FreeShownView() override { TidyUpShownView(); }
+    void FreeShownView() override { m_form.FreeFrameDisplay(); }
     void TidyUpShownView() override {
         if (TFrameDisplay* view = m_form.frameDisplay()) view->TidyUp();
     }
