@@ -50,8 +50,7 @@ public:
     TFilerDialogs& Dialogs() override { return m_form.FFiler->Dialogs(); }
 
     void EndTreeLoadingSuppression() override { m_form.FSuppressTreeLoad = false; }
-    // Until the form frees its shown view on request, Close only tidies it up.
-    void FreeShownView() override { TidyUpShownView(); }
+    void FreeShownView() override { m_form.FreeFrameDisplay(); }
     void TidyUpShownView() override {
         if (TFrameDisplay* view = m_form.frameDisplay()) view->TidyUp();
     }
@@ -164,6 +163,7 @@ void TfrmVerdaneDMain::mnuScenariosClick() {
 
 void TfrmVerdaneDMain::mnuToolsClick() {
     const ToolsMenuState state = m_farmCommands->commands.mnuToolsClick();
+    // Import has no command yet: it keeps its disabled state and hint.
     const std::pair<const char*, const CommandItemState*> items[] = {
         {"itmDropLastYear", &state.itmDropLastYear},
         {"itmAusTest", &state.itmAusTest},
@@ -175,7 +175,6 @@ void TfrmVerdaneDMain::mnuToolsClick() {
         {"itmOverseerBulkExport", &state.itmOverseerBulkExport},
         {"itmPGFUpload", &state.itmPGFUpload},
         {"itmPGFDownload", &state.itmPGFDownload},
-        {"itmImport", &state.itmImport},
         {"itmConvert", &state.itmConvert},
         {"itmWrap", &state.itmWrap},
         {"itmExtend", &state.itmExtend},

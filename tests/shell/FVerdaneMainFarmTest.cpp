@@ -354,6 +354,8 @@ TEST_F(MainFormFarmTest, TheFormsOfALaterIssueShowDisabledWithTheirReason) {
         EXPECT_FALSE(item(name).CanChoose());
         EXPECT_EQ(item(name).Hint, hint);
     }
+    // Import's command is missing too; the Tools menu's opening leaves it disabled.
+    EXPECT_FALSE(item("itmImport").Enabled);
 }
 
 // Mobs and standard farms --------------------------------------------------------------------
