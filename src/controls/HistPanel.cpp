@@ -97,7 +97,7 @@ void THistPanel::FillJPEG(QByteArray& Jpg, int AWidth, int AHeight) {
 
 void THistPanel::Print(Canvas& ACanvas, const TRect& ARect) {
     // The printing flag is held for the print, and the panel repainted after it, however it ends.
-    const OnExit repaint([this] { update(); });
+    const verdane::OnExit repaint([this] { update(); });
     const ScopedAssign printing(FPrinting, true);
     paintPlot(ACanvas, ARect, clientRect(), false);
 }

@@ -29,7 +29,7 @@ TNumPanel::~TNumPanel() {
 
 void TNumPanel::setOwnText(const std::string& text) {
     // Changed is cleared and FSetting restored when the text write ends, also when it raises.
-    const OnExit unchanged([this] { SetChanged(false); });
+    const verdane::OnExit unchanged([this] { SetChanged(false); });
     const ScopedAssign setting(FSetting, true);
     FEdit->setText(QString::fromStdString(text));
 }

@@ -314,8 +314,6 @@ public:
     // ----- Farm, scenario, tools, export and Local commands (FVerdaneMainFarm.cpp) -----
     // The input box and new-scenario dialog of these commands; without them both answer Cancel.
     void SetCommandDialogs(std::unique_ptr<MainCommandDialogs> dialogs);
-    // Closes the floating view forms and side panels that show a farm; the window half's.
-    void SetOnCloseViewsFor(std::function<void(const TFarm& farm)> handler);
     // Close and Close All: the menu item, both buttons and the tree's close.
     void itmCloseClick();
     // The opening handlers: states, captions, and the Scenario menu's one item per open farm.

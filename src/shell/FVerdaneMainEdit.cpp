@@ -17,18 +17,6 @@
 
 namespace verdane {
 
-namespace {
-
-// What a menu's opening set, onto the item.
-void editApplyItemState(TMainMenuItem& item, const TMenuItemState& state) {
-    if (state.Enabled) item.Enabled = *state.Enabled;
-    if (state.Visible) item.Visible = *state.Visible;
-    if (state.Caption) item.Caption = *state.Caption;
-    if (state.Hint) item.Hint = *state.Hint;
-}
-
-}  // namespace
-
 // The site ----------------------------------------------------------------------------------------
 
 TfrmVerdaneDMain::CommandSite::CommandSite(TfrmVerdaneDMain& owner) : form(owner) {
@@ -196,12 +184,12 @@ void TfrmVerdaneDMain::cbxAlignClick(bool checked) {
 
 void TfrmVerdaneDMain::mnuModifyClick() {
     const TModifyMenuState state = ModifyMenuState(commands().CurrentPlan(), FarmData()->Current());
-    editApplyItemState(MainMenu1.Item("itmCalibratePasture"), state.CalibratePasture);
-    editApplyItemState(MainMenu1.Item("itmModifyPasture"), state.ModifyPasture);
-    editApplyItemState(MainMenu1.Item("itmModifyNitrogen"), state.ModifyNitrogen);
-    editApplyItemState(MainMenu1.Item("itmModifyWeights"), state.ModifyWeights);
-    editApplyItemState(MainMenu1.Item("itmModifyNumbers"), state.ModifyNumbers);
-    editApplyItemState(MainMenu1.Item("itmModifySales"), state.ModifySales);
+    ApplyItemState(MainMenu1.Item("itmCalibratePasture"), state.CalibratePasture);
+    ApplyItemState(MainMenu1.Item("itmModifyPasture"), state.ModifyPasture);
+    ApplyItemState(MainMenu1.Item("itmModifyNitrogen"), state.ModifyNitrogen);
+    ApplyItemState(MainMenu1.Item("itmModifyWeights"), state.ModifyWeights);
+    ApplyItemState(MainMenu1.Item("itmModifyNumbers"), state.ModifyNumbers);
+    ApplyItemState(MainMenu1.Item("itmModifySales"), state.ModifySales);
 }
 
 void TfrmVerdaneDMain::ShowAutoPGR() {
@@ -232,10 +220,10 @@ void TfrmVerdaneDMain::itmCalibratePastureClick() {
 
 void TfrmVerdaneDMain::mnuObjectClick() {
     const TObjectMenuState state = ObjectMenuState(FarmData()->Any(), FTree->Sel().Code());
-    editApplyItemState(MainMenu1.Item("itmNewObject"), state.NewObject);
-    editApplyItemState(MainMenu1.Item("itmNewBlock"), state.NewBlock);
-    editApplyItemState(MainMenu1.Item("itmNewEnterprise"), state.NewEnterprise);
-    editApplyItemState(MainMenu1.Item("itmNewMob"), state.NewMob);
+    ApplyItemState(MainMenu1.Item("itmNewObject"), state.NewObject);
+    ApplyItemState(MainMenu1.Item("itmNewBlock"), state.NewBlock);
+    ApplyItemState(MainMenu1.Item("itmNewEnterprise"), state.NewEnterprise);
+    ApplyItemState(MainMenu1.Item("itmNewMob"), state.NewMob);
 }
 
 void TfrmVerdaneDMain::itmNewMobClick() {
@@ -301,18 +289,18 @@ void TfrmVerdaneDMain::bindEditCommands() {
 void TfrmVerdaneDMain::refreshCommandItems() {
     const TMainFormItemStates states =
         MainFormItemStates(FarmData()->Cloud().Offline(), !RemoteSupportPage().empty());
-    editApplyItemState(MainMenu1.Item("itmSettings"), states.Settings);
-    editApplyItemState(MainMenu1.Item("itmStockClasses"), states.StockClasses);
-    editApplyItemState(MainMenu1.Item("itmHelp"), states.Help);
+    ApplyItemState(MainMenu1.Item("itmSettings"), states.Settings);
+    ApplyItemState(MainMenu1.Item("itmStockClasses"), states.StockClasses);
+    ApplyItemState(MainMenu1.Item("itmHelp"), states.Help);
     btnHelp1.SetEnabled(states.Help.Enabled.value_or(true));
     if (states.Help.Hint) {
         btnHelp1.SetHint(*states.Help.Hint);
         btnHelp1.SetShowHint(true);
     }
-    editApplyItemState(MainMenu1.Item("itmUpdates"), states.Updates);
-    editApplyItemState(MainMenu1.Item("itmNetPromoterScore"), states.NetPromoterScore);
-    editApplyItemState(MainMenu1.Item("itmRunTeamViewer"), states.RunTeamViewer);
-    editApplyItemState(MainMenu1.Item("itmGoOffline"), states.GoOffline);
+    ApplyItemState(MainMenu1.Item("itmUpdates"), states.Updates);
+    ApplyItemState(MainMenu1.Item("itmNetPromoterScore"), states.NetPromoterScore);
+    ApplyItemState(MainMenu1.Item("itmRunTeamViewer"), states.RunTeamViewer);
+    ApplyItemState(MainMenu1.Item("itmGoOffline"), states.GoOffline);
 }
 
 }  // namespace verdane

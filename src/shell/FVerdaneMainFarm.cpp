@@ -25,24 +25,12 @@
 
 namespace verdane {
 
-namespace {
-
-void applyFarmCommandState(TMainMenuItem& item, const CommandItemState& state) {
-    if (state.Visible) item.Visible = *state.Visible;
-    if (state.Enabled) item.Enabled = *state.Enabled;
-    if (state.Caption) item.Caption = *state.Caption;
-    if (state.Hint) item.Hint = *state.Hint;
-}
-
-}  // namespace
-
 // The window as the farm commands ask for it. The form owns it and outlives it.
 class TfrmVerdaneDMain::FarmCommandHost : public MainCommandHost {
 public:
     explicit FarmCommandHost(TfrmVerdaneDMain& form) : m_form(form) {}
 
     std::unique_ptr<MainCommandDialogs> dialogs;
-    std::function<void(const TFarm&)> closeViewsFor;
 
     TSelection& Selection() override { return m_form.FTree->Sel(); }
     TLastViewList& LastViews() override { return m_form.FTree->LastView(); }
@@ -57,9 +45,7 @@ public:
     void RefreshShownView() override {
         if (TFrameDisplay* view = m_form.frameDisplay()) view->Refresh();
     }
-    void CloseViewsFor(TFarm& farm) override {
-        if (closeViewsFor) closeViewsFor(farm);
-    }
+    void CloseViewsFor(TFarm& farm) override { m_form.FTree->closeViewsFor(farm); }
     void ClearViews() override { m_form.m_host->ClearViewForms(); }
     void LoadTreeView() override { m_form.LoadTreeView(); }
     void LoadMenuPanel() override { m_form.LoadMenuPanel(); }
@@ -91,10 +77,6 @@ struct TfrmVerdaneDMain::FarmCommandState {
 
 void TfrmVerdaneDMain::SetCommandDialogs(std::unique_ptr<MainCommandDialogs> dialogs) {
     m_farmCommands->host.dialogs = std::move(dialogs);
-}
-
-void TfrmVerdaneDMain::SetOnCloseViewsFor(std::function<void(const TFarm& farm)> handler) {
-    m_farmCommands->host.closeViewsFor = std::move(handler);
 }
 
 void TfrmVerdaneDMain::bindFarmCommands() {
@@ -184,7 +166,7 @@ void TfrmVerdaneDMain::mnuToolsClick() {
         {"ResetPaddocks1", &state.ResetPaddocks1},
         {"ResetCovers1", &state.ResetCovers1},
     };
-    for (const auto& [name, item] : items) applyFarmCommandState(MainMenu1.Item(name), *item);
+    for (const auto& [name, item] : items) ApplyItemState(MainMenu1.Item(name), *item);
     notifyMenus();
 }
 
@@ -199,7 +181,7 @@ void TfrmVerdaneDMain::mnuLocalClick() {
         {"itmSaveAsJSON", &state.itmSaveAsJSON},
         {"itmSaveAsZippedJSON", &state.itmSaveAsZippedJSON},
     };
-    for (const auto& [name, item] : items) applyFarmCommandState(MainMenu1.Item(name), *item);
+    for (const auto& [name, item] : items) ApplyItemState(MainMenu1.Item(name), *item);
     notifyMenus();
 }
 

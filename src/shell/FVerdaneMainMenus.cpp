@@ -3,6 +3,7 @@
 #include "Common/VerdanePersist.h"
 #include "shell/FVerdaneMain.h"
 #include "shell/FrameTreeView.h"
+#include "shell/MenuItemState.h"
 #include "shell/ReopenMenu.h"
 #include "stock/StockClass.h"
 
@@ -323,6 +324,13 @@ void TfrmVerdaneDMain::BuildReopenMenu() {
         reopen.Items.push_back(std::move(item));
     }
     notifyMenus();
+}
+
+void ApplyItemState(TMainMenuItem& item, const TMenuItemState& state) {
+    if (state.Enabled) item.Enabled = *state.Enabled;
+    if (state.Visible) item.Visible = *state.Visible;
+    if (state.Caption) item.Caption = *state.Caption;
+    if (state.Hint) item.Hint = *state.Hint;
 }
 
 }  // namespace verdane

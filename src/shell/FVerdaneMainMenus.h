@@ -6,6 +6,8 @@
 
 namespace verdane {
 
+struct TMenuItemState;
+
 // One entry of the main window's menu bar: a top menu, a command or a submenu (Items), or with
 // the caption "-" a separator. Captions keep their "&" marks ("&&" a plain "&"); ShortCut is the
 // key in the form "Ctrl+Alt+E" ("F9", "Ctrl+Del"), empty for none. A hidden entry keeps its
@@ -33,6 +35,9 @@ struct TMainMenuItem {
     // Visible and enabled, and a command bound or a submenu.
     bool CanChoose() const;
 };
+
+// What a menu's opening set, onto the item; a value left empty keeps what the item has.
+void ApplyItemState(TMainMenuItem& item, const TMenuItemState& state);
 
 // The menu bar as data: the top menus in order, each with its entries. The window half builds
 // its menus from it each time one opens and routes every shortcut through ShortCutTarget.

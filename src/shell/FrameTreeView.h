@@ -272,6 +272,9 @@ public:
     static void DiagnosticDrawItem(Canvas& canvas, const TRect& rect, const std::string& caption,
                                    bool enabled);
 
+    // Runs the handler set by SetOnCloseViewsFor for the object, when there is one.
+    void closeViewsFor(const TUndoObject& object);
+
 private:
     void buildMenus();
     void addUnitContent(TPlan& plan, TTreeNode* parent, int unit, bool showGroups, bool showSpecies);
@@ -280,7 +283,6 @@ private:
     void newBlock(int kind);
     bool farmOpen() const;
     void logAction(const std::string& text) const;
-    void closeViewsFor(const TUndoObject& object);
     void dropUnitMove();
     void dropWithinUnit(TPoint screen);
     void endDragState();

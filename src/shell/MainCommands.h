@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/FNewScenario.h"
+#include "shell/MenuItemState.h"
 
 #include <optional>
 #include <string>
@@ -15,14 +16,8 @@ class TMonthRange;
 class TPlan;
 class TSJRecord;
 
-// What a command's menu item shows after its menu opened; a property left unset keeps what the
-// item has.
-struct CommandItemState {
-    std::optional<bool> Visible;
-    std::optional<bool> Enabled;
-    std::optional<std::string> Caption;
-    std::optional<std::string> Hint;
-};
+// What a command's menu item shows after its menu opened.
+using CommandItemState = TMenuItemState;
 
 // The Tools menu's items that its opening sets.
 struct ToolsMenuState {

@@ -29,7 +29,7 @@ namespace {
 bool isArchiveName(const std::string& name) {
     static const std::string suffix = ".tar.gz";
     return name.size() > suffix.size() &&
-           SameText(std::string_view(name).substr(name.size() - suffix.size()), suffix);
+           verdane::SameText(std::string_view(name).substr(name.size() - suffix.size()), suffix);
 }
 
 // The archives of the source folder, regular files only, by name.

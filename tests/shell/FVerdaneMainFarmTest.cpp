@@ -78,7 +78,9 @@ protected:
           }) {
         makeForm();
         form().SetCommandDialogs(std::make_unique<ScriptedCommandDialogs>(inputs, onNewScenario));
-        form().SetOnCloseViewsFor([this](const TFarm& farm) { viewsClosedFor.push_back(farm.Name()); });
+        form().Tree().SetOnCloseViewsFor([this](const TUndoObject& object) {
+            viewsClosedFor.push_back(static_cast<const TFarm&>(object).Name());
+        });
     }
 
     // A saved farm whose run (of `months`) and 12-month display start in June 2020.

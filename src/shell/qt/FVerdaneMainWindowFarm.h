@@ -7,8 +7,7 @@ namespace verdane {
 class TfrmVerdaneDMain;
 
 // Gives the form's farm and tools commands their Qt dialogs, modal over the parent (which must
-// outlive the form's use of them), and their closing of the floating view forms and side panels
-// that show a farm.
+// outlive the form's use of them).
 void InstallFarmCommandDialogs(TfrmVerdaneDMain& form, QWidget& parent);
 
 }  // namespace verdane
