@@ -1,6 +1,7 @@
 // The main window's undo, settings and help commands through the real form with a page shown in
 // the view area, over stand-ins for the screens of the pages used.
 #include "FVerdaneMainTestSupport.h"
+#include "StandInPageClass.h"
 #include "Common/Calendar.h"
 #include "Common/MonthCodeSeries.h"
 #include "Common/UndoLog.h"
@@ -18,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,16 +31,7 @@ namespace {
 class EditViewsStandIn : public TFrameDisplay {
 public:
     static const TFrameDisplayClass& Class(const std::string& name) {
-        static std::map<std::string, std::unique_ptr<TFrameDisplayClass>> classes;
-        auto& viewClass = classes[name];
-        if (!viewClass) {
-            viewClass = std::make_unique<TFrameDisplayClass>();
-            viewClass->ClassName = name;
-            viewClass->Base = &TFrameDisplay::Class();
-            const TFrameDisplayClass* self = viewClass.get();
-            viewClass->Create = [self] { return std::make_unique<EditViewsStandIn>(*self); };
-        }
-        return *viewClass;
+        return StandInPageClass<EditViewsStandIn>(name);
     }
     explicit EditViewsStandIn(const TFrameDisplayClass& viewClass) : m_class(viewClass) {
         Editable = viewClass.ClassName == "TFrameMobProperties";

@@ -6,6 +6,7 @@
 #include "Common/UndoLog.h"
 #include "Common/VerdanePersist.h"
 #include "FVerdaneMainTestSupport.h"
+#include "StandInPageClass.h"
 #include "controls/model/MenuPanel.h"
 #include "farm/ActionLog.h"
 #include "farm/Enterprise.h"
@@ -34,7 +35,6 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,16 +50,7 @@ using ::testing::HasSubstr;
 class ViewsStandInPage : public TFrameDisplay {
 public:
     static const TFrameDisplayClass& Class(const std::string& name) {
-        static std::map<std::string, std::unique_ptr<TFrameDisplayClass>> classes;
-        auto& viewClass = classes[name];
-        if (!viewClass) {
-            viewClass = std::make_unique<TFrameDisplayClass>();
-            viewClass->ClassName = name;
-            viewClass->Base = &TFrameDisplay::Class();
-            const TFrameDisplayClass* self = viewClass.get();
-            viewClass->Create = [self] { return std::make_unique<ViewsStandInPage>(*self); };
-        }
-        return *viewClass;
+        return StandInPageClass<ViewsStandInPage>(name);
     }
     explicit ViewsStandInPage(const TFrameDisplayClass& viewClass) : m_class(viewClass) {
         Editable = viewClass.ClassName == "TFrameMobProperties";

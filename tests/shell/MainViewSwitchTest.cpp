@@ -1,6 +1,7 @@
 #include "shell/MainViewSwitch.h"
 
 #include "PageMenuTestSupport.h"
+#include "StandInPageClass.h"
 #include "Common/UndoLog.h"
 #include "controls/model/MenuPanel.h"
 #include "farm/Enterprise.h"
@@ -17,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,18 +29,8 @@ namespace {
 // A view standing for the screen class of its name, which a later issue builds.
 class StandInPage : public TFrameDisplay {
 public:
-    // The class of that name, made once; its views are editable when the name says so.
     static const TFrameDisplayClass& Class(const std::string& name) {
-        static std::map<std::string, std::unique_ptr<TFrameDisplayClass>> classes;
-        auto& viewClass = classes[name];
-        if (!viewClass) {
-            viewClass = std::make_unique<TFrameDisplayClass>();
-            viewClass->ClassName = name;
-            viewClass->Base = &TFrameDisplay::Class();
-            const TFrameDisplayClass* self = viewClass.get();
-            viewClass->Create = [self] { return std::make_unique<StandInPage>(*self); };
-        }
-        return *viewClass;
+        return StandInPageClass<StandInPage>(name);
     }
     explicit StandInPage(const TFrameDisplayClass& viewClass) : m_class(viewClass) {
         Editable = viewClass.ClassName == "TFrameMobProperties";

@@ -4,6 +4,7 @@
 #include "shell/qt/FVerdaneMainWindowViews.h"
 
 #include "../FVerdaneMainTestSupport.h"
+#include "../StandInPageClass.h"
 #include "Common/Calendar.h"
 #include "Common/MonthCodeSeries.h"
 #include "controls/model/MenuPanel.h"
@@ -27,7 +28,6 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -40,16 +40,7 @@ namespace {
 class WindowViewsStandIn : public TFrameDisplay {
 public:
     static const TFrameDisplayClass& Class(const std::string& name) {
-        static std::map<std::string, std::unique_ptr<TFrameDisplayClass>> classes;
-        auto& viewClass = classes[name];
-        if (!viewClass) {
-            viewClass = std::make_unique<TFrameDisplayClass>();
-            viewClass->ClassName = name;
-            viewClass->Base = &TFrameDisplay::Class();
-            const TFrameDisplayClass* self = viewClass.get();
-            viewClass->Create = [self] { return std::make_unique<WindowViewsStandIn>(*self); };
-        }
-        return *viewClass;
+        return StandInPageClass<WindowViewsStandIn>(name);
     }
     explicit WindowViewsStandIn(const TFrameDisplayClass& viewClass) : m_class(viewClass) {}
     const TFrameDisplayClass& ClassType() const override { return m_class; }
