@@ -124,8 +124,8 @@ TEST_F(ListTest, PurgeFreesHiddenItemsWhoseDeletionIsOlder) {
     EXPECT_EQ(names(), "BCD");
 }
 
-// Each move after a snapshot remembers one old position more; undo walks back through all of
-// them, and a purge forgets only those older than its date.
+// An addition remembers the hidden position, and each move after a snapshot one old position
+// more; undo walks back through them, and a purge forgets only those older than its date.
 TEST_F(ListTest, UndoWalksBackThroughEveryRememberedMoveAndPurgeKeepsTheLaterOnes) {
     abcd();
     const char* const orders[] = {"ABCD", "BCDA", "CDAB", "DABC"};
@@ -135,7 +135,7 @@ TEST_F(ListTest, UndoWalksBackThroughEveryRememberedMoveAndPurgeKeepsTheLaterOne
         list.Reposition(0, 4);
         ASSERT_EQ(names(), orders[step]);
     }
-    EXPECT_EQ(list.HeldPosition(0).HistoryCount(), 3);
+    EXPECT_EQ(list.HeldPosition(0).HistoryCount(), 4);
     list.Undo(45000.25);
     EXPECT_EQ(names(), orders[2]);
     list.Purge(45000.15);
