@@ -60,17 +60,19 @@ bool TListPosition::AnyPositive() const {
 
 void TListPosition::push(const Item& item) {
     if (!m_hasFirst) {
-        m_first = item;
+        m_firstToDate = item.ToDate;
+        m_firstValue = item.Value;
         m_hasFirst = true;
     } else {
-        m_more.push_back(item);
+        if (!m_more) m_more = std::make_unique<std::vector<Item>>();
+        m_more->push_back(item);
     }
 }
 
 void TListPosition::pop() {
-    if (!m_more.empty()) {
-        m_more.pop_back();
-        if (m_more.empty()) m_more = {};
+    if (m_more) {
+        m_more->pop_back();
+        if (m_more->empty()) m_more.reset();
     } else {
         m_hasFirst = false;
     }
@@ -84,7 +86,7 @@ void TListPosition::purge(double before) {
     std::vector<Item> rest;
     for (int i = keep; i < n; ++i) rest.push_back(HistoryItem(i));
     m_hasFirst = false;
-    m_more = {};
+    m_more.reset();
     for (const Item& item : rest) push(item);
 }
 

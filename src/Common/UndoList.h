@@ -19,7 +19,8 @@ using TListSortCompare = std::function<int(TUndoObject* a, TUndoObject* b)>;
 // A held item's visible position (-1 while hidden) and the old positions undo can return to,
 // kept as a TUndoInteger keeps its value and history, but inside the list's own storage: one
 // object and one history allocation for each item of every list would dominate reading a farm.
-// The oldest old position is held in place; later ones, rare, go to a vector.
+// The oldest old position is held in place; later ones, rare, go to a vector made for them, so
+// that a position costs 32 bytes (a run holds a hundred thousand in mating records alone).
 class TListPosition {
 public:
     struct Item {
@@ -28,10 +29,12 @@ public:
     };
 
     std::int32_t Value() const { return m_value; }
-    int HistoryCount() const { return m_hasFirst ? 1 + static_cast<int>(m_more.size()) : 0; }
+    int HistoryCount() const {
+        return m_hasFirst ? 1 + (m_more ? static_cast<int>(m_more->size()) : 0) : 0;
+    }
     bool HasHistoryList() const { return m_hasFirst; }
-    const Item& HistoryItem(int i) const {
-        return i == 0 ? m_first : m_more[static_cast<std::size_t>(i - 1)];
+    Item HistoryItem(int i) const {
+        return i == 0 ? Item{m_firstToDate, m_firstValue} : (*m_more)[static_cast<std::size_t>(i - 1)];
     }
     // The position or some remembered old position is 0 or more.
     bool AnyPositive() const;
@@ -40,14 +43,16 @@ private:
     friend class TUndoList;
     void push(const Item& item);
     void pop();
-    const Item& back() const { return m_more.empty() ? m_first : m_more.back(); }
+    Item back() const { return m_more ? m_more->back() : Item{m_firstToDate, m_firstValue}; }
     void purge(double before);
 
     std::int32_t m_value = 0;
+    std::int32_t m_firstValue = 0;
+    double m_firstToDate = 0;
+    // Null or not empty.
+    std::unique_ptr<std::vector<Item>> m_more;
     bool m_saveFlag = false;
     bool m_hasFirst = false;
-    Item m_first{};
-    std::vector<Item> m_more;
 };
 
 // The owning list of the tree. Deleting hides an item instead of freeing it: each held item has

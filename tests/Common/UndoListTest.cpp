@@ -124,6 +124,29 @@ TEST_F(ListTest, PurgeFreesHiddenItemsWhoseDeletionIsOlder) {
     EXPECT_EQ(names(), "BCD");
 }
 
+// An addition remembers the hidden position, and each move after a snapshot one old position
+// more; undo walks back through them, and a purge forgets only those older than its date.
+TEST_F(ListTest, UndoWalksBackThroughEveryRememberedMoveAndPurgeKeepsTheLaterOnes) {
+    abcd();
+    const char* const orders[] = {"ABCD", "BCDA", "CDAB", "DABC"};
+    for (int step = 1; step <= 3; ++step) {
+        list.SaveSnapshot();
+        clock.Set(45000.0 + 0.1 * step);
+        list.Reposition(0, 4);
+        ASSERT_EQ(names(), orders[step]);
+    }
+    EXPECT_EQ(list.HeldPosition(0).HistoryCount(), 4);
+    list.Undo(45000.25);
+    EXPECT_EQ(names(), orders[2]);
+    list.Purge(45000.15);
+    EXPECT_EQ(list.HeldPosition(0).HistoryCount(), 1);
+    list.Undo(45000.15);
+    EXPECT_EQ(names(), orders[1]);
+    EXPECT_EQ(list.HeldPosition(0).HistoryCount(), 0);
+    list.Undo(45000.05);
+    EXPECT_EQ(names(), orders[1]) << "the older positions were purged";
+}
+
 TEST_F(ListTest, NoUndoDeleteFreesAtOnce) {
     list.SetNoUndo(true);
     abcd();
