@@ -153,7 +153,7 @@ TEST(OfflineWarning, TakesTheSingularWordingForOneFileAndThePluralForMore) {
 }
 
 // A window that records every change of its painting lock.
-class RecordingWindow : public UpdateLockTarget {
+class RunningLockWindow : public UpdateLockTarget {
 public:
     bool updatesLocked() const override { return m_locked; }
     void setUpdatesLocked(bool locked) override {
@@ -167,7 +167,7 @@ private:
 };
 
 TEST(WindowUpdateLock, UnlocksWhenAnErrorPassesAndLeavesAnOuterLockInForce) {
-    RecordingWindow window;
+    RunningLockWindow window;
     EXPECT_THROW(
         {
             const WindowUpdateLock outer(&window);
