@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -82,6 +83,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         return runWindowProgram(argv[0], arguments, params);
+    } catch (const std::bad_alloc&) {
+        // Before the console's own handler: making the root of open farms, reading the switches.
+        std::fprintf(stderr, "%s\n", verdane::ConsoleOutOfMemoryLine);
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

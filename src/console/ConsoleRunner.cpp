@@ -351,7 +351,7 @@ int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, st
         err << e.what() << "\n";
         return 2;
     } catch (const std::bad_alloc&) {
-        err << "Out of memory: the action needs more memory than this process may use.\n";
+        err << ConsoleOutOfMemoryLine << "\n";
         return 1;
     } catch (const std::exception& e) {
         err << e.what() << "\n";

@@ -28,6 +28,10 @@ void CheckOutputFile(const std::string& source, const std::string& output);
 // this program does not read, cut short.
 TFarm& OpenSourceFile(TFarmData& root, const std::string& path);
 
+// The one line a console run that runs out of memory ends with, wherever it ran out.
+inline constexpr const char* ConsoleOutOfMemoryLine =
+    "Out of memory: the action needs more memory than this process may use.";
+
 // Carries out the console action of the parsed command line. A farm action opens the source
 // file read-only into `root`, where the farm stays, split into one farm per plan when it holds
 // several (the loaded farm keeps its first plan); nothing is saved. Output is written as it is
