@@ -183,7 +183,7 @@ std::string whatFieldHolds(std::string_view field) {
 
 }  // namespace
 
-// A class still declared as a placeholder has no fixed-order body (its issue builds it): the
+// A class still declared as a placeholder has no fixed-order body (not built yet): the
 // failure names what is missing instead of the bare "Abstract Error".
 void LegacyBodies::Read(std::string_view field, TUndoObject& child, MemoryStream& s) {
     try {

@@ -117,7 +117,7 @@ void TfrmVerdaneDMain::bindFarmCommands() {
     bind("itmSaveAsZippedJSON", &TMainCommands::itmSaveAsZippedJSONClick);
 
     // Extend, strip actuals, the bulk Overseer export, the data-linker resets and the intake JSON
-    // wait for a later issue's forms: left unbound, so shown disabled; the openings give the reason.
+    // have no form yet: left unbound, so shown disabled; the openings give the reason.
 }
 
 void TfrmVerdaneDMain::itmCloseClick() {

@@ -75,7 +75,7 @@ struct StandardFarmItem {
 };
 const std::vector<StandardFarmItem>& StandardFarmItems();
 
-// Hints of the commands whose forms a later issue builds.
+// Hints of the commands whose forms are not built yet.
 inline constexpr const char* ExtendUnavailable = "The extend wizard is not available yet.";
 inline constexpr const char* StripActualsUnavailable = "The strip-actuals dialog is not available yet.";
 inline constexpr const char* OverseerExportUnavailable = "The Overseer export form is not available yet.";

@@ -143,7 +143,7 @@ LocalMenuState TMainCommands::mnuLocalClick() {
                                     &state.itmSaveVoruzuraJSON, &state.itmUploadVoruzuraJSON,
                                     &state.itmSaveAsJSON, &state.itmSaveAsZippedJSON})
         shown->Visible = true;
-    // The intake JSON is a later issue's.
+    // The intake JSON export is not built yet.
     for (CommandItemState* later : {&state.itmSaveVoruzuraJSON, &state.itmUploadVoruzuraJSON}) {
         later->Enabled = false;
         later->Hint = IntakeJSONUnavailable;

@@ -115,7 +115,7 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
         }
     }
 
-    // 4. The Overseer export forms are a later issue's: their items stay disabled until then.
+    // 4. The Overseer export forms are not built yet: their items stay disabled until then.
     const char code = selection.Code();
     state.itmDataDump.Enabled = code == 'B' || code == 'E' || code == 'F' || code == 'M' || code == 'P';
     state.itmOverseerExport.Enabled = false;
@@ -129,7 +129,7 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
     state.itmWrap.Caption = "Wrap (copy end to start) " + selection.Name();
     state.itmWrap.Hint = WrapHint;
 
-    // 6. The extend wizard and the strip-actuals dialog are a later issue's too.
+    // 6. The extend wizard and the strip-actuals dialog are not built yet either.
     state.itmDropFirstYear.Enabled = farmOpen;
     state.itmDropLastYear.Enabled = farmOpen;
     state.itmExtend.Enabled = false;
@@ -316,7 +316,7 @@ void TMainCommands::itmOverseerExportClick() {
         NotifyHandler::Message("Select a 12-month view before exporting to Overseer.");
         return;
     }
-    // The export form is a later issue's; until it exists the command ends after its check.
+    // The export form is not built yet; until it exists the command ends after its check.
 }
 
 }  // namespace verdane

@@ -26,7 +26,7 @@
 
 namespace verdane::test {
 
-// Stands in for the legacy bodies of classes other issues build: each named field is written as
+// Stands in for the legacy bodies of classes not built here: each named field is written as
 // a 32-bit zero and read back as one (anything else is the file error); the rest as usual.
 class EmptyLaterBodies : public LegacyBodies {
 public:

@@ -26,7 +26,7 @@
 namespace verdane::test {
 namespace {
 
-// A view standing for the screen class of its name, which a later issue builds.
+// A view standing for the screen class of its name, not built yet.
 class StandInPage : public TFrameDisplay {
 public:
     static const TFrameDisplayClass& Class(const std::string& name) {

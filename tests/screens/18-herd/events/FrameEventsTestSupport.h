@@ -11,7 +11,7 @@
 
 namespace verdane::test {
 
-// Stands in for the filtered lists of a later issue: lists every event and mating, and lets a
+// Stands in for the filtered lists, not built yet: lists every event and mating, and lets a
 // test say which New items its popup handler leaves visible.
 class EveryEventList : public TFrameEvents {
 public:
@@ -46,7 +46,7 @@ public:
     MatingLikeDetail() { FIsMatingDetail = true; }
 };
 
-// Stands in for the mating detail of a later issue: records what the list tells it.
+// Stands in for the mating detail, not built yet: records what the list tells it.
 class HistoryMatingDetail : public TFrameEventProperties, public HistoryOnlyDetail {
 public:
     static const TFrameDisplayClass& Class() {
