@@ -68,8 +68,10 @@ void BackupWriter::tmrBackupTimer() {
 std::vector<RestoreMenuEntry> RestoreMenuEntries(TRecovery& recovery) {
     recovery.Sort();
     std::vector<RestoreMenuEntry> entries;
-    for (int i = 0; i < recovery.Count(); ++i)
-        entries.push_back({recovery.GetFile(i).Caption(), recovery.GetFile(i).FileName()});
+    for (int i = 0; i < recovery.Count(); ++i) {
+        const TRecoveryFile& file = recovery.GetFile(i);
+        entries.push_back({file.Caption(), file.FileName()});
+    }
     return entries;
 }
 

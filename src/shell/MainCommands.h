@@ -3,6 +3,7 @@
 #include "shell/FNewScenario.h"
 #include "shell/MenuItemState.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -136,6 +137,10 @@ private:
     // After a year was added or dropped: every plan's just-optimised flag cleared, its
     // denominators touched and its display range change announced.
     void yearsChanged(TFarm& farm) const;
+    // A confirmed drop of twelve months, with its undo entry and snapshot, the wait cursor
+    // restored in every outcome.
+    void dropYear(TFarm& farm, const std::string& question, const std::string& action,
+                  const std::string& name, void (TFarm::*drop)(std::int32_t));
     // The save variants run only with a farm open, outside a read-only session.
     TFarm* farmToSave() const;
     // The farm becomes current and selected and the only expanded farm; the tree reloads and

@@ -165,17 +165,7 @@ void TMainCommands::itmDropFirstClick() {
     const TMonthRange& run = *farm->FarmCal()->Run();
     // A run of twelve months or less has no year to drop, and no twelfth month to name.
     if (run.Count() <= 12) return;
-    if (!QuestionHandler::Confirm(DropFirstYearQuestion(run))) return;
-    {
-        const WaitCursor busy;
-        UndoLog().Add("Drop", "First Year", "");
-        farm->SaveSnapshot();
-        farm->DropFirstYear(12);
-        m_host.Selection().SetSelObject(farm);
-        yearsChanged(*farm);
-    }
-    farm->TaxYears().TouchCurrentYear();
-    m_host.RefreshShownView();
+    dropYear(*farm, DropFirstYearQuestion(run), "Drop", "First Year", &TFarm::DropFirstYear);
 }
 
 void TMainCommands::itmDropLastClick() {
@@ -185,16 +175,22 @@ void TMainCommands::itmDropLastClick() {
     log("Drop Second Year");
     const TMonthRange& run = *farm->FarmCal()->Run();
     if (run.Count() <= 12) return;
-    if (!QuestionHandler::Confirm(DropLastYearQuestion(run))) return;
+    dropYear(*farm, DropLastYearQuestion(run), "", DropLastYearCaption(run.Count()),
+             &TFarm::DropLastYear);
+}
+
+void TMainCommands::dropYear(TFarm& farm, const std::string& question, const std::string& action,
+                             const std::string& name, void (TFarm::*drop)(std::int32_t)) {
+    if (!QuestionHandler::Confirm(question)) return;
     {
         const WaitCursor busy;
-        UndoLog().Add("", DropLastYearCaption(run.Count()), "");
-        farm->SaveSnapshot();
-        farm->DropLastYear(12);
-        m_host.Selection().SetSelObject(farm);
-        yearsChanged(*farm);
+        UndoLog().Add(action, name, "");
+        farm.SaveSnapshot();
+        (farm.*drop)(12);
+        m_host.Selection().SetSelObject(&farm);
+        yearsChanged(farm);
     }
-    farm->TaxYears().TouchCurrentYear();
+    farm.TaxYears().TouchCurrentYear();
     m_host.RefreshShownView();
 }
 

@@ -78,11 +78,13 @@ void TRecovery::LoadFiles() {
         std::error_code typeError;
         if (!recoveryHasBakExtension(path) || entry->is_directory(typeError)) continue;
         if (name.empty() || name[0] < '0' || name[0] > '9') continue;
-        TRecoveryFile& file = AddFile();
-        file.FFileName = name;
-        file.Date = recoveryModifiedTime(path);
-        file.Index = name[0] - '0';
+        auto file = std::make_unique<TRecoveryFile>(*this);
+        file->FFileName = name;
+        file->Date = recoveryModifiedTime(path);
+        file->Index = name[0] - '0';
+        FList.push_back(std::move(file));
     }
+    Sort();
 }
 
 TRecoveryFile& TRecovery::AddFile() {
