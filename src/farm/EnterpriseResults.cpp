@@ -1,6 +1,5 @@
-#include "farm/Enterprise.h"
-
 #include "Common/Calendar.h"
+#include "farm/Enterprise.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/Plan.h"
 #include "finance/DairyShare.h"
@@ -12,9 +11,9 @@
 #include "finance/StockFinancialPeriodSet.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
+#include "herd/StockPeriod.h"
 #include "herd/StockPeriodList.h"
 #include "herd/StockPeriodListSet.h"
-#include "herd/StockPeriod.h"
 #include "herd/StockPeriodSet.h"
 #include "model/TenDailyMerge.h"
 
@@ -69,22 +68,23 @@ void TEnterprise::FillStockPeriods(TPeriodList& sender) {
         sources.push_back(&mobList);
         if (mob.Ownership() == TOwnership::osGrazedOff) grazedOff.insert(&mobList);
     }
-    detail::mergeTenDaily(
-        list, sources, {}, [&list]() -> TPeriod& { return list.Add(); },
-        [&list, &grazedOff](TPeriod& source, bool firstOfList) {
-            auto& from = static_cast<TStockPeriod&>(source);
-            const bool onFarm = !grazedOff.contains(source.Parent());
-            TStockPeriodSet& matched =
-                list.FindOrCreateToMatch(from.StartDateInt(), from.EndDateInt(), firstOfList);
-            from.withData([&](TStockData& added) {
-                for (int i = 0; i < matched.Count(); ++i) {
-                    matched.GetPeriod(i)->withData([&](TStockData& into) {
-                        into.InclOffFarm().AddFrom(added.InclOffFarm());
-                        if (onFarm) into.OnFarm().AddFrom(added.OnFarm());
-                    });
-                }
-            });
+    detail::MergeSteps steps;
+    steps.addPeriod = [&list]() -> TPeriod& { return list.Add(); };
+    steps.addSource = [&list, &grazedOff](TPeriod& source, bool firstOfList) {
+        auto& from = static_cast<TStockPeriod&>(source);
+        const bool onFarm = !grazedOff.contains(source.Parent());
+        TStockPeriodSet& matched =
+            list.FindOrCreateToMatch(from.StartDateInt(), from.EndDateInt(), firstOfList);
+        from.withData([&](TStockData& added) {
+            for (int i = 0; i < matched.Count(); ++i) {
+                matched.GetPeriod(i)->withData([&](TStockData& into) {
+                    into.InclOffFarm().AddFrom(added.InclOffFarm());
+                    if (onFarm) into.OnFarm().AddFrom(added.OnFarm());
+                });
+            }
         });
+    };
+    detail::mergeTenDaily(list, sources, {}, steps);
 }
 
 void TEnterprise::FillMonthPeriods(TPeriodList& sender) {

@@ -6,8 +6,11 @@
 #include "model/Period.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace verdane {
+
+class TStockDataLoan;
 
 // One period of stock results; owns its data, whose days follow the period's. The data is held
 // as its values until someone asks for the tree through Data(): from then on the period keeps
@@ -15,6 +18,8 @@ namespace verdane {
 // thousands of periods of a herd's lists never each hold a tree.
 class TStockPeriod : public TPeriod {
 public:
+    using DataLoan = TStockDataLoan;
+
     explicit TStockPeriod(TPeriodList* parent);
     ~TStockPeriod() override;
 
@@ -51,10 +56,31 @@ public:
     bool holdsTree() const { return m_data.holdsTree(); }
 
 private:
+    friend class TStockDataLoan;
+
     // The data's SetDays, not the period's.
     void setDataDays(float days);
 
     TTreeHolder<TStockData, TStockValues> m_data;
+};
+
+// A tree lent to a stock period for a scope: while it lives, the period's data is the lent tree
+// (stored back into the period's values when the scope ends; a period that holds its tree
+// already keeps using it). end() ends the loan and raises when the store runs out of memory.
+class TStockDataLoan {
+public:
+    explicit TStockDataLoan(const TStockPeriod& period) {
+        if (!period.m_data.current()) m_loan.emplace(period.m_data, period);
+    }
+    TStockDataLoan(const TStockDataLoan&) = delete;
+    TStockDataLoan& operator=(const TStockDataLoan&) = delete;
+
+    void end() {
+        if (m_loan) m_loan->end();
+    }
+
+private:
+    std::optional<TLentTree<TStockData, TStockValues>> m_loan;
 };
 
 }  // namespace verdane

@@ -17,6 +17,7 @@
 namespace verdane {
 
 class TModelData;
+class TModelDataLoan;
 class TModelPeriodList;
 class TStockPeriodList;
 enum class TPGRType : std::uint8_t;
@@ -28,6 +29,8 @@ enum class TPGRType : std::uint8_t;
 // lists work through withData.
 class TModelPeriod : public TPeriod {
 public:
+    using DataLoan = TModelDataLoan;
+
     explicit TModelPeriod(TPeriodList* parent);
     ~TModelPeriod() override;
 

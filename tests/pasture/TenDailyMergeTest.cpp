@@ -87,6 +87,31 @@ TEST_F(TenDailyMergeTest, ExtraStartsOutsideTheRunAddNothing) {
     EXPECT_EQ(target.list.GetItem(3)->EndDateInt(), day(2021, 4, 4));
 }
 
+TEST_F(TenDailyMergeTest, SourcesOnTheThirdsBoundsAddUpHeldAsValues) {
+    // Whole months and whole thirds: no third is split, each takes one period of each source,
+    // and the thirds still hold their data as values.
+    TModelPeriodList& monthly =
+        source({{day(2021, 3, 1), day(2021, 3, 31)}, {day(2021, 4, 1), day(2021, 4, 30)}}, 1.5f);
+    TModelPeriodList& thirds = source({{day(2021, 3, 1), day(2021, 3, 10)},
+                                       {day(2021, 3, 11), day(2021, 3, 20)},
+                                       {day(2021, 3, 21), day(2021, 3, 31)},
+                                       {day(2021, 4, 1), day(2021, 4, 10)},
+                                       {day(2021, 4, 11), day(2021, 4, 20)},
+                                       {day(2021, 4, 21), day(2021, 4, 30)}},
+                                      2.25f);
+    MergeTenDaily<TModelPeriodList>(target.list, {&monthly, &thirds});
+    ASSERT_EQ(target.list.GetItemCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const TModelPeriod& third = *target.list.GetPeriod(i);
+        EXPECT_FALSE(third.holdsTree());
+        const float total = third.readData(
+            [](const TModelData& data) { return data.Feed().GrazeArea().Total(); });
+        EXPECT_FLOAT_EQ(total, 3.75f * static_cast<float>(third.Days()));
+    }
+    EXPECT_EQ(target.list.All().Count(), 6);
+}
+
 TEST_F(TenDailyMergeTest, RefillStartsAfresh) {
     TModelPeriodList& monthly = source({{day(2021, 3, 1), day(2021, 4, 30)}}, 3);
     MergeTenDaily<TModelPeriodList>(target.list, {&monthly});
