@@ -8,7 +8,8 @@ class TStockData;
 
 // The values of one stock result tree held without its nodes: what a stock period keeps while
 // no one holds its tree (a tree is some 250 nodes of 24-40 bytes; its values are 322 floats,
-// three in four of them 0, held packed).
+// three in four of them 0, held packed, and the including-off-farm half is mostly the on-farm
+// half again, held as the bits of the values it repeats).
 // Loaded into a tree of the layout, the tree answers and combines exactly as the tree they were
 // stored from. Every node of a period's tree holds the same day count (the period's, or -1 while
 // none is known), so one count is held. Not held: the fields a tree derives on request (standard
@@ -29,7 +30,7 @@ public:
     float days() const { return m_days; }
 
 private:
-    TPackedFloats<ValueCount> m_values;
+    TPackedFloats<ValueCount, ValueCount / 2> m_values;
     float m_days = -1.0f;
     float m_grazeArea = -1.0f;
     bool m_intact = false;

@@ -16,17 +16,26 @@ namespace verdane {
 // N floats of which most are 0, as a block of the others and a bit for each saying which it is:
 // the values of a period's results (three in four of a stock period's are 0). A value is 0 only
 // when all its bits are (-0 and NaN are kept as they are).
-template <std::size_t N>
+// With a Mirror, the values Mirror..2 * Mirror - 1 repeat the first Mirror (a stock period's
+// results including off-farm grazing mostly equal its on-farm ones): one of those that is
+// bit for bit the value Mirror places before it is held as a bit of its own, not in the block.
+template <std::size_t N, std::size_t Mirror = 0>
 class TPackedFloats {
 public:
     // Takes the N values.
     void pack(const float* values) {
         std::array<std::uint64_t, Words> held{};
-        std::size_t count = 0;
-        for (std::size_t w = 0; w < Words; ++w) {
+        for (std::size_t w = 0; w < Words; ++w)
             held[w] = nonZeroBits(values, w * 64, w * 64 + 64 < N ? w * 64 + 64 : N);
-            count += ones(held[w]);
+        std::array<std::uint64_t, MirrorWords> mirrored{};
+        for (std::size_t w = 0; w < MirrorWords; ++w) {
+            const std::size_t last = w * 64 + 64 < Mirror ? w * 64 + 64 : Mirror;
+            // Zeros are not held either way.
+            mirrored[w] = sameBits(values, w * 64, last) & bitsFrom(held, Mirror + w * 64);
+            clearBits(held, Mirror + w * 64, mirrored[w]);
         }
+        std::size_t count = 0;
+        for (std::size_t w = 0; w < Words; ++w) count += ones(held[w]);
         // The block is made anew when it is too small or more than four times as large as
         // needed: a period's later steps mostly add values to the earlier ones', so a block
         // kept from a run before serves the next run's steps.
@@ -36,6 +45,7 @@ public:
             m_capacity = static_cast<std::uint16_t>(room);
         }
         m_held = held;
+        m_mirrored = mirrored;
         std::size_t at = 0;
         for (std::size_t w = 0; w < Words; ++w)
             for (std::uint64_t bits = held[w]; bits != 0; bits &= bits - 1)
@@ -48,9 +58,18 @@ public:
         for (std::size_t w = 0; w < Words; ++w)
             for (std::uint64_t bits = m_held[w]; bits != 0; bits &= bits - 1)
                 values[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))] = m_packed[at++];
+        for (std::size_t w = 0; w < MirrorWords; ++w)
+            for (std::uint64_t bits = m_mirrored[w]; bits != 0; bits &= bits - 1) {
+                const std::size_t j = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                values[Mirror + j] = values[j];
+            }
     }
     // The value at index i.
     float at(std::size_t i) const {
+        if constexpr (Mirror > 0)
+            if (i >= Mirror && i - Mirror < Mirror &&
+                (m_mirrored[(i - Mirror) / 64] >> ((i - Mirror) % 64) & 1))
+                i -= Mirror;
         const std::uint64_t bit = std::uint64_t{1} << (i % 64);
         if (!(m_held[i / 64] & bit)) return 0.0f;
         std::size_t before = ones(m_held[i / 64] & (bit - 1));
@@ -59,13 +78,35 @@ public:
     }
     // Every value 0. The block is kept for the values packed next (a period cleared is mostly
     // filled again, with as many values).
-    void clear() { m_held = {}; }
+    void clear() {
+        m_held = {};
+        m_mirrored = {};
+    }
     // The floats the block has room for (for tests and measurements).
     std::size_t capacity() const { return m_capacity; }
 
 private:
     static constexpr std::size_t Words = (N + 63) / 64;
+    static constexpr std::size_t MirrorWords = (Mirror + 63) / 64;
     static_assert(N <= 65535, "the block's size is held in 16 bits");
+    static_assert(2 * Mirror <= N, "the mirrored values lie within the N");
+
+    // The 64 bits of bits from bit first on (0 past the end).
+    static std::uint64_t bitsFrom(const std::array<std::uint64_t, Words>& bits, std::size_t first) {
+        const std::size_t w = first / 64;
+        const std::size_t shift = first % 64;
+        std::uint64_t out = bits[w] >> shift;
+        if (shift != 0 && w + 1 < Words) out |= bits[w + 1] << (64 - shift);
+        return out;
+    }
+    // Clears the bits of mask in bits from bit first on.
+    static void clearBits(std::array<std::uint64_t, Words>& bits, std::size_t first,
+                          std::uint64_t mask) {
+        const std::size_t w = first / 64;
+        const std::size_t shift = first % 64;
+        bits[w] &= ~(mask << shift);
+        if (shift != 0 && w + 1 < Words) bits[w + 1] &= ~(mask >> (64 - shift));
+    }
 
     // The floats a block made for count of them holds: as many as fit into the heap's chunk
     // for count (16-byte chunks with an 8-byte header), so that a few values more later cost
@@ -90,6 +131,26 @@ private:
             bits |= std::uint64_t{std::bit_cast<std::uint32_t>(values[i]) != 0} << (i - first);
         return bits;
     }
+    // Bit j - first set for each j of first..last - 1 whose value at Mirror + j has the bits of
+    // the value at j.
+    static std::uint64_t sameBits(const float* values, std::size_t first, std::size_t last) {
+        std::uint64_t bits = 0;
+        std::size_t j = first;
+#if defined(__SSE2__)
+        for (; j + 4 <= last; j += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + j));
+            const __m128i again =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + Mirror + j));
+            const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, again)));
+            bits |= std::uint64_t(same & 0xf) << (j - first);
+        }
+#endif
+        for (; j < last; ++j)
+            bits |= std::uint64_t{std::bit_cast<std::uint32_t>(values[j]) ==
+                                  std::bit_cast<std::uint32_t>(values[Mirror + j])}
+                    << (j - first);
+        return bits;
+    }
     // The set bits: without a population-count instruction in the base instruction set, the
     // library's call would cost more than these few steps.
     static constexpr std::size_t ones(std::uint64_t x) {
@@ -100,6 +161,7 @@ private:
     }
 
     std::array<std::uint64_t, Words> m_held{};
+    [[no_unique_address]] std::array<std::uint64_t, MirrorWords> m_mirrored{};
     std::unique_ptr<float[]> m_packed;
     std::uint16_t m_capacity = 0;
 };

@@ -37,8 +37,60 @@ TEST(PackedFloats, EveryValueComesBackBitForBitAndAnswersByIndex) {
     EXPECT_EQ(bitsOf(back), bitsOf(values));
     for (std::size_t i = 0; i < N; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(packed.at(i)), std::bit_cast<std::uint32_t>(values[i]));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(packed.at(i)),
+                  std::bit_cast<std::uint32_t>(values[i]));
     }
+}
+
+TEST(PackedFloats, MirroredValuesRepeatBitForBitAndTakeNoRoom) {
+    // The second half from 65 on: its words start mid-word and run over into the third word.
+    constexpr std::size_t Half = N / 2;
+    std::array<float, N> values{};
+    const std::array<float, 8> firsts = {1.0f,
+                                         -0.0f,
+                                         std::numeric_limits<float>::quiet_NaN(),
+                                         std::numeric_limits<float>::denorm_min(),
+                                         2.5f,
+                                         -2.5f,
+                                         4.0f,
+                                         0.0f};
+    // Repeated, repeated, repeated, repeated, of the other sign, zero where the first is not,
+    // nonzero where the first is zero, equal but both zero.
+    const std::array<float, 8> seconds = {1.0f,
+                                          -0.0f,
+                                          std::numeric_limits<float>::quiet_NaN(),
+                                          std::numeric_limits<float>::denorm_min(),
+                                          -2.5f,
+                                          0.0f,
+                                          0.0f,
+                                          0.0f};
+    const std::array<std::size_t, 8> at = {0, 1, 62, 63, 64, 5, 40, 7};
+    for (std::size_t k = 0; k < at.size(); ++k) {
+        values[at[k]] = firsts[k];
+        values[Half + at[k]] = seconds[k];
+    }
+    values[Half + 40] = 0.0f;
+    values[Half + 41] = 6.0f;  // the first is 0
+    TPackedFloats<N, Half> mirrored;
+    mirrored.pack(values.data());
+    TPackedFloats<N> plain;
+    plain.pack(values.data());
+    std::array<float, N> back{};
+    back.fill(9.0f);
+    mirrored.unpack(back.data());
+    EXPECT_EQ(bitsOf(back), bitsOf(values));
+    for (std::size_t i = 0; i < N; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(mirrored.at(i)),
+                  std::bit_cast<std::uint32_t>(values[i]));
+    }
+    // Thirteen nonzero values of which four repeat: nine held.
+    EXPECT_LT(mirrored.capacity(), plain.capacity());
+    EXPECT_GE(mirrored.capacity(), 9u);
+    EXPECT_LT(mirrored.capacity(), 13u);
+    mirrored.clear();
+    mirrored.unpack(back.data());
+    EXPECT_EQ(bitsOf(back), bitsOf(std::array<float, N>{}));
 }
 
 TEST(PackedFloats, TheBlockServesMoreValuesUntilFullAndShrinksOnlyWhenFourTimesTooLarge) {
