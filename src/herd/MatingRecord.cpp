@@ -336,11 +336,15 @@ TMatingMethods4& TMatingRecord::methods() const {
             method.FPct.SetValue(values.pct);
             method.FConcPct.SetValue(values.concPct);
             method.FConcPct.SetExists((m_concPctEntered >> i) & 1);
-            method.FTot = values.tot;
-            method.FConcTot = values.concTot;
+            if (m_sums) {
+                method.FTot = m_sums->tot[static_cast<std::size_t>(i)];
+                method.FConcTot = m_sums->concTot[static_cast<std::size_t>(i)];
+            }
         }
     }
     FMethods = std::move(made);
+    // The sums are the methods' now.
+    m_sums.reset();
     return *FMethods;
 }
 
@@ -466,19 +470,29 @@ void TMatingRecord::AddMethodSums(int i, float total, float concTotal) {
         method.FConcTot += concTotal;
         return;
     }
-    MethodValues& values = m_methodValues[static_cast<std::size_t>(i)];
-    values.tot += total;
-    values.concTot += concTotal;
+    if (!m_sums) m_sums = std::make_unique<MethodSums>();
+    m_sums->tot[static_cast<std::size_t>(i)] += total;
+    m_sums->concTot[static_cast<std::size_t>(i)] += concTotal;
+}
+
+void TMatingRecord::DropMethodSums() {
+    m_sums.reset();
+    if (!FMethods) return;
+    for (int i = 0; i < 4; ++i) {
+        TMatingMethod& method = *FMethods->GetByIndex(i);
+        method.FTot = 0;
+        method.FConcTot = 0;
+    }
 }
 
 float TMatingRecord::methodTot(int i) const {
     if (FMethods) return FMethods->GetByIndex(i)->FTot;
-    return m_methodValues[static_cast<std::size_t>(i)].tot;
+    return m_sums ? m_sums->tot[static_cast<std::size_t>(i)] : 0.0f;
 }
 
 float TMatingRecord::methodConcTot(int i) const {
     if (FMethods) return FMethods->GetByIndex(i)->FConcTot;
-    return m_methodValues[static_cast<std::size_t>(i)].concTot;
+    return m_sums ? m_sums->concTot[static_cast<std::size_t>(i)] : 0.0f;
 }
 
 TMatingRecordList* TMatingRecord::List() const {

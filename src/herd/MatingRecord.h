@@ -138,6 +138,9 @@ public:
     void SetMethodsTo100Pct(TBreedingType type);
     // The herd's run-time sums of the method (TMatingMethod's FTot and FConcTot).
     void AddMethodSums(int i, float total, float concTotal);
+    // Gives back the room of the methods' sums, 0 from now on, once the herd's write-back has
+    // turned them into percentages.
+    void DropMethodSums();
     // Whether the method objects were made (for tests and measurements).
     bool methodsMade() const { return FMethods != nullptr; }
     // Whether the value objects of SubmPct, SubmScaler, ConcScaler and Day were made: as the
@@ -224,8 +227,12 @@ private:
     struct MethodValues {
         float pct = 0;
         float concPct = 0;
-        float tot = 0;
-        float concTot = 0;
+    };
+    // The methods' run-time sums while their objects are not made: only the records the herd
+    // writes back into have them (most records of a run never do).
+    struct MethodSums {
+        std::array<float, 4> tot{};
+        std::array<float, 4> concTot{};
     };
 
     TMatingMethods4& methods() const;
@@ -253,6 +260,7 @@ private:
     mutable std::array<MethodValues, 4> m_methodValues{{{}, {}, {}, {100.0f}}};
     mutable std::unique_ptr<TMatingMethods4> FMethods;
     mutable std::unique_ptr<Values> FValues;
+    mutable std::unique_ptr<MethodSums> m_sums;
     std::int32_t FNumber = 0;
     // Bit i: method i's conception rate was entered (while the method objects are not made).
     std::uint8_t m_concPctEntered = 0;

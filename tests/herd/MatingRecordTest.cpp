@@ -1,8 +1,8 @@
 #include "herd/MatingRecord.h"
 
-#include "MobTestSupport.h"
 #include "Common/FileVersion.h"
 #include "Common/UndoClock.h"
+#include "MobTestSupport.h"
 #include "herd/DairyBreeding.h"
 #include "herd/DairyMating.h"
 #include "herd/MatingSpread.h"
@@ -191,6 +191,30 @@ TEST_F(MatingRecordTest, RebuildPercentagesTurnsWrittenBackCountsIntoShares) {
     EXPECT_FLOAT_EQ(record.Methods().NM().Pct(), 25);
     EXPECT_FLOAT_EQ(record.CalvingPct(), 25);
     EXPECT_FALSE(record.Methods().AI().ConcPctExists());
+}
+
+TEST_F(MatingRecordTest, MethodSumsPassToTheMethodsMadeLaterAndDropToZero) {
+    TMatingRecordList& list = templateSpread().Records();
+    list.Clear();
+    TMatingRecord& made = *list.Add();
+    made.AddMethodSums(0, 1500, 1100);
+    made.AddMethodSums(0, 100, 50);
+    made.AddMethodSums(3, 500, 300);
+    EXPECT_EQ(made.Methods().AI().FTot, 1600);
+    EXPECT_EQ(made.Methods().AI().FConcTot, 1150);
+    EXPECT_EQ(made.Methods().NM().FTot, 500);
+    made.AddMethodSums(3, 10, 20);
+    EXPECT_EQ(made.Methods().NM().FConcTot, 320);
+    made.DropMethodSums();
+    EXPECT_EQ(made.Methods().AI().FTot, 0);
+    EXPECT_EQ(made.Methods().NM().FConcTot, 0);
+    // Dropped before the methods are made, they are made with none.
+    TMatingRecord& held = *list.Add();
+    held.AddMethodSums(1, 700, 600);
+    held.DropMethodSums();
+    EXPECT_FALSE(held.methodsMade());
+    EXPECT_EQ(held.Methods().SS().FTot, 0);
+    EXPECT_EQ(held.Methods().SS().FConcTot, 0);
 }
 
 TEST_F(MatingRecordTest, CostPricesServicesAtTheNearestExpenseYear) {
