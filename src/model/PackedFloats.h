@@ -19,7 +19,9 @@ namespace verdane {
 // With a Mirror, the values Mirror..2 * Mirror - 1 repeat the first Mirror (a stock period's
 // results including off-farm grazing mostly equal its on-farm ones): one of those that is
 // bit for bit the value Mirror places before it is held as a bit of its own, not in the block.
-template <std::size_t N, std::size_t Mirror = 0>
+// A block has room for at least FirstRoom values, for a kind whose first store holds a few of
+// them and whose later steps add more: those steps then make no new blocks.
+template <std::size_t N, std::size_t Mirror = 0, std::size_t FirstRoom = 0>
 class TPackedFloats {
 public:
     // Takes the N values.
@@ -39,8 +41,9 @@ public:
         // The block is made anew when it is too small or more than four times as large as
         // needed: a period's later steps mostly add values to the earlier ones', so a block
         // kept from a run before serves the next run's steps.
-        if (count > m_capacity || count * 4 < m_capacity) {
-            const std::size_t room = count > 0 ? roomFor(count) : 0;
+        const std::size_t wanted = count > 0 ? std::max(count, FirstRoom) : 0;
+        if (count > m_capacity || wanted * 4 < m_capacity) {
+            const std::size_t room = wanted > 0 ? roomFor(wanted) : 0;
             m_packed.reset(room > 0 ? new float[room] : nullptr);
             m_capacity = static_cast<std::uint16_t>(room);
         }
@@ -90,6 +93,7 @@ private:
     static constexpr std::size_t MirrorWords = (Mirror + 63) / 64;
     static_assert(N <= 65535, "the block's size is held in 16 bits");
     static_assert(2 * Mirror <= N, "the mirrored values lie within the N");
+    static_assert(FirstRoom <= N, "a block holds at most N values");
 
     // The 64 bits of bits from bit first on (0 past the end).
     static std::uint64_t bitsFrom(const std::array<std::uint64_t, Words>& bits, std::size_t first) {

@@ -8,9 +8,9 @@ class TModelData;
 
 // The values of one pasture model result tree held without its nodes: what a model period
 // keeps while no one holds its tree (the tree is some 50 nodes, 2.9 KB; its values are 122
-// floats, held packed): the results, the final cover, the model inputs and the intact flag. Loaded into a
-// tree, the tree answers and combines exactly as the tree they were stored from. Every node of
-// a period's tree holds the period's day count (or -1 while none is known), so one count is
+// floats, held packed): the results, the final cover, the model inputs and the intact flag. Loaded
+// into a tree, the tree answers and combines exactly as the tree they were stored from. Every node
+// of a period's tree holds the period's day count (or -1 while none is known), so one count is
 // held; the standard dry matter the intake fields derive on request is not.
 class TModelValues {
 public:
@@ -27,7 +27,9 @@ public:
     void reset();
 
 private:
-    TPackedFloats<ValueCount> m_values;
+    // A model period's first store holds its inputs (some twenty values); the run's passes
+    // and its means then bring it to about half of them.
+    TPackedFloats<ValueCount, 0, ValueCount / 2> m_values;
     float m_days = -1.0f;
     bool m_intact = false;
 };

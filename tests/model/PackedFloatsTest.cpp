@@ -130,5 +130,34 @@ TEST(PackedFloats, TheBlockServesMoreValuesUntilFullAndShrinksOnlyWhenFourTimesT
     EXPECT_EQ(bitsOf(back), bitsOf(values));
 }
 
+TEST(PackedFloats, AFirstRoomIsKeptForTheValuesAddedLater) {
+    TPackedFloats<N, 0, 40> packed;
+    std::array<float, N> values{};
+    const auto fill = [&values](std::size_t count) {
+        values.fill(0.0f);
+        for (std::size_t i = 0; i < count; ++i) values[N - 1 - i] = static_cast<float>(i) - 0.5f;
+    };
+    fill(5);
+    packed.pack(values.data());
+    const std::size_t room = packed.capacity();
+    EXPECT_GE(room, 40u);
+    EXPECT_LT(room, 44u);
+    for (const std::size_t count : {std::size_t{38}, room, std::size_t{3}}) {
+        SCOPED_TRACE(count);
+        fill(count);
+        packed.pack(values.data());
+        EXPECT_EQ(packed.capacity(), room);
+        std::array<float, N> back{};
+        packed.unpack(back.data());
+        EXPECT_EQ(bitsOf(back), bitsOf(values));
+    }
+    fill(room + 1);
+    packed.pack(values.data());
+    EXPECT_GT(packed.capacity(), room);
+    fill(0);
+    packed.pack(values.data());
+    EXPECT_EQ(packed.capacity(), 0u);
+}
+
 }  // namespace
 }  // namespace verdane
