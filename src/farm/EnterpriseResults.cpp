@@ -1,5 +1,6 @@
-#include "Common/Calendar.h"
 #include "farm/Enterprise.h"
+
+#include "Common/Calendar.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/Plan.h"
 #include "finance/DairyShare.h"
@@ -11,9 +12,9 @@
 #include "finance/StockFinancialPeriodSet.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
-#include "herd/StockPeriod.h"
 #include "herd/StockPeriodList.h"
 #include "herd/StockPeriodListSet.h"
+#include "herd/StockPeriod.h"
 #include "herd/StockPeriodSet.h"
 #include "model/TenDailyMerge.h"
 
