@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -29,13 +30,14 @@ public:
         std::array<std::uint64_t, Words> held{};
         for (std::size_t w = 0; w < Words; ++w)
             held[w] = nonZeroBits(values, w * 64, w * 64 + 64 < N ? w * 64 + 64 : N);
-        std::array<std::uint64_t, MirrorWords> mirrored{};
-        for (std::size_t w = 0; w < MirrorWords; ++w) {
-            const std::size_t last = w * 64 + 64 < Mirror ? w * 64 + 64 : Mirror;
-            // Zeros are not held either way.
-            mirrored[w] = sameBits(values, w * 64, last) & bitsFrom(held, Mirror + w * 64);
-            clearBits(held, Mirror + w * 64, mirrored[w]);
-        }
+        MirrorBits mirrored{};
+        if constexpr (Mirror > 0)
+            for (std::size_t w = 0; w < MirrorWords; ++w) {
+                const std::size_t last = w * 64 + 64 < Mirror ? w * 64 + 64 : Mirror;
+                // Zeros are not held either way.
+                mirrored[w] = sameBits(values, w * 64, last) & bitsFrom(held, Mirror + w * 64);
+                clearBits(held, Mirror + w * 64, mirrored[w]);
+            }
         std::size_t count = 0;
         for (std::size_t w = 0; w < Words; ++w) count += ones(held[w]);
         // The block is made anew when it is too small or more than four times as large as
@@ -61,11 +63,12 @@ public:
         for (std::size_t w = 0; w < Words; ++w)
             for (std::uint64_t bits = m_held[w]; bits != 0; bits &= bits - 1)
                 values[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))] = m_packed[at++];
-        for (std::size_t w = 0; w < MirrorWords; ++w)
-            for (std::uint64_t bits = m_mirrored[w]; bits != 0; bits &= bits - 1) {
-                const std::size_t j = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-                values[Mirror + j] = values[j];
-            }
+        if constexpr (Mirror > 0)
+            for (std::size_t w = 0; w < MirrorWords; ++w)
+                for (std::uint64_t bits = m_mirrored[w]; bits != 0; bits &= bits - 1) {
+                    const std::size_t j = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                    values[Mirror + j] = values[j];
+                }
     }
     // The value at index i.
     float at(std::size_t i) const {
@@ -91,6 +94,11 @@ public:
 private:
     static constexpr std::size_t Words = (N + 63) / 64;
     static constexpr std::size_t MirrorWords = (Mirror + 63) / 64;
+    // Without a mirror the bits take no room (an array of none still takes a byte and its
+    // alignment).
+    struct NoMirror {};
+    using MirrorBits =
+        std::conditional_t<(Mirror > 0), std::array<std::uint64_t, MirrorWords>, NoMirror>;
     static_assert(N <= 65535, "the block's size is held in 16 bits");
     static_assert(2 * Mirror <= N, "the mirrored values lie within the N");
     static_assert(FirstRoom <= N, "a block holds at most N values");
@@ -165,7 +173,7 @@ private:
     }
 
     std::array<std::uint64_t, Words> m_held{};
-    [[no_unique_address]] std::array<std::uint64_t, MirrorWords> m_mirrored{};
+    [[no_unique_address]] MirrorBits m_mirrored{};
     std::unique_ptr<float[]> m_packed;
     std::uint16_t m_capacity = 0;
 };
