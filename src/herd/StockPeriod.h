@@ -6,7 +6,6 @@
 #include "model/Period.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace verdane {
 
@@ -64,23 +63,10 @@ private:
     TTreeHolder<TStockData, TStockValues> m_data;
 };
 
-// A tree lent to a stock period for a scope: while it lives, the period's data is the lent tree
-// (stored back into the period's values when the scope ends; a period that holds its tree
-// already keeps using it). end() ends the loan and raises when the store runs out of memory.
-class TStockDataLoan {
+// A tree lent to a stock period for a scope (TScopedTreeLoan).
+class TStockDataLoan : public TScopedTreeLoan<TStockData, TStockValues> {
 public:
-    explicit TStockDataLoan(const TStockPeriod& period) {
-        if (!period.m_data.current()) m_loan.emplace(period.m_data, period);
-    }
-    TStockDataLoan(const TStockDataLoan&) = delete;
-    TStockDataLoan& operator=(const TStockDataLoan&) = delete;
-
-    void end() {
-        if (m_loan) m_loan->end();
-    }
-
-private:
-    std::optional<TLentTree<TStockData, TStockValues>> m_loan;
+    explicit TStockDataLoan(const TStockPeriod& period) : TScopedTreeLoan(period.m_data, period) {}
 };
 
 }  // namespace verdane

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -113,6 +114,26 @@ private:
     bool m_kept = false;
     bool m_ended = false;
     int m_errorsLeaving;
+};
+
+// A tree lent to a period for a scope of its owner's own loop: while it lives, the period's data
+// is the lent tree, stored back into the values when the scope ends; a period that holds its tree
+// already keeps using it. end() ends the loan and raises when the store runs out of memory.
+template <class Tree, class Values>
+class TScopedTreeLoan {
+public:
+    TScopedTreeLoan(const TTreeHolder<Tree, Values>& holder, const TPeriod& owner) {
+        if (!holder.current()) m_loan.emplace(holder, owner);
+    }
+    TScopedTreeLoan(const TScopedTreeLoan&) = delete;
+    TScopedTreeLoan& operator=(const TScopedTreeLoan&) = delete;
+
+    void end() {
+        if (m_loan) m_loan->end();
+    }
+
+private:
+    std::optional<TLentTree<Tree, Values>> m_loan;
 };
 
 template <class Tree, class Values>

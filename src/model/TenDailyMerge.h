@@ -92,6 +92,11 @@ void MergeTenDaily(List& target, const std::vector<List*>& sources,
                                              std::type_identity<detail::NoLoan>>::type;
     std::optional<Loan> loan;
     const TPeriod* lent = nullptr;
+    const auto endLoan = [&loan, &lent] {
+        if (loan) loan->end();
+        loan.reset();
+        lent = nullptr;
+    };
     const auto add = [](Period& into, Period& from) {
         if constexpr (asValues)
             into.addDataFrom(from);
@@ -110,9 +115,7 @@ void MergeTenDaily(List& target, const std::vector<List*>& sources,
     steps.addInto = [&](TPeriod& into, TPeriod& source) {
         if constexpr (asValues) {
             if (&into != lent) {
-                if (loan) loan->end();
-                loan.reset();
-                lent = nullptr;
+                endLoan();
                 loan.emplace(static_cast<Period&>(into));
                 lent = &into;
             }
@@ -122,11 +125,7 @@ void MergeTenDaily(List& target, const std::vector<List*>& sources,
     steps.match = [&target](TPeriod& source, bool firstOfList) {
         target.FindOrCreateToMatch(source.StartDateInt(), source.EndDateInt(), firstOfList);
     };
-    steps.sourcesAdded = [&loan, &lent] {
-        if (loan) loan->end();
-        loan.reset();
-        lent = nullptr;
-    };
+    steps.sourcesAdded = endLoan;
     detail::mergeTenDaily(target, lists, extraStarts, steps);
 }
 

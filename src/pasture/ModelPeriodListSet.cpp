@@ -144,15 +144,10 @@ bool TModelPeriod::Feasible() const {
     });
 }
 
-TModelDataLoan::TModelDataLoan(const TModelPeriod& period) {
-    if (!period.m_data.current()) m_loan.emplace(period.m_data, period);
-}
+TModelDataLoan::TModelDataLoan(const TModelPeriod& period)
+    : TScopedTreeLoan(period.m_data, period) {}
 
 TModelDataLoan::~TModelDataLoan() = default;
-
-void TModelDataLoan::end() {
-    if (m_loan) m_loan->end();
-}
 
 // TModelPeriodSet ------------------------------------------------------------------------------
 

@@ -129,17 +129,10 @@ private:
 // Data() answers it (stored back into the period's values when the scope ends; a period that
 // holds its tree already keeps using it). What the scope's steps take from Data() lives for the
 // scope only. A scope ends its loan with end(), which raises when the store runs out of memory.
-class TModelDataLoan {
+class TModelDataLoan : public TScopedTreeLoan<TModelData, TModelValues> {
 public:
     explicit TModelDataLoan(const TModelPeriod& period);
     ~TModelDataLoan();
-    TModelDataLoan(const TModelDataLoan&) = delete;
-    TModelDataLoan& operator=(const TModelDataLoan&) = delete;
-
-    void end();
-
-private:
-    std::optional<TLentTree<TModelData, TModelValues>> m_loan;
 };
 
 // A set of model periods with their data joined in time, rebuilt on the first read after each
