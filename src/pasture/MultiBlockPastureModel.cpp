@@ -100,6 +100,17 @@ bool holdsDays(TModelPeriodList& periods, std::int32_t first, std::int32_t last)
 const ClassInfo& TMultiBlockPastureModel::Info =
     RegisterClass<TMultiBlockPastureModel>("TMultiBlockPastureModel");
 
+// A block's day periods' land data and stock period rates, by the period's place in its list.
+struct TMultiBlockPastureModel::PeriodInputs {
+    std::vector<TLandData*> land;
+    std::vector<std::optional<StockDemandRates>> demand;
+
+    // The list holds one period a day.
+    static std::size_t indexOf(TModelPeriodList& periods, const TModelPeriod& period) {
+        return static_cast<std::size_t>(period.StartDateInt() - periods.GetItem(0)->StartDateInt());
+    }
+};
+
 // One block in the third being run: its periods of the third and the current one.
 struct TMultiBlockPastureModel::BlockThird {
     TPastoralBlock* block = nullptr;
@@ -191,8 +202,10 @@ void TMultiBlockPastureModel::Run(TPeriodList* sender) {
         const DroppedOnExit dropValues(m_typeValues);
         for (TPastoralBlock* block : m_blocks) {
             TModelPeriodList& periods = block->ModelPeriods();
-            PrepareInputs(periods, block->LandPeriods().AllUnits(), *block);
-            PrepareDemand(periods, &plan.StockPeriods().GetByUnit(block->InitialUnit()));
+            PeriodInputs inputs;
+            PrepareInputs(periods, block->LandPeriods().AllUnits(), *block, inputs);
+            PrepareDemand(periods, &plan.StockPeriods().GetByUnit(block->InitialUnit()), inputs);
+            writeInputs(periods, *block, inputs);
             block->ModelState().StartRun(LongTerm());
         }
     }
@@ -261,26 +274,58 @@ void TMultiBlockPastureModel::BuildPeriods() {
     }
 }
 
+// The periods are the run's days (BuildPeriods), so matching them to the land and the stock
+// periods splits none: each day takes its land and its stock period's rates, and is written in
+// one loan for both.
 void TMultiBlockPastureModel::PrepareInputs(TModelPeriodList& periods, TLandPeriodList& land,
-                                            TPastoralBlock& block) {
-    TCropList& crops = block.Crops();
-    crops.DeleteInvalidCrops();
-    auto* type = dynamic_cast<TPastureType*>(block.PastureType());
+                                            TPastoralBlock& block, PeriodInputs& inputs) {
+    block.Crops().DeleteInvalidCrops();
     // The run goes on for such a block, with the values of land without pasture.
-    if (!type) WarningHandler::Warn("No Pasture Type defined for block " + block.Name());
+    if (!dynamic_cast<TPastureType*>(block.PastureType()))
+        WarningHandler::Warn("No Pasture Type defined for block " + block.Name());
+    inputs.land.assign(static_cast<std::size_t>(periods.GetItemCount()), nullptr);
     TLandPeriodSet& landAll = land.All();
     for (int l = 0; l < landAll.Count(); ++l) {
         TLandPeriod& landPeriod = *landAll.GetPeriod(l);
         TLandData& landData = landPeriod.Data();
         TModelPeriodSet& matched =
             periods.FindOrCreateToMatch(landPeriod.StartDateInt(), landPeriod.EndDateInt(), l == 0);
-        // Model periods lie within the land period, so it is the one holding their mid dates.
-        const float pasture = landData.Area().Pasture();
-        for (int i = 0; i < matched.Count(); ++i) {
-            TModelPeriod& period = *matched.GetPeriod(i);
-            TModelDataLoan loan(period);
+        for (int i = 0; i < matched.Count(); ++i)
+            inputs.land.at(PeriodInputs::indexOf(periods, *matched.GetPeriod(i))) = &landData;
+    }
+}
+
+void TMultiBlockPastureModel::PrepareDemand(TModelPeriodList& periods, TStockPeriodList* stock,
+                                            PeriodInputs& inputs) {
+    inputs.demand.assign(static_cast<std::size_t>(periods.GetItemCount()), std::nullopt);
+    if (!stock) return;
+    TStockPeriodSet& all = stock->All();
+    for (int s = 0; s < all.Count(); ++s) {
+        TStockPeriod& stockPeriod = *all.GetPeriod(s);
+        TModelPeriodSet& matched = periods.FindOrCreateToMatch(stockPeriod.StartDateInt(),
+                                                               stockPeriod.EndDateInt(), s == 0);
+        const StockDemandRates rates = stockPeriod.withData(
+            [](TStockData& data) { return StockDemandRates::of(data.OnFarm(), false); });
+        for (int i = 0; i < matched.Count(); ++i)
+            inputs.demand.at(PeriodInputs::indexOf(periods, *matched.GetPeriod(i))) = rates;
+    }
+}
+
+void TMultiBlockPastureModel::writeInputs(TModelPeriodList& periods, TPastoralBlock& block,
+                                          const PeriodInputs& inputs) {
+    TCropList& crops = block.Crops();
+    auto* type = dynamic_cast<TPastureType*>(block.PastureType());
+    for (int p = 0; p < periods.GetItemCount(); ++p) {
+        TLandData* landData = inputs.land[static_cast<std::size_t>(p)];
+        const std::optional<StockDemandRates>& rates = inputs.demand[static_cast<std::size_t>(p)];
+        if (!landData && !rates) continue;
+        auto& period = *static_cast<TModelPeriod*>(periods.GetItem(p));
+        TModelDataLoan loan(period);
+        if (landData) {
+            // Model periods lie within the land period, so it is the one holding their mid dates.
+            const float pasture = landData->Area().Pasture();
             const auto days = static_cast<float>(period.Days());
-            writeLandInputs(period, landData);
+            writeLandInputs(period, *landData);
             for (int c = 0; c < crops.Count(); ++c) {
                 TCrop& crop = *crops.GetCrop(c);
                 if (static_cast<std::int32_t>(crop.Date2()) != period.EndDateInt()) continue;
@@ -303,11 +348,13 @@ void TMultiBlockPastureModel::PrepareInputs(TModelPeriodList& periods, TLandPeri
             else
                 means.add(type, pasture);
             means.write(period);
-            loan.end();
         }
+        // After the land's inputs: the animals per hectare are of the grazing area they set.
+        if (rates) writeDemandInputs(period, *rates);
+        loan.end();
     }
-    // A match that split periods has filed them in the sets already.
 
+    // The first day's composition targets are the land's; the demand does not touch them.
     TModelPeriodSet& all = periods.All();
     if (all.Any())
         all.GetPeriod(0)->withData(
@@ -317,23 +364,6 @@ void TMultiBlockPastureModel::PrepareInputs(TModelPeriodList& periods, TLandPeri
     state.FInitControl = block.InitialControl();
     state.FInitPctGreen = block.InitialPctGreen();
     state.FInitPctDead = block.InitialPctDead();
-}
-
-void TMultiBlockPastureModel::PrepareDemand(TModelPeriodList& periods, TStockPeriodList* stock) {
-    if (!stock) return;
-    TStockPeriodSet& all = stock->All();
-    for (int s = 0; s < all.Count(); ++s) {
-        TStockPeriod& stockPeriod = *all.GetPeriod(s);
-        TModelPeriodSet& matched = periods.FindOrCreateToMatch(stockPeriod.StartDateInt(),
-                                                               stockPeriod.EndDateInt(), s == 0);
-        const StockDemandRates rates = stockPeriod.withData(
-            [](TStockData& data) { return StockDemandRates::of(data.OnFarm(), false); });
-        for (int i = 0; i < matched.Count(); ++i) {
-            TModelDataLoan loan(*matched.GetPeriod(i));
-            writeDemandInputs(*matched.GetPeriod(i), rates);
-            loan.end();
-        }
-    }
 }
 
 // Day loop -------------------------------------------------------------------------------------

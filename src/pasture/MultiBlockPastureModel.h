@@ -40,8 +40,12 @@ public:
 
     // The steps of Run.
     void BuildPeriods();
-    void PrepareInputs(TModelPeriodList& periods, TLandPeriodList& land, TPastoralBlock& block);
-    void PrepareDemand(TModelPeriodList& periods, TStockPeriodList* stock);
+    struct PeriodInputs;
+    // Find each of the block's periods its land period and its stock period's rates; writeInputs
+    // then writes both into each period.
+    void PrepareInputs(TModelPeriodList& periods, TLandPeriodList& land, TPastoralBlock& block,
+                       PeriodInputs& inputs);
+    void PrepareDemand(TModelPeriodList& periods, TStockPeriodList* stock, PeriodInputs& inputs);
     void RunDays(bool firstPass);
     void GrazeDay(TPastoralBlock& block, TModelPeriod& period, int day, bool isFirst, bool isLast,
                   float share);
@@ -56,6 +60,7 @@ private:
     void applyCoverEvents(std::int32_t date);
     // Marks the run's days on which the plan's or a block's log holds a point.
     void markCoverDays();
+    void writeInputs(TModelPeriodList& periods, TPastoralBlock& block, const PeriodInputs& inputs);
     void writeResults(TPastoralBlock& block);
 
     struct TypeValuesCache;
