@@ -482,12 +482,17 @@ void writeDayMeans(TFarmDayList& days, TModelPeriod& period) {
         return means[static_cast<std::size_t>(at)];
     };
     auto sum = [&](TFarmDayCode code) { return mean(code) * area * dayCount; };
-    static constexpr std::array firstCodes = {fdcCoverPre2, fdcCoverPre2ME};
-    std::array<float, firstCodes.size()> atFirst{};
-    days.GetByRange(firstCodes, first, first, atFirst);
-    static constexpr std::array lastCodes = {fdcCoverPost2, fdcCoverPost2ME};
-    std::array<float, lastCodes.size()> atLast{};
-    days.GetByRange(lastCodes, last, last, atLast);
+    // The end days' values as a one-day GetByRange gives them (its mean adds to 0 and divides by
+    // one, so -0 reads 0); days outside the run read 0.
+    const TFarmDay* lastDay = days.GetByDate(last);
+    const TFarmDay* firstDay = first == last ? lastDay : days.GetByDate(first);
+    auto oneDay = [](const TFarmDay* day, TFarmDayCode code) {
+        float value = 0.0f;
+        if (day) value += DailyQuantity(*day, code);
+        return value / 1.0f;
+    };
+    const std::array atFirst = {oneDay(firstDay, fdcCoverPre2), oneDay(firstDay, fdcCoverPre2ME)};
+    const std::array atLast = {oneDay(lastDay, fdcCoverPost2), oneDay(lastDay, fdcCoverPost2ME)};
 
     feed.NetGrowthA().SetTotal(sum(fdcNetGrowth2));
     feed.NetGrowthStdDM().SetTotal(sum(fdcNetGrowthStdDM2));
@@ -515,9 +520,9 @@ void writeDayMeans(TFarmDayList& days, TModelPeriod& period) {
     cover.ME().SetTotal(mean(fdcCoverMean2ME) * dayCount);
     if (const TFarmDay* before = days.GetByDate(first - 1); before && before->FFittedCover > 0.0f)
         data.Pasture().SetStartCover(before->FFittedCover);
-    if (const TFarmDay* end = days.GetByDate(last); end && end->FFittedCover > 0.0f) {
-        data.Pasture().SetFinishCover(end->FFittedCover);
-        data.Pasture().SetFinalCover(end->FFittedCover);
+    if (lastDay && lastDay->FFittedCover > 0.0f) {
+        data.Pasture().SetFinishCover(lastDay->FFittedCover);
+        data.Pasture().SetFinalCover(lastDay->FFittedCover);
     }
 }
 
