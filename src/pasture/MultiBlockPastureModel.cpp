@@ -227,19 +227,25 @@ void TMultiBlockPastureModel::Run(TPeriodList* sender) {
                            },
                            [&plan] { return plan.Sustainable1(); }});
 
-    for (TPastoralBlock* block : m_blocks) writeResults(*block);
+    for (std::size_t i = 0; i < m_blocks.size(); ++i)
+        writeResults(*m_blocks[i], i < m_meansWritten.size() ? &m_meansWritten[i] : nullptr);
+    m_meansWritten.clear();
     for (TPastoralBlock* block : m_blocks) {
         block->ModelPeriods().SetIntact(true);
         block->ModelPeriods().RefreshSets();
     }
 }
 
-void TMultiBlockPastureModel::writeResults(TPastoralBlock& block) {
+void TMultiBlockPastureModel::writeResults(TPastoralBlock& block,
+                                           const std::vector<bool>* written) {
     TFarmDayList& days = block.ModelState().Days();
     TModelPeriodSet& all = block.ModelPeriods().All();
     for (int i = 0; i < all.Count(); ++i) {
-        TModelDataLoan loan(*all.GetPeriod(i));
-        writeDayMeans(days, *all.GetPeriod(i));
+        TModelPeriod& period = *all.GetPeriod(i);
+        const auto at = static_cast<std::size_t>(period.StartDateInt() - m_firstDay);
+        if (written && at < written->size() && (*written)[at]) continue;
+        TModelDataLoan loan(period);
+        writeDayMeans(days, period);
         loan.end();
     }
 }
@@ -375,6 +381,14 @@ void TMultiBlockPastureModel::RunDays(bool firstPass) {
     }
     if (m_blocks.empty()) return;
     markCoverDays();
+    // Without measured covers, a run that is not long-term makes this one pass (no block has
+    // actuals to restore), and a day's record is final once the day is grown: each period's day
+    // means are then written within the pass's own loan instead of a loan of their own after it.
+    // Any other pass leaves them all to the end of the run.
+    m_meansWritten.clear();
+    if (firstPass && !LongTerm() &&
+        std::none_of(m_coverDays.begin(), m_coverDays.end(), [](bool on) { return on; }))
+        m_meansWritten.assign(m_blocks.size(), std::vector<bool>(m_coverDays.size(), false));
     TFarmletData& farmlets = Plan()->Farmlets();
     TMonthList& months = Cal()->Run()->Months();
     std::vector<BlockThird> thirds(m_blocks.size());
@@ -442,6 +456,14 @@ void TMultiBlockPastureModel::runThird(std::vector<BlockThird>& blocks, bool fir
         }
         for (std::size_t i = 0; i < blocks.size(); ++i)
             if (blocks[i].period) closePeriod(blocks, i);
+        if (!m_meansWritten.empty())
+            for (std::size_t i = 0; i < blocks.size(); ++i) {
+                TModelPeriod* period = blocks[i].period;
+                if (!period) continue;
+                writeDayMeans(blocks[i].state->Days(), *period);
+                const auto at = static_cast<std::size_t>(period->StartDateInt() - m_firstDay);
+                if (at < m_meansWritten[i].size()) m_meansWritten[i][at] = true;
+            }
         for (BlockThird& at : blocks) {
             if (at.loan) at.loan->end();
             at.loan.reset();

@@ -61,7 +61,8 @@ private:
     // Marks the run's days on which the plan's or a block's log holds a point.
     void markCoverDays();
     void writeInputs(TModelPeriodList& periods, TPastoralBlock& block, const PeriodInputs& inputs);
-    void writeResults(TPastoralBlock& block);
+    // The day means of the block's periods, but for those written already.
+    void writeResults(TPastoralBlock& block, const std::vector<bool>* written);
 
     struct TypeValuesCache;
 
@@ -75,6 +76,9 @@ private:
     // days that hold one already.
     std::vector<bool> m_coverDays;
     std::int32_t m_firstDay = 0;
+    // By block of the run, then by day from the run's first: the periods whose day means the
+    // pass wrote. Empty when the pass wrote none.
+    std::vector<std::vector<bool>> m_meansWritten;
     bool m_UK = false;
     bool m_farmResidual = false;
 };
