@@ -38,6 +38,7 @@
 #include "platform/notify/WaitCursor.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <unordered_map>
 
@@ -66,17 +67,17 @@ private:
     std::vector<TPeriodList*> m_lists;
 };
 
-// Frees what the pointer holds when the scope ends, however it ends.
+// Empties what it is given (a pointer or a container) when the scope ends, however it ends.
 template <class T>
 class DroppedOnExit {
 public:
-    explicit DroppedOnExit(std::unique_ptr<T>& held) : m_held(held) {}
-    ~DroppedOnExit() { m_held.reset(); }
+    explicit DroppedOnExit(T& held) : m_held(held) {}
+    ~DroppedOnExit() { m_held = T{}; }
     DroppedOnExit(const DroppedOnExit&) = delete;
     DroppedOnExit& operator=(const DroppedOnExit&) = delete;
 
 private:
-    std::unique_ptr<T>& m_held;
+    T& m_held;
 };
 
 // The block's pasture area on the day: that of its all-units land period holding the day.
@@ -100,10 +101,12 @@ bool holdsDays(TModelPeriodList& periods, std::int32_t first, std::int32_t last)
 const ClassInfo& TMultiBlockPastureModel::Info =
     RegisterClass<TMultiBlockPastureModel>("TMultiBlockPastureModel");
 
-// A block's day periods' land data and stock period rates, by the period's place in its list.
+// A block's day periods' land data and stock period rates, by the period's place in its list,
+// and which periods took them.
 struct TMultiBlockPastureModel::PeriodInputs {
     std::vector<TLandData*> land;
     std::vector<std::optional<StockDemandRates>> demand;
+    std::vector<bool> written;
 
     // The list holds one period a day.
     static std::size_t indexOf(TModelPeriodList& periods, const TModelPeriod& period) {
@@ -124,6 +127,9 @@ struct TMultiBlockPastureModel::BlockThird {
     float area = 0.0f;
     // The current period's tree, for the period's steps.
     std::optional<TModelDataLoan> loan;
+    // On the run's first pass, the trees of the set's periods that take their inputs for it:
+    // lent from before the set's mean area is read until the third ends.
+    std::deque<TModelDataLoan> held;
 };
 
 // The pasture types' values of the periods of a run. A period's values follow from its type
@@ -196,18 +202,18 @@ void TMultiBlockPastureModel::Run(TPeriodList* sender) {
     m_farmResidual = VerdanePersist().GetAsBool("FarmResidual");
 
     BuildPeriods();
-    {
-        m_typeValues = std::make_unique<TypeValuesCache>();
-        // Dropped in every outcome: a later call must not see this run's values.
-        const DroppedOnExit dropValues(m_typeValues);
-        for (TPastoralBlock* block : m_blocks) {
-            TModelPeriodList& periods = block->ModelPeriods();
-            PeriodInputs inputs;
-            PrepareInputs(periods, block->LandPeriods().AllUnits(), *block, inputs);
-            PrepareDemand(periods, &plan.StockPeriods().GetByUnit(block->InitialUnit()), inputs);
-            writeInputs(periods, *block, inputs);
-            block->ModelState().StartRun(LongTerm());
-        }
+    m_typeValues = std::make_unique<TypeValuesCache>();
+    // Dropped in every outcome: a later call must not see this run's values.
+    const DroppedOnExit dropValues(m_typeValues);
+    m_inputs.assign(m_blocks.size(), PeriodInputs{});
+    const DroppedOnExit dropInputs(m_inputs);
+    for (std::size_t i = 0; i < m_blocks.size(); ++i) {
+        TPastoralBlock& block = *m_blocks[i];
+        TModelPeriodList& periods = block.ModelPeriods();
+        PrepareInputs(periods, block.LandPeriods().AllUnits(), block, m_inputs[i]);
+        PrepareDemand(periods, &plan.StockPeriods().GetByUnit(block.InitialUnit()), m_inputs[i]);
+        writeFirstInputs(periods, block, m_inputs[i]);
+        block.ModelState().StartRun(LongTerm());
     }
 
     runPasses(LongTerm(), {[this] {
@@ -226,6 +232,17 @@ void TMultiBlockPastureModel::Run(TPeriodList* sender) {
                                return any;
                            },
                            [&plan] { return plan.Sustainable1(); }});
+    // The periods of no third the first pass ran.
+    for (std::size_t i = 0; i < m_blocks.size(); ++i) {
+        TModelPeriodList& periods = m_blocks[i]->ModelPeriods();
+        for (int p = 0; p < periods.GetItemCount(); ++p) {
+            auto& period = *static_cast<TModelPeriod*>(periods.GetItem(p));
+            if (m_inputs[i].written[static_cast<std::size_t>(p)]) continue;
+            TModelDataLoan loan(period);
+            writeInputs(period, *m_blocks[i], m_inputs[i], static_cast<std::size_t>(p));
+            loan.end();
+        }
+    }
 
     for (std::size_t i = 0; i < m_blocks.size(); ++i)
         writeResults(*m_blocks[i], i < m_meansWritten.size() ? &m_meansWritten[i] : nullptr);
@@ -281,8 +298,9 @@ void TMultiBlockPastureModel::BuildPeriods() {
 }
 
 // The periods are the run's days (BuildPeriods), so matching them to the land and the stock
-// periods splits none: each day takes its land and its stock period's rates, and is written in
-// one loan for both.
+// periods splits none: each day takes its land and its stock period's rates, written together
+// into the tree the first pass lends it (the first day's before the run, for the block's starting
+// composition). Nothing reads a period's data before its third of the first pass.
 void TMultiBlockPastureModel::PrepareInputs(TModelPeriodList& periods, TLandPeriodList& land,
                                             TPastoralBlock& block, PeriodInputs& inputs) {
     block.Crops().DeleteInvalidCrops();
@@ -317,59 +335,72 @@ void TMultiBlockPastureModel::PrepareDemand(TModelPeriodList& periods, TStockPer
     }
 }
 
-void TMultiBlockPastureModel::writeInputs(TModelPeriodList& periods, TPastoralBlock& block,
-                                          const PeriodInputs& inputs) {
-    TCropList& crops = block.Crops();
-    auto* type = dynamic_cast<TPastureType*>(block.PastureType());
-    for (int p = 0; p < periods.GetItemCount(); ++p) {
-        TLandData* landData = inputs.land[static_cast<std::size_t>(p)];
-        const std::optional<StockDemandRates>& rates = inputs.demand[static_cast<std::size_t>(p)];
-        if (!landData && !rates) continue;
-        auto& period = *static_cast<TModelPeriod*>(periods.GetItem(p));
-        TModelDataLoan loan(period);
-        if (landData) {
-            // Model periods lie within the land period, so it is the one holding their mid dates.
-            const float pasture = landData->Area().Pasture();
-            const auto days = static_cast<float>(period.Days());
-            writeLandInputs(period, *landData);
-            for (int c = 0; c < crops.Count(); ++c) {
-                TCrop& crop = *crops.GetCrop(c);
-                if (static_cast<std::int32_t>(crop.Date2()) != period.EndDateInt()) continue;
-                const TFeed* feed = crop.Feed();
-                if (feed && feed->HasResidual()) {
-                    period.SetCropResidualTot(period.CropResidualTot() +
-                                              crop.Area() * feed->Residual());
-                    period.SetCropResidualArea(period.CropResidualArea() + crop.Area());
-                } else {
-                    period.SetCropResidualDefaultArea(period.CropResidualDefaultArea() +
-                                                      crop.Area());
-                }
+void TMultiBlockPastureModel::writeInputs(TModelPeriod& period, TPastoralBlock& block,
+                                          PeriodInputs& inputs, std::size_t index) {
+    inputs.written[index] = true;
+    TLandData* landData = inputs.land[index];
+    const std::optional<StockDemandRates>& rates = inputs.demand[index];
+    if (landData) {
+        // Model periods lie within the land period, so it is the one holding their mid dates.
+        const float pasture = landData->Area().Pasture();
+        const auto days = static_cast<float>(period.Days());
+        writeLandInputs(period, *landData);
+        TCropList& crops = block.Crops();
+        for (int c = 0; c < crops.Count(); ++c) {
+            TCrop& crop = *crops.GetCrop(c);
+            if (static_cast<std::int32_t>(crop.Date2()) != period.EndDateInt()) continue;
+            const TFeed* feed = crop.Feed();
+            if (feed && feed->HasResidual()) {
+                period.SetCropResidualTot(period.CropResidualTot() +
+                                          crop.Area() * feed->Residual());
+                period.SetCropResidualArea(period.CropResidualArea() + crop.Area());
+            } else {
+                period.SetCropResidualDefaultArea(period.CropResidualDefaultArea() + crop.Area());
             }
-            TModelData& data = period.Data();
-            data.Feed().GrazeArea().SetAllTotals(pasture * days);
-            data.Feed().FarmArea().SetAllTotals(block.Area() * days);
-            PastureTypeMeans means(period);
-            if (type && m_typeValues)
-                means.add(&m_typeValues->of(*type, period), pasture);
-            else
-                means.add(type, pasture);
-            means.write(period);
         }
-        // After the land's inputs: the animals per hectare are of the grazing area they set.
-        if (rates) writeDemandInputs(period, *rates);
-        loan.end();
+        TModelData& data = period.Data();
+        data.Feed().GrazeArea().SetAllTotals(pasture * days);
+        data.Feed().FarmArea().SetAllTotals(block.Area() * days);
+        auto* type = dynamic_cast<TPastureType*>(block.PastureType());
+        PastureTypeMeans means(period);
+        if (type && m_typeValues)
+            means.add(&m_typeValues->of(*type, period), pasture);
+        else
+            means.add(type, pasture);
+        means.write(period);
     }
+    // After the land's inputs: the animals per hectare are of the grazing area they set.
+    if (rates) writeDemandInputs(period, *rates);
+}
 
-    // The first day's composition targets are the land's; the demand does not touch them.
+void TMultiBlockPastureModel::writeFirstInputs(TModelPeriodList& periods, TPastoralBlock& block,
+                                               PeriodInputs& inputs) {
+    inputs.written.assign(static_cast<std::size_t>(periods.GetItemCount()), false);
     TModelPeriodSet& all = periods.All();
-    if (all.Any())
-        all.GetPeriod(0)->withData(
-            [&block](TModelData& data) { writeInitialComposition(block, data.Input()); });
+    if (all.Any()) {
+        TModelPeriod& first = *all.GetPeriod(0);
+        TModelDataLoan loan(first);
+        writeInputs(first, block, inputs, PeriodInputs::indexOf(periods, first));
+        loan.end();
+        // The first day's composition targets are the land's; the demand does not touch them.
+        first.withData([&block](TModelData& data) { writeInitialComposition(block, data.Input()); });
+    }
     TModelState& state = block.ModelState();
     state.FInitCover = block.InitialCover();
     state.FInitControl = block.InitialControl();
     state.FInitPctGreen = block.InitialPctGreen();
     state.FInitPctDead = block.InitialPctDead();
+}
+
+void TMultiBlockPastureModel::lendWithInputs(BlockThird& at, PeriodInputs& inputs) {
+    TModelPeriodList& periods = at.block->ModelPeriods();
+    for (int q = 0; q < at.set->Count(); ++q) {
+        TModelPeriod& period = *at.set->GetPeriod(q);
+        const std::size_t index = PeriodInputs::indexOf(periods, period);
+        if (inputs.written.at(index)) continue;
+        at.held.emplace_back(period);
+        writeInputs(period, *at.block, inputs, index);
+    }
 }
 
 // Day loop -------------------------------------------------------------------------------------
@@ -409,10 +440,17 @@ void TMultiBlockPastureModel::RunDays(bool firstPass) {
                 if (TDecayRecord* record = block.Decay().GetByCode(code, third))
                     record->FCover = at.state->Mass().Total();
                 at.set = block.ModelPeriods().GetMonthByCode(code, third);
+                // The first pass writes each period's inputs as its third comes, in the tree
+                // the pass then uses.
+                if (at.set && firstPass && i < m_inputs.size()) lendWithInputs(at, m_inputs[i]);
                 at.setArea = at.set ? at.set->AvgGrazeAreaX() : 0.0f;
                 at.unit = farmlets.GetUnit(block.Allocation().GetByMonth1(code, third));
             }
             if (thirds.front().set) runThird(thirds, firstPass);
+            for (BlockThird& at : thirds) {
+                for (TModelDataLoan& loan : at.held) loan.end();
+                at.held.clear();
+            }
         }
     }
 }

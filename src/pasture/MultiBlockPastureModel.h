@@ -60,7 +60,13 @@ private:
     void applyCoverEvents(std::int32_t date);
     // Marks the run's days on which the plan's or a block's log holds a point.
     void markCoverDays();
-    void writeInputs(TModelPeriodList& periods, TPastoralBlock& block, const PeriodInputs& inputs);
+    // The period's inputs, in a tree lent to it; index is its place in the list.
+    void writeInputs(TModelPeriod& period, TPastoralBlock& block, PeriodInputs& inputs,
+                     std::size_t index);
+    // The first period's inputs, the block's starting composition and the model state's start.
+    void writeFirstInputs(TModelPeriodList& periods, TPastoralBlock& block, PeriodInputs& inputs);
+    // Lends the trees of the third's periods that still want their inputs, and writes them.
+    void lendWithInputs(BlockThird& at, PeriodInputs& inputs);
     // The day means of the block's periods, but for those written already.
     void writeResults(TPastoralBlock& block, const std::vector<bool>* written);
 
@@ -79,6 +85,8 @@ private:
     // By block of the run, then by day from the run's first: the periods whose day means the
     // pass wrote. Empty when the pass wrote none.
     std::vector<std::vector<bool>> m_meansWritten;
+    // By block of the run: its periods' inputs, for the run under way.
+    std::vector<PeriodInputs> m_inputs;
     bool m_UK = false;
     bool m_farmResidual = false;
 };
