@@ -14,6 +14,7 @@
 #include "platform/rtl/ListIndexError.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace verdane {
@@ -75,8 +76,8 @@ float TFarmDay::LAILoss1() const {
     return FGrowthRate1 + FNBoost - GrossGrowth1() / SeasonalGrowthFactor(Month(), FUK);
 }
 
-float TFarmDay::LAILoss2() const {
-    return GrowthRate2() + FNBoost - GrossGrowth2() / SeasonalGrowthFactor(Month(), FUK);
+float TFarmDay::LAILoss2Of(float growthRate2) const {
+    return growthRate2 + FNBoost - GrossGrowth2() / SeasonalGrowthFactor(Month(), FUK);
 }
 
 float TFarmDay::potentialRate(float netGrowth) const {
@@ -236,9 +237,26 @@ void TFarmDayList::GetByRange(std::span<const TFarmDayCode> codes, std::int32_t 
             for (std::int32_t date = from; date <= to; ++date) {
                 TFarmDay& day = FList[static_cast<std::size_t>(date - runFirst)];
                 day.FDate = date;
-                for (std::size_t c = 0; c < codes.size(); ++c)
-                    if (codes[c] != TFarmDayCode::fdcGrowthRateRatio)
-                        means[c] += DailyQuantity(day, codes[c]);
+                // The fitted growth rate is the costly part of two quantities: worked out once.
+                std::optional<float> rate2;
+                const auto growthRate2 = [&] {
+                    if (!rate2) rate2 = day.GrowthRate2();
+                    return *rate2;
+                };
+                for (std::size_t c = 0; c < codes.size(); ++c) {
+                    switch (codes[c]) {
+                        case TFarmDayCode::fdcGrowthRateRatio:
+                            break;
+                        case TFarmDayCode::fdcPotGrowth2:
+                            means[c] += growthRate2();
+                            break;
+                        case TFarmDayCode::fdcLAILoss2:
+                            means[c] += day.LAILoss2Of(growthRate2());
+                            break;
+                        default:
+                            means[c] += DailyQuantity(day, codes[c]);
+                    }
+                }
             }
         }
     }

@@ -56,7 +56,9 @@ struct TFarmDay {
     float GrossGrowth1() const { return NetGrowth1() + FDecay1; }
     float GrossGrowth2() const { return FNetGrowth2 + Decay2(); }
     float LAILoss1() const;
-    float LAILoss2() const;
+    float LAILoss2() const { return LAILoss2Of(GrowthRate2()); }
+    // LAILoss2 of the day's GrowthRate2, known already.
+    float LAILoss2Of(float growthRate2) const;
     float GrowthRateN1() const { return FGrowthRate1 + FNBoost; }
     float GrowthRateN2() const { return potentialRate(FNetGrowth2); }
     float GrowthRateN3() const { return potentialRate(FNetGrowth3); }
