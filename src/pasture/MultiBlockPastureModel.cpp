@@ -102,11 +102,14 @@ const ClassInfo& TMultiBlockPastureModel::Info =
     RegisterClass<TMultiBlockPastureModel>("TMultiBlockPastureModel");
 
 // A block's day periods' land data and stock period rates, by the period's place in its list,
-// and which periods took them.
+// which periods took them and whose day means the pass wrote (empty when it wrote none).
 struct TMultiBlockPastureModel::PeriodInputs {
+    // The block's, none for a block without one.
+    TPastureType* type = nullptr;
     std::vector<TLandData*> land;
     std::vector<std::optional<StockDemandRates>> demand;
     std::vector<bool> written;
+    std::vector<bool> meansWritten;
 
     // The list holds one period a day.
     static std::size_t indexOf(TModelPeriodList& periods, const TModelPeriod& period) {
@@ -244,23 +247,22 @@ void TMultiBlockPastureModel::Run(TPeriodList* sender) {
         }
     }
 
-    for (std::size_t i = 0; i < m_blocks.size(); ++i)
-        writeResults(*m_blocks[i], i < m_meansWritten.size() ? &m_meansWritten[i] : nullptr);
-    m_meansWritten.clear();
+    for (std::size_t i = 0; i < m_blocks.size(); ++i) writeResults(*m_blocks[i], m_inputs[i]);
     for (TPastoralBlock* block : m_blocks) {
         block->ModelPeriods().SetIntact(true);
         block->ModelPeriods().RefreshSets();
     }
 }
 
-void TMultiBlockPastureModel::writeResults(TPastoralBlock& block,
-                                           const std::vector<bool>* written) {
+void TMultiBlockPastureModel::writeResults(TPastoralBlock& block, const PeriodInputs& inputs) {
     TFarmDayList& days = block.ModelState().Days();
-    TModelPeriodSet& all = block.ModelPeriods().All();
+    TModelPeriodList& periods = block.ModelPeriods();
+    TModelPeriodSet& all = periods.All();
     for (int i = 0; i < all.Count(); ++i) {
         TModelPeriod& period = *all.GetPeriod(i);
-        const auto at = static_cast<std::size_t>(period.StartDateInt() - m_firstDay);
-        if (written && at < written->size() && (*written)[at]) continue;
+        if (!inputs.meansWritten.empty() &&
+            inputs.meansWritten.at(PeriodInputs::indexOf(periods, period)))
+            continue;
         TModelDataLoan loan(period);
         writeDayMeans(days, period);
         loan.end();
@@ -305,7 +307,8 @@ void TMultiBlockPastureModel::PrepareInputs(TModelPeriodList& periods, TLandPeri
                                             TPastoralBlock& block, PeriodInputs& inputs) {
     block.Crops().DeleteInvalidCrops();
     // The run goes on for such a block, with the values of land without pasture.
-    if (!dynamic_cast<TPastureType*>(block.PastureType()))
+    inputs.type = dynamic_cast<TPastureType*>(block.PastureType());
+    if (!inputs.type)
         WarningHandler::Warn("No Pasture Type defined for block " + block.Name());
     inputs.land.assign(static_cast<std::size_t>(periods.GetItemCount()), nullptr);
     TLandPeriodSet& landAll = land.All();
@@ -361,12 +364,11 @@ void TMultiBlockPastureModel::writeInputs(TModelPeriod& period, TPastoralBlock& 
         TModelData& data = period.Data();
         data.Feed().GrazeArea().SetAllTotals(pasture * days);
         data.Feed().FarmArea().SetAllTotals(block.Area() * days);
-        auto* type = dynamic_cast<TPastureType*>(block.PastureType());
         PastureTypeMeans means(period);
-        if (type && m_typeValues)
-            means.add(&m_typeValues->of(*type, period), pasture);
+        if (inputs.type && m_typeValues)
+            means.add(&m_typeValues->of(*inputs.type, period), pasture);
         else
-            means.add(type, pasture);
+            means.add(inputs.type, pasture);
         means.write(period);
     }
     // After the land's inputs: the animals per hectare are of the grazing area they set.
@@ -416,10 +418,13 @@ void TMultiBlockPastureModel::RunDays(bool firstPass) {
     // actuals to restore), and a day's record is final once the day is grown: each period's day
     // means are then written within the pass's own loan instead of a loan of their own after it.
     // Any other pass leaves them all to the end of the run.
-    m_meansWritten.clear();
-    if (firstPass && !LongTerm() &&
-        std::none_of(m_coverDays.begin(), m_coverDays.end(), [](bool on) { return on; }))
-        m_meansWritten.assign(m_blocks.size(), std::vector<bool>(m_coverDays.size(), false));
+    const bool meansInPass =
+        firstPass && !LongTerm() &&
+        std::none_of(m_coverDays.begin(), m_coverDays.end(), [](bool on) { return on; });
+    for (PeriodInputs& inputs : m_inputs) {
+        inputs.meansWritten.clear();
+        if (meansInPass) inputs.meansWritten.assign(inputs.written.size(), false);
+    }
     TFarmletData& farmlets = Plan()->Farmlets();
     TMonthList& months = Cal()->Run()->Months();
     std::vector<BlockThird> thirds(m_blocks.size());
@@ -494,14 +499,13 @@ void TMultiBlockPastureModel::runThird(std::vector<BlockThird>& blocks, bool fir
         }
         for (std::size_t i = 0; i < blocks.size(); ++i)
             if (blocks[i].period) closePeriod(blocks, i);
-        if (!m_meansWritten.empty())
-            for (std::size_t i = 0; i < blocks.size(); ++i) {
-                TModelPeriod* period = blocks[i].period;
-                if (!period) continue;
-                writeDayMeans(blocks[i].state->Days(), *period);
-                const auto at = static_cast<std::size_t>(period->StartDateInt() - m_firstDay);
-                if (at < m_meansWritten[i].size()) m_meansWritten[i][at] = true;
-            }
+        for (std::size_t i = 0; i < blocks.size() && i < m_inputs.size(); ++i) {
+            TModelPeriod* period = blocks[i].period;
+            std::vector<bool>& written = m_inputs[i].meansWritten;
+            if (!period || written.empty()) continue;
+            writeDayMeans(blocks[i].state->Days(), *period);
+            written.at(PeriodInputs::indexOf(blocks[i].block->ModelPeriods(), *period)) = true;
+        }
         for (BlockThird& at : blocks) {
             if (at.loan) at.loan->end();
             at.loan.reset();

@@ -67,8 +67,8 @@ private:
     void writeFirstInputs(TModelPeriodList& periods, TPastoralBlock& block, PeriodInputs& inputs);
     // Lends the trees of the third's periods that still want their inputs, and writes them.
     void lendWithInputs(BlockThird& at, PeriodInputs& inputs);
-    // The day means of the block's periods, but for those written already.
-    void writeResults(TPastoralBlock& block, const std::vector<bool>* written);
+    // The day means of the block's periods, but for those the pass wrote.
+    void writeResults(TPastoralBlock& block, const PeriodInputs& inputs);
 
     struct TypeValuesCache;
 
@@ -82,9 +82,6 @@ private:
     // days that hold one already.
     std::vector<bool> m_coverDays;
     std::int32_t m_firstDay = 0;
-    // By block of the run, then by day from the run's first: the periods whose day means the
-    // pass wrote. Empty when the pass wrote none.
-    std::vector<std::vector<bool>> m_meansWritten;
     // By block of the run: its periods' inputs, for the run under way.
     std::vector<PeriodInputs> m_inputs;
     bool m_UK = false;

@@ -482,14 +482,12 @@ void writeDayMeans(TFarmDayList& days, TModelPeriod& period) {
         return means[static_cast<std::size_t>(at)];
     };
     auto sum = [&](TFarmDayCode code) { return mean(code) * area * dayCount; };
-    // The end days' values as a one-day GetByRange gives them (its mean adds to 0 and divides by
-    // one, so -0 reads 0); days outside the run read 0.
+    // The end days' values as a one-day GetByRange gives them (its mean adds to 0, so -0 reads
+    // 0); days outside the run read 0.
     const TFarmDay* lastDay = days.GetByDate(last);
     const TFarmDay* firstDay = first == last ? lastDay : days.GetByDate(first);
     auto oneDay = [](const TFarmDay* day, TFarmDayCode code) {
-        float value = 0.0f;
-        if (day) value += DailyQuantity(*day, code);
-        return value / 1.0f;
+        return day ? 0.0f + DailyQuantity(*day, code) : 0.0f;
     };
     const std::array atFirst = {oneDay(firstDay, fdcCoverPre2), oneDay(firstDay, fdcCoverPre2ME)};
     const std::array atLast = {oneDay(lastDay, fdcCoverPost2), oneDay(lastDay, fdcCoverPost2ME)};
