@@ -80,6 +80,14 @@ void TCompoundField::addSpan(const TCompoundField& x, double s, double e, double
     addFrom(x);
 }
 
+void TCompoundField::addValuesOver(float total, float start, float finish, float days, double s,
+                                   double e, const SourceSpan& span) {
+    const auto daily = [days](float value) { return days > 0.0f ? value / days : 0.0f; };
+    if (span.contains(s, e))
+        addEndsInside(daily(start), daily(finish), s - span.Start, span.End - e, knownDays(), days);
+    addFromValue(total, days);
+}
+
 void TCompoundField::addEndsInside(float startRate, float finishRate, double before, double after,
                                    double days, double sourceDays) {
     const double rise = static_cast<double>(finishRate) - startRate;

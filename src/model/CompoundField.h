@@ -6,6 +6,8 @@
 
 namespace verdane {
 
+struct SourceSpan;
+
 // A total with the rates at the start and at the end of the period: the Start and Finish
 // sub-fields (at ppStart and ppFinish) hold each rate times the node's days, so their Daily is
 // the rate. Joined in time the set keeps its first period's start rate and its last period's
@@ -31,6 +33,10 @@ public:
     // from its span's ends, over days of this field and sourceDays of the source.
     void addEndsInside(float startRate, float finishRate, double before, double after,
                        double days, double sourceDays);
+    // addFromWith from a source held as values: its total, start and finish over its days (the
+    // days of each of its nodes), this field's span (s to e) and the source's as aligned to it.
+    void addValuesOver(float total, float start, float finish, float days, double s, double e,
+                       const SourceSpan& span);
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     void Clear() override;
     void CopyFrom(const TDataNode& source) override;

@@ -41,11 +41,22 @@ void TCoverField::addSpan(const TCoverField& x, double s, double e, double sourc
 
 void TCoverField::addEndsInside(const TCoverField& x, double before, double after,
                                 double sourceDays) {
-    const double rise = static_cast<double>(x.FFinish.Total()) - x.FStart.Total();
+    addCoversInside(x.FStart.Total(), x.FFinish.Total(), before, after, sourceDays);
+}
+
+void TCoverField::addCoversInside(float start, float finish, double before, double after,
+                                  double sourceDays) {
+    const double rise = static_cast<double>(finish) - start;
     const double startShare = sourceDays == 0.0 ? 0.0 : before / sourceDays * rise;
     const double finishShare = sourceDays == 0.0 ? 0.0 : after / sourceDays * rise;
-    FStart.SetTotal(static_cast<float>(FStart.Total() + (x.FStart.Total() + startShare)));
-    FFinish.SetTotal(static_cast<float>(FFinish.Total() + (x.FFinish.Total() - finishShare)));
+    FStart.SetTotal(static_cast<float>(FStart.Total() + (start + startShare)));
+    FFinish.SetTotal(static_cast<float>(FFinish.Total() + (finish - finishShare)));
+}
+
+void TCoverField::addValuesOver(float total, float start, float finish, float days, double s,
+                                double e, const SourceSpan& span) {
+    if (span.contains(s, e)) addCoversInside(start, finish, s - span.Start, span.End - e, days);
+    addFromValue(total, days);
 }
 
 void TCoverField::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {

@@ -6,6 +6,8 @@
 
 namespace verdane {
 
+struct SourceSpan;
+
 // A total with the covers at the start and at the end of the period: the totals of the Start
 // and Finish sub-fields (at ppStart and ppFinish) hold the covers themselves, not multiplied by
 // days. Scaling leaves the covers as they are.
@@ -25,6 +27,10 @@ public:
     // source's covers read off its straight line before and after days in from its span's
     // ends, over sourceDays of the source.
     void addEndsInside(const TCoverField& source, double before, double after, double sourceDays);
+    // addFromWith from a source held as values: its total and covers over its days (the days of
+    // each of its nodes), this field's span (s to e) and the source's as aligned to it.
+    void addValuesOver(float total, float start, float finish, float days, double s, double e,
+                       const SourceSpan& span);
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     void Clear() override;
     void CopyFrom(const TDataNode& source) override;
@@ -39,6 +45,10 @@ public:
                         bool compact) const override;
 
 private:
+    // addEndsInside from the source's covers at its start and finish.
+    void addCoversInside(float start, float finish, double before, double after,
+                         double sourceDays);
+
     // AddFrom over the target's and the source's dates.
     void addSpan(const TCoverField& x, double s, double e, double sourceStart, double sourceEnd);
 

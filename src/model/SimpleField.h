@@ -58,7 +58,11 @@ public:
 
     void AddFrom(const TDataNode& source) override;
     // AddFrom for a field and source of exactly this kind.
-    void addFrom(const TSimpleField& source) { FTotal += source.Daily() * knownDays(); }
+    void addFrom(const TSimpleField& source) { addFromValue(source.FTotal, source.knownDays()); }
+    // addFrom from a source held as values: its total over its days.
+    void addFromValue(float total, float days) {
+        FTotal += (days > 0.0f ? total / days : 0.0f) * knownDays();
+    }
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     void Clear() override { FTotal = 0.0f; }
     // The total, not the position.

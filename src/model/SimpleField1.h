@@ -30,6 +30,12 @@ public:
     // AddFrom for a field of exactly this kind, with the facts of both trees.
     void addFromWith(const TSimpleField1& source, const TRootFacts& facts,
                      const TRootFacts& sourceFacts);
+    // addFromWith from a source held as values: its total and its per-grazing-hectare value as
+    // it answers it (refreshed from the total first when it is a single period's), over its days.
+    void addValuesWith(float total, float perGrazeHa1, float days, const TRootFacts& facts) {
+        addFromValue(total, days);
+        FPerGrazeHa1 = perGrazeHa1With(facts) + divideOrZero(perGrazeHa1, days) * knownDays();
+    }
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     void Clear() override;
     void CopyFrom(const TDataNode& source) override;

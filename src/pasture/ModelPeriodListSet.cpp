@@ -117,6 +117,10 @@ void TModelPeriod::Split(std::int32_t date, TModelPeriod& into) {
 
 void TModelPeriod::addDataFrom(const TModelPeriod& source) {
     withData([&source](TModelData& mine) {
+        // A source held as values adds them without a tree lent for the add.
+        if (!source.m_data.current() &&
+            source.m_data.values().addInto(mine, source.StartDate(), source.EndDate()))
+            return;
         source.withData([&mine](TModelData& theirs) { mine.AddFrom(theirs); });
     });
 }

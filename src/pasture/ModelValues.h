@@ -18,6 +18,11 @@ public:
 
     void loadInto(TModelData& tree) const;
     void storeFrom(const TModelData& tree);
+    // Adds the values into tree as tree.AddFrom(a tree loaded from them) does, for a period of
+    // the dates given, and keeps what reading them for the add leaves in them (a tree loaded
+    // from them after is the one that add leaves). False, and nothing added, while the days
+    // are not known.
+    bool addInto(TModelData& tree, double start, double end);
     void setDays(float days) { m_days = days; }
     // The feed data's mean grazing area total (hectares x days), as the tree holds it.
     float grazeAreaTotal() const;
@@ -32,6 +37,9 @@ private:
     TPackedFloats<ValueCount, 0, ValueCount / 2> m_values;
     float m_days = -1.0f;
     bool m_intact = false;
+    // An add read the values, which refreshed the fields' second per-grazing-hectare values
+    // from their totals and the graze area: held as before, refreshed again when loaded.
+    bool m_perGrazeHa1Refreshed = false;
 };
 
 }  // namespace verdane

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -186,6 +188,85 @@ TEST(ModelPeriod, PeriodsHoldingValuesCombineAsPeriodsHoldingTrees) {
                   static_cast<TModelPeriod&>(*trees.list.GetItem(i)).meanGrazeArea())
             << i;
         EXPECT_FALSE(period.holdsTree()) << i;
+    }
+}
+
+// Every value of a period's data as bits (-0 and the last bit count), read without storing.
+std::vector<std::uint32_t> modelBits(const TModelPeriod& period) {
+    return period.readData([](const TModelData& data) {
+        std::vector<std::uint32_t> bits;
+        for (const float value : modelValues(const_cast<TModelData&>(data)))
+            bits.push_back(std::bit_cast<std::uint32_t>(value));
+        return bits;
+    });
+}
+
+TEST(ModelPeriod, AnAddFromAPeriodHoldingValuesLeavesBothAsAnAddFromItsTree) {
+    struct Case {
+        const char* name;
+        std::int32_t sourceFirst, sourceLast, targetFirst, targetLast;
+        float sourceArea;
+        bool sourceDaysKnown;
+    };
+    const Case cases[] = {
+        {"one day into the same day", day(2021, 5, 3), day(2021, 5, 3), day(2021, 5, 3),
+         day(2021, 5, 3), 12.0f, true},
+        {"a month into ten days of it", day(2021, 5, 1), day(2021, 5, 31), day(2021, 5, 11),
+         day(2021, 5, 20), 30.0f, true},
+        {"a month of another year", day(2020, 4, 1), day(2020, 4, 30), day(2021, 4, 1),
+         day(2021, 4, 30), 8.0f, true},
+        {"a source of no graze area", day(2021, 6, 1), day(2021, 6, 10), day(2021, 6, 1),
+         day(2021, 6, 30), 0.0f, true},
+        {"a source whose days are unknown", day(2021, 7, 1), day(2021, 7, 10), day(2021, 7, 1),
+         day(2021, 7, 31), 5.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelPeriods values;
+        ModelPeriods trees;
+        const auto fill = [](TModelData& data, const TModelPeriod& period, float seed, float area,
+                             bool daysKnown) {
+            if (daysKnown) data.SetDays(static_cast<float>(period.Days()));
+            fillModelValues(data, seed);
+            data.Feed().GrazeArea().SetAllTotals(area * static_cast<float>(period.Days()));
+        };
+        std::vector<TModelPeriod*> sources;
+        std::vector<TModelPeriod*> targets;
+        for (ModelPeriods* periods : {&values, &trees}) {
+            TModelPeriod& source = periods->add(c.sourceFirst, c.sourceLast);
+            TModelPeriod& target = periods->add(c.targetFirst, c.targetLast);
+            if (periods == &trees) {
+                fill(source.Data(), source, 4.0f, c.sourceArea, c.sourceDaysKnown);
+                fill(target.Data(), target, 1.0f, 20.0f, true);
+            } else {
+                source.withData([&](TModelData& data) {
+                    fill(data, source, 4.0f, c.sourceArea, c.sourceDaysKnown);
+                });
+                target.withData([&](TModelData& data) { fill(data, target, 1.0f, 20.0f, true); });
+            }
+            sources.push_back(&source);
+            targets.push_back(&target);
+        }
+        // Twice: the second add reads the values the first one refreshed.
+        for (int add = 0; add < 2; ++add) {
+            targets[0]->addDataFrom(*sources[0]);
+            targets[1]->addDataFrom(*sources[1]);
+            EXPECT_EQ(modelBits(*targets[0]), modelBits(*targets[1])) << add;
+            EXPECT_EQ(modelBits(*sources[0]), modelBits(*sources[1])) << add;
+            EXPECT_FALSE(sources[0]->holdsTree());
+        }
+        // A step of a model on the source after the adds stores what it sees.
+        for (TModelPeriod* source : sources) {
+            const TModelDataLoan loan(*source);
+            source->Data().Feed().Decay().SetTotal(6.5f);
+        }
+        EXPECT_EQ(modelBits(*sources[0]), modelBits(*sources[1]));
+        const auto perGrazeHa1 = [](const TModelPeriod& period) {
+            return period.readData([](const TModelData& data) {
+                return data.Feed().EatenPastureDM().storedPerGrazeHa1();
+            });
+        };
+        EXPECT_EQ(perGrazeHa1(*sources[0]), perGrazeHa1(*sources[1]));
     }
 }
 
