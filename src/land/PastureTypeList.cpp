@@ -193,14 +193,13 @@ bool insideFarm(const TFarmObject& object) {
 
 }  // namespace
 
-float TPastureTarget::byDay(int month, int day, bool atStart, bool stem) {
-    std::int32_t days = NonLeapDays[index(month)];
-    if (insideFarm(*this))
-        if (const TMonth* first = Cal()->Run()->GetCalMonth(month)) days = first->Days();
+namespace {
+
+// The share on a day of a month of days, between the month's middle and the one before or
+// after: value(m) answers month m's share.
+template <class Value>
+float shareOnDay(int month, int day, bool atStart, std::int32_t days, Value value) {
     const double f = (atStart ? day - 1.0 : static_cast<double>(day)) / days;
-    const auto value = [this, stem](int m) -> double {
-        return stem ? GetStem(m, 0) : GetGreen(m, 0);
-    };
     if (f < 0.5) {
         const double w = f + 0.5;
         return static_cast<float>(w * value(month) +
@@ -208,6 +207,45 @@ float TPastureTarget::byDay(int month, int day, bool atStart, bool stem) {
     }
     const double w = 1.5 - f;
     return static_cast<float>(w * value(month) + (1.0 - w) * value(month == 12 ? 1 : month + 1));
+}
+
+float shareOnDay(const TTargetMonths& months, int month, int day, bool atStart, bool stem) {
+    const auto& shares = stem ? months.stem : months.green;
+    return shareOnDay(month, day, atStart, months.days[index(month)],
+                      [&shares](int m) -> double { return shares[index(m)]; });
+}
+
+}  // namespace
+
+float TPastureTarget::byDay(int month, int day, bool atStart, bool stem) {
+    std::int32_t days = NonLeapDays[index(month)];
+    if (insideFarm(*this))
+        if (const TMonth* first = Cal()->Run()->GetCalMonth(month)) days = first->Days();
+    return shareOnDay(month, day, atStart, days, [this, stem](int m) -> double {
+        return stem ? GetStem(m, 0) : GetGreen(m, 0);
+    });
+}
+
+TTargetMonths TPastureTarget::Months() {
+    TTargetMonths months;
+    const TMonthRange* run = insideFarm(*this) ? Cal()->Run() : nullptr;
+    for (int month = 1; month <= 12; ++month) {
+        std::int32_t days = NonLeapDays[index(month)];
+        if (run)
+            if (const TMonth* first = run->GetCalMonth(month)) days = first->Days();
+        months.days[index(month)] = days;
+        months.green[index(month)] = GetGreen(month, 0);
+        months.stem[index(month)] = GetStem(month, 0);
+    }
+    return months;
+}
+
+float TPastureTarget::GreenByDay(const TTargetMonths& months, int month, int day, bool atStart) {
+    return shareOnDay(months, month, day, atStart, false);
+}
+
+float TPastureTarget::StemByDay(const TTargetMonths& months, int month, int day, bool atStart) {
+    return shareOnDay(months, month, day, atStart, true);
 }
 
 float TPastureTarget::GreenByDay(int month, int day, bool atStart) {

@@ -5,6 +5,7 @@
 #include "Common/UndoDaily.h"
 #include "Common/UndoValues.h"
 
+#include <array>
 #include <cstdint>
 
 namespace verdane {
@@ -14,6 +15,14 @@ struct ClassInfo;
 // The target shares of green, stem and dead material of one state of a sward, by month of the
 // generic year (codes 1-12, sub-codes 0 or 1-3). Stem is never stored: 100 - green - dead.
 // Invariant kept by the setters: dead never falls below 5 and green never rises above 95.
+// What a target's readings by day are worked out from: each calendar month's days in the run
+// and its green and stem targets, read once for the days of a run.
+struct TTargetMonths {
+    std::array<std::int32_t, 12> days{};
+    std::array<float, 12> green{};
+    std::array<float, 12> stem{};
+};
+
 class TPastureTarget : public TFarmObject {
 public:
     static const ClassInfo& Info;
@@ -34,6 +43,11 @@ public:
     // value at the start of the day, else at its end.
     float GreenByDay(int month, int day, bool atStart);
     float StemByDay(int month, int day, bool atStart);
+    // The months the readings by day are worked out from, as the target and the run are now;
+    // the readings off them answer as GreenByDay and StemByDay while both stay so.
+    TTargetMonths Months();
+    static float GreenByDay(const TTargetMonths& months, int month, int day, bool atStart);
+    static float StemByDay(const TTargetMonths& months, int month, int day, bool atStart);
     // The uncontrolled target of old files, from the owning type's name ("Low", "Medium",
     // "High", later matches overriding earlier ones).
     void SetUncontrolledDefault();

@@ -156,12 +156,22 @@ struct TMultiBlockPastureModel::TypeValuesCache {
     const PastureTypeValues& of(TPastureType& type, const TModelPeriod& period) {
         const Key key{&type, period.StartDateInt(), period.EndDateInt()};
         auto found = values.find(key);
-        if (found == values.end())
-            found = values.emplace(key, PastureTypeValues::of(type, period)).first;
+        if (found == values.end()) {
+            auto typeMonths = months.find(&type);
+            if (typeMonths == months.end())
+                typeMonths = months
+                                 .emplace(&type, std::pair{type.Controlled().Months(),
+                                                           type.UnControlled().Months()})
+                                 .first;
+            const auto& [ctrl, unCtrl] = typeMonths->second;
+            found = values.emplace(key, PastureTypeValues::of(type, period, ctrl, unCtrl)).first;
+        }
         return found->second;
     }
 
     std::unordered_map<Key, PastureTypeValues, KeyHash> values;
+    // The months the types' targets by day are read off.
+    std::unordered_map<const TPastureType*, std::pair<TTargetMonths, TTargetMonths>> months;
 };
 
 TMultiBlockPastureModel::TMultiBlockPastureModel(TUndoObject* parent) : TFarmObject(parent) {}

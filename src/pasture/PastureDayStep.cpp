@@ -65,9 +65,10 @@ void setGSD(TPastureGSD& target, float green, float stem, float dead) {
     target.SetDead(dead);
 }
 
-}  // namespace
-
-PastureTypeValues PastureTypeValues::of(TPastureType& type, const TModelPeriod& period) {
+// The type's values for the period, its targets by day read through byDay(controlled, month,
+// day, atStart, stem).
+template <class ByDay>
+PastureTypeValues valuesOf(TPastureType& type, const TModelPeriod& period, ByDay byDay) {
     const int month = period.Month();
     const int sub = period.SubCode();
     const int startDay = period.StartDay();
@@ -81,17 +82,40 @@ PastureTypeValues PastureTypeValues::of(TPastureType& type, const TModelPeriod& 
                            unCtrl.GetDead(month, sub));
     values.quality.SetPools(type.GetQualGreen(month, sub), type.GetQualStem(month, sub),
                             type.GetQualDead(month, sub));
-    values.startCtrlGreen = ctrl.GreenByDay(month, startDay, true);
-    values.startCtrlStem = ctrl.StemByDay(month, startDay, true);
-    values.endCtrlGreen = ctrl.GreenByDay(month, endDay, false);
-    values.endCtrlStem = ctrl.StemByDay(month, endDay, false);
-    values.startUnCtrlGreen = unCtrl.GreenByDay(month, startDay, true);
-    values.startUnCtrlStem = unCtrl.StemByDay(month, startDay, true);
-    values.endUnCtrlGreen = unCtrl.GreenByDay(month, endDay, false);
-    values.endUnCtrlStem = unCtrl.StemByDay(month, endDay, false);
+    values.startCtrlGreen = byDay(true, month, startDay, true, false);
+    values.startCtrlStem = byDay(true, month, startDay, true, true);
+    values.endCtrlGreen = byDay(true, month, endDay, false, false);
+    values.endCtrlStem = byDay(true, month, endDay, false, true);
+    values.startUnCtrlGreen = byDay(false, month, startDay, true, false);
+    values.startUnCtrlStem = byDay(false, month, startDay, true, true);
+    values.endUnCtrlGreen = byDay(false, month, endDay, false, false);
+    values.endUnCtrlStem = byDay(false, month, endDay, false, true);
     values.noLoss = type.NoLoss();
     values.noDecay = type.NoDecay();
     return values;
+}
+
+}  // namespace
+
+PastureTypeValues PastureTypeValues::of(TPastureType& type, const TModelPeriod& period) {
+    return valuesOf(type, period,
+                    [&type](bool controlled, int month, int day, bool atStart, bool stem) {
+                        TPastureTarget& target =
+                            controlled ? type.Controlled() : type.UnControlled();
+                        return stem ? target.StemByDay(month, day, atStart)
+                                    : target.GreenByDay(month, day, atStart);
+                    });
+}
+
+PastureTypeValues PastureTypeValues::of(TPastureType& type, const TModelPeriod& period,
+                                        const TTargetMonths& ctrlMonths,
+                                        const TTargetMonths& unCtrlMonths) {
+    return valuesOf(type, period,
+                    [&](bool controlled, int month, int day, bool atStart, bool stem) {
+                        const TTargetMonths& months = controlled ? ctrlMonths : unCtrlMonths;
+                        return stem ? TPastureTarget::StemByDay(months, month, day, atStart)
+                                    : TPastureTarget::GreenByDay(months, month, day, atStart);
+                    });
 }
 
 void PastureTypeMeans::add(TPastureType* type, float area) {

@@ -14,6 +14,7 @@ class TInputData;
 class TLandData;
 class TPastoralBlock;
 class TPastureType;
+struct TTargetMonths;
 class TStockSubData;
 class TFarmDayList;
 class TModelPeriod;
@@ -27,6 +28,10 @@ class TModelState;
 // period's month part, its targets by day at the period's first and last day, and its flags.
 struct PastureTypeValues {
     static PastureTypeValues of(TPastureType& type, const TModelPeriod& period);
+    // The same, the targets by day off the months of the type's controlled and uncontrolled
+    // targets read before (TPastureTarget::Months).
+    static PastureTypeValues of(TPastureType& type, const TModelPeriod& period,
+                                const TTargetMonths& ctrlMonths, const TTargetMonths& unCtrlMonths);
 
     TPools ctrl, unCtrl, quality;
     float startCtrlGreen = 0, startCtrlStem = 0, endCtrlGreen = 0, endCtrlStem = 0;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -174,6 +176,26 @@ TEST_F(PastureTypeTest, DayInterpolationIsLinearBetweenMonthMiddles) {
     EXPECT_FLOAT_EQ(target.GreenByDay(6, 15, false), 90.0f);
     // The end of 30 June: half June, half July.
     EXPECT_FLOAT_EQ(target.GreenByDay(6, 30, false), 92.5f);
+}
+
+TEST_F(PastureTypeTest, ReadingsByDayOffTheMonthsAnswerAsTheTargetItself) {
+    for (TPastureTarget* target : {&types().GetPastureType(0)->Controlled(),
+                                   &types().GetPastureType(1)->UnControlled()}) {
+        target->SetGreen(2, 0, 61.5f);
+        target->SetStem(11, 0, 17.25f);
+        const TTargetMonths months = target->Months();
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 1; day <= months.days[static_cast<std::size_t>(month - 1)]; ++day)
+                for (const bool atStart : {true, false}) {
+                    SCOPED_TRACE(::testing::Message() << month << "/" << day << " " << atStart);
+                    EXPECT_EQ(std::bit_cast<std::uint32_t>(
+                                  TPastureTarget::GreenByDay(months, month, day, atStart)),
+                              std::bit_cast<std::uint32_t>(target->GreenByDay(month, day, atStart)));
+                    EXPECT_EQ(std::bit_cast<std::uint32_t>(
+                                  TPastureTarget::StemByDay(months, month, day, atStart)),
+                              std::bit_cast<std::uint32_t>(target->StemByDay(month, day, atStart)));
+                }
+    }
 }
 
 TEST_F(PastureTypeTest, CtrlPctFollowsTheCoverBand) {
