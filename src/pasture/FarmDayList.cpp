@@ -194,10 +194,10 @@ TFarmDay* TFarmDayList::GetByDate(std::int32_t date) {
     if (!runRange(first, last) || date < first || date > last) return nullptr;
     const std::size_t index = static_cast<std::size_t>(date - first);
     if (m_count <= index) {
-        const TFarmDay fresh = newDay();
+        if (!m_fresh) m_fresh = newDay();
         while (m_count <= index) {
             const std::int32_t next = first + static_cast<std::int32_t>(m_count);
-            append(fresh).FDate = next;
+            append(*m_fresh).FDate = next;
         }
     }
     TFarmDay& day = FList[index];

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <span>
 
 namespace verdane {
@@ -110,8 +111,13 @@ public:
     TPlan* Plan() const { return FPlan; }
     // A new last day for the farm's region and pasture types.
     TFarmDay& Add();
-    void Clear() { m_count = 0; }
+    void Clear() {
+        m_count = 0;
+        m_fresh.reset();
+    }
     // nullptr outside the run range, growing nothing; otherwise the day, the list grown to it.
+    // The days it grows after a Clear are new days for the region and pasture types as they
+    // were at the first of them (a run's: the run starts with a Clear).
     TFarmDay* GetByDate(std::int32_t date);
     // Raises the list-index error outside 0..Count()-1.
     TFarmDay& GetDay(int index);
@@ -145,6 +151,8 @@ private:
     // The days are the first m_count; those after are storage kept from before the last Clear.
     std::deque<TFarmDay> FList;
     std::size_t m_count = 0;
+    // The new day GetByDate grows the list with since the last Clear.
+    std::optional<TFarmDay> m_fresh;
     TPlan* FPlan;
     // The run range's dates as last worked out, for the range's start code and count then: its
     // dates follow from these two alone.
