@@ -50,6 +50,10 @@ template <class Period>
 struct LoanOf {
     using type = typename Period::DataLoan;
 };
+template <class Period>
+struct SumLoanOf {
+    using type = typename Period::SumLoan;
+};
 struct NoLoan {
     explicit NoLoan(const TPeriod&) {}
     void end() {}
@@ -88,8 +92,14 @@ void MergeTenDaily(List& target, const std::vector<List*>& sources,
         period.addDataFrom(from);
         typename Period::DataLoan;
     };
-    using Loan = typename std::conditional_t<asValues, detail::LoanOf<Period>,
-                                             std::type_identity<detail::NoLoan>>::type;
+    // A kind that can also sum into its data held as values (SumLoan) adds through that loan.
+    constexpr bool asSums = requires(typename Period::SumLoan& sum, const Period& from) {
+        sum.add(from);
+    };
+    using Loan = typename std::conditional_t<
+        asSums, detail::SumLoanOf<Period>,
+        std::conditional_t<asValues, detail::LoanOf<Period>,
+                           std::type_identity<detail::NoLoan>>>::type;
     std::optional<Loan> loan;
     const TPeriod* lent = nullptr;
     const auto endLoan = [&loan, &lent] {
@@ -113,16 +123,21 @@ void MergeTenDaily(List& target, const std::vector<List*>& sources,
     };
     steps.renew = detail::renewer(target);
     steps.addInto = [&](TPeriod& into, TPeriod& source) {
-        if constexpr (asValues) {
+        if constexpr (asValues || asSums) {
             if (&into != lent) {
                 endLoan();
                 loan.emplace(static_cast<Period&>(into));
                 lent = &into;
             }
         }
-        add(static_cast<Period&>(into), static_cast<Period&>(source));
+        if constexpr (asSums)
+            loan->add(static_cast<Period&>(source));
+        else
+            add(static_cast<Period&>(into), static_cast<Period&>(source));
     };
-    steps.match = [&target](TPeriod& source, bool firstOfList) {
+    steps.match = [&target, &endLoan](TPeriod& source, bool firstOfList) {
+        // The match reads the targets: a sum's target takes its values back first.
+        if constexpr (asSums) endLoan();
         target.FindOrCreateToMatch(source.StartDateInt(), source.EndDateInt(), firstOfList);
     };
     steps.sourcesAdded = endLoan;

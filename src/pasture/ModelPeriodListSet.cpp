@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace verdane {
 
@@ -152,6 +153,35 @@ TModelDataLoan::TModelDataLoan(const TModelPeriod& period)
     : TScopedTreeLoan(period.m_data, period) {}
 
 TModelDataLoan::~TModelDataLoan() = default;
+
+TModelPeriod::SumLoan::SumLoan(TModelPeriod& period)
+    : m_period(period), m_errorsLeaving(std::uncaught_exceptions()) {
+    if (period.m_data.current()) return;
+    if (!m_sum.open(period.m_data.values(), period.StartDate(), period.EndDate()))
+        m_tree.emplace(period);
+}
+
+TModelPeriod::SumLoan::~SumLoan() {
+    if (m_sum.isOpen() && std::uncaught_exceptions() == m_errorsLeaving) m_sum.close();
+}
+
+void TModelPeriod::SumLoan::add(const TModelPeriod& source) {
+    if (m_sum.isOpen()) {
+        if (!source.m_data.current() &&
+            m_sum.add(source.m_data.values(), source.StartDate(), source.EndDate()))
+            return;
+        // A source holding its tree, or values of days not known: the period's tree takes it
+        // and the rest.
+        m_sum.close();
+        m_tree.emplace(m_period);
+    }
+    m_period.addDataFrom(source);
+}
+
+void TModelPeriod::SumLoan::end() {
+    if (m_sum.isOpen()) m_sum.close();
+    if (m_tree) m_tree->end();
+}
 
 // TModelPeriodSet ------------------------------------------------------------------------------
 

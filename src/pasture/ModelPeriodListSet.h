@@ -30,6 +30,7 @@ enum class TPGRType : std::uint8_t;
 class TModelPeriod : public TPeriod {
 public:
     using DataLoan = TModelDataLoan;
+    class SumLoan;
 
     explicit TModelPeriod(TPeriodList* parent);
     ~TModelPeriod() override;
@@ -105,6 +106,7 @@ public:
 
 private:
     friend class TModelDataLoan;
+    friend class SumLoan;
 
     // Reset but for the data's results.
     void resetRest();
@@ -133,6 +135,29 @@ class TModelDataLoan : public TScopedTreeLoan<TModelData, TModelValues> {
 public:
     explicit TModelDataLoan(const TModelPeriod& period);
     ~TModelDataLoan();
+};
+
+// A model period as the target of a sum of periods (a merge's) for a scope: add adds a source's
+// data as addDataFrom would. While the period and the sources hold values, the sum works on the
+// period's values held unpacked, packed back once when the loan ends; otherwise on the period's
+// tree (lent for the rest of the scope while it holds none). Nothing else reads or changes the
+// period's data while the loan lives. end() ends it and raises when the store runs out of
+// memory; a loan left by an error leaves the values as they were.
+class TModelPeriod::SumLoan {
+public:
+    explicit SumLoan(TModelPeriod& period);
+    ~SumLoan();
+    SumLoan(const SumLoan&) = delete;
+    SumLoan& operator=(const SumLoan&) = delete;
+
+    void add(const TModelPeriod& source);
+    void end();
+
+private:
+    TModelPeriod& m_period;
+    TModelValues::Sum m_sum;
+    std::optional<TModelDataLoan> m_tree;
+    int m_errorsLeaving;
 };
 
 // A set of model periods with their data joined in time, rebuilt on the first read after each

@@ -10,6 +10,7 @@
 #include <cassert>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace verdane {
 
@@ -201,7 +202,181 @@ private:
     TRootFacts m_facts;
 };
 
+// Where the fields of the values' layout that an add changes lie (the inputs and the final
+// cover are none of them), by what the add does with them: every field's total adds the same
+// way; the fields with a second per-grazing-hectare value, the rates and the covers add more.
+struct SumLayout {
+    struct PerHa {
+        std::uint8_t at;
+        TPeriodPos position;
+        // A feed field: it reads the graze area summed.
+        bool afterArea;
+    };
+    std::vector<std::uint8_t> totals;
+    std::vector<PerHa> perHa;
+    std::vector<std::uint8_t> rates;
+    std::vector<std::uint8_t> covers;
+};
+
+class LayoutWalk {
+public:
+    explicit LayoutWalk(SumLayout& layout) : m_layout(layout) {}
+
+    std::size_t end() const { return m_at; }
+    void node(const TDataNode&) {}
+    template <class Get, class Set>
+    void value(Get, Set) {
+        ++m_at;
+    }
+    void simple(const TSimpleField&) { field(1); }
+    void simple1(const TSimpleField1& field) {
+        m_layout.perHa.push_back({at(), field.Position(), m_afterArea});
+        this->field(2);
+    }
+    void compound(const TCompoundField&) {
+        m_layout.rates.push_back(at());
+        field(3);
+    }
+    void cover(const TCoverField&) {
+        m_layout.covers.push_back(at());
+        field(3);
+    }
+    void intakeSub(const TIntakeSubField& field) {
+        simple1(field.ME());
+        simple1(field.DM());
+    }
+    void grazeAreaDone() {
+        assert(m_layout.rates.back() == GrazeAreaAt);
+        m_afterArea = true;
+    }
+
+private:
+    std::uint8_t at() const { return static_cast<std::uint8_t>(m_at); }
+    void field(std::size_t count) {
+        m_layout.totals.push_back(at());
+        m_at += count;
+    }
+
+    SumLayout& m_layout;
+    std::size_t m_at = 0;
+    bool m_afterArea = false;
+};
+
+const SumLayout& sumLayout() {
+    static const SumLayout layout = [] {
+        SumLayout fields;
+        TModelData tree(nullptr);
+        ModelValueWalk<LayoutWalk> walk(fields);
+        walk.data(tree);
+        assert(walk.end() == TModelValues::ValueCount);
+        return fields;
+    }();
+    return layout;
+}
+
+// A node's daily value of a total over days (TSimpleField::Daily).
+float dailyOf(float total, float days) {
+    return days > 0.0f ? total / days : 0.0f;
+}
+
+// The graze area at the start, on average and at the finish of values over days
+// (TModelData::GetGrazeArea).
+std::array<float, 3> grazeAreaOf(const float* values, float days) {
+    return {dailyOf(values[GrazeAreaAt + 1], days), dailyOf(values[GrazeAreaAt], days),
+            dailyOf(values[GrazeAreaAt + 2], days)};
+}
+
+float areaAt(const std::array<float, 3>& area, TPeriodPos position) {
+    const auto index = static_cast<std::size_t>(position);
+    return index < area.size() ? area[index] : 0.0f;
+}
+
 }  // namespace
+
+bool TModelValues::Sum::open(TModelValues& target, double start, double end) {
+    if (target.m_days < 0.0f) return false;
+    target.m_values.unpack(m_floats.data());
+    if (target.m_perGrazeHa1Refreshed) {
+        // What loading the values into a tree refreshes.
+        const std::array<float, 3> area = grazeAreaOf(m_floats.data(), target.m_days);
+        for (const SumLayout::PerHa& field : sumLayout().perHa) {
+            const float a = areaAt(area, field.position);
+            m_floats[field.at + 1u] = a > 0.0f ? m_floats[field.at] / a : 0.0f;
+        }
+    }
+    m_target = &target;
+    m_start = start;
+    m_end = end;
+    return true;
+}
+
+bool TModelValues::Sum::add(TModelValues& source, double sourceStart, double sourceEnd) {
+    if (source.m_days < 0.0f) return false;
+    std::array<float, ValueCount> theirs;
+    source.m_values.unpack(theirs.data());
+    const float sourceDays = source.m_days;
+    const float days = m_target->m_days;
+    float* mine = m_floats.data();
+    const std::array<float, 3> sourceArea = grazeAreaOf(theirs.data(), sourceDays);
+    const SourceSpan span = SourceSpan::aligned(m_start, m_end, sourceStart, sourceEnd);
+    const bool inside = span.contains(m_start, m_end);
+    const double before = m_start - span.Start;
+    const double after = span.End - m_end;
+    // Each field as the field's own add from a source of its kind (TSimpleField::addFromValue,
+    // TSimpleField1::addValuesWith, TCompoundField::addValuesOver, TCoverField::addValuesOver)
+    // over a tree whose every node holds the days. A field's add reads no other field but the
+    // graze area (the pasture data's before its add, the feed data's after), so the adds go
+    // part by part.
+    const SumLayout& layout = sumLayout();
+    const std::array<float, 3> areaBefore = grazeAreaOf(mine, days);
+    for (const std::uint8_t at : layout.totals) mine[at] += dailyOf(theirs[at], sourceDays) * days;
+    const std::array<float, 3> areaAfter = grazeAreaOf(mine, days);
+    bool refreshed = false;
+    for (const SumLayout::PerHa& field : layout.perHa) {
+        const float* from = theirs.data() + field.at;
+        float* to = mine + field.at;
+        const float sourceAreaAt = areaAt(sourceArea, field.position);
+        const float theirsPerHa = sourceAreaAt > 0.0f ? from[0] / sourceAreaAt : 0.0f;
+        if (std::bit_cast<std::uint32_t>(theirsPerHa) != std::bit_cast<std::uint32_t>(from[1]))
+            refreshed = true;
+        const float areaAtField = areaAt(field.afterArea ? areaAfter : areaBefore, field.position);
+        const float minePerHa = areaAtField > 0.0f ? to[0] / areaAtField : 0.0f;
+        to[1] = minePerHa + divideOrZero(theirsPerHa, sourceDays) * days;
+    }
+    if (inside) {
+        const double sd = sourceDays;
+        const double d = days;
+        for (const std::uint8_t at : layout.rates) {
+            const float* from = theirs.data() + at;
+            float* to = mine + at;
+            const float startRate = dailyOf(from[1], sourceDays);
+            const float finishRate = dailyOf(from[2], sourceDays);
+            const double rise = static_cast<double>(finishRate) - startRate;
+            const double startShare = sd == 0.0 ? 0.0 : before / sd * rise;
+            const double finishShare = sd == 0.0 ? 0.0 : after / sd * rise;
+            to[1] = static_cast<float>(to[1] + d * (startRate + startShare));
+            to[2] = static_cast<float>(to[2] + d * (finishRate - finishShare));
+        }
+        for (const std::uint8_t at : layout.covers) {
+            const float* from = theirs.data() + at;
+            float* to = mine + at;
+            const double rise = static_cast<double>(from[2]) - from[1];
+            const double startShare = sd == 0.0 ? 0.0 : before / sd * rise;
+            const double finishShare = sd == 0.0 ? 0.0 : after / sd * rise;
+            to[1] = static_cast<float>(to[1] + (from[1] + startShare));
+            to[2] = static_cast<float>(to[2] + (from[2] - finishShare));
+        }
+    }
+    if (refreshed) source.m_perGrazeHa1Refreshed = true;
+    return true;
+}
+
+void TModelValues::Sum::close() {
+    if (!m_target) return;
+    m_target->m_values.pack(m_floats.data());
+    m_target->m_perGrazeHa1Refreshed = false;
+    m_target = nullptr;
+}
 
 bool TModelValues::addInto(TModelData& tree, double start, double end) {
     // A node without days would read them from its period, and keep them.

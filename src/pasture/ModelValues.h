@@ -2,6 +2,8 @@
 
 #include "model/PackedFloats.h"
 
+#include <array>
+
 namespace verdane {
 
 class TModelData;
@@ -23,6 +25,28 @@ public:
     // from them after is the one that add leaves). False, and nothing added, while the days
     // are not known.
     bool addInto(TModelData& tree, double start, double end);
+
+    // The values of a period held unpacked while sources held as values add into them (a
+    // merge's target): each add leaves the floats as loading them into a tree, adding the
+    // source's tree and storing the tree back would, and close packs them once.
+    class Sum {
+    public:
+        // Opens a sum of target's values for a period of the dates given; false, opening
+        // nothing, while the days are not known.
+        bool open(TModelValues& target, double start, double end);
+        bool isOpen() const { return m_target != nullptr; }
+        // Adds source's values, of a period of the dates given, as addInto adds them into a
+        // tree; false, adding nothing, while the source's days are not known.
+        bool add(TModelValues& source, double sourceStart, double sourceEnd);
+        // Packs the floats back into the target's values.
+        void close();
+
+    private:
+        TModelValues* m_target = nullptr;
+        double m_start = 0.0;
+        double m_end = 0.0;
+        std::array<float, ValueCount> m_floats{};
+    };
     void setDays(float days) { m_days = days; }
     // The feed data's mean grazing area total (hectares x days), as the tree holds it.
     float grazeAreaTotal() const;

@@ -201,7 +201,9 @@ std::vector<std::uint32_t> modelBits(const TModelPeriod& period) {
     });
 }
 
-TEST(ModelPeriod, AnAddFromAPeriodHoldingValuesLeavesBothAsAnAddFromItsTree) {
+// Into a target holding a tree (the reference), into a target lent a tree for the add, and
+// into a target summing into its values (a merge's).
+TEST(ModelPeriod, AddsFromPeriodsHoldingValuesLeaveBothAsAnAddOfTrees) {
     struct Case {
         const char* name;
         std::int32_t sourceFirst, sourceLast, targetFirst, targetLast;
@@ -222,8 +224,9 @@ TEST(ModelPeriod, AnAddFromAPeriodHoldingValuesLeavesBothAsAnAddFromItsTree) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ModelPeriods values;
         ModelPeriods trees;
+        ModelPeriods values;
+        ModelPeriods sums;
         const auto fill = [](TModelData& data, const TModelPeriod& period, float seed, float area,
                              bool daysKnown) {
             if (daysKnown) data.SetDays(static_cast<float>(period.Days()));
@@ -232,9 +235,10 @@ TEST(ModelPeriod, AnAddFromAPeriodHoldingValuesLeavesBothAsAnAddFromItsTree) {
         };
         std::vector<TModelPeriod*> sources;
         std::vector<TModelPeriod*> targets;
-        for (ModelPeriods* periods : {&values, &trees}) {
+        for (ModelPeriods* periods : {&trees, &values, &sums}) {
             TModelPeriod& source = periods->add(c.sourceFirst, c.sourceLast);
             TModelPeriod& target = periods->add(c.targetFirst, c.targetLast);
+            TModelPeriod& other = periods->add(c.targetFirst, c.targetLast);
             if (periods == &trees) {
                 fill(source.Data(), source, 4.0f, c.sourceArea, c.sourceDaysKnown);
                 fill(target.Data(), target, 1.0f, 20.0f, true);
@@ -244,6 +248,8 @@ TEST(ModelPeriod, AnAddFromAPeriodHoldingValuesLeavesBothAsAnAddFromItsTree) {
                 });
                 target.withData([&](TModelData& data) { fill(data, target, 1.0f, 20.0f, true); });
             }
+            // The target was read as a source before: its values refreshed by that read.
+            other.addDataFrom(target);
             sources.push_back(&source);
             targets.push_back(&target);
         }
@@ -251,22 +257,32 @@ TEST(ModelPeriod, AnAddFromAPeriodHoldingValuesLeavesBothAsAnAddFromItsTree) {
         for (int add = 0; add < 2; ++add) {
             targets[0]->addDataFrom(*sources[0]);
             targets[1]->addDataFrom(*sources[1]);
-            EXPECT_EQ(modelBits(*targets[0]), modelBits(*targets[1])) << add;
-            EXPECT_EQ(modelBits(*sources[0]), modelBits(*sources[1])) << add;
-            EXPECT_FALSE(sources[0]->holdsTree());
+            {
+                TModelPeriod::SumLoan sum(*targets[2]);
+                sum.add(*sources[2]);
+                sum.end();
+            }
+            for (std::size_t i : {1u, 2u}) {
+                EXPECT_EQ(modelBits(*targets[i]), modelBits(*targets[0])) << add << " " << i;
+                EXPECT_EQ(modelBits(*sources[i]), modelBits(*sources[0])) << add << " " << i;
+                EXPECT_FALSE(sources[i]->holdsTree());
+                EXPECT_FALSE(targets[i]->holdsTree());
+            }
         }
         // A step of a model on the source after the adds stores what it sees.
         for (TModelPeriod* source : sources) {
             const TModelDataLoan loan(*source);
             source->Data().Feed().Decay().SetTotal(6.5f);
         }
-        EXPECT_EQ(modelBits(*sources[0]), modelBits(*sources[1]));
+        EXPECT_EQ(modelBits(*sources[1]), modelBits(*sources[0]));
+        EXPECT_EQ(modelBits(*sources[2]), modelBits(*sources[0]));
         const auto perGrazeHa1 = [](const TModelPeriod& period) {
             return period.readData([](const TModelData& data) {
                 return data.Feed().EatenPastureDM().storedPerGrazeHa1();
             });
         };
-        EXPECT_EQ(perGrazeHa1(*sources[0]), perGrazeHa1(*sources[1]));
+        EXPECT_EQ(perGrazeHa1(*sources[1]), perGrazeHa1(*sources[0]));
+        EXPECT_EQ(perGrazeHa1(*sources[2]), perGrazeHa1(*sources[0]));
     }
 }
 
