@@ -259,14 +259,36 @@ void TPeriodList::RefreshSets() {
     FMonthsByCode->Clear();
     FMonthsByCode->SetStart(MonthCodeYear(run.Start1Code()), MonthCodeMonth(run.Start1Code()));
     FDisplay->Clear();
-    for (const auto& period : FList) {
-        const std::int32_t code = period->MonthCode();
-        FAll->AddPointer(period.get());
-        if (run.GetMonthCodeInRange(code)) {
-            FMonthsByCode->GetItem(code, 0)->AddPointer(period.get());
-            FMonthsByCode->GetItem(code, period->SubCode())->AddPointer(period.get());
+    FAll->Reserve(FList.size());
+    FDisplay->Reserve(FList.size());
+    // The periods of a month, and of a part of it, mostly lie one after the other: each such
+    // stretch is filed at once, its sets given room for it.
+    const std::size_t count = FList.size();
+    for (std::size_t first = 0; first < count;) {
+        const std::int32_t code = FList[first]->MonthCode();
+        std::size_t end = first + 1;
+        while (end < count && FList[end]->MonthCode() == code) ++end;
+        const bool inRun = run.GetMonthCodeInRange(code);
+        const bool shown = display.GetMonthCodeInRange(code);
+        TPeriodSet* month = inRun ? FMonthsByCode->GetItem(code, 0) : nullptr;
+        if (month) month->Reserve(static_cast<std::size_t>(month->Count()) + (end - first));
+        for (std::size_t i = first; i < end;) {
+            const std::int32_t subCode = FList[i]->SubCode();
+            std::size_t subEnd = i + 1;
+            while (subEnd < end && FList[subEnd]->SubCode() == subCode) ++subEnd;
+            TPeriodSet* part = inRun ? FMonthsByCode->GetItem(code, subCode) : nullptr;
+            if (part) part->Reserve(static_cast<std::size_t>(part->Count()) + (subEnd - i));
+            for (; i < subEnd; ++i) {
+                TPeriod* period = FList[i].get();
+                FAll->AddPointer(period);
+                if (month) {
+                    month->AddPointer(period);
+                    part->AddPointer(period);
+                }
+                if (shown) FDisplay->AddPointer(period);
+            }
         }
-        if (display.GetMonthCodeInRange(code)) FDisplay->AddPointer(period.get());
+        first = end;
     }
     FAll->UpdateDays();
     FDisplay->UpdateDays();

@@ -39,6 +39,8 @@ public:
     void SetSubCode(std::int32_t subCode) { FSubCode = subCode; }
 
     void AddPointer(TPeriod* period) { FList.push_back(period); }
+    // Room for count periods.
+    void Reserve(std::size_t count) { FList.reserve(count); }
     // Kinds with data clear it as well.
     virtual void Clear() { FList.clear(); }
     int Count() const { return static_cast<int>(FList.size()); }

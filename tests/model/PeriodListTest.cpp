@@ -388,6 +388,24 @@ TEST_F(PeriodListTest, RefreshSetsFilesPeriodsByTheirStartMonth) {
     EXPECT_EQ(list.MonthsByCode().GetItem(202005, 0), nullptr);
 }
 
+TEST_F(PeriodListTest, PeriodsOutOfDateOrderAreFiledInListOrder) {
+    TPeriod* juneFirst = add(day(2020, 6, 1), day(2020, 6, 10));
+    TPeriod* july = add(day(2020, 7, 1), day(2020, 7, 10));
+    TPeriod* juneSecond = add(day(2020, 6, 11), day(2020, 6, 20));
+    TPeriod* juneAgain = add(day(2020, 6, 12), day(2020, 6, 13));
+    list.RefreshSets();
+    TPeriodSet& june = *list.MonthsByCode().GetItem(202006, 0);
+    ASSERT_EQ(june.Count(), 3);
+    EXPECT_EQ(june.GetItem(0), juneFirst);
+    EXPECT_EQ(june.GetItem(1), juneSecond);
+    EXPECT_EQ(june.GetItem(2), juneAgain);
+    EXPECT_EQ(list.MonthsByCode().GetItem(202006, 1)->Count(), 1);
+    EXPECT_EQ(list.MonthsByCode().GetItem(202006, 2)->Count(), 2);
+    EXPECT_EQ(list.MonthsByCode().GetItem(202007, 1)->GetItem(0), july);
+    EXPECT_EQ(list.All().GetItem(1), july);
+    EXPECT_EQ(list.All().Count(), 4);
+}
+
 TEST_F(PeriodListTest, MonthlyPeriodIsFiledUnderTheMonthAndItsFirstThird) {
     add(day(2020, 6, 1), day(2020, 6, 30));
     list.RefreshSets();
