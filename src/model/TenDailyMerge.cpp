@@ -31,7 +31,14 @@ std::vector<std::vector<Covering>> coveringsOf(const TPeriodList& target,
         starts.push_back(target.GetItem(i)->StartDateInt());
         ends.push_back(target.GetItem(i)->EndDateInt());
     }
-    const auto indexOf = [](const std::vector<std::int32_t>& days, std::int32_t day) {
+    // The first place of day in days, or -1; hint, the place it mostly has (the source's
+    // periods follow one another), is tried first.
+    const auto indexOf = [](const std::vector<std::int32_t>& days, std::int32_t day,
+                            std::ptrdiff_t hint) {
+        const auto size = static_cast<std::ptrdiff_t>(days.size());
+        if (hint >= 0 && hint < size && days[static_cast<std::size_t>(hint)] == day &&
+            (hint == 0 || days[static_cast<std::size_t>(hint - 1)] < day))
+            return hint;
         const auto at = std::lower_bound(days.begin(), days.end(), day);
         return at != days.end() && *at == day ? static_cast<std::ptrdiff_t>(at - days.begin())
                                               : std::ptrdiff_t{-1};
@@ -46,8 +53,8 @@ std::vector<std::vector<Covering>> coveringsOf(const TPeriodList& target,
         std::ptrdiff_t after = -1;
         for (int i = 0; i < source->GetItemCount(); ++i) {
             TPeriod& period = *source->GetItem(i);
-            const std::ptrdiff_t first = indexOf(starts, period.StartDateInt());
-            const std::ptrdiff_t last = indexOf(ends, period.EndDateInt());
+            const std::ptrdiff_t first = indexOf(starts, period.StartDateInt(), after + 1);
+            const std::ptrdiff_t last = indexOf(ends, period.EndDateInt(), first);
             if (first <= after || last < first) return {};
             coverings.push_back(
                 {&period, static_cast<std::size_t>(first), static_cast<std::size_t>(last)});
