@@ -1,12 +1,14 @@
 #pragma once
 
+#include "model/ChunkBlocks.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <type_traits>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -25,6 +27,29 @@ namespace verdane {
 template <std::size_t N, std::size_t Mirror = 0, std::size_t FirstRoom = 0>
 class TPackedFloats {
 public:
+    TPackedFloats() = default;
+    ~TPackedFloats() { release(); }
+    TPackedFloats(TPackedFloats&& other) noexcept
+        : m_held(other.m_held),
+          m_mirrored(other.m_mirrored),
+          m_packed(std::exchange(other.m_packed, nullptr)),
+          m_capacity(std::exchange(other.m_capacity, 0)) {
+        other.clear();
+    }
+    TPackedFloats& operator=(TPackedFloats&& other) noexcept {
+        if (this != &other) {
+            release();
+            m_held = other.m_held;
+            m_mirrored = other.m_mirrored;
+            m_packed = std::exchange(other.m_packed, nullptr);
+            m_capacity = std::exchange(other.m_capacity, 0);
+            other.clear();
+        }
+        return *this;
+    }
+    TPackedFloats(const TPackedFloats&) = delete;
+    TPackedFloats& operator=(const TPackedFloats&) = delete;
+
     // Takes the N values.
     void pack(const float* values) {
         std::array<std::uint64_t, Words> held{};
@@ -46,7 +71,10 @@ public:
         const std::size_t wanted = count > 0 ? std::max(count, FirstRoom) : 0;
         if (count > m_capacity || wanted * 4 < m_capacity) {
             const std::size_t room = wanted > 0 ? roomFor(wanted) : 0;
-            m_packed.reset(room > 0 ? new float[room] : nullptr);
+            float* block =
+                room > 0 ? static_cast<float*>(TChunkBlocks::Take(room * sizeof(float))) : nullptr;
+            release();
+            m_packed = block;
             m_capacity = static_cast<std::uint16_t>(room);
         }
         m_held = held;
@@ -120,12 +148,15 @@ private:
         if (shift != 0 && w + 1 < Words) bits[w + 1] &= ~(mask >> (64 - shift));
     }
 
-    // The floats a block made for count of them holds: as many as fit into the heap's chunk
-    // for count (16-byte chunks with an 8-byte header), so that a few values more later cost
-    // no new block and no more memory.
+    // The floats a block made for count of them holds: as many as fit into the 16-byte steps
+    // of TChunkBlocks, so that a few values more later cost no new block and no more memory.
     static constexpr std::size_t roomFor(std::size_t count) {
-        const std::size_t chunk = (count * sizeof(float) + 8 + 15) & ~std::size_t{15};
-        return std::min(N, (chunk - 8) / sizeof(float));
+        return std::min(N, (count + 3) & ~std::size_t{3});
+    }
+    void release() noexcept {
+        TChunkBlocks::Give(m_packed, m_capacity * sizeof(float));
+        m_packed = nullptr;
+        m_capacity = 0;
     }
     // Bit i - first set for each value of first..last - 1 with a bit set.
     static std::uint64_t nonZeroBits(const float* values, std::size_t first, std::size_t last) {
@@ -174,7 +205,7 @@ private:
 
     std::array<std::uint64_t, Words> m_held{};
     [[no_unique_address]] MirrorBits m_mirrored{};
-    std::unique_ptr<float[]> m_packed;
+    float* m_packed = nullptr;
     std::uint16_t m_capacity = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "herd/StockPeriod.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"
+#include "model/ChunkBlocks.h"
 #include "model/CompoundField.h"
 #include "model/CoverField.h"
 #include "model/DietField.h"
@@ -24,6 +25,14 @@ namespace verdane {
 TModelPeriod::TModelPeriod(TPeriodList* parent) : TPeriod(parent) {}
 
 TModelPeriod::~TModelPeriod() = default;
+
+void* TModelPeriod::operator new(std::size_t size) {
+    return TChunkBlocks::Take(size);
+}
+
+void TModelPeriod::operator delete(void* period, std::size_t size) noexcept {
+    TChunkBlocks::Give(period, size);
+}
 
 TModelData& TModelPeriod::Data() const {
     return m_data.tree(*this);

@@ -8,6 +8,7 @@
 #include "pasture/ModelValues.h"
 #include "pasture/Pools.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,6 +35,9 @@ public:
 
     explicit TModelPeriod(TPeriodList* parent);
     ~TModelPeriod() override;
+    // A run makes its periods by the thousand: they come from TChunkBlocks.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* period, std::size_t size) noexcept;
 
     // The period's result tree: the one lent for a model's scope, else its own, made from the
     // values at the first request and kept.

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace verdane {
 namespace {
@@ -40,6 +41,29 @@ TEST(PackedFloats, EveryValueComesBackBitForBitAndAnswersByIndex) {
         EXPECT_EQ(std::bit_cast<std::uint32_t>(packed.at(i)),
                   std::bit_cast<std::uint32_t>(values[i]));
     }
+}
+
+TEST(PackedFloats, AMoveTakesTheValuesAndLeavesEveryValueZero) {
+    std::array<float, N> values{};
+    for (std::size_t i = 0; i < N; i += 3) values[i] = static_cast<float>(i) + 0.25f;
+    TPackedFloats<N> first;
+    first.pack(values.data());
+    TPackedFloats<N> second(std::move(first));
+    TPackedFloats<N> third;
+    third.pack(std::array<float, N>{1.0f}.data());
+    third = std::move(second);
+    std::array<float, N> back{};
+    third.unpack(back.data());
+    EXPECT_EQ(bitsOf(back), bitsOf(values));
+    for (const TPackedFloats<N>* left : {&first, &second}) {
+        EXPECT_EQ(left->capacity(), 0u);
+        left->unpack(back.data());
+        EXPECT_EQ(bitsOf(back), bitsOf(std::array<float, N>{}));
+    }
+    // What was moved from takes values again.
+    first.pack(values.data());
+    first.unpack(back.data());
+    EXPECT_EQ(bitsOf(back), bitsOf(values));
 }
 
 TEST(PackedFloats, MirroredValuesRepeatBitForBitAndTakeNoRoom) {
