@@ -291,6 +291,103 @@ float areaAt(const std::array<float, 3>& area, TPeriodPos position) {
     return index < area.size() ? area[index] : 0.0f;
 }
 
+// The dates of a sum's target and of the source added, as aligned to them.
+struct SumSpan {
+    double start;
+    double end;
+    SourceSpan source;
+};
+
+// A daily value of a total over days; with UnitDays, over one day: the total itself.
+template <bool UnitDays>
+float dailyIn(float total, float days) {
+    if constexpr (UnitDays)
+        return total;
+    else
+        return dailyOf(total, days);
+}
+
+// Adds the values theirs, of a period of sourceDays, into mine, of a period of days, as each
+// field's own add from a source of its kind (TSimpleField::addFromValue,
+// TSimpleField1::addValuesWith, TCompoundField::addValuesOver, TCoverField::addValuesOver) over a
+// tree whose every node holds the days. A field's add reads no other field but the graze area
+// (the pasture data's before its add, the feed data's after), so the adds go part by part. With
+// UnitDays both periods are one day long. Answers whether reading the source's
+// per-grazing-hectare values refreshed any of them.
+template <bool UnitDays>
+bool addValues(float* mine, const float* theirs, float sourceDays, float days,
+               const SumSpan& dates) {
+    const auto scaled = [days](float daily) {
+        if constexpr (UnitDays)
+            return daily;
+        else
+            return daily * days;
+    };
+    const auto areaOf = [](const float* values, float over) {
+        return std::array<float, 3>{dailyIn<UnitDays>(values[GrazeAreaAt + 1], over),
+                                    dailyIn<UnitDays>(values[GrazeAreaAt], over),
+                                    dailyIn<UnitDays>(values[GrazeAreaAt + 2], over)};
+    };
+    const SumLayout& layout = sumLayout();
+    const std::array<float, 3> sourceArea = areaOf(theirs, sourceDays);
+    const std::array<float, 3> areaBefore = areaOf(mine, days);
+    for (const std::uint8_t at : layout.totals)
+        mine[at] += scaled(dailyIn<UnitDays>(theirs[at], sourceDays));
+    const std::array<float, 3> areaAfter = areaOf(mine, days);
+    bool refreshed = false;
+    for (const SumLayout::PerHa& field : layout.perHa) {
+        const float* from = theirs + field.at;
+        float* to = mine + field.at;
+        const float sourceAreaAt = areaAt(sourceArea, field.position);
+        const float theirsPerHa = sourceAreaAt > 0.0f ? from[0] / sourceAreaAt : 0.0f;
+        if (std::bit_cast<std::uint32_t>(theirsPerHa) != std::bit_cast<std::uint32_t>(from[1]))
+            refreshed = true;
+        const float areaAtField = areaAt(field.afterArea ? areaAfter : areaBefore, field.position);
+        const float minePerHa = areaAtField > 0.0f ? to[0] / areaAtField : 0.0f;
+        if constexpr (UnitDays)
+            to[1] = minePerHa + theirsPerHa;
+        else
+            to[1] = minePerHa + divideOrZero(theirsPerHa, sourceDays) * days;
+    }
+    if (!dates.source.contains(dates.start, dates.end)) return refreshed;
+    const double before = dates.start - dates.source.Start;
+    const double after = dates.source.End - dates.end;
+    // The shares of a rise over the source's days that lie before and after the target's.
+    const auto shareOf = [before, after, sourceDays](double rise) {
+        if constexpr (UnitDays) {
+            return std::array<double, 2>{before * rise, after * rise};
+        } else {
+            const double sd = sourceDays;
+            return sd == 0.0 ? std::array<double, 2>{0.0, 0.0}
+                             : std::array<double, 2>{before / sd * rise, after / sd * rise};
+        }
+    };
+    const double d = days;
+    for (const std::uint8_t at : layout.rates) {
+        const float* from = theirs + at;
+        float* to = mine + at;
+        const float startRate = dailyIn<UnitDays>(from[1], sourceDays);
+        const float finishRate = dailyIn<UnitDays>(from[2], sourceDays);
+        const auto [startShare, finishShare] =
+            shareOf(static_cast<double>(finishRate) - startRate);
+        if constexpr (UnitDays) {
+            to[1] = static_cast<float>(to[1] + (startRate + startShare));
+            to[2] = static_cast<float>(to[2] + (finishRate - finishShare));
+        } else {
+            to[1] = static_cast<float>(to[1] + d * (startRate + startShare));
+            to[2] = static_cast<float>(to[2] + d * (finishRate - finishShare));
+        }
+    }
+    for (const std::uint8_t at : layout.covers) {
+        const float* from = theirs + at;
+        float* to = mine + at;
+        const auto [startShare, finishShare] = shareOf(static_cast<double>(from[2]) - from[1]);
+        to[1] = static_cast<float>(to[1] + (from[1] + startShare));
+        to[2] = static_cast<float>(to[2] + (from[2] - finishShare));
+    }
+    return refreshed;
+}
+
 }  // namespace
 
 bool TModelValues::Sum::open(TModelValues& target, double start, double end) {
@@ -314,59 +411,15 @@ bool TModelValues::Sum::add(TModelValues& source, double sourceStart, double sou
     if (source.m_days < 0.0f) return false;
     std::array<float, ValueCount> theirs;
     source.m_values.unpack(theirs.data());
-    const float sourceDays = source.m_days;
-    const float days = m_target->m_days;
-    float* mine = m_floats.data();
-    const std::array<float, 3> sourceArea = grazeAreaOf(theirs.data(), sourceDays);
     const SourceSpan span = SourceSpan::aligned(m_start, m_end, sourceStart, sourceEnd);
-    const bool inside = span.contains(m_start, m_end);
-    const double before = m_start - span.Start;
-    const double after = span.End - m_end;
-    // Each field as the field's own add from a source of its kind (TSimpleField::addFromValue,
-    // TSimpleField1::addValuesWith, TCompoundField::addValuesOver, TCoverField::addValuesOver)
-    // over a tree whose every node holds the days. A field's add reads no other field but the
-    // graze area (the pasture data's before its add, the feed data's after), so the adds go
-    // part by part.
-    const SumLayout& layout = sumLayout();
-    const std::array<float, 3> areaBefore = grazeAreaOf(mine, days);
-    for (const std::uint8_t at : layout.totals) mine[at] += dailyOf(theirs[at], sourceDays) * days;
-    const std::array<float, 3> areaAfter = grazeAreaOf(mine, days);
-    bool refreshed = false;
-    for (const SumLayout::PerHa& field : layout.perHa) {
-        const float* from = theirs.data() + field.at;
-        float* to = mine + field.at;
-        const float sourceAreaAt = areaAt(sourceArea, field.position);
-        const float theirsPerHa = sourceAreaAt > 0.0f ? from[0] / sourceAreaAt : 0.0f;
-        if (std::bit_cast<std::uint32_t>(theirsPerHa) != std::bit_cast<std::uint32_t>(from[1]))
-            refreshed = true;
-        const float areaAtField = areaAt(field.afterArea ? areaAfter : areaBefore, field.position);
-        const float minePerHa = areaAtField > 0.0f ? to[0] / areaAtField : 0.0f;
-        to[1] = minePerHa + divideOrZero(theirsPerHa, sourceDays) * days;
-    }
-    if (inside) {
-        const double sd = sourceDays;
-        const double d = days;
-        for (const std::uint8_t at : layout.rates) {
-            const float* from = theirs.data() + at;
-            float* to = mine + at;
-            const float startRate = dailyOf(from[1], sourceDays);
-            const float finishRate = dailyOf(from[2], sourceDays);
-            const double rise = static_cast<double>(finishRate) - startRate;
-            const double startShare = sd == 0.0 ? 0.0 : before / sd * rise;
-            const double finishShare = sd == 0.0 ? 0.0 : after / sd * rise;
-            to[1] = static_cast<float>(to[1] + d * (startRate + startShare));
-            to[2] = static_cast<float>(to[2] + d * (finishRate - finishShare));
-        }
-        for (const std::uint8_t at : layout.covers) {
-            const float* from = theirs.data() + at;
-            float* to = mine + at;
-            const double rise = static_cast<double>(from[2]) - from[1];
-            const double startShare = sd == 0.0 ? 0.0 : before / sd * rise;
-            const double finishShare = sd == 0.0 ? 0.0 : after / sd * rise;
-            to[1] = static_cast<float>(to[1] + (from[1] + startShare));
-            to[2] = static_cast<float>(to[2] + (from[2] - finishShare));
-        }
-    }
+    const SumSpan dates{m_start, m_end, span};
+    // A merge of block-days into farm days adds periods of one day to periods of one day: then
+    // a daily value is its total (x / 1 * 1 is x, bit for bit) and the adds need not divide.
+    const bool refreshed =
+        source.m_days == 1.0f && m_target->m_days == 1.0f
+            ? addValues<true>(m_floats.data(), theirs.data(), 1.0f, 1.0f, dates)
+            : addValues<false>(m_floats.data(), theirs.data(), source.m_days, m_target->m_days,
+                               dates);
     if (refreshed) source.m_perGrazeHa1Refreshed = true;
     return true;
 }
