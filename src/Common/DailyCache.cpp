@@ -1,5 +1,6 @@
 #include "Common/DailyCache.h"
 
+#include "Common/ChunkBlocks.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/ListIndexError.h"
 
@@ -22,6 +23,14 @@ std::unique_ptr<TDailyCacheYear> makeYear() {
 }
 
 }  // namespace
+
+void* TDailyCacheItem::operator new(std::size_t size) {
+    return TChunkBlocks::Take(size);
+}
+
+void TDailyCacheItem::operator delete(void* cell, std::size_t size) noexcept {
+    TChunkBlocks::Give(cell, size);
+}
 
 // Years -------------------------------------------------------------------------------------------
 

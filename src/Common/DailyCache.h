@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,6 +17,9 @@ public:
     TDailyCacheItem() = default;
     virtual ~TDailyCacheItem() = default;
     TDailyCacheItem(const TDailyCacheItem&) = delete;
+    // A year makes its cells by the dozen: they come from TChunkBlocks.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* cell, std::size_t size) noexcept;
     TDailyCacheItem& operator=(const TDailyCacheItem&) = delete;
 
     std::int32_t Day1() const { return FDay1; }

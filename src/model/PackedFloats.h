@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ChunkBlocks.h"
+#include "Common/ChunkBlocks.h"
 
 #include <algorithm>
 #include <array>

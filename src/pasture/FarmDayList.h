@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/ChunkBlocks.h"
 #include "Common/UndoObject.h"
 
 #include <cstdint>
@@ -149,7 +150,7 @@ private:
     TFarmDay& append(const TFarmDay& day);
 
     // The days are the first m_count; those after are storage kept from before the last Clear.
-    std::deque<TFarmDay> FList;
+    std::deque<TFarmDay, TChunkAllocator<TFarmDay>> FList;
     std::size_t m_count = 0;
     // The new day GetByDate grows the list with since the last Clear.
     std::optional<TFarmDay> m_fresh;

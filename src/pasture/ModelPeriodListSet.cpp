@@ -1,10 +1,10 @@
 #include "pasture/ModelPeriodListSet.h"
 
+#include "Common/ChunkBlocks.h"
 #include "farm/Plan.h"
 #include "herd/StockPeriod.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"
-#include "model/ChunkBlocks.h"
 #include "model/CompoundField.h"
 #include "model/CoverField.h"
 #include "model/DietField.h"

@@ -1,4 +1,4 @@
-#include "model/ChunkBlocks.h"
+#include "Common/ChunkBlocks.h"
 
 #include "Common/ReadBudget.h"
 
