@@ -88,7 +88,8 @@ void* TChunkBlocks::Take(std::size_t size) {
                 auto* chunk = static_cast<char*>(MapFreshPages(ChunkSize));
                 if (!chunk) throw std::bad_alloc();
                 // The old chunk's end, too small for this block, serves a smaller one later.
-                if (const auto left = static_cast<std::size_t>(state.end - state.at); left >= ChunkStep)
+                if (const auto left = static_cast<std::size_t>(state.end - state.at);
+                    left >= ChunkStep)
                     pushFree(state, state.at, left);
                 state.at = chunk;
                 state.end = chunk + ChunkSize;

@@ -17,10 +17,10 @@ public:
     TDailyCacheItem() = default;
     virtual ~TDailyCacheItem() = default;
     TDailyCacheItem(const TDailyCacheItem&) = delete;
+    TDailyCacheItem& operator=(const TDailyCacheItem&) = delete;
     // A year makes its cells by the dozen: they come from TChunkBlocks.
     static void* operator new(std::size_t size);
     static void operator delete(void* cell, std::size_t size) noexcept;
-    TDailyCacheItem& operator=(const TDailyCacheItem&) = delete;
 
     std::int32_t Day1() const { return FDay1; }
     void SetDay1(std::int32_t day) { FDay1 = day; }

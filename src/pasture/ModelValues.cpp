@@ -324,9 +324,11 @@ bool addValues(float* mine, const float* theirs, float sourceDays, float days,
             return daily * days;
     };
     const auto areaOf = [](const float* values, float over) {
-        return std::array<float, 3>{dailyIn<UnitDays>(values[GrazeAreaAt + 1], over),
-                                    dailyIn<UnitDays>(values[GrazeAreaAt], over),
-                                    dailyIn<UnitDays>(values[GrazeAreaAt + 2], over)};
+        if constexpr (UnitDays)
+            return std::array<float, 3>{values[GrazeAreaAt + 1], values[GrazeAreaAt],
+                                        values[GrazeAreaAt + 2]};
+        else
+            return grazeAreaOf(values, over);
     };
     const SumLayout& layout = sumLayout();
     const std::array<float, 3> sourceArea = areaOf(theirs, sourceDays);
@@ -368,8 +370,7 @@ bool addValues(float* mine, const float* theirs, float sourceDays, float days,
         float* to = mine + at;
         const float startRate = dailyIn<UnitDays>(from[1], sourceDays);
         const float finishRate = dailyIn<UnitDays>(from[2], sourceDays);
-        const auto [startShare, finishShare] =
-            shareOf(static_cast<double>(finishRate) - startRate);
+        const auto [startShare, finishShare] = shareOf(static_cast<double>(finishRate) - startRate);
         if constexpr (UnitDays) {
             to[1] = static_cast<float>(to[1] + (startRate + startShare));
             to[2] = static_cast<float>(to[2] + (finishRate - finishShare));
@@ -415,11 +416,10 @@ bool TModelValues::Sum::add(TModelValues& source, double sourceStart, double sou
     const SumSpan dates{m_start, m_end, span};
     // A merge of block-days into farm days adds periods of one day to periods of one day: then
     // a daily value is its total (x / 1 * 1 is x, bit for bit) and the adds need not divide.
-    const bool refreshed =
-        source.m_days == 1.0f && m_target->m_days == 1.0f
-            ? addValues<true>(m_floats.data(), theirs.data(), 1.0f, 1.0f, dates)
-            : addValues<false>(m_floats.data(), theirs.data(), source.m_days, m_target->m_days,
-                               dates);
+    const bool refreshed = source.m_days == 1.0f && m_target->m_days == 1.0f
+                               ? addValues<true>(m_floats.data(), theirs.data(), 1.0f, 1.0f, dates)
+                               : addValues<false>(m_floats.data(), theirs.data(), source.m_days,
+                                                  m_target->m_days, dates);
     if (refreshed) source.m_perGrazeHa1Refreshed = true;
     return true;
 }
