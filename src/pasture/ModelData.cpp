@@ -1,6 +1,5 @@
 #include "pasture/ModelData.h"
 
-#include "Common/ChunkBlocks.h"
 #include "model/CompoundField.h"
 #include "model/CoverField.h"
 #include "model/FieldRenew.h"
@@ -67,14 +66,6 @@ TModelData::TModelData(TDataParent parent)
 }
 
 TModelData::~TModelData() = default;
-
-void* TModelData::operator new(std::size_t size) {
-    return TChunkBlocks::Take(size);
-}
-
-void TModelData::operator delete(void* tree, std::size_t size) noexcept {
-    TChunkBlocks::Give(tree, size);
-}
 
 std::string TModelData::GetChildName(int index) const {
     return nameAt(ModelChildren, index);

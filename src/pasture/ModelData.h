@@ -264,9 +264,6 @@ class TModelData : public TDataNode {
 public:
     explicit TModelData(TDataParent parent);
     ~TModelData() override;
-    // Runs lend these trees to their periods by the hundred: they come from TChunkBlocks.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* tree, std::size_t size) noexcept;
 
     TInputData& Input() const { return FInput; }
     TPastureData& Pasture() const { return FPasture; }
