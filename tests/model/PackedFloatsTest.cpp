@@ -127,7 +127,7 @@ TEST(PackedFloats, TheBlockServesMoreValuesUntilFullAndShrinksOnlyWhenFourTimesT
     fill(30);
     packed.pack(values.data());
     const std::size_t room = packed.capacity();
-    // As many as the heap's chunk for 30 floats holds.
+    // Room in 16-byte steps: 32 floats for 30.
     EXPECT_GE(room, 30u);
     EXPECT_LT(room, 34u);
     fill(room);
