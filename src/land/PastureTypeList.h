@@ -12,9 +12,6 @@ namespace verdane {
 
 struct ClassInfo;
 
-// The target shares of green, stem and dead material of one state of a sward, by month of the
-// generic year (codes 1-12, sub-codes 0 or 1-3). Stem is never stored: 100 - green - dead.
-// Invariant kept by the setters: dead never falls below 5 and green never rises above 95.
 // What a target's readings by day are worked out from: each calendar month's days in the run
 // and its green and stem targets, read once for the days of a run.
 struct TTargetMonths {
@@ -23,6 +20,9 @@ struct TTargetMonths {
     std::array<float, 12> stem{};
 };
 
+// The target shares of green, stem and dead material of one state of a sward, by month of the
+// generic year (codes 1-12, sub-codes 0 or 1-3). Stem is never stored: 100 - green - dead.
+// Invariant kept by the setters: dead never falls below 5 and green never rises above 95.
 class TPastureTarget : public TFarmObject {
 public:
     static const ClassInfo& Info;

@@ -90,11 +90,9 @@ void TCompoundField::addValuesOver(float total, float start, float finish, float
 
 void TCompoundField::addEndsInside(float startRate, float finishRate, double before, double after,
                                    double days, double sourceDays) {
-    const double rise = static_cast<double>(finishRate) - startRate;
-    const double startShare = sourceDays == 0.0 ? 0.0 : before / sourceDays * rise;
-    const double finishShare = sourceDays == 0.0 ? 0.0 : after / sourceDays * rise;
-    FStart.SetTotal(static_cast<float>(FStart.Total() + days * (startRate + startShare)));
-    FFinish.SetTotal(static_cast<float>(FFinish.Total() + days * (finishRate - finishShare)));
+    const SpanEnds ends = endsInside(startRate, finishRate, before, after, sourceDays);
+    FStart.SetTotal(static_cast<float>(FStart.Total() + days * ends.start));
+    FFinish.SetTotal(static_cast<float>(FFinish.Total() + days * ends.finish));
 }
 
 void TCompoundField::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {

@@ -46,11 +46,9 @@ void TCoverField::addEndsInside(const TCoverField& x, double before, double afte
 
 void TCoverField::addCoversInside(float start, float finish, double before, double after,
                                   double sourceDays) {
-    const double rise = static_cast<double>(finish) - start;
-    const double startShare = sourceDays == 0.0 ? 0.0 : before / sourceDays * rise;
-    const double finishShare = sourceDays == 0.0 ? 0.0 : after / sourceDays * rise;
-    FStart.SetTotal(static_cast<float>(FStart.Total() + (start + startShare)));
-    FFinish.SetTotal(static_cast<float>(FFinish.Total() + (finish - finishShare)));
+    const SpanEnds ends = endsInside(start, finish, before, after, sourceDays);
+    FStart.SetTotal(static_cast<float>(FStart.Total() + ends.start));
+    FFinish.SetTotal(static_cast<float>(FFinish.Total() + ends.finish));
 }
 
 void TCoverField::addValuesOver(float total, float start, float finish, float days, double s,

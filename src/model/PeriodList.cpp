@@ -262,7 +262,7 @@ void TPeriodList::RefreshSets() {
     FAll->Reserve(FList.size());
     FDisplay->Reserve(FList.size());
     // The periods of a month, and of a part of it, mostly lie one after the other: each such
-    // stretch is filed at once, its sets given room for it.
+    // stretch is filed at once.
     const std::size_t count = FList.size();
     for (std::size_t first = 0; first < count;) {
         const std::int32_t code = FList[first]->MonthCode();
@@ -271,13 +271,15 @@ void TPeriodList::RefreshSets() {
         const bool inRun = run.GetMonthCodeInRange(code);
         const bool shown = display.GetMonthCodeInRange(code);
         TPeriodSet* month = inRun ? FMonthsByCode->GetItem(code, 0) : nullptr;
-        if (month) month->Reserve(static_cast<std::size_t>(month->Count()) + (end - first));
+        // Only a set's first stretch sizes it: periods out of date order come back to a set in
+        // more stretches, which then grow it as pushing does.
+        if (month && month->Count() == 0) month->Reserve(end - first);
         for (std::size_t i = first; i < end;) {
             const std::int32_t subCode = FList[i]->SubCode();
             std::size_t subEnd = i + 1;
             while (subEnd < end && FList[subEnd]->SubCode() == subCode) ++subEnd;
             TPeriodSet* part = inRun ? FMonthsByCode->GetItem(code, subCode) : nullptr;
-            if (part) part->Reserve(static_cast<std::size_t>(part->Count()) + (subEnd - i));
+            if (part && part->Count() == 0) part->Reserve(subEnd - i);
             for (; i < subEnd; ++i) {
                 TPeriod* period = FList[i].get();
                 FAll->AddPointer(period);

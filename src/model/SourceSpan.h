@@ -15,4 +15,19 @@ struct SourceSpan {
     bool contains(double start, double end) const { return Start <= start && end <= End; }
 };
 
+// A source's values at its start and finish read off the straight line between them, before and
+// after days in from its span's ends, over its sourceDays (as they are for a source of no days):
+// what a rate or cover field adds of a source whose span holds the target's.
+struct SpanEnds {
+    double start;
+    double finish;
+};
+inline SpanEnds endsInside(double start, double finish, double before, double after,
+                           double sourceDays) {
+    const double rise = finish - start;
+    const double startShare = sourceDays == 0.0 ? 0.0 : before / sourceDays * rise;
+    const double finishShare = sourceDays == 0.0 ? 0.0 : after / sourceDays * rise;
+    return {start + startShare, finish - finishShare};
+}
+
 }  // namespace verdane

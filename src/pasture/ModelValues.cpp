@@ -98,6 +98,23 @@ private:
 // The feed data's graze area, the first field after the inputs (23) and the pasture data (60).
 constexpr std::size_t GrazeAreaAt = 83;
 
+// A node's daily value of a total over days (TSimpleField::Daily).
+float dailyOf(float total, float days) {
+    return days > 0.0f ? total / days : 0.0f;
+}
+
+// The graze area at the start, on average and at the finish of values over days
+// (TModelData::GetGrazeArea).
+std::array<float, 3> grazeAreaOf(const float* values, float days) {
+    return {dailyOf(values[GrazeAreaAt + 1], days), dailyOf(values[GrazeAreaAt], days),
+            dailyOf(values[GrazeAreaAt + 2], days)};
+}
+
+float areaAt(const std::array<float, 3>& area, TPeriodPos position) {
+    const auto index = static_cast<std::size_t>(position);
+    return index < area.size() ? area[index] : 0.0f;
+}
+
 // Loads and stores with nothing to do once the graze area is walked.
 template <bool Load>
 class ValueWalk : public TFieldValueWalk<Load> {
@@ -123,9 +140,7 @@ public:
           m_start(m_facts->StartDate()),
           m_end(m_facts->EndDate()),
           m_span(SourceSpan::aligned(m_start, m_end, sourceStart, sourceEnd)) {
-        const auto daily = [days](float value) { return days > 0.0f ? value / days : 0.0f; };
-        m_sourceArea = {daily(values[GrazeAreaAt + 1]), daily(values[GrazeAreaAt]),
-                        daily(values[GrazeAreaAt + 2])};
+        m_sourceArea = grazeAreaOf(values, days);
     }
 
     float* end() const { return m_at; }
@@ -142,8 +157,7 @@ public:
         ++m_at;
     }
     void simple1(TSimpleField1& field) {
-        const auto position = static_cast<std::size_t>(field.Position());
-        const float area = position < m_sourceArea.size() ? m_sourceArea[position] : 0.0f;
+        const float area = areaAt(m_sourceArea, field.Position());
         const float refreshed = area > 0.0f ? m_at[0] / area : 0.0f;
         if (std::bit_cast<std::uint32_t>(refreshed) != std::bit_cast<std::uint32_t>(m_at[1]))
             m_changed = true;
@@ -274,23 +288,6 @@ const SumLayout& sumLayout() {
     return layout;
 }
 
-// A node's daily value of a total over days (TSimpleField::Daily).
-float dailyOf(float total, float days) {
-    return days > 0.0f ? total / days : 0.0f;
-}
-
-// The graze area at the start, on average and at the finish of values over days
-// (TModelData::GetGrazeArea).
-std::array<float, 3> grazeAreaOf(const float* values, float days) {
-    return {dailyOf(values[GrazeAreaAt + 1], days), dailyOf(values[GrazeAreaAt], days),
-            dailyOf(values[GrazeAreaAt + 2], days)};
-}
-
-float areaAt(const std::array<float, 3>& area, TPeriodPos position) {
-    const auto index = static_cast<std::size_t>(position);
-    return index < area.size() ? area[index] : 0.0f;
-}
-
 // The dates of a sum's target and of the source added, as aligned to them.
 struct SumSpan {
     double start;
@@ -354,37 +351,23 @@ bool addValues(float* mine, const float* theirs, float sourceDays, float days,
     if (!dates.source.contains(dates.start, dates.end)) return refreshed;
     const double before = dates.start - dates.source.Start;
     const double after = dates.source.End - dates.end;
-    // The shares of a rise over the source's days that lie before and after the target's.
-    const auto shareOf = [before, after, sourceDays](double rise) {
-        if constexpr (UnitDays) {
-            return std::array<double, 2>{before * rise, after * rise};
-        } else {
-            const double sd = sourceDays;
-            return sd == 0.0 ? std::array<double, 2>{0.0, 0.0}
-                             : std::array<double, 2>{before / sd * rise, after / sd * rise};
-        }
-    };
+    // Over one day both the division by the days and the product by them are exact.
+    const double sd = sourceDays;
     const double d = days;
     for (const std::uint8_t at : layout.rates) {
         const float* from = theirs + at;
         float* to = mine + at;
-        const float startRate = dailyIn<UnitDays>(from[1], sourceDays);
-        const float finishRate = dailyIn<UnitDays>(from[2], sourceDays);
-        const auto [startShare, finishShare] = shareOf(static_cast<double>(finishRate) - startRate);
-        if constexpr (UnitDays) {
-            to[1] = static_cast<float>(to[1] + (startRate + startShare));
-            to[2] = static_cast<float>(to[2] + (finishRate - finishShare));
-        } else {
-            to[1] = static_cast<float>(to[1] + d * (startRate + startShare));
-            to[2] = static_cast<float>(to[2] + d * (finishRate - finishShare));
-        }
+        const SpanEnds ends = endsInside(dailyIn<UnitDays>(from[1], sourceDays),
+                                         dailyIn<UnitDays>(from[2], sourceDays), before, after, sd);
+        to[1] = static_cast<float>(to[1] + d * ends.start);
+        to[2] = static_cast<float>(to[2] + d * ends.finish);
     }
     for (const std::uint8_t at : layout.covers) {
         const float* from = theirs + at;
         float* to = mine + at;
-        const auto [startShare, finishShare] = shareOf(static_cast<double>(from[2]) - from[1]);
-        to[1] = static_cast<float>(to[1] + (from[1] + startShare));
-        to[2] = static_cast<float>(to[2] + (from[2] - finishShare));
+        const SpanEnds ends = endsInside(from[1], from[2], before, after, sd);
+        to[1] = static_cast<float>(to[1] + ends.start);
+        to[2] = static_cast<float>(to[2] + ends.finish);
     }
     return refreshed;
 }
