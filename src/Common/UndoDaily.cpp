@@ -11,6 +11,7 @@
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Rounding.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -50,7 +51,19 @@ template <class Series, class T>
 void setBetween(Series& series, std::int32_t day1, std::int32_t day2, T x) {
     T after{};
     if (!series.CarryFwd()) after = series.GetValueAt(day2 + 1);
-    for (std::int64_t day = day1; day <= day2; ++day) series.SetValueAt(static_cast<std::int32_t>(day), x);
+    for (std::int64_t day = day1; day <= day2;) {
+        const auto at = static_cast<std::int32_t>(day);
+        series.SetValueAt(at, x);
+        if (!(x == x)) {
+            ++day;  // a NaN equals no value in force: each of its days is set
+            continue;
+        }
+        // x is now in force up to the next item's day, and setting a day to the value in force
+        // changes nothing: the days between are passed over.
+        const int next = series.GetIndexOnOrBefore(at, 0, series.Count() - 1) + 1;
+        if (next >= series.Count()) break;
+        day = std::max<std::int64_t>(day + 1, series.GetItem(next)->Date());
+    }
     if (!series.CarryFwd()) {
         series.SetValueAt(day2 + 1, after);
         series.TidyAt(day2 + 2);

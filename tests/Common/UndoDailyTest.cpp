@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -236,6 +237,45 @@ TEST_F(DailyTest, ASpanOverItemsRemovesThemAndKeepsTheDayAfter) {
     EXPECT_EQ(items(series), "1=2.000 10=5.000 21=4.000 25=6.000");
     series.SetDailyBetween(20, 10, 9);
     EXPECT_EQ(items(series), "1=2.000 10=5.000 21=4.000 25=6.000") << "an inverted span changes nothing";
+}
+
+// A span set at once leaves the items that setting each of its days would: the days between the
+// items are passed over, which must change nothing.
+TEST_F(DailyTest, ASpanEndsAsSettingEachOfItsDays) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Row {
+        const char* name;
+        bool carry;
+        std::function<void(TDailySingle&)> before;
+        float x;
+    } rows[] = {
+        {"items inside and after", true, [](TDailySingle& s) { s.SetValueAt(12, 3); s.SetValueAt(15, 4); s.SetValueAt(25, 6); }, 5},
+        {"items inside, no carry", false, [](TDailySingle& s) { s.SetValueAt(12, 3); s.SetValueAt(21, 4); }, 5},
+        {"an item inside holding the value", true, [](TDailySingle& s) { s.SetValueAt(14, 5); s.SetValueAt(16, 1); }, 5},
+        {"spare items of one day inside", true, [](TDailySingle& s) { s.SetValueAt(13, 3); s.GetItemOn(13); s.GetItemOn(17); }, 7},
+        {"zero over items", true, [](TDailySingle& s) { s.SetValueAt(11, 3); s.SetValueAt(19, 4); }, 0},
+        {"NaN", true, [](TDailySingle& s) { s.SetValueAt(12, 3); }, nan},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TDailySingle series(&root);
+        TDailySingle dayByDay(&root);
+        for (TDailySingle* s : {&series, &dayByDay}) {
+            s->SetCarryFwd(row.carry);
+            s->SetValueAt(1, 2);
+            row.before(*s);
+        }
+        series.SetDailyBetween(10, 20, row.x);
+        const float after = dayByDay.GetValueAt(21);
+        for (std::int32_t d = 10; d <= 20; ++d) dayByDay.SetValueAt(d, row.x);
+        if (!row.carry) {
+            dayByDay.SetValueAt(21, after);
+            dayByDay.TidyAt(22);
+        } else {
+            dayByDay.TidyAt(21);
+        }
+        EXPECT_EQ(items(series), items(dayByDay));
+    }
 }
 
 // Writing a span again: a span that already holds the value throughout is left as it is except
