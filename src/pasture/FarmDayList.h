@@ -168,6 +168,56 @@ private:
 };
 
 // The day's quantity for a code; 0 for the codes that are not summed by day.
-float DailyQuantity(const TFarmDay& day, TFarmDayCode code);
+inline float DailyQuantity(const TFarmDay& day, TFarmDayCode code) {
+    switch (code) {
+        case TFarmDayCode::fdcPotGrowth1:
+            return day.FGrowthRate1;
+        case TFarmDayCode::fdcPotGrowth2:
+            return day.GrowthRate2();
+        case TFarmDayCode::fdcNetGrowth1:
+            return day.NetGrowth1();
+        case TFarmDayCode::fdcNetGrowth2:
+            return day.FNetGrowth2;
+        case TFarmDayCode::fdcNetGrowthStdDM1:
+            return day.NetGrowthStdDM1();
+        case TFarmDayCode::fdcNetGrowthStdDM2:
+            return day.NetGrowthStdDM2();
+        case TFarmDayCode::fdcGrossGrowth1:
+            return day.GrossGrowth1();
+        case TFarmDayCode::fdcGrossGrowth2:
+            return day.GrossGrowth2();
+        case TFarmDayCode::fdcDecay1:
+            return day.FDecay1;
+        case TFarmDayCode::fdcDecay2:
+            return day.Decay2();
+        case TFarmDayCode::fdcQualityPost:
+            return day.FQualityPost;
+        case TFarmDayCode::fdcCoverPre2:
+            return day.CoverPre2();
+        case TFarmDayCode::fdcCoverPost2:
+            return day.FCoverPost2;
+        case TFarmDayCode::fdcCoverMean2:
+            return (day.CoverPre2() + day.FCoverPost2) / 2.0f;
+        case TFarmDayCode::fdcCoverPre2ME:
+            return day.CoverPre2ME();
+        case TFarmDayCode::fdcCoverPost2ME:
+            return day.CoverPost2ME();
+        case TFarmDayCode::fdcCoverMean2ME:
+            return (day.CoverPre2ME() + day.CoverPost2ME()) / 2.0f;
+        case TFarmDayCode::fdcGrowthRate1s:
+            return 0.0f;
+        case TFarmDayCode::fdcGrowthRateRatio:
+            return 0.0f;
+        case TFarmDayCode::fdcNetGrowth3:
+            return day.FNetGrowth3;
+        case TFarmDayCode::fdcNBoost:
+            return day.FNBoost;
+        case TFarmDayCode::fdcGrowthMult:
+            return day.GrowthMult();
+        case TFarmDayCode::fdcLAILoss2:
+            return day.LAILoss2();
+    }
+    return 0.0f;
+}
 
 }  // namespace verdane

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace verdane {
 namespace {
@@ -484,6 +485,40 @@ void senesce(TModelState& state) {
     if (x > 0.0f) mass.SetDead(mass.Dead() - x);
 }
 
+namespace {
+
+// The quantities a model period's means read.
+constexpr std::array SpanCodes = {
+    TFarmDayCode::fdcNetGrowth2, TFarmDayCode::fdcNetGrowthStdDM2, TFarmDayCode::fdcGrossGrowth2,
+    TFarmDayCode::fdcPotGrowth1, TFarmDayCode::fdcNetGrowth1,      TFarmDayCode::fdcPotGrowth2,
+    TFarmDayCode::fdcNBoost,     TFarmDayCode::fdcLAILoss2,        TFarmDayCode::fdcDecay1,
+    TFarmDayCode::fdcDecay2,     TFarmDayCode::fdcCoverMean2,      TFarmDayCode::fdcCoverMean2ME};
+constexpr std::size_t DayCodeCount = static_cast<std::size_t>(TFarmDayCode::fdcLAILoss2) + 1;
+
+// A quantity of the day, its fitted growth rate known already.
+template <TFarmDayCode Code>
+float dayQuantity(const TFarmDay& day, float growthRate2) {
+    if constexpr (Code == TFarmDayCode::fdcPotGrowth2)
+        return growthRate2;
+    else if constexpr (Code == TFarmDayCode::fdcLAILoss2)
+        return day.LAILoss2Of(growthRate2);
+    else
+        return DailyQuantity(day, Code);
+}
+
+// The span codes' means over the one day as GetByRange gives them: 0 plus each quantity (the
+// division by one day is exact).
+void oneDayMeans(const TFarmDay& day, std::array<float, DayCodeCount>& byCode) {
+    const float growthRate2 = day.GrowthRate2();
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((byCode[static_cast<std::size_t>(SpanCodes[I])] =
+              0.0f + dayQuantity<SpanCodes[I]>(day, growthRate2)),
+         ...);
+    }(std::make_index_sequence<SpanCodes.size()>{});
+}
+
+}  // namespace
+
 void writeDayMeans(TFarmDayList& days, TModelPeriod& period) {
     TModelData& data = period.Data();
     TFeedData& feed = data.Feed();
@@ -493,22 +528,24 @@ void writeDayMeans(TFarmDayList& days, TModelPeriod& period) {
     const auto dayCount = static_cast<float>(period.Days());
     const std::int32_t first = period.StartDateInt();
     const std::int32_t last = period.EndDateInt();
-    // The period's means in one pass over its days, then the single days at its ends.
     using enum TFarmDayCode;
-    static constexpr std::array spanCodes = {fdcNetGrowth2, fdcNetGrowthStdDM2, fdcGrossGrowth2,
-                                             fdcPotGrowth1, fdcNetGrowth1,      fdcPotGrowth2,
-                                             fdcNBoost,     fdcLAILoss2,        fdcDecay1,
-                                             fdcDecay2,     fdcCoverMean2,      fdcCoverMean2ME};
-    std::array<float, spanCodes.size()> means{};
-    days.GetByRange(spanCodes, first, last, means);
-    auto mean = [&](TFarmDayCode code) {
-        const auto at = std::find(spanCodes.begin(), spanCodes.end(), code) - spanCodes.begin();
-        return means[static_cast<std::size_t>(at)];
-    };
+    // The period's means by their codes: in one pass over its days, or as one day's quantities.
+    std::array<float, DayCodeCount> byCode{};
+    const TFarmDay* lastDay = nullptr;
+    if (first == last) {
+        lastDay = days.GetByDate(last);
+        if (lastDay) oneDayMeans(*lastDay, byCode);
+    } else {
+        std::array<float, SpanCodes.size()> means{};
+        days.GetByRange(SpanCodes, first, last, means);
+        for (std::size_t c = 0; c < SpanCodes.size(); ++c)
+            byCode[static_cast<std::size_t>(SpanCodes[c])] = means[c];
+        lastDay = days.GetByDate(last);
+    }
+    auto mean = [&](TFarmDayCode code) { return byCode[static_cast<std::size_t>(code)]; };
     auto sum = [&](TFarmDayCode code) { return mean(code) * area * dayCount; };
     // The end days' values as a one-day GetByRange gives them (its mean adds to 0, so -0 reads
     // 0); days outside the run read 0.
-    const TFarmDay* lastDay = days.GetByDate(last);
     const TFarmDay* firstDay = first == last ? lastDay : days.GetByDate(first);
     auto oneDay = [](const TFarmDay* day, TFarmDayCode code) {
         return day ? 0.0f + DailyQuantity(*day, code) : 0.0f;

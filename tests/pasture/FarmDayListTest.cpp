@@ -7,12 +7,17 @@
 #include "farm/Plan.h"
 #include "land/CoverLog.h"
 #include "pasture/GrowthFunctions.h"
+#include "pasture/PastureDayStep.h"
+#include "pasture/ModelPeriodListSet.h"
+#include "pasture/ModelData.h"
 #include "pasture/PastureSettings.h"
 #include "platform/rtl/DateTime.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 namespace verdane::test {
@@ -298,6 +303,69 @@ TEST_F(FarmDayListTest, UserDecayDayKeepsItsGrowthRate) {
             EXPECT_NEAR(userDay.GrowthRate2(), rate, 0.01f);
         else
             EXPECT_FLOAT_EQ(userDay.FDecay2B, -userDay.FDecay2A);
+    }
+}
+
+// A model period's means: of one day, each field is the day's GetByRange mean times the area
+// and days, bit for bit (a -0 quantity reads 0); of several days, the span's mean.
+TEST_F(FarmDayListTest, APeriodsMeansAreItsDaysMeans) {
+    using enum TFarmDayCode;
+    modelTenDays(days);
+    TFarmDay& odd = *days.GetByDate(date(2021, 6, 4));
+    odd.SetNetGrowth2(-0.0f);
+    odd.FDecay1 = odd.FDecay2A = -0.0f;
+    odd.FNBoost = 3.5f;
+    odd.FQualityPre = 10.5f;
+    odd.FQualityPost = 11.25f;
+    odd.FGrowthRate1 = 41.0f;
+    TModelPeriodList periods(farm.Plan());
+    struct Field {
+        TFarmDayCode code;
+        float (*total)(const TModelData&);
+    };
+    const Field fields[] = {
+        {fdcNetGrowth2, [](const TModelData& d) { return d.Feed().NetGrowthA().Total(); }},
+        {fdcNetGrowthStdDM2, [](const TModelData& d) { return d.Feed().NetGrowthStdDM().Total(); }},
+        {fdcGrossGrowth2, [](const TModelData& d) { return d.Feed().GrossGrowth().Total(); }},
+        {fdcPotGrowth1, [](const TModelData& d) { return d.Pasture().Growth().Adj1().Total(); }},
+        {fdcNetGrowth1, [](const TModelData& d) { return d.Pasture().Growth().Net1().Total(); }},
+        {fdcPotGrowth2, [](const TModelData& d) { return d.Pasture().Growth().Adj2().Total(); }},
+        {fdcNBoost, [](const TModelData& d) { return d.Pasture().Growth().NBoost().Total(); }},
+        {fdcLAILoss2, [](const TModelData& d) { return d.Pasture().Growth().LAILoss2().Total(); }},
+        {fdcDecay1, [](const TModelData& d) { return d.Pasture().Growth().Decay1().Total(); }},
+        {fdcDecay2, [](const TModelData& d) { return d.Pasture().Growth().Decay2().Total(); }},
+    };
+    struct Span {
+        const char* name;
+        std::int32_t first;
+        std::int32_t last;
+    };
+    const Span spans[] = {{"a day", date(2021, 6, 2), date(2021, 6, 2)},
+                          {"a day of -0 quantities", date(2021, 6, 4), date(2021, 6, 4)},
+                          {"a day before the run", date(2021, 5, 20), date(2021, 5, 20)},
+                          {"ten days", date(2021, 6, 1), date(2021, 6, 10)}};
+    const float area = 12.5f;
+    for (const Span& span : spans) {
+        SCOPED_TRACE(span.name);
+        TModelPeriod& period = periods.Add();
+        period.SetStartDate(span.first);
+        period.SetEndDate(span.last);
+        const auto dayCount = static_cast<float>(span.last - span.first + 1);
+        period.SetDays(static_cast<int>(dayCount));
+        period.Data().Feed().GrazeArea().SetAllTotals(area * dayCount);
+        writeDayMeans(days, period);
+        for (const Field& field : fields) {
+            const float expected = days.GetByRange(field.code, span.first, span.last) * area * dayCount;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(field.total(period.Data())),
+                      std::bit_cast<std::uint32_t>(expected))
+                << static_cast<int>(field.code);
+        }
+        const float coverMean = days.GetByRange(fdcCoverMean2, span.first, span.last) * dayCount;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(period.Data().Pasture().Cover().DM().Total()),
+                  std::bit_cast<std::uint32_t>(coverMean));
+        const float coverMeanME = days.GetByRange(fdcCoverMean2ME, span.first, span.last) * dayCount;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(period.Data().Pasture().Cover().ME().Total()),
+                  std::bit_cast<std::uint32_t>(coverMeanME));
     }
 }
 
