@@ -163,6 +163,11 @@ void TStockSubData::addFromWith(const TStockSubData& x, const TRootFacts& facts,
     FAll.addFromWith(x.FAll, facts, sourceFacts);
 }
 
+void TStockSubData::AddFrom(const TDataNode& source) {
+    const auto& x = sameKind<TStockSubData>(source);
+    addFromWith(x, TRootFacts(*this), TRootFacts(x));
+}
+
 void TStockSubData::CopyScaledFrom(const TDataNode& source, float factor) {
     copyScaledWith(sameKind<TStockSubData>(source), factor, TRootFacts(source));
 }

@@ -80,6 +80,8 @@ public:
     int GetChildCount() const override { return ChildCountValue; }
     std::string GetChildName(int index) const override;
     TDataNode* GetChild(int index) const override;
+    // Field by field by known kind, as the child by child walk adds them.
+    void AddFrom(const TDataNode& source) override;
     void CopyScaledFrom(const TDataNode& source, float factor) override;
     // AddFrom with the facts of both trees: field by field in key order, each of its known kind.
     void addFromWith(const TStockSubData& source, const TRootFacts& facts,

@@ -12,12 +12,17 @@
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"
 #include "land/LandPeriodListSet.h"
+#include "model/CompoundField.h"
 #include "model/DietField.h"
 #include "model/IntakeField.h"
+#include "model/MaxField.h"
 #include "model/SimpleField1.h"
+#include "model/TransactionField.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 namespace verdane::test {
@@ -378,6 +383,85 @@ TEST_F(StockAreasTest, ASummedOrScaledStockTreeReadsEachRootsGrazeArea) {
     // The sum's own total over its 20 ha, plus the source's over its 40 ha.
     EXPECT_FLOAT_EQ(sum[0]->storedPerGrazeHa1(), 31.0f / 20.0f + 31.0f / 40.0f);
     EXPECT_FLOAT_EQ(copy[0]->storedPerGrazeHa1(), 31.0f / 40.0f * 0.25f);
+}
+
+// Every value a stock tree's node holds, in walk order, each node given values i, i + 1, ...
+// first when fill is set.
+std::vector<float> nodeValues(TDataNode& node, float* fill = nullptr) {
+    std::vector<float> out;
+    const auto take = [&](float value, const auto& set) {
+        if (fill) set(*fill += 1.0f);
+        else out.push_back(value);
+    };
+    if (auto* field = dynamic_cast<TSimpleField*>(&node))
+        take(field->Total(), [&](float v) { field->SetTotal(v); });
+    if (auto* field = dynamic_cast<TSimpleField1*>(&node))
+        take(field->storedPerGrazeHa1(), [&](float v) { field->setStoredPerGrazeHa1(v); });
+    if (auto* field = dynamic_cast<TMaxField*>(&node))
+        take(field->Value(), [&](float v) { field->SetValue(v); });
+    if (auto* field = dynamic_cast<TTransactionField*>(&node)) {
+        take(field->Count(), [&](float v) { field->SetCount(v); });
+        take(field->TotLiveWt(), [&](float v) { field->SetTotLiveWt(v); });
+        take(field->TotCarcWt(), [&](float v) { field->SetTotCarcWt(v); });
+        take(field->TotWoolWt(), [&](float v) { field->SetTotWoolWt(v); });
+    }
+    const auto walk = [&](TDataNode& child) {
+        const std::vector<float> more = nodeValues(child, fill);
+        out.insert(out.end(), more.begin(), more.end());
+    };
+    if (auto* compound = dynamic_cast<TCompoundField*>(&node)) {
+        walk(compound->Start());
+        walk(compound->Finish());
+    }
+    // A diet names its parts and shares apart from its children.
+    if (auto* diet = dynamic_cast<TDietField*>(&node)) {
+        for (TIntakeField* part : {&diet->Pasture(), &diet->Supplement(), &diet->Deficit()}) walk(*part);
+        take(diet->MainPct(), [&](float v) { diet->SetMainPct(v); });
+        take(diet->BoughtPct(), [&](float v) { diet->SetBoughtPct(v); });
+        return out;
+    }
+    for (int i = 0; i < node.GetChildCount(); ++i)
+        if (TDataNode* child = node.GetChild(i)) walk(*child);
+    return out;
+}
+
+// A branch added into another adds as its child by child walk does, bit for bit: a month of
+// one block's grazing into ten days of another's.
+TEST_F(StockAreasTest, ABranchAddsAsItsFieldsOneByOne) {
+    const auto grazing = [&](float area, std::int32_t first, std::int32_t last) -> TStockData& {
+        TPastoralBlock& block = addPastoral(60.0f, 0);
+        block.LandPeriods().SetOnFill({});
+        TLandPeriodList& land = block.LandPeriods().AllUnits();
+        TLandPeriod& landPeriod = land.Add();
+        landPeriod.SetStartDate(day(2021, 3, 1));
+        landPeriod.SetEndDate(day(2021, 3, 31));
+        landPeriod.Data().Area().SetPastoral(area);
+        land.SetIntact(true);
+        TStockPeriod& period = block.StockPeriods().Add();
+        period.SetStartDate(first);
+        period.SetEndDate(last);
+        return period.Data();
+    };
+    TStockData& source = grazing(40.0f, day(2021, 3, 1), day(2021, 3, 31));
+    TStockData& typed = grazing(20.0f, day(2021, 3, 11), day(2021, 3, 20));
+    TStockData& walked = grazing(20.0f, day(2021, 3, 11), day(2021, 3, 20));
+    float next = 0.0f;
+    nodeValues(source, &next);
+    for (TStockData* target : {&typed, &walked}) {
+        float start = 1000.0f;
+        nodeValues(*target, &start);
+    }
+    typed.OnFarm().AddFrom(source.OnFarm());
+    typed.InclOffFarm().AddFrom(source.InclOffFarm());
+    walked.OnFarm().TDataNode::AddFrom(source.OnFarm());
+    walked.InclOffFarm().TDataNode::AddFrom(source.InclOffFarm());
+    const std::vector<float> expected = nodeValues(walked);
+    const std::vector<float> actual = nodeValues(typed);
+    ASSERT_EQ(actual.size(), expected.size());
+    ASSERT_EQ(actual.size(), 322u);  // every value the tree holds
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(actual[i]), std::bit_cast<std::uint32_t>(expected[i]))
+            << "value " << i;
 }
 
 }  // namespace
