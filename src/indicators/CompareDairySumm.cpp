@@ -60,7 +60,7 @@ namespace {
 // A group of rows, one per farm, and its captions.
 struct DSGroup {
     std::string caption1;
-    std::string caption2;
+    std::string caption2{};
     bool bold = true;
 };
 
