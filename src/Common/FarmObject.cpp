@@ -36,8 +36,8 @@ TStoreObject* cachedFarm(TStoreObject*& cache, const TUndoObject* self) {
 
 TStoreObject* FindFarm(const TUndoObject* from) {
     for (const TUndoObject* o = from; o; o = o->Parent())
-        if (dynamic_cast<const FarmAccess*>(o))
-            return const_cast<TStoreObject*>(dynamic_cast<const TStoreObject*>(o));
+        if (CachedCast<const FarmAccess>(o))
+            return const_cast<TStoreObject*>(CachedCast<const TStoreObject>(o));
     return nullptr;
 }
 

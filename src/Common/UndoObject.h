@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/CachedCast.h"
 #include "Common/ChildTable.h"
 
 #include <cstddef>
@@ -44,7 +45,7 @@ public:
     template <class T>
     T* GetAncestor() {
         for (TUndoObject* o = this; o; o = o->FParent)
-            if (auto* match = dynamic_cast<T*>(o)) return match;
+            if (auto* match = CachedCast<T>(o)) return match;
         return nullptr;
     }
     bool GetIsDescendantOf(const TUndoObject* object) const;

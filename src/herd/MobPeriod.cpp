@@ -82,7 +82,7 @@ float TMobPeriod::LiveWtGain() {
 }
 
 TMob* TMobPeriod::Mob() const {
-    return Parent() ? dynamic_cast<TMob*>(Parent()->Parent()) : nullptr;
+    return Parent() ? CachedCast<TMob>(Parent()->Parent()) : nullptr;
 }
 
 namespace {
