@@ -196,7 +196,7 @@ void TDailyItem::ReadStream(MemoryStream& s) {
 }
 
 TUndoDaily& TDailyItem::OwningSeries() const {
-    auto* series = dynamic_cast<TUndoDaily*>(Parent() ? Parent()->Parent() : nullptr);
+    auto* series = CachedCast<TUndoDaily>(Parent() ? Parent()->Parent() : nullptr);
     if (!series) throw Error("Invalid class typecast");
     return *series;
 }
@@ -218,7 +218,7 @@ void TDailyBooleanItem::SetValue(bool x) {
 void TDailyBooleanItem::SetValueAsString(std::string_view text) { SetValue(text == "true"); }
 
 bool TDailyBooleanItem::Equals(const TDailyItem& x) const {
-    const auto* other = dynamic_cast<const TDailyBooleanItem*>(&x);
+    const auto* other = CachedCast<const TDailyBooleanItem>(&x);
     return other && other->Value() == Value();
 }
 
@@ -246,7 +246,7 @@ void TDailySingleItem::SetValueAsString(std::string_view text) {
 }
 
 bool TDailySingleItem::Equals(const TDailyItem& x) const {
-    const auto* other = dynamic_cast<const TDailySingleItem*>(&x);
+    const auto* other = CachedCast<const TDailySingleItem>(&x);
     return other && static_cast<double>(other->Value()) == static_cast<double>(Value());
 }
 
@@ -264,7 +264,7 @@ void TDailyByteItem::SetValueAsString(std::string_view text) {
 }
 
 bool TDailyByteItem::Equals(const TDailyItem& x) const {
-    const auto* other = dynamic_cast<const TDailyByteItem*>(&x);
+    const auto* other = CachedCast<const TDailyByteItem>(&x);
     return other && other->Value() == Value();
 }
 

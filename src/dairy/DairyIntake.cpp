@@ -76,7 +76,7 @@ const ChildTable& TDietSubItem::Children() {
 TDairyFeed* TDietSubItem::Line() const {
     if (Parent() != m_lineParent) {
         m_lineParent = Parent();
-        m_line = dynamic_cast<TDairyFeed*>(m_lineParent);
+        m_line = CachedCast<TDairyFeed>(m_lineParent);
     }
     return m_line;
 }
@@ -297,7 +297,7 @@ TDairyFeed::TDairyFeed(TUndoObject* parent)
     FLact.SetState(TDairyState::dsLact);
     const SuppressGuard quiet(*this);
     FIntakeView.SetValue(static_cast<std::uint8_t>(TIntakeView::ivDMUtil));
-    if (auto* farm = dynamic_cast<TFarm*>(Farm())) {
+    if (auto* farm = CachedCast<TFarm>(Farm())) {
         FFeed.SetDataList(&farm->Feeds());
         if (farm->Feeds().Any()) SetFeed(farm->Feeds().GetFeed(0));
     }
@@ -323,7 +323,7 @@ TDairyIntake* TDairyFeed::Intake() const {
     m_intakeParent = Parent();
     m_intake = nullptr;
     for (TUndoObject* o = Parent(); o && !m_intake; o = o->Parent())
-        m_intake = dynamic_cast<TDairyIntake*>(o);
+        m_intake = CachedCast<TDairyIntake>(o);
     return m_intake;
 }
 
@@ -346,7 +346,7 @@ TFeed* TDairyFeed::Feed() const {
 void TDairyFeed::SetFeed(TFeed* feed) {
     if (feed == Feed()) return;
     if (!FFeed.DataList())
-        if (auto* farm = dynamic_cast<TFarm*>(Farm())) FFeed.SetDataList(&farm->Feeds());
+        if (auto* farm = CachedCast<TFarm>(Farm())) FFeed.SetDataList(&farm->Feeds());
     FFeed.SetReference(feed);
     if (feed && feed->IsMilk()) SetIntakeView(TIntakeView::ivUnits);
 }
@@ -446,7 +446,7 @@ void TDairyFeed::ResolveFeed() {
         FFeed.SetReference(nullptr);
         return;
     }
-    auto* farm = dynamic_cast<TFarm*>(Farm());
+    auto* farm = CachedCast<TFarm>(Farm());
     FFeed.SetDataList(farm ? &farm->Feeds() : nullptr);
     FFeed.Resolve();
 }
@@ -784,7 +784,7 @@ void TDairyIntake::Undo(double backTo) {
 }
 
 TDairy* TDairyIntake::Mob() const {
-    return dynamic_cast<TDairy*>(Parent());
+    return CachedCast<TDairy>(Parent());
 }
 
 void TDairyIntake::buildGroups() {
@@ -876,7 +876,7 @@ bool TDairyIntake::AnyMilk(std::int32_t code, std::int32_t) const {
 TDairyPeriodSet* TDairyIntake::periodSet(std::int32_t code, std::int32_t subCode) const {
     const TDairy* mob = Mob();
     if (!mob) return nullptr;
-    return dynamic_cast<TDairyPeriodSet*>(
+    return CachedCast<TDairyPeriodSet>(
         mob->MobPeriods().AllUnits().GetMonthByCode(code, subCode));
 }
 

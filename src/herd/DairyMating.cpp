@@ -74,12 +74,12 @@ std::string TDairyMating::Caption() const {
 }
 
 TMatingHistory* TDairyMating::History() const {
-    return dynamic_cast<TMatingHistory*>(Parent());
+    return CachedCast<TMatingHistory>(Parent());
 }
 
 TAcquire* TDairyMating::CarryingAcquisition() const {
     const TMatingHistory* history = History();
-    return history ? dynamic_cast<TAcquire*>(history->Parent()) : nullptr;
+    return history ? CachedCast<TAcquire>(history->Parent()) : nullptr;
 }
 
 TDairy* TDairyMating::DairyMob() const {
@@ -95,7 +95,7 @@ const TCalvingUtil& TDairyMating::calvingUtil() const {
 std::int32_t TDairyMating::NumMated() const {
     if (UseInitialNum()) {
         const TMatingHistory* history = History();
-        if (const auto* purchase = history ? dynamic_cast<TPurchase*>(history->Parent()) : nullptr)
+        if (const auto* purchase = history ? CachedCast<TPurchase>(history->Parent()) : nullptr)
             return purchase->Number();
     }
     return FNumMated.Value();

@@ -16,7 +16,7 @@ namespace verdane {
 namespace {
 
 char typeCode(TUndoObject* source) {
-    const auto* named = dynamic_cast<const TStoreObject*>(source);
+    const auto* named = CachedCast<const TStoreObject>(source);
     return named ? named->Code() : '\0';
 }
 
@@ -127,14 +127,14 @@ float TStockPeriodList::AvgNumberBetween(char code, std::int32_t first, std::int
 float TStockPeriodList::FarmArea(std::int32_t, std::int32_t) const {
     switch (typeCode(FAreaSource)) {
         case 'B':
-            if (auto* block = dynamic_cast<TBlock*>(FAreaSource)) return block->AreaFarm();
+            if (auto* block = CachedCast<TBlock>(FAreaSource)) return block->AreaFarm();
             break;
         case 'L':
-            if (auto* aggregate = dynamic_cast<TAggregatePlan*>(FAreaSource))
+            if (auto* aggregate = CachedCast<TAggregatePlan>(FAreaSource))
                 return aggregate->FarmArea();
             break;
         case 'P':
-            if (auto* plan = dynamic_cast<TPlan*>(FAreaSource))
+            if (auto* plan = CachedCast<TPlan>(FAreaSource))
                 return plan->Blocks().GetAreaFarm(UnitIndex());
             break;
         default:
@@ -146,14 +146,14 @@ float TStockPeriodList::FarmArea(std::int32_t, std::int32_t) const {
 float TStockPeriodList::TotalArea(std::int32_t, std::int32_t) const {
     switch (typeCode(FAreaSource)) {
         case 'B':
-            if (auto* block = dynamic_cast<TBlock*>(FAreaSource)) return block->Area();
+            if (auto* block = CachedCast<TBlock>(FAreaSource)) return block->Area();
             break;
         case 'L':
-            if (auto* aggregate = dynamic_cast<TAggregatePlan*>(FAreaSource))
+            if (auto* aggregate = CachedCast<TAggregatePlan>(FAreaSource))
                 return aggregate->TotalArea();
             break;
         case 'P':
-            if (auto* plan = dynamic_cast<TPlan*>(FAreaSource))
+            if (auto* plan = CachedCast<TPlan>(FAreaSource))
                 return plan->Blocks().GetAreaTotal(UnitIndex());
             break;
         default:
@@ -165,15 +165,15 @@ float TStockPeriodList::TotalArea(std::int32_t, std::int32_t) const {
 TLandPeriodList* TStockPeriodList::grazeLandList() const {
     switch (typeCode(FAreaSource)) {
         case 'B':
-            if (auto* block = dynamic_cast<TPastoralBlock*>(FAreaSource))
+            if (auto* block = CachedCast<TPastoralBlock>(FAreaSource))
                 return block->LandPeriods().GetByUnit(UnitIndex());
             break;
         case 'L':
-            if (auto* aggregate = dynamic_cast<TAggregatePlan*>(FAreaSource))
+            if (auto* aggregate = CachedCast<TAggregatePlan>(FAreaSource))
                 return &aggregate->LandPeriods();
             break;
         case 'P':
-            if (auto* plan = dynamic_cast<TPlan*>(FAreaSource))
+            if (auto* plan = CachedCast<TPlan>(FAreaSource))
                 return plan->LandPeriods().GetByUnit(UnitIndex());
             break;
         default:

@@ -78,10 +78,10 @@ std::pair<Milk, Milk> milkOf(TDairyPeriod* period) {
 // caller has set the days, and each step uses the one its rule names.
 void TStockSubData::FillFromMobPeriod(TMobPeriod& x, TMobPeriod* next, float scDry, float scLact,
                                       float scAll) {
-    auto* dairy = dynamic_cast<TDairyPeriod*>(&x);
-    auto* nextDairy = dynamic_cast<TDairyPeriod*>(next);
+    auto* dairy = CachedCast<TDairyPeriod>(&x);
+    auto* nextDairy = CachedCast<TDairyPeriod>(next);
     TMob* mob = x.Mob();
-    auto* dairyMob = dynamic_cast<TDairy*>(mob);
+    auto* dairyMob = CachedCast<TDairy>(mob);
     const float t = GetDays();
     const auto P = static_cast<float>(x.Days());
     const std::int32_t code = x.MonthCode();

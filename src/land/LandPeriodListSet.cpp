@@ -217,12 +217,12 @@ TLandPeriodList* TLandPeriodListSet::GetByUnit(int unit) {
     auto unitList = [&] { return &static_cast<TLandPeriodList&>(GetListByUnit(unit)); };
     if (unit >= 1000) return unitList();
     TUndoObject* owner = Parent();
-    if (auto* block = dynamic_cast<TPastoralBlock*>(owner)) {
+    if (auto* block = CachedCast<TPastoralBlock>(owner)) {
         const TAllocationCache& units = block->Allocation().All();
         if (!units.GetIncludes(unit)) return nullptr;
         return units.Exclusive() ? &AllUnits() : unitList();
     }
-    if (auto* plan = dynamic_cast<TPlan*>(owner)) {
+    if (auto* plan = CachedCast<TPlan>(owner)) {
         const TPastoralBlockList& blocks = plan->Blocks().PastoralList();
         bool isEveryExclusive = true;
         bool isAnyIncluding = false;

@@ -34,7 +34,7 @@ struct Numbered : Node {};
 
 // The cast with what it learnt answers as dynamic_cast does: again for the same class, for
 // another object of it, for classes where the target lies elsewhere or nowhere, for const
-// objects, and after more classes than it keeps have passed.
+// objects, and with many classes passing through its table.
 TEST(CachedCast, AnswersAsDynamicCastDoes) {
     std::vector<std::unique_ptr<Node>> nodes;
     nodes.push_back(std::make_unique<Plain>());
@@ -58,6 +58,7 @@ TEST(CachedCast, AnswersAsDynamicCastDoes) {
             EXPECT_EQ(CachedCast<Access>(object), dynamic_cast<Access*>(object));
             EXPECT_EQ(CachedCast<Farmish>(object), dynamic_cast<Farmish*>(object));
             EXPECT_EQ(CachedCast<Wider>(object), dynamic_cast<Wider*>(object));
+            EXPECT_EQ(CachedCast<const Access>(object), dynamic_cast<const Access*>(object));
             const Node* constant = object;
             EXPECT_EQ(CachedCast<const Access>(constant), dynamic_cast<const Access*>(constant));
             if (const Access* access = CachedCast<const Access>(constant)) {
