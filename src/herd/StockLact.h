@@ -30,6 +30,12 @@ public:
         FNumber.addFromWith(source.FNumber, facts, sourceFacts);
         FDemand.addFromWith(source.FDemand, facts, sourceFacts);
     }
+    // AddAdjacent (child by child) with the facts of both trees.
+    void addAdjacentWith(const TStockLact& source, bool isFirst, bool isLast,
+                         const TRootFacts& facts, const TRootFacts& sourceFacts) {
+        FNumber.AddAdjacent(source.FNumber, isFirst, isLast);
+        FDemand.addAdjacentWith(source.FDemand, facts, sourceFacts);
+    }
     // CopyScaledFrom with the facts of the source's tree.
     void copyScaledWith(const TStockLact& source, float factor, const TRootFacts& sourceFacts) {
         FNumber.copyScaled(source.FNumber, factor);

@@ -168,6 +168,43 @@ void TStockSubData::AddFrom(const TDataNode& source) {
     addFromWith(x, TRootFacts(*this), TRootFacts(x));
 }
 
+void TStockSubData::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {
+    const auto& x = sameKind<TStockSubData>(source);
+    const TRootFacts facts(*this);
+    const TRootFacts sourceFacts(x);
+    FInitial.AddAdjacent(x.FInitial, isFirst, isLast);
+    FFinal.AddAdjacent(x.FFinal, isFirst, isLast);
+    FDMPot.AddAdjacent(x.FDMPot, isFirst, isLast);
+    FDMK.AddAdjacent(x.FDMK, isFirst, isLast);
+    FDMWaste.AddAdjacent(x.FDMWaste, isFirst, isLast);
+    FMinCov.AddAdjacent(x.FMinCov, isFirst, isLast);
+    FLiveWt.AddAdjacent(x.FLiveWt, isFirst, isLast);
+    FBodyWtGain.AddAdjacent(x.FBodyWtGain, isFirst, isLast);
+    FGrossMilk.AddAdjacent(x.FGrossMilk, isFirst, isLast);
+    FGrossMilkFat.AddAdjacent(x.FGrossMilkFat, isFirst, isLast);
+    FGrossMilkProtein.AddAdjacent(x.FGrossMilkProtein, isFirst, isLast);
+    FGrossMilkSolids.AddAdjacent(x.FGrossMilkSolids, isFirst, isLast);
+    FBought.AddAdjacent(x.FBought, isFirst, isLast);
+    FSold.AddAdjacent(x.FSold, isFirst, isLast);
+    FBorn.AddAdjacent(x.FBorn, isFirst, isLast);
+    FDied.AddAdjacent(x.FDied, isFirst, isLast);
+    FTransferIn.AddAdjacent(x.FTransferIn, isFirst, isLast);
+    FTransferOut.AddAdjacent(x.FTransferOut, isFirst, isLast);
+    FAgeIn.AddAdjacent(x.FAgeIn, isFirst, isLast);
+    FAgeOut.AddAdjacent(x.FAgeOut, isFirst, isLast);
+    FColostrum.AddAdjacent(x.FColostrum, isFirst, isLast);
+    FNumMilked.AddAdjacent(x.FNumMilked, isFirst, isLast);
+    FBCS.AddAdjacent(x.FBCS, isFirst, isLast);
+    FNumZevare.AddAdjacent(x.FNumZevare, isFirst, isLast);
+    FMaxMilkers.AddAdjacent(x.FMaxMilkers, isFirst, isLast);
+    FNumTAD.AddAdjacent(x.FNumTAD, isFirst, isLast);
+    FNumOAD.AddAdjacent(x.FNumOAD, isFirst, isLast);
+    FNumDry.AddAdjacent(x.FNumDry, isFirst, isLast);
+    FLact.addAdjacentWith(x.FLact, isFirst, isLast, facts, sourceFacts);
+    FDry.addAdjacentWith(x.FDry, isFirst, isLast, facts, sourceFacts);
+    FAll.addAdjacentWith(x.FAll, isFirst, isLast, facts, sourceFacts);
+}
+
 void TStockSubData::CopyScaledFrom(const TDataNode& source, float factor) {
     copyScaledWith(sameKind<TStockSubData>(source), factor, TRootFacts(source));
 }

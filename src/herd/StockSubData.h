@@ -82,6 +82,8 @@ public:
     TDataNode* GetChild(int index) const override;
     // Field by field by known kind, as the child by child walk adds them.
     void AddFrom(const TDataNode& source) override;
+    // Child by child in key order, the intakes with the facts of both trees.
+    void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
     void CopyScaledFrom(const TDataNode& source, float factor) override;
     // AddFrom with the facts of both trees: field by field in key order, each of its known kind.
     void addFromWith(const TStockSubData& source, const TRootFacts& facts,

@@ -101,12 +101,17 @@ void TDietField::addFromWith(const TDietField& source, const TRootFacts& facts,
     FDeficit.addFromWith(source.FDeficit, facts, sourceFacts);
 }
 
-void TDietField::AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) {
+void TDietField::AddAdjacent(const TDataNode& source, bool, bool) {
     const auto& x = sameKind<TDietField>(source);
+    addAdjacentWith(x, TRootFacts(*this), TRootFacts(x));
+}
+
+void TDietField::addAdjacentWith(const TDietField& x, const TRootFacts& facts,
+                                 const TRootFacts& sourceFacts) {
     updateShares(x, false);
-    FPasture.AddAdjacent(x.FPasture, isFirst, isLast);
-    FSupplement.AddAdjacent(x.FSupplement, isFirst, isLast);
-    FDeficit.AddAdjacent(x.FDeficit, isFirst, isLast);
+    FPasture.addAdjacentWith(x.FPasture, facts, sourceFacts);
+    FSupplement.addAdjacentWith(x.FSupplement, facts, sourceFacts);
+    FDeficit.addAdjacentWith(x.FDeficit, facts, sourceFacts);
 }
 
 void TDietField::Clear() {

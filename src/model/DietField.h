@@ -42,6 +42,9 @@ public:
     void addFromWith(const TDietField& source, const TRootFacts& facts,
                      const TRootFacts& sourceFacts);
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
+    // AddAdjacent with the facts of both trees.
+    void addAdjacentWith(const TDietField& source, const TRootFacts& facts,
+                         const TRootFacts& sourceFacts);
     // The intakes; the shares stay.
     void Clear() override;
     // Clear and SetDays in one pass, and the shares back to 0: a new field over the days.

@@ -40,6 +40,12 @@ public:
         FEaten.addFromWith(source.FEaten, facts, sourceFacts);
         FRemoved.addFromWith(source.FRemoved, facts, sourceFacts);
     }
+    // AddAdjacent (child by child) with the facts of both trees.
+    void addAdjacentWith(const TIntakeField& source, const TRootFacts& facts,
+                         const TRootFacts& sourceFacts) {
+        FEaten.addAdjacentWith(source.FEaten, facts, sourceFacts);
+        FRemoved.addAdjacentWith(source.FRemoved, facts, sourceFacts);
+    }
     // CopyScaledFrom with the facts of the source's tree.
     void copyScaledWith(const TIntakeField& source, float factor, const TRootFacts& sourceFacts) {
         FEaten.copyScaledWith(source.FEaten, factor, sourceFacts);

@@ -42,6 +42,12 @@ public:
         FME.addFromWith(source.FME, facts, sourceFacts);
         FDM.addFromWith(source.FDM, facts, sourceFacts);
     }
+    // AddAdjacent (child by child) with the facts of both trees.
+    void addAdjacentWith(const TIntakeSubField& source, const TRootFacts& facts,
+                         const TRootFacts& sourceFacts) {
+        FME.addAdjacentWith(source.FME, facts, sourceFacts);
+        FDM.addAdjacentWith(source.FDM, facts, sourceFacts);
+    }
     // CopyScaledFrom with the facts of the source's tree.
     void copyScaledWith(const TIntakeSubField& source, float factor,
                         const TRootFacts& sourceFacts) {

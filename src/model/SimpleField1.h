@@ -37,6 +37,12 @@ public:
         FPerGrazeHa1 = perGrazeHa1With(facts) + divideOrZero(perGrazeHa1, days) * knownDays();
     }
     void AddAdjacent(const TDataNode& source, bool isFirst, bool isLast) override;
+    // AddAdjacent for a field of exactly this kind, with the facts of both trees.
+    void addAdjacentWith(const TSimpleField1& source, const TRootFacts& facts,
+                         const TRootFacts& sourceFacts) {
+        SetTotal(Total() + source.Total());
+        FPerGrazeHa1 = perGrazeHa1With(facts) + source.perGrazeHa1With(sourceFacts);
+    }
     void Clear() override;
     void CopyFrom(const TDataNode& source) override;
     void CopyScaledFrom(const TDataNode& source, float factor) override;

@@ -387,7 +387,7 @@ TEST_F(StockAreasTest, ASummedOrScaledStockTreeReadsEachRootsGrazeArea) {
 
 // Every value a stock tree's node holds, in walk order, each node given values i, i + 1, ...
 // first when fill is set.
-std::vector<float> nodeValues(TDataNode& node, float* fill = nullptr) {
+std::vector<float> nodeValues(TDataNode& node, float* fill = nullptr, bool shares = true) {
     std::vector<float> out;
     const auto take = [&](float value, const auto& set) {
         if (fill) set(*fill += 1.0f);
@@ -406,7 +406,7 @@ std::vector<float> nodeValues(TDataNode& node, float* fill = nullptr) {
         take(field->TotWoolWt(), [&](float v) { field->SetTotWoolWt(v); });
     }
     const auto walk = [&](TDataNode& child) {
-        const std::vector<float> more = nodeValues(child, fill);
+        const std::vector<float> more = nodeValues(child, fill, shares);
         out.insert(out.end(), more.begin(), more.end());
     };
     if (auto* compound = dynamic_cast<TCompoundField*>(&node)) {
@@ -416,8 +416,10 @@ std::vector<float> nodeValues(TDataNode& node, float* fill = nullptr) {
     // A diet names its parts and shares apart from its children.
     if (auto* diet = dynamic_cast<TDietField*>(&node)) {
         for (TIntakeField* part : {&diet->Pasture(), &diet->Supplement(), &diet->Deficit()}) walk(*part);
-        take(diet->MainPct(), [&](float v) { diet->SetMainPct(v); });
-        take(diet->BoughtPct(), [&](float v) { diet->SetBoughtPct(v); });
+        if (shares) {
+            take(diet->MainPct(), [&](float v) { diet->SetMainPct(v); });
+            take(diet->BoughtPct(), [&](float v) { diet->SetBoughtPct(v); });
+        }
         return out;
     }
     for (int i = 0; i < node.GetChildCount(); ++i)
@@ -425,9 +427,26 @@ std::vector<float> nodeValues(TDataNode& node, float* fill = nullptr) {
     return out;
 }
 
-// A branch added into another adds as its child by child walk does, bit for bit: a month of
-// one block's grazing into ten days of another's.
-TEST_F(StockAreasTest, ABranchAddsAsItsFieldsOneByOne) {
+// A stock tree's nodes joined leaf by leaf, each leaf as it joins by itself; a diet's shares are
+// left as they are.
+void adjacentByLeaves(TDataNode& mine, const TDataNode& theirs, bool isFirst, bool isLast) {
+    if (dynamic_cast<TSimpleField*>(&mine) || dynamic_cast<TMaxField*>(&mine) ||
+        dynamic_cast<TTransactionField*>(&mine))
+        return mine.AddAdjacent(theirs, isFirst, isLast);
+    if (auto* diet = dynamic_cast<TDietField*>(&mine)) {
+        const auto& from = dynamic_cast<const TDietField&>(theirs);
+        adjacentByLeaves(diet->Pasture(), from.Pasture(), isFirst, isLast);
+        adjacentByLeaves(diet->Supplement(), from.Supplement(), isFirst, isLast);
+        adjacentByLeaves(diet->Deficit(), from.Deficit(), isFirst, isLast);
+        return;
+    }
+    for (int i = 0; i < mine.GetChildCount(); ++i)
+        adjacentByLeaves(*mine.GetChild(i), *theirs.GetChild(i), isFirst, isLast);
+}
+
+// A branch added into another, or joined to it, gives what its leaves do one by one, bit for
+// bit: a month of one block's grazing into ten days of another's.
+TEST_F(StockAreasTest, ABranchAddsAndJoinsAsItsLeavesOneByOne) {
     const auto grazing = [&](float area, std::int32_t first, std::int32_t last) -> TStockData& {
         TPastoralBlock& block = addPastoral(60.0f, 0);
         block.LandPeriods().SetOnFill({});
@@ -442,27 +461,45 @@ TEST_F(StockAreasTest, ABranchAddsAsItsFieldsOneByOne) {
         period.SetEndDate(last);
         return period.Data();
     };
-    TStockData& source = grazing(40.0f, day(2021, 3, 1), day(2021, 3, 31));
-    TStockData& typed = grazing(20.0f, day(2021, 3, 11), day(2021, 3, 20));
-    TStockData& walked = grazing(20.0f, day(2021, 3, 11), day(2021, 3, 20));
-    float next = 0.0f;
-    nodeValues(source, &next);
-    for (TStockData* target : {&typed, &walked}) {
-        float start = 1000.0f;
-        nodeValues(*target, &start);
+    struct Row {
+        const char* name;
+        bool add;
+        bool isFirst;
+        bool isLast;
+    };
+    const Row rows[] = {{"added", true, false, false},
+                        {"joined first", false, true, false},
+                        {"joined last", false, false, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TStockData& source = grazing(40.0f, day(2021, 3, 1), day(2021, 3, 31));
+        TStockData& typed = grazing(20.0f, day(2021, 3, 11), day(2021, 3, 20));
+        TStockData& byLeaves = grazing(20.0f, day(2021, 3, 11), day(2021, 3, 20));
+        float next = 0.0f;
+        nodeValues(source, &next);
+        for (TStockData* target : {&typed, &byLeaves}) {
+            float start = 1000.0f;
+            nodeValues(*target, &start);
+        }
+        for (const auto branch : {&TStockData::OnFarm, &TStockData::InclOffFarm}) {
+            if (row.add) {
+                (typed.*branch)().AddFrom((source.*branch)());
+                (byLeaves.*branch)().TDataNode::AddFrom((source.*branch)());
+            } else {
+                (typed.*branch)().AddAdjacent((source.*branch)(), row.isFirst, row.isLast);
+                adjacentByLeaves((byLeaves.*branch)(), (source.*branch)(), row.isFirst, row.isLast);
+            }
+        }
+        // The shares are the diets' own reckoning either way.
+        const std::vector<float> expected = nodeValues(byLeaves, nullptr, row.add);
+        const std::vector<float> actual = nodeValues(typed, nullptr, row.add);
+        ASSERT_EQ(actual.size(), expected.size());
+        ASSERT_EQ(actual.size(), row.add ? 322u : 322u - 2u * 2u * 3u);
+        for (std::size_t i = 0; i < actual.size(); ++i)
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(actual[i]),
+                      std::bit_cast<std::uint32_t>(expected[i]))
+                << "value " << i;
     }
-    typed.OnFarm().AddFrom(source.OnFarm());
-    typed.InclOffFarm().AddFrom(source.InclOffFarm());
-    walked.OnFarm().TDataNode::AddFrom(source.OnFarm());
-    walked.InclOffFarm().TDataNode::AddFrom(source.InclOffFarm());
-    const std::vector<float> expected = nodeValues(walked);
-    const std::vector<float> actual = nodeValues(typed);
-    ASSERT_EQ(actual.size(), expected.size());
-    ASSERT_EQ(actual.size(), 322u);  // every value the tree holds
-    for (std::size_t i = 0; i < actual.size(); ++i)
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(actual[i]), std::bit_cast<std::uint32_t>(expected[i]))
-            << "value " << i;
 }
-
 }  // namespace
 }  // namespace verdane::test
