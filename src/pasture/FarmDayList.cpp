@@ -119,7 +119,19 @@ TFarmDay& TFarmDayList::Add() {
     return append(newDay());
 }
 
+TFarmDayList::RunPin::RunPin(TFarmDayList& list) : m_list(&list), m_was(list.m_pinned) {
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+    list.m_pinned = false;
+    list.m_pinned = list.runRange(first, last);
+}
+
 bool TFarmDayList::runRange(std::int32_t& first, std::int32_t& last) const {
+    if (m_pinned) {
+        first = m_runDates.first;
+        last = m_runDates.last;
+        return true;
+    }
     const TCalendar* calendar = FPlan ? FPlan->Cal() : nullptr;
     if (!calendar) return false;
     const TMonthRange* run = calendar->Run();

@@ -110,6 +110,25 @@ public:
     explicit TFarmDayList(TUndoObject* parent);
 
     TPlan* Plan() const { return FPlan; }
+    // While a pin lives, the list takes the run's dates as they were when it was made instead of
+    // asking the calendar at every day: for a model's day loop, which moves no month of the run.
+    class RunPin {
+    public:
+        explicit RunPin(TFarmDayList& list);
+        RunPin(RunPin&& other) noexcept : m_list(other.m_list), m_was(other.m_was) {
+            other.m_list = nullptr;
+        }
+        RunPin(const RunPin&) = delete;
+        RunPin& operator=(const RunPin&) = delete;
+        RunPin& operator=(RunPin&&) = delete;
+        ~RunPin() {
+            if (m_list) m_list->m_pinned = m_was;
+        }
+
+    private:
+        TFarmDayList* m_list;
+        bool m_was;
+    };
     // A new last day for the farm's region and pasture types.
     TFarmDay& Add();
     void Clear() {
@@ -165,6 +184,8 @@ private:
         std::int32_t last = 0;
     };
     mutable RunDates m_runDates;
+    // The run's dates in m_runDates hold while pinned.
+    bool m_pinned = false;
 };
 
 // The day's quantity for a code; 0 for the codes that are not summed by day.

@@ -423,6 +423,9 @@ void TMultiBlockPastureModel::RunDays(bool firstPass) {
         block->ModelState().FAnyActuals = false;
     }
     if (m_blocks.empty()) return;
+    std::vector<TFarmDayList::RunPin> pins;
+    pins.reserve(m_blocks.size());
+    for (TPastoralBlock* block : m_blocks) pins.emplace_back(block->ModelState().Days());
     markCoverDays();
     // Without measured covers, a run that is not long-term makes this one pass (no block has
     // actuals to restore), and a day's record is final once the day is grown: each period's day

@@ -331,6 +331,7 @@ void TPastureModel::PrepareDemand() {
 
 void TPastureModel::RunDays(bool firstPass) {
     TModelState& state = *FState;
+    const TFarmDayList::RunPin pin(state.Days());
     state.FDeficit = 0.0f;
     state.FAnyActuals = false;
     TDecayList& decay = Decay();

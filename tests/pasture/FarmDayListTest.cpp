@@ -172,6 +172,22 @@ TEST_F(FarmDayListTest, FollowsTheRunWhenItMoves) {
         days.GetByRange(TFarmDayCode::fdcPotGrowth1, date(2021, 6, 30), date(2021, 7, 1)), 10);
 }
 
+// A pin holds the run's dates through a change of the run; they follow it once the pin is gone.
+TEST_F(FarmDayListTest, APinHoldsTheRunItWasMadeIn) {
+    {
+        const TFarmDayList::RunPin pin(days);
+        farm.FarmCal()->Run()->SetStart1Code(202107);
+        TFarmDay* june = days.GetByDate(date(2021, 6, 30));
+        ASSERT_NE(june, nullptr);
+        EXPECT_EQ(days.GetDay(0).FDate, date(2021, 6, 1));
+        EXPECT_EQ(days.GetByDate(date(2022, 6, 1)), nullptr);
+    }
+    days.Clear();
+    EXPECT_EQ(days.GetByDate(date(2021, 6, 30)), nullptr);
+    ASSERT_NE(days.GetByDate(date(2022, 6, 1)), nullptr);
+    EXPECT_EQ(days.GetDay(0).FDate, date(2021, 7, 1));
+}
+
 TEST(FarmDay, DerivedQuantities) {
     PastureSettingsGuard guard;
     resetPastureSettings();
