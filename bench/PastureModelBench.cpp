@@ -49,7 +49,7 @@ double runCost(PastureFarm& farm) {
 
 // Seconds per block-day of the first whole-farm run of a fresh farm of the layout, in a child.
 double firstRunCost(const PastureFarmSpec& layout) {
-    return bench::InFreshChild([&layout] {
+    return bench::InFreshChild([layout] {
         PastureSettingsGuard settings;
         PastureFarm farm(layout);
         const auto days = static_cast<double>(farm.runEnd() - farm.runStart() + 1);
@@ -60,7 +60,7 @@ double firstRunCost(const PastureFarmSpec& layout) {
 
 // Seconds per block-day of the first per-block run of a fresh farm of the layout, in a child.
 double firstBlockRunCost(const PastureFarmSpec& layout) {
-    return bench::InFreshChild([&layout] {
+    return bench::InFreshChild([layout] {
         PastureSettingsGuard settings;
         PastureFarm farm(layout);
         const auto days = static_cast<double>(farm.runEnd() - farm.runStart() + 1);
