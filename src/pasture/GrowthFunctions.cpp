@@ -3,10 +3,33 @@
 #include "pasture/PastureSettings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace verdane {
+
+namespace {
+
+float seasonTermOf(int day) {
+    return static_cast<float>(0.696 * std::cos(2.0 * std::numbers::pi * (day + 10) / 365.0) + 3.182);
+}
+
+// The factor's seasonal term by day of the year, worked out once: its cosine is most of the
+// factor's cost.
+float seasonTerm(int day) {
+    static const std::array<float, 367> byDay = [] {
+        std::array<float, 367> terms{};
+        for (std::size_t d = 0; d < terms.size(); ++d)
+            terms[d] = seasonTermOf(static_cast<int>(d));
+        return terms;
+    }();
+    return day >= 0 && day < static_cast<int>(byDay.size()) ? byDay[static_cast<std::size_t>(day)]
+                                                             : seasonTermOf(day);
+}
+
+}  // namespace
 
 float CoverGrowthFactor(float cover, float green, int dayOfYear, bool UK) {
     int day = dayOfYear;
@@ -15,8 +38,7 @@ float CoverGrowthFactor(float cover, float green, int dayOfYear, bool UK) {
         if (day > 365) day -= 365;
     }
     const float g = static_cast<float>(static_cast<double>(green) * 0.0028);
-    const float s =
-        static_cast<float>(0.696 * std::cos(2.0 * std::numbers::pi * (day + 10) / 365.0) + 3.182);
+    const float s = seasonTerm(day);
     const float x = std::max(static_cast<float>(static_cast<double>(g) / s * 100.0), 20.0f);
     float f =
         std::min(static_cast<float>(1.05 - 1.455 * std::pow(0.969, static_cast<double>(x))), 1.0f);
