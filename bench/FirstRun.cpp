@@ -1,10 +1,9 @@
 #include "FirstRun.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 namespace verdane::bench {
 namespace {
@@ -18,28 +17,28 @@ struct Request {
 int toStarter = -1;
 int fromStarter = -1;
 
-bool readAll(int fd, void* into, std::size_t size) {
-    auto* at = static_cast<unsigned char*>(into);
+// Moves size bytes through step (a read or a write), again after a signal; false at an end or a
+// failure.
+template <class Byte, class Step>
+bool whole(Byte* at, std::size_t size, Step step) {
     while (size > 0) {
-        const ssize_t got = ::read(fd, at, size);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        at += got;
-        size -= static_cast<std::size_t>(got);
+        const ssize_t moved = step(at, size);
+        if (moved < 0 && errno == EINTR) continue;
+        if (moved <= 0) return false;
+        at += moved;
+        size -= static_cast<std::size_t>(moved);
     }
     return true;
 }
 
+bool readAll(int fd, void* into, std::size_t size) {
+    return whole(static_cast<unsigned char*>(into), size,
+                 [fd](unsigned char* at, std::size_t left) { return ::read(fd, at, left); });
+}
+
 bool writeAll(int fd, const void* from, std::size_t size) {
-    const auto* at = static_cast<const unsigned char*>(from);
-    while (size > 0) {
-        const ssize_t put = ::write(fd, at, size);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        at += put;
-        size -= static_cast<std::size_t>(put);
-    }
-    return true;
+    return whole(static_cast<const unsigned char*>(from), size,
+                 [fd](const unsigned char* at, std::size_t left) { return ::write(fd, at, left); });
 }
 
 double inChild(FreshMeasure measure, const void* closure) {

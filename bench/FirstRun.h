@@ -34,7 +34,8 @@ template <class Measure>
 double InFreshChild(const Measure& measure) {
     static_assert(std::is_trivially_copyable_v<Measure>,
                   "a fresh-process measure captures values only");
-    static_assert(sizeof(Measure) <= FreshClosureBytes && alignof(Measure) <= alignof(std::max_align_t));
+    static_assert(sizeof(Measure) <= FreshClosureBytes &&
+                  alignof(Measure) <= alignof(std::max_align_t));
     const FreshMeasure run = [](const void* closure) -> double {
         alignas(std::max_align_t) unsigned char bytes[sizeof(Measure)];
         std::memcpy(bytes, closure, sizeof(Measure));

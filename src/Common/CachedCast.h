@@ -30,7 +30,8 @@ T* CachedCast(From* object) {
     const std::type_info* type = &typeid(*object);
     // The class's slot by a multiplicative hash of where its type information lies.
     const auto slot = static_cast<std::size_t>(
-        (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type)) * 0x9E3779B97F4A7C15ull) >>
+        (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type)) *
+         0x9E3779B97F4A7C15ull) >>
         (64 - SlotBits));
     Known& entry = known[slot];
     if (entry.type == type)
@@ -39,8 +40,9 @@ T* CachedCast(From* object) {
                    : reinterpret_cast<T*>(reinterpret_cast<Byte*>(object) + entry.offset);
     T* cast = dynamic_cast<T*>(object);
     entry.type = type;
-    entry.offset = cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(object)
-                        : NotHeld;
+    entry.offset = cast
+                       ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(object)
+                       : NotHeld;
     return cast;
 }
 

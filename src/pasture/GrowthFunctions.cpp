@@ -13,7 +13,8 @@ namespace verdane {
 namespace {
 
 float seasonTermOf(int day) {
-    return static_cast<float>(0.696 * std::cos(2.0 * std::numbers::pi * (day + 10) / 365.0) + 3.182);
+    return static_cast<float>(0.696 * std::cos(2.0 * std::numbers::pi * (day + 10) / 365.0) +
+                              3.182);
 }
 
 // The factor's seasonal term by day of the year, worked out once: its cosine is most of the
@@ -21,12 +22,11 @@ float seasonTermOf(int day) {
 float seasonTerm(int day) {
     static const std::array<float, 367> byDay = [] {
         std::array<float, 367> terms{};
-        for (std::size_t d = 0; d < terms.size(); ++d)
-            terms[d] = seasonTermOf(static_cast<int>(d));
+        for (std::size_t d = 0; d < terms.size(); ++d) terms[d] = seasonTermOf(static_cast<int>(d));
         return terms;
     }();
     return day >= 0 && day < static_cast<int>(byDay.size()) ? byDay[static_cast<std::size_t>(day)]
-                                                             : seasonTermOf(day);
+                                                            : seasonTermOf(day);
 }
 
 }  // namespace
