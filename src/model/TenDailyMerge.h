@@ -138,7 +138,8 @@ void MergeTenDaily(List& target, const std::vector<List*>& sources,
     steps.match = [&target, &endLoan](TPeriod& source, bool firstOfList) {
         // The match reads the targets: a sum's target takes its values back first.
         if constexpr (asSums) endLoan();
-        target.FindOrCreateToMatch(source.StartDateInt(), source.EndDateInt(), firstOfList);
+        auto& from = static_cast<Period&>(source);
+        target.FindOrCreateToMatch(from.StartDateInt(), from.EndDateInt(), firstOfList);
     };
     steps.sourcesAdded = endLoan;
     detail::mergeTenDaily(target, lists, extraStarts, steps);

@@ -361,7 +361,7 @@ TEST_F(DairyPeriodDietTest, InputsTheCowModelCannotTakeAreRefusedWhereTheyEnter)
                   d->Diet().Past().DMEaten()})
                 EXPECT_TRUE(std::isfinite(value)) << value;
         }
-        if (row.quality == 11.0f) EXPECT_GT(period.TADData().YieldMilk(), 0.0f);
+        if (row.quality == 11.0f) { EXPECT_GT(period.TADData().YieldMilk(), 0.0f); }
     }
     m_mob->SetMixedAge(true);
     intake().PastQualActual().SetDailyByMonth(202010, 1, -1.0f);

@@ -379,10 +379,10 @@ TEST_F(DSMFill, HeadsAndFeedPerHeadGoByClassOfStockAtEachRow) {
     // A row without heads reads 0 in every total column.
     TDSMGroup& yearlings = data.Yearlings();
     for (int c = 0; c < yearlings.Count(); ++c)
-        if (yearlings.GetCol(c).IsTotal) EXPECT_EQ(yearlings.GetAsString(c, 3), "0") << c;
+        if (yearlings.GetCol(c).IsTotal) { EXPECT_EQ(yearlings.GetAsString(c, 3), "0") << c; }
     for (int c = 0; c < data.Dries().Count(); ++c) {
         TDSMCol& col = data.Dries().GetCol(c);
-        if (col.IsTotal) EXPECT_FALSE(std::isnan(col.GetCell(0).Value())) << col.Name();
+        if (col.IsTotal) { EXPECT_FALSE(std::isnan(col.GetCell(0).Value())) << col.Name(); }
     }
 }
 
@@ -571,7 +571,9 @@ TEST(DSMWithoutQualifyingMobs, OnlyTheMilkPerCowRemains) {
         for (int row = 0; row < 36; ++row) {
             EXPECT_EQ(dsmText(group, row, "Number"), "0");
             for (int c = 0; c < group.Count(); ++c)
-                if (group.GetCol(c).IsTotal) EXPECT_EQ(group.GetCol(c).GetCell(row).Value(), 0.0f);
+                if (group.GetCol(c).IsTotal) {
+                    EXPECT_EQ(group.GetCol(c).GetCell(row).Value(), 0.0f);
+                }
         }
     }
     // Per net milker over a third of 10 days, and of 11 (July's last).
