@@ -297,7 +297,7 @@ TEST_F(CoverDrawing, TableFramesOpenTheCaptionCornerAndCloseTheEdges) {
         const TFrameSide& side = row.side == 'L' ? cell.Frame.Left : row.side == 'R' ? cell.Frame.Right
                                                                                      : cell.Frame.Top;
         EXPECT_EQ(side.Visible, row.visible);
-        if (row.visible) EXPECT_EQ(side.Color, row.colour);
+        if (row.visible) { EXPECT_EQ(side.Color, row.colour); }
     }
     // The last row's bottom is shadowed: two pixels wide.
     TReportCellDraw last(&editor.FairReport());

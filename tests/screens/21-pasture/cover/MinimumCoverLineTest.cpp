@@ -43,7 +43,7 @@ TEST(InterpolateMinCover, TableOfNeighbourRules) {
         const std::optional<float> value =
             InterpolateMinCover(row.day, row.previous, row.current, row.next);
         ASSERT_EQ(value.has_value(), row.expected.has_value());
-        if (value) EXPECT_FLOAT_EQ(*value, *row.expected);
+        if (value) { EXPECT_FLOAT_EQ(*value, *row.expected); }
     }
 }
 
