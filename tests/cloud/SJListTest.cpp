@@ -47,7 +47,7 @@ TEST(SJRecord, NestedRecordsAndArraysIndentAndCommaAllButTheLast) {
               "    }\r\n"
               "  ]\r\n"
               "}\r\n");
-    EXPECT_NO_THROW((void)nlohmann::json::parse(root.WriteToString()));
+    EXPECT_TRUE(nlohmann::json::accept(root.WriteToString()));
 }
 
 TEST(SJString, EscapesQuotesBackslashesAndBreaksAndDropsWhatIsNotAscii) {
@@ -68,7 +68,7 @@ TEST(SJString, EscapesQuotesBackslashesAndBreaksAndDropsWhatIsNotAscii) {
         root.AddString("k", row.text);
         const std::string text = root.WriteToString();
         EXPECT_EQ(text, std::string("{\r\n  \"k\": ") + row.written + "\r\n}\r\n");
-        EXPECT_NO_THROW((void)nlohmann::json::parse(text));
+        EXPECT_TRUE(nlohmann::json::accept(text));
     }
 }
 
