@@ -79,45 +79,91 @@ bool TFRData::AnyPaddocks() const {
     return false;
 }
 
+namespace {
+
+// Reads the records of a feed-reader text one at a time, as RFC 4180 with the reader's leniency:
+// a record ends at CR LF, LF or CR outside quotes; fields are separated by commas; blanks and
+// tabs around an unquoted field are dropped; a field that begins with a double quote runs to its
+// closing quote ("" is one quote), keeping commas, blanks and line breaks inside it as they are,
+// and what follows the closing quote up to the next comma is kept too, trimmed.
+class FeedReaderRecords {
+public:
+    FeedReaderRecords(const std::string& text, const std::string& source)
+        : m_text(text), m_source(source) {}
+
+    // The next record's fields, and the line it begins on; false at the end of the text.
+    bool Next(std::vector<std::string>& fields, int& line) {
+        fields.clear();
+        if (m_at >= m_text.size()) return false;
+        line = m_line;
+        bool any = false;
+        for (;;) {
+            while (m_at < m_text.size() && (m_text[m_at] == ' ' || m_text[m_at] == '\t')) ++m_at;
+            std::string field;
+            if (m_at < m_text.size() && m_text[m_at] == '"') {
+                any = true;
+                readQuoted(field, line);
+            }
+            const std::size_t end = m_text.find_first_of(",\r\n", m_at);
+            const std::size_t stop = end == std::string::npos ? m_text.size() : end;
+            field += TrimOf(std::string_view(m_text).substr(m_at, stop - m_at), " \t");
+            any = any || !field.empty() || (stop < m_text.size() && m_text[stop] == ',');
+            fields.push_back(std::move(field));
+            m_at = stop;
+            if (m_at < m_text.size() && m_text[m_at] == ',') {
+                ++m_at;
+                continue;
+            }
+            endLine();
+            break;
+        }
+        // A line holding nothing but blanks has no field.
+        if (!any) fields.clear();
+        return true;
+    }
+
+private:
+    void readQuoted(std::string& field, int line) {
+        ++m_at;
+        for (;;) {
+            if (m_at >= m_text.size())
+                throw ConvertError("A quoted name has no closing quote (line " +
+                                   std::to_string(line) + " of " + m_source + ").");
+            const char c = m_text[m_at];
+            if (c == '"') {
+                if (m_at + 1 < m_text.size() && m_text[m_at + 1] == '"') {
+                    field += '"';
+                    m_at += 2;
+                    continue;
+                }
+                ++m_at;
+                return;
+            }
+            if (c == '\n' || (c == '\r' && m_text.compare(m_at, 2, "\r\n") != 0)) ++m_line;
+            field += c;
+            ++m_at;
+        }
+    }
+
+    void endLine() {
+        if (m_at >= m_text.size()) return;
+        m_at += m_text.compare(m_at, 2, "\r\n") == 0 ? 2 : 1;
+        ++m_line;
+    }
+
+    const std::string& m_text;
+    const std::string& m_source;
+    std::size_t m_at = 0;
+    int m_line = 1;
+};
+
+}  // namespace
+
 std::vector<std::string> SplitFeedReaderLine(const std::string& line) {
     std::vector<std::string> fields;
-    std::size_t i = 0;
-    for (;;) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        std::string field;
-        if (i < line.size() && line[i] == '"') {
-            // A quoted field runs to its closing quote ("" is one quote); what follows it up to
-            // the next comma is kept too.
-            ++i;
-            while (i < line.size()) {
-                if (line[i] == '"') {
-                    if (i + 1 < line.size() && line[i + 1] == '"') {
-                        field += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                field += line[i++];
-            }
-            const std::size_t comma = line.find(',', i);
-            field += TrimOf(
-                line.substr(i, comma == std::string::npos ? std::string::npos : comma - i), " \t");
-            i = comma;
-        } else {
-            const std::size_t comma = line.find(',', i);
-            field = TrimOf(
-                line.substr(i, comma == std::string::npos ? std::string::npos : comma - i), " \t");
-            i = comma;
-        }
-        fields.push_back(std::move(field));
-        if (i == std::string::npos) break;
-        ++i;
-    }
-    // A line holding nothing but blanks has no field.
-    if (fields.size() == 1 && fields.front().empty() && line.find('"') == std::string::npos)
-        fields.clear();
+    int number = 0;
+    FeedReaderRecords records(line, "the line");
+    records.Next(fields, number);
     return fields;
 }
 
@@ -129,23 +175,20 @@ void TFRData::ReadFromFile(const std::string& path) {
 void TFRData::ReadFromText(const std::vector<std::uint8_t>& bytes, const std::string& source) {
     Clear();
     const std::string text = feedReaderText(bytes);
-    std::size_t start = 0;
+    FeedReaderRecords records(text, source);
+    std::vector<std::string> fields;
     int lineNumber = 0;
     try {
-        while (start < text.size()) {
-            std::size_t end = text.find_first_of("\r\n", start);
-            if (end == std::string::npos) end = text.size();
-            const std::string line = text.substr(start, end - start);
-            // CR LF, LF or CR ends a line.
-            start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-            ++lineNumber;
-            const std::vector<std::string> fields = SplitFeedReaderLine(line);
+        while (records.Next(fields, lineNumber)) {
             if (fields.size() < 2) continue;
+            const std::string where =
+                " (line " + std::to_string(lineNumber) + " of " + source + ").";
+            // A height written with a decimal comma ("A,12,5") would otherwise read as 12.
+            if (fields.size() > 2) throw ConvertError("The line has more than two fields" + where);
             double height = 0.0;
             if (!TryTextToFloat(fields[1], height) || !std::isfinite(height) ||
                 std::fabs(height) > std::numeric_limits<float>::max())
-                throw ConvertError("'" + fields[1] + "' is not a valid number (line " +
-                                   std::to_string(lineNumber) + " of " + source + ").");
+                throw ConvertError("'" + fields[1] + "' is not a valid number" + where);
             TFRRecord& record = Add();
             record.Name = fields[0];
             record.Height = static_cast<float>(height);

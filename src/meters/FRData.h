@@ -41,11 +41,13 @@ public:
 
     // Replaces the records with the file's lines. A byte-order mark selects UTF-8 or UTF-16,
     // otherwise the bytes are Windows-1252. Fields are split at commas only (so a name keeps its
-    // blanks); double quotes group a field, "" standing for one quote; blanks around an
-    // unquoted field are dropped. A line of two or more fields is a record of the first (name)
+    // blanks); double quotes group a field as RFC 4180 has it, "" standing for one quote and
+    // line breaks inside the quotes kept, so a name comes back byte for byte; blanks and tabs
+    // around an unquoted field are dropped. A line of two fields is a record of the first (name)
     // and second (height, with a full stop whatever the user's format); shorter lines are
-    // skipped. A file that cannot be read is the file error, a height that is not a number the
-    // conversion error naming the line; the records are then empty.
+    // skipped. A line of more than two fields (a height written with a decimal comma, "A,12,5"),
+    // a height that is not a number and a quote that is never closed are the conversion error
+    // naming the line; a file that cannot be read is the file error; the records are then empty.
     void ReadFromFile(const std::string& path);
     void ReadFromText(const std::vector<std::uint8_t>& bytes, const std::string& source);
     // Removes every record whose height is exactly 0.
@@ -55,7 +57,7 @@ private:
     std::vector<std::unique_ptr<TFRRecord>> m_records;
 };
 
-// The fields of one line, split as ReadFromFile does.
+// The fields of the first record of the text, split as ReadFromFile does.
 std::vector<std::string> SplitFeedReaderLine(const std::string& line);
 
 }  // namespace verdane::meters
