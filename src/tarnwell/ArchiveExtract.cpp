@@ -1,5 +1,7 @@
 #include "tarnwell/ArchiveExtract.h"
 
+#include "tarnwell/Termination.h"
+
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/zip/Zip.h"
@@ -86,9 +88,20 @@ std::string ensureFolders(const std::string& root, const std::vector<std::string
 }  // namespace
 
 ExtractResult ExtractTarGz(const std::string& archivePath, const std::string& folder) {
+    // Opened here, so that a file that cannot be read (no permission, gone) is reported as
+    // such rather than as a damaged archive.
+    const int archiveFd = ::open(archivePath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (archiveFd < 0) throw systemFailure("Unable to open", archivePath);
+    const struct FdClose {
+        int fd;
+        ~FdClose() { ::close(fd); }
+    } archiveClose{archiveFd};
     struct stat archiveInfo {};
-    if (::stat(archivePath.c_str(), &archiveInfo) != 0)
+    if (::fstat(archiveFd, &archiveInfo) != 0) throw systemFailure("Unable to open", archivePath);
+    if (!S_ISREG(archiveInfo.st_mode)) {
+        errno = S_ISDIR(archiveInfo.st_mode) ? EISDIR : EINVAL;
         throw systemFailure("Unable to open", archivePath);
+    }
     const std::size_t cap = verdane::ZipEntryCapFor(static_cast<std::size_t>(archiveInfo.st_size));
     const std::size_t entryCap = cap / TarBlockSize;
 
@@ -100,8 +113,7 @@ ExtractResult ExtractTarGz(const std::string& archivePath, const std::string& fo
     if (archive_read_support_filter_gzip(a) != ARCHIVE_OK ||
         archive_read_support_format_tar(a) != ARCHIVE_OK)
         throw damaged(archivePath, a);
-    if (archive_read_open_filename(a, archivePath.c_str(), 65536) != ARCHIVE_OK)
-        throw damaged(archivePath, a);
+    if (archive_read_open_fd(a, archiveFd, 65536) != ARCHIVE_OK) throw damaged(archivePath, a);
     bool checked = false;
     const auto checkGzip = [&] {
         if (checked) return;
@@ -118,12 +130,16 @@ ExtractResult ExtractTarGz(const std::string& archivePath, const std::string& fo
     for (;;) {
         archive_entry* entry = nullptr;
         const int status = archive_read_next_header(a, &entry);
+        CheckTermination();
         if (status < ARCHIVE_WARN) throw damaged(archivePath, a);
         checkGzip();
+        // What was unpacked to reach this header (or the end), skipped entries included.
+        const auto reached =
+            static_cast<std::size_t>(std::max<la_int64_t>(archive_filter_bytes(a, 0), 0));
+        if (reached > cap) throw tooLarge(archivePath);
         if (status == ARCHIVE_EOF) break;
-        // What was unpacked to reach this header, skipped entries included.
-        if (++entries > entryCap || static_cast<std::size_t>(archive_filter_bytes(a, 0)) > cap)
-            throw tooLarge(archivePath);
+        if (++entries > entryCap) throw tooLarge(archivePath);
+        const la_int64_t stated = archive_entry_size(entry);
 
         const char* stored = archive_entry_pathname(entry);
         if (!stored) stored = archive_entry_pathname_utf8(entry);
@@ -132,6 +148,10 @@ ExtractResult ExtractTarGz(const std::string& archivePath, const std::string& fo
                             archive_entry_symlink(entry) != nullptr;
         const auto parts = stored ? safeComponents(stored) : std::nullopt;
         if (isLink || (type != AE_IFREG && type != AE_IFDIR) || !parts) {
+            // Skipping a gzip stream means inflating it: an entry whose stated size would pass
+            // the cap is refused here rather than inflated to the next header.
+            if (stated < 0 || static_cast<std::size_t>(stated) > cap - reached)
+                throw tooLarge(archivePath);
             ++result.Skipped;
             continue;
         }
@@ -140,7 +160,6 @@ ExtractResult ExtractTarGz(const std::string& archivePath, const std::string& fo
             ++result.Folders;
             continue;
         }
-        const la_int64_t stated = archive_entry_size(entry);
         if (stated < 0 || static_cast<std::size_t>(stated) > cap - unpacked)
             throw tooLarge(archivePath);
         const std::string parent = ensureFolders(folder, *parts, parts->size() - 1);
@@ -153,6 +172,7 @@ ExtractResult ExtractTarGz(const std::string& archivePath, const std::string& fo
         if (fd < 0) throw systemFailure("Unable to create", path);
         try {
             for (;;) {
+                CheckTermination();
                 const la_ssize_t n = archive_read_data(a, buffer.data(), buffer.size());
                 if (n == 0) break;
                 if (n < 0) throw damaged(archivePath, a);

@@ -17,8 +17,10 @@ struct ExtractResult {
 // mode 0600 and folders 0700; an absolute path, a ".." step, a link or a special file is left
 // out. The entry count and the unpacked size are capped by the archive's size (the rule of zip
 // entries: at most 1,032 times the archive, at least 1 MiB, at most 256 MiB; one entry per 512
-// unpacked bytes). A damaged archive, or one past a cap, is the file error; what was extracted
-// stays for the caller to remove.
+// unpacked bytes); an entry left out whose stated size would pass the cap is refused without
+// being inflated. A file that cannot be opened is FileSystemError with the system's reason; a
+// damaged archive, or one past a cap, is the file error; what was extracted stays for the caller
+// to remove. Raises TTerminated when a signal asks the run to end.
 ExtractResult ExtractTarGz(const std::string& archivePath, const std::string& folder);
 
 }  // namespace tarnwell

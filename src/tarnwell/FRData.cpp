@@ -4,6 +4,7 @@
 #include "tarnwell/FRFarm.h"
 #include "tarnwell/FolderListing.h"
 #include "tarnwell/TempFolder.h"
+#include "tarnwell/Termination.h"
 
 #include "Common/ProductInfo.h"
 #include "platform/rtl/Strings.h"
@@ -75,17 +76,28 @@ void TFRData::ImportArchive(const std::string& path) {
     for (auto& farm : farms) Add(std::move(farm));
 }
 
+void TFRData::writeFarms() {
+    // Every farm's order first: a paddock number out of range fails the archive before any of
+    // its files is written.
+    for (int i = 0; i < Count(); ++i) GetFarm(i).Paddocks().Sort();
+    for (int i = 0; i < Count(); ++i) GetFarm(i).WriteCSVFiles(m_folders.OutputFolder());
+}
+
 int TFRData::ImportAll(std::ostream& errors) {
+    RemoveStaleTempFolders(m_folders.OutputFolder());
     int failures = 0;
     for (const std::string& name : archivesIn(m_folders.FeedReaderSrc)) {
+        CheckTermination();
         try {
             ImportArchive(m_folders.FeedReaderSrc + "/" + name);
+            writeFarms();
         } catch (const std::exception& e) {
-            errors << ExceptionClassName(e) << ": " << e.what() << '\n';
+            errors << MessageLine(e) << '\n';
             ++failures;
         }
+        // The archive's readings go before the next archive is opened.
+        Clear();
     }
-    for (int i = 0; i < Count(); ++i) GetFarm(i).WriteCSVFiles(m_folders.OutputFolder());
     return failures;
 }
 
@@ -100,12 +112,52 @@ std::string ExceptionClassName(const std::exception& e) {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+std::string EscapedForLine(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '\\':
+                escaped += "\\\\";
+                break;
+            case '\n':
+                escaped += "\\n";
+                break;
+            case '\r':
+                escaped += "\\r";
+                break;
+            case '\t':
+                escaped += "\\t";
+                break;
+            default:
+                if (byte < 0x20 || byte == 0x7F) {
+                    static const char digits[] = "0123456789ABCDEF";
+                    escaped += "\\x";
+                    escaped += digits[byte >> 4];
+                    escaped += digits[byte & 0xF];
+                } else {
+                    escaped += c;
+                }
+        }
+    }
+    return escaped;
+}
+
+std::string MessageLine(const std::exception& e) {
+    return ExceptionClassName(e) + ": " + EscapedForLine(e.what());
+}
+
 int RunTarnwell(const TFRFolders& folders, std::ostream& errors) {
     try {
         TFRData data(folders);
-        return data.ImportAll(errors) == 0 ? 0 : 1;
+        const int failures = data.ImportAll(errors);
+        // A signal after the last check still ends the run as a signal does.
+        if (const int signal = TerminationSignal()) return 128 + signal;
+        return failures == 0 ? 0 : 1;
+    } catch (const TTerminated& terminated) {
+        return 128 + terminated.Signal;
     } catch (const std::exception& e) {
-        errors << ExceptionClassName(e) << ": " << e.what() << '\n';
+        errors << MessageLine(e) << '\n';
         return 1;
     }
 }

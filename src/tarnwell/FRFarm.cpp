@@ -2,6 +2,8 @@
 
 #include "tarnwell/FRSequence.h"
 #include "tarnwell/FolderListing.h"
+#include "tarnwell/TempFolder.h"
+#include "tarnwell/Termination.h"
 
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/FileIO.h"
@@ -9,7 +11,14 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -23,10 +32,22 @@ const verdane::FormatSettings& fileFormat() {
     return invariant;
 }
 
-// A name the reader would split or trim is written as comma text in double quotes.
-std::string csvName(const std::string& name) {
-    const bool quote = name.find_first_of(",\"") != std::string::npos ||
-                       (!name.empty() && (name.front() == ' ' || name.back() == ' '));
+// Beginnings of names that would put a byte-order mark at the start of a file: U+FEFF itself,
+// and "ï»¿", "ÿþ" and "þÿ", whose Windows-1252 bytes are EF BB BF, FF FE and FE FF. Unquoted,
+// they would make the reader take the file for UTF-8 or UTF-16.
+constexpr std::string_view MarkLookalikes[] = {"\xEF\xBB\xBF", "\xC3\xAF\xC2\xBB\xC2\xBF",
+                                               "\xC3\xBF\xC3\xBE", "\xC3\xBE\xC3\xBF"};
+
+// A name the reader would split, trim or take for a byte-order mark is written in double
+// quotes, a quote doubled (RFC 4180); inside the quotes line breaks and blanks are kept as they
+// are.
+std::string csvName(const std::string& name, bool alwaysQuoted = false) {
+    bool quote = alwaysQuoted || name.find_first_of(",\"\r\n") != std::string::npos;
+    if (!name.empty()) {
+        const auto trimmed = [](char c) { return c == ' ' || c == '\t'; };
+        quote = quote || trimmed(name.front()) || trimmed(name.back());
+    }
+    for (const std::string_view mark : MarkLookalikes) quote = quote || name.starts_with(mark);
     if (!quote) return name;
     std::string quoted = "\"";
     for (const char c : name) {
@@ -44,38 +65,130 @@ std::string csvBytes(const std::string& text) {
     return "\xEF\xBB\xBF" + text;
 }
 
-std::string farmFileName(const std::string& farmName, std::int32_t day, const std::string& folder) {
-    const std::string stem = folder + "/" + (farmName.empty() ? std::string("Farm") : farmName) +
-                             " " + verdane::FormatDateTime("dd mmm yy", day, fileFormat());
-    std::error_code error;
-    std::string name = stem + ".csv";
-    for (int k = 1; std::filesystem::exists(std::filesystem::symlink_status(name, error)); ++k)
-        name = stem + std::to_string(k) + ".csv";
-    return name;
+std::string csvStem(const std::string& farmName, std::int32_t day, const std::string& folder) {
+    return folder + "/" + CSVFileFarmPart(farmName) + " " +
+           verdane::FormatDateTime("dd mmm yy", day, fileFormat());
 }
 
-// Writes the day's lines for the paddocks given (in order); the first free name is taken, and a
-// file that appears under it meanwhile is kept and the next name tried.
-std::string writeDayFile(const std::string& farmName, std::int32_t day,
-                         const std::vector<const TFRPaddock*>& paddocks,
-                         const std::string& folder) {
+// The first name of the stem no entry has: stem.csv, then stem1.csv, stem2.csv, ...
+std::string freeName(const std::string& stem, int& next) {
+    std::error_code error;
+    for (;; ++next) {
+        std::string name = stem + (next == 0 ? std::string() : std::to_string(next)) + ".csv";
+        if (!std::filesystem::exists(std::filesystem::symlink_status(name, error))) return name;
+    }
+}
+
+// The day's file: one line per paddock given (in order), behind a line holding the farm's full
+// name as one quoted field when the file name cannot carry it (the reader skips a line of one
+// field). Empty when there is no paddock line.
+std::string dayFileText(const std::string& farmName, std::int32_t day,
+                        const std::vector<const TFRPaddock*>& paddocks) {
     std::string text;
     for (const TFRPaddock* paddock : paddocks) {
         text += csvName(paddock->Name()) + "," +
                 verdane::FormatFloat("0.0", paddock->GetMeanByDate(day), fileFormat()) + "\r\n";
     }
-    if (text.empty()) return {};
-    const std::string bytes = csvBytes(text);
-    for (;;) {
-        const std::string name = farmFileName(farmName, day, folder);
-        if (verdane::WriteNewFileAtomically(name, bytes)) return name;
-    }
+    if (text.empty()) return text;
+    if (!farmName.empty() && CSVFileFarmPart(farmName) != farmName)
+        text = csvName(farmName, true) + "\r\n" + text;
+    return csvBytes(text);
 }
+
+verdane::FileSystemError writeFailure(const std::string& what, const std::string& path) {
+    const std::string reason = std::strerror(errno);
+    return verdane::FileSystemError(what + " " + path + ": " + reason, reason);
+}
+
+// A new file of the bytes (it must not exist yet), not yet flushed to the disk.
+void writeNewFile(const std::string& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) throw writeFailure("Unable to create", path);
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            const verdane::FileSystemError failure = writeFailure("Unable to write", path);
+            ::close(fd);
+            throw failure;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (::close(fd) != 0) throw writeFailure("Unable to write", path);
+}
+
+// Writes each day's file into a staging folder beside the output, flushes them all to the disk
+// at once and then moves each under the first free name of its day, never over an existing
+// file: a reader never sees a part-written file, and the cost stays in proportion to the days
+// (no folder scan per file). What is not moved in place goes with the staging folder.
+class DayFileWriter {
+public:
+    explicit DayFileWriter(const std::string& folder) : m_folder(folder) {}
+
+    void Add(const std::string& farmName, std::int32_t day, const std::string& bytes) {
+        CheckTermination();
+        if (!m_staging) m_staging.emplace(m_folder);
+        const std::string staged = m_staging->Path() + "/" + std::to_string(m_staged.size());
+        writeNewFile(staged, bytes);
+        m_staged.push_back({staged, csvStem(farmName, day, m_folder)});
+    }
+
+    std::vector<std::string> Commit() {
+        std::vector<std::string> written;
+        if (!m_staging) return written;
+        const int fd = ::open(m_staging->Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) throw writeFailure("Unable to open", m_staging->Path());
+        const bool synced = ::syncfs(fd) == 0;
+        ::close(fd);
+        if (!synced) throw writeFailure("Unable to write", m_staging->Path());
+        for (const Staged& file : m_staged) {
+            CheckTermination();
+            int next = 0;
+            for (;;) {
+                std::string name = freeName(file.Stem, next);
+                if (verdane::MoveFileIfAbsent(file.Path, name)) {
+                    written.push_back(std::move(name));
+                    break;
+                }
+            }
+        }
+        return written;
+    }
+
+private:
+    struct Staged {
+        std::string Path;
+        std::string Stem;
+    };
+    std::string m_folder;
+    std::optional<TempFolder> m_staging;
+    std::vector<Staged> m_staged;
+};
 
 }  // namespace
 
+std::string CSVFileFarmPart(const std::string& farmName) {
+    if (farmName.empty()) return "Farm";
+    std::string part;
+    for (const char c : farmName) {
+        const auto byte = static_cast<unsigned char>(c);
+        part += byte < 0x20 || byte == 0x7F ? '_' : c;
+    }
+    if (part.size() > CSVFileFarmPartLimit) {
+        std::size_t cut = CSVFileFarmPartLimit;
+        // Back to the start of a character, so that the name stays UTF-8.
+        while (cut > 0 && (static_cast<unsigned char>(part[cut]) & 0xC0) == 0x80) --cut;
+        part.resize(cut);
+    }
+    return part;
+}
+
 std::string TFREvent::GetCSVFileName(const std::string& folder) const {
-    return farmFileName(m_parent.Parent().Name(), m_date, folder);
+    int next = 0;
+    return freeName(csvStem(m_parent.Parent().Name(), m_date, folder), next);
 }
 
 std::string TFREvent::WriteCSVFile(const std::string& folder) const {
@@ -83,7 +196,11 @@ std::string TFREvent::WriteCSVFile(const std::string& folder) const {
     std::vector<const TFRPaddock*> paddocks;
     for (int i = 0; i < list.Count(); ++i)
         if (list.GetPaddock(i).GetAnyByDate(m_date)) paddocks.push_back(&list.GetPaddock(i));
-    return writeDayFile(m_parent.Parent().Name(), m_date, paddocks, folder);
+    const std::string bytes = dayFileText(m_parent.Parent().Name(), m_date, paddocks);
+    if (bytes.empty()) return {};
+    DayFileWriter writer(folder);
+    writer.Add(m_parent.Parent().Name(), m_date, bytes);
+    return writer.Commit().front();
 }
 
 TFREvent& TFREventList::Add(std::int32_t date) {
@@ -138,13 +255,13 @@ std::vector<std::string> TFRFarm::WriteCSVFiles(const std::string& folder) {
             }
         }
     }
-    std::vector<std::string> written;
+    DayFileWriter writer(folder);
     for (int e = 0; e < m_events.Count(); ++e) {
         const std::int32_t day = m_events.GetEvent(e).Date();
-        std::string path = writeDayFile(m_name, day, paddocksByDay[day], folder);
-        if (!path.empty()) written.push_back(std::move(path));
+        const std::string bytes = dayFileText(m_name, day, paddocksByDay[day]);
+        if (!bytes.empty()) writer.Add(m_name, day, bytes);
     }
-    return written;
+    return writer.Commit();
 }
 
 }  // namespace tarnwell

@@ -3,6 +3,7 @@
 #include "tarnwell/FRPaddock.h"
 #include "tarnwell/OwningList.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,15 @@ namespace tarnwell {
 class TFREventList;
 class TFRFarm;
 
+// Bytes of a farm's name a CSV file name keeps: with the day, a number and ".csv" the name stays
+// well inside the 255 bytes a file system allows.
+constexpr std::size_t CSVFileFarmPartLimit = 200;
+
+// The farm's name as its CSV files are named: "Farm" for an empty name; every control character
+// (a line feed, a carriage return, a tab, ...) replaced by "_", and a name longer than
+// CSVFileFarmPartLimit bytes cut at the last character boundary within it.
+std::string CSVFileFarmPart(const std::string& farmName);
+
 // A day of a farm with readings; written as one CSV file.
 class TFREvent {
 public:
@@ -20,13 +30,18 @@ public:
     std::int32_t Date() const { return m_date; }
     TFREventList& Parent() const { return m_parent; }
 
-    // "<folder>/<farm or Farm> dd mmm yy.csv", or with 1, 2, ... after the year, the first name
-    // no file has. Day and month are English whatever the user's settings.
+    // "<folder>/<CSVFileFarmPart> dd mmm yy.csv", or with 1, 2, ... after the year, the first
+    // name no file has. Day and month are English whatever the user's settings.
     std::string GetCSVFileName(const std::string& folder) const;
-    // One line per paddock (in the list's current order) with readings on the day: the name
-    // (quoted as comma text when it holds a comma, a double quote or blanks at its ends), ",",
-    // the mean as "0.0" with a full stop; lines end CR LF. Nothing is written without lines; a
-    // written file never replaces one. Answers the file's path, empty when none was written.
+    // One line per paddock (in the list's current order) with readings on the day: the name,
+    // ",", the mean as "0.0" with a full stop; lines end CR LF. A name is quoted (RFC 4180, a
+    // quote doubled, line breaks kept inside the quotes) when it holds a comma, a double quote,
+    // a CR or an LF, begins or ends with a blank or a tab, or begins with bytes of a byte-order
+    // mark, so that the import reads it back as it is and no name decides the file's encoding.
+    // When the file name cannot carry the farm's name (see CSVFileFarmPart), a first line holds
+    // the full name as one quoted field, which the import skips. Nothing is written without
+    // paddock lines; a written file never replaces one and is never seen part-written. Answers
+    // the file's path, empty when none was written.
     std::string WriteCSVFile(const std::string& folder) const;
 
 private:
@@ -65,8 +80,9 @@ public:
 
     // One paddock per entry of the folder.
     void ReadData(const std::string& folder);
-    // Sorts the paddocks, lists the days and writes one file per day into `folder`. Answers the
-    // paths written.
+    // Sorts the paddocks, lists the days and writes one file per day into `folder` (see
+    // TFREvent::WriteCSVFile), in time proportional to the days and readings. Answers the paths
+    // written. Raises TTerminated when a signal asks the run to end.
     std::vector<std::string> WriteCSVFiles(const std::string& folder);
 
 private:

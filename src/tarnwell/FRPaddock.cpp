@@ -2,6 +2,7 @@
 
 #include "tarnwell/FRSequence.h"
 #include "tarnwell/FolderListing.h"
+#include "tarnwell/Termination.h"
 
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Error.h"
@@ -88,6 +89,7 @@ double TFRPaddock::GetMeanByDate(std::int32_t day) const {
 
 void TFRPaddock::ReadData(const std::string& folder) {
     for (const ListedEntry& entry : ListFolder(folder)) {
+        CheckTermination();
         auto sequence = std::make_unique<TFRSequence>(entry.Name);
         sequence->ReadFromFile(entry.Path);
         Add(std::move(sequence));

@@ -4,12 +4,16 @@
 #include "../platform/ScratchFolder.h"
 
 #include "platform/rtl/Error.h"
+#include "platform/rtl/FileIO.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace tarnwell {
@@ -117,6 +121,68 @@ TEST(ExtractTarGz, AnEntryLargerThanTheArchiveAllowsIsRefusedBeforeItIsWritten) 
             << e.what();
     }
     EXPECT_TRUE(tree(out).empty());
+}
+
+// An entry that is left out (here a file whose path steps up) is skipped by inflating it to the
+// next header: one whose stated size passes the cap is refused from its header instead, even as
+// the last entry.
+TEST(ExtractTarGz, AHugeEntryThatIsLeftOutIsRefusedWithoutBeingInflated) {
+    const ScratchFolder scratch;
+    const std::string out = scratch.makeFolder("out");
+    const std::uint64_t stated = std::uint64_t{300} << 20;
+    const std::string head = test::tarHeader("var/farm/Home/1/s", 512) + std::string(512, 'h') +
+                             test::tarHeader("../huge", stated);
+    // The entry's data, then the two zero blocks that end the archive.
+    const std::string archive = scratch.write("skipped.tar.gz", test::gzipRaw(head, stated + 1024));
+    try {
+        ExtractTarGz(archive, out);
+        FAIL() << "no error";
+    } catch (const verdane::FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("unpacks to more than its size allows"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+// An archive the user may not read is reported with the system's reason, not as a damaged one.
+TEST(ExtractTarGz, AnArchiveThatCannotBeReadIsReportedAsSuch) {
+    const ScratchFolder scratch;
+    const std::string out = scratch.makeFolder("out");
+    const std::string archive = scratch.write(
+        "locked.tar.gz", TarBuilder().file("var/farm/Home/1/s", std::string(100, 'h')).bytes());
+    ::chmod(archive.c_str(), 0);
+    // The message of the extraction, from a process that drops root's rights when it has them.
+    ::chmod(scratch.path().c_str(), 0755);
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        std::string message = "no error";
+        if (::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0)) {
+            try {
+                ExtractTarGz(archive, out);
+            } catch (const verdane::FileSystemError& e) {
+                message = std::string("FileSystemError: ") + e.what();
+            } catch (const std::exception& e) {
+                message = std::string("other: ") + e.what();
+            }
+        } else {
+            message = "could not drop rights";
+        }
+        [[maybe_unused]] const ssize_t n = ::write(pipe[1], message.data(), message.size());
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod(archive.c_str(), 0600);
+    EXPECT_EQ(message, "FileSystemError: Unable to open " + archive + ": Permission denied");
 }
 
 }  // namespace

@@ -7,9 +7,13 @@
 #include "TarBuilder.h"
 #include "../platform/ScratchFolder.h"
 
+#include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Error.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -133,6 +137,153 @@ TEST(FRData, AConversionErrorEndsTheRunWithItsClassAndMessage) {
     std::ostringstream errors;
     EXPECT_EQ(RunTarnwell(f.folders, errors), 1);
     EXPECT_EQ(errors.str(), "ConvertError: '99999999999' is not a valid integer value\n");
+}
+
+// Each archive is read, converted and written inside its own guard: one that fails on the way
+// gives its line, the others before and after it are written, and its own farms write nothing.
+TEST(FRData, AnArchiveThatFailsToConvertNeverStopsTheOthers) {
+    const Folders f;
+    f.addArchive(
+        "1-good.tar.gz",
+        TarBuilder().file("var/farm/Home/9/s", sequenceOn(March5th2014Unix, {80})).bytes());
+    f.addArchive("2-out-of-range.tar.gz",
+                 TarBuilder()
+                     .file("var/farm/Away/1/s", sequenceOn(March5th2014Unix, {10}))
+                     .file("var/farm/Hill/99999999999/s", sequenceOn(March5th2014Unix, {20}))
+                     .bytes());
+    f.addArchive(
+        "3-good.tar.gz",
+        TarBuilder().file("var/farm/Home/9/s", sequenceOn(March5th2014Unix, {60})).bytes());
+    TFRData data(f.folders);
+    std::ostringstream errors;
+    EXPECT_EQ(data.ImportAll(errors), 1);
+    EXPECT_EQ(errors.str(), "ConvertError: '99999999999' is not a valid integer value\n");
+    EXPECT_EQ(f.outputFiles(),
+              (std::vector<std::string>{"Home 05 Mar 14.csv", "Home 05 Mar 141.csv"}));
+    EXPECT_EQ(readFile(f.folders.OutputFolder() + "/Home 05 Mar 141.csv").value_or("<missing>"),
+              "9,60.0\r\n");
+    // Every archive's farms were freed once written.
+    EXPECT_EQ(data.Count(), 0);
+}
+
+// A farm name the file system cannot hold in a file name (with the day and ".csv" it passes 255
+// bytes) is shortened in the name, and the file holds the full name on a line of its own.
+TEST(FRData, AFarmNameTooLongForAFileNameIsShortenedAndKeptInsideTheFile) {
+    for (const std::size_t length : {230u, 241u, 255u}) {
+        SCOPED_TRACE(length);
+        const Folders f;
+        // Two-byte characters, so that the cut must find a character boundary.
+        std::string farm = length % 2 == 0 ? "" : "x";
+        while (farm.size() < length) farm += "\xC3\xA9";
+        ASSERT_EQ(farm.size(), length);
+        f.addArchive("1-long.tar.gz",
+                     TarBuilder()
+                         .file("var/farm/" + farm + "/9/s", sequenceOn(March5th2014Unix, {80}))
+                         .bytes());
+        f.addArchive(
+            "2-next.tar.gz",
+            TarBuilder().file("var/farm/Home/9/s", sequenceOn(March5th2014Unix, {60})).bytes());
+        TFRData data(f.folders);
+        std::ostringstream errors;
+        EXPECT_EQ(data.ImportAll(errors), 0) << errors.str();
+        const std::string shortened =
+            farm.substr(0, CSVFileFarmPartLimit - (length % 2 == 0 ? 0 : 1));
+        EXPECT_EQ(f.outputFiles(),
+                  (std::vector<std::string>{"Home 05 Mar 14.csv", shortened + " 05 Mar 14.csv"}));
+        const std::string full = verdane::Utf8ToCp1252(farm);
+        EXPECT_EQ(readFile(f.folders.OutputFolder() + "/" + shortened + " 05 Mar 14.csv")
+                      .value_or("<missing>"),
+                  "\"" + full + "\"\r\n9,80.0\r\n");
+    }
+}
+
+TEST(FRData, FarmNamesBecomeFileNamesWithoutControlCharactersOrExcessBytes) {
+    const struct {
+        const char* name;
+        std::string farm;
+        std::string part;
+    } cases[] = {
+        {"plain", "Home", "Home"},
+        {"empty", "", "Farm"},
+        {"line feed, carriage return, tab", "Old\nFarm\r2\t3", "Old_Farm_2_3"},
+        {"other control characters",
+         std::string("A\x01"
+                     "B\x7F"
+                     "C",
+                     5),
+         "A_B_C"},
+        {"exactly the limit", std::string(CSVFileFarmPartLimit, 'a'),
+         std::string(CSVFileFarmPartLimit, 'a')},
+        {"one byte over", std::string(CSVFileFarmPartLimit + 1, 'a'),
+         std::string(CSVFileFarmPartLimit, 'a')},
+        {"a three-byte character across the limit",
+         std::string(CSVFileFarmPartLimit - 1, 'a') + "\xE2\x98\x85",
+         std::string(CSVFileFarmPartLimit - 1, 'a')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CSVFileFarmPart(c.farm), c.part);
+    }
+    // A farm whose name is changed in the file name keeps it, quoted, on the file's first line.
+    const Folders f;
+    f.addArchive(
+        "a.tar.gz",
+        TarBuilder().file("var/farm/Old\nFarm\t1/9/s", sequenceOn(March5th2014Unix, {80})).bytes());
+    TFRData data(f.folders);
+    std::ostringstream errors;
+    EXPECT_EQ(data.ImportAll(errors), 0) << errors.str();
+    EXPECT_EQ(f.outputFiles(), std::vector<std::string>{"Old_Farm_1 05 Mar 14.csv"});
+    EXPECT_EQ(
+        readFile(f.folders.OutputFolder() + "/Old_Farm_1 05 Mar 14.csv").value_or("<missing>"),
+        "\"Old\nFarm\t1\"\r\n9,80.0\r\n");
+}
+
+// A message stays one line whatever the names in it hold.
+TEST(FRData, NamesInAMessageAreEscapedSoThatItStaysOneLine) {
+    const Folders f;
+    f.addArchive("bad\nname\t\\1.tar.gz", "this is not gzip");
+    TFRData data(f.folders);
+    std::ostringstream errors;
+    EXPECT_EQ(data.ImportAll(errors), 1);
+    const std::string message = errors.str();
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_NE(message.find("bad\\nname\\t\\\\1.tar.gz"), std::string::npos) << message;
+    EXPECT_EQ(EscapedForLine(std::string("a\r\n\x01\x7F\xC3\xA9", 7)), "a\\r\\n\\x01\\x7F\xC3\xA9");
+}
+
+TEST(RemoveStaleTempFolders, RemovesOnlyMarkedFoldersWhoseRunIsGone) {
+    const ScratchFolder scratch;
+    const std::string owner = scratch.makeFolder("owner");
+    // A process that has ended: its id is free (until reused, which the start time catches).
+    const pid_t gone = [] {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(0);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return child;
+    }();
+    const std::string self = std::to_string(::getpid());
+    const std::string parent = std::to_string(::getppid());
+    scratch.write("owner/TempGone01/.tarnwell-run",
+                  "Tarnwell " + std::to_string(gone) + " 12345\n");
+    scratch.write("owner/TempGone01/var/farm/x", "unpacked");
+    scratch.write("owner/TempReuse1/.tarnwell-run", "Tarnwell " + parent + " 1\n");
+    scratch.write("owner/TempAlive1/.tarnwell-run", "Tarnwell " + self + " 0\n");
+    scratch.write("owner/TempNoMark/keep", "not ours");
+    scratch.write("owner/TempOther1/.tarnwell-run", "Other " + std::to_string(gone) + " 1\n");
+    scratch.write("owner/Keep/.tarnwell-run", "Tarnwell " + std::to_string(gone) + " 1\n");
+    EXPECT_EQ(RemoveStaleTempFolders(owner), 2);
+    for (const char* kept : {"TempAlive1", "TempNoMark", "TempOther1", "Keep"})
+        EXPECT_TRUE(fs::exists(owner + "/" + kept)) << kept;
+    for (const char* removed : {"TempGone01", "TempReuse1"})
+        EXPECT_FALSE(fs::exists(owner + "/" + removed)) << removed;
+    // A folder of this run is marked with this process.
+    const TempFolder temp(owner);
+    const auto marker = readFile(temp.Path() + "/" + TempFolder::MarkerName);
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->rfind("Tarnwell " + self + " ", 0), 0u) << *marker;
+    EXPECT_EQ(RemoveStaleTempFolders(owner), 0);
+    EXPECT_TRUE(fs::exists(temp.Path()));
 }
 
 TEST(DeleteTempFolder, DeletesOnlyInsideTheOwnedFolder) {

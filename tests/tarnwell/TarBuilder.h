@@ -44,6 +44,8 @@ public:
         archive* a = archive_write_new();
         archive_write_add_filter_gzip(a);
         archive_write_set_format_pax_restricted(a);
+        // Names go in as their bytes, whatever the locale (the tests run in the C locale).
+        archive_write_set_format_option(a, "pax", "hdrcharset", "BINARY");
         std::vector<char> buffer(1 << 22);
         std::size_t used = 0;
         if (archive_write_open_memory(a, buffer.data(), buffer.size(), &used) != ARCHIVE_OK)
@@ -78,12 +80,13 @@ private:
     std::vector<Entry> m_entries;
 };
 
-// Bytes gzip-compressed as they are (for hand-made tar streams).
-inline std::string gzipRaw(const std::string& raw) {
+// Bytes gzip-compressed as they are (for hand-made tar streams), followed by `zeros` zero bytes
+// (given in pieces, so that a huge stream needs no huge string).
+inline std::string gzipRaw(const std::string& raw, std::size_t zeros = 0) {
     archive* a = archive_write_new();
     archive_write_add_filter_gzip(a);
     archive_write_set_format_raw(a);
-    std::vector<char> buffer(raw.size() + 65536);
+    std::vector<char> buffer(raw.size() + zeros / 256 + 65536);
     std::size_t used = 0;
     archive_write_open_memory(a, buffer.data(), buffer.size(), &used);
     archive_entry* entry = archive_entry_new();
@@ -91,14 +94,21 @@ inline std::string gzipRaw(const std::string& raw) {
     archive_entry_set_size(entry, static_cast<la_int64_t>(raw.size()));
     archive_write_header(a, entry);
     archive_write_data(a, raw.data(), raw.size());
+    const std::string piece(1 << 20, '\0');
+    for (std::size_t left = zeros; left > 0;) {
+        const std::size_t n = std::min(left, piece.size());
+        archive_write_data(a, piece.data(), n);
+        left -= n;
+    }
     archive_entry_free(entry);
     archive_write_close(a);
     archive_write_free(a);
     return std::string(buffer.data(), used);
 }
 
-// A ustar header block for a regular file of the stated size (no data follows it).
-inline std::string tarHeader(const std::string& name, std::uint64_t statedSize) {
+// A ustar header block for an entry of the stated size (no data follows it); the type flag is
+// '0' for a regular file, '6' for a FIFO.
+inline std::string tarHeader(const std::string& name, std::uint64_t statedSize, char type = '0') {
     std::string block(512, '\0');
     std::memcpy(block.data(), name.data(), std::min<std::size_t>(name.size(), 99));
     std::snprintf(block.data() + 100, 8, "%07o", 0644);
@@ -106,7 +116,7 @@ inline std::string tarHeader(const std::string& name, std::uint64_t statedSize) 
     std::snprintf(block.data() + 116, 8, "%07o", 0);
     std::snprintf(block.data() + 124, 12, "%011llo", static_cast<unsigned long long>(statedSize));
     std::snprintf(block.data() + 136, 12, "%011o", 0);
-    block[156] = '0';
+    block[156] = type;
     std::memcpy(block.data() + 257, "ustar", 6);
     block[263] = '0';
     block[264] = '0';

@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tarnwell {
@@ -137,6 +144,90 @@ TEST(TarnwellProgram, HostileEntriesWriteNothingOutsideTheTemporaryFolder) {
                                                "home/config/Verdane/FeedReader",
                                                "home/config/Verdane/FeedReader/Home 05 Mar 14.csv",
                                                "program.err", "program.out"}));
+}
+
+// An archive that takes the program a while: 40 sequence files of 2.5 MiB of readings, and
+// incompressible padding outside var/farm so that its unpacked size stays within the cap.
+std::string slowArchive() {
+    std::string records(2560 * 1024, '\0');
+    TarBuilder builder;
+    for (int i = 0; i < 40; ++i)
+        builder.file("var/farm/Home/" + std::to_string(i) + "/s",
+                     readingsAt(March5th2014Unix, 9, 0, {}) + records);
+    std::string padding;
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 256 * 1024; ++i) {
+        state = state * 134775813u + 1u;
+        padding += static_cast<char>(state >> 24);
+    }
+    return builder.file("var/padding", padding).bytes();
+}
+
+// The temporary folders ("Temp...") left in the output folder.
+std::vector<std::string> tempFolders(const Home& home) {
+    std::vector<std::string> names;
+    for (const std::string& name : home.outputNames())
+        if (name.starts_with("Temp")) names.push_back(name);
+    return names;
+}
+
+// SIGTERM, SIGINT and SIGHUP while an archive is unpacked or read: the run's temporary folder is
+// removed and the program ends with 128 + the signal.
+TEST(TarnwellProgram, ASignalRemovesTheTemporaryFolderAndEndsWith128PlusTheSignal) {
+    const std::string archive = slowArchive();
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const Home home;
+        home.addArchive("slow.tar.gz", archive);
+        const verdane::test::ProgramCommand command(home.scratch.makeFolder("home"),
+                                                    VERDANE_PROGRAM, {});
+        pid_t pid = 0;
+        ASSERT_EQ(
+            ::posix_spawn(&pid, command.args()[0], nullptr, nullptr, command.args(), command.env()),
+            0);
+        // Wait until the run has made its temporary folder (or ended).
+        int status = 0;
+        bool ended = false;
+        const auto began = std::chrono::steady_clock::now();
+        while (tempFolders(home).empty() &&
+               std::chrono::steady_clock::now() - began < std::chrono::seconds(20)) {
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                ended = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_FALSE(ended) << "the run ended before the signal";
+        ASSERT_FALSE(tempFolders(home).empty());
+        ::kill(pid, signal);
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        EXPECT_EQ(tempFolders(home), std::vector<std::string>{});
+    }
+}
+
+// A folder that a killed run left is removed by the next run; another run's folder stays.
+TEST(TarnwellProgram, ALaterRunRemovesTheFolderOfAKilledRun) {
+    const Home home;
+    home.addArchive("a.tar.gz", homeArchive());
+    const pid_t gone = [] {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(0);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return child;
+    }();
+    home.scratch.write("home/config/Verdane/FeedReader/TempKilled/.tarnwell-run",
+                       "Tarnwell " + std::to_string(gone) + " 1\n");
+    home.scratch.write("home/config/Verdane/FeedReader/TempKilled/var/farm/Home/9/s", "left");
+    home.scratch.write("home/config/Verdane/FeedReader/TempLiving/.tarnwell-run",
+                       "Tarnwell " + std::to_string(::getpid()) + " 0\n");
+    const auto run = home.run();
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(tempFolders(home), std::vector<std::string>{"TempLiving"});
+    EXPECT_EQ(home.outputNames(),
+              (std::vector<std::string>{"Home 05 Mar 14.csv", "Home 06 Mar 14.csv", "TempLiving"}));
 }
 
 TEST(TarnwellProgram, ArgumentsChangeNothing) {
