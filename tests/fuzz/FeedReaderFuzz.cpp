@@ -1,7 +1,8 @@
 // libFuzzer target: the feed-reader files. The first byte picks the reader: a sequence file
 // (then the paddock's means and the CSV lines are made), a converter's CSV file as the import
 // reads it, or a whole archive unpacked and read as Tarnwell does. Bad input must end in a file
-// or conversion error, never a crash, hang or large allocation.
+// or conversion error, never a crash, hang or large allocation; an archive read is written as
+// Tarnwell writes it and read back by the import with every paddock name unchanged.
 #include "meters/FRData.h"
 #include "tarnwell/FRData.h"
 #include "tarnwell/FRFarm.h"
@@ -49,20 +50,39 @@ void fuzzCsv(const std::vector<std::uint8_t>& bytes) {
     for (int i = 0; i < data.Count(); ++i) (void)data.GetRecord(i).PaddockIDAsString();
 }
 
+// The day files of a farm read back by the import: the same paddocks, names byte for byte.
+void checkRoundTrip(tarnwell::TFRFarm& farm, const std::vector<std::string>& written) {
+    if (static_cast<int>(written.size()) > farm.Events().Count()) std::abort();
+    for (std::size_t e = 0; e < written.size(); ++e) {
+        const std::int32_t day = farm.Events().GetEvent(static_cast<int>(e)).Date();
+        std::vector<std::string> expected;
+        for (int p = 0; p < farm.Paddocks().Count(); ++p)
+            if (farm.Paddocks().GetPaddock(p).GetAnyByDate(day))
+                expected.push_back(farm.Paddocks().GetPaddock(p).Name());
+        verdane::meters::TFRData data;
+        data.ReadFromFile(written[e]);
+        if (data.Count() != static_cast<int>(expected.size())) std::abort();
+        for (int i = 0; i < data.Count(); ++i)
+            if (data.GetRecord(i).Name != expected[static_cast<std::size_t>(i)]) std::abort();
+    }
+}
+
 void fuzzArchive(const std::vector<std::uint8_t>& bytes) {
     const std::string root = scratchRoot();
     const std::string archive = root + "/input.tar.gz";
     std::ofstream(archive, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    tarnwell::TFRData data({root + "/app", root + "/source"});
+    const tarnwell::TFRFolders folders{root + "/app", root + "/source"};
+    tarnwell::TFRData data(folders);
     data.ImportArchive(archive);
+    // Each farm written as the run writes it, into a folder emptied for each input.
+    std::error_code error;
+    std::filesystem::remove_all(folders.OutputFolder(), error);
+    std::filesystem::create_directories(folders.OutputFolder(), error);
+    for (int i = 0; i < data.Count(); ++i) data.GetFarm(i).Paddocks().Sort();
     for (int i = 0; i < data.Count(); ++i) {
         tarnwell::TFRFarm& farm = data.GetFarm(i);
-        farm.Paddocks().Sort();
-        for (int p = 0; p < farm.Paddocks().Count(); ++p)
-            for (int s = 0; s < farm.Paddocks().GetPaddock(p).Count(); ++s)
-                (void)farm.Paddocks().GetPaddock(p).GetMeanByDate(
-                    farm.Paddocks().GetPaddock(p).GetSequence(s).Date());
+        checkRoundTrip(farm, farm.WriteCSVFiles(folders.OutputFolder()));
     }
 }
 
