@@ -7,6 +7,7 @@
 #include "tarnwell/Termination.h"
 
 #include "Common/ProductInfo.h"
+#include "platform/rtl/FileIO.h"
 #include "platform/rtl/Strings.h"
 
 #include <cxxabi.h>
@@ -66,9 +67,15 @@ TFRFarm& TFRData::Add(std::unique_ptr<TFRFarm> farm) {
 
 void TFRData::ImportArchive(const std::string& path) {
     const TempFolder temp(m_folders.OutputFolder());
-    ExtractTarGz(path, temp.Path());
+    // Unpacked one level down, so that no entry of the archive can replace the folder's marker.
+    const std::string unpacked = temp.Path() + "/archive";
+    std::error_code error;
+    if (!fs::create_directory(unpacked, error) || error)
+        throw verdane::FileSystemError(
+            "Unable to create the folder " + unpacked + ": " + error.message(), error.message());
+    ExtractTarGz(path, unpacked);
     std::vector<std::unique_ptr<TFRFarm>> farms;
-    for (const ListedEntry& entry : ListFolder(temp.Path() + "/var/farm")) {
+    for (const ListedEntry& entry : ListFolder(unpacked + "/var/farm")) {
         auto farm = std::make_unique<TFRFarm>(entry.Name);
         farm->ReadData(entry.Path);
         farms.push_back(std::move(farm));

@@ -148,9 +148,8 @@ TEST(TarnwellProgram, HostileEntriesWriteNothingOutsideTheTemporaryFolder) {
 
 // An archive that takes the program a while: 40 sequence files of 2.5 MiB of readings, and
 // incompressible padding outside var/farm so that its unpacked size stays within the cap.
-std::string slowArchive() {
+std::string slowArchive(TarBuilder builder = TarBuilder()) {
     std::string records(2560 * 1024, '\0');
-    TarBuilder builder;
     for (int i = 0; i < 40; ++i)
         builder.file("var/farm/Home/" + std::to_string(i) + "/s",
                      readingsAt(March5th2014Unix, 9, 0, {}) + records);
@@ -171,6 +170,26 @@ std::vector<std::string> tempFolders(const Home& home) {
     return names;
 }
 
+// Starts the program in the home; 0 when it could not start.
+pid_t startProgram(const Home& home) {
+    const verdane::test::ProgramCommand command(home.home, VERDANE_PROGRAM, {});
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, command.args()[0], nullptr, nullptr, command.args(), command.env()) != 0)
+        return 0;
+    return pid;
+}
+
+// Waits until the run has made its temporary folder; false when it ended first.
+bool awaitTemporaryFolder(const Home& home, pid_t pid, int& status) {
+    const auto began = std::chrono::steady_clock::now();
+    while (tempFolders(home).empty() &&
+           std::chrono::steady_clock::now() - began < std::chrono::seconds(20)) {
+        if (::waitpid(pid, &status, WNOHANG) == pid) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return !tempFolders(home).empty();
+}
+
 // SIGTERM, SIGINT and SIGHUP while an archive is unpacked or read: the run's temporary folder is
 // removed and the program ends with 128 + the signal.
 TEST(TarnwellProgram, ASignalRemovesTheTemporaryFolderAndEndsWith128PlusTheSignal) {
@@ -179,32 +198,37 @@ TEST(TarnwellProgram, ASignalRemovesTheTemporaryFolderAndEndsWith128PlusTheSigna
         SCOPED_TRACE(signal);
         const Home home;
         home.addArchive("slow.tar.gz", archive);
-        const verdane::test::ProgramCommand command(home.scratch.makeFolder("home"),
-                                                    VERDANE_PROGRAM, {});
-        pid_t pid = 0;
-        ASSERT_EQ(
-            ::posix_spawn(&pid, command.args()[0], nullptr, nullptr, command.args(), command.env()),
-            0);
-        // Wait until the run has made its temporary folder (or ended).
+        const pid_t pid = startProgram(home);
+        ASSERT_NE(pid, 0);
         int status = 0;
-        bool ended = false;
-        const auto began = std::chrono::steady_clock::now();
-        while (tempFolders(home).empty() &&
-               std::chrono::steady_clock::now() - began < std::chrono::seconds(20)) {
-            if (::waitpid(pid, &status, WNOHANG) == pid) {
-                ended = true;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        ASSERT_FALSE(ended) << "the run ended before the signal";
-        ASSERT_FALSE(tempFolders(home).empty());
+        ASSERT_TRUE(awaitTemporaryFolder(home, pid, status)) << "the run ended before the signal";
         ::kill(pid, signal);
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
         EXPECT_EQ(tempFolders(home), std::vector<std::string>{});
     }
+}
+
+// An archive entry named like the marker cannot make the folder of a running conversion look
+// like a killed run's to another run, which would delete it under the first.
+TEST(TarnwellProgram, AnArchiveCannotMakeARunningConversionsFolderLookStale) {
+    const Home home;
+    home.addArchive("slow.tar.gz",
+                    slowArchive(TarBuilder().file(".tarnwell-run", "Tarnwell 999999999 1\n")));
+    const pid_t first = startProgram(home);
+    ASSERT_NE(first, 0);
+    int status = 0;
+    ASSERT_TRUE(awaitTemporaryFolder(home, first, status)) << "the run ended at once";
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The second run removes the stale folders it finds, then converts the archive itself.
+    const auto second = home.run();
+    EXPECT_EQ(second.status, 0) << second.err;
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(home.outputNames(),
+              (std::vector<std::string>{"Home 05 Mar 14.csv", "Home 05 Mar 141.csv"}));
 }
 
 // A folder that a killed run left is removed by the next run; another run's folder stays.
