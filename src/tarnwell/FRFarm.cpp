@@ -100,7 +100,7 @@ verdane::FileSystemError writeFailure(const std::string& what, const std::string
     return verdane::FileSystemError(what + " " + path + ": " + reason, reason);
 }
 
-// A new file of the bytes (it must not exist yet), not yet flushed to the disk.
+// A new file of the bytes (it must not exist yet), flushed to the disk.
 void writeNewFile(const std::string& path, const std::string& bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) throw writeFailure("Unable to create", path);
@@ -117,13 +117,18 @@ void writeNewFile(const std::string& path, const std::string& bytes) {
         data += written;
         left -= static_cast<std::size_t>(written);
     }
+    if (::fsync(fd) != 0) {
+        const verdane::FileSystemError failure = writeFailure("Unable to write", path);
+        ::close(fd);
+        throw failure;
+    }
     if (::close(fd) != 0) throw writeFailure("Unable to write", path);
 }
 
-// Writes each day's file into a staging folder beside the output, flushes them all to the disk
-// at once and then moves each under the first free name of its day, never over an existing
-// file: a reader never sees a part-written file, and the cost stays in proportion to the days
-// (no folder scan per file). What is not moved in place goes with the staging folder.
+// Writes each day's file into a staging folder beside the output, flushed to the disk, and then
+// moves each under the first free name of its day, never over an existing file: a reader never
+// sees a part-written file, and the cost stays in proportion to the days (no folder scan per
+// file). What is not moved in place goes with the staging folder.
 class DayFileWriter {
 public:
     explicit DayFileWriter(const std::string& folder) : m_folder(folder) {}
@@ -139,11 +144,6 @@ public:
     std::vector<std::string> Commit() {
         std::vector<std::string> written;
         if (!m_staging) return written;
-        const int fd = ::open(m_staging->Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) throw writeFailure("Unable to open", m_staging->Path());
-        const bool synced = ::syncfs(fd) == 0;
-        ::close(fd);
-        if (!synced) throw writeFailure("Unable to write", m_staging->Path());
         for (const Staged& file : m_staged) {
             CheckTermination();
             int next = 0;

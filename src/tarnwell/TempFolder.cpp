@@ -47,10 +47,18 @@ std::optional<unsigned long long> processStartTime(pid_t pid) {
     return start;
 }
 
-std::string markerText() {
+// This process's marker, read once per process (a forked child makes its own).
+const std::string& markerText() {
+    static pid_t owner = 0;
+    static std::string text;
     const pid_t pid = ::getpid();
-    const auto start = processStartTime(pid);
-    return "Tarnwell " + std::to_string(pid) + " " + (start ? std::to_string(*start) : "0") + "\n";
+    if (owner != pid) {
+        const auto start = processStartTime(pid);
+        text = "Tarnwell " + std::to_string(pid) + " " + (start ? std::to_string(*start) : "0") +
+               "\n";
+        owner = pid;
+    }
+    return text;
 }
 
 // The run that marked the folder: its id and start time; none when the folder has no marker of
@@ -122,7 +130,7 @@ TempFolder::TempFolder(const std::string& parent) : m_parent(parent) {
     m_path = pattern;
     const std::string marker = m_path + "/" + MarkerName;
     const int fd = ::open(marker.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    const std::string text = markerText();
+    const std::string& text = markerText();
     const bool written =
         fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     const int writeError = errno;
