@@ -125,6 +125,7 @@ public:
     void WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
                    std::string_view code) override;
     char ReadJSON(MemoryStream& s) override;
+    TJSONKind JSONKind() const override { return TJSONKind::List; }
 
 protected:
     // The days of a month and sub-code for the span operations; raises Error for a sub-code

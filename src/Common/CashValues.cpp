@@ -97,6 +97,7 @@ char TCashSingle::ReadJSON(MemoryStream& s) {
     const char end = ReadJSONItem(s, item);
     if (item.IsNull()) return end;
     double amount = 0;
+    if (item.Quoted) throw JSONTypeError({}, TJSONKind::Number);
     if (!TryTextToFloat(item.Content, amount))
         throw ConvertError("'" + item.Content + "' is not a valid floating point value");
     CheckReadFinite(static_cast<float>(amount));

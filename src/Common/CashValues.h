@@ -57,6 +57,7 @@ public:
                    std::string_view code) override;
     // Reads that number as New Zealand dollars; null leaves the value as it was.
     char ReadJSON(MemoryStream& s) override;
+    TJSONKind JSONKind() const override { return TJSONKind::Number; }
 
 private:
     TUndoByte FStoredCurrency{this};

@@ -1,5 +1,6 @@
 #include "Common/FarmHeader.h"
 
+#include "Common/FarmFileForm.h"
 #include "Common/FileVersion.h"
 #include "Common/ProductInfo.h"
 #include "platform/rtl/Error.h"
@@ -55,7 +56,7 @@ std::int16_t ReadFarmHeaderLegacy(MemoryStream& s, ReadingFileScope& scope, int 
     const std::int16_t version = s.ReadInt16();
     scope.SetVersion(version);
     if (version < 6000 || version > 10000)
-        throw FileError("Unable to open this file (" + std::to_string(version) + ")");
+        throw UnsupportedVersionError(version);
     if (version > CurrentFileVersion)
         throw FileError(
             "You will need to upgrade to a newer version in order to open this file - try \"Check for "

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace verdane {
 
@@ -102,6 +103,76 @@ char ReadJSONItem(MemoryStream& s, JSONItem& item) {
     while (last > first && isTrimmed(static_cast<unsigned char>(item.Content[last - 1]))) --last;
     item.Content = item.Content.substr(first, last - first);
     return end;
+}
+
+std::string_view JSONKindName(TJSONKind kind) {
+    switch (kind) {
+        case TJSONKind::Object: return "an object";
+        case TJSONKind::List: return "a list";
+        case TJSONKind::Number: return "a number";
+        case TJSONKind::Text: return "a text";
+        case TJSONKind::Boolean: return "true or false";
+        case TJSONKind::Value: return "a single value";
+        case TJSONKind::Any: break;
+    }
+    return "a value";
+}
+
+namespace {
+
+std::string typeMessage(const std::string& key, const std::string& expected) {
+    if (key.empty()) return "The JSON text should hold " + expected + ".";
+    return "The key \"" + key + "\" should hold " + expected + ".";
+}
+
+}  // namespace
+
+JSONTypeError::JSONTypeError(std::string key, TJSONKind expected)
+    : JSONTypeError(std::move(key), std::string(JSONKindName(expected))) {}
+
+JSONTypeError::JSONTypeError(std::string key, std::string expected)
+    : FileError(typeMessage(key, expected)), m_key(std::move(key)), m_expected(std::move(expected)) {}
+
+JSONTypeError JSONTypeError::Within(std::string_view outer) const {
+    std::string key(outer);
+    if (!m_key.empty() && m_key.front() != '[') key += '.';
+    key += m_key;
+    return JSONTypeError(key, m_expected);
+}
+
+void CheckJSONObjectOrList(MemoryStream& s) {
+    try {
+        CheckJSONKind(s, TJSONKind::Object);
+    } catch (const JSONTypeError&) {
+        try {
+            CheckJSONKind(s, TJSONKind::List);
+        } catch (const JSONTypeError&) {
+            throw JSONTypeError({}, std::string("an object or a list"));
+        }
+    }
+}
+
+void CheckJSONKind(MemoryStream& s, TJSONKind expected) {
+    if (expected == TJSONKind::Any) return;
+    const std::size_t start = s.Position();
+    std::uint8_t next = 0;
+    do {
+        if (s.TryRead(&next, 1) < 1) {
+            s.Seek(start);
+            return;  // the reader raises the read error
+        }
+    } while (next == ' ' || next == '\t' || next == '\r' || next == '\n');
+    std::uint8_t rest[3] = {};
+    const bool isNull = next == 'n' && s.TryRead(rest, 3) == 3 && rest[0] == 'u' &&
+                        rest[1] == 'l' && rest[2] == 'l';
+    s.Seek(start);
+    if (isNull) return;
+    const bool opensObject = next == '{';
+    const bool opensList = next == '[';
+    const bool fits = expected == TJSONKind::Object ? opensObject
+                      : expected == TJSONKind::List ? opensList
+                                                    : !opensObject && !opensList;
+    if (!fits) throw JSONTypeError({}, expected);
 }
 
 std::string EscapeJSONText(std::string_view utf8) {

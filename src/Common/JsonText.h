@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Common/JSONKind.h"
+#include "platform/rtl/Error.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +23,35 @@ struct JSONItem {
 // Reads the next item into `item`; answers the character that ended it. Raises StreamReadError
 // at the end of the stream.
 char ReadJSONItem(MemoryStream& s, JSONItem& item);
+
+// The name of a kind in messages: "an object", "a list", "a number", ...
+std::string_view JSONKindName(TJSONKind kind);
+
+// A value of another type than its reader takes. The key is the way to the value from the
+// object read ("plan.qA.exceptions", "[2]" for a list's third item), built as the error passes
+// out through the objects and lists holding it; the file is refused whole.
+// A value out of its field's range ("a number from 0 to 65535") is refused the same way.
+class JSONTypeError : public FileError {
+public:
+    JSONTypeError(std::string key, TJSONKind expected);
+    JSONTypeError(std::string key, std::string expected);
+    const std::string& Key() const { return m_key; }
+    // What the value should be: "a list", "a date from 1899-12-30 to 2079-06-06".
+    const std::string& Expected() const { return m_expected; }
+    // The same error seen from the holder of the value: `outer` ("qA", "[0]") before the key.
+    JSONTypeError Within(std::string_view outer) const;
+
+private:
+    std::string m_key;
+    std::string m_expected;
+};
+
+// Raises JSONTypeError unless the value at the stream's position (blanks passed over, nothing
+// consumed) can be of the kind: an object or a list opens with its bracket, any other kind with
+// neither; null passes, for the reader to take or refuse.
+void CheckJSONKind(MemoryStream& s, TJSONKind expected);
+// The same for a reader that takes an object or, as earlier builds wrote it, a list.
+void CheckJSONObjectOrList(MemoryStream& s);
 
 // A UTF-8 text as the contents of a JSON string (without the quotation marks): backslash and
 // quotation mark escaped, carriage return as \n, other control characters and everything above

@@ -417,14 +417,34 @@ char TUndoList::ReadJSON(MemoryStream& s) {
     const ClockHold sameMoment;
     Clear();
     JSONItem item;
-    for (;;) {
+    bool opened = false;
+    for (int index = 0;; ++index) {
         const char end = ReadJSONItem(s, item);
         if (item.IsNull()) return end;
+        // The key in front of the list, when a caller reads the form its writer gives.
+        if (!opened && end == ':') {
+            --index;
+            continue;
+        }
+        // An item that is no object ("[5]", "[[]]"); the list's own bracket opens it.
+        const bool scalar = !item.Content.empty() || item.Quoted;
+        if (scalar || (end == '[' && opened)) throw JSONTypeError("[" + std::to_string(index) + "]", TJSONKind::Object);
+        if (end == '[') {
+            opened = true;
+            --index;
+            continue;
+        }
         if (end == ']') return '\0';
         if (end == '{') {
             if (!FClass) throw AbstractError();
             TUndoObject* added = Add(FClass->Create(this));
-            if (added->ReadJSON(s) == '}') return '\0';
+            try {
+                if (added->ReadJSON(s) == '}') return '\0';
+            } catch (const JSONTypeError& e) {
+                throw e.Within("[" + std::to_string(index) + "]");
+            }
+        } else {
+            --index;
         }
     }
 }
@@ -433,9 +453,18 @@ char TUndoList::ReadJSONValues(MemoryStream& s, ValueReader addFromContent) {
     const ClockHold sameMoment;
     Clear();
     JSONItem item;
-    for (;;) {
+    bool opened = false;
+    for (int index = 0;; ++index) {
         const char end = ReadJSONItem(s, item);
         if (item.IsNull()) return end;
+        if (!opened && (end == ':' || (end == '[' && item.Content.empty() && !item.Quoted))) {
+            opened = end == '[';
+            --index;
+            continue;
+        }
+        // A value list holds plain values only: no object, no list, no key.
+        if (end == '[' || end == '{' || end == '}' || end == ':')
+            throw JSONTypeError("[" + std::to_string(index) + "]", TJSONKind::Value);
         if (end == ',') {
             addFromContent(*this, item.Content, item.Quoted);
         } else if (end == ']') {

@@ -117,6 +117,7 @@ public:
     void WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
                    std::string_view code) override;
     char ReadJSON(MemoryStream& s) override;
+    TJSONKind JSONKind() const override { return TJSONKind::List; }
     void WriteXML(std::string& out, std::string_view tag, int indent, std::string_view header) override;
     void SaveSnapshot() override;
     void Purge(double before) override;

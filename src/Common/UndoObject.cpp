@@ -409,7 +409,12 @@ char TUndoObject::ReadJSON(MemoryStream& s) {
         }
         if (pendingKey.empty()) continue;
         if (TUndoObject* child = GetChildByName(pendingKey)) {
-            current = child->ReadJSON(s);
+            try {
+                CheckJSONKind(s, child->JSONKind());
+                current = child->ReadJSON(s);
+            } catch (const JSONTypeError& e) {
+                throw e.Within(pendingKey);
+            }
         } else {
             int depth = 0;
             do {

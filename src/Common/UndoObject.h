@@ -2,6 +2,7 @@
 
 #include "Common/CachedCast.h"
 #include "Common/ChildTable.h"
+#include "Common/JSONKind.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -99,6 +100,8 @@ public:
     // Reads this object's value at the stream's position; answers the character that ended it
     // ('\0' when the object's own closing brace was read).
     virtual char ReadJSON(MemoryStream& s);
+    // What ReadJSON takes: the walker of the object's holder refuses a value of another kind.
+    virtual TJSONKind JSONKind() const { return TJSONKind::Object; }
     virtual void WriteXML(std::string& out, std::string_view tag, int indent,
                           std::string_view header);
     virtual std::string XMLContent() const { return {}; }

@@ -15,6 +15,7 @@ public:
     using TUndoObject::TUndoObject;
 
     int ChildCount() const override { return 0; }
+    TJSONKind JSONKind() const override { return TJSONKind::Value; }
     void WriteStream2(MemoryStream& s) override { WriteStream(s); }
     void ReadStream2(MemoryStream& s) override { ReadStream(s); }
     void SaveSnapshot() override { FSaveFlag = true; }

@@ -56,7 +56,9 @@ std::string TUndoString::JSONContent() const { return QuoteJSON(Value()); }
 char TUndoString::ReadJSON(MemoryStream& s) {
     JSONItem item;
     const char end = ReadJSONItem(s, item);
-    if (!item.IsNull()) SetValue(UnescapeJSONText(item.Content));
+    if (item.IsNull()) return end;
+    if (!item.Quoted) throw JSONTypeError({}, TJSONKind::Text);
+    SetValue(UnescapeJSONText(item.Content));
     return end;
 }
 

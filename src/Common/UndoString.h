@@ -40,6 +40,7 @@ public:
     std::string XMLContent() const override;
     std::string JSONContent() const override;
     char ReadJSON(MemoryStream& s) override;
+    TJSONKind JSONKind() const override { return TJSONKind::Text; }
 };
 
 // A 16-byte identity, laid out as a Windows GUID in memory. It keeps no history: it is set once,

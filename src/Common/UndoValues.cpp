@@ -74,6 +74,17 @@ double dateFromText(const std::string& text) {
                       toInteger(text.substr(8, 2)));
 }
 
+// A number of the file narrowed to a field of `bits` bits: refused outside the field's range.
+std::uint32_t narrowed(double value, double top, std::string_view range) {
+    if (!(value >= 0 && value <= top)) throw JSONTypeError({}, std::string(range));
+    return static_cast<std::uint32_t>(value);
+}
+
+constexpr std::string_view WordRange = "a number from 0 to 65535";
+constexpr std::string_view ByteRange = "a number from 0 to 255";
+// The days a 16-bit word holds: 1899-12-30 to 2079-06-04.
+constexpr std::string_view WordDateRange = "a date from 1899-12-30 to 2079-06-04";
+
 std::string labelled(const std::string& number, const std::string& label) {
     if (label.empty()) return number;
     return quoted(number + " (" + EscapeJSONText(label) + ")");
@@ -115,6 +126,13 @@ bool TUndoInteger::AnyPositive() const {
 char TUndoInteger::ReadJSON(MemoryStream& s) {
     JSONItem item;
     const char end = ReadJSONItem(s, item);
+    // A number, bare or leading its label ("3 (Name)"); never null, nothing or a text. A bare
+    // word is a malformed number: the conversion error, as for any number.
+    const char first = item.Content.empty() ? '\0' : item.Content.front();
+    const bool number = first == '-' || (first >= '0' && first <= '9');
+    if (item.IsNull() || item.Content.empty() || (item.Quoted && !number))
+        throw JSONTypeError({}, TJSONKind::Number);
+    if (!number) throw notInteger(item.Content);
     SetValue(LeadingInteger(item.Content, -1));
     return end;
 }
@@ -175,7 +193,9 @@ void TUndoWord::ReadStream(MemoryStream& s) { SetValue(s.ReadUInt16()); }
 char TUndoWord::ReadJSON(MemoryStream& s) {
     JSONItem item;
     const char end = ReadJSONItem(s, item);
-    if (!item.IsNull()) SetValue(static_cast<std::uint16_t>(toInteger(item.Content)));
+    if (item.IsNull()) return end;
+    if (item.Quoted) throw JSONTypeError({}, TJSONKind::Number);
+    SetValue(static_cast<std::uint16_t>(narrowed(toInteger(item.Content), 65535, WordRange)));
     return end;
 }
 
@@ -186,7 +206,8 @@ std::string TUndoWordDate::JSONContent() const { return FValue == 0 ? "null" : q
 char TUndoWordDate::ReadJSON(MemoryStream& s) {
     JSONItem item;
     const char end = ReadJSONItem(s, item);
-    if (!item.IsNull()) SetValue(static_cast<std::uint16_t>(dateFromText(item.Content)));
+    if (!item.IsNull())
+        SetValue(static_cast<std::uint16_t>(narrowed(dateFromText(item.Content), 65535, WordDateRange)));
     return end;
 }
 
@@ -208,6 +229,7 @@ char TUndoSingle::ReadJSON(MemoryStream& s) {
     const char end = ReadJSONItem(s, item);
     if (item.IsNull()) return end;
     double v = 0;
+    if (item.Quoted) throw JSONTypeError({}, TJSONKind::Number);
     if (!TryTextToFloat(item.Content, v))
         throw ConvertError("'" + item.Content + "' is not a valid floating point value");
     CheckReadFinite(static_cast<float>(v));
@@ -261,7 +283,10 @@ void TUndoBoolean::ReadStream(MemoryStream& s) { SetValue(s.ReadUInt8() != 0); }
 char TUndoBoolean::ReadJSON(MemoryStream& s) {
     JSONItem item;
     const char end = ReadJSONItem(s, item);
-    if (!item.IsNull()) SetValue(item.Content == "true");
+    if (item.IsNull()) return end;
+    if (item.Quoted || (item.Content != "true" && item.Content != "false"))
+        throw JSONTypeError({}, TJSONKind::Boolean);
+    SetValue(item.Content == "true");
     return end;
 }
 
@@ -274,7 +299,7 @@ char TUndoByte::ReadJSON(MemoryStream& s) {
     JSONItem item;
     const char end = ReadJSONItem(s, item);
     const std::string run = leadingRun(item.Content, [](char c) { return c >= '0' && c <= '9'; });
-    SetValue(static_cast<std::uint8_t>(run.empty() ? 0 : toInteger(run)));
+    SetValue(static_cast<std::uint8_t>(run.empty() ? 0 : narrowed(toInteger(run), 255, ByteRange)));
     return end;
 }
 

@@ -32,6 +32,7 @@ public:
     std::string XMLContent() const override;
     std::string JSONContent() const override;
     char ReadJSON(MemoryStream& s) override;
+    TJSONKind JSONKind() const override { return TJSONKind::Number; }
     std::string AltLabel() const override;
 
     bool Any() const { return FValue != 0; }
@@ -56,6 +57,7 @@ public:
     std::string XMLContent() const override;
     std::string JSONContent() const override;
     char ReadJSON(MemoryStream& s) override;
+    TJSONKind JSONKind() const override { return TJSONKind::Value; }
 };
 
 // A day of the year, 1 to 366, written as the "mm-dd" of the common year 2001.
@@ -66,6 +68,7 @@ public:
     std::string XMLContent() const override;
     std::string JSONContent() const override;
     char ReadJSON(MemoryStream& s) override;
+    TJSONKind JSONKind() const override { return TJSONKind::Value; }
 };
 
 // A whole day number; 0 means no date.
@@ -76,6 +79,7 @@ public:
     std::string XMLContent() const override;
     std::string JSONContent() const override;
     char ReadJSON(MemoryStream& s) override;
+    TJSONKind JSONKind() const override { return TJSONKind::Value; }
 };
 
 // An unsigned 16-bit number or code.
@@ -89,6 +93,7 @@ public:
     void ReadStream(MemoryStream& s) override;
     std::string XMLContent() const override { return AsString(); }
     char ReadJSON(MemoryStream& s) override;
+    TJSONKind JSONKind() const override { return TJSONKind::Number; }
 
     bool Any() const { return FValue != 0; }
     std::string AsString() const { return std::to_string(FValue); }
@@ -105,6 +110,7 @@ public:
     std::string XMLContent() const override;
     std::string JSONContent() const override;
     char ReadJSON(MemoryStream& s) override;
+    TJSONKind JSONKind() const override { return TJSONKind::Value; }
 };
 
 // A quantity in single precision.
@@ -119,6 +125,7 @@ public:
     void ReadStream(MemoryStream& s) override;
     std::string XMLContent() const override;
     char ReadJSON(MemoryStream& s) override;
+    TJSONKind JSONKind() const override { return TJSONKind::Number; }
 };
 
 // A date and time as a day number; 0 means no date. Its texts show the date only.
@@ -157,6 +164,7 @@ public:
     void ReadStream(MemoryStream& s) override;
     std::string XMLContent() const override { return AsString(); }
     char ReadJSON(MemoryStream& s) override;
+    TJSONKind JSONKind() const override { return TJSONKind::Boolean; }
 
     int AsInteger() const { return FValue ? 1 : 0; }
     std::string AsString() const { return FValue ? "true" : "false"; }
@@ -178,6 +186,7 @@ public:
     std::string XMLContent() const override { return std::to_string(FValue); }
     std::string JSONContent() const override;
     char ReadJSON(MemoryStream& s) override;
+    TJSONKind JSONKind() const override { return TJSONKind::Number; }
     std::string AltLabel() const override;
 
     TGetLabelEvent OnGetLabel() const { return FOnGetLabel; }

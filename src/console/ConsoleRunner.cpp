@@ -1,5 +1,6 @@
 #include "console/ConsoleRunner.h"
 
+#include "Common/FarmFileForm.h"
 #include "Common/ProductInfo.h"
 #include "Common/StoreObject.h"
 #include "Common/TimeKeeper.h"
@@ -23,7 +24,6 @@
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Strings.h"
-#include "platform/zip/Zip.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,20 +46,6 @@ namespace verdane {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::uint8_t ZipSignature[] = {0x50, 0x4B, 0x03, 0x04};
-constexpr std::uint8_t TaggedSignature[] = {0x54, 0x45, 0x04, 0x03};
-// The older unzipped form: a 16-bit file version, then the product's signature in UTF-16LE (from
-// version 6310) or the 32-bit file-type code (versions 6306 to 6309).
-constexpr std::uint8_t LegacySignature[] = {0xA9, 0, 'V', 0, 'E', 0, 'R', 0, 'D', 0, 'A', 0};
-constexpr std::uint8_t LegacyFileCode[] = {17, 0, 0, 0};
-constexpr int FirstLegacyVersionWithFileCode = 6306;
-constexpr int FirstLegacyVersionWithSignature = 6310;
-constexpr int LastLegacyVersion = 10000;
-
-bool startsWith(const std::vector<std::uint8_t>& bytes, const std::uint8_t (&prefix)[4]) {
-    return bytes.size() >= 4 && std::equal(prefix, prefix + 4, bytes.begin());
-}
 
 // Same file: one file by identity when both exist, else the same normalised path.
 bool sameFile(const std::string& a, const std::string& b) {
@@ -159,37 +145,8 @@ void keepOutputContent(const std::string& name, std::ostream& to) {
 
 }  // namespace
 
-namespace {
-
-// The forms the loader reads once an archive is unzipped: tagged, JSON or the older form.
-bool isUnzippedFarmContent(const std::vector<std::uint8_t>& head) {
-    if (startsWith(head, TaggedSignature)) return true;
-    if (head.size() >= 2 + sizeof(LegacySignature)) {
-        const int version = head[0] | (head[1] << 8);
-        const auto mark = head.begin() + 2;
-        if (version >= FirstLegacyVersionWithSignature && version <= LastLegacyVersion &&
-            std::equal(std::begin(LegacySignature), std::end(LegacySignature), mark))
-            return true;
-        if (version >= FirstLegacyVersionWithFileCode &&
-            version < FirstLegacyVersionWithSignature &&
-            std::equal(std::begin(LegacyFileCode), std::end(LegacyFileCode), mark))
-            return true;
-    }
-    MemoryStream text(head);
-    return TUndoObject::IsJSONStream(text);
-}
-
-}  // namespace
-
 bool IsFarmFileContent(const std::vector<std::uint8_t>& content) {
-    if (!startsWith(content, ZipSignature)) return isUnzippedFarmContent(content);
-    // The loader reads the first entry whatever its name, so its content decides.
-    try {
-        return isUnzippedFarmContent(
-            UnzipFirstEntry(content, nullptr, ZipEntryCapFor(content.size())));
-    } catch (const FileError&) {
-        return false;
-    }
+    return IsFarmForm(DetectFarmFileForm(content));
 }
 
 namespace {
@@ -219,7 +176,7 @@ std::optional<std::vector<std::uint8_t>> farmCheckContent(const std::string& pat
     }
     ::close(fd);
     head.resize(filled);
-    if (!startsWith(head, ZipSignature)) return head;
+    if (!IsZipArchive(head)) return head;
     try {
         return ReadWholeFile(path);
     } catch (const FileSystemError&) {
@@ -262,32 +219,10 @@ TFarm& OpenSourceFile(TFarmData& root, const std::string& path) {
     if (::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0)
         throw Error(failed + std::strerror(errno) + ".");
     if (S_ISREG(info.st_mode) && info.st_size == 0) throw Error(failed + "the file is empty.");
-    // Whether the file is of a form the loader reads, once the loader refused it.
-    const auto notAFarm = [&path] {
-        try {
-            const auto content = farmCheckContent(path);
-            return !content || !IsFarmFileContent(*content);
-        } catch (const FileError&) {
-            return false;
-        }
-    };
     try {
         return OpenFarmFile(root, path);
-    } catch (const FileSystemError& e) {
-        throw Error(failed + e.Reason() + ".");
     } catch (const Error& e) {
-        // The older form's reader takes the first two bytes of anything for its version.
-        if (notAFarm()) throw Error(failed + "it is not a farm file.");
-        const std::string message = e.what();
-        const std::string versionText = "Unable to open this file (";
-        if (message.rfind(versionText, 0) == 0 && message.back() == ')')
-            throw Error(failed + "it is of file version " +
-                        message.substr(versionText.size(),
-                                       message.size() - versionText.size() - 1) +
-                        ", which this program does not read.");
-        if (dynamic_cast<const StreamReadError*>(&e))
-            throw Error(failed + "the file ends too soon; it is cut short.");
-        throw Error(failed + message);
+        throw Error(FarmOpenFailureText(path, e));
     }
 }
 

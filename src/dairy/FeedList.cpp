@@ -2,6 +2,7 @@
 
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
+#include "Common/ReadReferences.h"
 #include "dairy/Feed.h"
 #include "farm/Farm.h"
 #include "farm/Plan.h"
@@ -326,6 +327,9 @@ void TFeedList::RemoveWholeMilk() {
         TPlanList& plans = farm->Plans();
         for (int p = 0; p < plans.Count(); ++p)
             if (plans.GetPlan(p)->Supps().FindByFeed(*wholeMilk)) return;
+        // A crop, diet line or ration still fed on it keeps it: the purge that ends the read
+        // would free it under them.
+        if (AnyReferenceTo(*farm, *wholeMilk)) return;
         for (int p = 0; p < plans.Count(); ++p)
             plans.GetPlan(p)->Supps().PurgeSupplementForFeed(*wholeMilk);
     }

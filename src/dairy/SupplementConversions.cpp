@@ -4,6 +4,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/HalfMonths.h"
+#include "Common/ReadReferences.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoDaily.h"
 #include "Common/UndoLog.h"
@@ -138,6 +139,7 @@ void TSupplementList::ConvertPurchasedCrops() {
         g_farmPurgePending = true;
         return;
     }
+    RefuseDanglingReferences(*farm);
     const double now = UndoNow();
     UndoLog().Purge(now);
     farm->Purge(now);
@@ -222,6 +224,8 @@ void ConvertPurchasedCrops(TFarm& farm) {
     }
     if (!g_farmPurgePending) return;
     g_farmPurgePending = false;
+    // The purge frees what the read and its conversions deleted: nothing may still name it.
+    RefuseDanglingReferences(farm);
     const double now = UndoNow();
     UndoLog().Purge(now);
     farm.Purge(now);

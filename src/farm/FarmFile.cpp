@@ -1,8 +1,10 @@
 #include "farm/FarmFile.h"
 
 #include "Common/Calendar.h"
+#include "Common/FarmFileForm.h"
 #include "Common/FileVersion.h"
 #include "Common/ProductInfo.h"
+#include "Common/ReadReferences.h"
 #include "Common/UUtility.h"
 #include "Common/VerdanePersist.h"
 #include "dairy/FeedList.h"
@@ -19,6 +21,7 @@
 #include "finance/MilkContractList.h"
 #include "land/OldCoverData.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Strings.h"
 #include "stock/BVYears.h"
@@ -32,6 +35,11 @@
 namespace verdane {
 
 namespace {
+
+// The longest run a farm has: Extend adds a year to a run shorter than 60 months, and nothing
+// else lengthens a run. A longer stored run would make every mob and block of a small file
+// allocate the model's results for up to 100 years.
+constexpr std::int32_t MaxFarmRunMonths = 72;
 
 bool g_fileBeforeOfferedBasis = false;
 bool g_purchasedCropsSplit = false;
@@ -133,9 +141,16 @@ void TFarm::checkCalendarYears() const {
         if (year < 1900 || year > 2200 || month < 1 || month > 12)
             throw FileError("Invalid calendar range");
     }
+    const std::int32_t months = FCal->Run()->Count();
+    if (months > MaxFarmRunMonths)
+        throw FileError("The run range of " + std::to_string(months) + " months is longer than " +
+                        std::to_string(MaxFarmRunMonths) + " months, the longest a farm runs.");
 }
 
 void TFarm::afterRead(bool tagged) {
+    // First, while the lists hold the file's order: the sort and the conversions below move
+    // and delete items.
+    RebindReplacedReferences(*this);
     checkCalendarYears();
     FSchedules->EnsureAutoPriceExists(true);
     // Both forms store the breeding-value years by index; unresolved, a JSON read would fall
@@ -184,7 +199,7 @@ void TFarm::LoadFromFile(const std::string& fileName) {
     {
         const SuspendGuard suspended(*this);
         setFileNames(*this, fileName);
-        TFarmObject::LoadFromFile(fileName);
+        ReadFarmFileContent(*this, ReadWholeFile(fileName));
         setFileNames(*this, fileName);
         // A file that stored no file name names the farm after the file it was opened from.
         if (Name().empty() && FPadding < 1) {

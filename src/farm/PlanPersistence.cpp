@@ -3,6 +3,7 @@
 #include "farm/Plan.h"
 
 #include "Common/Calendar.h"
+#include "Common/FarmFileForm.h"
 #include "Common/FileVersion.h"
 #include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
@@ -214,7 +215,7 @@ void TPlan::ReadStream(MemoryStream& s) {
     }
     if (v < 6112) {
         TFarm* farm = owningFarm();
-        if (!farm) throw FileError("Unable to open this file (" + std::to_string(v) + ")");
+        if (!farm) throw UnsupportedVersionError(v);
         read("FDressingOut", farm->DressingOut());
         read("FPastureTypes", farm->PastureTypes());
         read("FSchedules", farm->Schedules());

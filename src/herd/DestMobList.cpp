@@ -507,6 +507,7 @@ void TDestMobList::WriteJSON(std::string& out, std::string_view tag, int indent,
 }
 
 char TDestMobList::ReadJSON(MemoryStream& s) {
+    CheckJSONObjectOrList(s);
     JSONItem item;
     std::string key;
     const std::size_t start = s.Position();

@@ -510,7 +510,12 @@ char TEventList::readJSONItem(MemoryStream& s) {
         if (c == ']') return ']';
         c = ReadJSONItem(s, item);
         if (c != ':') continue;
-        const char end = item.Content == "Content" && event ? event->ReadJSON(s) : SkipJSONValue(s);
+        char end = '\0';
+        try {
+            end = item.Content == "Content" && event ? event->ReadJSON(s) : SkipJSONValue(s);
+        } catch (const JSONTypeError& e) {
+            throw e.Within("Content");
+        }
         if (end == '}') return '\0';
         if (end == ']') return ']';
     }
@@ -528,10 +533,21 @@ char TEventList::ReadJSON(MemoryStream& s) {
         return c;
     }
     if (c == '[') {
-        for (;;) {
+        for (int index = 0;; ++index) {
             c = ReadJSONItem(s, item);
+            // Each item is an event's object: a bare value or a list in its place refuses the file.
+            if (!item.Content.empty() || item.Quoted || c == '[')
+                throw JSONTypeError("[" + std::to_string(index) + "]", TJSONKind::Object);
             if (c == ']') break;
-            if (c == '{' && readJSONItem(s) == ']') break;
+            if (c != '{') {
+                --index;
+                continue;
+            }
+            try {
+                if (readJSONItem(s) == ']') break;
+            } catch (const JSONTypeError& e) {
+                throw e.Within("[" + std::to_string(index) + "]");
+            }
         }
     } else if (c != ']') {
         throw StreamReadError();

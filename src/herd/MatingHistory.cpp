@@ -229,6 +229,7 @@ char TMatingHistory::readMatings(MemoryStream& s) {
 }
 
 char TMatingHistory::ReadJSON(MemoryStream& s) {
+    CheckJSONObjectOrList(s);
     JSONItem item;
     std::string key;
     const std::size_t start = s.Position();

@@ -61,6 +61,7 @@ public:
     void WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
                    std::string_view code) override;
     char ReadJSON(MemoryStream& s) override;
+    TJSONKind JSONKind() const override { return TJSONKind::Any; }
 
 private:
     char readMatings(MemoryStream& s);

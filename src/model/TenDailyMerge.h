@@ -54,6 +54,13 @@ template <class Period>
 struct SumLoanOf {
     using type = typename Period::SumLoan;
 };
+// The loan's type is asked for first: a parameter of a type that does not exist is a hard
+// error to clang 14 inside a requires-expression, not a false one.
+template <class Period>
+concept SumsThroughLoan = requires { typename Period::SumLoan; } &&
+                          requires(typename Period::SumLoan& sum, const Period& from) {
+                              sum.add(from);
+                          };
 struct NoLoan {
     explicit NoLoan(const TPeriod&) {}
     void end() {}
@@ -93,9 +100,7 @@ void MergeTenDaily(List& target, const std::vector<List*>& sources,
         typename Period::DataLoan;
     };
     // A kind that can also sum into its data held as values (SumLoan) adds through that loan.
-    constexpr bool asSums = requires(typename Period::SumLoan& sum, const Period& from) {
-        sum.add(from);
-    };
+    constexpr bool asSums = detail::SumsThroughLoan<Period>;
     using Loan = typename std::conditional_t<
         asSums, detail::SumLoanOf<Period>,
         std::conditional_t<asValues, detail::LoanOf<Period>,

@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
+#include "Common/JsonText.h"
 #include "Common/UndoList.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedClass.h"
@@ -608,6 +609,7 @@ char TQAIssueList::ReadJSON(MemoryStream& s) {
         if (s.TryRead(&next, 1) < 1) break;
     } while (next == ' ' || next == '\t' || next == '\r' || next == '\n');
     s.Seek(start);
+    CheckJSONObjectOrList(s);
     if (next != '[') return TUndoObject::ReadJSON(s);
     // An earlier build's list: only ever written empty, and read as no keys whatever it holds.
     return SkipJSONValue(s);

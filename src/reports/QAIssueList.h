@@ -135,6 +135,7 @@ public:
     void ReadStream(MemoryStream& s) override;
     // Earlier builds wrote the list as an empty JSON array; it reads as no keys.
     char ReadJSON(MemoryStream& s) override;
+    TJSONKind JSONKind() const override { return TJSONKind::Any; }
 
 private:
     TPlan* plan() const;

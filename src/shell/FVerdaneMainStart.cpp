@@ -1,4 +1,5 @@
 #include "Common/CurrencyExchange.h"
+#include "Common/FarmFileForm.h"
 #include "Common/PersistList.h"
 #include "Common/ProductInfo.h"
 #include "Common/VerdanePalette.h"
@@ -160,6 +161,9 @@ void TfrmVerdaneDMain::openCommandLineFile(const std::string& fileName) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
     try {
         farm.LoadFromFile(fileName);
+    } catch (const FileError& e) {
+        root.CloseCurrent();
+        throw FileError(FarmOpenFailureText(fileName, e));
     } catch (...) {
         root.CloseCurrent();
         throw;

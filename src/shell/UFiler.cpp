@@ -1,6 +1,7 @@
 #include "shell/UFiler.h"
 
 #include "Common/Calendar.h"
+#include "Common/FarmFileForm.h"
 #include "Common/FileVersion.h"
 #include "Common/MonthCodeSeries.h"
 #include "Common/PersistList.h"
@@ -285,6 +286,11 @@ bool TBrackelFiler::openIntoNewFarm(const std::string& fileName, bool padding) {
     bool opened = false;
     try {
         opened = OpenFileInto(fileName, *farm, padding, false);
+    } catch (const FileError& e) {
+        farms.SetCurrent(farm);
+        farms.CloseCurrent();
+        // In the console's words: the reason, not the reader's "Stream read error".
+        throw FileError(FarmOpenFailureText(fileName, e));
     } catch (...) {
         farms.SetCurrent(farm);
         farms.CloseCurrent();

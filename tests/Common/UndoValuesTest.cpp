@@ -1,5 +1,6 @@
 #include "Common/UndoValues.h"
 
+#include "Common/JsonText.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoList.h"
 #include "Common/UndoString.h"
@@ -391,19 +392,27 @@ TEST(ValueJSON, IntegerAndByteReaders) {
     struct Row {
         const char* text;
         int expected;
-    } rows[] = {{"12", 12}, {"-7", -7}, {"null", -1}, {"\"1 (Internal)\"", 1}, {"", -1}};
+    } rows[] = {{"12", 12}, {"-7", -7}, {"\"1 (Internal)\"", 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         i.SetValue(99);
         EXPECT_EQ(readJSON(i, row.text), ',');
         EXPECT_EQ(i.Value(), row.expected);
     }
+    // No number is no value to take: null, nothing and a text are refused, not read as -1.
+    for (const char* refused : {"null", "", "\"Internal\""}) {
+        SCOPED_TRACE(refused);
+        EXPECT_THROW(readJSON(i, refused), JSONTypeError);
+    }
     EXPECT_THROW(readJSON(i, "-"), ConvertError);
+    EXPECT_THROW(readJSON(i, "none"), ConvertError);
     TUndoByte y(nullptr);
     y.SetValue(5);
     readJSON(y, "null");
     EXPECT_EQ(y.Value(), 0);
     readJSON(y, "\"3 (Three)\"");
+    EXPECT_EQ(y.Value(), 3);
+    EXPECT_THROW(readJSON(y, "300"), JSONTypeError);
     EXPECT_EQ(y.Value(), 3);
 }
 
@@ -453,8 +462,12 @@ TEST(ValueJSON, WordSingleAndBooleanReaders) {
     w.SetValue(9);
     readJSON(w, "null");
     EXPECT_EQ(w.Value(), 9);
-    readJSON(w, "70000");
-    EXPECT_EQ(w.Value(), 4464);
+    // A 16-bit field refuses what it cannot hold, instead of wrapping 70000 to 4464.
+    readJSON(w, "65535");
+    EXPECT_EQ(w.Value(), 65535);
+    EXPECT_THROW(readJSON(w, "70000"), JSONTypeError);
+    EXPECT_THROW(readJSON(w, "-1"), JSONTypeError);
+    EXPECT_EQ(w.Value(), 65535);
     EXPECT_THROW(readJSON(w, "1.5"), ConvertError);
 
     TUndoSingle f(nullptr);
@@ -466,14 +479,17 @@ TEST(ValueJSON, WordSingleAndBooleanReaders) {
     readJSON(f, "-12.5");
     EXPECT_EQ(f.Value(), -12.5f);
     EXPECT_THROW(readJSON(f, "abc"), ConvertError);
+    EXPECT_THROW(readJSON(f, "\"12\""), JSONTypeError);
 
     TUndoBoolean b(nullptr);
     readJSON(b, "true");
     EXPECT_TRUE(b.Value());
     readJSON(b, "null");
     EXPECT_TRUE(b.Value());
-    readJSON(b, "True");
+    readJSON(b, "false");
     EXPECT_FALSE(b.Value());
+    EXPECT_THROW(readJSON(b, "True"), JSONTypeError);
+    EXPECT_THROW(readJSON(b, "\"true\""), JSONTypeError);
 }
 
 TEST(ValueJSON, ValueEndingTheObjectAnswersTheBrace) {

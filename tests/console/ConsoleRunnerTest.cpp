@@ -505,6 +505,37 @@ TEST_F(FarmActions, FarmInItsOwnZippedForm) {
                              "\" is a farm file; choose another name for the output.\n");
 }
 
+// A JSON output of the console is no farm file: an action run again onto its own earlier output
+// writes it anew, zipped too, while a farm's inputs written by /J stay refused as a farm.
+TEST_F(FarmActions, JSONOutputsAreWrittenAgainOverThemselves) {
+    const std::string output = m_folder / "out.json";
+    const std::vector<std::vector<std::string>> actions = {
+        {"/TJ"}, {"/CMJ", "land.area.graze"}, {"/CAJ", "land.area.graze"}, {"/KMJ"}, {"/KTJ"}};
+    for (const std::vector<std::string>& action : actions) {
+        SCOPED_TRACE(action.front());
+        std::filesystem::remove(output);
+        std::vector<std::string> arguments = {m_farm, output};
+        arguments.insert(arguments.end(), action.begin(), action.end());
+        const RunResult first = run(arguments);
+        ASSERT_EQ(first.status, 0) << first.err;
+        const std::string written = readFile(output);
+        EXPECT_EQ(IsFarmFileContent(bytesOf(written)), false);
+        const RunResult again = run(arguments);
+        EXPECT_EQ(again.status, 0);
+        EXPECT_EQ(again.err, first.err);  // the model's warnings, no refusal
+        EXPECT_EQ(readFile(output), written);
+        // Read as a source, the output is no farm.
+        const RunResult source = run({output, "/N"});
+        EXPECT_EQ(source.err,
+                  "Cannot open the farm file \"" + output + "\": it is not a farm file.\n");
+    }
+    EXPECT_EQ(run({m_farm, output, "/J"}).status, 0);
+    const RunResult inputs = run({m_farm, output, "/J"});
+    EXPECT_EQ(inputs.status, 1);
+    EXPECT_EQ(inputs.err, "The output file \"" + output +
+                              "\" is a farm file; choose another name for the output.\n");
+}
+
 TEST_F(FarmActions, NoActionWritesOverAFarmOfAnyForm) {
     TFarmData root(nullptr);
     const std::string zippedJson = m_folder / "Hill.zip";

@@ -358,5 +358,15 @@ TEST_F(SupplementListTest, RemovingWholeMilkPurgesWhatTheListsKeepForIt) {
     EXPECT_EQ(supps().Count(), 0);
 }
 
+// A crop fed on whole milk keeps the feed: deleted, the purge that ends a read would free it
+// under the crop.
+TEST_F(SupplementListTest, WholeMilkThatACropProducesStays) {
+    TFeed& milk = addFeed("Whole Milk", TFeedClass::fcCalfFeed);
+    TCrop& crop = addCrop(milk);
+    m_farm.Feeds().RemoveWholeMilk();
+    EXPECT_EQ(crop.Feed(), &milk);
+    EXPECT_GE(m_farm.Feeds().IndexOf(&milk), 0);
+}
+
 }  // namespace
 }  // namespace verdane::test

@@ -22,6 +22,7 @@
 #include "farm/Plan.h"
 #include "farm/Warnings.h"
 #include "dairy/Feed.h"
+#include "land/CropList.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
@@ -444,9 +445,9 @@ struct Hostile {
 };
 
 std::vector<Hostile> hostileBodies() {
-    const std::string enterprises = emptyItems("{\"plan\": [{\"enterprises\": [", "]}]}", 1 << 20);
+    const std::string enterprises = emptyItems("{\"plan\": {\"enterprises\": [", "]}}", 1 << 20);
     const std::string mobs =
-        emptyItems("{\"plan\": [{\"enterprises\": [{\"mobs\": [", "]}]}]}", 1 << 20);
+        emptyItems("{\"plan\": {\"enterprises\": [{\"mobs\": [", "]}]}}", 1 << 20);
     const std::vector<std::uint8_t> notes = taggedEmptyNotes(1 << 20);
     std::vector<Hostile> out;
     out.push_back({"zipped JSON, 1 MiB of empty enterprises",
@@ -456,7 +457,7 @@ std::vector<Hostile> hostileBodies() {
     out.push_back({"zipped tagged, 1 MiB of empty notes", ZipOneEntry("data", notes),
                    notes.size()});
     const std::string bigMobs =
-        emptyItems("{\"plan\": [{\"enterprises\": [{\"mobs\": [", "]}]}]}", 3'000'000);
+        emptyItems("{\"plan\": {\"enterprises\": [{\"mobs\": [", "]}]}}", 3'000'000);
     out.push_back({"JSON, 3 MB of empty mobs", bytesOf(bigMobs), bigMobs.size()});
     const std::string bigNotes = emptyItems("{\"notes\": [", "]}", 9'000'000);
     out.push_back({"JSON, 9 MB of empty notes", bytesOf(bigNotes), bigNotes.size()});
@@ -742,6 +743,155 @@ TEST(FarmFile, ACalendarFarOutsideTheYearsOfFarmingIsAFileError) {
             form.save(source, path);
             RootWithOtherFarm root;
             root.expectFailedOpen(path);
+        }
+    }
+}
+
+// A list given twice hides the items of its first reading; a reference read between the two
+// is bound again by its index to the item that replaced it, and the purge that ends the read
+// frees nothing that is still named. An index the second reading does not hold is a file error
+// naming the reference.
+TEST(FarmFile, AReferenceToAListGivenTwiceFollowsItsSecondReading) {
+    ScratchSettings settings;
+    ScratchFolder folder;
+    const std::string crop = R"("plan":{"blocks":{"pastoral":[{"crops":[{"feed":1}]}]}})";
+    {
+        TFarmData root(nullptr);
+        TFarm& farm = OpenFarmFile(
+            root, folder.write("twice.json", R"({"feeds":[{"name":"A"},{"name":"A2"}],)" + crop +
+                                                 R"(,"feeds":[{"name":"B"},{"name":"B2"}]})"));
+        TPastoralBlockList& blocks = farm.Plan()->Blocks().PastoralList();
+        ASSERT_EQ(blocks.Count(), 1);
+        TCropList& crops = blocks.GetBlock(0)->Crops();
+        ASSERT_EQ(crops.Count(), 1);
+        ASSERT_NE(crops.GetCrop(0)->Feed(), nullptr);
+        ASSERT_GE(farm.Feeds().IndexOf(crops.GetCrop(0)->Feed()), 0);
+        EXPECT_EQ(crops.GetCrop(0)->Feed()->Name(), "B2");
+        EXPECT_NE(farm.ToJSON().find(R"x("feed": "1 (B2)")x"), std::string::npos);
+    }
+    RootWithOtherFarm root;
+    const std::string shorter = folder.write(
+        "shorter.json",
+        R"({"feeds":[{"name":"A"},{"name":"A2"}],)" + crop + R"(,"feeds":[{"name":"B"}]})");
+    root.expectFailedOpen(shorter);
+    TFarmData plain(nullptr);
+    try {
+        OpenFarmFile(plain, shorter);
+        ADD_FAILURE() << "opened";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The file refers to an object it does not hold, at "
+                  "\"plan.blocks.pastoral[0].crops[0].feed\".");
+    }
+}
+
+// A value of another type than its reader takes refuses the file whole, naming the key and the
+// type: read on, a list given a scalar would take the keys after it (the blocks) as its items.
+// Numbers narrowed to 16 or 8 bits are refused outside their range the same way.
+TEST(FarmFile, AValueOfTheWrongTypeRefusesTheWholeFile) {
+    ScratchSettings settings;
+    ScratchFolder folder;
+    const std::string blocks = R"("blocks":{"pastoral":[{"name":"North"}]})";
+    const struct {
+        const char* name;
+        std::string farm;
+        std::string key;
+        std::string expected;
+    } cases[] = {
+        {"scalar for a list", R"("plan":{"qA":{"exceptions":"s"},)" + blocks + "}",
+         "plan.qA.exceptions", "a list"},
+        {"scalar for an object", R"("plan":{"qA":5,)" + blocks + "}", "plan.qA",
+         "an object or a list"},
+        {"list for the plan", R"("plan":[{"name":"A"}])", "plan", "an object"},
+        {"list for an object", R"("cal":[1],"name":"Hill")", "cal", "an object"},
+        {"list for a number", R"("maxConc":[60])", "maxConc", "a number"},
+        {"object for a number", R"("maxConc":{"a":1})", "maxConc", "a number"},
+        {"text for a number", R"("maxConc":"sixty")", "maxConc", "a number"},
+        {"quoted number", R"("maxConc":"60")", "maxConc", "a number"},
+        {"null for an integer", R"("farmClass":null)", "farmClass", "a number"},
+        {"text for an integer", R"("farmClass":"none")", "farmClass", "a number"},
+        {"text for a Boolean", R"("allowWedge":"yes")", "allowWedge", "true or false"},
+        {"number for a text", R"("scenarioName":5)", "scenarioName", "a text"},
+        {"object for a text", R"("scenarioName":{})", "scenarioName", "a text"},
+        {"scalar item of an object list", R"("plan":{"blocks":{"pastoral":[5]}})",
+         "plan.blocks.pastoral[0]", "an object"},
+        {"list item of an object list", R"("plan":{"blocks":{"pastoral":[{"name":"A"},[]]}})",
+         "plan.blocks.pastoral[1]", "an object"},
+        {"nested key of an item", R"("plan":{"blocks":{"pastoral":[{"name":"A","area":[]}]}})",
+         "plan.blocks.pastoral[0].area", "a number"},
+        {"object item of a value list", R"("plan":{"qA":{"exceptions":["a",{}]}})",
+         "plan.qA.exceptions[1]", "a single value"},
+        {"scalar item of the mob list", R"("plan":{"enterprises":[{"mobs":[5]}]})",
+         "plan.enterprises[0].mobs[0]", "an object"},
+        {"nested key of a mob", R"("plan":{"enterprises":[{"mobs":[{"name":5}]}]})",
+         "plan.enterprises[0].mobs[0].name", "a text"},
+        {"scalar item of an event list",
+         R"("plan":{"enterprises":[{"mobs":[{"name":"a","events":[5]}]}]})",
+         "plan.enterprises[0].mobs[0].events[0]", "an object"},
+        {"list item of an event list",
+         R"("plan":{"enterprises":[{"mobs":[{"name":"a","events":[{"EventType":"Initial"},[]]}]}]})",
+         "plan.enterprises[0].mobs[0].events[1]", "an object"},
+        {"nested key of an event",
+         R"("plan":{"enterprises":[{"mobs":[{"name":"a","events":[{"EventType":"Initial",)"
+         R"("Content":{"number":"x"}}]}]}]})",
+         "plan.enterprises[0].mobs[0].events[0].Content.number", "a number"},
+        {"cover date beyond a 16-bit day", R"("plan":{"covers":[{"date":"2079-06-05"}]})",
+         "plan.covers[0].date", "a date from 1899-12-30 to 2079-06-04"},
+        {"cover date before day 0", R"("plan":{"covers":[{"date":"1899-12-29"}]})",
+         "plan.covers[0].date", "a date from 1899-12-30 to 2079-06-04"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.write("typed.json", "{\"name\":\"Hill\"," + c.farm + "}");
+        RootWithOtherFarm root;
+        root.expectFailedOpen(path);
+        TFarmData plain(nullptr);
+        try {
+            OpenFarmFile(plain, path);
+            ADD_FAILURE() << "opened";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "The key \"" + c.key + "\" should hold " + c.expected + ".");
+        }
+    }
+    // The same farm with values of the right types opens, blocks and all.
+    TFarmData root(nullptr);
+    TFarm& farm = OpenFarmFile(
+        root, folder.write("right.json",
+                           R"({"name":"Hill","maxConc":60,"farmClass":0,"allowWedge":true,)"
+                           R"("scenarioName":"A","plan":{"qA":{"exceptions":["a"]},)" +
+                               blocks + R"(,"covers":[{"date":"2079-06-04"}]}})"));
+    EXPECT_EQ(farm.Plan()->Blocks().PastoralList().Count(), 1);
+    EXPECT_EQ(farm.MaxConc(), 60.0f);
+}
+
+// A small file of a long run made every mob and block allocate results for up to 100 years (a
+// file of 158 bytes took 765 MB under /KM): a run longer than a farm runs is refused in every form.
+TEST(FarmFile, ARunLongerThanAFarmRunsIsRefused) {
+    ScratchSettings settings;
+    ScratchFolder folder;
+    for (const SaveForm& form : saveForms()) {
+        SCOPED_TRACE(form.name);
+        for (const std::int32_t months : {72, 73, 1200}) {
+            SCOPED_TRACE(months);
+            TFarm source(nullptr);
+            source.FarmCal()->Run()->SetCount(months);
+            const std::string path = folder / form.fileName;
+            form.save(source, path);
+            TFarmData root(nullptr);
+            if (months == 72) {
+                EXPECT_EQ(OpenFarmFile(root, path).FarmCal()->Run()->Count(), 72);
+                continue;
+            }
+            try {
+                OpenFarmFile(root, path);
+                ADD_FAILURE() << "opened";
+            } catch (const FileError& e) {
+                EXPECT_EQ(std::string(e.what()), "The run range of " + std::to_string(months) +
+                                                     " months is longer than 72 months, the "
+                                                     "longest a farm runs.");
+            }
+            EXPECT_EQ(root.Farms().Count(), 0);
         }
     }
 }
