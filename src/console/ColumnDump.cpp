@@ -159,6 +159,8 @@ void TColumnDump::chooseLists() {
         m_modelB = &block->ModelPeriods();
     } else if (auto* enterprise = dynamic_cast<TEnterprise*>(Operand)) {
         m_stock = &enterprise->StockPeriods().GetByUnit(Farmlet);
+    } else if (auto* group = dynamic_cast<TSpeciesGroup*>(Operand)) {
+        m_stock = &group->StockPeriods().GetByUnit(Farmlet);
     } else if (auto* mob = dynamic_cast<TMob*>(Operand)) {
         m_stock = &mob->StockPeriods().GetByUnit(Farmlet);
     }
