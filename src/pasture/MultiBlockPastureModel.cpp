@@ -38,7 +38,6 @@
 #include "platform/notify/WaitCursor.h"
 
 #include <algorithm>
-#include <deque>
 #include <optional>
 #include <unordered_map>
 
@@ -125,14 +124,21 @@ struct TMultiBlockPastureModel::BlockThird {
     // The mean daily grazing area of the set: the block's mass over it weighs its share.
     float setArea = 0.0f;
     TFarmlet* unit = nullptr;
+    // The place in the block's list of the set's first period (the periods are days in order)
+    // and the mean grazing area of each of the set's periods, read once for the third.
+    std::size_t firstIndex = 0;
+    std::vector<float> areas;
     TModelPeriod* period = nullptr;
+    // The current period's place in the block's list.
+    std::size_t index = 0;
     // The current period's mean grazing area.
     float area = 0.0f;
     // The current period's tree, for the period's steps.
     std::optional<TModelDataLoan> loan;
-    // On the run's first pass, the trees of the set's periods that take their inputs for it:
-    // lent from before the set's mean area is read until the third ends.
-    std::deque<TModelDataLoan> held;
+    // On the run's first pass, the block's inputs: each period takes its own in the tree lent
+    // for its steps. One tree a block at a time, so that the trees in use do not grow with the
+    // periods of a third.
+    PeriodInputs* inputs = nullptr;
 };
 
 // The pasture types' values of the periods of a run. A period's values follow from its type
@@ -288,6 +294,7 @@ void TMultiBlockPastureModel::BuildPeriods() {
     const TMonthRange& run = *Cal()->Run();
     const std::int32_t first = run.StartDateInt();
     const std::int32_t last = run.EndDateInt();
+    std::vector<TModelPeriodList*> made;
     for (TPastoralBlock* block : m_blocks) {
         block->ModelState().Days().Clear();
         TModelPeriodList& periods = block->ModelPeriods();
@@ -302,10 +309,17 @@ void TMultiBlockPastureModel::BuildPeriods() {
             if (periods.All().Count() != periods.GetItemCount()) periods.RefreshSets();
         } else {
             periods.Clear();
-            for (std::int32_t day = first; day <= last; ++day) periods.Add().SetStartDate(day);
-            periods.UpdatePeriodLengths();
-            periods.RefreshSets();
+            made.push_back(&periods);
         }
+    }
+    // Day by day across the blocks, in the order the day loop reads them: the blocks' periods
+    // of one day lie together in memory, which every run walks as one stream whatever the
+    // number of blocks.
+    for (std::int32_t day = first; day <= last; ++day)
+        for (TModelPeriodList* periods : made) periods->Add().SetStartDate(day);
+    for (TModelPeriodList* periods : made) {
+        periods->UpdatePeriodLengths();
+        periods->RefreshSets();
     }
 }
 
@@ -404,15 +418,33 @@ void TMultiBlockPastureModel::writeFirstInputs(TModelPeriodList& periods, TPasto
     state.FInitPctDead = block.InitialPctDead();
 }
 
-void TMultiBlockPastureModel::lendWithInputs(BlockThird& at, PeriodInputs& inputs) {
+float TMultiBlockPastureModel::periodGrazeArea(const TModelPeriod& period,
+                                               const PeriodInputs* inputs, std::size_t index) {
+    if (!inputs || inputs->written.at(index)) return period.meanGrazeArea();
+    const auto count = static_cast<float>(period.Days());
+    const TLandData* land = inputs->land.at(index);
+    // As writeInputs stores it and the grazing area's daily mean reads it.
+    return land && count > 0.0f ? land->Area().Pasture() * count / count : 0.0f;
+}
+
+void TMultiBlockPastureModel::readSetAreas(BlockThird& at) {
+    at.areas.clear();
+    at.setArea = 0.0f;
+    if (!at.set) return;
     TModelPeriodList& periods = at.block->ModelPeriods();
+    if (at.set->Count() > 0) at.firstIndex = PeriodInputs::indexOf(periods, *at.set->GetPeriod(0));
+    double weighted = 0.0;
+    double days = 0.0;
     for (int q = 0; q < at.set->Count(); ++q) {
-        TModelPeriod& period = *at.set->GetPeriod(q);
-        const std::size_t index = PeriodInputs::indexOf(periods, period);
-        if (inputs.written.at(index)) continue;
-        at.held.emplace_back(period);
-        writeInputs(period, *at.block, inputs, index);
+        const TModelPeriod& period = *at.set->GetPeriod(q);
+        const float mean =
+            periodGrazeArea(period, at.inputs, PeriodInputs::indexOf(periods, period));
+        at.areas.push_back(mean);
+        weighted += static_cast<double>(mean) * period.Days();
+        days += period.Days();
     }
+    // As the set's own mean (AvgGrazeAreaX) reads it once every period has its inputs.
+    at.setArea = days > 0.0 ? static_cast<float>(weighted / days) : 0.0f;
 }
 
 // Day loop -------------------------------------------------------------------------------------
@@ -458,19 +490,76 @@ void TMultiBlockPastureModel::RunDays(bool firstPass) {
                 if (TDecayRecord* record = block.Decay().GetByCode(code, third))
                     record->FCover = at.state->Mass().Total();
                 at.set = block.ModelPeriods().GetMonthByCode(code, third);
-                // The first pass writes each period's inputs as its third comes, in the tree
-                // the pass then uses.
-                if (at.set && firstPass && i < m_inputs.size()) lendWithInputs(at, m_inputs[i]);
-                at.setArea = at.set ? at.set->AvgGrazeAreaX() : 0.0f;
+                // The first pass writes each period's inputs as its day comes, in the tree the
+                // pass then uses.
+                at.inputs = firstPass && i < m_inputs.size() ? &m_inputs[i] : nullptr;
+                readSetAreas(at);
                 at.unit = farmlets.GetUnit(block.Allocation().GetByMonth1(code, third));
             }
             if (thirds.front().set) runThird(thirds, firstPass);
-            for (BlockThird& at : thirds) {
-                for (TModelDataLoan& loan : at.held) loan.end();
-                at.held.clear();
-            }
         }
     }
+}
+
+void TMultiBlockPastureModel::lendPeriod(BlockThird& at) {
+    at.loan.emplace(*at.period);
+    if (at.inputs && !at.inputs->written.at(at.index))
+        writeInputs(*at.period, *at.block, *at.inputs, at.index);
+    at.area = at.period->Data().GetGrazeArea(TPeriodPos::ppMean);
+}
+
+void TMultiBlockPastureModel::endPeriod(BlockThird& at, std::size_t block) {
+    if (block < m_inputs.size()) {
+        std::vector<bool>& written = m_inputs[block].meansWritten;
+        if (!written.empty()) {
+            writeDayMeans(at.state->Days(), *at.period);
+            written.at(at.index) = true;
+        }
+    }
+    at.loan->end();
+    at.loan.reset();
+}
+
+bool TMultiBlockPastureModel::isCoverDay(std::int32_t date) const {
+    const std::int64_t at = std::int64_t{date} - m_firstDay;
+    return at >= 0 && at < static_cast<std::int64_t>(m_coverDays.size()) &&
+           m_coverDays[static_cast<std::size_t>(at)];
+}
+
+// A day-long period without a cover event, with the farm's residual setting off, touches no
+// block's results from another block's: each block takes its whole day in turn, in one tree,
+// once the farm units' masses are known. The blocks' trees are so used one at a time, not all
+// of them together, and the day's cost per block does not grow with the blocks.
+bool TMultiBlockPastureModel::runDayBlockByBlock(std::vector<BlockThird>& blocks,
+                                                 bool firstPass) {
+    TModelPeriod& first = *blocks.front().period;
+    if (first.Days() != 1 || m_farmResidual || isCoverDay(first.StartDateInt())) return false;
+    TFarmletData& farmlets = Plan()->Farmlets();
+    farmlets.ResetTempMass();
+    farmlets.WholeFarm().SetTempMass(0.0f);
+    for (BlockThird& at : blocks) {
+        if (!at.period) continue;
+        // A period without grazing area starts with its pasture emptied.
+        const bool grazed = at.areas.at(at.index - at.firstIndex) != 0.0f;
+        at.block->SetTempMass(grazed ? at.state->Mass().Total() * at.setArea : 0.0f);
+        at.unit->SetTempMass(at.unit->TempMass() + at.block->TempMass());
+    }
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        BlockThird& at = blocks[i];
+        if (!at.period) continue;
+        lendPeriod(at);
+        startModelPeriod(*at.state, *at.period, at.area);
+        const float unitMass = at.unit->TempMass();
+        const float share = unitMass > 0.0f ? at.block->TempMass() / unitMass : 1.0f;
+        GrazeDay(*at.block, *at.period, 0, true, true, share);
+        UpdateControl(*at.block, *at.period);
+        GrowDay(*at.block, *at.period, 0, firstPass);
+        if (at.state->Mass().Total() < 0.0f) at.state->Mass().Clear();
+        closePeriod(blocks, i);
+        endPeriod(at, i);
+    }
+    applyCoverEvents(first.StartDateInt());
+    return true;
 }
 
 void TMultiBlockPastureModel::runThird(std::vector<BlockThird>& blocks, bool firstPass) {
@@ -479,9 +568,12 @@ void TMultiBlockPastureModel::runThird(std::vector<BlockThird>& blocks, bool fir
     for (int q = 0; q < count; ++q) {
         for (BlockThird& at : blocks) {
             at.period = at.set && q < at.set->Count() ? at.set->GetPeriod(q) : nullptr;
+            at.index = at.firstIndex + static_cast<std::size_t>(q);
+        }
+        if (runDayBlockByBlock(blocks, firstPass)) continue;
+        for (BlockThird& at : blocks) {
             if (!at.period) continue;
-            at.loan.emplace(*at.period);
-            at.area = at.period->Data().GetGrazeArea(TPeriodPos::ppMean);
+            lendPeriod(at);
             startModelPeriod(*at.state, *at.period, at.area);
         }
         TModelPeriod& first = *blocks.front().period;
@@ -512,17 +604,8 @@ void TMultiBlockPastureModel::runThird(std::vector<BlockThird>& blocks, bool fir
         }
         for (std::size_t i = 0; i < blocks.size(); ++i)
             if (blocks[i].period) closePeriod(blocks, i);
-        for (std::size_t i = 0; i < blocks.size() && i < m_inputs.size(); ++i) {
-            TModelPeriod* period = blocks[i].period;
-            std::vector<bool>& written = m_inputs[i].meansWritten;
-            if (!period || written.empty()) continue;
-            writeDayMeans(blocks[i].state->Days(), *period);
-            written.at(PeriodInputs::indexOf(blocks[i].block->ModelPeriods(), *period)) = true;
-        }
-        for (BlockThird& at : blocks) {
-            if (at.loan) at.loan->end();
-            at.loan.reset();
-        }
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            if (blocks[i].period) endPeriod(blocks[i], i);
     }
 }
 

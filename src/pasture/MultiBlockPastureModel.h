@@ -56,6 +56,15 @@ public:
 private:
     struct BlockThird;
     void runThird(std::vector<BlockThird>& blocks, bool firstPass);
+    // The day of a day-long period, block by block, where no block's day reads another's;
+    // false, having done nothing, where one may.
+    bool runDayBlockByBlock(std::vector<BlockThird>& blocks, bool firstPass);
+    // Lends the block's current period its tree, with its inputs on the first pass, and reads
+    // its mean grazing area.
+    void lendPeriod(BlockThird& at);
+    // Writes the day means the pass keeps for the period, then stores its tree back.
+    void endPeriod(BlockThird& at, std::size_t index);
+    bool isCoverDay(std::int32_t date) const;
     void closePeriod(std::vector<BlockThird>& blocks, std::size_t index);
     void applyCoverEvents(std::int32_t date);
     // Marks the run's days on which the plan's or a block's log holds a point.
@@ -65,8 +74,13 @@ private:
                      std::size_t index);
     // The first period's inputs, the block's starting composition and the model state's start.
     void writeFirstInputs(TModelPeriodList& periods, TPastoralBlock& block, PeriodInputs& inputs);
-    // Lends the trees of the third's periods that still want their inputs, and writes them.
-    void lendWithInputs(BlockThird& at, PeriodInputs& inputs);
+    // The mean grazing area of each period of the block's third and of the whole set. On the
+    // first pass (inputs given) the periods still without inputs answer their land's pasture
+    // area, as their inputs will hold.
+    static void readSetAreas(BlockThird& at);
+    // A period's mean grazing area without a tree; index is its place in the list.
+    static float periodGrazeArea(const TModelPeriod& period, const PeriodInputs* inputs,
+                                 std::size_t index);
     // The day means of the block's periods, but for those the pass wrote.
     void writeResults(TPastoralBlock& block, const PeriodInputs& inputs);
 

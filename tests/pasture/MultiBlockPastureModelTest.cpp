@@ -36,7 +36,10 @@
 #include "pasture/FarmDayList.h"
 #include "pasture/InputData.h"
 #include "pasture/ModelData.h"
+#include "pasture/ModelPeriodListSet.h"
 #include "pasture/ModelState.h"
+#include "pasture/ModelValues.h"
+#include "model/LentTree.h"
 #include "pasture/PastureDayStep.h"
 #include "pasture/PastureSettings.h"
 #include "platform/rtl/DateTime.h"
@@ -332,7 +335,8 @@ TEST_F(MultiBlockPastureModelTest, BlocksOfAUnitShareItsAnimalsByMass) {
 // dealt round the farm units; the plan's own stock fill merges the mobs' stand-in results.
 class UnitsFarm {
 public:
-    explicit UnitsFarm(int units) {
+    // `blocks` blocks dealt round the units; the mobs dealt round too, or all in `herdUnit`.
+    explicit UnitsFarm(int units, int blocks = 6, int herdUnit = -1, float herdScale = 1.0f) {
         for (TMonthRange* range : {farm.FarmCal()->Run(), farm.FarmCal()->Display()}) {
             range->SetStart1Code(202106);
             range->SetCount(12);
@@ -342,13 +346,13 @@ public:
         TPlan& plan = *farm.Plan();
         while (plan.Farmlets().Count() < units) plan.Farmlets().List().AddItem();
         const TMonthRange& run = *farm.FarmCal()->Run();
-        for (int b = 0; b < 6; ++b) {
+        for (int b = 0; b < blocks; ++b) {
             auto* block = static_cast<TPastoralBlock*>(plan.Blocks().PastoralList().AddItem());
             block->SetArea(20.0f);
             block->SetPastureType(type);
             block->SetInitialUnit(b % units);
             block->PGRDaily().SetDailyBetween(run.StartDateInt(), run.EndDateInt(),
-                                              40.0f + 5.0f * static_cast<float>(b));
+                                              40.0f + 5.0f * static_cast<float>(b % 6));
         }
         plan.Blocks().PastoralList().SetInitialCover(2500.0f);
         auto& herd = *static_cast<TEnterprise*>(plan.Enterprises().AddItem());
@@ -357,8 +361,8 @@ public:
         for (int m = 0; m < 3; ++m) {
             TMob& mob = *herd.Mobs().AddSpeciesItem(TSpecies::spDairy);
             mob.Events().Initial().SetNumber(static_cast<std::int32_t>(heads[m]));
-            mob.SetInitialUnit(m % units);
-            standIn(mob, heads[m], demands[m]);
+            mob.SetInitialUnit(herdUnit >= 0 ? herdUnit : m % units);
+            standIn(mob, heads[m] * herdScale, demands[m]);
         }
     }
 
@@ -461,6 +465,21 @@ TEST_F(MultiBlockPastureModelTest, TheBlocksEatWhatTheHerdRemovesWhateverTheUnit
         EXPECT_NEAR(eaten, removed, removed * 0.001);
         EXPECT_GE(lowest, 0.0f);
     }
+}
+
+
+// A run lends its blocks' day periods their trees one block at a time (all blocks together only
+// on a day that needs them together): the trees it holds do not grow with the days of a third,
+// which once were all held until the third ended.
+TEST_F(MultiBlockPastureModelTest, ARunLendsItsBlocksTreesOneDayAtATime) {
+    PastureFarmSpec layout;
+    layout.months = 12;
+    layout.blocks = 40;
+    PastureFarm farm(layout);
+    using Loan = TLentTree<TModelData, TModelValues>;
+    const std::size_t before = Loan::Pooled();
+    farm.blocks.front()->ModelPeriods().EnsureFilled();
+    EXPECT_LE(Loan::Pooled(), std::max<std::size_t>(before, layout.blocks + 2));
 }
 
 // 30 head on 10 ha eating 12 kg DM each: the whole net demand, 36 kg DM per grazing hectare.
