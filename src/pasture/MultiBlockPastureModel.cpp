@@ -38,6 +38,7 @@
 #include "platform/notify/WaitCursor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 
@@ -520,6 +521,42 @@ void TMultiBlockPastureModel::endPeriod(BlockThird& at, std::size_t block) {
     at.loan.reset();
 }
 
+void TMultiBlockPastureModel::sumUnits(const std::vector<BlockThird>& blocks) {
+    m_unitDays.clear();
+    for (const BlockThird& at : blocks) {
+        if (!at.period) continue;
+        auto found = std::find_if(m_unitDays.begin(), m_unitDays.end(),
+                                  [&at](const UnitDay& unit) { return unit.unit == at.unit; });
+        if (found == m_unitDays.end()) found = m_unitDays.insert(m_unitDays.end(), {at.unit});
+        found->area += at.areas.at(at.index - at.firstIndex);
+        ++found->blocks;
+    }
+}
+
+// The block's part of its unit's animals that its books carry for the period: its share of the
+// unit's pasture mass; while the unit has none (when every block grazes with share 1 and eats
+// nothing), its share of the unit's grazing area, else an equal part. The unit's removed dry
+// matter and head count are so booked once over its blocks.
+void TMultiBlockPastureModel::bookUnitShare(BlockThird& at, std::size_t block) {
+    if (block >= m_inputs.size()) return;
+    const std::optional<StockDemandRates>& rates = m_inputs[block].demand.at(at.index);
+    if (!rates) return;
+    const auto unit = std::find_if(m_unitDays.begin(), m_unitDays.end(),
+                                   [&at](const UnitDay& day) { return day.unit == at.unit; });
+    float part = 1.0f;
+    const float unitMass = at.unit->TempMass();
+    if (unitMass > 0.0f)
+        part = at.block->TempMass() / unitMass;
+    else if (unit != m_unitDays.end() && unit->area > 0.0f)
+        part = at.areas.at(at.index - at.firstIndex) / unit->area;
+    else if (unit != m_unitDays.end() && unit->blocks > 0)
+        part = 1.0f / static_cast<float>(unit->blocks);
+    const auto days = static_cast<float>(at.period->Days());
+    TFeedData& feed = at.period->Data().Feed();
+    feed.DMNet().SetTotal(days * rates->removedDM * part);
+    feed.HeadCount().SetTotal(days * rates->number * part);
+}
+
 bool TMultiBlockPastureModel::isCoverDay(std::int32_t date) const {
     const std::int64_t at = std::int64_t{date} - m_firstDay;
     return at >= 0 && at < static_cast<std::int64_t>(m_coverDays.size()) &&
@@ -544,6 +581,7 @@ bool TMultiBlockPastureModel::runDayBlockByBlock(std::vector<BlockThird>& blocks
         at.block->SetTempMass(grazed ? at.state->Mass().Total() * at.setArea : 0.0f);
         at.unit->SetTempMass(at.unit->TempMass() + at.block->TempMass());
     }
+    sumUnits(blocks);
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         BlockThird& at = blocks[i];
         if (!at.period) continue;
@@ -551,6 +589,7 @@ bool TMultiBlockPastureModel::runDayBlockByBlock(std::vector<BlockThird>& blocks
         startModelPeriod(*at.state, *at.period, at.area);
         const float unitMass = at.unit->TempMass();
         const float share = unitMass > 0.0f ? at.block->TempMass() / unitMass : 1.0f;
+        bookUnitShare(at, i);
         GrazeDay(*at.block, *at.period, 0, true, true, share);
         UpdateControl(*at.block, *at.period);
         GrowDay(*at.block, *at.period, 0, firstPass);
@@ -587,10 +626,13 @@ void TMultiBlockPastureModel::runThird(std::vector<BlockThird>& blocks, bool fir
                 at.block->SetTempMass(at.state->Mass().Total() * at.setArea);
                 at.unit->SetTempMass(at.unit->TempMass() + at.block->TempMass());
             }
-            for (BlockThird& at : blocks) {
+            sumUnits(blocks);
+            for (std::size_t i = 0; i < blocks.size(); ++i) {
+                BlockThird& at = blocks[i];
                 if (!at.period) continue;
                 const float unitMass = at.unit->TempMass();
                 const float share = unitMass > 0.0f ? at.block->TempMass() / unitMass : 1.0f;
+                if (day == 0) bookUnitShare(at, i);
                 GrazeDay(*at.block, *at.period, day, day == 0, day == days - 1, share);
             }
             for (BlockThird& at : blocks) {
@@ -613,7 +655,18 @@ void TMultiBlockPastureModel::closePeriod(std::vector<BlockThird>& blocks, std::
     BlockThird& at = blocks[index];
     TModelPeriod& period = *at.period;
     TModelState& state = *at.state;
-    if (at.area != 0.0f) closeModelPeriod(state, period, at.area);
+    if (at.area != 0.0f) {
+        closeModelPeriod(state, period, at.area);
+        // What the block's part of its unit's animals removes and did not eat, in dry matter:
+        // so a unit's animals remove what its blocks give and what they book short.
+        // Rounding of a demand met in full books nothing.
+        TFeedData& feed = period.Data().Feed();
+        const float removed = feed.DMNet().Total();
+        const float shortfall = removed - state.FEaten * at.area;
+        feed.Deficit().SetTotal(std::fabs(shortfall) > removed * 1e-5f ? shortfall : 0.0f);
+    } else {
+        setUngrazedDemand(period);
+    }
     const float residueArea = period.CropResidualArea();
     if (residueArea > 0.0f)
         mixResidue(state, period, at.area, residueArea, period.CropResidualTot() / residueArea);

@@ -11,6 +11,7 @@ namespace verdane {
 struct ClassInfo;
 struct TFarmDay;
 class TLandPeriodList;
+class TFarmlet;
 class TModelPeriod;
 class TModelPeriodList;
 class TModelPeriodSet;
@@ -65,6 +66,11 @@ private:
     // Writes the day means the pass keeps for the period, then stores its tree back.
     void endPeriod(BlockThird& at, std::size_t index);
     bool isCoverDay(std::int32_t date) const;
+    // The day's grazing area and blocks of each farm unit of the blocks.
+    void sumUnits(const std::vector<BlockThird>& blocks);
+    // Writes the block's part of its unit's removed dry matter and head count into its period;
+    // block is its place in the run's blocks.
+    void bookUnitShare(BlockThird& at, std::size_t block);
     void closePeriod(std::vector<BlockThird>& blocks, std::size_t index);
     void applyCoverEvents(std::int32_t date);
     // Marks the run's days on which the plan's or a block's log holds a point.
@@ -95,6 +101,13 @@ private:
     // By day from the run's first: the days applyCoverEvents looks at. A run adds points only on
     // days that hold one already.
     std::vector<bool> m_coverDays;
+    // Per farm unit of the day's blocks: its grazing area and blocks.
+    struct UnitDay {
+        TFarmlet* unit = nullptr;
+        float area = 0.0f;
+        int blocks = 0;
+    };
+    std::vector<UnitDay> m_unitDays;
     std::int32_t m_firstDay = 0;
     // By block of the run: its periods' inputs, for the run under way.
     std::vector<PeriodInputs> m_inputs;

@@ -482,6 +482,58 @@ TEST_F(MultiBlockPastureModelTest, ARunLendsItsBlocksTreesOneDayAtATime) {
     EXPECT_LE(Loan::Pooled(), std::max<std::size_t>(before, layout.blocks + 2));
 }
 
+// Twelve blocks dealt round the units and the whole herd in the first, heavy enough that its
+// blocks run short: for every unit the animals remove what its blocks give plus the deficit
+// its blocks book, and the blocks together book the farm's removed dry matter once, as the
+// whole-farm model does. Each block once booked its unit's whole removal, and the pasture a
+// short unit did not give was found nowhere.
+TEST_F(MultiBlockPastureModelTest, EachUnitsAnimalsRemoveWhatItsBlocksGiveAndBookShort) {
+    for (const int units : {1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(units) + " units");
+        UnitsFarm farm(units, 12, 0, 6.0f);
+        TPlan& plan = farm.plan();
+        const auto removedOf = [&plan](int unit) {
+            TStockPeriodList& list = unit < 0 ? plan.StockPeriods().AllUnits()
+                                              : plan.StockPeriods().GetByUnit(unit);
+            return static_cast<double>(
+                list.All().Data().OnFarm().All().Demand().Pasture().Removed().DM().Total());
+        };
+        TPastoralBlockList& blocks = plan.Blocks().PastoralList();
+        double booked = 0.0;
+        double shortfall = 0.0;
+        for (int u = 0; u < units; ++u) {
+            double eaten = 0.0;
+            double deficit = 0.0;
+            for (int b = 0; b < blocks.Count(); ++b) {
+                TPastoralBlock& block = *blocks.GetBlock(b);
+                if (block.InitialUnit() != u) continue;
+                TModelPeriodSet& all = block.ModelPeriods().All();
+                for (int i = 0; i < all.Count(); ++i) {
+                    TModelPeriod& period = *all.GetPeriod(i);
+                    eaten += static_cast<double>(period.Eaten()) *
+                             period.Data().GetGrazeArea(TPeriodPos::ppMean) * period.Days();
+                    deficit += period.Data().Feed().Deficit().Total();
+                    booked += period.Data().Feed().DMNet().Total();
+                    EXPECT_GE(period.Data().Pasture().FinalCover(), 0.0f);
+                }
+            }
+            const double removed = removedOf(u);
+            EXPECT_NEAR(eaten + deficit, removed, removed * 0.001 + 1.0) << "unit " << u;
+            shortfall += deficit;
+        }
+        const double farmRemoved = removedOf(-1);
+        ASSERT_GT(farmRemoved, 0.0);
+        EXPECT_NEAR(booked, farmRemoved, farmRemoved * 0.001);
+        if (units > 1) EXPECT_GT(shortfall, farmRemoved * 0.05);
+        TModelPeriodSet& whole =
+            static_cast<TModelPeriodList&>(plan.ModelPeriods().TPeriodListSet::AllUnits()).All();
+        double wholeRemoved = 0.0;
+        for (int i = 0; i < whole.Count(); ++i)
+            wholeRemoved += whole.GetPeriod(i)->Data().Feed().DMNet().Total();
+        EXPECT_NEAR(wholeRemoved, booked, farmRemoved * 0.001);
+    }
+}
+
 // 30 head on 10 ha eating 12 kg DM each: the whole net demand, 36 kg DM per grazing hectare.
 TEST_F(MultiBlockPastureModelTest, MetDemandEatsTheRemovedDryMatterPerHead) {
     PastureFarm farm;
