@@ -183,35 +183,38 @@ void BM_ZevareSolveMS(benchmark::State& state) {
 }
 BENCHMARK(BM_ZevareSolveMS);
 
+// The season's steps answered by the cache as a rerun answers them: the first run solves each
+// step through the cache with "ZevareCache" on, storing each solution under the inputs (the
+// start allowance included) it was solved from; each timed rerun starts from the allowance the
+// first run started from and takes every step from the cache. Compare with BM_ZevareSolveME,
+// the same season solved with the cache off.
 void BM_ZevareCacheHit(benchmark::State& state) {
     const ScratchStore store;
     ResetZevareState();
+    const ZevareSwitchGuard caching(ZevareSwitchGuard::Switch::ZevareCache, true);
     auto records = season(false);
     TZevareSolver solver;
     TZevareCache cache;
-    // Each solution is stored under the inputs it was solved from; the steps look them up.
+    TZevareData result;
+    const float startAllow = ZevareSettings().LastAllow;
     for (const auto& record : records) {
         solver.Data().Assign(*record);
-        solver.Run1();
-        cache.FindDay(*record)->Add(*record).Assign(solver.Data());
+        cache.solveThrough(solver, result);
     }
-    ResetZevareState();
-    TZevareData result;
     long long misses = 0;
+    long long evaluations = 0;
     for (auto _ : state) {
-        for (const auto& key : records) {
-            const TZevareData* match = cache.FindMatch(*key);
-            if (match == nullptr) {
-                ++misses;
-                continue;
-            }
-            result.Assign(*match);
-            ZevareSettings().LastAllow = match->PastAllow();
+        ZevareSettings().LastAllow = startAllow;
+        ZevareSettings().ZevareRuns = 0;
+        for (const auto& record : records) {
+            solver.Data().Assign(*record);
+            if (!cache.solveThrough(solver, result)) ++misses;
             benchmark::DoNotOptimize(result.YieldSolids());
         }
+        evaluations += ZevareSettings().ZevareRuns;
     }
     if (misses > 0) state.SkipWithError("cache missed");
-    report(state, records.size(), 0);
+    report(state, records.size(), evaluations);
     ResetZevareState();
 }
 BENCHMARK(BM_ZevareCacheHit);

@@ -1,6 +1,8 @@
 // Writes one standard dairy farm for the clock's year as a farm file:
 //   StandardFarm outfile [system 1-5] [dry|wet]
-// System 2 by default. The file is written whole or not at all.
+// System 2 by default. The file is written whole or not at all. "-h" and "--help" print the
+// usage; any other argument that starts with "-" is a switch this program does not know, never a
+// file name.
 #include "console/UGenerator.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
@@ -15,14 +17,24 @@
 
 namespace {
 
+constexpr const char* Usage = "Usage: StandardFarm outfile [system 1-5] [dry|wet]\n";
+
 int usage() {
-    std::fprintf(stderr, "Usage: StandardFarm outfile [system 1-5] [dry|wet]\n");
+    std::fputs(Usage, stderr);
     return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-h" || argument == "--help") {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (argument.starts_with('-')) return usage();
+    }
     if (argc < 2 || argc > 4) return usage();
     int system = 2;
     if (argc >= 3) {

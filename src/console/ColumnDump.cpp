@@ -159,6 +159,8 @@ void TColumnDump::chooseLists() {
         m_modelB = &block->ModelPeriods();
     } else if (auto* enterprise = dynamic_cast<TEnterprise*>(Operand)) {
         m_stock = &enterprise->StockPeriods().GetByUnit(Farmlet);
+    } else if (auto* group = dynamic_cast<TSpeciesGroup*>(Operand)) {
+        m_stock = &group->StockPeriods().GetByUnit(Farmlet);
     } else if (auto* mob = dynamic_cast<TMob*>(Operand)) {
         m_stock = &mob->StockPeriods().GetByUnit(Farmlet);
     }
@@ -232,7 +234,16 @@ void TColumnDump::prepare() {
     chooseLists();
     if (m_modelA) {
         m_modelA->ForceRun(false);
-        if (m_isFarm && m_stock) m_modelA->UpdatePastureQuality(m_stock);
+        if (m_isFarm && m_stock) {
+            // With the block average on, a farm unit's stock takes what its own blocks gave.
+            TPlan& plan = *static_cast<TFarm*>(Operand)->Plan();
+            if (Farmlet >= 0 && plan.UseBlockAvg()) {
+                TModelPeriodList& unit = plan.ModelPeriods().UnitAvg(Farmlet);
+                unit.ForceRun(false);
+                unit.UpdatePastureQuality(m_stock);
+            } else
+                m_modelA->UpdatePastureQuality(m_stock);
+        }
     }
     if (m_modelB) {
         m_modelB->ForceRun(false);

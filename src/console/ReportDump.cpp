@@ -91,13 +91,14 @@ public:
                         "model.pasture.mincover.start.pergrazeha"}) {}
 };
 
+// The land tree names the area of undeveloped blocks "Other".
 class TReportLandUse : public TFixedReport {
 public:
     TReportLandUse()
         : TFixedReport(
               "landuse", "report.LandUse",
               {"land.area.total", "land.area.farm", "land.area.effective", "land.area.graze",
-               "land.area.undeveloped.mean", "land.area.forestry.mean", "land.area.cashcrop.mean",
+               "land.area.other.mean", "land.area.forestry.mean", "land.area.cashcrop.mean",
                "land.area.feedcrop.mean", "land.area.conservation.mean", "land.area.nitrogen.mean",
                "land.area.pasture"}) {}
 };
@@ -163,13 +164,15 @@ public:
 
 protected:
     std::vector<Slot> Slots() const override { return {{{"dm", "me"}, "DM"}}; }
+    // The stock results have no demand apart from the animals' own: the on-farm demand of all
+    // animals is what the columns read.
     std::vector<std::string> Keys(const std::vector<std::string>& w) const override {
         return {"model.pasture.growth.net2.daily",
-                "stock.onfarm.demandinclshed.supplement.removed." + w[0] + ".daily",
-                "stock.onfarm.demandinclshed.pasture.eaten." + w[0] + ".daily",
-                "stock.onfarm.demandinclshed.supplement.eaten." + w[0] + ".daily",
-                "stock.onfarm.demandinclshed.deficit.eaten." + w[0] + ".daily",
-                "stock.onfarm.demandinclshed.total.eaten." + w[0] + ".daily"};
+                "stock.onfarm.all.demand.supplement.removed." + w[0] + ".daily",
+                "stock.onfarm.all.demand.pasture.eaten." + w[0] + ".daily",
+                "stock.onfarm.all.demand.supplement.eaten." + w[0] + ".daily",
+                "stock.onfarm.all.demand.deficit.eaten." + w[0] + ".daily",
+                "stock.onfarm.all.demand.total.eaten." + w[0] + ".daily"};
     }
 };
 

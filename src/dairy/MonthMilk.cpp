@@ -55,9 +55,11 @@ void TMonthMilk::ListAllColumns(std::ostream& file, std::string_view prefix,
         TDataNode::ListAllColumns(file, prefix, filter, compact);
         return;
     }
+    // The fields' own suffixes: the words per hectare, cow and largest cow count that a listing
+    // of these nodes once offered name no value any reader answers.
     WriteOnMatch(file,
-                 std::string(prefix) +
-                     ".{Litres|Fat|Protein|Solids}[.{Total|Daily|Mean|[Daily]Per{Ha|Cow|MaxCow}}]",
+                 std::string(prefix) + ".{Litres|Fat|Protein|Solids}" +
+                     std::string(TSimpleField::CompactSuffixes),
                  filter);
 }
 

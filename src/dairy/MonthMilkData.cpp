@@ -77,10 +77,12 @@ void TMonthMilkData::ListAllColumns(std::ostream& file, std::string_view prefix,
         TDataNode::ListAllColumns(file, prefix, filter, compact);
         return;
     }
+    // As the milk kinds' own listing: the fields' suffixes.
     WriteOnMatch(file,
                  std::string(prefix) +
                      ".{Model{Gross|Net|Calf}|Actual{Net|Calf}|Best{Gross|Net|Calf}}"
-                     ".{Litres|Fat|Protein|Solids}[.[Daily|Mean|[Daily]Per{Ha|Cow|MaxCow}|Total]]",
+                     ".{Litres|Fat|Protein|Solids}" +
+                     std::string(TSimpleField::CompactSuffixes),
                  filter);
 }
 

@@ -290,9 +290,15 @@ void TEnterprise::Change() {
     TFarmObject::Change();
 }
 
+// The mob periods too: an edit of what every herd run reads (the farm's region, terrain or
+// temperature) must run the herds again.
 void TEnterprise::TouchAll() {
     TouchAllExceptMobs();
-    for (int i = 0; i < FMobs->Count(); ++i) FMobs->GetMob(i)->TouchAllExceptMobPeriods();
+    for (int i = 0; i < FMobs->Count(); ++i) {
+        TMob& mob = *FMobs->GetMob(i);
+        mob.MobPeriods().Touch();
+        mob.TouchAllExceptMobPeriods();
+    }
 }
 
 void TEnterprise::TouchAllExceptMobs() {

@@ -148,7 +148,7 @@ public:
     std::string CalvingSeasonAsString() const;
 
     void Change() override;
-    // The enterprise's own lists and every mob's stock and money lists.
+    // The enterprise's own lists and every mob's periods, stock and money lists.
     void TouchAll();
     // Every mob's Extend, then the exclusions' (FarmYears.cpp).
     void Extend(std::int32_t months);

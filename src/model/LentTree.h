@@ -90,6 +90,9 @@ public:
     Tree& tree() const { return *m_tree; }
     // Stores the tree back (unless the period kept it) and ends the loan.
     void end();
+    // The trees the thread keeps for its loans: the most it has had on loan at once (for tests
+    // and measurements).
+    static std::size_t Pooled() { return pool().size() + onLoan(); }
 
 private:
     friend class TTreeHolder<Tree, Values>;

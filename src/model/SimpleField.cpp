@@ -150,11 +150,7 @@ void TSimpleField::listSimpleColumns(std::ostream& file, std::string_view prefix
 void TSimpleField::ListAllColumns(std::ostream& file, std::string_view prefix,
                                   std::string_view filter, bool compact) const {
     if (compact)
-        WriteOnMatch(file,
-                     std::string(prefix) +
-                         "[.{Total|Daily|Mean|[Daily]Per{Head|[Max|Net]Milker|{Total|Farm|"
-                         "Effective|Graze}Ha}}]",
-                     filter);
+        WriteOnMatch(file, std::string(prefix) + std::string(CompactSuffixes), filter);
     else
         listSimpleColumns(file, prefix, filter);
 }

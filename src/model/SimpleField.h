@@ -79,6 +79,9 @@ public:
     // "[Daily]Per{TotalHa|FarmHa|EffectiveHa|GrazeHa|Head|Milker|MaxMilker|NetMilker}".
     // Otherwise the rest followed by " not found".
     bool StringByName(std::string_view key, std::string& output) const override;
+    // What the compact listing writes after a field's key: the suffixes the field answers.
+    static constexpr std::string_view CompactSuffixes =
+        "[.{Total|Daily|Mean|[Daily]Per{Head|[Max|Net]Milker|{Total|Farm|Effective|Graze}Ha}}]";
     // The prefix alone, then one line per suffix (20); compact: one summary line.
     void ListAllColumns(std::ostream& file, std::string_view prefix, std::string_view filter,
                         bool compact) const override;

@@ -106,12 +106,13 @@ bool TSimpleField1::StringByName(std::string_view key, std::string& output) cons
 
 void TSimpleField1::ListAllColumns(std::ostream& file, std::string_view prefix,
                                    std::string_view filter, bool compact) const {
+    // The suffixes that resolve: the simple field's and "PerUWGrazeHa", which has no daily form.
     if (compact) {
-        WriteOnMatch(
-            file,
-            std::string(prefix) +
-                "[.{Total|Daily|Mean|[Daily]Per{Head|{Total|Farm|Effective|Graze|UWGraze}Ha}}]",
-            filter);
+        WriteOnMatch(file,
+                     std::string(prefix) +
+                         "[.{Total|Daily|Mean|[Daily]Per{Head|[Max|Net]Milker|{Total|Farm|"
+                         "Effective|Graze}Ha}|PerUWGrazeHa}]",
+                     filter);
         return;
     }
     listSimpleColumns(file, prefix, filter);

@@ -524,9 +524,21 @@ TModelPeriodList& TModelPeriodListSet::AllUnits() const {
     return static_cast<TModelPeriodList&>(TPeriodListSet::AllUnits());
 }
 
+TModelPeriodList& TModelPeriodListSet::UnitAvg(int unit) {
+    for (const std::unique_ptr<TPeriodList>& list : FUnitAvgs)
+        if (list->UnitIndex() == unit) return static_cast<TModelPeriodList&>(*list);
+    std::unique_ptr<TPeriodList>& made = FUnitAvgs.emplace_back(ListClass()(Parent()));
+    made->SetUnitIndex(unit);
+    made->SetOnFill([this](TPeriodList& sender) {
+        if (FOnFillAvg) FOnFillAvg(sender);
+    });
+    return static_cast<TModelPeriodList&>(*made);
+}
+
 void TModelPeriodListSet::Touch() {
     TPeriodListSet::Touch();
     FAllUnitsAvg->Touch();
+    for (const std::unique_ptr<TPeriodList>& list : FUnitAvgs) list->Touch();
 }
 
 }  // namespace verdane

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace verdane {
 
@@ -262,6 +263,9 @@ public:
     ~TModelPeriodListSet() override;
 
     TModelPeriodList& AllUnitsAvg() const;
+    // The area-averaged list of the blocks of one farm unit (index 0 or more), made on first use
+    // and filled, as the all-units one, through OnFillAvg.
+    TModelPeriodList& UnitAvg(int unit);
     const TPeriodList::FillEvent& OnFillAvg() const { return FOnFillAvg; }
     void SetOnFillAvg(TPeriodList::FillEvent handler) { FOnFillAvg = std::move(handler); }
 
@@ -274,6 +278,7 @@ public:
 
 private:
     std::unique_ptr<TPeriodList> FAllUnitsAvg;
+    std::vector<std::unique_ptr<TPeriodList>> FUnitAvgs;
     TPeriodList::FillEvent FOnFillAvg;
 };
 

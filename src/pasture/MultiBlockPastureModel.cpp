@@ -38,7 +38,7 @@
 #include "platform/notify/WaitCursor.h"
 
 #include <algorithm>
-#include <deque>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 
@@ -125,14 +125,21 @@ struct TMultiBlockPastureModel::BlockThird {
     // The mean daily grazing area of the set: the block's mass over it weighs its share.
     float setArea = 0.0f;
     TFarmlet* unit = nullptr;
+    // The place in the block's list of the set's first period (the periods are days in order)
+    // and the mean grazing area of each of the set's periods, read once for the third.
+    std::size_t firstIndex = 0;
+    std::vector<float> areas;
     TModelPeriod* period = nullptr;
+    // The current period's place in the block's list.
+    std::size_t index = 0;
     // The current period's mean grazing area.
     float area = 0.0f;
     // The current period's tree, for the period's steps.
     std::optional<TModelDataLoan> loan;
-    // On the run's first pass, the trees of the set's periods that take their inputs for it:
-    // lent from before the set's mean area is read until the third ends.
-    std::deque<TModelDataLoan> held;
+    // On the run's first pass, the block's inputs: each period takes its own in the tree lent
+    // for its steps. One tree a block at a time, so that the trees in use do not grow with the
+    // periods of a third.
+    PeriodInputs* inputs = nullptr;
 };
 
 // The pasture types' values of the periods of a run. A period's values follow from its type
@@ -288,6 +295,7 @@ void TMultiBlockPastureModel::BuildPeriods() {
     const TMonthRange& run = *Cal()->Run();
     const std::int32_t first = run.StartDateInt();
     const std::int32_t last = run.EndDateInt();
+    std::vector<TModelPeriodList*> made;
     for (TPastoralBlock* block : m_blocks) {
         block->ModelState().Days().Clear();
         TModelPeriodList& periods = block->ModelPeriods();
@@ -302,10 +310,17 @@ void TMultiBlockPastureModel::BuildPeriods() {
             if (periods.All().Count() != periods.GetItemCount()) periods.RefreshSets();
         } else {
             periods.Clear();
-            for (std::int32_t day = first; day <= last; ++day) periods.Add().SetStartDate(day);
-            periods.UpdatePeriodLengths();
-            periods.RefreshSets();
+            made.push_back(&periods);
         }
+    }
+    // Day by day across the blocks, in the order the day loop reads them: the blocks' periods
+    // of one day lie together in memory, which every run walks as one stream whatever the
+    // number of blocks.
+    for (std::int32_t day = first; day <= last; ++day)
+        for (TModelPeriodList* periods : made) periods->Add().SetStartDate(day);
+    for (TModelPeriodList* periods : made) {
+        periods->UpdatePeriodLengths();
+        periods->RefreshSets();
     }
 }
 
@@ -404,15 +419,33 @@ void TMultiBlockPastureModel::writeFirstInputs(TModelPeriodList& periods, TPasto
     state.FInitPctDead = block.InitialPctDead();
 }
 
-void TMultiBlockPastureModel::lendWithInputs(BlockThird& at, PeriodInputs& inputs) {
+float TMultiBlockPastureModel::periodGrazeArea(const TModelPeriod& period,
+                                               const PeriodInputs* inputs, std::size_t index) {
+    if (!inputs || inputs->written.at(index)) return period.meanGrazeArea();
+    const auto count = static_cast<float>(period.Days());
+    const TLandData* land = inputs->land.at(index);
+    // As writeInputs stores it and the grazing area's daily mean reads it.
+    return land && count > 0.0f ? land->Area().Pasture() * count / count : 0.0f;
+}
+
+void TMultiBlockPastureModel::readSetAreas(BlockThird& at) {
+    at.areas.clear();
+    at.setArea = 0.0f;
+    if (!at.set) return;
     TModelPeriodList& periods = at.block->ModelPeriods();
+    if (at.set->Count() > 0) at.firstIndex = PeriodInputs::indexOf(periods, *at.set->GetPeriod(0));
+    double weighted = 0.0;
+    double days = 0.0;
     for (int q = 0; q < at.set->Count(); ++q) {
-        TModelPeriod& period = *at.set->GetPeriod(q);
-        const std::size_t index = PeriodInputs::indexOf(periods, period);
-        if (inputs.written.at(index)) continue;
-        at.held.emplace_back(period);
-        writeInputs(period, *at.block, inputs, index);
+        const TModelPeriod& period = *at.set->GetPeriod(q);
+        const float mean =
+            periodGrazeArea(period, at.inputs, PeriodInputs::indexOf(periods, period));
+        at.areas.push_back(mean);
+        weighted += static_cast<double>(mean) * period.Days();
+        days += period.Days();
     }
+    // As the set's own mean (AvgGrazeAreaX) reads it once every period has its inputs.
+    at.setArea = days > 0.0 ? static_cast<float>(weighted / days) : 0.0f;
 }
 
 // Day loop -------------------------------------------------------------------------------------
@@ -458,19 +491,114 @@ void TMultiBlockPastureModel::RunDays(bool firstPass) {
                 if (TDecayRecord* record = block.Decay().GetByCode(code, third))
                     record->FCover = at.state->Mass().Total();
                 at.set = block.ModelPeriods().GetMonthByCode(code, third);
-                // The first pass writes each period's inputs as its third comes, in the tree
-                // the pass then uses.
-                if (at.set && firstPass && i < m_inputs.size()) lendWithInputs(at, m_inputs[i]);
-                at.setArea = at.set ? at.set->AvgGrazeAreaX() : 0.0f;
+                // The first pass writes each period's inputs as its day comes, in the tree the
+                // pass then uses.
+                at.inputs = firstPass && i < m_inputs.size() ? &m_inputs[i] : nullptr;
+                readSetAreas(at);
                 at.unit = farmlets.GetUnit(block.Allocation().GetByMonth1(code, third));
             }
             if (thirds.front().set) runThird(thirds, firstPass);
-            for (BlockThird& at : thirds) {
-                for (TModelDataLoan& loan : at.held) loan.end();
-                at.held.clear();
-            }
         }
     }
+}
+
+void TMultiBlockPastureModel::lendPeriod(BlockThird& at) {
+    at.loan.emplace(*at.period);
+    if (at.inputs && !at.inputs->written.at(at.index))
+        writeInputs(*at.period, *at.block, *at.inputs, at.index);
+    at.area = at.period->Data().GetGrazeArea(TPeriodPos::ppMean);
+}
+
+void TMultiBlockPastureModel::endPeriod(BlockThird& at, std::size_t block) {
+    if (block < m_inputs.size()) {
+        std::vector<bool>& written = m_inputs[block].meansWritten;
+        if (!written.empty()) {
+            writeDayMeans(at.state->Days(), *at.period);
+            written.at(at.index) = true;
+        }
+    }
+    at.loan->end();
+    at.loan.reset();
+}
+
+void TMultiBlockPastureModel::sumUnits(const std::vector<BlockThird>& blocks) {
+    m_unitDays.clear();
+    for (const BlockThird& at : blocks) {
+        if (!at.period) continue;
+        auto found = std::find_if(m_unitDays.begin(), m_unitDays.end(),
+                                  [&at](const UnitDay& unit) { return unit.unit == at.unit; });
+        if (found == m_unitDays.end()) found = m_unitDays.insert(m_unitDays.end(), {at.unit});
+        found->area += at.areas.at(at.index - at.firstIndex);
+        ++found->blocks;
+    }
+}
+
+// The block's part of its unit's animals that its books carry for the period: its share of the
+// unit's pasture mass; while the unit has none (when every block grazes with share 1 and eats
+// nothing), its share of the unit's grazing area, else an equal part. The unit's removed dry
+// matter and head count are so booked once over its blocks.
+void TMultiBlockPastureModel::bookUnitShare(BlockThird& at, std::size_t block) {
+    if (block >= m_inputs.size()) return;
+    const std::optional<StockDemandRates>& rates = m_inputs[block].demand.at(at.index);
+    if (!rates) return;
+    const auto unit = std::find_if(m_unitDays.begin(), m_unitDays.end(),
+                                   [&at](const UnitDay& day) { return day.unit == at.unit; });
+    float part = 1.0f;
+    const float unitMass = at.unit->TempMass();
+    if (unitMass > 0.0f)
+        part = at.block->TempMass() / unitMass;
+    else if (unit != m_unitDays.end() && unit->area > 0.0f)
+        part = at.areas.at(at.index - at.firstIndex) / unit->area;
+    else if (unit != m_unitDays.end() && unit->blocks > 0)
+        part = 1.0f / static_cast<float>(unit->blocks);
+    const auto days = static_cast<float>(at.period->Days());
+    TFeedData& feed = at.period->Data().Feed();
+    feed.DMNet().SetTotal(days * rates->removedDM * part);
+    feed.HeadCount().SetTotal(days * rates->number * part);
+}
+
+bool TMultiBlockPastureModel::isCoverDay(std::int32_t date) const {
+    const std::int64_t at = std::int64_t{date} - m_firstDay;
+    return at >= 0 && at < static_cast<std::int64_t>(m_coverDays.size()) &&
+           m_coverDays[static_cast<std::size_t>(at)];
+}
+
+// A day-long period without a cover event, with the farm's residual setting off, touches no
+// block's results from another block's: each block takes its whole day in turn, in one tree,
+// once the farm units' masses are known. The blocks' trees are so used one at a time, not all
+// of them together, and the day's cost per block does not grow with the blocks.
+bool TMultiBlockPastureModel::runDayBlockByBlock(std::vector<BlockThird>& blocks,
+                                                 bool firstPass) {
+    TModelPeriod& first = *blocks.front().period;
+    if (first.Days() != 1 || m_farmResidual || isCoverDay(first.StartDateInt())) return false;
+    TFarmletData& farmlets = Plan()->Farmlets();
+    farmlets.ResetTempMass();
+    farmlets.WholeFarm().SetTempMass(0.0f);
+    for (BlockThird& at : blocks) {
+        if (!at.period) continue;
+        // A period without grazing area starts with its pasture emptied.
+        const bool grazed = at.areas.at(at.index - at.firstIndex) != 0.0f;
+        at.block->SetTempMass(grazed ? at.state->Mass().Total() * at.setArea : 0.0f);
+        at.unit->SetTempMass(at.unit->TempMass() + at.block->TempMass());
+    }
+    sumUnits(blocks);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        BlockThird& at = blocks[i];
+        if (!at.period) continue;
+        lendPeriod(at);
+        startModelPeriod(*at.state, *at.period, at.area);
+        const float unitMass = at.unit->TempMass();
+        const float share = unitMass > 0.0f ? at.block->TempMass() / unitMass : 1.0f;
+        bookUnitShare(at, i);
+        GrazeDay(*at.block, *at.period, 0, true, true, share);
+        UpdateControl(*at.block, *at.period);
+        GrowDay(*at.block, *at.period, 0, firstPass);
+        if (at.state->Mass().Total() < 0.0f) at.state->Mass().Clear();
+        closePeriod(blocks, i);
+        endPeriod(at, i);
+    }
+    applyCoverEvents(first.StartDateInt());
+    return true;
 }
 
 void TMultiBlockPastureModel::runThird(std::vector<BlockThird>& blocks, bool firstPass) {
@@ -479,9 +607,12 @@ void TMultiBlockPastureModel::runThird(std::vector<BlockThird>& blocks, bool fir
     for (int q = 0; q < count; ++q) {
         for (BlockThird& at : blocks) {
             at.period = at.set && q < at.set->Count() ? at.set->GetPeriod(q) : nullptr;
+            at.index = at.firstIndex + static_cast<std::size_t>(q);
+        }
+        if (runDayBlockByBlock(blocks, firstPass)) continue;
+        for (BlockThird& at : blocks) {
             if (!at.period) continue;
-            at.loan.emplace(*at.period);
-            at.area = at.period->Data().GetGrazeArea(TPeriodPos::ppMean);
+            lendPeriod(at);
             startModelPeriod(*at.state, *at.period, at.area);
         }
         TModelPeriod& first = *blocks.front().period;
@@ -495,10 +626,13 @@ void TMultiBlockPastureModel::runThird(std::vector<BlockThird>& blocks, bool fir
                 at.block->SetTempMass(at.state->Mass().Total() * at.setArea);
                 at.unit->SetTempMass(at.unit->TempMass() + at.block->TempMass());
             }
-            for (BlockThird& at : blocks) {
+            sumUnits(blocks);
+            for (std::size_t i = 0; i < blocks.size(); ++i) {
+                BlockThird& at = blocks[i];
                 if (!at.period) continue;
                 const float unitMass = at.unit->TempMass();
                 const float share = unitMass > 0.0f ? at.block->TempMass() / unitMass : 1.0f;
+                if (day == 0) bookUnitShare(at, i);
                 GrazeDay(*at.block, *at.period, day, day == 0, day == days - 1, share);
             }
             for (BlockThird& at : blocks) {
@@ -512,17 +646,8 @@ void TMultiBlockPastureModel::runThird(std::vector<BlockThird>& blocks, bool fir
         }
         for (std::size_t i = 0; i < blocks.size(); ++i)
             if (blocks[i].period) closePeriod(blocks, i);
-        for (std::size_t i = 0; i < blocks.size() && i < m_inputs.size(); ++i) {
-            TModelPeriod* period = blocks[i].period;
-            std::vector<bool>& written = m_inputs[i].meansWritten;
-            if (!period || written.empty()) continue;
-            writeDayMeans(blocks[i].state->Days(), *period);
-            written.at(PeriodInputs::indexOf(blocks[i].block->ModelPeriods(), *period)) = true;
-        }
-        for (BlockThird& at : blocks) {
-            if (at.loan) at.loan->end();
-            at.loan.reset();
-        }
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            if (blocks[i].period) endPeriod(blocks[i], i);
     }
 }
 
@@ -530,7 +655,18 @@ void TMultiBlockPastureModel::closePeriod(std::vector<BlockThird>& blocks, std::
     BlockThird& at = blocks[index];
     TModelPeriod& period = *at.period;
     TModelState& state = *at.state;
-    if (at.area != 0.0f) closeModelPeriod(state, period, at.area);
+    if (at.area != 0.0f) {
+        closeModelPeriod(state, period, at.area);
+        // What the block's part of its unit's animals removes and did not eat, in dry matter:
+        // so a unit's animals remove what its blocks give and what they book short.
+        // Rounding of a demand met in full books nothing.
+        TFeedData& feed = period.Data().Feed();
+        const float removed = feed.DMNet().Total();
+        const float shortfall = removed - state.FEaten * at.area;
+        feed.Deficit().SetTotal(std::fabs(shortfall) > removed * 1e-5f ? shortfall : 0.0f);
+    } else {
+        setUngrazedDemand(period);
+    }
     const float residueArea = period.CropResidualArea();
     if (residueArea > 0.0f)
         mixResidue(state, period, at.area, residueArea, period.CropResidualTot() / residueArea);

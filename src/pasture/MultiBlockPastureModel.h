@@ -11,6 +11,7 @@ namespace verdane {
 struct ClassInfo;
 struct TFarmDay;
 class TLandPeriodList;
+class TFarmlet;
 class TModelPeriod;
 class TModelPeriodList;
 class TModelPeriodSet;
@@ -56,6 +57,20 @@ public:
 private:
     struct BlockThird;
     void runThird(std::vector<BlockThird>& blocks, bool firstPass);
+    // The day of a day-long period, block by block, where no block's day reads another's;
+    // false, having done nothing, where one may.
+    bool runDayBlockByBlock(std::vector<BlockThird>& blocks, bool firstPass);
+    // Lends the block's current period its tree, with its inputs on the first pass, and reads
+    // its mean grazing area.
+    void lendPeriod(BlockThird& at);
+    // Writes the day means the pass keeps for the period, then stores its tree back.
+    void endPeriod(BlockThird& at, std::size_t index);
+    bool isCoverDay(std::int32_t date) const;
+    // The day's grazing area and blocks of each farm unit of the blocks.
+    void sumUnits(const std::vector<BlockThird>& blocks);
+    // Writes the block's part of its unit's removed dry matter and head count into its period;
+    // block is its place in the run's blocks.
+    void bookUnitShare(BlockThird& at, std::size_t block);
     void closePeriod(std::vector<BlockThird>& blocks, std::size_t index);
     void applyCoverEvents(std::int32_t date);
     // Marks the run's days on which the plan's or a block's log holds a point.
@@ -65,8 +80,13 @@ private:
                      std::size_t index);
     // The first period's inputs, the block's starting composition and the model state's start.
     void writeFirstInputs(TModelPeriodList& periods, TPastoralBlock& block, PeriodInputs& inputs);
-    // Lends the trees of the third's periods that still want their inputs, and writes them.
-    void lendWithInputs(BlockThird& at, PeriodInputs& inputs);
+    // The mean grazing area of each period of the block's third and of the whole set. On the
+    // first pass (inputs given) the periods still without inputs answer their land's pasture
+    // area, as their inputs will hold.
+    static void readSetAreas(BlockThird& at);
+    // A period's mean grazing area without a tree; index is its place in the list.
+    static float periodGrazeArea(const TModelPeriod& period, const PeriodInputs* inputs,
+                                 std::size_t index);
     // The day means of the block's periods, but for those the pass wrote.
     void writeResults(TPastoralBlock& block, const PeriodInputs& inputs);
 
@@ -81,6 +101,13 @@ private:
     // By day from the run's first: the days applyCoverEvents looks at. A run adds points only on
     // days that hold one already.
     std::vector<bool> m_coverDays;
+    // Per farm unit of the day's blocks: its grazing area and blocks.
+    struct UnitDay {
+        TFarmlet* unit = nullptr;
+        float area = 0.0f;
+        int blocks = 0;
+    };
+    std::vector<UnitDay> m_unitDays;
     std::int32_t m_firstDay = 0;
     // By block of the run: its periods' inputs, for the run under way.
     std::vector<PeriodInputs> m_inputs;

@@ -60,7 +60,7 @@ TEST(ReportDump, MacrosExpandInPlaceWithTheirVariantWords) {
     ASSERT_EQ(milk.size(), 2u + 7u);
     EXPECT_EQ(milk[1], "stock.InclOffFarm.Lact.Number.Mean");
     EXPECT_EQ(milk[7], "milk.BestNet.solids.dailypermilker");
-    EXPECT_EQ(expand("supplydemand.me")[3], "stock.onfarm.demandinclshed.pasture.eaten.me.daily");
+    EXPECT_EQ(expand("supplydemand.me")[3], "stock.onfarm.all.demand.pasture.eaten.me.daily");
 }
 
 TEST(ReportDump, ARefusedWordIsOneKeyNamingIt) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -210,6 +211,55 @@ TEST(StandardFarmMainJob, PrintsTheSeasonWithoutADisplay) {
     const std::string juneRow = run.out.substr(june, run.out.find('\n', june) - june);
     EXPECT_NE(juneRow.find(" 2300 "), std::string::npos) << juneRow;
     EXPECT_NE(run.out.find("---"), std::string::npos);
+}
+
+// Runs its scope in the folder, so that a file named by a relative argument lands there.
+class InFolder {
+public:
+    explicit InFolder(const std::string& path) : m_previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(path);
+    }
+    ~InFolder() { std::filesystem::current_path(m_previous); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    std::filesystem::path m_previous;
+};
+
+// A switch is never taken for the farm file's name: "-h" and "--help" print the usage on the
+// standard output, any other switch is a usage error on the standard error; neither writes a
+// file, whatever else the line holds.
+TEST(StandardFarmCommand, SwitchesAreNeverFileNames) {
+    ScratchFolder folder;
+    const InFolder here(folder.path());
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        bool usageOnOut;
+    } rows[] = {
+        {{"-h"}, 0, true},
+        {{"--help"}, 0, true},
+        {{"out.vdnd", "-h"}, 0, true},
+        {{"-x"}, 1, false},
+        {{"--system=2"}, 1, false},
+        {{"-"}, 1, false},
+        {{"out.vdnd", "2", "-wet"}, 1, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(joined(row.arguments));
+        const ProgramRun run = runProgram(folder, row.arguments, VERDANE_STANDARD_FARM);
+        EXPECT_EQ(run.status, row.status) << run.err;
+        const std::string& usage = row.usageOnOut ? run.out : run.err;
+        EXPECT_EQ(usage.rfind("Usage: StandardFarm outfile", 0), 0u) << usage;
+        EXPECT_EQ((row.usageOnOut ? run.err : run.out), "");
+        for (const std::string& argument : row.arguments)
+            EXPECT_FALSE(std::filesystem::exists(folder / argument)) << argument;
+    }
+    // A plain name is still the file.
+    const ProgramRun written = runProgram(folder, {"out.vdnd", "2"}, VERDANE_STANDARD_FARM);
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_TRUE(std::filesystem::exists(folder / "out.vdnd"));
 }
 
 }  // namespace

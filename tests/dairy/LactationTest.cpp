@@ -6,12 +6,14 @@
 // describes. Each diet's weekly herd milk, the peak of the herd's daily milk and its day, and the
 // season's milk solids per cow milked must agree within 0.5 %.
 #include "../herd/MobTestSupport.h"
+#include "../platform/ScratchFolder.h"
 
 #include "Common/UndoDaily.h"
 #include "dairy/DairyIntake.h"
 #include "dairy/DairyPeriod.h"
 #include "dairy/ZevareData.h"
 #include "dairy/ZevareSettings.h"
+#include "farm/FarmFile.h"
 #include "herd/DairyMating.h"
 #include "herd/MatingHistory.h"
 #include "herd/MatingRecord.h"
@@ -30,6 +32,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -131,8 +134,9 @@ protected:
 
     // The season through the mob's periods, read as every result reads them (the first read
     // runs the herd).
-    Season season() {
-        TMobPeriodList& periods = m_mob->MobPeriods().AllUnits();
+    Season season() { return seasonOf(*m_mob); }
+    static Season seasonOf(TDairy& mob) {
+        TMobPeriodList& periods = mob.MobPeriods().AllUnits();
         const std::int32_t first = static_cast<std::int32_t>(date(2020, 6, 1));
         std::map<std::int32_t, double> daily;
         Season found;
@@ -214,6 +218,79 @@ TEST_F(LactationTest, TheCowModelsCacheLeavesTheSeasonAsItIs) {
             EXPECT_GT(ZevareSettings().ZevareRuns, 0);
         else
             EXPECT_EQ(ZevareSettings().ZevareRuns, 0);
+    }
+}
+
+// The farm's region, terrain and heat, edited through the farm's setters, reach the next run
+// with the cow model's cache on: it solves again and gives what the same edit gives with the
+// cache off. Once these setters touched the enterprises' lists but not the herd's periods, and
+// the next read answered the run before the edit.
+TEST_F(LactationTest, FarmEditsReachTheNextRunWithTheCacheOn) {
+    const struct {
+        const char* name;
+        std::function<void(TFarm&)> edit;
+    } rows[] = {
+        {"region", [](TFarm& farm) { farm.SetDairyRegion(8); }},
+        {"terrain", [](TFarm& farm) { farm.SetTerrain(3); }},
+        {"maximum temperature", [](TFarm& farm) { farm.SetMaxTemp(3.0f); }},
+    };
+    struct Runs {
+        Season before, after;
+        std::int32_t evaluations = 0;
+    };
+    const auto editBetweenRuns = [this](bool caching, const std::function<void(TFarm&)>& edit) {
+        const ZevareSwitchGuard cache(ZevareSwitchGuard::Switch::ZevareCache, caching);
+        m_farm.SetDairyRegion(2);
+        m_farm.SetTerrain(0);
+        m_farm.SetMaxTemp(0);
+        m_mob->Touch();
+        feed(11.0f, 25.0f, 10.0f);
+        Runs runs;
+        runs.before = season();
+        ZevareSettings().ZevareRuns = 0;
+        edit(m_farm);
+        runs.after = season();
+        runs.evaluations = ZevareSettings().ZevareRuns;
+        return runs;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Runs uncached = editBetweenRuns(false, row.edit);
+        const Runs cached = editBetweenRuns(true, row.edit);
+        EXPECT_GT(cached.evaluations, 0);
+        EXPECT_NE(cached.after.solids, cached.before.solids);
+        EXPECT_EQ(cached.after.solids, uncached.after.solids);
+        EXPECT_EQ(cached.after.weeks, uncached.after.weeks);
+        EXPECT_NE(uncached.after.solids, uncached.before.solids);
+    }
+
+    // Edited in a farm file and reopened: the season with the cache on is the season with it off.
+    verdane::testing::ScratchFolder folder;
+    const std::string path = folder / "Cows.vdnd";
+    m_farm.SetDairyRegion(2);
+    m_farm.SetTerrain(0);
+    m_farm.SetMaxTemp(0);
+    m_mob->Touch();
+    feed(11.0f, 25.0f, 10.0f);
+    m_farm.SaveToZipFile2(path);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + " in the file");
+        {
+            TFarmData root(nullptr);
+            TFarm& opened = OpenFarmFile(root, path);
+            row.edit(opened);
+            opened.SaveToZipFile2(folder / "Edited.vdnd");
+        }
+        std::map<bool, Season> seasons;
+        for (const bool caching : {true, false}) {
+            const ZevareSwitchGuard cache(ZevareSwitchGuard::Switch::ZevareCache, caching);
+            TFarmData root(nullptr);
+            TFarm& opened = OpenFarmFile(root, folder / "Edited.vdnd");
+            TEnterprise& herd = *opened.Plan()->Enterprises().GetEnterprise(0);
+            seasons[caching] = seasonOf(*static_cast<TDairy*>(herd.Mobs().GetMob(0)));
+        }
+        EXPECT_EQ(seasons[true].solids, seasons[false].solids);
+        EXPECT_EQ(seasons[true].weeks, seasons[false].weeks);
     }
 }
 

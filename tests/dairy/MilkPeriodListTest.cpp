@@ -127,14 +127,14 @@ TEST(MonthMilkData, CompactListingsWriteThePatterns) {
     data.ListAllColumns(compact, "Milk", "", true);
     EXPECT_EQ(compact.str(),
               std::string("Milk.{Model{Gross|Net|Calf}|Actual{Net|Calf}|Best{Gross|Net|Calf}}"
-                          ".{Litres|Fat|Protein|Solids}[.[Daily|Mean|[Daily]Per{Ha|Cow|MaxCow}|"
-                          "Total]]") +
+                          ".{Litres|Fat|Protein|Solids}[.{Total|Daily|Mean|[Daily]Per{Head|"
+                          "[Max|Net]Milker|{Total|Farm|Effective|Graze}Ha}}]") +
                   std::string(LineEnd));
     std::ostringstream one;
     data.ModelNetMilk().ListAllColumns(one, "Net", "", true);
     EXPECT_EQ(one.str(),
-              std::string("Net.{Litres|Fat|Protein|Solids}[.{Total|Daily|Mean|[Daily]Per{Ha|"
-                          "Cow|MaxCow}}]") +
+              std::string("Net.{Litres|Fat|Protein|Solids}[.{Total|Daily|Mean|[Daily]Per{"
+                          "Head|[Max|Net]Milker|{Total|Farm|Effective|Graze}Ha}}]") +
                   std::string(LineEnd));
     std::ostringstream filtered;
     data.ModelNetMilk().ListAllColumns(filtered, "Net", "nothing like it", true);

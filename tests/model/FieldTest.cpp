@@ -787,7 +787,8 @@ TEST_F(FieldTest, ListingsOfTheLeafKinds) {
     EXPECT_EQ(
         listing(second, "G", true),
         (std::vector<std::string>{
-            "G[.{Total|Daily|Mean|[Daily]Per{Head|{Total|Farm|Effective|Graze|UWGraze}Ha}}]"}));
+            "G[.{Total|Daily|Mean|[Daily]Per{Head|[Max|Net]Milker|{Total|Farm|Effective|Graze}Ha}|"
+            "PerUWGrazeHa}]"}));
 
     TCompoundField compound(nullptr);
     const auto compoundLines = listing(compound, "R", false);

@@ -2,6 +2,7 @@
 
 #include "../farm/FarmTestSupport.h"
 #include "PastureModelFixture.h"
+#include "UnitsFarm.h"
 #include "Common/TimeKeeper.h"
 #include "Common/UndoLog.h"
 #include "Common/VerdanePersist.h"
@@ -36,7 +37,10 @@
 #include "pasture/FarmDayList.h"
 #include "pasture/InputData.h"
 #include "pasture/ModelData.h"
+#include "pasture/ModelPeriodListSet.h"
 #include "pasture/ModelState.h"
+#include "pasture/ModelValues.h"
+#include "model/LentTree.h"
 #include "pasture/PastureDayStep.h"
 #include "pasture/PastureSettings.h"
 #include "platform/rtl/DateTime.h"
@@ -328,84 +332,6 @@ TEST_F(MultiBlockPastureModelTest, BlocksOfAUnitShareItsAnimalsByMass) {
     }
 }
 
-// Six pastoral blocks of a built-in pasture type and a herd of three mobs over a season, both
-// dealt round the farm units; the plan's own stock fill merges the mobs' stand-in results.
-class UnitsFarm {
-public:
-    explicit UnitsFarm(int units) {
-        for (TMonthRange* range : {farm.FarmCal()->Run(), farm.FarmCal()->Display()}) {
-            range->SetStart1Code(202106);
-            range->SetCount(12);
-        }
-        farm.PastureTypes().LoadDefaults();
-        auto* type = static_cast<TPastureType*>(farm.PastureTypes().GetItem(0));
-        TPlan& plan = *farm.Plan();
-        while (plan.Farmlets().Count() < units) plan.Farmlets().List().AddItem();
-        const TMonthRange& run = *farm.FarmCal()->Run();
-        for (int b = 0; b < 6; ++b) {
-            auto* block = static_cast<TPastoralBlock*>(plan.Blocks().PastoralList().AddItem());
-            block->SetArea(20.0f);
-            block->SetPastureType(type);
-            block->SetInitialUnit(b % units);
-            block->PGRDaily().SetDailyBetween(run.StartDateInt(), run.EndDateInt(),
-                                              40.0f + 5.0f * static_cast<float>(b));
-        }
-        plan.Blocks().PastoralList().SetInitialCover(2500.0f);
-        auto& herd = *static_cast<TEnterprise*>(plan.Enterprises().AddItem());
-        const float heads[] = {120, 40, 25};
-        const float demands[] = {12, 6, 5};
-        for (int m = 0; m < 3; ++m) {
-            TMob& mob = *herd.Mobs().AddSpeciesItem(TSpecies::spDairy);
-            mob.Events().Initial().SetNumber(static_cast<std::int32_t>(heads[m]));
-            mob.SetInitialUnit(m % units);
-            standIn(mob, heads[m], demands[m]);
-        }
-    }
-
-    TPlan& plan() { return *farm.Plan(); }
-
-    TFarmData root{nullptr};
-    TFarm& farm = *root.AddFarm();
-
-private:
-    // By ten-day third, head on the farm eating `demand` kg DM of pasture each a day. As the
-    // mob's own fill, a unit the mob is never in has no periods.
-    static void standIn(TMob& mob, float head, float demand) {
-        mob.StockPeriods().SetOnFill([&mob, head, demand](TPeriodList& sender) {
-            auto& list = static_cast<TStockPeriodList&>(sender);
-            list.Clear();
-            const int unit = list.UnitIndex();
-            if (unit >= 0 && unit < 1000 && !mob.Allocation().All().GetIncludes(unit)) {
-                list.RefreshSets();
-                return;
-            }
-            const TMonthList& months = list.SetsCalendar().Run()->Months();
-            for (int m = 0; m < months.Count(); ++m) {
-                const TMonth& month = *months.GetMonth(m);
-                for (int third = 0; third < 3; ++third) {
-                    TStockPeriod& period = list.Add();
-                    const std::int32_t start = month.StartDateInt() + 10 * third;
-                    period.SetStartDate(start);
-                    period.SetEndDate(third < 2 ? start + 9 : month.EndDateInt());
-                    const auto headDays = head * static_cast<float>(period.Days());
-                    for (TStockSubData* branch :
-                         {&period.Data().OnFarm(), &period.Data().InclOffFarm()}) {
-                        branch->All().Number().SetAllTotals(headDays);
-                        TIntakeField& pasture = branch->All().Demand().Pasture();
-                        pasture.Removed().DM().SetTotal(demand * headDays);
-                        pasture.Eaten().DM().SetTotal(demand * headDays);
-                        pasture.Eaten().ME().SetTotal(demand * 10.8f * headDays);
-                        branch->DMPot().SetTotal(15.0f * headDays);
-                        branch->DMK().SetAllTotals(0.05f * headDays);
-                    }
-                }
-            }
-            list.RefreshSets();
-        });
-        mob.StockPeriods().Touch();
-    }
-};
-
 // Each unit's blocks graze that unit's animals only: whatever the number of units, the blocks
 // together eat what the herd removes, and no block's cover falls below 0.
 TEST_F(MultiBlockPastureModelTest, TheBlocksEatWhatTheHerdRemovesWhateverTheUnits) {
@@ -460,6 +386,73 @@ TEST_F(MultiBlockPastureModelTest, TheBlocksEatWhatTheHerdRemovesWhateverTheUnit
         }
         EXPECT_NEAR(eaten, removed, removed * 0.001);
         EXPECT_GE(lowest, 0.0f);
+    }
+}
+
+
+// A run lends its blocks' day periods their trees one block at a time (all blocks together only
+// on a day that needs them together): the trees it holds do not grow with the days of a third,
+// which once were all held until the third ended.
+TEST_F(MultiBlockPastureModelTest, ARunLendsItsBlocksTreesOneDayAtATime) {
+    PastureFarmSpec layout;
+    layout.months = 12;
+    layout.blocks = 40;
+    PastureFarm farm(layout);
+    using Loan = TLentTree<TModelData, TModelValues>;
+    const std::size_t before = Loan::Pooled();
+    farm.blocks.front()->ModelPeriods().EnsureFilled();
+    EXPECT_LE(Loan::Pooled(), std::max<std::size_t>(before, layout.blocks + 2));
+}
+
+// Twelve blocks dealt round the units and the whole herd in the first, heavy enough that its
+// blocks run short: for every unit the animals remove what its blocks give plus the deficit
+// its blocks book, and the blocks together book the farm's removed dry matter once, as the
+// whole-farm model does. Each block once booked its unit's whole removal, and the pasture a
+// short unit did not give was found nowhere.
+TEST_F(MultiBlockPastureModelTest, EachUnitsAnimalsRemoveWhatItsBlocksGiveAndBookShort) {
+    for (const int units : {1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(units) + " units");
+        UnitsFarm farm(units, 12, 0, 6.0f);
+        TPlan& plan = farm.plan();
+        const auto removedOf = [&plan](int unit) {
+            TStockPeriodList& list = unit < 0 ? plan.StockPeriods().AllUnits()
+                                              : plan.StockPeriods().GetByUnit(unit);
+            return static_cast<double>(
+                list.All().Data().OnFarm().All().Demand().Pasture().Removed().DM().Total());
+        };
+        TPastoralBlockList& blocks = plan.Blocks().PastoralList();
+        double booked = 0.0;
+        double shortfall = 0.0;
+        for (int u = 0; u < units; ++u) {
+            double eaten = 0.0;
+            double deficit = 0.0;
+            for (int b = 0; b < blocks.Count(); ++b) {
+                TPastoralBlock& block = *blocks.GetBlock(b);
+                if (block.InitialUnit() != u) continue;
+                TModelPeriodSet& all = block.ModelPeriods().All();
+                for (int i = 0; i < all.Count(); ++i) {
+                    TModelPeriod& period = *all.GetPeriod(i);
+                    eaten += static_cast<double>(period.Eaten()) *
+                             period.Data().GetGrazeArea(TPeriodPos::ppMean) * period.Days();
+                    deficit += period.Data().Feed().Deficit().Total();
+                    booked += period.Data().Feed().DMNet().Total();
+                    EXPECT_GE(period.Data().Pasture().FinalCover(), 0.0f);
+                }
+            }
+            const double removed = removedOf(u);
+            EXPECT_NEAR(eaten + deficit, removed, removed * 0.001 + 1.0) << "unit " << u;
+            shortfall += deficit;
+        }
+        const double farmRemoved = removedOf(-1);
+        ASSERT_GT(farmRemoved, 0.0);
+        EXPECT_NEAR(booked, farmRemoved, farmRemoved * 0.001);
+        if (units > 1) EXPECT_GT(shortfall, farmRemoved * 0.05);
+        TModelPeriodSet& whole =
+            static_cast<TModelPeriodList&>(plan.ModelPeriods().TPeriodListSet::AllUnits()).All();
+        double wholeRemoved = 0.0;
+        for (int i = 0; i < whole.Count(); ++i)
+            wholeRemoved += whole.GetPeriod(i)->Data().Feed().DMNet().Total();
+        EXPECT_NEAR(wholeRemoved, booked, farmRemoved * 0.001);
     }
 }
 
