@@ -17,6 +17,7 @@
 #include "shell/qt/MainWindowCommands.h"
 #include "shell/qt/PanelRegistry.h"
 #include "shell/qt/StatusBox.h"
+#include "shell/qt/WindowProgram.h"
 #include "shell/qt/frmSplash2.h"
 
 #include <QAction>
@@ -262,7 +263,8 @@ void FVerdaneMainWindow::SetCaption(const std::string& caption) {
 }
 
 void FVerdaneMainWindow::SetApplicationTitle(const std::string& title) {
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
+    // Kept apart from Qt's display name, which Qt would append to the title of every window.
+    verdane::SetApplicationTitle(title);
 }
 
 void FVerdaneMainWindow::StartTimer(int milliseconds) {
