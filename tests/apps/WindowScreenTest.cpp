@@ -21,9 +21,12 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/wait.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -130,18 +133,35 @@ public:
                       m_command.env());
     }
     ~RunningProgram() {
-        if (m_pid <= 0) return;
+        if (m_pid <= 0 || !running()) return;
         ::kill(m_pid, SIGTERM);
         ::waitpid(m_pid, nullptr, 0);
     }
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
-    bool running() const { return m_pid > 0 && ::waitpid(m_pid, nullptr, WNOHANG) == 0; }
+    bool running() const {
+        if (m_pid <= 0 || m_status) return false;
+        int status = 0;
+        const pid_t ended = ::waitpid(m_pid, &status, WNOHANG);
+        if (ended == 0) return true;
+        m_status = status;
+        return false;
+    }
+    // The exit status once the program ended by itself within the time; nullopt while it runs
+    // (or when it was ended by a signal, as -signal).
+    std::optional<int> endsWithin(std::chrono::milliseconds time) const {
+        const auto until = std::chrono::steady_clock::now() + time;
+        while (running() && std::chrono::steady_clock::now() < until) QThread::msleep(50);
+        if (running() || !m_status) return std::nullopt;
+        const int status = *m_status;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
 
 private:
     ProgramCommand m_command;
     pid_t m_pid = 0;
+    mutable std::optional<int> m_status;
 };
 
 TEST(VerdaneDairy, WindowOnTheXScreen) {
@@ -204,6 +224,63 @@ TEST(VerdaneDairy, WindowOnTheXScreen) {
     EXPECT_TRUE(band) << "no tool bar colour #" << std::hex << toolBar << " in " << picture;
     EXPECT_TRUE(farmCaption) << "no farm caption in " << picture;
     EXPECT_TRUE(statusText) << "no status text in " << picture;
+}
+
+
+// The standard output of a command line.
+std::string commandOutput(const std::string& command) {
+    std::string output;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return output;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe.get()) != nullptr) output += buffer;
+    return output;
+}
+
+QImage grabScreen() {
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+void saveShot(const QImage& shot, const std::string& name) {
+    shot.save(QString::fromStdString(std::string(VERDANE_SCREENSHOT_DIR) + "/" + name + ".png"),
+              "PNG");
+}
+
+// The program under xdotool on the X screen: the farm System 2 in a scratch home.
+class WindowSmoke : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0')
+            GTEST_SKIP() << "needs an X display: run through xvfb-run";
+        if (commandOutput("command -v xdotool").empty())
+            GTEST_SKIP() << "needs xdotool (scripts/setup installs it)";
+        static int argc = 1;
+        static char name[] = "window_screen_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QGuiApplication::instance()) m_application = std::make_unique<QGuiApplication>(argc, argv);
+        installFonts();
+        m_farm = m_folder / "System 2.vdnd";
+        const ProgramRun written = runProgram(m_folder, {m_farm, "2"}, VERDANE_STANDARD_FARM);
+        ASSERT_EQ(written.status, 0) << written.err;
+        m_environment = {"DISPLAY=" + std::string(display), "QT_QPA_PLATFORM=xcb",
+                         "TMPDIR=" + m_folder.makeFolder("tmp")};
+        if (const char* authority = std::getenv("XAUTHORITY"))
+            m_environment.push_back("XAUTHORITY=" + std::string(authority));
+    }
+
+    std::unique_ptr<QGuiApplication> m_application;
+    ScratchFolder m_folder;
+    std::string m_farm;
+    std::vector<std::string> m_environment;
+};
+
+TEST_F(WindowSmoke, FromTheCommandLineToExit) {
+    const RunningProgram program(m_folder.makeFolder("home"), {m_farm}, m_environment);
+    QThread::msleep(8000);
+    saveShot(grabScreen(), "smoke-start");
+    std::printf("%s\n", commandOutput("xdotool search --name 'Verdane' getwindowname %@").c_str());
 }
 
 }  // namespace
