@@ -20,6 +20,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -89,6 +93,34 @@ TEST_F(DairyPageWidget, StacksTheThreePartsWithTheirMonthColumnsAligned) {
               &widget->ProdWidget().pltLwt());
     EXPECT_EQ(widget->ProdWidget().pltLwt().Partners().GetPartner(0),
               &widget->IntakeWidget().pltIntake());
+}
+
+// The feeding plot shows its bars once the page has shown, without waiting for a refresh.
+TEST_F(DairyPageWidget, TheFeedingPlotShowsItsBarsFromTheFirstShow) {
+    auto model = std::make_unique<TFrameDairy>();
+    TFrameDairy& page = *model;
+    std::unique_ptr<FrameDisplayWidget> held(MakeFrameWidget(std::move(model)));
+    auto* widget = dynamic_cast<FrameDairyWidget*>(held.get());
+    ASSERT_NE(widget, nullptr);
+    widget->resize(1100, 900);
+    page.SetSelObject(&cows());
+    widget->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QWidget& plot = widget->IntakeWidget().pltIntake();
+    ASSERT_TRUE(plot.isVisible());
+    // What the screen shows of the plot: its last paint, not a new one.
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(widget->winId())
+                             .toImage()
+                             .copy(QRect(plot.mapTo(widget, QPoint(0, 0)), plot.size()));
+    ASSERT_FALSE(shown.isNull());
+    int bars = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            bars += (shown.pixel(x, y) & 0xFFFFFF) == 0xC5D7B9 ? 1 : 0;
+    EXPECT_GT(bars, 100) << "the feeding plot is empty";
 }
 
 TEST_F(DairyPageWidget, PrintingQueuesFeedingProductionAndCoverInThatOrder) {
