@@ -384,11 +384,6 @@ TEST_F(WindowSmoke, FromTheCommandLineToExit) {
     QThread::msleep(3000);
     const QImage shot = grabScreen();
     saveShot(shot, "smoke-performance");
-    {
-        const QPoint c = windowCorner();
-        saveShot(shot.copy(QRect(c.x() + 700, c.y(), 330, 60)).scaled(1320, 240), "zoom-cal");
-        saveShot(shot.copy(QRect(c.x(), c.y() + 40, 300, 60)).scaled(1200, 240), "zoom-tree");
-    }
 
     // The feeding plot, above the table's first row, has its bars at the first paint.
     const std::optional<FoundText> feedRow = findTextOfSize(shot, "Select a Feed", {11, 12}, true);

@@ -3,6 +3,7 @@
 #include "Common/VerdanePalette.h"
 #include "Common/VerdanePersist.h"
 #include "controls/ControlAlignLayout.h"
+#include "controls/ControlWidget.h"
 #include "controls/PanelButtonWidget.h"
 #include "controls/PanelWidget.h"
 #include "controls/SmallPanelWidgets.h"
@@ -156,6 +157,8 @@ void FVerdaneMainWindow::buildControls() {
             continue;
         }
         widget->setObjectName(QString::fromStdString(slot.Name));
+        // A widget over a control is laid out by the control's own alignment.
+        if (auto* control = dynamic_cast<ControlWidget*>(widget)) control->control().SetAlign(align);
         ControlAlignLayout* layout = layoutOf(panel);
         layout->addWidget(widget);
         layout->setAlign(widget, align);

@@ -7,6 +7,11 @@
 #include "shell/FrameTreeView.h"
 #include "shell/qt/FrameTreeViewWidget.h"
 #include "shell/qt/StatusBox.h"
+#include "shell/qt/CalendarBox.h"
+#include "platform/qt/PainterCanvas.h"
+#include "controls/model/CustomPanel.h"
+
+#include <QPainter>
 
 #include <QAction>
 #include <QApplication>
@@ -169,6 +174,36 @@ TEST_F(MainWindowTest, ThePanelsFillTheWindowFromTheFirstShow) {
     window.resize(1200, 800);
     fills("pnlRight");
     fills("pnlPlot");
+    EXPECT_TRUE(window.close());
+}
+
+// The calendar box fills its panel and is wide enough for its caption in the caption's own font:
+// nothing of it is cut.
+TEST_F(MainWindowTest, TheCalendarBoxShowsItsWholeCaption) {
+    const std::string file = writeSystemTwo("farms/System 2.vdnd");
+    FVerdaneMainWindow& window = show({file});
+    window.resize(1300, 900);
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    window.StartTimer().stop();
+    window.Form().FormShowTimer();
+    m_clock.advance(2000);
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    TCalendarBox& box = window.CalendarBoxWidget();
+    TCustomPanel& top = box.TopPanel().Panel();
+    ASSERT_FALSE(top.Caption().empty());
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    canvas.font() = top.Font();
+    const int bevel = top.BevelOuter() == TPanelBevel::bvNone ? 0 : top.BevelWidth();
+    EXPECT_LE(canvas.textWidth(top.Caption()), top.Width() - 2 * bevel) << top.Caption();
+    // The box and the status box beside it fill their panels, no wider.
+    for (const char* name : {"FCalendarBox", "FStatusBox"}) {
+        SCOPED_TRACE(name);
+        QWidget* shown = window.findChild<QWidget*>(name);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->geometry(), shown->parentWidget()->rect());
+    }
     EXPECT_TRUE(window.close());
 }
 
