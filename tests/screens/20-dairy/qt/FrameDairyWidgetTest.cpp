@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QScrollBar>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -121,6 +122,41 @@ TEST_F(DairyPageWidget, TheFeedingPlotShowsItsBarsFromTheFirstShow) {
         for (int x = 0; x < shown.width(); ++x)
             bars += (shown.pixel(x, y) & 0xFFFFFF) == 0xC5D7B9 ? 1 : 0;
     EXPECT_GT(bars, 100) << "the feeding plot is empty";
+}
+
+// A window too low for the three tables: the page scrolls, and scrolled to its end it shows the
+// cover table's last row at the foot of the display area.
+TEST_F(DairyPageWidget, APageTallerThanTheWindowScrollsToTheCoverTablesEnd) {
+    auto model = std::make_unique<TFrameDairy>();
+    TFrameDairy& page = *model;
+    std::unique_ptr<FrameDisplayWidget> held(MakeFrameWidget(std::move(model)));
+    auto* widget = dynamic_cast<FrameDairyWidget*>(held.get());
+    ASSERT_NE(widget, nullptr);
+    widget->resize(1100, 420);
+    page.SetSelObject(&cows());
+    widget->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QWidget& display = *widget->IntakeWidget().parentWidget();
+    QWidget& cover = widget->CoverWidget();
+    ASSERT_GT(page.PageHeight(), display.height());
+    QScrollBar& bar = widget->PageScrollBar();
+    ASSERT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.maximum(), page.PageHeight() - display.height());
+    EXPECT_LE(cover.x() + cover.width(), bar.x()) << "the bar covers no part";
+    // Every table keeps its full height.
+    EXPECT_EQ(cover.height(), page.CoverTableHeight() + page.CoverHeaderHeight());
+    bar.setValue(bar.maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(cover.y() + cover.height(), display.height());
+    EXPECT_EQ(widget->IntakeWidget().y(), -bar.maximum());
+    // Room again: no bar, the parts fill the area.
+    widget->resize(1100, 1400);
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_EQ(widget->IntakeWidget().y(), 0);
+    EXPECT_EQ(cover.y() + cover.height(), display.height());
 }
 
 TEST_F(DairyPageWidget, PrintingQueuesFeedingProductionAndCoverInThatOrder) {
