@@ -403,12 +403,18 @@ TEST_F(WindowSmoke, FromTheCommandLineToExit) {
     // The labels differ in one digit only: the next one down is looked for below the first.
     const QRect belowArea(axisArea.left(), label2500->at.y() + label2500->text.height(),
                           axisArea.width(), axisArea.bottom() - label2500->at.y());
-    const std::optional<FoundText> label2000 =
+    // The next label is 2000, or 1500 where the plot is low and labels every 1000.
+    double nextValue = 2000.0;
+    std::optional<FoundText> label2000 =
         findTextOfSize(shot, "2000", {label2500->pixels}, false, belowArea);
+    if (!label2000) {
+        nextValue = 1500.0;
+        label2000 = findTextOfSize(shot, "1500", {label2500->pixels}, false, belowArea);
+    }
     ASSERT_TRUE(label2000) << "no cover axis labels";
     const double y2500 = label2500->at.y() + label2500->text.height() / 2.0;
     const double y2000 = label2000->at.y() + label2000->text.height() / 2.0;
-    const double pixelsPerKg = (y2000 - y2500) / 500.0;
+    const double pixelsPerKg = (y2000 - y2500) / (2500.0 - nextValue);
     ASSERT_GT(pixelsPerKg, 0.0);
     const int plotLeft = label2500->at.x() + label2500->text.width() + 4;
     const QRgb coverLine = qRgb(46, 139, 87);
@@ -426,7 +432,7 @@ TEST_F(WindowSmoke, FromTheCommandLineToExit) {
     for (int x = curveLeft + 2; x < juneEnd - 2; ++x)
         for (int y = label2500->at.y() - 40; y < label2000->at.y() + 120; ++y) {
             if ((shot.pixel(x, y) & 0xFFFFFF) != (coverLine & 0xFFFFFF)) continue;
-            const double cover = 2000.0 + (y2000 - y) / pixelsPerKg;
+            const double cover = nextValue + (y2000 - y) / pixelsPerKg;
             EXPECT_GT(cover, 2146.0 - 80) << "at x " << x;
             EXPECT_LT(cover, 2300.0 + 80) << "at x " << x;
             ++checked;
