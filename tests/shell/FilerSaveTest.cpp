@@ -99,7 +99,7 @@ TEST_F(SaveChangesFirstTest, AsksAboutEachChangedFarmInOrderAndStopsAtCancel) {
     // Read-only and saved farms are not asked about; the file name goes before the name.
     EXPECT_EQ(dialogs.asked, (std::vector<std::string>{"North", "South.vdnd"}));
     EXPECT_TRUE(north->Saved());
-    EXPECT_TRUE(std::filesystem::exists(path("North.vdnd")));
+    EXPECT_TRUE(std::filesystem::exists(path("north.vdnd"))) << "saved under the name as chosen";
     EXPECT_FALSE(south->Saved());
 }
 
