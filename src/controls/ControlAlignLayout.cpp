@@ -64,9 +64,13 @@ void ControlAlignLayout::setGeometry(const QRect& rect) {
     // A panel keeps its border and bevels clear.
     if (const auto* owner = dynamic_cast<const ControlWidget*>(parentWidget()))
         if (const auto* panel = dynamic_cast<const TCustomPanel*>(&owner->control())) {
+            // The insets of the panel's own border, applied to the widget's size: the control's
+            // bounds may not have caught up with a resize yet.
             const TRect inner = panel->AlignRect();
-            client = {client.Left + inner.Left, client.Top + inner.Top,
-                      client.Left + inner.Right, client.Top + inner.Bottom};
+            const int right = panel->Width() - inner.Right;
+            const int bottom = panel->Height() - inner.Bottom;
+            client = {client.Left + inner.Left, client.Top + inner.Top, client.Right - right,
+                      client.Bottom - bottom};
         }
     AlignLayout(client, children);
     for (std::size_t i = 0; i < widgets.size(); ++i) {

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -315,6 +316,26 @@ TfrmPrintPreview::TfrmPrintPreview(TPrintInfo& AQueue, QWidget* parent)
         QPrintDialog dialog(&CurrentQtPrinter().Printer(), this);
         return dialog.exec() == QDialog::Accepted;
     };
+    PrinterInstalled = [] { return QtPrinterDevice::SystemHasPrinter(); };
+    ChoosePdfFile = [this] {
+        QFileDialog dialog(this, QStringLiteral("Print to PDF"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        dialog.selectFile(QStringLiteral("Verdane Report.pdf"));
+        setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        show();
+        const bool isChosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        show();
+        if (!isChosen) return false;
+        const std::string file = dialog.selectedFiles().constFirst().toStdString();
+        if (auto* device = dynamic_cast<QtPrinterDevice*>(&printer()))
+            device->PrintToPdf(file);
+        else
+            CurrentQtPrinter().PrintToPdf(file);
+        return true;
+    };
     SetUpPrinter = [this] {
         QPageSetupDialog dialog(&CurrentQtPrinter().Printer(), this);
         dialog.exec();
@@ -575,7 +596,10 @@ void TfrmPrintPreview::Properties() {
 }
 
 void TfrmPrintPreview::PrintNow() {
-    if (g_isFirstPrint) {
+    if (PrinterInstalled && !PrinterInstalled()) {
+        // No printer to ask for: each print names its PDF file.
+        if (!ChoosePdfFile || !ChoosePdfFile()) return;
+    } else if (g_isFirstPrint) {
         g_isFirstPrint = false;
         const bool wasShown = isVisible();
         setWindowFlag(Qt::WindowStaysOnTopHint, false);

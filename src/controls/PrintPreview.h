@@ -61,6 +61,12 @@ public:
     // The print dialog the first "Print Now" shows: true to print. The default shows the
     // system's print dialog for the current printer.
     std::function<bool()> ChoosePrinter;
+    // Whether the system has a printer; without one every "Print Now" writes a PDF file instead.
+    // The default asks the system.
+    std::function<bool()> PrinterInstalled;
+    // Without a printer: the save dialog that names the PDF file and makes the process's printer
+    // write to it; true to print. The default shows it.
+    std::function<bool()> ChoosePdfFile;
     // The printer-setup dialog of "Page Setup...".
     std::function<void()> SetUpPrinter;
     // Runs a modal dialog (the item properties): its result.

@@ -37,23 +37,34 @@ QtPrinterDevice::~QtPrinterDevice() {
     }
 }
 
-void QtPrinterDevice::requireOutput() const {
-    if (m_printer->outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())
-        throw PrinterError("No printer is installed.");
+bool QtPrinterDevice::SystemHasPrinter() {
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+void QtPrinterDevice::PrintToPdf(const std::string& AFileName) {
+    if (m_painter) throw PrinterError("Printing is already in progress.");
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setOutputFileName(QString::fromStdString(AFileName));
+}
+
+void QtPrinterDevice::measureWithoutPrinter() const {
+    if (m_printer->outputFileName().isEmpty() && m_printer->outputFormat() != QPrinter::PdfFormat &&
+        !SystemHasPrinter())
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
 }
 
 int QtPrinterDevice::PageWidth() const {
-    requireOutput();
+    measureWithoutPrinter();
     return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).width();
 }
 
 int QtPrinterDevice::PageHeight() const {
-    requireOutput();
+    measureWithoutPrinter();
     return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height();
 }
 
 int QtPrinterDevice::PixelsPerInchX() const {
-    requireOutput();
+    measureWithoutPrinter();
     return m_printer->resolution();
 }
 
@@ -62,8 +73,9 @@ void QtPrinterDevice::SetTitle(const std::string& ATitle) {
 }
 
 void QtPrinterDevice::BeginDoc() {
-    requireOutput();
     if (m_painter) throw PrinterError("Printing is already in progress.");
+    if (m_printer->outputFileName().isEmpty() && !SystemHasPrinter())
+        throw PrinterError("No printer is installed.");
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(m_printer.get()))
         throw PrinterError("The printer could not start the document.");
@@ -91,7 +103,7 @@ Canvas& QtPrinterDevice::PageCanvas() {
 }
 
 Canvas& QtPrinterDevice::MeasuringCanvas() {
-    requireOutput();
+    measureWithoutPrinter();
     if (!m_measuring) m_measuring = std::make_unique<Measuring>(m_printer->resolution());
     return m_measuring->canvas;
 }

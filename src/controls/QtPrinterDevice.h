@@ -13,9 +13,9 @@ class PainterCanvas;
 
 // The system's printer as the grid and the print queue print on it: a high-resolution QPrinter at
 // 600 pixels per inch whose printable area (the page layout's paint rectangle in device pixels)
-// is the page. With no
-// printer installed and no output file chosen, every operation raises PrinterError. Needs a
-// QApplication.
+// is the page. With no printer installed it measures pages as Qt's PDF printer does, and a
+// document can begin only once a PDF file is chosen (PrintToPdf); before that BeginDoc raises
+// PrinterError "No printer is installed.". Needs a QApplication.
 class QtPrinterDevice : public PrinterDevice {
 public:
     QtPrinterDevice();
@@ -25,6 +25,10 @@ public:
 
     // For the print dialog and for printing to a file.
     QPrinter& Printer() { return *m_printer; }
+    // Whether the system has a printer installed.
+    static bool SystemHasPrinter();
+    // Documents from now on go to that PDF file.
+    void PrintToPdf(const std::string& AFileName);
 
     int PageWidth() const override;
     int PageHeight() const override;
@@ -38,7 +42,8 @@ public:
     bool Printing() const { return m_painter != nullptr; }
 
 private:
-    void requireOutput() const;
+    // Without a printer and a file, pages are measured as the PDF printer's.
+    void measureWithoutPrinter() const;
 
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;

@@ -78,6 +78,9 @@ struct TFormSlot {
     std::string Panel;
 };
 
+// What the window's caption adds while the current farm is read-only.
+inline constexpr const char* ReadOnlyMark = " (read-only)";
+
 // The program's main window as plain state and rules: the design's panels, buttons and mode bar
 // as plain controls, the menu bar as data, the farm tree, the page menu, the filer, the page
 // registry and the parsed command line, and the handlers of start-up, files and control states.
@@ -231,6 +234,8 @@ public:
     void Splitter2Moved();
     // The view shown in pnlPlot; null when no page is shown.
     TFrameDisplay* frameDisplay() const;
+    // The line the view area shows for a chosen page that has no screen; empty otherwise.
+    const std::string& MissingPage() const;
     // Tidies the shown view up and frees it; nothing when none is shown.
     void FreeFrameDisplay();
 

@@ -185,6 +185,8 @@ void TfrmVerdaneDMain::RefreshControls() {
         const std::string fileName = root.Farms().GetFarm(0)->FileName();
         if (!fileName.empty()) caption += " - " + fileName;
     }
+    // Nothing else tells the user that the current farm cannot be saved.
+    if (TFarm* current = root.Current(); current && current->ReadOnly()) caption += ReadOnlyMark;
     m_caption = caption;
     m_host->SetCaption(caption);
     pnlLeft.SetVisible(true);

@@ -58,6 +58,7 @@ public:
     }
     void placeView(TFrameDisplay& view) override { m_host->placeView(view); }
     void removeView(TFrameDisplay& view) override { m_host->removeView(view); }
+    void showMissingPage(const std::string& text) override { m_host->showMissingPage(text); }
     void viewHelp(TFrameDisplay&, const std::string& helpPage) override {
         m_form.ToggleHelpPanel(helpPage);
     }
@@ -85,6 +86,10 @@ void TfrmVerdaneDMain::setViewsHost(TMainViewsHost* host) {
 
 TFrameDisplay* TfrmVerdaneDMain::frameDisplay() const {
     return m_viewsPart->views->FrameDisplay();
+}
+
+const std::string& TfrmVerdaneDMain::MissingPage() const {
+    return m_viewsPart->views->MissingPage();
 }
 
 void TfrmVerdaneDMain::FreeFrameDisplay() {

@@ -68,18 +68,20 @@ void treeArrowGlyph(Canvas& canvas, int x, int y) {
 
 void TFrameTreeView::drawLabel(Canvas& canvas, int x, int y, const std::string& text, int points,
                                int textTop) {
-    const int width = canvas.textWidth(text);
+    // The node's line, as its caption's font measures it.
     const int height = canvas.textHeight(text);
     const CanvasStateGuard state(canvas);
-    canvas.brush() = Brush{VerdanePalette().TreeView.Face(), BrushStyle::Solid};
-    canvas.fillRect({x, y, x + width, y + height});
     canvas.font().Name = "Arial";
     canvas.setFontSize(points);
     canvas.font().Color = drawLabelColor;
     canvas.font().Bold = false;
     canvas.font().Italic = false;
+    // Measured in the label's own font, so that the label keeps its descenders; no fill of its
+    // own, so that the row's background (a selection's too) shows through.
+    const int width = canvas.textWidth(text);
+    const int bottom = std::max(y + height, y + textTop + canvas.textHeight(text));
     canvas.brush().Style = BrushStyle::Clear;
-    canvas.textRect({x, y, x + width, y + height}, x, y + textTop, text);
+    canvas.textRect({x, y, x + width, bottom}, x, y + textTop, text);
 }
 
 void TFrameTreeView::drawMobCaption(Canvas& canvas, const TTreeNode& node, const TRect& r) {

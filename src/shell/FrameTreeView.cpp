@@ -674,11 +674,29 @@ bool TFrameTreeView::TreeView1ContextPopup(TTreeNode* node, TPoint screen) {
     if (!node || !node->Data) return false;
     const bool unitNode = node->Data->Code() == 'P' && node->StateIndex >= 0;
     TPlan* plan = node->Data->Code() == 'F' ? static_cast<TFarm*>(node->Data)->Plan() : treePlanOfNode(*node);
-    if (plan && plan->Locked() && !unitNode) return false;
     TreeMenu* menu = MenuForSelection();
     if (!menu) return false;
+    if (plan && plan->Locked() && !unitNode) {
+        // A read-only farm offers its commands disabled, saying why; a locked plan none.
+        const TFarm* farm = node->Data->Code() == 'F' ? static_cast<TFarm*>(node->Data)
+                                                      : node->Data->GetAncestor<TFarm>();
+        if (!farm || !farm->ReadOnly()) return false;
+        TreeMenu shown = *menu;
+        DisableTreeMenu(shown.Items, TreeReadOnlyHint);
+        if (FHost) FHost->Popup(shown, screen);
+        return true;
+    }
     if (FHost) FHost->Popup(*menu, screen);
     return true;
+}
+
+void DisableTreeMenu(std::vector<TreeMenuItem>& items, const std::string& hint) {
+    for (TreeMenuItem& item : items) {
+        if (item.IsSeparator()) continue;
+        item.Enabled = false;
+        item.Hint = hint;
+        DisableTreeMenu(item.Items, hint);
+    }
 }
 
 // The drag rules -----------------------------------------------------------------------------

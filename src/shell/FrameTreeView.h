@@ -140,6 +140,10 @@ public:
 };
 
 // Hints of the commands whose dialogs are not built yet.
+// The hint of the tree menu's commands on a read-only farm.
+inline constexpr const char* TreeReadOnlyHint = "This farm is read-only: it cannot be changed.";
+// Every entry disabled with the hint, submenus included.
+void DisableTreeMenu(std::vector<TreeMenuItem>& items, const std::string& hint);
 inline constexpr const char* RenameMobUnavailable = "The mob name dialog is not available yet.";
 inline constexpr const char* ScaleUnavailable = "The scale dialog is not available yet.";
 

@@ -83,6 +83,9 @@ inline constexpr const char* OverseerExportUnavailable = "The Overseer export fo
 inline constexpr const char* DataLinkerResetUnavailable =
     "A farm without a cloud model has no data-linker dates to reset.";
 inline constexpr const char* IntakeJSONUnavailable = "The intake JSON export is not available yet.";
+// Hints of the drop commands when there is no year to drop.
+inline constexpr const char* DropOneYearHint = "The farm runs for one year only: there is no year to drop.";
+inline constexpr const char* DropLongTermHint = "A long-term farm runs one year: there is no year to drop.";
 inline constexpr const char* WrapHint = "Copy final state of this mob (weights, numbers etc.) back to the start";
 
 // The questions of the drop commands over a run range: the first twelve months, or the last

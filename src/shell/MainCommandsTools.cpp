@@ -130,8 +130,14 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
     state.itmWrap.Hint = WrapHint;
 
     // 6. The extend wizard and the strip-actuals dialog are not built yet either.
-    state.itmDropFirstYear.Enabled = farmOpen;
-    state.itmDropLastYear.Enabled = farmOpen;
+    // The drop commands act on the current farm; one year of run, or a long-term farm, leaves
+    // nothing to drop.
+    const bool longTerm = farmOpen && farm->General().LongTerm();
+    const bool canDrop = farmOpen && !longTerm && runMonths > 12;
+    for (CommandItemState* drop : {&state.itmDropFirstYear, &state.itmDropLastYear}) {
+        drop->Enabled = canDrop;
+        if (farmOpen) drop->Hint = canDrop ? "" : longTerm ? DropLongTermHint : DropOneYearHint;
+    }
     state.itmExtend.Enabled = false;
     state.itmExtend.Hint = ExtendUnavailable;
     state.itmStripActuals.Visible = farmOpen;

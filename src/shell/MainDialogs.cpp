@@ -37,7 +37,10 @@ MainDialogsScope::~MainDialogsScope() {
 }
 
 std::string MissingFormHint(const std::string& what) {
-    return "Not available yet: " + what + " is not built.";
+    std::string sentence = what;
+    if (!sentence.empty() && sentence[0] >= 'a' && sentence[0] <= 'z')
+        sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
+    return sentence + " is not available in this version.";
 }
 
 void RequireForm(TMenuItemState& item, bool registered, const std::string& what) {
@@ -52,13 +55,13 @@ TMainFormItemStates MainFormItemStates(bool offline, bool hasRemoteSupportPage) 
     for (TMenuItemState* item : {&states.Settings, &states.StockClasses, &states.Help, &states.Updates,
                                  &states.NetPromoterScore})
         item->Enabled = true;
-    RequireForm(states.Settings, static_cast<bool>(makers.Settings), "the settings dialog (TfrmSettings)");
+    RequireForm(states.Settings, static_cast<bool>(makers.Settings), "the settings dialog");
     RequireForm(states.StockClasses, static_cast<bool>(makers.StockClasses),
-                "the stock-class editor (TfrmStockClasses)");
-    RequireForm(states.Help, static_cast<bool>(makers.HelpPane), "the help pane (TFrameHelp)");
-    RequireForm(states.Updates, static_cast<bool>(makers.Updates), "the updates dialog (TfrmUpdates2)");
+                "the stock-class editor");
+    RequireForm(states.Help, static_cast<bool>(makers.HelpPane), "the help pane");
+    RequireForm(states.Updates, static_cast<bool>(makers.Updates), "the updates dialog");
     RequireForm(states.NetPromoterScore, static_cast<bool>(makers.NetPromoterScore),
-                "the feedback survey (TfrmNPS)");
+                "the feedback survey");
     states.RunTeamViewer.Enabled = hasRemoteSupportPage;
     if (!hasRemoteSupportPage)
         states.RunTeamViewer.Hint = "No download page is set for remote support.";

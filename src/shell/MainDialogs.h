@@ -118,8 +118,8 @@ private:
     TMainDialogMakers m_previous;
 };
 
-// The hint of an item whose form is not built yet: "Not available yet: " + what + " is not
-// built.", what naming the form and its class.
+// The hint of an item whose form is not built yet: what, in the user's words ("the settings
+// dialog"), with a capital, followed by " is not available in this version.".
 std::string MissingFormHint(const std::string& what);
 // While its form is not registered the item is disabled, with the hint naming the form.
 void RequireForm(TMenuItemState& item, bool registered, const std::string& what);

@@ -75,13 +75,13 @@ TModifyMenuState ModifyMenuState(TPlan* plan, TFarm* currentFarm) {
 
     const TMainDialogMakers& makers = MainDialogs();
     RequireForm(state.CalibratePasture, static_cast<bool>(makers.CalibratePasture),
-                "the pasture calibration form (TfrmCalibratePasture)");
-    RequireForm(state.ModifyPasture, static_cast<bool>(makers.ModifyPGR), "the pasture growth tool (TfrmModifyPGR)");
+                "the pasture calibration form");
+    RequireForm(state.ModifyPasture, static_cast<bool>(makers.ModifyPGR), "the pasture growth tool");
     RequireForm(state.ModifyNitrogen, static_cast<bool>(makers.ModifyNitrogen),
-                "the nitrogen tool (TfrmModifyNitrogen)");
-    RequireForm(state.ModifyWeights, static_cast<bool>(makers.ModifyLwt), "the live-weight tool (TfrmModifyLwt)");
-    RequireForm(state.ModifyNumbers, static_cast<bool>(makers.ModifyNumbers), "the numbers tool (TfrmModifyNumbers)");
-    RequireForm(state.ModifySales, static_cast<bool>(makers.ModifySell), "the stock sale tool (TfrmModifySell)");
+                "the nitrogen tool");
+    RequireForm(state.ModifyWeights, static_cast<bool>(makers.ModifyLwt), "the live-weight tool");
+    RequireForm(state.ModifyNumbers, static_cast<bool>(makers.ModifyNumbers), "the numbers tool");
+    RequireForm(state.ModifySales, static_cast<bool>(makers.ModifySell), "the stock sale tool");
     return state;
 }
 

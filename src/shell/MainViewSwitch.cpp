@@ -78,7 +78,14 @@ void MainViewSwitch::MenuPanelSelect(TMenuPanelItem* Item) {
             m_host.viewHelp(sender, helpPage);
         };
     }
-    if (!FFrameDisplay) return;
+    if (!FFrameDisplay) {
+        // Until every screen exists a page may have none: the view area says so.
+        std::string name = TFrameMenuPanel::SanitiseName(Item->Caption());
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        setMissingPage("The page \"" + name + "\" is not available yet.");
+        return;
+    }
+    setMissingPage("");
 
     TFrameDisplay& view = *FFrameDisplay;
     const TSelection& sel = m_tree.Sel();
@@ -121,7 +128,14 @@ void MainViewSwitch::MenuPanelCtrlClick(TMenuPanelItem* Item) {
     panel->Show();
 }
 
+void MainViewSwitch::setMissingPage(const std::string& text) {
+    if (text == m_missingPage) return;
+    m_missingPage = text;
+    m_host.showMissingPage(text);
+}
+
 void MainViewSwitch::FreeFrameDisplay() {
+    setMissingPage("");
     if (!FFrameDisplay) return;
     FFrameDisplay->TidyUp();
     m_host.removeView(*FFrameDisplay);

@@ -40,6 +40,8 @@ public:
     virtual void showHelpPage(const std::string& helpPage) = 0;
     // The window whose painting is held off while a page is shown; null when none.
     virtual UpdateLockTarget* updateLockTarget() = 0;
+    // The one line the view area shows in place of a page that has no screen; empty hides it.
+    virtual void showMissingPage(const std::string& /*text*/) {}
 };
 
 // The page shown for a page-menu caption: the caption itself, except that the monitoring mode
@@ -59,6 +61,9 @@ public:
     MainViewSwitch& operator=(const MainViewSwitch&) = delete;
 
     TFrameDisplay* FrameDisplay() const { return FFrameDisplay.get(); }
+    // What the view area says of the chosen page when it has no screen: "The page \"" + name +
+    // "\" is not available yet."; empty while a view is shown or nothing is chosen.
+    const std::string& MissingPage() const { return m_missingPage; }
 
     // Rebuilds the page menu for the tree's selection: pnlRight shown with a farm open; with
     // nothing selected the view goes (and with no farm open the menu is emptied); otherwise the
@@ -86,8 +91,11 @@ private:
     const TDisplayFrameController& m_controller;
     ViewSwitchHost& m_host;
     std::unique_ptr<TFrameDisplay> FFrameDisplay;
+    void setMissingPage(const std::string& text);
+
     // The mode of the last rebuild: the monitoring mode's page names.
     bool m_harrowby = false;
+    std::string m_missingPage;
 };
 
 }  // namespace verdane

@@ -21,6 +21,8 @@ public:
     // The view becomes the one shown in pnlPlot; one about to be freed leaves it first.
     virtual void placeView(TFrameDisplay& /*view*/) {}
     virtual void removeView(TFrameDisplay& /*view*/) {}
+    // The one line pnlPlot shows in place of a page that has no screen; empty hides it.
+    virtual void showMissingPage(const std::string& /*text*/) {}
     // The side view panels: how many there are, and a new one holding a new view of the class
     // (null without a side pane).
     virtual int sidePanelCount() { return 0; }

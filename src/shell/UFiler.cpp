@@ -146,16 +146,6 @@ std::string DefaultFileName(TFarm& farm, std::string_view suffix) {
     return withoutFolders + ".vdnd";
 }
 
-std::string CapitaliseFileName(std::string_view fileName) {
-    std::string result(fileName);
-    for (std::size_t i = 1; i < result.size(); ++i)
-        if (result[i - 1] == ' ') result[i] = filerUpperAscii(result[i]);
-    const std::size_t slash = result.rfind('/');
-    const std::size_t first = slash == std::string::npos ? 0 : slash + 1;
-    if (first < result.size()) result[first] = filerUpperAscii(result[first]);
-    return result;
-}
-
 std::string StripPath(std::string_view fileName) {
     const std::size_t slash = fileName.rfind('/');
     return std::string(slash == std::string_view::npos ? fileName : fileName.substr(slash + 1));
@@ -497,13 +487,9 @@ bool TBrackelFiler::SaveAsLocal(TFarm* AFarm, bool OldFormat) {
         return false;
     }
     VerdanePersist().SetAsString("DataDir", filerFolderOf(chosen));
-    // The names are capitalised as the user would write them, but only the bare name, and only
-    // for a new file: folders and a file chosen to be replaced keep the names they have.
-    const std::string folder = filerFolderOf(chosen);
-    const std::string fileName =
-        filerIsFile(chosen)
-            ? chosen
-            : (folder.empty() ? "" : folder + "/") + CapitaliseFileName(StripPath(chosen));
+    // The name is kept as the user typed it: where case tells files apart, a capitalised name
+    // would be another file.
+    const std::string& fileName = chosen;
     const std::string bareName = StripPath(fileName);
     AFarm->General().SetLastUsedFileName(fileName);
     AFarm->SetFileNameWithPath(fileName);

@@ -14,9 +14,6 @@ class TFilerDialogs;
 // each word's first letter upper-cased, " (" + scenario + ")" unless the scenario is empty or
 // "base" in any case, the suffix, every "/" and "\" removed, then ".vdnd". No folder.
 std::string DefaultFileName(TFarm& farm, std::string_view suffix);
-// Upper-cases every letter a to z that follows a blank anywhere in the path, and the first
-// letter of the bare file name.
-std::string CapitaliseFileName(std::string_view fileName);
 // The file name without its folder: the text after the last "/".
 std::string StripPath(std::string_view fileName);
 

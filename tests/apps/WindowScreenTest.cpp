@@ -21,9 +21,12 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/wait.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,7 +79,7 @@ int channelDistance(QRgb a, QRgb b) {
 // text is solid ink the screen differs from the background around it, where it is blank the
 // screen is that background. Anti-aliased edges are not compared.
 // Answers the top-left corner of the first place found.
-std::optional<QPoint> findText(const QImage& screen, const QImage& text) {
+std::optional<QPoint> findText(const QImage& screen, const QImage& text, QRect area = {}) {
     struct Probe {
         int x, y;
         bool ink;
@@ -94,8 +97,9 @@ std::optional<QPoint> findText(const QImage& screen, const QImage& text) {
         }
     if (!blank) return std::nullopt;
     const int allowed = static_cast<int>(probes.size() / 40);
-    for (int top = 0; top + text.height() <= screen.height(); ++top)
-        for (int left = 0; left + text.width() <= screen.width(); ++left) {
+    area = area.isNull() ? screen.rect() : area.intersected(screen.rect());
+    for (int top = area.top(); top + text.height() <= area.bottom() + 1; ++top)
+        for (int left = area.left(); left + text.width() <= area.right() + 1; ++left) {
             const QRgb background = screen.pixel(left + blank->x(), top + blank->y());
             int misses = 0;
             for (const Probe& probe : probes) {
@@ -130,18 +134,35 @@ public:
                       m_command.env());
     }
     ~RunningProgram() {
-        if (m_pid <= 0) return;
+        if (m_pid <= 0 || !running()) return;
         ::kill(m_pid, SIGTERM);
         ::waitpid(m_pid, nullptr, 0);
     }
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
-    bool running() const { return m_pid > 0 && ::waitpid(m_pid, nullptr, WNOHANG) == 0; }
+    bool running() const {
+        if (m_pid <= 0 || m_status) return false;
+        int status = 0;
+        const pid_t ended = ::waitpid(m_pid, &status, WNOHANG);
+        if (ended == 0) return true;
+        m_status = status;
+        return false;
+    }
+    // The exit status once the program ended by itself within the time; nullopt while it runs
+    // (or when it was ended by a signal, as -signal).
+    std::optional<int> endsWithin(std::chrono::milliseconds time) const {
+        const auto until = std::chrono::steady_clock::now() + time;
+        while (running() && std::chrono::steady_clock::now() < until) QThread::msleep(50);
+        if (running() || !m_status) return std::nullopt;
+        const int status = *m_status;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
 
 private:
     ProgramCommand m_command;
     pid_t m_pid = 0;
+    mutable std::optional<int> m_status;
 };
 
 TEST(VerdaneDairy, WindowOnTheXScreen) {
@@ -204,6 +225,260 @@ TEST(VerdaneDairy, WindowOnTheXScreen) {
     EXPECT_TRUE(band) << "no tool bar colour #" << std::hex << toolBar << " in " << picture;
     EXPECT_TRUE(farmCaption) << "no farm caption in " << picture;
     EXPECT_TRUE(statusText) << "no status text in " << picture;
+}
+
+
+// The standard output of a command line.
+std::string commandOutput(const std::string& command) {
+    std::string output;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return output;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe.get()) != nullptr) output += buffer;
+    return output;
+}
+
+QImage grabScreen() {
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+void saveShot(const QImage& shot, const std::string& name) {
+    shot.save(QString::fromStdString(std::string(VERDANE_SCREENSHOT_DIR) + "/" + name + ".png"),
+              "PNG");
+}
+
+// The program under xdotool on the X screen: the farm System 2 in a scratch home.
+class WindowSmoke : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0')
+            GTEST_SKIP() << "needs an X display: run through xvfb-run";
+        if (commandOutput("command -v xdotool").empty())
+            GTEST_SKIP() << "needs xdotool (scripts/setup installs it)";
+        static int argc = 1;
+        static char name[] = "window_screen_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QGuiApplication::instance()) m_application = std::make_unique<QGuiApplication>(argc, argv);
+        installFonts();
+        m_farm = m_folder / "System 2.vdnd";
+        const ProgramRun written = runProgram(m_folder, {m_farm, "2"}, VERDANE_STANDARD_FARM);
+        ASSERT_EQ(written.status, 0) << written.err;
+        m_environment = {"DISPLAY=" + std::string(display), "QT_QPA_PLATFORM=xcb",
+                         "TMPDIR=" + m_folder.makeFolder("tmp")};
+        if (const char* authority = std::getenv("XAUTHORITY"))
+            m_environment.push_back("XAUTHORITY=" + std::string(authority));
+    }
+
+    std::unique_ptr<QGuiApplication> m_application;
+    ScratchFolder m_folder;
+    std::string m_farm;
+    std::vector<std::string> m_environment;
+};
+
+// Clicks the screen at the point (the primary button, or another).
+void clickAt(QPoint at, int button = 1) {
+    commandOutput("xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) +
+                  " click " + std::to_string(button));
+    QThread::msleep(300);
+}
+
+void pressKeys(const std::string& keys) {
+    commandOutput("xdotool key --delay 100 " + keys);
+    QThread::msleep(300);
+}
+
+// Waits until the text shows on the screen; its top-left corner, or nullopt after the time.
+std::optional<QPoint> waitForText(const QImage& text, std::chrono::seconds time = std::chrono::seconds(20)) {
+    const auto until = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < until) {
+        if (const std::optional<QPoint> at = findText(grabScreen(), text)) return at;
+        QThread::msleep(300);
+    }
+    return std::nullopt;
+}
+
+QPoint centreOf(QPoint topLeft, const QImage& text) {
+    return topLeft + QPoint(text.width() / 2, text.height() / 2);
+}
+
+struct FoundText {
+    QPoint at;
+    QImage text;
+    int pixels;
+};
+
+// The text found on the screen at the first of the pixel heights that matches.
+std::optional<FoundText> findTextOfSize(const QImage& screen, const std::string& text,
+                                        std::initializer_list<int> heights, bool bold,
+                                        QRect area = {}) {
+    for (const int pixels : heights) {
+        const QImage drawn = drawnText(text, pixels, bold);
+        if (const std::optional<QPoint> at = findText(screen, drawn, area))
+            return FoundText{*at, drawn, pixels};
+    }
+    return std::nullopt;
+}
+
+// The darkest grey level of the screen inside the text's box: black ink for an enabled caption,
+// grey for a disabled one.
+int darkestIn(const QImage& screen, const FoundText& found) {
+    int darkest = 255;
+    for (int y = 0; y < found.text.height(); ++y)
+        for (int x = 0; x < found.text.width(); ++x)
+            darkest = std::min(darkest, qGray(screen.pixel(found.at.x() + x, found.at.y() + y)));
+    return darkest;
+}
+
+// The pixels of the colour in the rectangle.
+int pixelsOf(const QImage& screen, QRgb color, const QRect& area) {
+    int count = 0;
+    const QRect r = area.intersected(screen.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += (screen.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF) ? 1 : 0;
+    return count;
+}
+
+std::string windowName() {
+    std::string name = commandOutput(
+        "for w in $(xdotool search --onlyvisible --name '^Verdane Dairy'); do "
+        "xdotool getwindowname $w; done | head -1");
+    while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+    return name;
+}
+
+// The main window's top-left corner on the screen.
+QPoint windowCorner() {
+    const std::string shell = commandOutput(
+        "xdotool getwindowgeometry --shell $(xdotool search --onlyvisible --name '^Verdane Dairy' "
+        "| head -1)");
+    const auto value = [&](const std::string& key) {
+        const std::size_t at = shell.find(key + "=");
+        return at == std::string::npos ? 0 : std::atoi(shell.c_str() + at + key.size() + 1);
+    };
+    return {value("X"), value("Y")};
+}
+
+// File > Exit through the menu bar.
+void chooseExit() {
+    clickAt(windowCorner() + QPoint(20, 8));
+    pressKeys("Up Return");
+}
+
+// From the command line to Exit: the performance page of the first dairy mob paints its three
+// parts at once and right, and Exit ends the program.
+TEST_F(WindowSmoke, FromTheCommandLineToExit) {
+    const RunningProgram program(m_folder.makeFolder("home"), {m_farm}, m_environment);
+    const QImage dairy = drawnText("Dairy", 11, false);
+    const std::optional<QPoint> dairyAt = waitForText(dairy);
+    ASSERT_TRUE(dairyAt) << "no enterprise in the tree";
+    EXPECT_EQ(windowName(), "Verdane Dairy - System 2.vdnd (read-only)");
+    clickAt(centreOf(*dairyAt, dairy));
+    pressKeys("Right Down");
+    const QImage performance = drawnText("Performance", 11, false);
+    const std::optional<QPoint> pageAt = waitForText(performance, std::chrono::seconds(10));
+    ASSERT_TRUE(pageAt) << "no performance page in the menu";
+    clickAt(centreOf(*pageAt, performance));
+    QThread::msleep(3000);
+    const QImage shot = grabScreen();
+    saveShot(shot, "smoke-performance");
+
+    // The feeding plot, above the table's first row, has its bars at the first paint.
+    const std::optional<FoundText> feedRow = findTextOfSize(shot, "Select a Feed", {11, 12}, true);
+    ASSERT_TRUE(feedRow) << "no feeding table";
+    const QRect feedPlot(feedRow->at.x() + 90, feedRow->at.y() - 60, 700, 55);
+    EXPECT_GT(pixelsOf(shot, qRgb(197, 215, 185), feedPlot), 500) << "the feeding plot is empty";
+
+    // The cover curve over June, the first month, lies between the month's start and end covers
+    // (2,300 and 2,146 kg DM/ha) on the axis as its labels show it.
+    const std::optional<FoundText> coverCaption =
+        findTextOfSize(shot, "(kgDM/ha)", {11, 10, 12}, false);
+    ASSERT_TRUE(coverCaption) << "no cover table";
+    const QRect axisArea(coverCaption->at.x(), coverCaption->at.y() - 130, 200, 128);
+    const std::optional<FoundText> label2500 =
+        findTextOfSize(shot, "2500", {11, 10, 12, 9}, false, axisArea);
+    ASSERT_TRUE(label2500) << "no cover axis labels";
+    // The labels differ in one digit only: the next one down is looked for below the first.
+    const QRect belowArea(axisArea.left(), label2500->at.y() + label2500->text.height(),
+                          axisArea.width(), axisArea.bottom() - label2500->at.y());
+    // The next label is 2000, or 1500 where the plot is low and labels every 1000.
+    double nextValue = 2000.0;
+    std::optional<FoundText> label2000 =
+        findTextOfSize(shot, "2000", {label2500->pixels}, false, belowArea);
+    if (!label2000) {
+        nextValue = 1500.0;
+        label2000 = findTextOfSize(shot, "1500", {label2500->pixels}, false, belowArea);
+    }
+    ASSERT_TRUE(label2000) << "no cover axis labels";
+    const double y2500 = label2500->at.y() + label2500->text.height() / 2.0;
+    const double y2000 = label2000->at.y() + label2000->text.height() / 2.0;
+    const double pixelsPerKg = (y2000 - y2500) / (2500.0 - nextValue);
+    ASSERT_GT(pixelsPerKg, 0.0);
+    const int plotLeft = label2500->at.x() + label2500->text.width() + 4;
+    const QRgb coverLine = qRgb(46, 139, 87);
+    int curveLeft = shot.width();
+    int curveRight = 0;
+    for (int y = label2500->at.y() - 40; y < label2000->at.y() + 120; ++y)
+        for (int x = plotLeft; x < shot.width(); ++x)
+            if ((shot.pixel(x, y) & 0xFFFFFF) == (coverLine & 0xFFFFFF)) {
+                curveLeft = std::min(curveLeft, x);
+                curveRight = std::max(curveRight, x);
+            }
+    ASSERT_GT(curveRight - curveLeft, 200) << "no cover curve";
+    const int juneEnd = curveLeft + (curveRight - curveLeft) / 12;
+    int checked = 0;
+    for (int x = curveLeft + 2; x < juneEnd - 2; ++x)
+        for (int y = label2500->at.y() - 40; y < label2000->at.y() + 120; ++y) {
+            if ((shot.pixel(x, y) & 0xFFFFFF) != (coverLine & 0xFFFFFF)) continue;
+            const double cover = nextValue + (y2000 - y) / pixelsPerKg;
+            EXPECT_GT(cover, 2146.0 - 80) << "at x " << x;
+            EXPECT_LT(cover, 2300.0 + 80) << "at x " << x;
+            ++checked;
+        }
+    EXPECT_GT(checked, 0);
+
+    // The cover table's last row shows.
+    const QRect tableArea(coverCaption->at.x() - 20, coverCaption->at.y(), 260, 120);
+    EXPECT_TRUE(findTextOfSize(shot, "Potential Growth", {11, 10, 9, 8, 7}, false, tableArea))
+        << "the cover table's last row is cut off";
+
+    chooseExit();
+    EXPECT_EQ(program.endsWithin(std::chrono::seconds(5)), std::optional<int>(0))
+        << "the program runs on after Exit";
+}
+
+// Through File > Open: the farm opened is unchanged (Save disabled), and Exit asks nothing and
+// ends the program.
+TEST_F(WindowSmoke, ThroughFileOpenToExit) {
+    const RunningProgram program(m_folder.makeFolder("home"), {}, m_environment);
+    // The start-up open dialog first: cancelled.
+    QThread::msleep(4000);
+    pressKeys("Escape");
+    const QImage open = drawnText("Wedge", 11, false);
+    ASSERT_TRUE(waitForText(open, std::chrono::seconds(10))) << "no main window";
+    clickAt(windowCorner() + QPoint(20, 8));
+    pressKeys("Down Return");
+    QThread::msleep(1500);
+    commandOutput("xdotool type --delay 20 '" + m_farm + "'");
+    pressKeys("Return");
+    const QImage dairy = drawnText("Dairy", 11, false);
+    ASSERT_TRUE(waitForText(dairy)) << "the farm did not open";
+    QThread::msleep(1500);
+    EXPECT_EQ(windowName(), "Verdane Dairy - System 2.vdnd");
+    const QImage shot = grabScreen();
+    saveShot(shot, "smoke-opened");
+    const std::optional<FoundText> openButton = findTextOfSize(shot, "Open", {11, 12}, false);
+    const std::optional<FoundText> saveButton = findTextOfSize(shot, "Save", {11, 12}, false);
+    ASSERT_TRUE(openButton && saveButton) << "no tool bar buttons";
+    EXPECT_LT(darkestIn(shot, *openButton), 80) << "Open is enabled";
+    EXPECT_GT(darkestIn(shot, *saveButton), 100) << "Save is enabled right after the open";
+
+    chooseExit();
+    const std::optional<int> status = program.endsWithin(std::chrono::seconds(5));
+    if (!status) saveShot(grabScreen(), "smoke-exit");
+    EXPECT_EQ(status, std::optional<int>(0)) << "the program runs on after Exit";
 }
 
 }  // namespace

@@ -94,17 +94,33 @@ TEST(QtPrinterDevice, ASixtyRowReportPrintsToAPdfOfThePagesItCounted) {
     EXPECT_EQ(first.find("Mob 60"), std::string::npos);
 }
 
-TEST(QtPrinterDevice, WithNoPrinterAndNoFileEveryCallIsThePrinterError) {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        GTEST_SKIP() << "a printer is installed on this machine";
+// Without a printer the pages are those of the PDF printer, so that a preview can show them; a
+// document begins only once a PDF file is named, and then goes to it.
+TEST(QtPrinterDevice, WithNoPrinterPagesAreMeasuredAndOnlyAPdfFileIsPrinted) {
+    if (QtPrinterDevice::SystemHasPrinter()) GTEST_SKIP() << "a printer is installed on this machine";
+    ASSERT_TRUE(hasPopplerTools()) << "scripts/setup installs poppler-utils";
     QtPrinterDevice device;
-    EXPECT_THROW(device.PageWidth(), PrinterError);
-    EXPECT_THROW(device.BeginDoc(), PrinterError);
+    EXPECT_GT(device.PageHeight(), device.PageWidth());
+    EXPECT_GT(device.PageWidth(), 0);
+    EXPECT_EQ(device.PixelsPerInchX(), 600);
     RAdudIvaruv grid;
     shapeReport(grid, 3);
-    EXPECT_EQ(grid.PageCount(device), 0);
+    EXPECT_EQ(grid.PageCount(device), 1);
+    try {
+        device.BeginDoc();
+        ADD_FAILURE() << "a document began with nowhere to go";
+    } catch (const PrinterError& error) {
+        EXPECT_EQ(std::string(error.what()), "No printer is installed.");
+    }
     EXPECT_THROW(grid.Print(device), PrinterError);
     EXPECT_FALSE(grid.Busy);
+
+    QTemporaryDir folder;
+    const std::string file = folder.filePath(QStringLiteral("report.pdf")).toStdString();
+    device.PrintToPdf(file);
+    grid.Print(device);
+    const std::string text = commandOutput("pdftotext '" + file + "' -");
+    EXPECT_NE(text.find("Mob 3"), std::string::npos) << text;
 }
 
 // Three columns of texts, 20 pixels high at 96 pixels per inch.

@@ -16,6 +16,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -76,6 +80,8 @@ struct PreviewScene {
         queue.SetPrinter(&printer);
         TfrmPrintPreview::ResetFirstPrint();
         preview = std::make_unique<TfrmPrintPreview>(queue);
+        // The fake stands for an installed printer.
+        preview->PrinterInstalled = [] { return true; };
         preview->ChoosePrinter = [this] {
             ++choices;
             return isChoiceAccepted;
@@ -372,6 +378,69 @@ TEST(TfrmPrintPreview, PrintedToAPdfTheQueuesPagesCarryTheirFooters) {
     EXPECT_NE(text.find("Second"), std::string::npos) << text;
     EXPECT_EQ(s.queue.Items().Count(), 0);
     EXPECT_EQ(emfFilesUnder(s.queue.Folder()), 0);
+}
+
+// Answers the next file dialog once it shows: accepted with the file, or cancelled for none.
+void answerFileDialog(const QString& file) {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, file] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll->stop();
+        poll->deleteLater();
+        if (file.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    poll->start();
+}
+
+// The share of a picture's pixels that are not white.
+double inkedShare(const QImage& image) {
+    if (image.isNull()) return 0;
+    qint64 inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++inked;
+    return static_cast<double>(inked) / (static_cast<double>(image.width()) * image.height());
+}
+
+// Without a printer the preview still lays the pages out, and every "Print Now" names a PDF file
+// in a save dialog and writes the pages into it; a cancelled dialog prints nothing.
+TEST(TfrmPrintPreview, WithoutAPrinterEachPrintNowWritesThePdfFileItsDialogNames) {
+    ASSERT_NE(previewCommandOutput("command -v pdftoppm").find("pdftoppm"), std::string::npos)
+        << "scripts/setup installs poppler-utils";
+    PreviewScene s;
+    QtPrinterDevice device;
+    s.queue.SetPrinter(&device);
+    s.preview->PrinterInstalled = [] { return false; };
+    s.item("First");
+    s.show();
+    ASSERT_TRUE(s.preview->isVisible());
+    ASSERT_EQ(s.queue.Pages().Count(), 1);
+
+    answerFileDialog({});
+    s.preview->PrintNow();
+    EXPECT_EQ(s.choices, 0) << "no printer dialog without a printer";
+    EXPECT_EQ(s.queue.Items().Count(), 1);
+    EXPECT_TRUE(s.preview->isVisible());
+
+    const QString pdf = s.folder.filePath("report.pdf");
+    answerFileDialog(pdf);
+    s.preview->PrintNow();
+    EXPECT_EQ(s.queue.Items().Count(), 0);
+    EXPECT_FALSE(s.preview->isVisible());
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString stem = s.folder.filePath("page");
+    previewCommandOutput("pdftoppm -png -r 40 -f 1 -l 1 '" + pdf.toStdString() + "' '" +
+                         stem.toStdString() + "'");
+    const QImage page(stem + "-1.png");
+    ASSERT_FALSE(page.isNull()) << "pdftoppm wrote no picture of page 1";
+    EXPECT_GT(inkedShare(page), 0.05) << "the first page is blank";
 }
 
 TEST(TfrmPrintPreview, ThePreviewLayoutIsSavedOnCloseAndRestoredOnShow) {

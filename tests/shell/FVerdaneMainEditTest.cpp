@@ -217,11 +217,11 @@ TEST_F(MainFormEditTest, SettingsWithoutTheirDialogAreOffWithAHint) {
         const char* hint;
     };
     const Case cases[] = {
-        {"itmSettings", "Not available yet: the settings dialog (TfrmSettings) is not built."},
-        {"itmStockClasses", "Not available yet: the stock-class editor (TfrmStockClasses) is not built."},
-        {"itmUpdates", "Not available yet: the updates dialog (TfrmUpdates2) is not built."},
-        {"itmNetPromoterScore", "Not available yet: the feedback survey (TfrmNPS) is not built."},
-        {"itmHelp", "Not available yet: the help pane (TFrameHelp) is not built."},
+        {"itmSettings", "The settings dialog is not available in this version."},
+        {"itmStockClasses", "The stock-class editor is not available in this version."},
+        {"itmUpdates", "The updates dialog is not available in this version."},
+        {"itmNetPromoterScore", "The feedback survey is not available in this version."},
+        {"itmHelp", "The help pane is not available in this version."},
     };
     addFarm("Home");
     form().RefreshControls();
@@ -232,7 +232,7 @@ TEST_F(MainFormEditTest, SettingsWithoutTheirDialogAreOffWithAHint) {
         EXPECT_EQ(item(row.item).Hint, row.hint);
     }
     EXPECT_FALSE(form().btnHelp1.Enabled());
-    EXPECT_EQ(form().btnHelp1.Hint(), "Not available yet: the help pane (TFrameHelp) is not built.");
+    EXPECT_EQ(form().btnHelp1.Hint(), "The help pane is not available in this version.");
     EXPECT_FALSE(form().ShortCut("F1"));
 }
 
@@ -302,7 +302,7 @@ TEST_F(MainFormEditTest, ModifyMenuFollowsTheStatusAndAFeasibleFarmStopsTheThree
             EXPECT_EQ(item(name).Enabled, row.feasibilityToolsOn) << name;
         EXPECT_FALSE(item("itmCalibratePasture").Enabled) << "its form is not built";
         EXPECT_EQ(item("itmCalibratePasture").Hint,
-                  "Not available yet: the pasture calibration form (TfrmCalibratePasture) is not built.");
+                  "The pasture calibration form is not available in this version.");
         if (row.status == 2) {
             // The three tools, run anyway (a shortcut-free call), stop before their forms.
             for (void (TfrmVerdaneDMain::*command)() :

@@ -55,7 +55,7 @@ TEST_F(MainFormStartTest, SystemTwoOnTheCommandLineOpensReadOnlyAndSelected) {
     EXPECT_TRUE(farm.ReadOnly());
     EXPECT_EQ(form().Tree().Sel().SelObject(), &farm);
     EXPECT_NE(form().Tree().Selected(), nullptr);
-    EXPECT_EQ(form().Caption(), "Verdane Dairy - System 2.vdnd");
+    EXPECT_EQ(form().Caption(), "Verdane Dairy - System 2.vdnd (read-only)");
     EXPECT_FALSE(form().btnSave1.Enabled());
     EXPECT_FALSE(item("itmSave").Enabled);
     EXPECT_TRUE(form().pnlStatusBox.Visible());

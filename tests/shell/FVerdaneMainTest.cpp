@@ -359,6 +359,21 @@ TEST_F(MainFormTest, RefreshControlsFollowsTheOpenFarmsAndTheSelection) {
     }
 }
 
+// A read-only farm says so in the caption, as the current farm and as the only one.
+TEST_F(MainFormTest, TheCaptionSaysWhenTheCurrentFarmIsReadOnly) {
+    makeForm();
+    TFarm& north = addFarm("North");
+    north.SetFileName("North.vdnd");
+    form().Tree().Sel().SetSelObject(&north);
+    north.SetReadOnly(true);
+    form().RefreshControls();
+    EXPECT_EQ(form().Caption(), "Verdane Dairy - North.vdnd (read-only)");
+    EXPECT_EQ(host.captions.back(), form().Caption());
+    north.SetReadOnly(false);
+    form().RefreshControls();
+    EXPECT_EQ(form().Caption(), "Verdane Dairy - North.vdnd");
+}
+
 TEST_F(MainFormTest, RefreshControlsNamesTheFarmWhenSeveralAreOpen) {
     makeForm();
     TFarm& north = addFarm("North");

@@ -84,6 +84,7 @@ class RecordingViewsHost : public TMainViewsHost {
 public:
     void placeView(TFrameDisplay& view) override { placed.push_back(&view); }
     void removeView(TFrameDisplay&) override { ++removed; }
+    void showMissingPage(const std::string& text) override { missing.push_back(text); }
     int sidePanelCount() override { return static_cast<int>(panels.size()); }
     PlacedView* addSidePanel(const TFrameDisplayClass& viewClass) override {
         panels.push_back(std::make_unique<ViewsStandInPanel>(viewClass));
@@ -96,6 +97,7 @@ public:
 
     std::vector<TFrameDisplay*> placed;
     int removed = 0;
+    std::vector<std::string> missing;
     std::vector<std::unique_ptr<ViewsStandInPanel>> panels;
     int viewFormRefreshes = 0;
     bool active = true;
@@ -230,6 +232,27 @@ TEST_F(MainViewsTest, APageIsRememberedByItsCleanedCaption) {
     EXPECT_EQ(remembered('M'), "Cover");
     chooseLoose("No Such Page");
     EXPECT_EQ(shown(), "none") << "an unknown page leaves the view area empty";
+}
+
+// Until every screen exists, a page without one says so in the view area rather than leaving
+// it blank; the line goes when a page with a screen, or nothing, is shown.
+TEST_F(MainViewsTest, APageWithoutAScreenSaysSoInTheViewArea) {
+    select(heifers);
+    ASSERT_EQ(shown(), "TFrameMobProperties");
+    EXPECT_EQ(form().MissingPage(), "");
+    chooseLoose("Weather (mm)");
+    EXPECT_EQ(shown(), "none");
+    const std::string said = "The page \"Weather\" is not available yet.";
+    EXPECT_EQ(form().MissingPage(), said);
+    EXPECT_EQ(views.missing, std::vector<std::string>{said});
+    form().Menu().OnSelect(page("Performance"));
+    EXPECT_EQ(shown(), "TFrameDairy");
+    EXPECT_EQ(form().MissingPage(), "");
+    EXPECT_EQ(views.missing, (std::vector<std::string>{said, ""}));
+    chooseLoose("Weather");
+    form().FreeFrameDisplay();
+    EXPECT_EQ(form().MissingPage(), "");
+    EXPECT_EQ(views.missing.back(), "");
 }
 
 TEST_F(MainViewsTest, AnEditablePageAddsOneUndoEntryAndASnapshotAndCtrlClickAddsNone) {

@@ -62,10 +62,7 @@ TEST(FilerNames, DefaultFileNamesDropDotsBarsAndFoldersAndNameTheScenario) {
     }
 }
 
-TEST(FilerNames, CapitalisingAndStrippingAFileName) {
-    EXPECT_EQ(CapitaliseFileName("/data/my farm/new one.vdnd"), "/data/my Farm/New One.vdnd");
-    EXPECT_EQ(CapitaliseFileName("north.vdnd"), "North.vdnd");
-    EXPECT_EQ(CapitaliseFileName(""), "");
+TEST(FilerNames, StrippingAFileName) {
     EXPECT_EQ(StripPath("/data/my farm/new one.vdnd"), "new one.vdnd");
     EXPECT_EQ(StripPath("north.vdnd"), "north.vdnd");
 }
@@ -102,7 +99,7 @@ TEST_F(SaveChangesFirstTest, AsksAboutEachChangedFarmInOrderAndStopsAtCancel) {
     // Read-only and saved farms are not asked about; the file name goes before the name.
     EXPECT_EQ(dialogs.asked, (std::vector<std::string>{"North", "South.vdnd"}));
     EXPECT_TRUE(north->Saved());
-    EXPECT_TRUE(std::filesystem::exists(path("North.vdnd")));
+    EXPECT_TRUE(std::filesystem::exists(path("north.vdnd"))) << "saved under the name as chosen";
     EXPECT_FALSE(south->Saved());
 }
 
@@ -149,23 +146,25 @@ TEST_F(FilerTest, SaveAsLocalWritesTheCurrentFormAndLeavesTheFarmUnsaved) {
     EXPECT_EQ(asked.DefaultExt, "vdnd");
     EXPECT_TRUE(asked.OverwritePrompt);
 
-    // The bare name is capitalised; the folder keeps its own.
-    const std::string saved = farmsFolder + "/North Block.vdnd";
+    // The name is kept as typed: on a file system that tells cases apart another spelling would
+    // be another file.
+    const std::string saved = farmsFolder + "/north block.vdnd";
+    EXPECT_FALSE(std::filesystem::exists(farmsFolder + "/North Block.vdnd"));
     EXPECT_EQ(filerVersionOfCurrentForm(saved), CurrentFileVersion);
     EXPECT_FALSE(farm.Saved());
     EXPECT_TRUE(filer.SavedOK());
     EXPECT_EQ(farm.FileNameWithPath(), saved);
-    EXPECT_EQ(farm.FileName(), "North Block.vdnd");
+    EXPECT_EQ(farm.FileName(), "north block.vdnd");
     EXPECT_EQ(farm.General().LastUsedFileName(), saved);
     // A farm of the default name takes the file's.
-    EXPECT_EQ(farm.Name(), "North Block");
+    EXPECT_EQ(farm.Name(), "north block");
     EXPECT_FALSE(farm.HasDefaultName());
     EXPECT_EQ(VerdanePersist().GetAsString("DataDir"), farmsFolder);
     EXPECT_EQ(filerNewestRecent(), saved);
-    EXPECT_EQ(lastLogged(), "Save As Local File North Block.vdnd");
+    EXPECT_EQ(lastLogged(), "Save As Local File north block.vdnd");
 
     TFarmData other(nullptr);
-    EXPECT_EQ(OpenFarmFile(other, saved).Name(), "North Block");
+    EXPECT_EQ(OpenFarmFile(other, saved).Name(), "north block");
 }
 
 TEST_F(FilerTest, TheOlderFormatMarksTheFarmSavedAndALaterSaveWritesTheCurrentVersion) {
@@ -283,7 +282,7 @@ TEST_F(FilerTest, SaveGoesToTheFarmsOwnFileOrAsksForOne) {
         EXPECT_TRUE(filer.SavedOK());
         EXPECT_TRUE(farm.Saved());
         EXPECT_FALSE(farm.ReadOnly());
-        EXPECT_EQ(farm.FileNameWithPath(), path(CapitaliseFileName(c.chosen)));
+        EXPECT_EQ(farm.FileNameWithPath(), path(c.chosen));
         EXPECT_EQ(lastLogged(), "Cloud Save As");
     }
     // A cancelled dialog: nothing saved.

@@ -50,14 +50,22 @@ TEST_F(FrameTreeDrawTest, AFarmShowsItsIconAndItsFileNameInSmallGreyText) {
     EXPECT_EQ(icon->points.front(), (TPoint{r.Left - 19, r.Top + 1}));
     const auto* label = find(calls, Kind::TextRect, "home.vdnd");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->rect, (TRect{r.Right + 3, r.Top, r.Right + 3 + 9 * 5, r.Top + 10}));
+    // Measured in the label's font, and tall enough for its descenders below the text's top.
+    RecordingCanvas labelFont;
+    labelFont.font().Name = "Arial";
+    labelFont.font().Height = 9;
+    const int width = labelFont.textWidth("home.vdnd");
+    const int height = labelFont.textHeight("home.vdnd");
+    EXPECT_EQ(label->rect.Left, r.Right + 3);
+    EXPECT_EQ(label->rect.Right, r.Right + 3 + width);
+    EXPECT_EQ(label->rect.Top, r.Top);
+    EXPECT_GE(label->rect.Bottom, r.Top + 4 + height);
     EXPECT_EQ(label->points.front(), (TPoint{r.Right + 3, r.Top + 4}));
     EXPECT_EQ(label->font.Color, RGB(97, 97, 97));
     EXPECT_EQ(label->font.Name, "Arial");
     EXPECT_EQ(label->font.Height, 9);  // 7 points at 96 pixels an inch
-    const auto* fill = find(calls, Kind::FillRect);
-    ASSERT_NE(fill, nullptr);
-    EXPECT_EQ(fill->brush.Color, VerdanePalette().TreeView.Face());
+    // No box of its own over the row, which may be a selection.
+    EXPECT_EQ(find(calls, Kind::FillRect), nullptr);
 }
 
 TEST_F(FrameTreeDrawTest, LockedPlansRedrawTheCaptionAndTheSelectionWithoutFocusIsHighlighted) {

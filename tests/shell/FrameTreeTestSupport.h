@@ -34,6 +34,7 @@ public:
     void Popup(TreeMenu& menu, TPoint screen) override {
         menus.push_back(menu.Name);
         popupAt = screen;
+        shownMenu = menu;
     }
 
     int rebuilds = 0;
@@ -41,6 +42,8 @@ public:
     int repaints = 0;
     std::vector<std::string> menus;
     TPoint popupAt;
+    // The menu as it was shown last.
+    TreeMenu shownMenu;
 };
 
 class ScriptedTreeDialogs : public TreeDialogs {

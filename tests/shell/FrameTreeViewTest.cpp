@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -286,6 +288,42 @@ TEST_F(FrameTreeTest, ALockedPlanOpensNoMenuButOnAUnitNode) {
     EXPECT_EQ(host.popupAt, (TPoint{50, 60}));
     EXPECT_FALSE(tree.mnuPlan().Find("itmNewBlock1")->Enabled);
     EXPECT_TRUE(tree.mnuPlan().Find("itmNewBlock1")->Visible);
+}
+
+// A read-only farm shows its menu with every command disabled, saying why, rather than none.
+TEST_F(FrameTreeTest, AReadOnlyFarmsMenuShowsItsCommandsDisabledWithAHint) {
+    TFarm& farm = addFarm("Home");
+    TBlock& north = addBlock(farm, 0, "North");
+    farm.SetReadOnly(true);
+    farm.SetShowFarmlets(false);
+    tree.Load();
+    for (TStoreObject* object : {static_cast<TStoreObject*>(&farm), static_cast<TStoreObject*>(&north)}) {
+        SCOPED_TRACE(object->Name());
+        click(*object, -1);
+        host.shownMenu = {};
+        ASSERT_TRUE(tree.TreeView1ContextPopup(nodeOf(*object, -1), {50, 60}));
+        ASSERT_FALSE(host.shownMenu.Items.empty());
+        int commands = 0;
+        std::function<void(const std::vector<TreeMenuItem>&)> check =
+            [&](const std::vector<TreeMenuItem>& items) {
+                for (const TreeMenuItem& item : items) {
+                    if (item.IsSeparator()) continue;
+                    ++commands;
+                    EXPECT_FALSE(item.Enabled) << item.Caption;
+                    EXPECT_EQ(item.Hint, TreeReadOnlyHint) << item.Caption;
+                    check(item.Items);
+                }
+            };
+        check(host.shownMenu.Items);
+        EXPECT_GT(commands, 0);
+    }
+    // The tree's own menus keep their states for a farm that is not read-only.
+    farm.SetReadOnly(false);
+    click(farm, -1);
+    ASSERT_TRUE(tree.TreeView1ContextPopup(nodeOf(farm, -1), {50, 60}));
+    bool anyEnabled = false;
+    for (const TreeMenuItem& item : host.shownMenu.Items) anyEnabled = anyEnabled || item.Enabled;
+    EXPECT_TRUE(anyEnabled);
 }
 
 TEST_F(FrameTreeTest, TheMenuFollowsTheSelectedCode) {

@@ -112,6 +112,34 @@ TEST_F(MainCommandsTest, ARunOfOneYearHasNoYearToDrop) {
     EXPECT_EQ(UndoLog().Count(), 0);
 }
 
+TEST_F(MainCommandsTest, TheDropCommandsAreOffWithAHintWhenThereIsNoYearToDrop) {
+    struct Row {
+        const char* name;
+        bool longTerm;
+        int months;
+        bool enabled;
+        const char* hint;
+    };
+    const Row rows[] = {
+        {"short term, 12 months", false, 12, false, DropOneYearHint},
+        {"short term, 24 months", false, 24, true, ""},
+        {"short term, 36 months", false, 36, true, ""},
+        {"long term", true, 12, false, DropLongTermHint},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        root().CloseAll();
+        TFarm& farm = addFarm("North", row.months);
+        farm.General().SetLongTerm(row.longTerm);
+        farm.FarmCal()->Run()->SetCount(row.months);
+        const ToolsMenuState state = commands.mnuToolsClick();
+        for (const CommandItemState* drop : {&state.itmDropFirstYear, &state.itmDropLastYear}) {
+            EXPECT_EQ(drop->Enabled, std::optional<bool>(row.enabled));
+            EXPECT_EQ(drop->Hint, std::optional<std::string>(row.hint));
+        }
+    }
+}
+
 TEST_F(MainCommandsTest, WithNoFarmTheToolsMenuDisablesTheFarmCommands) {
     const ToolsMenuState state = commands.mnuToolsClick();
     for (const CommandItemState* item : {&state.itmConvert, &state.itmExtend, &state.itmDropFirstYear,
@@ -154,7 +182,6 @@ TEST_F(MainCommandsTest, TheConvertCommandFollowsTheFarmsModeAndRun) {
         EXPECT_EQ(state.itmTestJSON.Enabled, true);
         EXPECT_EQ(state.itmResetCache.Enabled, false);
         EXPECT_EQ(state.itmStripActuals.Visible, true);
-        EXPECT_EQ(state.itmDropFirstYear.Enabled, true);
         EXPECT_EQ(state.itmExtend.Enabled, false);
         EXPECT_EQ(state.itmExtend.Hint, ExtendUnavailable);
     }

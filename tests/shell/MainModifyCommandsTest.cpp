@@ -158,7 +158,7 @@ TEST_F(MainModifyCommandsTest, AMissingToolIsDisabledWithAHintNamingIt) {
     MainDialogsScope none{TMainDialogMakers{}};
     const TModifyMenuState state = ModifyMenuState(farm.Plan(), &farm);
     EXPECT_EQ(state.ModifyNitrogen.Enabled, false);
-    EXPECT_EQ(state.ModifyNitrogen.Hint, "Not available yet: the nitrogen tool (TfrmModifyNitrogen) is not built.");
+    EXPECT_EQ(state.ModifyNitrogen.Hint, "The nitrogen tool is not available in this version.");
     EXPECT_EQ(state.CalibratePasture.Enabled, false);
     EXPECT_EQ(state.CalibratePasture.Visible, true);
     EXPECT_EQ(state.ModifyPasture.Caption, "Adjust Pasture Growth...");

@@ -188,9 +188,9 @@ TEST_F(MainSettingsCommandsTest, ItemsOfMissingFormsAreDisabledWithHints) {
     MainDialogsScope none{TMainDialogMakers{}};
     const TMainFormItemStates missing = MainFormItemStates(true, false);
     EXPECT_EQ(missing.Settings.Enabled, false);
-    EXPECT_EQ(missing.Settings.Hint, "Not available yet: the settings dialog (TfrmSettings) is not built.");
+    EXPECT_EQ(missing.Settings.Hint, "The settings dialog is not available in this version.");
     EXPECT_EQ(missing.Help.Enabled, false);
-    EXPECT_EQ(missing.Help.Hint, "Not available yet: the help pane (TFrameHelp) is not built.");
+    EXPECT_EQ(missing.Help.Hint, "The help pane is not available in this version.");
     EXPECT_EQ(missing.Updates.Enabled, false);
     EXPECT_EQ(missing.NetPromoterScore.Enabled, false);
     EXPECT_EQ(missing.RunTeamViewer.Enabled, false);

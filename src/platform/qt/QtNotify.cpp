@@ -10,13 +10,16 @@ namespace verdane {
 
 namespace {
 
-void postDetailedMessage(const std::string& text, const std::string& details) {
+void postDetailedMessage(const QString& title, const std::string& text,
+                         const std::string& details) {
     const QString message = QString::fromStdString(text);
     const QString detailed = QString::fromStdString(details);
     QMetaObject::invokeMethod(
         qApp,
-        [message, detailed] {
-            auto* box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
+        [title, message, detailed] {
+            auto* box = new QMessageBox(QMessageBox::NoIcon,
+                                        title.isEmpty() ? QApplication::applicationDisplayName()
+                                                        : title,
                                         message, QMessageBox::Ok);
             if (!detailed.isEmpty()) box->setDetailedText(detailed);
             box->setAttribute(Qt::WA_DeleteOnClose);
@@ -26,13 +29,15 @@ void postDetailedMessage(const std::string& text, const std::string& details) {
         Qt::QueuedConnection);
 }
 
-void postMessage(const std::string& text) {
-    postDetailedMessage(text, {});
-}
-
 }  // namespace
 
-QtNotify::QtNotify()
-    : m_handler(postMessage, [] { QApplication::beep(); }, postDetailedMessage) {}
+QtNotify::QtNotify(std::string title)
+    : m_handler([shown = QString::fromStdString(title)](
+                    const std::string& text) { postDetailedMessage(shown, text, {}); },
+                [] { QApplication::beep(); },
+                [shown = QString::fromStdString(title)](const std::string& text,
+                                                        const std::string& details) {
+                    postDetailedMessage(shown, text, details);
+                }) {}
 
 }  // namespace verdane

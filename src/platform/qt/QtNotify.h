@@ -2,14 +2,16 @@
 
 #include "platform/notify/Notify.h"
 
+#include <string>
+
 namespace verdane {
 
 // The window program's notify handlers while it lives: a message is an OK message box posted to
 // the event loop (so it never opens inside a paint), the beep is the desktop's. Needs a
-// QApplication.
+// QApplication. The message boxes carry the given title.
 class QtNotify {
 public:
-    QtNotify();
+    explicit QtNotify(std::string title = {});
 
 private:
     NotifyHandler m_handler;

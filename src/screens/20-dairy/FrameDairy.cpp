@@ -14,6 +14,7 @@
 #include "shell/ShowHide.h"
 #include "shell/ViewHost.h"
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 
@@ -192,6 +193,19 @@ int TFrameDairy::CoverTableHeight() const {
     return FFrameCover1->Show().Table().Visible() ? FFrameCover1->TableHeight() : 0;
 }
 
+int TFrameDairy::fixedHeight() const {
+    const TFrameDairyIntake& intake = *FFrameIntake1;
+    const TFrameDairyProd& prod = *FFrameProd1;
+    return (intake.Show().Table().Visible() ? intake.TableHeight() : 0) +
+           (prod.Show().Table().Visible() ? prod.TableHeight() : 0) + CoverTableHeight() +
+           intake.HeaderHeight() + prod.HeaderHeight() + CoverHeaderHeight();
+}
+
+bool TFrameDairy::LayoutStale() const {
+    if (!FFrameIntake1 || !FFrameProd1 || !FFrameCover1) return false;
+    return fixedHeight() != m_laidOutFixed;
+}
+
 void TFrameDairy::FrameResize() {
     TFrameDisplay::FrameResize();
     if (!FFrameIntake1 || !FFrameProd1 || !FFrameCover1) return;
@@ -201,18 +215,21 @@ void TFrameDairy::FrameResize() {
     const int intakeTable = intake.Show().Table().Visible() ? intake.TableHeight() : 0;
     const int prodTable = prod.Show().Table().Visible() ? prod.TableHeight() : 0;
     const int coverTable = CoverTableHeight();
+    m_laidOutFixed = fixedHeight();
     const int room = m_displayHeight - intakeTable - prodTable - coverTable - intake.HeaderHeight() -
                      prod.HeaderHeight() - CoverHeaderHeight();
     const bool intakePlot = intake.Show().Plot().Visible();
     const bool prodPlot = prod.Show().Plot().Visible();
     const bool coverPlot = cover.Show().Plot().Visible();
     const int plots = (intakePlot ? 1 : 0) + (prodPlot ? 1 : 0) + (coverPlot ? 1 : 0);
-    const int share = plots > 0 ? room / plots : 0;
+    const int share = plots > 0 && room > 0 ? room / plots : 0;
     const int intakeHeight = intakeTable + intake.HeaderHeight() + (intakePlot ? share : 0);
     const int prodHeight = prodTable + prod.HeaderHeight() + (prodPlot ? share : 0);
+    m_pageHeight = std::max(m_displayHeight,
+                            intakeHeight + prodHeight + coverTable + CoverHeaderHeight());
     m_intakeBounds = {0, 0, m_displayWidth, intakeHeight};
     m_prodBounds = {0, intakeHeight, m_displayWidth, intakeHeight + prodHeight};
-    m_coverBounds = {0, intakeHeight + prodHeight, m_displayWidth, m_displayHeight};
+    m_coverBounds = {0, intakeHeight + prodHeight, m_displayWidth, m_pageHeight};
     if (OnLayout) OnLayout();
 }
 

@@ -55,7 +55,14 @@ public:
     void SetDisplaySize(int width, int height);
     // Places the parts one under the other: the room left by the tables and headers is shared
     // equally by the shown plots (integer division), and the cover part takes what remains.
+    // Where the tables and headers need more than the display area, the plots get nothing and
+    // the page is taller than the area (PageHeight), to be scrolled.
     void FrameResize() override;
+    // The height the parts take: the display area's, or more where their tables need it.
+    int PageHeight() const { return m_pageHeight; }
+    // The tables' and headers' heights have changed since the last FrameResize (the grids
+    // measure their tables as they paint).
+    bool LayoutStale() const;
     const TRect& IntakeBounds() const { return m_intakeBounds; }
     const TRect& ProdBounds() const { return m_prodBounds; }
     const TRect& CoverBounds() const { return m_coverBounds; }
@@ -90,6 +97,8 @@ public:
 private:
     void hookParts();
     void refreshParts();
+    // The tables' and headers' heights as the layout counts them.
+    int fixedHeight() const;
     void fillPartMenu(PopupMenuModel& menu, void (TFrameDisplay::*command)());
 
     std::unique_ptr<TFrameDairyIntake> FFrameIntake1;
@@ -102,6 +111,8 @@ private:
 
     int m_displayWidth = 0;
     int m_displayHeight = 0;
+    int m_pageHeight = 0;
+    int m_laidOutFixed = -1;
     TRect m_intakeBounds;
     TRect m_prodBounds;
     TRect m_coverBounds;

@@ -172,7 +172,10 @@ void TFrameDairyIntake::DrawPlotCell(RAdudIvaruv& Sender, TReportCellDraw& Cell)
 
 void TFrameDairyIntake::pltIntakePaint(Canvas& ACanvas, const TRect& ARect) {
     if (FFirstTime) {
+        // The first paint draws no data; the repaint asked for here draws it, so that the plot
+        // never stays empty until some later refresh.
         FFirstTime = false;
+        if (OnRepaintPlot) OnRepaintPlot();
         return;
     }
     TPlotFrame& plot = *m_plot;

@@ -3,6 +3,7 @@
 #include "Common/VerdanePalette.h"
 #include "Common/VerdanePersist.h"
 #include "controls/ControlAlignLayout.h"
+#include "controls/ControlWidget.h"
 #include "controls/PanelButtonWidget.h"
 #include "controls/PanelWidget.h"
 #include "controls/SmallPanelWidgets.h"
@@ -17,6 +18,7 @@
 #include "shell/qt/MainWindowCommands.h"
 #include "shell/qt/PanelRegistry.h"
 #include "shell/qt/StatusBox.h"
+#include "shell/qt/WindowProgram.h"
 #include "shell/qt/frmSplash2.h"
 
 #include <QAction>
@@ -155,6 +157,8 @@ void FVerdaneMainWindow::buildControls() {
             continue;
         }
         widget->setObjectName(QString::fromStdString(slot.Name));
+        // A widget over a control is laid out by the control's own alignment.
+        if (auto* control = dynamic_cast<ControlWidget*>(widget)) control->control().SetAlign(align);
         ControlAlignLayout* layout = layoutOf(panel);
         layout->addWidget(widget);
         layout->setAlign(widget, align);
@@ -262,7 +266,8 @@ void FVerdaneMainWindow::SetCaption(const std::string& caption) {
 }
 
 void FVerdaneMainWindow::SetApplicationTitle(const std::string& title) {
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
+    // Kept apart from Qt's display name, which Qt would append to the title of every window.
+    verdane::SetApplicationTitle(title);
 }
 
 void FVerdaneMainWindow::StartTimer(int milliseconds) {

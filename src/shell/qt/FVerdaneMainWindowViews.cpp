@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 
 namespace verdane {
 
@@ -37,6 +38,23 @@ void FVerdaneMainWindowViews::placeView(TFrameDisplay& view) {
 void FVerdaneMainWindowViews::removeView(TFrameDisplay&) {
     delete m_shownView.data();
     m_shownView = nullptr;
+}
+
+void FVerdaneMainWindowViews::showMissingPage(const std::string& text) {
+    QWidget* plot = m_window.WidgetOf("pnlPlot");
+    if (plot == nullptr) return;
+    if (m_missingPage.isNull()) {
+        if (text.empty()) return;
+        auto* layout = dynamic_cast<ControlAlignLayout*>(plot->layout());
+        if (layout == nullptr) layout = new ControlAlignLayout(plot);
+        m_missingPage = new QLabel(plot);
+        m_missingPage->setObjectName("lblMissingPage");
+        m_missingPage->setAlignment(Qt::AlignCenter);
+        layout->addWidget(m_missingPage);
+        layout->setAlign(m_missingPage, PanelAlign::Client);
+    }
+    m_missingPage->setText(QString::fromStdString(text));
+    m_missingPage->setVisible(!text.empty());
 }
 
 int FVerdaneMainWindowViews::sidePanelCount() {

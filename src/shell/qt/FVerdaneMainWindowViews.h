@@ -3,6 +3,7 @@
 #include "shell/MainViewsHost.h"
 #include "shell/qt/WidgetUpdateLock.h"
 
+#include <QLabel>
 #include <QPointer>
 
 class QWidget;
@@ -25,6 +26,9 @@ public:
 
     void placeView(TFrameDisplay& view) override;
     void removeView(TFrameDisplay& view) override;
+    void showMissingPage(const std::string& text) override;
+    // The line shown in pnlPlot for a page without a screen; null until one was shown.
+    QLabel* missingPageLabel() const { return m_missingPage; }
     int sidePanelCount() override;
     PlacedView* addSidePanel(const TFrameDisplayClass& viewClass) override;
     void refreshViewForms() override;
@@ -38,6 +42,7 @@ private:
     WidgetUpdateLock m_updateLock;
     // Goes with pnlPlot when the window frees its controls first.
     QPointer<QWidget> m_shownView;
+    QPointer<QLabel> m_missingPage;
 };
 
 }  // namespace verdane

@@ -64,10 +64,14 @@ void MenuDrawStyle::drawControl(ControlElement element, const QStyleOption* opti
         return;
     }
 
+    // The base style draws the item without its caption: the menu's own background and frame stay,
+    // the highlight, check mark and submenu arrow are the platform's.
+    QStyleOptionMenuItem blank = *item;
+    blank.text.clear();
+    QProxyStyle::drawControl(element, &blank, painter, widget);
+
     const bool enabled = action->isEnabled();
-    const bool highlighted = (option->state & State_Selected) && enabled;
     painter->save();
-    painter->fillRect(option->rect, option->palette.brush(highlighted ? QPalette::Highlight : QPalette::Window));
     QFont font = menu->font();
     font.setStyleStrategy(QFont::NoAntialias);
     painter->setFont(font);

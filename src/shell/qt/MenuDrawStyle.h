@@ -23,8 +23,8 @@ TMenuDrawKind MenuDrawKind(const QAction& action);
 // A caption as the two drawings show it: without its first "&".
 std::string MenuDrawCaption(const std::string& caption);
 
-// Draws the menu items whose action carries a kind other than Normal: the item's rectangle in
-// the menu's own background (normal or highlighted), then the caption without its first "&",
+// Draws the menu items whose action carries a kind other than Normal: the item as the base style
+// draws it without its caption (background, highlight, submenu arrow), then the caption without its first "&",
 // 30 pixels right of the left edge and 2 below the top, in fuchsia ($FF00FF, $C08080 when
 // disabled) for diagnostic items, in the window text colour (grey text when disabled) for the
 // scenario and Overseer items. Every other item and element is drawn by the base style.

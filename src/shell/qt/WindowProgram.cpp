@@ -1,5 +1,6 @@
 #include "shell/qt/WindowProgram.h"
 
+#include "controls/QtPrinterDevice.h"
 #include "controls/frmPleaseWait.h"
 #include "farm/ActionLog.h"
 #include "farm/ChangeTimer.h"
@@ -13,6 +14,8 @@
 #include "platform/notify/WaitCursor.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QtNotify.h"
+#include "platform/qt/QtPicture.h"
+#include "platform/canvas/Picture.h"
 #include "platform/qt/QtSystemColors.h"
 #include "shell/MainRunning.h"
 #include "shell/SecondSession.h"
@@ -83,14 +86,17 @@ void showWaitCursor(bool busy) {
 }
 
 // Ends the message loop once the main window has closed. A close the window refuses leaves it
-// shown; the check waits until the close event has been handled.
+// shown; the check waits until the close event has been handled. The close event's handler may
+// run a loop of its own (the save question), in which the check finds the window still shown:
+// the window's hiding, which follows an accepted close, checks again.
 class MainWindowWatch : public QObject {
 public:
     explicit MainWindowWatch(QWidget& window) : m_window(&window) { window.installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_window && event->type() == QEvent::Close)
+        if (watched == m_window &&
+            (event->type() == QEvent::Close || event->type() == QEvent::Hide))
             QTimer::singleShot(0, this, [this] {
                 if (m_window.isNull() || !m_window->isVisible()) QCoreApplication::exit(0);
             });
@@ -151,11 +157,15 @@ int RunEntryBlock(QApplication& application, const WindowProgramStart& start) {
     installFonts();
     const QtSystemColors systemColors;
     SetSystemColors(&systemColors);
-    const QtNotify notify;
+    const QtNotify notify(messageBoxTitle);
     const WarningHandler warnings(showWarning);
     const QuestionHandler questions(askQuestion);
     const WaitCursorHandler waitCursor(showWaitCursor);
     SetChangeTimerFactory(MakeQtChangeTimer);
+    // What printing needs: the pictures of queued blocks and pages, and the system's printer
+    // (without one, a PDF file).
+    const PictureFactoryRegistration pictures(MakeQtPicture);
+    CurrentQtPrinter();
     // The loop ends when the main window closes, not when some last window does.
     application.setQuitOnLastWindowClosed(false);
 

@@ -128,6 +128,31 @@ TEST_F(DairyPage, AHiddenTableCountsNoHeight) {
     EXPECT_EQ(heightOf(page.ProdBounds()), page.FrameProd().HeaderHeight() + 30);
 }
 
+// A display area lower than the tables and headers: every table keeps its full height, the plots
+// get nothing, and the page is as tall as the parts, to be scrolled.
+TEST_F(DairyPage, APageTallerThanItsAreaKeepsEveryTableWhole) {
+    TFrameDairy page;
+    showParts(page, true, true, true);
+    page.SetSelObject(&cows());
+    measureParts(page);
+    const int intakeFixed = page.FrameIntake().TableHeight() + page.FrameIntake().HeaderHeight();
+    const int prodFixed = page.FrameProd().TableHeight() + page.FrameProd().HeaderHeight();
+    const int coverFixed = page.CoverTableHeight() + page.CoverHeaderHeight();
+    ASSERT_GT(page.CoverTableHeight(), 0);
+    const int fixed = intakeFixed + prodFixed + coverFixed;
+    page.SetDisplaySize(900, fixed - 120);
+    page.FrameResize();
+    EXPECT_EQ(heightOf(page.IntakeBounds()), intakeFixed);
+    EXPECT_EQ(heightOf(page.ProdBounds()), prodFixed);
+    EXPECT_EQ(heightOf(page.CoverBounds()), coverFixed);
+    EXPECT_EQ(page.PageHeight(), fixed);
+    // With room to spare the page is the area's height.
+    page.SetDisplaySize(900, fixed + 60);
+    page.FrameResize();
+    EXPECT_EQ(page.PageHeight(), fixed + 60);
+    EXPECT_EQ(page.CoverBounds().Bottom, fixed + 60);
+}
+
 TEST_F(DairyPage, TheStateChosenOnAPartsBarIsThePagesAndTheNextPagesStart) {
     {
         TFrameDairy page;

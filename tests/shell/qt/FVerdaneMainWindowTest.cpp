@@ -7,12 +7,18 @@
 #include "shell/FrameTreeView.h"
 #include "shell/qt/FrameTreeViewWidget.h"
 #include "shell/qt/StatusBox.h"
+#include "shell/qt/CalendarBox.h"
+#include "platform/qt/PainterCanvas.h"
+#include "controls/model/CustomPanel.h"
+
+#include <QPainter>
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLayout>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -124,7 +130,8 @@ TEST_F(MainWindowTest, StartUpWithSystemTwoShowsTheFarmInTheTreeAndTheCaption) {
     window.Form().FormShowTimer();
     m_clock.advance(2000);
     ASSERT_EQ(root().Farms().Count(), 1);
-    EXPECT_EQ(window.windowTitle().toStdString(), "Verdane Dairy - System 2.vdnd");
+    // A farm named on the command line opens read-only.
+    EXPECT_EQ(window.windowTitle().toStdString(), "Verdane Dairy - System 2.vdnd (read-only)");
     QTreeWidget& tree = window.TreeWidget().TreeView1();
     ASSERT_GE(tree.topLevelItemCount(), 1);
     EXPECT_EQ(tree.topLevelItem(0)->text(0).toStdString(),
@@ -140,6 +147,63 @@ TEST_F(MainWindowTest, StartUpWithSystemTwoShowsTheFarmInTheTreeAndTheCaption) {
     const QImage image = window.grab().toImage();
     const QPoint offline = window.WidgetOf("pnlOffline")->mapTo(&window, QPoint(5, 5));
     EXPECT_EQ(pixel(image, offline.x(), offline.y()), RGB(255, 172, 89));
+    EXPECT_TRUE(window.close());
+}
+
+// The page menu and the view area fill the window from the start, whatever size the window had
+// when they were hidden, and follow every resize.
+TEST_F(MainWindowTest, ThePanelsFillTheWindowFromTheFirstShow) {
+    const std::string file = writeSystemTwo("farms/System 2.vdnd");
+    FVerdaneMainWindow& window = show({file});
+    window.resize(1300, 900);
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    window.StartTimer().stop();
+    window.Form().FormShowTimer();
+    m_clock.advance(2000);
+    QWidget* client = window.centralWidget();
+    const auto fills = [&](const char* name) {
+        for (int round = 0; round < 5; ++round) QApplication::processEvents();
+        QWidget* panel = window.WidgetOf(name);
+        const QRect area(panel->mapTo(client, QPoint(0, 0)), panel->size());
+        EXPECT_TRUE(panel->isVisible()) << name;
+        EXPECT_EQ(area.right(), client->width() - 1) << name;
+        EXPECT_EQ(area.bottom(), client->height() - 1) << name;
+    };
+    fills("pnlRight");
+    fills("pnlPlot");
+    window.resize(1200, 800);
+    fills("pnlRight");
+    fills("pnlPlot");
+    EXPECT_TRUE(window.close());
+}
+
+// The calendar box fills its panel and is wide enough for its caption in the caption's own font:
+// nothing of it is cut.
+TEST_F(MainWindowTest, TheCalendarBoxShowsItsWholeCaption) {
+    const std::string file = writeSystemTwo("farms/System 2.vdnd");
+    FVerdaneMainWindow& window = show({file});
+    window.resize(1300, 900);
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    window.StartTimer().stop();
+    window.Form().FormShowTimer();
+    m_clock.advance(2000);
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    TCalendarBox& box = window.CalendarBoxWidget();
+    TCustomPanel& top = box.TopPanel().Panel();
+    ASSERT_FALSE(top.Caption().empty());
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    canvas.font() = top.Font();
+    const int bevel = top.BevelOuter() == TPanelBevel::bvNone ? 0 : top.BevelWidth();
+    EXPECT_LE(canvas.textWidth(top.Caption()), top.Width() - 2 * bevel) << top.Caption();
+    // The box and the status box beside it fill their panels, no wider.
+    for (const char* name : {"FCalendarBox", "FStatusBox"}) {
+        SCOPED_TRACE(name);
+        QWidget* shown = window.findChild<QWidget*>(name);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->geometry(), shown->parentWidget()->rect());
+    }
     EXPECT_TRUE(window.close());
 }
 

@@ -7,6 +7,7 @@
 #include "../StandInPageClass.h"
 #include "Common/Calendar.h"
 #include "Common/MonthCodeSeries.h"
+#include "Common/UndoLog.h"
 #include "controls/model/MenuPanel.h"
 #include "farm/ActionLog.h"
 #include "farm/ChangeTimer.h"
@@ -99,6 +100,48 @@ TEST_F(MainWindowViewsTest, ASelectedMobsPageShowsItsViewWidgetInThePlotPanel) {
     EXPECT_TRUE(shown.isNull());
     ASSERT_NE(window.Views().shownViewWidget(), nullptr);
     EXPECT_EQ(window.Views().shownViewWidget()->parentWidget(), plot);
+}
+
+// Undo in the window keeps the page and the object the user was on, though the tree is rebuilt.
+TEST_F(MainWindowViewsTest, UndoStaysOnThePageTheUserWasOn) {
+    const std::vector<std::string> arguments{writeFarm("farms/Hill.vdnd", "Hill")};
+    TConsoleParams params;
+    params.Fill(arguments);
+    m_window = ShowMainWindow(arguments, params);
+    FVerdaneMainWindow& window = *m_window;
+    window.StartTimer().stop();
+    window.Form().FormShowTimer();
+    ASSERT_EQ(root().Farms().Count(), 1);
+    TFarm& farm = *root().Farms().GetFarm(0);
+    farm.SetReadOnly(false);
+    auto* enterprise = static_cast<TEnterprise*>(farm.Plan()->Enterprises().AddItem());
+    TMob& mob = *enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy);
+    mob.Names().SetByCode(farm.FarmCal()->Display()->Start1Code(), "Heifers");
+    m_clock.advance(200);
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    window.Form().Tree().Sel().SetSelObject(&mob);
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    TMenuPanel& menu = window.Form().Menu().MenuPanel1();
+    TMenuPanelItem* performance = nullptr;
+    for (int i = 0; i < menu.Count(); ++i)
+        if (menu.GetItem(i).Caption() == "Performance") performance = &menu.GetItem(i);
+    ASSERT_NE(performance, nullptr);
+    window.Form().Menu().OnSelect(*performance);
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    ASSERT_EQ(window.Form().frameDisplay()->ClassType().ClassName, "TFrameDairy");
+
+    UndoLog().Add("Edit", "Performance", "");
+    root().SaveSnapshot();
+    mob.Names().SetByCode(farm.FarmCal()->Display()->Start1Code(), "Young Heifers");
+    m_clock.advance(200);
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    ASSERT_GT(UndoLog().RatifiedCount(), 0);
+    ASSERT_TRUE(window.Form().ShortCut("Ctrl+Z"));
+    m_clock.advance(200);
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    EXPECT_EQ(window.Form().Tree().Sel().SelObject(), &mob);
+    ASSERT_NE(window.Form().frameDisplay(), nullptr);
+    EXPECT_EQ(window.Form().frameDisplay()->ClassType().ClassName, "TFrameDairy");
 }
 
 TEST_F(MainWindowViewsTest, ClosingTheWindowRunsTheShutDownSteps) {

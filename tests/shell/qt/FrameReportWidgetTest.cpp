@@ -247,15 +247,18 @@ TEST_F(FrameReportWidgetTest, ThePrintCommandShowsThePreviewWithTheViewQueued) {
     printing::PrintQueue().SetPrinter(nullptr);
 }
 
-TEST_F(FrameReportWidgetTest, WithoutAPrinterThePrintCommandFailsBeforeThePreviewShows) {
+// Without a printer the pages are laid out as a PDF file's, and the preview shows them.
+TEST_F(FrameReportWidgetTest, WithoutAPrinterThePrintCommandShowsThePreview) {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "a printer is installed on this machine";
     QtPrinterDevice printer;
     printing::PrintQueue().SetPrinter(&printer);
     frmPrintPreview().hide();
-    EXPECT_THROW(view().btnPrintClick(), PrinterError);
-    EXPECT_FALSE(frmPrintPreview().isVisible());
+    EXPECT_NO_THROW(view().btnPrintClick());
+    EXPECT_TRUE(frmPrintPreview().isVisible());
+    EXPECT_GE(printing::PrintQueue().Pages().Count(), 1);
     EXPECT_EQ(VerdanePersist().ScreenText(), 8);
+    frmPrintPreview().hide();
     printing::PrintQueue().SetPrinter(nullptr);
 }
 

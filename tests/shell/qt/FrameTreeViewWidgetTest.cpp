@@ -111,21 +111,22 @@ TEST_F(FrameTreeWidgetTest, BlockAreaLabelsOfOneUnitEndInOneColumn) {
     const auto labelEdges = [&](const TBlock& block) {
         NodePicture picture(400, 24);
         const TRect r = picture.draw(tree, *nodeOf(block), 40, 2);
-        // The label's own fill is the tree colour; find it right of the caption.
-        const TColor face = ColorToRGB(VerdanePalette().TreeView.Face());
+        // The label's text, right of the caption, on the picture's own fuchsia.
+        const TColor unpainted = RGB(255, 0, 255);
         int left = -1;
         int right = -1;
-        for (int x = r.Right; x < picture.image.width(); ++x)
-            if (pixel(picture.image, x, r.Top + 1) == face) {
-                if (left < 0) left = x;
-                right = x;
-            }
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Right + 2; x < picture.image.width(); ++x)
+                if (pixel(picture.image, x, y) != unpainted) {
+                    if (left < 0 || x < left) left = x;
+                    right = std::max(right, x);
+                }
         return std::make_pair(left, right);
     };
     const auto [northLeft, northRight] = labelEdges(north);
     const auto [longLeft, longRight] = labelEdges(long_);
     ASSERT_GT(northLeft, 0);
-    EXPECT_EQ(northRight, longRight);
+    EXPECT_NEAR(northRight, longRight, 1) << "the text is placed to the pixel, its antialiased edge may differ";
     EXPECT_GT(northLeft, longLeft);
 }
 

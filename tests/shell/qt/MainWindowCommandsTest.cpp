@@ -109,7 +109,7 @@ TEST_F(MainWindowCommandsTest, TheWindowsMenusDrawDiagnosticItemsFuchsiaAndPaleB
     ASSERT_TRUE(forceError && survey && about);
     ASSERT_TRUE(forceError->isEnabled());
     ASSERT_FALSE(survey->isEnabled()) << "the survey's form is not built";
-    EXPECT_EQ(survey->toolTip().toStdString(), "Not available yet: the feedback survey (TfrmNPS) is not built.");
+    EXPECT_EQ(survey->toolTip().toStdString(), "The feedback survey is not available in this version.");
     EXPECT_TRUE(support.toolTipsVisible());
 
     support.adjustSize();

@@ -77,7 +77,8 @@ TEST_F(MenuDrawStyleTest, TheFirstAmpersandIsLeftOut) {
     const QRect first = menu.actionGeometry(&marked);
     const QRect second = menu.actionGeometry(&plain);
     ASSERT_EQ(first.size(), second.size());
-    EXPECT_EQ(image.copy(first), image.copy(second));
+    // Inside the menu's frame, which touches the first and last items.
+    EXPECT_EQ(image.copy(first.adjusted(2, 2, -2, -2)), image.copy(second.adjusted(2, 2, -2, -2)));
     EXPECT_GT(itemPixels(image, marked, RGB(255, 0, 255)), 20);
 }
 

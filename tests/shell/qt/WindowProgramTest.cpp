@@ -13,12 +13,16 @@
 #include "platform/notify/PleaseWait.h"
 #include "platform/rtl/Error.h"
 #include "shell/SecondSession.h"
+#include "shell/qt/PermanentForms.h"
 #include "shell/qt/SingleInstance.h"
+#include "controls/PrintPreview.h"
+#include "platform/canvas/Picture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -211,6 +215,60 @@ TEST_F(WindowProgramTest, TheLoopEndsWhenTheMainWindowHasClosed) {
     };
     EXPECT_EQ(RunEntryBlock(*qApp, m_start), 0);
     EXPECT_TRUE(closedAgain);
+}
+
+// A close whose handler runs a loop of its own before it accepts (the save question answered)
+// ends the program as any other close does.
+TEST_F(WindowProgramTest, ACloseThatAsksFirstEndsTheLoop) {
+    class AsksFirst : public QWidget {
+    protected:
+        void closeEvent(QCloseEvent* event) override {
+            QEventLoop question;
+            QTimer::singleShot(50, &question, &QEventLoop::quit);
+            question.exec();
+            event->accept();
+        }
+    };
+    m_start.createMainWindow = [] {
+        auto window = std::make_unique<AsksFirst>();
+        window->show();
+        QWidget* shown = window.get();
+        QTimer::singleShot(0, shown, [shown] { shown->close(); });
+        return std::unique_ptr<QWidget>(std::move(window));
+    };
+    // Ends a loop that the close failed to end, with a status the test tells apart.
+    bool stuck = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        stuck = true;
+        QCoreApplication::exit(3);
+    });
+    watchdog.start(5000);
+    EXPECT_EQ(RunEntryBlock(*qApp, m_start), 0);
+    EXPECT_FALSE(stuck) << "the loop ran on after the window had closed";
+}
+
+// The window program has what printing needs: the pictures of queued blocks, and a printer, so
+// that the preview opens even where no printer is installed.
+TEST_F(WindowProgramTest, ThePrintPreviewOpensInTheWindowProgram) {
+    bool pictured = false;
+    bool previewShown = false;
+    std::string failure;
+    mainWindowRuns([&](QWidget&) {
+        try {
+            pictured = CreatePicture() != nullptr;
+            ShowPrintPreview();
+            previewShown = frmPrintPreview().isVisible();
+            frmPrintPreview().close();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    });
+    EXPECT_EQ(RunEntryBlock(*qApp, m_start), 0);
+    EXPECT_EQ(failure, "");
+    EXPECT_TRUE(pictured);
+    EXPECT_TRUE(previewShown);
 }
 
 // The exception hook: what a handler raises is logged and shown, and the loop goes on.

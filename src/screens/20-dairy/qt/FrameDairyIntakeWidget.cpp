@@ -15,6 +15,8 @@
 #include "screens/20-dairy/FrameDairyIntake.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
+#include <QTimer>
+
 namespace verdane {
 
 namespace {
@@ -79,6 +81,8 @@ FrameDairyIntakeWidget::FrameDairyIntakeWidget(HeldView view, QWidget* parent)
     intake.OnRepaintPlot = [this] {
         m_plot->SetFaded(Intake().Faded());
         m_plot->update();
+        // Asked for during a paint (the first one), an update of the same panel would be lost.
+        QTimer::singleShot(0, m_plot, [plot = m_plot] { plot->update(); });
     };
     intake.OnRubberBand = [this](TXORLines& lines, bool erase) {
         if (erase)

@@ -2,6 +2,7 @@
 
 #include "controls/DragPanel.h"
 #include "controls/PanelWidget.h"
+#include "controls/ReportGridWidget.h"
 #include "controls/model/CustomPanel.h"
 #include "screens/20-dairy/FrameDairy.h"
 #include "screens/20-dairy/FrameDairyIntake.h"
@@ -9,9 +10,15 @@
 #include "screens/20-dairy/qt/FrameDairyIntakeWidget.h"
 #include "screens/20-dairy/qt/FrameDairyProdWidget.h"
 #include "screens/21-pasture/cover/FrameCover2.h"
+#include "shell/qt/FrameReportWidget.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include <QEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace verdane {
 
@@ -39,7 +46,20 @@ FrameDairyWidget::FrameDairyWidget(HeldView view, QWidget* parent)
     m_cover = MakeBorrowingFrameWidget(page.FrameCover(), &display);
     m_intake->pltIntake().Partners().Add(&m_prod->pltLwt());
     m_prod->pltLwt().Partners().Add(&m_intake->pltIntake());
+    m_scroll = new QScrollBar(Qt::Vertical, &display);
+    m_scroll->hide();
+    QObject::connect(m_scroll, &QScrollBar::valueChanged, this, [this] { placeParts(); });
     display.installEventFilter(this);
+    // The grids measure their tables as they paint: a paint that changed a table's height lays
+    // the page out again.
+    for (FrameDisplayWidget* part : {static_cast<FrameDisplayWidget*>(m_intake),
+                                     static_cast<FrameDisplayWidget*>(m_prod), m_cover})
+        if (auto* report = dynamic_cast<FrameReportWidget*>(part)) {
+            // The grid and the widgets it paints through.
+            m_grids.push_back(&report->FairReport());
+            for (QWidget* inner : report->FairReport().findChildren<QWidget*>()) m_grids.push_back(inner);
+        }
+    for (QWidget* grid : m_grids) grid->installEventFilter(this);
     page.OnLayout = [this] { placeParts(); };
     headerChanged();
 }
@@ -47,6 +67,7 @@ FrameDairyWidget::FrameDairyWidget(HeldView view, QWidget* parent)
 FrameDairyWidget::~FrameDairyWidget() {
     Dairy().OnLayout = nullptr;
     pnlDisplayBack().removeEventFilter(this);
+    for (QWidget* grid : m_grids) grid->removeEventFilter(this);
     delete m_cover;
     delete m_prod;
     delete m_intake;
@@ -66,6 +87,11 @@ void FrameDairyWidget::headerChanged() {
 }
 
 bool FrameDairyWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint &&
+        std::find(m_grids.begin(), m_grids.end(), watched) != m_grids.end())
+        QTimer::singleShot(0, this, [this] {
+            if (Dairy().LayoutStale()) Dairy().FrameResize();
+        });
     if (watched == &pnlDisplayBack() && event->type() == QEvent::Resize) {
         Dairy().SetDisplaySize(pnlDisplayBack().width(), pnlDisplayBack().height());
         Dairy().FrameResize();
@@ -77,9 +103,32 @@ void FrameDairyWidget::placeParts() {
     TFrameDairy& page = Dairy();
     PanelWidget& display = pnlDisplayBack();
     if (page.ProdPlaced() && m_prod->parentWidget() != &display) m_prod->setParent(&display);
-    m_intake->setGeometry(qtRectOf(page.IntakeBounds()));
-    m_prod->setGeometry(qtRectOf(page.ProdBounds()));
-    m_cover->setGeometry(qtRectOf(page.CoverBounds()));
+    // A page taller than the area scrolls: the bar at the right, the parts beside it moved up.
+    const int area = display.height();
+    const bool scrolls = page.PageHeight() > area;
+    int width = display.width();
+    int offset = 0;
+    if (scrolls) {
+        const int barWidth = m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+        width = std::max(0, width - barWidth);
+        m_scroll->setGeometry(width, 0, barWidth, area);
+        m_scroll->setRange(0, page.PageHeight() - area);
+        m_scroll->setPageStep(area);
+        m_scroll->setSingleStep(20);
+        offset = m_scroll->value();
+        m_scroll->show();
+        m_scroll->raise();
+    } else {
+        m_scroll->hide();
+    }
+    const auto placed = [&](const TRect& bounds) {
+        QRect rect = qtRectOf(bounds).translated(0, -offset);
+        rect.setWidth(std::min(rect.width(), width));
+        return rect;
+    };
+    m_intake->setGeometry(placed(page.IntakeBounds()));
+    m_prod->setGeometry(placed(page.ProdBounds()));
+    m_cover->setGeometry(placed(page.CoverBounds()));
     m_intake->show();
     if (page.ProdPlaced()) m_prod->show();
     m_cover->show();

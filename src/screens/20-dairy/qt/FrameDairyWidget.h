@@ -2,6 +2,10 @@
 
 #include "shell/qt/FrameDisplayWidget.h"
 
+#include <vector>
+
+class QScrollBar;
+
 namespace verdane {
 
 class FrameDairyIntakeWidget;
@@ -23,6 +27,8 @@ public:
     FrameDairyIntakeWidget& IntakeWidget() const { return *m_intake; }
     FrameDairyProdWidget& ProdWidget() const { return *m_prod; }
     FrameDisplayWidget& CoverWidget() const { return *m_cover; }
+    // Shown where the page is taller than its display area; it moves the parts up.
+    QScrollBar& PageScrollBar() const { return *m_scroll; }
 
     void headerChanged() override;
 
@@ -35,6 +41,8 @@ private:
     FrameDairyIntakeWidget* m_intake = nullptr;
     FrameDairyProdWidget* m_prod = nullptr;
     FrameDisplayWidget* m_cover = nullptr;
+    QScrollBar* m_scroll = nullptr;
+    std::vector<QWidget*> m_grids;
 };
 
 }  // namespace verdane

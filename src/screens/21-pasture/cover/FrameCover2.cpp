@@ -596,7 +596,11 @@ void TFrameCover2::SetUpPlot(TPlotFrame& plot) const {
     left.SetShowLabels(true);
     left.SetShowGrid(true);
     left.SetMinValue(0.0f);
+    // The frame draws its axis before the paint draws the curves: once there are results the
+    // axis takes the paint's scale here already, so that the first paint agrees with itself.
     left.SetMaxValue(4000.0f);
+    if (FPlan && FCal && FModelPeriods && FCal->Display()->SubMonths().Count() > 0)
+        left.SetMaxValue(std::max(FModelPeriods->Display().MaxCover1(), 2000.0f));
     left.SetCaption1("kgDM/ha");
     left.SetRotateCaptions(true);
     left.SetAutoGrid(true);

@@ -20,6 +20,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QScrollBar>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -89,6 +94,69 @@ TEST_F(DairyPageWidget, StacksTheThreePartsWithTheirMonthColumnsAligned) {
               &widget->ProdWidget().pltLwt());
     EXPECT_EQ(widget->ProdWidget().pltLwt().Partners().GetPartner(0),
               &widget->IntakeWidget().pltIntake());
+}
+
+// The feeding plot shows its bars once the page has shown, without waiting for a refresh.
+TEST_F(DairyPageWidget, TheFeedingPlotShowsItsBarsFromTheFirstShow) {
+    auto model = std::make_unique<TFrameDairy>();
+    TFrameDairy& page = *model;
+    std::unique_ptr<FrameDisplayWidget> held(MakeFrameWidget(std::move(model)));
+    auto* widget = dynamic_cast<FrameDairyWidget*>(held.get());
+    ASSERT_NE(widget, nullptr);
+    widget->resize(1100, 900);
+    page.SetSelObject(&cows());
+    widget->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QWidget& plot = widget->IntakeWidget().pltIntake();
+    ASSERT_TRUE(plot.isVisible());
+    // What the screen shows of the plot: its last paint, not a new one.
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(widget->winId())
+                             .toImage()
+                             .copy(QRect(plot.mapTo(widget, QPoint(0, 0)), plot.size()));
+    ASSERT_FALSE(shown.isNull());
+    int bars = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            bars += (shown.pixel(x, y) & 0xFFFFFF) == 0xC5D7B9 ? 1 : 0;
+    EXPECT_GT(bars, 100) << "the feeding plot is empty";
+}
+
+// A window too low for the three tables: the page scrolls, and scrolled to its end it shows the
+// cover table's last row at the foot of the display area.
+TEST_F(DairyPageWidget, APageTallerThanTheWindowScrollsToTheCoverTablesEnd) {
+    auto model = std::make_unique<TFrameDairy>();
+    TFrameDairy& page = *model;
+    std::unique_ptr<FrameDisplayWidget> held(MakeFrameWidget(std::move(model)));
+    auto* widget = dynamic_cast<FrameDairyWidget*>(held.get());
+    ASSERT_NE(widget, nullptr);
+    widget->resize(1100, 420);
+    page.SetSelObject(&cows());
+    widget->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QWidget& display = *widget->IntakeWidget().parentWidget();
+    QWidget& cover = widget->CoverWidget();
+    ASSERT_GT(page.PageHeight(), display.height());
+    QScrollBar& bar = widget->PageScrollBar();
+    ASSERT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.maximum(), page.PageHeight() - display.height());
+    EXPECT_LE(cover.x() + cover.width(), bar.x()) << "the bar covers no part";
+    // Every table keeps its full height.
+    EXPECT_EQ(cover.height(), page.CoverTableHeight() + page.CoverHeaderHeight());
+    bar.setValue(bar.maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(cover.y() + cover.height(), display.height());
+    EXPECT_EQ(widget->IntakeWidget().y(), -bar.maximum());
+    // Room again: no bar, the parts fill the area.
+    widget->resize(1100, 1400);
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_EQ(widget->IntakeWidget().y(), 0);
+    EXPECT_EQ(cover.y() + cover.height(), display.height());
 }
 
 TEST_F(DairyPageWidget, PrintingQueuesFeedingProductionAndCoverInThatOrder) {

@@ -113,6 +113,21 @@ TEST_F(CoverDrawing, OnScreenThePlotRowPlacesThePanelPrintedItDrawsThePlot) {
     EXPECT_FALSE(cover.pltCover().Printing());
 }
 
+// The panel's frame draws its axis before the paint draws the curves: the axis the plot row
+// leaves must already have the paint's scale, or the first paint draws the curves against
+// another scale than its labels.
+TEST_F(CoverDrawing, ThePlotRowLeavesTheAxisAtThePaintsScale) {
+    TFrameCover2 cover;
+    cover.SetSelObject(&fixture.home());
+    RecordingCanvas screen;
+    drawPlotRow(cover, screen, {10, 20, 810, 320}, true);
+    const float drawnAxis = cover.pltCover().AxisLeft().MaxValue();
+    RecordingCanvas curves;
+    cover.pltCoverPaint(cover.pltCover(), curves);
+    EXPECT_EQ(drawnAxis, cover.pltCover().AxisLeft().MaxValue());
+    EXPECT_GE(drawnAxis, 2000.0f);
+}
+
 TEST(AxisPrintFonts, SevenPointsWhileItLastsAndTheOldSizesAfterAnyEnd) {
     TPlotFrame plot;
     TPlotAxis& left = plot.AxisLeft();
