@@ -349,6 +349,19 @@ std::string windowName() {
     return name;
 }
 
+// Waits until a window of the title shows on the screen; false after the time.
+bool waitForWindow(const std::string& title, std::chrono::seconds time = std::chrono::seconds(30)) {
+    const auto until = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < until) {
+        if (!commandOutput("xdotool search --onlyvisible --name '^" + title + "$'").empty()) {
+            QThread::msleep(500);
+            return true;
+        }
+        QThread::msleep(300);
+    }
+    return false;
+}
+
 // The main window's top-left corner on the screen.
 QPoint windowCorner() {
     const std::string shell = commandOutput(
@@ -378,7 +391,7 @@ TEST_F(WindowSmoke, FromTheCommandLineToExit) {
     clickAt(centreOf(*dairyAt, dairy));
     pressKeys("Right Down");
     const QImage performance = drawnText("Performance", 11, false);
-    const std::optional<QPoint> pageAt = waitForText(performance, std::chrono::seconds(10));
+    const std::optional<QPoint> pageAt = waitForText(performance, std::chrono::seconds(30));
     ASSERT_TRUE(pageAt) << "no performance page in the menu";
     clickAt(centreOf(*pageAt, performance));
     QThread::msleep(3000);
@@ -454,13 +467,13 @@ TEST_F(WindowSmoke, FromTheCommandLineToExit) {
 TEST_F(WindowSmoke, ThroughFileOpenToExit) {
     const RunningProgram program(m_folder.makeFolder("home"), {}, m_environment);
     // The start-up open dialog first: cancelled.
-    QThread::msleep(4000);
+    ASSERT_TRUE(waitForWindow("Open")) << "no start-up open dialog";
     pressKeys("Escape");
     const QImage open = drawnText("Wedge", 11, false);
-    ASSERT_TRUE(waitForText(open, std::chrono::seconds(10))) << "no main window";
+    ASSERT_TRUE(waitForText(open, std::chrono::seconds(30))) << "no main window";
     clickAt(windowCorner() + QPoint(20, 8));
     pressKeys("Down Return");
-    QThread::msleep(1500);
+    ASSERT_TRUE(waitForWindow("Open")) << "File > Open shows no dialog";
     commandOutput("xdotool type --delay 20 '" + m_farm + "'");
     pressKeys("Return");
     const QImage dairy = drawnText("Dairy", 11, false);
