@@ -18,6 +18,7 @@
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "shell/EditTitleModel.h"
+#include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
 #include "shell/ViewHost.h"
 #include "shell/WarningPanel.h"
@@ -68,6 +69,12 @@ private:
 };
 
 }  // namespace
+
+const TFrameTitleInfo* TFrameDisplayClass::PageTitle() const {
+    for (const TFrameDisplayClass* c = this; c != nullptr; c = c->Base)
+        if (c->TitleInfo.Declared()) return &c->TitleInfo;
+    return nullptr;
+}
 
 bool TFrameDisplayClass::InheritsFrom(const TFrameDisplayClass& other) const {
     for (const TFrameDisplayClass* c = this; c; c = c->Base)
@@ -128,7 +135,22 @@ TFrameDisplay::~TFrameDisplay() {
 const TFrameDisplayClass& TFrameDisplay::Class() {
     static const TFrameDisplayClass displayClass{
         "TFrameDisplay", nullptr, [] { return std::make_unique<TFrameDisplay>(); }};
-    return displayClass;
+    static const TFrameDisplayClass& registered = RegisterFrameDisplayClass(displayClass);
+    return registered;
+}
+
+TFrameTitle& TFrameDisplay::Title() const {
+    const TFrameDisplayClass& viewClass = ClassType();
+    if (m_titleClass != &viewClass) {
+        // Noted first: the setters' change notice reads the title again.
+        m_titleClass = &viewClass;
+        if (const TFrameTitleInfo* info = viewClass.PageTitle()) {
+            FTitle->SetPageName(info->PageName);
+            FTitle->SetHelpPage(info->HelpPage);
+            FTitle->UID = info->UID;
+        }
+    }
+    return *FTitle;
 }
 
 void TFrameDisplay::SetMonthCode(std::int32_t value) {
@@ -161,21 +183,21 @@ int TFrameDisplay::WarningHeight() const {
 }
 
 std::string TFrameDisplay::HelpPage() const {
-    return FTitle->HelpPage();
+    return Title().HelpPage();
 }
 
 std::string TFrameDisplay::DisplayCaption() const {
-    return FTitle->DisplayCaption();
+    return Title().DisplayCaption();
 }
 
 void TFrameDisplay::SetSelObject(TUndoObject* value) {
     TViewFrame::SetSelObject(value);
-    if (FTitle->UID == 0) return;
+    if (Title().UID == 0) return;
     TFarmData* root = FarmData();
     TFarm* current = root ? root->Current() : nullptr;
     if (!current || !current->Cloud().HasModel()) return;
     if (ActivitySink* sink = RegisteredActivitySink())
-        sink->LogActivity(*current->Cloud().Model(), FTitle->UID);
+        sink->LogActivity(*current->Cloud().Model(), Title().UID);
 }
 
 void TFrameDisplay::SetFaded(bool value) {
@@ -201,11 +223,11 @@ void TFrameDisplay::Refresh() {
     if (named) {
         const char code = named->Code();
         if (code == 'F' || code == 'P') {
-            FTitle->SetObjectName(named->Caption());
-            FTitle->SetObjectPath({});
+            Title().SetObjectName(named->Caption());
+            Title().SetObjectPath({});
         } else {
-            FTitle->SetObjectName(named->Name());
-            FTitle->SetObjectPath(named->Ancestry());
+            Title().SetObjectName(named->Name());
+            Title().SetObjectPath(named->Ancestry());
         }
     }
 
@@ -215,26 +237,26 @@ void TFrameDisplay::Refresh() {
         if (named->Code() == 'A') {
             auto* root = dynamic_cast<TFarmData*>(named);
             if (!root) root = FarmData();
-            if (root) FTitle->DateRange = root->Cal().Display()->Caption();
+            if (root) Title().DateRange = root->Cal().Display()->Caption();
         } else if (TFarm* farm = farmOfView(named)) {
-            FTitle->DateRange = farm->FarmCal()->Display()->Caption();
+            Title().DateRange = farm->FarmCal()->Display()->Caption();
         }
     }
 }
 
 void TFrameDisplay::titleChanged() {
     if (IsFloating()) {
-        if (ViewHost* viewHost = host()) viewHost->setFormCaption(FTitle->DisplayCaption());
+        if (ViewHost* viewHost = host()) viewHost->setFormCaption(Title().DisplayCaption());
         return;
     }
-    setHeaderCaption(FTitle->DisplayCaption());
+    setHeaderCaption(Title().DisplayCaption());
 }
 
 void TFrameDisplay::RefreshTitle() {
     if (!UnitAware || !SelObject()) return;
     TFarm* farm = farmOfView(SelObject());
     if (!farm) return;
-    FTitle->SetUnitName(farm->Plan()->Farmlets().GetUnit(SelUnit())->Name());
+    Title().SetUnitName(farm->Plan()->Farmlets().GetUnit(SelUnit())->Name());
 }
 
 void TFrameDisplay::RefreshColor() {
@@ -297,7 +319,7 @@ void TFrameDisplay::ExportToFile(std::ostream& F, bool DataOnly) {
 }
 
 std::string TFrameDisplay::ExportBaseName() const {
-    return SafeFileName(FTitle->FileName(), false) + " [" + FormatDateTime("dd-mmm-yyyy", Now()) +
+    return SafeFileName(Title().FileName(), false) + " [" + FormatDateTime("dd-mmm-yyyy", Now()) +
            "]";
 }
 
@@ -346,7 +368,7 @@ void TFrameDisplay::itmEditTitleClick() {
     EditTitleModel editor;
     editor.Title().Assign(*FTitle);
     if (!viewHost->editTitle(editor)) return;
-    FTitle->Assign(editor.Title());
+    Title().Assign(editor.Title());
     Refresh();
 }
 

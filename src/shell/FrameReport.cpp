@@ -16,6 +16,7 @@
 #include "platform/canvas/Picture.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/rtl/Rounding.h"
+#include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
 #include "shell/PrintRects.h"
 #include "shell/ViewHost.h"
@@ -71,9 +72,7 @@ TFrameReport::TFrameReport() : FFairReport(std::make_unique<RAdudIvaruv>()) {
 TFrameReport::~TFrameReport() = default;
 
 const TFrameDisplayClass& TFrameReport::Class() {
-    static const TFrameDisplayClass reportClass =
-        MakeFrameDisplayClass<TFrameReport>("TFrameReport", TFrameDisplay::Class());
-    return reportClass;
+    return DeclareFrameDisplayClass<TFrameReport>("TFrameReport", TFrameDisplay::Class());
 }
 
 void TFrameReport::Loaded() {

@@ -39,6 +39,7 @@
 #include "plot/XORLines.h"
 #include "screens/20-dairy/DairyScreenParts.h"
 #include "screens/20-dairy/LastLactState.h"
+#include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
 #include "shell/WarningPanel.h"
 
@@ -46,6 +47,16 @@
 #include <string>
 
 namespace verdane {
+
+const TFrameDisplayClass& TFrameDairyIntake::Class() {
+    return DeclareFrameDisplayClass<TFrameDairyIntake>("TFrameDairyIntake", TFrameReport::Class(),
+                                                       {"Feed Offered"});
+}
+
+const TFrameDisplayClass& TFrameDairyIntake1::Class() {
+    return DeclareFrameDisplayClass<TFrameDairyIntake1>("TFrameDairyIntake1",
+                                                        TFrameDairyIntake::Class());
+}
 
 namespace {
 
@@ -146,12 +157,6 @@ TFrameDairyIntake::~TFrameDairyIntake() {
     // A drag still running when the view goes resumes the farm through its guard.
     m_dragSuspend.reset();
     FShow->SaveToPersist("intake");
-}
-
-const TFrameDisplayClass& TFrameDairyIntake::Class() {
-    static const TFrameDisplayClass intakeClass =
-        MakeFrameDisplayClass<TFrameDairyIntake>("TFrameDairyIntake", TFrameReport::Class());
-    return intakeClass;
 }
 
 // ---- State bar, menu and heights ----
@@ -809,12 +814,6 @@ void TFrameDairyIntake::TableEnterCell(RAdudIvaruv& Sender, TReportCellID& Cell)
 
 TFrameDairyIntake1::TFrameDairyIntake1() {
     FShowNumbers = true;
-}
-
-const TFrameDisplayClass& TFrameDairyIntake1::Class() {
-    static const TFrameDisplayClass intake1Class =
-        MakeFrameDisplayClass<TFrameDairyIntake1>("TFrameDairyIntake1", TFrameDairyIntake::Class());
-    return intake1Class;
 }
 
 }  // namespace verdane

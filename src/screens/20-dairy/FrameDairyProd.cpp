@@ -37,12 +37,18 @@
 #include "plot/XORLines.h"
 #include "screens/20-dairy/DairyScreenParts.h"
 #include "screens/20-dairy/LastLactState.h"
+#include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace verdane {
+
+const TFrameDisplayClass& TFrameDairyProd::Class() {
+    return DeclareFrameDisplayClass<TFrameDairyProd>("TFrameDairyProd", TFrameReport::Class(),
+                                                     {"Production", "livewts"});
+}
 
 namespace {
 
@@ -95,8 +101,6 @@ TFrameDairyProd::TFrameDairyProd()
     // The plot and table switch through the "Show" menu, not the sub-tool bar's tabs.
     HideTabs = true;
     FProdView = LastProdView();
-    Title().SetPageName("Production");
-    Title().SetHelpPage("livewts");
     FPrintPlotScaler = 0.7f;
 
     RAdudIvaruv& grid = FairReport();
@@ -161,12 +165,6 @@ TFrameDairyProd::~TFrameDairyProd() {
     m_dragSuspend.reset();
     FShow->SaveToPersist("prod");
     SetLastProdView(FProdView);
-}
-
-const TFrameDisplayClass& TFrameDairyProd::Class() {
-    static const TFrameDisplayClass prodClass =
-        MakeFrameDisplayClass<TFrameDairyProd>("TFrameDairyProd", TFrameReport::Class());
-    return prodClass;
 }
 
 // ---- State ----

@@ -18,21 +18,21 @@
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameGrossMargin::Class() {
+    return DeclareFrameDisplayClass<TFrameGrossMargin>(
+        "TFrameGrossMargin", TFrameStatement::Class(), {"Gross Margin", {}, 275});
+}
+
 namespace {
 
 // The gross margin line and its empty second half.
 constexpr std::int32_t grossMarginClosingCategory = 16;
 constexpr std::int32_t grossMarginMaxCol = 9;
 
-[[maybe_unused]] const TFrameDisplayClass& frameGrossMarginClassRegistered =
-    RegisterFrameDisplayClass(TFrameGrossMargin::Class());
-
 }  // namespace
 
 TFrameGrossMargin::TFrameGrossMargin() : FRows(std::make_unique<TGrossMarginFarm>()) {
     Editable = false;
-    Title().SetPageName("Gross Margin");
-    Title().UID = 275;
 
     FDenom = std::make_unique<TDenomSelect>("grossmargin");
     FDenom->GetByCode(u'T')->SetVisible(false);
@@ -51,12 +51,6 @@ TFrameGrossMargin::TFrameGrossMargin() : FRows(std::make_unique<TGrossMarginFarm
 
 TFrameGrossMargin::~TFrameGrossMargin() {
     FDenom->OnSelChange = nullptr;
-}
-
-const TFrameDisplayClass& TFrameGrossMargin::Class() {
-    static const TFrameDisplayClass info =
-        MakeFrameDisplayClass<TFrameGrossMargin>("TFrameGrossMargin", TFrameStatement::Class());
-    return info;
 }
 
 bool TFrameGrossMargin::hasStockColumns() const {

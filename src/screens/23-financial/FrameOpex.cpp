@@ -14,10 +14,12 @@
 
 namespace verdane {
 
-namespace {
+const TFrameDisplayClass& TFrameOpex::Class() {
+    return DeclareFrameDisplayClass<TFrameOpex>("TFrameOpex", TFrameStatement::Class(),
+                                                {"Operating Expenses", "opex", 3331});
+}
 
-[[maybe_unused]] const TFrameDisplayClass& frameOpexClassRegistered =
-    RegisterFrameDisplayClass(TFrameOpex::Class());
+namespace {
 
 // The labels of the expense groups, categories 1 to 6.
 constexpr std::array<const char*, 6> opexGroupLabels = {"Labour", "Stock",  "Feed",
@@ -27,9 +29,6 @@ constexpr std::array<const char*, 6> opexGroupLabels = {"Labour", "Stock",  "Fee
 
 TFrameOpex::TFrameOpex() : FRows(std::make_unique<TOpexFarm>()) {
     Editable = false;
-    Title().SetPageName("Operating Expenses");
-    Title().SetHelpPage("opex");
-    Title().UID = 3331;
 
     // Not fast drawing: the group labels and the closing lines are spans, which fast drawing
     // leaves out.
@@ -40,12 +39,6 @@ TFrameOpex::TFrameOpex() : FRows(std::make_unique<TOpexFarm>()) {
 }
 
 TFrameOpex::~TFrameOpex() = default;
-
-const TFrameDisplayClass& TFrameOpex::Class() {
-    static const TFrameDisplayClass info =
-        MakeFrameDisplayClass<TFrameOpex>("TFrameOpex", TFrameStatement::Class());
-    return info;
-}
 
 float TFrameOpex::area() const {
     return FPlan != nullptr ? FPlan->DenomArea() : 0.0f;

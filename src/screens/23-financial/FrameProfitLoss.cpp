@@ -17,21 +17,21 @@
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameProfitLoss::Class() {
+    return DeclareFrameDisplayClass<TFrameProfitLoss>(
+        "TFrameProfitLoss", TFrameStatement::Class(),
+        {"Forecast Profit and Loss", "profitloss", 348});
+}
+
 namespace {
 
 // The profit line and its empty second half.
 constexpr std::int32_t profitLossClosingCategory = 14;
 
-[[maybe_unused]] const TFrameDisplayClass& frameProfitLossClassRegistered =
-    RegisterFrameDisplayClass(TFrameProfitLoss::Class());
-
 }  // namespace
 
 TFrameProfitLoss::TFrameProfitLoss() : FRows(std::make_unique<TProfitLossFarm>()) {
     Editable = false;
-    Title().SetPageName("Forecast Profit and Loss");
-    Title().SetHelpPage("profitloss");
-    Title().UID = 348;
 
     FDenom = std::make_unique<TDenomSelect>("profitloss");
     FDenom->GetByCode(u'T')->SetVisible(false);
@@ -51,12 +51,6 @@ TFrameProfitLoss::TFrameProfitLoss() : FRows(std::make_unique<TProfitLossFarm>()
 
 TFrameProfitLoss::~TFrameProfitLoss() {
     FDenom->OnSelChange = nullptr;
-}
-
-const TFrameDisplayClass& TFrameProfitLoss::Class() {
-    static const TFrameDisplayClass info =
-        MakeFrameDisplayClass<TFrameProfitLoss>("TFrameProfitLoss", TFrameStatement::Class());
-    return info;
 }
 
 std::string TFrameProfitLoss::currencySign() const {

@@ -17,12 +17,14 @@
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameProfitability::Class() {
+    return DeclareFrameDisplayClass<TFrameProfitability>(
+        "TFrameProfitability", TFrameStatement::Class(), {"Profitability", {}, 347});
+}
+
 namespace {
 
 constexpr std::int32_t operatingProfitCategory = 2;
-
-[[maybe_unused]] const TFrameDisplayClass& frameProfitabilityClassRegistered =
-    RegisterFrameDisplayClass(TFrameProfitability::Class());
 
 // The screen as the Data Dump reads it: no window, a plan selected, the grid's comma text.
 class ProfitabilityDataDumpFrame : public TDataDumpFrame {
@@ -46,8 +48,6 @@ const DataDumpFrameScope profitabilityDataDumpRegistration(
 TFrameProfitability::TFrameProfitability() : FRows(std::make_unique<TProfitabilityFarm>()) {
     FRows->Compact = true;
     Editable = false;
-    Title().SetPageName("Profitability");
-    Title().UID = 347;
 
     SetUpStatementGroup(
         {}, [this](RAdudIvaruv& sender, TReportCell& cell) { GetHeaderCell(sender, cell); },
@@ -56,12 +56,6 @@ TFrameProfitability::TFrameProfitability() : FRows(std::make_unique<TProfitabili
 }
 
 TFrameProfitability::~TFrameProfitability() = default;
-
-const TFrameDisplayClass& TFrameProfitability::Class() {
-    static const TFrameDisplayClass info =
-        MakeFrameDisplayClass<TFrameProfitability>("TFrameProfitability", TFrameStatement::Class());
-    return info;
-}
 
 void TFrameProfitability::Refresh() {
     TFrameStatement::Refresh();

@@ -16,13 +16,15 @@
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameStatement::Class() {
+    return DeclareAbstractFrameDisplayClass<TFrameStatement>("TFrameStatement",
+                                                             TFrameReport::Class());
+}
+
 namespace {
 
 constexpr TSharePart statementShares[] = {TSharePart::shTot, TSharePart::shFarmer,
                                           TSharePart::shMilker};
-
-[[maybe_unused]] const TFrameDisplayClass& frameStatementClassRegistered =
-    RegisterFrameDisplayClass(TFrameStatement::Class());
 
 }  // namespace
 
@@ -49,12 +51,6 @@ TFrameStatement::TFrameStatement() : FSharing(TSharePart::shTot) {
 
 TFrameStatement::~TFrameStatement() {
     FbtnSharing.SetPopupMenu(nullptr);
-}
-
-const TFrameDisplayClass& TFrameStatement::Class() {
-    // Abstract: the screens derived from it are created, and name it as their base.
-    static const TFrameDisplayClass info{"TFrameStatement", &TFrameReport::Class(), nullptr};
-    return info;
 }
 
 void TFrameStatement::itmSharingClick(const PopupMenuEntry& item) {

@@ -46,6 +46,10 @@
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameEvents::Class() {
+    return DeclareAbstractFrameDisplayClass<TFrameEvents>("TFrameEvents", TFrameDisplay::Class());
+}
+
 namespace {
 
 using H = TNewEventHandler;
@@ -205,21 +209,6 @@ void TFrameEvents::releaseDetail() {
     if (onDetailReleasing) onDetailReleasing();
     FDetail.reset();
 }
-
-const TFrameDisplayClass& TFrameEvents::Class() {
-    // Abstract: only the derived lists are created.
-    static const TFrameDisplayClass info{"TFrameEvents", &TFrameDisplay::Class(), nullptr};
-    return info;
-}
-
-namespace {
-
-// Without a factory: the page registry treats it as no view, and the derived lists name it as
-// their base.
-[[maybe_unused]] const TFrameDisplayClass& frameEventsClassRegistered =
-    RegisterFrameDisplayClass(TFrameEvents::Class());
-
-}  // namespace
 
 const ImageList& TFrameEvents::ImageList1() {
     static const FrameEventsImageList images;

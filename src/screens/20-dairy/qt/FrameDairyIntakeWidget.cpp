@@ -20,10 +20,8 @@ namespace verdane {
 namespace {
 
 // Every feeding view, the wedge page's variant too, shows in this widget.
-const FrameWidgetRegistration frameDairyIntakeWidgetRegistration(
-    "TFrameDairyIntake", [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
-        return new FrameDairyIntakeWidget(std::move(view), parent);
-    });
+[[maybe_unused]] const TFrameDisplayClass& frameDairyIntakeWidget =
+    RegisterFrameWidget<FrameDairyIntakeWidget>(TFrameDairyIntake::Class());
 
 PanelFrameWidget* intakeToolFrame(PanelWidget& bar, int width) {
     auto* frame = new PanelFrameWidget(&bar);

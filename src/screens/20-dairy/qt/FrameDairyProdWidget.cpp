@@ -22,10 +22,8 @@ namespace verdane {
 
 namespace {
 
-const FrameWidgetRegistration frameDairyProdWidgetRegistration(
-    "TFrameDairyProd", [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
-        return new FrameDairyProdWidget(std::move(view), parent);
-    });
+[[maybe_unused]] const TFrameDisplayClass& frameDairyProdWidget =
+    RegisterFrameWidget<FrameDairyProdWidget>(TFrameDairyProd::Class());
 
 PanelFrameWidget* prodToolFrame(PanelWidget& bar, int width, PanelAlign align) {
     auto* frame = new PanelFrameWidget(&bar);

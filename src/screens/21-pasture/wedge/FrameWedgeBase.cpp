@@ -36,6 +36,10 @@
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameWedgeBase::Class() {
+    return DeclareFrameDisplayClass<TFrameWedgeBase>("TFrameWedgeBase", TFrameDisplay::Class());
+}
+
 namespace {
 
 WedgeBaseDialogs* g_wedgeBaseDialogs = nullptr;
@@ -74,9 +78,6 @@ TStoreList* wedgeOwningList(TUndoObject& object) {
 std::int32_t wedgeToday() {
     return static_cast<std::int32_t>(std::floor(Now()));
 }
-
-[[maybe_unused]] const TFrameDisplayClass& frameWedgeBaseRegistered =
-    RegisterFrameDisplayClass(TFrameWedgeBase::Class());
 
 }  // namespace
 
@@ -146,12 +147,6 @@ TFrameWedgeBase::TFrameWedgeBase() : m_menuPanel(std::make_unique<TMenuPanel>())
 
 TFrameWedgeBase::~TFrameWedgeBase() {
     releaseFrame();
-}
-
-const TFrameDisplayClass& TFrameWedgeBase::Class() {
-    static const TFrameDisplayClass info =
-        MakeFrameDisplayClass<TFrameWedgeBase>("TFrameWedgeBase", TFrameDisplay::Class());
-    return info;
 }
 
 const ImageList& TFrameWedgeBase::ImageList1() {

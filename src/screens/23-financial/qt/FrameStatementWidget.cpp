@@ -15,10 +15,8 @@ namespace {
 constexpr int statementButtonWidth = 100;
 
 // Every statement screen, whichever derived class, shows in this widget.
-const FrameWidgetRegistration frameStatementWidgetRegistration(
-    "TFrameStatement", [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
-        return new FrameStatementWidget(std::move(view), parent);
-    });
+[[maybe_unused]] const TFrameDisplayClass& frameStatementWidget =
+    RegisterFrameWidget<FrameStatementWidget>(TFrameStatement::Class());
 
 // A drop-down button of the tool bar's frame, left-aligned after the ones before it.
 PanelButtonWidget* addStatementButton(PanelFrameWidget& frame, TPanelButton& button, int left) {

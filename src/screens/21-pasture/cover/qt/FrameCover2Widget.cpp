@@ -20,10 +20,8 @@ namespace verdane {
 namespace {
 
 // The variants find this one through their base class.
-const FrameWidgetRegistration frameCover2WidgetRegistration(
-    "TFrameCover2", [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
-        return new FrameCover2Widget(std::move(view), parent);
-    });
+[[maybe_unused]] const TFrameDisplayClass& frameCover2Widget =
+    RegisterFrameWidget<FrameCover2Widget>(TFrameCover2::Class());
 
 // "Target Range..." shows its editor in the host form wherever this widget is linked; a test's
 // own dialog scope hides it while it lasts.
