@@ -7,6 +7,7 @@
 #include "controls/model/PanelFrame.h"
 #include "screens/23-financial/StatementGrid.h"
 #include "shell/qt/FrameWidgetRegistry.h"
+#include "shell/qt/ToolFrames.h"
 
 namespace verdane {
 
@@ -18,19 +19,6 @@ constexpr int statementButtonWidth = 100;
 [[maybe_unused]] const TFrameDisplayClass& frameStatementWidget =
     RegisterFrameWidget<FrameStatementWidget>(TFrameStatement::Class());
 
-// A drop-down button of the tool bar's frame, left-aligned after the ones before it.
-PanelButtonWidget* addStatementButton(PanelFrameWidget& frame, TPanelButton& button, int left) {
-    auto* widget = new PanelButtonWidget(button, &frame);
-    button.SetAlign(PanelAlign::Left);
-    button.SetBounds(left, 1, statementButtonWidth, 28);
-    button.SetArrow(true);
-    button.SetArrowStyle(TArrowStyle::asMini);
-    button.SetArrowDir(TArrowDir::adDown);
-    button.SetArrowPos(TArrowPos::apRight);
-    frame.addChild(widget);
-    return widget;
-}
-
 }  // namespace
 
 FrameStatementWidget::FrameStatementWidget(HeldView view, QWidget* parent)
@@ -38,9 +26,16 @@ FrameStatementWidget::FrameStatementWidget(HeldView view, QWidget* parent)
     TFrameStatement& statement = Statement();
     PanelFrameWidget& frame = pnlButtons11();
     int left = 1 + statementButtonWidth;
-    m_sharing = addStatementButton(frame, statement.btnSharing(), left);
+    m_sharing = AddToolButton(frame, statement.btnSharing(),
+                              ToolButtonLook("", left, statementButtonWidth, 1, 28)
+                                  .Aligned(PanelAlign::Left)
+                                  .DropArrow());
     left += statementButtonWidth;
-    if (TPanelButton* denom = statement.btnDenom()) m_denom = addStatementButton(frame, *denom, left);
+    if (TPanelButton* denom = statement.btnDenom())
+        m_denom = AddToolButton(frame, *denom,
+                                ToolButtonLook("", left, statementButtonWidth, 1, 28)
+                                    .Aligned(PanelAlign::Left)
+                                    .DropArrow());
 }
 
 FrameStatementWidget::~FrameStatementWidget() = default;
