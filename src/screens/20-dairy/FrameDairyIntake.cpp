@@ -107,8 +107,6 @@ TFrameDairyIntake::TFrameDairyIntake()
     FShow->LoadFromPersist("intake");
     FShow->SetActive(true);
 
-    InitLactStateBar(FBarLactState);
-    SetLactState(LastLactState());
     FBarLactState.OnClick = [this](TButtonBar&) { BarLactStateClick(); };
     InitShowMenu(FShowMenu, *FShow, false, [this] {
         Refresh();
@@ -162,16 +160,15 @@ TFrameDairyIntake::~TFrameDairyIntake() {
 // ---- State bar, menu and heights ----
 
 TDairyState TFrameDairyIntake::LactState() const {
-    return LactStateOfBar(FBarLactState);
+    return FBarLactState.State();
 }
 
 void TFrameDairyIntake::SetLactState(TDairyState value) {
-    SetLactStateOfBar(FBarLactState, value);
+    FBarLactState.SetState(value);
 }
 
 void TFrameDairyIntake::SetShowLactState(bool value) {
-    FBarLactState.SetVisible(value);
-    if (!value) SetLactState(TDairyState::dsAll);
+    FBarLactState.SetShown(value);
     toolBarChanged();
 }
 

@@ -90,8 +90,6 @@ TFrameDairyProd::TFrameDairyProd()
       m_ownHandles(std::make_unique<TDragHandleList>()) {
     FShow->LoadFromPersist("prod");
     FShow->SetActive(true);
-    InitLactStateBar(FBarLactState);
-    SetLactState(LastLactState());
     FBarLactState.OnClick = [this](TButtonBar&) { BarLactStateClick(); };
     InitShowMenu(FShowMenu, *FShow, true, [this] {
         Refresh();
@@ -183,16 +181,15 @@ void TFrameDairyProd::SetProdView(TProdView value) {
 }
 
 TDairyState TFrameDairyProd::LactState() const {
-    return LactStateOfBar(FBarLactState);
+    return FBarLactState.State();
 }
 
 void TFrameDairyProd::SetLactState(TDairyState value) {
-    SetLactStateOfBar(FBarLactState, value);
+    FBarLactState.SetState(value);
 }
 
 void TFrameDairyProd::SetShowLactState(bool value) {
-    FBarLactState.SetVisible(value);
-    if (!value) SetLactState(TDairyState::dsAll);
+    FBarLactState.SetShown(value);
     toolBarChanged();
 }
 
