@@ -2,6 +2,7 @@
 
 #include "Common/ProductInfo.h"
 #include "Common/StoreObject.h"
+#include "Common/TypeCode.h"
 #include "dairy/Dairy.h"
 #include "farm/Block.h"
 #include "platform/rtl/Error.h"
@@ -248,7 +249,8 @@ bool pageRowHolds(const PageRowCondition& condition, const TStoreObject& object)
                    condition.Codes.find(object.Code()) != std::string_view::npos;
         case PageRowTest::BlockType: {
             const auto* block = dynamic_cast<const TBlock*>(&object);
-            return object.Code() == 'B' && block && block->BlockType() == condition.Block;
+            return object.Code() == TypeCode::Block && block &&
+                   block->BlockType() == condition.Block;
         }
         case PageRowTest::DairyMob: {
             // Not a dairy mob: no row holds (the mob menu offers the page for every mob).
@@ -278,7 +280,7 @@ const TFrameDisplayClass& unregisteredFrameClass(std::string_view className) {
         for (const PageRow& row : PageRows)
             classes.try_emplace(
                 row.ClassName,
-                TFrameDisplayClass{std::string(row.ClassName), &TFrameDisplay::Class(), {}});
+                TFrameDisplayClass{std::string(row.ClassName), &TFrameDisplay::Class(), {}, {}});
         return classes;
     }();
     return placeholders.at(className);

@@ -3,6 +3,7 @@
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
 #include "Common/StoreObject.h"
+#include "Common/TypeCode.h"
 #include "Common/UUtility.h"
 #include "Common/VerdanePalette.h"
 #include "Common/VerdanePersist.h"
@@ -134,7 +135,7 @@ TFrameDisplay::~TFrameDisplay() {
 
 const TFrameDisplayClass& TFrameDisplay::Class() {
     static const TFrameDisplayClass displayClass{
-        "TFrameDisplay", nullptr, [] { return std::make_unique<TFrameDisplay>(); }};
+        "TFrameDisplay", nullptr, [] { return std::make_unique<TFrameDisplay>(); }, {}};
     static const TFrameDisplayClass& registered = RegisterFrameDisplayClass(displayClass);
     return registered;
 }
@@ -222,7 +223,7 @@ void TFrameDisplay::Refresh() {
     auto* named = dynamic_cast<TStoreObject*>(SelObject());
     if (named) {
         const char code = named->Code();
-        if (code == 'F' || code == 'P') {
+        if (code == TypeCode::Farm || code == TypeCode::Plan) {
             Title().SetObjectName(named->Caption());
             Title().SetObjectPath({});
         } else {
@@ -234,7 +235,7 @@ void TFrameDisplay::Refresh() {
     printing::PrintQueue().Ready = true;
 
     if (named) {
-        if (named->Code() == 'A') {
+        if (named->Code() == TypeCode::AllFarms) {
             auto* root = dynamic_cast<TFarmData*>(named);
             if (!root) root = FarmData();
             if (root) Title().DateRange = root->Cal().Display()->Caption();

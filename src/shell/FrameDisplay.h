@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace verdane {
@@ -24,6 +25,10 @@ class TWarningPanel;
 // What a view class says of its page: the title's page name, its help page (empty: derived from
 // the page name) and its activity code (0: none). The view base puts them into the title.
 struct TFrameTitleInfo {
+    TFrameTitleInfo() = default;
+    TFrameTitleInfo(std::string pageName, std::string helpPage = {}, std::uint32_t uid = 0)
+        : PageName(std::move(pageName)), HelpPage(std::move(helpPage)), UID(uid) {}
+
     std::string PageName;
     std::string HelpPage;
     std::uint32_t UID = 0;

@@ -3,6 +3,7 @@
 #include "Common/FarmObject.h"
 #include "Common/ProductInfo.h"
 #include "Common/StoreObject.h"
+#include "Common/TypeCode.h"
 #include "Common/VerdanePalette.h"
 #include "Common/VerdanePersist.h"
 #include "farm/Farm.h"
@@ -348,7 +349,7 @@ std::string TFrameReport::RenderGroupToMetafile(RAdudIvaruv& Report, const std::
 std::string TFrameReport::sourceFiles() const {
     auto* named = dynamic_cast<TStoreObject*>(SelObject());
     if (named == nullptr) return {};
-    if (named->Code() == 'A') {
+    if (named->Code() == TypeCode::AllFarms) {
         std::string joined;
         if (TFarmData* root = FarmData()) {
             const farms::TFarmList& farms = root->Farms();

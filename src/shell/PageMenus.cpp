@@ -1,6 +1,7 @@
 #include "shell/PageMenus.h"
 
 #include "Common/Calendar.h"
+#include "Common/TypeCode.h"
 #include "Common/VerdanePersist.h"
 #include "farm/Block.h"
 #include "farm/Enterprise.h"
@@ -510,24 +511,24 @@ int pageCount(PageCountSource source, const PageMenuFacts& facts) {
 
 std::optional<PageMenuKind> PageMenuKindFor(char code, bool tools, bool lite) {
     switch (code) {
-        case 'A':
+        case TypeCode::AllFarms:
             return PageMenuKind::AllFarms;
-        case 'F':
+        case TypeCode::Farm:
             if (!tools && !lite) return PageMenuKind::Farm;
             if (tools && !lite) return PageMenuKind::FarmTools;
             if (lite && !tools) return PageMenuKind::FarmLite;
             return std::nullopt;
-        case 'P':
+        case TypeCode::Plan:
             return PageMenuKind::Plan;
-        case 'B':
+        case TypeCode::Block:
             return PageMenuKind::Block;
-        case 'E':
+        case TypeCode::Enterprise:
             return PageMenuKind::Enterprise;
-        case 'G':
+        case TypeCode::SpeciesGroup:
             return PageMenuKind::SpeciesGroup;
-        case 'W':
+        case TypeCode::BlockGroup:
             return PageMenuKind::BlockGroup;
-        case 'M':
+        case TypeCode::Mob:
             return PageMenuKind::Mob;
         default:
             return std::nullopt;
@@ -609,7 +610,7 @@ PageMenuFacts GatherPageMenuFacts(const TSelection& sel, bool inputExpanded, boo
     facts.InputExpanded = inputExpanded;
     facts.ReportsExpanded = reportsExpanded;
     const char code = sel.Code();
-    if (code == '?') return facts;
+    if (code == TypeCode::NoSelection) return facts;
 
     if (TPlan* plan = sel.Plan()) {
         facts.Units = plan->Farmlets().Count();
@@ -627,7 +628,7 @@ PageMenuFacts GatherPageMenuFacts(const TSelection& sel, bool inputExpanded, boo
         if (TFarm* current = root->Current()) facts.Notes = current->Notes().Count();
 
     std::optional<TSpecies> species;
-    if (code == 'B') {
+    if (code == TypeCode::Block) {
         auto* block = dynamic_cast<TBlock*>(sel.Block());
         facts.Pastoral = block != nullptr && block->BlockType() == TBlockType::btPastoral;
         if (auto* pastoral = dynamic_cast<TPastoralBlock*>(block)) {
@@ -635,12 +636,12 @@ PageMenuFacts GatherPageMenuFacts(const TSelection& sel, bool inputExpanded, boo
             facts.Nitrogen = pastoral->Nitrogen().Visible().Count();
             facts.Paddocks = pastoral->Paddocks().Count();
         }
-    } else if (code == 'E') {
+    } else if (code == TypeCode::Enterprise) {
         if (auto* enterprise = dynamic_cast<TEnterprise*>(sel.Enterprise()))
             species = enterprise->Species();
-    } else if (code == 'G') {
+    } else if (code == TypeCode::SpeciesGroup) {
         if (auto* group = dynamic_cast<TSpeciesGroup*>(sel.SelObject())) species = group->Species();
-    } else if (code == 'M') {
+    } else if (code == TypeCode::Mob) {
         if (auto* mob = dynamic_cast<TMob*>(sel.Mob())) {
             species = mob->Species();
             const TSexObject& sex = mob->MobClass().Sex();

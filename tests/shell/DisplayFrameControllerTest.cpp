@@ -526,8 +526,10 @@ TEST_F(PageDumpTest, AFailedExportLeavesNoHalfFileAndFreesTheView) {
 }
 
 TEST_F(PageDumpTest, AViewWithoutATableRaisesItsMessage) {
-    const TFrameDisplayClass plainClass{"TFrameDairySumm", &TFrameDisplay::Class(),
-                                        [] { return std::make_unique<TFrameDisplay>(); }};
+    const TFrameDisplayClass plainClass{"TFrameDairySumm",
+                                        &TFrameDisplay::Class(),
+                                        [] { return std::make_unique<TFrameDisplay>(); },
+                                        {}};
     const FrameDisplayClassRegistration plain{plainClass};
     m_folder.write("page.txt", "old\n");
     try {
@@ -709,8 +711,10 @@ TEST_F(ConsolePageDumpTest, TheReportActionWritesPagesThroughTheRegistry) {
          "This page has no table to export.\n",
          "old\n"},
     };
-    const TFrameDisplayClass plainClass{"TFrameDairySumm", &TFrameDisplay::Class(),
-                                        [] { return std::make_unique<TFrameDisplay>(); }};
+    const TFrameDisplayClass plainClass{"TFrameDairySumm",
+                                        &TFrameDisplay::Class(),
+                                        [] { return std::make_unique<TFrameDisplay>(); },
+                                        {}};
     const FrameDisplayClassRegistration plain{plainClass};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 #include "screens/23-financial/FrameOpex.h"
 
 #include "Common/Calendar.h"
+#include "Common/TypeCode.h"
 #include "Common/VerdanePalette.h"
 #include "farm/FarmContext.h"
 #include "farm/Plan.h"
@@ -55,20 +56,18 @@ float TFrameOpex::milkSolids() const {
 void TFrameOpex::Refresh() {
     TFrameStatement::Refresh();
     EnableOutputs(true, true);
-    TStoreObject* selected = SelObject() != nullptr ? StoreObject() : nullptr;
-    const char code = selected != nullptr ? selected->Code() : '\0';
-    FPlan = code == 'P' ? GetParentPlan(selected) : nullptr;
-    if (FPlan != nullptr) {
-        FCal = FPlan->Cal();
+    // The page answers for plans and farm units only: an empty table elsewhere.
+    const TStatementSource source = StatementSource("P");
+    FPlan = source.Plan;
+    FCal = source.Cal;
+    if (source.HasStatement()) {
         FRows->Cal = FCal;
         FRows->Fill(*FPlan);
         FRows->RemoveEmptyRows();
     } else {
-        // The page answers for plans and farm units only: an empty table elsewhere.
-        FCal = nullptr;
         FRows->Clear();
     }
-    ApplySharing(FPlan != nullptr && PlanShares(*FPlan));
+    ApplySharing(source.IsShared);
     RAdudIvaruvGroup& group = FairReport().GetGroups(0);
     group.Data().SetRowCount(FRows->Count());
     group.Data().ResetSpanInfo();
