@@ -27,7 +27,7 @@ const TFrameDisplayClass& TFrameDairy::Class() {
 namespace {
 
 // The second tool bar of a report part's widget.
-constexpr int kPartSubToolBarHeight = 24;
+constexpr int PartSubToolBarHeight = 24;
 
 }  // namespace
 
@@ -177,7 +177,7 @@ int TFrameDairy::CoverHeaderHeight() const {
     // The cover part's own header (title, tool bar, warnings, margins) and the sub-tool bar the
     // page's parts share.
     const TFrameCover2& cover = *FFrameCover1;
-    return cover.HeaderHeight() + (cover.SubToolBarVisible() ? kPartSubToolBarHeight : 0);
+    return cover.HeaderHeight() + (cover.SubToolBarVisible() ? PartSubToolBarHeight : 0);
 }
 
 int TFrameDairy::CoverTableHeight() const {

@@ -55,9 +55,9 @@ namespace {
 constexpr TColor clProdGrey = RGB(224, 224, 224);
 constexpr TColor clProdLine = RGB(192, 192, 192);
 constexpr TColor clProdBlue = RGB(0, 0, 255);
-constexpr int kProdFirstMonthCol = 2;
-constexpr int kProdToolBarHeight = 30;
-constexpr int kProdMarginHeight = 7;
+constexpr int ProdFirstMonthCol = 2;
+constexpr int ProdToolBarHeight = 30;
+constexpr int ProdMarginHeight = 7;
 
 TProdView g_lastProdView = TProdView::pvMS;
 
@@ -199,9 +199,9 @@ void TFrameDairyProd::BarLactStateClick() {
 }
 
 int TFrameDairyProd::HeaderHeight() const {
-    int height = (HeaderVisible() ? TViewFrame::HeaderHeight() : 0) + kProdToolBarHeight +
+    int height = (HeaderVisible() ? TViewFrame::HeaderHeight() : 0) + ProdToolBarHeight +
                  TFrameDisplay::WarningHeight();
-    if (m_areMarginsVisible) height += 2 * kProdMarginHeight;
+    if (m_areMarginsVisible) height += 2 * ProdMarginHeight;
     return height;
 }
 
@@ -364,8 +364,8 @@ void TFrameDairyProd::Refresh() {
 
 void TFrameDairyProd::GetPlotCell(RAdudIvaruv& Sender, TReportCell& Cell) {
     if (FCal == nullptr) return;
-    if (Cell.Col >= kProdFirstMonthCol) {
-        if (TMonth* month = FCal->Display()->SubMonths().GetMonth(Cell.Col - kProdFirstMonthCol))
+    if (Cell.Col >= ProdFirstMonthCol) {
+        if (TMonth* month = FCal->Display()->SubMonths().GetMonth(Cell.Col - ProdFirstMonthCol))
             Cell.ColWidth = month->Width();
     } else {
         Cell.ColWidth = Cell.Col == 0 ? FMarginWidth * 2 / 3 : FMarginWidth / 3;
@@ -520,7 +520,7 @@ void TFrameDairyProd::getStartCell(TReportCell& Cell, TProdRowType type) {
 }
 
 void TFrameDairyProd::getMonthCell(TReportCell& Cell, TProdRowType type) {
-    TMonth* month = FCal->Display()->SubMonths().GetMonth(Cell.Col - kProdFirstMonthCol);
+    TMonth* month = FCal->Display()->SubMonths().GetMonth(Cell.Col - ProdFirstMonthCol);
     if (month == nullptr) return;
     const std::int32_t c = month->Code();
     const std::int32_t s = month->SubCode();
@@ -529,7 +529,7 @@ void TFrameDairyProd::getMonthCell(TReportCell& Cell, TProdRowType type) {
     Cell.ColWidth = month->Width();
     if (Cell.Row == 0) Cell.Frame.SetColor(clBlack);
     if (Cell.Row == 1) Cell.Frame.Top.Show();
-    if (Cell.Col == kProdFirstMonthCol) Cell.Frame.Left.Show();
+    if (Cell.Col == ProdFirstMonthCol) Cell.Frame.Left.Show();
     if (Cell.Col == FMaxCol) Cell.Frame.Right.Show();
     const TDairyState state = LactState();
     auto* dairySet =
@@ -656,7 +656,7 @@ void TFrameDairyProd::getMonthCell(TReportCell& Cell, TProdRowType type) {
 
 void TFrameDairyProd::DrawTableCell(RAdudIvaruv& Sender, TReportCellDraw& Cell) {
     Cell.Draw();
-    if (Cell.Row != 0 || Cell.Col < kProdFirstMonthCol) return;
+    if (Cell.Row != 0 || Cell.Col < ProdFirstMonthCol) return;
     if (!Cell.Preview || Faded() || ImageListExpand == nullptr || Cell.Canvas == nullptr) return;
     const int index = Cell.ColSpan > 1 ? 2 : 3;
     const int x = std::max(Cell.Right - 16, Cell.Left);
@@ -665,8 +665,8 @@ void TFrameDairyProd::DrawTableCell(RAdudIvaruv& Sender, TReportCellDraw& Cell) 
 }
 
 void TFrameDairyProd::TableClick(RAdudIvaruv& Sender, TReportCellID& Cell) {
-    if (Cell.Row != 0 || Cell.Col < kProdFirstMonthCol || FCal == nullptr) return;
-    TMonth* part = FCal->Display()->SubMonths().GetMonth(Cell.Col - kProdFirstMonthCol);
+    if (Cell.Row != 0 || Cell.Col < ProdFirstMonthCol || FCal == nullptr) return;
+    TMonth* part = FCal->Display()->SubMonths().GetMonth(Cell.Col - ProdFirstMonthCol);
     if (part == nullptr) return;
     Sender.FinishEditing();
     TMonth* month = FCal->Run()->GetMonthByCode(part->Code());

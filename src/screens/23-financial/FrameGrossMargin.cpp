@@ -27,8 +27,8 @@ const TFrameDisplayClass& TFrameGrossMargin::Class() {
 namespace {
 
 // The gross margin line and its empty second half.
-constexpr std::int32_t grossMarginClosingCategory = 16;
-constexpr std::int32_t grossMarginMaxCol = 9;
+constexpr std::int32_t GrossMarginClosingCategory = 16;
+constexpr std::int32_t GrossMarginMaxCol = 9;
 
 }  // namespace
 
@@ -43,7 +43,7 @@ TFrameGrossMargin::TFrameGrossMargin() : FRows(std::make_unique<TGrossMarginFarm
     FDenom->OnSelChange = [this](TButtonSelect&) { Refresh(); };
 
     SetUpStatementGroup(
-        {TReportPaging::rpTab, grossMarginMaxCol + 1, 1, 20, 0},
+        {TReportPaging::rpTab, GrossMarginMaxCol + 1, 1, 20, 0},
         [this](RAdudIvaruv& sender, TReportCell& cell) { GetHeaderCell(sender, cell); },
         [this](RAdudIvaruv& sender, TReportCell& cell) { GetDataCell(sender, cell); },
         [this](RAdudIvaruv& sender, TReportCell& cell) { InitRangeNoteCell(sender, cell); });
@@ -108,7 +108,7 @@ void TFrameGrossMargin::Refresh() {
     group.Data().SetRowCount(FRows->Count());
     group.ColHeader().ResetSpanInfo();
     group.Data().ResetSpanInfo();
-    m_maxRow = MaxRowOf(*FRows, grossMarginClosingCategory);
+    m_maxRow = MaxRowOf(*FRows, GrossMarginClosingCategory);
     FairReport().Invalidate();
 }
 
@@ -120,7 +120,7 @@ void TFrameGrossMargin::GetHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
     if (Cell.Col == 0) Cell.Frame.Left.Show();
     Cell.Frame.Top.Show();
     Cell.Frame.Bottom.Show();
-    if (Cell.Col == grossMarginMaxCol) Cell.Frame.Right.Shadow();
+    if (Cell.Col == GrossMarginMaxCol) Cell.Frame.Right.Shadow();
     const std::string sign = currencySign();
     const double stockWidth = hasStockColumns() ? 1.0 : 0.0;
     switch (Cell.Col) {
@@ -175,9 +175,9 @@ void TFrameGrossMargin::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
     if (Cell.Row == 0) Cell.Frame.Top.Show();
     BoxCategory(Cell, *FRows, Cell.Row);
     if (Cell.Row == m_maxRow) Cell.Frame.Bottom.Shadow();
-    if (Cell.Col == grossMarginMaxCol) Cell.Frame.Right.Shadow();
+    if (Cell.Col == GrossMarginMaxCol) Cell.Frame.Right.Shadow();
     if (row->IsTotal) Cell.Bold = true;
-    if (row->Category == grossMarginClosingCategory) Cell.RowSpan = 2;
+    if (row->Category == GrossMarginClosingCategory) Cell.RowSpan = 2;
 
     const int share = ShareIndex();
     const double value = row->GetByGroup(share);
@@ -219,7 +219,7 @@ void TFrameGrossMargin::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
             ValueCell(Cell, value, row->DM / 100.0, 1, "00.0");
             break;
     }
-    ShadeCell(Cell, *row, grossMarginClosingCategory);
+    ShadeCell(Cell, *row, GrossMarginClosingCategory);
 }
 
 }  // namespace verdane

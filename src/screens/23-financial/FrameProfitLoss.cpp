@@ -27,7 +27,7 @@ const TFrameDisplayClass& TFrameProfitLoss::Class() {
 namespace {
 
 // The profit line and its empty second half.
-constexpr std::int32_t profitLossClosingCategory = 14;
+constexpr std::int32_t ProfitLossClosingCategory = 14;
 
 }  // namespace
 
@@ -97,7 +97,7 @@ void TFrameProfitLoss::Refresh() {
     ApplySharing(source.IsShared);
     group.Data().SetRowCount(FRows->Count());
     group.Data().ResetSpanInfo();
-    FMaxRow = MaxRowOf(*FRows, profitLossClosingCategory);
+    FMaxRow = MaxRowOf(*FRows, ProfitLossClosingCategory);
     FairReport().Invalidate();
 }
 
@@ -154,7 +154,7 @@ void TFrameProfitLoss::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
     if (Cell.Row == FMaxRow) Cell.Frame.Bottom.Shadow();
     if (Cell.Col == FMaxCol) Cell.Frame.Right.Shadow();
     if (row->IsTotal) Cell.Bold = true;
-    if (row->Category == profitLossClosingCategory) Cell.RowSpan = 2;
+    if (row->Category == ProfitLossClosingCategory) Cell.RowSpan = 2;
 
     if (Cell.Col <= 2) {
         CaptionCell(Cell, *row);
@@ -176,7 +176,7 @@ void TFrameProfitLoss::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
                 break;
         }
     }
-    ShadeCell(Cell, *row, profitLossClosingCategory);
+    ShadeCell(Cell, *row, ProfitLossClosingCategory);
 }
 
 void TFrameProfitLoss::GetFootNoteCell(RAdudIvaruv& Sender, TReportCell& Cell) {

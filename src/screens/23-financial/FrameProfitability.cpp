@@ -25,7 +25,7 @@ const TFrameDisplayClass& TFrameProfitability::Class() {
 
 namespace {
 
-constexpr std::int32_t operatingProfitCategory = 2;
+constexpr std::int32_t OperatingProfitCategory = 2;
 
 // The screen as the Data Dump reads it: no window, a plan selected, the grid's comma text.
 class ProfitabilityDataDumpFrame : public TDataDumpFrame {
@@ -115,7 +115,7 @@ void TFrameProfitability::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
             Cell.ColWidth = 0.5;
             if (!OpensCategory(*FRows, Cell.Row)) break;
             Cell.RowSpan = FRows->CategoryCount(row->Category);
-            if (row->Category == operatingProfitCategory) {
+            if (row->Category == OperatingProfitCategory) {
                 Cell.SetText(row->GetCaption(1));
                 Cell.Alignment = TCellAlignment::caLeft;
                 Cell.Bold = true;

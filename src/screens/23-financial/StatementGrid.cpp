@@ -29,7 +29,7 @@ const TFrameDisplayClass& TFrameStatement::Class() {
 
 namespace {
 
-constexpr TSharePart statementShares[] = {TSharePart::shTot, TSharePart::shFarmer,
+constexpr TSharePart StatementShares[] = {TSharePart::shTot, TSharePart::shFarmer,
                                           TSharePart::shMilker};
 
 }  // namespace
@@ -48,7 +48,7 @@ std::string SharingCaption(TSharePart part) {
 TFrameStatement::TFrameStatement() : FSharing(TSharePart::shTot) {
     FbtnSharing.SetCaption("Sharing");
     FbtnSharing.SetPopupMenu(&FmnuSharing);
-    for (const TSharePart part : statementShares) {
+    for (const TSharePart part : StatementShares) {
         PopupMenuEntry& item = FmnuSharing.Add(SharingCaption(part));
         item.Tag = static_cast<int>(part);
         item.OnClick = [this](const PopupMenuEntry& sender) { itmSharingClick(sender); };

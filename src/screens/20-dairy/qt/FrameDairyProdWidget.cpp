@@ -26,8 +26,8 @@ namespace {
 [[maybe_unused]] const TFrameDisplayClass& frameDairyProdWidget =
     RegisterFrameWidget<FrameDairyProdWidget>(TFrameDairyProd::Class());
 
-constexpr TProdView kViews[4] = {TProdView::pvMS, TProdView::pvBCS, TProdView::pvLwt,
-                                 TProdView::pvNum};
+constexpr TProdView ProdViews[4] = {TProdView::pvMS, TProdView::pvBCS, TProdView::pvLwt,
+                                    TProdView::pvNum};
 
 }  // namespace
 
@@ -77,7 +77,7 @@ FrameDairyProdWidget::FrameDairyProdWidget(HeldView view, QWidget* parent)
         auto* button = new PanelButtonWidget(&paint);
         button->Button().SetCaption(captions[i]);
         button->Button().SetHint(hints[i]);
-        const TProdView view = kViews[i];
+        const TProdView view = ProdViews[i];
         button->Button().OnClick = [this, view](TPanelButton&) { Prod().SetProdView(view); };
         button->hide();
         m_views[static_cast<std::size_t>(i)] = button;
@@ -127,7 +127,7 @@ void FrameDairyProdWidget::showToolBar() {
     }
     for (int i = 0; i < 4; ++i) {
         TPanelButton& button = m_views[static_cast<std::size_t>(i)]->Button();
-        const bool isCurrent = prod.ProdView() == kViews[i];
+        const bool isCurrent = prod.ProdView() == ProdViews[i];
         button.SetColor(isCurrent ? clBtnHighlight : clBtnFace);
     }
     if (!prod.ViewButtonsVisible())

@@ -13,7 +13,7 @@ namespace verdane {
 
 namespace {
 
-constexpr int statementButtonWidth = 100;
+constexpr int StatementButtonWidth = 100;
 
 // Every statement screen, whichever derived class, shows in this widget.
 [[maybe_unused]] const TFrameDisplayClass& frameStatementWidget =
@@ -25,15 +25,15 @@ FrameStatementWidget::FrameStatementWidget(HeldView view, QWidget* parent)
     : FrameReportWidget(std::move(view), parent) {
     TFrameStatement& statement = Statement();
     PanelFrameWidget& frame = pnlButtons11();
-    int left = 1 + statementButtonWidth;
+    int left = 1 + StatementButtonWidth;
     m_sharing = AddToolButton(frame, statement.btnSharing(),
-                              ToolButtonLook("", left, statementButtonWidth, 1, 28)
+                              ToolButtonLook("", left, StatementButtonWidth, 1, 28)
                                   .Aligned(PanelAlign::Left)
                                   .DropArrow());
-    left += statementButtonWidth;
+    left += StatementButtonWidth;
     if (TPanelButton* denom = statement.btnDenom())
         m_denom = AddToolButton(frame, *denom,
-                                ToolButtonLook("", left, statementButtonWidth, 1, 28)
+                                ToolButtonLook("", left, StatementButtonWidth, 1, 28)
                                     .Aligned(PanelAlign::Left)
                                     .DropArrow());
 }
