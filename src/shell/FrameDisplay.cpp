@@ -18,11 +18,11 @@
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/FormatDateTime.h"
-#include "shell/EditTitleModel.h"
 #include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
 #include "shell/ViewHost.h"
 #include "shell/WarningPanel.h"
+#include "shell/frmEditTitle.h"
 
 #include <ostream>
 
@@ -366,7 +366,7 @@ void TFrameDisplay::itmCopyImageClick() {
 void TFrameDisplay::itmEditTitleClick() {
     ViewHost* viewHost = host();
     if (!viewHost) return;
-    EditTitleModel editor;
+    TfrmEditTitle editor;
     editor.Title().Assign(*FTitle);
     if (!viewHost->editTitle(editor)) return;
     Title().Assign(editor.Title());
