@@ -15,6 +15,7 @@
 #include "herd/MobList.h"
 #include "pasture/PastureSettings.h"
 #include "platform/clock/Clock.h"
+#include "platform/folders/Executable.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FileIO.h"
 #include "shell/DisplayFrameController.h"
@@ -112,6 +113,8 @@ protected:
     PastureSettingsGuard m_pasture;
     // A fixed "now": month eras and dates in the pages do not move with the day of the run.
     ClockOverride m_clock{EncodeDate(2021, 1, 15)};
+    // A fixed program version: the pages' footers name it, and a new build number is no change.
+    ExecutableOverride m_executable{ExecutablePath(), {8, 0, 2, 11}};
     TFarmData m_root{nullptr};
     TFarm& m_farm;
 };
