@@ -1,6 +1,7 @@
 #include "Common/StoreObject.h"
 
 #include "Common/ClassRegistry.h"
+#include "Common/TypeCode.h"
 #include "platform/rtl/Strings.h"
 
 namespace verdane {
@@ -50,7 +51,7 @@ std::string TStoreObject::Ancestry() const {
     const TUndoObject* o = Parent();
     for (o = o ? o->Parent() : nullptr; o; o = o->Parent()) {
         const auto* store = dynamic_cast<const TStoreObject*>(o);
-        if (!store || store->Code() == 'P') continue;
+        if (!store || store->Code() == TypeCode::Plan) continue;
         const std::string name = store->Name();
         if (Trim(name).empty()) continue;
         text = any ? name + " : " + text : name;

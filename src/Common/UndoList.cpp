@@ -273,10 +273,10 @@ void TUndoList::Sort(const TListSortCompare& compare) {
     for (Held& held : FData)
         if (held.Position.Value() >= 0)
             positionAt[static_cast<std::size_t>(held.Position.Value())] = &held.Position;
-    quickSort(0, Count() - 1, ordered, positionAt);
+    QuickSort(0, Count() - 1, ordered, positionAt);
 }
 
-void TUndoList::quickSort(int left, int right,
+void TUndoList::QuickSort(int left, int right,
                           const std::function<int(TUndoObject*, TUndoObject*)>& compare,
                           std::vector<TListPosition*>& positionAt) {
     // As SwapItems does, without looking for the two positions.
@@ -303,7 +303,7 @@ void TUndoList::quickSort(int left, int right,
                 --j;
             }
         } while (i <= j);
-        if (left < j) quickSort(left, j, compare, positionAt);
+        if (left < j) QuickSort(left, j, compare, positionAt);
         left = i;
     } while (i < right);
 }

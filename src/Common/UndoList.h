@@ -143,7 +143,7 @@ private:
     void snapshotPosition(TListPosition& position) const;
     void undoPosition(TListPosition& position, double backTo);
     Held& appendHeld(std::unique_ptr<TUndoObject> x);
-    void quickSort(int left, int right,
+    void QuickSort(int left, int right,
                    const std::function<int(TUndoObject*, TUndoObject*)>& compare,
                    std::vector<TListPosition*>& positionAt);
     template <class Body>

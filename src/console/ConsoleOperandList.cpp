@@ -63,14 +63,14 @@ void TConsoleOperandList::Build(TFarm& farm) {
 void TConsoleOperandList::ParseOperands(const OperandSource& lists, std::string_view operands) {
     m_selected.clear();
     try {
-        for (const std::string& item : SplitCommaText(operands)) parseOperand(lists, item);
+        for (const std::string& item : SplitCommaText(operands)) ParseOperand(lists, item);
     } catch (...) {
         m_selected.clear();
         throw;
     }
 }
 
-void TConsoleOperandList::parseOperand(const OperandSource& lists, const std::string& text) {
+void TConsoleOperandList::ParseOperand(const OperandSource& lists, const std::string& text) {
     const std::string item = UpperCase(text);
     FAny = false;
     if (item.empty()) return;
@@ -145,14 +145,14 @@ void TConsoleOperandList::parseOperand(const OperandSource& lists, const std::st
 void TConsoleOperandList::ParseFarmlets(const OperandSource& lists, std::string_view farmlets) {
     m_farmlets.clear();
     try {
-        for (const std::string& item : SplitCommaText(farmlets)) parseFarmlet(lists, item);
+        for (const std::string& item : SplitCommaText(farmlets)) ParseFarmlet(lists, item);
     } catch (...) {
         m_farmlets.clear();
         throw;
     }
 }
 
-void TConsoleOperandList::parseFarmlet(const OperandSource& lists, const std::string& text) {
+void TConsoleOperandList::ParseFarmlet(const OperandSource& lists, const std::string& text) {
     const std::string item = UpperCase(text);
     if (item.empty() || item.front() != 'U') return;
     const std::string rest(Trim(item.substr(1, MaxPartLength)));

@@ -49,8 +49,8 @@ public:
     const std::vector<std::string>& FarmletTexts() const { return m_farmlets; }
 
 private:
-    void parseOperand(const OperandSource& lists, const std::string& item);
-    void parseFarmlet(const OperandSource& lists, const std::string& item);
+    void ParseOperand(const OperandSource& lists, const std::string& item);
+    void ParseFarmlet(const OperandSource& lists, const std::string& item);
 
     std::vector<TConsoleOperand> m_operands;
     std::vector<TStoreObject*> m_selected;

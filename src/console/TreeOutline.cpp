@@ -2,6 +2,7 @@
 
 #include "Common/JsonText.h"
 #include "Common/StoreObject.h"
+#include "Common/TypeCode.h"
 #include "console/OperandSource.h"
 
 #include <vector>
@@ -67,8 +68,8 @@ std::vector<Node> unitsOf(const OperandSource& lists, int farmlet) {
 
 std::vector<Node> childrenOf(const OperandSource& lists, const Node& node, int farmlet) {
     std::vector<Node> children;
-    if (code(node) == 'E') return mobsOf(lists, *node.object, farmlet);
-    if (code(node) != 'F') return children;
+    if (code(node) == TypeCode::Enterprise) return mobsOf(lists, *node.object, farmlet);
+    if (code(node) != TypeCode::Farm) return children;
     for (const auto& group :
          {blocksOf(lists, farmlet), enterprisesOf(lists, farmlet), unitsOf(lists, farmlet)})
         children.insert(children.end(), group.begin(), group.end());
@@ -104,18 +105,20 @@ void arrayMember(std::string& out, const OperandSource& lists, const std::string
 void writeTreeJSON(std::string& out, const OperandSource& lists, const std::string& indent,
                    const Node& node, int farmlet, bool last) {
     const char kind = code(node);
-    const bool hasArrays = kind == 'E' || kind == 'F';
+    const bool hasArrays = kind == TypeCode::Enterprise || kind == TypeCode::Farm;
     const bool showsUnit = indent.empty() && farmlet >= 0;
     out += indent + "{\n";
     member(out, indent, "name", name(lists, node), true);
-    member(out, indent, "code", kind == 'F' ? "F" : label(lists, node), hasArrays || showsUnit);
+    member(out, indent, "code", kind == TypeCode::Farm ? "F" : label(lists, node),
+           hasArrays || showsUnit);
     if (showsUnit) {
         member(out, indent, "farmlet", lists.FarmUnitName(farmlet), true);
         member(out, indent, "farmletCode", "U" + std::to_string(farmlet + 1), hasArrays);
     }
-    if (kind == 'E') arrayMember(out, lists, indent, "mobs", mobsOf(lists, *node.object, farmlet),
-                                 farmlet, false);
-    if (kind == 'F') {
+    if (kind == TypeCode::Enterprise)
+        arrayMember(out, lists, indent, "mobs", mobsOf(lists, *node.object, farmlet), farmlet,
+                    false);
+    if (kind == TypeCode::Farm) {
         const std::vector<Node> units = unitsOf(lists, farmlet);
         arrayMember(out, lists, indent, "blocks", blocksOf(lists, farmlet), farmlet, true);
         arrayMember(out, lists, indent, "enterprises", enterprisesOf(lists, farmlet), farmlet,

@@ -110,12 +110,12 @@ void TFarmData::Change() {
     if (Suppressed() || Suspended() || FCreating || FTemporary) return;
     UndoLog().Ratify();
     FChangeTimer->SetEnabled(false);
-    FChangeTimer->SetOnTimer([this] { changeTimerTimer(); });
+    FChangeTimer->SetOnTimer([this] { ChangeTimerTimer(); });
     FChangeTimer->SetInterval(ChangeTimerInterval);
     FChangeTimer->SetEnabled(true);
 }
 
-void TFarmData::changeTimerTimer() {
+void TFarmData::ChangeTimerTimer() {
     FChangeTimer->SetEnabled(false);
     FCombined->StockPeriods().Touch();
     FCombined->LandPeriods().Touch();

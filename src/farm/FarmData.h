@@ -149,7 +149,7 @@ public:
     std::string CloudUserName() const override;
 
 private:
-    void changeTimerTimer();
+    void ChangeTimerTimer();
 
     std::unique_ptr<ChangeTimer> FChangeTimer;
     bool FCreating = true;

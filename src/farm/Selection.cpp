@@ -1,6 +1,7 @@
 #include "farm/Selection.h"
 
 #include "Common/StoreObject.h"
+#include "Common/TypeCode.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
@@ -30,7 +31,7 @@ void TSelection::SetSelObject(TStoreObject* object) {
     if (object == FSelObject) return;
     FSelObject = object;
     const char code = Code();
-    if (code != '?' && code != 'A') {
+    if (code != TypeCode::NoSelection && code != TypeCode::AllFarms) {
         if (TFarmData* root = verdane::FarmData()) {
             // A farm unit has no farm of its own in the selection; its plan's farm becomes
             // current, so that selecting a unit of another farm does not make the first farm
@@ -71,30 +72,30 @@ std::string TSelection::Name() const {
 
 TFarmData* TSelection::FarmData() const {
     const char code = Code();
-    if (code == 'A') return static_cast<TFarmData*>(FSelObject);
+    if (code == TypeCode::AllFarms) return static_cast<TFarmData*>(FSelObject);
     if (isOneOf(code, "BEFGMPW")) return FSelObject->GetAncestor<TFarmData>();
     return nullptr;
 }
 
 TFarm* TSelection::Farm() const {
     const char code = Code();
-    if (code == 'F') return static_cast<TFarm*>(FSelObject);
+    if (code == TypeCode::Farm) return static_cast<TFarm*>(FSelObject);
     if (isOneOf(code, "BEGMPW")) return FSelObject->GetAncestor<TFarm>();
     return nullptr;
 }
 
 TPlan* TSelection::Plan() const {
     const char code = Code();
-    if (code == 'P') return static_cast<TPlan*>(FSelObject);
-    if (code == 'F') return static_cast<TFarm*>(FSelObject)->Plan();
+    if (code == TypeCode::Plan) return static_cast<TPlan*>(FSelObject);
+    if (code == TypeCode::Farm) return static_cast<TFarm*>(FSelObject)->Plan();
     if (isOneOf(code, "BEGMW")) return GetParentPlan(FSelObject);
     return nullptr;
 }
 
 TStoreObject* TSelection::Enterprise() const {
     const char code = Code();
-    if (code == 'E') return FSelObject;
-    if (code == 'M') return ownerWithCode(FSelObject, 'E');
+    if (code == TypeCode::Enterprise) return FSelObject;
+    if (code == TypeCode::Mob) return ownerWithCode(FSelObject, 'E');
     return nullptr;
 }
 
@@ -112,7 +113,7 @@ TUndoObject* TSelection::List() const {
 
 TFarmContext* TSelection::Context() const {
     const char code = Code();
-    if (code == 'A') return &static_cast<TFarmData*>(FSelObject)->Context();
+    if (code == TypeCode::AllFarms) return &static_cast<TFarmData*>(FSelObject)->Context();
     if (isOneOf(code, "BEFGMPW")) {
         TFarm* farm = Farm();
         return farm ? &farm->Context() : nullptr;
@@ -123,8 +124,8 @@ TFarmContext* TSelection::Context() const {
 
 TCalendar* TSelection::Cal() const {
     const char code = Code();
-    if (code == '?') return nullptr;
-    if (code == 'A') return &static_cast<TFarmData*>(FSelObject)->Cal();
+    if (code == TypeCode::NoSelection) return nullptr;
+    if (code == TypeCode::AllFarms) return &static_cast<TFarmData*>(FSelObject)->Cal();
     TFarm* farm = Farm();
     return farm ? farm->FarmCal() : nullptr;
 }

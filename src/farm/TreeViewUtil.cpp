@@ -1,5 +1,6 @@
 #include "farm/TreeViewUtil.h"
 
+#include "Common/TypeCode.h"
 #include "farm/Allocation.h"
 #include "farm/Block.h"
 #include "farm/BlockGroup.h"
@@ -33,7 +34,7 @@ void TTreeViewUtil::measure() {
         widest = std::max(widest, FCanvas->textWidth(text));
     };
     switch (FOwner->Code()) {
-        case 'P': {
+        case TypeCode::Plan: {
             auto& plan = static_cast<TPlan&>(*FOwner);
             FMaxNameWidth = 0;
             FMaxAreaWidth = 0;

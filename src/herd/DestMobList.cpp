@@ -358,7 +358,7 @@ void TDestMobList::Scale(float factor) {
     }
 }
 
-TDestMobRule& TDestMobList::findOrAddByUntilDate(double date) {
+TDestMobRule& TDestMobList::FindOrAddByUntilDate(double date) {
     for (int i = 0; i < Count(); ++i)
         if (GetRule(i)->UntilDate() == date) return *GetRule(i);
     TDestMobRule& rule = *AddRule();
@@ -367,7 +367,7 @@ TDestMobRule& TDestMobList::findOrAddByUntilDate(double date) {
 }
 
 void TDestMobList::Update(std::string_view name, double date) {
-    findOrAddByUntilDate(date).SetMobName(name);
+    FindOrAddByUntilDate(date).SetMobName(name);
 }
 
 void TDestMobList::Extend(const TDestMobList& templateList, std::int32_t months) {

@@ -141,7 +141,7 @@ public:
 
 private:
     bool isUK() const;
-    TDestMobRule& findOrAddByUntilDate(double date);
+    TDestMobRule& FindOrAddByUntilDate(double date);
     void lastTakesAll();
 
     TUndoBoolean FInitialised{this};

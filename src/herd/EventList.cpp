@@ -395,7 +395,7 @@ void TEventList::WriteStream(MemoryStream& s) {
     FInitial->WriteStream(s);
 }
 
-void TEventList::skipOldEventRecord(MemoryStream& s) {
+void TEventList::SkipOldEventRecord(MemoryStream& s) {
     const std::int32_t k = s.ReadInt32();
     if (k < 0 || static_cast<std::size_t>(k) > s.Remaining()) throw StreamReadError();
     s.Skip(static_cast<std::size_t>(k) + 16);
@@ -410,7 +410,7 @@ void TEventList::ReadStream(MemoryStream& s) {
     if (count < 0 || static_cast<std::size_t>(count) > s.Remaining()) throw StreamReadError();
     for (std::int32_t k = 0; k < count; ++k) {
         if (v < 5559) {
-            skipOldEventRecord(s);
+            SkipOldEventRecord(s);
             continue;
         }
         const auto kind = static_cast<TMobEventType>(s.ReadUInt8());

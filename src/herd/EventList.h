@@ -162,7 +162,7 @@ public:
 private:
     // What every reader does after the events are read.
     void finishRead(bool dateInitial);
-    void skipOldEventRecord(MemoryStream& s);
+    void SkipOldEventRecord(MemoryStream& s);
     char readJSONItem(MemoryStream& s);
     bool writtenInLegacy(const TMobEvent& event) const;
     template <class Test>

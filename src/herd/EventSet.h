@@ -152,8 +152,8 @@ public:
     void DropAfter(std::int32_t code);
 
 private:
-    void setAcquiredNumber(TMobEventType kind, std::int32_t target);
-    void setDisposedNumber(TMobEventType kind, std::int32_t target);
+    void SetAcquiredNumber(TMobEventType kind, std::int32_t target);
+    void SetDisposedNumber(TMobEventType kind, std::int32_t target);
     // The All sub-period of the whole-mob period holding the date; nullptr when none.
     TMobSubPeriod* wholeMobOn(double date) const;
     void deleteWhere(const std::function<bool(const TMobEvent&)>& doomed);

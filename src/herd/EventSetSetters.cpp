@@ -72,23 +72,23 @@ std::vector<std::int32_t> eventsOn(const std::vector<TMobEvent*>& events, double
 // Acquisitions and disposals ------------------------------------------------------------------
 
 void TEventSet::SetPurchaseNumber(int, std::int32_t value) {
-    setAcquiredNumber(TMobEventType::etPurchase, value);
+    SetAcquiredNumber(TMobEventType::etPurchase, value);
 }
 
 void TEventSet::SetTransferInNumber1(int, std::int32_t value) {
-    setAcquiredNumber(TMobEventType::etTransferIn, value);
+    SetAcquiredNumber(TMobEventType::etTransferIn, value);
 }
 
 void TEventSet::SetSaleNumber(int, std::int32_t value) {
-    setDisposedNumber(TMobEventType::etSale, value);
+    SetDisposedNumber(TMobEventType::etSale, value);
 }
 
 void TEventSet::SetTransferOutNumber1(int, std::int32_t value) {
-    setDisposedNumber(TMobEventType::etTransferOut, value);
+    SetDisposedNumber(TMobEventType::etTransferOut, value);
 }
 
 // The latest acquisitions give way first; a shortfall is bought on the set's first day.
-void TEventSet::setAcquiredNumber(TMobEventType kind, std::int32_t target) {
+void TEventSet::SetAcquiredNumber(TMobEventType kind, std::int32_t target) {
     std::int32_t total = acquiredTotal(*this, kind);
     if (total == target) return;
     for (TMobEvent* event : FList) event->SetProcessed(false);
@@ -130,7 +130,7 @@ void TEventSet::setAcquiredNumber(TMobEventType kind, std::int32_t target) {
 
 // The earliest disposals give way first, each followed by a run; a shortfall is sold on the
 // set's last day.
-void TEventSet::setDisposedNumber(TMobEventType kind, std::int32_t target) {
+void TEventSet::SetDisposedNumber(TMobEventType kind, std::int32_t target) {
     std::int32_t total = disposedTotal(*this, kind);
     if (total == target) return;
     for (TMobEvent* event : FList) event->SetProcessed(false);

@@ -448,7 +448,7 @@ void TMatingSpread::addRecordsTo(TMatingPeriodList& view) {
     }
 }
 
-void TMatingSpread::buildSeasonWeeks() {
+void TMatingSpread::BuildSeasonWeeks() {
     FWeeks->Clear();
     const std::int32_t psc = PSC();
     const std::int32_t last = psc + FRecords->MaxDay();
@@ -462,7 +462,7 @@ void TMatingSpread::buildSeasonWeeks() {
     FWeeks->Add(end + 1, end + 7);
 }
 
-void TMatingSpread::buildCalendarWeeks() {
+void TMatingSpread::BuildCalendarWeeks() {
     FWeeks->Clear();
     const std::int32_t y = viewYear();
     const std::int32_t first = dayNumber(y, 1, 1);
@@ -495,9 +495,9 @@ TMatingPeriodList& TMatingSpread::Weeks() {
     const bool calendar = mob && mob->CalvingYearRound();
     if (!FWeeks->Intact() || calendar != m_calendarWeeks) {
         if (calendar)
-            buildCalendarWeeks();
+            BuildCalendarWeeks();
         else
-            buildSeasonWeeks();
+            BuildSeasonWeeks();
         m_calendarWeeks = calendar;
         FWeeks->SetIntact(true);
     }
@@ -560,7 +560,7 @@ void TMatingSpread::WriteStream(MemoryStream& s) {
     FSystem.WriteStream(s);
 }
 
-void TMatingSpread::readOldTemplate(MemoryStream& s) {
+void TMatingSpread::ReadOldTemplate(MemoryStream& s) {
     TStoreObject::ReadStream(s);
     std::vector<float> weekly;
     if (ReadFileVersion() >= 6314) {
@@ -587,7 +587,7 @@ void TMatingSpread::ReadStream(MemoryStream& s) {
     FLifetimeID.Clear();
     const std::int16_t v = ReadFileVersion();
     if (v < 6510 && dynamic_cast<TMatingSpreadList*>(Parent())) {
-        readOldTemplate(s);
+        ReadOldTemplate(s);
     } else {
         if (v >= 6510) TStoreObject::ReadStream(s);
         FRecords->ReadStream(s);

@@ -175,12 +175,12 @@ public:
 private:
     TMatingSpread(TUndoObject* parent, bool submitted);
     void setDefaultRecords(bool submitted);
-    void buildSeasonWeeks();
-    void buildCalendarWeeks();
+    void BuildSeasonWeeks();
+    void BuildCalendarWeeks();
     void buildMonths();
     std::int32_t viewYear() const;
     void addRecordsTo(TMatingPeriodList& view);
-    void readOldTemplate(MemoryStream& s);
+    void ReadOldTemplate(MemoryStream& s);
 
     std::unique_ptr<TMatingPeriodList> FWeeks;
     std::unique_ptr<TMatingPeriodList> FMonths;

@@ -33,8 +33,6 @@ namespace verdane {
 
 namespace {
 
-using ds = TDairyState;
-
 std::int32_t roundToInt(double x) {
     return static_cast<std::int32_t>(Round(x));
 }
@@ -42,19 +40,19 @@ std::int32_t roundToInt(double x) {
 void flagSource(THerd& herd, TSaleSource source) {
     switch (source) {
         case TSaleSource::dpsAll:
-            herd.FlagByState(ds::dsAll);
+            herd.FlagByState(TDairyState::dsAll);
             break;
         case TSaleSource::dpsDry:
-            herd.FlagByState(ds::dsDry);
+            herd.FlagByState(TDairyState::dsDry);
             break;
         case TSaleSource::dpsLact:
-            herd.FlagByState(ds::dsLact);
+            herd.FlagByState(TDairyState::dsLact);
             break;
         case TSaleSource::dpsOAD:
-            herd.FlagByState(ds::dsOAD);
+            herd.FlagByState(TDairyState::dsOAD);
             break;
         case TSaleSource::dpsTAD:
-            herd.FlagByState(ds::dsTAD);
+            herd.FlagByState(TDairyState::dsTAD);
             break;
         case TSaleSource::dpsPreg:
             herd.FlagPregnant();
@@ -179,7 +177,7 @@ void TMob::DraftHist(TDisposeEvent& AEvent, TMobState& AState) {
     copyHist(AEvent.HistPreLwt(), herd.Lwt().GetAsHist(true));
     copyHist(AEvent.HistPreBCS(), herd.BCS().GetAsHist(true));
     copyHist(AEvent.HistPreSpread(), herd.GetCalvingAsHist(true));
-    AEvent.SetPreLactNum(herd.GetNumber(ds::dsLact));
+    AEvent.SetPreLactNum(herd.GetNumber(TDairyState::dsLact));
 
     const std::int32_t flagged = herd.FlaggedNum();
     std::int32_t toSell = ruleCount(herd, AEvent, AEvent.Sell(), flagged, day, true);
@@ -217,12 +215,12 @@ void TMob::DraftHist(TDisposeEvent& AEvent, TMobState& AState) {
         std::int32_t avgLactDay = 0;
         herd.DraftMarked(drafted, avgLactDay);
         drafted.SetDay(day);
-        AEvent.SetSold(drafted.GetNumber(ds::dsAll));
+        AEvent.SetSold(drafted.GetNumber(TDairyState::dsAll));
         AEvent.SetKept(toKeep);
-        AEvent.SetModelSoldLiveWt(drafted.GetLwtMean(ds::dsAll));
-        AEvent.SetSoldWeightCV(drafted.Lwt().GetCV(ds::dsAll));
-        AEvent.SetModelSoldBCS(drafted.GetBCSMean(ds::dsAll));
-        AEvent.SetSoldBCSCV(drafted.BCS().GetCV(ds::dsAll));
+        AEvent.SetModelSoldLiveWt(drafted.GetLwtMean(TDairyState::dsAll));
+        AEvent.SetSoldWeightCV(drafted.Lwt().GetCV(TDairyState::dsAll));
+        AEvent.SetModelSoldBCS(drafted.GetBCSMean(TDairyState::dsAll));
+        AEvent.SetSoldBCSCV(drafted.BCS().GetCV(TDairyState::dsAll));
         AEvent.SetAvgLactDay(avgLactDay);
         if (auto* transfer = dynamic_cast<TTransferOut*>(&AEvent))
             transfer->Calving1().Assign(drafted);
@@ -237,7 +235,7 @@ void TMob::DraftHist(TDisposeEvent& AEvent, TMobState& AState) {
     copyHist(AEvent.HistPostLwt(), herd.Lwt().GetAsHist(true));
     copyHist(AEvent.HistPostBCS(), herd.BCS().GetAsHist(true));
     copyHist(AEvent.HistPostSpread(), herd.GetCalvingAsHist(true));
-    AEvent.SetPostLactNum(herd.GetNumber(ds::dsLact));
+    AEvent.SetPostLactNum(herd.GetNumber(TDairyState::dsLact));
     AEvent.SetSoldOnFarm(onFarmBefore - AState.OnFarm());
 }
 

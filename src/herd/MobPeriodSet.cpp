@@ -247,10 +247,10 @@ float TMobPeriodSet::GetTotalCarcassWt(TStockTransaction st) const {
 }
 
 float TMobPeriodSet::WeightChange() const {
-    using st = TStockTransaction;
-    return GetTotalLiveWt(st::stSold) + GetTotalLiveWt(st::stFinal) + GetTotalLiveWt(st::stTrOut) -
-           GetTotalLiveWt(st::stInitial) - GetTotalLiveWt(st::stBought) -
-           GetTotalLiveWt(st::stTrIn);
+    return GetTotalLiveWt(TStockTransaction::stSold) + GetTotalLiveWt(TStockTransaction::stFinal) +
+           GetTotalLiveWt(TStockTransaction::stTrOut) -
+           GetTotalLiveWt(TStockTransaction::stInitial) -
+           GetTotalLiveWt(TStockTransaction::stBought) - GetTotalLiveWt(TStockTransaction::stTrIn);
 }
 
 }  // namespace verdane

@@ -50,8 +50,6 @@ namespace verdane {
 
 namespace {
 
-using ds = TDairyState;
-
 // The herd's day only moves on during a run (a month's opening is taken the day before its
 // first period), so the day cache forgets the days this far behind each period's start: kept,
 // they would make it grow with the length of the run.
@@ -168,10 +166,10 @@ private:
 };
 
 std::int32_t MobRunner::stepLength() {
-    const bool inCowModel = m_state.ZevareCountry() || m_herd.GetPregNum(ds::dsAll) > 0 ||
-                            m_herd.GetNumber(ds::dsLact) > 0;
+    const bool inCowModel = m_state.ZevareCountry() || m_herd.GetPregNum(TDairyState::dsAll) > 0 ||
+                            m_herd.GetNumber(TDairyState::dsLact) > 0;
     if (!m_isCow || !inCowModel) return NonCowStepDays;
-    if (m_herd.GetLactDay(ds::dsAll) <= DailyStepsToLactDay) return 1;
+    if (m_herd.GetLactDay(TDairyState::dsAll) <= DailyStepsToLactDay) return 1;
     return ZevareSettings().TimestepDays;
 }
 
@@ -234,7 +232,7 @@ void MobRunner::closePeriod(TDairyPeriod& period, std::int32_t last) {
 
 void MobRunner::runStep(std::int32_t first, std::int32_t last, TEventSet& events) {
     TDairyPeriod* period = &openPeriod(first);
-    m_lactating = m_herd.GetNumber(ds::dsLact);
+    m_lactating = m_herd.GetNumber(TDairyState::dsLact);
     prepare(*period);
     m_mob.UpdateCalvings(m_state, first, first);
     m_state.UpdateStart(*period);
@@ -266,12 +264,11 @@ void MobRunner::runStep(std::int32_t first, std::int32_t last, TEventSet& events
 }
 
 void MobRunner::apply(TMobEvent& event, TDairyPeriod& period) {
-    using et = TMobEventType;
     switch (event.EventType()) {
-        case et::etSale:
-        case et::etTransferOut: {
+        case TMobEventType::etSale:
+        case TMobEventType::etTransferOut: {
             auto& disposal = static_cast<TDisposeEvent&>(event);
-            disposal.SetIsLactating(m_herd.GetNumber(ds::dsLact) > 0);
+            disposal.SetIsLactating(m_herd.GetNumber(TDairyState::dsLact) > 0);
             m_mob.DraftHist(disposal, m_state);
             auto* transfer = dynamic_cast<TTransferOut*>(&event);
             const TStockTransaction total =
@@ -292,13 +289,13 @@ void MobRunner::apply(TMobEvent& event, TDairyPeriod& period) {
             }
             break;
         }
-        case et::etPurchase:
-        case et::etWeanIn:
-        case et::etTransferIn: {
+        case TMobEventType::etPurchase:
+        case TMobEventType::etWeanIn:
+        case TMobEventType::etTransferIn: {
             auto& acquired = static_cast<TAcquire&>(event);
             m_state.AcquireStock(acquired);
-            if (event.EventType() == et::etWeanIn) break;
-            const TStockTransaction total = event.EventType() == et::etPurchase
+            if (event.EventType() == TMobEventType::etWeanIn) break;
+            const TStockTransaction total = event.EventType() == TMobEventType::etPurchase
                                                 ? TStockTransaction::stBought
                                                 : TStockTransaction::stTrIn;
             period.IncTotalNumber(total, acquired.Number());
@@ -307,51 +304,52 @@ void MobRunner::apply(TMobEvent& event, TDairyPeriod& period) {
                 total, static_cast<float>(acquired.Number()) * acquired.ReportCarcassWt());
             break;
         }
-        case et::etDeath: {
+        case TMobEventType::etDeath: {
             auto& death = static_cast<TDeath&>(event);
             death.SetWeight(period.All().StartLwt());
             m_mob.DraftHist(death, m_state);
             death.SetDied(death.Sold());
             const auto died = static_cast<float>(death.Died());
             period.IncTotalNumber(TStockTransaction::stDied, death.Died());
-            period.IncTotalLiveWt(TStockTransaction::stDied, died * m_herd.GetLwtMean(ds::dsAll));
+            period.IncTotalLiveWt(TStockTransaction::stDied,
+                                  died * m_herd.GetLwtMean(TDairyState::dsAll));
             period.IncTotalCarcassWt(TStockTransaction::stDied, died * death.ReportCarcassWt());
             break;
         }
-        case et::etWeight: {
+        case TMobEventType::etWeight: {
             auto& weighing = static_cast<TWeight&>(event);
             weighing.SetDelta(weighing.LiveWeight() > 0
-                                  ? weighing.LiveWeight() - m_herd.GetLwtMean(ds::dsAll)
+                                  ? weighing.LiveWeight() - m_herd.GetLwtMean(TDairyState::dsAll)
                                   : 0.0f);
             m_state.SavePostEventData(event, false);
             break;
         }
-        case et::etMonthInitial:
-        case et::etSubMonthInitial: {
+        case TMobEventType::etMonthInitial:
+        case TMobEventType::etSubMonthInitial: {
             auto& opening = static_cast<TAcquire&>(event);
-            opening.SetNumber(m_herd.GetNumber(ds::dsAll));
+            opening.SetNumber(m_herd.GetNumber(TDairyState::dsAll));
             opening.SetNumberOnFarm(m_state.OnFarm());
             opening.SetLiveWt(period.All().InitialLwt());
             opening.SetBCS(period.Dry().InitialBCS());
-            opening.SetLiveCV(m_herd.Lwt().GetCV(ds::dsAll));
-            opening.SetBCSCV(m_herd.BCS().GetCV(ds::dsAll));
+            opening.SetLiveCV(m_herd.Lwt().GetCV(TDairyState::dsAll));
+            opening.SetBCSCV(m_herd.BCS().GetCV(TDairyState::dsAll));
             if (m_isFemale) m_herd.WriteToMatingHistory(opening.Matings(), opening.Number());
             opening.Matings().NumLact().SetValue(m_lactating);
             m_state.SavePostEventData(event, false);
             break;
         }
-        case et::etMonthFinal:
-        case et::etSubMonthFinal:
+        case TMobEventType::etMonthFinal:
+        case TMobEventType::etSubMonthFinal:
             m_final = static_cast<TAcquire*>(&event);
             m_state.SavePostEventData(event, false);
             break;
-        case et::etMgte:
+        case TMobEventType::etMgte:
             m_state.SavePreEventData(event, false);
             m_state.SavePostEventData(event, false);
             break;
-        case et::etMate2: {
+        case TMobEventType::etMate2: {
             auto& mating = static_cast<TDairyMating&>(event);
-            mating.SetMobCount(m_herd.GetNumber(ds::dsAll));
+            mating.SetMobCount(m_herd.GetNumber(TDairyState::dsAll));
             if (mating.UseInitialNum())
                 mating.SetNumMated(mating.MobCount());
             else if (mating.NumMated() > mating.MobCount())
@@ -361,10 +359,10 @@ void MobRunner::apply(TMobEvent& event, TDairyPeriod& period) {
             m_state.SavePostEventData(event, false);
             break;
         }
-        case et::etNewDryOff:
+        case TMobEventType::etNewDryOff:
             m_mob.DraftHist(static_cast<TDisposeEvent&>(event), m_state);
             break;
-        case et::etBCS: {
+        case TMobEventType::etBCS: {
             auto& scoring = static_cast<TBCS&>(event);
             const auto scored = static_cast<TDairyState>(scoring.AppliesTo());
             m_herd.UnflagAll();
@@ -375,7 +373,7 @@ void MobRunner::apply(TMobEvent& event, TDairyPeriod& period) {
             m_herd.UnflagAll();
             break;
         }
-        case et::etRelocate:
+        case TMobEventType::etRelocate:
             m_state.RelocateStock(static_cast<TRelocate&>(event));
             break;
         default:
@@ -386,15 +384,15 @@ void MobRunner::apply(TMobEvent& event, TDairyPeriod& period) {
 void MobRunner::closeThird() {
     if (!m_final) return;
     TAcquire& closing = *m_final;
-    closing.SetNumber(m_herd.GetNumber(ds::dsAll));
+    closing.SetNumber(m_herd.GetNumber(TDairyState::dsAll));
     closing.SetNumberOnFarm(m_state.OnFarm());
-    closing.SetLiveWt(m_herd.Lwt().GetMean(ds::dsAll));
-    closing.SetLiveCV(m_herd.Lwt().GetCV(ds::dsAll));
-    closing.SetBCS(m_herd.BCS().GetMean(ds::dsAll));
-    closing.SetBCSCV(m_herd.BCS().GetCV(ds::dsAll));
+    closing.SetLiveWt(m_herd.Lwt().GetMean(TDairyState::dsAll));
+    closing.SetLiveCV(m_herd.Lwt().GetCV(TDairyState::dsAll));
+    closing.SetBCS(m_herd.BCS().GetMean(TDairyState::dsAll));
+    closing.SetBCSCV(m_herd.BCS().GetCV(TDairyState::dsAll));
     if (auto* monthFinal = dynamic_cast<TMonthFinal*>(&closing)) {
         monthFinal->SetAvgLactNum(static_cast<float>(m_lactating));
-        monthFinal->SetAvgLactDay(static_cast<float>(m_herd.GetLactDay(ds::dsLact)));
+        monthFinal->SetAvgLactDay(static_cast<float>(m_herd.GetLactDay(TDairyState::dsLact)));
     }
     if (m_isFemale) m_herd.WriteToMatingHistory(closing.Matings(), closing.Number());
 }
@@ -500,11 +498,11 @@ void TMob::RunMob(const TMobRunOptions& options) {
         for (int i = 0; i < months.Count(); ++i) runner.runMonth(*months.GetMonth(i));
     }
 
-    FFinalWeight = herd.Lwt().GetMean(ds::dsAll);
-    FFinalWeightCV = herd.Lwt().GetCV(ds::dsAll);
-    FFinalBCS = herd.BCS().GetMean(ds::dsAll);
-    FFinalBCSCV = herd.BCS().GetCV(ds::dsAll);
-    const std::int32_t closing = herd.GetNumber(ds::dsAll);
+    FFinalWeight = herd.Lwt().GetMean(TDairyState::dsAll);
+    FFinalWeightCV = herd.Lwt().GetCV(TDairyState::dsAll);
+    FFinalBCS = herd.BCS().GetMean(TDairyState::dsAll);
+    FFinalBCSCV = herd.BCS().GetCV(TDairyState::dsAll);
+    const std::int32_t closing = herd.GetNumber(TDairyState::dsAll);
     FFinalNumber = static_cast<float>(closing);
     const bool female = isFemaleRunMob(*this);
     if (dairy) {

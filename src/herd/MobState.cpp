@@ -29,8 +29,6 @@ namespace {
 
 bool g_wedgeNumbersUpdating = false;
 
-using ds = TDairyState;
-
 // The three sub-periods the run writes, with their states, dry first.
 struct Group {
     TMobSubPeriod& sub;
@@ -38,8 +36,8 @@ struct Group {
 };
 
 std::array<Group, 3> groupsOf(TDairyPeriod& period) {
-    return {Group{period.Dry(), ds::dsDry}, Group{period.TAD(), ds::dsTAD},
-            Group{period.OAD(), ds::dsOAD}};
+    return {Group{period.Dry(), TDairyState::dsDry}, Group{period.TAD(), TDairyState::dsTAD},
+            Group{period.OAD(), TDairyState::dsOAD}};
 }
 
 // A copy without the copy's change notice; the handler stays cleared, as the run leaves it.
@@ -82,7 +80,7 @@ TSpecies TMobState::Species() const {
 }
 
 std::int32_t TMobState::TotNumber() const {
-    return FHerd->GetNumber(ds::dsAll);
+    return FHerd->GetNumber(TDairyState::dsAll);
 }
 
 std::int32_t TMobState::OnFarm() const {
@@ -119,7 +117,7 @@ void TMobState::AcquireStock(TMobEvent& AEvent) {
         incoming.ReadFromMatingHistory(matings, dryOffDay, acquired.Number(),
                                        acquired.HonorLactNum());
         // The stated live weight includes the conceptus of the pregnancies just read.
-        incoming.Lwt().SetMean(ds::dsAll, acquired.LiveWt());
+        incoming.Lwt().SetMean(TDairyState::dsAll, acquired.LiveWt());
         FHerd->Merge(incoming);
     }
     SavePostEventData(AEvent, false);
@@ -129,8 +127,8 @@ void TMobState::AcquireStock(TMobEvent& AEvent) {
 // Relocations -----------------------------------------------------------------------------------
 
 void TMobState::RelocateStock(TRelocate& AEvent) {
-    const std::int32_t total = FHerd->GetNumber(ds::dsAll);
-    const std::int32_t dry = FHerd->GetNumber(ds::dsDry);
+    const std::int32_t total = FHerd->GetNumber(TDairyState::dsAll);
+    const std::int32_t dry = FHerd->GetNumber(TDairyState::dsDry);
     const std::int32_t oldDry = std::min(FOffFarm, dry);
     const std::int32_t oldLact = FOffFarm - oldDry;
 
@@ -183,8 +181,8 @@ void TMobState::RelocateStock(TRelocate& AEvent) {
         return;
     }
     const float moved =
-        static_cast<float>(std::abs(newDry - oldDry)) * FHerd->GetLwtMean(ds::dsDry) +
-        static_cast<float>(std::abs(newLact - oldLact)) * FHerd->GetLwtMean(ds::dsLact);
+        static_cast<float>(std::abs(newDry - oldDry)) * FHerd->GetLwtMean(TDairyState::dsDry) +
+        static_cast<float>(std::abs(newLact - oldLact)) * FHerd->GetLwtMean(TDairyState::dsLact);
     AEvent.SetLiveWt(moved / static_cast<float>(c));
 }
 
@@ -193,7 +191,7 @@ void TMobState::RelocateStock(TRelocate& AEvent) {
 void TMobState::AutoRelocate(TDairyPeriod& APeriod, std::int32_t Days1, std::int32_t Days2) {
     if (FOffFarm <= 0) return;
     const std::int32_t start = APeriod.StartDateInt();
-    const std::int32_t dry = FHerd->GetNumber(ds::dsDry);
+    const std::int32_t dry = FHerd->GetNumber(TDairyState::dsDry);
     const auto calvingBy = [this, start](std::int32_t days) {
         std::int32_t sum = 0;
         for (std::int32_t d = start; d <= start + days; ++d) sum += FHerd->GetCalvedOn(d);
@@ -225,14 +223,14 @@ void TMobState::SavePreEventData(TMobEvent& AEvent, bool FlaggedOnly) {
     copyQuietly(AEvent.HistPreLwt(), FHerd->Lwt().GetAsHist(FlaggedOnly));
     copyQuietly(AEvent.HistPreBCS(), FHerd->BCS().GetAsHist(FlaggedOnly));
     copyQuietly(AEvent.HistPreSpread(), FHerd->GetCalvingAsHist(FlaggedOnly));
-    AEvent.SetPreLactNum(FHerd->GetNumber(ds::dsLact));
+    AEvent.SetPreLactNum(FHerd->GetNumber(TDairyState::dsLact));
 }
 
 void TMobState::SavePostEventData(TMobEvent& AEvent, bool FlaggedOnly) {
     copyQuietly(AEvent.HistPostLwt(), FHerd->Lwt().GetAsHist(FlaggedOnly));
     copyQuietly(AEvent.HistPostBCS(), FHerd->BCS().GetAsHist(FlaggedOnly));
     copyQuietly(AEvent.HistPostSpread(), FHerd->GetCalvingAsHist(FlaggedOnly));
-    AEvent.SetPostLactNum(FHerd->GetNumber(ds::dsLact));
+    AEvent.SetPostLactNum(FHerd->GetNumber(TDairyState::dsLact));
 }
 
 // Period hand-over ------------------------------------------------------------------------------
@@ -240,7 +238,7 @@ void TMobState::SavePostEventData(TMobEvent& AEvent, bool FlaggedOnly) {
 void TMobState::UpdateZevareStatus(std::int32_t ACode) {
     if (FZevareCountry || !dynamic_cast<TDairy*>(FParentMob)) return;
     if (FParentMob->MobClass().Sex().Sex() != TSexType::sxDairyHeifer) return;
-    FZevareCountry = FHerd->GetNumber(ds::dsLact) > 0 || FParentMob->GetAge1(ACode) > 22 ||
+    FZevareCountry = FHerd->GetNumber(TDairyState::dsLact) > 0 || FParentMob->GetAge1(ACode) > 22 ||
                      FParentMob->MixedAge();
 }
 
@@ -252,14 +250,14 @@ void TMobState::UpdateInitial(TDairyPeriod& APeriod) {
         group.sub.SetInitialLwt(FHerd->GetLwtMean(group.state));
         group.sub.SetInitialBCS(FHerd->GetBCSMean(group.state));
     }
-    APeriod.SetInitialStDev1(FHerd->Lwt().GetStDev(ds::dsAll));
+    APeriod.SetInitialStDev1(FHerd->Lwt().GetStDev(TDairyState::dsAll));
     APeriod.SetZevareCountry(FZevareCountry);
     FHerd->SetDay(APeriod.StartDateInt());
 }
 
 void TMobState::UpdateStart(TDairyPeriod& APeriod) {
     FHerd->SetDay(APeriod.StartDateInt());
-    const std::int32_t total = FHerd->GetNumber(ds::dsAll);
+    const std::int32_t total = FHerd->GetNumber(TDairyState::dsAll);
     FOffFarm = std::min(FOffFarm, total);
     if (FParentMob->Ownership() == TOwnership::osGrazedOff) FOffFarm = total;
 
@@ -271,9 +269,9 @@ void TMobState::UpdateStart(TDairyPeriod& APeriod) {
         const TWedgeMob& wedge = FParentMob->Wedge();
         const std::int32_t day = APeriod.StartDateInt();
         switch (state) {
-            case ds::dsDry:
+            case TDairyState::dsDry:
                 return static_cast<std::int32_t>(Round(wedge.Dries().GetNumber(day)));
-            case ds::dsTAD:
+            case TDairyState::dsTAD:
                 return static_cast<std::int32_t>(Round(wedge.Milkers().GetNumber(day)));
             default:
                 return 0;
@@ -286,7 +284,7 @@ void TMobState::UpdateStart(TDairyPeriod& APeriod) {
         sub.SetNumberTot(number);
         sub.SetNumberZevare(FZevareCountry ? number : 0);
         if (number <= 0) continue;
-        const bool isDry = group.state == ds::dsDry;
+        const bool isDry = group.state == TDairyState::dsDry;
         sub.SetNumberCol(isDry ? 0 : FHerd->GetColostrumNumber(group.state));
         sub.SetStartBwt(FHerd->GetBwt(group.state));
         sub.SetStartBCS(FHerd->GetBCSMean(group.state));

@@ -3,9 +3,9 @@
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/MonthCode.h"
+#include "Common/TypeCode.h"
 #include "farm/Blocks.h"
 #include "farm/FarmWalks.h"
-#include "land/FeedWedge.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
@@ -13,6 +13,7 @@
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "land/CoverEventList.h"
+#include "land/FeedWedge.h"
 #include "land/LandPeriodListSet.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatDateTime.h"
@@ -385,7 +386,7 @@ TPastoralBlock* TCoverLog::OwnerBlock() const {
 }
 
 TPlan* TCoverLog::OwnerPlan() const {
-    return Parent() && Parent()->Code() == 'P' ? static_cast<TPlan*>(Parent()) : nullptr;
+    return Parent() && Parent()->Code() == TypeCode::Plan ? static_cast<TPlan*>(Parent()) : nullptr;
 }
 
 TPlan* TCoverLog::Plan() const {

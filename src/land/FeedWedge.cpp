@@ -140,7 +140,7 @@ void TFeedWedge::Run() {
     FIntact = true;
 }
 
-void TFeedWedge::fillPaddocks() {
+void TFeedWedge::FillPaddocks() {
     FPaddocks->Clear();
     if (TPlan* plan = Plan()) {
         TPastoralBlockList& blocks = plan->Blocks().PastoralList();

@@ -124,7 +124,7 @@ private:
     void setFlag(bool& flag, bool on);
     void runDays();
     // Fills the paddock list from the plan's pastoral blocks, in farm order.
-    void fillPaddocks();
+    void FillPaddocks();
 
     std::unique_ptr<TFWSubMobList> FSubMobs;
     std::unique_ptr<TFWPaddockList> FPaddocks;

@@ -63,7 +63,7 @@ private:
 }  // namespace
 
 void TFeedWedge::runDays() {
-    fillPaddocks();
+    FillPaddocks();
     FSubMobs->Fill();
     FSubMobs->ClearGrazings();
     FPaddocks->InitialiseCover();

@@ -182,7 +182,7 @@ void TPastureModel::Run(TPeriodList& sender) {
             [](const TModelData& data) { return data.GetGrazeArea(TPeriodPos::ppMean) > 0.0f; });
     if (!anyGrazed) {
         list.SetIntact(true);
-        setUngrazedDemandMet(list);
+        SetUngrazedDemandMet(list);
         return;
     }
     runPasses(list);
@@ -204,7 +204,7 @@ void TPastureModel::runPasses(TModelPeriodList&) {
 
 // Periods without demand are met; those with demand go wholly short, as an ungrazed period of
 // the day loop does.
-void TPastureModel::setUngrazedDemandMet(TModelPeriodList& list) {
+void TPastureModel::SetUngrazedDemandMet(TModelPeriodList& list) {
     if (!Plan()->GetAnyStock(-1)) return;
     TModelPeriodSet& all = list.All();
     for (int i = 0; i < all.Count(); ++i) {

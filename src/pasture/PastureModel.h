@@ -78,7 +78,7 @@ private:
     void mixCropResidue(TModelPeriod& period, float area);
     void sumDays(TModelPeriodList& list);
     bool UK() const;
-    void setUngrazedDemandMet(TModelPeriodList& list);
+    void SetUngrazedDemandMet(TModelPeriodList& list);
 
     // The farm's one pool, its day list included.
     std::unique_ptr<TModelState> FState;

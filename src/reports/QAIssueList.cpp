@@ -261,15 +261,15 @@ void TQAIssueList::FillIssues() {
     TPlan* owner = plan();
     if (!owner || !owner->Cal()) return;
     FIsVDN = !owner->LongTerm();
-    checkPasture();
-    checkCrops();
-    checkFeed();
-    checkLiveweights();
-    checkSales();
-    checkPurchases();
-    checkTransfers();
-    checkGrazing();
-    checkEnterprises();
+    CheckPasture();
+    CheckCrops();
+    CheckFeed();
+    CheckLiveweights();
+    CheckSales();
+    CheckPurchases();
+    CheckTransfers();
+    CheckGrazing();
+    CheckEnterprises();
     PurgeExceptions();
 }
 
@@ -292,7 +292,7 @@ std::vector<TMob*> TQAIssueList::mobsInOrder() const {
     return mobs;
 }
 
-void TQAIssueList::checkPasture() {
+void TQAIssueList::CheckPasture() {
     TPlan& owner = *plan();
     std::vector<const TMonth*> months;
     const std::vector<std::int32_t> codes = qaDisplayCodes(owner, &months);
@@ -335,7 +335,7 @@ void TQAIssueList::checkPasture() {
     }
 }
 
-void TQAIssueList::checkCrops() {
+void TQAIssueList::CheckCrops() {
     TPastoralBlockList& blocks = plan()->Blocks().PastoralList();
     for (int i = 0; i < blocks.Count(); ++i) {
         TPastoralBlock* block = blocks.GetBlock(i);
@@ -343,7 +343,7 @@ void TQAIssueList::checkCrops() {
     }
 }
 
-void TQAIssueList::checkFeed() {
+void TQAIssueList::CheckFeed() {
     TPlan& owner = *plan();
     TSupplementList& supps = owner.Supps();
     for (int i = 0; i < supps.Count(); ++i) {
@@ -368,7 +368,7 @@ void TQAIssueList::checkFeed() {
     }
 }
 
-void TQAIssueList::checkLiveweights() {
+void TQAIssueList::CheckLiveweights() {
     TPlan& owner = *plan();
     std::vector<const TMonth*> months;
     const std::vector<std::int32_t> codes = qaDisplayCodes(owner, &months);
@@ -436,7 +436,7 @@ void TQAIssueList::checkLiveweights() {
     }
 }
 
-void TQAIssueList::checkSales() {
+void TQAIssueList::CheckSales() {
     if (!FIsVDN) return;
     for (TMob* mob : mobsInOrder()) {
         bool noActual = false, weight = false, price = false;
@@ -461,7 +461,7 @@ void TQAIssueList::checkSales() {
     }
 }
 
-void TQAIssueList::checkPurchases() {
+void TQAIssueList::CheckPurchases() {
     if (!FIsVDN) return;
     for (TMob* mob : mobsInOrder()) {
         bool noActual = false, price = false;
@@ -482,7 +482,7 @@ void TQAIssueList::checkPurchases() {
     }
 }
 
-void TQAIssueList::checkTransfers() {
+void TQAIssueList::CheckTransfers() {
     TPlan& owner = *plan();
     TEnterpriseList& enterprises = owner.Enterprises();
     constexpr std::array<std::pair<TSpecies, TQAIssueType>, 3> balanced = {
@@ -547,7 +547,7 @@ void TQAIssueList::checkTransfers() {
     }
 }
 
-void TQAIssueList::checkGrazing() {
+void TQAIssueList::CheckGrazing() {
     for (TMob* mob : mobsInOrder()) {
         const TOwnership ownership = mob->Ownership();
         if (ownership == TOwnership::osGrazedOn) {
@@ -564,7 +564,7 @@ void TQAIssueList::checkGrazing() {
     }
 }
 
-void TQAIssueList::checkEnterprises() {
+void TQAIssueList::CheckEnterprises() {
     TEnterpriseList& enterprises = plan()->Enterprises();
     for (int e = 0; e < enterprises.Count(); ++e) {
         TEnterprise* enterprise = enterprises.GetEnterprise(e);

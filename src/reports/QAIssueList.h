@@ -139,15 +139,15 @@ public:
 
 private:
     TPlan* plan() const;
-    void checkPasture();
-    void checkCrops();
-    void checkFeed();
-    void checkLiveweights();
-    void checkSales();
-    void checkPurchases();
-    void checkTransfers();
-    void checkGrazing();
-    void checkEnterprises();
+    void CheckPasture();
+    void CheckCrops();
+    void CheckFeed();
+    void CheckLiveweights();
+    void CheckSales();
+    void CheckPurchases();
+    void CheckTransfers();
+    void CheckGrazing();
+    void CheckEnterprises();
     std::vector<TMob*> mobsInOrder() const;
 
     std::vector<std::unique_ptr<TQAIssue>> FList;

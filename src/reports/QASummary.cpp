@@ -3,6 +3,7 @@
 #include "Common/AnnualSingle.h"
 #include "Common/Calendar.h"
 #include "Common/CashValues.h"
+#include "Common/TypeCode.h"
 #include "Common/UndoLog.h"
 #include "dairy/Dairy.h"
 #include "dairy/Feed.h"
@@ -537,14 +538,14 @@ void TQASummary::Build(TUndoObject* selObject, const TFarmContext& context) {
     Clear();
     m_plans.clear();
     if (selObject) {
-        if (selObject->Code() == 'A') {
+        if (selObject->Code() == TypeCode::AllFarms) {
             if (auto* root = dynamic_cast<TFarmData*>(selObject)) {
                 farms::TFarmList& farms = root->Farms();
                 for (int i = 0; i < farms.IncludedCount(); ++i)
                     if (TFarm* farm = farms.GetIncluded(i))
                         if (TPlan* plan = farm->Plan()) m_plans.push_back(plan);
             }
-        } else if (selObject->Code() == 'F') {
+        } else if (selObject->Code() == TypeCode::Farm) {
             if (auto* farm = dynamic_cast<TFarm*>(selObject))
                 if (TPlan* plan = farm->Plan()) m_plans.push_back(plan);
         } else if (auto* plan = selObject->GetAncestor<TPlan>()) {

@@ -2,6 +2,7 @@
 
 #include "Common/ProductInfo.h"
 #include "Common/StoreObject.h"
+#include "Common/TypeCode.h"
 #include "dairy/Dairy.h"
 #include "farm/Block.h"
 #include "platform/rtl/Error.h"
@@ -248,7 +249,8 @@ bool pageRowHolds(const PageRowCondition& condition, const TStoreObject& object)
                    condition.Codes.find(object.Code()) != std::string_view::npos;
         case PageRowTest::BlockType: {
             const auto* block = dynamic_cast<const TBlock*>(&object);
-            return object.Code() == 'B' && block && block->BlockType() == condition.Block;
+            return object.Code() == TypeCode::Block && block &&
+                   block->BlockType() == condition.Block;
         }
         case PageRowTest::DairyMob: {
             // Not a dairy mob: no row holds (the mob menu offers the page for every mob).
@@ -260,7 +262,7 @@ bool pageRowHolds(const PageRowCondition& condition, const TStoreObject& object)
 }
 
 // The page name the rows are keyed by: normalised, lower-cased, aliases replaced in turn.
-std::string pageRowName(const std::string& text) {
+std::string pageRowNameOf(const std::string& text) {
     std::string name = LowerCasePageName(SanitisePageName(text));
     if (name == "net growth") name = "pasture growth";
     if (name == "mobsfarmlets") name = "mob sizes";
@@ -278,7 +280,7 @@ const TFrameDisplayClass& unregisteredFrameClass(std::string_view className) {
         for (const PageRow& row : PageRows)
             classes.try_emplace(
                 row.ClassName,
-                TFrameDisplayClass{std::string(row.ClassName), &TFrameDisplay::Class(), {}});
+                TFrameDisplayClass{std::string(row.ClassName), &TFrameDisplay::Class(), {}, {}});
         return classes;
     }();
     return placeholders.at(className);
@@ -337,7 +339,7 @@ const TFrameDisplayClass* TDisplayFrameController::FrameByName(const TStoreObjec
                                                                int SelUnit,
                                                                const std::string& AText) const {
     if (!SelObject) return nullptr;
-    const std::string name = pageRowName(AText);
+    const std::string name = PageTableName(AText);
     for (const bool conditional : {true, false})
         for (const PageRow& row : PageRows) {
             if (row.Name != name) continue;
@@ -399,6 +401,36 @@ TPageDumpResult TDisplayFrameController::DataDumpPage(TStoreObject* SelObject, i
     view->ExportToFile(file, DataBandOnly);
     file.Commit();
     return result;
+}
+
+std::vector<TPageTableRow> PageTableRows() {
+    std::vector<TPageTableRow> rows;
+    for (const PageRow& row : PageRows) {
+        std::string objects;
+        switch (row.Condition.Test) {
+            case PageRowTest::Always:
+                break;
+            case PageRowTest::Codes:
+                objects = row.Condition.Codes;
+                break;
+            case PageRowTest::BlockType:
+                objects = row.Condition.Block == TBlockType::btPastoral   ? "B pastoral"
+                          : row.Condition.Block == TBlockType::btForestry ? "B forestry"
+                                                                          : "B undeveloped";
+                break;
+            case PageRowTest::DairyMob:
+                objects = row.Condition.YearRound ? "dairy mob calving year-round"
+                                                  : "dairy mob calving seasonally";
+                break;
+        }
+        rows.push_back({row.Name, row.ClassName, row.Condition.Test != PageRowTest::Always,
+                        std::move(objects)});
+    }
+    return rows;
+}
+
+std::string PageTableName(const std::string& AText) {
+    return pageRowNameOf(AText);
 }
 
 TPageDumpWriter& DisplayFramePageWriter() {

@@ -4,6 +4,8 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace verdane {
 
@@ -35,6 +37,20 @@ public:
     TPageDumpResult DataDumpPage(TStoreObject* SelObject, int SelUnit, const std::string& APageName,
                                  bool DataBandOnly, std::ostream& to) const;
 };
+
+// One row of the page table: its page name (normalised, lower-cased, trailing spaces kept), the
+// view class it names, whether it holds only for some objects, and for which ("A", "EG", "B
+// pastoral", "dairy mob calving year-round"; empty for any).
+struct TPageTableRow {
+    std::string_view Name;
+    std::string_view ClassName;
+    bool IsConditional = false;
+    std::string Objects;
+};
+// Every row, in the order FrameByName tries the rows of one name after the conditional ones.
+std::vector<TPageTableRow> PageTableRows();
+// The name FrameByName looks a caption up by: normalised, lower-cased, aliases replaced.
+std::string PageTableName(const std::string& AText);
 
 // The page writer the console's report action uses: DataDumpPage over a new controller. It is
 // registered with the console for the program's lifetime wherever this library is linked whole.

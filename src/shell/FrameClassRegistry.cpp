@@ -1,6 +1,6 @@
 #include "shell/FrameClassRegistry.h"
 
-#include "shell/FrameDisplay.h"
+#include "platform/rtl/Error.h"
 
 #include <map>
 
@@ -17,7 +17,10 @@ std::map<std::string, const TFrameDisplayClass*, std::less<>>& registeredFrameCl
 }  // namespace
 
 const TFrameDisplayClass& RegisterFrameDisplayClass(const TFrameDisplayClass& viewClass) {
-    registeredFrameClasses()[viewClass.ClassName] = &viewClass;
+    const auto [slot, isNew] =
+        registeredFrameClasses().try_emplace(viewClass.ClassName, &viewClass);
+    if (!isNew && slot->second != &viewClass)
+        throw Error("A second view class is named " + viewClass.ClassName + ".");
     return viewClass;
 }
 
@@ -27,9 +30,15 @@ const TFrameDisplayClass* FindFrameDisplayClass(std::string_view className) {
     return found == classes.end() ? nullptr : found->second;
 }
 
+std::vector<const TFrameDisplayClass*> RegisteredFrameDisplayClasses() {
+    std::vector<const TFrameDisplayClass*> list;
+    for (const auto& [name, viewClass] : registeredFrameClasses()) list.push_back(viewClass);
+    return list;
+}
+
 FrameDisplayClassRegistration::FrameDisplayClassRegistration(const TFrameDisplayClass& viewClass)
     : m_className(viewClass.ClassName), m_previous(FindFrameDisplayClass(viewClass.ClassName)) {
-    RegisterFrameDisplayClass(viewClass);
+    registeredFrameClasses()[m_className] = &viewClass;
 }
 
 FrameDisplayClassRegistration::~FrameDisplayClassRegistration() {

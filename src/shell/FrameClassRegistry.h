@@ -1,24 +1,30 @@
 #pragma once
 
+#include "shell/FrameDisplay.h"
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace verdane {
 
-struct TFrameDisplayClass;
-
-// The view classes the page registry can create, by class name. Each screen registers the
-// classes it builds from a static initialiser of its plain half (the library is linked whole),
-// so that its pages open in the window and dump from the console:
-//   const TFrameDisplayClass& registered = RegisterFrameDisplayClass(TFrameNotes::Class());
-// The class is not owned and must outlive the program's use of it. A second class of one name
-// replaces the first.
+// The view classes the page registry can create, by class name. A screen declares its class once,
+// at the top of its plain half's .cpp, and the declaration registers it when the program loads
+// (the library is linked whole), so that its pages open in the window and dump from the console:
+//   const TFrameDisplayClass& TFrameGrossMargin::Class() {
+//       return DeclareFrameDisplayClass<TFrameGrossMargin>(
+//           "TFrameGrossMargin", TFrameStatement::Class(), {"Gross Margin", {}, 275});
+//   }
+// The class is not owned and must outlive the program's use of it. A name that is taken already
+// raises Error: two classes of one name would make the page rows ambiguous.
 const TFrameDisplayClass& RegisterFrameDisplayClass(const TFrameDisplayClass& viewClass);
 // A temporary class would be gone before its first use.
 const TFrameDisplayClass& RegisterFrameDisplayClass(const TFrameDisplayClass&&) = delete;
 
 // The class registered under that name; null when none is.
 const TFrameDisplayClass* FindFrameDisplayClass(std::string_view className);
+// Every registered class, by name.
+std::vector<const TFrameDisplayClass*> RegisteredFrameDisplayClasses();
 
 // Registers a class for a scope and puts back what it replaced (tests).
 class FrameDisplayClassRegistration {
@@ -33,5 +39,37 @@ private:
     std::string m_className;
     const TFrameDisplayClass* m_previous;
 };
+
+namespace frame_class_detail {
+// Asks for the class when the program loads, which registers it.
+template <class View>
+struct LoadRegistration {
+    static inline const TFrameDisplayClass& Registered = View::Class();
+};
+}  // namespace frame_class_detail
+
+// A screen's class: made and registered once, on the first call (at the latest when the program
+// loads). View::Class() returns it.
+template <class View>
+const TFrameDisplayClass& DeclareFrameDisplayClass(const char* name, const TFrameDisplayClass& base,
+                                                   TFrameTitleInfo titleInfo = {}) {
+    static_cast<void>(&frame_class_detail::LoadRegistration<View>::Registered);
+    static const TFrameDisplayClass viewClass =
+        MakeFrameDisplayClass<View>(name, base, std::move(titleInfo));
+    static const TFrameDisplayClass& registered = RegisterFrameDisplayClass(viewClass);
+    return registered;
+}
+
+// The same for a class of which only derived classes are made: it has no factory, so the page
+// registry treats it as no view.
+template <class View>
+const TFrameDisplayClass& DeclareAbstractFrameDisplayClass(const char* name,
+                                                           const TFrameDisplayClass& base,
+                                                           TFrameTitleInfo titleInfo = {}) {
+    static_cast<void>(&frame_class_detail::LoadRegistration<View>::Registered);
+    static const TFrameDisplayClass viewClass{name, &base, nullptr, std::move(titleInfo)};
+    static const TFrameDisplayClass& registered = RegisterFrameDisplayClass(viewClass);
+    return registered;
+}
 
 }  // namespace verdane

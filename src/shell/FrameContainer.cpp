@@ -5,6 +5,7 @@
 #include "controls/model/CustomPanel.h"
 #include "controls/model/PanelButton.h"
 #include "platform/ini/IniFile.h"
+#include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
 
 #include <algorithm>
@@ -69,9 +70,7 @@ TFrameContainer::~TFrameContainer() {
 }
 
 const TFrameDisplayClass& TFrameContainer::Class() {
-    static const TFrameDisplayClass containerClass =
-        MakeFrameDisplayClass<TFrameContainer>("TFrameContainer", TFrameDisplay::Class());
-    return containerClass;
+    return DeclareFrameDisplayClass<TFrameContainer>("TFrameContainer", TFrameDisplay::Class());
 }
 
 void TFrameContainer::AddFrame(const TFrameDisplayClass& FrameClass, const std::string& Caption) {

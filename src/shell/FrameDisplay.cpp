@@ -3,6 +3,7 @@
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
 #include "Common/StoreObject.h"
+#include "Common/TypeCode.h"
 #include "Common/UUtility.h"
 #include "Common/VerdanePalette.h"
 #include "Common/VerdanePersist.h"
@@ -17,10 +18,11 @@
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/FormatDateTime.h"
-#include "shell/EditTitleModel.h"
+#include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
 #include "shell/ViewHost.h"
 #include "shell/WarningPanel.h"
+#include "shell/frmEditTitle.h"
 
 #include <ostream>
 
@@ -68,6 +70,12 @@ private:
 };
 
 }  // namespace
+
+const TFrameTitleInfo* TFrameDisplayClass::PageTitle() const {
+    for (const TFrameDisplayClass* c = this; c != nullptr; c = c->Base)
+        if (c->TitleInfo.Declared()) return &c->TitleInfo;
+    return nullptr;
+}
 
 bool TFrameDisplayClass::InheritsFrom(const TFrameDisplayClass& other) const {
     for (const TFrameDisplayClass* c = this; c; c = c->Base)
@@ -127,8 +135,23 @@ TFrameDisplay::~TFrameDisplay() {
 
 const TFrameDisplayClass& TFrameDisplay::Class() {
     static const TFrameDisplayClass displayClass{
-        "TFrameDisplay", nullptr, [] { return std::make_unique<TFrameDisplay>(); }};
-    return displayClass;
+        "TFrameDisplay", nullptr, [] { return std::make_unique<TFrameDisplay>(); }, {}};
+    static const TFrameDisplayClass& registered = RegisterFrameDisplayClass(displayClass);
+    return registered;
+}
+
+TFrameTitle& TFrameDisplay::Title() const {
+    const TFrameDisplayClass& viewClass = ClassType();
+    if (m_titleClass != &viewClass) {
+        // Noted first: the setters' change notice reads the title again.
+        m_titleClass = &viewClass;
+        if (const TFrameTitleInfo* info = viewClass.PageTitle()) {
+            FTitle->SetPageName(info->PageName);
+            FTitle->SetHelpPage(info->HelpPage);
+            FTitle->UID = info->UID;
+        }
+    }
+    return *FTitle;
 }
 
 void TFrameDisplay::SetMonthCode(std::int32_t value) {
@@ -161,21 +184,21 @@ int TFrameDisplay::WarningHeight() const {
 }
 
 std::string TFrameDisplay::HelpPage() const {
-    return FTitle->HelpPage();
+    return Title().HelpPage();
 }
 
 std::string TFrameDisplay::DisplayCaption() const {
-    return FTitle->DisplayCaption();
+    return Title().DisplayCaption();
 }
 
 void TFrameDisplay::SetSelObject(TUndoObject* value) {
     TViewFrame::SetSelObject(value);
-    if (FTitle->UID == 0) return;
+    if (Title().UID == 0) return;
     TFarmData* root = FarmData();
     TFarm* current = root ? root->Current() : nullptr;
     if (!current || !current->Cloud().HasModel()) return;
     if (ActivitySink* sink = RegisteredActivitySink())
-        sink->LogActivity(*current->Cloud().Model(), FTitle->UID);
+        sink->LogActivity(*current->Cloud().Model(), Title().UID);
 }
 
 void TFrameDisplay::SetFaded(bool value) {
@@ -200,41 +223,41 @@ void TFrameDisplay::Refresh() {
     auto* named = dynamic_cast<TStoreObject*>(SelObject());
     if (named) {
         const char code = named->Code();
-        if (code == 'F' || code == 'P') {
-            FTitle->SetObjectName(named->Caption());
-            FTitle->SetObjectPath({});
+        if (code == TypeCode::Farm || code == TypeCode::Plan) {
+            Title().SetObjectName(named->Caption());
+            Title().SetObjectPath({});
         } else {
-            FTitle->SetObjectName(named->Name());
-            FTitle->SetObjectPath(named->Ancestry());
+            Title().SetObjectName(named->Name());
+            Title().SetObjectPath(named->Ancestry());
         }
     }
 
     printing::PrintQueue().Ready = true;
 
     if (named) {
-        if (named->Code() == 'A') {
+        if (named->Code() == TypeCode::AllFarms) {
             auto* root = dynamic_cast<TFarmData*>(named);
             if (!root) root = FarmData();
-            if (root) FTitle->DateRange = root->Cal().Display()->Caption();
+            if (root) Title().DateRange = root->Cal().Display()->Caption();
         } else if (TFarm* farm = farmOfView(named)) {
-            FTitle->DateRange = farm->FarmCal()->Display()->Caption();
+            Title().DateRange = farm->FarmCal()->Display()->Caption();
         }
     }
 }
 
 void TFrameDisplay::titleChanged() {
     if (IsFloating()) {
-        if (ViewHost* viewHost = host()) viewHost->setFormCaption(FTitle->DisplayCaption());
+        if (ViewHost* viewHost = host()) viewHost->setFormCaption(Title().DisplayCaption());
         return;
     }
-    setHeaderCaption(FTitle->DisplayCaption());
+    setHeaderCaption(Title().DisplayCaption());
 }
 
 void TFrameDisplay::RefreshTitle() {
     if (!UnitAware || !SelObject()) return;
     TFarm* farm = farmOfView(SelObject());
     if (!farm) return;
-    FTitle->SetUnitName(farm->Plan()->Farmlets().GetUnit(SelUnit())->Name());
+    Title().SetUnitName(farm->Plan()->Farmlets().GetUnit(SelUnit())->Name());
 }
 
 void TFrameDisplay::RefreshColor() {
@@ -297,7 +320,7 @@ void TFrameDisplay::ExportToFile(std::ostream& F, bool DataOnly) {
 }
 
 std::string TFrameDisplay::ExportBaseName() const {
-    return SafeFileName(FTitle->FileName(), false) + " [" + FormatDateTime("dd-mmm-yyyy", Now()) +
+    return SafeFileName(Title().FileName(), false) + " [" + FormatDateTime("dd-mmm-yyyy", Now()) +
            "]";
 }
 
@@ -343,10 +366,10 @@ void TFrameDisplay::itmCopyImageClick() {
 void TFrameDisplay::itmEditTitleClick() {
     ViewHost* viewHost = host();
     if (!viewHost) return;
-    EditTitleModel editor;
+    TfrmEditTitle editor;
     editor.Title().Assign(*FTitle);
     if (!viewHost->editTitle(editor)) return;
-    FTitle->Assign(editor.Title());
+    Title().Assign(editor.Title());
     Refresh();
 }
 

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace verdane {
@@ -21,17 +22,36 @@ class TVerdanePalette;
 class TWarning;
 class TWarningPanel;
 
+// What a view class says of its page: the title's page name, its help page (empty: derived from
+// the page name) and its activity code (0: none). The view base puts them into the title.
+struct TFrameTitleInfo {
+    TFrameTitleInfo() = default;
+    TFrameTitleInfo(std::string pageName, std::string helpPage = {}, std::uint32_t uid = 0)
+        : PageName(std::move(pageName)), HelpPage(std::move(helpPage)), UID(uid) {}
+
+    std::string PageName;
+    std::string HelpPage;
+    std::uint32_t UID = 0;
+
+    // A class that declares none takes its base's.
+    bool Declared() const { return !PageName.empty() || !HelpPage.empty() || UID != 0; }
+};
+
 // The class of a view (the platform's class reference): its name as the screens are known by,
-// its base class, and a factory of the plain view. Every view class answers its own; the window
-// half finds a view's widget by the class name, walking to the base while no widget is known.
+// its base class, a factory of the plain view and what it says of its page. Every view class
+// answers its own; the window half finds a view's widget by the class, walking to the base while
+// no widget is known.
 struct TFrameDisplayClass {
     std::string ClassName;
     // Null for TFrameDisplay itself.
     const TFrameDisplayClass* Base = nullptr;
     std::function<std::unique_ptr<TFrameDisplay>()> Create;
+    TFrameTitleInfo TitleInfo;
 
     // This class or one derived from it.
     bool InheritsFrom(const TFrameDisplayClass& other) const;
+    // Its own title info when it declares one, else its nearest base's; null when none does.
+    const TFrameTitleInfo* PageTitle() const;
 };
 
 // Where views count the uses of their pages against the current farm's cloud model. The cloud
@@ -70,7 +90,9 @@ public:
     static const TFrameDisplayClass& Class();
     const TFrameDisplayClass& ClassType() const override { return Class(); }
 
-    TFrameTitle& Title() const { return *FTitle; }
+    // The title, given the page name, help page and activity code of the view's class whenever
+    // the class it was last given them for is not the view's (so once the view is built).
+    TFrameTitle& Title() const;
     TVerdanePalette& Palette() const { return *FPalette; }
     TWarningPanel& PanelWarning() const { return *FPanelWarning; }
 
@@ -193,12 +215,17 @@ private:
     bool m_isTextEnabled = true;
     PopupMenuModel FHeaderMenu;
     PopupMenuModel FPrintMenu;
+    // The class whose title info the title holds.
+    mutable const TFrameDisplayClass* m_titleClass = nullptr;
 };
 
-// A descriptor of a view class derived from TFrameDisplay, made once per class.
+// A descriptor of a view class derived from TFrameDisplay, not registered (tests); screens
+// declare theirs with DeclareFrameDisplayClass (FrameClassRegistry.h).
 template <class View>
-TFrameDisplayClass MakeFrameDisplayClass(std::string name, const TFrameDisplayClass& base) {
-    return {std::move(name), &base, [] { return std::unique_ptr<TFrameDisplay>(new View()); }};
+TFrameDisplayClass MakeFrameDisplayClass(std::string name, const TFrameDisplayClass& base,
+                                         TFrameTitleInfo titleInfo = {}) {
+    return {std::move(name), &base, [] { return std::unique_ptr<TFrameDisplay>(new View()); },
+            std::move(titleInfo)};
 }
 
 }  // namespace verdane

@@ -10,6 +10,7 @@
 #include "controls/model/PanelButton.h"
 #include "farm/Farm.h"
 #include "grid/cFairReport.h"
+#include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
 #include "shell/ViewHost.h"
 
@@ -53,9 +54,7 @@ TFrameList::~TFrameList() {
 }
 
 const TFrameDisplayClass& TFrameList::Class() {
-    static const TFrameDisplayClass listClass =
-        MakeFrameDisplayClass<TFrameList>("TFrameList", TFrameReport::Class());
-    return listClass;
+    return DeclareFrameDisplayClass<TFrameList>("TFrameList", TFrameReport::Class());
 }
 
 void TFrameList::controlsChanged() {

@@ -1,5 +1,6 @@
 #include "shell/FrameMenuPanel.h"
 
+#include "Common/TypeCode.h"
 #include "Common/VerdanePalette.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
@@ -177,8 +178,8 @@ void TFrameMenuPanel::MenuPanel1Expand(TMenuPanelItem& Sender) {
 void TFrameMenuPanel::UpdateMenuCounts() {
     if (Sel == nullptr || !Sel->Exists()) return;
     const char code = Sel->Code();
-    TFarm* farm = code == 'F' ? Sel->Farm() : nullptr;
-    auto* block = code == 'B' ? dynamic_cast<TPastoralBlock*>(Sel->Block()) : nullptr;
+    TFarm* farm = code == TypeCode::Farm ? Sel->Farm() : nullptr;
+    auto* block = code == TypeCode::Block ? dynamic_cast<TPastoralBlock*>(Sel->Block()) : nullptr;
     for (int i = 0; i < m_menuPanel.Count(); ++i) {
         TMenuPanelItem& item = m_menuPanel.GetItem(i);
         const std::string& caption = item.Caption();

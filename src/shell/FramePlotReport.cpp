@@ -2,6 +2,7 @@
 
 #include "Common/VerdanePersist.h"
 #include "plot/PlotFrame.h"
+#include "shell/FrameClassRegistry.h"
 
 namespace verdane {
 
@@ -24,9 +25,7 @@ TFramePlotReport::~TFramePlotReport() {
 }
 
 const TFrameDisplayClass& TFramePlotReport::Class() {
-    static const TFrameDisplayClass plotReportClass =
-        MakeFrameDisplayClass<TFramePlotReport>("TFramePlotReport", TFrameReport::Class());
-    return plotReportClass;
+    return DeclareFrameDisplayClass<TFramePlotReport>("TFramePlotReport", TFrameReport::Class());
 }
 
 void TFramePlotReport::RefreshScale() {

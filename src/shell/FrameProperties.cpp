@@ -4,6 +4,7 @@
 #include "controls/model/CardList.h"
 #include "controls/model/CustomPanel.h"
 #include "platform/rtl/ProcessState.h"
+#include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
 
 namespace verdane {
@@ -37,15 +38,13 @@ TFrameProperties::TFrameProperties()
     back.SetBevelOuter(TPanelBevel::bvNone);
     back.SetBevelInner(TPanelBevel::bvNone);
     back.SetBorderWidth(1);
-    Title().SetPageName("Properties");
 }
 
 TFrameProperties::~TFrameProperties() = default;
 
 const TFrameDisplayClass& TFrameProperties::Class() {
-    static const TFrameDisplayClass propertiesClass =
-        MakeFrameDisplayClass<TFrameProperties>("TFrameProperties", TFrameDisplay::Class());
-    return propertiesClass;
+    return DeclareFrameDisplayClass<TFrameProperties>("TFrameProperties", TFrameDisplay::Class(),
+                                                      {"Properties"});
 }
 
 int TFrameProperties::DefaultHeight() const {

@@ -3,6 +3,7 @@
 #include "Common/FarmObject.h"
 #include "Common/ProductInfo.h"
 #include "Common/StoreObject.h"
+#include "Common/TypeCode.h"
 #include "Common/VerdanePalette.h"
 #include "Common/VerdanePersist.h"
 #include "farm/Farm.h"
@@ -16,6 +17,7 @@
 #include "platform/canvas/Picture.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/rtl/Rounding.h"
+#include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
 #include "shell/PrintRects.h"
 #include "shell/ViewHost.h"
@@ -71,9 +73,7 @@ TFrameReport::TFrameReport() : FFairReport(std::make_unique<RAdudIvaruv>()) {
 TFrameReport::~TFrameReport() = default;
 
 const TFrameDisplayClass& TFrameReport::Class() {
-    static const TFrameDisplayClass reportClass =
-        MakeFrameDisplayClass<TFrameReport>("TFrameReport", TFrameDisplay::Class());
-    return reportClass;
+    return DeclareFrameDisplayClass<TFrameReport>("TFrameReport", TFrameDisplay::Class());
 }
 
 void TFrameReport::Loaded() {
@@ -349,7 +349,7 @@ std::string TFrameReport::RenderGroupToMetafile(RAdudIvaruv& Report, const std::
 std::string TFrameReport::sourceFiles() const {
     auto* named = dynamic_cast<TStoreObject*>(SelObject());
     if (named == nullptr) return {};
-    if (named->Code() == 'A') {
+    if (named->Code() == TypeCode::AllFarms) {
         std::string joined;
         if (TFarmData* root = FarmData()) {
             const farms::TFarmList& farms = root->Farms();

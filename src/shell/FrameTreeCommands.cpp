@@ -1,9 +1,8 @@
 // The object commands of the farm tree and its drag and drop.
-#include "shell/FrameTreeView.h"
-
 #include "Common/Calendar.h"
 #include "Common/LifetimeID.h"
 #include "Common/StoreList.h"
+#include "Common/TypeCode.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoLog.h"
 #include "Common/UndoObject.h"
@@ -32,6 +31,7 @@
 #include "model/PeriodListSet.h"
 #include "platform/notify/Notify.h"
 #include "shell/FrameDisplay.h"
+#include "shell/FrameTreeView.h"
 #include "stock/BreedObject.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
@@ -142,8 +142,9 @@ void TFrameTreeView::NewMob(int classIndex) {
     TFarm* farm = Farms()->Current();
     if (!farm) return;
     TMobList& mobs = enterprise->Mobs();
-    TMob* model = FSel.Code() == 'M' ? static_cast<TMob*>(FSel.SelObject())
-                                     : (mobs.Any() ? mobs.GetMob(mobs.Count() - 1) : nullptr);
+    TMob* model = FSel.Code() == TypeCode::Mob
+                      ? static_cast<TMob*>(FSel.SelObject())
+                      : (mobs.Any() ? mobs.GetMob(mobs.Count() - 1) : nullptr);
     const TStockClass& stockClass = *StockClasses().GetItem(classIndex);
     UndoLog().Add("New", "Mob", enterprise->Name());
     farm->SaveSnapshot();
@@ -202,7 +203,7 @@ void TFrameTreeView::DeleteObject() {
     if (!farmOpen()) return;
     TFarmData& root = *Farms();
     const char code = FSel.Code();
-    if (code == 'P' && FSel.SelUnit() >= 0) {
+    if (code == TypeCode::Plan && FSel.SelUnit() >= 0) {
         TPlan& plan = *FSel.Plan();
         TFarmletData& units = plan.Farmlets();
         if (FSel.SelUnit() >= units.Count()) return;
@@ -228,7 +229,7 @@ void TFrameTreeView::DeleteObject() {
     }
     if (!FSelected && FItems.RootCount() > 0) SetSelected(FItems.Root(0));
     FSel.SetSelObject(FSelected ? FSelected->Data : nullptr);
-    if (code == 'B' && list.Any()) {
+    if (code == TypeCode::Block && list.Any()) {
         if (!FDialogs->BlockArea("Delete Block", *static_cast<TBlock*>(list.GetItem(0)))) {
             root.Undo(noted);
             Load();
@@ -236,7 +237,7 @@ void TFrameTreeView::DeleteObject() {
     } else {
         Load();
     }
-    if (code == 'E' || code == 'M') root.ResolveAllTransfers();
+    if (code == TypeCode::Enterprise || code == TypeCode::Mob) root.ResolveAllTransfers();
 }
 
 void TFrameTreeView::DuplicateObject() {
@@ -250,7 +251,7 @@ void TFrameTreeView::DuplicateObject() {
     auto& list = *static_cast<TStoreList*>(FSel.List());
     const double noted = UndoNow();
     TStoreObject* copy = nullptr;
-    if (code == 'M')
+    if (code == TypeCode::Mob)
         copy = static_cast<TMobList&>(list).AddSpeciesItem(static_cast<TMob&>(source).Species());
     else
         copy = static_cast<TStoreObject*>(list.AddItem());
@@ -259,13 +260,13 @@ void TFrameTreeView::DuplicateObject() {
         copy->Assign(source);
         TLifetimeID::InitialiseAll(*copy);
     }
-    if (code == 'E') {
+    if (code == TypeCode::Enterprise) {
         // The species is not a stored value, so the copy would otherwise stay dairy.
         auto& enterprise = *static_cast<TEnterprise*>(copy);
         enterprise.SetSpecies(static_cast<TEnterprise&>(source).Species());
         enterprise.TouchAll();
     }
-    if (code == 'M') {
+    if (code == TypeCode::Mob) {
         auto& mob = static_cast<TMob&>(*copy);
         mob.Touch();
         mob.SetOpenState(TOpenState::osNone);
@@ -275,13 +276,14 @@ void TFrameTreeView::DuplicateObject() {
     }
     // A mob's shown names are kept by month and were made unique above; its plain stored name
     // is not shown, so it is left alone.
-    if (code != 'M') {
-        const TreeEnterpriseLoadingGuard loading(code == 'E' ? static_cast<TEnterprise*>(copy) : nullptr);
+    if (code != TypeCode::Mob) {
+        const TreeEnterpriseLoadingGuard loading(
+            code == TypeCode::Enterprise ? static_cast<TEnterprise*>(copy) : nullptr);
         copy->SetName(list.UniqueName(copy->Name(), true));
         if (!list.ContainsThisName(source.Name())) copy->SetName(source.Name());
     }
     FSel.SetSelObject(copy);
-    if (code == 'B' &&
+    if (code == TypeCode::Block &&
         !FDialogs->BlockArea("Duplicate Block", *static_cast<TBlock*>(list.GetItem(0)))) {
         root.Undo(noted);
         Load();
@@ -291,7 +293,7 @@ void TFrameTreeView::DuplicateObject() {
 }
 
 void TFrameTreeView::RenameObject() {
-    if (FSel.Code() == 'M') {
+    if (FSel.Code() == TypeCode::Mob) {
         logAction("Rename Mob");
         if (!farmOpen()) return;
         if (!FDialogs->RenameMobAvailable()) {
@@ -307,7 +309,7 @@ void TFrameTreeView::RenameObject() {
 
 void TFrameTreeView::ScaleObject() {
     logAction("Scale Object");
-    if (!farmOpen() || FSel.Code() != 'E') return;
+    if (!farmOpen() || FSel.Code() != TypeCode::Enterprise) return;
     if (!FDialogs->ScaleAvailable()) {
         NotifyHandler::Message(ScaleUnavailable);
         return;
@@ -321,8 +323,9 @@ bool TFrameTreeView::TreeView1Editing(TTreeNode& node) {
     if (!farmOpen()) return false;
     const TStoreObject* selected = FSel.SelObject();
     const char code = FSel.Code();
-    const bool unitNode = code == 'P' && FSel.SelUnit() >= 0;
-    const bool renamable = selected && selected->CanRename() && code != 'M' && code != 'F';
+    const bool unitNode = code == TypeCode::Plan && FSel.SelUnit() >= 0;
+    const bool renamable =
+        selected && selected->CanRename() && code != TypeCode::Mob && code != TypeCode::Farm;
     if (!renamable && !unitNode) return false;
     if (node.Data)
         if (TPlan* plan = node.Data->GetAncestor<TPlan>(); plan && plan->Locked()) return false;
@@ -333,7 +336,8 @@ bool TFrameTreeView::TreeView1Editing(TTreeNode& node) {
 
 void TFrameTreeView::TreeView1Edited(TTreeNode& node, const std::string& text) {
     if (!node.Data) return;
-    if (FSel.Code() == 'P' && FSel.SelUnit() >= 0 && node.Data->Code() == 'P') {
+    if (FSel.Code() == TypeCode::Plan && FSel.SelUnit() >= 0 &&
+        node.Data->Code() == TypeCode::Plan) {
         TFarmletData& units = static_cast<TPlan*>(node.Data)->Farmlets();
         if (FSel.SelUnit() >= units.Count()) return;
         TFarmlet& unit = *units.GetUnit(FSel.SelUnit());
@@ -394,13 +398,15 @@ void TFrameTreeView::TreeView1DragDrop(TPoint screen) {
             UndoLog().Add("Unit Move", dragged->Name(), "");
             root.SaveSnapshot();
             switch (dragged->Code()) {
-                case 'M': static_cast<TMob*>(dragged)->SetInitialUnit(dropUnit); break;
-                case 'B':
+                case TypeCode::Mob:
+                    static_cast<TMob*>(dragged)->SetInitialUnit(dropUnit);
+                    break;
+                case TypeCode::Block:
                     static_cast<TBlock*>(dragged)->SetInitialUnit(dropUnit);
                     if (auto* pastoral = dynamic_cast<TPastoralBlock*>(dragged))
                         pastoral->LandPeriods().AllUnits().ForceRun(false);
                     break;
-                case 'E': {
+                case TypeCode::Enterprise: {
                     auto& enterprise = *static_cast<TEnterprise*>(dragged);
                     enterprise.SetDefaultUnit(dropUnit);
                     TMobList& mobs = enterprise.Mobs();
@@ -417,7 +423,7 @@ void TFrameTreeView::TreeView1DragDrop(TPoint screen) {
         root.SaveSnapshot();
         auto* list = dynamic_cast<TUndoList*>(target->Parent());
         switch (dragged->Code()) {
-            case 'E': {
+            case TypeCode::Enterprise: {
                 auto& from = *static_cast<TEnterprise*>(dragged);
                 auto* into = dynamic_cast<TEnterprise*>(target);
                 if (!into) break;
@@ -433,7 +439,7 @@ void TFrameTreeView::TreeView1DragDrop(TPoint screen) {
                 }
                 break;
             }
-            case 'B': {
+            case TypeCode::Block: {
                 auto* into = dynamic_cast<TBlock*>(target);
                 TBlocks* blocks = static_cast<TBlock*>(dragged)->Blocks();
                 if (!into || !blocks) break;

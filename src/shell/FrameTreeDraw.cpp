@@ -1,6 +1,5 @@
 // What the farm tree draws over each node after the default painting.
-#include "shell/FrameTreeView.h"
-
+#include "Common/TypeCode.h"
 #include "Common/VerdanePalette.h"
 #include "farm/Block.h"
 #include "farm/BlockGroup.h"
@@ -14,6 +13,7 @@
 #include "farm/TreeViewUtil.h"
 #include "herd/Mob.h"
 #include "platform/canvas/Bitmap.h"
+#include "shell/FrameTreeView.h"
 
 #include <algorithm>
 #include <string>
@@ -111,8 +111,8 @@ void TFrameTreeView::DrawNode(Canvas& canvas, const TTreeNode& node, const TRect
     }
 
     int counter = 0;
-    if (code == 'E') counter = static_cast<TEnterprise&>(object).TreeViewCount();
-    if (code == 'M') counter = static_cast<TMob&>(object).TreeViewCount();
+    if (code == TypeCode::Enterprise) counter = static_cast<TEnterprise&>(object).TreeViewCount();
+    if (code == TypeCode::Mob) counter = static_cast<TMob&>(object).TreeViewCount();
     const bool highlight = (paint.Selected && !paint.Focused) ||
                            (!paint.Selected && FMultiHighlight && &object == FSel.SelObject() && counter >= 2);
     if (highlight) {
@@ -129,13 +129,13 @@ void TFrameTreeView::DrawNode(Canvas& canvas, const TTreeNode& node, const TRect
     }
 
     switch (code) {
-        case 'M': {
+        case TypeCode::Mob: {
             auto& mob = static_cast<TMob&>(object);
             canvas.draw(r.Left - 19, r.Top, mob.Image().GetBitmap());
             drawMobCaption(canvas, node, r);
             break;
         }
-        case 'B': {
+        case TypeCode::Block: {
             auto& block = static_cast<TBlock&>(object);
             canvas.draw(r.Left - 19, r.Top + 2, block.Image().GetBitmap());
             TPlan* plan = block.owningPlan();
@@ -153,17 +153,17 @@ void TFrameTreeView::DrawNode(Canvas& canvas, const TTreeNode& node, const TRect
                       "(" + area + ")", 8, 2);
             break;
         }
-        case 'F': {
+        case TypeCode::Farm: {
             auto& farm = static_cast<TFarm&>(object);
             canvas.draw(r.Left - 19, r.Top + 1, farm.Image().GetBitmap());
             const std::string file = farm.FileName();
             if (!file.empty()) drawLabel(canvas, r.Right + 3, r.Top, file, 7, 4);
             break;
         }
-        case 'G':
+        case TypeCode::SpeciesGroup:
             canvas.draw(r.Left - 22, r.Top + 3, static_cast<TSpeciesGroup&>(object).Image().GetBitmap());
             break;
-        case 'P': {
+        case TypeCode::Plan: {
             if (node.StateIndex < 0) break;
             auto& plan = static_cast<TPlan&>(object);
             TFarmlet& unit = *plan.Farmlets().GetUnit(node.StateIndex);
@@ -182,7 +182,7 @@ void TFrameTreeView::DrawNode(Canvas& canvas, const TTreeNode& node, const TRect
                       "(" + area + ")", 8, 2);
             break;
         }
-        case 'W':
+        case TypeCode::BlockGroup:
             canvas.draw(r.Left - 19, r.Top + 1, static_cast<TBlockGroup&>(object).Image().GetBitmap());
             break;
         default: break;

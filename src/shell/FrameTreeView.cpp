@@ -1,6 +1,7 @@
 #include "shell/FrameTreeView.h"
 
 #include "Common/StoreObject.h"
+#include "Common/TypeCode.h"
 #include "farm/Allocation.h"
 #include "farm/Block.h"
 #include "farm/BlockDisplayList.h"
@@ -324,16 +325,24 @@ void TFrameTreeView::ShowHideFarmlets() {
 void TFrameTreeView::TouchObject() {
     TStoreObject* object = FSel.SelObject();
     switch (FSel.Code()) {
-        case 'B':
+        case TypeCode::Block:
             if (auto* pastoral = dynamic_cast<TPastoralBlock*>(object))
                 pastoral->Touch();
             else
                 object->Change();
             break;
-        case 'E': static_cast<TEnterprise*>(object)->TouchAll(); break;
-        case 'F': static_cast<TFarm*>(object)->TouchAll(); break;
-        case 'M': static_cast<TMob*>(object)->Touch(); break;
-        case 'P': static_cast<TPlan*>(object)->TouchAll(); break;
+        case TypeCode::Enterprise:
+            static_cast<TEnterprise*>(object)->TouchAll();
+            break;
+        case TypeCode::Farm:
+            static_cast<TFarm*>(object)->TouchAll();
+            break;
+        case TypeCode::Mob:
+            static_cast<TMob*>(object)->Touch();
+            break;
+        case TypeCode::Plan:
+            static_cast<TPlan*>(object)->TouchAll();
+            break;
         default: break;
     }
 }
@@ -397,10 +406,16 @@ void TFrameTreeView::TreeView1Expanded(TTreeNode& node, bool expanded) {
     node.Expanded = expanded;
     if (node.Data) {
         switch (node.Data->Code()) {
-            case 'A': static_cast<TFarmData*>(node.Data)->SetExpanded(expanded); break;
-            case 'E': static_cast<TEnterprise*>(node.Data)->SetExpanded(expanded); break;
-            case 'F': static_cast<TFarm*>(node.Data)->SetExpanded(expanded); break;
-            case 'G':
+            case TypeCode::AllFarms:
+                static_cast<TFarmData*>(node.Data)->SetExpanded(expanded);
+                break;
+            case TypeCode::Enterprise:
+                static_cast<TEnterprise*>(node.Data)->SetExpanded(expanded);
+                break;
+            case TypeCode::Farm:
+                static_cast<TFarm*>(node.Data)->SetExpanded(expanded);
+                break;
+            case TypeCode::SpeciesGroup:
                 static_cast<TSpeciesGroup*>(node.Data)->SetExpanded(expanded);
                 if (!expanded) {
                     node.ImageIndex = treeCollapsedSpeciesImage;
@@ -408,7 +423,7 @@ void TFrameTreeView::TreeView1Expanded(TTreeNode& node, bool expanded) {
                     if (FHost) FHost->NodeChanged(node);
                 }
                 break;
-            case 'P':
+            case TypeCode::Plan:
                 if (node.StateIndex >= 0)
                     static_cast<TPlan*>(node.Data)->Farmlets().GetUnit(node.StateIndex)->SetExpanded(expanded);
                 break;
@@ -419,7 +434,7 @@ void TFrameTreeView::TreeView1Expanded(TTreeNode& node, bool expanded) {
 }
 
 void TFrameTreeView::TreeView1DblClick(TTreeNode* node) {
-    if (!node || !node->Data || node->Data->Code() != 'F') return;
+    if (!node || !node->Data || node->Data->Code() != TypeCode::Farm) return;
     static_cast<TFarm*>(node->Data)->SetExpanded(true);
     ShowHideFarmlets();
     FSel.Change();
@@ -624,23 +639,30 @@ void TFrameTreeView::mnuGenericPopup() {
     TreeMenu& menu = mnuGeneric();
     const char code = FSel.Code();
     TreeMenuItem& scale = *menu.Find("itmScale1");
-    scale.Visible = code == 'M';
+    scale.Visible = code == TypeCode::Mob;
     scale.Enabled = false;
     scale.Hint = "Scaling acts only on enterprises.";
     TreeMenuItem& rename = *menu.Find("itmRename1");
-    const bool mobRename = code != 'M' || (FDialogs && FDialogs->RenameMobAvailable());
+    const bool mobRename = code != TypeCode::Mob || (FDialogs && FDialogs->RenameMobAvailable());
     rename.Enabled = mobRename;
     rename.Hint = mobRename ? std::string() : RenameMobUnavailable;
 }
 
 TreeMenu* TFrameTreeView::MenuForSelection() {
     switch (FSel.Code()) {
-        case 'A': return &mnuAllFarms();
-        case 'B':
-        case 'M': mnuGenericPopup(); return &mnuGeneric();
-        case 'E': mnuEnterprisePopup(); return &mnuEnterprise();
-        case 'F': mnuFarmPopup(); return &mnuFarm();
-        case 'G': {
+        case TypeCode::AllFarms:
+            return &mnuAllFarms();
+        case TypeCode::Block:
+        case TypeCode::Mob:
+            mnuGenericPopup();
+            return &mnuGeneric();
+        case TypeCode::Enterprise:
+            mnuEnterprisePopup();
+            return &mnuEnterprise();
+        case TypeCode::Farm:
+            mnuFarmPopup();
+            return &mnuFarm();
+        case TypeCode::SpeciesGroup: {
             auto& group = *static_cast<TSpeciesGroup*>(FSel.SelObject());
             TreeMenuItem& item = mnuSpecies().Items.front();
             const int species = treeSpeciesIndex(group.Species());
@@ -649,8 +671,10 @@ TreeMenu* TFrameTreeView::MenuForSelection() {
             item.Caption = "New " + group.Name() + " Enterprise";
             return &mnuSpecies();
         }
-        case 'P': mnuPlanPopup(); return &mnuPlan();
-        case 'W': {
+        case TypeCode::Plan:
+            mnuPlanPopup();
+            return &mnuPlan();
+        case TypeCode::BlockGroup: {
             static const char* const captions[] = {"New Pastoral Block", "New Forestry Block",
                                                    "New 'Other' Block"};
             static const int images[] = {7, 15, 17};
@@ -672,14 +696,16 @@ TreeMenu* TFrameTreeView::MenuForSelection() {
 
 bool TFrameTreeView::TreeView1ContextPopup(TTreeNode* node, TPoint screen) {
     if (!node || !node->Data) return false;
-    const bool unitNode = node->Data->Code() == 'P' && node->StateIndex >= 0;
-    TPlan* plan = node->Data->Code() == 'F' ? static_cast<TFarm*>(node->Data)->Plan() : treePlanOfNode(*node);
+    const bool unitNode = node->Data->Code() == TypeCode::Plan && node->StateIndex >= 0;
+    TPlan* plan = node->Data->Code() == TypeCode::Farm ? static_cast<TFarm*>(node->Data)->Plan()
+                                                       : treePlanOfNode(*node);
     TreeMenu* menu = MenuForSelection();
     if (!menu) return false;
     if (plan && plan->Locked() && !unitNode) {
         // A read-only farm offers its commands disabled, saying why; a locked plan none.
-        const TFarm* farm = node->Data->Code() == 'F' ? static_cast<TFarm*>(node->Data)
-                                                      : node->Data->GetAncestor<TFarm>();
+        const TFarm* farm = node->Data->Code() == TypeCode::Farm
+                                ? static_cast<TFarm*>(node->Data)
+                                : node->Data->GetAncestor<TFarm>();
         if (!farm || !farm->ReadOnly()) return false;
         TreeMenu shown = *menu;
         DisableTreeMenu(shown.Items, TreeReadOnlyHint);

@@ -1,6 +1,5 @@
 // The main window's Close, Scenario menu and Local menu commands.
-#include "shell/MainCommands.h"
-
+#include "Common/TypeCode.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoLog.h"
 #include "farm/ActionLog.h"
@@ -16,6 +15,7 @@
 #include "platform/rtl/Error.h"
 #include "shell/LastView.h"
 #include "shell/MainCommandHost.h"
+#include "shell/MainCommands.h"
 #include "shell/UFiler.h"
 
 #include <utility>
@@ -52,7 +52,7 @@ void TMainCommands::itmCloseClick() {
     m_host.FreeShownView();
 
     TSelection& selection = m_host.Selection();
-    const bool closeAll = selection.Code() == 'A';
+    const bool closeAll = selection.Code() == TypeCode::AllFarms;
     if (!m_host.Filer().SaveChangesFirst(!closeAll)) {
         for (auto& [farm, lock] : retained) farm->Cloud().SetRetainLock(lock);
         return;

@@ -1,9 +1,8 @@
 // The main window's Tools menu: its opening, the year commands, wrap, the standard farms,
 // flatten cover, the show-stand model, the jump to the performance page, the data dump and the
 // Overseer export's check.
-#include "shell/MainCommands.h"
-
 #include "Common/Calendar.h"
+#include "Common/TypeCode.h"
 #include "Common/UUtility.h"
 #include "Common/UndoLog.h"
 #include "console/DataDump.h"
@@ -32,6 +31,7 @@
 #include "shell/FilerDialogs.h"
 #include "shell/LastView.h"
 #include "shell/MainCommandHost.h"
+#include "shell/MainCommands.h"
 #include "shell/ShellSwitches.h"
 #include "shell/UFiler.h"
 
@@ -44,7 +44,7 @@ std::string toolsMonthCaption(const TMonthRange& run, int index) {
 }
 
 TMob* toolsSelectedMob(TSelection& selection) {
-    return selection.Code() == 'M' ? dynamic_cast<TMob*>(selection.Mob()) : nullptr;
+    return selection.Code() == TypeCode::Mob ? dynamic_cast<TMob*>(selection.Mob()) : nullptr;
 }
 
 bool toolsDisplayIsTwelveMonths(TFarm& farm) {
@@ -117,7 +117,9 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
 
     // 4. The Overseer export forms are not built yet: their items stay disabled until then.
     const char code = selection.Code();
-    state.itmDataDump.Enabled = code == 'B' || code == 'E' || code == 'F' || code == 'M' || code == 'P';
+    state.itmDataDump.Enabled = code == TypeCode::Block || code == TypeCode::Enterprise ||
+                                code == TypeCode::Farm || code == TypeCode::Mob ||
+                                code == TypeCode::Plan;
     state.itmOverseerExport.Enabled = false;
     state.itmOverseerExport.Hint = OverseerExportUnavailable;
     state.itmOverseerBulkExport.Enabled = false;

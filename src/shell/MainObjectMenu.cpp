@@ -1,5 +1,6 @@
 #include "shell/MainObjectMenu.h"
 
+#include "Common/TypeCode.h"
 #include "farm/Enterprise.h"
 #include "farm/Selection.h"
 #include "herd/Mob.h"
@@ -14,20 +15,20 @@ namespace verdane {
 
 TObjectMenuState ObjectMenuState(bool anyFarm, char selectionCode) {
     TObjectMenuState state;
-    const bool selected = anyFarm && selectionCode != '?';
+    const bool selected = anyFarm && selectionCode != TypeCode::NoSelection;
     state.NewObject.Enabled = selected;
     if (!selected) return state;
     const bool holdsBlocksAndEnterprises = selectionCode != '\0' && std::strchr("BEKMP", selectionCode);
     state.NewBlock.Enabled = holdsBlocksAndEnterprises;
     state.NewEnterprise.Enabled = holdsBlocksAndEnterprises;
-    state.NewMob.Enabled = selectionCode == 'E' || selectionCode == 'M';
+    state.NewMob.Enabled = selectionCode == TypeCode::Enterprise || selectionCode == TypeCode::Mob;
     return state;
 }
 
 std::optional<TSpecies> NewMobSpecies(const TSelection& selection) {
-    if (selection.Code() == 'M')
+    if (selection.Code() == TypeCode::Mob)
         if (auto* mob = dynamic_cast<TMob*>(selection.Mob())) return mob->Species();
-    if (selection.Code() == 'E')
+    if (selection.Code() == TypeCode::Enterprise)
         if (auto* enterprise = dynamic_cast<TEnterprise*>(selection.Enterprise())) return enterprise->Species();
     return std::nullopt;
 }

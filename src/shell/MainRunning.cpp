@@ -1,5 +1,6 @@
 #include "shell/MainRunning.h"
 
+#include "Common/TypeCode.h"
 #include "Common/UndoLog.h"
 #include "farm/ActionLog.h"
 #include "farm/CloudInfo.h"
@@ -15,7 +16,7 @@ namespace verdane {
 TPlan* CurrentPlan(TFarmData& root, const TSelection& sel) {
     if (root.None()) return nullptr;
     if (sel.Exists()) {
-        if (sel.Code() == 'F') {
+        if (sel.Code() == TypeCode::Farm) {
             TFarm& farm = *sel.Farm();
             if (farm.Plans().Count() == 1) return farm.Plan();
         }
@@ -29,7 +30,7 @@ TPlan* CurrentPlan(TFarmData& root, const TSelection& sel) {
 bool ReportingPeriodMoved(TFarmData& root, const TSelection& sel) {
     if (root.None()) return false;
     TFarm* current = root.Current();
-    if (sel.Code() == 'A')
+    if (sel.Code() == TypeCode::AllFarms)
         root.RefreshSets();
     else if (current != nullptr)
         current->RefreshSets();

@@ -1,6 +1,7 @@
 #include "shell/PageMenus.h"
 
 #include "Common/Calendar.h"
+#include "Common/TypeCode.h"
 #include "Common/VerdanePersist.h"
 #include "farm/Block.h"
 #include "farm/Enterprise.h"
@@ -31,44 +32,45 @@ namespace verdane {
 
 namespace {
 
-using pmK = PageItemKind;
-using pmC = PageCondition;
-using pmS = PageMenuSection;
 constexpr PageColourGroup pmIn = PageColourGroup::Inputs;
 constexpr PageColourGroup pmRep = PageColourGroup::Reports;
 constexpr PageColourGroup pmCmp = PageColourGroup::Compare;
 
-constexpr PageMenuRow pmRow(const char* caption, pmK kind, PageColourGroup colour, int icon,
-                            pmC shown = pmC::Always, pmC enabled = pmC::Always) {
+constexpr PageMenuRow pmRow(const char* caption, PageItemKind kind, PageColourGroup colour,
+                            int icon, PageCondition shown = PageCondition::Always,
+                            PageCondition enabled = PageCondition::Always) {
     return {caption, kind, colour, icon, shown, enabled};
 }
 
 // A row under one of the farm menu's expandable headers.
-constexpr PageMenuRow pmUnder(pmS section, const char* caption, pmK kind, PageColourGroup colour,
-                              int icon, pmC shown = pmC::Always) {
+constexpr PageMenuRow pmUnder(PageMenuSection section, const char* caption, PageItemKind kind,
+                              PageColourGroup colour, int icon,
+                              PageCondition shown = PageCondition::Always) {
     PageMenuRow row = pmRow(caption, kind, colour, icon, shown);
     row.Under = section;
     return row;
 }
 
 constexpr PageMenuRow pmLabel(PageCaptionSource source, PageColourGroup colour, int icon,
-                              pmS section = pmS::None) {
-    PageMenuRow row = pmRow("", pmK::Page, colour, icon);
+                              PageMenuSection section = PageMenuSection::None) {
+    PageMenuRow row = pmRow("", PageItemKind::Page, colour, icon);
     row.CaptionSource = source;
     row.Under = section;
     return row;
 }
 
 constexpr PageMenuRow pmCounted(const char* caption, PageCountSource count, PageColourGroup colour,
-                                int icon, pmC shown = pmC::Always, pmS section = pmS::None) {
-    PageMenuRow row = pmRow(caption, pmK::Page, colour, icon, shown);
+                                int icon, PageCondition shown = PageCondition::Always,
+                                PageMenuSection section = PageMenuSection::None) {
+    PageMenuRow row = pmRow(caption, PageItemKind::Page, colour, icon, shown);
     row.Count = count;
     row.Under = section;
     return row;
 }
 
-constexpr PageMenuRow pmExpandingHeader(const char* caption, PageColourGroup colour, pmS section) {
-    PageMenuRow row = pmRow(caption, pmK::Header, colour, -1);
+constexpr PageMenuRow pmExpandingHeader(const char* caption, PageColourGroup colour,
+                                        PageMenuSection section) {
+    PageMenuRow row = pmRow(caption, PageItemKind::Header, colour, -1);
     row.Expands = section;
     return row;
 }
@@ -83,408 +85,426 @@ constexpr PageCaptionSource pmSchedules = PageCaptionSource::SchedulesLabel;
 constexpr PageCaptionSource pmSupplements = PageCaptionSource::SupplementsLabel;
 
 constexpr auto AllFarmsRows = std::to_array<PageMenuRow>({
-    pmRow("Properties", pmK::Page, pmIn, 3),
-    pmRow("Compare Reports", pmK::Header, pmCmp, -1),
-    pmRow("Profit & Loss ", pmK::Page, pmCmp, 38),
-    pmRow("Gross Margin ", pmK::Page, pmCmp, 38),
-    pmRow("Diagnostics", pmK::Group, pmCmp, -1, pmC::DiagnosticsOn),
-    pmRow("Profitability ", pmK::Diag, pmCmp, 38),
-    pmRow("Operating Expenses", pmK::Diag, pmCmp, 38),
-    pmRow("", pmK::Divider, pmCmp, -1),
-    pmRow("Supply", pmK::Page, pmCmp, 38),
-    pmRow("Demand", pmK::Page, pmCmp, 38),
-    pmRow("Supply-Demand", pmK::Page, pmCmp, 38),
-    pmRow("Cover ", pmK::Page, pmCmp, 38),
-    pmRow("Greenhouse Gas ", pmK::Badge, pmCmp, 38),
-    pmRow("", pmK::Divider, pmCmp, -1),
-    pmRow("Physical Summary ", pmK::Page, pmCmp, 38),
-    pmRow("Milk Solids", pmK::Page, pmCmp, 38),
-    pmRow("BCS", pmK::Page, pmCmp, 38),
-    pmRow("QA Summary", pmK::Page, pmCmp, 38),
-    pmRow("Monthly Summary", pmK::Page, pmCmp, 38),
-    pmRow("", pmK::Divider, pmCmp, -1),
-    pmRow("Farm Summary ", pmK::Page, pmCmp, 38),
-    pmRow("Production Summary", pmK::Page, pmCmp, 38),
-    pmRow("Combined Reports", pmK::Header, pmCmp, -1),
-    pmRow("Financial", pmK::Group, pmCmp, -1),
-    pmRow("Profit & Loss", pmK::Page, pmCmp, 38),
-    pmRow("Cash Forecast", pmK::Page, pmCmp, 38),
-    pmRow("Gross Margin", pmK::Page, pmCmp, 38),
-    pmRow("Capital Value", pmK::Page, pmCmp, 38),
-    pmRow("Profitability", pmK::Diag, pmCmp, 38),
-    pmRow("Farm", pmK::Group, pmCmp, -1),
-    pmRow("Cover", pmK::Page, pmCmp, 38),
-    pmRow("Supply/Demand", pmK::Page, pmCmp, 38),
-    pmRow("Physical Summary", pmK::Page, pmCmp, 38),
-    pmRow("Greenhouse Gas", pmK::Badge, pmCmp, 38),
-    pmRow("Pasture", pmK::Group, pmCmp, -1),
-    pmRow("Land Use", pmK::Page, pmCmp, 38),
-    pmRow("Pasture Growth", pmK::Page, pmCmp, 38),
-    pmRow("PGR Diagnostic", pmK::Diag, pmCmp, 38),
-    pmRow("Quality", pmK::Page, pmCmp, 38),
-    pmRow("Stock", pmK::Group, pmCmp, 38),
-    pmRow("Stock Rec.", pmK::Page, pmCmp, 38),
-    pmRow("Intake", pmK::Page, pmCmp, 38),
-    pmRow("Allowance Plot", pmK::Diag, pmCmp, 38),
+    pmRow("Properties", PageItemKind::Page, pmIn, 3),
+    pmRow("Compare Reports", PageItemKind::Header, pmCmp, -1),
+    pmRow("Profit & Loss ", PageItemKind::Page, pmCmp, 38),
+    pmRow("Gross Margin ", PageItemKind::Page, pmCmp, 38),
+    pmRow("Diagnostics", PageItemKind::Group, pmCmp, -1, PageCondition::DiagnosticsOn),
+    pmRow("Profitability ", PageItemKind::Diag, pmCmp, 38),
+    pmRow("Operating Expenses", PageItemKind::Diag, pmCmp, 38),
+    pmRow("", PageItemKind::Divider, pmCmp, -1),
+    pmRow("Supply", PageItemKind::Page, pmCmp, 38),
+    pmRow("Demand", PageItemKind::Page, pmCmp, 38),
+    pmRow("Supply-Demand", PageItemKind::Page, pmCmp, 38),
+    pmRow("Cover ", PageItemKind::Page, pmCmp, 38),
+    pmRow("Greenhouse Gas ", PageItemKind::Badge, pmCmp, 38),
+    pmRow("", PageItemKind::Divider, pmCmp, -1),
+    pmRow("Physical Summary ", PageItemKind::Page, pmCmp, 38),
+    pmRow("Milk Solids", PageItemKind::Page, pmCmp, 38),
+    pmRow("BCS", PageItemKind::Page, pmCmp, 38),
+    pmRow("QA Summary", PageItemKind::Page, pmCmp, 38),
+    pmRow("Monthly Summary", PageItemKind::Page, pmCmp, 38),
+    pmRow("", PageItemKind::Divider, pmCmp, -1),
+    pmRow("Farm Summary ", PageItemKind::Page, pmCmp, 38),
+    pmRow("Production Summary", PageItemKind::Page, pmCmp, 38),
+    pmRow("Combined Reports", PageItemKind::Header, pmCmp, -1),
+    pmRow("Financial", PageItemKind::Group, pmCmp, -1),
+    pmRow("Profit & Loss", PageItemKind::Page, pmCmp, 38),
+    pmRow("Cash Forecast", PageItemKind::Page, pmCmp, 38),
+    pmRow("Gross Margin", PageItemKind::Page, pmCmp, 38),
+    pmRow("Capital Value", PageItemKind::Page, pmCmp, 38),
+    pmRow("Profitability", PageItemKind::Diag, pmCmp, 38),
+    pmRow("Farm", PageItemKind::Group, pmCmp, -1),
+    pmRow("Cover", PageItemKind::Page, pmCmp, 38),
+    pmRow("Supply/Demand", PageItemKind::Page, pmCmp, 38),
+    pmRow("Physical Summary", PageItemKind::Page, pmCmp, 38),
+    pmRow("Greenhouse Gas", PageItemKind::Badge, pmCmp, 38),
+    pmRow("Pasture", PageItemKind::Group, pmCmp, -1),
+    pmRow("Land Use", PageItemKind::Page, pmCmp, 38),
+    pmRow("Pasture Growth", PageItemKind::Page, pmCmp, 38),
+    pmRow("PGR Diagnostic", PageItemKind::Diag, pmCmp, 38),
+    pmRow("Quality", PageItemKind::Page, pmCmp, 38),
+    pmRow("Stock", PageItemKind::Group, pmCmp, 38),
+    pmRow("Stock Rec.", PageItemKind::Page, pmCmp, 38),
+    pmRow("Intake", PageItemKind::Page, pmCmp, 38),
+    pmRow("Allowance Plot", PageItemKind::Diag, pmCmp, 38),
 });
 
-constexpr pmS pmInput = pmS::DataInput;
-constexpr pmS pmReports = pmS::Reports;
+constexpr PageMenuSection pmInput = PageMenuSection::DataInput;
+constexpr PageMenuSection pmReports = PageMenuSection::Reports;
 
 constexpr auto FarmRows = std::to_array<PageMenuRow>({
     pmExpandingHeader("Data Input", pmIn, pmInput),
-    pmUnder(pmInput, "Properties", pmK::Page, pmIn, 3),
-    pmUnder(pmInput, "Harrowby", pmK::Page, pmIn, 17),
-    pmUnder(pmInput, "Exclusions", pmK::Page, pmIn, 0, pmC::ShowExclusions),
-    pmCounted("Notes", PageCountSource::Notes, pmIn, 4, pmC::Always, pmInput),
-    pmUnder(pmInput, "Prices", pmK::Group, pmIn, -1),
+    pmUnder(pmInput, "Properties", PageItemKind::Page, pmIn, 3),
+    pmUnder(pmInput, "Harrowby", PageItemKind::Page, pmIn, 17),
+    pmUnder(pmInput, "Exclusions", PageItemKind::Page, pmIn, 0, PageCondition::ShowExclusions),
+    pmCounted("Notes", PageCountSource::Notes, pmIn, 4, PageCondition::Always, pmInput),
+    pmUnder(pmInput, "Prices", PageItemKind::Group, pmIn, -1),
     pmLabel(pmSchedules, pmIn, 5, pmInput),
-    pmUnder(pmInput, "Contracts", pmK::Page, pmIn, 6),
-    pmUnder(pmInput, "Tax Values", pmK::Page, pmIn, 19),
-    pmUnder(pmInput, "Milk Prices", pmK::Page, pmIn, 35),
-    pmUnder(pmInput, "Sharing", pmK::Page, pmIn, 24),
-    pmUnder(pmInput, "Herd Costs", pmK::Diag, pmIn, 18),
-    pmUnder(pmInput, "Miscellaneous", pmK::Diag, pmIn, 18),
-    pmUnder(pmInput, "Expenses", pmK::Page, pmIn, 25),
-    pmUnder(pmInput, "Databases", pmK::Group, pmIn, -1),
-    pmUnder(pmInput, "Crops & Feeds", pmK::Page, pmIn, 7),
-    pmUnder(pmInput, "Pasture Types", pmK::Page, pmIn, 8),
-    pmUnder(pmInput, "Dressing Out", pmK::Page, pmIn, 9),
-    pmUnder(pmInput, "Breeding Methods", pmK::Page, pmIn, 15),
-    pmUnder(pmInput, "Calving Spreads", pmK::Page, pmIn, 20),
-    pmUnder(pmInput, "Utilisation Patterns", pmK::Page, pmIn, 37),
-    pmUnder(pmInput, "BVs Genetic", pmK::Diag, pmIn, 46),
-    pmUnder(pmInput, "BVs Economic", pmK::Diag, pmIn, 46),
-    pmUnder(pmInput, "", pmK::Divider, pmIn, -1),
-    pmUnder(pmInput, "Pasture Covers", pmK::Page, pmIn, 41),
+    pmUnder(pmInput, "Contracts", PageItemKind::Page, pmIn, 6),
+    pmUnder(pmInput, "Tax Values", PageItemKind::Page, pmIn, 19),
+    pmUnder(pmInput, "Milk Prices", PageItemKind::Page, pmIn, 35),
+    pmUnder(pmInput, "Sharing", PageItemKind::Page, pmIn, 24),
+    pmUnder(pmInput, "Herd Costs", PageItemKind::Diag, pmIn, 18),
+    pmUnder(pmInput, "Miscellaneous", PageItemKind::Diag, pmIn, 18),
+    pmUnder(pmInput, "Expenses", PageItemKind::Page, pmIn, 25),
+    pmUnder(pmInput, "Databases", PageItemKind::Group, pmIn, -1),
+    pmUnder(pmInput, "Crops & Feeds", PageItemKind::Page, pmIn, 7),
+    pmUnder(pmInput, "Pasture Types", PageItemKind::Page, pmIn, 8),
+    pmUnder(pmInput, "Dressing Out", PageItemKind::Page, pmIn, 9),
+    pmUnder(pmInput, "Breeding Methods", PageItemKind::Page, pmIn, 15),
+    pmUnder(pmInput, "Calving Spreads", PageItemKind::Page, pmIn, 20),
+    pmUnder(pmInput, "Utilisation Patterns", PageItemKind::Page, pmIn, 37),
+    pmUnder(pmInput, "BVs Genetic", PageItemKind::Diag, pmIn, 46),
+    pmUnder(pmInput, "BVs Economic", PageItemKind::Diag, pmIn, 46),
+    pmUnder(pmInput, "", PageItemKind::Divider, pmIn, -1),
+    pmUnder(pmInput, "Pasture Covers", PageItemKind::Page, pmIn, 41),
     pmLabel(pmSupplements, pmIn, 7, pmInput),
-    pmUnder(pmInput, "Overseer", pmK::Page, pmIn, 40),
+    pmUnder(pmInput, "Overseer", PageItemKind::Page, pmIn, 40),
 
     pmExpandingHeader("Reports", pmRep, pmReports),
-    pmArrowed(pmUnder(pmReports, "Financial", pmK::Page, pmRep, 47, pmC::ReportContainers)),
-    pmUnder(pmReports, "Financial", pmK::Group, pmRep, -1, pmC::NotReportContainers),
-    pmUnder(pmReports, "Profit & Loss", pmK::Page, pmRep, 38, pmC::NotReportContainers),
-    pmUnder(pmReports, "Cash Forecast", pmK::Page, pmRep, 38, pmC::NotReportContainers),
-    pmUnder(pmReports, "Gross Margin", pmK::Page, pmRep, 38, pmC::NotReportContainers),
-    pmUnder(pmReports, "Capital Value", pmK::Page, pmRep, 38, pmC::NotReportContainers),
-    pmUnder(pmReports, "Diagnostics", pmK::Group, pmRep, -1, pmC::DiagnosticsOn),
-    pmUnder(pmReports, "Profitability", pmK::Diag, pmRep, 38),
-    pmUnder(pmReports, "Operating Expenses", pmK::Diag, pmRep, 38),
-    pmUnder(pmReports, "Cash Flow", pmK::Diag, pmRep, 38),
-    pmUnder(pmReports, "Gross Margin Old", pmK::Diag, pmRep, 38),
-    pmUnder(pmReports, "Farm", pmK::Group, pmRep, -1),
-    pmUnder(pmReports, "Production", pmK::Diag, pmRep, 38),
-    pmUnder(pmReports, "Cover", pmK::Page, pmRep, 38),
-    pmUnder(pmReports, "Supply/Demand", pmK::Page, pmRep, 38),
-    pmUnder(pmReports, "Physical Summary", pmK::Page, pmRep, 38),
-    pmUnder(pmReports, "Supplements ", pmK::Page, pmRep, 38, pmC::NotReportContainers),
-    pmUnder(pmReports, "Greenhouse Gas", pmK::Badge, pmRep, 38),
-    pmUnder(pmReports, "N Balance", pmK::Badge, pmRep, 38),
-    pmUnder(pmReports, "Pasture", pmK::Group, pmRep, -1),
-    pmUnder(pmReports, "Land Use", pmK::Page, pmRep, 38),
-    pmUnder(pmReports, "Pasture Growth", pmK::Page, pmRep, 38),
-    pmUnder(pmReports, "PGR Diagnostic", pmK::Diag, pmRep, 38),
-    pmUnder(pmReports, "PGR Targets", pmK::Diag, pmRep, 38),
-    pmUnder(pmReports, "Model Days", pmK::Diag, pmRep, 38),
-    pmUnder(pmReports, "Compare Growth", pmK::Page, pmRep, 38),
-    pmUnder(pmReports, "Quality", pmK::Page, pmRep, 38),
-    pmUnder(pmReports, "Stock", pmK::Group, pmRep, -1),
-    pmUnder(pmReports, "Mobs/Farmlets", pmK::Page, pmRep, 38, pmC::UnitsAboveOne),
-    pmUnder(pmReports, "Mob Sizes", pmK::Page, pmRep, 38, pmC::UnitsBelowTwo),
-    pmUnder(pmReports, "Stock Rec.", pmK::Page, pmRep, 38),
-    pmUnder(pmReports, "Transactions", pmK::Page, pmRep, 38),
-    pmUnder(pmReports, "Allocation", pmK::Page, pmRep, 38),
-    pmUnder(pmReports, "Intake", pmK::Page, pmRep, 38),
-    pmUnder(pmReports, "BCS", pmK::Page, pmRep, 38),
-    pmUnder(pmReports, "Weight Rec.", pmK::Page, pmRep, 38),
-    pmUnder(pmReports, "Colostrum", pmK::Diag, pmRep, 38),
-    pmUnder(pmReports, "Milk", pmK::Group, pmRep, -1),
-    pmUnder(pmReports, "Milk", pmK::Page, pmRep, 38),
-    pmUnder(pmReports, "Payments by Month", pmK::Page, pmRep, 38, pmC::MilkFonterra),
-    pmUnder(pmReports, "Season Summary", pmK::Page, pmRep, 38, pmC::MilkFonterra),
-    pmUnder(pmReports, "Payments - Simple", pmK::Page, pmRep, 38, pmC::MilkSimple),
-    pmUnder(pmReports, "Milk Solids", pmK::Page, pmRep, 38),
-    pmUnder(pmReports, "", pmK::Divider, pmRep, -1, pmC::ShowDSM),
-    pmUnder(pmReports, "Summaries", pmK::Page, pmRep, 47, pmC::ReportContainers),
-    pmUnder(pmReports, "DSM Report", pmK::Page, pmRep, 38, pmC::ShowDSM),
-    pmUnder(pmReports, "QA Summary", pmK::Page, pmRep, 38),
-    pmUnder(pmReports, "Monthly Management Report", pmK::Page, pmRep, 38),
-    pmUnder(pmReports, "Summaries", pmK::Group, pmRep, -1, pmC::NotReportContainers),
-    pmUnder(pmReports, "Farm Summary ", pmK::Page, pmRep, 38, pmC::NotReportContainers),
-    pmUnder(pmReports, "Production Summary", pmK::Page, pmRep, 38, pmC::NotReportContainers),
-    pmUnder(pmReports, "", pmK::Divider, pmRep, -1, pmC::DiagnosticsOn),
-    pmUnder(pmReports, "DB KPIs", pmK::Diag, pmRep, 38),
-    pmUnder(pmReports, "EventDump", pmK::Diag, pmRep, 38),
-    pmUnder(pmReports, "Tuhono Whenua", pmK::Diag, pmRep, 38),
-    pmUnder(pmReports, "Diagnostic", pmK::Group, pmRep, -1, pmC::DiagnosticsOn),
-    pmUnder(pmReports, "Counts", pmK::Diag, pmRep, 38),
-    pmUnder(pmReports, "Model Days", pmK::Diag, pmRep, 38),
-    pmUnder(pmReports, "Growth Rates - diagnostic", pmK::Diag, pmRep, 38),
-    pmUnder(pmReports, "Allowance Plot", pmK::Diag, pmRep, 38),
-    pmUnder(pmReports, "", pmK::Divider, pmRep, -1, pmC::DiagnosticsOn),
-    pmUnder(pmReports, "Mob Linkages", pmK::Diag, pmRep, 38),
+    pmArrowed(pmUnder(pmReports, "Financial", PageItemKind::Page, pmRep, 47,
+                      PageCondition::ReportContainers)),
+    pmUnder(pmReports, "Financial", PageItemKind::Group, pmRep, -1,
+            PageCondition::NotReportContainers),
+    pmUnder(pmReports, "Profit & Loss", PageItemKind::Page, pmRep, 38,
+            PageCondition::NotReportContainers),
+    pmUnder(pmReports, "Cash Forecast", PageItemKind::Page, pmRep, 38,
+            PageCondition::NotReportContainers),
+    pmUnder(pmReports, "Gross Margin", PageItemKind::Page, pmRep, 38,
+            PageCondition::NotReportContainers),
+    pmUnder(pmReports, "Capital Value", PageItemKind::Page, pmRep, 38,
+            PageCondition::NotReportContainers),
+    pmUnder(pmReports, "Diagnostics", PageItemKind::Group, pmRep, -1, PageCondition::DiagnosticsOn),
+    pmUnder(pmReports, "Profitability", PageItemKind::Diag, pmRep, 38),
+    pmUnder(pmReports, "Operating Expenses", PageItemKind::Diag, pmRep, 38),
+    pmUnder(pmReports, "Cash Flow", PageItemKind::Diag, pmRep, 38),
+    pmUnder(pmReports, "Gross Margin Old", PageItemKind::Diag, pmRep, 38),
+    pmUnder(pmReports, "Farm", PageItemKind::Group, pmRep, -1),
+    pmUnder(pmReports, "Production", PageItemKind::Diag, pmRep, 38),
+    pmUnder(pmReports, "Cover", PageItemKind::Page, pmRep, 38),
+    pmUnder(pmReports, "Supply/Demand", PageItemKind::Page, pmRep, 38),
+    pmUnder(pmReports, "Physical Summary", PageItemKind::Page, pmRep, 38),
+    pmUnder(pmReports, "Supplements ", PageItemKind::Page, pmRep, 38,
+            PageCondition::NotReportContainers),
+    pmUnder(pmReports, "Greenhouse Gas", PageItemKind::Badge, pmRep, 38),
+    pmUnder(pmReports, "N Balance", PageItemKind::Badge, pmRep, 38),
+    pmUnder(pmReports, "Pasture", PageItemKind::Group, pmRep, -1),
+    pmUnder(pmReports, "Land Use", PageItemKind::Page, pmRep, 38),
+    pmUnder(pmReports, "Pasture Growth", PageItemKind::Page, pmRep, 38),
+    pmUnder(pmReports, "PGR Diagnostic", PageItemKind::Diag, pmRep, 38),
+    pmUnder(pmReports, "PGR Targets", PageItemKind::Diag, pmRep, 38),
+    pmUnder(pmReports, "Model Days", PageItemKind::Diag, pmRep, 38),
+    pmUnder(pmReports, "Compare Growth", PageItemKind::Page, pmRep, 38),
+    pmUnder(pmReports, "Quality", PageItemKind::Page, pmRep, 38),
+    pmUnder(pmReports, "Stock", PageItemKind::Group, pmRep, -1),
+    pmUnder(pmReports, "Mobs/Farmlets", PageItemKind::Page, pmRep, 38,
+            PageCondition::UnitsAboveOne),
+    pmUnder(pmReports, "Mob Sizes", PageItemKind::Page, pmRep, 38, PageCondition::UnitsBelowTwo),
+    pmUnder(pmReports, "Stock Rec.", PageItemKind::Page, pmRep, 38),
+    pmUnder(pmReports, "Transactions", PageItemKind::Page, pmRep, 38),
+    pmUnder(pmReports, "Allocation", PageItemKind::Page, pmRep, 38),
+    pmUnder(pmReports, "Intake", PageItemKind::Page, pmRep, 38),
+    pmUnder(pmReports, "BCS", PageItemKind::Page, pmRep, 38),
+    pmUnder(pmReports, "Weight Rec.", PageItemKind::Page, pmRep, 38),
+    pmUnder(pmReports, "Colostrum", PageItemKind::Diag, pmRep, 38),
+    pmUnder(pmReports, "Milk", PageItemKind::Group, pmRep, -1),
+    pmUnder(pmReports, "Milk", PageItemKind::Page, pmRep, 38),
+    pmUnder(pmReports, "Payments by Month", PageItemKind::Page, pmRep, 38,
+            PageCondition::MilkFonterra),
+    pmUnder(pmReports, "Season Summary", PageItemKind::Page, pmRep, 38,
+            PageCondition::MilkFonterra),
+    pmUnder(pmReports, "Payments - Simple", PageItemKind::Page, pmRep, 38,
+            PageCondition::MilkSimple),
+    pmUnder(pmReports, "Milk Solids", PageItemKind::Page, pmRep, 38),
+    pmUnder(pmReports, "", PageItemKind::Divider, pmRep, -1, PageCondition::ShowDSM),
+    pmUnder(pmReports, "Summaries", PageItemKind::Page, pmRep, 47, PageCondition::ReportContainers),
+    pmUnder(pmReports, "DSM Report", PageItemKind::Page, pmRep, 38, PageCondition::ShowDSM),
+    pmUnder(pmReports, "QA Summary", PageItemKind::Page, pmRep, 38),
+    pmUnder(pmReports, "Monthly Management Report", PageItemKind::Page, pmRep, 38),
+    pmUnder(pmReports, "Summaries", PageItemKind::Group, pmRep, -1,
+            PageCondition::NotReportContainers),
+    pmUnder(pmReports, "Farm Summary ", PageItemKind::Page, pmRep, 38,
+            PageCondition::NotReportContainers),
+    pmUnder(pmReports, "Production Summary", PageItemKind::Page, pmRep, 38,
+            PageCondition::NotReportContainers),
+    pmUnder(pmReports, "", PageItemKind::Divider, pmRep, -1, PageCondition::DiagnosticsOn),
+    pmUnder(pmReports, "DB KPIs", PageItemKind::Diag, pmRep, 38),
+    pmUnder(pmReports, "EventDump", PageItemKind::Diag, pmRep, 38),
+    pmUnder(pmReports, "Tuhono Whenua", PageItemKind::Diag, pmRep, 38),
+    pmUnder(pmReports, "Diagnostic", PageItemKind::Group, pmRep, -1, PageCondition::DiagnosticsOn),
+    pmUnder(pmReports, "Counts", PageItemKind::Diag, pmRep, 38),
+    pmUnder(pmReports, "Model Days", PageItemKind::Diag, pmRep, 38),
+    pmUnder(pmReports, "Growth Rates - diagnostic", PageItemKind::Diag, pmRep, 38),
+    pmUnder(pmReports, "Allowance Plot", PageItemKind::Diag, pmRep, 38),
+    pmUnder(pmReports, "", PageItemKind::Divider, pmRep, -1, PageCondition::DiagnosticsOn),
+    pmUnder(pmReports, "Mob Linkages", PageItemKind::Diag, pmRep, 38),
 });
 
 constexpr auto FarmToolsRows = std::to_array<PageMenuRow>({
-    pmRow("Data Input", pmK::Header, pmIn, -1),
-    pmRow("Harrowby", pmK::Page, pmIn, 17),
+    pmRow("Data Input", PageItemKind::Header, pmIn, -1),
+    pmRow("Harrowby", PageItemKind::Page, pmIn, 17),
     pmLabel(pmSupplements, pmIn, 7),
     pmCounted("Notes", PageCountSource::Notes, pmIn, 4),
-    pmRow("Databases", pmK::Group, pmIn, -1),
-    pmRow("Crops & Feeds", pmK::Page, pmIn, 7),
-    pmRow("Reports", pmK::Header, pmRep, -1),
-    pmRow("Farm Summary ", pmK::Page, pmRep, 38),
-    pmRow("Production Summary", pmK::Page, pmRep, 38),
-    pmRow("Physical Summary", pmK::Page, pmRep, 38),
-    pmRow("Profit & Loss", pmK::Page, pmRep, 38),
-    pmRow("Profitability", pmK::Diag, pmRep, 38),
-    pmRow("Monthly Management Report", pmK::Page, pmRep, 38),
-    pmRow("Stock", pmK::Group, pmRep, -1),
-    pmRow("Stock Rec.", pmK::Page, pmRep, 38),
-    pmRow("Sales", pmK::Page, pmRep, 38),
-    pmRow("Purchases", pmK::Page, pmRep, 38),
-    pmRow("Deaths", pmK::Page, pmRep, 38),
-    pmRow("Transfers", pmK::Page, pmRep, 38),
+    pmRow("Databases", PageItemKind::Group, pmIn, -1),
+    pmRow("Crops & Feeds", PageItemKind::Page, pmIn, 7),
+    pmRow("Reports", PageItemKind::Header, pmRep, -1),
+    pmRow("Farm Summary ", PageItemKind::Page, pmRep, 38),
+    pmRow("Production Summary", PageItemKind::Page, pmRep, 38),
+    pmRow("Physical Summary", PageItemKind::Page, pmRep, 38),
+    pmRow("Profit & Loss", PageItemKind::Page, pmRep, 38),
+    pmRow("Profitability", PageItemKind::Diag, pmRep, 38),
+    pmRow("Monthly Management Report", PageItemKind::Page, pmRep, 38),
+    pmRow("Stock", PageItemKind::Group, pmRep, -1),
+    pmRow("Stock Rec.", PageItemKind::Page, pmRep, 38),
+    pmRow("Sales", PageItemKind::Page, pmRep, 38),
+    pmRow("Purchases", PageItemKind::Page, pmRep, 38),
+    pmRow("Deaths", PageItemKind::Page, pmRep, 38),
+    pmRow("Transfers", PageItemKind::Page, pmRep, 38),
 });
 
 constexpr auto FarmLiteRows = std::to_array<PageMenuRow>({
-    pmRow("Data Input", pmK::Header, pmIn, -1),
-    pmRow("Feed Wedge", pmK::Page, pmIn, 17),
-    pmRow("Setup", pmK::Group, pmIn, -1),
-    pmRow("Land", pmK::Page, pmIn, 29),
-    pmRow("Animals", pmK::Page, pmIn, 28),
-    pmRow("Recording", pmK::Group, pmIn, -1),
-    pmRow("Crops", pmK::Page, pmIn, 11),
-    pmRow("Nitrogen", pmK::Page, pmIn, 12),
-    pmRow("Covers", pmK::Page, pmIn, 27),
-    pmRow("Paddock Allocation", pmK::Page, pmIn, 30),
+    pmRow("Data Input", PageItemKind::Header, pmIn, -1),
+    pmRow("Feed Wedge", PageItemKind::Page, pmIn, 17),
+    pmRow("Setup", PageItemKind::Group, pmIn, -1),
+    pmRow("Land", PageItemKind::Page, pmIn, 29),
+    pmRow("Animals", PageItemKind::Page, pmIn, 28),
+    pmRow("Recording", PageItemKind::Group, pmIn, -1),
+    pmRow("Crops", PageItemKind::Page, pmIn, 11),
+    pmRow("Nitrogen", PageItemKind::Page, pmIn, 12),
+    pmRow("Covers", PageItemKind::Page, pmIn, 27),
+    pmRow("Paddock Allocation", PageItemKind::Page, pmIn, 30),
     pmLabel(pmSupplements, pmIn, 7),
     pmCounted("Notes", PageCountSource::Notes, pmIn, 4),
-    pmRow("Databases", pmK::Group, pmIn, -1),
-    pmRow("Crops & Feeds", pmK::Page, pmIn, 7),
-    pmRow("Utilisation Patterns", pmK::Page, pmIn, 37),
-    pmRow("Reports", pmK::Header, pmRep, -1),
-    pmRow("Paddock List", pmK::Page, pmRep, 38),
-    pmRow("Cover Measurements", pmK::Page, pmRep, 38),
-    pmRow("Paddock Allocation ", pmK::Page, pmRep, 38),
-    pmRow("Growth Rate ", pmK::Page, pmRep, 38),
-    pmRow("Cover   ", pmK::Page, pmRep, 38),
-    pmRow("Supply/Demand", pmK::Diag, pmRep, 38),
-    pmRow("Allocation", pmK::Diag, pmRep, 38),
-    pmRow("Net Growth", pmK::Diag, pmRep, 38),
-    pmRow("Quality", pmK::Diag, pmRep, 38),
-    pmRow("Daily", pmK::Diag, pmRep, 38),
-    pmRow("Feed Wedge ", pmK::Page, pmRep, 38),
-    pmRow("Farm Reports", pmK::Group, pmRep, -1),
-    pmRow("Farm Summary", pmK::Page, pmRep, 38),
-    pmRow("Production Summary", pmK::Page, pmRep, 38),
-    pmRow("Physical Summary", pmK::Page, pmRep, 38),
-    pmRow("Profit & Loss", pmK::Page, pmRep, 38),
-    pmRow("", pmK::Divider, pmRep, -1, pmC::DiagnosticsOn),
-    pmRow("Diagnostics", pmK::Diag, pmRep, 38),
+    pmRow("Databases", PageItemKind::Group, pmIn, -1),
+    pmRow("Crops & Feeds", PageItemKind::Page, pmIn, 7),
+    pmRow("Utilisation Patterns", PageItemKind::Page, pmIn, 37),
+    pmRow("Reports", PageItemKind::Header, pmRep, -1),
+    pmRow("Paddock List", PageItemKind::Page, pmRep, 38),
+    pmRow("Cover Measurements", PageItemKind::Page, pmRep, 38),
+    pmRow("Paddock Allocation ", PageItemKind::Page, pmRep, 38),
+    pmRow("Growth Rate ", PageItemKind::Page, pmRep, 38),
+    pmRow("Cover   ", PageItemKind::Page, pmRep, 38),
+    pmRow("Supply/Demand", PageItemKind::Diag, pmRep, 38),
+    pmRow("Allocation", PageItemKind::Diag, pmRep, 38),
+    pmRow("Net Growth", PageItemKind::Diag, pmRep, 38),
+    pmRow("Quality", PageItemKind::Diag, pmRep, 38),
+    pmRow("Daily", PageItemKind::Diag, pmRep, 38),
+    pmRow("Feed Wedge ", PageItemKind::Page, pmRep, 38),
+    pmRow("Farm Reports", PageItemKind::Group, pmRep, -1),
+    pmRow("Farm Summary", PageItemKind::Page, pmRep, 38),
+    pmRow("Production Summary", PageItemKind::Page, pmRep, 38),
+    pmRow("Physical Summary", PageItemKind::Page, pmRep, 38),
+    pmRow("Profit & Loss", PageItemKind::Page, pmRep, 38),
+    pmRow("", PageItemKind::Divider, pmRep, -1, PageCondition::DiagnosticsOn),
+    pmRow("Diagnostics", PageItemKind::Diag, pmRep, 38),
 });
 
 constexpr auto PlanRows = std::to_array<PageMenuRow>({
-    pmRow("Data Input", pmK::Header, pmIn, -1),
-    pmRow("Properties", pmK::Page, pmIn, 3),
+    pmRow("Data Input", PageItemKind::Header, pmIn, -1),
+    pmRow("Properties", PageItemKind::Page, pmIn, 3),
     pmLabel(pmSupplements, pmIn, 7),
-    pmRow("Reports", pmK::Header, pmIn, -1),
-    pmRow("Financial", pmK::Group, pmRep, -1),
-    pmRow("Gross Margin", pmK::Page, pmRep, 38),
-    pmRow("Capital Value", pmK::Page, pmRep, 38),
-    pmRow("Farm", pmK::Group, pmRep, -1),
-    pmRow("Pasture Growth", pmK::Page, pmRep, 38),
-    pmRow("PGR Diagnostic", pmK::Diag, pmRep, 38),
-    pmRow("PGR Targets", pmK::Diag, pmRep, 38),
-    pmRow("Intake", pmK::Page, pmRep, 38),
-    pmRow("Farm Demand", pmK::Diag, pmRep, 38),
-    pmRow("Supply/Demand", pmK::Page, pmRep, 38),
-    pmRow("Cover", pmK::Page, pmRep, 38),
-    pmRow("Production", pmK::Page, pmRep, 38),
-    pmRow("Greenhouse Gas", pmK::Page, pmRep, 38),
-    pmRow("N Balance", pmK::Page, pmRep, 38),
-    pmRow("Physical Summary", pmK::Page, pmRep, 38),
-    pmRow("Pasture", pmK::Group, pmRep, -1),
-    pmRow("Land Use", pmK::Page, pmRep, 38),
-    pmRow("Quality", pmK::Page, pmRep, 38),
-    pmRow("Stock", pmK::Group, pmRep, -1),
-    pmRow("Mob Sizes", pmK::Page, pmRep, 38, pmC::UnitsBelowTwo),
-    pmRow("Mobs/Farmlets", pmK::Page, pmRep, 38, pmC::UnitsAboveOne),
-    pmRow("Stock Rec.", pmK::Page, pmRep, 38),
-    pmRow("Sales", pmK::Page, pmRep, 38),
-    pmRow("Transactions", pmK::Page, pmRep, 38),
-    pmRow("Allocation", pmK::Page, pmRep, 38),
-    pmRow("", pmK::Divider, pmRep, -1),
-    pmRow("Mob Linkages", pmK::Page, pmRep, 38),
+    pmRow("Reports", PageItemKind::Header, pmIn, -1),
+    pmRow("Financial", PageItemKind::Group, pmRep, -1),
+    pmRow("Gross Margin", PageItemKind::Page, pmRep, 38),
+    pmRow("Capital Value", PageItemKind::Page, pmRep, 38),
+    pmRow("Farm", PageItemKind::Group, pmRep, -1),
+    pmRow("Pasture Growth", PageItemKind::Page, pmRep, 38),
+    pmRow("PGR Diagnostic", PageItemKind::Diag, pmRep, 38),
+    pmRow("PGR Targets", PageItemKind::Diag, pmRep, 38),
+    pmRow("Intake", PageItemKind::Page, pmRep, 38),
+    pmRow("Farm Demand", PageItemKind::Diag, pmRep, 38),
+    pmRow("Supply/Demand", PageItemKind::Page, pmRep, 38),
+    pmRow("Cover", PageItemKind::Page, pmRep, 38),
+    pmRow("Production", PageItemKind::Page, pmRep, 38),
+    pmRow("Greenhouse Gas", PageItemKind::Page, pmRep, 38),
+    pmRow("N Balance", PageItemKind::Page, pmRep, 38),
+    pmRow("Physical Summary", PageItemKind::Page, pmRep, 38),
+    pmRow("Pasture", PageItemKind::Group, pmRep, -1),
+    pmRow("Land Use", PageItemKind::Page, pmRep, 38),
+    pmRow("Quality", PageItemKind::Page, pmRep, 38),
+    pmRow("Stock", PageItemKind::Group, pmRep, -1),
+    pmRow("Mob Sizes", PageItemKind::Page, pmRep, 38, PageCondition::UnitsBelowTwo),
+    pmRow("Mobs/Farmlets", PageItemKind::Page, pmRep, 38, PageCondition::UnitsAboveOne),
+    pmRow("Stock Rec.", PageItemKind::Page, pmRep, 38),
+    pmRow("Sales", PageItemKind::Page, pmRep, 38),
+    pmRow("Transactions", PageItemKind::Page, pmRep, 38),
+    pmRow("Allocation", PageItemKind::Page, pmRep, 38),
+    pmRow("", PageItemKind::Divider, pmRep, -1),
+    pmRow("Mob Linkages", PageItemKind::Page, pmRep, 38),
 });
 
 constexpr auto BlockRows = std::to_array<PageMenuRow>({
-    pmRow("Data Input", pmK::Header, pmIn, -1),
-    pmRow("Properties", pmK::Page, pmIn, 3),
-    pmRow("Pasture Growth ", pmK::Page, pmIn, 10, pmC::Pastoral),
-    pmCounted("Crops", PageCountSource::Crops, pmIn, 11, pmC::Pastoral),
-    pmCounted("Nitrogen", PageCountSource::Nitrogen, pmIn, 12, pmC::Pastoral),
-    pmRow("Pasture Covers", pmK::Page, pmIn, 41, pmC::PastoralAndUnitsShown),
-    pmCounted("Paddocks", PageCountSource::Paddocks, pmIn, 26, pmC::Pastoral),
-    pmRow("Overseer", pmK::Page, pmIn, 40, pmC::Pastoral),
-    pmRow("Reports", pmK::Header, pmRep, -1),
-    pmRow("Pasture Growth", pmK::Page, pmRep, 38, pmC::PastoralAndUnitsShown),
-    pmRow("PGR Diagnostic", pmK::Diag, pmRep, 38, pmC::PastoralAndUnitsShown),
-    pmRow("PGR Targets", pmK::Diag, pmRep, 38, pmC::PastoralAndUnitsShown),
-    pmRow("Intake", pmK::Page, pmRep, 38, pmC::PastoralAndUnitsShown),
-    pmRow("Supply/Demand", pmK::Page, pmRep, 38, pmC::PastoralAndUnitsShown),
-    pmRow("Cover", pmK::Page, pmRep, 38, pmC::PastoralAndUnitsShown),
-    pmRow("Quality", pmK::Diag, pmRep, 38, pmC::PastoralAndUnitsShown),
-    pmRow("", pmK::Divider, pmRep, -1, pmC::PastoralAndUnitsShown),
-    pmRow("Land Use", pmK::Page, pmRep, 38, pmC::Pastoral),
-    pmRow("Greenhouse Gas", pmK::Badge, pmRep, 38, pmC::Pastoral),
+    pmRow("Data Input", PageItemKind::Header, pmIn, -1),
+    pmRow("Properties", PageItemKind::Page, pmIn, 3),
+    pmRow("Pasture Growth ", PageItemKind::Page, pmIn, 10, PageCondition::Pastoral),
+    pmCounted("Crops", PageCountSource::Crops, pmIn, 11, PageCondition::Pastoral),
+    pmCounted("Nitrogen", PageCountSource::Nitrogen, pmIn, 12, PageCondition::Pastoral),
+    pmRow("Pasture Covers", PageItemKind::Page, pmIn, 41, PageCondition::PastoralAndUnitsShown),
+    pmCounted("Paddocks", PageCountSource::Paddocks, pmIn, 26, PageCondition::Pastoral),
+    pmRow("Overseer", PageItemKind::Page, pmIn, 40, PageCondition::Pastoral),
+    pmRow("Reports", PageItemKind::Header, pmRep, -1),
+    pmRow("Pasture Growth", PageItemKind::Page, pmRep, 38, PageCondition::PastoralAndUnitsShown),
+    pmRow("PGR Diagnostic", PageItemKind::Diag, pmRep, 38, PageCondition::PastoralAndUnitsShown),
+    pmRow("PGR Targets", PageItemKind::Diag, pmRep, 38, PageCondition::PastoralAndUnitsShown),
+    pmRow("Intake", PageItemKind::Page, pmRep, 38, PageCondition::PastoralAndUnitsShown),
+    pmRow("Supply/Demand", PageItemKind::Page, pmRep, 38, PageCondition::PastoralAndUnitsShown),
+    pmRow("Cover", PageItemKind::Page, pmRep, 38, PageCondition::PastoralAndUnitsShown),
+    pmRow("Quality", PageItemKind::Diag, pmRep, 38, PageCondition::PastoralAndUnitsShown),
+    pmRow("", PageItemKind::Divider, pmRep, -1, PageCondition::PastoralAndUnitsShown),
+    pmRow("Land Use", PageItemKind::Page, pmRep, 38, PageCondition::Pastoral),
+    pmRow("Greenhouse Gas", PageItemKind::Badge, pmRep, 38, PageCondition::Pastoral),
 });
 
 // The enterprise's and the species group's menu: the group's has no input items.
 constexpr auto EnterpriseRows = std::to_array<PageMenuRow>({
-    pmRow("Data Input", pmK::Header, pmIn, -1, pmC::EnterpriseOnly),
-    pmRow("Properties", pmK::Page, pmIn, 3, pmC::EnterpriseOnly),
-    pmRow("Exclusions", pmK::Page, pmIn, 34, pmC::EnterpriseOnlyAndShowExclusions),
-    pmRow("Numbers", pmK::Page, pmIn, 0, pmC::EnterpriseOnly),
-    pmRow("Reports", pmK::Header, pmRep, -1, pmC::EnterpriseOnly),
-    pmRow("Financial", pmK::Group, pmRep, -1),
-    pmRow("Gross Margin", pmK::Page, pmRep, 38),
-    pmRow("Capital Value", pmK::Page, pmRep, 38),
-    pmRow("Intake", pmK::Group, pmRep, -1),
-    pmRow("Allocation", pmK::Page, pmRep, 38),
-    pmRow("Intake", pmK::Page, pmRep, 38),
-    pmRow("Production", pmK::Diag, pmRep, 38),
-    pmRow("Greenhouse Gas", pmK::Badge, pmRep, 38),
-    pmRow("BCS", pmK::Diag, pmRep, 38),
-    pmRow("Transactions", pmK::Group, pmRep, -1),
-    pmRow("Mob Sizes", pmK::Page, pmRep, 38, pmC::UnitsBelowTwo),
-    pmRow("Mobs/Farmlets", pmK::Page, pmRep, 38, pmC::UnitsAboveOne),
-    pmRow("Stock Rec.", pmK::Page, pmRep, 38),
-    pmRow("Shearings", pmK::Page, pmRep, 38, pmC::Sheep),
-    pmRow("Velvet", pmK::Page, pmRep, 38, pmC::Deer),
-    pmRow("Weight Rec.", pmK::Page, pmRep, 38),
-    pmRow("Transactions", pmK::Diag, pmRep, 38),
-    pmRow("Sales", pmK::Page, pmRep, 38),
-    pmRow("Purchases", pmK::Page, pmRep, 38),
-    pmRow("Deaths", pmK::Page, pmRep, 38),
-    pmRow("Transfers", pmK::Page, pmRep, 38),
-    pmRow("Milk", pmK::Group, pmRep, -1),
-    pmRow("Milk", pmK::Page, pmRep, 38),
-    pmRow("Counts", pmK::Diag, pmRep, 38),
-    pmRow("", pmK::Divider, pmRep, -1, pmC::DiagnosticsOn),
-    pmRow("Mob Linkages", pmK::Diag, pmRep, 38),
+    pmRow("Data Input", PageItemKind::Header, pmIn, -1, PageCondition::EnterpriseOnly),
+    pmRow("Properties", PageItemKind::Page, pmIn, 3, PageCondition::EnterpriseOnly),
+    pmRow("Exclusions", PageItemKind::Page, pmIn, 34,
+          PageCondition::EnterpriseOnlyAndShowExclusions),
+    pmRow("Numbers", PageItemKind::Page, pmIn, 0, PageCondition::EnterpriseOnly),
+    pmRow("Reports", PageItemKind::Header, pmRep, -1, PageCondition::EnterpriseOnly),
+    pmRow("Financial", PageItemKind::Group, pmRep, -1),
+    pmRow("Gross Margin", PageItemKind::Page, pmRep, 38),
+    pmRow("Capital Value", PageItemKind::Page, pmRep, 38),
+    pmRow("Intake", PageItemKind::Group, pmRep, -1),
+    pmRow("Allocation", PageItemKind::Page, pmRep, 38),
+    pmRow("Intake", PageItemKind::Page, pmRep, 38),
+    pmRow("Production", PageItemKind::Diag, pmRep, 38),
+    pmRow("Greenhouse Gas", PageItemKind::Badge, pmRep, 38),
+    pmRow("BCS", PageItemKind::Diag, pmRep, 38),
+    pmRow("Transactions", PageItemKind::Group, pmRep, -1),
+    pmRow("Mob Sizes", PageItemKind::Page, pmRep, 38, PageCondition::UnitsBelowTwo),
+    pmRow("Mobs/Farmlets", PageItemKind::Page, pmRep, 38, PageCondition::UnitsAboveOne),
+    pmRow("Stock Rec.", PageItemKind::Page, pmRep, 38),
+    pmRow("Shearings", PageItemKind::Page, pmRep, 38, PageCondition::Sheep),
+    pmRow("Velvet", PageItemKind::Page, pmRep, 38, PageCondition::Deer),
+    pmRow("Weight Rec.", PageItemKind::Page, pmRep, 38),
+    pmRow("Transactions", PageItemKind::Diag, pmRep, 38),
+    pmRow("Sales", PageItemKind::Page, pmRep, 38),
+    pmRow("Purchases", PageItemKind::Page, pmRep, 38),
+    pmRow("Deaths", PageItemKind::Page, pmRep, 38),
+    pmRow("Transfers", PageItemKind::Page, pmRep, 38),
+    pmRow("Milk", PageItemKind::Group, pmRep, -1),
+    pmRow("Milk", PageItemKind::Page, pmRep, 38),
+    pmRow("Counts", PageItemKind::Diag, pmRep, 38),
+    pmRow("", PageItemKind::Divider, pmRep, -1, PageCondition::DiagnosticsOn),
+    pmRow("Mob Linkages", PageItemKind::Diag, pmRep, 38),
 });
 
 constexpr auto BlockGroupRows = std::to_array<PageMenuRow>({
-    pmRow("Properties", pmK::Page, pmIn, 3),
+    pmRow("Properties", PageItemKind::Page, pmIn, 3),
 });
 
 constexpr auto MobRows = std::to_array<PageMenuRow>({
-    pmRow("Data Input", pmK::Header, pmIn, -1),
-    pmRow("Properties", pmK::Page, pmIn, 3),
-    pmRow("Numbers", pmK::Page, pmIn, 0),
-    pmRow("Mating Events", pmK::Page, pmIn, 15, pmC::ShowMatingEvents, pmC::CanBeMated),
-    pmRow("Mating Events", pmK::Diag, pmIn, 15, pmC::Always, pmC::CanBeMated),
-    pmRow("Mating & Calving", pmK::Page, pmIn, 15, pmC::Always, pmC::CanBeMated),
-    pmRow("Shearing", pmK::Page, pmIn, 42, pmC::Sheep),
-    pmRow("Velvet", pmK::Page, pmIn, 42, pmC::Deer, pmC::Stag),
-    pmRow("Location", pmK::Page, pmIn, 39),
-    pmRow("Performance", pmK::Page, pmIn, 14),
-    pmRow("Events", pmK::Page, pmIn, 16),
-    pmRow("Reports", pmK::Header, pmIn, -1),
-    pmRow("Demand", pmK::Page, pmRep, 38),
-    pmRow("Intake", pmK::Page, pmRep, 38),
-    pmRow("BCS", pmK::Diag, pmRep, 38),
-    pmRow("Production", pmK::Diag, pmRep, 38),
-    pmRow("Greenhouse Gas", pmK::Badge, pmRep, 38),
-    pmRow("Transactions", pmK::Group, pmRep, -1),
-    pmRow("Shearings", pmK::Page, pmRep, 38, pmC::Sheep),
-    pmRow("Transactions", pmK::Diag, pmRep, 38),
-    pmRow("Sales", pmK::Page, pmRep, 38),
-    pmRow("Purchases", pmK::Page, pmRep, 38),
-    pmRow("Deaths", pmK::Page, pmRep, 38),
-    pmRow("Transfers", pmK::Page, pmRep, 38),
-    pmRow("Mgt. Events", pmK::Page, pmRep, 38, pmC::NotLongTerm),
-    pmRow("Contract", pmK::Page, pmRep, 38),
-    pmRow("Profile", pmK::Page, pmRep, 38),
-    pmRow("Milk", pmK::Group, pmRep, -1),
-    pmRow("Milk", pmK::Page, pmRep, 38),
-    pmRow("Milkers", pmK::Page, pmRep, 38),
-    pmRow("Diagnostic", pmK::Group, pmRep, -1, pmC::DiagnosticsOn),
-    pmRow("Zevare Properties", pmK::Diag, pmRep, 3, pmC::Female),
-    pmRow("OAD Properties", pmK::Diag, pmRep, 3, pmC::Female),
-    pmRow("Counts", pmK::Diag, pmRep, 3),
-    pmRow("Calf Energy", pmK::Diag, pmRep, 3, pmC::NotMixedAge),
-    pmRow("Zevare - year summary", pmK::Diag, pmRep, 38, pmC::Female),
-    pmRow("Zevare - summary", pmK::Diag, pmRep, 38, pmC::Female),
-    pmRow("Zevare - feeding", pmK::Diag, pmRep, 38, pmC::Female),
-    pmRow("Zevare - energy", pmK::Diag, pmRep, 38, pmC::Female),
-    pmRow("Zevare - energy supply", pmK::Diag, pmRep, 38, pmC::Female),
-    pmRow("Zevare - weights", pmK::Diag, pmRep, 38, pmC::Female),
-    pmRow("Zevare - maintenance", pmK::Diag, pmRep, 38, pmC::Female),
-    pmRow("Zevare - yield", pmK::Diag, pmRep, 38, pmC::Female),
-    pmRow("Zevare - composition", pmK::Diag, pmRep, 38, pmC::Female),
-    pmRow("Zevare - alveoli", pmK::Diag, pmRep, 38, pmC::Female),
-    pmRow("Zevare - heat stress", pmK::Diag, pmRep, 38, pmC::Female),
+    pmRow("Data Input", PageItemKind::Header, pmIn, -1),
+    pmRow("Properties", PageItemKind::Page, pmIn, 3),
+    pmRow("Numbers", PageItemKind::Page, pmIn, 0),
+    pmRow("Mating Events", PageItemKind::Page, pmIn, 15, PageCondition::ShowMatingEvents,
+          PageCondition::CanBeMated),
+    pmRow("Mating Events", PageItemKind::Diag, pmIn, 15, PageCondition::Always,
+          PageCondition::CanBeMated),
+    pmRow("Mating & Calving", PageItemKind::Page, pmIn, 15, PageCondition::Always,
+          PageCondition::CanBeMated),
+    pmRow("Shearing", PageItemKind::Page, pmIn, 42, PageCondition::Sheep),
+    pmRow("Velvet", PageItemKind::Page, pmIn, 42, PageCondition::Deer, PageCondition::Stag),
+    pmRow("Location", PageItemKind::Page, pmIn, 39),
+    pmRow("Performance", PageItemKind::Page, pmIn, 14),
+    pmRow("Events", PageItemKind::Page, pmIn, 16),
+    pmRow("Reports", PageItemKind::Header, pmIn, -1),
+    pmRow("Demand", PageItemKind::Page, pmRep, 38),
+    pmRow("Intake", PageItemKind::Page, pmRep, 38),
+    pmRow("BCS", PageItemKind::Diag, pmRep, 38),
+    pmRow("Production", PageItemKind::Diag, pmRep, 38),
+    pmRow("Greenhouse Gas", PageItemKind::Badge, pmRep, 38),
+    pmRow("Transactions", PageItemKind::Group, pmRep, -1),
+    pmRow("Shearings", PageItemKind::Page, pmRep, 38, PageCondition::Sheep),
+    pmRow("Transactions", PageItemKind::Diag, pmRep, 38),
+    pmRow("Sales", PageItemKind::Page, pmRep, 38),
+    pmRow("Purchases", PageItemKind::Page, pmRep, 38),
+    pmRow("Deaths", PageItemKind::Page, pmRep, 38),
+    pmRow("Transfers", PageItemKind::Page, pmRep, 38),
+    pmRow("Mgt. Events", PageItemKind::Page, pmRep, 38, PageCondition::NotLongTerm),
+    pmRow("Contract", PageItemKind::Page, pmRep, 38),
+    pmRow("Profile", PageItemKind::Page, pmRep, 38),
+    pmRow("Milk", PageItemKind::Group, pmRep, -1),
+    pmRow("Milk", PageItemKind::Page, pmRep, 38),
+    pmRow("Milkers", PageItemKind::Page, pmRep, 38),
+    pmRow("Diagnostic", PageItemKind::Group, pmRep, -1, PageCondition::DiagnosticsOn),
+    pmRow("Zevare Properties", PageItemKind::Diag, pmRep, 3, PageCondition::Female),
+    pmRow("OAD Properties", PageItemKind::Diag, pmRep, 3, PageCondition::Female),
+    pmRow("Counts", PageItemKind::Diag, pmRep, 3),
+    pmRow("Calf Energy", PageItemKind::Diag, pmRep, 3, PageCondition::NotMixedAge),
+    pmRow("Zevare - year summary", PageItemKind::Diag, pmRep, 38, PageCondition::Female),
+    pmRow("Zevare - summary", PageItemKind::Diag, pmRep, 38, PageCondition::Female),
+    pmRow("Zevare - feeding", PageItemKind::Diag, pmRep, 38, PageCondition::Female),
+    pmRow("Zevare - energy", PageItemKind::Diag, pmRep, 38, PageCondition::Female),
+    pmRow("Zevare - energy supply", PageItemKind::Diag, pmRep, 38, PageCondition::Female),
+    pmRow("Zevare - weights", PageItemKind::Diag, pmRep, 38, PageCondition::Female),
+    pmRow("Zevare - maintenance", PageItemKind::Diag, pmRep, 38, PageCondition::Female),
+    pmRow("Zevare - yield", PageItemKind::Diag, pmRep, 38, PageCondition::Female),
+    pmRow("Zevare - composition", PageItemKind::Diag, pmRep, 38, PageCondition::Female),
+    pmRow("Zevare - alveoli", PageItemKind::Diag, pmRep, 38, PageCondition::Female),
+    pmRow("Zevare - heat stress", PageItemKind::Diag, pmRep, 38, PageCondition::Female),
 });
 
-bool pageConditionHolds(pmC condition, PageMenuKind kind, const PageMenuFacts& facts) {
+bool pageConditionHolds(PageCondition condition, PageMenuKind kind, const PageMenuFacts& facts) {
     switch (condition) {
-        case pmC::Always:
+        case PageCondition::Always:
             return true;
-        case pmC::DiagnosticsOn:
+        case PageCondition::DiagnosticsOn:
             return facts.DiagnosticsOn;
-        case pmC::ShowExclusions:
+        case PageCondition::ShowExclusions:
             return facts.ShowExclusions;
-        case pmC::ShowMatingEvents:
+        case PageCondition::ShowMatingEvents:
             return facts.ShowMatingEvents;
-        case pmC::ShowDSM:
+        case PageCondition::ShowDSM:
             return facts.ShowDSM;
-        case pmC::ReportContainers:
+        case PageCondition::ReportContainers:
             return facts.ReportContainers;
-        case pmC::NotReportContainers:
+        case PageCondition::NotReportContainers:
             return !facts.ReportContainers;
-        case pmC::UnitsAboveOne:
+        case PageCondition::UnitsAboveOne:
             return facts.Units > 1;
-        case pmC::UnitsBelowTwo:
+        case PageCondition::UnitsBelowTwo:
             return facts.Units < 2;
-        case pmC::Pastoral:
+        case PageCondition::Pastoral:
             return facts.Pastoral;
-        case pmC::PastoralAndUnitsShown:
+        case PageCondition::PastoralAndUnitsShown:
             return facts.Pastoral && facts.UnitsShown;
-        case pmC::Sheep:
+        case PageCondition::Sheep:
             return facts.Sheep;
-        case pmC::Deer:
+        case PageCondition::Deer:
             return facts.Deer;
-        case pmC::MilkFonterra:
+        case PageCondition::MilkFonterra:
             return facts.MilkFonterra;
-        case pmC::MilkSimple:
+        case PageCondition::MilkSimple:
             return facts.MilkSimple;
-        case pmC::CanBeMated:
+        case PageCondition::CanBeMated:
             return facts.CanBeMated;
-        case pmC::Stag:
+        case PageCondition::Stag:
             return facts.Stag;
-        case pmC::Female:
+        case PageCondition::Female:
             return facts.Female;
-        case pmC::NotLongTerm:
+        case PageCondition::NotLongTerm:
             return !facts.LongTerm;
-        case pmC::NotMixedAge:
+        case PageCondition::NotMixedAge:
             return !facts.MixedAge;
-        case pmC::EnterpriseOnly:
+        case PageCondition::EnterpriseOnly:
             return kind == PageMenuKind::Enterprise;
-        case pmC::EnterpriseOnlyAndShowExclusions:
+        case PageCondition::EnterpriseOnlyAndShowExclusions:
             return kind == PageMenuKind::Enterprise && facts.ShowExclusions;
     }
     return false;
 }
 
-bool pageSectionOpen(pmS section, const PageMenuFacts& facts) {
+bool pageSectionOpen(PageMenuSection section, const PageMenuFacts& facts) {
     switch (section) {
-        case pmS::None:
+        case PageMenuSection::None:
             return true;
-        case pmS::DataInput:
+        case PageMenuSection::DataInput:
             return facts.InputExpanded;
-        case pmS::Reports:
+        case PageMenuSection::Reports:
             return facts.ReportsExpanded;
     }
     return false;
@@ -510,24 +530,24 @@ int pageCount(PageCountSource source, const PageMenuFacts& facts) {
 
 std::optional<PageMenuKind> PageMenuKindFor(char code, bool tools, bool lite) {
     switch (code) {
-        case 'A':
+        case TypeCode::AllFarms:
             return PageMenuKind::AllFarms;
-        case 'F':
+        case TypeCode::Farm:
             if (!tools && !lite) return PageMenuKind::Farm;
             if (tools && !lite) return PageMenuKind::FarmTools;
             if (lite && !tools) return PageMenuKind::FarmLite;
             return std::nullopt;
-        case 'P':
+        case TypeCode::Plan:
             return PageMenuKind::Plan;
-        case 'B':
+        case TypeCode::Block:
             return PageMenuKind::Block;
-        case 'E':
+        case TypeCode::Enterprise:
             return PageMenuKind::Enterprise;
-        case 'G':
+        case TypeCode::SpeciesGroup:
             return PageMenuKind::SpeciesGroup;
-        case 'W':
+        case TypeCode::BlockGroup:
             return PageMenuKind::BlockGroup;
-        case 'M':
+        case TypeCode::Mob:
             return PageMenuKind::Mob;
         default:
             return std::nullopt;
@@ -583,7 +603,8 @@ std::vector<PageMenuEntry> PageMenuEntries(PageMenuKind kind, const PageMenuFact
         entry.Count = pageCount(row.Count, facts);
         entry.Arrow = row.Arrow;
         entry.Expands = row.Expands;
-        entry.Expanded = row.Expands != pmS::None && pageSectionOpen(row.Expands, facts);
+        entry.Expanded =
+            row.Expands != PageMenuSection::None && pageSectionOpen(row.Expands, facts);
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -609,7 +630,7 @@ PageMenuFacts GatherPageMenuFacts(const TSelection& sel, bool inputExpanded, boo
     facts.InputExpanded = inputExpanded;
     facts.ReportsExpanded = reportsExpanded;
     const char code = sel.Code();
-    if (code == '?') return facts;
+    if (code == TypeCode::NoSelection) return facts;
 
     if (TPlan* plan = sel.Plan()) {
         facts.Units = plan->Farmlets().Count();
@@ -627,7 +648,7 @@ PageMenuFacts GatherPageMenuFacts(const TSelection& sel, bool inputExpanded, boo
         if (TFarm* current = root->Current()) facts.Notes = current->Notes().Count();
 
     std::optional<TSpecies> species;
-    if (code == 'B') {
+    if (code == TypeCode::Block) {
         auto* block = dynamic_cast<TBlock*>(sel.Block());
         facts.Pastoral = block != nullptr && block->BlockType() == TBlockType::btPastoral;
         if (auto* pastoral = dynamic_cast<TPastoralBlock*>(block)) {
@@ -635,12 +656,12 @@ PageMenuFacts GatherPageMenuFacts(const TSelection& sel, bool inputExpanded, boo
             facts.Nitrogen = pastoral->Nitrogen().Visible().Count();
             facts.Paddocks = pastoral->Paddocks().Count();
         }
-    } else if (code == 'E') {
+    } else if (code == TypeCode::Enterprise) {
         if (auto* enterprise = dynamic_cast<TEnterprise*>(sel.Enterprise()))
             species = enterprise->Species();
-    } else if (code == 'G') {
+    } else if (code == TypeCode::SpeciesGroup) {
         if (auto* group = dynamic_cast<TSpeciesGroup*>(sel.SelObject())) species = group->Species();
-    } else if (code == 'M') {
+    } else if (code == TypeCode::Mob) {
         if (auto* mob = dynamic_cast<TMob*>(sel.Mob())) {
             species = mob->Species();
             const TSexObject& sex = mob->MobClass().Sex();

@@ -5,7 +5,7 @@
 
 namespace verdane {
 
-class EditTitleModel;
+class TfrmEditTitle;
 class TVerdanePalette;
 
 // What the export command asks of the save dialog. Filter is in Qt's form
@@ -39,7 +39,7 @@ public:
     // The chosen file, or nothing when the user cancels.
     virtual std::optional<std::string> chooseSaveFile(const SaveFileRequest& request) = 0;
     // Shows the title editor modally; true when it closed with OK.
-    virtual bool editTitle(EditTitleModel& editor) = 0;
+    virtual bool editTitle(TfrmEditTitle& editor) = 0;
     virtual void showMessage(const std::string& text) = 0;
     // Shows the print preview, or, when it shows already, runs its show handler again so that
     // a newly queued item appears.

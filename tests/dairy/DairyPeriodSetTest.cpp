@@ -8,8 +8,6 @@
 namespace verdane::test {
 namespace {
 
-using ds = TDairyState;
-
 class DairyPeriodSetTest : public MobPeriodFixture {
 protected:
     DairyPeriodSetTest() { ResetZevareState(); }
@@ -33,18 +31,19 @@ TEST_F(DairyPeriodSetTest, AveragesByState) {
     TDairyPeriod& second = step(date(2020, 6, 11), date(2020, 6, 30), 100, 0, 0);
     second.TAD().SetNumberZevare(40);
     EXPECT_EQ(all().Days(), 30);
-    EXPECT_FLOAT_EQ(all().GetAvgNumberByState(ds::dsTAD), 50.0f * 10 / 30);
-    EXPECT_FLOAT_EQ(all().GetAvgNumberByState(ds::dsAll), 100.0f);
+    EXPECT_FLOAT_EQ(all().GetAvgNumberByState(TDairyState::dsTAD), 50.0f * 10 / 30);
+    EXPECT_FLOAT_EQ(all().GetAvgNumberByState(TDairyState::dsAll), 100.0f);
     EXPECT_FLOAT_EQ(all().AvgLactPct(), 50.0f * 10 / 30);
-    EXPECT_FLOAT_EQ(all().GetAvgNumberByState1(ds::dsTAD), 40.0f);
-    EXPECT_TRUE(all().GetAnyByState(ds::dsTAD));
-    EXPECT_FALSE(all().GetAnyByState(ds::dsOAD));
-    EXPECT_EQ(all().GetFirstWithAny(ds::dsOAD), &first);
-    EXPECT_EQ(all().GetFirstWithAny(ds::dsDry), &first);
+    EXPECT_FLOAT_EQ(all().GetAvgNumberByState1(TDairyState::dsTAD), 40.0f);
+    EXPECT_TRUE(all().GetAnyByState(TDairyState::dsTAD));
+    EXPECT_FALSE(all().GetAnyByState(TDairyState::dsOAD));
+    EXPECT_EQ(all().GetFirstWithAny(TDairyState::dsOAD), &first);
+    EXPECT_EQ(all().GetFirstWithAny(TDairyState::dsDry), &first);
     EXPECT_EQ(all().NumMilked(), 50);
     EXPECT_EQ(all().TotLactDays(), 10);
     first.Dry().SetNumberOffFarm(10);
-    EXPECT_FLOAT_EQ(all().GetAvgNumberByStateOnFarm(ds::dsDry), (40.0f * 10 + 100.0f * 20) / 30);
+    EXPECT_FLOAT_EQ(all().GetAvgNumberByStateOnFarm(TDairyState::dsDry),
+                    (40.0f * 10 + 100.0f * 20) / 30);
 }
 
 TEST_F(DairyPeriodSetTest, TheDietReadsItsLactatingShareAndNumbersFromTheMonthsSet) {
@@ -56,7 +55,7 @@ TEST_F(DairyPeriodSetTest, TheDietReadsItsLactatingShareAndNumbersFromTheMonthsS
     EXPECT_FLOAT_EQ(intake.GetLactPct(202006, 0), 50.0f * 10 / 30 / 100);
     EXPECT_FLOAT_EQ(intake.GetLactPct(202006, 1), 0.5f);
     EXPECT_EQ(intake.GetLactPct(202006, 2), 0.0f);
-    EXPECT_FLOAT_EQ(intake.GetAvgNumberOnFarm(ds::dsDry, 202006, 0),
+    EXPECT_FLOAT_EQ(intake.GetAvgNumberOnFarm(TDairyState::dsDry, 202006, 0),
                     (40.0f * 10 + 100.0f * 20) / 30);
 }
 
@@ -65,7 +64,7 @@ TEST_F(DairyPeriodSetTest, GainByStateAndSums) {
     TDairyPeriod& second = step(date(2020, 6, 11), date(2020, 6, 20), 100, 0, 0);
     first.SetBodyWtGain(0.5f);
     second.SetBodyWtGain(1.0f);
-    EXPECT_FLOAT_EQ(all().GetBodyWtGainByState(ds::dsDry), 0.75f);
+    EXPECT_FLOAT_EQ(all().GetBodyWtGainByState(TDairyState::dsDry), 0.75f);
     first.SetAISubmissions(3);
     second.SetAISubmissions(4);
     second.SetETSubmissions(1);
@@ -83,13 +82,14 @@ TEST_F(DairyPeriodSetTest, EmptySetAnswersZero) {
     TDairyPeriodSet* none = static_cast<TDairyPeriodSet*>(list().GetMonthByCode(202008, 0));
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->AvgLactPct(), 0.0f);
-    EXPECT_EQ(none->GetAvgNumberByState(ds::dsAll), 0.0f);
-    EXPECT_EQ(none->GetAvgNumberByState1(ds::dsTAD), 0.0f);
-    EXPECT_EQ(none->GetBodyWtGainByState(ds::dsAll), 0.0f);
-    EXPECT_EQ(none->GetMEByState(ds::dsAll, TEnergyFactor::efMain, TPeriodPos::ppMean), 0.0f);
-    EXPECT_EQ(none->GetAvgDMIntake1(ds::dsLact, true), 0.0f);
+    EXPECT_EQ(none->GetAvgNumberByState(TDairyState::dsAll), 0.0f);
+    EXPECT_EQ(none->GetAvgNumberByState1(TDairyState::dsTAD), 0.0f);
+    EXPECT_EQ(none->GetBodyWtGainByState(TDairyState::dsAll), 0.0f);
+    EXPECT_EQ(none->GetMEByState(TDairyState::dsAll, TEnergyFactor::efMain, TPeriodPos::ppMean),
+              0.0f);
+    EXPECT_EQ(none->GetAvgDMIntake1(TDairyState::dsLact, true), 0.0f);
     EXPECT_EQ(none->MedianBCS(), 0.0f);
-    EXPECT_EQ(none->GetFirstWithAny(ds::dsDry), nullptr);
+    EXPECT_EQ(none->GetFirstWithAny(TDairyState::dsDry), nullptr);
 }
 
 }  // namespace

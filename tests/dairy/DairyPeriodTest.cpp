@@ -23,7 +23,6 @@
 namespace verdane::test {
 namespace {
 
-using ds = TDairyState;
 using ef = TEnergyFactor;
 constexpr TPeriodPos Start = TPeriodPos::ppStart;
 constexpr TPeriodPos Mean = TPeriodPos::ppMean;
@@ -65,10 +64,12 @@ TEST_F(DairyPeriodTest, DryAndTwiceADayCowsWeightMaintenanceByShares) {
     const float tad = period.TADData().MEMain();
     ASSERT_GT(dry, 0.0f);
     ASSERT_GT(tad, 0.0f);
-    EXPECT_FLOAT_EQ(period.GetMEByState(ds::dsAll, ef::efMain, Start), dry * 0.3f + tad * 0.7f);
-    EXPECT_FLOAT_EQ(period.GetMEByState(ds::dsLact, ef::efMain, Start), tad);
-    EXPECT_FLOAT_EQ(period.GetMEByState(ds::dsDry, ef::efMain, Start), dry);
-    EXPECT_EQ(period.GetDailyMEMainPerHead(Mean), period.GetMEByState(ds::dsAll, ef::efMain, Mean));
+    EXPECT_FLOAT_EQ(period.GetMEByState(TDairyState::dsAll, ef::efMain, Start),
+                    dry * 0.3f + tad * 0.7f);
+    EXPECT_FLOAT_EQ(period.GetMEByState(TDairyState::dsLact, ef::efMain, Start), tad);
+    EXPECT_FLOAT_EQ(period.GetMEByState(TDairyState::dsDry, ef::efMain, Start), dry);
+    EXPECT_EQ(period.GetDailyMEMainPerHead(Mean),
+              period.GetMEByState(TDairyState::dsAll, ef::efMain, Mean));
     EXPECT_FALSE(period.OADData().Any());
     EXPECT_FALSE(period.ZevareOADIntact());
     EXPECT_TRUE(period.ZevareTADIntact());
@@ -77,9 +78,9 @@ TEST_F(DairyPeriodTest, DryAndTwiceADayCowsWeightMaintenanceByShares) {
 
 TEST_F(DairyPeriodTest, NoMilkersNoLactationEnergyNorAllowance) {
     TDairyPeriod& period = cowStep(date(2020, 10, 1), date(2020, 10, 4), 30, 0, 0);
-    EXPECT_EQ(period.GetMELact(ds::dsAll), 0.0f);
-    EXPECT_EQ(period.GetMELact(ds::dsLact), 0.0f);
-    EXPECT_EQ(period.GetMELact(ds::dsDry), 0.0f);
+    EXPECT_EQ(period.GetMELact(TDairyState::dsAll), 0.0f);
+    EXPECT_EQ(period.GetMELact(TDairyState::dsLact), 0.0f);
+    EXPECT_EQ(period.GetMELact(TDairyState::dsDry), 0.0f);
     EXPECT_EQ(period.PastAllow1(), 0.0f);
     EXPECT_FALSE(period.IsLactating());
 }
@@ -91,18 +92,18 @@ TEST_F(DairyPeriodTest, InvalidStatesRaiseWithTheOperationsName) {
         std::function<void()> ask;
     };
     const Case cases[] = {
-        {"invalid state GetBWG", [&] { period.GetBWG(ds::dsAll); }},
-        {"invalid state GetBWG", [&] { period.GetBWG(ds::dsLact); }},
-        {"invalid state GetBCSG", [&] { period.GetBCSG(ds::dsAll); }},
-        {"invalid state GetMEMain", [&] { period.GetMEMain(ds::dsTAD, Start); }},
-        {"invalid state GetMEGain", [&] { period.GetMEGain(ds::dsOAD, Start); }},
-        {"invalid state GetMELact", [&] { period.GetMELact(ds::dsTAD); }},
-        {"invalid state GetDMSupp", [&] { period.GetDMSupp(ds::dsTAD, Start, true); }},
-        {"invalid state GetMESupp", [&] { period.GetMESupp(ds::dsOAD, Start, true); }},
-        {"invalid state GetMEPast", [&] { period.GetMEPast(ds::dsTAD, Start, true); }},
+        {"invalid state GetBWG", [&] { period.GetBWG(TDairyState::dsAll); }},
+        {"invalid state GetBWG", [&] { period.GetBWG(TDairyState::dsLact); }},
+        {"invalid state GetBCSG", [&] { period.GetBCSG(TDairyState::dsAll); }},
+        {"invalid state GetMEMain", [&] { period.GetMEMain(TDairyState::dsTAD, Start); }},
+        {"invalid state GetMEGain", [&] { period.GetMEGain(TDairyState::dsOAD, Start); }},
+        {"invalid state GetMELact", [&] { period.GetMELact(TDairyState::dsTAD); }},
+        {"invalid state GetDMSupp", [&] { period.GetDMSupp(TDairyState::dsTAD, Start, true); }},
+        {"invalid state GetMESupp", [&] { period.GetMESupp(TDairyState::dsOAD, Start, true); }},
+        {"invalid state GetMEPast", [&] { period.GetMEPast(TDairyState::dsTAD, Start, true); }},
         {"invalid state GetDMPast",
          [&] { period.GetDMPast(static_cast<TDairyState>(7), Start, true); }},
-        {"invalid state GetPotIntake", [&] { period.GetPotIntake(ds::dsTAD, Start); }},
+        {"invalid state GetPotIntake", [&] { period.GetPotIntake(TDairyState::dsTAD, Start); }},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.message);
@@ -119,23 +120,24 @@ TEST_F(DairyPeriodTest, YoungStockStepAnswersThePeriodsGainForAnyState) {
     auto& period =
         static_cast<TDairyPeriod&>(addPeriod(date(2020, 10, 1), date(2020, 10, 4), 20, 150));
     period.SetBodyWtGain(0.6f);
-    for (ds state : {ds::dsAll, ds::dsDry, ds::dsLact, ds::dsOAD, ds::dsTAD})
+    for (TDairyState state : {TDairyState::dsAll, TDairyState::dsDry, TDairyState::dsLact,
+                              TDairyState::dsOAD, TDairyState::dsTAD})
         EXPECT_EQ(period.GetBWG(state), 0.6f);
-    EXPECT_EQ(period.GetBCSG(ds::dsAll), 0.0f);
-    EXPECT_EQ(period.GetMELact(ds::dsAll), 0.0f);
-    EXPECT_EQ(period.GetMEMain(ds::dsLact, Start), 0.0f);
+    EXPECT_EQ(period.GetBCSG(TDairyState::dsAll), 0.0f);
+    EXPECT_EQ(period.GetMELact(TDairyState::dsAll), 0.0f);
+    EXPECT_EQ(period.GetMEMain(TDairyState::dsLact, Start), 0.0f);
     EXPECT_FALSE(period.ZevareDryIntact());
 }
 
 TEST_F(DairyPeriodTest, NoRecordIsSolvedBeforeItIsAskedFor) {
     TDairyPeriod& period = cowStep(date(2020, 10, 1), date(2020, 10, 4), 30, 50, 20);
     EXPECT_EQ(period.All().NumberTot(), 100);
-    EXPECT_EQ(period.GetMEPregBase(ds::dsAll, Start), 0.0f);
+    EXPECT_EQ(period.GetMEPregBase(TDairyState::dsAll, Start), 0.0f);
     EXPECT_FALSE(period.ZevareDryIntact());
     EXPECT_FALSE(period.ZevareTADIntact());
     EXPECT_FALSE(period.ZevareOADIntact());
     EXPECT_EQ(ZevareSettings().ZevareRuns, 0);
-    period.GetBWG(ds::dsOAD);
+    period.GetBWG(TDairyState::dsOAD);
     EXPECT_TRUE(period.ZevareOADIntact());
     EXPECT_FALSE(period.ZevareTADIntact());
     EXPECT_FALSE(period.ZevareDryIntact());
@@ -150,7 +152,8 @@ TEST_F(DairyPeriodTest, AGroupWithoutAnimalsReadsAsANewRecordThatNoOtherGroupWri
     EXPECT_FALSE(without.OADData().Any());
     EXPECT_EQ(without.OADData().MEMain(), fresh.MEMain());
     EXPECT_EQ(without.OADData().Diet().DMEaten(), fresh.Diet().DMEaten());
-    EXPECT_EQ(without.GetMEByState(ds::dsLact, ef::efMain, Start), without.TADData().MEMain());
+    EXPECT_EQ(without.GetMEByState(TDairyState::dsLact, ef::efMain, Start),
+              without.TADData().MEMain());
 
     // Records read as they stand take what is written into them, each its own.
     for (TDairyPeriod* period : {&with, &without}) period->SetZevareOADIntact(true);
@@ -242,15 +245,15 @@ TEST_F(DairyPeriodTest, PregnancyEnergy) {
     TDairyPeriod& period = cowStep(date(2020, 10, 1), date(2020, 10, 4), 100, 0, 0);
     period.Dry().SetStartPregDay(0);
     period.Dry().SetPregNum(100);
-    EXPECT_EQ(period.GetMEPregBase(ds::dsDry, Start), 0.0f);
+    EXPECT_EQ(period.GetMEPregBase(TDairyState::dsDry, Start), 0.0f);
     period.Dry().SetStartPregDay(200);
     period.Dry().SetPregNum(0);
-    EXPECT_EQ(period.GetMEPregBase(ds::dsDry, Start), 0.0f);
+    EXPECT_EQ(period.GetMEPregBase(TDairyState::dsDry, Start), 0.0f);
     period.Dry().SetPregNum(50);
     const double e = std::exp(-5.76e-5 * 200);
     const double big = std::pow(10.0, 151.665 - 151.64 * e);
     const double g = (500 * 0.00195 * big * 0.0201 * e) / 0.133 * (500 * 0.078 / 40.0);
-    EXPECT_NEAR(period.GetMEPregBase(ds::dsDry, Start), g * 0.5 * 1.52, 1e-3);
+    EXPECT_NEAR(period.GetMEPregBase(TDairyState::dsDry, Start), g * 0.5 * 1.52, 1e-3);
     EXPECT_TRUE(period.IsPregnant());
 }
 
@@ -309,11 +312,12 @@ protected:
 
 TEST_F(DairyPeriodDietTest, RecordsTakeTheDietOfTheirState) {
     TDairyPeriod& period = cowStep(30, 70);
-    const float dry = intake().Past().GetDMEaten(ds::dsDry, 202010, 1);
-    const float lact = intake().Past().GetDMEaten(ds::dsLact, 202010, 1);
+    const float dry = intake().Past().GetDMEaten(TDairyState::dsDry, 202010, 1);
+    const float lact = intake().Past().GetDMEaten(TDairyState::dsLact, 202010, 1);
     ASSERT_GT(dry, 0.0f);
     EXPECT_EQ(period.DryData().Diet().Past().InputDMEaten(), dry);
-    EXPECT_EQ(period.TADData().TargetME(), intake().Diet().GetMEEaten(ds::dsLact, 202010, 1));
+    EXPECT_EQ(period.TADData().TargetME(),
+              intake().Diet().GetMEEaten(TDairyState::dsLact, 202010, 1));
     EXPECT_GT(lact, 0.0f);
 }
 
@@ -388,22 +392,23 @@ TEST_F(DairyPeriodDietTest, JerseyProteinBaseAddsItsTermToPotentialIntake) {
     m_mob->MobClass().DamBreed().SetBreed(TBreedType::brJersey1);
     m_mob->BV().Protein().SetBase(12);
     TDairyPeriod& period = cowStep(30, 0);
-    const float ndf = intake().Diet().GetNDF(ds::dsDry, 202010, 1) / 100.0f;
-    const float md = intake().Diet().GetMD(ds::dsDry, 202010, 1);
+    const float ndf = intake().Diet().GetNDF(TDairyState::dsDry, 202010, 1) / 100.0f;
+    const float md = intake().Diet().GetMD(TDairyState::dsDry, 202010, 1);
     ASSERT_GT(ndf, 0.0f);
     const float expected =
         ((2.15f * (1.01f - 0.365f) / 100.0f * 500.0f) / ndf + 20.3f * 0.0174f) * md / 10.8f;
-    EXPECT_NEAR(period.GetPotIntake(ds::dsDry, Start), expected, 1e-4);
+    EXPECT_NEAR(period.GetPotIntake(TDairyState::dsDry, Start), expected, 1e-4);
     EXPECT_EQ(period.GetDailyMEPerHead(TEnergyFactor::efPotential, Start), 0.0f);
-    EXPECT_FLOAT_EQ(period.GetMEByState(ds::dsDry, TEnergyFactor::efPotential, Start),
+    EXPECT_FLOAT_EQ(period.GetMEByState(TDairyState::dsDry, TEnergyFactor::efPotential, Start),
                     expected * 10.8f);
 }
 
 TEST_F(DairyPeriodDietTest, PastureAllowanceOfMilkers) {
     TDairyPeriod& period = cowStep(30, 70);
-    const float eaten = intake().Diet().GetMEEaten(ds::dsLact, 202010, 1);
-    const float spare = eaten - period.GetMEByState(ds::dsLact, TEnergyFactor::efMain, Mean) -
-                        period.GetMEByState(ds::dsLact, TEnergyFactor::efPreg, Mean);
+    const float eaten = intake().Diet().GetMEEaten(TDairyState::dsLact, 202010, 1);
+    const float spare = eaten -
+                        period.GetMEByState(TDairyState::dsLact, TEnergyFactor::efMain, Mean) -
+                        period.GetMEByState(TDairyState::dsLact, TEnergyFactor::efPreg, Mean);
     EXPECT_FLOAT_EQ(period.PastAllow1(), std::max(spare, 0.0f) / 40.0f);
 }
 
@@ -461,16 +466,16 @@ TEST_F(DairyPeriodDietTest, YoungStockPastureMakesUpTheDemand) {
     auto& period =
         static_cast<TDairyPeriod&>(addPeriod(date(2020, 10, 1), date(2020, 10, 4), 40, 200));
     period.SetBodyWtGain(0.7f);
-    const float md = intake().Past().GetMD(ds::dsDry, 202010, 1);
+    const float md = intake().Past().GetMD(TDairyState::dsDry, 202010, 1);
     ASSERT_GT(md, 0.0f);
     const float demand = period.GetDailyMEPerHead(TEnergyFactor::efTotal, Mean);
-    const float supplement = period.GetMESupp(ds::dsDry, Mean, true);
-    EXPECT_FLOAT_EQ(period.GetDMPast(ds::dsDry, Mean, true), (demand - supplement) / md);
+    const float supplement = period.GetMESupp(TDairyState::dsDry, Mean, true);
+    EXPECT_FLOAT_EQ(period.GetDMPast(TDairyState::dsDry, Mean, true), (demand - supplement) / md);
     // No block utilisation known: removed equals eaten.
-    EXPECT_FLOAT_EQ(period.GetDMPast(ds::dsDry, Mean, false), (demand - supplement) / md);
-    EXPECT_EQ(period.GetDMPast(ds::dsLact, Mean, true), 0.0f);
-    EXPECT_FLOAT_EQ(period.GetMEPast(ds::dsDry, Mean, true),
-                    period.GetDMPast(ds::dsDry, Mean, true) * md);
+    EXPECT_FLOAT_EQ(period.GetDMPast(TDairyState::dsDry, Mean, false), (demand - supplement) / md);
+    EXPECT_EQ(period.GetDMPast(TDairyState::dsLact, Mean, true), 0.0f);
+    EXPECT_FLOAT_EQ(period.GetMEPast(TDairyState::dsDry, Mean, true),
+                    period.GetDMPast(TDairyState::dsDry, Mean, true) * md);
 }
 
 }  // namespace

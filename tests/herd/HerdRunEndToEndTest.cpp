@@ -234,34 +234,40 @@ TEST_F(HerdRunEndToEndTest, EveryCalfBornInTheCowsReachesOneCalfMob) {
 
 TEST_F(HerdRunEndToEndTest, EveryMobsPeriodsCloseWithTheOpeningPlusWhatCameInLessWhatWentOut) {
     readThePlan();
-    using st = TStockTransaction;
     for (TMob* mob : mobs()) {
         SCOPED_TRACE(mob->Name());
         TMobPeriodList& periods = mob->MobPeriods().AllUnits();
         TStockPeriodList& stock = mob->StockPeriods().AllUnits();
         ASSERT_EQ(stock.Count(), periods.Count());
-        EXPECT_EQ(periods.GetPeriod(0)->GetTotalNumber(st::stInitial),
+        EXPECT_EQ(periods.GetPeriod(0)->GetTotalNumber(TStockTransaction::stInitial),
                   mob->Events().Initial().Number());
         std::int32_t moved = 0;
         for (int i = 0; i < periods.Count(); ++i) {
             SCOPED_TRACE(i);
             TMobPeriod& x = *periods.GetPeriod(i);
-            const std::int32_t in =
-                weanedIn(*mob, x) + x.GetTotalNumber(st::stBought) + x.GetTotalNumber(st::stTrIn);
-            const std::int32_t gone = x.GetTotalNumber(st::stSold) + x.GetTotalNumber(st::stTrOut) +
-                                      x.GetTotalNumber(st::stDied);
+            const std::int32_t in = weanedIn(*mob, x) +
+                                    x.GetTotalNumber(TStockTransaction::stBought) +
+                                    x.GetTotalNumber(TStockTransaction::stTrIn);
+            const std::int32_t gone = x.GetTotalNumber(TStockTransaction::stSold) +
+                                      x.GetTotalNumber(TStockTransaction::stTrOut) +
+                                      x.GetTotalNumber(TStockTransaction::stDied);
             moved += in + gone;
-            EXPECT_EQ(x.GetTotalNumber(st::stInitial) + in - gone, x.GetTotalNumber(st::stFinal));
+            EXPECT_EQ(x.GetTotalNumber(TStockTransaction::stInitial) + in - gone,
+                      x.GetTotalNumber(TStockTransaction::stFinal));
             if (i > 0) {
-                EXPECT_EQ(x.GetTotalNumber(st::stInitial),
-                          periods.GetPeriod(i - 1)->GetTotalNumber(st::stFinal));
+                EXPECT_EQ(x.GetTotalNumber(TStockTransaction::stInitial),
+                          periods.GetPeriod(i - 1)->GetTotalNumber(TStockTransaction::stFinal));
             }
             TStockSubData& data = stock.GetPeriod(i)->Data().InclOffFarm();
-            const std::pair<TTransactionField*, st> fields[] = {
-                {&data.Initial(), st::stInitial}, {&data.Born(), st::stBorn},
-                {&data.Bought(), st::stBought},   {&data.Sold(), st::stSold},
-                {&data.TransferIn(), st::stTrIn}, {&data.TransferOut(), st::stTrOut},
-                {&data.Died(), st::stDied},       {&data.Final(), st::stFinal}};
+            const std::pair<TTransactionField*, TStockTransaction> fields[] = {
+                {&data.Initial(), TStockTransaction::stInitial},
+                {&data.Born(), TStockTransaction::stBorn},
+                {&data.Bought(), TStockTransaction::stBought},
+                {&data.Sold(), TStockTransaction::stSold},
+                {&data.TransferIn(), TStockTransaction::stTrIn},
+                {&data.TransferOut(), TStockTransaction::stTrOut},
+                {&data.Died(), TStockTransaction::stDied},
+                {&data.Final(), TStockTransaction::stFinal}};
             for (const auto& [field, transaction] : fields)
                 EXPECT_EQ(field->Count(), static_cast<float>(x.GetTotalNumber(transaction)));
         }

@@ -26,8 +26,6 @@
 namespace verdane::test {
 namespace {
 
-using ds = TDairyState;
-
 class MobDraftingTest : public MobPeriodFixture {
 protected:
     MobDraftingTest() {
@@ -93,8 +91,8 @@ TEST_F(MobDraftingTest, SellCountsByVerb) {
                                        TSaleRuleType::rtRandom, TSaleSource::dpsDry);
         m_mob->DraftHist(event, m_state);
         EXPECT_EQ(event.Sold(), row.sold);
-        EXPECT_EQ(herd().GetNumber(ds::dsAll), 60 - row.sold);
-        EXPECT_EQ(herd().GetNumber(ds::dsLact), 13);
+        EXPECT_EQ(herd().GetNumber(TDairyState::dsAll), 60 - row.sold);
+        EXPECT_EQ(herd().GetNumber(TDairyState::dsLact), 13);
     }
 }
 
@@ -146,7 +144,7 @@ TEST_F(MobDraftingTest, AnEmptyRuleSellsNothingAndStillRecords) {
     EXPECT_EQ(event.ModelSoldLiveWt(), 0);
     EXPECT_FLOAT_EQ(event.HistPreLwt().Count(), 20);
     EXPECT_FLOAT_EQ(event.HistPostLwt().Count(), 20);
-    EXPECT_EQ(herd().GetNumber(ds::dsAll), 20);
+    EXPECT_EQ(herd().GetNumber(TDairyState::dsAll), 20);
 }
 
 TEST_F(MobDraftingTest, ADryOffToOnceADayOfAllMilkersTakesLaterCalversToo) {
@@ -158,11 +156,11 @@ TEST_F(MobDraftingTest, ADryOffToOnceADayOfAllMilkersTakesLaterCalversToo) {
     m_mob->DraftHist(event, m_state);
     // The later calvers count among the animals changed.
     EXPECT_EQ(event.Sold(), 16);
-    EXPECT_EQ(herd().GetNumber(ds::dsOAD), 10);
-    EXPECT_EQ(herd().GetNumber(ds::dsAll), 16);
+    EXPECT_EQ(herd().GetNumber(TDairyState::dsOAD), 10);
+    EXPECT_EQ(herd().GetNumber(TDairyState::dsAll), 16);
     herd().SetDay(today() + 40);
-    EXPECT_EQ(herd().GetNumber(ds::dsOAD), 16);
-    EXPECT_EQ(herd().GetNumber(ds::dsTAD), 0);
+    EXPECT_EQ(herd().GetNumber(TDairyState::dsOAD), 16);
+    EXPECT_EQ(herd().GetNumber(TDairyState::dsTAD), 0);
 }
 
 TEST_F(MobDraftingTest, ATransferOutHoldsTheDraftedAnimals) {
@@ -172,9 +170,9 @@ TEST_F(MobDraftingTest, ATransferOutHoldsTheDraftedAnimals) {
     m_mob->DraftHist(event, m_state);
     EXPECT_EQ(event.Sold(), 12);
     event.Calving1().SetDay(today());
-    EXPECT_EQ(event.Calving1().GetNumber(ds::dsAll), 12);
-    EXPECT_NEAR(event.Calving1().GetLwtMean(ds::dsAll), 450, 1e-3);
-    EXPECT_EQ(herd().GetNumber(ds::dsAll), 18);
+    EXPECT_EQ(event.Calving1().GetNumber(TDairyState::dsAll), 12);
+    EXPECT_NEAR(event.Calving1().GetLwtMean(TDairyState::dsAll), 450, 1e-3);
+    EXPECT_EQ(herd().GetNumber(TDairyState::dsAll), 18);
 }
 
 TEST_F(MobDraftingTest, CarcassWeightsKeepTheMeanOverTheTwoBins) {

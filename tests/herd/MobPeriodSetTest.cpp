@@ -4,7 +4,6 @@ namespace verdane::test {
 namespace {
 
 using MobPeriodSetTest = MobPeriodFixture;
-using st = TStockTransaction;
 
 TEST_F(MobPeriodSetTest, MonthAveragesWeightByDays) {
     TMobPeriod& first = addPeriod(date(2020, 7, 1), date(2020, 7, 10), 100, 400);
@@ -18,10 +17,10 @@ TEST_F(MobPeriodSetTest, MonthAveragesWeightByDays) {
     EXPECT_EQ(july->First(), &first);
     EXPECT_EQ(july->Last(), &last);
 
-    first.IncTotalNumber(st::stBought, 3);
-    last.IncTotalNumber(st::stBought, 4);
-    EXPECT_EQ(july->GetTotalNumber(st::stBought), 7);
-    EXPECT_EQ(july->GetTotalNumber(st::stFinal), 90);
+    first.IncTotalNumber(TStockTransaction::stBought, 3);
+    last.IncTotalNumber(TStockTransaction::stBought, 4);
+    EXPECT_EQ(july->GetTotalNumber(TStockTransaction::stBought), 7);
+    EXPECT_EQ(july->GetTotalNumber(TStockTransaction::stFinal), 90);
     EXPECT_EQ(list().GetMonthByCode(202007, 3)->Count(), 1);
 }
 
@@ -47,7 +46,7 @@ TEST_F(MobPeriodSetTest, EmptySetsAnswerZero) {
         EXPECT_FALSE(set->IsPregnant());
         EXPECT_FALSE(set->IsLactating());
         EXPECT_FALSE(set->ZevareCountry());
-        EXPECT_EQ(set->GetTotalNumber(st::stInitial), 0);
+        EXPECT_EQ(set->GetTotalNumber(TStockTransaction::stInitial), 0);
     }
     EXPECT_EQ(none->First(), nullptr);
     EXPECT_EQ(none->Last(), nullptr);
@@ -102,15 +101,15 @@ TEST_F(MobPeriodSetTest, FindOrCreateByStartDateSplitsThePeriodHoldingTheDay) {
 
 TEST_F(MobPeriodSetTest, WeanWeightsAreCleared) {
     TMobPeriod& period = addPeriod(date(2020, 6, 1), date(2020, 6, 10), 10, 400);
-    period.IncTotalNumber(st::stBorn, 3);
-    period.IncTotalLiveWt(st::stBorn, 120);
-    period.IncTotalCarcassWt(st::stBorn, 60);
-    period.IncTotalNumber(st::stDied, 1);
+    period.IncTotalNumber(TStockTransaction::stBorn, 3);
+    period.IncTotalLiveWt(TStockTransaction::stBorn, 120);
+    period.IncTotalCarcassWt(TStockTransaction::stBorn, 60);
+    period.IncTotalNumber(TStockTransaction::stDied, 1);
     list().EstablishWeanWeights();
-    EXPECT_EQ(period.GetTotalNumber(st::stBorn), 0);
-    EXPECT_EQ(period.GetTotalLiveWt(st::stBorn), 0.0f);
-    EXPECT_EQ(period.GetTotalCarcassWt(st::stBorn), 0.0f);
-    EXPECT_EQ(period.GetTotalNumber(st::stDied), 1);
+    EXPECT_EQ(period.GetTotalNumber(TStockTransaction::stBorn), 0);
+    EXPECT_EQ(period.GetTotalLiveWt(TStockTransaction::stBorn), 0.0f);
+    EXPECT_EQ(period.GetTotalCarcassWt(TStockTransaction::stBorn), 0.0f);
+    EXPECT_EQ(period.GetTotalNumber(TStockTransaction::stDied), 1);
 }
 
 TEST_F(MobPeriodSetTest, RunningListIsNotClearedByTouch) {

@@ -13,7 +13,6 @@ namespace verdane::test {
 namespace {
 
 using MobPeriodTest = MobPeriodFixture;
-using st = TStockTransaction;
 
 TEST_F(MobPeriodTest, EmptyPeriodAnswersZeroRatiosAndCarcassWeights) {
     TMobPeriod& period = addBasePeriod(date(2020, 6, 1), date(2020, 6, 10));
@@ -78,18 +77,18 @@ TEST_F(MobPeriodTest, TransactionTotals) {
     TMobPeriod& period = addBasePeriod(date(2020, 6, 1), date(2020, 6, 10), 50, 400);
     period.Dry().SetInitialNumber(45);
     period.Dry().SetInitialLwt(390);
-    period.IncTotalNumber(st::stBought, 5);
-    period.IncTotalNumber(st::stBought, 2);
-    period.IncTotalLiveWt(st::stSold, 800);
-    EXPECT_EQ(period.GetTotalNumber(st::stBought), 7);
-    EXPECT_EQ(period.GetTotalLiveWt(st::stSold), 800.0f);
-    EXPECT_EQ(period.GetTotalNumber(st::stInitial), 45);
-    EXPECT_EQ(period.GetTotalNumber(st::stFinal), 50);
-    EXPECT_FLOAT_EQ(period.GetTotalLiveWt(st::stInitial), 390.0f * 45);
-    period.IncTotalNumber(st::stFinal, 10);
-    period.SetTotalNumber(st::stInitial, 10);
-    EXPECT_EQ(period.GetTotalNumber(st::stFinal), 50);
-    EXPECT_EQ(period.GetTotalNumber(st::stInitial), 45);
+    period.IncTotalNumber(TStockTransaction::stBought, 5);
+    period.IncTotalNumber(TStockTransaction::stBought, 2);
+    period.IncTotalLiveWt(TStockTransaction::stSold, 800);
+    EXPECT_EQ(period.GetTotalNumber(TStockTransaction::stBought), 7);
+    EXPECT_EQ(period.GetTotalLiveWt(TStockTransaction::stSold), 800.0f);
+    EXPECT_EQ(period.GetTotalNumber(TStockTransaction::stInitial), 45);
+    EXPECT_EQ(period.GetTotalNumber(TStockTransaction::stFinal), 50);
+    EXPECT_FLOAT_EQ(period.GetTotalLiveWt(TStockTransaction::stInitial), 390.0f * 45);
+    period.IncTotalNumber(TStockTransaction::stFinal, 10);
+    period.SetTotalNumber(TStockTransaction::stInitial, 10);
+    EXPECT_EQ(period.GetTotalNumber(TStockTransaction::stFinal), 50);
+    EXPECT_EQ(period.GetTotalNumber(TStockTransaction::stInitial), 45);
 }
 
 TEST_F(MobPeriodTest, FinalTransactionStillClearsEnergyCaches) {
@@ -100,7 +99,7 @@ TEST_F(MobPeriodTest, FinalTransactionStillClearsEnergyCaches) {
     const float before = period.GetDailyMEMainPerHead(TPeriodPos::ppStart);
     period.Dry().SetStartBwt(500);
     EXPECT_EQ(period.GetDailyMEMainPerHead(TPeriodPos::ppStart), before);
-    period.IncTotalNumber(st::stFinal, 1);
+    period.IncTotalNumber(TStockTransaction::stFinal, 1);
     EXPECT_GT(period.GetDailyMEMainPerHead(TPeriodPos::ppStart), before);
 }
 

@@ -17,8 +17,6 @@
 namespace verdane::test {
 namespace {
 
-using ds = TDairyState;
-
 class MobStateTest : public MobPeriodFixture {
 protected:
     MobStateTest() {
@@ -81,7 +79,7 @@ TEST_F(MobStateTest, AnAcquisitionIsRaisedToItsFloorsAndStoredSo) {
     EXPECT_EQ(bought.BCS(), 1);
     EXPECT_FLOAT_EQ(bought.BCSCV(), 0.05f);
     EXPECT_EQ(m_state.TotNumber(), 20);
-    EXPECT_NEAR(herd().GetLwtMean(ds::dsAll), 10, 1e-3);
+    EXPECT_NEAR(herd().GetLwtMean(TDairyState::dsAll), 10, 1e-3);
     EXPECT_FLOAT_EQ(bought.HistPostLwt().Count(), 20);
     EXPECT_EQ(bought.HistPreLwt().Count(), 0);
 }
@@ -261,8 +259,8 @@ TEST_F(MobStateTest, TheEndWeightsReachTheCells) {
     step.SetBodyWtGain(1);
     m_state.UpdateEnd(step);
     EXPECT_EQ(herd().Day(), today() + 9);
-    EXPECT_NEAR(herd().GetLwtMean(ds::dsDry), step.Dry().EndLwt(), 1e-3);
-    EXPECT_GT(herd().GetLwtMean(ds::dsDry), 400);
+    EXPECT_NEAR(herd().GetLwtMean(TDairyState::dsDry), step.Dry().EndLwt(), 1e-3);
+    EXPECT_GT(herd().GetLwtMean(TDairyState::dsDry), 400);
 }
 
 TEST_F(MobStateTest, TheFirstTwiceADayPeriodAfterAOnceADayStretchCarriesIt) {

@@ -33,8 +33,6 @@
 namespace verdane::test {
 namespace {
 
-using ds = TDairyState;
-
 class MobYearsTest : public MobFixture {
 protected:
     MobYearsTest() {
@@ -97,7 +95,7 @@ TEST_F(MobYearsTest, MovingAYearShiftsEverySeriesDateAndRecordOfEveryMob) {
     const std::int32_t saleUID = sale.UID();
     m_mob->CalvingOut().GetByYear(2020).Records().FindOrCreateByDaySex(day(2020, 8, 1), true);
     m_mob->CalvingIn().FindOrCreateByDay(day(2020, 9, 1));
-    m_mob->Intake().Past().SetDMRemoved(ds::dsLact, 202011, 0, 12.0f);
+    m_mob->Intake().Past().SetDMRemoved(TDairyState::dsLact, 202011, 0, 12.0f);
     m_mob->TargetMSTAD().SetDailyByMonth(202010, 0, 1.5f);
     m_mob->TargetMSOAD().SetDailyByMonth(202012, 0, 1.1f);
     m_mob->Wedge().Milkers().Number().SetByDate(day(2020, 10, 5), 40.0f);
@@ -116,8 +114,8 @@ TEST_F(MobYearsTest, MovingAYearShiftsEverySeriesDateAndRecordOfEveryMob) {
         {"condition gain", m_mob->GetBCSG(202008), m_mob->GetBCSG(202108), 0.02},
         {"anchor", m_mob->FixedStartLwt1().GetByCode(202009) ? 1.0 : 0.0,
          m_mob->FixedStartLwt1().GetByCode(202109) ? 1.0 : 0.0, 1},
-        {"pasture intake", m_mob->Intake().Past().GetDMRemoved(ds::dsLact, 202011, 0),
-         m_mob->Intake().Past().GetDMRemoved(ds::dsLact, 202111, 0), 12},
+        {"pasture intake", m_mob->Intake().Past().GetDMRemoved(TDairyState::dsLact, 202011, 0),
+         m_mob->Intake().Past().GetDMRemoved(TDairyState::dsLact, 202111, 0), 12},
         {"twice-a-day target", m_mob->TargetMSTAD().GetDailyByMonth(202010, 0),
          m_mob->TargetMSTAD().GetDailyByMonth(202110, 0), 1.5},
         {"once-a-day target", m_mob->TargetMSOAD().GetDailyByMonth(202012, 0),
@@ -229,8 +227,8 @@ TEST_F(MobExtendTest, NewMonthsTakeTheTemplatesMonthAYearEarlier) {
     meal.SetFeedClass(TFeedClass::fcBought);
     source.Bwg().SetByCode(202007, 0.5f);
     source.Bwg().SetByCode1(202008, 2, 0.25f);
-    source.Intake().Past().SetDMRemoved(ds::dsLact, 202009, 0, 11.0f);
-    source.Intake().Past().SetDMRemoved(ds::dsDry, 202009, 3, 7.0f);
+    source.Intake().Past().SetDMRemoved(TDairyState::dsLact, 202009, 0, 11.0f);
+    source.Intake().Past().SetDMRemoved(TDairyState::dsDry, 202009, 3, 7.0f);
     TDairyFeed& sourceLine = *source.Intake().Feeds().FindOrCreateByType(&meal);
     sourceLine.Lact().SetDMRemoved(202010, 1, 2.0f);
     sourceLine.Dry().SetDMRemoved(202010, 0, 1.0f);
@@ -243,8 +241,8 @@ TEST_F(MobExtendTest, NewMonthsTakeTheTemplatesMonthAYearEarlier) {
     EXPECT_FLOAT_EQ(m_mob->GetBwg(202107), 0.5f);
     EXPECT_FLOAT_EQ(m_mob->GetBwg1(202108, 2), 0.25f);
     EXPECT_EQ(m_mob->GetBwg1(202108, 1), 0.0f);
-    EXPECT_FLOAT_EQ(m_mob->Intake().Past().GetDMRemoved(ds::dsLact, 202109, 0), 11.0f);
-    EXPECT_FLOAT_EQ(m_mob->Intake().Past().GetDMRemoved(ds::dsDry, 202109, 3), 7.0f);
+    EXPECT_FLOAT_EQ(m_mob->Intake().Past().GetDMRemoved(TDairyState::dsLact, 202109, 0), 11.0f);
+    EXPECT_FLOAT_EQ(m_mob->Intake().Past().GetDMRemoved(TDairyState::dsDry, 202109, 3), 7.0f);
     // The feed is matched in this farm's database, made there when missing.
     ASSERT_EQ(m_farm.Feeds().Count(), feedsBefore + 1);
     TFeed* matched = m_farm.Feeds().FindByNameAndClass("Meal", TFeedClass::fcBought);

@@ -1,13 +1,12 @@
 #include "shell/DisplayFrameController.h"
 
-#include "ShellTestSupport.h"
 #include "Common/ProductInfo.h"
+#include "ShellTestSupport.h"
 #include "console/CommandLine.h"
 #include "console/ConsoleRunner.h"
 #include "dairy/Dairy.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
-#include "stock/PriceList.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -28,12 +27,16 @@
 #include "platform/rtl/Error.h"
 #include "shell/FrameClassRegistry.h"
 #include "shell/FrameReport.h"
+#include "stock/PriceList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -157,147 +160,72 @@ TEST_F(PageRegistryTest, TheTestObjectsHaveTheirTypeCodes) {
     EXPECT_EQ(dynamic_cast<TDairy*>(&plainMob), nullptr);
 }
 
-// Every row of the page table: its name, an object its condition holds for, its class.
-TEST_F(PageRegistryTest, EveryPageNameGivesItsViewClass) {
+// What holds for every row of the page table: its name is the name a caption is looked up by, no
+// name has two unconditional rows (the second could never answer), and an unconditional row of a
+// name without conditional rows answers its class for any object, also through a menu caption
+// (upper case and a count appended).
+TEST_F(PageRegistryTest, EveryUnconditionalRowGivesItsViewClass) {
+    std::set<std::string_view> conditionalNames;
+    for (const TPageTableRow& row : PageTableRows())
+        if (row.IsConditional) conditionalNames.insert(row.Name);
+    std::set<std::string_view> unconditionalNames;
+    for (const TPageTableRow& row : PageTableRows()) {
+        const std::string name(row.Name);
+        SCOPED_TRACE("\"" + name + "\"");
+        EXPECT_EQ(PageTableName(name), name);
+        EXPECT_EQ(row.ClassName.substr(0, 6), "TFrame");
+        if (row.IsConditional) continue;
+        EXPECT_TRUE(unconditionalNames.insert(row.Name).second) << "a second unconditional row";
+        if (conditionalNames.count(row.Name) != 0) continue;
+        std::string caption = name;
+        for (char& c : caption)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        for (const Kind kind : {Kind::AllFarms, Kind::Farm, Kind::SeasonalDairyMob}) {
+            EXPECT_EQ(className(kind, name), row.ClassName);
+            EXPECT_EQ(className(kind, caption + " (12)"), row.ClassName);
+        }
+    }
+    EXPECT_GT(unconditionalNames.size(), 100u);
+}
+
+// The rows that hold for some objects only, each with an object it holds for.
+TEST_F(PageRegistryTest, ConditionalRowsGiveTheirViewClassForTheirObjects) {
     const struct {
         const char* page;
         Kind kind;
         const char* className;
     } rows[] = {
-        {"allocation", Kind::Farm, "TFrameAllocation"},
-        {"allowance plot", Kind::Farm, "TFrameAllowancePlot"},
-        {"animal health", Kind::Farm, "TFrameHealthPrices"},
-        {"animals", Kind::Farm, "TFrameWedgeMobs"},
         {"bcs", Kind::AllFarms, "TFrameCompareBCS"},
         {"bcs", Kind::Farm, "TFrameBCSReport"},
-        {"breeding methods", Kind::Farm, "TFrameBreeding"},
-        {"bvs economic", Kind::Farm, "TFrameEconomicBVs"},
-        {"bvs genetic", Kind::Farm, "TFrameGeneticBVs"},
-        {"calf energy", Kind::Farm, "TFrameTempDiag"},
-        {"calving spreads", Kind::Farm, "TFrameCalvingSpreads"},
         {"capital value", Kind::Enterprise, "TFrameCapValue1"},
         {"capital value", Kind::SpeciesGroup, "TFrameCapValue1"},
         {"capital value", Kind::Farm, "TFrameCapValue"},
-        {"cash flow", Kind::Farm, "TFrameCashFlow1"},
-        {"cash forecast", Kind::Farm, "TFrameCashFlow2"},
-        {"colostrum", Kind::Farm, "TFrameColostrumReport"},
-        {"compare growth", Kind::Farm, "TFramePastureHistory"},
-        {"contract", Kind::Farm, "TFrameContractReport"},
-        {"contracts", Kind::Farm, "TFrameContracts"},
-        {"counts", Kind::Farm, "TFrameCounts"},
-        {"cover", Kind::Farm, "TFrameCoverReport"},
         {"cover ", Kind::AllFarms, "TFrameCompareCover"},
         {"cover ", Kind::Farm, "TFramePasture"},
-        {"cover   ", Kind::Farm, "TFrameWedgeCoverReport"},
-        {"cover measurements", Kind::Farm, "TFrameCoverMeasurements"},
-        {"covers", Kind::Farm, "TFrameWedgeCovers"},
         {"crops", Kind::PastoralBlock, "TFrameCrops"},
         {"crops", Kind::Farm, "TFrameWedgeCrops"},
-        {"crops & feeds", Kind::Farm, "TFrameFeeds"},
-        {"daily", Kind::Farm, "TFrameWedgeDaily"},
-        {"db kpis", Kind::Farm, "TFrameKPIs"},
-        {"deaths", Kind::Farm, "TFrameDeaths"},
         {"demand", Kind::AllFarms, "TFrameCompareDemand"},
         {"demand", Kind::Farm, "TFrameDemand"},
-        {"diagnostics", Kind::Farm, "TFrameWedgeDiagnostic"},
-        {"dressing out", Kind::Farm, "TFrameDressingOut"},
-        {"dsm report", Kind::Farm, "TFrameDSMDump"},
-        {"duration", Kind::Farm, "TFrameAllFarmsProperties"},
-        {"energy", Kind::Farm, "TFrameMobDemand1"},
-        {"eventdump", Kind::Farm, "TFrameEventDump"},
-        {"events", Kind::Farm, "TFrameAllEventsDisplay"},
-        {"exchange rates", Kind::Farm, "TFrameExchangeRates"},
         {"exclusions", Kind::Enterprise, "TFrameEnterpriseExclusions"},
         {"exclusions", Kind::Farm, "TFrameFarmExclusions"},
-        {"expenses", Kind::Farm, "TFrameExpensePlans"},
-        {"farm summary", Kind::Farm, "TFrameCompareFarm"},
-        {"farm summary ", Kind::Farm, "TFrameCompareFarm"},
-        {"feed wedge", Kind::Farm, "TFrameWedge"},
-        {"feed wedge ", Kind::Farm, "TFrameWedgeReport"},
-        {"financial", Kind::Farm, "TFrameFinancial"},
-        {"greenhouse gas", Kind::Farm, "TFrameGHG2"},
-        {"greenhouse gas ", Kind::Farm, "TFrameCompareGHG"},
-        {"gross margin", Kind::Farm, "TFrameGrossMargin"},
-        {"gross margin ", Kind::Farm, "TFrameCompareGrossMargin"},
-        {"growth rate ", Kind::Farm, "TFrameWedgeGrowthRateReport"},
-        {"growth rates - diagnostic", Kind::Farm, "TFrameGrowthRates"},
-        {"harrowby", Kind::Farm, "TFrameMonitorDairy"},
-        {"herd costs", Kind::Farm, "TFrameDairyPrices"},
-        {"intake", Kind::Farm, "TFrameIntake2"},
-        {"land", Kind::Farm, "TFrameWedgeBlocks"},
-        {"land use", Kind::Farm, "TFrameLandUse"},
-        {"live weights", Kind::Farm, "TFrameLiveWeights"},
-        {"location", Kind::Farm, "TFrameLocation"},
-        {"mating", Kind::Farm, "TFrameDairyMatings2"},
         {"mating & calving", Kind::YearRoundDairyMob, "TFrameDairyMatings3"},
         {"mating & calving", Kind::SeasonalDairyMob, "TFrameDairyMatings2"},
-        {"mating events", Kind::Farm, "TFrameDairyMatings"},
-        {"mgt. events", Kind::Farm, "TFrameMgteEvents"},
         {"milk", Kind::Farm, "TFrameNetMilk2"},
         {"milk", Kind::Plan, "TFrameNetMilk2"},
         {"milk", Kind::SeasonalDairyMob, "TFrameMilkReport"},
-        {"milk prices", Kind::Farm, "TFrameMilkContracts"},
         {"milk solids", Kind::AllFarms, "TFrameCompareMilk"},
         {"milk solids", Kind::Farm, "TFrameMilkSolids"},
-        {"milkers", Kind::Farm, "TFrameMilkers"},
-        {"min. cover", Kind::Farm, "TFrameMinCover"},
-        {"misc.", Kind::Farm, "TFrameMiscPrices"},
-        {"miscellaneous", Kind::Farm, "TFrameMiscPrices"},
-        {"mob linkages", Kind::Farm, "TFrameMobLinks"},
-        {"mob sizes", Kind::Farm, "TFrameUnitAllocation2"},
-        {"model days", Kind::Farm, "TFrameModelDays"},
-        {"monthly management report", Kind::Farm, "TFrameMonthlyReports"},
-        {"monthly management report1", Kind::Farm, "TFrameMonthlyReports1"},
-        {"monthly summary", Kind::Farm, "TFrameCompareFarmSummary1"},
-        {"zevare - alveoli", Kind::Farm, "TFrameZevareAlveoli"},
-        {"zevare - composition", Kind::Farm, "TFrameZevareComposition"},
-        {"zevare - energy", Kind::Farm, "TFrameZevareEnergy"},
-        {"zevare - energy supply", Kind::Farm, "TFrameZevareEnergySupply"},
-        {"zevare - feeding", Kind::Farm, "TFrameZevareFeed"},
-        {"zevare - heat stress", Kind::Farm, "TFrameZevareHeat"},
-        {"zevare - maintenance", Kind::Farm, "TFrameZevareMaint"},
-        {"zevare - summary", Kind::Farm, "TFrameZevareSumm"},
-        {"zevare - weights", Kind::Farm, "TFrameZevareWeights"},
-        {"zevare - year summary", Kind::Farm, "TFrameZevareByMonth"},
-        {"zevare - yield", Kind::Farm, "TFrameZevareYield"},
-        {"zevare properties", Kind::Farm, "TFrameZevareProperties"},
-        {"n balance", Kind::Farm, "TFrameNBalance"},
         {"nitrogen", Kind::PastoralBlock, "TFrameNitrogen"},
         {"nitrogen", Kind::Farm, "TFrameWedgeNitrogen"},
-        {"notes", Kind::Farm, "TFrameNotes"},
         {"numbers", Kind::YearRoundDairyMob, "TFrameNumbers"},
         {"numbers", Kind::Farm, "TFrameMobRec"},
-        {"oad properties", Kind::Farm, "TFrameOADProperties"},
-        {"old milk", Kind::Farm, "TFrameMilkReport"},
         {"operating expenses", Kind::AllFarms, "TFrameCompareOpex"},
         {"operating expenses", Kind::Farm, "TFrameFarmOpex"},
         {"operating expenses", Kind::Plan, "TFrameOpex"},
         {"overseer", Kind::PastoralBlock, "TFrameOverseerBlockFields"},
         {"overseer", Kind::Farm, "TFrameOverseerPlanFields"},
-        {"paddock allocation", Kind::Farm, "TFrameWedgeGrazings"},
-        {"paddock allocation ", Kind::Farm, "TFrameWedgeAllocation"},
-        {"paddock list", Kind::Farm, "TFrameWedgePaddockList"},
-        {"paddocks", Kind::Farm, "TFramePaddocks2"},
-        {"pasture", Kind::Farm, "TFramePastureReports"},
-        {"pasture covers", Kind::Farm, "TFramePasture"},
-        {"pasture growth", Kind::Farm, "TFrameNetGrowth1"},
-        {"pasture growth ", Kind::Farm, "TFramePastureGrowth2"},
-        {"pasture types", Kind::Farm, "TFramePastureTypes"},
-        {"payments - simple", Kind::Farm, "TFrameMilkReportSimple"},
-        {"payments by month", Kind::Farm, "TFrameMilkByMonth"},
-        {"performance", Kind::Farm, "TFrameDairy"},
-        {"pgr diagnostic", Kind::Farm, "TFrameNetGrowth2"},
-        {"pgr targets", Kind::Farm, "TFramePGRTargets"},
-        {"physical summary", Kind::Farm, "TFrameDairySumm"},
-        {"physical summary ", Kind::Farm, "TFrameCompareDairySumm"},
-        {"production", Kind::Farm, "TFrameProduction2"},
-        {"production summary", Kind::Farm, "TFrameCompareProduction"},
-        {"profile", Kind::Farm, "TFrameMobProfile"},
-        {"profit & loss", Kind::Farm, "TFrameProfitLoss"},
-        {"profit & loss ", Kind::Farm, "TFrameCompareProfitLoss"},
         {"profitability", Kind::Farm, "TFrameFarmProfitability"},
         {"profitability", Kind::SeasonalDairyMob, "TFrameProfitability"},
-        {"profitability ", Kind::Farm, "TFrameCompareProfitability"},
         {"properties", Kind::AllFarms, "TFrameAllFarmsProperties"},
         {"properties", Kind::PastoralBlock, "TFramePastoralProperties"},
         {"properties", Kind::ForestryBlock, "TFrameForestryProperties"},
@@ -310,40 +238,50 @@ TEST_F(PageRegistryTest, EveryPageNameGivesItsViewClass) {
         {"properties", Kind::BlockGroup, "TFrameBlockGroupProperties"},
         {"properties", Kind::Feed, "TFrameFeed"},
         {"properties", Kind::PastureType, "TFramePastureType"},
-        {"purchases", Kind::Farm, "TFramePurchases"},
-        {"qa", Kind::Farm, "TFrameQA"},
-        {"qa summary", Kind::Farm, "TFrameQASummary"},
-        {"quality", Kind::Farm, "TFrameQuality"},
-        {"report", Kind::Farm, "TFrameFeeds"},
-        {"sales", Kind::Farm, "TFrameSales"},
-        {"schedules", Kind::Farm, "TFrameSchedules"},
-        {"season summary", Kind::Farm, "TFrameMilkBySeason"},
-        {"sharing", Kind::Farm, "TFrameDairyShares"},
-        {"stock by mob", Kind::Farm, "TFrameFarmStockByMob"},
-        {"stock rec.", Kind::Farm, "TFrameStockRec"},
-        {"summaries", Kind::Farm, "TFrameSummaries"},
-        {"supplements", Kind::Farm, "TFrameSupplements"},
-        {"supplements ", Kind::Farm, "TFrameSuppRec"},
-        {"supply", Kind::Farm, "TFrameCompareSupply"},
-        {"supply-demand", Kind::Farm, "TFrameCompareSD"},
-        {"supplydemand", Kind::Farm, "TFrameSupplyDemand2"},
-        {"target cover", Kind::Farm, "TFrameTargetCover2"},
-        {"tax values", Kind::Farm, "TFrameTaxYears"},
-        {"timeline", Kind::Farm, "TFrameAllFarmsProperties"},
-        {"transactions", Kind::Farm, "TFrameAllTransactions"},
-        {"transfers", Kind::Farm, "TFrameTransfers"},
-        {"tuhono whenua", Kind::Farm, "TFrameTuhonoWhenua"},
-        {"utilisation patterns", Kind::Farm, "TFrameUtilisations"},
-        {"weight rec.", Kind::Farm, "TFrameWeightRec"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string("\"") + row.page + "\"");
         EXPECT_EQ(className(row.kind, row.page), row.className);
-        // Menu captions reach the same row: upper case and a count appended.
-        std::string caption = row.page;
-        for (char& c : caption)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        EXPECT_EQ(className(row.kind, caption + " (12)"), row.className);
+    }
+    // Each row of a name with conditions is among these.
+    std::set<std::string_view> conditionalNames;
+    for (const TPageTableRow& row : PageTableRows())
+        if (row.IsConditional) conditionalNames.insert(row.Name);
+    for (const TPageTableRow& row : PageTableRows()) {
+        if (conditionalNames.count(row.Name) == 0) continue;
+        SCOPED_TRACE(std::string(row.ClassName));
+        EXPECT_TRUE(std::any_of(std::begin(rows), std::end(rows), [&](const auto& named) {
+            return named.className == row.ClassName;
+        }));
+    }
+}
+
+// A few unconditional rows by name, among them the pages several names lead to.
+TEST_F(PageRegistryTest, NamedPagesGiveTheirViewClass) {
+    const struct {
+        const char* page;
+        const char* className;
+    } rows[] = {
+        {"performance", "TFrameDairy"},
+        {"profit & loss", "TFrameProfitLoss"},
+        {"profit & loss ", "TFrameCompareProfitLoss"},
+        {"gross margin", "TFrameGrossMargin"},
+        {"target cover", "TFrameTargetCover2"},
+        {"harrowby", "TFrameMonitorDairy"},
+        {"misc.", "TFrameMiscPrices"},
+        {"miscellaneous", "TFrameMiscPrices"},
+        {"duration", "TFrameAllFarmsProperties"},
+        {"timeline", "TFrameAllFarmsProperties"},
+        {"farm summary", "TFrameCompareFarm"},
+        {"farm summary ", "TFrameCompareFarm"},
+        {"old milk", "TFrameMilkReport"},
+        {"report", "TFrameFeeds"},
+        {"crops & feeds", "TFrameFeeds"},
+        {"pasture covers", "TFramePasture"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string("\"") + row.page + "\"");
+        EXPECT_EQ(className(Kind::Farm, row.page), row.className);
     }
 }
 
@@ -588,8 +526,10 @@ TEST_F(PageDumpTest, AFailedExportLeavesNoHalfFileAndFreesTheView) {
 }
 
 TEST_F(PageDumpTest, AViewWithoutATableRaisesItsMessage) {
-    const TFrameDisplayClass plainClass{"TFrameDairySumm", &TFrameDisplay::Class(),
-                                        [] { return std::make_unique<TFrameDisplay>(); }};
+    const TFrameDisplayClass plainClass{"TFrameDairySumm",
+                                        &TFrameDisplay::Class(),
+                                        [] { return std::make_unique<TFrameDisplay>(); },
+                                        {}};
     const FrameDisplayClassRegistration plain{plainClass};
     m_folder.write("page.txt", "old\n");
     try {
@@ -771,8 +711,10 @@ TEST_F(ConsolePageDumpTest, TheReportActionWritesPagesThroughTheRegistry) {
          "This page has no table to export.\n",
          "old\n"},
     };
-    const TFrameDisplayClass plainClass{"TFrameDairySumm", &TFrameDisplay::Class(),
-                                        [] { return std::make_unique<TFrameDisplay>(); }};
+    const TFrameDisplayClass plainClass{"TFrameDairySumm",
+                                        &TFrameDisplay::Class(),
+                                        [] { return std::make_unique<TFrameDisplay>(); },
+                                        {}};
     const FrameDisplayClassRegistration plain{plainClass};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -355,7 +355,7 @@ TEST_F(FrameDisplayTest, ThePrintMenuRunsTheCommandsAndShowsTheirFailures) {
     view.PrintMenu().Click(3);
     EXPECT_EQ(host.messages.size(), 2u);
     bool edited = false;
-    host.onEditTitle = [&](EditTitleModel&) { edited = true; };
+    host.onEditTitle = [&](TfrmEditTitle&) { edited = true; };
     view.PrintMenu().Click(6);
     EXPECT_TRUE(edited);
 }
@@ -448,7 +448,7 @@ TEST_F(ExportTest, AViewWithoutATableRaisesAndLeavesNoFile) {
 TEST_F(FrameDisplayTest, TheTitleEditorChangesTheTitleOnlyOnOK) {
     view.Title().SetPageName("Pasture Cover");
     view.SetSelObject(&farm);
-    host.onEditTitle = [](EditTitleModel& editor) {
+    host.onEditTitle = [](TfrmEditTitle& editor) {
         editor.MainChanged("Spring covers");
         editor.SetOK(false);
     };
@@ -457,7 +457,7 @@ TEST_F(FrameDisplayTest, TheTitleEditorChangesTheTitleOnlyOnOK) {
     EXPECT_TRUE(view.Title().IsDefault());
 
     view.calls.clear();
-    host.onEditTitle = [](EditTitleModel& editor) {
+    host.onEditTitle = [](TfrmEditTitle& editor) {
         editor.MainChanged("Spring covers");
         editor.SetOK(true);
     };

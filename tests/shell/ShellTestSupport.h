@@ -2,11 +2,11 @@
 
 #include "../farm/FarmTestSupport.h"
 #include "Common/VerdanePalette.h"
-#include "shell/EditTitleModel.h"
 #include "shell/FrameDisplay.h"
 #include "shell/FrameTitle.h"
 #include "shell/ViewHost.h"
 #include "shell/ViewPlacement.h"
+#include "shell/frmEditTitle.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ public:
         saveRequests.push_back(request);
         return savePath;
     }
-    bool editTitle(EditTitleModel& editor) override {
+    bool editTitle(TfrmEditTitle& editor) override {
         editor.Fill();
         if (onEditTitle) onEditTitle(editor);
         return editor.OK();
@@ -60,7 +60,7 @@ public:
     int repaints = 0;
     std::vector<SaveFileRequest> saveRequests;
     std::optional<std::string> savePath;
-    std::function<void(EditTitleModel&)> onEditTitle;
+    std::function<void(TfrmEditTitle&)> onEditTitle;
     std::vector<std::string> messages;
     int previews = 0;
     std::function<void()> onShowPrintPreview;

@@ -3,23 +3,25 @@
 #include "Common/VerdanePalette.h"
 #include "controls/model/ButtonBar.h"
 #include "controls/model/PopupMenuModel.h"
+#include "screens/20-dairy/LastLactState.h"
 #include "shell/ShowHide.h"
 
 namespace verdane {
 
-void InitLactStateBar(TButtonBar& bar) {
-    for (const char* caption : {"All", "Milkers", "Dries"}) bar.Add().SetCaption(caption);
-    bar.SetMultiSelect(false);
-    bar.SetAllowAllUp(false);
-    bar.SetEnabled(true);
-    bar.SetButtonColors(LightenColor(clBtnFace, 40), RGB(224, 224, 224));
-    for (int i = 0; i < bar.Count(); ++i) bar.GetItem(i).SetTextColor(clBlack);
-    bar.SetVisible(true);
-    bar.SetItemIndex(0);
+TLactStateBar::TLactStateBar() {
+    for (const char* caption : {"All", "Milkers", "Dries"}) Add().SetCaption(caption);
+    SetMultiSelect(false);
+    SetAllowAllUp(false);
+    SetEnabled(true);
+    SetButtonColors(LightenColor(clBtnFace, 40), RGB(224, 224, 224));
+    for (int i = 0; i < Count(); ++i) GetItem(i).SetTextColor(clBlack);
+    SetVisible(true);
+    SetItemIndex(0);
+    SetState(LastLactState());
 }
 
-TDairyState LactStateOfBar(const TButtonBar& bar) {
-    switch (bar.ItemIndex()) {
+TDairyState TLactStateBar::State() const {
+    switch (ItemIndex()) {
         case 1:
             return TDairyState::dsLact;
         case 2:
@@ -29,20 +31,25 @@ TDairyState LactStateOfBar(const TButtonBar& bar) {
     }
 }
 
-void SetLactStateOfBar(TButtonBar& bar, TDairyState state) {
+void TLactStateBar::SetState(TDairyState state) {
     switch (state) {
         case TDairyState::dsAll:
-            bar.SetItemIndex(0);
+            SetItemIndex(0);
             break;
         case TDairyState::dsLact:
-            bar.SetItemIndex(1);
+            SetItemIndex(1);
             break;
         case TDairyState::dsDry:
-            bar.SetItemIndex(2);
+            SetItemIndex(2);
             break;
         default:
             break;
     }
+}
+
+void TLactStateBar::SetShown(bool value) {
+    SetVisible(value);
+    if (!value) SetState(TDairyState::dsAll);
 }
 
 namespace {

@@ -1,24 +1,31 @@
 #pragma once
 
 #include "Common/SharedTypes.h"
+#include "controls/model/ButtonBar.h"
 
 #include <functional>
 
 namespace verdane {
 
 class PopupMenuModel;
-class TButtonBar;
 class TShowHide;
 
 // What the feeding and production parts of the performance page share: the milking-state bar
 // ("All", "Milkers", "Dries") and the "Show" menu over their plot and table switches.
 
-// The three buttons, one always down, in the parts' colours; "All" pressed.
-void InitLactStateBar(TButtonBar& bar);
-// "All" dsAll, "Milkers" dsLact, "Dries" dsDry.
-TDairyState LactStateOfBar(const TButtonBar& bar);
-// Presses the state's button; other states leave the bar as it is.
-void SetLactStateOfBar(TButtonBar& bar, TDairyState state);
+// The milking-state bar of both parts: "All", "Milkers" and "Dries", one always down, in the
+// parts' colours, starting at the state the performance page last used. Owned by its part.
+class TLactStateBar : public TButtonBar {
+public:
+    TLactStateBar();
+
+    // "All" dsAll, "Milkers" dsLact, "Dries" dsDry.
+    TDairyState State() const;
+    // Presses the state's button; other states leave the bar as it is.
+    void SetState(TDairyState state);
+    // Shows or hides the bar; hidden, it stands at "All".
+    void SetShown(bool value);
+};
 
 // "Plot", "Table", ("-" with the separator), "Show All", "Hide All"; a click toggles or sets
 // the switches, then runs after.

@@ -20,31 +20,23 @@
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameDairy::Class() {
+    return DeclareFrameDisplayClass<TFrameDairy>("TFrameDairy", TFrameDisplay::Class(),
+                                                 {"Dairy Performance", "dairyperf", 246});
+}
+
 namespace {
 
-constexpr std::uint32_t kDairyPageUID = 246;
 // The second tool bar of a report part's widget.
-constexpr int kPartSubToolBarHeight = 24;
-
-[[maybe_unused]] const TFrameDisplayClass& frameDairyRegistered =
-    RegisterFrameDisplayClass(TFrameDairy::Class());
+constexpr int PartSubToolBarHeight = 24;
 
 }  // namespace
-
-const TFrameDisplayClass& TFrameDairy::Class() {
-    static const TFrameDisplayClass dairyClass =
-        MakeFrameDisplayClass<TFrameDairy>("TFrameDairy", TFrameDisplay::Class());
-    return dairyClass;
-}
 
 TFrameDairy::TFrameDairy()
     : FFrameIntake1(std::make_unique<TFrameDairyIntake>()),
       FFrameProd1(std::make_unique<TFrameDairyProd>()),
       FFrameCover1(std::make_unique<TFrameCover2>()) {
     FCreating = true;
-    Title().SetPageName("Dairy Performance");
-    Title().SetHelpPage("dairyperf");
-    Title().UID = kDairyPageUID;
     // The cover part is owned by this page.
     FFrameCover1->Hosted = true;
     FFrameCover1->SetShowPGR(true);
@@ -186,7 +178,7 @@ int TFrameDairy::CoverHeaderHeight() const {
     // The cover part's own header (title, tool bar, warnings, margins) and the sub-tool bar the
     // page's parts share.
     const TFrameCover2& cover = *FFrameCover1;
-    return cover.HeaderHeight() + (cover.SubToolBarVisible() ? kPartSubToolBarHeight : 0);
+    return cover.HeaderHeight() + (cover.SubToolBarVisible() ? PartSubToolBarHeight : 0);
 }
 
 int TFrameDairy::CoverTableHeight() const {

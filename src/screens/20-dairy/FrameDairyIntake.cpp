@@ -39,6 +39,7 @@
 #include "plot/XORLines.h"
 #include "screens/20-dairy/DairyScreenParts.h"
 #include "screens/20-dairy/LastLactState.h"
+#include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
 #include "shell/WarningPanel.h"
 
@@ -47,6 +48,16 @@
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameDairyIntake::Class() {
+    return DeclareFrameDisplayClass<TFrameDairyIntake>("TFrameDairyIntake", TFrameReport::Class(),
+                                                       {"Feed Offered"});
+}
+
+const TFrameDisplayClass& TFrameDairyIntake1::Class() {
+    return DeclareFrameDisplayClass<TFrameDairyIntake1>("TFrameDairyIntake1",
+                                                        TFrameDairyIntake::Class());
+}
+
 namespace {
 
 constexpr TColor clCaptionGrey = RGB(224, 224, 224);
@@ -54,12 +65,12 @@ constexpr TColor clMonthLine = RGB(192, 192, 192);
 constexpr TColor clReadOnlyCell = RGB(255, 255, 224);
 constexpr TColor clNegativeStock = RGB(255, 0, 0);
 constexpr TColor clGreyText = RGB(128, 128, 128);
-constexpr int kFirstMonthCol = 4;
+constexpr int FirstMonthCol = 4;
 
 // Pixel heights of the tool bar and its margins as the widget lays them out.
-constexpr int kToolBarHeight = 30;
-constexpr int kToolBarMarginHeight = 7;
-constexpr int kBottomMarginHeight = 7;
+constexpr int ToolBarHeight = 30;
+constexpr int ToolBarMarginHeight = 7;
+constexpr int BottomMarginHeight = 7;
 
 const char* const kFootnote[4] = {
     "This screen has three tabs (see top toolbar):",
@@ -96,8 +107,6 @@ TFrameDairyIntake::TFrameDairyIntake()
     FShow->LoadFromPersist("intake");
     FShow->SetActive(true);
 
-    InitLactStateBar(FBarLactState);
-    SetLactState(LastLactState());
     FBarLactState.OnClick = [this](TButtonBar&) { BarLactStateClick(); };
     InitShowMenu(FShowMenu, *FShow, false, [this] {
         Refresh();
@@ -148,25 +157,18 @@ TFrameDairyIntake::~TFrameDairyIntake() {
     FShow->SaveToPersist("intake");
 }
 
-const TFrameDisplayClass& TFrameDairyIntake::Class() {
-    static const TFrameDisplayClass intakeClass =
-        MakeFrameDisplayClass<TFrameDairyIntake>("TFrameDairyIntake", TFrameReport::Class());
-    return intakeClass;
-}
-
 // ---- State bar, menu and heights ----
 
 TDairyState TFrameDairyIntake::LactState() const {
-    return LactStateOfBar(FBarLactState);
+    return FBarLactState.State();
 }
 
 void TFrameDairyIntake::SetLactState(TDairyState value) {
-    SetLactStateOfBar(FBarLactState, value);
+    FBarLactState.SetState(value);
 }
 
 void TFrameDairyIntake::SetShowLactState(bool value) {
-    FBarLactState.SetVisible(value);
-    if (!value) SetLactState(TDairyState::dsAll);
+    FBarLactState.SetShown(value);
     toolBarChanged();
 }
 
@@ -176,9 +178,9 @@ void TFrameDairyIntake::BarLactStateClick() {
 }
 
 int TFrameDairyIntake::HeaderHeight() const {
-    int height = (HeaderVisible() ? TViewFrame::HeaderHeight() : 0) + kToolBarHeight +
+    int height = (HeaderVisible() ? TViewFrame::HeaderHeight() : 0) + ToolBarHeight +
                  TFrameDisplay::WarningHeight();
-    if (m_areMarginsVisible) height += kToolBarMarginHeight + kBottomMarginHeight;
+    if (m_areMarginsVisible) height += ToolBarMarginHeight + BottomMarginHeight;
     return height;
 }
 
@@ -460,12 +462,12 @@ float TFrameDairyIntake::totalUtilised(std::int32_t code, std::int32_t subCode, 
 void TFrameDairyIntake::GetPlotCell(RAdudIvaruv& Sender, TReportCell& Cell) {
     if (FCal == nullptr) return;
     TMonthList& subMonths = FCal->Display()->SubMonths();
-    if (Cell.Col >= kFirstMonthCol) {
-        if (TMonth* month = subMonths.GetMonth(Cell.Col - kFirstMonthCol))
+    if (Cell.Col >= FirstMonthCol) {
+        if (TMonth* month = subMonths.GetMonth(Cell.Col - FirstMonthCol))
             Cell.ColWidth = month->Width();
     } else {
-        static constexpr double kParts[4] = {3.0 / 7.0, 2.0 / 7.0, 1.0 / 7.0, 1.0 / 7.0};
-        Cell.ColWidth = FMarginWidth * kParts[Cell.Col < 0 ? 0 : Cell.Col];
+        static constexpr double Parts[4] = {3.0 / 7.0, 2.0 / 7.0, 1.0 / 7.0, 1.0 / 7.0};
+        Cell.ColWidth = FMarginWidth * Parts[Cell.Col < 0 ? 0 : Cell.Col];
     }
     if (Cell.Col != 0) return;
     InitBasicCell(Cell);
@@ -493,7 +495,7 @@ void TFrameDairyIntake::GetTableCell(RAdudIvaruv& Sender, TReportCell& Cell) {
     if (FMob == nullptr || FCal == nullptr) return;
     const TDairyIntakeRow* row = FRows.GetRow(Cell.Row);
     if (row == nullptr) return;
-    if (Cell.Col < kFirstMonthCol)
+    if (Cell.Col < FirstMonthCol)
         getCaptionCell(Cell, *row);
     else
         getMonthCell(Cell, *row);
@@ -501,9 +503,9 @@ void TFrameDairyIntake::GetTableCell(RAdudIvaruv& Sender, TReportCell& Cell) {
 }
 
 void TFrameDairyIntake::getCaptionCell(TReportCell& Cell, const TDairyIntakeRow& row) {
-    static constexpr double kParts[4] = {3.0 / 7.0, 2.0 / 7.0, 1.0 / 7.0, 1.0 / 7.0};
+    static constexpr double Parts[4] = {3.0 / 7.0, 2.0 / 7.0, 1.0 / 7.0, 1.0 / 7.0};
     InitBasicCell(Cell);
-    Cell.ColWidth = FMarginWidth * kParts[Cell.Col];
+    Cell.ColWidth = FMarginWidth * Parts[Cell.Col];
     Cell.Color = clCaptionGrey;
     Cell.SetState(TCellState::csDisplay);
     const int col = Cell.Col;
@@ -634,7 +636,7 @@ void TFrameDairyIntake::getCaptionCell(TReportCell& Cell, const TDairyIntakeRow&
 }
 
 void TFrameDairyIntake::getMonthCell(TReportCell& Cell, const TDairyIntakeRow& row) {
-    TMonth* month = FCal->Display()->SubMonths().GetMonth(Cell.Col - kFirstMonthCol);
+    TMonth* month = FCal->Display()->SubMonths().GetMonth(Cell.Col - FirstMonthCol);
     if (month == nullptr) return;
     const std::int32_t c = month->Code();
     const std::int32_t s = month->SubCode();
@@ -773,7 +775,7 @@ void TFrameDairyIntake::getMonthCell(TReportCell& Cell, const TDairyIntakeRow& r
 }
 
 void TFrameDairyIntake::setFrameLines(TReportCell& Cell, const TDairyIntakeRow& row) {
-    if (Cell.Col == kFirstMonthCol) Cell.Frame.Left.Show();
+    if (Cell.Col == FirstMonthCol) Cell.Frame.Left.Show();
     if (Cell.Col == FMaxCol) Cell.Frame.Right.Shadow();
     if (Cell.Col == 0) Cell.Frame.Left.Show();
     if (Cell.Row == 0) Cell.Frame.Top.Show();
@@ -809,12 +811,6 @@ void TFrameDairyIntake::TableEnterCell(RAdudIvaruv& Sender, TReportCellID& Cell)
 
 TFrameDairyIntake1::TFrameDairyIntake1() {
     FShowNumbers = true;
-}
-
-const TFrameDisplayClass& TFrameDairyIntake1::Class() {
-    static const TFrameDisplayClass intake1Class =
-        MakeFrameDisplayClass<TFrameDairyIntake1>("TFrameDairyIntake1", TFrameDairyIntake::Class());
-    return intake1Class;
 }
 
 }  // namespace verdane

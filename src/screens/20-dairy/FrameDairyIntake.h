@@ -5,6 +5,7 @@
 #include "controls/model/PopupMenuModel.h"
 #include "platform/canvas/Canvas.h"
 #include "screens/20-dairy/DairyIntakeRows.h"
+#include "screens/20-dairy/DairyScreenParts.h"
 #include "shell/FrameReport.h"
 #include "shell/ShowHide.h"
 
@@ -68,7 +69,7 @@ public:
     int TableHeight() const;
 
     // ---- Tool bar state, as the widget shows it ----
-    TButtonBar& BarLactState() { return FBarLactState; }
+    TLactStateBar& BarLactState() { return FBarLactState; }
     // "Plot", "Table", "Show All", "Hide All"; checks and visibility set by Refresh.
     PopupMenuModel& ShowMenu() { return FShowMenu; }
     bool ShowButtonVisible() const { return m_isShowButtonVisible; }
@@ -165,7 +166,7 @@ private:
     TCalendar* FCal = nullptr;
     float FTotWidth = 1.0f;
     float FMarginWidth = 0.2f;
-    TButtonBar FBarLactState;
+    TLactStateBar FBarLactState;
     PopupMenuModel FShowMenu;
     bool m_isShowButtonVisible = false;
     bool m_areMarginsVisible = false;

@@ -37,6 +37,7 @@
 #include "plot/XORLines.h"
 #include "screens/20-dairy/DairyScreenParts.h"
 #include "screens/20-dairy/LastLactState.h"
+#include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
 
 #include <algorithm>
@@ -44,14 +45,19 @@
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameDairyProd::Class() {
+    return DeclareFrameDisplayClass<TFrameDairyProd>("TFrameDairyProd", TFrameReport::Class(),
+                                                     {"Production", "livewts"});
+}
+
 namespace {
 
 constexpr TColor clProdGrey = RGB(224, 224, 224);
 constexpr TColor clProdLine = RGB(192, 192, 192);
 constexpr TColor clProdBlue = RGB(0, 0, 255);
-constexpr int kProdFirstMonthCol = 2;
-constexpr int kProdToolBarHeight = 30;
-constexpr int kProdMarginHeight = 7;
+constexpr int ProdFirstMonthCol = 2;
+constexpr int ProdToolBarHeight = 30;
+constexpr int ProdMarginHeight = 7;
 
 TProdView g_lastProdView = TProdView::pvMS;
 
@@ -84,8 +90,6 @@ TFrameDairyProd::TFrameDairyProd()
       m_ownHandles(std::make_unique<TDragHandleList>()) {
     FShow->LoadFromPersist("prod");
     FShow->SetActive(true);
-    InitLactStateBar(FBarLactState);
-    SetLactState(LastLactState());
     FBarLactState.OnClick = [this](TButtonBar&) { BarLactStateClick(); };
     InitShowMenu(FShowMenu, *FShow, true, [this] {
         Refresh();
@@ -95,8 +99,6 @@ TFrameDairyProd::TFrameDairyProd()
     // The plot and table switch through the "Show" menu, not the sub-tool bar's tabs.
     HideTabs = true;
     FProdView = LastProdView();
-    Title().SetPageName("Production");
-    Title().SetHelpPage("livewts");
     FPrintPlotScaler = 0.7f;
 
     RAdudIvaruv& grid = FairReport();
@@ -163,12 +165,6 @@ TFrameDairyProd::~TFrameDairyProd() {
     SetLastProdView(FProdView);
 }
 
-const TFrameDisplayClass& TFrameDairyProd::Class() {
-    static const TFrameDisplayClass prodClass =
-        MakeFrameDisplayClass<TFrameDairyProd>("TFrameDairyProd", TFrameReport::Class());
-    return prodClass;
-}
-
 // ---- State ----
 
 TProdView TFrameDairyProd::ProdView() const {
@@ -185,16 +181,15 @@ void TFrameDairyProd::SetProdView(TProdView value) {
 }
 
 TDairyState TFrameDairyProd::LactState() const {
-    return LactStateOfBar(FBarLactState);
+    return FBarLactState.State();
 }
 
 void TFrameDairyProd::SetLactState(TDairyState value) {
-    SetLactStateOfBar(FBarLactState, value);
+    FBarLactState.SetState(value);
 }
 
 void TFrameDairyProd::SetShowLactState(bool value) {
-    FBarLactState.SetVisible(value);
-    if (!value) SetLactState(TDairyState::dsAll);
+    FBarLactState.SetShown(value);
     toolBarChanged();
 }
 
@@ -204,9 +199,9 @@ void TFrameDairyProd::BarLactStateClick() {
 }
 
 int TFrameDairyProd::HeaderHeight() const {
-    int height = (HeaderVisible() ? TViewFrame::HeaderHeight() : 0) + kProdToolBarHeight +
+    int height = (HeaderVisible() ? TViewFrame::HeaderHeight() : 0) + ProdToolBarHeight +
                  TFrameDisplay::WarningHeight();
-    if (m_areMarginsVisible) height += 2 * kProdMarginHeight;
+    if (m_areMarginsVisible) height += 2 * ProdMarginHeight;
     return height;
 }
 
@@ -369,8 +364,8 @@ void TFrameDairyProd::Refresh() {
 
 void TFrameDairyProd::GetPlotCell(RAdudIvaruv& Sender, TReportCell& Cell) {
     if (FCal == nullptr) return;
-    if (Cell.Col >= kProdFirstMonthCol) {
-        if (TMonth* month = FCal->Display()->SubMonths().GetMonth(Cell.Col - kProdFirstMonthCol))
+    if (Cell.Col >= ProdFirstMonthCol) {
+        if (TMonth* month = FCal->Display()->SubMonths().GetMonth(Cell.Col - ProdFirstMonthCol))
             Cell.ColWidth = month->Width();
     } else {
         Cell.ColWidth = Cell.Col == 0 ? FMarginWidth * 2 / 3 : FMarginWidth / 3;
@@ -525,7 +520,7 @@ void TFrameDairyProd::getStartCell(TReportCell& Cell, TProdRowType type) {
 }
 
 void TFrameDairyProd::getMonthCell(TReportCell& Cell, TProdRowType type) {
-    TMonth* month = FCal->Display()->SubMonths().GetMonth(Cell.Col - kProdFirstMonthCol);
+    TMonth* month = FCal->Display()->SubMonths().GetMonth(Cell.Col - ProdFirstMonthCol);
     if (month == nullptr) return;
     const std::int32_t c = month->Code();
     const std::int32_t s = month->SubCode();
@@ -534,7 +529,7 @@ void TFrameDairyProd::getMonthCell(TReportCell& Cell, TProdRowType type) {
     Cell.ColWidth = month->Width();
     if (Cell.Row == 0) Cell.Frame.SetColor(clBlack);
     if (Cell.Row == 1) Cell.Frame.Top.Show();
-    if (Cell.Col == kProdFirstMonthCol) Cell.Frame.Left.Show();
+    if (Cell.Col == ProdFirstMonthCol) Cell.Frame.Left.Show();
     if (Cell.Col == FMaxCol) Cell.Frame.Right.Show();
     const TDairyState state = LactState();
     auto* dairySet =
@@ -661,7 +656,7 @@ void TFrameDairyProd::getMonthCell(TReportCell& Cell, TProdRowType type) {
 
 void TFrameDairyProd::DrawTableCell(RAdudIvaruv& Sender, TReportCellDraw& Cell) {
     Cell.Draw();
-    if (Cell.Row != 0 || Cell.Col < kProdFirstMonthCol) return;
+    if (Cell.Row != 0 || Cell.Col < ProdFirstMonthCol) return;
     if (!Cell.Preview || Faded() || ImageListExpand == nullptr || Cell.Canvas == nullptr) return;
     const int index = Cell.ColSpan > 1 ? 2 : 3;
     const int x = std::max(Cell.Right - 16, Cell.Left);
@@ -670,8 +665,8 @@ void TFrameDairyProd::DrawTableCell(RAdudIvaruv& Sender, TReportCellDraw& Cell) 
 }
 
 void TFrameDairyProd::TableClick(RAdudIvaruv& Sender, TReportCellID& Cell) {
-    if (Cell.Row != 0 || Cell.Col < kProdFirstMonthCol || FCal == nullptr) return;
-    TMonth* part = FCal->Display()->SubMonths().GetMonth(Cell.Col - kProdFirstMonthCol);
+    if (Cell.Row != 0 || Cell.Col < ProdFirstMonthCol || FCal == nullptr) return;
+    TMonth* part = FCal->Display()->SubMonths().GetMonth(Cell.Col - ProdFirstMonthCol);
     if (part == nullptr) return;
     Sender.FinishEditing();
     TMonth* month = FCal->Run()->GetMonthByCode(part->Code());

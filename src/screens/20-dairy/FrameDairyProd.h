@@ -4,6 +4,7 @@
 #include "controls/model/ButtonBar.h"
 #include "controls/model/PopupMenuModel.h"
 #include "platform/canvas/Canvas.h"
+#include "screens/20-dairy/DairyScreenParts.h"
 #include "screens/20-dairy/LabelOnPlot.h"
 #include "screens/20-dairy/ProdRowList.h"
 #include "shell/FrameReport.h"
@@ -79,7 +80,7 @@ public:
     int TableHeight() const;
 
     // ---- Tool bar state, as the widget shows it ----
-    TButtonBar& BarLactState() { return FBarLactState; }
+    TLactStateBar& BarLactState() { return FBarLactState; }
     void BarLactStateClick();
     // "Plot", "Table", "-", "Show All", "Hide All".
     PopupMenuModel& ShowMenu() { return FShowMenu; }
@@ -203,7 +204,7 @@ private:
     float FMarginWidth = 0.2f;
     std::int32_t FMaxCol = 13;
     std::int32_t FMaxRow = 6;
-    TButtonBar FBarLactState;
+    TLactStateBar FBarLactState;
     PopupMenuModel FShowMenu;
     bool m_isShowButtonVisible = false;
     bool m_areMarginsVisible = false;

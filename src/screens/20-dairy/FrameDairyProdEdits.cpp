@@ -47,7 +47,7 @@ namespace verdane {
 
 namespace {
 
-constexpr int kProdEditFirstMonthCol = 2;
+constexpr int ProdEditFirstMonthCol = 2;
 
 const char* dragElement(TProdHandleKind kind) {
     switch (kind) {
@@ -352,8 +352,8 @@ void TFrameDairyProd::TableAfterEdit(RAdudIvaruv& Sender, TReportCellEdit& Cell)
     if (!Cell.TryAsFloat(entered)) return;
     const auto x = static_cast<float>(entered);
     const TDairyState state = LactState();
-    TMonth* month = Cell.Col >= kProdEditFirstMonthCol
-                        ? FCal->Display()->SubMonths().GetMonth(Cell.Col - kProdEditFirstMonthCol)
+    TMonth* month = Cell.Col >= ProdEditFirstMonthCol
+                        ? FCal->Display()->SubMonths().GetMonth(Cell.Col - ProdEditFirstMonthCol)
                         : nullptr;
     switch (row->RowType()) {
         case TProdRowType::rtMS: {

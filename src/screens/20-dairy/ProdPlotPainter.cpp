@@ -55,8 +55,8 @@ constexpr TColor clProdPregnancy = RGB(255, 0, 0);
 
 // Our pictures of the four badges: dry-off, once-a-day start, twice-a-day restore, automatic
 // dry-off.
-constexpr TColor kBadgeColors[4] = {RGB(200, 80, 40), RGB(60, 110, 200), RGB(40, 150, 70),
-                                    RGB(128, 128, 128)};
+constexpr TColor BadgeColors[4] = {RGB(200, 80, 40), RGB(60, 110, 200), RGB(40, 150, 70),
+                                   RGB(128, 128, 128)};
 
 }  // namespace
 
@@ -86,7 +86,7 @@ void TFrameDairyProd::paintBadge(Canvas& ACanvas, int x, int badge) {
     const int y = m_plot->PlotRect().Bottom;
     const auto scaled = [s](float units) { return static_cast<int>(Round(units * s)); };
     const TRect box{x - scaled(5), y + scaled(8), x + scaled(7), y + scaled(20)};
-    ACanvas.brush() = Brush{m_plot->ProcessColor(kBadgeColors[badge]), BrushStyle::Solid};
+    ACanvas.brush() = Brush{m_plot->ProcessColor(BadgeColors[badge]), BrushStyle::Solid};
     ACanvas.pen() = Pen{m_plot->ProcessColor(clBlack), 1, PenStyle::Solid};
     ACanvas.rectangle(box);
 }

@@ -1,13 +1,14 @@
 #include "screens/23-financial/FrameGrossMargin.h"
 
 #include "Common/Calendar.h"
+#include "Common/TypeCode.h"
 #include "controls/model/DenomSelect.h"
 #include "farm/Enterprise.h"
+#include "farm/Farm.h"
 #include "farm/FarmContext.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarmList.h"
 #include "farm/OpenFarms.h"
-#include "farm/Farm.h"
 #include "farm/Plan.h"
 #include "farm/SpeciesGroupList.h"
 #include "finance/GrossMargin.h"
@@ -18,21 +19,21 @@
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameGrossMargin::Class() {
+    return DeclareFrameDisplayClass<TFrameGrossMargin>(
+        "TFrameGrossMargin", TFrameStatement::Class(), {"Gross Margin", {}, 275});
+}
+
 namespace {
 
 // The gross margin line and its empty second half.
-constexpr std::int32_t grossMarginClosingCategory = 16;
-constexpr std::int32_t grossMarginMaxCol = 9;
-
-[[maybe_unused]] const TFrameDisplayClass& frameGrossMarginClassRegistered =
-    RegisterFrameDisplayClass(TFrameGrossMargin::Class());
+constexpr std::int32_t GrossMarginClosingCategory = 16;
+constexpr std::int32_t GrossMarginMaxCol = 9;
 
 }  // namespace
 
 TFrameGrossMargin::TFrameGrossMargin() : FRows(std::make_unique<TGrossMarginFarm>()) {
     Editable = false;
-    Title().SetPageName("Gross Margin");
-    Title().UID = 275;
 
     FDenom = std::make_unique<TDenomSelect>("grossmargin");
     FDenom->GetByCode(u'T')->SetVisible(false);
@@ -42,7 +43,7 @@ TFrameGrossMargin::TFrameGrossMargin() : FRows(std::make_unique<TGrossMarginFarm
     FDenom->OnSelChange = [this](TButtonSelect&) { Refresh(); };
 
     SetUpStatementGroup(
-        {TReportPaging::rpTab, grossMarginMaxCol + 1, 1, 20, 0},
+        {TReportPaging::rpTab, GrossMarginMaxCol + 1, 1, 20, 0},
         [this](RAdudIvaruv& sender, TReportCell& cell) { GetHeaderCell(sender, cell); },
         [this](RAdudIvaruv& sender, TReportCell& cell) { GetDataCell(sender, cell); },
         [this](RAdudIvaruv& sender, TReportCell& cell) { InitRangeNoteCell(sender, cell); });
@@ -53,14 +54,8 @@ TFrameGrossMargin::~TFrameGrossMargin() {
     FDenom->OnSelChange = nullptr;
 }
 
-const TFrameDisplayClass& TFrameGrossMargin::Class() {
-    static const TFrameDisplayClass info =
-        MakeFrameDisplayClass<TFrameGrossMargin>("TFrameGrossMargin", TFrameStatement::Class());
-    return info;
-}
-
 bool TFrameGrossMargin::hasStockColumns() const {
-    return m_code == 'E' || m_code == 'G';
+    return m_code == TypeCode::Enterprise || m_code == TypeCode::SpeciesGroup;
 }
 
 std::string TFrameGrossMargin::currencySign() const {
@@ -70,83 +65,50 @@ std::string TFrameGrossMargin::currencySign() const {
 void TFrameGrossMargin::Refresh() {
     TFrameStatement::Refresh();
     EnableOutputs(true, true);
-    TStoreObject* selected = SelObject() != nullptr ? StoreObject() : nullptr;
-    m_code = selected != nullptr ? selected->Code() : '\0';
-    Title().SetCombined(m_code == 'A');
+    const TStatementSource source = StatementSource("AEFGP");
+    m_code = source.Code;
+    Title().SetCombined(m_code == TypeCode::AllFarms);
     // A species group keeps the button although the per-area column it drives is hidden there.
-    FbtnDenom.SetVisible(m_code != 'E');
+    FbtnDenom.SetVisible(m_code != TypeCode::Enterprise);
     RAdudIvaruvGroup& group = FairReport().GetGroups(0);
     group.FootNote().SetRowCount(0);
 
-    const char16_t denomCode = FDenom->SelCode();
-    const int unit = SelUnit();
-    bool isShared = false;
-    auto* enterprise = dynamic_cast<TEnterprise*>(selected);
-    auto* speciesGroup = dynamic_cast<TSpeciesGroup*>(selected);
-    TPlan* ownPlan = nullptr;
-    if (m_code == 'A') {
-        auto* root = dynamic_cast<TFarmData*>(selected);
-        FFarmData = root != nullptr ? root : FarmData();
-        FCal = &FFarmData->Cal();
-        FContext = &FFarmData->Context();
-        FRows->Clear();
-        FDenomArea = 0.0f;
-        TGrossMarginFarm farmRows;
-        farms::TFarmList& openFarms = FFarmData->Farms();
-        for (int i = 0; i < openFarms.Count(); ++i) {
-            TFarm* farm = openFarms.GetFarm(i);
-            if (farm == nullptr) continue;
-            FPlan = farm->Plan();
-            farmRows.Cal = FCal;
-            farmRows.FillFromPlan(*FPlan, false, true, 0);
-            FRows->AddFrom(farmRows);
-            isShared = isShared || PlanShares(*FPlan);
-            FDenomArea += PlanArea(*FPlan, unit, denomCode);
+    if (source.HasStatement()) {
+        FFarmData = source.FarmData;
+        FPlan = source.Plan;
+        FCal = source.Cal;
+        FContext = source.Context;
+        if (source.Enterprise != nullptr) FEnt = source.Enterprise;
+        if (source.FarmData != nullptr) {
+            FRows->Clear();
+            TGrossMarginFarm farmRows;
+            for (TPlan* plan : source.Plans) {
+                farmRows.Cal = FCal;
+                farmRows.FillFromPlan(*plan, false, true, 0);
+                FRows->AddFrom(farmRows);
+            }
+        } else {
+            FRows->Cal = FCal;
+            if (source.Enterprise != nullptr)
+                FRows->FillFromEnterprise(*source.Enterprise, false);
+            else if (source.SpeciesGroup != nullptr)
+                FRows->FillFromGroup(*source.SpeciesGroup, false);
+            else
+                FRows->FillFromPlan(*FPlan, false, false, 0);
         }
         FRows->RemoveEmptyRows();
-        if (FFarmData->RangeWarning()) group.FootNote().SetRowCount(1);
-    } else if (m_code == 'E' && enterprise != nullptr &&
-               (ownPlan = GetParentPlan(enterprise)) != nullptr) {
-        FEnt = enterprise;
-        FCal = enterprise->Cal();
-        FPlan = ownPlan;
-        FContext = FPlan->Context();
-        isShared = PlanShares(*FPlan);
-        FRows->Cal = FCal;
-        FRows->FillFromEnterprise(*enterprise, false);
-        FRows->RemoveEmptyRows();
-        FDenomArea = PlanArea(*FPlan, unit, denomCode);
-    } else if (m_code == 'G' && speciesGroup != nullptr &&
-               (ownPlan = GetParentPlan(speciesGroup)) != nullptr) {
-        FCal = speciesGroup->Cal();
-        FPlan = ownPlan;
-        FContext = FPlan->Context();
-        isShared = PlanShares(*FPlan);
-        FRows->Cal = FCal;
-        FRows->FillFromGroup(*speciesGroup, false);
-        FRows->RemoveEmptyRows();
-        FDenomArea = PlanArea(*FPlan, unit, denomCode);
-    } else if (TPlan* plan =
-                   m_code == 'F' || m_code == 'P' ? StatementPlan(*selected) : nullptr) {
-        FPlan = plan;
-        FCal = FPlan->Cal();
-        FContext = FPlan->Context();
-        isShared = PlanShares(*FPlan);
-        FRows->Cal = FCal;
-        FRows->FillFromPlan(*FPlan, false, false, 0);
-        FRows->RemoveEmptyRows();
-        FDenomArea = PlanArea(*FPlan, unit, denomCode);
+        if (source.RangeWarning) group.FootNote().SetRowCount(1);
     } else {
         // Other objects have no statement: the headers over an empty table.
         FRows->Clear();
-        FDenomArea = 0.0f;
     }
+    FDenomArea = source.Area(SelUnit(), FDenom->SelCode());
 
-    ApplySharing(isShared);
+    ApplySharing(source.IsShared);
     group.Data().SetRowCount(FRows->Count());
     group.ColHeader().ResetSpanInfo();
     group.Data().ResetSpanInfo();
-    m_maxRow = MaxRowOf(*FRows, grossMarginClosingCategory);
+    m_maxRow = MaxRowOf(*FRows, GrossMarginClosingCategory);
     FairReport().Invalidate();
 }
 
@@ -158,7 +120,7 @@ void TFrameGrossMargin::GetHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
     if (Cell.Col == 0) Cell.Frame.Left.Show();
     Cell.Frame.Top.Show();
     Cell.Frame.Bottom.Show();
-    if (Cell.Col == grossMarginMaxCol) Cell.Frame.Right.Shadow();
+    if (Cell.Col == GrossMarginMaxCol) Cell.Frame.Right.Shadow();
     const std::string sign = currencySign();
     const double stockWidth = hasStockColumns() ? 1.0 : 0.0;
     switch (Cell.Col) {
@@ -213,9 +175,9 @@ void TFrameGrossMargin::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
     if (Cell.Row == 0) Cell.Frame.Top.Show();
     BoxCategory(Cell, *FRows, Cell.Row);
     if (Cell.Row == m_maxRow) Cell.Frame.Bottom.Shadow();
-    if (Cell.Col == grossMarginMaxCol) Cell.Frame.Right.Shadow();
+    if (Cell.Col == GrossMarginMaxCol) Cell.Frame.Right.Shadow();
     if (row->IsTotal) Cell.Bold = true;
-    if (row->Category == grossMarginClosingCategory) Cell.RowSpan = 2;
+    if (row->Category == GrossMarginClosingCategory) Cell.RowSpan = 2;
 
     const int share = ShareIndex();
     const double value = row->GetByGroup(share);
@@ -257,7 +219,7 @@ void TFrameGrossMargin::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
             ValueCell(Cell, value, row->DM / 100.0, 1, "00.0");
             break;
     }
-    ShadeCell(Cell, *row, grossMarginClosingCategory);
+    ShadeCell(Cell, *row, GrossMarginClosingCategory);
 }
 
 }  // namespace verdane

@@ -1,6 +1,7 @@
 #include "screens/23-financial/FrameOpex.h"
 
 #include "Common/Calendar.h"
+#include "Common/TypeCode.h"
 #include "Common/VerdanePalette.h"
 #include "farm/FarmContext.h"
 #include "farm/Plan.h"
@@ -14,10 +15,12 @@
 
 namespace verdane {
 
-namespace {
+const TFrameDisplayClass& TFrameOpex::Class() {
+    return DeclareFrameDisplayClass<TFrameOpex>("TFrameOpex", TFrameStatement::Class(),
+                                                {"Operating Expenses", "opex", 3331});
+}
 
-[[maybe_unused]] const TFrameDisplayClass& frameOpexClassRegistered =
-    RegisterFrameDisplayClass(TFrameOpex::Class());
+namespace {
 
 // The labels of the expense groups, categories 1 to 6.
 constexpr std::array<const char*, 6> opexGroupLabels = {"Labour", "Stock",  "Feed",
@@ -27,9 +30,6 @@ constexpr std::array<const char*, 6> opexGroupLabels = {"Labour", "Stock",  "Fee
 
 TFrameOpex::TFrameOpex() : FRows(std::make_unique<TOpexFarm>()) {
     Editable = false;
-    Title().SetPageName("Operating Expenses");
-    Title().SetHelpPage("opex");
-    Title().UID = 3331;
 
     // Not fast drawing: the group labels and the closing lines are spans, which fast drawing
     // leaves out.
@@ -40,12 +40,6 @@ TFrameOpex::TFrameOpex() : FRows(std::make_unique<TOpexFarm>()) {
 }
 
 TFrameOpex::~TFrameOpex() = default;
-
-const TFrameDisplayClass& TFrameOpex::Class() {
-    static const TFrameDisplayClass info =
-        MakeFrameDisplayClass<TFrameOpex>("TFrameOpex", TFrameStatement::Class());
-    return info;
-}
 
 float TFrameOpex::area() const {
     return FPlan != nullptr ? FPlan->DenomArea() : 0.0f;
@@ -62,20 +56,18 @@ float TFrameOpex::milkSolids() const {
 void TFrameOpex::Refresh() {
     TFrameStatement::Refresh();
     EnableOutputs(true, true);
-    TStoreObject* selected = SelObject() != nullptr ? StoreObject() : nullptr;
-    const char code = selected != nullptr ? selected->Code() : '\0';
-    FPlan = code == 'P' ? GetParentPlan(selected) : nullptr;
-    if (FPlan != nullptr) {
-        FCal = FPlan->Cal();
+    // The page answers for plans and farm units only: an empty table elsewhere.
+    const TStatementSource source = StatementSource("P");
+    FPlan = source.Plan;
+    FCal = source.Cal;
+    if (source.HasStatement()) {
         FRows->Cal = FCal;
         FRows->Fill(*FPlan);
         FRows->RemoveEmptyRows();
     } else {
-        // The page answers for plans and farm units only: an empty table elsewhere.
-        FCal = nullptr;
         FRows->Clear();
     }
-    ApplySharing(FPlan != nullptr && PlanShares(*FPlan));
+    ApplySharing(source.IsShared);
     RAdudIvaruvGroup& group = FairReport().GetGroups(0);
     group.Data().SetRowCount(FRows->Count());
     group.Data().ResetSpanInfo();

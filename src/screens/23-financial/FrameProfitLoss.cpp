@@ -1,6 +1,7 @@
 #include "screens/23-financial/FrameProfitLoss.h"
 
 #include "Common/Calendar.h"
+#include "Common/TypeCode.h"
 #include "Common/VerdanePalette.h"
 #include "controls/model/DenomSelect.h"
 #include "farm/Farm.h"
@@ -17,21 +18,21 @@
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameProfitLoss::Class() {
+    return DeclareFrameDisplayClass<TFrameProfitLoss>(
+        "TFrameProfitLoss", TFrameStatement::Class(),
+        {"Forecast Profit and Loss", "profitloss", 348});
+}
+
 namespace {
 
 // The profit line and its empty second half.
-constexpr std::int32_t profitLossClosingCategory = 14;
-
-[[maybe_unused]] const TFrameDisplayClass& frameProfitLossClassRegistered =
-    RegisterFrameDisplayClass(TFrameProfitLoss::Class());
+constexpr std::int32_t ProfitLossClosingCategory = 14;
 
 }  // namespace
 
 TFrameProfitLoss::TFrameProfitLoss() : FRows(std::make_unique<TProfitLossFarm>()) {
     Editable = false;
-    Title().SetPageName("Forecast Profit and Loss");
-    Title().SetHelpPage("profitloss");
-    Title().UID = 348;
 
     FDenom = std::make_unique<TDenomSelect>("profitloss");
     FDenom->GetByCode(u'T')->SetVisible(false);
@@ -53,12 +54,6 @@ TFrameProfitLoss::~TFrameProfitLoss() {
     FDenom->OnSelChange = nullptr;
 }
 
-const TFrameDisplayClass& TFrameProfitLoss::Class() {
-    static const TFrameDisplayClass info =
-        MakeFrameDisplayClass<TFrameProfitLoss>("TFrameProfitLoss", TFrameStatement::Class());
-    return info;
-}
-
 std::string TFrameProfitLoss::currencySign() const {
     return FContext != nullptr ? FContext->DollarSign() : "$";
 }
@@ -66,66 +61,43 @@ std::string TFrameProfitLoss::currencySign() const {
 void TFrameProfitLoss::Refresh() {
     TFrameStatement::Refresh();
     EnableOutputs(true, true);
-    TStoreObject* selected = SelObject() != nullptr ? StoreObject() : nullptr;
-    const char code = selected != nullptr ? selected->Code() : '\0';
-    Title().SetCombined(code == 'A');
+    const TStatementSource source = StatementSource("AFP");
+    Title().SetCombined(source.Code == TypeCode::AllFarms);
     RAdudIvaruvGroup& group = FairReport().GetGroups(0);
     group.FootNote().SetRowCount(2);
 
-    const char16_t denomCode = FDenom->SelCode();
-    const int unit = SelUnit();
-    bool isShared = false;
-    if (code == 'A') {
-        auto* root = dynamic_cast<TFarmData*>(selected);
-        FFarmData = root != nullptr ? root : FarmData();
-        FCal = &FFarmData->Cal();
-        FContext = &FFarmData->Context();
-        const std::int32_t monthCode = FirstDisplayMonthCode(FCal);
-        FRows->Clear();
-        FDenomArea = 0.0f;
-        FDenomCows = 0.0f;
-        FDenomMS = 0.0f;
-        TProfitLossFarm farmRows;
-        farms::TFarmList& openFarms = FFarmData->Farms();
-        for (int i = 0; i < openFarms.Count(); ++i) {
-            TFarm* farm = openFarms.GetFarm(i);
-            if (farm == nullptr) continue;
-            FPlan = farm->Plan();
-            isShared = isShared || PlanShares(*FPlan);
-            farmRows.Cal = FCal;
-            farmRows.Fill(*FCal, *FPlan, false, true);
-            FRows->AddFrom(farmRows);
-            FDenomArea += PlanArea(*FPlan, unit, denomCode);
-            FDenomCows += FPlan->GetDenomCows(monthCode);
-            FDenomMS += FPlan->GetDenomMS(monthCode);
+    if (source.HasStatement()) {
+        FFarmData = source.FarmData;
+        FPlan = source.Plan;
+        FCal = source.Cal;
+        FContext = source.Context;
+        if (source.FarmData != nullptr) {
+            // Each farm's months with its year offset, summed line by line.
+            FRows->Clear();
+            TProfitLossFarm farmRows;
+            for (TPlan* plan : source.Plans) {
+                farmRows.Cal = FCal;
+                farmRows.Fill(*FCal, *plan, false, true);
+                FRows->AddFrom(farmRows);
+            }
+        } else {
+            FRows->Cal = FCal;
+            FRows->Fill(*FCal, *FPlan, false, false);
         }
         FRows->RemoveEmptyRows();
-        if (FFarmData->RangeWarning()) group.FootNote().SetRowCount(3);
-    } else if (TPlan* plan = code == 'F' || code == 'P' ? StatementPlan(*selected) : nullptr) {
-        FPlan = plan;
-        FFarmData = nullptr;
-        FCal = FPlan->Cal();
-        FContext = FPlan->Context();
-        isShared = PlanShares(*FPlan);
-        FRows->Cal = FCal;
-        FRows->Fill(*FCal, *FPlan, false, false);
-        FRows->RemoveEmptyRows();
-        const std::int32_t monthCode = FirstDisplayMonthCode(FCal);
-        FDenomArea = PlanArea(*FPlan, unit, denomCode);
-        FDenomCows = FPlan->GetDenomCows(monthCode);
-        FDenomMS = FPlan->GetDenomMS(monthCode);
+        if (source.RangeWarning) group.FootNote().SetRowCount(3);
     } else {
         // Other objects have no statement: the headers over an empty table.
         FRows->Clear();
-        FDenomArea = 0.0f;
-        FDenomCows = 0.0f;
-        FDenomMS = 0.0f;
     }
+    FDenomArea = source.Area(SelUnit(), FDenom->SelCode());
+    FDenomCows = source.DenomCows();
+    FDenomMS = source.DenomMS();
 
-    ApplySharing(isShared);
+    ApplySharing(source.IsShared);
     group.Data().SetRowCount(FRows->Count());
     group.Data().ResetSpanInfo();
-    FMaxRow = MaxRowOf(*FRows, profitLossClosingCategory);
+    FMaxRow = MaxRowOf(*FRows, ProfitLossClosingCategory);
     FairReport().Invalidate();
 }
 
@@ -182,7 +154,7 @@ void TFrameProfitLoss::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
     if (Cell.Row == FMaxRow) Cell.Frame.Bottom.Shadow();
     if (Cell.Col == FMaxCol) Cell.Frame.Right.Shadow();
     if (row->IsTotal) Cell.Bold = true;
-    if (row->Category == profitLossClosingCategory) Cell.RowSpan = 2;
+    if (row->Category == ProfitLossClosingCategory) Cell.RowSpan = 2;
 
     if (Cell.Col <= 2) {
         CaptionCell(Cell, *row);
@@ -204,7 +176,7 @@ void TFrameProfitLoss::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
                 break;
         }
     }
-    ShadeCell(Cell, *row, profitLossClosingCategory);
+    ShadeCell(Cell, *row, ProfitLossClosingCategory);
 }
 
 void TFrameProfitLoss::GetFootNoteCell(RAdudIvaruv& Sender, TReportCell& Cell) {

@@ -1,6 +1,7 @@
 #include "screens/23-financial/FrameProfitability.h"
 
 #include "Common/Calendar.h"
+#include "Common/TypeCode.h"
 #include "Common/VerdanePalette.h"
 #include "console/DataDumpFrame.h"
 #include "farm/Farm.h"
@@ -17,12 +18,14 @@
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameProfitability::Class() {
+    return DeclareFrameDisplayClass<TFrameProfitability>(
+        "TFrameProfitability", TFrameStatement::Class(), {"Profitability", {}, 347});
+}
+
 namespace {
 
-constexpr std::int32_t operatingProfitCategory = 2;
-
-[[maybe_unused]] const TFrameDisplayClass& frameProfitabilityClassRegistered =
-    RegisterFrameDisplayClass(TFrameProfitability::Class());
+constexpr std::int32_t OperatingProfitCategory = 2;
 
 // The screen as the Data Dump reads it: no window, a plan selected, the grid's comma text.
 class ProfitabilityDataDumpFrame : public TDataDumpFrame {
@@ -46,8 +49,6 @@ const DataDumpFrameScope profitabilityDataDumpRegistration(
 TFrameProfitability::TFrameProfitability() : FRows(std::make_unique<TProfitabilityFarm>()) {
     FRows->Compact = true;
     Editable = false;
-    Title().SetPageName("Profitability");
-    Title().UID = 347;
 
     SetUpStatementGroup(
         {}, [this](RAdudIvaruv& sender, TReportCell& cell) { GetHeaderCell(sender, cell); },
@@ -57,72 +58,45 @@ TFrameProfitability::TFrameProfitability() : FRows(std::make_unique<TProfitabili
 
 TFrameProfitability::~TFrameProfitability() = default;
 
-const TFrameDisplayClass& TFrameProfitability::Class() {
-    static const TFrameDisplayClass info =
-        MakeFrameDisplayClass<TFrameProfitability>("TFrameProfitability", TFrameStatement::Class());
-    return info;
-}
-
 void TFrameProfitability::Refresh() {
     TFrameStatement::Refresh();
     EnableOutputs(true, true);
-    TStoreObject* selected = SelObject() != nullptr ? StoreObject() : nullptr;
-    const char code = selected != nullptr ? selected->Code() : '\0';
-    Title().SetCombined(code == 'A');
+    const TStatementSource source = StatementSource("AFP");
+    Title().SetCombined(source.Code == TypeCode::AllFarms);
     RAdudIvaruvGroup& group = FairReport().GetGroups(0);
     group.FootNote().SetRowCount(0);
 
-    bool isShared = false;
-    if (code == 'A') {
-        auto* root = dynamic_cast<TFarmData*>(selected);
-        FFarmData = root != nullptr ? root : FarmData();
-        FCal = &FFarmData->Cal();
-        FContext = &FFarmData->Context();
-        const std::int32_t monthCode = FirstDisplayMonthCode(FCal);
-        FRows->Clear();
-        FDenomArea = 0.0f;
-        FDenomCows = 0.0f;
-        FDenomMS = 0.0f;
-        TProfitabilityFarm farmRows;
-        farmRows.Compact = true;
-        farms::TFarmList& openFarms = FFarmData->Farms();
-        for (int i = 0; i < openFarms.Count(); ++i) {
-            TFarm* farm = openFarms.GetFarm(i);
-            if (farm == nullptr) continue;
-            FPlan = farm->Plan();
-            // Each farm over its own calendar, its months looked up without the year offset.
-            farmRows.Cal = FPlan->Cal();
-            farmRows.Fill(*FPlan, false);
-            FRows->AddFrom(farmRows);
-            isShared = isShared || PlanShares(*FPlan);
-            FDenomArea += FPlan->DenomArea();
-            FDenomCows += FPlan->GetDenomCows(monthCode);
-            FDenomMS += FPlan->GetDenomMS(monthCode);
+    if (source.HasStatement()) {
+        FFarmData = source.FarmData;
+        FPlan = source.Plan;
+        FCal = source.Cal;
+        FContext = source.Context;
+        if (source.FarmData != nullptr) {
+            FRows->Clear();
+            TProfitabilityFarm farmRows;
+            farmRows.Compact = true;
+            for (TPlan* plan : source.Plans) {
+                // Each farm over its own calendar, its months looked up without the year offset.
+                farmRows.Cal = plan->Cal();
+                farmRows.Fill(*plan, false);
+                FRows->AddFrom(farmRows);
+            }
+            // Empty rows are kept in this mode.
+            if (source.RangeWarning) group.FootNote().SetRowCount(1);
+        } else {
+            FRows->Cal = FCal;
+            FRows->Fill(*FPlan, false);
+            FRows->RemoveEmptyRows();
         }
-        // Empty rows are kept in this mode.
-        if (FFarmData->RangeWarning()) group.FootNote().SetRowCount(1);
-    } else if (TPlan* plan = code == 'F' || code == 'P' ? StatementPlan(*selected) : nullptr) {
-        FPlan = plan;
-        FFarmData = nullptr;
-        FCal = FPlan->Cal();
-        FContext = FPlan->Context();
-        const std::int32_t monthCode = FirstDisplayMonthCode(FCal);
-        FRows->Cal = FCal;
-        FRows->Fill(*FPlan, false);
-        FRows->RemoveEmptyRows();
-        isShared = PlanShares(*FPlan);
-        FDenomArea = FPlan->DenomArea();
-        FDenomCows = FPlan->GetDenomCows(monthCode);
-        FDenomMS = FPlan->GetDenomMS(monthCode);
     } else {
         // Other objects have no statement: the headers over an empty table.
         FRows->Clear();
-        FDenomArea = 0.0f;
-        FDenomCows = 0.0f;
-        FDenomMS = 0.0f;
     }
+    FDenomArea = source.DenomArea();
+    FDenomCows = source.DenomCows();
+    FDenomMS = source.DenomMS();
 
-    ApplySharing(isShared);
+    ApplySharing(source.IsShared);
     group.Data().SetRowCount(FRows->Count());
     group.Data().ResetSpanInfo();
     FairReport().Invalidate();
@@ -141,7 +115,7 @@ void TFrameProfitability::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
             Cell.ColWidth = 0.5;
             if (!OpensCategory(*FRows, Cell.Row)) break;
             Cell.RowSpan = FRows->CategoryCount(row->Category);
-            if (row->Category == operatingProfitCategory) {
+            if (row->Category == OperatingProfitCategory) {
                 Cell.SetText(row->GetCaption(1));
                 Cell.Alignment = TCellAlignment::caLeft;
                 Cell.Bold = true;

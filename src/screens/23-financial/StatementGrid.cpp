@@ -1,28 +1,36 @@
 #include "screens/23-financial/StatementGrid.h"
 
 #include "Common/Calendar.h"
+#include "Common/TypeCode.h"
 #include "Common/VerdanePalette.h"
+#include "farm/Enterprise.h"
 #include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/OpenFarmList.h"
+#include "farm/OpenFarms.h"
 #include "farm/Plan.h"
+#include "farm/SpeciesGroupList.h"
 #include "finance/DairyShare.h"
 #include "finance/FinancialParameter.h"
 #include "finance/ReportFarm.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
-#include "platform/rtl/FormatFloat.h"
 #include "land/LandData.h"
 #include "land/LandPeriodListSet.h"
+#include "platform/rtl/FormatFloat.h"
 #include "shell/FrameClassRegistry.h"
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameStatement::Class() {
+    return DeclareAbstractFrameDisplayClass<TFrameStatement>("TFrameStatement",
+                                                             TFrameReport::Class());
+}
+
 namespace {
 
-constexpr TSharePart statementShares[] = {TSharePart::shTot, TSharePart::shFarmer,
+constexpr TSharePart StatementShares[] = {TSharePart::shTot, TSharePart::shFarmer,
                                           TSharePart::shMilker};
-
-[[maybe_unused]] const TFrameDisplayClass& frameStatementClassRegistered =
-    RegisterFrameDisplayClass(TFrameStatement::Class());
 
 }  // namespace
 
@@ -40,7 +48,7 @@ std::string SharingCaption(TSharePart part) {
 TFrameStatement::TFrameStatement() : FSharing(TSharePart::shTot) {
     FbtnSharing.SetCaption("Sharing");
     FbtnSharing.SetPopupMenu(&FmnuSharing);
-    for (const TSharePart part : statementShares) {
+    for (const TSharePart part : StatementShares) {
         PopupMenuEntry& item = FmnuSharing.Add(SharingCaption(part));
         item.Tag = static_cast<int>(part);
         item.OnClick = [this](const PopupMenuEntry& sender) { itmSharingClick(sender); };
@@ -49,12 +57,6 @@ TFrameStatement::TFrameStatement() : FSharing(TSharePart::shTot) {
 
 TFrameStatement::~TFrameStatement() {
     FbtnSharing.SetPopupMenu(nullptr);
-}
-
-const TFrameDisplayClass& TFrameStatement::Class() {
-    // Abstract: the screens derived from it are created, and name it as their base.
-    static const TFrameDisplayClass info{"TFrameStatement", &TFrameReport::Class(), nullptr};
-    return info;
 }
 
 void TFrameStatement::itmSharingClick(const PopupMenuEntry& item) {
@@ -276,6 +278,67 @@ TPlan* TFrameStatement::StatementPlan(TStoreObject& Selected) {
 bool TFrameStatement::PlanShares(TPlan& Plan) {
     const TDairyShare* scheme = Plan.Sharing();
     return scheme != nullptr && scheme->Any();
+}
+
+float TStatementSource::Area(int Unit, char16_t DenomCode) const {
+    float area = 0.0f;
+    for (TPlan* plan : Plans) area += TFrameStatement::PlanArea(*plan, Unit, DenomCode);
+    return area;
+}
+
+float TStatementSource::DenomArea() const {
+    float area = 0.0f;
+    for (TPlan* plan : Plans) area += plan->DenomArea();
+    return area;
+}
+
+float TStatementSource::DenomCows() const {
+    float cows = 0.0f;
+    for (TPlan* plan : Plans) cows += plan->GetDenomCows(MonthCode);
+    return cows;
+}
+
+float TStatementSource::DenomMS() const {
+    float ms = 0.0f;
+    for (TPlan* plan : Plans) ms += plan->GetDenomMS(MonthCode);
+    return ms;
+}
+
+TStatementSource TFrameStatement::StatementSource(std::string_view Codes) const {
+    TStatementSource source;
+    TStoreObject* selected = SelObject() != nullptr ? StoreObject() : nullptr;
+    if (selected == nullptr) return source;
+    source.Code = selected->Code();
+    if (Codes.find(source.Code) == std::string_view::npos) return source;
+    if (source.Code == TypeCode::AllFarms) {
+        auto* root = dynamic_cast<TFarmData*>(selected);
+        source.FarmData = root != nullptr ? root : FarmData();
+        source.Cal = &source.FarmData->Cal();
+        source.Context = &source.FarmData->Context();
+        farms::TFarmList& openFarms = source.FarmData->Farms();
+        for (int i = 0; i < openFarms.Count(); ++i)
+            if (TFarm* farm = openFarms.GetFarm(i)) source.Plans.push_back(farm->Plan());
+        source.RangeWarning = source.FarmData->RangeWarning();
+    } else {
+        TPlan* plan = StatementPlan(*selected);
+        if (plan == nullptr) return source;
+        source.Plans.push_back(plan);
+        source.Context = plan->Context();
+        if (source.Code == TypeCode::Enterprise) {
+            source.Enterprise = dynamic_cast<TEnterprise*>(selected);
+            source.Cal = source.Enterprise != nullptr ? source.Enterprise->Cal() : nullptr;
+        } else if (source.Code == TypeCode::SpeciesGroup) {
+            source.SpeciesGroup = dynamic_cast<TSpeciesGroup*>(selected);
+            source.Cal = source.SpeciesGroup != nullptr ? source.SpeciesGroup->Cal() : nullptr;
+        } else {
+            source.Cal = plan->Cal();
+        }
+        if (source.Cal == nullptr) source.Plans.clear();
+    }
+    if (!source.Plans.empty()) source.Plan = source.Plans.back();
+    for (TPlan* plan : source.Plans) source.IsShared = source.IsShared || PlanShares(*plan);
+    source.MonthCode = FirstDisplayMonthCode(source.Cal);
+    return source;
 }
 
 }  // namespace verdane

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace verdane {
 
@@ -15,12 +17,50 @@ class RAdudIvaruv;
 class RAdudIvaruvGroup;
 class TCalendar;
 class TDenomSelect;
+class TEnterprise;
+class TFarmContext;
+class TFarmData;
 class TPlan;
+class TSpeciesGroup;
 class TReportCell;
 class TReportFarm;
 class TReportRow;
 class TStoreObject;
 enum class TSharePart : std::uint8_t;
+
+// What a statement screen fills its statement from, resolved once for the selected object: for
+// all open farms ('A') the root with its calendar and context and every open farm's working plan
+// in list order; for a farm ('F') its working plan, for a plan or farm unit ('P') the plan; for an
+// enterprise ('E') or species group ('G') the plan that owns it, with the object's own calendar.
+// No calendar (no statement) for an object whose code the screen does not fill for.
+struct TStatementSource {
+    char Code = '\0';
+    // The root of open farms in all-farms mode; null otherwise.
+    TFarmData* FarmData = nullptr;
+    // The plans summed; one outside all-farms mode.
+    std::vector<TPlan*> Plans;
+    // The plan shown: in all-farms mode the last open farm's.
+    TPlan* Plan = nullptr;
+    TEnterprise* Enterprise = nullptr;
+    TSpeciesGroup* SpeciesGroup = nullptr;
+    // The calendar whose display range the statement covers, and the context of its currency.
+    TCalendar* Cal = nullptr;
+    TFarmContext* Context = nullptr;
+    // The month code of the calendar's first display month.
+    std::int32_t MonthCode = 0;
+    // Some plan's sharemilking scheme gives the milker a share.
+    bool IsShared = false;
+    // All farms: some farm's run does not cover the display range.
+    bool RangeWarning = false;
+
+    bool HasStatement() const { return Cal != nullptr; }
+    // The divisors summed over the plans: the area of the farm unit by denominator letter, the
+    // plans' cached pastoral area, the cows milked and the milk solids of the month code's block.
+    float Area(int Unit, char16_t DenomCode) const;
+    float DenomArea() const;
+    float DenomCows() const;
+    float DenomMS() const;
+};
 
 // The base of the statement screens (profit and loss, gross margin, profitability, operating
 // expenses, and their comparisons): the sharing choice with its button and menu, and the drawing
@@ -41,6 +81,9 @@ public:
     TSharePart Sharing() const { return FSharing; }
     // The share part of the item (its tag), then Refresh.
     void itmSharingClick(const PopupMenuEntry& item);
+
+    // The source of the selected object's statement, for the type codes in Codes.
+    TStatementSource StatementSource(std::string_view Codes) const;
 
     // The denominator button and its selector; null on screens without one.
     virtual TPanelButton* btnDenom() { return nullptr; }

@@ -1,7 +1,7 @@
 #include "shell/qt/EditTitleDialog.h"
 
 #include "controls/StringPanel.h"
-#include "shell/EditTitleModel.h"
+#include "shell/frmEditTitle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +19,7 @@ QFont pixelFont(int pixels, bool bold = false) {
 
 }  // namespace
 
-EditTitleDialog::EditTitleDialog(EditTitleModel& editor, QWidget* parent)
+EditTitleDialog::EditTitleDialog(TfrmEditTitle& editor, QWidget* parent)
     : QDialog(parent), m_editor(editor) {
     setWindowTitle(QStringLiteral("Edit Page Title"));
     setModal(true);
@@ -64,7 +64,7 @@ EditTitleDialog::EditTitleDialog(EditTitleModel& editor, QWidget* parent)
     };
     connect(m_btnSetDefault, &QPushButton::clicked, this, [this] {
         m_editor.SetToDefaults();
-        fillFields();
+        FillFields();
     });
     connect(m_btnOK, &QPushButton::clicked, this, [this] {
         m_editor.SetOK(true);
@@ -74,15 +74,15 @@ EditTitleDialog::EditTitleDialog(EditTitleModel& editor, QWidget* parent)
         m_editor.SetOK(false);
         reject();
     });
-    fillFields();
+    FillFields();
 }
 
 void EditTitleDialog::showEvent(QShowEvent* event) {
-    fillFields();
+    FillFields();
     QDialog::showEvent(event);
 }
 
-void EditTitleDialog::fillFields() {
+void EditTitleDialog::FillFields() {
     m_editor.Fill();
     m_isFilling = true;
     m_edtMain->SetText(m_editor.MainText());

@@ -7,7 +7,7 @@ class QPushButton;
 
 namespace verdane {
 
-class EditTitleModel;
+class TfrmEditTitle;
 class TStringPanel;
 
 // "Edit Page Title": the modal, stay-on-top dialog in which the user changes a view's title and
@@ -15,7 +15,7 @@ class TStringPanel;
 // caller copies it back when the dialog closes with OK.
 class EditTitleDialog : public QDialog {
 public:
-    explicit EditTitleDialog(EditTitleModel& editor, QWidget* parent = nullptr);
+    explicit EditTitleDialog(TfrmEditTitle& editor, QWidget* parent = nullptr);
 
     TStringPanel& edtMain() const { return *m_edtMain; }
     TStringPanel& edtSub() const { return *m_edtSub; }
@@ -30,9 +30,9 @@ protected:
 
 private:
     // The fields from the editor, with their change events disconnected meanwhile.
-    void fillFields();
+    void FillFields();
 
-    EditTitleModel& m_editor;
+    TfrmEditTitle& m_editor;
     TStringPanel* m_edtMain;
     TStringPanel* m_edtSub;
     QPushButton* m_btnSetDefault;

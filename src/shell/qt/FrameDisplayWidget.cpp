@@ -11,6 +11,7 @@
 #include "controls/model/PanelFrame.h"
 #include "shell/FrameDisplay.h"
 #include "shell/qt/PermanentForms.h"
+#include "shell/qt/ToolFrames.h"
 #include "shell/qt/ViewControls.h"
 #include "shell/qt/WarningPanelWidget.h"
 
@@ -29,18 +30,6 @@ PanelWidget* makeBar(QWidget* parent, PanelAlign align, int height, bool isVisib
     panel.SetHeight(height);
     panel.SetVisible(isVisible);
     return bar;
-}
-
-// A frame aligned left in `bar`, whose own align layout holds it.
-PanelFrameWidget* makeFrameIn(PanelWidget* bar, int width, TPanelBevel bevel) {
-    auto* layout = new ControlAlignLayout(bar);
-    auto* frame = new PanelFrameWidget(bar);
-    TPanelFrame& panel = frame->Frame();
-    panel.SetAlign(PanelAlign::Left);
-    panel.SetBevelOuter(bevel);
-    panel.SetWidth(width);
-    layout->addWidget(frame);
-    return frame;
 }
 
 void paintBackground(QWidget& widget, TColor color) {
@@ -62,7 +51,7 @@ FrameDisplayWidget::FrameDisplayWidget(HeldView view, QWidget* parent)
 
     m_toolBar1 = makeBar(this, PanelAlign::Top, 30, false);
     addAligned(m_toolBar1);
-    m_buttons11 = makeFrameIn(m_toolBar1, 102, TPanelBevel::bvLowered);
+    m_buttons11 = MakeToolFrame(*m_toolBar1, 102, PanelAlign::Left, TPanelBevel::bvLowered);
     m_print11 = new PanelButtonWidget(m_buttons11);
     TPanelButton& print = m_print11->Button();
     print.SetAlign(PanelAlign::Left);
@@ -78,7 +67,7 @@ FrameDisplayWidget::FrameDisplayWidget(HeldView view, QWidget* parent)
 
     m_toolBar2 = makeBar(this, PanelAlign::Top, 24, false);
     addAligned(m_toolBar2);
-    m_subToolBar = makeFrameIn(m_toolBar2, 0, TPanelBevel::bvNone);
+    m_subToolBar = MakeToolFrame(*m_toolBar2, 0);
 
     m_toolBarMargin = makeBar(this, PanelAlign::Top, 7, false);
     addAligned(m_toolBarMargin);

@@ -11,23 +11,9 @@
 #include "grid/cFairReport.h"
 #include "shell/FrameReport.h"
 #include "shell/qt/ExpandImages.h"
+#include "shell/qt/ToolFrames.h"
 
 namespace verdane {
-
-namespace {
-
-PanelButtonWidget* makeSubButton(PanelFrameWidget& frame, const char* caption, int left) {
-    auto* button = new PanelButtonWidget(&frame);
-    TPanelButton& model = button->Button();
-    model.SetAlign(PanelAlign::Left);
-    model.SetBounds(left, 1, 88, 22);
-    model.SetCaption(caption);
-    model.SetRadioButton(true);
-    frame.addChild(button);
-    return button;
-}
-
-}  // namespace
 
 FrameReportWidget::FrameReportWidget(HeldView view, QWidget* parent)
     : FrameDisplayWidget(std::move(view), parent) {
@@ -58,8 +44,10 @@ FrameReportWidget::FrameReportWidget(HeldView view, QWidget* parent)
     // A lowered frame, as the Print button's, leaves the buttons 22 pixels of the bar's 24.
     PanelFrameWidget& sub = PanelFrameSubToolBar();
     sub.Frame().SetBevelOuter(TPanelBevel::bvLowered);
-    m_plot = makeSubButton(sub, "Plot", 1);
-    m_table = makeSubButton(sub, "Table", 89);
+    m_plot =
+        AddToolButton(sub, ToolButtonLook("Plot", 1, 88, 1, 22).Aligned(PanelAlign::Left).Radio());
+    m_table = AddToolButton(
+        sub, ToolButtonLook("Table", 89, 88, 1, 22).Aligned(PanelAlign::Left).Radio());
     m_plot->Button().OnClick = [this](TPanelButton&) {
         if (!m_isSyncing) View().ClickSubButton(false);
     };

@@ -3,6 +3,7 @@
 #include "controls/PanelButtonWidget.h"
 #include "controls/model/CustomPanel.h"
 #include "controls/model/PanelButton.h"
+#include "shell/qt/ToolFrames.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -21,6 +22,11 @@ QFont promptFont(int pixels, bool bold) {
 }
 
 // A line of text on a panel button; the button under it takes the clicks.
+// The look of the three answer buttons.
+ToolButtonLook answerButton(int left, int width) {
+    return ToolButtonLook("", left, width, 31, 40).Coloured(RGB(253, 253, 253));
+}
+
 QLabel* promptButtonLine(PanelButtonWidget& button, const char* text, const QFont& font, int top,
                    int height) {
     auto* label = new QLabel(QString::fromUtf8(text), &button);
@@ -29,13 +35,6 @@ QLabel* promptButtonLine(PanelButtonWidget& button, const char* text, const QFon
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setGeometry(0, top, button.width(), height);
     return label;
-}
-
-PanelButtonWidget* makePromptButton(QWidget* parent, int left, int width) {
-    auto* button = new PanelButtonWidget(parent);
-    button->Button().SetBounds(left, 31, width, 40);
-    button->Button().SetColor(RGB(253, 253, 253));
-    return button;
 }
 
 }  // namespace
@@ -57,14 +56,14 @@ TfrmSaveChanges::TfrmSaveChanges(QWidget* parent) : QDialog(parent) {
     // From right to left: keep, discard, cancel.
     const QFont big = promptFont(21, true);
     const QFont small = promptFont(11, false);
-    m_yes = makePromptButton(this, 386 - 6 - 153, 153);
+    m_yes = MakeToolButton(this, answerButton(386 - 6 - 153, 153));
     m_yes->Button().SetExtraShadow(true);
     promptButtonLine(*m_yes, "Yes!", big, 1, 23);
     promptButtonLine(*m_yes, "Keep my changes", small, 23, 14);
-    m_no = makePromptButton(this, m_yes->Button().Left() - 6 - 100, 100);
+    m_no = MakeToolButton(this, answerButton(m_yes->Button().Left() - 6 - 100, 100));
     promptButtonLine(*m_no, "No", big, 1, 23);
     promptButtonLine(*m_no, "Discard changes", small, 23, 14);
-    m_cancel = makePromptButton(this, m_no->Button().Left() - 6 - 100, 100);
+    m_cancel = MakeToolButton(this, answerButton(m_no->Button().Left() - 6 - 100, 100));
     m_cancel->Button().SetCaption("Cancel");
 
     m_yes->Button().OnClick = [this](TPanelButton&) { answer(KeepChanges); };

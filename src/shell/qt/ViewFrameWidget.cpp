@@ -5,8 +5,8 @@
 #include "controls/model/CustomPanel.h"
 #include "platform/notify/Notify.h"
 #include "platform/qt/QtInput.h"
-#include "shell/EditTitleModel.h"
 #include "shell/ViewFrame.h"
+#include "shell/frmEditTitle.h"
 #include "shell/qt/EditTitleDialog.h"
 #include "shell/qt/ViewControls.h"
 
@@ -215,7 +215,7 @@ std::optional<std::string> ViewFrameWidget::chooseSaveFile(const SaveFileRequest
     return chosen.toStdString();
 }
 
-bool ViewFrameWidget::editTitle(EditTitleModel& editor) {
+bool ViewFrameWidget::editTitle(TfrmEditTitle& editor) {
     EditTitleDialog dialog(editor, this);
     dialog.exec();
     return editor.OK();

@@ -74,7 +74,7 @@ public:
     void outputsChanged() override {}
     void repaint() override { update(); }
     std::optional<std::string> chooseSaveFile(const SaveFileRequest& request) override;
-    bool editTitle(EditTitleModel& editor) override;
+    bool editTitle(TfrmEditTitle& editor) override;
     void showMessage(const std::string& text) override;
 
 protected:

@@ -2,12 +2,11 @@
 
 #include "../../controls/ControlsTestSupport.h"
 #include "controls/StringPanel.h"
-#include "shell/EditTitleModel.h"
 #include "shell/FrameTitle.h"
+#include "shell/frmEditTitle.h"
 
 #include <QLabel>
 #include <QPushButton>
-
 #include <gtest/gtest.h>
 
 namespace verdane {
@@ -21,7 +20,7 @@ protected:
         editor.Title().DateRange = "Jun 20 - May 21";
     }
     TitlePathGuard path{TTitlePath::tpInSubtitle};
-    EditTitleModel editor;
+    TfrmEditTitle editor;
 };
 
 TEST_F(EditTitleDialogTest, ShowsTheTitleItsHelpPageAndHash) {

@@ -15,21 +15,24 @@
 #include "controls/model/CustomPanel.h"
 #include "controls/model/PanelButton.h"
 #include "platform/qt/Fonts.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/Rounding.h"
 #include "plot/HistPlot.h"
 #include "plot/PlotFrame.h"
 #include "shell/FrameDisplay.h"
-#include "platform/rtl/Rounding.h"
+#include "shell/FrameReport.h"
 #include "shell/FrameTitle.h"
 #include "shell/WarningPanel.h"
+#include "shell/qt/FrameReportWidget.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 #include "shell/qt/WarningPanelWidget.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace verdane::test {
@@ -252,7 +255,7 @@ TEST_F(FrameDisplayWidgetTest, AViewIsShownByItsClassesWidgetOrItsNearestBasesOn
     EXPECT_EQ(dynamic_cast<MarkedWidget*>(plain.get()), nullptr);
     {
         const FrameWidgetRegistration registration(
-            "TCountingView", [](HeldView view, QWidget* parent) {
+            CountingView::Class(), [](HeldView view, QWidget* parent) {
                 return new MarkedWidget(std::move(view), parent);
             });
         for (const TFrameDisplayClass* viewClass : {&CountingView::Class(), &OtherView::Class()}) {
@@ -266,6 +269,21 @@ TEST_F(FrameDisplayWidgetTest, AViewIsShownByItsClassesWidgetOrItsNearestBasesOn
     }
     std::unique_ptr<FrameDisplayWidget> after(MakeFrameWidget(std::make_unique<CountingView>()));
     EXPECT_EQ(dynamic_cast<MarkedWidget*>(after.get()), nullptr);
+}
+
+TEST_F(FrameDisplayWidgetTest, AClassTakesOneWidgetForTheProgramAndTheRegistryListsIt) {
+    const auto listed = RegisteredFrameWidgetClasses();
+    EXPECT_NE(std::find(listed.begin(), listed.end(), &TFrameReport::Class()), listed.end());
+    try {
+        RegisterFrameWidget<MarkedWidget>(TFrameReport::Class());
+        FAIL() << "a second widget was taken";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "A second widget is registered for TFrameReport.");
+    }
+    // The first stays.
+    std::unique_ptr<FrameDisplayWidget> made(MakeFrameWidget(std::make_unique<TFrameReport>()));
+    EXPECT_EQ(dynamic_cast<MarkedWidget*>(made.get()), nullptr);
+    EXPECT_NE(dynamic_cast<FrameReportWidget*>(made.get()), nullptr);
 }
 
 }  // namespace

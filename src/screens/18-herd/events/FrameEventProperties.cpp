@@ -14,25 +14,16 @@
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameEventProperties::Class() {
+    return DeclareFrameDisplayClass<TFrameEventProperties>("TFrameEventProperties",
+                                                           TFrameDisplay::Class());
+}
 
 // Detail screens edit their event: each accepted field goes to the event's setter.
 TFrameEventProperties::TFrameEventProperties() {
     Editable = true;
 }
 TFrameEventProperties::~TFrameEventProperties() = default;
-
-const TFrameDisplayClass& TFrameEventProperties::Class() {
-    static const TFrameDisplayClass info =
-        MakeFrameDisplayClass<TFrameEventProperties>("TFrameEventProperties", TFrameDisplay::Class());
-    return info;
-}
-
-namespace {
-
-[[maybe_unused]] const TFrameDisplayClass& eventPropertiesClassRegistered =
-    RegisterFrameDisplayClass(TFrameEventProperties::Class());
-
-}  // namespace
 
 // The window's caption-button height is the one the properties views share.
 int TFrameEventProperties::CaptionButtonHeight() {
@@ -100,6 +91,5 @@ void TFrameEventProperties::edtDateValidate(double date) {
     m_dateValue = FEvent->EventDate();
     m_uid = std::to_string(FEvent->UID());
 }
-
 
 }  // namespace verdane

@@ -46,11 +46,15 @@
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameEvents::Class() {
+    return DeclareAbstractFrameDisplayClass<TFrameEvents>("TFrameEvents", TFrameDisplay::Class());
+}
+
 namespace {
 
 using H = TNewEventHandler;
 
-constexpr std::array<TNewEventItem, NewEventItemCount> newEventItemTable = {{
+constexpr std::array<TNewEventItem, NewEventItemCount> NewEventItemTable = {{
     {"itmNewSale", "Sale", "New Sale", H::NewSale, 1, true},
     {"itmNewPurchase", "Purchase", "New Buy", H::NewPurchase, 2, true},
     {"itmNewTransferOut", "Transfer Out", "New Tr.Out", H::NewTransferOut, 11, true},
@@ -165,12 +169,12 @@ TMob* selectedMobOf(TUndoObject* selected) {
 }  // namespace
 
 const std::array<TNewEventItem, NewEventItemCount>& NewEventItems() {
-    return newEventItemTable;
+    return NewEventItemTable;
 }
 
 int NewEventItemIndex(const std::string& name) {
     for (int i = 0; i < NewEventItemCount; ++i)
-        if (name == newEventItemTable[static_cast<std::size_t>(i)].Name) return i;
+        if (name == NewEventItemTable[static_cast<std::size_t>(i)].Name) return i;
     return -1;
 }
 
@@ -183,7 +187,7 @@ TFrameEvents::TFrameEvents()
     m_menuPanel->SetColor(Palette().ListView.Face());
     m_menuPanel->OnSelect = [this](TMenuPanelItem& item) { MenuPanel1Select(item); };
     for (int i = 0; i < NewEventItemCount; ++i) {
-        const TNewEventItem& item = newEventItemTable[static_cast<std::size_t>(i)];
+        const TNewEventItem& item = NewEventItemTable[static_cast<std::size_t>(i)];
         PopupMenuEntry& entry = m_mnuNew.Add(item.Caption);
         entry.Visible = item.VisibleAtCreation;
         entry.Tag = i;
@@ -205,21 +209,6 @@ void TFrameEvents::releaseDetail() {
     if (onDetailReleasing) onDetailReleasing();
     FDetail.reset();
 }
-
-const TFrameDisplayClass& TFrameEvents::Class() {
-    // Abstract: only the derived lists are created.
-    static const TFrameDisplayClass info{"TFrameEvents", &TFrameDisplay::Class(), nullptr};
-    return info;
-}
-
-namespace {
-
-// Without a factory: the page registry treats it as no view, and the derived lists name it as
-// their base.
-[[maybe_unused]] const TFrameDisplayClass& frameEventsClassRegistered =
-    RegisterFrameDisplayClass(TFrameEvents::Class());
-
-}  // namespace
 
 const ImageList& TFrameEvents::ImageList1() {
     static const FrameEventsImageList images;
@@ -422,7 +411,7 @@ void TFrameEvents::UpdateNewButton() {
         return;
     }
     if (visible == 1) {
-        const TNewEventItem& item = newEventItemTable[static_cast<std::size_t>(only)];
+        const TNewEventItem& item = NewEventItemTable[static_cast<std::size_t>(only)];
         m_btnNew->SetPopupMenu(nullptr);
         m_btnNew->SetArrow(false);
         m_btnNew->SetCaption(item.Hint);
@@ -493,7 +482,7 @@ void TFrameEvents::finishNewEvent(TMobEvent& event) {
 
 void TFrameEvents::runNewItem(int itemIndex) {
     if (itemIndex < 0 || itemIndex >= NewEventItemCount) return;
-    switch (newEventItemTable[static_cast<std::size_t>(itemIndex)].Handler) {
+    switch (NewEventItemTable[static_cast<std::size_t>(itemIndex)].Handler) {
         case H::NewSale: return NewSale();
         case H::NewPurchase: return NewPurchase();
         case H::NewTransferOut: return NewTransferOut();

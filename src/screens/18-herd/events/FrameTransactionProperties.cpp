@@ -20,6 +20,11 @@
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameTransactionProperties::Class() {
+    return DeclareFrameDisplayClass<TFrameTransactionProperties>("TFrameTransactionProperties",
+                                                                 TFrameEventProperties::Class());
+}
+
 namespace {
 
 int& processViewOption() {
@@ -78,19 +83,6 @@ TFrameTransactionProperties::TFrameTransactionProperties() : FViewOption(Transac
 TFrameTransactionProperties::~TFrameTransactionProperties() {
     SetTransactionViewOption(FViewOption);
 }
-
-const TFrameDisplayClass& TFrameTransactionProperties::Class() {
-    static const TFrameDisplayClass info = MakeFrameDisplayClass<TFrameTransactionProperties>(
-        "TFrameTransactionProperties", TFrameEventProperties::Class());
-    return info;
-}
-
-namespace {
-
-[[maybe_unused]] const TFrameDisplayClass& transactionPropertiesClassRegistered =
-    RegisterFrameDisplayClass(TFrameTransactionProperties::Class());
-
-}  // namespace
 
 void TFrameTransactionProperties::SetCanShowWeight(bool value) {
     FCanShowWeight = value;

@@ -14,6 +14,7 @@
 #include "plot/PlotFrame.h"
 #include "screens/20-dairy/FrameDairyIntake.h"
 #include "shell/qt/FrameWidgetRegistry.h"
+#include "shell/qt/ToolFrames.h"
 
 #include <QTimer>
 
@@ -22,21 +23,8 @@ namespace verdane {
 namespace {
 
 // Every feeding view, the wedge page's variant too, shows in this widget.
-const FrameWidgetRegistration frameDairyIntakeWidgetRegistration(
-    "TFrameDairyIntake", [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
-        return new FrameDairyIntakeWidget(std::move(view), parent);
-    });
-
-PanelFrameWidget* intakeToolFrame(PanelWidget& bar, int width) {
-    auto* frame = new PanelFrameWidget(&bar);
-    frame->Frame().SetAlign(PanelAlign::Left);
-    frame->Frame().SetBevelOuter(TPanelBevel::bvNone);
-    frame->Frame().SetBevelInner(TPanelBevel::bvNone);
-    frame->Frame().SetWidth(width);
-    if (auto* layout = dynamic_cast<ControlAlignLayout*>(bar.layout()))
-        layout->addWidget(frame);
-    return frame;
-}
+[[maybe_unused]] const TFrameDisplayClass& frameDairyIntakeWidget =
+    RegisterFrameWidget<FrameDairyIntakeWidget>(TFrameDairyIntake::Class());
 
 }  // namespace
 
@@ -44,12 +32,12 @@ FrameDairyIntakeWidget::FrameDairyIntakeWidget(HeldView view, QWidget* parent)
     : FrameReportWidget(std::move(view), parent) {
     TFrameDairyIntake& intake = Intake();
 
-    m_barFrame = intakeToolFrame(pnlToolBar1(), 216);
+    m_barFrame = MakeToolFrame(pnlToolBar1(), 216);
     m_bar = new ControlWidget(intake.BarLactState(), m_barFrame);
     intake.BarLactState().SetBounds(4, 3, 208, 24);
     m_barFrame->addChild(m_bar);
 
-    m_showFrame = intakeToolFrame(pnlToolBar1(), 80);
+    m_showFrame = MakeToolFrame(pnlToolBar1(), 80);
     m_show = new PanelButtonWidget(m_showFrame);
     TPanelButton& show = m_show->Button();
     show.SetBounds(4, 3, 72, 24);

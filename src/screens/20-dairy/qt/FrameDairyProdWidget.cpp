@@ -15,6 +15,7 @@
 #include "plot/PlotFrame.h"
 #include "screens/20-dairy/FrameDairyProd.h"
 #include "shell/qt/FrameWidgetRegistry.h"
+#include "shell/qt/ToolFrames.h"
 
 #include <algorithm>
 
@@ -22,30 +23,11 @@ namespace verdane {
 
 namespace {
 
-const FrameWidgetRegistration frameDairyProdWidgetRegistration(
-    "TFrameDairyProd", [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
-        return new FrameDairyProdWidget(std::move(view), parent);
-    });
+[[maybe_unused]] const TFrameDisplayClass& frameDairyProdWidget =
+    RegisterFrameWidget<FrameDairyProdWidget>(TFrameDairyProd::Class());
 
-PanelFrameWidget* prodToolFrame(PanelWidget& bar, int width, PanelAlign align) {
-    auto* frame = new PanelFrameWidget(&bar);
-    frame->Frame().SetAlign(align);
-    frame->Frame().SetBevelOuter(TPanelBevel::bvNone);
-    frame->Frame().SetBevelInner(TPanelBevel::bvNone);
-    frame->Frame().SetWidth(width);
-    if (auto* layout = dynamic_cast<ControlAlignLayout*>(bar.layout())) layout->addWidget(frame);
-    return frame;
-}
-
-PanelButtonWidget* prodButton(QWidget* parent, const char* caption, int left, int width) {
-    auto* button = new PanelButtonWidget(parent);
-    button->Button().SetBounds(left, 3, width, 24);
-    button->Button().SetCaption(caption);
-    return button;
-}
-
-constexpr TProdView kViews[4] = {TProdView::pvMS, TProdView::pvBCS, TProdView::pvLwt,
-                                 TProdView::pvNum};
+constexpr TProdView ProdViews[4] = {TProdView::pvMS, TProdView::pvBCS, TProdView::pvLwt,
+                                    TProdView::pvNum};
 
 }  // namespace
 
@@ -53,19 +35,19 @@ FrameDairyProdWidget::FrameDairyProdWidget(HeldView view, QWidget* parent)
     : FrameReportWidget(std::move(view), parent) {
     TFrameDairyProd& prod = Prod();
 
-    m_leftFrame = prodToolFrame(pnlToolBar1(), 440, PanelAlign::Left);
-    m_actuals = prodButton(m_leftFrame, "Milk Actuals...", 4, 104);
+    m_leftFrame = MakeToolFrame(pnlToolBar1(), 440);
+    m_actuals = MakeToolButton(m_leftFrame, ToolButtonLook("Milk Actuals...", 4, 104));
     m_actuals->Button().SetEnabled(false);
     m_leftFrame->addChild(m_actuals);
     m_bar = new ControlWidget(prod.BarLactState(), m_leftFrame);
     prod.BarLactState().SetBounds(112, 3, 208, 24);
     m_leftFrame->addChild(m_bar);
-    m_calibrate = prodButton(m_leftFrame, "Calibrate Milk...", 324, 112);
+    m_calibrate = MakeToolButton(m_leftFrame, ToolButtonLook("Calibrate Milk...", 324, 112));
     m_calibrate->Button().SetEnabled(false);
     m_leftFrame->addChild(m_calibrate);
 
-    m_showFrame = prodToolFrame(pnlToolBar1(), 80, PanelAlign::Right);
-    m_show = prodButton(m_showFrame, "Show", 4, 72);
+    m_showFrame = MakeToolFrame(pnlToolBar1(), 80, PanelAlign::Right);
+    m_show = MakeToolButton(m_showFrame, ToolButtonLook("Show", 4, 72));
     m_show->Button().SetPopupMenu(&prod.ShowMenu());
     m_showFrame->addChild(m_show);
 
@@ -95,7 +77,7 @@ FrameDairyProdWidget::FrameDairyProdWidget(HeldView view, QWidget* parent)
         auto* button = new PanelButtonWidget(&paint);
         button->Button().SetCaption(captions[i]);
         button->Button().SetHint(hints[i]);
-        const TProdView view = kViews[i];
+        const TProdView view = ProdViews[i];
         button->Button().OnClick = [this, view](TPanelButton&) { Prod().SetProdView(view); };
         button->hide();
         m_views[static_cast<std::size_t>(i)] = button;
@@ -145,7 +127,7 @@ void FrameDairyProdWidget::showToolBar() {
     }
     for (int i = 0; i < 4; ++i) {
         TPanelButton& button = m_views[static_cast<std::size_t>(i)]->Button();
-        const bool isCurrent = prod.ProdView() == kViews[i];
+        const bool isCurrent = prod.ProdView() == ProdViews[i];
         button.SetColor(isCurrent ? clBtnHighlight : clBtnFace);
     }
     if (!prod.ViewButtonsVisible())

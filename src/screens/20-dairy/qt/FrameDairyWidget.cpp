@@ -24,10 +24,8 @@ namespace verdane {
 
 namespace {
 
-const FrameWidgetRegistration frameDairyWidgetRegistration(
-    "TFrameDairy", [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
-        return new FrameDairyWidget(std::move(view), parent);
-    });
+[[maybe_unused]] const TFrameDisplayClass& frameDairyWidget =
+    RegisterFrameWidget<FrameDairyWidget>(TFrameDairy::Class());
 
 QRect qtRectOf(const TRect& rect) {
     return {rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top};

@@ -44,11 +44,23 @@
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameCover2::Class() {
+    return DeclareFrameDisplayClass<TFrameCover2>("TFrameCover2", TFrameReport::Class(),
+                                                  {"Pasture Cover", "cover", 398});
+}
+
+const TFrameDisplayClass& TFrameCover2a::Class() {
+    return DeclareFrameDisplayClass<TFrameCover2a>("TFrameCover2a", TFrameCover2::Class());
+}
+
+const TFrameDisplayClass& TFrameCover2b::Class() {
+    return DeclareFrameDisplayClass<TFrameCover2b>("TFrameCover2b", TFrameCover2::Class());
+}
+
 namespace {
 
 constexpr TColor CoverCaptionGrey = RGB(224, 224, 224);
 constexpr TColor CoverActualValueColor = RGB(64, 64, 255);
-constexpr std::uint32_t CoverScreenUID = 398;
 constexpr const char* CoverShowKey = "cover";
 constexpr const char* SmoothSetting = "smoothmincov";
 constexpr int CoverToolBarHeight = 30;
@@ -56,12 +68,8 @@ constexpr int CoverMarginHeight = 7;
 
 enum CoverRowKind { crkMonths = 0, crkCover = 1, crkMinimum = 2, crkGrowth = 4 };
 
-[[maybe_unused]] const TFrameDisplayClass& cover2Registered =
-    RegisterFrameDisplayClass(TFrameCover2::Class());
 [[maybe_unused]] const TFrameDisplayClass& cover2aRegistered =
     RegisterFrameDisplayClass(TFrameCover2a::Class());
-[[maybe_unused]] const TFrameDisplayClass& cover2bRegistered =
-    RegisterFrameDisplayClass(TFrameCover2b::Class());
 
 CoverTargetsDialog* g_coverTargetsDialog = nullptr;
 
@@ -100,24 +108,6 @@ CoverTargetsDialogScope::~CoverTargetsDialogScope() {
     g_coverTargetsDialog = m_previous;
 }
 
-const TFrameDisplayClass& TFrameCover2::Class() {
-    static const TFrameDisplayClass info =
-        MakeFrameDisplayClass<TFrameCover2>("TFrameCover2", TFrameReport::Class());
-    return info;
-}
-
-const TFrameDisplayClass& TFrameCover2a::Class() {
-    static const TFrameDisplayClass info =
-        MakeFrameDisplayClass<TFrameCover2a>("TFrameCover2a", TFrameCover2::Class());
-    return info;
-}
-
-const TFrameDisplayClass& TFrameCover2b::Class() {
-    static const TFrameDisplayClass info =
-        MakeFrameDisplayClass<TFrameCover2b>("TFrameCover2b", TFrameCover2::Class());
-    return info;
-}
-
 TFrameCover2::TFrameCover2()
     : FShow(std::make_unique<TShowHide>()),
       FSmooth(smoothOf(VerdanePersist().GetAsInt(SmoothSetting))),
@@ -127,9 +117,6 @@ TFrameCover2::TFrameCover2()
     FShow->LoadFromPersist(CoverShowKey);
     FPrintPlotScaler = 0.7f;
     Editable = true;
-    Title().SetPageName("Pasture Cover");
-    Title().SetHelpPage("cover");
-    Title().UID = CoverScreenUID;
     static const struct {
         const char* caption;
         TSmoothInterval smooth;

@@ -28,22 +28,17 @@
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameTargetCover2::Class() {
+    return DeclareFrameDisplayClass<TFrameTargetCover2>("TFrameTargetCover2", TFrameReport::Class(),
+                                                        {"Target Cover", "targetcover", 367});
+}
+
 namespace {
 
 constexpr TColor TargetCaptionGrey = RGB(224, 224, 224);
 constexpr int TargetTableRowPixels = 20;
-constexpr std::uint32_t TargetCoverUID = 367;
-
-[[maybe_unused]] const TFrameDisplayClass& targetCover2Registered =
-    RegisterFrameDisplayClass(TFrameTargetCover2::Class());
 
 }  // namespace
-
-const TFrameDisplayClass& TFrameTargetCover2::Class() {
-    static const TFrameDisplayClass info =
-        MakeFrameDisplayClass<TFrameTargetCover2>("TFrameTargetCover2", TFrameReport::Class());
-    return info;
-}
 
 TFrameTargetCover2::TFrameTargetCover2()
     : FLegend(std::make_unique<TPlotLegend>()),
@@ -51,9 +46,6 @@ TFrameTargetCover2::TFrameTargetCover2()
       m_plot(m_ownPlot.get()) {
     FPrintPlotScaler = 0.7f;
     Editable = true;
-    Title().SetPageName("Target Cover");
-    Title().SetHelpPage("targetcover");
-    Title().UID = TargetCoverUID;
     RAdudIvaruv& grid = FairReport();
     grid.SetPaging(TReportPaging::rpNone);
     grid.SetGroupCount(1);

@@ -3,6 +3,7 @@
 #include "Common/Calendar.h"
 #include "Common/LifetimeID.h"
 #include "Common/StoreList.h"
+#include "Common/TypeCode.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoLog.h"
 #include "Common/VerdanePalette.h"
@@ -19,8 +20,8 @@
 #include "herd/MobList.h"
 #include "land/CoverEventList.h"
 #include "land/CoverLog.h"
-#include "land/FeedWedge.h"
 #include "land/FWSubMobList.h"
+#include "land/FeedWedge.h"
 #include "land/WedgeMob.h"
 #include "platform/canvas/Bitmap.h"
 #include "platform/canvas/BitmapCanvas.h"
@@ -35,6 +36,10 @@
 #include <cmath>
 
 namespace verdane {
+
+const TFrameDisplayClass& TFrameWedgeBase::Class() {
+    return DeclareFrameDisplayClass<TFrameWedgeBase>("TFrameWedgeBase", TFrameDisplay::Class());
+}
 
 namespace {
 
@@ -74,9 +79,6 @@ TStoreList* wedgeOwningList(TUndoObject& object) {
 std::int32_t wedgeToday() {
     return static_cast<std::int32_t>(std::floor(Now()));
 }
-
-[[maybe_unused]] const TFrameDisplayClass& frameWedgeBaseRegistered =
-    RegisterFrameDisplayClass(TFrameWedgeBase::Class());
 
 }  // namespace
 
@@ -148,12 +150,6 @@ TFrameWedgeBase::~TFrameWedgeBase() {
     releaseFrame();
 }
 
-const TFrameDisplayClass& TFrameWedgeBase::Class() {
-    static const TFrameDisplayClass info =
-        MakeFrameDisplayClass<TFrameWedgeBase>("TFrameWedgeBase", TFrameDisplay::Class());
-    return info;
-}
-
 const ImageList& TFrameWedgeBase::ImageList1() {
     static const WedgeBaseImageList images;
     return images;
@@ -223,13 +219,19 @@ void TFrameWedgeBase::ShowSubFrame() {
     if (auto* named = dynamic_cast<TStoreObject*>(FSubObject)) {
         WedgeLastSelection& last = WedgeLastSelected();
         switch (named->Code()) {
-            case 'B':
+            case TypeCode::Block:
                 last.Block = FSubObject;
                 if (FIncludeAll) last.Plan = nullptr;
                 break;
-            case 'M': last.Mob = FSubObject; break;
-            case 'P': last.Plan = FSubObject; break;
-            case 'S': last.SubMob = FSubObject; break;
+            case TypeCode::Mob:
+                last.Mob = FSubObject;
+                break;
+            case TypeCode::Plan:
+                last.Plan = FSubObject;
+                break;
+            case TypeCode::WedgeSubMob:
+                last.SubMob = FSubObject;
+                break;
             default: break;
         }
     }

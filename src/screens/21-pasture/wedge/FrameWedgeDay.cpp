@@ -34,6 +34,23 @@
 
 namespace verdane {
 
+const TFrameDisplayClass& TFrameWedgeDay::Class() {
+    return DeclareAbstractFrameDisplayClass<TFrameWedgeDay>("TFrameWedgeDay",
+                                                            TFrameDisplay::Class());
+}
+
+const TFrameDisplayClass& TFrameWedgeDay1::Class() {
+    return DeclareFrameDisplayClass<TFrameWedgeDay1>("TFrameWedgeDay1", TFrameWedgeDay::Class());
+}
+
+const TFrameDisplayClass& TFrameWedgeDay2::Class() {
+    return DeclareFrameDisplayClass<TFrameWedgeDay2>("TFrameWedgeDay2", TFrameWedgeDay::Class());
+}
+
+const TFrameDisplayClass& TFrameWedgeDay3::Class() {
+    return DeclareFrameDisplayClass<TFrameWedgeDay3>("TFrameWedgeDay3", TFrameWedgeDay::Class());
+}
+
 namespace {
 
 constexpr int WedgeMaxDays = 120;
@@ -53,40 +70,12 @@ std::string wedgeNumberText(float value, const char* pattern) {
     return value == 0.0f ? std::string() : FormatFloat(pattern, value);
 }
 
-[[maybe_unused]] const TFrameDisplayClass& wedgeDayRegistered =
-    RegisterFrameDisplayClass(TFrameWedgeDay::Class());
 [[maybe_unused]] const TFrameDisplayClass& wedgeDay1Registered =
     RegisterFrameDisplayClass(TFrameWedgeDay1::Class());
-[[maybe_unused]] const TFrameDisplayClass& wedgeDay2Registered =
-    RegisterFrameDisplayClass(TFrameWedgeDay2::Class());
 [[maybe_unused]] const TFrameDisplayClass& wedgeDay3Registered =
     RegisterFrameDisplayClass(TFrameWedgeDay3::Class());
 
 }  // namespace
-
-const TFrameDisplayClass& TFrameWedgeDay::Class() {
-    // Only its three variants are made.
-    static const TFrameDisplayClass info{"TFrameWedgeDay", &TFrameDisplay::Class(), nullptr};
-    return info;
-}
-
-const TFrameDisplayClass& TFrameWedgeDay1::Class() {
-    static const TFrameDisplayClass info =
-        MakeFrameDisplayClass<TFrameWedgeDay1>("TFrameWedgeDay1", TFrameWedgeDay::Class());
-    return info;
-}
-
-const TFrameDisplayClass& TFrameWedgeDay2::Class() {
-    static const TFrameDisplayClass info =
-        MakeFrameDisplayClass<TFrameWedgeDay2>("TFrameWedgeDay2", TFrameWedgeDay::Class());
-    return info;
-}
-
-const TFrameDisplayClass& TFrameWedgeDay3::Class() {
-    static const TFrameDisplayClass info =
-        MakeFrameDisplayClass<TFrameWedgeDay3>("TFrameWedgeDay3", TFrameWedgeDay::Class());
-    return info;
-}
 
 TFrameWedgeDay::TFrameWedgeDay(bool isCurrent, bool listView)
     : FPaddocks(std::make_unique<TWedgeDayPaddockList>()),

@@ -7,31 +7,17 @@
 #include "controls/model/PanelFrame.h"
 #include "screens/23-financial/StatementGrid.h"
 #include "shell/qt/FrameWidgetRegistry.h"
+#include "shell/qt/ToolFrames.h"
 
 namespace verdane {
 
 namespace {
 
-constexpr int statementButtonWidth = 100;
+constexpr int StatementButtonWidth = 100;
 
 // Every statement screen, whichever derived class, shows in this widget.
-const FrameWidgetRegistration frameStatementWidgetRegistration(
-    "TFrameStatement", [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
-        return new FrameStatementWidget(std::move(view), parent);
-    });
-
-// A drop-down button of the tool bar's frame, left-aligned after the ones before it.
-PanelButtonWidget* addStatementButton(PanelFrameWidget& frame, TPanelButton& button, int left) {
-    auto* widget = new PanelButtonWidget(button, &frame);
-    button.SetAlign(PanelAlign::Left);
-    button.SetBounds(left, 1, statementButtonWidth, 28);
-    button.SetArrow(true);
-    button.SetArrowStyle(TArrowStyle::asMini);
-    button.SetArrowDir(TArrowDir::adDown);
-    button.SetArrowPos(TArrowPos::apRight);
-    frame.addChild(widget);
-    return widget;
-}
+[[maybe_unused]] const TFrameDisplayClass& frameStatementWidget =
+    RegisterFrameWidget<FrameStatementWidget>(TFrameStatement::Class());
 
 }  // namespace
 
@@ -39,10 +25,17 @@ FrameStatementWidget::FrameStatementWidget(HeldView view, QWidget* parent)
     : FrameReportWidget(std::move(view), parent) {
     TFrameStatement& statement = Statement();
     PanelFrameWidget& frame = pnlButtons11();
-    int left = 1 + statementButtonWidth;
-    m_sharing = addStatementButton(frame, statement.btnSharing(), left);
-    left += statementButtonWidth;
-    if (TPanelButton* denom = statement.btnDenom()) m_denom = addStatementButton(frame, *denom, left);
+    int left = 1 + StatementButtonWidth;
+    m_sharing = AddToolButton(frame, statement.btnSharing(),
+                              ToolButtonLook("", left, StatementButtonWidth, 1, 28)
+                                  .Aligned(PanelAlign::Left)
+                                  .DropArrow());
+    left += StatementButtonWidth;
+    if (TPanelButton* denom = statement.btnDenom())
+        m_denom = AddToolButton(frame, *denom,
+                                ToolButtonLook("", left, StatementButtonWidth, 1, 28)
+                                    .Aligned(PanelAlign::Left)
+                                    .DropArrow());
 }
 
 FrameStatementWidget::~FrameStatementWidget() = default;

@@ -32,10 +32,8 @@ void eventsBackground(QWidget& widget, TColor color) {
 constexpr int MiniToolBarHeight = 30;
 
 // Every event list, whichever derived class, shows in this widget.
-const FrameWidgetRegistration frameEventsWidgetRegistration(
-    "TFrameEvents", [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
-        return new FrameEventsWidget(std::move(view), parent);
-    });
+[[maybe_unused]] const TFrameDisplayClass& frameEventsWidget =
+    RegisterFrameWidget<FrameEventsWidget>(TFrameEvents::Class());
 
 }  // namespace
 

@@ -14,16 +14,15 @@
 #include "screens/21-pasture/cover/FrameCover2.h"
 #include "screens/21-pasture/cover/qt/CoverTargetsHostForm.h"
 #include "shell/qt/FrameWidgetRegistry.h"
+#include "shell/qt/ToolFrames.h"
 
 namespace verdane {
 
 namespace {
 
 // The variants find this one through their base class.
-const FrameWidgetRegistration frameCover2WidgetRegistration(
-    "TFrameCover2", [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
-        return new FrameCover2Widget(std::move(view), parent);
-    });
+[[maybe_unused]] const TFrameDisplayClass& frameCover2Widget =
+    RegisterFrameWidget<FrameCover2Widget>(TFrameCover2::Class());
 
 // "Target Range..." shows its editor in the host form wherever this widget is linked; a test's
 // own dialog scope hides it while it lasts.
@@ -32,39 +31,21 @@ const CoverTargetsDialogScope coverTargetsHostFormScope(coverTargetsHostForm);
 
 constexpr TColor CoverPanelGrey = RGB(224, 224, 224);
 
-PanelFrameWidget* coverToolFrame(PanelWidget& bar, int width, PanelAlign align) {
-    auto* frame = new PanelFrameWidget(&bar);
-    frame->Frame().SetAlign(align);
-    frame->Frame().SetBevelOuter(TPanelBevel::bvNone);
-    frame->Frame().SetBevelInner(TPanelBevel::bvNone);
-    frame->Frame().SetWidth(width);
-    if (auto* layout = dynamic_cast<ControlAlignLayout*>(bar.layout())) layout->addWidget(frame);
-    return frame;
-}
-
-PanelButtonWidget* coverButton(PanelFrameWidget* frame, const char* caption, int left, int width) {
-    auto* button = new PanelButtonWidget(frame);
-    button->Button().SetBounds(left, 3, width, 24);
-    button->Button().SetCaption(caption);
-    frame->addChild(button);
-    return button;
-}
-
 }  // namespace
 
 FrameCover2Widget::FrameCover2Widget(HeldView view, QWidget* parent)
     : FrameReportWidget(std::move(view), parent) {
     TFrameCover2& cover = Cover();
 
-    m_leftFrame = coverToolFrame(pnlToolBar1(), 236, PanelAlign::Left);
-    m_smooth = coverButton(m_leftFrame, "Smooth Minimum", 4, 120);
+    m_leftFrame = MakeToolFrame(pnlToolBar1(), 236);
+    m_smooth = AddToolButton(*m_leftFrame, ToolButtonLook("Smooth Minimum", 4, 120));
     m_smooth->Button().SetArrow(true);
     m_smooth->Button().SetPopupMenu(&cover.mnuSmooth());
-    m_targets = coverButton(m_leftFrame, "Target Range...", 128, 104);
+    m_targets = AddToolButton(*m_leftFrame, ToolButtonLook("Target Range...", 128, 104));
     m_targets->Button().OnClick = [this](TPanelButton&) { Cover().btnTargetsClick(); };
 
-    m_showFrame = coverToolFrame(pnlToolBar1(), 80, PanelAlign::Right);
-    m_show = coverButton(m_showFrame, "Show", 4, 72);
+    m_showFrame = MakeToolFrame(pnlToolBar1(), 80, PanelAlign::Right);
+    m_show = AddToolButton(*m_showFrame, ToolButtonLook("Show", 4, 72));
     m_show->Button().SetArrow(true);
     m_show->Button().SetPopupMenu(&cover.mnuShow());
 

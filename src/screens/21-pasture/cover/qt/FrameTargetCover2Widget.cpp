@@ -18,10 +18,8 @@ namespace verdane {
 
 namespace {
 
-const FrameWidgetRegistration frameTargetCover2WidgetRegistration(
-    "TFrameTargetCover2", [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
-        return new FrameTargetCover2Widget(std::move(view), parent);
-    });
+[[maybe_unused]] const TFrameDisplayClass& frameTargetCover2Widget =
+    RegisterFrameWidget<FrameTargetCover2Widget>(TFrameTargetCover2::Class());
 
 constexpr TColor TargetPanelGrey = RGB(224, 224, 224);
 

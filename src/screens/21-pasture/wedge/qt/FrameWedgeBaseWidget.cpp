@@ -21,10 +21,8 @@ namespace {
 
 constexpr int WedgeListHeaderHeight = 18;
 
-const FrameWidgetRegistration wedgeBaseWidgetRegistration(
-    "TFrameWedgeBase", [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
-        return new FrameWedgeBaseWidget(std::move(view), parent);
-    });
+[[maybe_unused]] const TFrameDisplayClass& wedgeBaseWidget =
+    RegisterFrameWidget<FrameWedgeBaseWidget>(TFrameWedgeBase::Class());
 
 }  // namespace
 

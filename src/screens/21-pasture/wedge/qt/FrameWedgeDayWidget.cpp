@@ -39,10 +39,8 @@ private:
     TFrameWedgeDay& m_view;
 };
 
-const FrameWidgetRegistration wedgeDayWidgetRegistration(
-    "TFrameWedgeDay", [](HeldView view, QWidget* parent) -> FrameDisplayWidget* {
-        return new FrameWedgeDayWidget(std::move(view), parent);
-    });
+[[maybe_unused]] const TFrameDisplayClass& wedgeDayWidget =
+    RegisterFrameWidget<FrameWedgeDayWidget>(TFrameWedgeDay::Class());
 
 constexpr int WedgeToolBarHeight = 30;
 constexpr int WedgePlotBorder = 20;

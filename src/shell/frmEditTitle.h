@@ -11,12 +11,12 @@ class TFrameTitle;
 // of a view's title, the texts of its "Title" and "Subtitle (for printing)" fields, the help
 // labels and the "Set to Defaults" state. The dialog never writes the view's title: only the
 // caller copies the working copy back, and only on OK.
-class EditTitleModel {
+class TfrmEditTitle {
 public:
-    EditTitleModel();
-    ~EditTitleModel();
-    EditTitleModel(const EditTitleModel&) = delete;
-    EditTitleModel& operator=(const EditTitleModel&) = delete;
+    TfrmEditTitle();
+    ~TfrmEditTitle();
+    TfrmEditTitle(const TfrmEditTitle&) = delete;
+    TfrmEditTitle& operator=(const TfrmEditTitle&) = delete;
 
     TFrameTitle& Title() const { return *m_title; }
 

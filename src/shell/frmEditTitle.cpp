@@ -1,14 +1,14 @@
-#include "shell/EditTitleModel.h"
+#include "shell/frmEditTitle.h"
 
 #include "shell/FrameTitle.h"
 
 namespace verdane {
 
-EditTitleModel::EditTitleModel() : m_title(std::make_unique<TFrameTitle>()) {}
+TfrmEditTitle::TfrmEditTitle() : m_title(std::make_unique<TFrameTitle>()) {}
 
-EditTitleModel::~EditTitleModel() = default;
+TfrmEditTitle::~TfrmEditTitle() = default;
 
-void EditTitleModel::Fill() {
+void TfrmEditTitle::Fill() {
     m_mainText = m_title->PageCaption();
     m_subText = m_title->PrintSubCaption();
     m_helpPage = m_title->HelpPage();
@@ -16,19 +16,19 @@ void EditTitleModel::Fill() {
     m_isSetDefaultEnabled = !m_title->IsDefault();
 }
 
-void EditTitleModel::MainChanged(const std::string& text) {
+void TfrmEditTitle::MainChanged(const std::string& text) {
     m_mainText = text;
     if (text != m_title->PageCaption()) m_title->UserMain().SetValue(text);
     m_isSetDefaultEnabled = !m_title->IsDefault();
 }
 
-void EditTitleModel::SubChanged(const std::string& text) {
+void TfrmEditTitle::SubChanged(const std::string& text) {
     m_subText = text;
     if (text != m_title->PrintSubCaption()) m_title->UserSub().SetValue(text);
     m_isSetDefaultEnabled = !m_title->IsDefault();
 }
 
-void EditTitleModel::SetToDefaults() {
+void TfrmEditTitle::SetToDefaults() {
     m_title->Reset();
     Fill();
 }

@@ -1,4 +1,4 @@
-#include "shell/EditTitleModel.h"
+#include "shell/frmEditTitle.h"
 
 #include "ShellTestSupport.h"
 
@@ -7,19 +7,19 @@
 namespace verdane::test {
 namespace {
 
-class EditTitleModelTest : public ShellTest {
+class TfrmEditTitleTest : public ShellTest {
 protected:
-    EditTitleModelTest() {
+    TfrmEditTitleTest() {
         TFrameTitle& title = editor.Title();
         title.SetPageName("Stock Reconciliation");
         title.SetObjectName("Home Farm");
         title.DateRange = "Jun 20 - May 21";
         editor.Fill();
     }
-    EditTitleModel editor;
+    TfrmEditTitle editor;
 };
 
-TEST_F(EditTitleModelTest, ShowingFillsTheFieldsAndHelpLabelsFromTheTitle) {
+TEST_F(TfrmEditTitleTest, ShowingFillsTheFieldsAndHelpLabelsFromTheTitle) {
     EXPECT_EQ(editor.MainText(), "Stock Reconciliation for Home Farm");
     EXPECT_EQ(editor.SubText(), "Jun 20 - May 21");
     EXPECT_EQ(editor.HelpPageText(), "stockrec");
@@ -28,7 +28,7 @@ TEST_F(EditTitleModelTest, ShowingFillsTheFieldsAndHelpLabelsFromTheTitle) {
     EXPECT_FALSE(editor.OK());
 }
 
-TEST_F(EditTitleModelTest, OnlyAChangedTextBecomesTheUsersCaption) {
+TEST_F(TfrmEditTitleTest, OnlyAChangedTextBecomesTheUsersCaption) {
     editor.MainChanged("Stock Reconciliation for Home Farm");
     editor.SubChanged("Jun 20 - May 21");
     EXPECT_TRUE(editor.Title().IsDefault());
@@ -43,7 +43,7 @@ TEST_F(EditTitleModelTest, OnlyAChangedTextBecomesTheUsersCaption) {
     EXPECT_EQ(editor.Title().PrintSubCaption(), "For the bank");
 }
 
-TEST_F(EditTitleModelTest, SetToDefaultsForgetsTheUsersCaptionsAndFillsAgain) {
+TEST_F(TfrmEditTitleTest, SetToDefaultsForgetsTheUsersCaptionsAndFillsAgain) {
     editor.MainChanged("Stock on hand");
     editor.SubChanged("For the bank");
     editor.SetToDefaults();

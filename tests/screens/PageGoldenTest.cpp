@@ -1,0 +1,222 @@
+// Golden page dumps: every page whose screen is registered, dumped as the console's report action
+// writes it, for the objects of each standard farm, against tests/data/pages/<farm>/<page>-<object>.txt.
+// A page with a screen and no golden file fails, and so does a golden file no dump matches.
+// scripts/regenerate-page-dumps writes them anew (VERDANE_REGENERATE_PAGES=1).
+#include "../farm/FarmTestSupport.h"
+#include "../platform/ScratchFolder.h"
+
+#include "console/UGenerator.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/Plan.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
+#include "pasture/PastureSettings.h"
+#include "platform/clock/Clock.h"
+#include "platform/folders/Executable.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FileIO.h"
+#include "shell/DisplayFrameController.h"
+#include "shell/FrameClassRegistry.h"
+#include "shell/FrameDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace verdane::test {
+namespace {
+
+struct StandardFarm {
+    const char* folder;
+    int system;
+    bool dry;
+};
+
+const StandardFarm StandardFarms[] = {
+    {"system-1", 1, false},     {"system-2", 2, false},     {"system-3-dry", 3, true},
+    {"system-3-wet", 3, false}, {"system-4-dry", 4, true},  {"system-4-wet", 4, false},
+    {"system-5", 5, false},
+};
+
+void PrintTo(const StandardFarm& farm, std::ostream* os) {
+    *os << farm.folder;
+}
+
+bool regenerating() {
+    const char* mode = std::getenv("VERDANE_REGENERATE_PAGES");
+    return mode != nullptr && *mode != '\0';
+}
+
+// The page name in a file name: letters and digits, other runs as one "-", a trailing space as "_"
+// (the pages "cover" and "cover " are two).
+std::string fileStem(std::string_view pageName) {
+    std::string stem;
+    std::size_t end = pageName.size();
+    while (end > 0 && pageName[end - 1] == ' ') --end;
+    for (std::size_t i = 0; i < end; ++i) {
+        const char c = pageName[i];
+        const bool isWord = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (isWord)
+            stem += c;
+        else if (!stem.empty() && stem.back() != '-')
+            stem += '-';
+    }
+    while (!stem.empty() && stem.back() == '-') stem.pop_back();
+    stem.append(pageName.size() - end, '_');
+    return stem;
+}
+
+// The page names whose row answers a registered screen for some object.
+std::set<std::string> pagesWithAScreen() {
+    std::set<std::string> pages;
+    for (const TPageTableRow& row : PageTableRows())
+        if (const TFrameDisplayClass* viewClass = FindFrameDisplayClass(row.ClassName);
+            viewClass && viewClass->Create)
+            pages.emplace(row.Name);
+    return pages;
+}
+
+class PageGoldenTest : public ::testing::TestWithParam<StandardFarm> {
+protected:
+    PageGoldenTest() : m_farm(*m_root.AddFarm()) {
+        TFarmGenerator().FillStandardFarm(m_farm, GetParam().system, GetParam().dry, 2020);
+    }
+
+    // The farm, its working plan, its enterprises and their mobs, each with its file name part.
+    std::vector<std::pair<std::string, TStoreObject*>> objects() {
+        std::vector<std::pair<std::string, TStoreObject*>> list{{"farm", &m_farm},
+                                                                {"plan", m_farm.Plan()}};
+        TEnterpriseList& enterprises = m_farm.Plan()->Enterprises();
+        for (int e = 0; e < enterprises.Count(); ++e) {
+            TEnterprise* enterprise = enterprises.GetEnterprise(e);
+            const std::string name = "enterprise" + std::to_string(e + 1);
+            list.emplace_back(name, enterprise);
+            for (int m = 0; m < enterprise->Mobs().Count(); ++m)
+                list.emplace_back(name + "-mob" + std::to_string(m + 1), enterprise->Mobs().GetMob(m));
+        }
+        return list;
+    }
+
+    ScratchSettings m_settings;
+    PastureSettingsGuard m_pasture;
+    // A fixed "now": month eras and dates in the pages do not move with the day of the run.
+    ClockOverride m_clock{EncodeDate(2021, 1, 15)};
+    // A fixed program version: the pages' footers name it, and a new build number is no change.
+    ExecutableOverride m_executable{ExecutablePath(), {8, 0, 2, 11}};
+    TFarmData m_root{nullptr};
+    TFarm& m_farm;
+};
+
+TEST_P(PageGoldenTest, EveryPageWithAScreenDumpsAsItsGoldenFile) {
+    const std::filesystem::path folder =
+        std::filesystem::path(VERDANE_TEST_DATA) / "pages" / GetParam().folder;
+    const std::set<std::string> pages = pagesWithAScreen();
+    ASSERT_FALSE(pages.empty());
+    const TDisplayFrameController controller;
+    std::set<std::string> written;
+    for (const std::string& page : pages)
+        for (const auto& [objectName, object] : objects()) {
+            std::ostringstream dump;
+            if (controller.DataDumpPage(object, -1, page, false, dump) != TPageDumpResult::Written)
+                continue;
+            const std::string file = fileStem(page) + "-" + objectName + ".txt";
+            written.insert(file);
+            SCOPED_TRACE(file);
+            if (regenerating()) {
+                std::filesystem::create_directories(folder);
+                WriteFileAtomically((folder / file).string(), dump.str());
+            }
+            const auto expected = testing::readFile((folder / file).string());
+            ASSERT_TRUE(expected) << "no golden file: run scripts/regenerate-page-dumps";
+            EXPECT_EQ(dump.str(), *expected);
+        }
+    EXPECT_FALSE(written.empty());
+    // Every golden file is a dump the pages make.
+    if (std::filesystem::exists(folder))
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string file = entry.path().filename().string();
+            if (written.count(file) != 0) continue;
+            if (regenerating())
+                std::filesystem::remove(entry.path());
+            else
+                ADD_FAILURE() << "no page dumps as " << file;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(StandardFarms, PageGoldenTest, ::testing::ValuesIn(StandardFarms),
+                         [](const ::testing::TestParamInfo<StandardFarm>& info) {
+                             std::string name = info.param.folder;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+// The README's list of pages with a screen, one line a page: its name and the classes of its rows
+// with the objects they are for, those without a screen yet marked so.
+std::string pagesWithAScreenText() {
+    std::string text;
+    const std::set<std::string> pages = pagesWithAScreen();
+    for (const std::string& page : pages) {
+        text += "- \"" + page + "\":";
+        const char* separator = " ";
+        for (const TPageTableRow& row : PageTableRows()) {
+            if (row.Name != page) continue;
+            const TFrameDisplayClass* viewClass = FindFrameDisplayClass(row.ClassName);
+            text += separator + std::string("`") + std::string(row.ClassName) + "`";
+            std::string notes = row.IsConditional ? row.Objects : "";
+            if (!viewClass || !viewClass->Create) notes += notes.empty() ? "no screen yet" : ", no screen yet";
+            if (!notes.empty()) text += " (" + notes + ")";
+            separator = ", ";
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+TEST(PagesWithAScreen, TheReadmeListsThePagesWithAScreen) {
+    const std::string readme = std::string(VERDANE_TEST_DATA) + "/../../README.md";
+    const std::optional<std::string> content = testing::readFile(readme);
+    ASSERT_TRUE(content);
+    const std::string begin = "<!-- pages with a screen: begin -->\n";
+    const std::string end = "<!-- pages with a screen: end -->";
+    const std::size_t from = content->find(begin);
+    const std::size_t to = content->find(end);
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    ASSERT_LT(from, to);
+    const std::size_t listStart = from + begin.size();
+    const std::string list = pagesWithAScreenText();
+    if (regenerating()) {
+        WriteFileAtomically(readme, content->substr(0, listStart) + list + content->substr(to));
+        return;
+    }
+    EXPECT_EQ(content->substr(listStart, to - listStart), list)
+        << "run scripts/regenerate-page-dumps";
+}
+
+TEST(PageGoldenFileNames, PageNamesMakeDistinctStems) {
+    EXPECT_EQ(fileStem("profit & loss"), "profit-loss");
+    EXPECT_EQ(fileStem("profit & loss "), "profit-loss_");
+    EXPECT_EQ(fileStem("cover   "), "cover___");
+    EXPECT_EQ(fileStem("zevare - year summary"), "zevare-year-summary");
+    std::set<std::string> stems;
+    for (const TPageTableRow& row : PageTableRows()) stems.insert(fileStem(row.Name));
+    std::set<std::string_view> names;
+    for (const TPageTableRow& row : PageTableRows()) names.insert(row.Name);
+    EXPECT_EQ(stems.size(), names.size());
+}
+
+}  // namespace
+}  // namespace verdane::test

@@ -1,0 +1,159 @@
+// The joins between what a screen declares and where it is named: page rows, view classes and
+// their bases, activity codes, help pages, widget registrations and page-menu captions, over the
+// screens and widgets as the program links them (whole).
+#include "shell/DisplayFrameController.h"
+#include "shell/FrameClassRegistry.h"
+#include "shell/FrameDisplay.h"
+#include "shell/FrameTitle.h"
+#include "shell/PageMenus.h"
+#include "shell/qt/FrameWidgetRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace verdane::test {
+namespace {
+
+// The classes no page row names, and how they are reached instead.
+const std::set<std::string_view> ClassesReachedOtherwise = {
+    // The view bases of the shell.
+    "TFrameDisplay", "TFrameReport", "TFramePlotReport", "TFrameList", "TFrameContainer",
+    "TFrameProperties",
+    // The bases of screens of one kind: the statements, the event lists, the feed wedge.
+    "TFrameStatement", "TFrameEvents", "TFrameWedgeBase", "TFrameWedgeDay",
+    // The parts of the performance page.
+    "TFrameDairyIntake", "TFrameDairyProd", "TFrameCover2",
+    // Made by other screens: the feed wedge's views and embedded parts, the event list's details.
+    "TFrameDairyIntake1", "TFrameCover2a", "TFrameCover2b", "TFrameWedgeDay1", "TFrameWedgeDay2",
+    "TFrameWedgeDay3", "TFrameEventProperties", "TFrameTransactionProperties",
+};
+
+// Menu items that name no page: choosing one leaves the view area empty.
+const std::set<std::string_view> CaptionsOfNoPage = {
+    "Gross Margin Old", "Farm Demand", "Shearing", "Shearings", "Velvet",
+};
+
+std::set<std::string_view> pageRowClassNames() {
+    std::set<std::string_view> names;
+    for (const TPageTableRow& row : PageTableRows()) names.insert(row.ClassName);
+    return names;
+}
+
+TEST(ScreenJoins, EveryRegisteredClassIsNamedByAPageRowOrReachedOtherwise) {
+    const std::set<std::string_view> named = pageRowClassNames();
+    for (const TFrameDisplayClass* viewClass : RegisteredFrameDisplayClasses()) {
+        SCOPED_TRACE(viewClass->ClassName);
+        const bool isNamed = named.count(viewClass->ClassName) != 0;
+        const bool isOtherwise = ClassesReachedOtherwise.count(viewClass->ClassName) != 0;
+        EXPECT_TRUE(isNamed || isOtherwise) << "no page row names it";
+        EXPECT_FALSE(isNamed && isOtherwise) << "named by a page row and listed as reached otherwise";
+    }
+    // The list holds no stale names.
+    for (const std::string_view name : ClassesReachedOtherwise) {
+        SCOPED_TRACE(std::string(name));
+        EXPECT_NE(FindFrameDisplayClass(name), nullptr);
+    }
+}
+
+TEST(ScreenJoins, EveryRegisteredClassHasItsNameAndARegisteredBase) {
+    for (const TFrameDisplayClass* viewClass : RegisteredFrameDisplayClasses()) {
+        SCOPED_TRACE(viewClass->ClassName);
+        EXPECT_EQ(FindFrameDisplayClass(viewClass->ClassName), viewClass);
+        if (viewClass == &TFrameDisplay::Class()) {
+            EXPECT_EQ(viewClass->Base, nullptr);
+            continue;
+        }
+        ASSERT_NE(viewClass->Base, nullptr);
+        EXPECT_EQ(FindFrameDisplayClass(viewClass->Base->ClassName), viewClass->Base);
+        EXPECT_TRUE(viewClass->InheritsFrom(TFrameDisplay::Class()));
+    }
+}
+
+TEST(ScreenJoins, ActivityCodesAreUnique) {
+    std::map<std::uint32_t, std::string> owners;
+    for (const TFrameDisplayClass* viewClass : RegisteredFrameDisplayClasses()) {
+        const std::uint32_t code = viewClass->TitleInfo.UID;
+        if (code == 0) continue;
+        const auto [owner, isNew] = owners.try_emplace(code, viewClass->ClassName);
+        EXPECT_TRUE(isNew) << viewClass->ClassName << " and " << owner->second << " share UID "
+                           << code;
+    }
+    EXPECT_FALSE(owners.empty());
+}
+
+// A page's view, made as the page registry makes it, has a page name and a help page; it shows
+// its class's activity code.
+TEST(ScreenJoins, EveryPageViewHasAHelpPageAndItsClasssCode) {
+    const std::set<std::string_view> named = pageRowClassNames();
+    int made = 0;
+    for (const TFrameDisplayClass* viewClass : RegisteredFrameDisplayClasses()) {
+        if (!viewClass->Create || named.count(viewClass->ClassName) == 0) continue;
+        SCOPED_TRACE(viewClass->ClassName);
+        ++made;
+        const std::unique_ptr<TFrameDisplay> view = viewClass->Create();
+        EXPECT_EQ(&view->ClassType(), viewClass);
+        EXPECT_FALSE(view->Title().PageName().empty());
+        EXPECT_FALSE(view->HelpPage().empty());
+        ASSERT_NE(viewClass->PageTitle(), nullptr);
+        EXPECT_EQ(view->Title().UID, viewClass->PageTitle()->UID);
+        EXPECT_NE(view->Title().UID, 0u);
+    }
+    EXPECT_GT(made, 0);
+}
+
+TEST(ScreenJoins, EveryWidgetIsForARegisteredClass) {
+    const std::vector<const TFrameDisplayClass*> widgets = RegisteredFrameWidgetClasses();
+    for (const TFrameDisplayClass* viewClass : widgets) {
+        ASSERT_NE(viewClass, nullptr);
+        SCOPED_TRACE(viewClass->ClassName);
+        EXPECT_EQ(FindFrameDisplayClass(viewClass->ClassName), viewClass) << "not registered";
+    }
+    EXPECT_GT(widgets.size(), 4u);
+}
+
+// The captions a menu row can show: its own, or the context's labels of a farm in either region.
+std::vector<std::string> captionsOf(const PageMenuRow& row) {
+    switch (row.CaptionSource) {
+        case PageCaptionSource::SchedulesLabel:
+            return {"Schedules", "Beef & Lamb Prices"};
+        case PageCaptionSource::SupplementsLabel:
+            return {"Supplements", "Forage & Feeds"};
+        case PageCaptionSource::Fixed:
+            break;
+    }
+    return {row.Caption};
+}
+
+TEST(ScreenJoins, EveryPageMenuCaptionNamesAPageRow) {
+    std::set<std::string> rowNames;
+    for (const TPageTableRow& row : PageTableRows()) rowNames.emplace(row.Name);
+    std::set<std::string_view> captionsUsed;
+    for (const PageMenuKind kind :
+         {PageMenuKind::AllFarms, PageMenuKind::Farm, PageMenuKind::FarmTools,
+          PageMenuKind::FarmLite, PageMenuKind::Plan, PageMenuKind::Block,
+          PageMenuKind::Enterprise, PageMenuKind::SpeciesGroup, PageMenuKind::BlockGroup,
+          PageMenuKind::Mob})
+        for (const PageMenuRow& row : PageMenuRows(kind)) {
+            if (row.Kind != PageItemKind::Page && row.Kind != PageItemKind::Badge &&
+                row.Kind != PageItemKind::Diag)
+                continue;
+            for (const std::string& caption : captionsOf(row)) {
+                SCOPED_TRACE("\"" + caption + "\"");
+                if (CaptionsOfNoPage.count(caption) != 0) {
+                    captionsUsed.insert(*CaptionsOfNoPage.find(caption));
+                    EXPECT_EQ(rowNames.count(PageTableName(caption)), 0u);
+                    continue;
+                }
+                EXPECT_EQ(rowNames.count(PageTableName(caption)), 1u) << "no page row";
+            }
+        }
+    EXPECT_EQ(captionsUsed.size(), CaptionsOfNoPage.size());
+}
+
+}  // namespace
+}  // namespace verdane::test
