@@ -67,7 +67,7 @@ void setOffsetYears(TPlan& plan, std::int32_t years) {
 
 TFarmData::TFarmData(TUndoObject* parent) : TStoreObject(parent) {
     FChangeTimer = MakeChangeTimer();
-    FProxy = std::make_unique<TProxy>(nullptr);
+    FProxy = std::make_unique<TProxy>();
     FFarms = std::make_unique<farms::TFarmList>(this);
     FActionLog = std::make_unique<TActionLog>();
     FContext = std::make_unique<TFarmContext>(nullptr);
