@@ -1,7 +1,5 @@
 #include "platform/rtl/WinVersion.h"
 
-#include "platform/rtl/ProcessState.h"
-
 #include <sys/utsname.h>
 
 #include <array>
@@ -42,10 +40,8 @@ WindowsVersionSource BuiltInSource() {
     return [] { return std::string(); };
 }
 
+// Replaced only through WindowsVersionSourceScope, which puts back what it found.
 WindowsVersionSource g_source = BuiltInSource();
-
-[[maybe_unused]] const bool sourceResetRegistered =
-    RegisterProcessStateReset("Platform.WindowsVersionSource", [] { g_source = BuiltInSource(); });
 
 // The PRETTY_NAME of os-release, unquoted; empty when there is none.
 std::string OsReleaseName() {
