@@ -317,31 +317,6 @@ void TFarmData::RefreshSets() {
     FCombined->RefreshSets();
 }
 
-namespace {
-
-constexpr std::string_view DgnReportsKey = "DgnReports";
-// The guard's value: -1 none, else 0 or 1.
-int g_dgnReportsHeld = -1;
-
-}  // namespace
-
-bool TFarmData::DgnReports() {
-    if (g_dgnReportsHeld >= 0) return g_dgnReportsHeld == 1;
-    return VerdanePersist().GetAsBool(DgnReportsKey);
-}
-
-void TFarmData::SetDgnReports(bool on) {
-    VerdanePersist().SetAsBool(DgnReportsKey, on);
-}
-
-DgnReportsGuard::DgnReportsGuard(bool on) : m_saved(g_dgnReportsHeld) {
-    g_dgnReportsHeld = on ? 1 : 0;
-}
-
-DgnReportsGuard::~DgnReportsGuard() {
-    g_dgnReportsHeld = m_saved;
-}
-
 void TFarmData::SetAlignYears(bool on) {
     if (on == FAlignYears) return;
     FAlignYears = on;
@@ -444,12 +419,5 @@ void TFarmData::BuildCompareNames() {
             name->ShortName = name->ScenarioName;
     }
 }
-
-namespace {
-
-[[maybe_unused]] const bool dgnReportsResetRegistered =
-    RegisterProcessStateReset("FarmData.DgnReportsHeld", [] { g_dgnReportsHeld = -1; });
-
-}  // namespace
 
 }  // namespace verdane

@@ -4,6 +4,7 @@
 #include "shell/MainCommands.h"
 
 #include "Common/Calendar.h"
+#include "Common/ProgramSwitches.h"
 #include "Common/UUtility.h"
 #include "Common/UndoLog.h"
 #include "console/DataDump.h"
@@ -32,7 +33,6 @@
 #include "shell/FilerDialogs.h"
 #include "shell/LastView.h"
 #include "shell/MainCommandHost.h"
-#include "shell/ShellSwitches.h"
 #include "shell/UFiler.h"
 
 namespace verdane {
@@ -125,7 +125,7 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
 
     // 5.
     const TMob* mob = toolsSelectedMob(selection);
-    state.itmWrap.Visible = mob && mob->MixedAge() && DiagnosticsSwitch();
+    state.itmWrap.Visible = mob && mob->MixedAge() && DiagnosticReports();
     state.itmWrap.Caption = "Wrap (copy end to start) " + selection.Name();
     state.itmWrap.Hint = WrapHint;
 
