@@ -3,6 +3,7 @@
 #include "Common/VerdanePersist.h"
 #include "platform/http/HttpProxy.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace verdane {
@@ -39,9 +40,9 @@ void TProxy::Load() {
     Authenticate = store.GetAsBool(AuthKey);
     Username = store.GetAsString(UsernameKey);
     // The scrambled legacy password is dropped rather than recovered; emptying both keys makes
-    // this run once.
-    store.SetAsString2(LegacyKey2, "");
-    store.SetAsString2(LegacyKey1, "");
+    // this run once, and nothing is written once they are empty.
+    for (const std::string_view key : {LegacyKey2, LegacyKey1})
+        if (!store.GetAsString2(key).empty()) store.SetAsString2(key, "");
     FLoaded = true;
 }
 

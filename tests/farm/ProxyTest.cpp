@@ -135,6 +135,11 @@ TEST_F(ProxyTest, LoadEmptiesTheLegacyTokens) {
     EXPECT_EQ(fileText("app/forms.ini").find("token"), std::string::npos);
     EXPECT_TRUE(secrets.empty());
     EXPECT_EQ(proxy.Password(), "");
+
+    const int writes = secretWrites;
+    TProxy again;
+    again.Load();
+    EXPECT_EQ(secretWrites, writes) << "with the tokens empty a load writes no secret";
 }
 
 TEST_F(ProxyTest, ApplySetsTheClientsProxy) {

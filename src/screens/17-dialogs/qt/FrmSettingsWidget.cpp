@@ -146,7 +146,7 @@ QWidget* FrmSettingsWidget::buildPage(TSettingsPage page) {
         auto* model = new QGroupBox(QStringLiteral("Model Settings"), widget);
         auto* form = new QFormLayout(model);
         addField(form, "edtDairyK", "Dairy K Value");
-        addField(form, "edtMaxConc", "Max Conc. in Diet")->setPlaceholderText(QStringLiteral("%"));
+        addField(form, "edtMaxConc", "Max Conc. in Diet", "%");
         form->addRow(Note(model, "(this setting is stored in the Farm file)"));
         layout->addWidget(model);
         auto* diagnostic = new QGroupBox(widget);
@@ -165,7 +165,7 @@ QWidget* FrmSettingsWidget::buildPage(TSettingsPage page) {
         auto* form = new QFormLayout;
         addList(form, "edtRowShading", "on screen", TfrmSettings::ShadingItems());
         addList(form, "edtPrintRowShading", "on printed reports", TfrmSettings::ShadingItems());
-        addField(form, "edtPrintScale", "Print Scaling");
+        addField(form, "edtPrintScale", "Print Scaling", "%");
         layout->addLayout(form);
         layout->addWidget(Note(widget, "Normally 100%."));
         layout->addWidget(Note(widget, "Use a higher value if your printed images have too much margin."));
@@ -217,10 +217,18 @@ void FrmSettingsWidget::addBoxes(QWidget* page, QVBoxLayout* layout, TSettingsPa
     }
 }
 
-QLineEdit* FrmSettingsWidget::addField(QFormLayout* form, const char* control, const char* caption) {
-    auto* field = new QLineEdit(form->parentWidget() ? form->parentWidget() : this);
+QLineEdit* FrmSettingsWidget::addField(QFormLayout* form, const char* control, const char* caption,
+                                       const char* suffix) {
+    auto* field = new QLineEdit;
     auto* label = new QLabel(QString::fromUtf8(caption));
-    form->addRow(label, field);
+    if (suffix == nullptr) {
+        form->addRow(label, field);
+    } else {
+        auto* row = new QHBoxLayout;
+        row->addWidget(field);
+        row->addWidget(new QLabel(QString::fromUtf8(suffix)));
+        form->addRow(label, row);
+    }
     m_fields[control] = field;
     m_fieldLabels[control] = label;
     return field;

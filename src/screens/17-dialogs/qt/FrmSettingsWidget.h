@@ -58,7 +58,8 @@ protected:
 private:
     QWidget* buildPage(TSettingsPage page);
     void addBoxes(QWidget* page, QVBoxLayout* layout, TSettingsPage which, bool diagnostic);
-    QLineEdit* addField(QFormLayout* form, const char* control, const char* caption);
+    QLineEdit* addField(QFormLayout* form, const char* control, const char* caption,
+                        const char* suffix = nullptr);
     QComboBox* addList(QFormLayout* form, const char* control, const char* caption,
                        const std::vector<std::string>& items);
     void TabButtonClick(TSettingsPage page);
