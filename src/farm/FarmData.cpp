@@ -67,7 +67,7 @@ void setOffsetYears(TPlan& plan, std::int32_t years) {
 
 TFarmData::TFarmData(TUndoObject* parent) : TStoreObject(parent) {
     FChangeTimer = MakeChangeTimer();
-    FProxy = std::make_unique<TProxy>(nullptr);
+    FProxy = std::make_unique<TProxy>();
     FFarms = std::make_unique<farms::TFarmList>(this);
     FActionLog = std::make_unique<TActionLog>();
     FContext = std::make_unique<TFarmContext>(nullptr);
@@ -317,31 +317,6 @@ void TFarmData::RefreshSets() {
     FCombined->RefreshSets();
 }
 
-namespace {
-
-constexpr std::string_view DgnReportsKey = "DgnReports";
-// The guard's value: -1 none, else 0 or 1.
-int g_dgnReportsHeld = -1;
-
-}  // namespace
-
-bool TFarmData::DgnReports() {
-    if (g_dgnReportsHeld >= 0) return g_dgnReportsHeld == 1;
-    return VerdanePersist().GetAsBool(DgnReportsKey);
-}
-
-void TFarmData::SetDgnReports(bool on) {
-    VerdanePersist().SetAsBool(DgnReportsKey, on);
-}
-
-DgnReportsGuard::DgnReportsGuard(bool on) : m_saved(g_dgnReportsHeld) {
-    g_dgnReportsHeld = on ? 1 : 0;
-}
-
-DgnReportsGuard::~DgnReportsGuard() {
-    g_dgnReportsHeld = m_saved;
-}
-
 void TFarmData::SetAlignYears(bool on) {
     if (on == FAlignYears) return;
     FAlignYears = on;
@@ -444,12 +419,5 @@ void TFarmData::BuildCompareNames() {
             name->ShortName = name->ScenarioName;
     }
 }
-
-namespace {
-
-[[maybe_unused]] const bool dgnReportsResetRegistered =
-    RegisterProcessStateReset("FarmData.DgnReportsHeld", [] { g_dgnReportsHeld = -1; });
-
-}  // namespace
 
 }  // namespace verdane

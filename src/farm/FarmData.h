@@ -119,10 +119,6 @@ public:
 
     bool AlignYears() const { return FAlignYears; }
     void SetAlignYears(bool on);
-    // The program-wide "Diagnostic Reports" user setting, kept in the settings store under
-    // "DgnReports"; off unless the user turns it on. A DgnReportsGuard holds it for a scope.
-    static bool DgnReports();
-    static void SetDgnReports(bool on);
     bool Expanded() const { return FExpanded; }
     void SetExpanded(bool on) { FExpanded = on; }
     bool Temporary() const { return FTemporary; }
@@ -179,16 +175,5 @@ private:
     bool FTempUK = false;
 };
 
-// Holds TFarmData::DgnReports at a value for its scope, whatever the settings store says (tests).
-class DgnReportsGuard {
-public:
-    explicit DgnReportsGuard(bool on);
-    ~DgnReportsGuard();
-    DgnReportsGuard(const DgnReportsGuard&) = delete;
-    DgnReportsGuard& operator=(const DgnReportsGuard&) = delete;
-
-private:
-    int m_saved;
-};
 
 }  // namespace verdane

@@ -1,6 +1,7 @@
 #include "indicators/ThwData.h"
 
 #include "Common/Calendar.h"
+#include "Common/ProgramSwitches.h"
 #include "Common/SharedTypes.h"
 #include "dairy/Feed.h"
 #include "dairy/MilkPeriod.h"
@@ -222,7 +223,7 @@ void TThwData::Fill(TPlan& plan) {
             if (set->MaxNumMilked() > FCows) FCows = set->MaxNumMilked();
     FArea = plan.Blocks().GetAreaTotal(-1);
     FMS = plan.MilkPeriods().Display().Data().ModelNetMilk().Solids().Total();
-    if (TFarmData::DgnReports()) {
+    if (DiagnosticReports()) {
         set(3, FArea);
         set(4, FCows);
         set(5, FMS);

@@ -1,5 +1,6 @@
 #include "Common/Calendar.h"
 #include "Common/ProductInfo.h"
+#include "Common/ProgramSwitches.h"
 #include "Common/UndoLog.h"
 #include "Common/VerdanePersist.h"
 #include "farm/CloudData.h"
@@ -89,7 +90,7 @@ void TfrmVerdaneDMain::RefreshControls() {
     // 7. The diagnostic commands.
     for (const char* name :
          {"itmBuildStandardFarm", "itmFlattenCover", "itmFieldays", "Divider12", "Divider17"})
-        MainMenu1.Item(name).Visible = DiagnosticsSwitch();
+        MainMenu1.Item(name).Visible = DiagnosticReports();
     // 8. The buttons for all farms or for one.
     const bool allFarms = code == 'A';
     btnCloseAll.SetVisible(allFarms);

@@ -1,5 +1,6 @@
 #include "shell/FrameMenuPanel.h"
 
+#include "Common/ProgramSwitches.h"
 #include "Common/TypeCode.h"
 #include "Common/VerdanePalette.h"
 #include "farm/Farm.h"
@@ -14,7 +15,6 @@
 #include "shell/LastView.h"
 #include "shell/MenuPanelImages.h"
 #include "shell/PageName.h"
-#include "shell/ShellSwitches.h"
 
 namespace verdane {
 
@@ -79,7 +79,7 @@ std::string TFrameMenuPanel::SanitiseName(const std::string& s) {
 TMenuPanelItem* TFrameMenuPanel::AddPageItem(const std::string& ACaption, PageColourGroup AColour,
                                              PageItemKind AKind, int AImageIndex, bool AVisible,
                                              bool AEnabled, int ACount) {
-    if (!IsPageItemAdded(AKind, AVisible, DiagnosticsSwitch())) return nullptr;
+    if (!IsPageItemAdded(AKind, AVisible, DiagnosticReports())) return nullptr;
     const std::string caption = PageItemCaption(ACaption, ACount);
     TMenuPanelItem& item = m_menuPanel.Add(caption);
     item.SetStyle(menuItemStyle(AKind));

@@ -2,6 +2,7 @@
 // flatten cover, the show-stand model, the jump to the performance page, the data dump and the
 // Overseer export's check.
 #include "Common/Calendar.h"
+#include "Common/ProgramSwitches.h"
 #include "Common/TypeCode.h"
 #include "Common/UUtility.h"
 #include "Common/UndoLog.h"
@@ -127,7 +128,7 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
 
     // 5.
     const TMob* mob = toolsSelectedMob(selection);
-    state.itmWrap.Visible = mob && mob->MixedAge() && DiagnosticsSwitch();
+    state.itmWrap.Visible = mob && mob->MixedAge() && DiagnosticReports();
     state.itmWrap.Caption = "Wrap (copy end to start) " + selection.Name();
     state.itmWrap.Hint = WrapHint;
 

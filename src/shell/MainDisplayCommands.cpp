@@ -1,5 +1,6 @@
 #include "shell/MainDisplayCommands.h"
 
+#include "Common/ProgramSwitches.h"
 #include "Common/VerdanePalette.h"
 #include "Common/VerdanePersist.h"
 #include "farm/ActionLog.h"
@@ -14,7 +15,6 @@
 #include "shell/FrameDisplay.h"
 #include "shell/MainCommandSite.h"
 #include "shell/SessionSwitches.h"
-#include "shell/ShellSwitches.h"
 
 #include <algorithm>
 #include <cctype>
@@ -84,7 +84,7 @@ void TMainDisplayCommands::itmResetCacheClick() {
 }
 
 void TMainDisplayCommands::ShowDiagnostics1Click() {
-    SetDiagnosticsSwitch(!DiagnosticsSwitch());
+    SetProgramSwitch(TProgramSwitch::DgnReports, !DiagnosticReports());
     m_site.LoadMenuPanel();
     m_site.RefreshControls();
     refreshShownView();

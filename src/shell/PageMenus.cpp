@@ -1,6 +1,7 @@
 #include "shell/PageMenus.h"
 
 #include "Common/Calendar.h"
+#include "Common/ProgramSwitches.h"
 #include "Common/TypeCode.h"
 #include "Common/VerdanePersist.h"
 #include "farm/Block.h"
@@ -21,7 +22,6 @@
 #include "herd/Mob.h"
 #include "land/CropList.h"
 #include "land/NitrogenList.h"
-#include "shell/ShellSwitches.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 #include "stock/StockTypes.h"
@@ -626,7 +626,7 @@ PageMenuFacts GatherPageMenuFacts(const TSelection& sel, bool inputExpanded, boo
     facts.ShowDSM = settings.GetAsBool("ShowDSM");
     facts.ShowExclusions = settings.GetAsBool("ShowExclusions");
     facts.ShowMatingEvents = settings.GetAsBool("ShowMatingEvents");
-    facts.DiagnosticsOn = DiagnosticsSwitch();
+    facts.DiagnosticsOn = DiagnosticReports();
     facts.InputExpanded = inputExpanded;
     facts.ReportsExpanded = reportsExpanded;
     const char code = sel.Code();

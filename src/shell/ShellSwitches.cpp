@@ -6,11 +6,6 @@ namespace verdane {
 
 namespace {
 
-bool g_diagnosticsSwitch = false;
-
-[[maybe_unused]] const bool diagnosticsSwitchResetRegistered =
-    RegisterProcessStateReset("Shell.DiagnosticsSwitch", [] { g_diagnosticsSwitch = false; });
-
 bool g_autoTest = false;
 
 [[maybe_unused]] const bool autoTestResetRegistered =
@@ -22,22 +17,6 @@ TViewMode g_viewMode = TViewMode::Pro;
     RegisterProcessStateReset("Shell.ViewMode", [] { g_viewMode = TViewMode::Pro; });
 
 }  // namespace
-
-bool DiagnosticsSwitch() {
-    return g_diagnosticsSwitch;
-}
-
-void SetDiagnosticsSwitch(bool on) {
-    g_diagnosticsSwitch = on;
-}
-
-DiagnosticsSwitchGuard::DiagnosticsSwitchGuard(bool on) : m_saved(g_diagnosticsSwitch) {
-    g_diagnosticsSwitch = on;
-}
-
-DiagnosticsSwitchGuard::~DiagnosticsSwitchGuard() {
-    g_diagnosticsSwitch = m_saved;
-}
 
 bool AutoTest() {
     return g_autoTest;

@@ -6,22 +6,8 @@ namespace verdane {
 
 // The main window's process-wide switches, in one place.
 
-// The diagnostics switch: off at start; while on, the page menu adds its diagnostic pages and the
-// group captions and dividers that lead them.
-bool DiagnosticsSwitch();
-void SetDiagnosticsSwitch(bool on);
-
-// Holds the diagnostics switch at a value for a scope, then restores what it found.
-class DiagnosticsSwitchGuard {
-public:
-    explicit DiagnosticsSwitchGuard(bool on);
-    ~DiagnosticsSwitchGuard();
-    DiagnosticsSwitchGuard(const DiagnosticsSwitchGuard&) = delete;
-    DiagnosticsSwitchGuard& operator=(const DiagnosticsSwitchGuard&) = delete;
-
-private:
-    bool m_saved;
-};
+// The diagnostic-reports switch, which "Show Diagnostics" toggles and which makes the page menu
+// add its diagnostic pages, is a program switch (Common/ProgramSwitches.h).
 
 // The automatic-test switch: true when the window program's command line holds exactly three
 // arguments; set by the main window.

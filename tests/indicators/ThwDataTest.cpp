@@ -4,6 +4,7 @@
 #include "../finance/StatementFarm.h"
 #include "../herd/MobPeriodTestSupport.h"
 #include "../platform/ScratchFolder.h"
+#include "Common/ProgramSwitches.h"
 #include "Common/SecretStore.h"
 #include "Common/UndoClock.h"
 #include "Common/VerdanePersist.h"
@@ -202,23 +203,23 @@ TEST(DgnReports, OffOnAFreshStoreKeptWhenSwitchedOnAndHeldByTheGuard) {
     {
         const std::unique_ptr<TVerdanePersist> store = open();
         const VerdanePersistOverride scope(*store);
-        EXPECT_FALSE(TFarmData::DgnReports());
+        EXPECT_FALSE(DiagnosticReports());
         {
-            const DgnReportsGuard held(true);
-            EXPECT_TRUE(TFarmData::DgnReports());
+            const ProgramSwitchGuard held(TProgramSwitch::DgnReports, true);
+            EXPECT_TRUE(DiagnosticReports());
         }
-        EXPECT_FALSE(TFarmData::DgnReports());
-        TFarmData::SetDgnReports(true);
-        EXPECT_TRUE(TFarmData::DgnReports());
+        EXPECT_FALSE(DiagnosticReports());
+        SetProgramSwitch(TProgramSwitch::DgnReports, true);
+        EXPECT_TRUE(DiagnosticReports());
     }
     const std::unique_ptr<TVerdanePersist> reopened = open();
     const VerdanePersistOverride scope(*reopened);
-    EXPECT_TRUE(TFarmData::DgnReports());
+    EXPECT_TRUE(DiagnosticReports());
     {
-        const DgnReportsGuard held(false);
-        EXPECT_FALSE(TFarmData::DgnReports());
+        const ProgramSwitchGuard held(TProgramSwitch::DgnReports, false);
+        EXPECT_FALSE(DiagnosticReports());
     }
-    EXPECT_TRUE(TFarmData::DgnReports());
+    EXPECT_TRUE(DiagnosticReports());
 }
 
 std::set<std::int32_t> numbersOf(const TThwData& sheet) {
@@ -246,7 +247,7 @@ TEST(ThwData, AnEmptyPlanHoldsTheFieldsThatNeedNoDivisor) {
     TFarm& farm = *root.AddFarm();
     for (const bool diagnostic : {false, true}) {
         SCOPED_TRACE(diagnostic);
-        const DgnReportsGuard held(diagnostic);
+        const ProgramSwitchGuard held(TProgramSwitch::DgnReports, diagnostic);
         TThwData sheet;
         sheet.Fill(*farm.Plan());
         const std::set<std::int32_t> numbers = numbersOf(sheet);
@@ -292,7 +293,7 @@ TEST_F(ThwSeason, ARealSeasonGivesItsFiguresOverItsRunsFirstTwelveMonths) {
     later.SetArea(20.0f);
     later.SetRate(40.0f);
 
-    const DgnReportsGuard held(true);
+    const ProgramSwitchGuard held(TProgramSwitch::DgnReports, true);
     sheet.Fill(plan());
     EXPECT_EQ(farm.FarmCal()->Display()->Start1Code(), 202006);
     EXPECT_EQ(farm.FarmCal()->Display()->Count(), 12);

@@ -2,6 +2,7 @@
 // the real form: its menu items, shortcuts and buttons.
 #include "FVerdaneMainTestSupport.h"
 #include "Common/Calendar.h"
+#include "Common/ProgramSwitches.h"
 #include "farm/ActionLog.h"
 #include "farm/CloudData.h"
 #include "farm/Enterprise.h"
@@ -473,12 +474,12 @@ TEST_F(MainFormEditTest, GoOfflineIsOffInAnOfflineSessionAndRemoteSupportWithout
 
 TEST_F(MainFormEditTest, TheDisplaySwitchesRunFromTheirHiddenShortcuts) {
     makeForm();
-    const bool diagnostics = DiagnosticsSwitch();
+    const bool diagnostics = DiagnosticReports();
     EXPECT_TRUE(form().ShortCut("Ctrl+Alt+D"));
-    EXPECT_EQ(DiagnosticsSwitch(), !diagnostics);
+    EXPECT_EQ(DiagnosticReports(), !diagnostics);
     EXPECT_EQ(item("itmFlattenCover").Visible, !diagnostics) << "the controls followed";
     EXPECT_TRUE(form().ShortCut("Ctrl+Alt+D"));
-    EXPECT_EQ(DiagnosticsSwitch(), diagnostics);
+    EXPECT_EQ(DiagnosticReports(), diagnostics);
 
     const bool exclusions = VerdanePersist().GetAsBool("ShowExclusions");
     EXPECT_TRUE(form().ShortCut("Ctrl+Alt+E"));

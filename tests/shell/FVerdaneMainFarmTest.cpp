@@ -2,6 +2,7 @@
 // own menu items, buttons and tree: Close and Close All, the Scenario menu, the year commands,
 // the exports, the standard farms and the Local menu.
 #include "Common/Calendar.h"
+#include "Common/ProgramSwitches.h"
 #include "Common/UndoLog.h"
 #include "DumpScreensSupport.h"
 #include "FVerdaneMainTestSupport.h"
@@ -378,14 +379,14 @@ TEST_F(MainFormFarmTest, WrapShowsOnlyForAMixedAgeMobWithDiagnosticsOn) {
                         {"single age, diagnostics", &heifers, true, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const DiagnosticsSwitchGuard diagnostics(row.diagnostics);
+        const ProgramSwitchGuard diagnostics(TProgramSwitch::DgnReports, row.diagnostics);
         selection().SetSelObject(row.object);
         form().MenuPopup("mnuTools");
         EXPECT_EQ(item("itmWrap").Visible, row.visible);
     }
     EXPECT_EQ(item("itmWrap").Caption, "Wrap (copy end to start) Heifers");
 
-    const DiagnosticsSwitchGuard diagnostics(true);
+    const ProgramSwitchGuard diagnostics(TProgramSwitch::DgnReports, true);
     selection().SetSelObject(&cows);
     UndoLog().Clear();
     click("itmWrap");

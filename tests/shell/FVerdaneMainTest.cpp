@@ -1,4 +1,5 @@
 #include "Common/Calendar.h"
+#include "Common/ProgramSwitches.h"
 #include "FVerdaneMainTestSupport.h"
 #include "farm/General.h"
 #include "farm/OpenFarmList.h"
@@ -474,7 +475,7 @@ TEST_F(MainFormTest, TextSizeAndDiagnosticsFollowTheirSettings) {
     form().RefreshControls();
     EXPECT_FALSE(item("itmLargerText").Enabled);
     EXPECT_FALSE(item("itmBuildStandardFarm").Visible);
-    const DiagnosticsSwitchGuard diagnostics(true);
+    const ProgramSwitchGuard diagnostics(TProgramSwitch::DgnReports, true);
     form().RefreshControls();
     for (const char* name :
          {"itmBuildStandardFarm", "itmFlattenCover", "itmFieldays", "Divider12", "Divider17"})

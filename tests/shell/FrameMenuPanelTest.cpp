@@ -1,5 +1,6 @@
 #include "shell/FrameMenuPanel.h"
 
+#include "Common/ProgramSwitches.h"
 #include "PageMenuTestSupport.h"
 #include "Common/Calendar.h"
 #include "Common/VerdanePalette.h"
@@ -55,7 +56,7 @@ TEST_F(FrameMenuPanelTest, ItemsTakeTheirStyleColoursAndTexts) {
     VerdanePalette().MenuPanel.SetFace(0xE0E0E0);
     VerdanePalette().MenuPanelCompare.SetFace(0xC0E0C0);
     VerdanePalette().MenuPanelCaption.SetFace(0x604020);
-    const DiagnosticsSwitchGuard diagnostics(true);
+    const ProgramSwitchGuard diagnostics(TProgramSwitch::DgnReports, true);
     show(farm);
 
     const TMenuPanelItem& header = item("Data Input");
@@ -210,7 +211,7 @@ TEST_F(FrameMenuPanelTest, ARememberedMatingPageOfAMobThatCannotBeMatedFallsBack
 }
 
 TEST_F(FrameMenuPanelTest, ARememberedNameOfTwoItemsSelectsOnceAndAnUnknownOneFallsBack) {
-    const DiagnosticsSwitchGuard diagnostics(true);
+    const ProgramSwitchGuard diagnostics(TProgramSwitch::DgnReports, true);
     lastView.GetByCode(u'F').SetValue("Model Days");
     show(farm);
     EXPECT_EQ(chosen, std::vector<std::string>{"Model Days"});

@@ -6,6 +6,7 @@
 // recorders of the messages and questions shown.
 #include "../farm/FarmTestSupport.h"
 #include "../platform/ScratchFolder.h"
+#include "Common/ProgramSwitches.h"
 #include "Common/SecretStore.h"
 #include "Common/UndoLog.h"
 #include "Common/VerdanePersist.h"
@@ -163,7 +164,7 @@ protected:
     CommandSettings m_settings;
     TitlePathGuard m_titlePath{TTitlePath::tpInSubtitle};
     SessionSwitchesGuard m_switches;
-    DiagnosticsSwitchGuard m_diagnostics{false};
+    ProgramSwitchGuard m_diagnostics{TProgramSwitch::DgnReports, false};
     std::vector<std::string> messages;
     std::vector<std::string> warnings;
     std::vector<std::string> questions;

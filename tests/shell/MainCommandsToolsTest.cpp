@@ -1,5 +1,6 @@
 // The Tools menu's opening and its year, wrap, standard-farm, flatten-cover, show-stand, jump,
 // data-dump and Overseer commands.
+#include "Common/ProgramSwitches.h"
 #include "DumpScreensSupport.h"
 #include "MainCommandsTestSupport.h"
 
@@ -225,11 +226,11 @@ TEST_F(MainCommandsTest, WrapShowsOnlyForAMixedAgeMobWithDiagnosticsOn) {
                         {"farm, diagnostics", &farm, true, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const DiagnosticsSwitchGuard diagnostics(row.diagnostics);
+        const ProgramSwitchGuard diagnostics(TProgramSwitch::DgnReports, row.diagnostics);
         host.selection.SetSelObject(row.object);
         EXPECT_EQ(commands.mnuToolsClick().itmWrap.Visible, std::optional<bool>(row.visible));
     }
-    const DiagnosticsSwitchGuard diagnostics(true);
+    const ProgramSwitchGuard diagnostics(TProgramSwitch::DgnReports, true);
     host.selection.SetSelObject(&cows);
     const ToolsMenuState state = commands.mnuToolsClick();
     EXPECT_EQ(state.itmWrap.Caption, "Wrap (copy end to start) Cows");

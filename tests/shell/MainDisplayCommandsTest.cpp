@@ -105,11 +105,11 @@ TEST_F(MainDisplayCommandsTest, TheDisplaySwitchesLogTheirLinesAndRefreshWhatSho
     site.view = &view;
 
     commands.ShowDiagnostics1Click();
-    EXPECT_TRUE(DiagnosticsSwitch());
+    EXPECT_TRUE(DiagnosticReports());
     EXPECT_EQ(site.calls, (std::vector<std::string>{"LoadMenuPanel", "RefreshControls"}));
     EXPECT_EQ(view.calls, (std::vector<std::string>{"Refresh", "RefreshColor"}));
     commands.ShowDiagnostics1Click();
-    EXPECT_FALSE(DiagnosticsSwitch());
+    EXPECT_FALSE(DiagnosticReports());
     EXPECT_TRUE(logged().empty());
 
     site.calls.clear();

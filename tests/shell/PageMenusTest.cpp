@@ -1,4 +1,5 @@
 #include "PageMenuTestSupport.h"
+#include "Common/ProgramSwitches.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -58,7 +59,7 @@ protected:
     void expectMenu(TStoreObject* object, std::initializer_list<const char*> rows) {
         for (const bool switchOn : {false, true}) {
             SCOPED_TRACE(switchOn ? "switch on" : "switch off");
-            const DiagnosticsSwitchGuard diagnostics(switchOn);
+            const ProgramSwitchGuard diagnostics(TProgramSwitch::DgnReports, switchOn);
             show(object);
             EXPECT_EQ(captions(), shownWith(rows, switchOn));
             if (switchOn) continue;
@@ -502,7 +503,7 @@ TEST_F(PageMenusTest, MaleDeerMob) {
          "Milk",         "Milkers",       "!Diagnostic", "!Counts",        "!Calf Energy"});
     EXPECT_FALSE(item("Mating & Calving").Enabled());
     EXPECT_TRUE(item("Velvet").Enabled());
-    const DiagnosticsSwitchGuard diagnostics(true);
+    const ProgramSwitchGuard diagnostics(TProgramSwitch::DgnReports, true);
     show(&stags);
     EXPECT_FALSE(item("Mating Events").Enabled());
 }

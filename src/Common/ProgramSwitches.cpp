@@ -1,0 +1,60 @@
+#include "Common/ProgramSwitches.h"
+
+#include "Common/VerdanePersist.h"
+#include "platform/rtl/ProcessState.h"
+
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+namespace verdane {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> Keys{"Diagnostic", "DgnReports", "Science"};
+
+// What guards hold, by switch; empty where the store answers.
+std::array<std::optional<bool>, 3> g_held;
+
+[[maybe_unused]] const bool heldResetRegistered =
+    RegisterProcessStateReset("ProgramSwitches.Held", [] { g_held = {}; });
+
+std::size_t Slot(TProgramSwitch which) {
+    return static_cast<std::size_t>(which);
+}
+
+bool DiagnosticFromEnvironment() {
+    const char* value = std::getenv("VERDANE_DIAGNOSTIC");
+    return value != nullptr && std::string_view(value) == "1";
+}
+
+}  // namespace
+
+bool StoredProgramSwitch(TProgramSwitch which) {
+    if (const std::optional<bool>& held = g_held[Slot(which)]) return *held;
+    return VerdanePersist().GetAsBool(Keys[Slot(which)]);
+}
+
+bool ProgramSwitch(TProgramSwitch which) {
+    if (StoredProgramSwitch(which)) return true;
+    return which == TProgramSwitch::Diagnostic && DiagnosticFromEnvironment();
+}
+
+void SetProgramSwitch(TProgramSwitch which, bool on) {
+    if (std::optional<bool>& held = g_held[Slot(which)]) {
+        held = on;
+        return;
+    }
+    VerdanePersist().SetAsBool(Keys[Slot(which)], on);
+}
+
+ProgramSwitchGuard::ProgramSwitchGuard(TProgramSwitch which, bool on)
+    : m_which(which), m_saved(g_held[Slot(which)]) {
+    g_held[Slot(which)] = on;
+}
+
+ProgramSwitchGuard::~ProgramSwitchGuard() {
+    g_held[Slot(m_which)] = m_saved;
+}
+
+}  // namespace verdane
