@@ -80,6 +80,8 @@ struct TFormSlot {
 
 // What the window's caption adds while the current farm is read-only.
 inline constexpr const char* ReadOnlyMark = " (read-only)";
+// What the status bar says while the current farm is read-only.
+inline constexpr const char* ReadOnlyStatus = "Read-only";
 
 // The program's main window as plain state and rules: the design's panels, buttons and mode bar
 // as plain controls, the menu bar as data, the farm tree, the page menu, the filer, the page
@@ -333,6 +335,8 @@ private:
     void addSlot(const std::string& name, const std::string& panel);
     void bindCommands();
     void notifyMenus();
+    // Widens the page-menu column to what its menu needs, never narrows it.
+    void fitMenuColumn();
     // Opens the command line's file into a new farm, read-only.
     void openCommandLineFile(const std::string& fileName);
     // The widths of the docked panels pnlLeft, pnlRight1 and pnlMenu, saved or restored under

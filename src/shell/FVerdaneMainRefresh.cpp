@@ -186,8 +186,13 @@ void TfrmVerdaneDMain::RefreshControls() {
         const std::string fileName = root.Farms().GetFarm(0)->FileName();
         if (!fileName.empty()) caption += " - " + fileName;
     }
-    // Nothing else tells the user that the current farm cannot be saved.
-    if (TFarm* current = root.Current(); current && current->ReadOnly()) caption += ReadOnlyMark;
+    // Nothing else tells the user that the current farm cannot be saved: the caption and the
+    // status bar say so.
+    const TFarm* shownFarm = root.Current();
+    const bool currentReadOnly = shownFarm && shownFarm->ReadOnly();
+    if (currentReadOnly) caption += ReadOnlyMark;
+    StatusBar1.SetCaption(currentReadOnly ? ReadOnlyStatus : "");
+    StatusBar1.SetVisible(currentReadOnly);
     m_caption = caption;
     m_host->SetCaption(caption);
     pnlLeft.SetVisible(true);

@@ -99,7 +99,20 @@ void TfrmVerdaneDMain::FreeFrameDisplay() {
 void TfrmVerdaneDMain::LoadMenuPanel() {
     const TViewMode mode = ViewMode();
     m_viewsPart->views->LoadMenuPanel(mode == TViewMode::Harrowby, mode == TViewMode::Wedge);
+    fitMenuColumn();
     notifyMenus();
+}
+
+void TfrmVerdaneDMain::fitMenuColumn() {
+    // The column keeps the width it was given unless the menu now shown needs more, measured in
+    // the menu's own fonts; without a window there is nothing to measure on.
+    TMenuPanel& panel = FMenu->MenuPanel1();
+    Canvas* canvas = panel.host() != nullptr ? panel.host()->measuringCanvas() : nullptr;
+    if (canvas == nullptr) return;
+    const int needed = panel.RequiredWidth(*canvas);
+    if (pnlMenu.Width() >= needed) return;
+    pnlMenu.SetWidth(needed);
+    Splitter2.SetLeft(pnlMenu.Left() + pnlMenu.Width());
 }
 
 void TfrmVerdaneDMain::MenuPanelSelect(TMenuPanelItem* Item) {

@@ -360,8 +360,9 @@ TEST_F(MainFormTest, RefreshControlsFollowsTheOpenFarmsAndTheSelection) {
     }
 }
 
-// A read-only farm says so in the caption, as the current farm and as the only one.
-TEST_F(MainFormTest, TheCaptionSaysWhenTheCurrentFarmIsReadOnly) {
+// A read-only farm says so in the caption, as the current farm and as the only one, and in the
+// status bar, which is hidden for a farm that can be saved.
+TEST_F(MainFormTest, TheCaptionAndTheStatusBarSayWhenTheCurrentFarmIsReadOnly) {
     makeForm();
     TFarm& north = addFarm("North");
     north.SetFileName("North.vdnd");
@@ -370,9 +371,17 @@ TEST_F(MainFormTest, TheCaptionSaysWhenTheCurrentFarmIsReadOnly) {
     form().RefreshControls();
     EXPECT_EQ(form().Caption(), "Verdane Dairy - North.vdnd (read-only)");
     EXPECT_EQ(host.captions.back(), form().Caption());
+    EXPECT_TRUE(form().StatusBar1.Visible());
+    EXPECT_EQ(form().StatusBar1.Caption(), "Read-only");
     north.SetReadOnly(false);
     form().RefreshControls();
     EXPECT_EQ(form().Caption(), "Verdane Dairy - North.vdnd");
+    EXPECT_FALSE(form().StatusBar1.Visible());
+    // A second session makes every farm read-only.
+    SetReadOnlySession(true);
+    form().RefreshControls();
+    EXPECT_TRUE(form().StatusBar1.Visible());
+    EXPECT_EQ(form().StatusBar1.Caption(), "Read-only");
 }
 
 TEST_F(MainFormTest, RefreshControlsNamesTheFarmWhenSeveralAreOpen) {

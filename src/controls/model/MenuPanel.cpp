@@ -1,9 +1,10 @@
 #include "controls/model/MenuPanel.h"
 
-#include "platform/rtl/Rounding.h"
 #include "platform/rtl/ProcessState.h"
+#include "platform/rtl/Rounding.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace verdane {
 
@@ -276,6 +277,71 @@ std::string TMenuPanel::LongestCaptionOn(Canvas& canvas) const {
         }
     }
     return longest;
+}
+
+namespace {
+
+// Room right of a caption, so that its last letter keeps clear of the row's edge.
+constexpr int MenuCaptionRightGap = 4;
+// A header's caption is centred clear of the expand arrow at its left.
+constexpr int MenuHeaderArrowRoom = 20;
+
+void setMenuCaptionFont(Canvas& canvas, int size, bool bold) {
+    canvas.font().Name = "Arial";
+    canvas.setFontSize(size);
+    canvas.font().Bold = bold;
+    canvas.font().Italic = false;
+}
+
+// The width a row needs for its caption as drawn, and for its visible children laid out side
+// by side by their relative sizes.
+int menuRowWidth(const TMenuPanelItem& row, bool hasImages, Canvas& canvas) {
+    int width = 0;
+    if (!row.Caption().empty()) {
+        switch (row.Style()) {
+            case TMenuItemStyle::isNormal: {
+                setMenuCaptionFont(canvas, row.Size(), row.Bold());
+                const bool picture = row.Glyph() != nullptr || (row.ImageIndex() >= 0 && hasImages);
+                width = row.Margin() + (picture ? 18 : 0) + 2 + canvas.textWidth(row.Caption()) +
+                        MenuCaptionRightGap;
+                if (row.Arrow) width += row.Height() / 2 + 2;
+                break;
+            }
+            case TMenuItemStyle::isDivider:
+                setMenuCaptionFont(canvas, row.Size() - 3, true);
+                width = 5 + canvas.textWidth(MenuUpperCase(row.Caption())) + MenuCaptionRightGap;
+                break;
+            case TMenuItemStyle::isHeader:
+            case TMenuItemStyle::isFlushHeader:
+                setMenuCaptionFont(canvas, row.Size() - 1, true);
+                width = canvas.textWidth(row.Caption()) + 2 * MenuHeaderArrowRoom;
+                break;
+        }
+    }
+    float sum = 0;
+    for (int index = 0; index < row.Count(); ++index)
+        if (row.GetItem(index).Visible()) sum += row.GetItem(index).RelSize;
+    for (int index = 0; index < row.Count() && sum > 0; ++index) {
+        const TMenuPanelItem& child = row.GetItem(index);
+        if (!child.Visible() || child.RelSize <= 0) continue;
+        const double share = child.RelSize / sum;
+        width = std::max(
+            width, static_cast<int>(std::ceil(menuRowWidth(child, hasImages, canvas) / share)));
+    }
+    return width;
+}
+
+}  // namespace
+
+int TMenuPanel::RequiredWidth(Canvas& canvas) {
+    Rebuild();
+    const CanvasStateGuard state(canvas);
+    int width = 0;
+    for (int index = 0; index < Count(); ++index) {
+        const TMenuPanelItem& row = GetItem(index);
+        if (row.Visible()) width = std::max(width, menuRowWidth(row, FImages != nullptr, canvas));
+    }
+    return FScrollBar->Visible() ? width + FScrollBar->Width() : width;
 }
 
 std::string TMenuPanel::LongestCaption() const {

@@ -120,6 +120,9 @@ private:
     TMenuPanel* FParent;
 };
 
+// Upper case of ASCII and the Latin-1 letters, as the divider titles are drawn.
+std::string MenuUpperCase(const std::string& text);
+
 // An owner-drawn list of coloured rows of four styles, with cells, check boxes, expand arrows,
 // single or multiple selection, drag and a vertical scroll bar. The panel only shows, selects
 // and reports: its owner rebuilds the rows in the expand handler. Owns the master item (whose
@@ -161,6 +164,9 @@ public:
     std::string LongestCaptionOn(Canvas& canvas) const;
     int Offset() const;
     int RequiredHeight() const { return FRequiredHeight; }
+    // The least width at which no visible row's caption is cut, measured on the canvas in the
+    // rows' own fonts as they are drawn, with the scroll bar's width when it shows.
+    int RequiredWidth(Canvas& canvas);
     // The last visible row whose top lies above Y.
     TMenuPanelItem* ItemAtOrAbove(int X, int Y) const;
     bool ScrollH() const { return false; }

@@ -51,23 +51,6 @@ void menuLine(Canvas& canvas, int left, int right, int y, TColor color) {
     canvas.lineTo(right, y);
 }
 
-// Upper case of ASCII and the Latin-1 letters, as the divider titles need.
-std::string menuUpperCase(const std::string& text) {
-    std::string upper = text;
-    for (std::size_t i = 0; i < upper.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(upper[i]);
-        if (byte >= 'a' && byte <= 'z') {
-            upper[i] = static_cast<char>(byte - 32);
-        } else if (byte == 0xC3 && i + 1 < upper.size()) {
-            const auto next = static_cast<unsigned char>(upper[i + 1]);
-            if (next >= 0xA0 && next <= 0xBE && next != 0xB7)
-                upper[i + 1] = static_cast<char>(next - 0x20);
-            ++i;
-        }
-    }
-    return upper;
-}
-
 // The image as a disabled control shows it: light greys of its brightness, the transparent
 // colour (its bottom-left pixel) kept.
 Bitmap greyedMenuImage(const Bitmap& image) {
@@ -86,6 +69,23 @@ Bitmap greyedMenuImage(const Bitmap& image) {
 }
 
 }  // namespace
+
+// Upper case of ASCII and the Latin-1 letters, as the divider titles need.
+std::string MenuUpperCase(const std::string& text) {
+    std::string upper = text;
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(upper[i]);
+        if (byte >= 'a' && byte <= 'z') {
+            upper[i] = static_cast<char>(byte - 32);
+        } else if (byte == 0xC3 && i + 1 < upper.size()) {
+            const auto next = static_cast<unsigned char>(upper[i + 1]);
+            if (next >= 0xA0 && next <= 0xBE && next != 0xB7)
+                upper[i + 1] = static_cast<char>(next - 0x20);
+            ++i;
+        }
+    }
+    return upper;
+}
 
 TColor TMenuPanelItem::ColorBack() const {
     if (FHighlighted && !FCheckBox) {
@@ -257,7 +257,7 @@ void TMenuPanelItem::drawDivider(Canvas& canvas) {
     canvas.font().Underline = false;
     canvas.font().StrikeOut = false;
     canvas.font().Color = FEnabled ? clBlack : clGray;
-    const std::string title = menuUpperCase(FCaption);
+    const std::string title = MenuUpperCase(FCaption);
     const int w = canvas.textWidth(title);
     const int h = canvas.textHeight(title);
     const int y = m - h / 2;

@@ -1,5 +1,7 @@
 #include "platform/qt/QtNotify.h"
 
+#include "platform/qt/MessageBoxTitle.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -22,6 +24,7 @@ void postDetailedMessage(const QString& title, const std::string& text,
                                                         : title,
                                         message, QMessageBox::Ok);
             if (!detailed.isEmpty()) box->setDetailedText(detailed);
+            FitTitle(*box);
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->setWindowModality(Qt::ApplicationModal);
             box->show();

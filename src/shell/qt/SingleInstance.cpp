@@ -1,5 +1,7 @@
 #include "shell/qt/SingleInstance.h"
 
+#include "platform/qt/MessageBoxTitle.h"
+
 #include <QLocalSocket>
 #include <QMessageBox>
 
@@ -43,8 +45,8 @@ bool TSingleInstance::Claim() {
 bool AskSecondSession(const std::string& question, QWidget* parent) {
     QString text = QString::fromStdString(question);
     text.replace('\r', '\n');
-    return QMessageBox::warning(parent, "Verdane Dairy", text,
-                                QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return ShowMessageBox(QMessageBox::Warning, parent, "Verdane Dairy", text,
+                          QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 }  // namespace verdane

@@ -9,13 +9,14 @@
 #include "farm/Question.h"
 #include "farm/Warnings.h"
 #include "platform/canvas/Color.h"
+#include "platform/canvas/Picture.h"
 #include "platform/notify/Notify.h"
 #include "platform/notify/PleaseWait.h"
 #include "platform/notify/WaitCursor.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/MessageBoxTitle.h"
 #include "platform/qt/QtNotify.h"
 #include "platform/qt/QtPicture.h"
-#include "platform/canvas/Picture.h"
 #include "platform/qt/QtSystemColors.h"
 #include "shell/MainRunning.h"
 #include "shell/SecondSession.h"
@@ -69,13 +70,14 @@ QWidget* dialogParent() {
 }
 
 void showWarning(const std::string& text) {
-    QMessageBox::warning(dialogParent(), messageBoxTitle, QString::fromStdString(text),
-                         QMessageBox::Ok);
+    ShowMessageBox(QMessageBox::Warning, dialogParent(), messageBoxTitle,
+                   QString::fromStdString(text), QMessageBox::Ok);
 }
 
 bool askQuestion(const std::string& text) {
-    return QMessageBox::question(dialogParent(), messageBoxTitle, QString::fromStdString(text),
-                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return ShowMessageBox(QMessageBox::Question, dialogParent(), messageBoxTitle,
+                          QString::fromStdString(text),
+                          QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 void showWaitCursor(bool busy) {

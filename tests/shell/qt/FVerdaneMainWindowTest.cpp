@@ -2,23 +2,26 @@
 
 #include "../../controls/ControlsTestSupport.h"
 #include "../FVerdaneMainTestSupport.h"
+#include "controls/MenuPanelWidget.h"
+#include "controls/model/CustomPanel.h"
+#include "controls/model/MenuPanel.h"
 #include "farm/OpenFarmList.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/PainterCanvas.h"
+#include "shell/FrameMenuPanel.h"
 #include "shell/FrameTreeView.h"
+#include "shell/qt/CalendarBox.h"
+#include "shell/qt/FrameMenuPanelWidget.h"
 #include "shell/qt/FrameTreeViewWidget.h"
 #include "shell/qt/StatusBox.h"
-#include "shell/qt/CalendarBox.h"
-#include "platform/qt/PainterCanvas.h"
-#include "controls/model/CustomPanel.h"
-
-#include <QPainter>
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLayout>
+#include <QPainter>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -132,6 +135,14 @@ TEST_F(MainWindowTest, StartUpWithSystemTwoShowsTheFarmInTheTreeAndTheCaption) {
     ASSERT_EQ(root().Farms().Count(), 1);
     // A farm named on the command line opens read-only.
     EXPECT_EQ(window.windowTitle().toStdString(), "Verdane Dairy - System 2.vdnd (read-only)");
+    // So does the status bar under the tree.
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    QWidget* status = window.WidgetOf("StatusBar1");
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->parentWidget(), window.WidgetOf("pnlLeft"));
+    EXPECT_EQ(status->geometry().bottom(), status->parentWidget()->height() - 1);
+    EXPECT_LE(window.TreeWidget().geometry().bottom(), status->geometry().top() - 1);
     QTreeWidget& tree = window.TreeWidget().TreeView1();
     ASSERT_GE(tree.topLevelItemCount(), 1);
     EXPECT_EQ(tree.topLevelItem(0)->text(0).toStdString(),
@@ -203,6 +214,60 @@ TEST_F(MainWindowTest, TheCalendarBoxShowsItsWholeCaption) {
         QWidget* shown = window.findChild<QWidget*>(name);
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->geometry(), shown->parentWidget()->rect());
+    }
+    EXPECT_TRUE(window.close());
+}
+
+// The page-menu column is wide enough for every caption of the menu shown, in the Tools and Pro
+// forms, at the menu's own font and at 125 % of it: just inside each page row's right edge the
+// row shows its background only, never letters cut off there.
+TEST_F(MainWindowTest, ThePageMenuShowsEveryCaptionWhole) {
+    const std::string file = writeSystemTwo("farms/System 2.vdnd");
+    FVerdaneMainWindow& window = show({file});
+    window.resize(1300, 900);
+    for (int round = 0; round < 5; ++round) QApplication::processEvents();
+    window.StartTimer().stop();
+    window.Form().FormShowTimer();
+    m_clock.advance(2000);
+    TfrmVerdaneDMain& form = window.Form();
+    TMenuPanel& panel = form.Menu().MenuPanel1();
+    const verdane::Font standard = panel.Font();
+    struct Case {
+        const char* name;
+        int modeButton;  // Wedge, Tools, Pro
+        int fontHeight;
+    };
+    const int larger = (standard.Height * 5 + 2) / 4;
+    for (const Case& c : {Case{"Tools", 1, standard.Height}, Case{"Tools at 125 %", 1, larger},
+                          Case{"Pro", 2, standard.Height}, Case{"Pro at 125 %", 2, larger}}) {
+        SCOPED_TRACE(c.name);
+        verdane::Font font = standard;
+        font.Height = c.fontHeight;
+        panel.SetFont(font);
+        form.barMode.SetItemIndex(c.modeButton);
+        form.ChangeToolsMode(&form.barMode);
+        form.LoadMenuPanel();
+        for (int round = 0; round < 5; ++round) QApplication::processEvents();
+        bool monthly = false;
+        QWidget& shown = window.MenuWidget().Panel();
+        const QImage image = shown.grab().toImage();
+        for (int index = 0; index < panel.Count(); ++index) {
+            const TMenuPanelItem& row = panel.GetItem(index);
+            if (!row.Visible() || row.Style() != TMenuItemStyle::isNormal || row.Selected() ||
+                row.Caption().empty())
+                continue;
+            const TMenuPanelRect& f = row.Frame();
+            if (f.Top < 0 || f.Bottom > image.height()) continue;
+            monthly = monthly || row.Caption() == "Monthly Management Report";
+            ASSERT_LE(f.Right, image.width()) << row.Caption();
+            for (int x = f.Right - 3; x < f.Right; ++x) {
+                const TColor back = pixel(image, x, f.Top + 1);
+                for (int y = f.Top + 2; y < f.Bottom - 1; ++y)
+                    ASSERT_EQ(pixel(image, x, y), back) << row.Caption() << " at " << x << "," << y;
+            }
+        }
+        // The Tools menu is short enough to show whole.
+        if (c.modeButton == 1) EXPECT_TRUE(monthly);
     }
     EXPECT_TRUE(window.close());
 }
