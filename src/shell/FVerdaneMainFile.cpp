@@ -1,4 +1,5 @@
 #include "Common/PersistList.h"
+#include "Common/TypeCode.h"
 #include "Common/UndoObject.h"
 #include "Common/ValueLists.h"
 #include "Common/VerdanePersist.h"
@@ -118,7 +119,7 @@ void TfrmVerdaneDMain::FileSave() {
     if (TFrameDisplay* view = frameDisplay()) view->TidyUp();
     fileLog("File Save");
     TSelection& selection = FTree->Sel();
-    if (selection.Code() == 'A') {
+    if (selection.Code() == TypeCode::AllFarms) {
         farms::TFarmList& farms = fileRoot().Farms();
         for (int i = 0; i < farms.Count(); ++i) FFiler->Save(farms.GetFarm(i));
     } else if (selection.Exists()) {

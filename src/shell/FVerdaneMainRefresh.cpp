@@ -1,6 +1,7 @@
 #include "Common/Calendar.h"
 #include "Common/ProductInfo.h"
 #include "Common/ProgramSwitches.h"
+#include "Common/TypeCode.h"
 #include "Common/UndoLog.h"
 #include "Common/VerdanePersist.h"
 #include "farm/CloudData.h"
@@ -92,7 +93,7 @@ void TfrmVerdaneDMain::RefreshControls() {
          {"itmBuildStandardFarm", "itmFlattenCover", "itmFieldays", "Divider12", "Divider17"})
         MainMenu1.Item(name).Visible = DiagnosticReports();
     // 8. The buttons for all farms or for one.
-    const bool allFarms = code == 'A';
+    const bool allFarms = code == TypeCode::AllFarms;
     btnCloseAll.SetVisible(allFarms);
     btnSaveAll.SetVisible(allFarms);
     btnSave1.SetVisible(!allFarms);
@@ -220,7 +221,7 @@ void TfrmVerdaneDMain::RefreshStatusPanels() {
         m_host->CalendarBoxChanged(nullptr);
         return;
     }
-    if (selection.Code() == 'A') {
+    if (selection.Code() == TypeCode::AllFarms) {
         pnlAlignYears.SetVisible(farmCount > 1);
         pnlTermLabel1.SetVisible(false);
         pnlTermLabel2.SetVisible(false);
@@ -249,7 +250,7 @@ void TfrmVerdaneDMain::RefreshStatusPanels() {
     if (TFarm* current = root.Current())
         pnlTermLabel1.SetCaption(current->General().LongTermAsString1());
     pnlUnstableMob.SetVisible(false);
-    if (selection.Code() == 'M')
+    if (selection.Code() == TypeCode::Mob)
         if (auto* mob = dynamic_cast<TMob*>(selection.SelObject()); mob && mob->DisplayUnstable())
             pnlUnstableMob.SetVisible(true);
 }

@@ -737,7 +737,7 @@ bool TreeDragAccepts(const TStoreObject* dragged, int dragUnit, const TStoreObje
     if (dragged->Parent() == target->Parent() && dragUnit == dropUnit && dragged != target)
         return true;
     if (treeCodeIn(dragged->Code(), "BEM") && IsTreeUnitMove(dragUnit, dropUnit)) return true;
-    if (dragged->Code() == 'B' && target->Code() == 'B') {
+    if (dragged->Code() == TypeCode::Block && target->Code() == TypeCode::Block) {
         const auto* a = static_cast<const TBlock*>(dragged);
         const auto* b = static_cast<const TBlock*>(target);
         return a->Blocks() && a->Blocks() == b->Blocks();
