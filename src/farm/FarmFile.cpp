@@ -36,10 +36,10 @@ namespace verdane {
 
 namespace {
 
-// The longest run a farm has: Extend adds a year to a run shorter than 60 months, and nothing
-// else lengthens a run. A longer stored run would make every mob and block of a small file
-// allocate the model's results for up to 100 years.
-constexpr std::int32_t MaxFarmRunMonths = 72;
+// The longest run a farm file may hold. The window's Extend stops at 60 months, but farms of up
+// to twenty seasons are written by the batch tools and run from the console; a longer stored run
+// would make every mob and block of a small file allocate the model's results for up to 100 years.
+constexpr std::int32_t MaxFarmRunMonths = 240;
 
 bool g_fileBeforeOfferedBasis = false;
 bool g_purchasedCropsSplit = false;

@@ -872,15 +872,15 @@ TEST(FarmFile, ARunLongerThanAFarmRunsIsRefused) {
     ScratchFolder folder;
     for (const SaveForm& form : saveForms()) {
         SCOPED_TRACE(form.name);
-        for (const std::int32_t months : {72, 73, 1200}) {
+        for (const std::int32_t months : {240, 241, 1200}) {
             SCOPED_TRACE(months);
             TFarm source(nullptr);
             source.FarmCal()->Run()->SetCount(months);
             const std::string path = folder / form.fileName;
             form.save(source, path);
             TFarmData root(nullptr);
-            if (months == 72) {
-                EXPECT_EQ(OpenFarmFile(root, path).FarmCal()->Run()->Count(), 72);
+            if (months == 240) {
+                EXPECT_EQ(OpenFarmFile(root, path).FarmCal()->Run()->Count(), 240);
                 continue;
             }
             try {
@@ -888,7 +888,7 @@ TEST(FarmFile, ARunLongerThanAFarmRunsIsRefused) {
                 ADD_FAILURE() << "opened";
             } catch (const FileError& e) {
                 EXPECT_EQ(std::string(e.what()), "The run range of " + std::to_string(months) +
-                                                     " months is longer than 72 months, the "
+                                                     " months is longer than 240 months, the "
                                                      "longest a farm runs.");
             }
             EXPECT_EQ(root.Farms().Count(), 0);
