@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QImage>
 #include <QTimer>
 #include <QLabel>
@@ -386,14 +387,20 @@ void answerFileDialog(const QString& file) {
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, file] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
+        if (!dialog || !dialog->isVisible()) return;
         poll->stop();
         poll->deleteLater();
         if (file.isEmpty()) {
             dialog->reject();
             return;
         }
-        dialog->selectFile(file);
+        // Typed as a user types it: selectFile with a whole path may leave the name the
+        // dialog was opened with while its folder is still being read.
+        dialog->setDirectory(QFileInfo(file).absolutePath());
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(QFileInfo(file).fileName());
+        else
+            dialog->selectFile(file);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     poll->start();
