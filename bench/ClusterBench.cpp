@@ -15,8 +15,8 @@
 // round's own ratio, so that a change of the shared machine's load over the seconds of the
 // benchmark falls on both sides of it. The first run of a fresh herd (cache on, built and run in
 // a forked child, wall seconds) is reported for one and for ten seasons beside the reruns.
-#include "FirstRun.h"
 #include "../tests/herd/LinkedHerd.h"
+#include "FirstRun.h"
 #include "ThreadClock.h"
 #include "dairy/ZevareSettings.h"
 #include "farm/Farm.h"

@@ -85,12 +85,13 @@ std::size_t dumpKeys(PastureFarm& farm, std::ostringstream& out) {
 void BM_ColumnDumpOverModelRun(benchmark::State& state) {
     PastureSettingsGuard settings;
     state.counters["first_dump_ms"] = bench::InFreshChild([] {
-        PastureSettingsGuard fresh;
-        PastureFarm farm(tenSeasons());
-        stockByMonth(farm, tenSeasons());
-        std::ostringstream out;
-        return bench::WallSeconds([&] { dumpKeys(farm, out); });
-    }) * 1e3;
+                                          PastureSettingsGuard fresh;
+                                          PastureFarm farm(tenSeasons());
+                                          stockByMonth(farm, tenSeasons());
+                                          std::ostringstream out;
+                                          return bench::WallSeconds([&] { dumpKeys(farm, out); });
+                                      }) *
+                                      1e3;
     PastureFarm farm(tenSeasons());
     stockByMonth(farm, tenSeasons());
     // The first fill also makes the blocks' own model lists, which a touch of the whole-farm

@@ -5,8 +5,8 @@
 // mob's caches. One cow-day is one record built and solved (or computed, for dry cows) for one
 // step, as in the solver benchmark; compare the figures by ratio. The cows calve in August, so
 // they are offered the default pasture diet by months since calving.
-#include "FirstRun.h"
 #include "Common/Calendar.h"
+#include "FirstRun.h"
 #include "dairy/Dairy.h"
 #include "dairy/DairyPeriod.h"
 #include "dairy/ZevareSettings.h"

@@ -5,9 +5,9 @@
 // whether a day's cost grows with the length of the run; compare the figures by ratio. The
 // first run of each length in a forked child (first_ms_1, first_ms_10: processor time of a
 // herd whose memory the process never used before) is reported beside the reruns.
+#include "Common/SharedTypes.h"
 #include "FirstRun.h"
 #include "ThreadClock.h"
-#include "Common/SharedTypes.h"
 #include "herd/AutoDryOff.h"
 #include "herd/DairyMating.h"
 #include "herd/Herd.h"
@@ -18,9 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -84,10 +83,12 @@ double runSeasons(int seasons, double& sink) {
 
 void HerdSeasons(benchmark::State& state) {
     for (const int seasons : {1, 10})
-        state.counters["first_ms_" + std::to_string(seasons)] = verdane::bench::InFreshChild([seasons] {
-            double sink = 0;
-            return runSeasons(seasons, sink);
-        }) * 1e3;
+        state.counters["first_ms_" + std::to_string(seasons)] =
+            verdane::bench::InFreshChild([seasons] {
+                double sink = 0;
+                return runSeasons(seasons, sink);
+            }) *
+            1e3;
     double one = 0;
     double ten = 0;
     double sink = 0;

@@ -7,10 +7,10 @@
 // length of the run. Each figure is of a rerun, once the first run has made the system events.
 // Compare the figures by ratio. The first run of a fresh mob over one and over ten seasons, in a
 // forked child (processor seconds), is reported beside them (first_ms_1, first_ms_10).
-#include "FirstRun.h"
-#include "ThreadClock.h"
 #include "Common/Calendar.h"
 #include "Common/UndoObject.h"
+#include "FirstRun.h"
+#include "ThreadClock.h"
 #include "dairy/Dairy.h"
 #include "dairy/ZevareSettings.h"
 #include "farm/Enterprise.h"
@@ -31,9 +31,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include <cstdint>
+#include <string>
 
 namespace {
 

@@ -27,13 +27,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
-
-#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <type_traits>
 #include <unistd.h>
 
 namespace {

@@ -1,10 +1,10 @@
 // Pricing every dairy class month by month over a ten-year run, with an indicator entered in the
 // run's first month, against pricing that first month as often.
 
-#include "FirstRun.h"
 #include "Common/Calendar.h"
 #include "Common/CurrencyExchange.h"
 #include "Common/MonthCode.h"
+#include "FirstRun.h"
 #include "farm/Farm.h"
 #include "stock/DairyPrices.h"
 #include "stock/Price.h"

@@ -2,8 +2,8 @@
 // ten-day third, merged onto the ten-daily calendar by the enterprises and then by the plan,
 // over one season and over ten.
 
-#include "FirstRun.h"
 #include "Common/Calendar.h"
+#include "FirstRun.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"

@@ -2,9 +2,9 @@
 // with concentrate), solved in order as the herd run solves it, the last allowance carried from
 // step to step: for ME, once a day for ME, for milk solids, and as cache hits. One cow-day is one
 // solved record. Compare the variants with each other (ratios).
-#include "FirstRun.h"
 #include "Common/SecretStore.h"
 #include "Common/VerdanePersist.h"
+#include "FirstRun.h"
 #include "dairy/ZevareCache.h"
 #include "dairy/ZevareData.h"
 #include "dairy/ZevareSettings.h"

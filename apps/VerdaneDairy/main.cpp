@@ -1,9 +1,9 @@
 // The one program: a command line that names a console action runs the console, with no Qt
 // object at all, so that it needs no display; any other starts the window program, whose module
 // is loaded only then.
-#include "WindowModule.h"
 #include "Common/ProductInfo.h"
 #include "Common/URLProtocol.h"
+#include "WindowModule.h"
 #include "console/CommandLine.h"
 #include "console/ConsoleRunner.h"
 #include "console/HelpText.h"
@@ -13,13 +13,12 @@
 #include "platform/rtl/Random.h"
 #include "shell/ShellSwitches.h"
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <exception>
-#include <new>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -78,8 +77,9 @@ int main(int argc, char** argv) {
         }
         const WindowEntry runWindowProgram = loadWindowModule();
         if (!displayAvailable()) {
-            std::fprintf(stderr, "Verdane Dairy needs a display for its window; use console "
-                                 "switches to run without one.\n");
+            std::fprintf(stderr,
+                         "Verdane Dairy needs a display for its window; use console "
+                         "switches to run without one.\n");
             return 1;
         }
         return runWindowProgram(argv[0], arguments, params);

@@ -21,10 +21,15 @@ namespace {
 
 constexpr std::int32_t LastDayOfYear = 365;
 // The first day of each month of a common year.
-constexpr std::array<std::int32_t, 12> FirstDays{1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
+constexpr std::array<std::int32_t, 12> FirstDays{1,   32,  60,  91,  121, 152,
+                                                 182, 213, 244, 274, 305, 335};
 
-std::int32_t annualItemDay(const TUndoObject& item) { return static_cast<const TAnnualItem&>(item).Day(); }
-void setAnnualItemDay(TUndoObject& item, std::int32_t day) { static_cast<TAnnualItem&>(item).SetDay(day); }
+std::int32_t annualItemDay(const TUndoObject& item) {
+    return static_cast<const TAnnualItem&>(item).Day();
+}
+void setAnnualItemDay(TUndoObject& item, std::int32_t day) {
+    static_cast<TAnnualItem&>(item).SetDay(day);
+}
 
 std::int32_t monthOf(std::int32_t month) {
     const std::int32_t m = month % 100;
@@ -32,7 +37,9 @@ std::int32_t monthOf(std::int32_t month) {
     return m;
 }
 
-float addSingle(float sum, float x) { return static_cast<float>(static_cast<double>(sum) + static_cast<double>(x)); }
+float addSingle(float sum, float x) {
+    return static_cast<float>(static_cast<double>(sum) + static_cast<double>(x));
+}
 
 }  // namespace
 
@@ -41,13 +48,20 @@ float addSingle(float sum, float x) { return static_cast<float>(static_cast<doub
 TAnnualItem::TAnnualItem(TUndoObject* parent) : TUndoObject(parent), FDay(this) {}
 
 const ChildTable& TAnnualItem::Children() {
-    static const ChildTable table(TUndoObject::Children(), {{"From", 0, &ChildOf<&TAnnualItem::FDay>}});
+    static const ChildTable table(TUndoObject::Children(),
+                                  {{"From", 0, &ChildOf<&TAnnualItem::FDay>}});
     return table;
 }
 
-bool TAnnualItem::Any() const { throw AbstractError(); }
-bool TAnnualItem::Equals(const TAnnualItem&) const { throw AbstractError(); }
-TUndoObject& TAnnualItem::ValueObject() { throw AbstractError(); }
+bool TAnnualItem::Any() const {
+    throw AbstractError();
+}
+bool TAnnualItem::Equals(const TAnnualItem&) const {
+    throw AbstractError();
+}
+TUndoObject& TAnnualItem::ValueObject() {
+    throw AbstractError();
+}
 
 void TAnnualItem::WriteStream(MemoryStream& s) {
     FDay.WriteStream(s);
@@ -68,7 +82,8 @@ TUndoAnnual& TAnnualItem::OwningSeries() const {
 TAnnualSingleItem::TAnnualSingleItem(TUndoObject* parent) : TAnnualItem(parent), FValue(this) {}
 
 const ChildTable& TAnnualSingleItem::Children() {
-    static const ChildTable table(TAnnualItem::Children(), {{"Value", 1, &ChildOf<&TAnnualSingleItem::FValue>}});
+    static const ChildTable table(TAnnualItem::Children(),
+                                  {{"Value", 1, &ChildOf<&TAnnualSingleItem::FValue>}});
     return table;
 }
 
@@ -92,7 +107,8 @@ TUndoAnnual::TUndoAnnual(TUndoObject* parent, const ClassInfo* itemClass)
 TUndoAnnual::~TUndoAnnual() = default;
 
 const ChildTable& TUndoAnnual::Children() {
-    static const ChildTable table(TUndoObject::Children(), {{"List", 0, &ChildOf<&TUndoAnnual::FList>}});
+    static const ChildTable table(TUndoObject::Children(),
+                                  {{"List", 0, &ChildOf<&TUndoAnnual::FList>}});
     return table;
 }
 
@@ -100,7 +116,9 @@ void TUndoAnnual::FireChangeEvent() {
     if (FOnChange) FOnChange(*this);
 }
 
-int TUndoAnnual::Count() const { return FList->Count(); }
+int TUndoAnnual::Count() const {
+    return FList->Count();
+}
 
 bool TUndoAnnual::Any() const {
     for (int i = 0; i < Count(); ++i)
@@ -108,20 +126,29 @@ bool TUndoAnnual::Any() const {
     return false;
 }
 
-bool TUndoAnnual::NoUndo() const { return FList->NoUndo(); }
+bool TUndoAnnual::NoUndo() const {
+    return FList->NoUndo();
+}
 
-void TUndoAnnual::SetNoUndo(bool on) { FList->SetNoUndo(on); }
+void TUndoAnnual::SetNoUndo(bool on) {
+    FList->SetNoUndo(on);
+}
 
-void TUndoAnnual::Clear() { FList->Clear(); }
+void TUndoAnnual::Clear() {
+    FList->Clear();
+}
 
-TAnnualItem* TUndoAnnual::GetItem(int i) const { return static_cast<TAnnualItem*>(FList->GetItem(i)); }
+TAnnualItem* TUndoAnnual::GetItem(int i) const {
+    return static_cast<TAnnualItem*>(FList->GetItem(i));
+}
 
 int TUndoAnnual::GetIndexOn(std::int32_t day) const {
     return detail::IndexOn(*FList, &annualItemDay, day);
 }
 
 TAnnualItem* TUndoAnnual::GetItemOn(std::int32_t day) {
-    return static_cast<TAnnualItem*>(detail::ItemOn(*FList, &annualItemDay, &setAnnualItemDay, day));
+    return static_cast<TAnnualItem*>(
+        detail::ItemOn(*FList, &annualItemDay, &setAnnualItemDay, day));
 }
 
 int TUndoAnnual::GetIndexOnOrBefore(std::int32_t day, int i1, int i2) const {
@@ -173,13 +200,15 @@ std::int32_t TUndoAnnual::DayOf(std::int32_t month, std::int32_t day) {
     return static_cast<std::int32_t>(EncodeDate(2001, m, day) - DayBeforeCommonYear);
 }
 
-void TUndoAnnual::PeriodDays(std::int32_t month, std::int32_t subCode, std::int32_t& day1, std::int32_t& day2) {
+void TUndoAnnual::PeriodDays(std::int32_t month, std::int32_t subCode, std::int32_t& day1,
+                             std::int32_t& day2) {
     if (subCode < 0 || subCode > 3) return;
     day1 = DayOf(month, subCode == 2 ? 11 : subCode == 3 ? 21 : 1);
     day2 = GetEndDay(month, subCode);
 }
 
-void TUndoAnnual::SpanOf(std::int32_t month, std::int32_t subCode, std::int32_t& day1, std::int32_t& day2) {
+void TUndoAnnual::SpanOf(std::int32_t month, std::int32_t subCode, std::int32_t& day1,
+                         std::int32_t& day2) {
     if (subCode < 0 || subCode > 3) throw Error("Invalid sub-code " + std::to_string(subCode));
     PeriodDays(month, subCode, day1, day2);
 }
@@ -189,23 +218,30 @@ void TUndoAnnual::ReadStream2(MemoryStream& s) {
     FEmpty = false;
 }
 
-void TUndoAnnual::WriteStream(MemoryStream& s) { FList->WriteStream(s); }
+void TUndoAnnual::WriteStream(MemoryStream& s) {
+    FList->WriteStream(s);
+}
 
-void TUndoAnnual::ReadStream(MemoryStream& s) { FList->ReadStream(s); }
+void TUndoAnnual::ReadStream(MemoryStream& s) {
+    FList->ReadStream(s);
+}
 
-void TUndoAnnual::WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
-                            std::string_view code) {
+void TUndoAnnual::WriteJSON(std::string& out, std::string_view tag, int indent,
+                            std::string_view comma, std::string_view code) {
     FList->WriteJSON(out, tag, indent, comma, code);
 }
 
-char TUndoAnnual::ReadJSON(MemoryStream& s) { return FList->ReadJSON(s); }
+char TUndoAnnual::ReadJSON(MemoryStream& s) {
+    return FList->ReadJSON(s);
+}
 
 // Single values ----------------------------------------------------------------------------------
 
 TAnnualSingle::TAnnualSingle(TUndoObject* parent) : TUndoAnnual(parent, &TAnnualSingleItem::Info) {}
 
 float TAnnualSingle::GetValueAt(std::int32_t day) const {
-    const auto* item = static_cast<const TAnnualSingleItem*>(GetItemOnOrBefore(day, 0, Count() - 1));
+    const auto* item =
+        static_cast<const TAnnualSingleItem*>(GetItemOnOrBefore(day, 0, Count() - 1));
     return item ? item->Value() : 0.0f;
 }
 
@@ -225,8 +261,8 @@ float TAnnualSingle::GetTotalBetween(std::int32_t day1, std::int32_t day2) const
     const int w1 = GetIndexOnOrBefore(day1, 0, Count() - 1);
     const int w2 = GetIndexOnOrBefore(day2, 0, Count() - 1);
     for (std::int64_t day = day1; day <= day2; ++day) {
-        const auto* item =
-            static_cast<const TAnnualSingleItem*>(GetItemOnOrBefore(static_cast<std::int32_t>(day), w1, w2));
+        const auto* item = static_cast<const TAnnualSingleItem*>(
+            GetItemOnOrBefore(static_cast<std::int32_t>(day), w1, w2));
         if (item) sum = addSingle(sum, item->Value());
     }
     return sum;
@@ -258,7 +294,8 @@ float TAnnualSingle::GetByMonth(std::int32_t month, std::int32_t subCode) const 
     const std::int32_t day1 = GetStartDay(month, subCode);
     const std::int32_t day2 = GetEndDay(month, subCode);
     const int last = Count() - 1;
-    if (GetIndexOnOrBefore(day1, 0, last) == GetIndexOnOrBefore(day2, 0, last)) return GetValueAt(day1);
+    if (GetIndexOnOrBefore(day1, 0, last) == GetIndexOnOrBefore(day2, 0, last))
+        return GetValueAt(day1);
     return GetDailyBetween(day1, day2);
 }
 
@@ -278,8 +315,8 @@ void TAnnualSingle::SetDailyBetween(std::int32_t day1, std::int32_t day2, float 
 
 void TAnnualSingle::SetTotalBetween(std::int32_t day1, std::int32_t day2, float x) {
     SetDailyBetween(day1, day2,
-                    static_cast<float>(static_cast<double>(x) /
-                                       (static_cast<double>(day2) - static_cast<double>(day1) + 1)));
+                    static_cast<float>(static_cast<double>(x) / (static_cast<double>(day2) -
+                                                                 static_cast<double>(day1) + 1)));
 }
 
 void TAnnualSingle::SetDailyByMonth(std::int32_t month, std::int32_t subCode, float x) {
@@ -343,8 +380,8 @@ void TAnnualSingle::ScaleBetween(std::int32_t day1, std::int32_t day2, float fac
 
 void TAnnualSingle::ApplyDeltaBetween(std::int32_t day1, std::int32_t day2, float delta) {
     if (!(day1 < day2)) return;
-    const auto increment = static_cast<float>(static_cast<double>(delta) /
-                                              (static_cast<double>(day2) - static_cast<double>(day1)));
+    const auto increment = static_cast<float>(
+        static_cast<double>(delta) / (static_cast<double>(day2) - static_cast<double>(day1)));
     TAnnualSingle copy(nullptr);
     copy.Assign(*this);
     for (std::int64_t day = day1; day <= day2; ++day) {

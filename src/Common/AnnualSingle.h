@@ -116,7 +116,8 @@ public:
     // impossible date.
     static std::int32_t DayOf(std::int32_t month, std::int32_t day);
     // A sub-code outside 0 to 3 leaves both days as they were.
-    static void PeriodDays(std::int32_t month, std::int32_t subCode, std::int32_t& day1, std::int32_t& day2);
+    static void PeriodDays(std::int32_t month, std::int32_t subCode, std::int32_t& day1,
+                           std::int32_t& day2);
 
     void ReadStream2(MemoryStream& s) override;
     void WriteStream(MemoryStream& s) override;
@@ -130,7 +131,8 @@ public:
 protected:
     // The days of a month and sub-code for the span operations; raises Error for a sub-code
     // outside 0 to 3.
-    static void SpanOf(std::int32_t month, std::int32_t subCode, std::int32_t& day1, std::int32_t& day2);
+    static void SpanOf(std::int32_t month, std::int32_t subCode, std::int32_t& day1,
+                       std::int32_t& day2);
 
 private:
     bool FCarryFwd = false;

@@ -27,7 +27,9 @@ TMonth& monthOf(const TMonthList& list, int i) {
     return *month;
 }
 
-double firstOfMonth(std::int32_t code) { return EncodeDate(MonthCodeYear(code), MonthCodeMonth(code), 1); }
+double firstOfMonth(std::int32_t code) {
+    return EncodeDate(MonthCodeYear(code), MonthCodeMonth(code), 1);
+}
 
 int yearOf(double date) {
     int year = 0, month = 0, day = 0;
@@ -35,7 +37,9 @@ int yearOf(double date) {
     return year;
 }
 
-int currentYear() { return yearOf(Now()); }
+int currentYear() {
+    return yearOf(Now());
+}
 
 // The owner of a range must be a calendar; a range made without an owner has none.
 TCalendar* calendarOf(TUndoObject* parent) {
@@ -50,10 +54,18 @@ TCalendar* calendarOf(TUndoObject* parent) {
 
 TMonth::TMonth(TMonthList* parent, TCalendar* cal) : FCal(cal), FParent(parent) {}
 
-std::int32_t TMonth::Year() const { return MonthCodeYear(Code()); }
-void TMonth::SetYear(std::int32_t year) { SetCode(year * 100 + Month()); }
-std::int32_t TMonth::Month() const { return MonthCodeMonth(Code()); }
-void TMonth::SetMonth(std::int32_t month) { SetCode(month + Year() * 100); }
+std::int32_t TMonth::Year() const {
+    return MonthCodeYear(Code());
+}
+void TMonth::SetYear(std::int32_t year) {
+    SetCode(year * 100 + Month());
+}
+std::int32_t TMonth::Month() const {
+    return MonthCodeMonth(Code());
+}
+void TMonth::SetMonth(std::int32_t month) {
+    SetCode(month + Year() * 100);
+}
 
 std::int32_t TMonth::CodeOffset() const {
     if (FIsNull) return 0;
@@ -65,8 +77,12 @@ std::int32_t TMonth::YearOffset() const {
     return Year() - (FCal ? FCal->OffsetYears() : 0);
 }
 
-std::int32_t TMonth::NextCode() const { return NextMonthCode(Code()); }
-std::int32_t TMonth::PrevCode() const { return PrevMonthCode(Code()); }
+std::int32_t TMonth::NextCode() const {
+    return NextMonthCode(Code());
+}
+std::int32_t TMonth::PrevCode() const {
+    return PrevMonthCode(Code());
+}
 
 double TMonth::StartDate() const {
     const double first = EncodeDate(Year(), Month(), 1);
@@ -75,11 +91,21 @@ double TMonth::StartDate() const {
     return first;
 }
 
-std::int32_t TMonth::Days() const { return SubMonthDays(Code(), FSubCode); }
-double TMonth::EndDate() const { return StartDate() + Days() - 1; }
-std::int32_t TMonth::StartDateInt() const { return static_cast<std::int32_t>(std::trunc(StartDate())); }
-std::int32_t TMonth::EndDateInt() const { return static_cast<std::int32_t>(std::trunc(EndDate())); }
-double TMonth::MidDate() const { return EncodeDate(Year(), Month(), 16); }
+std::int32_t TMonth::Days() const {
+    return SubMonthDays(Code(), FSubCode);
+}
+double TMonth::EndDate() const {
+    return StartDate() + Days() - 1;
+}
+std::int32_t TMonth::StartDateInt() const {
+    return static_cast<std::int32_t>(std::trunc(StartDate()));
+}
+std::int32_t TMonth::EndDateInt() const {
+    return static_cast<std::int32_t>(std::trunc(EndDate()));
+}
+double TMonth::MidDate() const {
+    return EncodeDate(Year(), Month(), 16);
+}
 
 std::int32_t TMonth::DayNumber() const {
     return static_cast<std::int32_t>(Round(StartDate() - EncodeDate(Year(), 1, 1)));
@@ -90,9 +116,13 @@ std::int32_t TMonth::DaysSinceRunStart() const {
     return static_cast<std::int32_t>(Round(StartDate() - FCal->Run()->StartDate()));
 }
 
-std::int32_t TMonth::JulJunYear() const { return Month() >= 7 ? Year() + 1 : Year(); }
+std::int32_t TMonth::JulJunYear() const {
+    return Month() >= 7 ? Year() + 1 : Year();
+}
 
-bool TMonth::GetInMonth(double date) const { return StartDate() <= date && date <= EndDate(); }
+bool TMonth::GetInMonth(double date) const {
+    return StartDate() <= date && date <= EndDate();
+}
 
 bool TMonth::GetFallsWithin(double date1, double date2) const {
     const double start = StartDate();
@@ -106,10 +136,18 @@ float TMonth::GetProportion(double date) const {
     return static_cast<float>((date - StartDate()) / (Days() - 1));
 }
 
-std::int32_t TMonth::CurrentMonthCode() const { return FCal ? FCal->Current1Code() : 0; }
-bool TMonth::IsCurrent() const { return Code() == CurrentMonthCode(); }
-bool TMonth::IsPast() const { return Code() < CurrentMonthCode(); }
-bool TMonth::IsFuture() const { return Code() > CurrentMonthCode(); }
+std::int32_t TMonth::CurrentMonthCode() const {
+    return FCal ? FCal->Current1Code() : 0;
+}
+bool TMonth::IsCurrent() const {
+    return Code() == CurrentMonthCode();
+}
+bool TMonth::IsPast() const {
+    return Code() < CurrentMonthCode();
+}
+bool TMonth::IsFuture() const {
+    return Code() > CurrentMonthCode();
+}
 
 TMonthEra TMonth::Era() const {
     const std::int32_t current = CurrentMonthCode();
@@ -124,24 +162,46 @@ std::int32_t TMonth::Color() const {
     return era == TMonthEra::mePast || era == TMonthEra::mePresent ? ActualMonthColor : 0;
 }
 
-bool TMonth::Expanded() const { return FCal && FCal->GetExpanded(Code()); }
+bool TMonth::Expanded() const {
+    return FCal && FCal->GetExpanded(Code());
+}
 
 void TMonth::SetExpanded(bool expanded) {
     if (FCal) FCal->SetExpanded(Code(), expanded);
 }
 
-float TMonth::Width() const { return FSubCode >= 1 && FSubCode <= 3 ? 0.7f : 1.0f; }
+float TMonth::Width() const {
+    return FSubCode >= 1 && FSubCode <= 3 ? 0.7f : 1.0f;
+}
 
-std::string TMonth::caption(const char* pattern) const { return FormatDateTime(pattern, StartDate()); }
+std::string TMonth::caption(const char* pattern) const {
+    return FormatDateTime(pattern, StartDate());
+}
 
-std::string TMonth::AsString0() const { return caption("mmmm yy"); }
-std::string TMonth::AsString1() const { return caption("mmmm"); }
-std::string TMonth::AsString2() const { return caption("mmmm yyyy"); }
-std::string TMonth::AsString3() const { return caption("mmm yy"); }
-std::string TMonth::AsString4() const { return caption("mmm"); }
-std::string TMonth::AsExcelString() const { return " " + AsString3(); }
-std::string TMonth::StartCaption() const { return caption("d mmm yy"); }
-std::string TMonth::EndCaption() const { return FormatDateTime("d mmm", EndDate()); }
+std::string TMonth::AsString0() const {
+    return caption("mmmm yy");
+}
+std::string TMonth::AsString1() const {
+    return caption("mmmm");
+}
+std::string TMonth::AsString2() const {
+    return caption("mmmm yyyy");
+}
+std::string TMonth::AsString3() const {
+    return caption("mmm yy");
+}
+std::string TMonth::AsString4() const {
+    return caption("mmm");
+}
+std::string TMonth::AsExcelString() const {
+    return " " + AsString3();
+}
+std::string TMonth::StartCaption() const {
+    return caption("d mmm yy");
+}
+std::string TMonth::EndCaption() const {
+    return FormatDateTime("d mmm", EndDate());
+}
 
 std::string TMonth::Initial() const {
     const std::string text = ShortCaption();
@@ -152,7 +212,9 @@ std::string TMonth::Initial() const {
     return text.substr(0, n);
 }
 
-std::string TMonth::GetShortCaption1(bool isOffset) const { return isOffset ? AsString4() : AsString3(); }
+std::string TMonth::GetShortCaption1(bool isOffset) const {
+    return isOffset ? AsString4() : AsString3();
+}
 
 // Month lists ----------------------------------------------------------------------------------
 
@@ -161,7 +223,9 @@ TMonth* TMonthList::Add() {
     return FList.back().get();
 }
 
-void TMonthList::AddExisting(std::unique_ptr<TMonth> month) { FList.push_back(std::move(month)); }
+void TMonthList::AddExisting(std::unique_ptr<TMonth> month) {
+    FList.push_back(std::move(month));
+}
 
 void TMonthList::Clear() {
     while (!FList.empty()) FList.pop_back();
@@ -178,8 +242,12 @@ TMonth* TMonthList::GetMonthByCode(std::int32_t code) const {
     return nullptr;
 }
 
-const TMonth& TMonthList::first() const { return monthOf(*this, 0); }
-const TMonth& TMonthList::last() const { return monthOf(*this, Count() - 1); }
+const TMonth& TMonthList::first() const {
+    return monthOf(*this, 0);
+}
+const TMonth& TMonthList::last() const {
+    return monthOf(*this, Count() - 1);
+}
 
 TMonth* TMonthList::GetMonthByDate(double date) const {
     if (FList.empty()) return nullptr;
@@ -218,7 +286,9 @@ float TMonthList::GetWidthByDate(double date) const {
     return before;
 }
 
-float TMonthList::GetWidthByDay(std::int32_t day) const { return GetWidthByDate(first().StartDate() + day); }
+float TMonthList::GetWidthByDay(std::int32_t day) const {
+    return GetWidthByDate(first().StartDate() + day);
+}
 
 double TMonthList::GetDateByWidth(float width) const {
     if (width < 0) return first().StartDate();
@@ -227,7 +297,8 @@ double TMonthList::GetDateByWidth(float width) const {
     for (const auto& month : FList) {
         const float next = at + month->Width();
         if (at <= width && width <= next)
-            return month->StartDate() + month->Days() * static_cast<double>(width - at) / month->Width();
+            return month->StartDate() +
+                   month->Days() * static_cast<double>(width - at) / month->Width();
         at = next;
     }
     return last().EndDate();
@@ -265,12 +336,16 @@ void TMonthRange::SetStart1Code(std::int32_t code) {
     Touch();
 }
 
-std::int32_t TMonthRange::Start1Year() const { return MonthCodeYear(Start1Code()); }
+std::int32_t TMonthRange::Start1Year() const {
+    return MonthCodeYear(Start1Code());
+}
 void TMonthRange::SetStart1Year(std::int32_t year) {
     if (!IsValidStart(year, Start1Month())) throw Error("Invalid calendar range");
     SetStart1Code(Start1Month() + year * 100);
 }
-std::int32_t TMonthRange::Start1Month() const { return MonthCodeMonth(Start1Code()); }
+std::int32_t TMonthRange::Start1Month() const {
+    return MonthCodeMonth(Start1Code());
+}
 void TMonthRange::SetStart1Month(std::int32_t month) {
     if (!IsValidStart(Start1Year(), month)) throw Error("Invalid calendar range");
     SetStart1Code(month + Start1Year() * 100);
@@ -302,7 +377,8 @@ void TMonthRange::EnsureLists() const {
         for (int i = 0; i < FMonths.Count(); ++i) {
             const std::int32_t code = FMonths.GetMonth(i)->Code();
             const bool expanded = FCal && FCal->GetExpanded(code);
-            for (std::int32_t subCode = expanded ? 1 : 0; subCode <= (expanded ? 3 : 0); ++subCode) {
+            for (std::int32_t subCode = expanded ? 1 : 0; subCode <= (expanded ? 3 : 0);
+                 ++subCode) {
                 TMonth* part = FSubMonths.Add();
                 part->SetCode(code);
                 part->SetSubCode(subCode);
@@ -322,16 +398,34 @@ TMonthList& TMonthRange::SubMonths() const {
     return FSubMonths;
 }
 
-TMonth& TMonthRange::monthAt(int i) const { return monthOf(Months(), i); }
+TMonth& TMonthRange::monthAt(int i) const {
+    return monthOf(Months(), i);
+}
 
-double TMonthRange::StartDate() const { return monthAt(0).StartDate(); }
-double TMonthRange::EndDate() const { return monthAt(Count() - 1).EndDate(); }
-std::int32_t TMonthRange::StartDateInt() const { return static_cast<std::int32_t>(std::trunc(StartDate())); }
-std::int32_t TMonthRange::EndDateInt() const { return static_cast<std::int32_t>(std::trunc(EndDate())); }
-std::int32_t TMonthRange::StartYear() const { return yearOf(StartDate()); }
-std::int32_t TMonthRange::EndYear() const { return yearOf(EndDate()); }
-std::int32_t TMonthRange::Days() const { return static_cast<std::int32_t>(Round(EndDate() - StartDate())) + 1; }
-float TMonthRange::Years() const { return static_cast<float>(Months().Count()) / 12.0f; }
+double TMonthRange::StartDate() const {
+    return monthAt(0).StartDate();
+}
+double TMonthRange::EndDate() const {
+    return monthAt(Count() - 1).EndDate();
+}
+std::int32_t TMonthRange::StartDateInt() const {
+    return static_cast<std::int32_t>(std::trunc(StartDate()));
+}
+std::int32_t TMonthRange::EndDateInt() const {
+    return static_cast<std::int32_t>(std::trunc(EndDate()));
+}
+std::int32_t TMonthRange::StartYear() const {
+    return yearOf(StartDate());
+}
+std::int32_t TMonthRange::EndYear() const {
+    return yearOf(EndDate());
+}
+std::int32_t TMonthRange::Days() const {
+    return static_cast<std::int32_t>(Round(EndDate() - StartDate())) + 1;
+}
+float TMonthRange::Years() const {
+    return static_cast<float>(Months().Count()) / 12.0f;
+}
 
 std::string TMonthRange::Caption() const {
     return FormatDateTime("mmm yy", StartDate()) + " - " + FormatDateTime("mmm yy", EndDate());
@@ -386,8 +480,12 @@ TMonth* TMonthRange::GetSecondLastByCalMonth(std::int32_t month) const {
     return secondLast ? secondLast : last;
 }
 
-bool TMonthRange::GetDateInRange(double date) const { return StartDate() <= date && date <= EndDate(); }
-bool TMonthRange::GetDateInRangeOrBefore(double date) const { return date <= EndDate(); }
+bool TMonthRange::GetDateInRange(double date) const {
+    return StartDate() <= date && date <= EndDate();
+}
+bool TMonthRange::GetDateInRangeOrBefore(double date) const {
+    return date <= EndDate();
+}
 
 bool TMonthRange::GetMonthCodeInRange(std::int32_t code) const {
     const TMonth* last = Months().Last();
@@ -533,14 +631,17 @@ void TCalendar::Standardise() {
     FDisplay->SetStart1Code(FRun->Start1Code());
 }
 
-std::int32_t TCalendar::Current1Code() const { return CurrentIsNull() ? 0 : FCurrent1Code.Value(); }
+std::int32_t TCalendar::Current1Code() const {
+    return CurrentIsNull() ? 0 : FCurrent1Code.Value();
+}
 
 void TCalendar::UpdateCurrentMonth(std::int32_t code) {
     if (code == 0 || FRun->GetMonthCodeInRange(code)) FCurrent1Code.SetValue(code);
 }
 
 void TCalendar::EnsureValidCurrentMonth() {
-    if (!FRun->GetMonthCodeInRange(Current1Code())) FCurrent1Code.SetValue(monthOf(FRun->Months(), 0).Code());
+    if (!FRun->GetMonthCodeInRange(Current1Code()))
+        FCurrent1Code.SetValue(monthOf(FRun->Months(), 0).Code());
 }
 
 std::string TCalendar::CurrentMonthAsString0() const {
@@ -559,7 +660,9 @@ TMonthEra TCalendar::GetEraByCode(std::int32_t code) const {
     return TMonthEra::meFuture;
 }
 
-bool TCalendar::GetExpanded(std::int32_t code) const { return FExpanded->GetByCode(code); }
+bool TCalendar::GetExpanded(std::int32_t code) const {
+    return FExpanded->GetByCode(code);
+}
 
 void TCalendar::SetExpanded(std::int32_t code, bool expanded) {
     if (GetExpanded(code) == expanded) return;
@@ -591,7 +694,8 @@ bool TCalendar::InSecondYear(double date) const {
 }
 
 bool TCalendar::InExtendedPart(double date, std::int32_t months) const {
-    return monthOf(FRun->Months(), FRun->Count() - months - 1).EndDate() < date && date <= FRun->EndDate();
+    return monthOf(FRun->Months(), FRun->Count() - months - 1).EndDate() < date &&
+           date <= FRun->EndDate();
 }
 
 std::int32_t TCalendar::ExtendMonths(double date) const {

@@ -25,11 +25,13 @@ namespace {
 // The first version whose files hold the stored currency of a cash value.
 constexpr std::int16_t StoredCurrencyVersion = 6386;
 
-bool isUsable(double rate) { return std::isfinite(rate) && rate > 0; }
+bool isUsable(double rate) {
+    return std::isfinite(rate) && rate > 0;
+}
 
-constexpr std::array<std::string_view, 12> MonthNames{
-    "Month1", "Month2", "Month3", "Month4",  "Month5",  "Month6",
-    "Month7", "Month8", "Month9", "Month10", "Month11", "Month12"};
+constexpr std::array<std::string_view, 12> MonthNames{"Month1", "Month2",  "Month3",  "Month4",
+                                                      "Month5", "Month6",  "Month7",  "Month8",
+                                                      "Month9", "Month10", "Month11", "Month12"};
 
 }  // namespace
 
@@ -42,7 +44,9 @@ const ChildTable& TCashSingle::Children() {
     return table;
 }
 
-const TCurrencyExchange* TCashSingle::Exchange() const { throw AbstractError(); }
+const TCurrencyExchange* TCashSingle::Exchange() const {
+    throw AbstractError();
+}
 
 float TCashSingle::GetValueIn(TCurrency c) const {
     const TCurrency stored = StoredCurrency();
@@ -72,7 +76,9 @@ void TCashSingle::ReadStream(MemoryStream& s) {
     FStoredValue.ReadStream(s);
 }
 
-void TCashSingle::WriteStreamNZD(MemoryStream& s) { s.WriteSingle(GetValueIn(TCurrency::cNZD)); }
+void TCashSingle::WriteStreamNZD(MemoryStream& s) {
+    s.WriteSingle(GetValueIn(TCurrency::cNZD));
+}
 
 void TCashSingle::ReadStreamNZD(MemoryStream& s) {
     FStoredValue.ReadStream(s);
@@ -113,8 +119,10 @@ const TCurrencyExchange* TFarmCashSingle::Exchange() const {
 }
 
 void TFarmCashSingle::ReadStream(MemoryStream& s) {
-    if (ReadFileVersion() < StoredCurrencyVersion) ReadStreamNZD(s);
-    else TCashSingle::ReadStream(s);
+    if (ReadFileVersion() < StoredCurrencyVersion)
+        ReadStreamNZD(s);
+    else
+        TCashSingle::ReadStream(s);
 }
 
 // TFarmCashSingle12 --------------------------------------------------------------------------
@@ -129,7 +137,8 @@ const ChildTable& TFarmCashSingle12::Children() {
                                     [](TUndoObject& owner) -> TUndoObject* {
                                         return &static_cast<TFarmCashSingle12&>(owner).FArr[I];
                                     }}...});
-    }(std::make_index_sequence<12>{});
+    }
+    (std::make_index_sequence<12>{});
     return table;
 }
 

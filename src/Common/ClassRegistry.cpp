@@ -13,7 +13,8 @@ ClassRegistry& ClassRegistry::Instance() {
 
 const ClassInfo& ClassRegistry::Add(ClassInfo info) {
     if (Find(info.Name)) throw Error("Class registered twice: " + info.Name);
-    if (info.XMLTag.empty()) info.XMLTag = !info.Name.empty() && info.Name[0] == 'T' ? info.Name.substr(1) : info.Name;
+    if (info.XMLTag.empty())
+        info.XMLTag = !info.Name.empty() && info.Name[0] == 'T' ? info.Name.substr(1) : info.Name;
     m_classes.push_back(std::make_unique<ClassInfo>(std::move(info)));
     return *m_classes.back();
 }

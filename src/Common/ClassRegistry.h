@@ -49,8 +49,8 @@ std::unique_ptr<TUndoObject> CreateInstance(TUndoObject* parent) {
     return std::make_unique<T>(parent);
 }
 
-// Registers T under its name, e.g. `const ClassInfo& TUndoInteger::Info = RegisterClass<TUndoInteger>("TUndoInteger");`
-// in the class's source file.
+// Registers T under its name, e.g. `const ClassInfo& TUndoInteger::Info =
+// RegisterClass<TUndoInteger>("TUndoInteger");` in the class's source file.
 template <class T>
 const ClassInfo& RegisterClass(std::string name, char typeCode = '\0', std::uint8_t listCode = 0,
                                std::string xmlTag = {}) {

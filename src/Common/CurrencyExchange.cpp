@@ -22,7 +22,9 @@ TCurrency displayCurrency = TCurrency::cNZD;
 // The first version whose files hold RestrictEdit and EditCurrency.
 constexpr std::int16_t EditSettingsVersion = 6387;
 
-bool isUsable(double rate) { return std::isfinite(rate) && rate > 0; }
+bool isUsable(double rate) {
+    return std::isfinite(rate) && rate > 0;
+}
 
 // Sets a value's initial content without reporting a change to an owner still being built.
 template <class Value, class T>
@@ -35,23 +37,34 @@ void setInitial(Value& value, T initial) {
 
 }  // namespace
 
-TCurrency DisplayCurrency() { return displayCurrency; }
+TCurrency DisplayCurrency() {
+    return displayCurrency;
+}
 
-void SetDisplayCurrency(TCurrency currency) { displayCurrency = currency; }
+void SetDisplayCurrency(TCurrency currency) {
+    displayCurrency = currency;
+}
 
-void ResetDisplayCurrency() { displayCurrency = TCurrency::cNZD; }
+void ResetDisplayCurrency() {
+    displayCurrency = TCurrency::cNZD;
+}
 
 DisplayCurrencyGuard::DisplayCurrencyGuard(TCurrency currency) : m_previous(displayCurrency) {
     displayCurrency = currency;
 }
 
-DisplayCurrencyGuard::~DisplayCurrencyGuard() { displayCurrency = m_previous; }
+DisplayCurrencyGuard::~DisplayCurrencyGuard() {
+    displayCurrency = m_previous;
+}
 
 std::string CurrencyCode(TCurrency currency) {
     switch (currency) {
-        case TCurrency::cUSD: return "USD";
-        case TCurrency::cNZD: return "NZD";
-        case TCurrency::cBRL: return "BRL";
+        case TCurrency::cUSD:
+            return "USD";
+        case TCurrency::cNZD:
+            return "NZD";
+        case TCurrency::cBRL:
+            return "BRL";
     }
     return {};
 }
@@ -78,9 +91,12 @@ const ChildTable& TCurrencyExchange::Children() {
 
 float TCurrencyExchange::GetRate(TCurrency c) const {
     switch (c) {
-        case TCurrency::cUSD: return 1.0f;
-        case TCurrency::cNZD: return FNZD.Value();
-        case TCurrency::cBRL: return FBRL.Value();
+        case TCurrency::cUSD:
+            return 1.0f;
+        case TCurrency::cNZD:
+            return FNZD.Value();
+        case TCurrency::cBRL:
+            return FBRL.Value();
     }
     return 0.0f;
 }
@@ -88,15 +104,19 @@ float TCurrencyExchange::GetRate(TCurrency c) const {
 void TCurrencyExchange::SetRate(TCurrency c, float x) {
     if (c == TCurrency::cUSD) return;
     if (!isUsable(x)) throw Error("An exchange rate must be greater than 0.");
-    if (c == TCurrency::cNZD) FNZD.SetValue(x);
-    else if (c == TCurrency::cBRL) FBRL.SetValue(x);
+    if (c == TCurrency::cNZD)
+        FNZD.SetValue(x);
+    else if (c == TCurrency::cBRL)
+        FBRL.SetValue(x);
 }
 
 double TCurrencyExchange::GetPerNZD(TCurrency c) const {
     const double nzd = FNZD.Value();
     switch (c) {
-        case TCurrency::cUSD: return isUsable(nzd) ? nzd : 1.0;
-        case TCurrency::cNZD: return 1.0;
+        case TCurrency::cUSD:
+            return isUsable(nzd) ? nzd : 1.0;
+        case TCurrency::cNZD:
+            return 1.0;
         case TCurrency::cBRL: {
             const double brl = FBRL.Value();
             return isUsable(nzd) && isUsable(brl) ? nzd / brl : 1.0;
@@ -106,7 +126,8 @@ double TCurrencyExchange::GetPerNZD(TCurrency c) const {
 }
 
 std::int64_t TCurrencyExchange::CheckSum() const {
-    const double sum = static_cast<double>(FNZD.Value()) * 7000 + static_cast<double>(FBRL.Value()) * 9000;
+    const double sum =
+        static_cast<double>(FNZD.Value()) * 7000 + static_cast<double>(FBRL.Value()) * 9000;
     // Rates from a damaged file must not make the truncation undefined.
     if (!std::isfinite(sum) || std::fabs(sum) >= 9.2e18) return 0;
     return static_cast<std::int64_t>(sum);
@@ -148,7 +169,9 @@ std::string TFarmCurrencyExchange::Warning() const {
     return "NB. To edit prices, first set currency to " + CurrencyCode(EditCurrency()) + ".";
 }
 
-std::string TFarmCurrencyExchange::Abbrev() { return "(" + CurrencyCode(DisplayCurrency()) + ")"; }
+std::string TFarmCurrencyExchange::Abbrev() {
+    return "(" + CurrencyCode(DisplayCurrency()) + ")";
+}
 
 void TFarmCurrencyExchange::Change() {
     if (ExchangeOwner* farm = FindExchangeOwner(Parent())) farm->TouchFinancial();

@@ -53,13 +53,15 @@ TDailyCacheItem& TDailyCacheYear::Cell(std::int32_t month, std::int32_t subCode)
     return *FMonths[static_cast<std::size_t>((month - 1) * SubCodesPerMonth + subCode)];
 }
 
-TDailyBooleanCacheYear::TDailyBooleanCacheYear() : TDailyCacheYear(&makeCell<TDailyBooleanCacheItem>) {}
+TDailyBooleanCacheYear::TDailyBooleanCacheYear()
+    : TDailyCacheYear(&makeCell<TDailyBooleanCacheItem>) {}
 
 TDailyBooleanCacheItem& TDailyBooleanCacheYear::GetMonth(std::int32_t month, std::int32_t subCode) {
     return static_cast<TDailyBooleanCacheItem&>(Cell(month, subCode));
 }
 
-TDailySingleCacheYear::TDailySingleCacheYear() : TDailyCacheYear(&makeCell<TDailySingleCacheItem>) {}
+TDailySingleCacheYear::TDailySingleCacheYear()
+    : TDailyCacheYear(&makeCell<TDailySingleCacheItem>) {}
 
 TDailySingleCacheItem& TDailySingleCacheYear::GetMonth(std::int32_t month, std::int32_t subCode) {
     return static_cast<TDailySingleCacheItem&>(Cell(month, subCode));
@@ -76,7 +78,9 @@ TDailyByteCacheItem& TDailyByteCacheYear::GetMonth(std::int32_t month, std::int3
 TDailyCache::TDailyCache(YearFactory makeYear, TDailyCacheItemFactory makeCell)
     : FYearClass(makeYear), FItemClass(makeCell) {}
 
-TDailyCache::~TDailyCache() { Clear(); }
+TDailyCache::~TDailyCache() {
+    Clear();
+}
 
 void TDailyCache::Clear() {
     m_itemsBySpan.clear();

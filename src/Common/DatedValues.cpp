@@ -15,7 +15,9 @@ const ClassInfo& TTemporalSingle::Info = RegisterClass<TTemporalSingle>("TTempor
 
 namespace {
 
-float addSingle(float sum, float x) { return static_cast<float>(static_cast<double>(sum) + static_cast<double>(x)); }
+float addSingle(float sum, float x) {
+    return static_cast<float>(static_cast<double>(sum) + static_cast<double>(x));
+}
 
 // The first and last whole day of a month code's part: sub-code 1 days 1-10, 2 days 11-20,
 // 3 day 21 to the end, anything else the whole month. Raises ConvertError for a bad month.
@@ -51,13 +53,20 @@ void periodOf(std::int32_t code, std::int32_t subCode, std::int32_t& first, std:
 TDatedItem::TDatedItem(TUndoObject* parent) : TUndoObject(parent), FDate(this) {}
 
 const ChildTable& TDatedItem::Children() {
-    static const ChildTable table(TUndoObject::Children(), {{"Date", 0, &ChildOf<&TDatedItem::FDate>}});
+    static const ChildTable table(TUndoObject::Children(),
+                                  {{"Date", 0, &ChildOf<&TDatedItem::FDate>}});
     return table;
 }
 
-bool TDatedItem::Equals(const TDatedItem&) const { throw AbstractError(); }
-bool TDatedItem::IsZero() const { throw AbstractError(); }
-TUndoObject& TDatedItem::ValueObject() { throw AbstractError(); }
+bool TDatedItem::Equals(const TDatedItem&) const {
+    throw AbstractError();
+}
+bool TDatedItem::IsZero() const {
+    throw AbstractError();
+}
+TUndoObject& TDatedItem::ValueObject() {
+    throw AbstractError();
+}
 
 void TDatedItem::WriteStream(MemoryStream& s) {
     FDate.WriteStream(s);
@@ -72,7 +81,8 @@ void TDatedItem::ReadStream(MemoryStream& s) {
 TDatedSingle::TDatedSingle(TUndoObject* parent) : TDatedItem(parent), FValue(this) {}
 
 const ChildTable& TDatedSingle::Children() {
-    static const ChildTable table(TDatedItem::Children(), {{"Value", 1, &ChildOf<&TDatedSingle::FValue>}});
+    static const ChildTable table(TDatedItem::Children(),
+                                  {{"Value", 1, &ChildOf<&TDatedSingle::FValue>}});
     return table;
 }
 
@@ -89,15 +99,22 @@ TTemporalObject::TTemporalObject(TUndoObject* parent, const ClassInfo* itemClass
 TTemporalObject::~TTemporalObject() = default;
 
 const ChildTable& TTemporalObject::Children() {
-    static const ChildTable table(TUndoObject::Children(), {{"List", 0, &ChildOf<&TTemporalObject::FList>}});
+    static const ChildTable table(TUndoObject::Children(),
+                                  {{"List", 0, &ChildOf<&TTemporalObject::FList>}});
     return table;
 }
 
-int TTemporalObject::Count() const { return FList->Count(); }
+int TTemporalObject::Count() const {
+    return FList->Count();
+}
 
-TDatedItem* TTemporalObject::Items(int i) const { return static_cast<TDatedItem*>(FList->GetItem(i)); }
+TDatedItem* TTemporalObject::Items(int i) const {
+    return static_cast<TDatedItem*>(FList->GetItem(i));
+}
 
-TDatedItem* TTemporalObject::LastItem() const { return static_cast<TDatedItem*>(FList->Last()); }
+TDatedItem* TTemporalObject::LastItem() const {
+    return static_cast<TDatedItem*>(FList->Last());
+}
 
 TDatedItem* TTemporalObject::ItemOnOrBefore(double date) const {
     TDatedItem* found = nullptr;
@@ -123,16 +140,21 @@ TDatedItem* TTemporalObject::FindOrAddItem(double date) {
 
 int TTemporalObject::Tidy() {
     for (int i = 1; i < Count();) {
-        if (Items(i)->Equals(*Items(i - 1))) FList->DeleteItem(i);
-        else ++i;
+        if (Items(i)->Equals(*Items(i - 1)))
+            FList->DeleteItem(i);
+        else
+            ++i;
     }
     return Count();
 }
 
-void TTemporalObject::Clear() { FList->Clear(); }
+void TTemporalObject::Clear() {
+    FList->Clear();
+}
 
 bool TTemporalObject::AnyInRange(double date1, double date2) const {
-    if (const TDatedItem* inForce = ItemOnOrBefore(date1); inForce && !inForce->IsZero()) return true;
+    if (const TDatedItem* inForce = ItemOnOrBefore(date1); inForce && !inForce->IsZero())
+        return true;
     for (int i = 0; i < Count(); ++i) {
         const TDatedItem& item = *Items(i);
         if (item.Date() >= date1 && item.Date() <= date2 && !item.IsZero()) return true;
@@ -144,13 +166,18 @@ void TTemporalObject::MoveYear2(std::int32_t years) {
     for (int i = 0; i < Count(); ++i) Items(i)->SetDate(IncMonth(Items(i)->Date(), 12 * years));
 }
 
-void TTemporalObject::WriteStream(MemoryStream& s) { FList->WriteStream(s); }
+void TTemporalObject::WriteStream(MemoryStream& s) {
+    FList->WriteStream(s);
+}
 
-void TTemporalObject::ReadStream(MemoryStream& s) { FList->ReadStream(s); }
+void TTemporalObject::ReadStream(MemoryStream& s) {
+    FList->ReadStream(s);
+}
 
 // Single values ----------------------------------------------------------------------------------
 
-TTemporalSingle::TTemporalSingle(TUndoObject* parent) : TTemporalObject(parent, &TDatedSingle::Info) {}
+TTemporalSingle::TTemporalSingle(TUndoObject* parent)
+    : TTemporalObject(parent, &TDatedSingle::Info) {}
 
 float TTemporalSingle::GetByDate(double date) const {
     const auto* item = static_cast<const TDatedSingle*>(ItemOnOrBefore(date));
@@ -162,9 +189,13 @@ void TTemporalSingle::SetByDate(double date, float x) {
     Tidy();
 }
 
-float TTemporalSingle::GetByMonth(std::int32_t code) const { return GetBySubMonth(code, 0); }
+float TTemporalSingle::GetByMonth(std::int32_t code) const {
+    return GetBySubMonth(code, 0);
+}
 
-void TTemporalSingle::SetByMonth(std::int32_t code, float x) { SetBySubMonth(code, 0, x); }
+void TTemporalSingle::SetByMonth(std::int32_t code, float x) {
+    SetBySubMonth(code, 0, x);
+}
 
 float TTemporalSingle::GetBySubMonth(std::int32_t code, std::int32_t subCode) const {
     std::int32_t first = 0;
@@ -183,22 +214,26 @@ void TTemporalSingle::SetBySubMonth(std::int32_t code, std::int32_t subCode, flo
     for (std::int32_t day = first; day <= last; ++day) SetByDate(day, x);
 }
 
-void TTemporalSingle::InterpolateBetween(std::int32_t day1, std::int32_t day2, float value1, float value2) {
+void TTemporalSingle::InterpolateBetween(std::int32_t day1, std::int32_t day2, float value1,
+                                         float value2) {
     if (day2 < day1) return;
     if (day1 == day2) {
         SetByDate(day1, value1);
         return;
     }
     SuspendGuard suspended(*this);
-    const auto delta = static_cast<float>(static_cast<double>(value2) - static_cast<double>(value1));
+    const auto delta =
+        static_cast<float>(static_cast<double>(value2) - static_cast<double>(value1));
     const double span = static_cast<double>(day2) - static_cast<double>(day1);
     for (std::int64_t day = day1; day <= day2; ++day)
         SetByDate(static_cast<double>(day),
-                  static_cast<float>(value1 + static_cast<double>(delta) * (static_cast<double>(day) - day1) / span));
+                  static_cast<float>(value1 + static_cast<double>(delta) *
+                                                  (static_cast<double>(day) - day1) / span));
 }
 
 void TTemporalSingle::ApplyDeltaFrom(double date, float newValue, bool allowNegative) {
-    const auto delta = static_cast<float>(static_cast<double>(newValue) - static_cast<double>(GetByDate(date)));
+    const auto delta =
+        static_cast<float>(static_cast<double>(newValue) - static_cast<double>(GetByDate(date)));
     for (int i = 0; i < Count(); ++i) {
         auto* item = static_cast<TDatedSingle*>(Items(i));
         if (item->Date() < date) continue;

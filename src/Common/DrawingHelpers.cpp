@@ -1,8 +1,8 @@
 #include "Common/DrawingHelpers.h"
 
 #include "platform/canvas/Bitmap.h"
-#include "platform/rtl/Rounding.h"
 #include "platform/rtl/ProcessState.h"
+#include "platform/rtl/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

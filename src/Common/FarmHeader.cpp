@@ -26,7 +26,8 @@ void skipPadding(MemoryStream& s, int paddingCount) {
 
 void checkFileCode(std::int32_t code) {
     if (code == ProductInfo().FileCode()) return;
-    throw FileError(TProductInfo::Name() + " cannot open " + TProductInfo::FileTypeName(code) + " files.");
+    throw FileError(TProductInfo::Name() + " cannot open " + TProductInfo::FileTypeName(code) +
+                    " files.");
 }
 
 }  // namespace
@@ -55,11 +56,11 @@ std::int16_t ReadFarmHeaderLegacy(MemoryStream& s, ReadingFileScope& scope, int 
     skipPadding(s, paddingCount);
     const std::int16_t version = s.ReadInt16();
     scope.SetVersion(version);
-    if (version < 6000 || version > 10000)
-        throw UnsupportedVersionError(version);
+    if (version < 6000 || version > 10000) throw UnsupportedVersionError(version);
     if (version > CurrentFileVersion)
         throw FileError(
-            "You will need to upgrade to a newer version in order to open this file - try \"Check for "
+            "You will need to upgrade to a newer version in order to open this file - try \"Check "
+            "for "
             "Updates\" in the Help menu.");
     if (version >= FirstVersionWithSignature) s.Skip(Signature.size());
     std::int32_t fileCode = FileCodeBeforeStored;

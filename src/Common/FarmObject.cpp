@@ -41,13 +41,27 @@ TStoreObject* FindFarm(const TUndoObject* from) {
     return nullptr;
 }
 
-TStoreObject* TFarmObject::Farm() const { return cachedFarm(FFarm, this); }
-TCalendar* TFarmObject::Cal() const { return accessOf(Farm()).FarmCal(); }
-bool TFarmObject::LongTerm() const { return accessOf(Farm()).FarmLongTerm(); }
-float TFarmObject::GetDenom(char, std::int32_t, std::int32_t, int) { throw AbstractError(); }
+TStoreObject* TFarmObject::Farm() const {
+    return cachedFarm(FFarm, this);
+}
+TCalendar* TFarmObject::Cal() const {
+    return accessOf(Farm()).FarmCal();
+}
+bool TFarmObject::LongTerm() const {
+    return accessOf(Farm()).FarmLongTerm();
+}
+float TFarmObject::GetDenom(char, std::int32_t, std::int32_t, int) {
+    throw AbstractError();
+}
 
-TStoreObject* TFarmList::Farm() const { return cachedFarm(FFarm, this); }
-TCalendar* TFarmList::Cal() const { return accessOf(Farm()).FarmCal(); }
-bool TFarmList::LongTerm() const { return accessOf(Farm()).FarmLongTerm(); }
+TStoreObject* TFarmList::Farm() const {
+    return cachedFarm(FFarm, this);
+}
+TCalendar* TFarmList::Cal() const {
+    return accessOf(Farm()).FarmCal();
+}
+bool TFarmList::LongTerm() const {
+    return accessOf(Farm()).FarmLongTerm();
+}
 
 }  // namespace verdane

@@ -12,7 +12,8 @@ template <class T, std::size_t N, class Arg>
 std::array<T, N> FilledArray(const Arg& arg) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<T, N>{{((void)I, T(arg))...}};
-    }(std::make_index_sequence<N>{});
+    }
+    (std::make_index_sequence<N>{});
 }
 
 }  // namespace verdane

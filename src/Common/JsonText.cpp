@@ -17,7 +17,9 @@ bool isDelimiter(char c) {
     return c == ',' || c == ':' || c == '[' || c == ']' || c == '{' || c == '}';
 }
 
-bool isTrimmed(unsigned char c) { return c <= ' '; }
+bool isTrimmed(unsigned char c) {
+    return c <= ' ';
+}
 
 void appendHex4(std::string& out, unsigned value) {
     char buffer[8];
@@ -30,11 +32,16 @@ bool isValidUtf8(std::string_view text) {
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
         std::size_t extra;
-        if (c < 0x80) extra = 0;
-        else if (c >= 0xC2 && c <= 0xDF) extra = 1;
-        else if ((c & 0xF0) == 0xE0) extra = 2;
-        else if (c >= 0xF0 && c <= 0xF4) extra = 3;
-        else return false;
+        if (c < 0x80)
+            extra = 0;
+        else if (c >= 0xC2 && c <= 0xDF)
+            extra = 1;
+        else if ((c & 0xF0) == 0xE0)
+            extra = 2;
+        else if (c >= 0xF0 && c <= 0xF4)
+            extra = 3;
+        else
+            return false;
         if (i + extra >= text.size() && extra > 0) return false;
         for (std::size_t k = 1; k <= extra; ++k)
             if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
@@ -65,7 +72,8 @@ int HexDigitValue(char c) {
 
 std::int32_t LeadingInteger(const std::string& content, std::int32_t empty) {
     std::size_t n = 0;
-    while (n < content.size() && (content[n] == '-' || (content[n] >= '0' && content[n] <= '9'))) ++n;
+    while (n < content.size() && (content[n] == '-' || (content[n] >= '0' && content[n] <= '9')))
+        ++n;
     if (n == 0) return empty;
     int value = 0;
     if (!TryStrToInt(content.substr(0, n), value))
@@ -107,13 +115,20 @@ char ReadJSONItem(MemoryStream& s, JSONItem& item) {
 
 std::string_view JSONKindName(TJSONKind kind) {
     switch (kind) {
-        case TJSONKind::Object: return "an object";
-        case TJSONKind::List: return "a list";
-        case TJSONKind::Number: return "a number";
-        case TJSONKind::Text: return "a text";
-        case TJSONKind::Boolean: return "true or false";
-        case TJSONKind::Value: return "a single value";
-        case TJSONKind::Any: break;
+        case TJSONKind::Object:
+            return "an object";
+        case TJSONKind::List:
+            return "a list";
+        case TJSONKind::Number:
+            return "a number";
+        case TJSONKind::Text:
+            return "a text";
+        case TJSONKind::Boolean:
+            return "true or false";
+        case TJSONKind::Value:
+            return "a single value";
+        case TJSONKind::Any:
+            break;
     }
     return "a value";
 }
@@ -131,7 +146,9 @@ JSONTypeError::JSONTypeError(std::string key, TJSONKind expected)
     : JSONTypeError(std::move(key), std::string(JSONKindName(expected))) {}
 
 JSONTypeError::JSONTypeError(std::string key, std::string expected)
-    : FileError(typeMessage(key, expected)), m_key(std::move(key)), m_expected(std::move(expected)) {}
+    : FileError(typeMessage(key, expected)),
+      m_key(std::move(key)),
+      m_expected(std::move(expected)) {}
 
 JSONTypeError JSONTypeError::Within(std::string_view outer) const {
     std::string key(outer);
@@ -216,11 +233,21 @@ std::string UnescapeJSONText(std::string_view escaped) {
         flushRaw();
         const char e = escaped[++i];
         switch (e) {
-            case 'n': points += U'\r'; break;
-            case 'r': points += U'\r'; break;
-            case 't': points += U'\t'; break;
-            case 'b': points += U'\b'; break;
-            case 'f': points += U'\f'; break;
+            case 'n':
+                points += U'\r';
+                break;
+            case 'r':
+                points += U'\r';
+                break;
+            case 't':
+                points += U'\t';
+                break;
+            case 'b':
+                points += U'\b';
+                break;
+            case 'f':
+                points += U'\f';
+                break;
             case 'u': {
                 char32_t v = 0;
                 if (!readHex4(escaped, i + 1, v)) {
@@ -239,7 +266,9 @@ std::string UnescapeJSONText(std::string_view escaped) {
                 points += v;
                 break;
             }
-            default: points += static_cast<char32_t>(static_cast<unsigned char>(e)); break;
+            default:
+                points += static_cast<char32_t>(static_cast<unsigned char>(e));
+                break;
         }
     }
     flushRaw();

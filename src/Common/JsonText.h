@@ -75,7 +75,9 @@ int HexDigitValue(char c);
 std::int32_t LeadingInteger(const std::string& content, std::int32_t empty);
 
 // Quotes a text for JSON output.
-inline std::string QuoteJSON(std::string_view utf8) { return "\"" + EscapeJSONText(utf8) + "\""; }
+inline std::string QuoteJSON(std::string_view utf8) {
+    return "\"" + EscapeJSONText(utf8) + "\"";
+}
 
 inline constexpr std::string_view LineEnd = "\r\n";
 

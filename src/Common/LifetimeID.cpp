@@ -16,17 +16,24 @@ CloudUserSource g_cloudUserSource = nullptr;
 
 std::string statusLabel(const TUndoObject& sender) {
     switch (static_cast<const TUndoByte&>(sender).Value()) {
-        case 0: return "Unassigned";
-        case 1: return "Internal";
-        default: return {};
+        case 0:
+            return "Unassigned";
+        case 1:
+            return "Internal";
+        default:
+            return {};
     }
 }
 
 }  // namespace
 
-void SetCloudUserSource(CloudUserSource source) { g_cloudUserSource = source; }
+void SetCloudUserSource(CloudUserSource source) {
+    g_cloudUserSource = source;
+}
 
-std::int32_t CurrentCloudUserID() { return g_cloudUserSource ? g_cloudUserSource() : 0; }
+std::int32_t CurrentCloudUserID() {
+    return g_cloudUserSource ? g_cloudUserSource() : 0;
+}
 
 TLifetimeID::TLifetimeID(TUndoObject* parent) : TLifetimeID(parent, Unassigned{}) {
     // A new identity is no change to the owner: the owner is itself being made.

@@ -14,8 +14,10 @@
 namespace verdane {
 
 const ClassInfo& TMonthlyItem::Info = RegisterClass<TMonthlyItem>("TMonthlyItem");
-const ClassInfo& TMonthlyBooleanItem::Info = RegisterClass<TMonthlyBooleanItem>("TMonthlyBooleanItem");
-const ClassInfo& TMonthlyIntegerItem::Info = RegisterClass<TMonthlyIntegerItem>("TMonthlyIntegerItem");
+const ClassInfo& TMonthlyBooleanItem::Info =
+    RegisterClass<TMonthlyBooleanItem>("TMonthlyBooleanItem");
+const ClassInfo& TMonthlyIntegerItem::Info =
+    RegisterClass<TMonthlyIntegerItem>("TMonthlyIntegerItem");
 const ClassInfo& TMonthlySingleItem::Info = RegisterClass<TMonthlySingleItem>("TMonthlySingleItem");
 const ClassInfo& TMonthlyStringItem::Info = RegisterClass<TMonthlyStringItem>("TMonthlyStringItem");
 const ClassInfo& TMonthlyByteItem::Info = RegisterClass<TMonthlyByteItem>("TMonthlyByteItem");
@@ -36,14 +38,18 @@ constexpr std::int32_t LastIndexedCode = 210000;
 constexpr int SlotsPerYear = 48;
 constexpr int SlotsPerMonth = 4;
 
-std::string spaces(int indent) { return std::string(static_cast<std::size_t>(indent), ' '); }
+std::string spaces(int indent) {
+    return std::string(static_cast<std::size_t>(indent), ' ');
+}
 
 std::string_view xmlTagOf(const TUndoObject& item) {
     const ClassInfo* info = ClassRegistry::Instance().FindByType(typeid(item));
     return info ? std::string_view(info->XMLTag) : std::string_view("UndoObject");
 }
 
-bool isIndexedCode(std::int32_t code) { return code >= FirstIndexedCode && code <= LastIndexedCode; }
+bool isIndexedCode(std::int32_t code) {
+    return code >= FirstIndexedCode && code <= LastIndexedCode;
+}
 
 // Codes of the indexed years need a month part 1 to 12 and a sub-code 0 to 3 to have a slot, so
 // that no stored code can make the index grow beyond 48 slots a year.
@@ -56,8 +62,8 @@ bool isKey(std::int32_t code, std::int32_t subCode) {
 // The value of the valid item of code and sub-code; nothing when there is none.
 template <class Item>
 std::optional<decltype(std::declval<const Item&>().Value())> validValue(const TUndoMonthly& series,
-                                                                       std::int32_t code,
-                                                                       std::int32_t subCode) {
+                                                                        std::int32_t code,
+                                                                        std::int32_t subCode) {
     const auto* item = static_cast<const Item*>(series.FindItem(code, subCode));
     if (item && item->Valid()) return item->Value();
     return std::nullopt;
@@ -93,7 +99,9 @@ const ChildTable& TMonthlyItem::Children() {
     return table;
 }
 
-bool TMonthlyItem::IsEmpty() const { throw AbstractError(); }
+bool TMonthlyItem::IsEmpty() const {
+    throw AbstractError();
+}
 
 void TMonthlyItem::CopyFrom(const TMonthlyItem& x) {
     FMonthCode.SetValue(x.MonthCode());
@@ -108,8 +116,10 @@ void TMonthlyItem::WriteCodes(MemoryStream& s) {
 
 void TMonthlyItem::ReadCodes(MemoryStream& s) {
     FMonthCode.ReadStream(s);
-    if (ReadFileVersion() >= FirstVersionWithSubCodes) FSubCode.ReadStream(s);
-    else FSubCode.SetValue(0);
+    if (ReadFileVersion() >= FirstVersionWithSubCodes)
+        FSubCode.ReadStream(s);
+    else
+        FSubCode.SetValue(0);
 }
 
 bool TMonthlyItem::OwnerNoUndo() const {
@@ -127,7 +137,8 @@ TUndoMonthly::~TUndoMonthly() = default;
 int TUndoMonthly::slotOf(std::int32_t code, std::int32_t subCode) const {
     if (!isIndexedCode(code)) return 0;
     const std::int32_t year = MonthCodeYear(code);
-    return SlotsPerYear * (year - FHashMinYear) + SlotsPerMonth * (MonthCodeMonth(code) - 1) + subCode + 1;
+    return SlotsPerYear * (year - FHashMinYear) + SlotsPerMonth * (MonthCodeMonth(code) - 1) +
+           subCode + 1;
 }
 
 int TUndoMonthly::IndexOf(std::int32_t code, std::int32_t subCode) const {
@@ -302,11 +313,21 @@ void TUndoMonthly::UpdateFrom(const TUndoMonthly& source, std::int32_t srcStartC
 
 // Tree walks ---------------------------------------------------------------------------------
 
-int TUndoMonthly::ChildCount() const { throw Error("Array GetChildCount"); }
-TUndoObject* TUndoMonthly::GetChild(int) const { throw Error("Array GetChild"); }
-std::string TUndoMonthly::GetChildName(int) const { throw Error("Array GetChildName"); }
-TUndoObject* TUndoMonthly::GetChildByID(std::int32_t) const { return nullptr; }
-TUndoObject* TUndoMonthly::GetChildByName(std::string_view) const { return nullptr; }
+int TUndoMonthly::ChildCount() const {
+    throw Error("Array GetChildCount");
+}
+TUndoObject* TUndoMonthly::GetChild(int) const {
+    throw Error("Array GetChild");
+}
+std::string TUndoMonthly::GetChildName(int) const {
+    throw Error("Array GetChildName");
+}
+TUndoObject* TUndoMonthly::GetChildByID(std::int32_t) const {
+    return nullptr;
+}
+TUndoObject* TUndoMonthly::GetChildByName(std::string_view) const {
+    return nullptr;
+}
 
 void TUndoMonthly::SaveSnapshot() {
     if (FNoUndo) return;
@@ -329,7 +350,8 @@ void TUndoMonthly::RecoverMemory() {
 // Stored forms -------------------------------------------------------------------------------
 
 std::size_t TUndoMonthly::Size() const {
-    std::size_t total = static_cast<std::size_t>(SizeOfInt(static_cast<std::uint32_t>(ValidCount())));
+    std::size_t total =
+        static_cast<std::size_t>(SizeOfInt(static_cast<std::uint32_t>(ValidCount())));
     for (const auto& item : FList)
         if (item->Valid()) total += item->Size();
     return total;
@@ -363,7 +385,8 @@ void TUndoMonthly::ReadStream(MemoryStream& s) {
     const std::int32_t count = s.ReadInt32();
     // A stored item takes at least its month code and a one-byte value.
     if (count < 0 || static_cast<std::size_t>(count) > s.Remaining() / 5) throw StreamReadError();
-    readItems(s, static_cast<std::uint32_t>(count), [&s](TMonthlyItem& item) { item.ReadStream(s); });
+    readItems(s, static_cast<std::uint32_t>(count),
+              [&s](TMonthlyItem& item) { item.ReadStream(s); });
 }
 
 void TUndoMonthly::ReadStream2(MemoryStream& s) {
@@ -372,8 +395,8 @@ void TUndoMonthly::ReadStream2(MemoryStream& s) {
     readItems(s, count, [&s](TMonthlyItem& item) { item.ReadStream2(s); });
 }
 
-void TUndoMonthly::WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
-                             std::string_view code) {
+void TUndoMonthly::WriteJSON(std::string& out, std::string_view tag, int indent,
+                             std::string_view comma, std::string_view code) {
     const std::string pad = spaces(indent);
     out += pad;
     if (!tag.empty()) {
@@ -422,7 +445,8 @@ char TUndoMonthly::ReadJSON(MemoryStream& s) {
     }
 }
 
-void TUndoMonthly::WriteXML(std::string& out, std::string_view tag, int indent, std::string_view header) {
+void TUndoMonthly::WriteXML(std::string& out, std::string_view tag, int indent,
+                            std::string_view header) {
     if (!header.empty()) {
         out += header;
         out += LineEnd;
@@ -444,9 +468,12 @@ void TUndoMonthly::WriteXML(std::string& out, std::string_view tag, int indent, 
 
 // Flags, counts and codes --------------------------------------------------------------------
 
-TMonthlyBoolean::TMonthlyBoolean(TUndoObject* parent) : TUndoMonthly(parent, &TMonthlyBooleanItem::Info) {}
+TMonthlyBoolean::TMonthlyBoolean(TUndoObject* parent)
+    : TUndoMonthly(parent, &TMonthlyBooleanItem::Info) {}
 
-bool TMonthlyBoolean::GetByCode(std::int32_t code) const { return GetByCode1(code, 0); }
+bool TMonthlyBoolean::GetByCode(std::int32_t code) const {
+    return GetByCode1(code, 0);
+}
 
 void TMonthlyBoolean::SetByCode(std::int32_t code, bool x) {
     setWholeMonth<TMonthlyBooleanItem>(*this, code, x, !x);
@@ -468,7 +495,8 @@ void TMonthlyBoolean::CopyToDaily(TDailyBoolean& x) const {
     }
 }
 
-TMonthlyInteger::TMonthlyInteger(TUndoObject* parent) : TUndoMonthly(parent, &TMonthlyIntegerItem::Info) {}
+TMonthlyInteger::TMonthlyInteger(TUndoObject* parent)
+    : TUndoMonthly(parent, &TMonthlyIntegerItem::Info) {}
 
 std::int32_t TMonthlyInteger::GetByCode(std::int32_t code) const {
     return validValue<TMonthlyIntegerItem>(*this, code, 0).value_or(0);
@@ -512,8 +540,8 @@ std::optional<float> quantityOf(const TUndoMonthly& series, const QuantityAccess
 
 }  // namespace
 
-float QuantityGetByCode1(const TUndoMonthly& series, const QuantityAccess& access, std::int32_t code,
-                         std::int32_t subCode) {
+float QuantityGetByCode1(const TUndoMonthly& series, const QuantityAccess& access,
+                         std::int32_t code, std::int32_t subCode) {
     auto v = [&](std::int32_t s) { return quantityOf(series, access, code, s); };
     auto part = [&](std::int32_t s) { return QuantityGetByCode1(series, access, code, s); };
     const bool wholeOfParts = subCode == 0 && series.AnyNonZeroSubCodes(code);
@@ -560,7 +588,8 @@ float QuantityGetByCode1(const TUndoMonthly& series, const QuantityAccess& acces
         case TDataType::dtMaxRate: {
             if (wholeOfParts) {
                 float largest = 0.0f;
-                for (std::int32_t k = 1; k <= series.SubCount(); ++k) largest = std::max(largest, part(k));
+                for (std::int32_t k = 1; k <= series.SubCount(); ++k)
+                    largest = std::max(largest, part(k));
                 return largest;
             }
             if (auto x = v(subCode)) return *x;
@@ -574,7 +603,9 @@ float QuantityGetByCode1(const TUndoMonthly& series, const QuantityAccess& acces
 
 void QuantitySetByCode1(TUndoMonthly& series, const QuantityAccess& access, std::int32_t code,
                         std::int32_t subCode, float x) {
-    auto set = [&](std::int32_t s, float value) { access.Set(*series.FindOrAddItem(code, s), value); };
+    auto set = [&](std::int32_t s, float value) {
+        access.Set(*series.FindOrAddItem(code, s), value);
+    };
     switch (series.DataType()) {
         case TDataType::dtEndPoint:
         case TDataType::dtSimple:
@@ -605,8 +636,8 @@ void QuantitySetByCode1(TUndoMonthly& series, const QuantityAccess& access, std:
     set(subCode, x);
 }
 
-void QuantityScaleWhile(TUndoMonthly& series, const QuantityAccess& access, std::int32_t code, float a,
-                        float x, bool scale) {
+void QuantityScaleWhile(TUndoMonthly& series, const QuantityAccess& access, std::int32_t code,
+                        float a, float x, bool scale) {
     for (int i = 0; i < series.ItemCount(); ++i) {
         TMonthlyItem& item = *series.Items(i);
         if (item.MonthCode() < code) continue;
@@ -633,9 +664,12 @@ void QuantityCopyToDaily(const TUndoMonthly& series, const QuantityAccess& acces
                 x.SetDailyByMonth(code, subCode, value);
                 break;
             case TDataType::dtTotal:
-                if (totalDay == 0) x.SetTotalByMonth(code, subCode, value);
-                else if (totalDay == 1) x.SetFirstByMonth(code, subCode, value);
-                else if (totalDay == 2) x.SetLastByMonth(code, subCode, value);
+                if (totalDay == 0)
+                    x.SetTotalByMonth(code, subCode, value);
+                else if (totalDay == 1)
+                    x.SetFirstByMonth(code, subCode, value);
+                else if (totalDay == 2)
+                    x.SetLastByMonth(code, subCode, value);
                 break;
             case TDataType::dtEndPoint:
             case TDataType::dtMaxRate:
@@ -654,7 +688,8 @@ const detail::QuantityAccess singleAccess{
 
 }  // namespace
 
-TMonthlySingle::TMonthlySingle(TUndoObject* parent) : TUndoMonthly(parent, &TMonthlySingleItem::Info) {}
+TMonthlySingle::TMonthlySingle(TUndoObject* parent)
+    : TUndoMonthly(parent, &TMonthlySingleItem::Info) {}
 
 float TMonthlySingle::GetByCode1(std::int32_t code, std::int32_t subCode) const {
     return detail::QuantityGetByCode1(*this, singleAccess, code, subCode);
@@ -678,7 +713,8 @@ void TMonthlySingle::CopyToDaily(TDailySingle& x, std::int32_t totalDay) const {
 
 // Texts --------------------------------------------------------------------------------------
 
-TMonthlyString::TMonthlyString(TUndoObject* parent) : TUndoMonthly(parent, &TMonthlyStringItem::Info) {}
+TMonthlyString::TMonthlyString(TUndoObject* parent)
+    : TUndoMonthly(parent, &TMonthlyStringItem::Info) {}
 
 std::string TMonthlyString::GetByCode(std::int32_t code) const {
     return validValue<TMonthlyStringItem>(*this, code, 0).value_or(std::string());

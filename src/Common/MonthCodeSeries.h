@@ -83,15 +83,19 @@ public:
     const V& ValueObject() const { return FValue; }
 
     bool IsEmpty() const override {
-        if constexpr (std::is_same_v<V, TUndoString>) return FValue.IsBlank();
-        else return FValue.Value() == typename V::ValueType{};
+        if constexpr (std::is_same_v<V, TUndoString>)
+            return FValue.IsBlank();
+        else
+            return FValue.Value() == typename V::ValueType{};
     }
     void CopyFrom(const TMonthlyItem& x) override {
         TMonthlyItem::CopyFrom(x);
         const auto* same = dynamic_cast<const TMonthlyValueItem*>(&x);
         if (!same) return;
-        if constexpr (std::is_same_v<V, TUndoString>) FValue.SetBytes(same->FValue.Bytes());
-        else FValue.SetValue(same->FValue.Value());
+        if constexpr (std::is_same_v<V, TUndoString>)
+            FValue.SetBytes(same->FValue.Bytes());
+        else
+            FValue.SetValue(same->FValue.Value());
     }
 
     // Legacy body: month code, sub-code and the value's body.
@@ -199,8 +203,8 @@ public:
     // at destStartCode: each item goes to the first destination month of its calendar month,
     // a year later from the thirteenth source month on; items before the source start or after
     // destEndCode are skipped. A series updated from itself ends with no valid items.
-    void UpdateFrom(const TUndoMonthly& source, std::int32_t srcStartCode, std::int32_t destStartCode,
-                    std::int32_t destEndCode);
+    void UpdateFrom(const TUndoMonthly& source, std::int32_t srcStartCode,
+                    std::int32_t destStartCode, std::int32_t destEndCode);
 
     // The generic enumeration raises; lookups by ID or name find nothing.
     int ChildCount() const override;
@@ -218,7 +222,8 @@ public:
                    std::string_view code) override;
     char ReadJSON(MemoryStream& s) override;
     TJSONKind JSONKind() const override { return TJSONKind::List; }
-    void WriteXML(std::string& out, std::string_view tag, int indent, std::string_view header) override;
+    void WriteXML(std::string& out, std::string_view tag, int indent,
+                  std::string_view header) override;
     void SaveSnapshot() override;
     void Purge(double before) override;
     void Undo(double backTo) override;
@@ -296,12 +301,12 @@ struct QuantityAccess {
     float (*Get)(const TMonthlyItem& item);
     void (*Set)(TMonthlyItem& item, float x);
 };
-float QuantityGetByCode1(const TUndoMonthly& series, const QuantityAccess& access, std::int32_t code,
-                         std::int32_t subCode);
+float QuantityGetByCode1(const TUndoMonthly& series, const QuantityAccess& access,
+                         std::int32_t code, std::int32_t subCode);
 void QuantitySetByCode1(TUndoMonthly& series, const QuantityAccess& access, std::int32_t code,
                         std::int32_t subCode, float x);
-void QuantityScaleWhile(TUndoMonthly& series, const QuantityAccess& access, std::int32_t code, float a,
-                        float x, bool scale);
+void QuantityScaleWhile(TUndoMonthly& series, const QuantityAccess& access, std::int32_t code,
+                        float a, float x, bool scale);
 void QuantityCopyToDaily(const TUndoMonthly& series, const QuantityAccess& access, TDailySingle& x,
                          std::int32_t totalDay);
 }  // namespace detail

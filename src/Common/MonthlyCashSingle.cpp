@@ -4,18 +4,22 @@
 
 namespace verdane {
 
-const ClassInfo& TMonthlyCashSingleItem::Info = RegisterClass<TMonthlyCashSingleItem>("TMonthlyCashSingleItem");
+const ClassInfo& TMonthlyCashSingleItem::Info =
+    RegisterClass<TMonthlyCashSingleItem>("TMonthlyCashSingleItem");
 const ClassInfo& TMonthlyCashSingle::Info = RegisterClass<TMonthlyCashSingle>("TMonthlyCashSingle");
 
 namespace {
 
 const detail::QuantityAccess cashAccess{
-    [](const TMonthlyItem& item) { return static_cast<const TMonthlyCashSingleItem&>(item).Value(); },
+    [](const TMonthlyItem& item) {
+        return static_cast<const TMonthlyCashSingleItem&>(item).Value();
+    },
     [](TMonthlyItem& item, float x) { static_cast<TMonthlyCashSingleItem&>(item).SetValue(x); }};
 
 }  // namespace
 
-TMonthlyCashSingleItem::TMonthlyCashSingleItem(TUndoObject* parent) : TMonthlyItem(parent), FValue(this) {
+TMonthlyCashSingleItem::TMonthlyCashSingleItem(TUndoObject* parent)
+    : TMonthlyItem(parent), FValue(this) {
     if (!OwnerNoUndo()) SaveSnapshot();
 }
 
@@ -25,7 +29,9 @@ const ChildTable& TMonthlyCashSingleItem::Children() {
     return table;
 }
 
-bool TMonthlyCashSingleItem::IsEmpty() const { return FValue.Value() == 0; }
+bool TMonthlyCashSingleItem::IsEmpty() const {
+    return FValue.Value() == 0;
+}
 
 void TMonthlyCashSingleItem::CopyFrom(const TMonthlyItem& x) {
     TMonthlyItem::CopyFrom(x);

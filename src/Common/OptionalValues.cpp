@@ -59,15 +59,25 @@ void TMissingObject::SetOnChange(TNotifyEvent handler) {
         FOnChange.reset();
 }
 
-std::string TMissingObject::AsString() const { throw AbstractError(); }
+std::string TMissingObject::AsString() const {
+    throw AbstractError();
+}
 
-void TMissingObject::SetAsString(std::string_view) { throw AbstractError(); }
+void TMissingObject::SetAsString(std::string_view) {
+    throw AbstractError();
+}
 
-void TMissingObject::Assign(const TMissingObject& other) { SetExists(other.Exists()); }
+void TMissingObject::Assign(const TMissingObject& other) {
+    SetExists(other.Exists());
+}
 
-void TMissingObject::WriteStream(MemoryStream& s) { FExists.WriteStream(s); }
+void TMissingObject::WriteStream(MemoryStream& s) {
+    FExists.WriteStream(s);
+}
 
-void TMissingObject::ReadStream(MemoryStream& s) { FExists.ReadStream(s); }
+void TMissingObject::ReadStream(MemoryStream& s) {
+    FExists.ReadStream(s);
+}
 
 bool TMissingObject::takePresenceFrom(std::string_view text) {
     SetMissing(Trim(text).empty());
@@ -94,9 +104,13 @@ void TMissingInteger::SetValue(std::int32_t v) {
     SetExists(true);
 }
 
-void TMissingInteger::SetAsDate(double date) { SetValue(DateOf(date)); }
+void TMissingInteger::SetAsDate(double date) {
+    SetValue(DateOf(date));
+}
 
-std::string TMissingInteger::AsString() const { return Exists() ? FValue.AsString() : std::string(); }
+std::string TMissingInteger::AsString() const {
+    return Exists() ? FValue.AsString() : std::string();
+}
 
 void TMissingInteger::SetAsString(std::string_view text) {
     if (!takePresenceFrom(text)) return;
@@ -112,7 +126,8 @@ void TMissingInteger::Annul() {
 }
 
 void TMissingInteger::Assign(const TMissingObject& other) {
-    if (const auto* same = dynamic_cast<const TMissingInteger*>(&other)) FValue.SetValue(same->Value());
+    if (const auto* same = dynamic_cast<const TMissingInteger*>(&other))
+        FValue.SetValue(same->Value());
     TMissingObject::Assign(other);
 }
 
@@ -126,7 +141,9 @@ void TMissingInteger::ReadStream(MemoryStream& s) {
     FValue.ReadStream(s);
 }
 
-void TMissingInteger::WriteValueOnly(MemoryStream& s) { FValue.WriteStream(s); }
+void TMissingInteger::WriteValueOnly(MemoryStream& s) {
+    FValue.WriteStream(s);
+}
 
 void TMissingInteger::ReadValueOnly(MemoryStream& s) {
     FValue.ReadStream(s);
@@ -146,7 +163,9 @@ TMissingSingle::TMissingSingle(TUndoObject* parent) : TMissingObject(parent) {
     FFormat = initial;
 }
 
-void TMissingSingle::SetFormat(std::string_view format) { FFormat = internedFormat(format); }
+void TMissingSingle::SetFormat(std::string_view format) {
+    FFormat = internedFormat(format);
+}
 
 void TMissingSingle::SetValue(float v) {
     FValue.SetValue(v);
@@ -167,7 +186,8 @@ void TMissingSingle::Annul() {
 }
 
 void TMissingSingle::Assign(const TMissingObject& other) {
-    if (const auto* same = dynamic_cast<const TMissingSingle*>(&other)) FValue.SetValue(same->Value());
+    if (const auto* same = dynamic_cast<const TMissingSingle*>(&other))
+        FValue.SetValue(same->Value());
     TMissingObject::Assign(other);
 }
 
@@ -181,7 +201,9 @@ void TMissingSingle::ReadStream(MemoryStream& s) {
     FValue.ReadStream(s);
 }
 
-void TMissingSingle::WriteValueOnly(MemoryStream& s) { FValue.WriteStream(s); }
+void TMissingSingle::WriteValueOnly(MemoryStream& s) {
+    FValue.WriteStream(s);
+}
 
 void TMissingSingle::ReadValueOnly(MemoryStream& s) {
     FValue.ReadStream(s);

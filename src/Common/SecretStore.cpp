@@ -3,13 +3,12 @@
 #include "platform/ini/SecretService.h"
 #include "platform/rtl/Error.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace verdane {

@@ -14,7 +14,8 @@ template <int N>
 struct ArrayNames {
     std::array<std::string, N> names;
     ArrayNames() {
-        for (int i = 0; i < N; ++i) names[static_cast<std::size_t>(i)] = "Item" + std::to_string(i + 1);
+        for (int i = 0; i < N; ++i)
+            names[static_cast<std::size_t>(i)] = "Item" + std::to_string(i + 1);
     }
 };
 
@@ -34,7 +35,8 @@ const ChildTable& TUndoSingleArray<N>::Children() {
                                         [](TUndoObject& owner) -> TUndoObject* {
                                             return &static_cast<TUndoSingleArray&>(owner).FArr[I];
                                         }}...});
-        }(std::make_index_sequence<N>{});
+        }
+        (std::make_index_sequence<N>{});
     }();
     return table;
 }

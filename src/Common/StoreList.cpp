@@ -28,7 +28,8 @@ bool TStoreList::ContainsThisName(std::string_view s) const {
 
 std::string TStoreList::UniqueName(std::string_view s, bool noFirstNumber) const {
     std::string base(s);
-    while (!base.empty() && (base.back() == ' ' || (base.back() >= '0' && base.back() <= '9'))) base.pop_back();
+    while (!base.empty() && (base.back() == ' ' || (base.back() >= '0' && base.back() <= '9')))
+        base.pop_back();
     // The candidates are numbered 1, 2, ...: the first one no item's name takes is the answer.
     // Of Count() items at most Count() numbers are taken, so one pass marking the numbers taken
     // up to Count() + 1 finds it, however the names are spread.

@@ -21,7 +21,8 @@ const TStoreObject* storeAncestor(const TUndoObject* from) {
 TStoreObject::TStoreObject(TUndoObject* parent) : TUndoObject(parent), FName(this) {}
 
 const ChildTable& TStoreObject::Children() {
-    static const ChildTable table(TUndoObject::Children(), {{"Name", 0, &ChildOf<&TStoreObject::FName>}});
+    static const ChildTable table(TUndoObject::Children(),
+                                  {{"Name", 0, &ChildOf<&TStoreObject::FName>}});
     return table;
 }
 
@@ -60,8 +61,12 @@ std::string TStoreObject::Ancestry() const {
     return text;
 }
 
-void TStoreObject::WriteStream(MemoryStream& s) { FName.WriteStream(s); }
+void TStoreObject::WriteStream(MemoryStream& s) {
+    FName.WriteStream(s);
+}
 
-void TStoreObject::ReadStream(MemoryStream& s) { FName.ReadStream(s); }
+void TStoreObject::ReadStream(MemoryStream& s) {
+    FName.ReadStream(s);
+}
 
 }  // namespace verdane

@@ -33,7 +33,8 @@ const ChildTable& TUndoSingle12::Children() {
                                     [](TUndoObject& owner) -> TUndoObject* {
                                         return &static_cast<TUndoSingle12&>(owner).FItems[I];
                                     }}...});
-    }(std::make_index_sequence<12>{});
+    }
+    (std::make_index_sequence<12>{});
     return table;
 }
 
@@ -42,9 +43,13 @@ TUndoSingle& TUndoSingle12::month(int i) {
     return FItems[static_cast<std::size_t>(i - 1)];
 }
 
-const TUndoSingle& TUndoSingle12::month(int i) const { return const_cast<TUndoSingle12&>(*this).month(i); }
+const TUndoSingle& TUndoSingle12::month(int i) const {
+    return const_cast<TUndoSingle12&>(*this).month(i);
+}
 
-float TUndoSingle12::GetValue(int i) const { return month(i).Value(); }
+float TUndoSingle12::GetValue(int i) const {
+    return month(i).Value();
+}
 
 void TUndoSingle12::SetValue(int i, float x) {
     TUndoSingle& value = month(i);
@@ -56,7 +61,8 @@ void TUndoSingle12::SetValue(int i, float x) {
 float TUndoSingle12::Mean() const {
     float sum = 0;
     for (const TUndoSingle& value : FItems)
-        sum = static_cast<float>(static_cast<double>(sum) + static_cast<double>(value.Value()) / 12);
+        sum =
+            static_cast<float>(static_cast<double>(sum) + static_cast<double>(value.Value()) / 12);
     return sum;
 }
 
@@ -115,7 +121,9 @@ void TUndoSingle12::CopyToAnnual(TAnnualSingle& x) {
     for (int i = 1; i <= 12; ++i) x.SetByMonth(i, 0, GetValue(i));
 }
 
-void TUndoSingle12::WriteAsSingle(MemoryStream& s) { FItems[0].WriteStream(s); }
+void TUndoSingle12::WriteAsSingle(MemoryStream& s) {
+    FItems[0].WriteStream(s);
+}
 
 void TUndoSingle12::ReadAsSingle(MemoryStream& s) {
     FItems[0].ReadStream(s);

@@ -67,7 +67,8 @@ public:
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
     // The tag alone on its lines; each month an element "TUndoSingle" at the given indentation.
-    void WriteXML(std::string& out, std::string_view tag, int indent, std::string_view header) override;
+    void WriteXML(std::string& out, std::string_view tag, int indent,
+                  std::string_view header) override;
 
 private:
     TUndoSingle& month(int i);

@@ -14,12 +14,15 @@ double g_lastMoment = -std::numeric_limits<double>::infinity();
 
 double UndoNow() {
     double moment = Now();
-    if (moment <= g_lastMoment) moment = std::nextafter(g_lastMoment, std::numeric_limits<double>::infinity());
+    if (moment <= g_lastMoment)
+        moment = std::nextafter(g_lastMoment, std::numeric_limits<double>::infinity());
     g_lastMoment = moment;
     return moment;
 }
 
-void ResetUndoClock() { g_lastMoment = -std::numeric_limits<double>::infinity(); }
+void ResetUndoClock() {
+    g_lastMoment = -std::numeric_limits<double>::infinity();
+}
 
 namespace {
 

@@ -28,13 +28,18 @@ const ClassInfo& TDailyByte::Info = RegisterClass<TDailyByte>("TDailyByte");
 
 namespace {
 
-std::int32_t dailyItemDay(const TUndoObject& item) { return static_cast<const TDailyItem&>(item).Date(); }
-void setDailyItemDay(TUndoObject& item, std::int32_t day) { static_cast<TDailyItem&>(item).SetDate(day); }
+std::int32_t dailyItemDay(const TUndoObject& item) {
+    return static_cast<const TDailyItem&>(item).Date();
+}
+void setDailyItemDay(TUndoObject& item, std::int32_t day) {
+    static_cast<TDailyItem&>(item).SetDate(day);
+}
 
 // The value of the item in force at day, or the kind's zero before the first item.
 template <class Item>
 auto valueAt(const TUndoDaily& series, std::int32_t day) {
-    const auto* item = static_cast<const Item*>(series.GetItemOnOrBefore(day, 0, series.Count() - 1));
+    const auto* item =
+        static_cast<const Item*>(series.GetItemOnOrBefore(day, 0, series.Count() - 1));
     return item ? item->Value() : decltype(item->Value()){};
 }
 
@@ -80,12 +85,15 @@ void forEachDay(const TUndoDaily& series, std::int32_t day1, std::int32_t day2, 
     const int w1 = series.GetIndexOnOrBefore(day1, 0, last);
     const int w2 = series.GetIndexOnOrBefore(day2, 0, last);
     for (std::int64_t day = day1; day <= day2; ++day) {
-        const auto* item = static_cast<const Item*>(series.GetItemOnOrBefore(static_cast<std::int32_t>(day), w1, w2));
+        const auto* item = static_cast<const Item*>(
+            series.GetItemOnOrBefore(static_cast<std::int32_t>(day), w1, w2));
         if (!visit(item ? item->Value() : decltype(item->Value()){})) return;
     }
 }
 
-float addSingle(float sum, float x) { return static_cast<float>(static_cast<double>(sum) + static_cast<double>(x)); }
+float addSingle(float sum, float x) {
+    return static_cast<float>(static_cast<double>(sum) + static_cast<double>(x));
+}
 
 }  // namespace
 
@@ -133,7 +141,8 @@ int IndexOnOrBefore(const TUndoList& list, ItemDay dayOf, std::int32_t day, int 
         const auto product = static_cast<std::int32_t>(static_cast<std::int64_t>(i2 - i1) *
                                                        (static_cast<std::int64_t>(day) - first));
         std::int64_t guess =
-            i1 + Round(static_cast<double>(product) / static_cast<double>(static_cast<std::int64_t>(last) - first));
+            i1 + Round(static_cast<double>(product) /
+                       static_cast<double>(static_cast<std::int64_t>(last) - first));
         if (guess <= i1) guess = i1 + 1;
         if (guess >= i2) guess = i2 - 1;
         const int g = static_cast<int>(guess);
@@ -159,7 +168,8 @@ int IndexOnOrBefore(const TUndoList& list, ItemDay dayOf, std::int32_t day, int 
 TDailyItem::TDailyItem(TUndoObject* parent) : TUndoObject(parent), FDate(this) {}
 
 const ChildTable& TDailyItem::Children() {
-    static const ChildTable table(TUndoObject::Children(), {{"Date", 0, &ChildOf<&TDailyItem::FDate>}});
+    static const ChildTable table(TUndoObject::Children(),
+                                  {{"Date", 0, &ChildOf<&TDailyItem::FDate>}});
     return table;
 }
 
@@ -175,15 +185,26 @@ std::string TDailyItem::DateAsString() const {
 
 void TDailyItem::SetDateAsString(std::string_view text) {
     int n = 0;
-    if (!TryStrToInt(text, n)) throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
+    if (!TryStrToInt(text, n))
+        throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
     SetDate(static_cast<std::int32_t>(EncodeDate(n / 10000, (n % 10000) / 100, n % 100)));
 }
 
-bool TDailyItem::Any() const { throw AbstractError(); }
-std::string TDailyItem::ValueAsString() const { throw AbstractError(); }
-void TDailyItem::SetValueAsString(std::string_view) { throw AbstractError(); }
-bool TDailyItem::Equals(const TDailyItem&) const { throw AbstractError(); }
-TUndoObject& TDailyItem::ValueObject() { throw AbstractError(); }
+bool TDailyItem::Any() const {
+    throw AbstractError();
+}
+std::string TDailyItem::ValueAsString() const {
+    throw AbstractError();
+}
+void TDailyItem::SetValueAsString(std::string_view) {
+    throw AbstractError();
+}
+bool TDailyItem::Equals(const TDailyItem&) const {
+    throw AbstractError();
+}
+TUndoObject& TDailyItem::ValueObject() {
+    throw AbstractError();
+}
 
 void TDailyItem::WriteStream(MemoryStream& s) {
     FDate.WriteStream(s);
@@ -204,7 +225,8 @@ TUndoDaily& TDailyItem::OwningSeries() const {
 TDailyBooleanItem::TDailyBooleanItem(TUndoObject* parent) : TDailyItem(parent), FValue(this) {}
 
 const ChildTable& TDailyBooleanItem::Children() {
-    static const ChildTable table(TDailyItem::Children(), {{"Value", 1, &ChildOf<&TDailyBooleanItem::FValue>}});
+    static const ChildTable table(TDailyItem::Children(),
+                                  {{"Value", 1, &ChildOf<&TDailyBooleanItem::FValue>}});
     return table;
 }
 
@@ -215,7 +237,9 @@ void TDailyBooleanItem::SetValue(bool x) {
     series.Change();
 }
 
-void TDailyBooleanItem::SetValueAsString(std::string_view text) { SetValue(text == "true"); }
+void TDailyBooleanItem::SetValueAsString(std::string_view text) {
+    SetValue(text == "true");
+}
 
 bool TDailyBooleanItem::Equals(const TDailyItem& x) const {
     const auto* other = CachedCast<const TDailyBooleanItem>(&x);
@@ -225,7 +249,8 @@ bool TDailyBooleanItem::Equals(const TDailyItem& x) const {
 TDailySingleItem::TDailySingleItem(TUndoObject* parent) : TDailyItem(parent), FValue(this) {}
 
 const ChildTable& TDailySingleItem::Children() {
-    static const ChildTable table(TDailyItem::Children(), {{"Value", 1, &ChildOf<&TDailySingleItem::FValue>}});
+    static const ChildTable table(TDailyItem::Children(),
+                                  {{"Value", 1, &ChildOf<&TDailySingleItem::FValue>}});
     return table;
 }
 
@@ -236,7 +261,9 @@ void TDailySingleItem::SetValue(float x) {
     series.Change();
 }
 
-std::string TDailySingleItem::ValueAsString() const { return FormatFloat("0.000", FValue.Value()); }
+std::string TDailySingleItem::ValueAsString() const {
+    return FormatFloat("0.000", FValue.Value());
+}
 
 void TDailySingleItem::SetValueAsString(std::string_view text) {
     double value = 0;
@@ -253,13 +280,15 @@ bool TDailySingleItem::Equals(const TDailyItem& x) const {
 TDailyByteItem::TDailyByteItem(TUndoObject* parent) : TDailyItem(parent), FValue(this) {}
 
 const ChildTable& TDailyByteItem::Children() {
-    static const ChildTable table(TDailyItem::Children(), {{"Value", 1, &ChildOf<&TDailyByteItem::FValue>}});
+    static const ChildTable table(TDailyItem::Children(),
+                                  {{"Value", 1, &ChildOf<&TDailyByteItem::FValue>}});
     return table;
 }
 
 void TDailyByteItem::SetValueAsString(std::string_view text) {
     int n = 0;
-    if (!TryStrToInt(text, n)) throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
+    if (!TryStrToInt(text, n))
+        throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
     SetValue(static_cast<std::uint8_t>(static_cast<std::uint32_t>(n) & 0xFFu));
 }
 
@@ -276,11 +305,14 @@ TUndoDaily::TUndoDaily(TUndoObject* parent, const ClassInfo* itemClass)
 TUndoDaily::~TUndoDaily() = default;
 
 const ChildTable& TUndoDaily::Children() {
-    static const ChildTable table(TUndoObject::Children(), {{"List", 0, &ChildOf<&TUndoDaily::FList>}});
+    static const ChildTable table(TUndoObject::Children(),
+                                  {{"List", 0, &ChildOf<&TUndoDaily::FList>}});
     return table;
 }
 
-int TUndoDaily::Count() const { return FList->Count(); }
+int TUndoDaily::Count() const {
+    return FList->Count();
+}
 
 bool TUndoDaily::Any() const {
     for (int i = 0; i < Count(); ++i)
@@ -288,9 +320,13 @@ bool TUndoDaily::Any() const {
     return false;
 }
 
-bool TUndoDaily::NoUndo() const { return FList->NoUndo(); }
+bool TUndoDaily::NoUndo() const {
+    return FList->NoUndo();
+}
 
-void TUndoDaily::SetNoUndo(bool on) { FList->SetNoUndo(on); }
+void TUndoDaily::SetNoUndo(bool on) {
+    FList->SetNoUndo(on);
+}
 
 std::string TUndoDaily::AsString() const {
     std::vector<std::string> entries;
@@ -318,7 +354,9 @@ void TUndoDaily::Clear() {
     Change();
 }
 
-TDailyItem* TUndoDaily::GetItem(int i) const { return static_cast<TDailyItem*>(FList->GetItem(i)); }
+TDailyItem* TUndoDaily::GetItem(int i) const {
+    return static_cast<TDailyItem*>(FList->GetItem(i));
+}
 
 int TUndoDaily::GetIndexOn(std::int32_t day) const {
     return detail::IndexOn(*FList, &dailyItemDay, day);
@@ -396,8 +434,8 @@ void TUndoDaily::MoveYear(std::int32_t years) {
     Change();
 }
 
-void TUndoDaily::UpdateFrom(TUndoDaily& source, std::int32_t sourceStartDate, std::int32_t destStartDate,
-                            std::int32_t destEndDate) {
+void TUndoDaily::UpdateFrom(TUndoDaily& source, std::int32_t sourceStartDate,
+                            std::int32_t destStartDate, std::int32_t destEndDate) {
     Clear();
     const double sourceSecondYear = IncMonth(sourceStartDate, 12);
     const double destSecondYear = IncMonth(destStartDate, 12);
@@ -409,8 +447,10 @@ void TUndoDaily::UpdateFrom(TUndoDaily& source, std::int32_t sourceStartDate, st
             while (date < low) date = IncMonth(date, 12);
             while (date >= high) date = IncMonth(date, -12);
         };
-        if (date >= sourceStartDate && date < sourceSecondYear) moveInto(destStartDate, destSecondYear);
-        else if (date >= sourceSecondYear) moveInto(destSecondYear, destEnd);
+        if (date >= sourceStartDate && date < sourceSecondYear)
+            moveInto(destStartDate, destSecondYear);
+        else if (date >= sourceSecondYear)
+            moveInto(destSecondYear, destEnd);
         if (date < destStartDate || date > destEndDate) continue;
         const auto day = static_cast<std::int32_t>(date);
         TDailyItem* item = GetItemOn(day);
@@ -430,7 +470,8 @@ std::int32_t TUndoDaily::DateOf(std::int32_t code, std::int32_t day) {
     return static_cast<std::int32_t>(date);
 }
 
-void TUndoDaily::PeriodDays(std::int32_t code, std::int32_t subCode, std::int32_t& day1, std::int32_t& day2) {
+void TUndoDaily::PeriodDays(std::int32_t code, std::int32_t subCode, std::int32_t& day1,
+                            std::int32_t& day2) {
     const bool typicalYear = code < 100;
     const int year = typicalYear ? 2001 : code / 100;
     const int month = typicalYear ? code : code % 100;
@@ -443,7 +484,8 @@ void TUndoDaily::PeriodDays(std::int32_t code, std::int32_t subCode, std::int32_
     day2 = static_cast<std::int32_t>(end - offset);
 }
 
-void TUndoDaily::SpanOf(std::int32_t code, std::int32_t subCode, std::int32_t& day1, std::int32_t& day2) {
+void TUndoDaily::SpanOf(std::int32_t code, std::int32_t subCode, std::int32_t& day1,
+                        std::int32_t& day2) {
     if (subCode < 0 || subCode > 3) throw Error("Invalid sub-code " + std::to_string(subCode));
     PeriodDays(code, subCode, day1, day2);
 }
@@ -458,16 +500,22 @@ void TUndoDaily::ReadStream2(MemoryStream& s) {
     FEmpty = false;
 }
 
-void TUndoDaily::WriteStream(MemoryStream& s) { FList->WriteStream(s); }
+void TUndoDaily::WriteStream(MemoryStream& s) {
+    FList->WriteStream(s);
+}
 
-void TUndoDaily::ReadStream(MemoryStream& s) { FList->ReadStream(s); }
+void TUndoDaily::ReadStream(MemoryStream& s) {
+    FList->ReadStream(s);
+}
 
-void TUndoDaily::WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
-                           std::string_view code) {
+void TUndoDaily::WriteJSON(std::string& out, std::string_view tag, int indent,
+                           std::string_view comma, std::string_view code) {
     FList->WriteJSON(out, tag, indent, comma, code);
 }
 
-char TUndoDaily::ReadJSON(MemoryStream& s) { return FList->ReadJSON(s); }
+char TUndoDaily::ReadJSON(MemoryStream& s) {
+    return FList->ReadJSON(s);
+}
 
 // Flags ------------------------------------------------------------------------------------------
 
@@ -480,13 +528,17 @@ void TDailyBoolean::SetTrueIfAny(bool on) {
     FCache.Touch();
 }
 
-bool TDailyBoolean::GetValueAt(std::int32_t day) const { return valueAt<TDailyBooleanItem>(*this, day); }
+bool TDailyBoolean::GetValueAt(std::int32_t day) const {
+    return valueAt<TDailyBooleanItem>(*this, day);
+}
 
 void TDailyBoolean::SetValueAt(std::int32_t day, bool x) {
     setValueAt<TDailyBooleanItem>(*this, day, x, GetValueAt(day));
 }
 
-void TDailyBoolean::SetValueBetween(std::int32_t day1, std::int32_t day2, bool x) { setBetween(*this, day1, day2, x); }
+void TDailyBoolean::SetValueBetween(std::int32_t day1, std::int32_t day2, bool x) {
+    setBetween(*this, day1, day2, x);
+}
 
 void TDailyBoolean::SetByMonth(std::int32_t code, std::int32_t subCode, bool x) {
     if (code == 0) return;
@@ -542,7 +594,9 @@ void TDailyBoolean::Change() {
 
 TDailySingle::TDailySingle(TUndoObject* parent) : TUndoDaily(parent, &TDailySingleItem::Info) {}
 
-float TDailySingle::GetValueAt(std::int32_t day) const { return valueAt<TDailySingleItem>(*this, day); }
+float TDailySingle::GetValueAt(std::int32_t day) const {
+    return valueAt<TDailySingleItem>(*this, day);
+}
 
 void TDailySingle::SetValueAt(std::int32_t day, float x) {
     setValueAt<TDailySingleItem>(*this, day, x, GetValueAt(day));
@@ -633,8 +687,8 @@ void TDailySingle::SetDailyBetween(std::int32_t day1, std::int32_t day2, float x
 
 void TDailySingle::SetTotalBetween(std::int32_t day1, std::int32_t day2, float x) {
     SetDailyBetween(day1, day2,
-                    static_cast<float>(static_cast<double>(x) /
-                                       (static_cast<double>(day2) - static_cast<double>(day1) + 1)));
+                    static_cast<float>(static_cast<double>(x) / (static_cast<double>(day2) -
+                                                                 static_cast<double>(day1) + 1)));
 }
 
 void TDailySingle::ScaleBetween(std::int32_t day1, std::int32_t day2, float factor) {
@@ -649,8 +703,8 @@ void TDailySingle::ScaleBetween(std::int32_t day1, std::int32_t day2, float fact
 
 void TDailySingle::ApplyDeltaBetween(std::int32_t day1, std::int32_t day2, float delta) {
     if (!(day1 < day2)) return;
-    const auto increment = static_cast<float>(static_cast<double>(delta) /
-                                              (static_cast<double>(day2) - static_cast<double>(day1)));
+    const auto increment = static_cast<float>(
+        static_cast<double>(delta) / (static_cast<double>(day2) - static_cast<double>(day1)));
     TDailySingle copy(nullptr);
     copy.Assign(*this);
     for (std::int64_t day = day1; day <= day2; ++day) {
@@ -703,7 +757,9 @@ void TDailySingle::Change() {
 
 TDailyByte::TDailyByte(TUndoObject* parent) : TUndoDaily(parent, &TDailyByteItem::Info) {}
 
-std::uint8_t TDailyByte::GetValueAt(std::int32_t day) const { return valueAt<TDailyByteItem>(*this, day); }
+std::uint8_t TDailyByte::GetValueAt(std::int32_t day) const {
+    return valueAt<TDailyByteItem>(*this, day);
+}
 
 void TDailyByte::SetValueAt(std::int32_t day, std::uint8_t x) {
     setValueAt<TDailyByteItem>(*this, day, x, GetValueAt(day));
@@ -727,8 +783,8 @@ std::uint8_t TDailyByte::AverageBetween(std::int32_t day1, std::int32_t day2) co
         sum = addSingle(sum, value);
         return true;
     });
-    const std::int64_t mean =
-        Round(static_cast<double>(sum) / (static_cast<double>(day2) - static_cast<double>(day1) + 1));
+    const std::int64_t mean = Round(static_cast<double>(sum) /
+                                    (static_cast<double>(day2) - static_cast<double>(day1) + 1));
     return mean < 0 || mean > 255 ? 0 : static_cast<std::uint8_t>(mean);
 }
 
@@ -817,8 +873,10 @@ bool TDailyByte::GetUniformByMonth(std::int32_t code, std::int32_t subCode) {
 void TDailyByte::RemoveIndex(std::uint8_t x) {
     for (int i = 0; i < Count(); ++i) {
         auto* item = static_cast<TDailyByteItem*>(GetItem(i));
-        if (item->Value() == x) item->SetValue(0);
-        else if (item->Value() > x) item->SetValue(static_cast<std::uint8_t>(item->Value() - 1));
+        if (item->Value() == x)
+            item->SetValue(0);
+        else if (item->Value() > x)
+            item->SetValue(static_cast<std::uint8_t>(item->Value() - 1));
     }
 }
 

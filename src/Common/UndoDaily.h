@@ -230,7 +230,8 @@ public:
 protected:
     // The first and last day of a month code and sub-code for the span operations; raises Error
     // for a sub-code outside 0 to 3.
-    static void SpanOf(std::int32_t code, std::int32_t subCode, std::int32_t& day1, std::int32_t& day2);
+    static void SpanOf(std::int32_t code, std::int32_t subCode, std::int32_t& day1,
+                       std::int32_t& day2);
 
 private:
     bool FCarryFwd = false;

@@ -4,7 +4,8 @@
 
 namespace verdane {
 
-const ClassInfo& TUndoDictionaryItem::Info = RegisterClass<TUndoDictionaryItem>("TUndoDictionaryItem");
+const ClassInfo& TUndoDictionaryItem::Info =
+    RegisterClass<TUndoDictionaryItem>("TUndoDictionaryItem");
 const ClassInfo& TUndoDictionary::Info = RegisterClass<TUndoDictionary>("TUndoDictionary");
 
 const ChildTable& TUndoDictionaryItem::Children() {

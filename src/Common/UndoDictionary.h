@@ -12,7 +12,8 @@ namespace verdane {
 class TUndoDictionaryItem : public TUndoObject {
 public:
     static const ClassInfo& Info;
-    explicit TUndoDictionaryItem(TUndoObject* parent) : TUndoObject(parent), FKey(this), FValue(this) {}
+    explicit TUndoDictionaryItem(TUndoObject* parent)
+        : TUndoObject(parent), FKey(this), FValue(this) {}
     static const ChildTable& Children();
     const ChildTable& Table() const override { return Children(); }
 
@@ -36,7 +37,9 @@ public:
     std::string GetValueFor(std::string_view key) const;
     // Sets the value of the item with that key, adding one at the end when there is none.
     void SetValueFor(std::string_view key, std::string_view value);
-    TUndoDictionaryItem* GetDictItem(int i) const { return static_cast<TUndoDictionaryItem*>(GetItem(i)); }
+    TUndoDictionaryItem* GetDictItem(int i) const {
+        return static_cast<TUndoDictionaryItem*>(GetItem(i));
+    }
 
 private:
     TUndoDictionaryItem* find(std::string_view key) const;

@@ -29,17 +29,21 @@ constexpr std::uint32_t DiscreteSeed = 31101963;
 constexpr float MaxShiftBins = 1000.0f;
 constexpr std::int64_t MaxNormalBins = 10000;
 
-float addSingle(float sum, float x) { return static_cast<float>(static_cast<double>(sum) + static_cast<double>(x)); }
+float addSingle(float sum, float x) {
+    return static_cast<float>(static_cast<double>(sum) + static_cast<double>(x));
+}
 
 }  // namespace
 
 // Bins -------------------------------------------------------------------------------------------
 
-TUndoHistItem::TUndoHistItem(TUndoObject* parent) : TUndoObject(parent), FIndex(this), FAmount(this) {}
+TUndoHistItem::TUndoHistItem(TUndoObject* parent)
+    : TUndoObject(parent), FIndex(this), FAmount(this) {}
 
 const ChildTable& TUndoHistItem::Children() {
-    static const ChildTable table(TUndoObject::Children(), {{"Amount", 0, &ChildOf<&TUndoHistItem::FAmount>},
-                                                            {"Index", 1, &ChildOf<&TUndoHistItem::FIndex>}});
+    static const ChildTable table(TUndoObject::Children(),
+                                  {{"Amount", 0, &ChildOf<&TUndoHistItem::FAmount>},
+                                   {"Index", 1, &ChildOf<&TUndoHistItem::FIndex>}});
     return table;
 }
 
@@ -92,7 +96,9 @@ void TUndoHist::SetDiscrete(bool on) {
     MakeDiscrete();
 }
 
-void TUndoHist::Clear() { FDataList->Clear(); }
+void TUndoHist::Clear() {
+    FDataList->Clear();
+}
 
 float TUndoHist::GetData(std::int32_t index) const {
     for (int k = 0; k < FDataList->Count(); ++k) {
@@ -172,7 +178,8 @@ void TUndoHist::checkStoredBins() const {
 float TUndoHist::Count() const {
     float total = 0;
     for (int k = 0; k < FDataList->Count(); ++k)
-        total = addSingle(total, static_cast<const TUndoHistItem&>(*FDataList->GetItem(k)).Amount());
+        total =
+            addSingle(total, static_cast<const TUndoHistItem&>(*FDataList->GetItem(k)).Amount());
     return total;
 }
 
@@ -180,7 +187,8 @@ void TUndoHist::SetCount(float x) {
     const float total = Count();
     if (total > 0) {
         const auto factor = static_cast<float>(static_cast<double>(x) / static_cast<double>(total));
-        for (int k = 0; k < FDataList->Count(); ++k) static_cast<TUndoHistItem&>(*FDataList->GetItem(k)).ScaleBy(factor);
+        for (int k = 0; k < FDataList->Count(); ++k)
+            static_cast<TUndoHistItem&>(*FDataList->GetItem(k)).ScaleBy(factor);
     }
     MakeDiscrete();
 }
@@ -194,7 +202,8 @@ float TUndoHist::GetBinMean() const {
         products = addSingle(products, item.Product());
     }
     if (amounts == 0) return 0;
-    double centre = amounts > 0 ? static_cast<double>(products) / static_cast<double>(amounts) : 0.0;
+    double centre =
+        amounts > 0 ? static_cast<double>(products) / static_cast<double>(amounts) : 0.0;
     if (!CenterBin()) centre += 0.5;
     return static_cast<float>(centre * static_cast<double>(UnitsPerBin()));
 }
@@ -263,7 +272,8 @@ void TUndoHist::SetMean(float x) {
     const float width = UnitsPerBin();
     if (!(width != 0)) throw Error("Histogram bin width is 0");
     const auto carry = static_cast<float>((static_cast<double>(x) - GetBinMean()) / width);
-    if (!std::isfinite(carry) || std::fabs(carry) > MaxShiftBins) throw Error("Histogram mean out of range");
+    if (!std::isfinite(carry) || std::fabs(carry) > MaxShiftBins)
+        throw Error("Histogram mean out of range");
     // While the carry is above 1 (below -1) the bins move one whole bin and the carry by 1,
     // exactly, as it is small enough: so the steps are taken in one move.
     std::int64_t steps = 0;
@@ -308,7 +318,8 @@ void TUndoHist::SetNormal(float aMean, float aStDev, float aNum) {
 // The bins held, in index order, with their whole animals.
 class TUndoHist::WholeAnimals {
 public:
-    explicit WholeAnimals(std::vector<Bin> held) : m_held(std::move(held)), m_tree(amounts(m_held)) {}
+    explicit WholeAnimals(std::vector<Bin> held)
+        : m_held(std::move(held)), m_tree(amounts(m_held)) {}
 
     std::int64_t Animals() const { return m_tree.Animals(); }
 

@@ -24,7 +24,9 @@ const ClassInfo& TUndoPointerList::Info = RegisterClass<TUndoPointerList>("TUndo
 
 namespace {
 
-std::string spaces(int indent) { return std::string(static_cast<std::size_t>(indent), ' '); }
+std::string spaces(int indent) {
+    return std::string(static_cast<std::size_t>(indent), ' ');
+}
 
 std::string_view xmlTagOf(const TUndoObject& item) {
     const ClassInfo* info = ClassRegistry::Instance().FindByType(typeid(item));
@@ -175,7 +177,8 @@ void TUndoList::CloseItem(int index) {
     std::ptrdiff_t closed = -1;
     for (std::size_t k = 0; k < FData.size(); ++k) {
         const std::int32_t p = FData[k].Position.Value();
-        if (p == index) closed = static_cast<std::ptrdiff_t>(k);
+        if (p == index)
+            closed = static_cast<std::ptrdiff_t>(k);
         else if (p > index)
             setPosition(FData[k].Position, p - 1);
     }
@@ -259,7 +262,9 @@ void TUndoList::Reposition(int fromIndex, int toIndex) {
 }
 
 void TUndoList::Sort(const TListSortCompare& compare) {
-    for (int i = 0; i < Count(); ++i) FApparent[static_cast<std::size_t>(i)]->SetIndexID(static_cast<std::uint8_t>(std::min(i, 255)));
+    for (int i = 0; i < Count(); ++i)
+        FApparent[static_cast<std::size_t>(i)]->SetIndexID(
+            static_cast<std::uint8_t>(std::min(i, 255)));
     if (Count() <= 1) return;
     auto ordered = [&compare](TUndoObject* a, TUndoObject* b) {
         if (a == b) return 0;
@@ -314,7 +319,8 @@ void TUndoList::RebuildApparent() {
     for (const Held& held : FData) {
         const std::int32_t p = held.Position.Value();
         if (p < 0) continue;
-        if (FApparent.size() < static_cast<std::size_t>(p) + 1) FApparent.resize(static_cast<std::size_t>(p) + 1, nullptr);
+        if (FApparent.size() < static_cast<std::size_t>(p) + 1)
+            FApparent.resize(static_cast<std::size_t>(p) + 1, nullptr);
         FApparent[static_cast<std::size_t>(p)] = held.Item.get();
     }
 }
@@ -323,9 +329,13 @@ void TUndoList::RemoveDeadItems() {
     std::erase_if(FData, [](const Held& held) { return !held.Position.AnyPositive(); });
 }
 
-int TUndoList::ChildCount() const { throw Error("List GetChildCount"); }
+int TUndoList::ChildCount() const {
+    throw Error("List GetChildCount");
+}
 
-TUndoObject* TUndoList::GetChild(int) const { throw Error("List GetChild"); }
+TUndoObject* TUndoList::GetChild(int) const {
+    throw Error("List GetChild");
+}
 
 // Stored forms ---------------------------------------------------------------------------------
 
@@ -345,7 +355,9 @@ void TUndoList::WriteStream2(MemoryStream& s) {
     for (TUndoObject* item : FApparent) item->WriteStream2(s);
 }
 
-TUndoObject* TUndoList::CreateItemForRead(MemoryStream&, bool) { return AddItem(); }
+TUndoObject* TUndoList::CreateItemForRead(MemoryStream&, bool) {
+    return AddItem();
+}
 
 namespace {
 
@@ -386,15 +398,16 @@ void TUndoList::readItems(MemoryStream& s, std::uint32_t count, bool tagged, Bod
 void TUndoList::ReadStream(MemoryStream& s) {
     const std::int32_t count = s.ReadInt32();
     if (count < 0) throw StreamReadError();
-    readItems(s, static_cast<std::uint32_t>(count), false, [&s](TUndoObject& item) { item.ReadStream(s); });
+    readItems(s, static_cast<std::uint32_t>(count), false,
+              [&s](TUndoObject& item) { item.ReadStream(s); });
 }
 
 void TUndoList::ReadStream2(MemoryStream& s) {
     readItems(s, ReadInt(s), true, [&s](TUndoObject& item) { item.ReadStream2(s); });
 }
 
-void TUndoList::WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
-                          std::string_view code) {
+void TUndoList::WriteJSON(std::string& out, std::string_view tag, int indent,
+                          std::string_view comma, std::string_view code) {
     const std::string pad = spaces(indent);
     out += pad + "\"" + std::string(tag) + "\":";
     if (FApparent.empty()) {
@@ -428,7 +441,8 @@ char TUndoList::ReadJSON(MemoryStream& s) {
         }
         // An item that is no object ("[5]", "[[]]"); the list's own bracket opens it.
         const bool scalar = !item.Content.empty() || item.Quoted;
-        if (scalar || (end == '[' && opened)) throw JSONTypeError("[" + std::to_string(index) + "]", TJSONKind::Object);
+        if (scalar || (end == '[' && opened))
+            throw JSONTypeError("[" + std::to_string(index) + "]", TJSONKind::Object);
         if (end == '[') {
             opened = true;
             --index;
@@ -468,13 +482,15 @@ char TUndoList::ReadJSONValues(MemoryStream& s, ValueReader addFromContent) {
         if (end == ',') {
             addFromContent(*this, item.Content, item.Quoted);
         } else if (end == ']') {
-            if (!item.Content.empty() || item.Quoted) addFromContent(*this, item.Content, item.Quoted);
+            if (!item.Content.empty() || item.Quoted)
+                addFromContent(*this, item.Content, item.Quoted);
             return '\0';
         }
     }
 }
 
-void TUndoList::WriteXML(std::string& out, std::string_view tag, int indent, std::string_view header) {
+void TUndoList::WriteXML(std::string& out, std::string_view tag, int indent,
+                         std::string_view header) {
     if (!header.empty()) {
         out += header;
         out += LineEnd;
@@ -529,7 +545,9 @@ void TUndoList::RecoverMemory() {
 
 TUndoIntegerList::TUndoIntegerList(TUndoObject* parent) : TUndoList(parent, &TUndoInteger::Info) {}
 
-void TUndoIntegerList::Add(std::int32_t x) { static_cast<TUndoInteger*>(AddItem())->SetValue(x); }
+void TUndoIntegerList::Add(std::int32_t x) {
+    static_cast<TUndoInteger*>(AddItem())->SetValue(x);
+}
 
 std::int32_t TUndoIntegerList::GetItem(int i) const {
     return static_cast<TUndoInteger*>(TUndoList::GetItem(i))->Value();
@@ -548,14 +566,17 @@ int TUndoIntegerList::IndexOf(std::int32_t x) const {
 char TUndoIntegerList::ReadJSON(MemoryStream& s) {
     return ReadJSONValues(s, [](TUndoList& list, const std::string& content, bool) {
         int value = 0;
-        if (!TryStrToInt(content, value)) throw ConvertError("'" + content + "' is not a valid integer value");
+        if (!TryStrToInt(content, value))
+            throw ConvertError("'" + content + "' is not a valid integer value");
         static_cast<TUndoIntegerList&>(list).Add(value);
     });
 }
 
 TUndoSingleList::TUndoSingleList(TUndoObject* parent) : TUndoList(parent, &TUndoSingle::Info) {}
 
-void TUndoSingleList::Add(float x) { static_cast<TUndoSingle*>(AddItem())->SetValue(x); }
+void TUndoSingleList::Add(float x) {
+    static_cast<TUndoSingle*>(AddItem())->SetValue(x);
+}
 
 float TUndoSingleList::GetItem(int i) const {
     return static_cast<TUndoSingle*>(TUndoList::GetItem(i))->Value();
@@ -583,7 +604,9 @@ char TUndoSingleList::ReadJSON(MemoryStream& s) {
 
 TUndoStringList::TUndoStringList(TUndoObject* parent) : TUndoList(parent, &TUndoString::Info) {}
 
-void TUndoStringList::Add(std::string_view x) { static_cast<TUndoString*>(AddItem())->SetValue(x); }
+void TUndoStringList::Add(std::string_view x) {
+    static_cast<TUndoString*>(AddItem())->SetValue(x);
+}
 
 std::string TUndoStringList::GetItem(int i) const {
     return static_cast<TUndoString*>(TUndoList::GetItem(i))->Value();
@@ -608,8 +631,10 @@ std::int32_t TUndoObjectPointer::currentIndex() const {
 }
 
 void TUndoObjectPointer::Resolve() {
-    if (FDataList && FIndex >= 0 && FIndex < FDataList->Count()) SetValue(FDataList->GetItem(FIndex));
-    else SetValue(nullptr);
+    if (FDataList && FIndex >= 0 && FIndex < FDataList->Count())
+        SetValue(FDataList->GetItem(FIndex));
+    else
+        SetValue(nullptr);
 }
 
 void TUndoObjectPointer::WriteStream(MemoryStream& s) {
@@ -617,9 +642,13 @@ void TUndoObjectPointer::WriteStream(MemoryStream& s) {
     s.WriteInt32(FIndex);
 }
 
-void TUndoObjectPointer::ReadStream(MemoryStream& s) { FIndex = s.ReadInt32(); }
+void TUndoObjectPointer::ReadStream(MemoryStream& s) {
+    FIndex = s.ReadInt32();
+}
 
-std::string TUndoObjectPointer::XMLContent() const { return std::to_string(currentIndex()); }
+std::string TUndoObjectPointer::XMLContent() const {
+    return std::to_string(currentIndex());
+}
 
 std::string TUndoObjectPointer::JSONContent() const {
     const std::string number = std::to_string(currentIndex());
@@ -637,15 +666,18 @@ char TUndoObjectPointer::ReadJSON(MemoryStream& s) {
 std::string TUndoObjectPointer::AltLabel() const {
     TUndoObject* target = Reference();
     if (!target || dynamic_cast<TUndoList*>(target)) return {};
-    if (auto* name = dynamic_cast<TUndoString*>(target->GetChildByName("name"))) return name->Value();
+    if (auto* name = dynamic_cast<TUndoString*>(target->GetChildByName("name")))
+        return name->Value();
     return {};
 }
 
-TUndoPointerList::TUndoPointerList(TUndoObject* parent) : TUndoList(parent, &TUndoObjectPointer::Info) {}
+TUndoPointerList::TUndoPointerList(TUndoObject* parent)
+    : TUndoList(parent, &TUndoObjectPointer::Info) {}
 
 void TUndoPointerList::SetDataList(TUndoList* list) {
     FDataList = list;
-    for (int k = 0; k < HeldCount(); ++k) static_cast<TUndoObjectPointer*>(HeldItem(k))->SetDataList(list);
+    for (int k = 0; k < HeldCount(); ++k)
+        static_cast<TUndoObjectPointer*>(HeldItem(k))->SetDataList(list);
 }
 
 void TUndoPointerList::Add(TUndoObject* x) {
@@ -658,7 +690,9 @@ TUndoObjectPointer* TUndoPointerList::GetPointer(int i) const {
     return static_cast<TUndoObjectPointer*>(TUndoList::GetItem(i));
 }
 
-TUndoObject* TUndoPointerList::GetItem(int i) const { return GetPointer(i)->Reference(); }
+TUndoObject* TUndoPointerList::GetItem(int i) const {
+    return GetPointer(i)->Reference();
+}
 
 int TUndoPointerList::IndexOf(const TUndoObject* x) const {
     for (int i = Count() - 1; i >= 0; --i)
@@ -669,8 +703,10 @@ int TUndoPointerList::IndexOf(const TUndoObject* x) const {
 void TUndoPointerList::Resolve() {
     for (int i = 0; i < Count(); ++i) GetPointer(i)->Resolve();
     for (int i = 0; i < Count();) {
-        if (GetItem(i)) ++i;
-        else DeleteItem(i);
+        if (GetItem(i))
+            ++i;
+        else
+            DeleteItem(i);
     }
 }
 

@@ -34,7 +34,8 @@ public:
     }
     bool HasHistoryList() const { return m_hasFirst; }
     Item HistoryItem(int i) const {
-        return i == 0 ? Item{m_firstToDate, m_firstValue} : (*m_more)[static_cast<std::size_t>(i - 1)];
+        return i == 0 ? Item{m_firstToDate, m_firstValue}
+                      : (*m_more)[static_cast<std::size_t>(i - 1)];
     }
     // The position or some remembered old position is 0 or more.
     bool AnyPositive() const;
@@ -118,7 +119,8 @@ public:
                    std::string_view code) override;
     char ReadJSON(MemoryStream& s) override;
     TJSONKind JSONKind() const override { return TJSONKind::List; }
-    void WriteXML(std::string& out, std::string_view tag, int indent, std::string_view header) override;
+    void WriteXML(std::string& out, std::string_view tag, int indent,
+                  std::string_view header) override;
     void SaveSnapshot() override;
     void Purge(double before) override;
     void Undo(double backTo) override;

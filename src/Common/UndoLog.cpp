@@ -14,15 +14,18 @@ std::string TUndoLogItem::Caption() const {
     return caption;
 }
 
-TUndoLog::~TUndoLog() { FOnChange = nullptr; }
+TUndoLog::~TUndoLog() {
+    FOnChange = nullptr;
+}
 
 void TUndoLog::Add(std::string_view action, std::string_view element, std::string_view operand) {
     if (!FList.empty() && !FList.back()->Ratified()) FList.pop_back();
-    FList.push_back(std::make_unique<TUndoLogItem>(UndoNow(), std::string(action), std::string(element),
-                                                   std::string(operand)));
+    FList.push_back(std::make_unique<TUndoLogItem>(UndoNow(), std::string(action),
+                                                   std::string(element), std::string(operand)));
 }
 
-bool TUndoLog::AddIfNew(std::string_view action, std::string_view element, std::string_view operand) {
+bool TUndoLog::AddIfNew(std::string_view action, std::string_view element,
+                        std::string_view operand) {
     const TUndoLogItem* last = lastRatified();
     const std::string lastAction = last ? last->Action() : std::string();
     const std::string lastElement = last ? last->Element() : std::string();
@@ -59,7 +62,8 @@ void TUndoLog::changed() {
 }
 
 int TUndoLog::RatifiedCount() const {
-    return static_cast<int>(std::count_if(FList.begin(), FList.end(), [](const auto& item) { return item->Ratified(); }));
+    return static_cast<int>(std::count_if(FList.begin(), FList.end(),
+                                          [](const auto& item) { return item->Ratified(); }));
 }
 
 const TUndoLogItem* TUndoLog::GetRatifiedItem(int i) const {

@@ -12,7 +12,10 @@ namespace verdane {
 class TUndoLogItem {
 public:
     TUndoLogItem(double began, std::string action, std::string element, std::string operand)
-        : FBegan(began), FAction(std::move(action)), FElement(std::move(element)), FOperand(std::move(operand)) {}
+        : FBegan(began),
+          FAction(std::move(action)),
+          FElement(std::move(element)),
+          FOperand(std::move(operand)) {}
 
     double Began() const { return FBegan; }
     // "Edit" when no action was given.
@@ -88,7 +91,9 @@ TUndoLog& UndoLog();
 // Switches ratifying off for a scope (model runs), restoring the previous setting.
 class NoRatifyGuard {
 public:
-    explicit NoRatifyGuard(TUndoLog& log) : m_log(log), m_previous(log.NoRatify()) { log.SetNoRatify(true); }
+    explicit NoRatifyGuard(TUndoLog& log) : m_log(log), m_previous(log.NoRatify()) {
+        log.SetNoRatify(true);
+    }
     ~NoRatifyGuard() { m_log.SetNoRatify(m_previous); }
     NoRatifyGuard(const NoRatifyGuard&) = delete;
     NoRatifyGuard& operator=(const NoRatifyGuard&) = delete;

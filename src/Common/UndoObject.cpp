@@ -26,9 +26,13 @@ std::uint32_t probe32(MemoryStream& s) {
     return value;
 }
 
-std::string spaces(int indent) { return std::string(static_cast<std::size_t>(indent), ' '); }
+std::string spaces(int indent) {
+    return std::string(static_cast<std::size_t>(indent), ' ');
+}
 
-bool written(const TUndoObject* child) { return child && !child->Legacy(); }
+bool written(const TUndoObject* child) {
+    return child && !child->Legacy();
+}
 
 // ReadInt with its one-byte case inline: the walk reads two for every entry.
 inline std::uint32_t readEntryInt(MemoryStream& s) {
@@ -88,7 +92,8 @@ private:
 
 const ClassInfo& TUndoObject::Info = RegisterClass<TUndoObject>("TUndoObject");
 
-void TJSONObject::WriteJSON(std::string&, std::string_view, int, std::string_view, std::string_view) {
+void TJSONObject::WriteJSON(std::string&, std::string_view, int, std::string_view,
+                            std::string_view) {
     throw AbstractError();
 }
 
@@ -145,7 +150,9 @@ void TUndoObject::SetSuspended(bool on) {
 
 // Child table --------------------------------------------------------------------------------
 
-int TUndoObject::ChildCount() const { return Table().Count(); }
+int TUndoObject::ChildCount() const {
+    return Table().Count();
+}
 
 TUndoObject* TUndoObject::GetChild(int i) const {
     const ChildTable& table = Table();
@@ -184,7 +191,9 @@ TUndoObject* TUndoObject::GetChildByName(std::string_view name) const {
     return nullptr;
 }
 
-TJSONObject* TUndoObject::GetChildEx(int) const { throw AbstractError(); }
+TJSONObject* TUndoObject::GetChildEx(int) const {
+    throw AbstractError();
+}
 
 std::string TUndoObject::GetChildNameEx(int i) const {
     return "ExField" + std::to_string(GetChildID(i));
@@ -192,7 +201,8 @@ std::string TUndoObject::GetChildNameEx(int i) const {
 
 std::string TUndoObject::LowerCaseFirst(std::string_view s) {
     std::string out(s);
-    if (!out.empty() && out[0] >= 'A' && out[0] <= 'Z') out[0] = static_cast<char>(out[0] - 'A' + 'a');
+    if (!out.empty() && out[0] >= 'A' && out[0] <= 'Z')
+        out[0] = static_cast<char>(out[0] - 'A' + 'a');
     return out;
 }
 
@@ -220,7 +230,9 @@ std::uint32_t TUndoObject::ReadInt(MemoryStream& s) {
     return readEntryInt(s);
 }
 
-std::size_t TUndoObject::Size() const { return ChildrenSize(); }
+std::size_t TUndoObject::Size() const {
+    return ChildrenSize();
+}
 
 std::size_t TUndoObject::ChildrenSize() const {
     std::size_t count = 0;
@@ -232,14 +244,19 @@ std::size_t TUndoObject::ChildrenSize() const {
         ++count;
         const std::size_t size = child->Size();
         total += static_cast<std::size_t>(SizeOfInt(static_cast<std::uint32_t>(size))) +
-                 static_cast<std::size_t>(SizeOfInt(static_cast<std::uint32_t>(GetChildID(i)))) + size;
+                 static_cast<std::size_t>(SizeOfInt(static_cast<std::uint32_t>(GetChildID(i)))) +
+                 size;
     }
     return total + static_cast<std::size_t>(SizeOfInt(static_cast<std::uint32_t>(count)));
 }
 
-void TUndoObject::WriteStream2(MemoryStream& s) { WriteChildren2(s); }
+void TUndoObject::WriteStream2(MemoryStream& s) {
+    WriteChildren2(s);
+}
 
-void TUndoObject::ReadStream2(MemoryStream& s) { ReadChildren2(s); }
+void TUndoObject::ReadStream2(MemoryStream& s) {
+    ReadChildren2(s);
+}
 
 void TUndoObject::WriteChildren2(MemoryStream& s) {
     const int n = ChildCount();
@@ -344,9 +361,13 @@ void TUndoObject::SkipNextObject(MemoryStream& s) {
     }
 }
 
-void TUndoObject::WriteStream(MemoryStream&) { throw AbstractError(); }
+void TUndoObject::WriteStream(MemoryStream&) {
+    throw AbstractError();
+}
 
-void TUndoObject::ReadStream(MemoryStream&) { throw AbstractError(); }
+void TUndoObject::ReadStream(MemoryStream&) {
+    throw AbstractError();
+}
 
 void TUndoObject::Assign(TUndoObject& source) {
     MemoryStream m;
@@ -387,7 +408,8 @@ void TUndoObject::WriteJSON(std::string& out, std::string_view tag, int indent,
                                    (i == last && m == 0) ? "" : ",", code);
         }
         for (int j = 0; j < m; ++j)
-            GetChildEx(j)->WriteJSON(out, GetChildNameEx(j), indent + 2, j == m - 1 ? "" : ",", code);
+            GetChildEx(j)->WriteJSON(out, GetChildNameEx(j), indent + 2, j == m - 1 ? "" : ",",
+                                     code);
         out += spaces(indent);
         out += "}";
     }
@@ -419,10 +441,14 @@ char TUndoObject::ReadJSON(MemoryStream& s) {
             int depth = 0;
             do {
                 const char c = ReadJSONItem(s, item);
-                if (c == '[') depth += 1000;
-                else if (c == ']') depth -= 1000;
-                else if (c == '{') depth += 1;
-                else if (c == '}') depth -= 1;
+                if (c == '[')
+                    depth += 1000;
+                else if (c == ']')
+                    depth -= 1000;
+                else if (c == '{')
+                    depth += 1;
+                else if (c == '}')
+                    depth -= 1;
                 if (depth < 0) current = c;
             } while (depth > 0);
         }
@@ -568,7 +594,8 @@ void TUndoObject::WriteJSONZipped(MemoryStream& s, std::string_view tag, int ind
     std::string text;
     reserveTextRoom(text, *this, 5);
     WriteJSON(text, tag, indent, comma, code);
-    const auto archive = ZipOneEntry("data.json", std::vector<std::uint8_t>(text.begin(), text.end()));
+    const auto archive =
+        ZipOneEntry("data.json", std::vector<std::uint8_t>(text.begin(), text.end()));
     s.Write(archive.data(), archive.size());
 }
 

@@ -123,8 +123,8 @@ public:
     virtual void LoadFromFile(const std::string& fileName);
     void WriteStreamZipped(MemoryStream& s);
     void WriteStreamZipped2(MemoryStream& s);
-    void WriteJSONZipped(MemoryStream& s, std::string_view tag, int indent,
-                         std::string_view comma, std::string_view code);
+    void WriteJSONZipped(MemoryStream& s, std::string_view tag, int indent, std::string_view comma,
+                         std::string_view code);
     void ReadStreamZipped(MemoryStream& s);
     void ReadStreamUnzipped(MemoryStream& s);
     void ReadJSONZipped(MemoryStream& s);

@@ -7,11 +7,10 @@
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
-#include <sys/random.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <sys/random.h>
 
 namespace verdane {
 
@@ -20,12 +19,17 @@ template class TUndoValue<std::string>;
 const ClassInfo& TUndoString::Info = RegisterClass<TUndoString>("TUndoString");
 const ClassInfo& TUndoGUID::Info = RegisterClass<TUndoGUID>("TUndoGUID");
 
-std::string TUndoString::Value() const { return Cp1252ToUtf8(FValue); }
+std::string TUndoString::Value() const {
+    return Cp1252ToUtf8(FValue);
+}
 
-void TUndoString::SetValue(std::string_view utf8) { TUndoValue::SetValue(Utf8ToCp1252(utf8)); }
+void TUndoString::SetValue(std::string_view utf8) {
+    TUndoValue::SetValue(Utf8ToCp1252(utf8));
+}
 
 std::size_t TUndoString::Size() const {
-    return FValue.size() + static_cast<std::size_t>(SizeOfInt(static_cast<std::uint32_t>(FValue.size())));
+    return FValue.size() +
+           static_cast<std::size_t>(SizeOfInt(static_cast<std::uint32_t>(FValue.size())));
 }
 
 void TUndoString::WriteStream(MemoryStream& s) {
@@ -49,9 +53,13 @@ void TUndoString::ReadStream2(MemoryStream& s) {
     SetBytes(s.ReadBytes(length));
 }
 
-std::string TUndoString::XMLContent() const { return EscapeXMLText(Value()); }
+std::string TUndoString::XMLContent() const {
+    return EscapeXMLText(Value());
+}
 
-std::string TUndoString::JSONContent() const { return QuoteJSON(Value()); }
+std::string TUndoString::JSONContent() const {
+    return QuoteJSON(Value());
+}
 
 char TUndoString::ReadJSON(MemoryStream& s) {
     JSONItem item;
@@ -131,7 +139,7 @@ std::string TUndoGUID::AsString() const {
 
 void TUndoGUID::SetAsString(std::string_view text) {
     // 1-based character positions of each byte's pair; the group separators are not checked.
-    static constexpr std::size_t positions[16] = {1, 3, 5, 7, 10, 12, 15, 17,
+    static constexpr std::size_t positions[16] = {1,  3,  5,  7,  10, 12, 15, 17,
                                                   20, 22, 25, 27, 29, 31, 33, 35};
     FValue.fill(0);
     auto digit = [&](char c) -> int {
@@ -141,16 +149,21 @@ void TUndoGUID::SetAsString(std::string_view text) {
     };
     for (std::size_t i = 0; i < 16; ++i) {
         const std::size_t at = positions[i] - 1;
-        if (at >= text.size()) throw ConvertError("'" + std::string(text) + "' is not a valid GUID");
+        if (at >= text.size())
+            throw ConvertError("'" + std::string(text) + "' is not a valid GUID");
         int value = digit(text[at]);
         if (at + 1 < text.size()) value = value * 16 + digit(text[at + 1]);
         FValue[i] = static_cast<std::uint8_t>(value);
     }
 }
 
-void TUndoGUID::WriteStream(MemoryStream& s) { s.Write(FValue.data(), FValue.size()); }
+void TUndoGUID::WriteStream(MemoryStream& s) {
+    s.Write(FValue.data(), FValue.size());
+}
 
-void TUndoGUID::ReadStream(MemoryStream& s) { s.Read(FValue.data(), FValue.size()); }
+void TUndoGUID::ReadStream(MemoryStream& s) {
+    s.Read(FValue.data(), FValue.size());
+}
 
 char TUndoGUID::ReadJSON(MemoryStream& s) {
     JSONItem item;
@@ -159,6 +172,8 @@ char TUndoGUID::ReadJSON(MemoryStream& s) {
     return end;
 }
 
-void TUndoGUID::Undo(double) { FSaveFlag = true; }
+void TUndoGUID::Undo(double) {
+    FSaveFlag = true;
+}
 
 }  // namespace verdane

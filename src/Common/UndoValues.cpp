@@ -37,7 +37,9 @@ const ClassInfo& TUndoPointer::Info = RegisterClass<TUndoPointer>("TUndoPointer"
 
 namespace {
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 ConvertError notInteger(const std::string& text) {
     return ConvertError("'" + text + "' is not a valid integer value");
@@ -110,11 +112,21 @@ std::string DateTimeText(double dayNumber) {
 
 // Integer kinds ------------------------------------------------------------------------------
 
-void TUndoInteger::WriteStream(MemoryStream& s) { s.WriteInt32(FValue); }
-void TUndoInteger::ReadStream(MemoryStream& s) { SetValue(s.ReadInt32()); }
-std::string TUndoInteger::XMLContent() const { return AsString(); }
-std::string TUndoInteger::JSONContent() const { return labelled(AsString(), AltLabel()); }
-std::string TUndoInteger::AltLabel() const { return FOnGetLabel ? FOnGetLabel(*this) : std::string(); }
+void TUndoInteger::WriteStream(MemoryStream& s) {
+    s.WriteInt32(FValue);
+}
+void TUndoInteger::ReadStream(MemoryStream& s) {
+    SetValue(s.ReadInt32());
+}
+std::string TUndoInteger::XMLContent() const {
+    return AsString();
+}
+std::string TUndoInteger::JSONContent() const {
+    return labelled(AsString(), AltLabel());
+}
+std::string TUndoInteger::AltLabel() const {
+    return FOnGetLabel ? FOnGetLabel(*this) : std::string();
+}
 
 bool TUndoInteger::AnyPositive() const {
     if (FValue >= 0) return true;
@@ -140,11 +152,14 @@ char TUndoInteger::ReadJSON(MemoryStream& s) {
 std::string TUndoColor::XMLContent() const {
     char buffer[8];
     const auto v = static_cast<std::uint32_t>(FValue);
-    std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+    std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", v & 0xFF, (v >> 8) & 0xFF,
+                  (v >> 16) & 0xFF);
     return buffer;
 }
 
-std::string TUndoColor::JSONContent() const { return quoted(XMLContent()); }
+std::string TUndoColor::JSONContent() const {
+    return quoted(XMLContent());
+}
 
 char TUndoColor::ReadJSON(MemoryStream& s) {
     JSONItem item;
@@ -160,7 +175,9 @@ std::string TUndoDayOfYear::XMLContent() const {
     return DateText(DayBeforeCommonYear + FValue).substr(5, 5);
 }
 
-std::string TUndoDayOfYear::JSONContent() const { return quoted(XMLContent()); }
+std::string TUndoDayOfYear::JSONContent() const {
+    return quoted(XMLContent());
+}
 
 char TUndoDayOfYear::ReadJSON(MemoryStream& s) {
     JSONItem item;
@@ -168,15 +185,20 @@ char TUndoDayOfYear::ReadJSON(MemoryStream& s) {
     SetValue(1);
     const std::string& text = item.Content;
     if (text.size() == 5) {
-        const double date = EncodeDate(2001, toInteger(text.substr(0, 2)), toInteger(text.substr(3, 2)));
+        const double date =
+            EncodeDate(2001, toInteger(text.substr(0, 2)), toInteger(text.substr(3, 2)));
         SetValue(static_cast<std::int32_t>(date - DayBeforeCommonYear));
     }
     return end;
 }
 
-std::string TUndoIntDate::XMLContent() const { return FValue == 0 ? std::string() : DateText(FValue); }
+std::string TUndoIntDate::XMLContent() const {
+    return FValue == 0 ? std::string() : DateText(FValue);
+}
 
-std::string TUndoIntDate::JSONContent() const { return FValue == 0 ? "null" : quoted(XMLContent()); }
+std::string TUndoIntDate::JSONContent() const {
+    return FValue == 0 ? "null" : quoted(XMLContent());
+}
 
 char TUndoIntDate::ReadJSON(MemoryStream& s) {
     JSONItem item;
@@ -187,8 +209,12 @@ char TUndoIntDate::ReadJSON(MemoryStream& s) {
 
 // Word kinds ---------------------------------------------------------------------------------
 
-void TUndoWord::WriteStream(MemoryStream& s) { s.WriteUInt16(FValue); }
-void TUndoWord::ReadStream(MemoryStream& s) { SetValue(s.ReadUInt16()); }
+void TUndoWord::WriteStream(MemoryStream& s) {
+    s.WriteUInt16(FValue);
+}
+void TUndoWord::ReadStream(MemoryStream& s) {
+    SetValue(s.ReadUInt16());
+}
 
 char TUndoWord::ReadJSON(MemoryStream& s) {
     JSONItem item;
@@ -199,21 +225,28 @@ char TUndoWord::ReadJSON(MemoryStream& s) {
     return end;
 }
 
-std::string TUndoWordDate::XMLContent() const { return FValue == 0 ? std::string() : DateText(FValue); }
+std::string TUndoWordDate::XMLContent() const {
+    return FValue == 0 ? std::string() : DateText(FValue);
+}
 
-std::string TUndoWordDate::JSONContent() const { return FValue == 0 ? "null" : quoted(XMLContent()); }
+std::string TUndoWordDate::JSONContent() const {
+    return FValue == 0 ? "null" : quoted(XMLContent());
+}
 
 char TUndoWordDate::ReadJSON(MemoryStream& s) {
     JSONItem item;
     const char end = ReadJSONItem(s, item);
     if (!item.IsNull())
-        SetValue(static_cast<std::uint16_t>(narrowed(dateFromText(item.Content), 65535, WordDateRange)));
+        SetValue(
+            static_cast<std::uint16_t>(narrowed(dateFromText(item.Content), 65535, WordDateRange)));
     return end;
 }
 
 // Single -------------------------------------------------------------------------------------
 
-void TUndoSingle::WriteStream(MemoryStream& s) { s.WriteSingle(FValue); }
+void TUndoSingle::WriteStream(MemoryStream& s) {
+    s.WriteSingle(FValue);
+}
 
 void TUndoSingle::ReadStream(MemoryStream& s) {
     const float v = s.ReadSingle();
@@ -222,7 +255,9 @@ void TUndoSingle::ReadStream(MemoryStream& s) {
     SetValue(v);
 }
 
-std::string TUndoSingle::XMLContent() const { return SingleToText(FValue); }
+std::string TUndoSingle::XMLContent() const {
+    return SingleToText(FValue);
+}
 
 char TUndoSingle::ReadJSON(MemoryStream& s) {
     JSONItem item;
@@ -239,15 +274,23 @@ char TUndoSingle::ReadJSON(MemoryStream& s) {
 
 // Dates --------------------------------------------------------------------------------------
 
-void TUndoDate::WriteStream(MemoryStream& s) { s.WriteDouble(FValue); }
+void TUndoDate::WriteStream(MemoryStream& s) {
+    s.WriteDouble(FValue);
+}
 void TUndoDate::ReadStream(MemoryStream& s) {
     const double v = s.ReadDouble();
     CheckReadFinite(v);
     SetValue(v);
 }
-std::int32_t TUndoDate::AsInt() const { return static_cast<std::int32_t>(std::trunc(FValue)); }
-std::string TUndoDate::XMLContent() const { return FValue == 0 ? std::string() : DateText(FValue); }
-std::string TUndoDate::JSONContent() const { return FValue == 0 ? "null" : quoted(XMLContent()); }
+std::int32_t TUndoDate::AsInt() const {
+    return static_cast<std::int32_t>(std::trunc(FValue));
+}
+std::string TUndoDate::XMLContent() const {
+    return FValue == 0 ? std::string() : DateText(FValue);
+}
+std::string TUndoDate::JSONContent() const {
+    return FValue == 0 ? "null" : quoted(XMLContent());
+}
 
 char TUndoDate::ReadJSON(MemoryStream& s) {
     JSONItem item;
@@ -277,8 +320,12 @@ char TUndoDateTime::ReadJSON(MemoryStream& s) {
 
 // Boolean and byte ---------------------------------------------------------------------------
 
-void TUndoBoolean::WriteStream(MemoryStream& s) { s.WriteUInt8(FValue ? 1 : 0); }
-void TUndoBoolean::ReadStream(MemoryStream& s) { SetValue(s.ReadUInt8() != 0); }
+void TUndoBoolean::WriteStream(MemoryStream& s) {
+    s.WriteUInt8(FValue ? 1 : 0);
+}
+void TUndoBoolean::ReadStream(MemoryStream& s) {
+    SetValue(s.ReadUInt8() != 0);
+}
 
 char TUndoBoolean::ReadJSON(MemoryStream& s) {
     JSONItem item;
@@ -290,10 +337,18 @@ char TUndoBoolean::ReadJSON(MemoryStream& s) {
     return end;
 }
 
-void TUndoByte::WriteStream(MemoryStream& s) { s.WriteUInt8(FValue); }
-void TUndoByte::ReadStream(MemoryStream& s) { SetValue(s.ReadUInt8()); }
-std::string TUndoByte::JSONContent() const { return labelled(std::to_string(FValue), AltLabel()); }
-std::string TUndoByte::AltLabel() const { return FOnGetLabel ? FOnGetLabel(*this) : std::string(); }
+void TUndoByte::WriteStream(MemoryStream& s) {
+    s.WriteUInt8(FValue);
+}
+void TUndoByte::ReadStream(MemoryStream& s) {
+    SetValue(s.ReadUInt8());
+}
+std::string TUndoByte::JSONContent() const {
+    return labelled(std::to_string(FValue), AltLabel());
+}
+std::string TUndoByte::AltLabel() const {
+    return FOnGetLabel ? FOnGetLabel(*this) : std::string();
+}
 
 char TUndoByte::ReadJSON(MemoryStream& s) {
     JSONItem item;

@@ -6,8 +6,10 @@ namespace verdane {
 
 void TIntegerList::AddDate1(double d, bool noDuplicates) {
     const auto day = static_cast<std::int32_t>(std::trunc(d));
-    if (noDuplicates) AddIfNew(day);
-    else Add(day);
+    if (noDuplicates)
+        AddIfNew(day);
+    else
+        Add(day);
 }
 
 int TIntegerList::IndexOf(std::int32_t v) const {

@@ -330,7 +330,8 @@ bool dateTimeAt(std::string_view text, double& value, std::size_t& end) {
     }
     double date = 0;
     double time = 0;
-    if (!TryEncodeDate(year, month, day, date) || !TryEncodeTime(hour, minute, second, millisecond, time))
+    if (!TryEncodeDate(year, month, day, date) ||
+        !TryEncodeTime(hour, minute, second, millisecond, time))
         return false;
     value = date >= 0 ? date + time : date - time;
     return true;
@@ -351,7 +352,8 @@ bool jsonDateTime(std::string_view text, double& value) {
         if (!digitsAt(text, 11, 2, hour) || !digitsAt(text, 14, 2, minute) ||
             !digitsAt(text, 17, 2, second))
             return false;
-        if (text.size() >= 23 && text[19] == '.' && !digitsAt(text, 20, 3, millisecond)) return false;
+        if (text.size() >= 23 && text[19] == '.' && !digitsAt(text, 20, 3, millisecond))
+            return false;
         if (!TryEncodeTime(hour, minute, second, millisecond, time)) return false;
     }
     value = date >= 0 ? date + time : date - time;
@@ -392,8 +394,10 @@ std::string timeStampText(double value, std::string_view separator) {
 LocalTimeZoneGuard::LocalTimeZoneGuard(std::string_view zoneName) {
     const std::string name(zoneName);
     const char* folder = std::getenv("TZDIR");
-    const std::filesystem::path file = std::filesystem::path(folder ? folder : "/usr/share/zoneinfo") / name;
-    if (name.empty() || name.find("..") != std::string::npos || !std::filesystem::is_regular_file(file))
+    const std::filesystem::path file =
+        std::filesystem::path(folder ? folder : "/usr/share/zoneinfo") / name;
+    if (name.empty() || name.find("..") != std::string::npos ||
+        !std::filesystem::is_regular_file(file))
         throw Error("Unknown time zone " + name);
     const char* previous = std::getenv("TZ");
     m_hadPrevious = previous != nullptr;
@@ -404,8 +408,10 @@ LocalTimeZoneGuard::LocalTimeZoneGuard(std::string_view zoneName) {
 }
 
 LocalTimeZoneGuard::~LocalTimeZoneGuard() {
-    if (m_hadPrevious) setenv("TZ", m_previous.c_str(), 1);
-    else unsetenv("TZ");
+    if (m_hadPrevious)
+        setenv("TZ", m_previous.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
     ClockZoneChanged();
 }
@@ -415,9 +421,12 @@ LocalTimeZoneGuard::~LocalTimeZoneGuard() {
 double TDateZone::Value() const {
     const double native = FParent->Value();
     switch (FZone) {
-        case TZoneType::ztNative: return native;
-        case TZoneType::ztUTC: return native + NativeToUTC;
-        case TZoneType::ztSimple: return native + fromNative(zoneOffsetAtUTC(NowUTC()));
+        case TZoneType::ztNative:
+            return native;
+        case TZoneType::ztUTC:
+            return native + NativeToUTC;
+        case TZoneType::ztSimple:
+            return native + fromNative(zoneOffsetAtUTC(NowUTC()));
         case TZoneType::ztLocal:
             return native + fromNative(newZealandOffsetAtUTC(native + NativeToUTC));
     }
@@ -427,10 +436,17 @@ double TDateZone::Value() const {
 void TDateZone::SetValue(double x) {
     double native = x;
     switch (FZone) {
-        case TZoneType::ztNative: break;
-        case TZoneType::ztUTC: native = x - NativeToUTC; break;
-        case TZoneType::ztSimple: native = x - fromNative(zoneOffsetAtUTC(NowUTC())); break;
-        case TZoneType::ztLocal: native = x - fromNative(zoneOffsetForLocal(x)); break;
+        case TZoneType::ztNative:
+            break;
+        case TZoneType::ztUTC:
+            native = x - NativeToUTC;
+            break;
+        case TZoneType::ztSimple:
+            native = x - fromNative(zoneOffsetAtUTC(NowUTC()));
+            break;
+        case TZoneType::ztLocal:
+            native = x - fromNative(zoneOffsetForLocal(x));
+            break;
     }
     FParent->SetValue(native);
 }
@@ -441,10 +457,14 @@ std::string TDateZone::DateAsString(TDateStringFormat format) const {
     if (format == TDateStringFormat::dsFormal) return FormatDateTime("dd mmm yy", v);
     const double daysAgo = std::trunc(Now()) - std::trunc(v);
     std::string text;
-    if (daysAgo == -1) text = "tomorrow";
-    else if (daysAgo == 0) text = "today";
-    else if (daysAgo == 1) text = "yesterday";
-    else text = FormatDateTime("ddd dd mmm yyyy", v);
+    if (daysAgo == -1)
+        text = "tomorrow";
+    else if (daysAgo == 0)
+        text = "today";
+    else if (daysAgo == 1)
+        text = "yesterday";
+    else
+        text = FormatDateTime("ddd dd mmm yyyy", v);
     if (format == TDateStringFormat::dsFriendlyUpperCase && !text.empty() && text[0] >= 'a' &&
         text[0] <= 'z')
         text[0] = static_cast<char>(text[0] - 'a' + 'A');
@@ -469,9 +489,13 @@ void TUndoDate13::SetToNow() {
     SetValue(NowUTC() - NativeToUTC);
 }
 
-void TUndoDate13::ConvertFromLocal() { FLocal.SetValue(FValue); }
+void TUndoDate13::ConvertFromLocal() {
+    FLocal.SetValue(FValue);
+}
 
-std::string TUndoDate13::XMLString() const { return timeStampText(FValue, "T"); }
+std::string TUndoDate13::XMLString() const {
+    return timeStampText(FValue, "T");
+}
 
 void TUndoDate13::SetXMLString(std::string_view text) {
     if (text.empty() || text.substr(0, 10) == "0001-01-01") {

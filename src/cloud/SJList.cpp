@@ -40,7 +40,8 @@ std::string TSJNode::lineStart(int indent) const {
 }
 
 void TSJString::Write(std::vector<std::string>& lines, int indent, bool last) const {
-    lines.push_back(lineStart(indent) + (IsNull ? "null" : jsonStringValue(Value)) + (last ? "" : ","));
+    lines.push_back(lineStart(indent) + (IsNull ? "null" : jsonStringValue(Value)) +
+                    (last ? "" : ","));
 }
 
 void TSJFloat::Write(std::vector<std::string>& lines, int indent, bool last) const {

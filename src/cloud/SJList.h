@@ -32,7 +32,8 @@ protected:
 
 class TSJString : public TSJNode {
 public:
-    TSJString(std::string name, std::string value) : TSJNode(std::move(name)), Value(std::move(value)) {}
+    TSJString(std::string name, std::string value)
+        : TSJNode(std::move(name)), Value(std::move(value)) {}
     // Backslash and quote escaped, a carriage return as \n, then every character outside 32 to
     // 127 dropped, so that the text is ASCII and valid JSON.
     void Write(std::vector<std::string>& lines, int indent, bool last) const override;

@@ -462,8 +462,8 @@ TColumnDumpCell TColumnDump::LookupCell(std::string_view key, const TColumnDumpP
         // A key that ends at a node rather than a value leaves the node's empty rest not found:
         // the key's last part is what names no value (the root, when the key is the root alone).
         if (!found && (output.empty() || output == " not found"))
-            output = (rest.empty() ? root : std::string(key.substr(key.rfind('.') + 1))) +
-                     " not found";
+            output =
+                (rest.empty() ? root : std::string(key.substr(key.rfind('.') + 1))) + " not found";
         text = TColumnDumpCell{std::move(output), found};
     }
     if (!text) text = TColumnDumpCell{root + " not found", false};

@@ -94,8 +94,7 @@ protected:
     virtual void RebuildIndicatorDisplays() {}
     // The data-export cell of a period index and the rest of a key; none before the table is
     // made.
-    virtual std::optional<TColumnDumpCell> DSMText(std::int32_t periodIndex,
-                                                   std::string_view rest);
+    virtual std::optional<TColumnDumpCell> DSMText(std::int32_t periodIndex, std::string_view rest);
     // The greenhouse-gas node of a month (third 0) or third, or of the display range; none for
     // days or before the set is made.
     virtual TDataNode* GHGNode(const TColumnDumpPeriod& period);

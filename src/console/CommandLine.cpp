@@ -122,93 +122,120 @@ void TConsoleParams::readSwitches(const std::vector<std::string>& arguments) {
         };
         Positions positions = Positions::SourceThenOutput;
         switch (charAt(text, 1)) {
-        case '?': m_help.Activate(); break;
-        case 'A': m_append.Activate(); break;
-        case 'B':
-        case 'E':
-        case 'F':
-        case 'S':
-            operands.push_back(text.substr(1, MaxSelectionLength));
-            m_operands = JoinCommaText(operands);
-            positions = Positions::BothThenOutput;
-            break;
-        case 'U':
-            farmlets.push_back(text.substr(1, MaxSelectionLength));
-            m_farmlets = JoinCommaText(farmlets);
-            positions = Positions::BothThenOutput;
-            break;
-        case 'C':
-            if (third == '?') {
-                if (next) read[index + 1] = true;
-                m_colHelp.SetName(next ? *next : std::string());
-                m_colHelp.Activate();
-                m_compactHelp = fourth != 'X';
-            } else {
-                needs("a list of column keys");
-                if (next) m_colDump.SetName(*next);
-                m_actionSwitch[static_cast<int>(TCSOutput::csColumnDump)] = arguments[index];
-                switch (third) {
-                case 'A': m_interval = TColumnDumpInterval::ciAnnually; break;
-                case 'D': m_interval = TColumnDumpInterval::ciDaily; break;
-                case 'M': m_interval = TColumnDumpInterval::ciMonthly; break;
-                case 'T': m_interval = TColumnDumpInterval::ciTenDaily; break;
-                default: break;
+            case '?':
+                m_help.Activate();
+                break;
+            case 'A':
+                m_append.Activate();
+                break;
+            case 'B':
+            case 'E':
+            case 'F':
+            case 'S':
+                operands.push_back(text.substr(1, MaxSelectionLength));
+                m_operands = JoinCommaText(operands);
+                positions = Positions::BothThenOutput;
+                break;
+            case 'U':
+                farmlets.push_back(text.substr(1, MaxSelectionLength));
+                m_farmlets = JoinCommaText(farmlets);
+                positions = Positions::BothThenOutput;
+                break;
+            case 'C':
+                if (third == '?') {
+                    if (next) read[index + 1] = true;
+                    m_colHelp.SetName(next ? *next : std::string());
+                    m_colHelp.Activate();
+                    m_compactHelp = fourth != 'X';
+                } else {
+                    needs("a list of column keys");
+                    if (next) m_colDump.SetName(*next);
+                    m_actionSwitch[static_cast<int>(TCSOutput::csColumnDump)] = arguments[index];
+                    switch (third) {
+                        case 'A':
+                            m_interval = TColumnDumpInterval::ciAnnually;
+                            break;
+                        case 'D':
+                            m_interval = TColumnDumpInterval::ciDaily;
+                            break;
+                        case 'M':
+                            m_interval = TColumnDumpInterval::ciMonthly;
+                            break;
+                        case 'T':
+                            m_interval = TColumnDumpInterval::ciTenDaily;
+                            break;
+                        default:
+                            break;
+                    }
+                    m_format = TColumnDumpFormat::cfText;
+                    switch (fourth) {
+                        case 'C':
+                            m_format = TColumnDumpFormat::cfCSV;
+                            break;
+                        case 'G':
+                            m_format = TColumnDumpFormat::cfGraph;
+                            break;
+                        case 'J':
+                            m_format = TColumnDumpFormat::cfJSON;
+                            break;
+                        default:
+                            break;
+                    }
                 }
-                m_format = TColumnDumpFormat::cfText;
-                switch (fourth) {
-                case 'C': m_format = TColumnDumpFormat::cfCSV; break;
-                case 'G': m_format = TColumnDumpFormat::cfGraph; break;
-                case 'J': m_format = TColumnDumpFormat::cfJSON; break;
-                default: break;
+                positions = Positions::BothThenOutput;
+                break;
+            case 'J':
+                m_json.Activate();
+                m_actionSwitch[static_cast<int>(TCSOutput::csJSON)] = arguments[index];
+                if (third == 'Z') m_zipped.Activate();
+                break;
+            case 'K':
+                if (third == 'M' || third == 'T') {
+                    m_interval = third == 'M' ? TColumnDumpInterval::ciMonthly
+                                              : TColumnDumpInterval::ciTenDaily;
+                    m_kpi.Activate();
+                    m_actionSwitch[static_cast<int>(TCSOutput::csKPI)] = arguments[index];
                 }
-            }
-            positions = Positions::BothThenOutput;
-            break;
-        case 'J':
-            m_json.Activate();
-            m_actionSwitch[static_cast<int>(TCSOutput::csJSON)] = arguments[index];
-            if (third == 'Z') m_zipped.Activate();
-            break;
-        case 'K':
-            if (third == 'M' || third == 'T') {
-                m_interval = third == 'M' ? TColumnDumpInterval::ciMonthly
-                                          : TColumnDumpInterval::ciTenDaily;
-                m_kpi.Activate();
-                m_actionSwitch[static_cast<int>(TCSOutput::csKPI)] = arguments[index];
-            }
-            m_format = fourth == 'J' ? TColumnDumpFormat::cfJSON : TColumnDumpFormat::cfText;
-            positions = Positions::OutputOnly;
-            break;
-        case 'M':
-            m_meta.Activate();
-            m_actionSwitch[static_cast<int>(TCSOutput::csMeta)] = arguments[index];
-            m_format = third == 'J' ? TColumnDumpFormat::cfJSON : TColumnDumpFormat::cfText;
-            positions = Positions::OutputOnly;
-            break;
-        case 'N':
-            m_name.Activate();
-            m_actionSwitch[static_cast<int>(TCSOutput::csName)] = arguments[index];
-            break;
-        case 'Q': m_dataBandOnly.Activate(); break;
-        case 'R':
-            needs("a report name");
-            if (next) m_report.SetName(*next);
-            m_actionSwitch[static_cast<int>(TCSOutput::csReport)] = arguments[index];
-            positions = Positions::BothThenOutput;
-            break;
-        case 'T':
-            m_tree.Activate();
-            m_actionSwitch[static_cast<int>(TCSOutput::csTree)] = arguments[index];
-            if (third == 'J') m_format = TColumnDumpFormat::cfJSON;
-            break;
-        case 'V': m_version.Activate(); break;
-        case 'W': m_timer = true; break;
-        // Writes the farm in the program's own zipped binary form.
-        case 'X':
-            m_vdn.Activate();
-            m_actionSwitch[static_cast<int>(TCSOutput::csVdn)] = arguments[index];
-            break;
-        default: continue;  // not a switch of the table: clears nothing
+                m_format = fourth == 'J' ? TColumnDumpFormat::cfJSON : TColumnDumpFormat::cfText;
+                positions = Positions::OutputOnly;
+                break;
+            case 'M':
+                m_meta.Activate();
+                m_actionSwitch[static_cast<int>(TCSOutput::csMeta)] = arguments[index];
+                m_format = third == 'J' ? TColumnDumpFormat::cfJSON : TColumnDumpFormat::cfText;
+                positions = Positions::OutputOnly;
+                break;
+            case 'N':
+                m_name.Activate();
+                m_actionSwitch[static_cast<int>(TCSOutput::csName)] = arguments[index];
+                break;
+            case 'Q':
+                m_dataBandOnly.Activate();
+                break;
+            case 'R':
+                needs("a report name");
+                if (next) m_report.SetName(*next);
+                m_actionSwitch[static_cast<int>(TCSOutput::csReport)] = arguments[index];
+                positions = Positions::BothThenOutput;
+                break;
+            case 'T':
+                m_tree.Activate();
+                m_actionSwitch[static_cast<int>(TCSOutput::csTree)] = arguments[index];
+                if (third == 'J') m_format = TColumnDumpFormat::cfJSON;
+                break;
+            case 'V':
+                m_version.Activate();
+                break;
+            case 'W':
+                m_timer = true;
+                break;
+            // Writes the farm in the program's own zipped binary form.
+            case 'X':
+                m_vdn.Activate();
+                m_actionSwitch[static_cast<int>(TCSOutput::csVdn)] = arguments[index];
+                break;
+            default:
+                continue;  // not a switch of the table: clears nothing
         }
         if (index == 0) {
             if (positions != Positions::OutputOnly) m_inFile.Clear();
@@ -232,9 +259,9 @@ void TConsoleParams::readSwitches(const std::vector<std::string>& arguments) {
 void TConsoleParams::chooseOutput() {
     // A later item overrides an earlier one.
     const std::pair<const TParamItem*, TCSOutput> order[] = {
-        {&m_report, TCSOutput::csReport}, {&m_colDump, TCSOutput::csColumnDump},
-        {&m_meta, TCSOutput::csMeta},     {&m_kpi, TCSOutput::csKPI},
-        {&m_json, TCSOutput::csJSON},     {&m_vdn, TCSOutput::csVdn},
+        {&m_report, TCSOutput::csReport},   {&m_colDump, TCSOutput::csColumnDump},
+        {&m_meta, TCSOutput::csMeta},       {&m_kpi, TCSOutput::csKPI},
+        {&m_json, TCSOutput::csJSON},       {&m_vdn, TCSOutput::csVdn},
         {&m_version, TCSOutput::csVersion}, {&m_help, TCSOutput::csHelp},
         {&m_colHelp, TCSOutput::csColHelp}, {&m_name, TCSOutput::csName},
         {&m_tree, TCSOutput::csTree},

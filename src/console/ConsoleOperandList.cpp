@@ -41,8 +41,8 @@ int position(const std::string& item, const std::string& part, int count, std::s
     const std::optional<int> n = decimal(part);
     if (!n) throw notANumber("operand", item, part);
     if (*n < 1 || *n > count)
-        throw notInPlan(item, std::string(owner) + " has no " + std::string(kind) + " " +
-                                  std::to_string(*n));
+        throw notInPlan(
+            item, std::string(owner) + " has no " + std::string(kind) + " " + std::to_string(*n));
     return *n - 1;
 }
 
@@ -75,70 +75,73 @@ void TConsoleOperandList::ParseOperand(const OperandSource& lists, const std::st
     FAny = false;
     if (item.empty()) return;
     switch (item.front()) {
-    case 'B': {
-        FAny = true;
-        const std::string rest(Trim(item.substr(1, MaxPartLength)));
-        if (rest == "*") {
-            for (int i = 0; i < lists.BlockCount(); ++i) m_selected.push_back(&lists.GetBlock(i));
-        } else {
-            m_selected.push_back(
-                &lists.GetBlock(position(item, rest, lists.BlockCount(), "the plan", "block")));
-        }
-        break;
-    }
-    case 'E': {
-        FAny = true;
-        const std::size_t m = item.find('M', 1);
-        if (m == std::string::npos) {
+        case 'B': {
+            FAny = true;
             const std::string rest(Trim(item.substr(1, MaxPartLength)));
             if (rest == "*") {
-                for (int e = 0; e < lists.EnterpriseCount(); ++e)
-                    m_selected.push_back(&lists.GetEnterprise(e));
+                for (int i = 0; i < lists.BlockCount(); ++i)
+                    m_selected.push_back(&lists.GetBlock(i));
             } else {
-                m_selected.push_back(&lists.GetEnterprise(
-                    position(item, rest, lists.EnterpriseCount(), "the plan", "enterprise")));
-            }
-            break;
-        }
-        const std::string enterprisePart(Trim(item.substr(1, m - 1)));
-        const std::string mobPart(Trim(item.substr(m + 1, MaxPartLength)));
-        if (mobPart != "*" && !decimal(mobPart)) throw notANumber("operand", item, mobPart);
-        int first = 0;
-        int last = lists.EnterpriseCount() - 1;
-        if (enterprisePart != "*") {
-            first = last =
-                position(item, enterprisePart, lists.EnterpriseCount(), "the plan", "enterprise");
-        }
-        for (int e = first; e <= last; ++e) {
-            if (mobPart == "*") {
-                for (int i = 0; i < lists.MobCount(e); ++i) m_selected.push_back(&lists.GetMob(e, i));
-            } else {
-                const std::string owner = "enterprise " + std::to_string(e + 1);
                 m_selected.push_back(
-                    &lists.GetMob(e, position(item, mobPart, lists.MobCount(e), owner, "mob")));
+                    &lists.GetBlock(position(item, rest, lists.BlockCount(), "the plan", "block")));
             }
-        }
-        break;
-    }
-    case 'F':
-        FAny = true;
-        m_selected.push_back(&lists.Farm());
-        break;
-    case 'S': {
-        FAny = true;
-        const std::string rest(Trim(item.substr(1, MaxPartLength)));
-        if (rest == "*") {
-            for (int i = 0; i < lists.GroupCount(); ++i) m_selected.push_back(&lists.GetGroup(i));
             break;
         }
-        const std::optional<int> n = decimal(rest);
-        if (!n) throw notANumber("operand", item, rest);
-        // The species are a fixed list: a number beyond it selects nothing.
-        if (*n >= 1 && *n <= lists.GroupCount()) m_selected.push_back(&lists.GetGroup(*n - 1));
-        break;
-    }
-    default:
-        break;
+        case 'E': {
+            FAny = true;
+            const std::size_t m = item.find('M', 1);
+            if (m == std::string::npos) {
+                const std::string rest(Trim(item.substr(1, MaxPartLength)));
+                if (rest == "*") {
+                    for (int e = 0; e < lists.EnterpriseCount(); ++e)
+                        m_selected.push_back(&lists.GetEnterprise(e));
+                } else {
+                    m_selected.push_back(&lists.GetEnterprise(
+                        position(item, rest, lists.EnterpriseCount(), "the plan", "enterprise")));
+                }
+                break;
+            }
+            const std::string enterprisePart(Trim(item.substr(1, m - 1)));
+            const std::string mobPart(Trim(item.substr(m + 1, MaxPartLength)));
+            if (mobPart != "*" && !decimal(mobPart)) throw notANumber("operand", item, mobPart);
+            int first = 0;
+            int last = lists.EnterpriseCount() - 1;
+            if (enterprisePart != "*") {
+                first = last = position(item, enterprisePart, lists.EnterpriseCount(), "the plan",
+                                        "enterprise");
+            }
+            for (int e = first; e <= last; ++e) {
+                if (mobPart == "*") {
+                    for (int i = 0; i < lists.MobCount(e); ++i)
+                        m_selected.push_back(&lists.GetMob(e, i));
+                } else {
+                    const std::string owner = "enterprise " + std::to_string(e + 1);
+                    m_selected.push_back(
+                        &lists.GetMob(e, position(item, mobPart, lists.MobCount(e), owner, "mob")));
+                }
+            }
+            break;
+        }
+        case 'F':
+            FAny = true;
+            m_selected.push_back(&lists.Farm());
+            break;
+        case 'S': {
+            FAny = true;
+            const std::string rest(Trim(item.substr(1, MaxPartLength)));
+            if (rest == "*") {
+                for (int i = 0; i < lists.GroupCount(); ++i)
+                    m_selected.push_back(&lists.GetGroup(i));
+                break;
+            }
+            const std::optional<int> n = decimal(rest);
+            if (!n) throw notANumber("operand", item, rest);
+            // The species are a fixed list: a number beyond it selects nothing.
+            if (*n >= 1 && *n <= lists.GroupCount()) m_selected.push_back(&lists.GetGroup(*n - 1));
+            break;
+        }
+        default:
+            break;
     }
 }
 
@@ -179,29 +182,29 @@ void TConsoleOperandList::Build(const OperandSource& lists) {
             const bool inUnit = lists.InUnit(*object, unit);
             std::string code;
             switch (object->Code()) {
-            case 'B':
-                if (!inUnit) continue;
-                code = "B" + std::to_string(lists.BlockPosition(*object) + 1);
-                break;
-            case 'E':
-                if (!inUnit) continue;
-                code = "E" + std::to_string(lists.EnterprisePosition(*object) + 1);
-                break;
-            case 'F':
-                code = "F1";
-                break;
-            case 'G':
-                if (!lists.GroupAny(*object) || !inUnit) continue;
-                code = "S" + std::to_string(lists.GroupPosition(*object) + 1);
-                break;
-            case 'M': {
-                if (!inUnit) continue;
-                const auto [enterprise, mob] = lists.MobPosition(*object);
-                code = "E" + std::to_string(enterprise + 1) + "M" + std::to_string(mob + 1);
-                break;
-            }
-            default:
-                continue;
+                case 'B':
+                    if (!inUnit) continue;
+                    code = "B" + std::to_string(lists.BlockPosition(*object) + 1);
+                    break;
+                case 'E':
+                    if (!inUnit) continue;
+                    code = "E" + std::to_string(lists.EnterprisePosition(*object) + 1);
+                    break;
+                case 'F':
+                    code = "F1";
+                    break;
+                case 'G':
+                    if (!lists.GroupAny(*object) || !inUnit) continue;
+                    code = "S" + std::to_string(lists.GroupPosition(*object) + 1);
+                    break;
+                case 'M': {
+                    if (!inUnit) continue;
+                    const auto [enterprise, mob] = lists.MobPosition(*object);
+                    code = "E" + std::to_string(enterprise + 1) + "M" + std::to_string(mob + 1);
+                    break;
+                }
+                default:
+                    continue;
             }
             m_operands.push_back({unit, object, code});
         }

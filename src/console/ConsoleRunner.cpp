@@ -6,8 +6,8 @@
 #include "Common/TimeKeeper.h"
 #include "Common/UndoObject.h"
 #include "console/ColumnDump.h"
-#include "console/CoverReport3.h"
 #include "console/CommandLine.h"
+#include "console/CoverReport3.h"
 #include "console/HelpText.h"
 #include "console/KPIDump.h"
 #include "console/MetaDataDump.h"
@@ -25,21 +25,20 @@
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Strings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <new>
 #include <optional>
-#include <fstream>
-#include <iterator>
 #include <ostream>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace verdane {
 
@@ -198,8 +197,8 @@ void CheckOutputFile(const std::string& source, const std::string& output) {
     try {
         content = farmCheckContent(output);
     } catch (const FileSystemError& e) {
-        throw Error("The output file \"" + output + "\" cannot be read, so it cannot be checked: " +
-                    e.Reason() + ".");
+        throw Error("The output file \"" + output +
+                    "\" cannot be read, so it cannot be checked: " + e.Reason() + ".");
     }
     if (content && IsFarmFileContent(*content))
         throw Error("The output file \"" + output +
@@ -207,8 +206,8 @@ void CheckOutputFile(const std::string& source, const std::string& output) {
     // The file is replaced by a rename, which its own permissions would not stop.
     if (::faccessat(AT_FDCWD, output.c_str(), W_OK, AT_EACCESS) != 0 &&
         (errno == EACCES || errno == EPERM || errno == EROFS))
-        throw Error("The output file \"" + output + "\" cannot be written: " +
-                    std::strerror(errno) + ".");
+        throw Error("The output file \"" + output +
+                    "\" cannot be written: " + std::strerror(errno) + ".");
 }
 
 TFarm& OpenSourceFile(TFarmData& root, const std::string& path) {
@@ -231,39 +230,39 @@ int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, st
         if (!params.UsageError().empty()) throw Error(params.UsageError());
         const std::string output = params.OutFile().Name();
         switch (params.Output()) {
-        case TCSOutput::csVersion:
-            CheckOutputFile(params.InFile().Name(), output);
-            writeOutput(output, out,
-                        [](std::ostream& to) { writeLines(to, {GetDisplayVersion()}); });
-            return 0;
-        case TCSOutput::csHelp:
-            CheckOutputFile(params.InFile().Name(), output);
-            writeOutput(output, out, [](std::ostream& to) { writeLines(to, HelpTextLines()); });
-            return 0;
-        case TCSOutput::csNone:
-        case TCSOutput::csOpenFile:
-            err << "No console action was given.\n";
-            return 1;
-        case TCSOutput::csJSON:
-        case TCSOutput::csVdn:
-        case TCSOutput::csName:
-        case TCSOutput::csTree:
-            break;
-        case TCSOutput::csColHelp:
-            CheckOutputFile(params.InFile().Name(), output);
-            writeOutput(output, out, [&](std::ostream& to) { columnHelp(params, to); });
-            return 0;
-        case TCSOutput::csColumnDump:
-            break;
-        case TCSOutput::csMeta:
-        case TCSOutput::csKPI:
-            break;
-        case TCSOutput::csReport:
-            if (!reportAvailable(params.Report().Name())) {
-                err << "This console action is not available yet.\n";
-                return 2;
-            }
-            break;
+            case TCSOutput::csVersion:
+                CheckOutputFile(params.InFile().Name(), output);
+                writeOutput(output, out,
+                            [](std::ostream& to) { writeLines(to, {GetDisplayVersion()}); });
+                return 0;
+            case TCSOutput::csHelp:
+                CheckOutputFile(params.InFile().Name(), output);
+                writeOutput(output, out, [](std::ostream& to) { writeLines(to, HelpTextLines()); });
+                return 0;
+            case TCSOutput::csNone:
+            case TCSOutput::csOpenFile:
+                err << "No console action was given.\n";
+                return 1;
+            case TCSOutput::csJSON:
+            case TCSOutput::csVdn:
+            case TCSOutput::csName:
+            case TCSOutput::csTree:
+                break;
+            case TCSOutput::csColHelp:
+                CheckOutputFile(params.InFile().Name(), output);
+                writeOutput(output, out, [&](std::ostream& to) { columnHelp(params, to); });
+                return 0;
+            case TCSOutput::csColumnDump:
+                break;
+            case TCSOutput::csMeta:
+            case TCSOutput::csKPI:
+                break;
+            case TCSOutput::csReport:
+                if (!reportAvailable(params.Report().Name())) {
+                    err << "This console action is not available yet.\n";
+                    return 2;
+                }
+                break;
         }
         CheckOutputFile(params.InFile().Name(), output);
         // What the loader would show in a message box; its line breaks are carriage returns.
@@ -308,86 +307,88 @@ void TVerdaneConsole::farmOutput(const TConsoleParams& params, TFarm& farm, std:
     m_operands.ParseFarmlets(*lists, params.Farmlets());
     m_operands.Build(*lists);
     switch (params.Output()) {
-    case TCSOutput::csJSON: {
-        if (m_operands.Count() == 0) throw Error("No operand was selected.");
-        TStoreObject& object = *m_operands.GetOperand(0).Operand;
-        if (params.Zipped().Inactive()) {
-            std::string text;
-            object.WriteJSON(text, {}, 0, {}, {});
-            to << text;
+        case TCSOutput::csJSON: {
+            if (m_operands.Count() == 0) throw Error("No operand was selected.");
+            TStoreObject& object = *m_operands.GetOperand(0).Operand;
+            if (params.Zipped().Inactive()) {
+                std::string text;
+                object.WriteJSON(text, {}, 0, {}, {});
+                to << text;
+                return;
+            }
+            MemoryStream zipped;
+            object.WriteJSONZipped(zipped, {}, 0, {}, {});
+            writeBytes(to, zipped.Bytes());
             return;
         }
-        MemoryStream zipped;
-        object.WriteJSONZipped(zipped, {}, 0, {}, {});
-        writeBytes(to, zipped.Bytes());
-        return;
-    }
-    case TCSOutput::csVdn: {
-        MemoryStream zipped;
-        farm.WriteStreamZipped2(zipped);
-        writeBytes(to, zipped.Bytes());
-        return;
-    }
-    case TCSOutput::csName:
-        for (int i = 0; i < m_operands.Count(); ++i)
-            to << m_operands.GetOperand(i).Operand->Name() << '\n';
-        return;
-    case TCSOutput::csColumnDump:
-        // Each operand's rows are written as they are read; nothing holds the whole dump.
-        for (int i = 0; i < m_operands.Count() && to; ++i) {
-            const TConsoleOperand& operand = m_operands.GetOperand(i);
-            TColumnDump columns;
-            columns.Operand = operand.Operand;
-            columns.Farmlet = operand.Farmlet;
-            columns.OpCode = operand.Code;
-            columns.Interval = params.Interval();
-            columns.Format = params.Format();
-            columns.Params = params.ColDump().Name();
-            columns.WriteTo(to, i == 0, i + 1 == m_operands.Count());
+        case TCSOutput::csVdn: {
+            MemoryStream zipped;
+            farm.WriteStreamZipped2(zipped);
+            writeBytes(to, zipped.Bytes());
+            return;
         }
-        return;
-    case TCSOutput::csTree:
-        for (int i = 0; i < m_operands.Count() && to; ++i) {
-            const TConsoleOperand& operand = m_operands.GetOperand(i);
-            std::string text;
+        case TCSOutput::csName:
+            for (int i = 0; i < m_operands.Count(); ++i)
+                to << m_operands.GetOperand(i).Operand->Name() << '\n';
+            return;
+        case TCSOutput::csColumnDump:
+            // Each operand's rows are written as they are read; nothing holds the whole dump.
+            for (int i = 0; i < m_operands.Count() && to; ++i) {
+                const TConsoleOperand& operand = m_operands.GetOperand(i);
+                TColumnDump columns;
+                columns.Operand = operand.Operand;
+                columns.Farmlet = operand.Farmlet;
+                columns.OpCode = operand.Code;
+                columns.Interval = params.Interval();
+                columns.Format = params.Format();
+                columns.Params = params.ColDump().Name();
+                columns.WriteTo(to, i == 0, i + 1 == m_operands.Count());
+            }
+            return;
+        case TCSOutput::csTree:
+            for (int i = 0; i < m_operands.Count() && to; ++i) {
+                const TConsoleOperand& operand = m_operands.GetOperand(i);
+                std::string text;
+                if (params.Format() == TColumnDumpFormat::cfJSON)
+                    ShowTreeJSON(text, *lists, "", *operand.Operand, operand.Farmlet, true);
+                else
+                    ShowTree(text, *lists, "", *operand.Operand, operand.Farmlet);
+                to << text;
+            }
+            return;
+        case TCSOutput::csMeta: {
+            TMetaDataDump dump;
+            if (params.Format() == TColumnDumpFormat::cfText)
+                dump.Format = TMetaDataDumpFormat::mfText;
             if (params.Format() == TColumnDumpFormat::cfJSON)
-                ShowTreeJSON(text, *lists, "", *operand.Operand, operand.Farmlet, true);
-            else
-                ShowTree(text, *lists, "", *operand.Operand, operand.Farmlet);
-            to << text;
-        }
-        return;
-    case TCSOutput::csMeta: {
-        TMetaDataDump dump;
-        if (params.Format() == TColumnDumpFormat::cfText) dump.Format = TMetaDataDumpFormat::mfText;
-        if (params.Format() == TColumnDumpFormat::cfJSON) dump.Format = TMetaDataDumpFormat::mfJSON;
-        dump.Build(farmOperand(m_operands, "metadata dump"));
-        dump.WriteTo(to);
-        return;
-    }
-    case TCSOutput::csKPI: {
-        TKPIDump dump;
-        if (params.Interval() == TColumnDumpInterval::ciMonthly)
-            dump.Interval = TKPIInterval::kpMonth;
-        if (params.Interval() == TColumnDumpInterval::ciTenDaily)
-            dump.Interval = TKPIInterval::kpTenDay;
-        if (params.Format() == TColumnDumpFormat::cfText) dump.Format = TKPIDumpFormat::kfText;
-        if (params.Format() == TColumnDumpFormat::cfJSON) dump.Format = TKPIDumpFormat::kfJSON;
-        dump.Build(farmOperand(m_operands, "KPI dump"));
-        dump.WriteTo(to);
-        return;
-    }
-    case TCSOutput::csReport:
-        if (LowerCase(params.Report().Name()) == "cover3") {
-            TCoverReport3 cover;
-            cover.Farm = &farm;
-            cover.WriteTo(to);
+                dump.Format = TMetaDataDumpFormat::mfJSON;
+            dump.Build(farmOperand(m_operands, "metadata dump"));
+            dump.WriteTo(to);
             return;
         }
-        writePage(params, to);
-        return;
-    default:
-        throw Error("This console action is not available yet.");
+        case TCSOutput::csKPI: {
+            TKPIDump dump;
+            if (params.Interval() == TColumnDumpInterval::ciMonthly)
+                dump.Interval = TKPIInterval::kpMonth;
+            if (params.Interval() == TColumnDumpInterval::ciTenDaily)
+                dump.Interval = TKPIInterval::kpTenDay;
+            if (params.Format() == TColumnDumpFormat::cfText) dump.Format = TKPIDumpFormat::kfText;
+            if (params.Format() == TColumnDumpFormat::cfJSON) dump.Format = TKPIDumpFormat::kfJSON;
+            dump.Build(farmOperand(m_operands, "KPI dump"));
+            dump.WriteTo(to);
+            return;
+        }
+        case TCSOutput::csReport:
+            if (LowerCase(params.Report().Name()) == "cover3") {
+                TCoverReport3 cover;
+                cover.Farm = &farm;
+                cover.WriteTo(to);
+                return;
+            }
+            writePage(params, to);
+            return;
+        default:
+            throw Error("This console action is not available yet.");
     }
 }
 

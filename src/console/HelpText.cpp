@@ -18,7 +18,8 @@ std::vector<std::string> HelpTextLines() {
         "                           [/CT columns] [/CTC columns] [/CTJ columns] [/CTG colunms]",
         "                           [/C? [filter]]",
         "",
-        "                           [/Bn | /B* | /En | /E* | /EnMn | /EnM* | E*Mn | E*M* ] [/Un | /U*]",
+        "                           [/Bn | /B* | /En | /E* | /EnMn | /EnM* | E*Mn | E*M* ] [/Un | "
+        "/U*]",
         "",
         "                           [/J[Z]] [/N] [/R reportname] [/S] [/T[J]] [/V] [/X] [/?]",
         "",
@@ -40,11 +41,14 @@ std::vector<std::string> HelpTextLines() {
         "  /CTC         Report the specified columns in ten-daily rows (CSV format).",
         "  /CTJ         Report the specified columns in ten-daily rows (JSON format).",
         "  /CTG         Report the specified columns as a ten-daily graph.",
-        "  /C?          List available columns for reporting, with optional filter, in compact notation.",
-        "  /C?X         List available columns for reporting, with optional filter, in expanded notation",
+        "  /C?          List available columns for reporting, with optional filter, in compact "
+        "notation.",
+        "  /C?X         List available columns for reporting, with optional filter, in expanded "
+        "notation",
         "",
         "OPERAND SELECTION",
-        "  You can select one or more operands (farm, blocks, species, enterprises or mobs) and/or one or more farmlets to report on.",
+        "  You can select one or more operands (farm, blocks, species, enterprises or mobs) and/or "
+        "one or more farmlets to report on.",
         "  /Bn          Select the nth block (first block is B1).",
         "  /B*          Select all blocks consecutively.",
         "  /En          Select the nth enterprise (first enterprise is E1).",
@@ -69,7 +73,8 @@ std::vector<std::string> HelpTextLines() {
         "",
         "OTHER",
         "  /J           Output JSON version of Verdane file (inputs) for the selected operand.",
-        "  /JZ          Output zipped JSON version of Verdane file (inputs) for the selected operand.",
+        "  /JZ          Output zipped JSON version of Verdane file (inputs) for the selected "
+        "operand.",
         "  /M           Show metadata (date range etc.) for the file.",
         "  /MJ          Show metadata (date range etc.) for the file (JSON format).",
         "  /N           Output name of selected operand (farm, block, enterprise or mob).",

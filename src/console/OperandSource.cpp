@@ -10,10 +10,10 @@
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmletData.h"
-#include "herd/Mob.h"
-#include "herd/MobList.h"
 #include "farm/Plan.h"
 #include "farm/SpeciesGroupList.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/ListIndexError.h"
 

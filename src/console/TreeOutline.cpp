@@ -24,8 +24,7 @@ std::string label(const OperandSource& lists, const Node& node) {
         const auto [enterprise, mob] = lists.MobPosition(*node.object);
         return "[E" + std::to_string(enterprise + 1) + "M" + std::to_string(mob + 1) + "]";
     }
-    return "[" + std::string(1, code) + std::to_string(lists.OwnerPosition(*node.object) + 1) +
-           "]";
+    return "[" + std::string(1, code) + std::to_string(lists.OwnerPosition(*node.object) + 1) + "]";
 }
 
 std::string name(const OperandSource& lists, const Node& node) {

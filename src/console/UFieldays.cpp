@@ -72,7 +72,9 @@ std::string range(float low, float high, double current) {
 }
 
 // The diet of the animals on the farm.
-TDietField& onFarmDiet(TStockPeriodSet& set) { return set.Data().OnFarm().All().Demand(); }
+TDietField& onFarmDiet(TStockPeriodSet& set) {
+    return set.Data().OnFarm().All().Demand();
+}
 
 // Scales the block to the area: its paddocks, crops (area and map position) and nitrogen
 // applications end at their values times the factor.
@@ -87,7 +89,8 @@ void scaleBlock(TPastoralBlock& block, float area) {
         cropPlaces.emplace_back(crops.GetCrop(i)->Area(), crops.GetCrop(i)->MapPos1());
     TNitrogenList& nitrogen = block.Nitrogen();
     std::vector<float> nitrogenAreas;
-    for (int i = 0; i < nitrogen.Count(); ++i) nitrogenAreas.push_back(nitrogen.GetNitrogen(i)->Area());
+    for (int i = 0; i < nitrogen.Count(); ++i)
+        nitrogenAreas.push_back(nitrogen.GetNitrogen(i)->Area());
 
     block.SetArea(area);
     for (int i = 0; i < block.Paddocks().Count() && i < static_cast<int>(paddocks.size()); ++i)
@@ -124,11 +127,10 @@ void setCalvingDay(TFarm& farm, TDairy& cows, std::int32_t year, std::int32_t ca
 
 std::string TFieldaysDairyModel::RunModel(TFarm& AFarm, std::int32_t DairyNZCode,
                                           std::int32_t NumCows, std::int32_t CalvingDay,
-                                          std::int32_t Region, std::int32_t SeasonCode,
-                                          double Area, double& Urea, double& Nitrogen,
-                                          double& Supplement, double& Conserved, float& SMin,
-                                          float& SMax, float& NMin, float& NMax, float& CMin,
-                                          float& CMax) const {
+                                          std::int32_t Region, std::int32_t SeasonCode, double Area,
+                                          double& Urea, double& Nitrogen, double& Supplement,
+                                          double& Conserved, float& SMin, float& SMax, float& NMin,
+                                          float& NMax, float& CMin, float& CMax) const {
     int year = 0, month = 0, day = 0;
     DecodeDate(Now(), year, month, day);
     const float area = Area > 0 ? static_cast<float>(Area) : 100.0f;
@@ -181,8 +183,7 @@ std::string TFieldaysDairyModel::RunModel(TFarm& AFarm, std::int32_t DairyNZCode
         Supplement = std::min(intake.GetPctSuppSummer(december, january, february, year), 60.0f);
     } else {
         Supplement = std::min(Supplement, 60.0);
-        intake.SetPctSuppSummer(december, january, february, year,
-                                static_cast<float>(Supplement));
+        intake.SetPctSuppSummer(december, january, february, year, static_cast<float>(Supplement));
     }
 
     // 6: nitrogen outside winter.

@@ -39,10 +39,10 @@
 #include "land/PastureTypeList.h"
 #include "land/UtilisationList.h"
 #include "platform/rtl/DateTime.h"
-#include "stock/PriceList.h"
 #include "platform/rtl/Error.h"
 #include "stock/BreedingValue.h"
 #include "stock/MobClass.h"
+#include "stock/PriceList.h"
 #include "stock/SexObject.h"
 #include "stock/StockTypes.h"
 
@@ -61,11 +61,16 @@ enum class Variant { s1, s2, s3Wet, s3Dry, s4Wet, s4Dry, s5 };
 
 Variant variantOf(int system, bool dry) {
     switch (system) {
-        case 1: return Variant::s1;
-        case 2: return Variant::s2;
-        case 3: return dry ? Variant::s3Dry : Variant::s3Wet;
-        case 4: return dry ? Variant::s4Dry : Variant::s4Wet;
-        default: return Variant::s5;
+        case 1:
+            return Variant::s1;
+        case 2:
+            return Variant::s2;
+        case 3:
+            return dry ? Variant::s3Dry : Variant::s3Wet;
+        case 4:
+            return dry ? Variant::s4Dry : Variant::s4Wet;
+        default:
+            return Variant::s5;
     }
 }
 
@@ -89,7 +94,9 @@ std::int32_t seasonCode(std::int32_t startYear, int month) {
 // Twelve values by season month, June first; 0 sets nothing.
 using SeasonMonths = std::array<float, 12>;
 
-int seasonMonth(int index) { return index < 7 ? index + 6 : index - 6; }
+int seasonMonth(int index) {
+    return index < 7 ? index + 6 : index - 6;
+}
 
 // The season's daily pasture growth of the block, kg DM/ha/day, June first.
 constexpr SeasonMonths Growth = {18, 15, 30, 60, 65, 51, 53, 51, 46, 38, 31, 26};
@@ -142,13 +149,29 @@ struct MobRow {
 
 const std::array<MobRow, 5> Mobs = {{
     {Cows, TSexType::sxDairyHeifer, true, 0, TOwnership::osNormal, {}},
-    {BobbyCalves, TSexType::sxMixedDairy, false, -3, TOwnership::osNormal,
+    {BobbyCalves,
+     TSexType::sxMixedDairy,
+     false,
+     -3,
+     TOwnership::osNormal,
      {0, 0.6f, 0.6f, 0.6f, 0.6f, 0, 0, 0, 0, 0, 0, 0}},
-    {HeiferCalves, TSexType::sxDairyHeifer, false, -3, TOwnership::osNormal,
+    {HeiferCalves,
+     TSexType::sxDairyHeifer,
+     false,
+     -3,
+     TOwnership::osNormal,
      {0, 0.6f, 0.6f, 0.6f, 0.6f, 0.7f, 0, 0, 0, 0, 0, 0}},
-    {HeiferCalvesOff, TSexType::sxDairyHeifer, false, -3, TOwnership::osGrazedOff,
+    {HeiferCalvesOff,
+     TSexType::sxDairyHeifer,
+     false,
+     -3,
+     TOwnership::osGrazedOff,
      {0, 0, 0, 0, 0, 0.6f, 0.6f, 0.7f, 0.7f, 0.8f, 0.8f, 0.7f}},
-    {Heifers, TSexType::sxDairyHeifer, false, 9, TOwnership::osGrazedOff,
+    {Heifers,
+     TSexType::sxDairyHeifer,
+     false,
+     9,
+     TOwnership::osGrazedOff,
      {0.6f, 0.5f, 0.4f, 0.4f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0, 0}},
 }};
 
@@ -174,8 +197,7 @@ struct IntakeRow {
 };
 
 const std::array<IntakeRow, 6> PastureIntake = {{
-    {{0, 9.8f, 10, 16, 18, 17, 16, 16, 15, 14, 13.1f, 11.3f},
-     {8, 8, 8, 8, 8, 8, 8, 7, 7, 7, 7, 7}},
+    {{0, 9.8f, 10, 16, 18, 17, 16, 16, 15, 14, 13.1f, 11.3f}, {8, 8, 8, 8, 8, 8, 8, 7, 7, 7, 7, 7}},
     {{0, 8.7f, 11, 16, 19, 17, 16, 16, 15, 13.4f, 10.9f, 9.5f},
      {6, 6, 8, 8, 8, 8, 8, 5, 5, 5, 5, 5}},
     {{0, 8.5f, 10.9f, 13, 18.5f, 17.5f, 17, 15.5f, 14, 12, 11, 10},
@@ -190,13 +212,19 @@ const std::array<IntakeRow, 6> PastureIntake = {{
 
 int intakeRowOf(Variant variant) {
     switch (variant) {
-        case Variant::s1: return 0;
-        case Variant::s2: return 1;
+        case Variant::s1:
+            return 0;
+        case Variant::s2:
+            return 1;
         case Variant::s3Wet:
-        case Variant::s3Dry: return 2;
-        case Variant::s4Wet: return 3;
-        case Variant::s4Dry: return 4;
-        case Variant::s5: return 5;
+        case Variant::s3Dry:
+            return 2;
+        case Variant::s4Wet:
+            return 3;
+        case Variant::s4Dry:
+            return 4;
+        case Variant::s5:
+            return 5;
     }
     return 0;
 }
@@ -212,12 +240,30 @@ struct SupplementRow {
 const std::array<std::initializer_list<SupplementRow>, 7> Supplements = {{
     {{PastureSilage, 40, {0, 3, 3, 0, 0, 0, 0, 0, 0, 2, 2, 2}, {}}},
     {{PastureSilage, 40, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}, {}},
-     {MaizeBought, 20, {0, 4, 4, 3, 0, 0, 0, 0, 0, 1.1f, 3, 3}, {3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}}},
-    {{MaizeBought, 300, {0, 5, 5, 5, 0, 1, 1.5f, 2.5f, 3, 4.7f, 5, 5}, {4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 3}}},
-    {{MaizeBought, 300, {0, 5, 5, 5, 0, 1, 1.5f, 2.5f, 3, 4.7f, 5, 5}, {4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 3}}},
-    {{MaizeBought, 600, {0, 6, 7, 6, 5, 4, 5, 5, 5, 6, 8, 9}, {4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 4}}},
-    {{MaizeBought, 600, {0, 6, 7, 6, 5, 4, 5, 6, 6, 6, 8, 9}, {4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 4}}},
-    {{MaizeBought, 1200, {0, 9, 9, 6, 2, 2, 4.7f, 9, 9, 6, 6, 8}, {6, 6, 6, 5, 0, 0, 0, 0, 0, 0, 0, 6}}},
+     {MaizeBought,
+      20,
+      {0, 4, 4, 3, 0, 0, 0, 0, 0, 1.1f, 3, 3},
+      {3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}}},
+    {{MaizeBought,
+      300,
+      {0, 5, 5, 5, 0, 1, 1.5f, 2.5f, 3, 4.7f, 5, 5},
+      {4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 3}}},
+    {{MaizeBought,
+      300,
+      {0, 5, 5, 5, 0, 1, 1.5f, 2.5f, 3, 4.7f, 5, 5},
+      {4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 3}}},
+    {{MaizeBought,
+      600,
+      {0, 6, 7, 6, 5, 4, 5, 5, 5, 6, 8, 9},
+      {4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 4}}},
+    {{MaizeBought,
+      600,
+      {0, 6, 7, 6, 5, 4, 5, 6, 6, 6, 8, 9},
+      {4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 4}}},
+    {{MaizeBought,
+      1200,
+      {0, 9, 9, 6, 2, 2, 4.7f, 9, 9, 6, 6, 8},
+      {6, 6, 6, 5, 0, 0, 0, 0, 0, 0, 0, 6}}},
 }};
 
 constexpr std::array<float, Systems> MaizeEnergy = {10.0f, 10.0f, 10.5f, 10.7f, 11.2f};
@@ -461,7 +507,8 @@ void TFarmGenerator::FillStandardFarm(TFarm& AFarm, int AIndex, bool Dry,
     TDairyIntake& calfIntake = heiferCalves.Intake();
     calfIntake.SetHasBeenEdited(true);
     calfIntake.Past().SetDMRemoved(TDairyState::dsLact, seasonCode(StartYear, 11), 0, 2.9f);
-    const auto feedCalves = [&](const char* name, std::initializer_list<std::pair<int, float>> fed) {
+    const auto feedCalves = [&](const char* name,
+                                std::initializer_list<std::pair<int, float>> fed) {
         TFeed& feed = requireFeed(AFarm, name);
         feed.SetAutoBuy(true);
         TDairyFeed& line = *calfIntake.Feeds().FindOrCreateByType(&feed);

@@ -56,7 +56,8 @@ void ControlAlignLayout::setGeometry(const QRect& rect) {
         QWidget* widget = item->widget();
         if (widget == nullptr) continue;
         const QRect g = widget->geometry();
-        children.push_back({align(widget), !widget->isHidden(),
+        children.push_back({align(widget),
+                            !widget->isHidden(),
                             {g.x(), g.y(), g.x() + g.width(), g.y() + g.height()}});
         widgets.push_back(widget);
     }

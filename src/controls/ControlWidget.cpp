@@ -8,14 +8,14 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <vector>
 
@@ -55,7 +55,8 @@ public:
         return {global.x(), global.y()};
     }
     HostTimer& makeTimer(int milliseconds, std::function<void()> onTick) override {
-        m_timers.push_back(std::make_unique<ControlWidgetTimer>(m_widget, milliseconds, std::move(onTick)));
+        m_timers.push_back(
+            std::make_unique<ControlWidgetTimer>(m_widget, milliseconds, std::move(onTick)));
         return *m_timers.back();
     }
     void popupMenu(PopupMenuModel& menu, TPoint screenPoint) override {
@@ -104,7 +105,8 @@ public:
     std::vector<TControl*> children() const override {
         std::vector<TControl*> found;
         for (QObject* child : m_widget.children())
-            if (auto* widget = dynamic_cast<ControlWidget*>(child)) found.push_back(&widget->control());
+            if (auto* widget = dynamic_cast<ControlWidget*>(child))
+                found.push_back(&widget->control());
         return found;
     }
     TRect parentClientRect() const override {

@@ -104,8 +104,7 @@ bool TFairDateForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         const auto* press = static_cast<QMouseEvent*>(event);
         const QWidget* widget = static_cast<QWidget*>(watched);
-        const QPoint inCalendar =
-            widget->mapTo(FMonthCalendar, press->position().toPoint());
+        const QPoint inCalendar = widget->mapTo(FMonthCalendar, press->position().toPoint());
         m_isNavigationPress = inCalendar.y() < navigationHeight;
     }
     return false;

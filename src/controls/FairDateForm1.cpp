@@ -159,8 +159,8 @@ void TFairDateForm1::paintMonth(Canvas& canvas, int width, int height) {
 
     const auto arrow = [&](int col, bool pointsLeft, bool isEnabled) {
         const TColor color = isEnabled ? clBtnText : clBtnShadow;
-        const auto points = compactCalendarArrow(compactCalendarCell(width, height, col, 1),
-                                                 pointsLeft);
+        const auto points =
+            compactCalendarArrow(compactCalendarCell(width, height, col, 1), pointsLeft);
         canvas.pen() = {color, 1, PenStyle::Solid};
         canvas.brush() = {color, BrushStyle::Solid};
         canvas.polygon({points.begin(), points.end()});

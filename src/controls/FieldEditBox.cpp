@@ -33,9 +33,10 @@ void FieldEditBox::placeIn(const TEditPanel& field, Canvas& measure) {
     verdane::Font font = field.FieldFont();
     if (field.HideText()) font.Color = field.FieldColor();
     const bool canEdit = field.GetCanEdit();
-    const int boxWidth = canEdit ? EditBoxWidthBesidePrompt(text().isEmpty(), !field.Prompt().empty(),
-                                                            field.PromptMargin(), area.Width())
-                                 : 0;
+    const int boxWidth = canEdit
+                             ? EditBoxWidthBesidePrompt(text().isEmpty(), !field.Prompt().empty(),
+                                                        field.PromptMargin(), area.Width())
+                             : 0;
 
     QFont qtFont(QString::fromStdString(font.Name));
     qtFont.setPixelSize(std::max(font.Height, 1));
@@ -111,7 +112,6 @@ void FieldEditBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && onDoubleClick) onDoubleClick();
 }
-
 
 void FieldEditBox::routeKeysAndFocusTo(TEditPanel& field) {
     onFocusLost = [&field] {

@@ -41,8 +41,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintPlot(Canvas& canvas, const TRect& paintRect, const TRect& sourceRect,
-                   bool axisLines);
+    void paintPlot(Canvas& canvas, const TRect& paintRect, const TRect& sourceRect, bool axisLines);
     TRect clientRect() const { return {0, 0, width(), height()}; }
 
     std::unique_ptr<THistPlot> FHistPlot;

@@ -77,7 +77,6 @@ protected:
     TRect clientRect() const { return {0, 0, width(), height()}; }
 
 private:
-
     std::unique_ptr<TPlotFrame> FPlot;
     TColor m_color = clBtnFace;
     bool FFaded = false;

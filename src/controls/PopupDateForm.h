@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controls/cePopupPanel.h"
 #include "controls/model/CalCellList.h"
 #include "controls/model/CalMonthList.h"
-#include "controls/cePopupPanel.h"
 
 #include <cstdint>
 #include <functional>

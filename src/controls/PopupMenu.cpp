@@ -3,9 +3,9 @@
 #include "controls/model/PopupMenuModel.h"
 
 #include <QAction>
-#include <QVariant>
 #include <QMenu>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 namespace verdane {

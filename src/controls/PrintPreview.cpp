@@ -55,8 +55,8 @@ class PreviewWindow : public PersistedWindow {
 public:
     explicit PreviewWindow(QWidget& window) : m_window(window) {}
     WindowBounds bounds() const override {
-        const QRect r = m_window.normalGeometry().isValid() ? m_window.normalGeometry()
-                                                            : m_window.geometry();
+        const QRect r =
+            m_window.normalGeometry().isValid() ? m_window.normalGeometry() : m_window.geometry();
         return {r.x(), r.y(), r.width(), r.height()};
     }
     bool isMaximised() const override { return m_window.isMaximized(); }
@@ -325,7 +325,8 @@ TfrmPrintPreview::TfrmPrintPreview(TPrintInfo& AQueue, QWidget* parent)
         dialog.selectFile(QStringLiteral("Verdane Report.pdf"));
         setWindowFlag(Qt::WindowStaysOnTopHint, false);
         show();
-        const bool isChosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+        const bool isChosen =
+            dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
         show();
         if (!isChosen) return false;
@@ -349,19 +350,45 @@ void TfrmPrintPreview::ResetFirstPrint() {
     g_isFirstPrint = true;
 }
 
-TPanelButton& TfrmPrintPreview::btnProperties() const { return m_properties->Button(); }
-TPanelButton& TfrmPrintPreview::btnDelete() const { return m_delete->Button(); }
-TPanelButton& TfrmPrintPreview::btnClearAll() const { return m_clearAll->Button(); }
-TPanelButton& TfrmPrintPreview::btnPageSetup() const { return m_pageSetup->Button(); }
-TPanelButton& TfrmPrintPreview::btnSmaller() const { return m_smaller->Button(); }
-TPanelButton& TfrmPrintPreview::btnScale() const { return m_scale->Button(); }
-TPanelButton& TfrmPrintPreview::btnLarger() const { return m_larger->Button(); }
-TPanelButton& TfrmPrintPreview::btnPrevPage() const { return m_prevPage->Button(); }
-TPanelButton& TfrmPrintPreview::btnPageNum() const { return m_pageNumber->Button(); }
-TPanelButton& TfrmPrintPreview::btnNextPage() const { return m_nextPage->Button(); }
-TPanelButton& TfrmPrintPreview::btnOnePage() const { return m_onePage->Button(); }
-TPanelButton& TfrmPrintPreview::btnPrintNow() const { return m_printNow->Button(); }
-TPanelButton& TfrmPrintPreview::btnLater() const { return m_later->Button(); }
+TPanelButton& TfrmPrintPreview::btnProperties() const {
+    return m_properties->Button();
+}
+TPanelButton& TfrmPrintPreview::btnDelete() const {
+    return m_delete->Button();
+}
+TPanelButton& TfrmPrintPreview::btnClearAll() const {
+    return m_clearAll->Button();
+}
+TPanelButton& TfrmPrintPreview::btnPageSetup() const {
+    return m_pageSetup->Button();
+}
+TPanelButton& TfrmPrintPreview::btnSmaller() const {
+    return m_smaller->Button();
+}
+TPanelButton& TfrmPrintPreview::btnScale() const {
+    return m_scale->Button();
+}
+TPanelButton& TfrmPrintPreview::btnLarger() const {
+    return m_larger->Button();
+}
+TPanelButton& TfrmPrintPreview::btnPrevPage() const {
+    return m_prevPage->Button();
+}
+TPanelButton& TfrmPrintPreview::btnPageNum() const {
+    return m_pageNumber->Button();
+}
+TPanelButton& TfrmPrintPreview::btnNextPage() const {
+    return m_nextPage->Button();
+}
+TPanelButton& TfrmPrintPreview::btnOnePage() const {
+    return m_onePage->Button();
+}
+TPanelButton& TfrmPrintPreview::btnPrintNow() const {
+    return m_printNow->Button();
+}
+TPanelButton& TfrmPrintPreview::btnLater() const {
+    return m_later->Button();
+}
 
 PrinterDevice& TfrmPrintPreview::printer() const {
     return FQueue.Printer();
@@ -644,8 +671,7 @@ void TfrmPrintPreview::PrintLater() {
 
 // ---- The item tree's mouse and keys ----
 
-void TfrmPrintPreview::treePressed(const QPoint& at, Qt::MouseButton button,
-                                   const QPoint& global) {
+void TfrmPrintPreview::treePressed(const QPoint& at, Qt::MouseButton button, const QPoint& global) {
     FMousePt = global;
     QTreeWidgetItem* node = m_tree->itemAt(at);
     if (TPrintItem* item = itemOf(node)) {

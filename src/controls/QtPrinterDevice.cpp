@@ -16,9 +16,7 @@ constexpr int pagePixelsPerInch = 600;
 }  // namespace
 
 struct QtPrinterDevice::Measuring {
-    explicit Measuring(int pixelsPerInch) {
-        canvas.setPixelsPerInch(pixelsPerInch);
-    }
+    explicit Measuring(int pixelsPerInch) { canvas.setPixelsPerInch(pixelsPerInch); }
     QImage image{1, 1, QImage::Format_RGB32};
     QPainter painter{&image};
     PainterCanvas canvas{painter};

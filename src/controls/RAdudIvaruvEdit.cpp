@@ -132,8 +132,7 @@ void RAdudIvaruvEdit::placeEditBox() {
 }
 
 void RAdudIvaruvEdit::Activate(bool ByMouse) {
-    if (Band == nullptr || Col < 0 || Col >= Band->ColCount() || Row < 0 ||
-        Row >= Band->RowCount())
+    if (Band == nullptr || Col < 0 || Col >= Band->ColCount() || Row < 0 || Row >= Band->RowCount())
         return;
     TReportCellDraw& cell = *FCell;
     cell.Canvas = &m_measuring->canvas();
@@ -303,9 +302,8 @@ bool RAdudIvaruvEdit::eventFilter(QObject* watched, QEvent* event) {
                 return false;
             const QWidget* now = QApplication::focusWidget();
             const QWidget* gridWindow = FParent ? FParent->parentWidget() : nullptr;
-            const bool staysInGrid =
-                now != nullptr && gridWindow != nullptr &&
-                (now == gridWindow || gridWindow->isAncestorOf(now));
+            const bool staysInGrid = now != nullptr && gridWindow != nullptr &&
+                                     (now == gridWindow || gridWindow->isAncestorOf(now));
             if (FActive && !m_isDeactivating && !staysInGrid) FReport.DoExit();
             return false;
         }

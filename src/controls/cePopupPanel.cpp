@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QtGui/qevent.h>
 #include <QPainter>
 #include <QPointer>
 #include <QWindow>
+#include <QtGui/qevent.h>
 
 namespace verdane {
 

@@ -13,23 +13,23 @@
 #include "farm/AutoBackup.h"
 #include "farm/Farm.h"
 #include "herd/AutoDryOff.h"
-#include "herd/NewDryOff.h"
-#include "herd/Relocate.h"
 #include "herd/CalvingIn.h"
 #include "herd/CalvingOut.h"
 #include "herd/EventList.h"
 #include "herd/MatingHistory.h"
+#include "herd/NewDryOff.h"
 #include "herd/Purchase.h"
+#include "herd/Relocate.h"
 #include "platform/canvas/Bitmap.h"
 #include "platform/canvas/BitmapCanvas.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
+#include "platform/rtl/ProcessState.h"
 #include "platform/rtl/Rounding.h"
 #include "stock/BreedingValue.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
-#include "platform/rtl/ProcessState.h"
 
 #include <cmath>
 #include <typeinfo>
@@ -362,8 +362,7 @@ void TDairy::WriteJSON(std::string& out, std::string_view tag, int indent, std::
     TMob::WriteJSON(out, tag, indent, comma, code);
 }
 
-void TDairy::WriteXML(std::string& out, std::string_view tag, int indent,
-                      std::string_view header) {
+void TDairy::WriteXML(std::string& out, std::string_view tag, int indent, std::string_view header) {
     FBV->SetUseBW(false);
     TMob::WriteXML(out, tag, indent, header);
 }

@@ -1,6 +1,5 @@
-#include "dairy/Dairy.h"
-
 #include "Common/Calendar.h"
+#include "dairy/Dairy.h"
 #include "dairy/DairyIntake.h"
 #include "dairy/ZevareData.h"
 #include "dairy/ZevareSolver.h"

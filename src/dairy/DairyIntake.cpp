@@ -1,7 +1,4 @@
 #include "dairy/DairyIntake.h"
-#include "herd/MobPeriodListSet.h"
-#include "herd/MobPeriodList.h"
-#include "dairy/DairyPeriodSet.h"
 
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
@@ -11,17 +8,20 @@
 #include "Common/TaggedSize.h"
 #include "Common/UndoDaily.h"
 #include "dairy/Dairy.h"
+#include "dairy/DairyPeriodSet.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
+#include "dairy/SuppPeriodList.h"
+#include "dairy/SuppPeriodSet.h"
+#include "dairy/Supplement.h"
+#include "dairy/SupplementList.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/Farm.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
-#include "dairy/SuppPeriodList.h"
-#include "dairy/SuppPeriodSet.h"
-#include "dairy/Supplement.h"
-#include "dairy/SupplementList.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
 #include "land/WedgeMob.h"
 #include "model/StdQuality.h"
 #include "platform/rtl/MemoryStream.h"
@@ -876,8 +876,7 @@ bool TDairyIntake::AnyMilk(std::int32_t code, std::int32_t) const {
 TDairyPeriodSet* TDairyIntake::periodSet(std::int32_t code, std::int32_t subCode) const {
     const TDairy* mob = Mob();
     if (!mob) return nullptr;
-    return CachedCast<TDairyPeriodSet>(
-        mob->MobPeriods().AllUnits().GetMonthByCode(code, subCode));
+    return CachedCast<TDairyPeriodSet>(mob->MobPeriods().AllUnits().GetMonthByCode(code, subCode));
 }
 
 float TDairyIntake::GetLactPct(std::int32_t code, std::int32_t subCode) {

@@ -5,18 +5,18 @@
 #include "Common/VerdanePalette.h"
 #include "dairy/Dairy.h"
 #include "dairy/DairyIntake.h"
+#include "dairy/SupplementList.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
-#include "farm/FarmWalks.h"
-#include "land/CropList.h"
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
+#include "farm/FarmWalks.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
-#include "dairy/SupplementList.h"
 #include "herd/MobList.h"
+#include "land/CropList.h"
 #include "model/StdQuality.h"
 #include "platform/canvas/BitmapCanvas.h"
 #include "platform/rtl/Strings.h"
@@ -619,8 +619,7 @@ void TFeed::WriteStream2(MemoryStream& s) {
     TFarmObject::WriteStream2(s);
 }
 
-void TFeed::WriteXML(std::string& out, std::string_view tag, int indent,
-                     std::string_view header) {
+void TFeed::WriteXML(std::string& out, std::string_view tag, int indent, std::string_view header) {
     refreshShadows();
     TFarmObject::WriteXML(out, tag, indent, header);
 }

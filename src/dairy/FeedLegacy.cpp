@@ -1,10 +1,9 @@
 // The fixed-order form of a feed: every version gate of the reader, and the writer's current
 // layout.
-#include "dairy/Feed.h"
-
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
 #include "Common/UndoDaily.h"
+#include "dairy/Feed.h"
 #include "platform/rtl/MemoryStream.h"
 
 namespace verdane {

@@ -4,16 +4,16 @@
 #include "Common/FileVersion.h"
 #include "Common/ReadReferences.h"
 #include "dairy/Feed.h"
+#include "dairy/SupplementList.h"
 #include "farm/Farm.h"
 #include "farm/Plan.h"
-#include "dairy/SupplementList.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Strings.h"
 
 #include <array>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
-#include <string_view>
 
 namespace verdane {
 
@@ -296,7 +296,9 @@ void ensureCalfFeeds(TFeedList& list, bool afterRead) {
 
 }  // namespace
 
-void TFeedList::EnsureCalfFeeds() { ensureCalfFeeds(*this, false); }
+void TFeedList::EnsureCalfFeeds() {
+    ensureCalfFeeds(*this, false);
+}
 
 void TFeedList::markMilkFeeds() {
     for (int i = 0; i < Count(); ++i) {

@@ -1,7 +1,5 @@
 // Conversions of older farm files into supplements: the half-month rations below 6122 and the
 // purchases of crop feeds that can no longer be bought.
-#include "dairy/SupplementList.h"
-
 #include "Common/Calendar.h"
 #include "Common/HalfMonths.h"
 #include "Common/ReadReferences.h"
@@ -17,6 +15,7 @@
 #include "dairy/SuppPeriodList.h"
 #include "dairy/SuppPeriodSet.h"
 #include "dairy/Supplement.h"
+#include "dairy/SupplementList.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -210,7 +209,8 @@ void ConvertOldRations(TFarm& farm) {
     TPlanList& plans = farm.Plans();
     for (int p = 0; p < plans.Count(); ++p)
         ForEachMob(*plans.GetPlan(p), [](TMob& mob) {
-            for (int half = 1; half <= HalfMonthCount; ++half) mob.Ration(half).ConvertToAmountRule();
+            for (int half = 1; half <= HalfMonthCount; ++half)
+                mob.Ration(half).ConvertToAmountRule();
         });
     for (int p = 0; p < plans.Count(); ++p) plans.GetPlan(p)->Supps().ConvertFromRations();
 }

@@ -1,11 +1,10 @@
 // The inventory fill of a supplement: its period list's handler.
-#include "dairy/Supplement.h"
-
 #include "Common/Calendar.h"
 #include "Common/UndoDaily.h"
 #include "dairy/Feed.h"
 #include "dairy/SuppPeriod.h"
 #include "dairy/SuppPeriodList.h"
+#include "dairy/Supplement.h"
 #include "dairy/SupplementList.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"

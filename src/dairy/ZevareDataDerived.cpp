@@ -1,7 +1,6 @@
 // The quantities the cow-model record derives from its own fields: weights, site factors, feed
 // supply, heat stress, maintenance and total energy, and the direct computation of a dry cow.
 #include "dairy/ZevareData.h"
-
 #include "dairy/ZevareGrowth.h"
 #include "dairy/ZevareLipid.h"
 #include "dairy/ZevareSettings.h"

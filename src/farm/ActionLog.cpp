@@ -6,14 +6,13 @@
 #include "platform/notify/Notify.h"
 #include "platform/rtl/FormatDateTime.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <unistd.h>
 
 namespace verdane {
 

@@ -84,8 +84,8 @@ template <class List>
 void splitAt(List& list, const std::vector<std::int32_t>& starts) {
     auto next = starts.begin();
     for (int i = 0; i < list.GetItemCount() && next != starts.end(); ++i) {
-        auto& period = static_cast<std::remove_reference_t<decltype(list.Add())>&>(
-            *list.GetItem(i));
+        auto& period =
+            static_cast<std::remove_reference_t<decltype(list.Add())>&>(*list.GetItem(i));
         while (next != starts.end() && *next <= period.StartDateInt()) ++next;
         if (next != starts.end() && *next <= period.EndDateInt())
             period.Split(*next, list.AddAfter(period));
@@ -100,7 +100,8 @@ struct ShiftedSpan {
 
 // One span per root run month, each cut at the days of `cuts` (sorted) inside it: the periods
 // splitting the empty months at those days would give.
-std::vector<ShiftedSpan> cutMonths(const TMonthList& months, const std::vector<std::int32_t>& cuts) {
+std::vector<ShiftedSpan> cutMonths(const TMonthList& months,
+                                   const std::vector<std::int32_t>& cuts) {
     std::vector<ShiftedSpan> spans;
     spans.reserve(static_cast<std::size_t>(months.Count()) + cuts.size());
     auto next = cuts.begin();

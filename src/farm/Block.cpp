@@ -2,8 +2,8 @@
 
 #include "farm/Allocation.h"
 #include "farm/BlockIcons.h"
-#include "farm/FarmletData.h"
 #include "farm/Blocks.h"
+#include "farm/FarmletData.h"
 #include "farm/Plan.h"
 #include "platform/canvas/Bitmap.h"
 #include "platform/rtl/FormatFloat.h"

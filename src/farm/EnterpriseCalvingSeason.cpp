@@ -1,6 +1,5 @@
-#include "farm/Enterprise.h"
-
 #include "dairy/Dairy.h"
+#include "farm/Enterprise.h"
 #include "herd/DairyMating.h"
 #include "herd/MobList.h"
 #include "stock/MobClass.h"

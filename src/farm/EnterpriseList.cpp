@@ -4,9 +4,9 @@
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
 #include "farm/Enterprise.h"
+#include "finance/MilkContract.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
-#include "finance/MilkContract.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
@@ -272,7 +272,8 @@ float TEnterpriseList::Income() const {
 std::int32_t TEnterpriseList::LactatingCowMobCount() const {
     std::int32_t count = 0;
     for (int i = 0; i < Count(); ++i)
-        if (const TEnterprise* enterprise = GetEnterprise(i); enterprise->Species() == TSpecies::spDairy)
+        if (const TEnterprise* enterprise = GetEnterprise(i);
+            enterprise->Species() == TSpecies::spDairy)
             count += enterprise->Mobs().LactatingCowMobCount();
     return count;
 }

@@ -1,8 +1,7 @@
-#include "farm/Enterprise.h"
-
 #include "Common/Calendar.h"
 #include "dairy/MilkPeriodList.h"
 #include "dairy/MilkPeriodSet.h"
+#include "farm/Enterprise.h"
 #include "farm/MilkProdSeason.h"
 #include "farm/Plan.h"
 #include "finance/BrazilAdjustment.h"

@@ -1,6 +1,5 @@
-#include "farm/Enterprise.h"
-
 #include "Common/Calendar.h"
+#include "farm/Enterprise.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/Plan.h"
 #include "finance/DairyShare.h"
@@ -12,9 +11,9 @@
 #include "finance/StockFinancialPeriodSet.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
+#include "herd/StockPeriod.h"
 #include "herd/StockPeriodList.h"
 #include "herd/StockPeriodListSet.h"
-#include "herd/StockPeriod.h"
 #include "herd/StockPeriodSet.h"
 #include "model/TenDailyMerge.h"
 

@@ -6,41 +6,38 @@
 #include "Common/FileVersion.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoLog.h"
+#include "dairy/FeedList.h"
 #include "farm/Blocks.h"
 #include "farm/CloudInfo.h"
-#include "farm/FarmWalks.h"
-#include "finance/ContractLists.h"
-#include "herd/DairyBreeding.h"
-#include "finance/DairyShareList.h"
-#include "indicators/DSMInfo.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
-#include "herd/Mob.h"
-#include "herd/MobList.h"
-#include "herd/TransferLinks.h"
 #include "farm/Exclusions.h"
-#include "finance/ExpensePlanList.h"
-#include "farm/FarmIcon.h"
 #include "farm/FarmContext.h"
 #include "farm/FarmData.h"
-#include "dairy/FeedList.h"
-#include "land/Forecast.h"
+#include "farm/FarmIcon.h"
+#include "farm/FarmWalks.h"
 #include "farm/General.h"
-#include "stock/LocalPrices.h"
-#include "herd/MatingSpreadList.h"
-#include "finance/MilkContractList.h"
 #include "farm/Notes.h"
 #include "farm/OpenFarms.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
-#include "land/PastureSiteList.h"
-#include "land/PastureTypeList.h"
 #include "farm/Plan.h"
-#include "stock/Price.h"
-#include "stock/PriceList.h"
 #include "farm/Question.h"
 #include "farm/Target.h"
+#include "finance/ContractLists.h"
+#include "finance/DairyShareList.h"
+#include "finance/ExpensePlanList.h"
+#include "finance/MilkContractList.h"
 #include "finance/TaxYearList.h"
+#include "herd/DairyBreeding.h"
+#include "herd/MatingSpreadList.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
+#include "herd/TransferLinks.h"
+#include "indicators/DSMInfo.h"
+#include "land/Forecast.h"
+#include "land/PastureSiteList.h"
+#include "land/PastureTypeList.h"
 #include "land/UtilisationList.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
@@ -48,6 +45,9 @@
 #include "stock/BVYearLists.h"
 #include "stock/BVYears.h"
 #include "stock/DressingOut.h"
+#include "stock/LocalPrices.h"
+#include "stock/Price.h"
+#include "stock/PriceList.h"
 
 #include <algorithm>
 #include <limits>
@@ -374,10 +374,9 @@ void TFarm::RebuildIcons() {
 }
 
 void TFarm::rebuildImage(Bitmap& bitmap) {
-    DrawFarmIcon(bitmap, {.LongTerm = LongTerm(),
-                          .Active = Active(),
-                          .ReadOnly = ReadOnly(),
-                          .UK = FContext->UK()});
+    DrawFarmIcon(
+        bitmap,
+        {.LongTerm = LongTerm(), .Active = Active(), .ReadOnly = ReadOnly(), .UK = FContext->UK()});
 }
 
 TStoreObject* TFarm::LastSelectedObject() {
@@ -468,9 +467,8 @@ void TFarm::SetName(std::string_view name) {
     if (linked) {
         TPlanList& plans = Plans();
         for (int p = 0; p < plans.Count(); ++p) {
-            ForEachMob(*plans.GetPlan(p), [&](TMob& mob) {
-                CollectTransferPartners(mob, TLinkLevel::llFarm, found);
-            });
+            ForEachMob(*plans.GetPlan(p),
+                       [&](TMob& mob) { CollectTransferPartners(mob, TLinkLevel::llFarm, found); });
         }
     }
     if (linked && !found.UnloadedFarms.empty() &&

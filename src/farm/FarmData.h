@@ -175,5 +175,4 @@ private:
     bool FTempUK = false;
 };
 
-
 }  // namespace verdane

@@ -9,13 +9,13 @@
 #include "Common/VerdanePersist.h"
 #include "dairy/FeedList.h"
 #include "dairy/SupplementList.h"
-#include "farm/Farm.h"
+#include "farm/CloudInfo.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/Farm.h"
 #include "farm/FarmData.h"
-#include "farm/OpenFarmList.h"
-#include "farm/CloudInfo.h"
 #include "farm/General.h"
+#include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "farm/Warnings.h"
 #include "finance/MilkContractList.h"
@@ -23,14 +23,14 @@
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
+#include "platform/rtl/ProcessState.h"
 #include "platform/rtl/Strings.h"
 #include "stock/BVYears.h"
 #include "stock/PriceList.h"
-#include "platform/rtl/ProcessState.h"
 
 #include <algorithm>
-#include <string>
 #include <iterator>
+#include <string>
 
 namespace verdane {
 

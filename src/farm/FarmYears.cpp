@@ -1,5 +1,3 @@
-#include "farm/Farm.h"
-
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
@@ -12,6 +10,7 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"
+#include "farm/Farm.h"
 #include "farm/FarmWalks.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"

@@ -2,8 +2,6 @@
 
 #include "Common/ClassRegistry.h"
 #include "Common/VerdanePalette.h"
-#include "farm/FarmWalks.h"
-#include "platform/canvas/Color.h"
 #include "farm/Allocation.h"
 #include "farm/Block.h"
 #include "farm/BlockGroup.h"
@@ -12,12 +10,14 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
-#include "herd/Mob.h"
-#include "herd/MobList.h"
+#include "farm/FarmWalks.h"
 #include "farm/Plan.h"
 #include "farm/TreeViewUtil.h"
 #include "farm/UnitIntake.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
 #include "platform/canvas/BitmapCanvas.h"
+#include "platform/canvas/Color.h"
 
 #include <array>
 

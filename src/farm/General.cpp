@@ -14,6 +14,7 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "farm/Warnings.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "herd/StockPeriodList.h"
@@ -22,7 +23,6 @@
 #include "pasture/ModelData.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "pasture/PastureModel.h"
-#include "farm/Warnings.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/ProcessState.h"
@@ -259,9 +259,8 @@ void takeInitialStateFromRun(TFarm& farm) {
 void runEveryMob(TFarm& farm) {
     std::vector<TStockPeriodList*> lists;
     for (int p = 0; p < farm.Plans().Count(); ++p) {
-        ForEachMob(*farm.Plans().GetPlan(p), [&](TMob& mob) {
-            lists.push_back(&mob.StockPeriods().AllUnits());
-        });
+        ForEachMob(*farm.Plans().GetPlan(p),
+                   [&](TMob& mob) { lists.push_back(&mob.StockPeriods().AllUnits()); });
     }
     for (std::size_t pass = 0; pass <= lists.size(); ++pass) {
         bool ranAny = false;

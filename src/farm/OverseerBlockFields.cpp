@@ -2,7 +2,6 @@
 
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
-
 #include "platform/rtl/FormatSettings.h"
 
 namespace verdane {
@@ -17,7 +16,8 @@ TOverseerBlockFields::TOverseerBlockFields(TUndoObject* parent)
       m_futureSingles{&FFutureSingle1, &FFutureSingle2, &FFutureSingle3, &FFutureSingle4,
                       &FFutureSingle5, &FFutureSingle6, &FFutureSingle7, &FFutureSingle8,
                       &FFutureSingle9, &FFutureSingle10} {
-    for (TMissingSingle* value : {&FTemperature, &FFertP, &FFertK, &FFertCa, &FFertMg, &FFertNa, &FFertS})
+    for (TMissingSingle* value :
+         {&FTemperature, &FFertP, &FFertK, &FFertCa, &FFertMg, &FFertNa, &FFertS})
         value->SetFormat("0.0");
 }
 
@@ -60,8 +60,8 @@ const ChildTable& TOverseerBlockFields::Children() {
 }
 
 std::string TOverseerBlockFields::SoilOrderText(int order) {
-    static const char* const names[] = {"Allophanic", "Brown",   "Gley",    "Granular", "Melanic",
-                                        "Organic",    "Oxidic",  "Pallic",  "Podzols",  "Pumice",
+    static const char* const names[] = {"Allophanic", "Brown",    "Gley",   "Granular", "Melanic",
+                                        "Organic",    "Oxidic",   "Pallic", "Podzols",  "Pumice",
                                         "Recent",     "Semiarid", "Ultic"};
     return order >= 1 && order <= 13 ? names[order - 1] : std::string();
 }
@@ -87,9 +87,13 @@ std::string overseerLongMonth(const TMissingInteger& month) {
 
 }  // namespace
 
-std::string TOverseerBlockFields::IrrigMonth1AsString() const { return overseerLongMonth(FIrrigMonth1); }
+std::string TOverseerBlockFields::IrrigMonth1AsString() const {
+    return overseerLongMonth(FIrrigMonth1);
+}
 
-std::string TOverseerBlockFields::IrrigMonth2AsString() const { return overseerLongMonth(FIrrigMonth2); }
+std::string TOverseerBlockFields::IrrigMonth2AsString() const {
+    return overseerLongMonth(FIrrigMonth2);
+}
 
 void TOverseerBlockFields::WriteStream(MemoryStream& s) {
     FAny.SetValue(true);

@@ -42,8 +42,12 @@ public:
     TMissingInteger& IrrigMonth1() { return FIrrigMonth1; }
     TMissingInteger& IrrigMonth2() { return FIrrigMonth2; }
     // 1 to 8 and 1 to 10.
-    TMissingInteger& FutureInteger(int n) { return *m_futureIntegers.at(static_cast<std::size_t>(n - 1)); }
-    TMissingSingle& FutureSingle(int n) { return *m_futureSingles.at(static_cast<std::size_t>(n - 1)); }
+    TMissingInteger& FutureInteger(int n) {
+        return *m_futureIntegers.at(static_cast<std::size_t>(n - 1));
+    }
+    TMissingSingle& FutureSingle(int n) {
+        return *m_futureSingles.at(static_cast<std::size_t>(n - 1));
+    }
     // Set whenever the object is written in the legacy form; no other use.
     bool Any() const { return FAny.Value(); }
 

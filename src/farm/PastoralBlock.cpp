@@ -1,41 +1,41 @@
 #include "farm/PastoralBlock.h"
-#include "Common/ReadBudget.h"
 
 #include "Common/Calendar.h"
-#include "Common/HalfMonths.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
-#include "Common/TaggedSize.h"
+#include "Common/HalfMonths.h"
 #include "Common/MonthCodeSeries.h"
+#include "Common/ReadBudget.h"
+#include "Common/TaggedSize.h"
 #include "Common/TimeKeeper.h"
 #include "Common/UndoDaily.h"
-#include "pasture/ConstraintList.h"
-#include "land/CoverLog.h"
-#include "land/CropList.h"
-#include "pasture/DecayList.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
-#include "land/LandData.h"
-#include "model/CompoundField.h"
-#include "model/SimpleField1.h"
-#include "pasture/ModelData.h"
-#include "land/FertiliserList.h"
-#include "land/IrrigationList.h"
-#include "land/LandPeriodListSet.h"
-#include "pasture/ModelPeriodListSet.h"
-#include "pasture/ModelState.h"
-#include "land/NitrogenList.h"
 #include "farm/OverseerBlockFields.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
-#include "land/PastureTypeList.h"
 #include "farm/Plan.h"
 #include "herd/StockPeriodListSet.h"
+#include "land/CoverLog.h"
+#include "land/CropList.h"
+#include "land/FertiliserList.h"
+#include "land/IrrigationList.h"
+#include "land/LandData.h"
+#include "land/LandPeriodListSet.h"
+#include "land/NitrogenList.h"
+#include "land/PastureTypeList.h"
 #include "land/UtilisationList.h"
+#include "model/CompoundField.h"
+#include "model/SimpleField1.h"
+#include "pasture/ConstraintList.h"
+#include "pasture/DecayList.h"
+#include "pasture/ModelData.h"
+#include "pasture/ModelPeriodListSet.h"
+#include "pasture/ModelState.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Scope.h"
@@ -312,9 +312,10 @@ void TPastoralBlock::afterRead() {
 void TPastoralBlock::ReadStream2(MemoryStream& s) {
     {
         // The paddocks are stored twice: on their own (OldPaddocks) and in the Paddocks entry.
-        const ScopedAssign once(m_oldPaddocksReadLater,
-                                TaggedEntryReadAgainLater(s, BlockOldPaddocksEntry,
-                                                          BlockPaddocksEntry, PaddockDataListEntry));
+        const ScopedAssign once(
+            m_oldPaddocksReadLater,
+            TaggedEntryReadAgainLater(s, BlockOldPaddocksEntry, BlockPaddocksEntry,
+                                      PaddockDataListEntry));
         TBlock::ReadStream2(s);
     }
     afterRead();

@@ -1,8 +1,7 @@
 // The whole plan's nitrogen by month: what the plan's land data hold, and the edits that
 // spread one month's applications over the pastoral blocks.
-#include "farm/PastoralBlockList.h"
-
 #include "Common/Calendar.h"
+#include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "land/LandData.h"
 #include "land/LandPeriodListSet.h"

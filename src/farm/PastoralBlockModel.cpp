@@ -1,9 +1,8 @@
 // The pastoral block's hook into the per-block pasture model.
-#include "farm/PastoralBlock.h"
-
 #include "Common/TimeKeeper.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
+#include "farm/PastoralBlock.h"
 #include "farm/Plan.h"
 #include "land/CoverLog.h"
 #include "pasture/ModelData.h"

@@ -1,6 +1,4 @@
 // The pastoral block's land and stock fills, its result child and its denominators.
-#include "farm/PastoralBlock.h"
-
 #include "Common/Calendar.h"
 #include "Common/DateCache.h"
 #include "Common/TimeKeeper.h"
@@ -9,6 +7,7 @@
 #include "dairy/FeedClass.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
+#include "farm/PastoralBlock.h"
 #include "farm/Plan.h"
 #include "herd/StockData.h"
 #include "herd/StockPeriod.h"
@@ -278,8 +277,8 @@ void TPastoralBlock::FillLandPeriods(TPeriodList& sender) {
         const std::int32_t subCode = period.SubCode();
         if (pastureType) {
             // The same for every period of a month's third: asked once per fill.
-            std::optional<float>& quality = qualities[static_cast<std::size_t>(
-                (code % 100) * 4 + subCode)];
+            std::optional<float>& quality =
+                qualities[static_cast<std::size_t>((code % 100) * 4 + subCode)];
             if (!quality) quality = pastureType->GetQualCtrl(code % 100, subCode);
             data.PastureME().SetTotal(*quality * pasture * days);
         }

@@ -1,5 +1,3 @@
-#include "farm/Plan.h"
-
 #include "Common/Calendar.h"
 #include "Common/UndoDaily.h"
 #include "Common/UndoLog.h"
@@ -15,6 +13,7 @@
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
 #include "herd/CalvingOut.h"
 #include "herd/DisposeEvent.h"
 #include "herd/EventList.h"

@@ -1,8 +1,7 @@
-#include "farm/Plan.h"
-
 #include "dairy/Dairy.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/Plan.h"
 #include "herd/CalvingOut.h"
 #include "herd/MobList.h"
 #include "herd/MobPeriodList.h"

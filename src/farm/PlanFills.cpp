@@ -1,6 +1,4 @@
 // The plan's land and milk fills.
-#include "farm/Plan.h"
-
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
 #include "Common/UndoDaily.h"
@@ -10,14 +8,15 @@
 #include "dairy/SuppPeriodSet.h"
 #include "dairy/Supplement.h"
 #include "dairy/SupplementList.h"
-#include "farm/ForestryBlock.h"
-#include "farm/OtherBlock.h"
 #include "farm/BlockList.h"
 #include "farm/Blocks.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
+#include "farm/ForestryBlock.h"
+#include "farm/OtherBlock.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
 #include "farm/Target.h"
 #include "herd/StockData.h"
 #include "herd/StockPeriod.h"
@@ -58,7 +57,8 @@ public:
             if (held.isSet && held.code == code) return held.covers;
         Held& held = m_held[m_next];
         m_next = 1 - m_next;
-        held = {true, code,
+        held = {true,
+                code,
                 {m_target.GetTargetCover(code), m_target.GetMinCover(code),
                  m_target.GetMaxCover(code)}};
         return held.covers;
@@ -140,7 +140,8 @@ void TPlan::FillLandPeriods(TPeriodList& sender) {
         DecodeDate(period.StartDateInt(), year, month, day);
         const auto monthDays = static_cast<float>(DaysInAMonth(year, month));
         const float pasture = data.Area().Pasture();
-        setTargetCovers(previous, now, static_cast<float>(day - 1) / monthDays, pasture, data, true);
+        setTargetCovers(previous, now, static_cast<float>(day - 1) / monthDays, pasture, data,
+                        true);
         DecodeDate(period.EndDateInt(), year, month, day);
         setTargetCovers(previous, now, static_cast<float>(day) / monthDays, pasture, data, false);
     }

@@ -1,7 +1,7 @@
 // The plan's model period fills and the checks it answers from the whole-farm model.
 #include "farm/Blocks.h"
-#include "farm/EnterpriseList.h"
 #include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"

@@ -1,7 +1,5 @@
 // The plan's stored forms: the steps around the generic tagged and JSON forms, the legacy
 // fixed-order body with its version gates, and the plan list's JSON form.
-#include "farm/Plan.h"
-
 #include "Common/Calendar.h"
 #include "Common/FarmFileForm.h"
 #include "Common/FileVersion.h"
@@ -9,27 +7,28 @@
 #include "Common/MonthCodeSeries.h"
 #include "Common/TaggedSize.h"
 #include "Common/UndoDaily.h"
+#include "dairy/FeedList.h"
+#include "dairy/SupplementList.h"
 #include "farm/Blocks.h"
-#include "land/CoverLog.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
-#include "dairy/FeedList.h"
-#include "land/FeedWedge.h"
-#include "platform/rtl/Scope.h"
-#include "reports/MonthlyReportData.h"
-#include "land/OldCoverData.h"
 #include "farm/OverseerPlanFields.h"
 #include "farm/PastoralBlockList.h"
-#include "pasture/PastureModel.h"
-#include "land/PastureTypeList.h"
+#include "farm/Plan.h"
 #include "herd/PlanCalvingYearList.h"
-#include "stock/PriceList.h"
-#include "reports/QAIssueList.h"
-#include "dairy/SupplementList.h"
+#include "land/CoverLog.h"
+#include "land/FeedWedge.h"
+#include "land/OldCoverData.h"
+#include "land/PastureTypeList.h"
+#include "pasture/PastureModel.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
+#include "platform/rtl/Scope.h"
+#include "reports/MonthlyReportData.h"
+#include "reports/QAIssueList.h"
 #include "stock/DressingOut.h"
+#include "stock/PriceList.h"
 
 namespace verdane {
 
@@ -71,15 +70,14 @@ std::size_t TPlan::Size() const {
     });
 }
 
-void TPlan::WriteJSON(std::string& out, std::string_view tag, int indent,
-                      std::string_view comma, std::string_view code) {
+void TPlan::WriteJSON(std::string& out, std::string_view tag, int indent, std::string_view comma,
+                      std::string_view code) {
     if (Farm()) FOldCovers->CopyFromCoverLog(*FCovers);
     FBlocks->Display().Update();
     TFarmObject::WriteJSON(out, tag, indent, comma, code);
 }
 
-void TPlan::WriteXML(std::string& out, std::string_view tag, int indent,
-                     std::string_view header) {
+void TPlan::WriteXML(std::string& out, std::string_view tag, int indent, std::string_view header) {
     if (Farm()) FOldCovers->CopyFromCoverLog(*FCovers);
     // The old blocks, the pastoral list again, come first: their display places are set first.
     FBlocks->Display().Update();

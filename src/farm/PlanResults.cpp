@@ -1,6 +1,4 @@
 // The plan's denominators and the checks it answers from its result lists.
-#include "farm/Plan.h"
-
 #include "Common/Calendar.h"
 #include "dairy/MilkPeriodList.h"
 #include "dairy/MilkPeriodSet.h"
@@ -8,6 +6,7 @@
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/Plan.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "herd/MobPeriod.h"

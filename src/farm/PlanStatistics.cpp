@@ -1,6 +1,4 @@
 // The plan's whole-plan figures of the display range for reports and exports.
-#include "farm/Plan.h"
-
 #include "Common/Calendar.h"
 #include "Common/UndoDaily.h"
 #include "dairy/Dairy.h"
@@ -10,6 +8,7 @@
 #include "dairy/MonthMilkData.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/Plan.h"
 #include "herd/EventList.h"
 #include "herd/EventSet.h"
 #include "herd/Mob.h"

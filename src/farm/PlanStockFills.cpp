@@ -1,8 +1,7 @@
-#include "farm/Plan.h"
-
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/MonthPeriodList.h"
+#include "farm/Plan.h"
 #include "herd/MobList.h"
 #include "herd/StockPeriod.h"
 #include "herd/StockPeriodListSet.h"

@@ -6,12 +6,12 @@
 #include "Common/MonthCode.h"
 #include "Common/TaggedSize.h"
 #include "farm/Blocks.h"
-#include "farm/PastoralBlockList.h"
-#include "land/CoverLog.h"
 #include "farm/Farm.h"
 #include "farm/General.h"
-#include "land/LandPeriodListSet.h"
+#include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "land/CoverLog.h"
+#include "land/LandPeriodListSet.h"
 
 #include <array>
 

@@ -53,9 +53,10 @@ void TTreeViewUtil::measure() {
             if (plan == nullptr) break;
             const int index = unit.SelfIndex();
             const TBlocks& blocks = plan->Blocks();
-            for (const TBlockGroup* group : {static_cast<const TBlockGroup*>(&blocks.Pastoral()),
-                                             static_cast<const TBlockGroup*>(&blocks.Forestry()),
-                                             static_cast<const TBlockGroup*>(&blocks.Undeveloped())}) {
+            for (const TBlockGroup* group :
+                 {static_cast<const TBlockGroup*>(&blocks.Pastoral()),
+                  static_cast<const TBlockGroup*>(&blocks.Forestry()),
+                  static_cast<const TBlockGroup*>(&blocks.Undeveloped())}) {
                 for (int b = 0; b < group->Count(); ++b) {
                     TBlock* block = group->GetBlock(b);
                     if (!block->Allocation().Display().GetIncludes(index)) continue;

@@ -5,9 +5,9 @@
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmWalks.h"
+#include "farm/Plan.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
-#include "farm/Plan.h"
 #include "platform/rtl/Strings.h"
 
 namespace verdane {

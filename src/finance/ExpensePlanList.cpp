@@ -158,8 +158,7 @@ TExpensePlan* TExpensePlanList::GetSortedPlan(int i) {
         std::vector<std::pair<std::pair<int, std::string>, TExpensePlan*>> keyed;
         keyed.reserve(static_cast<std::size_t>(Count()));
         for (int p = 0; p < Count(); ++p)
-            keyed.push_back(
-                {{GetPlan(p)->SortIndex(), UpperCase(GetPlan(p)->Name())}, GetPlan(p)});
+            keyed.push_back({{GetPlan(p)->SortIndex(), UpperCase(GetPlan(p)->Name())}, GetPlan(p)});
         std::stable_sort(keyed.begin(), keyed.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         m_sorted.clear();

@@ -121,7 +121,8 @@ void TOpexFarm::Fill(TPlan& plan) {
         for (const OpexRowLayout& layout : OpexRows) {
             if (layout.sum != OpexLine) continue;
             const TFinancialParameter& money = expenses.Get(layout.line);
-            IncOrCreateRow(layout.category, layout.caption, money.Farmer(), money.Milker(), 0, false);
+            IncOrCreateRow(layout.category, layout.caption, money.Farmer(), money.Milker(), 0,
+                           false);
         }
         const auto farmer = opexMonthSums(expenses, TSharePart::shFarmer);
         const auto milker = opexMonthSums(expenses, TSharePart::shMilker);

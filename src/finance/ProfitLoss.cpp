@@ -6,13 +6,13 @@
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "finance/ExpFinancialData.h"
-#include "finance/StatementSources.h"
 #include "finance/FeedClassFinancialData.h"
 #include "finance/FeedFinancialData.h"
 #include "finance/FinancialParameter.h"
 #include "finance/PlanFinancialData.h"
 #include "finance/PlanFinancialPeriodList.h"
 #include "finance/PlanFinancialPeriodSet.h"
+#include "finance/StatementSources.h"
 #include "finance/StockFinancialData.h"
 #include "platform/rtl/Error.h"
 
@@ -207,7 +207,9 @@ const ProfitLossRowLayout ProfitLossCashRows[] = {
          return statement::Share(d.Feed().NonCashCrop().Income(), s);
      }},
     {2, "Revenue", "Total Cash Revenue", "", ProfitLossTotalRow, false,
-     [](const TPlanFinancialData& d, TSharePart s) { return statement::Share(d.CashRevenue(), s); }},
+     [](const TPlanFinancialData& d, TSharePart s) {
+         return statement::Share(d.CashRevenue(), s);
+     }},
     {3, "Expenses", "Wages", "Wages", false, ProfitLossDeletable,
      &statement::Expense<ProfitLossItem::Wages>},
     {3, "Expenses", "Wages", "Management Wage", false, ProfitLossDeletable,
@@ -278,7 +280,8 @@ const ProfitLossRowLayout ProfitLossCashRows[] = {
      &statement::Expense<ProfitLossItem::CashTotal>},
     {11, "Cash Surplus/Deficit", "", "", ProfitLossTotalRow, false,
      [](const TPlanFinancialData& d, TSharePart s) {
-         return statement::Share(d.CashRevenue(), s) - statement::Share(d.Expenses().CashTotal(), s);
+         return statement::Share(d.CashRevenue(), s) -
+                statement::Share(d.Expenses().CashTotal(), s);
      }},
     {11, "", "", "", false, false, nullptr},
 };

@@ -7,19 +7,18 @@
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/Rounding.h"
 #include "platform/rtl/ProcessState.h"
+#include "platform/rtl/Rounding.h"
 #include "platform/rtl/Strings.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <system_error>
+#include <unistd.h>
 
 namespace verdane::printing {
 
@@ -208,8 +207,8 @@ const std::string& TPrintInfo::Folder() {
     std::filesystem::create_directories(base, error);
     std::string pattern = base + "/queue-" + std::to_string(getpid()) + "-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr)
-        throw Error("The print folder \"" + base + "\" cannot be used: " +
-                    std::strerror(errno) + ".");
+        throw Error("The print folder \"" + base + "\" cannot be used: " + std::strerror(errno) +
+                    ".");
     m_folder = pattern;
     return m_folder;
 }
@@ -217,16 +216,15 @@ const std::string& TPrintInfo::Folder() {
 std::string TPrintInfo::NewBlockFileName() {
     const std::string& folder = Folder();
     for (;;) {
-        const std::string path =
-            folder + "/" + std::to_string(m_nextBlock++) + queueFileExtension;
+        const std::string path = folder + "/" + std::to_string(m_nextBlock++) + queueFileExtension;
         const int fd = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
         if (fd >= 0) {
             close(fd);
             return path;
         }
         if (errno != EEXIST)
-            throw Error("The print file \"" + path + "\" cannot be made: " +
-                        std::strerror(errno) + ".");
+            throw Error("The print file \"" + path + "\" cannot be made: " + std::strerror(errno) +
+                        ".");
     }
 }
 
@@ -296,9 +294,8 @@ void TPrintInfo::Repaginate() {
                     u <= usable && y + u - s >= usable)
                     isFitting = false;
                 if (isFitting) {
-                    const int q = static_cast<int>(
-                        Round(static_cast<double>(pageWidth) * (2 * m - 1) / (2 * columns) -
-                              a / 2.0));
+                    const int q = static_cast<int>(Round(
+                        static_cast<double>(pageWidth) * (2 * m - 1) / (2 * columns) - a / 2.0));
                     TPrintFrame& frame = FFrames.Add();
                     frame.Block = &block;
                     frame.PageNum = p;
@@ -369,8 +366,8 @@ void TPrintInfo::Repaginate() {
     }
 }
 
-void TPrintInfo::drawFooter(Canvas& canvas, int pageNum, int pageCount,
-                            const std::string& sources, const std::string& left) const {
+void TPrintInfo::drawFooter(Canvas& canvas, int pageNum, int pageCount, const std::string& sources,
+                            const std::string& left) const {
     PrinterDevice& printer = Printer();
     const int pageWidth = printer.PageWidth();
     const int pageHeight = printer.PageHeight();
@@ -382,7 +379,8 @@ void TPrintInfo::drawFooter(Canvas& canvas, int pageNum, int pageCount,
     canvas.brush().Style = BrushStyle::Clear;
     canvas.setBackgroundMode(BackgroundMode::Transparent);
     const int y = pageHeight - canvas.textHeight(left);
-    const std::string right = "Page " + std::to_string(pageNum) + " of " + std::to_string(pageCount);
+    const std::string right =
+        "Page " + std::to_string(pageNum) + " of " + std::to_string(pageCount);
     const int leftWidth = canvas.textWidth(left);
     const int rightWidth = canvas.textWidth(right + "  ");
     canvas.textOut(0, y, left);

@@ -10,7 +10,7 @@
 namespace verdane {
 class Picture;
 class PrinterDevice;
-}
+}  // namespace verdane
 
 namespace verdane::printing {
 

@@ -2,7 +2,6 @@
 // suffix boxes, check box, text and frame, and the legend and close-box forms.
 
 #include "grid/ReportCell.h"
-
 #include "grid/cFairReport.h"
 #include "platform/rtl/Rounding.h"
 

@@ -2,10 +2,9 @@
 // clipboard, the two HTML tables, the clipboard on the current cell and a band as a picture.
 // The grid holds no data: every export asks the cells again through their handlers.
 
-#include "grid/cFairReport.h"
-
 #include "grid/PrintInfo.h"
 #include "grid/ReportCell.h"
+#include "grid/cFairReport.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/rtl/Error.h"
@@ -120,7 +119,8 @@ std::string trimmedLine(const std::string& line) {
 }
 
 bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 void writeExportLine(std::ostream& F, const std::string& line) {
@@ -420,8 +420,9 @@ std::string RAdudIvaruv::HTML() {
     for (int g = 0; g < GroupCount(); ++g) {
         RAdudIvaruvGroup& group = GetGroups(g);
         if (g > 0) html += "<BR>";
-        html += "<table border=0 cellpadding=0 cellspacing=0><tr><td bgcolor=\"#444444\" "
-                "id=\"bgreporttable\">";
+        html +=
+            "<table border=0 cellpadding=0 cellspacing=0><tr><td bgcolor=\"#444444\" "
+            "id=\"bgreporttable\">";
         html += "<table border=0 cellpadding=4 cellspacing=1 width=100% id=\"reporttable\">";
         for (const TBandType type : exportedGroupBands)
             addHTMLRows(html, *group.GetBand(type), true);

@@ -1,10 +1,9 @@
 // The grid's answers to the mouse and the keyboard: hit testing, column resizing, the selected
 // cell and what selecting it opens, the values the drop-downs bring back.
 
-#include "grid/cFairReport.h"
-
 #include "grid/PrintInfo.h"
 #include "grid/ReportCell.h"
+#include "grid/cFairReport.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,10 +1,9 @@
 // The grid on the screen: band and row drawing for any destination, the layout of the paint
 // panel's areas, painting, scrolling and the tabs of tab paging.
 
-#include "grid/cFairReport.h"
-
 #include "grid/PrintInfo.h"
 #include "grid/ReportCell.h"
+#include "grid/cFairReport.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/rtl/Rounding.h"
 

@@ -2,11 +2,10 @@
 // and page breaks that keep headers with their first rows, or one group onto an outside canvas.
 // A print runs twice: a dry run counts the pages, so that every page can show the page count.
 
-#include "grid/cFairReport.h"
-
 #include "grid/PrintInfo.h"
 #include "grid/PrinterDevice.h"
 #include "grid/ReportCell.h"
+#include "grid/cFairReport.h"
 #include "platform/notify/WaitCursor.h"
 
 #include <algorithm>
@@ -34,9 +33,9 @@ constexpr int printedSpanLimit = 10;
 constexpr TBandType printedGroupBands[] = {TBandType::btGroupHeader, TBandType::btColHeader,
                                            TBandType::btData, TBandType::btTotal,
                                            TBandType::btFootNote};
-constexpr TBandType printedReportBands[] = {TBandType::btContinued, TBandType::btFootNote,
+constexpr TBandType printedReportBands[] = {TBandType::btContinued,  TBandType::btFootNote,
                                             TBandType::btPageHeader, TBandType::btPageFooter,
-                                            TBandType::btTitle, TBandType::btSubTitle};
+                                            TBandType::btTitle,      TBandType::btSubTitle};
 
 void resetPrintedSpans(RAdudIvaruvGroup& group) {
     for (const TBandType type : printedGroupBands) group.GetBand(type)->ResetSpanInfo();

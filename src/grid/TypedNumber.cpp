@@ -13,9 +13,8 @@ constexpr std::size_t exactDigits = 15;
 }  // namespace
 
 std::string thousandsReformat(std::string_view text) {
-    const bool isDigitsAndCommas = std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= '0' && c <= '9') || c == ',';
-    });
+    const bool isDigitsAndCommas = std::all_of(
+        text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == ','; });
     if (text.size() < 4 || !isDigitsAndCommas) return std::string(text);
     std::string digits;
     for (const char c : text)

@@ -1,14 +1,13 @@
 // The event list's whole-mob edits: deleting by kind, scaling the mob, and the plan's year
 // extension and moves.
 
-#include "herd/EventList.h"
-
 #include "Common/Calendar.h"
 #include "farm/RemoteMob.h"
 #include "herd/DairyMating.h"
 #include "herd/Death.h"
 #include "herd/DestMobList.h"
 #include "herd/DisposeEvent.h"
+#include "herd/EventList.h"
 #include "herd/EventSet.h"
 #include "herd/MatingHistory.h"
 #include "herd/Mob.h"

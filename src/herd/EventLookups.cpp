@@ -1,11 +1,10 @@
 // The event list's look-ups of kinds, matings and lactations.
 
-#include "herd/EventList.h"
-
 #include "Common/Calendar.h"
 #include "dairy/Dairy.h"
 #include "herd/CalvingUtil.h"
 #include "herd/DairyMating.h"
+#include "herd/EventList.h"
 #include "herd/MatingHistory.h"
 #include "herd/Purchase.h"
 #include "herd/TransferOut.h"

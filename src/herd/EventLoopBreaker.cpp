@@ -1,11 +1,10 @@
 // The event list's operations at the end of a cluster run: the loop-breaking sale and the
 // simplifying of past disposals.
 
-#include "herd/EventList.h"
-
 #include "Common/Calendar.h"
 #include "dairy/Dairy.h"
 #include "herd/CalvingIn.h"
+#include "herd/EventList.h"
 #include "herd/MobList.h"
 #include "herd/Sale.h"
 #include "herd/SaleRule.h"

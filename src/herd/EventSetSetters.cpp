@@ -1,7 +1,6 @@
-#include "herd/EventSet.h"
-
 #include "herd/Death.h"
 #include "herd/EventList.h"
+#include "herd/EventSet.h"
 #include "herd/Mob.h"
 #include "herd/MobPeriod.h"
 #include "herd/MobPeriodList.h"
@@ -210,8 +209,8 @@ void TEventSet::SetDeathNumber1(std::int32_t value) {
 
     float rate = 0.02f;
     if (opening > 0 && opening > static_cast<float>(value))
-        rate = static_cast<float>(
-            1.0 - std::pow(1.0 - static_cast<double>(value) / opening, 1.0 / 12.0));
+        rate = static_cast<float>(1.0 -
+                                  std::pow(1.0 - static_cast<double>(value) / opening, 1.0 / 12.0));
     // The fractions of a death are carried from month to month.
     auto apply = [&deaths, this](float r) {
         float carry = 0.0f;

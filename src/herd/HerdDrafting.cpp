@@ -1,12 +1,11 @@
 // The herd's operations on chosen groups of animals: flags and marks, drafting, dry-off and
 // milking changes, matings laid as calvings and written back, forced calvings and the automatic
 // dry-off rule.
-#include "herd/Herd.h"
-
 #include "Common/SharedTypes.h"
 #include "Common/UndoObject.h"
 #include "herd/AutoDryOff.h"
 #include "herd/DairyMating.h"
+#include "herd/Herd.h"
 #include "herd/MatingHistory.h"
 #include "herd/MatingRecord.h"
 #include "herd/MatingSpread.h"
@@ -187,18 +186,30 @@ THerdCell* pickByDay(const Cells& cells, bool mark, bool latest, Day day) {
     return best;
 }
 
-std::int32_t calvingDayOf(const THerdCell& cell) { return cell.LastCalvingDay1(); }
-std::int32_t lactDayOf(const THerdCell& cell) { return cell.LactDay(); }
+std::int32_t calvingDayOf(const THerdCell& cell) {
+    return cell.LastCalvingDay1();
+}
+std::int32_t lactDayOf(const THerdCell& cell) {
+    return cell.LactDay();
+}
 
 }  // namespace
 
-THerdCell* THerd::PickEarly(bool mark) const { return pickByDay(FCells, mark, false, calvingDayOf); }
+THerdCell* THerd::PickEarly(bool mark) const {
+    return pickByDay(FCells, mark, false, calvingDayOf);
+}
 
-THerdCell* THerd::PickLate(bool mark) const { return pickByDay(FCells, mark, true, calvingDayOf); }
+THerdCell* THerd::PickLate(bool mark) const {
+    return pickByDay(FCells, mark, true, calvingDayOf);
+}
 
-THerdCell* THerd::PickLactLo(bool mark) const { return pickByDay(FCells, mark, false, lactDayOf); }
+THerdCell* THerd::PickLactLo(bool mark) const {
+    return pickByDay(FCells, mark, false, lactDayOf);
+}
 
-THerdCell* THerd::PickLactHi(bool mark) const { return pickByDay(FCells, mark, true, lactDayOf); }
+THerdCell* THerd::PickLactHi(bool mark) const {
+    return pickByDay(FCells, mark, true, lactDayOf);
+}
 
 THerdCell* THerd::PickRandom(bool mark) const {
     const std::int32_t total = FlaggedNumByMark(mark);
@@ -522,9 +533,9 @@ void THerd::SetCalvedOn(std::int32_t d, std::int32_t n2) {
     if (wanted == already) return;
     const std::int32_t left =
         wanted < already
-            ? delayCalvings(already - wanted, d + 1,
-                            [](const THerdCell& cell, std::int32_t day) { return cell.GetCalvedOn(day); },
-                            d)
+            ? delayCalvings(
+                  already - wanted, d + 1,
+                  [](const THerdCell& cell, std::int32_t day) { return cell.GetCalvedOn(day); }, d)
             : advanceCalvings(wanted - already, FCalving.YearOf(d), d);
     if (left <= 0) return;
     FCarryCalves = wanted - GetCalvedOn(d);
@@ -534,8 +545,9 @@ void THerd::SetLactNum(std::int32_t n) {
     const std::int32_t lactating = GetNumber(TDairyState::dsLact);
     if (n == lactating) return;
     if (n < lactating)
-        delayCalvings(lactating - n, FDay + 1,
-                      [](const THerdCell& cell, std::int32_t) { return cell.Lactating(); }, FDay);
+        delayCalvings(
+            lactating - n, FDay + 1,
+            [](const THerdCell& cell, std::int32_t) { return cell.Lactating(); }, FDay);
     else
         advanceCalvings(n - lactating, 0, FDay);
 }

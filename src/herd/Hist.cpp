@@ -1,7 +1,6 @@
 #include "herd/Hist.h"
 
 #include "Common/WholeAnimalTree.h"
-
 #include "platform/rtl/Error.h"
 #include "platform/rtl/Random.h"
 #include "platform/rtl/Rounding.h"

@@ -1,5 +1,4 @@
 #include "herd/Hist.h"
-
 #include "platform/rtl/Error.h"
 
 #include <array>

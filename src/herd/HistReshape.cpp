@@ -1,6 +1,5 @@
-#include "herd/Hist.h"
-
 #include "herd/Fft.h"
+#include "herd/Hist.h"
 #include "herd/NumList.h"
 #include "herd/WeightedNumList.h"
 #include "platform/rtl/Error.h"

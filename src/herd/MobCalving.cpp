@@ -1,6 +1,4 @@
 // The mob's planned start of calving and mated state by calving year.
-#include "herd/Mob.h"
-
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
 #include "Common/SharedTypes.h"
@@ -15,6 +13,7 @@
 #include "herd/Herd.h"
 #include "herd/MatingRecord.h"
 #include "herd/MatingSpread.h"
+#include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "herd/MobRun.h"
 #include "herd/MobState.h"

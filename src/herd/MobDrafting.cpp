@@ -1,15 +1,14 @@
 // Drafting the animals a disposal or dry-off takes from the run's herd (TMob, declared in Mob.h).
 
-#include "herd/Mob.h"
-
 #include "Common/SharedTypes.h"
-#include "farm/Enterprise.h"
 #include "dairy/Dairy.h"
+#include "farm/Enterprise.h"
 #include "farm/Farm.h"
 #include "herd/DisposeEvent.h"
 #include "herd/EventList.h"
 #include "herd/Herd.h"
 #include "herd/Hist.h"
+#include "herd/Mob.h"
 #include "herd/MobState.h"
 #include "herd/NewDryOff.h"
 #include "herd/Sale.h"

@@ -1,13 +1,12 @@
 // The mob's editing operations (TMob, declared in Mob.h): setters with side effects, names,
 // deletion, and the fitting and dragging of planned gains, which re-run the mob alone.
 
-#include "herd/Mob.h"
-
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
 #include "dairy/Dairy.h"
 #include "farm/Plan.h"
 #include "herd/EventList.h"
+#include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "herd/MobPeriod.h"
 #include "herd/MobPeriodList.h"

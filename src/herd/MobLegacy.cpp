@@ -1,8 +1,6 @@
 // The mob's legacy (fixed-order) form: the writer's current layout and the reader's version
 // gates since 5100. Bodies of classes held elsewhere (rations, retired calf lists) go through
 // LegacyBodies by field name.
-#include "herd/Mob.h"
-
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
 #include "Common/HalfMonths.h"
@@ -14,6 +12,7 @@
 #include "herd/DairyMating.h"
 #include "herd/DestMobList.h"
 #include "herd/EventList.h"
+#include "herd/Mob.h"
 #include "herd/OldSale.h"
 #include "herd/Purchase.h"
 #include "land/WedgeMob.h"

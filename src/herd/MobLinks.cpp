@@ -88,9 +88,8 @@ bool TMob::GetDependsOn(const TMob* other) const {
 }
 
 bool TMob::GetDependsOn1(const TMob* other) const {
-    return anyOfChain(this, [other](const TMob& mob) {
-        return &mob == other || mob.HasTransfersFromMob(other);
-    });
+    return anyOfChain(
+        this, [other](const TMob& mob) { return &mob == other || mob.HasTransfersFromMob(other); });
 }
 
 bool TMob::HasTransfersFromMob(const TMob* other) const {

@@ -1,7 +1,5 @@
 // The mob's presence, weight and money queries (TMob, declared in Mob.h).
 
-#include "herd/Mob.h"
-
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
 #include "farm/Farm.h"
@@ -13,6 +11,7 @@
 #include "finance/ExpenseYearList.h"
 #include "herd/EventList.h"
 #include "herd/EventSet.h"
+#include "herd/Mob.h"
 #include "herd/MobPeriod.h"
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"

@@ -1,5 +1,5 @@
 // The mob run (TMob, declared in Mob.h): one mob stepped day by day through the run range.
-#include "herd/Mob.h"
+#include "herd/MobRun.h"
 
 #include "Common/Calendar.h"
 #include "Common/SharedTypes.h"
@@ -20,11 +20,11 @@
 #include "herd/Herd.h"
 #include "herd/HerdIndex.h"
 #include "herd/MatingHistory.h"
+#include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
 #include "herd/MobPeriodSet.h"
-#include "herd/MobRun.h"
 #include "herd/MobState.h"
 #include "herd/MobSubPeriod.h"
 #include "herd/Purchase.h"
@@ -34,11 +34,11 @@
 #include "herd/Weight.h"
 #include "model/PeriodList.h"
 #include "model/Stability.h"
+#include "platform/rtl/ProcessState.h"
 #include "platform/rtl/Rounding.h"
 #include "platform/rtl/Scope.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
-#include "platform/rtl/ProcessState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -522,7 +522,8 @@ void TMob::RunMob(const TMobRunOptions& options) {
         TMatingHistory& carried = opening.Matings();
         carried.AssignWithWrap(dairy->FinalMatings(), 1);
         if (carried.Count() > 0 && months.Count() > 0 &&
-            Round(months.First()->StartDate() - carried.GetMating(0)->EventDate()) < CarriedMatingMinDays) {
+            Round(months.First()->StartDate() - carried.GetMating(0)->EventDate()) <
+                CarriedMatingMinDays) {
             carried.AssignWithWrap(dairy->FinalMatings(), 2);
         }
         if (stability) stability->Ageing().MakeUnstable();

@@ -13,10 +13,10 @@
 #include "herd/Purchase.h"
 #include "herd/Relocate.h"
 #include "land/WedgeMob.h"
+#include "platform/rtl/ProcessState.h"
 #include "platform/rtl/Rounding.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
-#include "platform/rtl/ProcessState.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,6 @@
 // A mob's part in the farm's year operations: moving by whole years, dropping the first or last
 // months, extending from a template mob, and wrapping the closing state into the opening.
 
-#include "herd/Mob.h"
-
 #include "Common/Calendar.h"
 #include "Common/MonthCodeSeries.h"
 #include "Common/UndoDaily.h"
@@ -19,6 +17,7 @@
 #include "herd/EventList.h"
 #include "herd/EventSet.h"
 #include "herd/MatingHistory.h"
+#include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"

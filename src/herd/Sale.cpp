@@ -1,9 +1,9 @@
 #include "herd/Sale.h"
-#include "Common/ReadBudget.h"
 
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
+#include "Common/ReadBudget.h"
 #include "farm/Enterprise.h"
 #include "herd/Mob.h"
 #include "herd/SaleGrades.h"

@@ -78,9 +78,12 @@ float TStockPeriodSet::MaxDailyDM() const {
 }
 
 float TStockPeriodSet::MaxDailyDMPerGrazeHa() const {
-    return peakAfterFirst(*this, [](const TStockPeriod&, const TStockData& data) {
-        return perArea(dailyDMEaten(data), data.GetGrazeArea(TPeriodPos::ppMean));
-    }, true);
+    return peakAfterFirst(
+        *this,
+        [](const TStockPeriod&, const TStockData& data) {
+            return perArea(dailyDMEaten(data), data.GetGrazeArea(TPeriodPos::ppMean));
+        },
+        true);
 }
 
 float TStockPeriodSet::MaxDailyDMPerFarmHa() const {

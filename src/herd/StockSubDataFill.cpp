@@ -1,5 +1,3 @@
-#include "herd/StockSubData.h"
-
 #include "dairy/Dairy.h"
 #include "dairy/DairyIntake.h"
 #include "dairy/DairyPeriod.h"
@@ -9,6 +7,7 @@
 #include "farm/Plan.h"
 #include "herd/Mob.h"
 #include "herd/MobPeriod.h"
+#include "herd/StockSubData.h"
 #include "model/IntakeField.h"
 #include "model/IntakeSubField.h"
 #include "model/StdQuality.h"

@@ -1,8 +1,6 @@
 // The events the system makes and keeps up to date in a mob's event list (TEventList, declared
 // in EventList.h): temporary, locked and never written.
 
-#include "herd/EventList.h"
-
 #include "Common/Calendar.h"
 #include "Common/MonthCodeSeries.h"
 #include "Common/VerdanePersist.h"
@@ -10,6 +8,7 @@
 #include "farm/FarmData.h"
 #include "herd/CalvingIn.h"
 #include "herd/CalvingUtil.h"
+#include "herd/EventList.h"
 #include "herd/EventSet.h"
 #include "herd/MobEvent.h"
 #include "herd/Purchase.h"

@@ -472,8 +472,7 @@ void TDSMData::FillFromPlan(TPlan& plan) {
         TMobPeriodList& periods = mob.MobPeriods().AllUnits();
         for (const DSMRow& row : rows) {
             for (int s = 0; s < 4; ++s) GetStock(s)->Date->GetCell(row.index).SetText(row.date);
-            auto* set =
-                dynamic_cast<TDairyPeriodSet*>(periods.GetMonthByCode(row.code, row.third));
+            auto* set = dynamic_cast<TDairyPeriodSet*>(periods.GetMonthByCode(row.code, row.third));
             const DSMStockClass stockClass = dsmClassAt(mob, row.code);
             const auto average = [set](TDairyState state) {
                 return set ? set->GetAvgNumberByStateOnFarm(state) : 0.0f;

@@ -38,12 +38,12 @@ namespace {
 constexpr std::string_view kGHGFieldNames[TGHGField::ChildCount] = {"Raw", "CO2E"};
 
 constexpr std::string_view kGHPeriodChildNames[TGHPeriodData::ChildCount] = {
-    "EntericCH4",    "ManureCH4",   "AnaerobicCH4", "TotalCH4",    "SheepCH4",      "BeefCH4",
-    "DeerCH4",       "DairyCH4",    "SheepN2O",     "BeefN2O",     "DeerN2O",       "DairyN2O",
-    "FertiliserN2O", "DirectN2O",   "VolatileN2O",  "LeachingN2O", "ManureN2O",     "AnaerobicN2O",
-    "TotalN2O",      "HydrolysisCO2", "Total",      "UrineD",      "UrineV",        "UrineL",
-    "DungD",         "DungV",       "DungL",        "LagoonV",     "OrganicD",      "OrganicV",
-    "OrganicL",      "UreaD",       "UreaV",        "UreaL",       "NonUreaD",      "NonUreaV",
+    "EntericCH4",    "ManureCH4",     "AnaerobicCH4", "TotalCH4",    "SheepCH4",  "BeefCH4",
+    "DeerCH4",       "DairyCH4",      "SheepN2O",     "BeefN2O",     "DeerN2O",   "DairyN2O",
+    "FertiliserN2O", "DirectN2O",     "VolatileN2O",  "LeachingN2O", "ManureN2O", "AnaerobicN2O",
+    "TotalN2O",      "HydrolysisCO2", "Total",        "UrineD",      "UrineV",    "UrineL",
+    "DungD",         "DungV",         "DungL",        "LagoonV",     "OrganicD",  "OrganicV",
+    "OrganicL",      "UreaD",         "UreaV",        "UreaL",       "NonUreaD",  "NonUreaV",
     "NonUreaL"};
 
 enum class GasKind { gkCH4, gkN2O, gkCO2, gkAll };
@@ -57,17 +57,17 @@ GasKind gasOf(int index) {
 
 char speciesCodeOf(int index) {
     switch (index) {
-    case TGHPeriodData::chSheepCH4:
-    case TGHPeriodData::chSheepN2O:
-        return 'S';
-    case TGHPeriodData::chBeefCH4:
-    case TGHPeriodData::chBeefN2O:
-        return 'B';
-    case TGHPeriodData::chDeerCH4:
-    case TGHPeriodData::chDeerN2O:
-        return 'D';
-    default:
-        return 'H';
+        case TGHPeriodData::chSheepCH4:
+        case TGHPeriodData::chSheepN2O:
+            return 'S';
+        case TGHPeriodData::chBeefCH4:
+        case TGHPeriodData::chBeefN2O:
+            return 'B';
+        case TGHPeriodData::chDeerCH4:
+        case TGHPeriodData::chDeerN2O:
+            return 'D';
+        default:
+            return 'H';
     }
 }
 
@@ -76,12 +76,14 @@ float sumOf(float a, float b, float c) {
                               static_cast<double>(c));
 }
 
-} // namespace
+}  // namespace
 
 // --- TGHGField ---------------------------------------------------------------------------------
 
 TGHGField::TGHGField(const TDataNode* parent, char speciesCode)
-    : TDataNode(parent), FRaw(TDataParent(this)), FCO2E(TDataParent(this)),
+    : TDataNode(parent),
+      FRaw(TDataParent(this)),
+      FCO2E(TDataParent(this)),
       FSpeciesCode(speciesCode) {}
 
 std::string TGHGField::GetChildName(int index) const {
@@ -91,12 +93,12 @@ std::string TGHGField::GetChildName(int index) const {
 
 TDataNode* TGHGField::GetChild(int index) const {
     switch (index) {
-    case chRaw:
-        return &Raw();
-    case chCO2E:
-        return &CO2E();
-    default:
-        return nullptr;
+        case chRaw:
+            return &Raw();
+        case chCO2E:
+            return &CO2E();
+        default:
+            return nullptr;
     }
 }
 
@@ -120,18 +122,18 @@ TGHPeriodData::TGHPeriodData(const TGHPeriod& period) : TDataNode(nullptr), m_pe
     for (int i = 0; i < ChildCount; ++i) {
         const char code = speciesCodeOf(i);
         switch (gasOf(i)) {
-        case GasKind::gkCH4:
-            FFields[static_cast<std::size_t>(i)] = std::make_unique<TCH4Field>(this, code);
-            break;
-        case GasKind::gkN2O:
-            FFields[static_cast<std::size_t>(i)] = std::make_unique<TN2OField>(this, code);
-            break;
-        case GasKind::gkCO2:
-            FFields[static_cast<std::size_t>(i)] = std::make_unique<TCO2Field>(this, code);
-            break;
-        case GasKind::gkAll:
-            FFields[static_cast<std::size_t>(i)] = std::make_unique<TGHGField>(this, code);
-            break;
+            case GasKind::gkCH4:
+                FFields[static_cast<std::size_t>(i)] = std::make_unique<TCH4Field>(this, code);
+                break;
+            case GasKind::gkN2O:
+                FFields[static_cast<std::size_t>(i)] = std::make_unique<TN2OField>(this, code);
+                break;
+            case GasKind::gkCO2:
+                FFields[static_cast<std::size_t>(i)] = std::make_unique<TCO2Field>(this, code);
+                break;
+            case GasKind::gkAll:
+                FFields[static_cast<std::size_t>(i)] = std::make_unique<TGHGField>(this, code);
+                break;
         }
     }
 }
@@ -155,32 +157,39 @@ TGHGField& TGHPeriodData::Field(Child child) const {
 }
 
 void TGHPeriodData::recompute(int index) const {
-    const auto raw = [this](Child child) -> TSimpleField& { return FFields[static_cast<std::size_t>(child)]->Raw(); };
+    const auto raw = [this](Child child) -> TSimpleField& {
+        return FFields[static_cast<std::size_t>(child)]->Raw();
+    };
     const auto field = [this](Child child) -> TGHGField& {
         return *FFields[static_cast<std::size_t>(child)];
     };
     switch (index) {
-    case chTotalCH4:
-        field(chTotalCH4).Raw().SetTotal(sumOf(raw(chEntericCH4).Total(), raw(chManureCH4).Total(),
-                                               raw(chAnaerobicCH4).Total()));
-        break;
-    case chTotalN2O:
-        field(chTotalN2O).Raw().SetTotal(sumOf(raw(chDirectN2O).Total(), raw(chVolatileN2O).Total(),
-                                               raw(chLeachingN2O).Total()));
-        break;
-    case chTotal: {
-        recompute(chTotalCH4);
-        recompute(chTotalN2O);
-        const TGHGField& ch4 = field(chTotalCH4);
-        const TGHGField& n2o = field(chTotalN2O);
-        const TGHGField& co2 = field(chHydrolysisCO2);
-        TGHGField& total = field(chTotal);
-        total.Raw().SetTotal(sumOf(ch4.Raw().Total(), n2o.Raw().Total(), co2.Raw().Total()));
-        total.CO2E().SetTotal(sumOf(ch4.CO2E().Total(), n2o.CO2E().Total(), co2.CO2E().Total()));
-        break;
-    }
-    default:
-        break;
+        case chTotalCH4:
+            field(chTotalCH4)
+                .Raw()
+                .SetTotal(sumOf(raw(chEntericCH4).Total(), raw(chManureCH4).Total(),
+                                raw(chAnaerobicCH4).Total()));
+            break;
+        case chTotalN2O:
+            field(chTotalN2O)
+                .Raw()
+                .SetTotal(sumOf(raw(chDirectN2O).Total(), raw(chVolatileN2O).Total(),
+                                raw(chLeachingN2O).Total()));
+            break;
+        case chTotal: {
+            recompute(chTotalCH4);
+            recompute(chTotalN2O);
+            const TGHGField& ch4 = field(chTotalCH4);
+            const TGHGField& n2o = field(chTotalN2O);
+            const TGHGField& co2 = field(chHydrolysisCO2);
+            TGHGField& total = field(chTotal);
+            total.Raw().SetTotal(sumOf(ch4.Raw().Total(), n2o.Raw().Total(), co2.Raw().Total()));
+            total.CO2E().SetTotal(
+                sumOf(ch4.CO2E().Total(), n2o.CO2E().Total(), co2.CO2E().Total()));
+            break;
+        }
+        default:
+            break;
     }
 }
 
@@ -197,11 +206,17 @@ void TGHPeriodData::IncFrom(const TGHPeriodData& other) {
     }
 }
 
-float TGHPeriodData::GetDays() const { return static_cast<float>(m_period.Days()); }
+float TGHPeriodData::GetDays() const {
+    return static_cast<float>(m_period.Days());
+}
 
-double TGHPeriodData::GetStartDate() const { return m_period.StartDate; }
+double TGHPeriodData::GetStartDate() const {
+    return m_period.StartDate;
+}
 
-double TGHPeriodData::GetEndDate() const { return m_period.EndDate; }
+double TGHPeriodData::GetEndDate() const {
+    return m_period.EndDate;
+}
 
 float TGHPeriodData::GetDenom(char code) const {
     if (code == 'T') return 1.0f;
@@ -234,7 +249,9 @@ void TGHPeriod::SetRange(std::int32_t startDate, std::int32_t endDate) {
     Data.SetDays(static_cast<float>(Days()));
 }
 
-TGHData* TGHPeriod::OwnerData() const { return m_list ? &m_list->Data() : m_data; }
+TGHData* TGHPeriod::OwnerData() const {
+    return m_list ? &m_list->Data() : m_data;
+}
 
 TGHPeriod& TGHPeriodList::Add() {
     FList.push_back(std::make_unique<TGHPeriod>(*this));
@@ -355,7 +372,8 @@ void TGHData::AddBlock(TPastoralBlock& block, std::int32_t unit) {
     for (int i = 0; i < events.Count(); ++i) {
         const TNitrogen& event = *events.GetNitrogen(i);
         if (event.UnknownType()) ++UnknownFerts;
-        if (TGHPeriod* month = Months.GetByCode(event.MonthCode(), 0)) AddNitrogen(event, month->Data);
+        if (TGHPeriod* month = Months.GetByCode(event.MonthCode(), 0))
+            AddNitrogen(event, month->Data);
         if (TGHPeriod* third = SubMonths.GetByCode(event.MonthCode(), event.SubCode()))
             AddNitrogen(event, third->Data);
     }
@@ -375,10 +393,11 @@ void fillEmissionsProduction(TProdData& production, TMob& mob, std::int32_t unit
     production.FillFromMob(mob, unit, false);
 }
 
-} // namespace
+}  // namespace
 
 void TGHData::AddMob(const TCalendar& cal, TMob& mob, std::int32_t unit) {
-    TStockPeriodList& stock = static_cast<TStockPeriodList&>(mob.StockPeriods().GetListByUnit(unit));
+    TStockPeriodList& stock =
+        static_cast<TStockPeriodList&>(mob.StockPeriods().GetListByUnit(unit));
     if (TPlan* plan = GetParentPlan(&mob)) {
         auto& model = plan->ModelPeriods().AllUnits();
         model.ForceRun(false);
@@ -392,15 +411,15 @@ void TGHData::AddMob(const TCalendar& cal, TMob& mob, std::int32_t unit) {
     AddMobPeriods(cal, mob, SubMonths, unit, false, production);
 }
 
-void TGHData::AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list,
-                            std::int32_t unit, bool months) {
+void TGHData::AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list, std::int32_t unit,
+                            bool months) {
     TProdData production;
     fillEmissionsProduction(production, mob, unit);
     AddMobPeriods(cal, mob, list, unit, months, production);
 }
 
-void TGHData::AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list,
-                            std::int32_t unit, bool months, const TProdData& production) {
+void TGHData::AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list, std::int32_t unit,
+                            bool months, const TProdData& production) {
     TMobPeriodList& mobList = mob.MobPeriods().GetByUnit(unit);
     TStockPeriodList& stockList =
         static_cast<TStockPeriodList&>(mob.StockPeriods().GetListByUnit(unit));
@@ -411,7 +430,8 @@ void TGHData::AddMobPeriods(const TCalendar& cal, TMob& mob, TGHPeriodList& list
         for (std::int32_t sub = months ? 0 : 1; sub <= (months ? 0 : 3); ++sub, ++index) {
             TMobPeriodSet* mobSet = mobList.GetMonthByCode(code, sub);
             TStockPeriodSet* stockSet = stockList.GetMonthByCode(code, sub);
-            const TProdPeriod* prod = (months ? production.Months : production.SubMonths).GetByCode(code, sub);
+            const TProdPeriod* prod =
+                (months ? production.Months : production.SubMonths).GetByCode(code, sub);
             TGHPeriod* period = list.GetPeriod(index);
             if (mobSet && stockSet && prod && period && mobSet->Any() && stockSet->Any())
                 AddStockPeriod(mob, *mobSet, *stockSet, *prod, *period);
@@ -451,10 +471,18 @@ void TGHData::AddStockPeriod(TMob& mob, TMobPeriodSet& mobSet, TStockPeriodSet& 
     data.AnaerobicCH4().Inc(calc.CH4Anaerobic());
     const float ch4 = calc.CH4Total();
     switch (calc.Species) {
-    case TSpecies::spSheep: data.SheepCH4().Inc(ch4); break;
-    case TSpecies::spBeef: data.BeefCH4().Inc(ch4); break;
-    case TSpecies::spDeer: data.DeerCH4().Inc(ch4); break;
-    case TSpecies::spDairy: data.DairyCH4().Inc(ch4); break;
+        case TSpecies::spSheep:
+            data.SheepCH4().Inc(ch4);
+            break;
+        case TSpecies::spBeef:
+            data.BeefCH4().Inc(ch4);
+            break;
+        case TSpecies::spDeer:
+            data.DeerCH4().Inc(ch4);
+            break;
+        case TSpecies::spDairy:
+            data.DairyCH4().Inc(ch4);
+            break;
     }
 
     const TN2O anaerobic = calc.N2OAnaerobic();
@@ -462,16 +490,25 @@ void TGHData::AddStockPeriod(TMob& mob, TMobPeriodSet& mobSet, TStockPeriodSet& 
     const TN2O urine = calc.N2OUrine();
     const TN2O dung = calc.N2ODung();
     const TN2O total = calc.N2OTotal();
-    data.AnaerobicN2O().Inc(static_cast<float>(static_cast<double>(anaerobic.Total()) + organic.Total()));
+    data.AnaerobicN2O().Inc(
+        static_cast<float>(static_cast<double>(anaerobic.Total()) + organic.Total()));
     data.ManureN2O().Inc(static_cast<float>(static_cast<double>(urine.Total()) + dung.Total()));
     data.DirectN2O().Inc(total.Direct);
     data.VolatileN2O().Inc(total.Volatilisation);
     data.LeachingN2O().Inc(total.Leaching);
     switch (calc.Species) {
-    case TSpecies::spSheep: data.SheepN2O().Inc(total.Total()); break;
-    case TSpecies::spBeef: data.BeefN2O().Inc(total.Total()); break;
-    case TSpecies::spDeer: data.DeerN2O().Inc(total.Total()); break;
-    case TSpecies::spDairy: data.DairyN2O().Inc(total.Total()); break;
+        case TSpecies::spSheep:
+            data.SheepN2O().Inc(total.Total());
+            break;
+        case TSpecies::spBeef:
+            data.BeefN2O().Inc(total.Total());
+            break;
+        case TSpecies::spDeer:
+            data.DeerN2O().Inc(total.Total());
+            break;
+        case TSpecies::spDairy:
+            data.DairyN2O().Inc(total.Total());
+            break;
     }
 
     data.UrineD().Inc(urine.Direct);
@@ -618,4 +655,4 @@ TGHData* TGHDataList::GetData(int index) const {
     return FList[static_cast<std::size_t>(index)].get();
 }
 
-} // namespace verdane
+}  // namespace verdane

@@ -359,8 +359,7 @@ private:
     void BuildSubMonths(const TCalendar& cal);
     void addEnterprise(const TCalendar& cal, TEnterprise& enterprise, std::int32_t unit);
     void addBlocks(TPlan& plan, std::int32_t unit);
-    void finishFill(const TCalendar& cal, std::string name, TGHOperand operand,
-                    std::int32_t unit);
+    void finishFill(const TCalendar& cal, std::string name, TGHOperand operand, std::int32_t unit);
 
     TGHGFert FFert;
     TGHGStock FStock;
@@ -385,4 +384,4 @@ private:
     std::vector<std::unique_ptr<TGHData>> FList;
 };
 
-} // namespace verdane
+}  // namespace verdane

@@ -29,7 +29,9 @@ constexpr float kDeerDigestibility1900[12] = {0.718f, 0.706f, 0.699f, 0.719f, 0.
 constexpr float kDeerDigestibility2000[12] = {0.689f, 0.687f, 0.669f, 0.674f, 0.676f, 0.744f,
                                               0.748f, 0.744f, 0.778f, 0.780f, 0.778f, 0.687f};
 
-float toSingle(double value) { return static_cast<float>(value); }
+float toSingle(double value) {
+    return static_cast<float>(value);
+}
 
 void fillPathways(TN2O& record, double source, double direct, double volatilised, double leached) {
     record.Direct = toSingle(source * direct);
@@ -37,7 +39,7 @@ void fillPathways(TN2O& record, double source, double direct, double volatilised
     record.Leaching = toSingle(source * leached);
 }
 
-} // namespace
+}  // namespace
 
 void TGHGFert::Clear() {
     FertiliserN = 0.0f;
@@ -52,7 +54,9 @@ float TGHGFert::N2OVolatilisation() const {
     return toSingle(static_cast<double>(FertiliserN) * kVolatilised);
 }
 
-float TGHGFert::N2OLeaching() const { return toSingle(static_cast<double>(FertiliserN) * kLeached); }
+float TGHGFert::N2OLeaching() const {
+    return toSingle(static_cast<double>(FertiliserN) * kLeached);
+}
 
 float TGHGFert::N2OTotal() const {
     return toSingle(static_cast<double>(N2ODirect()) + static_cast<double>(N2OLeaching()) +
@@ -60,8 +64,7 @@ float TGHGFert::N2OTotal() const {
 }
 
 float TGHGFert::CO2Hydrolysis() const {
-    if (!IsUrea)
-        return 0.0f;
+    if (!IsUrea) return 0.0f;
     return toSingle(static_cast<double>(FertiliserN) * kUreaPerN * kCO2PerUrea);
 }
 
@@ -84,14 +87,11 @@ void TGHGStock::Clear() {
 }
 
 float TGHGStock::Digestibility() const {
-    if (Month < 1 || Month > 12)
-        throw Error("invalid month");
+    if (Month < 1 || Month > 12) throw Error("invalid month");
     const int index = Month - 1;
     if (Species == TSpecies::spDeer) {
-        if (Year >= 1900 && Year <= 1999)
-            return kDeerDigestibility1900[index];
-        if (Year >= 2000 && Year <= 2099)
-            return kDeerDigestibility2000[index];
+        if (Year >= 1900 && Year <= 1999) return kDeerDigestibility1900[index];
+        if (Year >= 2000 && Year <= 2099) return kDeerDigestibility2000[index];
         throw Error("invalid year");
     }
     return kSeasonalDigestibility[index];
@@ -99,39 +99,40 @@ float TGHGStock::Digestibility() const {
 
 float TGHGStock::MethaneConversionRate() const {
     switch (Species) {
-    case TSpecies::spSheep:
-        return IsLamb ? 11.705f : 21.977f;
-    case TSpecies::spBeef:
-        return 21.6f;
-    case TSpecies::spDeer:
-        return 21.25f;
-    case TSpecies::spDairy:
-        return 21.6f;
+        case TSpecies::spSheep:
+            return IsLamb ? 11.705f : 21.977f;
+        case TSpecies::spBeef:
+            return 21.6f;
+        case TSpecies::spDeer:
+            return 21.25f;
+        case TSpecies::spDairy:
+            return 21.6f;
     }
     return 0.0f;
 }
 
 float TGHGStock::ManureCH4Factor() const {
     switch (Species) {
-    case TSpecies::spSheep:
-        return 0.000691f;
-    case TSpecies::spBeef:
-        return 0.00098198f;
-    case TSpecies::spDeer:
-        return 0.000914788f;
-    case TSpecies::spDairy:
-        return 0.00098198f;
+        case TSpecies::spSheep:
+            return 0.000691f;
+        case TSpecies::spBeef:
+            return 0.00098198f;
+        case TSpecies::spDeer:
+            return 0.000914788f;
+        case TSpecies::spDairy:
+            return 0.00098198f;
     }
     return 0.0f;
 }
 
-float TGHGStock::SheepDMIntakeExponent() const { return IsLamb ? 0.734f : 0.765f; }
+float TGHGStock::SheepDMIntakeExponent() const {
+    return IsLamb ? 0.734f : 0.765f;
+}
 
 float TGHGStock::SheepDMFeedFactor() const {
-    if (!IsLamb)
-        return 1.0f;
-    const double ratio = DMEaten > 0.0f ? static_cast<double>(MEEaten) / static_cast<double>(DMEaten)
-                                        : 10.8;
+    if (!IsLamb) return 1.0f;
+    const double ratio =
+        DMEaten > 0.0f ? static_cast<double>(MEEaten) / static_cast<double>(DMEaten) : 10.8;
     return toSingle(std::exp(0.05 * ratio));
 }
 
@@ -140,15 +141,14 @@ float TGHGStock::FaecalDM() const {
 }
 
 float TGHGStock::FaecalDMLagoon() const {
-    if (Species != TSpecies::spDairy)
-        return 0.0f;
+    if (Species != TSpecies::spDairy) return 0.0f;
     return toSingle(static_cast<double>(FaecalDM()) * kPondShare);
 }
 
 float TGHGStock::FaecalDMPasture() const {
     const float faecal = FaecalDM();
-    const float lagoon = Species == TSpecies::spDairy ? toSingle(static_cast<double>(faecal) * kPondShare)
-                                                      : 0.0f;
+    const float lagoon =
+        Species == TSpecies::spDairy ? toSingle(static_cast<double>(faecal) * kPondShare) : 0.0f;
     return toSingle(static_cast<double>(faecal) - static_cast<double>(lagoon));
 }
 
@@ -172,14 +172,14 @@ float TGHGStock::NRetainedLWG() const {
 
 float TGHGStock::NRetainedProduct() const {
     switch (Species) {
-    case TSpecies::spSheep:
-        return toSingle(static_cast<double>(FWGain) * 0.134);
-    case TSpecies::spBeef:
-        return 0.0f;
-    case TSpecies::spDeer:
-        return toSingle(static_cast<double>(VWGain) * 0.09);
-    case TSpecies::spDairy:
-        return toSingle(static_cast<double>(MilkProtein) / 6.25);
+        case TSpecies::spSheep:
+            return toSingle(static_cast<double>(FWGain) * 0.134);
+        case TSpecies::spBeef:
+            return 0.0f;
+        case TSpecies::spDeer:
+            return toSingle(static_cast<double>(VWGain) * 0.09);
+        case TSpecies::spDairy:
+            return toSingle(static_cast<double>(MilkProtein) / 6.25);
     }
     return 0.0f;
 }
@@ -191,8 +191,7 @@ float TGHGStock::NExcreted() const {
 }
 
 float TGHGStock::NExcretedLagoon() const {
-    if (Species != TSpecies::spDairy)
-        return 0.0f;
+    if (Species != TSpecies::spDairy) return 0.0f;
     return toSingle(static_cast<double>(NExcreted()) * kPondShare);
 }
 
@@ -206,43 +205,43 @@ float TGHGStock::NExcretedUrine() const {
 }
 
 float TGHGStock::NExcretedDung() const {
-    const double dung = static_cast<double>(NExcretedPasture()) - static_cast<double>(NExcretedUrine());
+    const double dung =
+        static_cast<double>(NExcretedPasture()) - static_cast<double>(NExcretedUrine());
     return dung < 0.0 ? 0.0f : toSingle(dung);
 }
 
 float TGHGStock::FeedNitrogen() const {
     switch (Species) {
-    case TSpecies::spSheep:
-    case TSpecies::spBeef:
-        return 0.03f;
-    case TSpecies::spDeer:
-        return 0.0307f;
-    case TSpecies::spDairy:
-        return 0.037f;
+        case TSpecies::spSheep:
+        case TSpecies::spBeef:
+            return 0.03f;
+        case TSpecies::spDeer:
+            return 0.0307f;
+        case TSpecies::spDairy:
+            return 0.037f;
     }
     return 0.0f;
 }
 
 float TGHGStock::CH4Enteric() const {
     const double rate = static_cast<double>(MethaneConversionRate()) / 1000.0;
-    if (Species != TSpecies::spSheep)
-        return toSingle(rate * static_cast<double>(DMEaten));
+    if (Species != TSpecies::spSheep) return toSingle(rate * static_cast<double>(DMEaten));
     const double headDays = static_cast<double>(Days) * static_cast<double>(HeadCount);
-    if (headDays == 0.0)
-        return 0.0f;
+    if (headDays == 0.0) return 0.0f;
     const double perHeadDay = static_cast<double>(DMEaten) / headDays;
     return toSingle(rate * static_cast<double>(SheepDMFeedFactor()) *
                     std::pow(perHeadDay, static_cast<double>(SheepDMIntakeExponent())) * headDays);
 }
 
 float TGHGStock::CH4Manure() const {
-    return toSingle(static_cast<double>(FaecalDMPasture()) * static_cast<double>(ManureCH4Factor()));
+    return toSingle(static_cast<double>(FaecalDMPasture()) *
+                    static_cast<double>(ManureCH4Factor()));
 }
 
 float TGHGStock::CH4Anaerobic() const {
     // Volatile solids 0.92, 0.24 m3 CH4 per kg, pond conversion 0.74, 0.67 kg per m3.
-    const float scaled = toSingle(static_cast<double>(FaecalDMLagoon()) * (10000.0 - 800.0) * 2400.0 *
-                                  7400.0 * 6700.0);
+    const float scaled = toSingle(static_cast<double>(FaecalDMLagoon()) * (10000.0 - 800.0) *
+                                  2400.0 * 7400.0 * 6700.0);
     return scaled / 1e16f;
 }
 
@@ -262,7 +261,8 @@ const TN2O& TGHGStock::N2OUrine() {
 }
 
 const TN2O& TGHGStock::N2ODung() {
-    const double dung = static_cast<double>(NExcretedPasture()) - static_cast<double>(NExcretedUrine());
+    const double dung =
+        static_cast<double>(NExcretedPasture()) - static_cast<double>(NExcretedUrine());
     fillPathways(FN2ODung, dung, kDungDirect, kVolatilised, kLeached);
     return FN2ODung;
 }
@@ -278,8 +278,9 @@ const TN2O& TGHGStock::N2OTotal() {
     const TN2O& dung = N2ODung();
     const TN2O& organic = N2OOrganic();
     const auto sum = [&](float TN2O::*pathway) {
-        return toSingle(static_cast<double>(anaerobic.*pathway) + static_cast<double>(urine.*pathway) +
-                        static_cast<double>(dung.*pathway) + static_cast<double>(organic.*pathway));
+        return toSingle(static_cast<double>(anaerobic.*pathway) +
+                        static_cast<double>(urine.*pathway) + static_cast<double>(dung.*pathway) +
+                        static_cast<double>(organic.*pathway));
     };
     FN2OTotal.Direct = sum(&TN2O::Direct);
     FN2OTotal.Volatilisation = sum(&TN2O::Volatilisation);
@@ -287,4 +288,4 @@ const TN2O& TGHGStock::N2OTotal() {
     return FN2OTotal;
 }
 
-} // namespace verdane
+}  // namespace verdane

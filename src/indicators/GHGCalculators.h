@@ -12,7 +12,7 @@ class TGHGFert {
 public:
     TGHGFert() { Clear(); }
 
-    float FertiliserN = 0.0f; // kg N applied
+    float FertiliserN = 0.0f;  // kg N applied
     bool IsUrea = false;
 
     void Clear();
@@ -47,8 +47,8 @@ public:
     std::int32_t Year = 0;
     float HeadCount = 0.0f;
     std::int32_t Days = 0;
-    float MEEaten = 0.0f; // MJ
-    float DMEaten = 0.0f; // kg
+    float MEEaten = 0.0f;  // MJ
+    float DMEaten = 0.0f;  // kg
     float LWGain = 0.0f;
     float FWGain = 0.0f;
     float VWGain = 0.0f;
@@ -96,4 +96,4 @@ private:
     TN2O FN2OTotal;
 };
 
-} // namespace verdane
+}  // namespace verdane

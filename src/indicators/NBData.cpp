@@ -34,10 +34,14 @@ namespace {
 // kg N per kg live weight.
 double liveWeightNitrogen(TSpecies species) {
     switch (species) {
-    case TSpecies::spSheep: return 0.026;
-    case TSpecies::spBeef: return 0.0326;
-    case TSpecies::spDeer: return 0.0371;
-    case TSpecies::spDairy: return 0.0326;
+        case TSpecies::spSheep:
+            return 0.026;
+        case TSpecies::spBeef:
+            return 0.0326;
+        case TSpecies::spDeer:
+            return 0.0371;
+        case TSpecies::spDairy:
+            return 0.0326;
     }
     return 0.0;
 }
@@ -46,7 +50,7 @@ void addTo(float& amount, double extra) {
     amount = static_cast<float>(static_cast<double>(amount) + extra);
 }
 
-} // namespace
+}  // namespace
 
 double TNBPeriod::totalIn() const {
     return static_cast<double>(Fert) + static_cast<double>(SuppIn) + static_cast<double>(LwtIn);
@@ -61,11 +65,21 @@ double TNBPeriod::margin() const {
     return (largest == 0.0 ? 1.0 : largest) / 9.0;
 }
 
-float TNBPeriod::TotalIn() const { return static_cast<float>(totalIn()); }
-float TNBPeriod::TotalOut() const { return static_cast<float>(totalOut()); }
-float TNBPeriod::Net() const { return static_cast<float>(totalIn() - totalOut()); }
-float TNBPeriod::Margin() const { return static_cast<float>(margin()); }
-float TNBPeriod::Max() const { return static_cast<float>(totalIn() + margin()); }
+float TNBPeriod::TotalIn() const {
+    return static_cast<float>(totalIn());
+}
+float TNBPeriod::TotalOut() const {
+    return static_cast<float>(totalOut());
+}
+float TNBPeriod::Net() const {
+    return static_cast<float>(totalIn() - totalOut());
+}
+float TNBPeriod::Margin() const {
+    return static_cast<float>(margin());
+}
+float TNBPeriod::Max() const {
+    return static_cast<float>(totalIn() + margin());
+}
 
 float TNBPeriod::Min() const {
     const double net = totalIn() - totalOut();
@@ -211,4 +225,4 @@ void TNBData::FillFromPlan(TPlan& plan, std::int32_t unit, float denominator) {
     Name = "Farm";
 }
 
-} // namespace verdane
+}  // namespace verdane

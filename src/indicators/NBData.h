@@ -97,4 +97,4 @@ public:
     void FillFromPlan(TPlan& plan, std::int32_t unit, float denominator);
 };
 
-} // namespace verdane
+}  // namespace verdane

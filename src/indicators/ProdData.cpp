@@ -28,14 +28,14 @@ namespace verdane {
 namespace {
 
 constexpr const char* ProdValueNames[TProdField::ChildCount] = {
-    "Initial", "Bought", "TrIn", "WeanIn", "Found", "Died",
-    "Lost",    "Sold",   "Shear", "TrOut", "WeanOut", "Final"};
+    "Initial", "Bought", "TrIn",  "WeanIn", "Found",   "Died",
+    "Lost",    "Sold",   "Shear", "TrOut",  "WeanOut", "Final"};
 
 // The child of each of the walk's value indexes.
 constexpr TProdField::Child ProdValueByIndex[TProdField::ChildCount] = {
-    TProdField::chInitial, TProdField::chBought,  TProdField::chTrIn,  TProdField::chWeanIn,
-    TProdField::chDied,    TProdField::chSold,    TProdField::chTrOut, TProdField::chWeanOut,
-    TProdField::chFinal,   TProdField::chLost,    TProdField::chFound, TProdField::chShear};
+    TProdField::chInitial, TProdField::chBought, TProdField::chTrIn,  TProdField::chWeanIn,
+    TProdField::chDied,    TProdField::chSold,   TProdField::chTrOut, TProdField::chWeanOut,
+    TProdField::chFinal,   TProdField::chLost,   TProdField::chFound, TProdField::chShear};
 
 constexpr const char* ProdFieldNames[TProdPeriod::ChildCount] = {"LiveWt", "CarcWt", "WoolWt",
                                                                  "VelvWt", "Weight", "Number"};
@@ -128,7 +128,9 @@ TProdValue* TProdField::GetByIndex(int index) const {
     return &Value(ProdValueByIndex[index]);
 }
 
-TProdData* TProdField::OwnerData() const { return m_period ? m_period->OwnerData() : nullptr; }
+TProdData* TProdField::OwnerData() const {
+    return m_period ? m_period->OwnerData() : nullptr;
+}
 
 float TProdField::Incoming() const {
     const TProdData* data = OwnerData();
@@ -145,7 +147,9 @@ float TProdField::Outgoing() const {
     return result;
 }
 
-float TProdField::Start() const { return Initial().Value() + Incoming() - Outgoing(); }
+float TProdField::Start() const {
+    return Initial().Value() + Incoming() - Outgoing();
+}
 
 float TProdField::Gain() const {
     const float gain = Final().Value() - Start();
@@ -354,8 +358,8 @@ void TProdData::addTo(TProdPeriod& period, int valueIndex, float number, float l
         period.Weight().GetByIndex(valueIndex)->Inc(carcassWt);
 }
 
-void TProdData::AddMobEvents(TMob& mob, TProdPeriodList& list, std::int32_t unit,
-                             bool skipSubMonth, bool inclOffFarm) {
+void TProdData::AddMobEvents(TMob& mob, TProdPeriodList& list, std::int32_t unit, bool skipSubMonth,
+                             bool inclOffFarm) {
     const ProdPeriodFinder finder(list);
     const auto addRelocation = [&](TProdPeriod& period, const TRelocate& relocate) {
         int index = -1;
@@ -392,18 +396,18 @@ void TProdData::AddMobEvents(TMob& mob, TProdPeriodList& list, std::int32_t unit
                 const auto* disposal = dynamic_cast<const TDisposeEvent*>(&event);
                 if (!disposal || !InclAdult) break;
                 const std::int32_t sold = disposal->Sold();
-                const float share = sold > 0 && !inclOffFarm
-                                        ? static_cast<float>(disposal->SoldOnFarm()) /
-                                              static_cast<float>(sold)
-                                        : 1.0f;
+                const float share =
+                    sold > 0 && !inclOffFarm
+                        ? static_cast<float>(disposal->SoldOnFarm()) / static_cast<float>(sold)
+                        : 1.0f;
                 const float liveWt =
                     UseModelWts ? static_cast<float>(sold) * disposal->ModelSoldLiveWt() * share
                                 : disposal->TotalSoldLiveWt() * share;
                 const float carcassWt =
                     UseModelWts ? static_cast<float>(sold) * disposal->ModelSoldCarcassWt() * share
                                 : disposal->TotalSoldCarcassWt() * share;
-                const int index = kind == TMobEventType::etSale    ? TProdField::viSold
-                                  : kind == TMobEventType::etDeath ? TProdField::viDied
+                const int index = kind == TMobEventType::etSale      ? TProdField::viSold
+                                  : kind == TMobEventType::etDeath   ? TProdField::viDied
                                   : kind == TMobEventType::etWeanOut ? TProdField::viWeanOut
                                                                      : TProdField::viTrOut;
                 addTo(*period, index, static_cast<float>(sold), liveWt, carcassWt);
@@ -423,10 +427,10 @@ void TProdData::AddMobEvents(TMob& mob, TProdPeriodList& list, std::int32_t unit
                 const std::int32_t number = acquire->Number();
                 const bool flow =
                     kind == TMobEventType::etPurchase || kind == TMobEventType::etTransferIn;
-                const float share = !flow && number > 0 && !inclOffFarm
-                                        ? static_cast<float>(acquire->NumberOnFarm()) /
-                                              static_cast<float>(number)
-                                        : 1.0f;
+                const float share =
+                    !flow && number > 0 && !inclOffFarm
+                        ? static_cast<float>(acquire->NumberOnFarm()) / static_cast<float>(number)
+                        : 1.0f;
                 const int index = kind == TMobEventType::etPurchase     ? TProdField::viBought
                                   : kind == TMobEventType::etTransferIn ? TProdField::viTrIn
                                   : kind == TMobEventType::etMonthInitial ||

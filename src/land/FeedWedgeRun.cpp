@@ -2,8 +2,6 @@
 // cover, every paddock grows by the whole-farm model's net growth, plan cover measurements reset
 // the covers, and each paddock day records its covers before grazing, after grazing and after
 // growth.
-#include "land/FeedWedge.h"
-
 #include "Common/Calendar.h"
 #include "dairy/Feed.h"
 #include "farm/Farm.h"
@@ -13,13 +11,14 @@
 #include "land/CropList.h"
 #include "land/FWPaddockList.h"
 #include "land/FWSubMobList.h"
+#include "land/FeedWedge.h"
 #include "land/Grazing.h"
 #include "land/GrazingRecord.h"
 #include "land/PaddockDay.h"
 #include "land/WedgeMob.h"
+#include "model/SimpleField1.h"
 #include "pasture/ModelData.h"
 #include "pasture/ModelPeriodListSet.h"
-#include "model/SimpleField1.h"
 #include "platform/rtl/Rounding.h"
 
 #include <algorithm>
@@ -193,8 +192,7 @@ void TFeedWedge::runDays() {
                     const float grazingArea = grazing->Area();
                     float cover = 0.0f;
                     if (grazingArea > 0.0f) {
-                        const float grazed =
-                            grazedCover(grazing->Coverx(), intake, h, grazingArea);
+                        const float grazed = grazedCover(grazing->Coverx(), intake, h, grazingArea);
                         cover = std::max(0.0f, grazed);
                         if (grazed < 0.0f) group.addDeficit(day, -grazed * grazingArea);
                     } else {

@@ -1,7 +1,6 @@
 #include "meters/FRData.h"
 
 #include "land/CoverEventList.h"
-
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
@@ -28,8 +27,8 @@ std::string feedReaderText(const std::vector<std::uint8_t>& bytes) {
         const bool little = bytes[0] == 0xFF;
         std::u32string text;
         for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-            const char32_t unit = little ? (bytes[i] | (bytes[i + 1] << 8))
-                                         : ((bytes[i] << 8) | bytes[i + 1]);
+            const char32_t unit =
+                little ? (bytes[i] | (bytes[i + 1] << 8)) : ((bytes[i] << 8) | bytes[i + 1]);
             if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
                 const char32_t low = little ? (bytes[i + 2] | (bytes[i + 3] << 8))
                                             : ((bytes[i + 2] << 8) | bytes[i + 3]);
@@ -200,9 +199,8 @@ void TFRData::ReadFromText(const std::vector<std::uint8_t>& bytes, const std::st
 }
 
 void TFRData::RemoveEmptyRecords() {
-    std::erase_if(m_records, [](const std::unique_ptr<TFRRecord>& record) {
-        return record->Height == 0.0f;
-    });
+    std::erase_if(m_records,
+                  [](const std::unique_ptr<TFRRecord>& record) { return record->Height == 0.0f; });
 }
 
 }  // namespace verdane::meters

@@ -1,7 +1,5 @@
 #include "meters/FeedReader.h"
 
-#include "meters/FRData.h"
-
 #include "Common/Calendar.h"
 #include "Common/ProductInfo.h"
 #include "Common/UndoDictionary.h"
@@ -15,7 +13,7 @@
 #include "grid/cFairReport.h"
 #include "land/CoverEventList.h"
 #include "land/CoverLog.h"
-
+#include "meters/FRData.h"
 #include "platform/notify/Notify.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FileIO.h"
@@ -42,7 +40,8 @@ constexpr TColor feedReaderHeaderFill = RGB(224, 224, 224);
 constexpr TColor feedReaderInputFill = RGB(255, 255, 224);
 
 void feedReaderBasicCell(TReportCell& cell, const RAdudIvaruv& grid) {
-    for (TFrameSide* side : {&cell.Frame.Left, &cell.Frame.Top, &cell.Frame.Right, &cell.Frame.Bottom}) {
+    for (TFrameSide* side :
+         {&cell.Frame.Left, &cell.Frame.Top, &cell.Frame.Right, &cell.Frame.Bottom}) {
         side->Visible = true;
         side->Color = feedReaderCellLine;
     }
@@ -94,7 +93,8 @@ std::int32_t TfrmFeedReader::DateFromFileName(std::string_view name) {
     // The converter writes English month names whatever the user's settings.
     static const FormatSettings english;
     for (int month = 0; month < 12; ++month) {
-        const std::string pattern = " " + english.ShortMonthNames[static_cast<std::size_t>(month)] + " ";
+        const std::string pattern =
+            " " + english.ShortMonthNames[static_cast<std::size_t>(month)] + " ";
         const std::size_t p = name.find(pattern);
         if (p == std::string_view::npos || p < 2 || p + 7 > name.size()) continue;
         int day = 0;
@@ -128,7 +128,8 @@ void TfrmFeedReader::FormShow() {
     m_files.clear();
     m_fileIndex = -1;
     std::error_code error;
-    for (fs::directory_iterator it(m_folder, error), end; !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(m_folder, error), end; !error && it != end;
+         it.increment(error)) {
         const std::string name = it->path().filename().string();
         std::error_code kind;
         if (isCsvName(name) && it->is_regular_file(kind)) m_files.push_back(name);
@@ -315,15 +316,16 @@ void TfrmFeedReader::moveToProcessed(const std::string& name) {
         std::error_code error;
         fs::create_directories(processed, error);
         if (error)
-            throw FileSystemError("Unable to create the folder " + processed + ": " + error.message(),
-                                  error.message());
+            throw FileSystemError(
+                "Unable to create the folder " + processed + ": " + error.message(),
+                error.message());
         // A name already processed gets the next free number.
         if (MoveFileIfAbsent(from, processed + "/" + name)) return;
         for (int k = 2;; ++k)
             if (MoveFileIfAbsent(from, processed + "/" + numberedName(name, k))) return;
     } catch (const std::exception& e) {
-        NotifyHandler::Message("The file " + name + " could not be moved to \"Processed Files\": " +
-                               e.what());
+        NotifyHandler::Message("The file " + name +
+                               " could not be moved to \"Processed Files\": " + e.what());
     }
 }
 

@@ -31,8 +31,8 @@ public:
     // The start and finish part of an add from a source whose span holds this field's: the
     // source's start and finish rates, read off its straight line before and after days in
     // from its span's ends, over days of this field and sourceDays of the source.
-    void addEndsInside(float startRate, float finishRate, double before, double after,
-                       double days, double sourceDays);
+    void addEndsInside(float startRate, float finishRate, double before, double after, double days,
+                       double sourceDays);
     // addFromWith from a source held as values: its total, start and finish over its days (the
     // days of each of its nodes), this field's span (s to e) and the source's as aligned to it.
     void addValuesOver(float total, float start, float finish, float days, double s, double e,
@@ -55,8 +55,7 @@ public:
 
 private:
     // AddFrom over the target's and the source's dates.
-    void addSpan(const TCompoundField& x, double s, double e, double sourceStart,
-                 double sourceEnd);
+    void addSpan(const TCompoundField& x, double s, double e, double sourceStart, double sourceEnd);
 
     // Held in the field itself (a period's tree holds hundreds): mutable because the readers
     // hand them out from const fields, as they did when they were owned through pointers.

@@ -46,8 +46,7 @@ public:
 
 private:
     // addEndsInside from the source's covers at its start and finish.
-    void addCoversInside(float start, float finish, double before, double after,
-                         double sourceDays);
+    void addCoversInside(float start, float finish, double before, double after, double sourceDays);
 
     // AddFrom over the target's and the source's dates.
     void addSpan(const TCoverField& x, double s, double e, double sourceStart, double sourceEnd);

@@ -22,10 +22,7 @@ void sumInto(TSimpleField1& target, const TSimpleField1& a, const TSimpleField1&
 }  // namespace
 
 TDietField::TDietField(TDataParent parent)
-    : TDataNode(parent),
-      FPasture(this),
-      FSupplement(this),
-      FDeficit(this) {}
+    : TDataNode(parent), FPasture(this), FSupplement(this), FDeficit(this) {}
 
 TIntakeField& TDietField::Total() const {
     if (!FTotal) {

@@ -4,10 +4,7 @@
 
 namespace verdane {
 
-TIntakeField::TIntakeField(TDataParent parent)
-    : TDataNode(parent),
-      FEaten(this),
-      FRemoved(this) {}
+TIntakeField::TIntakeField(TDataParent parent) : TDataNode(parent), FEaten(this), FRemoved(this) {}
 
 std::string TIntakeField::GetChildName(int index) const {
     switch (index) {

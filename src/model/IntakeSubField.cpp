@@ -9,10 +9,7 @@ constexpr double StockUnitsPerMJ = 365.0 / 5940.0;
 
 }  // namespace
 
-TIntakeSubField::TIntakeSubField(TDataParent parent)
-    : TDataNode(parent),
-      FME(this),
-      FDM(this) {}
+TIntakeSubField::TIntakeSubField(TDataParent parent) : TDataNode(parent), FME(this), FDM(this) {}
 
 std::string TIntakeSubField::GetChildName(int index) const {
     switch (index) {

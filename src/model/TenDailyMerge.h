@@ -57,10 +57,12 @@ struct SumLoanOf {
 // The loan's type is asked for first: a parameter of a type that does not exist is a hard
 // error to clang 14 inside a requires-expression, not a false one.
 template <class Period>
-concept SumsThroughLoan = requires { typename Period::SumLoan; } &&
-                          requires(typename Period::SumLoan& sum, const Period& from) {
-                              sum.add(from);
-                          };
+concept SumsThroughLoan = requires {
+    typename Period::SumLoan;
+}
+&&requires(typename Period::SumLoan& sum, const Period& from) {
+    sum.add(from);
+};
 struct NoLoan {
     explicit NoLoan(const TPeriod&) {}
     void end() {}
@@ -95,16 +97,16 @@ void MergeTenDaily(List& target, const std::vector<List*>& sources,
         if (source) lists.push_back(source);
     // A kind that holds its data as values keeps a target period's data lent while the
     // sources add into it, so its values are loaded and stored once for all of them.
-    constexpr bool asValues = requires(Period& period, const Period& from) {
+    constexpr bool asValues = requires(Period & period, const Period& from) {
         period.addDataFrom(from);
         typename Period::DataLoan;
     };
     // A kind that can also sum into its data held as values (SumLoan) adds through that loan.
     constexpr bool asSums = detail::SumsThroughLoan<Period>;
-    using Loan = typename std::conditional_t<
-        asSums, detail::SumLoanOf<Period>,
-        std::conditional_t<asValues, detail::LoanOf<Period>,
-                           std::type_identity<detail::NoLoan>>>::type;
+    using Loan =
+        typename std::conditional_t<asSums, detail::SumLoanOf<Period>,
+                                    std::conditional_t<asValues, detail::LoanOf<Period>,
+                                                       std::type_identity<detail::NoLoan>>>::type;
     std::optional<Loan> loan;
     const TPeriod* lent = nullptr;
     const auto endLoan = [&loan, &lent] {

@@ -16,10 +16,9 @@
 #include "land/NitrogenList.h"
 #include "pasture/ModelData.h"
 #include "pasture/ModelPeriodListSet.h"
-#include "stock/StockTypes.h"
-
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "stock/StockTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,16 +76,22 @@ float TNewBlock::SuppSold(int i) const {
     return 0.0f;
 }
 
-std::int32_t TNewBlock::IrrigDay1() const { return FIrrigMonth1 >= 1 && FIrrigMonth1 <= 12 ? 1 : 0; }
+std::int32_t TNewBlock::IrrigDay1() const {
+    return FIrrigMonth1 >= 1 && FIrrigMonth1 <= 12 ? 1 : 0;
+}
 
 std::int32_t TNewBlock::IrrigDay2() const {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return FIrrigMonth2 >= 1 && FIrrigMonth2 <= 12 ? days[FIrrigMonth2 - 1] : 0;
 }
 
-std::string TNewBlock::IrrigMonth1AsString() const { return shortMonthName(FIrrigMonth1); }
+std::string TNewBlock::IrrigMonth1AsString() const {
+    return shortMonthName(FIrrigMonth1);
+}
 
-std::string TNewBlock::IrrigMonth2AsString() const { return shortMonthName(FIrrigMonth2); }
+std::string TNewBlock::IrrigMonth2AsString() const {
+    return shortMonthName(FIrrigMonth2);
+}
 
 std::string TNewBlock::SoilOrderAsString() const {
     return TOverseerBlockFields::SoilOrderText(FSoilOrder);
@@ -98,9 +103,8 @@ std::string TNewBlock::TopographyAsString() const {
 }
 
 std::string TNewBlock::FodderAsString(int code) {
-    static const char* const names[] = {"Turnips Barkant", "Turnips Globe", "Kale",
-                                        "Rape",            "Swedes",        "Oats leafy",
-                                        "Triticale",       "Maize"};
+    static const char* const names[] = {"Turnips Barkant", "Turnips Globe", "Kale",      "Rape",
+                                        "Swedes",          "Oats leafy",    "Triticale", "Maize"};
     return code >= 1 && code <= 8 ? names[code - 1] : std::string();
 }
 
@@ -133,7 +137,9 @@ void TNewBlock::SetTemplate(TOverseerBlock* value) {
     FFertS = single(stored ? &stored->FertS() : nullptr, "PESo");
 }
 
-TOverseerBlocks::~TOverseerBlocks() { ClearNewBlocks(); }
+TOverseerBlocks::~TOverseerBlocks() {
+    ClearNewBlocks();
+}
 
 TNewBlock& TOverseerBlocks::AddNewBlock() {
     FList.push_back(std::make_unique<TNewBlock>());
@@ -181,9 +187,13 @@ TOverseerBlock* TOverseerBlocks::firstOfType(int type) const {
     return nullptr;
 }
 
-TOverseerBlock* TOverseerBlocks::FirstPastoralBlock() const { return firstOfType(1); }
+TOverseerBlock* TOverseerBlocks::FirstPastoralBlock() const {
+    return firstOfType(1);
+}
 
-TOverseerBlock* TOverseerBlocks::FirstFodderCropBlock() const { return firstOfType(2); }
+TOverseerBlock* TOverseerBlocks::FirstFodderCropBlock() const {
+    return firstOfType(2);
+}
 
 void TOverseerBlocks::UpdateIntField(std::string_view name, std::int32_t value) {
     for (const auto& block : FList)
@@ -247,7 +257,7 @@ void TOverseerBlocks::UpdateFromVerdane(TPlan& plan) {
             fodder.FFodderYield = area > 0.0f ? crop.RawYieldDM() / (area * 1000.0f) : 0.0f;
             fodder.FFodderMonth1 = monthOfDay(crop.Date1());
             fodder.FFodderMonth2 = fodder.FFodderMonth1 + 2 > 12 ? fodder.FFodderMonth1 + 2 - 12
-                                                                   : fodder.FFodderMonth1 + 2;
+                                                                 : fodder.FFodderMonth1 + 2;
             fodder.FFodderMonth3 = monthOfDay(crop.Date2());
             fodder.FFodderMonth4 = crop.Regrassing() ? fodder.FFodderMonth3 : 0;
             fodder.FFedToSheep = fedToSheep;

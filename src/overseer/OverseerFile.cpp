@@ -1,18 +1,16 @@
 #include "overseer/OverseerFile.h"
 
-#include "overseer/OverseerBlocks.h"
-#include "overseer/OverseerStockRec.h"
-#include "overseer/OverseerSupps.h"
-
 #include "farm/Farm.h"
 #include "farm/OverseerPlanFields.h"
 #include "farm/Plan.h"
-#include "stock/StockTypes.h"
-
+#include "overseer/OverseerBlocks.h"
+#include "overseer/OverseerStockRec.h"
+#include "overseer/OverseerSupps.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/Rounding.h"
+#include "stock/StockTypes.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -39,8 +37,8 @@ std::string overseerText(const std::vector<std::uint8_t>& bytes) {
         const bool little = bytes[0] == 0xFF;
         std::u32string text;
         for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-            const char32_t unit = little ? (bytes[i] | (bytes[i + 1] << 8))
-                                         : ((bytes[i] << 8) | bytes[i + 1]);
+            const char32_t unit =
+                little ? (bytes[i] | (bytes[i + 1] << 8)) : ((bytes[i] << 8) | bytes[i + 1]);
             if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
                 const char32_t low = little ? (bytes[i + 2] | (bytes[i + 3] << 8))
                                             : ((bytes[i + 2] << 8) | bytes[i + 3]);
@@ -155,14 +153,16 @@ void TOverseerFile::LoadFromBytes(const std::vector<std::uint8_t>& bytes) {
     Clear();
     FBlocks = nullptr;
     FCaption.clear();
-    if (bytes.size() > MaxTemplateBytes) throw FileError("The Overseer template is too large to open.");
-    const std::vector<std::string> lines = JoinContinuationLines(overseerLines(overseerText(bytes)));
+    if (bytes.size() > MaxTemplateBytes)
+        throw FileError("The Overseer template is too large to open.");
+    const std::vector<std::string> lines =
+        JoinContinuationLines(overseerLines(overseerText(bytes)));
     TOverseerObject* current = this;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string t = overseerTrimmed(lines[i]);
         if (t.rfind("object", 0) == 0) {
-            const std::string className = overseerTrimmed(t.size() > 7 ? std::string_view(t).substr(7)
-                                                                          : std::string_view());
+            const std::string className =
+                overseerTrimmed(t.size() > 7 ? std::string_view(t).substr(7) : std::string_view());
             if (i > 0) {
                 if (className == "TPastoralBlockv5") {
                     if (!FBlocks) FBlocks = &current->AddChild<TOverseerBlocks>();
@@ -221,12 +221,23 @@ void TOverseerFile::SaveToFile(const std::string& fileName) {
 }
 
 std::string TOverseerFile::RegionName(int region) {
-    static const char* const names[] = {
-        "Northland",       "Auckland",      "Waikato/Coromandel", "Bay of Plenty",
-        "Central Plateau", "King Country / Taihape", "Taranaki", "Manawatu / Wanganui",
-        "Wellington",      "East Coast NI", "West Coast SI",      "Nelson",
-        "Marlborough",     "Canterbury",    "Otago",              "Southland",
-        "High Country (>300m)"};
+    static const char* const names[] = {"Northland",
+                                        "Auckland",
+                                        "Waikato/Coromandel",
+                                        "Bay of Plenty",
+                                        "Central Plateau",
+                                        "King Country / Taihape",
+                                        "Taranaki",
+                                        "Manawatu / Wanganui",
+                                        "Wellington",
+                                        "East Coast NI",
+                                        "West Coast SI",
+                                        "Nelson",
+                                        "Marlborough",
+                                        "Canterbury",
+                                        "Otago",
+                                        "Southland",
+                                        "High Country (>300m)"};
     return region >= 1 && region <= 17 ? names[region - 1] : std::string();
 }
 
@@ -257,14 +268,19 @@ void TOverseerFile::UpdateFromVerdane(TPlan& plan) {
     FindOrCreateByName("MilkIn").FNew.SetAsFloat(plan.DisplayTotalMS());
     FindOrCreateByName("MilkYield").FNew.SetAsFloat(plan.DisplayTotalMilkVol());
     FindOrCreateByName("Fat").FNew.SetAsFloat(plan.DisplayTotalMilkFat());
-    FindOrCreateByName("SRSheep").FNew.SetAsFloat(static_cast<double>(Round(stock.FSheep.AvgNumber())));
-    FindOrCreateByName("SRBeef").FNew.SetAsFloat(static_cast<double>(Round(stock.FBeef.AvgNumber())));
-    FindOrCreateByName("SRDeer").FNew.SetAsFloat(static_cast<double>(Round(stock.FDeer.AvgNumber())));
-    FindOrCreateByName("SRDairy").FNew.SetAsFloat(static_cast<double>(Round(stock.FDairy.AvgMANumber())));
+    FindOrCreateByName("SRSheep").FNew.SetAsFloat(
+        static_cast<double>(Round(stock.FSheep.AvgNumber())));
+    FindOrCreateByName("SRBeef").FNew.SetAsFloat(
+        static_cast<double>(Round(stock.FBeef.AvgNumber())));
+    FindOrCreateByName("SRDeer").FNew.SetAsFloat(
+        static_cast<double>(Round(stock.FDeer.AvgNumber())));
+    FindOrCreateByName("SRDairy").FNew.SetAsFloat(
+        static_cast<double>(Round(stock.FDairy.AvgMANumber())));
     FindOrCreateByName("LactLen").FNew.SetAsFloat(plan.DisplayLactLength());
     FindOrCreateByName("OADmilk").FNew.SetAsInteger(plan.DisplayOADMilk());
     FindOrCreateByName("DairyWeight").FNew.SetAsFloat(plan.DisplayDairyWt());
-    FindOrCreateByName("DairyReplacement").FNew.SetAsFloat(plan.GetReplacementPct(TSpecies::spDairy));
+    FindOrCreateByName("DairyReplacement")
+        .FNew.SetAsFloat(plan.GetReplacementPct(TSpecies::spDairy));
 }
 
 }  // namespace verdane

@@ -31,7 +31,9 @@ double TOverseerSubField::AsFloat() const {
     return TryStrToFloat(FValue, value, CurrentFormat().DecimalSeparator) ? value : 0.0;
 }
 
-void TOverseerSubField::SetAsFloat(double value) { FValue = FormatFloat(FFormat, value); }
+void TOverseerSubField::SetAsFloat(double value) {
+    FValue = FormatFloat(FFormat, value);
+}
 
 bool TOverseerSubField::AsBoolean() const {
     return SameText(FValue, "TRUE");
@@ -51,31 +53,55 @@ std::string TOverseerSubField::TopographyString() const {
 }
 
 std::string TOverseerSubField::SheepBreedString() const {
-    static const char* const names[] = {
-        "Breeding Ewes (mixed age)", "Breeding Ewes", "Hoggets", "Hoggets (lambing)",
-        "Ewes (non breeding)", "Lambs (weaned)", "Lambs (female and castrated)", "Lambs (male)",
-        "Wethers", "Rams (mixed age)"};
+    static const char* const names[] = {"Breeding Ewes (mixed age)",
+                                        "Breeding Ewes",
+                                        "Hoggets",
+                                        "Hoggets (lambing)",
+                                        "Ewes (non breeding)",
+                                        "Lambs (weaned)",
+                                        "Lambs (female and castrated)",
+                                        "Lambs (male)",
+                                        "Wethers",
+                                        "Rams (mixed age)"};
     return overseerTableText(names, 10, AsInteger());
 }
 
 std::string TOverseerSubField::BeefBreedString() const {
-    static const char* const names[] = {
-        "Breeding Cows (mixed age)", "Breeding Cows", "Breeding Heifers", "Cows (non breeding)",
-        "Calves (weaned)", "Calves (female)", "Calves (male)", "Heifers", "Steers", "Bulls",
-        "High growth Heifers", "High growth Steers", "High growth Bulls",
-        "Dairy (MA cows pregnant)", "Dairy (pregnant)", "Dairy (heifers)"};
+    static const char* const names[] = {"Breeding Cows (mixed age)",
+                                        "Breeding Cows",
+                                        "Breeding Heifers",
+                                        "Cows (non breeding)",
+                                        "Calves (weaned)",
+                                        "Calves (female)",
+                                        "Calves (male)",
+                                        "Heifers",
+                                        "Steers",
+                                        "Bulls",
+                                        "High growth Heifers",
+                                        "High growth Steers",
+                                        "High growth Bulls",
+                                        "Dairy (MA cows pregnant)",
+                                        "Dairy (pregnant)",
+                                        "Dairy (heifers)"};
     return overseerTableText(names, 16, AsInteger());
 }
 
 std::string TOverseerSubField::DeerBreedString() const {
-    static const char* const names[] = {
-        "Breeding Hinds (mixed age)", "Breeding Hinds", "Breeding Replacements",
-        "Hinds (non breeding)", "Fawns (weaned)", "Fawns (female)", "Fawns (male)",
-        "Stags (mature)", "Stags"};
+    static const char* const names[] = {"Breeding Hinds (mixed age)",
+                                        "Breeding Hinds",
+                                        "Breeding Replacements",
+                                        "Hinds (non breeding)",
+                                        "Fawns (weaned)",
+                                        "Fawns (female)",
+                                        "Fawns (male)",
+                                        "Stags (mature)",
+                                        "Stags"};
     return overseerTableText(names, 9, AsInteger());
 }
 
-TOverseerObject::~TOverseerObject() { Clear(); }
+TOverseerObject::~TOverseerObject() {
+    Clear();
+}
 
 TOverseerField& TOverseerObject::AddField() {
     FFields.push_back(std::make_unique<TOverseerField>());

@@ -12,6 +12,11 @@
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
 #include "herd/MobPeriodSet.h"
+#include "platform/notify/Notify.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Rounding.h"
 #include "stock/BreedObject.h"
 #include "stock/BreedingValue.h"
 #include "stock/DressingOut.h"
@@ -19,12 +24,6 @@
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 #include "stock/StockTypes.h"
-
-#include "platform/notify/Notify.h"
-#include "platform/rtl/DateTime.h"
-#include "platform/rtl/FormatFloat.h"
-#include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/Rounding.h"
 
 namespace verdane {
 
@@ -45,49 +44,71 @@ std::int32_t clampedDay(std::int32_t day, std::int32_t month) {
 
 const std::vector<std::string>& stockRecClasses(int species) {
     static const std::vector<std::string> sheep = {
-        "Breeding Ewes (MA)",  "Breeding Ewes",  "Hoggets",           "Hoggets (lambing)",
-        "Ewes (non-breeding)", "Lambs (weaned)", "Lambs (ewe/wether)", "Lambs (male)",
-        "Wethers",             "Rams (MA)"};
-    static const std::vector<std::string> beef = {
-        "Breeding Cows (MA)", "Breeding Cows",    "Breeding Heifers",   "Cows (non-breeding)",
-        "Calves (weaned)",    "Calves (female)",  "Calves (male)",      "Heifers",
-        "Steers",             "Bulls",            "High Gr. Heifers",   "High Gr. Steers",
-        "High Gr. Bulls",     "Dairy MA Cows (preg.)", "Dairy (pregnant)", "Dairy (heifers)"};
+        "Breeding Ewes (MA)", "Breeding Ewes",       "Hoggets",
+        "Hoggets (lambing)",  "Ewes (non-breeding)", "Lambs (weaned)",
+        "Lambs (ewe/wether)", "Lambs (male)",        "Wethers",
+        "Rams (MA)"};
+    static const std::vector<std::string> beef = {"Breeding Cows (MA)",
+                                                  "Breeding Cows",
+                                                  "Breeding Heifers",
+                                                  "Cows (non-breeding)",
+                                                  "Calves (weaned)",
+                                                  "Calves (female)",
+                                                  "Calves (male)",
+                                                  "Heifers",
+                                                  "Steers",
+                                                  "Bulls",
+                                                  "High Gr. Heifers",
+                                                  "High Gr. Steers",
+                                                  "High Gr. Bulls",
+                                                  "Dairy MA Cows (preg.)",
+                                                  "Dairy (pregnant)",
+                                                  "Dairy (heifers)"};
     static const std::vector<std::string> deer = {
-        "Breeding Hinds (MA)", "Breeding Hinds", "Breeding Replacemt.", "Hinds (non-breeding)",
-        "Fawns (weaned)",      "Fawns (female)", "Fawns (male)",        "Stags (mature)",
-        "Stags"};
+        "Breeding Hinds (MA)",  "Breeding Hinds", "Breeding Replacemt.",
+        "Hinds (non-breeding)", "Fawns (weaned)", "Fawns (female)",
+        "Fawns (male)",         "Stags (mature)", "Stags"};
     static const std::vector<std::string> dairy = {
-        "Milking Herd 1", "Milking Herd 2",  "Milking Herd 3",  "R2 Heifers (pre calv.)",
-        "Heifers",        "Calves (weaned)", "Calves (female)", "Calves (male)",
-        "Bulls"};
+        "Milking Herd 1",         "Milking Herd 2", "Milking Herd 3",
+        "R2 Heifers (pre calv.)", "Heifers",        "Calves (weaned)",
+        "Calves (female)",        "Calves (male)",  "Bulls"};
     static const std::vector<std::string> none;
     switch (species) {
-        case 0: return sheep;
-        case 1: return beef;
-        case 2: return deer;
-        case 3: return dairy;
-        default: return none;
+        case 0:
+            return sheep;
+        case 1:
+            return beef;
+        case 2:
+            return deer;
+        case 3:
+            return dairy;
+        default:
+            return none;
     }
 }
 
 const std::vector<std::string>& stockRecBreeds(int species) {
     static const std::vector<std::string> sheep = {
-        "Border L.", "Cheviot", "Coopworth", "Corriedale",  "Dorest Down",
-        "East Fr.",  "Finn",    "Merino",    "Oxford",      "Perendale",
-        "Poll Dorset", "Romney", "Southdown", "Suffolk",    "Texel"};
+        "Border L.",   "Cheviot", "Coopworth", "Corriedale", "Dorest Down",
+        "East Fr.",    "Finn",    "Merino",    "Oxford",     "Perendale",
+        "Poll Dorset", "Romney",  "Southdown", "Suffolk",    "Texel"};
     static const std::vector<std::string> beef = {
-        "Angus",    "Beef Type", "Blonde",   "Charolais",   "Chianina",   "Dairy Cross", "Friesian",
-        "Hereford", "Jersey",    "Limousin", "Maine Anjou", "Simmental",  "South Devon"};
+        "Angus",    "Beef Type", "Blonde",   "Charolais",   "Chianina",  "Dairy Cross", "Friesian",
+        "Hereford", "Jersey",    "Limousin", "Maine Anjou", "Simmental", "South Devon"};
     static const std::vector<std::string> deer = {"Fallow", "Red", "Hybrid", "Elk"};
     static const std::vector<std::string> dairy = {"Friesian", "F x J Cross", "Jersey", "Ayrshire"};
     static const std::vector<std::string> none;
     switch (species) {
-        case 0: return sheep;
-        case 1: return beef;
-        case 2: return deer;
-        case 3: return dairy;
-        default: return none;
+        case 0:
+            return sheep;
+        case 1:
+            return beef;
+        case 2:
+            return deer;
+        case 3:
+            return dairy;
+        default:
+            return none;
     }
 }
 
@@ -109,7 +130,9 @@ void setQuotedList(TOverseerObject& object, const std::string& name, const std::
 }
 
 // The pattern "0" of the program's number format.
-std::string wholeNumber(float value) { return FormatFloat("0", value); }
+std::string wholeNumber(float value) {
+    return FormatFloat("0", value);
+}
 
 }  // namespace
 
@@ -159,13 +182,21 @@ void TOverseerStockRecSpecies::SetWeanMonth(std::int32_t month) {
     SetWeanDay(FWeanDay);
 }
 
-void TOverseerStockRecSpecies::SetBirthDay(std::int32_t day) { FBirthDay = clampedDay(day, FBirthMonth); }
+void TOverseerStockRecSpecies::SetBirthDay(std::int32_t day) {
+    FBirthDay = clampedDay(day, FBirthMonth);
+}
 
-void TOverseerStockRecSpecies::SetWeanDay(std::int32_t day) { FWeanDay = clampedDay(day, FWeanMonth); }
+void TOverseerStockRecSpecies::SetWeanDay(std::int32_t day) {
+    FWeanDay = clampedDay(day, FWeanMonth);
+}
 
-std::string TOverseerStockRecSpecies::BirthMonthAsString() const { return stockRecMonthName(FBirthMonth); }
+std::string TOverseerStockRecSpecies::BirthMonthAsString() const {
+    return stockRecMonthName(FBirthMonth);
+}
 
-std::string TOverseerStockRecSpecies::WeanMonthAsString() const { return stockRecMonthName(FWeanMonth); }
+std::string TOverseerStockRecSpecies::WeanMonthAsString() const {
+    return stockRecMonthName(FWeanMonth);
+}
 
 int TOverseerStockRecSpecies::ClassCount() const {
     return static_cast<int>(stockRecClasses(FSpeciesCode).size());
@@ -173,8 +204,9 @@ int TOverseerStockRecSpecies::ClassCount() const {
 
 std::string TOverseerStockRecSpecies::ClassName(int index) const {
     const auto& names = stockRecClasses(FSpeciesCode);
-    return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)]
-                                                                 : std::string();
+    return index >= 0 && index < static_cast<int>(names.size())
+               ? names[static_cast<std::size_t>(index)]
+               : std::string();
 }
 
 int TOverseerStockRecSpecies::BreedCount() const {
@@ -183,8 +215,9 @@ int TOverseerStockRecSpecies::BreedCount() const {
 
 std::string TOverseerStockRecSpecies::BreedName(int index) const {
     const auto& names = stockRecBreeds(FSpeciesCode);
-    return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)]
-                                                                 : std::string();
+    return index >= 0 && index < static_cast<int>(names.size())
+               ? names[static_cast<std::size_t>(index)]
+               : std::string();
 }
 
 std::string TOverseerStockRecSpecies::Suffix() const {
@@ -198,10 +231,14 @@ TOverseerStockRec::TOverseerStockRec(TOverseerObject* parent) : TOverseerObject(
 
 TOverseerStockRecSpecies& TOverseerStockRec::ByIndex(int index) {
     switch (index) {
-        case 0: return FSheep;
-        case 1: return FBeef;
-        case 2: return FDeer;
-        default: return FDairy;
+        case 0:
+            return FSheep;
+        case 1:
+            return FBeef;
+        case 2:
+            return FDeer;
+        default:
+            return FDairy;
     }
 }
 
@@ -298,18 +335,18 @@ void TOverseerStockRec::UpdateFromVerdane(TPlan& plan) {
 }
 
 void TOverseerStockRec::WriteToFields() {
-    static const char* const monthWords[] = {"July", "Aug", "Sept", "Oct",   "Nov", "Dec",
+    static const char* const monthWords[] = {"July", "Aug", "Sept",  "Oct",   "Nov", "Dec",
                                              "Jan",  "Feb", "March", "April", "May", "June"};
     static const int monthNumbers[] = {7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6};
     for (TOverseerStockRecSpecies* species : {&FDairy, &FSheep, &FBeef, &FDeer}) {
         const std::string s = species->Suffix();
         FindOrCreateByName("count_" + s).FNew.SetAsInteger(species->Count());
         setQuotedList(*this, "stClass_" + s, thirtyValues(*species, [](const auto& row) {
-                          return std::to_string(row.FStockClass + 1);
-                      }));
+            return std::to_string(row.FStockClass + 1);
+        }));
         setQuotedList(*this, "stBreed_" + s, thirtyValues(*species, [](const auto& row) {
-                          return std::to_string(row.FBreed + 1);
-                      }));
+            return std::to_string(row.FBreed + 1);
+        }));
         for (int i = 0; i < 12; ++i) {
             const int month = monthNumbers[i];
             setQuotedList(*this, std::string("stNumber") + monthWords[i] + "_" + s,
@@ -318,20 +355,20 @@ void TOverseerStockRec::WriteToFields() {
                           }));
         }
         setQuotedList(*this, "stMatureWeight_" + s, thirtyValues(*species, [](const auto& row) {
-                          return wholeNumber(row.FMatureWt);
-                      }));
+            return wholeNumber(row.FMatureWt);
+        }));
         setQuotedList(*this, "stLiveWeightStart_" + s, thirtyValues(*species, [](const auto& row) {
-                          return wholeNumber(row.FLwtStart);
-                      }));
+            return wholeNumber(row.FLwtStart);
+        }));
         setQuotedList(*this, "stLiveWeightEnd_" + s, thirtyValues(*species, [](const auto& row) {
-                          return wholeNumber(row.FLwtEnd);
-                      }));
+            return wholeNumber(row.FLwtEnd);
+        }));
         setQuotedList(*this, "stCarcassWeight_" + s, thirtyValues(*species, [](const auto& row) {
-                          return wholeNumber(row.FCarcassWt);
-                      }));
+            return wholeNumber(row.FCarcassWt);
+        }));
         setQuotedList(*this, "stAgeStart_" + s, thirtyValues(*species, [](const auto& row) {
-                          return wholeNumber(row.FStartAge);
-                      }));
+            return wholeNumber(row.FStartAge);
+        }));
     }
     FindOrCreateByName("UseStockReconcil").FNew.SetAsBoolean(true);
     FindOrCreateByName("CalvesMilkPowder").FNew.SetAsBoolean(false);
@@ -353,7 +390,8 @@ void TOverseerStockRec::WriteToFields() {
          "DeerWeaningDay", "DeerWeaningMonth", "DeerWeanWt"},
     };
     for (const auto& r : rows) {
-        FindOrCreateByName(r.percent).FNew.SetAsInteger(static_cast<std::int32_t>(Round(r.species->FBirthPct)));
+        FindOrCreateByName(r.percent).FNew.SetAsInteger(
+            static_cast<std::int32_t>(Round(r.species->FBirthPct)));
         FindOrCreateByName(r.replacements)
             .FNew.SetAsInteger(static_cast<std::int32_t>(Round(r.species->FReplacementPct)));
         FindOrCreateByName(r.day).FNew.SetAsInteger(r.species->BirthDay());

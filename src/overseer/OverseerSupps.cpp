@@ -7,7 +7,6 @@
 #include "dairy/SupplementList.h"
 #include "farm/Plan.h"
 #include "model/FeedMeasure.h"
-
 #include "platform/folders/KnownFolders.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/FileIO.h"
@@ -109,7 +108,9 @@ TOverseerSupps::TOverseerSupps(TOverseerObject* parent) : TOverseerObject(parent
     FSuppDB.LoadFromFile();
 }
 
-TOverseerSupps::~TOverseerSupps() { ClearSupps(); }
+TOverseerSupps::~TOverseerSupps() {
+    ClearSupps();
+}
 
 void TOverseerSupps::ClearSupps() {
     while (!FList.empty()) FList.pop_back();
@@ -146,9 +147,14 @@ void TOverseerSupps::WriteToFields() {
 }
 
 std::string TOverseerSupps::CatName(int category) {
-    static const char* const names[] = {"Hay",     "Silages",    "Straws",
-                                        "Grains/Pulses", "GreenFeeds", "Veges/Hort Products",
-                                        "Process Byproducts", "User Defined"};
+    static const char* const names[] = {"Hay",
+                                        "Silages",
+                                        "Straws",
+                                        "Grains/Pulses",
+                                        "GreenFeeds",
+                                        "Veges/Hort Products",
+                                        "Process Byproducts",
+                                        "User Defined"};
     return category >= 1 && category <= 8 ? names[category - 1] : std::string();
 }
 
@@ -161,12 +167,13 @@ int TOverseerSupps::TypeCount(int category) const {
 std::string TOverseerSupps::TypeName(int category, int type) const {
     if (type < 1 || type > TypeCount(category)) return {};
     if (category == 8) return FSuppDB.Supp(type - 1).FName;
-    return suppTypeNames()[static_cast<std::size_t>(category - 1)][static_cast<std::size_t>(type - 1)];
+    return suppTypeNames()[static_cast<std::size_t>(category - 1)]
+                          [static_cast<std::size_t>(type - 1)];
 }
 
 std::string TOverseerSupps::AnimalTypeName(int type) {
-    static const char* const names[] = {"Dairy", "Sheep", "Beef", "Deer", "Other Non-Dairy",
-                                        "Dairy Replacements"};
+    static const char* const names[] = {"Dairy", "Sheep",           "Beef",
+                                        "Deer",  "Other Non-Dairy", "Dairy Replacements"};
     return type >= 1 && type <= 6 ? names[type - 1] : std::string();
 }
 

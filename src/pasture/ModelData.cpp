@@ -58,10 +58,7 @@ void renewField(TIntakeSubField& field, float days) {
 // TModelData -----------------------------------------------------------------------------------
 
 TModelData::TModelData(TDataParent parent)
-    : TDataNode(parent),
-      FInput(this),
-      FPasture(this),
-      FFeed(this) {
+    : TDataNode(parent), FInput(this), FPasture(this), FFeed(this) {
     Clear();
 }
 
@@ -120,11 +117,11 @@ void TModelData::AddFrom(const TDataNode& source) {
 // TGrowthData ----------------------------------------------------------------------------------
 
 TGrowthData::TGrowthData(TDataParent parent)
-    : TDataNode(parent),
-      FFields{TSimpleField1(parent), TSimpleField1(parent), TSimpleField1(parent),
-              TSimpleField1(parent), TSimpleField1(parent), TSimpleField1(parent),
-              TSimpleField1(parent), TSimpleField1(parent), TSimpleField1(parent),
-              TSimpleField1(parent)} {}
+    : TDataNode(parent), FFields{TSimpleField1(parent), TSimpleField1(parent),
+                                 TSimpleField1(parent), TSimpleField1(parent),
+                                 TSimpleField1(parent), TSimpleField1(parent),
+                                 TSimpleField1(parent), TSimpleField1(parent),
+                                 TSimpleField1(parent), TSimpleField1(parent)} {}
 
 TGrowthData::~TGrowthData() = default;
 
@@ -153,10 +150,7 @@ void TGrowthData::addFromWith(const TGrowthData& source, const TRootFacts& facts
 
 // TCoverPool -----------------------------------------------------------------------------------
 
-TCoverPool::TCoverPool(TDataParent parent)
-    : TDataNode(parent),
-      FDM(this),
-      FME(this) {}
+TCoverPool::TCoverPool(TDataParent parent) : TDataNode(parent), FDM(this), FME(this) {}
 
 TCoverPool::~TCoverPool() = default;
 
@@ -207,10 +201,7 @@ void TCoverPool::addFromWith(const TCoverPool& source, const TRootFacts& facts,
 // TCoverData -----------------------------------------------------------------------------------
 
 TCoverData::TCoverData(TDataParent parent)
-    : TCoverPool(parent),
-      FGreen(this),
-      FStem(this),
-      FDead(this) {}
+    : TCoverPool(parent), FGreen(this), FStem(this), FDead(this) {}
 
 TCoverData::~TCoverData() = default;
 
@@ -303,8 +294,7 @@ float TPastureData::StartCoverTotal() const {
 }
 
 float TPastureData::FinishCoverTotal() const {
-    return FGreenCover.Finish().Total() + FDeadCover.Finish().Total() +
-           FStemCover.Finish().Total();
+    return FGreenCover.Finish().Total() + FDeadCover.Finish().Total() + FStemCover.Finish().Total();
 }
 
 float TPastureData::StartNonStem() const {
@@ -369,16 +359,14 @@ void TPastureData::addFromWith(const TPastureData& source, const TRootFacts& fac
 }
 
 void TPastureData::Clear() {
-    for (TCoverField* part : {&FGreenCover, &FDeadCover, &FStemCover,
-                              &FMinCover, &FAccessibility})
+    for (TCoverField* part : {&FGreenCover, &FDeadCover, &FStemCover, &FMinCover, &FAccessibility})
         part->Clear();
     FGrowth.Clear();
     FCover.Clear();
 }
 
 void TPastureData::renew(float days) {
-    for (TCoverField* part : {&FGreenCover, &FDeadCover, &FStemCover,
-                              &FMinCover, &FAccessibility})
+    for (TCoverField* part : {&FGreenCover, &FDeadCover, &FStemCover, &FMinCover, &FAccessibility})
         renewField(*part, days);
     FGrowth.renew(days);
     FCover.renew(days);
@@ -515,12 +503,11 @@ void TFeedData::addFromWith(const TFeedData& source, const TDataNode& root,
 }
 
 void TFeedData::Clear() {
-    for (TCompoundField* field : {&FGrazeArea, &FFarmArea, &FHeadCount,
-                                  &FNetGrowth, &FNetGrowthStdDM})
+    for (TCompoundField* field :
+         {&FGrazeArea, &FFarmArea, &FHeadCount, &FNetGrowth, &FNetGrowthStdDM})
         field->Clear();
-    for (TSimpleField1* field :
-         {&FGrowthMult, &FGrossGrowth, &FEatenPastureDM, &FEatenPastureME,
-          &FCropResidualDM, &FDeficitPastureDM, &FDecay})
+    for (TSimpleField1* field : {&FGrowthMult, &FGrossGrowth, &FEatenPastureDM, &FEatenPastureME,
+                                 &FCropResidualDM, &FDeficitPastureDM, &FDecay})
         field->Clear();
     FCropResidual1.Clear();
     FNetGrowth1.Clear();
@@ -529,12 +516,11 @@ void TFeedData::Clear() {
 }
 
 void TFeedData::renew(float days) {
-    for (TCompoundField* field : {&FGrazeArea, &FFarmArea, &FHeadCount,
-                                  &FNetGrowth, &FNetGrowthStdDM})
+    for (TCompoundField* field :
+         {&FGrazeArea, &FFarmArea, &FHeadCount, &FNetGrowth, &FNetGrowthStdDM})
         renewField(*field, days);
-    for (TSimpleField1* field :
-         {&FGrowthMult, &FGrossGrowth, &FEatenPastureDM, &FEatenPastureME,
-          &FCropResidualDM, &FDeficitPastureDM, &FDecay})
+    for (TSimpleField1* field : {&FGrowthMult, &FGrossGrowth, &FEatenPastureDM, &FEatenPastureME,
+                                 &FCropResidualDM, &FDeficitPastureDM, &FDecay})
         renewField(*field, days);
     renewField(FCropResidual1, days);
     renewField(FNetGrowth1, days);

@@ -333,8 +333,7 @@ void TMultiBlockPastureModel::PrepareInputs(TModelPeriodList& periods, TLandPeri
     block.Crops().DeleteInvalidCrops();
     // The run goes on for such a block, with the values of land without pasture.
     inputs.type = dynamic_cast<TPastureType*>(block.PastureType());
-    if (!inputs.type)
-        WarningHandler::Warn("No Pasture Type defined for block " + block.Name());
+    if (!inputs.type) WarningHandler::Warn("No Pasture Type defined for block " + block.Name());
     inputs.land.assign(static_cast<std::size_t>(periods.GetItemCount()), nullptr);
     TLandPeriodSet& landAll = land.All();
     for (int l = 0; l < landAll.Count(); ++l) {
@@ -410,7 +409,8 @@ void TMultiBlockPastureModel::writeFirstInputs(TModelPeriodList& periods, TPasto
         writeInputs(first, block, inputs, PeriodInputs::indexOf(periods, first));
         loan.end();
         // The first day's composition targets are the land's; the demand does not touch them.
-        first.withData([&block](TModelData& data) { writeInitialComposition(block, data.Input()); });
+        first.withData(
+            [&block](TModelData& data) { writeInitialComposition(block, data.Input()); });
     }
     TModelState& state = block.ModelState();
     state.FInitCover = block.InitialCover();
@@ -567,8 +567,7 @@ bool TMultiBlockPastureModel::isCoverDay(std::int32_t date) const {
 // block's results from another block's: each block takes its whole day in turn, in one tree,
 // once the farm units' masses are known. The blocks' trees are so used one at a time, not all
 // of them together, and the day's cost per block does not grow with the blocks.
-bool TMultiBlockPastureModel::runDayBlockByBlock(std::vector<BlockThird>& blocks,
-                                                 bool firstPass) {
+bool TMultiBlockPastureModel::runDayBlockByBlock(std::vector<BlockThird>& blocks, bool firstPass) {
     TModelPeriod& first = *blocks.front().period;
     if (first.Days() != 1 || m_farmResidual || isCoverDay(first.StartDateInt())) return false;
     TFarmletData& farmlets = Plan()->Farmlets();

@@ -99,13 +99,12 @@ PastureTypeValues valuesOf(TPastureType& type, const TModelPeriod& period, ByDay
 }  // namespace
 
 PastureTypeValues PastureTypeValues::of(TPastureType& type, const TModelPeriod& period) {
-    return valuesOf(type, period,
-                    [&type](bool controlled, int month, int day, bool atStart, bool stem) {
-                        TPastureTarget& target =
-                            controlled ? type.Controlled() : type.UnControlled();
-                        return stem ? target.StemByDay(month, day, atStart)
-                                    : target.GreenByDay(month, day, atStart);
-                    });
+    return valuesOf(
+        type, period, [&type](bool controlled, int month, int day, bool atStart, bool stem) {
+            TPastureTarget& target = controlled ? type.Controlled() : type.UnControlled();
+            return stem ? target.StemByDay(month, day, atStart)
+                        : target.GreenByDay(month, day, atStart);
+        });
 }
 
 PastureTypeValues PastureTypeValues::of(TPastureType& type, const TModelPeriod& period,
@@ -514,7 +513,8 @@ void oneDayMeans(const TFarmDay& day, std::array<float, DayCodeCount>& byCode) {
         ((byCode[static_cast<std::size_t>(SpanCodes[I])] =
               0.0f + dayQuantity<SpanCodes[I]>(day, growthRate2)),
          ...);
-    }(std::make_index_sequence<SpanCodes.size()>{});
+    }
+    (std::make_index_sequence<SpanCodes.size()>{});
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/DateCache.h"
-#include "platform/rtl/MemoryStream.h"
 #include "Common/TimeKeeper.h"
 #include "Common/UndoLog.h"
+#include "dairy/Feed.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
@@ -27,7 +27,6 @@
 #include "land/LandData.h"
 #include "land/LandPeriodListSet.h"
 #include "land/PastureTypeList.h"
-#include "dairy/Feed.h"
 #include "model/CompoundField.h"
 #include "model/CoverField.h"
 #include "model/DietField.h"
@@ -45,6 +44,7 @@
 #include "pasture/PastureSettings.h"
 #include "platform/notify/WaitCursor.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/MemoryStream.h"
 
 #include <algorithm>
 #include <optional>

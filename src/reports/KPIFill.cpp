@@ -1,6 +1,4 @@
 // The fill of the KPI set: the runs it forces and the four builders over one table of the 42 KPIs.
-#include "reports/KPIData.h"
-
 #include "Common/Calendar.h"
 #include "Common/UndoObject.h"
 #include "dairy/MilkPeriodList.h"
@@ -33,6 +31,7 @@
 #include "pasture/ModelData.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "platform/rtl/Error.h"
+#include "reports/KPIData.h"
 
 #include <cstdint>
 #include <iterator>

@@ -14,7 +14,8 @@ const ClassInfo& TMonthlyReportData::Info = RegisterClass<TMonthlyReportData>("T
 
 // TMonthlyReportList ---------------------------------------------------------------------------
 
-TMonthlyReportList::TMonthlyReportList(TUndoObject* parent) : TFarmList(parent, &TMonthlyReport::Info) {}
+TMonthlyReportList::TMonthlyReportList(TUndoObject* parent)
+    : TFarmList(parent, &TMonthlyReport::Info) {}
 
 TMonthlyReport* TMonthlyReportList::GetReport(int i) const {
     return static_cast<TMonthlyReport*>(GetItem(i));

@@ -28,7 +28,8 @@
 
 namespace verdane {
 
-const ClassInfo& TMonthlyReportEvent::Info = RegisterClass<TMonthlyReportEvent>("TMonthlyReportEvent");
+const ClassInfo& TMonthlyReportEvent::Info =
+    RegisterClass<TMonthlyReportEvent>("TMonthlyReportEvent");
 const ClassInfo& TMonthlyReportEventList::Info =
     RegisterClass<TMonthlyReportEventList>("TMonthlyReportEventList");
 const ClassInfo& TMonthlyReportAllEvents::Info =
@@ -72,15 +73,14 @@ TMonthlyReportEvent::~TMonthlyReportEvent() = default;
 
 const ChildTable& TMonthlyReportEvent::Children() {
     using E = TMonthlyReportEvent;
-    static const ChildTable table(TUndoObject::Children(),
-                                  {{"Comment", 0, &ChildOf<&E::FComment>},
-                                   {"Date1", 1, &ChildOf<&E::FDate1>},
-                                   {"Date2", 2, &ChildOf<&E::FDate2>},
-                                   {"Dest", 3, &ChildOf<&E::FDest>},
-                                   {"Mob", 4, &ChildOf<&E::FMob>},
-                                   {"Number", 5, &ChildOf<&E::FNumber>},
-                                   {"Value", 6, &ChildOf<&E::FValue>},
-                                   {"Weight", 7, &ChildOf<&E::FWeight>}});
+    static const ChildTable table(TUndoObject::Children(), {{"Comment", 0, &ChildOf<&E::FComment>},
+                                                            {"Date1", 1, &ChildOf<&E::FDate1>},
+                                                            {"Date2", 2, &ChildOf<&E::FDate2>},
+                                                            {"Dest", 3, &ChildOf<&E::FDest>},
+                                                            {"Mob", 4, &ChildOf<&E::FMob>},
+                                                            {"Number", 5, &ChildOf<&E::FNumber>},
+                                                            {"Value", 6, &ChildOf<&E::FValue>},
+                                                            {"Weight", 7, &ChildOf<&E::FWeight>}});
     return table;
 }
 
@@ -337,7 +337,7 @@ int TMonthlyReportAllEvents::RowCount() const {
 }
 
 TMonthlyReportEventList* TMonthlyReportAllEvents::locate(int row, int& within,
-                                                          TEventRowStatus& status) const {
+                                                         TEventRowStatus& status) const {
     if (row < 0 || row >= RowCount()) return nullptr;
     for (TMonthlyReportEventList* list :
          {FBirths.get(), FDeaths.get(), FPurchases.get(), FSales.get(), FTransfersOut.get()}) {

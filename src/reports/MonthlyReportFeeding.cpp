@@ -134,7 +134,8 @@ void TMonthlyReportFeeding::Fill(TPlan& plan) {
                 if (!fed) continue;
                 if (!block) {
                     block = AddMob();
-                    block->SetName(mob->Name() + (state == TDairyState::dsLact ? " Milkers" : " Dries"));
+                    block->SetName(mob->Name() +
+                                   (state == TDairyState::dsLact ? " Milkers" : " Dries"));
                 }
                 TMonthlyReportFeed& feed = *block->Feeds().AddFeed();
                 feed.SetName(line->Caption());

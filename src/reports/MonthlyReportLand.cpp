@@ -219,9 +219,9 @@ const ChildTable& TMonthlyReportPasture::Children() {
 }
 
 std::string TMonthlyReportPasture::GetRowCaption(int row) const {
-    static const char* const captions[] = {
-        "Pasture", "End of period pasture cover (kg DM/ha)", "Average pasture growth (kg DM/ha/d)",
-        "Average pasture demand (kg DM/ha/d)"};
+    static const char* const captions[] = {"Pasture", "End of period pasture cover (kg DM/ha)",
+                                           "Average pasture growth (kg DM/ha/d)",
+                                           "Average pasture demand (kg DM/ha/d)"};
     return row >= 0 && row < 4 ? captions[row] : "";
 }
 
@@ -331,10 +331,12 @@ void TMonthlyReportLand::Fill(TPlan& plan) {
 
     std::vector<float> cover, growth, demand;
     for (const TReportThird& third : thirds) {
-        TModelPeriodSet* model = plan.ModelPeriods().AllUnits().GetMonthByCode(third.Code, third.Sub);
+        TModelPeriodSet* model =
+            plan.ModelPeriods().AllUnits().GetMonthByCode(third.Code, third.Sub);
         cover.push_back(model ? model->Data().Pasture().FinishCover() : 0.0f);
         growth.push_back(model ? model->Data().Pasture().Growth().Net2().DailyPerGrazeHa() : 0.0f);
-        TStockPeriodSet* stock = plan.StockPeriods().AllUnits().GetMonthByCode(third.Code, third.Sub);
+        TStockPeriodSet* stock =
+            plan.StockPeriods().AllUnits().GetMonthByCode(third.Code, third.Sub);
         demand.push_back(
             stock ? stock->Data().OnFarm().All().Demand().Pasture().Removed().DM().DailyPerGrazeHa()
                   : 0.0f);

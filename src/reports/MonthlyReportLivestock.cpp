@@ -262,10 +262,11 @@ TMonthlyReportLivestock::TMonthlyReportLivestock(TUndoObject* parent)
 TMonthlyReportLivestock::~TMonthlyReportLivestock() = default;
 
 const ChildTable& TMonthlyReportLivestock::Children() {
-    static const ChildTable table(TUndoObject::Children(),
-                                  {{"Numbers", 0, &ChildOf<&TMonthlyReportLivestock::FNumbers>},
-                                   {"Production", 1, &ChildOf<&TMonthlyReportLivestock::FProduction>},
-                                   {"Location", 2, &ChildOf<&TMonthlyReportLivestock::FLocation>}});
+    static const ChildTable table(
+        TUndoObject::Children(),
+        {{"Numbers", 0, &ChildOf<&TMonthlyReportLivestock::FNumbers>},
+         {"Production", 1, &ChildOf<&TMonthlyReportLivestock::FProduction>},
+         {"Location", 2, &ChildOf<&TMonthlyReportLivestock::FLocation>}});
     return table;
 }
 
@@ -321,7 +322,8 @@ void TMonthlyReportLivestock::Fill(TPlan& plan) {
         row.SetName(mob->Name());
         std::vector<float> bcs;
         for (const TReportThird& third : thirds) {
-            TStockPeriodSet* stock = mob->StockPeriods().AllUnits().GetMonthByCode(third.Code, third.Sub);
+            TStockPeriodSet* stock =
+                mob->StockPeriods().AllUnits().GetMonthByCode(third.Code, third.Sub);
             bcs.push_back(stock ? stock->Data().OnFarm().BCS().Finish().DailyPerZevare() : 0.0f);
         }
         stockSeries(row.BCS(), bcs);

@@ -52,13 +52,15 @@ const ChildTable& TMonthlyReportStockRecRow::Children() {
 
 void TMonthlyReportStockRecRow::WriteStream(MemoryStream& s) {
     FCaption.WriteStream(s);
-    for (TUndoInteger* n : {&FOpen, &FBorn, &FClose, &FBuy, &FSell, &FTransferOut, &FTransferIn, &FDie})
+    for (TUndoInteger* n :
+         {&FOpen, &FBorn, &FClose, &FBuy, &FSell, &FTransferOut, &FTransferIn, &FDie})
         n->WriteStream(s);
 }
 
 void TMonthlyReportStockRecRow::ReadStream(MemoryStream& s) {
     FCaption.ReadStream(s);
-    for (TUndoInteger* n : {&FOpen, &FBorn, &FClose, &FBuy, &FSell, &FTransferOut, &FTransferIn, &FDie})
+    for (TUndoInteger* n :
+         {&FOpen, &FBorn, &FClose, &FBuy, &FSell, &FTransferOut, &FTransferIn, &FDie})
         n->ReadStream(s);
 }
 
@@ -75,25 +77,37 @@ TMonthlyReportStockRecRow* TMonthlyReportStockRec::GetRow(int i) const {
     return static_cast<TMonthlyReportStockRecRow*>(GetItem(i));
 }
 
-std::int32_t TMonthlyReportStockRec::total(
-    std::int32_t (TMonthlyReportStockRecRow::*column)() const) const {
+std::int32_t TMonthlyReportStockRec::total(std::int32_t (TMonthlyReportStockRecRow::*column)()
+                                               const) const {
     std::int32_t sum = 0;
     for (int i = 0; i < Count(); ++i) sum += (GetRow(i)->*column)();
     return sum;
 }
 
-std::int32_t TMonthlyReportStockRec::TotOpen() const { return total(&TMonthlyReportStockRecRow::Open); }
-std::int32_t TMonthlyReportStockRec::TotBorn() const { return total(&TMonthlyReportStockRecRow::Born); }
-std::int32_t TMonthlyReportStockRec::TotClose() const { return total(&TMonthlyReportStockRecRow::Close); }
-std::int32_t TMonthlyReportStockRec::TotBuy() const { return total(&TMonthlyReportStockRecRow::Buy); }
-std::int32_t TMonthlyReportStockRec::TotSell() const { return total(&TMonthlyReportStockRecRow::Sell); }
+std::int32_t TMonthlyReportStockRec::TotOpen() const {
+    return total(&TMonthlyReportStockRecRow::Open);
+}
+std::int32_t TMonthlyReportStockRec::TotBorn() const {
+    return total(&TMonthlyReportStockRecRow::Born);
+}
+std::int32_t TMonthlyReportStockRec::TotClose() const {
+    return total(&TMonthlyReportStockRecRow::Close);
+}
+std::int32_t TMonthlyReportStockRec::TotBuy() const {
+    return total(&TMonthlyReportStockRecRow::Buy);
+}
+std::int32_t TMonthlyReportStockRec::TotSell() const {
+    return total(&TMonthlyReportStockRecRow::Sell);
+}
 std::int32_t TMonthlyReportStockRec::TotTransferOut() const {
     return total(&TMonthlyReportStockRecRow::TransferOut);
 }
 std::int32_t TMonthlyReportStockRec::TotTransferIn() const {
     return total(&TMonthlyReportStockRecRow::TransferIn);
 }
-std::int32_t TMonthlyReportStockRec::TotDie() const { return total(&TMonthlyReportStockRecRow::Die); }
+std::int32_t TMonthlyReportStockRec::TotDie() const {
+    return total(&TMonthlyReportStockRecRow::Die);
+}
 
 void TMonthlyReportStockRec::Fill(TPlan& plan) {
     Clear();

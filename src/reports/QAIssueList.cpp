@@ -140,7 +140,8 @@ float qaGrowthRate(TPlan& plan, std::int32_t code) {
     return set->Data().Pasture().Growth().Pot2().DailyPerGrazeHa();
 }
 
-std::vector<std::int32_t> qaDisplayCodes(TPlan& plan, std::vector<const TMonth*>* months = nullptr) {
+std::vector<std::int32_t> qaDisplayCodes(TPlan& plan,
+                                         std::vector<const TMonth*>* months = nullptr) {
     std::vector<std::int32_t> codes;
     const TMonthList& list = plan.Cal()->Display()->Months();
     for (int i = 0; i < list.Count(); ++i) {
@@ -360,7 +361,8 @@ void TQAIssueList::CheckFeed() {
     for (std::size_t m = 0; m < codes.size(); ++m) {
         if (FIsVDN && months[m]->IsFuture()) continue;
         float pct = 0.0f;
-        for (int i = 0; i < supps.Count(); ++i) pct += supps.GetSupp(i)->GetTotalPctOfDemand(codes[m], 0);
+        for (int i = 0; i < supps.Count(); ++i)
+            pct += supps.GetSupp(i)->GetTotalPctOfDemand(codes[m], 0);
         if (pct > HighSupplementPct) {
             AddIssue(TQAIssueType::qaHiSupp, owner.Name());
             break;
@@ -383,10 +385,10 @@ void TQAIssueList::CheckLiveweights() {
             const float a = mob->GetBwg(codes[m - 1]);
             const float b = mob->GetBwg(codes[m]);
             const float c = mob->GetBwg(codes[m + 1]);
-            const bool valley = a > 0 && b < 0 && c > 0 && a - b > SeeSawThreshold &&
-                                c - b > SeeSawThreshold;
-            const bool peak = a < 0 && b > 0 && c < 0 && b - a > SeeSawThreshold &&
-                              b - c > SeeSawThreshold;
+            const bool valley =
+                a > 0 && b < 0 && c > 0 && a - b > SeeSawThreshold && c - b > SeeSawThreshold;
+            const bool peak =
+                a < 0 && b > 0 && c < 0 && b - a > SeeSawThreshold && b - c > SeeSawThreshold;
             if (valley || peak) {
                 AddIssue(TQAIssueType::qaSeeSaw, mob->Name());
                 break;
@@ -568,11 +570,9 @@ void TQAIssueList::CheckEnterprises() {
     TEnterpriseList& enterprises = plan()->Enterprises();
     for (int e = 0; e < enterprises.Count(); ++e) {
         TEnterprise* enterprise = enterprises.GetEnterprise(e);
-        const float revenue = enterprise->FinancialPeriods()
-                                  .Display()
-                                  .Data()
-                                  .Revenue()
-                                  .GetDollarsByShare(TSharePart::shTot);
+        const float revenue =
+            enterprise->FinancialPeriods().Display().Data().Revenue().GetDollarsByShare(
+                TSharePart::shTot);
         const float eaten = enterprise->StockPeriods()
                                 .AllUnits()
                                 .Display()

@@ -84,9 +84,9 @@ bool qaIsMobRow(R type) {
 
 // Rows whose edit is a number.
 bool qaTakesNumber(R type) {
-    return qaIsOneOf(type, {R::qaNCost, R::qaRegrassCost, R::qaInterest, R::qaArea, R::qaME,
-                          R::qaUtil, R::qaBuy, R::qaCostHa, R::qaCostWt, R::qaBCS1, R::qaLwt1,
-                          R::qaBW});
+    return qaIsOneOf(
+        type, {R::qaNCost, R::qaRegrassCost, R::qaInterest, R::qaArea, R::qaME, R::qaUtil, R::qaBuy,
+               R::qaCostHa, R::qaCostWt, R::qaBCS1, R::qaLwt1, R::qaBW});
 }
 
 TSpecies qaBreedSpecies(R type) {
@@ -185,7 +185,7 @@ std::string TQARow::UndoString() const {
 
 bool TQARow::DropDown() const {
     return qaIsOneOf(FRowType, {R::qaSchedule, R::qaExpenses, R::qaMilkContract, R::qaPastType,
-                              R::qaPastUtil}) ||
+                                R::qaPastUtil}) ||
            qaIsBreedRow(FRowType);
 }
 
@@ -206,7 +206,8 @@ std::string TQARow::GetValue(TPlan& plan) const {
             if (!year) return {};
             TExpenseModel& model = year->Model();
             if (FRowType == R::qaNCost)
-                return qaFormatted("0", static_cast<double>(model.Nitrogen().Value()) * UreaKgNPerTonne);
+                return qaFormatted("0",
+                                   static_cast<double>(model.Nitrogen().Value()) * UreaKgNPerTonne);
             if (FRowType == R::qaRegrassCost) return qaFormatted("0", model.Regrass().Value());
             return qaFormatted("0.00", model.InterestRate());
         }
@@ -241,8 +242,13 @@ std::string TQARow::GetValue(TPlan& plan) const {
                 case R::qaPastUtil:
                     return qaNameOf(block->Utilisation());
                 case R::qaPGR:
-                    return qaFormatted(
-                        "0", block->ModelPeriods().Display().Data().Pasture().Growth().Pot2().PerFarmHa());
+                    return qaFormatted("0", block->ModelPeriods()
+                                                .Display()
+                                                .Data()
+                                                .Pasture()
+                                                .Growth()
+                                                .Pot2()
+                                                .PerFarmHa());
                 case R::qaCrop:
                     return block->Crops().GetQAString(FCaption);
                 default:
@@ -250,9 +256,11 @@ std::string TQARow::GetValue(TPlan& plan) const {
             }
         }
         case R::qaCover1:
-            return qaFormatted("0", plan.ModelPeriods().AllUnits().Display().Data().Pasture().StartCover());
+            return qaFormatted(
+                "0", plan.ModelPeriods().AllUnits().Display().Data().Pasture().StartCover());
         case R::qaCover2:
-            return qaFormatted("0", plan.ModelPeriods().AllUnits().Display().Data().Pasture().FinishCover());
+            return qaFormatted(
+                "0", plan.ModelPeriods().AllUnits().Display().Data().Pasture().FinishCover());
         case R::qaME:
         case R::qaUtil:
         case R::qaBuy:
@@ -438,15 +446,16 @@ void TQARow::SetValue(TPlan& plan, std::string_view text) const {
             return;
         }
         case R::qaExpenses: {
-            auto* expenses = farm ? dynamic_cast<TExpensePlan*>(farm->ExpensePlans().FindByName(name))
-                                  : nullptr;
+            auto* expenses =
+                farm ? dynamic_cast<TExpensePlan*>(farm->ExpensePlans().FindByName(name)) : nullptr;
             if (expenses) plan.SetExpensePlan(expenses);
             return;
         }
         case R::qaMilkContract: {
             TEnterprise* enterprise = qaEnterpriseOf(plan, FTag);
-            auto* contract = farm ? dynamic_cast<TMilkContract*>(farm->MilkContracts().FindByName(name))
-                                  : nullptr;
+            auto* contract =
+                farm ? dynamic_cast<TMilkContract*>(farm->MilkContracts().FindByName(name))
+                     : nullptr;
             if (enterprise && contract) enterprise->SetMilkContract(contract);
             return;
         }
@@ -460,7 +469,8 @@ void TQARow::SetValue(TPlan& plan, std::string_view text) const {
             } else if (FRowType == R::qaPastType) {
                 if (TUndoObject* type = farm ? farm->PastureTypes().FindByName(name) : nullptr)
                     block->SetPastureType(type);
-            } else if (TUndoObject* pattern = farm ? farm->Utilisations().FindByName(name) : nullptr) {
+            } else if (TUndoObject* pattern =
+                           farm ? farm->Utilisations().FindByName(name) : nullptr) {
                 block->SetUtilisation(pattern);
             }
             return;
@@ -620,8 +630,9 @@ void TQASummary::BuildFeedRows(TQAGroup& group, const TFarmContext& context) {
             TFeed* feed = list.GetFeed(i);
             if (!feed || !feed->IsInUse()) continue;
             const std::string caption = feed->Caption();
-            const bool known = std::any_of(feeds.begin(), feeds.end(),
-                                           [&caption](const auto& f) { return f.first == caption; });
+            const bool known = std::any_of(feeds.begin(), feeds.end(), [&caption](const auto& f) {
+                return f.first == caption;
+            });
             if (!known) feeds.emplace_back(caption, feed->UnitNameSingular());
         }
     }
@@ -687,9 +698,9 @@ void TQASummary::BuildMobRows(TQAGroup& group) {
         }
     }
     for (const Gathered& mob : mobs) {
-        const bool shared =
-            std::count_if(mobs.begin(), mobs.end(),
-                          [&mob](const Gathered& g) { return g.name == mob.name; }) > 1;
+        const bool shared = std::count_if(mobs.begin(), mobs.end(), [&mob](const Gathered& g) {
+                                return g.name == mob.name;
+                            }) > 1;
         const std::string caption = shared ? mob.key : mob.name;
         group.AddRow(R::qaHeader, caption);
         switch (mob.species) {

@@ -42,8 +42,7 @@ TCalendarBoxLayout TCalendarBoxModel::Layout(int clientWidth, int clientHeight) 
     const TMonthRange& run = *FCal->Run();
     const TMonthRange& display = *FCal->Display();
     const std::int32_t runCount = run.Count();
-    layout.ContentWidth = runCount < 13 ? clientWidth
-                                        : static_cast<int>(Round(clientWidth * 0.82));
+    layout.ContentWidth = runCount < 13 ? clientWidth : static_cast<int>(Round(clientWidth * 0.82));
     const int buttonWidth = static_cast<int>(Round(layout.ContentWidth / 4.0));
     layout.YearBackWidth = buttonWidth;
     layout.MonthBackWidth = buttonWidth;
@@ -117,8 +116,8 @@ void TCalendarBoxModel::move(TCalendarButton button) {
             display.Move(1);
             break;
         case TCalendarButton::cbYearFwd:
-            display.SetStart1Code(
-                std::min(display.Start1Code() + 100, NextMonthCode(calendarLastMonthCode(run)) - 100));
+            display.SetStart1Code(std::min(display.Start1Code() + 100,
+                                           NextMonthCode(calendarLastMonthCode(run)) - 100));
             display.SetCount(12);
             break;
     }

@@ -265,10 +265,10 @@ public:
     class ChangeTimer& tmrBackup() const;
     bool backedUp() const;
 
-    // ----- Edit, undo, settings, modify and object commands, help and support (FVerdaneMainEdit.cpp,
-    // FVerdaneMainHelp.cpp, FVerdaneMainCommandSite.h) -----
-    // The window half's browser, about box, print preview, event loop and focused control; not
-    // owned, null detaches (those calls then do nothing).
+    // ----- Edit, undo, settings, modify and object commands, help and support
+    // (FVerdaneMainEdit.cpp, FVerdaneMainHelp.cpp, FVerdaneMainCommandSite.h) ----- The window
+    // half's browser, about box, print preview, event loop and focused control; not owned, null
+    // detaches (those calls then do nothing).
     void SetWindowServices(TMainWindowServices* services) { m_windowServices = services; }
     // The help pane made from MainDialogs() with the window; null while none is registered (Help
     // and F1 stay disabled then).
@@ -412,7 +412,6 @@ private:
     void bindFarmCommands();
     // Shared, not unique: its deleter is made in FVerdaneMainFarm.cpp, where the type is complete.
     std::shared_ptr<FarmCommandState> m_farmCommands;
-
 };
 
 }  // namespace verdane

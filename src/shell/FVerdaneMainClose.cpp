@@ -1,5 +1,3 @@
-#include "shell/FVerdaneMain.h"
-
 #include "Common/ProductInfo.h"
 #include "Common/UndoLog.h"
 #include "Common/VerdanePalette.h"
@@ -11,9 +9,10 @@
 #include "farm/OpenFarmList.h"
 #include "farm/OpenFarms.h"
 #include "farm/Plan.h"
-#include "land/FeedWedge.h"
 #include "farm/Warnings.h"
+#include "land/FeedWedge.h"
 #include "platform/notify/Notify.h"
+#include "shell/FVerdaneMain.h"
 #include "shell/FVerdaneMainViewsPart.h"
 #include "shell/FrameMenuPanel.h"
 #include "shell/FrameTreeView.h"
@@ -49,9 +48,9 @@ void TfrmVerdaneDMain::useBackupFolder(const std::string& folder) {
     ViewsPart& part = *m_viewsPart;
     part.backups.reset();
     part.recovery = std::make_unique<TRecovery>(folder);
-    part.backups = std::make_unique<BackupWriter>(
-        *FarmData(), *part.recovery, *part.backupTimer,
-        [this] { return m_viewsPart->host->applicationActive(); });
+    part.backups =
+        std::make_unique<BackupWriter>(*FarmData(), *part.recovery, *part.backupTimer,
+                                       [this] { return m_viewsPart->host->applicationActive(); });
 }
 
 TRecovery& TfrmVerdaneDMain::recovery() const {

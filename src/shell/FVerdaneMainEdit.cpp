@@ -1,12 +1,11 @@
-#include "shell/FVerdaneMainCommandSite.h"
-
 #include "Common/UndoLog.h"
 #include "farm/CloudData.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
 #include "platform/clipboard/Clipboard.h"
-#include "shell/FrameDisplay.h"
+#include "shell/FVerdaneMainCommandSite.h"
 #include "shell/FVerdaneMainViewsPart.h"
+#include "shell/FrameDisplay.h"
 #include "shell/FrameTreeView.h"
 #include "shell/MainDialogs.h"
 #include "shell/MainObjectMenu.h"
@@ -108,8 +107,9 @@ THelpPane* TfrmVerdaneDMain::HelpPane() const {
 
 void TfrmVerdaneDMain::mnuEditClick() {
     bool gridCanUseClipboard = false;
-    const TFocusedControl focus = m_windowServices ? m_windowServices->FocusedControl(gridCanUseClipboard)
-                                                   : TFocusedControl::Other;
+    const TFocusedControl focus = m_windowServices
+                                      ? m_windowServices->FocusedControl(gridCanUseClipboard)
+                                      : TFocusedControl::Other;
     const TEditMenuState state =
         EditMenuState(UndoLog(), focus, gridCanUseClipboard, CurrentClipboard().HasText());
     TMainMenuItem& undo = MainMenu1.Item("itmUndo");

@@ -1,10 +1,9 @@
 // The main window's farm, scenario, tools, export and Local menu commands: the rules of
 // TMainCommands bound to the window's menu items and buttons, reaching the window through
 // FarmCommandHost.
-#include "shell/FVerdaneMain.h"
-
 #include "controls/model/MenuPanel.h"
 #include "farm/Farm.h"
+#include "shell/FVerdaneMain.h"
 #include "shell/FieldaysForm.h"
 #include "shell/FrameDisplay.h"
 #include "shell/FrameMenuPanel.h"
@@ -50,7 +49,8 @@ public:
     void LoadTreeView() override { m_form.LoadTreeView(); }
     void LoadMenuPanel() override { m_form.LoadMenuPanel(); }
     void SelectFirstMenuItem() override {
-        if (TMenuPanelItem* first = m_form.FMenu->MenuPanel1().FirstSelectable()) first->SetSelected(true);
+        if (TMenuPanelItem* first = m_form.FMenu->MenuPanel1().FirstSelectable())
+            first->SetSelected(true);
     }
     void RefreshControls() override { m_form.RefreshControls(); }
 
@@ -83,7 +83,9 @@ void TfrmVerdaneDMain::bindFarmCommands() {
     m_farmCommands = std::make_shared<FarmCommandState>(*this);
     TMainCommands* const commands = &m_farmCommands->commands;
     const auto bind = [this, commands](const std::string& name, void (TMainCommands::*command)()) {
-        MainMenu1.Item(name).OnClick = [commands, command](TMainMenuItem&) { (commands->*command)(); };
+        MainMenu1.Item(name).OnClick = [commands, command](TMainMenuItem&) {
+            (commands->*command)();
+        };
     };
 
     MainMenu1.Item("itmClose1").OnClick = [this](TMainMenuItem&) { itmCloseClick(); };
@@ -137,7 +139,9 @@ void TfrmVerdaneDMain::mnuScenariosClick() {
         entry.Caption = farmItem.Caption;
         entry.Checked = farmItem.Checked;
         TFarm* const farm = farmItem.Farm;
-        entry.OnClick = [this, farm](TMainMenuItem&) { m_farmCommands->commands.itmScenarioClick(*farm); };
+        entry.OnClick = [this, farm](TMainMenuItem&) {
+            m_farmCommands->commands.itmScenarioClick(*farm);
+        };
         at = items.insert(at, std::move(entry)) + 1;
     }
     notifyMenus();

@@ -1,6 +1,5 @@
-#include "shell/FVerdaneMainCommandSite.h"
-
 #include "controls/model/PanelButton.h"
+#include "shell/FVerdaneMainCommandSite.h"
 #include "shell/MainDialogs.h"
 
 namespace verdane {

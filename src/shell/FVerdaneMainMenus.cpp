@@ -127,7 +127,8 @@ TMainMenuItem* TMainMenu::ShortCutTarget(const std::string& shortCut) {
 TMainMenu BuildMainMenu() {
     const auto entry = [](std::string name, std::string caption, MainMenuFlags flags = {},
                           std::vector<TMainMenuItem> items = {}) {
-        return mainMenuEntry(std::move(name), std::move(caption), std::move(flags), std::move(items));
+        return mainMenuEntry(std::move(name), std::move(caption), std::move(flags),
+                             std::move(items));
     };
     const auto divider = [](std::string name, bool visible = true) {
         return mainMenuDivider(std::move(name), visible);

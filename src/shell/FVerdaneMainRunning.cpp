@@ -1,5 +1,3 @@
-#include "shell/FVerdaneMain.h"
-
 #include "Common/UndoLog.h"
 #include "farm/ActionLog.h"
 #include "farm/Farm.h"
@@ -11,6 +9,7 @@
 #include "land/FeedWedge.h"
 #include "platform/notify/Notify.h"
 #include "platform/notify/WaitCursor.h"
+#include "shell/FVerdaneMain.h"
 #include "shell/FVerdaneMainViewsPart.h"
 #include "shell/FrameDisplay.h"
 #include "shell/FrameMenuPanel.h"
@@ -96,8 +95,9 @@ void TfrmVerdaneDMain::bindRunningCommands() {
     import.Hint = "Importing older farm files is not available in this version.";
     TMainMenuItem& paddocks = MainMenu1.Item("itmImportPaddocksAndCovers");
     paddocks.Enabled = false;
-    paddocks.Hint = "Importing paddocks and covers needs a cloud model, not available in this "
-                    "version.";
+    paddocks.Hint =
+        "Importing paddocks and covers needs a cloud model, not available in this "
+        "version.";
     MainMenu1.Item("itmPGFUpload").Visible = false;
     MainMenu1.Item("itmPGFDownload").Visible = false;
 }

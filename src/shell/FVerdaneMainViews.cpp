@@ -1,11 +1,10 @@
-#include "shell/FVerdaneMain.h"
-
 #include "Common/UndoLog.h"
 #include "farm/ActionLog.h"
 #include "farm/CloudInfo.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
+#include "shell/FVerdaneMain.h"
 #include "shell/FVerdaneMainViewsPart.h"
 #include "shell/FrameDisplay.h"
 #include "shell/FrameMenuPanel.h"
@@ -27,9 +26,9 @@ constexpr int ViewsMinColumnWidth = 20;
 constexpr std::uint32_t ViewsWedgeActivity = 104;
 
 // The Tools menu's items that its monitoring form does not offer.
-constexpr std::array<const char*, 6> ViewsToolsOnlyItems = {
-    "itmExtend", "itmDropFirstYear", "itmDropLastYear", "itmStripActuals", "itmImport",
-    "itmConvert"};
+constexpr std::array<const char*, 6> ViewsToolsOnlyItems = {"itmExtend",       "itmDropFirstYear",
+                                                            "itmDropLastYear", "itmStripActuals",
+                                                            "itmImport",       "itmConvert"};
 
 // The window as its view switching sees it: the form's own panels and menu items here, the
 // shown view's widget, the side panels and the painting lock through the window half, the help
@@ -167,8 +166,8 @@ void TfrmVerdaneDMain::bindViewCommands() {
     m_viewsPart.reset(new ViewsPart);
     ViewsPart& part = *m_viewsPart;
     part.switchHost = std::make_unique<ViewsSwitchHost>(*this, part.host);
-    part.views =
-        std::make_unique<MainViewSwitch>(*FarmData(), *FTree, *FMenu, FController, *part.switchHost);
+    part.views = std::make_unique<MainViewSwitch>(*FarmData(), *FTree, *FMenu, FController,
+                                                  *part.switchHost);
     barMode.OnClick = [this](TButtonBar& bar) { ChangeToolsMode(&bar); };
     Splitter1.OnMoved = [this](TSplitter&) { Splitter1Moved(); };
     Splitter2.OnMoved = [this](TSplitter&) { Splitter2Moved(); };

@@ -118,8 +118,10 @@ void TFrameDisplay::addCommand(const std::string& caption, void (TFrameDisplay::
         try {
             (this->*command)();
         } catch (const Error& error) {
-            if (ViewHost* viewHost = host()) viewHost->showMessage(error.what());
-            else throw;
+            if (ViewHost* viewHost = host())
+                viewHost->showMessage(error.what());
+            else
+                throw;
         }
     };
 }

@@ -46,8 +46,8 @@ void SetTitlePath(TTitlePath value) {
 
 void LoadTitlePath() {
     const std::int32_t stored = VerdanePersist().GetAsInt("TitlePath");
-    g_titlePath = stored >= 0 && stored <= 2 ? static_cast<TTitlePath>(stored)
-                                             : TTitlePath::tpInSubtitle;
+    g_titlePath =
+        stored >= 0 && stored <= 2 ? static_cast<TTitlePath>(stored) : TTitlePath::tpInSubtitle;
 }
 
 TitlePathGuard::TitlePathGuard(TTitlePath value) : m_previous(g_titlePath) {

@@ -415,7 +415,8 @@ void TFrameTreeView::TreeView1DragDrop(TPoint screen) {
                         mobs.GetMob(i)->StockPeriods().AllUnits().ForceRun(false);
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
         }
     } else {
@@ -445,7 +446,8 @@ void TFrameTreeView::TreeView1DragDrop(TPoint screen) {
                 if (!into || !blocks) break;
                 TBlockDisplayList& display = blocks->Display();
                 display.Update();
-                blocks->Reposition(display.IndexOf(static_cast<TBlock*>(dragged)), display.IndexOf(into));
+                blocks->Reposition(display.IndexOf(static_cast<TBlock*>(dragged)),
+                                   display.IndexOf(into));
                 break;
             }
             default:

@@ -90,7 +90,8 @@ void TFrameTreeView::drawMobCaption(Canvas& canvas, const TTreeNode& node, const
     const int y = r.Top + 1;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = treeCharLength(text, i);
-        if (text[i] == '-' && i + 1 < text.size() && text[i + 1] == '>') treeArrowGlyph(canvas, x, y);
+        if (text[i] == '-' && i + 1 < text.size() && text[i + 1] == '>')
+            treeArrowGlyph(canvas, x, y);
         x += canvas.textWidth(std::string_view(text).substr(i, length));
         i += length;
     }
@@ -113,8 +114,9 @@ void TFrameTreeView::DrawNode(Canvas& canvas, const TTreeNode& node, const TRect
     int counter = 0;
     if (code == TypeCode::Enterprise) counter = static_cast<TEnterprise&>(object).TreeViewCount();
     if (code == TypeCode::Mob) counter = static_cast<TMob&>(object).TreeViewCount();
-    const bool highlight = (paint.Selected && !paint.Focused) ||
-                           (!paint.Selected && FMultiHighlight && &object == FSel.SelObject() && counter >= 2);
+    const bool highlight =
+        (paint.Selected && !paint.Focused) ||
+        (!paint.Selected && FMultiHighlight && &object == FSel.SelObject() && counter >= 2);
     if (highlight) {
         canvas.brush() = Brush{drawHighlightColor, BrushStyle::Solid};
         canvas.fillRect({r.Left, r.Top, r.Left + canvas.textWidth(node.Text) + 4,
@@ -161,7 +163,8 @@ void TFrameTreeView::DrawNode(Canvas& canvas, const TTreeNode& node, const TRect
             break;
         }
         case TypeCode::SpeciesGroup:
-            canvas.draw(r.Left - 22, r.Top + 3, static_cast<TSpeciesGroup&>(object).Image().GetBitmap());
+            canvas.draw(r.Left - 22, r.Top + 3,
+                        static_cast<TSpeciesGroup&>(object).Image().GetBitmap());
             break;
         case TypeCode::Plan: {
             if (node.StateIndex < 0) break;
@@ -183,14 +186,16 @@ void TFrameTreeView::DrawNode(Canvas& canvas, const TTreeNode& node, const TRect
             break;
         }
         case TypeCode::BlockGroup:
-            canvas.draw(r.Left - 19, r.Top + 1, static_cast<TBlockGroup&>(object).Image().GetBitmap());
+            canvas.draw(r.Left - 19, r.Top + 1,
+                        static_cast<TBlockGroup&>(object).Image().GetBitmap());
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
-void TFrameTreeView::DiagnosticDrawItem(Canvas& canvas, const TRect& rect, const std::string& caption,
-                                        bool enabled) {
+void TFrameTreeView::DiagnosticDrawItem(Canvas& canvas, const TRect& rect,
+                                        const std::string& caption, bool enabled) {
     canvas.fillRect(rect);
     std::string text;
     for (char c : caption)

@@ -87,7 +87,8 @@ TTreeNode* TTreeNodes::Add(TTreeNode* parent, std::string text, TStoreObject* da
 
 void TTreeNodes::Delete(TTreeNode* node) {
     auto& siblings = node->m_parent ? node->m_parent->m_children : m_roots;
-    std::erase_if(siblings, [node](const std::unique_ptr<TTreeNode>& n) { return n.get() == node; });
+    std::erase_if(siblings,
+                  [node](const std::unique_ptr<TTreeNode>& n) { return n.get() == node; });
 }
 
 std::vector<TTreeNode*> TTreeNodes::All() const {
@@ -343,7 +344,8 @@ void TFrameTreeView::TouchObject() {
         case TypeCode::Plan:
             static_cast<TPlan*>(object)->TouchAll();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -425,9 +427,13 @@ void TFrameTreeView::TreeView1Expanded(TTreeNode& node, bool expanded) {
                 break;
             case TypeCode::Plan:
                 if (node.StateIndex >= 0)
-                    static_cast<TPlan*>(node.Data)->Farmlets().GetUnit(node.StateIndex)->SetExpanded(expanded);
+                    static_cast<TPlan*>(node.Data)
+                        ->Farmlets()
+                        .GetUnit(node.StateIndex)
+                        ->SetExpanded(expanded);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     applyNode(FSelected);
@@ -595,7 +601,8 @@ void TFrameTreeView::mnuFarmPopup() {
 void TFrameTreeView::mnuPlanPopup() {
     TreeMenu& menu = mnuPlan();
     TPlan* plan = FSel.Plan();
-    TFarmlet* unit = plan && FSel.SelUnit() >= 0 ? plan->Farmlets().GetUnit(FSel.SelUnit()) : nullptr;
+    TFarmlet* unit =
+        plan && FSel.SelUnit() >= 0 ? plan->Farmlets().GetUnit(FSel.SelUnit()) : nullptr;
     menu.Find("itmGroupBlocks1")->Checked = unit && unit->ShowBlockGroups();
     menu.Find("itmGroupEnterprises1")->Checked = unit && unit->ShowSpecies();
     menu.Find("itmNewBlock1")->Visible = true;
@@ -621,7 +628,8 @@ void TFrameTreeView::mnuEnterprisePopup() {
         if (stockClass.Species() != species) continue;
         if (any && stockClass.Sex() != lastSex)
             newMob.Items.push_back(treeMenuSeparator("sepNewMob" + std::to_string(i)));
-        TreeMenuItem item = treeMenuEntry("itmNewMob" + std::to_string(i), stockClass.PluralName(), -1, i);
+        TreeMenuItem item =
+            treeMenuEntry("itmNewMob" + std::to_string(i), stockClass.PluralName(), -1, i);
         item.OnClick = [this](const TreeMenuItem& sender) { NewMob(sender.Tag); };
         newMob.Items.push_back(std::move(item));
         any = true;
@@ -687,10 +695,13 @@ TreeMenu* TFrameTreeView::MenuForSelection() {
             item.Tag = kind;
             item.ImageIndex = images[kind];
             item.Caption = captions[kind];
-            item.OnClick = [this, command = commands[kind]](const TreeMenuItem&) { (this->*command)(); };
+            item.OnClick = [this, command = commands[kind]](const TreeMenuItem&) {
+                (this->*command)();
+            };
             return &mnuBlockGroup();
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -703,9 +714,8 @@ bool TFrameTreeView::TreeView1ContextPopup(TTreeNode* node, TPoint screen) {
     if (!menu) return false;
     if (plan && plan->Locked() && !unitNode) {
         // A read-only farm offers its commands disabled, saying why; a locked plan none.
-        const TFarm* farm = node->Data->Code() == TypeCode::Farm
-                                ? static_cast<TFarm*>(node->Data)
-                                : node->Data->GetAncestor<TFarm>();
+        const TFarm* farm = node->Data->Code() == TypeCode::Farm ? static_cast<TFarm*>(node->Data)
+                                                                 : node->Data->GetAncestor<TFarm>();
         if (!farm || !farm->ReadOnly()) return false;
         TreeMenu shown = *menu;
         DisableTreeMenu(shown.Items, TreeReadOnlyHint);

@@ -37,7 +37,9 @@ public:
 
     TTreeNode* Parent() const { return m_parent; }
     int Count() const { return static_cast<int>(m_children.size()); }
-    TTreeNode* Item(int index) const { return m_children.at(static_cast<std::size_t>(index)).get(); }
+    TTreeNode* Item(int index) const {
+        return m_children.at(static_cast<std::size_t>(index)).get();
+    }
     bool HasChildren() const { return !m_children.empty(); }
 
 private:
@@ -116,7 +118,8 @@ public:
     // The block-area check: true to go on, false when the user cancels.
     virtual bool BlockArea(const std::string& caption, TBlock& block) = 0;
     // "Change Farmlet": whether the user confirms moving the object into the unit.
-    virtual bool ConfirmUnitMove(TStoreObject& object, const std::string& unitName, TPoint screen) = 0;
+    virtual bool ConfirmUnitMove(TStoreObject& object, const std::string& unitName,
+                                 TPoint screen) = 0;
     // "Enterprise Drag & Drop": 0 merge, 1 rearrange, 2 cancel.
     virtual int EnterpriseMerge(TEnterprise& dragged, TEnterprise& target, TPoint screen) = 0;
     // "Mob Name(s)" and "Scale Enterprise"; a dialog not available leaves its command disabled.
@@ -131,7 +134,8 @@ public:
 // callbacks the window sets.
 class BasicTreeDialogs : public TreeDialogs {
 public:
-    std::function<bool(TStoreObject& object, const std::string& unitName, TPoint screen)> OnConfirmUnitMove;
+    std::function<bool(TStoreObject& object, const std::string& unitName, TPoint screen)>
+        OnConfirmUnitMove;
     std::function<int(TEnterprise& dragged, TEnterprise& target, TPoint screen)> OnEnterpriseMerge;
 
     bool BlockArea(const std::string& caption, TBlock& block) override;
@@ -152,7 +156,8 @@ enum class TreeKey : std::uint8_t { Up, Down, Other };
 
 // The drag-and-drop rules over (dragged object, drag unit, target object, drop unit).
 bool IsTreeUnitMove(int dragUnit, int dropUnit);
-bool TreeDragAccepts(const TStoreObject* dragged, int dragUnit, const TStoreObject* target, int dropUnit);
+bool TreeDragAccepts(const TStoreObject* dragged, int dragUnit, const TStoreObject* target,
+                     int dropUnit);
 // A press starts a drag once the mouse is 6 pixels or more away in x or y.
 bool TreeDragStarts(TPoint press, TPoint now);
 
@@ -281,7 +286,8 @@ public:
 
 private:
     void buildMenus();
-    void addUnitContent(TPlan& plan, TTreeNode* parent, int unit, bool showGroups, bool showSpecies);
+    void addUnitContent(TPlan& plan, TTreeNode* parent, int unit, bool showGroups,
+                        bool showSpecies);
     void applyNode(TTreeNode* node);
     TStoreObject* unitDragTarget() const;
     void newBlock(int kind);

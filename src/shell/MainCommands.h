@@ -78,15 +78,20 @@ const std::vector<StandardFarmItem>& StandardFarmItems();
 
 // Hints of the commands whose forms are not built yet.
 inline constexpr const char* ExtendUnavailable = "The extend wizard is not available yet.";
-inline constexpr const char* StripActualsUnavailable = "The strip-actuals dialog is not available yet.";
-inline constexpr const char* OverseerExportUnavailable = "The Overseer export form is not available yet.";
+inline constexpr const char* StripActualsUnavailable =
+    "The strip-actuals dialog is not available yet.";
+inline constexpr const char* OverseerExportUnavailable =
+    "The Overseer export form is not available yet.";
 inline constexpr const char* DataLinkerResetUnavailable =
     "A farm without a cloud model has no data-linker dates to reset.";
 inline constexpr const char* IntakeJSONUnavailable = "The intake JSON export is not available yet.";
 // Hints of the drop commands when there is no year to drop.
-inline constexpr const char* DropOneYearHint = "The farm runs for one year only: there is no year to drop.";
-inline constexpr const char* DropLongTermHint = "A long-term farm runs one year: there is no year to drop.";
-inline constexpr const char* WrapHint = "Copy final state of this mob (weights, numbers etc.) back to the start";
+inline constexpr const char* DropOneYearHint =
+    "The farm runs for one year only: there is no year to drop.";
+inline constexpr const char* DropLongTermHint =
+    "A long-term farm runs one year: there is no year to drop.";
+inline constexpr const char* WrapHint =
+    "Copy final state of this mob (weights, numbers etc.) back to the start";
 
 // The questions of the drop commands over a run range: the first twelve months, or the last
 // twelve (the word "second" for a 24-month run, else "final").

@@ -139,9 +139,9 @@ LocalMenuState TMainCommands::mnuLocalClick() {
     const bool farmOpen = root().Any();
     state.itmSaveLocal.Visible = farmOpen;
     state.itmSaveLocal.Enabled = farmOpen;
-    for (CommandItemState* shown : {&state.itmSaveOldFormat, &state.itmOpenFromCache,
-                                    &state.itmSaveVoruzuraJSON, &state.itmUploadVoruzuraJSON,
-                                    &state.itmSaveAsJSON, &state.itmSaveAsZippedJSON})
+    for (CommandItemState* shown :
+         {&state.itmSaveOldFormat, &state.itmOpenFromCache, &state.itmSaveVoruzuraJSON,
+          &state.itmUploadVoruzuraJSON, &state.itmSaveAsJSON, &state.itmSaveAsZippedJSON})
         shown->Visible = true;
     // The intake JSON export is not built yet.
     for (CommandItemState* later : {&state.itmSaveVoruzuraJSON, &state.itmUploadVoruzuraJSON}) {

@@ -1,6 +1,4 @@
 // The Test JSON export of the Tools menu.
-#include "shell/MainCommands.h"
-
 #include "Common/Calendar.h"
 #include "cloud/SJList.h"
 #include "farm/Block.h"
@@ -26,6 +24,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "shell/FilerDialogs.h"
 #include "shell/MainCommandHost.h"
+#include "shell/MainCommands.h"
 #include "stock/StockTypes.h"
 
 namespace verdane {
@@ -101,7 +100,8 @@ void BuildTestJSON(TFarm& farm, TSJRecord& document) {
 
     TSJArray& enterprises = document.AddArray("enterprises");
     TEnterpriseList& list = plan.Enterprises();
-    for (int i = 0; i < list.Count(); ++i) addTestJSONEnterprise(enterprises, *list.GetEnterprise(i), i + 1);
+    for (int i = 0; i < list.Count(); ++i)
+        addTestJSONEnterprise(enterprises, *list.GetEnterprise(i), i + 1);
 }
 
 void TMainCommands::itmTestJSONClick() {

@@ -95,9 +95,9 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
 
     // 2.
     state.itmAusTest.Visible = false;
-    for (CommandItemState* shown : {&state.itmDadoRadeza, &state.itmTestJSON, &state.itmResetCache,
-                                    &state.itmDataDump, &state.itmOverseerExport,
-                                    &state.itmOverseerBulkExport})
+    for (CommandItemState* shown :
+         {&state.itmDadoRadeza, &state.itmTestJSON, &state.itmResetCache, &state.itmDataDump,
+          &state.itmOverseerExport, &state.itmOverseerBulkExport})
         shown->Visible = true;
     state.itmPGFUpload.Visible = false;
     state.itmPGFDownload.Visible = false;
@@ -305,7 +305,8 @@ void TMainCommands::itmDataDumpClick() {
     options.DefaultExt = "csv";
     options.Filter = "CSV file|*.csv";
     options.OverwritePrompt = true;
-    options.FileName = SafeFileName((planFarm ? planFarm->Name() : farm->Name()) + " Data Dump.csv", true);
+    options.FileName =
+        SafeFileName((planFarm ? planFarm->Name() : farm->Name()) + " Data Dump.csv", true);
     const std::string fileName = m_host.Dialogs().Save(options);
     if (fileName.empty()) return;
     TDataDump dump;

@@ -13,13 +13,19 @@ TMainDialogMakers& mainDialogMakers() {
 
 }  // namespace
 
-const std::function<std::unique_ptr<TModifyDialog>()>& TMainDialogMakers::Modify(TModifyTool tool) const {
+const std::function<std::unique_ptr<TModifyDialog>()>& TMainDialogMakers::Modify(
+    TModifyTool tool) const {
     switch (tool) {
-    case TModifyTool::PGR: return ModifyPGR;
-    case TModifyTool::Nitrogen: return ModifyNitrogen;
-    case TModifyTool::Lwt: return ModifyLwt;
-    case TModifyTool::Numbers: return ModifyNumbers;
-    case TModifyTool::Sale: break;
+        case TModifyTool::PGR:
+            return ModifyPGR;
+        case TModifyTool::Nitrogen:
+            return ModifyNitrogen;
+        case TModifyTool::Lwt:
+            return ModifyLwt;
+        case TModifyTool::Numbers:
+            return ModifyNumbers;
+        case TModifyTool::Sale:
+            break;
     }
     return ModifySell;
 }
@@ -28,7 +34,8 @@ TMainDialogMakers& MainDialogs() {
     return mainDialogMakers();
 }
 
-MainDialogsScope::MainDialogsScope(TMainDialogMakers makers) : m_previous(std::move(mainDialogMakers())) {
+MainDialogsScope::MainDialogsScope(TMainDialogMakers makers)
+    : m_previous(std::move(mainDialogMakers())) {
     mainDialogMakers() = std::move(makers);
 }
 
@@ -52,8 +59,8 @@ void RequireForm(TMenuItemState& item, bool registered, const std::string& what)
 TMainFormItemStates MainFormItemStates(bool offline, bool hasRemoteSupportPage) {
     const TMainDialogMakers& makers = MainDialogs();
     TMainFormItemStates states;
-    for (TMenuItemState* item : {&states.Settings, &states.StockClasses, &states.Help, &states.Updates,
-                                 &states.NetPromoterScore})
+    for (TMenuItemState* item : {&states.Settings, &states.StockClasses, &states.Help,
+                                 &states.Updates, &states.NetPromoterScore})
         item->Enabled = true;
     RequireForm(states.Settings, static_cast<bool>(makers.Settings), "the settings dialog");
     RequireForm(states.StockClasses, static_cast<bool>(makers.StockClasses),

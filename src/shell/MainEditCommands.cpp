@@ -33,9 +33,10 @@ TEditMenuState EditMenuState(const TUndoLog& log, TFocusedControl focus, bool gr
                              bool clipboardHasText) {
     TEditMenuState state;
     state.UndoEnabled = log.RatifiedCount() > 0;
-    state.UndoCaption = state.UndoEnabled ? "Undo " + log.LastRatifiedMessage() : "Undo Last Action";
-    const bool clipboard =
-        focus == TFocusedControl::TextEdit || (focus == TFocusedControl::ReportGrid && gridCanUseClipboard);
+    state.UndoCaption =
+        state.UndoEnabled ? "Undo " + log.LastRatifiedMessage() : "Undo Last Action";
+    const bool clipboard = focus == TFocusedControl::TextEdit ||
+                           (focus == TFocusedControl::ReportGrid && gridCanUseClipboard);
     state.CutEnabled = clipboard;
     state.CopyEnabled = clipboard;
     state.PasteEnabled = clipboard && clipboardHasText;

@@ -28,7 +28,8 @@ void TMainHelpCommands::btnHelpClick() {
     TFarmData& root = m_site.Root();
     TFarm* farm = root.Current();
     if (!farm || !farm->Cloud().HasModel()) return;
-    if (ActivitySink* sink = RegisteredActivitySink()) sink->LogActivity(*farm->Cloud().Model(), HelpOpenedActivity);
+    if (ActivitySink* sink = RegisteredActivitySink())
+        sink->LogActivity(*farm->Cloud().Model(), HelpOpenedActivity);
 }
 
 void TMainHelpCommands::btnHelpCloseClick() {

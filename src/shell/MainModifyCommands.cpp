@@ -23,11 +23,16 @@ struct ModifyToolRow {
 
 ModifyToolRow modifyToolRow(TModifyTool tool) {
     switch (tool) {
-    case TModifyTool::PGR: return {false, "Modify PGR"};
-    case TModifyTool::Nitrogen: return {true, "Modify Nitrogen"};
-    case TModifyTool::Lwt: return {true, "Modify Lwt"};
-    case TModifyTool::Numbers: return {false, "Modify Numbers"};
-    case TModifyTool::Sale: break;
+        case TModifyTool::PGR:
+            return {false, "Modify PGR"};
+        case TModifyTool::Nitrogen:
+            return {true, "Modify Nitrogen"};
+        case TModifyTool::Lwt:
+            return {true, "Modify Lwt"};
+        case TModifyTool::Numbers:
+            return {false, "Modify Numbers"};
+        case TModifyTool::Sale:
+            break;
     }
     return {true, "Modify Sales"};
 }
@@ -35,9 +40,12 @@ ModifyToolRow modifyToolRow(TModifyTool tool) {
 // The words before " Pasture Growth..." and " Numbers..." for the model status.
 std::pair<const char*, const char*> modifyWords(TModelStatus status) {
     switch (status) {
-    case TModelStatus::msUnknown: return {"Adjust", "Adjust"};
-    case TModelStatus::msNotFeasible: return {"Increase", "Reduce"};
-    case TModelStatus::msFeasible: break;
+        case TModelStatus::msUnknown:
+            return {"Adjust", "Adjust"};
+        case TModelStatus::msNotFeasible:
+            return {"Increase", "Reduce"};
+        case TModelStatus::msFeasible:
+            break;
     }
     return {"Reduce", "Increase"};
 }
@@ -76,7 +84,8 @@ TModifyMenuState ModifyMenuState(TPlan* plan, TFarm* currentFarm) {
     const TMainDialogMakers& makers = MainDialogs();
     RequireForm(state.CalibratePasture, static_cast<bool>(makers.CalibratePasture),
                 "the pasture calibration form");
-    RequireForm(state.ModifyPasture, static_cast<bool>(makers.ModifyPGR), "the pasture growth tool");
+    RequireForm(state.ModifyPasture, static_cast<bool>(makers.ModifyPGR),
+                "the pasture growth tool");
     RequireForm(state.ModifyNitrogen, static_cast<bool>(makers.ModifyNitrogen),
                 "the nitrogen tool");
     RequireForm(state.ModifyWeights, static_cast<bool>(makers.ModifyLwt), "the live-weight tool");

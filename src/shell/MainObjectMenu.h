@@ -39,6 +39,7 @@ struct TNewMobEntry {
 };
 // The visibility of each entry for the species (none: every entry hidden). A separator stands
 // for the class it leads into, the item after it.
-std::vector<bool> NewMobVisibility(const std::vector<TNewMobEntry>& entries, std::optional<TSpecies> species);
+std::vector<bool> NewMobVisibility(const std::vector<TNewMobEntry>& entries,
+                                   std::optional<TSpecies> species);
 
 }  // namespace verdane

@@ -1,4 +1,5 @@
 #include "shell/PageName.h"
+
 #include "platform/rtl/Strings.h"
 
 #include <algorithm>

@@ -33,7 +33,8 @@ void SetDairyK(std::int32_t value) {
     g_dairyK = value;
 }
 
-SessionSwitchesGuard::SessionSwitchesGuard() : m_openCountry(g_openCountrySwitch), m_dairyK(g_dairyK) {}
+SessionSwitchesGuard::SessionSwitchesGuard()
+    : m_openCountry(g_openCountrySwitch), m_dairyK(g_dairyK) {}
 
 SessionSwitchesGuard::~SessionSwitchesGuard() {
     g_openCountrySwitch = m_openCountry;

@@ -5,9 +5,9 @@
 #include "Common/FileVersion.h"
 #include "Common/MonthCodeSeries.h"
 #include "Common/PersistList.h"
+#include "Common/UUtility.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoLog.h"
-#include "Common/UUtility.h"
 #include "Common/VerdanePersist.h"
 #include "dairy/Dairy.h"
 #include "farm/ActionLog.h"
@@ -81,7 +81,8 @@ std::string filerFolderOf(std::string_view fileName) {
 std::string filerChangeExtension(std::string_view fileName, std::string_view extension) {
     const std::size_t slash = fileName.rfind('/');
     const std::size_t dot = fileName.rfind('.');
-    const bool hasDot = dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+    const bool hasDot =
+        dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
     return std::string(hasDot ? fileName.substr(0, dot) : fileName) + std::string(extension);
 }
 
@@ -472,8 +473,8 @@ bool TBrackelFiler::SaveAsLocal(TFarm* AFarm, bool OldFormat) {
     FSavedOK = true;
     const std::string lastUsed = AFarm->General().LastUsedFileName();
     TFileDialogOptions options;
-    options.FileName = lastUsed.empty() ? DefaultFileName(*AFarm, AFarm->General().FarmDesc())
-                                        : lastUsed;
+    options.FileName =
+        lastUsed.empty() ? DefaultFileName(*AFarm, AFarm->General().FarmDesc()) : lastUsed;
     if (filerHasExtension(options.FileName, ".vdn") || filerHasExtension(options.FileName, ".brk"))
         options.FileName += "d";
     options.Title = "Save As...";

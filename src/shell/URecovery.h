@@ -50,7 +50,8 @@ public:
     const std::string& BackupDir() const { return FBackupDir; }
 
     // Rebuilds the list, newest first, from the "*.bak" files of the folder (none when it does
-    // not exist). A name whose first character is not a digit gives no index: that file is not listed.
+    // not exist). A name whose first character is not a digit gives no index: that file is not
+    // listed.
     void LoadFiles();
     // A new record with the next index and a name of the current local time; Date stays 0 and
     // nothing is written.

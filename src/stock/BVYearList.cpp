@@ -16,11 +16,17 @@ TUndoObject* TBVYearList::AddItem() {
     return year;
 }
 
-TBVYear* TBVYearList::GetYear(int j) const { return static_cast<TBVYear*>(GetItem(j)); }
+TBVYear* TBVYearList::GetYear(int j) const {
+    return static_cast<TBVYear*>(GetItem(j));
+}
 
-TBVYear* TBVYearList::First() const { return static_cast<TBVYear*>(TFarmList::First()); }
+TBVYear* TBVYearList::First() const {
+    return static_cast<TBVYear*>(TFarmList::First());
+}
 
-TBVYear* TBVYearList::Last() const { return static_cast<TBVYear*>(TFarmList::Last()); }
+TBVYear* TBVYearList::Last() const {
+    return static_cast<TBVYear*>(TFarmList::Last());
+}
 
 TBVYear* TBVYearList::GetByYear(std::int32_t AYear) const {
     for (int j = 0; j < Count(); ++j)

@@ -43,7 +43,8 @@ void load(TBVYearList& list, const std::array<YearRow, 4>& rows) {
 
 }  // namespace
 
-TBVYearLists::TBVYearLists(TUndoObject* parent) : TUndoObject(parent), FEconomic(this), FGenetic(this) {
+TBVYearLists::TBVYearLists(TUndoObject* parent)
+    : TUndoObject(parent), FEconomic(this), FGenetic(this) {
     LoadDefaults();
 }
 
@@ -54,9 +55,13 @@ const ChildTable& TBVYearLists::Children() {
     return table;
 }
 
-void TBVYearLists::LoadEconomicDefaults() { load(FEconomic, EconomicDefaults); }
+void TBVYearLists::LoadEconomicDefaults() {
+    load(FEconomic, EconomicDefaults);
+}
 
-void TBVYearLists::LoadGeneticDefaults() { load(FGenetic, GeneticDefaults); }
+void TBVYearLists::LoadGeneticDefaults() {
+    load(FGenetic, GeneticDefaults);
+}
 
 void TBVYearLists::LoadDefaults() {
     LoadEconomicDefaults();

@@ -41,13 +41,21 @@ TBVYear* TBVYears::chosen(TUndoObjectPointer& pointer, std::int32_t fallbackYear
     return fallback;
 }
 
-TBVYear* TBVYears::Economic() { return chosen(FEconomic, DefaultEconomicYear); }
+TBVYear* TBVYears::Economic() {
+    return chosen(FEconomic, DefaultEconomicYear);
+}
 
-TBVYear* TBVYears::Genetic() { return chosen(FGenetic, DefaultGeneticYear); }
+TBVYear* TBVYears::Genetic() {
+    return chosen(FGenetic, DefaultGeneticYear);
+}
 
-void TBVYears::SetEconomic(TBVYear* year) { FEconomic.SetReference(year); }
+void TBVYears::SetEconomic(TBVYear* year) {
+    FEconomic.SetReference(year);
+}
 
-void TBVYears::SetGenetic(TBVYear* year) { FGenetic.SetReference(year); }
+void TBVYears::SetGenetic(TBVYear* year) {
+    FGenetic.SetReference(year);
+}
 
 void TBVYears::Resolve() {
     FEconomic.Resolve();

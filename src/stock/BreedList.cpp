@@ -19,10 +19,12 @@ TBreedObject* TBreedList::GetItem(int i) const {
     return FList[static_cast<std::size_t>(i)].get();
 }
 
-void TBreedList::FillList(TSpecies species, bool, std::vector<std::string>& list, TBreedType) const {
+void TBreedList::FillList(TSpecies species, bool, std::vector<std::string>& list,
+                          TBreedType) const {
     list.clear();
     for (const auto& breed : FList)
-        if (breed->Species() == species && breed->Name() != "Girolando") list.push_back(breed->Name());
+        if (breed->Species() == species && breed->Name() != "Girolando")
+            list.push_back(breed->Name());
 }
 
 TBreedObject* TBreedList::FindByName(std::string_view caption, TSpecies species) const {

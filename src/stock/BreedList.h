@@ -21,8 +21,10 @@ public:
 
     // Clears the list and adds the name of every breed of the species in ordinal order, leaving
     // out "Girolando". IsUK and Sel do not change the result.
-    void FillList(TSpecies species, bool IsUK, std::vector<std::string>& list, TBreedType Sel) const;
-    // The breed of the species with exactly that name (the last when several match); null when none.
+    void FillList(TSpecies species, bool IsUK, std::vector<std::string>& list,
+                  TBreedType Sel) const;
+    // The breed of the species with exactly that name (the last when several match); null when
+    // none.
     TBreedObject* FindByName(std::string_view caption, TSpecies species) const;
     // Null outside the enumeration.
     TBreedObject* FindByBreed(TBreedType breed) const;

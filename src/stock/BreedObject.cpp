@@ -78,7 +78,8 @@ const BreedRow& rowOf(TBreedType breed) {
 TBreedObject::TBreedObject(TUndoObject* parent) : TUndoObject(parent), FBreed(this) {}
 
 const ChildTable& TBreedObject::Children() {
-    static const ChildTable table(TUndoObject::Children(), {{"Breed", 0, &ChildOf<&TBreedObject::FBreed>}});
+    static const ChildTable table(TUndoObject::Children(),
+                                  {{"Breed", 0, &ChildOf<&TBreedObject::FBreed>}});
     return table;
 }
 
@@ -88,22 +89,40 @@ void TBreedObject::SetBreed(TBreedType value) {
     if (FOnChange) FOnChange(*this);
 }
 
-std::string TBreedObject::Name() const { return rowOf(Breed()).name; }
-std::string TBreedObject::ShortName() const { return rowOf(Breed()).shortName; }
-TSpecies TBreedObject::Species() const { return rowOf(Breed()).species; }
-float TBreedObject::MatureWtFemale() const { return rowOf(Breed()).matureWtFemale; }
-float TBreedObject::FecundityFactor() const { return rowOf(Breed()).fecundity; }
-std::uint8_t TBreedObject::OverseerBreed() const { return rowOf(Breed()).overseer; }
-bool TBreedObject::Brazil() const { return rowOf(Breed()).brazil; }
+std::string TBreedObject::Name() const {
+    return rowOf(Breed()).name;
+}
+std::string TBreedObject::ShortName() const {
+    return rowOf(Breed()).shortName;
+}
+TSpecies TBreedObject::Species() const {
+    return rowOf(Breed()).species;
+}
+float TBreedObject::MatureWtFemale() const {
+    return rowOf(Breed()).matureWtFemale;
+}
+float TBreedObject::FecundityFactor() const {
+    return rowOf(Breed()).fecundity;
+}
+std::uint8_t TBreedObject::OverseerBreed() const {
+    return rowOf(Breed()).overseer;
+}
+bool TBreedObject::Brazil() const {
+    return rowOf(Breed()).brazil;
+}
 
 // Products and quotients in double, stored as single.
 float TBreedObject::MatureWtMale() const {
     const double w = MatureWtFemale();
     switch (Species()) {
-        case TSpecies::spSheep: return static_cast<float>(w * 1.3);
-        case TSpecies::spBeef: return static_cast<float>(w * 1.4);
-        case TSpecies::spDeer: return static_cast<float>(w * 2.0);
-        case TSpecies::spDairy: return static_cast<float>(w * 1.4);
+        case TSpecies::spSheep:
+            return static_cast<float>(w * 1.3);
+        case TSpecies::spBeef:
+            return static_cast<float>(w * 1.4);
+        case TSpecies::spDeer:
+            return static_cast<float>(w * 2.0);
+        case TSpecies::spDairy:
+            return static_cast<float>(w * 1.4);
     }
     return 0.0f;
 }
@@ -112,16 +131,23 @@ float TBreedObject::MatureWtMale() const {
 float TBreedObject::MatureWtNeuter() const {
     const double w = MatureWtFemale();
     switch (Species()) {
-        case TSpecies::spSheep: return static_cast<float>(w * 1.15);
+        case TSpecies::spSheep:
+            return static_cast<float>(w * 1.15);
         case TSpecies::spBeef:
-        case TSpecies::spDairy: return static_cast<float>(w * 1.4 / 1.25);
-        case TSpecies::spDeer: return 0.0f;
+        case TSpecies::spDairy:
+            return static_cast<float>(w * 1.4 / 1.25);
+        case TSpecies::spDeer:
+            return 0.0f;
     }
     return 0.0f;
 }
 
-void TBreedObject::WriteStream(MemoryStream& s) { FBreed.WriteStream(s); }
+void TBreedObject::WriteStream(MemoryStream& s) {
+    FBreed.WriteStream(s);
+}
 
-void TBreedObject::ReadStream(MemoryStream& s) { FBreed.ReadStream(s); }
+void TBreedObject::ReadStream(MemoryStream& s) {
+    FBreed.ReadStream(s);
+}
 
 }  // namespace verdane

@@ -94,7 +94,8 @@ void TBreedingValueTrait::SetBase(float x) {
 }
 
 float TBreedingValueTrait::Display() const {
-    return static_cast<float>(static_cast<double>(Base()) - valueIn(FParent->GeneticYear(), FTrait));
+    return static_cast<float>(static_cast<double>(Base()) -
+                              valueIn(FParent->GeneticYear(), FTrait));
 }
 
 void TBreedingValueTrait::SetDisplay(float x) {
@@ -105,7 +106,9 @@ double TBreedingValueTrait::worthIn(const TBVYear* economic) const {
     return static_cast<double>(Display()) * valueIn(economic, FTrait);
 }
 
-double TBreedingValueTrait::BW() const { return worthIn(FParent->EconomicYear()); }
+double TBreedingValueTrait::BW() const {
+    return worthIn(FParent->EconomicYear());
+}
 
 void TBreedingValueTrait::ScaleBy(double x) {
     SetDisplay(static_cast<float>(static_cast<double>(Display()) * x));
@@ -145,15 +148,24 @@ const ChildTable& TBreedingValue::Children() {
 
 TBreedingValueTrait* TBreedingValue::GetByIndex(int i) {
     switch (i) {
-        case 0: return &FMilkVol;
-        case 1: return &FFat;
-        case 2: return &FProtein;
-        case 3: return &FBCS;
-        case 4: return &FLwt;
-        case 5: return &FFert;
-        case 6: return &FSCC;
-        case 7: return &FSurv;
-        default: return nullptr;
+        case 0:
+            return &FMilkVol;
+        case 1:
+            return &FFat;
+        case 2:
+            return &FProtein;
+        case 3:
+            return &FBCS;
+        case 4:
+            return &FLwt;
+        case 5:
+            return &FFert;
+        case 6:
+            return &FSCC;
+        case 7:
+            return &FSurv;
+        default:
+            return nullptr;
     }
 }
 
@@ -205,7 +217,8 @@ double TBreedingValue::BW() {
 void TBreedingValue::SetBW(double x) {
     const TBVYear* economic = EconomicYear();
     double fixed = 0.0;
-    for (int i = BVProductionTraitCount; i < BVTraitCount; ++i) fixed += GetByIndex(i)->worthIn(economic);
+    for (int i = BVProductionTraitCount; i < BVTraitCount; ++i)
+        fixed += GetByIndex(i)->worthIn(economic);
     const double r = x - fixed;
 
     std::array<double, BVProductionTraitCount> worth{};
@@ -213,19 +226,26 @@ void TBreedingValue::SetBW(double x) {
     double n = 0.0;
     for (int i = 0; i < BVProductionTraitCount; ++i) {
         worth[static_cast<std::size_t>(i)] = GetByIndex(i)->worthIn(economic);
-        if (worth[static_cast<std::size_t>(i)] > 0) p += worth[static_cast<std::size_t>(i)];
-        else n += worth[static_cast<std::size_t>(i)];
+        if (worth[static_cast<std::size_t>(i)] > 0)
+            p += worth[static_cast<std::size_t>(i)];
+        else
+            n += worth[static_cast<std::size_t>(i)];
     }
     if (p == 0.0)
-        throw Error("The breeding worth cannot be set: none of the production traits has a positive worth.");
+        throw Error(
+            "The breeding worth cannot be set: none of the production traits has a positive "
+            "worth.");
 
     const double d = std::sqrt(r * r - 4.0 * p * n);
     const double d1 = (r + d) / (2.0 * p);
     const double d2 = (r - d) / (2.0 * p);
     double scale;
-    if (d1 > 0 && d2 <= 0) scale = d1;
-    else if (d2 > 0 && d1 <= 0) scale = d2;
-    else scale = std::fabs(1.0 - d1) < std::fabs(1.0 - d2) ? d1 : d2;
+    if (d1 > 0 && d2 <= 0)
+        scale = d1;
+    else if (d2 > 0 && d1 <= 0)
+        scale = d2;
+    else
+        scale = std::fabs(1.0 - d1) < std::fabs(1.0 - d2) ? d1 : d2;
 
     // Every new display value is checked before any is stored, so that a refused worth changes
     // nothing.
@@ -234,10 +254,11 @@ void TBreedingValue::SetBW(double x) {
         const TBreedingValueTrait& trait = *GetByIndex(i);
         const double old = trait.Display();
         const bool scaled = worth[static_cast<std::size_t>(i)] > 0 || scale == 0.0;
-        display[static_cast<std::size_t>(i)] = static_cast<float>(scaled ? old * scale : old / scale);
-        TBreedingValueTrait::CheckBase(
-            trait.Trait(), static_cast<double>(display[static_cast<std::size_t>(i)]) +
-                               valueIn(GeneticYear(), trait.Trait()));
+        display[static_cast<std::size_t>(i)] =
+            static_cast<float>(scaled ? old * scale : old / scale);
+        TBreedingValueTrait::CheckBase(trait.Trait(),
+                                       static_cast<double>(display[static_cast<std::size_t>(i)]) +
+                                           valueIn(GeneticYear(), trait.Trait()));
     }
     for (int i = 0; i < BVProductionTraitCount; ++i)
         GetByIndex(i)->SetDisplay(display[static_cast<std::size_t>(i)]);

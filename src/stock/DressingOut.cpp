@@ -55,17 +55,25 @@ TDressingOutItem* TDressingOut::GetItem(TSexType sex, int Age) {
         case TSexType::sxEwe:
         case TSexType::sxRam:
         case TSexType::sxWether:
-        case TSexType::sxMixedSheep: return Age > 14 ? &FSheep : &FLamb;
-        case TSexType::sxHeifer: return Age > 24 ? &FCow : &FHeifer;
+        case TSexType::sxMixedSheep:
+            return Age > 14 ? &FSheep : &FLamb;
+        case TSexType::sxHeifer:
+            return Age > 24 ? &FCow : &FHeifer;
         case TSexType::sxBull:
-        case TSexType::sxMixedBeef: return &FBull;
-        case TSexType::sxSteer: return &FSteer;
-        case TSexType::sxHind: return &FHind;
+        case TSexType::sxMixedBeef:
+            return &FBull;
+        case TSexType::sxSteer:
+            return &FSteer;
+        case TSexType::sxHind:
+            return &FHind;
         case TSexType::sxStag:
-        case TSexType::sxMixedDeer: return &FStag;
-        case TSexType::sxDairyHeifer: return Age > 24 ? &FDairyCow : &FDairyHeifer;
+        case TSexType::sxMixedDeer:
+            return &FStag;
+        case TSexType::sxDairyHeifer:
+            return Age > 24 ? &FDairyCow : &FDairyHeifer;
         case TSexType::sxDairyBull:
-        case TSexType::sxMixedDairy: return &FDairyBull;
+        case TSexType::sxMixedDairy:
+            return &FDairyBull;
     }
     return nullptr;
 }
@@ -78,15 +86,16 @@ void TDressingOut::Change() {
 }
 
 void TDressingOut::WriteStream(MemoryStream& s) {
-    for (TDressingOutItem* item : {&FLamb, &FSheep, &FBull, &FSteer, &FHeifer, &FCow, &FHind, &FStag,
-                                   &FDairyBull, &FDairyHeifer, &FDairyCow})
+    for (TDressingOutItem* item : {&FLamb, &FSheep, &FBull, &FSteer, &FHeifer, &FCow, &FHind,
+                                   &FStag, &FDairyBull, &FDairyHeifer, &FDairyCow})
         item->WriteStream(s);
 }
 
 void TDressingOut::ReadStream(MemoryStream& s) {
     const std::int16_t version = ReadFileVersion();
     if (version >= EightTablesVersion) {
-        for (TDressingOutItem* item : {&FLamb, &FSheep, &FBull, &FSteer, &FHeifer, &FCow, &FHind, &FStag})
+        for (TDressingOutItem* item :
+             {&FLamb, &FSheep, &FBull, &FSteer, &FHeifer, &FCow, &FHind, &FStag})
             item->ReadStream(s);
         if (version >= DairyTablesVersion) {
             FDairyBull.ReadStream(s);

@@ -25,10 +25,14 @@ constexpr Defaults DairyCowDefaults{46, {0, 250, 350, 450, 550, 650}, {38, 40, 4
 // Only the table captioned exactly "Dairy Cow" takes the lower dairy percentages.
 const Defaults& defaultsOf(TSpecies species, const std::string& caption) {
     switch (species) {
-        case TSpecies::spSheep: return SheepDefaults;
-        case TSpecies::spDeer: return DeerDefaults;
-        case TSpecies::spDairy: return caption == "Dairy Cow" ? DairyCowDefaults : BeefDefaults;
-        case TSpecies::spBeef: break;
+        case TSpecies::spSheep:
+            return SheepDefaults;
+        case TSpecies::spDeer:
+            return DeerDefaults;
+        case TSpecies::spDairy:
+            return caption == "Dairy Cow" ? DairyCowDefaults : BeefDefaults;
+        case TSpecies::spBeef:
+            break;
     }
     return BeefDefaults;
 }
@@ -93,7 +97,9 @@ const ChildTable& TDressingOutItem::Children() {
     return table;
 }
 
-std::size_t TDressingOutItem::band(int i) { return static_cast<std::size_t>(i - 1); }
+std::size_t TDressingOutItem::band(int i) {
+    return static_cast<std::size_t>(i - 1);
+}
 
 void TDressingOutItem::setDefaults() {
     const Defaults& defaults = defaultsOf(FSpecies, FCaption);
@@ -106,14 +112,18 @@ void TDressingOutItem::setDefaults() {
     FLwt2.at(5).SetValue(0);
 }
 
-float TDressingOutItem::GetPct(int i) const { return FPct.at(band(i)).Value(); }
+float TDressingOutItem::GetPct(int i) const {
+    return FPct.at(band(i)).Value();
+}
 
 void TDressingOutItem::SetPct(int i, float x) {
     if (x < 0 || x > 100) return;
     FPct.at(band(i)).SetValue(x);
 }
 
-std::int32_t TDressingOutItem::GetLwt1(int i) const { return FLwt1.at(band(i)).Value(); }
+std::int32_t TDressingOutItem::GetLwt1(int i) const {
+    return FLwt1.at(band(i)).Value();
+}
 
 void TDressingOutItem::SetLwt1(int i, std::int32_t kg) {
     TUndoInteger& lower = FLwt1.at(band(i));
@@ -122,7 +132,9 @@ void TDressingOutItem::SetLwt1(int i, std::int32_t kg) {
     if (i > 1) FLwt2.at(band(i - 1)).SetValue(kg);
 }
 
-std::int32_t TDressingOutItem::GetLwt2(int i) const { return FLwt2.at(band(i)).Value(); }
+std::int32_t TDressingOutItem::GetLwt2(int i) const {
+    return FLwt2.at(band(i)).Value();
+}
 
 void TDressingOutItem::SetLwt2(int i, std::int32_t kg) {
     TUndoInteger& upper = FLwt2.at(band(i));
@@ -145,9 +157,12 @@ float TDressingOutItem::GetCarcassWt(float LiveWt, bool IsWeaning) const {
     int chosen = 1;
     for (int i = 1; i <= 6; ++i) {
         bool matches;
-        if (i == 1) matches = LiveWt <= GetLwt2(i);
-        else if (i == 6) matches = LiveWt > GetLwt1(i);
-        else matches = LiveWt > GetLwt1(i) && LiveWt <= GetLwt2(i);
+        if (i == 1)
+            matches = LiveWt <= GetLwt2(i);
+        else if (i == 6)
+            matches = LiveWt > GetLwt1(i);
+        else
+            matches = LiveWt > GetLwt1(i) && LiveWt <= GetLwt2(i);
         if (matches) chosen = i;
     }
     return static_cast<float>(static_cast<double>(LiveWt) * GetPct(chosen) / 100.0);
@@ -161,15 +176,18 @@ float TDressingOutItem::GetLiveWt(float CarcassWt, bool IsWeaning) const {
     for (int i = 1; i <= 5; ++i)
         if (GetPct(i) > 0 && GetCwt2(i) >= CarcassWt)
             return static_cast<float>(static_cast<double>(CarcassWt) * 100.0 / GetPct(i));
-    if (GetPct(6) > 0) return static_cast<float>(static_cast<double>(CarcassWt) * 100.0 / GetPct(6));
+    if (GetPct(6) > 0)
+        return static_cast<float>(static_cast<double>(CarcassWt) * 100.0 / GetPct(6));
     return 0.0f;
 }
 
 std::string TDressingOutItem::GetRangeLabel(int i) const {
     std::string label;
     if (i > 1) label += std::to_string(GetLwt1(i)) + " ";
-    if (i < 6) label += "- " + std::to_string(GetLwt2(i));
-    else label += "+";
+    if (i < 6)
+        label += "- " + std::to_string(GetLwt2(i));
+    else
+        label += "+";
     return label + " kg";
 }
 

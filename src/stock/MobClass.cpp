@@ -25,7 +25,12 @@ double weightBySex(const TBreedObject& breed, const TSexObject& sex) {
 }  // namespace
 
 TMobClass::TMobClass(TUndoObject* parent)
-    : TUndoObject(parent), FDamBreed(this), FIsBreeding(this), FSireBreed(this), FSex(this), FCategory(this) {
+    : TUndoObject(parent),
+      FDamBreed(this),
+      FIsBreeding(this),
+      FSireBreed(this),
+      FSex(this),
+      FCategory(this) {
     SetIsBreeding(false);
 }
 
@@ -40,15 +45,18 @@ const ChildTable& TMobClass::Children() {
 }
 
 bool TMobClass::IsDairy() const {
-    return FDamBreed.Breed() == TBreedType::brDairyCross || FSireBreed.Breed() == TBreedType::brDairyCross;
+    return FDamBreed.Breed() == TBreedType::brDairyCross ||
+           FSireBreed.Breed() == TBreedType::brDairyCross;
 }
 
 float TMobClass::LambPctScaler() const {
-    return static_cast<float>((static_cast<double>(FSireBreed.FecundityFactor()) + FDamBreed.FecundityFactor()) / 2.0);
+    return static_cast<float>(
+        (static_cast<double>(FSireBreed.FecundityFactor()) + FDamBreed.FecundityFactor()) / 2.0);
 }
 
 double TMobClass::crossFactor() const {
-    return FSireBreed.Breed() != FDamBreed.Breed() && FSex.Species() == TSpecies::spSheep ? 1.05 : 1.0;
+    return FSireBreed.Breed() != FDamBreed.Breed() && FSex.Species() == TSpecies::spSheep ? 1.05
+                                                                                          : 1.0;
 }
 
 float TMobClass::MatureWtUnadjusted() const {
@@ -77,14 +85,20 @@ bool TMobClass::IsLike(const TMobClass& AMobClass) const {
 
 void TMobClass::SetDefaultCategory() {
     switch (FSex.Species()) {
-        case TSpecies::spSheep: SetCategory(TVarovizoCategory::lcFlock); break;
-        case TSpecies::spBeef: SetCategory(TVarovizoCategory::lcBeef); break;
+        case TSpecies::spSheep:
+            SetCategory(TVarovizoCategory::lcFlock);
+            break;
+        case TSpecies::spBeef:
+            SetCategory(TVarovizoCategory::lcBeef);
+            break;
         case TSpecies::spDeer:
-            SetCategory(FDamBreed.Breed() == TBreedType::brWapiti || FSireBreed.Breed() == TBreedType::brWapiti
+            SetCategory(FDamBreed.Breed() == TBreedType::brWapiti ||
+                                FSireBreed.Breed() == TBreedType::brWapiti
                             ? TVarovizoCategory::lcWapiti
                             : TVarovizoCategory::lcRed);
             break;
-        case TSpecies::spDairy: break;
+        case TSpecies::spDairy:
+            break;
     }
     SetIsBreeding(false);
 }

@@ -31,7 +31,9 @@ public:
     TSexObject& Sex() { return FSex; }
     const TSexObject& Sex() const { return FSex; }
     TVarovizoCategory Category() const { return static_cast<TVarovizoCategory>(FCategory.Value()); }
-    void SetCategory(TVarovizoCategory value) { FCategory.SetValue(static_cast<std::uint8_t>(value)); }
+    void SetCategory(TVarovizoCategory value) {
+        FCategory.SetValue(static_cast<std::uint8_t>(value));
+    }
     bool IsBreeding() const { return FIsBreeding.Value(); }
     void SetIsBreeding(bool value) { FIsBreeding.SetValue(value); }
 

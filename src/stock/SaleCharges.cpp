@@ -7,7 +7,11 @@ namespace verdane {
 const ClassInfo& TSaleCharges::Info = RegisterClass<TSaleCharges>("TSaleCharges");
 
 TSaleCharges::TSaleCharges(TUndoObject* parent)
-    : TStoreObject(parent), FCommission(this), FHeadage(this), FKillCharge(this), FTransport(this) {}
+    : TStoreObject(parent),
+      FCommission(this),
+      FHeadage(this),
+      FKillCharge(this),
+      FTransport(this) {}
 
 const ChildTable& TSaleCharges::Children() {
     static const ChildTable table(TStoreObject::Children(),

@@ -47,19 +47,36 @@ const SexRow& rowOf(TSexType sex) {
 TSexObject::TSexObject(TUndoObject* parent) : TUndoObject(parent), FSex(this) {}
 
 const ChildTable& TSexObject::Children() {
-    static const ChildTable table(TUndoObject::Children(), {{"Sex", 0, &ChildOf<&TSexObject::FSex>}});
+    static const ChildTable table(TUndoObject::Children(),
+                                  {{"Sex", 0, &ChildOf<&TSexObject::FSex>}});
     return table;
 }
 
-std::string TSexObject::Name() const { return rowOf(Sex()).name; }
-TSpecies TSexObject::Species() const { return rowOf(Sex()).species; }
-bool TSexObject::IsFemale() const { return rowOf(Sex()).kind == Kind::Female; }
-bool TSexObject::IsMale() const { return rowOf(Sex()).kind == Kind::Male; }
-bool TSexObject::IsNeuter() const { return rowOf(Sex()).kind == Kind::Neuter; }
-bool TSexObject::IsMixed() const { return rowOf(Sex()).kind == Kind::Mixed; }
+std::string TSexObject::Name() const {
+    return rowOf(Sex()).name;
+}
+TSpecies TSexObject::Species() const {
+    return rowOf(Sex()).species;
+}
+bool TSexObject::IsFemale() const {
+    return rowOf(Sex()).kind == Kind::Female;
+}
+bool TSexObject::IsMale() const {
+    return rowOf(Sex()).kind == Kind::Male;
+}
+bool TSexObject::IsNeuter() const {
+    return rowOf(Sex()).kind == Kind::Neuter;
+}
+bool TSexObject::IsMixed() const {
+    return rowOf(Sex()).kind == Kind::Mixed;
+}
 
-void TSexObject::WriteStream(MemoryStream& s) { FSex.WriteStream(s); }
+void TSexObject::WriteStream(MemoryStream& s) {
+    FSex.WriteStream(s);
+}
 
-void TSexObject::ReadStream(MemoryStream& s) { FSex.ReadStream(s); }
+void TSexObject::ReadStream(MemoryStream& s) {
+    FSex.ReadStream(s);
+}
 
 }  // namespace verdane

@@ -24,9 +24,17 @@ Catalogues& catalogues() {
 
 }  // namespace
 
-TSexList& SexList() { return catalogues().sexes; }
-TBreedList& BreedList() { return catalogues().breeds; }
-TStockClassList& StockClasses() { return catalogues().stockClasses; }
-TVarovizoClassList& VarovizoClasses() { return catalogues().varovizoClasses; }
+TSexList& SexList() {
+    return catalogues().sexes;
+}
+TBreedList& BreedList() {
+    return catalogues().breeds;
+}
+TStockClassList& StockClasses() {
+    return catalogues().stockClasses;
+}
+TVarovizoClassList& VarovizoClasses() {
+    return catalogues().varovizoClasses;
+}
 
 }  // namespace verdane

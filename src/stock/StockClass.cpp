@@ -83,8 +83,16 @@ const StockClassRow& rowOf(std::int32_t index) {
 
 bool isCalfClass(std::int32_t index) {
     switch (index) {
-        case 9: case 13: case 17: case 32: case 37: case 41: case 45: return true;
-        default: return false;
+        case 9:
+        case 13:
+        case 17:
+        case 32:
+        case 37:
+        case 41:
+        case 45:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -94,7 +102,9 @@ bool keepsNameInPlural(std::int32_t index) {
 
 }  // namespace
 
-std::string TStockClass::Name() const { return rowOf(FIndex).name; }
+std::string TStockClass::Name() const {
+    return rowOf(FIndex).name;
+}
 
 std::string TStockClass::PluralName() const {
     std::string name = Name();
@@ -106,12 +116,26 @@ std::string TStockClass::PluralName() const {
     return name + "s";
 }
 
-std::string TStockClass::AgeCaption() const { return rowOf(FIndex).ageCaption; }
-TSexType TStockClass::Sex() const { return rowOf(FIndex).sex; }
-TSpecies TStockClass::Species() const { return rowOf(FIndex).species; }
-std::int32_t TStockClass::DBIndex() const { return rowOf(FIndex).dbIndex; }
-float TStockClass::DefaultLwt() const { return rowOf(FIndex).defaultLwt; }
-std::int32_t TStockClass::DefaultAge2() const { return rowOf(FIndex).defaultAge2; }
-bool TStockClass::CanAge() const { return rowOf(FIndex).canAge; }
+std::string TStockClass::AgeCaption() const {
+    return rowOf(FIndex).ageCaption;
+}
+TSexType TStockClass::Sex() const {
+    return rowOf(FIndex).sex;
+}
+TSpecies TStockClass::Species() const {
+    return rowOf(FIndex).species;
+}
+std::int32_t TStockClass::DBIndex() const {
+    return rowOf(FIndex).dbIndex;
+}
+float TStockClass::DefaultLwt() const {
+    return rowOf(FIndex).defaultLwt;
+}
+std::int32_t TStockClass::DefaultAge2() const {
+    return rowOf(FIndex).defaultAge2;
+}
+bool TStockClass::CanAge() const {
+    return rowOf(FIndex).canAge;
+}
 
 }  // namespace verdane

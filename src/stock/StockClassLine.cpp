@@ -6,7 +6,9 @@
 
 namespace verdane {
 
-bool TStockClassLine::Locked() const { return FParent && FParent->Locked(); }
+bool TStockClassLine::Locked() const {
+    return FParent && FParent->Locked();
+}
 
 TStockClassRule* TStockClassLine::Add() {
     FList.push_back(std::make_unique<TStockClassRule>(this));

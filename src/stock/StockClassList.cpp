@@ -47,16 +47,27 @@ TStockClass* TStockClassList::byBand(TSexType ASex, int band) const {
     return FList[static_cast<std::size_t>(Bands[sex][static_cast<std::size_t>(band)])].get();
 }
 
-TStockClass* TStockClassList::FindBirthClass(TSexType ASex) const { return byBand(ASex, Birth); }
-TStockClass* TStockClassList::Find1YrClass(TSexType ASex) const { return byBand(ASex, Year1); }
-TStockClass* TStockClassList::Find2YrClass(TSexType ASex) const { return byBand(ASex, Year2); }
-TStockClass* TStockClassList::Find3YrClass(TSexType ASex) const { return byBand(ASex, Year3); }
-TStockClass* TStockClassList::FindAdultClass(TSexType ASex) const { return byBand(ASex, Adult); }
+TStockClass* TStockClassList::FindBirthClass(TSexType ASex) const {
+    return byBand(ASex, Birth);
+}
+TStockClass* TStockClassList::Find1YrClass(TSexType ASex) const {
+    return byBand(ASex, Year1);
+}
+TStockClass* TStockClassList::Find2YrClass(TSexType ASex) const {
+    return byBand(ASex, Year2);
+}
+TStockClass* TStockClassList::Find3YrClass(TSexType ASex) const {
+    return byBand(ASex, Year3);
+}
+TStockClass* TStockClassList::FindAdultClass(TSexType ASex) const {
+    return byBand(ASex, Adult);
+}
 
 TStockClass* TStockClassList::FindByName(std::string_view text) const {
     TStockClass* found = nullptr;
     for (const auto& stockClass : FList)
-        if (stockClass->Name() == text || stockClass->PluralName() == text) found = stockClass.get();
+        if (stockClass->Name() == text || stockClass->PluralName() == text)
+            found = stockClass.get();
     return found;
 }
 

@@ -34,7 +34,9 @@ std::string fromThirdCharacter(std::string_view text, std::size_t count) {
 
 }  // namespace
 
-bool TStockClassRule::isFirst() const { return FParent && FParent->Count() > 0 && FParent->GetRule(0) == this; }
+bool TStockClassRule::isFirst() const {
+    return FParent && FParent->Count() > 0 && FParent->GetRule(0) == this;
+}
 
 std::string TStockClassRule::AsString() const {
     return FormatFloat("00", isFirst() ? 0 : FMonth) + FNewStockClass;
@@ -44,7 +46,8 @@ void TStockClassRule::SetAsString(std::string_view text) {
     int month = 7;
     if (!isFirst()) {
         const std::string digits(text.substr(0, 2));
-        if (!TryStrToInt(digits, month)) throw ConvertError("'" + digits + "' is not a valid integer value");
+        if (!TryStrToInt(digits, month))
+            throw ConvertError("'" + digits + "' is not a valid integer value");
     }
     FNewStockClass = fromThirdCharacter(text, MaxClassNameLength);
     FMonth = month;
@@ -64,6 +67,8 @@ void TStockClassRule::SetMonthAsString(std::string_view text) {
         }
 }
 
-bool TStockClassRule::Locked() const { return FParent && FParent->Locked(); }
+bool TStockClassRule::Locked() const {
+    return FParent && FParent->Locked();
+}
 
 }  // namespace verdane

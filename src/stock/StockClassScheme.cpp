@@ -14,8 +14,9 @@ namespace verdane {
 namespace {
 
 constexpr std::array<const char*, SexTypeCount> LineNames{
-    "Ewes",       "Rams",  "Wethers", "Mixed Sheep", "Heifers/Cows",       "Bulls",       "Steers",
-    "Mixed Beef", "Hinds", "Stags",   "Mixed Deer",  "Dairy Heifers/Cows", "Dairy Bulls", "Mixed Dairy"};
+    "Ewes",        "Rams",       "Wethers", "Mixed Sheep", "Heifers/Cows", "Bulls",
+    "Steers",      "Mixed Beef", "Hinds",   "Stags",       "Mixed Deer",   "Dairy Heifers/Cows",
+    "Dairy Bulls", "Mixed Dairy"};
 
 // The line serving each sex type, by sex ordinal.
 constexpr std::array<int, SexTypeCount> LineOfSex{0, 1, 2, 4, 5, 6, 8, 9, 3, 7, 10, 11, 12, 13};
@@ -33,9 +34,13 @@ TStockClassScheme::TStockClassScheme(TStockClassSchemeList* AList) : m_list(ALis
     for (const char* name : LineNames) Add()->SetName(name);
 }
 
-std::string TStockClassScheme::FileSafeName() const { return SafeFileName(FName, true); }
+std::string TStockClassScheme::FileSafeName() const {
+    return SafeFileName(FName, true);
+}
 
-bool TStockClassScheme::IsCurrent() const { return m_list && m_list->Current() == this; }
+bool TStockClassScheme::IsCurrent() const {
+    return m_list && m_list->Current() == this;
+}
 
 void TStockClassScheme::SetIsCurrent(bool) {
     if (m_list) m_list->SetCurrentByName(FName);

@@ -97,8 +97,9 @@ void TStockClassSchemeList::Clear() {
 
 void TStockClassSchemeList::DeleteScheme(TStockClassScheme* AScheme) {
     if (AScheme == FCurrent) FCurrent = Classic();
-    const auto found = std::find_if(FList.begin(), FList.end(),
-                                    [AScheme](const auto& scheme) { return scheme.get() == AScheme; });
+    const auto found = std::find_if(FList.begin(), FList.end(), [AScheme](const auto& scheme) {
+        return scheme.get() == AScheme;
+    });
     if (found != FList.end()) FList.erase(found);
 }
 
@@ -123,8 +124,9 @@ std::vector<std::string> TStockClassSchemeList::LoadAll() {
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
         if (it->is_regular_file(error) && hasIniExtension(it->path())) files.push_back(it->path());
-    std::sort(files.begin(), files.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        return a.filename().string() < b.filename().string();
+    });
 
     for (const fs::path& file : files) {
         auto scheme = std::make_unique<TStockClassScheme>(this);

@@ -107,7 +107,16 @@ inline constexpr int BreedTypeCount = 37;
 
 // The traits of a breeding value, in the index order used everywhere. The first five are the
 // production traits; the last three are fixed by breed.
-enum class TBVTrait : std::uint8_t { bvMilkVol, bvFat, bvProtein, bvBCS, bvLwt, bvFert, bvSCC, bvSurv };
+enum class TBVTrait : std::uint8_t {
+    bvMilkVol,
+    bvFat,
+    bvProtein,
+    bvBCS,
+    bvLwt,
+    bvFert,
+    bvSCC,
+    bvSurv
+};
 inline constexpr int BVTraitCount = 8;
 inline constexpr int BVProductionTraitCount = 5;
 

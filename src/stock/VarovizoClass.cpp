@@ -10,21 +10,21 @@ namespace {
 
 constexpr std::array<const char*, 12> SheepNames{
     "MA Ewe", "2th Ewe", "Ewe Lamb/Hogget", "MA Wether", "2th Wether", "Wether Lamb/Hogget",
-    "MA Ram", "2th Ram", "Ram Lamb/Hogget", "MA Mixed", "Mixed 2th", "Mixed Lamb/Hogget"};
+    "MA Ram", "2th Ram", "Ram Lamb/Hogget", "MA Mixed",  "Mixed 2th",  "Mixed Lamb/Hogget"};
 
 constexpr std::array<const char*, 15> BeefNames{
-    "MA Cow", "2yr Heifer", "Yearling Heifer", "Heifer Calf", "2Yr+ Steer",
-    "Yearling Steer", "Steer Calf", "MA Bull", "Yearling Bull", "Bull Calf",
-    "Dry Cow", "Dry Heifer", "MA Mixed", "Mixed Yearling", "Mixed Calf"};
+    "MA Cow",         "2yr Heifer", "Yearling Heifer", "Heifer Calf",    "2Yr+ Steer",
+    "Yearling Steer", "Steer Calf", "MA Bull",         "Yearling Bull",  "Bull Calf",
+    "Dry Cow",        "Dry Heifer", "MA Mixed",        "Mixed Yearling", "Mixed Calf"};
 
 constexpr std::array<const char*, 13> DairyNames{
-    "MA Cow", "2yr Heifer", "Yearling Heifer", "Heifer Calf", "2Yr+ Steer",
-    "Yearling Steer", "Steer Calf", "MA Bull", "Yearling Bull", "Bull Calf",
-    "MA Mixed", "Mixed Yearling", "Mixed Calf"};
+    "MA Cow",         "2yr Heifer",     "Yearling Heifer", "Heifer Calf",   "2Yr+ Steer",
+    "Yearling Steer", "Steer Calf",     "MA Bull",         "Yearling Bull", "Bull Calf",
+    "MA Mixed",       "Mixed Yearling", "Mixed Calf"};
 
 constexpr std::array<const char*, 10> DeerNames{
-    "MA Hind", "Yearling Hind", "Weaner Hind", "MA Stag", "Breeding Stag",
-    "Yearling Stag", "Weaner Stag", "MA Mixed", "Mixed Yearling", "Mixed Weaner"};
+    "MA Hind",       "Yearling Hind", "Weaner Hind", "MA Stag",        "Breeding Stag",
+    "Yearling Stag", "Weaner Stag",   "MA Mixed",    "Mixed Yearling", "Mixed Weaner"};
 
 // A category block: its first index, its names and how many of them are numbered.
 struct Block {
@@ -53,8 +53,17 @@ const Block* blockOf(std::int32_t index) {
 
 bool isCalfClass(std::int32_t index) {
     switch (index) {
-        case 27: case 30: case 33: case 38: case 42: case 45: case 48: case 51: return true;
-        default: return false;
+        case 27:
+        case 30:
+        case 33:
+        case 38:
+        case 42:
+        case 45:
+        case 48:
+        case 51:
+            return true;
+        default:
+            return false;
     }
 }
 

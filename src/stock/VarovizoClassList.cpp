@@ -63,10 +63,14 @@ int lookUp(const TMobClass& mobClass, Band band) {
 
 int breedingStagOf(C category) {
     switch (category) {
-        case C::lcRed: return 56;
-        case C::lcWapiti: return 66;
-        case C::lcOther: return 76;
-        default: return None;
+        case C::lcRed:
+            return 56;
+        case C::lcWapiti:
+            return 66;
+        case C::lcOther:
+            return 76;
+        default:
+            return None;
     }
 }
 

@@ -1,22 +1,21 @@
 #include "tarnwell/ArchiveExtract.h"
 
-#include "tarnwell/Termination.h"
-
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/zip/Zip.h"
+#include "tarnwell/Termination.h"
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tarnwell {
@@ -30,8 +29,7 @@ struct ArchiveReadFree {
 // Every tar entry takes a 512-byte header block in the unpacked stream.
 constexpr std::size_t TarBlockSize = 512;
 
-verdane::FileError damaged(const std::string& path, archive* a,
-                           const char* reason = nullptr) {
+verdane::FileError damaged(const std::string& path, archive* a, const char* reason = nullptr) {
     if (!reason) reason = archive_error_string(a);
     return verdane::FileError("The archive " + path + " is not a valid gzip-compressed tar file" +
                               (reason ? std::string(" (") + reason + ")" : std::string()) + ".");
@@ -144,8 +142,8 @@ ExtractResult ExtractTarGz(const std::string& archivePath, const std::string& fo
         const char* stored = archive_entry_pathname(entry);
         if (!stored) stored = archive_entry_pathname_utf8(entry);
         const mode_t type = archive_entry_filetype(entry);
-        const bool isLink = archive_entry_hardlink(entry) != nullptr ||
-                            archive_entry_symlink(entry) != nullptr;
+        const bool isLink =
+            archive_entry_hardlink(entry) != nullptr || archive_entry_symlink(entry) != nullptr;
         const auto parts = stored ? safeComponents(stored) : std::nullopt;
         if (isLink || (type != AE_IFREG && type != AE_IFDIR) || !parts) {
             // Skipping a gzip stream means inflating it: an entry whose stated size would pass
@@ -166,9 +164,10 @@ ExtractResult ExtractTarGz(const std::string& archivePath, const std::string& fo
         const std::string path = parent + "/" + parts->back();
         // A later entry of the same path replaces the earlier one, as tar does.
         struct stat existing {};
-        if (::lstat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) ::unlink(path.c_str());
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              0600);
+        if (::lstat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+            ::unlink(path.c_str());
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) throw systemFailure("Unable to create", path);
         try {
             for (;;) {

@@ -1,19 +1,17 @@
 #include "tarnwell/FRData.h"
 
+#include "Common/ProductInfo.h"
+#include "platform/rtl/FileIO.h"
+#include "platform/rtl/Strings.h"
 #include "tarnwell/ArchiveExtract.h"
 #include "tarnwell/FRFarm.h"
 #include "tarnwell/FolderListing.h"
 #include "tarnwell/TempFolder.h"
 #include "tarnwell/Termination.h"
 
-#include "Common/ProductInfo.h"
-#include "platform/rtl/FileIO.h"
-#include "platform/rtl/Strings.h"
-
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -59,7 +57,9 @@ TFRData::TFRData(TFRFolders folders) : m_folders(std::move(folders)) {}
 
 TFRData::~TFRData() = default;
 
-void TFRData::Clear() { m_farms.Clear(); }
+void TFRData::Clear() {
+    m_farms.Clear();
+}
 
 TFRFarm& TFRData::Add(std::unique_ptr<TFRFarm> farm) {
     return m_farms.Add(std::move(farm));

@@ -1,25 +1,23 @@
 #include "tarnwell/FRFarm.h"
 
-#include "tarnwell/FRSequence.h"
-#include "tarnwell/FolderListing.h"
-#include "tarnwell/TempFolder.h"
-#include "tarnwell/Termination.h"
-
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "tarnwell/FRSequence.h"
+#include "tarnwell/FolderListing.h"
+#include "tarnwell/TempFolder.h"
+#include "tarnwell/Termination.h"
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace tarnwell {

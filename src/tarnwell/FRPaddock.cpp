@@ -1,11 +1,10 @@
 #include "tarnwell/FRPaddock.h"
 
+#include "platform/rtl/Cp1252.h"
+#include "platform/rtl/Error.h"
 #include "tarnwell/FRSequence.h"
 #include "tarnwell/FolderListing.h"
 #include "tarnwell/Termination.h"
-
-#include "platform/rtl/Cp1252.h"
-#include "platform/rtl/Error.h"
 
 #include <cstdint>
 #include <limits>

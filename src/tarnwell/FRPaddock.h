@@ -53,7 +53,9 @@ class TFRPaddockList {
 public:
     int Count() const { return m_paddocks.Count(); }
     TFRPaddock& GetPaddock(int index) const { return m_paddocks.Get(index); }
-    TFRPaddock& Add(std::unique_ptr<TFRPaddock> paddock) { return m_paddocks.Add(std::move(paddock)); }
+    TFRPaddock& Add(std::unique_ptr<TFRPaddock> paddock) {
+        return m_paddocks.Add(std::move(paddock));
+    }
     void Clear() { m_paddocks.Clear(); }
     // By number, then by name in UTF-16 code-unit order (case counts). Every number is taken
     // first, so an out-of-range name raises before the order changes.

@@ -40,9 +40,8 @@ std::string TFRReading::AsString() const {
     // Invariant: the text is the same whatever the user's number format.
     const verdane::FormatSettings invariant;
     return verdane::FormatFloat("0.000", Latitude, invariant) + ",  " +
-           verdane::FormatFloat("0.000", Longitude, invariant) + ",  " +
-           std::to_string(Elevation) + ",  " + std::to_string(Error) + ",  " +
-           std::to_string(Height);
+           verdane::FormatFloat("0.000", Longitude, invariant) + ",  " + std::to_string(Elevation) +
+           ",  " + std::to_string(Error) + ",  " + std::to_string(Height);
 }
 
 void TFRSequence::Clear() {
@@ -53,13 +52,13 @@ void TFRSequence::ReadFromFile(const std::string& path) {
     ReadFromBytes(verdane::ReadWholeFile(path), path);
 }
 
-void TFRSequence::ReadFromBytes(const std::vector<std::uint8_t>& bytes,
-                                const std::string& source) {
+void TFRSequence::ReadFromBytes(const std::vector<std::uint8_t>& bytes, const std::string& source) {
     Clear();
     m_userName.clear();
     m_date = 0;
     if (bytes.size() < 4)
-        throw verdane::FileError("The sequence file " + source + " is too short to hold a version.");
+        throw verdane::FileError("The sequence file " + source +
+                                 " is too short to hold a version.");
     m_version = sequenceI32(bytes.data()) == 2 ? 2 : 1;
     const std::size_t header = m_version == 2 ? Version2HeaderSize : Version1HeaderSize;
     if (bytes.size() < header)

@@ -2,19 +2,18 @@
 
 #include "platform/rtl/FileIO.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <signal.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace tarnwell {
 
@@ -54,8 +53,8 @@ const std::string& markerText() {
     const pid_t pid = ::getpid();
     if (owner != pid) {
         const auto start = processStartTime(pid);
-        text = "Tarnwell " + std::to_string(pid) + " " + (start ? std::to_string(*start) : "0") +
-               "\n";
+        text =
+            "Tarnwell " + std::to_string(pid) + " " + (start ? std::to_string(*start) : "0") + "\n";
         owner = pid;
     }
     return text;
@@ -118,9 +117,8 @@ TempFolder::TempFolder(const std::string& parent) : m_parent(parent) {
     std::error_code error;
     fs::create_directories(parent, error);
     if (error)
-        throw verdane::FileSystemError("Unable to create the folder " + parent + ": " +
-                                           error.message(),
-                                       error.message());
+        throw verdane::FileSystemError(
+            "Unable to create the folder " + parent + ": " + error.message(), error.message());
     std::string pattern = parent + "/TempXXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) {
         const std::string reason = std::strerror(errno);

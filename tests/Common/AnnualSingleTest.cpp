@@ -11,7 +11,6 @@
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -36,7 +35,8 @@ class TProfileOwner : public TUndoObject {
 public:
     explicit TProfileOwner(TUndoObject* parent) : TUndoObject(parent) {}
     static const ChildTable& Children() {
-        static const ChildTable table(TUndoObject::Children(), {{"Energy", 0, &ChildOf<&TProfileOwner::energy>}});
+        static const ChildTable table(TUndoObject::Children(),
+                                      {{"Energy", 0, &ChildOf<&TProfileOwner::energy>}});
         return table;
     }
     const ChildTable& Table() const override { return Children(); }
@@ -58,9 +58,14 @@ TEST(AnnualDays, StartAndEndDaysOfPeriods) {
         const char* name;
         std::int32_t month, subCode, start, end;
     } rows[] = {
-        {"January", 1, 0, 1, 31},        {"February", 2, 0, 32, 59},        {"March second part", 3, 2, 70, 79},
-        {"June first part", 6, 1, 152, 161}, {"December", 12, 0, 335, 365}, {"December third part", 12, 3, 355, 365},
-        {"month code", 202006, 3, 172, 181}, {"other sub-code", 6, 4, 0, 0},
+        {"January", 1, 0, 1, 31},
+        {"February", 2, 0, 32, 59},
+        {"March second part", 3, 2, 70, 79},
+        {"June first part", 6, 1, 152, 161},
+        {"December", 12, 0, 335, 365},
+        {"December third part", 12, 3, 355, 365},
+        {"month code", 202006, 3, 172, 181},
+        {"other sub-code", 6, 4, 0, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -141,21 +146,31 @@ TEST_F(AnnualTest, SpansAtTheEndOfTheYearRestoreNothing) {
         void (*edit)(TAnnualSingle&);
         const char* expected;
     } rows[] = {
-        {"span to 365", false, [](TAnnualSingle& s) { s.SetDailyBetween(350, 365, 5); }, "1=2 350=5"},
+        {"span to 365", false, [](TAnnualSingle& s) { s.SetDailyBetween(350, 365, 5); },
+         "1=2 350=5"},
         {"December by month", false, [](TAnnualSingle& s) { s.SetByMonth(12, 0, 5); }, "1=2 335=5"},
-        {"inner span", false, [](TAnnualSingle& s) { s.SetDailyBetween(10, 20, 5); }, "1=2 10=5 21=2"},
-        {"inner span carried", true, [](TAnnualSingle& s) { s.SetDailyBetween(10, 20, 5); }, "1=2 10=5"},
+        {"inner span", false, [](TAnnualSingle& s) { s.SetDailyBetween(10, 20, 5); },
+         "1=2 10=5 21=2"},
+        {"inner span carried", true, [](TAnnualSingle& s) { s.SetDailyBetween(10, 20, 5); },
+         "1=2 10=5"},
         {"May by month", false, [](TAnnualSingle& s) { s.SetByMonth(5, 0, 5); }, "1=2 121=5 152=2"},
-        {"May by month carried", true, [](TAnnualSingle& s) { s.SetByMonth(5, 0, 5); }, "1=2 121=5"},
-        {"total of the first part", false, [](TAnnualSingle& s) { s.SetTotalByMonth(3, 1, 50); }, "1=2 60=5 70=2"},
-        {"first day", false, [](TAnnualSingle& s) { s.SetFirstByMonth(12, 3, 7); }, "1=2 355=7 356=0"},
-        {"last day", false, [](TAnnualSingle& s) { s.SetLastByMonth(12, 0, 7); }, "1=2 335=0 365=7"},
-        {"daily by month", false, [](TAnnualSingle& s) { s.SetDailyByMonth(1, 2, 3); }, "1=2 11=3 21=2"},
+        {"May by month carried", true, [](TAnnualSingle& s) { s.SetByMonth(5, 0, 5); },
+         "1=2 121=5"},
+        {"total of the first part", false, [](TAnnualSingle& s) { s.SetTotalByMonth(3, 1, 50); },
+         "1=2 60=5 70=2"},
+        {"first day", false, [](TAnnualSingle& s) { s.SetFirstByMonth(12, 3, 7); },
+         "1=2 355=7 356=0"},
+        {"last day", false, [](TAnnualSingle& s) { s.SetLastByMonth(12, 0, 7); },
+         "1=2 335=0 365=7"},
+        {"daily by month", false, [](TAnnualSingle& s) { s.SetDailyByMonth(1, 2, 3); },
+         "1=2 11=3 21=2"},
         {"month 0", false, [](TAnnualSingle& s) { s.SetDailyByMonth(100, 0, 3); }, "1=2"},
         {"scaled", false, [](TAnnualSingle& s) { s.ScaleBetween(360, 365, 2); }, "1=2 360=4"},
-        {"scaled inside", false, [](TAnnualSingle& s) { s.ScaleBetween(10, 19, 2); }, "1=2 10=4 20=2"},
+        {"scaled inside", false, [](TAnnualSingle& s) { s.ScaleBetween(10, 19, 2); },
+         "1=2 10=4 20=2"},
         {"delta", false, [](TAnnualSingle& s) { s.ApplyDeltaBetween(361, 365, 2); }, "1=2 361=2.5"},
-        {"delta inside", false, [](TAnnualSingle& s) { s.ApplyDeltaBetween(11, 13, 1); }, "1=2 11=2.5 14=2"},
+        {"delta inside", false, [](TAnnualSingle& s) { s.ApplyDeltaBetween(11, 13, 1); },
+         "1=2 11=2.5 14=2"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -259,7 +274,8 @@ TEST_F(AnnualTest, StoredForms) {
     owner.energy.WriteStream2(tagged);
     EXPECT_EQ(tagged.Size(), owner.energy.Size());
     EXPECT_EQ(hex(tagged.Bytes()),
-              "01 1B 00 02 02 04 00 01 00 00 00 04 01 CD CC 2C 41 02 04 00 3C 00 00 00 04 01 00 00 30 41");
+              "01 1B 00 02 02 04 00 01 00 00 00 04 01 CD CC 2C 41 02 04 00 3C 00 00 00 04 01 00 00 "
+              "30 41");
     tagged.Seek(0);
     TAnnualSingle fromTagged(&root);
     EXPECT_TRUE(fromTagged.Empty());

@@ -11,7 +11,6 @@
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -31,7 +30,9 @@ constexpr std::int32_t kJanuary2021 = 202101;
 constexpr std::int32_t kMay2021 = 202105;
 constexpr std::int32_t kJune2021 = 202106;
 
-double date(int year, int month, int day) { return EncodeDate(year, month, day); }
+double date(int year, int month, int day) {
+    return EncodeDate(year, month, day);
+}
 
 // Stands in for the farm: owns the calendar as "Cal", hooks both ranges and, for a farm of the
 // United Kingdom, starts both in January.
@@ -62,7 +63,8 @@ protected:
         std::string out;
         for (int i = 0; i < list.Count(); ++i) {
             if (!out.empty()) out += ' ';
-            out += std::to_string(list.GetMonth(i)->Code()) + "/" + std::to_string(list.GetMonth(i)->SubCode());
+            out += std::to_string(list.GetMonth(i)->Code()) + "/" +
+                   std::to_string(list.GetMonth(i)->SubCode());
         }
         return out;
     }
@@ -140,8 +142,9 @@ TEST_F(CalendarTest, MoveCarriesTheMonthIntoTheYear) {
     struct Row {
         const char* name;
         std::int32_t months, start;
-    } rows[] = {{"back 7", -7, kNovember2019}, {"forward 7", 7, kJanuary2021}, {"back 6", -6, 201912},
-                {"back 18", -18, 201812},      {"a year", 12, kJune2021},      {"none", 0, kJune2020}};
+    } rows[] = {{"back 7", -7, kNovember2019}, {"forward 7", 7, kJanuary2021},
+                {"back 6", -6, 201912},        {"back 18", -18, 201812},
+                {"a year", 12, kJune2021},     {"none", 0, kJune2020}};
     TCalendar cal(&owner);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -212,9 +215,9 @@ TEST_F(CalendarTest, MonthCodesInRangeWithAndWithoutTheOffset) {
         const char* name;
         std::int32_t code;
         bool isOffset, inRange;
-    } rows[] = {{"first", kJune2020, false, true},     {"last", kMay2021, false, true},
-                {"before", 202005, false, false},      {"after", kJune2021, false, false},
-                {"offset first", 201806, true, true},  {"offset, unshifted", kJune2020, true, false},
+    } rows[] = {{"first", kJune2020, false, true},    {"last", kMay2021, false, true},
+                {"before", 202005, false, false},     {"after", kJune2021, false, false},
+                {"offset first", 201806, true, true}, {"offset, unshifted", kJune2020, true, false},
                 {"offset last", 201905, true, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -228,10 +231,11 @@ TEST_F(CalendarTest, MakeInRangeTakesTheYearWithinTheFirstTwelveMonths) {
         const char* name;
         std::int32_t start;
         double in, out;
-    } rows[] = {{"29 February into a common year", kJune2020, date(2024, 2, 29), date(2021, 2, 28)},
-                {"after the start month", kJune2020, date(2030, 7, 15), date(2020, 7, 15)},
-                {"the start month", kJune2020, date(2001, 6, 1), date(2020, 6, 1)},
-                {"29 February into a leap year", kJanuary2020, date(2024, 2, 29), date(2020, 2, 29)}};
+    } rows[] = {
+        {"29 February into a common year", kJune2020, date(2024, 2, 29), date(2021, 2, 28)},
+        {"after the start month", kJune2020, date(2030, 7, 15), date(2020, 7, 15)},
+        {"the start month", kJune2020, date(2001, 6, 1), date(2020, 6, 1)},
+        {"29 February into a leap year", kJanuary2020, date(2024, 2, 29), date(2020, 2, 29)}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         cal.Run()->SetStart1Code(row.start);
@@ -371,9 +375,12 @@ TEST_F(CalendarTest, WidthsAlongTheDrawingAxis) {
         const char* name;
         double day;
         float width;
-    } rows[] = {{"16 June", date(2020, 6, 16), 0.5f},       {"16 June, evening", date(2020, 6, 16) + 0.9, 0.5f},
-                {"1 June", date(2020, 6, 1), 0.0f},         {"before the range", date(2020, 5, 20), 0.0f},
-                {"1 August", date(2020, 8, 1), 2.0f},       {"31 May", date(2021, 5, 31), 11.0f + 30.0f / 31.0f},
+    } rows[] = {{"16 June", date(2020, 6, 16), 0.5f},
+                {"16 June, evening", date(2020, 6, 16) + 0.9, 0.5f},
+                {"1 June", date(2020, 6, 1), 0.0f},
+                {"before the range", date(2020, 5, 20), 0.0f},
+                {"1 August", date(2020, 8, 1), 2.0f},
+                {"31 May", date(2021, 5, 31), 11.0f + 30.0f / 31.0f},
                 {"after the range", date(2021, 6, 2), 12.0f}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -436,11 +443,16 @@ TEST_F(CalendarTest, MonthDatesBySubCode) {
         const char* endCaption;
     } rows[] = {
         {"June", kJune2020, 0, date(2020, 6, 1), 30, date(2020, 6, 30), 1.0f, "1 Jun 20", "30 Jun"},
-        {"June 1-10", kJune2020, 1, date(2020, 6, 1), 10, date(2020, 6, 10), 0.7f, "1 Jun 20", "10 Jun"},
-        {"June 11-20", kJune2020, 2, date(2020, 6, 11), 10, date(2020, 6, 20), 0.7f, "11 Jun 20", "20 Jun"},
-        {"June 21-30", kJune2020, 3, date(2020, 6, 21), 10, date(2020, 6, 30), 0.7f, "21 Jun 20", "30 Jun"},
-        {"February 2020 21-29", kFebruary2020, 3, date(2020, 2, 21), 9, date(2020, 2, 29), 0.7f, "21 Feb 20", "29 Feb"},
-        {"February 2021 21-28", 202102, 3, date(2021, 2, 21), 8, date(2021, 2, 28), 0.7f, "21 Feb 21", "28 Feb"},
+        {"June 1-10", kJune2020, 1, date(2020, 6, 1), 10, date(2020, 6, 10), 0.7f, "1 Jun 20",
+         "10 Jun"},
+        {"June 11-20", kJune2020, 2, date(2020, 6, 11), 10, date(2020, 6, 20), 0.7f, "11 Jun 20",
+         "20 Jun"},
+        {"June 21-30", kJune2020, 3, date(2020, 6, 21), 10, date(2020, 6, 30), 0.7f, "21 Jun 20",
+         "30 Jun"},
+        {"February 2020 21-29", kFebruary2020, 3, date(2020, 2, 21), 9, date(2020, 2, 29), 0.7f,
+         "21 Feb 20", "29 Feb"},
+        {"February 2021 21-28", 202102, 3, date(2021, 2, 21), 8, date(2021, 2, 28), 0.7f,
+         "21 Feb 21", "28 Feb"},
     };
     TCalendar cal(&owner);
     TMonthList list(&cal);
@@ -552,11 +564,26 @@ TEST_F(CalendarTest, ErasFollowTheCurrentMonthOfAMonitoredFarm) {
         std::int32_t current;
         Era july, august, september;
     } rows[] = {
-        {"not monitored", false, false, 0, {TMonthEra::meNone, false, 0}, {TMonthEra::meNone, false, 0},
+        {"not monitored",
+         false,
+         false,
+         0,
+         {TMonthEra::meNone, false, 0},
+         {TMonthEra::meNone, false, 0},
          {TMonthEra::meNone, false, 0}},
-        {"monitored", true, false, kAugust2020, {TMonthEra::mePast, false, ActualMonthColor},
-         {TMonthEra::mePresent, false, ActualMonthColor}, {TMonthEra::meFuture, true, 0}},
-        {"long term", true, true, 0, {TMonthEra::meNone, false, 0}, {TMonthEra::meNone, false, 0},
+        {"monitored",
+         true,
+         false,
+         kAugust2020,
+         {TMonthEra::mePast, false, ActualMonthColor},
+         {TMonthEra::mePresent, false, ActualMonthColor},
+         {TMonthEra::meFuture, true, 0}},
+        {"long term",
+         true,
+         true,
+         0,
+         {TMonthEra::meNone, false, 0},
+         {TMonthEra::meNone, false, 0},
          {TMonthEra::meNone, false, 0}},
     };
     for (const Row& row : rows) {

@@ -168,7 +168,9 @@ TEST_F(CashTest, ChildrenAndXML) {
     farm.price.SetValue(50);
     std::string xml;
     farm.price.WriteXML(xml, "price", 0, "");
-    EXPECT_EQ(xml, "<price>\r\n  <storedCurrency>1</storedCurrency>\r\n  <storedValue>50</storedValue>\r\n</price>\r\n");
+    EXPECT_EQ(xml,
+              "<price>\r\n  <storedCurrency>1</storedCurrency>\r\n  "
+              "<storedValue>50</storedValue>\r\n</price>\r\n");
 }
 
 TEST_F(CashTest, LegacyBodyIsCurrencyThenAmount) {
@@ -185,9 +187,12 @@ TEST_F(CashTest, LegacyReaderBranchesOnTheVersion) {
         float amount;
     };
     const Row rows[] = {
-        {"6385 holds the amount alone, in NZD", 6385, std::string("\x00\x00\x48\x42", 4), TCurrency::cNZD, 50},
-        {"6386 reads the currency byte", 6386, std::string("\x00\x00\x00\x48\x42", 5), TCurrency::cUSD, 50},
-        {"current", CurrentFileVersion, std::string("\x02\x00\x00\x20\x41", 5), TCurrency::cBRL, 10},
+        {"6385 holds the amount alone, in NZD", 6385, std::string("\x00\x00\x48\x42", 4),
+         TCurrency::cNZD, 50},
+        {"6386 reads the currency byte", 6386, std::string("\x00\x00\x00\x48\x42", 5),
+         TCurrency::cUSD, 50},
+        {"current", CurrentFileVersion, std::string("\x02\x00\x00\x20\x41", 5), TCurrency::cBRL,
+         10},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -342,7 +347,8 @@ TEST_F(CashTest, TwelveMonthsAsString) {
         FormatSettings settings;
         settings.DecimalSeparator = row.decimal;
         FormatSettingsGuard regional(settings);
-        for (int i = 1; i <= 12; ++i) farm.monthly.SetValue(i, row.first + row.step * static_cast<float>(i - 1));
+        for (int i = 1; i <= 12; ++i)
+            farm.monthly.SetValue(i, row.first + row.step * static_cast<float>(i - 1));
         EXPECT_EQ(farm.monthly.AsString(), row.text);
     }
 }
@@ -418,8 +424,10 @@ TEST_F(CashTest, OptionalCashLegacyBodies) {
         TCurrency currency;
     };
     const Row rows[] = {
-        {"6385: flag and amount in NZD", 6385, std::string("\x01\x00\x00\x48\x41", 5), TCurrency::cNZD},
-        {"6386: flag and cash body", 6386, std::string("\x01\x02\x00\x00\x48\x41", 6), TCurrency::cBRL},
+        {"6385: flag and amount in NZD", 6385, std::string("\x01\x00\x00\x48\x41", 5),
+         TCurrency::cNZD},
+        {"6386: flag and cash body", 6386, std::string("\x01\x02\x00\x00\x48\x41", 6),
+         TCurrency::cBRL},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -453,7 +461,8 @@ TEST_F(CashTest, OptionalCashValueOnlyPresenceFollowsTheDisplayAmount) {
         read.SetExists(!row.exists);
         read.ReadValueOnly(s);
         EXPECT_EQ(read.Exists(), row.exists);
-        EXPECT_EQ(read.Value(), static_cast<float>(static_cast<double>(row.amount) / static_cast<double>(0.7047f)));
+        EXPECT_EQ(read.Value(), static_cast<float>(static_cast<double>(row.amount) /
+                                                   static_cast<double>(0.7047f)));
     }
 }
 
@@ -462,7 +471,8 @@ TEST_F(CashTest, OptionalCashXMLIsTheGenericObject) {
     std::string xml;
     farm.actual.WriteXML(xml, "actual", 0, "");
     EXPECT_EQ(xml,
-              "<actual>\r\n  <exists>true</exists>\r\n  <value>\r\n    <storedCurrency>1</storedCurrency>\r\n"
+              "<actual>\r\n  <exists>true</exists>\r\n  <value>\r\n    "
+              "<storedCurrency>1</storedCurrency>\r\n"
               "    <storedValue>2</storedValue>\r\n  </value>\r\n</actual>\r\n");
 }
 

@@ -26,7 +26,8 @@ TEST(ClassRegistry, EveryClassIsWellFormed) {
         if (!info->Create || !info->Table) continue;
         auto object = info->Create(nullptr);
         ASSERT_NE(object, nullptr);
-        EXPECT_EQ(&object->Table(), &info->Table()) << "Table() does not answer the class's own table";
+        EXPECT_EQ(&object->Table(), &info->Table())
+            << "Table() does not answer the class's own table";
         for (const ChildRow& row : info->Table().Rows())
             if (row.Get) row.Get(*object);
     }

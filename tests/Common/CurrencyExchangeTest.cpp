@@ -85,8 +85,10 @@ TEST(CurrencyExchange, SetRateStoresOnlyUsableRates) {
         {"USD has no rate to set", TCurrency::cUSD, 0.0f, false, 0.7047f, 0.5646f},
         {"zero", TCurrency::cNZD, 0.0f, true, 0.7047f, 0.5646f},
         {"negative", TCurrency::cBRL, -0.5f, true, 0.7047f, 0.5646f},
-        {"not a number", TCurrency::cBRL, std::numeric_limits<float>::quiet_NaN(), true, 0.7047f, 0.5646f},
-        {"infinite", TCurrency::cNZD, std::numeric_limits<float>::infinity(), true, 0.7047f, 0.5646f},
+        {"not a number", TCurrency::cBRL, std::numeric_limits<float>::quiet_NaN(), true, 0.7047f,
+         0.5646f},
+        {"infinite", TCurrency::cNZD, std::numeric_limits<float>::infinity(), true, 0.7047f,
+         0.5646f},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -151,7 +153,8 @@ TEST_F(DisplayCurrencyTest, CanEditWarningAndAbbrev) {
         const char* abbrev;
     };
     const Row rows[] = {
-        {"restricted, shown in the edit currency", true, TCurrency::cNZD, TCurrency::cNZD, true, "", "(NZD)"},
+        {"restricted, shown in the edit currency", true, TCurrency::cNZD, TCurrency::cNZD, true, "",
+         "(NZD)"},
         {"restricted, shown in another", true, TCurrency::cNZD, TCurrency::cUSD, false,
          "NB. To edit prices, first set currency to NZD.", "(USD)"},
         {"restricted to BRL", true, TCurrency::cBRL, TCurrency::cNZD, false,
@@ -264,9 +267,10 @@ TEST(CurrencyExchange, JSONAndXMLKeys) {
     // The rates' number texts keep eight decimals of the singles nearest 0.7047 and 0.5646.
     TFarmCurrencyExchange exchange(nullptr);
     const std::string json = exchange.ToJSON();
-    EXPECT_EQ(json,
-              "{\r\n  \"nZD\": 0.70469999,\r\n  \"bRL\": 0.56459999,\r\n  \"restrictEdit\": true,\r\n"
-              "  \"editCurrency\": 1\r\n}\r\n");
+    EXPECT_EQ(
+        json,
+        "{\r\n  \"nZD\": 0.70469999,\r\n  \"bRL\": 0.56459999,\r\n  \"restrictEdit\": true,\r\n"
+        "  \"editCurrency\": 1\r\n}\r\n");
     TFarmCurrencyExchange read(nullptr);
     MemoryStream s("{\"nZD\": 0.5, \"bRL\": 0.25, \"restrictEdit\": false, \"editCurrency\": 2}");
     read.ReadJSON(s);
@@ -278,7 +282,8 @@ TEST(CurrencyExchange, JSONAndXMLKeys) {
     exchange.WriteXML(xml, "exchange", 0, "");
     EXPECT_EQ(xml,
               "<exchange>\r\n  <nZD>0.70469999</nZD>\r\n  <bRL>0.56459999</bRL>\r\n"
-              "  <restrictEdit>true</restrictEdit>\r\n  <editCurrency>1</editCurrency>\r\n</exchange>\r\n");
+              "  <restrictEdit>true</restrictEdit>\r\n  "
+              "<editCurrency>1</editCurrency>\r\n</exchange>\r\n");
 }
 
 }  // namespace

@@ -52,8 +52,9 @@ TEST(DailyCache, CellsByCodeAndBySpan) {
 
 TEST(DailyCache, TouchMarksEveryYearAndSpanCellStale) {
     TDailyByteCache cache;
-    TDailyByteCacheItem* cells[] = {&cache.GetByCode(202012, 3), &cache.GetByCode(202101, 0), &cache.GetByCode(12, 1),
-                                    &cache.GetByDate(10, 20), &cache.GetByDate(10, 21)};
+    TDailyByteCacheItem* cells[] = {&cache.GetByCode(202012, 3), &cache.GetByCode(202101, 0),
+                                    &cache.GetByCode(12, 1), &cache.GetByDate(10, 20),
+                                    &cache.GetByDate(10, 21)};
     for (TDailyByteCacheItem* cell : cells) {
         cell->SetValue(9);
         cell->SetIntact(true);

@@ -11,7 +11,6 @@
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -20,7 +19,9 @@
 namespace verdane::test {
 namespace {
 
-double day(int year, int month, int dayOfMonth) { return EncodeDate(year, month, dayOfMonth); }
+double day(int year, int month, int dayOfMonth) {
+    return EncodeDate(year, month, dayOfMonth);
+}
 
 // "date=value" of every item, the date as a day number, in order.
 std::string items(const TTemporalSingle& series) {
@@ -101,7 +102,8 @@ TEST_F(DatedTest, MonthsAndPartsAreMeansOfTheirDays) {
     TTemporalSingle before(&root);
     before.SetByDate(day(2020, 5, 3), 2);
     before.SetByMonth(202006, 8);
-    EXPECT_EQ(items(before), FloatToStrG(day(2020, 5, 3), 15, '.') + "=2 " + FloatToStrG(day(2020, 6, 1), 15, '.') + "=8");
+    EXPECT_EQ(items(before), FloatToStrG(day(2020, 5, 3), 15, '.') + "=2 " +
+                                 FloatToStrG(day(2020, 6, 1), 15, '.') + "=8");
     EXPECT_EQ(before.GetByDate(day(2020, 9, 1)), 8.0f) << "nothing restores the day after";
     before.SetBySubMonth(202007, 2, 1);
     EXPECT_EQ(before.GetByDate(day(2020, 7, 10)), 8.0f);
@@ -113,7 +115,9 @@ TEST_F(DatedTest, InterpolationSetsEveryDayOnTheLine) {
     TTemporalSingle series(&root);
     root.changes = 0;
     series.InterpolateBetween(1000, 1010, 20, 30);
-    EXPECT_EQ(items(series), "1000=20 1001=21 1002=22 1003=23 1004=24 1005=25 1006=26 1007=27 1008=28 1009=29 1010=30");
+    EXPECT_EQ(
+        items(series),
+        "1000=20 1001=21 1002=22 1003=23 1004=24 1005=25 1006=26 1007=27 1008=28 1009=29 1010=30");
     EXPECT_EQ(root.changes, 1) << "the series' notification is suspended for the walk";
 
     TTemporalSingle thirds(&root);
@@ -213,7 +217,8 @@ TEST_F(DatedTest, StoredForms) {
     MemoryStream tagged;
     series.WriteStream2(tagged);
     EXPECT_EQ(tagged.Size(), series.Size());
-    EXPECT_EQ(hex(tagged.Bytes()), "01 12 00 01 02 08 00 00 00 00 00 10 7C E5 40 04 01 00 00 40 40");
+    EXPECT_EQ(hex(tagged.Bytes()),
+              "01 12 00 01 02 08 00 00 00 00 00 10 7C E5 40 04 01 00 00 40 40");
     tagged.Seek(0);
     TTemporalSingle fromTagged(&root);
     fromTagged.ReadStream2(tagged);
@@ -252,7 +257,8 @@ TEST_F(DatedTest, StoredForms) {
         const char* name;
         std::vector<std::uint8_t> bytes;
     } rows[] = {{"huge count", {0x00, 0x00, 0x00, 0x10, 0x00}},
-                {"truncated item", {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x7C, 0xE5, 0x40, 0x00}}};
+                {"truncated item",
+                 {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x7C, 0xE5, 0x40, 0x00}}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MemoryStream hostile(row.bytes);

@@ -13,10 +13,13 @@ namespace {
 
 using FormContent = std::vector<std::uint8_t>;
 
-FormContent formContentOf(const std::string& text) { return FormContent(text.begin(), text.end()); }
+FormContent formContentOf(const std::string& text) {
+    return FormContent(text.begin(), text.end());
+}
 
 FormContent legacyFormHead(int version, const FormContent& mark) {
-    FormContent head = {static_cast<std::uint8_t>(version & 0xFF), static_cast<std::uint8_t>(version >> 8)};
+    FormContent head = {static_cast<std::uint8_t>(version & 0xFF),
+                        static_cast<std::uint8_t>(version >> 8)};
     head.insert(head.end(), mark.begin(), mark.end());
     return head;
 }
@@ -26,23 +29,30 @@ const FormContent LegacyFormSignature = {0xA9, 0, 'V', 0, 'E', 0, 'R', 0, 'D', 0
 // The console's JSON outputs open with keys no farm holds; a farm's JSON, by hand or written,
 // opens with its children's keys.
 TEST(FarmFileForm, TellsEachFormAndTheConsolesOutputsFromFarms) {
-    const std::string treeOutline = "{\n  \"name\": \"Hill \\\"A\\\"\",\n  \"code\": \"F\",\n  \"blocks\": [\n";
+    const std::string treeOutline =
+        "{\n  \"name\": \"Hill \\\"A\\\"\",\n  \"code\": \"F\",\n  \"blocks\": [\n";
     const struct {
         const char* name;
         FormContent content;
         TFarmFileForm form;
     } cases[] = {
         {"tagged", {0x54, 0x45, 0x04, 0x03, 0x42, 0x1F}, TFarmFileForm::Tagged},
-        {"older form with its signature", legacyFormHead(8002, LegacyFormSignature), TFarmFileForm::Legacy},
-        {"older form with its file code", legacyFormHead(6306, {17, 0, 0, 0}), TFarmFileForm::Legacy},
-        {"older form of an unmarked version", legacyFormHead(5999, LegacyFormSignature), TFarmFileForm::NotAFarm},
+        {"older form with its signature", legacyFormHead(8002, LegacyFormSignature),
+         TFarmFileForm::Legacy},
+        {"older form with its file code", legacyFormHead(6306, {17, 0, 0, 0}),
+         TFarmFileForm::Legacy},
+        {"older form of an unmarked version", legacyFormHead(5999, LegacyFormSignature),
+         TFarmFileForm::NotAFarm},
         {"farm JSON", formContentOf("{\r\n  \"savedBy\": \"8.0\",\r\n  \"name\": \"Hill\"\r\n}"),
          TFarmFileForm::JSON},
-        {"farm JSON named first", formContentOf("{\"name\":\"Hill\",\"cal\":{}}"), TFarmFileForm::JSON},
+        {"farm JSON named first", formContentOf("{\"name\":\"Hill\",\"cal\":{}}"),
+         TFarmFileForm::JSON},
         {"tree outline", formContentOf(treeOutline), TFarmFileForm::ConsoleOutput},
-        {"column dump", formContentOf("{\r\n  \"objects\":\r\n  [\r\n"), TFarmFileForm::ConsoleOutput},
+        {"column dump", formContentOf("{\r\n  \"objects\":\r\n  [\r\n"),
+         TFarmFileForm::ConsoleOutput},
         {"KPI dump", formContentOf("{ \"periods\":\n  [\n"), TFarmFileForm::ConsoleOutput},
-        {"metadata dump", formContentOf("[\r\n  { \"Name\": \"Hill\"},\r\n]\r\n"), TFarmFileForm::NotAFarm},
+        {"metadata dump", formContentOf("[\r\n  { \"Name\": \"Hill\"},\r\n]\r\n"),
+         TFarmFileForm::NotAFarm},
         {"text", formContentOf("planted oats\n"), TFarmFileForm::NotAFarm},
         {"empty", {}, TFarmFileForm::NotAFarm},
         {"zipped farm JSON", ZipOneEntry("data.json", formContentOf("{\"name\":\"Hill\"}")),
@@ -81,7 +91,8 @@ TEST(FarmFileForm, FailuresAreTypedAndToldInTheConsolesWords) {
                       "Cannot open the farm file \"a/Hill.vdnd\": " + c.reason);
         }
     }
-    EXPECT_EQ(std::string(UnsupportedVersionError(10001).what()), "Unable to open this file (10001)");
+    EXPECT_EQ(std::string(UnsupportedVersionError(10001).what()),
+              "Unable to open this file (10001)");
     EXPECT_EQ(UnsupportedVersionError(10001).Version(), 10001);
 }
 

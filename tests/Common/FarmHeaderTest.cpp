@@ -14,7 +14,9 @@ namespace {
 class TFramedRoot : public TTestNode {
 public:
     explicit TFramedRoot(int padding = 0) : TTestNode(nullptr), m_padding(padding) {}
-    std::size_t Size() const override { return 4u * static_cast<std::size_t>(m_padding) + 6 + TTestNode::Size(); }
+    std::size_t Size() const override {
+        return 4u * static_cast<std::size_t>(m_padding) + 6 + TTestNode::Size();
+    }
     void WriteStream2(MemoryStream& s) override {
         WriteFarmHeader(s, m_padding);
         TTestNode::WriteStream2(s);
@@ -61,8 +63,10 @@ TEST(FarmHeader, FramedTreeRoundTripsInTaggedAndLegacyForms) {
         fill(source, "Farm", 2, 3.5f, true, 44000);
         for (bool zipped : {true, false}) {
             MemoryStream s;
-            if (zipped) source.WriteStreamZipped2(s);
-            else source.WriteStream(s);
+            if (zipped)
+                source.WriteStreamZipped2(s);
+            else
+                source.WriteStream(s);
             s.Seek(0);
             TFramedRoot copy(padding);
             copy.ReadStreamZipped(s);
@@ -89,7 +93,8 @@ TEST(FarmHeader, OldFormatSaveWritesItsVersion) {
 std::string legacyHeader(std::int16_t version, std::int32_t fileCode) {
     MemoryStream s;
     s.WriteInt16(version);
-    if (version >= 6310) s.Write(reinterpret_cast<const std::uint8_t*>("\xA9\0V\0E\0R\0D\0A\0"), 12);
+    if (version >= 6310)
+        s.Write(reinterpret_cast<const std::uint8_t*>("\xA9\0V\0E\0R\0D\0A\0"), 12);
     if (version >= 6306) {
         s.WriteInt32(fileCode);
         s.WriteInt32(0);
@@ -109,7 +114,8 @@ TEST(FarmHeader, LegacyHeaderErrors) {
         {"far too new", legacyHeader(10001, 17), "Unable to open this file (10001)"},
         {"negative", legacyHeader(-3, 17), "Unable to open this file (-3)"},
         {"newer than this program", legacyHeader(8003, 17),
-         "You will need to upgrade to a newer version in order to open this file - try \"Check for Updates\" "
+         "You will need to upgrade to a newer version in order to open this file - try \"Check for "
+         "Updates\" "
          "in the Help menu."},
         {"other product", legacyHeader(8002, 5), "Verdane Dairy cannot open  files."},
     };

@@ -19,7 +19,8 @@ void feedBinaryGarbage(Read read, unsigned seed = 7, int rounds = 3000) {
     std::mt19937 random(seed);
     for (int round = 0; round < rounds; ++round) {
         std::vector<std::uint8_t> bytes(random() % 64);
-        for (auto& b : bytes) b = static_cast<std::uint8_t>(random() % 4 == 0 ? random() : random() % 5);
+        for (auto& b : bytes)
+            b = static_cast<std::uint8_t>(random() % 4 == 0 ? random() : random() % 5);
         MemoryStream s(bytes);
         try {
             read(s);
@@ -30,7 +31,8 @@ void feedBinaryGarbage(Read read, unsigned seed = 7, int rounds = 3000) {
 
 // Feeds `read` copies of a valid body with a few bytes changed and some cut short.
 template <class Read>
-void feedMutations(const std::vector<std::uint8_t>& valid, Read read, unsigned seed = 5, int rounds = 3000) {
+void feedMutations(const std::vector<std::uint8_t>& valid, Read read, unsigned seed = 5,
+                   int rounds = 3000) {
     std::mt19937 random(seed);
     for (int round = 0; round < rounds; ++round) {
         std::vector<std::uint8_t> bytes = valid;

@@ -1,7 +1,6 @@
 #include "Common/LifetimeID.h"
 
 #include "Common/ClassRegistry.h"
-
 #include "Common/MonthCodeSeries.h"
 #include "Common/StoreList.h"
 #include "Common/StoreObject.h"
@@ -10,7 +9,6 @@
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 namespace verdane::test {
@@ -41,7 +39,9 @@ public:
 
 const ClassInfo& ownerInfo = RegisterClass<TOwner>("TLifetimeTestOwner");
 
-std::int32_t user42() { return 42; }
+std::int32_t user42() {
+    return 42;
+}
 
 TEST(LifetimeID, NewOwnersGetFreshDistinctIdentities) {
     ClockOverride clock(44159.5);

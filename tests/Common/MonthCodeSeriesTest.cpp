@@ -11,7 +11,6 @@
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -37,7 +36,6 @@ constexpr std::int32_t kJune2021 = 202106;
 constexpr std::int32_t kJuly2021 = 202107;
 constexpr std::int32_t kSeptember2021 = 202109;
 constexpr std::int32_t kDecember2021 = 202112;
-
 
 // A stored object owning a series, as mobs and blocks do.
 class TSeriesOwner : public TUndoObject {
@@ -119,8 +117,11 @@ TEST_F(SeriesTest, CodesOutsideTheIndexedYearsShareSlotZeroAndNonKeysHaveNone) {
     struct Row {
         const char* name;
         std::int32_t code, subCode;
-    } rows[] = {{"month 13", 202013, 0}, {"month 0", 202000, 1}, {"sub-code 4", kJune2020, 4},
-                {"sub-code -1", kJune2020, -1}, {"huge sub-code", kJune2020, 2000000000}};
+    } rows[] = {{"month 13", 202013, 0},
+                {"month 0", 202000, 1},
+                {"sub-code 4", kJune2020, 4},
+                {"sub-code -1", kJune2020, -1},
+                {"huge sub-code", kJune2020, 2000000000}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(series.IndexOf(row.code, row.subCode), -1);
@@ -160,7 +161,8 @@ TEST_F(SeriesTest, MoveYearKeepsTheIndexInStep) {
 
 TEST_F(SeriesTest, ClearAndDropOnlyMarkItemsNotValid) {
     TMonthlyInteger series(&owner);
-    for (std::int32_t code : {kMay2020, kJune2020, kJuly2020, kAugust2020}) series.SetByCode(code, 1);
+    for (std::int32_t code : {kMay2020, kJune2020, kJuly2020, kAugust2020})
+        series.SetByCode(code, 1);
     series.DropBefore(kJune2020);
     series.DropAfter(kJuly2020);
     EXPECT_EQ(validKeys(series), "202006/0 202007/0");
@@ -249,8 +251,10 @@ TEST_F(SeriesTest, UpdateFromMapsOneRunOntoAnother) {
         const char* name;
         std::int32_t code;
         std::int32_t value;
-    } rows[] = {{"August 2020", kAugust2020, 1}, {"May 2021 (r = 11)", kMay2021, 2},
-                {"September 2021 (r = 15)", kSeptember2021, 3}, {"March 2020 (r < 0)", kMarch2020, 4}};
+    } rows[] = {{"August 2020", kAugust2020, 1},
+                {"May 2021 (r = 11)", kMay2021, 2},
+                {"September 2021 (r = 15)", kSeptember2021, 3},
+                {"March 2020 (r < 0)", kMarch2020, 4}};
     for (const Row& row : rows) source.SetByCode(row.code, row.value);
     TMonthlyInteger dest(&owner);
     dest.SetByCode(kJanuary2020, 9);
@@ -271,8 +275,8 @@ TEST_F(SeriesTest, UpdateFromKeepsSubCodesAndTheLaterOfTwoItemsWins) {
     source.FindOrAddItem(kAugust2020, 2);
     static_cast<TMonthlyIntegerItem*>(source.FindItem(kAugust2020, 2))->SetValue(5);
     source.SetByCode(kJune2020, 1);
-    source.SetByCode(kJune2021, 2);   // r = 12: the destination's second year
-    source.SetByCode(202206, 3);      // r = 24: the same destination month, later in the list
+    source.SetByCode(kJune2021, 2);  // r = 12: the destination's second year
+    source.SetByCode(202206, 3);     // r = 24: the same destination month, later in the list
     TMonthlyInteger dest(&owner);
     dest.UpdateFrom(source, kJune2020, kJune2020, kJune2021);
     EXPECT_EQ(static_cast<TMonthlyIntegerItem*>(dest.FindItem(kAugust2020, 2))->Value(), 5);
@@ -315,7 +319,13 @@ TEST_F(SeriesTest, DataTypesRelateAMonthToItsParts) {
         {"rate, whole month only", TDataType::dtRate, {{0, 10}}, 10, 10, 10, 10},
         {"rate, zero parts do not count", TDataType::dtRate, {{1, 0}, {2, 0}, {3, 6}}, 6, 0, 0, 6},
         {"rate, no positive part", TDataType::dtRate, {{1, 0}, {2, -4}}, 0, 0, -4, 0},
-        {"rate, a part falls back to the month", TDataType::dtRate, {{0, 9}, {1, 0}, {2, -4}}, 9, 0, -4, 9},
+        {"rate, a part falls back to the month",
+         TDataType::dtRate,
+         {{0, 9}, {1, 0}, {2, -4}},
+         9,
+         0,
+         -4,
+         9},
         {"rate, nothing", TDataType::dtRate, {}, 0, 0, 0, 0},
         {"total, whole month only", TDataType::dtTotal, {{0, 30}}, 30, 10, 10, 10},
         {"total, one part set", TDataType::dtTotal, {{0, 30}, {1, 12}}, 32, 12, 10, 10},
@@ -333,7 +343,8 @@ TEST_F(SeriesTest, DataTypesRelateAMonthToItsParts) {
         series.SetDataType(row.type);
         for (const Part& part : row.stored) series.FindOrAddItem(kJune2020, part.subCode);
         for (const Part& part : row.stored)
-            static_cast<TMonthlySingleItem*>(series.FindItem(kJune2020, part.subCode))->SetValue(part.value);
+            static_cast<TMonthlySingleItem*>(series.FindItem(kJune2020, part.subCode))
+                ->SetValue(part.value);
         EXPECT_EQ(series.GetByCode(kJune2020), row.month);
         EXPECT_EQ(series.GetByCode1(kJune2020, 1), row.part1);
         EXPECT_EQ(series.GetByCode1(kJune2020, 2), row.part2);
@@ -354,7 +365,8 @@ TEST_F(SeriesTest, SettingAPartOfARateMonthSplitsTheMonth) {
         EXPECT_EQ(series.GetByCode1(kJune2020, 3), 10.0f);
         EXPECT_EQ(series.GetByCode(kJune2020), type == TDataType::dtRate ? 12.0f : 16.0f);
         series.SetByCode(kJune2020, 20);
-        for (std::int32_t part = 1; part <= 3; ++part) EXPECT_EQ(series.GetByCode1(kJune2020, part), 20.0f);
+        for (std::int32_t part = 1; part <= 3; ++part)
+            EXPECT_EQ(series.GetByCode1(kJune2020, part), 20.0f);
         EXPECT_EQ(series.GetByCode(kJune2020), 20.0f);
         // The whole-month item stays behind the parts.
         EXPECT_EQ(static_cast<TMonthlySingleItem*>(series.FindMonth(kJune2020))->Value(), 10.0f);
@@ -397,9 +409,12 @@ TEST_F(SeriesTest, ScaleWhileAndSetWhileStopAtTheFirstOtherValue) {
         const std::int32_t codes[] = {kMay2020, kJune2020, kJuly2020, kAugust2020, kSeptember2020};
         const float values[] = {2, 2, 2, 3, 2};
         for (int i = 0; i < 5; ++i) series.SetByCode(codes[i], values[i]);
-        if (row.scale) series.ScaleWhile(kJune2020, 2, 2);
-        else series.SetWhile(kJune2020, 2, 9);
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(series.GetByCode(codes[i]), row.expected[static_cast<std::size_t>(i)]);
+        if (row.scale)
+            series.ScaleWhile(kJune2020, 2, 2);
+        else
+            series.SetWhile(kJune2020, 2, 9);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(series.GetByCode(codes[i]), row.expected[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -575,7 +590,8 @@ TEST_F(SeriesTest, EveryWalkOfAnOwnerPassesThroughTheSeries) {
     EXPECT_EQ(node.FSeries.GetByCode(kJune2020), 4);
     EXPECT_EQ(node.FSeries.GetByCode(kJuly2020), 0);
     node.Purge(45001.0);
-    EXPECT_FALSE(static_cast<TMonthlySingleItem*>(node.FSeries.Items(0))->ValueObject().HasHistoryList());
+    EXPECT_FALSE(
+        static_cast<TMonthlySingleItem*>(node.FSeries.Items(0))->ValueObject().HasHistoryList());
     EXPECT_EQ(node.GetChildByName("series"), &node.FSeries);
 
     // An object pointer's label looks for a "name" child in whatever it references.
@@ -686,7 +702,8 @@ TEST_F(SeriesTest, TaggedBodyIsTheCountThenEachValidItemsGenericBody) {
     series.DropBefore(kJune2020);
     MemoryStream out;
     series.WriteStream2(out);
-    EXPECT_EQ(hex(out.Bytes()), "01 04 04 00 16 15 03 00 04 01 00 00 00 00 01 02 01 04 03 00 00 20 40");
+    EXPECT_EQ(hex(out.Bytes()),
+              "01 04 04 00 16 15 03 00 04 01 00 00 00 00 01 02 01 04 03 00 00 20 40");
     EXPECT_EQ(series.Size(), out.Size());
 
     TMonthlySingle back(&owner);
@@ -701,7 +718,20 @@ TEST_F(SeriesTest, TaggedReaderSkipsUnknownChildrenAndKeepsWhatAnItemLacks) {
     // which keep the first item's.
     Bytes stream;
     stream.u8(2);
-    stream.u8(4).u8(4).u8(0).i32(kJune2020).u8(4).u8(1).i32(2).u8(2).u8(9).u8(0xAA).u8(0xBB).u8(4).u8(3).f32(7.0f);
+    stream.u8(4)
+        .u8(4)
+        .u8(0)
+        .i32(kJune2020)
+        .u8(4)
+        .u8(1)
+        .i32(2)
+        .u8(2)
+        .u8(9)
+        .u8(0xAA)
+        .u8(0xBB)
+        .u8(4)
+        .u8(3)
+        .f32(7.0f);
     stream.u8(1).u8(4).u8(0).i32(kJuly2020);
     TMonthlySingle series(&owner);
     series.SetDataType(TDataType::dtSimple);

@@ -10,7 +10,6 @@
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -47,7 +46,8 @@ protected:
     MoneySeriesTest() : clock(45000.0), display(TCurrency::cNZD) { ResetUndoClock(); }
     ~MoneySeriesTest() override { ResetUndoClock(); }
 
-    TMonthlyCashSingleItem& item(TMonthlyCashSingle& series, std::int32_t code, std::int32_t subCode) {
+    TMonthlyCashSingleItem& item(TMonthlyCashSingle& series, std::int32_t code,
+                                 std::int32_t subCode) {
         return *static_cast<TMonthlyCashSingleItem*>(series.FindItem(code, subCode));
     }
 
@@ -173,8 +173,9 @@ TEST_F(MoneySeriesTest, TaggedFormRoundTripsUnderTheFarm) {
     farm.prices.SetByCode(kJune2020, 12.5f);
     MemoryStream out;
     farm.prices.WriteStream2(out);
-    EXPECT_EQ(hex(out.Bytes()),
-              "01 04 04 00 16 15 03 00 04 01 00 00 00 00 01 02 01 0A 03 02 01 00 01 04 01 00 00 48 41");
+    EXPECT_EQ(
+        hex(out.Bytes()),
+        "01 04 04 00 16 15 03 00 04 01 00 00 00 00 01 02 01 0A 03 02 01 00 01 04 01 00 00 48 41");
     EXPECT_EQ(farm.prices.Size(), out.Size());
     TMoneyFarm back(nullptr);
     out.Seek(0);

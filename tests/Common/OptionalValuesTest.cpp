@@ -414,7 +414,8 @@ TEST(MissingSingleJSON, RecordRoundTripReadsOnAfterTheOptionalValue) {
         bool exists;
         float value;
     };
-    const Row rows[] = {{"present", true, 12.5f}, {"absent with a number", false, 5.0f},
+    const Row rows[] = {{"present", true, 12.5f},
+                        {"absent with a number", false, 5.0f},
                         {"absent zero", false, 0.0f}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

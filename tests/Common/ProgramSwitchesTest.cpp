@@ -19,8 +19,9 @@ class ProgramSwitchesTest : public ::testing::Test {
 protected:
     ProgramSwitchesTest() { folder.makeFolder("app"); }
     std::unique_ptr<TVerdanePersist> open() const {
-        return std::make_unique<TVerdanePersist>(folder / "app", folder / "exe",
-                                                 std::make_unique<UserFileSecretStore>(folder / "app/secrets"));
+        return std::make_unique<TVerdanePersist>(
+            folder / "app", folder / "exe",
+            std::make_unique<UserFileSecretStore>(folder / "app/secrets"));
     }
     ScratchFolder folder;
     EnvironmentGuard environment{"VERDANE_DIAGNOSTIC", std::nullopt};
@@ -39,8 +40,8 @@ TEST_F(ProgramSwitchesTest, EachSwitchIsOffAtFirstAndKeptUnderItsOwnKey) {
         ScratchFolder own;
         own.makeFolder("app");
         {
-            auto store = std::make_unique<TVerdanePersist>(own / "app", own / "exe",
-                                                           std::make_unique<UserFileSecretStore>(own / "app/s"));
+            auto store = std::make_unique<TVerdanePersist>(
+                own / "app", own / "exe", std::make_unique<UserFileSecretStore>(own / "app/s"));
             const VerdanePersistOverride scope(*store);
             EXPECT_FALSE(row.reader());
             SetProgramSwitch(row.which, true);
@@ -49,8 +50,8 @@ TEST_F(ProgramSwitchesTest, EachSwitchIsOffAtFirstAndKeptUnderItsOwnKey) {
         }
         EXPECT_NE(readFile(own / "app/settings.ini").value_or("").find(std::string(row.key) + "=1"),
                   std::string::npos);
-        auto reopened = std::make_unique<TVerdanePersist>(own / "app", own / "exe",
-                                                          std::make_unique<UserFileSecretStore>(own / "app/s"));
+        auto reopened = std::make_unique<TVerdanePersist>(
+            own / "app", own / "exe", std::make_unique<UserFileSecretStore>(own / "app/s"));
         const VerdanePersistOverride scope(*reopened);
         EXPECT_TRUE(row.reader());
         for (const TProgramSwitch other :

@@ -93,7 +93,8 @@ TEST(ReadBudget, TheOutermostGuardSetsTheBudgetAndItCountsTheHeap) {
     std::vector<char> outside(ReadBudgetGuard::BaseBytes + 1);
     EXPECT_EQ(ReadBytesTaken(), 0);
     EXPECT_NO_THROW(TUndoList list(&root)) << "outside a read nothing is charged";
-    EXPECT_EQ(ReadBudgetGuard::BudgetFor(1000), ReadBudgetGuard::BaseBytes + 1000 * ReadBudgetGuard::BytesPerByte);
+    EXPECT_EQ(ReadBudgetGuard::BudgetFor(1000),
+              ReadBudgetGuard::BaseBytes + 1000 * ReadBudgetGuard::BytesPerByte);
 }
 
 TEST(ReadBudget, ZipEntriesAreCappedAtDeflatesOwnRatioAndACeiling) {

@@ -1,6 +1,5 @@
-#include "Common/UndoObject.h"
-
 #include "Common/FileVersion.h"
+#include "Common/UndoObject.h"
 #include "TestTree.h"
 #include "platform/rtl/Error.h"
 #include "platform/zip/Zip.h"
@@ -82,7 +81,8 @@ TEST(TaggedStream, FiftyOfThreeHundredChildrenCountInOneByte) {
     EXPECT_EQ(s.Bytes()[0], 50);
     // 1 count byte + 50 x (size 1, ID 1 or 3 bytes, body 1)
     std::size_t expected = 1;
-    for (int k = 0; k < 50; ++k) expected += 1 + static_cast<std::size_t>(TUndoObject::SizeOfInt(6 * k)) + 1;
+    for (int k = 0; k < 50; ++k)
+        expected += 1 + static_cast<std::size_t>(TUndoObject::SizeOfInt(6 * k)) + 1;
     EXPECT_EQ(o.Size(), expected);
     EXPECT_EQ(s.Size(), expected);
 }
@@ -139,7 +139,8 @@ TEST(TaggedStream, UnknownAndNilIDsAreSkippedAndOrderDoesNotMatter) {
 TEST(TaggedStream, ChildThatLeavesBytesUnreadKeepsTheStreamAligned) {
     MemoryStream s;
     s.WriteUInt8(2);
-    for (const auto& e : {entry(1, {9, 0, 0, 0, 0xEE, 0xEE}), entry(34, {1, 'Q'})}) s.Write(e.data(), e.size());
+    for (const auto& e : {entry(1, {9, 0, 0, 0, 0xEE, 0xEE}), entry(34, {1, 'Q'})})
+        s.Write(e.data(), e.size());
     s.Seek(0);
     TTestNode node(nullptr);
     node.ReadStream2(s);
@@ -151,7 +152,8 @@ TEST(TaggedStream, ChildMayNotReadPastItsEntry) {
     MemoryStream s;
     s.WriteUInt8(2);
     // The text claims 5 bytes but its entry holds only 3; the next entry must not be eaten.
-    for (const auto& e : {entry(34, {5, 'a', 'b'}), entry(1, {1, 0, 0, 0})}) s.Write(e.data(), e.size());
+    for (const auto& e : {entry(34, {5, 'a', 'b'}), entry(1, {1, 0, 0, 0})})
+        s.Write(e.data(), e.size());
     s.Seek(0);
     TTestNode node(nullptr);
     EXPECT_THROW(node.ReadStream2(s), FileError);
@@ -179,7 +181,8 @@ TEST(TaggedStream, TruncatedAndCorruptBodiesFailCleanly) {
     const auto bytes = good.Bytes();
     for (std::size_t n = 0; n < bytes.size(); ++n) {
         SCOPED_TRACE(n);
-        MemoryStream s(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
+        MemoryStream s(std::vector<std::uint8_t>(bytes.begin(),
+                                                 bytes.begin() + static_cast<std::ptrdiff_t>(n)));
         TTestNode target(nullptr);
         target.AddSub();
         EXPECT_THROW(target.ReadStream2(s), FileError);
@@ -300,7 +303,8 @@ TEST(FileForms, ShortRawStreamGoesToTheLegacyReaderAndFails) {
 
 TEST(FileForms, ZipEntryNameIsNotChecked) {
     const std::string json = "{\"a\": 1}";
-    const auto archive = ZipOneEntry("anything.bin", std::vector<std::uint8_t>(json.begin(), json.end()));
+    const auto archive =
+        ZipOneEntry("anything.bin", std::vector<std::uint8_t>(json.begin(), json.end()));
     TProbe probe;
     MemoryStream s(archive);
     probe.ReadStreamZipped(s);

@@ -1,14 +1,12 @@
-#include "Common/UndoObject.h"
-
 #include "Common/JsonText.h"
 #include "Common/SharedTypes.h"
 #include "Common/StoreList.h"
 #include "Common/StoreObject.h"
+#include "Common/UndoObject.h"
 #include "TestTree.h"
 #include "platform/rtl/Error.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 namespace verdane::test {
@@ -29,7 +27,9 @@ public:
     using TTestNode::TTestNode;
     int ChildCountEx() const override { return 2; }
     TJSONObject* GetChildEx(int i) const override { return &m_results[i]; }
-    std::string GetChildNameEx(int i) const override { return i == 0 ? "StockPeriods" : "FinancialPeriods"; }
+    std::string GetChildNameEx(int i) const override {
+        return i == 0 ? "StockPeriods" : "FinancialPeriods";
+    }
 
 private:
     mutable TResultStub m_results[2];
@@ -60,7 +60,8 @@ TEST(TreeJSON, ExtraChildrenOnlyWithACode) {
     TWithResults node(nullptr);
     EXPECT_EQ(node.ToJSON().find("StockPeriods"), std::string::npos);
     const std::string json = node.ToJSON("M");
-    EXPECT_NE(json.find("  \"when\": null,\r\n  \"StockPeriods\": \"M\",\r\n  \"FinancialPeriods\": \"M\"\r\n}"),
+    EXPECT_NE(json.find("  \"when\": null,\r\n  \"StockPeriods\": \"M\",\r\n  "
+                        "\"FinancialPeriods\": \"M\"\r\n}"),
               std::string::npos)
         << json;
 }
@@ -96,13 +97,14 @@ TEST(TreeJSON, ReaderSkipsUnknownKeysHoweverDeepAndKeepsMissingValues) {
     TTestNode node(nullptr);
     node.FArea.SetValue(9);
     node.AddSub().FCount.SetValue(4);
-    MemoryStream s(std::string("{\r\n"
-                               "  \"unknown\": [ {\"a\": [1, 2, {\"b\": {}}]}, {\"c\": \"}\"} ],\r\n"
-                               "  \"count\": 12,\r\n"
-                               "  \"sub\": null,\r\n"
-                               "  \"flag\": true,\r\n"
-                               "  \"also\": {\"deep\": {\"deeper\": 1}}\r\n"
-                               "}\r\n"));
+    MemoryStream s(
+        std::string("{\r\n"
+                    "  \"unknown\": [ {\"a\": [1, 2, {\"b\": {}}]}, {\"c\": \"}\"} ],\r\n"
+                    "  \"count\": 12,\r\n"
+                    "  \"sub\": null,\r\n"
+                    "  \"flag\": true,\r\n"
+                    "  \"also\": {\"deep\": {\"deeper\": 1}}\r\n"
+                    "}\r\n"));
     EXPECT_EQ(node.ReadJSON(s), '\0');
     EXPECT_EQ(node.FCount.Value(), 12);
     EXPECT_TRUE(node.FFlag.Value());
@@ -130,9 +132,12 @@ TEST(TreeJSON, UnclosedObjectAndBadNumbersFail) {
 TEST(TreeJSON, NullListChildIsLeftCleared) {
     class TWithList : public TUndoObject {
     public:
-        TWithList() : TUndoObject(nullptr) { static_cast<TStoreObject*>(FItems.AddItem())->SetName("x"); }
+        TWithList() : TUndoObject(nullptr) {
+            static_cast<TStoreObject*>(FItems.AddItem())->SetName("x");
+        }
         static const ChildTable& Children() {
-            static const ChildTable table(TUndoObject::Children(), {{"Items", 0, &ChildOf<&TWithList::FItems>}});
+            static const ChildTable table(TUndoObject::Children(),
+                                          {{"Items", 0, &ChildOf<&TWithList::FItems>}});
             return table;
         }
         const ChildTable& Table() const override { return Children(); }

@@ -10,7 +10,6 @@
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -158,7 +157,8 @@ TEST_F(TwelveMonthTest, LegacyForms) {
     MemoryStream body;
     array.WriteStream(body);
     ASSERT_EQ(body.Size(), 48u);
-    EXPECT_EQ(hex(std::vector<std::uint8_t>(body.Bytes().begin(), body.Bytes().begin() + 8)), "00 00 80 3F 00 00 00 40");
+    EXPECT_EQ(hex(std::vector<std::uint8_t>(body.Bytes().begin(), body.Bytes().begin() + 8)),
+              "00 00 80 3F 00 00 00 40");
     body.Seek(0);
     TUndoSingle12 copy(&root);
     copy.ReadStream(body);
@@ -197,10 +197,11 @@ TEST_F(TwelveMonthTest, TaggedJsonAndXmlForms) {
     EXPECT_EQ(months(copy), months(array));
 
     const std::string json = array.ToJSON();
-    EXPECT_EQ(json,
-              "{\r\n  \"jan\": 1,\r\n  \"feb\": 1,\r\n  \"mar\": 1,\r\n  \"apr\": 1,\r\n  \"may\": 1,\r\n"
-              "  \"jun\": 1,\r\n  \"jul\": 1,\r\n  \"aug\": 1,\r\n  \"sep\": 1,\r\n  \"oct\": 1,\r\n"
-              "  \"nov\": 1,\r\n  \"dec\": 2.5\r\n}\r\n");
+    EXPECT_EQ(
+        json,
+        "{\r\n  \"jan\": 1,\r\n  \"feb\": 1,\r\n  \"mar\": 1,\r\n  \"apr\": 1,\r\n  \"may\": 1,\r\n"
+        "  \"jun\": 1,\r\n  \"jul\": 1,\r\n  \"aug\": 1,\r\n  \"sep\": 1,\r\n  \"oct\": 1,\r\n"
+        "  \"nov\": 1,\r\n  \"dec\": 2.5\r\n}\r\n");
     EXPECT_TRUE(nlohmann::json::accept(json));
     TUndoSingle12 fromJson(&root);
     MemoryStream text(json);

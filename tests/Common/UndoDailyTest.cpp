@@ -16,13 +16,11 @@
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
-#include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -151,7 +149,8 @@ TEST_F(DailyTest, ValuesHoldFromTheirDateUntilTheNextItem) {
     series.SetValueAt(150, 3);
     EXPECT_EQ(items(series), "50=1.000 100=2.000 150=3.000 200=5.000");
     series.SetValueAt(150, 2);
-    EXPECT_EQ(items(series), "50=1.000 100=2.000 200=5.000") << "equal to the item before: tidied away";
+    EXPECT_EQ(items(series), "50=1.000 100=2.000 200=5.000")
+        << "equal to the item before: tidied away";
     series.SetValueAt(100, 1);
     EXPECT_EQ(items(series), "50=1.000 200=5.000");
     EXPECT_TRUE(series.Any());
@@ -236,7 +235,8 @@ TEST_F(DailyTest, ASpanOverItemsRemovesThemAndKeepsTheDayAfter) {
     series.SetDailyBetween(22, 24, 4);
     EXPECT_EQ(items(series), "1=2.000 10=5.000 21=4.000 25=6.000");
     series.SetDailyBetween(20, 10, 9);
-    EXPECT_EQ(items(series), "1=2.000 10=5.000 21=4.000 25=6.000") << "an inverted span changes nothing";
+    EXPECT_EQ(items(series), "1=2.000 10=5.000 21=4.000 25=6.000")
+        << "an inverted span changes nothing";
 }
 
 // A span set at once leaves the items that setting each of its days would: the days between the
@@ -249,11 +249,38 @@ TEST_F(DailyTest, ASpanEndsAsSettingEachOfItsDays) {
         std::function<void(TDailySingle&)> before;
         float x;
     } rows[] = {
-        {"items inside and after", true, [](TDailySingle& s) { s.SetValueAt(12, 3); s.SetValueAt(15, 4); s.SetValueAt(25, 6); }, 5},
-        {"items inside, no carry", false, [](TDailySingle& s) { s.SetValueAt(12, 3); s.SetValueAt(21, 4); }, 5},
-        {"an item inside holding the value", true, [](TDailySingle& s) { s.SetValueAt(14, 5); s.SetValueAt(16, 1); }, 5},
-        {"spare items of one day inside", true, [](TDailySingle& s) { s.SetValueAt(13, 3); s.GetItemOn(13); s.GetItemOn(17); }, 7},
-        {"zero over items", true, [](TDailySingle& s) { s.SetValueAt(11, 3); s.SetValueAt(19, 4); }, 0},
+        {"items inside and after", true,
+         [](TDailySingle& s) {
+             s.SetValueAt(12, 3);
+             s.SetValueAt(15, 4);
+             s.SetValueAt(25, 6);
+         },
+         5},
+        {"items inside, no carry", false,
+         [](TDailySingle& s) {
+             s.SetValueAt(12, 3);
+             s.SetValueAt(21, 4);
+         },
+         5},
+        {"an item inside holding the value", true,
+         [](TDailySingle& s) {
+             s.SetValueAt(14, 5);
+             s.SetValueAt(16, 1);
+         },
+         5},
+        {"spare items of one day inside", true,
+         [](TDailySingle& s) {
+             s.SetValueAt(13, 3);
+             s.GetItemOn(13);
+             s.GetItemOn(17);
+         },
+         7},
+        {"zero over items", true,
+         [](TDailySingle& s) {
+             s.SetValueAt(11, 3);
+             s.SetValueAt(19, 4);
+         },
+         0},
         {"NaN", true, [](TDailySingle& s) { s.SetValueAt(12, 3); }, nan},
     };
     for (const Row& row : rows) {
@@ -330,7 +357,8 @@ TEST_F(DailyTest, TotalsFirstAndLastDayAndScaling) {
                                 std::to_string(day(2020, 6, 21)) + "=7.000");
     TDailySingle last(&root);
     last.SetLastByMonth(202006, 0, 30);
-    EXPECT_EQ(items(last), std::to_string(day(2020, 6, 30)) + "=30.000 " + std::to_string(day(2020, 7, 1)) + "=0.000");
+    EXPECT_EQ(items(last), std::to_string(day(2020, 6, 30)) + "=30.000 " +
+                               std::to_string(day(2020, 7, 1)) + "=0.000");
     EXPECT_EQ(last.GetTotalByMonth(202006, 0), 30.0f);
     EXPECT_EQ(last.GetTotalByMonth(202006, 3), 30.0f);
     EXPECT_EQ(last.GetTotalByMonth(202006, 1), 0.0f);
@@ -440,9 +468,10 @@ TEST_F(DailyTest, FlagsOverSpansAllOrAny) {
         bool trueIfAny;
         std::int32_t day1, day2;
         bool expected;
-    } rows[] = {{"all inside", false, 10, 20, true},   {"all across the end", false, 15, 25, false},
-                {"any across the end", true, 15, 25, true}, {"any outside", true, 21, 30, false},
-                {"inverted all", false, 20, 10, false}, {"inverted any", true, 20, 10, false}};
+    } rows[] = {
+        {"all inside", false, 10, 20, true},        {"all across the end", false, 15, 25, false},
+        {"any across the end", true, 15, 25, true}, {"any outside", true, 21, 30, false},
+        {"inverted all", false, 20, 10, false},     {"inverted any", true, 20, 10, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         flags.SetTrueIfAny(row.trueIfAny);
@@ -470,7 +499,9 @@ TEST_F(DailyTest, ByteMonthIsTheFirstDayWhileSpansAreRoundedMeans) {
         const char* name;
         std::uint8_t second;
         std::uint8_t expected;
-    } rows[] = {{"1 and 2 give 1.5, to 2", 2, 2}, {"1 and 4 give 2.5, to 2", 4, 2}, {"1 and 6 give 3.5, to 4", 6, 4}};
+    } rows[] = {{"1 and 2 give 1.5, to 2", 2, 2},
+                {"1 and 4 give 2.5, to 2", 4, 2},
+                {"1 and 6 give 3.5, to 4", 6, 4}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         halves.SetValueAt(1, 1);
@@ -541,7 +572,8 @@ TEST_F(DailyTest, MonthResultsAreComputedOnceUntilAChange) {
     EXPECT_EQ(cell.Day2(), day(2020, 6, 30));
     cell.SetTotal(1234);
     EXPECT_EQ(series.GetTotalByMonth(202006, 0), 1234.0f) << "a second read uses the cell";
-    EXPECT_EQ(series.GetTotalBetween(day(2020, 6, 1), day(2020, 6, 30)), 60.0f) << "the span cell was filled too";
+    EXPECT_EQ(series.GetTotalBetween(day(2020, 6, 1), day(2020, 6, 30)), 60.0f)
+        << "the span cell was filled too";
     series.SetValueAt(day(2020, 6, 16), 4);
     EXPECT_FALSE(cell.Intact());
     EXPECT_EQ(series.GetTotalByMonth(202006, 0), 90.0f);
@@ -579,10 +611,12 @@ TEST_F(DailyTest, DropBeforeMovesTheValueInForceAndDropAfterRemovesLaterItems) {
     series.SetValueAt(day(2020, 6, 15), 3);
     series.SetValueAt(day(2020, 8, 1), 4);
     series.DropBefore(202006);
-    EXPECT_EQ(items(series), std::to_string(day(2020, 6, 1)) + "=2.000 " + std::to_string(day(2020, 6, 15)) +
-                                 "=3.000 " + std::to_string(day(2020, 8, 1)) + "=4.000");
+    EXPECT_EQ(items(series), std::to_string(day(2020, 6, 1)) + "=2.000 " +
+                                 std::to_string(day(2020, 6, 15)) + "=3.000 " +
+                                 std::to_string(day(2020, 8, 1)) + "=4.000");
     series.DropAfter(202007);
-    EXPECT_EQ(items(series), std::to_string(day(2020, 6, 1)) + "=2.000 " + std::to_string(day(2020, 6, 15)) + "=3.000");
+    EXPECT_EQ(items(series), std::to_string(day(2020, 6, 1)) + "=2.000 " +
+                                 std::to_string(day(2020, 6, 15)) + "=3.000");
     series.DropAfter(202005);
     EXPECT_EQ(series.Count(), 0) << "also the last item goes";
 }
@@ -592,25 +626,29 @@ TEST_F(DailyTest, MoveYearClampsTheLeapDay) {
     series.SetValueAt(day(2020, 2, 29), 1);
     series.SetValueAt(day(2020, 6, 1), 2);
     series.MoveYear(1);
-    EXPECT_EQ(items(series), std::to_string(day(2021, 2, 28)) + "=1.000 " + std::to_string(day(2021, 6, 1)) + "=2.000");
+    EXPECT_EQ(items(series), std::to_string(day(2021, 2, 28)) + "=1.000 " +
+                                 std::to_string(day(2021, 6, 1)) + "=2.000");
     series.MoveYear(-2);
-    EXPECT_EQ(items(series), std::to_string(day(2019, 2, 28)) + "=1.000 " + std::to_string(day(2019, 6, 1)) + "=2.000");
+    EXPECT_EQ(items(series), std::to_string(day(2019, 2, 28)) + "=1.000 " +
+                                 std::to_string(day(2019, 6, 1)) + "=2.000");
 }
 
 TEST_F(DailyTest, UpdateFromAlignsByYears) {
     TDailySingle source(&root);
-    source.SetValueAt(day(2020, 3, 1), 9);    // before the source start: kept, then outside
-    source.SetValueAt(day(2020, 8, 1), 1);    // first source year
-    source.SetValueAt(day(2021, 5, 1), 2);    // first source year, before the destination start
-    source.SetValueAt(day(2021, 9, 1), 3);    // second source year
+    source.SetValueAt(day(2020, 3, 1), 9);  // before the source start: kept, then outside
+    source.SetValueAt(day(2020, 8, 1), 1);  // first source year
+    source.SetValueAt(day(2021, 5, 1), 2);  // first source year, before the destination start
+    source.SetValueAt(day(2021, 9, 1), 3);  // second source year
     TDailySingle dest(&root);
     dest.SetValueAt(day(2019, 1, 1), 7);
     dest.UpdateFrom(source, day(2020, 6, 1), day(2020, 1, 1), day(2021, 12, 31));
-    EXPECT_EQ(items(dest), std::to_string(day(2020, 3, 1)) + "=9.000 " + std::to_string(day(2020, 5, 1)) + "=2.000 " +
-                               std::to_string(day(2020, 8, 1)) + "=1.000 " + std::to_string(day(2021, 9, 1)) +
-                               "=3.000");
+    EXPECT_EQ(items(dest), std::to_string(day(2020, 3, 1)) + "=9.000 " +
+                               std::to_string(day(2020, 5, 1)) + "=2.000 " +
+                               std::to_string(day(2020, 8, 1)) + "=1.000 " +
+                               std::to_string(day(2021, 9, 1)) + "=3.000");
     dest.UpdateFrom(source, day(2020, 6, 1), day(2020, 1, 1), day(2020, 6, 30));
-    EXPECT_EQ(items(dest), std::to_string(day(2020, 3, 1)) + "=9.000 " + std::to_string(day(2020, 5, 1)) + "=2.000");
+    EXPECT_EQ(items(dest), std::to_string(day(2020, 3, 1)) + "=9.000 " +
+                               std::to_string(day(2020, 5, 1)) + "=2.000");
 }
 
 TEST_F(DailyTest, UndoReturnsEveryEditAndRefreshesTheCache) {
@@ -669,7 +707,8 @@ TEST_F(DailyTest, TextFormRoundTripsInTheRegionalFormat) {
 
     TDailyBoolean flags(&root);
     flags.SetAsString("20200601,true,20200611,True");
-    EXPECT_EQ(items(flags), std::to_string(day(2020, 6, 1)) + "=true " + std::to_string(day(2020, 6, 11)) + "=false");
+    EXPECT_EQ(items(flags), std::to_string(day(2020, 6, 1)) + "=true " +
+                                std::to_string(day(2020, 6, 11)) + "=false");
     EXPECT_EQ(flags.AsString(), "20200601,true,20200611,false");
     TDailyByte codes(&root);
     codes.SetAsString("20200601,258");
@@ -719,7 +758,8 @@ TEST_F(DailyTest, LegacyBodiesOfTheThreeKinds) {
         EXPECT_EQ(hex(s.Bytes()), row.bytes);
     }
     // A hand-built body reads back; a non-zero flag byte is true.
-    MemoryStream flagsBody(std::vector<std::uint8_t>{0x02, 0, 0, 0, 0xE0, 0xAB, 0, 0, 0x05, 0xE1, 0xAB, 0, 0, 0});
+    MemoryStream flagsBody(
+        std::vector<std::uint8_t>{0x02, 0, 0, 0, 0xE0, 0xAB, 0, 0, 0x05, 0xE1, 0xAB, 0, 0, 0});
     TDailyBoolean flags(&root);
     flags.ReadStream(flagsBody);
     EXPECT_EQ(items(flags), "44000=true 44001=false");
@@ -858,17 +898,18 @@ TEST_F(DailyTest, MonthlyFlagsCopyToDaily) {
     TDailyBoolean daily(&root);
     daily.SetValueAt(100, true);
     months.CopyToDaily(daily);
-    EXPECT_EQ(items(daily), std::to_string(day(2020, 6, 1)) + "=true " + std::to_string(day(2020, 7, 1)) +
-                                "=false " + std::to_string(day(2020, 7, 11)) + "=true " +
+    EXPECT_EQ(items(daily), std::to_string(day(2020, 6, 1)) + "=true " +
+                                std::to_string(day(2020, 7, 1)) + "=false " +
+                                std::to_string(day(2020, 7, 11)) + "=true " +
                                 std::to_string(day(2020, 7, 21)) + "=false");
 }
 
 TEST_F(DailyTest, MonthlyQuantitiesCopyToDailyByDataType) {
     // June on every day, then the second part of July, each followed by a 0.
     auto spans = [](const char* june, const char* julySecondPart) {
-        return std::to_string(day(2020, 6, 1)) + "=" + june + " " + std::to_string(day(2020, 7, 1)) + "=0.000 " +
-               std::to_string(day(2020, 7, 11)) + "=" + julySecondPart + " " + std::to_string(day(2020, 7, 21)) +
-               "=0.000";
+        return std::to_string(day(2020, 6, 1)) + "=" + june + " " +
+               std::to_string(day(2020, 7, 1)) + "=0.000 " + std::to_string(day(2020, 7, 11)) +
+               "=" + julySecondPart + " " + std::to_string(day(2020, 7, 21)) + "=0.000";
     };
     struct Row {
         const char* name;
@@ -880,11 +921,13 @@ TEST_F(DailyTest, MonthlyQuantitiesCopyToDailyByDataType) {
         {"simple", TDataType::dtSimple, 7, spans("3.000", "2.000")},
         {"total spread", TDataType::dtTotal, 0, spans("3.000", "0.200")},
         {"total first day", TDataType::dtTotal, 1,
-         std::to_string(day(2020, 6, 1)) + "=90.000 " + std::to_string(day(2020, 6, 2)) + "=0.000 " +
-             std::to_string(day(2020, 7, 11)) + "=2.000 " + std::to_string(day(2020, 7, 12)) + "=0.000"},
+         std::to_string(day(2020, 6, 1)) + "=90.000 " + std::to_string(day(2020, 6, 2)) +
+             "=0.000 " + std::to_string(day(2020, 7, 11)) + "=2.000 " +
+             std::to_string(day(2020, 7, 12)) + "=0.000"},
         {"total last day", TDataType::dtTotal, 2,
-         std::to_string(day(2020, 6, 30)) + "=90.000 " + std::to_string(day(2020, 7, 1)) + "=0.000 " +
-             std::to_string(day(2020, 7, 20)) + "=2.000 " + std::to_string(day(2020, 7, 21)) + "=0.000"},
+         std::to_string(day(2020, 6, 30)) + "=90.000 " + std::to_string(day(2020, 7, 1)) +
+             "=0.000 " + std::to_string(day(2020, 7, 20)) + "=2.000 " +
+             std::to_string(day(2020, 7, 21)) + "=0.000"},
         {"total other rule", TDataType::dtTotal, 3, ""},
         {"end point", TDataType::dtEndPoint, 0, ""},
         {"peak rate", TDataType::dtMaxRate, 0, ""},
@@ -929,7 +972,8 @@ TEST_F(DailyTest, MonthlyMoneyCopiesToDailyInTheDisplayCurrency) {
     farm.prices.SetByCode(202006, 50);
     TDailySingle daily(&root);
     farm.prices.CopyToDaily(daily, 0);
-    EXPECT_EQ(items(daily), std::to_string(day(2020, 6, 1)) + "=50.000 " + std::to_string(day(2020, 7, 1)) + "=0.000");
+    EXPECT_EQ(items(daily), std::to_string(day(2020, 6, 1)) + "=50.000 " +
+                                std::to_string(day(2020, 7, 1)) + "=0.000");
     {
         DisplayCurrencyGuard usd(TCurrency::cUSD);
         farm.prices.CopyToDaily(daily, 0);

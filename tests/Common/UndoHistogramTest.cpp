@@ -11,7 +11,6 @@
 #include "platform/rtl/Random.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -34,7 +33,6 @@ std::string bins(const TUndoHist& hist) {
     }
     return out;
 }
-
 
 // Stands in for the herd model's live-weight histogram, with the member rules the copy
 // operations rely on; the mean's carry is kept without moving bins.
@@ -61,8 +59,10 @@ public:
     void SetData(std::int32_t bin, float amount) override {
         if (Data(bin) == amount) return;
         ++writes;
-        if (amount == 0) data.erase(bin);
-        else data[bin] = amount;
+        if (amount == 0)
+            data.erase(bin);
+        else
+            data[bin] = amount;
     }
     float Mean() const override {
         double amounts = 0;
@@ -167,7 +167,8 @@ TEST_F(HistTest, SetNormalWithoutAndWithDiscrete) {
     EXPECT_EQ(hist.DataList().Count(), 33);
     EXPECT_NEAR(hist.Count(), 100, 1e-3);
     EXPECT_FLOAT_EQ(hist.Mean(), 400);
-    EXPECT_EQ(hist.GetData(39), hist.GetData(40)) << "bins 395 and 405 lie one half bin either side";
+    EXPECT_EQ(hist.GetData(39), hist.GetData(40))
+        << "bins 395 and 405 lie one half bin either side";
     EXPECT_GT(hist.GetData(40), hist.GetData(41));
     EXPECT_LT(std::fabs(hist.Carry()), 1.0f);
 
@@ -178,7 +179,8 @@ TEST_F(HistTest, SetNormalWithoutAndWithDiscrete) {
     EXPECT_EQ(discrete.Count(), 100.0f);
     EXPECT_FLOAT_EQ(discrete.Mean(), 400);
     for (int k = 0; k < discrete.DataList().Count(); ++k) {
-        const float amount = static_cast<const TUndoHistItem&>(*discrete.DataList().GetItem(k)).Amount();
+        const float amount =
+            static_cast<const TUndoHistItem&>(*discrete.DataList().GetItem(k)).Amount();
         EXPECT_EQ(amount, std::round(amount));
         EXPECT_GT(amount, 0.0f);
     }
@@ -374,7 +376,8 @@ TEST_F(HistTest, CopyIntoAndFromTheHerdHistogram) {
     EXPECT_TRUE(whole.Discrete());
     EXPECT_TRUE(whole.CenterBin());
     EXPECT_EQ(whole.Count(), 10.0f);
-    for (int bin = 40; bin <= 43; ++bin) EXPECT_EQ(whole.GetData(bin), std::round(whole.GetData(bin)));
+    for (int bin = 40; bin <= 43; ++bin)
+        EXPECT_EQ(whole.GetData(bin), std::round(whole.GetData(bin)));
     EXPECT_FLOAT_EQ(whole.Mean(), herd.Mean());
 }
 
@@ -388,7 +391,8 @@ TEST_F(HistTest, LegacyBody) {
     MemoryStream s;
     hist.WriteStream(s);
     EXPECT_EQ(hex(s.Bytes()),
-              "00 00 00 3F 00 00 01 00 00 00 57 02 00 00 00 6B 67 00 00 20 41 01 00 00 00 03 00 00 00 00 00 00 40");
+              "00 00 00 3F 00 00 01 00 00 00 57 02 00 00 00 6B 67 00 00 20 41 01 00 00 00 03 00 00 "
+              "00 00 00 00 40");
 
     Bytes body;
     body.f32(0.25f)
@@ -419,9 +423,10 @@ TEST_F(HistTest, LegacyBody) {
     struct Row {
         const char* name;
         Bytes bytes;
-    } rows[] = {{"huge bin count", Bytes().f32(0).u8(0).u8(0).text("").text("").f32(1).i32(0x7FFFFFFF)},
-                {"negative text length", Bytes().f32(0).u8(0).u8(0).i32(-5)},
-                {"truncated bin", Bytes().f32(0).u8(0).u8(0).text("").text("").f32(1).i32(1).i32(3)}};
+    } rows[] = {
+        {"huge bin count", Bytes().f32(0).u8(0).u8(0).text("").text("").f32(1).i32(0x7FFFFFFF)},
+        {"negative text length", Bytes().f32(0).u8(0).u8(0).i32(-5)},
+        {"truncated bin", Bytes().f32(0).u8(0).u8(0).text("").text("").f32(1).i32(1).i32(3)}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MemoryStream hostile = row.bytes.stream();

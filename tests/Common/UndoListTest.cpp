@@ -10,7 +10,6 @@
 #include "platform/rtl/Error.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 namespace verdane::test {
@@ -207,7 +206,8 @@ TEST_F(ListTest, SortOfEqualItemsKeepsTheOrder) {
     std::vector<TUndoObject*> before;
     for (int i = 0; i < list.Count(); ++i) before.push_back(list.GetItem(i));
     list.Sort([](TUndoObject*, TUndoObject*) { return 0; });
-    for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(list.GetItem(i), before[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < list.Count(); ++i)
+        EXPECT_EQ(list.GetItem(i), before[static_cast<std::size_t>(i)]);
 }
 
 TEST_F(ListTest, SortOfManyItemsOrdersReportsEachMoveAndUndoes) {
@@ -269,8 +269,10 @@ TEST_F(ListTest, StoredFormsRoundTrip) {
     for (MemoryStream* s : {&tagged, &legacy}) {
         s->Seek(0);
         TStoreList copy(nullptr, &TStoreObject::Info);
-        if (s == &tagged) copy.ReadStream2(*s);
-        else copy.ReadStream(*s);
+        if (s == &tagged)
+            copy.ReadStream2(*s);
+        else
+            copy.ReadStream(*s);
         ASSERT_EQ(copy.Count(), 3);
         EXPECT_EQ(copy.GetStoreItem(2)->Name(), "D");
     }
@@ -312,7 +314,9 @@ TEST_F(ListTest, XMLShapes) {
     add("A");
     std::string out;
     list.WriteXML(out, "items", 2, {});
-    EXPECT_EQ(out, "  <items>\r\n    <StoreObject>\r\n      <name>A</name>\r\n    </StoreObject>\r\n  </items>\r\n");
+    EXPECT_EQ(out,
+              "  <items>\r\n    <StoreObject>\r\n      <name>A</name>\r\n    </StoreObject>\r\n  "
+              "</items>\r\n");
 }
 
 TEST(TypedLists, IndexOfRules) {
@@ -376,7 +380,8 @@ TEST(TypedLists, JSONRoundTrips) {
 
 TEST(ObjectPointers, StoredAsTheIndexAndResolvedLater) {
     TStoreList data(nullptr, &TStoreObject::Info);
-    for (const char* n : {"North", "South", "East"}) static_cast<TStoreObject*>(data.AddItem())->SetName(n);
+    for (const char* n : {"North", "South", "East"})
+        static_cast<TStoreObject*>(data.AddItem())->SetName(n);
     TUndoPointerList pointers(nullptr);
     pointers.SetDataList(&data);
     pointers.Add(data.GetItem(2));

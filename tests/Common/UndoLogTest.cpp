@@ -57,9 +57,7 @@ TEST_F(UndoLogTest, RatifyFiresNothingWhenThereIsNothingToRatify) {
     EXPECT_EQ(ratified.size(), 1u);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(log.RatifiedCount(), 1);
-    {
-        NoRatifyGuard guard(log);
-    }
+    { NoRatifyGuard guard(log); }
     EXPECT_TRUE(log.NoRatify());
 }
 

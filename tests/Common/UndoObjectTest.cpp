@@ -119,8 +119,13 @@ TEST(UndoObject, LowerCaseFirst) {
     struct Row {
         const char* in;
         const char* out;
-    } rows[] = {{"Cal", "cal"}, {"cal", "cal"}, {"", ""}, {"9Lives", "9Lives"},
-                {"\xC3\x89t\xC3\xA9", "\xC3\x89t\xC3\xA9"}, {"ZZ", "zZ"}, {"A", "a"}};
+    } rows[] = {{"Cal", "cal"},
+                {"cal", "cal"},
+                {"", ""},
+                {"9Lives", "9Lives"},
+                {"\xC3\x89t\xC3\xA9", "\xC3\x89t\xC3\xA9"},
+                {"ZZ", "zZ"},
+                {"A", "a"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.in);
         EXPECT_EQ(TUndoObject::LowerCaseFirst(row.in), row.out);

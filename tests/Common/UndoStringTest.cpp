@@ -46,11 +46,17 @@ TEST(UndoString, KeepsWindows1252BytesAndReadsAsUtf8) {
 
 TEST(UndoString, LongerLengthThanTheStreamIsAReadError) {
     TUndoString t(nullptr);
-    MemoryStream legacy(std::string("\xFF\xFF\xFF\x7F" "ab", 6));
+    MemoryStream legacy(
+        std::string("\xFF\xFF\xFF\x7F"
+                    "ab",
+                    6));
     EXPECT_THROW(t.ReadStream(legacy), StreamReadError);
     MemoryStream negative(std::string("\xFF\xFF\xFF\xFF", 4));
     EXPECT_THROW(t.ReadStream(negative), FileError);
-    MemoryStream tagged(std::string("\x05" "ab", 3));
+    MemoryStream tagged(
+        std::string("\x05"
+                    "ab",
+                    3));
     EXPECT_THROW(t.ReadStream2(tagged), StreamReadError);
     EXPECT_TRUE(t.IsBlank());
 }

@@ -9,7 +9,6 @@
 #include "platform/rtl/Error.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -30,13 +29,35 @@ protected:
 // Three distinct values per kind, a = initial of the tests.
 template <class Kind>
 struct Samples;
-template <> struct Samples<TUndoInteger> { static constexpr std::int32_t a = 1, b = 2, c = 3; static constexpr int reportsEach = 1; };
-template <> struct Samples<TUndoWord> { static constexpr std::uint16_t a = 1, b = 2, c = 3; static constexpr int reportsEach = 1; };
-template <> struct Samples<TUndoByte> { static constexpr std::uint8_t a = 1, b = 2, c = 3; static constexpr int reportsEach = 0; };
-template <> struct Samples<TUndoSingle> { static constexpr float a = 1.5f, b = 2.5f, c = 3.5f; static constexpr int reportsEach = 0; };
-template <> struct Samples<TUndoDate> { static constexpr double a = 40000, b = 40001.5, c = 40002; static constexpr int reportsEach = 0; };
-template <> struct Samples<TUndoIntDate> : Samples<TUndoInteger> {};
-template <> struct Samples<TUndoColor> : Samples<TUndoInteger> {};
+template <>
+struct Samples<TUndoInteger> {
+    static constexpr std::int32_t a = 1, b = 2, c = 3;
+    static constexpr int reportsEach = 1;
+};
+template <>
+struct Samples<TUndoWord> {
+    static constexpr std::uint16_t a = 1, b = 2, c = 3;
+    static constexpr int reportsEach = 1;
+};
+template <>
+struct Samples<TUndoByte> {
+    static constexpr std::uint8_t a = 1, b = 2, c = 3;
+    static constexpr int reportsEach = 0;
+};
+template <>
+struct Samples<TUndoSingle> {
+    static constexpr float a = 1.5f, b = 2.5f, c = 3.5f;
+    static constexpr int reportsEach = 0;
+};
+template <>
+struct Samples<TUndoDate> {
+    static constexpr double a = 40000, b = 40001.5, c = 40002;
+    static constexpr int reportsEach = 0;
+};
+template <>
+struct Samples<TUndoIntDate> : Samples<TUndoInteger> {};
+template <>
+struct Samples<TUndoColor> : Samples<TUndoInteger> {};
 
 template <class Kind>
 class UndoKinds : public UndoClockTest {};
@@ -253,9 +274,9 @@ TEST(ValueBodies, NumbersThatAreNotFiniteAreTheFileError) {
         EXPECT_THROW(f.ReadStream(s), FileError);
         EXPECT_EQ(f.Value(), 4.0f);
     }
-    for (double bad : {std::numeric_limits<double>::infinity(),
-                       -std::numeric_limits<double>::infinity(),
-                       std::numeric_limits<double>::quiet_NaN()}) {
+    for (double bad :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(bad);
         TUndoDate d(nullptr);
         d.SetValue(44000.0);
@@ -365,7 +386,8 @@ TEST(ValueTexts, XMLAndJSONPerKind) {
     struct Number {
         float value;
         const char* text;
-    } numbers[] = {{0.1f, "0.1"}, {0.000000004f, "0"}, {12.5f, "12.5"}, {1e-6f, "1E-6"}, {-3.25f, "-3.25"}};
+    } numbers[] = {
+        {0.1f, "0.1"}, {0.000000004f, "0"}, {12.5f, "12.5"}, {1e-6f, "1E-6"}, {-3.25f, "-3.25"}};
     for (const Number& n : numbers) {
         SCOPED_TRACE(n.text);
         f.SetValue(n.value);

@@ -79,7 +79,9 @@ TEST(UndoDictionary, TaggedAndJSONForms) {
     EXPECT_EQ(copy.GetValueFor("IQ"), "farm-7");
     std::string json;
     dict.WriteJSON(json, "ids", 0, "", {});
-    EXPECT_EQ(json, "\"ids\":\r\n[\r\n  {\r\n    \"key\": \"IQ\",\r\n    \"value\": \"farm-7\"\r\n  }\r\n]\r\n");
+    EXPECT_EQ(json,
+              "\"ids\":\r\n[\r\n  {\r\n    \"key\": \"IQ\",\r\n    \"value\": \"farm-7\"\r\n  "
+              "}\r\n]\r\n");
     MemoryStream js(json.substr(json.find(':') + 1));
     TUndoDictionary fromJSON(nullptr);
     fromJSON.ReadJSON(js);

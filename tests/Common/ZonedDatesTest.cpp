@@ -22,7 +22,9 @@ double at(int year, int month, int day, int hour, int minute, int second = 0, in
 }
 
 // Compared as text to the millisecond, so that the last bit of a sum does not matter.
-std::string stamp(double value) { return FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", value, FormatSettings{}); }
+std::string stamp(double value) {
+    return FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", value, FormatSettings{});
+}
 
 std::string bytesOf(double value) {
     MemoryStream s;
@@ -105,8 +107,8 @@ TEST(DateZone, WritingLocalTimesInNewZealand) {
     const Row rows[] = {
         {"winter", at(2021, 7, 15, 11, 0), "2021-07-15 12:00:00.000", "2021-07-15 11:00:00.000"},
         {"summer", at(2021, 1, 15, 12, 0), "2021-01-15 12:00:00.000", "2021-01-15 12:00:00.000"},
-        {"a repeated hour is its first occurrence", at(2021, 4, 4, 2, 30), "2021-04-04 02:30:00.000",
-         "2021-04-04 02:30:00.000"},
+        {"a repeated hour is its first occurrence", at(2021, 4, 4, 2, 30),
+         "2021-04-04 02:30:00.000", "2021-04-04 02:30:00.000"},
         {"a skipped hour moves forward", at(2021, 9, 26, 2, 30), "2021-09-26 03:30:00.000",
          "2021-09-26 03:30:00.000"},
     };
@@ -155,10 +157,10 @@ TEST(DateZone, SimpleViewUsesTodaysOffsetForEveryDate) {
         const char* simpleOfJuly;
     };
     const Row rows[] = {
-        {"New Zealand in winter", "Pacific/Auckland", at(2021, 7, 20, 0, 0), "2021-01-15 11:00:00.000",
-         "2021-07-15 11:00:00.000"},
-        {"New Zealand in summer", "Pacific/Auckland", at(2021, 1, 20, 0, 0), "2021-01-15 12:00:00.000",
-         "2021-07-15 12:00:00.000"},
+        {"New Zealand in winter", "Pacific/Auckland", at(2021, 7, 20, 0, 0),
+         "2021-01-15 11:00:00.000", "2021-07-15 11:00:00.000"},
+        {"New Zealand in summer", "Pacific/Auckland", at(2021, 1, 20, 0, 0),
+         "2021-01-15 12:00:00.000", "2021-07-15 12:00:00.000"},
         {"London in summer", "Europe/London", at(2021, 7, 20, 0, 0), "2021-01-15 00:00:00.000",
          "2021-07-15 00:00:00.000"},
     };
@@ -225,7 +227,8 @@ TEST(DateZone, DisplayTexts) {
         {"today", at(2021, 7, 15, 13, 7), "15 Jul 21", "today", "Today", "1:07 pm"},
         {"yesterday", at(2021, 7, 14, 0, 5), "14 Jul 21", "yesterday", "Yesterday", "12:05 am"},
         {"tomorrow", at(2021, 7, 16, 12, 0), "16 Jul 21", "tomorrow", "Tomorrow", "12:00 pm"},
-        {"another day", at(2021, 7, 10, 9, 30), "10 Jul 21", "Sat 10 Jul 2021", "Sat 10 Jul 2021", "9:30 am"},
+        {"another day", at(2021, 7, 10, 9, 30), "10 Jul 21", "Sat 10 Jul 2021", "Sat 10 Jul 2021",
+         "9:30 am"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -256,7 +259,8 @@ TEST(DateZone, DisplayTextsTakeTheRegionalNames) {
     date.SetValue(at(2021, 7, 10, 9, 30));
     EXPECT_EQ(date.Native().DateAsString(TDateStringFormat::dsFormal), "10 juil. 21");
     EXPECT_EQ(date.Native().DateAsString(TDateStringFormat::dsFriendly), "sam. 10 juil. 2021");
-    EXPECT_EQ(date.Native().DateAsString(TDateStringFormat::dsFriendlyUpperCase), "Sam. 10 juil. 2021");
+    EXPECT_EQ(date.Native().DateAsString(TDateStringFormat::dsFriendlyUpperCase),
+              "Sam. 10 juil. 2021");
 }
 
 TEST(UndoDate13, XMLStringRoundTrip) {
@@ -305,9 +309,15 @@ TEST(UndoDate13, XMLStringTexts) {
 }
 
 TEST(UndoDate13, TextThatIsNotADateTimeRaisesAndKeepsTheValue) {
-    const char* texts[] = {"yesterday",           "2020-11-24",          "2020-11-24 14:05:09",
-                           "2020-13-01T00:00:00", "2020-02-30T00:00:00", "2020-11-24T24:00:00",
-                           "2020-11-24T14:05",    "2020-11-24T14:05:09.", "2020-11-24T14:05:09X",
+    const char* texts[] = {"yesterday",
+                           "2020-11-24",
+                           "2020-11-24 14:05:09",
+                           "2020-13-01T00:00:00",
+                           "2020-02-30T00:00:00",
+                           "2020-11-24T24:00:00",
+                           "2020-11-24T14:05",
+                           "2020-11-24T14:05:09.",
+                           "2020-11-24T14:05:09X",
                            "2020-11-24T14:05:09-5:00"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
@@ -484,7 +494,8 @@ TEST(SyncDate, JSONAndXML) {
     TSyncDate sync(nullptr);
     sync.Source().SetValue(at(2020, 11, 24, 14, 5, 9, 123));
     const std::string json = sync.ToJSON();
-    EXPECT_EQ(json, "{\r\n  \"field0\": \"2020-11-24 14:05:09.123\",\r\n  \"field1\": null\r\n}\r\n");
+    EXPECT_EQ(json,
+              "{\r\n  \"field0\": \"2020-11-24 14:05:09.123\",\r\n  \"field1\": null\r\n}\r\n");
     TSyncDate read(nullptr);
     MemoryStream s(json);
     read.ReadJSON(s);
@@ -492,7 +503,8 @@ TEST(SyncDate, JSONAndXML) {
     EXPECT_TRUE(read.Current().IsZero());
     std::string xml;
     sync.WriteXML(xml, "sync", 0, "");
-    EXPECT_EQ(xml, "<sync>\r\n  <field0>2020-11-24 14:05:09.123</field0>\r\n  <field1/>\r\n</sync>\r\n");
+    EXPECT_EQ(xml,
+              "<sync>\r\n  <field0>2020-11-24 14:05:09.123</field0>\r\n  <field1/>\r\n</sync>\r\n");
 }
 
 }  // namespace

@@ -17,18 +17,16 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
-
 #include <gtest/gtest.h>
-
-#include <signal.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <signal.h>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 namespace verdane::test {
@@ -227,7 +225,6 @@ TEST(VerdaneDairy, WindowOnTheXScreen) {
     EXPECT_TRUE(statusText) << "no status text in " << picture;
 }
 
-
 // The standard output of a command line.
 std::string commandOutput(const std::string& command) {
     std::string output;
@@ -260,7 +257,8 @@ protected:
         static int argc = 1;
         static char name[] = "window_screen_tests";
         static char* argv[] = {name, nullptr};
-        if (!QGuiApplication::instance()) m_application = std::make_unique<QGuiApplication>(argc, argv);
+        if (!QGuiApplication::instance())
+            m_application = std::make_unique<QGuiApplication>(argc, argv);
         installFonts();
         m_farm = m_folder / "System 2.vdnd";
         const ProgramRun written = runProgram(m_folder, {m_farm, "2"}, VERDANE_STANDARD_FARM);
@@ -290,7 +288,8 @@ void pressKeys(const std::string& keys) {
 }
 
 // Waits until the text shows on the screen; its top-left corner, or nullopt after the time.
-std::optional<QPoint> waitForText(const QImage& text, std::chrono::seconds time = std::chrono::seconds(20)) {
+std::optional<QPoint> waitForText(const QImage& text,
+                                  std::chrono::seconds time = std::chrono::seconds(20)) {
     const auto until = std::chrono::steady_clock::now() + time;
     while (std::chrono::steady_clock::now() < until) {
         if (const std::optional<QPoint> at = findText(grabScreen(), text)) return at;

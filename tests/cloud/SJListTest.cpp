@@ -4,9 +4,8 @@
 #include "../platform/ScratchFolder.h"
 #include "platform/rtl/FormatSettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <iterator>
@@ -82,7 +81,7 @@ TEST(SJFloat, RoundsToItsDecimalsWithAFullStopWhateverTheUserFormat) {
         int decimals;
         const char* written;
     };
-    const Row rows[] = {{100.0f, 1, "100.0"}, {0.25f, 0, "0"}, {1234567.0f, 0, "1234567"},
+    const Row rows[] = {{100.0f, 1, "100.0"}, {0.25f, 0, "0"},   {1234567.0f, 0, "1234567"},
                         {-0.04f, 1, "0.0"},   {0.5f, 2, "0.50"}, {2.5f, 0, "3"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.written);

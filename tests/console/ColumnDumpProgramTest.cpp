@@ -10,8 +10,8 @@
 #include "farm/FarmFile.h"
 #include "herd/StockPeriodSet.h"
 #include "indicators/DSMData.h"
-#include "indicators/ThwData.h"
 #include "indicators/NBData.h"
+#include "indicators/ThwData.h"
 #include "land/LandData.h"
 #include "land/LandPeriodListSet.h"
 #include "model/CompoundField.h"
@@ -172,10 +172,10 @@ TEST_F(ColumnDumpProgram, MonthlyCellsAreWhatTheResultListsHold) {
 // The greenhouse gas of the farm: the two blocks' September nitrogen (500 kg N each, no type,
 // so no urea) and the herd's enteric methane from the dry matter it ate.
 TEST_F(ColumnDumpProgram, GreenhouseGasByMonthAndSeason) {
-    const ProgramRun run = runProgram(
-        m_folder, {m_farm, "/CM",
-                   "ghg.FertiliserN2O.Raw,ghg.HydrolysisCO2.Raw,ghg.EntericCH4.Raw,"
-                   "stock.OnFarm.All.Demand.Total.Eaten.DM"});
+    const ProgramRun run =
+        runProgram(m_folder, {m_farm, "/CM",
+                              "ghg.FertiliserN2O.Raw,ghg.HydrolysisCO2.Raw,ghg.EntericCH4.Raw,"
+                              "stock.OnFarm.All.Demand.Total.Eaten.DM"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     std::vector<std::vector<std::string>> rows;
@@ -432,8 +432,7 @@ TEST(ColumnDumpProgramWithoutLand, EveryMonthsPastureDemandIsItsDeficit) {
     for (const std::string& line : split(run.out, '\n')) {
         if (line.size() < 2 || line.front() != '|' || line.back() != '|') continue;
         std::vector<std::string> cells = split(line.substr(1, line.size() - 2), '|');
-        if (cells.size() != 3 || trimmed(cells[0]).empty() || trimmed(cells[0]) == "Bare")
-            continue;
+        if (cells.size() != 3 || trimmed(cells[0]).empty() || trimmed(cells[0]) == "Bare") continue;
         rows.push_back(std::move(cells));
     }
     ASSERT_EQ(rows.size(), 12u) << run.out;

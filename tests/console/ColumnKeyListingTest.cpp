@@ -78,8 +78,8 @@ private:
 
 TEST(CompactPattern, ExpandsAlternativesAndOptionalParts) {
     EXPECT_EQ(CompactPattern("a.{B|C}[.{D|[E|F]G}]").keys(),
-              (std::vector<std::string>{"a.B", "a.B.D", "a.B.G", "a.B.EG", "a.B.FG", "a.C",
-                                        "a.C.D", "a.C.G", "a.C.EG", "a.C.FG"}));
+              (std::vector<std::string>{"a.B", "a.B.D", "a.B.G", "a.B.EG", "a.B.FG", "a.C", "a.C.D",
+                                        "a.C.G", "a.C.EG", "a.C.FG"}));
     EXPECT_EQ(CompactPattern("plain.key").keys(), std::vector<std::string>{"plain.key"});
 }
 
@@ -130,7 +130,8 @@ TEST_F(ColumnKeysOnSystemTwo, EveryKeyEitherListingOffersResolvesOnTheFarm) {
             for (const TColumnDumpCol& column : dump(m_farm, batch)) {
                 EXPECT_EQ(column.Rows.size(), 12u) << column.Header;
                 for (const std::string& cell : column.Rows)
-                    if (cell.find("not found") != std::string::npos) unresolved.insert(column.Header);
+                    if (cell.find("not found") != std::string::npos)
+                        unresolved.insert(column.Header);
             }
         }
         std::string names;

@@ -1,28 +1,26 @@
 // Console outputs through the program itself, started with limits on its memory and file size:
 // a dump is written as it is made, whole or not at all, and its temporary file is never more
 // open than the file it replaces.
-#include "ProgramRun.h"
 #include "../farm/FarmTestSupport.h"
 #include "../farm/PlanResultsFarm.h"
 #include "../platform/ScratchFolder.h"
+#include "ProgramRun.h"
 #include "farm/FarmData.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fcntl.h>
+#include <filesystem>
+#include <functional>
 #include <signal.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <filesystem>
-#include <functional>
-#include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
-
 
 namespace verdane::test {
 namespace {
@@ -66,7 +64,7 @@ LimitedRun runLimited(const ScratchFolder& folder, const std::vector<std::string
     if (pid < 0) return run;
     if (whileRunning) whileRunning(pid);
     int status = 0;
-    rusage usage {};
+    rusage usage{};
     if (::wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status))
         run.status = WEXITSTATUS(status);
     run.peakKiB = usage.ru_maxrss;
@@ -215,17 +213,16 @@ TEST_F(ConsoleOutputProgram, TheTemporaryFileHasTheFinalModeAndAStaleOneIsRemove
     fs::permissions(old, fs::perms(0600));
     std::string temporary;
     mode_t mode = 0;
-    const LimitedRun killed =
-        runLimited(m_folder, dump(m_output, 40000), {}, [&](pid_t pid) {
-            temporary = awaitTemporary(m_output);
-            struct stat info {};
-            if (!temporary.empty() && ::stat(temporary.c_str(), &info) == 0)
-                mode = info.st_mode & 07777;
-            // Once some of the dump is in it.
-            for (int i = 0; i < 3000 && sizeOf(temporary) < 1000000; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            ::kill(pid, SIGKILL);
-        });
+    const LimitedRun killed = runLimited(m_folder, dump(m_output, 40000), {}, [&](pid_t pid) {
+        temporary = awaitTemporary(m_output);
+        struct stat info {};
+        if (!temporary.empty() && ::stat(temporary.c_str(), &info) == 0)
+            mode = info.st_mode & 07777;
+        // Once some of the dump is in it.
+        for (int i = 0; i < 3000 && sizeOf(temporary) < 1000000; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ::kill(pid, SIGKILL);
+    });
     ASSERT_FALSE(temporary.empty()) << "no temporary file while the program wrote";
     EXPECT_EQ(mode, 0600u);
     EXPECT_EQ(killed.status, -1);

@@ -1,25 +1,25 @@
 #include "console/ConsoleRunner.h"
 
-#include "dairy/FeedList.h"
 #include "../farm/FarmTestSupport.h"
 #include "../platform/ScratchFolder.h"
+#include "Common/Calendar.h"
 #include "Common/FarmHeader.h"
 #include "Common/ProductInfo.h"
 #include "console/CommandLine.h"
 #include "console/HelpText.h"
 #include "console/PageDump.h"
-#include "farm/Blocks.h"
-#include "farm/Farm.h"
-#include "stock/PriceList.h"
-#include "farm/FarmData.h"
-#include "farm/FarmFile.h"
-#include "farm/OpenFarmList.h"
+#include "dairy/FeedList.h"
 #include "farm/BlockList.h"
-#include "farm/ForestryBlock.h"
-#include "farm/PastoralBlockList.h"
-#include "farm/Plan.h"
+#include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/FarmFile.h"
+#include "farm/ForestryBlock.h"
+#include "farm/OpenFarmList.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
 #include "farm/RemoteMob.h"
 #include "herd/EventList.h"
 #include "herd/Mob.h"
@@ -27,27 +27,25 @@
 #include "herd/MobList.h"
 #include "herd/Purchase.h"
 #include "herd/TransferOut.h"
-#include "Common/Calendar.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/zip/Zip.h"
+#include "stock/PriceList.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <grp.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-
 #include <cctype>
 #include <fstream>
 #include <functional>
+#include <grp.h>
 #include <iterator>
+#include <signal.h>
+#include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace verdane {
@@ -55,9 +53,13 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes bytesOf(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
-std::string asText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string asText(const Bytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -266,7 +268,8 @@ public:
         std::error_code error;
         if (!std::filesystem::copy_file("/bin/sleep", path, error)) return;
         char* const arguments[] = {const_cast<char*>("sleep"), const_cast<char*>("60"), nullptr};
-        if (::posix_spawn(&m_pid, path.c_str(), nullptr, nullptr, arguments, environ) != 0) m_pid = 0;
+        if (::posix_spawn(&m_pid, path.c_str(), nullptr, nullptr, arguments, environ) != 0)
+            m_pid = 0;
     }
     ~BusyProgramFile() {
         if (m_pid <= 0) return;
@@ -619,13 +622,17 @@ TEST_F(FarmActions, FailuresReportOnStandardErrorAndLeaveNoOutputFile) {
          {m_farm, m_output, "-E1M2", "/N"},
          1,
          "The operand \"E1M2\" is not valid: the plan has no enterprise 1.\n"},
-        {"mob switch whose mob is no number", {m_farm, m_output, "-E1Mx", "/N"}, 1,
+        {"mob switch whose mob is no number",
+         {m_farm, m_output, "-E1Mx", "/N"},
+         1,
          "Unknown switch -E1Mx.\n"},
         {"farm unit beyond the plan",
          {m_farm, m_output, "/U2", "/T"},
          1,
          "The farm unit \"U2\" is not valid: the plan has no farm unit 2.\n"},
-        {"farm unit switch whose unit is no number", {m_farm, m_output, "-Ux", "/T"}, 1,
+        {"farm unit switch whose unit is no number",
+         {m_farm, m_output, "-Ux", "/T"},
+         1,
          "Unknown switch -Ux.\n"},
         {"inputs of no operand", {m_farm, m_output, "/S9", "/J"}, 1, "No operand was selected.\n"},
         {"output file is the source",
@@ -656,13 +663,21 @@ TEST_F(FarmActions, FailuresReportOnStandardErrorAndLeaveNoOutputFile) {
          1,
          "The KPI dump needs the farm as its operand (/F, the default).\n"},
         {"KPIs of no operand", {m_farm, m_output, "/S9", "/KTJ"}, 1, "No operand was selected.\n"},
-        {"metadata of no operand", {m_farm, m_output, "/S9", "/MJ"}, 1,
+        {"metadata of no operand",
+         {m_farm, m_output, "/S9", "/MJ"},
+         1,
          "No operand was selected.\n"},
-        {"version page of no operand", {m_farm, m_output, "/S9", "/R", "version"}, 1,
+        {"version page of no operand",
+         {m_farm, m_output, "/S9", "/R", "version"},
+         1,
          "No operand was selected.\n"},
-        {"a cover report not built yet", {m_farm, m_output, "cover4"}, 2,
+        {"a cover report not built yet",
+         {m_farm, m_output, "cover4"},
+         2,
          "This console action is not available yet.\n"},
-        {"a page while no page writer is registered", {m_farm, m_output, "/R", "Notes"}, 2,
+        {"a page while no page writer is registered",
+         {m_farm, m_output, "/R", "Notes"},
+         2,
          "This console action is not available yet.\n"},
     };
     const std::string jsonBytes = readFile(m_json);
@@ -691,7 +706,8 @@ int asOrdinaryUser(const std::vector<std::string>& files, const std::function<in
             if (::chown(file.c_str(), Nobody, Nobody) != 0) return 77;
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+        if (root &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
             ::_exit(77);
         ::_exit(body());
     }
@@ -764,25 +780,87 @@ TEST_F(FarmActions, APageGoesToTheRegisteredWriterWithItsFlags) {
         bool append;
         bool dataBandOnly;
     } cases[] = {
-        {"to the standard output", {m_farm, "/R", "NOTES"}, nullptr, 0, "Notes of Hill\n", "",
-         nullptr, false, false},
-        {"the short form takes the data band", {m_farm, m_output, "Notes"}, "old\n", 0, "", "",
-         "Notes of Hill, data\n", false, true},
-        {"appended", {m_farm, m_output, "/R", "notes", "/A", "/Q"}, "old\n", 0, "", "",
-         "old\nNotes of Hill, data\n", true, true},
-        {"appended to an empty file", {m_farm, m_output, "/R", "notes", "/A"}, "", 0, "", "",
-         "Notes of Hill\n", true, false},
-        {"of a block", {m_farm, "/B2", "/R", "notes"}, nullptr, 0, "Notes of South\n", "",
-         nullptr, false, false},
-        {"a name no page answers", {m_farm, m_output, "/R", "Rainfall", "/A"}, "old\n", 1, "",
-         "No page is named \"Rainfall\".\n", "old\n", true, false},
-        {"a page whose screen is not built yet", {m_farm, m_output, "/R", "Weather", "/A"},
-         "old\n", 2, "", "The page \"Weather\" is not available yet.\n", "old\n", true, false},
-        {"a page not built yet, not appended", {m_farm, m_output, "/R", "Weather"}, nullptr, 2,
-         "", "The page \"Weather\" is not available yet.\n", nullptr, false, false},
-        {"appended to a file that is not there", {m_farm, m_output, "/R", "notes", "/A"},
-         nullptr, 1, "", "Cannot append to the output file \"" + m_output +
-         "\": it does not exist.\n", nullptr, true, false},
+        {"to the standard output",
+         {m_farm, "/R", "NOTES"},
+         nullptr,
+         0,
+         "Notes of Hill\n",
+         "",
+         nullptr,
+         false,
+         false},
+        {"the short form takes the data band",
+         {m_farm, m_output, "Notes"},
+         "old\n",
+         0,
+         "",
+         "",
+         "Notes of Hill, data\n",
+         false,
+         true},
+        {"appended",
+         {m_farm, m_output, "/R", "notes", "/A", "/Q"},
+         "old\n",
+         0,
+         "",
+         "",
+         "old\nNotes of Hill, data\n",
+         true,
+         true},
+        {"appended to an empty file",
+         {m_farm, m_output, "/R", "notes", "/A"},
+         "",
+         0,
+         "",
+         "",
+         "Notes of Hill\n",
+         true,
+         false},
+        {"of a block",
+         {m_farm, "/B2", "/R", "notes"},
+         nullptr,
+         0,
+         "Notes of South\n",
+         "",
+         nullptr,
+         false,
+         false},
+        {"a name no page answers",
+         {m_farm, m_output, "/R", "Rainfall", "/A"},
+         "old\n",
+         1,
+         "",
+         "No page is named \"Rainfall\".\n",
+         "old\n",
+         true,
+         false},
+        {"a page whose screen is not built yet",
+         {m_farm, m_output, "/R", "Weather", "/A"},
+         "old\n",
+         2,
+         "",
+         "The page \"Weather\" is not available yet.\n",
+         "old\n",
+         true,
+         false},
+        {"a page not built yet, not appended",
+         {m_farm, m_output, "/R", "Weather"},
+         nullptr,
+         2,
+         "",
+         "The page \"Weather\" is not available yet.\n",
+         nullptr,
+         false,
+         false},
+        {"appended to a file that is not there",
+         {m_farm, m_output, "/R", "notes", "/A"},
+         nullptr,
+         1,
+         "",
+         "Cannot append to the output file \"" + m_output + "\": it does not exist.\n",
+         nullptr,
+         true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -819,8 +897,8 @@ TEST_F(FarmActions, TheCoverReportNeedsNoOperand) {
 
 TEST_F(FarmActions, TheVersionPageIsTheVersionAloneWhateverIsAppended) {
     NotesPageWriter writer;
-    for (TPageDumpWriter* registered : {static_cast<TPageDumpWriter*>(nullptr),
-                                        static_cast<TPageDumpWriter*>(&writer)}) {
+    for (TPageDumpWriter* registered :
+         {static_cast<TPageDumpWriter*>(nullptr), static_cast<TPageDumpWriter*>(&writer)}) {
         SCOPED_TRACE(registered ? "with a page writer" : "without one");
         const PageDumpWriterScope scope(registered);
         m_folder.write("out.txt", "old\n");
@@ -879,15 +957,20 @@ TEST_F(FarmActions, ACommandLineItCannotCarryOutIsAUsageError) {
     } cases[] = {
         {"a mistyped dash switch", {m_farm, "-h", "/T"}, "Unknown switch -h."},
         {"a long option", {m_farm, "--tree"}, "Unknown switch --tree."},
-        {"a column dump without its keys", {m_farm, "/CM"},
+        {"a column dump without its keys",
+         {m_farm, "/CM"},
          "The switch /CM needs a list of column keys after it."},
-        {"an empty key list", {m_farm, "/CMC", ""},
+        {"an empty key list",
+         {m_farm, "/CMC", ""},
          "The switch /CMC needs a list of column keys; \"\" is empty."},
-        {"a report without its name", {m_farm, m_output, "/R"},
+        {"a report without its name",
+         {m_farm, m_output, "/R"},
          "The switch /R needs a report name after it."},
-        {"a column dump without a source", {"/CM", "land.area"},
+        {"a column dump without a source",
+         {"/CM", "land.area"},
          "The switch /CM needs a source file: name the farm file first."},
-        {"a third file name", {m_farm, "out1", "out2", "/T"},
+        {"a third file name",
+         {m_farm, "out1", "out2", "/T"},
          "The argument \"out2\" is neither a switch nor the source or output file."},
     };
     for (const auto& c : cases) {
@@ -958,7 +1041,9 @@ TEST_F(FarmActions, TheLoadersWarningsGoToTheStandardError) {
     const RunResult result = run({old, "/N"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "Old\n");
-    EXPECT_EQ(result.err.rfind("Warning - this farm was last saved by Verdane Dairy build 6.3.55. ", 0), 0u)
+    EXPECT_EQ(
+        result.err.rfind("Warning - this farm was last saved by Verdane Dairy build 6.3.55. ", 0),
+        0u)
         << result.err;
     EXPECT_NE(result.err.find("feeding. \n\nYou may want"), std::string::npos) << result.err;
 }

@@ -31,8 +31,8 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatFloat.h"
-#include "stock/MobClass.h"
 #include "platform/rtl/FormatSettings.h"
+#include "stock/MobClass.h"
 #include "stock/StockTypes.h"
 
 #include <gtest/gtest.h>

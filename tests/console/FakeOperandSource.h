@@ -31,7 +31,8 @@ class FakeOperandSource : public OperandSource {
 public:
     explicit FakeOperandSource(bool withFarmUnits = true) {
         if (withFarmUnits) m_units = {"Home", "Runoff"};
-        m_blocks = {add('B', "North", {0}, 2), add('B', "Middle", {}, 0), add('B', "South", {0, 1}, 1)};
+        m_blocks = {add('B', "North", {0}, 2), add('B', "Middle", {}, 0),
+                    add('B', "South", {0, 1}, 1)};
         m_enterprises = {add('E', "Dairy", {1}, 0), add('E', "Beef", {0}, 1)};
         m_mobs = {{add('M', "Herd", {1}, 0), add('M', "Heifers", {}, 1)},
                   {add('M', "Steers", {0}, 0)}};

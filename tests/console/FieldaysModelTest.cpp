@@ -175,7 +175,9 @@ TEST_F(FieldaysModel, SummaryReadsTheSameQuantitiesAsTheColumnDump) {
     const TMonthList& months = farm.FarmCal()->Run()->Months();
     // The dump writes three significant figures; its per-hectare figures may also read a graze
     // area cached before the dump's own fills, so one per cent is allowed.
-    const auto near = [](double a, double b) { return std::fabs(a - b) <= 0.01 * std::fabs(b) + 0.01; };
+    const auto near = [](double a, double b) {
+        return std::fabs(a - b) <= 0.01 * std::fabs(b) + 0.01;
+    };
     const auto value = [&](std::string_view key, std::int32_t code) {
         TColumnDumpPeriod period;
         period.monthCode = code;
@@ -189,10 +191,12 @@ TEST_F(FieldaysModel, SummaryReadsTheSameQuantitiesAsTheColumnDump) {
         const auto at = static_cast<std::size_t>(i);
         EXPECT_PRED2(near, summary["demand"][at].get<double>(),
                      value("stock.OnFarm.All.Demand.Total.Eaten.DM.DailyPerGrazeHa", code));
-        EXPECT_PRED2(near, summary["pasture"][at].get<double>(),
-                     value("model.Pasture.Growth.Net2.DailyPerGrazeHa", code) +
-                         value("stock.OnFarm.All.Demand.Supplement.Removed.DM.DailyPerGrazeHa", code));
-        EXPECT_PRED2(near, summary["cover"][at].get<double>(), value("model.Pasture.StartCover", code));
+        EXPECT_PRED2(
+            near, summary["pasture"][at].get<double>(),
+            value("model.Pasture.Growth.Net2.DailyPerGrazeHa", code) +
+                value("stock.OnFarm.All.Demand.Supplement.Removed.DM.DailyPerGrazeHa", code));
+        EXPECT_PRED2(near, summary["cover"][at].get<double>(),
+                     value("model.Pasture.StartCover", code));
     }
     EXPECT_PRED2(near, summary["cover"][12].get<double>(),
                  value("model.Pasture.FinishCover", months.GetMonth(months.Count() - 1)->Code()));

@@ -1,9 +1,9 @@
 // The report action's pages through the program itself, on a saved farm and with no display.
-#include "ProgramRun.h"
-#include "StandardFarmFiles.h"
 #include "../farm/FarmTestSupport.h"
 #include "../platform/ScratchFolder.h"
 #include "Common/ProductInfo.h"
+#include "ProgramRun.h"
+#include "StandardFarmFiles.h"
 #include "dairy/FeedList.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
@@ -77,9 +77,9 @@ TEST(StandardFarmPageDump, TheProfitAndLossOfSystem2IsDumpedWithoutADisplay) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const std::string page = readFile(output).value_or("");
-    for (const char* part : {"\"$ Total\"", "\"$/Farm ha\"", "\"Economic Farm Surplus (EFS)\"",
-                             "\"Farm Profit before Tax\"",
-                             "\"EFS is a measure of farm business profitability"})
+    for (const char* part :
+         {"\"$ Total\"", "\"$/Farm ha\"", "\"Economic Farm Surplus (EFS)\"",
+          "\"Farm Profit before Tax\"", "\"EFS is a measure of farm business profitability"})
         EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
 }
 

@@ -1,11 +1,10 @@
-#include "console/OperandSource.h"
-
 #include "../farm/FarmTestSupport.h"
 #include "../platform/ScratchFolder.h"
 #include "Common/Calendar.h"
 #include "console/CommandLine.h"
 #include "console/ConsoleOperandList.h"
 #include "console/ConsoleRunner.h"
+#include "console/OperandSource.h"
 #include "console/TreeOutline.h"
 #include "farm/BlockList.h"
 #include "farm/Blocks.h"
@@ -15,10 +14,10 @@
 #include "farm/FarmData.h"
 #include "farm/FarmletData.h"
 #include "farm/ForestryBlock.h"
-#include "herd/Mob.h"
-#include "herd/MobList.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
 
 #include <gtest/gtest.h>
 

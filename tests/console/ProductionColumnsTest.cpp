@@ -77,18 +77,21 @@ TEST_F(ProductionColumns, YearsReadEachSeasonsDisplayTotals) {
     TProdData expected;
     expected.KPIExtract = true;
     expected.FillFromEnterprise(m_herd.enterprise(), -1, false);
-    const TColumnDumpColList& years = build(
-        m_herd.enterprise(), "production.Number.Initial,production.Number.Sold,production.Number.Final",
-        TColumnDumpInterval::ciAnnually);
+    const TColumnDumpColList& years =
+        build(m_herd.enterprise(),
+              "production.Number.Initial,production.Number.Sold,production.Number.Final",
+              TColumnDumpInterval::ciAnnually);
     ASSERT_EQ(years.GetColumn(0).Rows.size(), 2u);
     for (int y = 0; y < 2; ++y) {
         SCOPED_TRACE(y);
         float sold = 0.0f;
         for (int m = 12 * y; m < 12 * y + 12; ++m)
             sold += expected.Months.GetPeriod(m)->Number().Sold().Value();
-        const auto cell = [&](int c) { return years.GetColumn(c).Rows[static_cast<std::size_t>(y)]; };
-        EXPECT_EQ(cell(0),
-                  TDataNode::FormatValue(expected.Months.GetPeriod(12 * y)->Number().Initial().Value()));
+        const auto cell = [&](int c) {
+            return years.GetColumn(c).Rows[static_cast<std::size_t>(y)];
+        };
+        EXPECT_EQ(cell(0), TDataNode::FormatValue(
+                               expected.Months.GetPeriod(12 * y)->Number().Initial().Value()));
         EXPECT_EQ(cell(1), TDataNode::FormatValue(sold));
         EXPECT_EQ(cell(2), TDataNode::FormatValue(
                                expected.Months.GetPeriod(12 * y + 11)->Number().Final().Value()));
@@ -100,8 +103,7 @@ TEST_F(ProductionColumns, DaysABlockAndTheGroupsAndFarmsOwnData) {
         build(m_herd.cows(), "production.Number.Final", TColumnDumpInterval::ciDaily);
     EXPECT_EQ(days.GetColumn(0).Rows.front(), "production not found");
 
-    auto& block =
-        *static_cast<TPastoralBlock*>(m_herd.plan().Blocks().PastoralList().AddItem());
+    auto& block = *static_cast<TPastoralBlock*>(m_herd.plan().Blocks().PastoralList().AddItem());
     block.SetArea(10);
     for (const TColumnDumpInterval interval :
          {TColumnDumpInterval::ciMonthly, TColumnDumpInterval::ciAnnually}) {
@@ -120,8 +122,9 @@ TEST_F(ProductionColumns, DaysABlockAndTheGroupsAndFarmsOwnData) {
     const TColumnDumpColList& farm =
         build(m_herd.farm(), "production.Number.Sold", TColumnDumpInterval::ciMonthly);
     const std::vector<std::string> farmCells = farm.GetColumn(0).Rows;
-    const TColumnDumpColList* group = &build(*m_herd.plan().SpeciesGroups().GetGroup(3), "production.Number.Sold",
-                   TColumnDumpInterval::ciMonthly);
+    const TColumnDumpColList* group =
+        &build(*m_herd.plan().SpeciesGroups().GetGroup(3), "production.Number.Sold",
+               TColumnDumpInterval::ciMonthly);
     ASSERT_EQ(farmCells.size(), 24u);
     for (int m = 0; m < 24; ++m) {
         const std::string expected =

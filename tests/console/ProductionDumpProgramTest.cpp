@@ -56,8 +56,7 @@ class ProductionDumpProgram : public ::testing::Test {
 protected:
     ProductionDumpProgram() {
         LinkedHerd herd(Seasons);
-        auto& block =
-            *static_cast<TPastoralBlock*>(herd.plan().Blocks().PastoralList().AddItem());
+        auto& block = *static_cast<TPastoralBlock*>(herd.plan().Blocks().PastoralList().AddItem());
         block.SetArea(20);
         herd.farm().SaveToZipFile2(m_farm);
     }
@@ -73,10 +72,9 @@ protected:
     }
 
     ProgramRun dump(const std::string& operand, const std::string& interval) {
-        return runProgram(m_folder,
-                          {m_farm, operand, interval,
-                           "production.Number.Initial,production.Number.Sold,"
-                           "production.Number.Final"});
+        return runProgram(m_folder, {m_farm, operand, interval,
+                                     "production.Number.Initial,production.Number.Sold,"
+                                     "production.Number.Final"});
     }
 
     ScratchSettings m_settings;

@@ -6,10 +6,9 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/wait.h>
-
 #include <string>
 #include <string_view>
+#include <sys/wait.h>
 #include <vector>
 
 extern char** environ;
@@ -81,8 +80,8 @@ inline ProgramRun runProgram(const verdane::testing::ScratchFolder& folder,
                                      0600);
     ProgramRun run;
     pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, command.args()[0], &actions, nullptr, command.args(),
-                                      command.env());
+    const int spawned =
+        ::posix_spawn(&pid, command.args()[0], &actions, nullptr, command.args(), command.env());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return run;
     int status = 0;

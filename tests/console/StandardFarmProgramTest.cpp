@@ -96,11 +96,10 @@ TEST_P(StandardFarmProgram, OutlineListsTheFarmsParts) {
     const ProgramRun run = runProgram(m_folder, {m_file, "/T"});
     ASSERT_EQ(run.status, 0) << run.err;
     std::size_t at = 0;
-    for (const std::string& part : {std::string(GetParam().name), std::string("[B1]"),
-                                    std::string("[E1]"), std::string("Cows"),
-                                    std::string("Bobby Calves"), std::string("Heifer Calves"),
-                                    std::string("Heifer Calves off farm"),
-                                    std::string("1-Year Heifers")}) {
+    for (const std::string& part :
+         {std::string(GetParam().name), std::string("[B1]"), std::string("[E1]"),
+          std::string("Cows"), std::string("Bobby Calves"), std::string("Heifer Calves"),
+          std::string("Heifer Calves off farm"), std::string("1-Year Heifers")}) {
         at = run.out.find(part, at);
         EXPECT_NE(at, std::string::npos) << part << "\n" << run.out;
         if (at == std::string::npos) break;
@@ -151,9 +150,9 @@ TEST_P(StandardFarmProgram, MilkPerGrazingHectare) {
 // Emissions per grazing hectare: the emission data are the root of their fields, with no parent
 // node, and answer the grazing denominator of their period, as for the daily figure.
 TEST_P(StandardFarmProgram, EmissionsPerGrazingHectare) {
-    const std::vector<std::string> keys = {
-        "ghg.EntericCH4.Raw.PerGrazeHa", "ghg.EntericCH4.Raw.DailyPerGrazeHa",
-        "ghg.EntericCH4.Raw.Mean", "ghg.EntericCH4.Raw.Total"};
+    const std::vector<std::string> keys = {"ghg.EntericCH4.Raw.PerGrazeHa",
+                                           "ghg.EntericCH4.Raw.DailyPerGrazeHa",
+                                           "ghg.EntericCH4.Raw.Mean", "ghg.EntericCH4.Raw.Total"};
     const Dump ghg = dump({}, "M", keys);
     ASSERT_EQ(ghg.periods.size(), 12u);
     const auto& perHa = ghg.values.at(keys[0]);

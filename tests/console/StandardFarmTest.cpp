@@ -1,7 +1,7 @@
 // The standard farm generator: what each of the seven farms holds, and the cover flattening.
-#include "StandardFarmFiles.h"
 #include "Common/Calendar.h"
 #include "Common/UndoDaily.h"
+#include "StandardFarmFiles.h"
 #include "console/UGenerator.h"
 #include "dairy/Dairy.h"
 #include "dairy/DairyIntake.h"
@@ -48,7 +48,6 @@
 
 namespace verdane::test {
 namespace {
-
 
 constexpr std::int32_t GeneratedYear = 2020;
 
@@ -108,7 +107,8 @@ TEST_P(StandardFarm, HoldsTheSystemsFarm) {
     for (int i = 0; i < 12; ++i) {
         const int month = (5 + i) % 12 + 1;
         const std::int32_t code = (month >= 6 ? GeneratedYear : GeneratedYear + 1) * 100 + month;
-        EXPECT_FLOAT_EQ(block.PGRDaily().GetDailyByMonth(code, 0), growth[static_cast<std::size_t>(i)])
+        EXPECT_FLOAT_EQ(block.PGRDaily().GetDailyByMonth(code, 0),
+                        growth[static_cast<std::size_t>(i)])
             << code;
     }
     TCropList& crops = block.Crops();
@@ -128,7 +128,8 @@ TEST_P(StandardFarm, HoldsTheSystemsFarm) {
     for (int i = 0; i < block.Nitrogen().Count(); ++i) {
         const TNitrogen& n = *block.Nitrogen().GetNitrogen(i);
         // A crop's land is not fertilised while the crop stands.
-        const bool duringCrop = expected.crop > 0 && n.Date2() >= EncodeDate(GeneratedYear, 10, 10) &&
+        const bool duringCrop = expected.crop > 0 &&
+                                n.Date2() >= EncodeDate(GeneratedYear, 10, 10) &&
                                 n.Date1() <= EncodeDate(GeneratedYear, 11, 29);
         EXPECT_NEAR(n.Area(), duringCrop ? 100.0f - expected.crop : 100.0f, 1e-3) << i;
         EXPECT_FLOAT_EQ(n.Response(), 10.0f);
@@ -138,7 +139,8 @@ TEST_P(StandardFarm, HoldsTheSystemsFarm) {
     const std::vector<std::string> names = {"Cows", "Bobby Calves", "Heifer Calves",
                                             "Heifer Calves off farm", "1-Year Heifers"};
     ASSERT_EQ(enterprise.Mobs().Count(), 5);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(mobOf(farm, i).Name(), names[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(mobOf(farm, i).Name(), names[static_cast<std::size_t>(i)]);
     TPurchase& cows = mobOf(farm, 0).Events().Initial();
     EXPECT_EQ(cows.Number(), expected.cows);
     EXPECT_FLOAT_EQ(cows.LiveWt(), 480.0f);
@@ -179,19 +181,19 @@ TEST_P(StandardFarm, HoldsTheSystemsFarm) {
     EXPECT_TRUE(maize.AutoBuy());
 
     auto& pattern = *static_cast<TUtilisation*>(farm.Utilisations().FindByName("Dairy Default"));
-    const std::array<float, 12> utilisation = {100, 100, 100, 100, 95, 90, 90, 90, 95, 100, 100, 100};
+    const std::array<float, 12> utilisation = {100, 100, 100, 100, 95,  90,
+                                               90,  90,  95,  100, 100, 100};
     for (int month = 1; month <= 12; ++month)
         EXPECT_FLOAT_EQ(pattern.GetByMonth(month), utilisation[static_cast<std::size_t>(month - 1)])
             << month;
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, StandardFarm, ::testing::ValuesIn(Farms),
-                         [](const auto& info) {
-                             std::string name = info.param.variant.name;
-                             for (char& c : name)
-                                 if (c == ' ') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Variants, StandardFarm, ::testing::ValuesIn(Farms), [](const auto& info) {
+    std::string name = info.param.variant.name;
+    for (char& c : name)
+        if (c == ' ') c = '_';
+    return name;
+});
 
 // The JSON of a farm without the identities and times that each making draws anew.
 std::string withoutIdentities(const std::string& json) {
@@ -236,7 +238,8 @@ TEST(StandardFarmGenerator, FlatteningSetsEveryPaddockAndDropsTheMeasurements) {
     TPlan& plan = *farm.Plan();
     TCoverLog& covers = plan.Covers();
     for (const int month : {7, 8, 9})
-        covers.FindOrCreateOn(static_cast<std::int32_t>(EncodeDate(GeneratedYear, month, 15)))->SetMass(2100.0f);
+        covers.FindOrCreateOn(static_cast<std::int32_t>(EncodeDate(GeneratedYear, month, 15)))
+            ->SetMass(2100.0f);
     ASSERT_EQ(covers.Count(), 3);
     TPaddockData& paddocks = plan.Blocks().PastoralList().GetBlock(0)->Paddocks();
 

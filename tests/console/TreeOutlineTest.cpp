@@ -113,12 +113,9 @@ TEST(TreeOutline, JSONIsValidForEveryKindAndUnit) {
         const OperandSource& lists;
         TStoreObject& object;
     } cases[] = {
-        {"farm", lists, lists.Farm()},
-        {"farm without units", noUnits, noUnits.Farm()},
-        {"block", lists, lists.GetBlock(0)},
-        {"enterprise", lists, lists.GetEnterprise(1)},
-        {"mob", lists, lists.GetMob(0, 1)},
-        {"species group", lists, lists.GetGroup(0)},
+        {"farm", lists, lists.Farm()},       {"farm without units", noUnits, noUnits.Farm()},
+        {"block", lists, lists.GetBlock(0)}, {"enterprise", lists, lists.GetEnterprise(1)},
+        {"mob", lists, lists.GetMob(0, 1)},  {"species group", lists, lists.GetGroup(0)},
         {"name to escape", lists, quoted},
     };
     for (const Case& c : cases) {

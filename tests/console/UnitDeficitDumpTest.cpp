@@ -1,6 +1,5 @@
-#include "console/ColumnDump.h"
-
 #include "../pasture/UnitsFarm.h"
+#include "console/ColumnDump.h"
 #include "pasture/ModelData.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "pasture/PastureSettings.h"

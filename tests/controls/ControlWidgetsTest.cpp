@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 #include <string>

@@ -9,7 +9,6 @@
 #include "platform/rtl/DateTime.h"
 
 #include <QScrollBar>
-
 #include <gtest/gtest.h>
 
 #include <string>

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-
 #include <gtest/gtest.h>
 
 #include <string>

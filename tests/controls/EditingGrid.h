@@ -150,7 +150,8 @@ struct EditingGrid {
         QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
         QApplication::sendEvent(&target, &release);
     }
-    void key(int qtKey, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    void key(int qtKey, const QString& text = {},
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         keyOn(*widget, qtKey, text, modifiers);
     }
     std::pair<int, int> selected() { return {grid().SelCol(), grid().SelRow()}; }

@@ -1,12 +1,11 @@
 // The grid's three drop-downs on an offscreen grid: the list, the month calendar and the compact
 // calendar, how the grid opens them and what a choice writes into the cell.
 
+#include "ControlsTestSupport.h"
+#include "EditingGrid.h"
 #include "controls/FairDateForm.h"
 #include "controls/FairDateForm1.h"
 #include "controls/FairListForm.h"
-
-#include "ControlsTestSupport.h"
-#include "EditingGrid.h"
 #include "controls/PopupScreen.h"
 #include "platform/qt/PainterCanvas.h"
 #include "platform/rtl/DateTime.h"
@@ -14,7 +13,6 @@
 #include <QAbstractItemView>
 #include <QListWidget>
 #include <QPainter>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -258,7 +256,8 @@ TEST(FairPopups, LosingTheFocusToAWidgetOutsideChoosesTheShownDate) {
     ASSERT_TRUE(compact.isVisible());
     compact.FocusMoved(&compact.CalPanel(), s.next);
     EXPECT_FALSE(compact.isVisible());
-    EXPECT_EQ(s.log, (std::vector<std::string>{"after 1,4 date checked", "after 2,4 date checked"}));
+    EXPECT_EQ(s.log,
+              (std::vector<std::string>{"after 1,4 date checked", "after 2,4 date checked"}));
     EXPECT_EQ(s.dates[(std::pair{2, 4})], EncodeDate(2021, 3, 5));
 }
 

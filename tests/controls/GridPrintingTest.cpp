@@ -1,10 +1,9 @@
 // The grid's printing through the system printer to PDF, its band pictures and the clipboard
 // over Qt, offscreen.
 
+#include "ControlsTestSupport.h"
 #include "controls/QtPrinterDevice.h"
 #include "controls/ReportBandClipboard.h"
-
-#include "ControlsTestSupport.h"
 #include "grid/PrintInfo.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
@@ -19,7 +18,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -43,7 +41,8 @@ std::string commandOutput(const std::string& command) {
 }
 
 bool hasPopplerTools() {
-    return commandOutput("command -v pdfinfo && command -v pdftotext").find("pdftotext") != std::string::npos;
+    return commandOutput("command -v pdfinfo && command -v pdftotext").find("pdftotext") !=
+           std::string::npos;
 }
 
 // A report of `rows` data rows with a page footer "Page n of N".
@@ -97,7 +96,8 @@ TEST(QtPrinterDevice, ASixtyRowReportPrintsToAPdfOfThePagesItCounted) {
 // Without a printer the pages are those of the PDF printer, so that a preview can show them; a
 // document begins only once a PDF file is named, and then goes to it.
 TEST(QtPrinterDevice, WithNoPrinterPagesAreMeasuredAndOnlyAPdfFileIsPrinted) {
-    if (QtPrinterDevice::SystemHasPrinter()) GTEST_SKIP() << "a printer is installed on this machine";
+    if (QtPrinterDevice::SystemHasPrinter())
+        GTEST_SKIP() << "a printer is installed on this machine";
     ASSERT_TRUE(hasPopplerTools()) << "scripts/setup installs poppler-utils";
     QtPrinterDevice device;
     EXPECT_GT(device.PageHeight(), device.PageWidth());

@@ -10,7 +10,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPaintEvent>
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>

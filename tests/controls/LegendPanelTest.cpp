@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
-
 #include <gtest/gtest.h>
 
 namespace verdane {

@@ -8,7 +8,6 @@
 
 #include <QListWidget>
 #include <QScrollBar>
-
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,11 +1,11 @@
-#include "ControlsTestSupport.h"
 #include "controls/MenuPanelWidget.h"
+
+#include "ControlsTestSupport.h"
 #include "controls/model/MenuPanel.h"
 #include "platform/qt/Fonts.h"
 
 #include <QApplication>
 #include <QScrollBar>
-
 #include <gtest/gtest.h>
 
 namespace verdane {
@@ -22,12 +22,12 @@ TEST_F(MenuPanelWidgetTest, RendersItsRowStyles) {
     MenuPanelWidget widget;
     widget.resize(200, 120);
     TMenuPanel& panel = widget.Panel();
-    panel.AddHeader("Pages", RGB(40, 90, 160), clWhite);   // -1..25, band to 19
-    panel.AddDivider("", clWhite);                          // 25..41, line at 33
-    TMenuPanelItem& box = panel.Add("Tick");                // 41..58
+    panel.AddHeader("Pages", RGB(40, 90, 160), clWhite);  // -1..25, band to 19
+    panel.AddDivider("", clWhite);                        // 25..41, line at 33
+    TMenuPanelItem& box = panel.Add("Tick");              // 41..58
     box.SetCheckBox(true);
     box.SetChecked(true);
-    TMenuPanelItem& chosen = panel.Add("Chosen");           // 58..75
+    TMenuPanelItem& chosen = panel.Add("Chosen");  // 58..75
     chosen.SetSelected(true);
     QApplication::processEvents();
     EXPECT_TRUE(panel.Intact());

@@ -1,13 +1,12 @@
 #include "controls/MiniButton.h"
 
 #include "ControlsTestSupport.h"
-#include "model/MiniButtonGlyphs.h"
 #include "controls/EditPanel.h"
+#include "model/MiniButtonGlyphs.h"
 #include "platform/qt/PainterCanvas.h"
 
 #include <QImage>
 #include <QPainter>
-
 #include <gtest/gtest.h>
 
 #include <set>

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QWheelEvent>
-
 #include <gtest/gtest.h>
 
 #include <string>

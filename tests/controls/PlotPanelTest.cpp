@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>

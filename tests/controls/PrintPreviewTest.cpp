@@ -4,9 +4,9 @@
 #include "controls/PrintPreview.h"
 
 #include "../grid/FakePrinter.h"
-#include "ControlsTestSupport.h"
 #include "Common/SecretStore.h"
 #include "Common/VerdanePersist.h"
+#include "ControlsTestSupport.h"
 #include "controls/Logo.h"
 #include "controls/QtPrinterDevice.h"
 #include "controls/model/PanelButton.h"
@@ -18,18 +18,17 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QImage>
-#include <QTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -310,8 +309,8 @@ TEST(TfrmPrintPreview, TheFirstPrintNowAsksForAPrinterAndLaterOnesPrintAtOnce) {
 
     s.preview->PrintNow();
     EXPECT_EQ(s.choices, 1);
-    EXPECT_EQ(s.printer.log, (std::vector<std::string>{"title Verdane Report", "begin",
-                                                       "new page", "end"}));
+    EXPECT_EQ(s.printer.log,
+              (std::vector<std::string>{"title Verdane Report", "begin", "new page", "end"}));
     std::vector<TRect> pages;
     for (const auto& call : s.printer.page.calls())
         if (call.kind == RecordingCanvas::Kind::Picture) pages.push_back(call.rect);

@@ -44,8 +44,8 @@ TEST(RAdudIvaruvEdit, IsACellSizedFramelessArialBoxOnThePaintPanel) {
     // The cell (96, 40)-(192, 60): the box one pixel in, as wide and high as the cell less one.
     TRect cell{};
     s.grid().CellRect(s.grid().GetGroups(0).Data(), 1, 2, true, cell);
-    EXPECT_EQ(s.box().geometry(), QRect(cell.Left + 1, cell.Top + 1, cell.Width() - 1,
-                                        cell.Height() - 1));
+    EXPECT_EQ(s.box().geometry(),
+              QRect(cell.Left + 1, cell.Top + 1, cell.Width() - 1, cell.Height() - 1));
     EXPECT_EQ(s.boxText(), "North");
     EXPECT_EQ(s.box().selectedText().toStdString(), "North");
     EXPECT_TRUE(s.editor().Cell().EditorVisible);

@@ -17,7 +17,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
-
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+#include "controls/SmallPanelWidgets.h"
+
 #include "ControlsTestSupport.h"
 #include "controls/AccentForm.h"
 #include "controls/CardWidgets.h"
@@ -5,7 +7,6 @@
 #include "controls/PanelButtonWidget.h"
 #include "controls/PanelWidget.h"
 #include "controls/SizeGrip.h"
-#include "controls/SmallPanelWidgets.h"
 #include "controls/model/BevelPanel.h"
 #include "controls/model/CardList.h"
 #include "controls/model/DragImage.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QEvent>
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -61,7 +61,8 @@ struct AlignedWindow {
         splitter->Splitter().SetAlign(PanelAlign::Left);
         client = new PanelWidget(&window);
         client->Panel().SetAlign(PanelAlign::Client);
-        for (QWidget* widget : std::initializer_list<QWidget*>{bevel, sizer, frame, splitter, client})
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{bevel, sizer, frame, splitter, client})
             layout->addWidget(widget);
         grip = new TSizeGrip(&window);
         window.show();

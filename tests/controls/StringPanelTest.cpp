@@ -11,7 +11,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QListWidget>
-
 #include <gtest/gtest.h>
 
 #include <string>

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QtGui/qevent.h>
-
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,8 +1,8 @@
-#include "../herd/MobPeriodTestSupport.h"
-
-#include "dairy/DairyPeriod.h"
-#include "dairy/DairyIntake.h"
 #include "dairy/DairyPeriodSet.h"
+
+#include "../herd/MobPeriodTestSupport.h"
+#include "dairy/DairyIntake.h"
+#include "dairy/DairyPeriod.h"
 #include "dairy/ZevareSettings.h"
 
 namespace verdane::test {

@@ -1,12 +1,12 @@
-#include "../herd/MobPeriodTestSupport.h"
-
-#include "Common/UndoDaily.h"
 #include "dairy/DairyPeriod.h"
+
+#include "../herd/MobPeriodTestSupport.h"
+#include "Common/UndoDaily.h"
+#include "dairy/AusModel2.h"
 #include "dairy/DairyIntake.h"
 #include "dairy/DairyPeriodSet.h"
 #include "dairy/ZevareCache.h"
 #include "dairy/ZevareData.h"
-#include "dairy/AusModel2.h"
 #include "dairy/ZevareSettings.h"
 #include "herd/DairyMating.h"
 #include "herd/EventList.h"
@@ -365,7 +365,9 @@ TEST_F(DairyPeriodDietTest, InputsTheCowModelCannotTakeAreRefusedWhereTheyEnter)
                   d->Diet().Past().DMEaten()})
                 EXPECT_TRUE(std::isfinite(value)) << value;
         }
-        if (row.quality == 11.0f) { EXPECT_GT(period.TADData().YieldMilk(), 0.0f); }
+        if (row.quality == 11.0f) {
+            EXPECT_GT(period.TADData().YieldMilk(), 0.0f);
+        }
     }
     m_mob->SetMixedAge(true);
     intake().PastQualActual().SetDailyByMonth(202010, 1, -1.0f);

@@ -1,7 +1,6 @@
-#include "dairy/Feed.h"
-
 #include "Common/FileVersion.h"
 #include "FeedTestSupport.h"
+#include "dairy/Feed.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 

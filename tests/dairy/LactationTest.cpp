@@ -7,7 +7,6 @@
 // season's milk solids per cow milked must agree within 0.5 %.
 #include "../herd/MobTestSupport.h"
 #include "../platform/ScratchFolder.h"
-
 #include "Common/UndoDaily.h"
 #include "dairy/DairyIntake.h"
 #include "dairy/DairyPeriod.h"
@@ -68,9 +67,9 @@ std::map<std::string, Season> readExpected() {
         } else if (key == "peak") {
             season.peak = std::stod(value);
         } else if (key == "peakday") {
-            season.peakDay = static_cast<std::int32_t>(EncodeDate(
-                std::stoi(value.substr(0, 4)), std::stoi(value.substr(5, 2)),
-                std::stoi(value.substr(8, 2))));
+            season.peakDay = static_cast<std::int32_t>(EncodeDate(std::stoi(value.substr(0, 4)),
+                                                                  std::stoi(value.substr(5, 2)),
+                                                                  std::stoi(value.substr(8, 2))));
         } else if (key == "solids") {
             season.solids = std::stod(value);
         } else if (key == "milked") {
@@ -147,13 +146,14 @@ protected:
             TZevareData& milkers = period.TADData();
             for (std::int32_t d = period.StartDateInt(); d <= period.EndDateInt(); ++d)
                 daily[d] = milkers.TotMilk();
-            found.solids += static_cast<double>(milkers.TotFat() + milkers.TotProtein()) *
-                            period.Days();
+            found.solids +=
+                static_cast<double>(milkers.TotFat() + milkers.TotProtein()) * period.Days();
         }
         found.solids /= found.milked;
         found.weeks.assign(52, 0.0);
         for (const auto& [d, litres] : daily) {
-            if ((d - first) / 7 < 52) found.weeks[static_cast<std::size_t>((d - first) / 7)] += litres;
+            if ((d - first) / 7 < 52)
+                found.weeks[static_cast<std::size_t>((d - first) / 7)] += litres;
             if (litres > found.peak) {
                 found.peak = litres;
                 found.peakDay = d;
@@ -196,7 +196,6 @@ TEST_F(LactationTest, EachDietsSeasonIsTheIndependentComputations) {
         expectWithinHalfAPercent(got.solids, want.solids, "solids per cow");
     }
 }
-
 
 // With the cow model's cache on, the season is the same to the last bit, and a rerun with the
 // same inputs solves nothing.

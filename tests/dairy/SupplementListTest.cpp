@@ -1,8 +1,8 @@
 #include "dairy/SupplementList.h"
 
-#include "SupplementTestSupport.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoProperty.h"
+#include "SupplementTestSupport.h"
 #include "farm/Blocks.h"
 #include "farm/FarmFile.h"
 #include "farm/PastoralBlock.h"

@@ -1,7 +1,7 @@
 #include "dairy/Supplement.h"
 
-#include "SupplementTestSupport.h"
 #include "Common/FileVersion.h"
+#include "SupplementTestSupport.h"
 #include "farm/Blocks.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"

@@ -169,9 +169,9 @@ TEST_F(ZevareSolverTest, StartPointThatIsNotFiniteIsTheSmallestAllowance) {
     const float milk = m_solver.Data().YieldMilk();
     EXPECT_NEAR(allowance, 50.27f, 0.005f);
     EXPECT_NEAR(milk, 25.25f, 0.005f);
-    for (const float start : {std::numeric_limits<float>::quiet_NaN(),
-                              std::numeric_limits<float>::infinity(),
-                              -std::numeric_limits<float>::infinity()}) {
+    for (const float start :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+          -std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(start);
         ResetZevareState();
         ZevareSettings().LastAllow = start;
@@ -226,8 +226,7 @@ TEST_F(ZevareSolverTest, BreedingValuesAtTheEndsOfTheirRangesGiveFiniteResults) 
 // TZevareData::MinAge to MaxAge, densities above 0), for a milker and a dry cow: every result of
 // the solve is a number.
 TEST_F(ZevareSolverTest, AgesAndPastureDensitiesTheMobPassesGiveFiniteResults) {
-    const float ages[] = {TZevareData::MinAge, -1.0f, 0.0f, 2.0f, 4.0f, 15.0f,
-                          TZevareData::MaxAge};
+    const float ages[] = {TZevareData::MinAge, -1.0f, 0.0f, 2.0f, 4.0f, 15.0f, TZevareData::MaxAge};
     const float densities[] = {0.01f, 0.5f, 5.0f, 11.0f, 20.0f, 50.0f};
     for (const bool lactating : {true, false}) {
         for (const float age : ages) {

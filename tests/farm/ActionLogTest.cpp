@@ -26,8 +26,8 @@ namespace verdane::test {
 namespace {
 
 using verdane::testing::EnvironmentGuard;
-using verdane::testing::ScratchFolder;
 using verdane::testing::readFile;
+using verdane::testing::ScratchFolder;
 
 // The settings folders of a scratch HOME, an executable without an "ini" folder beside it, and
 // the clock at 5 March 2020 14:07.
@@ -49,8 +49,7 @@ protected:
         const std::optional<std::string> text = readFile(path);
         if (!text) return lines;
         std::size_t start = 0;
-        for (std::size_t end; (end = text->find('\n', start)) != std::string::npos;
-             start = end + 1)
+        for (std::size_t end; (end = text->find('\n', start)) != std::string::npos; start = end + 1)
             lines.push_back(text->substr(start, end - start));
         EXPECT_EQ(start, text->size()) << "the last line ends with a line break";
         return lines;
@@ -106,10 +105,10 @@ TEST_F(ActionLogTest, LinesWrittenOfflineAfterTheCloudIsAttachedAreMarked) {
     log.LogToFile("before");
     log.SetCloud(&cloud);
     log.LogToFile("after");
-    EXPECT_EQ(linesOf(logs() + "/2020/20200305D.txt"),
-              (std::vector<std::string>{"05 Mar 20 14:07 0" + log.SessionID() + " before",
-                                        "05 Mar 20 14:07 0" + log.SessionID() +
-                                            " [Offline] after"}));
+    EXPECT_EQ(
+        linesOf(logs() + "/2020/20200305D.txt"),
+        (std::vector<std::string>{"05 Mar 20 14:07 0" + log.SessionID() + " before",
+                                  "05 Mar 20 14:07 0" + log.SessionID() + " [Offline] after"}));
 }
 
 TEST_F(ActionLogTest, TheLastThreeLinesAreKeptNewestFirst) {
@@ -128,8 +127,7 @@ TEST_F(ActionLogTest, TheLastThreeLinesAreKeptNewestFirst) {
 
 TEST_F(ActionLogTest, AFolderThatCannotBeMadeDropsTheLineSilently) {
     std::vector<std::string> shown;
-    const NotifyHandler notify([&shown](const std::string& text) { shown.push_back(text); },
-                               [] {});
+    const NotifyHandler notify([&shown](const std::string& text) { shown.push_back(text); }, [] {});
     TActionLog log;
     log.LogToFile("kept");
     const std::string kept = log.GetRecentLogItem(1);
@@ -147,8 +145,7 @@ TEST_F(ActionLogTest, AFolderThatCannotBeMadeDropsTheLineSilently) {
 
 TEST_F(ActionLogTest, AnExceptionIsLoggedThenShownOnce) {
     std::vector<std::string> shown;
-    const NotifyHandler notify([&shown](const std::string& text) { shown.push_back(text); },
-                               [] {});
+    const NotifyHandler notify([&shown](const std::string& text) { shown.push_back(text); }, [] {});
     TActionLog log;
     log.LogException(FileError("Unable to open this file (5999)"));
     EXPECT_EQ(shown, std::vector<std::string>{"Unable to open this file (5999)"});

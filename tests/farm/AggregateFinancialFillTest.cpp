@@ -1,8 +1,7 @@
 // The aggregate plan's money: the open farms' working plans month by month.
-#include "farm/AggregatePlan.h"
-
 #include "Common/Calendar.h"
 #include "FarmTestSupport.h"
+#include "farm/AggregatePlan.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/Plan.h"

@@ -8,18 +8,17 @@
 #include "farm/BlockIcons.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
-#include "land/IrrigationList.h"
 #include "farm/ForestryBlock.h"
 #include "farm/OtherBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "land/IrrigationList.h"
 #include "platform/canvas/Bitmap.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <string>

@@ -1,9 +1,9 @@
 #include "../Common/ChildTableCheck.h"
-#include "FarmTestSupport.h"
 #include "Common/Calendar.h"
 #include "Common/ChildTable.h"
 #include "Common/ClassRegistry.h"
 #include "Common/UndoObject.h"
+#include "FarmTestSupport.h"
 #include "farm/Farm.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +48,9 @@ void expectFreshInstanceAnswers(const ClassInfo& info, TUndoObject* parent) {
 }
 
 // Each registered class has a unique name and a child table with unique names and IDs, every
-// row with an accessor; created with only a parent (none, or a farm or the kind it needs) it answers
-// its registered table and type letter, and every accessor of the fresh instance reaches a child.
+// row with an accessor; created with only a parent (none, or a farm or the kind it needs) it
+// answers its registered table and type letter, and every accessor of the fresh instance reaches a
+// child.
 TEST(DomainRegistry, EveryRegisteredClassIsWellFormed) {
     ScratchSettings settings;
     TFarm farm(nullptr);
@@ -61,7 +62,8 @@ TEST(DomainRegistry, EveryRegisteredClassIsWellFormed) {
         EXPECT_TRUE(classNames.insert(info->Name).second) << "duplicate class name";
         ExpectWellFormedChildTable(*info);
         if (!info->Create || !info->Table) continue;
-        for (TUndoObject* parent : {static_cast<TUndoObject*>(nullptr), &parentFor(info->Name, farm)}) {
+        for (TUndoObject* parent :
+             {static_cast<TUndoObject*>(nullptr), &parentFor(info->Name, farm)}) {
             SCOPED_TRACE(parent ? "under a parent" : "without a parent");
             try {
                 expectFreshInstanceAnswers(*info, parent);

@@ -1,7 +1,6 @@
-#include "farm/Enterprise.h"
-
 #include "../herd/MobTestSupport.h"
 #include "dairy/Dairy.h"
+#include "farm/Enterprise.h"
 #include "herd/DairyMating.h"
 #include "herd/EventList.h"
 #include "herd/MatingHistory.h"

@@ -1,7 +1,6 @@
-#include "farm/Enterprise.h"
-
 #include "../model/ResultStandIns.h"
 #include "Common/UndoClock.h"
+#include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/Plan.h"

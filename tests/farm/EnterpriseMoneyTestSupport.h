@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Common/Calendar.h"
-#include "Common/MonthCode.h"
 #include "Common/CurrencyExchange.h"
+#include "Common/MonthCode.h"
 #include "Common/UndoClock.h"
 #include "FarmTestSupport.h"
 #include "farm/Enterprise.h"

@@ -7,20 +7,20 @@
 #include "farm/Allocation.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Exclusions.h"
-#include "finance/MilkContractList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/FarmletData.h"
 #include "farm/MilkProdSeason.h"
+#include "farm/Plan.h"
+#include "finance/MilkContractList.h"
+#include "finance/StockFinancialPeriodList.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
-#include "finance/StockFinancialPeriodList.h"
-#include "stock/MobClass.h"
-#include "stock/SexObject.h"
-#include "farm/Plan.h"
 #include "platform/rtl/Error.h"
-#include "stock/PriceList.h"
 #include "platform/rtl/MemoryStream.h"
+#include "stock/MobClass.h"
+#include "stock/PriceList.h"
+#include "stock/SexObject.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -195,7 +195,8 @@ TEST_F(EnterpriseTest, ThePlanNamesAndIndexesTheEnterprisesSchedule) {
     sets.Clear();
     EXPECT_EQ(plan.ScheduleIndex1(), -1);
     EXPECT_EQ(plan.ScheduleName(), "");
-    for (const char* name : {"A", "B", "C"}) static_cast<TStoreObject*>(sets.AddItem())->SetName(name);
+    for (const char* name : {"A", "B", "C"})
+        static_cast<TStoreObject*>(sets.AddItem())->SetName(name);
     EXPECT_EQ(plan.ScheduleIndex1(), 0);
     EXPECT_EQ(plan.ScheduleName(), "");
 

@@ -3,20 +3,19 @@
 #include "Common/Calendar.h"
 #include "Common/UndoLog.h"
 #include "FarmTestSupport.h"
+#include "dairy/MilkPeriodList.h"
 #include "farm/AggregatePlan.h"
-#include "model/OpenFarmsCalendar.h"
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
-#include "land/LandPeriodListSet.h"
-#include "dairy/MilkPeriodList.h"
-#include "pasture/ModelPeriodListSet.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "finance/PlanFinancialPeriodList.h"
 #include "herd/StockPeriod.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"
+#include "land/LandPeriodListSet.h"
 #include "model/OpenFarmsCalendar.h"
+#include "pasture/ModelPeriodListSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
 #include "farm/FarmFile.h"
 
-#include "dairy/FeedList.h"
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
 #include "Common/ProductInfo.h"
 #include "Common/ReadBudget.h"
 #include "FarmTestSupport.h"
+#include "dairy/Feed.h"
+#include "dairy/FeedList.h"
+#include "farm/Blocks.h"
 #include "farm/CloudInfo.h"
+#include "farm/Farm.h"
 #include "farm/FarmContext.h"
 #include "farm/FarmData.h"
-#include "farm/Farm.h"
-#include "stock/PriceList.h"
 #include "farm/General.h"
-#include "farm/Blocks.h"
 #include "farm/OpenFarmList.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
@@ -21,18 +21,15 @@
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "farm/Warnings.h"
-#include "dairy/Feed.h"
 #include "land/CropList.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/zip/Zip.h"
+#include "stock/PriceList.h"
 
 #include <gtest/gtest.h>
-
-#include <malloc.h>
-
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -40,6 +37,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -204,7 +202,8 @@ TEST(FarmFile, ALoadedFarmSavesTheSameBytesEachTime) {
             // Two saves of one loaded farm, then a save of the next load, a day apart each.
             for (int save = 0; save < 2; ++save) {
                 clock.Advance(1.0);
-                const std::string copy = folder / ("Copy " + std::to_string(saved.size()) + ".vdnd");
+                const std::string copy =
+                    folder / ("Copy " + std::to_string(saved.size()) + ".vdnd");
                 farm.SaveToZipFile2(copy);
                 saved.push_back(farmEntry(copy));
             }
@@ -272,8 +271,8 @@ TEST(FarmFile, JSONWithTabsOrAByteOrderMarkOpens) {
     std::string tabbed;
     for (std::size_t i = 0; i < json.size(); ++i) {
         if (json[i] == '\r') continue;
-        if (json.compare(i, 2, "  ") == 0 && (tabbed.empty() || tabbed.back() == '\n' ||
-                                             tabbed.back() == '\t')) {
+        if (json.compare(i, 2, "  ") == 0 &&
+            (tabbed.empty() || tabbed.back() == '\n' || tabbed.back() == '\t')) {
             tabbed += '\t';
             ++i;
             continue;
@@ -452,10 +451,10 @@ std::vector<Hostile> hostileBodies() {
     std::vector<Hostile> out;
     out.push_back({"zipped JSON, 1 MiB of empty enterprises",
                    ZipOneEntry("data.json", bytesOf(enterprises)), enterprises.size()});
-    out.push_back({"zipped JSON, 1 MiB of empty mobs", ZipOneEntry("data.json", bytesOf(mobs)),
-                   mobs.size()});
-    out.push_back({"zipped tagged, 1 MiB of empty notes", ZipOneEntry("data", notes),
-                   notes.size()});
+    out.push_back(
+        {"zipped JSON, 1 MiB of empty mobs", ZipOneEntry("data.json", bytesOf(mobs)), mobs.size()});
+    out.push_back(
+        {"zipped tagged, 1 MiB of empty notes", ZipOneEntry("data", notes), notes.size()});
     const std::string bigMobs =
         emptyItems("{\"plan\": {\"enterprises\": [{\"mobs\": [", "]}]}}", 3'000'000);
     out.push_back({"JSON, 3 MB of empty mobs", bytesOf(bigMobs), bigMobs.size()});
@@ -770,9 +769,9 @@ TEST(FarmFile, AReferenceToAListGivenTwiceFollowsItsSecondReading) {
         EXPECT_NE(farm.ToJSON().find(R"x("feed": "1 (B2)")x"), std::string::npos);
     }
     RootWithOtherFarm root;
-    const std::string shorter = folder.write(
-        "shorter.json",
-        R"({"feeds":[{"name":"A"},{"name":"A2"}],)" + crop + R"(,"feeds":[{"name":"B"}]})");
+    const std::string shorter =
+        folder.write("shorter.json", R"({"feeds":[{"name":"A"},{"name":"A2"}],)" + crop +
+                                         R"(,"feeds":[{"name":"B"}]})");
     root.expectFailedOpen(shorter);
     TFarmData plain(nullptr);
     try {
@@ -857,10 +856,10 @@ TEST(FarmFile, AValueOfTheWrongTypeRefusesTheWholeFile) {
     // The same farm with values of the right types opens, blocks and all.
     TFarmData root(nullptr);
     TFarm& farm = OpenFarmFile(
-        root, folder.write("right.json",
-                           R"({"name":"Hill","maxConc":60,"farmClass":0,"allowWedge":true,)"
-                           R"("scenarioName":"A","plan":{"qA":{"exceptions":["a"]},)" +
-                               blocks + R"(,"covers":[{"date":"2079-06-04"}]}})"));
+        root,
+        folder.write("right.json", R"({"name":"Hill","maxConc":60,"farmClass":0,"allowWedge":true,)"
+                                   R"("scenarioName":"A","plan":{"qA":{"exceptions":["a"]},)" +
+                                       blocks + R"(,"covers":[{"date":"2079-06-04"}]}})"));
     EXPECT_EQ(farm.Plan()->Blocks().PastoralList().Count(), 1);
     EXPECT_EQ(farm.MaxConc(), 60.0f);
 }

@@ -30,12 +30,11 @@ TEST(FarmIcon, HouseAndShedInAFramedFieldUnderTheSky) {
         int x, y;
         TColor color;
     };
-    for (const Case c : {Case{0, 0, face}, Case{15, 15, face}, Case{1, 2, clBlack},
-                         Case{14, 13, clBlack}, Case{15, 2, face}, Case{5, 7, clSilver},
-                         Case{3, 8, clSilver}, Case{5, 4, clGray}, Case{10, 8, clGray},
-                         Case{12, 9, clGray}, Case{8, 11, Lime}, Case{2, 12, Lime},
-                         Case{13, 10, Lime}, Case{2, 3, Aqua}, Case{13, 3, Aqua},
-                         Case{8, 3, Aqua}}) {
+    for (const Case c :
+         {Case{0, 0, face}, Case{15, 15, face}, Case{1, 2, clBlack}, Case{14, 13, clBlack},
+          Case{15, 2, face}, Case{5, 7, clSilver}, Case{3, 8, clSilver}, Case{5, 4, clGray},
+          Case{10, 8, clGray}, Case{12, 9, clGray}, Case{8, 11, Lime}, Case{2, 12, Lime},
+          Case{13, 10, Lime}, Case{2, 3, Aqua}, Case{13, 3, Aqua}, Case{8, 3, Aqua}}) {
         EXPECT_EQ(icon.Pixel(c.x, c.y), c.color) << c.x << "," << c.y;
     }
 }
@@ -60,8 +59,8 @@ TEST(FarmIcon, InactiveReadOnlyUkAndLongTermFarms) {
     EXPECT_EQ(longTerm.Pixel(5, 5), clSilver);
     EXPECT_EQ(longTerm.Pixel(10, 6), clGray);
     EXPECT_EQ(longTerm.Pixel(5, 9), Lime);
-    for (const TPoint p : {TPoint{4, 9}, TPoint{4, 10}, TPoint{6, 11}, TPoint{11, 9},
-                           TPoint{10, 11}})
+    for (const TPoint p :
+         {TPoint{4, 9}, TPoint{4, 10}, TPoint{6, 11}, TPoint{11, 9}, TPoint{10, 11}})
         EXPECT_EQ(longTerm.Pixel(p.X, p.Y), grayText) << p.X << "," << p.Y;
     EXPECT_EQ(longTerm.Pixel(7, 11), Lime);  // lines leave out their end point
     EXPECT_EQ(Icon({.LongTerm = true, .ReadOnly = true}).Pixel(4, 10), clGray);

@@ -1,28 +1,14 @@
-#include "farm/Farm.h"
-#include "Common/LifetimeID.h"
-#include "stock/Price.h"
-#include "stock/PriceList.h"
-#include "stock/BullPrices.h"
-#include "stock/DairyPrices.h"
-#include "stock/DeerPrices.h"
-#include "stock/PrimePrices.h"
-#include "stock/SheepPrices.h"
-#include "stock/StockPriceClass.h"
-#include "stock/StockPrices.h"
-
-#include "Common/Calendar.h"
-#include "Common/FileVersion.h"
-#include "Common/ProductInfo.h"
-#include "Common/UndoDaily.h"
-#include "Common/MonthCode.h"
-#include "Common/MonthCodeSeries.h"
 #include "../Common/HostileInput.h"
 #include "../stock/LegacyPriceBytes.h"
+#include "Common/Calendar.h"
 #include "Common/CurrencyExchange.h"
-#include "stock/LocalPrices.h"
+#include "Common/FileVersion.h"
+#include "Common/LifetimeID.h"
+#include "Common/MonthCode.h"
+#include "Common/MonthCodeSeries.h"
+#include "Common/ProductInfo.h"
+#include "Common/UndoDaily.h"
 #include "FarmTestSupport.h"
-#include "land/CoverLog.h"
-#include "farm/Enterprise.h"
 #include "dairy/Dairy.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
@@ -30,61 +16,72 @@
 #include "dairy/RationItem.h"
 #include "dairy/Supplement.h"
 #include "dairy/SupplementList.h"
+#include "farm/Blocks.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "farm/Exclusions.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/FarmFile.h"
+#include "farm/General.h"
+#include "farm/MilkProdSeason.h"
+#include "farm/OpenFarmList.h"
+#include "farm/OverseerBlockFields.h"
+#include "farm/OverseerPlanFields.h"
+#include "farm/Paddock.h"
+#include "farm/PaddockData.h"
+#include "farm/PaddockList.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
+#include "farm/Target.h"
+#include "finance/AgewiseContract.h"
+#include "finance/ContractList.h"
+#include "finance/ContractLists.h"
+#include "finance/ContractPointer.h"
+#include "finance/ExpenseModel.h"
+#include "finance/ExpensePlanList.h"
+#include "finance/ExpenseYear.h"
+#include "finance/ExpenseYearList.h"
+#include "finance/MonthlyContract.h"
+#include "finance/TaxValueGroup.h"
+#include "finance/TaxYear.h"
+#include "finance/TaxYearList.h"
+#include "herd/DairyBreeding.h"
+#include "herd/DairyMating.h"
+#include "herd/Death.h"
+#include "herd/EventList.h"
+#include "herd/MatingSpreadList.h"
+#include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "herd/MobPeriod.h"
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
 #include "herd/MobSubPeriod.h"
-#include "farm/EnterpriseList.h"
-#include "farm/MilkProdSeason.h"
-#include "farm/Exclusions.h"
-#include "farm/FarmData.h"
-#include "farm/FarmFile.h"
-#include "farm/General.h"
-#include "farm/OverseerBlockFields.h"
-#include "farm/OverseerPlanFields.h"
-#include "farm/OpenFarmList.h"
-#include "farm/Plan.h"
-#include "farm/Target.h"
-#include "farm/Blocks.h"
-#include "farm/PaddockData.h"
-#include "farm/Paddock.h"
-#include "farm/PaddockList.h"
-#include "farm/PastoralBlock.h"
-#include "farm/PastoralBlockList.h"
-#include "finance/AgewiseContract.h"
-#include "finance/ContractList.h"
-#include "finance/ContractLists.h"
-#include "finance/ContractPointer.h"
-#include "finance/MonthlyContract.h"
-#include "finance/TaxValueGroup.h"
-#include "finance/TaxYear.h"
-#include "finance/TaxYearList.h"
-#include "herd/DairyMating.h"
-#include "herd/Death.h"
-#include "herd/EventList.h"
-#include "herd/Mob.h"
 #include "herd/Purchase.h"
 #include "herd/Sale.h"
 #include "herd/Weight.h"
+#include "land/CoverLog.h"
 #include "land/CropList.h"
-#include "platform/rtl/DateTime.h"
-#include "herd/DairyBreeding.h"
-#include "herd/MatingSpreadList.h"
-#include "finance/ExpenseModel.h"
-#include "finance/ExpensePlanList.h"
-#include "finance/ExpenseYear.h"
-#include "finance/ExpenseYearList.h"
-#include "stock/LocalPrices.h"
 #include "land/Forecast.h"
 #include "land/UtilisationList.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/zip/Zip.h"
+#include "stock/BullPrices.h"
+#include "stock/DairyPrices.h"
+#include "stock/DeerPrices.h"
+#include "stock/LocalPrices.h"
+#include "stock/Price.h"
+#include "stock/PriceList.h"
+#include "stock/PrimePrices.h"
+#include "stock/SheepPrices.h"
+#include "stock/StockPriceClass.h"
+#include "stock/StockPrices.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -682,48 +679,27 @@ TEST(FarmLegacy, OldTargetsOfTheOldestFilesBecomeTheTarget) {
 
 // The stand-ins of a farm whose every built class uses its own body.
 std::set<std::string> builtBodies() {
-    return {"FSavedBy",
-            "FCal",
-            "FFarmClass",
-            "FPriceRegion",
-            "FGeneral",
-            "FDressingOut",
-            "FSchedules",
-            "FPlans",
-            "FTarget",
-            "FNotes",
-            "FExclusions",
-            "FDairyRegion",
-            "FHideMinCover",
-            "FFutureExpansion2",
-            "FMaxConc",
-            "FTerrain",
-            "FFileName",
-            "FFileNameWithPath",
-            "FScenarioName",
-            "FFonterraShares",
-            "FExchange",
-            "FMaxTemp",
-            "FAllowWedge",
-            "FAgHubID",
-            "FUnlocked",
-            "FIsActual",
-            "FIsPlan",
-            "FCurrent",
-            "FScheduleIndex",
-            "FUseTaxValues",
-            "FExpensePlan",
-            "FSharing",
-            "FBlocks",
-            "FEnterprises",
-            "FCapValMethod",
-            "FCapValMonthCode",
-            "FActualNetMilk",
-            "FActualNetFat",
-            "FActualNetProtein",
-            "FUseActualNet",
-            "FActualCalfMilk",
-            "FUseActualCalfMilk"};
+    return {"FSavedBy",          "FCal",
+            "FFarmClass",        "FPriceRegion",
+            "FGeneral",          "FDressingOut",
+            "FSchedules",        "FPlans",
+            "FTarget",           "FNotes",
+            "FExclusions",       "FDairyRegion",
+            "FHideMinCover",     "FFutureExpansion2",
+            "FMaxConc",          "FTerrain",
+            "FFileName",         "FFileNameWithPath",
+            "FScenarioName",     "FFonterraShares",
+            "FExchange",         "FMaxTemp",
+            "FAllowWedge",       "FAgHubID",
+            "FUnlocked",         "FIsActual",
+            "FIsPlan",           "FCurrent",
+            "FScheduleIndex",    "FUseTaxValues",
+            "FExpensePlan",      "FSharing",
+            "FBlocks",           "FEnterprises",
+            "FCapValMethod",     "FCapValMonthCode",
+            "FActualNetMilk",    "FActualNetFat",
+            "FActualNetProtein", "FUseActualNet",
+            "FActualCalfMilk",   "FUseActualCalfMilk"};
 }
 
 void fillFarm(TFarm& farm) {
@@ -997,8 +973,8 @@ void fillWholeFarm(TFarm& farm) {
     farm.General().SetLongTerm(false);
     TPlan& plan = *farm.Plan();
     TFeedList& feeds = farm.Feeds();
-    TFeed& hay = *feeds.AddFeed("Hay", TFeedClass::fcConserved, "bales", 250.0f, 85.0f, 9.0f,
-                                80.0f, 65.0f, 50.0f, 0.0f, 40.0f, 0.0f, 0.0f, 0.0f, 0);
+    TFeed& hay = *feeds.AddFeed("Hay", TFeedClass::fcConserved, "bales", 250.0f, 85.0f, 9.0f, 80.0f,
+                                65.0f, 50.0f, 0.0f, 40.0f, 0.0f, 0.0f, 0.0f, 0);
     TFeed& maize = *feeds.AddFeed("Maize", TFeedClass::fcFeed, "tonnes", 1000.0f, 35.0f, 10.5f,
                                   80.0f, 70.0f, 45.0f, 18.0f, 250.0f, 900.0f, 0.0f, 0.0f, 0);
 
@@ -1146,9 +1122,9 @@ TEST(FarmForms, ContractsMobReferencesAndTaxYearsRoundTripWithTheFarm) {
         "<pointer>" +
         std::to_string(contractIndex(source.Contracts().ByMonth(), "Winter grazing")) +
         "</pointer>";
-    for (const std::string& text : {std::string("Winter grazing"), std::string("Heifer grazing"),
-                                    std::string("<contractOn>"), std::string("<contractOff>"),
-                                    pointer, std::string("<name>2020</name>")})
+    for (const std::string& text :
+         {std::string("Winter grazing"), std::string("Heifer grazing"), std::string("<contractOn>"),
+          std::string("<contractOff>"), pointer, std::string("<name>2020</name>")})
         EXPECT_NE(xml.find(text), std::string::npos) << text;
 
     const struct {

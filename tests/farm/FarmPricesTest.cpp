@@ -1,11 +1,9 @@
-#include "farm/Farm.h"
-
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/Farm.h"
 #include "farm/FarmContext.h"
 #include "farm/General.h"
 #include "farm/Plan.h"
-
 #include "platform/rtl/MemoryStream.h"
 #include "stock/Price.h"
 #include "stock/PriceList.h"

@@ -1,15 +1,13 @@
 #include "farm/Farm.h"
-#include "stock/PriceList.h"
 
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoLog.h"
-#include "dairy/FeedList.h"
 #include "FarmTestSupport.h"
+#include "dairy/FeedList.h"
 #include "farm/Blocks.h"
 #include "farm/CloudInfo.h"
-#include "finance/DairyShareList.h"
 #include "farm/FarmContext.h"
 #include "farm/FarmData.h"
 #include "farm/General.h"
@@ -18,10 +16,15 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "finance/DairyShareList.h"
+#include "finance/ExpensePlanList.h"
 #include "finance/PlanFinancialPeriodList.h"
+#include "herd/MatingSpreadList.h"
 #include "herd/StockPeriod.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"
+#include "land/PastureTypeList.h"
+#include "land/UtilisationList.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -29,10 +32,7 @@
 #include "stock/BVYearList.h"
 #include "stock/BVYearLists.h"
 #include "stock/BVYears.h"
-#include "land/PastureTypeList.h"
-#include "land/UtilisationList.h"
-#include "herd/MatingSpreadList.h"
-#include "finance/ExpensePlanList.h"
+#include "stock/PriceList.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -370,8 +370,8 @@ TEST(Farm, DefaultLibrariesLoadInTheirOrderWithTheBreedingValueYears) {
     farm.BVYears().Economic().ClearWithoutUndo();
     static_cast<TBVYear*>(farm.BVYears().Genetic().AddItem())->SetName("Own base");
     for (TUndoList* list : std::initializer_list<TUndoList*>{
-             &farm.PastureTypes(), &farm.Schedules(), &farm.Utilisations(),
-             &farm.MatingSpreads(), &farm.ExpensePlans()})
+             &farm.PastureTypes(), &farm.Schedules(), &farm.Utilisations(), &farm.MatingSpreads(),
+             &farm.ExpensePlans()})
         list->ClearWithoutUndo();
     farm.loaded.clear();
     farm.LoadDefaultLibraries();

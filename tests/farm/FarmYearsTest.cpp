@@ -1,16 +1,14 @@
 // The farm's year operations: moving every month-coded series, dropping a year at either end,
 // extending the run.
-#include "PlanResultsFarm.h"
-
+#include "Common/MonthCode.h"
 #include "FarmTestSupport.h"
+#include "PlanResultsFarm.h"
 #include "dairy/FeedList.h"
 #include "dairy/Supplement.h"
 #include "dairy/SupplementList.h"
 #include "farm/FarmData.h"
 #include "farm/Paddock.h"
 #include "farm/Warnings.h"
-#include "herd/Sale.h"
-#include "Common/MonthCode.h"
 #include "finance/TaxYear.h"
 #include "finance/TaxYearList.h"
 #include "herd/MobPeriod.h"
@@ -18,6 +16,7 @@
 #include "herd/MobPeriodListSet.h"
 #include "herd/MobPeriodSet.h"
 #include "herd/MobSubPeriod.h"
+#include "herd/Sale.h"
 #include "herd/SaleRule.h"
 #include "land/FeedWedge.h"
 #include "land/PaddockDay.h"

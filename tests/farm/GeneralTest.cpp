@@ -12,7 +12,6 @@
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <memory>

@@ -1,8 +1,7 @@
 // The long-term switch on a whole farm with its own herd run and pasture model: what a plan
 // takes from its run when going short-term, and the herd run again after every switch.
-#include "PlanResultsFarm.h"
-
 #include "FarmTestSupport.h"
+#include "PlanResultsFarm.h"
 #include "farm/FarmData.h"
 #include "farm/General.h"
 #include "farm/Warnings.h"

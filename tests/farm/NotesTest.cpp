@@ -10,7 +10,6 @@
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <string>

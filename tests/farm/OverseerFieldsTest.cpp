@@ -1,8 +1,7 @@
-#include "farm/OverseerBlockFields.h"
-#include "farm/OverseerPlanFields.h"
-
 #include "Common/ChildTable.h"
 #include "Common/FileVersion.h"
+#include "farm/OverseerBlockFields.h"
+#include "farm/OverseerPlanFields.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/MemoryStream.h"
@@ -34,10 +33,10 @@ TEST(OverseerFields, TheChildTablesGiveNamesAndIdentifiersByPosition) {
     EXPECT_EQ(plan.Row(1).Name, "Region");
     const ChildTable& block = TOverseerBlockFields::Children();
     ASSERT_EQ(block.Count(), 33);
-    const std::vector<std::string> names = {
-        "Name",        "KmFromCoast", "Rainfall", "SoilOrder", "Temperature", "Topography",
-        "IrrigRate",   "FertP",       "FertK",    "FertCa",    "FertMg",      "FertNa",
-        "FertS",       "IrrigMonth1", "IrrigMonth2"};
+    const std::vector<std::string> names = {"Name",        "KmFromCoast", "Rainfall",   "SoilOrder",
+                                            "Temperature", "Topography",  "IrrigRate",  "FertP",
+                                            "FertK",       "FertCa",      "FertMg",     "FertNa",
+                                            "FertS",       "IrrigMonth1", "IrrigMonth2"};
     for (int i = 0; i < block.Count(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(block.Row(i).ID, i);
@@ -60,7 +59,8 @@ TEST(OverseerFields, NewInputsAreAbsentAndTheirJSONHasNoName) {
     EXPECT_FALSE(block.Any());
     EXPECT_EQ(block.Temperature().Format(), "0.0");
     EXPECT_EQ(block.FertS().Format(), "0.0");
-    for (TUndoObject* object : {static_cast<TUndoObject*>(&plan), static_cast<TUndoObject*>(&block)}) {
+    for (TUndoObject* object :
+         {static_cast<TUndoObject*>(&plan), static_cast<TUndoObject*>(&block)}) {
         const std::string json = object->ToJSON();
         EXPECT_EQ(json.find("\"name\""), std::string::npos) << json;
     }
@@ -134,15 +134,15 @@ MemoryStream blockBody(bool withValues) {
     MemoryStream s;
     s.WriteUInt8(1);
     if (!withValues) return s;
-    optionalSingle(s, true, 12.5f);   // KmFromCoast
-    optionalSingle(s, false);         // Rainfall
-    optionalInteger(s, true, 2);      // SoilOrder
-    optionalSingle(s, true, 11.5f);   // Temperature
-    optionalInteger(s, true, 3);      // Topography
-    optionalSingle(s, false);         // IrrigRate
+    optionalSingle(s, true, 12.5f);                                // KmFromCoast
+    optionalSingle(s, false);                                      // Rainfall
+    optionalInteger(s, true, 2);                                   // SoilOrder
+    optionalSingle(s, true, 11.5f);                                // Temperature
+    optionalInteger(s, true, 3);                                   // Topography
+    optionalSingle(s, false);                                      // IrrigRate
     for (int i = 0; i < 6; ++i) optionalSingle(s, i == 0, 30.0f);  // FertP present
-    optionalInteger(s, true, 10);     // IrrigMonth1
-    optionalInteger(s, false);        // IrrigMonth2
+    optionalInteger(s, true, 10);                                  // IrrigMonth1
+    optionalInteger(s, false);                                     // IrrigMonth2
     for (int i = 1; i <= 8; ++i) optionalInteger(s, i == 8, 88);
     for (int i = 1; i <= 10; ++i) optionalSingle(s, i == 1, 1.25f);
     return s;

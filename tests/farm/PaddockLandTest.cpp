@@ -1,5 +1,3 @@
-#include "farm/Paddock.h"
-
 #include "Common/Calendar.h"
 #include "Common/UndoDaily.h"
 #include "FarmTestSupport.h"
@@ -7,6 +5,7 @@
 #include "dairy/FeedList.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
+#include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlock.h"

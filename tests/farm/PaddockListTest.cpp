@@ -4,9 +4,9 @@
 #include "../Common/TestTree.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
-#include "land/CoverLog.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
+#include "land/CoverLog.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/MemoryStream.h"
 

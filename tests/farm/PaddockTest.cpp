@@ -4,17 +4,17 @@
 #include "../Common/TestTree.h"
 #include "Common/ClassRegistry.h"
 #include "Common/FileVersion.h"
-#include "farm/CloudInfo.h"
 #include "Common/MonthCode.h"
 #include "Common/UndoDaily.h"
 #include "farm/Blocks.h"
+#include "farm/CloudInfo.h"
 #include "farm/Farm.h"
-#include "land/PaddockCoverList.h"
 #include "farm/PaddockData.h"
+#include "farm/PaddockList.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
-#include "farm/PaddockList.h"
 #include "farm/Plan.h"
+#include "land/PaddockCoverList.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
@@ -552,8 +552,8 @@ TEST(Paddock, NumbersOutsideTheSettersRangesAreRefusedInEveryForm) {
     } rows[] = {
         {"negative area", 4.25f, -1.0f, "\"area\": 4.25", "\"area\": -1", true},
         {"infinite area", 4.25f, inf, "\"area\": 4.25", "\"area\": 1e39", true},
-        {"cover of 10000", 2350.5f, 10000.0f, "\"initialCover\": 2350.5",
-         "\"initialCover\": 10000", true},
+        {"cover of 10000", 2350.5f, 10000.0f, "\"initialCover\": 2350.5", "\"initialCover\": 10000",
+         true},
         {"negative cover", 2350.5f, -5.0f, "\"initialCover\": 2350.5", "\"initialCover\": -5",
          true},
         {"area 0", 4.25f, 0.0f, "\"area\": 4.25", "\"area\": 0", false},

@@ -1,5 +1,3 @@
-#include "farm/PastoralBlockList.h"
-
 #include "Common/Calendar.h"
 #include "Common/UndoDaily.h"
 #include "FarmTestSupport.h"
@@ -11,6 +9,7 @@
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
+#include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "farm/Warnings.h"
 #include "land/CropList.h"
@@ -20,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <string>
 #include <vector>
 

@@ -1,13 +1,12 @@
 // Monthly nitrogen of the whole plan over the blocks' own land results.
-#include "farm/PastoralBlockList.h"
-
 #include "Common/Calendar.h"
 #include "Common/UndoClock.h"
 #include "FarmTestSupport.h"
-#include "farm/Blocks.h"
-#include "farm/Farm.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
+#include "farm/Blocks.h"
+#include "farm/Farm.h"
+#include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "land/CropList.h"
 #include "land/NitrogenList.h"

@@ -1,6 +1,4 @@
 // The pastoral block's land and stock fills, its result child and its denominators.
-#include "farm/PastoralBlock.h"
-
 #include "Common/Calendar.h"
 #include "Common/TimeKeeper.h"
 #include "Common/UndoDaily.h"
@@ -10,11 +8,12 @@
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
-#include "farm/OpenFarms.h"
 #include "farm/FarmletData.h"
 #include "farm/General.h"
+#include "farm/OpenFarms.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
+#include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "herd/StockData.h"

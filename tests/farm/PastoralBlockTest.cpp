@@ -4,28 +4,28 @@
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
 #include "Common/LifetimeID.h"
+#include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
 #include "Common/UndoDaily.h"
 #include "FarmTestSupport.h"
-#include "farm/Blocks.h"
-#include "farm/OverseerBlockFields.h"
-#include "land/CoverLog.h"
-#include "land/CropList.h"
-#include "farm/Farm.h"
-#include "farm/FarmletData.h"
-#include "farm/FarmData.h"
-#include "farm/FarmFile.h"
-#include "land/FertiliserList.h"
-#include "land/IrrigationList.h"
-#include "land/LandPeriodListSet.h"
-#include "land/NitrogenList.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
+#include "farm/Blocks.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/FarmFile.h"
+#include "farm/FarmletData.h"
+#include "farm/OverseerBlockFields.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
-#include "Common/MonthCode.h"
+#include "land/CoverLog.h"
+#include "land/CropList.h"
+#include "land/FertiliserList.h"
+#include "land/IrrigationList.h"
+#include "land/LandPeriodListSet.h"
+#include "land/NitrogenList.h"
 #include "model/CompoundField.h"
 #include "model/SimpleField1.h"
 #include "pasture/ConstraintList.h"
@@ -39,8 +39,8 @@
 
 #include <cmath>
 #include <functional>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace verdane::test {
 namespace {

@@ -1,8 +1,7 @@
 // The plan-wide actions: stripping actual records, running every mob, clearing sold numbers.
-#include "PlanResultsFarm.h"
-
-#include "FarmTestSupport.h"
 #include "Common/UndoLog.h"
+#include "FarmTestSupport.h"
+#include "PlanResultsFarm.h"
 #include "dairy/MilkPeriod.h"
 #include "dairy/MilkPeriodList.h"
 #include "dairy/MilkPeriodSet.h"

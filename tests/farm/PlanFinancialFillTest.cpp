@@ -1,15 +1,15 @@
 #include "farm/PlanFinancialFill.h"
 
-#include "FarmTestSupport.h"
 #include "Common/Calendar.h"
 #include "Common/UndoDaily.h"
+#include "FarmTestSupport.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedClass.h"
 #include "dairy/FeedList.h"
-#include "dairy/Supplement.h"
-#include "dairy/SupplementList.h"
 #include "dairy/SuppPeriodList.h"
 #include "dairy/SuppPeriodSet.h"
+#include "dairy/Supplement.h"
+#include "dairy/SupplementList.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -43,12 +43,11 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace verdane::test {
 namespace {

@@ -1,7 +1,5 @@
 // The plan's side of the whole-farm model: its fills, its checks, the pastoral list's initial
 // state and control share, the blocks' second model results and the model's stored flag.
-#include "farm/Plan.h"
-
 #include "../pasture/PastureModelFixture.h"
 #include "../platform/ScratchFolder.h"
 #include "Common/FileVersion.h"
@@ -10,6 +8,7 @@
 #include "farm/General.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
+#include "farm/Plan.h"
 #include "land/CoverLog.h"
 #include "model/SimpleField1.h"
 #include "pasture/ModelData.h"

@@ -1,9 +1,8 @@
 // The plan's result fills on a whole farm: the blocks' land adds up to the plan's, the milk is
 // the stock's, and a saved and reopened farm gives the same figures.
-#include "PlanResultsFarm.h"
-
 #include "../platform/ScratchFolder.h"
 #include "FarmTestSupport.h"
+#include "PlanResultsFarm.h"
 #include "dairy/MilkPeriod.h"
 #include "dairy/MilkPeriodList.h"
 #include "dairy/MilkPeriodSet.h"

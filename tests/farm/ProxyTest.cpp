@@ -50,7 +50,8 @@ protected:
     // Opens the store after the test has written its files.
     TVerdanePersist& open() {
         store = std::make_unique<TVerdanePersist>(
-            folder / "app", folder / "exe", std::make_unique<CountingSecretStore>(secrets, secretWrites));
+            folder / "app", folder / "exe",
+            std::make_unique<CountingSecretStore>(secrets, secretWrites));
         scope = std::make_unique<VerdanePersistOverride>(*store);
         return *store;
     }
@@ -151,9 +152,10 @@ TEST_F(ProxyTest, ApplySetsTheClientsProxy) {
         bool authenticate;
         THttpProxy expected;
     };
-    for (const Row& row : {Row{"no proxy", false, true, THttpProxy{}},
-                           Row{"no authentication", true, false, THttpProxy{"gate", 8080, false, "", ""}},
-                           Row{"authentication", true, true, THttpProxy{"gate", 8080, true, "milker", "pw"}}}) {
+    for (const Row& row :
+         {Row{"no proxy", false, true, THttpProxy{}},
+          Row{"no authentication", true, false, THttpProxy{"gate", 8080, false, "", ""}},
+          Row{"authentication", true, true, THttpProxy{"gate", 8080, true, "milker", "pw"}}}) {
         SCOPED_TRACE(row.name);
         TProxy proxy;
         proxy.Load();

@@ -6,9 +6,9 @@
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmletData.h"
+#include "farm/Plan.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
-#include "farm/Plan.h"
 #include "platform/canvas/Bitmap.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
-#include "farm/SpeciesGroupList.h"
-
 #include "EnterpriseMoneyTestSupport.h"
+#include "farm/SpeciesGroupList.h"
 
 namespace verdane::test {
 namespace {

@@ -3,15 +3,14 @@
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
 #include "Common/MonthCode.h"
-#include "land/CoverLog.h"
 #include "farm/Farm.h"
 #include "farm/General.h"
-#include "land/LandPeriodListSet.h"
 #include "farm/Plan.h"
+#include "land/CoverLog.h"
+#include "land/LandPeriodListSet.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <string>

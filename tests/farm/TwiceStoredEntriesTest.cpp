@@ -2,10 +2,10 @@
 // paddocks twice (OldPaddocks and inside Paddocks). A reader may leave the earlier entry unread
 // only where the later one replaces it; these bodies mix the two entries so that each order
 // shows which one the read keeps.
-#include "FarmTestSupport.h"
 #include "Common/TaggedSize.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoProperty.h"
+#include "FarmTestSupport.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/Paddock.h"

@@ -1,5 +1,6 @@
 // The livestock capital value table over a real herd run.
 #include "finance/CapValData.h"
+
 #include "../farm/FarmTestSupport.h"
 #include "../herd/LinkedHerd.h"
 #include "farm/SpeciesGroupList.h"

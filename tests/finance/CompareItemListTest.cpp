@@ -1,5 +1,6 @@
 // The columns of a farm comparison built from the real root of open farms.
 #include "finance/CompareItemList.h"
+
 #include "../farm/FarmTestSupport.h"
 #include "Common/Calendar.h"
 #include "Common/VerdanePalette.h"

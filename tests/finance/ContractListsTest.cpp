@@ -9,19 +9,18 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
-#include "herd/Mob.h"
-#include "herd/MobList.h"
 #include "farm/Plan.h"
-#include "finance/PlanFinancialPeriodList.h"
 #include "finance/AgewiseContract.h"
 #include "finance/ContractPointer.h"
 #include "finance/MonthlyContract.h"
+#include "finance/PlanFinancialPeriodList.h"
 #include "finance/SimpleContract.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <cstdint>

@@ -4,10 +4,10 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
-#include "herd/Mob.h"
-#include "herd/MobList.h"
 #include "farm/Plan.h"
 #include "finance/ContractLists.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 

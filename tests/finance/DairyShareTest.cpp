@@ -6,14 +6,13 @@
 #include "Common/StoreObject.h"
 #include "farm/Farm.h"
 #include "farm/Plan.h"
-#include "finance/PlanFinancialPeriodList.h"
 #include "finance/DairyShareList.h"
+#include "finance/PlanFinancialPeriodList.h"
 #include "finance/ShareItem.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "finance/ExpenseField.h"
 
-#include "ExpenseTestSupport.h"
 #include "Common/FileVersion.h"
+#include "ExpenseTestSupport.h"
 #include "finance/ExpenseTiming.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"

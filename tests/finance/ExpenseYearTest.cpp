@@ -1,8 +1,8 @@
 #include "finance/ExpenseYear.h"
 
-#include "ExpenseTestSupport.h"
 #include "../platform/ScratchFolder.h"
 #include "Common/FileVersion.h"
+#include "ExpenseTestSupport.h"
 #include "finance/ExpenseArray.h"
 #include "finance/ExpenseBreeding.h"
 #include "finance/ExpenseField.h"

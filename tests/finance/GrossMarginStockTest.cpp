@@ -1,7 +1,5 @@
 // The gross margin of an enterprise and of a species group, over stock money and plan money set
 // by hand.
-#include "finance/GrossMargin.h"
-
 #include "../farm/FarmTestSupport.h"
 #include "Common/Calendar.h"
 #include "StatementTestSupport.h"
@@ -11,9 +9,10 @@
 #include "farm/Plan.h"
 #include "farm/SpeciesGroupList.h"
 #include "finance/ExpFinancialData.h"
+#include "finance/GrossMargin.h"
 #include "finance/MilkFinancialData.h"
-#include "finance/PlanFinancialPeriodSet.h"
 #include "finance/MilkFinancialItem.h"
+#include "finance/PlanFinancialPeriodSet.h"
 #include "finance/StockFinancialData.h"
 #include "finance/StockFinancialParameter.h"
 #include "finance/StockFinancialPeriod.h"

@@ -1,5 +1,3 @@
-#include "finance/MilkContractList.h"
-
 #include "../Common/HostileInput.h"
 #include "../farm/FarmTestSupport.h"
 #include "../platform/ScratchFolder.h"
@@ -14,6 +12,7 @@
 #include "finance/BrazilMilkPriceYear.h"
 #include "finance/FonterraMilkPriceYear.h"
 #include "finance/MilkContract.h"
+#include "finance/MilkContractList.h"
 #include "finance/MilkPriceMonth.h"
 #include "finance/MilkPriceMonthList.h"
 #include "finance/MilkPriceYearList.h"
@@ -25,7 +24,6 @@
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <cstdint>

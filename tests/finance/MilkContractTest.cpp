@@ -11,7 +11,6 @@
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
 #include "farm/Plan.h"
-#include "finance/PlanFinancialPeriodList.h"
 #include "finance/BrazilAdjustment.h"
 #include "finance/BrazilMilkPriceYear.h"
 #include "finance/FonterraMilkPriceYear.h"
@@ -20,6 +19,7 @@
 #include "finance/MilkPriceMonthList.h"
 #include "finance/MilkPriceYearList.h"
 #include "finance/OpenCountryMilkPriceYear.h"
+#include "finance/PlanFinancialPeriodList.h"
 #include "finance/SimpleMilkPriceYear.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/DateTime.h"
@@ -27,7 +27,6 @@
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <array>

@@ -1,9 +1,8 @@
-#include "finance/FonterraMilkPriceYear.h"
-
 #include "../Common/HostileInput.h"
 #include "../farm/FarmTestSupport.h"
 #include "Common/FileVersion.h"
 #include "farm/Farm.h"
+#include "finance/FonterraMilkPriceYear.h"
 #include "finance/MilkPriceMonth.h"
 #include "finance/MilkPriceMonthList.h"
 #include "finance/OpenCountryMilkPriceYear.h"

@@ -1,5 +1,3 @@
-#include "finance/PlanFinancialPeriodList.h"
-
 #include "../farm/FarmTestSupport.h"
 #include "Common/Calendar.h"
 #include "farm/AggregatePlan.h"
@@ -13,6 +11,7 @@
 #include "finance/FeedClassFinancialData.h"
 #include "finance/FeedFinancialData.h"
 #include "finance/PlanFinancialPeriod.h"
+#include "finance/PlanFinancialPeriodList.h"
 #include "finance/PlanFinancialPeriodSet.h"
 #include "finance/ShareItem.h"
 #include "finance/StockFinancialData.h"

@@ -1,5 +1,6 @@
 // The stock transactions table over real herd runs.
 #include "finance/SaleData.h"
+
 #include "../farm/FarmTestSupport.h"
 #include "../herd/LinkedHerd.h"
 #include "Common/UndoObject.h"

@@ -4,9 +4,9 @@
 // the real herd run milks them, a contract of one season at a fixed price pays for the milk, and
 // optionally a sharing scheme gives the sharemilker half the milk income.
 #include "../farm/PlanResultsFarm.h"
+#include "dairy/Dairy.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
-#include "dairy/Dairy.h"
 #include "finance/DairyShare.h"
 #include "finance/DairyShareList.h"
 #include "finance/MilkContract.h"

@@ -67,8 +67,9 @@ std::string dumpKeys() {
     for (const auto& group : byRoot)
         for (const std::size_t i : {std::size_t{0}, group.size() / 2, group.size() - 1})
             keys += (keys.empty() ? "" : ",") + group[i];
-    return keys + ",report.Intake,model.Feed,modelb.Pasture.FinishCover,"
-                  "modelf.Pasture.Cover.DM.Daily,xyz";
+    return keys +
+           ",report.Intake,model.Feed,modelb.Pasture.FinishCover,"
+           "modelf.Pasture.Cover.DM.Daily,xyz";
 }
 
 constexpr int MaxMonths = 36;
@@ -94,10 +95,9 @@ void dumpFarm(MemoryStream& s) {
             const TColumnDumpInterval intervals[] = {TColumnDumpInterval::ciMonthly,
                                                      TColumnDumpInterval::ciTenDaily,
                                                      TColumnDumpInterval::ciAnnually};
-            const TColumnDumpFormat formats[] = {TColumnDumpFormat::cfText,
-                                                 TColumnDumpFormat::cfCSV,
-                                                 TColumnDumpFormat::cfJSON,
-                                                 TColumnDumpFormat::cfGraph};
+            const TColumnDumpFormat formats[] = {
+                TColumnDumpFormat::cfText, TColumnDumpFormat::cfCSV, TColumnDumpFormat::cfJSON,
+                TColumnDumpFormat::cfGraph};
             int form = 0;
             for (const TColumnDumpInterval interval : intervals)
                 for (int i = 0; i < operands.Count(); ++i) {

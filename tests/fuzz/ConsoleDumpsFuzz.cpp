@@ -101,7 +101,8 @@ void dumpFarm(TFarm& farm, std::ostream& out) {
         });
     }
     // Last: the metadata dump clears the farm's name and file names.
-    for (const TMetaDataDumpFormat format : {TMetaDataDumpFormat::mfText, TMetaDataDumpFormat::mfJSON})
+    for (const TMetaDataDumpFormat format :
+         {TMetaDataDumpFormat::mfText, TMetaDataDumpFormat::mfJSON})
         tolerating([&] {
             TMetaDataDump dump;
             dump.Format = format;

@@ -4,14 +4,11 @@
 // or conversion error, never a crash, hang or large allocation; an archive read is written as
 // Tarnwell writes it and read back by the import with every paddock name unchanged.
 #include "meters/FRData.h"
+#include "platform/rtl/Error.h"
 #include "tarnwell/FRData.h"
 #include "tarnwell/FRFarm.h"
 #include "tarnwell/FRPaddock.h"
 #include "tarnwell/FRSequence.h"
-
-#include "platform/rtl/Error.h"
-
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -19,13 +16,15 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 std::string& scratchRoot() {
     static std::string root = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "feed-fuzz-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "feed-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         return pattern;
     }();
@@ -71,7 +70,8 @@ void fuzzArchive(const std::vector<std::uint8_t>& bytes) {
     const std::string root = scratchRoot();
     const std::string archive = root + "/input.tar.gz";
     std::ofstream(archive, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     const tarnwell::TFRFolders folders{root + "/app", root + "/source"};
     tarnwell::TFRData data(folders);
     data.ImportArchive(archive);

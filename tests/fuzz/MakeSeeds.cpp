@@ -4,11 +4,10 @@
 //   build-fuzz/tests/fuzz/fuzz_seeds corpus/ corpus-farm/ corpus-use/ [corpus-dump/]
 #include "../farm/PlanResultsFarm.h"
 #include "UseRoot.h"
-
+#include "WedgeSeedFarm.h"
 #include "farm/Farm.h"
 #include "farm/Plan.h"
 #include "farm/Target.h"
-#include "WedgeSeedFarm.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <cstdint>

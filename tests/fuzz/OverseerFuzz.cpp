@@ -5,7 +5,6 @@
 #include "overseer/OverseerFile.h"
 #include "overseer/OverseerStockRec.h"
 #include "overseer/OverseerSupps.h"
-
 #include "platform/rtl/Error.h"
 
 #include <cstddef>

@@ -109,18 +109,22 @@ TEST(CompactCalendar, AnUncheckedOptionalDateLeavesOnlyTheCheckBoxToHit) {
     EXPECT_EQ(rects.CheckBox, (TRect{0, 0, 23, 16}));
     EXPECT_EQ(rects.LeftArrow, TRect{});
     EXPECT_EQ(rects.Days[0], TRect{});
-    EXPECT_EQ(compactCalendarHitTest(rects, 5, 5), (CompactCalendarHit{CompactCalendarPart::CheckBox, 0}));
+    EXPECT_EQ(compactCalendarHitTest(rects, 5, 5),
+              (CompactCalendarHit{CompactCalendarPart::CheckBox, 0}));
     EXPECT_EQ(compactCalendarHitTest(rects, 140, 55), CompactCalendarHit{});
     state.Checked = true;
     rects = compactCalendarRects(state);
-    EXPECT_EQ(compactCalendarHitTest(rects, 140, 55), (CompactCalendarHit{CompactCalendarPart::Day, 1}));
-    EXPECT_EQ(compactCalendarHitTest(rects, 5, 20), (CompactCalendarHit{CompactCalendarPart::LeftArrow, 0}));
+    EXPECT_EQ(compactCalendarHitTest(rects, 140, 55),
+              (CompactCalendarHit{CompactCalendarPart::Day, 1}));
+    EXPECT_EQ(compactCalendarHitTest(rects, 5, 20),
+              (CompactCalendarHit{CompactCalendarPart::LeftArrow, 0}));
     EXPECT_EQ(compactCalendarHitTest(rects, 150, 20),
               (CompactCalendarHit{CompactCalendarPart::RightArrow, 0}));
     // A day's rectangle is its cell less a pixel on every side, and right and bottom exclusive.
     EXPECT_EQ(compactCalendarHitTest(rects, 137, 55), CompactCalendarHit{});
     EXPECT_EQ(compactCalendarHitTest(rects, 159, 55), CompactCalendarHit{});
-    EXPECT_EQ(compactCalendarHitTest(rects, 158, 63), (CompactCalendarHit{CompactCalendarPart::Day, 1}));
+    EXPECT_EQ(compactCalendarHitTest(rects, 158, 63),
+              (CompactCalendarHit{CompactCalendarPart::Day, 1}));
 }
 
 }  // namespace

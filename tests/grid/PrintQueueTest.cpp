@@ -3,19 +3,18 @@
 
 #include "grid/PrintQueue.h"
 
+#include "Common/ProductInfo.h"
 #include "FakePicture.h"
 #include "FakePrinter.h"
-#include "Common/ProductInfo.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/DateTime.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace verdane::printing {
@@ -29,7 +28,8 @@ using verdane::testing::FakePrinter;
 struct PrintFolder {
     std::filesystem::path path;
     PrintFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "printqueue-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "printqueue-XXXXXX").string();
         path = mkdtemp(pattern.data());
     }
     ~PrintFolder() {
@@ -310,9 +310,10 @@ TEST(PrintQueue, ItemsKnowTheirHeightIconAndPlaceAndTheListReorders) {
         bool isPlot;
         int icon;
     };
-    const Row rows[] = {{TPrintPosition::ppCompact, false, 1}, {TPrintPosition::ppDefault, true, 2},
-                        {TPrintPosition::ppNewPage, false, 3},  {TPrintPosition::ppNewPage, true, 4},
-                        {TPrintPosition::ppNewColumn, false, 5}, {TPrintPosition::ppNewColumn, true, 6}};
+    const Row rows[] = {
+        {TPrintPosition::ppCompact, false, 1},   {TPrintPosition::ppDefault, true, 2},
+        {TPrintPosition::ppNewPage, false, 3},   {TPrintPosition::ppNewPage, true, 4},
+        {TPrintPosition::ppNewColumn, false, 5}, {TPrintPosition::ppNewColumn, true, 6}};
     for (const Row& row : rows) {
         first.Position = row.position;
         first.IsPlot = row.isPlot;

@@ -1,14 +1,12 @@
 // Cell drawing as pixels on an image, through the canvas over QPainter.
 
 #include "grid/ReportCell.h"
-
 #include "grid/cFairReport.h"
 #include "platform/qt/PainterCanvas.h"
 #include "platform/rtl/Rounding.h"
 
 #include <QImage>
 #include <QPainter>
-
 #include <gtest/gtest.h>
 
 #include <functional>

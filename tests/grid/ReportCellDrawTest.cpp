@@ -2,7 +2,6 @@
 // Height / 2 pixels wide (one more when bold) and Height tall; 8 points at 96 ppi are 11 pixels.
 
 #include "grid/ReportCell.h"
-
 #include "grid/cFairReport.h"
 #include "platform/canvas/RecordingCanvas.h"
 

@@ -63,7 +63,8 @@ struct ExportScreen : GridScreen {
                 group(g).FootNote().SetRowCount(0);
     }
     // Band `type` of group g, rows by columns, texts row by row.
-    void band(int g, TBandType type, int columns, const std::vector<std::vector<std::string>>& rows) {
+    void band(int g, TBandType type, int columns,
+              const std::vector<std::vector<std::string>>& rows) {
         RAdudIvaruvBand& target = *group(g).GetBand(type);
         target.SetRowCount(static_cast<int>(rows.size()));
         target.SetColCount(columns);
@@ -206,7 +207,7 @@ TEST(GridCommaText, TheHeaderBandsArePresetShaded) {
     std::vector<std::string> lines;
     s.grid.GetCSV1(lines);
     EXPECT_EQ(asked, (std::vector<std::pair<TBandType, bool>>{{TBandType::btColHeader, true},
-                                                             {TBandType::btData, false}}));
+                                                              {TBandType::btData, false}}));
 }
 
 TEST(GridExports, AGroupNotExportedIsLeftOutOfTheCommaTextsAndTheClipboardOnly) {
@@ -276,8 +277,9 @@ TEST(GridHTML, SpansShadingColoursClassesAndEscapedText) {
     };
     s.reportFootNotes({"a < b"});
     const std::string html = s.grid.HTML();
-    EXPECT_NE(html.find("<TH bgcolor=\"#c0c0c0\">Mob</TH><TH bgcolor=\"#c0c0c0\" colspan =4>Head</TH>"),
-              std::string::npos)
+    EXPECT_NE(
+        html.find("<TH bgcolor=\"#c0c0c0\">Mob</TH><TH bgcolor=\"#c0c0c0\" colspan =4>Head</TH>"),
+        std::string::npos)
         << html;
     EXPECT_NE(html.find("<div class=\"rows\"><tr bgcolor=\"#ffffff\" align=center>"
                         "<TD>&lt;b&gt;&amp;</TD><TD>&quot;q&quot;</TD>"
@@ -290,8 +292,8 @@ TEST(GridHTML, SpansShadingColoursClassesAndEscapedText) {
     EXPECT_EQ(html.substr(html.size() - 12), "<BR>a &lt; b");
     const std::string second = s.grid.HTML1();
     EXPECT_EQ(second.find("bgcolor"), std::string::npos);
-    EXPECT_EQ(second.rfind("<table class=\"herd\"><tr><TH>Mob</TH><TH colspan =4>Head</TH></TR>", 0),
-              0u)
+    EXPECT_EQ(
+        second.rfind("<table class=\"herd\"><tr><TH>Mob</TH><TH colspan =4>Head</TH></TR>", 0), 0u)
         << second;
     EXPECT_NE(second.find("</TR></div></table><BR><table><tr><TD>x</TD></TR></table>"),
               std::string::npos)

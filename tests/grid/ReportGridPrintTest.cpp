@@ -256,8 +256,8 @@ TEST(GridPrint, ASubReportPrintsAfterTheGroupsUnderTheRootsPageHeaderAndFooter) 
     std::vector<Drawn> subDrawn;
     sub.OnGetCell = [&](RAdudIvaruv&, TReportCell& cell) {
         if (static_cast<TReportCellDraw&>(cell).Canvas != nullptr)
-            subDrawn.push_back({cell.PageNum, cell.PageTot, cell.BandType(), cell.Group, cell.Row,
-                                false, false});
+            subDrawn.push_back(
+                {cell.PageNum, cell.PageTot, cell.BandType(), cell.Group, cell.Row, false, false});
     };
     s.grid.AddSubReport(sub);
     s.grid.Print(s.printer);

@@ -158,8 +158,7 @@ TEST(GridSelection, CtrlRightCopiesNoTextThatIsNotANumberIntoANumberCell) {
         if (cell.Col == 1) cell.SetAsFloat(5);
     };
     std::vector<std::string> messages;
-    const NotifyHandler catcher([&](const std::string& text) { messages.push_back(text); },
-                                [] {});
+    const NotifyHandler catcher([&](const std::string& text) { messages.push_back(text); }, [] {});
     s.press(50, 50);
     s.log.clear();
     s.key(VK_RIGHT, {ShiftKey::ssCtrl});

@@ -1,7 +1,7 @@
 #include "herd/CalvingIn.h"
 
-#include "MobTestSupport.h"
 #include "Common/FileVersion.h"
+#include "MobTestSupport.h"
 #include "herd/DairyMating.h"
 #include "herd/DestMobList.h"
 #include "model/Stability.h"

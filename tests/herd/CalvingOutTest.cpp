@@ -1,7 +1,7 @@
 #include "herd/CalvingOut.h"
 
-#include "MobTestSupport.h"
 #include "Common/FileVersion.h"
+#include "MobTestSupport.h"
 
 namespace verdane::test {
 namespace {

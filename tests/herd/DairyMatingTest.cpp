@@ -1,7 +1,7 @@
 #include "herd/DairyMating.h"
 
-#include "MobTestSupport.h"
 #include "Common/FileVersion.h"
+#include "MobTestSupport.h"
 #include "farm/FarmData.h"
 #include "herd/BirthSpread.h"
 #include "herd/DairyBreeding.h"

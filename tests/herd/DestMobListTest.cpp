@@ -1,7 +1,7 @@
 #include "herd/DestMobList.h"
 
-#include "MobTestSupport.h"
 #include "Common/FileVersion.h"
+#include "MobTestSupport.h"
 #include "herd/CalvingOut.h"
 #include "herd/DairyMating.h"
 #include "herd/MatingHistory.h"

@@ -1,10 +1,9 @@
-#include "herd/EventList.h"
-
 #include "MobTestSupport.h"
 #include "farm/RemoteMob.h"
 #include "herd/DairyMating.h"
 #include "herd/Death.h"
 #include "herd/DestMobList.h"
+#include "herd/EventList.h"
 #include "herd/EventSet.h"
 #include "herd/MatingHistory.h"
 #include "herd/Purchase.h"

@@ -344,8 +344,10 @@ TEST_F(EventListTest, AnAcquisitionOutsideItsSettersRangesIsRefusedInEveryForm) 
         std::string j;
         switch (row.field) {
             case Number:
-                t = replaceValue<std::int32_t>(taggedBytes, 4321, static_cast<std::int32_t>(row.to));
-                l = replaceValue<std::int32_t>(legacyBytes, 4321, static_cast<std::int32_t>(row.to));
+                t = replaceValue<std::int32_t>(taggedBytes, 4321,
+                                               static_cast<std::int32_t>(row.to));
+                l = replaceValue<std::int32_t>(legacyBytes, 4321,
+                                               static_cast<std::int32_t>(row.to));
                 // After the colon: a record's random identity may hold the digits too.
                 j = replaceText(json, ": 4321", std::string(": ") + row.toText);
                 break;

@@ -1,7 +1,6 @@
-#include "herd/EventList.h"
-
 #include "MobTestSupport.h"
 #include "herd/DairyMating.h"
+#include "herd/EventList.h"
 #include "herd/MatingHistory.h"
 #include "herd/Purchase.h"
 #include "herd/Sale.h"

@@ -1,5 +1,4 @@
 #include "MobTestSupport.h"
-
 #include "dairy/ZevareSettings.h"
 #include "herd/Death.h"
 #include "herd/EventSet.h"

@@ -1,5 +1,4 @@
 #include "MobPeriodTestSupport.h"
-
 #include "herd/Death.h"
 #include "herd/EventSet.h"
 #include "herd/Purchase.h"

@@ -1,9 +1,8 @@
-#include "herd/Herd.h"
-
 #include "Common/SharedTypes.h"
 #include "HerdTestSupport.h"
 #include "herd/AutoDryOff.h"
 #include "herd/DairyMating.h"
+#include "herd/Herd.h"
 #include "herd/MatingHistory.h"
 #include "herd/MatingRecord.h"
 #include "herd/MatingSpread.h"

@@ -1,6 +1,5 @@
-#include "herd/Hist.h"
-
 #include "HistTestSupport.h"
+#include "herd/Hist.h"
 #include "platform/rtl/Error.h"
 
 #include <gtest/gtest.h>

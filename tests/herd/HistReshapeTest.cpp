@@ -1,6 +1,5 @@
-#include "herd/Hist.h"
-
 #include "HistTestSupport.h"
+#include "herd/Hist.h"
 #include "herd/NumList.h"
 #include "herd/WeightedNumList.h"
 #include "platform/rtl/Error.h"

@@ -1,7 +1,7 @@
 #include "herd/MatingSpread.h"
 
-#include "MobTestSupport.h"
 #include "Common/FileVersion.h"
+#include "MobTestSupport.h"
 #include "herd/DairyBreeding.h"
 #include "herd/DairyMating.h"
 #include "herd/MatingRecord.h"

@@ -11,8 +11,8 @@
 #include "herd/MatingHistory.h"
 #include "herd/MobPeriod.h"
 #include "herd/MobPeriodList.h"
-#include "herd/Purchase.h"
 #include "herd/MobPeriodListSet.h"
+#include "herd/Purchase.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/TransferOut.h"
 #include "model/Stability.h"
@@ -102,8 +102,8 @@ TEST_F(MobClusterTest, PassesEndWhenStableOrAfterTheLimit) {
          3, false},
         {"sales never settle", false, [](TStability& s, int) { s.Sales().MakeUnstable(); }, 6,
          true},
-        {"only weights never settle", false,
-         [](TStability& s, int) { s.Weights().MakeUnstable(); }, 6, false},
+        {"only weights never settle", false, [](TStability& s, int) { s.Weights().MakeUnstable(); },
+         6, false},
         {"near enough is not stable", false,
          [](TStability& s, int) {
              s.Ageing().AnalyseDifference(nullptr, 0, "Initial Number", 100.0f, 105.0f);

@@ -1,25 +1,24 @@
-#include "herd/Mob.h"
-
 #include "MobPeriodTestSupport.h"
 #include "dairy/ZevareSettings.h"
 #include "farm/Farm.h"
 #include "herd/DisposeEvent.h"
 #include "herd/Herd.h"
+#include "herd/Mob.h"
 #include "herd/MobState.h"
 #include "herd/NewDryOff.h"
 #include "herd/Sale.h"
 #include "herd/SaleGrades.h"
 #include "herd/TransferOut.h"
-#include "stock/DressingOut.h"
 #include "stock/DairyPrices.h"
+#include "stock/DressingOut.h"
 #include "stock/DressingOutItem.h"
 #include "stock/MobClass.h"
 #include "stock/Price.h"
 #include "stock/PriceList.h"
 #include "stock/ScheduleIncrementList.h"
+#include "stock/SexObject.h"
 #include "stock/StockPriceClass.h"
 #include "stock/StockPrices.h"
-#include "stock/SexObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,15 @@
-#include "herd/Mob.h"
-
-#include "MobTestSupport.h"
 #include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
+#include "MobTestSupport.h"
 #include "dairy/Dairy.h"
 #include "dairy/DairyIntake.h"
-#include "dairy/ZevareSettings.h"
 #include "dairy/ZevareData.h"
+#include "dairy/ZevareSettings.h"
 #include "farm/Farm.h"
 #include "finance/AgewiseContract.h"
 #include "finance/ContractLists.h"
 #include "finance/PlanFinancialPeriodList.h"
+#include "herd/Mob.h"
 #include "herd/MobPeriod.h"
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
@@ -113,7 +112,8 @@ protected:
             mob.SetBwg(code, gain);
     }
     void failingRuns() {
-        m_root.Cluster().SetRunStep([](TMob&, const TMobRunOptions&) { throw Error("run failed"); });
+        m_root.Cluster().SetRunStep(
+            [](TMob&, const TMobRunOptions&) { throw Error("run failed"); });
     }
 
     ZevareSettingsGuard m_settings;

@@ -1,9 +1,9 @@
 #include "herd/MobEvent.h"
 
+#include "Common/UndoClock.h"
 #include "MobTestSupport.h"
 #include "herd/EventSet.h"
 #include "herd/Purchase.h"
-#include "Common/UndoClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,12 @@
 #include "MobTestSupport.h"
-
 #include "herd/Purchase.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
+#include "stock/StockCatalogues.h"
 #include "stock/StockClassLine.h"
 #include "stock/StockClassRule.h"
 #include "stock/StockClassScheme.h"
 #include "stock/StockClassSchemeList.h"
-#include "stock/StockCatalogues.h"
 #include "stock/VarovizoClass.h"
 #include "stock/VarovizoClassList.h"
 

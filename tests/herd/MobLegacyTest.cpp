@@ -1,7 +1,6 @@
-#include "herd/Mob.h"
-
 #include "Common/FileVersion.h"
 #include "Common/UndoDaily.h"
+#include "Common/UndoHistogram.h"
 #include "MobTestSupport.h"
 #include "dairy/Dairy.h"
 #include "dairy/DairyIntake.h"
@@ -9,13 +8,14 @@
 #include "dairy/FeedList.h"
 #include "dairy/Ration.h"
 #include "dairy/RationItem.h"
-#include "finance/ContractPointer.h"
 #include "farm/AutoBackup.h"
+#include "finance/ContractPointer.h"
 #include "herd/AutoDryOff.h"
 #include "herd/CalvingIn.h"
 #include "herd/CalvingOut.h"
 #include "herd/DairyMating.h"
 #include "herd/DestMobList.h"
+#include "herd/Mob.h"
 #include "herd/MobCluster.h"
 #include "herd/MobPeriod.h"
 #include "herd/MobPeriodList.h"
@@ -24,7 +24,6 @@
 #include "herd/Purchase.h"
 #include "herd/Sale.h"
 #include "herd/SaleRule.h"
-#include "Common/UndoHistogram.h"
 #include "platform/rtl/MemoryStream.h"
 #include "stock/BreedObject.h"
 #include "stock/BreedingValue.h"
@@ -233,7 +232,7 @@ MemoryStream legacyDairy(const LegacyMob& mob) {
                 s.WriteSingle(value);
             }
         }
-    s.WriteInt32(30);                                  // start age
+    s.WriteInt32(30);  // start age
     if (v < 5560)
         for (int half = 1; half <= 24; ++half)
             writeOldPurchase(s, v, half == 4 ? mob.oldPurchaseHead : 0, 30);
@@ -332,8 +331,8 @@ protected:
         return target;
     }
 
-    EmptyLaterBodies m_bodies{{"FMatings", "FCalvingMobCowsNotUsed",
-                               "FCalvingMobFemaleNotUsed", "FCalvingMobMaleNotUsed"}};
+    EmptyLaterBodies m_bodies{{"FMatings", "FCalvingMobCowsNotUsed", "FCalvingMobFemaleNotUsed",
+                               "FCalvingMobMaleNotUsed"}};
     LegacyBodiesOverride m_useBodies{m_bodies};
 };
 
@@ -732,8 +731,8 @@ TEST_F(MobLegacyTest, OldDeathsAndGainsConvertAlikeWhateverTheOrderOfTheMobs) {
         list.Clear();
         const TMonthList& months = mob.Cal()->Run()->Months();
         const auto partner = partnerOf.find(&mob);
-        const float grown = partner == partnerOf.end() ? 3.04f
-                                                       : 30.4f * partner->second->GetBwg(202007);
+        const float grown =
+            partner == partnerOf.end() ? 3.04f : 30.4f * partner->second->GetBwg(202007);
         for (int m = 0; m < months.Count(); ++m) {
             TMobPeriod& period = list.Add();
             period.SetStartDate(months.GetMonth(m)->StartDateInt());

@@ -146,7 +146,8 @@ TEST_F(MobLinksTest, TheFixFlagMakesTheFeedbackTransferAFixedNumber) {
     EXPECT_FALSE(m_mob->AffectsNumbersOf(m_calves, 0, true));
     EXPECT_EQ(back.Sell().Verb(), TSaleVerb::svNumber);
     EXPECT_EQ(back.Sell().Number(), 9);
-    EXPECT_EQ(back.Comment(), "Automatically changed to a fixed number, to prevent a feedback loop.");
+    EXPECT_EQ(back.Comment(),
+              "Automatically changed to a fixed number, to prevent a feedback loop.");
     EXPECT_FALSE(m_mob->AffectsNumbersOf(m_calves, 0, false));
     // Ageing cannot be fixed: the path through it still answers.
     EXPECT_TRUE(m_yearlings->AffectsNumbersOf(m_mob, 0, true));
@@ -165,7 +166,8 @@ TEST_F(MobLinksTest, HasLoopBreakerSinceWantsASaleOfAllWithAnActiveKeepRule) {
 
 TEST_F(MobLinksTest, ACalfLoopOfALongTermPlanGetsOneLoopBreakingSale) {
     m_farm.General().SetLongTerm(true);
-    m_calves->CalvingIn().FindOrCreateByDay(static_cast<std::int32_t>(date(2020, 8, 10)))
+    m_calves->CalvingIn()
+        .FindOrCreateByDay(static_cast<std::int32_t>(date(2020, 8, 10)))
         .Sources()
         .FindOrCreatebyMob(m_mob);
     m_calves->SetFinalNumber(37.6f);
@@ -190,7 +192,8 @@ TEST_F(MobLinksTest, ACalfLoopOfALongTermPlanGetsOneLoopBreakingSale) {
 
 TEST_F(MobLinksTest, ATransferLoopIsFixedInsteadOfGettingASale) {
     m_farm.General().SetLongTerm(true);
-    m_heifers->CalvingIn().FindOrCreateByDay(static_cast<std::int32_t>(date(2020, 8, 10)))
+    m_heifers->CalvingIn()
+        .FindOrCreateByDay(static_cast<std::int32_t>(date(2020, 8, 10)))
         .Sources()
         .FindOrCreatebyMob(m_mob);
     TTransferOut& transfer =
@@ -205,7 +208,8 @@ TEST_F(MobLinksTest, ATransferLoopIsFixedInsteadOfGettingASale) {
 }
 
 TEST_F(MobLinksTest, NoLoopBreakerOutsideALongTermPlan) {
-    m_calves->CalvingIn().FindOrCreateByDay(static_cast<std::int32_t>(date(2020, 8, 10)))
+    m_calves->CalvingIn()
+        .FindOrCreateByDay(static_cast<std::int32_t>(date(2020, 8, 10)))
         .Sources()
         .FindOrCreatebyMob(m_mob);
     const int before = m_calves->Events().Count();

@@ -1,5 +1,4 @@
 #include "MobPeriodTestSupport.h"
-
 #include "dairy/DairyPeriod.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"

@@ -1,5 +1,4 @@
 #include "MobPeriodTestSupport.h"
-
 #include "dairy/DairyPeriod.h"
 #include "finance/TaxYear.h"
 #include "finance/TaxYearList.h"

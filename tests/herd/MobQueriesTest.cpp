@@ -1,5 +1,3 @@
-#include "herd/Mob.h"
-
 #include "MobPeriodTestSupport.h"
 #include "finance/ExpenseArray.h"
 #include "finance/ExpenseModel.h"
@@ -7,6 +5,7 @@
 #include "finance/ExpenseYear.h"
 #include "finance/ExpenseYearList.h"
 #include "herd/Death.h"
+#include "herd/Mob.h"
 #include "herd/Purchase.h"
 #include "herd/Sale.h"
 #include "herd/TransferOut.h"

@@ -1,7 +1,6 @@
-#include "herd/Mob.h"
-
 #include "MobTestSupport.h"
 #include "finance/StockFinancialPeriodList.h"
+#include "herd/Mob.h"
 #include "herd/StockPeriod.h"
 #include "herd/StockPeriodList.h"
 #include "herd/StockPeriodListSet.h"

@@ -1,8 +1,10 @@
-#include "herd/Mob.h"
+#include "herd/MobRun.h"
 
-#include "MobTestSupport.h"
 #include "Common/MonthCodeSeries.h"
+#include "MobTestSupport.h"
 #include "dairy/Dairy.h"
+#include "dairy/DairyPeriod.h"
+#include "dairy/ZevareData.h"
 #include "dairy/ZevareSettings.h"
 #include "farm/FarmData.h"
 #include "farm/General.h"
@@ -10,6 +12,7 @@
 #include "herd/CalvingIn.h"
 #include "herd/CalvingOut.h"
 #include "herd/DairyMating.h"
+#include "herd/Death.h"
 #include "herd/DestMobList.h"
 #include "herd/EventSet.h"
 #include "herd/Herd.h"
@@ -17,22 +20,19 @@
 #include "herd/MatingHistory.h"
 #include "herd/MatingRecord.h"
 #include "herd/MatingSpread.h"
+#include "herd/Mob.h"
 #include "herd/MobPeriod.h"
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
 #include "herd/MobPeriodSet.h"
-#include "herd/MobRun.h"
 #include "herd/MobState.h"
 #include "herd/Purchase.h"
-#include "herd/Weight.h"
-#include "dairy/DairyPeriod.h"
-#include "dairy/ZevareData.h"
-#include "herd/Death.h"
 #include "herd/Sale.h"
 #include "herd/SaleRule.h"
 #include "herd/TransferOut.h"
-#include "platform/rtl/Random.h"
+#include "herd/Weight.h"
 #include "model/Stability.h"
+#include "platform/rtl/Random.h"
 #include "stock/BreedingValue.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
@@ -40,8 +40,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -720,7 +720,8 @@ TEST_F(CowMobRunTest, CachedRerunsAfterEachEditEqualRunsWithTheCacheOff) {
         {"BV protein", [&] { bv.Protein().SetBase(bv.Protein().Base() + 20.0f); }},
         {"BV condition", [&] { bv.BCS().SetBase(bv.BCS().Base() + 0.3f); }},
         {"breed", [&] { m_mob->MobClass().DamBreed().SetBreed(TBreedType::brJersey1); }},
-        {"age", [&] {
+        {"age",
+         [&] {
              m_mob->SetMixedAge(false);
              m_mob->SetStartAge(36);
          }},

@@ -1,5 +1,4 @@
 #include "MobPeriodTestSupport.h"
-
 #include "dairy/DairyIntake.h"
 #include "dairy/DairyPeriod.h"
 #include "dairy/Feed.h"
@@ -225,8 +224,8 @@ TEST_F(MobStockFillTest, PastureTakesWhatTheSupplementLeaves) {
 // nothing.
 TEST_F(MobStockFillTest, WithoutAUtilisationThePastureRemovedIsWhatWasEaten) {
     addPeriod(date(2020, 6, 1), date(2020, 6, 10), 10, 400);
-    for (TStockSubData* branch : {&stock().GetPeriod(0)->Data().InclOffFarm(),
-                                  &stock().GetPeriod(0)->Data().OnFarm()}) {
+    for (TStockSubData* branch :
+         {&stock().GetPeriod(0)->Data().InclOffFarm(), &stock().GetPeriod(0)->Data().OnFarm()}) {
         for (TStockLact* group : {&branch->Dry(), &branch->All()}) {
             const TIntakeField& pasture = group->Demand().Pasture();
             ASSERT_GT(pasture.Eaten().DM().Total(), 0.0f);

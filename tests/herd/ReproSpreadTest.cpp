@@ -1,7 +1,7 @@
 #include "herd/ReproSpread.h"
 
-#include "MobTestSupport.h"
 #include "Common/UndoClock.h"
+#include "MobTestSupport.h"
 #include "herd/CalvingIn.h"
 #include "herd/CalvingOut.h"
 #include "herd/DairyMating.h"

@@ -5,11 +5,11 @@
 #include "herd/MobCluster.h"
 #include "herd/SaleGrades.h"
 #include "model/Stability.h"
-#include "stock/MobClass.h"
-#include "stock/SexObject.h"
 #include "stock/DairyPrices.h"
+#include "stock/MobClass.h"
 #include "stock/Price.h"
 #include "stock/PriceList.h"
+#include "stock/SexObject.h"
 #include "stock/StockPriceClass.h"
 #include "stock/StockPrices.h"
 

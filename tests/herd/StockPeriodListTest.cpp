@@ -390,8 +390,10 @@ TEST_F(StockAreasTest, ASummedOrScaledStockTreeReadsEachRootsGrazeArea) {
 std::vector<float> nodeValues(TDataNode& node, float* fill = nullptr, bool shares = true) {
     std::vector<float> out;
     const auto take = [&](float value, const auto& set) {
-        if (fill) set(*fill += 1.0f);
-        else out.push_back(value);
+        if (fill)
+            set(*fill += 1.0f);
+        else
+            out.push_back(value);
     };
     if (auto* field = dynamic_cast<TSimpleField*>(&node))
         take(field->Total(), [&](float v) { field->SetTotal(v); });
@@ -415,7 +417,8 @@ std::vector<float> nodeValues(TDataNode& node, float* fill = nullptr, bool share
     }
     // A diet names its parts and shares apart from its children.
     if (auto* diet = dynamic_cast<TDietField*>(&node)) {
-        for (TIntakeField* part : {&diet->Pasture(), &diet->Supplement(), &diet->Deficit()}) walk(*part);
+        for (TIntakeField* part : {&diet->Pasture(), &diet->Supplement(), &diet->Deficit()})
+            walk(*part);
         if (shares) {
             take(diet->MainPct(), [&](float v) { diet->SetMainPct(v); });
             take(diet->BoughtPct(), [&](float v) { diet->SetBoughtPct(v); });

@@ -1,8 +1,7 @@
-#include "herd/EventList.h"
-
-#include "MobTestSupport.h"
 #include "Common/MonthCodeSeries.h"
+#include "MobTestSupport.h"
 #include "herd/CalvingIn.h"
+#include "herd/EventList.h"
 #include "herd/EventSet.h"
 #include "herd/Purchase.h"
 #include "herd/Sale.h"

@@ -1,5 +1,7 @@
 // The blocks of the monthly farm comparison: their common layout, their figures over hand-made
 // results, and two farms of a real herd run side by side.
+#include "indicators/CompareDairySumm.h"
+
 #include "../finance/StatementFarm.h"
 #include "../herd/MobPeriodTestSupport.h"
 #include "Common/Calendar.h"
@@ -20,7 +22,6 @@
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"
 #include "herd/StockSubData.h"
-#include "indicators/CompareDairySumm.h"
 #include "land/LandData.h"
 #include "land/LandPeriodListSet.h"
 #include "model/CompoundField.h"

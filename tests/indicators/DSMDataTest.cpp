@@ -1,5 +1,7 @@
 // The dairy data-export table: its cells, columns and groups, the keys that read it, and its fill
 // from a plan, over hand-made herd periods and over a real season.
+#include "indicators/DSMData.h"
+
 #include "../dairy/SupplementTestSupport.h"
 #include "../finance/StatementFarm.h"
 #include "dairy/DairyIntake.h"
@@ -8,15 +10,14 @@
 #include "dairy/MilkPeriodSet.h"
 #include "dairy/MonthMilk.h"
 #include "dairy/MonthMilkData.h"
-#include "herd/StockPeriod.h"
-#include "herd/StockPeriodList.h"
-#include "herd/StockSubData.h"
 #include "finance/FinancialParameter.h"
 #include "finance/PlanFinancialData.h"
 #include "finance/PlanFinancialPeriodList.h"
 #include "finance/PlanFinancialPeriodSet.h"
 #include "finance/StockFinancialData.h"
-#include "indicators/DSMData.h"
+#include "herd/StockPeriod.h"
+#include "herd/StockPeriodList.h"
+#include "herd/StockSubData.h"
 #include "pasture/PastureSettings.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatSettings.h"
@@ -379,10 +380,14 @@ TEST_F(DSMFill, HeadsAndFeedPerHeadGoByClassOfStockAtEachRow) {
     // A row without heads reads 0 in every total column.
     TDSMGroup& yearlings = data.Yearlings();
     for (int c = 0; c < yearlings.Count(); ++c)
-        if (yearlings.GetCol(c).IsTotal) { EXPECT_EQ(yearlings.GetAsString(c, 3), "0") << c; }
+        if (yearlings.GetCol(c).IsTotal) {
+            EXPECT_EQ(yearlings.GetAsString(c, 3), "0") << c;
+        }
     for (int c = 0; c < data.Dries().Count(); ++c) {
         TDSMCol& col = data.Dries().GetCol(c);
-        if (col.IsTotal) { EXPECT_FALSE(std::isnan(col.GetCell(0).Value())) << col.Name(); }
+        if (col.IsTotal) {
+            EXPECT_FALSE(std::isnan(col.GetCell(0).Value())) << col.Name();
+        }
     }
 }
 

@@ -1,12 +1,13 @@
 // The farm's data-export codes, the season and month taken from the clock, and the proposed
 // names of the export files.
+#include "indicators/DSMInfo.h"
+
 #include "../farm/FarmTestSupport.h"
 #include "../platform/ScratchFolder.h"
 #include "Common/UndoClock.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
-#include "indicators/DSMInfo.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FileIO.h"

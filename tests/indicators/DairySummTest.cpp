@@ -1,7 +1,8 @@
 // The dairy physical summary statement: its rows by measure, denominator code and the
 // diagnostic-reports setting, the figures each row reads, and comparisons.
-#include "Common/Calendar.h"
 #include "indicators/DairySumm.h"
+
+#include "Common/Calendar.h"
 #include "indicators/PhysicalSumm.h"
 
 #include <gtest/gtest.h>

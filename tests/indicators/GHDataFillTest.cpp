@@ -30,7 +30,8 @@ namespace verdane::test {
 namespace {
 
 float sum3(float a, float b, float c) {
-    return static_cast<float>(static_cast<double>(a) + static_cast<double>(b) + static_cast<double>(c));
+    return static_cast<float>(static_cast<double>(a) + static_cast<double>(b) +
+                              static_cast<double>(c));
 }
 
 // One mob of 100 cows over a season from June 2020.
@@ -87,8 +88,8 @@ TEST_F(GHMobFill, DairyMonthsBySourceAndPathway) {
         const float heads = m_cows->GetDenom('H', month.StartDate, month.EndDate, -1);
         std::string out;
         ASSERT_TRUE(d.StringByName("DairyN2O.Raw.PerHead", out));
-        EXPECT_EQ(out, TDataNode::FormatValue(heads == 0.0f ? 0.0f
-                                                            : d.DairyN2O().Raw().Total() / heads));
+        EXPECT_EQ(
+            out, TDataNode::FormatValue(heads == 0.0f ? 0.0f : d.DairyN2O().Raw().Total() / heads));
         // The sheep field asks the mob for code 'S', which a mob answers 0.
         ASSERT_TRUE(d.StringByName("SheepCH4.Raw.PerHead", out));
         EXPECT_EQ(out, "0");
@@ -130,9 +131,22 @@ void expectClose(float actual, double expected, const std::string& what) {
 
 // The diagnostic values of a period, which hold the last mob computed for it.
 std::vector<float> diagnosticsOf(const TGHPeriodData& d) {
-    return {static_cast<float>(d.Species), static_cast<float>(d.Days), d.HeadCount, d.DMEaten,
-            d.MEEaten, d.LWGain, d.MilkProtein, d.FaecalDM, d.FaecalDMAnaerobic, d.NIntake,
-            d.NLWG, d.NProduct, d.NExcreted, d.NUrine, d.NDung, d.NLagoon};
+    return {static_cast<float>(d.Species),
+            static_cast<float>(d.Days),
+            d.HeadCount,
+            d.DMEaten,
+            d.MEEaten,
+            d.LWGain,
+            d.MilkProtein,
+            d.FaecalDM,
+            d.FaecalDMAnaerobic,
+            d.NIntake,
+            d.NLWG,
+            d.NProduct,
+            d.NExcreted,
+            d.NUrine,
+            d.NDung,
+            d.NLagoon};
 }
 
 TEST_F(GHMobFill, TwoMobsSumTheirEmissionsAndTheDiagnosticsHoldTheLastMob) {
@@ -157,10 +171,10 @@ TEST_F(GHMobFill, TwoMobsSumTheirEmissionsAndTheDiagnosticsHoldTheLastMob) {
                     static_cast<double>(first.EntericCH4().Raw().Total()) +
                         second.EntericCH4().Raw().Total(),
                     "enteric methane");
-        expectClose(d.DairyN2O().Raw().Total(),
-                    static_cast<double>(first.DairyN2O().Raw().Total()) +
-                        second.DairyN2O().Raw().Total(),
-                    "dairy nitrous oxide");
+        expectClose(
+            d.DairyN2O().Raw().Total(),
+            static_cast<double>(first.DairyN2O().Raw().Total()) + second.DairyN2O().Raw().Total(),
+            "dairy nitrous oxide");
     }
     EXPECT_EQ(withBoth, 12);
 }
@@ -241,8 +255,7 @@ protected:
         enterprise.SetName("Dairy");
         TMob& mob = LinkedHerd::AddMob(enterprise, "Cows", true, 0, cows, 500);
         mob.Events().RefreshSets();
-        auto& block =
-            *static_cast<TPastoralBlock*>(farm.Plan()->Blocks().PastoralList().AddItem());
+        auto& block = *static_cast<TPastoralBlock*>(farm.Plan()->Blocks().PastoralList().AddItem());
         block.SetArea(20.0f);
         auto& nitrogen = *static_cast<TNitrogen*>(block.Nitrogen().AddItem());
         nitrogen.SetDate1(EncodeDate(2020, 9, 8));
@@ -282,10 +295,10 @@ TEST_F(GHAllFarms, EveryFarmsPlanOverTheRootCalendarWithTheCombinedPlansDenomina
              {TGHPeriodData::chEntericCH4, TGHPeriodData::chDairyN2O,
               TGHPeriodData::chFertiliserN2O, TGHPeriodData::chHydrolysisCO2,
               TGHPeriodData::chTotal})
-            expectClose(d.Field(child).CO2E().Total(),
-                        static_cast<double>(a.Field(child).CO2E().Total()) +
-                            b.Field(child).CO2E().Total(),
-                        d.GetChildName(child));
+            expectClose(
+                d.Field(child).CO2E().Total(),
+                static_cast<double>(a.Field(child).CO2E().Total()) + b.Field(child).CO2E().Total(),
+                d.GetChildName(child));
         EXPECT_EQ(d.FertiliserN2O().Raw().Total() > 0.0f, month.MonthCode == 202009);
 
         // Per head by the combined plan's head count; its sheep, beef and deer counts are 0.
@@ -304,5 +317,5 @@ TEST_F(GHAllFarms, EveryFarmsPlanOverTheRootCalendarWithTheCombinedPlansDenomina
                 "display total");
 }
 
-} // namespace
-} // namespace verdane::test
+}  // namespace
+}  // namespace verdane::test

@@ -184,5 +184,5 @@ TEST_F(GHBlockTest, UnitFilterAndUnknownTypesOutsideThePeriods) {
     EXPECT_GT(data.Months.GetByCode(201909, 0)->Data.NNonUrea, 0.0f);
 }
 
-} // namespace
-} // namespace verdane::test
+}  // namespace
+}  // namespace verdane::test

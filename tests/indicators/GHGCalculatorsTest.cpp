@@ -1,5 +1,6 @@
 // The fertiliser and stock emission calculators on hand-set inputs.
 #include "indicators/GHGCalculators.h"
+
 #include "platform/rtl/Error.h"
 
 #include <gtest/gtest.h>
@@ -102,9 +103,9 @@ TEST(GHGStock, NitrousOxideRecordsAndTotalAfterClear) {
 
     const float direct = static_cast<float>(static_cast<double>(anaerobic.Direct) + urine.Direct +
                                             dung.Direct + organic.Direct);
-    const float volatile_ = static_cast<float>(static_cast<double>(anaerobic.Volatilisation) +
-                                               urine.Volatilisation + dung.Volatilisation +
-                                               organic.Volatilisation);
+    const float volatile_ =
+        static_cast<float>(static_cast<double>(anaerobic.Volatilisation) + urine.Volatilisation +
+                           dung.Volatilisation + organic.Volatilisation);
     stock.Clear();
     EXPECT_EQ(urine.Direct, 0.0f);
     EXPECT_EQ(organic.Direct, 0.0f);
@@ -120,7 +121,8 @@ TEST(GHGStock, NitrousOxideRecordsAndTotalAfterClear) {
 }
 
 TEST(GHGStock, NoDryMatterGivesNoMethaneAndNoNegativeExcretedN) {
-    for (const TSpecies species : {TSpecies::spSheep, TSpecies::spBeef, TSpecies::spDeer, TSpecies::spDairy}) {
+    for (const TSpecies species :
+         {TSpecies::spSheep, TSpecies::spBeef, TSpecies::spDeer, TSpecies::spDairy}) {
         TGHGStock stock;
         stock.Species = species;
         stock.Month = 5;
@@ -248,5 +250,5 @@ TEST(GHGStock, DigestibilityTablesAndErrors) {
     EXPECT_THROW((void)stock.Digestibility(), Error);
 }
 
-} // namespace
-} // namespace verdane::test
+}  // namespace
+}  // namespace verdane::test

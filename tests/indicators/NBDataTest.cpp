@@ -229,8 +229,8 @@ TEST_F(NBMilkAndSupplements, SupplementsWithoutCrudeProteinAreCountedAndAddNothi
         bool milk;
         bool bought;
     } rows[] = {
-        {"Hay", -1.0f, false, true},    {"Milk powder", -1.0f, true, true},
-        {"Straw", 0.0f, false, true},   {"Silage", -1.0f, false, false},
+        {"Hay", -1.0f, false, true},     {"Milk powder", -1.0f, true, true},
+        {"Straw", 0.0f, false, true},    {"Silage", -1.0f, false, false},
         {"Baleage", -1.0f, false, true},
     };
     for (const auto& row : rows) {
@@ -245,5 +245,5 @@ TEST_F(NBMilkAndSupplements, SupplementsWithoutCrudeProteinAreCountedAndAddNothi
     EXPECT_EQ(data.Display.TotalIn(), 0.0f);
 }
 
-} // namespace
-} // namespace verdane::test
+}  // namespace
+}  // namespace verdane::test

@@ -1,5 +1,7 @@
 // The dairy physical summary record over a whole farm's real results: the herd run, the plan's
 // land, pasture model and milk results.
+#include "indicators/PhysicalSumm.h"
+
 #include "../farm/FarmTestSupport.h"
 #include "../finance/StatementFarm.h"
 #include "Common/Calendar.h"
@@ -26,7 +28,6 @@
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"
 #include "indicators/DairySumm.h"
-#include "indicators/PhysicalSumm.h"
 #include "land/LandData.h"
 #include "land/LandPeriodListSet.h"
 #include "pasture/ModelData.h"

@@ -165,7 +165,8 @@ TEST_F(ProdMob, DisposalsTakeTheOnFarmShareOfTheirWeights) {
             EXPECT_FLOAT_EQ(period.CarcWt().Value(flow.value).Value(),
                             10 * row.carcassWt * row.share);
             // The third of the 15th holds it too.
-            EXPECT_EQ(data.SubMonths.GetByCode(flow.code, 2)->Number().Value(flow.value).Value(), 10);
+            EXPECT_EQ(data.SubMonths.GetByCode(flow.code, 2)->Number().Value(flow.value).Value(),
+                      10);
         }
         EXPECT_EQ(data.Display.Number().Sold().Value(), 10);
         EXPECT_EQ(data.Display.Number().TrOut().Value(), 10);
@@ -229,8 +230,8 @@ TEST_F(ProdMob, OpeningsAndClosingsTakeTheOnFarmShare) {
     EXPECT_FLOAT_EQ(june.LiveWt().Initial().Value(), opening->WeightTotal());
     EXPECT_FLOAT_EQ(june.CarcWt().Initial().Value(),
                     static_cast<float>(opening->Number()) * opening->ReportCarcassWt());
-    const float share = static_cast<float>(opening->NumberOnFarm()) /
-                        static_cast<float>(opening->Number());
+    const float share =
+        static_cast<float>(opening->NumberOnFarm()) / static_cast<float>(opening->Number());
     EXPECT_FLOAT_EQ(onFarm.Months.GetPeriod(0)->LiveWt().Initial().Value(),
                     opening->WeightTotal() * share);
     EXPECT_EQ(onFarm.Months.GetPeriod(0)->Number().Initial().Value(),
@@ -272,7 +273,7 @@ TEST_F(ProdMob, CodeChoosesWhatWeightCollects) {
         EXPECT_GT(display.LiveWt().Initial().Value(), 0.0f);
         for (int v = 0; v < TProdField::ChildCount; ++v) {
             const auto child = static_cast<TProdField::Child>(v);
-            const float expected = code == 1               ? display.LiveWt().Value(child).Value()
+            const float expected = code == 1                ? display.LiveWt().Value(child).Value()
                                    : code == 0 || code == 2 ? display.CarcWt().Value(child).Value()
                                                             : 0.0f;
             EXPECT_EQ(display.Weight().Value(child).Value(), expected) << v;
@@ -292,7 +293,8 @@ TEST_F(ProdMob, RelocationsCountByDirectionUnlessOffFarmAnimalsAreIncluded) {
                      {TRelocateDirection::rdBringBack, 8},
                      {TRelocateDirection::rdSetTo, 9}};
         for (const auto& move : moves) {
-            auto& relocate = added<TRelocate>(events, TMobEventType::etRelocate, 2020, move.month, 3);
+            auto& relocate =
+                added<TRelocate>(events, TMobEventType::etRelocate, 2020, move.month, 3);
             relocate.SetDirection(move.direction);
             relocate.SetNumMoved(12);
             relocate.SetLiveWt(450);

@@ -1,7 +1,8 @@
 // The production accounting's values, fields, periods and lists, its display totals and its key
 // grammar, on hand-filled data.
-#include "Common/Calendar.h"
 #include "indicators/ProdData.h"
+
+#include "Common/Calendar.h"
 #include "indicators/ProductionBar.h"
 
 #include <gtest/gtest.h>
@@ -36,15 +37,16 @@ TEST(ProdValue, IncAddsAndAsIntRoundsHalvesToEven) {
 TEST(ProdField, ValuesByChildOrderAndByTheWalksIndex) {
     TProdData data;
     TProdField& field = data.Display.Number();
-    const std::vector<std::string> names = {"Initial", "Bought", "TrIn", "WeanIn", "Found", "Died",
-                                            "Lost",    "Sold",   "Shear", "TrOut", "WeanOut",
-                                            "Final"};
+    const std::vector<std::string> names = {"Initial", "Bought", "TrIn",    "WeanIn",
+                                            "Found",   "Died",   "Lost",    "Sold",
+                                            "Shear",   "TrOut",  "WeanOut", "Final"};
     ASSERT_EQ(field.GetChildCount(), 12);
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(field.GetChildName(i), names[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(field.GetChildName(i), names[static_cast<std::size_t>(i)]);
     // The walk's order: 0 Initial ... 8 Final, then 9 Lost, 10 Found, 11 Shear.
-    const std::vector<std::string> byIndex = {"Initial", "Bought", "TrIn",    "WeanIn",
-                                              "Died",    "Sold",   "TrOut",   "WeanOut",
-                                              "Final",   "Lost",   "Found",   "Shear"};
+    const std::vector<std::string> byIndex = {"Initial", "Bought", "TrIn",  "WeanIn",
+                                              "Died",    "Sold",   "TrOut", "WeanOut",
+                                              "Final",   "Lost",   "Found", "Shear"};
     for (int i = 0; i < 12; ++i) {
         TProdValue* value = field.GetByIndex(i);
         ASSERT_NE(value, nullptr);
@@ -141,7 +143,8 @@ TEST(ProdPeriod, FieldsInOrderAndIncFromTakesTheEndsOnlyWhenAsked) {
     const std::vector<std::string> names = {"LiveWt", "CarcWt", "WoolWt",
                                             "VelvWt", "Weight", "Number"};
     ASSERT_EQ(period.GetChildCount(), 6);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(period.GetChildName(i), names[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(period.GetChildName(i), names[static_cast<std::size_t>(i)]);
 
     for (int f = 0; f < 6; ++f)
         for (int v = 0; v < 12; ++v)
@@ -166,7 +169,8 @@ TEST(ProdPeriod, FieldsInOrderAndIncFromTakesTheEndsOnlyWhenAsked) {
         }
     }
     period.Clear();
-    for (int f = 0; f < 6; ++f) EXPECT_FALSE(period.Field(static_cast<TProdPeriod::Child>(f)).Any());
+    for (int f = 0; f < 6; ++f)
+        EXPECT_FALSE(period.Field(static_cast<TProdPeriod::Child>(f)).Any());
 }
 
 TEST(ProdPeriodList, FindsTheFirstPeriodByDateAndByCode) {
@@ -174,8 +178,8 @@ TEST(ProdPeriodList, FindsTheFirstPeriodByDateAndByCode) {
     TProdPeriodList& list = data.Months;
     const struct {
         std::int32_t start, end, code, sub;
-    } periods[] = {{100, 109, 202006, 1}, {110, 119, 202006, 2}, {105, 115, 202006, 2},
-                   {120, 129, 202007, 0}};
+    } periods[] = {
+        {100, 109, 202006, 1}, {110, 119, 202006, 2}, {105, 115, 202006, 2}, {120, 129, 202007, 0}};
     for (const auto& row : periods) {
         TProdPeriod& period = list.Add();
         period.StartDate = row.start;
@@ -226,8 +230,8 @@ TEST_F(ProdCalendar, PeriodsAreTheDisplayMonthsAndThirdsOrTheRunsForKPIs) {
     EXPECT_EQ(month.StartDate, february.StartDateInt());
     EXPECT_EQ(month.EndDate, february.EndDateInt());
     const std::int32_t first = february.StartDateInt();
-    const std::int32_t thirds[3][2] = {{first, first + 9}, {first + 10, first + 19},
-                                       {first + 20, february.EndDateInt()}};
+    const std::int32_t thirds[3][2] = {
+        {first, first + 9}, {first + 10, first + 19}, {first + 20, february.EndDateInt()}};
     for (int t = 0; t < 3; ++t) {
         const TProdPeriod& third = *data.SubMonths.GetPeriod(3 + t);
         EXPECT_EQ(third.MonthCode, 202102);
@@ -292,14 +296,10 @@ TEST(ProdKeys, FieldThenValueCaseBlindAndNothingBelowAValue) {
         bool found;
         const char* text;
     } cases[] = {
-        {"LiveWt.Sold", true, "1234"},
-        {" livewt . SOLD ", true, "1234"},
-        {"Number.Final", true, "0.0500"},
-        {"Number.Initial", true, "0"},
-        {"Number.x", false, "x not found"},
-        {"Number.Final.deep", false, "deep not found"},
-        {"Wool.Sold", false, "Wool not found"},
-        {"Number", false, " not found"},
+        {"LiveWt.Sold", true, "1234"},          {" livewt . SOLD ", true, "1234"},
+        {"Number.Final", true, "0.0500"},       {"Number.Initial", true, "0"},
+        {"Number.x", false, "x not found"},     {"Number.Final.deep", false, "deep not found"},
+        {"Wool.Sold", false, "Wool not found"}, {"Number", false, " not found"},
     };
     for (const auto& row : cases) {
         std::string text;

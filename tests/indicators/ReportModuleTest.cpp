@@ -1,7 +1,8 @@
 // Report modules and their cells, and the allowance plot's records.
+#include "indicators/ReportModule.h"
+
 #include "grid/ReportCell.h"
 #include "indicators/AllowancePlot.h"
-#include "indicators/ReportModule.h"
 #include "platform/rtl/Error.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 // The benchmark sheet: its field table, its guards and its fill from a plan, over hand-made herd
 // records and over the real herd run; and the program's "Diagnostic Reports" setting.
+#include "indicators/ThwData.h"
+
 #include "../dairy/SupplementTestSupport.h"
 #include "../finance/StatementFarm.h"
 #include "../herd/MobPeriodTestSupport.h"
@@ -34,12 +36,11 @@
 #include "herd/StockPeriodList.h"
 #include "herd/StockPeriodSet.h"
 #include "herd/StockSubData.h"
+#include "land/NitrogenList.h"
 #include "model/DietField.h"
+#include "model/FeedMeasure.h"
 #include "model/IntakeField.h"
 #include "model/IntakeSubField.h"
-#include "indicators/ThwData.h"
-#include "land/NitrogenList.h"
-#include "model/FeedMeasure.h"
 #include "pasture/PastureSettings.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/Error.h"
@@ -515,12 +516,16 @@ TEST_F(ThwHerd, AMobThatIsNoCowMobCountsForReproductionAndMilkingFrequencyOnly) 
         TThwData& sheet = fill();
         EXPECT_EQ(has(sheet, 526), cows);
         EXPECT_EQ(has(sheet, 532), cows);
-        if (cows) { EXPECT_FLOAT_EQ(valueOf(sheet, 526), 5.0f); }
+        if (cows) {
+            EXPECT_FLOAT_EQ(valueOf(sheet, 526), 5.0f);
+        }
         // What the bulls add is nothing: a field whose divisor is there reads 0.
         if (!cows) {
             EXPECT_FALSE(has(sheet, 528));
             for (const std::int32_t n : {533, 534, 535})
-                if (has(sheet, n)) { EXPECT_EQ(valueOf(sheet, n), 0.0f) << n; }
+                if (has(sheet, n)) {
+                    EXPECT_EQ(valueOf(sheet, n), 0.0f) << n;
+                }
         }
         for (const std::int32_t n : {406, 407, 409, 415, 416, 536}) EXPECT_TRUE(has(sheet, n)) << n;
         // Once a day from February to May (120 days) of the milking August to May (304).

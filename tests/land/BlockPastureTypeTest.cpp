@@ -1,6 +1,5 @@
-#include "land/PastureTypeList.h"
-
 #include "LandTestSupport.h"
+#include "land/PastureTypeList.h"
 #include "land/UtilisationList.h"
 
 #include <gtest/gtest.h>

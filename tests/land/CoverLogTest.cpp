@@ -2,11 +2,11 @@
 
 #include "Common/Calendar.h"
 #include "LandTestSupport.h"
-#include "land/FeedWedge.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
 #include "land/CoverEventList.h"
+#include "land/FeedWedge.h"
 #include "land/LandPeriodListSet.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/MemoryStream.h"

@@ -1,5 +1,6 @@
 #include "land/FeedWedge.h"
 
+#include "Common/FileVersion.h"
 #include "WedgeTestSupport.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
@@ -10,7 +11,6 @@
 #include "land/Grazing.h"
 #include "land/GrazingRecord.h"
 #include "land/PaddockDay.h"
-#include "Common/FileVersion.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "land/GrazingRecord.h"
 
-#include "WedgeTestSupport.h"
 #include "Common/FileVersion.h"
 #include "Common/UndoClock.h"
+#include "WedgeTestSupport.h"
 #include "land/Grazing.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/MemoryStream.h"

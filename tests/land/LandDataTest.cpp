@@ -1,4 +1,5 @@
 #include "land/LandData.h"
+
 #include "model/Period.h"
 #include "platform/rtl/DateTime.h"
 

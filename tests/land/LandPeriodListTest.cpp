@@ -1,10 +1,9 @@
-#include "land/LandPeriodListSet.h"
-
 #include "Common/MonthCode.h"
 #include "Common/UndoDaily.h"
 #include "LandTestSupport.h"
 #include "farm/Allocation.h"
 #include "farm/FarmletData.h"
+#include "land/LandPeriodListSet.h"
 
 #include <gtest/gtest.h>
 

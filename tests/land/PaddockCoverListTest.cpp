@@ -2,12 +2,12 @@
 
 #include "../Common/TestTree.h"
 #include "Common/FileVersion.h"
+#include "LandTestSupport.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
 #include "land/CoverEventList.h"
 #include "land/CoverLog.h"
-#include "LandTestSupport.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/MemoryStream.h"
 

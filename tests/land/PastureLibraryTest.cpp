@@ -1,8 +1,8 @@
 #include "land/PastureLibrary.h"
 
 #include "../platform/ScratchFolder.h"
-#include "LandTestSupport.h"
 #include "Common/VerdanePalette.h"
+#include "LandTestSupport.h"
 #include "farm/FarmData.h"
 #include "land/HelpModuleFolder.h"
 #include "land/PGRegionList.h"

@@ -1,14 +1,14 @@
 #include "land/PastureSite.h"
 
-#include "LandTestSupport.h"
 #include "Common/VerdanePalette.h"
+#include "LandTestSupport.h"
 #include "farm/FarmContext.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
 #include "land/PastureSiteList.h"
 #include "platform/canvas/RecordingCanvas.h"
-#include "plot/PlotFrame.h"
 #include "platform/rtl/Error.h"
+#include "plot/PlotFrame.h"
 #include "plot/SmoothInterval.h"
 
 #include <gtest/gtest.h>

@@ -179,8 +179,8 @@ TEST_F(PastureTypeTest, DayInterpolationIsLinearBetweenMonthMiddles) {
 }
 
 TEST_F(PastureTypeTest, ReadingsByDayOffTheMonthsAnswerAsTheTargetItself) {
-    for (TPastureTarget* target : {&types().GetPastureType(0)->Controlled(),
-                                   &types().GetPastureType(1)->UnControlled()}) {
+    for (TPastureTarget* target :
+         {&types().GetPastureType(0)->Controlled(), &types().GetPastureType(1)->UnControlled()}) {
         target->SetGreen(2, 0, 61.5f);
         target->SetStem(11, 0, 17.25f);
         const TTargetMonths months = target->Months();
@@ -188,9 +188,10 @@ TEST_F(PastureTypeTest, ReadingsByDayOffTheMonthsAnswerAsTheTargetItself) {
             for (int day = 1; day <= months.days[static_cast<std::size_t>(month - 1)]; ++day)
                 for (const bool atStart : {true, false}) {
                     SCOPED_TRACE(::testing::Message() << month << "/" << day << " " << atStart);
-                    EXPECT_EQ(std::bit_cast<std::uint32_t>(
-                                  TPastureTarget::GreenByDay(months, month, day, atStart)),
-                              std::bit_cast<std::uint32_t>(target->GreenByDay(month, day, atStart)));
+                    EXPECT_EQ(
+                        std::bit_cast<std::uint32_t>(
+                            TPastureTarget::GreenByDay(months, month, day, atStart)),
+                        std::bit_cast<std::uint32_t>(target->GreenByDay(month, day, atStart)));
                     EXPECT_EQ(std::bit_cast<std::uint32_t>(
                                   TPastureTarget::StemByDay(months, month, day, atStart)),
                               std::bit_cast<std::uint32_t>(target->StemByDay(month, day, atStart)));

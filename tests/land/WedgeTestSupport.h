@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LandTestSupport.h"
 #include "Common/DatedValues.h"
 #include "Common/MonthCode.h"
+#include "LandTestSupport.h"
 #include "dairy/Dairy.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -45,9 +45,9 @@ struct WedgeViewGuard {
 };
 
 // A farm whose run and display are the twelve months from June 2019, with blocks and paddocks
-// added by name, the wedge allowed, dairy mobs on wedge numbers, pasture intakes per head given by the test (filled
-// into the mobs' stock results by ten-day third) and a known daily net growth per grazing hectare
-// filled into the plan's model periods (one period per month).
+// added by name, the wedge allowed, dairy mobs on wedge numbers, pasture intakes per head given by
+// the test (filled into the mobs' stock results by ten-day third) and a known daily net growth per
+// grazing hectare filled into the plan's model periods (one period per month).
 class WedgeFarm {
 public:
     using Intake = std::function<float(std::int32_t day)>;

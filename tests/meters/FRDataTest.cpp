@@ -92,7 +92,8 @@ TEST(FeedReaderFile, AHeightThatIsNotANumberIsTheConversionErrorAndKeepsNoRecord
             data.ReadFromText(bytesOf(text), "Home 05 Mar 14.csv");
             FAIL() << "no error";
         } catch (const ConvertError& e) {
-            EXPECT_NE(std::string(e.what()).find("(line 2 of Home 05 Mar 14.csv)"), std::string::npos)
+            EXPECT_NE(std::string(e.what()).find("(line 2 of Home 05 Mar 14.csv)"),
+                      std::string::npos)
                 << e.what();
         }
         EXPECT_EQ(data.Count(), 0);

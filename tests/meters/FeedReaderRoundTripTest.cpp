@@ -1,11 +1,9 @@
 // Paddock names through both programs: the converter writes a day's file, the import reads it.
+#include "../platform/ScratchFolder.h"
 #include "meters/FRData.h"
+#include "platform/rtl/FileIO.h"
 #include "tarnwell/FRFarm.h"
 #include "tarnwell/FRSequence.h"
-
-#include "../platform/ScratchFolder.h"
-
-#include "platform/rtl/FileIO.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,8 @@
 #include "meters/FeedReader.h"
 
-#include "meters/FRData.h"
-#include "tarnwell/FRFarm.h"
-#include "tarnwell/FRSequence.h"
-
 #include "../farm/FarmTestSupport.h"
 #include "../grid/GridFakes.h"
 #include "../platform/ScratchFolder.h"
-
 #include "Common/UndoClock.h"
 #include "Common/UndoDictionary.h"
 #include "Common/UndoLog.h"
@@ -24,9 +19,12 @@
 #include "grid/cFairReport.h"
 #include "land/CoverEventList.h"
 #include "land/CoverLog.h"
+#include "meters/FRData.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/notify/Notify.h"
 #include "platform/rtl/DateTime.h"
+#include "tarnwell/FRFarm.h"
+#include "tarnwell/FRSequence.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +112,8 @@ TEST_F(FeedReaderImport, ShowingListsTheFilesAndTakesTheFirstOnesDate) {
     EXPECT_EQ(dialog.Label(), "Select a session file and date, and click \"Go\"...");
     EXPECT_EQ(dialog.OKCaption(), "Go");
     dialog.FormShow();
-    EXPECT_EQ(dialog.Files(), (std::vector<std::string>{"Home 05 Jul 20.csv", "Home 05 Mar 141.csv"}));
+    EXPECT_EQ(dialog.Files(),
+              (std::vector<std::string>{"Home 05 Jul 20.csv", "Home 05 Mar 141.csv"}));
     EXPECT_EQ(dialog.DateMin(), static_cast<std::int32_t>(EncodeDate(2013, 6, 1)));
     EXPECT_EQ(dialog.DateMax(), static_cast<std::int32_t>(EncodeDate(2014, 5, 31)));
     // July 2020 lies outside the run: the date stays unset and OK stays off.
@@ -276,7 +275,8 @@ TEST_F(FeedReaderImport, AMoveThatFailsForAnotherReasonNamesTheFile) {
     go("Home 05 Mar 14.csv");
     dialog.btnOKClick();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind("The file Home 05 Mar 14.csv could not be moved to \"Processed Files\": ", 0),
+    EXPECT_EQ(messages[0].rfind(
+                  "The file Home 05 Mar 14.csv could not be moved to \"Processed Files\": ", 0),
               0u)
         << messages[0];
     EXPECT_TRUE(fs::exists(folder() + "/Home 05 Mar 14.csv"));
@@ -338,7 +338,8 @@ TEST_F(FeedReaderImport, TheGridDrawsItsHeadersAndThePaddockColumn) {
     grid.Paint(canvas);
     std::vector<std::string> texts;
     for (const auto& call : canvas.calls())
-        if (call.kind == RecordingCanvas::Kind::Text || call.kind == RecordingCanvas::Kind::TextRect)
+        if (call.kind == RecordingCanvas::Kind::Text ||
+            call.kind == RecordingCanvas::Kind::TextRect)
             texts.push_back(call.text);
     for (const char* text : {"FarmID", "PaddockID", "Height (mm)", "Verdane Paddock",
                              "Select Paddock...", "West", "Paddock 3", "80.5"})
@@ -350,8 +351,11 @@ TEST_F(FeedReaderImport, TheGridDrawsItsHeadersAndThePaddockColumn) {
 TEST_F(FeedReaderImport, ReadsWhatTheConverterWrites) {
     tarnwell::TFRFarm farm("Home");
     const std::vector<std::pair<std::string, std::vector<std::int16_t>>> paddocks = {
-        {"North 7", {120, 125}}, {"A, \"B\" 8", {90}}, {"Caf\xC3\xA9 2", {33, 34, 35}},
-        {"\xE2\x98\x85 4", {61}}, {" 10", {45}}};
+        {"North 7", {120, 125}},
+        {"A, \"B\" 8", {90}},
+        {"Caf\xC3\xA9 2", {33, 34, 35}},
+        {"\xE2\x98\x85 4", {61}},
+        {" 10", {45}}};
     for (const auto& [name, heights] : paddocks) {
         auto paddock = std::make_unique<tarnwell::TFRPaddock>(name);
         auto sequence = std::make_unique<tarnwell::TFRSequence>("s");
@@ -371,9 +375,11 @@ TEST_F(FeedReaderImport, ReadsWhatTheConverterWrites) {
     EXPECT_EQ(dialog.Date(), March5th);
     const TFRData& data = dialog.Data();
     ASSERT_EQ(data.Count(), 5);
-    const std::vector<std::pair<std::string, float>> expected = {
-        {"Caf\xC3\xA9 2", 34.0f}, {"\xE2\x98\x85 4", 61.0f}, {"North 7", 122.5f},
-        {"A, \"B\" 8", 90.0f}, {" 10", 45.0f}};
+    const std::vector<std::pair<std::string, float>> expected = {{"Caf\xC3\xA9 2", 34.0f},
+                                                                 {"\xE2\x98\x85 4", 61.0f},
+                                                                 {"North 7", 122.5f},
+                                                                 {"A, \"B\" 8", 90.0f},
+                                                                 {" 10", 45.0f}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(data.GetRecord(i).Name, expected[static_cast<std::size_t>(i)].first);
         EXPECT_EQ(data.GetRecord(i).Height, expected[static_cast<std::size_t>(i)].second);

@@ -1,10 +1,9 @@
-#include "model/IntakeFilter.h"
-#include "model/ProductionFilter1.h"
-#include "model/ProductionFilter2.h"
-
 #include "../platform/ScratchFolder.h"
 #include "Common/SecretStore.h"
 #include "Common/VerdanePersist.h"
+#include "model/IntakeFilter.h"
+#include "model/ProductionFilter1.h"
+#include "model/ProductionFilter2.h"
 
 #include <gtest/gtest.h>
 

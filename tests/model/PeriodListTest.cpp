@@ -7,7 +7,6 @@
 #include "platform/rtl/Error.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>

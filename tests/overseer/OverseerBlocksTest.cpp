@@ -1,14 +1,12 @@
 #include "overseer/OverseerBlocks.h"
 
-#include "overseer/OverseerFile.h"
-
 #include "OverseerTestFarm.h"
-
-#include "dairy/SupplementList.h"
-#include "dairy/Supplement.h"
 #include "dairy/SuppPeriodList.h"
 #include "dairy/SuppPeriodSet.h"
+#include "dairy/Supplement.h"
+#include "dairy/SupplementList.h"
 #include "farm/OverseerBlockFields.h"
+#include "overseer/OverseerFile.h"
 #include "pasture/ModelData.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "platform/rtl/FileIO.h"
@@ -45,7 +43,8 @@ protected:
     std::vector<TNewBlock*> from(const TPastoralBlock& source) {
         std::vector<TNewBlock*> result;
         for (int i = 0; i < file.Blocks()->NewBlockCount(); ++i)
-            if (file.Blocks()->NewBlocks(i).FSource == &source) result.push_back(&file.Blocks()->NewBlocks(i));
+            if (file.Blocks()->NewBlocks(i).FSource == &source)
+                result.push_back(&file.Blocks()->NewBlocks(i));
         return result;
     }
     std::string written() {
@@ -62,7 +61,8 @@ protected:
 TEST_F(OverseerBlocksTest, ABlockWithAFodderCropGivesItsPastureThenTheCrop) {
     load(PastoralTemplate);
     TPastoralBlock& hill = addBlock("O'Neill", 30.0f);
-    TCrop& kale = addCrop(hill, addForage("Kale"), day(2013, 11, 20), day(2014, 4, 10), 10.0f, 8.0f);
+    TCrop& kale =
+        addCrop(hill, addForage("Kale"), day(2013, 11, 20), day(2014, 4, 10), 10.0f, 8.0f);
     kale.SetName("Kale 'A'");
     kale.SetRegrassing(true);
     file.Blocks()->UpdateFromVerdane(plan());
@@ -121,8 +121,8 @@ TEST_F(OverseerBlocksTest, NitrogenInsideTheDisplayRangeCountsAndJuneAndJulyAreW
         n.SetRate(rate);
         n.SetArea(area);
     };
-    apply(day(2013, 7, 10), 30.0f, 40.0f);   // winter: 30
-    apply(day(2013, 9, 10), 40.0f, 20.0f);   // half the block: 20
+    apply(day(2013, 7, 10), 30.0f, 40.0f);  // winter: 30
+    apply(day(2013, 9, 10), 40.0f, 20.0f);  // half the block: 20
     apply(last, 10.0f, 40.0f);              // the last day counts: 10
     apply(last + 1, 50.0f, 40.0f);          // the day after does not
     file.Blocks()->UpdateFromVerdane(plan());
@@ -138,14 +138,17 @@ TEST_F(OverseerBlocksTest, RelativeYieldIsAgainstTheFirstBlockWithPositivePotent
     file.Blocks()->UpdateFromVerdane(plan());
     ASSERT_EQ(file.Blocks()->NewBlockCount(), 2);
     EXPECT_FLOAT_EQ(file.Blocks()->NewBlocks(0).FRelYield, 1.0f);
-    const float first = blocks().GetBlock(0)->ModelPeriods().Display().Data().Pasture().Growth().Pot2().PerFarmHa();
-    const float second = blocks().GetBlock(1)->ModelPeriods().Display().Data().Pasture().Growth().Pot2().PerFarmHa();
+    const float first =
+        blocks().GetBlock(0)->ModelPeriods().Display().Data().Pasture().Growth().Pot2().PerFarmHa();
+    const float second =
+        blocks().GetBlock(1)->ModelPeriods().Display().Data().Pasture().Growth().Pot2().PerFarmHa();
     ASSERT_GT(first, 0.0f);
     EXPECT_FLOAT_EQ(file.Blocks()->NewBlocks(1).FRelYield, second / first);
 }
 
 TEST(OverseerRelativeYield, IsAgainstTheFirstPositiveGrowthAndOneWithoutAny) {
-    EXPECT_EQ(TOverseerBlocks::RelativeYields({0.0f, -1.0f, 0.0f}), (std::vector<float>{1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(TOverseerBlocks::RelativeYields({0.0f, -1.0f, 0.0f}),
+              (std::vector<float>{1.0f, 1.0f, 1.0f}));
     EXPECT_EQ(TOverseerBlocks::RelativeYields({0.0f, 4.0f, 8.0f, 2.0f}),
               (std::vector<float>{0.0f, 1.0f, 2.0f, 0.5f}));
     EXPECT_TRUE(TOverseerBlocks::RelativeYields({}).empty());
@@ -169,7 +172,8 @@ TEST(NewBlock, SoldKindsFillTheSlotsInOrderAndTheRestStaysZero) {
         int day1;
         int day2;
         const char* name;
-    } months[] = {{0, 0, 0, ""}, {1, 1, 31, "Jan"}, {2, 1, 28, "Feb"}, {11, 1, 30, "Nov"}, {13, 0, 0, ""}};
+    } months[] = {
+        {0, 0, 0, ""}, {1, 1, 31, "Jan"}, {2, 1, 28, "Feb"}, {11, 1, 30, "Nov"}, {13, 0, 0, ""}};
     for (const auto& m : months) {
         SCOPED_TRACE(m.month);
         block.FIrrigMonth1 = m.month;
@@ -190,7 +194,8 @@ TEST_F(OverseerBlocksTest, SoldSilageOfTheBlocksCropFillsTheFirstSlot) {
     TSupplementList& supplements = plan().Supps();
     TSupplement* silage = nullptr;
     for (int i = 0; i < supplements.Count(); ++i)
-        if (supplements.GetSupp(i)->Feed() && supplements.GetSupp(i)->Feed()->Name() == "Pasture Silage")
+        if (supplements.GetSupp(i)->Feed() &&
+            supplements.GetSupp(i)->Feed()->Name() == "Pasture Silage")
             silage = supplements.GetSupp(i);
     ASSERT_NE(silage, nullptr);
     silage->SetSold(201404, 0, 5.0f);
@@ -244,7 +249,8 @@ TEST_F(OverseerBlocksTest, WithoutAFodderTemplateTheDefaultFodderBlockIsWritten)
     AddDefaultOverseerBlock(*from(paddocks).at(0), lines, "  ");
     std::string actual;
     for (const std::string& line : lines) actual += line + "\r\n";
-    const std::string reference = std::string(VERDANE_TEST_DATA) + "/overseer/default-fodder-block.ovp";
+    const std::string reference =
+        std::string(VERDANE_TEST_DATA) + "/overseer/default-fodder-block.ovp";
     if (const char* mode = std::getenv("VERDANE_WRITE_REFERENCES"); mode && *mode)
         WriteFileAtomically(reference, actual);
     const auto expected = testing::readFile(reference);

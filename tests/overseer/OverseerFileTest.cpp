@@ -1,11 +1,9 @@
 #include "overseer/OverseerFile.h"
 
+#include "../platform/ScratchFolder.h"
 #include "overseer/OverseerBlocks.h"
 #include "overseer/OverseerStockRec.h"
 #include "overseer/OverseerSupps.h"
-
-#include "../platform/ScratchFolder.h"
-
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatSettings.h"
 
@@ -165,8 +163,9 @@ TEST(OverseerFile, BlocksWhereverTheyStandGatherInOneContainerAtTheFirstPlace) {
     // The field after the second block's "end" belongs to the root again.
     EXPECT_EQ(file.GetIntByName("After"), 1);
     // The template's blocks are not written; the plan's would stand in their place.
-    EXPECT_EQ(linesOf(file),
-              "object TFarmV5\n  After = 1\n  object TFirst\n  end\n  object TMiddle\n  end\nend\n");
+    EXPECT_EQ(
+        linesOf(file),
+        "object TFarmV5\n  After = 1\n  object TFirst\n  end\n  object TMiddle\n  end\nend\n");
 }
 
 TEST(OverseerFile, TheSpecialObjectsAreMadeByClassName) {
@@ -315,7 +314,8 @@ TEST(OverseerSubField, DisplayTables) {
         const char* beef;
         const char* deer;
     } cases[] = {
-        {"1", "Flat", "Breeding Ewes (mixed age)", "Breeding Cows (mixed age)", "Breeding Hinds (mixed age)"},
+        {"1", "Flat", "Breeding Ewes (mixed age)", "Breeding Cows (mixed age)",
+         "Breeding Hinds (mixed age)"},
         {"4", "Steep Hill", "Hoggets (lambing)", "Cows (non breeding)", "Hinds (non breeding)"},
         {"9", "?", "Wethers", "Steers", "Stags"},
         {"10", "?", "Rams (mixed age)", "Bulls", ""},

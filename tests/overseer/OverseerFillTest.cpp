@@ -1,13 +1,10 @@
-#include "overseer/OverseerFile.h"
-
-#include "overseer/OverseerBlocks.h"
-#include "overseer/OverseerStockRec.h"
-#include "overseer/OverseerSupps.h"
-
 #include "OverseerTestFarm.h"
-
 #include "farm/OverseerPlanFields.h"
 #include "herd/Mob.h"
+#include "overseer/OverseerBlocks.h"
+#include "overseer/OverseerFile.h"
+#include "overseer/OverseerStockRec.h"
+#include "overseer/OverseerSupps.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Rounding.h"
@@ -20,7 +17,9 @@
 namespace verdane::test {
 namespace {
 
-std::string templatePath() { return std::string(VERDANE_TEST_DATA) + "/overseer/template-small.ovp"; }
+std::string templatePath() {
+    return std::string(VERDANE_TEST_DATA) + "/overseer/template-small.ovp";
+}
 
 class OverseerFill : public OverseerFarm {
 protected:
@@ -41,7 +40,8 @@ TEST_F(OverseerFill, TheStandardFarmFillsTheTemplateIntoItsReferenceFileAndTwice
     file.LoadFromFile(templatePath());
     file.UpdateFromVerdane(plan());
     const std::string first = file.SaveToBytes();
-    const std::string reference = std::string(VERDANE_TEST_DATA) + "/overseer/standard-system-2.ovp";
+    const std::string reference =
+        std::string(VERDANE_TEST_DATA) + "/overseer/standard-system-2.ovp";
     if (const char* mode = std::getenv("VERDANE_WRITE_REFERENCES"); mode && *mode)
         WriteFileAtomically(reference, first);
     const auto expected = testing::readFile(reference);
@@ -58,7 +58,8 @@ TEST_F(OverseerFill, TheStandardFarmFillsTheTemplateIntoItsReferenceFileAndTwice
 TEST_F(OverseerFill, TheFarmFieldsComeFromThePlan) {
     file.LoadFromFile(templatePath());
     file.UpdateFromVerdane(plan());
-    EXPECT_EQ(value("Notes"), "Based on Verdane file Standard.vdnd and Overseer template template-small.ovp");
+    EXPECT_EQ(value("Notes"),
+              "Based on Verdane file Standard.vdnd and Overseer template template-small.ovp");
     EXPECT_TRUE(file.GetFieldByName("Notes")->FQuoted);
     // Without a stored region the template's stays.
     EXPECT_EQ(value("Region"), "3");
@@ -68,7 +69,8 @@ TEST_F(OverseerFill, TheFarmFieldsComeFromThePlan) {
     EXPECT_EQ(value("OADmilk"), std::to_string(plan().DisplayOADMilk()));
     EXPECT_GT(file.GetFieldByName("MilkIn")->FNew.AsFloat(), 0.0);
     const TOverseerStockRec& stock = file.StockRec();
-    EXPECT_EQ(value("SRDairy"), FormatFloat("0.0", static_cast<double>(Round(stock.FDairy.AvgMANumber()))));
+    EXPECT_EQ(value("SRDairy"),
+              FormatFloat("0.0", static_cast<double>(Round(stock.FDairy.AvgMANumber()))));
     EXPECT_GT(file.GetFieldByName("SRDairy")->FNew.AsFloat(), 0.0);
     EXPECT_EQ(value("SRSheep"), "0.0");
     plan().Overseer().Region().SetValue(5);
@@ -81,7 +83,8 @@ TEST_F(OverseerFill, APlanWithoutMixedAgeMobsWritesNoDairyStockingRate) {
     for (int e = 0; e < plan().Enterprises().Count(); ++e) {
         TMobList& mobs = plan().Enterprises().GetEnterprise(e)->Mobs();
         for (int m = 0; m < mobs.Count(); ++m)
-            if (mobs.GetMob(m)->Name() == "Cows") mobs.GetMob(m)->SetOwnership(TOwnership::osGrazedOff);
+            if (mobs.GetMob(m)->Name() == "Cows")
+                mobs.GetMob(m)->SetOwnership(TOwnership::osGrazedOff);
     }
     file.LoadFromFile(templatePath());
     file.UpdateFromVerdane(plan());
@@ -93,16 +96,18 @@ TEST_F(OverseerFill, APlanWithoutMixedAgeMobsWritesNoDairyStockingRate) {
 
 TEST_F(OverseerFill, AMissingNotesFieldIsAppendedQuotedAndQuotesLeaveTheNames) {
     farm.SetFileName("O'Brien's farm.vdnd");
-    const std::string path = scratch.write("Smith's template.ovp", "object TFarmV5\r\n  Region = 2\r\nend\r\n");
+    const std::string path =
+        scratch.write("Smith's template.ovp", "object TFarmV5\r\n  Region = 2\r\nend\r\n");
     file.LoadFromFile(path);
     file.UpdateFromVerdane(plan());
     const TOverseerField& notes = file.GetField(file.FieldCount() > 0 ? 1 : 0);
     EXPECT_EQ(notes.FName, "Notes");
     EXPECT_TRUE(notes.FQuoted);
     const std::string saved = file.SaveToBytes();
-    EXPECT_NE(saved.find("\r\n  Notes = 'Based on Verdane file OBriens farm.vdnd and Overseer template "
-                         "Smiths template.ovp'\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        saved.find("\r\n  Notes = 'Based on Verdane file OBriens farm.vdnd and Overseer template "
+                   "Smiths template.ovp'\r\n"),
+        std::string::npos)
         << saved;
     // The file reads back with the same value.
     TOverseerFile again;

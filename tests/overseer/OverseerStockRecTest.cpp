@@ -1,12 +1,10 @@
 #include "overseer/OverseerStockRec.h"
 
-#include "overseer/OverseerFile.h"
-
 #include "OverseerTestFarm.h"
-
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
 #include "herd/MobPeriodSet.h"
+#include "overseer/OverseerFile.h"
 #include "platform/rtl/Rounding.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +42,8 @@ TEST(OverseerStockRec, TheListsHoldThirtyValuesAndTheMonthsRunJulyToJune) {
     EXPECT_EQ(stock.GetFieldByName("stNumberJune_dairy")->FNew.FValue, "5,5,5" + zeros(27));
     EXPECT_EQ(stock.GetFieldByName("stNumberSept_dairy")->FNew.FValue, "0,0,0" + zeros(27));
     EXPECT_EQ(stock.GetFieldByName("stMatureWeight_dairy")->FNew.FValue, "481,481,481" + zeros(27));
-    EXPECT_EQ(stock.GetFieldByName("stLiveWeightStart_dairy")->FNew.FValue, "101,102,103" + zeros(27));
+    EXPECT_EQ(stock.GetFieldByName("stLiveWeightStart_dairy")->FNew.FValue,
+              "101,102,103" + zeros(27));
     EXPECT_EQ(stock.GetFieldByName("stClass_deer")->FNew.FValue, "0" + zeros(29));
     // Field order: the dairy lists first, the four species in turn, then the switches.
     EXPECT_EQ(stock.GetField(0).FName, "count_dairy");
@@ -98,7 +97,8 @@ TEST_F(OverseerStockFill, GrazedOffAndEmptyMobsGiveNoRowAndNumbersAreRoundedMean
     addDairyMob("Empty", TSexType::sxDairyHeifer, 20, 0, 350.0f);
     stock.UpdateFromVerdane(plan());
     std::vector<std::string> names;
-    for (int i = 0; i < stock.FDairy.Count(); ++i) names.push_back(stock.FDairy.Classes(i).FMobName);
+    for (int i = 0; i < stock.FDairy.Count(); ++i)
+        names.push_back(stock.FDairy.Classes(i).FMobName);
     for (const std::string& name : names) {
         EXPECT_NE(name, "Empty");
         EXPECT_NE(name, "Heifers");  // grazed off
@@ -129,8 +129,9 @@ TEST_F(OverseerStockFill, MoreThanThirtyMobsOfASpeciesAreLeftOutWithOneMessage) 
     stock.UpdateFromVerdane(plan());
     EXPECT_EQ(stock.FDairy.Count(), 30);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0],
-              "Overseer only supports 30 mobs per species.\rSome mobs (2 Dairy) have not been included.");
+    EXPECT_EQ(
+        messages[0],
+        "Overseer only supports 30 mobs per species.\rSome mobs (2 Dairy) have not been included.");
     stock.WriteToFields();
     EXPECT_EQ(stock.GetFieldByName("count_dairy")->FNew.FValue, "30");
 }

@@ -1,14 +1,12 @@
 #include "overseer/OverseerSupps.h"
 
-#include "overseer/OverseerFile.h"
-
 #include "OverseerTestFarm.h"
-
 #include "dairy/SuppPeriodList.h"
 #include "dairy/SuppPeriodSet.h"
 #include "dairy/Supplement.h"
 #include "dairy/SupplementList.h"
 #include "model/FeedMeasure.h"
+#include "overseer/OverseerFile.h"
 
 #include <gtest/gtest.h>
 
@@ -52,10 +50,12 @@ protected:
 
 TEST_F(OverseerSuppFill, BoughtFeedsAreListedInTonnesOfDryMatterAndClassified) {
     scratch.write("Documents/o5custdb.dat", "SuppName = 'Kiwi Mix'\r\n");
-    TFeed& own = *farm.Feeds().AddFeed("Kiwi Mix", TFeedClass::fcBought, "tonnes", 1000.0f, 88.0f,
-                                       12.0f, 80.0f, 80.0f, 20.0f, 0.0f, 300.0f, 0.0f, 0.0f, 0.0f, 0);
-    TFeed& lower = *farm.Feeds().AddFeed("kiwi mix", TFeedClass::fcBought, "tonnes", 1000.0f, 88.0f,
-                                         12.0f, 80.0f, 80.0f, 20.0f, 0.0f, 300.0f, 0.0f, 0.0f, 0.0f, 0);
+    TFeed& own =
+        *farm.Feeds().AddFeed("Kiwi Mix", TFeedClass::fcBought, "tonnes", 1000.0f, 88.0f, 12.0f,
+                              80.0f, 80.0f, 20.0f, 0.0f, 300.0f, 0.0f, 0.0f, 0.0f, 0);
+    TFeed& lower =
+        *farm.Feeds().AddFeed("kiwi mix", TFeedClass::fcBought, "tonnes", 1000.0f, 88.0f, 12.0f,
+                              80.0f, 80.0f, 20.0f, 0.0f, 300.0f, 0.0f, 0.0f, 0.0f, 0);
     supplementOf(own).SetBought(201309, 0, 20.0f);
     supplementOf(lower).SetBought(201310, 0, 10.0f);
     TOverseerFile file;
@@ -85,11 +85,13 @@ TEST_F(OverseerSuppFill, BoughtFeedsAreListedInTonnesOfDryMatterAndClassified) {
     ASSERT_EQ(supps.ChildCount(), supps.SuppCount());
     const TOverseerObject* item = nullptr;
     for (int i = 0; i < supps.ChildCount(); ++i)
-        if (supps.GetChild(i).GetFieldByName("SuppCat")->FNew.FValue == "8") item = &supps.GetChild(i);
+        if (supps.GetChild(i).GetFieldByName("SuppCat")->FNew.FValue == "8")
+            item = &supps.GetChild(i);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->FCaption, "TFarmSuppItemV5");
     ASSERT_EQ(item->FieldCount(), 6);
-    const char* names[] = {"SuppCat", "SuppType", "Amount", "DryWeight", "suppindestin", "AnimalType"};
+    const char* names[] = {"SuppCat",   "SuppType",     "Amount",
+                           "DryWeight", "suppindestin", "AnimalType"};
     for (int f = 0; f < 6; ++f) EXPECT_EQ(item->GetField(f).FName, names[f]);
     EXPECT_EQ(item->GetField(2).FNew.FValue, "17.6");
     EXPECT_EQ(item->GetField(3).FNew.FValue, "True");

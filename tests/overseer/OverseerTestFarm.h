@@ -6,7 +6,8 @@
 // folder, and small builders for what the tests add.
 #include "../farm/FarmTestSupport.h"
 #include "../platform/ScratchFolder.h"
-
+#include "Common/Calendar.h"
+#include "Common/MonthCodeSeries.h"
 #include "console/UGenerator.h"
 #include "dairy/Dairy.h"
 #include "dairy/Feed.h"
@@ -19,11 +20,9 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "herd/EventList.h"
 #include "herd/MobList.h"
 #include "herd/Purchase.h"
-#include "herd/EventList.h"
-#include "Common/MonthCodeSeries.h"
-#include "Common/Calendar.h"
 #include "land/CropList.h"
 #include "land/NitrogenList.h"
 #include "platform/notify/Notify.h"
@@ -94,6 +93,8 @@ protected:
     NotifyHandler notify;
 };
 
-inline double day(int year, int month, int dayOfMonth) { return EncodeDate(year, month, dayOfMonth); }
+inline double day(int year, int month, int dayOfMonth) {
+    return EncodeDate(year, month, dayOfMonth);
+}
 
 }  // namespace verdane::test

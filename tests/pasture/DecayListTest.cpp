@@ -233,9 +233,7 @@ TEST_F(DecayListTest, AStoredCodeThatNamesNoMonthGetsNoDates) {
 // and a negative one is a record without a value.
 TEST_F(DecayListTest, PercentagesAreHeldWithinNoneToAll) {
     TDecayList& list = north->Decay();
-    const struct {
-        float set, kept;
-    } rows[] = {{300, 100}, {100, 100}, {35, 35}, {0, 0}, {-5, -1}};
+    const struct { float set, kept; } rows[] = {{300, 100}, {100, 100}, {35, 35}, {0, 0}, {-5, -1}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.set);
         list.SetDecayPct(June2021, 1, row.set);

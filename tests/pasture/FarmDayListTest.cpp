@@ -7,9 +7,9 @@
 #include "farm/Plan.h"
 #include "land/CoverLog.h"
 #include "pasture/GrowthFunctions.h"
-#include "pasture/PastureDayStep.h"
-#include "pasture/ModelPeriodListSet.h"
 #include "pasture/ModelData.h"
+#include "pasture/ModelPeriodListSet.h"
+#include "pasture/PastureDayStep.h"
 #include "pasture/PastureSettings.h"
 #include "platform/rtl/DateTime.h"
 
@@ -371,7 +371,8 @@ TEST_F(FarmDayListTest, APeriodsMeansAreItsDaysMeans) {
         period.Data().Feed().GrazeArea().SetAllTotals(area * dayCount);
         writeDayMeans(days, period);
         for (const Field& field : fields) {
-            const float expected = days.GetByRange(field.code, span.first, span.last) * area * dayCount;
+            const float expected =
+                days.GetByRange(field.code, span.first, span.last) * area * dayCount;
             EXPECT_EQ(std::bit_cast<std::uint32_t>(field.total(period.Data())),
                       std::bit_cast<std::uint32_t>(expected))
                 << static_cast<int>(field.code);
@@ -379,7 +380,8 @@ TEST_F(FarmDayListTest, APeriodsMeansAreItsDaysMeans) {
         const float coverMean = days.GetByRange(fdcCoverMean2, span.first, span.last) * dayCount;
         EXPECT_EQ(std::bit_cast<std::uint32_t>(period.Data().Pasture().Cover().DM().Total()),
                   std::bit_cast<std::uint32_t>(coverMean));
-        const float coverMeanME = days.GetByRange(fdcCoverMean2ME, span.first, span.last) * dayCount;
+        const float coverMeanME =
+            days.GetByRange(fdcCoverMean2ME, span.first, span.last) * dayCount;
         EXPECT_EQ(std::bit_cast<std::uint32_t>(period.Data().Pasture().Cover().ME().Total()),
                   std::bit_cast<std::uint32_t>(coverMeanME));
     }

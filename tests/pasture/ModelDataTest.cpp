@@ -319,7 +319,8 @@ TEST(ModelData, ClearEmptiesEveryValueOfTheTree) {
 void fillDistinct(TDataNode& node, float& next) {
     auto set = [&](TSimpleField& field) { field.SetTotal(next += 1.37f); };
     if (auto* field = dynamic_cast<TSimpleField*>(&node)) set(*field);
-    if (auto* field = dynamic_cast<TSimpleField1*>(&node)) field->setStoredPerGrazeHa1(next += 0.91f);
+    if (auto* field = dynamic_cast<TSimpleField1*>(&node))
+        field->setStoredPerGrazeHa1(next += 0.91f);
     if (auto* field = dynamic_cast<TCompoundField*>(&node)) {
         set(field->Start());
         set(field->Finish());

@@ -1,5 +1,3 @@
-#include "pasture/ModelPeriodListSet.h"
-
 #include "../farm/FarmTestSupport.h"
 #include "PastureTestSupport.h"
 #include "farm/Farm.h"
@@ -11,6 +9,7 @@
 #include "model/IntakeField.h"
 #include "model/SimpleField1.h"
 #include "pasture/InputData.h"
+#include "pasture/ModelPeriodListSet.h"
 
 #include <gtest/gtest.h>
 

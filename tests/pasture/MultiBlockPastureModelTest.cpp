@@ -1,37 +1,38 @@
 #include "pasture/MultiBlockPastureModel.h"
 
 #include "../farm/FarmTestSupport.h"
-#include "PastureModelFixture.h"
-#include "UnitsFarm.h"
 #include "Common/TimeKeeper.h"
 #include "Common/UndoLog.h"
 #include "Common/VerdanePersist.h"
+#include "PastureModelFixture.h"
+#include "UnitsFarm.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
 #include "farm/Allocation.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
 #include "farm/FarmContext.h"
 #include "farm/FarmletData.h"
 #include "farm/General.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
-#include "farm/Enterprise.h"
-#include "farm/EnterpriseList.h"
+#include "farm/Warnings.h"
+#include "herd/EventList.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
-#include "herd/EventList.h"
 #include "herd/Purchase.h"
+#include "herd/StockData.h"
 #include "herd/StockLact.h"
 #include "herd/StockPeriodSet.h"
-#include "model/DietField.h"
-#include "model/IntakeField.h"
-#include "land/PastureTypeList.h"
-#include "farm/Warnings.h"
-#include "herd/StockData.h"
 #include "herd/StockSubData.h"
 #include "land/CoverLog.h"
 #include "land/CropList.h"
+#include "land/PastureTypeList.h"
 #include "model/CoverField.h"
+#include "model/DietField.h"
+#include "model/IntakeField.h"
 #include "model/IntakeSubField.h"
+#include "model/LentTree.h"
 #include "model/SimpleField1.h"
 #include "pasture/DecayList.h"
 #include "pasture/FarmDayList.h"
@@ -40,7 +41,6 @@
 #include "pasture/ModelPeriodListSet.h"
 #include "pasture/ModelState.h"
 #include "pasture/ModelValues.h"
-#include "model/LentTree.h"
 #include "pasture/PastureDayStep.h"
 #include "pasture/PastureSettings.h"
 #include "platform/rtl/DateTime.h"
@@ -389,7 +389,6 @@ TEST_F(MultiBlockPastureModelTest, TheBlocksEatWhatTheHerdRemovesWhateverTheUnit
     }
 }
 
-
 // A run lends its blocks' day periods their trees one block at a time (all blocks together only
 // on a day that needs them together): the trees it holds do not grow with the days of a third,
 // which once were all held until the third ended.
@@ -415,8 +414,8 @@ TEST_F(MultiBlockPastureModelTest, EachUnitsAnimalsRemoveWhatItsBlocksGiveAndBoo
         UnitsFarm farm(units, 12, 0, 6.0f);
         TPlan& plan = farm.plan();
         const auto removedOf = [&plan](int unit) {
-            TStockPeriodList& list = unit < 0 ? plan.StockPeriods().AllUnits()
-                                              : plan.StockPeriods().GetByUnit(unit);
+            TStockPeriodList& list =
+                unit < 0 ? plan.StockPeriods().AllUnits() : plan.StockPeriods().GetByUnit(unit);
             return static_cast<double>(
                 list.All().Data().OnFarm().All().Demand().Pasture().Removed().DM().Total());
         };

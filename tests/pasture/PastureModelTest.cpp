@@ -1,8 +1,9 @@
 #include "pasture/PastureModel.h"
 
 #include "../farm/FarmTestSupport.h"
-#include "PastureModelFixture.h"
+#include "Common/TimeKeeper.h"
 #include "Common/UndoLog.h"
+#include "PastureModelFixture.h"
 #include "farm/FarmContext.h"
 #include "farm/General.h"
 #include "land/CoverEventList.h"
@@ -16,7 +17,6 @@
 #include "pasture/ModelData.h"
 #include "pasture/PastureSettings.h"
 #include "pasture/Pools.h"
-#include "Common/TimeKeeper.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 

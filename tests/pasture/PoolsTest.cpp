@@ -1,5 +1,6 @@
-#include "pasture/Diet.h"
 #include "pasture/Pools.h"
+
+#include "pasture/Diet.h"
 
 #include <gtest/gtest.h>
 

@@ -105,8 +105,8 @@ TEST_F(TenDailyMergeTest, SourcesOnTheThirdsBoundsAddUpHeldAsValues) {
         SCOPED_TRACE(i);
         const TModelPeriod& third = *target.list.GetPeriod(i);
         EXPECT_FALSE(third.holdsTree());
-        const float total = third.readData(
-            [](const TModelData& data) { return data.Feed().GrazeArea().Total(); });
+        const float total =
+            third.readData([](const TModelData& data) { return data.Feed().GrazeArea().Total(); });
         EXPECT_FLOAT_EQ(total, 3.75f * static_cast<float>(third.Days()));
     }
     EXPECT_EQ(target.list.All().Count(), 6);

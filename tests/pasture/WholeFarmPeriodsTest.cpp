@@ -1,6 +1,4 @@
 // The whole-farm model's periods: crop residues and periods without grazed area.
-#include "pasture/PastureModel.h"
-
 #include "PastureModelFixture.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedClass.h"
@@ -10,6 +8,7 @@
 #include "land/LandPeriodListSet.h"
 #include "pasture/InputData.h"
 #include "pasture/ModelData.h"
+#include "pasture/PastureModel.h"
 #include "pasture/PastureSettings.h"
 #include "platform/rtl/DateTime.h"
 

@@ -1,5 +1,6 @@
-#include "platform/canvas/Bitmap.h"
 #include "platform/canvas/BitmapCanvas.h"
+
+#include "platform/canvas/Bitmap.h"
 #include "platform/rtl/Error.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,11 @@ std::vector<std::string> PixelRows(const Bitmap& bitmap) {
         std::string row;
         for (int x = 0; x < bitmap.Width(); ++x) {
             const TColor c = bitmap.Pixel(x, y);
-            row += c == clWhite ? '.' : c == clBlack ? '#' : c == RGB(255, 0, 0) ? 'r'
-                                      : c == clGray ? 'g' : '?';
+            row += c == clWhite          ? '.'
+                   : c == clBlack        ? '#'
+                   : c == RGB(255, 0, 0) ? 'r'
+                   : c == clGray         ? 'g'
+                                         : '?';
         }
         rows.push_back(row);
     }
@@ -76,8 +80,8 @@ TEST(BitmapCanvas, BorderFloodFillStopsAtTheBorderColour) {
     w.canvas.lineTo(3, 4);
     w.canvas.brush().Color = RGB(255, 0, 0);
     w.canvas.floodFill(1, 1, clBlack, FloodFillStyle::Border);
-    EXPECT_EQ(PixelRows(w.bitmap), (std::vector<std::string>{"rrr#..", "rrr#..", "rrr#..",
-                                                           "rrr#.."}));
+    EXPECT_EQ(PixelRows(w.bitmap),
+              (std::vector<std::string>{"rrr#..", "rrr#..", "rrr#..", "rrr#.."}));
     // A seed on the border, or outside, paints nothing.
     const Bitmap before = w.bitmap;
     w.canvas.floodFill(3, 1, clBlack, FloodFillStyle::Border);
@@ -180,7 +184,7 @@ TEST(BitmapCanvas, DashedLinesFillTheirGapsOnlyOverAnOpaqueBackground) {
     w.canvas.moveTo(0, 3);
     w.canvas.lineTo(10, 3);
     EXPECT_EQ(PixelRows(w.bitmap), (std::vector<std::string>{"###rrr###rr#", "###...###..#",
-                                                           "...........#", "##########.."}));
+                                                             "...........#", "##########.."}));
 }
 
 namespace {

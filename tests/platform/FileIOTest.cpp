@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace verdane {
 namespace {
@@ -158,7 +157,8 @@ TEST(AtomicFileWriter, RemovesItsOwnStaleTemporariesOnly) {
     const std::string otherName =
         folder.write("other.txt." + std::to_string(ended) + ".1.tmp", "part");
     const std::string otherPattern = folder.write("out.txt." + std::to_string(ended) + ".tmp", "x");
-    const std::string staleFolder = folder.makeFolder("out.txt." + std::to_string(ended) + ".4.tmp");
+    const std::string staleFolder =
+        folder.makeFolder("out.txt." + std::to_string(ended) + ".4.tmp");
     WriteFileAtomically(path, std::string("new"));
     EXPECT_EQ(readFile(path), "new");
     EXPECT_FALSE(fs::exists(stale)) << "left by a process that no longer runs";

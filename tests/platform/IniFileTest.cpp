@@ -173,7 +173,8 @@ TEST_F(IniFileTest, AcceptsLongLines) {
 TEST_F(IniFileTest, WriteCreatesAMissingFolder) {
     IniFile ini(folder / "missing/settings.ini");
     ini.WriteInteger("GENERAL", "printscale", 90);
-    EXPECT_EQ(IniFile(folder / "missing/settings.ini").ReadInteger("GENERAL", "printscale", 100), 90);
+    EXPECT_EQ(IniFile(folder / "missing/settings.ini").ReadInteger("GENERAL", "printscale", 100),
+              90);
 }
 
 TEST_F(IniFileTest, WriteWhereNoFolderCanBeMadeRaises) {

@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <optional>
+#include <pwd.h>
 #include <string>
+#include <unistd.h>
 
 namespace verdane {
 namespace {

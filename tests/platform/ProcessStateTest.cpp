@@ -18,10 +18,11 @@ std::vector<std::string>& processStateCalls() {
 
 TEST(ProcessState, ResetsFreeingObjectsRunBeforeThoseResettingValues) {
     static const bool registered = [] {
-        RegisterProcessStateReset("ProcessStateTest.Value", [] { processStateCalls().push_back("value"); });
-        RegisterProcessStateReset("ProcessStateTest.Objects",
-                                  [] { processStateCalls().push_back("objects"); },
-                                  ProcessStateResetOrder::FreesObjects);
+        RegisterProcessStateReset("ProcessStateTest.Value",
+                                  [] { processStateCalls().push_back("value"); });
+        RegisterProcessStateReset(
+            "ProcessStateTest.Objects", [] { processStateCalls().push_back("objects"); },
+            ProcessStateResetOrder::FreesObjects);
         return true;
     }();
     ASSERT_TRUE(registered);
@@ -35,8 +36,7 @@ TEST(ProcessState, ResetsFreeingObjectsRunBeforeThoseResettingValues) {
 }
 
 TEST(ProcessState, ANameRegisteredTwiceIsRefused) {
-    static const bool registered =
-        RegisterProcessStateReset("ProcessStateTest.Twice", [] {});
+    static const bool registered = RegisterProcessStateReset("ProcessStateTest.Twice", [] {});
     ASSERT_TRUE(registered);
     EXPECT_THROW(RegisterProcessStateReset("ProcessStateTest.Twice", [] {}), std::logic_error);
 }

@@ -1,5 +1,6 @@
-#include "platform/rtl/ListIndexError.h"
 #include "platform/rtl/Strings.h"
+
+#include "platform/rtl/ListIndexError.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,14 @@ TEST(Strings, SameTextIgnoresTheCaseOfAsciiLettersOnly) {
         const char* b;
         bool expected;
     };
-    const Row rows[] = {{"Recent", "RECENT", true},     {"", "", true},
-                        {"file.VDN", "file.vdn", true}, {"abc", "abd", false},
-                        {"abc", "abcd", false},         {"[", "{", false},  // 'Z' + 1 and 'z' + 1
-                        {"\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9", false}, {"@", "`", false}};
+    const Row rows[] = {{"Recent", "RECENT", true},
+                        {"", "", true},
+                        {"file.VDN", "file.vdn", true},
+                        {"abc", "abd", false},
+                        {"abc", "abcd", false},
+                        {"[", "{", false},  // 'Z' + 1 and 'z' + 1
+                        {"\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9", false},
+                        {"@", "`", false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.a << " " << row.b);
         EXPECT_EQ(SameText(row.a, row.b), row.expected);
@@ -41,7 +46,12 @@ TEST(Strings, TrimTakesBlanksAndControlCharactersOffBothEnds) {
     };
     const Row rows[] = {
         {"blanks and tabs", " \t North block \r\n", "North block"},
-        {"other control characters", std::string_view("\x01\x1F" "a b" "\0\x0B", 7), "a b"},
+        {"other control characters",
+         std::string_view("\x01\x1F"
+                          "a b"
+                          "\0\x0B",
+                          7),
+         "a b"},
         {"nothing but blanks", " \t\r\n", ""},
         {"a byte above 127 stays", "\xA0x\xA0", "\xA0x\xA0"},
     };

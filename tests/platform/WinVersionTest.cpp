@@ -44,19 +44,25 @@ TEST(WinVersionTest, NamesAndAbbreviationsOfEveryCode) {
         const char* name;
         const char* abbrev;
     };
-    for (const Row row : {Row{0, "Unknown", "?"}, Row{1, "Old", "?"},       Row{2, "2K", "?"},
-                          Row{3, "XP", "?"},      Row{4, "2003", "?"},      Row{5, "Vista", "?"},
-                          Row{6, "7", "?"},       Row{7, "8", "?"},         Row{8, "8.1", "?"},
-                          Row{9, "10", "?"},      Row{10, "95", "?"},       Row{11, "98", "?"},
-                          Row{12, "ME", "?"},     Row{13, "Unknown", "?"},  Row{35, "Vista (32)", "?"},
-                          Row{36, "7 (32)", "?"}, Row{37, "8 (32)", "?"},   Row{38, "8.1 (32)", "?"},
-                          Row{39, "10 (32)", "?"}, Row{41, "Unknown", "9x"}, Row{42, "Unknown", "2K"},
-                          Row{43, "Unknown", "XP"}, Row{44, "Unknown", "03"}, Row{45, "Unknown", "Vs"},
-                          Row{46, "Unknown", "7"}, Row{47, "Unknown", "8"}, Row{48, "Unknown", "81"},
-                          Row{49, "Unknown", "10"}, Row{50, "Unknown", "95"}, Row{51, "Unknown", "98"},
-                          Row{52, "Unknown", "ME"}, Row{65, "Vista (64)", "Vs"}, Row{66, "7 (64)", "7"},
-                          Row{67, "8 (64)", "8"}, Row{68, "8.1 (64)", "81"}, Row{69, "10 (64)", "10"},
-                          Row{70, "Unknown", "?"}, Row{-1, "Unknown", "?"}}) {
+    for (const Row row : {Row{0, "Unknown", "?"},     Row{1, "Old", "?"},
+                          Row{2, "2K", "?"},          Row{3, "XP", "?"},
+                          Row{4, "2003", "?"},        Row{5, "Vista", "?"},
+                          Row{6, "7", "?"},           Row{7, "8", "?"},
+                          Row{8, "8.1", "?"},         Row{9, "10", "?"},
+                          Row{10, "95", "?"},         Row{11, "98", "?"},
+                          Row{12, "ME", "?"},         Row{13, "Unknown", "?"},
+                          Row{35, "Vista (32)", "?"}, Row{36, "7 (32)", "?"},
+                          Row{37, "8 (32)", "?"},     Row{38, "8.1 (32)", "?"},
+                          Row{39, "10 (32)", "?"},    Row{41, "Unknown", "9x"},
+                          Row{42, "Unknown", "2K"},   Row{43, "Unknown", "XP"},
+                          Row{44, "Unknown", "03"},   Row{45, "Unknown", "Vs"},
+                          Row{46, "Unknown", "7"},    Row{47, "Unknown", "8"},
+                          Row{48, "Unknown", "81"},   Row{49, "Unknown", "10"},
+                          Row{50, "Unknown", "95"},   Row{51, "Unknown", "98"},
+                          Row{52, "Unknown", "ME"},   Row{65, "Vista (64)", "Vs"},
+                          Row{66, "7 (64)", "7"},     Row{67, "8 (64)", "8"},
+                          Row{68, "8.1 (64)", "81"},  Row{69, "10 (64)", "10"},
+                          Row{70, "Unknown", "?"},    Row{-1, "Unknown", "?"}}) {
         SCOPED_TRACE(row.code);
         TWinVersion version;
         version.SetIndex(row.code);

@@ -110,9 +110,9 @@ TEST(TDragHandle, PointsAreHitWithinElevenPixelsAndLinesWithinThree) {
         bool isNear;
     };
     const Row rows[] = {
-        {&point, 89, 39, true},      {&point, 111, 61, true},   {&point, 88, 50, false},
-        {&point, 100, 62, false},    {&vertical, 97, 999, true}, {&vertical, 103, -5, true},
-        {&vertical, 96, 50, false},  {&vertical, 104, 50, false}, {&horizontal, 0, 47, true},
+        {&point, 89, 39, true},       {&point, 111, 61, true},     {&point, 88, 50, false},
+        {&point, 100, 62, false},     {&vertical, 97, 999, true},  {&vertical, 103, -5, true},
+        {&vertical, 96, 50, false},   {&vertical, 104, 50, false}, {&horizontal, 0, 47, true},
         {&horizontal, 700, 53, true}, {&horizontal, 0, 54, false},
     };
     for (const Row& row : rows) {

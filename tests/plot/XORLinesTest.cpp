@@ -7,7 +7,6 @@
 #include "platform/canvas/RecordingCanvas.h"
 
 #include <QPicture>
-
 #include <gtest/gtest.h>
 
 namespace verdane {
@@ -66,7 +65,7 @@ TEST(TXORLine, SegmentsJoinOnlyWhereBothAreDrawn) {
         lines.emplace_back(call.points[0], call.points[1]);
     }
     const std::vector<std::pair<TPoint, TPoint>> expected = {
-        {{0, 0}, {10, 0}},  {{20, 0}, {30, 0}}, {{30, 0}, {30, 5}}, {{30, 5}, {40, 5}}};
+        {{0, 0}, {10, 0}}, {{20, 0}, {30, 0}}, {{30, 0}, {30, 5}}, {{30, 5}, {40, 5}}};
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(canvas.pen(), (Pen{RGB(255, 0, 0), 3, PenStyle::Dash}));
 }

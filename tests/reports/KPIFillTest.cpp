@@ -1,6 +1,4 @@
 // The KPI set filled from the standard System 1 farm of the 2020 season.
-#include "reports/KPIData.h"
-
 #include "../farm/FarmTestSupport.h"
 #include "Common/Calendar.h"
 #include "console/UGenerator.h"
@@ -24,6 +22,7 @@
 #include "model/SimpleField.h"
 #include "pasture/PastureSettings.h"
 #include "platform/rtl/Error.h"
+#include "reports/KPIData.h"
 
 #include <gtest/gtest.h>
 

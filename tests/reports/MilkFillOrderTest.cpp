@@ -42,7 +42,8 @@ std::vector<float> calfLitresByMonth(const FillOrder& order) {
     milk.EnsureFilled();
     plan.FinancialPeriods().EnsureFilled();
     std::vector<float> litres;
-    for (std::int32_t code = 202606; code <= 202705; code = code % 100 == 12 ? code + 89 : code + 1) {
+    for (std::int32_t code = 202606; code <= 202705;
+         code = code % 100 == 12 ? code + 89 : code + 1) {
         TMilkPeriodSet* set = milk.GetMonthByCode(code, 0);
         litres.push_back(set ? set->Data().ModelCalfMilk().Litres().Total() : -1.0f);
     }

@@ -46,11 +46,13 @@ std::vector<std::string> commentRows(const std::string& comment) {
 
 TEST(MonthlyReportEvent, CommentsSplitIntoRowsOfAtMost31Characters) {
     const std::string forty(40, 'c');
-    EXPECT_EQ(commentRows(forty), (std::vector<std::string>{forty.substr(0, 31), forty.substr(31)}));
+    EXPECT_EQ(commentRows(forty),
+              (std::vector<std::string>{forty.substr(0, 31), forty.substr(31)}));
     const std::string letters = "abcdefghijklmnopqrstu";
     EXPECT_EQ(commentRows(letters + " abc"), (std::vector<std::string>{letters, " abc"}));
     EXPECT_EQ(commentRows(""), std::vector<std::string>{""});
-    EXPECT_EQ(commentRows("short words only here"), std::vector<std::string>{"short words only here"});
+    EXPECT_EQ(commentRows("short words only here"),
+              std::vector<std::string>{"short words only here"});
 }
 
 TEST(MonthlyReportEvent, DatesOfASpanAndOfADay) {
@@ -66,8 +68,8 @@ TEST(MonthlyReportAllEvents, TheRowWalkShowsFiveListsWithHeadersTotalsAndBlanks)
     TMonthlyReportAllEvents events(nullptr);
     events.BuildRows();
     ASSERT_EQ(events.RowCount(), 14);
-    const TEventRowStatus expected[] = {
-        TEventRowStatus::ersHeader, TEventRowStatus::ersTotal, TEventRowStatus::ersBlank};
+    const TEventRowStatus expected[] = {TEventRowStatus::ersHeader, TEventRowStatus::ersTotal,
+                                        TEventRowStatus::ersBlank};
     TMonthlyReportEventList* shown[] = {&events.Births(), &events.Deaths(), &events.Purchases(),
                                         &events.Sales(), &events.TransfersOut()};
     for (int row = 0; row < 14; ++row) {
@@ -84,7 +86,8 @@ TEST(MonthlyReportAllEvents, TheRowWalkShowsFiveListsWithHeadersTotalsAndBlanks)
     events.Sales().AddEvent()->SetNumber(6);
     events.TransfersIn().AddEvent();
     events.BuildRows();
-    EXPECT_EQ(events.RowCount(), 17) << "two rows of one sale, one of the other; none of transfers in";
+    EXPECT_EQ(events.RowCount(), 17)
+        << "two rows of one sale, one of the other; none of transfers in";
     EXPECT_EQ(events.GetRowStatus(9), TEventRowStatus::ersHeader);
     EXPECT_EQ(events.GetRow(10).Row, sale.GetRow(0));
     EXPECT_EQ(events.GetRow(11).Row, sale.GetRow(1));

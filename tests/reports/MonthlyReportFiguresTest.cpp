@@ -143,8 +143,8 @@ TEST_F(SmallPlanReport, StockReconciliationOfOneMonth) {
     const TMonthlyReportStockRecRow& heifers = *rec.GetRow(1);
     EXPECT_EQ(heifers.Open(), 40);
     EXPECT_EQ(heifers.Close(), 40);
-    for (const std::int32_t n : {heifers.Born(), heifers.Buy(), heifers.Sell(), heifers.TransferIn(),
-                                 heifers.TransferOut(), heifers.Die()})
+    for (const std::int32_t n : {heifers.Born(), heifers.Buy(), heifers.Sell(),
+                                 heifers.TransferIn(), heifers.TransferOut(), heifers.Die()})
         EXPECT_EQ(n, 0) << "a mob without events";
     EXPECT_EQ(rec.TotOpen(), 140);
     EXPECT_EQ(rec.TotClose(), 130);
@@ -187,8 +187,9 @@ TEST_F(SmallPlanReport, LandOfOneMonth) {
     TMonthlyReportLand& land = report().Land();
     EXPECT_EQ(land.ColCount(), 4);
     for (const TUndoSingleList* series :
-         {&land.Area().Total(), &land.Area().Graze(), &land.Nitrogen().Area(), &land.Nitrogen().Rate(),
-          &land.Pasture().Cover(), &land.Pasture().Growth(), &land.Pasture().Demand()})
+         {&land.Area().Total(), &land.Area().Graze(), &land.Nitrogen().Area(),
+          &land.Nitrogen().Rate(), &land.Pasture().Cover(), &land.Pasture().Growth(),
+          &land.Pasture().Demand()})
         EXPECT_EQ(series->Count(), 3);
     EXPECT_EQ(valuesOf(land.Area().Total()), (std::vector<float>{100, 100, 100}));
     ASSERT_EQ(land.Area().Crops().Count(), 1) << "the crop of the 2nd to the 9th is left out";
@@ -196,11 +197,19 @@ TEST_F(SmallPlanReport, LandOfOneMonth) {
     EXPECT_EQ(valuesOf(land.Nitrogen().Area()), (std::vector<float>{0, 40, 5}));
     EXPECT_EQ(valuesOf(land.Nitrogen().Rate()), (std::vector<float>{0, 45, 40}));
 
-    const std::vector<std::string> captions = {
-        "Area (ha - end of period)", "Total", "Grazing", "Crops (ha - end of period)", "",
-        "Total Crop", "Nitrogen (total for period)", "Area Applied(ha)", "Rate (kg N/ha)", "Pasture",
-        "End of period pasture cover (kg DM/ha)", "Average pasture growth (kg DM/ha/d)",
-        "Average pasture demand (kg DM/ha/d)"};
+    const std::vector<std::string> captions = {"Area (ha - end of period)",
+                                               "Total",
+                                               "Grazing",
+                                               "Crops (ha - end of period)",
+                                               "",
+                                               "Total Crop",
+                                               "Nitrogen (total for period)",
+                                               "Area Applied(ha)",
+                                               "Rate (kg N/ha)",
+                                               "Pasture",
+                                               "End of period pasture cover (kg DM/ha)",
+                                               "Average pasture growth (kg DM/ha/d)",
+                                               "Average pasture demand (kg DM/ha/d)"};
     ASSERT_EQ(land.RowCount(), 13);
     for (int row = 0; row < 13; ++row) {
         SCOPED_TRACE(row);
@@ -310,7 +319,8 @@ protected:
     }
     std::vector<std::string> blocks(TMonthlyReport& report) {
         std::vector<std::string> names;
-        for (int i = 0; i < report.Feeding().Count(); ++i) names.push_back(report.Feeding().GetMob(i)->Name());
+        for (int i = 0; i < report.Feeding().Count(); ++i)
+            names.push_back(report.Feeding().GetMob(i)->Name());
         return names;
     }
 
@@ -335,7 +345,8 @@ TEST_F(SystemOneCows, FeedingBlocksHoldWhatEachStateWasFed) {
     ASSERT_EQ(blocks(november), (std::vector<std::string>{"Cows Milkers", "Cows Dries"}));
     const auto names = [](TMonthlyReportFeedMob& block) {
         std::vector<std::string> feeds;
-        for (int i = 0; i < block.Feeds().Count(); ++i) feeds.push_back(block.Feeds().GetFeed(i)->Name());
+        for (int i = 0; i < block.Feeds().Count(); ++i)
+            feeds.push_back(block.Feeds().GetFeed(i)->Name());
         return feeds;
     };
     const std::vector<std::string> dries = names(*november.Feeding().GetMob(1));

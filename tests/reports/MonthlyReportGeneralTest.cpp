@@ -13,9 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <pwd.h>
-#include <unistd.h>
-
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace verdane::test {
@@ -108,8 +107,10 @@ TEST_F(MemoFixture, DisplayLinesOverTheMemos) {
         int span;
         const char* key;
         int memo;
-    } rows[] = {{0, true, false, 1, "Farm Name", 0}, {1, true, true, 2, "Long", 1},
-                {2, false, false, 0, "", 1},         {3, true, true, 1, "Short", 2},
+    } rows[] = {{0, true, false, 1, "Farm Name", 0},
+                {1, true, true, 2, "Long", 1},
+                {2, false, false, 0, "", 1},
+                {3, true, true, 1, "Short", 2},
                 {4, false, true, 0, "", -1}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.line);
@@ -119,8 +120,7 @@ TEST_F(MemoFixture, DisplayLinesOverTheMemos) {
         if (r.span) {
             EXPECT_EQ(m_section.GetKey(r.line), r.key);
         }
-        EXPECT_EQ(m_section.MemoByLine(r.line),
-                  r.memo < 0 ? nullptr : m_section.GetMemo(r.memo));
+        EXPECT_EQ(m_section.MemoByLine(r.line), r.memo < 0 ? nullptr : m_section.GetMemo(r.memo));
     }
     EXPECT_EQ(m_section.GetLine(3), "Three");
     EXPECT_EQ(m_section.GetLine(9), "");
@@ -163,13 +163,15 @@ protected:
     }
     TMonthlyReport& current() { return m_farm.Plan()->MonthlyReports().Current(); }
     TMonthlyReport& archive(std::initializer_list<const char*> keys) {
-        auto& report = *static_cast<TMonthlyReport*>(m_farm.Plan()->MonthlyReports().Reports().AddItem());
+        auto& report =
+            *static_cast<TMonthlyReport*>(m_farm.Plan()->MonthlyReports().Reports().AddItem());
         for (const char* key : keys) report.General().AddMemo()->SetKey(key);
         return report;
     }
     std::vector<std::string> keys() {
         std::vector<std::string> out;
-        for (int i = 0; i < current().General().Count(); ++i) out.push_back(current().General().GetMemo(i)->Key());
+        for (int i = 0; i < current().General().Count(); ++i)
+            out.push_back(current().General().GetMemo(i)->Key());
         return out;
     }
 

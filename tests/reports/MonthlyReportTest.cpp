@@ -21,7 +21,6 @@
 #include "reports/MonthlyReportSupp.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -148,10 +147,10 @@ TEST(MonthlyReportForms, AReportWithEverySectionRoundTripsInEveryForm) {
     EXPECT_EQ(taggedOf(fromJSON), tagged);
 
     const std::string xml = report.ToXML("MonthlyReport");
-    for (const char* piece : {"<MonthlyReportStockRecRow>", "<MonthlyReportSuppRow>",
-                              "<MonthlyReportFeedMob>", "<MonthlyReportFeed>", "<MonthlyReportCrop>",
-                              "<MonthlyReportBCSMob>", "<MonthlyReportMemo>", "<MonthlyReportEvent>",
-                              "<transfersOut>", "<off-Farm>"})
+    for (const char* piece :
+         {"<MonthlyReportStockRecRow>", "<MonthlyReportSuppRow>", "<MonthlyReportFeedMob>",
+          "<MonthlyReportFeed>", "<MonthlyReportCrop>", "<MonthlyReportBCSMob>",
+          "<MonthlyReportMemo>", "<MonthlyReportEvent>", "<transfersOut>", "<off-Farm>"})
         EXPECT_NE(xml.find(piece), std::string::npos) << piece;
 
     // The legacy form keeps all but the location part.
@@ -263,7 +262,8 @@ TEST(MonthlyReport, CaptionsColumnsAndMonthWalk) {
 TEST(MonthlyReport, NoMonthChosenIsTheReportsErrorNotADateError) {
     TMonthlyReport report(nullptr);
     TFarm farm(nullptr);
-    for (const auto& [code1, code2] : {std::pair{0, 0}, std::pair{202006, 0}, std::pair{0, 202006}}) {
+    for (const auto& [code1, code2] :
+         {std::pair{0, 0}, std::pair{202006, 0}, std::pair{0, 202006}}) {
         SCOPED_TRACE(std::to_string(code1) + " " + std::to_string(code2));
         report.SetCode1(code1);
         report.SetCode2(code2);
@@ -304,7 +304,8 @@ TEST_F(MonthlyReportFarm, ArchivingNamesEachCopyByItsCaptionAndStartsTheCurrentR
         EXPECT_FALSE(archived.IsCurrent());
         EXPECT_EQ(archived.Notes(), "Notes " + std::to_string(k));
         EXPECT_EQ(archived.Events().Sales().Count(), 1);
-        EXPECT_EQ(archived.Header2(), "Archived Report: June 2020 (" + current.General().ByKey("Author") + ")");
+        EXPECT_EQ(archived.Header2(),
+                  "Archived Report: June 2020 (" + current.General().ByKey("Author") + ")");
     }
     EXPECT_EQ(names, (std::vector<std::string>{"June 2020", "June 2020 2", "June 2020 3"}));
     EXPECT_EQ(current.Events().Sales().Count(), 0);
@@ -345,7 +346,8 @@ void emptyLists(MemoryStream& s, int n) {
 
 // A report as files of the version hold it: one birth, one crop, a memo from 6504 and the
 // condition scores as one series to 6505.
-void legacyReport(MemoryStream& s, std::int16_t version, const std::string& name, std::int32_t code) {
+void legacyReport(MemoryStream& s, std::int16_t version, const std::string& name,
+                  std::int32_t code) {
     text(s, name);
     if (version < 6504) text(s, "Old author");
     s.WriteInt32(code);

@@ -3,9 +3,11 @@
 #include "../farm/FarmTestSupport.h"
 #include "Common/Calendar.h"
 #include "Common/FileVersion.h"
+#include "Common/MonthCode.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoList.h"
 #include "dairy/Dairy.h"
+#include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
@@ -14,9 +16,6 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
-#include "farm/Blocks.h"
-#include "land/PastureTypeList.h"
-#include "Common/MonthCode.h"
 #include "farm/RemoteMob.h"
 #include "herd/EventList.h"
 #include "herd/MobEvent.h"
@@ -26,6 +25,7 @@
 #include "herd/SaleRule.h"
 #include "herd/TransferOut.h"
 #include "land/CoverLog.h"
+#include "land/PastureTypeList.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/MemoryStream.h"
@@ -126,7 +126,8 @@ TEST(QAIssue, EveryTypeHasItsOrdinalAndMessage) {
 
 std::vector<std::string> keysOf(const TQAIssueList& list) {
     std::vector<std::string> keys;
-    for (int i = 0; i < list.Exceptions().Count(); ++i) keys.push_back(list.Exceptions().GetItem(i));
+    for (int i = 0; i < list.Exceptions().Count(); ++i)
+        keys.push_back(list.Exceptions().GetItem(i));
     return keys;
 }
 
@@ -163,8 +164,8 @@ protected:
         e->SetName(name);
         return *e;
     }
-    TDairy& mob(TEnterprise& e, const char* name, TSexType sex, bool mixedAge,
-                std::int32_t number, float liveWt) {
+    TDairy& mob(TEnterprise& e, const char* name, TSexType sex, bool mixedAge, std::int32_t number,
+                float liveWt) {
         auto& m = *static_cast<TDairy*>(e.Mobs().AddSpeciesItem(e.Species()));
         m.MobClass().Sex().SetSex(sex);
         m.SetMixedAge(mixedAge);
@@ -254,15 +255,18 @@ TEST(QAIssueListForms, TheIgnoreKeysRoundTripInTheTaggedJSONAndXMLForms) {
     EXPECT_EQ(again.Bytes(), tagged.Bytes());
 
     const std::string json = list.ToJSON();
-    EXPECT_EQ(json, "{\r\n  \"exceptions\":\r\n  [\r\n    \"7Heifers\",\r\n    \"0Plan\"\r\n  ]\r\n}\r\n");
+    EXPECT_EQ(
+        json,
+        "{\r\n  \"exceptions\":\r\n  [\r\n    \"7Heifers\",\r\n    \"0Plan\"\r\n  ]\r\n}\r\n");
     MemoryStream jsonStream{std::string_view(json)};
     TQAIssueList fromJSON(nullptr);
     fromJSON.ReadJSON(jsonStream);
     EXPECT_EQ(keysOf(fromJSON), keysOf(list));
 
-    EXPECT_NE(list.ToXML("qA").find("<qA>\r\n  <exceptions>\r\n    <UndoString>7Heifers</UndoString>\r\n"
-                                    "    <UndoString>0Plan</UndoString>\r\n  </exceptions>\r\n</qA>"),
-              std::string::npos);
+    EXPECT_NE(
+        list.ToXML("qA").find("<qA>\r\n  <exceptions>\r\n    <UndoString>7Heifers</UndoString>\r\n"
+                              "    <UndoString>0Plan</UndoString>\r\n  </exceptions>\r\n</qA>"),
+        std::string::npos);
 }
 
 TEST(QAIssueListForms, LegacyPlansHoldTheKeysAfterTheSupplementsFrom6213) {
@@ -504,7 +508,8 @@ TEST_F(QAChecks, GainsOfEwesAndBeefCowsByMonth) {
         const std::vector<TQAIssueType> types = fill();
         std::vector<TQAIssueType> gains;
         for (TQAIssueType type : types)
-            if (type >= TQAIssueType::qaEweLoss && type <= TQAIssueType::qaHiGain) gains.push_back(type);
+            if (type >= TQAIssueType::qaEweLoss && type <= TQAIssueType::qaHiGain)
+                gains.push_back(type);
         EXPECT_EQ(gains, c.expected);
     }
 }

@@ -145,9 +145,9 @@ TEST_F(QASummaryOfSystemTwo, GroupsFeedsBlockAndMobsInTheirOrder) {
             rows.push_back(animals.GetRow(i + k).Caption());
             EXPECT_EQ(animals.GetRow(i + k).Tag(), animals.GetRow(i).Caption());
         }
-        EXPECT_EQ(rows, (std::vector<std::string>{"Breed", "BW", "Start BCS", "End BCS",
-                                                  "Start Lwt (kg)", "End Lwt (kg)",
-                                                  "Calving Date", "Start-End Number"}));
+        EXPECT_EQ(rows,
+                  (std::vector<std::string>{"Breed", "BW", "Start BCS", "End BCS", "Start Lwt (kg)",
+                                            "End Lwt (kg)", "Calving Date", "Start-End Number"}));
     }
     EXPECT_GT(headers, 0);
     EXPECT_EQ(animals.RowCount(), headers * 9);
@@ -167,7 +167,8 @@ TEST_F(QASummaryOfSystemTwo, EditsGoThroughTheModelsSetters) {
     std::vector<std::string> breeds;
     breed.FillList(m_plan, breeds);
     ASSERT_GE(breeds.size(), 2u);
-    const std::string other = breeds.back() != breed.GetValue(m_plan) ? breeds.back() : breeds.front();
+    const std::string other =
+        breeds.back() != breed.GetValue(m_plan) ? breeds.back() : breeds.front();
     breed.SetValue(m_plan, other);
     EXPECT_EQ(cows().MobClass().DamBreed().Name(), other);
     EXPECT_EQ(cows().MobClass().SireBreed().Name(), other);
@@ -224,7 +225,8 @@ TEST_F(QASummaryOfSystemTwo, ARefusedValueIsStillOneLoggedEditAndTextIsNoNumber)
         }
         EXPECT_EQ(UndoLog().Count(), entries);
         EXPECT_EQ(lastEntry(), endBCS.UndoString());
-        EXPECT_FALSE(m_plan.Blocks().PastoralList().GetBlock(0)->PastureTypeRef().SnapshotPending());
+        EXPECT_FALSE(
+            m_plan.Blocks().PastoralList().GetBlock(0)->PastureTypeRef().SnapshotPending());
         EXPECT_EQ(r.GetValue(m_plan), value);
     }
 }
@@ -244,8 +246,9 @@ TEST_F(QASummaryOfSystemTwo, AStaleChoiceChangesNoReference) {
                 {TQARowType::qaPastUtil, tag}};
     for (const auto& r : rows) {
         SCOPED_TRACE(static_cast<int>(r.type));
-        TQARow& edited = row(r.type == TQARowType::qaPastType || r.type == TQARowType::qaPastUtil ? 2 : 0,
-                             r.type, r.tag);
+        TQARow& edited =
+            row(r.type == TQARowType::qaPastType || r.type == TQARowType::qaPastUtil ? 2 : 0,
+                r.type, r.tag);
         const std::string value = edited.GetValue(m_plan);
         ASSERT_FALSE(value.empty());
         edited.SetValue(m_plan, "Deleted since the list was shown");
@@ -300,8 +303,10 @@ protected:
         bool inside = false;
         for (int i = 0; i < prices.RowCount(); ++i) {
             const TQARow& r = prices.GetRow(i);
-            if (r.IsHeader()) inside = r.Caption() == "Milk Prices";
-            else if (inside) rows.push_back(&r);
+            if (r.IsHeader())
+                inside = r.Caption() == "Milk Prices";
+            else if (inside)
+                rows.push_back(&r);
         }
         return rows;
     }
@@ -357,10 +362,12 @@ TEST_F(QASummaryOfAllFarms, MobsOfOneNameInTwoEnterprisesAreCaptionedWithTheirEn
     dairyHeifers.MobClass().DamBreed().SetBreed(TBreedType::brJersey);
     youngHeifers.MobClass().DamBreed().SetBreed(TBreedType::brFriesian);
     TPlan& plan = *m_first.Plan();
-    EXPECT_EQ(animals.GetRow(findRow(animals, TQARowType::qaDairyBreed, "Dairy: Heifers")).GetValue(plan),
-              dairyHeifers.MobClass().DamBreed().Name());
-    EXPECT_EQ(animals.GetRow(findRow(animals, TQARowType::qaDairyBreed, "Young: Heifers")).GetValue(plan),
-              youngHeifers.MobClass().DamBreed().Name());
+    EXPECT_EQ(
+        animals.GetRow(findRow(animals, TQARowType::qaDairyBreed, "Dairy: Heifers")).GetValue(plan),
+        dairyHeifers.MobClass().DamBreed().Name());
+    EXPECT_EQ(
+        animals.GetRow(findRow(animals, TQARowType::qaDairyBreed, "Young: Heifers")).GetValue(plan),
+        youngHeifers.MobClass().DamBreed().Name());
     EXPECT_NE(dairyHeifers.MobClass().DamBreed().Name(), youngHeifers.MobClass().DamBreed().Name());
 }
 

@@ -1,11 +1,15 @@
 // The quality checks, the summary and the monthly report on the standard farms of the generator.
 #include "../farm/FarmTestSupport.h"
+#include "../platform/ScratchFolder.h"
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
 #include "Common/UndoList.h"
-#include "../platform/ScratchFolder.h"
+#include "console/UGenerator.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
+#include "farm/Plan.h"
 #include "herd/Mob.h"
 #include "herd/MobPeriod.h"
 #include "herd/MobPeriodList.h"
@@ -13,13 +17,9 @@
 #include "herd/MobSubPeriod.h"
 #include "pasture/ModelData.h"
 #include "pasture/ModelPeriodListSet.h"
-#include "platform/rtl/MemoryStream.h"
-#include "console/UGenerator.h"
-#include "farm/Farm.h"
-#include "farm/FarmData.h"
-#include "farm/Plan.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/MemoryStream.h"
 #include "reports/MonthlyReport.h"
 #include "reports/MonthlyReportData.h"
 #include "reports/MonthlyReportEvents.h"
@@ -150,12 +150,13 @@ TEST_F(SystemOneSeasonReport, StockReconciliationOfTheSeason) {
     std::int32_t sums[8] = {};
     for (int i = 0; i < rec.Count(); ++i) {
         const TMonthlyReportStockRecRow& row = *rec.GetRow(i);
-        const std::int32_t values[8] = {row.Open(), row.Born(), row.Close(), row.Buy(),
+        const std::int32_t values[8] = {row.Open(), row.Born(),        row.Close(),      row.Buy(),
                                         row.Sell(), row.TransferOut(), row.TransferIn(), row.Die()};
         for (int k = 0; k < 8; ++k) sums[k] += values[k];
     }
-    const std::int32_t totals[8] = {rec.TotOpen(), rec.TotBorn(), rec.TotClose(), rec.TotBuy(),
-                                    rec.TotSell(), rec.TotTransferOut(), rec.TotTransferIn(), rec.TotDie()};
+    const std::int32_t totals[8] = {rec.TotOpen(),       rec.TotBorn(), rec.TotClose(),
+                                    rec.TotBuy(),        rec.TotSell(), rec.TotTransferOut(),
+                                    rec.TotTransferIn(), rec.TotDie()};
     for (int k = 0; k < 8; ++k) EXPECT_EQ(totals[k], sums[k]) << k;
 }
 
@@ -184,7 +185,8 @@ TEST_F(SystemOneSeasonReport, SupplementsAndFeeding) {
         EXPECT_EQ(feed.Last(), i == milkers.Count() - 1);
         if (feed.Name() != "Pasture") continue;
         pasture = true;
-        for (int t = 0; t < 3; ++t) EXPECT_EQ(feed.Intake().GetItem(t), 0.0f) << "June third " << t + 1;
+        for (int t = 0; t < 3; ++t)
+            EXPECT_EQ(feed.Intake().GetItem(t), 0.0f) << "June third " << t + 1;
         EXPECT_GT(feed.Intake().GetItem(thirdOf(2020, 10, 1)), 0.0f);
     }
     EXPECT_TRUE(pasture);

@@ -7,12 +7,12 @@
 #include "herd/Death.h"
 #include "herd/DisposeEvent.h"
 #include "herd/Mob.h"
-#include "stock/MobClass.h"
-#include "stock/SexObject.h"
 #include "herd/MobSubPeriod.h"
 #include "herd/Purchase.h"
 #include "platform/rtl/Error.h"
 #include "reports/StockRecRow.h"
+#include "stock/MobClass.h"
+#include "stock/SexObject.h"
 
 #include <gtest/gtest.h>
 

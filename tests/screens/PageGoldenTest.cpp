@@ -1,10 +1,10 @@
 // Golden page dumps: every page whose screen is registered, dumped as the console's report action
-// writes it, for the objects of each standard farm, against tests/data/pages/<farm>/<page>-<object>.txt.
-// A page with a screen and no golden file fails, and so does a golden file no dump matches.
-// scripts/regenerate-page-dumps writes them anew (VERDANE_REGENERATE_PAGES=1).
+// writes it, for the objects of each standard farm, against
+// tests/data/pages/<farm>/<page>-<object>.txt. A page with a screen and no golden file fails, and
+// so does a golden file no dump matches. scripts/regenerate-page-dumps writes them anew
+// (VERDANE_REGENERATE_PAGES=1).
 #include "../farm/FarmTestSupport.h"
 #include "../platform/ScratchFolder.h"
-
 #include "console/UGenerator.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -45,8 +45,8 @@ struct StandardFarm {
 };
 
 const StandardFarm StandardFarms[] = {
-    {"system-1", 1, false},     {"system-2", 2, false},     {"system-3-dry", 3, true},
-    {"system-3-wet", 3, false}, {"system-4-dry", 4, true},  {"system-4-wet", 4, false},
+    {"system-1", 1, false},     {"system-2", 2, false},    {"system-3-dry", 3, true},
+    {"system-3-wet", 3, false}, {"system-4-dry", 4, true}, {"system-4-wet", 4, false},
     {"system-5", 5, false},
 };
 
@@ -104,7 +104,8 @@ protected:
             const std::string name = "enterprise" + std::to_string(e + 1);
             list.emplace_back(name, enterprise);
             for (int m = 0; m < enterprise->Mobs().Count(); ++m)
-                list.emplace_back(name + "-mob" + std::to_string(m + 1), enterprise->Mobs().GetMob(m));
+                list.emplace_back(name + "-mob" + std::to_string(m + 1),
+                                  enterprise->Mobs().GetMob(m));
         }
         return list;
     }
@@ -176,7 +177,8 @@ std::string pagesWithAScreenText() {
             const TFrameDisplayClass* viewClass = FindFrameDisplayClass(row.ClassName);
             text += separator + std::string("`") + std::string(row.ClassName) + "`";
             std::string notes = row.IsConditional ? row.Objects : "";
-            if (!viewClass || !viewClass->Create) notes += notes.empty() ? "no screen yet" : ", no screen yet";
+            if (!viewClass || !viewClass->Create)
+                notes += notes.empty() ? "no screen yet" : ", no screen yet";
             if (!notes.empty()) text += " (" + notes + ")";
             separator = ", ";
         }

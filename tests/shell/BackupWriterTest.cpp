@@ -15,9 +15,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <regex>
-#include <fstream>
 #include <string>
 #include <vector>
 

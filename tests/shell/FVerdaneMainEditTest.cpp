@@ -1,8 +1,8 @@
 // The main window's edit, display, settings, modify, object, help and support commands through
 // the real form: its menu items, shortcuts and buttons.
-#include "FVerdaneMainTestSupport.h"
 #include "Common/Calendar.h"
 #include "Common/ProgramSwitches.h"
+#include "FVerdaneMainTestSupport.h"
 #include "farm/ActionLog.h"
 #include "farm/CloudData.h"
 #include "farm/Enterprise.h"
@@ -206,7 +206,8 @@ TEST_F(MainFormEditTest, ResetCacheOfflineOnlyShowsItsMessage) {
     root().Cloud().GoOffline();
     const std::string before = lastLogged();
     choose("itmResetCache");
-    EXPECT_EQ(messages, (std::vector<std::string>{"You can only reset the cloud cache while on-line."}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"You can only reset the cloud cache while on-line."}));
     EXPECT_EQ(lastLogged(), before);
 }
 
@@ -261,13 +262,14 @@ TEST_F(MainFormEditTest, ModifyMenuFollowsTheStatusAndAFeasibleFarmStopsTheThree
     int toolRuns = 0;
     TMainDialogMakers makers;
     const auto tool = [&toolRuns] { return std::make_unique<CountedModifyTool>(toolRuns); };
-    makers.ModifyPGR = makers.ModifyNitrogen = makers.ModifyLwt = makers.ModifyNumbers = makers.ModifySell = tool;
+    makers.ModifyPGR = makers.ModifyNitrogen = makers.ModifyLwt = makers.ModifyNumbers =
+        makers.ModifySell = tool;
     MainDialogsScope scope{std::move(makers)};
     makeForm();
 
     form().MenuPopup("mnuModify");
-    for (const char* name : {"itmCalibratePasture", "itmModifyPasture", "itmModifyNitrogen", "itmModifyWeights",
-                             "itmModifyNumbers", "itmModifySales"}) {
+    for (const char* name : {"itmCalibratePasture", "itmModifyPasture", "itmModifyNitrogen",
+                             "itmModifyWeights", "itmModifyNumbers", "itmModifySales"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(item(name).Enabled) << "no plan";
     }
@@ -307,7 +309,8 @@ TEST_F(MainFormEditTest, ModifyMenuFollowsTheStatusAndAFeasibleFarmStopsTheThree
         if (row.status == 2) {
             // The three tools, run anyway (a shortcut-free call), stop before their forms.
             for (void (TfrmVerdaneDMain::*command)() :
-                 {&TfrmVerdaneDMain::ShowAutoNitr, &TfrmVerdaneDMain::ShowAutoLwt, &TfrmVerdaneDMain::ShowAutoSale}) {
+                 {&TfrmVerdaneDMain::ShowAutoNitr, &TfrmVerdaneDMain::ShowAutoLwt,
+                  &TfrmVerdaneDMain::ShowAutoSale}) {
                 messages.clear();
                 (form().*command)();
                 EXPECT_EQ(messages, (std::vector<std::string>{"Farm is already feasible."}));
@@ -340,7 +343,8 @@ TEST_F(MainFormEditTest, NewMobOnASheepEnterpriseShowsOnlyTheSheepClassesAndThei
         SCOPED_TRACE(entry.Name);
         if (entry.IsSeparator()) {
             ASSERT_LT(i + 1, items.size());
-            const bool sheepFollows = StockClasses().GetItem(items[i + 1].Tag)->Species() == TSpecies::spSheep;
+            const bool sheepFollows =
+                StockClasses().GetItem(items[i + 1].Tag)->Species() == TSpecies::spSheep;
             EXPECT_EQ(entry.Visible, sheepFollows);
             continue;
         }
@@ -444,7 +448,8 @@ TEST_F(MainFormEditTest, TheStatusBoxClickRunsTheStandardFarmsModelAndTheBoxRead
     std::vector<std::string> texts;
     for (const RecordingCanvas::Call& call : canvas.calls())
         if (call.kind == RecordingCanvas::Kind::Text) texts.push_back(call.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{periods.Display().Feasible() ? "Feasible" : "Not Feasible"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{periods.Display().Feasible() ? "Feasible"
+                                                                            : "Not Feasible"}));
 }
 
 TEST_F(MainFormEditTest, ForceErrorRaisesAnErrorForTheHookAndLogsNothingItself) {
@@ -495,7 +500,8 @@ TEST_F(MainFormEditTest, TheWindowGivesATwoDigitYearShortDateFourDigits) {
         const char* locale;
         const char* shown;
     };
-    const Case cases[] = {{"dd/mm/yy", "dd/mm/yyyy"}, {"m/d/yy", "m/d/yyyy"}, {"d/mm/yyyy", "d/mm/yyyy"}};
+    const Case cases[] = {
+        {"dd/mm/yy", "dd/mm/yyyy"}, {"m/d/yy", "m/d/yyyy"}, {"d/mm/yyyy", "d/mm/yyyy"}};
     for (const Case& row : cases) {
         SCOPED_TRACE(row.locale);
         FormatSettings locale = CurrentFormat();

@@ -1,10 +1,10 @@
 // The main window's undo, settings and help commands through the real form with a page shown in
 // the view area, over stand-ins for the screens of the pages used.
-#include "FVerdaneMainTestSupport.h"
-#include "StandInPageClass.h"
 #include "Common/Calendar.h"
 #include "Common/MonthCodeSeries.h"
 #include "Common/UndoLog.h"
+#include "FVerdaneMainTestSupport.h"
+#include "StandInPageClass.h"
 #include "farm/ActionLog.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"

@@ -109,7 +109,8 @@ protected:
     }
     Names farmNames() {
         Names names;
-        for (int i = 0; i < root().Farms().Count(); ++i) names.push_back(root().Farms().GetFarm(i)->Name());
+        for (int i = 0; i < root().Farms().Count(); ++i)
+            names.push_back(root().Farms().GetFarm(i)->Name());
         return names;
     }
     TSelection& selection() { return form().Tree().Sel(); }
@@ -428,7 +429,8 @@ TEST_F(MainFormFarmTest, SystemThreeDryBuildsTheDryVariant) {
     EXPECT_EQ(built.Name(), "System 3 dry");
 
     TFarm expected(nullptr);
-    TFarmGenerator().FillStandardFarm(expected, 3, true, built.FarmCal()->Run()->Start1Code() / 100);
+    TFarmGenerator().FillStandardFarm(expected, 3, true,
+                                      built.FarmCal()->Run()->Start1Code() / 100);
     EXPECT_EQ(built.Plan()->Enterprises().Count(), expected.Plan()->Enterprises().Count());
     EXPECT_EQ(built.FarmCal()->Run()->Start1Code(), expected.FarmCal()->Run()->Start1Code());
 }
@@ -545,7 +547,8 @@ TEST_F(MainFormFarmTest, OpenFromCacheLeavesTheFarmSavedAndSelected) {
 TEST_F(MainFormFarmTest, TheSaveVariantsDoNothingInAReadOnlySession) {
     addFarm("North");
     SetReadOnlySession(true);
-    for (const char* name : {"itmSaveOldFormat", "itmSaveAsJSON", "itmSaveAsZippedJSON"}) click(name);
+    for (const char* name : {"itmSaveOldFormat", "itmSaveAsJSON", "itmSaveAsZippedJSON"})
+        click(name);
     SetReadOnlySession(false);
     EXPECT_TRUE(dialogs.saveOptions.empty());
 

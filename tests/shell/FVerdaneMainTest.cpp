@@ -432,7 +432,9 @@ TEST_F(MainFormTest, ExtendAndDropFollowTheRunRange) {
         item("itmExtend").Caption = "Extend One Year";
         form().RefreshControls();
         EXPECT_EQ(item("itmExtend").Enabled, row.extendEnabled);
-        if (row.extendEnabled) { EXPECT_EQ(item("itmExtend").Caption, row.extendCaption); }
+        if (row.extendEnabled) {
+            EXPECT_EQ(item("itmExtend").Caption, row.extendCaption);
+        }
         EXPECT_EQ(item("itmDropFirstYear").Enabled, row.dropEnabled);
         EXPECT_EQ(item("itmDropLastYear").Enabled, row.dropEnabled);
     }

@@ -34,8 +34,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,7 +44,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-
 
 // A view standing for the screen class of its name; editable for the mob's properties page.
 class ViewsStandInPage : public TFrameDisplay {
@@ -68,8 +67,7 @@ private:
 // A side panel of the test: it holds its view and remembers being shown.
 class ViewsStandInPanel : public PlacedView {
 public:
-    explicit ViewsStandInPanel(const TFrameDisplayClass& viewClass)
-        : m_view(viewClass.Create()) {}
+    explicit ViewsStandInPanel(const TFrameDisplayClass& viewClass) : m_view(viewClass.Create()) {}
     TFrameDisplay& View() override { return *m_view; }
     void SetCaption(const std::string&) override {}
     void Show() override { shown = true; }
@@ -136,9 +134,9 @@ private:
 class MainViewsTest : public MainFormTest {
 protected:
     MainViewsTest() {
-        for (const char* name : {"TFrameMobProperties", "TFrameDairy", "TFrameCoverReport",
-                                 "TFrameMonthlyReports", "TFrameMonthlyReports1",
-                                 "TFrameFarmProperties"})
+        for (const char* name :
+             {"TFrameMobProperties", "TFrameDairy", "TFrameCoverReport", "TFrameMonthlyReports",
+              "TFrameMonthlyReports1", "TFrameFarmProperties"})
             registrations.push_back(
                 std::make_unique<FrameDisplayClassRegistration>(ViewsStandInPage::Class(name)));
         makeForm();
@@ -416,9 +414,9 @@ TEST_F(MainViewsTest, CurrentPlanFollowsTheSelectionAndAnswersNoneRatherThanAGue
 
 TEST_F(MainViewsTest, TheClipboardItemsLogTheirWordAndActOnTheFocusedControl) {
     for (const char* name : {"itmCut", "itmCopy", "itmPaste"}) item(name).OnClick(item(name));
-    EXPECT_EQ(views.clipboard, (std::vector<TClipboardCommand>{TClipboardCommand::Cut,
-                                                               TClipboardCommand::Copy,
-                                                               TClipboardCommand::Paste}));
+    EXPECT_EQ(views.clipboard,
+              (std::vector<TClipboardCommand>{TClipboardCommand::Cut, TClipboardCommand::Copy,
+                                              TClipboardCommand::Paste}));
     EXPECT_THAT(lastLog(), HasSubstr("Paste"));
     // The Edit menu offers Cut while an edit box has the focus.
     ViewsEditBoxFocus focus;
@@ -541,8 +539,8 @@ TEST_F(MainViewsTest, ClosingWritesThePendingBackupLogsAndSavesTheLayout) {
     EXPECT_EQ(left.width(), 260);
     bool logged = false;
     for (int i = 1; i <= 3; ++i)
-        logged = logged || root().ActionLog().GetRecentLogItem(i).find("Close Form") !=
-                               std::string::npos;
+        logged = logged ||
+                 root().ActionLog().GetRecentLogItem(i).find("Close Form") != std::string::npos;
     EXPECT_TRUE(logged);
 }
 

@@ -1,7 +1,7 @@
 // The new default farm.
-#include "FilerTestSupport.h"
 #include "Common/Calendar.h"
 #include "Common/MonthCodeSeries.h"
+#include "FilerTestSupport.h"
 #include "farm/Blocks.h"
 #include "farm/CloudInfo.h"
 #include "farm/Enterprise.h"

@@ -1,8 +1,8 @@
 // The filer's helpers, the save-changes questions and the saves.
-#include "FilerTestSupport.h"
 #include "Common/FileVersion.h"
 #include "Common/PersistList.h"
 #include "Common/VerdanePersist.h"
+#include "FilerTestSupport.h"
 #include "farm/FarmFile.h"
 #include "farm/General.h"
 #include "farm/Plan.h"
@@ -194,10 +194,8 @@ TEST_F(FilerTest, OldExtensionsAreProposedWithTheirCurrentOnes) {
         const char* lastUsed;
         const char* proposed;
     } cases[] = {
-        {"/farms/a.vdn", "/farms/a.vdnd"},
-        {"/farms/b.brk", "/farms/b.brkd"},
-        {"/farms/c.vdnd", "/farms/c.vdnd"},
-        {"/farms/d.brkd", "/farms/d.brkd"},
+        {"/farms/a.vdn", "/farms/a.vdnd"},  {"/farms/b.brk", "/farms/b.brkd"},
+        {"/farms/c.vdnd", "/farms/c.vdnd"}, {"/farms/d.brkd", "/farms/d.brkd"},
         {"/farms/e.json", "/farms/e.json"},
     };
     TFarm& farm = *root.AddFarm();

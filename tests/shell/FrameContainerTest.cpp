@@ -28,9 +28,8 @@ public:
     PageTab() { Title().SetPageName(Names[N]); }
     ~PageTab() override { freedTabs().push_back(Names[N]); }
     static const TFrameDisplayClass& Class() {
-        static const TFrameDisplayClass viewClass =
-            MakeFrameDisplayClass<PageTab>(std::string("TPageTab") + Names[N],
-                                           CountingView::Class());
+        static const TFrameDisplayClass viewClass = MakeFrameDisplayClass<PageTab>(
+            std::string("TPageTab") + Names[N], CountingView::Class());
         return viewClass;
     }
     const TFrameDisplayClass& ClassType() const override { return Class(); }
@@ -179,7 +178,10 @@ TEST_F(FrameContainerTest, TabButtonsShareTheWidthUpTo150) {
         int width;
         int expected;
     } cases[] = {
-        {3, false, 360, 120}, {2, false, 500, 150}, {3, true, 384, 120}, {1, true, 100, 76},
+        {3, false, 360, 120},
+        {2, false, 500, 150},
+        {3, true, 384, 120},
+        {1, true, 100, 76},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);

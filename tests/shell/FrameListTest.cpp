@@ -39,9 +39,7 @@ public:
         FSubCaption = "Contract";
         FImageIndex = 4;
     }
-    TStoreList* GetList() override {
-        return Farm() ? &Farm()->MilkContracts() : nullptr;
-    }
+    TStoreList* GetList() override { return Farm() ? &Farm()->MilkContracts() : nullptr; }
     void setColCount(int count) { FColCount = count; }
 };
 

@@ -1,9 +1,9 @@
 #include "shell/FrameMenuPanel.h"
 
-#include "Common/ProgramSwitches.h"
-#include "PageMenuTestSupport.h"
 #include "Common/Calendar.h"
+#include "Common/ProgramSwitches.h"
 #include "Common/VerdanePalette.h"
+#include "PageMenuTestSupport.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"

@@ -5,9 +5,9 @@
 
 #include "../grid/FakePrinter.h"
 #include "../platform/ScratchFolder.h"
+#include "Common/ProductInfo.h"
 #include "Common/VerdanePalette.h"
 #include "Common/VerdanePersist.h"
-#include "Common/ProductInfo.h"
 #include "ShellTestSupport.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"

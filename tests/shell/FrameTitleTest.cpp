@@ -48,12 +48,12 @@ TEST_F(FrameTitleTest, PageCaptionComposesPrefixPageAndObjectPart) {
          "Compare Profit for All Farms"},
         {"object left out", "Pasture Cover", "Home Farm", "", "Unit 2", false, false, false,
          TTitlePath::tpInSubtitle, "Pasture Cover"},
-        {"path in the title", "Mob Numbers", "Heifers", "Home Farm : Dairy", "", false, false,
-         true, TTitlePath::tpInTitle, "Mob Numbers for Home Farm : Dairy : Heifers"},
+        {"path in the title", "Mob Numbers", "Heifers", "Home Farm : Dairy", "", false, false, true,
+         TTitlePath::tpInTitle, "Mob Numbers for Home Farm : Dairy : Heifers"},
         {"path in the title without a path", "Mob Numbers", "Heifers", "", "", false, false, true,
          TTitlePath::tpInTitle, "Mob Numbers for Heifers"},
-        {"path in the title without a name", "Mob Numbers", "", "Home Farm", "", false, false,
-         true, TTitlePath::tpInTitle, "Mob Numbers for Home Farm"},
+        {"path in the title without a name", "Mob Numbers", "", "Home Farm", "", false, false, true,
+         TTitlePath::tpInTitle, "Mob Numbers for Home Farm"},
         {"path left out of the title", "Mob Numbers", "Heifers", "Home Farm", "", false, false,
          true, TTitlePath::tpNeither, "Mob Numbers for Heifers"},
     };
@@ -230,11 +230,10 @@ TEST_F(FrameTitleTest, TitlePathIsReadFromTheSettings) {
         std::int32_t stored;
         TTitlePath loaded;
     };
-    for (const PathCase& row : {PathCase{1, TTitlePath::tpInTitle},
-                                PathCase{2, TTitlePath::tpNeither},
-                                PathCase{0, TTitlePath::tpInSubtitle},
-                                PathCase{7, TTitlePath::tpInSubtitle},
-                                PathCase{-1, TTitlePath::tpInSubtitle}}) {
+    for (const PathCase& row :
+         {PathCase{1, TTitlePath::tpInTitle}, PathCase{2, TTitlePath::tpNeither},
+          PathCase{0, TTitlePath::tpInSubtitle}, PathCase{7, TTitlePath::tpInSubtitle},
+          PathCase{-1, TTitlePath::tpInSubtitle}}) {
         SCOPED_TRACE(row.stored);
         VerdanePersist().SetAsInt("TitlePath", row.stored);
         LoadTitlePath();

@@ -1,5 +1,3 @@
-#include "shell/FrameTreeView.h"
-
 #include "Common/Calendar.h"
 #include "FrameTreeTestSupport.h"
 #include "farm/ActionLog.h"
@@ -7,10 +5,11 @@
 #include "herd/EventList.h"
 #include "herd/Purchase.h"
 #include "platform/notify/Notify.h"
+#include "shell/FrameTreeView.h"
+#include "stock/MobClass.h"
 #include "stock/SexObject.h"
 #include "stock/StockCatalogues.h"
 #include "stock/StockClassList.h"
-#include "stock/MobClass.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +39,8 @@ Lines enterpriseNames(TFarm& farm) {
 
 Lines mobNames(TEnterprise& enterprise) {
     Lines names;
-    for (int i = 0; i < enterprise.Mobs().Count(); ++i) names.push_back(enterprise.Mobs().GetMob(i)->Name());
+    for (int i = 0; i < enterprise.Mobs().Count(); ++i)
+        names.push_back(enterprise.Mobs().GetMob(i)->Name());
     return names;
 }
 
@@ -75,9 +75,10 @@ TEST_F(FrameTreeTest, NewBlocksTakeTheirKindsAreaAndUnitZeroWithoutAUnit) {
         float area;
         TBlockType type;
     };
-    const Case cases[] = {{"pastoral", &TFrameTreeView::NewBlockPastoral, 100.0f, TBlockType::btPastoral},
-                          {"forestry", &TFrameTreeView::NewBlockForestry, 20.0f, TBlockType::btForestry},
-                          {"other", &TFrameTreeView::NewBlockUndeveloped, 100.0f, TBlockType::btUndeveloped}};
+    const Case cases[] = {
+        {"pastoral", &TFrameTreeView::NewBlockPastoral, 100.0f, TBlockType::btPastoral},
+        {"forestry", &TFrameTreeView::NewBlockForestry, 20.0f, TBlockType::btForestry},
+        {"other", &TFrameTreeView::NewBlockUndeveloped, 100.0f, TBlockType::btUndeveloped}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tree.Sel().SetSelObject(&farm);
@@ -116,7 +117,8 @@ TEST_F(FrameTreeTest, ANewDairyMobFollowsItsClassAndTheRunsFirstMonth) {
     const TStockClassList& classes = StockClasses();
     int cowsIndex = -1;
     for (int i = 0; i < classes.Count(); ++i)
-        if (classes.GetItem(i)->Species() == TSpecies::spDairy && classes.GetItem(i)->PluralName() == "Cows")
+        if (classes.GetItem(i)->Species() == TSpecies::spDairy &&
+            classes.GetItem(i)->PluralName() == "Cows")
             cowsIndex = i;
     ASSERT_GE(cowsIndex, 0);
     const TStockClass& cows = *classes.GetItem(cowsIndex);
@@ -286,7 +288,8 @@ TEST_F(FrameTreeTest, EditingIsRefusedForFarmsMobsAndLockedPlans) {
     TEnterprise& dairy = addEnterprise(farm, TSpecies::spDairy, "Dairy");
     TMob& cows = addMob(dairy, "Cows");
     tree.Load();
-    for (TStoreObject* object : {static_cast<TStoreObject*>(&farm), static_cast<TStoreObject*>(&cows)}) {
+    for (TStoreObject* object :
+         {static_cast<TStoreObject*>(&farm), static_cast<TStoreObject*>(&cows)}) {
         click(*object);
         EXPECT_FALSE(tree.TreeView1Editing(*nodeOf(*object))) << object->Name();
     }
@@ -446,7 +449,8 @@ TEST_F(FrameTreeDragTest, AMobMovesDirectlyBeforeItsTarget) {
         int onto;
         Lines expected;
     };
-    const Case cases[] = {{"down", 1, 3, {"A", "C", "B", "D", "E"}}, {"up", 3, 1, {"A", "D", "B", "C", "E"}}};
+    const Case cases[] = {{"down", 1, 3, {"A", "C", "B", "D", "E"}},
+                          {"up", 3, 1, {"A", "D", "B", "C", "E"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         root().CloseAll();
@@ -455,7 +459,8 @@ TEST_F(FrameTreeDragTest, AMobMovesDirectlyBeforeItsTarget) {
         std::vector<TMob*> mobs;
         for (const char* name : {"A", "B", "C", "D", "E"}) mobs.push_back(&addMob(sheep, name));
         tree.Load();
-        drag(*mobs[static_cast<std::size_t>(c.from)], -1, *mobs[static_cast<std::size_t>(c.onto)], -1);
+        drag(*mobs[static_cast<std::size_t>(c.from)], -1, *mobs[static_cast<std::size_t>(c.onto)],
+             -1);
         ASSERT_TRUE(accepted);
         EXPECT_EQ(mobNames(sheep), c.expected);
         EXPECT_EQ(tree.Sel().SelObject(), mobs[static_cast<std::size_t>(c.from)]);

@@ -1,10 +1,9 @@
-#include "shell/FrameTreeView.h"
-
 #include "Common/VerdanePalette.h"
 #include "FrameTreeTestSupport.h"
 #include "farm/SpeciesGroupList.h"
 #include "farm/TreeViewUtil.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "shell/FrameTreeView.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +18,8 @@ using Kind = RecordingCanvas::Kind;
 // Nodes drawn on a recording canvas with a 10-pixel font: 5 pixels a character.
 class FrameTreeDrawTest : public FrameTreeTest {
 protected:
-    std::vector<RecordingCanvas::Call> draw(const TTreeNode& node, bool selected = false, bool focused = true) {
+    std::vector<RecordingCanvas::Call> draw(const TTreeNode& node, bool selected = false,
+                                            bool focused = true) {
         m_canvas.clear();
         m_canvas.font().Height = 10;
         m_canvas.brush() = Brush{VerdanePalette().TreeView.Face(), BrushStyle::Solid};
@@ -29,8 +29,8 @@ protected:
             if (call.kind != Kind::MeasureText) drawn.push_back(call);
         return drawn;
     }
-    static const RecordingCanvas::Call* find(const std::vector<RecordingCanvas::Call>& calls, Kind kind,
-                                             const std::string& text = {}) {
+    static const RecordingCanvas::Call* find(const std::vector<RecordingCanvas::Call>& calls,
+                                             Kind kind, const std::string& text = {}) {
         for (const auto& call : calls)
             if (call.kind == kind && (text.empty() || call.text == text)) return &call;
         return nullptr;

@@ -2,8 +2,8 @@
 
 // A farm tree over the process root with small farms built by hand, a host that records what the
 // tree asked of its window, and dialogs that answer as the test says.
-#include "ShellTestSupport.h"
 #include "Common/Calendar.h"
+#include "ShellTestSupport.h"
 #include "farm/Block.h"
 #include "farm/BlockGroup.h"
 #include "farm/BlockList.h"
@@ -52,7 +52,8 @@ public:
         blockAreas.push_back(caption + ": " + block.Name());
         return blockAreaAnswer;
     }
-    bool ConfirmUnitMove(TStoreObject& object, const std::string& unitName, TPoint screen) override {
+    bool ConfirmUnitMove(TStoreObject& object, const std::string& unitName,
+                         TPoint screen) override {
         unitMoves.push_back("Move " + object.Name() + " into " + unitName + "?");
         confirmAt = screen;
         return confirmAnswer;
@@ -96,7 +97,8 @@ protected:
             static_cast<TFarmlet*>(units.List().AddItem())->SetName(name);
     }
     // kind 0 pastoral, 1 forestry, 2 other.
-    static TBlock& addBlock(TFarm& farm, int kind, const std::string& name, int unit = 0, float area = 10.0f) {
+    static TBlock& addBlock(TFarm& farm, int kind, const std::string& name, int unit = 0,
+                            float area = 10.0f) {
         TBlockGroup& group = *farm.Plan()->Blocks().GetByIndex(kind);
         auto& block = *static_cast<TBlock*>(group.List().AddItem());
         block.SetName(name);
@@ -104,7 +106,8 @@ protected:
         block.SetInitialUnit(unit);
         return block;
     }
-    static TEnterprise& addEnterprise(TFarm& farm, TSpecies species, const std::string& name, int unit = 0) {
+    static TEnterprise& addEnterprise(TFarm& farm, TSpecies species, const std::string& name,
+                                      int unit = 0) {
         TEnterpriseList& list = farm.Plan()->Enterprises();
         auto& enterprise = *static_cast<TEnterprise*>(list.AddItem());
         enterprise.SetSpecies(species);
@@ -150,7 +153,8 @@ protected:
     }
     std::vector<std::string> undoCaptions() const {
         std::vector<std::string> captions;
-        for (int i = 0; i < UndoLog().Count(); ++i) captions.push_back(UndoLog().GetItem(i).Caption());
+        for (int i = 0; i < UndoLog().Count(); ++i)
+            captions.push_back(UndoLog().GetItem(i).Caption());
         return captions;
     }
 

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <string>
 #include <vector>
 
@@ -32,7 +31,8 @@ TEST_F(FrameTreeTest, OneFarmIsAnExpandedRootWithoutAllFarms) {
 TEST_F(FrameTreeTest, TwoFarmsHangUnderAllFarmsExpandedOnlyByTheRootsFlag) {
     addFarm("Home").SetExpanded(false);
     addFarm("Hill").SetExpanded(false);
-    for (int i = 0; i < 2; ++i) root().Farms().GetFarm(i)->Plan()->Farmlets().GetUnit(-1)->SetExpanded(false);
+    for (int i = 0; i < 2; ++i)
+        root().Farms().GetFarm(i)->Plan()->Farmlets().GetUnit(-1)->SetExpanded(false);
     root().SetExpanded(false);
     tree.Load();
     EXPECT_EQ(outline(), (Lines{"All Farms #0", "  Home", "  Hill"}));
@@ -68,7 +68,9 @@ TEST_F(FrameTreeTest, BlockGroupsShowOnlyGroupsWithBlocks) {
         Lines expected;
     };
     const Case cases[] = {
-        {"only pastoral blocks make one node Blocks", {0, 0}, {"Home +", "  Blocks", "    B0", "    B1"}},
+        {"only pastoral blocks make one node Blocks",
+         {0, 0},
+         {"Home +", "  Blocks", "    B0", "    B1"}},
         {"pastoral and forestry keep their names",
          {0, 1},
          {"Home +", "  Pastoral", "    B0", "  Forestry", "    B1"}},
@@ -93,8 +95,9 @@ TEST_F(FrameTreeTest, AGroupWithBlocksButNoneInAUnitStillHasAnEmptyNodeThere) {
     addBlock(farm, 1, "Pines", 1);
     addBlock(farm, 0, "North", 0);
     tree.Load();
-    EXPECT_EQ(outline(), (Lines{"Home +", "  Milking @0", "    Pastoral", "      North @0", "    Forestry",
-                                "  Runoff @1", "    Pastoral", "    Forestry", "      Pines @1"}));
+    EXPECT_EQ(outline(),
+              (Lines{"Home +", "  Milking @0", "    Pastoral", "      North @0", "    Forestry",
+                     "  Runoff @1", "    Pastoral", "    Forestry", "      Pines @1"}));
 }
 
 TEST_F(FrameTreeTest, EnterpriseImagesFollowTheirSpecies) {
@@ -297,7 +300,8 @@ TEST_F(FrameTreeTest, AReadOnlyFarmsMenuShowsItsCommandsDisabledWithAHint) {
     farm.SetReadOnly(true);
     farm.SetShowFarmlets(false);
     tree.Load();
-    for (TStoreObject* object : {static_cast<TStoreObject*>(&farm), static_cast<TStoreObject*>(&north)}) {
+    for (TStoreObject* object :
+         {static_cast<TStoreObject*>(&farm), static_cast<TStoreObject*>(&north)}) {
         SCOPED_TRACE(object->Name());
         click(*object, -1);
         host.shownMenu = {};
@@ -344,9 +348,12 @@ TEST_F(FrameTreeTest, TheMenuFollowsTheSelectedCode) {
     };
     TStoreObject* group = nodeOf(deer)->Parent()->Data;
     TStoreObject* blockGroup = nodeOf(pines)->Parent()->Data;
-    const Case cases[] = {{"all farms", &root(), "mnuAllFarms"}, {"farm", &home, "mnuFarm"},
-                          {"enterprise", &deer, "mnuEnterprise"}, {"mob", &stags, "mnuGeneric"},
-                          {"block", &pines, "mnuGeneric"},       {"species group", group, "mnuSpecies"},
+    const Case cases[] = {{"all farms", &root(), "mnuAllFarms"},
+                          {"farm", &home, "mnuFarm"},
+                          {"enterprise", &deer, "mnuEnterprise"},
+                          {"mob", &stags, "mnuGeneric"},
+                          {"block", &pines, "mnuGeneric"},
+                          {"species group", group, "mnuSpecies"},
                           {"block group", blockGroup, "mnuBlockGroup"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -391,7 +398,8 @@ TEST_F(FrameTreeTest, TheNewMobMenuWalksTheCatalogueForTheSpecies) {
     const TStockClassList& classes = StockClasses();
     std::vector<int> expected;
     for (int i = 0; i < 46; ++i)
-        if (classes.GetItem(i)->Species() == TSpecies::spDairy && (i < 34 || i > 36)) expected.push_back(i);
+        if (classes.GetItem(i)->Species() == TSpecies::spDairy && (i < 34 || i > 36))
+            expected.push_back(i);
     ASSERT_FALSE(expected.empty());
     std::vector<int> listed;
     const TStockClass* previous = nullptr;
@@ -499,7 +507,8 @@ TEST_F(FrameTreeTest, TouchOnAMobOrABlockMarksItsFarmChanged) {
     TMob& cows = addMob(dairy, "Cows");
     TBlock& pines = addBlock(farm, 1, "Pines");
     tree.Load();
-    for (TStoreObject* object : {static_cast<TStoreObject*>(&cows), static_cast<TStoreObject*>(&pines)}) {
+    for (TStoreObject* object :
+         {static_cast<TStoreObject*>(&cows), static_cast<TStoreObject*>(&pines)}) {
         SCOPED_TRACE(object->Name());
         click(*object);
         farm.SetSaved(true);

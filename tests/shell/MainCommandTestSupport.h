@@ -99,8 +99,9 @@ public:
         folder.makeFolder("app");
         folder.makeFolder("exe");
         if (!machineIni.empty()) folder.write("exe/settings.ini", machineIni);
-        m_store = std::make_unique<TVerdanePersist>(folder / "app", folder / "exe",
-                                                    std::make_unique<UserFileSecretStore>(folder / "app/secrets"));
+        m_store = std::make_unique<TVerdanePersist>(
+            folder / "app", folder / "exe",
+            std::make_unique<UserFileSecretStore>(folder / "app/secrets"));
         m_scope = std::make_unique<VerdanePersistOverride>(*m_store);
     }
     TVerdanePersist& store() { return *m_store; }

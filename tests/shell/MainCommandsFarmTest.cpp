@@ -1,7 +1,6 @@
 // Close and Close All, the Scenario menu and new scenarios, the Local menu, open from cache and
 // the save variants.
 #include "MainCommandsTestSupport.h"
-
 #include "farm/CloudInfo.h"
 
 namespace verdane::test {

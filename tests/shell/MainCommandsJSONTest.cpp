@@ -1,6 +1,5 @@
 // The Test JSON export: the document of a standard farm and the file the command writes.
 #include "MainCommandsTestSupport.h"
-
 #include "cloud/SJList.h"
 #include "console/UGenerator.h"
 
@@ -45,8 +44,8 @@ TEST_F(TestJSONTest, SystemTwoGivesOneBlockAndOneDairyEnterpriseInTheDocumentsOr
     const auto& block = json["blocks"][0];
     Names blockKeys;
     for (auto it = block.begin(); it != block.end(); ++it) blockKeys.push_back(it.key());
-    EXPECT_EQ(blockKeys, (Names{"id", "name", "effectiveArea", "ungrazeableArea", "ownership", "type",
-                                "dtStart", "dtEnd", "pastureBlock"}));
+    EXPECT_EQ(blockKeys, (Names{"id", "name", "effectiveArea", "ungrazeableArea", "ownership",
+                                "type", "dtStart", "dtEnd", "pastureBlock"}));
     EXPECT_EQ(block["id"], "B1");
     EXPECT_EQ(block["dtStart"], "2020-06-01T00:00:00.000Z");
     EXPECT_EQ(block["dtEnd"], "2021-06-01T00:00:00.000Z");

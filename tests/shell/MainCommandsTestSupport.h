@@ -3,9 +3,9 @@
 // The main window's farm, tools and Local menu commands over the process root, with a host that
 // records what they asked of the window, scripted file dialogs and answers, and settings, logs
 // and cache in a scratch HOME.
-#include "FilerTestSupport.h"
 #include "Common/Calendar.h"
 #include "Common/UndoLog.h"
+#include "FilerTestSupport.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
@@ -34,7 +34,8 @@ namespace verdane::test {
 
 class RecordingCommandHost : public MainCommandHost {
 public:
-    RecordingCommandHost(TBrackelFiler& filer, TFilerDialogs& dialogs) : m_filer(filer), m_dialogs(dialogs) {}
+    RecordingCommandHost(TBrackelFiler& filer, TFilerDialogs& dialogs)
+        : m_filer(filer), m_dialogs(dialogs) {}
 
     TSelection& Selection() override { return selection; }
     TLastViewList& LastViews() override { return lastViews; }
@@ -135,7 +136,8 @@ protected:
     }
     std::vector<std::string> farmNames() {
         std::vector<std::string> names;
-        for (int i = 0; i < root().Farms().Count(); ++i) names.push_back(root().Farms().GetFarm(i)->Name());
+        for (int i = 0; i < root().Farms().Count(); ++i)
+            names.push_back(root().Farms().GetFarm(i)->Name());
         return names;
     }
     // The action log's newest lines, newest first, without time, user and session digits.

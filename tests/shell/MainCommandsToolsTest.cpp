@@ -3,7 +3,6 @@
 #include "Common/ProgramSwitches.h"
 #include "DumpScreensSupport.h"
 #include "MainCommandsTestSupport.h"
-
 #include "console/UGenerator.h"
 #include "farm/Blocks.h"
 #include "farm/General.h"
@@ -143,9 +142,9 @@ TEST_F(MainCommandsTest, TheDropCommandsAreOffWithAHintWhenThereIsNoYearToDrop) 
 
 TEST_F(MainCommandsTest, WithNoFarmTheToolsMenuDisablesTheFarmCommands) {
     const ToolsMenuState state = commands.mnuToolsClick();
-    for (const CommandItemState* item : {&state.itmConvert, &state.itmExtend, &state.itmDropFirstYear,
-                                         &state.itmDropLastYear, &state.itmImport, &state.itmStripActuals,
-                                         &state.itmTestJSON, &state.itmDataDump})
+    for (const CommandItemState* item :
+         {&state.itmConvert, &state.itmExtend, &state.itmDropFirstYear, &state.itmDropLastYear,
+          &state.itmImport, &state.itmStripActuals, &state.itmTestJSON, &state.itmDataDump})
         EXPECT_EQ(item->Enabled, false);
     EXPECT_EQ(state.itmStripActuals.Visible, false);
     EXPECT_EQ(state.itmResetCache.Enabled, true);
@@ -234,7 +233,8 @@ TEST_F(MainCommandsTest, WrapShowsOnlyForAMixedAgeMobWithDiagnosticsOn) {
     host.selection.SetSelObject(&cows);
     const ToolsMenuState state = commands.mnuToolsClick();
     EXPECT_EQ(state.itmWrap.Caption, "Wrap (copy end to start) Cows");
-    EXPECT_EQ(state.itmWrap.Hint, "Copy final state of this mob (weights, numbers etc.) back to the start");
+    EXPECT_EQ(state.itmWrap.Hint,
+              "Copy final state of this mob (weights, numbers etc.) back to the start");
 }
 
 TEST_F(MainCommandsTest, WrapEntersItsUndoEntryForTheSelectedMobOnly) {

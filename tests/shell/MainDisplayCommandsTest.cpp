@@ -95,7 +95,8 @@ TEST_F(MainDisplayCommandsTest, TheRandomThemeLeavesTheModelsRandomSequenceAlone
 TEST_F(MainDisplayCommandsTest, ResetCacheOfflineOnlyShowsItsMessage) {
     addFarm("Home");
     commands.itmResetCacheClick();
-    EXPECT_EQ(messages, (std::vector<std::string>{"You can only reset the cloud cache while on-line."}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"You can only reset the cloud cache while on-line."}));
     EXPECT_TRUE(logged().empty());
     EXPECT_TRUE(site.calls.empty());
 }
@@ -159,7 +160,7 @@ TEST(FourDigitYearFormat, AFormatWithoutFourDigitYearsGetsThem) {
         const char* shown;
     };
     const Case cases[] = {
-        {"dd/mm/yy", "dd/mm/yyyy"}, {"d/mm/yyyy", "d/mm/yyyy"}, {"yy-mm-dd", "yyyy-mm-dd"},
+        {"dd/mm/yy", "dd/mm/yyyy"}, {"d/mm/yyyy", "d/mm/yyyy"},   {"yy-mm-dd", "yyyy-mm-dd"},
         {"M/d/YY", "M/d/yyYY"},     {"dd.MM.YYYY", "dd.MM.YYYY"}, {"dd/mm", "dd/mm"},
     };
     for (const Case& row : cases) {

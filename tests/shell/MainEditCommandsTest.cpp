@@ -81,7 +81,8 @@ TEST_F(MainEditCommandsTest, TheEditMenuFollowsTheLastRatifiedEntryAndTheFocused
     UndoLog().Add("Edit", "Not yet ratified", "");
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        const TEditMenuState state = EditMenuState(UndoLog(), row.focus, row.gridCanUseClipboard, row.clipboardHasText);
+        const TEditMenuState state =
+            EditMenuState(UndoLog(), row.focus, row.gridCanUseClipboard, row.clipboardHasText);
         EXPECT_EQ(state.UndoCaption, "Undo Rename Block for North");
         EXPECT_TRUE(state.UndoEnabled);
         EXPECT_EQ(state.CutEnabled, row.cutCopy);

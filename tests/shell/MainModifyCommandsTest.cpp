@@ -24,9 +24,12 @@ struct ModifyFormRecord {
 
 class FakeModifyForm : public TModifyDialog {
 public:
-    FakeModifyForm(ModifyFormRecord& record, std::string name) : m_record(record), m_name(std::move(name)) {}
+    FakeModifyForm(ModifyFormRecord& record, std::string name)
+        : m_record(record), m_name(std::move(name)) {}
     ~FakeModifyForm() override { m_record.events.push_back(m_name + " freed"); }
-    void SetPlan(TPlan* plan) override { m_record.events.push_back(m_name + (plan ? " plan" : " no plan")); }
+    void SetPlan(TPlan* plan) override {
+        m_record.events.push_back(m_name + (plan ? " plan" : " no plan"));
+    }
     void Execute() override { m_record.events.push_back(m_name + " run"); }
 
 private:
@@ -37,7 +40,9 @@ private:
 class FakeCalibrationForm : public TCalibratePastureDialog {
 public:
     explicit FakeCalibrationForm(ModifyFormRecord& record) : m_record(record) {}
-    void SetPlan(TPlan* plan) override { m_record.events.push_back(plan ? "calibrate plan" : "calibrate no plan"); }
+    void SetPlan(TPlan* plan) override {
+        m_record.events.push_back(plan ? "calibrate plan" : "calibrate no plan");
+    }
     void ShowModal() override { m_record.events.push_back("calibrate shown"); }
 
 private:
@@ -108,12 +113,18 @@ TEST_F(MainModifyCommandsTest, TheMenuFollowsTheModelStatusTheLocksAndTheTerm) {
         bool feasibilityToolsOn;
     };
     const Case cases[] = {
-        {"not run", 0, false, false, false, "Adjust Pasture Growth...", "Adjust Numbers...", true, true},
-        {"infeasible", 1, false, false, false, "Increase Pasture Growth...", "Reduce Numbers...", true, true},
-        {"feasible", 2, false, false, false, "Reduce Pasture Growth...", "Increase Numbers...", true, false},
-        {"just optimised", 1, true, false, false, "Increase Pasture Growth...", "Reduce Numbers...", false, true},
-        {"locked", 1, false, true, false, "Increase Pasture Growth...", "Reduce Numbers...", false, false},
-        {"long term, feasible", 2, false, false, true, "Reduce Pasture Growth...", "Increase Numbers...", true, false},
+        {"not run", 0, false, false, false, "Adjust Pasture Growth...", "Adjust Numbers...", true,
+         true},
+        {"infeasible", 1, false, false, false, "Increase Pasture Growth...", "Reduce Numbers...",
+         true, true},
+        {"feasible", 2, false, false, false, "Reduce Pasture Growth...", "Increase Numbers...",
+         true, false},
+        {"just optimised", 1, true, false, false, "Increase Pasture Growth...", "Reduce Numbers...",
+         false, true},
+        {"locked", 1, false, true, false, "Increase Pasture Growth...", "Reduce Numbers...", false,
+         false},
+        {"long term, feasible", 2, false, false, true, "Reduce Pasture Growth...",
+         "Increase Numbers...", true, false},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -145,8 +156,9 @@ TEST_F(MainModifyCommandsTest, TheMenuFollowsTheModelStatusTheLocksAndTheTerm) {
 
 TEST_F(MainModifyCommandsTest, NoPlanDisablesEveryItemAndLeavesTheRestAlone) {
     const TModifyMenuState state = ModifyMenuState(nullptr, nullptr);
-    for (const TMenuItemState* item : {&state.CalibratePasture, &state.ModifyPasture, &state.ModifyNitrogen,
-                                       &state.ModifyWeights, &state.ModifyNumbers, &state.ModifySales}) {
+    for (const TMenuItemState* item :
+         {&state.CalibratePasture, &state.ModifyPasture, &state.ModifyNitrogen,
+          &state.ModifyWeights, &state.ModifyNumbers, &state.ModifySales}) {
         EXPECT_EQ(item->Enabled, false);
         EXPECT_FALSE(item->Caption.has_value());
         EXPECT_FALSE(item->Visible.has_value());
@@ -193,7 +205,8 @@ TEST_F(MainModifyCommandsTest, AFeasibleFarmStopsTheThreeFeasibilityTools) {
             EXPECT_TRUE(messages.empty());
             EXPECT_EQ(lastLogged(), row.logLine);
             const std::string name = row.name;
-            EXPECT_EQ(record.events, (std::vector<std::string>{name + " plan", name + " run", name + " freed"}));
+            EXPECT_EQ(record.events,
+                      (std::vector<std::string>{name + " plan", name + " run", name + " freed"}));
         }
     }
 }
@@ -205,7 +218,8 @@ TEST_F(MainModifyCommandsTest, AnInfeasibleFarmRunsEachToolOnTheCurrentPlan) {
     commands.ShowAutoNitr();
     commands.ShowAutoLwt();
     commands.ShowAutoSale();
-    EXPECT_EQ(logged(), (std::vector<std::string>{"Modify Nitrogen", "Modify Lwt", "Modify Sales"}));
+    EXPECT_EQ(logged(),
+              (std::vector<std::string>{"Modify Nitrogen", "Modify Lwt", "Modify Sales"}));
     EXPECT_EQ(record.events.size(), 9u);
     EXPECT_TRUE(messages.empty());
 }

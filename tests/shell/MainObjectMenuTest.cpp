@@ -26,8 +26,9 @@ TEST(MainObjectMenu, NewItemsFollowTheSelectionsTypeCode) {
         bool blockAndEnterprise;
         bool mob;
     };
-    const Case cases[] = {{'B', true, false}, {'E', true, true},  {'K', true, false}, {'M', true, true},
-                          {'P', true, false}, {'F', false, false}, {'A', false, false}, {'W', false, false}};
+    const Case cases[] = {{'B', true, false},  {'E', true, true},  {'K', true, false},
+                          {'M', true, true},   {'P', true, false}, {'F', false, false},
+                          {'A', false, false}, {'W', false, false}};
     for (const Case& row : cases) {
         SCOPED_TRACE(std::string(1, row.code));
         const TObjectMenuState state = ObjectMenuState(true, row.code);
@@ -67,15 +68,18 @@ TEST_F(MainObjectMenuTest, NewMobOnASheepEnterpriseShowsOnlySheepClassesAndTheir
     TStockClassList& classes = StockClasses();
     std::vector<TNewMobEntry> entries;
     for (int i = 0; i < classes.Count(); ++i) {
-        if (i > 0 && classes.GetItem(i)->Sex() != classes.GetItem(i - 1)->Sex()) entries.push_back({true, 0});
+        if (i > 0 && classes.GetItem(i)->Sex() != classes.GetItem(i - 1)->Sex())
+            entries.push_back({true, 0});
         entries.push_back({false, i});
     }
     const std::vector<bool> visible = NewMobVisibility(entries, NewMobSpecies(site.selection));
     ASSERT_EQ(visible.size(), entries.size());
     int shownSeparators = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int stockClass = entries[i].Separator ? entries[i + 1].StockClass : entries[i].StockClass;
-        EXPECT_EQ(visible[i], classes.GetItem(stockClass)->Species() == TSpecies::spSheep) << "entry " << i;
+        const int stockClass =
+            entries[i].Separator ? entries[i + 1].StockClass : entries[i].StockClass;
+        EXPECT_EQ(visible[i], classes.GetItem(stockClass)->Species() == TSpecies::spSheep)
+            << "entry " << i;
         if (entries[i].Separator && visible[i]) ++shownSeparators;
     }
     EXPECT_GT(shownSeparators, 0) << "the sheep classes have more than one sex";
@@ -93,7 +97,8 @@ TEST_F(MainObjectMenuTest, NewMobOnASheepEnterpriseShowsOnlySheepClassesAndTheir
         sheepClasses += isSheep ? 1 : 0;
         EXPECT_EQ(NewMobItemVisible(i, TSpecies::spSheep), isSheep) << "class " << i;
         shown += NewMobItemVisible(i, TSpecies::spSheep) ? 1 : 0;
-        EXPECT_EQ(NewMobItemVisible(i, TSpecies::spDairy), classes.GetItem(i)->Species() == TSpecies::spDairy);
+        EXPECT_EQ(NewMobItemVisible(i, TSpecies::spDairy),
+                  classes.GetItem(i)->Species() == TSpecies::spDairy);
     }
     EXPECT_GT(sheepClasses, 0);
     EXPECT_EQ(shown, sheepClasses);

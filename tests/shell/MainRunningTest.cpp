@@ -171,9 +171,7 @@ TEST(WindowUpdateLock, UnlocksWhenAnErrorPassesAndLeavesAnOuterLockInForce) {
     EXPECT_THROW(
         {
             const WindowUpdateLock outer(&window);
-            {
-                const WindowUpdateLock inner(&window);
-            }
+            { const WindowUpdateLock inner(&window); }
             EXPECT_TRUE(window.updatesLocked());
             throw std::runtime_error("view failed");
         },

@@ -60,7 +60,9 @@ private:
 class FakeModelSettings : public TModelSettingsForm {
 public:
     explicit FakeModelSettings(std::vector<std::string>& events) : m_events(events) {}
-    void SetFarm(TFarm* farm) override { m_events.push_back(farm ? "farm " + farm->Name() : "no farm"); }
+    void SetFarm(TFarm* farm) override {
+        m_events.push_back(farm ? "farm " + farm->Name() : "no farm");
+    }
     void Show() override { m_events.push_back("shown"); }
 
 private:
@@ -69,7 +71,8 @@ private:
 
 class FakeStockClasses : public TStockClassesDialog {
 public:
-    FakeStockClasses(std::vector<std::string>& events, bool changes) : m_events(events), m_changes(changes) {}
+    FakeStockClasses(std::vector<std::string>& events, bool changes)
+        : m_events(events), m_changes(changes) {}
     void ShowModal() override { m_events.push_back("stock classes shown"); }
     bool AnyChanges() const override { return m_changes; }
 
@@ -89,7 +92,9 @@ protected:
             ++modelSettingsMade;
             return std::make_unique<FakeModelSettings>(events);
         };
-        made.StockClasses = [this] { return std::make_unique<FakeStockClasses>(events, stockChanges); };
+        made.StockClasses = [this] {
+            return std::make_unique<FakeStockClasses>(events, stockChanges);
+        };
         return made;
     }
     // A plan whose stock periods read intact until the farm is touched.
@@ -118,11 +123,12 @@ TEST_F(MainSettingsCommandsTest, CancelledWithNothingChangedTouchesNoFarmAndStil
 
     commands.itmSettingsClick();
     EXPECT_EQ(lastLogged(), "Settings");
-    EXPECT_EQ(script.given, (std::vector<std::string>{"HideMinCover on", "MaxConc 30", "DairyK 0"}));
+    EXPECT_EQ(script.given,
+              (std::vector<std::string>{"HideMinCover on", "MaxConc 30", "DairyK 0"}));
     EXPECT_EQ(farm.MaxConc(), 30.0f);
     EXPECT_TRUE(periods.Intact());
-    EXPECT_EQ(site.calls,
-              (std::vector<std::string>{"RefreshControls", "ApplyPalette", "FreeShownView", "LoadMenuPanel"}));
+    EXPECT_EQ(site.calls, (std::vector<std::string>{"RefreshControls", "ApplyPalette",
+                                                    "FreeShownView", "LoadMenuPanel"}));
     EXPECT_EQ(site.multiHighlight, (std::vector<bool>{true}));
 }
 

@@ -17,14 +17,16 @@ namespace {
 
 class MainSupportCommandsTest : public MainCommandTest {
 protected:
-    explicit MainSupportCommandsTest(const std::string& machineIni = {}) : MainCommandTest(machineIni) {}
+    explicit MainSupportCommandsTest(const std::string& machineIni = {})
+        : MainCommandTest(machineIni) {}
     TMainSupportCommands commands{site};
 };
 
 class RemoteSupportPageTest : public MainSupportCommandsTest {
 protected:
     RemoteSupportPageTest()
-        : MainSupportCommandsTest("[GENERAL]\nremotesupportpage=https://support.example.org/download\n") {}
+        : MainSupportCommandsTest(
+              "[GENERAL]\nremotesupportpage=https://support.example.org/download\n") {}
 };
 
 TEST_F(RemoteSupportPageTest, RemoteSupportOnlyOpensTheDownloadPageFromTheMachineWideFile) {
@@ -48,7 +50,8 @@ TEST(RemoteSupportAddress, OnlyWebAddressesAreOpened) {
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         verdane::testing::ScratchFolder folder;
-        CommandSettings settings(folder, std::string("[GENERAL]\nremotesupportpage=") + row.setting + "\n");
+        CommandSettings settings(folder,
+                                 std::string("[GENERAL]\nremotesupportpage=") + row.setting + "\n");
         EXPECT_EQ(RemoteSupportPage(), row.page);
     }
 }
@@ -62,8 +65,9 @@ TEST_F(MainSupportCommandsTest, WithoutADownloadPageRemoteSupportOpensNothing) {
 TEST_F(MainSupportCommandsTest, GoOfflineAsksFirstAndCancelChangesNothing) {
     answer = false;
     commands.itmGoOfflineClick();
-    EXPECT_EQ(questions, (std::vector<std::string>{"If you click OK, this application will stop trying to connect to "
-                                                   "the internet for the rest of this session."}));
+    EXPECT_EQ(questions, (std::vector<std::string>{
+                             "If you click OK, this application will stop trying to connect to "
+                             "the internet for the rest of this session."}));
     EXPECT_TRUE(logged().empty());
     EXPECT_TRUE(site.calls.empty());
     answer = true;

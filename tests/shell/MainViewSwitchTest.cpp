@@ -1,16 +1,16 @@
 #include "shell/MainViewSwitch.h"
 
+#include "Common/Calendar.h"
+#include "Common/MonthCodeSeries.h"
+#include "Common/UndoLog.h"
 #include "PageMenuTestSupport.h"
 #include "StandInPageClass.h"
-#include "Common/UndoLog.h"
 #include "controls/model/MenuPanel.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Plan.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
-#include "Common/Calendar.h"
-#include "Common/MonthCodeSeries.h"
 #include "shell/DisplayFrameController.h"
 #include "shell/FrameClassRegistry.h"
 #include "shell/FrameTreeView.h"
@@ -143,9 +143,9 @@ protected:
     TMob* cows = nullptr;
     std::vector<std::unique_ptr<FrameDisplayClassRegistration>> registrations = [] {
         std::vector<std::unique_ptr<FrameDisplayClassRegistration>> list;
-        for (const char* name : {"TFrameMobProperties", "TFrameDairy", "TFrameCoverReport",
-                                 "TFrameMonthlyReports", "TFrameMonthlyReports1",
-                                 "TFrameFarmProperties"})
+        for (const char* name :
+             {"TFrameMobProperties", "TFrameDairy", "TFrameCoverReport", "TFrameMonthlyReports",
+              "TFrameMonthlyReports1", "TFrameFarmProperties"})
             list.push_back(
                 std::make_unique<FrameDisplayClassRegistration>(StandInPage::Class(name)));
         return list;

@@ -1,8 +1,8 @@
 #include "shell/ReopenMenu.h"
 
-#include "ShellTestSupport.h"
 #include "Common/PersistList.h"
 #include "Common/VerdanePersist.h"
+#include "ShellTestSupport.h"
 
 #include <gtest/gtest.h>
 

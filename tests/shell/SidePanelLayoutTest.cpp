@@ -19,7 +19,9 @@ TEST(SidePanelLayoutTest, SharesThePaneAndLetsTheLastFillTheRest) {
         EXPECT_EQ(three[i].FillsRest, expected[i].fills);
         EXPECT_EQ(three[i].Height, expected[i].height);
         EXPECT_EQ(three[i].HasSplitter, expected[i].splitter);
-        if (expected[i].splitter) { EXPECT_EQ(three[i].SplitterTop, expected[i].splitterTop); }
+        if (expected[i].splitter) {
+            EXPECT_EQ(three[i].SplitterTop, expected[i].splitterTop);
+        }
     }
 
     // Integer division: 601 / 2 is 300 each, the last takes what is left.

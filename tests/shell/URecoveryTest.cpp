@@ -157,10 +157,8 @@ void setModified(const std::string& path, int year, int month, int day, int hour
 }
 
 TEST_F(RecoveryTest, LoadFilesListsBackupsByTheirTimeAndSkipsNamesWithoutAnIndex) {
-    setModified(inFolder("20102201030.bak", ""), 2020, 2,
-                1, 10, 30);
-    setModified(inFolder("30302201500.BAK", ""), 2020, 3,
-                3, 15, 0);
+    setModified(inFolder("20102201030.bak", ""), 2020, 2, 1, 10, 30);
+    setModified(inFolder("30302201500.BAK", ""), 2020, 3, 3, 15, 0);
     inFolder("copy of 1.bak", "");
     inFolder("10101201200.bak.tmp", "");
     inFolder("notes.txt", "");

@@ -85,7 +85,8 @@ TEST_F(WarningPanelTest, AClickPicksTheRowUnderTheMouse) {
     EXPECT_EQ(panel.Height(), 60);
     std::vector<std::string> clicked;
     panel.OnClick = [&](TWarningPanel&, TWarning& warning) { clicked.push_back(warning.Caption); };
-    for (const int y : {45, 0, 19, 20, 59, 200, -5}) panel.MouseDown({TMouseButton::mbLeft, {}, 4, y});
+    for (const int y : {45, 0, 19, 20, 59, 200, -5})
+        panel.MouseDown({TMouseButton::mbLeft, {}, 4, y});
     EXPECT_EQ(clicked, (std::vector<std::string>{"Third", "First", "First", "Second", "Third",
                                                  "Third", "First"}));
 

@@ -29,7 +29,8 @@ void checkDefaults(const TBVYearList& list, const std::string& fixture) {
         EXPECT_EQ(year.Year().Value(), toInt(row.at(0)));
         EXPECT_EQ(year.Name(), row.at(1));
         for (int i = 0; i < BVTraitCount; ++i)
-            EXPECT_EQ(year.GetByIndex(i)->Value(), toFloat(row.at(static_cast<std::size_t>(i) + 2))) << i;
+            EXPECT_EQ(year.GetByIndex(i)->Value(), toFloat(row.at(static_cast<std::size_t>(i) + 2)))
+                << i;
     }
 }
 
@@ -61,7 +62,8 @@ TEST(BVYear, CreatedWithTodaysYearAFreshIdentityAndZeroValues) {
     for (int i = 0; i < BVTraitCount; ++i) EXPECT_EQ(year.GetByIndex(i)->Value(), 0.0f);
     EXPECT_TRUE(year.LifetimeID().GUID().Any());
     EXPECT_EQ(year.LifetimeID().Status(), TIDStatus::idsInternal);
-    const char* names[] = {"Name", "LifetimeID", "MilkVol", "Fat", "Protein", "BCS", "Lwt", "Fert", "SCC", "Surv", "Year"};
+    const char* names[] = {"Name", "LifetimeID", "MilkVol", "Fat",  "Protein", "BCS",
+                           "Lwt",  "Fert",       "SCC",     "Surv", "Year"};
     ASSERT_EQ(year.ChildCount(), 11);
     for (int i = 0; i < 11; ++i) {
         EXPECT_EQ(year.GetChildName(i), names[i]);
@@ -125,7 +127,11 @@ TEST(BVYearList, FindersByYear) {
         std::int32_t year;
         std::int32_t byYear;
         std::int32_t before;
-    } rows[] = {{2030, 2020, 2020}, {2019, 2019, 2019}, {2015, 2020, 2012}, {2000, 2020, 2012}, {2018, 2018, 2018}};
+    } rows[] = {{2030, 2020, 2020},
+                {2019, 2019, 2019},
+                {2015, 2020, 2012},
+                {2000, 2020, 2012},
+                {2018, 2018, 2018}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.year);
         EXPECT_EQ(economic.GetByYear(row.year)->Year().Value(), row.byYear);
@@ -161,8 +167,11 @@ TEST(BVYears, FreshPlanChoosesOlderAnd2010AndStoresTheChoice) {
     // The fallback is stored: written as the index of the chosen year.
     MemoryStream tagged;
     plan.BV().WriteStream2(tagged);
-    EXPECT_EQ(tagged.AsString(), std::string("\x02\x04\x00\x00\x00\x00\x00\x04\x01\x02\x00\x00\x00", 13));
-    EXPECT_EQ(plan.BV().ToJSON(), "{\r\n  \"economic\": \"0 (Older)\",\r\n  \"genetic\": \"2 (2010 (2000 born))\"\r\n}\r\n");
+    EXPECT_EQ(tagged.AsString(),
+              std::string("\x02\x04\x00\x00\x00\x00\x00\x04\x01\x02\x00\x00\x00", 13));
+    EXPECT_EQ(
+        plan.BV().ToJSON(),
+        "{\r\n  \"economic\": \"0 (Older)\",\r\n  \"genetic\": \"2 (2010 (2000 born))\"\r\n}\r\n");
 }
 
 TEST(BVYears, MissingFallbackYearGivesTheLastYear) {
@@ -191,8 +200,10 @@ TEST(BVYears, StoredChoicesResolveByIndex) {
         const char* economic;
         const char* genetic;
     } rows[] = {
-        {std::string("\x02\x04\x00\x02\x00\x00\x00\x04\x01\x00\x00\x00\x00", 13), "2019", "Initial (1985 born)"},
-        {std::string("\x02\x04\x00\x03\x00\x00\x00\x04\x01\x09\x00\x00\x00", 13), "2020", "2010 (2000 born)"},
+        {std::string("\x02\x04\x00\x02\x00\x00\x00\x04\x01\x00\x00\x00\x00", 13), "2019",
+         "Initial (1985 born)"},
+        {std::string("\x02\x04\x00\x03\x00\x00\x00\x04\x01\x09\x00\x00\x00", 13), "2020",
+         "2010 (2000 born)"},
         {std::string("\x01\x04\x00\x01\x00\x00\x00", 7), "2018", "2010 (2000 born)"},
     };
     for (const Row& row : rows) {
@@ -270,7 +281,8 @@ TEST(BVYearList, UpdateFromTakesTheDownloadedYearsAndKeepsThoseInUse) {
     EXPECT_EQ(economic.GetYear(1), local2019);
     EXPECT_EQ(local2019->Name(), "Downloaded 2019");
     EXPECT_EQ(local2019->Fat().Value(), 19.0f);
-    EXPECT_EQ(local2019->LifetimeID().GUID().AsString(), downloaded.GetYear(0)->LifetimeID().GUID().AsString());
+    EXPECT_EQ(local2019->LifetimeID().GUID().AsString(),
+              downloaded.GetYear(0)->LifetimeID().GUID().AsString());
     EXPECT_EQ(economic.GetYear(3)->Name(), "Downloaded 2021");
     EXPECT_EQ(economic.GetYear(0)->Name(), "Older");
     for (int j = 1; j < economic.Count(); ++j) EXPECT_FALSE(economic.GetYear(j)->Marked()) << j;

@@ -19,12 +19,14 @@ using Bases = std::array<float, BVTraitCount>;
 
 Bases basesOf(TBreedingValue& bv) {
     Bases out{};
-    for (int i = 0; i < BVTraitCount; ++i) out[static_cast<std::size_t>(i)] = bv.GetByIndex(i)->Base();
+    for (int i = 0; i < BVTraitCount; ++i)
+        out[static_cast<std::size_t>(i)] = bv.GetByIndex(i)->Base();
     return out;
 }
 
 void setBases(TBreedingValue& bv, const Bases& bases) {
-    for (int i = 0; i < BVTraitCount; ++i) bv.GetByIndex(i)->SetBase(bases[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < BVTraitCount; ++i)
+        bv.GetByIndex(i)->SetBase(bases[static_cast<std::size_t>(i)]);
 }
 
 // A dairy mob in the working plan of a farm with the built-in years.
@@ -49,13 +51,13 @@ TEST(BreedingValue, BasesTheCowModelCannotTakeAreRefused) {
         float value;
         bool accepted;
     } rows[] = {
-        {TBVTrait::bvMilkVol, -4000.0f, true},   {TBVTrait::bvMilkVol, -4001.0f, false},
-        {TBVTrait::bvMilkVol, -4064.0f, false},  {TBVTrait::bvMilkVol, 10000.0f, true},
-        {TBVTrait::bvMilkVol, 10001.0f, false},  {TBVTrait::bvMilkVol, nan, false},
-        {TBVTrait::bvLwt, -400.0f, true},        {TBVTrait::bvLwt, -504.2f, false},
-        {TBVTrait::bvLwt, inf, false},           {TBVTrait::bvFat, -10000.0f, true},
-        {TBVTrait::bvFat, -inf, false},          {TBVTrait::bvProtein, 10001.0f, false},
-        {TBVTrait::bvBCS, nan, false},           {TBVTrait::bvSCC, 1e6f, true},
+        {TBVTrait::bvMilkVol, -4000.0f, true},  {TBVTrait::bvMilkVol, -4001.0f, false},
+        {TBVTrait::bvMilkVol, -4064.0f, false}, {TBVTrait::bvMilkVol, 10000.0f, true},
+        {TBVTrait::bvMilkVol, 10001.0f, false}, {TBVTrait::bvMilkVol, nan, false},
+        {TBVTrait::bvLwt, -400.0f, true},       {TBVTrait::bvLwt, -504.2f, false},
+        {TBVTrait::bvLwt, inf, false},          {TBVTrait::bvFat, -10000.0f, true},
+        {TBVTrait::bvFat, -inf, false},         {TBVTrait::bvProtein, 10001.0f, false},
+        {TBVTrait::bvBCS, nan, false},          {TBVTrait::bvSCC, 1e6f, true},
         {TBVTrait::bvSurv, nan, false},
     };
     for (const auto& row : rows) {
@@ -77,7 +79,8 @@ TEST(BreedingValue, BasesTheCowModelCannotTakeAreRefused) {
         bv.MilkVol().SetBase(-5000.0f);
         ADD_FAILURE();
     } catch (const Error& error) {
-        EXPECT_STREQ(error.what(), "The milk volume breeding value must be between -4000 and 10000.");
+        EXPECT_STREQ(error.what(),
+                     "The milk volume breeding value must be between -4000 and 10000.");
     }
 }
 
@@ -91,7 +94,8 @@ TEST(BreedingValue, ValuesAndChildrenAtCreation) {
     EXPECT_EQ(bv.GetByIndex(-1), nullptr);
     EXPECT_EQ(bv.OldBW(), 0.0f);
     EXPECT_TRUE(bv.UseBW());
-    const char* names[] = {"MilkVol", "Fat", "Protein", "BCS", "Lwt", "Fert", "SCC", "Surv", "BW", "UseBW"};
+    const char* names[] = {"MilkVol", "Fat", "Protein", "BCS", "Lwt",
+                           "Fert",    "SCC", "Surv",    "BW",  "UseBW"};
     ASSERT_EQ(bv.ChildCount(), 10);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(names[i]);
@@ -113,9 +117,11 @@ TEST(BreedingValue, BreedDefaultsByDamBreed) {
         f.mob.MobClass().DamBreed().SetBreed(toBreed(row.at(0)));
         f.bv.SetBVsToBreedDefaults();
         for (int i = 0; i < BVTraitCount; ++i)
-            EXPECT_EQ(f.bv.GetByIndex(i)->Base(), toFloat(row.at(static_cast<std::size_t>(i) + 1))) << i;
+            EXPECT_EQ(f.bv.GetByIndex(i)->Base(), toFloat(row.at(static_cast<std::size_t>(i) + 1)))
+                << i;
     }
-    for (TBreedType other : {TBreedType::brGirolando, TBreedType::brRomney, TBreedType::brFriesian}) {
+    for (TBreedType other :
+         {TBreedType::brGirolando, TBreedType::brRomney, TBreedType::brFriesian}) {
         SCOPED_TRACE(static_cast<int>(other));
         DairyFarm f;
         f.mob.MobClass().DamBreed().SetBreed(other);
@@ -165,7 +171,8 @@ TEST(BreedingValue, ReadingTheWorthPutsTheFixedTraitsBackToTheBreedDefaults) {
     const Bases kiwi{42.5f, 9.9f, 6.0f, 0.05f, -4.7f, -4.02f, -0.11f, 15.9f};
     double expected = 0;
     for (int i = 0; i < BVTraitCount; ++i)
-        expected += static_cast<double>(kiwi[static_cast<std::size_t>(i)]) * f.economic(0).GetByIndex(i)->Value();
+        expected += static_cast<double>(kiwi[static_cast<std::size_t>(i)]) *
+                    f.economic(0).GetByIndex(i)->Value();
     EXPECT_NEAR(worth, expected, 1e-9);
     // A breed without defaults keeps its fixed traits.
     f.mob.MobClass().DamBreed().SetBreed(TBreedType::brGirolando);
@@ -221,7 +228,8 @@ TEST(BreedingValue, SettingTheWorthRescalesTheProductionTraitsOnly) {
         f.bv.BW();
         const Bases before = basesOf(f.bv);
         std::array<double, BVProductionTraitCount> worthBefore{};
-        for (int i = 0; i < BVProductionTraitCount; ++i) worthBefore[static_cast<std::size_t>(i)] = f.bv.GetByIndex(i)->BW();
+        for (int i = 0; i < BVProductionTraitCount; ++i)
+            worthBefore[static_cast<std::size_t>(i)] = f.bv.GetByIndex(i)->BW();
 
         f.bv.SetBW(row.target);
         EXPECT_NEAR(f.bv.BW(), row.target, 1e-3);
@@ -236,15 +244,17 @@ TEST(BreedingValue, SettingTheWorthRescalesTheProductionTraitsOnly) {
         for (int i = 0; i < BVProductionTraitCount; ++i) {
             const double was = worthBefore[static_cast<std::size_t>(i)];
             const double now = f.bv.GetByIndex(i)->BW();
-            if (was > 0) EXPECT_NEAR(now, was * d, 1e-3 * std::max(1.0, std::fabs(was))) << i;
-            else EXPECT_NEAR(now, was / d, 1e-3 * std::max(1.0, std::fabs(was))) << i;
+            if (was > 0)
+                EXPECT_NEAR(now, was * d, 1e-3 * std::max(1.0, std::fabs(was))) << i;
+            else
+                EXPECT_NEAR(now, was / d, 1e-3 * std::max(1.0, std::fabs(was))) << i;
         }
     }
 }
 
 TEST(BreedingValue, ATargetBelowTheFixedWorthWithNoNegativeTraitZeroesTheProductionTraits) {
     DairyFarm f;
-    f.bv.Fat().SetBase(10);   // worth 19.2 in "Older"
+    f.bv.Fat().SetBase(10);    // worth 19.2 in "Older"
     f.bv.Surv().SetBase(100);  // worth 4.8
     f.bv.SetBW(-50);
     EXPECT_EQ(f.bv.Fat().Base(), 0.0f);
@@ -263,7 +273,8 @@ TEST(BreedingValue, SettingTheWorthWithNoPositiveProductionTraitIsRefused) {
         FAIL() << "no error";
     } catch (const Error& error) {
         EXPECT_STREQ(error.what(),
-                     "The breeding worth cannot be set: none of the production traits has a positive worth.");
+                     "The breeding worth cannot be set: none of the production traits has a "
+                     "positive worth.");
     }
     EXPECT_EQ(basesOf(f.bv), before);
     TBreedingValue zero(nullptr);

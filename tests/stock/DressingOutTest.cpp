@@ -33,8 +33,9 @@ std::vector<std::int32_t> uppersOf(const TDressingOutItem& item) {
 
 std::map<std::string, TDressingOutItem*> byCaption(TDressingOut& d) {
     std::map<std::string, TDressingOutItem*> out;
-    for (TDressingOutItem* item : {&d.Lamb(), &d.Sheep(), &d.Bull(), &d.Steer(), &d.Heifer(), &d.Cow(), &d.Hind(),
-                                   &d.Stag(), &d.DairyBull(), &d.DairyHeifer(), &d.DairyCow()})
+    for (TDressingOutItem* item :
+         {&d.Lamb(), &d.Sheep(), &d.Bull(), &d.Steer(), &d.Heifer(), &d.Cow(), &d.Hind(), &d.Stag(),
+          &d.DairyBull(), &d.DairyHeifer(), &d.DairyCow()})
         out[item->Caption()] = item;
     return out;
 }
@@ -54,9 +55,11 @@ TEST(DressingOut, TablesAtCreation) {
             EXPECT_EQ(item.Species(), toSpecies(row.at(1)));
             EXPECT_EQ(item.Weaning(), toFloat(row.at(2)));
             std::vector<std::int32_t> lowers;
-            for (const std::string& cell : splitCells(row.at(3), ',')) lowers.push_back(toInt(cell));
+            for (const std::string& cell : splitCells(row.at(3), ','))
+                lowers.push_back(toInt(cell));
             std::vector<float> pcts;
-            for (const std::string& cell : splitCells(row.at(4), ',')) pcts.push_back(toFloat(cell));
+            for (const std::string& cell : splitCells(row.at(4), ','))
+                pcts.push_back(toFloat(cell));
             EXPECT_EQ(lowersOf(item), lowers);
             EXPECT_EQ(pctsOf(item), pcts);
             std::vector<std::int32_t> uppers(lowers.begin() + 1, lowers.end());
@@ -68,8 +71,8 @@ TEST(DressingOut, TablesAtCreation) {
     EXPECT_EQ(seen, 11);
     EXPECT_EQ(farm.touches, 0);
     EXPECT_EQ(d.ChildCount(), 12);
-    const char* names[] = {"Name", "Lamb", "Sheep", "Bull", "Steer", "Heifer", "Cow",
-                           "Hind", "Stag", "DairyBull", "DairyHeifer", "DairyCow"};
+    const char* names[] = {"Name", "Lamb", "Sheep", "Bull",      "Steer",       "Heifer",
+                           "Cow",  "Hind", "Stag",  "DairyBull", "DairyHeifer", "DairyCow"};
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(d.GetChildName(i), names[i]);
         EXPECT_EQ(d.GetChildID(i), i);
@@ -186,7 +189,8 @@ TEST(DressingOutItem, PercentagesOutsideZeroToHundredAreIgnored) {
 
 TEST(DressingOutItem, RangeLabels) {
     TDressingOutItem sheep(nullptr, TSpecies::spSheep, "Lamb");
-    const char* labels[] = {"- 25 kg", "25 - 30 kg", "30 - 35 kg", "35 - 40 kg", "40 - 45 kg", "45 + kg"};
+    const char* labels[] = {"- 25 kg",    "25 - 30 kg", "30 - 35 kg",
+                            "35 - 40 kg", "40 - 45 kg", "45 + kg"};
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(sheep.GetRangeLabel(i), labels[i - 1]);
 }
 
@@ -198,14 +202,22 @@ TEST(DressingOut, GetItemBySexAndAge) {
         int age;
         const char* caption;
     } rows[] = {
-        {TSexType::sxEwe, 14, "Lamb"},          {TSexType::sxEwe, 15, "Sheep"},
-        {TSexType::sxMixedSheep, 14, "Lamb"},   {TSexType::sxRam, 40, "Sheep"},
-        {TSexType::sxWether, 2, "Lamb"},        {TSexType::sxHeifer, 24, "Heifer"},
-        {TSexType::sxHeifer, 25, "Cow"},        {TSexType::sxBull, 5, "Bull"},
-        {TSexType::sxMixedBeef, 50, "Bull"},    {TSexType::sxSteer, 30, "Steer"},
-        {TSexType::sxHind, 3, "Hind"},          {TSexType::sxStag, 3, "Stag"},
-        {TSexType::sxMixedDeer, 30, "Stag"},    {TSexType::sxDairyHeifer, 24, "Dairy Heifer"},
-        {TSexType::sxDairyHeifer, 25, "Dairy Cow"}, {TSexType::sxDairyBull, 60, "Dairy Bull"},
+        {TSexType::sxEwe, 14, "Lamb"},
+        {TSexType::sxEwe, 15, "Sheep"},
+        {TSexType::sxMixedSheep, 14, "Lamb"},
+        {TSexType::sxRam, 40, "Sheep"},
+        {TSexType::sxWether, 2, "Lamb"},
+        {TSexType::sxHeifer, 24, "Heifer"},
+        {TSexType::sxHeifer, 25, "Cow"},
+        {TSexType::sxBull, 5, "Bull"},
+        {TSexType::sxMixedBeef, 50, "Bull"},
+        {TSexType::sxSteer, 30, "Steer"},
+        {TSexType::sxHind, 3, "Hind"},
+        {TSexType::sxStag, 3, "Stag"},
+        {TSexType::sxMixedDeer, 30, "Stag"},
+        {TSexType::sxDairyHeifer, 24, "Dairy Heifer"},
+        {TSexType::sxDairyHeifer, 25, "Dairy Cow"},
+        {TSexType::sxDairyBull, 60, "Dairy Bull"},
         {TSexType::sxMixedDairy, 1, "Dairy Bull"},
     };
     for (const Row& row : rows) {
@@ -242,7 +254,8 @@ void writeFloats(MemoryStream& s, std::initializer_list<float> values) {
 
 // One table's legacy body: weaning, percentages, lower and upper limits.
 void writeTable(MemoryStream& s, float weaning, std::initializer_list<float> pcts,
-                std::initializer_list<std::int32_t> lowers, std::initializer_list<std::int32_t> uppers) {
+                std::initializer_list<std::int32_t> lowers,
+                std::initializer_list<std::int32_t> uppers) {
     s.WriteSingle(weaning);
     writeFloats(s, pcts);
     writeInts(s, lowers);
@@ -276,8 +289,8 @@ TEST(DressingOut, LegacyBeforeVersion6131HoldsThreeTablesFieldByField) {
         EXPECT_EQ(lowersOf(*item), (std::vector<std::int32_t>{0, 20, 30, 40, 50, 60}));
         EXPECT_EQ(item->Weaning(), 46.0f);
     }
-    for (TDressingOutItem* item : {&d.Bull(), &d.Steer(), &d.Heifer(), &d.Cow(), &d.DairyBull(), &d.DairyHeifer(),
-                                   &d.DairyCow()}) {
+    for (TDressingOutItem* item : {&d.Bull(), &d.Steer(), &d.Heifer(), &d.Cow(), &d.DairyBull(),
+                                   &d.DairyHeifer(), &d.DairyCow()}) {
         SCOPED_TRACE(item->Caption());
         EXPECT_EQ(pctsOf(*item), (std::vector<float>{50, 51, 52, 53, 54, 55}));
         EXPECT_EQ(uppersOf(*item), (std::vector<std::int32_t>{200, 300, 400, 500, 600, 0}));
@@ -296,8 +309,8 @@ TEST(DressingOut, LegacyFrom6131ToBefore6333CopiesTheDairyTables) {
         SCOPED_TRACE(version);
         MemoryStream s;
         for (int t = 0; t < 8; ++t)
-            writeTable(s, 30.0f + t, {10.0f + t, 11, 12, 13, 14, 15}, {0, 100, 200, 300, 400, 500 + t},
-                       {100, 200, 300, 400, 500 + t, 0});
+            writeTable(s, 30.0f + t, {10.0f + t, 11, 12, 13, 14, 15},
+                       {0, 100, 200, 300, 400, 500 + t}, {100, 200, 300, 400, 500 + t, 0});
         TStandInFarm farm;
         TDressingOut d(&farm);
         ReadingFileScope scope;
@@ -306,7 +319,7 @@ TEST(DressingOut, LegacyFrom6131ToBefore6333CopiesTheDairyTables) {
         d.ReadStream(s);
         EXPECT_EQ(s.Remaining(), 0u);
         EXPECT_EQ(d.Stag().Weaning(), 37.0f);
-        EXPECT_EQ(d.DairyBull().Weaning(), 32.0f);    // copies Bull (table 2)
+        EXPECT_EQ(d.DairyBull().Weaning(), 32.0f);  // copies Bull (table 2)
         EXPECT_EQ(pctsOf(d.DairyHeifer()), pctsOf(d.Heifer()));
         EXPECT_EQ(lowersOf(d.DairyCow()), lowersOf(d.Cow()));
         EXPECT_EQ(uppersOf(d.DairyCow()), uppersOf(d.Cow()));

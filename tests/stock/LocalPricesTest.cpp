@@ -2,10 +2,10 @@
 
 #include "Common/CurrencyExchange.h"
 #include "Common/FileVersion.h"
-#include "platform/rtl/Error.h"
-#include "platform/rtl/MemoryStream.h"
 #include "PriceStandIns.h"
 #include "StockFixture.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/MemoryStream.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

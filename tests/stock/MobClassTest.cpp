@@ -1,8 +1,8 @@
 #include "stock/MobClass.h"
 
 #include "Common/FileVersion.h"
-#include "stock/StockAccess.h"
 #include "platform/rtl/MemoryStream.h"
+#include "stock/StockAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -65,12 +65,14 @@ TEST(MobClass, MatureWeights) {
     } rows[] = {
         {"Romney ewes", B::brRomney, B::brRomney, S::sxEwe, 80.0f, 80.0f},
         {"Coopworth x Romney ewes", B::brCoopworth, B::brRomney, S::sxEwe, 89.25f, 89.25f},
-        {"Coopworth x Romney rams", B::brCoopworth, B::brRomney, S::sxRam, 1.05f * (104 + 117) / 2, 89.25f},
+        {"Coopworth x Romney rams", B::brCoopworth, B::brRomney, S::sxRam, 1.05f * (104 + 117) / 2,
+         89.25f},
         {"Romney wethers", B::brRomney, B::brRomney, S::sxWether, 92.0f, 80.0f},
         {"mixed Romney", B::brRomney, B::brRomney, S::sxMixedSheep, 92.0f, 80.0f},
-        {"Friesian x Jersey heifers", B::brFriesian1, B::brJersey1, S::sxDairyHeifer, 810.71425f, 810.71425f},
-        {"Friesian x Jersey dairy bulls, no cross factor", B::brFriesian1, B::brJersey1, S::sxDairyBull,
-         (1300.0f + 970.0f) / 2, 810.71425f},
+        {"Friesian x Jersey heifers", B::brFriesian1, B::brJersey1, S::sxDairyHeifer, 810.71425f,
+         810.71425f},
+        {"Friesian x Jersey dairy bulls, no cross factor", B::brFriesian1, B::brJersey1,
+         S::sxDairyBull, (1300.0f + 970.0f) / 2, 810.71425f},
         {"Angus steers", B::brAngus, B::brAngus, S::sxSteer, 832.0f, 742.8571f},
         {"Red deer stags", B::brRedDeer, B::brRedDeer, S::sxStag, 260.0f, 130.0f},
         {"Wapiti x Red hinds", B::brWapiti, B::brRedDeer, S::sxHind, 150.0f, 150.0f},
@@ -108,15 +110,21 @@ TEST(MobClass, IsLikeBySexAlone) {
         S other;
         bool like;
     } rows[] = {
-        {S::sxEwe, S::sxMixedSheep, true},   {S::sxEwe, S::sxEwe, true},
-        {S::sxEwe, S::sxRam, false},         {S::sxRam, S::sxEwe, false},
-        {S::sxSteer, S::sxBull, true},       {S::sxSteer, S::sxMixedBeef, true},
-        {S::sxBull, S::sxHeifer, false},     {S::sxMixedDeer, S::sxHind, true},
-        {S::sxMixedDairy, S::sxDairyBull, true}, {S::sxDairyHeifer, S::sxHeifer, true},
+        {S::sxEwe, S::sxMixedSheep, true},
+        {S::sxEwe, S::sxEwe, true},
+        {S::sxEwe, S::sxRam, false},
+        {S::sxRam, S::sxEwe, false},
+        {S::sxSteer, S::sxBull, true},
+        {S::sxSteer, S::sxMixedBeef, true},
+        {S::sxBull, S::sxHeifer, false},
+        {S::sxMixedDeer, S::sxHind, true},
+        {S::sxMixedDairy, S::sxDairyBull, true},
+        {S::sxDairyHeifer, S::sxHeifer, true},
         {static_cast<S>(14), S::sxEwe, false},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(row.mob)) + " " + std::to_string(static_cast<int>(row.other)));
+        SCOPED_TRACE(std::to_string(static_cast<int>(row.mob)) + " " +
+                     std::to_string(static_cast<int>(row.other)));
         TMobClass mob(nullptr), other(nullptr);
         mob.Sex().SetSex(row.mob);
         other.Sex().SetSex(row.other);
@@ -133,12 +141,18 @@ TEST(MobClass, DefaultCategoryFromSpecies) {
         TVarovizoCategory before;
         TVarovizoCategory after;
     } rows[] = {
-        {"sheep", S::sxEwe, B::brRomney, B::brRomney, TVarovizoCategory::lcOther, TVarovizoCategory::lcFlock},
-        {"beef", S::sxSteer, B::brAngus, B::brAngus, TVarovizoCategory::lcFlock, TVarovizoCategory::lcBeef},
-        {"red deer", S::sxHind, B::brRedDeer, B::brRedDeer, TVarovizoCategory::lcFlock, TVarovizoCategory::lcRed},
-        {"wapiti sire", S::sxHind, B::brWapiti, B::brRedDeer, TVarovizoCategory::lcFlock, TVarovizoCategory::lcWapiti},
-        {"wapiti dam", S::sxStag, B::brRedxWap, B::brWapiti, TVarovizoCategory::lcRed, TVarovizoCategory::lcWapiti},
-        {"dairy keeps it", S::sxDairyHeifer, B::brKiwiX, B::brKiwiX, TVarovizoCategory::lcBeef, TVarovizoCategory::lcBeef},
+        {"sheep", S::sxEwe, B::brRomney, B::brRomney, TVarovizoCategory::lcOther,
+         TVarovizoCategory::lcFlock},
+        {"beef", S::sxSteer, B::brAngus, B::brAngus, TVarovizoCategory::lcFlock,
+         TVarovizoCategory::lcBeef},
+        {"red deer", S::sxHind, B::brRedDeer, B::brRedDeer, TVarovizoCategory::lcFlock,
+         TVarovizoCategory::lcRed},
+        {"wapiti sire", S::sxHind, B::brWapiti, B::brRedDeer, TVarovizoCategory::lcFlock,
+         TVarovizoCategory::lcWapiti},
+        {"wapiti dam", S::sxStag, B::brRedxWap, B::brWapiti, TVarovizoCategory::lcRed,
+         TVarovizoCategory::lcWapiti},
+        {"dairy keeps it", S::sxDairyHeifer, B::brKiwiX, B::brKiwiX, TVarovizoCategory::lcBeef,
+         TVarovizoCategory::lcBeef},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -187,7 +201,8 @@ TEST(MobClass, LegacyBodiesByVersion) {
          TVarovizoCategory::lcWapiti, false},
         {"6132 takes the stored category and flag", 6132, std::string("\x1A\x1C\x06\x06\x02", 5),
          TVarovizoCategory::lcOther, true},
-        {"8002 flag 0 is false", 8002, std::string("\x1A\x1C\x06\x04\x00", 5), TVarovizoCategory::lcRed, false},
+        {"8002 flag 0 is false", 8002, std::string("\x1A\x1C\x06\x04\x00", 5),
+         TVarovizoCategory::lcRed, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,5 +1,3 @@
-#include "stock/Price.h"
-
 #include "Common/Calendar.h"
 #include "Common/CurrencyExchange.h"
 #include "Common/FileVersion.h"
@@ -10,6 +8,7 @@
 #include "stock/DairyPrices.h"
 #include "stock/DeerPrices.h"
 #include "stock/LocalPrices.h"
+#include "stock/Price.h"
 #include "stock/PrimePrices.h"
 #include "stock/SaleChargeItem.h"
 #include "stock/SaleCharges.h"

@@ -77,7 +77,10 @@ TEST_F(SaleChargesTest, ScaleMultipliesEveryChargeCommissionsToo) {
         c.Headage().SetWorks(3);
         c.Scale(row.proportion);
         const float p = row.proportion;
-        expectValues(c, Values{{0, row.storeCommission * p, 0}, {0, 0, 3 * p}, row.kill * p, {row.transport * p, 0, 0}});
+        expectValues(c, Values{{0, row.storeCommission * p, 0},
+                               {0, 0, 3 * p},
+                               row.kill * p,
+                               {row.transport * p, 0, 0}});
     }
     TSaleCharges beef(nullptr);
     beef.Transport().SetPurchase(12);

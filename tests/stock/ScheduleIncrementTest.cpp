@@ -1,10 +1,10 @@
 #include "stock/ScheduleIncrement.h"
-#include "stock/ScheduleIncrementList.h"
 
 #include "Common/CurrencyExchange.h"
 #include "Common/FileVersion.h"
-#include "platform/rtl/MemoryStream.h"
 #include "StockFixture.h"
+#include "platform/rtl/MemoryStream.h"
+#include "stock/ScheduleIncrementList.h"
 
 #include <gtest/gtest.h>
 

@@ -70,10 +70,10 @@ TEST(SexList, FindsByNameWithinTheSpecies) {
         const char* caption;
         int expected;
     } rows[] = {
-        {TSpecies::spBeef, "Cow/Heifer", 3},  {TSpecies::spDairy, "Cow/Heifer", 11},
-        {TSpecies::spDeer, "Mixed", 10},      {TSpecies::spSheep, "Mixed", 8},
-        {TSpecies::spDairy, "Bull", 12},      {TSpecies::spDeer, "Ewe", -1},
-        {TSpecies::spBeef, "Steer", 5},       {TSpecies::spDairy, "Steer", -1},
+        {TSpecies::spBeef, "Cow/Heifer", 3}, {TSpecies::spDairy, "Cow/Heifer", 11},
+        {TSpecies::spDeer, "Mixed", 10},     {TSpecies::spSheep, "Mixed", 8},
+        {TSpecies::spDairy, "Bull", 12},     {TSpecies::spDeer, "Ewe", -1},
+        {TSpecies::spBeef, "Steer", 5},      {TSpecies::spDairy, "Steer", -1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.caption);

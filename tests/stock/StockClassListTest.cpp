@@ -85,9 +85,10 @@ TEST(StockClassList, FindByNameTakesTheLastMatchOfNameOrPlural) {
     struct Row {
         const char* text;
         int expected;
-    } rows[] = {{"Heifer Calf", 37}, {"Heifer Calves", 37}, {"Cow", 40},     {"Ewes", 2},
-                {"Mixed Sheep", 34}, {"Mixed Cattle", 46},  {"Stag", 29},    {"ewe", -1},
-                {"", -1},            {"3-Year Stags", 28},  {"Bulls", 44}};
+    } rows[] = {{"Heifer Calf", 37},  {"Heifer Calves", 37}, {"Cow", 40},
+                {"Ewes", 2},          {"Mixed Sheep", 34},   {"Mixed Cattle", 46},
+                {"Stag", 29},         {"ewe", -1},           {"", -1},
+                {"3-Year Stags", 28}, {"Bulls", 44}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         const TStockClass* found = StockClasses().FindByName(row.text);

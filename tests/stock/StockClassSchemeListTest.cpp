@@ -23,7 +23,9 @@ using testing::ScratchFolder;
 class SchemeFiles : public ::testing::Test {
 protected:
     SchemeFiles()
-        : m_store(m_settings.path(), m_settings.path(), nullptr), m_override(m_store), m_folder(m_root / "StockClasses") {}
+        : m_store(m_settings.path(), m_settings.path(), nullptr),
+          m_override(m_store),
+          m_folder(m_root / "StockClasses") {}
 
     std::string setting() { return m_store.GetAsString("StockClassScheme"); }
     std::string write(const std::string& name, const std::string& text) {
@@ -116,7 +118,8 @@ TEST_F(SchemeFiles, LoadAllReadsEveryIniFileInNameOrderAndNamesByTheTextBeforeTh
     fs::create_directories(m_folder + "/folder.ini");
     TStockClassSchemeList list(m_folder);
     EXPECT_EQ(list.LoadAll(), std::vector<std::string>{});
-    EXPECT_EQ(names(list), (std::vector<std::string>{"Verdane Default", "Alpha", "Beta", "My Scheme"}));
+    EXPECT_EQ(names(list),
+              (std::vector<std::string>{"Verdane Default", "Alpha", "Beta", "My Scheme"}));
     const TStockClassScheme& mine = *list.GetScheme(3);
     EXPECT_FALSE(mine.Locked());
     EXPECT_EQ(mine.FileName(), m_folder + "/My Scheme.old.ini");
@@ -150,8 +153,10 @@ TEST_F(SchemeFiles, LoadAllSkipsAMalformedFileWithAWarning) {
     const std::vector<std::string> warnings = list.LoadAll();
     EXPECT_EQ(names(list), (std::vector<std::string>{"Verdane Default", "A Good", "C Good"}));
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0], "The stock class scheme file \"" + m_folder +
-                               "/B Bad.ini\" could not be read and was skipped: 'Ju' is not a valid integer value");
+    EXPECT_EQ(
+        warnings[0],
+        "The stock class scheme file \"" + m_folder +
+            "/B Bad.ini\" could not be read and was skipped: 'Ju' is not a valid integer value");
     EXPECT_EQ(list.GetScheme(2)->GetLine(8)->GetRule(1)->NewStockClass(), "Hind");
 }
 
@@ -196,17 +201,20 @@ TEST_F(SchemeFiles, SaveAllWritesTheOthersAndReportsEveryFailure) {
         FAIL() << "no error reported";
     } catch (const Error& error) {
         const std::string message = error.what();
-        EXPECT_EQ(message.rfind("These stock class schemes could not be saved:\n\"Blocked\": ", 0), 0u) << message;
+        EXPECT_EQ(message.rfind("These stock class schemes could not be saved:\n\"Blocked\": ", 0),
+                  0u)
+            << message;
         EXPECT_EQ(message.find("Fine"), std::string::npos);
     }
-    EXPECT_EQ(IniFile(m_folder + "/Fine.ini").ReadSection("Ewes"), (IniFile::Entries{{"Rule0", "00Lamb"}}));
+    EXPECT_EQ(IniFile(m_folder + "/Fine.ini").ReadSection("Ewes"),
+              (IniFile::Entries{{"Rule0", "00Lamb"}}));
 }
 
 // Mended: an imported scheme is copied into the folder, so deleting it leaves the original.
 TEST_F(SchemeFiles, ImportCopiesIntoTheFolderAndDeletingRemovesOnlyTheCopy) {
     ScratchFolder documents;
-    const std::string original =
-        documents.write("Shared.scheme.txt", "[Dairy Bulls]\r\nRule0=00Bull Calf\r\nRule1=03Yearling\r\n");
+    const std::string original = documents.write(
+        "Shared.scheme.txt", "[Dairy Bulls]\r\nRule0=00Bull Calf\r\nRule1=03Yearling\r\n");
     TStockClassSchemeList list(m_folder);
     TStockClassScheme* imported = list.LoadFrom(original);
     ASSERT_EQ(list.Count(), 2);
@@ -261,7 +269,8 @@ TEST_F(SchemeFiles, ImportAppendsATakenNameNumberedAndRefusesAMissingOrMalformed
     EXPECT_THROW(list.LoadFrom(documents / "Missing.ini"), Error);
     EXPECT_THROW(list.LoadFrom(bad), ConvertError);
     EXPECT_EQ(list.Count(), 5);
-    EXPECT_EQ(IniFile(m_folder + "/Taken.ini").ReadSection("Ewes"), (IniFile::Entries{{"Rule0", "00Lamb"}}));
+    EXPECT_EQ(IniFile(m_folder + "/Taken.ini").ReadSection("Ewes"),
+              (IniFile::Entries{{"Rule0", "00Lamb"}}));
     EXPECT_EQ(IniFile(m_folder + "/Taken (2).ini").ReadSection("Ewes"),
               (IniFile::Entries{{"Rule0", "00Other"}}));
     EXPECT_FALSE(fs::exists(m_folder + "/Bad.ini"));

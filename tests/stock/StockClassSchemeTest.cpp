@@ -112,11 +112,22 @@ TEST(StockClassLine, GetClassByAgeMonthForTheBuiltInDairyHeiferLine) {
         int month;
         const char* expected;
     } rows[] = {
-        {0, 8, "Heifer Calf"},  {4, 12, "Heifer Calf"}, {5, 1, "R1 Heifer"}, {10, 6, "R1 Heifer"},
-        {11, 7, "R2 Heifer"},   {22, 6, "R2 Heifer"},   {23, 7, "R3 Heifer"}, {34, 6, "R3 Heifer"},
-        {35, 7, "Cow"},         {120, 7, "Cow"},        {-3, 5, "Heifer Calf"},
+        {0, 8, "Heifer Calf"},
+        {4, 12, "Heifer Calf"},
+        {5, 1, "R1 Heifer"},
+        {10, 6, "R1 Heifer"},
+        {11, 7, "R2 Heifer"},
+        {22, 6, "R2 Heifer"},
+        {23, 7, "R3 Heifer"},
+        {34, 6, "R3 Heifer"},
+        {35, 7, "Cow"},
+        {120, 7, "Cow"},
+        {-3, 5, "Heifer Calf"},
         // Born in July: into R1 at 6 months (January) and R2 at 12 months.
-        {5, 12, "Heifer Calf"}, {6, 1, "R1 Heifer"},    {11, 6, "R1 Heifer"}, {12, 7, "R2 Heifer"},
+        {5, 12, "Heifer Calf"},
+        {6, 1, "R1 Heifer"},
+        {11, 6, "R1 Heifer"},
+        {12, 7, "R2 Heifer"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.age) + " months in month " + std::to_string(row.month));
@@ -136,9 +147,9 @@ TEST(StockClassLine, GetClassByAgeMonthEdges) {
     const TStockClassLine& mixed = *list.Classic()->GetLineBySex(TSexType::sxMixedBeef);
     EXPECT_EQ(mixed.GetClassByAgeMonth(10, 6), "Mixed Calf");  // born in August, now June
     EXPECT_EQ(mixed.GetClassByAgeMonth(11, 7), "Mixed Beef");
-    EXPECT_EQ(mixed.GetClassByAgeMonth(0, 7), "Mixed Calf");   // born this July
+    EXPECT_EQ(mixed.GetClassByAgeMonth(0, 7), "Mixed Calf");  // born this July
     EXPECT_EQ(mixed.GetClassByAgeMonth(1, 8), "Mixed Calf");
-    EXPECT_EQ(mixed.GetClassByAgeMonth(1, 7), "Mixed Beef");   // born in June
+    EXPECT_EQ(mixed.GetClassByAgeMonth(1, 7), "Mixed Beef");  // born in June
 
     // A rule whose month is outside 1..12 is never entered and holds back the ones after it.
     TStockClassLine odd(nullptr);
@@ -151,7 +162,7 @@ TEST(StockClassLine, GetClassByAgeMonthEdges) {
     same.Add1("A", 7);
     same.Add1("B", 1);
     same.Add1("C", 1);
-    EXPECT_EQ(same.GetClassByAgeMonth(5, 1), "B");   // born in August
+    EXPECT_EQ(same.GetClassByAgeMonth(5, 1), "B");  // born in August
     EXPECT_EQ(same.GetClassByAgeMonth(16, 12), "B");
     EXPECT_EQ(same.GetClassByAgeMonth(17, 1), "C");
 }
@@ -255,7 +266,8 @@ TEST(StockClassScheme, AssignCopiesLinesAndNameButNotLockOrFile) {
         SCOPED_TRACE(i);
         ASSERT_EQ(copy.GetLine(i)->Count(), list.Classic()->GetLine(i)->Count());
         for (int k = 0; k < copy.GetLine(i)->Count(); ++k)
-            EXPECT_EQ(copy.GetLine(i)->GetRule(k)->AsString(), list.Classic()->GetLine(i)->GetRule(k)->AsString());
+            EXPECT_EQ(copy.GetLine(i)->GetRule(k)->AsString(),
+                      list.Classic()->GetLine(i)->GetRule(k)->AsString());
     }
     EXPECT_FALSE(copy.GetLine(0)->Contains("Stale"));
 }
@@ -266,12 +278,11 @@ TEST(StockClassScheme, FileHoldsOneSectionPerLineAndReadsBack) {
     const std::string file = folder / "Default.ini";
     list.Classic()->SaveToFile(file);
     IniFile ini(file);
-    EXPECT_EQ(ini.ReadSection("Dairy Heifers/Cows"),
-              (IniFile::Entries{{"Rule0", "00Heifer Calf"},
-                                {"Rule1", "01R1 Heifer"},
-                                {"Rule2", "07R2 Heifer"},
-                                {"Rule3", "07R3 Heifer"},
-                                {"Rule4", "07Cow"}}));
+    EXPECT_EQ(ini.ReadSection("Dairy Heifers/Cows"), (IniFile::Entries{{"Rule0", "00Heifer Calf"},
+                                                                       {"Rule1", "01R1 Heifer"},
+                                                                       {"Rule2", "07R2 Heifer"},
+                                                                       {"Rule3", "07R3 Heifer"},
+                                                                       {"Rule4", "07Cow"}}));
     EXPECT_NE(readFile(file)->find("Rule2=07R2 Heifer"), std::string::npos);
 
     TStockClassScheme back;
@@ -284,7 +295,8 @@ TEST(StockClassScheme, FileHoldsOneSectionPerLineAndReadsBack) {
         for (int k = 0; k < back.GetLine(i)->Count(); ++k) {
             EXPECT_EQ(back.GetLine(i)->GetRule(k)->NewStockClass(),
                       list.Classic()->GetLine(i)->GetRule(k)->NewStockClass());
-            EXPECT_EQ(back.GetLine(i)->GetRule(k)->Month(), list.Classic()->GetLine(i)->GetRule(k)->Month());
+            EXPECT_EQ(back.GetLine(i)->GetRule(k)->Month(),
+                      list.Classic()->GetLine(i)->GetRule(k)->Month());
         }
     }
     // Saved again, the file is the same.
@@ -295,10 +307,11 @@ TEST(StockClassScheme, FileHoldsOneSectionPerLineAndReadsBack) {
 
 TEST(StockClassScheme, ReadingStopsAtTheFirstMissingRuleAndAppends) {
     ScratchFolder folder;
-    const std::string file = folder.write("Gaps.ini",
-                                          "[Ewes]\r\nRule0=00Lamb\r\nrule1=01Hogget\r\nRule3=07Ewe\r\n"
-                                          "[Rams]\r\nRule0=\r\nRule1=07Ram\r\n"
-                                          "[Unknown]\r\nRule0=00X\r\n");
+    const std::string file =
+        folder.write("Gaps.ini",
+                     "[Ewes]\r\nRule0=00Lamb\r\nrule1=01Hogget\r\nRule3=07Ewe\r\n"
+                     "[Rams]\r\nRule0=\r\nRule1=07Ram\r\n"
+                     "[Unknown]\r\nRule0=00X\r\n");
     TStockClassScheme scheme;
     scheme.GetLine(0)->Add1("Before", 7);
     scheme.LoadFromFile(file);
@@ -314,8 +327,9 @@ TEST(StockClassScheme, ReadingStopsAtTheFirstMissingRuleAndAppends) {
 
 TEST(StockClassScheme, BadMonthRaisesAndKeepsTheRulesBeforeIt) {
     ScratchFolder folder;
-    const std::string file =
-        folder.write("Bad.ini", "[Ewes]\r\nRule0=00Lamb\r\nRule1=07Hogget\r\nRule2=xxEwe\r\nRule3=07Old Ewe\r\n");
+    const std::string file = folder.write(
+        "Bad.ini",
+        "[Ewes]\r\nRule0=00Lamb\r\nRule1=07Hogget\r\nRule2=xxEwe\r\nRule3=07Old Ewe\r\n");
     TStockClassScheme scheme;
     EXPECT_THROW(scheme.LoadFromFile(file), ConvertError);
     ASSERT_EQ(scheme.GetLine(0)->Count(), 2);
@@ -324,9 +338,10 @@ TEST(StockClassScheme, BadMonthRaisesAndKeepsTheRulesBeforeIt) {
 
 TEST(StockClassScheme, SavingReplacesLineSectionsAndKeepsOthers) {
     ScratchFolder folder;
-    const std::string file = folder.write("Mine.ini",
-                                          "[Notes]\r\nAuthor=Sam\r\n"
-                                          "[Ewes]\r\nRule0=00Old\r\nRule1=07Older\r\nRule2=07Oldest\r\n");
+    const std::string file =
+        folder.write("Mine.ini",
+                     "[Notes]\r\nAuthor=Sam\r\n"
+                     "[Ewes]\r\nRule0=00Old\r\nRule1=07Older\r\nRule2=07Oldest\r\n");
     TStockClassScheme scheme;
     scheme.GetLine(0)->Add1("Lamb", 7);
     scheme.GetLine(4)->Add1("Calf", 7);
@@ -335,7 +350,8 @@ TEST(StockClassScheme, SavingReplacesLineSectionsAndKeepsOthers) {
     IniFile ini(file);
     EXPECT_EQ(ini.ReadSection("Notes"), (IniFile::Entries{{"Author", "Sam"}}));
     EXPECT_EQ(ini.ReadSection("Ewes"), (IniFile::Entries{{"Rule0", "00Lamb"}}));
-    EXPECT_EQ(ini.ReadSection("Heifers/Cows"), (IniFile::Entries{{"Rule0", "00Calf"}, {"Rule1", "03Heifer"}}));
+    EXPECT_EQ(ini.ReadSection("Heifers/Cows"),
+              (IniFile::Entries{{"Rule0", "00Calf"}, {"Rule1", "03Heifer"}}));
     EXPECT_FALSE(ini.SectionExists("Rams"));
 }
 

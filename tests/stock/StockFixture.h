@@ -49,8 +49,12 @@ inline std::vector<FixtureRow> readFixture(const std::string& name) {
     return rows;
 }
 
-inline float toFloat(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
-inline int toInt(const std::string& text) { return std::stoi(text); }
+inline float toFloat(const std::string& text) {
+    return std::strtof(text.c_str(), nullptr);
+}
+inline int toInt(const std::string& text) {
+    return std::stoi(text);
+}
 inline bool yes(const std::string& text) {
     if (text != "yes" && text != "no") throw std::runtime_error("not yes/no: " + text);
     return text == "yes";
@@ -66,9 +70,9 @@ inline TSpecies toSpecies(const std::string& text) {
 
 inline TSexType toSex(const std::string& text) {
     const std::array<const char*, SexTypeCount> names{
-        "sxEwe",       "sxRam",        "sxWether",      "sxHeifer",      "sxBull",
-        "sxSteer",     "sxHind",       "sxStag",        "sxMixedSheep",  "sxMixedBeef",
-        "sxMixedDeer", "sxDairyHeifer", "sxDairyBull",  "sxMixedDairy"};
+        "sxEwe",       "sxRam",         "sxWether",    "sxHeifer",     "sxBull",
+        "sxSteer",     "sxHind",        "sxStag",      "sxMixedSheep", "sxMixedBeef",
+        "sxMixedDeer", "sxDairyHeifer", "sxDairyBull", "sxMixedDairy"};
     for (std::size_t i = 0; i < names.size(); ++i)
         if (text == names[i]) return static_cast<TSexType>(i);
     throw std::runtime_error("unknown sex type " + text);

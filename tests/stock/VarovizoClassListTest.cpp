@@ -10,9 +10,13 @@
 namespace verdane::test {
 namespace {
 
-int indexOf(const TVarovizoClass* c) { return c ? c->Index() : -1; }
+int indexOf(const TVarovizoClass* c) {
+    return c ? c->Index() : -1;
+}
 
-int expectedIndex(const std::string& cell) { return cell == "nil" ? -1 : toInt(cell); }
+int expectedIndex(const std::string& cell) {
+    return cell == "nil" ? -1 : toInt(cell);
+}
 
 TEST(VarovizoClass, EveryClassAnswersItsNamePluralAndCode) {
     const auto rows = readFixture("reporting-classes.txt");
@@ -108,8 +112,8 @@ TEST(VarovizoClassList, FindByNameTakesTheLastMatch) {
     struct Row {
         const char* text;
         int expected;
-    } rows[] = {{"MA Ewe", 12},  {"MA Mixed", 79}, {"Heifer Calves", 42}, {"Dry Cows", 34},
-                {"MA Hinds", 72}, {"Nothing", -1}};
+    } rows[] = {{"MA Ewe", 12},   {"MA Mixed", 79}, {"Heifer Calves", 42},
+                {"Dry Cows", 34}, {"MA Hinds", 72}, {"Nothing", -1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(indexOf(VarovizoClasses().FindByName(row.text)), row.expected);

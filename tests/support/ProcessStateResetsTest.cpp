@@ -27,7 +27,7 @@ TEST(ProcessStateResets, EveryProcessWideVariableOfThePlainLibrariesHasOne) {
         "Dairy.OverseerMilkingHerds",
         "DashPhase",
         "DisplayCurrency",
-                "FarmFile.ReadFlags",
+        "FarmFile.ReadFlags",
         "FeedWedge.View",
         "FileVersion",
         "FormatSettings",

@@ -1,19 +1,17 @@
 #include "tarnwell/ArchiveExtract.h"
 
-#include "TarBuilder.h"
 #include "../platform/ScratchFolder.h"
-
+#include "TarBuilder.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <filesystem>
-#include <string>
 #include <vector>
 
 namespace tarnwell {
@@ -27,8 +25,8 @@ using verdane::testing::ScratchFolder;
 // Every path under the folder, relative to it, symlinks included as themselves.
 std::vector<std::string> tree(const std::string& folder) {
     std::vector<std::string> paths;
-    for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator();
-         ++it)
+    for (auto it = fs::recursive_directory_iterator(folder);
+         it != fs::recursive_directory_iterator(); ++it)
         paths.push_back(fs::relative(it->path(), folder).string());
     std::sort(paths.begin(), paths.end());
     return paths;
@@ -36,13 +34,13 @@ std::vector<std::string> tree(const std::string& folder) {
 
 TEST(ExtractTarGz, KeepsTheStoredPathsOfFilesAndFolders) {
     const ScratchFolder scratch;
-    const std::string archive = scratch.write(
-        "a.tar.gz", TarBuilder()
-                        .folder("var/farm/Home")
-                        .file("var/farm/Home/9/seq1", "abc")
-                        .file("./var\\farm\\Home\\10\\seq2", "de")
-                        .file("other/readme.txt", "x")
-                        .bytes());
+    const std::string archive =
+        scratch.write("a.tar.gz", TarBuilder()
+                                      .folder("var/farm/Home")
+                                      .file("var/farm/Home/9/seq1", "abc")
+                                      .file("./var\\farm\\Home\\10\\seq2", "de")
+                                      .file("other/readme.txt", "x")
+                                      .bytes());
     const std::string out = scratch.makeFolder("out");
     const ExtractResult result = ExtractTarGz(archive, out);
     EXPECT_EQ(result.Files, 3);
@@ -60,18 +58,18 @@ TEST(ExtractTarGz, KeepsTheStoredPathsOfFilesAndFolders) {
 TEST(ExtractTarGz, EntriesThatWouldLeaveTheFolderOrAreNotPlainAreLeftOut) {
     const ScratchFolder scratch;
     const std::string out = scratch.makeFolder("deep/out");
-    const std::string archive = scratch.write(
-        "hostile.tar.gz", TarBuilder()
-                              .file("../x", "up")
-                              .file("a/../../y", "up twice")
-                              .file(scratch / "absolute", "absolute")
-                              .file("C:/drive", "drive")
-                              .symlink("link", scratch.path())
-                              .file("link/through", "through the link")
-                              .hardlink("hard", scratch / "deep/victim")
-                              .fifo("pipe")
-                              .file("kept", "ok")
-                              .bytes());
+    const std::string archive =
+        scratch.write("hostile.tar.gz", TarBuilder()
+                                            .file("../x", "up")
+                                            .file("a/../../y", "up twice")
+                                            .file(scratch / "absolute", "absolute")
+                                            .file("C:/drive", "drive")
+                                            .symlink("link", scratch.path())
+                                            .file("link/through", "through the link")
+                                            .hardlink("hard", scratch / "deep/victim")
+                                            .fifo("pipe")
+                                            .file("kept", "ok")
+                                            .bytes());
     scratch.write("deep/victim", "victim");
     const ExtractResult result = ExtractTarGz(archive, out);
     EXPECT_EQ(result.Skipped, 7);
@@ -110,8 +108,8 @@ TEST(ExtractTarGz, AnEntryLargerThanTheArchiveAllowsIsRefusedBeforeItIsWritten) 
     const std::string out = scratch.makeFolder("out");
     // The header states 100 MiB; a small archive may unpack to at most 1 MiB.
     const std::string archive = scratch.write(
-        "bomb.tar.gz", test::gzipRaw(test::tarHeader("big", std::uint64_t{100} << 20) +
-                                     std::string(4096, '\0')));
+        "bomb.tar.gz",
+        test::gzipRaw(test::tarHeader("big", std::uint64_t{100} << 20) + std::string(4096, '\0')));
     try {
         ExtractTarGz(archive, out);
         FAIL() << "no error";

@@ -1,24 +1,21 @@
 #include "tarnwell/FRData.h"
 
+#include "../platform/ScratchFolder.h"
+#include "TarBuilder.h"
+#include "platform/rtl/Cp1252.h"
+#include "platform/rtl/Error.h"
 #include "tarnwell/FRFarm.h"
 #include "tarnwell/FRSequence.h"
 #include "tarnwell/TempFolder.h"
 
-#include "TarBuilder.h"
-#include "../platform/ScratchFolder.h"
-
-#include "platform/rtl/Cp1252.h"
-#include "platform/rtl/Error.h"
-
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tarnwell {
@@ -41,7 +38,8 @@ std::string sequenceOn(int unixDay, std::vector<std::int16_t> heights) {
 
 struct Folders {
     ScratchFolder scratch;
-    TFRFolders folders{scratch / "roaming/Verdane", scratch / "local/FarmworksPFS/FeedReader/Verdane"};
+    TFRFolders folders{scratch / "roaming/Verdane",
+                       scratch / "local/FarmworksPFS/FeedReader/Verdane"};
     std::string addArchive(const std::string& name, const std::string& bytes) const {
         return scratch.write("local/FarmworksPFS/FeedReader/Verdane/" + name, bytes);
     }
@@ -83,29 +81,31 @@ TEST(FRData, ImportArchiveReadsTheFarmsUnderVarFarmAndRemovesItsFolder) {
 
 TEST(FRData, AFailedArchiveAddsNoFarmAndStillRemovesItsFolder) {
     const Folders f;
-    const std::string archive = f.addArchive(
-        "bad.tar.gz", TarBuilder()
-                          .file("var/farm/A/1/s", sequenceOn(March5th2014Unix, {10}))
-                          .file("var/farm/B/1/s", "short")
-                          .bytes());
+    const std::string archive =
+        f.addArchive("bad.tar.gz", TarBuilder()
+                                       .file("var/farm/A/1/s", sequenceOn(March5th2014Unix, {10}))
+                                       .file("var/farm/B/1/s", "short")
+                                       .bytes());
     TFRData data(f.folders);
     EXPECT_THROW(data.ImportArchive(archive), verdane::FileError);
     EXPECT_EQ(data.Count(), 0);
     EXPECT_TRUE(f.outputFiles().empty());
     // A folder inside a paddock is not a sequence file.
-    const std::string nested = f.addArchive(
-        "nested.tar.gz", TarBuilder().folder("var/farm/A/1/sub").bytes());
+    const std::string nested =
+        f.addArchive("nested.tar.gz", TarBuilder().folder("var/farm/A/1/sub").bytes());
     EXPECT_THROW(data.ImportArchive(nested), verdane::FileError);
     EXPECT_TRUE(f.outputFiles().empty());
 }
 
 TEST(FRData, ABadArchiveIsReportedAndSkippedWhileTheOthersAreConverted) {
     const Folders f;
-    f.addArchive("1-good.tar.gz",
-                 TarBuilder().file("var/farm/Home/9/s", sequenceOn(March5th2014Unix, {80})).bytes());
+    f.addArchive(
+        "1-good.tar.gz",
+        TarBuilder().file("var/farm/Home/9/s", sequenceOn(March5th2014Unix, {80})).bytes());
     f.addArchive("2-corrupt.tar.gz", "this is not gzip");
-    f.addArchive("3-good.TAR.GZ",
-                 TarBuilder().file("var/farm/Home/9/s", sequenceOn(March5th2014Unix, {60})).bytes());
+    f.addArchive(
+        "3-good.TAR.GZ",
+        TarBuilder().file("var/farm/Home/9/s", sequenceOn(March5th2014Unix, {60})).bytes());
     f.addArchive("4-ignored.zip", "not read");
     TFRData data(f.folders);
     std::ostringstream errors;
@@ -115,7 +115,8 @@ TEST(FRData, ABadArchiveIsReportedAndSkippedWhileTheOthersAreConverted) {
     EXPECT_NE(message.find("2-corrupt.tar.gz"), std::string::npos);
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
     // Archives in name order: the first archive's file takes the plain name.
-    EXPECT_EQ(f.outputFiles(), (std::vector<std::string>{"Home 05 Mar 14.csv", "Home 05 Mar 141.csv"}));
+    EXPECT_EQ(f.outputFiles(),
+              (std::vector<std::string>{"Home 05 Mar 14.csv", "Home 05 Mar 141.csv"}));
     EXPECT_EQ(*readFile(f.folders.OutputFolder() + "/Home 05 Mar 14.csv"), "9,80.0\r\n");
     EXPECT_EQ(*readFile(f.folders.OutputFolder() + "/Home 05 Mar 141.csv"), "9,60.0\r\n");
 }
@@ -132,7 +133,8 @@ TEST(FRData, NoSourceFolderReadsAndWritesNothing) {
 TEST(FRData, AConversionErrorEndsTheRunWithItsClassAndMessage) {
     const Folders f;
     f.addArchive("a.tar.gz",
-                 TarBuilder().file("var/farm/Home/99999999999/s", sequenceOn(March5th2014Unix, {1}))
+                 TarBuilder()
+                     .file("var/farm/Home/99999999999/s", sequenceOn(March5th2014Unix, {1}))
                      .bytes());
     std::ostringstream errors;
     EXPECT_EQ(RunTarnwell(f.folders, errors), 1);

@@ -1,12 +1,10 @@
 #include "tarnwell/FRFarm.h"
 
-#include "tarnwell/FRSequence.h"
-
-#include "TarBuilder.h"
 #include "../platform/ScratchFolder.h"
-
+#include "TarBuilder.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/FormatSettings.h"
+#include "tarnwell/FRSequence.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +72,8 @@ TEST(FRFarm, WritesOneFilePerDayInTheOrderTheDaysAreFirstMet) {
 
 TEST(FRFarm, ASecondFileOfTheSameFarmAndDayIsNumberedAfterTheYear) {
     const ScratchFolder folder;
-    for (const char* expected : {"Home 05 Mar 14.csv", "Home 05 Mar 141.csv", "Home 05 Mar 142.csv"}) {
+    for (const char* expected :
+         {"Home 05 Mar 14.csv", "Home 05 Mar 141.csv", "Home 05 Mar 142.csv"}) {
         TFRFarm farm("Home");
         addPaddocks(farm, {{"1", {{March5th2014, {50}}}}});
         EXPECT_EQ(names(farm.WriteCSVFiles(folder.path())), std::vector<std::string>{expected});

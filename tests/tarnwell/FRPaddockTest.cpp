@@ -1,8 +1,7 @@
 #include "tarnwell/FRPaddock.h"
 
-#include "tarnwell/FRSequence.h"
-
 #include "platform/rtl/Error.h"
+#include "tarnwell/FRSequence.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +15,13 @@ TEST(FRPaddock, NumberJoinsTheDigitsOfTheName) {
     const struct {
         const char* name;
         std::int32_t number;
-    } cases[] = {{"P1a2", 12}, {"10", 10}, {"North", 0}, {"", 0}, {"007", 7},
-                 {"2147483647", 2147483647}, {"Paddock 21 - 47", 2147}};
+    } cases[] = {{"P1a2", 12},
+                 {"10", 10},
+                 {"North", 0},
+                 {"", 0},
+                 {"007", 7},
+                 {"2147483647", 2147483647},
+                 {"Paddock 21 - 47", 2147}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(TFRPaddock(c.name).Number(), c.number);

@@ -1,7 +1,6 @@
 #include "tarnwell/FRSequence.h"
 
 #include "TarBuilder.h"
-
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatSettings.h"
 

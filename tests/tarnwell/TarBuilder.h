@@ -4,7 +4,6 @@
 // sequence files the feed reader stores in them.
 #include <archive.h>
 #include <archive_entry.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace tarnwell::test {
@@ -158,7 +158,8 @@ inline std::string sequenceFile(int version, std::int32_t time, const std::u16st
             putLE(out, lat, 8);
             putLE(out, lon, 8);
         } else {
-            const float flat = static_cast<float>(r.latitude), flon = static_cast<float>(r.longitude);
+            const float flat = static_cast<float>(r.latitude),
+                        flon = static_cast<float>(r.longitude);
             std::uint32_t lat = 0, lon = 0;
             std::memcpy(&lat, &flat, 4);
             std::memcpy(&lon, &flon, 4);

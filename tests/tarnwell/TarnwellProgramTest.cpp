@@ -1,19 +1,18 @@
 // Tarnwell run as a user runs it: its folders in a scratch home, the archives built here.
-#include "TarBuilder.h"
 #include "../console/ProgramRun.h"
+#include "TarBuilder.h"
 
 #include <gtest/gtest.h>
-
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <signal.h>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace tarnwell {
@@ -49,7 +48,8 @@ struct Home {
     std::vector<std::string> outputNames() const {
         std::vector<std::string> names;
         std::error_code error;
-        for (fs::directory_iterator it(output, error), end; !error && it != end; it.increment(error))
+        for (fs::directory_iterator it(output, error), end; !error && it != end;
+             it.increment(error))
             names.push_back(it->path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
@@ -85,18 +85,18 @@ std::string homeArchive() {
 TEST(TarnwellProgram, ConvertsEveryArchiveIntoOneFilePerFarmAndDay) {
     const Home home;
     home.addArchive("2014-03-05.tar.gz", homeArchive());
-    home.addArchive("2014-03-05b.tar.gz",
-                    TarBuilder()
-                        .file("var/farm/Home/7/a", readingsAt(March5th2014Unix, 11, 0, {41}))
-                        .bytes());
+    home.addArchive(
+        "2014-03-05b.tar.gz",
+        TarBuilder().file("var/farm/Home/7/a", readingsAt(March5th2014Unix, 11, 0, {41})).bytes());
     const auto run = home.run();
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(home.outputNames(), (std::vector<std::string>{"Home 05 Mar 14.csv",
-                                                            "Home 05 Mar 141.csv",
-                                                            "Home 06 Mar 14.csv"}));
-    const auto reference = readFile(std::string(VERDANE_TEST_DATA) + "/tarnwell/home-05-mar-14.csv");
+    EXPECT_EQ(home.outputNames(),
+              (std::vector<std::string>{"Home 05 Mar 14.csv", "Home 05 Mar 141.csv",
+                                        "Home 06 Mar 14.csv"}));
+    const auto reference =
+        readFile(std::string(VERDANE_TEST_DATA) + "/tarnwell/home-05-mar-14.csv");
     ASSERT_TRUE(reference);
     EXPECT_EQ(*readFile(home.output + "/Home 05 Mar 14.csv"), *reference);
     EXPECT_EQ(*readFile(home.output + "/Home 05 Mar 141.csv"), "7,41.0\r\n");
@@ -174,7 +174,8 @@ std::vector<std::string> tempFolders(const Home& home) {
 pid_t startProgram(const Home& home) {
     const verdane::test::ProgramCommand command(home.home, VERDANE_PROGRAM, {});
     pid_t pid = 0;
-    if (::posix_spawn(&pid, command.args()[0], nullptr, nullptr, command.args(), command.env()) != 0)
+    if (::posix_spawn(&pid, command.args()[0], nullptr, nullptr, command.args(), command.env()) !=
+        0)
         return 0;
     return pid;
 }

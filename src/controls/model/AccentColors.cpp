@@ -8,9 +8,9 @@ TAccentColors AccentColors(std::optional<std::uint32_t> systemValue) {
     TAccentColors colors;
     if (!systemValue) return colors;
     // Red in bits 16 to 23 and blue in bits 0 to 7 become the canvas's order.
-    const TColor base = RGB(static_cast<int>((*systemValue >> 16) & 0xFF),
-                            static_cast<int>((*systemValue >> 8) & 0xFF),
-                            static_cast<int>(*systemValue & 0xFF));
+    const TColor base =
+        RGB(static_cast<int>((*systemValue >> 16) & 0xFF),
+            static_cast<int>((*systemValue >> 8) & 0xFF), static_cast<int>(*systemValue & 0xFF));
     colors.Color4 = LightenColor(base, 0);
     colors.Color3 = LightenColor(base, 70);
     colors.Color2 = LightenColor(base, 90);

@@ -5,9 +5,7 @@
 namespace verdane {
 
 TButtonBarItem::TButtonBarItem(TButtonBar& parent)
-    : FParent(&parent),
-      FTextColor(parent.Font().Color),
-      FDownColor(parent.DownColor()) {
+    : FParent(&parent), FTextColor(parent.Font().Color), FDownColor(parent.DownColor()) {
     SetBevelOuter(TPanelBevel::bvRaised);
     SetBevelInner(TPanelBevel::bvNone);
     setHost(parent.host());

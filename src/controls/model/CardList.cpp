@@ -162,8 +162,9 @@ void TCardList::Arrange(CardHost& AHost) {
         if (t > 0 && t < h) {
             const float factor = static_cast<float>(h) / static_cast<float>(t);
             for (CardPanel* card : column.m_cards)
-                setCardHeight(*card, static_cast<int>(Round(
-                                         static_cast<float>(card->bounds().Height()) * factor)));
+                setCardHeight(
+                    *card,
+                    static_cast<int>(Round(static_cast<float>(card->bounds().Height()) * factor)));
         }
         CardPanel& last = *column.Last();
         setCardHeight(last, h + last.bounds().Height() - column.TotalHeight());

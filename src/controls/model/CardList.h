@@ -84,9 +84,7 @@ class TColumnList {
 public:
     TCardList& Add();
     void Clear() { m_columns.clear(); }
-    TCardList& GetColumn(int index) const {
-        return *m_columns.at(static_cast<std::size_t>(index));
-    }
+    TCardList& GetColumn(int index) const { return *m_columns.at(static_cast<std::size_t>(index)); }
     int Count() const { return static_cast<int>(m_columns.size()); }
     bool Any() const { return !m_columns.empty(); }
     TCardList* Last() const { return m_columns.empty() ? nullptr : m_columns.back().get(); }

@@ -168,8 +168,7 @@ TMenuPanelItem& TMenuPanel::AddHeader(const std::string& ACaption, TColor AColor
     return item;
 }
 
-TMenuPanelItem& TMenuPanel::AddNormal(const std::string& ACaption, TColor AColor,
-                                      int AImageIndex) {
+TMenuPanelItem& TMenuPanel::AddNormal(const std::string& ACaption, TColor AColor, int AImageIndex) {
     TMenuPanelItem& item = Add(ACaption);
     item.SetStyle(TMenuItemStyle::isNormal);
     item.SetColor(AColor);

@@ -16,7 +16,6 @@ class ImageList;
 class PopupMenuModel;
 class TMenuPanel;
 
-
 // The state of a row drag. One serves every menu panel of the process (only one button is
 // pressed at a time): MenuPanelDrag(). Rows that are freed leave it.
 class TMenuPanelDrag {

@@ -105,8 +105,7 @@ TColor TMenuPanelItem::ColorBack() const {
 TColor TMenuPanelItem::ColorText() const {
     TColor color = ParentColorText ? FPanel->Font().Color : FColorText;
     if (FHighlighted && !FCheckBox &&
-        (FPanel->Inner().Focused() ||
-         FPanel->NoFocusSelStyle() == TSelectionStyle::ssHighlight))
+        (FPanel->Inner().Focused() || FPanel->NoFocusSelStyle() == TSelectionStyle::ssHighlight))
         color = clHighlightText;
     if (!FSelected && (Grayed || (!FEnabled && !isHeaderStyle()))) color = clGray;
     return color;
@@ -172,8 +171,8 @@ void TMenuPanelItem::drawNormal(Canvas& canvas) {
     // 3
     const int captionHeight = canvas.textHeight(FCaption);
     const int captionWidth = canvas.textWidth(FCaption);
-    const int top = FSubCaption.empty() ? f.Top + std::max(0, (f.Height() - captionHeight) / 2)
-                                        : f.Top + 2;
+    const int top =
+        FSubCaption.empty() ? f.Top + std::max(0, (f.Height() - captionHeight) / 2) : f.Top + 2;
     const int left = FCentred ? f.XMid() - captionWidth / 2 : f.Left + FMargin + o + 2;
     if (!FCaption.empty()) canvas.textOut(left, top, FCaption);
     // 4
@@ -299,8 +298,8 @@ void TMenuPanelItem::drawHeader(Canvas& canvas) {
     if (!FCaption.empty()) canvas.textOut(f.XMid() - w / 2, YMid1() - h / 2, FCaption);
     if (FSortArrow)
         drawMenuTriangle(canvas, f.XMid() - w / 2 - 10, YMid1(),
-                         FSortReverse ? TriangleDirection::Up : TriangleDirection::Down, clWhite,
-                         3, FEnabled);
+                         FSortReverse ? TriangleDirection::Up : TriangleDirection::Down, clWhite, 3,
+                         FEnabled);
     // 6, 7
     if (Bevel) {
         menuLine(canvas, f.Left, f.Right, bandTop - 1, clBtnShadow);

@@ -280,8 +280,7 @@ void TPanelButton::drawArrowShape(Canvas& canvas, int centreX, int centreY, int 
     canvas.brush() = {fill, BrushStyle::Solid};
     canvas.pen() = {frame, 1, PenStyle::Solid};
     const int count = FQuad ? 4 : FDouble ? 2 : 1;
-    for (const auto& polygon :
-         ArrowPolygons(FArrowStyle, FArrowDir, count, centreX, centreY, size))
+    for (const auto& polygon : ArrowPolygons(FArrowStyle, FArrowDir, count, centreX, centreY, size))
         canvas.polygon(polygon);
 }
 

@@ -23,9 +23,8 @@ std::vector<FaceTextPiece> faceTextPieces(const Canvas& canvas, std::string_view
     std::size_t start = 0;
     while (true) {
         const std::size_t tab = text.find('\t', start);
-        const std::string_view piece = text.substr(start, tab == std::string_view::npos
-                                                              ? std::string_view::npos
-                                                              : tab - start);
+        const std::string_view piece = text.substr(
+            start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
         if (!piece.empty()) {
             pieces.push_back({x, piece});
             x += canvas.textWidth(piece);
@@ -97,7 +96,8 @@ void PaintPanelFace(Canvas& canvas, const TRect& bounds, const PanelFace& face) 
         x = inside.Right - width;
     else if (face.Alignment == TAlignment::taCenter)
         x = inside.Left + (inside.Width() - width) / 2;
-    for (const FaceTextPiece& piece : pieces) canvas.textRect(line, x + piece.Offset, top, piece.Text);
+    for (const FaceTextPiece& piece : pieces)
+        canvas.textRect(line, x + piece.Offset, top, piece.Text);
 }
 
 }  // namespace verdane

@@ -23,8 +23,7 @@ void TSizePanel::MouseMove(const MouseEvent& event) {
     }
     const TPoint now = host()->clientToScreen({event.X, event.Y});
     const TRect& start = m_startBounds;
-    host()->setWindowBounds({start.Left, start.Top,
-                             start.Left + start.Width() + now.X - m_start.X,
+    host()->setWindowBounds({start.Left, start.Top, start.Left + start.Width() + now.X - m_start.X,
                              start.Top + start.Height() + now.Y - m_start.Y});
 }
 

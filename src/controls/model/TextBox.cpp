@@ -47,7 +47,8 @@ void TTextBox::DrawText() {
             if (n * lineHeight >= heightLimit) continue;
             Wrap(n);
             int widest = 0;
-            for (const std::string& line : FLines) widest = std::max(widest, canvas.textWidth(line));
+            for (const std::string& line : FLines)
+                widest = std::max(widest, canvas.textWidth(line));
             if (widest >= widthLimit) continue;
             const int lineCount = static_cast<int>(FLines.size());
             const int top = (FRect.Top + FRect.Bottom - lineCount * lineHeight) / 2;

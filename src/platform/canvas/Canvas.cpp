@@ -1,7 +1,6 @@
 #include "platform/canvas/Canvas.h"
 
 #include "platform/canvas/Bitmap.h"
-
 #include "platform/rtl/Error.h"
 #include "platform/rtl/Rounding.h"
 

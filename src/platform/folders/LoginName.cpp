@@ -1,9 +1,8 @@
 #include "platform/folders/LoginName.h"
 
+#include <cerrno>
 #include <pwd.h>
 #include <unistd.h>
-
-#include <cerrno>
 #include <vector>
 
 namespace verdane {

@@ -11,7 +11,8 @@ int g_waitDepth = 0;
 
 }  // namespace
 
-WaitCursorHandler::WaitCursorHandler(Show show) : m_show(std::move(show)), m_previous(g_waitHandler) {
+WaitCursorHandler::WaitCursorHandler(Show show)
+    : m_show(std::move(show)), m_previous(g_waitHandler) {
     g_waitHandler = this;
 }
 

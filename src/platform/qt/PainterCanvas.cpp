@@ -72,11 +72,10 @@ PainterCanvas::~PainterCanvas() {
 
 const PainterCanvas::FontCache& PainterCanvas::fonts() const {
     const Font& wanted = font();
-    const bool isSame = m_fonts && m_fonts->key.Name == wanted.Name &&
-                        m_fonts->key.Height == wanted.Height && m_fonts->key.Bold == wanted.Bold &&
-                        m_fonts->key.Italic == wanted.Italic &&
-                        m_fonts->key.Underline == wanted.Underline &&
-                        m_fonts->key.StrikeOut == wanted.StrikeOut;
+    const bool isSame =
+        m_fonts && m_fonts->key.Name == wanted.Name && m_fonts->key.Height == wanted.Height &&
+        m_fonts->key.Bold == wanted.Bold && m_fonts->key.Italic == wanted.Italic &&
+        m_fonts->key.Underline == wanted.Underline && m_fonts->key.StrikeOut == wanted.StrikeOut;
     if (!isSame) {
         auto cache = std::make_unique<FontCache>();
         cache->key = wanted;
@@ -302,8 +301,7 @@ void PainterCanvas::drawTransparent(int x, int y, const Bitmap& picture) {
 void PainterCanvas::drawPicture(const TRect& rect, const Picture& picture) {
     const auto* recorded = dynamic_cast<const QtPicture*>(&picture);
     if (recorded == nullptr) throw Error("This picture cannot be drawn here.");
-    if (picture.Width() <= 0 || picture.Height() <= 0 || rect.Width() == 0 ||
-        rect.Height() == 0)
+    if (picture.Width() <= 0 || picture.Height() <= 0 || rect.Width() == 0 || rect.Height() == 0)
         return;
     // A QPicture replays scaled by the device's resolution over its own; the stretch alone
     // should count.

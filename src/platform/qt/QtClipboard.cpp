@@ -4,13 +4,13 @@
 #include "platform/qt/PainterCanvas.h"
 #include "platform/rtl/Rounding.h"
 
-#include <algorithm>
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace verdane {
 

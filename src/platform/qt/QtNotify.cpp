@@ -19,10 +19,10 @@ void postDetailedMessage(const QString& title, const std::string& text,
     QMetaObject::invokeMethod(
         qApp,
         [title, message, detailed] {
-            auto* box = new QMessageBox(QMessageBox::NoIcon,
-                                        title.isEmpty() ? QApplication::applicationDisplayName()
-                                                        : title,
-                                        message, QMessageBox::Ok);
+            auto* box =
+                new QMessageBox(QMessageBox::NoIcon,
+                                title.isEmpty() ? QApplication::applicationDisplayName() : title,
+                                message, QMessageBox::Ok);
             if (!detailed.isEmpty()) box->setDetailedText(detailed);
             FitTitle(*box);
             box->setAttribute(Qt::WA_DeleteOnClose);

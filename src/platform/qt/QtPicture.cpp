@@ -67,7 +67,8 @@ void QtPicture::SaveToFile(const std::string& AFileName) const {
 
 void QtPicture::LoadFromFile(const std::string& AFileName) {
     QFile file(QString::fromStdString(AFileName));
-    if (!file.open(QIODevice::ReadOnly)) throw Error("Unable to read the picture " + AFileName + ".");
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error("Unable to read the picture " + AFileName + ".");
     QDataStream in(&file);
     quint32 mark = 0;
     qint32 width = 0;
@@ -75,10 +76,9 @@ void QtPicture::LoadFromFile(const std::string& AFileName) {
     qint32 pixelsPerInch = 0;
     QByteArray data;
     in >> mark >> width >> height >> pixelsPerInch;
-    const bool isSized = in.status() == QDataStream::Ok && mark == pictureFileMark &&
-                         width >= 0 && height >= 0 && pixelsPerInch >= 0 &&
-                         width <= pictureSizeLimit && height <= pictureSizeLimit &&
-                         pixelsPerInch <= pictureSizeLimit;
+    const bool isSized = in.status() == QDataStream::Ok && mark == pictureFileMark && width >= 0 &&
+                         height >= 0 && pixelsPerInch >= 0 && width <= pictureSizeLimit &&
+                         height <= pictureSizeLimit && pixelsPerInch <= pictureSizeLimit;
     if (isSized) in >> data;
     // A QPicture's data opens with its own tag.
     if (!isSized || in.status() != QDataStream::Ok || !data.startsWith("QPIC"))

@@ -2,18 +2,17 @@
 
 #include "platform/rtl/Error.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <optional>
+#include <signal.h>
 #include <streambuf>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace verdane {
 
@@ -199,7 +198,9 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : m_path(path) {
     if (m_fd < 0) throw describe("Unable to create", path);
 }
 
-AtomicFileWriter::~AtomicFileWriter() { discard(); }
+AtomicFileWriter::~AtomicFileWriter() {
+    discard();
+}
 
 void AtomicFileWriter::discard() {
     if (m_fd < 0) return;
@@ -318,7 +319,9 @@ void AtomicFileStream::Commit() {
     m_buffer->Commit();
 }
 
-const FileSystemError* AtomicFileStream::Failure() const { return m_buffer->Failure(); }
+const FileSystemError* AtomicFileStream::Failure() const {
+    return m_buffer->Failure();
+}
 
 void WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     AtomicFileWriter writer(path);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include "platform/rtl/Error.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -28,7 +28,8 @@ private:
 inline constexpr std::size_t DefaultFileReadCap = std::size_t{1} << 30;
 
 // The whole file; raises FileError when it cannot be read or is larger than `cap`.
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t cap = DefaultFileReadCap);
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path,
+                                        std::size_t cap = DefaultFileReadCap);
 
 // A file replaced whole: bytes go to a temporary file "<name>.<pid>.<n>.tmp" in the same folder,
 // which Commit renames over the file, so that a failed write never leaves a half-written file

@@ -12,7 +12,9 @@ static_assert(std::endian::native == std::endian::little, "streams are written l
 
 MemoryStream::MemoryStream(std::string_view bytes) : m_bytes(bytes.begin(), bytes.end()) {}
 
-void MemoryStream::Seek(std::size_t position) { m_position = std::min(position, m_bytes.size()); }
+void MemoryStream::Seek(std::size_t position) {
+    m_position = std::min(position, m_bytes.size());
+}
 
 void MemoryStream::failRead() {
     throw StreamReadError();
@@ -111,6 +113,8 @@ MemoryStream::LimitGuard::LimitGuard(MemoryStream& stream, std::size_t count)
     m_stream.m_limit = std::min(m_previous, stream.m_position + count);
 }
 
-MemoryStream::LimitGuard::~LimitGuard() { m_stream.m_limit = m_previous; }
+MemoryStream::LimitGuard::~LimitGuard() {
+    m_stream.m_limit = m_previous;
+}
 
 }  // namespace verdane

@@ -1,10 +1,9 @@
 #include "platform/rtl/WinVersion.h"
 
-#include <sys/utsname.h>
-
 #include <array>
 #include <fstream>
 #include <string_view>
+#include <sys/utsname.h>
 #include <utility>
 
 namespace verdane {
@@ -17,17 +16,31 @@ struct CodeText {
 };
 
 constexpr std::array<CodeText, 23> Names{{
-    {0, "Unknown"},   {1, "Old"},        {2, "2K"},         {3, "XP"},       {4, "2003"},
-    {5, "Vista"},     {6, "7"},          {7, "8"},          {8, "8.1"},      {9, "10"},
-    {10, "95"},       {11, "98"},        {12, "ME"},        {35, "Vista (32)"}, {36, "7 (32)"},
-    {37, "8 (32)"},   {38, "8.1 (32)"},  {39, "10 (32)"},   {65, "Vista (64)"}, {66, "7 (64)"},
-    {67, "8 (64)"},   {68, "8.1 (64)"},  {69, "10 (64)"},
+    {0, "Unknown"}, {1, "Old"},       {2, "2K"},       {3, "XP"},          {4, "2003"},
+    {5, "Vista"},   {6, "7"},         {7, "8"},        {8, "8.1"},         {9, "10"},
+    {10, "95"},     {11, "98"},       {12, "ME"},      {35, "Vista (32)"}, {36, "7 (32)"},
+    {37, "8 (32)"}, {38, "8.1 (32)"}, {39, "10 (32)"}, {65, "Vista (64)"}, {66, "7 (64)"},
+    {67, "8 (64)"}, {68, "8.1 (64)"}, {69, "10 (64)"},
 }};
 
 constexpr std::array<CodeText, 17> Abbrevs{{
-    {41, "9x"}, {42, "2K"}, {43, "XP"}, {44, "03"}, {45, "Vs"}, {65, "Vs"},
-    {46, "7"},  {66, "7"},  {47, "8"},  {67, "8"},  {48, "81"}, {68, "81"},
-    {49, "10"}, {69, "10"}, {50, "95"}, {51, "98"}, {52, "ME"},
+    {41, "9x"},
+    {42, "2K"},
+    {43, "XP"},
+    {44, "03"},
+    {45, "Vs"},
+    {65, "Vs"},
+    {46, "7"},
+    {66, "7"},
+    {47, "8"},
+    {67, "8"},
+    {48, "81"},
+    {68, "81"},
+    {49, "10"},
+    {69, "10"},
+    {50, "95"},
+    {51, "98"},
+    {52, "ME"},
 }};
 
 std::string_view Lookup(const auto& table, std::int32_t code, std::string_view otherwise) {
@@ -91,7 +104,8 @@ std::int32_t WinVersionCode(const std::string& versionText) {
     constexpr std::array<std::string_view, 9> Marks{"10.", "6.3", "6.2", "6.1", "6.0",
                                                     "5.2", "5.1", "5.0", "4."};
     for (std::size_t i = 0; i < Marks.size(); ++i)
-        if (versionText.find(Marks[i]) != std::string::npos) return static_cast<std::int32_t>(9 - i);
+        if (versionText.find(Marks[i]) != std::string::npos)
+            return static_cast<std::int32_t>(9 - i);
     return 0;
 }
 

@@ -58,7 +58,8 @@ private:
 };
 
 // The running platform as the cloud client reports it: the os-release name and the kernel
-// release, e.g. "Debian GNU/Linux 13 (trixie); Linux 6.12.0"; parts that cannot be read are left out.
+// release, e.g. "Debian GNU/Linux 13 (trixie); Linux 6.12.0"; parts that cannot be read are left
+// out.
 std::string PlatformVersionText();
 
 // The program is a 64-bit process, so the system is 64-bit.

@@ -70,15 +70,15 @@ std::string wholeNumber(double value) {
 }  // namespace
 
 const std::vector<std::string>& TfrmFieldays::SystemItems() {
-    static const std::vector<std::string> items = {"System 1", "System 2", "System 3",
-                                                   "System 4", "System 5"};
+    static const std::vector<std::string> items = {"System 1", "System 2", "System 3", "System 4",
+                                                   "System 5"};
     return items;
 }
 
 const std::vector<std::string>& TfrmFieldays::RegionItems() {
-    static const std::vector<std::string> items = {
-        "Northland", "Waikato/BOP",  "Hawke's Bay",      "Taranaki", "Lower NI",
-        "Northern SI", "South Canterbury", "Otago", "Southland"};
+    static const std::vector<std::string> items = {"Northland",        "Waikato/BOP", "Hawke's Bay",
+                                                   "Taranaki",         "Lower NI",    "Northern SI",
+                                                   "South Canterbury", "Otago",       "Southland"};
     return items;
 }
 
@@ -116,13 +116,12 @@ void TfrmFieldays::btnGoClick(TGoButton sender) {
                                                Area, urea, nitrogen, supplement, conserved, sMin,
                                                sMax, nMin, nMax, cMin, cMax);
     // 4: the day comes back in the field's range (on or after 1 June of the clock's year).
-    const float totalDemand =
-        fieldaysDiet(farm->Plan()->StockPeriods().AllUnits().Display())
-            .Total()
-            .Eaten()
-            .DM()
-            .PerGrazeHa() /
-        1000.0f;
+    const float totalDemand = fieldaysDiet(farm->Plan()->StockPeriods().AllUnits().Display())
+                                  .Total()
+                                  .Eaten()
+                                  .DM()
+                                  .PerGrazeHa() /
+                              1000.0f;
     GrowthCaption2 = "Demand " + FormatFloat("0.00", totalDemand);
     Urea = urea;
     const int year = clockYear();

@@ -19,15 +19,16 @@ namespace {
 // The page the next dialog of the run opens on.
 TSettingsPage g_selectedPage = TSettingsPage::General;
 
-[[maybe_unused]] const bool selectedPageResetRegistered =
-    RegisterProcessStateReset("Settings.SelectedPage", [] { g_selectedPage = TSettingsPage::General; });
+[[maybe_unused]] const bool selectedPageResetRegistered = RegisterProcessStateReset(
+    "Settings.SelectedPage", [] { g_selectedPage = TSettingsPage::General; });
 
 // The keyed boxes in the order OK writes them.
 constexpr std::string_view SaveOrder[] = {
-    "AdvPasture",  "AlwaysRunPasture", "AutoBackup",         "RowShading",           "PrintRowShading",
-    "PrintScale",  "AlwaysShowPGR",    "ShowEffectiveArea",  "ZevareCache",          "ShortCircuit",
-    "DailyCalfTransfers", "ShowYearRoundCalving", "ShowMatingEvents", "FastTrack",  "ShowAllFeedRows",
-    "FarmResidual", "MultiHighlight",  "ShowExclusions",     "UnitColors",           "ReportContainers",
+    "AdvPasture",       "AlwaysRunPasture", "AutoBackup",         "RowShading",
+    "PrintRowShading",  "PrintScale",       "AlwaysShowPGR",      "ShowEffectiveArea",
+    "ZevareCache",      "ShortCircuit",     "DailyCalfTransfers", "ShowYearRoundCalving",
+    "ShowMatingEvents", "FastTrack",        "ShowAllFeedRows",    "FarmResidual",
+    "MultiHighlight",   "ShowExclusions",   "UnitColors",         "ReportContainers",
 };
 
 struct TFeatureBox {
@@ -46,8 +47,8 @@ struct TListBinding {
 constexpr TListBinding ShadingLists[] = {{"edtRowShading", "RowShading"},
                                          {"edtPrintRowShading", "PrintRowShading"}};
 
-constexpr std::string_view TextControls[] = {"edtDairyK",      "edtMaxConc",       "edtPrintScale",
-                                             "edtProxyServer", "edtProxyPort",     "edtProxyUsername",
+constexpr std::string_view TextControls[] = {"edtDairyK",       "edtMaxConc",   "edtPrintScale",
+                                             "edtProxyServer",  "edtProxyPort", "edtProxyUsername",
                                              "edtProxyPassword"};
 
 bool IsDiagnosticBox(std::string_view control) {
@@ -94,12 +95,16 @@ const std::vector<TSettingsCheckBox>& TfrmSettings::CheckBoxes() {
     using P = TSettingsPage;
     static const std::vector<TSettingsCheckBox> boxes{
         {"edtAutoBackup", "Automatically backup for crash recovery", P::General, "AutoBackup"},
-        {"edtMultiHilight", "Highlight selected object in all farmlets", P::General, "MultiHighlight"},
-        {"edtUnitColors", "Use farmlet colour for farmlet screen background.", P::General, "UnitColors"},
+        {"edtMultiHilight", "Highlight selected object in all farmlets", P::General,
+         "MultiHighlight"},
+        {"edtUnitColors", "Use farmlet colour for farmlet screen background.", P::General,
+         "UnitColors"},
         {"edtAlwaysRunPasture", "Recalculate feasibility on every change (slower).", P::Pasture,
          "AlwaysRunPasture"},
-        {"edtShowAdvPasture", "Show Advanced properties for Pasture Types", P::Pasture, "AdvPasture"},
-        {"edtShowPGR", "Show Pasture Growth at top of Pasture Covers screen.", P::Pasture, "AlwaysShowPGR"},
+        {"edtShowAdvPasture", "Show Advanced properties for Pasture Types", P::Pasture,
+         "AdvPasture"},
+        {"edtShowPGR", "Show Pasture Growth at top of Pasture Covers screen.", P::Pasture,
+         "AlwaysShowPGR"},
         {"edtShowEffectiveArea", "Include Effective Area", P::Pasture, "ShowEffectiveArea"},
         {"edtZevareCache", "Zevare Caching", P::Dairy, "ZevareCache"},
         {"edtShortCircuit", "Short Circuit Evaluation", P::Dairy, "ShortCircuit"},
@@ -107,11 +112,12 @@ const std::vector<TSettingsCheckBox>& TfrmSettings::CheckBoxes() {
         {"cbxDailyCalfTransfers", "Daily Calf Transfers", P::Dairy, "DailyCalfTransfers"},
         {"cbxShowMatingEvents", "Show Mating Events", P::Dairy, "ShowMatingEvents"},
         {"edtShowAllFeedRows", "Show all feed rows in the", P::Dairy, "ShowAllFeedRows"},
-        {"cbxShowYearRound", "Show \"Year Round Calving\" option", P::Dairy, "ShowYearRoundCalving"},
+        {"cbxShowYearRound", "Show \"Year Round Calving\" option", P::Dairy,
+         "ShowYearRoundCalving"},
         {"edtUseProxy", "Use HTTP Proxy", P::Network, ""},
         {"edtProxyAuth", "Use Basic Authentication", P::Network, ""},
-        {"edtFarmResidual", "Crop Residual is Farm-level mean cover (untick for Block-level)", P::Test,
-         "FarmResidual"},
+        {"edtFarmResidual", "Crop Residual is Farm-level mean cover (untick for Block-level)",
+         P::Test, "FarmResidual"},
         {"edtShowExclusions", "Show Exclusions", P::Test, "ShowExclusions"},
         {"edtReportContainers", "Grouped Reports", P::Test, "ReportContainers"},
         {"edtDiagnostic", "Diagnostic", P::Features, "Diagnostic"},
@@ -122,7 +128,8 @@ const std::vector<TSettingsCheckBox>& TfrmSettings::CheckBoxes() {
 }
 
 const std::vector<std::string>& TfrmSettings::ThemeItems() {
-    static const std::vector<std::string> items{"Verdane 8", "Verdane Blue", "Verdane Classic", "Custom"};
+    static const std::vector<std::string> items{"Verdane 8", "Verdane Blue", "Verdane Classic",
+                                                "Custom"};
     return items;
 }
 
@@ -179,7 +186,8 @@ void TfrmSettings::Load() {
     }
     for (const TFeatureBox& feature : FeatureBoxes)
         FChecks[std::string(feature.Control)] = StoredProgramSwitch(feature.Switch);
-    for (const TListBinding& list : ShadingLists) SetItemIndex(list.Control, settings.GetAsInt(list.Key));
+    for (const TListBinding& list : ShadingLists)
+        SetItemIndex(list.Control, settings.GetAsInt(list.Key));
     SetText("edtPrintScale", std::to_string(settings.GetAsInt("PrintScale")));
 
     TProxy& proxy = FRoot.Proxy();
@@ -210,7 +218,8 @@ void TfrmSettings::Save() {
         else
             settings.SetAsBool(key, Checked(BoxOfKey(key).Control));
     }
-    for (const TFeatureBox& feature : FeatureBoxes) SetProgramSwitch(feature.Switch, Checked(feature.Control));
+    for (const TFeatureBox& feature : FeatureBoxes)
+        SetProgramSwitch(feature.Switch, Checked(feature.Control));
 
     TProxy& proxy = FRoot.Proxy();
     proxy.UseProxy = Checked("edtUseProxy");
@@ -302,7 +311,8 @@ void TfrmSettings::edtColorThemeValidate() {
     showThemeControls();
 }
 
-void TfrmSettings::btnCustomColorClick(const std::function<std::optional<TColor>(TColor)>& pickColor) {
+void TfrmSettings::btnCustomColorClick(
+    const std::function<std::optional<TColor>(TColor)>& pickColor) {
     TVerdanePalette& palette = VerdanePalette();
     const std::optional<TColor> chosen = pickColor(palette.BaseColor());
     if (!chosen) return;

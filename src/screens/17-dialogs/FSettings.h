@@ -15,7 +15,15 @@ namespace verdane {
 class TFarmData;
 
 // The pages of the settings dialog, in the order of their toolbar buttons.
-enum class TSettingsPage : std::uint8_t { General, Pasture, Dairy, Reports, Network, Test, Features };
+enum class TSettingsPage : std::uint8_t {
+    General,
+    Pasture,
+    Dairy,
+    Reports,
+    Network,
+    Test,
+    Features
+};
 
 // A check box of the dialog: its page, its caption and the settings key it edits (empty for the
 // proxy boxes, which edit the proxy settings).

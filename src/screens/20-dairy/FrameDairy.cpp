@@ -208,8 +208,8 @@ void TFrameDairy::FrameResize() {
     const int prodTable = prod.Show().Table().Visible() ? prod.TableHeight() : 0;
     const int coverTable = CoverTableHeight();
     m_laidOutFixed = fixedHeight();
-    const int room = m_displayHeight - intakeTable - prodTable - coverTable - intake.HeaderHeight() -
-                     prod.HeaderHeight() - CoverHeaderHeight();
+    const int room = m_displayHeight - intakeTable - prodTable - coverTable -
+                     intake.HeaderHeight() - prod.HeaderHeight() - CoverHeaderHeight();
     const bool intakePlot = intake.Show().Plot().Visible();
     const bool prodPlot = prod.Show().Plot().Visible();
     const bool coverPlot = cover.Show().Plot().Visible();
@@ -217,8 +217,8 @@ void TFrameDairy::FrameResize() {
     const int share = plots > 0 && room > 0 ? room / plots : 0;
     const int intakeHeight = intakeTable + intake.HeaderHeight() + (intakePlot ? share : 0);
     const int prodHeight = prodTable + prod.HeaderHeight() + (prodPlot ? share : 0);
-    m_pageHeight = std::max(m_displayHeight,
-                            intakeHeight + prodHeight + coverTable + CoverHeaderHeight());
+    m_pageHeight =
+        std::max(m_displayHeight, intakeHeight + prodHeight + coverTable + CoverHeaderHeight());
     m_intakeBounds = {0, 0, m_displayWidth, intakeHeight};
     m_prodBounds = {0, intakeHeight, m_displayWidth, intakeHeight + prodHeight};
     m_coverBounds = {0, intakeHeight + prodHeight, m_displayWidth, m_pageHeight};

@@ -618,8 +618,7 @@ void TFrameDairyIntake::getCaptionCell(TReportCell& Cell, const TDairyIntakeRow&
                 Cell.BlankZero = true;
                 Cell.RangeMin = 0;
                 Cell.SetAsFloat(open);
-                const bool atRunStart =
-                    FCal->Display()->Start1Code() == FCal->Run()->Start1Code();
+                const bool atRunStart = FCal->Display()->Start1Code() == FCal->Run()->Start1Code();
                 if (!Locked() && atRunStart) {
                     Cell.SetState(TCellState::csEditable);
                     Cell.Color = clWhite;
@@ -697,13 +696,20 @@ void TFrameDairyIntake::getMonthCell(TReportCell& Cell, const TDairyIntakeRow& r
                 value = intake.Past().GetDMRemoved(state, c, s);
             } else if (TStockPeriodSet* set =
                            FMob->StockPeriods().AllUnits().GetMonthByCode(c, s)) {
-                value = set->Data().InclOffFarm().All().Demand().Pasture().Removed().DM()
+                value = set->Data()
+                            .InclOffFarm()
+                            .All()
+                            .Demand()
+                            .Pasture()
+                            .Removed()
+                            .DM()
                             .DailyPerHead();
             }
             Cell.Decimals = 1;
             Cell.SetAsFloat(value);
             const bool locked = FMob->LockMilkProd() && state != TDairyState::dsDry;
-            editable = !locked && (state != TDairyState::dsAll || (!cowModel && FAlwaysEditIntakes));
+            editable =
+                !locked && (state != TDairyState::dsAll || (!cowModel && FAlwaysEditIntakes));
             if (!cowModel && FMob->GetColostrumCountry(c)) editable = false;
             break;
         }
@@ -737,7 +743,8 @@ void TFrameDairyIntake::getMonthCell(TReportCell& Cell, const TDairyIntakeRow& r
                 Cell.SetAsFloat(value);
             }
             const bool locked = FMob->LockMilkProd() && state != TDairyState::dsDry;
-            editable = !locked && (state != TDairyState::dsAll || (!cowModel && FAlwaysEditIntakes));
+            editable =
+                !locked && (state != TDairyState::dsAll || (!cowModel && FAlwaysEditIntakes));
             break;
         }
         case TIntakeRowType::irtInventory2:

@@ -1,7 +1,5 @@
 // The feeding plot of TFrameDairyIntake: its set-up, the plot cell, the paint and the drags.
 
-#include "screens/20-dairy/FrameDairyIntake.h"
-
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
 #include "Common/MonthCodeSeries.h"
@@ -27,6 +25,7 @@
 #include "plot/PlotAxis.h"
 #include "plot/PlotFrame.h"
 #include "plot/XORLines.h"
+#include "screens/20-dairy/FrameDairyIntake.h"
 
 #include <cmath>
 #include <vector>
@@ -131,8 +130,8 @@ void TFrameDairyIntake::DrawPlotCell(RAdudIvaruv& Sender, TReportCellDraw& Cell)
         const int space = plot.AxisLeft().AxisSpace();
         plot.SetCanvas(previous);
         plot.AxisLeft();
-        return Cell.Left +
-               static_cast<int>(std::trunc(Cell.Width() * FMarginWidth / FTotWidth)) - space;
+        return Cell.Left + static_cast<int>(std::trunc(Cell.Width() * FMarginWidth / FTotWidth)) -
+               space;
     };
     int L = leftOf(Cell.Canvas);
     Cell.Frame.SetVisible(true);
@@ -263,8 +262,8 @@ void TFrameDairyIntake::pltIntakePaint(Canvas& ACanvas, const TRect& ARect) {
             ACanvas.lineTo(x2, y);
             if (set == nullptr || Locked() || !isCowModelMonth(month.Code())) continue;
             const bool hasState =
-                set->AvgNumber() > 0 && (state == TDairyState::dsDry ? set->AvgLactPct() < 100
-                                                                     : set->AvgLactPct() > 0);
+                set->AvgNumber() > 0 &&
+                (state == TDairyState::dsDry ? set->AvgLactPct() < 100 : set->AvgLactPct() > 0);
             if (!hasState) continue;
             TDragHandle& handle = m_handles->Add();
             handle.X = (x1 + x2) / 2;

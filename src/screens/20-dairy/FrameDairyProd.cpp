@@ -142,9 +142,7 @@ TFrameDairyProd::TFrameDairyProd()
         NewTwiceADay();
     };
     FMnuDryOff.Add("Dry Off").OnClick = [this](const PopupMenuEntry&) { NewDryingOff(); };
-    FMnuDryOff.Add("Delete This Event").OnClick = [this](const PopupMenuEntry&) {
-        DeleteEvent();
-    };
+    FMnuDryOff.Add("Delete This Event").OnClick = [this](const PopupMenuEntry&) { DeleteEvent(); };
     FMnuDryOff.Item(3).Visible = false;
 
     m_plot = m_ownPlot.get();
@@ -395,8 +393,8 @@ void TFrameDairyProd::DrawPlotCell(RAdudIvaruv& Sender, TReportCellDraw& Cell) {
         const int space = plot.AxisLeft().AxisSpace();
         plot.SetCanvas(previous);
         plot.AxisLeft();
-        return Cell.Left +
-               static_cast<int>(std::trunc(Cell.Width() * FMarginWidth / FTotWidth)) - space;
+        return Cell.Left + static_cast<int>(std::trunc(Cell.Width() * FMarginWidth / FTotWidth)) -
+               space;
     };
     const int L = leftOf(Cell.Canvas);
     if (Cell.Preview) {

@@ -1,8 +1,6 @@
 // The edits of TFrameDairyProd: the drag handles of its plot (start live weights, dry-off
 // dates, milk-solids targets), the event menu of a right click, and the table's cell edits.
 
-#include "screens/20-dairy/FrameDairyProd.h"
-
 #include "Common/Calendar.h"
 #include "Common/UndoDaily.h"
 #include "Common/UndoLog.h"
@@ -39,6 +37,7 @@
 #include "plot/PlotAxis.h"
 #include "plot/PlotFrame.h"
 #include "plot/XORLines.h"
+#include "screens/20-dairy/FrameDairyProd.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,8 +107,7 @@ void TFrameDairyProd::placeLiveWeightHandles(Canvas& ACanvas) {
 }
 
 void TFrameDairyProd::placeMilkSolidsHandles(Canvas& ACanvas) {
-    if (m_plot->Faded() || Locked() || FMob->LockMilkProd() ||
-        LactState() != TDairyState::dsLact)
+    if (m_plot->Faded() || Locked() || FMob->LockMilkProd() || LactState() != TDairyState::dsLact)
         return;
     TMonthRange& display = *FCal->Display();
     TMonthList& months = display.Months();
@@ -230,8 +228,7 @@ void TFrameDairyProd::fillRubberBand(const TDragHandle* handle) {
                     }
                     break;
                 default:
-                    if (period.All().Any() && period.ZevareCountry() &&
-                        state != TDairyState::dsDry)
+                    if (period.All().Any() && period.ZevareCountry() && state != TDairyState::dsDry)
                         y2 = ProdPeriodMilkSolids(period, state);
                     y1 = ProdBarStart(previous, y2);
                     previous = y2;

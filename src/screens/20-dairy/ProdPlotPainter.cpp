@@ -1,8 +1,6 @@
 // The production plot of TFrameDairyProd: the four views, month lines, dry-off lines and
 // badges, name-change lines and the lactation labels.
 
-#include "screens/20-dairy/FrameDairyProd.h"
-
 #include "Common/Calendar.h"
 #include "Common/DrawingHelpers.h"
 #include "Common/MonthCode.h"
@@ -39,6 +37,7 @@
 #include "plot/DragHandle.h"
 #include "plot/PlotAxis.h"
 #include "plot/PlotFrame.h"
+#include "screens/20-dairy/FrameDairyProd.h"
 
 #include <algorithm>
 #include <cmath>
@@ -238,9 +237,9 @@ void TFrameDairyProd::paintMilkSolids(Canvas& ACanvas) {
         if (value > 0) {
             TMonth* month = display.GetMonthByCode(code);
             const bool dashed = month != nullptr && month->Dashed();
-            ACanvas.pen() = Pen{plot.ProcessColor(month != nullptr ? static_cast<TColor>(month->Color())
-                                                                   : clBlack),
-                                w2, PenStyle::Solid};
+            ACanvas.pen() = Pen{
+                plot.ProcessColor(month != nullptr ? static_cast<TColor>(month->Color()) : clBlack),
+                w2, PenStyle::Solid};
             const int px1 = plot.AxisBottom().Position(x1);
             const int py1 = plot.AxisLeft().Position(start);
             if (!isDrawing) ACanvas.moveTo(px1, py1);
@@ -282,9 +281,9 @@ void TFrameDairyProd::paintBCS(Canvas& ACanvas) {
         const int x2 = plot.AxisBottom().Position(parts.GetWidthByDay(day1 + period.Days()));
         TMonth* month = display.GetMonthByCode(period.MonthCode());
         const bool dashed = month != nullptr && month->Dashed();
-        ACanvas.pen() = Pen{plot.ProcessColor(month != nullptr ? static_cast<TColor>(month->Color())
-                                                               : clBlack),
-                            w2, PenStyle::Solid};
+        ACanvas.pen() =
+            Pen{plot.ProcessColor(month != nullptr ? static_cast<TColor>(month->Color()) : clBlack),
+                w2, PenStyle::Solid};
         const int y1 = plot.AxisLeft().Position(sub.StartBCS());
         if (previousDrawn)
             DashedLineTo(ACanvas, x1, y1, dashed);
@@ -296,7 +295,8 @@ void TFrameDairyProd::paintBCS(Canvas& ACanvas) {
     ACanvas.pen() = Pen{plot.ProcessColor(clBlack), w1, PenStyle::Solid};
     for (TMobEvent* event : FMob->Events().Display().Events()) {
         if (event->EventType() != TMobEventType::etBCS) continue;
-        const float x = parts.GetWidthByDay(static_cast<std::int32_t>(event->EventDate()) - displayStart);
+        const float x =
+            parts.GetWidthByDay(static_cast<std::int32_t>(event->EventDate()) - displayStart);
         plot.DrawMarker(x, static_cast<const TBCS*>(event)->BCS(), TMarkerStyle::msBullsEye,
                         clProdMarker);
     }
@@ -345,7 +345,8 @@ void TFrameDairyProd::paintLiveWeight(Canvas& ACanvas) {
     }
     for (TMobEvent* event : FMob->Events().Display().Events()) {
         if (event->EventType() != TMobEventType::etWeight) continue;
-        const float x = parts.GetWidthByDay(static_cast<std::int32_t>(event->EventDate()) - displayStart);
+        const float x =
+            parts.GetWidthByDay(static_cast<std::int32_t>(event->EventDate()) - displayStart);
         plot.DrawMarker(x, static_cast<const TWeight*>(event)->LiveWeight(),
                         TMarkerStyle::msBullsEye, clProdMarker);
     }

@@ -15,10 +15,14 @@ namespace {
 
 TColor PaddockStatusColor(TPaddockStatus status) {
     switch (status) {
-        case TPaddockStatus::psPasture: return PastureStatusColor;
-        case TPaddockStatus::psNitrogen: return NitrogenStatusColor;
-        case TPaddockStatus::psConservation: return ConservationStatusColor;
-        default: return CropStatusColor;
+        case TPaddockStatus::psPasture:
+            return PastureStatusColor;
+        case TPaddockStatus::psNitrogen:
+            return NitrogenStatusColor;
+        case TPaddockStatus::psConservation:
+            return ConservationStatusColor;
+        default:
+            return CropStatusColor;
     }
 }
 

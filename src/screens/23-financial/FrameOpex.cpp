@@ -23,7 +23,7 @@ const TFrameDisplayClass& TFrameOpex::Class() {
 namespace {
 
 // The labels of the expense groups, categories 1 to 6.
-constexpr std::array<const char*, 6> opexGroupLabels = {"Labour", "Stock",  "Feed",
+constexpr std::array<const char*, 6> opexGroupLabels = {"Labour",  "Stock", "Feed",
                                                         "Grazing", "Other", "Overheads"};
 
 }  // namespace
@@ -76,8 +76,8 @@ void TFrameOpex::Refresh() {
 
 void TFrameOpex::GetHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
     const TFarmContext* context = FPlan != nullptr ? FPlan->Context() : nullptr;
-    SixColumnHeaderCell(Cell, context != nullptr ? context->DollarSign() : "$", 1.0, area(),
-                        cows(), milkSolids());
+    SixColumnHeaderCell(Cell, context != nullptr ? context->DollarSign() : "$", 1.0, area(), cows(),
+                        milkSolids());
 }
 
 void TFrameOpex::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {

@@ -103,8 +103,8 @@ void TFrameProfitability::Refresh() {
 }
 
 void TFrameProfitability::GetHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
-    SixColumnHeaderCell(Cell, FContext != nullptr ? FContext->DollarSign() : "$", 0.5,
-                        FDenomArea, FDenomCows, FDenomMS);
+    SixColumnHeaderCell(Cell, FContext != nullptr ? FContext->DollarSign() : "$", 0.5, FDenomArea,
+                        FDenomCows, FDenomMS);
 }
 
 void TFrameProfitability::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {

@@ -96,7 +96,7 @@ RAdudIvaruvGroup& TFrameStatement::SetUpStatementGroup(const StatementLayout& La
 }
 
 const TReportRow* TFrameStatement::StartSixColumnDataCell(TReportCell& Cell,
-                                                         const TReportFarm& Rows) {
+                                                          const TReportFarm& Rows) {
     const TReportRow* row = RowOf(Rows, Cell.Row);
     if (row == nullptr) return nullptr;
     if (Cell.Col <= 1)
@@ -161,8 +161,8 @@ void TFrameStatement::CaptionCell(TReportCell& Cell, const TReportRow& Row) {
             Cell.SetText(Row.GetCaption(2));
             TakeRowSpan(Cell, Row, 2);
             TakeColSpan(Cell, Row, 2);
-            Cell.Alignment = Row.IsTotal || Cell.ColSpan > 1 ? TCellAlignment::caLeft
-                                                             : TCellAlignment::caCenter;
+            Cell.Alignment =
+                Row.IsTotal || Cell.ColSpan > 1 ? TCellAlignment::caLeft : TCellAlignment::caCenter;
             break;
         default:
             Cell.ColWidth = 1.5;

@@ -23,8 +23,7 @@ void setCalendarArrow(TPanelButton& button, TArrowDir direction) {
 
 }  // namespace
 
-TCalendarBox::TCalendarBox(QWidget* parent, TFarmData* root)
-    : PanelWidget(parent), m_model(root) {
+TCalendarBox::TCalendarBox(QWidget* parent, TFarmData* root) : PanelWidget(parent), m_model(root) {
     m_both = new PanelButtonWidget(this);
     TPanelButton& both = m_both->Button();
     setCalendarArrow(both, TArrowDir::adLeft);
@@ -89,8 +88,7 @@ void TCalendarBox::apply(const TCalendarBoxLayout& layout) {
     content.SetVisible(layout.ContentVisible);
 
     TPanelButton& both = m_both->Button();
-    both.SetBounds(layout.ContentWidth, 0, std::max(0, boxWidth - layout.ContentWidth),
-                   boxHeight);
+    both.SetBounds(layout.ContentWidth, 0, std::max(0, boxWidth - layout.ContentWidth), boxHeight);
     both.SetVisible(layout.BothVisible);
     both.SetEnabled(layout.BothEnabled);
     both.SetDown(layout.BothDown);

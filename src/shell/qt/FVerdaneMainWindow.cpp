@@ -10,11 +10,11 @@
 #include "shell/FrameMenuPanel.h"
 #include "shell/FrameTreeView.h"
 #include "shell/qt/CalendarBox.h"
+#include "shell/qt/FVerdaneMainWindowFarm.h"
 #include "shell/qt/FVerdaneMainWindowViews.h"
 #include "shell/qt/FormRegistry.h"
 #include "shell/qt/FrameMenuPanelWidget.h"
 #include "shell/qt/FrameTreeViewWidget.h"
-#include "shell/qt/FVerdaneMainWindowFarm.h"
 #include "shell/qt/MainWindowCommands.h"
 #include "shell/qt/PanelRegistry.h"
 #include "shell/qt/StatusBox.h"
@@ -158,7 +158,8 @@ void FVerdaneMainWindow::buildControls() {
         }
         widget->setObjectName(QString::fromStdString(slot.Name));
         // A widget over a control is laid out by the control's own alignment.
-        if (auto* control = dynamic_cast<ControlWidget*>(widget)) control->control().SetAlign(align);
+        if (auto* control = dynamic_cast<ControlWidget*>(widget))
+            control->control().SetAlign(align);
         ControlAlignLayout* layout = layoutOf(panel);
         layout->addWidget(widget);
         layout->setAlign(widget, align);

@@ -25,7 +25,8 @@ TfrmConfirmUnitMove::TfrmConfirmUnitMove(const std::string& objectName, const st
     : QDialog(parent) {
     setWindowTitle("Change Farmlet");
     auto* layout = new QVBoxLayout(this);
-    m_label = new QLabel(QString::fromStdString("Move " + objectName + " into " + unitName + "?"), this);
+    m_label =
+        new QLabel(QString::fromStdString("Move " + objectName + " into " + unitName + "?"), this);
     layout->addWidget(m_label);
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton("OK", this);
@@ -42,7 +43,8 @@ TfrmConfirmUnitMove::TfrmConfirmUnitMove(const std::string& objectName, const st
 TfrmEntMerge::TfrmEntMerge(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Enterprise Drag & Drop");
     auto* layout = new QVBoxLayout(this);
-    const char* const captions[] = {"Merge them (into one enterprise)", "Just rearrange them", "Cancel"};
+    const char* const captions[] = {"Merge them (into one enterprise)", "Just rearrange them",
+                                    "Cancel"};
     for (int action = 0; action < 3; ++action) {
         auto* button = new QPushButton(captions[action], this);
         if (action == 2) button->setDefault(true);

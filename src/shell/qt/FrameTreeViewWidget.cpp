@@ -38,7 +38,8 @@ QColor treeQColor(TColor color) {
 }
 
 TTreeNode* treeNodeFromIndex(const QModelIndex& index) {
-    return reinterpret_cast<TTreeNode*>(index.data(FrameTreeViewWidget::NodeRole).value<quintptr>());
+    return reinterpret_cast<TTreeNode*>(
+        index.data(FrameTreeViewWidget::NodeRole).value<quintptr>());
 }
 
 // Our own pictures for the image indexes the tree and its menus use; drawn once.
@@ -55,13 +56,23 @@ QPixmap treePicture(int index, bool menu) {
     if (!menu) {
         switch (index) {
             case 0:  // all farms: three houses
-                for (int i = 0; i < 3; ++i) box(QColor(200, 120, 80), QRect(1 + i * 5, 7 - i, 4, 7));
+                for (int i = 0; i < 3; ++i)
+                    box(QColor(200, 120, 80), QRect(1 + i * 5, 7 - i, 4, 7));
                 break;
-            case 4: box(QColor(245, 245, 235), QRect(2, 5, 12, 7)); break;  // sheep
-            case 5: box(QColor(120, 80, 50), QRect(2, 5, 12, 7)); break;    // cattle
-            case 6: box(QColor(170, 110, 60), QRect(3, 4, 10, 8)); break;   // deer
-            case 10: box(QColor(230, 200, 110), QRect(1, 4, 14, 9)); break; // collapsed group
-            default: break;
+            case 4:
+                box(QColor(245, 245, 235), QRect(2, 5, 12, 7));
+                break;  // sheep
+            case 5:
+                box(QColor(120, 80, 50), QRect(2, 5, 12, 7));
+                break;  // cattle
+            case 6:
+                box(QColor(170, 110, 60), QRect(3, 4, 10, 8));
+                break;  // deer
+            case 10:
+                box(QColor(230, 200, 110), QRect(1, 4, 14, 9));
+                break;  // collapsed group
+            default:
+                break;
         }
         return pixmap;
     }
@@ -90,9 +101,11 @@ QIcon treeIconOf(int index, bool menu) {
 // Paints the default item, then what the frame adds over it.
 class TreeNodeDelegate : public QStyledItemDelegate {
 public:
-    TreeNodeDelegate(TFrameTreeView& frame, QObject* parent) : QStyledItemDelegate(parent), m_frame(frame) {}
+    TreeNodeDelegate(TFrameTreeView& frame, QObject* parent)
+        : QStyledItemDelegate(parent), m_frame(frame) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
         TTreeNode* node = treeNodeFromIndex(index);
         if (!node) return;
@@ -122,7 +135,8 @@ public:
         painter->restore();
     }
 
-    void setModelData(QWidget* editor, QAbstractItemModel* /*model*/, const QModelIndex& index) const override {
+    void setModelData(QWidget* editor, QAbstractItemModel* /*model*/,
+                      const QModelIndex& index) const override {
         auto* line = qobject_cast<QLineEdit*>(editor);
         TTreeNode* node = treeNodeFromIndex(index);
         if (line && node) m_frame.TreeView1Edited(*node, line->text().toStdString());
@@ -149,8 +163,8 @@ protected:
         canvas.font().Height = treeFontPixels;
         const QColor face = palette().color(QPalette::Window);
         canvas.brush() = Brush{RGB(face.red(), face.green(), face.blue()), BrushStyle::Solid};
-        TFrameTreeView::DiagnosticDrawItem(canvas, {0, 0, width(), height()}, m_caption.toStdString(),
-                                           m_action.isEnabled());
+        TFrameTreeView::DiagnosticDrawItem(canvas, {0, 0, width(), height()},
+                                           m_caption.toStdString(), m_action.isEnabled());
     }
     void mouseReleaseEvent(QMouseEvent*) override {
         if (!m_action.isEnabled()) return;
@@ -228,7 +242,8 @@ TreeView1Widget::TreeView1Widget(FrameTreeViewWidget& owner) : QTreeWidget(&owne
     setFont(font);
     // The selection stays visible when the tree loses the focus.
     QPalette colors = palette();
-    colors.setColor(QPalette::Inactive, QPalette::Highlight, colors.color(QPalette::Active, QPalette::Highlight));
+    colors.setColor(QPalette::Inactive, QPalette::Highlight,
+                    colors.color(QPalette::Active, QPalette::Highlight));
     colors.setColor(QPalette::Inactive, QPalette::HighlightedText,
                     colors.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(colors);
@@ -236,7 +251,8 @@ TreeView1Widget::TreeView1Widget(FrameTreeViewWidget& owner) : QTreeWidget(&owne
 
 TTreeNode* TreeView1Widget::nodeOf(const QTreeWidgetItem* item) const {
     if (!item) return nullptr;
-    return reinterpret_cast<TTreeNode*>(item->data(0, FrameTreeViewWidget::NodeRole).value<quintptr>());
+    return reinterpret_cast<TTreeNode*>(
+        item->data(0, FrameTreeViewWidget::NodeRole).value<quintptr>());
 }
 
 TTreeNode* TreeView1Widget::nodeAt(const QPoint& point) const {
@@ -324,8 +340,8 @@ FrameTreeViewWidget::FrameTreeViewWidget(QWidget* parent)
 FrameTreeViewWidget::FrameTreeViewWidget(TFrameTreeView& frame, QWidget* parent)
     : FrameTreeViewWidget(std::unique_ptr<TFrameTreeView>(), &frame, parent) {}
 
-FrameTreeViewWidget::FrameTreeViewWidget(std::unique_ptr<TFrameTreeView> owned, TFrameTreeView* frame,
-                                         QWidget* parent)
+FrameTreeViewWidget::FrameTreeViewWidget(std::unique_ptr<TFrameTreeView> owned,
+                                         TFrameTreeView* frame, QWidget* parent)
     : QWidget(parent),
       m_ownedFrame(std::move(owned)),
       m_frame(frame ? *frame : *m_ownedFrame),
@@ -344,10 +360,12 @@ FrameTreeViewWidget::FrameTreeViewWidget(std::unique_ptr<TFrameTreeView> owned, 
     connect(m_tree, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { m_frame.TreeView1Click(m_tree->nodeOf(item)); });
     connect(m_tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
-        if (TTreeNode* node = m_tree->nodeOf(item); node && !m_mirroring) m_frame.TreeView1Expanded(*node, true);
+        if (TTreeNode* node = m_tree->nodeOf(item); node && !m_mirroring)
+            m_frame.TreeView1Expanded(*node, true);
     });
     connect(m_tree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
-        if (TTreeNode* node = m_tree->nodeOf(item); node && !m_mirroring) m_frame.TreeView1Expanded(*node, false);
+        if (TTreeNode* node = m_tree->nodeOf(item); node && !m_mirroring)
+            m_frame.TreeView1Expanded(*node, false);
     });
     RefreshColor();
 }

@@ -78,7 +78,8 @@ public:
 
 private:
     friend class TreeView1Widget;
-    FrameTreeViewWidget(std::unique_ptr<TFrameTreeView> owned, TFrameTreeView* frame, QWidget* parent);
+    FrameTreeViewWidget(std::unique_ptr<TFrameTreeView> owned, TFrameTreeView* frame,
+                        QWidget* parent);
 
     void addItems(QTreeWidgetItem* parentItem, TTreeNode& node);
     void applyItem(QTreeWidgetItem& item, const TTreeNode& node);

@@ -82,8 +82,7 @@ FrameDisplayWidget* makeWidgetFor(const TFrameDisplayClass& viewClass, HeldView 
                                   QWidget* parent) {
     const auto& factories = frameWidgetFactories();
     FrameDisplayWidget* widget = nullptr;
-    for (const TFrameDisplayClass* c = &viewClass; c != nullptr && widget == nullptr;
-         c = c->Base) {
+    for (const TFrameDisplayClass* c = &viewClass; c != nullptr && widget == nullptr; c = c->Base) {
         const auto found = factories.find(c->ClassName);
         if (found != factories.end() && found->second.Factory)
             widget = found->second.Factory(std::move(view), parent);

@@ -12,14 +12,33 @@ namespace verdane {
 
 namespace {
 
-constexpr std::string_view DiagnosticMenuItems[] = {
-    "itmClearUndoBuffer",  "itmClearUndo",        "itmTrimMemorySize",   "itmDadoRadeza",
-    "itmWrap",             "itmBuildStandardFarm", "itmSystem1",          "itmSystem2",
-    "itmSystem3wet",       "itmSystem3dry",       "itmSystem4wet",       "itmSystem4dry",
-    "itmSystem5",          "itmFlattenCover",     "itmFieldays",         "itmTestJSON",
-    "itmOpenFromCache",    "itmSaveLocal",        "itmSaveLocal2",       "itmSaveLocalGroup",
-    "itmSaveOldFormat",    "itmSaveAsJSON",       "itmSaveAsZippedJSON", "itmSaveVoruzuraJSON",
-    "itmUploadVoruzuraJSON", "itmForceError",     "itmNetPromoterScore"};
+constexpr std::string_view DiagnosticMenuItems[] = {"itmClearUndoBuffer",
+                                                    "itmClearUndo",
+                                                    "itmTrimMemorySize",
+                                                    "itmDadoRadeza",
+                                                    "itmWrap",
+                                                    "itmBuildStandardFarm",
+                                                    "itmSystem1",
+                                                    "itmSystem2",
+                                                    "itmSystem3wet",
+                                                    "itmSystem3dry",
+                                                    "itmSystem4wet",
+                                                    "itmSystem4dry",
+                                                    "itmSystem5",
+                                                    "itmFlattenCover",
+                                                    "itmFieldays",
+                                                    "itmTestJSON",
+                                                    "itmOpenFromCache",
+                                                    "itmSaveLocal",
+                                                    "itmSaveLocal2",
+                                                    "itmSaveLocalGroup",
+                                                    "itmSaveOldFormat",
+                                                    "itmSaveAsJSON",
+                                                    "itmSaveAsZippedJSON",
+                                                    "itmSaveVoruzuraJSON",
+                                                    "itmUploadVoruzuraJSON",
+                                                    "itmForceError",
+                                                    "itmNetPromoterScore"};
 
 constexpr const char* MenuDrawHookedProperty = "verdaneMenuDrawHooked";
 
@@ -38,7 +57,8 @@ void hookMenuDrawing(QMenu& menu) {
 
 TMenuDrawKind MainMenuDrawKind(const std::string& itemName, const std::string& menuName) {
     if (isDiagnosticMenuItem(itemName)) return TMenuDrawKind::Diagnostic;
-    if (menuName == "mnuScenarios" || itemName == "itmOverseerExport" || itemName == "itmOverseerBulkExport")
+    if (menuName == "mnuScenarios" || itemName == "itmOverseerExport" ||
+        itemName == "itmOverseerBulkExport")
         return TMenuDrawKind::Science;
     return TMenuDrawKind::Normal;
 }

@@ -61,7 +61,8 @@ void InstallMainWindowCommands(FVerdaneMainWindow& window) {
         if (QMenu* menu = action->menu()) showMenuHints(*menu);
     window.StatusBoxWidget().OnClick = [&form](TPaintPanel&) { form.pnlStatusClick(); };
     if (auto* align = window.findChild<QCheckBox*>("cbxAlign"))
-        QObject::connect(align, &QCheckBox::clicked, &window, [&form](bool checked) { form.cbxAlignClick(checked); });
+        QObject::connect(align, &QCheckBox::clicked, &window,
+                         [&form](bool checked) { form.cbxAlignClick(checked); });
     new MainWindowCommandEvents(window, window.WidgetOf("Label2"));
 }
 

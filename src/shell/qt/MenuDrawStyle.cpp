@@ -18,7 +18,8 @@ QColor menuDrawColour(TColor color) {
 }
 
 QColor menuDrawTextColour(TMenuDrawKind kind, bool enabled) {
-    if (kind == TMenuDrawKind::Diagnostic) return enabled ? menuDrawColour(RGB(255, 0, 255)) : menuDrawColour(0xC08080);
+    if (kind == TMenuDrawKind::Diagnostic)
+        return enabled ? menuDrawColour(RGB(255, 0, 255)) : menuDrawColour(0xC08080);
     return menuDrawColour(enabled ? clWindowText : clGrayText);
 }
 
@@ -39,9 +40,12 @@ TMenuDrawKind MenuDrawKind(const QAction& action) {
     const QVariant value = action.property(MenuDrawKindProperty);
     if (!value.isValid()) return TMenuDrawKind::Normal;
     switch (value.toInt()) {
-    case static_cast<int>(TMenuDrawKind::Diagnostic): return TMenuDrawKind::Diagnostic;
-    case static_cast<int>(TMenuDrawKind::Science): return TMenuDrawKind::Science;
-    default: return TMenuDrawKind::Normal;
+        case static_cast<int>(TMenuDrawKind::Diagnostic):
+            return TMenuDrawKind::Diagnostic;
+        case static_cast<int>(TMenuDrawKind::Science):
+            return TMenuDrawKind::Science;
+        default:
+            return TMenuDrawKind::Normal;
     }
 }
 
@@ -53,11 +57,12 @@ std::string MenuDrawCaption(const std::string& caption) {
 
 MenuDrawStyle::MenuDrawStyle() = default;
 
-void MenuDrawStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                                const QWidget* widget) const {
+void MenuDrawStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const {
     const auto* menu = qobject_cast<const QMenu*>(widget);
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-    const QAction* action = (element == CE_MenuItem && menu && item) ? menuDrawAction(*menu, option->rect) : nullptr;
+    const QAction* action =
+        (element == CE_MenuItem && menu && item) ? menuDrawAction(*menu, option->rect) : nullptr;
     const TMenuDrawKind kind = action ? MenuDrawKind(*action) : TMenuDrawKind::Normal;
     if (kind == TMenuDrawKind::Normal || action->isSeparator()) {
         QProxyStyle::drawControl(element, option, painter, widget);
@@ -79,7 +84,8 @@ void MenuDrawStyle::drawControl(ControlElement element, const QStyleOption* opti
     // The text's top-left corner, as the menu's canvas places text.
     const QFontMetrics metrics(font);
     const QPoint origin(option->rect.left() + 30, option->rect.top() + 2 + metrics.ascent());
-    painter->drawText(origin, QString::fromStdString(MenuDrawCaption(action->text().toStdString())));
+    painter->drawText(origin,
+                      QString::fromStdString(MenuDrawCaption(action->text().toStdString())));
     painter->restore();
 }
 

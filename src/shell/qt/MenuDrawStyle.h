@@ -24,9 +24,9 @@ TMenuDrawKind MenuDrawKind(const QAction& action);
 std::string MenuDrawCaption(const std::string& caption);
 
 // Draws the menu items whose action carries a kind other than Normal: the item as the base style
-// draws it without its caption (background, highlight, submenu arrow), then the caption without its first "&",
-// 30 pixels right of the left edge and 2 below the top, in fuchsia ($FF00FF, $C08080 when
-// disabled) for diagnostic items, in the window text colour (grey text when disabled) for the
+// draws it without its caption (background, highlight, submenu arrow), then the caption without its
+// first "&", 30 pixels right of the left edge and 2 below the top, in fuchsia ($FF00FF, $C08080
+// when disabled) for diagnostic items, in the window text colour (grey text when disabled) for the
 // scenario and Overseer items. Every other item and element is drawn by the base style.
 class MenuDrawStyle : public QProxyStyle {
 public:

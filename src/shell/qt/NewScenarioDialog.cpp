@@ -41,10 +41,12 @@ NewScenarioDialog::NewScenarioDialog(TfrmNewScenario& model, QWidget* parent)
 
 void NewScenarioDialog::Fill() {
     m_base->clear();
-    for (const std::string& caption : m_model.Captions()) m_base->addItem(QString::fromStdString(caption));
+    for (const std::string& caption : m_model.Captions())
+        m_base->addItem(QString::fromStdString(caption));
     const auto& farms = m_model.Farms();
     const auto at = std::find(farms.begin(), farms.end(), m_model.Base());
-    m_base->setCurrentIndex(at == farms.end() ? -1 : static_cast<int>(std::distance(farms.begin(), at)));
+    m_base->setCurrentIndex(at == farms.end() ? -1
+                                              : static_cast<int>(std::distance(farms.begin(), at)));
     m_name->setText(QString::fromStdString(m_model.Name()));
 }
 

@@ -70,7 +70,8 @@ std::vector<std::string> QtNameFilters(std::string_view filter) {
 std::vector<std::string> TQtFilerDialogs::Open(const TFileDialogOptions& options) {
     QFileDialog dialog(m_parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(options.MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    dialog.setFileMode(options.MultiSelect ? QFileDialog::ExistingFiles
+                                           : QFileDialog::ExistingFile);
     setUpFileDialog(dialog, options);
     std::vector<std::string> chosen;
     if (dialog.exec() != QDialog::Accepted) return chosen;

@@ -12,9 +12,9 @@ std::optional<std::string> QtMainCommandDialogs::InputBox(const std::string& tit
                                                           const std::string& prompt,
                                                           const std::string& text) {
     bool ok = false;
-    const QString answer =
-        QInputDialog::getText(m_parent, QString::fromStdString(title), QString::fromStdString(prompt),
-                              QLineEdit::Normal, QString::fromStdString(text), &ok);
+    const QString answer = QInputDialog::getText(m_parent, QString::fromStdString(title),
+                                                 QString::fromStdString(prompt), QLineEdit::Normal,
+                                                 QString::fromStdString(text), &ok);
     if (!ok) return std::nullopt;
     return answer.toStdString();
 }

@@ -28,7 +28,7 @@ ToolButtonLook answerButton(int left, int width) {
 }
 
 QLabel* promptButtonLine(PanelButtonWidget& button, const char* text, const QFont& font, int top,
-                   int height) {
+                         int height) {
     auto* label = new QLabel(QString::fromUtf8(text), &button);
     label->setFont(font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

@@ -70,8 +70,8 @@ std::vector<QWidget*> childWidgets(QWidget& parent) {
 }
 
 void scaleAxisFonts(TPlotFrame& plot, int delta) {
-    for (TPlotAxis* axis : {&plot.AxisLeft(), &plot.AxisTop(), &plot.AxisRight(),
-                            &plot.AxisBottom()})
+    for (TPlotAxis* axis :
+         {&plot.AxisLeft(), &plot.AxisTop(), &plot.AxisRight(), &plot.AxisBottom()})
         axis->ScaleFonts(delta);
 }
 

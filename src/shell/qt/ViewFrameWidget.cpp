@@ -96,9 +96,7 @@ HeldView HeldView::Borrowed(TViewFrame& view) {
 }
 
 ViewFrameWidget::ViewFrameWidget(HeldView view, QWidget* parent)
-    : QWidget(parent),
-      m_view(&view.view()),
-      m_layout(new ControlAlignLayout(this)) {
+    : QWidget(parent), m_view(&view.view()), m_layout(new ControlAlignLayout(this)) {
     m_owned = view.release();
     auto headerControl = std::make_unique<HeaderPanelControl>();
     HeaderPanelControl& header = *headerControl;
@@ -119,8 +117,8 @@ ViewFrameWidget::ViewFrameWidget(HeldView view, QWidget* parent)
 
     m_popout = new HeaderIcon(HeaderIcon::Kind::Popout, m_header);
     m_popout->onRelease = [this](const QMouseEvent& event) {
-        m_view->imgPopoutMouseUp(
-            ShiftStateFromQt(static_cast<int>(event.modifiers()), static_cast<int>(event.buttons())));
+        m_view->imgPopoutMouseUp(ShiftStateFromQt(static_cast<int>(event.modifiers()),
+                                                  static_cast<int>(event.buttons())));
     };
     m_close = new HeaderIcon(HeaderIcon::Kind::Close, m_header);
     m_close->onClick = [this] { m_view->imgCloseClick(); };
@@ -208,9 +206,9 @@ void ViewFrameWidget::rescaleControls(int oldSize, int newSize) {
 }
 
 std::optional<std::string> ViewFrameWidget::chooseSaveFile(const SaveFileRequest& request) {
-    const QString chosen = QFileDialog::getSaveFileName(
-        this, QString::fromStdString(request.Title), QString::fromStdString(request.FileName),
-        QString::fromStdString(request.Filter));
+    const QString chosen = QFileDialog::getSaveFileName(this, QString::fromStdString(request.Title),
+                                                        QString::fromStdString(request.FileName),
+                                                        QString::fromStdString(request.Filter));
     if (chosen.isEmpty()) return std::nullopt;
     return chosen.toStdString();
 }

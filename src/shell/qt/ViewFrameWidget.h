@@ -20,7 +20,8 @@ class HeldView {
 public:
     HeldView(std::unique_ptr<TViewFrame> owned);
     template <class View>
-    HeldView(std::unique_ptr<View> owned) : HeldView(std::unique_ptr<TViewFrame>(std::move(owned))) {}
+    HeldView(std::unique_ptr<View> owned)
+        : HeldView(std::unique_ptr<TViewFrame>(std::move(owned))) {}
     static HeldView Borrowed(TViewFrame& view);
     HeldView(HeldView&& other) noexcept;
     HeldView& operator=(HeldView&& other) noexcept;

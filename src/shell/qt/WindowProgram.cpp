@@ -93,7 +93,9 @@ void showWaitCursor(bool busy) {
 // the window's hiding, which follows an accepted close, checks again.
 class MainWindowWatch : public QObject {
 public:
-    explicit MainWindowWatch(QWidget& window) : m_window(&window) { window.installEventFilter(this); }
+    explicit MainWindowWatch(QWidget& window) : m_window(&window) {
+        window.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {

@@ -12,13 +12,13 @@ namespace {
 TEST(AlignLayout, TopBottomLeftRightThenClient) {
     std::vector<AlignedChild> children = {
         {PanelAlign::Left, true, {0, 0, 30, 5}},
-        {PanelAlign::Top, true, {7, 7, 9, 20}},      // 13 high
+        {PanelAlign::Top, true, {7, 7, 9, 20}},  // 13 high
         {PanelAlign::Client, true, {0, 0, 1, 1}},
         {PanelAlign::Bottom, true, {0, 0, 1, 10}},
         {PanelAlign::Right, true, {0, 0, 25, 1}},
         {PanelAlign::Top, true, {0, 0, 1, 7}},
         {PanelAlign::None, true, {3, 4, 5, 6}},
-        {PanelAlign::Left, false, {1, 1, 2, 2}},     // hidden: kept
+        {PanelAlign::Left, false, {1, 1, 2, 2}},  // hidden: kept
         {PanelAlign::Left, true, {0, 0, 15, 1}},
     };
     AlignLayout({0, 0, 200, 100}, children);

@@ -1,7 +1,6 @@
+#include "RecordedCalls.h"
 #include "controls/model/CalCellList.h"
 #include "controls/model/CalMonthList.h"
-
-#include "RecordedCalls.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/rtl/DateTime.h"
 
@@ -36,14 +35,16 @@ TEST(TCalMonthList, BuildsTheMonthsOfTheRange) {
         int firstMonth;
     };
     const Row rows[] = {
-        {"range across a year end", calendarDay(2023, 11, 20), calendarDay(2024, 2, 1), calendarDay(2024, 1, 5), 4, 2, 2023,
-         11},
-        {"last month's first day within", calendarDay(2024, 1, 31), calendarDay(2024, 3, 1), calendarDay(2024, 1, 1), 3, 0,
-         2024, 1},
-        {"minimum after maximum: the date's month", calendarDay(2024, 5, 1), calendarDay(2024, 4, 1),
-         calendarDay(2020, 7, 9), 1, 0, 2020, 7},
-        {"minimum 0: the date's month", 0, calendarDay(2024, 4, 1), calendarDay(2021, 3, 9), 1, 0, 2021, 3},
-        {"one day", calendarDay(2024, 4, 9), calendarDay(2024, 4, 9), calendarDay(2024, 4, 9), 1, 0, 2024, 4},
+        {"range across a year end", calendarDay(2023, 11, 20), calendarDay(2024, 2, 1),
+         calendarDay(2024, 1, 5), 4, 2, 2023, 11},
+        {"last month's first day within", calendarDay(2024, 1, 31), calendarDay(2024, 3, 1),
+         calendarDay(2024, 1, 1), 3, 0, 2024, 1},
+        {"minimum after maximum: the date's month", calendarDay(2024, 5, 1),
+         calendarDay(2024, 4, 1), calendarDay(2020, 7, 9), 1, 0, 2020, 7},
+        {"minimum 0: the date's month", 0, calendarDay(2024, 4, 1), calendarDay(2021, 3, 9), 1, 0,
+         2021, 3},
+        {"one day", calendarDay(2024, 4, 9), calendarDay(2024, 4, 9), calendarDay(2024, 4, 9), 1, 0,
+         2024, 4},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -96,7 +97,8 @@ TEST(LayoutCalendar, TheGridHeadersAndASixthWeekWrappingIntoTheFirstDayRow) {
 TEST(LayoutCalendar, DaysOutsideTheRangeAreEmptyPlaces) {
     const TCalMonth april(2024, 4);
     TCalCellList cells;
-    LayoutCalendar(cells, april, 181, 127, calendarDay(2024, 4, 10), calendarDay(2024, 4, 20) + 0.5, 0);
+    LayoutCalendar(cells, april, 181, 127, calendarDay(2024, 4, 10), calendarDay(2024, 4, 20) + 0.5,
+                   0);
     ASSERT_EQ(cells.Count(), 8 + 11);
     EXPECT_EQ(cells.GetDay(8).Day(), 10);
     EXPECT_EQ(cells.GetDay(18).Day(), 20);

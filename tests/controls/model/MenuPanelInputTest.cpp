@@ -1,6 +1,5 @@
-#include "controls/model/MenuPanel.h"
-
 #include "MenuPanelFixture.h"
+#include "controls/model/MenuPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -214,9 +213,9 @@ const EdgeCase EdgeCases[] = {
          m.move(50, m.rowY(2));
          m.release(50, m.rowY(2));
          const auto& cursors = m.surfaceHost.cursors;
-         return fired + " " + std::to_string(cursors.size() == 2 &&
-                                             cursors[0] == TCursor::crDrag &&
-                                             cursors[1] == TCursor::crDefault) +
+         return fired + " " +
+                std::to_string(cursors.size() == 2 && cursors[0] == TCursor::crDrag &&
+                               cursors[1] == TCursor::crDefault) +
                 " " + m.selection();
      },
      "start move R2 end 1 100"},

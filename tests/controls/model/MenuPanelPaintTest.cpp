@@ -1,6 +1,5 @@
-#include "controls/model/MenuPanel.h"
-
 #include "MenuPanelFixture.h"
+#include "controls/model/MenuPanel.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/rtl/Rounding.h"
 

@@ -78,9 +78,12 @@ TEST(IsBlankFieldText, BlanksAndControlCharactersHoldNoValue) {
         const char* text;
         bool expected;
     };
-    const Row rows[] = {{"empty", "", true},          {"blanks", "   ", true},
-                        {"tab and newline", "\t\r\n", true}, {"a digit", " 5 ", false},
-                        {"a minus sign", "-", false}, {"a non-ASCII byte", "\xC2\xA0", false}};
+    const Row rows[] = {{"empty", "", true},
+                        {"blanks", "   ", true},
+                        {"tab and newline", "\t\r\n", true},
+                        {"a digit", " 5 ", false},
+                        {"a minus sign", "-", false},
+                        {"a non-ASCII byte", "\xC2\xA0", false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(IsBlankFieldText(row.text), row.expected);

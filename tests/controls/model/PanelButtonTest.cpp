@@ -23,7 +23,8 @@ static_assert(sizeof(TArrowStyle) == 1 && sizeof(TArrowDir) == 1 && sizeof(TIcon
               sizeof(TArrowPos) == 1);
 static_assert(static_cast<int>(TArrowStyle::asChevron) == 6 &&
               static_cast<int>(TArrowDir::adDown) == 3 &&
-              static_cast<int>(TIconPos::ipBottom) == 3 && static_cast<int>(TArrowPos::apRight) == 1);
+              static_cast<int>(TIconPos::ipBottom) == 3 &&
+              static_cast<int>(TArrowPos::apRight) == 1);
 
 // Paints the button on a fresh recording canvas ("Tahoma" 8 is 11 pixels high, e is 5).
 RecordingCanvas paint(TPanelButton& button) {
@@ -280,8 +281,12 @@ TEST(PanelButton, ACaptionThatDoesNotFitIsShortenedOrHidden) {
         {"nothing fits", "OK", 8, false, {"..."}, -3},
         {"fits whole", "Denominator", 55, false, {"Denominator"}, 0},
         {"hidden", "Denominator", 50, true, {}, 0},
-        {"whole characters", "Zo\xC3\xAB\xC3\xAB\xC3\xAB\xC3\xAB\xC3\xAB\xC3\xAB", 35, false,
-         {"Zo\xC3\xAB\xC3\xAB..."}, 0},
+        {"whole characters",
+         "Zo\xC3\xAB\xC3\xAB\xC3\xAB\xC3\xAB\xC3\xAB\xC3\xAB",
+         35,
+         false,
+         {"Zo\xC3\xAB\xC3\xAB..."},
+         0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -489,36 +494,74 @@ const ArrowRow ArrowRows[] = {
     {TArrowStyle::asSingle, TArrowDir::adRight, {{4, 1}, {-2, 6}, {-2, -4}}},
     {TArrowStyle::asSingle, TArrowDir::adUp, {{1, -2}, {6, 4}, {-4, 4}}},
     {TArrowStyle::asSingle, TArrowDir::adDown, {{1, 4}, {6, -2}, {-4, -2}}},
-    {TArrowStyle::asDouble, TArrowDir::adLeft, {{1, 1}, {1, -4}, {-4, 1}, {1, 6}, {1, 1}, {6, 6}, {6, -4}}},
-    {TArrowStyle::asDouble, TArrowDir::adRight, {{1, 1}, {1, -4}, {6, 1}, {1, 6}, {1, 1}, {-4, 6}, {-4, -4}}},
-    {TArrowStyle::asDouble, TArrowDir::adUp, {{1, 1}, {-4, 1}, {1, -4}, {6, 1}, {1, 1}, {6, 6}, {-4, 6}}},
-    {TArrowStyle::asDouble, TArrowDir::adDown, {{1, 1}, {-4, 1}, {1, 6}, {6, 1}, {1, 1}, {6, -4}, {-4, -4}}},
-    {TArrowStyle::asStop, TArrowDir::adLeft, {{0, -4}, {-3, -4}, {-3, 6}, {0, 6}, {0, 1}, {5, 6}, {5, -4}, {0, 1}}},
-    {TArrowStyle::asStop, TArrowDir::adRight, {{2, -4}, {5, -4}, {5, 6}, {2, 6}, {2, 1}, {-3, 6}, {-3, -4}, {2, 1}}},
-    {TArrowStyle::asStop, TArrowDir::adUp, {{-4, 0}, {-4, -3}, {6, -3}, {6, 0}, {1, 0}, {6, 5}, {-4, 5}, {1, 0}}},
-    {TArrowStyle::asStop, TArrowDir::adDown, {{-4, 2}, {-4, 5}, {6, 5}, {6, 2}, {1, 2}, {6, -3}, {-4, -3}, {1, 2}}},
-    {TArrowStyle::asFat, TArrowDir::adLeft, {{1, -4}, {-4, 1}, {1, 6}, {1, 4}, {6, 4}, {6, -2}, {1, -2}}},
-    {TArrowStyle::asFat, TArrowDir::adRight, {{1, -4}, {6, 1}, {1, 6}, {1, 4}, {-4, 4}, {-4, -2}, {1, -2}}},
-    {TArrowStyle::asFat, TArrowDir::adUp, {{-4, 1}, {1, -4}, {6, 1}, {4, 1}, {4, 6}, {-2, 6}, {-2, 1}}},
-    {TArrowStyle::asFat, TArrowDir::adDown, {{-4, 1}, {1, 6}, {6, 1}, {4, 1}, {4, -4}, {-2, -4}, {-2, 1}}},
-    {TArrowStyle::asThin, TArrowDir::adLeft, {{-2, -2}, {-4, 1}, {-2, 4}, {-2, 2}, {6, 2}, {6, 0}, {-2, 0}}},
-    {TArrowStyle::asThin, TArrowDir::adRight, {{4, -2}, {6, 1}, {4, 4}, {4, 2}, {-4, 2}, {-4, 0}, {4, 0}}},
-    {TArrowStyle::asThin, TArrowDir::adUp, {{-2, -2}, {1, -4}, {4, -2}, {2, -2}, {2, 6}, {0, 6}, {0, -2}}},
-    {TArrowStyle::asThin, TArrowDir::adDown, {{-2, 4}, {1, 6}, {4, 4}, {2, 4}, {2, -4}, {0, -4}, {0, 4}}},
+    {TArrowStyle::asDouble,
+     TArrowDir::adLeft,
+     {{1, 1}, {1, -4}, {-4, 1}, {1, 6}, {1, 1}, {6, 6}, {6, -4}}},
+    {TArrowStyle::asDouble,
+     TArrowDir::adRight,
+     {{1, 1}, {1, -4}, {6, 1}, {1, 6}, {1, 1}, {-4, 6}, {-4, -4}}},
+    {TArrowStyle::asDouble,
+     TArrowDir::adUp,
+     {{1, 1}, {-4, 1}, {1, -4}, {6, 1}, {1, 1}, {6, 6}, {-4, 6}}},
+    {TArrowStyle::asDouble,
+     TArrowDir::adDown,
+     {{1, 1}, {-4, 1}, {1, 6}, {6, 1}, {1, 1}, {6, -4}, {-4, -4}}},
+    {TArrowStyle::asStop,
+     TArrowDir::adLeft,
+     {{0, -4}, {-3, -4}, {-3, 6}, {0, 6}, {0, 1}, {5, 6}, {5, -4}, {0, 1}}},
+    {TArrowStyle::asStop,
+     TArrowDir::adRight,
+     {{2, -4}, {5, -4}, {5, 6}, {2, 6}, {2, 1}, {-3, 6}, {-3, -4}, {2, 1}}},
+    {TArrowStyle::asStop,
+     TArrowDir::adUp,
+     {{-4, 0}, {-4, -3}, {6, -3}, {6, 0}, {1, 0}, {6, 5}, {-4, 5}, {1, 0}}},
+    {TArrowStyle::asStop,
+     TArrowDir::adDown,
+     {{-4, 2}, {-4, 5}, {6, 5}, {6, 2}, {1, 2}, {6, -3}, {-4, -3}, {1, 2}}},
+    {TArrowStyle::asFat,
+     TArrowDir::adLeft,
+     {{1, -4}, {-4, 1}, {1, 6}, {1, 4}, {6, 4}, {6, -2}, {1, -2}}},
+    {TArrowStyle::asFat,
+     TArrowDir::adRight,
+     {{1, -4}, {6, 1}, {1, 6}, {1, 4}, {-4, 4}, {-4, -2}, {1, -2}}},
+    {TArrowStyle::asFat,
+     TArrowDir::adUp,
+     {{-4, 1}, {1, -4}, {6, 1}, {4, 1}, {4, 6}, {-2, 6}, {-2, 1}}},
+    {TArrowStyle::asFat,
+     TArrowDir::adDown,
+     {{-4, 1}, {1, 6}, {6, 1}, {4, 1}, {4, -4}, {-2, -4}, {-2, 1}}},
+    {TArrowStyle::asThin,
+     TArrowDir::adLeft,
+     {{-2, -2}, {-4, 1}, {-2, 4}, {-2, 2}, {6, 2}, {6, 0}, {-2, 0}}},
+    {TArrowStyle::asThin,
+     TArrowDir::adRight,
+     {{4, -2}, {6, 1}, {4, 4}, {4, 2}, {-4, 2}, {-4, 0}, {4, 0}}},
+    {TArrowStyle::asThin,
+     TArrowDir::adUp,
+     {{-2, -2}, {1, -4}, {4, -2}, {2, -2}, {2, 6}, {0, 6}, {0, -2}}},
+    {TArrowStyle::asThin,
+     TArrowDir::adDown,
+     {{-2, 4}, {1, 6}, {4, 4}, {2, 4}, {2, -4}, {0, -4}, {0, 4}}},
     {TArrowStyle::asMini, TArrowDir::adLeft, {{0, 1}, {2, 4}, {2, -2}}},
     {TArrowStyle::asMini, TArrowDir::adRight, {{2, 1}, {0, 4}, {0, -2}}},
     {TArrowStyle::asMini, TArrowDir::adUp, {{1, 0}, {4, 2}, {-2, 2}}},
     {TArrowStyle::asMini, TArrowDir::adDown, {{1, 2}, {4, 0}, {-2, 0}}},
-    {TArrowStyle::asChevron, TArrowDir::adLeft, {{-2, 1}, {2, 4}, {3, 4}, {-1, 1}, {3, -2}, {2, -2}}},
-    {TArrowStyle::asChevron, TArrowDir::adRight, {{4, 1}, {0, 4}, {-1, 4}, {3, 1}, {-1, -2}, {0, -2}}},
+    {TArrowStyle::asChevron,
+     TArrowDir::adLeft,
+     {{-2, 1}, {2, 4}, {3, 4}, {-1, 1}, {3, -2}, {2, -2}}},
+    {TArrowStyle::asChevron,
+     TArrowDir::adRight,
+     {{4, 1}, {0, 4}, {-1, 4}, {3, 1}, {-1, -2}, {0, -2}}},
     {TArrowStyle::asChevron, TArrowDir::adUp, {{1, -2}, {4, 2}, {4, 3}, {1, -1}, {-2, 3}, {-2, 2}}},
-    {TArrowStyle::asChevron, TArrowDir::adDown, {{1, 4}, {4, 0}, {4, -1}, {1, 3}, {-2, -1}, {-2, 0}}},
+    {TArrowStyle::asChevron,
+     TArrowDir::adDown,
+     {{1, 4}, {4, 0}, {4, -1}, {1, 3}, {-2, -1}, {-2, 0}}},
 };
 
 TEST(PanelButton, ArrowShapesForEveryStyleAndDirection) {
     for (const ArrowRow& row : ArrowRows) {
         SCOPED_TRACE(::testing::Message() << "style " << static_cast<int>(row.style)
-                                        << ", direction " << static_cast<int>(row.direction));
+                                          << ", direction " << static_cast<int>(row.direction));
         const auto polygons = ArrowPolygons(row.style, row.direction, 1, 0, 0, 10);
         ASSERT_EQ(polygons.size(), 1u);
         EXPECT_EQ(polygons[0], row.points);
@@ -528,9 +571,9 @@ TEST(PanelButton, ArrowShapesForEveryStyleAndDirection) {
 }
 
 TEST(PanelButton, DoubleAndQuadArrowsAreShiftedCopies) {
-    EXPECT_EQ(ArrowPolygons(TArrowStyle::asSingle, TArrowDir::adLeft, 2, 0, 0, 10),
-              (std::vector<std::vector<TPoint>>{{{-3, 1}, {2, 6}, {2, -4}},
-                                                {{0, 1}, {5, 6}, {5, -4}}}));
+    EXPECT_EQ(
+        ArrowPolygons(TArrowStyle::asSingle, TArrowDir::adLeft, 2, 0, 0, 10),
+        (std::vector<std::vector<TPoint>>{{{-3, 1}, {2, 6}, {2, -4}}, {{0, 1}, {5, 6}, {5, -4}}}));
     EXPECT_EQ(ArrowPolygons(TArrowStyle::asSingle, TArrowDir::adLeft, 4, 0, 0, 10),
               (std::vector<std::vector<TPoint>>{{{-6, 1}, {-1, 6}, {-1, -4}},
                                                 {{-3, 1}, {2, 6}, {2, -4}},

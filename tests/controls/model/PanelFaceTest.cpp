@@ -29,10 +29,10 @@ std::vector<std::string> facePixels(const PanelFace& face, int width, int height
         for (int x = 0; x < width; ++x) {
             const TColor c = bitmap.Pixel(x, y);
             row += c == ColorToRGB(face.HighlightColor) ? 'H'
-                   : c == ColorToRGB(face.ShadowColor) ? 'S'
-                   : c == RGB(1, 2, 3)                 ? 'b'
-                   : c == clWhite                      ? 'w'
-                                                       : '?';
+                   : c == ColorToRGB(face.ShadowColor)  ? 'S'
+                   : c == RGB(1, 2, 3)                  ? 'b'
+                   : c == clWhite                       ? 'w'
+                                                        : '?';
         }
         rows.push_back(row);
     }
@@ -44,13 +44,14 @@ TEST(PanelFace, BevelsBorderAndFill) {
     face.Color = RGB(1, 2, 3);
     face.HighlightColor = RGB(250, 250, 250);
     face.ShadowColor = RGB(100, 100, 100);
-    EXPECT_EQ(facePixels(face, 5, 4), (std::vector<std::string>{"HHHHS", "HbbbS", "HbbbS", "SSSSS"}));
+    EXPECT_EQ(facePixels(face, 5, 4),
+              (std::vector<std::string>{"HHHHS", "HbbbS", "HbbbS", "SSSSS"}));
     face.BevelOuter = TPanelBevel::bvLowered;
     face.BevelInner = TPanelBevel::bvRaised;
     face.BorderWidth = 1;
-    EXPECT_EQ(facePixels(face, 8, 8), (std::vector<std::string>{"SSSSSSSH", "SbbbbbbH", "SbHHHSbH",
-                                                                "SbHbbSbH", "SbHbbSbH", "SbSSSSbH",
-                                                                "SbbbbbbH", "HHHHHHHH"}));
+    EXPECT_EQ(facePixels(face, 8, 8),
+              (std::vector<std::string>{"SSSSSSSH", "SbbbbbbH", "SbHHHSbH", "SbHbbSbH", "SbHbbSbH",
+                                        "SbSSSSbH", "SbbbbbbH", "HHHHHHHH"}));
     face.BevelOuter = TPanelBevel::bvNone;
     face.BevelInner = TPanelBevel::bvNone;
     face.BorderWidth = 0;

@@ -191,8 +191,8 @@ TEST(SizePanel, TheGripHasSixDots) {
     for (const auto& call : canvas.calls())
         if (call.kind == RecordingCanvas::Kind::Line && call.pen.Color == cl3DDkShadow)
             dots.push_back(call.points[0]);
-    EXPECT_EQ(dots, (std::vector<TPoint>{{56, 26}, {56, 22}, {56, 18}, {52, 26}, {52, 22},
-                                         {48, 26}}));
+    EXPECT_EQ(dots,
+              (std::vector<TPoint>{{56, 26}, {56, 22}, {56, 18}, {52, 26}, {52, 22}, {48, 26}}));
 }
 
 TEST(DragImage, AClickWithoutMovingReachesTheHandlerADragMovesTheWindow) {

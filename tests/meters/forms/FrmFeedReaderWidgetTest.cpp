@@ -3,11 +3,8 @@
 
 #include "meters/forms/FrmFeedReaderWidget.h"
 
-#include "meters/FRData.h"
-
 #include "../../farm/FarmTestSupport.h"
 #include "../../platform/ScratchFolder.h"
-
 #include "Common/UndoClock.h"
 #include "Common/UndoDictionary.h"
 #include "Common/UndoLog.h"
@@ -30,6 +27,7 @@
 #include "grid/cFairReport.h"
 #include "land/CoverEventList.h"
 #include "land/CoverLog.h"
+#include "meters/FRData.h"
 #include "platform/notify/Notify.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/PainterCanvas.h"
@@ -43,7 +41,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QStringList>
-
 #include <gtest/gtest.h>
 
 namespace verdane {

@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-
 #include <gtest/gtest.h>
 
 #include <fstream>

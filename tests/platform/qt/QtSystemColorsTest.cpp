@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPalette>
-
 #include <gtest/gtest.h>
 
 namespace verdane {

@@ -1,7 +1,6 @@
 #include "ProcessStateResets.h"
 
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>

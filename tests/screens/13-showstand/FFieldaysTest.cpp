@@ -1,12 +1,12 @@
 #include "screens/13-showstand/FFieldays.h"
 
 #include "Common/UndoLog.h"
+#include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
-#include "farm/Blocks.h"
 #include "farm/Plan.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/clock/Clock.h"
@@ -59,8 +59,7 @@ protected:
         plot.Paint();
         return canvas;
     }
-    static std::vector<RecordingCanvas::Call> linesIn(const RecordingCanvas& canvas,
-                                                      TColor color) {
+    static std::vector<RecordingCanvas::Call> linesIn(const RecordingCanvas& canvas, TColor color) {
         std::vector<RecordingCanvas::Call> lines;
         for (const auto& call : canvas.calls())
             if (call.kind == RecordingCanvas::Kind::Line && call.pen.Color == color)
@@ -105,9 +104,9 @@ TEST_F(FieldaysForm, TheFirstGoShowsTheReturnedValuesAndThePlotsTheSummary) {
         const TFieldaysSlider& slider;
         const char* unit;
     };
-    for (const Row& row : {Row{"supplements", form.Feeding, " %"},
-                           Row{"nitrogen", form.Nitrogen, " kgN/ha"},
-                           Row{"conserved", form.Conservation, " ha"}}) {
+    for (const Row& row :
+         {Row{"supplements", form.Feeding, " %"}, Row{"nitrogen", form.Nitrogen, " kgN/ha"},
+          Row{"conserved", form.Conservation, " ha"}}) {
         SCOPED_TRACE(row.key);
         const auto& range = json[row.key];
         EXPECT_EQ(row.slider.Min, range["min"].get<int>());
@@ -136,15 +135,15 @@ TEST_F(FieldaysForm, TheFirstGoShowsTheReturnedValuesAndThePlotsTheSummary) {
     ASSERT_EQ(greens.size(), 23u);
     const TPlotAxis& left = coverPlot.AxisLeft();
     EXPECT_EQ(left.MaxValue(), 3500.0f);
-    EXPECT_EQ(greens[0].points[0], (TPoint{coverPlot.AxisBottom().Position(0),
-                                           left.Position(cover[0].first)}));
-    EXPECT_EQ(greens[22].points[1], (TPoint{coverPlot.AxisBottom().Position(12),
-                                            left.Position(cover[11].second)}));
+    EXPECT_EQ(greens[0].points[0],
+              (TPoint{coverPlot.AxisBottom().Position(0), left.Position(cover[0].first)}));
+    EXPECT_EQ(greens[22].points[1],
+              (TPoint{coverPlot.AxisBottom().Position(12), left.Position(cover[11].second)}));
     for (std::size_t i = 0; i < 13; ++i) {
         SCOPED_TRACE(i);
         // A vertex of month i's start (the last: the end of the year), against the summary.
-        const TPoint vertex = i < 12 ? greens[i == 0 ? 0 : 2 * i - 1].points[i == 0 ? 0 : 1]
-                                     : greens[22].points[1];
+        const TPoint vertex =
+            i < 12 ? greens[i == 0 ? 0 : 2 * i - 1].points[i == 0 ? 0 : 1] : greens[22].points[1];
         EXPECT_LE(std::abs(vertex.Y - left.Position(json["cover"][i].get<float>())), 1);
     }
     const RecordingCanvas growthCanvas = paint(growth, false);

@@ -31,8 +31,9 @@ protected:
     }
     void open() {
         scope.reset();
-        store = std::make_unique<TVerdanePersist>(folder / "app", folder / "exe",
-                                                  std::make_unique<UserFileSecretStore>(folder / "app/secrets"));
+        store = std::make_unique<TVerdanePersist>(
+            folder / "app", folder / "exe",
+            std::make_unique<UserFileSecretStore>(folder / "app/secrets"));
         scope = std::make_unique<VerdanePersistOverride>(*store);
     }
     // The keys of settings.ini in the order the file holds them, which is the order they were
@@ -41,7 +42,8 @@ protected:
         std::vector<std::string> keys;
         std::istringstream in(readFile(folder / "app/settings.ini").value_or(""));
         for (std::string line; std::getline(in, line);)
-            if (const auto equals = line.find('='); equals != std::string::npos) keys.push_back(line.substr(0, equals));
+            if (const auto equals = line.find('='); equals != std::string::npos)
+                keys.push_back(line.substr(0, equals));
         return keys;
     }
     // Runs a dialog whose user does `act` and presses OK (or Cancel).
@@ -81,14 +83,34 @@ TEST_F(SettingsDialogTest, AnEmptySettingsFileShowsTheDefaults) {
 
 TEST_F(SettingsDialogTest, OKWritesEveryKeyInItsOrderThenTheSwitchesAndTheProxy) {
     ASSERT_TRUE(run([](TfrmSettings&) {}));
-    EXPECT_EQ(keysInFile(),
-              (std::vector<std::string>{
-                  "advpasture", "alwaysrunpasture", "autobackup", "rowshading", "printrowshading",
-                  "printscale", "alwaysshowpgr", "showeffectivearea", "zevarecache", "shortcircuit",
-                  "dailycalftransfers", "showyearroundcalving", "showmatingevents", "fasttrack",
-                  "showallfeedrows", "farmresidual", "multihighlight", "showexclusions", "unitcolors",
-                  "reportcontainers", "diagnostic", "dgnreports", "science", "useproxy", "proxyserver",
-                  "proxyport", "proxyauth", "proxyusername"}));
+    EXPECT_EQ(keysInFile(), (std::vector<std::string>{"advpasture",
+                                                      "alwaysrunpasture",
+                                                      "autobackup",
+                                                      "rowshading",
+                                                      "printrowshading",
+                                                      "printscale",
+                                                      "alwaysshowpgr",
+                                                      "showeffectivearea",
+                                                      "zevarecache",
+                                                      "shortcircuit",
+                                                      "dailycalftransfers",
+                                                      "showyearroundcalving",
+                                                      "showmatingevents",
+                                                      "fasttrack",
+                                                      "showallfeedrows",
+                                                      "farmresidual",
+                                                      "multihighlight",
+                                                      "showexclusions",
+                                                      "unitcolors",
+                                                      "reportcontainers",
+                                                      "diagnostic",
+                                                      "dgnreports",
+                                                      "science",
+                                                      "useproxy",
+                                                      "proxyserver",
+                                                      "proxyport",
+                                                      "proxyauth",
+                                                      "proxyusername"}));
     open();
     EXPECT_TRUE(store->GetAsBool("MultiHighlight")) << "the hidden box wrote back its default";
     EXPECT_TRUE(store->GetAsBool("AutoBackup"));
@@ -140,12 +162,14 @@ TEST_F(SettingsDialogTest, TheDiagnosticReportsBoxIsTheSwitchTheWindowToggles) {
     EXPECT_FALSE(DiagnosticReports());
 }
 
-TEST_F(SettingsDialogTest, DiagnosticModeFromTheEnvironmentShowsTheDiagnosticControlsAndIsNotStored) {
+TEST_F(SettingsDialogTest,
+       DiagnosticModeFromTheEnvironmentShowsTheDiagnosticControlsAndIsNotStored) {
     const EnvironmentGuard diagnostic("VERDANE_DIAGNOSTIC", "1");
     VerdanePalette().SetTheme(TColorTheme::ctCustom);
     ASSERT_TRUE(run([](TfrmSettings& dialog) {
-        for (const char* control : {"grpDiagnostic", "edtZevareCache", "edtShortCircuit", "edtFastTrack",
-                                    "edtColorTheme", "btnCustomColor", "lblColor"}) {
+        for (const char* control :
+             {"grpDiagnostic", "edtZevareCache", "edtShortCircuit", "edtFastTrack", "edtColorTheme",
+              "btnCustomColor", "lblColor"}) {
             SCOPED_TRACE(control);
             EXPECT_TRUE(dialog.Visible(control));
         }
@@ -234,7 +258,8 @@ TEST_F(SettingsDialogTest, TheProxyPageEditsTheRootsProxyAndItsPasswordStaysOutO
     EXPECT_EQ(proxy.Username, "milker");
     EXPECT_EQ(proxy.Password(), "Udder-Secret-77");
     for (const char* file : {"app/settings.ini", "app/forms.ini"})
-        EXPECT_EQ(readFile(folder / file).value_or("").find("Udder-Secret"), std::string::npos) << file;
+        EXPECT_EQ(readFile(folder / file).value_or("").find("Udder-Secret"), std::string::npos)
+            << file;
     run([](TfrmSettings& dialog) {
         EXPECT_EQ(dialog.Text("edtProxyPassword"), "Udder-Secret-77");
         EXPECT_TRUE(dialog.Enabled("edtProxyPassword"));
@@ -273,7 +298,8 @@ TEST_F(SettingsDialogTest, ANewDialogShowsTheLastSelectedPage) {
     TfrmSettings second(root);
     EXPECT_EQ(second.ActivePage(), TSettingsPage::Network);
     EXPECT_EQ(TfrmSettings::PageCaptions(),
-              (std::vector<std::string>{"General", "Pasture", "Dairy", "Reports", "Network", "Test", "Features"}));
+              (std::vector<std::string>{"General", "Pasture", "Dairy", "Reports", "Network", "Test",
+                                        "Features"}));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ public:
         : m_cell(&view.FairReport()) {
         RAdudIvaruv& grid = view.FairReport();
         RAdudIvaruvGroup& group = grid.GetGroups(0);
-        RAdudIvaruvBand& source = band == TBandType::btData ? group.Data()
+        RAdudIvaruvBand& source = band == TBandType::btData       ? group.Data()
                                   : band == TBandType::btFootNote ? group.FootNote()
                                                                   : group.Total();
         m_cell.Reset();

@@ -1,24 +1,23 @@
-#include "screens/20-dairy/FrameDairyIntake.h"
-
+#include "Common/MonthCode.h"
 #include "DairyIntakeTestSupport.h"
 #include "dairy/SuppPeriodList.h"
 #include "dairy/SuppPeriodSet.h"
 #include "dairy/Supplement.h"
 #include "dairy/SupplementList.h"
+#include "farm/Enterprise.h"
+#include "herd/MobList.h"
 #include "herd/StockData.h"
 #include "herd/StockLact.h"
 #include "herd/StockPeriodList.h"
 #include "herd/StockPeriodListSet.h"
 #include "herd/StockPeriodSet.h"
 #include "herd/StockSubData.h"
-#include "Common/MonthCode.h"
-#include "farm/Enterprise.h"
-#include "herd/MobList.h"
 #include "land/WedgeMob.h"
 #include "model/DietField.h"
 #include "model/IntakeField.h"
 #include "model/IntakeSubField.h"
 #include "model/SimpleField1.h"
+#include "screens/20-dairy/FrameDairyIntake.h"
 #include "shell/WarningPanel.h"
 
 #include <gtest/gtest.h>
@@ -53,9 +52,8 @@ TEST_F(IntakeCells, PastureAndTotalCellsShowTheModelsOwnValuesForTheState) {
             ASSERT_NE(stock, nullptr);
             TStockLact& all = stock->Data().InclOffFarm().All();
             const bool cowModel = cows().GetZevareCountry(code, false);
-            const float removed =
-                cowModel ? cows().Intake().Past().GetDMRemoved(state, code, 0)
-                         : all.Demand().Pasture().Removed().DM().DailyPerHead();
+            const float removed = cowModel ? cows().Intake().Past().GetDMRemoved(state, code, 0)
+                                           : all.Demand().Pasture().Removed().DM().DailyPerHead();
             IntakeCell pastureCell = tableCell(view, 4 + i, pasture);
             IntakeCell totalCell = tableCell(view, 4 + i, total);
             if (pastureCell->Text().empty() && totalCell->Text().empty()) continue;
@@ -70,10 +68,10 @@ TEST_F(IntakeCells, PastureAndTotalCellsShowTheModelsOwnValuesForTheState) {
                 float sum = 0;
                 float days = 0;
                 for (int third = 1; third <= 3; ++third) {
-                    const float d = third < 3 ? 10.0f
-                                              : static_cast<float>(
-                                                    SubMonthEndDateInt(code, 3) -
-                                                    SubMonthStartDateInt(code, 3) + 1);
+                    const float d = third < 3
+                                        ? 10.0f
+                                        : static_cast<float>(SubMonthEndDateInt(code, 3) -
+                                                             SubMonthStartDateInt(code, 3) + 1);
                     sum += cows().Intake().Diet().GetDMEaten(state, code, third) * d;
                     days += d;
                 }
@@ -208,7 +206,8 @@ TEST_F(IntakeCells, TheFourCaptionColumnsTakeOneFifthOfTheGrid) {
 }
 
 TEST_F(IntakeCells, AWedgeMobThatIsNoCowModelMobWorksAsDries) {
-    TDairy& heifers = static_cast<TDairy&>(*m_farm.Plan()->Enterprises().GetEnterprise(0)->Mobs().AddSpeciesItem(TSpecies::spDairy));
+    TDairy& heifers = static_cast<TDairy&>(
+        *m_farm.Plan()->Enterprises().GetEnterprise(0)->Mobs().AddSpeciesItem(TSpecies::spDairy));
     m_farm.SetAllowWedge(true);
     heifers.SetWedgeNumbers(true);
     ASSERT_TRUE(heifers.WedgeNumbers());

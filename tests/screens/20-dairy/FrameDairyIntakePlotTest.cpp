@@ -1,7 +1,5 @@
-#include "screens/20-dairy/FrameDairyIntake.h"
-
-#include "DairyIntakeTestSupport.h"
 #include "Common/UndoLog.h"
+#include "DairyIntakeTestSupport.h"
 #include "dairy/DairyPeriodSet.h"
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
@@ -11,6 +9,7 @@
 #include "plot/PlotAxis.h"
 #include "plot/PlotFrame.h"
 #include "plot/XORLines.h"
+#include "screens/20-dairy/FrameDairyIntake.h"
 
 #include <gtest/gtest.h>
 
@@ -141,12 +140,13 @@ TEST_F(IntakePlot, AHandleSitsAtTheMiddleOfItsWholeMonthAlsoWhenExpanded) {
     TMonthList& parts = display.SubMonths();
     TMonth& month = *display.GetMonthByCode(October);
     TPlotAxis& bottom = view.Plot().AxisBottom();
-    const int x1 = bottom.Position(parts.GetWidthByDay(month.StartDateInt() - display.StartDateInt()));
+    const int x1 =
+        bottom.Position(parts.GetWidthByDay(month.StartDateInt() - display.StartDateInt()));
     const int x2 =
         bottom.Position(parts.GetWidthByDay(month.EndDateInt() + 1 - display.StartDateInt()));
     EXPECT_EQ(handle->X, (x1 + x2) / 2);
-    auto* set = dynamic_cast<TDairyPeriodSet*>(
-        cows().MobPeriods().AllUnits().GetMonthByCode(October, 0));
+    auto* set =
+        dynamic_cast<TDairyPeriodSet*>(cows().MobPeriods().AllUnits().GetMonthByCode(October, 0));
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(handle->Y,
               view.Plot().AxisLeft().Position(set->GetMaxDMIntake2(TDairyState::dsLact, false)));

@@ -1,9 +1,8 @@
-#include "screens/20-dairy/FrameDairyIntake.h"
-
-#include "DairyIntakeTestSupport.h"
 #include "Common/UUtility.h"
+#include "DairyIntakeTestSupport.h"
 #include "dairy/Supplement.h"
 #include "dairy/SupplementList.h"
+#include "screens/20-dairy/FrameDairyIntake.h"
 
 #include <gtest/gtest.h>
 

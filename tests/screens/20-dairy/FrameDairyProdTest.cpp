@@ -1,8 +1,8 @@
 #include "screens/20-dairy/FrameDairyProd.h"
 
-#include "DairyIntakeTestSupport.h"
 #include "Common/MonthCode.h"
 #include "Common/UndoDaily.h"
+#include "DairyIntakeTestSupport.h"
 #include "dairy/MilkPeriodList.h"
 #include "dairy/MilkPeriodSet.h"
 #include "dairy/MonthMilk.h"
@@ -75,9 +75,13 @@ TEST(ProdRowList, BuildsTheRowsOfYoungAndOldStockInOrder) {
     };
     const Case cases[] = {
         {"young", true, false, {T::rtHdr, T::rtBWG, T::rtLwt}},
-        {"old", false, true,
+        {"old",
+         false,
+         true,
          {T::rtHdr, T::rtMS, T::rtActualMS, T::rtBCS, T::rtLwt, T::rtTot1, T::rtTot2}},
-        {"calving into the cow model", true, true,
+        {"calving into the cow model",
+         true,
+         true,
          {T::rtHdr, T::rtMS, T::rtActualMS, T::rtBCS, T::rtBWG, T::rtLwt, T::rtTot1, T::rtTot2}},
     };
     for (const Case& each : cases) {
@@ -108,9 +112,9 @@ TEST_F(ProdTable, AHeiferMobOutsideTheCowModelShowsLiveWeightOnly) {
     TFrameDairyProd view;
     view.SetLactState(TDairyState::dsLact);
     view.SetSelObject(&heifers);
-    EXPECT_EQ(prodRowTypes(view), (std::vector<TProdRowType>{TProdRowType::rtHdr,
-                                                              TProdRowType::rtBWG,
-                                                              TProdRowType::rtLwt}));
+    EXPECT_EQ(
+        prodRowTypes(view),
+        (std::vector<TProdRowType>{TProdRowType::rtHdr, TProdRowType::rtBWG, TProdRowType::rtLwt}));
     EXPECT_EQ(view.Title().PageName(), "Live Weight");
     EXPECT_FALSE(view.ShowLactState());
     EXPECT_EQ(view.LactState(), TDairyState::dsAll);

@@ -40,8 +40,8 @@ void showParts(TFrameDairy& page, bool intakePlot, bool prodPlot, bool coverPlot
 
 // The parts' grids measure their rows once they have painted on a screen canvas.
 void measureParts(TFrameDairy& page) {
-    for (TFrameReport* part : std::vector<TFrameReport*>{&page.FrameIntake(), &page.FrameProd(),
-                                                         &page.FrameCover()}) {
+    for (TFrameReport* part :
+         std::vector<TFrameReport*>{&page.FrameIntake(), &page.FrameProd(), &page.FrameCover()}) {
         RecordingCanvas canvas;
         part->FairReport().Paint(canvas);
     }
@@ -94,7 +94,8 @@ TEST_F(DairyPage, PlotsShareTheRoomLeftByTablesAndHeadersAndTheCoverTakesTheRest
         showParts(page, each.intakePlot, each.prodPlot, each.coverPlot);
         page.SetSelObject(&cows());
         measureParts(page);
-        const int intakeFixed = page.FrameIntake().TableHeight() + page.FrameIntake().HeaderHeight();
+        const int intakeFixed =
+            page.FrameIntake().TableHeight() + page.FrameIntake().HeaderHeight();
         const int prodFixed = page.FrameProd().TableHeight() + page.FrameProd().HeaderHeight();
         const int coverFixed = page.CoverTableHeight() + page.CoverHeaderHeight();
         ASSERT_GT(page.FrameIntake().TableHeight(), 0);
@@ -290,8 +291,8 @@ TEST_F(DairyPage, ThePageExportsFeedingProductionAndCoverIntoOneFile) {
     EXPECT_EQ(written.str(), expected.str());
     // Each part's block opens with its own caption line, in the parts' order.
     std::size_t at = 0;
-    for (TFrameDisplay* part : std::vector<TFrameDisplay*>{&page.FrameIntake(), &page.FrameProd(),
-                                                           &page.FrameCover()}) {
+    for (TFrameDisplay* part :
+         std::vector<TFrameDisplay*>{&page.FrameIntake(), &page.FrameProd(), &page.FrameCover()}) {
         std::ostringstream block;
         part->ExportToFile(block, false);
         ASSERT_FALSE(block.str().empty());

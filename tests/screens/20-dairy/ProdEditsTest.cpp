@@ -1,8 +1,6 @@
-#include "screens/20-dairy/FrameDairyProd.h"
-
-#include "DairyIntakeTestSupport.h"
 #include "Common/UndoDaily.h"
 #include "Common/UndoLog.h"
+#include "DairyIntakeTestSupport.h"
 #include "dairy/DairyPeriodSet.h"
 #include "dairy/ZevareData.h"
 #include "herd/EventList.h"
@@ -27,6 +25,7 @@
 #include "plot/PlotAxis.h"
 #include "plot/PlotFrame.h"
 #include "plot/XORLines.h"
+#include "screens/20-dairy/FrameDairyProd.h"
 #include "screens/20-dairy/ProdRowList.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +85,8 @@ protected:
         const int x = handle.X;
         const int y = handle.Y;
         handles.MouseDownAt(x, y);
-        handles.MouseMoveAt(x + (dx != 0 ? (dx > 0 ? 20 : -20) : 0), y + (dy != 0 ? (dy > 0 ? 20 : -20) : 0));
+        handles.MouseMoveAt(x + (dx != 0 ? (dx > 0 ? 20 : -20) : 0),
+                            y + (dy != 0 ? (dy > 0 ? 20 : -20) : 0));
         ASSERT_EQ(handles.Status(), TDragStatus::dsDragging);
         handles.MouseMoveAt(x + dx, y + dy);
         if (release) handles.MouseUpAt(x + dx, y + dy);
@@ -114,8 +114,8 @@ protected:
         const std::vector<TNewDryOff*> before = dryOffs();
         TMonthRange& display = *cal().Display();
         TMonth& october = *display.GetMonthByCode(202010);
-        const int x = view.Plot().AxisBottom().Position(
-            display.SubMonths().GetWidthByDay(october.StartDateInt() + 14 - display.StartDateInt()));
+        const int x = view.Plot().AxisBottom().Position(display.SubMonths().GetWidthByDay(
+            october.StartDateInt() + 14 - display.StartDateInt()));
         EXPECT_TRUE(view.pltLwtRightClick(x, view.Plot().PlotRect().Top + 2));
         view.mnuDryOff().Click(2);
         return *added(before);
@@ -148,8 +148,8 @@ TEST_F(ProdEdits, HandlesByViewStateFadeAndLocks) {
         {"milkers", TProdView::pvMS, TDairyState::dsLact, false, false, false, true, true},
         {"all", TProdView::pvMS, TDairyState::dsAll, false, false, false, false, true},
         {"dries", TProdView::pvMS, TDairyState::dsDry, false, false, false, false, true},
-        {"milk production locked", TProdView::pvMS, TDairyState::dsLact, false, false, true,
-         false, true},
+        {"milk production locked", TProdView::pvMS, TDairyState::dsLact, false, false, true, false,
+         true},
         {"faded", TProdView::pvMS, TDairyState::dsLact, true, false, false, false, false},
         {"view locked", TProdView::pvMS, TDairyState::dsLact, false, true, false, false, false},
     };
@@ -295,8 +295,8 @@ TEST_F(ProdEdits, DraggingADryOffMovesItToTheDayUnderTheHandle) {
     EXPECT_EQ(handle->Direction, TDragDirection::ddHorizontal);
     const int x = handle->X + 40;
     dragBy(view, *handle, 40, 0, false);
-    const double expected = Round(cal().Display()->SubMonths().GetDateByWidth(
-        view.Plot().AxisBottom().Value(x)));
+    const double expected =
+        Round(cal().Display()->SubMonths().GetDateByWidth(view.Plot().AxisBottom().Value(x)));
     EXPECT_EQ(event.EventDate(), expected);
     EXPECT_GT(event.EventDate(), before);
     // The band ends with the event's line across the plot.

@@ -1,12 +1,11 @@
-#include "screens/20-dairy/FrameDairyProd.h"
-
-#include "DairyIntakeTestSupport.h"
 #include "Common/MonthCodeSeries.h"
+#include "DairyIntakeTestSupport.h"
 #include "herd/AutoDryOff.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/rtl/FormatFloat.h"
 #include "plot/PlotAxis.h"
 #include "plot/PlotFrame.h"
+#include "screens/20-dairy/FrameDairyProd.h"
 #include "screens/20-dairy/LabelOnPlot.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +20,7 @@ namespace {
 using Kind = RecordingCanvas::Kind;
 
 TEST(ProdBarStart, AChangeOfMoreThanATenthIsAStepAndLessASlope) {
-    EXPECT_EQ(ProdBarStart(0.0f, 0.1f), 0.0f);   // a slope from the previous height
+    EXPECT_EQ(ProdBarStart(0.0f, 0.1f), 0.0f);    // a slope from the previous height
     EXPECT_EQ(ProdBarStart(0.0f, 0.11f), 0.11f);  // a step
     EXPECT_EQ(ProdBarStart(1.5f, 1.45f), 1.5f);
     EXPECT_EQ(ProdBarStart(1.5f, 1.2f), 1.2f);
@@ -96,8 +95,7 @@ protected:
         const TRect rect{0, 0, 899, 319};
         PaintPlotPicture(
             view.Plot(), m_canvas, rect, rect,
-            [&](Canvas& canvas, const TRect& area) { view.pltProdPaint(canvas, area); }, {},
-            true);
+            [&](Canvas& canvas, const TRect& area) { view.pltProdPaint(canvas, area); }, {}, true);
     }
     int count(const std::function<bool(const RecordingCanvas::Call&)>& match) const {
         return static_cast<int>(
@@ -167,11 +165,10 @@ TEST_F(ProdPlot, ARenameInMarchGetsOneDashedLineAtItsFirstDay) {
     view.SetSelObject(&cows());
     paint(view);
     ASSERT_EQ(dashedLines(), 1);
-    const auto line = std::find_if(m_canvas.calls().begin(), m_canvas.calls().end(),
-                                   [](const auto& call) {
-                                       return call.kind == Kind::Line &&
-                                              call.pen.Style == PenStyle::Dash;
-                                   });
+    const auto line =
+        std::find_if(m_canvas.calls().begin(), m_canvas.calls().end(), [](const auto& call) {
+            return call.kind == Kind::Line && call.pen.Style == PenStyle::Dash;
+        });
     TMonthRange& display = *cal().Display();
     const int march = view.Plot().AxisBottom().Position(display.SubMonths().GetWidthByDay(
         display.GetMonthByCode(202103)->StartDateInt() - display.StartDateInt()));
@@ -197,14 +194,18 @@ TEST_F(ProdPlot, AFadedPlotDrawsNoDryOffsBadgesNameLinesLabelsOrActualLine) {
     EXPECT_GT(dashedLines(), 0);
     EXPECT_GT(labelTexts(), 0);
     const int wide = static_cast<int>(2 * view.Plot().PixelScale() + 0.5f);
-    EXPECT_GT(count([&](const auto& call) { return call.kind == Kind::Line && call.pen.Width == wide; }), 0);
+    EXPECT_GT(
+        count([&](const auto& call) { return call.kind == Kind::Line && call.pen.Width == wide; }),
+        0);
 
     view.SetFaded(true);
     paint(view);
     EXPECT_EQ(badges(), 0);
     EXPECT_EQ(dashedLines(), 0);
     EXPECT_EQ(labelTexts(), 0);
-    EXPECT_EQ(count([&](const auto& call) { return call.kind == Kind::Line && call.pen.Width == wide; }), 0);
+    EXPECT_EQ(
+        count([&](const auto& call) { return call.kind == Kind::Line && call.pen.Width == wide; }),
+        0);
 }
 
 TEST_F(ProdPlot, MonthLinesFallAfterWholeMonthsAndThirdThirdsOnly) {

@@ -24,10 +24,12 @@ public:
         south = &farm.block("South", 30.0f);
         for (int i = 0; i < 6; ++i) {
             const float area = 2.0f + 0.5f * static_cast<float>(i);
-            northPaddocks[static_cast<std::size_t>(i)] = &farm.paddock(
-                *north, "N" + std::to_string(i + 1), area, 2600.0f - 100.0f * static_cast<float>(i));
-            southPaddocks[static_cast<std::size_t>(i)] = &farm.paddock(
-                *south, "S" + std::to_string(i + 1), area, 2550.0f - 100.0f * static_cast<float>(i));
+            northPaddocks[static_cast<std::size_t>(i)] =
+                &farm.paddock(*north, "N" + std::to_string(i + 1), area,
+                              2600.0f - 100.0f * static_cast<float>(i));
+            southPaddocks[static_cast<std::size_t>(i)] =
+                &farm.paddock(*south, "S" + std::to_string(i + 1), area,
+                              2550.0f - 100.0f * static_cast<float>(i));
         }
         mob = &farm.mob("Herd", 150.0f, 0.0f);
         farm.setIntake(

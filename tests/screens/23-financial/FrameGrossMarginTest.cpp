@@ -2,8 +2,8 @@
 // per-area and dry-matter columns of a plan.
 #include "screens/23-financial/FrameGrossMargin.h"
 
-#include "StatementScreenTestSupport.h"
 #include "Common/Calendar.h"
+#include "StatementScreenTestSupport.h"
 #include "controls/model/DenomSelect.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"

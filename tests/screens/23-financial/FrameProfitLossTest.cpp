@@ -3,10 +3,10 @@
 #include "screens/23-financial/FrameProfitLoss.h"
 
 #include "../../finance/StatementFarm.h"
-#include "StatementScreenTestSupport.h"
 #include "Common/Calendar.h"
 #include "Common/VerdanePalette.h"
 #include "Common/VerdanePersist.h"
+#include "StatementScreenTestSupport.h"
 #include "controls/model/DenomSelect.h"
 #include "finance/FinancialParameter.h"
 #include "finance/ProfitLoss.h"

@@ -1,14 +1,14 @@
 // The profitability and operating expense screens headless: the divisors under the column names,
 // the group labels, the Data Dump's windowless screen.
 #include "screens/23-financial/FrameProfitability.h"
-#include "screens/23-financial/FrameOpex.h"
 
 #include "../../finance/StatementFarm.h"
-#include "StatementScreenTestSupport.h"
 #include "Common/Calendar.h"
+#include "StatementScreenTestSupport.h"
 #include "console/DataDumpFrame.h"
 #include "finance/Opex.h"
 #include "finance/Profitability.h"
+#include "screens/23-financial/FrameOpex.h"
 #include "shell/FrameTitle.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +53,7 @@ TEST_F(ProfitabilityOnSystem2, TheDivisorsStandUnderTheColumnNames) {
     RAdudIvaruvBand& header = groupBand(screen, TBandType::btColHeader);
     EXPECT_EQ(header.RowCount(), 2);
     const char* const names[] = {"$ Total", "$ / ha", "$ / Cow", "$ / kg MS"};
-    for (int col = 2; col <= 5; ++col)
-        EXPECT_EQ(statementCellText(header, col, 0), names[col - 2]);
+    for (int col = 2; col <= 5; ++col) EXPECT_EQ(statementCellText(header, col, 0), names[col - 2]);
     const std::int32_t month = plan().Cal()->Display()->Months().First()->Code();
     ASSERT_GT(plan().DenomArea(), 0.0f);
     const float divisors[] = {plan().DenomArea(), plan().GetDenomCows(month),
@@ -186,9 +185,9 @@ TEST_F(OpexOnSystem2, TheGroupsHaveHorizontalLabels) {
         EXPECT_EQ(cell->RowSpan, rows.CategoryCount(rows.GetRow(r).Category));
         labels.push_back(cell->Text());
     }
-    const std::vector<std::string> expected = {"Labour", "Stock",  "Feed",
-                                               "Grazing", "Other", "Overheads",
-                                               "Depreciation", "Total Operating Expenses"};
+    const std::vector<std::string> expected = {
+        "Labour", "Stock",     "Feed",         "Grazing",
+        "Other",  "Overheads", "Depreciation", "Total Operating Expenses"};
     EXPECT_EQ(labels, expected);
     EXPECT_EQ(askStatementCell(data, 0, rows.Count() - 1)->ColSpan, 2);
     EXPECT_EQ(statementCellText(groupBand(screen, TBandType::btColHeader), 3, 1),

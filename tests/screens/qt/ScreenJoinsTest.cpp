@@ -22,15 +22,30 @@ namespace {
 // The classes no page row names, and how they are reached instead.
 const std::set<std::string_view> ClassesReachedOtherwise = {
     // The view bases of the shell.
-    "TFrameDisplay", "TFrameReport", "TFramePlotReport", "TFrameList", "TFrameContainer",
+    "TFrameDisplay",
+    "TFrameReport",
+    "TFramePlotReport",
+    "TFrameList",
+    "TFrameContainer",
     "TFrameProperties",
     // The bases of screens of one kind: the statements, the event lists, the feed wedge.
-    "TFrameStatement", "TFrameEvents", "TFrameWedgeBase", "TFrameWedgeDay",
+    "TFrameStatement",
+    "TFrameEvents",
+    "TFrameWedgeBase",
+    "TFrameWedgeDay",
     // The parts of the performance page.
-    "TFrameDairyIntake", "TFrameDairyProd", "TFrameCover2",
+    "TFrameDairyIntake",
+    "TFrameDairyProd",
+    "TFrameCover2",
     // Made by other screens: the feed wedge's views and embedded parts, the event list's details.
-    "TFrameDairyIntake1", "TFrameCover2a", "TFrameCover2b", "TFrameWedgeDay1", "TFrameWedgeDay2",
-    "TFrameWedgeDay3", "TFrameEventProperties", "TFrameTransactionProperties",
+    "TFrameDairyIntake1",
+    "TFrameCover2a",
+    "TFrameCover2b",
+    "TFrameWedgeDay1",
+    "TFrameWedgeDay2",
+    "TFrameWedgeDay3",
+    "TFrameEventProperties",
+    "TFrameTransactionProperties",
 };
 
 // Menu items that name no page: choosing one leaves the view area empty.
@@ -51,7 +66,8 @@ TEST(ScreenJoins, EveryRegisteredClassIsNamedByAPageRowOrReachedOtherwise) {
         const bool isNamed = named.count(viewClass->ClassName) != 0;
         const bool isOtherwise = ClassesReachedOtherwise.count(viewClass->ClassName) != 0;
         EXPECT_TRUE(isNamed || isOtherwise) << "no page row names it";
-        EXPECT_FALSE(isNamed && isOtherwise) << "named by a page row and listed as reached otherwise";
+        EXPECT_FALSE(isNamed && isOtherwise)
+            << "named by a page row and listed as reached otherwise";
     }
     // The list holds no stale names.
     for (const std::string_view name : ClassesReachedOtherwise) {
@@ -135,9 +151,8 @@ TEST(ScreenJoins, EveryPageMenuCaptionNamesAPageRow) {
     std::set<std::string_view> captionsUsed;
     for (const PageMenuKind kind :
          {PageMenuKind::AllFarms, PageMenuKind::Farm, PageMenuKind::FarmTools,
-          PageMenuKind::FarmLite, PageMenuKind::Plan, PageMenuKind::Block,
-          PageMenuKind::Enterprise, PageMenuKind::SpeciesGroup, PageMenuKind::BlockGroup,
-          PageMenuKind::Mob})
+          PageMenuKind::FarmLite, PageMenuKind::Plan, PageMenuKind::Block, PageMenuKind::Enterprise,
+          PageMenuKind::SpeciesGroup, PageMenuKind::BlockGroup, PageMenuKind::Mob})
         for (const PageMenuRow& row : PageMenuRows(kind)) {
             if (row.Kind != PageItemKind::Page && row.Kind != PageItemKind::Badge &&
                 row.Kind != PageItemKind::Diag)

@@ -100,9 +100,9 @@ TEST_F(CalendarBoxTest, ColorReachesTheBoxItsButtonsAndItsTopAndBottomPanels) {
     open(24);
     box.SetColor(RGB(10, 20, 30));
     EXPECT_EQ(box.Panel().Color(), RGB(10, 20, 30));
-    for (PanelButtonWidget* button : {&box.BothButton(), &box.YearBackButton(),
-                                      &box.MonthBackButton(), &box.MonthFwdButton(),
-                                      &box.YearFwdButton()})
+    for (PanelButtonWidget* button :
+         {&box.BothButton(), &box.YearBackButton(), &box.MonthBackButton(), &box.MonthFwdButton(),
+          &box.YearFwdButton()})
         EXPECT_EQ(button->Button().Color(), RGB(10, 20, 30));
     EXPECT_EQ(box.TopPanel().Panel().Color(), RGB(10, 20, 30));
     EXPECT_EQ(box.BottomPanel().Panel().Color(), RGB(10, 20, 30));

@@ -1,7 +1,5 @@
 // The main window's farm commands in the window program: the Scenario menu's farm items as
 // menu actions, and the Qt input box of the farm commands.
-#include "shell/qt/FVerdaneMainWindow.h"
-
 #include "../FVerdaneMainTestSupport.h"
 #include "console/UGenerator.h"
 #include "farm/Blocks.h"
@@ -13,6 +11,7 @@
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "platform/qt/Fonts.h"
+#include "shell/qt/FVerdaneMainWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -12,8 +12,8 @@
 #include "farm/ActionLog.h"
 #include "farm/ChangeTimer.h"
 #include "farm/Enterprise.h"
-#include "farm/OpenFarmList.h"
 #include "farm/EnterpriseList.h"
+#include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
@@ -161,8 +161,8 @@ TEST_F(MainWindowViewsTest, ClosingTheWindowRunsTheShutDownSteps) {
     EXPECT_FALSE(window.Form().tmrBackup().Enabled());
     bool logged = false;
     for (int i = 1; i <= 3; ++i)
-        logged = logged || root().ActionLog().GetRecentLogItem(i).find("Close Form") !=
-                               std::string::npos;
+        logged = logged ||
+                 root().ActionLog().GetRecentLogItem(i).find("Close Form") != std::string::npos;
     EXPECT_TRUE(logged);
 }
 

@@ -4,8 +4,8 @@
 
 #include "shell/qt/FocusedClipboard.h"
 
-#include "controls/ReportGridWidget.h"
 #include "controls/PaintPanel.h"
+#include "controls/ReportGridWidget.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
 #include "platform/clipboard/Clipboard.h"
@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
 namespace verdane {

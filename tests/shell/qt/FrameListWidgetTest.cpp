@@ -1,3 +1,5 @@
+#include "shell/qt/FrameListWidget.h"
+
 #include "../ShellTestSupport.h"
 #include "Common/VerdanePalette.h"
 #include "controls/ControlWidget.h"
@@ -12,12 +14,10 @@
 #include "finance/MilkContractList.h"
 #include "platform/qt/Fonts.h"
 #include "shell/FrameList.h"
-#include "shell/qt/FrameListWidget.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include <QApplication>
 #include <QTabWidget>
-
 #include <gtest/gtest.h>
 
 namespace verdane::test {

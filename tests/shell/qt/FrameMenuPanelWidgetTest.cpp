@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QImage>
-
 #include <gtest/gtest.h>
 
 namespace verdane::test {

@@ -39,7 +39,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTreeWidget>
-
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,24 +1,22 @@
 #include "shell/qt/FrameTreeViewWidget.h"
 
-#include "shell/qt/FrameTreeDialogs.h"
-
 #include "../../controls/ControlsTestSupport.h"
 #include "../FrameTreeTestSupport.h"
 #include "Common/VerdanePalette.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/PainterCanvas.h"
-
-#include <gtest/gtest.h>
+#include "shell/qt/FrameTreeDialogs.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QWidgetAction>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -35,13 +33,15 @@ public:
     NodePicture(int width, int height) : image(width, height, QImage::Format_RGB32) {
         image.fill(QColor(255, 0, 255));
     }
-    TRect draw(TFrameTreeView& frame, const TTreeNode& node, int left, int top, bool selected = false) {
+    TRect draw(TFrameTreeView& frame, const TTreeNode& node, int left, int top,
+               bool selected = false) {
         QPainter painter(&image);
         PainterCanvas canvas(painter);
         canvas.font().Name = "Arial";
         canvas.font().Height = 11;
         canvas.brush() = Brush{VerdanePalette().TreeView.Face(), BrushStyle::Solid};
-        const TRect r{left, top, left + canvas.textWidth(node.Text) + 4, top + canvas.textHeight(node.Text) + 2};
+        const TRect r{left, top, left + canvas.textWidth(node.Text) + 4,
+                      top + canvas.textHeight(node.Text) + 2};
         textWidths.clear();
         for (char c : node.Text) textWidths.push_back(canvas.textWidth(std::string(1, c)));
         frame.DrawNode(canvas, node, r, {selected, true});
@@ -71,13 +71,16 @@ TEST_F(FrameTreeWidgetTest, AMobsArrowIsDrawnInGreyTextOverTheHyphenAndGreaterTh
     struct Line {
         int dx, from, to;
     };
-    for (const Line& line : {Line{6, 4, 13}, Line{7, 5, 12}, Line{8, 6, 11}, Line{9, 7, 10}, Line{10, 8, 9}}) {
+    for (const Line& line :
+         {Line{6, 4, 13}, Line{7, 5, 12}, Line{8, 6, 11}, Line{9, 7, 10}, Line{10, 8, 9}}) {
         SCOPED_TRACE(line.dx);
-        for (int dy = line.from; dy < line.to; ++dy) EXPECT_EQ(pixel(picture.image, x + line.dx, y + dy), grey);
+        for (int dy = line.from; dy < line.to; ++dy)
+            EXPECT_EQ(pixel(picture.image, x + line.dx, y + dy), grey);
         EXPECT_EQ(pixel(picture.image, x + line.dx, y + line.to), face);
     }
     for (int dx = 1; dx < 7; ++dx)
-        for (int dy = 7; dy < 10; ++dy) EXPECT_EQ(pixel(picture.image, x + dx, y + dy), grey) << dx << "," << dy;
+        for (int dy = 7; dy < 10; ++dy)
+            EXPECT_EQ(pixel(picture.image, x + dx, y + dy), grey) << dx << "," << dy;
     // The rest of the cell is the brush's.
     EXPECT_EQ(pixel(picture.image, x + 11, y + 3), face);
     EXPECT_EQ(pixel(picture.image, x, y + 13), face);
@@ -126,7 +129,8 @@ TEST_F(FrameTreeWidgetTest, BlockAreaLabelsOfOneUnitEndInOneColumn) {
     const auto [northLeft, northRight] = labelEdges(north);
     const auto [longLeft, longRight] = labelEdges(long_);
     ASSERT_GT(northLeft, 0);
-    EXPECT_NEAR(northRight, longRight, 1) << "the text is placed to the pixel, its antialiased edge may differ";
+    EXPECT_NEAR(northRight, longRight, 1)
+        << "the text is placed to the pixel, its antialiased edge may differ";
     EXPECT_GT(northLeft, longLeft);
 }
 
@@ -183,7 +187,8 @@ TEST_F(FrameTreeWidgetTest, MenusBecomeQMenusWithTheirStates) {
     ASSERT_NE(scale, nullptr);
     EXPECT_TRUE(scale->isVisible());
     EXPECT_FALSE(scale->isEnabled());
-    EXPECT_EQ(menu->findChild<QAction*>("itmRename1")->toolTip().toStdString(), RenameMobUnavailable);
+    EXPECT_EQ(menu->findChild<QAction*>("itmRename1")->toolTip().toStdString(),
+              RenameMobUnavailable);
     EXPECT_NE(dynamic_cast<QWidgetAction*>(menu->findChild<QAction*>("itmTouch")), nullptr);
     // Choosing Duplicate runs the frame's command.
     menu->findChild<QAction*>("itmDuplicate1")->trigger();
@@ -227,7 +232,8 @@ TEST(FrameTreeDialogs, ChangeFarmletConfirmsOnEnterAndCancelsOnEscape) {
         int key;
         bool ok;
     };
-    for (const Case& c : {Case{"enter", Qt::Key_Return, true}, Case{"escape", Qt::Key_Escape, false}}) {
+    for (const Case& c :
+         {Case{"enter", Qt::Key_Return, true}, Case{"escape", Qt::Key_Escape, false}}) {
         SCOPED_TRACE(c.name);
         TfrmConfirmUnitMove dialog("Cows", "Runoff");
         EXPECT_EQ(dialog.windowTitle().toStdString(), "Change Farmlet");
@@ -245,8 +251,8 @@ TEST(FrameTreeDialogs, EnterpriseDragAndDropAnswersByItsButtons) {
         const char* caption;
         int action;
     };
-    for (const Case& c : {Case{"Merge them (into one enterprise)", 0}, Case{"Just rearrange them", 1},
-                          Case{"Cancel", 2}}) {
+    for (const Case& c : {Case{"Merge them (into one enterprise)", 0},
+                          Case{"Just rearrange them", 1}, Case{"Cancel", 2}}) {
         SCOPED_TRACE(c.caption);
         TfrmEntMerge dialog;
         EXPECT_EQ(dialog.windowTitle().toStdString(), "Enterprise Drag & Drop");

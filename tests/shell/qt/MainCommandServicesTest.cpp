@@ -4,12 +4,11 @@
 #include "Common/ProductInfo.h"
 #include "shell/MainSupportCommands.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -34,7 +33,8 @@ int childProcessCount() {
 // A site whose browser is the window half's services.
 class ServicesSite : public RecordingCommandSite {
 public:
-    ServicesSite(TFarmData& root, MainCommandServices& services) : RecordingCommandSite(root), m_services(services) {}
+    ServicesSite(TFarmData& root, MainCommandServices& services)
+        : RecordingCommandSite(root), m_services(services) {}
     void OpenURL(const std::string& address) override {
         RecordingCommandSite::OpenURL(address);
         m_services.OpenURL(address);
@@ -61,7 +61,8 @@ protected:
 };
 
 TEST_F(RemoteSupportServicesTest, RemoteSupportStartsNoProcessEvenWithAToolPlantedBesideThePaths) {
-    ASSERT_EQ(GetLocalTempDir().rfind(m_folder / "temp", 0), 0u) << "plants stay in the scratch folder";
+    ASSERT_EQ(GetLocalTempDir().rfind(m_folder / "temp", 0), 0u)
+        << "plants stay in the scratch folder";
     plant(GetLocalTempDir() + "/TeamViewer/TeamViewer.exe");
     plant(GetExeDir() + "TeamViewer_Setup.exe");
     QWidget window;
@@ -73,7 +74,8 @@ TEST_F(RemoteSupportServicesTest, RemoteSupportStartsNoProcessEvenWithAToolPlant
     QApplication::processEvents();
     EXPECT_EQ(childProcessCount(), before);
     EXPECT_FALSE(std::filesystem::exists(marker));
-    EXPECT_EQ(servicesSite.openedURLs, (std::vector<std::string>{"https://support.example.org/dl"}));
+    EXPECT_EQ(servicesSite.openedURLs,
+              (std::vector<std::string>{"https://support.example.org/dl"}));
 }
 
 TEST(MainCommandServices, TheFocusedEditBoxIsATextEdit) {

@@ -1,15 +1,14 @@
 #include "shell/qt/MainMenuDrawing.h"
 
-#include <gtest/gtest.h>
-
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
-
-#include <string>
-#include <cstdio>
 #include <QCoreApplication>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
 
 namespace verdane::test {
 namespace {

@@ -14,14 +14,13 @@
 #include "shell/qt/StatusBox.h"
 #include "shell/qt/WindowProgram.h"
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -109,7 +108,8 @@ TEST_F(MainWindowCommandsTest, TheWindowsMenusDrawDiagnosticItemsFuchsiaAndPaleB
     ASSERT_TRUE(forceError && survey && about);
     ASSERT_TRUE(forceError->isEnabled());
     ASSERT_FALSE(survey->isEnabled()) << "the survey's form is not built";
-    EXPECT_EQ(survey->toolTip().toStdString(), "The feedback survey is not available in this version.");
+    EXPECT_EQ(survey->toolTip().toStdString(),
+              "The feedback survey is not available in this version.");
     EXPECT_TRUE(support.toolTipsVisible());
 
     support.adjustSize();
@@ -131,7 +131,9 @@ TEST_F(MainWindowCommandsTest, ForceErrorFromTheMenuReachesTheHookOnce) {
         return true;
     });
     EXPECT_EQ(lastLogged(), "Force Error: an object that does not exist was accessed.");
-    EXPECT_EQ(messages, (std::vector<std::string>{"Force Error: an object that does not exist was accessed."}));
+    EXPECT_EQ(
+        messages,
+        (std::vector<std::string>{"Force Error: an object that does not exist was accessed."}));
 }
 
 TEST_F(MainWindowCommandsTest, TheStatusBoxClickRunsTheModelAndTheAlignBoxAlignsTheYears) {
@@ -168,8 +170,9 @@ TEST_F(MainWindowCommandsTest, LearnMoreOpensTheUnstablePageInTheHelpPane) {
     ASSERT_NE(pane, nullptr);
     QWidget* learnMore = window.WidgetOf("Label2");
     ASSERT_NE(learnMore, nullptr);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), learnMore->mapToGlobal(QPointF(2, 2)),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2),
+                        learnMore->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(learnMore, &release);
     EXPECT_TRUE(pane->visible);
     EXPECT_EQ(pane->page, "unstable");
@@ -183,7 +186,8 @@ protected:
     MainWindowRemoteSupportTest() {
         m_folder.makeFolder("machine/app");
         m_folder.makeFolder("machine/exe");
-        m_folder.write("machine/exe/settings.ini", "[GENERAL]\nremotesupportpage=https://support.example.org/dl\n");
+        m_folder.write("machine/exe/settings.ini",
+                       "[GENERAL]\nremotesupportpage=https://support.example.org/dl\n");
         m_store = std::make_unique<TVerdanePersist>(
             m_folder / "machine/app", m_folder / "machine/exe",
             std::make_unique<UserFileSecretStore>(m_folder / "machine/app/secrets"));
@@ -206,7 +210,8 @@ protected:
 };
 
 TEST_F(MainWindowRemoteSupportTest, TheItemStartsNoProcessEvenWithTheToolPlanted) {
-    ASSERT_EQ(GetLocalTempDir().rfind(m_folder / "tmp", 0), 0u) << "plants stay in the scratch folder";
+    ASSERT_EQ(GetLocalTempDir().rfind(m_folder / "tmp", 0), 0u)
+        << "plants stay in the scratch folder";
     plant(GetLocalTempDir() + "/TeamViewer/TeamViewer.exe");
     plant(GetExeDir() + "TeamViewer_Setup.exe");
     show();

@@ -2,11 +2,10 @@
 
 #include "../../controls/ControlsTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -94,7 +93,8 @@ TEST_F(MenuDrawStyleTest, OtherItemsKeepThePlatformsDrawing) {
     const QRect rect = menu.actionGeometry(&normal);
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x < rect.left() + 30; ++x)
-            if (const TColor c = pixel(image, x, y); GetRValue(c) < 100 && GetGValue(c) < 100) ++dark;
+            if (const TColor c = pixel(image, x, y); GetRValue(c) < 100 && GetGValue(c) < 100)
+                ++dark;
     EXPECT_GT(dark, 0);
 }
 

@@ -5,11 +5,10 @@
 #include "farm/FarmData.h"
 #include "shell/FNewScenario.h"
 
-#include <gtest/gtest.h>
-
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <gtest/gtest.h>
 
 namespace verdane::test {
 namespace {

@@ -6,13 +6,12 @@
 #include "shell/FNewScenario.h"
 #include "shell/qt/NewScenarioDialog.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include <functional>
 

@@ -4,12 +4,11 @@
 #include "controls/PanelButtonWidget.h"
 #include "controls/model/PanelButton.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -22,7 +21,8 @@ using verdane::testing_support::click;
 // The texts of the labels a button carries.
 std::vector<std::string> promptLinesOn(QWidget& button) {
     std::vector<std::string> lines;
-    for (QLabel* label : button.findChildren<QLabel*>()) lines.push_back(label->text().toStdString());
+    for (QLabel* label : button.findChildren<QLabel*>())
+        lines.push_back(label->text().toStdString());
     return lines;
 }
 
@@ -37,7 +37,8 @@ TEST(SaveChangesDialog, AsksAboutTheFarmWithItsThreeButtons) {
     EXPECT_EQ(prompt.btnNo().size(), QSize(100, 40));
     EXPECT_EQ(prompt.btnCancel().size(), QSize(100, 40));
     EXPECT_TRUE(prompt.btnYes().Button().ExtraShadow());
-    EXPECT_EQ(promptLinesOn(prompt.btnYes()), (std::vector<std::string>{"Yes!", "Keep my changes"}));
+    EXPECT_EQ(promptLinesOn(prompt.btnYes()),
+              (std::vector<std::string>{"Yes!", "Keep my changes"}));
     EXPECT_EQ(promptLinesOn(prompt.btnNo()), (std::vector<std::string>{"No", "Discard changes"}));
     EXPECT_EQ(prompt.btnCancel().Button().Caption(), "Cancel");
     // Right to left: keep, discard, cancel.

@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QLocalServer>
-
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <string>
+#include <unistd.h>
 
 namespace verdane {
 namespace {

@@ -1,15 +1,13 @@
-#include "shell/qt/frmAbout2.h"
-#include "shell/qt/frmSplash2.h"
-
 #include "../ShellTestSupport.h"
 #include "Common/ProductInfo.h"
 #include "platform/qt/Fonts.h"
+#include "shell/qt/frmAbout2.h"
+#include "shell/qt/frmSplash2.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
-
 #include <gtest/gtest.h>
 
 namespace verdane::test {

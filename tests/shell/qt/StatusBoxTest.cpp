@@ -2,9 +2,8 @@
 
 #include "../../controls/ControlsTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <QImage>
+#include <gtest/gtest.h>
 
 namespace verdane::test {
 namespace {

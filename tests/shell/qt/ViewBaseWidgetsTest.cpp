@@ -13,7 +13,6 @@
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 #include <memory>

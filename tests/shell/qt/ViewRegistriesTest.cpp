@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QPointer>
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -38,8 +37,7 @@ protected:
     ViewRegistriesTest() {
         installFonts();
         for (int e = 0; e < 2; ++e)
-            enterprises.push_back(
-                static_cast<TEnterprise*>(farm.Plan()->Enterprises().AddItem()));
+            enterprises.push_back(static_cast<TEnterprise*>(farm.Plan()->Enterprises().AddItem()));
         for (int m = 0; m < 3; ++m)
             mobs.push_back(enterprises[m < 2 ? 0 : 1]->Mobs().AddSpeciesItem(TSpecies::spDairy));
     }
@@ -115,8 +113,8 @@ TEST_F(ViewRegistriesTest, ActivatingAFormAddsAnUndoEntryUnderItsCaption) {
 TEST_F(ViewRegistriesTest, DeletingAnEnterpriseClosesTheFormsAndPanelsShowingItOrItsMobs) {
     makePane(600);
     std::vector<QPointer<TViewForm>> forms;
-    for (TUndoObject* shown : std::vector<TUndoObject*>{enterprises[0], mobs[1], enterprises[1],
-                                                        mobs[2], &farm}) {
+    for (TUndoObject* shown :
+         std::vector<TUndoObject*>{enterprises[0], mobs[1], enterprises[1], mobs[2], &farm}) {
         TViewForm& form = FormRegistry().AddForm(CountingView::Class());
         form.View().SetSelObject(shown);
         form.Show();

@@ -2,12 +2,14 @@
 
 #include "../../farm/FarmTestSupport.h"
 #include "../../platform/ScratchFolder.h"
+#include "controls/PrintPreview.h"
 #include "farm/ActionLog.h"
 #include "farm/ChangeTimer.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
 #include "farm/Question.h"
 #include "farm/Warnings.h"
+#include "platform/canvas/Picture.h"
 #include "platform/folders/Executable.h"
 #include "platform/notify/Notify.h"
 #include "platform/notify/PleaseWait.h"
@@ -15,26 +17,22 @@
 #include "shell/SecondSession.h"
 #include "shell/qt/PermanentForms.h"
 #include "shell/qt/SingleInstance.h"
-#include "controls/PrintPreview.h"
-#include "platform/canvas/Picture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPushButton>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
-
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace verdane::test {
@@ -137,9 +135,8 @@ TEST_F(WindowProgramTest, AFirstSessionMarksItselfWhileItsWindowRuns) {
     bool asked = false;
     m_start.ask = [&](const std::string&) { return asked = true; };
     std::optional<bool> foundWhileRunning;
-    mainWindowRuns([&](QWidget&) {
-        foundWhileRunning = TSingleInstance(m_start.instanceName).AnotherRuns();
-    });
+    mainWindowRuns(
+        [&](QWidget&) { foundWhileRunning = TSingleInstance(m_start.instanceName).AnotherRuns(); });
     EXPECT_EQ(RunEntryBlock(*qApp, m_start), 0);
     EXPECT_FALSE(asked);
     EXPECT_FALSE(ReadOnlySession());
@@ -291,11 +288,11 @@ TEST_F(WindowProgramTest, AnExceptionFromAHandlerIsLoggedAndShown) {
 // The message of an exception carries the error report's fields as its details.
 TEST_F(WindowProgramTest, AnExceptionShowsTheErrorReportFieldsAsDetails) {
     std::vector<std::pair<std::string, std::string>> shown;
-    const NotifyHandler messages(
-        [&](const std::string& text) { shown.emplace_back(text, ""); }, [] {},
-        [&](const std::string& text, const std::string& details) {
-            shown.emplace_back(text, details);
-        });
+    const NotifyHandler messages([&](const std::string& text) { shown.emplace_back(text, ""); },
+                                 [] {},
+                                 [&](const std::string& text, const std::string& details) {
+                                     shown.emplace_back(text, details);
+                                 });
     const FarmDataScope process;
     process.root().ActionLog().LogToFile("Open Local File");
     EXPECT_FALSE(DeliverLogged([]() -> bool { throw Error("List index out of bounds (3)"); }));

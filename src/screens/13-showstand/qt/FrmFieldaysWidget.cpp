@@ -240,10 +240,9 @@ void FrmFieldaysWidget::showModel() {
         QLabel* position;
         const TFieldaysSlider& state;
     };
-    const SliderView views[] = {
-        {tbrFeeding, lblSMin, lblSMax, lblSPos, m_model.Feeding},
-        {tbrNitrogen, lblNMin, lblNMax, lblNPos, m_model.Nitrogen},
-        {tbrConservation, lblCMin, lblCMax, lblCPos, m_model.Conservation}};
+    const SliderView views[] = {{tbrFeeding, lblSMin, lblSMax, lblSPos, m_model.Feeding},
+                                {tbrNitrogen, lblNMin, lblNMax, lblNPos, m_model.Nitrogen},
+                                {tbrConservation, lblCMin, lblCMax, lblCPos, m_model.Conservation}};
     for (const SliderView& view : views) {
         const QSignalBlocker blocker(view.slider);
         view.slider->setRange(view.state.Min, view.state.Max);

@@ -53,7 +53,8 @@ bool IsDiagnosticBox(std::string_view control) {
 [[maybe_unused]] const bool settingsDialogRegistered = [] {
     MainDialogs().Settings = []() -> std::unique_ptr<TSettingsDialog> {
         TFarmData* root = FarmData();
-        if (root == nullptr) throw std::logic_error("the settings dialog needs the root of open farms");
+        if (root == nullptr)
+            throw std::logic_error("the settings dialog needs the root of open farms");
         return std::make_unique<FrmSettingsWidget>(*root);
     };
     return true;
@@ -61,7 +62,8 @@ bool IsDiagnosticBox(std::string_view control) {
 
 }  // namespace
 
-FrmSettingsWidget::FrmSettingsWidget(TFarmData& root, QWidget* parent) : QDialog(parent), m_model(root) {
+FrmSettingsWidget::FrmSettingsWidget(TFarmData& root, QWidget* parent)
+    : QDialog(parent), m_model(root) {
     setWindowTitle(qs(TfrmSettings::Caption));
     auto* layout = new QVBoxLayout(this);
 
@@ -112,105 +114,111 @@ QWidget* FrmSettingsWidget::buildPage(TSettingsPage page) {
     auto* widget = new QWidget(this);
     auto* layout = new QVBoxLayout(widget);
     switch (page) {
-    case TSettingsPage::General: {
-        addBoxes(widget, layout, page, false);
-        auto* form = new QFormLayout;
-        addList(form, "edtColorTheme", "Colour Theme", TfrmSettings::ThemeItems());
-        btnCustomColor = new QPushButton(QStringLiteral("Click to Edit..."), widget);
-        lblColor = new QLabel(widget);
-        form->addRow(lblColor, btnCustomColor);
-        layout->addLayout(form);
-        connect(m_lists.at("edtColorTheme"), &QComboBox::activated, this, [this](int index) {
-            m_model.SetItemIndex("edtColorTheme", index);
-            m_model.edtColorThemeValidate();
-            showStates();
-        });
-        connect(btnCustomColor, &QPushButton::clicked, this, [this] {
-            m_model.btnCustomColorClick([this](TColor preset) -> std::optional<TColor> {
-                const QColor chosen = QColorDialog::getColor(ToQColor(preset), this);
-                if (!chosen.isValid()) return std::nullopt;
-                return FromQColor(chosen);
-            });
-            showStates();
-        });
-        break;
-    }
-    case TSettingsPage::Pasture:
-        layout->addWidget(Note(widget,
-                               "If not selected, feasibilty is still calculated when needed (e.g. when "
-                               "displaying cover). It can also be calculated manually be clicking on the "
-                               "status panel, top right."));
-        addBoxes(widget, layout, page, false);
-        break;
-    case TSettingsPage::Dairy: {
-        auto* model = new QGroupBox(QStringLiteral("Model Settings"), widget);
-        auto* form = new QFormLayout(model);
-        addField(form, "edtDairyK", "Dairy K Value");
-        addField(form, "edtMaxConc", "Max Conc. in Diet", "%");
-        form->addRow(Note(model, "(this setting is stored in the Farm file)"));
-        layout->addWidget(model);
-        auto* diagnostic = new QGroupBox(widget);
-        auto* diagnosticLayout = new QVBoxLayout(diagnostic);
-        addBoxes(diagnostic, diagnosticLayout, page, true);
-        diagnosticLayout->insertWidget(2, Note(diagnostic, "(not recommended)"));
-        grpDiagnostic = diagnostic;
-        layout->addWidget(diagnostic);
-        addBoxes(widget, layout, page, false);
-        layout->addWidget(Note(widget, "performance screen even when viewing Milkers or Dries"));
-        layout->addWidget(Note(widget, "in Mob Properties"));
-        break;
-    }
-    case TSettingsPage::Reports: {
-        layout->addWidget(Note(widget, "Alternate Row Shading (for readability)"));
-        auto* form = new QFormLayout;
-        addList(form, "edtRowShading", "on screen", TfrmSettings::ShadingItems());
-        addList(form, "edtPrintRowShading", "on printed reports", TfrmSettings::ShadingItems());
-        addField(form, "edtPrintScale", "Print Scaling", "%");
-        layout->addLayout(form);
-        layout->addWidget(Note(widget, "Normally 100%."));
-        layout->addWidget(Note(widget, "Use a higher value if your printed images have too much margin."));
-        layout->addWidget(Note(widget, "Use a lower value if your printed images are truncated."));
-        break;
-    }
-    case TSettingsPage::Network: {
-        auto* form = new QFormLayout;
-        const auto box = [&](const char* control) {
-            auto* check = new QCheckBox(widget);
-            for (const TSettingsCheckBox& row : TfrmSettings::CheckBoxes())
-                if (row.Control == control) check->setText(qs(row.Caption));
-            m_boxes[control] = check;
-            form->addRow(check);
-            connect(check, &QCheckBox::clicked, this, [this, control](bool on) {
-                m_model.SetChecked(control, on);
-                m_model.UpdateProxyFields();
+        case TSettingsPage::General: {
+            addBoxes(widget, layout, page, false);
+            auto* form = new QFormLayout;
+            addList(form, "edtColorTheme", "Colour Theme", TfrmSettings::ThemeItems());
+            btnCustomColor = new QPushButton(QStringLiteral("Click to Edit..."), widget);
+            lblColor = new QLabel(widget);
+            form->addRow(lblColor, btnCustomColor);
+            layout->addLayout(form);
+            connect(m_lists.at("edtColorTheme"), &QComboBox::activated, this, [this](int index) {
+                m_model.SetItemIndex("edtColorTheme", index);
+                m_model.edtColorThemeValidate();
                 showStates();
             });
-        };
-        box("edtUseProxy");
-        addField(form, "edtProxyServer", "Proxy Server");
-        addField(form, "edtProxyPort", "Proxy Port");
-        box("edtProxyAuth");
-        addField(form, "edtProxyUsername", "Proxy Username");
-        addField(form, "edtProxyPassword", "Proxy Password")->setEchoMode(QLineEdit::Password);
-        layout->addLayout(form);
-        break;
-    }
-    case TSettingsPage::Test:
-        layout->addWidget(Note(widget, "Farmlets"));
-        addBoxes(widget, layout, page, false);
-        layout->insertWidget(2, Note(widget, "Other"));
-        break;
-    case TSettingsPage::Features:
-        addBoxes(widget, layout, page, false);
-        break;
+            connect(btnCustomColor, &QPushButton::clicked, this, [this] {
+                m_model.btnCustomColorClick([this](TColor preset) -> std::optional<TColor> {
+                    const QColor chosen = QColorDialog::getColor(ToQColor(preset), this);
+                    if (!chosen.isValid()) return std::nullopt;
+                    return FromQColor(chosen);
+                });
+                showStates();
+            });
+            break;
+        }
+        case TSettingsPage::Pasture:
+            layout->addWidget(
+                Note(widget,
+                     "If not selected, feasibilty is still calculated when needed (e.g. when "
+                     "displaying cover). It can also be calculated manually be clicking on the "
+                     "status panel, top right."));
+            addBoxes(widget, layout, page, false);
+            break;
+        case TSettingsPage::Dairy: {
+            auto* model = new QGroupBox(QStringLiteral("Model Settings"), widget);
+            auto* form = new QFormLayout(model);
+            addField(form, "edtDairyK", "Dairy K Value");
+            addField(form, "edtMaxConc", "Max Conc. in Diet", "%");
+            form->addRow(Note(model, "(this setting is stored in the Farm file)"));
+            layout->addWidget(model);
+            auto* diagnostic = new QGroupBox(widget);
+            auto* diagnosticLayout = new QVBoxLayout(diagnostic);
+            addBoxes(diagnostic, diagnosticLayout, page, true);
+            diagnosticLayout->insertWidget(2, Note(diagnostic, "(not recommended)"));
+            grpDiagnostic = diagnostic;
+            layout->addWidget(diagnostic);
+            addBoxes(widget, layout, page, false);
+            layout->addWidget(
+                Note(widget, "performance screen even when viewing Milkers or Dries"));
+            layout->addWidget(Note(widget, "in Mob Properties"));
+            break;
+        }
+        case TSettingsPage::Reports: {
+            layout->addWidget(Note(widget, "Alternate Row Shading (for readability)"));
+            auto* form = new QFormLayout;
+            addList(form, "edtRowShading", "on screen", TfrmSettings::ShadingItems());
+            addList(form, "edtPrintRowShading", "on printed reports", TfrmSettings::ShadingItems());
+            addField(form, "edtPrintScale", "Print Scaling", "%");
+            layout->addLayout(form);
+            layout->addWidget(Note(widget, "Normally 100%."));
+            layout->addWidget(
+                Note(widget, "Use a higher value if your printed images have too much margin."));
+            layout->addWidget(
+                Note(widget, "Use a lower value if your printed images are truncated."));
+            break;
+        }
+        case TSettingsPage::Network: {
+            auto* form = new QFormLayout;
+            const auto box = [&](const char* control) {
+                auto* check = new QCheckBox(widget);
+                for (const TSettingsCheckBox& row : TfrmSettings::CheckBoxes())
+                    if (row.Control == control) check->setText(qs(row.Caption));
+                m_boxes[control] = check;
+                form->addRow(check);
+                connect(check, &QCheckBox::clicked, this, [this, control](bool on) {
+                    m_model.SetChecked(control, on);
+                    m_model.UpdateProxyFields();
+                    showStates();
+                });
+            };
+            box("edtUseProxy");
+            addField(form, "edtProxyServer", "Proxy Server");
+            addField(form, "edtProxyPort", "Proxy Port");
+            box("edtProxyAuth");
+            addField(form, "edtProxyUsername", "Proxy Username");
+            addField(form, "edtProxyPassword", "Proxy Password")->setEchoMode(QLineEdit::Password);
+            layout->addLayout(form);
+            break;
+        }
+        case TSettingsPage::Test:
+            layout->addWidget(Note(widget, "Farmlets"));
+            addBoxes(widget, layout, page, false);
+            layout->insertWidget(2, Note(widget, "Other"));
+            break;
+        case TSettingsPage::Features:
+            addBoxes(widget, layout, page, false);
+            break;
     }
     layout->addStretch();
     return widget;
 }
 
-void FrmSettingsWidget::addBoxes(QWidget* page, QVBoxLayout* layout, TSettingsPage which, bool diagnostic) {
+void FrmSettingsWidget::addBoxes(QWidget* page, QVBoxLayout* layout, TSettingsPage which,
+                                 bool diagnostic) {
     for (const TSettingsCheckBox& row : TfrmSettings::CheckBoxes()) {
-        if (row.Page != which || row.Key.empty() || IsDiagnosticBox(row.Control) != diagnostic) continue;
+        if (row.Page != which || row.Key.empty() || IsDiagnosticBox(row.Control) != diagnostic)
+            continue;
         auto* box = new QCheckBox(qs(row.Caption), page);
         m_boxes[std::string(row.Control)] = box;
         layout->addWidget(box);
@@ -282,7 +290,8 @@ void FrmSettingsWidget::showEvent(QShowEvent* event) {
 
 void FrmSettingsWidget::showModel() {
     for (const auto& [control, box] : m_boxes) box->setChecked(m_model.Checked(control));
-    for (const auto& [control, field] : m_fields) field->setText(QString::fromStdString(m_model.Text(control)));
+    for (const auto& [control, field] : m_fields)
+        field->setText(QString::fromStdString(m_model.Text(control)));
     for (const auto& [control, list] : m_lists) list->setCurrentIndex(m_model.ItemIndex(control));
     showStates();
 }
@@ -299,7 +308,8 @@ void FrmSettingsWidget::showStates() {
     for (const auto& [control, list] : m_lists) {
         list->setVisible(m_model.Visible(control));
         m_fieldLabels.at(control)->setVisible(m_model.Visible(control));
-        const QString colour = m_model.Fuchsia(control) ? QStringLiteral("color: #FF00FF;") : QString();
+        const QString colour =
+            m_model.Fuchsia(control) ? QStringLiteral("color: #FF00FF;") : QString();
         list->setStyleSheet(colour);
     }
     grpDiagnostic->setVisible(m_model.Visible("grpDiagnostic"));
@@ -308,13 +318,15 @@ void FrmSettingsWidget::showStates() {
         QStringLiteral("background-color: %1;").arg(ToQColor(m_model.CustomButtonColor()).name()));
     lblColor->setVisible(m_model.Visible("lblColor"));
     lblColor->setText(QString::fromStdString(m_model.ColorLabel()));
-    lblColor->setStyleSheet(m_model.Fuchsia("lblColor") ? QStringLiteral("color: #FF00FF;") : QString());
+    lblColor->setStyleSheet(m_model.Fuchsia("lblColor") ? QStringLiteral("color: #FF00FF;")
+                                                        : QString());
 }
 
 void FrmSettingsWidget::readControls() {
     for (const auto& [control, box] : m_boxes)
         if (m_model.Visible(control)) m_model.SetChecked(control, box->isChecked());
-    for (const auto& [control, field] : m_fields) m_model.SetText(control, field->text().toStdString());
+    for (const auto& [control, field] : m_fields)
+        m_model.SetText(control, field->text().toStdString());
     for (const auto& [control, list] : m_lists) m_model.SetItemIndex(control, list->currentIndex());
 }
 

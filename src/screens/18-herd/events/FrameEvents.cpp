@@ -97,12 +97,12 @@ constexpr std::uint32_t NewMgteActivityCode = 121;
 class FrameEventsImageList : public ImageList {
 public:
     Bitmap GetBitmap(int index) const override {
-        static const TColor colours[] = {
-            0x808080, 0x2020C0, 0x20A020, 0xC08020, 0x303030, 0xA0A0A0, 0xE0E0E0, 0x40C0C0,
-            0xC040C0, 0x808080, 0x60C060, 0x6060E0, 0x808080, 0x808080, 0x808080, 0x808080,
-            0xC0A060, 0x40A0A0, 0x2080E0, 0x808080, 0xE08080, 0x80E0E0, 0x4080C0, 0x40C040,
-            0x80A0C0, 0x808080, 0x6080A0, 0x80C080, 0x80C0E0, 0xE0A040, 0x40A0E0, 0x60E060,
-            0x6060C0, 0xA06040};
+        static const TColor colours[] = {0x808080, 0x2020C0, 0x20A020, 0xC08020, 0x303030, 0xA0A0A0,
+                                         0xE0E0E0, 0x40C0C0, 0xC040C0, 0x808080, 0x60C060, 0x6060E0,
+                                         0x808080, 0x808080, 0x808080, 0x808080, 0xC0A060, 0x40A0A0,
+                                         0x2080E0, 0x808080, 0xE08080, 0x80E0E0, 0x4080C0, 0x40C040,
+                                         0x80A0C0, 0x808080, 0x6080A0, 0x80C080, 0x80C0E0, 0xE0A040,
+                                         0x40A0E0, 0x60E060, 0x6060C0, 0xA06040};
         Bitmap picture(16, 16);
         BitmapCanvas canvas(picture);
         canvas.brush().Color = clWhite;
@@ -125,16 +125,22 @@ int eventImageIndex(TMobEvent& event) {
     if (dynamic_cast<TBCS*>(&event)) return 24;
     if (auto* dryOff = dynamic_cast<TNewDryOff*>(&event)) {
         switch (dryOff->NewState()) {
-            case TDryOffState::dosDry: return 22;
-            case TDryOffState::dosOAD: return 21;
-            case TDryOffState::dosTAD: return 23;
+            case TDryOffState::dosDry:
+                return 22;
+            case TDryOffState::dosOAD:
+                return 21;
+            case TDryOffState::dosTAD:
+                return 23;
         }
     }
     if (auto* relocate = dynamic_cast<TRelocate*>(&event)) {
         switch (relocate->Direction()) {
-            case TRelocateDirection::rdSendOff: return 29;
-            case TRelocateDirection::rdBringBack: return 30;
-            case TRelocateDirection::rdSetTo: return 27;
+            case TRelocateDirection::rdSendOff:
+                return 29;
+            case TRelocateDirection::rdBringBack:
+                return 30;
+            case TRelocateDirection::rdSetTo:
+                return 27;
         }
     }
     if (dynamic_cast<TDairyMating*>(&event)) return 8;
@@ -154,11 +160,16 @@ int eventImageIndex(TMobEvent& event) {
 float newArrivalLiveCV(std::int64_t ageMonths) {
     if (ageMonths < 8) return 0.15f;
     switch (ageMonths) {
-        case 8: return 0.14f;
-        case 9: return 0.13f;
-        case 10: return 0.12f;
-        case 11: return 0.11f;
-        default: return 0.10f;
+        case 8:
+            return 0.14f;
+        case 9:
+            return 0.13f;
+        case 10:
+            return 0.12f;
+        case 11:
+            return 0.11f;
+        default:
+            return 0.10f;
     }
 }
 
@@ -282,8 +293,8 @@ void TFrameEvents::Refresh() {
     if (!HistoryOnly()) {
         FMob->StockPeriods().AllUnits().ForceRun(false);
         TEventList& events = FMob->Events();
-        TEventSet& shown = FMonthCode > 0 ? events.GetMonthByCode(FMonthCode, FSubCode)
-                                          : events.Display();
+        TEventSet& shown =
+            FMonthCode > 0 ? events.GetMonthByCode(FMonthCode, FSubCode) : events.Display();
         shown.SortByDate();
     }
     if (TMatingHistory* history = MatingHistory()) history->SortByDate();
@@ -299,7 +310,8 @@ void TFrameEvents::Refresh() {
 void TFrameEvents::insertRunEvent(TMobEvent& event, int imageIndex) {
     int index = 0;
     const int count = m_menuPanel->Count();
-    while (index < count && itemEvent(m_menuPanel->GetItem(index))->EventDate() <= event.EventDate())
+    while (index < count &&
+           itemEvent(m_menuPanel->GetItem(index))->EventDate() <= event.EventDate())
         ++index;
     TMenuPanelItem& item = m_menuPanel->Insert(index, event.DatedCaption());
     item.SetImageIndex(imageIndex);
@@ -325,9 +337,8 @@ void TFrameEvents::FillEventList() {
             FMonthCode > 0 ? events.GetMonthByCode(FMonthCode, FSubCode) : events.Display();
         for (TMobEvent* event : shown.Events()) {
             if (!IncludeEvent(*event)) continue;
-            TMenuPanelItem& item = m_menuPanel->Add1(event->DatedShortCaption(),
-                                                     TMenuItemStyle::isNormal,
-                                                     eventImageIndex(*event));
+            TMenuPanelItem& item = m_menuPanel->Add1(
+                event->DatedShortCaption(), TMenuItemStyle::isNormal, eventImageIndex(*event));
             item.Data = event;
             item.SetStrikeOut(false);
         }
@@ -338,7 +349,8 @@ void TFrameEvents::FillEventList() {
             if (IncludeEvent(*dryOffs.GetDryOff(i))) insertRunEvent(*dryOffs.GetDryOff(i), 26);
         TAutoRelocateList& relocations = dairy->AutoRelocate();
         for (int i = 0; i < relocations.Count(); ++i)
-            if (IncludeEvent(*relocations.GetEvent(i))) insertRunEvent(*relocations.GetEvent(i), 28);
+            if (IncludeEvent(*relocations.GetEvent(i)))
+                insertRunEvent(*relocations.GetEvent(i), 28);
     }
 
     TMenuPanelItem* chosen = nullptr;
@@ -453,8 +465,8 @@ double TFrameEvents::DefaultEventDate() {
     int month = 0;
     int day = 0;
     DecodeDate(Now(), year, month, day);
-    TCalendar* cal = FCal ? FCal : (selectedMobOf(SelObject()) ? selectedMobOf(SelObject())->Cal()
-                                                               : nullptr);
+    TCalendar* cal =
+        FCal ? FCal : (selectedMobOf(SelObject()) ? selectedMobOf(SelObject())->Cal() : nullptr);
     if (!cal) return EncodeDate(year, month, day);
     TMonthRange& display = *cal->Display();
     // A display range without today's month number dates new events in its first month.
@@ -483,29 +495,52 @@ void TFrameEvents::finishNewEvent(TMobEvent& event) {
 void TFrameEvents::runNewItem(int itemIndex) {
     if (itemIndex < 0 || itemIndex >= NewEventItemCount) return;
     switch (NewEventItemTable[static_cast<std::size_t>(itemIndex)].Handler) {
-        case H::NewSale: return NewSale();
-        case H::NewPurchase: return NewPurchase();
-        case H::NewTransferOut: return NewTransferOut();
-        case H::NewTransferIn: return NewTransferIn();
-        case H::NewWeaning: return NewWeaning();
-        case H::NewDeath: return NewDeath();
-        case H::NewShear: return NewShear();
-        case H::NewVelvet: return NewVelvet();
-        case H::NewMating: return NewMating(itemIndex);
-        case H::NewOnceADay: return NewOnceADay();
-        case H::NewTwiceADay: return NewTwiceADay();
-        case H::NewDryingOff: return NewDryingOff();
-        case H::NewWeight: return NewWeight();
-        case H::NewMgte: return NewMgte();
-        case H::NewAdjust: return NewAdjust();
-        case H::NewLost: return NewLost();
-        case H::NewFound: return NewFound();
-        case H::NewMoveIn: return NewMoveIn();
-        case H::NewMoveOut: return NewMoveOut();
-        case H::NewBCS: return NewBCS();
-        case H::NewSendOff: return NewSendOff();
-        case H::NewBringBack: return NewBringBack();
-        case H::NewUnitTransfer: return NewUnitTransfer();
+        case H::NewSale:
+            return NewSale();
+        case H::NewPurchase:
+            return NewPurchase();
+        case H::NewTransferOut:
+            return NewTransferOut();
+        case H::NewTransferIn:
+            return NewTransferIn();
+        case H::NewWeaning:
+            return NewWeaning();
+        case H::NewDeath:
+            return NewDeath();
+        case H::NewShear:
+            return NewShear();
+        case H::NewVelvet:
+            return NewVelvet();
+        case H::NewMating:
+            return NewMating(itemIndex);
+        case H::NewOnceADay:
+            return NewOnceADay();
+        case H::NewTwiceADay:
+            return NewTwiceADay();
+        case H::NewDryingOff:
+            return NewDryingOff();
+        case H::NewWeight:
+            return NewWeight();
+        case H::NewMgte:
+            return NewMgte();
+        case H::NewAdjust:
+            return NewAdjust();
+        case H::NewLost:
+            return NewLost();
+        case H::NewFound:
+            return NewFound();
+        case H::NewMoveIn:
+            return NewMoveIn();
+        case H::NewMoveOut:
+            return NewMoveOut();
+        case H::NewBCS:
+            return NewBCS();
+        case H::NewSendOff:
+            return NewSendOff();
+        case H::NewBringBack:
+            return NewBringBack();
+        case H::NewUnitTransfer:
+            return NewUnitTransfer();
     }
 }
 

@@ -56,7 +56,9 @@ public:
         // The chosen view: no bevel, bold.
         bool Down = false;
     };
-    const TViewToggle& Toggle(int view) const { return m_toggles.at(static_cast<std::size_t>(view)); }
+    const TViewToggle& Toggle(int view) const {
+        return m_toggles.at(static_cast<std::size_t>(view));
+    }
     bool pnlShowVisible() const { return ViewOptionCount() > 1; }
     // pnlPlotLwt, pnlPlotBCS and pnlPlotCalving; only the chosen view's shows.
     THistPlot& Plot(int view) const { return *m_plots.at(static_cast<std::size_t>(view)); }

@@ -31,7 +31,9 @@ public:
     PanelButtonWidget& btnCalibrate() const { return *m_calibrate; }
     PanelButtonWidget& btnShow() const { return *m_show; }
     // "MS", "BCS", "Lwt", "Num".
-    PanelButtonWidget& ViewButton(int index) const { return *m_views[static_cast<std::size_t>(index)]; }
+    PanelButtonWidget& ViewButton(int index) const {
+        return *m_views[static_cast<std::size_t>(index)];
+    }
 
 private:
     void showToolBar();

@@ -40,7 +40,8 @@ FrameDairyWidget::FrameDairyWidget(HeldView view, QWidget* parent)
     m_intake = dynamic_cast<FrameDairyIntakeWidget*>(
         MakeBorrowingFrameWidget(page.FrameIntake(), &display));
     // Not in the display area until the page's first refresh.
-    m_prod = dynamic_cast<FrameDairyProdWidget*>(MakeBorrowingFrameWidget(page.FrameProd(), nullptr));
+    m_prod =
+        dynamic_cast<FrameDairyProdWidget*>(MakeBorrowingFrameWidget(page.FrameProd(), nullptr));
     m_cover = MakeBorrowingFrameWidget(page.FrameCover(), &display);
     m_intake->pltIntake().Partners().Add(&m_prod->pltLwt());
     m_prod->pltLwt().Partners().Add(&m_intake->pltIntake());
@@ -55,7 +56,8 @@ FrameDairyWidget::FrameDairyWidget(HeldView view, QWidget* parent)
         if (auto* report = dynamic_cast<FrameReportWidget*>(part)) {
             // The grid and the widgets it paints through.
             m_grids.push_back(&report->FairReport());
-            for (QWidget* inner : report->FairReport().findChildren<QWidget*>()) m_grids.push_back(inner);
+            for (QWidget* inner : report->FairReport().findChildren<QWidget*>())
+                m_grids.push_back(inner);
         }
     for (QWidget* grid : m_grids) grid->installEventFilter(this);
     page.OnLayout = [this] { placeParts(); };
@@ -107,7 +109,8 @@ void FrameDairyWidget::placeParts() {
     int width = display.width();
     int offset = 0;
     if (scrolls) {
-        const int barWidth = m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+        const int barWidth =
+            m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
         width = std::max(0, width - barWidth);
         m_scroll->setGeometry(width, 0, barWidth, area);
         m_scroll->setRange(0, page.PageHeight() - area);

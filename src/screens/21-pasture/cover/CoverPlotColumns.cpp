@@ -19,7 +19,8 @@ TCoverPlotColumns TCoverPlotColumns::Of(const TMonthList& months) {
 
 int TCoverPlotColumns::PlotLeft(int cellLeft, int cellWidth, int axisSpace) const {
     if (TotWidth <= 0.0f) return cellLeft - axisSpace;
-    return cellLeft + static_cast<int>(static_cast<double>(cellWidth) * LeftMarginWidth / TotWidth) -
+    return cellLeft +
+           static_cast<int>(static_cast<double>(cellWidth) * LeftMarginWidth / TotWidth) -
            axisSpace;
 }
 

@@ -16,9 +16,9 @@
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "farm/Target.h"
+#include "grid/PrintQueue.h"
 #include "grid/ReportCell.h"
 #include "grid/ReportTypes.h"
-#include "grid/PrintQueue.h"
 #include "grid/cFairReport.h"
 #include "land/CoverEventList.h"
 #include "land/CoverLog.h"
@@ -90,7 +90,8 @@ private:
 };
 
 TSmoothInterval smoothOf(std::int32_t value) {
-    return value >= 0 && value <= 3 ? static_cast<TSmoothInterval>(value) : TSmoothInterval::siDaily;
+    return value >= 0 && value <= 3 ? static_cast<TSmoothInterval>(value)
+                                    : TSmoothInterval::siDaily;
 }
 
 }  // namespace
@@ -148,7 +149,9 @@ TFrameCover2::TFrameCover2()
     group.Data().OnDrawCell = [this](RAdudIvaruv&, TReportCellDraw& cell) { DrawPlotCell(cell); };
     group.Total().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetTableCell(cell); };
     group.Total().OnDrawCell = [this](RAdudIvaruv&, TReportCellDraw& cell) { DrawTableCell(cell); };
-    group.Total().OnAfterEdit = [this](RAdudIvaruv&, TReportCellEdit& cell) { TableAfterEdit(cell); };
+    group.Total().OnAfterEdit = [this](RAdudIvaruv&, TReportCellEdit& cell) {
+        TableAfterEdit(cell);
+    };
     group.Total().OnClick = [this](RAdudIvaruv&, TReportCellID& cell) { TableClick(cell); };
     SetUpPlot(*m_plot);
 }
@@ -232,11 +235,13 @@ void TFrameCover2::Refresh() {
     else if (FTargetStatus == TTargetStatus::tsRange)
         FLegend->Add("Target Range", TargetCoverColor)->Shape = TLegendShape::lsSquare;
     if (FAnyActual) FLegend->Add("Actual Cover", CoverLineColor)->Shape = TLegendShape::lsLine;
-    if (FAnyForecast) FLegend->Add("Forecast Cover", CoverLineColor)->Shape = TLegendShape::lsDashed;
+    if (FAnyForecast)
+        FLegend->Add("Forecast Cover", CoverLineColor)->Shape = TLegendShape::lsDashed;
     if (FSmooth != TSmoothInterval::siHide) {
         if (FAnyNotFeasible) {
             FLegend->Add("Min.(Feasible)", MinCoverFeasibleColor)->Shape = TLegendShape::lsLine;
-            FLegend->Add("Min.(Not Feasible)", MinCoverInfeasibleColor)->Shape = TLegendShape::lsLine;
+            FLegend->Add("Min.(Not Feasible)", MinCoverInfeasibleColor)->Shape =
+                TLegendShape::lsLine;
         } else {
             FLegend->Add("Minimum Cover", MinCoverFeasibleColor)->Shape = TLegendShape::lsLine;
         }
@@ -264,8 +269,8 @@ TColor TFrameCover2::BarColor() const {
 }
 
 int TFrameCover2::HeaderHeight() const {
-    int height = (HeaderVisible() ? TViewFrame::HeaderHeight() : 0) + CoverToolBarHeight +
-                 WarningHeight();
+    int height =
+        (HeaderVisible() ? TViewFrame::HeaderHeight() : 0) + CoverToolBarHeight + WarningHeight();
     if (m_areMarginsVisible) height += 2 * CoverMarginHeight;
     return height;
 }
@@ -335,7 +340,8 @@ void TFrameCover2::DrawPlotCell(TReportCellDraw& cell) {
     FLegend->SetColorBackground(CoverCaptionGrey);
     FLegend->SetColorFrame(CoverCaptionGrey);
     FLegend->SetMaxFontSize(VerdanePersist().ScreenText());
-    if (left > box.Left + 1) FLegend->PrintToCanvas(canvas, {box.Left + 1, box.Top + 1, left, box.Bottom});
+    if (left > box.Left + 1)
+        FLegend->PrintToCanvas(canvas, {box.Left + 1, box.Top + 1, left, box.Bottom});
     cell.DrawFrame();
     if (cell.Preview) {
         // On screen the live plot panel lies over the rest of the cell.
@@ -356,7 +362,8 @@ void TFrameCover2::DrawPlotCell(TReportCellDraw& cell) {
     const TRect plotRect{left, box.Top, box.Right, box.Bottom};
     PaintPlotPicture(
         plot, canvas, plotRect, plotRect,
-        [this, &plot](Canvas& target, const TRect&) { pltCoverPaint(plot, target); }, nullptr, true);
+        [this, &plot](Canvas& target, const TRect&) { pltCoverPaint(plot, target); }, nullptr,
+        true);
 }
 
 void TFrameCover2::GetTableCell(TReportCell& cell) {
@@ -382,14 +389,21 @@ void TFrameCover2::fillTableCell(TReportCell& cell) {
         cell.Frame.Show();
         if (cell.Row == 0) cell.Frame.Right.Hide();
         switch (kind) {
-            case crkMonths: cell.SetText("(kgDM/ha)"); break;
-            case crkCover: cell.SetText("Forecast/Actual"); break;
-            case crkMinimum: cell.SetText("Minimum"); break;
+            case crkMonths:
+                cell.SetText("(kgDM/ha)");
+                break;
+            case crkCover:
+                cell.SetText("Forecast/Actual");
+                break;
+            case crkMinimum:
+                cell.SetText("Minimum");
+                break;
             case crkGrowth:
                 cell.SetText("Potential Growth (kgDM/ha/d)");
                 cell.ColSpan = 2;
                 break;
-            default: break;
+            default:
+                break;
         }
         return;
     }
@@ -399,7 +413,9 @@ void TFrameCover2::fillTableCell(TReportCell& cell) {
         cell.Frame.Show();
         if (cell.Row == 0) cell.Frame.Left.Hide();
         switch (kind) {
-            case crkMonths: cell.SetText("Start"); break;
+            case crkMonths:
+                cell.SetText("Start");
+                break;
             case crkCover:
                 cell.SetAsFloat(display.Data().Pasture().StartCover());
                 if (isEditable) {
@@ -409,12 +425,14 @@ void TFrameCover2::fillTableCell(TReportCell& cell) {
                 break;
             case crkMinimum: {
                 cell.SetAsFloat(display.Data().Pasture().MinCover().Start().PerGrazeHa());
-                const bool isFirstFeasible = display.Count() == 0 || display.GetPeriod(0)->Feasible();
+                const bool isFirstFeasible =
+                    display.Count() == 0 || display.GetPeriod(0)->Feasible();
                 if (!isFirstFeasible && FSmooth != TSmoothInterval::siHide)
                     cell.TextColor = MinCoverInfeasibleColor;
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         return;
     }
@@ -460,7 +478,8 @@ void TFrameCover2::fillTableCell(TReportCell& cell) {
             cell.Frame.Bottom.Color = clBlack;
             if (set) cell.SetAsFloat(set->Data().Pasture().Growth().Pot2().DailyPerFarmHa());
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -669,7 +688,8 @@ void TFrameCover2::pltCoverPaint(TPlotFrame& plot, Canvas& canvas) {
         for (int i = 0; i < covers.Count(); ++i) {
             TCoverPoint* point = covers.GetPoint(i);
             const float mass = point->Mass();
-            if (mass <= 0.0f || point->Date() < displayStart || point->Date() > displayEnd) continue;
+            if (mass <= 0.0f || point->Date() < displayStart || point->Date() > displayEnd)
+                continue;
             const float x = months.GetWidthByDay(point->Date() - displayStart + 1);
             TCoverEvent* event = point->Event();
             const bool isActive = event && event->Active();

@@ -3,12 +3,13 @@
 #include "Common/Calendar.h"
 #include "Common/SharedTypes.h"
 #include "Common/UndoLog.h"
+#include "Common/VerdanePersist.h"
 #include "farm/Farm.h"
 #include "farm/Plan.h"
 #include "farm/Target.h"
+#include "grid/PrintQueue.h"
 #include "grid/ReportCell.h"
 #include "grid/ReportTypes.h"
-#include "grid/PrintQueue.h"
 #include "grid/cFairReport.h"
 #include "land/LandData.h"
 #include "land/LandPeriodListSet.h"
@@ -16,7 +17,6 @@
 #include "platform/canvas/Canvas.h"
 #include "plot/PlotFrame.h"
 #include "plot/PlotLegend.h"
-#include "Common/VerdanePersist.h"
 #include "screens/21-pasture/PastureScreenHelpers.h"
 #include "screens/21-pasture/cover/AxisPrintFonts.h"
 #include "shell/FrameClassRegistry.h"
@@ -61,7 +61,9 @@ TFrameTargetCover2::TFrameTargetCover2()
     group.Total().SetRowCount(4);
     group.Total().SetColCount(13);
     group.Total().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetTableCell(cell); };
-    group.Total().OnAfterEdit = [this](RAdudIvaruv&, TReportCellEdit& cell) { TableAfterEdit(cell); };
+    group.Total().OnAfterEdit = [this](RAdudIvaruv&, TReportCellEdit& cell) {
+        TableAfterEdit(cell);
+    };
     SetUpPlot(*m_plot);
 }
 
@@ -167,11 +169,11 @@ void TFrameTargetCover2::DrawPlotCell(TReportCellDraw& cell) {
     const int space = plot.AxisLeft().AxisSpace();
     plot.SetCanvas(previous);
     plot.AxisLeft();
-    const int share = m_columns.TotWidth > 0.0f
-                          ? static_cast<int>(std::lround(static_cast<double>(box.Width()) *
-                                                         m_columns.LeftMarginWidth /
-                                                         m_columns.TotWidth))
-                          : box.Width();
+    const int share =
+        m_columns.TotWidth > 0.0f
+            ? static_cast<int>(std::lround(static_cast<double>(box.Width()) *
+                                           m_columns.LeftMarginWidth / m_columns.TotWidth))
+            : box.Width();
     TRect plotRect{box.Left + share - space - 1, box.Top - 1, box.Right + 1, box.Bottom};
     RAdudIvaruvBand& band = FairReport().GetGroups(0).Data();
     if (cell.Preview && band.GetColRight(FMaxCol) > band.GetColLeft(0)) {
@@ -210,7 +212,8 @@ void TFrameTargetCover2::DrawPlotCell(TReportCellDraw& cell) {
     plot.SetPrinting(true);
     PaintPlotPicture(
         plot, canvas, plotRect, plotRect,
-        [this, &plot](Canvas& target, const TRect&) { pltCoverPaint(plot, target); }, nullptr, true);
+        [this, &plot](Canvas& target, const TRect&) { pltCoverPaint(plot, target); }, nullptr,
+        true);
 }
 
 void TFrameTargetCover2::GetTableCell(TReportCell& cell) {
@@ -259,10 +262,17 @@ void TFrameTargetCover2::fillTableCell(TReportCell& cell) {
     if (!FFarm || code == 0) return;
     const TTarget& target = FFarm->Target();
     switch (cell.Row) {
-        case 1: cell.SetAsFloat(target.GetTargetCover(code)); break;
-        case 2: cell.SetAsFloat(target.GetRangeAbove(code)); break;
-        case 3: cell.SetAsFloat(target.GetRangeBelow(code)); break;
-        default: break;
+        case 1:
+            cell.SetAsFloat(target.GetTargetCover(code));
+            break;
+        case 2:
+            cell.SetAsFloat(target.GetRangeAbove(code));
+            break;
+        case 3:
+            cell.SetAsFloat(target.GetRangeBelow(code));
+            break;
+        default:
+            break;
     }
     if (!IsLocked()) {
         cell.SetState(TCellState::csEditable);
@@ -281,10 +291,17 @@ void TFrameTargetCover2::TableAfterEdit(TReportCellEdit& cell) {
     TTarget& target = FFarm->Target();
     const auto typed = static_cast<float>(value);
     switch (cell.Row) {
-        case 1: target.SetTargetCover(code, typed); break;
-        case 2: target.SetRangeAbove(code, typed); break;
-        case 3: target.SetRangeBelow(code, typed); break;
-        default: break;
+        case 1:
+            target.SetTargetCover(code, typed);
+            break;
+        case 2:
+            target.SetRangeAbove(code, typed);
+            break;
+        case 3:
+            target.SetRangeBelow(code, typed);
+            break;
+        default:
+            break;
     }
     Refresh();
 }
@@ -326,7 +343,9 @@ void TFrameTargetCover2::pltCoverPaint(TPlotFrame& plot, Canvas& canvas) {
     canvas.pen().Style = PenStyle::Solid;
     TLandPeriodSet& periods = FPlan->LandPeriods().AllUnits().Display();
     const std::int32_t displayStart = FCal->Display()->StartDateInt();
-    auto x = [&](std::int32_t days) { return plot.AxisBottom().Position(months.GetWidthByDay(days)); };
+    auto x = [&](std::int32_t days) {
+        return plot.AxisBottom().Position(months.GetWidthByDay(days));
+    };
     auto y = [&](float cover) { return plot.AxisLeft().Position(cover); };
     canvas.pen().Style = PenStyle::Clear;
     canvas.brush().Color = plot.ProcessColor(TargetCoverColor);

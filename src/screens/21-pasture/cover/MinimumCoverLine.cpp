@@ -54,7 +54,8 @@ std::vector<TMinCoverSegment> MinimumCoverLine(TModelPeriodList& list, TModelPer
     std::vector<TMinCoverSegment> segments;
     if (smooth == TSmoothInterval::siHide) return segments;
     const std::int32_t firstCode = run.Start1Code();
-    const std::int32_t lastCode = run.Months().Count() > 0 ? run.Months().Last()->Code() : firstCode;
+    const std::int32_t lastCode =
+        run.Months().Count() > 0 ? run.Months().Last()->Code() : firstCode;
     for (int i = 0; i < set.Count(); ++i) {
         TModelPeriod& period = *set.GetPeriod(i);
         TMinCoverSegment segment;

@@ -129,18 +129,19 @@ TFrameWedgeBase::TFrameWedgeBase() : m_menuPanel(std::make_unique<TMenuPanel>())
     m_mnuList.Add("Delete").OnClick = [this](const PopupMenuEntry&) { DeleteItem(); };
     m_mnuList.Add("Rename").OnClick = [this](const PopupMenuEntry&) { itmRenameClick(); };
 
-    m_mnuNewEvent.Add("C-Dax Pasture Meter...").OnClick =
-        [this](const PopupMenuEntry&) { NewCDAXEvent(); };
+    m_mnuNewEvent.Add("C-Dax Pasture Meter...").OnClick = [this](const PopupMenuEntry&) {
+        NewCDAXEvent();
+    };
     PopupMenuEntry& plateMeter = m_mnuNewEvent.Add("F400 Plate Meter...");
     plateMeter.OnClick = [this](const PopupMenuEntry&) { NewPlateMeterEvent(); };
     plateMeter.Visible = false;
     PopupMenuEntry& feedReader = m_mnuNewEvent.Add("Feed Reader...");
     feedReader.OnClick = [this](const PopupMenuEntry&) { NewFeedReaderEvent(); };
     feedReader.Visible = false;
-    m_mnuNewEvent.Add("CSV File Import...").OnClick =
-        [this](const PopupMenuEntry&) { NewCSVEvent(); };
-    m_mnuNewEvent.Add("Manual Entry").OnClick =
-        [this](const PopupMenuEntry&) { NewManualEvent(); };
+    m_mnuNewEvent.Add("CSV File Import...").OnClick = [this](const PopupMenuEntry&) {
+        NewCSVEvent();
+    };
+    m_mnuNewEvent.Add("Manual Entry").OnClick = [this](const PopupMenuEntry&) { NewManualEvent(); };
 
     PersistedLeftWidth left(m_leftWidth);
     VerdanePersist().LoadPanel(left, PanelLayoutName());
@@ -232,7 +233,8 @@ void TFrameWedgeBase::ShowSubFrame() {
             case TypeCode::WedgeSubMob:
                 last.SubMob = FSubObject;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     m_isClientVisible = true;
@@ -266,8 +268,7 @@ void TFrameWedgeBase::EnableButtons() {
     listEntry("Delete").Enabled = canDelete;
     listEntry("Duplicate").Enabled = canDuplicate;
     // Renaming is offered for named objects only, and not while locked.
-    listEntry("Rename").Enabled =
-        !IsLocked() && dynamic_cast<TStoreObject*>(FSubObject) != nullptr;
+    listEntry("Rename").Enabled = !IsLocked() && dynamic_cast<TStoreObject*>(FSubObject) != nullptr;
     listEntry("New").Enabled = !IsLocked();
     for (TWedgeToolBar* bar : {&m_toolBarMob, &m_toolBarEvent, &m_toolBarBlock}) {
         bar->Delete.SetEnabled(canDelete);
@@ -407,7 +408,8 @@ void TFrameWedgeBase::Splitter2Moved(int newWidth) {
 void TFrameWedgeBase::logActivity(std::uint32_t code) const {
     TFarm* owner = farm();
     if (!owner || !owner->Cloud().HasModel()) return;
-    if (ActivitySink* sink = RegisteredActivitySink()) sink->LogActivity(*owner->Cloud().Model(), code);
+    if (ActivitySink* sink = RegisteredActivitySink())
+        sink->LogActivity(*owner->Cloud().Model(), code);
 }
 
 void TFrameWedgeBase::NewBlock() {
@@ -490,7 +492,8 @@ void TFrameWedgeBase::newImportEvent(const char* element, int kind) {
             logActivity(FeedReaderActivity);
             if (dialogs) dialogs->FeedReader(*FPlan);
             return;
-        default: return;
+        default:
+            return;
     }
 }
 

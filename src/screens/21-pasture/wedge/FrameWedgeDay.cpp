@@ -230,11 +230,17 @@ void TFrameWedgeDay::FillPaddocks() {
         bool include = false;
         switch (status) {
             case TPaddockStatus::psPasture:
-            case TPaddockStatus::psNitrogen: include = FWedge->ShowPasture(); break;
-            case TPaddockStatus::psConservation: include = FShowConservation; break;
+            case TPaddockStatus::psNitrogen:
+                include = FWedge->ShowPasture();
+                break;
+            case TPaddockStatus::psConservation:
+                include = FShowConservation;
+                break;
             case TPaddockStatus::psCashCrop:
             case TPaddockStatus::psFeedCrop:
-            case TPaddockStatus::psForageCrop: include = FShowCrop; break;
+            case TPaddockStatus::psForageCrop:
+                include = FShowCrop;
+                break;
         }
         if (!include) continue;
         const TPaddockDay* day = paddock->Days().GetByDate(date);
@@ -286,8 +292,8 @@ void TFrameWedgeDay::DrawWedge(TPlotFrame& plot, Canvas& canvas) {
     if (FShowTarget) DrawTargetLine(plot, canvas);
 }
 
-void TFrameWedgeDay::Draw1(Canvas& canvas, TWedgeDayPaddock& bar, bool showSelected,
-                           bool showName, bool listForm) {
+void TFrameWedgeDay::Draw1(Canvas& canvas, TWedgeDayPaddock& bar, bool showSelected, bool showName,
+                           bool listForm) {
     const bool isSelected = showSelected && bar.Selected();
     TColor fill = PaddockStatusColor(bar.Status());
     if (isSelected)
@@ -452,7 +458,9 @@ TWedgeInfoCell TFrameWedgeDay::InfoCell(int col, int row) {
     const std::int32_t date = ViewDate();
     if (col == 1) {
         switch (row) {
-            case 0: cell.Text = wedgeNumberText(FWedge->GetRotation(date), "0"); break;
+            case 0:
+                cell.Text = wedgeNumberText(FWedge->GetRotation(date), "0");
+                break;
             case 1:
                 cell.Text = FormatFloat("0", FWedge->SubMobs().GetNumberWithIntake(date));
                 break;
@@ -460,7 +468,8 @@ TWedgeInfoCell TFrameWedgeDay::InfoCell(int col, int row) {
                 if (FWedge->SubMobs().GetNumberWithIntake(date) != 0.0f)
                     cell.Text = wedgeNumberText(FWedge->SubMobs().GetIntake(date), "0.0");
                 break;
-            default: break;
+            default:
+                break;
         }
         return cell;
     }
@@ -474,9 +483,14 @@ TWedgeInfoCell TFrameWedgeDay::InfoCell(int col, int row) {
                 FPlan->Model().Days().GetByRange(TFarmDayCode::fdcNetGrowth3, first, last), "0");
             break;
         }
-        case 1: cell.Text = wedgeNumberText(FWedge->GetPostGraze(date), "0"); break;
-        case 2: cell.Text = wedgeNumberText(FWedge->GetPreGraze(date), "0"); break;
-        default: break;
+        case 1:
+            cell.Text = wedgeNumberText(FWedge->GetPostGraze(date), "0");
+            break;
+        case 2:
+            cell.Text = wedgeNumberText(FWedge->GetPreGraze(date), "0");
+            break;
+        default:
+            break;
     }
     return cell;
 }
@@ -497,15 +511,19 @@ void TFrameWedgeDay::FillPaddockMenu() {
     TFeedList& list = FFarm->Feeds();
     for (int i = 0; i < list.Count(); ++i) {
         TFeed* feed = list.GetFeed(i);
-        if (feed->FeedClass() == TFeedClass::fcBought || feed->FeedClass() == TFeedClass::fcCalfFeed)
+        if (feed->FeedClass() == TFeedClass::fcBought ||
+            feed->FeedClass() == TFeedClass::fcCalfFeed)
             continue;
         feeds.push_back(feed);
     }
     std::stable_sort(feeds.begin(), feeds.end(),
                      [](TFeed* a, TFeed* b) { return a->Name() < b->Name(); });
     for (TFeed* feed : feeds) {
-        PopupMenuModel& menu = feed->FeedClass() == TFeedClass::fcConserved ? m_mnuConserve : m_mnuCrop;
-        menu.Add(feed->Name()).OnClick = [this, feed](const PopupMenuEntry&) { PutIntoCrop(*feed); };
+        PopupMenuModel& menu =
+            feed->FeedClass() == TFeedClass::fcConserved ? m_mnuConserve : m_mnuCrop;
+        menu.Add(feed->Name()).OnClick = [this, feed](const PopupMenuEntry&) {
+            PutIntoCrop(*feed);
+        };
     }
 }
 
@@ -538,7 +556,8 @@ void TFrameWedgeDay::changeLandUse(const std::string& action, const std::string&
     if (!FPlan || IsLocked()) return;
     std::vector<TPaddock*> selected;
     for (int i = 0; i < FPaddocks->Count(); ++i)
-        if (FPaddocks->Paddocks(i).Selected()) selected.push_back(&FPaddocks->Paddocks(i).Paddock());
+        if (FPaddocks->Paddocks(i).Selected())
+            selected.push_back(&FPaddocks->Paddocks(i).Paddock());
     if (selected.empty()) return;
     const std::int32_t date = ViewDate();
     UndoLog().Add(action, element, "");
@@ -548,8 +567,9 @@ void TFrameWedgeDay::changeLandUse(const std::string& action, const std::string&
 }
 
 void TFrameWedgeDay::PutIntoCrop(TFeed& feed) {
-    changeLandUse("Add", feed.Name() + " Crop",
-                  [&feed](TPaddock& paddock, std::int32_t date) { paddock.PutIntoCrop(date, feed); });
+    changeLandUse("Add", feed.Name() + " Crop", [&feed](TPaddock& paddock, std::int32_t date) {
+        paddock.PutIntoCrop(date, feed);
+    });
 }
 
 void TFrameWedgeDay::ApplyNitrogen() {
@@ -572,13 +592,21 @@ void TFrameWedgeDay::btnDateClick(TWedgeDateButton button) {
         case TWedgeDateButton::BackMonth:
             day1 = std::max(start, static_cast<std::int32_t>(IncMonth(day1, -1)));
             break;
-        case TWedgeDateButton::BackDay: day1 = std::max(start, day1 - 1); break;
-        case TWedgeDateButton::ForwardDay: day1 = std::min(end + 1 - days, day1 + 1); break;
+        case TWedgeDateButton::BackDay:
+            day1 = std::max(start, day1 - 1);
+            break;
+        case TWedgeDateButton::ForwardDay:
+            day1 = std::min(end + 1 - days, day1 + 1);
+            break;
         case TWedgeDateButton::ForwardMonth:
             day1 = std::min(end + 1 - days, static_cast<std::int32_t>(IncMonth(day1, 1)));
             break;
-        case TWedgeDateButton::DaysBack: days = std::max(days - 1, 1); break;
-        case TWedgeDateButton::DaysForward: days = std::min(days + 1, WedgeMaxDays); break;
+        case TWedgeDateButton::DaysBack:
+            days = std::max(days - 1, 1);
+            break;
+        case TWedgeDateButton::DaysForward:
+            days = std::min(days + 1, WedgeMaxDays);
+            break;
     }
     FWedge->SetWedgeDay1(day1);
     FWedge->SetWedgeDay2(std::min(end, day1 + std::max(days, 1) - 1));
@@ -606,7 +634,8 @@ void TFrameWedgeDay::EnableDateButtons() {
     m_enabled[wedgeDateButtonIndex(TWedgeDateButton::ForwardDay)] = canForward;
     m_enabled[wedgeDateButtonIndex(TWedgeDateButton::ForwardMonth)] = canForward;
     m_enabled[wedgeDateButtonIndex(TWedgeDateButton::DaysBack)] = days > 1 && start < day2;
-    m_enabled[wedgeDateButtonIndex(TWedgeDateButton::DaysForward)] = days < WedgeMaxDays && end > day2;
+    m_enabled[wedgeDateButtonIndex(TWedgeDateButton::DaysForward)] =
+        days < WedgeMaxDays && end > day2;
 }
 
 bool TFrameWedgeDay::DateButtonEnabled(TWedgeDateButton button) const {
@@ -730,7 +759,8 @@ void TFrameWedgeDay::KeyDown(const KeyEvent& event) {
     if (first < 0) return;
     const int target = event.Key == back ? first - 1 : last + 1;
     if (target < 0 || target >= FPaddocks->Count()) return;
-    const bool keep = event.Shift.contains(ShiftKey::ssShift) || event.Shift.contains(ShiftKey::ssCtrl);
+    const bool keep =
+        event.Shift.contains(ShiftKey::ssShift) || event.Shift.contains(ShiftKey::ssCtrl);
     if (keep)
         FPaddocks->Paddocks(target).SetSelected(true);
     else

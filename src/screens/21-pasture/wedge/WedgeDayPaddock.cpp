@@ -30,8 +30,7 @@ void TWedgeDayPaddock::SetSelected(bool selected) {
     FPaddock->SetSelected(selected);
 }
 
-TWedgeDayPaddock& TWedgeDayPaddockList::Add(TPaddock& paddock, float cover,
-                                            TPaddockStatus status) {
+TWedgeDayPaddock& TWedgeDayPaddockList::Add(TPaddock& paddock, float cover, TPaddockStatus status) {
     FList.push_back(std::make_unique<TWedgeDayPaddock>(paddock, cover, status));
     return *FList.back();
 }

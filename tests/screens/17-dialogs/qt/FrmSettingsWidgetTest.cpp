@@ -16,7 +16,6 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,8 +44,8 @@ TEST_F(SettingsWindow, RendersTheSevenPageButtonsAndTheGeneralPage) {
         EXPECT_TRUE(button->isVisible());
         captions.push_back(button->text().toStdString());
     }
-    EXPECT_EQ(captions, (std::vector<std::string>{"General", "Pasture", "Dairy", "Reports", "Network", "Test",
-                                                  "Features"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"General", "Pasture", "Dairy", "Reports",
+                                                  "Network", "Test", "Features"}));
     EXPECT_TRUE(window.PageButtons()[0]->isChecked());
     EXPECT_EQ(window.Pages()->currentIndex(), 0);
     QCheckBox* backup = window.CheckBox("edtAutoBackup");

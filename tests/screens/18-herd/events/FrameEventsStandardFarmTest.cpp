@@ -1,11 +1,10 @@
-#include "screens/18-herd/events/FrameEvents.h"
-
+#include "Common/UndoClock.h"
 #include "FrameEventsTestSupport.h"
 #include "StandardFarmEvents.h"
-#include "Common/UndoClock.h"
 #include "herd/MatingHistory.h"
 #include "herd/Purchase.h"
 #include "herd/Sale.h"
+#include "screens/18-herd/events/FrameEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +27,14 @@ TEST_F(CowsEventList, ListsTheDisplayedEventsWithTheRunsDryOffsAtTheirDates) {
     const int matings = cows().Events().Initial().Matings().Count();
     ASSERT_GT(shown.Count(), 0);
     ASSERT_GT(dryOffs.Count(), 0);
-    ASSERT_EQ(list.MenuPanel1().Count(),
-              matings + shown.Count() + dryOffs.Count() + relocations);
+    ASSERT_EQ(list.MenuPanel1().Count(), matings + shown.Count() + dryOffs.Count() + relocations);
 
     std::vector<std::string> listed;
     int dryOffsSeen = 0;
     double lastDate = 0;
     bool hasMonthStates = false;
     // The opening's matings come first, then the events by date.
-    for (int i = 0; i < matings; ++i)
-        EXPECT_EQ(list.MenuPanel1().GetItem(i).ImageIndex(), 20);
+    for (int i = 0; i < matings; ++i) EXPECT_EQ(list.MenuPanel1().GetItem(i).ImageIndex(), 20);
     for (int i = matings; i < list.MenuPanel1().Count(); ++i) {
         const TMenuPanelItem& item = list.MenuPanel1().GetItem(i);
         const auto* event = static_cast<const TMobEvent*>(item.Data);

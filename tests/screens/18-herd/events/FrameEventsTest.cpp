@@ -1,14 +1,14 @@
 #include "screens/18-herd/events/FrameEvents.h"
 
-#include "FrameEventsTestSupport.h"
 #include "Common/UndoClock.h"
+#include "FrameEventsTestSupport.h"
+#include "farm/RemoteMob.h"
 #include "herd/BCS.h"
 #include "herd/DairyMating.h"
 #include "herd/Death.h"
 #include "herd/EventSet.h"
 #include "herd/MatingHistory.h"
 #include "herd/MgtEvent.h"
-#include "farm/RemoteMob.h"
 #include "herd/NewDryOff.h"
 #include "herd/Purchase.h"
 #include "herd/Relocate.h"
@@ -189,15 +189,39 @@ TEST_F(FrameEventsTest, MatingsAndTheirFollowUps) {
         std::vector<double> onceADay;
         std::vector<double> dry;
     } rows[] = {
-        {"spring", "itmNewMating1", 36, false, false, date(2020, 10, 19),
-         {date(2020, 10, 19) + 549}, {date(2020, 10, 19) + 579}},
-        {"autumn", "itmNewMating2", 36, false, false, date(2020, 6, 15),
-         {date(2020, 6, 15) + 574}, {date(2020, 6, 15) + 584}},
+        {"spring",
+         "itmNewMating1",
+         36,
+         false,
+         false,
+         date(2020, 10, 19),
+         {date(2020, 10, 19) + 549},
+         {date(2020, 10, 19) + 579}},
+        {"autumn",
+         "itmNewMating2",
+         36,
+         false,
+         false,
+         date(2020, 6, 15),
+         {date(2020, 6, 15) + 574},
+         {date(2020, 6, 15) + 584}},
         {"past the run, single age", "itmNewMating1", 12, false, false, date(2020, 10, 19), {}, {}},
-        {"past the run, mixed age", "itmNewMating1", 12, true, false, date(2020, 10, 19),
-         {date(2021, 4, 21)}, {date(2021, 5, 21)}},
-        {"mixed age that had a dry-off", "itmNewMating1", 12, true, true, date(2020, 10, 19),
-         {date(2021, 4, 21)}, {date(2020, 7, 1)}},
+        {"past the run, mixed age",
+         "itmNewMating1",
+         12,
+         true,
+         false,
+         date(2020, 10, 19),
+         {date(2021, 4, 21)},
+         {date(2021, 5, 21)}},
+        {"mixed age that had a dry-off",
+         "itmNewMating1",
+         12,
+         true,
+         true,
+         date(2020, 10, 19),
+         {date(2021, 4, 21)},
+         {date(2020, 7, 1)}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -432,7 +456,8 @@ TEST_F(FrameEventsTest, TheNewMenuFollowsTheMobsSex) {
     const struct {
         TSexType sex;
         bool milking;
-    } rows[] = {{TSexType::sxDairyHeifer, true}, {TSexType::sxDairyBull, false},
+    } rows[] = {{TSexType::sxDairyHeifer, true},
+                {TSexType::sxDairyBull, false},
                 {TSexType::sxMixedDairy, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.sex));

@@ -30,7 +30,8 @@ public:
 
     std::vector<std::string> captions() const {
         std::vector<std::string> out;
-        for (int i = 0; i < MenuPanel1().Count(); ++i) out.push_back(MenuPanel1().GetItem(i).Caption());
+        for (int i = 0; i < MenuPanel1().Count(); ++i)
+            out.push_back(MenuPanel1().GetItem(i).Caption());
         return out;
     }
     int selectedIndex() const {

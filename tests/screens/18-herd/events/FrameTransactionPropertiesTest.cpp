@@ -1,7 +1,7 @@
 #include "screens/18-herd/events/FrameTransactionProperties.h"
 
-#include "FrameEventsTestSupport.h"
 #include "Common/VerdanePalette.h"
+#include "FrameEventsTestSupport.h"
 #include "herd/EventSet.h"
 #include "herd/Hist.h"
 #include "herd/Purchase.h"

@@ -8,10 +8,10 @@
 #include "farm/FarmData.h"
 #include "farm/Plan.h"
 #include "herd/AutoDryOff.h"
-#include "herd/Relocate.h"
 #include "herd/EventList.h"
 #include "herd/EventSet.h"
 #include "herd/Mob.h"
+#include "herd/Relocate.h"
 #include "pasture/PastureSettings.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QImage>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,8 +73,7 @@ TEST_F(IntakeWidget, ShowsTheTableCaptionsTheMonthInitialsAndThePastureBars) {
         return std::any_of(canvas.calls().begin(), canvas.calls().end(), [&](const auto& call) {
             const bool isText = call.kind == RecordingCanvas::Kind::Text ||
                                 call.kind == RecordingCanvas::Kind::TextRect;
-            return isText && call.text == text && !call.points.empty() &&
-                   call.points[0].X < right;
+            return isText && call.text == text && !call.points.empty() && call.points[0].X < right;
         });
     };
     EXPECT_TRUE(drawnLeftOf("Pasture", table.GetColLeft(1)));

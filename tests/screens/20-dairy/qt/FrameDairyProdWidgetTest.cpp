@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QImage>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>

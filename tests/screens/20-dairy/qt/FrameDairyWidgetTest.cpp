@@ -1,14 +1,14 @@
 #include "screens/20-dairy/qt/FrameDairyWidget.h"
 
-#include "../DairyIntakeTestSupport.h"
 #include "../../../platform/ScratchFolder.h"
+#include "../DairyIntakeTestSupport.h"
 #include "controls/DragPanel.h"
 #include "controls/PopupMenu.h"
 #include "controls/ReportGridWidget.h"
 #include "grid/PrintQueue.h"
 #include "platform/canvas/Picture.h"
-#include "platform/qt/QtPicture.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/QtPicture.h"
 #include "screens/20-dairy/FrameDairy.h"
 #include "screens/20-dairy/FrameDairyProd.h"
 #include "screens/20-dairy/qt/FrameDairyIntakeWidget.h"
@@ -23,10 +23,9 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
-#include <QMenu>
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -176,9 +175,10 @@ TEST_F(DairyPageWidget, PrintingQueuesFeedingProductionAndCoverInThatOrder) {
         page.AddToPrintQueue(true);
         std::vector<std::string> headings;
         for (int i = before; i < items.Count(); ++i) headings.push_back(items.GetItem(i).Heading1);
-        EXPECT_EQ(headings, (std::vector<std::string>{page.FrameIntake().Title().GetPrintItemCaption(0),
-                                                       page.FrameProd().Title().GetPrintItemCaption(0),
-                                                       page.FrameCover().Title().GetPrintItemCaption(0)}));
+        EXPECT_EQ(headings,
+                  (std::vector<std::string>{page.FrameIntake().Title().GetPrintItemCaption(0),
+                                            page.FrameProd().Title().GetPrintItemCaption(0),
+                                            page.FrameCover().Title().GetPrintItemCaption(0)}));
     }
     printing::ResetPrintQueue();
 }

@@ -1,5 +1,3 @@
-#include "screens/21-pasture/cover/FrameCover2.h"
-
 #include "../../../platform/ScratchFolder.h"
 #include "../WedgeFixture.h"
 #include "Common/Calendar.h"
@@ -12,10 +10,11 @@
 #include "platform/canvas/Bitmap.h"
 #include "platform/canvas/Picture.h"
 #include "platform/canvas/RecordingCanvas.h"
-#include "plot/PlotFrame.h"
 #include "plot/PlotFont.h"
+#include "plot/PlotFrame.h"
 #include "screens/21-pasture/PastureScreenHelpers.h"
 #include "screens/21-pasture/cover/AxisPrintFonts.h"
+#include "screens/21-pasture/cover/FrameCover2.h"
 #include "screens/21-pasture/cover/FrameTargetCover2.h"
 #include "shell/ShowHide.h"
 
@@ -26,8 +25,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace verdane::test {
@@ -198,7 +197,8 @@ TEST_F(CoverDrawing, PrintingDrawsTheAxisAtSevenPointsAndTakesTheNextItemAgain) 
         SCOPED_TRACE(row.name);
         row.view.SetSelObject(&fixture.home());
         std::vector<int> sizes;
-        row.view.FairReport().GetGroups(0).Data().OnDrawCell = [&](RAdudIvaruv&, TReportCellDraw& cell) {
+        row.view.FairReport().GetGroups(0).Data().OnDrawCell = [&](RAdudIvaruv&,
+                                                                   TReportCellDraw& cell) {
             if (cell.Col == 0) {
                 sizes.push_back(row.plot().AxisLeft().LabelFont().Size);
                 sizes.push_back(row.plot().AxisLeft().Caption1Font().Size);
@@ -257,8 +257,8 @@ TEST_F(CoverDrawing, AnEditMakesTheGridTheActiveControl) {
     int editorActivations = 0;
     cover.OnMakeActive = [&] { ++coverActivations; };
     editor.OnMakeActive = [&] { ++editorActivations; };
-    auto type = [](TFrameReport& view, const std::function<void(TReportCellEdit&)>& afterEdit, int row,
-                   int col) {
+    auto type = [](TFrameReport& view, const std::function<void(TReportCellEdit&)>& afterEdit,
+                   int row, int col) {
         TReportCellDraw edit(&view.FairReport());
         edit.Row = row;
         edit.Col = col;
@@ -309,10 +309,13 @@ TEST_F(CoverDrawing, TableFramesOpenTheCaptionCornerAndCloseTheEdges) {
             editor.GetTableCell(cell);
         else
             cover.GetTableCell(cell);
-        const TFrameSide& side = row.side == 'L' ? cell.Frame.Left : row.side == 'R' ? cell.Frame.Right
-                                                                                     : cell.Frame.Top;
+        const TFrameSide& side = row.side == 'L'   ? cell.Frame.Left
+                                 : row.side == 'R' ? cell.Frame.Right
+                                                   : cell.Frame.Top;
         EXPECT_EQ(side.Visible, row.visible);
-        if (row.visible) { EXPECT_EQ(side.Color, row.colour); }
+        if (row.visible) {
+            EXPECT_EQ(side.Color, row.colour);
+        }
     }
     // The last row's bottom is shadowed: two pixels wide.
     TReportCellDraw last(&editor.FairReport());
@@ -364,8 +367,8 @@ TEST_F(CoverDrawing, GridLinesStandAtMonthBoundariesNotBetweenTenDayParts) {
     RecordingCanvas canvas;
     const TRect rect{0, 0, 900, 400};
     PaintPlotPicture(
-        plot, canvas, rect, rect, [&](Canvas& target, const TRect&) { cover.pltCoverPaint(plot, target); },
-        nullptr, false);
+        plot, canvas, rect, rect,
+        [&](Canvas& target, const TRect&) { cover.pltCoverPaint(plot, target); }, nullptr, false);
     std::vector<int> verticals;
     for (const auto& call : canvas.calls())
         if (call.kind == RecordingCanvas::Kind::Line && call.pen.Color == plot.ColorGrid() &&
@@ -398,14 +401,14 @@ TEST_F(CoverDrawing, AWhollyFutureDisplayDashesTheWholeCoverLine) {
     RecordingCanvas canvas;
     const TRect rect{0, 0, 900, 400};
     PaintPlotPicture(
-        plot, canvas, rect, rect, [&](Canvas& target, const TRect&) { cover.pltCoverPaint(plot, target); },
-        nullptr, false);
+        plot, canvas, rect, rect,
+        [&](Canvas& target, const TRect&) { cover.pltCoverPaint(plot, target); }, nullptr, false);
     int pieces = 0;
     for (const auto& call : canvas.calls()) {
         if (call.kind != RecordingCanvas::Kind::Line || call.pen.Color != CoverLineColor) continue;
         ++pieces;
-        const double length = std::hypot(call.points[1].X - call.points[0].X,
-                                         call.points[1].Y - call.points[0].Y);
+        const double length =
+            std::hypot(call.points[1].X - call.points[0].X, call.points[1].Y - call.points[0].Y);
         // A dash is 3 pen widths long.
         EXPECT_LE(length, 3.0 * std::max(call.pen.Width, 1) + 1.0);
     }
@@ -447,7 +450,8 @@ TEST_F(CoverDrawing, TheTargetEditorsPlotRowPlacesThePanelOrDrawsTheBand) {
     draw(printed, false);
     int bands = 0;
     for (const auto& call : printed.calls())
-        if (call.kind == RecordingCanvas::Kind::Polygon && call.brush.Color == TargetCoverColor) ++bands;
+        if (call.kind == RecordingCanvas::Kind::Polygon && call.brush.Color == TargetCoverColor)
+            ++bands;
     EXPECT_GT(bands, 0);
     EXPECT_EQ(placed, 1);
 

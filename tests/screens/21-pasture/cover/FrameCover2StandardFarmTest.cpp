@@ -1,5 +1,3 @@
-#include "screens/21-pasture/cover/FrameCover2.h"
-
 #include "../../../farm/FarmTestSupport.h"
 #include "Common/Calendar.h"
 #include "console/UGenerator.h"
@@ -17,6 +15,7 @@
 #include "platform/canvas/RecordingCanvas.h"
 #include "plot/PlotFrame.h"
 #include "screens/21-pasture/PastureScreenHelpers.h"
+#include "screens/21-pasture/cover/FrameCover2.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +64,8 @@ TEST_F(CoverScreenSystem2, AxisForecastAndMinimumCellsFollowTheModel) {
         const TRect rect{0, 0, 900, 400};
         PaintPlotPicture(
             plot, canvas, rect, rect,
-            [&](Canvas& target, const TRect&) { cover.pltCoverPaint(plot, target); }, nullptr, false);
+            [&](Canvas& target, const TRect&) { cover.pltCoverPaint(plot, target); }, nullptr,
+            false);
         EXPECT_FLOAT_EQ(plot.AxisLeft().MaxValue(),
                         std::max(periods.Display().MaxCover1(), 2000.0f));
 
@@ -80,7 +80,8 @@ TEST_F(CoverScreenSystem2, AxisForecastAndMinimumCellsFollowTheModel) {
             TModelPeriodSet* set = periods.GetMonthByCode(month->Code(), month->SubCode());
             ASSERT_NE(set, nullptr);
             const TReportCellDraw& minimum = tableCell(cover, 2, col);
-            EXPECT_NEAR(minimum.AsFloat(), set->Data().Pasture().MinCover().Finish().PerGrazeHa(), 0.5);
+            EXPECT_NEAR(minimum.AsFloat(), set->Data().Pasture().MinCover().Finish().PerGrazeHa(),
+                        0.5);
             const bool isRed = !set->Feasible() && smooth != TSmoothInterval::siHide;
             if (!set->Feasible()) ++infeasible;
             EXPECT_EQ(minimum.TextColor, isRed ? MinCoverInfeasibleColor : clBlack);

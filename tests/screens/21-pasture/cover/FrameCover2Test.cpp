@@ -5,8 +5,8 @@
 #include "Common/UndoLog.h"
 #include "Common/VerdanePersist.h"
 #include "farm/General.h"
-#include "farm/Target.h"
 #include "farm/PastoralBlockList.h"
+#include "farm/Target.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
 #include "model/CoverField.h"
@@ -54,13 +54,15 @@ protected:
     }
     std::vector<std::string> legend(TFrameCover2& view) {
         std::vector<std::string> out;
-        for (int i = 0; i < view.Legend().Count(); ++i) out.push_back(view.Legend().GetItem(i)->Caption);
+        for (int i = 0; i < view.Legend().Count(); ++i)
+            out.push_back(view.Legend().GetItem(i)->Caption);
         return out;
     }
     // The column of the display's first sub-month of that code.
     int columnOf(TFrameCover2& view, std::int32_t code, std::int32_t sub) {
         for (int col = 2; col <= view.MaxCol(); ++col)
-            if (TMonth* month = view.SubMonthOfColumn(col); month && month->Code() == code && month->SubCode() == sub)
+            if (TMonth* month = view.SubMonthOfColumn(col);
+                month && month->Code() == code && month->SubCode() == sub)
                 return col;
         return -1;
     }
@@ -93,8 +95,9 @@ TEST_F(CoverScreen, ForecastCellsAreTheDisplayEndCoversOfThePlan) {
         TMonth* month = cover.SubMonthOfColumn(col);
         ASSERT_NE(month, nullptr);
         SCOPED_TRACE(month->Code());
-        EXPECT_DOUBLE_EQ(cell(cover, 1, col).AsFloat(),
-                         static_cast<double>(blocks.GetDisplayEndCover(month->Code(), month->SubCode())));
+        EXPECT_DOUBLE_EQ(
+            cell(cover, 1, col).AsFloat(),
+            static_cast<double>(blocks.GetDisplayEndCover(month->Code(), month->SubCode())));
     }
 }
 
@@ -121,7 +124,8 @@ TEST_F(CoverScreen, TheLegendFollowsTheEraOfTheDisplay) {
         TFrameCover2 cover;
         show(cover, fixture.home());
         const std::vector<std::string> keys = legend(cover);
-        EXPECT_EQ(std::find(keys.begin(), keys.end(), "Forecast Cover") != keys.end(), row.forecast);
+        EXPECT_EQ(std::find(keys.begin(), keys.end(), "Forecast Cover") != keys.end(),
+                  row.forecast);
         EXPECT_EQ(std::find(keys.begin(), keys.end(), "Actual Cover") != keys.end(), row.actual);
     }
 }
@@ -194,8 +198,10 @@ TEST_F(CoverScreen, StartSetsEveryPaddocksInitialCoverInOneStep) {
     TFrameCover2 cover;
     show(cover, fixture.home());
     type(cover, 1, 1, "2345");
-    for (TPaddock* paddock : fixture.northPaddocks) EXPECT_FLOAT_EQ(paddock->InitialCover(), 2345.0f);
-    for (TPaddock* paddock : fixture.southPaddocks) EXPECT_FLOAT_EQ(paddock->InitialCover(), 2345.0f);
+    for (TPaddock* paddock : fixture.northPaddocks)
+        EXPECT_FLOAT_EQ(paddock->InitialCover(), 2345.0f);
+    for (TPaddock* paddock : fixture.southPaddocks)
+        EXPECT_FLOAT_EQ(paddock->InitialCover(), 2345.0f);
     fixture.home().Undo(UndoLog().GetItem(UndoLog().Count() - 1).Began());
     EXPECT_FLOAT_EQ(fixture.northPaddocks[0]->InitialCover(), 2600.0f);
 
@@ -315,8 +321,9 @@ TEST_F(CoverScreen, MinimumCellsAreTheSetsFinishAndRedWhereNotFeasible) {
             TModelPeriodSet* set = periods.GetMonthByCode(month->Code(), month->SubCode());
             ASSERT_NE(set, nullptr);
             const TReportCellDraw& drawn = cell(cover, 2, col);
-            EXPECT_DOUBLE_EQ(drawn.AsFloat(),
-                             static_cast<double>(set->Data().Pasture().MinCover().Finish().PerGrazeHa()));
+            EXPECT_DOUBLE_EQ(
+                drawn.AsFloat(),
+                static_cast<double>(set->Data().Pasture().MinCover().Finish().PerGrazeHa()));
             const bool red = !set->Feasible() && smooth != TSmoothInterval::siHide;
             EXPECT_EQ(drawn.TextColor, red ? MinCoverInfeasibleColor : clBlack);
         }
@@ -331,14 +338,15 @@ TEST_F(CoverScreen, TheLeftAxisNeverEndsBelowTwoThousand) {
     RecordingCanvas canvas;
     const TRect rect{0, 0, 900, 400};
     PaintPlotPicture(
-        plot, canvas, rect, rect, [&](Canvas& target, const TRect&) { cover.pltCoverPaint(plot, target); },
-        nullptr, false);
+        plot, canvas, rect, rect,
+        [&](Canvas& target, const TRect&) { cover.pltCoverPaint(plot, target); }, nullptr, false);
     const float expected =
         std::max(fixture.plan().ModelPeriods().AllUnits().Display().MaxCover1(), 2000.0f);
     EXPECT_FLOAT_EQ(plot.AxisLeft().MaxValue(), expected);
     bool coverLine = false;
     for (const auto& call : canvas.calls())
-        coverLine = coverLine || (call.kind == RecordingCanvas::Kind::Line && call.pen.Color == CoverLineColor);
+        coverLine = coverLine ||
+                    (call.kind == RecordingCanvas::Kind::Line && call.pen.Color == CoverLineColor);
     EXPECT_TRUE(coverLine);
 }
 

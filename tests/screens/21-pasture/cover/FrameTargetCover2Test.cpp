@@ -53,7 +53,8 @@ protected:
 };
 
 TEST_F(TargetCoverEditor, IsThePageTargetCoverOfAnyObject) {
-    const TFrameDisplayClass* found = TDisplayFrameController().FrameByName(&farm, -1, "target cover");
+    const TFrameDisplayClass* found =
+        TDisplayFrameController().FrameByName(&farm, -1, "target cover");
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found, &TFrameTargetCover2::Class());
     EXPECT_EQ(editor.Title().UID, 367u);

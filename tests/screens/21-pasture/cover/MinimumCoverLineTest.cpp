@@ -35,7 +35,8 @@ TEST(InterpolateMinCover, TableOfNeighbourRules) {
          next, 2000.0f},
         {"no previous set before the middle day", 115.0, std::nullopt, current, next, std::nullopt},
         {"no next set after the middle day", 145.0, previous, current, std::nullopt, std::nullopt},
-        {"no previous set needed after the middle day", 145.0, std::nullopt, current, next, 2450.0f},
+        {"no previous set needed after the middle day", 145.0, std::nullopt, current, next,
+         2450.0f},
         {"no current set", 115.0, previous, std::nullopt, next, std::nullopt},
     };
     for (const Row& row : rows) {
@@ -43,7 +44,9 @@ TEST(InterpolateMinCover, TableOfNeighbourRules) {
         const std::optional<float> value =
             InterpolateMinCover(row.day, row.previous, row.current, row.next);
         ASSERT_EQ(value.has_value(), row.expected.has_value());
-        if (value) { EXPECT_FLOAT_EQ(*value, *row.expected); }
+        if (value) {
+            EXPECT_FLOAT_EQ(*value, *row.expected);
+        }
     }
 }
 
@@ -82,9 +85,9 @@ protected:
     TModelPeriodList& list() { return plan().ModelPeriods().AllUnits(); }
     std::vector<TMinCoverSegment> line(TSmoothInterval smooth) {
         TModelPeriodList& periods = list();
-        return MinimumCoverLine(periods, periods.Display(), smooth,
-                                *farm.land.farm.FarmCal()->Run(),
-                                [this](std::int32_t day) { return static_cast<float>(day - farm.start()); });
+        return MinimumCoverLine(
+            periods, periods.Display(), smooth, *farm.land.farm.FarmCal()->Run(),
+            [this](std::int32_t day) { return static_cast<float>(day - farm.start()); });
     }
 
     WedgeViewGuard view;
@@ -94,11 +97,13 @@ protected:
 TEST_F(MinimumCoverLineTest, DailyValuesAsTheyAreButNeverBelowTheFloor) {
     const std::vector<TMinCoverSegment> segments = line(TSmoothInterval::siDaily);
     ASSERT_EQ(segments.size(), 12u);
-    const float first = list().Display().GetPeriod(0)->Data().Pasture().MinCover().Start().PerGrazeHa();
+    const float first =
+        list().Display().GetPeriod(0)->Data().Pasture().MinCover().Start().PerGrazeHa();
     ASSERT_LT(first, MinCoverFloor);
     EXPECT_TRUE(segments[0].Drawn);
     EXPECT_FLOAT_EQ(segments[0].Start, MinCoverFloor);
-    const float second = list().Display().GetPeriod(1)->Data().Pasture().MinCover().Finish().PerGrazeHa();
+    const float second =
+        list().Display().GetPeriod(1)->Data().Pasture().MinCover().Finish().PerGrazeHa();
     EXPECT_FLOAT_EQ(segments[1].Finish, std::max(second, MinCoverFloor));
     EXPECT_FLOAT_EQ(segments[1].X0, 30.0f);
     for (int i = 0; i < 12; ++i) {
@@ -141,10 +146,13 @@ TEST(DrawMinimumCoverLine, JoinedPiecesChangeColourHalfWayAndGapsBreakTheLine) {
         [](float y) { return static_cast<int>(4000 - y) / 10; });
     std::vector<std::pair<TColor, std::vector<TPoint>>> lines;
     for (const auto& call : canvas.calls())
-        if (call.kind == RecordingCanvas::Kind::Line) lines.push_back({call.pen.Color, call.points});
+        if (call.kind == RecordingCanvas::Kind::Line)
+            lines.push_back({call.pen.Color, call.points});
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[1], (std::pair<TColor, std::vector<TPoint>>{MinCoverFeasibleColor, {{100, 200}, {100, 190}}}));
-    EXPECT_EQ(lines[2], (std::pair<TColor, std::vector<TPoint>>{MinCoverInfeasibleColor, {{100, 190}, {100, 180}}}));
+    EXPECT_EQ(lines[1], (std::pair<TColor, std::vector<TPoint>>{MinCoverFeasibleColor,
+                                                                {{100, 200}, {100, 190}}}));
+    EXPECT_EQ(lines[2], (std::pair<TColor, std::vector<TPoint>>{MinCoverInfeasibleColor,
+                                                                {{100, 190}, {100, 180}}}));
     EXPECT_EQ(lines[4].second.front(), (TPoint{300, 220}));
 }
 

@@ -22,8 +22,8 @@ namespace {
 class RecordingWedgeDetail : public TFrameDisplay, public WedgePaddockModeDetail {
 public:
     static const TFrameDisplayClass& Class() {
-        static const TFrameDisplayClass info =
-            MakeFrameDisplayClass<RecordingWedgeDetail>("RecordingWedgeDetail", TFrameDisplay::Class());
+        static const TFrameDisplayClass info = MakeFrameDisplayClass<RecordingWedgeDetail>(
+            "RecordingWedgeDetail", TFrameDisplay::Class());
         return info;
     }
     const TFrameDisplayClass& ClassType() const override { return Class(); }
@@ -40,10 +40,18 @@ public:
     void Refresh() override {
         TFrameWedgeBase::Refresh();
         switch (filler) {
-            case Filler::Blocks: FillBlockList(); break;
-            case Filler::Mobs: FillMobList(); break;
-            case Filler::SubMobs: FillSubMobList(false); break;
-            case Filler::Covers: FillCoverList(); break;
+            case Filler::Blocks:
+                FillBlockList();
+                break;
+            case Filler::Mobs:
+                FillMobList();
+                break;
+            case Filler::SubMobs:
+                FillSubMobList(false);
+                break;
+            case Filler::Covers:
+                FillCoverList();
+                break;
         }
     }
     void setIncludeAll(bool on) { FIncludeAll = on; }
@@ -63,7 +71,8 @@ public:
 // The CSV wizard: records what the base asks of it.
 class RecordingCSVWizard : public WedgeCSVCoversWizard, public PersistedWindow {
 public:
-    explicit RecordingCSVWizard(std::string& log, bool fileChosen) : m_log(log), m_fileChosen(fileChosen) {}
+    explicit RecordingCSVWizard(std::string& log, bool fileChosen)
+        : m_log(log), m_fileChosen(fileChosen) {}
     PersistedWindow& Layout() override { return *this; }
     bool LoadFile() override {
         m_log += "file;";
@@ -159,7 +168,8 @@ protected:
 
 TEST(FrameWedgeBaseClasses, TheBaseAndTheDayViewsAreRegistered) {
     ScratchSettings settings;
-    for (const char* name : {"TFrameWedgeBase", "TFrameWedgeDay1", "TFrameWedgeDay2", "TFrameWedgeDay3"}) {
+    for (const char* name :
+         {"TFrameWedgeBase", "TFrameWedgeDay1", "TFrameWedgeDay2", "TFrameWedgeDay3"}) {
         SCOPED_TRACE(name);
         const TFrameDisplayClass* found = FindFrameDisplayClass(name);
         ASSERT_NE(found, nullptr);
@@ -171,8 +181,7 @@ TEST(FrameWedgeBaseClasses, TheBaseAndTheDayViewsAreRegistered) {
 TEST_F(FrameWedgeBaseTest, AllBlocksComesFirstOnlyWithTwoBlocksAndSelectsThePlan) {
     screen.setIncludeAll(true);
     show(WedgeListScreen::Filler::Blocks);
-    ASSERT_EQ(screen.captions(),
-              (std::vector<std::string>{"All Blocks", "North", "South"}));
+    ASSERT_EQ(screen.captions(), (std::vector<std::string>{"All Blocks", "North", "South"}));
     EXPECT_EQ(screen.MenuPanel1().GetItem(1).SubCaption(),
               "(" + fixture.north->AreaAsString() + ")");
     EXPECT_EQ(screen.MenuPanel1().GetItem(0).SubCaption(), "");
@@ -196,7 +205,8 @@ TEST_F(FrameWedgeBaseTest, FillersListTheirKindsAndKeepTheSelection) {
 
     show(WedgeListScreen::Filler::Covers);
     ASSERT_EQ(screen.MenuPanel1().Count(), pointCount());
-    EXPECT_EQ(screen.MenuPanel1().GetItem(0).Caption(), fixture.plan().Covers().GetPoint(0)->Caption());
+    EXPECT_EQ(screen.MenuPanel1().GetItem(0).Caption(),
+              fixture.plan().Covers().GetPoint(0)->Caption());
 
     show(WedgeListScreen::Filler::Blocks);
     screen.MenuPanel1().GetItem(1).SetSelected(true);
@@ -321,7 +331,8 @@ TEST_F(FrameWedgeBaseTest, DuplicatingAMobGivesAUniqueCopyInItsEnterprise) {
     EXPECT_EQ(copy->OpenState(), TOpenState::osNone);
     EXPECT_EQ(copy->OtherMob(), nullptr);
     EXPECT_EQ(screen.SubObject(), &copy->Wedge().Milkers());
-    EXPECT_EQ(UndoLog().GetItem(UndoLog().Count() - 1).Caption(), "Duplicate " + fixture.mob->Wedge().Dries().Name());
+    EXPECT_EQ(UndoLog().GetItem(UndoLog().Count() - 1).Caption(),
+              "Duplicate " + fixture.mob->Wedge().Dries().Name());
 }
 
 TEST_F(FrameWedgeBaseTest, DuplicatingABlockNamesTheCopyUniquely) {
@@ -490,16 +501,24 @@ TEST_F(FrameWedgeBaseTest, ALockedPlanTakesNoCommand) {
     };
     const Row rows[] = {
         {"new block", WedgeListScreen::Filler::Blocks, [](WedgeListScreen& s) { s.NewBlock(); }},
-        {"delete block", WedgeListScreen::Filler::Blocks, [](WedgeListScreen& s) { s.DeleteItem(); }},
-        {"duplicate block", WedgeListScreen::Filler::Blocks, [](WedgeListScreen& s) { s.DuplicateItem(); }},
-        {"rename block", WedgeListScreen::Filler::Blocks, [](WedgeListScreen& s) { s.itmRenameClick(); }},
+        {"delete block", WedgeListScreen::Filler::Blocks,
+         [](WedgeListScreen& s) { s.DeleteItem(); }},
+        {"duplicate block", WedgeListScreen::Filler::Blocks,
+         [](WedgeListScreen& s) { s.DuplicateItem(); }},
+        {"rename block", WedgeListScreen::Filler::Blocks,
+         [](WedgeListScreen& s) { s.itmRenameClick(); }},
         {"new mob", WedgeListScreen::Filler::Mobs, [](WedgeListScreen& s) { s.NewMob(); }},
         {"delete mob", WedgeListScreen::Filler::Mobs, [](WedgeListScreen& s) { s.DeleteItem(); }},
-        {"duplicate mob", WedgeListScreen::Filler::Mobs, [](WedgeListScreen& s) { s.DuplicateItem(); }},
-        {"rename mob", WedgeListScreen::Filler::Mobs, [](WedgeListScreen& s) { s.itmRenameClick(); }},
-        {"manual cover", WedgeListScreen::Filler::Covers, [](WedgeListScreen& s) { s.NewManualEvent(); }},
-        {"meter cover", WedgeListScreen::Filler::Covers, [](WedgeListScreen& s) { s.NewCDAXEvent(); }},
-        {"delete cover", WedgeListScreen::Filler::Covers, [](WedgeListScreen& s) { s.DeleteItem(); }},
+        {"duplicate mob", WedgeListScreen::Filler::Mobs,
+         [](WedgeListScreen& s) { s.DuplicateItem(); }},
+        {"rename mob", WedgeListScreen::Filler::Mobs,
+         [](WedgeListScreen& s) { s.itmRenameClick(); }},
+        {"manual cover", WedgeListScreen::Filler::Covers,
+         [](WedgeListScreen& s) { s.NewManualEvent(); }},
+        {"meter cover", WedgeListScreen::Filler::Covers,
+         [](WedgeListScreen& s) { s.NewCDAXEvent(); }},
+        {"delete cover", WedgeListScreen::Filler::Covers,
+         [](WedgeListScreen& s) { s.DeleteItem(); }},
     };
     fixture.plan().SetLocked(true);
     const std::int32_t first = fixture.home().FarmCal()->Run()->Start1Code();

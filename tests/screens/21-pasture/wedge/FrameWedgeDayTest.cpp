@@ -73,7 +73,8 @@ struct PaintedWedgeView {
     std::vector<RecordingCanvas::Call> linesOfColour(TColor colour) const {
         std::vector<RecordingCanvas::Call> out;
         for (const auto& call : canvas.calls())
-            if (call.kind == RecordingCanvas::Kind::Line && call.pen.Color == colour) out.push_back(call);
+            if (call.kind == RecordingCanvas::Kind::Line && call.pen.Color == colour)
+                out.push_back(call);
         return out;
     }
     TPlotFrame plot;
@@ -164,11 +165,8 @@ TEST_F(StillWedgeDay, BarsTakeTheirStatusColoursAndASelectedOneIsDarkened) {
         TColor fill;
     };
     const Row rows[] = {
-        {&grass, RGB(148, 161, 139)},
-        {&boosted, RGB(153, 204, 153)},
-        {&kept, RGB(254, 241, 181)},
-        {&crop, RGB(192, 217, 217)},
-        {&high, RGB(197, 215, 185)},
+        {&grass, RGB(148, 161, 139)}, {&boosted, RGB(153, 204, 153)}, {&kept, RGB(254, 241, 181)},
+        {&crop, RGB(192, 217, 217)},  {&high, RGB(197, 215, 185)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.paddock->Name());
@@ -304,7 +302,8 @@ protected:
     std::string selected(TFrameWedgeDay& view) {
         std::string out;
         for (int i = 0; i < view.Paddocks().Count(); ++i)
-            if (view.Paddocks().Paddocks(i).Selected()) out += view.Paddocks().Paddocks(i).Paddock().Name();
+            if (view.Paddocks().Paddocks(i).Selected())
+                out += view.Paddocks().Paddocks(i).Paddock().Name();
         return out;
     }
     std::unique_ptr<PaintedWedgeView> painted;
@@ -380,7 +379,8 @@ TEST_F(WedgeDaySelection, ASelectionInOneViewShowsInTheOtherTwo) {
     EXPECT_EQ(selected(current), "Y");
     RecordingCanvas canvas;
     list.PaintRows(canvas, 150);
-    EXPECT_EQ(list.Paddocks().Paddocks(2).Bar, (TRect{0, 2 * list.RowHeight(), 150, 3 * list.RowHeight() + 1}));
+    EXPECT_EQ(list.Paddocks().Paddocks(2).Bar,
+              (TRect{0, 2 * list.RowHeight(), 150, 3 * list.RowHeight() + 1}));
 }
 
 TEST_F(WedgeDaySelection, TheRightButtonSelectsAndOpensTheLandUseMenu) {
@@ -442,7 +442,8 @@ TEST_F(WedgeDaySelection, ALockedPlanTakesNoLandUseChange) {
     click(0);
     still.farm.plan().SetLocked(true);
     current.mnuPaddockPopup();
-    for (int i = 0; i < current.mnuPaddock().Count(); ++i) EXPECT_FALSE(current.mnuPaddock().Item(i).Enabled);
+    for (int i = 0; i < current.mnuPaddock().Count(); ++i)
+        EXPECT_FALSE(current.mnuPaddock().Item(i).Enabled);
     const int logCount = UndoLog().Count();
     TPaddock& z = current.Paddocks().Paddocks(0).Paddock();
     current.PutIntoCrop(*still.turnips);
@@ -464,16 +465,19 @@ TEST(WedgeDayOnFixture, TheFixtureFarmShowsItsCropNitrogenAndAnimals) {
     current.Refresh();
     ASSERT_EQ(current.Paddocks().Count(), 12);
     const TWedgeDayPaddockList& bars = current.Paddocks();
-    EXPECT_EQ(bars.Paddocks(bars.IndexOf(fixture.southPaddocks[5])).Status(), TPaddockStatus::psFeedCrop);
+    EXPECT_EQ(bars.Paddocks(bars.IndexOf(fixture.southPaddocks[5])).Status(),
+              TPaddockStatus::psFeedCrop);
     EXPECT_EQ(bars.Paddocks(11).Paddock().Name(), "S6");
-    EXPECT_EQ(bars.Paddocks(bars.IndexOf(fixture.northPaddocks[1])).Status(), TPaddockStatus::psNitrogen);
+    EXPECT_EQ(bars.Paddocks(bars.IndexOf(fixture.northPaddocks[1])).Status(),
+              TPaddockStatus::psNitrogen);
     EXPECT_EQ(current.InfoCell(1, 1).Text, "150");
     EXPECT_EQ(current.InfoCell(1, 2).Text, "12.0");
     RecordingCanvas canvas;
     current.DrawPlotToCanvas(canvas, {0, 0, 1618, 1000}, clWhite, true);
     bool tableDrawn = false;
     for (const auto& call : canvas.calls())
-        tableDrawn = tableDrawn || (call.kind == RecordingCanvas::Kind::Text && call.text == "Pre Graze");
+        tableDrawn =
+            tableDrawn || (call.kind == RecordingCanvas::Kind::Text && call.text == "Pre Graze");
     EXPECT_TRUE(tableDrawn);
 }
 

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QImage>
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -54,13 +53,14 @@ TEST_F(ProfitLossWidget, TheGridShowsTheStatementUnderItsHeaders) {
     bool sawSurplus = false;
     bool sawTotal = false;
     for (const RecordingCanvas::Call& call : canvas.calls()) {
-        if (call.kind != RecordingCanvas::Kind::Text && call.kind != RecordingCanvas::Kind::TextRect)
+        if (call.kind != RecordingCanvas::Kind::Text &&
+            call.kind != RecordingCanvas::Kind::TextRect)
             continue;
         if (call.text == "$ Total") sawTotal = true;
         if (call.text == "Economic Farm Surplus (EFS)") {
             sawSurplus = true;
-            const int x = call.kind == RecordingCanvas::Kind::Text ? call.points.at(0).X
-                                                                   : call.rect.Left;
+            const int x =
+                call.kind == RecordingCanvas::Kind::Text ? call.points.at(0).X : call.rect.Left;
             EXPECT_GE(x, data.GetColLeft(0));
             EXPECT_LT(x, data.GetColRight(0));
         }

@@ -8,8 +8,8 @@ namespace verdane {
 // given size, centred on the main window, in the palette's background face.
 class CoverTargetsHostForm : public CoverTargetsDialog {
 public:
-    void ShowModal(TFrameTargetCover2& editor, const TVerdanePalette& palette, int width, int height,
-                   const std::string& caption) override;
+    void ShowModal(TFrameTargetCover2& editor, const TVerdanePalette& palette, int width,
+                   int height, const std::string& caption) override;
 };
 
 }  // namespace verdane

@@ -31,7 +31,8 @@ FrameTargetCover2Widget::FrameTargetCover2Widget(HeldView view, QWidget* parent)
 
     m_help = new QLabel(&pnlToolBar1());
     const int size = 16;
-    m_help->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(size));
+    m_help->setPixmap(
+        QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(size));
     m_help->setToolTip("Use Ctrl-Arrow to copy values between cells.");
     m_help->setGeometry(320, 7, size, size);
 
@@ -81,7 +82,8 @@ void FrameTargetCover2Widget::placePlot() {
     if (!m_plot->isVisible()) m_plot->show();
     if (editor.LegendPanelVisible()) {
         const TRect& place = editor.LegendPanelRect();
-        m_legend->setGeometry(place.Left, place.Top, place.Right - place.Left, place.Bottom - place.Top);
+        m_legend->setGeometry(place.Left, place.Top, place.Right - place.Left,
+                              place.Bottom - place.Top);
         m_legend->show();
         m_legend->raise();
     } else {

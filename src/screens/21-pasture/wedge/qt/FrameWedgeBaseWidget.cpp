@@ -3,8 +3,8 @@
 #include "controls/MenuPanelWidget.h"
 #include "controls/PanelButtonWidget.h"
 #include "controls/PanelWidget.h"
-#include "screens/21-pasture/wedge/FrameWedgeBase.h"
 #include "platform/canvas/Color.h"
+#include "screens/21-pasture/wedge/FrameWedgeBase.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include <QHBoxLayout>
@@ -111,8 +111,12 @@ void FrameWedgeBaseWidget::showModel() {
     const TColor text = ColorToRGB(model.HeaderText1());
     pnlHeader1->setAutoFillBackground(true);
     pnlHeader1->setStyleSheet(QString("background: rgb(%1,%2,%3); color: rgb(%4,%5,%6);")
-                                  .arg(GetRValue(face)).arg(GetGValue(face)).arg(GetBValue(face))
-                                  .arg(GetRValue(text)).arg(GetGValue(text)).arg(GetBValue(text)));
+                                  .arg(GetRValue(face))
+                                  .arg(GetGValue(face))
+                                  .arg(GetBValue(face))
+                                  .arg(GetRValue(text))
+                                  .arg(GetGValue(text))
+                                  .arg(GetBValue(text)));
     TWedgeToolBar* bars[] = {&model.pnlToolBarMob(), &model.pnlToolBarEvent(),
                              &model.pnlToolBarBlock()};
     for (int i = 0; i < 3; ++i) {

@@ -66,9 +66,9 @@ FrameWedgeDayWidget::FrameWedgeDayWidget(HeldView view, QWidget* parent)
     auto* dateLayout = new QHBoxLayout(pnlDate);
     dateLayout->setContentsMargins(0, 0, 0, 0);
     static const char* const dateCaptions[] = {"<<", "<", ">", ">>"};
-    static const TWedgeDateButton dateButtons[] = {TWedgeDateButton::BackMonth, TWedgeDateButton::BackDay,
-                                                   TWedgeDateButton::ForwardDay,
-                                                   TWedgeDateButton::ForwardMonth};
+    static const TWedgeDateButton dateButtons[] = {
+        TWedgeDateButton::BackMonth, TWedgeDateButton::BackDay, TWedgeDateButton::ForwardDay,
+        TWedgeDateButton::ForwardMonth};
     lblDate = new QLabel(pnlDate);
     for (int i = 0; i < 4; ++i) {
         btnDate[i] = new QPushButton(dateCaptions[i], pnlDate);
@@ -110,7 +110,8 @@ FrameWedgeDayWidget::FrameWedgeDayWidget(HeldView view, QWidget* parent)
 
     pnlPlotBack = new QWidget(&pnlDisplayBack());
     auto* plotLayout = new QVBoxLayout(pnlPlotBack);
-    plotLayout->setContentsMargins(WedgePlotBorder, WedgePlotBorder, WedgePlotBorder, WedgePlotBorder);
+    plotLayout->setContentsMargins(WedgePlotBorder, WedgePlotBorder, WedgePlotBorder,
+                                   WedgePlotBorder);
     PlotPanel1 = new TPlotPanel(pnlPlotBack);
     PlotPanel1->setColor(clWhite);
     model.SetUpPlot(PlotPanel1->Plot(), false);
@@ -123,8 +124,12 @@ FrameWedgeDayWidget::FrameWedgeDayWidget(HeldView view, QWidget* parent)
         Day().PlotPanelPaint(sender.Plot(), canvas);
         if (!(Day().PlotArea() == before)) placeTable();
     };
-    PlotPanel1->OnMouseDown = [this](TPlotPanel&, const MouseEvent& event) { Day().MouseDown(event); };
-    PlotPanel1->OnMouseMove = [this](TPlotPanel&, const MouseEvent& event) { Day().MouseMove(event); };
+    PlotPanel1->OnMouseDown = [this](TPlotPanel&, const MouseEvent& event) {
+        Day().MouseDown(event);
+    };
+    PlotPanel1->OnMouseMove = [this](TPlotPanel&, const MouseEvent& event) {
+        Day().MouseMove(event);
+    };
     PlotPanel1->OnMouseUp = [this](TPlotPanel&, const MouseEvent& event) { Day().MouseUp(event); };
     PlotPanel1->OnKeyDown = [this](TPlotPanel&, const KeyEvent& event) { Day().KeyDown(event); };
     backLayout->addWidget(pnlPlotBack, 1);
@@ -138,9 +143,15 @@ FrameWedgeDayWidget::FrameWedgeDayWidget(HeldView view, QWidget* parent)
     PaintPanel1->OnPaint = [this](TPaintPanel& sender, Canvas& canvas) {
         Day().PaintRows(canvas, sender.width());
     };
-    PaintPanel1->OnMouseDown = [this](TPaintPanel&, const MouseEvent& event) { Day().MouseDown(event); };
-    PaintPanel1->OnMouseMove = [this](TPaintPanel&, const MouseEvent& event) { Day().MouseMove(event); };
-    PaintPanel1->OnMouseUp = [this](TPaintPanel&, const MouseEvent& event) { Day().MouseUp(event); };
+    PaintPanel1->OnMouseDown = [this](TPaintPanel&, const MouseEvent& event) {
+        Day().MouseDown(event);
+    };
+    PaintPanel1->OnMouseMove = [this](TPaintPanel&, const MouseEvent& event) {
+        Day().MouseMove(event);
+    };
+    PaintPanel1->OnMouseUp = [this](TPaintPanel&, const MouseEvent& event) {
+        Day().MouseUp(event);
+    };
     backLayout->addWidget(ScrollBox1, 1);
 
     model.onRepaint = [this] { showModel(); };
@@ -177,9 +188,9 @@ void FrameWedgeDayWidget::showModel() {
     lblDate->setText(QString::fromStdString(model.DateText()));
     edtDays->setText(QString::fromStdString(model.DaysText()));
     lblDaysSuffix->setText(QString::fromStdString(model.DaysSuffix()));
-    static const TWedgeDateButton dateButtons[] = {TWedgeDateButton::BackMonth, TWedgeDateButton::BackDay,
-                                                   TWedgeDateButton::ForwardDay,
-                                                   TWedgeDateButton::ForwardMonth};
+    static const TWedgeDateButton dateButtons[] = {
+        TWedgeDateButton::BackMonth, TWedgeDateButton::BackDay, TWedgeDateButton::ForwardDay,
+        TWedgeDateButton::ForwardMonth};
     for (int i = 0; i < 4; ++i) btnDate[i]->setEnabled(model.DateButtonEnabled(dateButtons[i]));
     btnDaysBack->setEnabled(model.DateButtonEnabled(TWedgeDateButton::DaysBack));
     btnDaysForward->setEnabled(model.DateButtonEnabled(TWedgeDateButton::DaysForward));

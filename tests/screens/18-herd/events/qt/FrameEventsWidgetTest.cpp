@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "screens/21-pasture/cover/FrameCover2.h"
+#include "screens/21-pasture/cover/qt/FrameCover2Widget.h"
 
 #include "../../../../farm/FarmTestSupport.h"
 #include "../../WedgeFixture.h"
@@ -19,8 +19,8 @@
 #include "pasture/ModelPeriodListSet.h"
 #include "pasture/PastureSettings.h"
 #include "platform/qt/Fonts.h"
+#include "screens/21-pasture/cover/FrameCover2.h"
 #include "screens/21-pasture/cover/FrameTargetCover2.h"
-#include "screens/21-pasture/cover/qt/FrameCover2Widget.h"
 #include "screens/21-pasture/cover/qt/FrameTargetCover2Widget.h"
 #include "shell/qt/FrameDisplayWidget.h"
 #include "shell/qt/FrameWidgetRegistry.h"
@@ -31,7 +31,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -165,7 +164,8 @@ TEST_F(CoverWidgetSystem2, TargetRangeOpensTheEditorInItsHostFormAndUnfadesTheHo
     QObject::connect(&poll, &QTimer::timeout, [&] {
         TfrmHostForm* form = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* host = dynamic_cast<TfrmHostForm*>(top); host && host->isVisible()) form = host;
+            if (auto* host = dynamic_cast<TfrmHostForm*>(top); host && host->isVisible())
+                form = host;
         if (form == nullptr) return;
         poll.stop();
         shown = form->size();
@@ -200,8 +200,7 @@ TEST_F(CoverWidgetSystem2, TheTargetEditorDrawsItsBandInItsPlotPanel) {
     TTarget& target = m_farm.Target();
     const TMonthList& months = m_farm.FarmCal()->Display()->Months();
     for (int i = -1; i < months.Count(); ++i) {
-        const std::int32_t code =
-            i < 0 ? months.First()->PrevCode() : months.GetMonth(i)->Code();
+        const std::int32_t code = i < 0 ? months.First()->PrevCode() : months.GetMonth(i)->Code();
         target.SetTargetCover(code, 2200.0f);
         target.SetRangeAbove(code, 300.0f);
         target.SetRangeBelow(code, 300.0f);
@@ -220,7 +219,8 @@ TEST_F(CoverWidgetSystem2, TheTargetEditorDrawsItsBandInItsPlotPanel) {
             if (RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)) == RGB(197, 215, 185)) ++band;
         }
     EXPECT_GT(band, 0);
-    EXPECT_EQ(own->imgHelp().toolTip().toStdString(), "Use Ctrl-Arrow to copy values between cells.");
+    EXPECT_EQ(own->imgHelp().toolTip().toStdString(),
+              "Use Ctrl-Arrow to copy values between cells.");
 }
 
 }  // namespace

@@ -7,14 +7,13 @@
 #include "platform/qt/Fonts.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "plot/PlotFrame.h"
+#include "screens/21-pasture/wedge/FrameWedgeBase.h"
 #include "screens/21-pasture/wedge/FrameWedgeDay.h"
 #include "screens/21-pasture/wedge/qt/FrameWedgeBaseWidget.h"
-#include "screens/21-pasture/wedge/FrameWedgeBase.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QScrollArea>
-
 #include <gtest/gtest.h>
 
 #include <memory>
