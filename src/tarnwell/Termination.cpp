@@ -1,6 +1,7 @@
 #include "tarnwell/Termination.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace tarnwell {
 
