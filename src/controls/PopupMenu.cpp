@@ -23,6 +23,7 @@ void addMenuEntries(QMenu& qmenu, const PopupMenuModel& menu, bool isSubMenu) {
             action = qmenu.addSeparator();
         } else if (entry.SubMenu != nullptr) {
             QMenu* sub = qmenu.addMenu(QString::fromStdString(entry.Caption));
+            sub->setToolTipsVisible(true);
             addMenuEntries(*sub, *entry.SubMenu, true);
             action = sub->menuAction();
         } else {
@@ -33,6 +34,7 @@ void addMenuEntries(QMenu& qmenu, const PopupMenuModel& menu, bool isSubMenu) {
         action->setChecked(entry.Checked);
         action->setVisible(entry.Visible);
         action->setData(index);
+        if (!entry.Hint.empty()) action->setToolTip(QString::fromStdString(entry.Hint));
         if (isSubMenu)
             action->setProperty(kSubMenuModelProperty,
                                 QVariant::fromValue(reinterpret_cast<quintptr>(&menu)));
@@ -43,6 +45,8 @@ void addMenuEntries(QMenu& qmenu, const PopupMenuModel& menu, bool isSubMenu) {
 
 std::unique_ptr<QMenu> MakeQMenu(const PopupMenuModel& menu) {
     auto qmenu = std::make_unique<QMenu>();
+    // A disabled entry's hint says why.
+    qmenu->setToolTipsVisible(true);
     addMenuEntries(*qmenu, menu, false);
     return qmenu;
 }

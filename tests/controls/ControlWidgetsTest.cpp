@@ -141,7 +141,9 @@ TEST_F(ControlWidgets, AMenuModelBecomesAQMenu) {
     model.Add("One").Checked = true;
     model.Add("Two").Visible = false;
     model.Add("-");
-    model.Add("Four").Enabled = false;
+    PopupMenuEntry& four = model.Add("Four");
+    four.Enabled = false;
+    four.Hint = "The form is not available in this version.";
     const auto menu = MakeQMenu(model);
     ASSERT_EQ(menu->actions().size(), 4);
     EXPECT_TRUE(menu->actions()[2]->isSeparator());
@@ -152,6 +154,9 @@ TEST_F(ControlWidgets, AMenuModelBecomesAQMenu) {
     EXPECT_FALSE(menu->actions()[1]->isCheckable());
     EXPECT_FALSE(menu->actions()[1]->isVisible());
     EXPECT_EQ(menu->actions()[1]->data().toInt(), 1);
+    EXPECT_TRUE(menu->toolTipsVisible());
+    EXPECT_EQ(menu->actions()[3]->toolTip().toStdString(),
+              "The form is not available in this version.");
 }
 
 TEST_F(ControlWidgets, AButtonBarShowsItsDownItemAndTakesClicks) {

@@ -15,6 +15,8 @@ struct PopupMenuEntry {
     bool Visible = true;
     bool Enabled = true;
     int Tag = 0;
+    // Shown as the entry's tool tip; empty for none.
+    std::string Hint;
     // The menu the entry opens as its sub-menu (not owned); its entries report their own clicks.
     PopupMenuModel* SubMenu = nullptr;
     // Runs when the user chooses the entry; gets a copy, so it may clear the menu.

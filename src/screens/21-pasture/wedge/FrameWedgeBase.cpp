@@ -28,12 +28,16 @@
 #include "platform/clock/Clock.h"
 #include "screens/21-pasture/PastureScreenHelpers.h"
 #include "shell/FrameClassRegistry.h"
+#include "shell/MainDialogs.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 #include "stock/StockTypes.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
+#include <string>
 
 namespace verdane {
 
@@ -52,7 +56,29 @@ constexpr std::uint32_t CSVImportActivity = 107;
 constexpr std::uint32_t FeedReaderActivity = 108;
 constexpr std::uint32_t ManualCoverActivity = 109;
 
-enum WedgeImportKind { wikCDax, wikPlateMeter, wikCSV, wikFeedReader };
+// The dialogs of the new-cover menu's entries, in the menu's order; Manual Entry needs none.
+constexpr std::optional<TWedgeDialog> NewEventDialogs[] = {
+    TWedgeDialog::wdCDax, TWedgeDialog::wdPlateMeter, TWedgeDialog::wdFeedReader,
+    TWedgeDialog::wdCSVCovers, std::nullopt};
+
+// The registered dialogs when they hold that one, else null.
+WedgeBaseDialogs* heldWedgeDialogs(TWedgeDialog dialog) {
+    WedgeBaseDialogs* dialogs = RegisteredWedgeBaseDialogs();
+    return dialogs && dialogs->Holds(dialog) ? dialogs : nullptr;
+}
+
+// A command's state: disabled with the missing dialog's hint, else enabled unless locked, with
+// its own hint.
+struct WedgeCommandState {
+    bool Enabled = true;
+    std::string Hint;
+};
+WedgeCommandState wedgeCommandState(std::optional<TWedgeDialog> dialog, bool isLocked,
+                                    std::string ownHint = {}) {
+    if (dialog && !heldWedgeDialogs(*dialog))
+        return {false, MissingFormHint(WedgeDialogName(*dialog))};
+    return {!isLocked, std::move(ownHint)};
+}
 
 // The list's pictures: a framed square in a colour per kind (blocks 3, mobs 5, covers 6).
 class WedgeBaseImageList : public ImageList {
@@ -84,6 +110,24 @@ std::int32_t wedgeToday() {
 
 WedgeBaseDialogs* RegisteredWedgeBaseDialogs() {
     return g_wedgeBaseDialogs;
+}
+
+std::string WedgeDialogName(TWedgeDialog dialog) {
+    switch (dialog) {
+        case TWedgeDialog::wdNewMob:
+            return "the new mob dialog (TfrmWedgeNewMob)";
+        case TWedgeDialog::wdCDax:
+            return "the C-Dax import dialog (TfrmCDax)";
+        case TWedgeDialog::wdPlateMeter:
+            return "the plate-meter import dialog (TfrmPlateMeter)";
+        case TWedgeDialog::wdCSVCovers:
+            return "the CSV cover wizard (TfrmCSVCovers)";
+        case TWedgeDialog::wdFeedReader:
+            return "the feed-reader import dialog (TfrmFeedReader)";
+        case TWedgeDialog::wdInputQuery:
+            return "the rename box (InputQuery)";
+    }
+    return {};
 }
 
 WedgeBaseDialogsScope::WedgeBaseDialogsScope(WedgeBaseDialogs& dialogs)
@@ -145,6 +189,7 @@ TFrameWedgeBase::TFrameWedgeBase() : m_menuPanel(std::make_unique<TMenuPanel>())
 
     PersistedLeftWidth left(m_leftWidth);
     VerdanePersist().LoadPanel(left, PanelLayoutName());
+    EnableButtons();
 }
 
 TFrameWedgeBase::~TFrameWedgeBase() {
@@ -178,6 +223,12 @@ PopupMenuEntry& TFrameWedgeBase::listEntry(const std::string& caption) {
     for (int i = 0; i < m_mnuList.Count(); ++i)
         if (m_mnuList.Item(i).Caption == caption) return m_mnuList.Item(i);
     return m_mnuList.Item(0);
+}
+
+void TFrameWedgeBase::assignNew(void (TFrameWedgeBase::*command)()) {
+    m_newCommand = command;
+    listEntry("New").OnClick = [this, command](const PopupMenuEntry&) { (this->*command)(); };
+    EnableButtons();
 }
 
 bool TFrameWedgeBase::IsPlanObject(const TUndoObject* object) const {
@@ -265,17 +316,33 @@ void TFrameWedgeBase::EnableButtons() {
             canDelete = true;
         }
     }
+    const bool isLocked = IsLocked();
     listEntry("Delete").Enabled = canDelete;
     listEntry("Duplicate").Enabled = canDuplicate;
     // Renaming is offered for named objects only, and not while locked.
-    listEntry("Rename").Enabled = !IsLocked() && dynamic_cast<TStoreObject*>(FSubObject) != nullptr;
-    listEntry("New").Enabled = !IsLocked();
+    const WedgeCommandState rename = wedgeCommandState(TWedgeDialog::wdInputQuery, isLocked);
+    listEntry("Rename").Enabled =
+        rename.Enabled && dynamic_cast<TStoreObject*>(FSubObject) != nullptr;
+    listEntry("Rename").Hint = rename.Hint;
+    const WedgeCommandState newMob = wedgeCommandState(TWedgeDialog::wdNewMob, isLocked, "New Mob");
+    const WedgeCommandState newItem = wedgeCommandState(m_newCommand == &TFrameWedgeBase::NewMob
+                                                            ? std::optional(TWedgeDialog::wdNewMob)
+                                                            : std::nullopt,
+                                                        isLocked);
+    listEntry("New").Enabled = newItem.Enabled;
+    listEntry("New").Hint = newItem.Hint;
     for (TWedgeToolBar* bar : {&m_toolBarMob, &m_toolBarEvent, &m_toolBarBlock}) {
         bar->Delete.SetEnabled(canDelete);
         bar->Duplicate.SetEnabled(canDuplicate);
-        bar->Wide.SetEnabled(!IsLocked());
+        bar->Wide.SetEnabled(!isLocked);
     }
-    for (int i = 0; i < m_mnuNewEvent.Count(); ++i) m_mnuNewEvent.Item(i).Enabled = !IsLocked();
+    m_toolBarMob.Wide.SetEnabled(newMob.Enabled);
+    m_toolBarMob.Wide.SetHint(newMob.Hint);
+    for (int i = 0; i < m_mnuNewEvent.Count() && i < std::ssize(NewEventDialogs); ++i) {
+        const WedgeCommandState entry = wedgeCommandState(NewEventDialogs[i], isLocked);
+        m_mnuNewEvent.Item(i).Enabled = entry.Enabled;
+        m_mnuNewEvent.Item(i).Hint = entry.Hint;
+    }
     contentChanged();
 }
 
@@ -421,7 +488,7 @@ void TFrameWedgeBase::NewBlock() {
 
 void TFrameWedgeBase::NewMob() {
     if (!FPlan || !FCal || IsLocked()) return;
-    WedgeBaseDialogs* dialogs = RegisteredWedgeBaseDialogs();
+    WedgeBaseDialogs* dialogs = heldWedgeDialogs(TWedgeDialog::wdNewMob);
     if (!dialogs) return;
     const std::optional<TWedgeNewMobChoice> choice =
         dialogs->NewMob(*FCal, NewMobButtonLeft, NewMobButtonTop);
@@ -455,62 +522,65 @@ std::int32_t TFrameWedgeBase::DefaultCoverDate(bool boundByRunEnd) const {
     return day;
 }
 
-void TFrameWedgeBase::newImportEvent(const char* element, int kind) {
+void TFrameWedgeBase::newImportEvent(const char* element, TWedgeDialog dialog) {
     if (!FPlan || IsLocked()) return;
+    WedgeBaseDialogs* dialogs = heldWedgeDialogs(dialog);
+    if (!dialogs) return;
     const double noted = UndoNow();
     UndoLog().Add("Add", element, "");
     FPlan->SaveSnapshot();
     const std::int32_t date = DefaultCoverDate(true);
-    WedgeBaseDialogs* dialogs = RegisteredWedgeBaseDialogs();
-    switch (kind) {
-        case wikCDax: {
-            TCoverPoint* made = dialogs ? dialogs->CDax(*FPlan, date) : nullptr;
-            if (!made) {
-                FPlan->Undo(noted);
-                UndoLog().Undo(noted);
+    switch (dialog) {
+        case TWedgeDialog::wdCDax:
+            if (TCoverPoint* made = dialogs->CDax(*FPlan, date)) {
+                SetSubObject(made);
+                logActivity(CDaxImportActivity);
                 return;
             }
-            SetSubObject(made);
-            logActivity(CDaxImportActivity);
-            return;
-        }
-        case wikPlateMeter:
+            break;
+        case TWedgeDialog::wdPlateMeter:
             logActivity(PlateMeterActivity);
-            if (dialogs) dialogs->PlateMeter(*FPlan, date);
-            return;
-        case wikCSV: {
+            if (dialogs->PlateMeter(*FPlan, date)) return;
+            break;
+        case TWedgeDialog::wdCSVCovers: {
             logActivity(CSVImportActivity);
-            std::unique_ptr<WedgeCSVCoversWizard> wizard =
-                dialogs ? dialogs->CSVCovers(*FPlan, date) : nullptr;
-            if (!wizard) return;
-            VerdanePersist().LoadForm(wizard->Layout(), "CSVCovers");
-            if (wizard->LoadFile()) wizard->ShowModal();
-            VerdanePersist().SaveForm(wizard->Layout(), "CSVCovers");
-            return;
+            std::unique_ptr<WedgeCSVCoversWizard> wizard = dialogs->CSVCovers(*FPlan, date);
+            bool isAdded = false;
+            if (wizard) {
+                VerdanePersist().LoadForm(wizard->Layout(), "CSVCovers");
+                if (wizard->LoadFile()) isAdded = wizard->ShowModal();
+                VerdanePersist().SaveForm(wizard->Layout(), "CSVCovers");
+            }
+            if (isAdded) return;
+            break;
         }
-        case wikFeedReader:
+        case TWedgeDialog::wdFeedReader:
             logActivity(FeedReaderActivity);
-            if (dialogs) dialogs->FeedReader(*FPlan);
-            return;
+            if (dialogs->FeedReader(*FPlan)) return;
+            break;
         default:
-            return;
+            break;
     }
+    // Nothing was added: an undo step would restore nothing, and what a cancelled dialog wrote
+    // goes with it.
+    FPlan->Undo(noted);
+    UndoLog().Undo(noted);
 }
 
 void TFrameWedgeBase::NewCDAXEvent() {
-    newImportEvent("CDAX Cover Event", wikCDax);
+    newImportEvent("CDAX Cover Event", TWedgeDialog::wdCDax);
 }
 
 void TFrameWedgeBase::NewPlateMeterEvent() {
-    newImportEvent("F400 Cover Event", wikPlateMeter);
+    newImportEvent("F400 Cover Event", TWedgeDialog::wdPlateMeter);
 }
 
 void TFrameWedgeBase::NewCSVEvent() {
-    newImportEvent("Cover CSV Import", wikCSV);
+    newImportEvent("Cover CSV Import", TWedgeDialog::wdCSVCovers);
 }
 
 void TFrameWedgeBase::NewFeedReaderEvent() {
-    newImportEvent("Feed Reader Cover Event", wikFeedReader);
+    newImportEvent("Feed Reader Cover Event", TWedgeDialog::wdFeedReader);
 }
 
 void TFrameWedgeBase::NewManualEvent() {
@@ -595,7 +665,7 @@ void TFrameWedgeBase::DuplicateItem() {
 void TFrameWedgeBase::itmRenameClick() {
     auto* named = dynamic_cast<TStoreObject*>(FSubObject);
     if (!named || !FCal || IsLocked()) return;
-    WedgeBaseDialogs* dialogs = RegisteredWedgeBaseDialogs();
+    WedgeBaseDialogs* dialogs = heldWedgeDialogs(TWedgeDialog::wdInputQuery);
     if (!dialogs) return;
     const std::string oldName = named->Name();
     std::string name = oldName;

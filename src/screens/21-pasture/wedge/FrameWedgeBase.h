@@ -37,27 +37,45 @@ public:
     virtual ~WedgeCSVCoversWizard() = default;
     virtual PersistedWindow& Layout() = 0;
     virtual bool LoadFile() = 0;
-    virtual void ShowModal() = 0;
+    // True when the wizard added covers to the plan.
+    virtual bool ShowModal() = 0;
 };
 
-// The dialogs the feed wedge base opens. The window program registers its forms; without a
-// registration every dialog counts as cancelled and nothing is asked.
+// The dialogs the feed wedge base's commands open; the input box is Rename's.
+enum class TWedgeDialog : std::uint8_t {
+    wdNewMob,
+    wdCDax,
+    wdPlateMeter,
+    wdCSVCovers,
+    wdFeedReader,
+    wdInputQuery
+};
+
+// The dialogs the feed wedge base opens. The window program registers its forms; a command whose
+// dialog the registration does not hold is disabled with a hint naming it, and does nothing when
+// called. Without a registration no dialog is held.
 class WedgeBaseDialogs {
 public:
     virtual ~WedgeBaseDialogs() = default;
+    // Whether the registration has that dialog; the answers of the others are never asked.
+    virtual bool Holds(TWedgeDialog dialog) const = 0;
     // The new-mob dialog at the screen point (left, top), on the plan's calendar; empty when not
     // confirmed.
     virtual std::optional<TWedgeNewMobChoice> NewMob(TCalendar& calendar, int left, int top) = 0;
     // The pasture meter import: the cover point it made, null when cancelled.
     virtual TCoverPoint* CDax(TPlan& plan, std::int32_t date) = 0;
-    virtual void PlateMeter(TPlan& plan, std::int32_t date) = 0;
+    // The plate-meter and feed-reader imports: true when they added covers to the plan.
+    virtual bool PlateMeter(TPlan& plan, std::int32_t date) = 0;
     // Null when the wizard cannot be made.
     virtual std::unique_ptr<WedgeCSVCoversWizard> CSVCovers(TPlan& plan, std::int32_t date) = 0;
-    virtual void FeedReader(TPlan& plan) = 0;
+    virtual bool FeedReader(TPlan& plan) = 0;
     // An input box; false when cancelled.
     virtual bool InputQuery(const std::string& caption, const std::string& prompt,
                             std::string& value) = 0;
 };
+// What a command's hint names while its dialog is missing ("the new mob dialog
+// (TfrmWedgeNewMob)").
+std::string WedgeDialogName(TWedgeDialog dialog);
 WedgeBaseDialogs* RegisteredWedgeBaseDialogs();
 class WedgeBaseDialogsScope {
 public:
@@ -185,6 +203,9 @@ protected:
     void setHeaderCaption1(const std::string& caption) { m_headerCaption1 = caption; }
     // Named "New", "Duplicate", "Delete" or "Rename".
     PopupMenuEntry& listEntry(const std::string& caption);
+    // Gives the list menu's "New" its command; a "New" that runs NewMob is enabled and hinted as
+    // the "New Mob" button is.
+    void assignNew(void (TFrameWedgeBase::*command)());
     void contentChanged();
 
     TPlan* FPlan = nullptr;
@@ -207,7 +228,7 @@ private:
     void finishFill();
     void releaseFrame();
     void logActivity(std::uint32_t code) const;
-    void newImportEvent(const char* element, int kind);
+    void newImportEvent(const char* element, TWedgeDialog dialog);
     TFarm* farm() const;
 
     std::unique_ptr<TMenuPanel> m_menuPanel;
@@ -223,6 +244,7 @@ private:
     PopupMenuModel m_mnuNewEvent;
     bool m_isClientVisible = false;
     int m_leftWidth = 185;
+    void (TFrameWedgeBase::*m_newCommand)() = nullptr;
 };
 
 }  // namespace verdane

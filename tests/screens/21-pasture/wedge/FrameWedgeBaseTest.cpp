@@ -2,16 +2,24 @@
 
 #include "../WedgeFixture.h"
 #include "Common/UndoLog.h"
+#include "farm/Blocks.h"
+#include "farm/Paddock.h"
+#include "farm/PaddockData.h"
+#include "farm/PaddockList.h"
+#include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "land/CoverEventList.h"
 #include "platform/clock/Clock.h"
 #include "shell/FrameClassRegistry.h"
+#include "shell/MainDialogs.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,23 +70,70 @@ public:
             out.push_back(MenuPanel1().GetItem(i).Caption());
         return out;
     }
+    void newRunsNewMob() { assignNew(&TFrameWedgeBase::NewMob); }
+    PopupMenuEntry& entry(const std::string& caption) { return listEntry(caption); }
     bool deleteEnabled() { return listEntry("Delete").Enabled; }
     bool duplicateEnabled() { return listEntry("Duplicate").Enabled; }
     bool renameEnabled() { return listEntry("Rename").Enabled; }
     Filler filler = Filler::Blocks;
 };
 
-// The CSV wizard: records what the base asks of it.
+// What an import writes: a cover on every paddock of every block on the day, and the plan's
+// point of the day. A cancelled dialog may have written it too.
+void importCovers(TPlan& plan, std::int32_t day, float mass) {
+    TPastoralBlockList& blocks = plan.Blocks().PastoralList();
+    for (int b = 0; b < blocks.Count(); ++b) {
+        TPaddockList& paddocks = blocks.GetBlock(b)->Paddocks().List();
+        for (int p = 0; p < paddocks.Count(); ++p)
+            paddocks.GetPaddock(p)->Covers().SetMassOn(day, mass);
+    }
+    plan.Covers().FindOrCreateOn(day);
+}
+
+// Every stored cover point of the plan and its paddocks: the log's owner, the day and the supplied
+// reading. (A block's log is not stored: it holds what the model and the paddocks give it.)
+std::vector<std::string> coverPoints(TPlan& plan) {
+    std::vector<std::string> points;
+    auto add = [&points](const std::string& owner, const TCoverLog& log) {
+        for (int i = 0; i < log.Count(); ++i)
+            points.push_back(owner + " " + std::to_string(log.GetPoint(i)->Date()) + " " +
+                             std::to_string(log.GetPoint(i)->Supplied()));
+    };
+    add("plan", plan.Covers());
+    TPastoralBlockList& blocks = plan.Blocks().PastoralList();
+    for (int b = 0; b < blocks.Count(); ++b) {
+        TPaddockList& paddocks = blocks.GetBlock(b)->Paddocks().List();
+        for (int p = 0; p < paddocks.Count(); ++p)
+            add(paddocks.GetPaddock(p)->Name(), paddocks.GetPaddock(p)->Covers());
+    }
+    return points;
+}
+
+// The undo log's entries: caption and whether ratified.
+std::vector<std::string> undoEntries() {
+    std::vector<std::string> entries;
+    for (int i = 0; i < UndoLog().Count(); ++i)
+        entries.push_back(UndoLog().GetItem(i).Caption() +
+                          (UndoLog().GetItem(i).Ratified() ? " (ratified)" : ""));
+    return entries;
+}
+
+// The CSV wizard: records what the base asks of it; when shown it imports, and says so when it
+// is to add.
 class RecordingCSVWizard : public WedgeCSVCoversWizard, public PersistedWindow {
 public:
-    explicit RecordingCSVWizard(std::string& log, bool fileChosen)
-        : m_log(log), m_fileChosen(fileChosen) {}
+    RecordingCSVWizard(std::string& log, bool fileChosen, bool adds, TPlan& plan, std::int32_t day)
+        : m_log(log), m_fileChosen(fileChosen), m_adds(adds), m_plan(plan), m_day(day) {}
     PersistedWindow& Layout() override { return *this; }
     bool LoadFile() override {
         m_log += "file;";
         return m_fileChosen;
     }
-    void ShowModal() override { m_log += "shown;"; }
+    bool ShowModal() override {
+        m_log += "shown;";
+        importCovers(m_plan, m_day, 2250.0f);
+        return m_adds;
+    }
     WindowBounds bounds() const override {
         m_log += "saved;";
         return {10, 20, 640, 480};
@@ -90,17 +145,22 @@ public:
 private:
     std::string& m_log;
     bool m_fileChosen;
+    bool m_adds;
+    TPlan& m_plan;
+    std::int32_t m_day;
 };
 
 // Answers the dialogs as the test says.
 class ScriptedWedgeDialogs : public WedgeBaseDialogs {
 public:
+    bool Holds(TWedgeDialog dialog) const override { return held.count(dialog) != 0; }
     std::optional<TWedgeNewMobChoice> NewMob(TCalendar&, int left, int top) override {
         ++newMobCalls;
         newMobAt = {left, top};
         return newMob;
     }
     TCoverPoint* CDax(TPlan& plan, std::int32_t date) override {
+        ++importCalls;
         cdaxDate = date;
         if (!cdaxConfirms) {
             // A dialog that wrote before it was cancelled.
@@ -111,12 +171,25 @@ public:
         point->SetMass(2100.0f);
         return point;
     }
-    void PlateMeter(TPlan&, std::int32_t date) override { plateDate = date; }
-    std::unique_ptr<WedgeCSVCoversWizard> CSVCovers(TPlan&, std::int32_t date) override {
-        csvDate = date;
-        return std::make_unique<RecordingCSVWizard>(wizardLog, csvFileChosen);
+    // The plate meter and the feed reader import whether they then add or are cancelled.
+    bool PlateMeter(TPlan& plan, std::int32_t date) override {
+        ++importCalls;
+        plateDate = date;
+        importCovers(plan, date, 2150.0f);
+        return plateAdds;
     }
-    void FeedReader(TPlan&) override { ++feedReaderCalls; }
+    std::unique_ptr<WedgeCSVCoversWizard> CSVCovers(TPlan& plan, std::int32_t date) override {
+        ++importCalls;
+        csvDate = date;
+        if (!csvWizardMade) return nullptr;
+        return std::make_unique<RecordingCSVWizard>(wizardLog, csvFileChosen, csvAdds, plan, date);
+    }
+    bool FeedReader(TPlan& plan) override {
+        ++importCalls;
+        ++feedReaderCalls;
+        importCovers(plan, feedReaderDate, 2400.0f);
+        return feedReaderAdds;
+    }
     bool InputQuery(const std::string& caption, const std::string& prompt,
                     std::string& value) override {
         queryCaption = caption;
@@ -126,16 +199,25 @@ public:
         return true;
     }
 
+    std::set<TWedgeDialog> held = {TWedgeDialog::wdNewMob,     TWedgeDialog::wdCDax,
+                                   TWedgeDialog::wdPlateMeter, TWedgeDialog::wdCSVCovers,
+                                   TWedgeDialog::wdFeedReader, TWedgeDialog::wdInputQuery};
     std::optional<TWedgeNewMobChoice> newMob;
     int newMobCalls = 0;
     TPoint newMobAt;
+    int importCalls = 0;
     bool cdaxConfirms = true;
     std::int32_t cdaxDate = 0;
     std::int32_t plateDate = 0;
+    bool plateAdds = false;
     std::int32_t csvDate = 0;
+    bool csvWizardMade = true;
     bool csvFileChosen = false;
+    bool csvAdds = false;
     std::string wizardLog;
     int feedReaderCalls = 0;
+    std::int32_t feedReaderDate = 0;
+    bool feedReaderAdds = false;
     std::optional<std::string> answer;
     std::string queryCaption;
     std::string queryPrompt;
@@ -149,6 +231,11 @@ protected:
         screen.filler = filler;
         screen.SetSelObject(&fixture.home());
         screen.Refresh();
+    }
+    // The entry the window writes when it opens the page, ratified once something changed.
+    void pageOpened() {
+        UndoLog().Add("", "Covers", fixture.home().Name());
+        UndoLog().Ratify();
     }
     // Undoes the farm to the last entry of the undo log.
     void undoLastEntry() {
@@ -457,9 +544,159 @@ TEST_F(FrameWedgeBaseTest, TheCSVWizardShowsOnlyOnceAFileIsChosenAndKeepsItsLayo
     EXPECT_NE(dialogs.wizardLog.find("saved;"), std::string::npos);
     dialogs.wizardLog.clear();
     dialogs.csvFileChosen = true;
+    dialogs.csvAdds = true;
     screen.NewCSVEvent();
     EXPECT_NE(dialogs.wizardLog.find("file;shown;"), std::string::npos);
     EXPECT_EQ(UndoLog().GetItem(UndoLog().Count() - 1).Caption(), "Add Cover CSV Import");
+}
+
+TEST_F(FrameWedgeBaseTest, AFeedReaderImportThatAddsCoversIsOneUndoStepThatTakesThemAll) {
+    show(WedgeListScreen::Filler::Covers);
+    pageOpened();
+    const std::vector<std::string> before = coverPoints(fixture.plan());
+    const int entries = UndoLog().Count();
+    const std::int32_t day = fixture.day(45);
+    dialogs.feedReaderDate = day;
+    dialogs.feedReaderAdds = true;
+    screen.NewFeedReaderEvent();
+    ASSERT_EQ(UndoLog().Count(), entries + 1);
+    EXPECT_EQ(UndoLog().GetItem(entries).Caption(), "Add Feed Reader Cover Event");
+    EXPECT_TRUE(fixture.plan().Covers().GetAnyOn(day));
+    EXPECT_FLOAT_EQ(fixture.northPaddocks[0]->Covers().GetMassOn(day), 2400.0f);
+    EXPECT_FLOAT_EQ(fixture.southPaddocks[5]->Covers().GetMassOn(day), 2400.0f);
+    undoLastEntry();
+    EXPECT_EQ(coverPoints(fixture.plan()), before);
+}
+
+// A dialog that adds nothing, also one that wrote before it was cancelled, leaves no undo step:
+// the plan and the undo log are as before the command.
+TEST_F(FrameWedgeBaseTest, AnImportThatAddsNothingLeavesThePlanAndTheUndoLogAsBefore) {
+    struct Row {
+        const char* name;
+        std::function<void(ScriptedWedgeDialogs&)> script;
+        void (TFrameWedgeBase::*command)();
+    };
+    const Row rows[] = {
+        {"feed reader cancelled", [](ScriptedWedgeDialogs& d) { d.feedReaderAdds = false; },
+         &TFrameWedgeBase::NewFeedReaderEvent},
+        {"plate meter added nothing", [](ScriptedWedgeDialogs& d) { d.plateAdds = false; },
+         &TFrameWedgeBase::NewPlateMeterEvent},
+        {"CSV file choice cancelled", [](ScriptedWedgeDialogs& d) { d.csvFileChosen = false; },
+         &TFrameWedgeBase::NewCSVEvent},
+        {"CSV wizard cancelled",
+         [](ScriptedWedgeDialogs& d) {
+             d.csvFileChosen = true;
+             d.csvAdds = false;
+         },
+         &TFrameWedgeBase::NewCSVEvent},
+        {"no CSV wizard", [](ScriptedWedgeDialogs& d) { d.csvWizardMade = false; },
+         &TFrameWedgeBase::NewCSVEvent},
+        {"C-Dax cancelled", [](ScriptedWedgeDialogs& d) { d.cdaxConfirms = false; },
+         &TFrameWedgeBase::NewCDAXEvent},
+    };
+    show(WedgeListScreen::Filler::Covers);
+    ClockOverride clock(fixture.day(30) + 0.5);
+    dialogs.feedReaderDate = fixture.day(31);
+    pageOpened();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.script(dialogs);
+        const std::vector<std::string> points = coverPoints(fixture.plan());
+        const std::vector<std::string> entries = undoEntries();
+        const int calls = dialogs.importCalls;
+        (screen.*row.command)();
+        EXPECT_EQ(dialogs.importCalls, calls + 1);
+        EXPECT_EQ(coverPoints(fixture.plan()), points);
+        EXPECT_EQ(undoEntries(), entries);
+    }
+}
+
+TEST_F(FrameWedgeBaseTest, ACommandWhoseDialogIsMissingIsDisabledWithItsHint) {
+    dialogs.held = {TWedgeDialog::wdInputQuery, TWedgeDialog::wdFeedReader};
+    screen.newRunsNewMob();
+    show(WedgeListScreen::Filler::Mobs);
+    PopupMenuModel& menu = screen.mnuNewEvent();
+    struct Row {
+        const char* name;
+        bool enabled;
+        std::string hint;
+        bool expectedEnabled;
+        std::string expectedHint;
+    };
+    const Row rows[] = {
+        {"New Mob", screen.pnlToolBarMob().Wide.Enabled(), screen.pnlToolBarMob().Wide.Hint(),
+         false, "The new mob dialog (TfrmWedgeNewMob) is not available in this version."},
+        {"New", screen.entry("New").Enabled, screen.entry("New").Hint, false,
+         "The new mob dialog (TfrmWedgeNewMob) is not available in this version."},
+        {"C-Dax Pasture Meter...", menu.Item(0).Enabled, menu.Item(0).Hint, false,
+         "The C-Dax import dialog (TfrmCDax) is not available in this version."},
+        {"F400 Plate Meter...", menu.Item(1).Enabled, menu.Item(1).Hint, false,
+         "The plate-meter import dialog (TfrmPlateMeter) is not available in this version."},
+        {"Feed Reader...", menu.Item(2).Enabled, menu.Item(2).Hint, true, ""},
+        {"CSV File Import...", menu.Item(3).Enabled, menu.Item(3).Hint, false,
+         "The CSV cover wizard (TfrmCSVCovers) is not available in this version."},
+        {"Manual Entry", menu.Item(4).Enabled, menu.Item(4).Hint, true, ""},
+        {"Rename", screen.entry("Rename").Enabled, screen.entry("Rename").Hint, true, ""},
+        {"New Cover", screen.pnlToolBarEvent().Wide.Enabled(), screen.pnlToolBarEvent().Wide.Hint(),
+         true, "New Cover Measurement"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.enabled, row.expectedEnabled);
+        EXPECT_EQ(row.hint, row.expectedHint);
+    }
+
+    // Called anyway, the commands of missing dialogs ask nothing and change nothing.
+    dialogs.newMob = TWedgeNewMobChoice{TSexType::sxDairyHeifer, true, 0, "New"};
+    const int entries = UndoLog().Count();
+    screen.NewMob();
+    screen.NewCDAXEvent();
+    screen.NewPlateMeterEvent();
+    screen.NewCSVEvent();
+    EXPECT_EQ(dialogs.newMobCalls, 0);
+    EXPECT_EQ(dialogs.importCalls, 0);
+    EXPECT_EQ(mobList()->Count(), 1);
+    EXPECT_EQ(UndoLog().Count(), entries);
+
+    dialogs.held.clear();
+    screen.EnableButtons();
+    EXPECT_FALSE(screen.renameEnabled());
+    EXPECT_EQ(screen.entry("Rename").Hint,
+              "The rename box (InputQuery) is not available in this version.");
+    dialogs.answer = "Milkers";
+    screen.itmRenameClick();
+    EXPECT_EQ(dialogs.queryCaption, "");
+    EXPECT_EQ(fixture.mob->Name(), "Herd");
+
+    dialogs.held = {TWedgeDialog::wdNewMob, TWedgeDialog::wdCDax};
+    screen.EnableButtons();
+    EXPECT_TRUE(screen.pnlToolBarMob().Wide.Enabled());
+    EXPECT_EQ(screen.pnlToolBarMob().Wide.Hint(), "New Mob");
+    EXPECT_TRUE(screen.entry("New").Enabled);
+    EXPECT_EQ(screen.entry("New").Hint, "");
+    EXPECT_TRUE(menu.Item(0).Enabled);
+    EXPECT_EQ(menu.Item(0).Hint, "");
+    screen.NewMob();
+    EXPECT_EQ(mobList()->Count(), 2);
+}
+
+TEST_F(FrameWedgeBaseTest, TheTwoHiddenNewCoverEntriesStayHiddenWhateverIsHeld) {
+    const std::set<TWedgeDialog> everything = dialogs.held;
+    const std::set<TWedgeDialog> helds[] = {
+        everything, {}, {TWedgeDialog::wdFeedReader, TWedgeDialog::wdPlateMeter}};
+    for (const std::set<TWedgeDialog>& held : helds) {
+        SCOPED_TRACE(held.size());
+        dialogs.held = held;
+        show(WedgeListScreen::Filler::Covers);
+        EXPECT_FALSE(screen.mnuNewEvent().Item(1).Visible);
+        EXPECT_FALSE(screen.mnuNewEvent().Item(2).Visible);
+        EXPECT_TRUE(screen.mnuNewEvent().Item(0).Visible);
+    }
+    // Hidden, the feed reader's command still works when called.
+    dialogs.feedReaderDate = fixture.day(12);
+    dialogs.feedReaderAdds = true;
+    screen.NewFeedReaderEvent();
+    EXPECT_TRUE(fixture.plan().Covers().GetAnyOn(fixture.day(12)));
 }
 
 TEST_F(FrameWedgeBaseTest, TheTwoHiddenNewCoverEntriesStayHidden) {
@@ -517,9 +754,21 @@ TEST_F(FrameWedgeBaseTest, ALockedPlanTakesNoCommand) {
          [](WedgeListScreen& s) { s.NewManualEvent(); }},
         {"meter cover", WedgeListScreen::Filler::Covers,
          [](WedgeListScreen& s) { s.NewCDAXEvent(); }},
+        {"plate meter", WedgeListScreen::Filler::Covers,
+         [](WedgeListScreen& s) { s.NewPlateMeterEvent(); }},
+        {"CSV import", WedgeListScreen::Filler::Covers,
+         [](WedgeListScreen& s) { s.NewCSVEvent(); }},
+        {"feed reader", WedgeListScreen::Filler::Covers,
+         [](WedgeListScreen& s) { s.NewFeedReaderEvent(); }},
         {"delete cover", WedgeListScreen::Filler::Covers,
          [](WedgeListScreen& s) { s.DeleteItem(); }},
     };
+    dialogs.plateAdds = true;
+    dialogs.csvFileChosen = true;
+    dialogs.csvAdds = true;
+    dialogs.feedReaderAdds = true;
+    dialogs.feedReaderDate = fixture.day(50);
+    screen.newRunsNewMob();
     fixture.plan().SetLocked(true);
     const std::int32_t first = fixture.home().FarmCal()->Run()->Start1Code();
     for (const Row& row : rows) {
@@ -529,6 +778,13 @@ TEST_F(FrameWedgeBaseTest, ALockedPlanTakesNoCommand) {
         EXPECT_FALSE(screen.deleteEnabled());
         EXPECT_FALSE(screen.duplicateEnabled());
         EXPECT_FALSE(screen.renameEnabled());
+        EXPECT_FALSE(screen.entry("New").Enabled);
+        for (TWedgeToolBar* bar :
+             {&screen.pnlToolBarMob(), &screen.pnlToolBarEvent(), &screen.pnlToolBarBlock()})
+            EXPECT_FALSE(bar->Wide.Enabled());
+        for (int i = 0; i < screen.mnuNewEvent().Count(); ++i)
+            EXPECT_FALSE(screen.mnuNewEvent().Item(i).Enabled)
+                << screen.mnuNewEvent().Item(i).Caption;
         const int logCount = UndoLog().Count();
         row.command(screen);
         EXPECT_EQ(UndoLog().Count(), logCount);
@@ -538,6 +794,7 @@ TEST_F(FrameWedgeBaseTest, ALockedPlanTakesNoCommand) {
         EXPECT_EQ(fixture.mob->Names().GetByCode(first), "Herd");
         EXPECT_EQ(pointCount(), 1);
         EXPECT_EQ(dialogs.newMobCalls, 0);
+        EXPECT_EQ(dialogs.importCalls, 0);
     }
 }
 

@@ -1,0 +1,60 @@
+#include "screens/21-pasture/wedge/qt/QtWedgeBaseDialogs.h"
+
+#include "meters/forms/FrmFeedReaderWidget.h"
+
+#include <QApplication>
+#include <QInputDialog>
+
+#include <utility>
+
+namespace verdane {
+
+namespace {
+
+// The window's dialogs wherever the widgets are linked; a test's own scope hides them while it
+// lasts.
+QtWedgeBaseDialogs windowWedgeBaseDialogs;
+const WedgeBaseDialogsScope windowWedgeBaseDialogsScope(windowWedgeBaseDialogs);
+
+}  // namespace
+
+QtWedgeBaseDialogs::QtWedgeBaseDialogs(std::string appRoot) : m_appRoot(std::move(appRoot)) {}
+
+bool QtWedgeBaseDialogs::Holds(TWedgeDialog dialog) const {
+    return dialog == TWedgeDialog::wdInputQuery || dialog == TWedgeDialog::wdFeedReader;
+}
+
+std::optional<TWedgeNewMobChoice> QtWedgeBaseDialogs::NewMob(TCalendar&, int, int) {
+    return std::nullopt;
+}
+
+TCoverPoint* QtWedgeBaseDialogs::CDax(TPlan&, std::int32_t) {
+    return nullptr;
+}
+
+bool QtWedgeBaseDialogs::PlateMeter(TPlan&, std::int32_t) {
+    return false;
+}
+
+std::unique_ptr<WedgeCSVCoversWizard> QtWedgeBaseDialogs::CSVCovers(TPlan&, std::int32_t) {
+    return nullptr;
+}
+
+bool QtWedgeBaseDialogs::FeedReader(TPlan& plan) {
+    // OK is enabled only while a record has a paddock, so an applied file always added covers.
+    return meters::ShowFeedReaderImport(plan, QApplication::activeWindow(), m_appRoot);
+}
+
+bool QtWedgeBaseDialogs::InputQuery(const std::string& caption, const std::string& prompt,
+                                    std::string& value) {
+    QInputDialog box(QApplication::activeWindow());
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(QString::fromStdString(caption));
+    box.setLabelText(QString::fromStdString(prompt));
+    box.setTextValue(QString::fromStdString(value));
+    if (box.exec() != QDialog::Accepted) return false;
+    value = box.textValue().toStdString();
+    return true;
+}
+
+}  // namespace verdane

@@ -1,0 +1,249 @@
+// The feed wedge base's dialogs as the window registers them, offscreen, on the wedge fixture:
+// the rename box and the feed-reader import held, the other dialogs' commands disabled with their
+// hints.
+
+#include "screens/21-pasture/wedge/qt/QtWedgeBaseDialogs.h"
+
+#include "../../../../platform/ScratchFolder.h"
+#include "../../WedgeFixture.h"
+#include "Common/ProductInfo.h"
+#include "Common/UndoLog.h"
+#include "controls/PanelButtonWidget.h"
+#include "controls/PopupMenu.h"
+#include "land/CoverEventList.h"
+#include "meters/forms/FrmFeedReaderWidget.h"
+#include "platform/rtl/FormatDateTime.h"
+#include "screens/21-pasture/wedge/FrameWedgeBase.h"
+#include "screens/21-pasture/wedge/qt/FrameWedgeBaseWidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace verdane::test {
+namespace {
+
+using verdane::testing::EnvironmentGuard;
+using verdane::testing::ScratchFolder;
+
+// A mobs screen as the wedge pages derive one: the mob tool bar, the mob list, "New" runs NewMob.
+class WedgeMobsView : public TFrameWedgeBase {
+public:
+    WedgeMobsView() {
+        pnlToolBarMob().Visible = true;
+        assignNew(&TFrameWedgeBase::NewMob);
+    }
+    void Refresh() override {
+        TFrameWedgeBase::Refresh();
+        FillMobList();
+    }
+};
+
+// A covers screen: the cover tool bar and the cover list.
+class WedgeCoversView : public TFrameWedgeBase {
+public:
+    WedgeCoversView() { pnlToolBarEvent().Visible = true; }
+    void Refresh() override {
+        TFrameWedgeBase::Refresh();
+        FillCoverList();
+    }
+};
+
+// Runs `steps` on the modal window of that kind once the modal loop runs.
+template <class Window>
+void whileModal(std::function<void(Window&)> steps) {
+    QTimer::singleShot(0, [steps] {
+        auto* window = dynamic_cast<Window*>(QApplication::activeModalWidget());
+        if (window == nullptr) {
+            ADD_FAILURE() << "no modal window of the kind expected";
+            return;
+        }
+        steps(*window);
+        if (window->isVisible()) {
+            ADD_FAILURE() << "the steps left the window open";
+            window->reject();
+        }
+    });
+}
+
+int entryIndex(const PopupMenuModel& menu, const std::string& caption) {
+    for (int i = 0; i < menu.Count(); ++i)
+        if (menu.Item(i).Caption == caption) return i;
+    return -1;
+}
+
+class WindowWedgeDialogs : public ::testing::Test {
+protected:
+    std::int32_t firstMonth() { return fixture.home().FarmCal()->Run()->Start1Code(); }
+    WedgeFixture fixture;
+};
+
+TEST_F(WindowWedgeDialogs, TheWindowHoldsTheRenameBoxAndTheFeedReaderOnly) {
+    const WedgeBaseDialogs* registered = RegisteredWedgeBaseDialogs();
+    ASSERT_NE(dynamic_cast<const QtWedgeBaseDialogs*>(registered), nullptr);
+    const struct {
+        TWedgeDialog dialog;
+        bool held;
+    } rows[] = {
+        {TWedgeDialog::wdNewMob, false},     {TWedgeDialog::wdCDax, false},
+        {TWedgeDialog::wdPlateMeter, false}, {TWedgeDialog::wdCSVCovers, false},
+        {TWedgeDialog::wdFeedReader, true},  {TWedgeDialog::wdInputQuery, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(WedgeDialogName(row.dialog));
+        EXPECT_EQ(registered->Holds(row.dialog), row.held);
+    }
+}
+
+// What the window shows of a missing dialog: the button disabled with the hint as its tool tip,
+// the menu's entry greyed with the hint; the hidden entries left out.
+TEST_F(WindowWedgeDialogs, TheWindowShowsMissingDialogsDisabledWithTheirHints) {
+    auto mobsModel = std::make_unique<WedgeMobsView>();
+    WedgeMobsView& mobs = *mobsModel;
+    FrameWedgeBaseWidget mobsWidget(std::move(mobsModel));
+    mobs.SetSelObject(&fixture.home());
+    mobs.Refresh();
+    mobsWidget.show();
+    QApplication::processEvents();
+    PanelButtonWidget& newMob = *mobsWidget.toolBarButtons[0][0];
+    EXPECT_FALSE(newMob.isEnabled());
+    EXPECT_EQ(newMob.toolTip().toStdString(),
+              "The new mob dialog (TfrmWedgeNewMob) is not available in this version.");
+
+    WedgeCoversView covers;
+    covers.SetSelObject(&fixture.home());
+    covers.Refresh();
+    const std::unique_ptr<QMenu> menu = MakeQMenu(covers.mnuNewEvent());
+    ASSERT_EQ(menu->actions().size(), 5);
+    EXPECT_TRUE(menu->toolTipsVisible());
+    const struct {
+        const char* caption;
+        bool enabled;
+        bool visible;
+        const char* hint;
+    } rows[] = {
+        {"C-Dax Pasture Meter...", false, true,
+         "The C-Dax import dialog (TfrmCDax) is not available in this version."},
+        {"F400 Plate Meter...", false, false,
+         "The plate-meter import dialog (TfrmPlateMeter) is not available in this version."},
+        {"Feed Reader...", true, false, ""},
+        {"CSV File Import...", false, true,
+         "The CSV cover wizard (TfrmCSVCovers) is not available in this version."},
+        {"Manual Entry", true, true, ""},
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(rows[i].caption);
+        const QAction& action = *menu->actions()[i];
+        EXPECT_EQ(action.text().toStdString(), rows[i].caption);
+        EXPECT_EQ(action.isVisible(), rows[i].visible);
+        // Qt counts a hidden action as disabled.
+        if (rows[i].visible) {
+            EXPECT_EQ(action.isEnabled(), rows[i].enabled);
+        }
+        if (*rows[i].hint != '\0') {
+            EXPECT_EQ(action.toolTip().toStdString(), rows[i].hint);
+        }
+    }
+}
+
+// The list menu's Rename asks in the input box; OK renames the mob for the run's first month,
+// Cancel leaves it.
+TEST_F(WindowWedgeDialogs, TheRenameBoxAsksForTheNameAndOKRenamesTheMobForTheFirstMonth) {
+    WedgeMobsView view;
+    view.SetSelObject(&fixture.home());
+    view.Refresh();
+    ASSERT_EQ(view.SubObject(), fixture.mob);
+    const int rename = entryIndex(view.mnuList(), "Rename");
+    ASSERT_TRUE(view.mnuList().Item(rename).Enabled);
+
+    const struct {
+        const char* name;
+        QDialogButtonBox::StandardButton button;
+        const char* expected;
+    } rows[] = {
+        {"Cancel", QDialogButtonBox::Cancel, "Herd"},
+        {"OK", QDialogButtonBox::Ok, "Milkers"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string title;
+        std::string prompt;
+        std::string prefilled;
+        whileModal<QInputDialog>([&](QInputDialog& box) {
+            title = box.windowTitle().toStdString();
+            prompt = box.labelText().toStdString();
+            auto* line = box.findChild<QLineEdit*>();
+            ASSERT_NE(line, nullptr);
+            prefilled = line->text().toStdString();
+            line->selectAll();
+            line->insert("Milkers");
+            box.findChild<QDialogButtonBox*>()->button(row.button)->click();
+        });
+        view.mnuList().Click(rename);
+        EXPECT_EQ(title, "Rename");
+        EXPECT_EQ(prompt, "Enter New Name for Herd");
+        EXPECT_EQ(prefilled, "Herd");
+        EXPECT_EQ(fixture.mob->Names().GetByCode(firstMonth()), row.expected);
+    }
+}
+
+// "Feed Reader..." opens the import for the plan over the product's feed-reader folder; Go lists
+// the file, OK adds its covers on the file's date as one undo step.
+TEST_F(WindowWedgeDialogs, TheFeedReaderImportAddsTheFilesCoversOnItsDate) {
+    const ScratchFolder folder;
+    const EnvironmentGuard home("HOME", folder / "home");
+    const EnvironmentGuard config("XDG_CONFIG_HOME", folder / "home/config");
+    const EnvironmentGuard data("XDG_DATA_HOME", folder / "home/data");
+    // The product identity as the program forms it in that environment.
+    const TProductInfo product;
+    const std::int32_t day = fixture.day(40);
+    const std::string name = "Riverside " + FormatDateTime("dd mmm yy", day) + ".csv";
+    std::filesystem::create_directories(product.AppRoot() + "/FeedReader");
+    std::ofstream(product.AppRoot() + "/FeedReader/" + name, std::ios::binary)
+        << "N2,70\r\nN5,95\r\n";
+    QtWedgeBaseDialogs window(product.AppRoot());
+    const WedgeBaseDialogsScope scope(window);
+
+    WedgeCoversView view;
+    view.SetSelObject(&fixture.home());
+    view.Refresh();
+    ASSERT_FALSE(fixture.plan().Covers().GetAnyOn(day));
+    const int entries = UndoLog().Count();
+    std::string caption;
+    whileModal<meters::FrmFeedReaderWidget>([&](meters::FrmFeedReaderWidget& dialog) {
+        caption = dialog.windowTitle().toStdString();
+        EXPECT_EQ(dialog.Model().Plan(), &fixture.plan());
+        EXPECT_EQ(dialog.Model().Date(), day);
+        dialog.btnOK->click();
+        ASSERT_TRUE(dialog.btnOK->isEnabled());
+        dialog.btnOK->click();
+    });
+    view.mnuNewEvent().Click(entryIndex(view.mnuNewEvent(), "Feed Reader..."));
+    EXPECT_EQ(caption, "Feed Reader Import");
+    ASSERT_NE(fixture.northPaddocks[1]->Covers().GetByDate(day), nullptr);
+    EXPECT_EQ(fixture.northPaddocks[1]->Covers().GetByDate(day)->Supplied(), 70.0f);
+    ASSERT_NE(fixture.northPaddocks[4]->Covers().GetByDate(day), nullptr);
+    EXPECT_EQ(fixture.northPaddocks[4]->Covers().GetByDate(day)->Supplied(), 95.0f);
+    EXPECT_EQ(fixture.northPaddocks[0]->Covers().GetByDate(day), nullptr);
+    ASSERT_TRUE(fixture.plan().Covers().GetAnyOn(day));
+    EXPECT_EQ(fixture.plan().Covers().GetByDate(day)->Event()->Method(),
+              TCoverMethod2::cmFeedReader);
+    EXPECT_TRUE(std::filesystem::exists(product.AppRoot() + "/FeedReader/Processed Files/" + name));
+    ASSERT_EQ(UndoLog().Count(), entries + 1);
+    EXPECT_EQ(UndoLog().GetItem(entries).Caption(), "Add Feed Reader Cover Event");
+}
+
+}  // namespace
+}  // namespace verdane::test
