@@ -403,6 +403,8 @@ private:
     // The items of forms that may be missing and the support items, as the registered forms
     // and the session allow.
     void refreshCommandItems();
+    // The permanent model-settings form closes, when it was made (shut-down, FVerdaneMainEdit.cpp).
+    void closeModelSettings();
     std::unique_ptr<CommandSite, CommandSiteDeleter> m_commands;
     TMainWindowServices* m_windowServices = nullptr;
 

@@ -101,8 +101,9 @@ void TfrmVerdaneDMain::FileRecover(const std::string& fileName) {
 
 void TfrmVerdaneDMain::FormClose() {
     TFarmData& root = *FarmData();
-    // The feedback survey and the model-settings window join here once the program has them.
+    // The feedback survey joins here once the program has it.
     UndoLog().SetOnChange(nullptr);
+    closeModelSettings();
     VerdanePalette().Finalise();
     root.ActionLog().LogToFile("Close Form");
     ViewsPart& part = *m_viewsPart;

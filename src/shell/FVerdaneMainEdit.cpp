@@ -160,6 +160,10 @@ void TfrmVerdaneDMain::itmModelSettingsClick() {
     commands().settings.itmModelSettingsClick();
 }
 
+void TfrmVerdaneDMain::closeModelSettings() {
+    commands().settings.CloseModelSettings();
+}
+
 void TfrmVerdaneDMain::itmStockClassesClick() {
     commands().settings.itmStockClassesClick();
 }

@@ -38,12 +38,18 @@ public:
     virtual void SetFarm(TFarm* farm) = 0;
     // Shows the form without waiting.
     virtual void Show() = 0;
+    // Closes the form as its close box does (the window's shut-down).
+    virtual void Close() = 0;
 };
 
 // The stock-class editor, modal.
 class TStockClassesDialog {
 public:
+    // How the editor asks the window for a help page: the page and the always-show flag.
+    using HelpHandler = std::function<void(const std::string& page, bool alwaysShow)>;
     virtual ~TStockClassesDialog() = default;
+    // Set before ShowModal; without one Help does nothing.
+    virtual void SetHelpHandler(HelpHandler handler) = 0;
     virtual void ShowModal() = 0;
     // After closing: whether the user changed any class or scheme.
     virtual bool AnyChanges() const = 0;

@@ -7,6 +7,7 @@
 #include "shell/FrameDisplay.h"
 #include "shell/MainCommandSite.h"
 #include "shell/MainDialogs.h"
+#include "shell/MainHelpCommands.h"
 #include "shell/SessionSwitches.h"
 
 namespace verdane {
@@ -64,12 +65,19 @@ void TMainSettingsCommands::itmModelSettingsClick() {
     m_modelSettings->Show();
 }
 
+void TMainSettingsCommands::CloseModelSettings() {
+    if (m_modelSettings) m_modelSettings->Close();
+}
+
 void TMainSettingsCommands::itmStockClassesClick() {
     const auto& make = MainDialogs().StockClasses;
     if (!make) return;
     TFarmData& root = m_site.Root();
     root.ActionLog().LogToFile("Stock Classes");
     std::unique_ptr<TStockClassesDialog> dialog = make();
+    dialog->SetHelpHandler([this](const std::string& page, bool alwaysShow) {
+        TMainHelpCommands(m_site).ShowHelpPage(page, alwaysShow);
+    });
     dialog->ShowModal();
     if (!dialog->AnyChanges()) return;
     root.TouchAll();

@@ -24,8 +24,10 @@ public:
     void itmSettingsClick();
     // "Model Settings" with a farm open: the permanent form edits the current farm live.
     void itmModelSettingsClick();
-    // "Stock Classes": the modal editor; after changes every open farm is touched and the views
-    // refresh.
+    // The permanent form closes, when it was made (the window's shut-down).
+    void CloseModelSettings();
+    // "Stock Classes": the modal editor, whose Help shows its page in the window's help pane;
+    // after changes every open farm is touched and the views refresh.
     void itmStockClassesClick();
 
     // The permanent form, once made; null before.

@@ -2,6 +2,7 @@
 
 #include "Common/ProductInfo.h"
 #include "Common/SharedTypes.h"
+#include "Common/UUtility.h"
 #include "Common/VerdanePersist.h"
 #include "platform/ini/IniFile.h"
 #include "platform/rtl/Error.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <set>
 
 namespace verdane {
 
@@ -130,7 +132,6 @@ std::vector<std::string> TStockClassSchemeList::LoadAll() {
 
     for (const fs::path& file : files) {
         auto scheme = std::make_unique<TStockClassScheme>(this);
-        scheme->SetName(TextBeforeDot(file.filename().string()));
         try {
             scheme->LoadFromFile(file.string());
         } catch (const Error& failure) {
@@ -138,6 +139,8 @@ std::vector<std::string> TStockClassSchemeList::LoadAll() {
                                "\" could not be read and was skipped: " + failure.what());
             continue;
         }
+        // "Dairy.ini" and "Dairy.old.ini" would otherwise both be "Dairy" and save to one file.
+        scheme->SetName(UniqueName(TextBeforeDot(file.filename().string()), scheme.get()));
         FList.push_back(std::move(scheme));
     }
     return warnings;
@@ -148,27 +151,14 @@ TStockClassScheme* TStockClassSchemeList::LoadFrom(const std::string& AFileName)
     if (!fs::is_regular_file(AFileName, error))
         throw Error("The stock class scheme file \"" + AFileName + "\" could not be found.");
     auto scheme = std::make_unique<TStockClassScheme>(this);
-    scheme->SetName(TextBeforeDot(fs::path(AFileName).filename().string()));
     scheme->LoadFromFile(AFileName);
 
     const std::string folder = ensureFolder();
-    // The scheme is appended whatever its name: a name that a scheme of the list or another file
-    // of the folder has already gets the first free number, "Name (2)", "Name (3)" and so on.
-    const std::string name = scheme->Name();
-    std::string copy;
-    bool isInFolderAlready = false;
-    for (int number = 1;; ++number) {
-        if (number > 10000)
-            throw Error("A stock class scheme named \"" + name + "\" already exists.");
-        scheme->SetName(number == 1 ? name : name + " (" + std::to_string(number) + ")");
-        copy = folder + "/" + scheme->FileSafeName() + ".ini";
-        isInFolderAlready = fs::equivalent(copy, AFileName, error);
-        const bool nameIsTaken = std::any_of(FList.begin(), FList.end(), [&](const auto& other) {
-            return other->Name() == scheme->Name();
-        });
-        if (!nameIsTaken && (isInFolderAlready || !fs::exists(copy, error))) break;
-    }
-    if (!isInFolderAlready) scheme->SaveToFile(copy);
+    // The scheme's FileName is the file read, so a file of the folder keeps its own name.
+    scheme->SetName(
+        UniqueName(TextBeforeDot(fs::path(AFileName).filename().string()), scheme.get()));
+    const std::string copy = folder + "/" + scheme->FileSafeName() + ".ini";
+    if (!fs::equivalent(copy, AFileName, error)) scheme->SaveToFile(copy);
     scheme->SetFileName(copy);
     FList.push_back(std::move(scheme));
     return FList.back().get();
@@ -176,26 +166,68 @@ TStockClassScheme* TStockClassSchemeList::LoadFrom(const std::string& AFileName)
 
 void TStockClassSchemeList::SaveAll() {
     const std::string folder = ensureFolder();
+    const auto target = [&folder](const TStockClassScheme& scheme) {
+        return folder + "/" + scheme.FileSafeName() + ".ini";
+    };
+    std::error_code error;
+    std::set<fs::path> written;
+    for (const auto& scheme : FList)
+        if (!scheme->Locked()) written.insert(fs::weakly_canonical(target(*scheme), error));
     std::string failures;
     for (const auto& scheme : FList) {
         if (scheme->Locked()) continue;
+        const std::string file = target(*scheme);
         try {
-            scheme->SaveToFile(folder + "/" + scheme->FileSafeName() + ".ini");
+            scheme->SaveToFile(file);
         } catch (const IniFileError& failure) {
             failures += "\n\"" + scheme->Name() + "\": " + failure.what();
+            continue;
         }
+        const std::string previous = scheme->FileName();
+        scheme->SetFileName(file);
+        if (previous.empty()) continue;
+        // A renamed scheme's old file would come back as a second scheme at the next start.
+        const fs::path old = fs::weakly_canonical(previous, error);
+        if (!error && written.count(old) == 0) deleteFileInFolder(previous);
     }
     if (!failures.empty()) throw Error("These stock class schemes could not be saved:" + failures);
 }
 
+bool TStockClassSchemeList::isFree(const std::string& name, const TStockClassScheme* scheme) const {
+    const std::string safeName = SafeFileName(name, true);
+    for (const auto& other : FList) {
+        if (other.get() == scheme) continue;
+        if (other->Name() == name || other->FileSafeName() == safeName) return false;
+    }
+    std::error_code error;
+    const fs::path file = fs::path(StockClassesFolder()) / (safeName + ".ini");
+    if (!fs::exists(file, error)) return true;
+    return scheme && !scheme->FileName().empty() && fs::equivalent(file, scheme->FileName(), error);
+}
+
+std::string TStockClassSchemeList::UniqueName(std::string_view AName,
+                                              const TStockClassScheme* AScheme) const {
+    const std::string name(AName);
+    if (isFree(name, AScheme)) return name;
+    // Each number refused is another scheme's or another file's, so the search ends.
+    for (int number = 2;; ++number) {
+        std::string candidate = name + " " + std::to_string(number);
+        if (isFree(candidate, AScheme)) return candidate;
+    }
+}
+
 bool TStockClassSchemeList::deleteSchemeFile(const TStockClassScheme& AScheme) const {
-    if (AScheme.FileName().empty()) return false;
+    return deleteFileInFolder(AScheme.FileName());
+}
+
+bool TStockClassSchemeList::deleteFileInFolder(const std::string& file) const {
+    if (file.empty()) return false;
     std::error_code error;
     const fs::path folder = fs::weakly_canonical(StockClassesFolder(), error);
     if (error) return false;
-    const fs::path file = fs::weakly_canonical(AScheme.FileName(), error);
-    if (error || file.parent_path() != folder || !fs::is_regular_file(file, error)) return false;
-    return fs::remove(file, error);
+    const fs::path path = fs::weakly_canonical(file, error);
+    if (error || path.parent_path() != folder || !fs::is_regular_file(path, error)) return false;
+    return fs::remove(path, error);
 }
 
 TStockClassSchemeList& StockClassSchemes() {

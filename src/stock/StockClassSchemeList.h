@@ -39,17 +39,24 @@ public:
     void SetCurrentByName(std::string_view AName);
 
     // Appends a scheme for every "*.ini" file of the folder (created when missing), in name
-    // order, named by the file name before its first full stop. A file that cannot be read is
-    // skipped: the answer holds one warning for each.
+    // order, named by the file name before its first full stop, made unique (UniqueName). A file
+    // that cannot be read is skipped: the answer holds one warning for each.
     std::vector<std::string> LoadAll();
     // Imports a scheme file of any name and place: the scheme is named by the file name before
-    // its first full stop, copied into the folder as its FileSafeName + ".ini", and its FileName
-    // is that copy, so deleting it never touches the original. Raises Error, adding nothing,
-    // when the file cannot be read or a scheme of that name is already there.
+    // its first full stop, made unique, copied into the folder as its FileSafeName + ".ini", and
+    // its FileName is that copy, so deleting it never touches the original. Raises Error, adding
+    // nothing, when the file cannot be read.
     TStockClassScheme* LoadFrom(const std::string& AFileName);
-    // Writes every scheme that is not locked to the folder as its FileSafeName + ".ini". A
-    // scheme that cannot be written does not stop the others; afterwards Error names them all.
+    // Writes every scheme that is not locked to the folder as its FileSafeName + ".ini", which
+    // becomes its FileName. A scheme renamed since it was read has its old file removed when
+    // that lies in the folder and no scheme writes it now. A scheme that cannot be written
+    // does not stop the others; afterwards Error names them all.
     void SaveAll();
+    // The name itself when it is free for AScheme, else the first free of the name followed by
+    // " 2", " 3" and so on. A name is free when no other scheme of the list bears it or its
+    // file-safe name, and the folder holds no file of that file-safe name other than AScheme's
+    // own, so that no two schemes write one file.
+    std::string UniqueName(std::string_view AName, const TStockClassScheme* AScheme) const;
     // Deletes the scheme's file when it lies directly in the folder; answers whether it did.
     // A file anywhere else is never deleted.
     bool deleteSchemeFile(const TStockClassScheme& AScheme) const;
@@ -59,6 +66,9 @@ public:
 private:
     void addBuiltIn();
     std::string ensureFolder() const;
+    bool isFree(const std::string& name, const TStockClassScheme* scheme) const;
+    // Deletes the file when it lies directly in the folder; answers whether it did.
+    bool deleteFileInFolder(const std::string& file) const;
 
     std::vector<std::unique_ptr<TStockClassScheme>> FList;
     TStockClassScheme* FCurrent = nullptr;

@@ -25,6 +25,7 @@
 #include "shell/FrameMenuPanel.h"
 #include "shell/FrameTitle.h"
 #include "shell/FrameTreeView.h"
+#include "shell/MainDialogs.h"
 #include "shell/MainViewsHost.h"
 #include "shell/MainWindowServices.h"
 #include "shell/URecovery.h"
@@ -542,6 +543,28 @@ TEST_F(MainViewsTest, ClosingWritesThePendingBackupLogsAndSavesTheLayout) {
         logged = logged ||
                  root().ActionLog().GetRecentLogItem(i).find("Close Form") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+// The permanent model-settings form, recording what the window asks of it.
+class ViewsModelSettingsForm : public TModelSettingsForm {
+public:
+    explicit ViewsModelSettingsForm(std::vector<std::string>& events) : m_events(events) {}
+    void SetFarm(TFarm*) override {}
+    void Show() override { m_events.push_back("shown"); }
+    void Close() override { m_events.push_back("closed"); }
+
+private:
+    std::vector<std::string>& m_events;
+};
+
+TEST_F(MainViewsTest, ClosingClosesTheModelSettingsFormOnceItWasMade) {
+    std::vector<std::string> events;
+    TMainDialogMakers makers;
+    makers.ModelSettings = [&events] { return std::make_unique<ViewsModelSettingsForm>(events); };
+    const MainDialogsScope forms(std::move(makers));
+    form().itmModelSettingsClick();
+    form().FormClose();
+    EXPECT_EQ(events, (std::vector<std::string>{"shown", "closed"}));
 }
 
 TEST_F(MainViewsTest, TheFreedFormLeavesNoHandlerOnTheRootOrTheFarms) {

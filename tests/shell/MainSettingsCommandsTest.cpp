@@ -64,6 +64,7 @@ public:
         m_events.push_back(farm ? "farm " + farm->Name() : "no farm");
     }
     void Show() override { m_events.push_back("shown"); }
+    void Close() override { m_events.push_back("closed"); }
 
 private:
     std::vector<std::string>& m_events;
@@ -71,14 +72,21 @@ private:
 
 class FakeStockClasses : public TStockClassesDialog {
 public:
-    FakeStockClasses(std::vector<std::string>& events, bool changes)
-        : m_events(events), m_changes(changes) {}
-    void ShowModal() override { m_events.push_back("stock classes shown"); }
+    FakeStockClasses(std::vector<std::string>& events, bool changes, int helpPresses)
+        : m_events(events), m_changes(changes), m_helpPresses(helpPresses) {}
+    void SetHelpHandler(HelpHandler handler) override { m_help = std::move(handler); }
+    // Presses Help as the editor does: the first press always shows the pane.
+    void ShowModal() override {
+        m_events.push_back("stock classes shown");
+        for (int i = 0; i < m_helpPresses; ++i) m_help("stockclass", i == 0);
+    }
     bool AnyChanges() const override { return m_changes; }
 
 private:
     std::vector<std::string>& m_events;
     bool m_changes;
+    int m_helpPresses;
+    HelpHandler m_help;
 };
 
 class MainSettingsCommandsTest : public MainCommandTest {
@@ -93,7 +101,7 @@ protected:
             return std::make_unique<FakeModelSettings>(events);
         };
         made.StockClasses = [this] {
-            return std::make_unique<FakeStockClasses>(events, stockChanges);
+            return std::make_unique<FakeStockClasses>(events, stockChanges, helpPresses);
         };
         return made;
     }
@@ -109,6 +117,7 @@ protected:
     std::vector<std::string> events;
     int modelSettingsMade = 0;
     bool stockChanges = false;
+    int helpPresses = 0;
     MainDialogsScope m_forms;
     TMainSettingsCommands commands{site};
 };
@@ -168,6 +177,30 @@ TEST_F(MainSettingsCommandsTest, ModelSettingsNeedAFarmAndKeepOnePermanentForm) 
     EXPECT_EQ(events, (std::vector<std::string>{"farm Home", "shown", "farm Home", "shown"}));
     EXPECT_EQ(modelSettingsMade, 1);
     EXPECT_EQ(lastLogged(), "Model Settings");
+}
+
+TEST_F(MainSettingsCommandsTest, ThePermanentModelSettingsFormClosesOnlyOnceMade) {
+    commands.CloseModelSettings();
+    EXPECT_TRUE(events.empty());
+    addFarm("Home");
+    commands.itmModelSettingsClick();
+    commands.CloseModelSettings();
+    EXPECT_EQ(events, (std::vector<std::string>{"farm Home", "shown", "closed"}));
+}
+
+// The editor's Help reaches the window's help pane: the first press shows the pane at the page,
+// a later one toggles it.
+TEST_F(MainSettingsCommandsTest, StockClassesHelpShowsItsPageInTheHelpPane) {
+    FakeHelpPane pane;
+    site.pane = &pane;
+    helpPresses = 1;
+    commands.itmStockClassesClick();
+    EXPECT_TRUE(pane.visible);
+    EXPECT_EQ(pane.page, "stockclass");
+    EXPECT_TRUE(site.helpButtonDown);
+    helpPresses = 2;
+    commands.itmStockClassesClick();
+    EXPECT_FALSE(pane.visible) << "the second press of that run toggled the pane off";
 }
 
 TEST_F(MainSettingsCommandsTest, StockClassChangesTouchEveryFarmAndRefreshTheViews) {

@@ -127,13 +127,96 @@ TEST_F(SchemeFiles, LoadAllReadsEveryIniFileInNameOrderAndNamesByTheTextBeforeTh
     EXPECT_EQ(mine.GetLine(0)->GetRule(1)->Month(), 1);
     EXPECT_EQ(list.GetScheme(2)->GetLine(1)->GetRule(0)->NewStockClass(), "Ram Lamb");
 
-    // Saved, a scheme's file follows its name; the old file stays.
+    // Saved, a scheme's file follows its name, and the file it was read from goes, as a renamed
+    // scheme's does.
     list.SaveAll();
     EXPECT_TRUE(fs::exists(m_folder + "/My Scheme.ini"));
-    EXPECT_TRUE(fs::exists(m_folder + "/My Scheme.old.ini"));
+    EXPECT_FALSE(fs::exists(m_folder + "/My Scheme.old.ini"));
+    EXPECT_EQ(mine.FileName(), m_folder + "/My Scheme.ini");
     EXPECT_FALSE(fs::exists(m_folder + "/Verdane Default.ini"));
     EXPECT_EQ(IniFile(m_folder + "/My Scheme.ini").ReadSection("Ewes"),
               (IniFile::Entries{{"Rule0", "00Lamb"}, {"Rule1", "01Hogget"}}));
+}
+
+// Mended: two files whose names agree up to the first full stop gave two schemes of one name,
+// which saved over one file.
+TEST_F(SchemeFiles, LoadAllNamesSchemesApartSoThatEachSavesToAFileOfItsOwn) {
+    write("Dairy.ini", "[Ewes]\r\nRule0=00First\r\n");
+    write("Dairy.old.ini", "[Ewes]\r\nRule0=00Second\r\n");
+    TStockClassSchemeList list(m_folder);
+    list.LoadAll();
+    EXPECT_EQ(names(list), (std::vector<std::string>{"Verdane Default", "Dairy", "Dairy 2"}));
+    list.SaveAll();
+    EXPECT_EQ(IniFile(m_folder + "/Dairy.ini").ReadSection("Ewes"),
+              (IniFile::Entries{{"Rule0", "00First"}}));
+    EXPECT_EQ(IniFile(m_folder + "/Dairy 2.ini").ReadSection("Ewes"),
+              (IniFile::Entries{{"Rule0", "00Second"}}));
+    EXPECT_FALSE(fs::exists(m_folder + "/Dairy.old.ini"));
+}
+
+// Mended: a renamed scheme left its old file, which came back as a second scheme at the next
+// start.
+TEST_F(SchemeFiles, SaveAllRemovesARenamedSchemesOldFileUnlessAnotherSchemeWritesIt) {
+    write("Alpha.ini", "[Ewes]\r\nRule0=00Alpha\r\n");
+    write("Beta.ini", "[Ewes]\r\nRule0=00Beta\r\n");
+    write("Gamma.ini", "[Ewes]\r\nRule0=00Gamma\r\n");
+    TStockClassSchemeList list(m_folder);
+    list.LoadAll();
+    // Alpha and Beta swap names; Gamma becomes Delta.
+    list.GetScheme(1)->SetName("Beta");
+    list.GetScheme(2)->SetName("Alpha");
+    list.GetScheme(3)->SetName("Delta");
+    list.SaveAll();
+    EXPECT_EQ(IniFile(m_folder + "/Beta.ini").ReadSection("Ewes"),
+              (IniFile::Entries{{"Rule0", "00Alpha"}}));
+    EXPECT_EQ(IniFile(m_folder + "/Alpha.ini").ReadSection("Ewes"),
+              (IniFile::Entries{{"Rule0", "00Beta"}}));
+    EXPECT_FALSE(fs::exists(m_folder + "/Gamma.ini"));
+    EXPECT_EQ(list.GetScheme(3)->FileName(), m_folder + "/Delta.ini");
+
+    TStockClassSchemeList again(m_folder);
+    again.LoadAll();
+    EXPECT_EQ(names(again),
+              (std::vector<std::string>{"Verdane Default", "Alpha", "Beta", "Delta"}));
+
+    // A scheme first saved now has its file, so deleting it later removes that file.
+    TStockClassScheme* fresh = again.Add();
+    fresh->SetName("Fresh");
+    again.SaveAll();
+    EXPECT_TRUE(again.deleteSchemeFile(*fresh));
+    EXPECT_FALSE(fs::exists(m_folder + "/Fresh.ini"));
+}
+
+TEST_F(SchemeFiles, UniqueNameNumbersANameThatASchemeOrAFileOfTheFolderHas) {
+    write("Filed.ini", "[Ewes]\r\n");
+    write("Own.ini", "[Ewes]\r\n");
+    TStockClassSchemeList list(m_folder);
+    list.Add()->SetName("Taken");
+    list.Add()->SetName("Taken 2");
+    list.Add()->SetName("Odd?");
+    TStockClassScheme* own = list.Add();
+    own->SetName("Own");
+    own->SetFileName(m_folder + "/Own.ini");
+    struct Row {
+        const char* name;
+        const TStockClassScheme* scheme;
+        const char* unique;
+    };
+    const Row rows[] = {
+        {"Free", nullptr, "Free"},
+        {"Taken", nullptr, "Taken 3"},
+        {"Taken", list.GetScheme(1), "Taken"},
+        {"Verdane Default", nullptr, "Verdane Default 2"},
+        // "Odd" is the file-safe name of "Odd?".
+        {"Odd", nullptr, "Odd 2"},
+        {"Filed", nullptr, "Filed 2"},
+        {"Own", own, "Own"},
+        {"Own", nullptr, "Own 2"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(list.UniqueName(row.name, row.scheme), row.unique);
+    }
 }
 
 TEST_F(SchemeFiles, LoadAllCreatesAMissingFolderAndLoadsNothingFromAnEmptyOne) {
@@ -262,16 +345,16 @@ TEST_F(SchemeFiles, ImportAppendsATakenNameNumberedAndRefusesAMissingOrMalformed
     TStockClassSchemeList list(m_folder);
     list.Add()->SetName("Listed");
     TStockClassScheme* taken = list.LoadFrom(takenElsewhere);
-    EXPECT_EQ(taken->Name(), "Taken (2)");
-    EXPECT_EQ(taken->FileName(), m_folder + "/Taken (2).ini");
-    EXPECT_EQ(list.LoadFrom(listed)->Name(), "Listed (2)");
-    EXPECT_EQ(list.LoadFrom(listed)->Name(), "Listed (3)");
+    EXPECT_EQ(taken->Name(), "Taken 2");
+    EXPECT_EQ(taken->FileName(), m_folder + "/Taken 2.ini");
+    EXPECT_EQ(list.LoadFrom(listed)->Name(), "Listed 2");
+    EXPECT_EQ(list.LoadFrom(listed)->Name(), "Listed 3");
     EXPECT_THROW(list.LoadFrom(documents / "Missing.ini"), Error);
     EXPECT_THROW(list.LoadFrom(bad), ConvertError);
     EXPECT_EQ(list.Count(), 5);
     EXPECT_EQ(IniFile(m_folder + "/Taken.ini").ReadSection("Ewes"),
               (IniFile::Entries{{"Rule0", "00Lamb"}}));
-    EXPECT_EQ(IniFile(m_folder + "/Taken (2).ini").ReadSection("Ewes"),
+    EXPECT_EQ(IniFile(m_folder + "/Taken 2.ini").ReadSection("Ewes"),
               (IniFile::Entries{{"Rule0", "00Other"}}));
     EXPECT_FALSE(fs::exists(m_folder + "/Bad.ini"));
     // A file already in the folder is taken where it is.
