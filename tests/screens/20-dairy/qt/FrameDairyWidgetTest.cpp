@@ -105,21 +105,27 @@ TEST_F(DairyPageWidget, TheFeedingPlotShowsItsBarsFromTheFirstShow) {
     widget->resize(1100, 900);
     page.SetSelObject(&cows());
     widget->show();
+    QWidget& plot = widget->IntakeWidget().pltIntake();
+    // What the screen shows of the plot: its last paint, not a new one. The paint that draws
+    // the bars follows the first show through the event queue, so a loaded machine may need
+    // longer than an idle one; without it the plot stays empty however long one waits.
+    const auto barPixels = [&] {
+        const QImage shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(widget->winId())
+                                 .toImage()
+                                 .copy(QRect(plot.mapTo(widget, QPoint(0, 0)), plot.size()));
+        int bars = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                bars += (shown.pixel(x, y) & 0xFFFFFF) == 0xC5D7B9 ? 1 : 0;
+        return bars;
+    };
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QWidget& plot = widget->IntakeWidget().pltIntake();
-    ASSERT_TRUE(plot.isVisible());
-    // What the screen shows of the plot: its last paint, not a new one.
-    const QImage shown = QGuiApplication::primaryScreen()
-                             ->grabWindow(widget->winId())
-                             .toImage()
-                             .copy(QRect(plot.mapTo(widget, QPoint(0, 0)), plot.size()));
-    ASSERT_FALSE(shown.isNull());
     int bars = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            bars += (shown.pixel(x, y) & 0xFFFFFF) == 0xC5D7B9 ? 1 : 0;
+    while (waited.elapsed() < 5000 && (bars = barPixels()) <= 100)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(plot.isVisible());
     EXPECT_GT(bars, 100) << "the feeding plot is empty";
 }
 
