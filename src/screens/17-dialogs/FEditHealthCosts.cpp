@@ -1,5 +1,6 @@
 #include "screens/17-dialogs/FEditHealthCosts.h"
 
+#include "Common/CashValues.h"
 #include "finance/ExpenseArray.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"

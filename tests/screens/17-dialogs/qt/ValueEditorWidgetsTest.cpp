@@ -31,6 +31,7 @@
 #include "stock/ScheduleIncrementList.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
