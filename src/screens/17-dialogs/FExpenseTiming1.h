@@ -18,7 +18,7 @@ class TExpenseTiming;
 // listed by season position, 0 (July) to 11 (June).
 class TfrmExpTiming1 {
 public:
-    static constexpr int Width = 260;
+    static constexpr int Width = 300;
     static constexpr int Height = 330;
 
     // "Monthly" ... "Custom", by frequency.

@@ -22,6 +22,11 @@ class TVerdanePalette;
 //
 // Any close but OK counts as Cancel (the close images, Escape, the window manager), so the
 // caller's undo never keeps an edit the user did not confirm.
+//
+// A caller copies its palette in, sets Caption, Header, the bounds, Decimals and the values,
+// places the popup at its field (PlaceAtField, virtual-desktop pixels) and, for the series
+// popups, shows it under an InPlaceEditGuard of the edited object that it confirms unless
+// Cancelled().
 class TMonthlyPopupBase : public PersistedWindow {
 public:
     static constexpr int TitleBarHeight = 20;

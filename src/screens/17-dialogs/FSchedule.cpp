@@ -62,6 +62,9 @@ void TfrmSchedule::ShowModal() {
 
 void TfrmSchedule::getHeaderCell(TReportCell& cell) {
     SetUpEditorCell(cell);
+    // White like the data, without the header band's shading and bevel.
+    cell.Shaded = false;
+    cell.Bevel = false;
     cell.Bold = true;
     switch (cell.Row) {
         case 0:

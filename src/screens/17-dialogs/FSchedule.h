@@ -14,8 +14,9 @@ class TScheduleIncrementList;
 // "Schedule Increments": the carcass-weight bands of one works price class, each its lower
 // weight ("From", the next band's as "To") and its price adjustment per kg carcass weight, in a
 // grid with an empty last row for a new band. There is no OK or Cancel: every edit is made on
-// the list at once, after the caller added its undo-log entry and snapshot. Owns its grid; the
-// list is the caller's.
+// the list at once, after the caller added its undo-log entry (element Caption, operand its
+// object's name) and took the price group's snapshot; then it sets Locked and Schedule, places
+// the editor at the clicked cell and shows it. Owns its grid; the list is the caller's.
 class TfrmSchedule {
 public:
     static constexpr const char* Caption = "Schedule Increments";

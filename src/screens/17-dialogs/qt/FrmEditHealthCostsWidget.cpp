@@ -40,7 +40,12 @@ FrmEditHealthCostsWidget::FrmEditHealthCostsWidget(TfrmEditHealthCosts& model, Q
         m_model.btnCancelClick();
         reject();
     });
-    resize(ClientWidth, ClientHeight);
+    // Tall enough for the grid's rows as the screen draws them (96 pixels per inch).
+    const RAdudIvaruv& grid = m_model.FairReport1();
+    constexpr double pixelsPerPoint = 96.0 / 72.0;
+    resize(ClientWidth, grid.ColHeader().PixelsPerBand1(pixelsPerPoint) +
+                            grid.Data().PixelsPerBand1(pixelsPerPoint) + 4 +
+                            healthCostsButtonPanel);
 }
 
 FrmEditHealthCostsWidget::~FrmEditHealthCostsWidget() {

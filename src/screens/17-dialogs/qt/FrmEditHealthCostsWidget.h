@@ -15,7 +15,6 @@ class ReportGridWidget;
 class FrmEditHealthCostsWidget : public QDialog {
 public:
     static constexpr int ClientWidth = 260;
-    static constexpr int ClientHeight = 260;
 
     explicit FrmEditHealthCostsWidget(TfrmEditHealthCosts& model, QWidget* parent = nullptr);
     // The grid widget hands the model's grid back first.

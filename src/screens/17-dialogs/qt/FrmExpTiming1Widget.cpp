@@ -19,7 +19,8 @@ namespace verdane {
 namespace {
 
 constexpr int timingRowHeight = 28;
-constexpr int timingColumnWidth = 118;
+constexpr int timingColumnWidth = 138;
+constexpr int timingLabelWidth = 72;
 
 [[maybe_unused]] const bool expTimingRegistered = [] {
     ValueEditorWindows().ExpTiming1 = [](TfrmExpTiming1& model) {
@@ -39,11 +40,11 @@ QPoint timingCell(int position) {
 FrmExpTiming1Widget::FrmExpTiming1Widget(TfrmExpTiming1& model, QWidget* parent)
     : QDialog(parent), m_model(model) {
     edtFreq = new TListPanel(this);
-    edtFreq->setGeometry(12, 12, 236, 21);
+    edtFreq->setGeometry(12, 12, 2 * timingColumnWidth, 21);
     edtFreq->SetCaptionWidth(70);
     edtFreq->SetItems(TfrmExpTiming1::FrequencyItems());
     edtFrom = new TListPanel(this);
-    edtFrom->setGeometry(12, 40, 236, 21);
+    edtFrom->setGeometry(12, 40, 2 * timingColumnWidth, 21);
     edtFrom->SetCaptionWidth(70);
 
     Panel1 = new QWidget(this);
@@ -61,12 +62,13 @@ FrmExpTiming1Widget::FrmExpTiming1Widget(TfrmExpTiming1& model, QWidget* parent)
         box->setProperty("tag", month);
         CheckBoxes[i] = box;
         auto* label = new QLabel(caption, Panel2);
-        label->setGeometry(at.x(), at.y(), 56, 21);
+        label->setGeometry(at.x(), at.y(), timingLabelWidth, 21);
         Labels[i] = label;
         auto* field = new TNumPanel(Panel2);
-        field->setGeometry(at.x() + 56, at.y(), timingColumnWidth - 64, 21);
+        field->setGeometry(at.x() + timingLabelWidth, at.y(),
+                           timingColumnWidth - timingLabelWidth - 6, 21);
         field->SetCaptionWidth(0);
-        field->SetFieldWidth(timingColumnWidth - 64);
+        field->SetFieldWidth(timingColumnWidth - timingLabelWidth - 6);
         field->SetDecimals(1);
         field->SetSuffix("%");
         field->setProperty("tag", month);

@@ -115,6 +115,11 @@ TEST_F(DialogsOnSystem2, TheTreesScaleOnTheDairyEnterpriseOpensScaleWithItsName)
     ASSERT_EQ(UndoLog().Count(), 1);
     EXPECT_EQ(UndoLog().GetItem(0).Caption(), "Scale by 200% for " + enterprise.Name());
     EXPECT_EQ(enterprise.Mobs().GetMob(0)->Events().Initial().Number(), 2 * opening);
+    // The change reached the root, so the window's Undo offers the entry, and one undo to its
+    // moment takes the scale back.
+    ASSERT_EQ(UndoLog().RatifiedCount(), 1);
+    root().Undo(UndoLog().LastRatifiedDate());
+    EXPECT_EQ(enterprise.Mobs().GetMob(0)->Events().Initial().Number(), opening);
 }
 
 }  // namespace
