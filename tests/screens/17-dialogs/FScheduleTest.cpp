@@ -70,6 +70,7 @@ TEST_F(ScheduleEditor, ThreeBandsShowThreeHeaderRowsAndFourDataRows) {
     EXPECT_TRUE(grid().Border());
     EXPECT_EQ(cell(grid().ColHeader(), 0, 0).Text(), "Bull");
     EXPECT_EQ(cell(grid().ColHeader(), 0, 0).ColSpan, 3);
+    EXPECT_FALSE(cell(grid().ColHeader(), 0, 0).Shaded) << "white like every cell";
     EXPECT_EQ(cell(grid().ColHeader(), 1, 0).Text(), "kg Carcass Wt");
     EXPECT_EQ(cell(grid().ColHeader(), 1, 0).ColSpan, 2);
     EXPECT_FALSE(cell(grid().ColHeader(), 1, 2).Frame.Bottom.Visible);

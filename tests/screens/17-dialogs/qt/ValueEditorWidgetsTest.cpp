@@ -35,6 +35,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -149,6 +150,15 @@ TEST_F(ValueEditorWindowTest, EveryCloseButOKLeavesTheSeriesAsBefore) {
     };
     const Row rows[] = {
         {"Cancel", [](FrmMonthlyPopupWidget& window) { window.btnCancel->click(); }},
+        {"the close image",
+         [](FrmMonthlyPopupWidget& window) {
+             QLabel* image =
+                 window.imgCloseWhite->isVisible() ? window.imgCloseWhite : window.imgCloseBlack;
+             QMouseEvent release(QEvent::MouseButtonRelease, QPointF(4, 4),
+                                 image->mapToGlobal(QPointF(4, 4)), Qt::LeftButton, Qt::NoButton,
+                                 Qt::NoModifier);
+             QApplication::sendEvent(image, &release);
+         }},
         {"Escape",
          [](FrmMonthlyPopupWidget& window) {
              QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
