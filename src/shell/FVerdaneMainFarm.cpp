@@ -100,6 +100,7 @@ void TfrmVerdaneDMain::bindFarmCommands() {
     bind("itmDropFirstYear", &TMainCommands::itmDropFirstClick);
     bind("itmDropLastYear", &TMainCommands::itmDropLastClick);
     bind("itmWrap", &TMainCommands::itmWrapClick);
+    bind("itmStripActuals", &TMainCommands::itmStripActualsClick);
     const std::vector<StandardFarmItem>& systems = StandardFarmItems();
     for (std::size_t i = 0; i < systems.size(); ++i)
         MainMenu1.Item(systems[i].Name).OnClick = [commands, i](TMainMenuItem&) {
@@ -118,7 +119,7 @@ void TfrmVerdaneDMain::bindFarmCommands() {
     bind("itmSaveAsJSON", &TMainCommands::itmSaveAsJSONClick);
     bind("itmSaveAsZippedJSON", &TMainCommands::itmSaveAsZippedJSONClick);
 
-    // Extend, strip actuals, the bulk Overseer export, the data-linker resets and the intake JSON
+    // Extend, the bulk Overseer export, the data-linker resets and the intake JSON
     // have no form yet: left unbound, so shown disabled; the openings give the reason.
 }
 

@@ -20,6 +20,7 @@
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "platform/rtl/Scope.h"
+#include "shell/TreeDialogMakers.h"
 #include "stock/StockCatalogues.h"
 #include "stock/StockClassList.h"
 #include "stock/StockTypes.h"
@@ -123,6 +124,18 @@ bool BasicTreeDialogs::ConfirmUnitMove(TStoreObject& object, const std::string& 
 int BasicTreeDialogs::EnterpriseMerge(TEnterprise& dragged, TEnterprise& target, TPoint screen) {
     if (dragged.Species() != target.Species()) return 1;
     return OnEnterpriseMerge ? OnEnterpriseMerge(dragged, target, screen) : 2;
+}
+
+bool BasicTreeDialogs::ScaleAvailable() const {
+    return static_cast<bool>(TreeDialogMakers().Scale);
+}
+
+void BasicTreeDialogs::Scale(TEnterprise& enterprise) {
+    const auto& make = TreeDialogMakers().Scale;
+    if (!make) return;
+    std::unique_ptr<TScaleDialog> dialog = make();
+    dialog->SetSelObject(&enterprise);
+    dialog->ShowModal();
 }
 
 // The frame ----------------------------------------------------------------------------------

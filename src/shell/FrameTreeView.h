@@ -131,7 +131,8 @@ public:
 
 // The least dialogs while the farm-structure dialogs are not there: the block-area check answers
 // true at once (no farm here has a cloud model that fixes its area), the other two through
-// callbacks the window sets.
+// callbacks the window sets, and the dialogs registered in TreeDialogMakers() through their
+// makers.
 class BasicTreeDialogs : public TreeDialogs {
 public:
     std::function<bool(TStoreObject& object, const std::string& unitName, TPoint screen)>
@@ -141,6 +142,8 @@ public:
     bool BlockArea(const std::string& caption, TBlock& block) override;
     bool ConfirmUnitMove(TStoreObject& object, const std::string& unitName, TPoint screen) override;
     int EnterpriseMerge(TEnterprise& dragged, TEnterprise& target, TPoint screen) override;
+    bool ScaleAvailable() const override;
+    void Scale(TEnterprise& enterprise) override;
 };
 
 // Hints of the commands whose dialogs are not built yet.

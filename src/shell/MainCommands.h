@@ -78,8 +78,6 @@ const std::vector<StandardFarmItem>& StandardFarmItems();
 
 // Hints of the commands whose forms are not built yet.
 inline constexpr const char* ExtendUnavailable = "The extend wizard is not available yet.";
-inline constexpr const char* StripActualsUnavailable =
-    "The strip-actuals dialog is not available yet.";
 inline constexpr const char* OverseerExportUnavailable =
     "The Overseer export form is not available yet.";
 inline constexpr const char* DataLinkerResetUnavailable =
@@ -123,6 +121,8 @@ public:
     ToolsMenuState mnuToolsClick();
     void itmDropFirstClick();
     void itmDropLastClick();
+    // The strip-actuals dialog, modal, for the current farm's working plan.
+    void itmStripActualsClick();
     void itmWrapClick();
     // `index` into StandardFarmItems().
     void itmStandardFarmClick(int index);

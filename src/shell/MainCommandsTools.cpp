@@ -33,6 +33,7 @@
 #include "shell/LastView.h"
 #include "shell/MainCommandHost.h"
 #include "shell/MainCommands.h"
+#include "shell/MainDialogs.h"
 #include "shell/ShellSwitches.h"
 #include "shell/UFiler.h"
 
@@ -132,7 +133,7 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
     state.itmWrap.Caption = "Wrap (copy end to start) " + selection.Name();
     state.itmWrap.Hint = WrapHint;
 
-    // 6. The extend wizard and the strip-actuals dialog are not built yet either.
+    // 6. The extend wizard is not built yet either.
     // The drop commands act on the current farm; one year of run, or a long-term farm, leaves
     // nothing to drop.
     const bool longTerm = farmOpen && farm->General().LongTerm();
@@ -144,8 +145,10 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
     state.itmExtend.Enabled = false;
     state.itmExtend.Hint = ExtendUnavailable;
     state.itmStripActuals.Visible = farmOpen;
-    state.itmStripActuals.Enabled = false;
-    state.itmStripActuals.Hint = StripActualsUnavailable;
+    state.itmStripActuals.Enabled = farmOpen;
+    if (farmOpen)
+        RequireForm(state.itmStripActuals, static_cast<bool>(MainDialogs().StripActuals),
+                    "the strip-actuals dialog");
 
     state.itmFieldays.Enabled = FieldaysFormRegistered();
     state.itmFieldays.Hint = *state.itmFieldays.Enabled ? "" : FieldaysUnavailable;
@@ -201,6 +204,15 @@ void TMainCommands::dropYear(TFarm& farm, const std::string& question, const std
     }
     farm.TaxYears().TouchCurrentYear();
     m_host.RefreshShownView();
+}
+
+void TMainCommands::itmStripActualsClick() {
+    TFarm* const farm = root().Current();
+    const auto& make = MainDialogs().StripActuals;
+    if (!farm || !make) return;
+    std::unique_ptr<TStripActualsDialog> dialog = make();
+    dialog->SetPlan(farm->Plan());
+    dialog->ShowModal();
 }
 
 // Mobs -----------------------------------------------------------------------------------------

@@ -63,6 +63,15 @@ public:
     virtual void Execute() = 0;
 };
 
+// The strip-actuals dialog, modal, for a plan: OK strips the ticked kinds of actual records,
+// each with its own undo-log entry and snapshot.
+class TStripActualsDialog {
+public:
+    virtual ~TStripActualsDialog() = default;
+    virtual void SetPlan(TPlan* plan) = 0;
+    virtual void ShowModal() = 0;
+};
+
 // The pasture calibration form, modal.
 class TCalibratePastureDialog {
 public:
@@ -98,6 +107,7 @@ struct TMainDialogMakers {
     std::function<std::unique_ptr<TModifyDialog>()> ModifyNumbers;
     std::function<std::unique_ptr<TModifyDialog>()> ModifySell;
     std::function<std::unique_ptr<TCalibratePastureDialog>()> CalibratePasture;
+    std::function<std::unique_ptr<TStripActualsDialog>()> StripActuals;
     // Made once by the window.
     std::function<std::unique_ptr<THelpPane>()> HelpPane;
     // The updates dialog, modal, told that this is not the start-up check.

@@ -29,6 +29,7 @@
 #include "shell/FrameTreeView.h"
 #include "shell/MainCommandHost.h"
 #include "shell/MainCommands.h"
+#include "shell/MainDialogs.h"
 #include "shell/ShellSwitches.h"
 
 #include <nlohmann/json.hpp>
@@ -344,9 +345,9 @@ TEST_F(MainFormFarmTest, TheFormsOfALaterIssueShowDisabledWithTheirReason) {
     addFarm("North");
     form().MenuPopup("mnuTools");
     form().MenuPopup("mnuLocal");
-    const std::pair<const char*, const char*> rows[] = {
+    const std::pair<const char*, std::string> rows[] = {
         {"itmExtend", ExtendUnavailable},
-        {"itmStripActuals", StripActualsUnavailable},
+        {"itmStripActuals", MissingFormHint("the strip-actuals dialog")},
         {"itmOverseerBulkExport", OverseerExportUnavailable},
         {"ResetPaddocks1", DataLinkerResetUnavailable},
         {"ResetCovers1", DataLinkerResetUnavailable},

@@ -6,6 +6,7 @@
 #include "herd/Purchase.h"
 #include "platform/notify/Notify.h"
 #include "shell/FrameTreeView.h"
+#include "shell/TreeDialogMakers.h"
 #include "stock/MobClass.h"
 #include "stock/SexObject.h"
 #include "stock/StockCatalogues.h"
@@ -14,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace verdane::test {
@@ -322,6 +325,44 @@ TEST_F(FrameTreeTest, RenameAndScaleWithoutTheirDialogsSaySoAndLog) {
     EXPECT_EQ(lastLogged(), "Scale Object");
     EXPECT_EQ(shown, (Lines{RenameMobUnavailable, ScaleUnavailable}));
     EXPECT_EQ(mobNames(dairy), (Lines{"Cows"}));
+}
+
+// A scale dialog that records what it was shown for.
+class RecordingScale : public TScaleDialog {
+public:
+    explicit RecordingScale(Lines& shown) : m_shown(shown) {}
+    void SetSelObject(TStoreObject* object) override { m_object = object; }
+    void ShowModal() override { m_shown.push_back("Scale " + m_object->Name()); }
+
+private:
+    Lines& m_shown;
+    TStoreObject* m_object = nullptr;
+};
+
+TEST_F(FrameTreeTest, TheRegisteredScaleDialogEnablesTheCommandAndOpensOnTheEnterprise) {
+    TFarm& farm = addFarm("Home");
+    TEnterprise& dairy = addEnterprise(farm, TSpecies::spDairy, "Dairy");
+    BasicTreeDialogs basic;
+    tree.SetDialogs(&basic);
+    tree.Load();
+    click(dairy);
+    EXPECT_FALSE(basic.ScaleAvailable());
+    tree.MenuForSelection();
+    EXPECT_FALSE(tree.mnuEnterprise().Find("itmScale")->Enabled);
+
+    Lines shown;
+    TTreeDialogMakers makers;
+    makers.Scale = [&shown]() -> std::unique_ptr<TScaleDialog> {
+        return std::make_unique<RecordingScale>(shown);
+    };
+    const TreeDialogMakersScope registered(std::move(makers));
+    EXPECT_TRUE(basic.ScaleAvailable());
+    tree.MenuForSelection();
+    const TreeMenuItem& scale = *tree.mnuEnterprise().Find("itmScale");
+    EXPECT_TRUE(scale.Enabled);
+    EXPECT_EQ(scale.Hint, "");
+    tree.ScaleObject();
+    EXPECT_EQ(shown, (Lines{"Scale Dairy"}));
 }
 
 // Drag and drop ------------------------------------------------------------------------------

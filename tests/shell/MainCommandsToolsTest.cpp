@@ -15,6 +15,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "shell/FieldaysForm.h"
+#include "shell/MainDialogs.h"
 #include "shell/ShellSwitches.h"
 
 #include <filesystem>
@@ -185,6 +186,45 @@ TEST_F(MainCommandsTest, TheConvertCommandFollowsTheFarmsModeAndRun) {
         EXPECT_EQ(state.itmExtend.Enabled, false);
         EXPECT_EQ(state.itmExtend.Hint, ExtendUnavailable);
     }
+}
+
+// A strip-actuals dialog that records the plan it was shown for.
+class RecordingStripActuals : public TStripActualsDialog {
+public:
+    explicit RecordingStripActuals(std::vector<TPlan*>& shown) : m_shown(shown) {}
+    void SetPlan(TPlan* plan) override { m_plan = plan; }
+    void ShowModal() override { m_shown.push_back(m_plan); }
+
+private:
+    std::vector<TPlan*>& m_shown;
+    TPlan* m_plan = nullptr;
+};
+
+TEST_F(MainCommandsTest, StripActualsNeedsItsDialogAndShowsItForTheCurrentWorkingPlan) {
+    TFarm& farm = addFarm("North");
+    {
+        const ToolsMenuState state = commands.mnuToolsClick();
+        EXPECT_EQ(state.itmStripActuals.Visible, true);
+        EXPECT_EQ(state.itmStripActuals.Enabled, false);
+        EXPECT_EQ(state.itmStripActuals.Hint,
+                  "The strip-actuals dialog is not available in this version.");
+        commands.itmStripActualsClick();
+    }
+    std::vector<TPlan*> shown;
+    TMainDialogMakers makers;
+    makers.StripActuals = [&shown]() -> std::unique_ptr<TStripActualsDialog> {
+        return std::make_unique<RecordingStripActuals>(shown);
+    };
+    const MainDialogsScope registered(std::move(makers));
+    const ToolsMenuState state = commands.mnuToolsClick();
+    EXPECT_EQ(state.itmStripActuals.Enabled, true);
+    EXPECT_FALSE(state.itmStripActuals.Hint.has_value());
+    commands.itmStripActualsClick();
+    EXPECT_EQ(shown, std::vector<TPlan*>{farm.Plan()});
+
+    root().CloseAll();
+    commands.itmStripActualsClick();
+    EXPECT_EQ(shown.size(), 1u) << "no farm, no dialog";
 }
 
 TEST_F(MainCommandsTest, TheDataDumpIsEnabledForTheSelectionsThatHaveAPlan) {
