@@ -9,6 +9,7 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Rounding.h"
 #include "screens/17-dialogs/LandDialogRunners.h"
+#include "shell/MenuPanelImages.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,7 @@ namespace verdane {
 
 TfrmAssignPaddocks::TfrmAssignPaddocks() {
     m_list.SetColor(clWhite);
+    m_list.SetImages(&ImageListMenuPanel());
 }
 
 void TfrmAssignPaddocks::Fill() {

@@ -18,12 +18,12 @@ bool g_paddockSelectShowing = false;
     RegisterProcessStateReset("PaddockSelect.Showing", [] { g_paddockSelectShowing = false; });
 
 constexpr TColor PaddockFill = RGB(197, 215, 185);
-constexpr TColor MarkedFill = RGB(192, 192, 192);
-constexpr TColor SelectedFill = RGB(255, 255, 128);
+constexpr TColor PaddockMarkedFill = RGB(192, 192, 192);
+constexpr TColor PaddockSelectedFill = RGB(255, 255, 128);
 // The pointer travel, in pixels on either axis, beyond which a press in pmsDrag starts a drag.
-constexpr int DragStart = 5;
+constexpr int PaddockDragStart = 5;
 
-int roundedEdge(int index, int extent, int count) {
+int paddockMapEdge(int index, int extent, int count) {
     return static_cast<int>(Round(static_cast<double>(index) * static_cast<double>(extent) /
                                   static_cast<double>(count)));
 }
@@ -140,10 +140,10 @@ void TfrmPaddockSelect::PaintBox1Paint(Canvas& canvas) {
             const int k = i * cols + j;
             if (k >= n) continue;
             TPaddockMapItem& item = FMap.GetItem(k);
-            item.X1 = roundedEdge(j, W, cols);
-            item.X2 = roundedEdge(j + 1, W, cols);
-            item.Y1 = roundedEdge(i, H, rows);
-            item.Y2 = roundedEdge(i + 1, H, rows);
+            item.X1 = paddockMapEdge(j, W, cols);
+            item.X2 = paddockMapEdge(j + 1, W, cols);
+            item.Y1 = paddockMapEdge(i, H, rows);
+            item.Y2 = paddockMapEdge(i + 1, H, rows);
             drawItem(canvas, item);
         }
 }
@@ -154,7 +154,9 @@ void TfrmPaddockSelect::drawItem(Canvas& canvas, const TPaddockMapItem& item) co
     canvas.pen() = Pen{};
     canvas.pen().Color = clBlack;
     canvas.brush().Style = BrushStyle::Solid;
-    canvas.brush().Color = item.Selected ? SelectedFill : item.Marked ? MarkedFill : PaddockFill;
+    canvas.brush().Color = item.Selected ? PaddockSelectedFill
+                           : item.Marked ? PaddockMarkedFill
+                                         : PaddockFill;
     canvas.rectangle({item.X1, item.Y1, item.X2 + 1, item.Y2 + 1});
     canvas.pen().Color = clBtnHighlight;
     canvas.moveTo(item.X1 + 1, item.Y2 - 2);
@@ -206,7 +208,8 @@ void TfrmPaddockSelect::PaintBox1MouseMove(const MouseEvent& event) {
         return;
     }
     if (FPressed && FMultiSelect == TPdkMultiSelect::pmsDrag &&
-        (std::abs(event.X - FClickX) > DragStart || std::abs(event.Y - FClickY) > DragStart)) {
+        (std::abs(event.X - FClickX) > PaddockDragStart ||
+         std::abs(event.Y - FClickY) > PaddockDragStart)) {
         FDragging = true;
         FPressed = false;
     }

@@ -15,6 +15,7 @@
 #include "platform/rtl/Rounding.h"
 #include "plot/PlotFrame.h"
 #include "screens/17-dialogs/LandDialogRunners.h"
+#include "shell/MenuPanelImages.h"
 
 #include <algorithm>
 #include <vector>
@@ -24,12 +25,12 @@ namespace verdane {
 namespace {
 
 constexpr TColor GrowthTableFill = RGB(255, 255, 224);
-constexpr TColor LinkBlue = RGB(0, 0, 255);
+constexpr TColor GrowthLinkBlue = RGB(0, 0, 255);
 // The image of a site item: a marked site of the report, any other.
-constexpr int MarkedSiteImage = 2;
-constexpr int SiteImage = 0;
+constexpr int GrowthMarkedSiteImage = 2;
+constexpr int GrowthSiteImage = 0;
 // A range site's status: its band, not a line.
-constexpr std::uint8_t RangeSiteStatus = 2;
+constexpr std::uint8_t GrowthRangeSiteStatus = 2;
 
 // Table column c stands for July to June.
 int monthOfColumn(int col) {
@@ -63,6 +64,7 @@ TfrmPastureGrowthLibrary::TfrmPastureGrowthLibrary(TFarmData& root)
     m_table->Data().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetData(cell); };
     m_regions.OnSelect = [this](TMenuPanelItem& item) { MenuPanel1Select(item); };
     m_sites.OnSelect = [this](TMenuPanelItem&) { MenuPanel2Select(); };
+    m_sites.SetImages(&ImageListMenuPanel());
 }
 
 TfrmPastureGrowthLibrary::~TfrmPastureGrowthLibrary() = default;
@@ -113,7 +115,7 @@ void TfrmPastureGrowthLibrary::buildRegionList() {
                 toSelect = &item;
         }
     } else {
-        TMenuPanelItem& item = m_regions.Add2(std::string(ClickToLoad), LinkBlue);
+        TMenuPanelItem& item = m_regions.Add2(std::string(ClickToLoad), GrowthLinkBlue);
         item.SetUnderline(true);
         m_clickToLoad = &item;
     }
@@ -145,8 +147,8 @@ void TfrmPastureGrowthLibrary::buildSiteList(TPGRegion& region) {
     TMenuPanelItem* toSelect = nullptr;
     for (int i = 0; i < region.Count(); ++i) {
         TPastureSite* site = region.GetSite(i);
-        if (!IsReport && site->Status() == RangeSiteStatus) continue;
-        const int image = IsReport && site->Marked() ? MarkedSiteImage : SiteImage;
+        if (!IsReport && site->Status() == GrowthRangeSiteStatus) continue;
+        const int image = IsReport && site->Marked() ? GrowthMarkedSiteImage : GrowthSiteImage;
         TMenuPanelItem& item = m_sites.Add1(site->Name1(), TMenuItemStyle::isNormal, image);
         item.Data = site;
         if (site == selected) toSelect = &item;
@@ -210,7 +212,7 @@ void TfrmPastureGrowthLibrary::btnAddClick() {
         for (int i = 0; i < m_sites.Count(); ++i) {
             TMenuPanelItem& item = m_sites.GetItem(i);
             if (const auto* site = static_cast<const TPastureSite*>(item.Data))
-                item.SetImageIndex(site->Marked() ? MarkedSiteImage : SiteImage);
+                item.SetImageIndex(site->Marked() ? GrowthMarkedSiteImage : GrowthSiteImage);
         }
     updateButtons();
     changed();
@@ -279,7 +281,7 @@ void TfrmPastureGrowthLibrary::PlotPanel1Paint(TPlotFrame& plot, Canvas& canvas)
     canvas.pen().Style = PenStyle::Solid;
     canvas.pen().Width =
         std::max(1, static_cast<int>(Round(0.5 * static_cast<double>(plot.PixelsPerMm()))));
-    if (site->Status() == RangeSiteStatus)
+    if (site->Status() == GrowthRangeSiteStatus)
         site->DrawSpread1(plot);
     else
         site->Draw1(plot);

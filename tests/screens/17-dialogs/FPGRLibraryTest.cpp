@@ -19,7 +19,7 @@ namespace verdane::test {
 namespace {
 
 // Two regions named alternately, four sites.
-std::string libraryFixture() {
+std::string pgrLibraryFixture() {
     return std::string(VERDANE_TEST_DATA) + "/land/pgr.txt";
 }
 
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(PGRLibraryDialogTest, ListsEachRegionOnceWithItsSitesInFileOrder) {
-    TfrmPGRLibrary dialog(libraryFixture());
+    TfrmPGRLibrary dialog(pgrLibraryFixture());
     EXPECT_TRUE(dialog.Cancelled());
     EXPECT_EQ(dialog.GetPGR(1), 0.0f);
     EXPECT_EQ(dialog.SiteNamePlusComment(), "");
@@ -81,7 +81,7 @@ TEST_F(PGRLibraryDialogTest, TotalsAndAxesFollowThePickedSite) {
         {"Te Awamutu: largest 85", 0, 1, 90.0f, "18.08 t/ha/yr"},
         {"Ashburton: largest 60", 1, 1, 80.0f, "12.04 t/ha/yr"},
     };
-    TfrmPGRLibrary dialog(libraryFixture());
+    TfrmPGRLibrary dialog(pgrLibraryFixture());
     dialog.FormShow();
     for (const Case& row : cases) {
         SCOPED_TRACE(row.site);
@@ -96,7 +96,7 @@ TEST_F(PGRLibraryDialogTest, TotalsAndAxesFollowThePickedSite) {
         EXPECT_EQ(plot.AxisBottom().StartYear(), 2000);
         EXPECT_EQ(plot.AxisTop().Caption1(), dialog.SelSite()->Name);
     }
-    TfrmPGRLibrary empty(libraryFixture());
+    TfrmPGRLibrary empty(pgrLibraryFixture());
     TPlotFrame plot;
     empty.SetUpPlot(plot);
     EXPECT_EQ(plot.AxisLeft().MaxValue(), 80.0f);
@@ -104,7 +104,7 @@ TEST_F(PGRLibraryDialogTest, TotalsAndAxesFollowThePickedSite) {
 }
 
 TEST_F(PGRLibraryDialogTest, TheTableRunsJulyToJune) {
-    TfrmPGRLibrary dialog(libraryFixture());
+    TfrmPGRLibrary dialog(pgrLibraryFixture());
     RAdudIvaruv& table = dialog.FairReport1();
     EXPECT_EQ(table.Data().RowCount(), 12);
     EXPECT_EQ(pgrCellText(table.ColHeader(), 0, 0), "Month");
@@ -121,7 +121,7 @@ TEST_F(PGRLibraryDialogTest, TheTableRunsJulyToJune) {
 }
 
 TEST_F(PGRLibraryDialogTest, DrawsTheLineFromJulyAtMidMonth) {
-    TfrmPGRLibrary dialog(libraryFixture());
+    TfrmPGRLibrary dialog(pgrLibraryFixture());
     dialog.FormShow();
     RecordingCanvas canvas;
     TPlotFrame plot;
@@ -141,7 +141,7 @@ TEST_F(PGRLibraryDialogTest, DrawsTheLineFromJulyAtMidMonth) {
     EXPECT_EQ(segments.back().points[1],
               (TPoint{plot.AxisBottom().Position(11.5f * 30.4f), plot.AxisLeft().Position(18.0f)}));
 
-    TfrmPGRLibrary empty(libraryFixture());
+    TfrmPGRLibrary empty(pgrLibraryFixture());
     canvas.clear();
     empty.PlotPanel1Paint(plot, canvas);
     EXPECT_TRUE(canvas.calls().empty());
@@ -152,7 +152,7 @@ TEST_F(PGRLibraryDialogTest, OKAndCancelSetCancelled) {
         dialog.edtRegionClick(1);
         dialog.btnUseClick();
     }});
-    TfrmPGRLibrary dialog(libraryFixture());
+    TfrmPGRLibrary dialog(pgrLibraryFixture());
     dialog.ShowModal();
     EXPECT_FALSE(dialog.Cancelled());
     EXPECT_EQ(dialog.GetPGR(3), 30.0f);

@@ -16,8 +16,8 @@ namespace verdane::test {
 namespace {
 
 // A paint box of aspect 1.5: (601 - 1) / (402 - 2).
-constexpr int WideWidth = 601;
-constexpr int WideHeight = 402;
+constexpr int MapWideWidth = 601;
+constexpr int MapWideHeight = 402;
 
 // A block of paddocks of the given areas, named P1, P2, ..., on a map of its own.
 class PaddockMapTest : public ::testing::Test {
@@ -33,7 +33,7 @@ protected:
             item.Name = paddock.Name();
             item.Paddock = &paddock;
         }
-        dialog.SetPaintBoxSize(WideWidth, WideHeight);
+        dialog.SetPaintBoxSize(MapWideWidth, MapWideHeight);
         dialog.ArrangePaddocks();
         paint();
     }
@@ -79,12 +79,12 @@ TEST_F(PaddockMapTest, ArrangesRowsAndColumnsForTheBoxShape) {
         int cols;
     };
     const Case cases[] = {
-        {"one paddock", 1, WideWidth, WideHeight, 1, 1},
-        {"two paddocks", 2, WideWidth, WideHeight, 1, 2},
-        {"six paddocks", 6, WideWidth, WideHeight, 2, 3},
-        {"twelve paddocks", 12, WideWidth, WideHeight, 3, 4},
+        {"one paddock", 1, MapWideWidth, MapWideHeight, 1, 1},
+        {"two paddocks", 2, MapWideWidth, MapWideHeight, 1, 2},
+        {"six paddocks", 6, MapWideWidth, MapWideHeight, 2, 3},
+        {"twelve paddocks", 12, MapWideWidth, MapWideHeight, 3, 4},
         // An empty map keeps 1 x 1.
-        {"empty map", 0, WideWidth, WideHeight, 1, 1},
+        {"empty map", 0, MapWideWidth, MapWideHeight, 1, 1},
         // A box of 1:50 stops at one paddock per row instead of thousands of thin rows.
         {"tall box", 12, 21, 1002, 12, 1},
         {"tall box, three paddocks", 3, 21, 1002, 3, 1},

@@ -29,7 +29,7 @@ QString pgrText(std::string_view text) {
 }
 
 // Refills only a list whose entries changed: a click's own handler may be running.
-void fillList(QListWidget& list, const std::vector<std::string>& items, int index) {
+void pgrFillList(QListWidget& list, const std::vector<std::string>& items, int index) {
     const QSignalBlocker blocker(list);
     bool isSame = list.count() == static_cast<int>(items.size());
     for (int i = 0; isSame && i < list.count(); ++i)
@@ -105,8 +105,8 @@ FrmPGRLibraryDialog::~FrmPGRLibraryDialog() {
 
 void FrmPGRLibraryDialog::showModel() {
     m_isShowing = true;
-    fillList(*edtRegion, m_model.RegionItems(), m_model.RegionIndex());
-    fillList(*edtSite, m_model.SiteItems(), m_model.SiteIndex());
+    pgrFillList(*edtRegion, m_model.RegionItems(), m_model.RegionIndex());
+    pgrFillList(*edtSite, m_model.SiteItems(), m_model.SiteIndex());
     m_isShowing = false;
     edtComment->setText(QString::fromStdString(m_model.CommentText()));
     lblTotal->setText(QString::fromStdString(m_model.TotalText()));

@@ -23,7 +23,7 @@ constexpr int PaddockBottomHeight = 52;
 constexpr int PaddockButtonWidth = 75;
 constexpr int PaddockButtonHeight = 25;
 
-QString qsText(std::string_view text) {
+QString paddockMapText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -43,7 +43,7 @@ QString qsText(std::string_view text) {
 
 FrmPaddockSelectDialog::FrmPaddockSelectDialog(TfrmPaddockSelect& model, QWidget* parent)
     : QDialog(parent), m_model(model) {
-    setWindowTitle(qsText(model.Caption()));
+    setWindowTitle(paddockMapText(model.Caption()));
     PaintBox1 = new TPaintPanel(this);
     PaintBox1->setColor(clBtnFace);
     pnlBottom = new QWidget(this);
@@ -99,9 +99,9 @@ void FrmPaddockSelectDialog::resizeEvent(QResizeEvent* event) {
 }
 
 void FrmPaddockSelectDialog::showModel() {
-    setWindowTitle(qsText(m_model.Caption()));
-    lblStatus->setText(qsText(m_model.StatusText()));
-    lblHint->setText(qsText(m_model.HintText()));
+    setWindowTitle(paddockMapText(m_model.Caption()));
+    lblStatus->setText(paddockMapText(m_model.StatusText()));
+    lblHint->setText(paddockMapText(m_model.HintText()));
     lblHint->setVisible(m_model.HintVisible());
     btnOK->setEnabled(m_model.OKEnabled());
     btnClear->setEnabled(m_model.ClearEnabled());

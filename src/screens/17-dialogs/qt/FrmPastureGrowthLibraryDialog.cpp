@@ -38,7 +38,7 @@ QString growthText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void paintBackground(QWidget& widget, TColor color, TColor text) {
+void growthPaintBackground(QWidget& widget, TColor color, TColor text) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window,
                      QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
@@ -68,7 +68,7 @@ FrmPastureGrowthLibraryDialog::FrmPastureGrowthLibraryDialog(TfrmPastureGrowthLi
     MenuPanel2 = new MenuPanelWidget(model.MenuPanel2(), this);
     pnlSiteHeader = new QLabel(this);
     pnlSiteHeader->setAlignment(Qt::AlignCenter);
-    paintBackground(*pnlSiteHeader, model.HeaderColor(), clWhite);
+    growthPaintBackground(*pnlSiteHeader, model.HeaderColor(), clWhite);
     lblNote = new QLabel(this);
     lblTDM = new QLabel(this);
     lblTDM->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -20,7 +20,7 @@ QString heightText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-TNumPanel* wholeNumberField(const char* caption, const char* suffix, QWidget* parent) {
+TNumPanel* heightNumberField(const char* caption, const char* suffix, QWidget* parent) {
     auto* field = new TNumPanel(parent);
     field->SetCaption(caption);
     field->SetSuffix(suffix);
@@ -50,12 +50,12 @@ FrmPastureHeightDialog::FrmPastureHeightDialog(TfrmPastureHeight& model, QWidget
     lblHeading = new QLabel(heightText(TfrmPastureHeight::Heading), this);
     lblHeading->setWordWrap(true);
     lblHeading->setGeometry(10, 6, HeightClientWidth - 20, 32);
-    edtIntercept = wholeNumberField("Intercept", "kg", this);
+    edtIntercept = heightNumberField("Intercept", "kg", this);
     edtIntercept->setGeometry(10, 44, 170, 21);
     edtIntercept->SetValue(model.InterceptField());
     lblIntercept = new QLabel(heightText(TfrmPastureHeight::InterceptNote), this);
     lblIntercept->setGeometry(186, 44, HeightClientWidth - 196, 21);
-    edtSlope = wholeNumberField("Slope", "kg/cm", this);
+    edtSlope = heightNumberField("Slope", "kg/cm", this);
     edtSlope->setGeometry(10, 72, 170, 21);
     edtSlope->SetValue(model.SlopeField());
     lblSlope = new QLabel(heightText(TfrmPastureHeight::SlopeNote), this);

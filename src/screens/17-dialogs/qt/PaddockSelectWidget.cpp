@@ -13,7 +13,7 @@ namespace verdane {
 
 namespace {
 
-QLabel* raisedLine(const QString& text, QWidget* parent) {
+QLabel* paddockFieldLine(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Raised);
     label->setFixedHeight(TPaddockSelect::PanelHeight);
@@ -29,12 +29,12 @@ PaddockSelectWidget::PaddockSelectWidget(TPaddockSelect& model, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
-    pnlTop =
-        raisedLine(QString::fromUtf8(TPaddockSelect::TopCaption.data(),
-                                     static_cast<qsizetype>(TPaddockSelect::TopCaption.size())),
-                   this);
+    pnlTop = paddockFieldLine(
+        QString::fromUtf8(TPaddockSelect::TopCaption.data(),
+                          static_cast<qsizetype>(TPaddockSelect::TopCaption.size())),
+        this);
     List = new MenuPanelWidget(model.List(), this);
-    pnlBottom = raisedLine(QString(), this);
+    pnlBottom = paddockFieldLine(QString(), this);
     layout->addWidget(pnlTop);
     layout->addWidget(List, 1);
     layout->addWidget(pnlBottom);

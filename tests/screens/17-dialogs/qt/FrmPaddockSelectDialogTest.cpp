@@ -27,7 +27,7 @@
 namespace verdane::test {
 namespace {
 
-void sendClick(QWidget& widget, QPoint at) {
+void paddockWindowClick(QWidget& widget, QPoint at) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), widget.mapToGlobal(QPointF(at)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&widget, &press);
@@ -38,7 +38,7 @@ void sendClick(QWidget& widget, QPoint at) {
 
 // Runs `act` on the modal window once it shows.
 template <class Window>
-void whenShown(const std::function<void(Window&)>& act) {
+void whenPaddockWindowShown(const std::function<void(Window&)>& act) {
     QTimer::singleShot(0, [act] {
         auto* window = dynamic_cast<Window*>(QApplication::activeModalWidget());
         ASSERT_NE(window, nullptr);
@@ -46,7 +46,7 @@ void whenShown(const std::function<void(Window&)>& act) {
     });
 }
 
-TColor pixel(const QImage& image, int x, int y) {
+TColor paddockPixel(const QImage& image, int x, int y) {
     const QColor color = image.pixelColor(x, y);
     return RGB(color.red(), color.green(), color.blue());
 }
@@ -77,7 +77,7 @@ TEST_F(PaddockWindows, TheMapRendersItsPaddocksAndAClickSelectsOne) {
         std::vector<TColor> colors;
         for (int i = 0; i < model.Map().Count(); ++i) {
             const TPaddockMapItem& item = model.Map().GetItem(i);
-            colors.push_back(pixel(image, item.X1 + 4, item.Y2 - 4));
+            colors.push_back(paddockPixel(image, item.X1 + 4, item.Y2 - 4));
         }
         return colors;
     };
@@ -87,7 +87,8 @@ TEST_F(PaddockWindows, TheMapRendersItsPaddocksAndAClickSelectsOne) {
     EXPECT_FALSE(window.btnOK->isEnabled());
 
     const TPaddockMapItem& second = model.Map().GetItem(1);
-    sendClick(*window.PaintBox1, {(second.X1 + second.X2) / 2, (second.Y1 + second.Y2) / 2});
+    paddockWindowClick(*window.PaintBox1,
+                       {(second.X1 + second.X2) / 2, (second.Y1 + second.Y2) / 2});
     QApplication::processEvents();
     EXPECT_EQ(fills(), (std::vector<TColor>{green, RGB(255, 255, 128), green, green}));
     EXPECT_EQ(window.lblStatus->text().toStdString(), "1 Paddock Selected, 2.5 ha");
@@ -113,28 +114,28 @@ TEST_F(PaddockWindows, TheFieldOpensTheMapAndTakesOnlyAConfirmedSelection) {
 
     // The close box of the map changes nothing.
     bool wasShowing = false;
-    whenShown<FrmPaddockSelectDialog>([&](FrmPaddockSelectDialog& map) {
+    whenPaddockWindowShown<FrmPaddockSelectDialog>([&](FrmPaddockSelectDialog& map) {
         wasShowing = PaddockSelectShowing();
         map.Model().btnClearClick();
         map.close();
     });
-    sendClick(*widget.pnlBottom, {5, 5});
+    paddockWindowClick(*widget.pnlBottom, {5, 5});
     EXPECT_TRUE(wasShowing);
     EXPECT_FALSE(PaddockSelectShowing());
     EXPECT_EQ(application.Paddocks().Count(), 1);
 
-    whenShown<FrmPaddockSelectDialog>([](FrmPaddockSelectDialog& map) {
+    whenPaddockWindowShown<FrmPaddockSelectDialog>([](FrmPaddockSelectDialog& map) {
         EXPECT_EQ(map.windowTitle().toStdString(), map.Model().Caption());
         // A paint gives the paddocks their rectangles; then N1 is clicked on, N2 off and N6 on.
         map.PaintBox1->grab();
         for (const int i : {0, 1, 5}) {
             const TPaddockMapItem& item = map.Model().Map().GetItem(i);
-            sendClick(*map.PaintBox1, {(item.X1 + item.X2) / 2, (item.Y1 + item.Y2) / 2});
+            paddockWindowClick(*map.PaintBox1, {(item.X1 + item.X2) / 2, (item.Y1 + item.Y2) / 2});
         }
         EXPECT_EQ(map.lblStatus->text().toStdString(), "2 Paddocks Selected, 6.5 ha");
         map.btnOK->click();
     });
-    sendClick(widget, {3, 60});
+    paddockWindowClick(widget, {3, 60});
     EXPECT_EQ(widget.pnlBottom->text().toStdString(), "2 Paddocks, 6.5 ha");
     EXPECT_EQ(field.List().Count(), 2);
 }
@@ -142,7 +143,7 @@ TEST_F(PaddockWindows, TheFieldOpensTheMapAndTakesOnlyAConfirmedSelection) {
 TEST_F(PaddockWindows, TheNewAndAssignWindowsAnswerWithTheirButtons) {
     TfrmNewPaddock question;
     question.SetCount(3);
-    whenShown<FrmNewPaddockDialog>([](FrmNewPaddockDialog& window) {
+    whenPaddockWindowShown<FrmNewPaddockDialog>([](FrmNewPaddockDialog& window) {
         EXPECT_EQ(window.windowTitle().toStdString(), "New Paddock");
         EXPECT_EQ(window.Label1->text().toStdString(),
                   "3 paddocks are already defined, but not assigned to any block.");
@@ -157,7 +158,7 @@ TEST_F(PaddockWindows, TheNewAndAssignWindowsAnswerWithTheirButtons) {
     TfrmAssignPaddocks assign;
     assign.SetBlock(fixture.north);
     assign.Fill();
-    whenShown<FrmAssignPaddocksDialog>([&assign](FrmAssignPaddocksDialog& window) {
+    whenPaddockWindowShown<FrmAssignPaddocksDialog>([&assign](FrmAssignPaddocksDialog& window) {
         EXPECT_EQ(window.windowTitle().toStdString(), "Unassigned Paddocks");
         EXPECT_EQ(window.Panel2->text().toStdString(), "Select any paddocks that belong to North:");
         assign.MenuPanel1().GetItem(0).SetSelected(true);
