@@ -102,9 +102,11 @@ public:
                    std::string_view code) override;
     void WriteXML(std::string& out, std::string_view tag, int indent,
                   std::string_view header) override;
-    // The blocks once: OldBlocks is the pastoral list again.
+    // The blocks once: OldBlocks is the pastoral list again. All three also take the paddocks
+    // in no block, which are no stored child.
     void SaveSnapshot() override;
     void Purge(double before) override;
+    void Undo(double backTo) override;
     char ReadJSON(MemoryStream& s) override;
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;

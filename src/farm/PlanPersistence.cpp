@@ -111,14 +111,23 @@ void TPlan::ReadStream2(MemoryStream& s) {
 }
 
 // Either walk twice over a subtree leaves what one leaves: the visit through OldBlocks is left out.
+// The paddocks in no block are no stored child, so the walks of the child table pass them by;
+// without these steps an undo could not bring back a paddock moved out of that list.
 void TPlan::SaveSnapshot() {
     const ScopedAssign once(m_oldBlocksReadLater, true);
     TFarmObject::SaveSnapshot();
+    FPaddocks->SaveSnapshot();
 }
 
 void TPlan::Purge(double before) {
     const ScopedAssign once(m_oldBlocksReadLater, true);
     TFarmObject::Purge(before);
+    FPaddocks->Purge(before);
+}
+
+void TPlan::Undo(double backTo) {
+    TFarmObject::Undo(backTo);
+    FPaddocks->Undo(backTo);
 }
 
 char TPlan::ReadJSON(MemoryStream& s) {

@@ -37,6 +37,11 @@ void TPastureLibrary::FillRegions() {
     FRegions->SetLoaded(true);
 }
 
+void TPastureLibrary::FillHistory() {
+    if (FHistory->Loaded()) return;
+    FHistory->SetLoaded(true);
+}
+
 void TPastureLibrary::SetCountry(int country) {
     if (country == FCountry) return;
     FCountry = country;

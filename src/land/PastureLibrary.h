@@ -28,6 +28,9 @@ public:
     // Loads the library regions once: "pgr.lib" for the country when the help module's folder
     // holds one, else the built-in dairy table.
     void FillRegions();
+    // Loads the cloud farms' pasture growth histories once, each farm a region of mean and range
+    // sites. The cloud service that fetches them is not built: the histories load empty.
+    void FillHistory();
 
     // 0 for a farm context neither Australian nor UK, 1 Australian, 2 UK. A different value
     // clears the library regions, so that the next FillRegions loads them again.
