@@ -46,6 +46,8 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameWedgeDay3",
     "TFrameEventProperties",
     "TFrameTransactionProperties",
+    // Embedded below their tables by other screens.
+    "TFrameAllEvents",
 };
 
 // Menu items that name no page: choosing one leaves the view area empty.
