@@ -46,6 +46,11 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameWedgeDay3",
     "TFrameEventProperties",
     "TFrameTransactionProperties",
+    "TFrameAcquire",
+    "TFramePurchase",
+    "TFrameTransferIn",
+    "TFrameInitial",
+    "TFrameFinal",
     // Embedded below their tables by other screens.
     "TFrameAllEvents",
 };
