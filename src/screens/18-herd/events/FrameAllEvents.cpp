@@ -65,9 +65,7 @@ bool isMonthClosing(TMobEventType type) {
 
 }  // namespace
 
-TFrameAllEvents::TFrameAllEvents() {
-    SetShowMiniToolBar(true);
-}
+TFrameAllEvents::TFrameAllEvents() = default;
 
 bool TFrameAllEvents::CanDelete() const {
     return SelEvent() && SelEvent()->CanDelete() && !Locked();
@@ -163,6 +161,7 @@ void TFrameAllEvents::Refresh() {
 // The list's own month, not the view's, resets: the page starts on the display range.
 TFrameAllEventsDisplay::TFrameAllEventsDisplay() {
     SetMonthCode(0);
+    SetShowMiniToolBar(true);
 }
 
 bool TFrameAllEventsDisplay::IncludeEvent(TMobEvent& event) {

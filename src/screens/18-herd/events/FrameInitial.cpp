@@ -41,8 +41,10 @@ void TFrameInitial::Refresh() {
     FInitial = dynamic_cast<TAcquire*>(Event());
     TMob* mob = Mob();
     if (!FInitial || !FAcquire || !mob) return;
-    const bool editable =
-        FInitial->CanEdit() && !Locked() && mob->OpenState() == TOpenState::osNone;
+    // The stored opening state counts only for a mob aged from another on a long-term farm.
+    const bool isOpeningEntered =
+        !mob->OtherMob() || !mob->LongTerm() || mob->OpenState() == TOpenState::osNone;
+    const bool editable = FInitial->CanEdit() && !Locked() && isOpeningEntered;
     Editable = editable;
     setCommentReadOnly(true);
     setRunStateReadOnly({&m_number, &m_weight, &m_bcs, &m_cvWeight, &m_cvBCS}, !editable);

@@ -286,6 +286,26 @@ TEST_F(CowsArrivals, TheRunsEditableOpeningStateShowsAndEditsTheOpeningPurchase)
     EXPECT_FALSE(detail->edtOnceADay().Enabled);
 }
 
+// A mob aged from another on a long-term farm starts as that mob ends: its opening state is the
+// run's. The stored link alone, on a short-term farm, leaves it entered.
+TEST_F(CowsArrivals, TheOpeningStateOfAMobAgedFromAnotherIsNotEdited) {
+    TMob& heifers = *m_farm.Plan()->Enterprises().FindMobByName("1-Year Heifers");
+    heifers.SetOpenStateAsString("Cows");
+    ASSERT_EQ(heifers.OtherMob(), &cows());
+    TAcquire* opening = nullptr;
+    for (TMobEvent* event : heifers.Events().Display().Events())
+        if (event->EventType() == TMobEventType::etMonthInitial && event->CanEdit())
+            opening = static_cast<TAcquire*>(event);
+    ASSERT_NE(opening, nullptr);
+    auto detail = detailOf<TFrameInitial>(*opening);
+    EXPECT_TRUE(detail->Editable);
+    EXPECT_FALSE(detail->edtNumber().ReadOnly);
+    m_farm.General().SetLongTerm(true);
+    detail->Refresh();
+    EXPECT_FALSE(detail->Editable);
+    EXPECT_TRUE(detail->edtNumber().ReadOnly);
+}
+
 TEST_F(CowsArrivals, AClosingStateIsReadOnly) {
     auto detail = detailOf<TFrameFinal>(first<TAcquire>(TMobEventType::etMonthFinal, 202010));
     EXPECT_EQ(detail->edtNumber().Value, 297);
