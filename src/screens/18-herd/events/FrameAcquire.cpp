@@ -245,11 +245,12 @@ void TFrameAcquire::openMatingHistory(bool extraLock) {
         FfrmPreg->Height = static_cast<int>(Round(550.0 * scale / 8));
         FFramePreg = std::make_unique<TFrameDairyMatings>();
         FFramePreg->SetIsFloating(true);
-        FFramePreg->SetIsInitial(FAcquire == &mob->Events().Initial());
         // The window's list shows what its New and Delete did at once.
         FFramePreg->OnChange = [](TFrameEvents& list) { list.Refresh(); };
     }
     FfrmPreg->Caption = "Mating History for " + mob->Name();
+    // The detail is reused for the next arrival of its class: the mark follows the arrival.
+    FFramePreg->SetIsInitial(FAcquire == &mob->Events().Initial());
     FFramePreg->SetSelObject(FAcquire);
     FFramePreg->SetLocked(Locked() || !FAcquire->CanEdit() || extraLock);
     FFramePreg->Refresh();

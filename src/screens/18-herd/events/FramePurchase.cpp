@@ -72,10 +72,10 @@ void TFramePurchase::Refresh() {
     const bool locked = Locked();
     const bool canEditEvent = purchase.CanEdit();
 
-    const ExchangeOwner* owner = FindExchangeOwner(&purchase);
-    FCanEdit = owner ? const_cast<ExchangeOwner*>(owner)->Exchange().CanEdit() : true;
+    ExchangeOwner* owner = FindExchangeOwner(&purchase);
+    FCanEdit = owner ? owner->Exchange().CanEdit() : true;
     if (owner) {
-        const std::string warning = const_cast<ExchangeOwner*>(owner)->Exchange().Warning();
+        const std::string warning = owner->Exchange().Warning();
         if (!warning.empty()) Warn(warning);
     }
 

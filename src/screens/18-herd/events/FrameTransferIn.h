@@ -36,9 +36,7 @@ public:
     // The quick options: the header "Quick Options:", Empty/Dry, About to Calve..., Just
     // Calved..., a separator and Open Mating History...
     PopupMenuModel& mnuRepro() { return m_mnuRepro; }
-    // The header item is drawn, not chosen: grey, underlined, 30 pixels in and 4 down.
-    static constexpr int QuickOptionsTextLeft = 30;
-    static constexpr int QuickOptionsTextTop = 4;
+    // Its header item is disabled: it names the options and does nothing.
 
     void edtWeightValidate(float value) override;
     void edtBCSValidate(float value) override;

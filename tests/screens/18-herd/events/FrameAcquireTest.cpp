@@ -469,6 +469,16 @@ TEST_F(CowsArrivals, TheMatingHistoryWindowEditsTheArrivalsMatingsAndTouchesTheM
     detail->SetLocked(true);
     detail->pnlPregClick();
     EXPECT_TRUE(m_window.locked);
+
+    // The detail shows the next purchase in the same window, not marked as the opening one.
+    TMobEvent& purchase = added(&TFrameEvents::NewPurchase, 202010);
+    detail->SetLocked(false);
+    detail->SetSelObject(&purchase);
+    detail->Refresh();
+    m_window.addMating = false;
+    detail->pnlPregClick();
+    EXPECT_FALSE(m_window.isInitial);
+    EXPECT_EQ(m_window.listed, 0);
 }
 
 TEST_F(CowsArrivals, ATidyUpCommitsTheFieldBeingTypedIn) {
