@@ -109,7 +109,7 @@ protected:
         (m_list.*handler)();
         return *m_list.SelEvent();
     }
-    // The pregnant share the temporary herd of the Part gives for the opening purchase.
+    // The pregnant share that a temporary herd made from the opening purchase gives.
     float openingPregnantPercent() {
         TPurchase& arrival = opening();
         const RandSeedGuard seed(1);
