@@ -260,6 +260,11 @@ TMatingHistory& TAcquire::Matings() const {
     return *FMatings;
 }
 
+bool TAcquire::CanBuyDry() const {
+    const TMob* mob = Mob();
+    return !mob || !(mob->Species() == TSpecies::spBeef && mob->MixedAge() && mob->LongTerm());
+}
+
 bool TAcquire::IsInitial() const {
     const auto* list = dynamic_cast<const TEventList*>(Parent());
     return list && &list->Initial() == this;

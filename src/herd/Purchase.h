@@ -65,7 +65,11 @@ public:
     void SetBCSCV(float cv);
     float StDev() const { return LiveWt() * LiveCV(); }
     float WeightTotal() const { return LiveWt() * static_cast<float>(Number()); }
-    bool BuyDry() const { return FBuyDry.Value(); }
+    // Whether the mob may buy empty or dry animals only: not a mixed-age beef mob of a long-term
+    // farm.
+    bool CanBuyDry() const;
+    // The stored flag, read as false where the mob may not buy dry animals (the flag is kept).
+    bool BuyDry() const { return CanBuyDry() && FBuyDry.Value(); }
     void SetBuyDry(bool on) { FBuyDry.SetValue(on); }
     TPurchaseSrc Source1() const { return static_cast<TPurchaseSrc>(FSource1.Value()); }
     void SetSource1(TPurchaseSrc source) { FSource1.SetValue(static_cast<std::uint8_t>(source)); }

@@ -83,5 +83,21 @@ TEST(StandardFarmPageDump, TheProfitAndLossOfSystem2IsDumpedWithoutADisplay) {
         EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
 }
 
+// The events page has a screen but no table: the console says so and writes nothing.
+TEST(StandardFarmPageDump, TheEventsPageOfAMobHasNoTable) {
+    ScratchSettings settings;
+    verdane::testing::ScratchFolder folder;
+    const std::string farm = WriteStandardFarm(folder, StandardFarmVariants[1], 2020);
+    const std::string output = folder / "events.txt";
+    for (const char* page : {"events", "mating events"}) {
+        SCOPED_TRACE(page);
+        const ProgramRun run = runProgram(folder, {farm, output, "/R", page, "/E1M1"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "This page has no table to export.\n");
+        EXPECT_FALSE(std::filesystem::exists(output));
+    }
+}
+
 }  // namespace
 }  // namespace verdane::test

@@ -17,6 +17,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/folders/Executable.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "shell/DisplayFrameController.h"
 #include "shell/FrameClassRegistry.h"
@@ -130,8 +131,16 @@ TEST_P(PageGoldenTest, EveryPageWithAScreenDumpsAsItsGoldenFile) {
     for (const std::string& page : pages)
         for (const auto& [objectName, object] : objects()) {
             std::ostringstream dump;
-            if (controller.DataDumpPage(object, -1, page, false, dump) != TPageDumpResult::Written)
+            // A page without a table has nothing to dump; it says so, as the console does.
+            try {
+                if (controller.DataDumpPage(object, -1, page, false, dump) !=
+                    TPageDumpResult::Written)
+                    continue;
+            } catch (const Error& error) {
+                EXPECT_STREQ(error.what(), "This page has no table to export.") << page;
+                EXPECT_EQ(dump.str(), "") << page;
                 continue;
+            }
             const std::string file = fileStem(page) + "-" + objectName + ".txt";
             written.insert(file);
             SCOPED_TRACE(file);

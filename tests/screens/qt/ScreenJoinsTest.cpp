@@ -46,6 +46,13 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameWedgeDay3",
     "TFrameEventProperties",
     "TFrameTransactionProperties",
+    "TFrameAcquire",
+    "TFramePurchase",
+    "TFrameTransferIn",
+    "TFrameInitial",
+    "TFrameFinal",
+    // Embedded below their tables by other screens.
+    "TFrameAllEvents",
 };
 
 // Menu items that name no page: choosing one leaves the view area empty.

@@ -86,6 +86,8 @@ protected:
     // months before the run.
     bool FIsMatingDetail = false;
     void setPanelSize(int width, int height);
+    // The details whose date follows rules of their own set it after the base's refresh.
+    void setDateReadOnly(bool value) { m_isDateReadOnly = value; }
 
 private:
     TMobEvent* FEvent = nullptr;

@@ -240,6 +240,10 @@ void TFrameTransactionProperties::UpdateMeans() {
     m_preMean.Text = meanText(*pre);
     m_postCount.Text = countText(*post, event->HistPostLwt());
     m_postMean.Text = meanText(*post);
+    if (FShowAfterAsBefore) {
+        m_preCount.Text = m_postCount.Text;
+        m_preMean.Text = m_postMean.Text;
+    }
 }
 
 }  // namespace verdane

@@ -77,7 +77,7 @@ public:
     bool lblAfter1Visible() const { return !HideMeans; }
     bool lblEmptyDryVisible() const { return m_isEmptyDryVisible; }
     // The compact form hides the comment, counts and header.
-    bool pnlCommentVisible() const { return !HalfHeight; }
+    bool pnlCommentVisible() const { return !HalfHeight && !FHideCommentPanel; }
     bool pnlBottomRightVisible() const { return !HalfHeight; }
 
     // The comment field edtComment.
@@ -95,6 +95,15 @@ protected:
     // True for arrivals, whose after-event distribution is drawn first; the disposal base and
     // everything below it set it false in their constructors.
     bool FIncoming = true;
+    // The details of the run's states show one column of means: the after-event values, in the
+    // before-event fields.
+    bool FShowAfterAsBefore = false;
+    // The details of the run's states have no comment panel.
+    bool FHideCommentPanel = false;
+    // The details with read-only rules of their own set it after the base's refresh.
+    void setCommentReadOnly(bool value) { m_isCommentReadOnly = value; }
+    // The mean and count fields again, for a changed HideMeans.
+    void refreshMeans() { UpdateMeans(); }
 
 private:
     // The chosen view while it may be chosen, else the weight view: a remembered option stays

@@ -123,7 +123,7 @@ TransactionPropertiesWidget::TransactionPropertiesWidget(TFrameTransactionProper
     auto* panel1 = new QWidget(PanelFront);
     auto* panel1Layout = new QHBoxLayout(panel1);
     panel1Layout->setContentsMargins(0, 0, 0, 0);
-    auto* panel3 = new QWidget(panel1);
+    panel3 = new QWidget(panel1);
     panel1Layout->addWidget(panel3);
     auto* pnlRight = new QWidget(panel1);
     panel1Layout->addWidget(pnlRight, 1);

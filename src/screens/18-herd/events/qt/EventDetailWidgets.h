@@ -48,6 +48,8 @@ public:
     TFrameTransactionProperties& Transaction() const { return m_transaction; }
     void showModel() override;
 
+    // The left part beside the plots, empty here: the details put their fields in it.
+    QWidget* panel3;
     QWidget* pnlShow;
     QPushButton* pnlShowWeight;
     QPushButton* pnlShowBCS;
