@@ -1,5 +1,6 @@
 #include "screens/18-herd/events/qt/ArrivalDetailWidgets.h"
 
+#include "controls/DatePanel.h"
 #include "controls/NumPanel.h"
 #include "controls/PopupMenu.h"
 #include "screens/18-herd/events/FrameAcquire.h"
