@@ -127,6 +127,15 @@ bool TMonthlyItem::OwnerNoUndo() const {
     return series && series->NoUndo();
 }
 
+void TMonthlyItem::snapshotAtCreation() {
+    if (OwnerNoUndo()) return;
+    // Undone, an item made after the snapshot would otherwise stay valid with month code 0, and
+    // the stored forms would write it.
+    FValid.SetValue(false);
+    SaveSnapshot();
+    FValid.SetValue(true);
+}
+
 // The index ----------------------------------------------------------------------------------
 
 TUndoMonthly::TUndoMonthly(TUndoObject* parent, const ClassInfo* itemClass)
