@@ -77,7 +77,6 @@ struct StandardFarmItem {
 const std::vector<StandardFarmItem>& StandardFarmItems();
 
 // Hints of the commands whose forms are not built yet.
-inline constexpr const char* ExtendUnavailable = "The extend wizard is not available yet.";
 inline constexpr const char* StripActualsUnavailable =
     "The strip-actuals dialog is not available yet.";
 inline constexpr const char* OverseerExportUnavailable =
@@ -99,6 +98,9 @@ std::string DropFirstYearQuestion(const TMonthRange& run);
 std::string DropLastYearQuestion(const TMonthRange& run);
 // The Drop Final Year command's caption for a run of that many months.
 std::string DropLastYearCaption(int runMonths);
+// The Extend command's caption for a run of that many months: the years it extends to for 24,
+// 36 and 48 months.
+std::string ExtendOneYearCaption(int runMonths);
 
 // The Test JSON document of a farm's working plan: name, type, use, areas, topography,
 // suppliers, then one record per pastoral block and one per enterprise.
@@ -121,6 +123,9 @@ public:
     TfrmNewScenario& NewScenarioDialog() { return m_newScenario; }
 
     ToolsMenuState mnuToolsClick();
+    // The extend wizard for the current farm; whatever it did, the plans and tax years take
+    // in the run as it now is.
+    void itmExtendClick();
     void itmDropFirstClick();
     void itmDropLastClick();
     void itmWrapClick();

@@ -33,6 +33,7 @@
 #include "shell/LastView.h"
 #include "shell/MainCommandHost.h"
 #include "shell/MainCommands.h"
+#include "shell/MainDialogs.h"
 #include "shell/ShellSwitches.h"
 #include "shell/UFiler.h"
 
@@ -78,6 +79,19 @@ std::string DropLastYearQuestion(const TMonthRange& run) {
 
 std::string DropLastYearCaption(int runMonths) {
     return runMonths > 24 ? "Drop Final Year" : "Drop Second Year";
+}
+
+std::string ExtendOneYearCaption(int runMonths) {
+    switch (runMonths) {
+        case 24:
+            return "Extend One Year (to 3 years)";
+        case 36:
+            return "Extend One Year (to 4 years)";
+        case 48:
+            return "Extend One Year (to 5 years)";
+        default:
+            return "Extend One Year";
+    }
 }
 
 // Tools menu -----------------------------------------------------------------------------------
@@ -132,7 +146,7 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
     state.itmWrap.Caption = "Wrap (copy end to start) " + selection.Name();
     state.itmWrap.Hint = WrapHint;
 
-    // 6. The extend wizard and the strip-actuals dialog are not built yet either.
+    // 6. The strip-actuals dialog is not built yet either.
     // The drop commands act on the current farm; one year of run, or a long-term farm, leaves
     // nothing to drop.
     const bool longTerm = farmOpen && farm->General().LongTerm();
@@ -141,8 +155,17 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
         drop->Enabled = canDrop;
         if (farmOpen) drop->Hint = canDrop ? "" : longTerm ? DropLongTermHint : DropOneYearHint;
     }
-    state.itmExtend.Enabled = false;
-    state.itmExtend.Hint = ExtendUnavailable;
+    // Extend follows the selection's farm as the window's refresh does: a short-term farm of
+    // fewer than 60 months, anything but all farms selected.
+    TFarm* const selectedFarm = selection.Farm();
+    const bool canExtend = farmOpen && selection.Exists() && code != TypeCode::AllFarms &&
+                           selectedFarm && !selectedFarm->General().LongTerm() &&
+                           selectedFarm->FarmCal()->Run()->Count() < 60;
+    state.itmExtend.Enabled = canExtend;
+    state.itmExtend.Hint = "";
+    if (canExtend)
+        state.itmExtend.Caption = ExtendOneYearCaption(selectedFarm->FarmCal()->Run()->Count());
+    RequireForm(state.itmExtend, static_cast<bool>(MainDialogs().Extend), "the extend wizard");
     state.itmStripActuals.Visible = farmOpen;
     state.itmStripActuals.Enabled = false;
     state.itmStripActuals.Hint = StripActualsUnavailable;
@@ -165,6 +188,21 @@ void TMainCommands::yearsChanged(TFarm& farm) const {
         plan.TouchDenominators();
         plan.DisplayRangeChanged();
     }
+}
+
+void TMainCommands::itmExtendClick() {
+    TFarm* const farm = root().Current();
+    const auto& make = MainDialogs().Extend;
+    if (!farm || !make) return;
+    log("Extend one year");
+    {
+        const std::unique_ptr<TExtendDialog> dialog = make();
+        dialog->SetFarm(farm);
+        if (dialog->Execute()) m_host.Selection().SetSelObject(farm);
+    }
+    yearsChanged(*farm);
+    farm->TaxYears().TouchCurrentYear();
+    m_host.RefreshShownView();
 }
 
 void TMainCommands::itmDropFirstClick() {

@@ -345,7 +345,7 @@ TEST_F(MainFormFarmTest, TheFormsOfALaterIssueShowDisabledWithTheirReason) {
     form().MenuPopup("mnuTools");
     form().MenuPopup("mnuLocal");
     const std::pair<const char*, const char*> rows[] = {
-        {"itmExtend", ExtendUnavailable},
+        {"itmExtend", "The extend wizard is not available in this version."},
         {"itmStripActuals", StripActualsUnavailable},
         {"itmOverseerBulkExport", OverseerExportUnavailable},
         {"ResetPaddocks1", DataLinkerResetUnavailable},
