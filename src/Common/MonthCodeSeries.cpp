@@ -86,10 +86,9 @@ void setWholeMonth(TUndoMonthly& series, std::int32_t code, const X& x, bool isZ
 
 // Items --------------------------------------------------------------------------------------
 
+// Valid from snapshotAtCreation on, which every kind calls once its value exists.
 TMonthlyItem::TMonthlyItem(TUndoObject* parent)
-    : TUndoObject(parent), FMonthCode(this), FSubCode(this), FValid(this) {
-    FValid.SetValue(true);
-}
+    : TUndoObject(parent), FMonthCode(this), FSubCode(this), FValid(this) {}
 
 const ChildTable& TMonthlyItem::Children() {
     static const ChildTable table(TUndoObject::Children(),
@@ -128,11 +127,9 @@ bool TMonthlyItem::OwnerNoUndo() const {
 }
 
 void TMonthlyItem::snapshotAtCreation() {
-    if (OwnerNoUndo()) return;
     // Undone, an item made after the snapshot would otherwise stay valid with month code 0, and
     // the stored forms would write it.
-    FValid.SetValue(false);
-    SaveSnapshot();
+    if (!OwnerNoUndo()) SaveSnapshot();
     FValid.SetValue(true);
 }
 

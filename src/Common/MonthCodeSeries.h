@@ -51,9 +51,9 @@ protected:
     void ReadCodes(MemoryStream& s);
     // Whether the series that owns this item keeps no undo.
     bool OwnerNoUndo() const;
-    // A new item's snapshot, unless its series keeps no undo: what is set on the item after its
-    // creation is remembered, the valid flag too, so that undo before the creation leaves the
-    // item empty and not valid.
+    // Makes a new item valid, after a snapshot unless its series keeps no undo: what is set on
+    // the item after its creation is remembered, the valid flag too, so that undo before the
+    // creation leaves the item empty and not valid. Each kind calls it once, in its constructor.
     void snapshotAtCreation();
 
     TUndoInteger FMonthCode;
