@@ -86,10 +86,9 @@ void setWholeMonth(TUndoMonthly& series, std::int32_t code, const X& x, bool isZ
 
 // Items --------------------------------------------------------------------------------------
 
+// Valid from snapshotAtCreation on, which every kind calls once its value exists.
 TMonthlyItem::TMonthlyItem(TUndoObject* parent)
-    : TUndoObject(parent), FMonthCode(this), FSubCode(this), FValid(this) {
-    FValid.SetValue(true);
-}
+    : TUndoObject(parent), FMonthCode(this), FSubCode(this), FValid(this) {}
 
 const ChildTable& TMonthlyItem::Children() {
     static const ChildTable table(TUndoObject::Children(),
@@ -125,6 +124,13 @@ void TMonthlyItem::ReadCodes(MemoryStream& s) {
 bool TMonthlyItem::OwnerNoUndo() const {
     const auto* series = dynamic_cast<const TUndoMonthly*>(Parent());
     return series && series->NoUndo();
+}
+
+void TMonthlyItem::snapshotAtCreation() {
+    // Undone, an item made after the snapshot would otherwise stay valid with month code 0, and
+    // the stored forms would write it.
+    if (!OwnerNoUndo()) SaveSnapshot();
+    FValid.SetValue(true);
 }
 
 // The index ----------------------------------------------------------------------------------

@@ -51,6 +51,10 @@ protected:
     void ReadCodes(MemoryStream& s);
     // Whether the series that owns this item keeps no undo.
     bool OwnerNoUndo() const;
+    // Makes a new item valid, after a snapshot unless its series keeps no undo: what is set on
+    // the item after its creation is remembered, the valid flag too, so that undo before the
+    // creation leaves the item empty and not valid. Each kind calls it once, in its constructor.
+    void snapshotAtCreation();
 
     TUndoInteger FMonthCode;
     TUndoInteger FSubCode;
@@ -59,12 +63,12 @@ protected:
 
 // An item holding one stored value of kind V as its child "Value". A new item takes a snapshot
 // (unless its series keeps no undo), so the code, sub-code and value set right after creation
-// are remembered and undo before the creation empties the item.
+// are remembered and undo before the creation empties the item and marks it not valid.
 template <class V>
 class TMonthlyValueItem : public TMonthlyItem {
 public:
     explicit TMonthlyValueItem(TUndoObject* parent) : TMonthlyItem(parent), FValue(this) {
-        if (!OwnerNoUndo()) SaveSnapshot();
+        snapshotAtCreation();
     }
 
     static const ChildTable& Children() {

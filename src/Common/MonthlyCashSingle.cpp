@@ -20,7 +20,7 @@ const detail::QuantityAccess cashAccess{
 
 TMonthlyCashSingleItem::TMonthlyCashSingleItem(TUndoObject* parent)
     : TMonthlyItem(parent), FValue(this) {
-    if (!OwnerNoUndo()) SaveSnapshot();
+    snapshotAtCreation();
 }
 
 const ChildTable& TMonthlyCashSingleItem::Children() {

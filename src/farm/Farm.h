@@ -275,7 +275,11 @@ public:
     // into the initial values; DropLastYear cuts months at the end; MoveYear shifts every
     // plan's and the target's month-coded series by whole years.
     void SetExtensionSourcesFromSelf();
+    // Also counts in ExtendWarning1 the transfers out in the new months whose destination mob
+    // it could not set; the caller sets the counter to 0 first.
     void Extend(std::int32_t months);
+    std::int32_t ExtendWarning1() const { return FExtendWarning1; }
+    void SetExtendWarning1(std::int32_t count) { FExtendWarning1 = count; }
     void DropFirstYear(std::int32_t months);
     void DropLastYear(std::int32_t months);
     void MoveYear(std::int32_t years);
@@ -405,6 +409,7 @@ private:
     std::unique_ptr<TUndoBoolean> FShowBlockGroups;
     std::unique_ptr<TUndoString> FLastSelectedID;
     bool FExtending = false;
+    std::int32_t FExtendWarning1 = 0;
 };
 
 }  // namespace verdane

@@ -32,6 +32,7 @@
 #include "herd/MobPeriodSet.h"
 #include "herd/MobSubPeriod.h"
 #include "herd/Purchase.h"
+#include "herd/TransferOut.h"
 #include "land/CoverLog.h"
 #include "land/FeedWedge.h"
 #include "land/OldCoverData.h"
@@ -147,6 +148,15 @@ void TFarm::Extend(std::int32_t months) {
         TEnterpriseList& enterprises = plan.Enterprises();
         for (int e = 0; e < enterprises.Count(); ++e) enterprises.GetEnterprise(e)->Extend(months);
     }
+    // Resolved while the templates the "??" names lean on are still set.
+    for (int p = 0; p < FPlans->Count(); ++p)
+        ForEachMob(*FPlans->GetPlan(p), [this](TMob& mob) {
+            TEventList& events = mob.Events();
+            for (int i = 0; i < events.Count(); ++i)
+                if (const auto* transfer = dynamic_cast<const TTransferOut*>(events.GetEvent(i));
+                    transfer && transfer->ExtendedDestMissing())
+                    ++FExtendWarning1;
+        });
     TouchAll();
     FTaxYears->TouchCurrentYear();
 }

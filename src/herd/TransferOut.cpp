@@ -141,6 +141,10 @@ void TTransferOut::Extend(std::int32_t months) {
     if (!mob.empty()) FDest->Mob().SetName(std::string(ExtendedPrefix) + mob);
 }
 
+bool TTransferOut::ExtendedDestMissing() const {
+    return FDest->Mob().Name().rfind(ExtendedPrefix, 0) == 0 && FDest->Mob().NotFound();
+}
+
 bool TTransferOut::DeadEvent() const {
     const TMob* mob = Mob();
     return mob && mob->Ownership() == TOwnership::osNormal &&

@@ -39,6 +39,8 @@ public:
     // Also forgets the actual price, and a named destination mob gets the prefix "??" so that
     // it resolves to the mob continuing it a year on.
     void Extend(std::int32_t months) override;
+    // A destination named by an extension (still marked "??") that finds no mob.
+    bool ExtendedDestMissing() const;
 
     TRemoteMob& Dest() const { return *FDest; }
     std::int32_t Target() const { return FTarget.Value(); }

@@ -2,13 +2,26 @@
 
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
+#include "platform/rtl/Strings.h"
 
 namespace verdane {
+
+namespace {
+
+TFarm* newScenarioPreselection(const std::vector<TFarm*>& farms) {
+    for (TFarm* farm : farms)
+        if (LowerCase(farm->ScenarioName()) == "base") return farm;
+    for (TFarm* farm : farms)
+        if (farm->ScenarioName().empty()) return farm;
+    return farms.empty() ? nullptr : farms.front();
+}
+
+}  // namespace
 
 void TfrmNewScenario::Prepare(TFarmData& root) {
     m_farms.clear();
     for (int i = 0; i < root.Farms().Count(); ++i) m_farms.push_back(root.Farms().GetFarm(i));
-    m_base = root.Current();
+    m_base = newScenarioPreselection(m_farms);
     m_name.clear();
     m_confirmed = false;
 }
@@ -23,6 +36,13 @@ void TfrmNewScenario::SetBaseIndex(int index) {
     m_base = index >= 0 && index < static_cast<int>(m_farms.size())
                  ? m_farms[static_cast<std::size_t>(index)]
                  : nullptr;
+}
+
+std::string TfrmNewScenario::Name() const {
+    std::string name = m_name;
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
+        name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return name;
 }
 
 }  // namespace verdane

@@ -8,12 +8,17 @@ namespace verdane {
 class TFarm;
 class TFarmData;
 
-// The least new-scenario dialog: a base farm chosen among the open farms, the new scenario's
-// name, OK and Cancel. The window shows it modally; what the user chose stays here for the
-// command to read. Points to farms it does not own; Prepare again before each showing.
+// The new-scenario dialog, "New Scenario": a base farm chosen among the open farms and the new
+// scenario's name, OK (enabled by a name) and Cancel. The window shows it modally; what the user
+// chose stays here for the command to read. Points to farms it does not own; Prepare again
+// before each showing.
 class TfrmNewScenario {
 public:
-    // The open farms as the choices, the current farm as the base, an empty name, not confirmed.
+    static constexpr const char* Caption = "New Scenario";
+
+    // The open farms as the choices, an empty name, not confirmed. The base preselected is the
+    // first farm whose scenario is "base" in any case, else the first without a scenario, else
+    // the first farm.
     void Prepare(TFarmData& root);
 
     const std::vector<TFarm*>& Farms() const { return m_farms; }
@@ -23,11 +28,15 @@ public:
     TFarm* Base() const { return m_base; }
     // Index among the choices; one outside them chooses none.
     void SetBaseIndex(int index);
-    const std::string& Name() const { return m_name; }
+    // The name field's text, as typed.
+    const std::string& NameText() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
+    // The scenario's name: the text with a first letter "a" to "z" made upper case.
+    std::string Name() const;
+    bool OKEnabled() const { return !m_name.empty(); }
 
-    // OK confirms when a base is chosen; Cancel never does.
-    void OK() { m_confirmed = m_base != nullptr; }
+    // OK confirms when it is enabled and a base is chosen; Cancel never does.
+    void OK() { m_confirmed = OKEnabled() && m_base != nullptr; }
     void Cancel() { m_confirmed = false; }
     bool Confirmed() const { return m_confirmed; }
 

@@ -97,6 +97,7 @@ void TfrmVerdaneDMain::bindFarmCommands() {
     bind("itmNewScenario", &TMainCommands::NewScenario);
 
     MainMenu1.Item("mnuTools").OnPopup = [this](TMainMenuItem&) { mnuToolsClick(); };
+    bind("itmExtend", &TMainCommands::itmExtendClick);
     bind("itmDropFirstYear", &TMainCommands::itmDropFirstClick);
     bind("itmDropLastYear", &TMainCommands::itmDropLastClick);
     bind("itmWrap", &TMainCommands::itmWrapClick);
@@ -119,8 +120,8 @@ void TfrmVerdaneDMain::bindFarmCommands() {
     bind("itmSaveAsJSON", &TMainCommands::itmSaveAsJSONClick);
     bind("itmSaveAsZippedJSON", &TMainCommands::itmSaveAsZippedJSONClick);
 
-    // Extend, the bulk Overseer export, the data-linker resets and the intake JSON
-    // have no form yet: left unbound, so shown disabled; the openings give the reason.
+    // The bulk Overseer export, the data-linker resets and the intake JSON have no form yet: left
+    // unbound, so shown disabled; the openings give the reason.
 }
 
 void TfrmVerdaneDMain::itmCloseClick() {

@@ -15,6 +15,7 @@
 #include "pasture/ModelPeriodListSet.h"
 #include "shell/FVerdaneMain.h"
 #include "shell/FrameTreeView.h"
+#include "shell/MainCommands.h"
 #include "shell/ShellSwitches.h"
 
 namespace verdane {
@@ -24,19 +25,6 @@ namespace {
 // The months of the farm's run range.
 int refreshRunMonths(TFarm& farm) {
     return farm.FarmCal()->Run()->Count();
-}
-
-std::string refreshExtendCaption(int runMonths) {
-    switch (runMonths) {
-        case 24:
-            return "Extend One Year (to 3 years)";
-        case 36:
-            return "Extend One Year (to 4 years)";
-        case 48:
-            return "Extend One Year (to 5 years)";
-        default:
-            return "Extend One Year";
-    }
 }
 
 bool refreshPlanLocked(TSelection& selection) {
@@ -147,7 +135,7 @@ void TfrmVerdaneDMain::RefreshControls() {
     if (selection.Exists() && !allFarms && selectedFarm && !selectedFarm->General().LongTerm()) {
         const int runMonths = refreshRunMonths(*selectedFarm);
         extend.Enabled = runMonths < 60;
-        if (extend.Enabled) extend.Caption = refreshExtendCaption(runMonths);
+        if (extend.Enabled) extend.Caption = ExtendOneYearCaption(runMonths);
         dropFirst.Enabled = runMonths > 12;
         dropLast.Enabled = runMonths > 12;
     }

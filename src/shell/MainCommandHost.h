@@ -12,7 +12,7 @@ class TfrmNewScenario;
 class TLastViewList;
 class TSelection;
 
-// The dialogs of those commands that the window program shows: Qt's input box and the least
+// The dialogs of those commands that the window program shows: Qt's input box and the
 // new-scenario dialog. Tests script the answers.
 class MainCommandDialogs {
 public:

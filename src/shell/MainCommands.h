@@ -77,7 +77,6 @@ struct StandardFarmItem {
 const std::vector<StandardFarmItem>& StandardFarmItems();
 
 // Hints of the commands whose forms are not built yet.
-inline constexpr const char* ExtendUnavailable = "The extend wizard is not available yet.";
 inline constexpr const char* OverseerExportUnavailable =
     "The Overseer export form is not available yet.";
 inline constexpr const char* DataLinkerResetUnavailable =
@@ -97,6 +96,9 @@ std::string DropFirstYearQuestion(const TMonthRange& run);
 std::string DropLastYearQuestion(const TMonthRange& run);
 // The Drop Final Year command's caption for a run of that many months.
 std::string DropLastYearCaption(int runMonths);
+// The Extend command's caption for a run of that many months: the years it extends to for 24,
+// 36 and 48 months.
+std::string ExtendOneYearCaption(int runMonths);
 
 // The Test JSON document of a farm's working plan: name, type, use, areas, topography,
 // suppliers, then one record per pastoral block and one per enterprise.
@@ -119,6 +121,9 @@ public:
     TfrmNewScenario& NewScenarioDialog() { return m_newScenario; }
 
     ToolsMenuState mnuToolsClick();
+    // The extend wizard for the current farm; whatever it did, the plans and tax years take
+    // in the run as it now is.
+    void itmExtendClick();
     void itmDropFirstClick();
     void itmDropLastClick();
     // The strip-actuals dialog, modal, for the current farm's working plan.

@@ -81,6 +81,19 @@ std::string DropLastYearCaption(int runMonths) {
     return runMonths > 24 ? "Drop Final Year" : "Drop Second Year";
 }
 
+std::string ExtendOneYearCaption(int runMonths) {
+    switch (runMonths) {
+        case 24:
+            return "Extend One Year (to 3 years)";
+        case 36:
+            return "Extend One Year (to 4 years)";
+        case 48:
+            return "Extend One Year (to 5 years)";
+        default:
+            return "Extend One Year";
+    }
+}
+
 // Tools menu -----------------------------------------------------------------------------------
 
 ToolsMenuState TMainCommands::mnuToolsClick() {
@@ -133,7 +146,7 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
     state.itmWrap.Caption = "Wrap (copy end to start) " + selection.Name();
     state.itmWrap.Hint = WrapHint;
 
-    // 6. The extend wizard is not built yet either.
+    // 6. Extend and strip actuals open their dialogs where the window registered them.
     // The drop commands act on the current farm; one year of run, or a long-term farm, leaves
     // nothing to drop.
     const bool longTerm = farmOpen && farm->General().LongTerm();
@@ -142,8 +155,17 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
         drop->Enabled = canDrop;
         if (farmOpen) drop->Hint = canDrop ? "" : longTerm ? DropLongTermHint : DropOneYearHint;
     }
-    state.itmExtend.Enabled = false;
-    state.itmExtend.Hint = ExtendUnavailable;
+    // Extend follows the selection's farm as the window's refresh does: a short-term farm of
+    // fewer than 60 months, anything but all farms selected.
+    TFarm* const selectedFarm = selection.Farm();
+    const bool canExtend = farmOpen && selection.Exists() && code != TypeCode::AllFarms &&
+                           selectedFarm && !selectedFarm->General().LongTerm() &&
+                           selectedFarm->FarmCal()->Run()->Count() < 60;
+    state.itmExtend.Enabled = canExtend;
+    state.itmExtend.Hint = "";
+    if (canExtend)
+        state.itmExtend.Caption = ExtendOneYearCaption(selectedFarm->FarmCal()->Run()->Count());
+    RequireForm(state.itmExtend, static_cast<bool>(MainDialogs().Extend), "the extend wizard");
     state.itmStripActuals.Visible = farmOpen;
     state.itmStripActuals.Enabled = farmOpen;
     if (farmOpen)
@@ -168,6 +190,21 @@ void TMainCommands::yearsChanged(TFarm& farm) const {
         plan.TouchDenominators();
         plan.DisplayRangeChanged();
     }
+}
+
+void TMainCommands::itmExtendClick() {
+    TFarm* const farm = root().Current();
+    const auto& make = MainDialogs().Extend;
+    if (!farm || !make) return;
+    log("Extend one year");
+    {
+        const std::unique_ptr<TExtendDialog> dialog = make();
+        dialog->SetFarm(farm);
+        if (dialog->Execute()) m_host.Selection().SetSelObject(farm);
+    }
+    yearsChanged(*farm);
+    farm->TaxYears().TouchCurrentYear();
+    m_host.RefreshShownView();
 }
 
 void TMainCommands::itmDropFirstClick() {

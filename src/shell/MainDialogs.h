@@ -72,6 +72,15 @@ public:
     virtual void ShowModal() = 0;
 };
 
+// The extend wizard, modal: the caller sets the farm and runs Execute.
+class TExtendDialog {
+public:
+    virtual ~TExtendDialog() = default;
+    virtual void SetFarm(TFarm* farm) = 0;
+    // True when the farm was extended.
+    virtual bool Execute() = 0;
+};
+
 // The pasture calibration form, modal.
 class TCalibratePastureDialog {
 public:
@@ -108,6 +117,7 @@ struct TMainDialogMakers {
     std::function<std::unique_ptr<TModifyDialog>()> ModifySell;
     std::function<std::unique_ptr<TCalibratePastureDialog>()> CalibratePasture;
     std::function<std::unique_ptr<TStripActualsDialog>()> StripActuals;
+    std::function<std::unique_ptr<TExtendDialog>()> Extend;
     // Made once by the window.
     std::function<std::unique_ptr<THelpPane>()> HelpPane;
     // The updates dialog, modal, told that this is not the start-up check.

@@ -202,6 +202,9 @@ TEST_F(SeriesTest, UndoBeforeAnItemWasMadeEmptiesItSoItAnswersForNoMonth) {
     EXPECT_EQ(series.Items(1)->MonthCode(), 0);
     EXPECT_EQ(series.Items(1)->SubCode(), 0);
     EXPECT_TRUE(static_cast<TMonthlyIntegerItem*>(series.Items(1))->IsEmpty());
+    // Not valid either: the stored forms hold the one month as before.
+    EXPECT_FALSE(series.Items(1)->Valid());
+    EXPECT_EQ(series.ValidCount(), 1);
 }
 
 TEST_F(SeriesTest, WithoutUndoItemsRememberNothing) {

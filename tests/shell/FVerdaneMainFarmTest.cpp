@@ -346,7 +346,7 @@ TEST_F(MainFormFarmTest, TheFormsOfALaterIssueShowDisabledWithTheirReason) {
     form().MenuPopup("mnuTools");
     form().MenuPopup("mnuLocal");
     const std::pair<const char*, std::string> rows[] = {
-        {"itmExtend", ExtendUnavailable},
+        {"itmExtend", MissingFormHint("the extend wizard")},
         {"itmStripActuals", MissingFormHint("the strip-actuals dialog")},
         {"itmOverseerBulkExport", OverseerExportUnavailable},
         {"ResetPaddocks1", DataLinkerResetUnavailable},

@@ -272,27 +272,71 @@ TEST_F(MainCommandsTest, TheSaveVariantsLogTidyUpAndAskTheFilesCommands) {
 namespace verdane::test {
 namespace {
 
-TEST_F(MainCommandsTest, TheNewScenarioDialogOffersTheOpenFarmsWithTheCurrentOneAsBase) {
+TEST_F(MainCommandsTest, TheNewScenarioDialogPreselectsTheBaseScenario) {
+    struct Row {
+        const char* name;
+        std::vector<const char*> scenarios;
+        int preselected;
+    };
+    const Row rows[] = {
+        {"a base scenario in any case", {"", "Wet", "BASE"}, 2},
+        {"else the first without a scenario", {"Wet", "", ""}, 1},
+        {"else the first farm", {"Wet", "Dry"}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        root().CloseAll();
+        std::vector<TFarm*> farms;
+        for (const char* scenario : row.scenarios) {
+            farms.push_back(&addFarm("North"));
+            farms.back()->SetScenarioName(scenario);
+        }
+        root().SetCurrent(farms.front());
+        TfrmNewScenario dialog;
+        dialog.SetName("Old");
+        dialog.Prepare(root());
+        EXPECT_EQ(dialog.Farms(), farms);
+        EXPECT_EQ(dialog.Base(), farms[static_cast<std::size_t>(row.preselected)]);
+        EXPECT_EQ(dialog.NameText(), "");
+    }
+}
+
+TEST_F(MainCommandsTest, TheNewScenarioDialogNeedsANameAndABaseAndCapitalisesTheName) {
     TFarm& north = addFarm("North");
-    TFarm& south = addFarm("South");
-    root().SetCurrent(&south);
     TfrmNewScenario dialog;
-    dialog.SetName("Old");
     dialog.Prepare(root());
-    EXPECT_EQ(dialog.Farms(), (std::vector<TFarm*>{&north, &south}));
-    EXPECT_EQ(dialog.Base(), &south);
-    EXPECT_EQ(dialog.Name(), "");
-    dialog.SetBaseIndex(0);
-    EXPECT_EQ(dialog.Base(), &north);
-    dialog.SetBaseIndex(2);
+    EXPECT_FALSE(dialog.OKEnabled());
+    dialog.OK();
+    EXPECT_FALSE(dialog.Confirmed()) << "no name";
+    const std::pair<const char*, const char*> names[] = {
+        {"dry season", "Dry season"}, {"2nd try", "2nd try"}, {"Wet", "Wet"}, {" late", " late"}};
+    for (const auto& [typed, name] : names) {
+        dialog.SetName(typed);
+        EXPECT_EQ(dialog.Name(), name);
+        EXPECT_EQ(dialog.NameText(), typed);
+    }
+    EXPECT_TRUE(dialog.OKEnabled());
+    dialog.SetBaseIndex(1);
     EXPECT_EQ(dialog.Base(), nullptr);
     dialog.OK();
-    EXPECT_FALSE(dialog.Confirmed());
-    dialog.SetBaseIndex(1);
+    EXPECT_FALSE(dialog.Confirmed()) << "no base";
+    dialog.SetBaseIndex(0);
+    EXPECT_EQ(dialog.Base(), &north);
     dialog.OK();
     EXPECT_TRUE(dialog.Confirmed());
     dialog.Cancel();
     EXPECT_FALSE(dialog.Confirmed());
+}
+
+TEST_F(MainCommandsTest, ANewScenarioTakesTheCapitalisedName) {
+    addFarm("North");
+    host.onNewScenario = [](TfrmNewScenario& dialog) {
+        dialog.SetName("dry season");
+        dialog.OK();
+    };
+    commands.NewScenario();
+    ASSERT_EQ(root().Farms().Count(), 2);
+    EXPECT_EQ(root().Farms().GetFarm(1)->ScenarioName(), "Dry season");
 }
 
 }  // namespace

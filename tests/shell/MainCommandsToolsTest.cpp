@@ -157,6 +157,101 @@ TEST_F(MainCommandsTest, WithNoFarmTheToolsMenuDisablesTheFarmCommands) {
     EXPECT_FALSE(state.itmConvert.Caption.has_value());
 }
 
+// An extend wizard that records the farm it was given and answers as told.
+class ScriptedExtendDialog : public TExtendDialog {
+public:
+    ScriptedExtendDialog(std::vector<TFarm*>& farms, bool answer)
+        : m_farms(farms), m_answer(answer) {}
+    void SetFarm(TFarm* farm) override { m_farms.push_back(farm); }
+    bool Execute() override { return m_answer; }
+
+private:
+    std::vector<TFarm*>& m_farms;
+    bool m_answer;
+};
+
+TMainDialogMakers extendMakers(std::vector<TFarm*>& farms, bool answer) {
+    TMainDialogMakers makers;
+    makers.Extend = [&farms, answer]() -> std::unique_ptr<TExtendDialog> {
+        return std::make_unique<ScriptedExtendDialog>(farms, answer);
+    };
+    return makers;
+}
+
+TEST_F(MainCommandsTest, ExtendFollowsTheSelectedFarmOnceTheWizardIsRegistered) {
+    struct Row {
+        const char* name;
+        bool longTerm;
+        int months;
+        bool selectAll;
+        bool enabled;
+        const char* caption;
+    };
+    const Row rows[] = {
+        {"12 months", false, 12, false, true, "Extend One Year"},
+        {"24 months", false, 24, false, true, "Extend One Year (to 3 years)"},
+        {"36 months", false, 36, false, true, "Extend One Year (to 4 years)"},
+        {"48 months", false, 48, false, true, "Extend One Year (to 5 years)"},
+        {"60 months", false, 60, false, false, nullptr},
+        {"long term", true, 12, false, false, nullptr},
+        {"all farms selected", false, 12, true, false, nullptr},
+    };
+    std::vector<TFarm*> given;
+    const MainDialogsScope registered(extendMakers(given, true));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        root().CloseAll();
+        TFarm& farm = addFarm("North", row.months);
+        farm.General().SetLongTerm(row.longTerm);
+        farm.FarmCal()->Run()->SetCount(row.months);
+        if (row.selectAll)
+            host.selection.SetSelObject(&root());
+        else
+            host.selection.SetSelObject(&farm);
+        const ToolsMenuState state = commands.mnuToolsClick();
+        EXPECT_EQ(state.itmExtend.Enabled, std::optional<bool>(row.enabled));
+        EXPECT_EQ(state.itmExtend.Hint, std::optional<std::string>(""));
+        const std::optional<std::string> caption =
+            row.caption ? std::optional<std::string>(row.caption) : std::nullopt;
+        EXPECT_EQ(state.itmExtend.Caption, caption);
+    }
+}
+
+TEST_F(MainCommandsTest, WithoutTheWizardExtendStaysOffWithAHintAndDoesNothing) {
+    TFarm& farm = addFarm("North");
+    host.selection.SetSelObject(&farm);
+    const ToolsMenuState state = commands.mnuToolsClick();
+    EXPECT_EQ(state.itmExtend.Enabled, std::optional<bool>(false));
+    EXPECT_EQ(state.itmExtend.Hint,
+              std::optional<std::string>("The extend wizard is not available in this version."));
+    commands.itmExtendClick();
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_NE(logged(), "Extend one year");
+}
+
+TEST_F(MainCommandsTest, ExtendShowsTheWizardForTheCurrentFarmAndRefreshesTheYearsEitherWay) {
+    for (const bool extended : {true, false}) {
+        SCOPED_TRACE(extended);
+        root().CloseAll();
+        host.calls.clear();
+        host.selection.Clear();
+        addFarm("South");
+        TFarm& north = addFarm("North");
+        root().SetCurrent(&north);
+        north.Plan()->SetJustOptimised(true);
+        std::vector<TFarm*> given;
+        const MainDialogsScope registered(extendMakers(given, extended));
+
+        commands.itmExtendClick();
+
+        EXPECT_EQ(given, std::vector<TFarm*>{&north});
+        EXPECT_EQ(logged(), "Extend one year");
+        EXPECT_EQ(host.selection.SelObject(), extended ? &north : nullptr);
+        EXPECT_FALSE(north.Plan()->JustOptimised());
+        EXPECT_EQ(host.calls, Names{"RefreshShownView"});
+    }
+}
+
 TEST_F(MainCommandsTest, TheConvertCommandFollowsTheFarmsModeAndRun) {
     struct Row {
         const char* name;
@@ -183,8 +278,6 @@ TEST_F(MainCommandsTest, TheConvertCommandFollowsTheFarmsModeAndRun) {
         EXPECT_EQ(state.itmTestJSON.Enabled, true);
         EXPECT_EQ(state.itmResetCache.Enabled, false);
         EXPECT_EQ(state.itmStripActuals.Visible, true);
-        EXPECT_EQ(state.itmExtend.Enabled, false);
-        EXPECT_EQ(state.itmExtend.Hint, ExtendUnavailable);
     }
 }
 

@@ -22,10 +22,11 @@ NewScenarioDialog::NewScenarioDialog(TfrmNewScenario& model, QWidget* parent)
       m_name(new QLineEdit(this)),
       m_ok(new QPushButton(QStringLiteral("OK"), this)),
       m_cancel(new QPushButton(QStringLiteral("Cancel"), this)) {
-    setWindowTitle(QStringLiteral("New Scenario"));
+    setWindowTitle(QString::fromUtf8(TfrmNewScenario::Caption));
+    resize(311, 127);
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Base"), m_base);
-    fields->addRow(QStringLiteral("Name"), m_name);
+    fields->addRow(QStringLiteral("Base Scenario"), m_base);
+    fields->addRow(QStringLiteral("New Scenario Name"), m_name);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);
@@ -34,6 +35,11 @@ NewScenarioDialog::NewScenarioDialog(TfrmNewScenario& model, QWidget* parent)
     layout->addLayout(fields);
     layout->addLayout(buttons);
     m_ok->setDefault(true);
+    m_ok->setEnabled(false);
+    connect(m_name, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_model.SetName(text.toStdString());
+        m_ok->setEnabled(m_model.OKEnabled());
+    });
     connect(m_ok, &QPushButton::clicked, this, [this] { confirm(); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { cancel(); });
     connect(this, &QDialog::rejected, this, [this] { m_model.Cancel(); });
@@ -47,7 +53,8 @@ void NewScenarioDialog::Fill() {
     const auto at = std::find(farms.begin(), farms.end(), m_model.Base());
     m_base->setCurrentIndex(at == farms.end() ? -1
                                               : static_cast<int>(std::distance(farms.begin(), at)));
-    m_name->setText(QString::fromStdString(m_model.Name()));
+    m_name->setText(QString::fromStdString(m_model.NameText()));
+    m_ok->setEnabled(m_model.OKEnabled());
 }
 
 bool NewScenarioDialog::Execute() {

@@ -10,9 +10,10 @@ namespace verdane {
 
 class TfrmNewScenario;
 
-// The least new-scenario dialog, "New Scenario": the base farm chosen among the open farms, the
-// scenario's name, OK and Cancel. Shows the choices its model holds and writes the answer back
-// into it (not owned) when a button is pressed; closing the window otherwise is Cancel.
+// The new-scenario dialog, "New Scenario": the base farm chosen among the open farms, the
+// scenario's name, OK (enabled while the name is not empty) and Cancel. Shows the choices its
+// model holds, passes the typed name to it and writes the base back into it (not owned) when a
+// button is pressed; closing the window otherwise is Cancel.
 class NewScenarioDialog : public QDialog {
 public:
     explicit NewScenarioDialog(TfrmNewScenario& model, QWidget* parent = nullptr);

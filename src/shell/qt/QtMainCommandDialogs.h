@@ -6,7 +6,7 @@ class QWidget;
 
 namespace verdane {
 
-// The farm and tools commands' dialogs in the window program: Qt's text input box and the least
+// The farm and tools commands' dialogs in the window program: Qt's text input box and the
 // new-scenario dialog, each modal over the parent (not owned).
 class QtMainCommandDialogs : public MainCommandDialogs {
 public:

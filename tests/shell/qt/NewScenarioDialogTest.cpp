@@ -34,13 +34,28 @@ protected:
     NewScenarioDialog dialog{model};
 };
 
-TEST_F(NewScenarioDialogTest, OffersTheOpenFarmsWithTheCurrentOneChosen) {
+TEST_F(NewScenarioDialogTest, OffersTheOpenFarmsWithTheFarmWithoutAScenarioChosen) {
     EXPECT_EQ(dialog.windowTitle().toStdString(), "New Scenario");
     ASSERT_EQ(dialog.cbxBase().count(), 2);
     EXPECT_EQ(dialog.cbxBase().itemText(0).toStdString(), "North");
     EXPECT_EQ(dialog.cbxBase().itemText(1).toStdString(), "South - Wet");
-    EXPECT_EQ(dialog.cbxBase().currentIndex(), 1);
+    EXPECT_EQ(dialog.cbxBase().currentIndex(), 0);
     EXPECT_TRUE(dialog.edtName().text().isEmpty());
+}
+
+TEST_F(NewScenarioDialogTest, OKIsEnabledByANameAndGivesItCapitalised) {
+    dialog.show();
+    EXPECT_FALSE(dialog.btnOK().isEnabled());
+    dialog.edtName().setText("dry season");
+    EXPECT_TRUE(dialog.btnOK().isEnabled());
+    dialog.edtName().setText("");
+    EXPECT_FALSE(dialog.btnOK().isEnabled());
+    dialog.edtName().setText("dry season");
+    dialog.cbxBase().setCurrentIndex(1);
+    dialog.btnOK().click();
+    EXPECT_TRUE(model.Confirmed());
+    EXPECT_EQ(model.Base(), south);
+    EXPECT_EQ(model.Name(), "Dry season");
 }
 
 TEST_F(NewScenarioDialogTest, OKWritesTheChoiceAndNameAndCancelConfirmsNothing) {
