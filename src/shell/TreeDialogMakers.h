@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace verdane {
+
+class TMob;
+
+// The farm tree's dialogs that live above the shell, as the tree drives them. The dialogs
+// register their makers in TreeDialogMakers(); the window's tree dialogs offer a command only
+// while its maker is registered.
+
+// "Mob Name(s)", modal: edits the mob's names month by month and keeps the transfers and calf
+// destinations that name the mob pointing at it.
+class TRenameMobDialog {
+public:
+    virtual ~TRenameMobDialog() = default;
+    // Set before ShowModal; not owned.
+    virtual void SetMob(TMob& mob) = 0;
+    virtual void ShowModal() = 0;
+};
+
+// The dialogs the tree can reach, one maker each; an empty maker means the dialog is not built.
+struct TTreeDialogMakers {
+    std::function<std::unique_ptr<TRenameMobDialog>()> RenameMob;
+};
+
+// The process's makers, empty at start.
+TTreeDialogMakers& TreeDialogMakers();
+
+// Replaces the makers for a scope (tests); the ones before return when it ends.
+class TreeDialogMakersScope {
+public:
+    explicit TreeDialogMakersScope(TTreeDialogMakers makers);
+    ~TreeDialogMakersScope();
+    TreeDialogMakersScope(const TreeDialogMakersScope&) = delete;
+    TreeDialogMakersScope& operator=(const TreeDialogMakersScope&) = delete;
+
+private:
+    TTreeDialogMakers m_previous;
+};
+
+}  // namespace verdane
