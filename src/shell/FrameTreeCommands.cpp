@@ -392,9 +392,9 @@ void TFrameTreeView::TreeView1DragDrop(TPoint screen) {
     TFarmData& root = *Farms();
     if (unitMove) {
         TPlan* plan = target->GetAncestor<TPlan>();
+        // Every index gives a unit (the whole farm outside the list).
         TFarmlet* unit = plan ? plan->Farmlets().GetUnit(dropUnit) : nullptr;
-        const std::string unitName = unit ? unit->Name() : std::string();
-        if (FDialogs->ConfirmUnitMove(*dragged, unitName, screen)) {
+        if (unit && FDialogs->ConfirmUnitMove(*dragged, *unit, screen)) {
             UndoLog().Add("Unit Move", dragged->Name(), "");
             root.SaveSnapshot();
             switch (dragged->Code()) {

@@ -116,9 +116,8 @@ bool BasicTreeDialogs::BlockArea(const std::string& /*caption*/, TBlock& /*block
     return true;
 }
 
-bool BasicTreeDialogs::ConfirmUnitMove(TStoreObject& object, const std::string& unitName,
-                                       TPoint screen) {
-    return OnConfirmUnitMove ? OnConfirmUnitMove(object, unitName, screen) : false;
+bool BasicTreeDialogs::ConfirmUnitMove(TStoreObject& object, TFarmlet& unit, TPoint screen) {
+    return OnConfirmUnitMove ? OnConfirmUnitMove(object, unit, screen) : false;
 }
 
 int BasicTreeDialogs::EnterpriseMerge(TEnterprise& dragged, TEnterprise& target, TPoint screen) {

@@ -15,6 +15,7 @@ class TBlock;
 class TEnterprise;
 class TFarm;
 class TFarmData;
+class TFarmlet;
 class TMob;
 class TPlan;
 class TStoreObject;
@@ -118,8 +119,7 @@ public:
     // The block-area check: true to go on, false when the user cancels.
     virtual bool BlockArea(const std::string& caption, TBlock& block) = 0;
     // "Change Farmlet": whether the user confirms moving the object into the unit.
-    virtual bool ConfirmUnitMove(TStoreObject& object, const std::string& unitName,
-                                 TPoint screen) = 0;
+    virtual bool ConfirmUnitMove(TStoreObject& object, TFarmlet& unit, TPoint screen) = 0;
     // "Enterprise Drag & Drop": 0 merge, 1 rearrange, 2 cancel.
     virtual int EnterpriseMerge(TEnterprise& dragged, TEnterprise& target, TPoint screen) = 0;
     // "Mob Name(s)" and "Scale Enterprise"; a dialog not available leaves its command disabled.
@@ -131,16 +131,15 @@ public:
 
 // The least dialogs while the farm-structure dialogs are not there: the block-area check answers
 // true at once (no farm here has a cloud model that fixes its area), the other two through
-// callbacks the window sets, and the dialogs registered in TreeDialogMakers() through their
-// makers.
+// callbacks a host may set (without one the move is refused and the merge cancelled), and the
+// dialogs registered in TreeDialogMakers() through their makers.
 class BasicTreeDialogs : public TreeDialogs {
 public:
-    std::function<bool(TStoreObject& object, const std::string& unitName, TPoint screen)>
-        OnConfirmUnitMove;
+    std::function<bool(TStoreObject& object, TFarmlet& unit, TPoint screen)> OnConfirmUnitMove;
     std::function<int(TEnterprise& dragged, TEnterprise& target, TPoint screen)> OnEnterpriseMerge;
 
     bool BlockArea(const std::string& caption, TBlock& block) override;
-    bool ConfirmUnitMove(TStoreObject& object, const std::string& unitName, TPoint screen) override;
+    bool ConfirmUnitMove(TStoreObject& object, TFarmlet& unit, TPoint screen) override;
     int EnterpriseMerge(TEnterprise& dragged, TEnterprise& target, TPoint screen) override;
     bool ScaleAvailable() const override;
     void Scale(TEnterprise& enterprise) override;

@@ -5,7 +5,12 @@
 
 namespace verdane {
 
+class TMob;
 class TStoreObject;
+
+// The farm tree's dialogs that live above the shell, as the tree drives them. The dialogs
+// register their makers in TreeDialogMakers(); the window's tree dialogs offer a command only
+// while its maker is registered, and otherwise keep it disabled with its hint.
 
 // The scale dialog, modal: "Scale <name>" for an enterprise (its stock numbers) or a price set
 // (its prices); OK adds its own undo-log entry and snapshot.
@@ -16,10 +21,20 @@ public:
     virtual void ShowModal() = 0;
 };
 
-// The farm tree's dialogs, one maker each, as the dialogs register them; an empty maker means
-// the dialog is not built, and the tree's command stays disabled with its hint.
+// "Mob Name(s)", modal: edits the mob's names month by month and keeps the transfers and calf
+// destinations that name the mob pointing at it.
+class TRenameMobDialog {
+public:
+    virtual ~TRenameMobDialog() = default;
+    // Set before ShowModal; not owned.
+    virtual void SetMob(TMob& mob) = 0;
+    virtual void ShowModal() = 0;
+};
+
+// The dialogs the tree can reach, one maker each; an empty maker means the dialog is not built.
 struct TTreeDialogMakers {
     std::function<std::unique_ptr<TScaleDialog>()> Scale;
+    std::function<std::unique_ptr<TRenameMobDialog>()> RenameMob;
 };
 
 // The process's makers, empty at start.

@@ -18,6 +18,7 @@
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "shell/FrameTreeView.h"
+#include "shell/UnitMoveLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +53,8 @@ public:
         blockAreas.push_back(caption + ": " + block.Name());
         return blockAreaAnswer;
     }
-    bool ConfirmUnitMove(TStoreObject& object, const std::string& unitName,
-                         TPoint screen) override {
-        unitMoves.push_back("Move " + object.Name() + " into " + unitName + "?");
+    bool ConfirmUnitMove(TStoreObject& object, TFarmlet& unit, TPoint screen) override {
+        unitMoves.push_back(UnitMoveQuestion(object, unit));
         confirmAt = screen;
         return confirmAnswer;
     }

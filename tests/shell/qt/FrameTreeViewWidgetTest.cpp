@@ -3,8 +3,12 @@
 #include "../../controls/ControlsTestSupport.h"
 #include "../FrameTreeTestSupport.h"
 #include "Common/VerdanePalette.h"
+#include "controls/PanelButtonWidget.h"
+#include "controls/model/PanelButton.h"
+#include "platform/notify/Notify.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/PainterCanvas.h"
+#include "shell/TreeDialogMakers.h"
 #include "shell/qt/FrameTreeDialogs.h"
 
 #include <QApplication>
@@ -15,10 +19,14 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidgetAction>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace verdane::test {
 namespace {
@@ -226,7 +234,22 @@ TEST(FrameTreeDiagnosticItem, IsMagentaWhenEnabledAndPaleWhenNot) {
     }
 }
 
-TEST(FrameTreeDialogs, ChangeFarmletConfirmsOnEnterAndCancelsOnEscape) {
+// Runs `act` once the dialog's modal loop runs, and then rejects a dialog still open; `isShown`
+// tells whether the loop ran.
+template <class Dialog, class Act>
+void whileModal(Dialog& dialog, Act act, bool* isShown = nullptr) {
+    QTimer::singleShot(0, &dialog, [&dialog, act, isShown] {
+        if (!dialog.isVisible()) return;
+        if (isShown) *isShown = true;
+        act();
+        if (dialog.isVisible()) dialog.reject();
+    });
+}
+
+TEST_F(FrameTreeWidgetTest, ChangeFarmletAsksAboutTheUnitAndAnswersByItsKeys) {
+    TFarm& farm = addFarm("Home");
+    setUnits(farm, {"Runoff"});
+    TMob& cows = addMob(addEnterprise(farm, TSpecies::spDairy, "Dairy"), "Cows");
     struct Case {
         const char* name;
         int key;
@@ -235,18 +258,64 @@ TEST(FrameTreeDialogs, ChangeFarmletConfirmsOnEnterAndCancelsOnEscape) {
     for (const Case& c :
          {Case{"enter", Qt::Key_Return, true}, Case{"escape", Qt::Key_Escape, false}}) {
         SCOPED_TRACE(c.name);
-        TfrmConfirmUnitMove dialog("Cows", "Runoff");
+        TfrmConfirmUnitMove dialog;
+        dialog.SetDragObj(&cows);
+        dialog.SetDropObj(farm.Plan()->Farmlets().GetUnit(0));
         EXPECT_EQ(dialog.windowTitle().toStdString(), "Change Farmlet");
-        EXPECT_EQ(dialog.Label().text().toStdString(), "Move Cows into Runoff?");
-        dialog.show();
-        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
-        QApplication::sendEvent(&dialog, &press);
+        EXPECT_FALSE(dialog.OK());
+        QTimer::singleShot(0, &dialog, [&] {
+            QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+            QApplication::sendEvent(&dialog, &press);
+        });
+        dialog.ShowModal();
+        EXPECT_EQ(dialog.Label1->text().toStdString(), "Move Cows into Runoff?");
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.OK(), c.ok);
     }
 }
 
-TEST(FrameTreeDialogs, EnterpriseDragAndDropAnswersByItsButtons) {
+TEST_F(FrameTreeWidgetTest, ChangeFarmletIsAtLeast220WideWithItsButtonsCentred) {
+    TFarm& farm = addFarm("Home");
+    setUnits(farm, {"Runoff", "The hill block beyond the river and the old wool shed"});
+    TMob& cows = addMob(addEnterprise(farm, TSpecies::spDairy, "Dairy"), "Cows");
+    struct Case {
+        const char* name;
+        int unit;
+    };
+    for (const Case& c : {Case{"short", 0}, Case{"long", 1}}) {
+        SCOPED_TRACE(c.name);
+        TfrmConfirmUnitMove dialog;
+        dialog.SetDragObj(&cows);
+        dialog.SetDropObj(farm.Plan()->Farmlets().GetUnit(c.unit));
+        int width = 0;
+        int labelWidth = 0;
+        QRect ok;
+        QRect cancel;
+        QTimer::singleShot(0, &dialog, [&] {
+            width = dialog.width();
+            labelWidth = dialog.Label1->fontMetrics().horizontalAdvance(dialog.Label1->text());
+            ok = dialog.btnOK->geometry();
+            cancel = dialog.btnCancel->geometry();
+            dialog.reject();
+        });
+        dialog.ShowModal();
+        EXPECT_EQ(width, std::max(220, labelWidth + 20));
+        // The short question is narrower than the least width, the long one wider.
+        EXPECT_EQ(labelWidth + 20 > 220, c.unit == 1);
+        EXPECT_EQ(ok.left(), width / 2 - 85);
+        EXPECT_EQ(cancel.left(), width / 2 + 5);
+        EXPECT_EQ(ok.right() + 1 + 10, cancel.left());
+        EXPECT_TRUE(dialog.btnOK->Button().ExtraShadow());
+        EXPECT_TRUE(dialog.btnOK->Button().Font().Bold);
+        EXPECT_TRUE(dialog.btnCancel->Button().ExtraShadow());
+        EXPECT_FALSE(dialog.btnCancel->Button().Font().Bold);
+    }
+}
+
+TEST_F(FrameTreeWidgetTest, EnterpriseDragAndDropIsCaptionedByBothAndAnswersByItsButtons) {
+    TFarm& farm = addFarm("Home");
+    TEnterprise& dairy = addEnterprise(farm, TSpecies::spDairy, "Dairy");
+    TEnterprise& heifers = addEnterprise(farm, TSpecies::spDairy, "Heifers");
     struct Case {
         const char* caption;
         int action;
@@ -255,20 +324,57 @@ TEST(FrameTreeDialogs, EnterpriseDragAndDropAnswersByItsButtons) {
                           Case{"Just rearrange them", 1}, Case{"Cancel", 2}}) {
         SCOPED_TRACE(c.caption);
         TfrmEntMerge dialog;
-        EXPECT_EQ(dialog.windowTitle().toStdString(), "Enterprise Drag & Drop");
-        dialog.show();
-        QPushButton* chosen = nullptr;
-        for (QPushButton* button : dialog.findChildren<QPushButton*>())
-            if (button->text().toStdString() == c.caption) chosen = button;
-        ASSERT_NE(chosen, nullptr);
-        chosen->click();
-        EXPECT_EQ(dialog.Action(), c.action);
+        EXPECT_EQ(dialog.Action(), 2);
+        dialog.SetDragEnt(&heifers);
+        dialog.SetDropEnt(&dairy);
+        std::string title;
+        bool isShown = false;
+        whileModal(
+            dialog,
+            [&] {
+                title = dialog.windowTitle().toStdString();
+                for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                    if (button->text().toStdString() == c.caption) button->click();
+            },
+            &isShown);
+        EXPECT_EQ(dialog.ShowModal(), c.action);
+        EXPECT_TRUE(isShown);
+        EXPECT_EQ(title, "Heifers dragged onto Dairy");
+        EXPECT_EQ(dialog.Label1->text().toStdString(),
+                  "Do you want to merge these enterprises, or rearrange them? ");
     }
-    TfrmEntMerge escaped;
-    escaped.show();
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&escaped, &escape);
-    EXPECT_EQ(escaped.Action(), 2);
+    // Enter takes the default button, Escape cancels.
+    struct Key {
+        int key;
+        int action;
+    };
+    for (const Key& k : {Key{Qt::Key_Return, 1}, Key{Qt::Key_Escape, 2}}) {
+        SCOPED_TRACE(k.key);
+        TfrmEntMerge dialog;
+        dialog.SetDragEnt(&heifers);
+        dialog.SetDropEnt(&dairy);
+        whileModal(dialog, [&] {
+            QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier);
+            QApplication::sendEvent(&dialog, &press);
+        });
+        EXPECT_EQ(dialog.ShowModal(), k.action);
+    }
+}
+
+TEST_F(FrameTreeWidgetTest, ASheepEnterpriseDroppedOnADairyOneIsRearrangedUnshown) {
+    TFarm& farm = addFarm("Home");
+    TEnterprise& dairy = addEnterprise(farm, TSpecies::spDairy, "Dairy");
+    TEnterprise& sheep = addEnterprise(farm, TSpecies::spSheep, "Sheep");
+    TfrmEntMerge dialog;
+    dialog.SetDragEnt(&sheep);
+    dialog.SetDropEnt(&dairy);
+    bool isShown = false;
+    whileModal(
+        dialog, [] {}, &isShown);
+    EXPECT_EQ(dialog.ShowModal(), 1);
+    QApplication::processEvents();
+    EXPECT_FALSE(isShown);
+    EXPECT_EQ(dialog.Action(), 1);
 }
 
 TEST(FrameTreeDialogs, EnterprisesOfTwoSpeciesRearrangeWithoutAsking) {
@@ -287,6 +393,44 @@ TEST(FrameTreeDialogs, EnterprisesOfTwoSpeciesRearrangeWithoutAsking) {
     sheep.SetSpecies(TSpecies::spBeef);
     EXPECT_EQ(dialogs.EnterpriseMerge(beef, sheep, {}), 0);
     EXPECT_EQ(asked, 1);
+}
+
+// A mob-name dialog that records what the tree gives it.
+class RecordingRenameMob : public TRenameMobDialog {
+public:
+    explicit RecordingRenameMob(std::vector<std::string>& calls) : m_calls(calls) {}
+    void SetMob(TMob& mob) override { m_calls.push_back("mob " + mob.Name()); }
+    void ShowModal() override { m_calls.push_back("shown"); }
+
+private:
+    std::vector<std::string>& m_calls;
+};
+
+TEST_F(FrameTreeWidgetTest, RenamingAMobOpensTheRegisteredMobNameDialog) {
+    TFarm& farm = addFarm("Home");
+    TMob& cows = addMob(addEnterprise(farm, TSpecies::spDairy, "Dairy"), "Cows");
+    QtTreeDialogs dialogs(nullptr);
+    tree.SetDialogs(&dialogs);
+    tree.Load();
+    click(cows);
+    {
+        const TreeDialogMakersScope none({});
+        EXPECT_FALSE(dialogs.RenameMobAvailable());
+        EXPECT_EQ(tree.MenuForSelection()->Find("itmRename1")->Hint, RenameMobUnavailable);
+    }
+    std::vector<std::string> calls;
+    TTreeDialogMakers makers;
+    makers.RenameMob = [&calls] { return std::make_unique<RecordingRenameMob>(calls); };
+    const TreeDialogMakersScope registered(std::move(makers));
+    EXPECT_TRUE(dialogs.RenameMobAvailable());
+    TreeMenuItem& rename = *tree.MenuForSelection()->Find("itmRename1");
+    EXPECT_TRUE(rename.Enabled);
+    EXPECT_EQ(rename.Hint, "");
+    std::vector<std::string> messages;
+    const NotifyHandler notify([&](const std::string& text) { messages.push_back(text); }, [] {});
+    tree.RenameObject();
+    EXPECT_EQ(calls, (std::vector<std::string>{"mob Cows", "shown"}));
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(FrameTreeWidgetTest, TheMouseDragsABlockOntoAnotherInTheWidget) {

@@ -1,6 +1,7 @@
 #include "screens/21-pasture/wedge/qt/QtWedgeBaseDialogs.h"
 
 #include "meters/forms/FrmFeedReaderWidget.h"
+#include "screens/17-dialogs/qt/FrmWedgeNewMobWidget.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -21,11 +22,24 @@ const WedgeBaseDialogsScope windowWedgeBaseDialogsScope(windowWedgeBaseDialogs);
 QtWedgeBaseDialogs::QtWedgeBaseDialogs(std::string appRoot) : m_appRoot(std::move(appRoot)) {}
 
 bool QtWedgeBaseDialogs::Holds(TWedgeDialog dialog) const {
-    return dialog == TWedgeDialog::wdInputQuery || dialog == TWedgeDialog::wdFeedReader;
+    return dialog == TWedgeDialog::wdNewMob || dialog == TWedgeDialog::wdInputQuery ||
+           dialog == TWedgeDialog::wdFeedReader;
 }
 
-std::optional<TWedgeNewMobChoice> QtWedgeBaseDialogs::NewMob(TCalendar&, int, int) {
-    return std::nullopt;
+std::optional<TWedgeNewMobChoice> QtWedgeBaseDialogs::NewMob(TCalendar& calendar, int left,
+                                                             int top) {
+    FrmWedgeNewMobWidget dialog(QApplication::activeWindow());
+    dialog.Model().SetCal(&calendar);
+    dialog.move(left, top);
+    dialog.exec();
+    const TfrmWedgeNewMob& form = dialog.Model();
+    if (!form.OK()) return std::nullopt;
+    TWedgeNewMobChoice choice;
+    choice.Sex = form.Sex();
+    choice.MixedAge = form.MixedAge();
+    choice.StartAge = form.StartAge();
+    choice.DefaultName = form.DefaultName();
+    return choice;
 }
 
 TCoverPoint* QtWedgeBaseDialogs::CDax(TPlan&, std::int32_t) {

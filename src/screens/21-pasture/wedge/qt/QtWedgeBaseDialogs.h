@@ -6,9 +6,9 @@
 
 namespace verdane {
 
-// The window program's dialogs of the feed wedge base: the rename box and the feed-reader import.
-// The new-mob dialog and the C-Dax, plate-meter and CSV imports are not held while their forms
-// are not built, so their commands stay disabled; each form fills its answer here and in Holds.
+// The window program's dialogs of the feed wedge base: the new-mob dialog, the rename box and the
+// feed-reader import. The C-Dax, plate-meter and CSV imports are not held while their forms are
+// not built, so their commands stay disabled; each form fills its answer here and in Holds.
 // Registered for the program's lifetime wherever the window libraries are linked.
 class QtWedgeBaseDialogs : public WedgeBaseDialogs {
 public:
@@ -16,6 +16,7 @@ public:
     explicit QtWedgeBaseDialogs(std::string appRoot = {});
 
     bool Holds(TWedgeDialog dialog) const override;
+    // "New Mob" with its top-left corner at (left, top) over the active window.
     std::optional<TWedgeNewMobChoice> NewMob(TCalendar& calendar, int left, int top) override;
     TCoverPoint* CDax(TPlan& plan, std::int32_t date) override;
     bool PlateMeter(TPlan& plan, std::int32_t date) override;

@@ -1,6 +1,6 @@
 // The feed wedge base's dialogs as the window registers them, offscreen, on the wedge fixture:
-// the rename box and the feed-reader import held, the other dialogs' commands disabled with their
-// hints.
+// the new-mob dialog, the rename box and the feed-reader import held, the other dialogs' commands
+// disabled with their hints.
 
 #include "screens/21-pasture/wedge/qt/QtWedgeBaseDialogs.h"
 
@@ -8,18 +8,30 @@
 #include "../../WedgeFixture.h"
 #include "Common/ProductInfo.h"
 #include "Common/UndoLog.h"
+#include "controls/ListPanel.h"
+#include "controls/NumPanel.h"
 #include "controls/PanelButtonWidget.h"
 #include "controls/PopupMenu.h"
+#include "farm/EnterpriseList.h"
+#include "farm/Plan.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
 #include "land/CoverEventList.h"
 #include "meters/forms/FrmFeedReaderWidget.h"
 #include "platform/rtl/FormatDateTime.h"
+#include "screens/17-dialogs/qt/FrmWedgeNewMobWidget.h"
 #include "screens/21-pasture/wedge/FrameWedgeBase.h"
 #include "screens/21-pasture/wedge/qt/FrameWedgeBaseWidget.h"
+#include "stock/MobClass.h"
+#include "stock/SexObject.h"
+#include "stock/StockTypes.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -90,14 +102,14 @@ protected:
     WedgeFixture fixture;
 };
 
-TEST_F(WindowWedgeDialogs, TheWindowHoldsTheRenameBoxAndTheFeedReaderOnly) {
+TEST_F(WindowWedgeDialogs, TheWindowHoldsTheNewMobDialogTheRenameBoxAndTheFeedReaderOnly) {
     const WedgeBaseDialogs* registered = RegisteredWedgeBaseDialogs();
     ASSERT_NE(dynamic_cast<const QtWedgeBaseDialogs*>(registered), nullptr);
     const struct {
         TWedgeDialog dialog;
         bool held;
     } rows[] = {
-        {TWedgeDialog::wdNewMob, false},     {TWedgeDialog::wdCDax, false},
+        {TWedgeDialog::wdNewMob, true},      {TWedgeDialog::wdCDax, false},
         {TWedgeDialog::wdPlateMeter, false}, {TWedgeDialog::wdCSVCovers, false},
         {TWedgeDialog::wdFeedReader, true},  {TWedgeDialog::wdInputQuery, true},
     };
@@ -107,8 +119,8 @@ TEST_F(WindowWedgeDialogs, TheWindowHoldsTheRenameBoxAndTheFeedReaderOnly) {
     }
 }
 
-// What the window shows of a missing dialog: the button disabled with the hint as its tool tip,
-// the menu's entry greyed with the hint; the hidden entries left out.
+// What the window shows of a missing dialog: the menu's entry greyed with the hint as its tool
+// tip; the hidden entries left out. "New Mob" has its dialog.
 TEST_F(WindowWedgeDialogs, TheWindowShowsMissingDialogsDisabledWithTheirHints) {
     auto mobsModel = std::make_unique<WedgeMobsView>();
     WedgeMobsView& mobs = *mobsModel;
@@ -118,9 +130,8 @@ TEST_F(WindowWedgeDialogs, TheWindowShowsMissingDialogsDisabledWithTheirHints) {
     mobsWidget.show();
     QApplication::processEvents();
     PanelButtonWidget& newMob = *mobsWidget.toolBarButtons[0][0];
-    EXPECT_FALSE(newMob.isEnabled());
-    EXPECT_EQ(newMob.toolTip().toStdString(),
-              "The new mob dialog (TfrmWedgeNewMob) is not available in this version.");
+    EXPECT_TRUE(newMob.isEnabled());
+    EXPECT_EQ(newMob.toolTip().toStdString(), "New Mob");
 
     WedgeCoversView covers;
     covers.SetSelObject(&fixture.home());
@@ -156,6 +167,67 @@ TEST_F(WindowWedgeDialogs, TheWindowShowsMissingDialogsDisabledWithTheirHints) {
             EXPECT_EQ(action.toolTip().toStdString(), rows[i].hint);
         }
     }
+}
+
+// "New Mob" opens the dialog at the button, on the plan's calendar. OK makes the mob the dialog
+// describes; Cancel and the close box make none.
+TEST_F(WindowWedgeDialogs, NewMobAsksAtTheButtonAndOnlyOKMakesAMob) {
+    WedgeMobsView view;
+    view.SetSelObject(&fixture.home());
+    view.Refresh();
+    view.NewMobButtonLeft = 40;
+    view.NewMobButtonTop = 60;
+    TEnterpriseList& enterprises = fixture.plan().Enterprises();
+    const int before = enterprises.MobCount();
+    const struct {
+        const char* name;
+        std::function<void(FrmWedgeNewMobWidget&)> close;
+        bool made;
+    } rows[] = {
+        {"close box", [](FrmWedgeNewMobWidget& dialog) { dialog.close(); }, false},
+        {"Escape",
+         [](FrmWedgeNewMobWidget& dialog) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&dialog, &escape);
+         },
+         false},
+        {"Cancel", [](FrmWedgeNewMobWidget& dialog) { dialog.btnCancel->click(); }, false},
+        {"OK", [](FrmWedgeNewMobWidget& dialog) { dialog.btnOK->click(); }, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QPoint at;
+        std::string caption;
+        bool isOK = true;
+        whileModal<FrmWedgeNewMobWidget>([&](FrmWedgeNewMobWidget& dialog) {
+            at = dialog.pos();
+            caption = dialog.windowTitle().toStdString();
+            EXPECT_EQ(dialog.Model().Cal(), fixture.home().FarmCal());
+            EXPECT_TRUE(dialog.edtMixedAge->isChecked());
+            EXPECT_FALSE(dialog.edtAge1->Enabled());
+            // Bulls of 6 months, not mixed age.
+            dialog.edtSex->SetItemIndex(1);
+            dialog.edtSex->Validate();
+            dialog.edtMixedAge->click();
+            EXPECT_TRUE(dialog.edtAge1->Enabled());
+            dialog.edtAge1->SetValue(6);
+            dialog.edtAge1->Validate();
+            EXPECT_EQ(dialog.edtAge2->Value(),
+                      6.0f + static_cast<float>(fixture.home().FarmCal()->Run()->Count()));
+            row.close(dialog);
+            isOK = dialog.OK();
+        });
+        view.NewMob();
+        EXPECT_EQ(caption, "New Mob");
+        EXPECT_EQ(at, QPoint(40, 60));
+        EXPECT_EQ(isOK, row.made);
+        ASSERT_EQ(enterprises.MobCount(), before + (row.made ? 1 : 0));
+    }
+    TMob& added = *enterprises.GetMob(enterprises.MobCount() - 1);
+    EXPECT_EQ(added.Names().GetMostRecent(firstMonth()), "Bull Calves");
+    EXPECT_FALSE(added.MixedAge());
+    EXPECT_EQ(added.StartAge(), 6);
+    EXPECT_EQ(added.MobClass().Sex().Sex(), TSexType::sxDairyBull);
 }
 
 // The list menu's Rename asks in the input box; OK renames the mob for the run's first month,
