@@ -4,6 +4,7 @@
 #include "Common/UndoClock.h"
 #include "Common/UndoLog.h"
 #include "land/NitrogenList.h"
+#include "platform/canvas/RecordingCanvas.h"
 #include "screens/17-dialogs/FPaddockSelect.h"
 #include "screens/17-dialogs/LandDialogRunners.h"
 
