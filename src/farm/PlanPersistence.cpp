@@ -14,6 +14,7 @@
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/OverseerPlanFields.h"
+#include "farm/PaddockList.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
 #include "herd/PlanCalvingYearList.h"
