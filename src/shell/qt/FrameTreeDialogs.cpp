@@ -2,6 +2,7 @@
 
 #include "Common/StoreObject.h"
 #include "farm/Enterprise.h"
+#include "shell/TreeDialogMakers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,6 +73,11 @@ QtTreeDialogs::QtTreeDialogs(QWidget* parent) : m_parent(parent) {
         dialog.exec();
         return dialog.Action();
     };
+}
+
+bool QtTreeDialogs::BlockArea(const std::string& caption, TBlock& block) {
+    const auto& check = TreeDialogMakers().BlockArea;
+    return check ? check(caption, block) : BasicTreeDialogs::BlockArea(caption, block);
 }
 
 }  // namespace verdane

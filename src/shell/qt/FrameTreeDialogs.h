@@ -35,11 +35,14 @@ private:
     int m_action = 2;
 };
 
-// The tree's dialogs in the window: the two above shown modally at the drop point, the rest as
-// BasicTreeDialogs answers.
+// The tree's dialogs in the window: the two above shown modally at the drop point, the
+// block-area check as registered in TreeDialogMakers(), the rest as BasicTreeDialogs answers.
 class QtTreeDialogs : public BasicTreeDialogs {
 public:
     explicit QtTreeDialogs(QWidget* parent);
+
+    // Without a registered check, as BasicTreeDialogs answers.
+    bool BlockArea(const std::string& caption, TBlock& block) override;
 
 private:
     QWidget* m_parent;

@@ -3,8 +3,10 @@
 #include "../../controls/ControlsTestSupport.h"
 #include "../FrameTreeTestSupport.h"
 #include "Common/VerdanePalette.h"
+#include "farm/PastoralBlock.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/PainterCanvas.h"
+#include "shell/TreeDialogMakers.h"
 #include "shell/qt/FrameTreeDialogs.h"
 
 #include <QApplication>
@@ -269,6 +271,25 @@ TEST(FrameTreeDialogs, EnterpriseDragAndDropAnswersByItsButtons) {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&escaped, &escape);
     EXPECT_EQ(escaped.Action(), 2);
+}
+
+TEST(FrameTreeDialogs, TheWindowsBlockAreaCheckIsTheRegisteredOneElseGoesOn) {
+    TPastoralBlock block(nullptr);
+    QtTreeDialogs dialogs(nullptr);
+    {
+        const TreeDialogMakersScope none{TTreeDialogMakers{}};
+        EXPECT_TRUE(dialogs.BlockArea("New Block", block));
+    }
+    std::vector<std::string> asked;
+    TTreeDialogMakers makers;
+    makers.BlockArea = [&](const std::string& caption, TBlock& checked) {
+        asked.push_back(caption);
+        EXPECT_EQ(&checked, &block);
+        return false;
+    };
+    const TreeDialogMakersScope registered{std::move(makers)};
+    EXPECT_FALSE(dialogs.BlockArea("Delete Block", block));
+    EXPECT_EQ(asked, std::vector<std::string>{"Delete Block"});
 }
 
 TEST(FrameTreeDialogs, EnterprisesOfTwoSpeciesRearrangeWithoutAsking) {
