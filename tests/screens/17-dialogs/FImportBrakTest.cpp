@@ -30,6 +30,10 @@
 #include "land/PastureTypeList.h"
 #include "land/UtilisationList.h"
 #include "platform/notify/Notify.h"
+#include "platform/rtl/Error.h"
+#include "platform/rtl/FileIO.h"
+#include "platform/rtl/MemoryStream.h"
+#include "platform/zip/Zip.h"
 #include "screens/17-dialogs/FBlockArea.h"
 #include "screens/17-dialogs/FImportChooseScenario.h"
 #include "stock/Price.h"
@@ -443,6 +447,22 @@ TEST_F(FarmImport, ExecuteChoosesTheSourceShowsTheListAndImportsOnOK) {
     EXPECT_EQ(namesOf(blocks()), (Names{"Block", "Block 2"})) << "no cloud model: no dialog";
 }
 
+TEST_F(FarmImport, AnErrorDuringTheImportIsToldAndTheFarmStaysAsItWas) {
+    auto& second = *static_cast<TPlan*>(farm.Plans().AddItem());
+    second.Assign(*farm.Plans().GetPlan(0));
+    farm.Plans().Normalise();
+    const std::string file = saveFarm("Whole");
+    TfrmImportBrak form(root);
+    form.OnChooseScenario = [](TfrmImportChooseScenario&) { throw Error("No destination."); };
+    form.Execute([&] { return std::optional<std::string>(file); },
+                 [&](TfrmImportBrak& shown) {
+                     shown.ListView1Click({indexOf(shown, 'B', "Block")});
+                     return true;
+                 });
+    EXPECT_EQ(messages, Names{"No destination."});
+    EXPECT_EQ(namesOf(second.Blocks().PastoralList()), Names{"Block"});
+}
+
 TEST_F(FarmImport, ACorruptOrForeignSourceGivesTheFileErrorAndImportsNothing) {
     const std::string good = saveFarm("Whole");
     const std::string content = *verdane::testing::readFile(good);
@@ -470,6 +490,58 @@ TEST_F(FarmImport, ACorruptOrForeignSourceGivesTheFileErrorAndImportsNothing) {
         EXPECT_EQ(namesOf(blocks()), Names{"Block"});
         EXPECT_EQ(UndoLog().Count(), 0);
     }
+}
+
+// Whatever a damaged file holds, the import either reports the file's error or lists what was
+// read, imports all of it as one edit and leaves the farm as it was once that edit is undone.
+TEST_F(FarmImport, DamagedFilesAreRefusedOrImportedWholeAndUndoneWhole) {
+    TFarmData sourceRoot(nullptr);
+    TFarm& source = *sourceRoot.AddFarm();
+    TFarmGenerator().FillStandardFarm(source, 3, false, 2020);
+    // The tagged form as a zipped file holds it, written unzipped.
+    MemoryStream zipped;
+    source.WriteStreamZipped2(zipped);
+    const std::vector<std::uint8_t> bytes = UnzipFirstEntry(zipped.Bytes());
+    const Names blocksBefore = namesOf(blocks());
+    const Names feedsBefore = namesOf(farm.Feeds());
+    int refused = 0;
+    int imported = 0;
+    // Single bytes changed at positions spread over the body, to values a counter, a length, a
+    // code or a number could take.
+    for (int k = 1; k <= 16; ++k) {
+        std::vector<std::uint8_t> damaged = bytes;
+        const std::size_t at = 64 + (damaged.size() - 64) * static_cast<std::size_t>(k) / 17;
+        damaged[at] = static_cast<std::uint8_t>(k % 2 ? 0xFF : damaged[at] ^ 0x5A);
+        SCOPED_TRACE("byte " + std::to_string(at));
+        const std::string file = folder / ("damaged" + std::to_string(k) + ".vdnd");
+        WriteFileAtomically(file, damaged);
+        messages.clear();
+        UndoLog().Clear();
+        TfrmImportBrak form(root);
+        form.OnBlockArea = [](const std::string& caption, TBlock& block) {
+            return TfrmBlockArea::Execute(caption, block, {});
+        };
+        form.Execute([&] { return std::optional<std::string>(file); },
+                     [&](TfrmImportBrak& shown) {
+                         std::vector<int> all;
+                         for (std::size_t i = 0; i < shown.Items().size(); ++i)
+                             all.push_back(static_cast<int>(i));
+                         shown.ListView1Click(all);
+                         return true;
+                     });
+        if (UndoLog().Count() == 0) {
+            ++refused;
+            EXPECT_EQ(messages.size(), 1u);
+
+        } else {
+            ++imported;
+            root.Undo(UndoLog().GetItem(0).Began());
+        }
+        EXPECT_EQ(namesOf(blocks()), blocksBefore);
+        EXPECT_EQ(namesOf(farm.Feeds()), feedsBefore);
+    }
+    EXPECT_GT(imported, 0) << "some damage leaves a farm that reads";
+    EXPECT_GT(refused, 0) << "some does not";
 }
 
 TEST_F(FarmImport, SystemThreeWetWhollyIntoSystemTwoSavesAndReadsBack) {
