@@ -38,6 +38,9 @@ public:
 
     TCloudModel* Model() const { return nullptr; }
     bool HasModel() const { return Model() != nullptr; }
+    // The estimated area (hectares) of the cloud farm that owns the model; no model is ever
+    // attached yet, so there is none.
+    float FarmArea() const { return 0.0f; }
     // The farm keeps its model's lock when it is closed.
     bool RetainLock() const { return FRetainLock; }
     void SetRetainLock(bool on) { FRetainLock = on; }

@@ -250,6 +250,9 @@ public:
     void itmCopyClick();
     void itmPasteClick();
     void itmConvertClick();
+    // "Import...": the import dialog, then the working plan's blocks and mobs into units that
+    // exist.
+    void ImportBrak();
 
     // The backup timer's tick: one backup when its conditions hold.
     void tmrBackupTimer();

@@ -10,6 +10,7 @@
 #include "shell/FrameTreeView.h"
 #include "shell/MainCommandHost.h"
 #include "shell/MainCommands.h"
+#include "shell/MainDialogs.h"
 #include "shell/UFiler.h"
 
 #include <algorithm>
@@ -151,8 +152,12 @@ void TfrmVerdaneDMain::mnuScenariosClick() {
 
 void TfrmVerdaneDMain::mnuToolsClick() {
     const ToolsMenuState state = m_farmCommands->commands.mnuToolsClick();
-    // Import has no command yet: it keeps its disabled state and hint.
+    CommandItemState import = state.itmImport;
+    const bool isImportBuilt = static_cast<bool>(MainDialogs().ImportBrak);
+    RequireForm(import, isImportBuilt, ImportDialogName);
+    if (isImportBuilt) import.Hint = std::string();
     const std::pair<const char*, const CommandItemState*> items[] = {
+        {"itmImport", &import},
         {"itmDropLastYear", &state.itmDropLastYear},
         {"itmAusTest", &state.itmAusTest},
         {"itmDadoRadeza", &state.itmDadoRadeza},

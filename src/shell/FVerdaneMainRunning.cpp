@@ -14,6 +14,7 @@
 #include "shell/FrameDisplay.h"
 #include "shell/FrameMenuPanel.h"
 #include "shell/FrameTreeView.h"
+#include "shell/MainDialogs.h"
 #include "shell/MainRunning.h"
 
 namespace verdane {
@@ -81,6 +82,15 @@ void TfrmVerdaneDMain::itmConvertClick() {
     RefreshControls();
 }
 
+void TfrmVerdaneDMain::ImportBrak() {
+    TFarmData& root = *FarmData();
+    root.ActionLog().LogToFile("Import from VDN");
+    const auto& make = MainDialogs().ImportBrak;
+    if (!make) return;
+    make()->Execute();
+    if (TFarm* farm = root.Current()) farm->Plan()->EnsureValidUnits();
+}
+
 void TfrmVerdaneDMain::bindRunningCommands() {
     const auto bind = [this](const std::string& name, void (TfrmVerdaneDMain::*command)()) {
         MainMenu1.Item(name).OnClick = [this, command](TMainMenuItem&) { (this->*command)(); };
@@ -89,10 +99,15 @@ void TfrmVerdaneDMain::bindRunningCommands() {
     bind("itmCopy", &TfrmVerdaneDMain::itmCopyClick);
     bind("itmPaste", &TfrmVerdaneDMain::itmPasteClick);
     bind("itmConvert", &TfrmVerdaneDMain::itmConvertClick);
-    // The two imports need screens this program does not have yet.
-    TMainMenuItem& import = MainMenu1.Item("itmImport");
-    import.Enabled = false;
-    import.Hint = "Importing older farm files is not available in this version.";
+    // Without its dialog the item is disabled with the missing form's hint, also when the Tools
+    // menu opens.
+    bind("itmImport", &TfrmVerdaneDMain::ImportBrak);
+    if (!MainDialogs().ImportBrak) {
+        TMainMenuItem& import = MainMenu1.Item("itmImport");
+        import.Enabled = false;
+        import.Hint = MissingFormHint(ImportDialogName);
+    }
+    // The import of paddocks and covers needs a cloud model, which this program does not have.
     TMainMenuItem& paddocks = MainMenu1.Item("itmImportPaddocksAndCovers");
     paddocks.Enabled = false;
     paddocks.Hint =

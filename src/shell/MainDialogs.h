@@ -81,6 +81,13 @@ public:
     virtual bool Execute() = 0;
 };
 
+// The import from another farm file, modal: it adds its own undo-log entry and snapshot.
+class TImportDialog {
+public:
+    virtual ~TImportDialog() = default;
+    virtual void Execute() = 0;
+};
+
 // The pasture calibration form, modal.
 class TCalibratePastureDialog {
 public:
@@ -118,6 +125,7 @@ struct TMainDialogMakers {
     std::function<std::unique_ptr<TCalibratePastureDialog>()> CalibratePasture;
     std::function<std::unique_ptr<TStripActualsDialog>()> StripActuals;
     std::function<std::unique_ptr<TExtendDialog>()> Extend;
+    std::function<std::unique_ptr<TImportDialog>()> ImportBrak;
     // Made once by the window.
     std::function<std::unique_ptr<THelpPane>()> HelpPane;
     // The updates dialog, modal, told that this is not the start-up check.
@@ -143,6 +151,9 @@ public:
 private:
     TMainDialogMakers m_previous;
 };
+
+// The import dialog in the user's words, for its missing-form hint.
+inline constexpr const char* ImportDialogName = "the import dialog";
 
 // The hint of an item whose form is not built yet: what, in the user's words ("the settings
 // dialog"), with a capital, followed by " is not available in this version.".

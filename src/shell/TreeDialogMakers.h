@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace verdane {
 
+class TBlock;
 class TMob;
 class TStoreObject;
 
@@ -35,6 +37,9 @@ public:
 struct TTreeDialogMakers {
     std::function<std::unique_ptr<TScaleDialog>()> Scale;
     std::function<std::unique_ptr<TRenameMobDialog>()> RenameMob;
+    // The block-area check of the window: true to go on, false when the user cancels; empty, the
+    // tree answers as BasicTreeDialogs does.
+    std::function<bool(const std::string& caption, TBlock& block)> BlockArea;
 };
 
 // The process's makers, empty at start.

@@ -359,8 +359,47 @@ TEST_F(MainFormFarmTest, TheFormsOfALaterIssueShowDisabledWithTheirReason) {
         EXPECT_FALSE(item(name).CanChoose());
         EXPECT_EQ(item(name).Hint, hint);
     }
-    // Import's command is missing too; the Tools menu's opening leaves it disabled.
-    EXPECT_FALSE(item("itmImport").Enabled);
+    // Without its dialog the import stays disabled too.
+    EXPECT_FALSE(item("itmImport").CanChoose());
+    EXPECT_EQ(item("itmImport").Hint, "The import dialog is not available in this version.");
+}
+
+// An import dialog whose Execute adds a block in a farm unit the plan does not have.
+class FakeImportDialog : public TImportDialog {
+public:
+    explicit FakeImportDialog(std::function<void()>& onExecute) : m_onExecute(onExecute) {}
+    void Execute() override { m_onExecute(); }
+
+private:
+    std::function<void()>& m_onExecute;
+};
+
+TEST_F(MainFormFarmTest, ImportRunsItsDialogThenMovesBlocksAndMobsIntoUnitsThatExist) {
+    int made = 0;
+    std::function<void()> onExecute;
+    TMainDialogMakers makers;
+    makers.ImportBrak = [&]() -> std::unique_ptr<TImportDialog> {
+        ++made;
+        return std::make_unique<FakeImportDialog>(onExecute);
+    };
+    const MainDialogsScope scope(std::move(makers));
+    TFarm& farm = addFarm("North");
+    TPastoralBlock* imported = nullptr;
+    onExecute = [&] {
+        imported = static_cast<TPastoralBlock*>(farm.Plan()->Blocks().PastoralList().AddItem());
+        imported->SetInitialUnit(3);
+    };
+    form().MenuPopup("mnuTools");
+    EXPECT_EQ(item("itmImport").Hint, "");
+    click("itmImport");
+    EXPECT_EQ(made, 1);
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(imported->InitialUnit(), 0);
+    EXPECT_NE(root().ActionLog().GetRecentLogItem(1).find("Import from VDN"), std::string::npos);
+
+    root().CloseAll();
+    form().MenuPopup("mnuTools");
+    EXPECT_FALSE(item("itmImport").Enabled) << "no farm is open";
 }
 
 // Mobs and standard farms --------------------------------------------------------------------

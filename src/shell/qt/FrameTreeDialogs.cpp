@@ -160,4 +160,9 @@ void QtTreeDialogs::RenameMob(TMob& mob) {
     dialog->ShowModal();
 }
 
+bool QtTreeDialogs::BlockArea(const std::string& caption, TBlock& block) {
+    const auto& check = TreeDialogMakers().BlockArea;
+    return check ? check(caption, block) : BasicTreeDialogs::BlockArea(caption, block);
+}
+
 }  // namespace verdane

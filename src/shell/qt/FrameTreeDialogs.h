@@ -71,8 +71,9 @@ private:
     int m_action = 2;
 };
 
-// The tree's dialogs in the window: the two above modally at the drop point, the mob-name dialog
-// while the tree-dialog registration holds it, the rest as BasicTreeDialogs answers.
+// The tree's dialogs in the window: the two above shown modally at the drop point, the mob-name
+// dialog and the block-area check as registered in TreeDialogMakers(), the rest as
+// BasicTreeDialogs answers.
 class QtTreeDialogs : public BasicTreeDialogs {
 public:
     explicit QtTreeDialogs(QWidget* parent);
@@ -81,6 +82,8 @@ public:
     int EnterpriseMerge(TEnterprise& dragged, TEnterprise& target, TPoint screen) override;
     bool RenameMobAvailable() const override;
     void RenameMob(TMob& mob) override;
+    // Without a registered check, as BasicTreeDialogs answers.
+    bool BlockArea(const std::string& caption, TBlock& block) override;
 
 private:
     QWidget* m_parent;

@@ -5,6 +5,7 @@
 #include "Common/VerdanePalette.h"
 #include "controls/PanelButtonWidget.h"
 #include "controls/model/PanelButton.h"
+#include "farm/PastoralBlock.h"
 #include "platform/notify/Notify.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/PainterCanvas.h"
@@ -375,6 +376,25 @@ TEST_F(FrameTreeWidgetTest, ASheepEnterpriseDroppedOnADairyOneIsRearrangedUnshow
     QApplication::processEvents();
     EXPECT_FALSE(isShown);
     EXPECT_EQ(dialog.Action(), 1);
+}
+
+TEST(FrameTreeDialogs, TheWindowsBlockAreaCheckIsTheRegisteredOneElseGoesOn) {
+    TPastoralBlock block(nullptr);
+    QtTreeDialogs dialogs(nullptr);
+    {
+        const TreeDialogMakersScope none{TTreeDialogMakers{}};
+        EXPECT_TRUE(dialogs.BlockArea("New Block", block));
+    }
+    std::vector<std::string> asked;
+    TTreeDialogMakers makers;
+    makers.BlockArea = [&](const std::string& caption, TBlock& checked) {
+        asked.push_back(caption);
+        EXPECT_EQ(&checked, &block);
+        return false;
+    };
+    const TreeDialogMakersScope registered{std::move(makers)};
+    EXPECT_FALSE(dialogs.BlockArea("Delete Block", block));
+    EXPECT_EQ(asked, std::vector<std::string>{"Delete Block"});
 }
 
 TEST(FrameTreeDialogs, EnterprisesOfTwoSpeciesRearrangeWithoutAsking) {
