@@ -55,6 +55,11 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameAllEvents",
 };
 
+// Page views whose title is the selected object's name alone: no page name and no help page.
+const std::set<std::string_view> ViewsTitledByTheirObject = {
+    "TFrameFeed",
+};
+
 // Menu items that name no page: choosing one leaves the view area empty.
 const std::set<std::string_view> CaptionsOfNoPage = {
     "Gross Margin Old", "Farm Demand", "Shearing", "Shearings", "Velvet",
@@ -109,10 +114,15 @@ TEST(ScreenJoins, ActivityCodesAreUnique) {
     EXPECT_FALSE(owners.empty());
 }
 
-// A page's view, made as the page registry makes it, has a page name and a help page; it shows
-// its class's activity code.
+// A page's view, made as the page registry makes it, has a page name and a help page, unless
+// its title is its object's name alone; it shows its class's activity code.
 TEST(ScreenJoins, EveryPageViewHasAHelpPageAndItsClasssCode) {
     const std::set<std::string_view> named = pageRowClassNames();
+    for (const std::string_view name : ViewsTitledByTheirObject) {
+        SCOPED_TRACE(std::string(name));
+        EXPECT_EQ(named.count(name), 1u);
+        EXPECT_NE(FindFrameDisplayClass(name), nullptr);
+    }
     int made = 0;
     for (const TFrameDisplayClass* viewClass : RegisteredFrameDisplayClasses()) {
         if (!viewClass->Create || named.count(viewClass->ClassName) == 0) continue;
@@ -120,8 +130,9 @@ TEST(ScreenJoins, EveryPageViewHasAHelpPageAndItsClasssCode) {
         ++made;
         const std::unique_ptr<TFrameDisplay> view = viewClass->Create();
         EXPECT_EQ(&view->ClassType(), viewClass);
-        EXPECT_FALSE(view->Title().PageName().empty());
-        EXPECT_FALSE(view->HelpPage().empty());
+        const bool titledByObject = ViewsTitledByTheirObject.count(viewClass->ClassName) != 0;
+        EXPECT_EQ(view->Title().PageName().empty(), titledByObject);
+        EXPECT_EQ(view->HelpPage().empty(), titledByObject);
         ASSERT_NE(viewClass->PageTitle(), nullptr);
         EXPECT_EQ(view->Title().UID, viewClass->PageTitle()->UID);
         EXPECT_NE(view->Title().UID, 0u);
