@@ -58,6 +58,8 @@ struct PropertyField {
     // List; -1 chooses none.
     std::vector<std::string> Items;
     int ItemIndex = -1;
+    // The rows the open list shows; 0 for the list's own.
+    int DropDownCount = 0;
     // Colour: the panel's face and its text.
     TColor Color = clBtnFace;
     TColor FontColor = clBlack;

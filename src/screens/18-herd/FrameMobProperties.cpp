@@ -258,6 +258,7 @@ TFrameMobProperties::TFrameMobProperties()
     m_breedingValuesLabel.Text = "Breeding Values";
     m_dairyNote.Text = "NB. Breeding values are reset to defaults when you change breed.";
     m_ownership.Items = {"Normal", "Grazing On-Farm", "Grazing Off-Farm"};
+    m_breedList.DropDownCount = 15;
     m_unstable.Visible = false;
 
     for (PropertyField* field : {&m_sexAgeHeading, &m_mixedAge, &m_birthMonth, &m_startAge,
@@ -387,7 +388,8 @@ void TFrameMobProperties::fillContracts() {
     TMob& mob = *FMob;
     const TOwnership ownership = mob.Ownership();
     m_ownership.ItemIndex = static_cast<int>(ownership);
-    m_ownership.Text = *itemAt(m_ownership, m_ownership.ItemIndex);
+    const std::string* ownershipText = itemAt(m_ownership, m_ownership.ItemIndex);
+    m_ownership.Text = ownershipText ? *ownershipText : std::string();
     m_ownership.Enabled = !Locked();
 
     ContractItems items;

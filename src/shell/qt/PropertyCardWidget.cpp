@@ -108,6 +108,7 @@ void PropertyCardWidget::showField(const PropertyField& field, QWidget& widget) 
             number->SetDecimals(field.Decimals);
             number->SetValue(field.Value);
         } else if (auto* list = dynamic_cast<TListPanel*>(edit)) {
+            if (field.DropDownCount > 0) list->SetDropDownCount(field.DropDownCount);
             list->SetItems(field.Items);
             list->SetItemIndex(field.ItemIndex);
         } else {
