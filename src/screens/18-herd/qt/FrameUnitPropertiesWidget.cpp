@@ -51,6 +51,9 @@ FrameUnitPropertiesWidget::FrameUnitPropertiesWidget(HeldView view, QWidget* par
 }
 
 FrameUnitPropertiesWidget::~FrameUnitPropertiesWidget() {
+    // The cards go with the back panel, after this body.
+    m_color->removeEventFilter(this);
+    m_helpArea->removeEventFilter(this);
     TFrameUnitProperties& page = Page();
     page.onContentChanged = nullptr;
     page.OnChooseColor = nullptr;
