@@ -7,6 +7,8 @@
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/Plan.h"
+#include "herd/EventList.h"
+#include "herd/Purchase.h"
 #include "pasture/PastureSettings.h"
 #include "platform/qt/Fonts.h"
 #include "platform/rtl/FormatSettings.h"
