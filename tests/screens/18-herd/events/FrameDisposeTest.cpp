@@ -190,7 +190,9 @@ TEST_F(CowsDisposals, TheAmountTakesTheRulesSuffixAndDecimals) {
         EXPECT_FLOAT_EQ(amount.Value, c.amount);
         EXPECT_FLOAT_EQ(sale.Sell().Amount(), c.amount);
         EXPECT_EQ(detail->edtSell().Items.size(), c.cutOff ? 4u : 3u);
-        if (c.cutOff) EXPECT_EQ(detail->edtSell().Items[3], c.cutOff);
+        if (c.cutOff) {
+            EXPECT_EQ(detail->edtSell().Items[3], c.cutOff);
+        }
     }
 }
 
@@ -297,7 +299,9 @@ TEST_F(CowsDisposals, ASaleThatIsNotInTheFutureOfASingleYearFarmKeepsItsRule) {
             marchSale().Sell().SetVerb(verb);
             auto detail = detailOf<TFrameSale>(marchSale());
             EXPECT_EQ(detail->lblPast1().Visible, c.note != nullptr);
-            if (c.note) EXPECT_EQ(detail->lblPast1().Text, c.note);
+            if (c.note) {
+                EXPECT_EQ(detail->lblPast1().Text, c.note);
+            }
             EXPECT_EQ(detail->edtSell().ReadOnly, c.note != nullptr);
             EXPECT_FALSE(detail->edtSellAmt().ReadOnly);
             EXPECT_FALSE(detail->edtDraft().ReadOnly);

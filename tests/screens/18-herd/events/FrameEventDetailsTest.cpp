@@ -174,7 +174,9 @@ TEST_F(CowsDetails, ADryOffsCaptionsAndSourceFollowItsNewState) {
         EXPECT_EQ(detail->edtSell().Caption, c.sell);
         EXPECT_EQ(detail->edtSell().Width, c.width);
         EXPECT_EQ(detail->lblHelp().Visible, c.help != nullptr);
-        if (c.help) EXPECT_EQ(detail->lblHelp().Text, c.help);
+        if (c.help) {
+            EXPECT_EQ(detail->lblHelp().Text, c.help);
+        }
         EXPECT_EQ(detail->edtSource().Items,
                   (Items{"Milkers", "Milkers (OAD)", "Milkers (TAD)", "In calf", "Empties"}));
         EXPECT_EQ(detail->edtSource().ReadOnly, c.sourceReadOnly);
