@@ -51,6 +51,16 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameTransferIn",
     "TFrameInitial",
     "TFrameFinal",
+    "TFrameDispose",
+    "TFrameSale",
+    "TFrameDeath",
+    "TFrameTransferOut",
+    "TFrameWeight",
+    "TFrameMgteEvent",
+    "TFrameBCS",
+    "TFrameDryOff",
+    "TFrameAutoDryOff",
+    "TFrameRelocate",
     // Embedded below their tables by other screens.
     "TFrameAllEvents",
 };
