@@ -53,6 +53,10 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameFinal",
     // Embedded below their tables by other screens.
     "TFrameAllEvents",
+    // Hosted by the land maps and the monitoring land page: the crop editor and the tree editors.
+    "TFrameCropProperties",
+    "TFrameCrops2",
+    "TFrameNitrogen2",
 };
 
 // Menu items that name no page: choosing one leaves the view area empty.
