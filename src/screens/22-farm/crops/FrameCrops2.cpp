@@ -28,6 +28,7 @@ const TFrameDisplayClass& TFrameCrops2::Class() {
 }
 
 TFrameCrops2::TFrameCrops2() {
+    m_btnNew.SetArrowDir(TArrowDir::adDown);
     m_btnNew.SetCaption("New Crop");
     m_btnNew.SetArrow(true);
     m_btnNew.SetPopupMenu(&m_mnuBlocks);

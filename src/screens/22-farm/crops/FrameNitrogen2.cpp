@@ -24,6 +24,7 @@ const TFrameDisplayClass& TFrameNitrogen2::Class() {
 }
 
 TFrameNitrogen2::TFrameNitrogen2() {
+    m_btnNew.SetArrowDir(TArrowDir::adDown);
     m_btnNew.SetCaption("New Nitrogen");
     m_btnDelete.SetGlyph(EventDeleteGlyph());
     m_btnDelete.SetHint("Delete Nitrogen");

@@ -24,6 +24,9 @@ namespace {
 
 constexpr int CropCaptionWidth = 66;
 constexpr int CropColumnWidth = 188;
+constexpr int CropRightCaptionWidth = 76;
+constexpr int CropModelCostWidth = 128;
+constexpr int CropActualCostWidth = 60;
 
 [[maybe_unused]] const TFrameDisplayClass& cropPropertiesWidget =
     RegisterFrameWidget<FrameCropPropertiesWidget>(TFrameCropProperties::Class());
@@ -64,13 +67,15 @@ FrameCropPropertiesWidget::FrameCropPropertiesWidget(HeldView view, QWidget* par
 
     auto* right = new QGridLayout;
     right->setSpacing(1);
-    edtYield = MakeEventNumber(front, model.edtYield().Caption, CropCaptionWidth);
-    edtTotalYield = MakeEventNumber(front, model.edtTotalYield().Caption, CropCaptionWidth);
-    edtTotalUtilised = MakeEventNumber(front, model.edtTotalUtilised().Caption, CropCaptionWidth);
-    edtDM = MakeEventNumber(front, model.edtDM().Caption, CropCaptionWidth);
+    edtYield = MakeEventNumber(front, model.edtYield().Caption, CropRightCaptionWidth);
+    edtTotalYield = MakeEventNumber(front, model.edtTotalYield().Caption, CropRightCaptionWidth);
+    edtTotalUtilised =
+        MakeEventNumber(front, model.edtTotalUtilised().Caption, CropRightCaptionWidth);
+    edtDM = MakeEventNumber(front, model.edtDM().Caption, CropRightCaptionWidth);
     int row = 0;
     for (TNumPanel* field : {edtYield, edtTotalYield, edtTotalUtilised, edtDM}) {
-        field->SetFieldWidth(CropColumnWidth - CropCaptionWidth);
+        field->setFixedWidth(CropModelCostWidth + CropActualCostWidth);
+        field->SetFieldWidth(CropModelCostWidth + CropActualCostWidth - CropRightCaptionWidth);
         right->addWidget(field, row++, 0, 1, 2);
     }
     lblModel = new QLabel(front);
@@ -79,11 +84,19 @@ FrameCropPropertiesWidget::FrameCropPropertiesWidget(HeldView view, QWidget* par
     right->addWidget(lblModel, row, 0);
     right->addWidget(lblActual, row++, 1);
     const int costsTop = row;
-    edtCropCost = MakeEventNumber(front, model.edtCropCost().Caption, CropCaptionWidth);
+    edtCropCost = MakeEventNumber(front, model.edtCropCost().Caption, CropRightCaptionWidth);
     edtActualCropCost = MakeEventNumber(front, {}, 0);
-    edtRegrassing = MakeEventNumber(front, model.edtRegrassing().Caption, CropCaptionWidth);
+    edtRegrassing = MakeEventNumber(front, model.edtRegrassing().Caption, CropRightCaptionWidth);
     edtActualRegrassing = MakeEventNumber(front, {}, 0);
-    edtTotalCost = MakeEventNumber(front, model.edtTotalCost().Caption, CropCaptionWidth);
+    edtTotalCost = MakeEventNumber(front, model.edtTotalCost().Caption, CropRightCaptionWidth);
+    for (TNumPanel* cost : {edtCropCost, edtRegrassing, edtTotalCost}) {
+        cost->setFixedWidth(CropModelCostWidth);
+        cost->SetFieldWidth(CropModelCostWidth - CropRightCaptionWidth);
+    }
+    for (TNumPanel* actual : {edtActualCropCost, edtActualRegrassing}) {
+        actual->setFixedWidth(CropActualCostWidth);
+        actual->SetFieldWidth(CropActualCostWidth);
+    }
     right->addWidget(edtCropCost, row, 0);
     right->addWidget(edtActualCropCost, row++, 1);
     right->addWidget(edtRegrassing, row, 0);

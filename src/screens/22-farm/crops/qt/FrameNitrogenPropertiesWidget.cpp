@@ -25,6 +25,9 @@ namespace {
 
 constexpr int NitrogenCaptionWidth = 62;
 constexpr int NitrogenColumnWidth = 182;
+constexpr int NitrogenRightCaptionWidth = 76;
+constexpr int NitrogenModelCostWidth = 124;
+constexpr int NitrogenActualCostWidth = 60;
 
 [[maybe_unused]] const TFrameDisplayClass& nitrogenPropertiesWidget =
     RegisterFrameWidget<FrameNitrogenPropertiesWidget>(TFrameNitrogenProperties::Class());
@@ -63,9 +66,14 @@ FrameNitrogenPropertiesWidget::FrameNitrogenPropertiesWidget(HeldView view, QWid
 
     auto* right = new QGridLayout;
     right->setSpacing(1);
-    edtArea = MakeEventNumber(front, model.edtArea().Caption, NitrogenCaptionWidth);
-    edtBlockArea = MakeEventNumber(front, model.edtBlockArea().Caption, NitrogenCaptionWidth);
-    edtAmount = MakeEventNumber(front, model.edtAmount().Caption, NitrogenCaptionWidth);
+    edtArea = MakeEventNumber(front, model.edtArea().Caption, NitrogenRightCaptionWidth);
+    edtBlockArea = MakeEventNumber(front, model.edtBlockArea().Caption, NitrogenRightCaptionWidth);
+    edtAmount = MakeEventNumber(front, model.edtAmount().Caption, NitrogenRightCaptionWidth);
+    for (TNumPanel* field : {edtArea, edtBlockArea, edtAmount}) {
+        field->setFixedWidth(NitrogenModelCostWidth + NitrogenActualCostWidth);
+        field->SetFieldWidth(NitrogenModelCostWidth + NitrogenActualCostWidth -
+                             NitrogenRightCaptionWidth);
+    }
     right->addWidget(edtArea, 0, 0, 1, 2);
     right->addWidget(edtBlockArea, 1, 0, 1, 2);
     right->addWidget(edtAmount, 2, 0, 1, 2);
@@ -76,8 +84,12 @@ FrameNitrogenPropertiesWidget::FrameNitrogenPropertiesWidget(HeldView view, QWid
     lblModel->setAlignment(Qt::AlignRight);
     right->addWidget(lblModel, 4, 0);
     right->addWidget(lblActual, 4, 1);
-    edtCost = MakeEventNumber(front, model.edtCost().Caption, NitrogenCaptionWidth);
+    edtCost = MakeEventNumber(front, model.edtCost().Caption, NitrogenRightCaptionWidth);
+    edtCost->setFixedWidth(NitrogenModelCostWidth);
+    edtCost->SetFieldWidth(NitrogenModelCostWidth - NitrogenRightCaptionWidth);
     edtActualCost = MakeEventNumber(front, {}, 0);
+    edtActualCost->setFixedWidth(NitrogenActualCostWidth);
+    edtActualCost->SetFieldWidth(NitrogenActualCostWidth);
     right->addWidget(edtCost, 5, 0);
     right->addWidget(edtActualCost, 5, 1);
     PaddockSelect1 = new PaddockSelectWidget(model.PaddockSelect(), front);
