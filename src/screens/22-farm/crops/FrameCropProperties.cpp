@@ -33,7 +33,7 @@ constexpr int CropPanelTop = 9;
 constexpr int CropPanelWidth = 392;
 constexpr int CropPanelHeight = 304;
 // Counted against the farm's cloud model when crop paddocks are chosen.
-constexpr std::uint32_t CropPaddocksActivity = 114;
+constexpr std::uint32_t CropEditorPaddocksActivity = 114;
 
 // Totals above 10 show whole units, smaller ones a decimal.
 int cropTotalDecimals(float value) {
@@ -327,7 +327,7 @@ void TFrameCropProperties::edtActualRegrassingValidate(float value, bool isMissi
 
 void TFrameCropProperties::edtAreaEllipsisClick() {
     if (!FCrop || !FBlock) return;
-    ChooseEventPaddocks(*FCrop, *FBlock, CropPaddocksActivity);
+    ChooseEventPaddocks(*FCrop, *FBlock, CropEditorPaddocksActivity);
     Refresh();
 }
 

@@ -32,7 +32,7 @@ constexpr int NitrogenPanelHeight = 263 - 24;
 constexpr int NitrogenPanelFirstTop = 50;
 constexpr int NitrogenPanelTop = 9;
 // Counted against the farm's cloud model when nitrogen paddocks are chosen.
-constexpr std::uint32_t NitrogenPaddocksActivity = 113;
+constexpr std::uint32_t NitrogenEditorPaddocksActivity = 113;
 
 }  // namespace
 
@@ -253,7 +253,7 @@ void TFrameNitrogenProperties::edtActualCostValidate(float value, bool isMissing
 
 void TFrameNitrogenProperties::edtAreaEllipsisClick() {
     if (!FNitrogen || !FBlock) return;
-    ChooseEventPaddocks(*FNitrogen, *FBlock, NitrogenPaddocksActivity);
+    ChooseEventPaddocks(*FNitrogen, *FBlock, NitrogenEditorPaddocksActivity);
     Refresh();
 }
 

@@ -15,13 +15,13 @@
 namespace verdane::test {
 namespace {
 
-std::vector<std::string> captionsOf(const PopupMenuModel& menu) {
+std::vector<std::string> menuCaptions(const PopupMenuModel& menu) {
     std::vector<std::string> captions;
     for (int i = 0; i < menu.Count(); ++i) captions.push_back(menu.Item(i).Caption);
     return captions;
 }
 
-int entryIndex(const PopupMenuModel& menu, const std::string& caption) {
+int menuEntryIndex(const PopupMenuModel& menu, const std::string& caption) {
     for (int i = 0; i < menu.Count(); ++i)
         if (menu.Item(i).Caption == caption) return i;
     return -1;
@@ -187,13 +187,13 @@ TEST_F(TreeEditorTest, TheNewCropMenuListsTheCropFeedsUnderEachBlock) {
     host(crops, 0);
     const std::vector<std::string> feeds{"Baleage",        "Cut grass", "Kale",   "maize",
                                          "Pasture silage", "Squash",    "Turnips"};
-    ASSERT_EQ(captionsOf(crops.mnuBlocks()), (std::vector<std::string>{"North", "South"}));
+    ASSERT_EQ(menuCaptions(crops.mnuBlocks()), (std::vector<std::string>{"North", "South"}));
     for (int b = 0; b < 2; ++b) {
         ASSERT_NE(crops.mnuBlocks().Item(b).SubMenu, nullptr);
-        EXPECT_EQ(captionsOf(*crops.mnuBlocks().Item(b).SubMenu), feeds);
+        EXPECT_EQ(menuCaptions(*crops.mnuBlocks().Item(b).SubMenu), feeds);
     }
     PopupMenuModel& south = *crops.mnuBlocks().Item(1).SubMenu;
-    south.Click(entryIndex(south, "Squash"));
+    south.Click(menuEntryIndex(south, "Squash"));
     ASSERT_EQ(fixture.south->Crops().Count(), 2);
     EXPECT_EQ(fixture.south->Crops().GetCrop(1)->Feed(), fixture.squash);
     EXPECT_EQ(crops.SelCrop(), fixture.south->Crops().GetCrop(1));
@@ -206,7 +206,7 @@ TEST_F(TreeEditorTest, TheNewCropMenuListsTheCropFeedsUnderEachBlock) {
                                                    0.0f, 0.0f, 0.0f, 0);
     TFrameCrops2 screen;
     screen.SetSelObject(&single.plan());
-    EXPECT_EQ(captionsOf(screen.mnuBlocks()), (std::vector<std::string>{"Rape"}));
+    EXPECT_EQ(menuCaptions(screen.mnuBlocks()), (std::vector<std::string>{"Rape"}));
     screen.mnuBlocks().Click(0);
     TCropList& homeCrops = single.plan().Blocks().PastoralList().GetBlock(0)->Crops();
     ASSERT_EQ(homeCrops.Count(), 1);
@@ -250,11 +250,11 @@ TEST_F(TreeEditorTest, DeletingTheLastCropHidesTheEditor) {
 TEST_F(TreeEditorTest, TheCropPopupDuplicatesAndDeletesAndEachUndoesInOneStep) {
     host(crops, 0);
     PopupMenuModel& popup = crops.mnuNitrogen();
-    EXPECT_FALSE(popup.Item(entryIndex(popup, "New Nitrogen")).Visible);
+    EXPECT_FALSE(popup.Item(menuEntryIndex(popup, "New Nitrogen")).Visible);
     TCrop& source = fixture.turnipCrop();
 
     double before = UndoNow();
-    popup.Click(entryIndex(popup, "Duplicate"));
+    popup.Click(menuEntryIndex(popup, "Duplicate"));
     ASSERT_EQ(fixture.south->Crops().Count(), 2);
     TCrop& copy = *fixture.south->Crops().GetCrop(1);
     EXPECT_EQ(copy.Name(), "Turnips 1");
@@ -272,7 +272,7 @@ TEST_F(TreeEditorTest, TheCropPopupDuplicatesAndDeletesAndEachUndoesInOneStep) {
 
     crops.Refresh();
     before = UndoNow();
-    popup.Click(entryIndex(popup, "Delete"));
+    popup.Click(menuEntryIndex(popup, "Delete"));
     EXPECT_EQ(fixture.south->Crops().Count(), 0);
     EXPECT_EQ(lastEntry().Action(), "Delete");
     fixture.plan().Undo(before);
@@ -328,7 +328,7 @@ TEST_F(TreeEditorTest, ALockedPlanDisablesNewDeleteAndDuplicate) {
         EXPECT_FALSE(add.Enabled());
         EXPECT_FALSE(remove.Enabled());
         for (const char* caption : {"New Nitrogen", "Duplicate", "Delete"})
-            EXPECT_FALSE(popup.Item(entryIndex(popup, caption)).Enabled) << caption;
+            EXPECT_FALSE(popup.Item(menuEntryIndex(popup, caption)).Enabled) << caption;
     }
     crops.DuplicateFert();
     crops.DeleteFert();
@@ -426,7 +426,7 @@ TEST_F(NitrogenTreeTest, TheNewButtonFollowsTheBlocks) {
     EXPECT_TRUE(nitrogen.btnNew().Arrow());
     EXPECT_EQ(nitrogen.btnNew().PopupMenu(), &nitrogen.mnuBlocks());
     EXPECT_FALSE(nitrogen.btnNew().OnClick);
-    EXPECT_EQ(captionsOf(nitrogen.mnuBlocks()), (std::vector<std::string>{"North", "South"}));
+    EXPECT_EQ(menuCaptions(nitrogen.mnuBlocks()), (std::vector<std::string>{"North", "South"}));
     const int count = fixture.south->Nitrogen().Count();
     nitrogen.mnuBlocks().Click(1);
     EXPECT_EQ(fixture.south->Nitrogen().Count(), count + 1);
@@ -443,7 +443,7 @@ TEST_F(NitrogenTreeTest, TheNewButtonFollowsTheBlocks) {
     EXPECT_EQ(home.Nitrogen().Count(), 1);
     // The list's "New Nitrogen" adds to the first block.
     PopupMenuModel& popup = screen.mnuNitrogen();
-    popup.Click(entryIndex(popup, "New Nitrogen"));
+    popup.Click(menuEntryIndex(popup, "New Nitrogen"));
     EXPECT_EQ(home.Nitrogen().Count(), 2);
 }
 
@@ -455,7 +455,7 @@ TEST_F(NitrogenTreeTest, ThePopupDuplicatesAndDeletesAndEachUndoesInOneStep) {
     const int count = fixture.north->Nitrogen().Count();
 
     double before = UndoNow();
-    popup.Click(entryIndex(popup, "Duplicate"));
+    popup.Click(menuEntryIndex(popup, "Duplicate"));
     ASSERT_EQ(fixture.north->Nitrogen().Count(), count + 1);
     TNitrogen& copy = *fixture.north->Nitrogen().GetNitrogen(count);
     EXPECT_EQ(copy.Name(), "Bee 1");
@@ -471,7 +471,7 @@ TEST_F(NitrogenTreeTest, ThePopupDuplicatesAndDeletesAndEachUndoesInOneStep) {
     nitrogen.SetSelNitrogen(&bee);
     nitrogen.Refresh();
     before = UndoNow();
-    popup.Click(entryIndex(popup, "Delete"));
+    popup.Click(menuEntryIndex(popup, "Delete"));
     EXPECT_EQ(fixture.north->Nitrogen().Count(), count - 1);
     EXPECT_EQ(lastEntry().Action(), "Delete");
     EXPECT_EQ(lastEntry().Element(), "Bee");
