@@ -1,6 +1,7 @@
 #pragma once
 
 class QLabel;
+class QWidget;
 
 namespace verdane {
 

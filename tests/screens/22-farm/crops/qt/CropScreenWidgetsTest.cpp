@@ -21,7 +21,9 @@
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QScrollArea>
 #include <gtest/gtest.h>
 
