@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace verdane {
 
@@ -129,6 +130,10 @@ bool IsFarmForm(TFarmFileForm form) {
 UnsupportedVersionError::UnsupportedVersionError(std::int16_t version)
     : FileError("Unable to open this file (" + std::to_string(version) + ")"), m_version(version) {}
 
+UnknownClassError::UnknownClassError(std::string name)
+    : FileError("The file holds " + name + ", which has no class that reads it."),
+      m_name(std::move(name)) {}
+
 void ReadFarmFileContent(TUndoObject& root, const std::vector<std::uint8_t>& content) {
     std::vector<std::uint8_t> unzipped;
     const bool zipped = startsWith(std::span<const std::uint8_t>(content), ZipSignature);
@@ -161,6 +166,8 @@ std::string FarmOpenFailureReason(const std::exception& error) {
     if (const auto* version = dynamic_cast<const UnsupportedVersionError*>(&error))
         return "it is of file version " + std::to_string(version->Version()) +
                ", which this program does not read.";
+    if (const auto* unknown = dynamic_cast<const UnknownClassError*>(&error))
+        return "it holds " + unknown->Name() + ", which this program cannot read.";
     if (dynamic_cast<const StreamReadError*>(&error))
         return "the file ends too soon; it is cut short.";
     return error.what();

@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
+#include "Common/FarmFileForm.h"
 #include "Common/FileVersion.h"
 #include "farm/Enterprise.h"
 #include "finance/MilkContract.h"
@@ -227,7 +228,8 @@ void TEnterpriseList::readLegacy(MemoryStream& s) {
     if (count < 0 || static_cast<std::size_t>(count) > s.Remaining()) throw StreamReadError();
     for (std::int32_t k = 0; k < count; ++k) {
         const std::uint8_t stored = s.ReadUInt8();
-        if (stored > static_cast<std::uint8_t>(TSpecies::spDairy)) throw StreamReadError();
+        if (stored > static_cast<std::uint8_t>(TSpecies::spDairy))
+            throw UnknownClassError("a mob of species " + std::to_string(stored));
         const auto species = static_cast<TSpecies>(stored);
         FindOrCreateEnterprise(species)->Mobs().AddSpeciesItem(species)->ReadStream(s);
     }

@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
+#include "Common/FarmFileForm.h"
 #include "Common/FileVersion.h"
 #include "Common/HalfMonths.h"
 #include "Common/JsonText.h"
@@ -79,6 +80,13 @@ const ClassInfo* eventClassOf(TMobEventType kind) {
 
 bool legacyCreatable(TMobEventType kind) {
     return kind != TMobEventType::etUnitMove2 && eventClassOf(kind) != nullptr;
+}
+
+// "a stock event of kind 30 (UnitMove)"; a kind without a stored name is its code alone.
+std::string eventKindText(TMobEventType kind) {
+    const std::string code = std::to_string(static_cast<int>(kind));
+    const std::string name = EventTypeToString(kind);
+    return "a stock event of kind " + code + (name == "EventType" + code ? "" : " (" + name + ")");
 }
 
 }  // namespace
@@ -415,7 +423,7 @@ void TEventList::ReadStream(MemoryStream& s) {
         }
         const auto kind = static_cast<TMobEventType>(s.ReadUInt8());
         // The fixed-order form has no size to pass over a body of unknown layout.
-        if (!legacyCreatable(kind)) throw StreamReadError();
+        if (!legacyCreatable(kind)) throw UnknownClassError(eventKindText(kind));
         AddEventByType(kind)->ReadStream(s);
     }
     if (v > 5560) {

@@ -934,6 +934,51 @@ TEST_F(FarmActions, AFileErrorNamesTheFileAndTheReason) {
     }
 }
 
+// A file of the fixed-order form whose mob holds an event of a kind that form has no class for:
+// made by the writer, then the event's kind byte set by hand. It is reported as such, not as a
+// file cut short.
+TEST_F(FarmActions, AnEventKindWithoutAClassInTheFixedOrderFormIsNamed) {
+    TFarm farm(nullptr);
+    farm.SetName("Kinds");
+    auto* enterprise = static_cast<TEnterprise*>(farm.Plan()->Enterprises().AddItem());
+    TMob& mob = *enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy);
+    mob.Events()
+        .AddEventByType(TMobEventType::etDeath)
+        ->SetEventDate(farm.FarmCal()->Run()->StartDate() + 40);
+    const std::string written = m_folder / "written.vdnd";
+    farm.SaveToFile(written);
+    const std::string bytes = readFile(written);
+    MemoryStream events;
+    mob.Events().WriteStream(events);
+    const std::string list = asText(events.Bytes());
+    const std::size_t at = bytes.find(list);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.find(list, at + 1), std::string::npos);
+    // The list's count (32 bits), then the kind byte of its one event.
+    const std::size_t kind = at + 4;
+    ASSERT_EQ(static_cast<std::uint8_t>(bytes[kind]),
+              static_cast<std::uint8_t>(TMobEventType::etDeath));
+    EXPECT_EQ(run({written, "/N"}).out, "Kinds\n");
+    const struct {
+        std::uint8_t kind;
+        std::string reason;
+    } cases[] = {
+        {5, "it holds a stock event of kind 5, which this program cannot read."},
+        {30, "it holds a stock event of kind 30 (UnitMove), which this program cannot read."},
+        {200, "it holds a stock event of kind 200, which this program cannot read."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        std::string patched = bytes;
+        patched[kind] = static_cast<char>(c.kind);
+        const std::string source = m_folder.write("Kinds.vdnd", patched);
+        const RunResult result = run({source, m_output, "/N"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "Cannot open the farm file \"" + source + "\": " + c.reason + "\n");
+        EXPECT_FALSE(std::filesystem::exists(m_output));
+    }
+}
+
 // Changes the working folder for a scope.
 class WorkingFolder {
 public:
