@@ -130,7 +130,8 @@ TEST_P(PageGoldenTest, EveryPageWithAScreenDumpsAsItsGoldenFile) {
     for (const std::string& page : pages)
         for (const auto& [objectName, object] : objects()) {
             std::ostringstream dump;
-            if (controller.DataDumpPage(object, -1, page, false, dump) != TPageDumpResult::Written)
+            if (controller.DataDumpPage(object, -1, "", page, false, false, dump) !=
+                TPageDumpResult::Written)
                 continue;
             const std::string file = fileStem(page) + "-" + objectName + ".txt";
             written.insert(file);
