@@ -294,6 +294,10 @@ std::string EscapeXMLText(std::string_view utf8) {
     return out;
 }
 
+std::string Indentation(int indent) {
+    return std::string(static_cast<std::size_t>(std::max(indent, 0)), ' ');
+}
+
 void OpenJSONObject(std::string& out, std::string_view tag, int indent) {
     out.append(static_cast<std::size_t>(std::max(indent, 0)), ' ');
     if (!tag.empty()) {

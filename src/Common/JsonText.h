@@ -81,6 +81,9 @@ inline std::string QuoteJSON(std::string_view utf8) {
 
 inline constexpr std::string_view LineEnd = "\r\n";
 
+// The blanks that indent a line of the JSON and XML forms by `indent` (none below 0).
+std::string Indentation(int indent);
+
 // An object item of the JSON form: the indent, `"tag": ` when a tag is given, "{" and a line end;
 // closed by the indent, "}", the comma and a line end.
 void OpenJSONObject(std::string& out, std::string_view tag, int indent);

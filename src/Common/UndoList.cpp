@@ -22,19 +22,6 @@ const ClassInfo& TUndoStringList::Info = RegisterClass<TUndoStringList>("TUndoSt
 const ClassInfo& TUndoObjectPointer::Info = RegisterClass<TUndoObjectPointer>("TUndoObjectPointer");
 const ClassInfo& TUndoPointerList::Info = RegisterClass<TUndoPointerList>("TUndoPointerList");
 
-namespace {
-
-std::string spaces(int indent) {
-    return std::string(static_cast<std::size_t>(indent), ' ');
-}
-
-std::string_view xmlTagOf(const TUndoObject& item) {
-    const ClassInfo* info = ClassRegistry::Instance().FindByType(typeid(item));
-    return info ? std::string_view(info->XMLTag) : std::string_view("UndoObject");
-}
-
-}  // namespace
-
 TUndoList::TUndoList(TUndoObject* parent, const ClassInfo* itemClass)
     : TUndoObject(parent), FClass(itemClass) {}
 
@@ -408,7 +395,7 @@ void TUndoList::ReadStream2(MemoryStream& s) {
 
 void TUndoList::WriteJSON(std::string& out, std::string_view tag, int indent,
                           std::string_view comma, std::string_view code) {
-    const std::string pad = spaces(indent);
+    const std::string pad = Indentation(indent);
     out += pad + "\"" + std::string(tag) + "\":";
     if (FApparent.empty()) {
         out += " []";
@@ -502,7 +489,7 @@ void TUndoList::WriteXML(std::string& out, std::string_view tag, int indent,
     out += tag;
     out += '>';
     out += LineEnd;
-    for (TUndoObject* item : FApparent) item->WriteXML(out, xmlTagOf(*item), indent + 2, {});
+    for (TUndoObject* item : FApparent) item->WriteXML(out, XMLTagOf(*item), indent + 2, {});
     out.append(pad, ' ');
     out += "</";
     out += tag;

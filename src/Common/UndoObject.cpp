@@ -26,10 +26,6 @@ std::uint32_t probe32(MemoryStream& s) {
     return value;
 }
 
-std::string spaces(int indent) {
-    return std::string(static_cast<std::size_t>(indent), ' ');
-}
-
 bool written(const TUndoObject* child) {
     return child && !child->Legacy();
 }
@@ -380,7 +376,7 @@ void TUndoObject::Assign(TUndoObject& source) {
 
 void TUndoObject::WriteJSON(std::string& out, std::string_view tag, int indent,
                             std::string_view comma, std::string_view code) {
-    out += spaces(indent);
+    out += Indentation(indent);
     if (!tag.empty()) {
         out += '"';
         out += tag;
@@ -410,7 +406,7 @@ void TUndoObject::WriteJSON(std::string& out, std::string_view tag, int indent,
         for (int j = 0; j < m; ++j)
             GetChildEx(j)->WriteJSON(out, GetChildNameEx(j), indent + 2, j == m - 1 ? "" : ",",
                                      code);
-        out += spaces(indent);
+        out += Indentation(indent);
         out += "}";
     }
     out += comma;

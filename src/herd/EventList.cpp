@@ -38,10 +38,6 @@ const ClassInfo& TEventList::Info = RegisterClass<TEventList>("TEventList");
 
 namespace {
 
-std::string spaces(int indent) {
-    return std::string(static_cast<std::size_t>(indent), ' ');
-}
-
 // The classes the readers create, by kind; the legacy form has no class for a unit move.
 const ClassInfo* eventClassOf(TMobEventType kind) {
     switch (kind) {
@@ -474,8 +470,8 @@ void TEventList::ReadStream2(MemoryStream& s) {
 
 void TEventList::WriteJSON(std::string& out, std::string_view tag, int indent,
                            std::string_view comma, std::string_view code) {
-    const std::string pad = spaces(indent);
-    const std::string itemPad = spaces(indent + 2);
+    const std::string pad = Indentation(indent);
+    const std::string itemPad = Indentation(indent + 2);
     const int written = countWritten([this](const TMobEvent& e) { return IsWritten(e); });
     auto writeItem = [&](TMobEvent& event, const std::string& name, bool last) {
         out += itemPad + "{";
