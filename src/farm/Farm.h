@@ -405,6 +405,9 @@ private:
     std::unique_ptr<TUndoBoolean> FShowBlockGroups;
     std::unique_ptr<TUndoString> FLastSelectedID;
     bool FExtending = false;
+    // The read that is loading the farm moved feeding of crop feeds onto their bought versions,
+    // which the load tells the user once it ends.
+    bool m_purchasedCropsSplit = false;
 };
 
 }  // namespace verdane
