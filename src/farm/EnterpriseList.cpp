@@ -5,6 +5,7 @@
 #include "Common/FarmFileForm.h"
 #include "Common/FileVersion.h"
 #include "farm/Enterprise.h"
+#include "farm/FarmWalks.h"
 #include "finance/MilkContract.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
@@ -114,12 +115,12 @@ TEnterprise* TEnterpriseList::FindEnterpriseFor(const TMob& mob) {
 }
 
 TMob* TEnterpriseList::FindMobByLongName(std::string_view name) const {
-    for (int i = 0; i < Count(); ++i) {
-        TMobList& mobs = GetEnterprise(i)->Mobs();
-        for (int m = 0; m < mobs.Count(); ++m)
-            if (mobs.GetMob(m)->LongName() == name) return mobs.GetMob(m);
-    }
-    return nullptr;
+    TMob* found = nullptr;
+    AnyMob(*this, [&](TMob& mob) {
+        if (mob.LongName() == name) found = &mob;
+        return found != nullptr;
+    });
+    return found;
 }
 
 int TEnterpriseList::MobCount() const {
