@@ -24,6 +24,11 @@ struct JSONItem {
 // at the end of the stream.
 char ReadJSONItem(MemoryStream& s, JSONItem& item);
 
+// Passes over one JSON value (text, number, object or array) at the stream's position, the way
+// the generic reader passes over a key it does not know. Answers '}' (or ']') when the closing
+// bracket of the enclosing object or list ended the value, else '\0'.
+char SkipJSONValue(MemoryStream& s);
+
 // The name of a kind in messages: "an object", "a list", "a number", ...
 std::string_view JSONKindName(TJSONKind kind);
 

@@ -433,20 +433,8 @@ char TUndoObject::ReadJSON(MemoryStream& s) {
             } catch (const JSONTypeError& e) {
                 throw e.Within(pendingKey);
             }
-        } else {
-            int depth = 0;
-            do {
-                const char c = ReadJSONItem(s, item);
-                if (c == '[')
-                    depth += 1000;
-                else if (c == ']')
-                    depth -= 1000;
-                else if (c == '{')
-                    depth += 1;
-                else if (c == '}')
-                    depth -= 1;
-                if (depth < 0) current = c;
-            } while (depth > 0);
+        } else if (const char end = SkipJSONValue(s)) {
+            current = end;
         }
         pendingKey.clear();
         if (current == '}') return '\0';
