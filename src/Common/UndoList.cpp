@@ -416,6 +416,13 @@ void TUndoList::WriteJSON(std::string& out, std::string_view tag, int indent,
 char TUndoList::ReadJSON(MemoryStream& s) {
     const ClockHold sameMoment;
     Clear();
+    return ReadJSONObjects(s, [this] {
+        if (!FClass) throw AbstractError();
+        return Add(FClass->Create(this));
+    });
+}
+
+char TUndoList::ReadJSONObjects(MemoryStream& s, const std::function<TUndoObject*()>& add) {
     JSONItem item;
     bool opened = false;
     for (int index = 0;; ++index) {
@@ -437,8 +444,7 @@ char TUndoList::ReadJSON(MemoryStream& s) {
         }
         if (end == ']') return '\0';
         if (end == '{') {
-            if (!FClass) throw AbstractError();
-            TUndoObject* added = Add(FClass->Create(this));
+            TUndoObject* added = add();
             try {
                 if (added->ReadJSON(s) == '}') return '\0';
             } catch (const JSONTypeError& e) {
