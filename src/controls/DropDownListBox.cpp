@@ -1,5 +1,6 @@
 #include "controls/DropDownListBox.h"
 
+#include "platform/input/InputEvents.h"
 #include "platform/qt/PainterCanvas.h"
 
 #include <QKeyEvent>
@@ -26,9 +27,26 @@ DropDownListBox::DropDownListBox(QWidget* parent, std::function<void()> choose,
     setPalette(colours);
 }
 
-void DropDownListBox::MoveSelection(int step) {
-    if (count() == 0) return;
-    setCurrentRow(std::clamp(currentRow() + step, 0, count() - 1));
+bool DropDownListBox::SendKey(std::uint16_t key) {
+    const auto moveSelection = [this](int step) {
+        if (count() > 0) setCurrentRow(std::clamp(currentRow() + step, 0, count() - 1));
+    };
+    switch (key) {
+        case VK_RETURN:
+            m_choose();
+            return true;
+        case VK_ESCAPE:
+            m_hide();
+            return true;
+        case VK_UP:
+            moveSelection(-1);
+            return true;
+        case VK_DOWN:
+            moveSelection(1);
+            return true;
+        default:
+            return false;
+    }
 }
 
 void DropDownListBox::mouseMoveEvent(QMouseEvent* event) {

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QStyledItemDelegate>
 
+#include <cstdint>
 #include <functional>
 
 namespace verdane {
@@ -16,9 +17,9 @@ class DropDownListBox : public QListWidget {
 public:
     DropDownListBox(QWidget* parent, std::function<void()> choose, std::function<void()> hide);
 
-    // Moves the selection `step` entries (Up -1, Down +1), kept within the list; nothing when
-    // the list is empty.
-    void MoveSelection(int step);
+    // A key the field passes on while the list is open: Enter chooses, Escape hides, Up and Down
+    // move the selection one entry within the list. False for any other key code.
+    bool SendKey(std::uint16_t key);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -4,7 +4,6 @@
 #include "controls/MeasuringCanvas.h"
 #include "controls/PopupListForm.h"
 #include "controls/PopupScreen.h"
-#include "platform/input/InputEvents.h"
 
 #include <QListWidget>
 
@@ -82,22 +81,7 @@ void TFairListForm::Hide() {
 }
 
 void TFairListForm::SendKey(std::uint16_t AKey) {
-    switch (AKey) {
-        case VK_RETURN:
-            Choose();
-            return;
-        case VK_ESCAPE:
-            Hide();
-            return;
-        case VK_UP:
-            FListBox->MoveSelection(-1);
-            return;
-        case VK_DOWN:
-            FListBox->MoveSelection(1);
-            return;
-        default:
-            return;
-    }
+    FListBox->SendKey(AKey);
 }
 
 void TFairListForm::SendChar(const std::string& AText) {

@@ -3,7 +3,6 @@
 #include "controls/DropDownListBox.h"
 #include "controls/MeasuringCanvas.h"
 #include "controls/PopupScreen.h"
-#include "platform/input/InputEvents.h"
 
 #include <QListWidget>
 
@@ -106,22 +105,7 @@ void TPopupListForm::Show() {
 }
 
 void TPopupListForm::KeyPress(std::uint16_t key) {
-    switch (key) {
-        case VK_RETURN:
-            Choose();
-            return;
-        case VK_ESCAPE:
-            Hide();
-            return;
-        case VK_UP:
-            FListBox->MoveSelection(-1);
-            return;
-        case VK_DOWN:
-            FListBox->MoveSelection(1);
-            return;
-        default:
-            FListBox->keyboardSearch(QString(QChar(key)));
-    }
+    if (!FListBox->SendKey(key)) FListBox->keyboardSearch(QString(QChar(key)));
 }
 
 void TPopupListForm::Choose() {
