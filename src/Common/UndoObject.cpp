@@ -17,9 +17,6 @@ namespace verdane {
 
 namespace {
 
-constexpr std::uint32_t TaggedMagic = 0x03044554;  // bytes 54 45 04 03
-constexpr std::uint32_t ZipMagic = 0x04034B50;     // bytes 50 4B 03 04
-
 std::uint32_t probe32(MemoryStream& s) {
     std::uint32_t value = 0;
     if (s.TryRead(&value, 4) < 4) return 0;
@@ -567,7 +564,7 @@ void TUndoObject::WriteStreamZipped(MemoryStream& s) {
 
 void TUndoObject::WriteStreamZipped2(MemoryStream& s) {
     MemoryStream body;
-    body.WriteUInt32(TaggedMagic);
+    body.WriteUInt32(TaggedStreamMark);
     WriteStream2(body);
     const auto archive = ZipOneEntry("data", body.Bytes());
     s.Write(archive.data(), archive.size());
@@ -584,7 +581,7 @@ void TUndoObject::WriteJSONZipped(MemoryStream& s, std::string_view tag, int ind
 }
 
 void TUndoObject::ReadStreamZipped(MemoryStream& s) {
-    if (probe32(s) == ZipMagic) {
+    if (probe32(s) == ZipArchiveMark) {
         MemoryStream entry(UnzipFirstEntry(s.Bytes(), nullptr, ZipEntryCapFor(s.Size())));
         const ReadBudgetGuard budget(entry.Size());
         ReadStreamUnzipped(entry);
@@ -596,7 +593,7 @@ void TUndoObject::ReadStreamZipped(MemoryStream& s) {
 }
 
 void TUndoObject::ReadStreamUnzipped(MemoryStream& s) {
-    if (probe32(s) == TaggedMagic) {
+    if (probe32(s) == TaggedStreamMark) {
         ReadStream2(s);
         return;
     }
@@ -611,7 +608,7 @@ void TUndoObject::ReadStreamUnzipped(MemoryStream& s) {
 
 void TUndoObject::ReadJSONZipped(MemoryStream& s) {
     s.Seek(0);
-    if (probe32(s) == ZipMagic) {
+    if (probe32(s) == ZipArchiveMark) {
         MemoryStream entry(UnzipFirstEntry(s.Bytes(), nullptr, ZipEntryCapFor(s.Size())));
         const ReadBudgetGuard budget(entry.Size());
         ReadJSON(entry);
