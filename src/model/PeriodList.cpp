@@ -41,10 +41,6 @@ TCalendar* farmCalendarOf(const TUndoObject* owner) {
 // Live RunningFillsKept guards of this thread.
 thread_local int runningFillsKept = 0;
 
-std::string spaces(int indent) {
-    return std::string(static_cast<std::size_t>(std::max(indent, 0)), ' ');
-}
-
 }  // namespace
 
 TPeriodList::TPeriodList(TUndoObject* owner, TPeriodSetClass setClass)
@@ -307,7 +303,7 @@ float TPeriodList::GetDenom(char code, std::int32_t day1, std::int32_t day2) con
 
 void TPeriodList::WriteJSON(std::string& out, std::string_view tag, int indent,
                             std::string_view comma, std::string_view code) {
-    const std::string pad = spaces(indent);
+    const std::string pad = Indentation(indent);
     std::string text = pad + "\"" + std::string(tag) + "\":";
     if (FList.empty()) {
         text += " null";
@@ -327,7 +323,7 @@ void TPeriodList::WriteJSON(std::string& out, std::string_view tag, int indent,
             if (TPeriodSet* set = FMonthsByCode->GetItem(months.GetMonth(i)->Code(), 0)) {
                 set->WriteJSON(text, "", indent + 2, itemComma, code);
             } else {
-                text += spaces(indent + 2) + "null";
+                text += Indentation(indent + 2) + "null";
                 text += itemComma;
                 text += LineEnd;
             }
