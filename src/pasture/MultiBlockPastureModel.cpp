@@ -688,11 +688,11 @@ void TMultiBlockPastureModel::sumUnits(const std::vector<BlockThird>& blocks) {
     }
 }
 
-// The block's part of its unit's animals that its books carry for the period: its share of the
+// The block's part of its unit's animals that its books carry for the day: its share of the
 // unit's pasture mass; while the unit has none (when every block grazes with share 1 and eats
 // nothing), its share of the unit's grazing area, else an equal part. The unit's removed dry
 // matter and head count are so booked once over its blocks.
-void TMultiBlockPastureModel::bookUnitShare(BlockThird& at, std::size_t block) {
+void TMultiBlockPastureModel::bookUnitShare(BlockThird& at, std::size_t block, bool firstDay) {
     if (block >= m_inputs.size()) return;
     const StockDemandRates* rates = m_inputs[block].ratesAt(at.index);
     if (!rates) return;
@@ -706,10 +706,13 @@ void TMultiBlockPastureModel::bookUnitShare(BlockThird& at, std::size_t block) {
         part = at.areas.at(at.index - at.firstIndex) / unit->area;
     else if (unit != m_unitDays.end() && unit->blocks > 0)
         part = 1.0f / static_cast<float>(unit->blocks);
-    const auto days = static_cast<float>(at.period->Days());
+    // Day by day: over a period of several days the part follows the blocks' masses as the
+    // grazing does (the day's animals per head stay the stock period's).
     TFeedData& feed = at.period->Data().Feed();
-    feed.DMNet().SetTotal(days * rates->removedDM * part);
-    feed.HeadCount().SetTotal(days * rates->number * part);
+    const float removed = rates->removedDM * part;
+    const float head = rates->number * part;
+    feed.DMNet().SetTotal(firstDay ? removed : feed.DMNet().Total() + removed);
+    feed.HeadCount().SetTotal(firstDay ? head : feed.HeadCount().Total() + head);
 }
 
 bool TMultiBlockPastureModel::isCoverDay(std::int32_t date) const {
@@ -758,7 +761,7 @@ bool TMultiBlockPastureModel::runDayBlockByBlock(std::vector<BlockThird>& blocks
         startModelPeriod(*at.state, *at.period, at.area);
         const float unitMass = at.unit->TempMass();
         const float share = unitMass > 0.0f ? at.block->TempMass() / unitMass : 1.0f;
-        bookUnitShare(at, i);
+        bookUnitShare(at, i, true);
         GrazeDay(*at.block, *at.period, 0, true, true, share);
         UpdateControl(*at.block, *at.period);
         GrowDay(*at.block, *at.period, 0, firstPass);
@@ -801,7 +804,7 @@ void TMultiBlockPastureModel::runThird(std::vector<BlockThird>& blocks, bool fir
                 if (!at.period) continue;
                 const float unitMass = at.unit->TempMass();
                 const float share = unitMass > 0.0f ? at.block->TempMass() / unitMass : 1.0f;
-                if (day == 0) bookUnitShare(at, i);
+                bookUnitShare(at, i, day == 0);
                 GrazeDay(*at.block, *at.period, day, day == 0, day == days - 1, share);
             }
             for (BlockThird& at : blocks) {

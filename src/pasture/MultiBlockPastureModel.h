@@ -76,9 +76,10 @@ private:
     static void prefetchDay(const std::vector<BlockThird>& blocks, std::size_t block, int step);
     // The day's grazing area and blocks of each farm unit of the blocks.
     void sumUnits(const std::vector<BlockThird>& blocks);
-    // Writes the block's part of its unit's removed dry matter and head count into its period;
-    // block is its place in the run's blocks.
-    void bookUnitShare(BlockThird& at, std::size_t block);
+    // Writes the block's part of its unit's removed dry matter and head count on the day into
+    // its period, adding it to the days before but on the period's first; block is its place in
+    // the run's blocks.
+    void bookUnitShare(BlockThird& at, std::size_t block, bool firstDay);
     void closePeriod(std::vector<BlockThird>& blocks, std::size_t index);
     void applyCoverEvents(std::int32_t date);
     // Marks the run's days on which the plan's or a block's log holds a point.
