@@ -197,6 +197,7 @@ void TFrameEnterpriseProperties::Refresh() {
     edtSchedule.Enabled = true;
 
     RAdudIvaruv& grid = *FFairReportMilk;
+    grid.SetRowHeight(VerdanePersist().ScreenRowHeight());
     grid.ColHeader().ResetSpanInfo();
     grid.Data().ResetSpanInfo();
     grid.Invalidate();

@@ -370,17 +370,24 @@ void TFrameFarmProperties::fillFinancial(bool isLocked) {
         edtSchedule.ItemIndex = static_cast<int>(edtSchedule.Items.size()) - 1;
     }
 
+    // The plan's own expense plan, else the one its first read would take (the list's default),
+    // found without that read: a refresh never writes, and the read stores the default.
     TExpensePlanList& plans = FFarm->ExpensePlans();
-    const TExpensePlan* expensePlan = FPlan->ExpensePlan();
     edtExpenses.Items.clear();
     edtExpenses.ItemIndex = -1;
+    int defaultPlan = -1;
     for (int i = 0; i < plans.Count(); ++i) {
-        edtExpenses.Items.push_back(plans.GetPlan(i)->Name());
-        if (plans.GetPlan(i) == expensePlan) edtExpenses.ItemIndex = i;
+        const TExpensePlan* each = plans.GetPlan(i);
+        edtExpenses.Items.push_back(each->Name());
+        if (FPlan->UsingExpensePlan(each)) edtExpenses.ItemIndex = i;
+        if (defaultPlan < 0 && !each->SystemDNZ()) defaultPlan = i;
     }
+    if (edtExpenses.ItemIndex < 0 && plans.Count() > 0)
+        edtExpenses.ItemIndex = defaultPlan >= 0 ? defaultPlan : 0;
 
-    const TDairyShare* sharing = FPlan->Sharing();
+    // Without schemes the plan's read would add the default one: nothing is selected then.
     TDairyShareList& schemes = FFarm->DairyShares();
+    const TDairyShare* sharing = schemes.Count() > 0 ? FPlan->Sharing() : nullptr;
     edtSharing.Items.clear();
     edtSharing.ItemIndex = -1;
     for (int i = 0; i < schemes.Count(); ++i) {

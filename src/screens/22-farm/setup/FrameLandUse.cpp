@@ -282,8 +282,9 @@ void TFrameLandUse::DrawChart(Canvas& canvas, const TRect& rect, bool isPrinting
                 for (int i = 0; i < periods.Count(); ++i) {
                     TLandPeriod& period = *periods.GetPeriod(i);
                     const float last = first + static_cast<float>(period.Days());
+                    // A clear style fills the bar in its colour; the others hatch it.
                     plot.DrawBar(first, last, series.Height(period.Data().Area()), color,
-                                 BrushStyle::Solid, i == 0, i == periods.Count() - 1, previous);
+                                 BrushStyle::Clear, i == 0, i == periods.Count() - 1, previous);
                     first = last;
                 }
             }
@@ -298,6 +299,9 @@ void TFrameLandUse::GetPlotCell(TReportCell& cell) {
     InitBasicCell(cell);
     cell.Color = clWhite;
     cell.Frame.Hide();
+    // On screen the grid shows a plot group's first row alone, as tall as the view allows: the
+    // chart fills it and the legend's column draws every entry there.
+    const int rows = cell.Preview ? 1 : PlotRows;
     if (cell.Col == PlotCols - 1) {
         cell.ColWidth = LandUseLegendWidth;
         cell.Alignment = TCellAlignment::caLeft;
@@ -307,18 +311,19 @@ void TFrameLandUse::GetPlotCell(TReportCell& cell) {
             cell.OwnerDraw = true;
             cell.SetText(FLegend[static_cast<std::size_t>(entry)].Caption);
         }
+        if (cell.Preview && cell.Row == 0 && !FLegend.empty()) cell.OwnerDraw = true;
     }
     if (cell.Col == 0) {
         cell.Frame.Left.Show();
         if (cell.Row == 0) {
             cell.ColSpan = PlotCols - 1;
-            cell.RowSpan = PlotRows;
+            cell.RowSpan = rows;
             cell.OwnerDraw = true;
             cell.Frame.Bottom.Show();
         }
     }
     if (cell.Row == 0) cell.Frame.Top.Show();
-    if (cell.Row == PlotRows - 1) cell.Frame.Bottom.Show();
+    if (cell.Row == rows - 1) cell.Frame.Bottom.Show();
 }
 
 void TFrameLandUse::DrawPlotCell(TReportCellDraw& cell) {
@@ -328,8 +333,30 @@ void TFrameLandUse::DrawPlotCell(TReportCellDraw& cell) {
         cell.DrawFrame();
         return;
     }
+    if (cell.Col != PlotCols - 1) {
+        cell.Draw();
+        return;
+    }
+    if (cell.Preview && cell.Row == 0) {
+        // Entry i in the place of row i + 1 of the twenty.
+        const int top = cell.Top;
+        const int left = cell.Left;
+        const int right = cell.Right;
+        const int height = (cell.Bottom - cell.Top) / PlotRows;
+        cell.Draw();
+        for (std::size_t i = 0; i < FLegend.size() && height > 0; ++i) {
+            cell.Left = left;
+            cell.Right = right;
+            cell.Top = top + static_cast<int>(i + 1) * height;
+            cell.Bottom = cell.Top + height;
+            cell.SetText(FLegend[i].Caption);
+            cell.Frame.Hide();
+            cell.DrawLegendItem(FLegend[i].Color);
+        }
+        return;
+    }
     const int entry = cell.Row - 1;
-    if (cell.Col == PlotCols - 1 && entry >= 0 && entry < static_cast<int>(FLegend.size())) {
+    if (entry >= 0 && entry < static_cast<int>(FLegend.size())) {
         cell.DrawLegendItem(FLegend[static_cast<std::size_t>(entry)].Color);
         return;
     }

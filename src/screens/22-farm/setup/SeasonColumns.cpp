@@ -1,5 +1,6 @@
 #include "screens/22-farm/setup/SeasonColumns.h"
 
+#include "Common/VerdanePersist.h"
 #include "controls/model/CustomPanel.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
@@ -34,8 +35,12 @@ void InitSeasonCaptionCell(TReportCell& cell) {
 
 void SizeSeasonGridPanel(TFrameProperties& view, RAdudIvaruv& grid, double columnUnits) {
     grid.MaxColWidth = SeasonColumnPixels;
+    grid.SetRowHeight(VerdanePersist().ScreenRowHeight());
     const int width = static_cast<int>(std::lround(columnUnits * SeasonColumnPixels)) + 4;
-    const int height = grid.MinHeightWithoutScrolling() + 4;
+    // At the screen's 96 pixels per inch, whatever canvas the grid has yet.
+    const double pixelsPerPoint = 96.0 / 72.0;
+    const int height = grid.ColHeader().PixelsPerBand1(pixelsPerPoint) +
+                       grid.Data().PixelsPerBand1(pixelsPerPoint) + 3 + 4;
     TCustomPanel& back = view.PanelBack();
     back.SetBounds(back.Left(), back.Top(), width, height);
     view.FrameResize();

@@ -21,8 +21,8 @@ void InitSeasonCheckCell(TReportCell& cell, bool isChecked, bool isReadOnly);
 // The grid's caption and header cells: shaded grey.
 void InitSeasonCaptionCell(TReportCell& cell);
 
-// The view's back panel as large as the grid needs: columnUnits standard columns wide and every
-// row of its bands tall.
+// The grid's rows at the screen's row height, and the view's back panel as large as the grid
+// needs: columnUnits standard columns wide and every row of its bands tall.
 void SizeSeasonGridPanel(TFrameProperties& view, RAdudIvaruv& grid, double columnUnits);
 
 // The grid's standard column width in pixels.
