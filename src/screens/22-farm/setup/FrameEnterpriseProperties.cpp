@@ -38,13 +38,13 @@ namespace {
 
 constexpr int EnterpriseCardMargin = 10;
 constexpr int MilkColumns = 5;
-constexpr int ScreenPixelsPerInch = 96;
+constexpr int PastMilkPixelsPerInch = 96;
 
-std::int32_t monthCode(std::int32_t year, std::int32_t month) {
+std::int32_t pastMilkMonthCode(std::int32_t year, std::int32_t month) {
     return year * 100 + month;
 }
 
-std::string monthCaption(std::int32_t code) {
+std::string pastMilkCaption(std::int32_t code) {
     return FormatDateTime("mmm yy", SubMonthStartDate(code, 0));
 }
 
@@ -98,7 +98,7 @@ TColor TFrameEnterpriseProperties::PanelColor() const {
 }
 
 int TFrameEnterpriseProperties::PastMilkHostHeight() {
-    const int rowHeight = VerdanePersist().ScreenRowHeight() * ScreenPixelsPerInch / 72;
+    const int rowHeight = VerdanePersist().ScreenRowHeight() * PastMilkPixelsPerInch / 72;
     return 5 * rowHeight + 11;
 }
 
@@ -107,20 +107,21 @@ TPastMilkPeriod TFrameEnterpriseProperties::ColumnPeriod(int column, std::int32_
     const bool isWinterStart = month >= 6 && month <= 9;
     switch (column) {
         case 1:
-            if (isWinterStart) return {monthCode(year - 1, 6), monthCode(year, 3)};
+            if (isWinterStart) return {pastMilkMonthCode(year - 1, 6), pastMilkMonthCode(year, 3)};
             break;
         case 2:
-            if (isWinterStart) return {monthCode(year, 4), monthCode(year, 5)};
+            if (isWinterStart) return {pastMilkMonthCode(year, 4), pastMilkMonthCode(year, 5)};
             break;
         case 3:
-            if (month == 1) return {monthCode(year - 1, 6), monthCode(year - 1, 12)};
+            if (month == 1)
+                return {pastMilkMonthCode(year - 1, 6), pastMilkMonthCode(year - 1, 12)};
             if (month >= 2 && month <= 4)
-                return {monthCode(year - 1, 6), monthCode(year, month - 1)};
-            if (month == 5) return {monthCode(year - 1, 6), monthCode(year, 3)};
-            if (month >= 7) return {monthCode(year, 6), monthCode(year, month - 1)};
+                return {pastMilkMonthCode(year - 1, 6), pastMilkMonthCode(year, month - 1)};
+            if (month == 5) return {pastMilkMonthCode(year - 1, 6), pastMilkMonthCode(year, 3)};
+            if (month >= 7) return {pastMilkMonthCode(year, 6), pastMilkMonthCode(year, month - 1)};
             break;
         case 4:
-            if (month == 5) return {monthCode(year, 4), monthCode(year, 4)};
+            if (month == 5) return {pastMilkMonthCode(year, 4), pastMilkMonthCode(year, 4)};
             break;
         default:
             break;
@@ -248,9 +249,9 @@ void TFrameEnterpriseProperties::GetMilkHeaderCell(TReportCell& cell) {
     const TPastMilkPeriod& period = m_periods[cell.Col - 1];
     if (!period.Visible()) return;
     if (period.First == period.Last)
-        cell.SetText(monthCaption(period.First));
+        cell.SetText(pastMilkCaption(period.First));
     else
-        cell.SetText(monthCaption(period.First) + " - " + monthCaption(period.Last));
+        cell.SetText(pastMilkCaption(period.First) + " - " + pastMilkCaption(period.Last));
 }
 
 void TFrameEnterpriseProperties::GetMilkDataCell(TReportCell& cell) {

@@ -455,20 +455,25 @@ void TFrameFarmProperties::fillSwitches(bool isLocked) {
 
 void TFrameFarmProperties::edtStartMonthValidate(int n) {
     if (!FFarm || n <= 0 || n >= 12) return;
-    TMonthRange& run = *FFarm->FarmCal()->Run();
-    const std::int32_t months = run.Count();
     UndoLog().Add("", "Start Month", "");
     FFarm->SaveSnapshot();
     FFarm->SetExtensionSourcesFromSelf();
-    // A failed extension may have grown the run already: its first months go all the same, so
-    // that the run keeps its length, before the failure passes on.
+    ExtendKeepingLength(*FFarm, n, [](TFarm& farm, std::int32_t months) { farm.Extend(months); });
+}
+
+void TFrameFarmProperties::ExtendKeepingLength(
+    TFarm& farm, std::int32_t n, const std::function<void(TFarm&, std::int32_t)>& extend) {
+    TMonthRange& run = *farm.FarmCal()->Run();
+    const std::int32_t months = run.Count();
+    // A failed extension may have grown the run already: its first months go all the same
+    // before the failure passes on.
     try {
-        FFarm->Extend(n);
+        extend(farm, n);
     } catch (...) {
-        if (run.Count() > months) FFarm->DropFirstYear(n);
+        if (run.Count() > months) farm.DropFirstYear(n);
         throw;
     }
-    if (run.Count() > months) FFarm->DropFirstYear(n);
+    if (run.Count() > months) farm.DropFirstYear(n);
 }
 
 void TFrameFarmProperties::edtStartYearValidate(int year) {

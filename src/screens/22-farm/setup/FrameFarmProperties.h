@@ -4,6 +4,8 @@
 #include "screens/22-farm/setup/PropertyCards.h"
 #include "shell/FrameProperties.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace verdane {
@@ -54,6 +56,11 @@ public:
     // template, the run extended by n months and, whenever it grew, also after a failed
     // extension (whose failure then passes on), its first n months dropped.
     void edtStartMonthValidate(int n);
+    // Its last steps: `extend` extends the farm's run by n months (TFarm::Extend on the screen);
+    // whenever the run then holds more months than before, also after `extend` failed, whose
+    // failure then passes on, the first n months are dropped, so the run keeps its length.
+    static void ExtendKeepingLength(TFarm& farm, std::int32_t n,
+                                    const std::function<void(TFarm&, std::int32_t)>& extend);
     // A start year other than the run's: an undo entry "Start Year" and a farm snapshot, both
     // ranges given the year, and every plan and the target moved by the difference; in every
     // case every plan's results are invalidated.

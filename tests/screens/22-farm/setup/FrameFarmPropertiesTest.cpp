@@ -129,6 +129,19 @@ TEST_F(FarmProperties, ItsTitleOutputsAndFieldsAreThoseOfTheFarm) {
               m_view.Cards().RequiredHeight() + TFrameFarmProperties::BottomStripHeight + 2);
 }
 
+TEST_F(FarmProperties, TheAreaCardsHelpImageAsksForTheAreaPage) {
+    build();
+    show();
+    EXPECT_TRUE(m_view.pnlArea.HasHelpImage);
+    std::string asked;
+    m_view.OnHelp = [&asked](TFrameDisplay&, const std::string& page) { asked = page; };
+    m_view.imgAreaHelpClick();
+    EXPECT_EQ(asked, "Area");
+    // At the card's top right: 1.2 image widths in from the right, 0.2 down.
+    EXPECT_EQ(TPropertyCard::HelpImageLeft(200, 16), 181);
+    EXPECT_EQ(TPropertyCard::HelpImageTop(16), 3);
+}
+
 TEST_F(FarmProperties, NamesAreEditableOnlyUnlockedInDiagnosticMode) {
     build();
     const struct {
@@ -286,6 +299,22 @@ TEST_F(FarmProperties, SystemTwoMovedToAnotherSeasonStartsInSeptemberWithItsMode
     expectSeptemberStart(m_farm, before);
     undo();
     EXPECT_EQ(run().Start1Code(), 202006);
+    EXPECT_EQ(run().Count(), 12);
+}
+
+TEST_F(FarmProperties, AFailedExtensionStillDropsTheFirstMonthsWhenTheRunGrew) {
+    build();
+    const auto growThenFail = [](TFarm& farm, std::int32_t months) {
+        farm.Extend(months);
+        throw Error("The extension failed.");
+    };
+    EXPECT_THROW(TFrameFarmProperties::ExtendKeepingLength(m_farm, 3, growThenFail), Error);
+    EXPECT_EQ(run().Start1Code(), 202009);
+    EXPECT_EQ(run().Count(), 12);
+    // A failure before the run grew drops nothing.
+    const auto failAtOnce = [](TFarm&, std::int32_t) { throw Error("The extension failed."); };
+    EXPECT_THROW(TFrameFarmProperties::ExtendKeepingLength(m_farm, 3, failAtOnce), Error);
+    EXPECT_EQ(run().Start1Code(), 202009);
     EXPECT_EQ(run().Count(), 12);
 }
 

@@ -29,7 +29,7 @@
 namespace verdane::test {
 namespace {
 
-constexpr int TableGroup = 1;
+constexpr int LandUseTableGroupIndex = 1;
 
 class LandUse : public SetupFarmTest {
 protected:
@@ -39,7 +39,7 @@ protected:
         m_view.Refresh();
         return m_view;
     }
-    RAdudIvaruvGroup& table() { return m_view.FairReport().GetGroups(TableGroup); }
+    RAdudIvaruvGroup& table() { return m_view.FairReport().GetGroups(LandUseTableGroupIndex); }
     RAdudIvaruvGroup& plot() { return m_view.FairReport().GetGroups(0); }
     std::vector<std::string> legendCaptions() {
         std::vector<std::string> captions;

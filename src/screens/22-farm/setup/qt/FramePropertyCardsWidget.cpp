@@ -2,6 +2,7 @@
 
 #include "controls/ControlAlignLayout.h"
 #include "controls/PanelWidget.h"
+#include "controls/model/CardList.h"
 #include "controls/model/CustomPanel.h"
 #include "screens/22-farm/setup/FrameEnterpriseProperties.h"
 #include "screens/22-farm/setup/FrameFarmProperties.h"
@@ -22,8 +23,8 @@ namespace {
 [[maybe_unused]] const TFrameDisplayClass& frameEnterprisePropertiesWidget =
     RegisterFrameWidget<FrameEnterprisePropertiesWidget>(TFrameEnterpriseProperties::Class());
 
-PanelWidget* alignedPanel(QWidget& parent, ControlAlignLayout& layout, PanelAlign align,
-                          int height) {
+PanelWidget* cardsAlignedPanel(QWidget& parent, ControlAlignLayout& layout, PanelAlign align,
+                               int height) {
     auto* panel = new PanelWidget(&parent);
     TCustomPanel& face = panel->Panel();
     face.SetAlign(align);
@@ -50,8 +51,8 @@ FramePropertyCardsWidget::FramePropertyCardsWidget(HeldView view,
     TPropertyCards& cards = m_cardSet;
     auto* layout = new ControlAlignLayout(&PanelFrame1());
     if (bottomHeight > 0)
-        m_bottom = alignedPanel(PanelFrame1(), *layout, PanelAlign::Bottom, bottomHeight);
-    m_properties = alignedPanel(PanelFrame1(), *layout, PanelAlign::Client, 0);
+        m_bottom = cardsAlignedPanel(PanelFrame1(), *layout, PanelAlign::Bottom, bottomHeight);
+    m_properties = cardsAlignedPanel(PanelFrame1(), *layout, PanelAlign::Client, 0);
     m_cards = std::make_unique<PropertyCardWidgets>(cards, *m_properties);
     m_cards->Edited = [this] { refreshSoon(); };
     cards.OnShow = [this] {
@@ -66,6 +67,8 @@ FramePropertyCardsWidget::FramePropertyCardsWidget(HeldView view,
 FramePropertyCardsWidget::~FramePropertyCardsWidget() {
     m_cardSet.OnShow = nullptr;
     m_cardSet.OnArranged = nullptr;
+    // The card panels go with this widget; a view that outlives it keeps none of them.
+    View().Cards().Clear();
 }
 
 void FramePropertyCardsWidget::refreshSoon() {

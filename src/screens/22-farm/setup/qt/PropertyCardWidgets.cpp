@@ -29,16 +29,16 @@ namespace {
 
 constexpr int CardHelpImageSize = 16;
 constexpr int CardCaptionTop = 4;
-constexpr int GridFieldWidth = 360;
+constexpr int CardGridWidth = 360;
 
 // Field metrics follow the program's text size (8 is the design size).
-int scaled(int pixels) {
+int cardScaled(int pixels) {
     const int text = std::max(8, VerdanePersist().ScreenText());
     return static_cast<int>(std::lround(pixels * text / 8.0));
 }
 
 // Points as pixels at 96 per inch.
-int pointPixels(int points) {
+int cardPointPixels(int points) {
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
@@ -73,7 +73,8 @@ void showEditPanel(TEditPanel& panel, const TPropertyField& field) {
     verdane::Font font = panel.Font();
     font.Color = field.CaptionColor;
     panel.SetFont(font);
-    panel.SetCaptionWidth(field.Caption.empty() ? 0 : scaled(PropertyCardWidgets::CaptionWidth));
+    panel.SetCaptionWidth(field.Caption.empty() ? 0
+                                                : cardScaled(PropertyCardWidgets::CaptionWidth));
     if (auto* number = dynamic_cast<TNumPanel*>(&panel)) {
         number->SetDecimals(field.Decimals);
         number->SetDisplayZero(field.DisplayZero);
@@ -145,7 +146,7 @@ void ShowPropertyField(QWidget& control, const TPropertyField& field) {
         label->setText(QString::fromStdString(field.Text));
         if (field.FontSize > 0) {
             QFont font = label->font();
-            font.setPixelSize(pointPixels(field.FontSize));
+            font.setPixelSize(cardPointPixels(field.FontSize));
             label->setFont(font);
         }
     }
@@ -205,12 +206,12 @@ void PropertyCardWidgets::runEdit(const std::function<void()>& edit) {
 void PropertyCardWidgets::showField(const FieldControl& control, int top) {
     TPropertyField& field = *control.Field;
     ShowPropertyField(*control.Widget, field);
-    const int left = scaled(FieldLeft);
+    const int left = cardScaled(FieldLeft);
     if (field.Kind == TPropertyFieldKind::Grid) {
-        control.Widget->setGeometry(left, top, scaled(GridFieldWidth), field.GridHeight);
+        control.Widget->setGeometry(left, top, cardScaled(CardGridWidth), field.GridHeight);
         return;
     }
-    control.Widget->setGeometry(left, top, scaled(FieldWidth), scaled(FieldHeight));
+    control.Widget->setGeometry(left, top, cardScaled(FieldWidth), cardScaled(FieldHeight));
 }
 
 void PropertyCardWidgets::show() {
@@ -218,15 +219,15 @@ void PropertyCardWidgets::show() {
         const TPropertyCard& card = *controls.Card;
         controls.Panel->Panel().SetVisible(card.Visible);
         controls.Caption->setText(QString::fromStdString(card.Caption));
-        controls.Caption->setGeometry(scaled(FieldLeft), scaled(CardCaptionTop), scaled(FieldWidth),
-                                      scaled(16));
+        controls.Caption->setGeometry(cardScaled(FieldLeft), cardScaled(CardCaptionTop),
+                                      cardScaled(FieldWidth), cardScaled(16));
         if (controls.Help) controls.Help->hide();
-        int top = scaled(FieldTop);
+        int top = cardScaled(FieldTop);
         for (const FieldControl& field : controls.Fields) {
             showField(field, top);
             if (!field.Field->Visible) continue;
             top += field.Field->Kind == TPropertyFieldKind::Grid ? field.Field->GridHeight + 4
-                                                                 : scaled(FieldSpacing);
+                                                                 : cardScaled(FieldSpacing);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "controls/NumPanel.h"
 #include "controls/PanelWidget.h"
 #include "controls/ReportGridWidget.h"
+#include "controls/model/CardList.h"
 #include "controls/model/CustomPanel.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -88,6 +89,28 @@ TEST_F(FarmSetupWidgets, TheFarmPropertiesShowTheirCardsSideBySide) {
     EXPECT_FALSE(cards.cardPanel(view.pnlDiagnostic).isVisible());
     const QImage image = widget->grab().toImage();
     EXPECT_FALSE(image.isNull());
+}
+
+// A view held elsewhere outlives its widget: it keeps no card of the widget's and refreshes
+// headless again.
+TEST_F(FarmSetupWidgets, ABorrowedViewLetsGoOfTheCardsWithItsWidget) {
+    build();
+    TFrameFarmProperties view;
+    {
+        std::unique_ptr<FrameDisplayWidget> widget(MakeBorrowingFrameWidget(view));
+        widget->resize(900, 700);
+        view.SetSelObject(&m_farm);
+        widget->show();
+        QApplication::processEvents();
+        EXPECT_EQ(view.Cards().Count(), 6);
+        view.TidyUp();
+    }
+    EXPECT_EQ(view.Cards().Count(), 0);
+    for (const TPropertyCard* card : view.PropertyCards().Items()) EXPECT_EQ(card->Panel, nullptr);
+    EXPECT_EQ(view.PropertyCards().Host(), nullptr);
+    view.Refresh();
+    view.RefreshColor();
+    EXPECT_EQ(view.Cards().Count(), 0);
 }
 
 TEST_F(FarmSetupWidgets, AFieldsControlWritesItsValueAndARefreshWritesNothing) {
