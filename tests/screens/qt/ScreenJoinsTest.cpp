@@ -51,8 +51,22 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameTransferIn",
     "TFrameInitial",
     "TFrameFinal",
+    "TFrameDispose",
+    "TFrameSale",
+    "TFrameDeath",
+    "TFrameTransferOut",
+    "TFrameWeight",
+    "TFrameMgteEvent",
+    "TFrameBCS",
+    "TFrameDryOff",
+    "TFrameAutoDryOff",
+    "TFrameRelocate",
     // Embedded below their tables by other screens.
     "TFrameAllEvents",
+    // Hosted by the land maps and the monitoring land page: the crop editor and the tree editors.
+    "TFrameCropProperties",
+    "TFrameCrops2",
+    "TFrameNitrogen2",
 };
 
 // Page views whose title is the selected object's name alone: no page name and no help page.

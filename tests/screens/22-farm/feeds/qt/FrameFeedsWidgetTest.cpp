@@ -18,6 +18,7 @@
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
