@@ -67,11 +67,21 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameCropProperties",
     "TFrameCrops2",
     "TFrameNitrogen2",
+    // The tabs of the supplements container, and the inventory of one supplement inside its tab.
+    "TFrameSuppInventories",
+    "TFrameSuppInventory",
+    "TFrameSuppFeeding",
+    "TFrameSuppFinancial",
 };
 
 // Page views whose title is the selected object's name alone: no page name and no help page.
 const std::set<std::string_view> ViewsTitledByTheirObject = {
     "TFrameFeed",
+};
+
+// Page views that count no activity of their own: a container's tabs count theirs.
+const std::set<std::string_view> ViewsWithoutActivityCode = {
+    "TFrameSupplements",
 };
 
 // Menu items that name no page: choosing one leaves the view area empty.
@@ -129,14 +139,17 @@ TEST(ScreenJoins, ActivityCodesAreUnique) {
 }
 
 // A page's view, made as the page registry makes it, has a page name and a help page, unless
-// its title is its object's name alone; it shows its class's activity code.
+// its title is its object's name alone; it shows its class's activity code, unless its tabs
+// count theirs.
 TEST(ScreenJoins, EveryPageViewHasAHelpPageAndItsClasssCode) {
     const std::set<std::string_view> named = pageRowClassNames();
-    for (const std::string_view name : ViewsTitledByTheirObject) {
-        SCOPED_TRACE(std::string(name));
-        EXPECT_EQ(named.count(name), 1u);
-        EXPECT_NE(FindFrameDisplayClass(name), nullptr);
-    }
+    for (const std::set<std::string_view>* list :
+         {&ViewsTitledByTheirObject, &ViewsWithoutActivityCode})
+        for (const std::string_view name : *list) {
+            SCOPED_TRACE(std::string(name));
+            EXPECT_EQ(named.count(name), 1u);
+            EXPECT_NE(FindFrameDisplayClass(name), nullptr);
+        }
     int made = 0;
     for (const TFrameDisplayClass* viewClass : RegisteredFrameDisplayClasses()) {
         if (!viewClass->Create || named.count(viewClass->ClassName) == 0) continue;
@@ -149,7 +162,8 @@ TEST(ScreenJoins, EveryPageViewHasAHelpPageAndItsClasssCode) {
         EXPECT_EQ(view->HelpPage().empty(), titledByObject);
         ASSERT_NE(viewClass->PageTitle(), nullptr);
         EXPECT_EQ(view->Title().UID, viewClass->PageTitle()->UID);
-        EXPECT_NE(view->Title().UID, 0u);
+        EXPECT_EQ(view->Title().UID == 0u,
+                  ViewsWithoutActivityCode.count(viewClass->ClassName) != 0);
     }
     EXPECT_GT(made, 0);
 }

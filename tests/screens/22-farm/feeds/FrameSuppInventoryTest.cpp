@@ -180,7 +180,9 @@ TEST_F(SuppInventory, EveryCellIsThePeriodsValueInTheMeasure) {
             TSuppPeriodSet& display = shown.Periods().Display();
             const auto total = askSuppCell(inner.FairReport().GetGroups(0).Total(), 5, 0);
             const float fed = shown.Feed()->UnitsToMeasure(display.Consumed(), 0, c.measure);
-            if (fed != 0) EXPECT_NEAR(total->AsFloat(), fed, 0.5);
+            if (fed != 0) {
+                EXPECT_NEAR(total->AsFloat(), fed, 0.5);
+            }
         }
     }
 }
