@@ -90,6 +90,8 @@ public:
     // "MS", "BCS" and "Lwt"; "Num" never shows.
     bool ViewButtonsVisible() const { return m_areViewButtonsVisible; }
     bool MilkButtonsVisible() const { return m_areMilkButtonsVisible; }
+    // "Milk Actuals..." and "Calibrate Milk...": not while locked or for a mob without milk.
+    bool MilkButtonsEnabled() const { return m_areMilkButtonsEnabled; }
 
     // ---- The table ----
     TProdRowList& Rows() { return FRows; }
@@ -141,6 +143,10 @@ public:
     void DeleteEvent();
     // The table band's after-edit: model milk solids, the start BCS and the weight gains.
     void TableAfterEdit(RAdudIvaruv& Sender, TReportCellEdit& Cell);
+    // The milk editors in their modal form, with the farm's change notification held back
+    // while the form shows: the plan's actual milk, and the calibration of the mob's milk.
+    void btnActualsClick();
+    void btnCalibrateClick();
 
     std::function<void()> OnPlacePlot;
     std::function<void()> OnRepaintPlot;
@@ -152,6 +158,8 @@ public:
     std::function<void(TFrameDairyProd& Sender)> OnOwnerResize;
     std::function<void(TFrameDairyProd& Sender, TDairyState State)> OnOwnerLactState;
     std::function<void(TFrameDairyProd& Sender)> OnOwnerMonthExpanded;
+    // The host page fades while a milk editor is open.
+    std::function<void(bool faded)> OnFadeHost;
 
 private:
     void GetPlotCell(RAdudIvaruv& Sender, TReportCell& Cell);
@@ -184,6 +192,7 @@ private:
     void eraseRubberBand();
     void addDryOff(int newState, const char* element);
     void editMilkSolids(std::int32_t code, std::int32_t subCode, float x);
+    void openMilkEditor(bool isCalibration);
     void takeSnapshot();
 
     std::unique_ptr<TShowHide> FShow;
@@ -211,6 +220,7 @@ private:
     bool m_isGridVisible = true;
     bool m_areViewButtonsVisible = false;
     bool m_areMilkButtonsVisible = false;
+    bool m_areMilkButtonsEnabled = false;
 
     // Edits.
     PopupMenuModel FMnuDryOff;
