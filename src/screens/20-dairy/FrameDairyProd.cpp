@@ -303,6 +303,7 @@ void TFrameDairyProd::Refresh() {
     m_areMarginsVisible = plot || table;
 
     m_areMilkButtonsEnabled = false;
+    m_hasMilk = false;
     FMob = dynamic_cast<TDairy*>(SelObject());
     if (FMob == nullptr) {
         toolBarChanged();
@@ -314,9 +315,8 @@ void TFrameDairyProd::Refresh() {
     if (FCal == nullptr) return;
     EnableOutputs(true, true);
     m_areMilkButtonsVisible = true;
-    m_areMilkButtonsEnabled =
-        !Locked() &&
-        FMob->StockPeriods().AllUnits().All().Data().InclOffFarm().GrossMilk().Total() > 0;
+    m_hasMilk = FMob->StockPeriods().AllUnits().All().Data().InclOffFarm().GrossMilk().Total() > 0;
+    m_areMilkButtonsEnabled = !Locked() && m_hasMilk;
     Title().SetPageName("Production");
     Title().SetIncludeObject(true);
 

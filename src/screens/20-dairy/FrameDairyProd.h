@@ -144,7 +144,8 @@ public:
     // The table band's after-edit: model milk solids, the start BCS and the weight gains.
     void TableAfterEdit(RAdudIvaruv& Sender, TReportCellEdit& Cell);
     // The milk editors in their modal form, with the farm's change notification held back
-    // while the form shows: the plan's actual milk, and the calibration of the mob's milk.
+    // while the form shows: the plan's actual milk, and the calibration of the mob's milk. A
+    // mob without milk opens neither; a locked view opens them read-only.
     void btnActualsClick();
     void btnCalibrateClick();
 
@@ -221,6 +222,8 @@ private:
     bool m_areViewButtonsVisible = false;
     bool m_areMilkButtonsVisible = false;
     bool m_areMilkButtonsEnabled = false;
+    // The mob gives milk over the run.
+    bool m_hasMilk = false;
 
     // Edits.
     PopupMenuModel FMnuDryOff;

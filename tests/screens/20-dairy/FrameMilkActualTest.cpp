@@ -172,6 +172,13 @@ TEST_F(MilkActuals, ANegativeOrNonNumericEntryIsRefusedAndChangesNothing) {
     EXPECT_EQ(m_messages.texts, std::vector<std::string>{"'12a' is not a valid number."});
     EXPECT_FLOAT_EQ(plan().ActualNetProtein().GetTotalByMonth(kActualsOctober, 1), 0);
     EXPECT_TRUE(plan().UseActualNet().GetByMonth(kActualsOctober, 1));
+    // Such text reaching the editor by another way than the grid's editor is refused as well.
+    TReportCellDraw edit(&farmGrid());
+    edit.Col = 2;
+    edit.Row = 3;
+    edit.SetText("x");
+    m_editor.FarmAfterEdit(farmGrid(), edit);
+    EXPECT_FLOAT_EQ(plan().ActualNetFat().GetTotalByMonth(kActualsOctober, 1), 2400);
 }
 
 TEST_F(MilkActuals, TheTotalNoteShowsOnlyWithSentActualsAndWithheldSolids) {

@@ -22,6 +22,7 @@
 #include "herd/StockSubData.h"
 #include "model/SimpleField.h"
 #include "platform/rtl/DateTime.h"
+#include "screens/20-dairy/FrameCalibrateMilk.h"
 #include "screens/20-dairy/FrameMilkActual.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +250,33 @@ TEST_F(MilkShares, WithoutSentActualsTheMobCellsAreEmpty) {
     EXPECT_EQ(MilkGridCell(mobGrid(), 4, 4)->Text(), "");
     // Modelled milk keeps them editable.
     EXPECT_EQ(MilkGridCell(mobGrid(), 4, 2)->State(), TCellState::csEditable);
+}
+
+// The calibration of a plan with two milking mobs: the selected mob is calibrated first, and
+// the "Mob" menu switches to the other.
+TEST_F(MilkShares, TheCalibrationsMobMenuSwitchesTheCalibratedMob) {
+    addMob("A", 2000);
+    TDairy& b = addMob("B", 3000);
+    TFrameCalibrateMilk editor;
+    editor.Month().SetCode(kSharesOctober);
+    editor.SetSelObject(&b);
+    EXPECT_EQ(editor.SelIndex(), 1);
+    EXPECT_EQ(editor.HeaderText(), "Calibrate Milk for B");
+    EXPECT_TRUE(editor.btnMob().Visible());
+    EXPECT_EQ(editor.btnMob().Caption(), "B");
+    ASSERT_EQ(editor.MobMenu().Count(), 2);
+    EXPECT_EQ(editor.MobMenu().Item(0).Caption, "A");
+    EXPECT_FALSE(editor.MobMenu().Item(0).Checked);
+    EXPECT_TRUE(editor.MobMenu().Item(1).Checked);
+    EXPECT_EQ(MilkGridCell(editor.FairReport(), 1, 1)->Text(), "B");
+    editor.MobMenu().Click(0);
+    EXPECT_EQ(editor.SelIndex(), 0);
+    EXPECT_EQ(editor.CalibratedMob()->Name(), "A");
+    EXPECT_EQ(editor.HeaderText(), "Calibrate Milk for A");
+    EXPECT_TRUE(editor.MobMenu().Item(0).Checked);
+    EXPECT_EQ(MilkGridCell(editor.FairReport(), 1, 1)->Text(), "A");
+    // Its totals are A's: 40 % of the farm's 5000 kg in each third.
+    EXPECT_EQ(MilkGridCell(editor.FairReport(), 5, 2)->Text(), "6,000");
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ public:
     QLabel& HeaderBand() const { return *m_header; }
     QLabel& NoMobsLabel() const { return *m_noMobs; }
     QLabel& ProgressLabel() const { return *m_progress; }
+    // The hint's lines, 0 and 1.
+    QLabel& HintLine(int index) const { return index == 0 ? *m_hint1 : *m_hint2; }
     TPlotPanel& PlotPanel() const { return *m_plot; }
     ReportGridWidget& Table() const { return *m_table; }
     PanelButtonWidget& btnAuto() const { return *m_auto; }

@@ -22,11 +22,14 @@
 #include "screens/20-dairy/qt/FrameDairyWidget.h"
 #include "screens/20-dairy/qt/FrameMilkActualWidget.h"
 #include "screens/20-dairy/qt/MilkEditorForm.h"
+#include "shell/DisplayFrameController.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -67,10 +70,15 @@ protected:
                    call.text.rfind(prefix, 0) == 0;
         });
     }
-    // The performance page of the cows, shown, with October selected in the production table.
+    // The cows' page "Performance", made as the page registry makes it and shown, with October
+    // selected in the production table.
     FrameDairyWidget& showPage() {
-        auto model = std::make_unique<TFrameDairy>();
-        m_page = model.get();
+        const TFrameDisplayClass* page =
+            TDisplayFrameController().FrameByName(&cows(), -1, "Performance");
+        EXPECT_NE(page, nullptr);
+        std::unique_ptr<TFrameDisplay> model = page->Create();
+        m_page = dynamic_cast<TFrameDairy*>(model.get());
+        EXPECT_NE(m_page, nullptr);
         m_held.reset(MakeFrameWidget(std::move(model)));
         auto* widget = dynamic_cast<FrameDairyWidget*>(m_held.get());
         EXPECT_NE(widget, nullptr);
@@ -141,6 +149,11 @@ TEST_F(MilkEditorWidgets, TheCalibrationWidgetRendersItsHeaderPlotAndTable) {
     EXPECT_EQ(widget->PlotPanel().height(), 250);
     EXPECT_TRUE(widget->btnAuto().Button().Enabled());
     EXPECT_TRUE(drawsText(editor.FairReport(), "Adjust with caution"));
+    EXPECT_TRUE(widget->HintLine(1).isVisible());
+    EXPECT_EQ(widget->HintLine(1).text().toStdString(),
+              "Only calibrate after averything else has been updated for the current month "
+              "(especially cow numbers and supplementary feeding).");
+    EXPECT_TRUE(widget->HintLine(1).font().italic());
     // The plot draws the selected month's bars in yellow.
     const QImage plot = widget->PlotPanel().grab().toImage();
     int yellow = 0;
@@ -154,6 +167,9 @@ TEST_F(MilkEditorWidgets, ThePagesButtonsOpenEachEditorModalOverTheFadedPage) {
     FrameDairyWidget& page = showPage();
     FrameDairyProdWidget& prod = page.ProdWidget();
     ASSERT_TRUE(prod.btnActuals().Button().Enabled());
+    // The page high on the screen, so that the form's place lies above it.
+    page.move(0, -200);
+    QApplication::processEvents();
     pressWhileModal(prod.btnActuals(), [&](MilkEditorForm& form) {
         EXPECT_EQ(form.windowTitle().toStdString(), "Milk Actuals");
         EXPECT_TRUE(m_page->Faded());
@@ -161,6 +177,11 @@ TEST_F(MilkEditorWidgets, ThePagesButtonsOpenEachEditorModalOverTheFadedPage) {
         auto& editor = dynamic_cast<TFrameMilkActual&>(form.View());
         EXPECT_EQ(editor.Month().Code(), kWidgetOctober);
         EXPECT_EQ(form.height(), editor.RequiredHeight());
+        // 285 pixels above the production grid lies above the screen: the form moves down.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_LT(page.ProdWidget().mapToGlobal(QPoint(0, 0)).y() - 285, area.top());
+        EXPECT_GE(form.geometry().top(), area.top());
+        EXPECT_LE(form.geometry().bottom(), area.bottom());
         editor.btnDone().Click();
         EXPECT_FALSE(form.isVisible());
     });
