@@ -24,6 +24,29 @@
 
 namespace {
 
+// An allocation that fails where no handler of main can catch it (while the program's static
+// objects are made, before main runs, or in a destructor) ends the process with the console's
+// out-of-memory line and status 1, as one inside main does, instead of the run-time's abort.
+[[noreturn]] void terminateOnUncaught() {
+    if (const std::exception_ptr current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::bad_alloc&) {
+            std::fputs(verdane::ConsoleOutOfMemoryLine, stderr);
+            std::fputs("\n", stderr);
+            std::_Exit(1);
+        } catch (...) {
+        }
+    }
+    std::abort();
+}
+
+// Installed before any other static object of the program is made.
+struct TerminateHandlerInstaller {
+    TerminateHandlerInstaller() { std::set_terminate(terminateOnUncaught); }
+};
+__attribute__((init_priority(101))) const TerminateHandlerInstaller terminateHandlerInstaller;
+
 int runConsole(const verdane::TConsoleParams& params) {
     const verdane::FarmDataScope process;
     verdane::TVerdaneConsole console(process.root());

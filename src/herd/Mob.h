@@ -278,7 +278,7 @@ public:
     void SetOpenState(TOpenState state);
     // The aged-from mob's name for osAged, "None" for osNone, empty for osBorn. Writing "None"
     // opens with nothing and forgets the other mob; any other text ages from the first other
-    // mob of the list with that name.
+    // mob of the list with that name, whose sex and dam breed the mob then takes.
     std::string OpenStateAsString() const;
     void SetOpenStateAsString(std::string_view text);
     TMob* OtherMob() const;

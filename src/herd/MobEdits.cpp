@@ -116,6 +116,10 @@ void TMob::SetOpenStateAsString(std::string_view text) {
     }
     SetOtherMob(found);
     SetOpenState(TOpenState::osAged);
+    // Animals aged from another mob are of its sex and breed.
+    if (!found) return;
+    FMobClass->Sex().SetSex(found->MobClass().Sex().Sex());
+    FMobClass->DamBreed().SetBreed(found->MobClass().DamBreed().Breed());
 }
 
 void TMob::SetBwg(std::int32_t code, float x) {

@@ -141,6 +141,10 @@ void TFrameList::FillMenu() {
                     MenuEntryFor(*FList->GetStoreItem(i));
         }
     }
+    MenuFilled();
+}
+
+void TFrameList::MenuFilled() {
     if (m_listHost) m_listHost->menuFilled();
 }
 

@@ -111,6 +111,8 @@ public:
 protected:
     // An entry of the item: its name, the view's image, selected and bold marks.
     TListMenuEntry MenuEntryFor(TStoreObject& item) const;
+    // Tells the widget that the item menu was filled again, for a FillMenu of its own.
+    void MenuFilled();
 
     TStoreList* FList = nullptr;
     TStoreObject* FSubObject = nullptr;

@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace verdane::test {
 namespace {
@@ -97,6 +99,28 @@ TEST(StandardFarmPageDump, TheEventsPageOfAMobHasNoTable) {
         EXPECT_EQ(run.err, "This page has no table to export.\n");
         EXPECT_FALSE(std::filesystem::exists(output));
     }
+}
+
+// A mob's properties page writes its seven lines.
+TEST(StandardFarmPageDump, TheFirstMobsPropertiesAreItsSevenLines) {
+    ScratchSettings settings;
+    verdane::testing::ScratchFolder folder;
+    const std::string farm = WriteStandardFarm(folder, StandardFarmVariants[1], 2020);
+    const std::string output = folder / "properties.txt";
+    const ProgramRun run = runProgram(folder, {farm, output, "/R", "properties", "/E1M1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::string page = readFile(output).value_or("");
+    std::vector<std::string> lines;
+    std::istringstream in(page);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 7u) << page;
+    EXPECT_EQ(lines[0], "Species,Dairy");
+    EXPECT_EQ(lines[1], "Breed,Friesian X(F12J4)");
+    EXPECT_EQ(lines[3], "Start Age,Mixed");
+    EXPECT_EQ(lines[4], "Ownership,Normal");
+    EXPECT_EQ(lines[5], "Lactating,True");
+    EXPECT_EQ(lines[6].rfind("Breeding Worth,", 0), 0u) << lines[6];
 }
 
 }  // namespace

@@ -204,6 +204,33 @@ TEST_F(MobEditsTest, TheOpeningStateReadsAndWritesAsText) {
     EXPECT_EQ(m_mob->OpenStateAsString(), "");
 }
 
+// Animals aged from another mob take its sex and dam breed when the link is set, not later.
+TEST_F(MobEditsTest, AgeingFromAnotherMobTakesItsSexAndDamBreed) {
+    TMob& calves = addMob("Calves");
+    calves.MobClass().Sex().SetSex(TSexType::sxDairyHeifer);
+    calves.MobClass().DamBreed().SetBreed(TBreedType::brJersey1);
+    m_mob->MobClass().Sex().SetSex(TSexType::sxDairyBull);
+    m_mob->MobClass().DamBreed().SetBreed(TBreedType::brFriesian1);
+    m_mob->SetMixedAge(true);
+
+    m_mob->SetOpenStateAsString("Calves");
+    EXPECT_EQ(m_mob->MobClass().Sex().Sex(), TSexType::sxDairyHeifer);
+    EXPECT_EQ(m_mob->MobClass().DamBreed().Breed(), TBreedType::brJersey1);
+    EXPECT_FALSE(m_mob->MixedAge());
+
+    // A later change of the source is not copied, and opening with nothing keeps the class.
+    calves.MobClass().DamBreed().SetBreed(TBreedType::brKiwiX);
+    EXPECT_EQ(m_mob->MobClass().DamBreed().Breed(), TBreedType::brJersey1);
+    m_mob->SetOpenStateAsString("None");
+    EXPECT_EQ(m_mob->MobClass().Sex().Sex(), TSexType::sxDairyHeifer);
+    EXPECT_EQ(m_mob->MobClass().DamBreed().Breed(), TBreedType::brJersey1);
+
+    // No mob of that name: the class stays.
+    m_mob->MobClass().DamBreed().SetBreed(TBreedType::brAyrshire);
+    m_mob->SetOpenStateAsString("Nobody");
+    EXPECT_EQ(m_mob->MobClass().DamBreed().Breed(), TBreedType::brAyrshire);
+}
+
 TEST_F(MobEditsTest, GainsAndAnchorsAreStoredByMonth) {
     m_mob->SetBwg(July, 0.7f);
     m_mob->SetBwg1(August, 2, 0.3f);

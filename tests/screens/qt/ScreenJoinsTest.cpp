@@ -54,8 +54,27 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameTransferIn",
     "TFrameInitial",
     "TFrameFinal",
+    "TFrameDispose",
+    "TFrameSale",
+    "TFrameDeath",
+    "TFrameTransferOut",
+    "TFrameWeight",
+    "TFrameMgteEvent",
+    "TFrameBCS",
+    "TFrameDryOff",
+    "TFrameAutoDryOff",
+    "TFrameRelocate",
     // Embedded below their tables by other screens.
     "TFrameAllEvents",
+    // Hosted by the land maps and the monitoring land page: the crop editor and the tree editors.
+    "TFrameCropProperties",
+    "TFrameCrops2",
+    "TFrameNitrogen2",
+};
+
+// Page views whose title is the selected object's name alone: no page name and no help page.
+const std::set<std::string_view> ViewsTitledByTheirObject = {
+    "TFrameFeed",
 };
 
 // Menu items that name no page: choosing one leaves the view area empty.
@@ -112,10 +131,15 @@ TEST(ScreenJoins, ActivityCodesAreUnique) {
     EXPECT_FALSE(owners.empty());
 }
 
-// A page's view, made as the page registry makes it, has a page name and a help page; it shows
-// its class's activity code.
+// A page's view, made as the page registry makes it, has a page name and a help page, unless
+// its title is its object's name alone; it shows its class's activity code.
 TEST(ScreenJoins, EveryPageViewHasAHelpPageAndItsClasssCode) {
     const std::set<std::string_view> named = pageRowClassNames();
+    for (const std::string_view name : ViewsTitledByTheirObject) {
+        SCOPED_TRACE(std::string(name));
+        EXPECT_EQ(named.count(name), 1u);
+        EXPECT_NE(FindFrameDisplayClass(name), nullptr);
+    }
     int made = 0;
     for (const TFrameDisplayClass* viewClass : RegisteredFrameDisplayClasses()) {
         if (!viewClass->Create || named.count(viewClass->ClassName) == 0) continue;
@@ -123,8 +147,9 @@ TEST(ScreenJoins, EveryPageViewHasAHelpPageAndItsClasssCode) {
         ++made;
         const std::unique_ptr<TFrameDisplay> view = viewClass->Create();
         EXPECT_EQ(&view->ClassType(), viewClass);
-        EXPECT_FALSE(view->Title().PageName().empty());
-        EXPECT_FALSE(view->HelpPage().empty());
+        const bool titledByObject = ViewsTitledByTheirObject.count(viewClass->ClassName) != 0;
+        EXPECT_EQ(view->Title().PageName().empty(), titledByObject);
+        EXPECT_EQ(view->HelpPage().empty(), titledByObject);
         ASSERT_NE(viewClass->PageTitle(), nullptr);
         EXPECT_EQ(view->Title().UID, viewClass->PageTitle()->UID);
         EXPECT_NE(view->Title().UID, 0u);

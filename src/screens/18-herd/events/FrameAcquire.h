@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas/Color.h"
+#include "screens/18-herd/events/DetailFields.h"
 #include "screens/18-herd/events/FrameTransactionProperties.h"
 
 #include <cstdint>
@@ -14,25 +15,10 @@ class TAcquire;
 class TFrameDairyMatings;
 class TVerdanePalette;
 
-// The shared colour of read-only fields, light yellow.
-inline constexpr TColor ArrivalReadOnlyColor = 0xE0FFFF;
+inline constexpr TColor ArrivalReadOnlyColor = DetailReadOnlyColor;
 
-// A number field of an arrival detail as the window half shows it: the value with its decimals
-// and suffix, how zero and a missing value show, and its state.
-struct TArrivalField {
-    float Value = 0;
-    int Decimals = 0;
-    std::string Suffix;
-    // False: zero shows as an empty field.
-    bool DisplayZero = true;
-    bool AllowMissing = false;
-    bool Missing = false;
-    bool Visible = true;
-    bool Enabled = true;
-    bool ReadOnly = false;
-    bool Bold = false;
-    TColor ReadOnlyColor = clBtnFace;
-};
+// A number field of an arrival detail.
+using TArrivalField = TDetailField;
 
 // A toggle panel that opens a spread field: lowered while the field is open.
 struct TSpreadToggle {

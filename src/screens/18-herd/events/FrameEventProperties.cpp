@@ -84,6 +84,10 @@ void TFrameEventProperties::Refresh() {
     FEvent->SetIsCurrent(true);
 }
 
+void TFrameEventProperties::imgPopout2MouseUp(TShiftState shift) {
+    imgPopoutMouseUp(shift.include(ShiftKey::ssCtrl));
+}
+
 void TFrameEventProperties::edtDateValidate(double date) {
     if (!FEvent || date == FEvent->EventDate()) return;
     FEvent->SetEventDate(date);

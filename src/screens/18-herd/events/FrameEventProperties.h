@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas/Color.h"
+#include "platform/input/InputEvents.h"
 #include "shell/FrameDisplay.h"
 
 #include <cstdint>
@@ -59,6 +60,9 @@ public:
     // event sets; the same date does nothing.
     virtual void edtDateValidate(double date);
     void pnlHeaderClick() {}
+    // The pop-out image of the header: the view pop-out, always to a side panel, tidies the
+    // detail up and shows the same event in a new detail of this class.
+    void imgPopout2MouseUp(TShiftState shift);
 
     // The whole detail (PanelBack): its design size, and its place in the screen, centred
     // across and 9 pixels from the top.

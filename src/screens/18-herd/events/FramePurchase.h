@@ -9,28 +9,10 @@ namespace verdane {
 class TPurchase;
 
 // The check box of an arrival detail: "Empty/Dry animals only".
-struct TArrivalCheckBox {
-    bool Checked = false;
-    bool Visible = true;
-    bool Enabled = true;
-};
+using TArrivalCheckBox = TDetailCheckBox;
 
-// The model and actual prices of an arrival detail, per kg, per head and in total.
-struct TArrivalPrices {
-    TArrivalField PricePerKg;
-    TArrivalField PricePerHead;
-    TArrivalField PriceTotal;
-    TArrivalField ActualPricePerKg;
-    TArrivalField ActualPricePerHead;
-    TArrivalField ActualPriceTotal;
-    // The model captions: the currency sign and "/kg", "/head", " Total".
-    std::string PerKgCaption;
-    std::string PerHeadCaption;
-    std::string TotalCaption;
-    // lblOverride: the plan's label of entered values.
-    std::string OverrideCaption;
-    bool LabelsVisible = true;
-};
+// The model and actual prices of an arrival detail.
+using TArrivalPrices = TDetailPrices;
 
 // The detail of a purchase, also of the mob's opening purchase: the arrival's fields, the model
 // prices of a purchase from store and the actual prices the user enters, and the empty-or-dry

@@ -77,6 +77,10 @@ TFrameTransactionProperties::TFrameTransactionProperties() : FViewOption(Transac
         m_plots[view] = std::move(plot);
     }
     m_plots[2]->SetVerdane(true);
+    m_sold.Caption = "Number Removed";
+    m_sold.ReadOnly = true;
+    m_sold.ReadOnlyColor = DetailReadOnlyColor;
+    m_sold.Visible = false;
     ShowViewOption();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/18-herd/events/DetailFields.h"
 #include "screens/18-herd/events/FrameEventProperties.h"
 
 #include <array>
@@ -76,6 +77,8 @@ public:
     bool lblBefore1Visible() const { return !HideMeans; }
     bool lblAfter1Visible() const { return !HideMeans; }
     bool lblEmptyDryVisible() const { return m_isEmptyDryVisible; }
+    // edtSold, "Number Removed": read-only, no decimals; hidden unless a disposal shows it.
+    const TDetailField& edtSold() const { return m_sold; }
     // The compact form hides the comment, counts and header.
     bool pnlCommentVisible() const { return !HalfHeight && !FHideCommentPanel; }
     bool pnlBottomRightVisible() const { return !HalfHeight; }
@@ -104,6 +107,7 @@ protected:
     void setCommentReadOnly(bool value) { m_isCommentReadOnly = value; }
     // The mean and count fields again, for a changed HideMeans.
     void refreshMeans() { UpdateMeans(); }
+    TDetailField m_sold;
 
 private:
     // The chosen view while it may be chosen, else the weight view: a remembered option stays

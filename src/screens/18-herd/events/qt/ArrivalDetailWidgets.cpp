@@ -7,6 +7,7 @@
 #include "screens/18-herd/events/FrameInitial.h"
 #include "screens/18-herd/events/FramePurchase.h"
 #include "screens/18-herd/events/FrameTransferIn.h"
+#include "screens/18-herd/events/qt/DetailFieldWidgets.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -32,22 +33,6 @@ TNumPanel* arrivalNumPanel(QWidget* parent, const char* caption) {
     panel->setMinimumHeight(ArrivalFieldHeight);
     panel->setMinimumWidth(120);
     return panel;
-}
-
-// Copies the model's field into the panel without firing its handlers.
-void showArrivalField(TNumPanel& panel, const TArrivalField& field) {
-    const TEditPanel::LoadingGuard loading(panel);
-    panel.SetDecimals(field.Decimals);
-    panel.SetSuffix(field.Suffix.empty() ? std::string() : " " + field.Suffix);
-    panel.SetAllowMissing(field.AllowMissing);
-    panel.SetDisplayZero(field.DisplayZero);
-    panel.SetIsMissing(field.Missing);
-    if (!field.Missing) panel.SetValue(field.Value);
-    panel.SetEnabled(field.Enabled);
-    panel.SetReadOnly(field.ReadOnly);
-    panel.SetReadOnlyColor(field.ReadOnlyColor);
-    panel.SetBold(field.Bold);
-    panel.setVisible(field.Visible);
 }
 
 // The panel's typed value goes to the model while it is typed and its validation to the handler.
@@ -115,12 +100,12 @@ void wirePriceWidgets(ArrivalPriceWidgets& prices, TFrameAcquire& model,
 }  // namespace
 
 void ArrivalPriceWidgets::show(const TArrivalPrices& prices) {
-    showArrivalField(*edtPricePerKg, prices.PricePerKg);
-    showArrivalField(*edtPricePerHead, prices.PricePerHead);
-    showArrivalField(*edtPriceTotal, prices.PriceTotal);
-    showArrivalField(*edtActualPricePerKg, prices.ActualPricePerKg);
-    showArrivalField(*edtActualPricePerHead, prices.ActualPricePerHead);
-    showArrivalField(*edtActualPriceTotal, prices.ActualPriceTotal);
+    ShowDetailField(*edtPricePerKg, prices.PricePerKg);
+    ShowDetailField(*edtPricePerHead, prices.PricePerHead);
+    ShowDetailField(*edtPriceTotal, prices.PriceTotal);
+    ShowDetailField(*edtActualPricePerKg, prices.ActualPricePerKg);
+    ShowDetailField(*edtActualPricePerHead, prices.ActualPricePerHead);
+    ShowDetailField(*edtActualPriceTotal, prices.ActualPriceTotal);
     lblPerKg->setText(QString::fromStdString(prices.PerKgCaption));
     lblPerHead->setText(QString::fromStdString(prices.PerHeadCaption));
     lblTotal->setText(QString::fromStdString(prices.TotalCaption));
@@ -218,13 +203,13 @@ void AcquireWidget::showModel() {
     TransactionPropertiesWidget::showModel();
     TFrameAcquire& model = m_acquire;
     m_isShowingFields = true;
-    showArrivalField(*edtNumber, model.edtNumber());
-    showArrivalField(*edtWeight, model.edtWeight());
-    showArrivalField(*edtBCS, model.edtBCS());
-    showArrivalField(*edtCVWt, model.edtCVWt());
-    showArrivalField(*edtCVBCS, model.edtCVBCS());
-    showArrivalField(*edtPregPct, model.edtPregPct());
-    showArrivalField(*edtLactPct, model.edtLactPct());
+    ShowDetailField(*edtNumber, model.edtNumber());
+    ShowDetailField(*edtWeight, model.edtWeight());
+    ShowDetailField(*edtBCS, model.edtBCS());
+    ShowDetailField(*edtCVWt, model.edtCVWt());
+    ShowDetailField(*edtCVBCS, model.edtCVBCS());
+    ShowDetailField(*edtPregPct, model.edtPregPct());
+    ShowDetailField(*edtLactPct, model.edtLactPct());
     showSpreadToggle(*pnlCVWt, model.pnlCVWt());
     showSpreadToggle(*pnlCVBCS, model.pnlCVBCS());
     pnlPreg->setVisible(model.pnlPregVisible());

@@ -14,8 +14,7 @@ class TFrameFinal;
 class TFramePurchase;
 class TFrameTransferIn;
 class TNumPanel;
-struct TArrivalField;
-struct TArrivalPrices;
+struct TDetailPrices;
 
 // The arrival fields beside the plots: number, live weight and condition score with their
 // spread toggles and fields, and the pregnancy panel with the pregnant and lactating fields.
@@ -62,7 +61,7 @@ struct ArrivalPriceWidgets {
     TNumPanel* edtActualPricePerKg;
     TNumPanel* edtActualPricePerHead;
     TNumPanel* edtActualPriceTotal;
-    void show(const TArrivalPrices& prices);
+    void show(const TDetailPrices& prices);
 };
 
 class PurchaseWidget : public AcquireWidget {

@@ -3,10 +3,14 @@
 #include "Common/VerdanePalette.h"
 #include "controls/DatePanel.h"
 #include "controls/HistPanel.h"
+#include "controls/NumPanel.h"
 #include "platform/canvas/Color.h"
+#include "platform/qt/QtInput.h"
 #include "screens/18-herd/events/FrameEventProperties.h"
 #include "screens/18-herd/events/FrameTransactionProperties.h"
+#include "screens/18-herd/events/qt/DetailFieldWidgets.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,6 +19,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <map>
@@ -79,6 +84,15 @@ EventPropertiesWidget::EventPropertiesWidget(TFrameEventProperties& model, QWidg
     lblEventMob->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     lblUID = new QLabel(pnlEventHeader);
     lblUID->hide();
+    imgPopout2 = new QToolButton(pnlEventHeader);
+    imgPopout2->setText(QStringLiteral("\u2197"));
+    imgPopout2->setAutoRaise(true);
+    imgPopout2->setToolTip(QStringLiteral("Open in a side panel"));
+    connect(imgPopout2, &QToolButton::released, this, [this] {
+        m_model.imgPopout2MouseUp(
+            ShiftStateFromQt(static_cast<int>(QApplication::keyboardModifiers()), 0));
+    });
+    headerLayout->addWidget(imgPopout2, 0, Qt::AlignRight);
     headerLayout->addWidget(lblEventHeader);
     headerLayout->addWidget(lblEventMob);
     frontLayout->addWidget(pnlEventHeader);
@@ -104,6 +118,7 @@ void EventPropertiesWidget::showModel() {
     lblEventHeader->setText(QString::fromStdString(model.lblEventHeader()));
     lblEventMob->setText(QString::fromStdString(model.lblEventMob()));
     lblUID->setText(QString::fromStdString(model.lblUID()));
+    imgPopout2->setVisible(model.ShowPopout());
     edtDate->SetMin(model.DateMin());
     edtDate->SetMax(model.DateMax());
     edtDate->SetDate(model.DateValue());
@@ -120,12 +135,12 @@ TransactionPropertiesWidget::TransactionPropertiesWidget(TFrameTransactionProper
                                                          QWidget* parent)
     : EventPropertiesWidget(model, parent), m_transaction(model) {
     auto* frontLayout = static_cast<QVBoxLayout*>(PanelFront->layout());
-    auto* panel1 = new QWidget(PanelFront);
-    auto* panel1Layout = new QHBoxLayout(panel1);
+    Panel1 = new QWidget(PanelFront);
+    auto* panel1Layout = new QHBoxLayout(Panel1);
     panel1Layout->setContentsMargins(0, 0, 0, 0);
-    panel3 = new QWidget(panel1);
+    panel3 = new QWidget(Panel1);
     panel1Layout->addWidget(panel3);
-    auto* pnlRight = new QWidget(panel1);
+    auto* pnlRight = new QWidget(Panel1);
     panel1Layout->addWidget(pnlRight, 1);
     auto* rightLayout = new QVBoxLayout(pnlRight);
     rightLayout->setContentsMargins(0, 0, 0, 0);
@@ -176,8 +191,12 @@ TransactionPropertiesWidget::TransactionPropertiesWidget(TFrameTransactionProper
     grid->addWidget(edtPreCount, 2, 1);
     grid->addWidget(edtPostCount, 2, 2);
     grid->addWidget(lblEmptyDry, 3, 1, 1, 2);
+    edtSold = new TNumPanel(bottomRight);
+    edtSold->setMinimumHeight(22);
+    edtSold->SetCaptionWidth(100);
+    grid->addWidget(edtSold, 4, 0, 1, 3);
     rightLayout->addWidget(bottomRight);
-    frontLayout->addWidget(panel1, 1);
+    frontLayout->addWidget(Panel1, 1);
 
     pnlComment = new QWidget(PanelFront);
     auto* commentLayout = new QVBoxLayout(pnlComment);
@@ -230,6 +249,7 @@ void TransactionPropertiesWidget::showModel() {
         label->setText(QString::fromStdString(field->Text));
         label->setVisible(field->Visible);
     }
+    ShowDetailField(*edtSold, model.edtSold());
     lblBefore1->parentWidget()->setVisible(model.pnlBottomRightVisible());
     pnlComment->setVisible(model.pnlCommentVisible());
     pnlEventHeader->setVisible(model.EventHeaderVisible() && !model.HalfHeight);

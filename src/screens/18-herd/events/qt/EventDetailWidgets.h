@@ -8,6 +8,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 
 namespace verdane {
 
@@ -15,6 +16,7 @@ class TDatePanel;
 class TFrameEventProperties;
 class TFrameTransactionProperties;
 class THistPanel;
+class TNumPanel;
 
 // The widget of an event detail screen, over the screen's model half, which the event list owns
 // and which outlives the widget. showModel copies what the model holds into the controls.
@@ -30,6 +32,8 @@ public:
     QLabel* lblEventHeader;
     QLabel* lblEventMob;
     QLabel* lblUID;
+    // Its release opens the detail again in a side panel.
+    QToolButton* imgPopout2;
     TDatePanel* edtDate;
 
 protected:
@@ -48,7 +52,9 @@ public:
     TFrameTransactionProperties& Transaction() const { return m_transaction; }
     void showModel() override;
 
-    // The left part beside the plots, empty here: the details put their fields in it.
+    // The fields and plots; the left part beside the plots is empty here: the details put their
+    // fields in it.
+    QWidget* Panel1;
     QWidget* panel3;
     QWidget* pnlShow;
     QPushButton* pnlShowWeight;
@@ -64,6 +70,7 @@ public:
     QLabel* edtPostMean;
     QLabel* edtPreCount;
     QLabel* edtPostCount;
+    TNumPanel* edtSold;
     QWidget* pnlComment;
     QPlainTextEdit* edtComment;
 
