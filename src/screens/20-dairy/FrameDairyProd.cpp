@@ -303,7 +303,6 @@ void TFrameDairyProd::Refresh() {
     m_areMarginsVisible = plot || table;
 
     m_areMilkButtonsEnabled = false;
-    m_hasMilk = false;
     FMob = dynamic_cast<TDairy*>(SelObject());
     if (FMob == nullptr) {
         toolBarChanged();
@@ -315,8 +314,9 @@ void TFrameDairyProd::Refresh() {
     if (FCal == nullptr) return;
     EnableOutputs(true, true);
     m_areMilkButtonsVisible = true;
-    m_hasMilk = FMob->StockPeriods().AllUnits().All().Data().InclOffFarm().GrossMilk().Total() > 0;
-    m_areMilkButtonsEnabled = !Locked() && m_hasMilk;
+    // Locked, the editors open read-only.
+    m_areMilkButtonsEnabled =
+        FMob->StockPeriods().AllUnits().All().Data().InclOffFarm().GrossMilk().Total() > 0;
     Title().SetPageName("Production");
     Title().SetIncludeObject(true);
 

@@ -90,7 +90,7 @@ public:
     // "MS", "BCS" and "Lwt"; "Num" never shows.
     bool ViewButtonsVisible() const { return m_areViewButtonsVisible; }
     bool MilkButtonsVisible() const { return m_areMilkButtonsVisible; }
-    // "Milk Actuals..." and "Calibrate Milk...": not while locked or for a mob without milk.
+    // "Milk Actuals..." and "Calibrate Milk...": not for a mob without milk.
     bool MilkButtonsEnabled() const { return m_areMilkButtonsEnabled; }
 
     // ---- The table ----
@@ -221,9 +221,8 @@ private:
     bool m_isGridVisible = true;
     bool m_areViewButtonsVisible = false;
     bool m_areMilkButtonsVisible = false;
-    bool m_areMilkButtonsEnabled = false;
     // The mob gives milk over the run.
-    bool m_hasMilk = false;
+    bool m_areMilkButtonsEnabled = false;
 
     // Edits.
     PopupMenuModel FMnuDryOff;

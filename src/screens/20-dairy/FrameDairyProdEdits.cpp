@@ -440,7 +440,8 @@ void TFrameDairyProd::btnCalibrateClick() {
 // runs the model once), the layout saved and the calibrating flag cleared before the editor and
 // its form go; a failure then passes on, the log entry and the snapshot staying.
 void TFrameDairyProd::openMilkEditor(bool isCalibration) {
-    if (FMob == nullptr || FPlan == nullptr || FFarm == nullptr || FCal == nullptr || !m_hasMilk)
+    if (FMob == nullptr || FPlan == nullptr || FFarm == nullptr || FCal == nullptr ||
+        !m_areMilkButtonsEnabled)
         return;
     MilkEditorDialog* dialog = RegisteredMilkEditorDialog();
     if (dialog == nullptr) return;

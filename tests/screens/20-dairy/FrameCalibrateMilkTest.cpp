@@ -16,9 +16,12 @@
 #include "farm/Blocks.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
+#include "herd/EventList.h"
+#include "herd/Purchase.h"
 #include "land/UtilisationList.h"
 #include "model/SimpleField.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "platform/rtl/FormatFloat.h"
 #include "plot/PlotAxis.h"
 #include "plot/PlotFrame.h"
 #include "shell/FrameTitle.h"
@@ -176,20 +179,43 @@ TEST_F(CalibrateMilk, AWholeMonthCalibratesOnlyTheThirdsNotYetCalibrated) {
     EXPECT_TRUE(milk.GetCalibrated(kCalOctober, 2));
 }
 
-// Twice the model's milk cannot be reached: the pasture offered stays at the most the search
-// allows, as the model holds it, and the totals are not lime.
-TEST_F(CalibrateMilk, AnUnreachableActualLeavesThePastureOfferedAtTheMaximum) {
-    enterActualMilk(kCalOctober, 2.0f);
-    TFrameCalibrateMilk& editor = open(kCalOctober, 2);
-    editor.btnAutoClick();
-    const TLactMob& entry = *editor.LactMobs().GetMob(0);
-    EXPECT_GT(entry.MaxIntake(), 15);
-    EXPECT_FLOAT_EQ(pastureOffered(kCalOctober, 2), entry.MaxIntake());
-    EXPECT_FALSE(cows().Milk().GetCalibrated(kCalOctober, 2));
-    EXPECT_NE(cell(5, 12)->Color, kLime);
-    // The same search at the maximum again gives the model milk the editor shows.
-    EXPECT_FLOAT_EQ(editor.ModelAtFraction(kCalOctober, 2, 1.0f),
-                    cows().Milk().GetModelMS(kCalOctober, 2));
+// An actual the model cannot reach leaves the pasture offered at a bound of the search: twice the
+// model's milk at the most the search offers, at least 20 kg DM a head a day (as much as the
+// model keeps of it); a trace of milk, below the model with 30 kg of supplement and no pasture,
+// at none. The totals are not lime.
+TEST_F(CalibrateMilk, AnUnreachableActualLeavesThePastureOfferedAtABound) {
+    struct Case {
+        const char* name;
+        float share;
+        float supplement;
+        bool atMaximum;
+    };
+    const Case cases[] = {
+        {"above the model at the most pasture", 2.0f, 0, true},
+        {"below the model at no pasture", 0.0001f, 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enterActualMilk(kCalOctober, c.share);
+        if (c.supplement > 0)
+            cows().Intake().Supp().SetDMRemoved(TDairyState::dsLact, kCalOctober, 2, c.supplement);
+        TFrameCalibrateMilk& editor = open(kCalOctober, 2);
+        editor.btnAutoClick();
+        const float maximum = editor.LactMobs().GetMob(0)->MaxIntake();
+        EXPECT_FLOAT_EQ(pastureOffered(kCalOctober, 2), c.atMaximum ? maximum : 0.0f);
+        EXPECT_FALSE(cows().Milk().GetCalibrated(kCalOctober, 2));
+        EXPECT_NE(cell(5, 12)->Color, kLime);
+        EXPECT_EQ(cell(3, 11)->Text(), c.atMaximum ? FormatFloat("0.00", maximum) : "");
+        if (!c.atMaximum) continue;
+        // The search at the maximum again gives the model milk the editor shows.
+        EXPECT_FLOAT_EQ(editor.ModelAtFraction(kCalOctober, 2, 1.0f),
+                        cows().Milk().GetModelMS(kCalOctober, 2));
+        // It offered at least 20 kg: no less stays than of an offer of 20 kg.
+        cows().Intake().Past().SetDMRemoved(TDairyState::dsLact, kCalOctober, 2, 20);
+        cows().Milk().GetModelMS(kCalOctober, 2);
+        EXPECT_GE(maximum, pastureOffered(kCalOctober, 2) - 0.01f);
+        EXPECT_GT(maximum, 15);
+    }
 }
 
 TEST_F(CalibrateMilk, WithoutActualMilkAutoIsDisabledAndSaysSo) {
