@@ -88,6 +88,10 @@ void TFrameDairy::hookParts() {
         FFrameIntake1->Refresh();
         FFrameCover1->Refresh();
     };
+    prod.OnFadeHost = [this](bool faded) { SetFaded(faded); };
+    prod.OnHelp = [this](TFrameDisplay&, const std::string& page) {
+        if (OnHelp) OnHelp(*this, page);
+    };
     cover.OnLayout = [this] { FrameResize(); };
     cover.OnMonthExpanded = [this] {
         FFrameIntake1->Refresh();

@@ -37,6 +37,9 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameDairyIntake",
     "TFrameDairyProd",
     "TFrameCover2",
+    // The modal milk editors the production part opens.
+    "TFrameMilkActual",
+    "TFrameCalibrateMilk",
     // Made by other screens: the feed wedge's views and embedded parts, the event list's details.
     "TFrameDairyIntake1",
     "TFrameCover2a",
