@@ -9,6 +9,7 @@
 
 namespace verdane {
 
+struct TRect;
 class TAreaData;
 class TCalendar;
 class TLandPeriodList;

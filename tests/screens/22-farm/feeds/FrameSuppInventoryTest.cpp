@@ -10,6 +10,8 @@
 #include "SuppScreenTestSupport.h"
 #include "dairy/SuppPeriodList.h"
 #include "dairy/SuppPeriodSet.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
 #include "farm/FarmContext.h"
 #include "platform/rtl/FormatFloat.h"
 #include "screens/22-farm/feeds/FrameSuppInventories.h"
