@@ -61,7 +61,6 @@ constexpr int IntakeEditFirstMonthCol = 4;
 constexpr const char* SelectAFeed = "Select a Feed";
 constexpr const char* KeyHint =
     "To edit intakes, first select either \"Milkers\" or \"Dries\" on the toolbar.";
-constexpr std::uint16_t VK_SEPARATOR = 108;
 
 // A key that would start typing into a cell.
 bool isHintKey(std::uint16_t key) {
@@ -69,6 +68,7 @@ bool isHintKey(std::uint16_t key) {
     if (key >= '0' && key <= '9') return true;
     if (key >= 'A' && key <= 'Z') return true;
     if (key >= VK_NUMPAD0 && key <= VK_NUMPAD0 + 9) return true;
+    // The keypad's multiply, add, separator, subtract, decimal and divide keys.
     if (key >= VK_MULTIPLY && key <= VK_DIVIDE) return true;
     return key == VK_OEM_MINUS || key == VK_OEM_PERIOD;
 }

@@ -478,18 +478,15 @@ void TFrameIntakeMonth::editAmount(int row, int col, float value) {
     if (item == nullptr || feed == nullptr || FPlan == nullptr || FDenom <= 0) return;
     const std::int32_t code = FMonth.Code();
     const std::int32_t subCode = FMonth.SubCode();
-    float oldUnits = 0;
-    float newUnits = 0;
-    {
-        const InventoryCheckOff unchecked(FMob->Intake());
-        oldUnits = item->GetUNRemoved(code, subCode) * FDenom;
-        if (col == 4)
-            item->SetDMRemoved(code, subCode, value);
-        else
-            item->SetUNRemoved(code, subCode, value / FDenom);
-        FairReport().Invalidate();
-        newUnits = item->GetUNRemoved(code, subCode) * FDenom;
-    }
+    // The stock on hand limits no entry here: the check is off for the whole edit.
+    const InventoryCheckOff unchecked(FMob->Intake());
+    const float oldUnits = item->GetUNRemoved(code, subCode) * FDenom;
+    if (col == 4)
+        item->SetDMRemoved(code, subCode, value);
+    else
+        item->SetUNRemoved(code, subCode, value / FDenom);
+    FairReport().Invalidate();
+    const float newUnits = item->GetUNRemoved(code, subCode) * FDenom;
     TSupplement* supp = FPlan->Supps().FindOrCreateByFeed(*feed);
     if (supp == nullptr) return;
     const float fed = supp->GetFedOut(code, subCode, TFedTo::ftTotal, false);

@@ -18,6 +18,8 @@
 #include "platform/input/InputEvents.h"
 #include "platform/notify/Notify.h"
 #include "platform/rtl/FormatFloat.h"
+#include "screens/20-dairy/FrameDairy.h"
+#include "screens/20-dairy/FrameDairyProd.h"
 #include "screens/20-dairy/SubstitutedPastureIntake.h"
 #include "stock/BreedObject.h"
 #include "stock/BreedingValue.h"
@@ -473,6 +475,17 @@ TEST_F(IntakeEdits, AHeaderClickExpandsTheMonthAndTellsTheHost) {
     click(view, 0, columnOf(EditNovember, 1));
     EXPECT_FALSE(cal().GetExpanded(EditNovember));
     EXPECT_EQ(told, 2);
+}
+
+TEST_F(IntakeEdits, OnThePerformancePageAHeaderClickRefreshesTheProductionPartToo) {
+    TFrameDairy page;
+    page.SetSelObject(&cows());
+    page.Refresh();
+    TFrameDairyIntake& intake = page.FrameIntake();
+    const int columns = page.FrameProd().MaxCol();
+    click(intake, 0, columnOf(EditNovember));
+    ASSERT_TRUE(cal().GetExpanded(EditNovember));
+    EXPECT_EQ(page.FrameProd().MaxCol(), columns + 2);
 }
 
 // Pictures whose width tells their index.
