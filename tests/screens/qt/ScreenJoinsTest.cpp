@@ -44,6 +44,7 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameDairyIntake1",
     "TFrameCover2a",
     "TFrameCover2b",
+    "TFrameIntakeMonth",
     "TFrameWedgeDay1",
     "TFrameWedgeDay2",
     "TFrameWedgeDay3",
