@@ -9,7 +9,6 @@
 
 namespace verdane {
 
-struct TRect;
 class TAreaData;
 class TCalendar;
 class TLandPeriodList;
