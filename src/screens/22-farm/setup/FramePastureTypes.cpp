@@ -126,7 +126,6 @@ TFramePastureType::TFramePastureType() {
 
 void TFramePastureType::Refresh() {
     TFrameReport::Refresh();
-    EnableOutputs(FTab < 2, FTab < 2);
     FPasture = dynamic_cast<TPastureType*>(SelObject());
     Title().SetObjectName(FPasture ? FPasture->Name() : std::string());
     const auto* farm = FPasture ? FPasture->GetAncestor<TFarm>() : nullptr;

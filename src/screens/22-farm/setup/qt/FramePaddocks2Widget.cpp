@@ -97,8 +97,7 @@ FramePaddocks2Widget::FramePaddocks2Widget(HeldView view, QWidget* parent)
 
     paddocks.OnFrameCreated = [this] {
         m_frame = MakeBorrowingFrameWidget(*Paddocks().Frame(), m_properties);
-        const TCustomPanel& area = Paddocks().PanelBack();
-        m_frame->setGeometry(area.Left(), area.Top(), area.Width(), area.Height());
+        placeFrame();
         m_frame->show();
     };
     paddocks.OnFrameFreeing = [this] {
@@ -128,9 +127,18 @@ void FramePaddocks2Widget::placeTotal() {
                          24);
 }
 
+void FramePaddocks2Widget::placeFrame() {
+    if (!m_frame) return;
+    // Centred in the property area, its top 7 pixels down.
+    const TCustomPanel& area = Paddocks().PanelBack();
+    const int left = std::max(0, (m_properties->width() - area.Width()) / 2);
+    m_frame->setGeometry(left, area.Top(), area.Width(), area.Height());
+}
+
 void FramePaddocks2Widget::resizeEvent(QResizeEvent* event) {
     FrameDisplayWidget::resizeEvent(event);
     placeTotal();
+    placeFrame();
 }
 
 void FramePaddocks2Widget::showList() {
@@ -147,6 +155,7 @@ void FramePaddocks2Widget::showList() {
     m_isFilling = false;
     m_splitter->setSizes({paddocks.ListWidth(), std::max(1, width() - paddocks.ListWidth())});
     placeTotal();
+    placeFrame();
     m_total->setText(QString::fromStdString(paddocks.lblTotalArea()));
     m_new->setEnabled(paddocks.CanAdd());
     m_duplicate->setEnabled(paddocks.CanChange());

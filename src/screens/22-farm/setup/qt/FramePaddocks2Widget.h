@@ -35,6 +35,7 @@ protected:
 private:
     void showList();
     void placeTotal();
+    void placeFrame();
 
     QSplitter* m_splitter = nullptr;
     QListWidget* m_list = nullptr;
