@@ -76,15 +76,22 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameSuppInventory",
     "TFrameSuppFeeding",
     "TFrameSuppFinancial",
+    // The paddock screen's embedded paddock, the utilisation list's detail.
+    "TFramePaddock",
+    "TFrameUtilisation",
 };
 
 // Page views whose title is the selected object's name alone: no page name and no help page.
 const std::set<std::string_view> ViewsTitledByTheirObject = {
     "TFrameFeed",
+    "TFramePastureType",
 };
 
-// Page views that count no activity of their own: a container's tabs count theirs.
+// Page views that count no activity of their own: their title carries no page identity, or a
+// container's tabs count theirs.
 const std::set<std::string_view> ViewsWithoutActivityCode = {
+    "TFrameBlockGroupProperties",
+    "TFramePastureType",
     "TFrameSupplements",
 };
 
@@ -164,10 +171,14 @@ TEST(ScreenJoins, EveryPageViewHasAHelpPageAndItsClasssCode) {
         const bool titledByObject = ViewsTitledByTheirObject.count(viewClass->ClassName) != 0;
         EXPECT_EQ(view->Title().PageName().empty(), titledByObject);
         EXPECT_EQ(view->HelpPage().empty(), titledByObject);
+        const bool hasNoCode = ViewsWithoutActivityCode.count(viewClass->ClassName) != 0;
+        if (hasNoCode && !viewClass->PageTitle()) {
+            EXPECT_EQ(view->Title().UID, 0u);
+            continue;
+        }
         ASSERT_NE(viewClass->PageTitle(), nullptr);
         EXPECT_EQ(view->Title().UID, viewClass->PageTitle()->UID);
-        EXPECT_EQ(view->Title().UID == 0u,
-                  ViewsWithoutActivityCode.count(viewClass->ClassName) != 0);
+        EXPECT_EQ(view->Title().UID == 0u, hasNoCode);
     }
     EXPECT_GT(made, 0);
 }
