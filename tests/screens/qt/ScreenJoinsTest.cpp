@@ -67,6 +67,11 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameCropProperties",
     "TFrameCrops2",
     "TFrameNitrogen2",
+    // The milk prices page's seasons and their editors.
+    "TFrameMilkPrices",
+    "TFrameMilkPriceSimple",
+    "TFrameMilkPriceFonterra",
+    "TFrameMilkPriceOpenCountry",
 };
 
 // Page views whose title is the selected object's name alone: no page name and no help page.
