@@ -79,6 +79,11 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     // The paddock screen's embedded paddock, the utilisation list's detail.
     "TFramePaddock",
     "TFrameUtilisation",
+    // The milk prices page's seasons and their editors.
+    "TFrameMilkPrices",
+    "TFrameMilkPriceSimple",
+    "TFrameMilkPriceFonterra",
+    "TFrameMilkPriceOpenCountry",
 };
 
 // Page views whose title is the selected object's name alone: no page name and no help page.
