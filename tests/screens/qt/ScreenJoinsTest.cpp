@@ -67,6 +67,10 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameCropProperties",
     "TFrameCrops2",
     "TFrameNitrogen2",
+    // The price-set list's detail view and the schedule editor inside it.
+    "TFrameSchedule",
+    "TFrameScheduleGroup",
+    "TFrameDairyPrices2",
 };
 
 // Page views whose title is the selected object's name alone: no page name and no help page.
