@@ -522,11 +522,13 @@ TEST_F(DairyScheduleEditor, TheEllipsisOpensTheIncrementsOfTheWorksClass) {
     TfrmSchedule* shown = nullptr;
     TScheduleIncrementList* schedule = nullptr;
     bool locked = true;
+    TPoint placed;
     TValueEditorWindows windows;
     windows.Schedule = [&](TfrmSchedule& form) {
         shown = &form;
         schedule = form.Schedule;
         locked = form.Locked;
+        placed = {form.Left, form.Top};
     };
     const ValueEditorWindowsScope scope(std::move(windows));
     editor.OnGridToScreen = [](TPoint point) { return TPoint{point.X + 1000, point.Y + 500}; };
@@ -537,6 +539,12 @@ TEST_F(DairyScheduleEditor, TheEllipsisOpensTheIncrementsOfTheWorksClass) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(schedule, bull.Increments());
     EXPECT_FALSE(locked);
+    // At the cell's right edge + 4 and its top + 24, on the virtual desktop.
+    TRect rect;
+    editor.FairReport().CellRect(editor.FairReport().GetGroups(PricesPage).Data(), 0, 1, true,
+                                 rect);
+    EXPECT_EQ(placed.X, rect.Right + 1004);
+    EXPECT_EQ(placed.Y, rect.Top + 524);
     const TUndoLogItem& entry = UndoLog().GetItem(UndoLog().Count() - 1);
     EXPECT_EQ(entry.Element(), "Schedule Increments");
     EXPECT_EQ(entry.Operand(), "295 kg M Bull");

@@ -185,6 +185,19 @@ TEST_F(SchedulesList, AnotherDisplayCurrencyShowsTheNoticeAndKeepsTheMoneyReadOn
     EXPECT_EQ(relativity->State(), TCellState::csEditable) << "relativities are no money";
 }
 
+TEST_F(SchedulesList, TheHiddenPageControlKeepsItsPageFromOneViewToTheNext) {
+    EXPECT_EQ(TFrameSchedule::PageCaptions(),
+              (std::vector<std::string>{"Sheep", "Bull Beef", "Prime Beef", "Deer", "Dairy"}));
+    {
+        TFrameSchedule first;
+        EXPECT_EQ(first.ActivePage(), 0);
+        first.SetActivePage(4);
+    }
+    EXPECT_EQ(TFrameSchedule::SharedPageIndex(), 4);
+    TFrameSchedule next;
+    EXPECT_EQ(next.ActivePage(), 4);
+}
+
 // The farm's page menus caption the page with the plural schedule label; the old name reaches it
 // too, and any other object than a farm has no list.
 TEST_F(SchedulesList, TheFarmsPageMenuAndTheOldNameReachTheList) {
