@@ -84,6 +84,10 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameMilkPriceSimple",
     "TFrameMilkPriceFonterra",
     "TFrameMilkPriceOpenCountry",
+    // The price-set list's detail view and the schedule editor inside it.
+    "TFrameSchedule",
+    "TFrameScheduleGroup",
+    "TFrameDairyPrices2",
 };
 
 // Page views whose title is the selected object's name alone: no page name and no help page.
