@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/Color.h"
 #include "shell/FramePlotReport.h"
 
