@@ -119,6 +119,12 @@ TEST_F(MobRecTest, EnteringACellLogsItAndListsItsEvents) {
     EXPECT_EQ(view.Frame().Filter(), 0x1u);
     EXPECT_EQ(view.Frame().MonthCode(), 0);
     EXPECT_TRUE(view.pnlEventsVisible());
+    // Entering another cell without an edit drops the first entry: no empty entry remains.
+    view.FairReport().SelectCell(0, TBandType::btData, MobRecTransferInCol, cows);
+    EXPECT_EQ(UndoLog().RatifiedCount(), 0);
+    ASSERT_EQ(UndoLog().Count(), 1);
+    EXPECT_EQ(UndoLog().GetItem(0).Element(), "Transfers In");
+    EXPECT_EQ(view.Frame().Filter(), 0x1000u);
 }
 
 TEST_F(MobRecTest, APlanShowsDashesPerEnterpriseAndNoEventsPanel) {

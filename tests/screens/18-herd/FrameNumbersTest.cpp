@@ -3,10 +3,13 @@
 #include "Common/Calendar.h"
 #include "Common/UndoLog.h"
 #include "HerdReportTestSupport.h"
+#include "farm/General.h"
 #include "herd/EventList.h"
 #include "herd/EventSet.h"
+#include "herd/Purchase.h"
 #include "screens/18-herd/NumbersCalvingScreens.h"
 #include "screens/18-herd/events/FrameAllEvents.h"
+#include "shell/WarningPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +187,93 @@ TEST_F(NumbersTest, ACalveCellShowsTheCalvingScreenOrElseTheEventList) {
     view.FairReport().SelectCell(0, TBandType::btData, NumbersDieCol, 2);
     EXPECT_EQ(view.EventsView(), TNumbersEventsView::Events);
     EXPECT_EQ(view.Frame().Filter(), 0x8u);
+}
+
+TEST_F(NumbersTest, ALongTermMixedAgeMobWhoseNumbersDoNotBalanceIsWarnedOf) {
+    struct Case {
+        const char* name;
+        bool longTerm;
+        int warnings;
+    };
+    // The cows open with 300 and close with 303.
+    const Case cases[] = {{"short term", false, 0}, {"long term", true, 1}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        m_farm.General().SetLongTerm(row.longTerm);
+        TFrameNumbers view;
+        view.SetSelObject(&cows());
+        ASSERT_EQ(view.PanelWarning().Count(), row.warnings);
+        if (row.warnings > 0)
+            EXPECT_EQ(view.PanelWarning().GetWarning(0).Caption,
+                      "Open and Close numbers are not balanced (Long Term, Mixed Age)");
+    }
+}
+
+TEST_F(NumbersTest, WrapOpensTheMobWithItsClosingNumberAsOneLoggedEdit) {
+    TFrameNumbers view;
+    view.SetSelObject(&cows());
+    const std::int32_t closing = number(view, NumbersCloseCol, view.MaxRow());
+    ASSERT_NE(closing, 300);
+    view.btnWrapClick();
+    ASSERT_GE(UndoLog().Count(), 1);
+    const TUndoLogItem& entry = UndoLog().GetItem(UndoLog().Count() - 1);
+    EXPECT_EQ(entry.Action(), "Wrap");
+    EXPECT_EQ(entry.Operand(), "Cows");
+    EXPECT_EQ(cows().Events().Initial().Number(), closing);
+}
+
+TEST_F(NumbersTest, TheBobbyLabelShowsForAMobThatSellsItsBobbyCalves) {
+    TFrameNumbers view;
+    int shown = 0;
+    for (const char* name : {"Cows", "Bobby Calves", "Heifer Calves"}) {
+        SCOPED_TRACE(name);
+        auto& mob = static_cast<TDairy&>(mobNamed(name));
+        view.SetSelObject(&mob);
+        EXPECT_EQ(view.lblBobbyVisible(), mob.SellBobbies());
+        shown += view.lblBobbyVisible() ? 1 : 0;
+    }
+    EXPECT_GT(shown, 0);
+}
+
+TEST_F(NumbersTest, EnteringACellListsTheEventsOfItsColumnAndPeriod) {
+    struct Case {
+        const char* name;
+        int col;
+        TEventTypeSet monthly;
+        TEventTypeSet tenDaily;
+        const char* word;
+    };
+    const Case cases[] = {
+        {"open", 3, 0x10000, 0x8010000, " Initials"},
+        {"dry off", 5, 0x4A00000, 0x4A00000, " Dry Offs"},
+        {"die", 7, 0x8, 0x8, " Deaths"},
+        {"buy", 8, 0x2, 0x2, " Purchases"},
+        {"sell", 9, 0x1, 0x1, " Sales"},
+        {"transfer in", 10, 0x1000, 0x1000, " Transfers In"},
+        {"transfer out", 11, 0x800, 0x800, " Transfers Out"},
+        {"close", 12, 0x20000, 0x10020000, ""},
+        {"age", 2, 0, 0, ""},
+    };
+    for (const bool isTenDaily : {false, true}) {
+        TFrameNumbers view;
+        view.TenDaily = isTenDaily;
+        view.SetSelObject(&cows());
+        const int row = isTenDaily ? 4 : 1;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (isTenDaily ? ", ten-daily" : ""));
+            view.FairReport().SelectCell(0, TBandType::btData, c.col, row);
+            EXPECT_EQ(view.EventsView(), TNumbersEventsView::Events);
+            EXPECT_EQ(view.Frame().Filter(), isTenDaily ? c.tenDaily : c.monthly);
+            EXPECT_EQ(view.Frame().MonthCode(), view.RowMonthCode(row));
+            EXPECT_EQ(view.Frame().SubCode(), isTenDaily ? 2 : 0);
+            EXPECT_EQ(UndoLog().GetItem(UndoLog().Count() - 1).Element(),
+                      "Jul 20" + std::string(c.word));
+        }
+        // The cows are no calves: their Born cell lists nothing.
+        view.FairReport().SelectCell(0, TBandType::btData, 6, row);
+        EXPECT_EQ(view.EventsView(), TNumbersEventsView::None);
+        EXPECT_FALSE(view.Frame().Shown());
+    }
 }
 
 }  // namespace
