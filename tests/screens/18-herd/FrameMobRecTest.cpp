@@ -15,6 +15,7 @@
 #include "herd/StockSubData.h"
 #include "model/CompoundField.h"
 #include "model/TransactionField.h"
+#include "screens/18-herd/FrameNumbers.h"
 #include "screens/18-herd/events/FrameAllEvents.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,39 @@ TEST_F(MobRecTest, APlanShowsDashesPerEnterpriseAndNoEventsPanel) {
     EXPECT_GT(dataCell(view, 1, 0, 1)->AsFloat(), 0.0f);
     EXPECT_EQ(totalCell(view, 0, 1)->Text(), "Total");
     EXPECT_GT(totalCell(view, 1, 1)->AsFloat(), 0.0f);
+}
+
+// The events panel keeps room for the table above it, at least 20 pixels of its own, and its
+// height under the page's layout key for the next page.
+TEST_F(MobRecTest, TheEventsPanelsOfBothPagesKeepTheirHeightWithinThePage) {
+    struct Case {
+        const char* name;
+        int pageHeight;
+        int numbers;
+        int mobRec;
+    };
+    const Case cases[] = {{"a tall page", 1000, 450, 450},
+                          {"a short page", 400, 300, 280},
+                          {"a tiny page", 60, 20, 20}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        {
+            TFrameNumbers numbers;
+            numbers.Splitter1Moved(450);
+            numbers.FrameResize(row.pageHeight);
+            EXPECT_EQ(numbers.pnlEventsHeight(), row.numbers);
+            TFrameMobRec mobRec;
+            mobRec.Splitter1Moved(450);
+            mobRec.FrameResize(row.pageHeight);
+            EXPECT_EQ(mobRec.pnlEventsHeight(), row.mobRec);
+        }
+        TFrameNumbers nextNumbers;
+        nextNumbers.SetSelObject(&cows());
+        EXPECT_EQ(nextNumbers.pnlEventsHeight(), 450);
+        TFrameMobRec nextMobRec;
+        nextMobRec.SetSelObject(&dairy());
+        EXPECT_EQ(nextMobRec.pnlEventsHeight(), 450);
+    }
 }
 
 }  // namespace
