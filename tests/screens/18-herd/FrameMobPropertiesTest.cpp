@@ -46,6 +46,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,6 +97,8 @@ protected:
     PastureSettingsGuard m_pasture;
     TFarmData m_root{nullptr};
     TFarm& m_farm;
+    // A test's fake clock outlives the page, whose timers forget themselves with it.
+    std::optional<FakeClock> m_clock;
     std::unique_ptr<TFrameMobProperties> m_page;
     std::vector<std::string> questions;
     bool answerYes = true;
@@ -213,7 +216,7 @@ TEST_F(MobPropertiesTest, TheAgesAreCaptionedByTheDisplayRangeAndEnteredForIt) {
 }
 
 TEST_F(MobPropertiesTest, QuickBirthMonthClicksChangeTheStartAgeOnceWhenTheTimerFires) {
-    FakeClock clock;
+    FakeClock& clock = m_clock.emplace();
     TDairy& heifers = mob("1-Year Heifers");
     TFrameMobProperties& page = show(heifers);
     const std::int32_t before = heifers.StartAge();
