@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 
 namespace {
@@ -130,11 +132,25 @@ void BM_MultiBlockRun(benchmark::State& state) {
 }
 BENCHMARK(BM_MultiBlockRun)->ArgName("blocks")->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// Both plan sizes in one run, so the ratio compares like with like.
+// Both plan sizes in one run, so the ratio compares like with like. The first runs, one fresh
+// process each, are taken in turns three times a size and the median of each size compared
+// (first_ratio): one first run alone is at the mercy of what else the machine does then.
 void BM_MultiBlockHundredToTenBlocks(benchmark::State& state) {
     PastureSettingsGuard settings;
-    state.counters["first_us_per_block_day_10"] = firstBlockRunCost(seasons(1, 10)) * 1e6;
-    state.counters["first_us_per_block_day_100"] = firstBlockRunCost(seasons(1, 100)) * 1e6;
+    constexpr int FirstRuns = 3;
+    std::array<double, FirstRuns> firstTen{};
+    std::array<double, FirstRuns> firstHundred{};
+    for (int i = 0; i < FirstRuns; ++i) {
+        firstTen[static_cast<std::size_t>(i)] = firstBlockRunCost(seasons(1, 10));
+        firstHundred[static_cast<std::size_t>(i)] = firstBlockRunCost(seasons(1, 100));
+    }
+    const auto median = [](std::array<double, FirstRuns> costs) {
+        std::sort(costs.begin(), costs.end());
+        return costs[FirstRuns / 2];
+    };
+    state.counters["first_us_per_block_day_10"] = median(firstTen) * 1e6;
+    state.counters["first_us_per_block_day_100"] = median(firstHundred) * 1e6;
+    state.counters["first_ratio"] = median(firstHundred) / median(firstTen);
     PastureFarm ten(seasons(1, 10));
     PastureFarm hundred(seasons(1, 100));
     blockRunCost(ten);

@@ -9,10 +9,8 @@ set(VERDANE_UNITY_ALONE
     src/Common/CurrencyExchange.cpp
     src/Common/DatedValues.cpp
     src/Common/UndoHistogram.cpp
-    src/Common/UndoObject.cpp
     src/grid/ReportCellDraw.cpp
     src/herd/CalvingOut.cpp
-    src/herd/EventList.cpp
     src/herd/Hist.cpp
     src/herd/HistReshape.cpp
     src/herd/MatingHistory.cpp

@@ -36,6 +36,11 @@ std::string ClassNameOf(const TUndoObject& object) {
     return info ? info->Name : "TUndoObject";
 }
 
+std::string_view XMLTagOf(const TUndoObject& object) {
+    const ClassInfo* info = ClassRegistry::Instance().FindByType(typeid(object));
+    return info ? std::string_view(info->XMLTag) : std::string_view("UndoObject");
+}
+
 std::vector<const ClassInfo*> ClassRegistry::All() const {
     std::vector<const ClassInfo*> out;
     out.reserve(m_classes.size());

@@ -43,6 +43,8 @@ private:
 
 // The registered name of an object's class, or "TUndoObject" for an unregistered class.
 std::string ClassNameOf(const TUndoObject& object);
+// The XML item tag of an object's class, or "UndoObject" for an unregistered class.
+std::string_view XMLTagOf(const TUndoObject& object);
 
 template <class T>
 std::unique_ptr<TUndoObject> CreateInstance(TUndoObject* parent) {

@@ -1,5 +1,7 @@
 #include "Common/FarmFileForm.h"
 
+#include "Common/FarmHeader.h"
+#include "Common/ProductInfo.h"
 #include "Common/ReadBudget.h"
 #include "Common/UndoObject.h"
 #include "platform/rtl/FileIO.h"
@@ -10,35 +12,36 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace verdane {
 
 namespace {
-
-constexpr std::array<std::uint8_t, 4> ZipSignature = {0x50, 0x4B, 0x03, 0x04};
-constexpr std::array<std::uint8_t, 4> TaggedSignature = {0x54, 0x45, 0x04, 0x03};
-// The older form: a 16-bit file version, then the product's signature in UTF-16LE (from version
-// 6310) or the 32-bit file-type code (versions 6306 to 6309).
-constexpr std::array<std::uint8_t, 12> LegacySignature = {0xA9, 0, 'V', 0, 'E', 0,
-                                                          'R',  0, 'D', 0, 'A', 0};
-constexpr std::array<std::uint8_t, 4> LegacyFileCode = {17, 0, 0, 0};
-constexpr int FirstLegacyVersionWithFileCode = 6306;
-constexpr int FirstLegacyVersionWithSignature = 6310;
-constexpr int LastLegacyVersion = 10000;
 
 template <std::size_t N>
 bool startsWith(std::span<const std::uint8_t> bytes, const std::array<std::uint8_t, N>& prefix) {
     return bytes.size() >= N && std::equal(prefix.begin(), prefix.end(), bytes.begin());
 }
 
+// The little-endian bytes of a 32-bit value.
+constexpr std::array<std::uint8_t, 4> bytesOf(std::uint32_t value) {
+    return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+            static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+}
+
+constexpr std::array<std::uint8_t, 4> ZipSignature = bytesOf(ZipArchiveMark);
+constexpr std::array<std::uint8_t, 4> TaggedSignature = bytesOf(TaggedStreamMark);
+
+// The older form: a 16-bit file version, then the product's signature or the program's file-type
+// code as its header holds them at that version. Versions below the file-type code carry no mark.
 bool isLegacyHead(std::span<const std::uint8_t> head) {
     if (head.size() < 2) return false;
     const int version = head[0] | (head[1] << 8);
     const std::span<const std::uint8_t> mark = head.subspan(2);
-    if (version >= FirstLegacyVersionWithSignature && version <= LastLegacyVersion)
+    if (version >= FirstLegacyVersionWithSignature && version <= NewestLegacyVersion)
         return startsWith(mark, LegacySignature);
     if (version >= FirstLegacyVersionWithFileCode && version < FirstLegacyVersionWithSignature)
-        return startsWith(mark, LegacyFileCode);
+        return startsWith(mark, bytesOf(static_cast<std::uint32_t>(ProductInfo().FileCode())));
     return false;
 }
 
@@ -129,6 +132,10 @@ bool IsFarmForm(TFarmFileForm form) {
 UnsupportedVersionError::UnsupportedVersionError(std::int16_t version)
     : FileError("Unable to open this file (" + std::to_string(version) + ")"), m_version(version) {}
 
+UnknownClassError::UnknownClassError(std::string name)
+    : FileError("The file holds " + name + ", which has no class that reads it."),
+      m_name(std::move(name)) {}
+
 void ReadFarmFileContent(TUndoObject& root, const std::vector<std::uint8_t>& content) {
     std::vector<std::uint8_t> unzipped;
     const bool zipped = startsWith(std::span<const std::uint8_t>(content), ZipSignature);
@@ -161,6 +168,8 @@ std::string FarmOpenFailureReason(const std::exception& error) {
     if (const auto* version = dynamic_cast<const UnsupportedVersionError*>(&error))
         return "it is of file version " + std::to_string(version->Version()) +
                ", which this program does not read.";
+    if (const auto* unknown = dynamic_cast<const UnknownClassError*>(&error))
+        return "it holds " + unknown->Name() + ", which this program cannot read.";
     if (dynamic_cast<const StreamReadError*>(&error))
         return "the file ends too soon; it is cut short.";
     return error.what();

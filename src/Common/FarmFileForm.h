@@ -47,6 +47,18 @@ private:
     std::int16_t m_version;
 };
 
+// An item of a mixed list whose type code has no class that reads it in the form being read (the
+// fixed-order form has no size to pass over a body it cannot read). What() and Name() name it:
+// "a stock event of kind 5".
+class UnknownClassError : public FileError {
+public:
+    explicit UnknownClassError(std::string name);
+    const std::string& Name() const { return m_name; }
+
+private:
+    std::string m_name;
+};
+
 // Reads a farm file's whole content into `root` as the loader does, finding the form once: a
 // console output is refused at once, and a read that fails on content of no farm file's form
 // raises NotAFarmFileError with the reader's message. A damaged zip archive is no farm file.
@@ -54,7 +66,7 @@ void ReadFarmFileContent(TUndoObject& root, const std::vector<std::uint8_t>& con
 
 // What a failed open of a farm file tells the user, in the console's words: the reason after
 // "Cannot open the farm file "<path>": ", such as "it is not a farm file." or "the file ends too
-// soon; it is cut short.".
+// soon; it is cut short." (the stream's read error, StreamReadError, is the cut-short failure).
 std::string FarmOpenFailureReason(const std::exception& error);
 // The whole line: "Cannot open the farm file \"" + path + "\": " + the reason.
 std::string FarmOpenFailureText(const std::string& path, const std::exception& error);

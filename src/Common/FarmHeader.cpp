@@ -7,18 +7,9 @@
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Random.h"
 
-#include <array>
-
 namespace verdane {
 
 namespace {
-
-constexpr std::int32_t FileCodeBeforeStored = 17;
-constexpr std::int16_t FirstVersionWithFileCode = 6306;
-constexpr std::int16_t FirstVersionWithSignature = 6310;
-// "\u00a9VERDA", the first six characters of the product's signature, in UTF-16LE.
-constexpr std::array<std::uint8_t, 12> Signature = {0xA9, 0, 'V', 0, 'E', 0,
-                                                    'R',  0, 'D', 0, 'A', 0};
 
 void skipPadding(MemoryStream& s, int paddingCount) {
     for (int i = 0; i < paddingCount; ++i) s.ReadInt32();
@@ -47,7 +38,7 @@ void ReadFarmHeader2(MemoryStream& s, ReadingFileScope& scope, int paddingCount)
 void WriteFarmHeaderLegacy(MemoryStream& s, int paddingCount) {
     for (int i = 0; i < paddingCount; ++i) s.WriteInt32(Random(0x7FFFFFFF));
     s.WriteInt16(WriteFileVersion());
-    s.Write(Signature.data(), Signature.size());
+    s.Write(LegacySignature.data(), LegacySignature.size());
     s.WriteInt32(ProductInfo().FileCode());
     s.WriteInt32(0);
 }
@@ -56,15 +47,16 @@ std::int16_t ReadFarmHeaderLegacy(MemoryStream& s, ReadingFileScope& scope, int 
     skipPadding(s, paddingCount);
     const std::int16_t version = s.ReadInt16();
     scope.SetVersion(version);
-    if (version < 6000 || version > 10000) throw UnsupportedVersionError(version);
+    if (version < OldestLegacyVersion || version > NewestLegacyVersion)
+        throw UnsupportedVersionError(version);
     if (version > CurrentFileVersion)
         throw FileError(
             "You will need to upgrade to a newer version in order to open this file - try \"Check "
             "for "
             "Updates\" in the Help menu.");
-    if (version >= FirstVersionWithSignature) s.Skip(Signature.size());
-    std::int32_t fileCode = FileCodeBeforeStored;
-    if (version >= FirstVersionWithFileCode) {
+    if (version >= FirstLegacyVersionWithSignature) s.Skip(LegacySignature.size());
+    std::int32_t fileCode = LegacyFileCodeBeforeStored;
+    if (version >= FirstLegacyVersionWithFileCode) {
         fileCode = s.ReadInt32();
         s.ReadInt32();
     }

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace verdane {
 
 class MemoryStream;
 class ReadingFileScope;
+
+// The layout of the older form's header, which the loader and the form detector read: the file
+// versions it reads, and the marks after the version: the product's signature "\u00a9VERDA" in
+// UTF-16LE from version 6310, the 32-bit file-type code from 6306 (17 before it is stored).
+inline constexpr std::int16_t OldestLegacyVersion = 6000;
+inline constexpr std::int16_t NewestLegacyVersion = 10000;
+inline constexpr std::int16_t FirstLegacyVersionWithFileCode = 6306;
+inline constexpr std::int16_t FirstLegacyVersionWithSignature = 6310;
+inline constexpr std::int32_t LegacyFileCodeBeforeStored = 17;
+inline constexpr std::array<std::uint8_t, 12> LegacySignature = {0xA9, 0, 'V', 0, 'E', 0,
+                                                                 'R',  0, 'D', 0, 'A', 0};
 
 // The header in front of a farm's tree, all little-endian: `paddingCount` signed 32-bit words of
 // random value (cloud-cache files only), the file version (16 bits), the file-type code (32 bits).

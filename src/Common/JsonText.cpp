@@ -294,6 +294,29 @@ std::string EscapeXMLText(std::string_view utf8) {
     return out;
 }
 
+char SkipJSONValue(MemoryStream& s) {
+    JSONItem item;
+    int depth = 0;
+    char result = '\0';
+    do {
+        const char c = ReadJSONItem(s, item);
+        if (c == '[')
+            depth += 1000;
+        else if (c == ']')
+            depth -= 1000;
+        else if (c == '{')
+            depth += 1;
+        else if (c == '}')
+            depth -= 1;
+        if (depth < 0) result = c;
+    } while (depth > 0);
+    return result;
+}
+
+std::string Indentation(int indent) {
+    return std::string(static_cast<std::size_t>(std::max(indent, 0)), ' ');
+}
+
 void OpenJSONObject(std::string& out, std::string_view tag, int indent) {
     out.append(static_cast<std::size_t>(std::max(indent, 0)), ' ');
     if (!tag.empty()) {

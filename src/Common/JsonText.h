@@ -24,6 +24,11 @@ struct JSONItem {
 // at the end of the stream.
 char ReadJSONItem(MemoryStream& s, JSONItem& item);
 
+// Passes over one JSON value (text, number, object or array) at the stream's position, the way
+// the generic reader passes over a key it does not know. Answers '}' (or ']') when the closing
+// bracket of the enclosing object or list ended the value, else '\0'.
+char SkipJSONValue(MemoryStream& s);
+
 // The name of a kind in messages: "an object", "a list", "a number", ...
 std::string_view JSONKindName(TJSONKind kind);
 
@@ -80,6 +85,9 @@ inline std::string QuoteJSON(std::string_view utf8) {
 }
 
 inline constexpr std::string_view LineEnd = "\r\n";
+
+// The blanks that indent a line of the JSON and XML forms by `indent` (none below 0).
+std::string Indentation(int indent);
 
 // An object item of the JSON form: the indent, `"tag": ` when a tag is given, "{" and a line end;
 // closed by the indent, "}", the comma and a line end.

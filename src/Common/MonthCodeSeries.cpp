@@ -38,15 +38,6 @@ constexpr std::int32_t LastIndexedCode = 210000;
 constexpr int SlotsPerYear = 48;
 constexpr int SlotsPerMonth = 4;
 
-std::string spaces(int indent) {
-    return std::string(static_cast<std::size_t>(indent), ' ');
-}
-
-std::string_view xmlTagOf(const TUndoObject& item) {
-    const ClassInfo* info = ClassRegistry::Instance().FindByType(typeid(item));
-    return info ? std::string_view(info->XMLTag) : std::string_view("UndoObject");
-}
-
 bool isIndexedCode(std::int32_t code) {
     return code >= FirstIndexedCode && code <= LastIndexedCode;
 }
@@ -403,7 +394,7 @@ void TUndoMonthly::ReadStream2(MemoryStream& s) {
 
 void TUndoMonthly::WriteJSON(std::string& out, std::string_view tag, int indent,
                              std::string_view comma, std::string_view code) {
-    const std::string pad = spaces(indent);
+    const std::string pad = Indentation(indent);
     out += pad;
     if (!tag.empty()) {
         out += '"';
@@ -464,7 +455,7 @@ void TUndoMonthly::WriteXML(std::string& out, std::string_view tag, int indent,
     out += '>';
     out += LineEnd;
     for (auto& item : FList)
-        if (item->Valid()) item->WriteXML(out, xmlTagOf(*item), indent + 2, {});
+        if (item->Valid()) item->WriteXML(out, XMLTagOf(*item), indent + 2, {});
     out.append(pad, ' ');
     out += "</";
     out += tag;

@@ -22,19 +22,6 @@ const ClassInfo& TUndoStringList::Info = RegisterClass<TUndoStringList>("TUndoSt
 const ClassInfo& TUndoObjectPointer::Info = RegisterClass<TUndoObjectPointer>("TUndoObjectPointer");
 const ClassInfo& TUndoPointerList::Info = RegisterClass<TUndoPointerList>("TUndoPointerList");
 
-namespace {
-
-std::string spaces(int indent) {
-    return std::string(static_cast<std::size_t>(indent), ' ');
-}
-
-std::string_view xmlTagOf(const TUndoObject& item) {
-    const ClassInfo* info = ClassRegistry::Instance().FindByType(typeid(item));
-    return info ? std::string_view(info->XMLTag) : std::string_view("UndoObject");
-}
-
-}  // namespace
-
 TUndoList::TUndoList(TUndoObject* parent, const ClassInfo* itemClass)
     : TUndoObject(parent), FClass(itemClass) {}
 
@@ -408,7 +395,7 @@ void TUndoList::ReadStream2(MemoryStream& s) {
 
 void TUndoList::WriteJSON(std::string& out, std::string_view tag, int indent,
                           std::string_view comma, std::string_view code) {
-    const std::string pad = spaces(indent);
+    const std::string pad = Indentation(indent);
     out += pad + "\"" + std::string(tag) + "\":";
     if (FApparent.empty()) {
         out += " []";
@@ -429,6 +416,13 @@ void TUndoList::WriteJSON(std::string& out, std::string_view tag, int indent,
 char TUndoList::ReadJSON(MemoryStream& s) {
     const ClockHold sameMoment;
     Clear();
+    return ReadJSONObjects(s, [this] {
+        if (!FClass) throw AbstractError();
+        return Add(FClass->Create(this));
+    });
+}
+
+char TUndoList::ReadJSONObjects(MemoryStream& s, const std::function<TUndoObject*()>& add) {
     JSONItem item;
     bool opened = false;
     for (int index = 0;; ++index) {
@@ -450,8 +444,7 @@ char TUndoList::ReadJSON(MemoryStream& s) {
         }
         if (end == ']') return '\0';
         if (end == '{') {
-            if (!FClass) throw AbstractError();
-            TUndoObject* added = Add(FClass->Create(this));
+            TUndoObject* added = add();
             try {
                 if (added->ReadJSON(s) == '}') return '\0';
             } catch (const JSONTypeError& e) {
@@ -502,7 +495,7 @@ void TUndoList::WriteXML(std::string& out, std::string_view tag, int indent,
     out += tag;
     out += '>';
     out += LineEnd;
-    for (TUndoObject* item : FApparent) item->WriteXML(out, xmlTagOf(*item), indent + 2, {});
+    for (TUndoObject* item : FApparent) item->WriteXML(out, XMLTagOf(*item), indent + 2, {});
     out.append(pad, ' ');
     out += "</";
     out += tag;

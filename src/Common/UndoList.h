@@ -134,6 +134,9 @@ protected:
     // Items of typed lists are read from plain JSON values.
     using ValueReader = void (*)(TUndoList& list, const std::string& content, bool quoted);
     char ReadJSONValues(MemoryStream& s, ValueReader addFromContent);
+    // Reads a JSON list of objects after what the list holds, each into the item `add` makes; a
+    // bare value or a list in an object's place refuses the file. Answers as ReadJSON does.
+    char ReadJSONObjects(MemoryStream& s, const std::function<TUndoObject*()>& add);
 
 private:
     struct Held {

@@ -17,17 +17,10 @@ namespace verdane {
 
 namespace {
 
-constexpr std::uint32_t TaggedMagic = 0x03044554;  // bytes 54 45 04 03
-constexpr std::uint32_t ZipMagic = 0x04034B50;     // bytes 50 4B 03 04
-
 std::uint32_t probe32(MemoryStream& s) {
     std::uint32_t value = 0;
     if (s.TryRead(&value, 4) < 4) return 0;
     return value;
-}
-
-std::string spaces(int indent) {
-    return std::string(static_cast<std::size_t>(indent), ' ');
 }
 
 bool written(const TUndoObject* child) {
@@ -380,7 +373,7 @@ void TUndoObject::Assign(TUndoObject& source) {
 
 void TUndoObject::WriteJSON(std::string& out, std::string_view tag, int indent,
                             std::string_view comma, std::string_view code) {
-    out += spaces(indent);
+    out += Indentation(indent);
     if (!tag.empty()) {
         out += '"';
         out += tag;
@@ -410,7 +403,7 @@ void TUndoObject::WriteJSON(std::string& out, std::string_view tag, int indent,
         for (int j = 0; j < m; ++j)
             GetChildEx(j)->WriteJSON(out, GetChildNameEx(j), indent + 2, j == m - 1 ? "" : ",",
                                      code);
-        out += spaces(indent);
+        out += Indentation(indent);
         out += "}";
     }
     out += comma;
@@ -437,20 +430,8 @@ char TUndoObject::ReadJSON(MemoryStream& s) {
             } catch (const JSONTypeError& e) {
                 throw e.Within(pendingKey);
             }
-        } else {
-            int depth = 0;
-            do {
-                const char c = ReadJSONItem(s, item);
-                if (c == '[')
-                    depth += 1000;
-                else if (c == ']')
-                    depth -= 1000;
-                else if (c == '{')
-                    depth += 1;
-                else if (c == '}')
-                    depth -= 1;
-                if (depth < 0) current = c;
-            } while (depth > 0);
+        } else if (const char end = SkipJSONValue(s)) {
+            current = end;
         }
         pendingKey.clear();
         if (current == '}') return '\0';
@@ -583,7 +564,7 @@ void TUndoObject::WriteStreamZipped(MemoryStream& s) {
 
 void TUndoObject::WriteStreamZipped2(MemoryStream& s) {
     MemoryStream body;
-    body.WriteUInt32(TaggedMagic);
+    body.WriteUInt32(TaggedStreamMark);
     WriteStream2(body);
     const auto archive = ZipOneEntry("data", body.Bytes());
     s.Write(archive.data(), archive.size());
@@ -600,7 +581,7 @@ void TUndoObject::WriteJSONZipped(MemoryStream& s, std::string_view tag, int ind
 }
 
 void TUndoObject::ReadStreamZipped(MemoryStream& s) {
-    if (probe32(s) == ZipMagic) {
+    if (probe32(s) == ZipArchiveMark) {
         MemoryStream entry(UnzipFirstEntry(s.Bytes(), nullptr, ZipEntryCapFor(s.Size())));
         const ReadBudgetGuard budget(entry.Size());
         ReadStreamUnzipped(entry);
@@ -612,7 +593,7 @@ void TUndoObject::ReadStreamZipped(MemoryStream& s) {
 }
 
 void TUndoObject::ReadStreamUnzipped(MemoryStream& s) {
-    if (probe32(s) == TaggedMagic) {
+    if (probe32(s) == TaggedStreamMark) {
         ReadStream2(s);
         return;
     }
@@ -627,7 +608,7 @@ void TUndoObject::ReadStreamUnzipped(MemoryStream& s) {
 
 void TUndoObject::ReadJSONZipped(MemoryStream& s) {
     s.Seek(0);
-    if (probe32(s) == ZipMagic) {
+    if (probe32(s) == ZipArchiveMark) {
         MemoryStream entry(UnzipFirstEntry(s.Bytes(), nullptr, ZipEntryCapFor(s.Size())));
         const ReadBudgetGuard budget(entry.Size());
         ReadJSON(entry);

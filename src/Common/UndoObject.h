@@ -14,6 +14,11 @@ namespace verdane {
 class MemoryStream;
 struct ClassInfo;
 
+// The first four bytes (little-endian) by which the loader tells a zip archive from raw content
+// and the tagged form from the others.
+inline constexpr std::uint32_t ZipArchiveMark = 0x04034B50;    // bytes 50 4B 03 04
+inline constexpr std::uint32_t TaggedStreamMark = 0x03044554;  // bytes 54 45 04 03
+
 // Base of objects written to JSON only (result lists and periods): listed by tree objects as
 // extra children, never stored, undone or notified.
 class TJSONObject {

@@ -235,9 +235,10 @@ void TColumnDump::prepare() {
     if (m_modelA) {
         m_modelA->ForceRun(false);
         if (m_isFarm && m_stock) {
-            // With the block average on, a farm unit's stock takes what its own blocks gave.
+            // A farm unit's stock takes what its own blocks gave: only the per-block model knows
+            // the units (the whole-farm model's share of demand met is the farm's).
             TPlan& plan = *static_cast<TFarm*>(Operand)->Plan();
-            if (Farmlet >= 0 && plan.UseBlockAvg()) {
+            if (Farmlet >= 0) {
                 TModelPeriodList& unit = plan.ModelPeriods().UnitAvg(Farmlet);
                 unit.ForceRun(false);
                 unit.UpdatePastureQuality(m_stock);

@@ -30,9 +30,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -65,51 +62,20 @@ void writeLines(std::ostream& out, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) out << line << '\n';
 }
 
-// Runs `write` into the output as the output is made: into the standard output when no name
-// is given, else into a file replaced whole once everything is written (a failure leaves the
-// old file or none), or into a device or pipe as it is. Every failure names the output and why.
-void writeOutput(const std::string& name, std::ostream& out,
-                 const std::function<void(std::ostream&)>& write) {
-    if (name.empty()) {
-        write(out);
-        out.flush();
-        if (!out) throw Error("Cannot write the standard output.");
-        return;
-    }
-    const std::string failed = "Cannot write the output file \"" + name + "\": ";
-    std::error_code error;
-    if (fs::is_directory(name, error)) throw Error(failed + "it is a folder.");
-    if (!fs::exists(name, error) || fs::is_regular_file(name, error)) {
-        try {
-            AtomicFileStream file(name);
-            file.exceptions(std::ios::badbit);
-            write(file);
-            file.Commit();
-        } catch (const FileSystemError& e) {
-            throw Error(failed + e.Reason() + ".");
-        } catch (const std::ios_base::failure&) {
-            throw Error(failed + "the write failed.");
-        }
-        return;
-    }
-    std::ofstream file(name, std::ios::binary);
-    if (!file) throw Error(failed + std::strerror(errno) + ".");
-    write(file);
-    file.flush();
-    if (!file) throw Error(failed + std::strerror(errno) + ".");
-}
-
 void writeBytes(std::ostream& out, const std::vector<std::uint8_t>& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
 }
 
-// Whether this build writes the report or page of that name: "cover3" and the version page
-// always, other pages once the screens have registered their writer. "cover4" is not built yet.
-bool reportAvailable(const std::string& name) {
-    const std::string page = LowerCase(name);
-    if (page == "cover4") return false;
-    return page == "cover3" || page == "version" || PageDumpWriter() != nullptr;
+// What a report name names, compared without regard to case: one of the console's own cover
+// reports, or else a page of the screen catalogue, which goes to the page registry as it is.
+enum class ConsoleReport : std::uint8_t { Cover3, Cover4, Page };
+
+ConsoleReport consoleReportOf(const std::string& name) {
+    const std::string report = LowerCase(name);
+    if (report == "cover3") return ConsoleReport::Cover3;
+    if (report == "cover4") return ConsoleReport::Cover4;
+    return ConsoleReport::Page;
 }
 
 // A page the screen catalogue knows whose screen this build does not have yet: status 2, as an
@@ -125,21 +91,6 @@ TFarm& farmOperand(const TConsoleOperandList& operands, const std::string& dump)
     auto* farm = dynamic_cast<TFarm*>(operands.GetOperand(0).Operand);
     if (!farm) throw Error("The " + dump + " needs the farm as its operand (/F, the default).");
     return *farm;
-}
-
-// What an output file holds, written first into its replacement so that a page is appended;
-// nothing for the standard output or a device, which are written as they are.
-void keepOutputContent(const std::string& name, std::ostream& to) {
-    if (name.empty()) return;
-    const std::string failed = "Cannot append to the output file \"" + name + "\": ";
-    std::error_code error;
-    if (!fs::exists(name, error)) throw Error(failed + "it does not exist.");
-    if (!fs::is_regular_file(name, error)) return;
-    std::ifstream in(name, std::ios::binary);
-    if (!in) throw Error(failed + std::strerror(errno) + ".");
-    std::copy(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(),
-              std::ostreambuf_iterator<char>(to));
-    if (in.bad()) throw Error(failed + "it cannot be read.");
 }
 
 }  // namespace
@@ -229,15 +180,18 @@ int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, st
     try {
         if (!params.UsageError().empty()) throw Error(params.UsageError());
         const std::string output = params.OutFile().Name();
+        const ConsoleReport report = consoleReportOf(params.Report().Name());
+        const bool isPage = params.Output() == TCSOutput::csReport && report == ConsoleReport::Page;
         switch (params.Output()) {
             case TCSOutput::csVersion:
                 CheckOutputFile(params.InFile().Name(), output);
-                writeOutput(output, out,
-                            [](std::ostream& to) { writeLines(to, {GetDisplayVersion()}); });
+                WriteOutputFile(output, out, false,
+                                [](std::ostream& to) { writeLines(to, {GetDisplayVersion()}); });
                 return 0;
             case TCSOutput::csHelp:
                 CheckOutputFile(params.InFile().Name(), output);
-                writeOutput(output, out, [](std::ostream& to) { writeLines(to, HelpTextLines()); });
+                WriteOutputFile(output, out, false,
+                                [](std::ostream& to) { writeLines(to, HelpTextLines()); });
                 return 0;
             case TCSOutput::csNone:
             case TCSOutput::csOpenFile:
@@ -250,7 +204,8 @@ int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, st
                 break;
             case TCSOutput::csColHelp:
                 CheckOutputFile(params.InFile().Name(), output);
-                writeOutput(output, out, [&](std::ostream& to) { columnHelp(params, to); });
+                WriteOutputFile(output, out, false,
+                                [&](std::ostream& to) { columnHelp(params, to); });
                 return 0;
             case TCSOutput::csColumnDump:
                 break;
@@ -258,7 +213,8 @@ int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, st
             case TCSOutput::csKPI:
                 break;
             case TCSOutput::csReport:
-                if (!reportAvailable(params.Report().Name())) {
+                // "cover4" is not built yet; a page needs the page registry's writer.
+                if (isPage ? PageDumpWriter() == nullptr : report == ConsoleReport::Cover4) {
                     err << "This console action is not available yet.\n";
                     return 2;
                 }
@@ -274,7 +230,16 @@ int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, st
         farm.SetReadOnly(true);
         SplitPlans(m_root, false);
         m_root.ResolveAllTransfers();
-        writeOutput(output, out, [&](std::ostream& to) { farmOutput(params, farm, to); });
+        const std::unique_ptr<OperandSource> lists = MakePlanOperandSource(farm);
+        m_operands.ParseOperands(*lists, params.Operands());
+        m_operands.ParseFarmlets(*lists, params.Farmlets());
+        m_operands.Build(*lists);
+        // A page is written by the page registry, into the output it names.
+        if (isPage)
+            writePage(params, out);
+        else
+            WriteOutputFile(output, out, false,
+                            [&](std::ostream& to) { farmOutput(params, farm, *lists, to); });
         if (params.Timer()) {
             out << "\n";
             m_root.TimeKeeper().WriteAll(out);
@@ -301,11 +266,8 @@ void TVerdaneConsole::columnHelp(const TConsoleParams& params, std::ostream& to)
     columns.WriteAvailableColumnList(to, params.ColHelp().Name(), params.CompactHelp());
 }
 
-void TVerdaneConsole::farmOutput(const TConsoleParams& params, TFarm& farm, std::ostream& to) {
-    const std::unique_ptr<OperandSource> lists = MakePlanOperandSource(farm);
-    m_operands.ParseOperands(*lists, params.Operands());
-    m_operands.ParseFarmlets(*lists, params.Farmlets());
-    m_operands.Build(*lists);
+void TVerdaneConsole::farmOutput(const TConsoleParams& params, TFarm& farm,
+                                 const OperandSource& lists, std::ostream& to) {
     switch (params.Output()) {
         case TCSOutput::csJSON: {
             if (m_operands.Count() == 0) throw Error("No operand was selected.");
@@ -350,9 +312,9 @@ void TVerdaneConsole::farmOutput(const TConsoleParams& params, TFarm& farm, std:
                 const TConsoleOperand& operand = m_operands.GetOperand(i);
                 std::string text;
                 if (params.Format() == TColumnDumpFormat::cfJSON)
-                    ShowTreeJSON(text, *lists, "", *operand.Operand, operand.Farmlet, true);
+                    ShowTreeJSON(text, lists, "", *operand.Operand, operand.Farmlet, true);
                 else
-                    ShowTree(text, *lists, "", *operand.Operand, operand.Farmlet);
+                    ShowTree(text, lists, "", *operand.Operand, operand.Farmlet);
                 to << text;
             }
             return;
@@ -378,38 +340,31 @@ void TVerdaneConsole::farmOutput(const TConsoleParams& params, TFarm& farm, std:
             dump.WriteTo(to);
             return;
         }
-        case TCSOutput::csReport:
-            if (LowerCase(params.Report().Name()) == "cover3") {
-                TCoverReport3 cover;
-                cover.Farm = &farm;
-                cover.WriteTo(to);
-                return;
-            }
-            writePage(params, to);
+        case TCSOutput::csReport: {
+            // The one report written here; a page goes to writePage, "cover4" is not built.
+            TCoverReport3 cover;
+            cover.Farm = &farm;
+            cover.WriteTo(to);
             return;
+        }
         default:
             throw Error("This console action is not available yet.");
     }
 }
 
-void TVerdaneConsole::writePage(const TConsoleParams& params, std::ostream& to) {
+void TVerdaneConsole::writePage(const TConsoleParams& params, std::ostream& standardOutput) {
     const std::string name = params.Report().Name();
     if (m_operands.Count() == 0) throw Error("No operand was selected.");
-    // The one page that needs no screen: written anew whatever /A says.
-    if (LowerCase(name) == "version") {
-        writeLines(to, {GetVersionString()});
-        return;
-    }
     TPageDumpRequest request;
     request.SelObject = m_operands.GetOperand(0).Operand;
     request.SelUnit = -1;
     request.PageName = name;
+    request.FileName = params.OutFile().Name();
     request.DataBandOnly = params.DataBandOnly().Active();
     request.Append = params.Append().Active();
-    if (request.Append) keepOutputContent(params.OutFile().Name(), to);
     TPageDumpWriter* writer = PageDumpWriter();
     const TPageDumpResult result =
-        writer ? writer->DataDumpPage(request, to) : TPageDumpResult::NoPage;
+        writer ? writer->DataDumpPage(request, standardOutput) : TPageDumpResult::NoPage;
     if (result == TPageDumpResult::NotAvailable)
         throw ConsolePageNotAvailable("The page \"" + name + "\" is not available yet.");
     if (result != TPageDumpResult::Written) throw Error("No page is named \"" + name + "\".");

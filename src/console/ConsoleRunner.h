@@ -9,6 +9,7 @@
 
 namespace verdane {
 
+class OperandSource;
 class TConsoleParams;
 class TFarm;
 class TFarmData;
@@ -50,10 +51,12 @@ public:
 private:
     // The column keys of a new farm with the default libraries.
     void columnHelp(const TConsoleParams& params, std::ostream& to);
-    // A farm action's output.
-    void farmOutput(const TConsoleParams& params, TFarm& farm, std::ostream& to);
-    // A page of the first operand (the report action for any name but the cover reports).
-    void writePage(const TConsoleParams& params, std::ostream& to);
+    // A farm action's output, but for a page, once the operands are built over `lists`.
+    void farmOutput(const TConsoleParams& params, TFarm& farm, const OperandSource& lists,
+                    std::ostream& to);
+    // A page of the first operand (the report action for any name but the cover reports),
+    // written by the page registry into the output file or `standardOutput`.
+    void writePage(const TConsoleParams& params, std::ostream& standardOutput);
 
     TFarmData& m_root;
     TConsoleOperandList m_operands;

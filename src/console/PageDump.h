@@ -9,15 +9,16 @@ namespace verdane {
 class TStoreObject;
 
 // What the console's report action asks of a page of the screen catalogue: the page's table of
-// the selected object, for a farm unit (-1 for the whole farm).
+// the selected object, for a farm unit (-1 for the whole farm), written into the output file.
 struct TPageDumpRequest {
     TStoreObject* SelObject = nullptr;
     int SelUnit = -1;
     std::string PageName;
+    // The output file; empty for the standard output.
+    std::string FileName;
     // The data rows only, without captions and titles.
     bool DataBandOnly = false;
-    // The table goes after what the output file already holds; the stream given to the writer
-    // then holds that already.
+    // The table goes after what the output file already holds.
     bool Append = false;
 };
 
@@ -26,13 +27,15 @@ struct TPageDumpRequest {
 enum class TPageDumpResult : std::uint8_t { Written, NoPage, NotAvailable };
 
 // Writes pages of the screen catalogue as text for the console, which cannot reach the screens
-// itself: the screens' plain halves register the implementation. The console owns the output
-// and writes it whole or not at all.
+// itself: the page registry registers the implementation. It answers every page name the console
+// passes on, "version" too, and writes the output whole or not at all.
 class TPageDumpWriter {
 public:
     virtual ~TPageDumpWriter() = default;
-    // Writes the page's table into `to`.
-    virtual TPageDumpResult DataDumpPage(const TPageDumpRequest& request, std::ostream& to) = 0;
+    // Writes the page's table into the request's file, or into `standardOutput` when it names
+    // none; nothing is written unless the answer is Written.
+    virtual TPageDumpResult DataDumpPage(const TPageDumpRequest& request,
+                                         std::ostream& standardOutput) = 0;
 };
 
 // The registered writer; null until one is registered.

@@ -13,6 +13,7 @@ class QListWidget;
 
 namespace verdane {
 
+class DropDownListBox;
 class RAdudIvaruv;
 
 // The report grid's list drop-down: a black one-pixel outline around an owner-drawn list of
@@ -50,10 +51,7 @@ public:
     std::function<void(TFairListForm& sender)> OnSelect;
 
 private:
-    class FairListBox;
-    class FairEntryDelegate;
-
-    FairListBox* FListBox;
+    DropDownListBox* FListBox;
     RAdudIvaruv* FReport;
     std::string FText;
     verdane::Font m_font;

@@ -13,6 +13,8 @@ class QListWidget;
 
 namespace verdane {
 
+class DropDownListBox;
+
 // The size of a drop-down list: 16 pixels an entry and 3 a "-" divider over the first 13
 // entries, at least 100 wide or the widest of those entries followed by two blanks, plus a scroll
 // bar's width above 12 entries, plus a one-pixel frame; never narrower than the field box.
@@ -51,11 +53,8 @@ public:
     std::function<void(TPopupListForm& sender)> OnSelect;
 
 private:
-    class ListBoxWidget;
-    class EntryDelegate;
-
     QWidget* FPanelBack;
-    ListBoxWidget* FListBox;
+    DropDownListBox* FListBox;
     std::string FText;
     int FItemIndex = -1;
     verdane::Font m_font;

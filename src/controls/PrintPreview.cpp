@@ -2,6 +2,7 @@
 
 #include "Common/VerdanePersist.h"
 #include "controls/PanelButtonWidget.h"
+#include "controls/PersistedWidgetWindow.h"
 #include "controls/QtPrinterDevice.h"
 #include "controls/model/PanelButton.h"
 #include "grid/PrintQueue.h"
@@ -49,27 +50,6 @@ constexpr int previewMinScale = 20;
 constexpr int previewMaxScale = 100;
 
 bool g_isFirstPrint = true;
-
-// The dialog's normal bounds for the "Preview" layout.
-class PreviewWindow : public PersistedWindow {
-public:
-    explicit PreviewWindow(QWidget& window) : m_window(window) {}
-    WindowBounds bounds() const override {
-        const QRect r =
-            m_window.normalGeometry().isValid() ? m_window.normalGeometry() : m_window.geometry();
-        return {r.x(), r.y(), r.width(), r.height()};
-    }
-    bool isMaximised() const override { return m_window.isMaximized(); }
-    void setBounds(const WindowBounds& bounds) override {
-        m_window.setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-    }
-    void setMaximised(bool maximised) override {
-        if (maximised) m_window.setWindowState(m_window.windowState() | Qt::WindowMaximized);
-    }
-
-private:
-    QWidget& m_window;
-};
 
 // The left pane's width for the "Preview" layout.
 class PreviewLeftPane : public PersistedPanel {
@@ -406,7 +386,7 @@ void TfrmPrintPreview::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmPrintPreview::saveLayout() {
-    PreviewWindow window(*this);
+    PersistedWidgetWindow window(*this);
     VerdanePersist().SaveForm(window, "Preview");
     PreviewLeftPane pane(*m_splitter);
     VerdanePersist().SavePanel(pane, "Preview");
@@ -426,7 +406,7 @@ void TfrmPrintPreview::FormShow() {
     if (!m_isLayoutRestored) {
         // Restored when the window shows, not when a print command runs FormShow again.
         m_isLayoutRestored = true;
-        PreviewWindow window(*this);
+        PersistedWidgetWindow window(*this);
         VerdanePersist().LoadForm(window, "Preview");
         PreviewLeftPane pane(*m_splitter);
         VerdanePersist().LoadPanel(pane, "Preview");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/SharedTypes.h"
+#include "model/StdQuality.h"
 
 #include <cstddef>
 
@@ -69,7 +70,7 @@ private:
     float FBodyWtAverage = 50;
     float FBodyWtGain = 0;
     float FDaysSinceMating = 0;
-    float FDietME = 10.8f;
+    float FDietME = StdQuality;
     TGender FGender = TGender::gndFemale;
     float FGreenHerbageMass = 1800;
     float FLactDays = 0;

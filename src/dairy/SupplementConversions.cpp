@@ -20,7 +20,6 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
-#include "farm/FarmFile.h"
 #include "farm/FarmWalks.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
@@ -100,10 +99,10 @@ void TSupplementList::ConvertFromRations() {
     });
 }
 
-void TSupplementList::ConvertPurchasedCrops() {
+bool TSupplementList::ConvertPurchasedCrops() {
     TPlan* plan = Plan();
     auto* farm = dynamic_cast<TFarm*>(Farm());
-    if (!plan || !farm) return;
+    if (!plan || !farm) return false;
     const TMonthList& months = Cal()->Run()->Months();
     std::vector<TSupplement*> supplements;
     for (int i = 0; i < itemCount(); ++i) supplements.push_back(GetSupp(i));
@@ -130,24 +129,27 @@ void TSupplementList::ConvertPurchasedCrops() {
         supplement->Bought().Clear();
         split = true;
     }
+    bool moved = false;
     if (split) {
         PleaseWait dialog("Updating feeds for " + plan->Name() + "...", itemCount());
-        UpdatePurchasedCrops(&dialog);
+        moved = UpdatePurchasedCrops(&dialog);
     }
     if (g_farmPurgeDeferred) {
         g_farmPurgePending = true;
-        return;
+        return moved;
     }
     RefuseDanglingReferences(*farm);
     const double now = UndoNow();
     UndoLog().Purge(now);
     farm->Purge(now);
+    return moved;
 }
 
-void TSupplementList::UpdatePurchasedCrops(PleaseWait* dialog) {
+bool TSupplementList::UpdatePurchasedCrops(PleaseWait* dialog) {
     TPlan* plan = Plan();
     auto* farm = dynamic_cast<TFarm*>(Farm());
-    if (!plan || !farm) return;
+    if (!plan || !farm) return false;
+    bool feedingMoved = false;
     plan->StockPeriods().AllUnits().ForceRun(true);
     plan->LandPeriods().AllUnits().ForceRun(true);
     const TMonthList& months = Cal()->Run()->Months();
@@ -194,13 +196,14 @@ void TSupplementList::UpdatePurchasedCrops(PleaseWait* dialog) {
                                                   moved.Lact().GetDMRemoved(code, third) + lact);
                         moved.Dry().SetDMRemoved(code, third,
                                                  moved.Dry().GetDMRemoved(code, third) + dry);
-                        SetPurchasedCropsSplit(true);
+                        feedingMoved = true;
                     }
                     mobPeriods.SetOnFill(run);
                 });
         }
         periods.SetOnFill(fill);
     }
+    return feedingMoved;
 }
 
 // The farm-level steps -------------------------------------------------------------------------
@@ -215,20 +218,23 @@ void ConvertOldRations(TFarm& farm) {
     for (int p = 0; p < plans.Count(); ++p) plans.GetPlan(p)->Supps().ConvertFromRations();
 }
 
-void ConvertPurchasedCrops(TFarm& farm) {
+bool ConvertPurchasedCrops(TFarm& farm) {
     TPlanList& plans = farm.Plans();
+    bool moved = false;
     {
         const ScopedAssign deferred(g_farmPurgeDeferred, true);
         g_farmPurgePending = false;
-        for (int p = 0; p < plans.Count(); ++p) plans.GetPlan(p)->Supps().ConvertPurchasedCrops();
+        for (int p = 0; p < plans.Count(); ++p)
+            if (plans.GetPlan(p)->Supps().ConvertPurchasedCrops()) moved = true;
     }
-    if (!g_farmPurgePending) return;
+    if (!g_farmPurgePending) return moved;
     g_farmPurgePending = false;
     // The purge frees what the read and its conversions deleted: nothing may still name it.
     RefuseDanglingReferences(farm);
     const double now = UndoNow();
     UndoLog().Purge(now);
     farm.Purge(now);
+    return moved;
 }
 
 namespace {

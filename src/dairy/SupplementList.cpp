@@ -192,58 +192,52 @@ void TSupplementList::UpdateDairyFeeding() {
     for (int i = 0; i < itemCount(); ++i) GetSupp(i)->ClearFedOut();
     bool complete = true;
     const TMonthList& months = Cal()->Run()->Months();
-    TEnterpriseList& enterprises = plan->Enterprises();
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TEnterprise& enterprise = *enterprises.GetEnterprise(e);
-        if (enterprise.Species() != TSpecies::spDairy) continue;
-        TMobList& mobs = enterprise.Mobs();
-        for (int i = 0; i < mobs.Count(); ++i) {
-            auto* mob = dynamic_cast<TDairy*>(mobs.GetMob(i));
-            if (!mob) continue;
-            TMobPeriodList& periods = mob->MobPeriods().AllUnits();
-            if (!periods.Intact()) {
-                complete = false;
-                continue;
-            }
-            const bool lactating = mob->IsLactatingCows();
-            TDairyFeedList& lines = mob->Intake().Feeds();
-            for (int l = 0; l < lines.Count(); ++l) {
-                TDairyFeed& line = *lines.GetFeed(l);
-                TFeed* feed = line.Feed();
-                if (!feed) continue;
-                TSupplement& supplement = *FindOrCreateByFeed(*feed);
-                for (int m = 0; m < months.Count(); ++m) {
-                    const TMonth& month = *months.GetMonth(m);
-                    const std::int32_t code = month.Code();
-                    const bool adult = mob->GetAge1(code) >= AdultMonths;
-                    const float toStdDM = feed->ME2().GetByMonth(code, 0) / StdQuality;
-                    for (std::int32_t third = 1; third <= 3; ++third) {
-                        const auto* set =
-                            static_cast<TDairyPeriodSet*>(periods.GetMonthByCode(code, third));
-                        if (!set) continue;
-                        const float days = static_cast<float>(thirdDays(month, third));
-                        float dry = line.Dry().GetDMEaten(code, third) *
-                                    set->GetAvgNumberByStateOnFarm(TDairyState::dsDry) * days;
-                        float lact = line.Lact().GetDMEaten(code, third) *
-                                     set->GetAvgNumberByStateOnFarm(TDairyState::dsLact) * days;
-                        dry *= toStdDM;
-                        lact *= toStdDM;
-                        const auto add = [&](TFedTo fedTo) {
-                            supplement.SetFedOutUtilStdDM(
-                                code, third, fedTo,
-                                supplement.GetFedOutUtilStdDM(code, third, fedTo) + dry + lact);
-                        };
-                        if (!adult) {
-                            add(TFedTo::ftCalves);
-                        } else {
-                            add(TFedTo::ftAdults);
-                            if (lactating) add(TFedTo::ftLactMobs);
-                        }
+    ForEachMobOfSpecies(plan->Enterprises(), TSpecies::spDairy, [&](TMob& each) {
+        auto* mob = dynamic_cast<TDairy*>(&each);
+        if (!mob) return;
+        TMobPeriodList& periods = mob->MobPeriods().AllUnits();
+        if (!periods.Intact()) {
+            complete = false;
+            return;
+        }
+        const bool lactating = mob->IsLactatingCows();
+        TDairyFeedList& lines = mob->Intake().Feeds();
+        for (int l = 0; l < lines.Count(); ++l) {
+            TDairyFeed& line = *lines.GetFeed(l);
+            TFeed* feed = line.Feed();
+            if (!feed) continue;
+            TSupplement& supplement = *FindOrCreateByFeed(*feed);
+            for (int m = 0; m < months.Count(); ++m) {
+                const TMonth& month = *months.GetMonth(m);
+                const std::int32_t code = month.Code();
+                const bool adult = mob->GetAge1(code) >= AdultMonths;
+                const float toStdDM = feed->ME2().GetByMonth(code, 0) / StdQuality;
+                for (std::int32_t third = 1; third <= 3; ++third) {
+                    const auto* set =
+                        static_cast<TDairyPeriodSet*>(periods.GetMonthByCode(code, third));
+                    if (!set) continue;
+                    const float days = static_cast<float>(thirdDays(month, third));
+                    float dry = line.Dry().GetDMEaten(code, third) *
+                                set->GetAvgNumberByStateOnFarm(TDairyState::dsDry) * days;
+                    float lact = line.Lact().GetDMEaten(code, third) *
+                                 set->GetAvgNumberByStateOnFarm(TDairyState::dsLact) * days;
+                    dry *= toStdDM;
+                    lact *= toStdDM;
+                    const auto add = [&](TFedTo fedTo) {
+                        supplement.SetFedOutUtilStdDM(
+                            code, third, fedTo,
+                            supplement.GetFedOutUtilStdDM(code, third, fedTo) + dry + lact);
+                    };
+                    if (!adult) {
+                        add(TFedTo::ftCalves);
+                    } else {
+                        add(TFedTo::ftAdults);
+                        if (lactating) add(TFedTo::ftLactMobs);
                     }
                 }
             }
         }
-    }
+    });
     if (complete) FDairyFeedingIntact = true;
 }
 

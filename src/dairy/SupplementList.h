@@ -92,8 +92,9 @@ public:
 
     // Old files (SupplementConversions.cpp).
     void ConvertFromRations();
-    void ConvertPurchasedCrops();
-    void UpdatePurchasedCrops(PleaseWait* dialog);
+    // Both answer whether feeding of a crop feed moved onto its bought version.
+    bool ConvertPurchasedCrops();
+    bool UpdatePurchasedCrops(PleaseWait* dialog);
 
     // The empty supplements are purged first (suppressed), also when the size is asked, so
     // that size and body agree.
@@ -122,7 +123,8 @@ private:
 // Below 6122: every mob's rations become daily totals (all plans first), then each plan's
 // rations become supplement feeding.
 void ConvertOldRations(TFarm& farm);
-// After every read: each plan's purchases of feeds that can no longer be bought.
-void ConvertPurchasedCrops(TFarm& farm);
+// After every read: each plan's purchases of feeds that can no longer be bought. Answers
+// whether feeding moved onto a bought version, which the load tells the user.
+bool ConvertPurchasedCrops(TFarm& farm);
 
 }  // namespace verdane

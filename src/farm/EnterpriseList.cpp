@@ -2,8 +2,10 @@
 
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
+#include "Common/FarmFileForm.h"
 #include "Common/FileVersion.h"
 #include "farm/Enterprise.h"
+#include "farm/FarmWalks.h"
 #include "finance/MilkContract.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
@@ -113,12 +115,12 @@ TEnterprise* TEnterpriseList::FindEnterpriseFor(const TMob& mob) {
 }
 
 TMob* TEnterpriseList::FindMobByLongName(std::string_view name) const {
-    for (int i = 0; i < Count(); ++i) {
-        TMobList& mobs = GetEnterprise(i)->Mobs();
-        for (int m = 0; m < mobs.Count(); ++m)
-            if (mobs.GetMob(m)->LongName() == name) return mobs.GetMob(m);
-    }
-    return nullptr;
+    TMob* found = nullptr;
+    AnyMob(*this, [&](TMob& mob) {
+        if (mob.LongName() == name) found = &mob;
+        return found != nullptr;
+    });
+    return found;
 }
 
 int TEnterpriseList::MobCount() const {
@@ -227,7 +229,8 @@ void TEnterpriseList::readLegacy(MemoryStream& s) {
     if (count < 0 || static_cast<std::size_t>(count) > s.Remaining()) throw StreamReadError();
     for (std::int32_t k = 0; k < count; ++k) {
         const std::uint8_t stored = s.ReadUInt8();
-        if (stored > static_cast<std::uint8_t>(TSpecies::spDairy)) throw StreamReadError();
+        if (stored > static_cast<std::uint8_t>(TSpecies::spDairy))
+            throw UnknownClassError("a mob of species " + std::to_string(stored));
         const auto species = static_cast<TSpecies>(stored);
         FindOrCreateEnterprise(species)->Mobs().AddSpeciesItem(species)->ReadStream(s);
     }

@@ -410,6 +410,9 @@ private:
     std::unique_ptr<TUndoString> FLastSelectedID;
     bool FExtending = false;
     std::int32_t FExtendWarning1 = 0;
+    // The read that is loading the farm moved feeding of crop feeds onto their bought versions,
+    // which the load tells the user once it ends.
+    bool m_purchasedCropsSplit = false;
 };
 
 }  // namespace verdane

@@ -42,7 +42,6 @@ namespace {
 constexpr std::int32_t MaxFarmRunMonths = 240;
 
 bool g_fileBeforeOfferedBasis = false;
-bool g_purchasedCropsSplit = false;
 
 // Clears the farm's loading flag in every outcome.
 class FarmLoadingScope {
@@ -104,11 +103,9 @@ void warnOfFaultyBuild(const std::string& savedBy) {
 }
 
 void warnOfSplitCrops() {
-    if (!g_purchasedCropsSplit) return;
     WarningHandler::Warn(
         "Crop and conservation feed types can no longer be purchased. \rExisting feeds that were "
         "both bought and produced have now been split into separate feeds.");
-    g_purchasedCropsSplit = false;
 }
 
 }  // namespace
@@ -118,12 +115,6 @@ bool FileBeforeOfferedBasis() {
 }
 void SetFileBeforeOfferedBasis(bool on) {
     g_fileBeforeOfferedBasis = on;
-}
-bool PurchasedCropsSplit() {
-    return g_purchasedCropsSplit;
-}
-void SetPurchasedCropsSplit(bool on) {
-    g_purchasedCropsSplit = on;
 }
 
 std::string FileNameWithoutFolders(std::string_view path) {
@@ -164,7 +155,7 @@ void TFarm::afterRead(bool tagged) {
     FFeeds->SortByFeedClass();
     if (Name().empty()) SetName(FPadding < 1 ? FarmNameFromFileName(FileName()) : FTmpName);
     FCapValMonthCode->SetValue(lastRunMonthCode());
-    ConvertPurchasedCrops(*this);
+    if (ConvertPurchasedCrops(*this)) m_purchasedCropsSplit = true;
 }
 
 void TFarm::resolveWedgeGrazings() {
@@ -196,6 +187,7 @@ char TFarm::ReadJSON(MemoryStream& s) {
 }
 
 void TFarm::LoadFromFile(const std::string& fileName) {
+    m_purchasedCropsSplit = false;
     {
         const SuspendGuard suspended(*this);
         setFileNames(*this, fileName);
@@ -212,7 +204,8 @@ void TFarm::LoadFromFile(const std::string& fileName) {
     // After the suspension ends, since the change it passes on marks the farm unsaved.
     SetSaved(!FConverted);
     warnOfFaultyBuild(SavedBy());
-    warnOfSplitCrops();
+    if (m_purchasedCropsSplit) warnOfSplitCrops();
+    m_purchasedCropsSplit = false;
 }
 
 void TFarm::LoadFromFileWithPadding(const std::string& fileName, std::string_view farmName,
@@ -316,10 +309,7 @@ bool SplitPlans(TFarmData& root, bool showMessage) {
 namespace {
 
 [[maybe_unused]] const bool farmFileFlagsResetRegistered =
-    RegisterProcessStateReset("FarmFile.ReadFlags", [] {
-        g_fileBeforeOfferedBasis = false;
-        g_purchasedCropsSplit = false;
-    });
+    RegisterProcessStateReset("FarmFile.ReadFlags", [] { g_fileBeforeOfferedBasis = false; });
 
 }  // namespace
 

@@ -8,14 +8,10 @@ namespace verdane {
 class TFarm;
 class TFarmData;
 
-// Process-wide flags set while farm files are read. FileBeforeOfferedBasis: the last legacy file
-// read predates the offered basis of supplements (version below 6370); the performance and
-// feeding screens read it. PurchasedCropsSplit: the supplement conversion split feeds that were
-// both bought and produced; opening the file tells the user and clears it.
+// A process-wide flag set while farm files are read: the last legacy file read predates the
+// offered basis of supplements (version below 6370); the performance and feeding screens read it.
 bool FileBeforeOfferedBasis();
 void SetFileBeforeOfferedBasis(bool on);
-bool PurchasedCropsSplit();
-void SetPurchasedCropsSplit(bool on);
 
 // The file name of a path: everything up to the last "\" or "/" removed.
 std::string FileNameWithoutFolders(std::string_view path);

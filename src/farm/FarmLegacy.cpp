@@ -439,7 +439,7 @@ void TFarm::ReadStream(MemoryStream& s) {
     // After the plans are read, so that whole milk is kept while a supplement holds it.
     FFeeds->SortByFeedClass();
     FFeeds->RemoveWholeMilk();
-    ConvertPurchasedCrops(*this);
+    if (ConvertPurchasedCrops(*this)) m_purchasedCropsSplit = true;
 }
 
 namespace {

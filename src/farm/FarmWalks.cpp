@@ -33,6 +33,16 @@ bool AnyMob(TPlan& plan, const std::function<bool(TMob&)>& test) {
     return AnyMob(plan.Enterprises(), test);
 }
 
+void ForEachMobOfSpecies(const TEnterpriseList& enterprises, TSpecies species,
+                         const std::function<void(TMob&)>& visit) {
+    for (int e = 0; e < enterprises.Count(); ++e) {
+        const TEnterprise& enterprise = *enterprises.GetEnterprise(e);
+        if (enterprise.Species() != species) continue;
+        const TMobList& mobs = enterprise.Mobs();
+        for (int m = 0; m < mobs.Count(); ++m) visit(*mobs.GetMob(m));
+    }
+}
+
 void ForEachPastoralBlock(TPlan& plan, const std::function<void(TPastoralBlock&)>& visit) {
     AnyPastoralBlock(plan, [&visit](TPastoralBlock& block) {
         visit(block);

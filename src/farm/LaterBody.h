@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/JsonText.h"
 #include "Common/UndoList.h"
 #include "Common/UndoObject.h"
 #include "platform/rtl/Error.h"
@@ -8,13 +9,6 @@
 #include <type_traits>
 
 namespace verdane {
-
-class MemoryStream;
-
-// Passes over one JSON value (text, number, object or array) at the stream's position, the way
-// the generic reader passes over a key it does not know. Answers '}' when the closing brace of
-// the enclosing object ended the value, else '\0'.
-char SkipJSONValue(MemoryStream& s);
 
 // Base of classes that the farm tree holds now but whose content is not built yet: they keep
 // their real names, bases and places in their owners' child tables, and only the operations the

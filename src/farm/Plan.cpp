@@ -18,6 +18,7 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
+#include "farm/FarmWalks.h"
 #include "farm/FarmletData.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/OverseerPlanFields.h"
@@ -326,23 +327,17 @@ void TPlan::EnsureValidUnits() {
         for (int i = 0; i < list.Count(); ++i)
             if (list.GetBlock(i)->InitialUnit() >= count) list.GetBlock(i)->SetInitialUnit(0);
     }
-    for (int e = 0; e < FEnterprises->Count(); ++e) {
-        TMobList& mobs = FEnterprises->GetEnterprise(e)->Mobs();
-        for (int m = 0; m < mobs.Count(); ++m)
-            if (mobs.GetMob(m)->InitialUnit() >= count) mobs.GetMob(m)->SetInitialUnit(0);
-    }
+    ForEachMob(*FEnterprises, [count](TMob& mob) {
+        if (mob.InitialUnit() >= count) mob.SetInitialUnit(0);
+    });
 }
 
 void TPlan::UpdateWedgeNumbers() {
     WedgeNumbersUpdatingGuard updating;
-    for (int e = 0; e < FEnterprises->Count(); ++e) {
-        TMobList& mobs = FEnterprises->GetEnterprise(e)->Mobs();
-        for (int m = 0; m < mobs.Count(); ++m) {
-            TMob& mob = *mobs.GetMob(m);
-            if (!mob.WedgeNumbers()) mob.Wedge().FillNumbersFromMob();
-            mob.SetWedgeNumbers(true);
-        }
-    }
+    ForEachMob(*FEnterprises, [](TMob& mob) {
+        if (!mob.WedgeNumbers()) mob.Wedge().FillNumbersFromMob();
+        mob.SetWedgeNumbers(true);
+    });
 }
 
 void TPlan::ResolveMilkContracts() {
@@ -363,12 +358,9 @@ void TPlan::ResolveFeedsEtc() {
         for (int m = 0; m < mobs.Count(); ++m)
             if (auto* dairy = dynamic_cast<TDairy*>(mobs.GetMob(m))) dairy->Intake().ResolveFeeds();
     }
-    for (int e = 0; e < FEnterprises->Count(); ++e) {
-        TMobList& mobs = FEnterprises->GetEnterprise(e)->Mobs();
-        for (int m = 0; m < mobs.Count(); ++m)
-            for (int half = 1; half <= HalfMonthCount; ++half)
-                mobs.GetMob(m)->Ration(half).ResolveFeeds();
-    }
+    ForEachMob(*FEnterprises, [](TMob& mob) {
+        for (int half = 1; half <= HalfMonthCount; ++half) mob.Ration(half).ResolveFeeds();
+    });
     for (int i = 0; i < FSupps->TFarmList::Count(); ++i) FSupps->GetSupp(i)->ResolveFeed();
 }
 
@@ -617,15 +609,11 @@ namespace verdane {
 std::int32_t TPlan::GetPSC(std::int32_t year) {
     auto earliest = [this, year](auto counts) {
         std::int32_t best = 0;
-        for (int e = 0; e < FEnterprises->Count(); ++e) {
-            const TMobList& mobs = FEnterprises->GetEnterprise(e)->Mobs();
-            for (int m = 0; m < mobs.Count(); ++m) {
-                TMob& mob = *mobs.GetMob(m);
-                if (!counts(mob)) continue;
-                const std::int32_t psc = mob.GetPSC(year);
-                if (psc > 0 && (best == 0 || psc < best)) best = psc;
-            }
-        }
+        ForEachMob(*FEnterprises, [&](TMob& mob) {
+            if (!counts(mob)) return;
+            const std::int32_t psc = mob.GetPSC(year);
+            if (psc > 0 && (best == 0 || psc < best)) best = psc;
+        });
         return best;
     };
     if (const std::int32_t mated = earliest([year](const TMob& mob) { return mob.GetMated(year); }))

@@ -7,6 +7,7 @@
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
+#include "farm/FarmWalks.h"
 #include "farm/OpenFarms.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
@@ -92,12 +93,9 @@ void TPlan::StripActuals(bool covers, bool milk, bool calving) {
     }
     if (calving) {
         stripKind("Actual Calving", [this] {
-            for (int e = 0; e < FEnterprises->Count(); ++e) {
-                TMobList& mobs = FEnterprises->GetEnterprise(e)->Mobs();
-                for (int m = 0; m < mobs.Count(); ++m)
-                    if (auto* dairy = dynamic_cast<TDairy*>(mobs.GetMob(m)))
-                        dairy->CalvingOut().ClearActuals();
-            }
+            ForEachMob(*FEnterprises, [](TMob& mob) {
+                if (auto* dairy = dynamic_cast<TDairy*>(&mob)) dairy->CalvingOut().ClearActuals();
+            });
         });
     }
 }
@@ -144,23 +142,17 @@ void TPlan::stripCovers() {
 }
 
 void TPlan::RunAllMobs(bool always) {
-    for (int e = 0; e < FEnterprises->Count(); ++e) {
-        TMobList& mobs = FEnterprises->GetEnterprise(e)->Mobs();
-        for (int m = 0; m < mobs.Count(); ++m)
-            mobs.GetMob(m)->StockPeriods().AllUnits().ForceRun(always);
-    }
+    ForEachMob(*FEnterprises,
+               [always](TMob& mob) { mob.StockPeriods().AllUnits().ForceRun(always); });
 }
 
 void TPlan::ClearSoldNumbers() {
-    for (int e = 0; e < FEnterprises->Count(); ++e) {
-        TMobList& mobs = FEnterprises->GetEnterprise(e)->Mobs();
-        for (int m = 0; m < mobs.Count(); ++m) {
-            TEventList& events = mobs.GetMob(m)->Events();
-            for (int i = 0; i < events.Count(); ++i)
-                if (auto* disposal = dynamic_cast<TDisposeEvent*>(events.GetEvent(i)))
-                    disposal->ClearSold();
-        }
-    }
+    ForEachMob(*FEnterprises, [](TMob& mob) {
+        TEventList& events = mob.Events();
+        for (int i = 0; i < events.Count(); ++i)
+            if (auto* disposal = dynamic_cast<TDisposeEvent*>(events.GetEvent(i)))
+                disposal->ClearSold();
+    });
 }
 
 }  // namespace verdane

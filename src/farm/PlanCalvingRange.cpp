@@ -1,6 +1,7 @@
 #include "dairy/Dairy.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/FarmWalks.h"
 #include "farm/Plan.h"
 #include "herd/CalvingOut.h"
 #include "herd/MobList.h"
@@ -16,19 +17,15 @@ namespace verdane {
 void TPlan::CalcCalvingRangeForAllMobs(std::int32_t year, std::int32_t& dmin, std::int32_t& dmax) {
     dmin = -1;
     dmax = -1;
-    for (int e = 0; e < FEnterprises->Count(); ++e) {
-        TMobList& mobs = FEnterprises->GetEnterprise(e)->Mobs();
-        for (int m = 0; m < mobs.Count(); ++m) {
-            TMob& mob = *mobs.GetMob(m);
-            mob.MobPeriods().AllUnits().ForceRun(false);
-            auto* dairy = dynamic_cast<TDairy*>(&mob);
-            if (!dairy || dairy->CalvingOut().GetByYear(year).Records().Count() == 0) continue;
-            TReproSpreadYear& spread = mob.ReproSpread().GetByYear(year);
-            const std::int32_t first = spread.MinDate();
-            if (first > 0 && (dmin < 0 || first < dmin)) dmin = first;
-            dmax = std::max(dmax, spread.MaxDate());
-        }
-    }
+    ForEachMob(*FEnterprises, [&](TMob& mob) {
+        mob.MobPeriods().AllUnits().ForceRun(false);
+        auto* dairy = dynamic_cast<TDairy*>(&mob);
+        if (!dairy || dairy->CalvingOut().GetByYear(year).Records().Count() == 0) return;
+        TReproSpreadYear& spread = mob.ReproSpread().GetByYear(year);
+        const std::int32_t first = spread.MinDate();
+        if (first > 0 && (dmin < 0 || first < dmin)) dmin = first;
+        dmax = std::max(dmax, spread.MaxDate());
+    });
     if (dmin < 0) {
         dmin = static_cast<std::int32_t>(EncodeDate(year, 6, 21));
         dmax = dmin + 70;

@@ -6,6 +6,7 @@
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/FarmWalks.h"
 #include "farm/Plan.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
@@ -88,20 +89,14 @@ float TPlan::sumDenomCows(std::int32_t windowStart) {
     });
     if (december == 0) return 0.0f;
     float cows = 0.0f;
-    for (int e = 0; e < FEnterprises->Count(); ++e) {
-        TEnterprise& enterprise = *FEnterprises->GetEnterprise(e);
-        if (enterprise.Species() != TSpecies::spDairy) continue;
-        TMobList& mobs = enterprise.Mobs();
-        for (int i = 0; i < mobs.Count(); ++i) {
-            TMob& mob = *mobs.GetMob(i);
-            if (mob.Ownership() == TOwnership::osGrazedOff) continue;
-            TStockPeriodSet& shown = mob.StockPeriods().AllUnits().Display();
-            if (shown.Data().InclOffFarm().GrossMilkFat().Total() <= 0.0f) continue;
-            TMobPeriodSet* month = mob.MobPeriods().AllUnits().GetMonthByCode(december, 0);
-            if (!month || month->None()) continue;
-            cows += static_cast<float>(month->First()->All().NumberTot());
-        }
-    }
+    ForEachMobOfSpecies(*FEnterprises, TSpecies::spDairy, [&](TMob& mob) {
+        if (mob.Ownership() == TOwnership::osGrazedOff) return;
+        TStockPeriodSet& shown = mob.StockPeriods().AllUnits().Display();
+        if (shown.Data().InclOffFarm().GrossMilkFat().Total() <= 0.0f) return;
+        TMobPeriodSet* month = mob.MobPeriods().AllUnits().GetMonthByCode(december, 0);
+        if (!month || month->None()) return;
+        cows += static_cast<float>(month->First()->All().NumberTot());
+    });
     return cows;
 }
 

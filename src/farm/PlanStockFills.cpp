@@ -1,5 +1,6 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/FarmWalks.h"
 #include "farm/MonthPeriodList.h"
 #include "farm/Plan.h"
 #include "herd/MobList.h"
@@ -27,10 +28,7 @@ void TPlan::FillMonthPeriods(TPeriodList& sender) {
     auto& list = static_cast<TMonthPeriodList&>(sender);
     list.Clear();
     list.ClearMobsAndBlocks();
-    for (int e = 0; e < FEnterprises->Count(); ++e) {
-        TMobList& mobs = FEnterprises->GetEnterprise(e)->Mobs();
-        for (int i = 0; i < mobs.Count(); ++i) list.AddMob(*mobs.GetMob(i));
-    }
+    ForEachMob(*FEnterprises, [&list](TMob& mob) { list.AddMob(mob); });
     list.fillFromMobs();
 }
 

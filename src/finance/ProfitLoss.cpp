@@ -34,6 +34,29 @@ double profitLossBeforeTax(const TPlanFinancialData& data, TSharePart share) {
            statement::Share(expenses.Interest(), share) - statement::Share(expenses.Lease(), share);
 }
 
+// The revenue rows of both forms.
+double milkThisSeason(const TPlanFinancialData& data, TSharePart share) {
+    return statement::Share(data.Stock().TotMilkThisYear(), share);
+}
+double milkLastSeason(const TPlanFinancialData& data, TSharePart share) {
+    return statement::Share(data.Stock().TotMilkLastYear(), share);
+}
+double milkDividend(const TPlanFinancialData& data, TSharePart share) {
+    return statement::Share(data.Stock().TotMilkDividend(), share);
+}
+double netLivestockSales(const TPlanFinancialData& data, TSharePart share) {
+    return statement::Share(data.Stock().NetSales(), share);
+}
+double contractGrazing(const TPlanFinancialData& data, TSharePart share) {
+    return statement::Share(data.Stock().GrazingOn(), share);
+}
+double cashCrops(const TPlanFinancialData& data, TSharePart share) {
+    return statement::Share(data.Feed().CashCrop().Income(), share);
+}
+double surplusFeeds(const TPlanFinancialData& data, TSharePart share) {
+    return statement::Share(data.Feed().NonCashCrop().Income(), share);
+}
+
 struct ProfitLossRowLayout {
     std::int32_t category;
     const char* caption1;
@@ -48,26 +71,11 @@ constexpr bool ProfitLossTotalRow = true;
 constexpr bool ProfitLossDeletable = true;
 
 const ProfitLossRowLayout ProfitLossAccrualRows[] = {
-    {0, "Revenue", "Stock", "Net Milk Sales - this season", false, false,
-     [](const TPlanFinancialData& d, TSharePart s) {
-         return statement::Share(d.Stock().TotMilkThisYear(), s);
-     }},
-    {0, "Revenue", "Stock", "Net Milk Sales - last season", false, false,
-     [](const TPlanFinancialData& d, TSharePart s) {
-         return statement::Share(d.Stock().TotMilkLastYear(), s);
-     }},
-    {0, "Revenue", "Stock", "Net Milk Sales - dividend", false, false,
-     [](const TPlanFinancialData& d, TSharePart s) {
-         return statement::Share(d.Stock().TotMilkDividend(), s);
-     }},
-    {0, "Revenue", "Stock", "Net Livestock Sales", false, false,
-     [](const TPlanFinancialData& d, TSharePart s) {
-         return statement::Share(d.Stock().NetSales(), s);
-     }},
-    {0, "Revenue", "Stock", "Contract Grazing", false, false,
-     [](const TPlanFinancialData& d, TSharePart s) {
-         return statement::Share(d.Stock().GrazingOn(), s);
-     }},
+    {0, "Revenue", "Stock", "Net Milk Sales - this season", false, false, &milkThisSeason},
+    {0, "Revenue", "Stock", "Net Milk Sales - last season", false, false, &milkLastSeason},
+    {0, "Revenue", "Stock", "Net Milk Sales - dividend", false, false, &milkDividend},
+    {0, "Revenue", "Stock", "Net Livestock Sales", false, false, &netLivestockSales},
+    {0, "Revenue", "Stock", "Contract Grazing", false, false, &contractGrazing},
     {0, "Revenue", "Stock", "Change in Livestock Value", false, false,
      [](const TPlanFinancialData& d, TSharePart s) {
          return statement::Share(d.Stock().CapValChange(), s);
@@ -76,14 +84,8 @@ const ProfitLossRowLayout ProfitLossAccrualRows[] = {
      [](const TPlanFinancialData& d, TSharePart s) {
          return statement::Share(d.Stock().Revenue(), s);
      }},
-    {1, "Revenue", "Crop & Feed", "Cash Crops", false, ProfitLossDeletable,
-     [](const TPlanFinancialData& d, TSharePart s) {
-         return statement::Share(d.Feed().CashCrop().Income(), s);
-     }},
-    {1, "Revenue", "Crop & Feed", "Surplus Feeds", false, ProfitLossDeletable,
-     [](const TPlanFinancialData& d, TSharePart s) {
-         return statement::Share(d.Feed().NonCashCrop().Income(), s);
-     }},
+    {1, "Revenue", "Crop & Feed", "Cash Crops", false, ProfitLossDeletable, &cashCrops},
+    {1, "Revenue", "Crop & Feed", "Surplus Feeds", false, ProfitLossDeletable, &surplusFeeds},
     {1, "Revenue", "Crop & Feed", "Capital Value Change", false, ProfitLossDeletable,
      [](const TPlanFinancialData& d, TSharePart s) {
          return statement::Share(d.Feed().CapValChangeAll(), s);
@@ -179,33 +181,14 @@ const ProfitLossRowLayout ProfitLossPerHectareRow = {
 
 const ProfitLossRowLayout ProfitLossCashRows[] = {
     {0, "Revenue", "Stock", "Net Milk Sales - this season", false, ProfitLossDeletable,
-     [](const TPlanFinancialData& d, TSharePart s) {
-         return statement::Share(d.Stock().TotMilkThisYear(), s);
-     }},
+     &milkThisSeason},
     {0, "Revenue", "Stock", "Net Milk Sales - last season", false, ProfitLossDeletable,
-     [](const TPlanFinancialData& d, TSharePart s) {
-         return statement::Share(d.Stock().TotMilkLastYear(), s);
-     }},
-    {0, "Revenue", "Stock", "Net Milk Sales - dividend", false, ProfitLossDeletable,
-     [](const TPlanFinancialData& d, TSharePart s) {
-         return statement::Share(d.Stock().TotMilkDividend(), s);
-     }},
-    {0, "Revenue", "Stock", "Net Livestock Sales", false, ProfitLossDeletable,
-     [](const TPlanFinancialData& d, TSharePart s) {
-         return statement::Share(d.Stock().NetSales(), s);
-     }},
-    {0, "Revenue", "Stock", "Contract Grazing", false, ProfitLossDeletable,
-     [](const TPlanFinancialData& d, TSharePart s) {
-         return statement::Share(d.Stock().GrazingOn(), s);
-     }},
-    {1, "Revenue", "Crop & Feed", "Cash Crops", false, ProfitLossDeletable,
-     [](const TPlanFinancialData& d, TSharePart s) {
-         return statement::Share(d.Feed().CashCrop().Income(), s);
-     }},
-    {1, "Revenue", "Crop & Feed", "Surplus Feeds", false, ProfitLossDeletable,
-     [](const TPlanFinancialData& d, TSharePart s) {
-         return statement::Share(d.Feed().NonCashCrop().Income(), s);
-     }},
+     &milkLastSeason},
+    {0, "Revenue", "Stock", "Net Milk Sales - dividend", false, ProfitLossDeletable, &milkDividend},
+    {0, "Revenue", "Stock", "Net Livestock Sales", false, ProfitLossDeletable, &netLivestockSales},
+    {0, "Revenue", "Stock", "Contract Grazing", false, ProfitLossDeletable, &contractGrazing},
+    {1, "Revenue", "Crop & Feed", "Cash Crops", false, ProfitLossDeletable, &cashCrops},
+    {1, "Revenue", "Crop & Feed", "Surplus Feeds", false, ProfitLossDeletable, &surplusFeeds},
     {2, "Revenue", "Total Cash Revenue", "", ProfitLossTotalRow, false,
      [](const TPlanFinancialData& d, TSharePart s) {
          return statement::Share(d.CashRevenue(), s);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace verdane {
@@ -282,6 +283,23 @@ TReportCellDraw& RAdudIvaruv::askReportCell(RAdudIvaruvBand& band) {
     return cell;
 }
 
+std::vector<std::string> RAdudIvaruv::footNoteTexts() {
+    RAdudIvaruvBand& footNote = FootNote();
+    TReportCellDraw& cell = *FCell;
+    cell.Canvas = nullptr;
+    cell.Reset();
+    cell.Preview = false;
+    cell.SetBandType(TBandType::btFootNote);
+    const TCellEvent& handler = footNote.GetOnGetCell();
+    std::vector<std::string> texts;
+    for (int j = 0; j < footNote.RowCount(); ++j) {
+        cell.Row = j;
+        if (handler) handler(*this, cell);
+        if (std::string text = cell.Text(); !text.empty()) texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
 // ---- The text file ----
 
 void RAdudIvaruv::ExportToFile(std::ostream& F, const std::string& ACaption, bool DataOnly,
@@ -310,20 +328,9 @@ void RAdudIvaruv::ExportToFile(std::ostream& F, const std::string& ACaption, boo
         writeBandLines(F, group.Total());
         if (!DataOnly) writeBandLines(F, group.FootNote());
     }
-    RAdudIvaruvBand& footNote = FootNote();
-    TReportCellDraw& cell = *FCell;
-    cell.Canvas = nullptr;
-    cell.Reset();
-    cell.Preview = false;
-    cell.SetBandType(TBandType::btFootNote);
-    const TCellEvent& handler = footNote.GetOnGetCell();
-    for (int j = 0; j < footNote.RowCount(); ++j) {
-        cell.Row = j;
-        if (handler) handler(*this, cell);
-        if (const std::string text = cell.Text(); !text.empty()) {
-            writeExportLine(F, "");
-            writeExportLine(F, text);
-        }
+    for (const std::string& text : footNoteTexts()) {
+        writeExportLine(F, "");
+        writeExportLine(F, text);
     }
     if (!AFooter.empty() && !DataOnly) {
         writeExportLine(F, "");
@@ -351,18 +358,7 @@ std::string RAdudIvaruv::CSV() {
             addCommaText(*group.GetBand(type), ", ", &text, nullptr);
         if (g < GroupCount() - 1) text += "\r";
     }
-    RAdudIvaruvBand& footNote = FootNote();
-    TReportCellDraw& cell = *FCell;
-    cell.Canvas = nullptr;
-    cell.Reset();
-    cell.Preview = false;
-    cell.SetBandType(TBandType::btFootNote);
-    const TCellEvent& handler = footNote.GetOnGetCell();
-    for (int j = 0; j < footNote.RowCount(); ++j) {
-        cell.Row = j;
-        if (handler) handler(*this, cell);
-        if (const std::string note = cell.Text(); !note.empty()) text += "\r" + note;
-    }
+    for (const std::string& note : footNoteTexts()) text += "\r" + note;
     return text;
 }
 
@@ -396,19 +392,7 @@ void RAdudIvaruv::CopyTextToClipboard(const std::string& ACaption, const std::st
         if (g > 0 && GetGroups(g - 1).BlankRowAfter) text += exportLineEnd;
         for (const TBandType type : exportedGroupBands) text += tabText(*group.GetBand(type));
     }
-    RAdudIvaruvBand& footNote = FootNote();
-    TReportCellDraw& cell = *FCell;
-    cell.Canvas = nullptr;
-    cell.Reset();
-    cell.Preview = false;
-    cell.SetBandType(TBandType::btFootNote);
-    const TCellEvent& handler = footNote.GetOnGetCell();
-    for (int j = 0; j < footNote.RowCount(); ++j) {
-        cell.Row = j;
-        if (handler) handler(*this, cell);
-        if (const std::string note = cell.Text(); !note.empty())
-            text += std::string(exportLineEnd) + note;
-    }
+    for (const std::string& note : footNoteTexts()) text += std::string(exportLineEnd) + note;
     if (!AFooter.empty()) text += std::string(exportLineEnd) + AFooter;
     CurrentClipboard().SetText(text);
 }

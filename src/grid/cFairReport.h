@@ -613,6 +613,8 @@ private:
     bool refreshCurrentCell();
     // The report cell reset with Preview off and asked by the band's handler.
     TReportCellDraw& askReportCell(RAdudIvaruvBand& band);
+    // The texts of the grid's foot-note rows, row by row, the empty ones left out.
+    std::vector<std::string> footNoteTexts();
     void NewPage(grid::TPrintInfo& Dest);
     void PrintGroup(grid::TPrintInfo& Dest, bool First, int g);
     void runTwoPasses(grid::TPrintInfo& Dest);

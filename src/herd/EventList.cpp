@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
+#include "Common/FarmFileForm.h"
 #include "Common/FileVersion.h"
 #include "Common/HalfMonths.h"
 #include "Common/JsonText.h"
@@ -36,10 +37,6 @@ namespace verdane {
 const ClassInfo& TEventList::Info = RegisterClass<TEventList>("TEventList");
 
 namespace {
-
-std::string spaces(int indent) {
-    return std::string(static_cast<std::size_t>(indent), ' ');
-}
 
 // The classes the readers create, by kind; the legacy form has no class for a unit move.
 const ClassInfo* eventClassOf(TMobEventType kind) {
@@ -79,6 +76,13 @@ const ClassInfo* eventClassOf(TMobEventType kind) {
 
 bool legacyCreatable(TMobEventType kind) {
     return kind != TMobEventType::etUnitMove2 && eventClassOf(kind) != nullptr;
+}
+
+// "a stock event of kind 30 (UnitMove)"; a kind without a stored name is its code alone.
+std::string eventKindText(TMobEventType kind) {
+    const std::string code = std::to_string(static_cast<int>(kind));
+    const std::string name = EventTypeToString(kind);
+    return "a stock event of kind " + code + (name == "EventType" + code ? "" : " (" + name + ")");
 }
 
 }  // namespace
@@ -415,7 +419,7 @@ void TEventList::ReadStream(MemoryStream& s) {
         }
         const auto kind = static_cast<TMobEventType>(s.ReadUInt8());
         // The fixed-order form has no size to pass over a body of unknown layout.
-        if (!legacyCreatable(kind)) throw StreamReadError();
+        if (!legacyCreatable(kind)) throw UnknownClassError(eventKindText(kind));
         AddEventByType(kind)->ReadStream(s);
     }
     if (v > 5560) {
@@ -466,8 +470,8 @@ void TEventList::ReadStream2(MemoryStream& s) {
 
 void TEventList::WriteJSON(std::string& out, std::string_view tag, int indent,
                            std::string_view comma, std::string_view code) {
-    const std::string pad = spaces(indent);
-    const std::string itemPad = spaces(indent + 2);
+    const std::string pad = Indentation(indent);
+    const std::string itemPad = Indentation(indent + 2);
     const int written = countWritten([this](const TMobEvent& e) { return IsWritten(e); });
     auto writeItem = [&](TMobEvent& event, const std::string& name, bool last) {
         out += itemPad + "{";

@@ -336,43 +336,7 @@ void TMobList::ReadStream(MemoryStream& s) {
 
 char TMobList::ReadJSON(MemoryStream& s) {
     Clear();
-    JSONItem item;
-    char end = '\0';
-    bool opened = false;
-    for (int index = 0;; ++index) {
-        end = ReadJSONItem(s, item);
-        if (item.IsNull()) break;
-        // The key in front of the list, when a caller reads the form its writer gives.
-        if (!opened && end == ':') {
-            --index;
-            continue;
-        }
-        // Each item is a mob's object: a bare value or a list in its place refuses the file.
-        const bool scalar = !item.Content.empty() || item.Quoted;
-        if (scalar || (end == '[' && opened))
-            throw JSONTypeError("[" + std::to_string(index) + "]", TJSONKind::Object);
-        if (end == '[') {
-            opened = true;
-            --index;
-            continue;
-        }
-        if (end == ']') {
-            end = '\0';
-            break;
-        }
-        if (end == '{') {
-            try {
-                if (AddSpeciesItem(TSpecies::spDairy)->ReadJSON(s) == '}') {
-                    end = '\0';
-                    break;
-                }
-            } catch (const JSONTypeError& e) {
-                throw e.Within("[" + std::to_string(index) + "]");
-            }
-        } else {
-            --index;
-        }
-    }
+    const char end = ReadJSONObjects(s, [this] { return AddSpeciesItem(TSpecies::spDairy); });
     ResolveMobLinks();
     return end;
 }

@@ -11,6 +11,7 @@
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
+#include "farm/FarmWalks.h"
 #include "farm/Plan.h"
 #include "herd/CalvingIn.h"
 #include "herd/CalvingOut.h"
@@ -53,13 +54,7 @@ TSexType sexOf(const TMob& mob) {
 // The mobs of the source plan's enterprises of the species, in order.
 std::vector<TMob*> mobsOfSpecies(TPlan& plan, TSpecies species) {
     std::vector<TMob*> mobs;
-    TEnterpriseList& enterprises = plan.Enterprises();
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TEnterprise* enterprise = enterprises.GetEnterprise(e);
-        if (enterprise->Species() != species) continue;
-        for (int m = 0; m < enterprise->Mobs().Count(); ++m)
-            mobs.push_back(enterprise->Mobs().GetMob(m));
-    }
+    ForEachMobOfSpecies(plan.Enterprises(), species, [&mobs](TMob& mob) { mobs.push_back(&mob); });
     return mobs;
 }
 

@@ -1,5 +1,6 @@
 #include "indicators/GHGCalculators.h"
 
+#include "model/StdQuality.h"
 #include "platform/rtl/Error.h"
 
 #include <cmath>
@@ -131,8 +132,9 @@ float TGHGStock::SheepDMIntakeExponent() const {
 
 float TGHGStock::SheepDMFeedFactor() const {
     if (!IsLamb) return 1.0f;
-    const double ratio =
-        DMEaten > 0.0f ? static_cast<double>(MEEaten) / static_cast<double>(DMEaten) : 10.8;
+    const double ratio = DMEaten > 0.0f
+                             ? static_cast<double>(MEEaten) / static_cast<double>(DMEaten)
+                             : static_cast<double>(StdQuality);
     return toSingle(std::exp(0.05 * ratio));
 }
 

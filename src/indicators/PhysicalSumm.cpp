@@ -14,6 +14,7 @@
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
+#include "farm/FarmWalks.h"
 #include "farm/Plan.h"
 #include "finance/PlanFinancialPeriodList.h"
 #include "herd/AutoDryOff.h"
@@ -250,126 +251,118 @@ void TPhysicalSumm::Fill(TPlan& plan, bool isOffset, char /*aDenomCode*/,
     float lactHead = 0.0f;
     float calvedBCS = 0.0f;
     float calved = 0.0f;
-    TEnterpriseList& enterprises = plan.Enterprises();
-    for (int e = 0; e < enterprises.Count(); ++e) {
-        TEnterprise& enterprise = *enterprises.GetEnterprise(e);
-        if (enterprise.Species() != TSpecies::spDairy) continue;
-        TMobList& mobs = enterprise.Mobs();
-        for (int i = 0; i < mobs.Count(); ++i) {
-            auto* dairy = dynamic_cast<TDairy*>(mobs.GetMob(i));
-            if (!dairy) continue;
-            TStockPeriodList& mobStock = dairy->StockPeriods().AllUnits();
-            TMobPeriodList& mobPeriods = dairy->MobPeriods().AllUnits();
-            mobStock.SetOffsetYears(stock.OffsetYears());
-            mobPeriods.SetOffsetYears(stock.OffsetYears());
-            const bool heiferClass = summIsDairyHeifer(*dairy);
+    ForEachMobOfSpecies(plan.Enterprises(), TSpecies::spDairy, [&](TMob& mob) {
+        auto* dairy = dynamic_cast<TDairy*>(&mob);
+        if (!dairy) return;
+        TStockPeriodList& mobStock = dairy->StockPeriods().AllUnits();
+        TMobPeriodList& mobPeriods = dairy->MobPeriods().AllUnits();
+        mobStock.SetOffsetYears(stock.OffsetYears());
+        mobPeriods.SetOffsetYears(stock.OffsetYears());
+        const bool heiferClass = summIsDairyHeifer(*dairy);
 
-            for (int m = 0; m < months.Count(); ++m) {
-                const TMonth& month = *months.GetMonth(m);
-                if (!takesPart(month)) continue;
-                const std::int32_t code = month.Code();
-                const bool isCow = heiferClass && dairy->GetAge1(code) > SummCowAgeMonths;
-                for (std::int32_t third = 1; third <= 3; ++third) {
-                    TMobPeriodSet* mobSet = mobPeriods.GetMonthByCodeOffset(code, third, isOffset);
-                    TMobPeriod* first = mobSet ? mobSet->First() : nullptr;
-                    if (third == 1 && first) {
-                        TMobSubPeriod& opening = first->All();
-                        if (month.Month() == 7 && isCow) CowJulNum.Add(opening.NumberTot());
-                        if (month.Month() == 12) {
-                            DecLwtOnFarm.Add(static_cast<double>(opening.NumberOnFarm()) *
-                                             opening.StartLwt());
-                            DecNumOnFarm.Add(opening.NumberTot());
-                            if (isCow) {
-                                CowDecLwt.Add(static_cast<double>(opening.NumberTot()) *
-                                              opening.StartLwt());
-                                CowDecNum.Add(opening.NumberTot());
-                            }
+        for (int m = 0; m < months.Count(); ++m) {
+            const TMonth& month = *months.GetMonth(m);
+            if (!takesPart(month)) continue;
+            const std::int32_t code = month.Code();
+            const bool isCow = heiferClass && dairy->GetAge1(code) > SummCowAgeMonths;
+            for (std::int32_t third = 1; third <= 3; ++third) {
+                TMobPeriodSet* mobSet = mobPeriods.GetMonthByCodeOffset(code, third, isOffset);
+                TMobPeriod* first = mobSet ? mobSet->First() : nullptr;
+                if (third == 1 && first) {
+                    TMobSubPeriod& opening = first->All();
+                    if (month.Month() == 7 && isCow) CowJulNum.Add(opening.NumberTot());
+                    if (month.Month() == 12) {
+                        DecLwtOnFarm.Add(static_cast<double>(opening.NumberOnFarm()) *
+                                         opening.StartLwt());
+                        DecNumOnFarm.Add(opening.NumberTot());
+                        if (isCow) {
+                            CowDecLwt.Add(static_cast<double>(opening.NumberTot()) *
+                                          opening.StartLwt());
+                            CowDecNum.Add(opening.NumberTot());
                         }
                     }
-                    auto* dairySet = dynamic_cast<TDairyPeriodSet*>(mobSet);
-                    TStockPeriodSet* stockSet =
-                        mobStock.GetMonthByCodeOffset(code, third, isOffset);
-                    if (isCow) {
-                        if (stockSet) {
-                            const TStockData& data = stockSet->Data();
-                            summAddFeed(cows, data);
-                            const TStockSubData& all = data.InclOffFarm();
-                            const double number = all.All().Number().Daily();
-                            CowAvgLwt.Add(number * all.LiveWt().Daily());
-                            CowAvgNum.Add(number);
-                        }
-                        summAddBought(cows, *dairy, dairySet, code + delta, third);
+                }
+                auto* dairySet = dynamic_cast<TDairyPeriodSet*>(mobSet);
+                TStockPeriodSet* stockSet = mobStock.GetMonthByCodeOffset(code, third, isOffset);
+                if (isCow) {
+                    if (stockSet) {
+                        const TStockData& data = stockSet->Data();
+                        summAddFeed(cows, data);
+                        const TStockSubData& all = data.InclOffFarm();
+                        const double number = all.All().Number().Daily();
+                        CowAvgLwt.Add(number * all.LiveWt().Daily());
+                        CowAvgNum.Add(number);
                     }
-                    if (stockSet) summAddFeed(herd, stockSet->Data());
-                    summAddBought(herd, *dairy, dairySet, code + delta, third);
+                    summAddBought(cows, *dairy, dairySet, code + delta, third);
                 }
-            }
-
-            if (!heiferClass) continue;
-            // Lactation lengths of the cows that stop milking, or still milk at the range's end.
-            const TEventSet& events = dairy->Events().All();
-            for (int k = 0; k < events.Count(); ++k) {
-                TMobEvent& event = *events.GetEvent(k);
-                if (!summInRange(display, event.OffsetDateInt())) continue;
-                switch (event.EventType()) {
-                    case TMobEventType::etSale:
-                    case TMobEventType::etDeath:
-                    case TMobEventType::etTransferOut:
-                        if (const auto* disposal = dynamic_cast<const TDisposeEvent*>(&event)) {
-                            if (disposal->AvgLactDay() >= 1) {
-                                const auto sold = static_cast<float>(disposal->Sold());
-                                lactDays += sold * static_cast<float>(disposal->AvgLactDay());
-                                lactHead += sold;
-                            }
-                        }
-                        break;
-                    case TMobEventType::etMonthFinal:
-                        if (const auto* close = dynamic_cast<const TMonthFinal*>(&event)) {
-                            if (event.OffsetDateInt() == display.EndDateInt() &&
-                                close->AvgLactDay() > 0.0f) {
-                                lactDays += close->AvgLactNum() * close->AvgLactDay();
-                                lactHead += close->AvgLactNum();
-                            }
-                        }
-                        break;
-                    case TMobEventType::etNewDryOff:
-                        if (const auto* dryOff = dynamic_cast<const TNewDryOff*>(&event)) {
-                            if (dryOff->NewState() == TDryOffState::dosDry &&
-                                dryOff->AvgLactDay() > 0) {
-                                const auto sold = static_cast<float>(dryOff->Sold());
-                                lactDays += sold * static_cast<float>(dryOff->AvgLactDay());
-                                lactHead += sold;
-                            }
-                        }
-                        break;
-                    default:
-                        break;
-                }
-            }
-            const TAutoDryOffEventList& autoDryOffs = dairy->AutoDryOff().Events();
-            for (int k = 0; k < autoDryOffs.Count(); ++k) {
-                const TAutoDryOffEvent& dryOff = *autoDryOffs.GetDryOff(k);
-                if (!summInRange(display, dryOff.DateInt()) || dryOff.AvgLactDay() <= 0.0f)
-                    continue;
-                lactDays += static_cast<float>(dryOff.Number()) * dryOff.AvgLactDay();
-                lactHead += static_cast<float>(dryOff.Number());
-            }
-
-            // Condition at calving: the lactating head gained from one period to the next.
-            TMobPeriodSet& periods = mobPeriods.All();
-            for (int p = 1; p < periods.Count(); ++p) {
-                TMobPeriod& period = *periods.GetPeriod(p);
-                if (!display.GetMonthCodeInRange(period.MonthCode() - delta)) continue;
-                const float gained = static_cast<float>(
-                    period.Lact().NumberTot() - periods.GetPeriod(p - 1)->Lact().NumberTot());
-                const float bcs = period.Dry().StartBCS();
-                if (gained > 0.0f && bcs > 0.0f) {
-                    calved += gained;
-                    calvedBCS += gained * bcs;
-                }
+                if (stockSet) summAddFeed(herd, stockSet->Data());
+                summAddBought(herd, *dairy, dairySet, code + delta, third);
             }
         }
-    }
+
+        if (!heiferClass) return;
+        // Lactation lengths of the cows that stop milking, or still milk at the range's end.
+        const TEventSet& events = dairy->Events().All();
+        for (int k = 0; k < events.Count(); ++k) {
+            TMobEvent& event = *events.GetEvent(k);
+            if (!summInRange(display, event.OffsetDateInt())) continue;
+            switch (event.EventType()) {
+                case TMobEventType::etSale:
+                case TMobEventType::etDeath:
+                case TMobEventType::etTransferOut:
+                    if (const auto* disposal = dynamic_cast<const TDisposeEvent*>(&event)) {
+                        if (disposal->AvgLactDay() >= 1) {
+                            const auto sold = static_cast<float>(disposal->Sold());
+                            lactDays += sold * static_cast<float>(disposal->AvgLactDay());
+                            lactHead += sold;
+                        }
+                    }
+                    break;
+                case TMobEventType::etMonthFinal:
+                    if (const auto* close = dynamic_cast<const TMonthFinal*>(&event)) {
+                        if (event.OffsetDateInt() == display.EndDateInt() &&
+                            close->AvgLactDay() > 0.0f) {
+                            lactDays += close->AvgLactNum() * close->AvgLactDay();
+                            lactHead += close->AvgLactNum();
+                        }
+                    }
+                    break;
+                case TMobEventType::etNewDryOff:
+                    if (const auto* dryOff = dynamic_cast<const TNewDryOff*>(&event)) {
+                        if (dryOff->NewState() == TDryOffState::dosDry &&
+                            dryOff->AvgLactDay() > 0) {
+                            const auto sold = static_cast<float>(dryOff->Sold());
+                            lactDays += sold * static_cast<float>(dryOff->AvgLactDay());
+                            lactHead += sold;
+                        }
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
+        const TAutoDryOffEventList& autoDryOffs = dairy->AutoDryOff().Events();
+        for (int k = 0; k < autoDryOffs.Count(); ++k) {
+            const TAutoDryOffEvent& dryOff = *autoDryOffs.GetDryOff(k);
+            if (!summInRange(display, dryOff.DateInt()) || dryOff.AvgLactDay() <= 0.0f) continue;
+            lactDays += static_cast<float>(dryOff.Number()) * dryOff.AvgLactDay();
+            lactHead += static_cast<float>(dryOff.Number());
+        }
+
+        // Condition at calving: the lactating head gained from one period to the next.
+        TMobPeriodSet& periods = mobPeriods.All();
+        for (int p = 1; p < periods.Count(); ++p) {
+            TMobPeriod& period = *periods.GetPeriod(p);
+            if (!display.GetMonthCodeInRange(period.MonthCode() - delta)) continue;
+            const float gained = static_cast<float>(period.Lact().NumberTot() -
+                                                    periods.GetPeriod(p - 1)->Lact().NumberTot());
+            const float bcs = period.Dry().StartBCS();
+            if (gained > 0.0f && bcs > 0.0f) {
+                calved += gained;
+                calvedBCS += gained * bcs;
+            }
+        }
+    });
 
     DaysInMilk.Clear();
     if (lactHead > 0.0f) DaysInMilk.Add(static_cast<double>(lactDays) / lactHead);

@@ -9,43 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
 
 namespace verdane::meters {
-
-namespace {
-
-// The file's text as UTF-8: a byte-order mark selects UTF-8 or UTF-16 (either order), anything
-// else is Windows-1252.
-std::string feedReaderText(const std::vector<std::uint8_t>& bytes) {
-    const auto has = [&](std::initializer_list<std::uint8_t> mark) {
-        return bytes.size() >= mark.size() && std::equal(mark.begin(), mark.end(), bytes.begin());
-    };
-    if (has({0xEF, 0xBB, 0xBF})) return std::string(bytes.begin() + 3, bytes.end());
-    if (has({0xFF, 0xFE}) || has({0xFE, 0xFF})) {
-        const bool little = bytes[0] == 0xFF;
-        std::u32string text;
-        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-            const char32_t unit =
-                little ? (bytes[i] | (bytes[i + 1] << 8)) : ((bytes[i] << 8) | bytes[i + 1]);
-            if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
-                const char32_t low = little ? (bytes[i + 2] | (bytes[i + 3] << 8))
-                                            : ((bytes[i + 2] << 8) | bytes[i + 3]);
-                if (low >= 0xDC00 && low < 0xE000) {
-                    text += 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-                    i += 2;
-                    continue;
-                }
-            }
-            text += unit;
-        }
-        return Utf32ToUtf8(text);
-    }
-    return Cp1252ToUtf8(std::string(bytes.begin(), bytes.end()));
-}
-
-}  // namespace
 
 std::int32_t TFRRecord::PaddockID() const {
     std::int64_t value = 0;
@@ -173,7 +139,7 @@ void TFRData::ReadFromFile(const std::string& path) {
 
 void TFRData::ReadFromText(const std::vector<std::uint8_t>& bytes, const std::string& source) {
     Clear();
-    const std::string text = feedReaderText(bytes);
+    const std::string text = TextFileToUtf8(bytes);
     FeedReaderRecords records(text, source);
     std::vector<std::string> fields;
     int lineNumber = 0;

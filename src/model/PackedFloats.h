@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/ChunkBlocks.h"
+#include "model/Prefetch.h"
 
 #include <algorithm>
 #include <array>
@@ -118,6 +119,8 @@ public:
     }
     // The floats the block has room for (for tests and measurements).
     std::size_t capacity() const { return m_capacity; }
+    // Asks memory for the block, ahead of its reading or packing.
+    void prefetch() const { PrefetchBytes(m_packed, m_capacity * sizeof(float)); }
 
 private:
     static constexpr std::size_t Words = (N + 63) / 64;

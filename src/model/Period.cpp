@@ -1,5 +1,6 @@
 #include "model/Period.h"
 
+#include "model/PeriodList.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 
@@ -20,6 +21,7 @@ int dayOfMonth(std::int32_t date) {
 }  // namespace
 
 void TPeriod::SetStartDate(double date) {
+    if (FParent) FParent->NoteLayoutChange();
     FStartDate = wholeDay(date);
     FDays = FEndDate - FStartDate + 1;
     int year = 0, month = 0, day = 0;
@@ -35,6 +37,7 @@ void TPeriod::SetStartDate(double date) {
 }
 
 void TPeriod::SetEndDate(double date) {
+    if (FParent) FParent->NoteLayoutChange();
     FEndDate = wholeDay(date);
     const std::int32_t days = FEndDate - FStartDate + 1;
     if (days != FDays) SetDays(days);

@@ -7,6 +7,7 @@
 #include "model/AggregateDenominators.h"
 #include "model/OpenFarmsCalendar.h"
 #include "model/Period.h"
+#include "model/Prefetch.h"
 #include "model/RunningFillsKept.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
@@ -14,6 +15,7 @@
 #include "platform/rtl/Rounding.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace verdane {
@@ -41,8 +43,9 @@ TCalendar* farmCalendarOf(const TUndoObject* owner) {
 // Live RunningFillsKept guards of this thread.
 thread_local int runningFillsKept = 0;
 
-std::string spaces(int indent) {
-    return std::string(static_cast<std::size_t>(std::max(indent, 0)), ' ');
+std::uint64_t nextLayoutStamp() {
+    static std::atomic<std::uint64_t> count{0};
+    return count.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 }  // namespace
@@ -51,7 +54,8 @@ TPeriodList::TPeriodList(TUndoObject* owner, TPeriodSetClass setClass)
     : FParent(owner),
       FAll(setClass(this)),
       FMonthsByCode(std::make_unique<TPeriodSets>(this, setClass)),
-      FDisplay(setClass(this)) {}
+      FDisplay(setClass(this)),
+      m_layoutStamp(nextLayoutStamp()) {}
 
 TPeriodList::~TPeriodList() {
     FMonthsByCode.reset();
@@ -104,7 +108,12 @@ bool RunningFillsKept::Active() {
     return runningFillsKept > 0;
 }
 
+void TPeriodList::NoteLayoutChange() {
+    m_layoutStamp = nextLayoutStamp();
+}
+
 void TPeriodList::emptySets() {
+    m_filed.reset();
     FAll->Clear();
     FDisplay->Clear();
     FMonthsByCode->forEachSet([](TPeriodSet& set) { set.Clear(); });
@@ -113,14 +122,17 @@ void TPeriodList::emptySets() {
 void TPeriodList::Clear() {
     emptySets();
     FList.clear();
+    NoteLayoutChange();
 }
 
 std::vector<std::unique_ptr<TPeriod>> TPeriodList::TakePeriods() {
     emptySets();
+    NoteLayoutChange();
     return std::exchange(FList, {});
 }
 
 int TPeriodList::AddPeriod(std::unique_ptr<TPeriod> period) {
+    NoteLayoutChange();
     period->SetParent(this);
     FList.push_back(std::move(period));
     return GetItemCount() - 1;
@@ -129,6 +141,7 @@ int TPeriodList::AddPeriod(std::unique_ptr<TPeriod> period) {
 TPeriod* TPeriodList::InsertAfter(const TPeriod* existing, std::unique_ptr<TPeriod> period) {
     const int index = IndexOf(existing);
     if (index < 0) return nullptr;
+    NoteLayoutChange();
     period->SetParent(this);
     TPeriod* raw = period.get();
     FList.insert(FList.begin() + index + 1, std::move(period));
@@ -210,6 +223,7 @@ bool TPeriodList::GetDateInRange(double date) const {
 }
 
 void TPeriodList::SortByDate() {
+    NoteLayoutChange();
     std::stable_sort(FList.begin(), FList.end(), [](const auto& a, const auto& b) {
         return a->StartDateInt() < b->StartDateInt();
     });
@@ -219,6 +233,7 @@ void TPeriodList::RemoveEmpties() {
     const auto empty = [](const std::unique_ptr<TPeriod>& p) { return p->Days() == 0; };
     if (std::none_of(FList.begin(), FList.end(), empty)) return;
     emptySets();
+    NoteLayoutChange();
     FList.erase(std::remove_if(FList.begin(), FList.end(), empty), FList.end());
 }
 
@@ -264,10 +279,18 @@ void TPeriodList::RefreshSets() {
     // The periods of a month, and of a part of it, mostly lie one after the other: each such
     // stretch is filed at once.
     const std::size_t count = FList.size();
+    // The periods are read in list order, which need not be their order in memory (the
+    // per-block model makes its blocks' periods day by day across the blocks): each is asked
+    // of memory some periods ahead, so that the reads do not wait for them one by one.
+    constexpr std::size_t Ahead = 16;
+    for (std::size_t i = 0; i < std::min(count, Ahead); ++i) PrefetchBytes(FList[i].get(), 1);
     for (std::size_t first = 0; first < count;) {
         const std::int32_t code = FList[first]->MonthCode();
         std::size_t end = first + 1;
-        while (end < count && FList[end]->MonthCode() == code) ++end;
+        while (end < count && FList[end]->MonthCode() == code) {
+            if (end + Ahead < count) PrefetchBytes(FList[end + Ahead].get(), 1);
+            ++end;
+        }
         const bool inRun = run.GetMonthCodeInRange(code);
         const bool shown = display.GetMonthCodeInRange(code);
         TPeriodSet* month = inRun ? FMonthsByCode->GetItem(code, 0) : nullptr;
@@ -295,6 +318,23 @@ void TPeriodList::RefreshSets() {
     FAll->UpdateDays();
     FDisplay->UpdateDays();
     FMonthsByCode->UpdateDays();
+    m_filed = filingNow(cal);
+}
+
+TPeriodList::Filing TPeriodList::filingNow(const TCalendar& cal) const {
+    const TMonthRange& run = *cal.Run();
+    const TMonthRange& display = *cal.Display();
+    return {m_layoutStamp, run.Start1Code(), run.Count(), display.Start1Code(), display.Count()};
+}
+
+void TPeriodList::RenewSets() {
+    if (!m_filed || *m_filed != filingNow(SetsCalendar())) {
+        RefreshSets();
+        return;
+    }
+    FAll->ClearData();
+    FDisplay->ClearData();
+    FMonthsByCode->forEachSet([](TPeriodSet& set) { set.ClearData(); });
 }
 
 float TPeriodList::GetDenom(char code, std::int32_t day1, std::int32_t day2) const {
@@ -307,7 +347,7 @@ float TPeriodList::GetDenom(char code, std::int32_t day1, std::int32_t day2) con
 
 void TPeriodList::WriteJSON(std::string& out, std::string_view tag, int indent,
                             std::string_view comma, std::string_view code) {
-    const std::string pad = spaces(indent);
+    const std::string pad = Indentation(indent);
     std::string text = pad + "\"" + std::string(tag) + "\":";
     if (FList.empty()) {
         text += " null";
@@ -327,7 +367,7 @@ void TPeriodList::WriteJSON(std::string& out, std::string_view tag, int indent,
             if (TPeriodSet* set = FMonthsByCode->GetItem(months.GetMonth(i)->Code(), 0)) {
                 set->WriteJSON(text, "", indent + 2, itemComma, code);
             } else {
-                text += spaces(indent + 2) + "null";
+                text += Indentation(indent + 2) + "null";
                 text += itemComma;
                 text += LineEnd;
             }

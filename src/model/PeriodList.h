@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -103,6 +104,16 @@ public:
     // Files every period in the all set, in the month and third sets of its start month when that
     // lies in the run, and in the display set when it lies in the display range.
     void RefreshSets();
+    // As RefreshSets where the sets were filed for the periods and dates the list holds now and
+    // for the calendar's present run and display ranges: then the sets keep their periods and
+    // only the data they joined is cleared, without reading the periods again.
+    void RenewSets();
+
+    // Changes whenever the list's periods or their dates change; taken from a count of the
+    // process, so that no list answers a stamp another list (or this one) answered before.
+    std::uint64_t LayoutStamp() const { return m_layoutStamp; }
+    // What a change of the list's periods or of their dates calls.
+    void NoteLayoutChange();
 
     TPeriodSet& All() const { return *FAll; }
     TPeriodSet& Display() const { return *FDisplay; }
@@ -151,6 +162,18 @@ private:
     // Set when the list was touched (or set not intact) during the running fill.
     bool m_staleDuringFill = false;
     std::int32_t FLastPeriod = -1;
+    std::uint64_t m_layoutStamp;
+    // What the sets were last filed for by RefreshSets; none while not filed.
+    struct Filing {
+        std::uint64_t layout = 0;
+        std::int32_t runStart = 0;
+        std::int32_t runCount = 0;
+        std::int32_t displayStart = 0;
+        std::int32_t displayCount = 0;
+        bool operator==(const Filing&) const = default;
+    };
+    std::optional<Filing> m_filed;
+    Filing filingNow(const TCalendar& cal) const;
 };
 
 }  // namespace verdane

@@ -13,6 +13,12 @@ TPeriod* TPeriodSet::GetItem(int index) const {
     return FList[static_cast<std::size_t>(index)];
 }
 
+void TPeriodSet::ClearData() {
+    std::vector<TPeriod*> periods = std::move(FList);
+    Clear();
+    FList = std::move(periods);
+}
+
 void TPeriodSet::UpdateDays() {
     if (None()) return;
     SetDays(static_cast<std::int32_t>(Round(EndDate() - StartDate() + 1)));

@@ -43,6 +43,9 @@ public:
     void Reserve(std::size_t count) { FList.reserve(count); }
     // Kinds with data clear it as well.
     virtual void Clear() { FList.clear(); }
+    // Clears what the set's kind joined from its periods and keeps the periods (Clear, with the
+    // periods put back).
+    void ClearData();
     int Count() const { return static_cast<int>(FList.size()); }
     bool Any() const { return !FList.empty(); }
     bool None() const { return FList.empty(); }

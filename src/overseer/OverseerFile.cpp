@@ -13,7 +13,6 @@
 #include "stock/StockTypes.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace verdane {
 
@@ -25,34 +24,6 @@ std::string overseerTrimmed(std::string_view text) {
     while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
     while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
     return std::string(text.substr(first, last - first));
-}
-
-// The text decoded: a byte-order mark selects UTF-8 or UTF-16, else Windows-1252.
-std::string overseerText(const std::vector<std::uint8_t>& bytes) {
-    const auto has = [&](std::initializer_list<std::uint8_t> mark) {
-        return bytes.size() >= mark.size() && std::equal(mark.begin(), mark.end(), bytes.begin());
-    };
-    if (has({0xEF, 0xBB, 0xBF})) return std::string(bytes.begin() + 3, bytes.end());
-    if (has({0xFF, 0xFE}) || has({0xFE, 0xFF})) {
-        const bool little = bytes[0] == 0xFF;
-        std::u32string text;
-        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-            const char32_t unit =
-                little ? (bytes[i] | (bytes[i + 1] << 8)) : ((bytes[i] << 8) | bytes[i + 1]);
-            if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
-                const char32_t low = little ? (bytes[i + 2] | (bytes[i + 3] << 8))
-                                            : ((bytes[i + 2] << 8) | bytes[i + 3]);
-                if (low >= 0xDC00 && low < 0xE000) {
-                    text += 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-                    i += 2;
-                    continue;
-                }
-            }
-            text += unit;
-        }
-        return Utf32ToUtf8(text);
-    }
-    return Cp1252ToUtf8(std::string(bytes.begin(), bytes.end()));
 }
 
 std::vector<std::string> overseerLines(const std::string& text) {
@@ -156,7 +127,7 @@ void TOverseerFile::LoadFromBytes(const std::vector<std::uint8_t>& bytes) {
     if (bytes.size() > MaxTemplateBytes)
         throw FileError("The Overseer template is too large to open.");
     const std::vector<std::string> lines =
-        JoinContinuationLines(overseerLines(overseerText(bytes)));
+        JoinContinuationLines(overseerLines(TextFileToUtf8(bytes)));
     TOverseerObject* current = this;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string t = overseerTrimmed(lines[i]);

@@ -25,6 +25,8 @@
 #include "stock/SexObject.h"
 #include "stock/StockTypes.h"
 
+#include <array>
+
 namespace verdane {
 
 namespace {
@@ -40,6 +42,13 @@ std::int32_t clampedDay(std::int32_t day, std::int32_t month) {
     if (day <= 0) return 0;
     const int days = month >= 1 && month <= 12 ? stockRecMonthDays[month - 1] : 31;
     return day > days ? days : day;
+}
+
+// The list of a species by its index (0 sheep, 1 beef, 2 deer, 3 dairy); empty for any other.
+const std::vector<std::string>& ofSpecies(
+    int species, const std::array<const std::vector<std::string>*, 4>& lists) {
+    static const std::vector<std::string> none;
+    return species >= 0 && species < 4 ? *lists[static_cast<std::size_t>(species)] : none;
 }
 
 const std::vector<std::string>& stockRecClasses(int species) {
@@ -72,19 +81,7 @@ const std::vector<std::string>& stockRecClasses(int species) {
         "Milking Herd 1",         "Milking Herd 2", "Milking Herd 3",
         "R2 Heifers (pre calv.)", "Heifers",        "Calves (weaned)",
         "Calves (female)",        "Calves (male)",  "Bulls"};
-    static const std::vector<std::string> none;
-    switch (species) {
-        case 0:
-            return sheep;
-        case 1:
-            return beef;
-        case 2:
-            return deer;
-        case 3:
-            return dairy;
-        default:
-            return none;
-    }
+    return ofSpecies(species, {&sheep, &beef, &deer, &dairy});
 }
 
 const std::vector<std::string>& stockRecBreeds(int species) {
@@ -97,19 +94,7 @@ const std::vector<std::string>& stockRecBreeds(int species) {
         "Hereford", "Jersey",    "Limousin", "Maine Anjou", "Simmental", "South Devon"};
     static const std::vector<std::string> deer = {"Fallow", "Red", "Hybrid", "Elk"};
     static const std::vector<std::string> dairy = {"Friesian", "F x J Cross", "Jersey", "Ayrshire"};
-    static const std::vector<std::string> none;
-    switch (species) {
-        case 0:
-            return sheep;
-        case 1:
-            return beef;
-        case 2:
-            return deer;
-        case 3:
-            return dairy;
-        default:
-            return none;
-    }
+    return ofSpecies(species, {&sheep, &beef, &deer, &dairy});
 }
 
 // The 30 values of a list field: one per row, then "0" for each missing row.

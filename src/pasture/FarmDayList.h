@@ -2,6 +2,7 @@
 
 #include "Common/ChunkBlocks.h"
 #include "Common/UndoObject.h"
+#include "model/Prefetch.h"
 
 #include <cstdint>
 #include <deque>
@@ -143,6 +144,10 @@ public:
     TFarmDay& GetDay(int index);
     int Count() const { return static_cast<int>(m_count); }
     TFarmDay* Last() { return m_count == 0 ? nullptr : &FList[m_count - 1]; }
+    // Asks memory for the day the list grows by next, ahead of a model's day step.
+    void prefetchNext() const {
+        if (m_count < FList.size()) PrefetchBytes(&FList[m_count], sizeof(TFarmDay));
+    }
 
     // The mean daily quantity over first..last, dividing by every date of the span, also the
     // dates outside the run; 0 for a span that ends before it starts. The growth-rate ratio is

@@ -5,6 +5,7 @@
 #include "model/PeriodList.h"
 #include "model/PeriodListSet.h"
 #include "model/PeriodSet.h"
+#include "model/Prefetch.h"
 #include "pasture/ModelValues.h"
 #include "pasture/Pools.h"
 
@@ -63,6 +64,12 @@ public:
     float meanGrazeArea() const;
     // Whether the tree was made (for tests and measurements: the values read alike either way).
     bool holdsTree() const { return m_data.holdsTree(); }
+    // Ask memory ahead of a model's work on the period: for the period itself, and, once that
+    // has come, for its values.
+    void prefetch() const { PrefetchBytes(this, sizeof(TModelPeriod)); }
+    void prefetchValues() const {
+        if (!m_data.current()) m_data.values().prefetch();
+    }
     // Composition targets of controlled and uncontrolled pasture, percent.
     TPools& CtrlPct() { return FCtrlPct; }
     TPools& UnCtrlPct() { return FUnCtrlPct; }

@@ -48,6 +48,8 @@ public:
         std::array<float, ValueCount> m_floats{};
     };
     void setDays(float days) { m_days = days; }
+    // Asks memory for where the values are held, ahead of their loading or storing.
+    void prefetch() const { m_values.prefetch(); }
     // The feed data's mean grazing area total (hectares x days), as the tree holds it.
     float grazeAreaTotal() const;
     float days() const { return m_days; }

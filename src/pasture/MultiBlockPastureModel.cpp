@@ -86,6 +86,30 @@ float pastureAreaOn(TPastoralBlock& block, std::int32_t day) {
     return period ? period->Data().Area().Pasture() : 0.0f;
 }
 
+// The places, [begin, end), of the periods FindOrCreateToMatch(start, end, firstTime) answers
+// on a list of one period a day from first, count of them, and its scan position after (scanned):
+// such a list splits nothing, so the match is found from the dates alone, without reading a
+// period.
+struct DaySpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+DaySpan matchDays(std::int32_t first, std::size_t count, std::int32_t start, std::int32_t end,
+                  bool firstTime, std::int64_t& scanned) {
+    if (firstTime) scanned = -1;
+    const auto size = static_cast<std::int64_t>(count);
+    const std::int64_t startAt = std::int64_t{start} - first;
+    const std::int64_t endAt = std::int64_t{end} - first;
+    // A start or end that no period after the scan position has leaves its place at 0.
+    const std::int64_t low = startAt > scanned && startAt < size ? startAt : 0;
+    const std::int64_t high = endAt >= low && endAt < size ? endAt : 0;
+    scanned = high;
+    const std::int64_t from = std::max(low, startAt);
+    const std::int64_t to = std::min(high, endAt);
+    if (from > to) return {};
+    return {static_cast<std::size_t>(from), static_cast<std::size_t>(to) + 1};
+}
+
 // The list is one period a day from first to last.
 bool holdsDays(TModelPeriodList& periods, std::int32_t first, std::int32_t last) {
     if (periods.GetItemCount() != last - first + 1) return false;
@@ -101,15 +125,62 @@ bool holdsDays(TModelPeriodList& periods, std::int32_t first, std::int32_t last)
 const ClassInfo& TMultiBlockPastureModel::Info =
     RegisterClass<TMultiBlockPastureModel>("TMultiBlockPastureModel");
 
-// A block's day periods' land data and stock period rates, by the period's place in its list,
-// which periods took them and whose day means the pass wrote (empty when it wrote none).
+// What a block's day periods take from its land and stock periods, by the period's place in its
+// list, which periods took it and whose day means the pass wrote (empty when it wrote none), and
+// the block's farm units and decay records by the run's month parts. Read block by block every
+// day, so all of it is read off the block once, before the passes, and kept small: the rates
+// once for each land and stock period, and for each day the places of its periods' rates. Nothing
+// a run writes changes what it holds.
 struct TMultiBlockPastureModel::PeriodInputs {
     // The block's, none for a block without one.
     TPastureType* type = nullptr;
-    std::vector<TLandData*> land;
-    std::vector<std::optional<StockDemandRates>> demand;
+    float blockArea = 0.0f;
+    struct Land {
+        // As the period's mean grazing area reads it once its inputs are written.
+        float pasture = 0.0f;
+        LandInputRates rates;
+    };
+    std::vector<Land> lands;
+    std::vector<StockDemandRates> rates;
+    // The block's crops with the dates they return to pasture.
+    struct CropReturn {
+        std::int32_t date = 0;
+        float area = 0.0f;
+        // The crop's feed has a residual, of perHectare kg DM/ha.
+        bool withResidual = false;
+        float perHectare = 0.0f;
+    };
+    std::vector<CropReturn> crops;
+    static constexpr std::int32_t None = -1;
+    struct Day {
+        // The places in lands and rates of the day's land and stock periods, or None.
+        std::int32_t land = None;
+        std::int32_t rates = None;
+    };
+    std::vector<Day> days;
+    // By the run's month m and third t (1 to 3), at m * 3 + t - 1: the block's farm unit; at
+    // m * 4 + t, t 0 to 3: its decay record for the month (t 0) or its third, or none.
+    std::vector<TFarmlet*> units;
+    std::vector<TDecayRecord*> decays;
     std::vector<bool> written;
     std::vector<bool> meansWritten;
+    std::size_t meansWrittenCount = 0;
+    // The periods are the run before's: each is made new before its inputs are written.
+    bool renew = false;
+
+    const Land* landAt(std::size_t index) const {
+        const std::int32_t at = days.at(index).land;
+        return at == None ? nullptr : &lands[static_cast<std::size_t>(at)];
+    }
+    // The day's mean grazing area: its land's pasture, 0 without land.
+    float areaAt(std::size_t index) const {
+        const Land* land = landAt(index);
+        return land ? land->pasture : 0.0f;
+    }
+    const StockDemandRates* ratesAt(std::size_t index) const {
+        const std::int32_t at = days.at(index).rates;
+        return at == None ? nullptr : &rates[static_cast<std::size_t>(at)];
+    }
 
     // The list holds one period a day.
     static std::size_t indexOf(TModelPeriodList& periods, const TModelPeriod& period) {
@@ -121,12 +192,14 @@ struct TMultiBlockPastureModel::PeriodInputs {
 struct TMultiBlockPastureModel::BlockThird {
     TPastoralBlock* block = nullptr;
     TModelState* state = nullptr;
-    TModelPeriodSet* set = nullptr;
-    // The mean daily grazing area of the set: the block's mass over it weighs its share.
+    // The block's periods, one a day: those of the third are count from firstIndex on.
+    TModelPeriodList* periods = nullptr;
+    int count = 0;
+    // The mean daily grazing area of the third: the block's mass over it weighs its share.
     float setArea = 0.0f;
     TFarmlet* unit = nullptr;
-    // The place in the block's list of the set's first period (the periods are days in order)
-    // and the mean grazing area of each of the set's periods, read once for the third.
+    // The place in the block's list of the third's first period and the mean grazing area of
+    // each of the third's periods, read once for the third.
     std::size_t firstIndex = 0;
     std::vector<float> areas;
     TModelPeriod* period = nullptr;
@@ -221,7 +294,7 @@ void TMultiBlockPastureModel::Run(TPeriodList* sender) {
     m_UK = farm.Context().UK();
     m_farmResidual = VerdanePersist().GetAsBool("FarmResidual");
 
-    BuildPeriods();
+    buildPeriods(false);
     m_typeValues = std::make_unique<TypeValuesCache>();
     // Dropped in every outcome: a later call must not see this run's values.
     const DroppedOnExit dropValues(m_typeValues);
@@ -230,8 +303,10 @@ void TMultiBlockPastureModel::Run(TPeriodList* sender) {
     for (std::size_t i = 0; i < m_blocks.size(); ++i) {
         TPastoralBlock& block = *m_blocks[i];
         TModelPeriodList& periods = block.ModelPeriods();
+        m_inputs[i].renew = i < m_keptPeriods.size() && m_keptPeriods[i];
         PrepareInputs(periods, block.LandPeriods().AllUnits(), block, m_inputs[i]);
         PrepareDemand(periods, &plan.StockPeriods().GetByUnit(block.InitialUnit()), m_inputs[i]);
+        readUnitsAndDecays(block, m_inputs[i]);
         writeFirstInputs(periods, block, m_inputs[i]);
         block.ModelState().StartRun(LongTerm());
     }
@@ -258,8 +333,9 @@ void TMultiBlockPastureModel::Run(TPeriodList* sender) {
         for (int p = 0; p < periods.GetItemCount(); ++p) {
             auto& period = *static_cast<TModelPeriod*>(periods.GetItem(p));
             if (m_inputs[i].written[static_cast<std::size_t>(p)]) continue;
+            if (m_inputs[i].renew) period.Reset();
             TModelDataLoan loan(period);
-            writeInputs(period, *m_blocks[i], m_inputs[i], static_cast<std::size_t>(p));
+            writeInputs(period, m_inputs[i], static_cast<std::size_t>(p));
             loan.end();
         }
     }
@@ -267,11 +343,14 @@ void TMultiBlockPastureModel::Run(TPeriodList* sender) {
     for (std::size_t i = 0; i < m_blocks.size(); ++i) writeResults(*m_blocks[i], m_inputs[i]);
     for (TPastoralBlock* block : m_blocks) {
         block->ModelPeriods().SetIntact(true);
-        block->ModelPeriods().RefreshSets();
+        block->ModelPeriods().RenewSets();
     }
 }
 
 void TMultiBlockPastureModel::writeResults(TPastoralBlock& block, const PeriodInputs& inputs) {
+    // The pass wrote them all: nothing to read.
+    if (!inputs.meansWritten.empty() && inputs.meansWrittenCount == inputs.meansWritten.size())
+        return;
     TFarmDayList& days = block.ModelState().Days();
     TModelPeriodList& periods = block.ModelPeriods();
     TModelPeriodSet& all = periods.All();
@@ -289,6 +368,10 @@ void TMultiBlockPastureModel::writeResults(TPastoralBlock& block, const PeriodIn
 // Period inputs --------------------------------------------------------------------------------
 
 void TMultiBlockPastureModel::BuildPeriods() {
+    buildPeriods(true);
+}
+
+void TMultiBlockPastureModel::buildPeriods(bool resetKept) {
     TPlan& plan = *Plan();
     plan.StockPeriods().AllUnits().EnsureFilled();
     plan.LandPeriods().AllUnits().EnsureFilled();
@@ -296,32 +379,53 @@ void TMultiBlockPastureModel::BuildPeriods() {
     const std::int32_t first = run.StartDateInt();
     const std::int32_t last = run.EndDateInt();
     std::vector<TModelPeriodList*> made;
-    for (TPastoralBlock* block : m_blocks) {
-        block->ModelState().Days().Clear();
-        TModelPeriodList& periods = block->ModelPeriods();
+    std::vector<TModelPeriodList*> kept;
+    std::unordered_map<const TPeriodList*, BuiltDays> built;
+    m_keptPeriods.assign(m_blocks.size(), false);
+    for (std::size_t b = 0; b < m_blocks.size(); ++b) {
+        TPastoralBlock& block = *m_blocks[b];
+        block.ModelState().Days().Clear();
+        TModelPeriodList& periods = block.ModelPeriods();
         // The day periods of the run before, when it had the same days, are made new in place:
         // a period's data tree costs far more to make than to clear.
         // Their sets, filed by the run before over the same months, stay as they are: the run
-        // reads its periods through them but not their joined data, which the refresh at the
+        // reads its periods through them but not their joined data, which the renewal at the
         // run's end clears.
-        if (holdsDays(periods, first, last)) {
-            for (int i = 0; i < periods.GetItemCount(); ++i)
-                static_cast<TModelPeriod*>(periods.GetItem(i))->Reset();
+        // A list this model built for the same days and that nothing changed since (its layout
+        // stamp is the one it had then) holds them without its periods being read.
+        const auto before = m_builtDays.find(&periods);
+        const bool unchanged = before != m_builtDays.end() &&
+                               before->second == BuiltDays{periods.LayoutStamp(), first, last};
+        if (unchanged || holdsDays(periods, first, last)) {
             if (periods.All().Count() != periods.GetItemCount()) periods.RefreshSets();
+            kept.push_back(&periods);
+            m_keptPeriods[b] = true;
         } else {
             periods.Clear();
             made.push_back(&periods);
         }
     }
+    // Day by day across the blocks, as they lie in memory (below). A run makes each new as its
+    // inputs are first written instead.
+    if (resetKept)
+        for (std::int32_t day = 0; day <= last - first; ++day)
+            for (TModelPeriodList* periods : kept)
+                static_cast<TModelPeriod*>(periods->GetItem(day))->Reset();
     // Day by day across the blocks, in the order the day loop reads them: the blocks' periods
     // of one day lie together in memory, which every run walks as one stream whatever the
-    // number of blocks.
+    // number of blocks. Each ends on its day, as the period lengths of a list of the run's days
+    // are, set as it is made rather than in a walk of each list after.
     for (std::int32_t day = first; day <= last; ++day)
-        for (TModelPeriodList* periods : made) periods->Add().SetStartDate(day);
-    for (TModelPeriodList* periods : made) {
-        periods->UpdatePeriodLengths();
-        periods->RefreshSets();
-    }
+        for (TModelPeriodList* periods : made) {
+            TModelPeriod& period = periods->Add();
+            period.SetStartDate(day);
+            period.SetEndDate(day);
+        }
+    for (TModelPeriodList* periods : made) periods->RefreshSets();
+    // Lists of blocks gone are forgotten; a list made later at the same place has a new stamp.
+    for (TModelPeriodList* periods : kept) built[periods] = {periods->LayoutStamp(), first, last};
+    for (TModelPeriodList* periods : made) built[periods] = {periods->LayoutStamp(), first, last};
+    m_builtDays = std::move(built);
 }
 
 // The periods are the run's days (BuildPeriods), so matching them to the land and the stock
@@ -334,60 +438,77 @@ void TMultiBlockPastureModel::PrepareInputs(TModelPeriodList& periods, TLandPeri
     // The run goes on for such a block, with the values of land without pasture.
     inputs.type = dynamic_cast<TPastureType*>(block.PastureType());
     if (!inputs.type) WarningHandler::Warn("No Pasture Type defined for block " + block.Name());
-    inputs.land.assign(static_cast<std::size_t>(periods.GetItemCount()), nullptr);
+    inputs.blockArea = block.Area();
+    inputs.crops.clear();
+    TCropList& crops = block.Crops();
+    for (int c = 0; c < crops.Count(); ++c) {
+        TCrop& crop = *crops.GetCrop(c);
+        const TFeed* feed = crop.Feed();
+        const bool withResidual = feed && feed->HasResidual();
+        inputs.crops.push_back({static_cast<std::int32_t>(crop.Date2()), crop.Area(), withResidual,
+                                withResidual ? feed->Residual() : 0.0f});
+    }
+    const auto count = static_cast<std::size_t>(periods.GetItemCount());
+    inputs.days.assign(count, {});
+    inputs.lands.clear();
+    if (count == 0) return;
+    const std::int32_t first = periods.GetItem(0)->StartDateInt();
+    std::int64_t scanned = -1;
     TLandPeriodSet& landAll = land.All();
     for (int l = 0; l < landAll.Count(); ++l) {
         TLandPeriod& landPeriod = *landAll.GetPeriod(l);
         TLandData& landData = landPeriod.Data();
-        TModelPeriodSet& matched =
-            periods.FindOrCreateToMatch(landPeriod.StartDateInt(), landPeriod.EndDateInt(), l == 0);
-        for (int i = 0; i < matched.Count(); ++i)
-            inputs.land.at(PeriodInputs::indexOf(periods, *matched.GetPeriod(i))) = &landData;
+        const DaySpan span = matchDays(first, count, landPeriod.StartDateInt(),
+                                       landPeriod.EndDateInt(), l == 0, scanned);
+        inputs.lands.push_back({landData.Area().Pasture(), LandInputRates::of(landData)});
+        const auto at = static_cast<std::int32_t>(inputs.lands.size() - 1);
+        for (std::size_t i = span.begin; i < span.end; ++i) inputs.days[i].land = at;
     }
 }
 
 void TMultiBlockPastureModel::PrepareDemand(TModelPeriodList& periods, TStockPeriodList* stock,
                                             PeriodInputs& inputs) {
-    inputs.demand.assign(static_cast<std::size_t>(periods.GetItemCount()), std::nullopt);
+    const auto count = static_cast<std::size_t>(periods.GetItemCount());
+    inputs.rates.clear();
+    inputs.days.resize(count);
+    for (PeriodInputs::Day& day : inputs.days) day.rates = PeriodInputs::None;
     if (!stock) return;
+    const std::int32_t first = count > 0 ? periods.GetItem(0)->StartDateInt() : 0;
+    std::int64_t scanned = -1;
     TStockPeriodSet& all = stock->All();
     for (int s = 0; s < all.Count(); ++s) {
         TStockPeriod& stockPeriod = *all.GetPeriod(s);
-        TModelPeriodSet& matched = periods.FindOrCreateToMatch(stockPeriod.StartDateInt(),
-                                                               stockPeriod.EndDateInt(), s == 0);
-        const StockDemandRates rates = stockPeriod.withData(
-            [](TStockData& data) { return StockDemandRates::of(data.OnFarm(), false); });
-        for (int i = 0; i < matched.Count(); ++i)
-            inputs.demand.at(PeriodInputs::indexOf(periods, *matched.GetPeriod(i))) = rates;
+        const DaySpan span = matchDays(first, count, stockPeriod.StartDateInt(),
+                                       stockPeriod.EndDateInt(), s == 0, scanned);
+        inputs.rates.push_back(stockPeriod.withData(
+            [](TStockData& data) { return StockDemandRates::of(data.OnFarm(), false); }));
+        const auto at = static_cast<std::int32_t>(inputs.rates.size() - 1);
+        for (std::size_t i = span.begin; i < span.end; ++i) inputs.days[i].rates = at;
     }
 }
 
-void TMultiBlockPastureModel::writeInputs(TModelPeriod& period, TPastoralBlock& block,
-                                          PeriodInputs& inputs, std::size_t index) {
+void TMultiBlockPastureModel::writeInputs(TModelPeriod& period, PeriodInputs& inputs,
+                                          std::size_t index) {
     inputs.written[index] = true;
-    TLandData* landData = inputs.land[index];
-    const std::optional<StockDemandRates>& rates = inputs.demand[index];
-    if (landData) {
+    const PeriodInputs::Land* land = inputs.landAt(index);
+    const StockDemandRates* rates = inputs.ratesAt(index);
+    if (land) {
         // Model periods lie within the land period, so it is the one holding their mid dates.
-        const float pasture = landData->Area().Pasture();
+        const float pasture = land->pasture;
         const auto days = static_cast<float>(period.Days());
-        writeLandInputs(period, *landData);
-        TCropList& crops = block.Crops();
-        for (int c = 0; c < crops.Count(); ++c) {
-            TCrop& crop = *crops.GetCrop(c);
-            if (static_cast<std::int32_t>(crop.Date2()) != period.EndDateInt()) continue;
-            const TFeed* feed = crop.Feed();
-            if (feed && feed->HasResidual()) {
-                period.SetCropResidualTot(period.CropResidualTot() +
-                                          crop.Area() * feed->Residual());
-                period.SetCropResidualArea(period.CropResidualArea() + crop.Area());
+        writeLandInputs(period, land->rates);
+        for (const PeriodInputs::CropReturn& crop : inputs.crops) {
+            if (crop.date != period.EndDateInt()) continue;
+            if (crop.withResidual) {
+                period.SetCropResidualTot(period.CropResidualTot() + crop.area * crop.perHectare);
+                period.SetCropResidualArea(period.CropResidualArea() + crop.area);
             } else {
-                period.SetCropResidualDefaultArea(period.CropResidualDefaultArea() + crop.Area());
+                period.SetCropResidualDefaultArea(period.CropResidualDefaultArea() + crop.area);
             }
         }
         TModelData& data = period.Data();
         data.Feed().GrazeArea().SetAllTotals(pasture * days);
-        data.Feed().FarmArea().SetAllTotals(block.Area() * days);
+        data.Feed().FarmArea().SetAllTotals(inputs.blockArea * days);
         PastureTypeMeans means(period);
         if (inputs.type && m_typeValues)
             means.add(&m_typeValues->of(*inputs.type, period), pasture);
@@ -405,8 +526,9 @@ void TMultiBlockPastureModel::writeFirstInputs(TModelPeriodList& periods, TPasto
     TModelPeriodSet& all = periods.All();
     if (all.Any()) {
         TModelPeriod& first = *all.GetPeriod(0);
+        if (inputs.renew) first.Reset();
         TModelDataLoan loan(first);
-        writeInputs(first, block, inputs, PeriodInputs::indexOf(periods, first));
+        writeInputs(first, inputs, PeriodInputs::indexOf(periods, first));
         loan.end();
         // The first day's composition targets are the land's; the demand does not touch them.
         first.withData(
@@ -419,30 +541,24 @@ void TMultiBlockPastureModel::writeFirstInputs(TModelPeriodList& periods, TPasto
     state.FInitPctDead = block.InitialPctDead();
 }
 
-float TMultiBlockPastureModel::periodGrazeArea(const TModelPeriod& period,
-                                               const PeriodInputs* inputs, std::size_t index) {
-    if (!inputs || inputs->written.at(index)) return period.meanGrazeArea();
-    const auto count = static_cast<float>(period.Days());
-    const TLandData* land = inputs->land.at(index);
-    // As writeInputs stores it and the grazing area's daily mean reads it.
-    return land && count > 0.0f ? land->Area().Pasture() * count / count : 0.0f;
+TModelPeriod& TMultiBlockPastureModel::periodAt(const BlockThird& at, int q) {
+    return static_cast<TModelPeriod&>(*at.periods->GetItem(static_cast<int>(at.firstIndex) + q));
 }
 
-void TMultiBlockPastureModel::readSetAreas(BlockThird& at) {
+void TMultiBlockPastureModel::readSetAreas(BlockThird& at, const PeriodInputs* inputs,
+                                           std::size_t firstIndex) {
     at.areas.clear();
     at.setArea = 0.0f;
-    if (!at.set) return;
-    TModelPeriodList& periods = at.block->ModelPeriods();
-    if (at.set->Count() > 0) at.firstIndex = PeriodInputs::indexOf(periods, *at.set->GetPeriod(0));
+    at.firstIndex = firstIndex;
+    // The periods are days: each weighs 1.
     double weighted = 0.0;
     double days = 0.0;
-    for (int q = 0; q < at.set->Count(); ++q) {
-        const TModelPeriod& period = *at.set->GetPeriod(q);
-        const float mean =
-            periodGrazeArea(period, at.inputs, PeriodInputs::indexOf(periods, period));
+    for (int q = 0; q < at.count; ++q) {
+        const std::size_t index = firstIndex + static_cast<std::size_t>(q);
+        const float mean = inputs ? inputs->areaAt(index) : periodAt(at, q).meanGrazeArea();
         at.areas.push_back(mean);
-        weighted += static_cast<double>(mean) * period.Days();
-        days += period.Days();
+        weighted += static_cast<double>(mean);
+        days += 1.0;
     }
     // As the set's own mean (AvgGrazeAreaX) reads it once every period has its inputs.
     at.setArea = days > 0.0 ? static_cast<float>(weighted / days) : 0.0f;
@@ -469,43 +585,81 @@ void TMultiBlockPastureModel::RunDays(bool firstPass) {
         std::none_of(m_coverDays.begin(), m_coverDays.end(), [](bool on) { return on; });
     for (PeriodInputs& inputs : m_inputs) {
         inputs.meansWritten.clear();
+        inputs.meansWrittenCount = 0;
         if (meansInPass) inputs.meansWritten.assign(inputs.written.size(), false);
     }
-    TFarmletData& farmlets = Plan()->Farmlets();
     TMonthList& months = Cal()->Run()->Months();
     std::vector<BlockThird> thirds(m_blocks.size());
     for (int m = 0; m < months.Count(); ++m) {
-        const std::int32_t code = months.GetMonth(m)->Code();
-        for (TPastoralBlock* block : m_blocks) {
-            TModelState& state = block->ModelState();
+        const TMonth& month = *months.GetMonth(m);
+        for (std::size_t i = 0; i < m_blocks.size(); ++i) {
+            TModelState& state = m_blocks[i]->ModelState();
             state.FDeficit = 0.0f;
-            if (TDecayRecord* record = block->Decay().GetByCode(code, 0))
+            if (TDecayRecord* record = decayRecord(i, m, month.Code(), 0))
                 record->FCover = state.Mass().Total();
         }
         for (int third = 1; third <= 3; ++third) {
+            // The third's days, from the 1st, 11th or 21st of the month: one period each (the
+            // model periods of the block's set for the month and third).
+            const std::int32_t start = month.StartDateInt() + 10 * (third - 1);
+            const std::int32_t end = third < 3 ? start + 9 : month.EndDateInt();
+            const auto firstIndex = static_cast<std::size_t>(start - m_firstDay);
             for (std::size_t i = 0; i < m_blocks.size(); ++i) {
                 TPastoralBlock& block = *m_blocks[i];
                 BlockThird& at = thirds[i];
                 at.block = &block;
                 at.state = &block.ModelState();
-                if (TDecayRecord* record = block.Decay().GetByCode(code, third))
+                if (TDecayRecord* record = decayRecord(i, m, month.Code(), third))
                     record->FCover = at.state->Mass().Total();
-                at.set = block.ModelPeriods().GetMonthByCode(code, third);
+                at.periods = &block.ModelPeriods();
+                at.count = end - start + 1;
                 // The first pass writes each period's inputs as its day comes, in the tree the
                 // pass then uses.
-                at.inputs = firstPass && i < m_inputs.size() ? &m_inputs[i] : nullptr;
-                readSetAreas(at);
-                at.unit = farmlets.GetUnit(block.Allocation().GetByMonth1(code, third));
+                const PeriodInputs* inputs = i < m_inputs.size() ? &m_inputs[i] : nullptr;
+                at.inputs = firstPass && inputs ? &m_inputs[i] : nullptr;
+                readSetAreas(at, inputs, firstIndex);
+                at.unit = unitOf(i, m, month.Code(), third);
             }
-            if (thirds.front().set) runThird(thirds, firstPass);
+            runThird(thirds, firstPass);
+        }
+    }
+}
+
+TDecayRecord* TMultiBlockPastureModel::decayRecord(std::size_t block, int month, std::int32_t code,
+                                                   int part) const {
+    if (block < m_inputs.size())
+        return m_inputs[block].decays.at(static_cast<std::size_t>(month * 4 + part));
+    return m_blocks[block]->Decay().GetByCode(code, part);
+}
+
+TFarmlet* TMultiBlockPastureModel::unitOf(std::size_t block, int month, std::int32_t code,
+                                          int third) const {
+    if (block < m_inputs.size())
+        return m_inputs[block].units.at(static_cast<std::size_t>(month * 3 + third - 1));
+    return Plan()->Farmlets().GetUnit(m_blocks[block]->Allocation().GetByMonth1(code, third));
+}
+
+void TMultiBlockPastureModel::readUnitsAndDecays(TPastoralBlock& block, PeriodInputs& inputs) {
+    TFarmletData& farmlets = Plan()->Farmlets();
+    TMonthList& months = Cal()->Run()->Months();
+    inputs.units.clear();
+    inputs.decays.clear();
+    for (int m = 0; m < months.Count(); ++m) {
+        const std::int32_t code = months.GetMonth(m)->Code();
+        for (int part = 0; part <= 3; ++part) {
+            inputs.decays.push_back(block.Decay().GetByCode(code, part));
+            if (part > 0)
+                inputs.units.push_back(
+                    farmlets.GetUnit(block.Allocation().GetByMonth1(code, part)));
         }
     }
 }
 
 void TMultiBlockPastureModel::lendPeriod(BlockThird& at) {
+    const bool first = at.inputs && !at.inputs->written.at(at.index);
+    if (first && at.inputs->renew) at.period->Reset();
     at.loan.emplace(*at.period);
-    if (at.inputs && !at.inputs->written.at(at.index))
-        writeInputs(*at.period, *at.block, *at.inputs, at.index);
+    if (first) writeInputs(*at.period, *at.inputs, at.index);
     at.area = at.period->Data().GetGrazeArea(TPeriodPos::ppMean);
 }
 
@@ -514,7 +668,8 @@ void TMultiBlockPastureModel::endPeriod(BlockThird& at, std::size_t block) {
         std::vector<bool>& written = m_inputs[block].meansWritten;
         if (!written.empty()) {
             writeDayMeans(at.state->Days(), *at.period);
-            written.at(at.index) = true;
+            if (!written.at(at.index)) ++m_inputs[block].meansWrittenCount;
+            written[at.index] = true;
         }
     }
     at.loan->end();
@@ -533,13 +688,13 @@ void TMultiBlockPastureModel::sumUnits(const std::vector<BlockThird>& blocks) {
     }
 }
 
-// The block's part of its unit's animals that its books carry for the period: its share of the
+// The block's part of its unit's animals that its books carry for the day: its share of the
 // unit's pasture mass; while the unit has none (when every block grazes with share 1 and eats
 // nothing), its share of the unit's grazing area, else an equal part. The unit's removed dry
 // matter and head count are so booked once over its blocks.
-void TMultiBlockPastureModel::bookUnitShare(BlockThird& at, std::size_t block) {
+void TMultiBlockPastureModel::bookUnitShare(BlockThird& at, std::size_t block, bool firstDay) {
     if (block >= m_inputs.size()) return;
-    const std::optional<StockDemandRates>& rates = m_inputs[block].demand.at(at.index);
+    const StockDemandRates* rates = m_inputs[block].ratesAt(at.index);
     if (!rates) return;
     const auto unit = std::find_if(m_unitDays.begin(), m_unitDays.end(),
                                    [&at](const UnitDay& day) { return day.unit == at.unit; });
@@ -551,16 +706,31 @@ void TMultiBlockPastureModel::bookUnitShare(BlockThird& at, std::size_t block) {
         part = at.areas.at(at.index - at.firstIndex) / unit->area;
     else if (unit != m_unitDays.end() && unit->blocks > 0)
         part = 1.0f / static_cast<float>(unit->blocks);
-    const auto days = static_cast<float>(at.period->Days());
+    // Day by day: over a period of several days the part follows the blocks' masses as the
+    // grazing does (the day's animals per head stay the stock period's).
     TFeedData& feed = at.period->Data().Feed();
-    feed.DMNet().SetTotal(days * rates->removedDM * part);
-    feed.HeadCount().SetTotal(days * rates->number * part);
+    const float removed = rates->removedDM * part;
+    const float head = rates->number * part;
+    feed.DMNet().SetTotal(firstDay ? removed : feed.DMNet().Total() + removed);
+    feed.HeadCount().SetTotal(firstDay ? head : feed.HeadCount().Total() + head);
 }
 
 bool TMultiBlockPastureModel::isCoverDay(std::int32_t date) const {
     const std::int64_t at = std::int64_t{date} - m_firstDay;
     return at >= 0 && at < static_cast<std::int64_t>(m_coverDays.size()) &&
            m_coverDays[static_cast<std::size_t>(at)];
+}
+
+inline void TMultiBlockPastureModel::prefetchDay(const std::vector<BlockThird>& blocks,
+                                                 std::size_t block, int step) {
+    if (block >= blocks.size() || !blocks[block].period) return;
+    const BlockThird& at = blocks[block];
+    if (step == 0) {
+        at.period->prefetch();
+    } else {
+        at.period->prefetchValues();
+        at.state->Days().prefetchNext();
+    }
 }
 
 // A day-long period without a cover event, with the farm's residual setting off, touches no
@@ -581,14 +751,17 @@ bool TMultiBlockPastureModel::runDayBlockByBlock(std::vector<BlockThird>& blocks
         at.unit->SetTempMass(at.unit->TempMass() + at.block->TempMass());
     }
     sumUnits(blocks);
+    for (std::size_t i = 0; i < blocks.size() && i < 2; ++i) prefetchDay(blocks, i, 0);
     for (std::size_t i = 0; i < blocks.size(); ++i) {
+        prefetchDay(blocks, i + 2, 0);
+        prefetchDay(blocks, i + 1, 1);
         BlockThird& at = blocks[i];
         if (!at.period) continue;
         lendPeriod(at);
         startModelPeriod(*at.state, *at.period, at.area);
         const float unitMass = at.unit->TempMass();
         const float share = unitMass > 0.0f ? at.block->TempMass() / unitMass : 1.0f;
-        bookUnitShare(at, i);
+        bookUnitShare(at, i, true);
         GrazeDay(*at.block, *at.period, 0, true, true, share);
         UpdateControl(*at.block, *at.period);
         GrowDay(*at.block, *at.period, 0, firstPass);
@@ -602,10 +775,10 @@ bool TMultiBlockPastureModel::runDayBlockByBlock(std::vector<BlockThird>& blocks
 
 void TMultiBlockPastureModel::runThird(std::vector<BlockThird>& blocks, bool firstPass) {
     TFarmletData& farmlets = Plan()->Farmlets();
-    const int count = blocks.front().set->Count();
+    const int count = blocks.front().count;
     for (int q = 0; q < count; ++q) {
         for (BlockThird& at : blocks) {
-            at.period = at.set && q < at.set->Count() ? at.set->GetPeriod(q) : nullptr;
+            at.period = q < at.count ? &periodAt(at, q) : nullptr;
             at.index = at.firstIndex + static_cast<std::size_t>(q);
         }
         if (runDayBlockByBlock(blocks, firstPass)) continue;
@@ -631,7 +804,7 @@ void TMultiBlockPastureModel::runThird(std::vector<BlockThird>& blocks, bool fir
                 if (!at.period) continue;
                 const float unitMass = at.unit->TempMass();
                 const float share = unitMass > 0.0f ? at.block->TempMass() / unitMass : 1.0f;
-                if (day == 0) bookUnitShare(at, i);
+                bookUnitShare(at, i, day == 0);
                 GrazeDay(*at.block, *at.period, day, day == 0, day == days - 1, share);
             }
             for (BlockThird& at : blocks) {

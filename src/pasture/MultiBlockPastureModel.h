@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace verdane {
@@ -11,6 +12,7 @@ namespace verdane {
 struct ClassInfo;
 struct TFarmDay;
 class TLandPeriodList;
+class TDecayRecord;
 class TFarmlet;
 class TModelPeriod;
 class TModelPeriodList;
@@ -56,6 +58,9 @@ public:
 
 private:
     struct BlockThird;
+    // BuildPeriods; the run's periods kept from the run before are made new when resetKept,
+    // else left to the run to renew as it first writes each (m_keptPeriods says which).
+    void buildPeriods(bool resetKept);
     void runThird(std::vector<BlockThird>& blocks, bool firstPass);
     // The day of a day-long period, block by block, where no block's day reads another's;
     // false, having done nothing, where one may.
@@ -66,27 +71,35 @@ private:
     // Writes the day means the pass keeps for the period, then stores its tree back.
     void endPeriod(BlockThird& at, std::size_t index);
     bool isCoverDay(std::int32_t date) const;
+    // Asks memory for what the block's day will work on, some blocks ahead of it, whatever
+    // their places in memory: step 0 its period, step 1 (after) its values and day record.
+    static void prefetchDay(const std::vector<BlockThird>& blocks, std::size_t block, int step);
     // The day's grazing area and blocks of each farm unit of the blocks.
     void sumUnits(const std::vector<BlockThird>& blocks);
-    // Writes the block's part of its unit's removed dry matter and head count into its period;
-    // block is its place in the run's blocks.
-    void bookUnitShare(BlockThird& at, std::size_t block);
+    // Writes the block's part of its unit's removed dry matter and head count on the day into
+    // its period, adding it to the days before but on the period's first; block is its place in
+    // the run's blocks.
+    void bookUnitShare(BlockThird& at, std::size_t block, bool firstDay);
     void closePeriod(std::vector<BlockThird>& blocks, std::size_t index);
     void applyCoverEvents(std::int32_t date);
     // Marks the run's days on which the plan's or a block's log holds a point.
     void markCoverDays();
     // The period's inputs, in a tree lent to it; index is its place in the list.
-    void writeInputs(TModelPeriod& period, TPastoralBlock& block, PeriodInputs& inputs,
-                     std::size_t index);
+    void writeInputs(TModelPeriod& period, PeriodInputs& inputs, std::size_t index);
     // The first period's inputs, the block's starting composition and the model state's start.
     void writeFirstInputs(TModelPeriodList& periods, TPastoralBlock& block, PeriodInputs& inputs);
-    // The mean grazing area of each period of the block's third and of the whole set. On the
-    // first pass (inputs given) the periods still without inputs answer their land's pasture
-    // area, as their inputs will hold.
-    static void readSetAreas(BlockThird& at);
-    // A period's mean grazing area without a tree; index is its place in the list.
-    static float periodGrazeArea(const TModelPeriod& period, const PeriodInputs* inputs,
-                                 std::size_t index);
+    // The mean grazing area of each period of the block's third and of the whole set, from the
+    // block's inputs for the run (as its periods hold them once written) when given, else from
+    // the periods; firstIndex is the place of the third's first day in the block's list.
+    static void readSetAreas(BlockThird& at, const PeriodInputs* inputs, std::size_t firstIndex);
+    // The block's q-th period of the third.
+    static TModelPeriod& periodAt(const BlockThird& at, int q);
+    // The block's decay record for the run's month (its code) and part (0 for the month, else
+    // its third), and its farm unit for the month's third: from its inputs during a run.
+    TDecayRecord* decayRecord(std::size_t block, int month, std::int32_t code, int part) const;
+    TFarmlet* unitOf(std::size_t block, int month, std::int32_t code, int third) const;
+    // The block's farm units and decay records by the run's month parts, into its inputs.
+    void readUnitsAndDecays(TPastoralBlock& block, PeriodInputs& inputs);
     // The day means of the block's periods, but for those the pass wrote.
     void writeResults(TPastoralBlock& block, const PeriodInputs& inputs);
 
@@ -101,6 +114,17 @@ private:
     // By day from the run's first: the days applyCoverEvents looks at. A run adds points only on
     // days that hold one already.
     std::vector<bool> m_coverDays;
+    // The block lists the last BuildPeriods left one period a day from first to last, with their
+    // layout stamp then.
+    struct BuiltDays {
+        std::uint64_t stamp = 0;
+        std::int32_t first = 0;
+        std::int32_t last = 0;
+        bool operator==(const BuiltDays&) const = default;
+    };
+    std::unordered_map<const TPeriodList*, BuiltDays> m_builtDays;
+    // By block of the run: whether BuildPeriods kept its periods from the run before.
+    std::vector<bool> m_keptPeriods;
     // Per farm unit of the day's blocks: its grazing area and blocks.
     struct UnitDay {
         TFarmlet* unit = nullptr;

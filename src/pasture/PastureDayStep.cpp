@@ -203,14 +203,27 @@ void PastureTypeMeans::write(TModelPeriod& period) const {
     input.SetNoDecay(0.0f);
 }
 
+LandInputRates LandInputRates::of(TLandData& land) {
+    LandInputRates rates;
+    const float graze = land.GetGrazeArea(TPeriodPos::ppMean);
+    rates.pot1 = land.PGRSimple().Daily();
+    rates.adj1 = land.PGRAdjusted().Daily();
+    rates.pgr = land.PGRAdjusted().GetDailyPer(graze);
+    rates.ngr = land.NGrowth().GetDailyPer(graze);
+    return rates;
+}
+
 void writeLandInputs(TModelPeriod& period, TLandData& land) {
+    writeLandInputs(period, LandInputRates::of(land));
+}
+
+void writeLandInputs(TModelPeriod& period, const LandInputRates& rates) {
     TModelData& data = period.Data();
     const auto days = static_cast<float>(period.Days());
-    const float graze = land.GetGrazeArea(TPeriodPos::ppMean);
-    data.Pasture().Growth().Pot1().SetTotal(land.PGRSimple().Daily() * days);
-    data.Pasture().Growth().Adj1().SetTotal(land.PGRAdjusted().Daily() * days);
-    data.Input().SetPGR(land.PGRAdjusted().GetDailyPer(graze));
-    data.Input().SetNGR(land.NGrowth().GetDailyPer(graze));
+    data.Pasture().Growth().Pot1().SetTotal(rates.pot1 * days);
+    data.Pasture().Growth().Adj1().SetTotal(rates.adj1 * days);
+    data.Input().SetPGR(rates.pgr);
+    data.Input().SetNGR(rates.ngr);
 }
 
 void writeInitialComposition(TPastoralBlock& block, const TInputData& first) {

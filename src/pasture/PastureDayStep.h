@@ -66,8 +66,22 @@ private:
     float m_noDecay = 0.0f;
 };
 
+// The daily rates of a land period's data that the model periods it holds take as their growth
+// inputs.
+struct LandInputRates {
+    static LandInputRates of(TLandData& land);
+
+    // kg DM a day: simple and adjusted potential growth.
+    float pot1 = 0.0f;
+    float adj1 = 0.0f;
+    // kg DM per grazing hectare a day: adjusted potential growth and nitrogen growth.
+    float pgr = 0.0f;
+    float ngr = 0.0f;
+};
+
 // The potential growth totals and the growth inputs of the period from a land period's data.
 void writeLandInputs(TModelPeriod& period, TLandData& land);
+void writeLandInputs(TModelPeriod& period, const LandInputRates& rates);
 
 // The block's initial green and dead percentages from the targets of a run's first model
 // period at its initial control. The model's own write: it notifies no further than the block,

@@ -494,22 +494,17 @@ void TQAIssueList::CheckTransfers() {
     for (const auto& [species, issue] : balanced) {
         std::int64_t out = 0;
         std::int64_t in = 0;
-        for (int e = 0; e < enterprises.Count(); ++e) {
-            TEnterprise* enterprise = enterprises.GetEnterprise(e);
-            if (enterprise->Species() != species) continue;
-            TMobList& mobs = enterprise->Mobs();
-            for (int m = 0; m < mobs.Count(); ++m) {
-                TEventSet& events = qaDisplayEvents(*mobs.GetMob(m));
-                for (int i = 0; i < events.Count(); ++i) {
-                    TMobEvent* event = events.GetEvent(i);
-                    if (auto* transferOut = dynamic_cast<TTransferOut*>(event)) {
-                        if (transferOut->Dest().OffFarm()) out += transferOut->Sold();
-                    } else if (auto* transferIn = dynamic_cast<TTransferIn*>(event)) {
-                        if (transferIn->Source().OffFarm()) in += transferIn->Number();
-                    }
+        ForEachMobOfSpecies(enterprises, species, [&](TMob& mob) {
+            TEventSet& events = qaDisplayEvents(mob);
+            for (int i = 0; i < events.Count(); ++i) {
+                TMobEvent* event = events.GetEvent(i);
+                if (auto* transferOut = dynamic_cast<TTransferOut*>(event)) {
+                    if (transferOut->Dest().OffFarm()) out += transferOut->Sold();
+                } else if (auto* transferIn = dynamic_cast<TTransferIn*>(event)) {
+                    if (transferIn->Source().OffFarm()) in += transferIn->Number();
                 }
             }
-        }
+        });
         if (out != in) AddIssue(issue, owner.Name());
     }
 

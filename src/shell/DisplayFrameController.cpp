@@ -11,11 +11,7 @@
 #include "shell/FrameDisplay.h"
 #include "shell/PageName.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -323,10 +319,12 @@ PageDumpView makePageDumpView(const TDisplayFrameController& controller, TStoreO
 
 class DisplayFrameConsoleWriter : public TPageDumpWriter {
 public:
-    TPageDumpResult DataDumpPage(const TPageDumpRequest& request, std::ostream& to) override {
+    TPageDumpResult DataDumpPage(const TPageDumpRequest& request,
+                                 std::ostream& standardOutput) override {
         const TDisplayFrameController controller;
-        return controller.DataDumpPage(request.SelObject, request.SelUnit, request.PageName,
-                                       request.DataBandOnly, to);
+        return controller.DataDumpPage(request.SelObject, request.SelUnit, request.FileName,
+                                       request.PageName, request.DataBandOnly, request.Append,
+                                       standardOutput);
     }
 };
 
@@ -350,56 +348,20 @@ const TFrameDisplayClass* TDisplayFrameController::FrameByName(const TStoreObjec
 }
 
 TPageDumpResult TDisplayFrameController::DataDumpPage(TStoreObject* SelObject, int SelUnit,
-                                                      const std::string& APageName,
-                                                      bool DataBandOnly, std::ostream& to) const {
-    TPageDumpResult result = TPageDumpResult::NoPage;
-    const PageDumpView view = makePageDumpView(*this, SelObject, SelUnit, APageName, result);
-    if (view) view->ExportToFile(to, DataBandOnly);
-    return result;
-}
-
-TPageDumpResult TDisplayFrameController::DataDumpPage(TStoreObject* SelObject, int SelUnit,
                                                       const std::string& AFileName,
                                                       const std::string& APageName,
-                                                      bool DataBandOnly, bool AAppend) const {
+                                                      bool DataBandOnly, bool AAppend,
+                                                      std::ostream& standardOutput) const {
     if (LowerCasePageName(APageName) == "version") {
-        AtomicFileStream file(AFileName);
-        file << GetVersionString() << '\n';
-        file.Commit();
+        WriteOutputFile(AFileName, standardOutput, false,
+                        [](std::ostream& to) { to << GetVersionString() << '\n'; });
         return TPageDumpResult::Written;
     }
     TPageDumpResult result = TPageDumpResult::NoPage;
     const PageDumpView view = makePageDumpView(*this, SelObject, SelUnit, APageName, result);
     if (!view) return result;
-    std::ifstream old;
-    if (AAppend) {
-        std::error_code error;
-        if (!std::filesystem::exists(AFileName, error))
-            throw FileSystemError(
-                "Cannot append to the file \"" + AFileName + "\": it does not exist.",
-                "it does not exist");
-        if (!std::filesystem::is_regular_file(AFileName, error))
-            throw FileSystemError(
-                "Cannot append to the file \"" + AFileName + "\": it is not a file.",
-                "it is not a file");
-        old.open(AFileName, std::ios::binary);
-        if (!old)
-            throw FileSystemError(
-                "Cannot append to the file \"" + AFileName + "\": it cannot be read.",
-                "it cannot be read");
-    }
-    AtomicFileStream file(AFileName);
-    file.exceptions(std::ios::badbit);
-    if (AAppend) {
-        std::copy(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>(),
-                  std::ostreambuf_iterator<char>(file));
-        if (old.bad())
-            throw FileSystemError(
-                "Cannot append to the file \"" + AFileName + "\": it cannot be read.",
-                "it cannot be read");
-    }
-    view->ExportToFile(file, DataBandOnly);
-    file.Commit();
+    WriteOutputFile(AFileName, standardOutput, AAppend,
+                    [&](std::ostream& to) { view->ExportToFile(to, DataBandOnly); });
     return result;
 }
 

@@ -24,18 +24,15 @@ public:
                                           const std::string& AText) const;
 
     // Writes the table of page APageName for SelObject and SelUnit into the text file
-    // AFileName, after its old bytes when AAppend (the file must exist then), else anew; the
-    // file is replaced only once all is written, so a failure leaves it as it was. "version"
-    // (any case) writes only the version line into a new file whatever AAppend says. A page with
-    // no view leaves the file untouched and answers NoPage, or NotAvailable when the page's
-    // class is not registered yet. A view without a text export raises; so do file errors.
+    // AFileName (into `standardOutput` when it is empty), after its old bytes when AAppend (the
+    // file must exist then), else anew; the file is replaced only once all is written, so a
+    // failure leaves it as it was (WriteOutputFile). "version" (any case) writes only the
+    // version line, anew whatever AAppend says. A page with no view leaves the file untouched
+    // and answers NoPage, or NotAvailable when the page's class is not registered yet. A view
+    // without a text export raises; so do file errors.
     TPageDumpResult DataDumpPage(TStoreObject* SelObject, int SelUnit, const std::string& AFileName,
-                                 const std::string& APageName, bool DataBandOnly,
-                                 bool AAppend) const;
-    // The same into an open stream (the caller owns the output, and appends by having written
-    // the old bytes first); "version" is the caller's. Nothing is written unless Written.
-    TPageDumpResult DataDumpPage(TStoreObject* SelObject, int SelUnit, const std::string& APageName,
-                                 bool DataBandOnly, std::ostream& to) const;
+                                 const std::string& APageName, bool DataBandOnly, bool AAppend,
+                                 std::ostream& standardOutput) const;
 };
 
 // One row of the page table: its page name (normalised, lower-cased, trailing spaces kept), the

@@ -79,6 +79,8 @@ TEST(FarmFileForm, FailuresAreTypedAndToldInTheConsolesWords) {
          "it is of file version 5999, which this program does not read."},
         {"cut short", std::make_exception_ptr(StreamReadError()),
          "the file ends too soon; it is cut short."},
+        {"unknown class", std::make_exception_ptr(UnknownClassError("a stock event of kind 5")),
+         "it holds a stock event of kind 5, which this program cannot read."},
         {"other", std::make_exception_ptr(FileError("Invalid calendar range")),
          "Invalid calendar range"},
     };
@@ -94,6 +96,8 @@ TEST(FarmFileForm, FailuresAreTypedAndToldInTheConsolesWords) {
     EXPECT_EQ(std::string(UnsupportedVersionError(10001).what()),
               "Unable to open this file (10001)");
     EXPECT_EQ(UnsupportedVersionError(10001).Version(), 10001);
+    EXPECT_EQ(std::string(UnknownClassError("a mob of species 7").what()),
+              "The file holds a mob of species 7, which has no class that reads it.");
 }
 
 }  // namespace

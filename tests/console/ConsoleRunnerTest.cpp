@@ -28,6 +28,7 @@
 #include "herd/Purchase.h"
 #include "herd/TransferOut.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/zip/Zip.h"
 #include "stock/PriceList.h"
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <functional>
@@ -667,10 +669,6 @@ TEST_F(FarmActions, FailuresReportOnStandardErrorAndLeaveNoOutputFile) {
          {m_farm, m_output, "/S9", "/MJ"},
          1,
          "No operand was selected.\n"},
-        {"version page of no operand",
-         {m_farm, m_output, "/S9", "/R", "version"},
-         1,
-         "No operand was selected.\n"},
         {"a cover report not built yet",
          {m_farm, m_output, "cover4"},
          2,
@@ -749,18 +747,22 @@ TEST(ConsoleRunner, OutputsTheUserMayNotReadOrWriteAreRefused) {
     }
 }
 
-// Stands in for the screens' page dump: one page, "notes", whose line tells what was asked, and
-// one, "weather", whose screen is not built yet.
+// Stands in for the page registry's page dump: one page, "notes", whose line tells what was
+// asked, written into the output as the registry writes it, and one, "weather", whose screen is
+// not built yet.
 class NotesPageWriter : public TPageDumpWriter {
 public:
-    TPageDumpResult DataDumpPage(const TPageDumpRequest& request, std::ostream& to) override {
+    TPageDumpResult DataDumpPage(const TPageDumpRequest& request,
+                                 std::ostream& standardOutput) override {
         requests.push_back(request);
         std::string page = request.PageName;
         for (char& c : page) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (page == "weather") return TPageDumpResult::NotAvailable;
         if (page != "notes") return TPageDumpResult::NoPage;
-        to << "Notes of " << request.SelObject->Name() << (request.DataBandOnly ? ", data" : "")
-           << "\n";
+        WriteOutputFile(request.FileName, standardOutput, request.Append, [&](std::ostream& to) {
+            to << "Notes of " << request.SelObject->Name() << (request.DataBandOnly ? ", data" : "")
+               << "\n";
+        });
         return TPageDumpResult::Written;
     }
     std::vector<TPageDumpRequest> requests;
@@ -879,6 +881,9 @@ TEST_F(FarmActions, APageGoesToTheRegisteredWriterWithItsFlags) {
         ASSERT_EQ(writer.requests.size(), 1u);
         const TPageDumpRequest& request = writer.requests[0];
         EXPECT_EQ(request.SelUnit, -1);
+        const bool named =
+            std::find(c.arguments.begin(), c.arguments.end(), m_output) != c.arguments.end();
+        EXPECT_EQ(request.FileName, named ? m_output : "");
         EXPECT_EQ(request.Append, c.append);
         EXPECT_EQ(request.DataBandOnly, c.dataBandOnly);
     }
@@ -895,20 +900,30 @@ TEST_F(FarmActions, TheCoverReportNeedsNoOperand) {
     EXPECT_EQ(readFile(m_output), whole.out);
 }
 
-TEST_F(FarmActions, TheVersionPageIsTheVersionAloneWhateverIsAppended) {
+// "version" is a page name like any other here: the page registry answers it (its own tests pin
+// the version line), so that it has one home.
+TEST_F(FarmActions, TheVersionPageGoesToThePageRegistryAsItIs) {
     NotesPageWriter writer;
-    for (TPageDumpWriter* registered :
-         {static_cast<TPageDumpWriter*>(nullptr), static_cast<TPageDumpWriter*>(&writer)}) {
-        SCOPED_TRACE(registered ? "with a page writer" : "without one");
-        const PageDumpWriterScope scope(registered);
-        m_folder.write("out.txt", "old\n");
-        const RunResult result = run({m_farm, m_output, "/R", "Version", "/A"});
-        EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.err, "");
-        EXPECT_EQ(readFile(m_output), GetVersionString() + "\n");
-        EXPECT_EQ(run({m_farm, "/R", "version"}).out, GetVersionString() + "\n");
-    }
-    EXPECT_TRUE(writer.requests.empty());
+    const PageDumpWriterScope scope(&writer);
+    m_folder.write("out.txt", "old\n");
+    const RunResult result = run({m_farm, m_output, "/R", "Version", "/A"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "No page is named \"Version\".\n");
+    EXPECT_EQ(readFile(m_output), "old\n");
+    ASSERT_EQ(writer.requests.size(), 1u);
+    EXPECT_EQ(writer.requests[0].PageName, "Version");
+    EXPECT_EQ(writer.requests[0].FileName, m_output);
+    EXPECT_TRUE(writer.requests[0].Append);
+    // The page is of the first operand, which an empty selection lacks.
+    const RunResult noOperand = run({m_farm, m_output, "/S9", "/R", "version"});
+    EXPECT_EQ(noOperand.status, 1);
+    EXPECT_EQ(noOperand.err, "No operand was selected.\n");
+    EXPECT_EQ(writer.requests.size(), 1u);
+    // Without the registry's writer no page is available, "version" neither.
+    const PageDumpWriterScope none(nullptr);
+    const RunResult unregistered = run({m_farm, "/R", "version"});
+    EXPECT_EQ(unregistered.status, 2);
+    EXPECT_EQ(unregistered.out, "");
 }
 
 TEST_F(FarmActions, AFileErrorNamesTheFileAndTheReason) {
@@ -930,6 +945,51 @@ TEST_F(FarmActions, AFileErrorNamesTheFileAndTheReason) {
         const RunResult result = run({c.source, m_output, "/N"});
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.err, "Cannot open the farm file \"" + c.source + "\": " + c.reason + "\n");
+        EXPECT_FALSE(std::filesystem::exists(m_output));
+    }
+}
+
+// A file of the fixed-order form whose mob holds an event of a kind that form has no class for:
+// made by the writer, then the event's kind byte set by hand. It is reported as such, not as a
+// file cut short.
+TEST_F(FarmActions, AnEventKindWithoutAClassInTheFixedOrderFormIsNamed) {
+    TFarm farm(nullptr);
+    farm.SetName("Kinds");
+    auto* enterprise = static_cast<TEnterprise*>(farm.Plan()->Enterprises().AddItem());
+    TMob& mob = *enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy);
+    mob.Events()
+        .AddEventByType(TMobEventType::etDeath)
+        ->SetEventDate(farm.FarmCal()->Run()->StartDate() + 40);
+    const std::string written = m_folder / "written.vdnd";
+    farm.SaveToFile(written);
+    const std::string bytes = readFile(written);
+    MemoryStream events;
+    mob.Events().WriteStream(events);
+    const std::string list = asText(events.Bytes());
+    const std::size_t at = bytes.find(list);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.find(list, at + 1), std::string::npos);
+    // The list's count (32 bits), then the kind byte of its one event.
+    const std::size_t kind = at + 4;
+    ASSERT_EQ(static_cast<std::uint8_t>(bytes[kind]),
+              static_cast<std::uint8_t>(TMobEventType::etDeath));
+    EXPECT_EQ(run({written, "/N"}).out, "Kinds\n");
+    const struct {
+        std::uint8_t kind;
+        std::string reason;
+    } cases[] = {
+        {5, "it holds a stock event of kind 5, which this program cannot read."},
+        {30, "it holds a stock event of kind 30 (UnitMove), which this program cannot read."},
+        {200, "it holds a stock event of kind 200, which this program cannot read."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        std::string patched = bytes;
+        patched[kind] = static_cast<char>(c.kind);
+        const std::string source = m_folder.write("Kinds.vdnd", patched);
+        const RunResult result = run({source, m_output, "/N"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "Cannot open the farm file \"" + source + "\": " + c.reason + "\n");
         EXPECT_FALSE(std::filesystem::exists(m_output));
     }
 }

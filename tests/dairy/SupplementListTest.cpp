@@ -1,12 +1,15 @@
 #include "dairy/SupplementList.h"
 
+#include "../platform/ScratchFolder.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoProperty.h"
 #include "SupplementTestSupport.h"
 #include "farm/Blocks.h"
+#include "farm/FarmData.h"
 #include "farm/FarmFile.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
+#include "farm/Warnings.h"
 #include "land/CropList.h"
 #include "platform/notify/PleaseWait.h"
 #include "platform/rtl/MemoryStream.h"
@@ -291,7 +294,6 @@ TEST_F(SupplementListTest, PurchasedCropFeedsAreSplitIntoBoughtVersions) {
     std::vector<std::string> shown;
     PleaseWaitHandler progress([&shown](const std::string& text, int) { shown.push_back(text); },
                                nullptr, nullptr);
-    SetPurchasedCropsSplit(false);
     supps().ConvertPurchasedCrops();
     EXPECT_EQ(hay.FeedClass(), TFeedClass::fcBought);
     EXPECT_EQ(hay.Name(), "Hay bought");
@@ -302,7 +304,6 @@ TEST_F(SupplementListTest, PurchasedCropFeedsAreSplitIntoBoughtVersions) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "Updating feeds for " + m_farm.Plan()->Name() + "...");
     EXPECT_FALSE(produced.NeedsUpdate());
-    SetPurchasedCropsSplit(false);
 }
 
 TEST_F(SupplementListTest, ConvertingAWholeFarmLeavesNoHistoryInAnyPlan) {
@@ -333,18 +334,42 @@ TEST_F(SupplementListTest, DietFeedingThatStockCannotCoverMovesToTheBoughtVersio
     produced.SetBought(June, 1, 1);
     produced.SetNeedsUpdate(true);
     feedDry(silage, June, 1, 2);
-    SetPurchasedCropsSplit(false);
-    supps().ConvertPurchasedCrops();
+    EXPECT_TRUE(supps().ConvertPurchasedCrops());
     TFeed* bought = m_farm.Feeds().FindByName("Silage bought");
     ASSERT_NE(bought, nullptr);
     TDairyFeed* moved = m_mob->Intake().Feeds().GetFeedByType(bought);
     ASSERT_NE(moved, nullptr);
-    EXPECT_TRUE(PurchasedCropsSplit());
     const float kept = m_mob->Intake().Feeds().GetFeedByType(&silage)->Dry().GetDMRemoved(June, 1);
     EXPECT_GT(moved->Dry().GetDMRemoved(June, 1), 0.0f);
     EXPECT_FLOAT_EQ(kept + moved->Dry().GetDMRemoved(June, 1), 2);
     EXPECT_TRUE(m_mob->Intake().CheckInventory());
-    SetPurchasedCropsSplit(false);
+}
+
+// A split is told by the load whose read made it, never by a later one: a conversion of a farm
+// in memory (a copy through the tagged form, a test) leaves nothing for the next file opened.
+TEST_F(SupplementListTest, ASplitOutsideALoadIsNotToldByTheNextLoad) {
+    TFeed& silage = addFeed("Silage");
+    addCrop(silage).SetRawYieldPerHa(0);
+    TSupplement& produced = supp(silage);
+    produced.SetOpenOnHand(10);
+    produced.SetBought(June, 1, 1);
+    produced.SetNeedsUpdate(true);
+    feedDry(silage, June, 1, 2);
+    ConvertPurchasedCrops(m_farm);
+    ASSERT_NE(m_mob->Intake().Feeds().GetFeedByType(m_farm.Feeds().FindByName("Silage bought")),
+              nullptr);
+    verdane::testing::ScratchFolder folder;
+    const std::string clean = folder / "Clean.vdnd";
+    {
+        TFarm other(nullptr);
+        other.SetName("Clean");
+        other.SaveToZipFile2(clean);
+    }
+    std::vector<std::string> warnings;
+    const WarningHandler shown([&warnings](const std::string& text) { warnings.push_back(text); });
+    TFarmData root(nullptr);
+    EXPECT_EQ(OpenFarmFile(root, clean).Name(), "Clean");
+    EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 TEST_F(SupplementListTest, RemovingWholeMilkPurgesWhatTheListsKeepForIt) {

@@ -2,6 +2,7 @@
 
 #include "../Common/TestTree.h"
 #include "Common/Calendar.h"
+#include "Common/FarmFileForm.h"
 #include "Common/FileVersion.h"
 #include "FarmTestSupport.h"
 #include "farm/Allocation.h"
@@ -396,7 +397,7 @@ TEST_F(EnterpriseTest, TheListBefore5531IsACountOfSpeciesAndMobRecords) {
     MemoryStream mob = Bytes().i32(1).u8(3).i32(0).stream();
     EXPECT_THROW(list().ReadStream(mob), FileError);
     MemoryStream species = Bytes().i32(1).u8(4).i32(0).stream();
-    EXPECT_THROW(list().ReadStream(species), FileError);
+    EXPECT_THROW(list().ReadStream(species), UnknownClassError);
     MemoryStream tooMany = Bytes().i32(1000).stream();
     EXPECT_THROW(list().ReadStream(tooMany), FileError);
     MemoryStream negative = Bytes().i32(-1).stream();

@@ -57,6 +57,22 @@ TEST_F(FarmWalksTest, AnyMobStopsAtTheFirstThatHolds) {
     EXPECT_EQ(asked, mobs);
 }
 
+TEST_F(FarmWalksTest, TheMobsOfOneSpeciesAreThoseOfItsEnterprises) {
+    const std::vector<TMob*> mobs = addMobs();
+    // Every mob is of the dairy class; the enterprise's species decides.
+    TEnterprise& sheep = *plan().Enterprises().GetEnterprise(0);
+    sheep.SetSpecies(TSpecies::spSheep);
+    const auto visitedOf = [&](TSpecies species) {
+        std::vector<TMob*> visited;
+        ForEachMobOfSpecies(plan().Enterprises(), species,
+                            [&visited](TMob& mob) { visited.push_back(&mob); });
+        return visited;
+    };
+    EXPECT_EQ(visitedOf(TSpecies::spSheep), (std::vector<TMob*>{mobs[0], mobs[1]}));
+    EXPECT_EQ(visitedOf(TSpecies::spDairy), (std::vector<TMob*>{mobs[2]}));
+    EXPECT_EQ(visitedOf(TSpecies::spDeer), std::vector<TMob*>{});
+}
+
 TEST_F(FarmWalksTest, PastoralBlocksAreWalkedInListOrder) {
     EXPECT_FALSE(AnyPastoralBlock(plan(), [](TPastoralBlock&) { return true; }));
     TPastoralBlock* north = &addBlock();

@@ -1,5 +1,6 @@
 #include "herd/EventList.h"
 
+#include "Common/FarmFileForm.h"
 #include "Common/FileVersion.h"
 #include "MobTestSupport.h"
 #include "farm/FarmletData.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace verdane::test {
@@ -164,11 +166,23 @@ TEST_F(EventListTest, TheLegacyFormLeavesOutUnitMovesAndRefusesKindsWithoutAClas
     s.Seek(0);
     events().ReadStream(s);
     EXPECT_EQ(kinds(), std::vector{TMobEventType::etPurchase});
-    MemoryStream bad;
-    bad.WriteInt32(1);
-    bad.WriteUInt8(30);
-    bad.Seek(0);
-    EXPECT_THROW(events().ReadStream(bad), FileError);
+    // A kind without a class in this form names itself: a unit move, or a kind of no class.
+    for (const auto& [kind, name] :
+         {std::pair<std::uint8_t, std::string>{30, "a stock event of kind 30 (UnitMove)"},
+          {2, "a stock event of kind 2 (Shear)"},
+          {5, "a stock event of kind 5"}}) {
+        SCOPED_TRACE(kind);
+        MemoryStream bad;
+        bad.WriteInt32(1);
+        bad.WriteUInt8(kind);
+        bad.Seek(0);
+        try {
+            events().ReadStream(bad);
+            ADD_FAILURE() << "read";
+        } catch (const UnknownClassError& e) {
+            EXPECT_EQ(e.Name(), name);
+        }
+    }
 }
 
 TEST_F(EventListTest, ALegacyListOlderThan5559DiscardsItsOldRecords) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -448,6 +449,102 @@ TEST_F(PeriodListTest, UpdatePeriodLengthsEndsPeriodsAtTheNextStartOrTheMonthEnd
         EXPECT_EQ(list.GetItem(static_cast<int>(i))->EndDateInt(), ends[i]);
         EXPECT_EQ(list.GetItem(static_cast<int>(i))->Days(), ends[i] - starts[i] + 1);
     }
+}
+
+// What changes the periods of a list or their dates gives it a new layout stamp; filing its sets,
+// reading it and touching it do not. No list answers a stamp another list answered.
+TEST_F(PeriodListTest, EveryChangeOfThePeriodsOrTheirDatesChangesTheLayoutStamp) {
+    addThirds(2020, 6, 2);
+    TPeriod* first = list.GetItem(0);
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+        bool changes;
+    };
+    const Step steps[] = {
+        {"refresh sets", [&] { list.RefreshSets(); }, false},
+        {"renew sets", [&] { list.RenewSets(); }, false},
+        {"touch and look up",
+         [&] {
+             list.Touch();
+             list.GetItemByDate(day(2020, 6, 5));
+         },
+         false},
+        {"add", [&] { add(day(2020, 8, 1), day(2020, 8, 31)); }, true},
+        {"start date", [&] { first->SetStartDate(day(2020, 6, 2)); }, true},
+        {"end date", [&] { first->SetEndDate(day(2020, 6, 9)); }, true},
+        {"insert", [&] { list.InsertAfter(first, std::make_unique<TPeriod>(nullptr)); }, true},
+        {"sort", [&] { list.SortByDate(); }, true},
+        {"remove empties", [&] { list.RemoveEmpties(); }, true},
+        {"take", [&] { list.AddPeriod(std::move(list.TakePeriods().front())); }, true},
+        {"clear", [&] { list.Clear(); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const std::uint64_t before = list.LayoutStamp();
+        step.run();
+        EXPECT_EQ(list.LayoutStamp() != before, step.changes);
+    }
+    TPeriodList other{&owner};
+    EXPECT_NE(other.LayoutStamp(), list.LayoutStamp());
+}
+
+// Renewing the sets of a list filed for its periods as they are and for the calendar's ranges
+// keeps the sets and what they hold and clears what a set kind joined; any change of the
+// periods, their dates or the ranges files them again, as RefreshSets does.
+TEST_F(PeriodListTest, RenewSetsFilesAgainOnlyWhatChanged) {
+    struct JoiningSet : TPeriodSet {
+        using TPeriodSet::TPeriodSet;
+        void Clear() override {
+            TPeriodSet::Clear();
+            joined = false;
+        }
+        bool joined = true;
+    };
+    TPeriodList joining{&owner, &CreatePeriodSet<JoiningSet>};
+    const auto addTo = [&joining](std::int32_t start, std::int32_t end) {
+        auto period = std::make_unique<TPeriod>(&joining);
+        period->SetStartDate(start);
+        period->SetEndDate(end);
+        joining.AddPeriod(std::move(period));
+    };
+    for (int m = 0; m < 24; ++m) {
+        const int y = 2020 + (5 + m) / 12;
+        const int mo = (5 + m) % 12 + 1;
+        addTo(day(y, mo, 1), day(y, mo, DaysInAMonth(y, mo)));
+    }
+    const auto june = [&joining] {
+        return static_cast<JoiningSet*>(joining.MonthsByCode().GetItem(202006, 0));
+    };
+    // Never filed: filed now.
+    joining.RenewSets();
+    ASSERT_EQ(joining.Display().Count(), 12);
+    JoiningSet* filed = june();
+    ASSERT_EQ(filed->Count(), 1);
+    filed->joined = true;
+    static_cast<JoiningSet&>(joining.All()).joined = true;
+    joining.RenewSets();
+    EXPECT_EQ(june(), filed);
+    EXPECT_EQ(filed->Count(), 1);
+    EXPECT_FALSE(filed->joined);
+    EXPECT_FALSE(static_cast<JoiningSet&>(joining.All()).joined);
+    EXPECT_EQ(joining.All().Count(), 24);
+    EXPECT_EQ(joining.All().Days(), day(2022, 5, 31) - day(2020, 6, 1) + 1);
+
+    farm.setDisplay(202106, 6);
+    joining.RenewSets();
+    EXPECT_EQ(joining.Display().Count(), 6);
+    EXPECT_EQ(joining.Display().StartDateInt(), day(2021, 6, 1));
+
+    // June moved into July: July's set holds both.
+    joining.GetItem(0)->SetStartDate(day(2020, 7, 1));
+    joining.RenewSets();
+    EXPECT_EQ(joining.MonthsByCode().GetItem(202007, 0)->Count(), 2);
+    EXPECT_EQ(june()->Count(), 0);
+
+    farm.setRun(202007, 23);
+    joining.RenewSets();
+    EXPECT_EQ(joining.MonthsByCode().GetItem(202006, 0), nullptr);
 }
 
 TEST_F(PeriodListTest, UpdatePeriodLengthsNeedsAFarm) {

@@ -49,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -749,6 +750,44 @@ TEST_F(MultiBlockPastureModelTest, ARerunGivesTheResultsOfAFreshRun) {
         EXPECT_EQ(again.DemandMet(), made.DemandMet());
         EXPECT_EQ(again.Prop(), made.Prop());
         EXPECT_EQ(again.Data().Input().Number(), made.Data().Input().Number());
+    }
+}
+
+// A rerun takes the day periods of the run before without reading them while nothing changed
+// them since: a list whose periods or dates were changed in between is laid out again, and the
+// rerun answers what a fresh run does.
+TEST_F(MultiBlockPastureModelTest, ARerunLaysOutAgainTheDaysChangedSinceTheRunBefore) {
+    struct Row {
+        const char* name;
+        std::function<void(TModelPeriodList&)> change;
+    };
+    const Row rows[] = {
+        {"a day's end moved",
+         [](TModelPeriodList& list) {
+             list.GetPeriod(4)->SetEndDate(list.GetPeriod(4)->EndDateInt() + 1);
+         }},
+        {"a day's start moved",
+         [](TModelPeriodList& list) {
+             list.GetPeriod(9)->SetStartDate(list.GetPeriod(9)->StartDateInt() - 1);
+         }},
+        {"a period put in", [](TModelPeriodList& list) { list.AddAfter(*list.GetPeriod(2)); }},
+        {"emptied", [](TModelPeriodList& list) { list.Clear(); }},
+    };
+    PastureFarm fresh;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PastureFarm farm;
+        TModelPeriodList& list = farm.blocks[0]->ModelPeriods();
+        list.EnsureFilled();
+        row.change(list);
+        list.Touch();
+        ASSERT_EQ(list.Count(), farm.runEnd() - farm.runStart() + 1);
+        for (std::int32_t date = farm.runStart(); date <= farm.runEnd(); ++date) {
+            const TModelPeriod& period = *list.GetPeriod(date - farm.runStart());
+            EXPECT_EQ(period.StartDateInt(), date);
+            EXPECT_EQ(period.EndDateInt(), date);
+            EXPECT_EQ(period.Data().Pasture().FinalCover(), finalCover(*fresh.blocks[0], date));
+        }
     }
 }
 

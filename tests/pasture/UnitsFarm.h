@@ -29,15 +29,21 @@
 #include "model/IntakeSubField.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace verdane::test {
+
+// How long the stand-in stock periods are.
+enum class StockSpan { Days, Thirds, Months };
 
 // Six pastoral blocks of a built-in pasture type and a herd of three mobs over a season, both
 // dealt round the farm units; the plan's own stock fill merges the mobs' stand-in results.
 class UnitsFarm {
 public:
     // `blocks` blocks dealt round the units; the mobs dealt round too, or all in `herdUnit`.
-    explicit UnitsFarm(int units, int blocks = 6, int herdUnit = -1, float herdScale = 1.0f) {
+    explicit UnitsFarm(int units, int blocks = 6, int herdUnit = -1, float herdScale = 1.0f,
+                       StockSpan span = StockSpan::Thirds) {
         for (TMonthRange* range : {farm.FarmCal()->Run(), farm.FarmCal()->Display()}) {
             range->SetStart1Code(202106);
             range->SetCount(12);
@@ -63,7 +69,7 @@ public:
             TMob& mob = *herd.Mobs().AddSpeciesItem(TSpecies::spDairy);
             mob.Events().Initial().SetNumber(static_cast<std::int32_t>(heads[m]));
             mob.SetInitialUnit(herdUnit >= 0 ? herdUnit : m % units);
-            standIn(mob, heads[m] * herdScale, demands[m]);
+            standIn(mob, heads[m] * herdScale, demands[m], span);
         }
     }
 
@@ -73,10 +79,10 @@ public:
     TFarm& farm = *root.AddFarm();
 
 private:
-    // By ten-day third, head on the farm eating `demand` kg DM of pasture each a day. As the
-    // mob's own fill, a unit the mob is never in has no periods.
-    static void standIn(TMob& mob, float head, float demand) {
-        mob.StockPeriods().SetOnFill([&mob, head, demand](TPeriodList& sender) {
+    // By day, ten-day third or month, head on the farm eating `demand` kg DM of pasture each a
+    // day. As the mob's own fill, a unit the mob is never in has no periods.
+    static void standIn(TMob& mob, float head, float demand, StockSpan span) {
+        mob.StockPeriods().SetOnFill([&mob, head, demand, span](TPeriodList& sender) {
             auto& list = static_cast<TStockPeriodList&>(sender);
             list.Clear();
             const int unit = list.UnitIndex();
@@ -85,25 +91,33 @@ private:
                 return;
             }
             const TMonthList& months = list.SetsCalendar().Run()->Months();
+            std::vector<std::pair<std::int32_t, std::int32_t>> spans;
             for (int m = 0; m < months.Count(); ++m) {
                 const TMonth& month = *months.GetMonth(m);
-                for (int third = 0; third < 3; ++third) {
-                    TStockPeriod& period = list.Add();
-                    const std::int32_t start = month.StartDateInt() + 10 * third;
-                    period.SetStartDate(start);
-                    period.SetEndDate(third < 2 ? start + 9 : month.EndDateInt());
-                    const auto headDays = head * static_cast<float>(period.Days());
-                    for (TStockSubData* branch :
-                         {&period.Data().OnFarm(), &period.Data().InclOffFarm()}) {
-                        branch->All().Number().SetAllTotals(headDays);
-                        TIntakeField& pasture = branch->All().Demand().Pasture();
-                        pasture.Removed().DM().SetTotal(demand * headDays);
-                        pasture.Removed().ME().SetTotal(demand * 10.8f * headDays);
-                        pasture.Eaten().DM().SetTotal(demand * headDays);
-                        pasture.Eaten().ME().SetTotal(demand * 10.8f * headDays);
-                        branch->DMPot().SetTotal(15.0f * headDays);
-                        branch->DMK().SetAllTotals(0.05f * headDays);
-                    }
+                const std::int32_t first = month.StartDateInt();
+                const std::int32_t last = month.EndDateInt();
+                if (span == StockSpan::Months) spans.emplace_back(first, last);
+                for (std::int32_t day = first; span == StockSpan::Days && day <= last; ++day)
+                    spans.emplace_back(day, day);
+                for (int third = 0; span == StockSpan::Thirds && third < 3; ++third)
+                    spans.emplace_back(first + 10 * third,
+                                       third < 2 ? first + 10 * third + 9 : last);
+            }
+            for (const auto& [start, end] : spans) {
+                TStockPeriod& period = list.Add();
+                period.SetStartDate(start);
+                period.SetEndDate(end);
+                const auto headDays = head * static_cast<float>(period.Days());
+                for (TStockSubData* branch :
+                     {&period.Data().OnFarm(), &period.Data().InclOffFarm()}) {
+                    branch->All().Number().SetAllTotals(headDays);
+                    TIntakeField& pasture = branch->All().Demand().Pasture();
+                    pasture.Removed().DM().SetTotal(demand * headDays);
+                    pasture.Removed().ME().SetTotal(demand * 10.8f * headDays);
+                    pasture.Eaten().DM().SetTotal(demand * headDays);
+                    pasture.Eaten().ME().SetTotal(demand * 10.8f * headDays);
+                    branch->DMPot().SetTotal(15.0f * headDays);
+                    branch->DMK().SetAllTotals(0.05f * headDays);
                 }
             }
             list.RefreshSets();

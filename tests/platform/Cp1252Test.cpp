@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace verdane {
 namespace {
@@ -92,6 +94,33 @@ TEST(Cp1252, Utf32ConversionsRoundTripAndReplaceInvalidCodePoints) {
     EXPECT_EQ(Utf32ToUtf8(std::u32string{0xD800}), "\xEF\xBF\xBD");
     EXPECT_EQ(Utf32ToUtf8(std::u32string{0x110000}), "\xEF\xBF\xBD");
     EXPECT_EQ(Utf8ToUtf32("x\xC3"), (std::u32string{U'x', 0xFFFD}));
+}
+
+// The mark decides the encoding; without one the bytes are Windows-1252.
+TEST(Cp1252, ATextFileIsDecodedByItsByteOrderMark) {
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::string utf8;
+    } cases[] = {
+        {"UTF-8 behind its mark", {0xEF, 0xBB, 0xBF, 'a', 0xC3, 0xA9}, "a\xC3\xA9"},
+        {"UTF-16LE", {0xFF, 0xFE, 'a', 0, 0xE9, 0}, "a\xC3\xA9"},
+        {"UTF-16BE", {0xFE, 0xFF, 0, 'a', 0, 0xE9}, "a\xC3\xA9"},
+        {"UTF-16LE surrogate pair", {0xFF, 0xFE, 0x3D, 0xD8, 0x04, 0xDC}, "\xF0\x9F\x90\x84"},
+        {"UTF-16BE surrogate pair", {0xFE, 0xFF, 0xD8, 0x3D, 0xDC, 0x04}, "\xF0\x9F\x90\x84"},
+        {"a lone high surrogate",
+         {0xFF, 0xFE, 0x3D, 0xD8, 'b', 0},
+         "\xEF\xBF\xBD"
+         "b"},
+        {"an odd last byte is dropped", {0xFF, 0xFE, 'a', 0, 'b'}, "a"},
+        {"the mark alone", {0xFF, 0xFE}, ""},
+        {"Windows-1252", {'a', 0xE9, 0x80}, "a\xC3\xA9\xE2\x82\xAC"},
+        {"empty", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TextFileToUtf8(c.bytes), c.utf8);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -206,6 +207,79 @@ TEST(MoveFileIfAbsent, MovesUnlessTheTargetNameIsTaken) {
     EXPECT_FALSE(fs::exists(from));
     EXPECT_EQ(readFile(folder / "done/b.csv"), "a");
     EXPECT_THROW(MoveFileIfAbsent(folder / "missing.csv", folder / "done/c.csv"), FileSystemError);
+}
+
+// The one output writer of the console and the page dump: anew or after the old bytes, a failure
+// of the output or of its old bytes told apart, what the writer raises passed on unchanged.
+TEST(WriteOutputFile, WritesAnewOrAfterTheOldBytesAndLeavesAFailureUnwritten) {
+    testing::ScratchFolder folder;
+    const std::string out = folder / "out.txt";
+    const auto line = [](std::ostream& to) { to << "table\n"; };
+    std::ostringstream standardOutput;
+    WriteOutputFile(out, standardOutput, false, line);
+    EXPECT_EQ(readFile(out), "table\n");
+    WriteOutputFile(out, standardOutput, true, line);
+    EXPECT_EQ(readFile(out), "table\ntable\n");
+    WriteOutputFile(out, standardOutput, false, line);
+    EXPECT_EQ(readFile(out), "table\n");
+    folder.write("empty.txt", "");
+    WriteOutputFile(folder / "empty.txt", standardOutput, true, line);
+    EXPECT_EQ(readFile(folder / "empty.txt"), "table\n");
+    EXPECT_EQ(standardOutput.str(), "");
+    WriteOutputFile("", standardOutput, true, line);
+    EXPECT_EQ(standardOutput.str(), "table\n");
+    // A device is written in place, its old bytes never read.
+    WriteOutputFile("/dev/null", standardOutput, true, line);
+
+    const std::string missing = folder / "missing.txt";
+    const std::string intoFolder = folder.makeFolder("pages");
+    const struct {
+        const char* name;
+        std::string path;
+        bool afterOldBytes;
+        std::string message;
+        bool keepingOldBytes;
+    } failures[] = {
+        {"appended to a missing file", missing, true,
+         "Cannot append to the output file \"" + missing + "\": it does not exist.", true},
+        {"a folder", intoFolder, false,
+         "Cannot write the output file \"" + intoFolder + "\": it is a folder.", false},
+        {"a folder, appended", intoFolder, true,
+         "Cannot write the output file \"" + intoFolder + "\": it is a folder.", false},
+        {"in a missing folder", folder / "none/out.txt", false,
+         "Cannot write the output file \"" + folder / "none/out.txt" +
+             "\": No such file or directory.",
+         false},
+    };
+    for (const auto& c : failures) {
+        SCOPED_TRACE(c.name);
+        try {
+            WriteOutputFile(c.path, standardOutput, c.afterOldBytes, line);
+            ADD_FAILURE() << "written";
+        } catch (const OutputFileError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+            EXPECT_EQ(e.KeepingOldBytes(), c.keepingOldBytes);
+        }
+    }
+    EXPECT_FALSE(fs::exists(missing));
+    // The writer's own failure passes on as it is, and the old file stays.
+    const auto failing = [](std::ostream& to) {
+        to << "half";
+        throw Error("The page could not be read.");
+    };
+    for (const bool afterOldBytes : {false, true}) {
+        SCOPED_TRACE(afterOldBytes);
+        try {
+            WriteOutputFile(out, standardOutput, afterOldBytes, failing);
+            ADD_FAILURE() << "written";
+        } catch (const OutputFileError&) {
+            ADD_FAILURE() << "taken for an output failure";
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()), "The page could not be read.");
+        }
+        EXPECT_EQ(readFile(out), "table\n");
+    }
+    EXPECT_EQ(entriesIn(folder.path()), 3u);
 }
 
 }  // namespace

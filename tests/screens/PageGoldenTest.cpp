@@ -133,7 +133,7 @@ TEST_P(PageGoldenTest, EveryPageWithAScreenDumpsAsItsGoldenFile) {
             std::ostringstream dump;
             // A page without a table has nothing to dump; it says so, as the console does.
             try {
-                if (controller.DataDumpPage(object, -1, page, false, dump) !=
+                if (controller.DataDumpPage(object, -1, "", page, false, false, dump) !=
                     TPageDumpResult::Written)
                     continue;
             } catch (const Error& error) {

@@ -418,17 +418,20 @@ protected:
     }
     ~PageDumpTest() override {
         EXPECT_EQ(DumpTableView::alive, 0);
+        EXPECT_EQ(m_standardOutput.str(), "");
         DumpTableView::failAfterAWrite = false;
     }
     TPageDumpResult dump(const std::string& page, bool dataBandOnly, bool append,
                          TStoreObject* selected = nullptr, int unit = -1) {
         return controller.DataDumpPage(selected ? selected : &farm, unit, m_file, page,
-                                       dataBandOnly, append);
+                                       dataBandOnly, append, m_standardOutput);
     }
     std::optional<std::string> file() const { return readFile(m_file); }
 
     verdane::testing::ScratchFolder m_folder;
     const std::string m_file = m_folder / "page.txt";
+    // Written only for an empty file name.
+    std::ostringstream m_standardOutput;
     const FrameDisplayClassRegistration m_notes{DumpTableView::Class("TFrameNotes")};
 };
 
@@ -468,7 +471,7 @@ TEST_F(PageDumpTest, APageWithoutAViewLeavesTheFileUntouched) {
     // "operating expenses" has no row for a mob.
     m_folder.write("page.txt", "old\n");
     EXPECT_EQ(dump("operating expenses", false, false, seasonal), TPageDumpResult::NoPage);
-    EXPECT_EQ(controller.DataDumpPage(nullptr, -1, m_file, "notes", false, false),
+    EXPECT_EQ(controller.DataDumpPage(nullptr, -1, m_file, "notes", false, false, m_standardOutput),
               TPageDumpResult::NoPage);
     EXPECT_EQ(file(), "old\n");
     EXPECT_TRUE(DumpTableView::calls.empty());
@@ -501,7 +504,7 @@ TEST_F(PageDumpTest, AppendingToAMissingFileRaisesAndMakesNone) {
         ADD_FAILURE() << "no error";
     } catch (const FileError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "Cannot append to the file \"" + m_file + "\": it does not exist.");
+                  "Cannot append to the output file \"" + m_file + "\": it does not exist.");
     }
     EXPECT_FALSE(std::filesystem::exists(m_file));
     m_folder.makeFolder("page.txt");
@@ -540,18 +543,29 @@ TEST_F(PageDumpTest, AViewWithoutATableRaisesItsMessage) {
     }
     EXPECT_EQ(file(), "old\n");
     std::ostringstream out;
-    EXPECT_THROW(controller.DataDumpPage(&farm, -1, "physical summary", false, out), Error);
+    EXPECT_THROW(controller.DataDumpPage(&farm, -1, "", "physical summary", false, false, out),
+                 Error);
+    EXPECT_EQ(out.str(), "");
 }
 
-TEST_F(PageDumpTest, IntoAStreamTheTableGoesAfterWhatItHolds) {
+// An empty file name is the standard output: the table goes after what it holds, appended or not,
+// and the version line too.
+TEST_F(PageDumpTest, WithoutAFileNameTheTableGoesToTheStandardOutput) {
     std::ostringstream out;
     out << "old\n";
-    EXPECT_EQ(controller.DataDumpPage(&farm, -1, "notes", false, out), TPageDumpResult::Written);
-    EXPECT_EQ(out.str(), "old\nNotes for Hill\nNote,Date\n");
-    EXPECT_EQ(controller.DataDumpPage(&farm, -1, "Cover", false, out),
-              TPageDumpResult::NotAvailable);
-    EXPECT_EQ(controller.DataDumpPage(&farm, -1, "Weather", false, out), TPageDumpResult::NoPage);
-    EXPECT_EQ(out.str(), "old\nNotes for Hill\nNote,Date\n");
+    const auto dumpOut = [&](const std::string& page, bool append) {
+        return controller.DataDumpPage(&farm, -1, "", page, false, append, out);
+    };
+    EXPECT_EQ(dumpOut("notes", false), TPageDumpResult::Written);
+    EXPECT_EQ(dumpOut("notes", true), TPageDumpResult::Written);
+    const std::string table = "Notes for Hill\nNote,Date\n";
+    EXPECT_EQ(out.str(), "old\n" + table + table);
+    EXPECT_EQ(dumpOut("Cover", false), TPageDumpResult::NotAvailable);
+    EXPECT_EQ(dumpOut("Weather", true), TPageDumpResult::NoPage);
+    EXPECT_EQ(out.str(), "old\n" + table + table);
+    EXPECT_EQ(dumpOut("Version", true), TPageDumpResult::Written);
+    EXPECT_EQ(out.str(), "old\n" + table + table + GetVersionString() + "\n");
+    EXPECT_FALSE(std::filesystem::exists(m_file));
 }
 
 TEST_F(PageDumpTest, ARegistrationEndsWithItsScope) {

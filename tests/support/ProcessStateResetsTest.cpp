@@ -77,12 +77,8 @@ TEST(ProcessStateResets, ResettingAllPutsChangedStateBack) {
          [] { return pastureSettings().LastRunIterations == 0; }},
         {"cover sort", [] { TMasterPaddockList::SetReverseSort(true); },
          [] { return !TMasterPaddockList::ReverseSort(); }},
-        {"file-read flags",
-         [] {
-             SetPurchasedCropsSplit(true);
-             SetFileBeforeOfferedBasis(true);
-         },
-         [] { return !PurchasedCropsSplit() && !FileBeforeOfferedBasis(); }},
+        {"file-read flag", [] { SetFileBeforeOfferedBasis(true); },
+         [] { return !FileBeforeOfferedBasis(); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -47,23 +47,6 @@ void BitmapCanvas::fillRect(const TRect& rect) {
     for (int y = rect.Top; y < rect.Bottom; ++y) brushSpan(y, rect.Left, rect.Right);
 }
 
-void BitmapCanvas::rectangle(const TRect& rect) {
-    if (rect.Width() <= 0 || rect.Height() <= 0) return;
-    // Without an outline the inside takes the outline's place at the top and left.
-    if (pen().Style == PenStyle::Clear) {
-        fillRect({rect.Left, rect.Top, rect.Right - 1, rect.Bottom - 1});
-        return;
-    }
-    fillRect({rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
-    const TPoint saved = penPos();
-    moveTo(rect.Left, rect.Top);
-    lineTo(rect.Right - 1, rect.Top);
-    lineTo(rect.Right - 1, rect.Bottom - 1);
-    lineTo(rect.Left, rect.Bottom - 1);
-    lineTo(rect.Left, rect.Top);
-    moveTo(saved.X, saved.Y);
-}
-
 void BitmapCanvas::frameRect(const TRect& rect) {
     if (rect.Width() <= 0 || rect.Height() <= 0) return;
     const TColor color = ColorToRGB(brush().Color);

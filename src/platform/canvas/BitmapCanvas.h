@@ -18,7 +18,6 @@ public:
     explicit BitmapCanvas(Bitmap& bitmap) : m_bitmap(bitmap) {}
 
     void fillRect(const TRect& rect) override;
-    void rectangle(const TRect& rect) override;
     // The inside by pixel centres (even-odd), then the outline with the pen.
     void polygon(const std::vector<TPoint>& points) override;
     void textOut(int x, int y, std::string_view text) override;

@@ -6,6 +6,22 @@
 
 namespace verdane {
 
+void Canvas::rectangle(const TRect& rect) {
+    if (rect.Width() <= 0 || rect.Height() <= 0) return;
+    if (pen().Style == PenStyle::Clear) {
+        fillRect({rect.Left, rect.Top, rect.Right - 1, rect.Bottom - 1});
+        return;
+    }
+    fillRect({rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
+    const TPoint saved = penPos();
+    moveTo(rect.Left, rect.Top);
+    lineTo(rect.Right - 1, rect.Top);
+    lineTo(rect.Right - 1, rect.Bottom - 1);
+    lineTo(rect.Left, rect.Bottom - 1);
+    lineTo(rect.Left, rect.Top);
+    moveTo(saved.X, saved.Y);
+}
+
 void Canvas::drawPicture(const TRect& rect, const Picture& picture) {
     (void)rect;
     (void)picture;

@@ -123,8 +123,9 @@ public:
 
     // Fills with the brush, no outline.
     virtual void fillRect(const TRect& rect) = 0;
-    // Outline with the pen, inside with the brush.
-    virtual void rectangle(const TRect& rect) = 0;
+    // Outline with the pen, inside with the brush. This default fills the inside and draws the
+    // outline as four lines; without an outline the inside takes its place at the top and left.
+    virtual void rectangle(const TRect& rect);
     virtual void polygon(const std::vector<TPoint>& points) = 0;
     virtual void textOut(int x, int y, std::string_view text) = 0;
     // With the current font.

@@ -121,23 +121,6 @@ void PainterCanvas::fillRect(const TRect& rect) {
     m_painter.fillRect(toQRect(rect), hatchBrush(style, ink, gap));
 }
 
-void PainterCanvas::rectangle(const TRect& rect) {
-    if (rect.Width() <= 0 || rect.Height() <= 0) return;
-    // Without an outline the inside takes the outline's place at the top and left.
-    if (pen().Style == PenStyle::Clear) {
-        fillRect({rect.Left, rect.Top, rect.Right - 1, rect.Bottom - 1});
-        return;
-    }
-    fillRect({rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
-    const TPoint saved = penPos();
-    moveTo(rect.Left, rect.Top);
-    lineTo(rect.Right - 1, rect.Top);
-    lineTo(rect.Right - 1, rect.Bottom - 1);
-    lineTo(rect.Left, rect.Bottom - 1);
-    lineTo(rect.Left, rect.Top);
-    moveTo(saved.X, saved.Y);
-}
-
 void PainterCanvas::polygon(const std::vector<TPoint>& points) {
     if (points.size() < 2) return;
     if (brush().Style != BrushStyle::Clear) {

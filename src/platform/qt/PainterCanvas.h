@@ -26,7 +26,6 @@ public:
     PainterCanvas& operator=(const PainterCanvas&) = delete;
 
     void fillRect(const TRect& rect) override;
-    void rectangle(const TRect& rect) override;
     void polygon(const std::vector<TPoint>& points) override;
     void textOut(int x, int y, std::string_view text) override;
     int textWidth(std::string_view text) const override;

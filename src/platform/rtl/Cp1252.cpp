@@ -1,7 +1,9 @@
 #include "platform/rtl/Cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 namespace verdane {
 
@@ -124,6 +126,34 @@ std::string Utf32ToUtf8(std::u32string_view text) {
     out.reserve(text.size());
     for (char32_t codePoint : text) appendUtf8(out, codePoint);
     return out;
+}
+
+std::string TextFileToUtf8(std::span<const std::uint8_t> bytes) {
+    const auto has = [&](std::initializer_list<std::uint8_t> mark) {
+        return bytes.size() >= mark.size() && std::equal(mark.begin(), mark.end(), bytes.begin());
+    };
+    if (has({0xEF, 0xBB, 0xBF})) return std::string(bytes.begin() + 3, bytes.end());
+    if (has({0xFF, 0xFE}) || has({0xFE, 0xFF})) {
+        const bool little = bytes[0] == 0xFF;
+        std::u32string text;
+        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+            const char32_t unit =
+                little ? (bytes[i] | (bytes[i + 1] << 8)) : ((bytes[i] << 8) | bytes[i + 1]);
+            if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
+                const char32_t low = little ? (bytes[i + 2] | (bytes[i + 3] << 8))
+                                            : ((bytes[i + 2] << 8) | bytes[i + 3]);
+                if (low >= 0xDC00 && low < 0xE000) {
+                    text += 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                    i += 2;
+                    continue;
+                }
+            }
+            text += unit;
+        }
+        return Utf32ToUtf8(text);
+    }
+    return Cp1252ToUtf8(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace verdane

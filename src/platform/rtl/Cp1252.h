@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,5 +16,8 @@ std::string Utf8ToCp1252(std::string_view text);
 std::u32string Utf8ToUtf32(std::string_view text);
 // Surrogates and values above U+10FFFF are written as U+FFFD.
 std::string Utf32ToUtf8(std::u32string_view text);
+// A text file's bytes as UTF-8: a byte-order mark selects UTF-8 or UTF-16 of either byte order
+// (its pairs of surrogates joined, a lone one written as U+FFFD), anything else is Windows-1252.
+std::string TextFileToUtf8(std::span<const std::uint8_t> bytes);
 
 }  // namespace verdane

@@ -2,12 +2,14 @@
 
 #include "platform/rtl/Error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <signal.h>
 #include <streambuf>
@@ -339,6 +341,77 @@ bool WriteNewFileAtomically(const std::string& path, const std::string& bytes) {
     AtomicFileWriter writer(path);
     writer.Write(bytes.data(), bytes.size());
     return writer.CommitIfAbsent();
+}
+
+OutputFileError::OutputFileError(const std::string& path, std::string reason, bool keepingOldBytes)
+    : FileSystemError(path.empty() ? std::string("Cannot write the standard output.")
+                                   : (keepingOldBytes ? "Cannot append to the output file \""
+                                                      : "Cannot write the output file \"") +
+                                         path + "\": " + reason + ".",
+                      reason),
+      m_keepingOldBytes(keepingOldBytes) {}
+
+namespace {
+
+// A device or pipe: written in place, since it cannot be replaced.
+void writeInPlace(const std::string& path, const std::function<void(std::ostream&)>& write) {
+    std::ofstream file(path, std::ios::binary);
+    if (!file) throw OutputFileError(path, std::strerror(errno), false);
+    write(file);
+    file.flush();
+    if (!file) throw OutputFileError(path, std::strerror(errno), false);
+}
+
+}  // namespace
+
+void WriteOutputFile(const std::string& path, std::ostream& standardOutput, bool afterOldBytes,
+                     const std::function<void(std::ostream&)>& write) {
+    if (path.empty()) {
+        write(standardOutput);
+        standardOutput.flush();
+        if (!standardOutput) throw OutputFileError(path, "the write failed", false);
+        return;
+    }
+    struct stat info {};
+    const bool exists = ::stat(path.c_str(), &info) == 0;
+    if (exists && S_ISDIR(info.st_mode)) throw OutputFileError(path, "it is a folder", false);
+    if (exists && !S_ISREG(info.st_mode)) {
+        writeInPlace(path, write);
+        return;
+    }
+    std::ifstream old;
+    if (afterOldBytes) {
+        if (!exists) throw OutputFileError(path, "it does not exist", true);
+        old.open(path, std::ios::binary);
+        if (!old) throw OutputFileError(path, std::strerror(errno), true);
+    }
+    std::optional<AtomicFileStream> file;
+    try {
+        file.emplace(path);
+    } catch (const FileSystemError& e) {
+        throw OutputFileError(path, e.Reason(), false);
+    }
+    file->exceptions(std::ios::badbit);
+    try {
+        if (afterOldBytes) {
+            std::copy(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>(),
+                      std::ostreambuf_iterator<char>(*file));
+            if (old.bad()) throw OutputFileError(path, "it cannot be read", true);
+        }
+        write(*file);
+    } catch (const std::ios_base::failure&) {
+        throw OutputFileError(path, "the write failed", false);
+    } catch (const FileSystemError&) {
+        // The file's own write failed; anything else that `write` raised is its own.
+        if (const FileSystemError* failure = file->Failure())
+            throw OutputFileError(path, failure->Reason(), false);
+        throw;
+    }
+    try {
+        file->Commit();
+    } catch (const FileSystemError& e) {
+        throw OutputFileError(path, e.Reason(), false);
+    }
 }
 
 bool MoveFileIfAbsent(const std::string& from, const std::string& to) {

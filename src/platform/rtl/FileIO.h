@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -86,6 +87,28 @@ void WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 // Writes a new file whole: false, with nothing changed, when the path already names a file.
 bool WriteNewFileAtomically(const std::string& path, const std::string& bytes);
+
+// An output that WriteOutputFile could not write, or whose old bytes it could not read to write
+// after them: "Cannot write the output file "out.txt": it is a folder.", "Cannot append to the
+// output file "out.txt": it does not exist.", "Cannot write the standard output.".
+class OutputFileError : public FileSystemError {
+public:
+    OutputFileError(const std::string& path, std::string reason, bool keepingOldBytes);
+    // The failure was in reading the old bytes.
+    bool KeepingOldBytes() const { return m_keepingOldBytes; }
+
+private:
+    bool m_keepingOldBytes;
+};
+
+// Writes an output through `write`. An empty path is `standardOutput`. A regular file, or a new
+// one, is written through an AtomicFileStream and put in place only once all is written: anew,
+// or after the file's old bytes when `afterOldBytes` (the file must exist then), so that a
+// failure leaves the file as it was. A device or pipe, which cannot be replaced, is written as
+// it is. Raises OutputFileError when the output cannot be written or its old bytes read; what
+// `write` itself raises passes on unchanged.
+void WriteOutputFile(const std::string& path, std::ostream& standardOutput, bool afterOldBytes,
+                     const std::function<void(std::ostream&)>& write);
 
 // Renames a file, never replacing one: false when `to` exists already. Raises FileSystemError
 // for any other failure.

@@ -3,8 +3,12 @@
 #include "Common/VerdanePalette.h"
 #include "controls/model/ButtonBar.h"
 #include "controls/model/PopupMenuModel.h"
+#include "grid/ReportCell.h"
+#include "plot/PlotFrame.h"
 #include "screens/20-dairy/LastLactState.h"
 #include "shell/ShowHide.h"
+
+#include <cmath>
 
 namespace verdane {
 
@@ -89,6 +93,16 @@ void RefreshShowMenu(PopupMenuModel& menu, const TShowHide& show) {
     showMenuEntry(menu, "Table")->Checked = table;
     showMenuEntry(menu, "Show All")->Visible = !plot && !table;
     showMenuEntry(menu, "Hide All")->Visible = plot || table;
+}
+
+int PlotCellLeft(TPlotFrame& plot, const TReportCellDraw& cell, Canvas* canvas, float marginWidth,
+                 float totWidth) {
+    Canvas* previous = plot.Canvas();
+    if (canvas != nullptr) plot.SetCanvas(canvas);
+    const int space = plot.AxisLeft().AxisSpace();
+    plot.SetCanvas(previous);
+    plot.AxisLeft();
+    return cell.Left + static_cast<int>(std::trunc(cell.Width() * marginWidth / totWidth)) - space;
 }
 
 }  // namespace verdane

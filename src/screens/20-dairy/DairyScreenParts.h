@@ -7,7 +7,10 @@
 
 namespace verdane {
 
+class Canvas;
 class PopupMenuModel;
+class TPlotFrame;
+class TReportCellDraw;
 class TShowHide;
 
 // What the feeding and production parts of the performance page share: the milking-state bar
@@ -33,5 +36,11 @@ void InitShowMenu(PopupMenuModel& menu, TShowHide& show, bool withSeparator,
                   std::function<void()> after);
 // The check marks and which of "Show All" and "Hide All" shows.
 void RefreshShowMenu(PopupMenuModel& menu, const TShowHide& show);
+
+// The left edge of the plot in the plot cell of either part: the cell's left plus the margin's
+// share of the cell's width, less the left axis's space measured on `canvas` (the plot's own when
+// null), which depends on the axis's fonts there.
+int PlotCellLeft(TPlotFrame& plot, const TReportCellDraw& cell, Canvas* canvas, float marginWidth,
+                 float totWidth);
 
 }  // namespace verdane

@@ -25,6 +25,7 @@
 #include "plot/PlotAxis.h"
 #include "plot/PlotFrame.h"
 #include "plot/XORLines.h"
+#include "screens/20-dairy/DairyScreenParts.h"
 #include "screens/20-dairy/FrameDairyIntake.h"
 
 #include <cmath>
@@ -123,17 +124,7 @@ void TFrameDairyIntake::DrawPlotCell(RAdudIvaruv& Sender, TReportCellDraw& Cell)
     Cell.Color = clIntakePlotGrey;
     Cell.Draw();
     TPlotFrame& plot = *m_plot;
-    // The left axis measures itself on the grid's canvas: its space depends on its fonts.
-    const auto leftOf = [&](Canvas* canvas) {
-        Canvas* previous = plot.Canvas();
-        if (canvas != nullptr) plot.SetCanvas(canvas);
-        const int space = plot.AxisLeft().AxisSpace();
-        plot.SetCanvas(previous);
-        plot.AxisLeft();
-        return Cell.Left + static_cast<int>(std::trunc(Cell.Width() * FMarginWidth / FTotWidth)) -
-               space;
-    };
-    int L = leftOf(Cell.Canvas);
+    int L = PlotCellLeft(plot, Cell, Cell.Canvas, FMarginWidth, FTotWidth);
     Cell.Frame.SetVisible(true);
     plot.AxisLeft().SetFrameTop(true);
     if (Cell.Preview) {

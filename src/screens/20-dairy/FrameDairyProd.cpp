@@ -387,16 +387,7 @@ void TFrameDairyProd::DrawPlotCell(RAdudIvaruv& Sender, TReportCellDraw& Cell) {
     Cell.Color = clProdGrey;
     Cell.Draw();
     TPlotFrame& plot = *m_plot;
-    const auto leftOf = [&](Canvas* canvas) {
-        Canvas* previous = plot.Canvas();
-        if (canvas != nullptr) plot.SetCanvas(canvas);
-        const int space = plot.AxisLeft().AxisSpace();
-        plot.SetCanvas(previous);
-        plot.AxisLeft();
-        return Cell.Left + static_cast<int>(std::trunc(Cell.Width() * FMarginWidth / FTotWidth)) -
-               space;
-    };
-    const int L = leftOf(Cell.Canvas);
+    const int L = PlotCellLeft(plot, Cell, Cell.Canvas, FMarginWidth, FTotWidth);
     if (Cell.Preview) {
         m_plotPanelRect = {L, Cell.Top, Cell.Right - 1, Cell.Bottom - 1};
         m_isPlotPanelVisible = true;

@@ -35,13 +35,7 @@ constexpr std::int32_t GrossMarginMaxCol = 9;
 TFrameGrossMargin::TFrameGrossMargin() : FRows(std::make_unique<TGrossMarginFarm>()) {
     Editable = false;
 
-    FDenom = std::make_unique<TDenomSelect>("grossmargin");
-    FDenom->GetByCode(u'T')->SetVisible(false);
-    FDenom->GetByCode(u'H')->SetVisible(false);
-    FDenom->SetDefault("F");
-    FDenom->SetButton(&FbtnDenom);
-    FDenom->OnSelChange = [this](TButtonSelect&) { Refresh(); };
-
+    FDenom = MakeAreaDenom("grossmargin", FbtnDenom);
     SetUpStatementGroup(
         {TReportPaging::rpTab, GrossMarginMaxCol + 1, 1, 20, 0},
         [this](RAdudIvaruv& sender, TReportCell& cell) { GetHeaderCell(sender, cell); },

@@ -34,13 +34,7 @@ constexpr std::int32_t ProfitLossClosingCategory = 14;
 TFrameProfitLoss::TFrameProfitLoss() : FRows(std::make_unique<TProfitLossFarm>()) {
     Editable = false;
 
-    FDenom = std::make_unique<TDenomSelect>("profitloss");
-    FDenom->GetByCode(u'T')->SetVisible(false);
-    FDenom->GetByCode(u'H')->SetVisible(false);
-    FDenom->SetDefault("F");
-    FDenom->SetButton(&FbtnDenom);
-    FDenom->OnSelChange = [this](TButtonSelect&) { Refresh(); };
-
+    FDenom = MakeAreaDenom("profitloss", FbtnDenom);
     SetUpStatementGroup(
         {TReportPaging::rpNone, FMaxCol + 1, 1, 20, 2},
         [this](RAdudIvaruv& sender, TReportCell& cell) { GetHeaderCell(sender, cell); },

@@ -3,6 +3,7 @@
 #include "Common/Calendar.h"
 #include "Common/TypeCode.h"
 #include "Common/VerdanePalette.h"
+#include "controls/model/DenomSelect.h"
 #include "farm/Enterprise.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
@@ -93,6 +94,17 @@ RAdudIvaruvGroup& TFrameStatement::SetUpStatementGroup(const StatementLayout& La
     group.Data().OnGetCell = std::move(Data);
     if (FootNote) group.FootNote().OnGetCell = std::move(FootNote);
     return group;
+}
+
+std::unique_ptr<TDenomSelect> TFrameStatement::MakeAreaDenom(const std::string& Page,
+                                                             TPanelButton& Button) {
+    auto denom = std::make_unique<TDenomSelect>(Page);
+    denom->GetByCode(u'T')->SetVisible(false);
+    denom->GetByCode(u'H')->SetVisible(false);
+    denom->SetDefault("F");
+    denom->SetButton(&Button);
+    denom->OnSelChange = [this](TButtonSelect&) { Refresh(); };
+    return denom;
 }
 
 const TReportRow* TFrameStatement::StartSixColumnDataCell(TReportCell& Cell,

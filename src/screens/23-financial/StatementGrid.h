@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,6 +144,10 @@ protected:
     using CellHandler = std::function<void(RAdudIvaruv& Sender, TReportCell& Cell)>;
     RAdudIvaruvGroup& SetUpStatementGroup(const StatementLayout& Layout, CellHandler Header,
                                           CellHandler Data, CellHandler FootNote = {});
+    // The denominator choice of a statement per area, kept under the page's settings key and
+    // shown on the button: every letter but the total and the head, farm hectares at first; a
+    // new choice refreshes the screen.
+    std::unique_ptr<TDenomSelect> MakeAreaDenom(const std::string& Page, TPanelButton& Button);
     // The start of a six-column statement's data cell: captions in columns 0 and 1, values after,
     // selectable, boxed by category, odd value rows shaded, totals bold. The cell's row; null
     // outside the statement, the cell left as it was.

@@ -6,6 +6,7 @@
 #include "controls/ControlWidget.h"
 #include "controls/PanelButtonWidget.h"
 #include "controls/PanelWidget.h"
+#include "controls/PersistedWidgetWindow.h"
 #include "controls/SmallPanelWidgets.h"
 #include "shell/FrameMenuPanel.h"
 #include "shell/FrameTreeView.h"
@@ -38,27 +39,6 @@ QColor mainWindowColor(TColor color) {
     const TColor rgb = ColorToRGB(color);
     return {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
 }
-
-// The window's normal bounds for its layout name.
-class MainWindowLayout : public PersistedWindow {
-public:
-    explicit MainWindowLayout(QWidget& window) : m_window(window) {}
-    WindowBounds bounds() const override {
-        const QRect r =
-            m_window.normalGeometry().isValid() ? m_window.normalGeometry() : m_window.geometry();
-        return {r.x(), r.y(), r.width(), r.height()};
-    }
-    bool isMaximised() const override { return m_window.isMaximized(); }
-    void setBounds(const WindowBounds& bounds) override {
-        m_window.setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-    }
-    void setMaximised(bool maximised) override {
-        if (maximised) m_window.setWindowState(m_window.windowState() | Qt::WindowMaximized);
-    }
-
-private:
-    QWidget& m_window;
-};
 
 // A menu caption with its shortcut shown in the key column; the key itself is the window's.
 QString mainMenuText(const TMainMenuItem& item) {
@@ -295,12 +275,12 @@ void FVerdaneMainWindow::CloseWindow() {
 }
 
 void FVerdaneMainWindow::LoadWindowLayout(const std::string& name) {
-    MainWindowLayout layout(*this);
+    PersistedWidgetWindow layout(*this);
     VerdanePersist().LoadForm(layout, name);
 }
 
 void FVerdaneMainWindow::SaveWindowLayout(const std::string& name) {
-    const MainWindowLayout layout(*this);
+    const PersistedWidgetWindow layout(*this);
     VerdanePersist().SaveForm(layout, name);
 }
 

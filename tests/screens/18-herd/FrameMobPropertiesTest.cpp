@@ -130,8 +130,9 @@ TEST_F(MobPropertiesTest, TheExportIsTheMobsSevenLines) {
     for (const std::string& line : expected) joined += line + "\n";
     EXPECT_EQ(exported.str(), joined);
     std::ostringstream dumped;
-    EXPECT_EQ(TDisplayFrameController().DataDumpPage(&shown, -1, "properties", false, dumped),
-              TPageDumpResult::Written);
+    EXPECT_EQ(
+        TDisplayFrameController().DataDumpPage(&shown, -1, "", "properties", false, false, dumped),
+        TPageDumpResult::Written);
     EXPECT_EQ(dumped.str(), joined);
     std::vector<std::string> csv;
     m_page->GetCSV1(csv);

@@ -72,8 +72,9 @@ TEST_F(UnitPropertiesTest, ThePlansPropertiesMenuItemOpensThePageThroughTheRegis
     EXPECT_TRUE(view->UnitAware);
     // The page has no table: the console's dump says so.
     std::ostringstream dump;
-    EXPECT_THROW(TDisplayFrameController().DataDumpPage(&plan(), -1, "properties", false, dump),
-                 Error);
+    EXPECT_THROW(
+        TDisplayFrameController().DataDumpPage(&plan(), -1, "", "properties", false, false, dump),
+        Error);
     EXPECT_EQ(dump.str(), "");
 }
 

@@ -2,6 +2,7 @@
 
 #include "../../../farm/FarmTestSupport.h"
 #include "Common/CashValues.h"
+#include "Common/VerdanePalette.h"
 #include "CropScreensTestSupport.h"
 #include "console/UGenerator.h"
 #include "farm/Farm.h"
@@ -13,6 +14,7 @@
 #include "farm/Plan.h"
 #include "screens/17-dialogs/cPaddockSelect.h"
 #include "shell/FrameDisplay.h"
+#include "shell/FrameTitle.h"
 
 #include <gtest/gtest.h>
 

@@ -141,7 +141,8 @@ TEST_F(CowsEventsPage, ThePageMenusEventItemsOpenTheirPagesThroughTheRegistry) {
         EXPECT_EQ(view->Title().PageName(), page.pageName);
         EXPECT_EQ(view->Title().UID, page.uid);
         std::ostringstream dump;
-        EXPECT_THROW(controller.DataDumpPage(&cows(), -1, page.caption, false, dump), Error);
+        EXPECT_THROW(controller.DataDumpPage(&cows(), -1, "", page.caption, false, false, dump),
+                     Error);
     }
 }
 

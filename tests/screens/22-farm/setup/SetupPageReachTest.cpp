@@ -1,0 +1,108 @@
+// The page menus' set-up items open the set-up screens through the page registry, and showing
+// them leaves the farm as it was.
+#include "SetupScreenTestSupport.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
+#include "finance/ExpensePlan.h"
+#include "finance/ExpensePlanList.h"
+#include "screens/22-farm/setup/FrameFarmProperties.h"
+#include "shell/DisplayFrameController.h"
+#include "shell/FrameDisplay.h"
+#include "shell/PageMenus.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace verdane::test {
+namespace {
+
+bool menuShows(PageMenuKind kind, const std::string& caption, const PageMenuFacts& facts) {
+    for (const PageMenuEntry& entry : PageMenuEntries(kind, facts))
+        if (entry.Caption == caption)
+            return IsPageItemAdded(entry.Kind, entry.Visible, facts.DiagnosticsOn) && entry.Enabled;
+    return false;
+}
+
+class SetupPageReach : public SetupFarmTest {};
+
+TEST_F(SetupPageReach, TheMenuItemsOpenTheSetUpScreens) {
+    build();
+    TEnterprise& dairy = *plan().Enterprises().GetEnterprise(0);
+    TPastoralBlock& block = *plan().Blocks().PastoralList().GetPastoralBlock(0);
+    PageMenuFacts facts;
+    facts.ShowExclusions = true;
+    facts.Pastoral = true;
+    const struct {
+        PageMenuKind kind;
+        const char* caption;
+        TStoreObject* object;
+        const char* className;
+    } reaches[] = {
+        {PageMenuKind::Farm, "Properties", &m_farm, "TFrameFarmProperties"},
+        {PageMenuKind::Farm, "Exclusions", &m_farm, "TFrameFarmExclusions"},
+        {PageMenuKind::Farm, "Land Use", &m_farm, "TFrameLandUse"},
+        {PageMenuKind::Enterprise, "Properties", &dairy, "TFrameEnterpriseProperties"},
+        {PageMenuKind::Enterprise, "Exclusions", &dairy, "TFrameEnterpriseExclusions"},
+        {PageMenuKind::Plan, "Land Use", &plan(), "TFrameLandUse"},
+        {PageMenuKind::Block, "Land Use", &block, "TFrameLandUse"},
+        {PageMenuKind::AllFarms, "Land Use", &m_root, "TFrameLandUse"},
+    };
+    const TDisplayFrameController controller;
+    for (const auto& r : reaches) {
+        SCOPED_TRACE(std::string(r.caption) + " of " + r.className);
+        EXPECT_TRUE(menuShows(r.kind, r.caption, facts));
+        const TFrameDisplayClass* viewClass = controller.FrameByName(r.object, -1, r.caption);
+        ASSERT_NE(viewClass, nullptr);
+        EXPECT_EQ(viewClass->ClassName, r.className);
+        ASSERT_TRUE(viewClass->Create);
+        const std::unique_ptr<TFrameDisplay> view = viewClass->Create();
+        EXPECT_EQ(&view->ClassType(), viewClass);
+    }
+    // The exclusions only with their setting.
+    facts.ShowExclusions = false;
+    EXPECT_FALSE(menuShows(PageMenuKind::Farm, "Exclusions", facts));
+    EXPECT_FALSE(menuShows(PageMenuKind::Enterprise, "Exclusions", facts));
+}
+
+// Showing a page reads the model and writes nothing: the farm stays saved, so Save stays off and
+// closing asks nothing.
+TEST_F(SetupPageReach, ShowingTheSetUpPagesLeavesTheFarmUnchanged) {
+    buildStandard();
+    TEnterprise& dairy = *plan().Enterprises().GetEnterprise(0);
+    const TDisplayFrameController controller;
+    for (const char* page : {"properties", "exclusions", "land use"})
+        for (TStoreObject* object :
+             {static_cast<TStoreObject*>(&m_farm), static_cast<TStoreObject*>(&dairy)}) {
+            SCOPED_TRACE(std::string(page) + " of " + object->Name());
+            m_farm.SetSaved(true);
+            const TFrameDisplayClass* viewClass = controller.FrameByName(object, -1, page);
+            ASSERT_NE(viewClass, nullptr);
+            const std::unique_ptr<TFrameDisplay> view = viewClass->Create();
+            view->SetSelObject(object);
+            view->Refresh();
+            EXPECT_TRUE(m_farm.Saved());
+        }
+}
+
+// A plan whose expense plan was never chosen shows the one it would take, and keeps none.
+TEST_F(SetupPageReach, TheFarmPropertiesShowTheDefaultExpensePlanWithoutStoringIt) {
+    build();
+    TExpensePlanList& plans = m_farm.ExpensePlans();
+    plans.Default();
+    ASSERT_GT(plans.Count(), 0);
+    ASSERT_FALSE(plan().UsingExpensePlan(plans.Default()));
+    TFrameFarmProperties view;
+    view.SetSelObject(&m_farm);
+    EXPECT_EQ(view.edtExpenses.ItemText(), plans.Default()->Name());
+    EXPECT_FALSE(plan().UsingExpensePlan(plans.Default()));
+    // Chosen, it is stored.
+    ASSERT_TRUE(view.edtExpenses.Choose(view.edtExpenses.ItemIndex));
+    EXPECT_TRUE(plan().UsingExpensePlan(plans.Default()));
+}
+
+}  // namespace
+}  // namespace verdane::test
