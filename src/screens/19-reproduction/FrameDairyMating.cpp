@@ -12,8 +12,6 @@
 #include "herd/MatingRecord.h"
 #include "herd/MatingSpread.h"
 #include "herd/MatingSpreadList.h"
-#include "herd/MobPeriodList.h"
-#include "herd/MobPeriodListSet.h"
 #include "herd/Purchase.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/rtl/DateTime.h"
@@ -106,8 +104,8 @@ void thickenGroupLines(TReportCell& cell, const TMatingColumn& column) {
 }
 
 void sizeColumn(TReportCell& cell, const TMatingColumn& column) {
-    const bool isMethod = column.Kind == TMatingColumnKind::Share ||
-                          column.Kind == TMatingColumnKind::Conception;
+    const bool isMethod =
+        column.Kind == TMatingColumnKind::Share || column.Kind == TMatingColumnKind::Conception;
     if (isMethod && column.Method == EmbryoTransfer)
         cell.ColWidth = 0;
     else if (column.Kind == TMatingColumnKind::Dates)
@@ -209,8 +207,7 @@ bool TFrameDairyMating::isSubmissionShown(const TMatingPeriod& period) const {
     return !m_isSeasonal || period.Any();
 }
 
-bool TFrameDairyMating::isEditable(const TMatingColumn& column,
-                                   const TMatingPeriod& period) const {
+bool TFrameDairyMating::isEditable(const TMatingColumn& column, const TMatingPeriod& period) const {
     switch (column.Kind) {
         case TMatingColumnKind::Submission:
         case TMatingColumnKind::Share:
@@ -328,8 +325,7 @@ void TFrameDairyMating::GetDataCell(TReportCell& cell) {
         case K::Conception:
             if (isShown && period->GetAnyByMethod(column.Method)) {
                 cell.SetAsFloat(period->GetConcPctByMethod(column.Method));
-                cell.TextColor =
-                    period->GetConcPctExists(column.Method) ? clBlack : MatingSilver;
+                cell.TextColor = period->GetConcPctExists(column.Method) ? clBlack : MatingSilver;
             }
             break;
         case K::Calving:
@@ -445,9 +441,6 @@ void TFrameDairyMating::moveToDate() {
     TMatingPlace place{FMating, TMatingMove::None};
     if (!FHistoryOnly) place = PlaceMatingByDate(*FMating);
     if (place.Move == TMatingMove::None) return Refresh();
-    // A mating back in the run changes what the mob's run starts from.
-    if (place.Move == TMatingMove::OutOfHistory && FMob)
-        FMob->MobPeriods().AllUnits().ForceRun(false);
     goOnWith(*place.Mating);
 }
 
@@ -459,8 +452,7 @@ void TFrameDairyMating::goOnWith(TDairyMating& mating) {
 
 // ---- Refresh ----
 
-void TFrameDairyMating::matingDateBounds(int monthsBefore, double& minDate,
-                                         double& maxDate) const {
+void TFrameDairyMating::matingDateBounds(int monthsBefore, double& minDate, double& maxDate) const {
     const TMonthRange& run = *Cal()->Run();
     const bool fromRunStart = !FAcquire && IsLongTerm() && FMob && FMob->MixedAge();
     minDate = fromRunStart ? run.StartDate() : IncMonth(run.StartDate(), -monthsBefore);

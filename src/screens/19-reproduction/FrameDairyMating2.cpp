@@ -104,7 +104,8 @@ void TFrameDairyMating2::Refresh() {
     const bool canEdit = isMated && !Locked();
     for (TMatingNumberField* field : {&m_cowsMated, &m_inCalf, &m_emptyCows})
         field->Enabled = isMated;
-    m_details.Enabled = canEdit;
+    // Looking is no change: a locked view opens the detail locked.
+    m_details.Enabled = isMated;
     m_useFixed.Enabled = canEdit;
     m_weeksAI.Enabled = canEdit;
     const TMonthRange* run = FCal ? FCal->Run() : nullptr;

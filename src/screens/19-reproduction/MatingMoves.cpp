@@ -5,6 +5,8 @@
 #include "herd/EventList.h"
 #include "herd/MatingHistory.h"
 #include "herd/Mob.h"
+#include "herd/MobPeriodList.h"
+#include "herd/MobPeriodListSet.h"
 #include "herd/Purchase.h"
 
 namespace verdane {
@@ -29,6 +31,8 @@ TMatingPlace PlaceMatingByDate(TDairyMating& mating) {
         event->Assign(mating);
         opening.Matings().DeleteMating(&mating);
         events.RefreshSets();
+        // A mating back in the run changes what the mob's run starts from.
+        mob->MobPeriods().AllUnits().ForceRun(false);
         return {event, TMatingMove::OutOfHistory};
     }
     return {&mating, TMatingMove::None};

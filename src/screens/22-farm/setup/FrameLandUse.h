@@ -15,6 +15,7 @@ class TLandPeriodList;
 class TPlotFrame;
 class TReportCell;
 class TReportCellDraw;
+struct TRect;
 
 // An entry of the land-use legend.
 struct TLandUseLegendItem {

@@ -1,6 +1,7 @@
 #include "screens/22-farm/crops/qt/EventTreeEditorWidget.h"
 
 #include "controls/PanelButtonWidget.h"
+#include "controls/PanelWidget.h"
 #include "controls/PopupMenu.h"
 #include "controls/model/PanelButton.h"
 #include "platform/qt/PainterCanvas.h"
