@@ -24,8 +24,7 @@ CalvingSpreadNameQuestion* RegisteredCalvingSpreadNameQuestion() {
     return g_calvingSpreadNameQuestion;
 }
 
-CalvingSpreadNameQuestionScope::CalvingSpreadNameQuestionScope(
-    CalvingSpreadNameQuestion& question)
+CalvingSpreadNameQuestionScope::CalvingSpreadNameQuestionScope(CalvingSpreadNameQuestion& question)
     : m_previous(g_calvingSpreadNameQuestion) {
     g_calvingSpreadNameQuestion = &question;
 }

@@ -65,9 +65,7 @@ TFrameCalvingSpreads::TFrameCalvingSpreads() {
     group.Data().SetRowCount(0);
     group.Total().SetRowCount(0);
     group.FootNote().SetRowCount(0);
-    group.ColHeader().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) {
-        getHeaderCell(cell);
-    };
+    group.ColHeader().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getHeaderCell(cell); };
     group.Data().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getDataCell(cell); };
 }
 
@@ -115,8 +113,7 @@ void TFrameCalvingSpreads::ExportToFile(std::ostream& F, bool DataOnly) {
 
 void TFrameCalvingSpreads::getHeaderCell(TReportCell& cell) {
     InitHeader1Cell(cell, TReportFormat::rfParchment);
-    static const char* const captions[SpreadListColumns] = {"Name", "Weeks",
-                                                            "Median Calving Week"};
+    static const char* const captions[SpreadListColumns] = {"Name", "Weeks", "Median Calving Week"};
     if (cell.Col == 0) cell.ColWidth = 2;
     if (cell.Col >= 0 && cell.Col < SpreadListColumns) cell.SetText(captions[cell.Col]);
 }

@@ -56,7 +56,8 @@ constexpr const char* MethodCaptions[4] = {"AI", "Sexed", "ET", "NM"};
 
 // The design of the detail: its width, the header panel with the fields, the bar with "DB".
 constexpr int MatingPanelWidth = 480;
-constexpr int MatingFieldsHeight = 96;
+// The event header, the date and the three rows of fields.
+constexpr int MatingFieldsHeight = 190;
 constexpr int MatingBarHeight = 26;
 
 int tableIndexOf(int method) {

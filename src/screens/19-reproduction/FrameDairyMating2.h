@@ -75,7 +75,7 @@ public:
     TMatingSpread* Spread() const { return FSpread; }
 
     // The field panel inside the black border, and the height the page gives the view.
-    static constexpr int FieldPanelWidth = 600;
+    static constexpr int FieldPanelWidth = 700;
     static constexpr int FieldPanelHeight = 104;
     int RequiredHeight() const { return FieldPanelHeight + 30; }
 

@@ -2,6 +2,7 @@
 
 #include "controls/DatePanel.h"
 #include "controls/NumPanel.h"
+#include "controls/PaintPanel.h"
 #include "controls/PopupMenu.h"
 #include "controls/ReportGridWidget.h"
 #include "controls/model/PanelButton.h"
@@ -13,11 +14,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -98,6 +102,7 @@ DairyMatingWidget::DairyMatingWidget(TFrameDairyMating& model, QWidget* parent)
     frontLayout->addWidget(pnlCalvingPattern);
 
     FairReportSubmission = new ReportGridWidget(model.FairReportSubmission(), PanelFront);
+    FairReportSubmission->paintPanel().installEventFilter(this);
     frontLayout->addWidget(FairReportSubmission, 1);
 
     connect(chkMated, &QCheckBox::toggled, this, [this](bool checked) {
@@ -128,6 +133,30 @@ void DairyMatingWidget::openDBMenu() {
     showModel();
 }
 
+bool DairyMatingWidget::eventFilter(QObject* watched, QEvent* event) {
+    // The grid lays its columns out as it paints: the button follows once it has.
+    if (event->type() == QEvent::Paint && watched == &FairReportSubmission->paintPanel()) {
+        const QPointer<DairyMatingWidget> guard(this);
+        QMetaObject::invokeMethod(
+            this,
+            [guard] {
+                if (guard) guard->placeDBButton();
+            },
+            Qt::QueuedConnection);
+    }
+    return EventPropertiesWidget::eventFilter(watched, event);
+}
+
+void DairyMatingWidget::placeDBButton() {
+    RAdudIvaruvBand& header = m_mating.FairReportSubmission().GetGroups(0).ColHeader();
+    const int column = header.GetColLeft(m_mating.CalvingColumn());
+    if (column <= 0) return;
+    const QPoint origin = FairReportSubmission->paintPanel().mapTo(
+        pnlCalvingPattern->parentWidget(), QPoint(column, 0));
+    const QPoint place(origin.x() - pnlCalvingPattern->x(), 1);
+    if (btnDB->pos() != place) btnDB->move(place);
+}
+
 void DairyMatingWidget::showModel() {
     if (m_isShowing) return;
     m_isShowing = true;
@@ -141,12 +170,7 @@ void DairyMatingWidget::showModel() {
     ShowMatingNumber(*edtCost, model.edtCost());
     btnDB->setEnabled(model.btnDB().Enabled());
     lblCalvingPattern->setGeometry(0, 0, pnlCalvingPattern->width(), MatingBarHeight);
-    // The button sits at the left edge of the "Calving" column group.
     RAdudIvaruv& grid = model.FairReportSubmission();
-    TRect cell{};
-    grid.CellRect(grid.GetGroups(0).ColHeader(), model.CalvingColumn(), 0, false, cell);
-    const int left = cell.Left + FairReportSubmission->x() - pnlCalvingPattern->x();
-    if (cell.Right > cell.Left) btnDB->move(std::max(left, 0), 1);
     FairReportSubmission->setMinimumHeight(grid.MinHeightWithoutScrolling());
     grid.Invalidate();
     m_isShowing = false;

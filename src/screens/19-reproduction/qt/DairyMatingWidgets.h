@@ -37,9 +37,14 @@ public:
     QToolButton* btnDB;
     ReportGridWidget* FairReportSubmission;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Rebuilds the menu and shows it below the button.
     void openDBMenu();
+    // At the left edge of the table's "Calving" group.
+    void placeDBButton();
 
     TFrameDairyMating& m_mating;
     bool m_isShowing = false;

@@ -1,6 +1,7 @@
 #include "../MatingTestSupport.h"
 #include "controls/DatePanel.h"
 #include "controls/NumPanel.h"
+#include "controls/PaintPanel.h"
 #include "controls/ReportGridWidget.h"
 #include "controls/StringPanel.h"
 #include "platform/canvas/RecordingCanvas.h"
@@ -87,6 +88,13 @@ TEST_F(ReproductionWidgets, TheEventListShowsAMatingInItsDetailWidget) {
 
     const QImage image = events->grab().toImage();
     EXPECT_FALSE(image.isNull());
+    QApplication::processEvents();
+    // "DB" sits at the left edge of the "Calving" group.
+    const int calvingLeft =
+        detail->FairReportSubmission->grid().GetGroups(0).ColHeader().GetColLeft(10);
+    EXPECT_GT(calvingLeft, 0);
+    EXPECT_EQ(detail->btnDB->mapTo(detail, QPoint(0, 0)).x(),
+              detail->FairReportSubmission->paintPanel().mapTo(detail, QPoint(calvingLeft, 0)).x());
     RecordingCanvas canvas;
     detail->FairReportSubmission->grid().Paint(canvas);
     for (const char* header : {"Conception Rates (%)", "cum%", "% of Submissions", "Week"})
