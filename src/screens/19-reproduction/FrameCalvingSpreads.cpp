@@ -34,11 +34,11 @@ namespace {
 
 constexpr int SpreadListColumns = 3;
 constexpr int SpreadDetailColumns = 11;
-constexpr int PlotColumn = 3;
-constexpr int PlotColumnSpan = 7;
-constexpr int LegendColumn = 10;
+constexpr int SpreadPlotColumn = 3;
+constexpr int SpreadPlotColumnSpan = 7;
+constexpr int SpreadLegendColumn = 10;
 
-std::string medianCaption(TMatingSpread& spread) {
+std::string spreadMedianCaption(TMatingSpread& spread) {
     return FormatFloat("0.0", spread.Weeks().Median());
 }
 
@@ -130,7 +130,7 @@ void TFrameCalvingSpreads::getDataCell(TReportCell& cell) {
         case 1:
             return cell.SetAsInteger(spread->Weeks().Count1());
         case 2:
-            return cell.SetText(medianCaption(*spread));
+            return cell.SetText(spreadMedianCaption(*spread));
         default:
             return;
     }
@@ -243,11 +243,11 @@ void TFrameCalvingSpread::GetDataCell(TReportCell& cell) {
     if (!FSpread) return;
     InitBasicCell(cell);
     cell.Decimals = 0;
-    if (cell.Col == LegendColumn) cell.ColWidth = 1.5;
+    if (cell.Col == SpreadLegendColumn) cell.ColWidth = 1.5;
 
-    if (cell.Col == PlotColumn) {
+    if (cell.Col == SpreadPlotColumn) {
         if (cell.Row != 0) return;
-        cell.ColSpan = PlotColumnSpan;
+        cell.ColSpan = SpreadPlotColumnSpan;
         cell.RowSpan = FMaxRow + 1;
         cell.OwnerDraw = true;
         cell.Color = clWhite;
@@ -255,7 +255,7 @@ void TFrameCalvingSpread::GetDataCell(TReportCell& cell) {
         cell.Frame.Bottom.Shadow();
         return;
     }
-    if (cell.Col == LegendColumn) {
+    if (cell.Col == SpreadLegendColumn) {
         cell.Frame.SetVisible(false);
         cell.Frame.Right.Shadow();
         if (cell.Row == FMaxRow) cell.Frame.Bottom.Shadow();
@@ -266,7 +266,7 @@ void TFrameCalvingSpread::GetDataCell(TReportCell& cell) {
         }
         return;
     }
-    if (cell.Col > PlotColumn) return;
+    if (cell.Col > SpreadPlotColumn) return;
 
     if (cell.Row == 0) {
         InitHeader1Cell(cell, TReportFormat::rfParchment);
@@ -279,7 +279,7 @@ void TFrameCalvingSpread::GetDataCell(TReportCell& cell) {
         InitHeader1Cell(cell, TReportFormat::rfParchment);
         cell.ColSpan = 3;
         cell.Frame.Bottom.Shadow();
-        return cell.SetText("Median Calving Week " + medianCaption(*FSpread));
+        return cell.SetText("Median Calving Week " + spreadMedianCaption(*FSpread));
     }
 
     // A week row: week index i.
@@ -310,8 +310,8 @@ void TFrameCalvingSpread::GetDataCell(TReportCell& cell) {
 
 void TFrameCalvingSpread::DrawDataCell(TReportCellDraw& cell) {
     if (!FSpread) return cell.Draw();
-    if (cell.Col == PlotColumn) return paintPlot(cell);
-    if (cell.Col == LegendColumn && (cell.Row == 1 || cell.Row == 2)) {
+    if (cell.Col == SpreadPlotColumn) return paintPlot(cell);
+    if (cell.Col == SpreadLegendColumn && (cell.Row == 1 || cell.Row == 2)) {
         cell.DrawLegendItem(cell.Row == 1 ? BarColor : LineColor);
         return;
     }

@@ -43,16 +43,16 @@ const TFrameDisplayClass& TFrameDairyMating3::Class() {
 
 namespace {
 
-const EventDetailRegistration matingDetail(19, TFrameDairyMating::Class());
+const EventDetailRegistration dairyMatingDetailRegistration(19, TFrameDairyMating::Class());
 
-constexpr int SeasonalColumnCount = 13;
-constexpr int YearRoundColumnCount = 15;
-constexpr int GestationDays = 279;
+constexpr int SeasonalMatingColumnCount = 13;
+constexpr int YearRoundMatingColumnCount = 15;
+constexpr int MatingGestationDays = 279;
 constexpr TColor MatingSilver = RGB(192, 192, 192);
 // The table's method columns, left to right: AI, sexed semen, embryo transfer, natural mating.
-constexpr int TableMethods[4] = {1, 3, 2, 0};
-constexpr int EmbryoTransfer = 2;
-constexpr const char* MethodCaptions[4] = {"AI", "Sexed", "ET", "NM"};
+constexpr int MatingTableMethods[4] = {1, 3, 2, 0};
+constexpr int MatingEmbryoTransfer = 2;
+constexpr const char* MatingMethodCaptions[4] = {"AI", "Sexed", "ET", "NM"};
 
 // The design of the detail: its width, the header panel with the fields, the bar with "DB".
 constexpr int MatingPanelWidth = 480;
@@ -60,13 +60,13 @@ constexpr int MatingPanelWidth = 480;
 constexpr int MatingFieldsHeight = 190;
 constexpr int MatingBarHeight = 26;
 
-int tableIndexOf(int method) {
+int matingTableIndexOf(int method) {
     for (int i = 0; i < 4; ++i)
-        if (TableMethods[i] == method) return i;
+        if (MatingTableMethods[i] == method) return i;
     return 0;
 }
 
-const char* elementOf(TMatingColumnKind kind) {
+const char* matingElementOf(TMatingColumnKind kind) {
     switch (kind) {
         case TMatingColumnKind::Submission:
             return "Submission %";
@@ -84,9 +84,9 @@ const char* elementOf(TMatingColumnKind kind) {
 }
 
 // The 2-pixel lines around the submission, method and conception groups.
-void thickenGroupLines(TReportCell& cell, const TMatingColumn& column) {
-    const bool isFirstMethod = column.Method == TableMethods[0];
-    const bool isLastMethod = column.Method == TableMethods[3];
+void thickenMatingGroupLines(TReportCell& cell, const TMatingColumn& column) {
+    const bool isFirstMethod = column.Method == MatingTableMethods[0];
+    const bool isLastMethod = column.Method == MatingTableMethods[3];
     switch (column.Kind) {
         case TMatingColumnKind::Submission:
             cell.Frame.Right.Width = 2;
@@ -104,10 +104,10 @@ void thickenGroupLines(TReportCell& cell, const TMatingColumn& column) {
     }
 }
 
-void sizeColumn(TReportCell& cell, const TMatingColumn& column) {
+void sizeMatingColumn(TReportCell& cell, const TMatingColumn& column) {
     const bool isMethod =
         column.Kind == TMatingColumnKind::Share || column.Kind == TMatingColumnKind::Conception;
-    if (isMethod && column.Method == EmbryoTransfer)
+    if (isMethod && column.Method == MatingEmbryoTransfer)
         cell.ColWidth = 0;
     else if (column.Kind == TMatingColumnKind::Dates)
         cell.ColWidth = 2;
@@ -174,15 +174,15 @@ void TFrameDairyMating::setUpTable() {
 }
 
 int TFrameDairyMating::ColumnCount() const {
-    return SeasonalColumnCount;
+    return SeasonalMatingColumnCount;
 }
 
 TMatingColumn TFrameDairyMating::Column(int col) const {
     using K = TMatingColumnKind;
     if (col == 0) return {K::Period};
     if (col == 1) return {K::Submission};
-    if (col >= 2 && col <= 5) return {K::Share, TableMethods[col - 2]};
-    if (col >= 6 && col <= 9) return {K::Conception, TableMethods[col - 6]};
+    if (col >= 2 && col <= 5) return {K::Share, MatingTableMethods[col - 2]};
+    if (col >= 6 && col <= 9) return {K::Conception, MatingTableMethods[col - 6]};
     if (col == 10) return {K::Calving};
     if (col == 11) return {K::Cumulative};
     return {K::Female};
@@ -229,8 +229,8 @@ void TFrameDairyMating::GetHeaderCell(TReportCell& cell) {
     cell.Bevel = false;
     cell.Bold = false;
     const TMatingColumn column = Column(cell.Col);
-    sizeColumn(cell, column);
-    thickenGroupLines(cell, column);
+    sizeMatingColumn(cell, column);
+    thickenMatingGroupLines(cell, column);
     using K = TMatingColumnKind;
     if (cell.Row == 0) {
         switch (column.Kind) {
@@ -247,12 +247,12 @@ void TFrameDairyMating::GetHeaderCell(TReportCell& cell) {
                 cell.Frame.Bottom.Hide();
                 return;
             case K::Share:
-                if (column.Method != TableMethods[0]) return;
+                if (column.Method != MatingTableMethods[0]) return;
                 cell.SetText("% of Submissions");
                 cell.ColSpan = 4;
                 return;
             case K::Conception:
-                if (column.Method != TableMethods[0]) return;
+                if (column.Method != MatingTableMethods[0]) return;
                 cell.SetText("Conception Rates (%)");
                 cell.ColSpan = 4;
                 return;
@@ -271,7 +271,7 @@ void TFrameDairyMating::GetHeaderCell(TReportCell& cell) {
             return;
         case K::Share:
         case K::Conception:
-            return cell.SetText(MethodCaptions[tableIndexOf(column.Method)]);
+            return cell.SetText(MatingMethodCaptions[matingTableIndexOf(column.Method)]);
         case K::Calving:
             return cell.SetText("%");
         case K::Cumulative:
@@ -297,8 +297,8 @@ void TFrameDairyMating::GetDataCell(TReportCell& cell) {
     cell.BlankZero = true;
     cell.Decimals = 0;
     cell.SetState(TCellState::csSelectable);
-    sizeColumn(cell, column);
-    thickenGroupLines(cell, column);
+    sizeMatingColumn(cell, column);
+    thickenMatingGroupLines(cell, column);
     const bool isShown = isSubmissionShown(*period);
     using K = TMatingColumnKind;
     switch (column.Kind) {
@@ -356,7 +356,7 @@ void TFrameDairyMating::DataAfterEdit(TReportCellEdit& cell) {
     if (!FMating || !period || Locked()) return;
     const TMatingColumn column = Column(cell.Col);
     if (!isEditable(column, *period)) return;
-    UndoLog().Add("", elementOf(column.Kind), FMob ? FMob->Name() : std::string());
+    UndoLog().Add("", matingElementOf(column.Kind), FMob ? FMob->Name() : std::string());
     if (TStoreObject* farm = FarmObject()) farm->SaveSnapshot();
     FFairReportSubmission->SetFocus();
     const std::optional<double> entered = EnteredNumber(cell);
@@ -465,8 +465,8 @@ void TFrameDairyMating::applyDateBounds() {
     double maxDate = 0;
     matingDateBounds(24, minDate, maxDate);
     setDateBounds(minDate, maxDate);
-    m_calving.Min = minDate + GestationDays;
-    m_calving.Max = maxDate + GestationDays;
+    m_calving.Min = minDate + MatingGestationDays;
+    m_calving.Max = maxDate + MatingGestationDays;
 }
 
 void TFrameDairyMating::Refresh() {
@@ -524,13 +524,13 @@ TFrameDairyMating3::TFrameDairyMating3() {
 }
 
 int TFrameDairyMating3::ColumnCount() const {
-    return YearRoundColumnCount;
+    return YearRoundMatingColumnCount;
 }
 
 TMatingColumn TFrameDairyMating3::Column(int col) const {
     if (col == 0) return {TMatingColumnKind::Period};
     if (col == 1) return {TMatingColumnKind::Dates};
-    if (col == YearRoundColumnCount - 1) return {TMatingColumnKind::Number};
+    if (col == YearRoundMatingColumnCount - 1) return {TMatingColumnKind::Number};
     return TFrameDairyMating::Column(col - 1);
 }
 
@@ -581,8 +581,8 @@ void TFrameDairyMating3::applyDateBounds() {
     double minDate = 0;
     double maxDate = 0;
     matingDateBounds(36, minDate, maxDate);
-    m_calving.Min = minDate + GestationDays;
-    m_calving.Max = maxDate + GestationDays;
+    m_calving.Min = minDate + MatingGestationDays;
+    m_calving.Max = maxDate + MatingGestationDays;
     setDateBounds(FMating->MinDate(), FMating->MaxDate());
 }
 
