@@ -36,6 +36,9 @@ struct TZevareSettings {
     // "Timestep (days)": the herd run's step of a cow herd past lactation day 60; at least 1
     // (SetTimestepDays).
     std::int32_t TimestepDays = 4;
+    // While on, raising a supplement for the milkers in the feeding table lowers their pasture
+    // eaten by the substitution formula.
+    bool UseFeedSubstitution = true;
 };
 
 // The one instance of the process.

@@ -33,6 +33,7 @@ TEST_F(ZevareSettingsTest, Defaults) {
     EXPECT_EQ(s.ZevareRuns, 0);
     EXPECT_EQ(s.LactDayOverride, 0);
     EXPECT_EQ(s.TimestepDays, 4);
+    EXPECT_TRUE(s.UseFeedSubstitution);
     EXPECT_FALSE(ZevareFastTrack());
     EXPECT_FALSE(ZevareCaching());
 }
@@ -43,7 +44,9 @@ TEST_F(ZevareSettingsTest, GuardRestoresEverySetting) {
         ZevareSettings().LastAllow = 12.0f;
         ZevareSettings().ZevareRuns = 7;
         ZevareSettings().MinBCS = 3.0f;
+        ZevareSettings().UseFeedSubstitution = false;
     }
+    EXPECT_TRUE(ZevareSettings().UseFeedSubstitution);
     EXPECT_EQ(ZevareSettings().LastAllow, 0.0f);
     EXPECT_EQ(ZevareSettings().ZevareRuns, 0);
     EXPECT_EQ(ZevareSettings().MinBCS, 3.5f);

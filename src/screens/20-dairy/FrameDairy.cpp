@@ -82,11 +82,24 @@ void TFrameDairy::hookParts() {
     intake.OnOwnerLactState = [this](TFrameDairyIntake&, TDairyState state) {
         SetLactState(state);
     };
+    intake.OnOwnerMonthExpanded = [this](TFrameDairyIntake&) {
+        FFrameProd1->Refresh();
+        FFrameCover1->Refresh();
+    };
+    intake.OnOwnerFade = [this](bool faded) { SetFaded(faded); };
+    // The feeding part's help requests (its "Feeding Out" editor's) go where the page's go.
+    intake.OnHelp = [this](TFrameDisplay&, const std::string& page) {
+        if (OnHelp) OnHelp(*this, page);
+    };
     prod.OnOwnerResize = [this](TFrameDairyProd&) { FrameResize(); };
     prod.OnOwnerLactState = [this](TFrameDairyProd&, TDairyState state) { SetLactState(state); };
     prod.OnOwnerMonthExpanded = [this](TFrameDairyProd&) {
         FFrameIntake1->Refresh();
         FFrameCover1->Refresh();
+    };
+    prod.OnFadeHost = [this](bool faded) { SetFaded(faded); };
+    prod.OnHelp = [this](TFrameDisplay&, const std::string& page) {
+        if (OnHelp) OnHelp(*this, page);
     };
     cover.OnLayout = [this] { FrameResize(); };
     cover.OnMonthExpanded = [this] {

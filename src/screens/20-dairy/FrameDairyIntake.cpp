@@ -137,6 +137,16 @@ TFrameDairyIntake::TFrameDairyIntake()
     group.Total().OnEnterCell = [this](RAdudIvaruv& sender, TReportCellID& cell) {
         TableEnterCell(sender, cell);
     };
+    group.Total().OnAfterEdit = [this](RAdudIvaruv& sender, TReportCellEdit& cell) {
+        TableAfterEdit(sender, cell);
+    };
+    group.Total().OnClick = [this](RAdudIvaruv& sender, TReportCellID& cell) {
+        TableClick(sender, cell);
+    };
+    group.Total().OnDrawCell = [this](RAdudIvaruv& sender, TReportCellDraw& cell) {
+        TableDrawCell(sender, cell);
+    };
+    grid.OnKeyDown = [this](RAdudIvaruv& sender, const KeyEvent& key) { GridKeyDown(sender, key); };
     group.FootNote().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
         GetFootnoteCell(sender, cell);
     };
@@ -525,6 +535,7 @@ void TFrameDairyIntake::getCaptionCell(TReportCell& Cell, const TDairyIntakeRow&
                 Cell.SetText("Select a Feed");
                 Cell.Style = TCellStyle::csList;
                 Cell.SetState(Locked() ? TCellState::csDisplay : TCellState::csEditable);
+                if (Cell.NeedsList) Cell.Items = FeedChoices();
             }
             break;
         case TIntakeRowType::irtNumberLact:
@@ -572,6 +583,8 @@ void TFrameDairyIntake::getCaptionCell(TReportCell& Cell, const TDairyIntakeRow&
                 Cell.Color = fill;
             } else if (col == 3) {
                 Cell.Color = fill;
+                // The delete icon goes on the feed row's swatch.
+                Cell.OwnerDraw = row.RowType == TIntakeRowType::irtFeed;
             }
             break;
         }
@@ -659,6 +672,8 @@ void TFrameDairyIntake::getMonthCell(TReportCell& Cell, const TDairyIntakeRow& r
             Cell.SetText(month->Initial());
             Cell.Frame.Top.Show();
             Cell.Frame.Bottom.Show();
+            // The expand or collapse icon.
+            Cell.OwnerDraw = true;
             monthlySpan();
             return;
         case TIntakeRowType::irtNumberLact:

@@ -13,9 +13,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace verdane {
 
+struct KeyEvent;
 class SuspendGuard;
 class TCalendar;
 class TDairy;
@@ -25,6 +27,7 @@ class TPlan;
 class TPlotFrame;
 class TReportCell;
 class TReportCellDraw;
+class TReportCellEdit;
 class TReportCellID;
 class TXORLines;
 
@@ -77,6 +80,8 @@ public:
     bool GridVisible() const { return m_isGridVisible; }
     // The mob's "Lock Milk Production", put into the check box without its click handler.
     bool LockMilkProdChecked() const { return m_isLockMilkProdChecked; }
+    // The check box takes clicks only for a mob and while the view is not locked.
+    bool LockMilkProdEnabled() const { return FMob != nullptr && !Locked(); }
     // A click on the state bar (the bar's own OnClick).
     void BarLactStateClick();
 
@@ -113,6 +118,26 @@ public:
     void pltIntakeDragCancel(bool IsSender);
     bool Dragging() const { return m_dragSuspend != nullptr; }
 
+    // ---- The edits (FrameDairyIntakeEdits.cpp) ----
+    // The "Select a Feed" list: that caption, then the farm's feeds that are not cash crops and
+    // have no row for the state, in alphabetical order. Built afresh at each request.
+    std::vector<std::string> FeedChoices();
+    // The table band's handlers: an accepted cell edit, a click (delete icon, month header),
+    // the drawing of the icon cells; and the grid's key-down, which shows the hint for "All".
+    void TableAfterEdit(RAdudIvaruv& Sender, TReportCellEdit& Cell);
+    void TableClick(RAdudIvaruv& Sender, TReportCellID& Cell);
+    void TableDrawCell(RAdudIvaruv& Sender, TReportCellDraw& Cell);
+    void GridKeyDown(RAdudIvaruv& Sender, const KeyEvent& Key);
+    // "Lock Milk Production": the box's state into the mob, without an undo-log entry.
+    void chkLockMilkProdClick(bool Checked);
+    // "Feeding Out...": the month editor of the selected column, in its modal form.
+    void btnFeedingOutClick();
+    // The pasture cell's old value, which an entry must differ from (to one decimal) to be
+    // written.
+    float PastureOldValue(std::int32_t code, std::int32_t subCode);
+    // A feed row's, in the row's view.
+    float FeedOldValue(TDairyFeed& line, std::int32_t code, std::int32_t subCode);
+
     // The widget's hooks: the plot panel is to be placed or shown again, repainted, or the
     // rubber band drawn (Erase false) or erased on it. Headless there are none and the rubber
     // band is only kept.
@@ -125,6 +150,10 @@ public:
     // again, a click on the state bar hands it the new state.
     std::function<void(TFrameDairyIntake& Sender)> OnOwnerResize;
     std::function<void(TFrameDairyIntake& Sender, TDairyState State)> OnOwnerLactState;
+    // A month header click: the page refreshes its other parts. "Feeding Out...": the page fades
+    // while the editor is open (true) and shows again afterwards (false).
+    std::function<void(TFrameDairyIntake& Sender)> OnOwnerMonthExpanded;
+    std::function<void(bool Faded)> OnOwnerFade;
 
 protected:
     bool FShowNumbers = false;
@@ -143,6 +172,21 @@ private:
     bool noAnimals(std::int32_t code, std::int32_t subCode);
     bool isCowModelMonth(std::int32_t code) const;
     bool isCowModelMob() const;
+
+    // ---- Edits ----
+    // The cell as the table band gives it is open to editing.
+    bool isEditableCell(int col, int row);
+    void addFeed(const std::string& name);
+    void deleteLine(const TDairyIntakeRow& row);
+    void editPasture(std::int32_t code, std::int32_t subCode, float value);
+    void editFeed(const TDairyIntakeRow& row, std::int32_t code, std::int32_t subCode, float value);
+    void editTotal(std::int32_t code, std::int32_t subCode, float value);
+    void editPurchase(const TDairyIntakeRow& row, std::int32_t code, float value);
+    void editNumber(std::int32_t code, std::int32_t subCode, std::int32_t number);
+    void editOpeningStock(const TDairyIntakeRow& row, float value);
+    // The day-weighted mean over the thirds of a month with animals in the state.
+    float meanOverThirds(std::int32_t code, const std::function<float(std::int32_t)>& ofThird);
+    void takeRootSnapshot();
 
     // ---- Tool bar and plot ----
     void refreshShowHide();

@@ -302,6 +302,7 @@ void TFrameDairyProd::Refresh() {
     m_isShowButtonVisible = show.Active() && !Faded();
     m_areMarginsVisible = plot || table;
 
+    m_areMilkButtonsEnabled = false;
     FMob = dynamic_cast<TDairy*>(SelObject());
     if (FMob == nullptr) {
         toolBarChanged();
@@ -313,6 +314,9 @@ void TFrameDairyProd::Refresh() {
     if (FCal == nullptr) return;
     EnableOutputs(true, true);
     m_areMilkButtonsVisible = true;
+    // Locked, the editors open read-only.
+    m_areMilkButtonsEnabled =
+        FMob->StockPeriods().AllUnits().All().Data().InclOffFarm().GrossMilk().Total() > 0;
     Title().SetPageName("Production");
     Title().SetIncludeObject(true);
 

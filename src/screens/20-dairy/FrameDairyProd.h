@@ -90,6 +90,8 @@ public:
     // "MS", "BCS" and "Lwt"; "Num" never shows.
     bool ViewButtonsVisible() const { return m_areViewButtonsVisible; }
     bool MilkButtonsVisible() const { return m_areMilkButtonsVisible; }
+    // "Milk Actuals..." and "Calibrate Milk...": not for a mob without milk.
+    bool MilkButtonsEnabled() const { return m_areMilkButtonsEnabled; }
 
     // ---- The table ----
     TProdRowList& Rows() { return FRows; }
@@ -141,6 +143,11 @@ public:
     void DeleteEvent();
     // The table band's after-edit: model milk solids, the start BCS and the weight gains.
     void TableAfterEdit(RAdudIvaruv& Sender, TReportCellEdit& Cell);
+    // The milk editors in their modal form, with the farm's change notification held back
+    // while the form shows: the plan's actual milk, and the calibration of the mob's milk. A
+    // mob without milk opens neither; a locked view opens them read-only.
+    void btnActualsClick();
+    void btnCalibrateClick();
 
     std::function<void()> OnPlacePlot;
     std::function<void()> OnRepaintPlot;
@@ -152,6 +159,8 @@ public:
     std::function<void(TFrameDairyProd& Sender)> OnOwnerResize;
     std::function<void(TFrameDairyProd& Sender, TDairyState State)> OnOwnerLactState;
     std::function<void(TFrameDairyProd& Sender)> OnOwnerMonthExpanded;
+    // The host page fades while a milk editor is open.
+    std::function<void(bool faded)> OnFadeHost;
 
 private:
     void GetPlotCell(RAdudIvaruv& Sender, TReportCell& Cell);
@@ -184,6 +193,7 @@ private:
     void eraseRubberBand();
     void addDryOff(int newState, const char* element);
     void editMilkSolids(std::int32_t code, std::int32_t subCode, float x);
+    void openMilkEditor(bool isCalibration);
     void takeSnapshot();
 
     std::unique_ptr<TShowHide> FShow;
@@ -211,6 +221,8 @@ private:
     bool m_isGridVisible = true;
     bool m_areViewButtonsVisible = false;
     bool m_areMilkButtonsVisible = false;
+    // The mob gives milk over the run.
+    bool m_areMilkButtonsEnabled = false;
 
     // Edits.
     PopupMenuModel FMnuDryOff;

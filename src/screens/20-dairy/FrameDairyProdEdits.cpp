@@ -2,9 +2,11 @@
 // dates, milk-solids targets), the event menu of a right click, and the table's cell edits.
 
 #include "Common/Calendar.h"
+#include "Common/MonthID.h"
 #include "Common/UndoDaily.h"
 #include "Common/UndoLog.h"
 #include "Common/UndoObject.h"
+#include "Common/VerdanePersist.h"
 #include "dairy/Dairy.h"
 #include "dairy/DairyIntake.h"
 #include "dairy/DairyPeriod.h"
@@ -14,6 +16,7 @@
 #include "farm/FarmData.h"
 #include "farm/Plan.h"
 #include "finance/PlanFinancialPeriodList.h"
+#include "grid/GridHost.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
 #include "herd/EventList.h"
@@ -37,10 +40,16 @@
 #include "plot/PlotAxis.h"
 #include "plot/PlotFrame.h"
 #include "plot/XORLines.h"
+#include "screens/20-dairy/FrameCalibrateMilk.h"
 #include "screens/20-dairy/FrameDairyProd.h"
+#include "screens/20-dairy/FrameMilkActual.h"
+#include "screens/20-dairy/MilkEditorDialog.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <optional>
+#include <string>
 
 namespace verdane {
 
@@ -62,6 +71,20 @@ const char* dragElement(TProdHandleKind kind) {
 
 TProdHandleKind kindOf(const TDragHandle& handle) {
     return static_cast<TProdHandleKind>(handle.Tag1);
+}
+
+// The grid point the milk editors' forms are placed at, from the grid's top-left corner.
+constexpr TPoint MilkEditorOffset{15, -285};
+
+// A step of the milk editors' clean-up: every step runs, whatever failed before, and the first
+// failure is kept to be raised at the end.
+template <class Step>
+void milkEditorCleanup(std::exception_ptr& failure, Step step) {
+    try {
+        step();
+    } catch (...) {
+        if (!failure) failure = std::current_exception();
+    }
 }
 
 // The mob's event list still holds the event (a handle outlives the paint that made it).
@@ -401,6 +424,103 @@ void TFrameDairyProd::editMilkSolids(std::int32_t code, std::int32_t subCode, fl
     FMob->SetSolveFor(code, subCode, TZevareSolveFor::sfME);
     periods.ForceRun(true);
     if (FPlan != nullptr) FPlan->FinancialPeriods().ForceRun(false);
+}
+
+// ---- The milk editors ----
+
+void TFrameDairyProd::btnActualsClick() {
+    openMilkEditor(false);
+}
+
+void TFrameDairyProd::btnCalibrateClick() {
+    openMilkEditor(true);
+}
+
+// Whatever way the form ends, also by a failure, the page is unfaded, the farm resumed (which
+// runs the model once), the layout saved and the calibrating flag cleared before the editor and
+// its form go; a failure then passes on, the log entry and the snapshot staying.
+void TFrameDairyProd::openMilkEditor(bool isCalibration) {
+    if (FMob == nullptr || FPlan == nullptr || FFarm == nullptr || FCal == nullptr ||
+        !m_areMilkButtonsEnabled)
+        return;
+    MilkEditorDialog* dialog = RegisteredMilkEditorDialog();
+    if (dialog == nullptr) return;
+    const std::string caption = isCalibration ? "Calibrate Milk" : "Milk Actuals";
+    const std::string layoutKey = isCalibration ? "CalibrateMilk" : "MilkActuals";
+    TDairy& mob = *FMob;
+    TPlan& plan = *FPlan;
+    TFarm& farm = *FFarm;
+    TCalendar& cal = *FCal;
+    UndoLog().Add("Edit", caption, mob.Name());
+    farm.SaveSnapshot();
+    TFarmData* root = farm.GetAncestor<TFarmData>();
+    const std::function<void(bool)> fadeHost = OnFadeHost;
+    if (fadeHost) fadeHost(true);
+
+    std::unique_ptr<TFrameReport> view;
+    std::unique_ptr<MilkEditorWindow> form;
+    std::optional<SuspendGuard> suspended;
+    bool isCalibrating = false;
+    std::exception_ptr failure;
+    try {
+        TMilkEditor* editor = nullptr;
+        TMonthID* month = nullptr;
+        if (isCalibration) {
+            auto calibration = std::make_unique<TFrameCalibrateMilk>();
+            editor = calibration.get();
+            month = &calibration->Month();
+            view = std::move(calibration);
+            if (root != nullptr) {
+                root->SetCalibrating(true);
+                isCalibrating = true;
+            }
+        } else {
+            auto actuals = std::make_unique<TFrameMilkActual>();
+            editor = actuals.get();
+            month = &actuals->Month();
+            view = std::move(actuals);
+        }
+        form = dialog->CreateForm(*view, *editor, caption);
+        VerdanePersist().LoadForm(*form, layoutKey);
+        view->SetIsFloating(true);
+        view->SetLocked(Locked());
+        editor->OnShowHelpPage = [this](const std::string& page, bool) {
+            if (OnHelp) OnHelp(*this, page);
+        };
+        TMonthList& parts = cal.Display()->SubMonths();
+        int index = FairReport().SelCol() - ProdEditFirstMonthCol;
+        if (index < 0 || index >= parts.Count()) index = 0;
+        if (const TMonth* part = parts.Count() > 0 ? parts.GetMonth(index) : nullptr) {
+            month->SetCode(part->Code());
+            month->SetSubCode(part->SubCode());
+        } else {
+            month->SetCode(cal.Display()->Start1Code());
+            month->SetSubCode(0);
+        }
+        view->SetSelObject(isCalibration ? static_cast<TUndoObject*>(&mob) : &plan);
+        WindowBounds bounds = form->bounds();
+        bounds.Height = editor->RequiredHeight();
+        form->setBounds(bounds);
+        const ReportGridHost* gridHost = FairReport().Host();
+        const TPoint origin = gridHost != nullptr ? gridHost->PaintPanelOrigin() : TPoint{};
+        form->PlaceAt(origin.X + MilkEditorOffset.X, origin.Y + MilkEditorOffset.Y);
+        suspended.emplace(farm);
+        form->ShowModal();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    milkEditorCleanup(failure, [&] {
+        if (fadeHost) fadeHost(false);
+    });
+    milkEditorCleanup(failure, [&] { suspended.reset(); });
+    milkEditorCleanup(failure, [&] {
+        if (form) VerdanePersist().SaveForm(*form, layoutKey);
+    });
+    if (isCalibrating) root->SetCalibrating(false);
+    // The form holds the editor's widget, which must go before the editor.
+    form.reset();
+    view.reset();
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace verdane

@@ -37,10 +37,14 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameDairyIntake",
     "TFrameDairyProd",
     "TFrameCover2",
+    // The modal milk editors the production part opens.
+    "TFrameMilkActual",
+    "TFrameCalibrateMilk",
     // Made by other screens: the feed wedge's views and embedded parts, the event list's details.
     "TFrameDairyIntake1",
     "TFrameCover2a",
     "TFrameCover2b",
+    "TFrameIntakeMonth",
     "TFrameWedgeDay1",
     "TFrameWedgeDay2",
     "TFrameWedgeDay3",
@@ -73,11 +77,28 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameCropProperties",
     "TFrameCrops2",
     "TFrameNitrogen2",
+    // The tabs of the supplements container, and the inventory of one supplement inside its tab.
+    "TFrameSuppInventories",
+    "TFrameSuppInventory",
+    "TFrameSuppFeeding",
+    "TFrameSuppFinancial",
+    // The paddock screen's embedded paddock, the utilisation list's detail.
+    "TFramePaddock",
+    "TFrameUtilisation",
 };
 
 // Page views whose title is the selected object's name alone: no page name and no help page.
 const std::set<std::string_view> ViewsTitledByTheirObject = {
     "TFrameFeed",
+    "TFramePastureType",
+};
+
+// Page views that count no activity of their own: their title carries no page identity, or a
+// container's tabs count theirs.
+const std::set<std::string_view> ViewsWithoutActivityCode = {
+    "TFrameBlockGroupProperties",
+    "TFramePastureType",
+    "TFrameSupplements",
 };
 
 // Menu items that name no page: choosing one leaves the view area empty.
@@ -135,14 +156,17 @@ TEST(ScreenJoins, ActivityCodesAreUnique) {
 }
 
 // A page's view, made as the page registry makes it, has a page name and a help page, unless
-// its title is its object's name alone; it shows its class's activity code.
+// its title is its object's name alone; it shows its class's activity code, unless its tabs
+// count theirs.
 TEST(ScreenJoins, EveryPageViewHasAHelpPageAndItsClasssCode) {
     const std::set<std::string_view> named = pageRowClassNames();
-    for (const std::string_view name : ViewsTitledByTheirObject) {
-        SCOPED_TRACE(std::string(name));
-        EXPECT_EQ(named.count(name), 1u);
-        EXPECT_NE(FindFrameDisplayClass(name), nullptr);
-    }
+    for (const std::set<std::string_view>* list :
+         {&ViewsTitledByTheirObject, &ViewsWithoutActivityCode})
+        for (const std::string_view name : *list) {
+            SCOPED_TRACE(std::string(name));
+            EXPECT_EQ(named.count(name), 1u);
+            EXPECT_NE(FindFrameDisplayClass(name), nullptr);
+        }
     int made = 0;
     for (const TFrameDisplayClass* viewClass : RegisteredFrameDisplayClasses()) {
         if (!viewClass->Create || named.count(viewClass->ClassName) == 0) continue;
@@ -153,9 +177,14 @@ TEST(ScreenJoins, EveryPageViewHasAHelpPageAndItsClasssCode) {
         const bool titledByObject = ViewsTitledByTheirObject.count(viewClass->ClassName) != 0;
         EXPECT_EQ(view->Title().PageName().empty(), titledByObject);
         EXPECT_EQ(view->HelpPage().empty(), titledByObject);
+        const bool hasNoCode = ViewsWithoutActivityCode.count(viewClass->ClassName) != 0;
+        if (hasNoCode && !viewClass->PageTitle()) {
+            EXPECT_EQ(view->Title().UID, 0u);
+            continue;
+        }
         ASSERT_NE(viewClass->PageTitle(), nullptr);
         EXPECT_EQ(view->Title().UID, viewClass->PageTitle()->UID);
-        EXPECT_NE(view->Title().UID, 0u);
+        EXPECT_EQ(view->Title().UID == 0u, hasNoCode);
     }
     EXPECT_GT(made, 0);
 }

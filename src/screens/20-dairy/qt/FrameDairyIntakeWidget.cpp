@@ -11,11 +11,17 @@
 #include "controls/model/CustomPanel.h"
 #include "controls/model/PanelButton.h"
 #include "controls/model/PanelFrame.h"
+#include "platform/qt/QtClipboard.h"
 #include "plot/PlotFrame.h"
 #include "screens/20-dairy/FrameDairyIntake.h"
+#include "shell/qt/ExpandImages.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 #include "shell/qt/ToolFrames.h"
 
+#include <QCheckBox>
+#include <QImage>
+#include <QPainter>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace verdane {
@@ -26,11 +32,42 @@ namespace {
 [[maybe_unused]] const TFrameDisplayClass& frameDairyIntakeWidget =
     RegisterFrameWidget<FrameDairyIntakeWidget>(TFrameDairyIntake::Class());
 
+// The feeding table's icons: the report views' expand and collapse boxes (4 and 5), and a delete
+// cross at 3 for the feed rows.
+class IntakeTableImages : public ImageList {
+public:
+    Bitmap GetBitmap(int index) const override {
+        if (index != 3) return ImageListExpand().GetBitmap(index);
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(QColor(255, 0, 255));
+        QPainter painter(&image);
+        painter.setPen(QPen(QColor(192, 0, 0), 2));
+        painter.drawLine(4, 4, 11, 11);
+        painter.drawLine(11, 4, 4, 11);
+        painter.end();
+        return bitmapFromImage(image);
+    }
+};
+
+const IntakeTableImages& intakeTableImages() {
+    static const IntakeTableImages images;
+    return images;
+}
+
 }  // namespace
 
 FrameDairyIntakeWidget::FrameDairyIntakeWidget(HeldView view, QWidget* parent)
     : FrameReportWidget(std::move(view), parent) {
     TFrameDairyIntake& intake = Intake();
+    intake.ImageListExpand = &intakeTableImages();
+
+    m_lockFrame = MakeToolFrame(pnlToolBar1(), 256);
+    m_lockMilkProd = new QCheckBox("Lock Milk Production", m_lockFrame);
+    m_lockMilkProd->setGeometry(6, 3, 146, 24);
+    connect(m_lockMilkProd, &QCheckBox::clicked, this,
+            [this](bool checked) { Intake().chkLockMilkProdClick(checked); });
+    m_feedingOut = AddToolButton(*m_lockFrame, ToolButtonLook("Feeding Out...", 156, 96));
+    m_feedingOut->Button().OnClick = [this](TPanelButton&) { Intake().btnFeedingOutClick(); };
 
     m_barFrame = MakeToolFrame(pnlToolBar1(), 216);
     m_bar = new ControlWidget(intake.BarLactState(), m_barFrame);
@@ -89,6 +126,7 @@ FrameDairyIntakeWidget::~FrameDairyIntakeWidget() {
     intake.OnRubberBand = nullptr;
     intake.OnToolBarChanged = nullptr;
     intake.BindPlot(nullptr, nullptr);
+    intake.ImageListExpand = nullptr;
 }
 
 TFrameDairyIntake& FrameDairyIntakeWidget::Intake() const {
@@ -98,6 +136,12 @@ TFrameDairyIntake& FrameDairyIntakeWidget::Intake() const {
 void FrameDairyIntakeWidget::showToolBar() {
     if (m_show == nullptr) return;
     const TFrameDairyIntake& intake = Intake();
+    m_lockFrame->setVisible(!intake.Faded());
+    {
+        const QSignalBlocker quiet(m_lockMilkProd);
+        m_lockMilkProd->setChecked(intake.LockMilkProdChecked());
+    }
+    m_lockMilkProd->setEnabled(intake.LockMilkProdEnabled());
     m_barFrame->setVisible(intake.ShowLactState() && !intake.Faded());
     m_showFrame->setVisible(intake.ShowButtonVisible());
     FairReport().setVisible(intake.GridVisible());

@@ -37,13 +37,13 @@ FrameDairyProdWidget::FrameDairyProdWidget(HeldView view, QWidget* parent)
 
     m_leftFrame = MakeToolFrame(pnlToolBar1(), 440);
     m_actuals = MakeToolButton(m_leftFrame, ToolButtonLook("Milk Actuals...", 4, 104));
-    m_actuals->Button().SetEnabled(false);
+    m_actuals->Button().OnClick = [this](TPanelButton&) { Prod().btnActualsClick(); };
     m_leftFrame->addChild(m_actuals);
     m_bar = new ControlWidget(prod.BarLactState(), m_leftFrame);
     prod.BarLactState().SetBounds(112, 3, 208, 24);
     m_leftFrame->addChild(m_bar);
     m_calibrate = MakeToolButton(m_leftFrame, ToolButtonLook("Calibrate Milk...", 324, 112));
-    m_calibrate->Button().SetEnabled(false);
+    m_calibrate->Button().OnClick = [this](TPanelButton&) { Prod().btnCalibrateClick(); };
     m_leftFrame->addChild(m_calibrate);
 
     m_showFrame = MakeToolFrame(pnlToolBar1(), 80, PanelAlign::Right);
@@ -119,6 +119,8 @@ void FrameDairyProdWidget::showToolBar() {
     m_bar->setVisible(prod.ShowLactState());
     m_actuals->setVisible(prod.MilkButtonsVisible());
     m_calibrate->setVisible(prod.MilkButtonsVisible());
+    m_actuals->Button().SetEnabled(prod.MilkButtonsEnabled());
+    m_calibrate->Button().SetEnabled(prod.MilkButtonsEnabled());
     m_showFrame->setVisible(prod.ShowButtonVisible());
     FairReport().setVisible(prod.GridVisible());
     if (pnlToolBarMargin().Panel().Visible() != prod.MarginsVisible()) {

@@ -16,8 +16,8 @@ class TFrameDairyProd;
 // Actuals...", the milking-state bar and "Calibrate Milk...", and the "Show" button in a frame
 // of its own; the report grid below, with the plot's drag panel and the view buttons "MS",
 // "BCS", "Lwt" (and the hidden "Num") on the grid's paint panel where the plot cell places
-// them. The panel's frame and handles are bound to the view, which paints on them. The milk
-// editors open from a later screen; until then their buttons are shown disabled.
+// them. The panel's frame and handles are bound to the view, which paints on them. "Milk
+// Actuals..." and "Calibrate Milk..." open the milk editors, enabled as the view says.
 class FrameDairyProdWidget : public FrameReportWidget {
 public:
     // The view must be a TFrameDairyProd.

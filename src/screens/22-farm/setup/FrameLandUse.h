@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/Color.h"
 #include "shell/FramePlotReport.h"
 
@@ -15,7 +16,6 @@ class TLandPeriodList;
 class TPlotFrame;
 class TReportCell;
 class TReportCellDraw;
-struct TRect;
 
 // An entry of the land-use legend.
 struct TLandUseLegendItem {

@@ -41,6 +41,25 @@ bool TPropertyField::Step(int direction) {
     return true;
 }
 
+bool TPropertyField::Type(const std::string& text) {
+    if (!TakesInput()) return false;
+    Text = text;
+    if (OnChange) OnChange(*this);
+    return true;
+}
+
+bool TPropertyField::Leave() {
+    if (!TakesInput()) return false;
+    if (OnValidate) OnValidate(*this);
+    return true;
+}
+
+bool TPropertyField::Press() {
+    if (!Clickable || !Visible || !Enabled) return false;
+    if (OnValidate) OnValidate(*this);
+    return true;
+}
+
 std::string TPropertyField::ItemText() const {
     if (ItemIndex < 0 || ItemIndex >= static_cast<int>(Items.size())) return {};
     return Items[static_cast<std::size_t>(ItemIndex)];

@@ -14,8 +14,8 @@ class RAdudIvaruv;
 class TFrameProperties;
 
 // What a field of a property card shows: a number, a text, a drop-down list, a check box, a
-// plain label, or a report grid hosted on the card.
-enum class TPropertyFieldKind : unsigned char { Number, Text, List, Check, Label, Grid };
+// plain label, a report grid hosted on the card, or a box of several lines of text.
+enum class TPropertyFieldKind : unsigned char { Number, Text, List, Check, Label, Grid, Memo };
 
 // One field of a property card as its screen fills it in Refresh and its widget shows it. The
 // widget writes what the user accepted into the field and calls the screen's handler; Enter,
@@ -46,12 +46,18 @@ struct TPropertyField {
     int FontSize = 0;
     // The next and previous mini buttons.
     bool StepButtons = false;
-    // A grid field: the grid (the screen's) and the height of its host panel in pixels.
+    // A grid field: the grid (the screen's) and the height of its host panel in pixels; a memo
+    // field: the height of its box.
     RAdudIvaruv* Grid = nullptr;
     int GridHeight = 0;
+    // A label that takes clicks.
+    bool Clickable = false;
 
-    // The accepted value is in the field when they run.
+    // The accepted value is in the field when they run; a memo's runs when the box is left, a
+    // clickable label's when it is clicked.
     std::function<void(TPropertyField& field)> OnValidate;
+    // A memo's text was typed (in the field when it runs).
+    std::function<void(TPropertyField& field)> OnChange;
     // +1 for the next button, -1 for the previous one.
     std::function<void(int direction)> OnStep;
 
@@ -63,6 +69,12 @@ struct TPropertyField {
     bool Choose(int index);
     bool Click(bool checked);
     bool Step(int direction);
+    // A memo's keystrokes: the text and OnChange, when the field takes input.
+    bool Type(const std::string& text);
+    // Leaving a memo: OnValidate, when the field takes input.
+    bool Leave();
+    // A click on a clickable label.
+    bool Press();
     // The entry shown; empty without one.
     std::string ItemText() const;
 };

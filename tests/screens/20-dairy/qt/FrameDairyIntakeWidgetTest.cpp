@@ -3,13 +3,17 @@
 #include "../DairyIntakeTestSupport.h"
 #include "controls/ControlWidget.h"
 #include "controls/DragPanel.h"
+#include "controls/PanelButtonWidget.h"
 #include "controls/ReportGridWidget.h"
+#include "controls/model/PanelButton.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/qt/Fonts.h"
 #include "plot/DragHandle.h"
+#include "screens/20-dairy/FrameIntakeMonth.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -119,6 +123,59 @@ TEST_F(IntakeWidget, HidingThePlotHidesThePanel) {
     widget->grab();
     EXPECT_TRUE(widget->FairReport().isVisible());
     EXPECT_TRUE(widget->pltIntake().isVisible());
+}
+
+// An opener's form that only counts its showings.
+class CountingFeedingOut : public FeedingOutDialog {
+public:
+    void ShowModal(TFrameIntakeMonth& editor, const TVerdanePalette&, const std::string&,
+                   const std::string&, TPoint) override {
+        ++Shown;
+        WasLocked = editor.Locked();
+    }
+    int Shown = 0;
+    bool WasLocked = false;
+};
+
+TEST_F(IntakeWidget, LockMilkProductionAndFeedingOutWorkAndTheBoxIsDisabledWhileLocked) {
+    auto model = std::make_unique<TFrameDairyIntake>();
+    TFrameDairyIntake& view = *model;
+    std::unique_ptr<FrameDisplayWidget> held(MakeFrameWidget(std::move(model)));
+    auto* widget = dynamic_cast<FrameDairyIntakeWidget*>(held.get());
+    ASSERT_NE(widget, nullptr);
+    widget->resize(1100, 520);
+    view.SetSelObject(&cows());
+    view.SetLactState(TDairyState::dsLact);
+    view.Refresh();
+    widget->show();
+    QApplication::processEvents();
+
+    QCheckBox& box = widget->chkLockMilkProd();
+    ASSERT_TRUE(box.isVisible());
+    ASSERT_TRUE(widget->btnFeedingOut().isVisible());
+    EXPECT_EQ(widget->btnFeedingOut().Button().Caption(), "Feeding Out...");
+    EXPECT_TRUE(box.isEnabled());
+    EXPECT_FALSE(box.isChecked());
+    box.click();
+    EXPECT_TRUE(cows().LockMilkProd());
+    // The refresh puts the mob's value into the box without a click.
+    cows().SetLockMilkProd(false);
+    view.Refresh();
+    EXPECT_FALSE(box.isChecked());
+    EXPECT_FALSE(cows().LockMilkProd());
+
+    CountingFeedingOut form;
+    const FeedingOutDialogScope scope(form);
+    widget->btnFeedingOut().Button().Click();
+    EXPECT_EQ(form.Shown, 1);
+    EXPECT_FALSE(form.WasLocked);
+
+    view.SetLocked(true);
+    view.Refresh();
+    EXPECT_FALSE(box.isEnabled());
+    widget->btnFeedingOut().Button().Click();
+    EXPECT_EQ(form.Shown, 2);
+    EXPECT_TRUE(form.WasLocked);
 }
 
 }  // namespace

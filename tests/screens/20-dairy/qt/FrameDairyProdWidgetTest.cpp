@@ -47,7 +47,8 @@ TEST_F(ProdWidget, ShowsTheModelMilkRowAndTheOutlinedMilkSolidsBars) {
     EXPECT_TRUE(widget->ViewButton(0).isVisible());
     EXPECT_FALSE(widget->ViewButton(3).isVisible());
     EXPECT_TRUE(widget->BarLactState().isVisible());
-    EXPECT_FALSE(widget->btnActuals().Button().Enabled());
+    EXPECT_TRUE(widget->btnActuals().Button().Enabled());
+    EXPECT_TRUE(widget->btnCalibrate().Button().Enabled());
 
     const QImage image = plot.grab().toImage();
     const TRect& area = view.Plot().PlotRect();

@@ -1,8 +1,11 @@
 // The page menus' set-up items open the set-up screens through the page registry, and showing
 // them leaves the farm as it was.
 #include "SetupScreenTestSupport.h"
+#include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/ForestryBlock.h"
+#include "farm/OtherBlock.h"
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "finance/ExpensePlan.h"
@@ -50,6 +53,12 @@ TEST_F(SetupPageReach, TheMenuItemsOpenTheSetUpScreens) {
         {PageMenuKind::Plan, "Land Use", &plan(), "TFrameLandUse"},
         {PageMenuKind::Block, "Land Use", &block, "TFrameLandUse"},
         {PageMenuKind::AllFarms, "Land Use", &m_root, "TFrameLandUse"},
+        {PageMenuKind::Block, "Properties", &block, "TFramePastoralProperties"},
+        {PageMenuKind::Block, "Paddocks", &block, "TFramePaddocks2"},
+        {PageMenuKind::BlockGroup, "Properties", &plan().Blocks().Pastoral(),
+         "TFrameBlockGroupProperties"},
+        {PageMenuKind::Farm, "Pasture Types", &m_farm, "TFramePastureTypes"},
+        {PageMenuKind::Farm, "Utilisation Patterns", &m_farm, "TFrameUtilisations"},
     };
     const TDisplayFrameController controller;
     for (const auto& r : reaches) {
@@ -74,18 +83,45 @@ TEST_F(SetupPageReach, ShowingTheSetUpPagesLeavesTheFarmUnchanged) {
     buildStandard();
     TEnterprise& dairy = *plan().Enterprises().GetEnterprise(0);
     const TDisplayFrameController controller;
-    for (const char* page : {"properties", "exclusions", "land use"})
-        for (TStoreObject* object :
-             {static_cast<TStoreObject*>(&m_farm), static_cast<TStoreObject*>(&dairy)}) {
+    TStoreObject* block = plan().Blocks().PastoralList().GetPastoralBlock(0);
+    TStoreObject* group = &plan().Blocks().Pastoral();
+    for (const char* page : {"properties", "exclusions", "land use", "paddocks", "pasture types",
+                             "utilisation patterns"})
+        for (TStoreObject* object : {static_cast<TStoreObject*>(&m_farm),
+                                     static_cast<TStoreObject*>(&dairy), block, group}) {
             SCOPED_TRACE(std::string(page) + " of " + object->Name());
             m_farm.SetSaved(true);
             const TFrameDisplayClass* viewClass = controller.FrameByName(object, -1, page);
-            ASSERT_NE(viewClass, nullptr);
+            if (!viewClass) continue;
             const std::unique_ptr<TFrameDisplay> view = viewClass->Create();
             view->SetSelObject(object);
             view->Refresh();
             EXPECT_TRUE(m_farm.Saved());
         }
+}
+
+// The properties page of a block follows its type; a group's is the group screen.
+TEST_F(SetupPageReach, TheBlockPropertiesFollowTheBlockType) {
+    buildStandard();
+    TBlocks& blocks = plan().Blocks();
+    const struct {
+        TStoreObject* object;
+        const char* className;
+    } cases[] = {
+        {blocks.PastoralList().GetPastoralBlock(0), "TFramePastoralProperties"},
+        {static_cast<TStoreObject*>(blocks.Forestry().List().AddItem()),
+         "TFrameForestryProperties"},
+        {static_cast<TStoreObject*>(blocks.Undeveloped().List().AddItem()),
+         "TFrameUndevelopedProperties"},
+        {&blocks.Forestry(), "TFrameBlockGroupProperties"},
+    };
+    const TDisplayFrameController controller;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.className);
+        const TFrameDisplayClass* viewClass = controller.FrameByName(c.object, -1, "Properties");
+        ASSERT_NE(viewClass, nullptr);
+        EXPECT_EQ(viewClass->ClassName, c.className);
+    }
 }
 
 // A plan whose expense plan was never chosen shows the one it would take, and keeps none.

@@ -1,6 +1,7 @@
 #include "screens/22-farm/setup/qt/FrameExclusionsWidget.h"
 
 #include "controls/ControlAlignLayout.h"
+#include "controls/PanelWidget.h"
 #include "controls/ReportGridWidget.h"
 #include "screens/22-farm/setup/FrameEnterpriseExclusions.h"
 #include "screens/22-farm/setup/FrameFarmExclusions.h"

@@ -4,8 +4,10 @@
 #include "controls/PanelWidget.h"
 #include "controls/model/CardList.h"
 #include "controls/model/CustomPanel.h"
+#include "screens/22-farm/setup/FrameBlockProperties.h"
 #include "screens/22-farm/setup/FrameEnterpriseProperties.h"
 #include "screens/22-farm/setup/FrameFarmProperties.h"
+#include "screens/22-farm/setup/FramePaddocks2.h"
 #include "screens/22-farm/setup/PropertyCards.h"
 #include "screens/22-farm/setup/qt/PropertyCardWidgets.h"
 #include "shell/qt/FrameWidgetRegistry.h"
@@ -22,6 +24,21 @@ namespace {
     RegisterFrameWidget<FrameFarmPropertiesWidget>(TFrameFarmProperties::Class());
 [[maybe_unused]] const TFrameDisplayClass& frameEnterprisePropertiesWidget =
     RegisterFrameWidget<FrameEnterprisePropertiesWidget>(TFrameEnterpriseProperties::Class());
+
+[[maybe_unused]] const TFrameDisplayClass& framePastoralPropertiesWidget =
+    RegisterFrameWidget<FrameCardsOnlyWidget<TFramePastoralProperties>>(
+        TFramePastoralProperties::Class());
+[[maybe_unused]] const TFrameDisplayClass& frameForestryPropertiesWidget =
+    RegisterFrameWidget<FrameCardsOnlyWidget<TFrameForestryProperties>>(
+        TFrameForestryProperties::Class());
+[[maybe_unused]] const TFrameDisplayClass& frameUndevelopedPropertiesWidget =
+    RegisterFrameWidget<FrameCardsOnlyWidget<TFrameForestryProperties>>(
+        TFrameUndevelopedProperties::Class());
+[[maybe_unused]] const TFrameDisplayClass& frameBlockGroupPropertiesWidget =
+    RegisterFrameWidget<FrameCardsOnlyWidget<TFrameBlockGroupProperties>>(
+        TFrameBlockGroupProperties::Class());
+[[maybe_unused]] const TFrameDisplayClass& framePaddockWidget =
+    RegisterFrameWidget<FrameCardsOnlyWidget<TFramePaddock>>(TFramePaddock::Class());
 
 PanelWidget* cardsAlignedPanel(QWidget& parent, ControlAlignLayout& layout, PanelAlign align,
                                int height) {

@@ -75,4 +75,25 @@ protected:
     TColor panelColor() const override;
 };
 
+// The widget of a screen whose only controls are its cards: the pastoral, forestry, "Other" and
+// block group properties and the embedded paddock screen. The card list's help request goes to
+// the view's help handler.
+template <class Screen>
+class FrameCardsOnlyWidget : public FramePropertyCardsWidget {
+public:
+    // The view must be a Screen.
+    explicit FrameCardsOnlyWidget(HeldView view, QWidget* parent = nullptr)
+        : FramePropertyCardsWidget(std::move(view), &cardsOf, 0, parent) {}
+
+    Screen& Properties() const { return static_cast<Screen&>(View()); }
+
+protected:
+    TColor panelColor() const override { return Properties().PanelColor(); }
+
+private:
+    static TPropertyCards& cardsOf(TViewFrame& view) {
+        return static_cast<Screen&>(view).PropertyCards();
+    }
+};
+
 }  // namespace verdane

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
@@ -94,6 +96,51 @@ void showEditPanel(TEditPanel& panel, const TPropertyField& field) {
     panel.setVisible(field.Visible);
 }
 
+// A memo's box: keystrokes go to the field as typed, leaving the box validates it.
+class PropertyMemo : public QPlainTextEdit {
+public:
+    PropertyMemo(TPropertyField& field, PropertyCardWidgets& runner, QWidget* parent)
+        : QPlainTextEdit(parent), m_field(field), m_runner(runner) {
+        connect(this, &QPlainTextEdit::textChanged, this,
+                [this] { m_field.Type(toPlainText().toStdString()); });
+    }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override {
+        QPlainTextEdit::focusOutEvent(event);
+        m_runner.runEdit([this] { m_field.Leave(); });
+    }
+
+private:
+    TPropertyField& m_field;
+    PropertyCardWidgets& m_runner;
+};
+
+// A label that passes its clicks to a clickable field.
+class PropertyLabel : public QLabel {
+public:
+    PropertyLabel(TPropertyField& field, PropertyCardWidgets& runner, QWidget* parent)
+        : QLabel(parent), m_field(field), m_runner(runner) {
+        setWordWrap(true);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        QLabel::mousePressEvent(event);
+        if (event->button() == Qt::LeftButton) m_runner.runEdit([this] { m_field.Press(); });
+    }
+
+private:
+    TPropertyField& m_field;
+    PropertyCardWidgets& m_runner;
+};
+
+// A control of its own height: a grid, a memo, or a label of several lines.
+bool isTallField(const TPropertyField& field) {
+    return field.Kind == TPropertyFieldKind::Grid || field.Kind == TPropertyFieldKind::Memo ||
+           (field.Kind == TPropertyFieldKind::Label && field.GridHeight > 0);
+}
+
 }  // namespace
 
 QWidget* MakePropertyFieldControl(TPropertyField& field, QWidget* parent,
@@ -123,7 +170,11 @@ QWidget* MakePropertyFieldControl(TPropertyField& field, QWidget* parent,
             return box;
         }
         case TPropertyFieldKind::Label:
+            if (field.Clickable || field.GridHeight > 0)
+                return new PropertyLabel(field, runner, parent);
             return new QLabel(parent);
+        case TPropertyFieldKind::Memo:
+            return new PropertyMemo(field, runner, parent);
         case TPropertyFieldKind::Grid:
             if (field.Grid) return new ReportGridWidget(*field.Grid, parent);
             return new QWidget(parent);
@@ -142,6 +193,15 @@ void ShowPropertyField(QWidget& control, const TPropertyField& field) {
         box->setText(QString::fromStdString(field.Caption));
         box->setChecked(field.Checked);
         box->setEnabled(field.Enabled && !field.ReadOnly);
+    } else if (auto* memo = dynamic_cast<QPlainTextEdit*>(&control)) {
+        const QSignalBlocker detached(memo);
+        const QString text = QString::fromStdString(field.Text);
+        if (memo->toPlainText() != text) memo->setPlainText(text);
+        memo->setReadOnly(field.ReadOnly || !field.Enabled);
+        QPalette palette = memo->palette();
+        const TColor face = field.ReadOnly ? RGB(255, 255, 224) : clWhite;
+        palette.setColor(QPalette::Base, QColor(GetRValue(face), GetGValue(face), GetBValue(face)));
+        memo->setPalette(palette);
     } else if (auto* label = dynamic_cast<QLabel*>(&control)) {
         label->setText(QString::fromStdString(field.Text));
         if (field.FontSize > 0) {
@@ -211,6 +271,11 @@ void PropertyCardWidgets::showField(const FieldControl& control, int top) {
         control.Widget->setGeometry(left, top, cardScaled(CardGridWidth), field.GridHeight);
         return;
     }
+    if (isTallField(field)) {
+        control.Widget->setGeometry(left, top, cardScaled(FieldWidth),
+                                    cardScaled(field.GridHeight));
+        return;
+    }
     control.Widget->setGeometry(left, top, cardScaled(FieldWidth), cardScaled(FieldHeight));
 }
 
@@ -226,8 +291,13 @@ void PropertyCardWidgets::show() {
         for (const FieldControl& field : controls.Fields) {
             showField(field, top);
             if (!field.Field->Visible) continue;
-            top += field.Field->Kind == TPropertyFieldKind::Grid ? field.Field->GridHeight + 4
-                                                                 : cardScaled(FieldSpacing);
+            const TPropertyField& shown = *field.Field;
+            if (shown.Kind == TPropertyFieldKind::Grid)
+                top += shown.GridHeight + 4;
+            else if (isTallField(shown))
+                top += cardScaled(shown.GridHeight) + 4;
+            else
+                top += cardScaled(FieldSpacing);
         }
     }
 }
