@@ -110,6 +110,8 @@ public:
     // The text size the controls are laid out for.
     int LastScale() const { return FLastScale; }
     bool Editable = false;
+    // A price or payment view, set in its constructor.
+    bool FFinancial = false;
     int Tag1 = 0;
     bool TenDaily = false;
     // The view follows the selected farm unit: its name in the title, its colours.

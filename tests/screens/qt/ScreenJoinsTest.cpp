@@ -85,6 +85,15 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     // The paddock screen's embedded paddock, the utilisation list's detail.
     "TFramePaddock",
     "TFrameUtilisation",
+    // The milk prices page's seasons and their editors.
+    "TFrameMilkPrices",
+    "TFrameMilkPriceSimple",
+    "TFrameMilkPriceFonterra",
+    "TFrameMilkPriceOpenCountry",
+    // The price-set list's detail view and the schedule editor inside it.
+    "TFrameSchedule",
+    "TFrameScheduleGroup",
+    "TFrameDairyPrices2",
 };
 
 // Page views whose title is the selected object's name alone: no page name and no help page.
