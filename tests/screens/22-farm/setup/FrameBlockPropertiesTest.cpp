@@ -5,6 +5,7 @@
 #include "farm/ForestryBlock.h"
 #include "farm/General.h"
 #include "farm/OtherBlock.h"
+#include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlock.h"
