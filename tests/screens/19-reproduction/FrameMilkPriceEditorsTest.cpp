@@ -102,26 +102,26 @@ TEST_F(FonterraEditor, AnEditIsCarriedForwardWhileTheMonthsHeldTheOldValue) {
             for (int i = 0; i < 7; ++i) all.push_back((month(i).*row.get)());
             return all;
         };
-        typeIntoCell(grid(), 2, row.col, "6.50");
+        typeIntoPriceCell(grid(), 2, row.col, "6.50");
         EXPECT_EQ(values(), (std::vector<float>{6.0f, 6.0f, 6.5f, 6.5f, 6.5f, 5.0f, 5.0f}));
-        typeIntoCell(grid(), 0, row.col, "7.00");
+        typeIntoPriceCell(grid(), 0, row.col, "7.00");
         EXPECT_EQ(values(), (std::vector<float>{7.0f, 7.0f, 6.5f, 6.5f, 6.5f, 5.0f, 5.0f}));
     }
     // The post-season months carry forward among themselves.
     season.ValueAdd().GetMonth(0)->SetSolids(0.1f);
     season.ValueAdd().GetMonth(1)->SetSolids(0.1f);
-    typeIntoCell(grid(), 18, SolidsColumn, "0.3");
+    typeIntoPriceCell(grid(), 18, SolidsColumn, "0.3");
     EXPECT_FLOAT_EQ(season.ValueAdd().GetMonth(1)->Solids(), 0.3f);
     EXPECT_TRUE(m_messages.empty());
 }
 
 TEST_F(FonterraEditor, AnEntryThatIsNoNumberIsRefusedAndStoresNothing) {
     for (int i = 0; i < 16; ++i) month(i).SetSolids(6.0f);
-    typeIntoCell(grid(), 0, SolidsColumn, "6.5x");
+    typeIntoPriceCell(grid(), 0, SolidsColumn, "6.5x");
     ASSERT_EQ(m_messages, (std::vector<std::string>{"'6.5x' is not a valid number."}));
     for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(month(i).Solids(), 6.0f) << i;
     // An empty entry is 0, as the grid reads it.
-    typeIntoCell(grid(), 15, SolidsColumn, "");
+    typeIntoPriceCell(grid(), 15, SolidsColumn, "");
     EXPECT_FLOAT_EQ(month(15).Solids(), 0.0f);
 }
 
@@ -182,12 +182,12 @@ TEST_F(FonterraEditor, TheDividendShowsTheFarmsSharesAndEachMonthsTotal) {
     EXPECT_EQ(shares->Text(), "1,200");
     EXPECT_EQ(shares->State(), TCellState::csEditable);
 
-    typeIntoCell(grid(), 19, 3, "0.25");
+    typeIntoPriceCell(grid(), 19, 3, "0.25");
     EXPECT_FLOAT_EQ(season.ValueAdd().GetMonth(1)->Dividend(), 0.25f);
     EXPECT_EQ(text(19, 4), "300");
     // A total of 0 shows.
     EXPECT_EQ(text(18, 4), "0");
-    typeIntoCell(grid(), 18, 1, "2000");
+    typeIntoPriceCell(grid(), 18, 1, "2000");
     EXPECT_FLOAT_EQ(m_farm.FonterraShares(), 2000.0f);
     EXPECT_EQ(text(19, 4), "500");
 }
@@ -217,7 +217,7 @@ TEST_F(FonterraEditor, TheAutomaticContractsSeasonsAndALockedPageAreReadOnly) {
         EXPECT_FLOAT_EQ(row.season->DairyNZLevy(), before);
         auto& monthly = static_cast<TMonthlyMilkPriceYear&>(*row.season);
         const float price = monthly.Months().GetMonth(2)->Solids();
-        typeIntoCell(grid(), 2, SolidsColumn, "99");
+        typeIntoPriceCell(grid(), 2, SolidsColumn, "99");
         EXPECT_FLOAT_EQ(monthly.Months().GetMonth(2)->Solids(), price);
     }
 }
@@ -403,11 +403,11 @@ TEST_F(MilkPriceFarmTest, TheOpenCountryGridBlanksItsColumnsWithoutAQuantityAndI
     EXPECT_EQ(askCell(group.Data(), 10, 0)->Text(), "");
     EXPECT_EQ(askCell(group.Data(), 10, 4)->Text(), "0.00");
     EXPECT_EQ(askCell(group.Data(), 7, 4)->State(), TCellState::csEditable);
-    typeIntoCell(editor.FairReport(), 14, 2, "5.5");
+    typeIntoPriceCell(editor.FairReport(), 14, 2, "5.5");
     EXPECT_FLOAT_EQ(season.Months().GetMonth(14)->Solids(), 5.5f);
     EXPECT_FLOAT_EQ(season.Months().GetMonth(15)->Solids(), 5.5f);
     EXPECT_FLOAT_EQ(season.Months().GetMonth(13)->Solids(), 5.0f);
-    typeIntoCell(editor.FairReport(), 0, 7, "1.4");
+    typeIntoPriceCell(editor.FairReport(), 0, 7, "1.4");
     EXPECT_FLOAT_EQ(season.Months().GetMonth(15)->CCR(), 1.4f);
 }
 
@@ -425,10 +425,10 @@ TEST_F(MilkPriceFarmTest, UndoToThePagesOpeningEntryRestoresEverySeasonEditedSin
     const double opened = lastEntryBegan();
     TFrameMilkPriceFonterra editor;
     editor.SetSelObject(&first);
-    typeIntoCell(editor.FairReport(), 0, SolidsColumn, "7");
+    typeIntoPriceCell(editor.FairReport(), 0, SolidsColumn, "7");
     editor.edtLevyValidate(5);
     editor.SetSelObject(&second);
-    typeIntoCell(editor.FairReport(), 0, SolidsColumn, "8");
+    typeIntoPriceCell(editor.FairReport(), 0, SolidsColumn, "8");
     editor.edtPostSeasonValidate(1);
     ASSERT_FLOAT_EQ(first.Months().GetMonth(15)->Solids(), 7.0f);
     m_root.Undo(opened);

@@ -7,6 +7,7 @@
 #include "Common/LifetimeID.h"
 #include "Common/VerdanePalette.h"
 #include "ScheduleScreenTestSupport.h"
+#include "controls/model/PanelButton.h"
 #include "farm/FarmContext.h"
 #include "farm/Plan.h"
 #include "platform/rtl/DateTime.h"

@@ -63,7 +63,7 @@ protected:
 };
 
 // What the grid hands on after the user typed into a data cell.
-inline void typeIntoCell(RAdudIvaruv& grid, int row, int col, const std::string& text) {
+inline void typeIntoPriceCell(RAdudIvaruv& grid, int row, int col, const std::string& text) {
     TReportCellDraw cell(&grid);
     cell.Row = row;
     cell.Col = col;

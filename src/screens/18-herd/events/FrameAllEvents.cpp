@@ -79,6 +79,7 @@ void TFrameAllEvents::ShowCell(const TEventsCell& cell) {
     SetFilter(cell.Filter);
     SetSelObject(cell.Mob);
     SetMonthCode(cell.MonthCode);
+    SetSubCode(cell.SubCode);
     ShowEventHeaders = false;
     m_isShown = true;
     if (cell.Event)

@@ -23,12 +23,14 @@ constexpr TEventTypeSet EventTypes(std::initializer_list<int> types) {
 }
 
 // What an embedding screen shows below its table for the cell the user picked: the event types
-// of the cell's row, the mob, the cell's month (0 for the display range), and either the row's
-// event type whose first event is selected or an event the screen knows.
+// of the cell's row, the mob, the cell's month (0 for the display range) and third (0 the whole
+// month), and either the row's event type whose first event is selected or an event the screen
+// knows.
 struct TEventsCell {
     TEventTypeSet Filter = 0;
     TMob* Mob = nullptr;
     std::int32_t MonthCode = 0;
+    std::int32_t SubCode = 0;
     std::int32_t EventType = -1;
     TMobEvent* Event = nullptr;
     // A cell that shows no events hides the list.
@@ -55,9 +57,9 @@ public:
     // hides it.
     bool Shown() const { return m_isShown; }
 
-    // The embedding screens' one way in: the filter, mob and month of the cell, no event headers,
-    // the list shown, the event selected (the one given, else the first of the row's type when
-    // none is selected), then refreshed; a cell without events only hides the list.
+    // The embedding screens' one way in: the filter, mob, month and third of the cell, no event
+    // headers, the list shown, the event selected (the one given, else the first of the row's
+    // type when none is selected), then refreshed; a cell without events only hides the list.
     void ShowCell(const TEventsCell& cell);
 
     void mnuNewPopup() override;

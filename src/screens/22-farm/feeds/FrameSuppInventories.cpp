@@ -14,6 +14,7 @@
 #include "farm/FarmContext.h"
 #include "farm/FarmData.h"
 #include "farm/Plan.h"
+#include "grid/cFairReport.h"
 #include "platform/rtl/Error.h"
 #include "screens/22-farm/feeds/FrameSuppInventory.h"
 #include "screens/22-farm/feeds/SuppScreenParts.h"

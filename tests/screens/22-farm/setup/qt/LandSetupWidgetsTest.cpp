@@ -1,6 +1,7 @@
 // The land set-up screens' widgets offscreen: the block properties' cards, the paddocks page's
 // list and total, the notes box and the pasture type editor's tabs.
 #include "../SetupScreenTestSupport.h"
+#include "controls/ReportGridWidget.h"
 #include "farm/Blocks.h"
 #include "farm/ForestryBlock.h"
 #include "farm/Paddock.h"
