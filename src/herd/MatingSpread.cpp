@@ -15,6 +15,7 @@
 #include "platform/rtl/Rounding.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 namespace verdane {
@@ -273,10 +274,13 @@ float TMatingPeriodList::Mean() const {
 float TMatingPeriodList::Median() const {
     const float half = ExpectedNumber() / 2;
     if (half == 0) return 0;
+    // A week's share is spread over its days, so the running sum meets half only to within
+    // rounding.
+    const float tolerance = half * 1e-5f;
     float sum = 0;
     for (int i = 0; i < Count(); ++i) {
         sum += GetPeriod(i)->ExpectedNumber();
-        if (sum == half) return static_cast<float>(i) + 1.5f;
+        if (std::fabs(sum - half) <= tolerance) return static_cast<float>(i) + 1.5f;
         if (sum > half) return static_cast<float>(i) + 1;
     }
     return 0;

@@ -214,6 +214,14 @@ TEST_F(MatingSpreadTest, MedianMeanAndSixWeekRate) {
     EXPECT_EQ(spreadOf({}).Weeks().Median(), 0);
 }
 
+// Shares set by the week are spread over seven days: half is met only to within rounding.
+TEST_F(MatingSpreadTest, AWeeklyPatternReachingHalfAtAWeeksEndHasAHalfWeekMedian) {
+    const float shares[] = {20, 10, 20, 50};
+    std::vector<std::pair<int, float>> days;
+    for (int day = 0; day < 28; ++day) days.emplace_back(day, shares[day / 7] / 7);
+    EXPECT_EQ(spreadOf(days).Weeks().Median(), 3.5f);
+}
+
 TEST_F(MatingSpreadTest, CompleteToFillsTheDaysOfTheFirstPeriods) {
     TMatingSpread& spread = spreadOf({{0, 5}, {9, 5}});
     spread.Weeks().CompleteTo(1);

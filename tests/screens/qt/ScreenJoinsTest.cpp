@@ -65,6 +65,12 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameDryOff",
     "TFrameAutoDryOff",
     "TFrameRelocate",
+    // The mating detail (the event list's, the summary's window), the year-round detail and the
+    // summary (the mating pages'), the stored spread (the list's detail).
+    "TFrameDairyMating",
+    "TFrameDairyMating3",
+    "TFrameDairyMating2",
+    "TFrameCalvingSpread",
     // Embedded below their tables by other screens.
     "TFrameAllEvents",
     // Hosted by the land maps and the monitoring land page: the crop editor and the tree editors.

@@ -59,7 +59,7 @@ void TFrameEventProperties::Refresh() {
     m_screenColor = Palette().Properties.Face();
     m_headerShadow = DarkenColor(EventHeaderColor, 30);
     m_headerHighlight = LightenColor(EventHeaderColor, 30);
-    FEvent = dynamic_cast<TMobEvent*>(SelObject());
+    FEvent = ShownEvent();
     if (!FEvent) {
         FMob = nullptr;
         FCal = nullptr;
@@ -82,6 +82,10 @@ void TFrameEventProperties::Refresh() {
 
     m_uid = std::to_string(FEvent->UID());
     FEvent->SetIsCurrent(true);
+}
+
+TMobEvent* TFrameEventProperties::ShownEvent() const {
+    return dynamic_cast<TMobEvent*>(SelObject());
 }
 
 void TFrameEventProperties::imgPopout2MouseUp(TShiftState shift) {

@@ -5,6 +5,7 @@
 #include "shell/FrameDisplay.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace verdane {
@@ -85,13 +86,24 @@ public:
     static int CaptionButtonHeight();
     static void SetCaptionButtonHeight(int pixels);
 
+    // The detail goes on with another event in place of the selected one (a mating whose new
+    // date moved it into or out of a mating history); the list showing it selects that one.
+    std::function<void(TMobEvent& replacement)> OnEventReplaced;
+
 protected:
+    // The event the refresh shows: the selected object. A detail selected on another object
+    // (the year-round mating detail, on its mob) gives its own.
+    virtual TMobEvent* ShownEvent() const;
     // The mating detail screens set it in their constructors: their dates may lie up to 36
     // months before the run.
     bool FIsMatingDetail = false;
     void setPanelSize(int width, int height);
     // The details whose date follows rules of their own set it after the base's refresh.
     void setDateReadOnly(bool value) { m_isDateReadOnly = value; }
+    void setDateBounds(double min, double max) {
+        m_dateMin = min;
+        m_dateMax = max;
+    }
 
 private:
     TMobEvent* FEvent = nullptr;

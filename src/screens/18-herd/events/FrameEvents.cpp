@@ -398,6 +398,10 @@ void TFrameEvents::ShowSelectedEvent() {
         FDetail->SetEventHeaderVisible(ShowEventHeaders);
         if (auto* mating = dynamic_cast<HistoryOnlyDetail*>(detail))
             mating->SetHistoryOnly(HistoryOnly());
+        FDetail->OnEventReplaced = [this](TMobEvent& replacement) {
+            FSelEvent = &replacement;
+            fireChange();
+        };
     }
     FDetail->SetSelObject(FSelEvent);
     TPlan* plan = FSelEvent->GetAncestor<TPlan>();

@@ -17,6 +17,7 @@
 #include "screens/17-dialogs/FAssignPaddocks.h"
 #include "screens/17-dialogs/FNewPaddock.h"
 #include "shell/FrameClassRegistry.h"
+#include "shell/FrameTitle.h"
 
 #include <algorithm>
 

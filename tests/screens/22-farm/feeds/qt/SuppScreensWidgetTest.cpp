@@ -4,6 +4,7 @@
 #include "../SuppScreenTestSupport.h"
 #include "Common/VerdanePalette.h"
 #include "controls/MenuPanelWidget.h"
+#include "controls/PanelWidget.h"
 #include "controls/PlotPanel.h"
 #include "controls/ReportGridWidget.h"
 #include "controls/model/MenuPanel.h"
