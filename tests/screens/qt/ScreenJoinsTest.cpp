@@ -94,6 +94,8 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameSchedule",
     "TFrameScheduleGroup",
     "TFrameDairyPrices2",
+    // The contracts list's detail view.
+    "TFrameContract",
 };
 
 // Page views whose title is the selected object's name alone: no page name and no help page.
@@ -108,6 +110,7 @@ const std::set<std::string_view> ViewsWithoutActivityCode = {
     "TFrameBlockGroupProperties",
     "TFramePastureType",
     "TFrameSupplements",
+    "TFrameContractReport",
 };
 
 // Menu items that name no page: choosing one leaves the view area empty.
