@@ -225,6 +225,8 @@ void TFrameContracts::DeleteItem() {
         FSubObject = FDisplayList[position];
     else if (!FDisplayList.empty())
         FSubObject = FDisplayList.back();
+    // The editor lets go of the deleted contract at once.
+    ShowSubFrame();
     EnableButtons();
 }
 

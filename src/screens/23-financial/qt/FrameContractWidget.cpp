@@ -1,6 +1,8 @@
 #include "screens/23-financial/qt/FrameContractWidget.h"
 
+#include "controls/PanelButtonWidget.h"
 #include "controls/PanelWidget.h"
+#include "controls/SmallPanelWidgets.h"
 #include "controls/StringPanel.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int ContractNameCaptionWidth = 50;
 constexpr int ContractNameHeight = 21;
+constexpr int ContractNameGap = 6;
+constexpr int ContractNameTop = 4;
 
 }  // namespace
 
@@ -24,7 +28,6 @@ FrameContractWidget::FrameContractWidget(HeldView view, QWidget* parent)
     edtName->SetCaptionWidth(ContractNameCaptionWidth);
     edtName->SetFieldWidth(NameWidth - ContractNameCaptionWidth);
     edtName->resize(NameWidth, ContractNameHeight);
-    edtName->move(2, 2);
     edtName->OnChange = [this](TEditPanel& sender) { Editor().NameTyped(sender.GetText()); };
     edtName->OnValidate = [this](TEditPanel& sender) {
         Editor().edtNameValidate(sender.GetText());
@@ -41,9 +44,16 @@ TFrameContract& FrameContractWidget::Editor() const {
     return static_cast<TFrameContract&>(View());
 }
 
+void FrameContractWidget::Loaded() {
+    FrameReportWidget::Loaded();
+    nameShown();
+}
+
 void FrameContractWidget::nameShown() {
     if (edtName == nullptr) return;
     const TFrameContract& editor = Editor();
+    // Beside the print button's frame.
+    edtName->move(btnPrint11().width() + ContractNameGap, ContractNameTop);
     if (edtName->GetText() != editor.edtNameText()) {
         const TEditPanel::LoadingGuard loading(*edtName);
         edtName->SetText(editor.edtNameText());

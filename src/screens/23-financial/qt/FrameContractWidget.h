@@ -21,6 +21,8 @@ public:
     TStringPanel* edtName = nullptr;
 
     void nameShown() override;
+    // The name field goes beside the print button once the buttons are laid out.
+    void Loaded() override;
 };
 
 }  // namespace verdane

@@ -6,6 +6,7 @@
 #include "controls/ReportGridWidget.h"
 #include "controls/StringPanel.h"
 #include "finance/AgewiseContract.h"
+#include "platform/clipboard/Clipboard.h"
 #include "platform/qt/Fonts.h"
 #include "screens/23-financial/FrameContract.h"
 #include "screens/23-financial/FrameContracts.h"
@@ -64,6 +65,26 @@ TEST_F(ContractWidget, TheByAgeEditorRendersItsBandsWithTheNameInTheToolBar) {
     editor->edtName->SetText("Weaners");
     editor->edtName->Validate();
     EXPECT_EQ(contract.Name(), "Weaners");
+}
+
+TEST_F(ContractWidget, AFeeThatIsNoNumberIsRefusedAndAnEmptiedOneCarriesZeroForward) {
+    auto& contract = static_cast<TAgewiseContract&>(addContract(contracts().ByAge(), "Calves"));
+    for (int i = 0; i < TAgewiseContract::FeeCount; ++i) contract.SetGrazingFee(i, 6.0f);
+    auto& view = show(std::make_unique<TFrameContract>(), contract);
+    MemoryClipboard clipboard;
+    const ClipboardRegistration registration(clipboard);
+    RAdudIvaruv& grid = view.FairReport();
+    grid.SelectCell(0, TBandType::btData, 1, 2);
+    ASSERT_TRUE(grid.CanUseClipboard());
+    clipboard.SetText("12a");
+    grid.PasteFromClipboard();
+    EXPECT_EQ(m_messages, std::vector<std::string>{"'12a' is not a valid number."});
+    for (int i = 0; i < TAgewiseContract::FeeCount; ++i)
+        EXPECT_FLOAT_EQ(contract.GetGrazingFee(i), 6.0f) << i;
+    clipboard.SetText("");
+    grid.PasteFromClipboard();
+    for (int i = 0; i < TAgewiseContract::FeeCount; ++i)
+        EXPECT_FLOAT_EQ(contract.GetGrazingFee(i), i < 2 ? 6.0f : 0.0f) << i;
 }
 
 TEST_F(ContractWidget, TheContractsPageShowsTheEditorBesideTheMenu) {
