@@ -41,6 +41,7 @@ TFrameExpenseYears::TFrameExpenseYears() {
     FImageIndex = ExpenseYearImage;
     FFinancial = true;
     HideTabs = true;
+    SetShowPopout(false);
     btnDuplicate11().SetCaption("Duplicate Year");
     btnDelete11().SetCaption("Delete Year");
 }

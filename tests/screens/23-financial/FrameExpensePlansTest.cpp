@@ -329,6 +329,9 @@ TEST_F(ExpensesPage, ASeasonAddedInNovember2020IsTheFirstUnusedYearFrom2020) {
     EXPECT_EQ(expenseMenuCaptions(seasons),
               (std::vector<std::string>{"2020-21", "2021-22", "2022-23"}));
     EXPECT_EQ(seasons.Menu()[0].ImageIndex, 3);
+    EXPECT_FALSE(seasons.ShowPopout());
+    EXPECT_EQ(seasons.btnNew11().Caption(), "New Expense Year");
+    EXPECT_EQ(seasons.Title().PageName(), "");
     m_farm.Undo(lastEntryBegan());
     EXPECT_EQ(m_own->Years().Count(), 2);
 
@@ -463,6 +466,8 @@ TEST_F(ExpensesPage, IndustryPlansMoneyInAnotherCurrencyAndALockKeepTheirCellsAs
         selectExpenseItem(view, plan);
         ASSERT_NE(view.SubFrame(), nullptr);
         TFrameExpenseYears& seasons = yearsPage();
+        EXPECT_EQ(view.btnNew11().Enabled(), !c.locked);
+        EXPECT_EQ(seasons.Locked(), c.locked);
         EXPECT_EQ(seasons.ToolBarVisible(), !c.industry);
         EXPECT_EQ(seasons.pnlDairyNZVisible(), c.industry);
         EXPECT_EQ(seasons.pnlDairyNZ2Visible(), c.industry);
