@@ -2,9 +2,11 @@
 
 #include "controls/model/MenuPanelItem.h"
 #include "controls/model/PopupMenuModel.h"
+#include "platform/canvas/Color.h"
 #include "shell/FrameReport.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,9 @@ struct TListMenuEntry {
     int ImageIndex = 0;
     bool Selected = false;
     bool Bold = false;
+    // A face and text colour of the entry's own; the panel's otherwise.
+    std::optional<TColor> Color;
+    std::optional<TColor> TextColor;
     std::vector<TListMenuEntry> Children;
 };
 

@@ -25,6 +25,8 @@ public:
     // Hidden until the caller shows it.
     TCostField edtUrea;
     bool Label1Visible = false;
+    // The note the caller shows there.
+    std::string Label1Caption;
 
     // The nitrogen editor: caption "Nitrogen Fertiliser", the cost per kg N with 2 decimals and
     // the urea price beside it.

@@ -41,6 +41,8 @@ void fillMenuItem(TMenuPanelItem& item, const TListMenuEntry& entry) {
     item.Data = entry.Item;
     item.SetImageIndex(entry.ImageIndex);
     item.SetBold(entry.Bold);
+    if (entry.Color) item.SetColor(*entry.Color);
+    if (entry.TextColor) item.SetColorText(*entry.TextColor);
 }
 
 }  // namespace

@@ -90,6 +90,10 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameMilkPriceSimple",
     "TFrameMilkPriceFonterra",
     "TFrameMilkPriceOpenCountry",
+    // The expenses page's plan, its seasons and the season editor.
+    "TFrameExpensePlan",
+    "TFrameExpenseYears",
+    "TFrameExpenseYear",
     // The price-set list's detail view and the schedule editor inside it.
     "TFrameSchedule",
     "TFrameScheduleGroup",

@@ -70,6 +70,7 @@ void FrmEditCostsWidget::showEvent(QShowEvent* event) {
         setWindowTitle(EditorText(m_model.Caption));
         showFields();
         Label1->setVisible(m_model.Label1Visible);
+        Label1->setText(EditorText(m_model.Label1Caption));
     }
     QDialog::showEvent(event);
 }

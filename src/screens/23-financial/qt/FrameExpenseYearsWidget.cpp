@@ -1,0 +1,93 @@
+#include "screens/23-financial/qt/FrameExpenseYearsWidget.h"
+
+#include "controls/ControlAlignLayout.h"
+#include "controls/MenuPanelWidget.h"
+#include "controls/PanelWidget.h"
+#include "controls/StringPanel.h"
+#include "controls/model/MenuPanel.h"
+#include "controls/model/PanelFrame.h"
+#include "screens/23-financial/FrameExpenseYears.h"
+#include "shell/qt/FrameWidgetRegistry.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace verdane {
+
+namespace {
+
+[[maybe_unused]] const TFrameDisplayClass& frameExpenseYearsWidgetClass =
+    RegisterFrameWidget<FrameExpenseYearsWidget>(TFrameExpenseYears::Class());
+
+constexpr int PlanNameCaptionWidth = 110;
+constexpr int PlanNameHeight = 21;
+constexpr int DairyNZNoteHeight = 22;
+
+QLabel* expenseNote(QWidget& parent, const char* text, PanelAlign align) {
+    auto* label = new QLabel(QString::fromUtf8(text), &parent);
+    label->setFixedHeight(DairyNZNoteHeight);
+    label->setWordWrap(true);
+    auto* layout = dynamic_cast<ControlAlignLayout*>(parent.layout());
+    if (!layout) layout = new ControlAlignLayout(&parent);
+    layout->addWidget(label);
+    layout->setAlign(label, align);
+    label->hide();
+    return label;
+}
+
+}  // namespace
+
+FrameExpenseYearsWidget::FrameExpenseYearsWidget(HeldView view, QWidget* parent)
+    : FrameListWidget(std::move(view), parent) {
+    TFrameExpenseYears& seasons = Seasons();
+    edtExpensePlanName = new TStringPanel(&pnlButtons11());
+    edtExpensePlanName->SetCaption(seasons.ExpensePlanNameCaption());
+    edtExpensePlanName->SetCaptionWidth(PlanNameCaptionWidth);
+    edtExpensePlanName->SetFieldWidth(PlanNameWidth - PlanNameCaptionWidth);
+    edtExpensePlanName->resize(PlanNameWidth, PlanNameHeight);
+    edtExpensePlanName->OnChange = [this](TEditPanel& sender) {
+        Seasons().ExpensePlanNameTyped(sender.GetText());
+    };
+    edtExpensePlanName->OnValidate = [this](TEditPanel& sender) {
+        Seasons().edtExpensePlanNameValidate(sender.GetText());
+    };
+    edtDairyNZ = new QCheckBox(QStringLiteral("Dairy NZ"), &pnlDisplay());
+    QObject::connect(edtDairyNZ, &QCheckBox::clicked,
+                     [this](bool checked) { Seasons().edtDairyNZClick(checked); });
+    pnlDairyNZ = expenseNote(pnlDisplayBack(), TFrameExpenseYears::DairyNZCaption, PanelAlign::Top);
+    pnlDairyNZ2 =
+        expenseNote(pnlDisplayBack(), TFrameExpenseYears::DairyNZ2Caption, PanelAlign::Bottom);
+    controlsChanged();
+}
+
+TFrameExpenseYears& FrameExpenseYearsWidget::Seasons() const {
+    return static_cast<TFrameExpenseYears&>(View());
+}
+
+void FrameExpenseYearsWidget::controlsChanged() {
+    FrameListWidget::controlsChanged();
+    if (edtExpensePlanName == nullptr) return;
+    const TFrameExpenseYears& seasons = Seasons();
+    // The buttons' widths, then the name field, plus 2.
+    const int buttons = seasons.ButtonPanelWidth() - 2;
+    pnlButtons11().Frame().SetWidth(buttons + PlanNameWidth + 2);
+    edtExpensePlanName->move(buttons + 1, (pnlButtons11().height() - PlanNameHeight) / 2);
+    if (edtExpensePlanName->GetText() != seasons.edtExpensePlanNameText()) {
+        const TEditPanel::LoadingGuard loading(*edtExpensePlanName);
+        edtExpensePlanName->SetText(seasons.edtExpensePlanNameText());
+    }
+    edtExpensePlanName->SetReadOnly(seasons.edtExpensePlanNameReadOnly());
+    pnlButtons11().setVisible(seasons.ToolBarVisible());
+    {
+        // Showing the flag never writes it.
+        const QSignalBlocker detached(edtDairyNZ);
+        edtDairyNZ->setChecked(seasons.edtDairyNZChecked());
+    }
+    edtDairyNZ->setVisible(seasons.edtDairyNZVisible());
+    pnlDairyNZ->setVisible(seasons.pnlDairyNZVisible());
+    pnlDairyNZ2->setVisible(seasons.pnlDairyNZ2Visible());
+    MenuPanel1().Panel().SetPopupMenu(seasons.ListPopupAttached() ? &Seasons().mnuList() : nullptr);
+}
+
+}  // namespace verdane
