@@ -1,5 +1,6 @@
 #include "screens/23-financial/FrameExpensePlans.h"
 
+#include "controls/model/PanelButton.h"
 #include "farm/Farm.h"
 #include "finance/ExpensePlan.h"
 #include "finance/ExpensePlanList.h"
