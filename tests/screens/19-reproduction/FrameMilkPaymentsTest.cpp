@@ -12,13 +12,17 @@
 #include "finance/SimpleMilkPriceYear.h"
 #include "finance/StockFinancialData.h"
 #include "finance/StockFinancialParameter.h"
+#include "screens/19-reproduction/FrameMilkBySeason.h"
+#include "shell/DisplayFrameController.h"
 #include "shell/FrameTitle.h"
+#include "shell/PageMenus.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace verdane::test {
 namespace {
@@ -291,6 +295,38 @@ TEST_F(MilkSimplePage, WithoutAMilkerShareTheButtonIsHiddenAndTheShareIsTheTotal
     EXPECT_FALSE(view.btnSharing().Visible());
     EXPECT_EQ(view.Sharing(), 0);
     EXPECT_EQ(view.btnSharing().Caption(), "Total");
+}
+
+// ---- The pages' reach ----
+
+class MilkPaymentPagesReach : public MilkPaymentsFarmTest {};
+
+bool menuShows(const PageMenuFacts& facts, const std::string& caption) {
+    for (const PageMenuEntry& entry : PageMenuEntries(PageMenuKind::Farm, facts))
+        if (entry.Caption == caption && entry.Visible) return true;
+    return false;
+}
+
+TEST_F(MilkPaymentPagesReach, AFarmsReportsOfferThePagesByItsContractsKinds) {
+    TEnterpriseList& enterprises = m_farm.Plan()->Enterprises();
+    for (bool simple : {false, true}) {
+        SCOPED_TRACE(simple);
+        if (simple) enterprise().SetMilkContract(&addContract(TMilkPriceType::mpSimple));
+        PageMenuFacts facts;
+        facts.ReportsExpanded = true;
+        facts.MilkFonterra = enterprises.GetAnyMilk(TMilkPriceType::mpFonterra) ||
+                             enterprises.GetAnyMilk(TMilkPriceType::mpAutoFonterra);
+        facts.MilkSimple = enterprises.GetAnyMilk(TMilkPriceType::mpSimple);
+        EXPECT_EQ(menuShows(facts, "Payments by Month"), !simple);
+        EXPECT_EQ(menuShows(facts, "Season Summary"), !simple);
+        EXPECT_EQ(menuShows(facts, "Payments - Simple"), simple);
+    }
+    const TDisplayFrameController controller;
+    EXPECT_EQ(controller.FrameByName(&m_farm, -1, "Payments by Month"),
+              &TFrameMilkByMonth::Class());
+    EXPECT_EQ(controller.FrameByName(&m_farm, -1, "Season Summary"), &TFrameMilkBySeason::Class());
+    EXPECT_EQ(controller.FrameByName(&m_farm, -1, "Payments - Simple"),
+              &TFrameMilkReportSimple::Class());
 }
 
 }  // namespace
