@@ -190,9 +190,10 @@ void TFrameMilkBySeason::addMonth(TReportSeason& season, std::int32_t code, int 
     FFinData = MilkPaymentsMonthData(SelObject(), FPlan, code);
     if (FFinData == nullptr) return;
     const TMilkFinancialData& milk = FFinData->Milk();
-    // As specified: the kilograms of an increase count only in the first display month (and
-    // those of a value-add increment in the first six), so an increase paid later adds dollars
-    // alone and raises the cents per kilogram of the standard rows.
+    // Intended: the kilograms of an increase count only in the first display month (and those
+    // of a value-add increment in the first six), since later increases are paid on kilograms
+    // the standard payments counted already; an increase paid later adds dollars alone and
+    // raises the cents per kilogram of the standard rows.
     if (thisSeason) {
         const TMilkFinancialItem& standard = milk.Standard1();
         addDollars(season.FFat, standard.Fat());
