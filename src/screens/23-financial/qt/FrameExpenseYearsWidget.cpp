@@ -3,6 +3,7 @@
 #include "controls/ControlAlignLayout.h"
 #include "controls/MenuPanelWidget.h"
 #include "controls/PanelWidget.h"
+#include "controls/SmallPanelWidgets.h"
 #include "controls/StringPanel.h"
 #include "controls/model/MenuPanel.h"
 #include "controls/model/PanelFrame.h"
