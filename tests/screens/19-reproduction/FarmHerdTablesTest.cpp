@@ -164,8 +164,12 @@ TEST_F(FarmHerdTables, BreedingValueListsShowTheirYearsAndNameDuplicatesUniquely
     EXPECT_EQ(textOf(year, 1, 1), "1.235");
     year.edtYearValidate("2023");
     EXPECT_EQ(year.Year()->Year().Value(), 2023);
-    year.edtYearValidate("20x");
-    EXPECT_EQ(year.Year()->Year().Value(), 2023);
+    {
+        const CaughtMessages caught;
+        year.edtYearValidate("20x");
+        EXPECT_EQ(year.Year()->Year().Value(), 2023);
+        EXPECT_EQ(caught.messages, std::vector<std::string>{"'20x' is not a valid number."});
+    }
 
     const std::string name = year.Year()->Name();
     economic.DuplicateItem();

@@ -289,13 +289,29 @@ TEST_F(CalvingNumbers, CalvingInEntriesClearWhenEmptyAndUndo) {
     EXPECT_EQ(text(view, row, 5), "");
 }
 
-TEST_F(CalvingNumbers, TheNumbersPageShowsTheCalvingTables) {
-    TFrameNumbers page;
-    page.SetSelObject(&cows());
-    ASSERT_NE(page.FrameCalvingOut(), nullptr);
-    EXPECT_EQ(&page.FrameCalvingOut()->ClassType(), &TFrameCalvingOut::Class());
-    ASSERT_NE(page.FrameCalvingIn(), nullptr);
-    EXPECT_EQ(&page.FrameCalvingIn()->ClassType(), &TFrameCalvingIn::Class());
+TEST_F(CalvingNumbers, TheNumbersPageShowsTheCalvingTablesForItsCalvingAndBirthCells) {
+    // The calvings column of a cow mob, the births column of a calf mob.
+    const struct {
+        const char* mob;
+        int col;
+        TNumbersEventsView shown;
+        const TFrameDisplayClass* viewClass;
+    } cases[] = {{"Cows", 4, TNumbersEventsView::CalvingOut, &TFrameCalvingOut::Class()},
+                 {"Heifer Calves", 6, TNumbersEventsView::CalvingIn, &TFrameCalvingIn::Class()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mob);
+        TFrameNumbers page;
+        page.SetSelObject(&mob(c.mob));
+        TFrameDisplay* table = c.shown == TNumbersEventsView::CalvingOut ? page.FrameCalvingOut()
+                                                                         : page.FrameCalvingIn();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(&table->ClassType(), c.viewClass);
+        page.FairReport().SelectCell(0, TBandType::btData, c.col, 7);
+        EXPECT_EQ(page.EventsView(), c.shown);
+        EXPECT_EQ(table->SelObject(), &mob(c.mob));
+        auto& report = dynamic_cast<TFrameReport&>(*table);
+        EXPECT_GT(data(report).RowCount(), 0);
+    }
 }
 
 }  // namespace

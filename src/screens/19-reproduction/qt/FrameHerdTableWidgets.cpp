@@ -86,7 +86,7 @@ void FrameBreedingValueWidget::showFields() {
     const TFrameBreedingValue& view = Year();
     const bool shown = view.Year() != nullptr;
     showFieldText(*edtYear, shown ? std::to_string(view.edtYear()) : std::string(),
-             view.FieldsReadOnly(), shown);
+                  view.FieldsReadOnly(), shown);
     showFieldText(*edtName, view.edtName(), view.FieldsReadOnly(), shown);
 }
 
