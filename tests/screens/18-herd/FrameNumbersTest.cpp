@@ -156,6 +156,7 @@ struct ShownCalvings {
 TEST_F(NumbersTest, ACalveCellShowsTheCalvingScreenOrElseTheEventList) {
     const auto calveRow = [](TFrameNumbers& view) { return 7; };
     {
+        const NumbersCalvingScreenRegistration none(TNumbersCalvingScreen::CalvingOut, {});
         TFrameNumbers view;
         view.SetSelObject(&cows());
         ASSERT_TRUE(view.IsDairyCow());

@@ -100,6 +100,12 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameDairyPrices2",
     // The contracts list's detail view.
     "TFrameContract",
+    // The numbers page's calving tables, and the details of the breeding-value and sharing lists.
+    "TFrameCalvingOut",
+    "TFrameCalvingIn",
+    "TFrameBreedingValue",
+    "TFrameGeneticBreedingValue",
+    "TFrameDairyShare",
 };
 
 // Page views whose title is the selected object's name alone: no page name and no help page.
