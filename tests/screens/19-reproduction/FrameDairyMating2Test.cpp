@@ -2,6 +2,7 @@
 
 #include "Common/VerdanePersist.h"
 #include "MatingTestSupport.h"
+#include "controls/model/PanelButton.h"
 #include "dairy/Dairy.h"
 #include "platform/rtl/DateTime.h"
 #include "screens/19-reproduction/FrameDairyMating.h"

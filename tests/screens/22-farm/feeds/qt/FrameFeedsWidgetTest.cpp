@@ -5,6 +5,7 @@
 #include "../FeedScreenTestSupport.h"
 #include "controls/ListPanel.h"
 #include "controls/MenuPanelWidget.h"
+#include "controls/NumPanel.h"
 #include "controls/PanelWidget.h"
 #include "controls/StringPanel.h"
 #include "controls/model/CardList.h"
