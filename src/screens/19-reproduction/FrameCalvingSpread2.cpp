@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -381,7 +382,45 @@ void TFrameCalvingSpread2::DrawPlotCell(TReportCellDraw& cell) {
     }
     plot.ClearClippingRegion(canvas);
     plot.RedrawGrid();
+    TPlotAxis& bottom = plot.AxisBottom();
+    TPlotAxis& left = plot.AxisLeft();
+    if (cell.Preview) {
+        canvas.brush() = Brush{clBlack, BrushStyle::Solid};
+        for (const TSpreadHandle& handle : m_handles) {
+            const int x = bottom.Position(handle.X);
+            const int y = left.Position(handle.Y);
+            canvas.fillRect(TRect{x - 3, y - 3, x + 4, y + 4});
+        }
+    }
+    if (!m_rubberBand.empty()) {
+        canvas.pen() = Pen{clBlack, 1, PenStyle::Solid};
+        bool isFirst = true;
+        for (const TSpreadBar& line : m_rubberBand) {
+            const int y = left.Position(static_cast<float>(line.Number));
+            const int x1 = bottom.Position(static_cast<float>(line.Day1));
+            if (isFirst)
+                canvas.moveTo(x1, y);
+            else
+                canvas.lineTo(x1, y);
+            canvas.lineTo(bottom.Position(static_cast<float>(line.Day2)), y);
+            isFirst = false;
+        }
+    }
     plot.SetCanvas(nullptr);
+}
+
+int TFrameCalvingSpread2::HandleAt(int x, int y) const {
+    const TPlotAxis& bottom = m_plot->AxisBottom();
+    const TPlotAxis& left = m_plot->AxisLeft();
+    for (const TSpreadHandle& handle : m_handles)
+        if (std::abs(bottom.Position(handle.X) - x) <= 5 &&
+            std::abs(left.Position(handle.Y) - y) <= 5)
+            return handle.Period;
+    return -1;
+}
+
+float TFrameCalvingSpread2::NumberAt(int y) const {
+    return m_plot->AxisLeft().Value(y);
 }
 
 // ---- Drags ----

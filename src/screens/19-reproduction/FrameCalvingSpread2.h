@@ -133,6 +133,11 @@ public:
     // The left axis's label spacing for a major tick spacing.
     static float LabelSpacing(float majorTick) { return majorTick >= 1 ? majorTick : 1; }
 
+    // The period of the handle drawn within 5 pixels of the point, else -1; and the number at a
+    // height, through the left axis of the last paint.
+    int HandleAt(int x, int y) const;
+    float NumberAt(int y) const;
+
     // ---- Drags (at mating only) ----
     bool Dragging() const { return m_drag != nullptr; }
     void DragStart();

@@ -6,8 +6,10 @@
 #include "screens/19-reproduction/FrameCalvingSpread2.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -92,6 +94,48 @@ FrameCalvingSpread2Widget::FrameCalvingSpread2Widget(HeldView view, QWidget* par
         placeGrid();
     });
     Editor().onContentChanged = [this] { showModel(); };
+    FairReport().installEventFilter(this);
+}
+
+bool FrameCalvingSpread2Widget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &FairReport()) return FrameReportWidget::eventFilter(watched, event);
+    TFrameCalvingSpread2& editor = Editor();
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint at = mouse->position().toPoint();
+            const int period = editor.HandleAt(at.x(), at.y());
+            if (mouse->button() != Qt::LeftButton || period < 0) break;
+            editor.DragStart();
+            if (!editor.Dragging()) break;
+            m_dragPeriod = period;
+            m_isMoved = false;
+            return true;
+        }
+        case QEvent::MouseMove:
+            if (m_dragPeriod < 0) break;
+            editor.DragMove(
+                m_dragPeriod,
+                editor.NumberAt(static_cast<QMouseEvent*>(event)->position().toPoint().y()));
+            m_isMoved = true;
+            FairReport().update();
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (m_dragPeriod < 0) break;
+            m_dragPeriod = -1;
+            editor.DragEnd(m_isMoved);
+            FairReport().update();
+            return true;
+        case QEvent::KeyPress:
+            if (m_dragPeriod < 0 || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) break;
+            m_dragPeriod = -1;
+            editor.DragCancel();
+            FairReport().update();
+            return true;
+        default:
+            break;
+    }
+    return FrameReportWidget::eventFilter(watched, event);
 }
 
 FrameCalvingSpread2Widget::~FrameCalvingSpread2Widget() {

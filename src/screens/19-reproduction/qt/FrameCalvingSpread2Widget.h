@@ -36,9 +36,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Presses on a handle, moves and releases on the grid drag it; Escape cancels.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void placeGrid();
+    int m_dragPeriod = -1;
+    bool m_isMoved = false;
 };
 
 }  // namespace verdane

@@ -1,6 +1,10 @@
 #include "../MatingTestSupport.h"
 #include "controls/ReportGridWidget.h"
+#include "herd/MatingSpread.h"
+#include "herd/ReproSpread.h"
 #include "platform/qt/Fonts.h"
+#include "plot/PlotAxis.h"
+#include "plot/PlotFrame.h"
 #include "screens/18-herd/UCalvingYear.h"
 #include "screens/18-herd/qt/CalvingYearsPanelWidget.h"
 #include "screens/19-reproduction/FrameCalfDest2.h"
@@ -14,6 +18,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -81,6 +86,25 @@ TEST_F(MatingPageWidgets, TheSeasonalPageShowsYearsTheForecastRowAndItsBars) {
     EXPECT_EQ(spread.lblInCalf->text().toStdString(), model.FrameSpread().InCalfCaption());
     const QImage image = spread.FairReport().grab().toImage();
     EXPECT_GT(matingPagePixels(image, RGB(236, 151, 151)), 0);
+
+    // A handle dragged below the axis with the mouse leaves its period no calves.
+    TFrameCalvingSpread2& editor = model.FrameSpread();
+    ASSERT_FALSE(editor.Handles().empty());
+    const TSpreadHandle handle = editor.Handles().front();
+    TPlotFrame& plot = editor.Plot();
+    const QPointF from(plot.AxisBottom().Position(handle.X), plot.AxisLeft().Position(handle.Y));
+    const QPointF to(from.x(), plot.AxisLeft().Position(0) + 20);
+    QWidget& grid = spread.FairReport();
+    auto send = [&grid](QEvent::Type type, const QPointF& at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, grid.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    EXPECT_TRUE(editor.Dragging());
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    EXPECT_FALSE(editor.Dragging());
+    EXPECT_EQ(editor.Periods()->GetPeriod(handle.Period)->Mating().Number(), 0);
 }
 
 TEST_F(MatingPageWidgets, TheCalfDestinationsWidgetRendersItsTable) {
