@@ -27,6 +27,11 @@ bool isListStyle(TCellStyle style) {
 
 }  // namespace
 
+std::string& GridDateFormat() {
+    static std::string format = "dd mmm yyyy";
+    return format;
+}
+
 TReportCellID::TReportCellID(RAdudIvaruv* AReport) : FReport(AReport) {}
 
 TReportCellEdit::TReportCellEdit(RAdudIvaruv* AReport) : TReportCellID(AReport) {}
@@ -35,7 +40,7 @@ std::string TReportCellEdit::Text() const {
     if (!IsDate) return FText;
     const double serial = AsFloat();
     if (!DateCaption.empty() && !DateChecked) return {};
-    return FormatDateTime(Format.empty() ? "dd mmm yyyy" : Format, serial);
+    return FormatDateTime(Format.empty() ? GridDateFormat() : Format, serial);
 }
 
 void TReportCellEdit::SetText(const std::string& AValue) {

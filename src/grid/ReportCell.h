@@ -58,7 +58,7 @@ public:
     // The last number stored lay outside RangeMin..RangeMax.
     bool FRangeErr = false;
 
-    // A date cell formats its serial with Format or "dd mmm yyyy", and reads empty when it is
+    // A date cell formats its serial with Format or GridDateFormat(), and reads empty when it is
     // optional and not checked; any other cell gives the stored text.
     std::string Text() const;
     // Stores the text and clears IsDate and FilledAsNumber.
@@ -255,5 +255,8 @@ private:
     void drawTextIn(const std::string& AText, const TRect& ARect, bool isDrawText);
     TRect drawLegendLine();
 };
+
+// The format of date cells without one of their own: "dd mmm yyyy" unless a view changes it.
+std::string& GridDateFormat();
 
 }  // namespace verdane

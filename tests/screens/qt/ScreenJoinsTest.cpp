@@ -70,6 +70,8 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameDairyMating",
     "TFrameDairyMating3",
     "TFrameDairyMating2",
+    "TFrameCalvingSpread2",
+    "TFrameCalfDest2",
     "TFrameCalvingSpread",
     // Embedded below their tables by other screens.
     "TFrameAllEvents",
