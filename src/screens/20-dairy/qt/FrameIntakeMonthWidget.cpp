@@ -5,6 +5,7 @@
 #include "controls/ControlAlignLayout.h"
 #include "controls/PanelButtonWidget.h"
 #include "controls/PanelWidget.h"
+#include "controls/ReportGridWidget.h"
 #include "controls/SmallPanelWidgets.h"
 #include "controls/model/CustomPanel.h"
 #include "controls/model/PanelButton.h"
