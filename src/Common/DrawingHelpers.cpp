@@ -140,8 +140,8 @@ void ResampleBitmap(Bitmap& bitmap, int NewWidth, int NewHeight) {
     bitmap = std::move(result);
 }
 
-void DrawImageStretched(const ImageList& ImageList, int Index, Canvas& canvas, const TRect& rect) {
-    Bitmap picture = ImageList.GetBitmap(Index);
+void DrawImageStretched(const TImageList& images, int Index, Canvas& canvas, const TRect& rect) {
+    Bitmap picture = images.GetBitmap(Index);
     ResampleBitmap(picture, rect.Width(), rect.Height());
     canvas.draw(rect.Left, rect.Top, picture);
 }

@@ -62,6 +62,6 @@ void FitComboDropDown(DropDownCombo& combo, int MinWidth);
 void ResampleBitmap(Bitmap& bitmap, int NewWidth, int NewHeight);
 
 // Picture Index of the image list, resized to rect and drawn at its top-left corner.
-void DrawImageStretched(const ImageList& ImageList, int Index, Canvas& canvas, const TRect& rect);
+void DrawImageStretched(const TImageList& images, int Index, Canvas& canvas, const TRect& rect);
 
 }  // namespace verdane

@@ -263,7 +263,7 @@ void TVerdanePersist::LoadForm(PersistedWindow& form, std::string_view name) {
     const ScreenGeometry::Rect desktop = screen.virtualDesktop();
     keepOnDesktop(bounds.Left, bounds.Width, desktop.Left, desktop.Right);
     keepOnDesktop(bounds.Top, bounds.Height, desktop.Top, desktop.Bottom);
-    form.setBounds(bounds);
+    form.SetBounds(bounds);
     form.setMaximised(maximised);
 }
 

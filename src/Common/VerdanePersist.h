@@ -49,7 +49,7 @@ public:
     // The normal (not maximised) bounds.
     virtual WindowBounds bounds() const = 0;
     virtual bool isMaximised() const = 0;
-    virtual void setBounds(const WindowBounds& bounds) = 0;
+    virtual void SetBounds(const WindowBounds& bounds) = 0;
     virtual void setMaximised(bool maximised) = 0;
 };
 

@@ -15,7 +15,7 @@ TRect WidgetCard::bounds() const {
     return m_panel.Panel().BoundsRect();
 }
 
-void WidgetCard::setBounds(const TRect& bounds) {
+void WidgetCard::SetBounds(const TRect& bounds) {
     m_panel.Panel().SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
 }
 

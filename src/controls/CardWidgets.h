@@ -16,7 +16,7 @@ public:
 
     bool isVisible() const override;
     TRect bounds() const override;
-    void setBounds(const TRect& bounds) override;
+    void SetBounds(const TRect& bounds) override;
     std::vector<TRect> visibleChildBounds() const override;
     void setColor(TColor color) override;
     void setBevels(TPanelBevel outer, TPanelBevel inner) override;

@@ -14,7 +14,7 @@ bool PersistedWidgetWindow::isMaximised() const {
     return m_window.isMaximized();
 }
 
-void PersistedWidgetWindow::setBounds(const WindowBounds& bounds) {
+void PersistedWidgetWindow::SetBounds(const WindowBounds& bounds) {
     m_window.setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 

@@ -14,7 +14,7 @@ public:
     explicit PersistedWidgetWindow(QWidget& window) : m_window(window) {}
     WindowBounds bounds() const override;
     bool isMaximised() const override;
-    void setBounds(const WindowBounds& bounds) override;
+    void SetBounds(const WindowBounds& bounds) override;
     void setMaximised(bool maximised) override;
 
 private:

@@ -72,11 +72,11 @@ TfrmFeedReader::TfrmFeedReader(std::string appRoot)
     RAdudIvaruvBand& header = m_grid->ColHeader();
     header.SetColCount(4);
     header.SetRowCount(1);
-    header.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getHeaderCell(cell); };
+    header.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetHeaderCell(cell); };
     RAdudIvaruvBand& data = m_grid->Data();
     data.SetColCount(4);
     data.SetRowCount(0);
-    data.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getDataCell(cell); };
+    data.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetDataCell(cell); };
     data.OnAfterEdit = [this](RAdudIvaruv&, TReportCellEdit& cell) { afterEdit(cell); };
     // The report views' rows: 1.8 times the text size.
     m_grid->SetRowHeight(static_cast<int>(std::lround(m_grid->DefaultFontSize * 1.8)));
@@ -227,7 +227,7 @@ void TfrmFeedReader::MatchRecords() {
     }
 }
 
-void TfrmFeedReader::getHeaderCell(TReportCell& cell) {
+void TfrmFeedReader::GetHeaderCell(TReportCell& cell) {
     feedReaderBasicCell(cell, *m_grid);
     cell.Color = feedReaderHeaderFill;
     static const char* const captions[] = {"FarmID", "PaddockID", "Height (mm)", "Verdane Paddock"};
@@ -235,7 +235,7 @@ void TfrmFeedReader::getHeaderCell(TReportCell& cell) {
     if (cell.Col == 3) cell.ColWidth = 2;
 }
 
-void TfrmFeedReader::getDataCell(TReportCell& cell) {
+void TfrmFeedReader::GetDataCell(TReportCell& cell) {
     feedReaderBasicCell(cell, *m_grid);
     if (cell.Col == 3) {
         // The edit style: on screen the input fill, here overridden by the list cell's white.

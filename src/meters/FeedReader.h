@@ -96,8 +96,8 @@ public:
 private:
     void edtFileChange();
     void edtDateValidate();
-    void getHeaderCell(TReportCell& cell);
-    void getDataCell(TReportCell& cell);
+    void GetHeaderCell(TReportCell& cell);
+    void GetDataCell(TReportCell& cell);
     void afterEdit(TReportCellEdit& cell);
     // The paddocks of every pastoral block, blocks and paddocks in order.
     std::vector<TPaddock*> blockPaddocks() const;

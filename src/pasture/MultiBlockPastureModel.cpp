@@ -294,7 +294,7 @@ void TMultiBlockPastureModel::Run(TPeriodList* sender) {
     m_UK = farm.Context().UK();
     m_farmResidual = VerdanePersist().GetAsBool("FarmResidual");
 
-    buildPeriods(false);
+    BuildPeriods(false);
     m_typeValues = std::make_unique<TypeValuesCache>();
     // Dropped in every outcome: a later call must not see this run's values.
     const DroppedOnExit dropValues(m_typeValues);
@@ -368,10 +368,10 @@ void TMultiBlockPastureModel::writeResults(TPastoralBlock& block, const PeriodIn
 // Period inputs --------------------------------------------------------------------------------
 
 void TMultiBlockPastureModel::BuildPeriods() {
-    buildPeriods(true);
+    BuildPeriods(true);
 }
 
-void TMultiBlockPastureModel::buildPeriods(bool resetKept) {
+void TMultiBlockPastureModel::BuildPeriods(bool resetKept) {
     TPlan& plan = *Plan();
     plan.StockPeriods().AllUnits().EnsureFilled();
     plan.LandPeriods().AllUnits().EnsureFilled();

@@ -60,7 +60,7 @@ private:
     struct BlockThird;
     // BuildPeriods; the run's periods kept from the run before are made new when resetKept,
     // else left to the run to renew as it first writes each (m_keptPeriods says which).
-    void buildPeriods(bool resetKept);
+    void BuildPeriods(bool resetKept);
     void runThird(std::vector<BlockThird>& blocks, bool firstPass);
     // The day of a day-long period, block by block, where no block's day reads another's;
     // false, having done nothing, where one may.

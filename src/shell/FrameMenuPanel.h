@@ -8,7 +8,7 @@
 
 namespace verdane {
 
-class ImageList;
+class TImageList;
 class TLastViewList;
 class TSelection;
 

@@ -12,7 +12,7 @@
 
 namespace verdane {
 
-class ImageList;
+class TImageList;
 class RAdudIvaruv;
 class TReportCell;
 class TReportCellDraw;
@@ -51,7 +51,7 @@ public:
     std::string ControlText;
     // The expand icons of month headers (not owned); the widget half gives them, headless there
     // are none.
-    const ImageList* ImageListExpand = nullptr;
+    const TImageList* ImageListExpand = nullptr;
 
     // The sub-tool bar and its two radio buttons as the widget shows them.
     bool SubToolBarVisible() const { return m_isSubToolBarVisible; }

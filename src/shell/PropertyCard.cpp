@@ -20,7 +20,7 @@ std::string PropertyCard::Heading() const {
     return {};
 }
 
-void PropertyCard::setBounds(const TRect& bounds) {
+void PropertyCard::SetBounds(const TRect& bounds) {
     m_panel.SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
 }
 

@@ -103,7 +103,7 @@ public:
 
     bool isVisible() const override { return m_panel.Visible(); }
     TRect bounds() const override { return m_panel.BoundsRect(); }
-    void setBounds(const TRect& bounds) override;
+    void SetBounds(const TRect& bounds) override;
     std::vector<TRect> visibleChildBounds() const override;
     void setColor(TColor color) override { m_panel.SetColor(color); }
     void setBevels(TPanelBevel outer, TPanelBevel inner) override;

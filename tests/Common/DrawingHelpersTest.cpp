@@ -243,7 +243,7 @@ TEST(ResampleBitmap, KeepsTheFirstPixelAndHandlesEmptyPictures) {
 }
 
 TEST(DrawImageStretched, DrawsTheResizedPictureAtTheCorner) {
-    class Images : public ImageList {
+    class Images : public TImageList {
     public:
         Bitmap GetBitmap(int index) const override {
             return pictureOf(

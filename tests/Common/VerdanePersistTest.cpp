@@ -51,7 +51,7 @@ class FakeWindow : public PersistedWindow {
 public:
     WindowBounds bounds() const override { return m_bounds; }
     bool isMaximised() const override { return m_maximised; }
-    void setBounds(const WindowBounds& bounds) override {
+    void SetBounds(const WindowBounds& bounds) override {
         m_bounds = bounds;
         log += "bounds;";
     }

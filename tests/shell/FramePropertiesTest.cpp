@@ -17,7 +17,7 @@ class RecordingCard : public CardPanel {
 public:
     bool isVisible() const override { return true; }
     TRect bounds() const override { return m_bounds; }
-    void setBounds(const TRect& bounds) override { m_bounds = bounds; }
+    void SetBounds(const TRect& bounds) override { m_bounds = bounds; }
     std::vector<TRect> visibleChildBounds() const override { return {}; }
     void setColor(TColor color) override { colors.push_back(color); }
     void setBevels(TPanelBevel, TPanelBevel) override {}

@@ -376,7 +376,7 @@ TEST_F(FrameReportTest, PrintedPagesCarryTheirNumberInTheFooter) {
 // ---- Month header ----
 
 // Sixteen-pixel icons whose every pixel is the index.
-class IndexImages : public ImageList {
+class IndexImages : public TImageList {
 public:
     Bitmap GetBitmap(int index) const override {
         Bitmap icon(16, 16);

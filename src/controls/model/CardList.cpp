@@ -13,7 +13,7 @@ namespace {
 void setCardHeight(CardPanel& card, int height) {
     TRect b = card.bounds();
     b.Bottom = b.Top + height;
-    card.setBounds(b);
+    card.SetBounds(b);
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void TCardList::Add(CardPanel& panel) {
         height = std::max(height, child.Top + child.Height() + 8);
         width = std::max(width, child.Left + child.Width() + 8);
     }
-    panel.setBounds({start.Left, start.Top, start.Left + width, start.Top + height});
+    panel.SetBounds({start.Left, start.Top, start.Left + width, start.Top + height});
 }
 
 void TCardList::AddAtTop(CardPanel& panel) {
@@ -115,7 +115,7 @@ void TCardList::StandardiseWidths() {
     for (CardPanel* card : m_cards) {
         TRect b = card->bounds();
         b.Right = b.Left + width;
-        card->setBounds(b);
+        card->SetBounds(b);
     }
 }
 
@@ -178,7 +178,7 @@ void TCardList::Arrange(CardHost& AHost) {
         for (CardPanel* card : column.m_cards) {
             card->setParent(AHost);
             const int height = card->bounds().Height();
-            card->setBounds({x, y, x + width, y + height});
+            card->SetBounds({x, y, x + width, y + height});
             y += height + Margin;
         }
         x += width + Margin;

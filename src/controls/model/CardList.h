@@ -17,7 +17,7 @@ public:
     virtual bool isVisible() const = 0;
     // In the parent's coordinates.
     virtual TRect bounds() const = 0;
-    virtual void setBounds(const TRect& bounds) = 0;
+    virtual void SetBounds(const TRect& bounds) = 0;
     // The bounds of the card's visible child controls, in the card's coordinates.
     virtual std::vector<TRect> visibleChildBounds() const = 0;
     virtual void setColor(TColor color) = 0;

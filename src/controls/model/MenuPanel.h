@@ -12,7 +12,7 @@
 
 namespace verdane {
 
-class ImageList;
+class TImageList;
 class PopupMenuModel;
 class TMenuPanel;
 
@@ -183,8 +183,8 @@ public:
 
     bool MultiSelect() const { return FMultiSelect; }
     void SetMultiSelect(bool value) { FMultiSelect = value; }
-    const ImageList* Images() const { return FImages; }
-    void SetImages(const ImageList* value) { FImages = value; }
+    const TImageList* Images() const { return FImages; }
+    void SetImages(const TImageList* value) { FImages = value; }
     TSelectionStyle NoFocusSelStyle() const { return FNoFocusSelStyle; }
     void SetNoFocusSelStyle(TSelectionStyle value) { FNoFocusSelStyle = value; }
     bool CanSelectInvisible() const { return FCanSelectInvisible; }
@@ -242,7 +242,7 @@ private:
     int fontSize() const;
 
     std::unique_ptr<TMenuPanelItem> FMaster;
-    const ImageList* FImages = nullptr;
+    const TImageList* FImages = nullptr;
     bool FIntact = false;
     int FRequiredHeight = 0;
     bool FMultiSelect = false;

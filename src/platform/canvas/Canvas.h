@@ -184,9 +184,9 @@ private:
 };
 
 // A source of pictures by index (an image list of the window layer).
-class ImageList {
+class TImageList {
 public:
-    virtual ~ImageList() = default;
+    virtual ~TImageList() = default;
     virtual Bitmap GetBitmap(int index) const = 0;
 };
 

@@ -47,13 +47,13 @@ TfrmBlockArea::TfrmBlockArea() : m_grid(std::make_unique<RAdudIvaruv>()) {
     RAdudIvaruvBand& data = grid.Data();
     data.SetColCount(3);
     data.SetRowCount(0);
-    data.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getDataCell(cell); };
+    data.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetDataCell(cell); };
     data.OnAfterEdit = [this](RAdudIvaruv&, TReportCellEdit& cell) { afterEdit(cell); };
     data.OnClick = [this](RAdudIvaruv&, TReportCellID& cell) { click(cell); };
     RAdudIvaruvBand& total = grid.Total();
     total.SetColCount(3);
     total.SetRowCount(1);
-    total.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getTotalCell(cell); };
+    total.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetTotalCell(cell); };
     grid.SetRowHeight(RowHeight);
 }
 
@@ -160,7 +160,7 @@ void TfrmBlockArea::updateHint() {
     if (OnHintChanged) OnHintChanged();
 }
 
-void TfrmBlockArea::getDataCell(TReportCell& cell) const {
+void TfrmBlockArea::GetDataCell(TReportCell& cell) const {
     TFrameReport::InitHeader1Cell(cell, TReportFormat::rfEdit);
     TPastoralBlock* block = blockOfRow(cell.Row);
     switch (cell.Col) {
@@ -191,7 +191,7 @@ void TfrmBlockArea::getDataCell(TReportCell& cell) const {
     }
 }
 
-void TfrmBlockArea::getTotalCell(TReportCell& cell) const {
+void TfrmBlockArea::GetTotalCell(TReportCell& cell) const {
     TFrameReport::InitHeader1Cell(cell, TReportFormat::rfEdit);
     switch (cell.Col) {
         case 0:

@@ -86,8 +86,8 @@ private:
     TPastoralBlock* blockOfRow(int row) const;
     float pastoralTotal() const;
     void updateHint();
-    void getDataCell(TReportCell& cell) const;
-    void getTotalCell(TReportCell& cell) const;
+    void GetDataCell(TReportCell& cell) const;
+    void GetTotalCell(TReportCell& cell) const;
     void afterEdit(TReportCellEdit& cell);
     void click(const TReportCellID& cell);
 

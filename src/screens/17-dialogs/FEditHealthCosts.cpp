@@ -40,8 +40,8 @@ TfrmEditHealthCosts::TfrmEditHealthCosts() : FFairReport1(std::make_unique<RAdud
     grid.Data().SetColCount(2);
     grid.Data().SetRowCount(8);
     SetEditorRowHeight(grid);
-    grid.ColHeader().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getHeaderCell(cell); };
-    grid.Data().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getDataCell(cell); };
+    grid.ColHeader().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetHeaderCell(cell); };
+    grid.Data().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetDataCell(cell); };
     grid.Data().OnAfterEdit = [this](RAdudIvaruv&, TReportCellEdit& cell) { afterEdit(cell); };
 }
 
@@ -52,7 +52,7 @@ void TfrmEditHealthCosts::ShowModal() {
     if (const auto& window = ValueEditorWindows().EditHealthCosts) window(*this);
 }
 
-void TfrmEditHealthCosts::getHeaderCell(TReportCell& cell) {
+void TfrmEditHealthCosts::GetHeaderCell(TReportCell& cell) {
     healthCostGreyCell(cell);
     cell.Alignment = TCellAlignment::caCenter;
     if (cell.Col == 0) {
@@ -63,7 +63,7 @@ void TfrmEditHealthCosts::getHeaderCell(TReportCell& cell) {
     }
 }
 
-void TfrmEditHealthCosts::getDataCell(TReportCell& cell) {
+void TfrmEditHealthCosts::GetDataCell(TReportCell& cell) {
     if (cell.Row < 0 || cell.Row >= 8) return;
     if (cell.Col == 0) {
         healthCostGreyCell(cell);

@@ -38,8 +38,8 @@ public:
     void ShowModal();
 
 private:
-    void getHeaderCell(TReportCell& cell);
-    void getDataCell(TReportCell& cell);
+    void GetHeaderCell(TReportCell& cell);
+    void GetDataCell(TReportCell& cell);
     void afterEdit(TReportCellEdit& cell);
 
     std::unique_ptr<RAdudIvaruv> FFairReport1;

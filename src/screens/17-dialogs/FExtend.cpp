@@ -68,11 +68,11 @@ TfrmExtend::TfrmExtend()
     RAdudIvaruvBand& header = FFairReport->ColHeader();
     header.SetColCount(ExtendColumns);
     header.SetRowCount(1);
-    header.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getHeaderCell(cell); };
+    header.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetHeaderCell(cell); };
     RAdudIvaruvBand& data = FFairReport->Data();
     data.SetColCount(ExtendColumns);
     data.SetRowCount(0);
-    data.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getDataCell(cell); };
+    data.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetDataCell(cell); };
     data.OnAfterEdit = [this](RAdudIvaruv&, TReportCellEdit& cell) { afterEdit(cell); };
     FFairReport->SetRowHeight(static_cast<int>(std::lround(FFairReport->DefaultFontSize * 1.8)));
 }
@@ -233,7 +233,7 @@ void TfrmExtend::go() {
 
 // The template grid ----------------------------------------------------------------------------
 
-void TfrmExtend::getHeaderCell(TReportCell& cell) {
+void TfrmExtend::GetHeaderCell(TReportCell& cell) {
     TFrameReport::InitHeader1Cell(cell, TReportFormat::rfParchment);
     cell.ShrinkText = false;
     switch (cell.Col) {
@@ -254,7 +254,7 @@ void TfrmExtend::getHeaderCell(TReportCell& cell) {
     }
 }
 
-void TfrmExtend::getDataCell(TReportCell& cell) {
+void TfrmExtend::GetDataCell(TReportCell& cell) {
     if (cell.Col <= 1)
         TFrameReport::InitHeader1Cell(cell, TReportFormat::rfParchment);
     else

@@ -93,8 +93,8 @@ private:
     void showPage1();
     void showPage2();
     void go();
-    void getHeaderCell(TReportCell& cell);
-    void getDataCell(TReportCell& cell);
+    void GetHeaderCell(TReportCell& cell);
+    void GetDataCell(TReportCell& cell);
     void afterEdit(TReportCellEdit& cell);
 
     TFarm* FFarm = nullptr;

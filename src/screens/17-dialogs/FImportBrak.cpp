@@ -200,7 +200,7 @@ void drawImportIcon(BitmapCanvas& canvas, int index) {
     }
 }
 
-class ImportImages : public ImageList {
+class ImportImages : public TImageList {
 public:
     ImportImages() {
         for (int i = 0; i < TfrmImportBrak::ImageCount; ++i) {
@@ -225,7 +225,7 @@ private:
 
 }  // namespace
 
-const ImageList& TfrmImportBrak::Images() {
+const TImageList& TfrmImportBrak::Images() {
     static const ImportImages images;
     return images;
 }
@@ -284,7 +284,7 @@ void TfrmImportBrak::FillList() {
     TFarm& source = SourceFarm();
     source.LoadFromFile(FFilePath);
     source.General().SetLongTerm(current->General().LongTerm());
-    alignYears(source, *current);
+    AlignYears(source, *current);
     const TMonthRange& run = *source.FarmCal()->Run();
     FSameStartMonth = run.Start1Month() == current->FarmCal()->Run()->Start1Month();
     FImportStartMonthName = run.Months().First() ? run.Months().First()->AsString1() : "";
@@ -335,7 +335,7 @@ void TfrmImportBrak::FillList() {
             addItem(list->GetStoreItem(i)->Name(), *list->GetStoreItem(i), image);
 }
 
-void TfrmImportBrak::alignYears(TFarm& source, TFarm& current) {
+void TfrmImportBrak::AlignYears(TFarm& source, TFarm& current) {
     TCalendar& cal = *source.FarmCal();
     const std::int32_t sourceYear = cal.Run()->Start1Year();
     const std::int32_t currentYear = current.FarmCal()->Run()->Start1Year();

@@ -11,7 +11,7 @@
 
 namespace verdane {
 
-class ImageList;
+class TImageList;
 class TBlock;
 class TFarm;
 class TFarmData;
@@ -60,7 +60,7 @@ public:
     static TFileDialogOptions SourceDialogOptions();
     static constexpr std::string_view BlockAreaCaption = "Import Block";
     // The list's icons by the indices of the item kinds (the pictures are our own).
-    static const ImageList& Images();
+    static const TImageList& Images();
     static constexpr int ImageCount = 19;
 
     // Chooses the source, fills the list, shows it and imports when it closes with OK. A source
@@ -104,7 +104,7 @@ private:
     // that are not open.
     static void setNameOnly(TStoreObject& object, const std::string& name);
     void addItem(std::string caption, TStoreObject& object, int imageIndex);
-    void alignYears(TFarm& source, TFarm& current);
+    void AlignYears(TFarm& source, TFarm& current);
 
     TFarmData& FRoot;
     std::unique_ptr<TFarmData> FTempFarms;

@@ -50,7 +50,7 @@ void TfrmModelSettings::FormShow(PersistedWindow& window) {
     WindowBounds bounds = window.bounds();
     bounds.Width = Width;
     bounds.Height = Height;
-    window.setBounds(bounds);
+    window.SetBounds(bounds);
     FAusModel = settings.GetAsBool("AusModel");
     FSteepness = settings.GetAsInt("Steepness");
     FMilkProd = settings.GetAsInt("MilkProd");

@@ -25,8 +25,8 @@ TMonthlyPopupBase::TMonthlyPopupBase()
     : FPalette(std::make_unique<TVerdanePalette>()), FFairReport1(std::make_unique<RAdudIvaruv>()) {
     RAdudIvaruv& grid = *FFairReport1;
     grid.SetBorder(false);
-    grid.ColHeader().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getHeaderCell(cell); };
-    grid.Data().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getDataCell(cell); };
+    grid.ColHeader().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetHeaderCell(cell); };
+    grid.Data().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetDataCell(cell); };
     grid.Data().OnAfterEdit = [this](RAdudIvaruv&, TReportCellEdit& cell) { afterEdit(cell); };
 }
 
@@ -37,7 +37,7 @@ void TMonthlyPopupBase::PlaceAtField(const TRect& field) {
     Top = field.Top + 1;
 }
 
-void TMonthlyPopupBase::setBounds(const WindowBounds& bounds) {
+void TMonthlyPopupBase::SetBounds(const WindowBounds& bounds) {
     Left = bounds.Left;
     Top = bounds.Top;
     Width = bounds.Width;
@@ -115,7 +115,7 @@ void TMonthlyPopupBase::ShowModal() {
     if (!m_isClosed) FormClose();
 }
 
-void TMonthlyPopupBase::getHeaderCell(TReportCell& cell) {
+void TMonthlyPopupBase::GetHeaderCell(TReportCell& cell) {
     SetUpEditorCell(cell);
     if (cell.Col == 0) {
         cell.ColSpan = 2;
@@ -123,7 +123,7 @@ void TMonthlyPopupBase::getHeaderCell(TReportCell& cell) {
     }
 }
 
-void TMonthlyPopupBase::getDataCell(TReportCell& cell) {
+void TMonthlyPopupBase::GetDataCell(TReportCell& cell) {
     SetUpEditorCell(cell);
     if (cell.Row < 0 || cell.Row >= RowCount()) return;
     if (cell.Col == 0) {

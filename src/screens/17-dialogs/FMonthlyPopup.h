@@ -67,7 +67,7 @@ public:
     // The layout store's view of the form ("Util12").
     WindowBounds bounds() const override { return {Left, Top, Width, Height}; }
     bool isMaximised() const override { return false; }
-    void setBounds(const WindowBounds& bounds) override;
+    void SetBounds(const WindowBounds& bounds) override;
     void setMaximised(bool /*maximised*/) override {}
 
     // The showing: colours, the close image, the grid's bands, the height rule (the bands
@@ -104,8 +104,8 @@ protected:
     void Rebuild();
 
 private:
-    void getHeaderCell(TReportCell& cell);
-    void getDataCell(TReportCell& cell);
+    void GetHeaderCell(TReportCell& cell);
+    void GetDataCell(TReportCell& cell);
     void afterEdit(TReportCellEdit& cell);
 
     std::unique_ptr<TVerdanePalette> FPalette;

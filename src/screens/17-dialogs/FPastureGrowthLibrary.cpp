@@ -119,7 +119,7 @@ void TfrmPastureGrowthLibrary::buildRegionList() {
         item.SetUnderline(true);
         m_clickToLoad = &item;
     }
-    updateButtons();
+    UpdateButtons();
     if (toSelect != nullptr)
         toSelect->SetSelected(true);
     else
@@ -157,7 +157,7 @@ void TfrmPastureGrowthLibrary::buildSiteList(TPGRegion& region) {
         toSelect->SetSelected(true);
         return;
     }
-    updateButtons();
+    UpdateButtons();
     m_table->Invalidate();
     changed();
 }
@@ -178,7 +178,7 @@ void TfrmPastureGrowthLibrary::MenuPanel2Select() {
         m_note.clear();
     }
     m_table->Invalidate();
-    updateButtons();
+    UpdateButtons();
     changed();
 }
 
@@ -187,7 +187,7 @@ TPastureSite* TfrmPastureGrowthLibrary::selectedSite() const {
     return first != nullptr ? static_cast<TPastureSite*>(first->Data) : nullptr;
 }
 
-void TfrmPastureGrowthLibrary::updateButtons() {
+void TfrmPastureGrowthLibrary::UpdateButtons() {
     const TPastureSite* site = selectedSite();
     m_addEnabled = site != nullptr;
     m_applyEnabled = site != nullptr;
@@ -214,7 +214,7 @@ void TfrmPastureGrowthLibrary::btnAddClick() {
             if (const auto* site = static_cast<const TPastureSite*>(item.Data))
                 item.SetImageIndex(site->Marked() ? GrowthMarkedSiteImage : GrowthSiteImage);
         }
-    updateButtons();
+    UpdateButtons();
     changed();
     if (OnRefresh) OnRefresh(*this);
     close();
@@ -222,7 +222,7 @@ void TfrmPastureGrowthLibrary::btnAddClick() {
 
 void TfrmPastureGrowthLibrary::btnRemoveAllClick() {
     FLibrary->UnmarkAll();
-    updateButtons();
+    UpdateButtons();
     changed();
     if (OnRefresh) OnRefresh(*this);
 }

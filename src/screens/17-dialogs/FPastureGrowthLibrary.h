@@ -97,7 +97,7 @@ public:
 private:
     void buildRegionList();
     void buildSiteList(TPGRegion& region);
-    void updateButtons();
+    void UpdateButtons();
     void GetColHeader(TReportCell& cell) const;
     void GetData(TReportCell& cell) const;
     TPastureSite* selectedSite() const;

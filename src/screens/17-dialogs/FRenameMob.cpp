@@ -62,11 +62,11 @@ TfrmRenameMob::TfrmRenameMob() : FFairReport1(std::make_unique<RAdudIvaruv>()) {
     RAdudIvaruvBand& header = grid.ColHeader();
     header.SetColCount(RenameMobColumns);
     header.SetRowCount(RenameMobHeaderRows);
-    header.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getHeaderCell(cell); };
+    header.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetHeaderCell(cell); };
     RAdudIvaruvBand& data = grid.Data();
     data.SetColCount(RenameMobColumns);
     data.SetRowCount(0);
-    data.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getDataCell(cell); };
+    data.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetDataCell(cell); };
     data.OnAfterEdit = [this](RAdudIvaruv&, TReportCellEdit& cell) { afterEdit(cell); };
 }
 
@@ -187,7 +187,7 @@ std::int32_t TfrmRenameMob::monthCodeOfRow(int row) const {
     return month ? month->Code() : 0;
 }
 
-void TfrmRenameMob::getHeaderCell(TReportCell& cell) const {
+void TfrmRenameMob::GetHeaderCell(TReportCell& cell) const {
     TFrameReport::InitBasicCell(cell);
     switch (cell.Col) {
         case 0:
@@ -213,7 +213,7 @@ void TfrmRenameMob::getHeaderCell(TReportCell& cell) const {
     }
 }
 
-void TfrmRenameMob::getDataCell(TReportCell& cell) const {
+void TfrmRenameMob::GetDataCell(TReportCell& cell) const {
     TFrameReport::InitBasicCell(cell);
     cell.ColWidth = cell.Col == 2 ? 1 : 0.5;
     if (!FMob) return;

@@ -50,8 +50,8 @@ public:
 private:
     void collectTransferEnds();
     void collectCalfRules();
-    void getHeaderCell(TReportCell& cell) const;
-    void getDataCell(TReportCell& cell) const;
+    void GetHeaderCell(TReportCell& cell) const;
+    void GetDataCell(TReportCell& cell) const;
     void afterEdit(TReportCellEdit& cell);
     std::int32_t monthCodeOfRow(int row) const;
 

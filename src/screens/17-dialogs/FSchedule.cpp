@@ -14,8 +14,8 @@ namespace verdane {
 
 TfrmSchedule::TfrmSchedule() : FFairReport1(std::make_unique<RAdudIvaruv>()) {
     RAdudIvaruv& grid = *FFairReport1;
-    grid.ColHeader().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getHeaderCell(cell); };
-    grid.Data().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getDataCell(cell); };
+    grid.ColHeader().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetHeaderCell(cell); };
+    grid.Data().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetDataCell(cell); };
     grid.Data().OnAfterEdit = [this](RAdudIvaruv&, TReportCellEdit& cell) { afterEdit(cell); };
 }
 
@@ -60,7 +60,7 @@ void TfrmSchedule::ShowModal() {
     FormClose();
 }
 
-void TfrmSchedule::getHeaderCell(TReportCell& cell) {
+void TfrmSchedule::GetHeaderCell(TReportCell& cell) {
     SetUpEditorCell(cell);
     // White like the data, without the header band's shading and bevel.
     cell.Shaded = false;
@@ -96,7 +96,7 @@ void TfrmSchedule::getHeaderCell(TReportCell& cell) {
     }
 }
 
-void TfrmSchedule::getDataCell(TReportCell& cell) {
+void TfrmSchedule::GetDataCell(TReportCell& cell) {
     SetUpEditorCell(cell);
     const int n = bandCount();
     if (cell.Row < 0 || cell.Row > n) return;

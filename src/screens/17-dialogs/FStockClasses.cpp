@@ -123,7 +123,7 @@ Bitmap stockClassIcon(int index) {
     return bitmap;
 }
 
-class StockClassImages : public ImageList {
+class StockClassImages : public TImageList {
 public:
     StockClassImages() {
         for (int i = 0; i < static_cast<int>(m_icons.size()); ++i)
@@ -184,7 +184,7 @@ std::string TfrmStockClasses::CapitaliseWords(std::string_view text) {
     return result;
 }
 
-const ImageList& TfrmStockClasses::Images() {
+const TImageList& TfrmStockClasses::Images() {
     static const StockClassImages images;
     return images;
 }

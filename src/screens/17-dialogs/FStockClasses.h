@@ -11,7 +11,7 @@
 namespace verdane {
 
 class Canvas;
-class ImageList;
+class TImageList;
 class RAdudIvaruv;
 class TReportCell;
 class TReportCellEdit;
@@ -63,7 +63,7 @@ public:
     static std::string CapitaliseWords(std::string_view text);
     // The eight icons of both lists (left to the implementer): 0 a scheme, 1 the current one,
     // 2 a locked scheme, 3 a locked current one, then the sheep, beef, deer and dairy lines.
-    static const ImageList& Images();
+    static const TImageList& Images();
 
     bool AnyChanges() const { return FAnyChanges; }
     TStockClassScheme* SelectedScheme() const { return FScheme; }

@@ -65,8 +65,8 @@ TFrameCalvingSpreads::TFrameCalvingSpreads() {
     group.Data().SetRowCount(0);
     group.Total().SetRowCount(0);
     group.FootNote().SetRowCount(0);
-    group.ColHeader().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getHeaderCell(cell); };
-    group.Data().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getDataCell(cell); };
+    group.ColHeader().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetHeaderCell(cell); };
+    group.Data().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetDataCell(cell); };
 }
 
 TFrameCalvingSpreads::~TFrameCalvingSpreads() = default;
@@ -111,14 +111,14 @@ void TFrameCalvingSpreads::ExportToFile(std::ostream& F, bool DataOnly) {
         TFrameDisplay::ExportToFile(F, DataOnly);
 }
 
-void TFrameCalvingSpreads::getHeaderCell(TReportCell& cell) {
+void TFrameCalvingSpreads::GetHeaderCell(TReportCell& cell) {
     InitHeader1Cell(cell, TReportFormat::rfParchment);
     static const char* const captions[SpreadListColumns] = {"Name", "Weeks", "Median Calving Week"};
     if (cell.Col == 0) cell.ColWidth = 2;
     if (cell.Col >= 0 && cell.Col < SpreadListColumns) cell.SetText(captions[cell.Col]);
 }
 
-void TFrameCalvingSpreads::getDataCell(TReportCell& cell) {
+void TFrameCalvingSpreads::GetDataCell(TReportCell& cell) {
     TMatingSpread* spread = spreadOfRow(cell.Row);
     if (!spread) return;
     InitDataCell(cell, TReportFormat::rfParchment, TMonthEra::meNone);

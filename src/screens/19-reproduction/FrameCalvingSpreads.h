@@ -39,8 +39,8 @@ public:
 private:
     TMatingSpreadList* spreads() const;
     TMatingSpread* spreadOfRow(int row) const;
-    void getHeaderCell(TReportCell& cell);
-    void getDataCell(TReportCell& cell);
+    void GetHeaderCell(TReportCell& cell);
+    void GetDataCell(TReportCell& cell);
 };
 
 // The detail of one stored calving spread: its name, then a table of the share of the herd

@@ -11,7 +11,7 @@
 
 namespace verdane {
 
-class ImageList;
+class TImageList;
 class RAdudIvaruv;
 class TAcquire;
 class TDairy;
@@ -102,7 +102,7 @@ public:
     // The rows: the spread's weekly periods; null without a mating.
     virtual TMatingPeriodList* Periods() const;
     // The expand icons of the year-round header (not owned); the widget half gives them.
-    const ImageList* ImageListExpand = nullptr;
+    const TImageList* ImageListExpand = nullptr;
 
     // The table's handlers, bound to its bands.
     void GetHeaderCell(TReportCell& cell);

@@ -74,7 +74,7 @@ float TFrameCalibrateMilk::ModelAtFraction(std::int32_t code, std::int32_t subCo
 void TFrameCalibrateMilk::btnAutoClick() {
     TDairy* mob = CalibratedMob();
     if (m_isBusy || mob == nullptr || FPlan == nullptr || Locked()) return;
-    finishEditing();
+    FinishEditing();
     if (!periodUsesActualMilk()) {
         NotifyHandler::Message("No Actual MS");
         return;

@@ -113,7 +113,7 @@ void TFrameCalibrateMilk::pltLwtMouseUp(int X) {
     TMonthRange& display = *FCal->Display();
     const double date = display.StartDateInt() + m_plot->AxisBottom().Value(X);
     if (!display.GetDateInRange(date)) return;
-    finishEditing();
+    FinishEditing();
     Month().SetFromDate(date, Month().SubCode() != 0);
     Refresh();
 }

@@ -70,7 +70,7 @@ TFrameCalibrateMilk::TFrameCalibrateMilk()
     m_plot = m_ownPlot.get();
     setUpPlot();
 
-    FMonthBar.OnBeforeChange = [this] { finishEditing(); };
+    FMonthBar.OnBeforeChange = [this] { FinishEditing(); };
     FMonthBar.OnChange = [this] { Refresh(); };
     FBtnMob.SetCaption("Mob");
     FBtnMob.SetPopupMenu(&FMobMenu);
@@ -162,7 +162,7 @@ void TFrameCalibrateMilk::setUpLeftAxis() {
     bottom.SetMaxValue(static_cast<float>(display.Days()));
 }
 
-void TFrameCalibrateMilk::finishEditing() {
+void TFrameCalibrateMilk::FinishEditing() {
     FairReport().FinishEditing();
 }
 
@@ -258,13 +258,13 @@ int TFrameCalibrateMilk::RequiredHeight() {
 
 void TFrameCalibrateMilk::btnOKClick() {
     if (m_isBusy) return;
-    finishEditing();
+    FinishEditing();
     closeForm();
 }
 
 void TFrameCalibrateMilk::btnCancelClick() {
     if (m_isBusy) return;
-    finishEditing();
+    FinishEditing();
     if (FFarm != nullptr) FFarm->Undo(FStartTime);
     closeForm();
 }
@@ -277,7 +277,7 @@ void TFrameCalibrateMilk::btnHelpClick() {
 
 void TFrameCalibrateMilk::itmMobClick(int index) {
     if (m_isBusy || index < 0 || index >= FLactMobs.Count()) return;
-    finishEditing();
+    FinishEditing();
     FSelIndex = index;
     Refresh();
 }

@@ -139,7 +139,7 @@ public:
     std::function<void()> OnToolBarChanged;
 
 private:
-    void finishEditing();
+    void FinishEditing();
     void setUpPlot();
     void setUpLeftAxis();
     void setBusy(bool busy);

@@ -199,8 +199,8 @@ float TFrameDairyIntake::PastureOldValue(std::int32_t code, std::int32_t subCode
             return intake.Past().GetDMRemoved(state, code, third);
         });
     }
-    // The pasture the cell shows: the mob's demand per head, as the Part's own old value, would
-    // drop an entry equal to the demand but not to what is shown.
+    // The pasture the cell shows: comparing with the mob's demand per head instead would drop an
+    // entry equal to the demand but not one equal to what is shown.
     TStockPeriodSet* set = FMob->StockPeriods().AllUnits().GetMonthByCode(code, subCode);
     if (set == nullptr) return 0;
     return set->Data().InclOffFarm().All().Demand().Pasture().Removed().DM().DailyPerHead();

@@ -500,7 +500,7 @@ void TFrameDairyProd::openMilkEditor(bool isCalibration) {
         view->SetSelObject(isCalibration ? static_cast<TUndoObject*>(&mob) : &plan);
         WindowBounds bounds = form->bounds();
         bounds.Height = editor->RequiredHeight();
-        form->setBounds(bounds);
+        form->SetBounds(bounds);
         const ReportGridHost* gridHost = FairReport().Host();
         const TPoint origin = gridHost != nullptr ? gridHost->PaintPanelOrigin() : TPoint{};
         form->PlaceAt(origin.X + MilkEditorOffset.X, origin.Y + MilkEditorOffset.Y);

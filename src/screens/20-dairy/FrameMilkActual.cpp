@@ -87,7 +87,7 @@ TFrameMilkActual::TFrameMilkActual() : m_mobGrid(std::make_unique<RAdudIvaruv>()
     FBtnHelp.OnClick = [this](TPanelButton&) { btnHelpClick(); };
     FBtnDone.SetCaption("Done");
     FBtnDone.OnClick = [this](TPanelButton&) { btnDoneClick(); };
-    FMonthBar.OnBeforeChange = [this] { finishEditing(); };
+    FMonthBar.OnBeforeChange = [this] { FinishEditing(); };
     FMonthBar.OnChange = [this] { Refresh(); };
 
     RAdudIvaruv& farm = FairReport();
@@ -124,7 +124,7 @@ TFrameMilkActual::TFrameMilkActual() : m_mobGrid(std::make_unique<RAdudIvaruv>()
 
 TFrameMilkActual::~TFrameMilkActual() = default;
 
-void TFrameMilkActual::finishEditing() {
+void TFrameMilkActual::FinishEditing() {
     FairReport().FinishEditing();
     m_mobGrid->FinishEditing();
 }
@@ -189,7 +189,7 @@ void TFrameMilkActual::btnHelpClick() {
 }
 
 void TFrameMilkActual::btnDoneClick() {
-    finishEditing();
+    FinishEditing();
     closeForm();
 }
 

@@ -73,7 +73,7 @@ public:
     std::function<void()> OnLayoutChanged;
 
 private:
-    void finishEditing();
+    void FinishEditing();
     // The period has modelled milk; its sent actuals were entered.
     bool hasModelMilk();
     bool sentEntered();

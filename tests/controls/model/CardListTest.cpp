@@ -22,7 +22,7 @@ struct FakeCard : CardPanel {
         : children(std::move(children)), visible(visible) {}
     bool isVisible() const override { return visible; }
     TRect bounds() const override { return rect; }
-    void setBounds(const TRect& bounds) override { rect = bounds; }
+    void SetBounds(const TRect& bounds) override { rect = bounds; }
     std::vector<TRect> visibleChildBounds() const override { return children; }
     void setColor(TColor c) override { color = c; }
     void setBevels(TPanelBevel o, TPanelBevel i) override {

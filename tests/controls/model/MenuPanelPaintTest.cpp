@@ -193,7 +193,7 @@ TEST(MenuPanelPaint, ExpandArrowsAreTrianglesOfLines) {
 }
 
 TEST(MenuPanelPaint, PicturesCheckBoxesSortAndRightArrows) {
-    struct Images : ImageList {
+    struct Images : TImageList {
         Bitmap GetBitmap(int index) const override {
             Bitmap image(16, 16);
             image.SetPixel(3, 3, RGB(index, 200, 200));

@@ -25,7 +25,7 @@ class RecordingModelSettingsWindow : public PersistedWindow {
 public:
     WindowBounds bounds() const override { return m_bounds; }
     bool isMaximised() const override { return false; }
-    void setBounds(const WindowBounds& bounds) override { m_bounds = bounds; }
+    void SetBounds(const WindowBounds& bounds) override { m_bounds = bounds; }
     void setMaximised(bool) override {}
 
 private:
@@ -150,7 +150,7 @@ TEST_F(ModelSettingsWindow, EditsAfterTheFarmClosedTouchNothingAndReachTheFarmCu
 }
 
 TEST_F(ModelSettingsWindow, ClosingStoresThePositionAndShowingRestoresItAtTheFixedSize) {
-    window.setBounds({120, 80, 500, 400});
+    window.SetBounds({120, 80, 500, 400});
     form.FormClose(window);
     RecordingModelSettingsWindow again;
     form.FormShow(again);

@@ -489,7 +489,7 @@ TEST_F(IntakeEdits, OnThePerformancePageAHeaderClickRefreshesTheProductionPartTo
 }
 
 // Pictures whose width tells their index.
-class IndexImages : public ImageList {
+class IndexImages : public TImageList {
 public:
     Bitmap GetBitmap(int index) const override { return Bitmap(index + 1, 1); }
 };

@@ -208,7 +208,7 @@ TEST_F(ProdTable, ActualMilkSolidsShowWhereTheBestDiffersFromTheModel) {
 }
 
 // Records which expand icon the header asks for.
-class RecordingImages : public ImageList {
+class RecordingImages : public TImageList {
 public:
     Bitmap GetBitmap(int index) const override {
         asked.push_back(index);

@@ -32,7 +32,7 @@ public:
         return {r.x(), r.y(), r.width(), r.height()};
     }
     bool isMaximised() const override { return false; }
-    void setBounds(const WindowBounds& bounds) override {
+    void SetBounds(const WindowBounds& bounds) override {
         // Client coordinates both ways, as geometry() reads them.
         m_window.setFixedSize(bounds.Width, bounds.Height);
         m_window.setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);

@@ -21,7 +21,7 @@ bool PersistedDialog::isMaximised() const {
     return m_window.isMaximized();
 }
 
-void PersistedDialog::setBounds(const WindowBounds& bounds) {
+void PersistedDialog::SetBounds(const WindowBounds& bounds) {
     m_window.setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 

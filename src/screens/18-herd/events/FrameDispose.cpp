@@ -103,12 +103,12 @@ void TFrameDispose::Refresh() {
         setAmountReadOnly(TRuleField::Keep, true);
     }
     for (TRuleAmount* amount : {&m_sellAmount, &m_keepAmount})
-        amount->ReadOnlyColor = readOnlyColor(readOnly);
+        amount->ReadOnlyColor = ReadOnlyColor(readOnly);
 }
 
 void TFrameDispose::setListReadOnly(TDetailList& list, bool readOnly) const {
     list.ReadOnly = readOnly;
-    list.ReadOnlyColor = readOnlyColor(Locked() || (FDispose && !FDispose->CanEdit()));
+    list.ReadOnlyColor = ReadOnlyColor(Locked() || (FDispose && !FDispose->CanEdit()));
 }
 
 // A read-only amount shows no zero and no value: the verb takes none, or the rule may not be

@@ -106,7 +106,7 @@ protected:
     void setBevelVisible(bool value) { m_isBevelVisible = value; }
     // The colour of read-only fields: light yellow when locked or not editable, else the button
     // face.
-    TColor readOnlyColor(bool lockedOrNotEditable) const {
+    TColor ReadOnlyColor(bool lockedOrNotEditable) const {
         return lockedOrNotEditable ? DetailReadOnlyColor : clBtnFace;
     }
 

@@ -94,7 +94,7 @@ constexpr int itmNewMgte = 14;
 constexpr std::uint32_t NewMgteActivityCode = 121;
 
 // The pictures of the list and the New items: a framed square in a colour of its own per index.
-class FrameEventsImageList : public ImageList {
+class FrameEventsImageList : public TImageList {
 public:
     Bitmap GetBitmap(int index) const override {
         static const TColor colours[] = {0x808080, 0x2020C0, 0x20A020, 0xC08020, 0x303030, 0xA0A0A0,
@@ -221,7 +221,7 @@ void TFrameEvents::releaseDetail() {
     FDetail.reset();
 }
 
-const ImageList& TFrameEvents::ImageList1() {
+const TImageList& TFrameEvents::ImageList1() {
     static const FrameEventsImageList images;
     return images;
 }

@@ -113,7 +113,7 @@ public:
     TPanelButton& btnDelete2() const { return *m_btnDelete; }
     PopupMenuModel& mnuNew() { return m_mnuNew; }
     // The item's glyph (for the direct New button) and the list's pictures.
-    static const ImageList& ImageList1();
+    static const TImageList& ImageList1();
     // The width of pnlLeft.
     int LeftWidth() const { return m_leftWidth; }
 

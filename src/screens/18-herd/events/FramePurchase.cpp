@@ -102,10 +102,10 @@ void TFramePurchase::Refresh() {
     setCommentReadOnly(fieldsReadOnly);
     setDateReadOnly(locked);
 
-    const TColor readOnlyColor = locked || !FCanEdit ? ArrivalReadOnlyColor : clBtnFace;
+    const TColor fieldColor = locked || !FCanEdit ? ArrivalReadOnlyColor : clBtnFace;
     for (TArrivalField* field : {&m_weight, &m_bcs, &m_prices.ActualPricePerKg,
                                  &m_prices.ActualPricePerHead, &m_prices.ActualPriceTotal})
-        field->ReadOnlyColor = readOnlyColor;
+        field->ReadOnlyColor = fieldColor;
 }
 
 void TFramePurchase::TidyUp() {

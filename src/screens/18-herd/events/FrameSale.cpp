@@ -66,7 +66,7 @@ TFrameSale::TFrameSale() : m_grades(std::make_unique<RAdudIvaruv>()) {
     RAdudIvaruvBand& header = grid.ColHeader();
     header.SetColCount(GradeColumns);
     header.SetRowCount(1);
-    header.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getHeaderCell(cell); };
+    header.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetHeaderCell(cell); };
     RAdudIvaruvBand& data = grid.Data();
     data.SetColCount(GradeColumns);
     data.SetRowCount(10);
@@ -74,7 +74,7 @@ TFrameSale::TFrameSale() : m_grades(std::make_unique<RAdudIvaruv>()) {
     RAdudIvaruvBand& total = grid.Total();
     total.SetColCount(GradeColumns);
     total.SetRowCount(1);
-    total.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getTotalCell(cell); };
+    total.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetTotalCell(cell); };
 }
 
 TFrameSale::~TFrameSale() {
@@ -118,7 +118,7 @@ void TFrameSale::Refresh() {
     setListReadOnly(sellList(), readOnly);
     setListReadOnly(m_dest, readOnly);
     setAmountReadOnly(TRuleField::Sell, readOnly);
-    const TColor color = readOnlyColor(readOnly);
+    const TColor color = ReadOnlyColor(readOnly);
     for (TDetailField* field : {&m_actualSellWt, &m_prices.ActualPricePerKg,
                                 &m_prices.ActualPricePerHead, &m_prices.ActualPriceTotal}) {
         if (readOnly) field->ReadOnly = true;
@@ -288,7 +288,7 @@ std::function<void()> TFrameSale::storedValueRestorer(TDisposeFieldId field) {
     }
 }
 
-void TFrameSale::getHeaderCell(TReportCell& cell) const {
+void TFrameSale::GetHeaderCell(TReportCell& cell) const {
     TFrameReport::InitBasicCell(cell);
     switch (cell.Col) {
         case 0:
@@ -349,7 +349,7 @@ void TFrameSale::getGradeCell(TReportCell& cell) const {
     }
 }
 
-void TFrameSale::getTotalCell(TReportCell& cell) const {
+void TFrameSale::GetTotalCell(TReportCell& cell) const {
     TFrameReport::InitBasicCell(cell);
     cell.Color = GradeCellColor;
     if (cell.Col == 0) {

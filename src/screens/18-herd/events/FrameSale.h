@@ -66,9 +66,9 @@ protected:
 private:
     void ShowSaleValues();
     bool isWorksOfGrownStock() const;
-    void getHeaderCell(TReportCell& cell) const;
+    void GetHeaderCell(TReportCell& cell) const;
     void getGradeCell(TReportCell& cell) const;
-    void getTotalCell(TReportCell& cell) const;
+    void GetTotalCell(TReportCell& cell) const;
 
     TSale* FSale = nullptr;
     bool FCanEdit = true;

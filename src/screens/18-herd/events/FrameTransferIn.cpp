@@ -98,9 +98,9 @@ void TFrameTransferIn::Refresh() {
          {&m_prices.ActualPricePerKg, &m_prices.ActualPricePerHead, &m_prices.ActualPriceTotal})
         field->ReadOnly = !(fromOtherEnd && FCanEdit && valued);
 
-    const TColor readOnlyColor = locked ? ArrivalReadOnlyColor : clBtnFace;
-    m_weight.ReadOnlyColor = readOnlyColor;
-    m_bcs.ReadOnlyColor = readOnlyColor;
+    const TColor fieldColor = locked ? ArrivalReadOnlyColor : clBtnFace;
+    m_weight.ReadOnlyColor = fieldColor;
+    m_bcs.ReadOnlyColor = fieldColor;
 }
 
 void TFrameTransferIn::TidyUp() {

@@ -97,7 +97,7 @@ void TFrameTransferOut::Refresh() {
     setListReadOnly(sellList(), locked);
     m_dest.Enabled = !locked;
     setAmountReadOnly(TRuleField::Sell, locked);
-    const TColor color = readOnlyColor(locked);
+    const TColor color = ReadOnlyColor(locked);
     for (TDetailField* field : {&m_actualWt, &m_prices.ActualPricePerKg,
                                 &m_prices.ActualPricePerHead, &m_prices.ActualPriceTotal}) {
         field->ReadOnly = locked || !FCanEdit;

@@ -31,7 +31,7 @@ FrameCalvingSpreadWidget::FrameCalvingSpreadWidget(HeldView view, QWidget* paren
     edtName->OnChange = [this](TEditPanel&) { Spread().edtNameChange(edtName->GetText()); };
     edtName->OnValidate = [this](TEditPanel&) {
         Spread().edtNameValidate(edtName->GetText());
-        showName();
+        ShowName();
     };
 }
 
@@ -41,7 +41,7 @@ TFrameCalvingSpread& FrameCalvingSpreadWidget::Spread() const {
     return static_cast<TFrameCalvingSpread&>(FrameReportWidget::View());
 }
 
-void FrameCalvingSpreadWidget::showName() {
+void FrameCalvingSpreadWidget::ShowName() {
     const TFrameCalvingSpread& spread = Spread();
     const TEditPanel::LoadingGuard loading(*edtName);
     if (edtName->GetText() != spread.edtName()) edtName->SetText(spread.edtName());
@@ -56,14 +56,14 @@ void FrameCalvingSpreadWidget::arrangeBars() {
     QMetaObject::invokeMethod(
         this,
         [guard] {
-            if (guard) guard->showName();
+            if (guard) guard->ShowName();
         },
         Qt::QueuedConnection);
 }
 
 void FrameCalvingSpreadWidget::showEvent(QShowEvent* event) {
     FrameReportWidget::showEvent(event);
-    showName();
+    ShowName();
 }
 
 }  // namespace verdane

@@ -17,7 +17,7 @@ public:
     ~FrameCalvingSpreadWidget() override;
 
     TFrameCalvingSpread& Spread() const;
-    void showName();
+    void ShowName();
 
     TStringPanel* edtName;
 

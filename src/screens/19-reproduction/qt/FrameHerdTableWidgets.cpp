@@ -108,7 +108,7 @@ FrameDairyShareWidget::FrameDairyShareWidget(HeldView view, QWidget* parent)
     edtName->OnChange = [this](TEditPanel&) { Share().edtNameChange(edtName->GetText()); };
     edtName->OnValidate = [this](TEditPanel&) {
         Share().edtNameValidate(edtName->GetText());
-        showName();
+        ShowName();
     };
 }
 
@@ -118,19 +118,19 @@ TFrameDairyShare& FrameDairyShareWidget::Share() const {
     return static_cast<TFrameDairyShare&>(FrameReportWidget::View());
 }
 
-void FrameDairyShareWidget::showName() {
+void FrameDairyShareWidget::ShowName() {
     const TFrameDairyShare& view = Share();
     showFieldText(*edtName, view.edtName(), view.edtNameReadOnly(), view.Share() != nullptr);
 }
 
 void FrameDairyShareWidget::arrangeBars() {
     FrameReportWidget::arrangeBars();
-    showLater(this, &FrameDairyShareWidget::showName);
+    showLater(this, &FrameDairyShareWidget::ShowName);
 }
 
 void FrameDairyShareWidget::showEvent(QShowEvent* event) {
     FrameReportWidget::showEvent(event);
-    showName();
+    ShowName();
 }
 
 }  // namespace verdane

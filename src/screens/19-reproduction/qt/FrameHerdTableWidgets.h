@@ -36,7 +36,7 @@ public:
     ~FrameDairyShareWidget() override;
 
     TFrameDairyShare& Share() const;
-    void showName();
+    void ShowName();
 
     TStringPanel* edtName;
 

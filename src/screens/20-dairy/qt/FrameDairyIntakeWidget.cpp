@@ -34,7 +34,7 @@ namespace {
 
 // The feeding table's icons: the report views' expand and collapse boxes (4 and 5), and a delete
 // cross at 3 for the feed rows.
-class IntakeTableImages : public ImageList {
+class IntakeTableImages : public TImageList {
 public:
     Bitmap GetBitmap(int index) const override {
         if (index != 3) return ImageListExpand().GetBitmap(index);

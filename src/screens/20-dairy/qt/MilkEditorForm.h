@@ -30,7 +30,7 @@ public:
 
     WindowBounds bounds() const override { return m_persisted.bounds(); }
     bool isMaximised() const override { return m_persisted.isMaximised(); }
-    void setBounds(const WindowBounds& bounds) override { m_persisted.setBounds(bounds); }
+    void SetBounds(const WindowBounds& bounds) override { m_persisted.SetBounds(bounds); }
     void setMaximised(bool maximised) override { m_persisted.setMaximised(maximised); }
     void PlaceAt(int x, int y) override;
     void ShowModal() override;

@@ -81,7 +81,7 @@ WedgeCommandState wedgeCommandState(std::optional<TWedgeDialog> dialog, bool isL
 }
 
 // The list's pictures: a framed square in a colour per kind (blocks 3, mobs 5, covers 6).
-class WedgeBaseImageList : public ImageList {
+class WedgeBaseImageList : public TImageList {
 public:
     Bitmap GetBitmap(int index) const override {
         static const TColor colours[] = {0x808080, 0x808080, 0x808080, 0x40A040,
@@ -196,7 +196,7 @@ TFrameWedgeBase::~TFrameWedgeBase() {
     releaseFrame();
 }
 
-const ImageList& TFrameWedgeBase::ImageList1() {
+const TImageList& TFrameWedgeBase::ImageList1() {
     static const WedgeBaseImageList images;
     return images;
 }

@@ -186,7 +186,7 @@ public:
     bool ClientVisible() const { return m_isClientVisible; }
     int LeftWidth() const { return m_leftWidth; }
     TFrameDisplay* Frame() const { return FFrame.get(); }
-    static const ImageList& ImageList1();
+    static const TImageList& ImageList1();
     // Where the widget shows the "New Mob" button on the screen (the dialog opens there).
     int NewMobButtonLeft = 0;
     int NewMobButtonTop = 0;

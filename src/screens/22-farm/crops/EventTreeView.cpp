@@ -11,7 +11,7 @@ namespace verdane {
 namespace {
 
 // A framed square: green for an event with an area, grey for one without.
-class EventTreeImageList : public ImageList {
+class EventTreeImageList : public TImageList {
 public:
     Bitmap GetBitmap(int index) const override {
         Bitmap picture(TEventTreeView::ImageSize, TEventTreeView::ImageSize);
@@ -65,7 +65,7 @@ int TEventTreeView::NodeAt(int y) const {
     return row < Count() ? row : -1;
 }
 
-const ImageList& TEventTreeView::Images() {
+const TImageList& TEventTreeView::Images() {
     static const EventTreeImageList images;
     return images;
 }

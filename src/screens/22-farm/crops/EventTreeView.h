@@ -52,7 +52,7 @@ public:
     // drawing over the row's text rectangle.
     void Paint(Canvas& canvas, int width) const;
     // The pictures: 0 for an event with an area, 1 for one without.
-    static const ImageList& Images();
+    static const TImageList& Images();
     // The owners' row background over the row's text rectangle widened to the list: the
     // highlight while the selected row has the focus, the button face while it has not, else
     // the window colour; then the font colour: black, or grey for an event drawn greyed, or the

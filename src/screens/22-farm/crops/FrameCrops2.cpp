@@ -60,7 +60,7 @@ void TFrameCrops2::contentChanged() {
     if (onContentChanged) onContentChanged();
 }
 
-void TFrameCrops2::selChanged() {
+void TFrameCrops2::SelChanged() {
     if (OnSelChange) OnSelChange(*this);
 }
 
@@ -73,7 +73,7 @@ void TFrameCrops2::Refresh() {
     FCal = FFarm ? FFarm->FarmCal() : nullptr;
     if (!FFarm) FPlan = nullptr;
     FillNewCropMenu();
-    selChanged();
+    SelChanged();
     FillSortedCrops();
     FillTree();
     if (FFrame) FFrame->Refresh();
@@ -121,7 +121,7 @@ void TFrameCrops2::FillTree() {
     m_tree.SetSelected(selected);
     if (selected >= 0) {
         FSelCrop = FSortedCrops[static_cast<std::size_t>(selected)];
-        selChanged();
+        SelChanged();
     } else {
         FSelCrop = nullptr;
     }
@@ -264,14 +264,14 @@ void TFrameCrops2::DuplicateFert() {
     copy.EnsureValidMapPos();
     copy.SetName(list->UniqueName(copy.Name(), false));
     FSelCrop = &copy;
-    selChanged();
+    SelChanged();
     rebuild();
 }
 
 void TFrameCrops2::TreeView1Click() {
     const int selected = m_tree.Selected();
     FSelCrop = selected >= 0 ? static_cast<TCrop*>(m_tree.GetNode(selected).Data) : nullptr;
-    selChanged();
+    SelChanged();
     ShowItemProperties();
 }
 

@@ -88,7 +88,7 @@ private:
     bool isLocked() const;
     void enableCommands();
     void releaseFrame();
-    void selChanged();
+    void SelChanged();
     void contentChanged();
     void rebuild();
 

@@ -61,7 +61,7 @@ void TFrameNitrogen2::contentChanged() {
     if (onContentChanged) onContentChanged();
 }
 
-void TFrameNitrogen2::selChanged() {
+void TFrameNitrogen2::SelChanged() {
     if (OnSelChange) OnSelChange(*this);
 }
 
@@ -73,7 +73,7 @@ void TFrameNitrogen2::Refresh() {
     FCal = FPlan ? FPlan->Cal() : nullptr;
     if (!FCal) FPlan = nullptr;
     SetUpNewNitrogen();
-    selChanged();
+    SelChanged();
     FillSortedFerts();
     FillTree();
     if (FFrame) FFrame->Refresh();
@@ -129,7 +129,7 @@ void TFrameNitrogen2::FillTree() {
     m_tree.SetSelected(selected);
     if (selected >= 0) {
         FSelNitrogen = FSortedFerts[static_cast<std::size_t>(selected)];
-        selChanged();
+        SelChanged();
     } else {
         FSelNitrogen = nullptr;
     }
@@ -210,7 +210,7 @@ void TFrameNitrogen2::NewNitrogen(TPastoralBlock& block) {
     list.OffsetIfNecessary(nitrogen);
     nitrogen.SetDate1(first);
     FSelNitrogen = &nitrogen;
-    selChanged();
+    SelChanged();
     rebuild();
 }
 
@@ -240,14 +240,14 @@ void TFrameNitrogen2::DuplicateFert() {
     copy.SetName(list->UniqueName(copy.Name(), false));
     list->OffsetIfNecessary(copy);
     FSelNitrogen = &copy;
-    selChanged();
+    SelChanged();
     rebuild();
 }
 
 void TFrameNitrogen2::TreeView1Click() {
     const int selected = m_tree.Selected();
     FSelNitrogen = selected >= 0 ? static_cast<TNitrogen*>(m_tree.GetNode(selected).Data) : nullptr;
-    selChanged();
+    SelChanged();
     ShowItemProperties();
 }
 

@@ -84,7 +84,7 @@ private:
     bool isLocked() const;
     void enableCommands();
     void releaseFrame();
-    void selChanged();
+    void SelChanged();
     void contentChanged();
     void rebuild();
     TPastoralBlock* firstBlock() const;

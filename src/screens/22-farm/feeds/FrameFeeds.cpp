@@ -64,7 +64,7 @@ constexpr const char* DuplicateCaption = "Duplicate";
 constexpr const char* DuplicateAsBoughtCaption = "Duplicate as Bought Feed";
 
 // A square of the class's colour in a black frame, on a fuchsia key (the bottom-left pixel).
-class FeedClassImages : public ImageList {
+class FeedClassImages : public TImageList {
 public:
     Bitmap GetBitmap(int index) const override {
         Bitmap picture(16, 16);
@@ -131,16 +131,16 @@ TFrameFeeds::TFrameFeeds() {
     group.Total().SetRowCount(0);
     group.FootNote().SetRowCount(0);
     group.ColHeader().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        getHeaderCell(sender, cell);
+        GetHeaderCell(sender, cell);
     };
     group.Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        getDataCell(sender, cell);
+        GetDataCell(sender, cell);
     };
 }
 
 TFrameFeeds::~TFrameFeeds() = default;
 
-const ImageList& TFrameFeeds::ImageListDairy() {
+const TImageList& TFrameFeeds::ImageListDairy() {
     static const FeedClassImages images;
     return images;
 }
@@ -264,7 +264,7 @@ void TFrameFeeds::DuplicateAsBought() {
 
 // ---- The output table ----
 
-void TFrameFeeds::getHeaderCell(RAdudIvaruv&, TReportCell& cell) {
+void TFrameFeeds::GetHeaderCell(RAdudIvaruv&, TReportCell& cell) {
     const std::string dollar = Context() ? Context()->DollarSign() : "$";
     if (cell.Row == 0) {
         InitHeader1Cell(cell, TReportFormat::rfParchment);
@@ -319,7 +319,7 @@ void TFrameFeeds::getHeaderCell(RAdudIvaruv&, TReportCell& cell) {
     }
 }
 
-void TFrameFeeds::getDataCell(RAdudIvaruv&, TReportCell& cell) {
+void TFrameFeeds::GetDataCell(RAdudIvaruv&, TReportCell& cell) {
     TFeed* feed = feedOfRow(cell.Row);
     if (!feed) return;
     InitDataCell(cell, TReportFormat::rfParchment, TMonthEra::meNone);

@@ -8,7 +8,7 @@
 
 namespace verdane {
 
-class ImageList;
+class TImageList;
 class RAdudIvaruv;
 class TFeed;
 class TFeedList;
@@ -29,7 +29,7 @@ public:
     const TFrameDisplayClass& ClassType() const override { return Class(); }
 
     // The pictures of the feed classes (12 to 17) and of the New button (12).
-    static const ImageList& ImageListDairy();
+    static const TImageList& ImageListDairy();
     static int ClassImageIndex(TFeedClass feedClass);
 
     // The "New Feed" button's drop-down: the six classes.
@@ -49,8 +49,8 @@ public:
 private:
     TFeedList* feeds() const;
     TFeed* feedOfRow(int row) const;
-    void getHeaderCell(RAdudIvaruv& sender, TReportCell& cell);
-    void getDataCell(RAdudIvaruv& sender, TReportCell& cell);
+    void GetHeaderCell(RAdudIvaruv& sender, TReportCell& cell);
+    void GetDataCell(RAdudIvaruv& sender, TReportCell& cell);
     void enableListEntry(const std::string& caption, bool enabled);
 
     PopupMenuModel m_mnuNew;

@@ -83,10 +83,10 @@ void TFrameSuppInventories::Refresh() {
     if (FSupps) FSupps->Refresh();
 
     fillNewMenu();
-    fillMenu();
+    FillMenu();
     showSelected();
     if (FInventory) FInventory->Refresh();
-    enableButtons();
+    EnableButtons();
     if (m_host) m_host->controlsChanged();
 }
 
@@ -116,7 +116,7 @@ void TFrameSuppInventories::fillNewMenu() {
     }
 }
 
-void TFrameSuppInventories::fillMenu() {
+void TFrameSuppInventories::FillMenu() {
     m_menu.clear();
     bool isSelectedListed = false;
     if (FSupps) {
@@ -162,7 +162,7 @@ void TFrameSuppInventories::showSelected() {
     if (isNew && m_host) m_host->subFrameCreated();
 }
 
-void TFrameSuppInventories::enableButtons() {
+void TFrameSuppInventories::EnableButtons() {
     m_btnNew.SetEnabled(FSupps != nullptr && !isLocked());
     bool canDelete = false;
     if (FSelected && !isLocked()) {
@@ -180,7 +180,7 @@ void TFrameSuppInventories::enableButtons() {
 void TFrameSuppInventories::SelectSupplement(TSupplement* supplement) {
     FSelected = supplement;
     for (TSuppMenuEntry& entry : m_menu) entry.Selected = entry.Supplement == supplement;
-    enableButtons();
+    EnableButtons();
     showSelected();
     if (m_host) m_host->controlsChanged();
 }

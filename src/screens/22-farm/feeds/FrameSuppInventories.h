@@ -88,10 +88,10 @@ public:
 private:
     bool isLocked() const;
     void fillNewMenu();
-    void fillMenu();
+    void FillMenu();
     void showSelected();
     void freeInventory();
-    void enableButtons();
+    void EnableButtons();
 
     TPlan* FPlan = nullptr;
     TSupplementList* FSupps = nullptr;

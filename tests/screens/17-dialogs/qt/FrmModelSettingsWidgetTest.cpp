@@ -30,7 +30,7 @@ class ReadModelSettingsLayout : public PersistedWindow {
 public:
     WindowBounds bounds() const override { return read; }
     bool isMaximised() const override { return false; }
-    void setBounds(const WindowBounds& bounds) override { read = bounds; }
+    void SetBounds(const WindowBounds& bounds) override { read = bounds; }
     void setMaximised(bool) override {}
     WindowBounds read;
 };

@@ -80,7 +80,7 @@ TEST_F(HerdTableWidgets, TheSharingDetailDrawsItsLinesAndShowsTheName) {
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(gridDrawsText(detail->FairReport(), "Milk Proceeds"));
     EXPECT_TRUE(gridDrawsText(detail->FairReport(), "Farm Share (%)"));
-    detail->showName();
+    detail->ShowName();
     EXPECT_EQ(detail->edtName->GetText(), detail->Share().Share()->Name());
     detail->edtName->SetText("Half shares");
     detail->edtName->Validate();

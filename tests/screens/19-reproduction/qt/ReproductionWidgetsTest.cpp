@@ -163,7 +163,7 @@ TEST_F(ReproductionWidgets, TheStoredSpreadDrawsItsBarsAndShowsItsName) {
     QApplication::processEvents();
     auto* detail = dynamic_cast<FrameCalvingSpreadWidget*>(list->SubFrameWidget());
     ASSERT_NE(detail, nullptr);
-    detail->showName();
+    detail->ShowName();
     EXPECT_EQ(detail->edtName->GetText(), "Default");
     const QImage image = detail->FairReport().grab().toImage();
     EXPECT_GT(pixelsOfColor(image, TFrameCalvingSpread::BarColor), 50);

@@ -33,7 +33,7 @@ namespace verdane::test {
 namespace {
 
 // Image i is i + 1 pixels wide, so a drawn image tells its index.
-class WidthCodedImages : public ImageList {
+class WidthCodedImages : public TImageList {
 public:
     Bitmap GetBitmap(int index) const override { return Bitmap(index + 1, 16); }
 };

@@ -139,7 +139,7 @@ public:
         return {10, 20, 640, 480};
     }
     bool isMaximised() const override { return false; }
-    void setBounds(const WindowBounds&) override { m_log += "laid out;"; }
+    void SetBounds(const WindowBounds&) override { m_log += "laid out;"; }
     void setMaximised(bool) override {}
 
 private:

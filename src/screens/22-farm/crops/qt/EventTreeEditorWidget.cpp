@@ -28,15 +28,15 @@ EventTreeWidget::EventTreeWidget(TEventTreeView& tree, QWidget* parent)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
-    m_tree.OnChange = [this] { treeChanged(); };
-    treeChanged();
+    m_tree.OnChange = [this] { TreeChanged(); };
+    TreeChanged();
 }
 
 EventTreeWidget::~EventTreeWidget() {
     m_tree.OnChange = nullptr;
 }
 
-void EventTreeWidget::treeChanged() {
+void EventTreeWidget::TreeChanged() {
     setMinimumHeight(m_tree.ContentHeight());
     update();
 }

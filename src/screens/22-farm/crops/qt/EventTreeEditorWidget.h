@@ -34,7 +34,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void treeChanged();
+    void TreeChanged();
 
     TEventTreeView& m_tree;
 };

@@ -42,7 +42,7 @@ TStringPanel* nameField(PanelWidget& bar, TPropertyField& field,
     return name;
 }
 
-void showName(TStringPanel& name, const TPropertyField& field) {
+void ShowName(TStringPanel& name, const TPropertyField& field) {
     const TEditPanel::LoadingGuard loading(name);
     name.SetText(field.Text);
     name.SetReadOnly(field.ReadOnly);
@@ -124,7 +124,7 @@ void FramePastureTypeWidget::refreshSoon() {
 
 void FramePastureTypeWidget::showControls() {
     const TFramePastureType& editor = Editor();
-    showName(*m_name, editor.edtName);
+    ShowName(*m_name, editor.edtName);
     m_tabs[2]->setVisible(editor.AdvancedVisible());
     for (int tab = 0; tab < 3; ++tab) {
         const QSignalBlocker detached(m_tabs[tab]);
@@ -154,7 +154,7 @@ FrameUtilisationWidget::FrameUtilisationWidget(HeldView view, QWidget* parent)
             if (View().SelObject()) View().Refresh();
         });
     });
-    Editor().OnRefreshed = [this] { showName(*m_name, Editor().edtName); };
+    Editor().OnRefreshed = [this] { ShowName(*m_name, Editor().edtName); };
 }
 
 FrameUtilisationWidget::~FrameUtilisationWidget() {
@@ -167,7 +167,7 @@ TFrameUtilisation& FrameUtilisationWidget::Editor() const {
 
 void FrameUtilisationWidget::Loaded() {
     FrameReportWidget::Loaded();
-    showName(*m_name, Editor().edtName);
+    ShowName(*m_name, Editor().edtName);
 }
 
 }  // namespace verdane
