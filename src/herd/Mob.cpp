@@ -89,6 +89,7 @@ TMob::TMob(TUndoObject* parent)
     FStockPeriods->SetOnFill([this](TPeriodList& list) { FillStockPeriods(list); });
     FFinancialPeriods->SetOnFill([this](TPeriodList& list) { FillFinancialPeriods(list); });
     FAdjustMatureWt.SetValue(1.0f);
+    TouchMatureLwts();
     FAutoReturnDays1.SetValue(2);
     FAutoReturnDays2.SetValue(8);
     FHasCapitalValue.SetValue(true);

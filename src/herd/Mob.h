@@ -507,6 +507,11 @@ private:
     std::unique_ptr<TStockFinancialPeriodList> FFinancialPeriods;
     std::unique_ptr<TReproSpread> FReproSpread;
     TUndoSingle FAdjustMatureWt;
+    // Before FEvents: the opening purchase made with the event list reads the mature weight.
+    mutable float FMatureLwt = -1;
+    mutable float FMatureLwt027 = -1;
+    mutable float FMatureLwt073 = -1;
+    mutable float FMatureLwt075 = -1;
     TUndoBoolean FAutoReturn;
     TUndoInteger FAutoReturnDays1;
     TUndoInteger FAutoReturnDays2;
@@ -556,10 +561,6 @@ private:
     bool m_keepsRunMatings = false;
     bool FUnstable = false;
     TTreeImage FImage;
-    mutable float FMatureLwt = -1;
-    mutable float FMatureLwt027 = -1;
-    mutable float FMatureLwt073 = -1;
-    mutable float FMatureLwt075 = -1;
     std::optional<std::int32_t> m_legacyDeathPercent;
     bool m_legacyGainsIncludeConceptus = false;
     std::vector<std::unique_ptr<TRation>> FRations;
