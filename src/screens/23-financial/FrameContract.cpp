@@ -31,10 +31,6 @@ constexpr int MonthRows = 6;
 // Band index of the first fee of the right-hand age column.
 constexpr int SecondAgeColumnFee = 11;
 
-bool isAgeKind(TContractType type) {
-    return type == TContractType::ctByAge || type == TContractType::ctByDMAge;
-}
-
 bool isMonthKind(TContractType type) {
     return type == TContractType::ctByMonth || type == TContractType::ctByDMMonth;
 }

@@ -204,9 +204,10 @@ TEST_F(NumbersTest, ALongTermMixedAgeMobWhoseNumbersDoNotBalanceIsWarnedOf) {
         TFrameNumbers view;
         view.SetSelObject(&cows());
         ASSERT_EQ(view.PanelWarning().Count(), row.warnings);
-        if (row.warnings > 0)
+        if (row.warnings > 0) {
             EXPECT_EQ(view.PanelWarning().GetWarning(0).Caption,
                       "Open and Close numbers are not balanced (Long Term, Mixed Age)");
+        }
     }
 }
 
