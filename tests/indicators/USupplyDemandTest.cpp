@@ -16,6 +16,7 @@
 #include "model/DietField.h"
 #include "model/IntakeField.h"
 #include "model/IntakeSubField.h"
+#include "model/SimpleField.h"
 #include "pasture/ModelData.h"
 #include "pasture/ModelPeriodListSet.h"
 
@@ -262,6 +263,7 @@ TEST_F(SDStandardFarm, AMonthsSupplyIsItsNetGrowthAndItsDemandTheSupplementsEate
     model.ForceRun(false);
     const TMonthList& months = m_farm.FarmCal()->Run()->Months();
     int monthsWithBoth = 0;
+    int monthsWithHeads = 0;
     for (int i = 0; i < months.Count(); ++i) {
         const std::int32_t code = months.GetMonth(i)->Code();
         SCOPED_TRACE(code);
@@ -302,8 +304,16 @@ TEST_F(SDStandardFarm, AMonthsSupplyIsItsNetGrowthAndItsDemandTheSupplementsEate
         record.Fill(diet, feed, false, 'T');
         EXPECT_FLOAT_EQ(record.Supply().Past,
                         feed.NetGrowth1().DM().Total() / feed.NetGrowth1().DM().Days());
+        // Per head a day: over the days times the month's head count.
+        const TSimpleField& eatenDM = diet.Supplement().Eaten().DM();
+        const float heads = eatenDM.GetDenom('H');
+        if (heads > 1.0f) ++monthsWithHeads;
+        record.Fill(diet, feed, false, 'H');
+        const float perHeadDaily = heads > 0.0f ? eatenDM.Total() / (eatenDM.Days() * heads) : 0.0f;
+        EXPECT_FLOAT_EQ(record.Demand().Supp, perHeadDaily);
     }
     EXPECT_GT(monthsWithBoth, 0);
+    EXPECT_GT(monthsWithHeads, 0);
 }
 
 }  // namespace
