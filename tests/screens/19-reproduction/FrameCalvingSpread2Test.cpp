@@ -124,6 +124,24 @@ TEST_F(SpreadEditor, AtMatingShowsTheForecastWithHeaderStyledPeriodsBeforePSC) {
                                           "%");
 }
 
+TEST_F(SpreadEditor, TheTotalsBandShadowsItsFootAndTheTotalsRightEdge) {
+    TFrameCalvingSpread2& editor = show();
+    const int n = editor.PeriodCount();
+    ASSERT_GT(n, 1);
+    const auto shadowed = [](const TFrameSide& line) { return line.Visible && line.Width == 2; };
+    for (const int col : {0, 1, n, n + 1}) {
+        EXPECT_TRUE(shadowed(bandCell(totals(), 2, col).Frame.Bottom)) << col;
+        EXPECT_EQ(shadowed(bandCell(totals(), 1, col).Frame.Bottom), false) << col;
+        for (const int row : {0, 1, 2})
+            EXPECT_EQ(shadowed(bandCell(totals(), row, col).Frame.Right), col == n + 1)
+                << row << "," << col;
+    }
+    // A period's two caption rows have no line between them.
+    EXPECT_FALSE(bandCell(totals(), 0, 1).Frame.Bottom.Visible);
+    EXPECT_FALSE(bandCell(totals(), 1, 1).Frame.Top.Visible);
+    EXPECT_TRUE(bandCell(totals(), 1, 1).Frame.Bottom.Visible);
+}
+
 TEST_F(SpreadEditor, ADragBelowTheAxisSetsNoCalvesAndDeletesThePeriodsRecords) {
     TFrameCalvingSpread2& editor = show();
     const int k = firstNumberedPeriod();
