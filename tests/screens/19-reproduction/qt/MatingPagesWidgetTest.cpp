@@ -7,6 +7,7 @@
 #include "herd/ReproSpread.h"
 #include "platform/canvas/Picture.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/PainterCanvas.h"
 #include "platform/qt/QtPicture.h"
 #include "plot/DragHandle.h"
 #include "plot/PlotAxis.h"
@@ -28,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -176,6 +178,32 @@ TEST_F(MatingPageWidgets, PrintingQueuesTheCalfDestinationsThenTheSpread) {
         EXPECT_EQ(queue.Items().Count(), 2);
     }
     printing::ResetPrintQueue();
+}
+
+TEST_F(MatingPageWidgets, APrintedPlotCellStartsItsPlotArea0187OfItsWidthIn) {
+    TFrameCalvingSpread2 editor;
+    editor.SetSelObject(&cows());
+    editor.SetCalvingYear(2020);
+    editor.Refresh();
+    ASSERT_FALSE(editor.Bars().empty());
+    QImage image(1000, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PainterCanvas canvas(painter);
+        TReportCellDraw& cell = editor.FairReport().GetGroups(0).Data().Cell();
+        cell.Reset();
+        cell.Canvas = &canvas;
+        cell.Preview = false;
+        cell.Left = 100;
+        cell.Top = 10;
+        cell.Right = 900;
+        cell.Bottom = 290;
+        editor.DrawPlotCell(cell);
+    }
+    EXPECT_EQ(editor.Plot().AxisBottom().Position(0), 100 + 150);
+    EXPECT_EQ(editor.Plot().AxisBottom().Position(static_cast<float>(editor.AxisBottomMax())), 899);
+    EXPECT_GT(matingPagePixels(image, RGB(236, 151, 151)), 0);
 }
 
 TEST_F(MatingPageWidgets, TheCalfDestinationsWidgetRendersItsTable) {
