@@ -285,6 +285,8 @@ void TFrameCalfDest2::getDataCellContent(TReportCell& cell) {
         case 3:
             cell.Style = TCellStyle::csList;
             cell.Alignment = TCellAlignment::caLeft;
+            // The column is sized for the side's longest destination name.
+            cell.WideStr = Rules(female)->LongestMobName();
             cell.Items = Destinations(female);
             cell.SetText(rule->MobName().empty() ? std::string(CalfDestSelect) : rule->MobName());
             editable();

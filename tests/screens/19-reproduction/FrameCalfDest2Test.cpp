@@ -123,6 +123,10 @@ TEST_F(CalfDestinations, TheRuleTablesDrawTheirEdgesAndTheGap) {
         EXPECT_EQ(lines(cell), c.lines)
             << (c.isHeader ? "header " : "row ") << c.row << " col " << c.col;
     }
+    // The destination column is sized for the side's longest name.
+    frame.Rules(true)->GetRule(0)->SetMobName("Replacement Heifer Calves");
+    for (const int row : {0, 1})
+        EXPECT_EQ(bandCell(data(), row, HeiferDest).WideStr, "Replacement Heifer Calves") << row;
     // The blank cells' bottom line melts into their background.
     TReportCellDraw& blank = bandCell(data(), 1, 8);
     EXPECT_EQ(blank.Frame.Bottom.Color, blank.Color);
