@@ -5,6 +5,9 @@
 #include "dairy/Dairy.h"
 #include "herd/CalvingOut.h"
 #include "herd/ReproSpread.h"
+#include "plot/PlotAxis.h"
+#include "plot/PlotFrame.h"
+#include "plot/XORLines.h"
 #include "shell/FrameReport.h"
 #include "shell/WarningPanel.h"
 
@@ -156,7 +159,14 @@ TEST_F(SpreadEditor, ADragBelowTheAxisSetsNoCalvesAndDeletesThePeriodsRecords) {
     EXPECT_EQ(lastEntry().Operand(), "Cows");
     editor.DragMove(k, -4.0f);
     EXPECT_EQ(editor.RubberBand().at(static_cast<std::size_t>(k)).Number, 0);
+    // In pixels: a joined line per period, the moved one on the axis.
+    const TXORLine& band = editor.XORLines().Current();
+    ASSERT_EQ(band.Count(), editor.PeriodCount());
+    EXPECT_EQ(band.GetItem(k).Y1, editor.Plot().AxisLeft().Position(0));
+    EXPECT_FALSE(band.GetItem(0).AnyPrev);
+    EXPECT_TRUE(band.GetItem(k > 0 ? k : 1).AnyPrev);
     editor.DragEnd(true);
+    EXPECT_EQ(editor.XORLines().Current().Count(), 0);
     EXPECT_FALSE(m_farm.Suspended());
     EXPECT_EQ(editor.Periods()->GetPeriod(k)->Mating().Number(), 0);
     EXPECT_TRUE(recordsOf(day1, day2).empty());
