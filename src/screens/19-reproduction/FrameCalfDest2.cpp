@@ -175,14 +175,17 @@ void TFrameCalfDest2::GetHeaderCell(TReportCell& cell) {
     if (cell.Col == CalfDestGapCol) {
         cell.ColWidth = 0.5;
         cell.Color = Palette().Background.Face();
-        cell.Frame.Top.Visible = false;
-        cell.Frame.Bottom.Visible = false;
+        cell.Frame.Top.Hide();
+        cell.Frame.Bottom.Hide();
         return;
     }
     const bool female = cell.Col < CalfDestGapCol;
     const int side = female ? cell.Col : cell.Col - CalfDestBullCol;
     cell.ColWidth = CalfDestWidths[side];
+    if (side == 4) cell.Frame.Right.Shadow();
     if (side != 0) return;
+    cell.Frame.Left.Show();
+    cell.Frame.Right.Shadow();
     cell.ColSpan = 5;
     const std::int32_t count = CalfCount(female);
     std::string text = female ? "Heifer Calves" : "Bull Calves";
@@ -191,13 +194,53 @@ void TFrameCalfDest2::GetHeaderCell(TReportCell& cell) {
 }
 
 void TFrameCalfDest2::GetDataCell(TReportCell& cell) {
+    getDataCellContent(cell);
+    TCellFrame& frame = cell.Frame;
+    if (cell.Col == CalfDestGapCol) {
+        frame.Top.Hide();
+        frame.Bottom.Hide();
+        if (ruleOf(cell.Row, true))
+            frame.Left.Shadow();
+        else
+            frame.Left.Hide();
+        if (ruleOf(cell.Row, false))
+            frame.Right.Show();
+        else
+            frame.Right.Hide();
+        return;
+    }
+    const bool female = cell.Col < CalfDestGapCol;
+    const int side = female ? cell.Col : cell.Col - CalfDestBullCol;
+    const TDestMobList* rules = Rules(female);
+    const int count = rules ? rules->Count() : 0;
+    if (cell.Row >= count) {
+        // Below the side's list: blank in the background colour, closed at the top.
+        frame.Left.Hide();
+        if (female && side == 4)
+            frame.Right.Shadow();
+        else
+            frame.Right.Hide();
+        frame.Bottom.Color = cell.Color;
+        if (cell.Row == count) frame.Top.Show();
+        return;
+    }
+    if (side == 0)
+        frame.Left.Show();
+    else
+        frame.Left.Hide();
+    if (side == 4)
+        frame.Right.Shadow();
+    else
+        frame.Right.Hide();
+    if (cell.Row == count - 1) frame.Bottom.Shadow();
+}
+
+void TFrameCalfDest2::getDataCellContent(TReportCell& cell) {
     InitDataCell(cell, TReportFormat::rfParchment, TMonthEra::meNone);
     cell.Decimals = 0;
     if (cell.Col == CalfDestGapCol) {
         cell.ColWidth = 0.5;
         cell.Color = Palette().Background.Face();
-        cell.Frame.Top.Visible = false;
-        cell.Frame.Bottom.Visible = false;
         return;
     }
     const bool female = cell.Col < CalfDestGapCol;
@@ -242,6 +285,8 @@ void TFrameCalfDest2::GetDataCell(TReportCell& cell) {
         case 3:
             cell.Style = TCellStyle::csList;
             cell.Alignment = TCellAlignment::caLeft;
+            // The column is sized for the side's longest destination name.
+            cell.WideStr = Rules(female)->LongestMobName();
             cell.Items = Destinations(female);
             cell.SetText(rule->MobName().empty() ? std::string(CalfDestSelect) : rule->MobName());
             editable();

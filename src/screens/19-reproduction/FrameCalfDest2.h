@@ -62,6 +62,7 @@ public:
     std::function<void()> onContentChanged;
 
 private:
+    void getDataCellContent(TReportCell& cell);
     TDestMobRule* ruleOf(int row, bool female) const;
     std::vector<std::string> captionItems(int row) const;
     TMob* addCalfMob(const std::string& item, bool female);

@@ -22,8 +22,10 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/Rounding.h"
 #include "platform/rtl/Strings.h"
+#include "plot/DragHandle.h"
 #include "plot/PlotAxis.h"
 #include "plot/PlotFrame.h"
+#include "plot/XORLines.h"
 #include "screens/17-dialogs/EditorCells.h"
 #include "screens/19-reproduction/CalvingSpreadDatabase.h"
 #include "shell/FrameClassRegistry.h"
@@ -118,7 +120,20 @@ void TFrameCalvingSpread2::ResetRemembered() {
 }
 
 TFrameCalvingSpread2::TFrameCalvingSpread2()
-    : FTimeRes(g_spreadTimeRes), m_view(g_spreadView), m_plot(std::make_unique<TPlotFrame>()) {
+    : FTimeRes(g_spreadTimeRes),
+      m_view(g_spreadView),
+      m_ownPlot(std::make_unique<TPlotFrame>()),
+      m_ownHandles(std::make_unique<TDragHandleList>()),
+      m_plot(m_ownPlot.get()),
+      m_handleList(m_ownHandles.get()),
+      FXORLines(std::make_unique<TXORLines>()) {
+    m_handleList->Plot = m_plot;
+    setUpPlot();
+    Editable = true;
+    setupGridAndMenus();
+}
+
+void TFrameCalvingSpread2::setUpPlot() {
     TPlotFrame& plot = *m_plot;
     plot.SetMargin(-1);
     plot.SetColorPlot(clWhite);
@@ -140,7 +155,18 @@ TFrameCalvingSpread2::TFrameCalvingSpread2()
     left.SetAutoMinorTick(false);
     left.SetAutoLabel(false);
     left.SetMinValue(0);
-    Editable = true;
+}
+
+void TFrameCalvingSpread2::BindPlot(TPlotFrame* plot, TDragHandleList* handles) {
+    m_plot = plot != nullptr ? plot : m_ownPlot.get();
+    m_handleList = handles != nullptr ? handles : m_ownHandles.get();
+    m_handleList->Plot = m_plot;
+    m_isPlotPanelVisible = false;
+    setUpPlot();
+    if (FPeriods1) buildPlot();
+}
+
+void TFrameCalvingSpread2::setupGridAndMenus() {
     HideTabs = true;
     SetShowPopout(false);
     RAdudIvaruv& grid = FairReport();
@@ -352,26 +378,8 @@ void TFrameCalvingSpread2::buildPlot() {
     }
 }
 
-void TFrameCalvingSpread2::DrawPlotCell(TReportCellDraw& cell) {
-    cell.Draw();
-    if (!cell.Canvas || m_bars.empty()) return;
-    Canvas& canvas = *cell.Canvas;
+void TFrameCalvingSpread2::drawBars() {
     TPlotFrame& plot = *m_plot;
-    const TRect box = cell.AsRect();
-    const int width = box.Right - box.Left;
-    // The label column's share of the grid's width puts the plot area over the periods.
-    const float total = FMarginWidth + static_cast<float>(AxisBottomMax());
-    const int inset = cell.Preview ? static_cast<int>(Round(width * FMarginWidth / total))
-                                   : static_cast<int>(Round(0.187 * width));
-    plot.SetColorBackground(clBtnFace);
-    plot.SetSolidGrids(!cell.Preview);
-    plot.SetCanvas(&canvas);
-    plot.SetPaintRect(box);
-    plot.SetSourceRect(box);
-    plot.AxisBottom().SetMinPosition(box.Left + inset);
-    plot.AxisBottom().SetMaxPosition(box.Right - 1);
-    plot.Paint();
-    plot.SetClippingRegion(canvas);
     int previous = 0;
     const int count = static_cast<int>(m_bars.size());
     for (int i = 0; i < count; ++i) {
@@ -380,33 +388,72 @@ void TFrameCalvingSpread2::DrawPlotCell(TReportCellDraw& cell) {
                      static_cast<float>(bar.Number), BarColor(), BrushStyle::Clear, i == 0,
                      i == count - 1, previous);
     }
-    plot.ClearClippingRegion(canvas);
-    plot.RedrawGrid();
-    TPlotAxis& bottom = plot.AxisBottom();
-    TPlotAxis& left = plot.AxisLeft();
-    if (cell.Preview) {
-        canvas.brush() = Brush{clBlack, BrushStyle::Solid};
+}
+
+void TFrameCalvingSpread2::DrawPlotCell(TReportCellDraw& cell) {
+    cell.Draw();
+    if (!cell.Canvas) return;
+    Canvas& canvas = *cell.Canvas;
+    TPlotFrame& plot = *m_plot;
+    const TRect box = cell.AsRect();
+    const int width = box.Right - box.Left;
+    Canvas* previousCanvas = plot.Canvas();
+    plot.SetCanvas(&canvas);
+    const int space = plot.AxisLeft().AxisSpace();
+    plot.SetCanvas(previousCanvas);
+    plot.AxisLeft();
+    // On screen the plot area starts at the first period column: the label column's share of
+    // the grid's width.
+    const float total = FMarginWidth + static_cast<float>(AxisBottomMax());
+    const int inset = cell.Preview && total > 0
+                          ? static_cast<int>(std::trunc(width * FMarginWidth / total))
+                          : static_cast<int>(Round(0.187 * width));
+    const TRect area{box.Left + inset - space, box.Top, box.Right - 1, box.Bottom - 1};
+    if (cell.Preview && OnPlacePlot) {
+        m_plotPanelRect = area;
+        m_isPlotPanelVisible = true;
+        OnPlacePlot();
+        return;
+    }
+    if (m_bars.empty()) return;
+    plot.SetColorBackground(clBtnFace);
+    plot.SetSolidGrids(!cell.Preview);
+    const auto paint = [this, &cell](Canvas& target, const TRect&) {
+        drawBars();
+        if (!cell.Preview) return;
+        TPlotAxis& bottom = m_plot->AxisBottom();
+        TPlotAxis& left = m_plot->AxisLeft();
+        target.brush() = Brush{clBlack, BrushStyle::Solid};
         for (const TSpreadHandle& handle : m_handles) {
             const int x = bottom.Position(handle.X);
             const int y = left.Position(handle.Y);
-            canvas.fillRect(TRect{x - 3, y - 3, x + 4, y + 4});
+            target.fillRect(TRect{x - 3, y - 3, x + 4, y + 4});
         }
-    }
-    if (!m_rubberBand.empty()) {
-        canvas.pen() = Pen{clBlack, 1, PenStyle::Solid};
-        bool isFirst = true;
-        for (const TSpreadBar& line : m_rubberBand) {
-            const int y = left.Position(static_cast<float>(line.Number));
-            const int x1 = bottom.Position(static_cast<float>(line.Day1));
-            if (isFirst)
-                canvas.moveTo(x1, y);
-            else
-                canvas.lineTo(x1, y);
-            canvas.lineTo(bottom.Position(static_cast<float>(line.Day2)), y);
-            isFirst = false;
-        }
-    }
+    };
+    PaintPlotPicture(plot, canvas, area, area, paint, {}, true);
+    plot.RedrawGrid();
     plot.SetCanvas(nullptr);
+    plot.AxisLeft();
+}
+
+void TFrameCalvingSpread2::pltCalvingPaint(Canvas& ACanvas, const TRect&) {
+    m_handleList->Clear();
+    if (m_bars.empty()) return;
+    drawBars();
+    TPlotAxis& bottom = m_plot->AxisBottom();
+    TPlotAxis& left = m_plot->AxisLeft();
+    for (const TSpreadHandle& spread : m_handles) {
+        TDragHandle& handle = m_handleList->Add();
+        handle.X = bottom.Position(spread.X);
+        handle.Y = left.Position(spread.Y);
+        handle.Tag0 = spread.Period;
+        handle.Target = TDragTarget::dtPoint;
+        handle.Direction = TDragDirection::ddVertical;
+        handle.Style = TDragHandleStyle::dsDefault;
+        handle.Draw(ACanvas);
+    }
+    m_plot->ClearClippingRegion(ACanvas);
+    m_plot->RedrawGrid();
 }
 
 int TFrameCalvingSpread2::HandleAt(int x, int y) const {
@@ -448,11 +495,35 @@ void TFrameCalvingSpread2::DragMove(int period, float number) {
         m_rubberBand.push_back({p.Date1() - first, p.Date2() - first + 1,
                                 static_cast<std::int32_t>(Round(p.Mating().ExpectedNumber()))});
     }
+    fillRubberBand();
+    if (OnRubberBand) OnRubberBand(*FXORLines, false);
+}
+
+void TFrameCalvingSpread2::fillRubberBand() {
+    TXORLine& line = FXORLines->Current();
+    line.Clear();
+    const TPlotAxis& bottom = m_plot->AxisBottom();
+    const TPlotAxis& left = m_plot->AxisLeft();
+    bool isFirst = true;
+    for (const TSpreadBar& bar : m_rubberBand) {
+        const int y = left.Position(static_cast<float>(bar.Number));
+        line.Add(bottom.Position(static_cast<float>(bar.Day1)), y,
+                 bottom.Position(static_cast<float>(bar.Day2)), y, true, !isFirst);
+        isFirst = false;
+    }
+}
+
+void TFrameCalvingSpread2::eraseRubberBand() {
+    m_rubberBand.clear();
+    if (OnRubberBand)
+        OnRubberBand(*FXORLines, true);
+    else
+        FXORLines->Clear();
 }
 
 void TFrameCalvingSpread2::DragEnd(bool moved) {
     if (!m_drag) return;
-    m_rubberBand.clear();
+    eraseRubberBand();
     FSpread->Records().DeleteEmpties();
     FSpread->TouchSets();
     m_drag.reset();
@@ -462,7 +533,7 @@ void TFrameCalvingSpread2::DragEnd(bool moved) {
 
 void TFrameCalvingSpread2::DragCancel() {
     if (!m_drag) return;
-    m_rubberBand.clear();
+    eraseRubberBand();
     // The moves wrote the spread already: back to the plan as the drag found it.
     m_dragPlan->Undo(m_dragBegan);
     m_drag.reset();
@@ -473,6 +544,19 @@ void TFrameCalvingSpread2::DragCancel() {
 // ---- The totals band ----
 
 void TFrameCalvingSpread2::GetTotalsCell(TReportCell& cell) {
+    getTotalsCellContent(cell);
+    // The band's foot and the total column's right edge are shadowed; the two caption rows of
+    // a period have no line between them.
+    if (cell.Row == 2) cell.Frame.Bottom.Shadow();
+    const int n = PeriodCount();
+    if (cell.Col == n + 1) cell.Frame.Right.Shadow();
+    if (cell.Col >= 1 && cell.Col <= n) {
+        if (cell.Row == 0) cell.Frame.Bottom.Hide();
+        if (cell.Row == 1) cell.Frame.Top.Hide();
+    }
+}
+
+void TFrameCalvingSpread2::getTotalsCellContent(TReportCell& cell) {
     const int n = PeriodCount();
     const bool atMating = m_view == TSpreadView::svMating;
     const bool isMated = FMating && FMating->Mated();

@@ -2,6 +2,7 @@
 
 #include "Common/SharedTypes.h"
 #include "controls/model/PopupMenuModel.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/Color.h"
 #include "shell/FrameReport.h"
 
@@ -14,6 +15,8 @@
 namespace verdane {
 
 class SuspendGuard;
+class TDragHandleList;
+class TXORLines;
 class TCalvingYear;
 class TDairy;
 class TDairyMating;
@@ -151,9 +154,21 @@ public:
 
     // The plot's frame: the axes and colours the last refresh set.
     TPlotFrame& Plot() const { return *m_plot; }
-    // Draws the plot into the data band's cell: on screen its plot area from the first period
-    // column to the grid's right edge, printed from 0.187 of the cell's width.
+    // The drag panel's frame and handles while a widget shows the plot; null for the editor's
+    // own (the default).
+    void BindPlot(TPlotFrame* plot, TDragHandleList* handles);
+    TDragHandleList& PlotHandles() const { return *m_handleList; }
+    // Draws the plot into the data band's cell, printed from 0.187 of the cell's width. On
+    // screen, with a drag panel bound, it places the panel over the cell instead, its plot area
+    // from the first period column to 1 pixel inside the grid's right edge.
     void DrawPlotCell(TReportCellDraw& cell);
+    // The drag panel's rectangle in the grid's paint panel, as the last screen paint placed it.
+    const TRect& PlotPanelRect() const { return m_plotPanelRect; }
+    bool PlotPanelVisible() const { return m_isPlotPanelVisible; }
+    // The drag panel's paint: the bars and, at mating, a point handle per period from PSC on.
+    void pltCalvingPaint(Canvas& ACanvas, const TRect& ARect);
+    // The rubber band as pixel lines over the plot, drawn and erased through OnRubberBand.
+    TXORLines& XORLines() const { return *FXORLines; }
 
     // ---- The grid's handlers ----
     void GetTotalsCell(TReportCell& cell);
@@ -163,8 +178,18 @@ public:
     void btnPrintClick() override;
 
     std::function<void()> onContentChanged;
+    // The widget places the drag panel over the plot cell.
+    std::function<void()> OnPlacePlot;
+    // The widget draws (Erase false) or erases the rubber band over the panel's picture.
+    std::function<void(TXORLines& Lines, bool Erase)> OnRubberBand;
 
 private:
+    void getTotalsCellContent(TReportCell& cell);
+    void setUpPlot();
+    void setupGridAndMenus();
+    void drawBars();
+    void fillRubberBand();
+    void eraseRubberBand();
     void findModel();
     void buildPlot();
     void layOutWidth();
@@ -209,7 +234,13 @@ private:
     std::vector<TSpreadBar> m_rubberBand;
     float m_axisMax = 0;
 
-    std::unique_ptr<TPlotFrame> m_plot;
+    std::unique_ptr<TPlotFrame> m_ownPlot;
+    std::unique_ptr<TDragHandleList> m_ownHandles;
+    TPlotFrame* m_plot = nullptr;
+    TDragHandleList* m_handleList = nullptr;
+    std::unique_ptr<TXORLines> FXORLines;
+    TRect m_plotPanelRect{};
+    bool m_isPlotPanelVisible = false;
     std::unique_ptr<SuspendGuard> m_drag;
     double m_dragBegan = 0;
     TPlan* m_dragPlan = nullptr;

@@ -82,6 +82,56 @@ TEST_F(CalfDestinations, ShowsTheRulesOfBothSides) {
     EXPECT_EQ(heading, "Heifer Calves (" + std::to_string(frame.CalfCount(true)) + ")");
 }
 
+// Lines of a table of two heifer rules and one bull rule: L, T, R, B each "-" hidden, "s" shown
+// silver (the grid's default), "k" shown black, "S" shadowed.
+TEST_F(CalfDestinations, TheRuleTablesDrawTheirEdgesAndTheGap) {
+    TDestMobList& heifers = historyMating().CalvingMobFemale1();
+    TDestMobList& bulls = historyMating().CalvingMobMale1();
+    while (bulls.Count() > 1) bulls.DeleteItem(0);
+    while (heifers.Count() > 1) heifers.DeleteItem(0);
+    bulls.GetRule(0)->SetVerb(TDestMobVerb::dmvAll);
+    heifers.GetRule(0)->SetVerb(TDestMobVerb::dmvNumber);
+    heifers.GetRule(0)->SetNumber(5);
+    TFrameCalfDest2& frame = show(2020);
+    ASSERT_EQ(frame.Rules(true)->Count(), 2);
+    ASSERT_EQ(frame.Rules(false)->Count(), 1);
+    const auto side = [](const TFrameSide& line) {
+        if (!line.Visible) return '-';
+        if (line.Width == 2) return 'S';
+        return line.Color == clBlack ? 'k' : 's';
+    };
+    const auto lines = [&side](const TReportCellDraw& cell) {
+        return std::string{side(cell.Frame.Left), side(cell.Frame.Top), side(cell.Frame.Right),
+                           side(cell.Frame.Bottom)};
+    };
+    struct Case {
+        bool isHeader;
+        int row;
+        int col;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {true, 0, 0, "ksSs"},   {true, 0, 4, "ssSs"},   {true, 0, 5, "s-s-"},
+        {true, 0, 6, "ksSs"},   {false, 0, 0, "ks-s"},  {false, 0, 2, "-s-s"},
+        {false, 0, 3, "-s-s"},  {false, 0, 4, "-sSs"},  {false, 1, 0, "ks-S"},
+        {false, 1, 4, "-sSS"},  {false, 0, 5, "S-k-"},  {false, 1, 5, "S---"},
+        {false, 0, 6, "ks-S"},  {false, 0, 10, "-sSS"}, {false, 1, 6, "-k-s"},
+        {false, 1, 10, "-k-s"},
+    };
+    for (const Case& c : cases) {
+        TReportCellDraw& cell = bandCell(c.isHeader ? header() : data(), c.row, c.col);
+        EXPECT_EQ(lines(cell), c.lines)
+            << (c.isHeader ? "header " : "row ") << c.row << " col " << c.col;
+    }
+    // The destination column is sized for the side's longest name.
+    frame.Rules(true)->GetRule(0)->SetMobName("Replacement Heifer Calves");
+    for (const int row : {0, 1})
+        EXPECT_EQ(bandCell(data(), row, HeiferDest).WideStr, "Replacement Heifer Calves") << row;
+    // The blank cells' bottom line melts into their background.
+    TReportCellDraw& blank = bandCell(data(), 1, 8);
+    EXPECT_EQ(blank.Frame.Bottom.Color, blank.Color);
+}
+
 TEST_F(CalfDestinations, ADestinationListOffersYoungMobsOfTheSideAndTheAddItems) {
     TFrameCalfDest2& frame = show(2020);
     const std::vector<std::string> heifers = frame.Destinations(true);

@@ -5,6 +5,9 @@
 #include "dairy/Dairy.h"
 #include "herd/CalvingOut.h"
 #include "herd/ReproSpread.h"
+#include "plot/PlotAxis.h"
+#include "plot/PlotFrame.h"
+#include "plot/XORLines.h"
 #include "shell/FrameReport.h"
 #include "shell/WarningPanel.h"
 
@@ -124,6 +127,24 @@ TEST_F(SpreadEditor, AtMatingShowsTheForecastWithHeaderStyledPeriodsBeforePSC) {
                                           "%");
 }
 
+TEST_F(SpreadEditor, TheTotalsBandShadowsItsFootAndTheTotalsRightEdge) {
+    TFrameCalvingSpread2& editor = show();
+    const int n = editor.PeriodCount();
+    ASSERT_GT(n, 1);
+    const auto shadowed = [](const TFrameSide& line) { return line.Visible && line.Width == 2; };
+    for (const int col : {0, 1, n, n + 1}) {
+        EXPECT_TRUE(shadowed(bandCell(totals(), 2, col).Frame.Bottom)) << col;
+        EXPECT_EQ(shadowed(bandCell(totals(), 1, col).Frame.Bottom), false) << col;
+        for (const int row : {0, 1, 2})
+            EXPECT_EQ(shadowed(bandCell(totals(), row, col).Frame.Right), col == n + 1)
+                << row << "," << col;
+    }
+    // A period's two caption rows have no line between them.
+    EXPECT_FALSE(bandCell(totals(), 0, 1).Frame.Bottom.Visible);
+    EXPECT_FALSE(bandCell(totals(), 1, 1).Frame.Top.Visible);
+    EXPECT_TRUE(bandCell(totals(), 1, 1).Frame.Bottom.Visible);
+}
+
 TEST_F(SpreadEditor, ADragBelowTheAxisSetsNoCalvesAndDeletesThePeriodsRecords) {
     TFrameCalvingSpread2& editor = show();
     const int k = firstNumberedPeriod();
@@ -138,7 +159,14 @@ TEST_F(SpreadEditor, ADragBelowTheAxisSetsNoCalvesAndDeletesThePeriodsRecords) {
     EXPECT_EQ(lastEntry().Operand(), "Cows");
     editor.DragMove(k, -4.0f);
     EXPECT_EQ(editor.RubberBand().at(static_cast<std::size_t>(k)).Number, 0);
+    // In pixels: a joined line per period, the moved one on the axis.
+    const TXORLine& band = editor.XORLines().Current();
+    ASSERT_EQ(band.Count(), editor.PeriodCount());
+    EXPECT_EQ(band.GetItem(k).Y1, editor.Plot().AxisLeft().Position(0));
+    EXPECT_FALSE(band.GetItem(0).AnyPrev);
+    EXPECT_TRUE(band.GetItem(k > 0 ? k : 1).AnyPrev);
     editor.DragEnd(true);
+    EXPECT_EQ(editor.XORLines().Current().Count(), 0);
     EXPECT_FALSE(m_farm.Suspended());
     EXPECT_EQ(editor.Periods()->GetPeriod(k)->Mating().Number(), 0);
     EXPECT_TRUE(recordsOf(day1, day2).empty());

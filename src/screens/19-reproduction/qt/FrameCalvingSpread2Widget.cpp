@@ -1,18 +1,21 @@
 #include "screens/19-reproduction/qt/FrameCalvingSpread2Widget.h"
 
+#include "controls/DragPanel.h"
+#include "controls/PaintPanel.h"
 #include "controls/PanelWidget.h"
 #include "controls/ReportGridWidget.h"
 #include "controls/model/PopupMenuModel.h"
+#include "plot/DragHandle.h"
 #include "screens/19-reproduction/FrameCalvingSpread2.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace verdane {
 
@@ -93,53 +96,59 @@ FrameCalvingSpread2Widget::FrameCalvingSpread2Widget(HeldView view, QWidget* par
         Editor().SetScrollPos(value);
         placeGrid();
     });
-    Editor().onContentChanged = [this] { showModel(); };
-    FairReport().installEventFilter(this);
+    pltCalving = new TDragPanel(&FairReport().paintPanel());
+    pltCalving->hide();
+    pltCalving->setFocusPolicy(Qt::ClickFocus);
+    pltCalving->installEventFilter(this);
+    TFrameCalvingSpread2& editor = Editor();
+    editor.BindPlot(&pltCalving->Plot(), &pltCalving->Handles());
+    pltCalving->OnPaint = [this](TPlotPanel&, Canvas& canvas, const TRect& rect) {
+        Editor().pltCalvingPaint(canvas, rect);
+    };
+    // Only the panel that was dragged changes the model.
+    pltCalving->OnDragStart = [this](TDragPanel* sender) {
+        if (sender == nullptr) return;
+        m_isMoved = false;
+        Editor().DragStart();
+    };
+    pltCalving->OnDragMove = [this](TDragPanel* sender) {
+        TDragHandle* handle = pltCalving->Handles().Current();
+        if (sender == nullptr || handle == nullptr) return;
+        m_isMoved = true;
+        Editor().DragMove(handle->Tag0, Editor().NumberAt(handle->NewY()));
+    };
+    pltCalving->OnDragEnd = [this](TDragPanel* sender) {
+        if (sender != nullptr) Editor().DragEnd(m_isMoved);
+    };
+    pltCalving->OnDragCancel = [this](TDragPanel* sender) {
+        if (sender != nullptr) Editor().DragCancel();
+    };
+    editor.OnPlacePlot = [this] { placePlot(); };
+    editor.OnRubberBand = [this](TXORLines& lines, bool erase) {
+        if (erase)
+            pltCalving->EraseRubberBand(lines);
+        else
+            pltCalving->DrawRubberBand(lines);
+    };
+    editor.onContentChanged = [this] { showModel(); };
 }
 
 bool FrameCalvingSpread2Widget::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &FairReport()) return FrameReportWidget::eventFilter(watched, event);
-    TFrameCalvingSpread2& editor = Editor();
-    switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPoint at = mouse->position().toPoint();
-            const int period = editor.HandleAt(at.x(), at.y());
-            if (mouse->button() != Qt::LeftButton || period < 0) break;
-            editor.DragStart();
-            if (!editor.Dragging()) break;
-            m_dragPeriod = period;
-            m_isMoved = false;
-            return true;
-        }
-        case QEvent::MouseMove:
-            if (m_dragPeriod < 0) break;
-            editor.DragMove(
-                m_dragPeriod,
-                editor.NumberAt(static_cast<QMouseEvent*>(event)->position().toPoint().y()));
-            m_isMoved = true;
-            FairReport().update();
-            return true;
-        case QEvent::MouseButtonRelease:
-            if (m_dragPeriod < 0) break;
-            m_dragPeriod = -1;
-            editor.DragEnd(m_isMoved);
-            FairReport().update();
-            return true;
-        case QEvent::KeyPress:
-            if (m_dragPeriod < 0 || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) break;
-            m_dragPeriod = -1;
-            editor.DragCancel();
-            FairReport().update();
-            return true;
-        default:
-            break;
+    if (watched == pltCalving && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        pltCalving->Handles().Status() == TDragStatus::dsDragging) {
+        pltCalving->Handles().CancelDrag();
+        return true;
     }
     return FrameReportWidget::eventFilter(watched, event);
 }
 
 FrameCalvingSpread2Widget::~FrameCalvingSpread2Widget() {
-    Editor().onContentChanged = nullptr;
+    TFrameCalvingSpread2& editor = Editor();
+    editor.onContentChanged = nullptr;
+    editor.OnPlacePlot = nullptr;
+    editor.OnRubberBand = nullptr;
+    editor.BindPlot(nullptr, nullptr);
 }
 
 TFrameCalvingSpread2& FrameCalvingSpread2Widget::Editor() const {
@@ -160,6 +169,21 @@ void FrameCalvingSpread2Widget::showModel() {
     lblInCalf->setText(QString::fromStdString(editor.InCalfCaption()));
     lblInCalf->setVisible(editor.InCalfVisible());
     placeGrid();
+    pltCalving->update();
+    // Asked for during a paint, an update of the same panel would be lost.
+    QTimer::singleShot(0, pltCalving, [plot = pltCalving] { plot->update(); });
+}
+
+void FrameCalvingSpread2Widget::placePlot() {
+    const TFrameCalvingSpread2& editor = Editor();
+    if (!editor.PlotPanelVisible()) {
+        pltCalving->hide();
+        return;
+    }
+    const TRect& rect = editor.PlotPanelRect();
+    const QRect geometry(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+    if (pltCalving->geometry() != geometry) pltCalving->setGeometry(geometry);
+    if (!pltCalving->isVisible()) pltCalving->show();
 }
 
 void FrameCalvingSpread2Widget::placeGrid() {
