@@ -36,12 +36,6 @@ constexpr int blockResolution = 600;
 constexpr int blockFileWidth = 20000;
 constexpr int blockFileResolution = 2540;
 
-std::string withSingleAmpersands(std::string text) {
-    for (std::size_t at = text.find("&&"); at != std::string::npos; at = text.find("&&", at + 1))
-        text.erase(at, 1);
-    return text;
-}
-
 int reportRowHeight() {
     return static_cast<int>(Round(VerdanePersist().ScreenText() * 1.8));
 }
@@ -213,7 +207,7 @@ void TFrameReport::GetTitleCell(RAdudIvaruv& Sender, TReportCell& Cell) {
         }
     } else if (Cell.Col == 1) {
         if (Cell.Row == 0) {
-            Cell.SetText(withSingleAmpersands(ControlText));
+            Cell.SetText(SingleAmpersands(ControlText));
             Cell.Size = 16;
             Cell.RowSpan = 2;
             Cell.Frame.Bottom.Hide();
@@ -231,7 +225,7 @@ void TFrameReport::GetPageHeaderCell(RAdudIvaruv& Sender, TReportCell& Cell) {
     Cell.Size = 8;
     Cell.Italic = false;
     Cell.Alignment = TCellAlignment::caCenter;
-    Cell.SetText(withSingleAmpersands(ControlText));
+    Cell.SetText(SingleAmpersands(ControlText));
 }
 
 void TFrameReport::GetPageFooterCell(RAdudIvaruv& Sender, TReportCell& Cell) {

@@ -146,6 +146,12 @@ std::string TFrameTitle::PageCaption() const {
     return prefix() + PageName1() + objectPart();
 }
 
+std::string SingleAmpersands(std::string text) {
+    for (std::size_t at = text.find("&&"); at != std::string::npos; at = text.find("&&", at + 1))
+        text.erase(at, 1);
+    return text;
+}
+
 std::string TFrameTitle::DisplayCaption() const {
     return ReplaceAll(PageCaption(), "&", "&&");
 }

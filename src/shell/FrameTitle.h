@@ -40,6 +40,9 @@ void SetTitlePath(TTitlePath value);
 // Takes the choice from the setting "TitlePath"; a value outside 0 to 2 counts as 0.
 void LoadTitlePath();
 
+// A caption with its "&" marks doubled (DisplayCaption) as it reads on screen: each "&&" one "&".
+std::string SingleAmpersands(std::string text);
+
 // Holds a title-path choice for a scope and puts the one before back (tests).
 class TitlePathGuard {
 public:

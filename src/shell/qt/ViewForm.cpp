@@ -4,6 +4,7 @@
 #include "controls/PanelWidget.h"
 #include "controls/model/CustomPanel.h"
 #include "shell/FrameDisplay.h"
+#include "shell/FrameTitle.h"
 #include "shell/qt/FrameDisplayWidget.h"
 
 #include <QCloseEvent>
@@ -38,7 +39,7 @@ TFrameDisplay& TViewForm::View() {
 }
 
 void TViewForm::SetCaption(const std::string& caption) {
-    setWindowTitle(QString::fromStdString(caption));
+    setWindowTitle(QString::fromStdString(SingleAmpersands(caption)));
 }
 
 void TViewForm::Show() {

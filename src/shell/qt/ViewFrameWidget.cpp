@@ -5,6 +5,7 @@
 #include "controls/model/CustomPanel.h"
 #include "platform/notify/Notify.h"
 #include "platform/qt/QtInput.h"
+#include "shell/FrameTitle.h"
 #include "shell/ViewFrame.h"
 #include "shell/frmEditTitle.h"
 #include "shell/qt/EditTitleDialog.h"
@@ -175,7 +176,7 @@ void ViewFrameWidget::headerChanged() {
     font.Color = view.HeaderText();
     header.SetFont(font);
     header.SetColor(view.HeaderFace());
-    header.SetCaption(view.HeaderCaption());
+    header.SetCaption(SingleAmpersands(view.HeaderCaption()));
     header.SetVisible(view.HeaderVisible());
     m_popout->setVisible(view.PopoutVisible());
     m_close->setVisible(view.CloseVisible());
@@ -193,7 +194,7 @@ bool ViewFrameWidget::eventFilter(QObject* watched, QEvent* event) {
 
 void ViewFrameWidget::setFormCaption(const std::string& caption) {
     if (QWidget* form = window(); form != nullptr && form != this)
-        form->setWindowTitle(QString::fromStdString(caption));
+        form->setWindowTitle(QString::fromStdString(SingleAmpersands(caption)));
 }
 
 void ViewFrameWidget::arrangeBars() {

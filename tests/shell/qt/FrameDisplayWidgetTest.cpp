@@ -91,9 +91,11 @@ TEST_F(FrameDisplayWidgetTest, StacksTheHeaderWarningsAndToolBarsAboveTheContent
 }
 
 TEST_F(FrameDisplayWidgetTest, TheHeaderShowsTheCaptionIconsAndColours) {
-    view().Title().SetPageName("Pasture Cover");
+    view().Title().SetPageName("Mating & Calving");
     view().SetShowCloseBox(true);
     TCustomPanel& header = widget->HeaderPanel();
+    EXPECT_EQ(header.Caption(), "Mating & Calving");
+    view().Title().SetPageName("Pasture Cover");
     EXPECT_EQ(header.Caption(), "Pasture Cover");
     EXPECT_TRUE(header.Font().Bold);
     EXPECT_EQ(header.Font().Height, 13);
@@ -122,7 +124,7 @@ TEST_F(FrameDisplayWidgetTest, AFloatingViewHidesItsHeaderAndTitlesItsForm) {
     view().SetIsFloating(true);
     EXPECT_TRUE(widget->pnlHeader().isHidden());
     view().Title().SetPageName("Feed & Supplements");
-    EXPECT_EQ(form.windowTitle(), "Feed && Supplements");
+    EXPECT_EQ(form.windowTitle(), "Feed & Supplements");
     widget->setParent(nullptr);
 }
 

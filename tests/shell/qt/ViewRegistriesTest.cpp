@@ -94,6 +94,9 @@ TEST_F(ViewRegistriesTest, AddFormMakesAFloatingStayOnTopFormSizedToTheView) {
     QCoreApplication::processEvents();
     EXPECT_EQ(form.Frame()->geometry(), form.Panel().rect());
     EXPECT_FALSE(form.Frame()->pnlHeader().isVisible());
+    // The caption comes with its "&" marks doubled; the title reads as the page is named.
+    form.SetCaption("Mating && Calving for Cows");
+    EXPECT_EQ(form.windowTitle().toStdString(), "Mating & Calving for Cows");
 }
 
 TEST_F(ViewRegistriesTest, ActivatingAFormAddsAnUndoEntryUnderItsCaption) {
