@@ -106,7 +106,9 @@ TEST(UnitDeficitDump, EveryRowOfAUnitRemovesWhatItsBlocksGavePlusItsDeficit) {
                             << "row " << r;
                         shortfall += deficit;
                     }
-                    if (unit == 0) EXPECT_GT(shortfall, 0.0);
+                    if (unit == 0) {
+                        EXPECT_GT(shortfall, 0.0);
+                    }
                 }
             }
         }

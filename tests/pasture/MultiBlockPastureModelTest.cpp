@@ -446,7 +446,9 @@ TEST_F(MultiBlockPastureModelTest, EachUnitsAnimalsRemoveWhatItsBlocksGiveAndBoo
         const double farmRemoved = removedOf(-1);
         ASSERT_GT(farmRemoved, 0.0);
         EXPECT_NEAR(booked, farmRemoved, farmRemoved * 0.001);
-        if (units > 1) EXPECT_GT(shortfall, farmRemoved * 0.05);
+        if (units > 1) {
+            EXPECT_GT(shortfall, farmRemoved * 0.05);
+        }
         TModelPeriodSet& whole =
             static_cast<TModelPeriodList&>(plan.ModelPeriods().TPeriodListSet::AllUnits()).All();
         double wholeRemoved = 0.0;

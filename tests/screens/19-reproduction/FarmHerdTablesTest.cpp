@@ -85,7 +85,9 @@ TEST_F(FarmHerdTables, TheFarmsPagesOpenTheirViews) {
     std::vector<std::string> captions;
     for (const PageMenuRow& row : PageMenuRows(PageMenuKind::Farm)) captions.push_back(row.Caption);
     for (const auto& c : cases) {
-        if (c.viewClass) EXPECT_EQ(controller.FrameByName(&m_farm, -1, c.page), c.viewClass);
+        if (c.viewClass) {
+            EXPECT_EQ(controller.FrameByName(&m_farm, -1, c.page), c.viewClass);
+        }
         EXPECT_NE(std::find(captions.begin(), captions.end(), c.caption), captions.end())
             << c.caption;
     }

@@ -201,8 +201,9 @@ TEST_F(CalvingNumbers, ResolutionsGiveTheirPeriodsAndTheLastOneIsRemembered) {
                                                                        : &year.Months();
             EXPECT_EQ(view.Periods(), expected) << c.heading;
             EXPECT_EQ(data(view).RowCount(), expected->Count());
-            if (c.res != TTimeRes::trMonthly)
+            if (c.res != TTimeRes::trMonthly) {
                 EXPECT_EQ(text(view, 0, 0), expected->GetPeriod(0)->Caption());
+            }
         }
         TFrameCalvingOut next;
         EXPECT_EQ(next.TimeRes(), c.res);

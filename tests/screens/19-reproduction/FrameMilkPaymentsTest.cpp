@@ -82,7 +82,9 @@ TEST_F(MilkByMonthPage, RowsAndLabelsFollowTheChosenMonth) {
         EXPECT_EQ(view->FLastSeasonLabel, c.lastSeason);
         EXPECT_EQ(view->FToDateLabel1, c.toDate1);
         EXPECT_EQ(view->FToDateLabel2, c.toDate2);
-        if (c.last3) EXPECT_EQ(view->FLastSeasonLabel3, c.last3);
+        if (c.last3) {
+            EXPECT_EQ(view->FLastSeasonLabel3, c.last3);
+        }
         EXPECT_EQ(view->FLastSeasonLabel2, c.last2);
         EXPECT_EQ(view->FLastSeasonLabel1, c.last1);
         // The labels as the grid shows them.
@@ -180,7 +182,9 @@ TEST_F(MilkByMonthPage, EveryCellIsItsComponentAtTheColumnsShareAndTheSharesAddU
             const float total = view->RowValue(row, 5);
             EXPECT_NEAR(view->RowValue(row, 6) + view->RowValue(row, 7), total,
                         1e-3f * (1.0f + std::fabs(total)));
-            if (std::fabs(total) > 1.0f) EXPECT_NEAR(view->RowValue(row, 7) / total, 0.3f, 1e-3f);
+            if (std::fabs(total) > 1.0f) {
+                EXPECT_NEAR(view->RowValue(row, 7) / total, 0.3f, 1e-3f);
+            }
             anyMilker += std::fabs(view->RowValue(row, 7));
         }
         if (view->RowCount() == 16) {

@@ -92,9 +92,12 @@ TEST_F(DairyScheduleEditor, LongTermColumnsRunFromOctoberAndCurrentColumnsFollow
     } columns[] = {{1, 10, 0}, {2, 11, 10}, {4, 1, 12}, {12, 9, 8}, {13, 0, 9}};
     for (const auto& c : columns) {
         SCOPED_TRACE(c.col);
-        if (c.mainMonth) EXPECT_EQ(TFrameScheduleGroup::MainColumnCalMonth(c.col), c.mainMonth);
-        if (c.indicatorMonth)
+        if (c.mainMonth) {
+            EXPECT_EQ(TFrameScheduleGroup::MainColumnCalMonth(c.col), c.mainMonth);
+        }
+        if (c.indicatorMonth) {
             EXPECT_EQ(TFrameScheduleGroup::IndicatorColumnCalMonth(c.col), c.indicatorMonth);
+        }
     }
 
     TFrameScheduleGroup::SetSharedLongTerm(true);
@@ -288,7 +291,9 @@ TEST_F(DairyScheduleEditor, TheGridsReadThePartsCaptions) {
                                                   "Indicator ($/kg)"};
     for (int row = 0; row < 4; ++row) {
         SCOPED_TRACE(row);
-        if (row < 3) EXPECT_EQ(indicatorCell(0, row)->Text(), currentCol0[row]);
+        if (row < 3) {
+            EXPECT_EQ(indicatorCell(0, row)->Text(), currentCol0[row]);
+        }
         EXPECT_EQ(indicatorCell(1, row)->Text(), currentCol1[row]);
     }
     EXPECT_EQ(indicatorCell(0, 3)->Text(), FormatFloat("0.00", group().AvgIndicator1()));

@@ -124,7 +124,9 @@ TEST_F(ContractReport, AMixedAgeMobShowsMAAndTheLastBandThroughout) {
     for (int row = 0; row < months().Count(); ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(data(1, 2, row), "MA");
-        if (mobMonth(cows, row).AvgNumber() > 0) EXPECT_EQ(data(1, FeeCol, row), "30.00");
+        if (mobMonth(cows, row).AvgNumber() > 0) {
+            EXPECT_EQ(data(1, FeeCol, row), "30.00");
+        }
     }
 }
 

@@ -240,8 +240,9 @@ TEST_F(ContractsPage, ALockedPageOffersNoNewDuplicateOrDelete) {
     EXPECT_FALSE(view.btnDuplicate11().Enabled());
     EXPECT_FALSE(view.btnDelete11().Enabled());
     for (int i = 0; i < view.mnuContract().Count(); ++i)
-        if (view.mnuContract().Item(i).Caption != "-")
+        if (view.mnuContract().Item(i).Caption != "-") {
             EXPECT_FALSE(view.mnuContract().Item(i).Enabled) << view.mnuContract().Item(i).Caption;
+        }
     for (int i = 0; i < view.mnuNewContract().Count(); ++i)
         EXPECT_FALSE(view.mnuNewContract().Item(i).Enabled);
     view.NewAgeContract();
