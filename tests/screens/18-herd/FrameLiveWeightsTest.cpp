@@ -290,6 +290,28 @@ TEST_F(LiveWeightsTest, MovesStartFromTheGainsOfTheDragsStart) {
     EXPECT_FALSE(view.Dragging());
 }
 
+TEST_F(LiveWeightsTest, ADragCutShortResumesTheFarm) {
+    const std::int32_t code = monthCode(5);
+    for (const bool closeWindow : {false, true}) {
+        SCOPED_TRACE(closeWindow ? "page closed" : "focus lost");
+        auto view = std::make_unique<TFrameLiveWeights>();
+        open(*view, heifers());
+        TDragHandle* handle = handleOf(*view, code);
+        ASSERT_NE(handle, nullptr);
+        dragTo(*view, code, {handle->Y - 3}, false);
+        ASSERT_TRUE(view->Dragging());
+        EXPECT_TRUE(m_farm.Suspended());
+        if (closeWindow) {
+            view.reset();
+        } else {
+            view->Handles().CancelDrag();
+            EXPECT_FALSE(view->Dragging());
+            EXPECT_EQ(view->XORLines().Current().Count(), 0);
+        }
+        EXPECT_FALSE(m_farm.Suspended());
+    }
+}
+
 TEST_F(LiveWeightsTest, ADragAfterAFixedMonthChangesOnlyTheGainsFromThatMonth) {
     const std::int32_t fixed = monthCode(3);
     const std::int32_t dragged = monthCode(8);
