@@ -51,10 +51,10 @@ protected:
     TCalendar& cal() { return *m_farm.Cal(); }
     // The drag plot's picture on a recording canvas of 900 by 320 pixels; the handles follow.
     void paint(TFrameLiveWeights& view) {
-        RecordingCanvas canvas;
+        m_canvas.clear();
         const TRect rect{0, 0, 899, 319};
         PaintPlotPicture(
-            view.pltLwt(), canvas, rect, rect,
+            view.pltLwt(), m_canvas, rect, rect,
             [&](Canvas& c, const TRect& area) { view.pltLwtPaint(c, area); }, {}, true);
     }
     void open(TFrameLiveWeights& view, TMob& mob) {
@@ -91,6 +91,15 @@ protected:
         TMobPeriodSet* set = mob.MobPeriods().AllUnits().GetMonthByCode(code, 0);
         return set && set->Count() > 0 ? &set->First()->All() : nullptr;
     }
+    int dashedLines() const {
+        int count = 0;
+        for (const auto& call : m_canvas.calls())
+            if (call.kind == RecordingCanvas::Kind::Line && call.pen.Style == PenStyle::Dash)
+                ++count;
+        return count;
+    }
+
+    RecordingCanvas m_canvas;
 };
 
 TEST_F(LiveWeightsTest, TheTableShowsEachDisplayMonthsStartWeightGainAndEndWeight) {
@@ -386,6 +395,28 @@ TEST_F(LiveWeightsTest, NothingHappensWhileLockedOrForAnotherPanel) {
     EXPECT_EQ(UndoLog().Count(), entries);
     EXPECT_FALSE(heifers().GetFixedStartLwt(code));
     EXPECT_EQ(gains(heifers()), before);
+}
+
+TEST_F(LiveWeightsTest, ANameChangeAddsTheNameColumnAndADashedLine) {
+    TMob& mob = heifers();
+    {
+        TFrameLiveWeights view;
+        open(view, mob);
+        EXPECT_EQ(headerCell(view, 0, 0, LwtTableGroup)->ColWidth, 0);
+        EXPECT_EQ(dashedLines(), 0);
+    }
+    mob.Names().SetByCode(monthCode(4), "Rising Twos");
+    TFrameLiveWeights view;
+    open(view, mob);
+    EXPECT_EQ(headerCell(view, 0, 0, LwtTableGroup)->ColWidth, 0.5);
+    EXPECT_EQ(headerCell(view, 0, 0, LwtTableGroup)->ColSpan, 2);
+    BandCell first = dataCell(view, 0, 0, LwtTableGroup);
+    EXPECT_EQ(first->Text(), "1-Year Heifers");
+    EXPECT_EQ(first->RowSpan, 4);
+    EXPECT_TRUE(first->RotateText);
+    EXPECT_EQ(dataCell(view, 0, 4, LwtTableGroup)->Text(), "Rising Twos");
+    EXPECT_EQ(dataCell(view, 0, 5, LwtTableGroup)->Text(), "");
+    EXPECT_EQ(dashedLines(), 1);
 }
 
 TEST_F(LiveWeightsTest, TheLegendShowsTheConceptusOnlyForAMobWithOne) {
