@@ -47,7 +47,9 @@ TEST_F(WeightPagesReach, MenuItemsAndThePageNameOpenTheWeightPages) {
     const TDisplayFrameController controller;
     for (const auto& r : reaches) {
         SCOPED_TRACE(r.name);
-        if (r.onMenu) EXPECT_TRUE(weightMenuShows(r.kind, r.page, facts));
+        if (r.onMenu) {
+            EXPECT_TRUE(weightMenuShows(r.kind, r.page, facts));
+        }
         const TFrameDisplayClass* viewClass = controller.FrameByName(r.object, -1, r.page);
         ASSERT_NE(viewClass, nullptr);
         EXPECT_EQ(viewClass->ClassName, r.className);
