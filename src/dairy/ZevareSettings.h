@@ -39,6 +39,29 @@ struct TZevareSettings {
     // While on, raising a supplement for the milkers in the feeding table lowers their pasture
     // eaten by the substitution formula.
     bool UseFeedSubstitution = true;
+
+    // Kept for the model-settings page; nothing in the model reads these yet.
+    bool ExcludeNetZero = true;
+    // GrowthMult = A + B * C^y.
+    float GrowthA = 1.2f;
+    float GrowthB = -1.3f;
+    float GrowthC = 0.969f;
+    // Milk fat % and protein % coefficients by breed: KiwiX, Friesian, Jersey, Girolando.
+    float FatCoefficients[4] = {-0.2f, 0.0f, -0.8f, -0.95f};
+    float ProteinCoefficients[4] = {0.3f, 0.5f, 0.1f, -0.2f};
+
+    // The once-a-day switches and their percentages, kept for the once-a-day settings page;
+    // nothing in the model reads them yet.
+    bool UseTADAllowance = true;
+    bool UseOADRelIntake = true;
+    float OADRelIntake = 98.0f;
+    bool UseOADMilkScaler = true;
+    float OADMilkScaleEarly = 88.0f;
+    float OADMilkScaleLate = 112.0f;
+    bool UsePriorEffectScaler = true;
+    float PriorEffectScale = 78.0f;
+    bool UseSpareEnergyEffic = true;
+    float SpareEnergyEffic = 50.0f;
 };
 
 // The one instance of the process.

@@ -136,6 +136,10 @@ public:
     const std::string& LastUsedDir() const { return FLastUsedDir; }
 
     void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
+    // The change event at once, without the timer: after a process-wide setting changed.
+    void FireOnChange() {
+        if (FOnChange) FOnChange(*this);
+    }
     void SetOnStatusChange(TNotifyEvent handler) { FOnStatusChange = std::move(handler); }
     void SetOnTreeChange(TNotifyEvent handler) { FOnTreeChange = std::move(handler); }
     void SetOnTreeRebuild(TNotifyEvent handler) { FOnTreeRebuild = std::move(handler); }

@@ -28,11 +28,13 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameList",
     "TFrameContainer",
     "TFrameProperties",
-    // The bases of screens of one kind: the statements, the event lists, the feed wedge.
+    // The bases of screens of one kind: the statements, the event lists, the feed wedge, the
+    // cow-model tables.
     "TFrameStatement",
     "TFrameEvents",
     "TFrameWedgeBase",
     "TFrameWedgeDay",
+    "TFrameZevareReport",
     // The parts of the performance page.
     "TFrameDairyIntake",
     "TFrameDairyProd",
