@@ -8,6 +8,8 @@
 #include "land/FWHistory.h"
 #include "land/FWPaddockList.h"
 #include "land/NitrogenList.h"
+#include "platform/canvas/Bitmap.h"
+#include "platform/canvas/RecordingCanvas.h"
 #include "platform/notify/Notify.h"
 #include "platform/rtl/FormatFloat.h"
 #include "shell/FrameTitle.h"
@@ -159,6 +161,50 @@ TEST_F(PaddockInspector, ButtonsFollowTheStatusOfTheSelection) {
     }
 }
 
+// Hands out a 16-pixel picture for every index and remembers the indexes asked for.
+class WedgeGlyphImages : public TImageList {
+public:
+    Bitmap GetBitmap(int index) const override {
+        asked.push_back(index);
+        return Bitmap(16, 16);
+    }
+    mutable std::vector<int> asked;
+};
+
+TEST_F(PaddockInspector, OnlyADeletableEventHasTheDeleteGlyph) {
+    select({south(6)});
+    WedgeGlyphImages images;
+    inspector.ImageListExpand = &images;
+    TReportCellDraw cell(&inspector.FairReport1());
+    cell.Row = rowOf("Into Turnips");
+    cell.Col = 2;
+    inspector.GetEventCell(cell);
+    EXPECT_TRUE(cell.OwnerDraw);
+    RecordingCanvas canvas;
+    cell.Canvas = &canvas;
+    cell.Left = 100;
+    cell.Right = 140;
+    cell.Top = 10;
+    cell.Bottom = 30;
+    inspector.DrawEventCell(cell);
+    EXPECT_EQ(images.asked, std::vector<int>{2});
+    bool isDrawn = false;
+    for (const auto& call : canvas.calls())
+        if (call.kind == RecordingCanvas::Kind::DrawTransparent) {
+            isDrawn = true;
+            EXPECT_EQ(call.points.at(0).X, 125);
+            EXPECT_EQ(call.points.at(0).Y, 12);
+        }
+    EXPECT_TRUE(isDrawn);
+
+    TReportCellDraw out(&inspector.FairReport1());
+    out.Row = rowOf("Out of Turnips");
+    out.Col = 1;
+    inspector.GetEventCell(out);
+    EXPECT_EQ(out.ColSpan, 2);
+    inspector.ImageListExpand = nullptr;
+}
+
 TEST_F(PaddockInspector, FeedMenusLeaveOutBoughtFeedsAndSortWithoutCase) {
     wedge.home().Feeds().AddFeed("barley", TFeedClass::fcCashCrop, "tonnes", 1000.0f, 35.0f, 10.5f,
                                  80.0f, 70.0f, 45.0f, 5.0f, 200.0f, 0.0f, 0.0f, 0.0f, 0);
@@ -179,6 +225,10 @@ TEST_F(PaddockInspector, NitrogenSkipsAPaddockAlreadyUnderIt) {
     EXPECT_EQ(north(1)->GetStatusOn(wedge.wedge().WedgeDay1()), TPaddockStatus::psNitrogen);
     EXPECT_EQ(applicationsHolding(*north(1)), 1);
     EXPECT_EQ(applicationsHolding(*north(2)), 1);
+    TNitrogen& application = *wedge.north->Nitrogen().GetNitrogen(0);
+    EXPECT_FLOAT_EQ(application.Rate(), 40.0f);
+    EXPECT_FLOAT_EQ(application.Response(), 10.0f);
+    EXPECT_EQ(application.Days(), 61);
 }
 
 TEST_F(PaddockInspector, DeletingAnApplicationTakesOnlyTheSelectedPaddocksInIt) {
