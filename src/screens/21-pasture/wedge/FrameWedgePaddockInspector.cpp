@@ -151,6 +151,8 @@ void TFrameWedgePaddockInspector::Refresh() {
         grid->BackColor1 = background;
         grid->BackColor2 = background;
     }
+    m_headerFace2 = Palette().Header.Face();
+    m_headerText2 = Palette().Header.Text();
     Title().SetPageName(FWedge ? FWedge->Paddocks().SelCaption() : std::string());
     Title().SetIncludeObject(false);
     SetShowPopout(false);
@@ -178,8 +180,9 @@ void TFrameWedgePaddockInspector::Refresh() {
     m_fairReport1->Invalidate();
     m_isDetailVisible = false;
     m_headerCaption2.clear();
-    if (FSelectRow >= 1 && FSelectRow <= FLastRow)
-        m_fairReport1->SelectCell(0, TBandType::btData, 1, FSelectRow);
+    // The row is entered as a click would, without moving the focus from the charts (their
+    // arrow keys move the selection).
+    if (FSelectRow >= 1 && FSelectRow <= FLastRow) EnterEventCell(FSelectRow);
     m_clientHeight = GetGridHeight() + 20;
     contentChanged();
 }
@@ -214,7 +217,6 @@ void TFrameWedgePaddockInspector::UpdateButtons() {
     FLastRow = m_history ? m_history->Count() : 0;
     m_fairReport1->Data().SetRowCount(FLastRow + 1);
     m_fairReport1->Data().ResetSpanInfo();
-    m_fairReport1->SelectCell(0, TBandType::btData, 1, 0);
     m_fairReport1->Invalidate();
     contentChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/model/PopupMenuModel.h"
+#include "platform/canvas/Color.h"
 #include "shell/FrameDisplay.h"
 
 #include <cstdint>
@@ -75,6 +76,8 @@ public:
     TWedgeActionButton& btnPasture() { return m_buttons[3]; }
     bool DetailVisible() const { return m_isDetailVisible; }
     const std::string& HeaderCaption2() const { return m_headerCaption2; }
+    TColor HeaderFace2() const { return m_headerFace2; }
+    TColor HeaderText2() const { return m_headerText2; }
     int ClientHeight() const { return m_clientHeight; }
     // The row of the event grid selected at the next refresh.
     int SelectedRow() const { return FSelectRow; }
@@ -130,6 +133,8 @@ private:
     TWedgeActionButton m_buttons[4];
     bool m_isDetailVisible = false;
     std::string m_headerCaption2;
+    TColor m_headerFace2 = clBtnFace;
+    TColor m_headerText2 = clWindowText;
     int m_clientHeight = 0;
 };
 

@@ -278,7 +278,12 @@ TEST_F(PaddockInspector, EachActionIsOneUndoStepAndItsEventRowIsSelected) {
         inspector.Refresh();
         if (action.row) {
             EXPECT_EQ(inspector.SelectedRow(), rowOf(action.row));
-            EXPECT_EQ(inspector.FairReport1().SelRow(), rowOf(action.row));
+            TReportCellDraw& cell = inspector.FairReport1().Data().Cell();
+            cell.Reset();
+            cell.Row = rowOf(action.row);
+            cell.Col = 1;
+            inspector.GetEventCell(cell);
+            EXPECT_EQ(cell.Color, RGB(166, 202, 240));
             EXPECT_TRUE(inspector.DetailVisible());
         }
         undoLast();

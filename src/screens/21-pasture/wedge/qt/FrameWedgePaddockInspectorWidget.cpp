@@ -5,6 +5,7 @@
 #include "controls/PopupMenu.h"
 #include "controls/ReportGridWidget.h"
 #include "controls/model/PopupMenuModel.h"
+#include "platform/canvas/Color.h"
 #include "screens/21-pasture/wedge/FrameWedgePaddockInspector.h"
 #include "shell/qt/ExpandImages.h"
 #include "shell/qt/FrameWidgetRegistry.h"
@@ -117,6 +118,15 @@ void FrameWedgePaddockInspectorWidget::showModel() {
     if (model.ClientHeight() > 0) pnlClient->setFixedHeight(model.ClientHeight());
     pnlDetail->setVisible(model.DetailVisible());
     pnlHeader2->setText(QString::fromStdString(model.HeaderCaption2()));
+    const TColor face = ColorToRGB(model.HeaderFace2());
+    const TColor text = ColorToRGB(model.HeaderText2());
+    pnlHeader2->setStyleSheet(QString("background: rgb(%1,%2,%3); color: rgb(%4,%5,%6);")
+                                  .arg(GetRValue(face))
+                                  .arg(GetGValue(face))
+                                  .arg(GetBValue(face))
+                                  .arg(GetRValue(text))
+                                  .arg(GetGValue(text))
+                                  .arg(GetBValue(text)));
     FairReport1->update();
     FairReportDetail->update();
 }
