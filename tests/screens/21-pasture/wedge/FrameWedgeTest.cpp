@@ -55,15 +55,28 @@ TEST_F(WedgePage, SelectingAPaddockShowsTheInspectorThroughTheRedrawHook) {
     page.FrameWedge1().onRepaint = [day1] { ++*day1; };
     page.FrameWedge2().onRepaint = [day2] { ++*day2; };
     page.FrameWedge3().onRepaint = [names] { ++*names; };
-    TPaddock& n1 = *wedge.northPaddocks[0];
-    n1.SetSelected(true);
+    TFrameWedgeDay3& list = page.FrameWedge3();
+    ASSERT_GT(list.Paddocks().Count(), 1);
+    TPaddock& first = list.Paddocks().Paddocks(0).Paddock();
+    MouseEvent click;
+    click.X = 5;
+    click.Y = list.RowHeight() / 2;
+    list.MouseDown(click);
+    list.MouseUp(click);
+    ASSERT_TRUE(first.Selected());
     EXPECT_TRUE(page.PaddockInspectorVisible());
     EXPECT_GT(refreshes, 0);
-    EXPECT_EQ(page.FramePaddock().Title().PageName(), "N1");
+    EXPECT_EQ(page.FramePaddock().Title().PageName(), first.Name());
     EXPECT_GT(*names, 0);
     EXPECT_GT(*day1, 0);
     EXPECT_GT(*day2, 0);
-    n1.SetSelected(false);
+    for (TFrameWedgeDay* chart : {static_cast<TFrameWedgeDay*>(&page.FrameWedge1()),
+                                  static_cast<TFrameWedgeDay*>(&page.FrameWedge2())}) {
+        const int bar = chart->Paddocks().IndexOf(&first);
+        ASSERT_GE(bar, 0);
+        EXPECT_TRUE(chart->Paddocks().Paddocks(bar).Selected());
+    }
+    first.SetSelected(false);
     EXPECT_FALSE(page.PaddockInspectorVisible());
 }
 
