@@ -28,8 +28,10 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameList",
     "TFrameContainer",
     "TFrameProperties",
-    // The bases of screens of one kind: the statements, the event lists, the feed wedge.
+    // The bases of screens of one kind: the statements, the milk tables, the event lists, the
+    // feed wedge.
     "TFrameStatement",
+    "TFrameMilkTable",
     "TFrameEvents",
     "TFrameWedgeBase",
     "TFrameWedgeDay",
