@@ -206,6 +206,8 @@ void dairySummDrawFootNote(TReportCellDraw& Cell) {
     canvas.fillRect(Cell.AsRect());
     const int x = Cell.Left + 7;
     const int y = Cell.Top + 2;
+    canvas.setFontSize(Cell.Size);
+    canvas.font().Bold = false;
     canvas.font().Color = clBlack;
     canvas.font().Underline = false;
     canvas.textOut(x, y, DairySummNoteStart);

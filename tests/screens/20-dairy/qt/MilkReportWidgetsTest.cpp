@@ -72,6 +72,24 @@ TEST_F(MilkReportWidgets, TheSummaryPaintsItsCategoriesInColumnZero) {
     EXPECT_TRUE(holds(column0, "Farm"));
     EXPECT_TRUE(holds(column0, "(to Factory)"));
     EXPECT_FALSE(holds(column0, "Description"));
+
+    // The area note is drawn in two parts, the link blue and underlined right after the text.
+    RecordingCanvas canvas;
+    screen.FairReport().Paint(canvas);
+    const RecordingCanvas::Call* start = nullptr;
+    const RecordingCanvas::Call* link = nullptr;
+    for (const RecordingCanvas::Call& call : canvas.calls()) {
+        if (call.kind != RecordingCanvas::Kind::Text) continue;
+        if (call.text == "NB. Previous versions of this report used a different ") start = &call;
+        if (call.text == "area definition.") link = &call;
+    }
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(link, nullptr);
+    EXPECT_FALSE(start->font.Underline);
+    EXPECT_TRUE(link->font.Underline);
+    EXPECT_EQ(link->font.Color, RGB(0, 0, 255));
+    EXPECT_EQ(link->points.at(0).Y, start->points.at(0).Y);
+    EXPECT_GT(link->points.at(0).X, start->points.at(0).X);
 }
 
 TEST_F(MilkReportWidgets, TheComparisonShowsTheSameButtons) {
