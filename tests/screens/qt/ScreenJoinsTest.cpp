@@ -28,9 +28,10 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameList",
     "TFrameContainer",
     "TFrameProperties",
-    // The bases of screens of one kind: the statements, the event lists, the feed wedge, the
-    // cow-model tables.
+    // The bases of screens of one kind: the statements, the milk tables, the event lists, the
+    // feed wedge, the cow-model tables.
     "TFrameStatement",
+    "TFrameMilkTable",
     "TFrameEvents",
     "TFrameWedgeBase",
     "TFrameWedgeDay",
