@@ -1,6 +1,7 @@
 // Where the milk and physical summary pages are reached: the page menus' entries of all farms, a
 // farm, a plan, an enterprise and a mob open their classes through the page registry.
 #include "DairyIntakeTestSupport.h"
+#include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "screens/20-dairy/FrameDairySumm.h"
 #include "screens/20-dairy/FrameMilkReport.h"

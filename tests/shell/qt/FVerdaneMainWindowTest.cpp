@@ -267,7 +267,9 @@ TEST_F(MainWindowTest, ThePageMenuShowsEveryCaptionWhole) {
             }
         }
         // The Tools menu is short enough to show whole.
-        if (c.modeButton == 1) EXPECT_TRUE(monthly);
+        if (c.modeButton == 1) {
+            EXPECT_TRUE(monthly);
+        }
     }
     EXPECT_TRUE(window.close());
 }
