@@ -16,6 +16,7 @@
 #include "herd/StockPeriodSet.h"
 #include "herd/StockSubData.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "platform/rtl/ProcessState.h"
 #include "plot/PlotFrame.h"
 #include "screens/18-herd/FrameBCSReport.h"
 #include "screens/18-herd/FrameCompareBCS.h"
@@ -47,18 +48,18 @@ RecordingCanvas drawnBCSPlot(TFrameReport& view, void (*draw)(TFrameReport&, TRe
     return canvas;
 }
 
-int linesIn(const RecordingCanvas& canvas, TColor colour) {
+int bcsLinesIn(const RecordingCanvas& canvas, TColor colour) {
     return static_cast<int>(std::count_if(
         canvas.calls().begin(), canvas.calls().end(), [colour](const RecordingCanvas::Call& call) {
             return call.kind == RecordingCanvas::Kind::Line && call.pen.Color == colour;
         }));
 }
 
-void drawReport(TFrameReport& view, TReportCellDraw& cell) {
+void drawBCSReport(TFrameReport& view, TReportCellDraw& cell) {
     static_cast<TFrameBCSReport&>(view).DrawPlotCell(view.FairReport(), cell);
 }
 
-void drawCompare(TFrameReport& view, TReportCellDraw& cell) {
+void drawBCSCompare(TFrameReport& view, TReportCellDraw& cell) {
     static_cast<TFrameCompareBCS&>(view).DrawPlotCell(view.FairReport(), cell);
 }
 
@@ -79,7 +80,7 @@ TEST_F(BCSPages, TheAxisRunsFromTheLowestPositiveToTheHighestStartScore) {
     EXPECT_FLOAT_EQ(page.Plot().AxisLeft().MaxValue(), 1.1f * highest);
 
     // An enterprise's one line is sea green; no mob legend.
-    EXPECT_GT(linesIn(drawnBCSPlot(page, drawReport), ComparisonColor(1)), 10);
+    EXPECT_GT(bcsLinesIn(drawnBCSPlot(page, drawBCSReport), ComparisonColor(1)), 10);
     EXPECT_EQ(BandCell(page, 0, TBandType::btData, 6, 1)->Text(), "");
 
     // The bobby calves are sold young: the cow model runs none of them.
@@ -101,10 +102,10 @@ TEST_F(BCSPages, ADairyMobDrawsALineForEachMilkingStateItHas) {
     }
     ASSERT_FALSE(anyOAD);
     ASSERT_TRUE(anyDry);
-    const RecordingCanvas canvas = drawnBCSPlot(page, drawReport);
-    EXPECT_GT(linesIn(canvas, ComparisonColor(0)), 0);
-    EXPECT_GT(linesIn(canvas, ComparisonColor(3)), 0);
-    EXPECT_EQ(linesIn(canvas, ComparisonColor(2)), 0);
+    const RecordingCanvas canvas = drawnBCSPlot(page, drawBCSReport);
+    EXPECT_GT(bcsLinesIn(canvas, ComparisonColor(0)), 0);
+    EXPECT_GT(bcsLinesIn(canvas, ComparisonColor(3)), 0);
+    EXPECT_EQ(bcsLinesIn(canvas, ComparisonColor(2)), 0);
     const char* const legend[] = {"Dry", "TAD", "OAD", "Mean"};
     for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(BandCell(page, 0, TBandType::btData, 6, r)->Text(), legend[r - 1]);
@@ -145,6 +146,26 @@ TEST_F(BCSPages, TheTableGivesTheEndScoreOfEachMonthOrPeriod) {
     EXPECT_EQ(page.FairReport().GetGroups(1).Data().RowCount(), 36);
 }
 
+TEST_F(BCSPages, ThePageOpensOnTheGroupTheLastOneClosedOn) {
+    {
+        TFrameBCSReport first;
+        first.SetSelObject(&cows());
+        EXPECT_EQ(first.FairReport().SelGroup(), 0);
+        first.ClickSubButton(true);
+        EXPECT_EQ(first.FairReport().SelGroup(), 1);
+    }
+    {
+        TFrameBCSReport next;
+        EXPECT_EQ(next.FairReport().SelGroup(), 1);
+        // Each class keeps its own.
+        TFrameCompareBCS compare;
+        EXPECT_EQ(compare.FairReport().SelGroup(), 0);
+    }
+    ResetAllProcessState();
+    TFrameBCSReport afterReset;
+    EXPECT_EQ(afterReset.FairReport().SelGroup(), 0);
+}
+
 class CompareBCS : public HerdReportTest {
 protected:
     TFarm& addFarm(int startYear) {
@@ -175,7 +196,7 @@ TEST_F(CompareBCS, TwoFarmsGetADifferenceColumnAndOneOrThreeNone) {
     }
     EXPECT_TRUE(anyScore);
     // The second farm's line is sea green.
-    EXPECT_GT(linesIn(drawnBCSPlot(page, drawCompare), ComparisonColor(1)), 10);
+    EXPECT_GT(bcsLinesIn(drawnBCSPlot(page, drawBCSCompare), ComparisonColor(1)), 10);
 
     addFarm(2020);
     page.Refresh();
