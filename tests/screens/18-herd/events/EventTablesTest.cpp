@@ -5,6 +5,7 @@
 #include "console/EventDump.h"
 #include "farm/Enterprise.h"
 #include "farm/RemoteMob.h"
+#include "farm/SpeciesGroupList.h"
 #include "herd/Death.h"
 #include "herd/EventList.h"
 #include "herd/EventSet.h"
@@ -127,17 +128,29 @@ TEST_F(EventTables, TransfersOnOneDateFollowTheOrderOfTheMobs) {
     EXPECT_EQ(onDate[1], &later);
 }
 
-TEST_F(EventTables, AFarmHasNoManagementTableButItsTransfers) {
-    TFrameMgteEvents management;
-    management.SetSelObject(&m_farm);
-    EXPECT_TRUE(management.Events().empty());
-    EXPECT_EQ(management.FairReport().GetGroups(0).Data().RowCount(), 0);
-    TFrameTransfers transfers;
-    transfers.SetSelObject(&m_farm);
-    EXPECT_FALSE(transfers.Events().empty());
-    EXPECT_EQ(transfers.Plan(), m_farm.Plan());
-    EXPECT_FLOAT_EQ(dataCell(transfers, 1, 0)->ColWidth, 3.0f);
-    EXPECT_EQ(dataCell(transfers, 1, 0)->Text(), transfers.Events()[0]->Mob()->LongName());
+TEST_F(EventTables, AFarmOrSpeciesGroupHasNoManagementTableButItsTransfers) {
+    add<TMgtEvent>(cows(), m_farm.FarmCal()->Display()->StartDate() + 20).SetTreatment("Drench");
+    cows().Events().RefreshSets();
+    TSpeciesGroup* dairyGroup = m_farm.Plan()->SpeciesGroups().GetGroup(3);
+    ASSERT_NE(dairyGroup, nullptr);
+    ASSERT_EQ(dairyGroup->Code(), 'G');
+    TFrameTransfers ofPlan;
+    ofPlan.SetSelObject(m_farm.Plan());
+    ASSERT_FALSE(ofPlan.Events().empty());
+    for (TStoreObject* object :
+         {static_cast<TStoreObject*>(&m_farm), static_cast<TStoreObject*>(dairyGroup)}) {
+        SCOPED_TRACE(object->Code());
+        TFrameMgteEvents management;
+        management.SetSelObject(object);
+        EXPECT_TRUE(management.Events().empty());
+        EXPECT_EQ(management.FairReport().GetGroups(0).Data().RowCount(), 0);
+        TFrameTransfers transfers;
+        transfers.SetSelObject(object);
+        EXPECT_EQ(transfers.Events(), ofPlan.Events());
+        EXPECT_EQ(transfers.Plan(), m_farm.Plan());
+        EXPECT_FLOAT_EQ(dataCell(transfers, 1, 0)->ColWidth, 3.0f);
+        EXPECT_EQ(dataCell(transfers, 1, 0)->Text(), transfers.Events()[0]->Mob()->LongName());
+    }
 }
 
 TEST_F(EventTables, TheManagementTableOfAMobAndOfItsEnterpriseListItsTreatments) {
