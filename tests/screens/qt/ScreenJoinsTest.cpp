@@ -130,6 +130,8 @@ const std::set<std::string_view> ViewsWithoutActivityCode = {
     "TFramePastureType",
     "TFrameSupplements",
     "TFrameContractReport",
+    // A diagnostics page with no page identity.
+    "TFrameEventDump",
 };
 
 // Menu items that name no page: choosing one leaves the view area empty.
