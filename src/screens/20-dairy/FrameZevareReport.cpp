@@ -670,7 +670,7 @@ TFrameZevareAlveoli::TFrameZevareAlveoli() : TFrameZevareReport(zvAlveoliTable()
 
 const TFrameDisplayClass& TFrameZevareComposition::Class() {
     return DeclareFrameDisplayClass<TFrameZevareComposition>(
-        "TFrameZevareComposition", TFrameZevareReport::Class(), {"Zevare Composition", {}, 301});
+        "TFrameZevareComposition", TFrameZevareReport::Class(), {"Zevare Composition", {}, 310});
 }
 TFrameZevareComposition::TFrameZevareComposition() : TFrameZevareReport(zvCompositionTable()) {}
 

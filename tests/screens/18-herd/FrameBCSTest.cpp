@@ -228,7 +228,9 @@ TEST_F(CompareBCS, AFarmWhoseRunMissesAMonthShowsBlankThere) {
             EXPECT_EQ(dataCell(page, farm + 1, r, 1)->Text(), "");
             EXPECT_EQ(dataCell(page, 3, r, 1)->Text(), "");
         }
-        if (runs[0] && runs[1] && second != first) EXPECT_NE(dataCell(page, 3, r, 1)->Text(), "");
+        if (runs[0] && runs[1] && second != first) {
+            EXPECT_NE(dataCell(page, 3, r, 1)->Text(), "");
+        }
     }
     EXPECT_GT(blanks, 0);
     page.TenDaily = true;

@@ -135,7 +135,7 @@ TEST_F(ZevarePages, EachPageIsItsClassWithItsTitleAndTableShape) {
         {"TFrameZevareEnergy", "Zevare Energy", "zevareenergy", 311, 11, 5},
         {"TFrameZevareEnergySupply", "Zevare Energy Supply", "zevareenergy", 312, 10, 5},
         {"TFrameZevareAlveoli", "Zevare Alveoli", "zevarealveoli", 308, 24, 5},
-        {"TFrameZevareComposition", "Zevare Composition", "zevarecomposition", 301, 15, 5},
+        {"TFrameZevareComposition", "Zevare Composition", "zevarecomposition", 310, 15, 5},
         {"TFrameZevareWeights", "Zevare Weights", "zevareweights", 318, 6, 2},
         {"TFrameZevareMaint", "Zevare Maintenance", "zevaremaintenance", 315, 7, 1},
         {"TFrameZevareHeat", "Zevare Heat Stress", "zevareheatstress", 314, 4, 1},
