@@ -1,5 +1,6 @@
 #include "../MatingTestSupport.h"
 #include "controls/ReportGridWidget.h"
+#include "controls/model/PanelButton.h"
 #include "herd/MatingSpread.h"
 #include "herd/ReproSpread.h"
 #include "platform/qt/Fonts.h"
