@@ -15,6 +15,8 @@ public:
     virtual TFrameDisplay& View() = 0;
     // The floating form's title bar; a side panel has none.
     virtual void SetCaption(const std::string& caption) = 0;
+    // The floating form's client size in pixels; a side panel keeps its own.
+    virtual void SetSize(int /*width*/, int /*height*/) {}
     virtual void Show() = 0;
 };
 
