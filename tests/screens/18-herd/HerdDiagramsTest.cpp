@@ -1,0 +1,95 @@
+// The mob sizes, mob linkages and stock by mob pages as a user reaches them, and the links
+// diagram on the standard farm.
+#include "HerdReportTestSupport.h"
+#include "farm/Enterprise.h"
+#include "screens/18-herd/FrameFarmStockByMob.h"
+#include "screens/18-herd/FrameMobLinks.h"
+#include "screens/18-herd/FrameUnitAllocation2.h"
+#include "screens/18-herd/UMobLinks.h"
+#include "shell/DisplayFrameController.h"
+#include "shell/FrameDisplay.h"
+#include "shell/PageMenus.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace verdane::test {
+namespace {
+
+using HerdDiagrams = HerdReportTest;
+
+bool diagramMenuShows(PageMenuKind kind, const std::string& caption, const PageMenuFacts& facts) {
+    for (const PageMenuEntry& entry : PageMenuEntries(kind, facts))
+        if (entry.Caption == caption)
+            return IsPageItemAdded(entry.Kind, entry.Visible, facts.DiagnosticsOn) && entry.Enabled;
+    return false;
+}
+
+TEST_F(HerdDiagrams, TheMenusAndPageNamesOpenTheirClasses) {
+    PageMenuFacts facts;
+    facts.DiagnosticsOn = true;
+    const struct {
+        PageMenuKind kind;
+        const char* caption;
+        TStoreObject* object;
+        const char* className;
+    } reaches[] = {
+        {PageMenuKind::Farm, "Mob Sizes", &m_farm, "TFrameUnitAllocation2"},
+        {PageMenuKind::Plan, "Mob Linkages", m_farm.Plan(), "TFrameMobLinks"},
+    };
+    const TDisplayFrameController controller;
+    for (const auto& r : reaches) {
+        SCOPED_TRACE(r.caption);
+        EXPECT_TRUE(diagramMenuShows(r.kind, r.caption, facts));
+        const TFrameDisplayClass* viewClass = controller.FrameByName(r.object, -1, r.caption);
+        ASSERT_NE(viewClass, nullptr);
+        EXPECT_EQ(viewClass->ClassName, r.className);
+    }
+    const TFrameDisplayClass* stock = controller.FrameByName(&m_farm, -1, "stock by mob");
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(stock->ClassName, "TFrameFarmStockByMob");
+    const TFrameDisplayClass* old = controller.FrameByName(&m_farm, -1, "mobsfarmlets");
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->ClassName, "TFrameUnitAllocation2");
+}
+
+TEST_F(HerdDiagrams, TheConsoleWritesTheirTables) {
+    const TDisplayFrameController controller;
+    for (const char* page : {"mob sizes", "mob linkages", "stock by mob"}) {
+        SCOPED_TRACE(page);
+        std::ostringstream dump;
+        EXPECT_EQ(controller.DataDumpPage(&m_farm, -1, "", page, false, false, dump),
+                  TPageDumpResult::Written);
+        EXPECT_FALSE(dump.str().empty());
+    }
+    std::ostringstream sizes;
+    controller.DataDumpPage(&m_farm, -1, "", "mob sizes", false, false, sizes);
+    EXPECT_NE(sizes.str().find("Dairy"), std::string::npos) << sizes.str();
+}
+
+TEST_F(HerdDiagrams, TheFarmsLinksHoldItsDairyMobsAndTheirLegend) {
+    TFrameMobLinks view;
+    view.SetSelObject(&m_farm);
+    EXPECT_EQ(view.Species(), 3);
+    ASSERT_GT(view.Mobs().Count(), 0);
+    EXPECT_EQ(view.Mobs().GetMob(0)->Mob, &cows());
+    bool hasWeaning = false;
+    for (int m = 0; m < view.Mobs().Count(); ++m)
+        for (int l = 0; l < view.Mobs().GetMob(m)->Links().Count(); ++l)
+            hasWeaning |= view.Mobs().GetMob(m)->Links().GetLink(l)->Mode == TLinkMode::lmWean;
+    EXPECT_TRUE(hasWeaning);
+    EXPECT_EQ(view.FairReport().GetGroups(0).Data().ColCount(), 7);
+    EXPECT_EQ(view.FairReport().GetGroups(0).Data().RowCount(), 20);
+    BandCell diagram = dataCell(view, 0, 0);
+    EXPECT_EQ(diagram->ColSpan, 6);
+    EXPECT_EQ(diagram->RowSpan, 20);
+    EXPECT_EQ(dataCell(view, 6, 0)->ColWidth, 1.5);
+    view.itmSpeciesClick(1);
+    EXPECT_EQ(view.Species(), 3);
+}
+
+}  // namespace
+}  // namespace verdane::test
