@@ -9,12 +9,14 @@
 #include "shell/DisplayFrameController.h"
 #include "shell/FrameDisplay.h"
 #include "shell/PageMenus.h"
+#include "shell/ViewPlacement.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace verdane::test {
 namespace {
@@ -89,6 +91,56 @@ TEST_F(HerdDiagrams, TheFarmsLinksHoldItsDairyMobsAndTheirLegend) {
     EXPECT_EQ(dataCell(view, 6, 0)->ColWidth, 1.5);
     view.itmSpeciesClick(1);
     EXPECT_EQ(view.Species(), 3);
+}
+
+// Floating forms made through their classes, with what the page asked of them.
+class HerdDiagramsPlacement : public ViewPlacement {
+public:
+    struct Form : PlacedView {
+        std::unique_ptr<TFrameDisplay> view;
+        int width = 0;
+        int height = 0;
+        bool isShown = false;
+        TFrameDisplay& View() override { return *view; }
+        void SetCaption(const std::string&) override {}
+        void SetSize(int w, int h) override {
+            width = w;
+            height = h;
+        }
+        void Show() override { isShown = true; }
+    };
+    PlacedView* AddPanel(const TFrameDisplayClass&) override { return nullptr; }
+    PlacedView& AddForm(const TFrameDisplayClass& viewClass) override {
+        forms.push_back(std::make_unique<Form>());
+        forms.back()->view = viewClass.Create();
+        return *forms.back();
+    }
+    std::vector<std::unique_ptr<Form>> forms;
+};
+
+TEST_F(HerdDiagrams, ClickingAMobOpensItsNumbersInAFloatingForm) {
+    HerdDiagramsPlacement placement;
+    const ViewPlacementScope scope(placement);
+    TFrameUnitAllocation2 view;
+    view.SetSelObject(&m_farm);
+    ASSERT_TRUE(view.Mobs().GetRow(0)->IsHeader);
+    ASSERT_EQ(view.Mobs().GetRow(1)->Mob, &cows());
+    RAdudIvaruv& grid = view.FairReport();
+    TReportCellID header(&grid);
+    header.Row = 0;
+    grid.GetGroups(0).Data().OnClick(grid, header);
+    EXPECT_TRUE(placement.forms.empty());
+    TReportCellID mob(&grid);
+    mob.Row = 1;
+    mob.Col = 3;
+    grid.GetGroups(0).Data().OnClick(grid, mob);
+    ASSERT_EQ(placement.forms.size(), 1u);
+    const auto& form = *placement.forms[0];
+    EXPECT_EQ(form.view->ClassType().ClassName, "TFrameNumbers");
+    EXPECT_EQ(form.view->SelObject(), &cows());
+    EXPECT_EQ(form.width, 640);
+    EXPECT_EQ(form.height, 640);
+    EXPECT_TRUE(form.isShown);
 }
 
 }  // namespace
