@@ -11,12 +11,15 @@
 #include "herd/StockPeriodListSet.h"
 #include "model/PeriodList.h"
 #include "model/PeriodListSet.h"
+#include "platform/canvas/Bitmap.h"
+#include "platform/canvas/BitmapCanvas.h"
 #include "platform/rtl/Rounding.h"
 #include "screens/18-herd/UMobLinks.h"
 #include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
 
 #include <algorithm>
+#include <array>
 
 namespace verdane {
 
@@ -31,10 +34,45 @@ constexpr int MobLinksDairy = 3;
 constexpr int MobLinksColumns = 7;
 constexpr int MobLinksRows = 20;
 constexpr int MobLinksLegendCol = 6;
+// The icons' transparent colour, in their bottom-left pixel.
+constexpr TColor MobLinksIconKey = RGB(255, 0, 255);
+
+// A 16 by 16 animal per species code: sheep, beef, deer, dairy.
+class MobLinksIcons : public TImageList {
+public:
+    MobLinksIcons() {
+        static const TColor bodies[] = {RGB(235, 235, 225), RGB(150, 80, 40), RGB(200, 150, 90),
+                                        clWhite};
+        static const TColor heads[] = {RGB(90, 90, 90), RGB(100, 50, 20), RGB(140, 100, 50),
+                                       clBlack};
+        for (std::size_t i = 0; i < m_icons.size(); ++i) {
+            Bitmap bitmap(16, 16);
+            BitmapCanvas canvas(bitmap);
+            canvas.brush() = {MobLinksIconKey, BrushStyle::Solid};
+            canvas.fillRect({0, 0, 16, 16});
+            canvas.pen() = {RGB(64, 64, 64), 1, PenStyle::Solid};
+            canvas.brush() = {bodies[i], BrushStyle::Solid};
+            canvas.polygon({{3, 6}, {11, 5}, {13, 8}, {11, 12}, {3, 12}, {1, 9}});
+            canvas.brush() = {heads[i], BrushStyle::Solid};
+            canvas.rectangle({11, 3, 16, 8});
+            bitmap.SetPixel(0, 15, MobLinksIconKey);
+            m_icons[i] = bitmap;
+        }
+    }
+    Bitmap GetBitmap(int index) const override {
+        if (index < 0 || index >= static_cast<int>(m_icons.size())) return {};
+        return m_icons[static_cast<std::size_t>(index)];
+    }
+
+private:
+    std::array<Bitmap, 4> m_icons;
+};
 
 }  // namespace
 
-TFrameMobLinks::TFrameMobLinks() : FMobs(std::make_unique<TLinkMobList>()) {
+TFrameMobLinks::TFrameMobLinks()
+    : FMobs(std::make_unique<TLinkMobList>()), m_icons(std::make_unique<MobLinksIcons>()) {
+    ImageListMobs = m_icons.get();
     UnitAware = true;
     Editable = true;
     RAdudIvaruv& grid = FairReport();

@@ -32,7 +32,7 @@ public:
     int Species() const { return FSpecies; }
     // The species button stays hidden on every object the page handles.
     bool btnSpeciesVisible() const { return false; }
-    // The icon of each species code (not owned); the widget half gives them.
+    // The icon of each species code (not owned): the page's own unless replaced.
     const TImageList* ImageListMobs = nullptr;
 
     void GetDataCell(RAdudIvaruv& Sender, TReportCell& Cell);
@@ -40,6 +40,7 @@ public:
 
 private:
     std::unique_ptr<TLinkMobList> FMobs;
+    std::unique_ptr<TImageList> m_icons;
     TFarm* FFarm = nullptr;
     int FSpecies = 3;
 };

@@ -2,6 +2,7 @@
 // diagram on the standard farm.
 #include "HerdReportTestSupport.h"
 #include "farm/Enterprise.h"
+#include "platform/canvas/RecordingCanvas.h"
 #include "screens/18-herd/FrameFarmStockByMob.h"
 #include "screens/18-herd/FrameMobLinks.h"
 #include "screens/18-herd/FrameUnitAllocation2.h"
@@ -91,6 +92,49 @@ TEST_F(HerdDiagrams, TheFarmsLinksHoldItsDairyMobsAndTheirLegend) {
     EXPECT_EQ(dataCell(view, 6, 0)->ColWidth, 1.5);
     view.itmSpeciesClick(1);
     EXPECT_EQ(view.Species(), 3);
+}
+
+TEST_F(HerdDiagrams, TheDiagramCellPlacesTheCircleAndTheLegendNamesTheLinks) {
+    TFrameMobLinks view;
+    view.SetSelObject(&m_farm);
+    RAdudIvaruv& grid = view.FairReport();
+    RecordingCanvas canvas;
+    TReportCellDraw cell(&grid);
+    cell.Reset();
+    cell.Canvas = &canvas;
+    cell.Right = 600;
+    cell.Bottom = 400;
+    grid.GetGroups(0).Data().OnDrawCell(grid, cell);
+    TLinkMobList& mobs = view.Mobs();
+    EXPECT_EQ(mobs.CX, 300);
+    EXPECT_EQ(mobs.CY, 200);
+    EXPECT_EQ(mobs.Radius, 160);
+    EXPECT_EQ(mobs.GetMob(0)->X, 460);
+    int icons = 0;
+    for (const auto& call : canvas.calls())
+        if (call.kind == RecordingCanvas::Kind::DrawTransparent) {
+            ++icons;
+            EXPECT_EQ(call.picture.Width(), 16);
+        }
+    EXPECT_EQ(icons, mobs.Count());
+
+    const bool isLongTerm = m_farm.FarmLongTerm();
+    auto legend = [&](int row) {
+        TReportCellDraw line(&grid);
+        line.Reset();
+        line.Canvas = &canvas;
+        line.Col = 6;
+        line.Row = row;
+        line.Right = 100;
+        line.Bottom = 15;
+        grid.GetGroups(0).Data().OnDrawCell(grid, line);
+        return line.Text();
+    };
+    EXPECT_EQ(legend(0), "");
+    const int first = isLongTerm ? 2 : 1;
+    EXPECT_EQ(legend(first), "Transfers");
+    EXPECT_EQ(legend(first + 1), "Weaning");
+    EXPECT_EQ(legend(first + 2), mobs.AnyLoop() ? "Feedback paths shown bold" : "");
 }
 
 // Floating forms made through their classes, with what the page asked of them.
