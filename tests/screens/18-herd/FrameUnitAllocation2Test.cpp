@@ -174,5 +174,41 @@ TEST_F(MobSizesTest, HeaderRowsNameTheEnterpriseAndMonthsTheirInitials) {
     EXPECT_EQ(cell.Text(), "J");
 }
 
+TEST_F(MobSizesTest, AFarmUnitsPageListsOnlyItsMobsWithoutALegend) {
+    m_farm.Plan()->Farmlets().List().AddItem();
+    monthsOf({20});
+    TMob& heifers = *m_enterprise->Mobs().AddSpeciesItem(TSpecies::spDairy);
+    heifers.Names().SetByCode(202006, "Heifers");
+    heifers.SetInitialUnit(1);
+    TMobPeriodList& periods = heifers.MobPeriods().AllUnits();
+    periods.MarkAsRunning();
+    TMobPeriod& june = periods.Add();
+    june.SetStartDate(m_farm.FarmCal()->Display()->StartDateInt());
+    june.SetEndDate(m_farm.FarmCal()->Display()->StartDateInt() + 29);
+    june.Dry().SetNumberTot(5);
+    periods.MarkAsIntact();
+    periods.RefreshSets();
+
+    TFrameUnitAllocation2 whole;
+    whole.SetSelObject(&m_farm);
+    ASSERT_EQ(whole.Mobs().Count(), 3);
+    ASSERT_EQ(whole.Legend().Count(), 2);
+
+    TFrameUnitAllocation2 view;
+    view.SetSelUnit(1);
+    view.SetSelObject(&m_farm);
+    ASSERT_EQ(view.Mobs().Count(), 2);
+    EXPECT_EQ(view.Mobs().GetRow(1)->Mob, &heifers);
+    EXPECT_FALSE(view.Legend().Any());
+}
+
+TEST_F(MobSizesTest, ASelectedEnterpriseWithoutMobsInRangeKeepsItsHeader) {
+    TFrameUnitAllocation2 view;
+    view.SetSelObject(m_enterprise);
+    ASSERT_EQ(view.Mobs().Count(), 1);
+    EXPECT_TRUE(view.Mobs().GetRow(0)->IsHeader);
+    EXPECT_EQ(view.Mobs().GetRow(0)->EntName, "Dairy");
+}
+
 }  // namespace
 }  // namespace verdane::test
