@@ -399,7 +399,8 @@ void TFrameUnitAllocation2::DataClick(RAdudIvaruv&, TReportCellID& Cell) {
     if (!mob) return;
     logActivity(MobSizesClickActivity);
     if (IsFloating()) {
-        if (OnShowInMainWindow) OnShowInMainWindow(*mob, "Numbers");
+        if (MainPageNavigator* main = RegisteredMainPageNavigator())
+            main->ShowObjectPage(*mob, "Numbers");
         return;
     }
     ViewPlacement* placement = RegisteredViewPlacement();

@@ -77,11 +77,9 @@ public:
     void DrawHeaderCell(RAdudIvaruv& Sender, TReportCellDraw& Cell);
     void GetDataCell(RAdudIvaruv& Sender, TReportCell& Cell);
     void DrawDataCell(RAdudIvaruv& Sender, TReportCellDraw& Cell);
+    // On a mob: its "Numbers" page, in the main window when this page floats, else in a new
+    // floating form.
     void DataClick(RAdudIvaruv& Sender, TReportCellID& Cell);
-
-    // When this page floats: the mob is to be selected in the main window's farm tree with the
-    // page "Numbers"; without a handler the click does nothing there.
-    std::function<void(TMob& mob, const std::string& pageName)> OnShowInMainWindow;
 
 private:
     void buildRows();

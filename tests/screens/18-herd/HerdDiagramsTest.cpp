@@ -17,6 +17,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace verdane::test {
@@ -185,6 +186,22 @@ TEST_F(HerdDiagrams, ClickingAMobOpensItsNumbersInAFloatingForm) {
     EXPECT_EQ(form.width, 640);
     EXPECT_EQ(form.height, 640);
     EXPECT_TRUE(form.isShown);
+
+    // Floating itself, the page sends the main window to the mob's numbers page instead.
+    struct Navigator : MainPageNavigator {
+        std::vector<std::pair<TStoreObject*, std::string>> shown;
+        void ShowObjectPage(TStoreObject& object, const std::string& caption) override {
+            shown.emplace_back(&object, caption);
+        }
+    } navigator;
+    RegisterMainPageNavigator(&navigator);
+    view.SetIsFloating(true);
+    grid.GetGroups(0).Data().OnClick(grid, mob);
+    UnregisterMainPageNavigator(&navigator);
+    EXPECT_EQ(placement.forms.size(), 1u);
+    ASSERT_EQ(navigator.shown.size(), 1u);
+    EXPECT_EQ(navigator.shown[0].first, &cows());
+    EXPECT_EQ(navigator.shown[0].second, "Numbers");
 }
 
 }  // namespace
