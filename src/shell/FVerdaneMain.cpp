@@ -32,6 +32,7 @@ TfrmVerdaneDMain::TfrmVerdaneDMain(const std::vector<std::string>& arguments,
     FTree = std::make_unique<TFrameTreeView>();
     FTree->SetMultiHighlight(VerdanePersist().GetAsBool("MultiHighlight"));
     FTree->Sel().SetOnChange([this](TSelection&) { SelectionChanged(); });
+    RegisterMainPageNavigator(this);
     FTree->SetOnSave([this](TFrameTreeView&) { FileSave(); });
 
     // 4. The page menu.
@@ -87,6 +88,7 @@ TfrmVerdaneDMain::TfrmVerdaneDMain(const std::vector<std::string>& arguments,
 }
 
 TfrmVerdaneDMain::~TfrmVerdaneDMain() {
+    UnregisterMainPageNavigator(this);
     Destroy();
 }
 

@@ -9,6 +9,7 @@
 #include "shell/DisplayFrameController.h"
 #include "shell/FVerdaneMainMenus.h"
 #include "shell/StatusSet.h"
+#include "shell/ViewPlacement.h"
 
 #include <functional>
 #include <memory>
@@ -89,7 +90,7 @@ inline constexpr const char* ReadOnlyStatus = "Read-only";
 // Owns all of them. The window half (FVerdaneMainWindow) shows the controls through the align
 // layout, builds its menus from MainMenu1 and reaches back through TMainFormHost. Works on the
 // process root of open farms.
-class TfrmVerdaneDMain {
+class TfrmVerdaneDMain : public MainPageNavigator {
 public:
     static constexpr int DesignClientWidth = 1053;
     static constexpr int DesignClientHeight = 554;
@@ -102,7 +103,7 @@ public:
     // entry's. Needs the process root.
     TfrmVerdaneDMain(const std::vector<std::string>& arguments, const TConsoleParams& params,
                      TFilerDialogs& dialogs);
-    ~TfrmVerdaneDMain();
+    ~TfrmVerdaneDMain() override;
     TfrmVerdaneDMain(const TfrmVerdaneDMain&) = delete;
     TfrmVerdaneDMain& operator=(const TfrmVerdaneDMain&) = delete;
 
@@ -229,6 +230,9 @@ public:
     // The page menu's choice shown in pnlPlot, and its Ctrl+click opened in a side panel.
     void MenuPanelSelect(class TMenuPanelItem* Item);
     void MenuPanelCtrlClick(class TMenuPanelItem* Item);
+    // A floating view's request: the object selected in the tree with the page of that caption
+    // remembered for its kind, the tree and the page menu reloaded, so that the page shows.
+    void ShowObjectPage(TStoreObject& object, const std::string& caption) override;
     // Sender: the mode bar; null applies the current mode again.
     void ChangeToolsMode(TButtonBar* Sender);
     void WedgeDateChanged();

@@ -1,9 +1,11 @@
+#include "Common/StoreObject.h"
 #include "Common/UndoLog.h"
 #include "farm/ActionLog.h"
 #include "farm/CloudInfo.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
+#include "farm/Selection.h"
 #include "shell/FVerdaneMain.h"
 #include "shell/FVerdaneMainViewsPart.h"
 #include "shell/FrameDisplay.h"
@@ -116,6 +118,17 @@ void TfrmVerdaneDMain::fitMenuColumn() {
 
 void TfrmVerdaneDMain::MenuPanelSelect(TMenuPanelItem* Item) {
     m_viewsPart->views->MenuPanelSelect(Item);
+}
+
+void TfrmVerdaneDMain::ShowObjectPage(TStoreObject& object, const std::string& caption) {
+    FTree->LastView()
+        .GetByCode(static_cast<char16_t>(static_cast<unsigned char>(object.Code())))
+        .SetValue(TFrameMenuPanel::SanitiseName(caption));
+    TSelection& selection = FTree->Sel();
+    const bool isSelected = selection.SelObject() == &object;
+    selection.SetSelObject(&object);
+    LoadTreeView();
+    if (isSelected) LoadMenuPanel();
 }
 
 void TfrmVerdaneDMain::MenuPanelCtrlClick(TMenuPanelItem* Item) {

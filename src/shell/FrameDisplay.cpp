@@ -351,6 +351,7 @@ void TFrameDisplay::itmExportClick() {
 }
 
 void TFrameDisplay::btnPrintClick() {
+    if (!ChooseGroupsToPrint()) return;
     const PrintTextSizeGuard textSize(*this);
     printing::TPrintInfo& queue = printing::PrintQueue();
     if (queue.Ready || Hosted) {

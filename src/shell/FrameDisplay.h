@@ -160,6 +160,8 @@ public:
     // F is opened and closed by the caller; DataOnly leaves out everything but the table.
     virtual void ExportToFile(std::ostream& F, bool DataOnly);
     virtual void Print() {}
+    // Asked before printing: false stops it (a view of several groups lets the user choose).
+    virtual bool ChooseGroupsToPrint() { return true; }
     virtual void AfterUndo() {}
 
     // The commands of the tool bar and menus.

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace verdane {
 
@@ -107,6 +109,11 @@ public:
     virtual void SetVisible(bool on) = 0;
 };
 
+// A check list for a page's choice: the caption and the entries go in, the ticks come back, one
+// per entry; nothing when the user cancelled.
+using TCheckListChoice = std::function<std::optional<std::vector<bool>>(
+    const std::string& caption, const std::vector<std::string>& entries)>;
+
 // The five modify tools, in the Modify menu's order of handlers.
 enum class TModifyTool : std::uint8_t { PGR, Nitrogen, Lwt, Numbers, Sale };
 
@@ -132,6 +139,7 @@ struct TMainDialogMakers {
     std::function<void()> Updates;
     // The feedback survey at once, whatever its schedule.
     std::function<void()> NetPromoterScore;
+    TCheckListChoice CheckList;
 
     const std::function<std::unique_ptr<TModifyDialog>()>& Modify(TModifyTool tool) const;
 };

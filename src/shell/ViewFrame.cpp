@@ -9,8 +9,21 @@ namespace verdane {
 namespace {
 
 ViewPlacement* g_viewPlacement = nullptr;
+MainPageNavigator* g_mainPageNavigator = nullptr;
 
 }  // namespace
+
+MainPageNavigator* RegisteredMainPageNavigator() {
+    return g_mainPageNavigator;
+}
+
+void RegisterMainPageNavigator(MainPageNavigator* navigator) {
+    g_mainPageNavigator = navigator;
+}
+
+void UnregisterMainPageNavigator(const MainPageNavigator* navigator) {
+    if (g_mainPageNavigator == navigator) g_mainPageNavigator = nullptr;
+}
 
 ViewPlacement* RegisteredViewPlacement() {
     return g_viewPlacement;

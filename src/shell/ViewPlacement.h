@@ -5,6 +5,7 @@
 namespace verdane {
 
 class TFrameDisplay;
+class TStoreObject;
 struct TFrameDisplayClass;
 
 // A floating form or side panel just made to hold a popped-out view. Owned by its registry.
@@ -15,6 +16,8 @@ public:
     virtual TFrameDisplay& View() = 0;
     // The floating form's title bar; a side panel has none.
     virtual void SetCaption(const std::string& caption) = 0;
+    // The floating form's client size in pixels; a side panel keeps its own.
+    virtual void SetSize(int /*width*/, int /*height*/) {}
     virtual void Show() = 0;
 };
 
@@ -28,6 +31,20 @@ public:
     // A new floating form holding a new view of the class.
     virtual PlacedView& AddForm(const TFrameDisplayClass& viewClass) = 0;
 };
+
+// What a floating view asks of the main window: the object selected in its farm tree, the tree
+// and page menu reloaded, and the menu's page of that caption chosen.
+class MainPageNavigator {
+public:
+    virtual ~MainPageNavigator() = default;
+    virtual void ShowObjectPage(TStoreObject& object, const std::string& caption) = 0;
+};
+
+// The main window's navigator, null while there is none (headless runs).
+MainPageNavigator* RegisteredMainPageNavigator();
+// A main window registers itself while it lives; unregistering clears only its own entry.
+void RegisterMainPageNavigator(MainPageNavigator* navigator);
+void UnregisterMainPageNavigator(const MainPageNavigator* navigator);
 
 // The placement in force, null when none is registered (headless runs: a pop-out does nothing).
 ViewPlacement* RegisteredViewPlacement();

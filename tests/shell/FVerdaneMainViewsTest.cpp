@@ -225,6 +225,20 @@ TEST_F(MainViewsTest, SelectingAMobShowsItsPageAndTheSamePageForAnotherMobKeepsT
     EXPECT_EQ(views.removed, removed + 2);
 }
 
+TEST_F(MainViewsTest, AFloatingViewSendsTheWindowToAnObjectsPage) {
+    select(heifers);
+    ASSERT_EQ(shown(), "TFrameMobProperties");
+    ASSERT_EQ(RegisteredMainPageNavigator(), &form());
+    RegisteredMainPageNavigator()->ShowObjectPage(*cows, "Performance");
+    EXPECT_EQ(form().Tree().Sel().SelObject(), cows);
+    EXPECT_EQ(shown(), "TFrameDairy");
+    EXPECT_EQ(form().frameDisplay()->SelObject(), cows);
+    EXPECT_EQ(remembered('M'), "Performance");
+    // Already selected, the object still changes to the page.
+    RegisteredMainPageNavigator()->ShowObjectPage(*cows, "Properties");
+    EXPECT_EQ(shown(), "TFrameMobProperties");
+}
+
 TEST_F(MainViewsTest, APageIsRememberedByItsCleanedCaption) {
     select(heifers);
     chooseLoose("Cover (kg DM/ha)");

@@ -42,6 +42,10 @@ void TViewForm::SetCaption(const std::string& caption) {
     setWindowTitle(QString::fromStdString(SingleAmpersands(caption)));
 }
 
+void TViewForm::SetSize(int width, int height) {
+    resize(width, height);
+}
+
 void TViewForm::Show() {
     show();
 }

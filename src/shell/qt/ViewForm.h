@@ -27,6 +27,7 @@ public:
 
     TFrameDisplay& View() override;
     void SetCaption(const std::string& caption) override;
+    void SetSize(int width, int height) override;
     void Show() override;
 
     std::function<void(TViewForm& sender)> OnActivate;
