@@ -4,6 +4,7 @@
 #include "farm/Enterprise.h"
 #include "shell/DisplayFrameController.h"
 #include "shell/FrameDisplay.h"
+#include "shell/FrameTitle.h"
 #include "shell/PageMenus.h"
 
 #include <gtest/gtest.h>

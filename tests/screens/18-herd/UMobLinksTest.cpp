@@ -199,8 +199,9 @@ TEST(MobLinkDrawing, LoopLinksAreDrawnWide) {
     list.DrawMobs(canvas, nullptr, false);
     const int h = canvas.textHeight("M1");
     for (const auto& call : canvas.calls())
-        if (call.kind == RecordingCanvas::Kind::Line)
+        if (call.kind == RecordingCanvas::Kind::Line) {
             EXPECT_EQ(call.pen.Width, static_cast<int>(std::lround(h / 7.0)));
+        }
 }
 
 // Two dairy mobs of one enterprise, "A" (the fixture's) and "B", with their results kept.

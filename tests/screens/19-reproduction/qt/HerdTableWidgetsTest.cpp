@@ -4,6 +4,7 @@
 #include "finance/DairyShare.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/qt/Fonts.h"
+#include "screens/18-herd/qt/CalvingYearsPanelWidget.h"
 #include "screens/19-reproduction/FrameBreeding.h"
 #include "screens/19-reproduction/FrameCalvingIn.h"
 #include "screens/19-reproduction/FrameCalvingOut.h"
