@@ -8,22 +8,35 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace verdane::test {
 namespace {
 
-TEST(StandardFarmSupplyDemandDump, TheFarmsTableIsWritten) {
+TEST(StandardFarmSupplyDemandDump, TheTablesOfTheFarmAndOfABlockAreWritten) {
     ScratchSettings settings;
     verdane::testing::ScratchFolder folder;
     const std::string farm = WriteStandardFarm(folder, StandardFarmVariants[1], 2020);
-    const std::string output = folder / "page.txt";
-    const ProgramRun run = runProgram(folder, {farm, output, "/R", "Supply/Demand"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    const std::string page = verdane::testing::readFile(output).value_or("");
-    for (const char* part : {"Supply/Demand for System 2", "\"Supply kg DM Daily Total\"",
-                             "\"Net Growth\"", "\"Average\"", "\"Total\""})
-        EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
+    const struct {
+        const char* name;
+        std::vector<std::string> operand;
+        const char* title;
+    } cases[] = {{"the farm", {}, "Supply/Demand for System 2"},
+                 {"the first block", {"/B1"}, "Supply/Demand for "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string output = folder / "page.txt";
+        std::vector<std::string> args = {farm, output};
+        args.insert(args.end(), c.operand.begin(), c.operand.end());
+        args.insert(args.end(), {"/R", "Supply/Demand"});
+        const ProgramRun run = runProgram(folder, args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const std::string page = verdane::testing::readFile(output).value_or("");
+        for (const char* part : {c.title, "\"Supply kg DM Daily Total\"", "\"Net Growth\"",
+                                 "\"Jun 20\",", "\"Average\",", "\"Total\","})
+            EXPECT_NE(page.find(part), std::string::npos) << part << "\n" << page;
+    }
 }
 
 }  // namespace
