@@ -2,6 +2,7 @@
 
 #include "../22-farm/setup/SetupScreenTestSupport.h"
 #include "Common/Calendar.h"
+#include "Common/VerdanePalette.h"
 #include "Common/VerdanePersist.h"
 #include "console/DataDump.h"
 #include "console/DataDumpFrame.h"
@@ -236,6 +237,55 @@ TEST_F(SupplyDemand, TheUnitAndGroupOutliveThePageAndStartAsDMAndThePlot) {
     EXPECT_EQ(second.FairReport().SelGroup(), SDTableGroupIndex);
 }
 
+TEST_F(SupplyDemand, AShortRangeShowsItsDifferenceRedInTheRowAndBothTotals) {
+    buildStandard();
+    show(m_farm);
+    // The first month whose supply falls short: the display range of it alone.
+    int shortRow = -1;
+    for (int row = 0; row < m_view.RowCount() && shortRow < 0; ++row)
+        if (m_view.FillRow(row) && m_view.Data().Supply().Total() < m_view.Data().Demand().Total())
+            shortRow = row;
+    ASSERT_GE(shortRow, 0);
+    display().SetStart1Code(display().Months().GetMonth(shortRow)->Code());
+    display().SetCount(1);
+    m_view.Refresh();
+    ASSERT_EQ(m_view.RowCount(), 1);
+    EXPECT_EQ(askSetupCell(table().Data(), 10, 0)->TextColor, Red);
+    EXPECT_EQ(askSetupCell(table().Total(), 10, 0)->TextColor, Red);
+    EXPECT_EQ(askSetupCell(table().Total(), 10, 1)->TextColor, Red);
+    EXPECT_EQ(setupCellText(table().Data(), 10, 0).front(), '-');
+}
+
+TEST_F(SupplyDemand, TheTableIsRuledGreyBetweenItsPartsAndShadedByRow) {
+    buildStandard();
+    show(m_farm);
+    const TColor grey = RGB(128, 128, 128);
+    const struct {
+        int col;
+        bool leftGrey;
+        bool rightGrey;
+    } rules[] = {{0, false, true}, {1, true, false}, {4, false, false}, {5, false, true},
+                 {6, true, false}, {9, false, true}, {10, true, false}};
+    for (const auto& r : rules) {
+        SCOPED_TRACE(r.col);
+        for (RAdudIvaruvBand* band : {&table().ColHeader(), &table().Data(), &table().Total()}) {
+            const auto cell = askSetupCell(*band, r.col, 0);
+            EXPECT_EQ(cell->Frame.Left.Visible && cell->Frame.Left.Color == grey, r.leftGrey);
+            EXPECT_EQ(cell->Frame.Right.Visible && cell->Frame.Right.Color == grey, r.rightGrey);
+        }
+    }
+    const auto first = askSetupCell(table().Data(), 0, 0);
+    EXPECT_TRUE(first->Frame.Left.Visible);
+    EXPECT_EQ(first->Frame.Left.Color, clBlack);
+    const auto last = askSetupCell(table().Data(), 11, 0);
+    EXPECT_TRUE(last->Frame.Right.Visible);
+    EXPECT_EQ(last->Frame.Right.Width, 2);
+    EXPECT_EQ(askSetupCell(table().Data(), 3, 0)->Color, clWhite);
+    EXPECT_EQ(askSetupCell(table().Data(), 3, 1)->Color, GetRowShading(true));
+    EXPECT_EQ(askSetupCell(table().Data(), 0, 1)->Color, GetRowShading(true));
+    EXPECT_EQ(askSetupCell(table().Data(), 3, 1)->WideStr, "00000");
+}
+
 TEST_F(SupplyDemand, TenDayModeGivesThreeRowsAMonthUnderOneCaption) {
     buildStandard();
     m_view.TenDaily = true;
@@ -245,6 +295,13 @@ TEST_F(SupplyDemand, TenDayModeGivesThreeRowsAMonthUnderOneCaption) {
     ASSERT_EQ(table().Data().RowCount(), months.Count() * 3);
     TStockPeriodList& stock = plan().StockPeriods().AllUnits();
     TModelPeriodList& model = plan().ModelPeriods().AllUnits();
+    // The plot is the same either way.
+    const int points = m_view.Lines().GetLine(0).Days().Count();
+    m_view.TenDaily = false;
+    m_view.Refresh();
+    EXPECT_EQ(m_view.Lines().GetLine(0).Days().Count(), points);
+    m_view.TenDaily = true;
+    m_view.Refresh();
     for (int row = 0; row < 6; ++row) {
         SCOPED_TRACE(row);
         const TMonth& month = *months.GetMonth(row / 3);
