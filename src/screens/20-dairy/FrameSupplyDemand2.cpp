@@ -73,15 +73,15 @@ constexpr TColor SDDemandColor = RGB(240, 128, 128);
 constexpr TColor SDDeficitColor = RGB(240, 192, 192);
 constexpr TColor SDNegativeColor = RGB(255, 0, 0);
 constexpr float SDAspectRatio = 1.618f;
-constexpr const char* SmoothSetting = "smoothsd";
+constexpr const char* SDSmoothSetting = "smoothsd";
 
-TSmoothInterval smoothOfTag(int tag) {
+TSmoothInterval supplyDemandSmoothOfTag(int tag) {
     if (tag == 1) return TSmoothInterval::siTenDaily;
     if (tag == 2) return TSmoothInterval::siMonthly;
     return TSmoothInterval::siDaily;
 }
 
-const TDietField& onFarmDemand(TStockData& data) {
+const TDietField& supplyDemandDiet(TStockData& data) {
     return data.OnFarm().All().Demand();
 }
 
@@ -141,7 +141,7 @@ TFrameSupplyDemand2::TFrameSupplyDemand2()
     FDenom->OnSelChange = [this](TButtonSelect&) { Refresh(); };
     m_btnDenom.SetWidth(110);
 
-    FSmooth = smoothOfTag(VerdanePersist().GetAsInt(SmoothSetting));
+    FSmooth = supplyDemandSmoothOfTag(VerdanePersist().GetAsInt(SDSmoothSetting));
     TickMenuEntry(m_mnuSmooth, static_cast<int>(FSmooth));
     Tag1 = g_supplyDemandTag;
     FData->SetTag(Tag1);
@@ -246,10 +246,10 @@ void TFrameSupplyDemand2::itmUnitsClick(const PopupMenuEntry& Sender) {
 
 void TFrameSupplyDemand2::itmSmoothClick(const PopupMenuEntry& Sender) {
     TickMenuEntry(m_mnuSmooth, Sender.Tag);
-    FSmooth = smoothOfTag(Sender.Tag);
+    FSmooth = supplyDemandSmoothOfTag(Sender.Tag);
     // A settings file that cannot be written loses the choice, not the page.
     try {
-        VerdanePersist().SetAsInt(SmoothSetting, static_cast<std::int32_t>(FSmooth));
+        VerdanePersist().SetAsInt(SDSmoothSetting, static_cast<std::int32_t>(FSmooth));
     } catch (const Error& error) {
         NotifyHandler::Message(error.what());
     }
@@ -353,7 +353,7 @@ bool TFrameSupplyDemand2::FillRow(int row) {
     TStockPeriodSet* stock = FStockPeriods->GetMonthByCode(month.Code, month.SubCode);
     TModelPeriodSet* model = FModelPeriods->GetMonthByCode(month.Code, month.SubCode);
     if (!stock || !model) return false;
-    const TDietField& diet = onFarmDemand(stock->Data());
+    const TDietField& diet = supplyDemandDiet(stock->Data());
     FData->Fill(diet, model->Data().Feed(), false, DenomCode());
     m_boughtShare = diet.BoughtPct();
     return true;
@@ -363,7 +363,7 @@ bool TFrameSupplyDemand2::FillDisplay(bool totals) {
     FData->Clear();
     m_boughtShare = 0.0f;
     if (!FStockPeriods || !FModelPeriods || !FCal) return false;
-    const TDietField& diet = onFarmDemand(FStockPeriods->Display().Data());
+    const TDietField& diet = supplyDemandDiet(FStockPeriods->Display().Data());
     FData->Fill(diet, FModelPeriods->Display().Data().Feed(), totals, DenomCode());
     m_boughtShare = diet.BoughtPct();
     return true;
@@ -386,7 +386,7 @@ void TFrameSupplyDemand2::buildLines() {
     TSDData& data = *FData;
     for (int i = 0; i < FStockPeriods->Count(); ++i) {
         TStockPeriod& period = *FStockPeriods->GetPeriod(i);
-        const TDietField& diet = onFarmDemand(period.Data());
+        const TDietField& diet = supplyDemandDiet(period.Data());
         // The days of one model period give the same figures: the record is filled once for
         // them.
         const TModelPeriod* filledFor = nullptr;

@@ -46,7 +46,7 @@ namespace verdane::test {
 namespace {
 
 constexpr int SDTableGroupIndex = 1;
-constexpr TColor Red = RGB(255, 0, 0);
+constexpr TColor SDRed = RGB(255, 0, 0);
 
 class SupplyDemand : public SetupFarmTest {
 protected:
@@ -128,8 +128,8 @@ TEST_F(SupplyDemand, EveryMonthRowOfSystemTwoIsItsOwnSetsRecord) {
                       valueText(expected.Demand().Supp * diet.BoughtPct(), c.decimals));
             const bool isShort = values[9] < 0.0f;
             negativeMonths += isShort ? 1 : 0;
-            EXPECT_EQ(askSetupCell(table().Data(), 10, row)->TextColor == Red, isShort);
-            EXPECT_EQ(askSetupCell(table().Data(), 9, row)->TextColor == Red, false);
+            EXPECT_EQ(askSetupCell(table().Data(), 10, row)->TextColor == SDRed, isShort);
+            EXPECT_EQ(askSetupCell(table().Data(), 9, row)->TextColor == SDRed, false);
         }
         EXPECT_GT(negativeMonths, 0);
 
@@ -149,7 +149,7 @@ TEST_F(SupplyDemand, EveryMonthRowOfSystemTwoIsItsOwnSetsRecord) {
                           valueText(values[col - 1], totals ? 0 : c.decimals));
             }
             EXPECT_EQ(setupCellText(table().Total(), 11, row), "");
-            EXPECT_EQ(askSetupCell(table().Total(), 10, row)->TextColor == Red, values[9] < 0.0f);
+            EXPECT_EQ(askSetupCell(table().Total(), 10, row)->TextColor == SDRed, values[9] < 0.0f);
         }
     }
 }
@@ -250,9 +250,9 @@ TEST_F(SupplyDemand, AShortRangeShowsItsDifferenceRedInTheRowAndBothTotals) {
     display().SetCount(1);
     m_view.Refresh();
     ASSERT_EQ(m_view.RowCount(), 1);
-    EXPECT_EQ(askSetupCell(table().Data(), 10, 0)->TextColor, Red);
-    EXPECT_EQ(askSetupCell(table().Total(), 10, 0)->TextColor, Red);
-    EXPECT_EQ(askSetupCell(table().Total(), 10, 1)->TextColor, Red);
+    EXPECT_EQ(askSetupCell(table().Data(), 10, 0)->TextColor, SDRed);
+    EXPECT_EQ(askSetupCell(table().Total(), 10, 0)->TextColor, SDRed);
+    EXPECT_EQ(askSetupCell(table().Total(), 10, 1)->TextColor, SDRed);
     EXPECT_EQ(setupCellText(table().Data(), 10, 0).front(), '-');
 }
 
@@ -514,7 +514,7 @@ TEST_F(SupplyDemand, PageMenusOfAFarmAPlanAndABlockOpenIt) {
 }
 
 // A Data Dump section of no lines, for the screens a build may not have yet.
-class EmptyDumpFrame : public TDataDumpFrame {
+class SupplyDemandEmptyDumpFrame : public TDataDumpFrame {
 public:
     void SetTenDaily(bool) override {}
     void SetSelObject(TStoreObject*) override {}
@@ -529,7 +529,7 @@ TEST_F(SupplyDemand, TheDataDumpsBlockIsThePagesCommaText) {
          {"TFrameProfitability", "TFrameDairySumm", "TFrameNetGrowth1", "TFrameMilkReport"})
         if (!FindDataDumpFrame(name))
             standIns.push_back(std::make_unique<DataDumpFrameScope>(
-                name, [] { return std::make_unique<EmptyDumpFrame>(); }));
+                name, [] { return std::make_unique<SupplyDemandEmptyDumpFrame>(); }));
     ASSERT_TRUE(FindDataDumpFrame("TFrameSupplyDemand2"));
     TDataDump dump;
     dump.FillCSV(plan());
