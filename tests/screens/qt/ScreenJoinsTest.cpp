@@ -48,6 +48,10 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameWedgeDay1",
     "TFrameWedgeDay2",
     "TFrameWedgeDay3",
+    // The printable feed wedge report's two day pages.
+    "TFrameWedgeDayReport",
+    "TFrameWedgeDayReport1",
+    "TFrameWedgeDayReport2",
     "TFrameEventProperties",
     "TFrameTransactionProperties",
     "TFrameAcquire",

@@ -1,6 +1,7 @@
 #include "screens/22-farm/feeds/qt/FrameAllowancePlotWidget.h"
 
 #include "controls/ControlAlignLayout.h"
+#include "controls/PanelWidget.h"
 #include "controls/PlotPanel.h"
 #include "controls/SmallPanelWidgets.h"
 #include "controls/model/PanelFrame.h"
