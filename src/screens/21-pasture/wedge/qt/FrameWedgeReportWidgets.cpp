@@ -89,6 +89,11 @@ bool FrameWedgeReportWidget::eventFilter(QObject* watched, QEvent* event) {
     return FrameReportWidget::eventFilter(watched, event);
 }
 
+void FrameWedgeReportWidget::headerChanged() {
+    FrameReportWidget::headerChanged();
+    HeaderPanel().SetVisible(false);
+}
+
 // ---- Diagnostics ----
 
 FrameWedgeDiagnosticWidget::FrameWedgeDiagnosticWidget(HeldView view, QWidget* parent)

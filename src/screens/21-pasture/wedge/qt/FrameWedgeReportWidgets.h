@@ -31,6 +31,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The header stays hidden.
+    void headerChanged() override;
 
 private:
     PanelWidget* m_days = nullptr;

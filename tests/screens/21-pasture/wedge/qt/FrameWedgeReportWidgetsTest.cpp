@@ -126,6 +126,10 @@ TEST_F(WedgePrintWidgets, TheTwoDaysShareThePanelAndPrintToPdf) {
     widget->resize(800, 800);
     widget->show();
     QApplication::processEvents();
+    EXPECT_FALSE(wedge->pnlHeader().isVisible());
+    EXPECT_FALSE(wedge->pnlToolBar1().isVisible());
+    EXPECT_TRUE(wedge->Day1Widget().isVisible());
+    EXPECT_TRUE(wedge->Day2Widget().isVisible());
     const QRect upper = wedge->Day1Widget().geometry();
     const QRect lower = wedge->Day2Widget().geometry();
     const int height = wedge->DaysPanel().height();
