@@ -4,6 +4,7 @@
 
 #include "../../../platform/ScratchFolder.h"
 #include "../WedgeFixture.h"
+#include "Common/VerdanePersist.h"
 #include "grid/PrintQueue.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
@@ -184,10 +186,25 @@ TEST_F(WedgeReport, PrintingQueuesBothChartsOnOneItem) {
     PictureFactoryRegistration pictures{[] { return std::make_unique<WedgeStubBlock>(); }};
     TFrameWedgeReport report;
     report.SetSelObject(&fixture.home());
+    // The height of each chart's row while it is printed.
+    std::vector<int> printedRows;
+    for (TFrameWedgeDayReport* day :
+         std::initializer_list<TFrameWedgeDayReport*>{&report.WedgeDay1(), &report.WedgeDay2()}) {
+        RAdudIvaruvBand& data = day->FairReport().GetGroups(0).Data();
+        data.OnDrawCell = [day, &data, &printedRows](RAdudIvaruv&, TReportCellDraw& cell) {
+            if (!cell.Preview) printedRows.push_back(data.RowHeight());
+            day->DrawPlotCell(cell);
+        };
+    }
     printing::PrintQueue().Ready = true;
     report.AddToPrintQueue(true);
     printing::TPrintItemList& items = printing::PrintQueue().Items();
     ASSERT_EQ(items.Count(), 1);
+    // Each chart's row was printed at one and a half times the plot row's height.
+    const int printedRow =
+        static_cast<int>(std::lround(VerdanePersist().ScreenRowHeight() * 15.0 * 1.5));
+    ASSERT_EQ(printedRows.size(), 2u);
+    for (const int height : printedRows) EXPECT_EQ(height, printedRow);
     printing::TPrintItem& item = *items.Last();
     EXPECT_TRUE(item.IsPlot);
     ASSERT_EQ(item.Count(), 2);
