@@ -55,6 +55,10 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameWedgePaddockInspector",
     "TFrameWedgeMobInspector",
     "TFrameWedgeStockInspector",
+    // The printable feed wedge report's two day pages.
+    "TFrameWedgeDayReport",
+    "TFrameWedgeDayReport1",
+    "TFrameWedgeDayReport2",
     "TFrameEventProperties",
     "TFrameTransactionProperties",
     "TFrameAcquire",
