@@ -5,6 +5,7 @@
 #include "platform/qt/Fonts.h"
 #include "screens/18-herd/FrameBCSReport.h"
 #include "screens/18-herd/FrameCounts.h"
+#include "shell/qt/FrameDisplayWidget.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include <QApplication>
