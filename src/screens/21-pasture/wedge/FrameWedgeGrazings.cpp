@@ -551,6 +551,8 @@ TFrameWedgeGrazing::TFrameWedgeGrazing()
       FFrameDay(std::make_unique<TFrameWedgeGrazingDay>()) {
     Editable = true;
     HideTabs = true;
+    // The panes carry the headers; this view's own is hidden.
+    SetIsFloating(true);
     FFrameMob->SetOwner(this);
     FFrameMob->Hosted = true;
     FFrameDay->Hosted = true;

@@ -87,6 +87,11 @@ TFrameWedgeMob& FrameWedgeMobWidget::Page() const {
     return static_cast<TFrameWedgeMob&>(View());
 }
 
+void FrameWedgeMobWidget::resizeEvent(QResizeEvent* event) {
+    FrameDisplayWidget::resizeEvent(event);
+    showModel();
+}
+
 void FrameWedgeMobWidget::showModel() {
     const int total = std::max(Splitter2->height(), Page().BottomHeight());
     Splitter2->setSizes({total - Page().BottomHeight(), Page().BottomHeight()});

@@ -44,6 +44,10 @@ public:
     QWidget* pnlBottomRight;
     FrameDisplayWidget* FrameIntake;
     FrameDisplayWidget* FrameCover;
+
+protected:
+    // pnlBottomRight keeps its height; pnlTopRight takes the rest.
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 }  // namespace verdane

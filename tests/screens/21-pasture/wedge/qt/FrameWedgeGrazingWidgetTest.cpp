@@ -88,6 +88,7 @@ TEST_F(WedgeGrazingWidgets, MobsPageShowsNewMobAndTheIntakeAboveTheCover) {
     EXPECT_TRUE(detail->FrameIntake->isVisible());
     EXPECT_TRUE(detail->FrameCover->isVisible());
     EXPECT_LT(detail->pnlTopRight->y(), detail->pnlBottomRight->y());
+    EXPECT_EQ(detail->pnlBottomRight->height(), TFrameWedgeMob::DefaultBottomHeight);
     TFrameDairyIntake1& intake = detail->Page().FrameIntake();
     bool anyCaption = false;
     for (int group = 0; group < intake.FairReport().GroupCount(); ++group) {
