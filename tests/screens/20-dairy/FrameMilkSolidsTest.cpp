@@ -123,13 +123,9 @@ TEST_F(MilkSolidsPages, TheTableShowsThePlansSolidsPerMaximumMilker) {
     EXPECT_EQ(dataCell(page, 0, 3, SolidsTableGroup)->Text(),
               months().GetMonth(1)->AsExcelString());
     EXPECT_EQ(dataCell(page, 0, 4, SolidsTableGroup)->Text(), "");
-    const TStockPeriodSet& third = *stock.GetMonthByCode(months().GetMonth(1)->Code(), 2);
+    TStockPeriodSet& third = *stock.GetMonthByCode(months().GetMonth(1)->Code(), 2);
     EXPECT_EQ(dataCell(page, 1, 4, SolidsTableGroup)->Text(),
-              milkSolidsText(const_cast<TStockPeriodSet&>(third)
-                                 .Data()
-                                 .OnFarm()
-                                 .GrossMilkSolids()
-                                 .DailyPerMaxMilker()));
+              milkSolidsText(third.Data().OnFarm().GrossMilkSolids().DailyPerMaxMilker()));
 }
 
 TEST_F(MilkSolidsPages, SolidsWithoutMilkersShowBlank) {
@@ -147,6 +143,13 @@ TEST_F(MilkSolidsPages, SolidsWithoutMilkersShowBlank) {
     TFrameMilkSolids page;
     page.SetSelObject(&plan());
     EXPECT_EQ(dataCell(page, 1, dryRow, SolidsTableGroup)->Text(), "");
+    // The page read the solids set above, not results made afresh.
+    EXPECT_EQ(stock.GetMonthByCode(months().GetMonth(dryRow)->Code(), 0)
+                  ->Data()
+                  .OnFarm()
+                  .GrossMilkSolids()
+                  .Total(),
+              50);
 }
 
 TEST_F(MilkSolidsPages, ThePlotDrawsOneFlatStepPerStockPeriodClippedToThePlotArea) {
