@@ -59,7 +59,9 @@ TEST_F(ColostrumReportPage, TheHeaderSplitsEachProductThreeWays) {
         SCOPED_TRACE(col);
         const bool isFirst = (col - 1) % 3 == 0;
         EXPECT_EQ(headerCell(page, col, 0)->Text(), isFirst ? groups[(col - 1) / 3] : "");
-        if (isFirst) EXPECT_EQ(headerCell(page, col, 0)->ColSpan, 3);
+        if (isFirst) {
+            EXPECT_EQ(headerCell(page, col, 0)->ColSpan, 3);
+        }
         EXPECT_EQ(headerCell(page, col, 1)->Text(), parts[(col - 1) % 3]);
     }
     EXPECT_TRUE(headerCell(page, 9, 1)->Frame.Right.Visible);
@@ -137,7 +139,9 @@ TEST_F(ColostrumReportPage, TheTenDayViewTriplesTheRowsUnderOneCaption) {
         const int third = row % 3 + 1;
         BandCell caption = dataCell(page, 0, row);
         EXPECT_EQ(caption->Text(), third == 1 ? month.AsExcelString() : "");
-        if (third == 1) EXPECT_EQ(caption->RowSpan, 3);
+        if (third == 1) {
+            EXPECT_EQ(caption->RowSpan, 3);
+        }
         EXPECT_TRUE(caption->Frame.Right.Visible);
         BandCell fed = dataCell(page, 5, row);
         EXPECT_EQ(fed->Frame.Top.Visible, third == 1);

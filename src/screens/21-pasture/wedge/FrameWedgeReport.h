@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/canvas/Canvas.h"
 #include "shell/FrameReport.h"
 
 #include <functional>
