@@ -1,6 +1,7 @@
 #include "screens/21-pasture/growth/FrameNetGrowth2.h"
 
 #include "Common/Calendar.h"
+#include "Common/VerdanePalette.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
 #include "model/SimpleField1.h"

@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/TypeCode.h"
+#include "Common/VerdanePalette.h"
 #include "farm/Farm.h"
 #include "farm/PastoralBlock.h"
 #include "farm/Plan.h"
