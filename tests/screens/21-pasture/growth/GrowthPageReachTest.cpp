@@ -38,6 +38,7 @@ TEST_F(GrowthPageReach, TheMenuItemsOpenTheGrowthReports) {
         {PageMenuKind::Farm, "PGR Diagnostic", &m_farm, "TFrameNetGrowth2", true},
         {PageMenuKind::Farm, "PGR Targets", &m_farm, "TFramePGRTargets", true},
         {PageMenuKind::Farm, "Model Days", &m_farm, "TFrameModelDays", true},
+        {PageMenuKind::Farm, "Compare Growth", &m_farm, "TFramePastureHistory", false},
         {PageMenuKind::Farm, "Growth Rates - diagnostic", &m_farm, "TFrameGrowthRates", true},
     };
     const TDisplayFrameController controller;
