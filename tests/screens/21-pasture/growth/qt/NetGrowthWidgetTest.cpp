@@ -1,7 +1,10 @@
 #include "../GrowthScreenTestSupport.h"
+#include "controls/PanelButtonWidget.h"
+#include "controls/model/PanelButton.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/qt/Fonts.h"
 #include "screens/21-pasture/growth/FrameNetGrowth1.h"
+#include "screens/21-pasture/growth/qt/GrowthReportWidgets.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include <QApplication>
@@ -46,6 +49,17 @@ TEST_F(NetGrowthWidget, ThePotentialPlotPaintsItsBarsAndLegend) {
             call.text == "Nitrogen Boost")
             isBoostNamed = true;
     EXPECT_TRUE(isBoostNamed);
+
+    // The four radio buttons choose the groups and follow the view.
+    auto& growthWidget = dynamic_cast<FrameNetGrowth1Widget&>(*widget);
+    EXPECT_EQ(growthWidget.btnDenom().Button().Caption(), "(/Graze Ha)");
+    EXPECT_TRUE(growthWidget.SubButton(0).Button().Down());
+    growthWidget.SubButton(1).Button().Click();
+    EXPECT_EQ(view.FairReport().SelGroup(), 1);
+    EXPECT_TRUE(growthWidget.SubButton(1).Button().Down());
+    EXPECT_FALSE(growthWidget.SubButton(0).Button().Down());
+    growthWidget.SubButton(0).Button().Click();
+    EXPECT_EQ(view.FairReport().SelGroup(), 0);
 }
 
 }  // namespace
