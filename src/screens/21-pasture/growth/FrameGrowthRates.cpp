@@ -99,6 +99,7 @@ TFrameGrowthRates::~TFrameGrowthRates() {
 void TFrameGrowthRates::Refresh() {
     TFramePlotReport::Refresh();
     EnableOutputs(true, true);
+    Title().SetIncludeObject(!Miniature());
     FPlan = nullptr;
     FCal = nullptr;
     TUndoObject* selected = SelObject();

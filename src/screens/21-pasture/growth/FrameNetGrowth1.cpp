@@ -211,6 +211,7 @@ void TFrameNetGrowth1::RefreshColor() {
 void TFrameNetGrowth1::Refresh() {
     TFramePlotReport::Refresh();
     EnableOutputs(true, true);
+    Title().SetIncludeObject(!Miniature());
     RAdudIvaruv& grid = FairReport();
     grid.FootNote().SetRowCount(0);
     if (Miniature()) grid.SetSelGroup(0);

@@ -108,6 +108,7 @@ TFramePGRTargets::~TFramePGRTargets() {
 void TFramePGRTargets::Refresh() {
     TFramePlotReport::Refresh();
     EnableOutputs(true, true);
+    Title().SetIncludeObject(!Miniature());
     FModelPeriods = nullptr;
     FCal = nullptr;
     TUndoObject* selected = SelObject();

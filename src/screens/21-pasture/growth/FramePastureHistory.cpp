@@ -68,6 +68,7 @@ double TFramePastureHistory::CurveTotal(TPastureSite& site) {
 
 TFramePastureHistory::TFramePastureHistory() {
     UnitAware = true;
+    Title().SetCompare(true);
     RAdudIvaruv& grid = FairReport();
     grid.SetPaging(TReportPaging::rpNone);
     grid.SetGroupCount(2);

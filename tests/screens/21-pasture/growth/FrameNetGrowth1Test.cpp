@@ -3,12 +3,14 @@
 #include "Common/Calendar.h"
 #include "Common/ProgramSwitches.h"
 #include "GrowthScreenTestSupport.h"
+#include "console/DataDump.h"
 #include "console/DataDumpFrame.h"
 #include "farm/AggregatePlan.h"
 #include "farm/OpenFarms.h"
 #include "model/SimpleField1.h"
 #include "pasture/ModelData.h"
 #include "pasture/ModelPeriodListSet.h"
+#include "platform/rtl/Error.h"
 #include "shell/FrameTitle.h"
 
 #include <cmath>
@@ -188,6 +190,21 @@ TEST_F(NetGrowthOnSystem2, TheDataDumpReadsTheTableWithoutAWindow) {
             std::erase(text, ',');
             EXPECT_EQ(fields[static_cast<std::size_t>(col)], text);
         }
+    }
+}
+
+TEST_F(NetGrowthOnSystem2, TheDataDumpHasItsNetGrowthSection) {
+    TDataDump section;
+    section.FillFromFrame("TFrameNetGrowth1", &plan(), "Net Growth", 0);
+    ASSERT_GT(section.CSV().size(), 3u);
+    EXPECT_EQ(section.CSV()[0], "*** NET GROWTH ***");
+    EXPECT_NE(section.CSV()[1].find("Potential"), std::string::npos);
+    // The whole dump no longer stops at the net growth table.
+    try {
+        TDataDump dump;
+        dump.FillCSV(plan());
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()).find("Net Growth"), std::string::npos) << e.what();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "model/SimpleField1.h"
 #include "pasture/ModelData.h"
 #include "pasture/ModelPeriodListSet.h"
+#include "shell/FrameTitle.h"
 
 #include <string>
 
@@ -36,6 +37,7 @@ protected:
 TEST_F(CompareGrowthOnSystem2, AFarmWithoutCurvesShowsOnlyThisFile) {
     TFramePastureHistory view;
     view.SetSelObject(&m_farm);
+    EXPECT_TRUE(view.Title().Compare());
     EXPECT_EQ(view.MaxCol(), 1);
     RAdudIvaruvBand& data = band(view, 1, TBandType::btData);
     EXPECT_EQ(data.ColCount(), 2);
