@@ -61,6 +61,11 @@ float TFrameNetGrowth2::ColumnValue(int col, const TGrowthData& growth, int deno
 
 TFrameNetGrowth2::TFrameNetGrowth2() : FDenom(g_pgrDiagnosticDenom) {
     UnitAware = true;
+    for (int denom = 0; denom < DenomCount; ++denom) {
+        PopupMenuEntry& entry = m_mnuDenom.Add(PgrDiagnosticItems[denom]);
+        entry.Tag = denom;
+        entry.OnClick = [this, denom](const PopupMenuEntry&) { itmDenomClick(denom); };
+    }
     HideTabs = true;
     RAdudIvaruv& grid = FairReport();
     grid.SetPaging(TReportPaging::rpNone);
@@ -95,6 +100,11 @@ TFrameNetGrowth2::~TFrameNetGrowth2() {
     g_pgrDiagnosticDenom = FDenom;
 }
 
+void TFrameNetGrowth2::btnDenomClick() {
+    for (int i = 0; i < m_mnuDenom.Count(); ++i)
+        m_mnuDenom.Item(i).Checked = m_mnuDenom.Item(i).Tag == FDenom;
+}
+
 void TFrameNetGrowth2::itmDenomClick(int denom) {
     if (denom < 0 || denom >= DenomCount) return;
     FDenom = denom;
@@ -108,6 +118,7 @@ void TFrameNetGrowth2::Refresh() {
     grid.FootNote().SetRowCount(0);
     // "Default" keeps the caption the button had.
     if (FDenom >= 0 && FDenom < 4) m_denomCaption = PgrDiagnosticButtons[FDenom];
+    if (OnDenomShown) OnDenomShown();
     const TGrowthReportSource source = TGrowthReportSource::Of(SelObject());
     Title().SetCombined(source.IsAllFarms);
     FModelPeriods = source.Periods;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "controls/model/PopupMenuModel.h"
 #include "shell/FramePlotReport.h"
 
+#include <functional>
 #include <string>
 
 namespace verdane {
@@ -38,9 +40,13 @@ public:
     // Value column 1 to 6 of growth data on a basis: daily or the period's.
     static float ColumnValue(int col, const TGrowthData& growth, int denom, bool isDaily);
 
-    // The drop-down button: its caption, and the item checked when it opens.
+    // The drop-down button: its caption, its menu of the five bases, and the item of the
+    // current basis checked when it opens.
     const std::string& DenomButtonCaption() const { return m_denomCaption; }
-    void btnDenomClick() {}
+    PopupMenuModel& mnuDenom() { return m_mnuDenom; }
+    void btnDenomClick();
+    // After each refresh (the button's caption).
+    std::function<void()> OnDenomShown;
     // A menu item chosen: its basis, then a refresh.
     void itmDenomClick(int denom);
 
@@ -59,6 +65,7 @@ private:
     int FMaxCol = 6;
     int FDenom = 0;
     std::string m_denomCaption = "Denom";
+    PopupMenuModel m_mnuDenom;
     bool m_isAligned = false;
 };
 

@@ -73,6 +73,20 @@ TEST_F(PgrDiagnosticOnSystem2, TheTableHasItsHeadingsAndOneRowPerMonth) {
     EXPECT_EQ(growthCellText(pgrBand(view, TBandType::btTotal), 0, 0), "Total");
 }
 
+TEST_F(PgrDiagnosticOnSystem2, TheMenuChoosesTheBasisAndOpensOnItsItem) {
+    TFrameNetGrowth2 view;
+    view.SetSelObject(&m_farm);
+    PopupMenuModel& menu = view.mnuDenom();
+    ASSERT_EQ(menu.Count(), TFrameNetGrowth2::DenomCount);
+    EXPECT_EQ(menu.Item(2).Caption, "Per Grazing Ha (unw)");
+    menu.Click(2);
+    EXPECT_EQ(view.Denom(), 2);
+    EXPECT_EQ(view.DenomButtonCaption(), "/ha (unw.)");
+    view.btnDenomClick();
+    for (int i = 0; i < menu.Count(); ++i) EXPECT_EQ(menu.Item(i).Checked, i == 2);
+    menu.Click(0);
+}
+
 TEST_F(PgrDiagnosticOnSystem2, TheBasisIsUsedAgainByTheNextScreen) {
     {
         TFrameNetGrowth2 view;

@@ -6,6 +6,7 @@
 #include "controls/model/PanelButton.h"
 #include "controls/model/PanelFrame.h"
 #include "screens/21-pasture/growth/FrameNetGrowth1.h"
+#include "screens/21-pasture/growth/FrameNetGrowth2.h"
 #include "screens/21-pasture/growth/FramePastureHistory.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 #include "shell/qt/ToolFrames.h"
@@ -16,6 +17,8 @@ namespace {
 
 [[maybe_unused]] const TFrameDisplayClass& frameNetGrowth1Widget =
     RegisterFrameWidget<FrameNetGrowth1Widget>(TFrameNetGrowth1::Class());
+[[maybe_unused]] const TFrameDisplayClass& frameNetGrowth2Widget =
+    RegisterFrameWidget<FrameNetGrowth2Widget>(TFrameNetGrowth2::Class());
 [[maybe_unused]] const TFrameDisplayClass& framePastureHistoryWidget =
     RegisterFrameWidget<FramePastureHistoryWidget>(TFramePastureHistory::Class());
 
@@ -75,6 +78,27 @@ void FrameNetGrowth1Widget::subButtonsChanged() {
         m_groups[static_cast<std::size_t>(g)]->Button().SetDown(g == NetGrowth().PressedButton());
     m_isSyncingGroups = false;
     arrangeBars();
+}
+
+FrameNetGrowth2Widget::FrameNetGrowth2Widget(HeldView view, QWidget* parent)
+    : FrameReportWidget(std::move(view), parent) {
+    TFrameNetGrowth2& diagnostic = Diagnostic();
+    PanelFrameWidget& frame = *MakeToolFrame(pnlToolBar1(), 110);
+    m_denom = AddToolButton(frame, ToolButtonLook(diagnostic.DenomButtonCaption(), 4, 100));
+    m_denom->Button().SetArrow(true);
+    m_denom->Button().SetPopupMenu(&diagnostic.mnuDenom());
+    m_denom->Button().OnClick = [this](TPanelButton&) { Diagnostic().btnDenomClick(); };
+    diagnostic.OnDenomShown = [this] {
+        m_denom->Button().SetCaption(Diagnostic().DenomButtonCaption());
+    };
+}
+
+FrameNetGrowth2Widget::~FrameNetGrowth2Widget() {
+    Diagnostic().OnDenomShown = nullptr;
+}
+
+TFrameNetGrowth2& FrameNetGrowth2Widget::Diagnostic() const {
+    return static_cast<TFrameNetGrowth2&>(View());
 }
 
 FramePastureHistoryWidget::FramePastureHistoryWidget(HeldView view, QWidget* parent)

@@ -9,6 +9,7 @@ namespace verdane {
 class PanelButtonWidget;
 class PanelFrameWidget;
 class TFrameNetGrowth1;
+class TFrameNetGrowth2;
 class TFramePastureHistory;
 
 // The net growth screen's widget: the "(/Graze Ha)" caption button after the Print button and
@@ -34,6 +35,21 @@ private:
     PanelButtonWidget* m_denom = nullptr;
     std::array<PanelButtonWidget*, 4> m_groups{};
     bool m_isSyncingGroups = false;
+};
+
+// The PGR diagnostic's widget: after the Print button the drop-down button of the area basis,
+// captioned as the view says.
+class FrameNetGrowth2Widget : public FrameReportWidget {
+public:
+    // The view must be a TFrameNetGrowth2.
+    explicit FrameNetGrowth2Widget(HeldView view, QWidget* parent = nullptr);
+    ~FrameNetGrowth2Widget() override;
+
+    TFrameNetGrowth2& Diagnostic() const;
+    PanelButtonWidget& btnDenom() const { return *m_denom; }
+
+private:
+    PanelButtonWidget* m_denom = nullptr;
 };
 
 // The compare-growth screen's widget: "Add..." after the Print button opens the growth library.

@@ -4,6 +4,7 @@
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/qt/Fonts.h"
 #include "screens/21-pasture/growth/FrameNetGrowth1.h"
+#include "screens/21-pasture/growth/FrameNetGrowth2.h"
 #include "screens/21-pasture/growth/qt/GrowthReportWidgets.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
@@ -60,6 +61,18 @@ TEST_F(NetGrowthWidget, ThePotentialPlotPaintsItsBarsAndLegend) {
     EXPECT_FALSE(growthWidget.SubButton(0).Button().Down());
     growthWidget.SubButton(0).Button().Click();
     EXPECT_EQ(view.FairReport().SelGroup(), 0);
+}
+
+TEST_F(NetGrowthWidget, TheBasisButtonTakesTheCaptionOfTheChosenBasis) {
+    auto model = std::make_unique<TFrameNetGrowth2>();
+    TFrameNetGrowth2& view = *model;
+    std::unique_ptr<FrameDisplayWidget> widget(MakeFrameWidget(std::move(model)));
+    view.SetSelObject(&m_farm);
+    auto& diagnostic = dynamic_cast<FrameNetGrowth2Widget&>(*widget);
+    EXPECT_EQ(diagnostic.btnDenom().Button().Caption(), "Total");
+    view.itmDenomClick(1);
+    EXPECT_EQ(diagnostic.btnDenom().Button().Caption(), "/Graze ha");
+    view.itmDenomClick(0);
 }
 
 }  // namespace
