@@ -2,6 +2,7 @@
 
 #include "../../../farm/FarmTestSupport.h"
 #include "../WedgeFixture.h"
+#include "Common/VerdanePalette.h"
 #include "console/UGenerator.h"
 #include "farm/FarmData.h"
 #include "grid/ReportCell.h"
