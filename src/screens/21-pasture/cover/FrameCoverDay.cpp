@@ -86,10 +86,10 @@ TFrameCoverDay::TFrameCoverDay() : FPaddocks(std::make_unique<TSortableCoverLogL
     m_mnuCovers.Add("Clear...").OnClick = [this](const PopupMenuEntry&) { itmClearClick(); };
     PopupMenuEntry& csv = m_mnuCovers.Add("Import (CSV File) ...");
     csv.Enabled = false;
-    csv.Hint = MissingFormHint("CSV cover import");
+    csv.Hint = MissingFormHint("the CSV cover import dialog (TfrmCoverCSV)");
     PopupMenuEntry& cdax = m_mnuCovers.Add("Import (C-Dax Pasture Meter) ...");
     cdax.Enabled = false;
-    cdax.Hint = MissingFormHint("C-Dax pasture meter import");
+    cdax.Hint = MissingFormHint("the C-Dax import dialog (TfrmCoverCDax)");
     m_mnuCovers.Add("-");
     m_mnuCovers.Add("Show Mass").OnClick = [this](const PopupMenuEntry&) { SetShowHeight(false); };
     m_mnuCovers.Add("Show Height").OnClick = [this](const PopupMenuEntry&) { SetShowHeight(true); };
@@ -97,6 +97,9 @@ TFrameCoverDay::TFrameCoverDay() : FPaddocks(std::make_unique<TSortableCoverLogL
     m_mnuCovers.Add("Conversion...").OnClick = [this](const PopupMenuEntry&) {
         itmConversionClick();
     };
+    PopupMenuEntry& recording = PrintMenu().Add("Print Recording List...");
+    recording.Enabled = false;
+    recording.Hint = MissingFormHint("the recording list (TRecordingList)");
     m_mnuUnits.Add("Mass (kg DM/ha)").OnClick = [this](const PopupMenuEntry&) {
         SetShowHeight(false);
     };

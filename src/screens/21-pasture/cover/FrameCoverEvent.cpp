@@ -74,6 +74,7 @@ int TFrameCoverEvent::BlockHeight(bool farmLevel, int tableHeight, int clientHei
 
 void TFrameCoverEvent::Refresh() {
     TFrameDisplay::Refresh();
+    m_backColor = Palette().Properties.Face();
     TCoverPoint* point = Point();
     TPlan* plan = Plan();
     RAdudIvaruvGroup& group = m_table->GetGroups(0);

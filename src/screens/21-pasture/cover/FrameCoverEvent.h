@@ -53,6 +53,8 @@ public:
     std::int32_t DateMax() const { return m_dateMax; }
     TColor DateTextColor() const { return m_dateTextColor; }
     bool TableVisible() const { return m_isTableVisible; }
+    // The palette's properties face.
+    TColor BackColor() const { return m_backColor; }
     RAdudIvaruv& FairReport1() const { return *m_table; }
     // The centred block's height: min(E + 123, client - 10) + 40, E the table's bands + 10 at
     // farm level, -10 otherwise.
@@ -92,6 +94,7 @@ private:
     std::int32_t m_dateMax = 0;
     TColor m_dateTextColor = clBlack;
     bool m_isTableVisible = false;
+    TColor m_backColor = clBtnFace;
 };
 
 }  // namespace verdane

@@ -87,6 +87,7 @@ void TFrameCoverEvents::Refresh() {
 
 void TFrameCoverEvents::RefreshColor() {
     TFrameDisplay::RefreshColor();
+    m_listColor = Palette().ListView.Face();
 }
 
 void TFrameCoverEvents::TidyUp() {

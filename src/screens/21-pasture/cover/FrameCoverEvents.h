@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/canvas/Color.h"
 #include "shell/FrameDisplay.h"
 
 #include <cstdint>
@@ -44,6 +45,8 @@ public:
     TFrameCoverEvent* SubFrame() const { return FSubFrame.get(); }
     const std::vector<TCoverEventItem>& Items() const { return FItems; }
     int SelectedIndex() const;
+    // Cream until the palette's list colour replaces it.
+    TColor ListColor() const { return m_listColor; }
     bool IsLocked() const;
     bool NewEnabled() const { return m_isNewEnabled; }
     bool DeleteEnabled() const { return m_isDeleteEnabled; }
@@ -82,6 +85,7 @@ private:
     bool m_isNewEnabled = false;
     bool m_isDeleteEnabled = false;
     int m_leftWidth = 160;
+    TColor m_listColor = RGB(255, 251, 240);
 };
 
 }  // namespace verdane

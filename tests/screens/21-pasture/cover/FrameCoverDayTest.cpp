@@ -193,6 +193,22 @@ TEST_F(CoverDay, NewAndDeletePaddock) {
     for (const std::string& name : order()) EXPECT_NE(name, gone);
 }
 
+// The imports and the recording list wait for their dialogs; the unit commands work.
+TEST_F(CoverDay, TheMenusGreyWhatIsMissing) {
+    const PopupMenuModel& covers = view.CoversMenu();
+    EXPECT_EQ(covers.Item(0).Caption, "Clear...");
+    for (int i : {1, 2}) {
+        EXPECT_FALSE(covers.Item(i).Enabled);
+        EXPECT_NE(covers.Item(i).Hint.find("is not available in this version."), std::string::npos);
+    }
+    view.UnitsMenu().Click(1);
+    EXPECT_TRUE(view.ShowHeight());
+    EXPECT_TRUE(view.UnitsMenu().Item(1).Checked);
+    view.UnitsMenu().Click(0);
+    EXPECT_FALSE(view.ShowHeight());
+    EXPECT_EQ(view.UnitsCaption(), "Mass");
+}
+
 TEST_F(CoverDay, TheCoverCalculatorHostsTheTable) {
     TfrmCoverCalc2 calculator;
     ASSERT_NE(calculator.CoverTable(), nullptr);

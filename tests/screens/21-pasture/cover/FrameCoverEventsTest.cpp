@@ -13,12 +13,15 @@
 #include "platform/clock/Clock.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatFloat.h"
+#include "screens/17-dialogs/FCoverCalc2.h"
+#include "screens/17-dialogs/LandDialogRunners.h"
 #include "screens/21-pasture/cover/FrameCoverEvent.h"
 #include "shell/FrameTitle.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -234,6 +237,35 @@ TEST_F(CoverEvents, ADateEditMovesTheSelection) {
     EXPECT_EQ(events.Selection()->Date(), day + 2);
     EXPECT_FALSE(log().GetAnyOn(day));
     EXPECT_FLOAT_EQ(log().GetMassOn(day + 2), 2000.0f);
+}
+
+// "Add by Paddock..." runs the calculator on the point with the plan's notification held, and
+// lets it go again also when the calculator fails.
+TEST_F(CoverEvents, AddByPaddockHoldsThePlansNotificationWhileTheCalculatorRuns) {
+    wedge.home().FarmCal()->Display()->SetStart1Code(201906);
+    events.Refresh();
+    TFrameCoverEvent& detail = *events.SubFrame();
+    struct Seen {
+        bool suspended = false;
+        bool farmLevel = false;
+        TCoverPoint* point = nullptr;
+    } seen;
+    bool fail = false;
+    TLandDialogRunners runners;
+    runners.CoverCalc2 = [&](TfrmCoverCalc2& calculator) {
+        seen = {wedge.plan().Suspended(), calculator.FarmLevel, calculator.Event()};
+        if (fail) throw std::runtime_error("calculator failed");
+    };
+    LandDialogRunnersScope scope(runners);
+    detail.btnCalculateClick();
+    EXPECT_TRUE(seen.suspended);
+    EXPECT_TRUE(seen.farmLevel);
+    EXPECT_EQ(seen.point, detail.Point());
+    EXPECT_FALSE(wedge.plan().Suspended());
+    EXPECT_EQ(UndoLog().GetItem(UndoLog().Count() - 1).Caption(), "Calculate Cover");
+    fail = true;
+    EXPECT_THROW(detail.btnCalculateClick(), std::runtime_error);
+    EXPECT_FALSE(wedge.plan().Suspended());
 }
 
 class CoverEventDetail : public CoverEvents {};
