@@ -82,6 +82,11 @@ TFrameCoverDay::TFrameCoverDay() : FPaddocks(std::make_unique<TSortableCoverLogL
     group.Data().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetData(cell); };
     group.Total().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetTotal(cell); };
     group.Data().OnAfterEdit = [this](RAdudIvaruv&, TReportCellEdit& cell) { DataAfterEdit(cell); };
+    group.Data().OnEnterCell = [this](RAdudIvaruv&, TReportCellID& cell) { SelectRow(cell.Row); };
+    grid.OnColumnHeaderClick = [this](RAdudIvaruv& sender, RAdudIvaruvBand& band, int col,
+                                      TShiftState) {
+        if (&band == &sender.GetGroups(0).ColHeader()) ColumnHeaderClick(col);
+    };
 
     m_mnuCovers.Add("Clear...").OnClick = [this](const PopupMenuEntry&) { itmClearClick(); };
     PopupMenuEntry& csv = m_mnuCovers.Add("Import (CSV File) ...");

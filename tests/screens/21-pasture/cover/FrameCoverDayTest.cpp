@@ -131,6 +131,20 @@ TEST_F(CoverDay, TheMassHeaderSortsAscendingThenDescending) {
     EXPECT_EQ(header(0, 1).SortMarker, 0);
 }
 
+TEST_F(CoverDay, TheGridsHeaderClickAndCellEntryReachTheView) {
+    measure(8);
+    RAdudIvaruv& grid = view.FairReport();
+    RAdudIvaruvGroup& group = grid.GetGroups(0);
+    grid.OnColumnHeaderClick(grid, group.ColHeader(), 4, TShiftState{});
+    EXPECT_EQ(view.Paddocks().SortByKey(), TCoverSort::csCover);
+    EXPECT_FALSE(view.Paddocks().Reverse);
+    TReportCellID entered(&grid);
+    entered.Row = 3;
+    group.Data().OnEnterCell(grid, entered);
+    EXPECT_EQ(view.SelectedRow(), 3);
+    EXPECT_TRUE(view.DeleteEnabled());
+}
+
 TEST_F(CoverDay, AWalkOrderEditKeepsTheRowInPlace) {
     const std::vector<std::string> before = order();
     type(2, 3, "99");
