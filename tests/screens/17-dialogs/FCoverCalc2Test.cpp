@@ -71,6 +71,8 @@ protected:
 
 TEST_F(CoverCalculatorTest, SortsThePaddocksAndWorksOutTheAreaWeightedMean) {
     ASSERT_NE(point, nullptr);
+    // Without a registered table the calculator shows its chart alone.
+    CoverDayTableScope noTable(nullptr);
     TfrmCoverCalc2 dialog;
     EXPECT_EQ(dialog.CoverTable(), nullptr);
     dialog.SetEvent(point);

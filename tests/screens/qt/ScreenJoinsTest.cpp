@@ -123,6 +123,12 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameBreedingValue",
     "TFrameGeneticBreedingValue",
     "TFrameDairyShare",
+    // The cover measurements list and its detail (the covers container's, the monitoring land
+    // page's), the cover calculator's table and the calibration dialog's screen.
+    "TFrameCoverEvents",
+    "TFrameCoverEvent",
+    "TFrameCoverDay",
+    "TFramePastureCalibration",
 };
 
 // Page views whose title is the selected object's name alone: no page name and no help page.
