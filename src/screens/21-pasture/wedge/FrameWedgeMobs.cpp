@@ -4,6 +4,7 @@
 #include "Common/PanelAlign.h"
 #include "Common/VerdanePersist.h"
 #include "farm/Plan.h"
+#include "grid/cFairReport.h"
 #include "herd/Mob.h"
 #include "land/FeedWedge.h"
 #include "screens/20-dairy/FrameDairyIntake.h"

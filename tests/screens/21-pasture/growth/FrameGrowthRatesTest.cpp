@@ -6,6 +6,7 @@
 #include "pasture/FarmDayList.h"
 #include "pasture/PastureModel.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "plot/PlotFrame.h"
 
 #include <set>
 

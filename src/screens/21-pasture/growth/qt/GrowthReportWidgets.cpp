@@ -2,6 +2,7 @@
 
 #include "Common/VerdanePalette.h"
 #include "controls/PanelButtonWidget.h"
+#include "controls/PanelWidget.h"
 #include "controls/SmallPanelWidgets.h"
 #include "controls/model/PanelButton.h"
 #include "controls/model/PanelFrame.h"

@@ -2,6 +2,7 @@
 
 #include "../../../../farm/FarmTestSupport.h"
 #include "../../WedgeFixture.h"
+#include "controls/PanelButtonWidget.h"
 #include "grid/cFairReport.h"
 #include "land/WedgeMob.h"
 #include "platform/canvas/RecordingCanvas.h"
