@@ -296,8 +296,10 @@ bool TFrameStatement::PlanShares(TPlan& Plan) {
 // ---- Comparisons ----
 
 TFarmData* TFrameStatement::CompareRoot() const {
-    auto* selected = SelObject() != nullptr ? dynamic_cast<TFarmData*>(StoreObject()) : nullptr;
-    return selected != nullptr ? selected : FarmData();
+    TUndoObject* selected = SelObject() != nullptr ? StoreObject() : nullptr;
+    for (TUndoObject* o = selected; o != nullptr; o = o->Parent())
+        if (auto* root = dynamic_cast<TFarmData*>(o)) return root;
+    return FarmData();
 }
 
 namespace {

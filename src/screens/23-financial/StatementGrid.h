@@ -145,8 +145,8 @@ public:
     // Row 0 the statements' first name lines, row 1 their second, over the caption columns.
     static void CompareHeaderCell(TReportCell& Cell, const TReportCompare& Data,
                                   TCompareHeader Kind, double Col0Width, int MaxCol);
-    // The root whose farms the comparisons across farms put side by side: the selected root, else
-    // the open farms' root.
+    // The root whose farms the comparisons across farms put side by side: the selected root or
+    // the root above the selected object, else the open farms' root.
     TFarmData* CompareRoot() const;
 
 protected:

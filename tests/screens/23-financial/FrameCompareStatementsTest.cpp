@@ -375,35 +375,67 @@ TEST_F(StatementComparisons, ThePagesAreReachedAsTheUserReachesThem) {
     }
 }
 
-// The grid's cells row by row as the dump writes them: texts joined by commas.
+// The fields of a comma line, the quotes of text fields removed.
+std::vector<std::string> dumpFields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::stringstream in(line);
+    for (std::string field; std::getline(in, field, ',');) {
+        if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+            field = field.substr(1, field.size() - 2);
+        fields.push_back(field);
+    }
+    if (!line.empty() && line.back() == ',') fields.emplace_back();
+    return fields;
+}
+
 std::vector<std::string> dumpLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) lines.push_back(line);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
     return lines;
 }
 
-TEST_F(StatementComparisons, TheTablesAreDumped) {
+TEST_F(StatementComparisons, TheTablesAreDumpedAsTheGridShowsThem) {
     const TDisplayFrameController controller;
     for (const char* page : {"profitability", "operating expenses"}) {
         SCOPED_TRACE(page);
         std::ostringstream dump;
         EXPECT_EQ(controller.DataDumpPage(&m_first, -1, "", page, false, false, dump),
                   TPageDumpResult::Written);
-        EXPECT_NE(dump.str().find(m_first.Plan()->Name()), std::string::npos) << dump.str();
+        EXPECT_NE(dump.str().find("\"" + m_first.Plan()->Name() + "\""), std::string::npos)
+            << dump.str();
     }
-    for (const char* page :
-         {"profit & loss ", "gross margin ", "profitability ", "operating expenses"}) {
-        SCOPED_TRACE(page);
+    for (const ComparisonCase& c : acrossFarmCases()) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TFrameStatement> screen = c.make();
+        screen->SetSelObject(&m_root);
+        const std::string page = std::string(c.name) == "profit and loss" ? "profit & loss "
+                                 : std::string(c.name) == "gross margin"  ? "gross margin "
+                                 : std::string(c.name) == "profitability" ? "profitability "
+                                                                          : "operating expenses";
         std::ostringstream dump;
-        EXPECT_EQ(controller.DataDumpPage(&m_root, -1, "", page, false, false, dump),
+        ASSERT_EQ(controller.DataDumpPage(&m_root, -1, "", page, true, false, dump),
                   TPageDumpResult::Written);
         const std::vector<std::string> lines = dumpLines(dump.str());
-        bool sawDifference = false;
-        for (const std::string& line : lines)
-            if (line.find("Difference") != std::string::npos) sawDifference = true;
-        EXPECT_TRUE(sawDifference) << dump.str();
+        RAdudIvaruvBand& cells = bandOf(*screen, TBandType::btData);
+        // A line covered by the double-height line above it writes no line.
+        std::size_t line = 0;
+        for (int r = 0; r < cells.RowCount(); ++r) {
+            if (r > 0 && askStatementCell(cells, c.captionCols, r - 1)->RowSpan > 1) continue;
+            ASSERT_LT(line, lines.size()) << dump.str();
+            const std::vector<std::string> fields = dumpFields(lines[line]);
+            ASSERT_EQ(static_cast<int>(fields.size()), cells.ColCount()) << lines[line];
+            for (int col = c.captionCols; col < cells.ColCount(); ++col) {
+                std::string text = statementCellText(cells, col, r);
+                std::erase(text, ',');
+                EXPECT_EQ(fields[static_cast<std::size_t>(col)], text) << lines[line];
+            }
+            ++line;
+        }
+        EXPECT_EQ(line, lines.size());
     }
 }
 
