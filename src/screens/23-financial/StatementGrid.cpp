@@ -13,6 +13,7 @@
 #include "farm/SpeciesGroupList.h"
 #include "finance/DairyShare.h"
 #include "finance/FinancialParameter.h"
+#include "finance/ReportCompare.h"
 #include "finance/ReportFarm.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
@@ -290,6 +291,220 @@ TPlan* TFrameStatement::StatementPlan(TStoreObject& Selected) {
 bool TFrameStatement::PlanShares(TPlan& Plan) {
     const TDairyShare* scheme = Plan.Sharing();
     return scheme != nullptr && scheme->Any();
+}
+
+// ---- Comparisons ----
+
+TFarmData* TFrameStatement::CompareRoot() const {
+    TUndoObject* selected = SelObject() != nullptr ? StoreObject() : nullptr;
+    for (TUndoObject* o = selected; o != nullptr; o = o->Parent())
+        if (auto* root = dynamic_cast<TFarmData*>(o)) return root;
+    return FarmData();
+}
+
+namespace {
+
+// Steps 4 and 5 of a comparison's refresh: rows empty everywhere go, two statements get a third
+// holding their difference.
+void finishStatementComparison(TReportCompare& Data, const std::function<TReportFarm&()>& Make) {
+    Data.RemoveEmptyRows();
+    if (Data.Count() == 2) {
+        TReportFarm& diff = Make();
+        Data.FillDifference(diff);
+    }
+}
+
+}  // namespace
+
+bool TFrameStatement::CompareFarms(TReportCompare& Data, TFarmData* Root,
+                                   const StatementMaker& Make, const StatementFill& Fill) {
+    Data.Clear();
+    if (Root == nullptr) return false;
+    Root->BuildCompareNames();
+    bool isShared = false;
+    farms::TFarmList& farms = Root->Farms();
+    for (int i = 0; i < farms.Count(); ++i) {
+        TFarm* farm = farms.GetFarm(i);
+        if (farm == nullptr || !farm->IncludeInReports()) continue;
+        TPlan* plan = farm->Plan();
+        if (plan == nullptr) continue;
+        Fill(Make(), *plan);
+        isShared = isShared || PlanShares(*plan);
+    }
+    finishStatementComparison(Data, Make);
+    return isShared;
+}
+
+bool TFrameStatement::ComparePlans(TReportCompare& Data, TFarm* Farm, const StatementMaker& Make,
+                                   const StatementFill& Fill) {
+    Data.Clear();
+    if (Farm == nullptr) return false;
+    if (TFarmData* root = FarmData()) root->BuildCompareNames();
+    bool isShared = false;
+    TPlanList& plans = Farm->Plans();
+    for (int i = 0; i < plans.Count(); ++i) {
+        TPlan* plan = plans.GetPlan(i);
+        if (plan == nullptr) continue;
+        TReportFarm& statement = Make();
+        Fill(statement, *plan);
+        statement.Name2 = plan->Name();
+        isShared = isShared || PlanShares(*plan);
+    }
+    finishStatementComparison(Data, Make);
+    return isShared;
+}
+
+TReportFarm* TFrameStatement::ColumnStatement(const TReportCompare& Data, int CaptionCols,
+                                              int Col) {
+    const int index = Col - CaptionCols;
+    if (index < 0 || index >= Data.Count()) return nullptr;
+    return &Data.GetReportFarm(index);
+}
+
+void TFrameStatement::CompareHeaderCell(TReportCell& Cell, const TReportCompare& Data,
+                                        TCompareHeader Kind, double Col0Width, int MaxCol) {
+    InitHeader1Cell(Cell, TReportFormat::rfParchment);
+    Cell.Color = clHeaderFill;
+    Cell.Frame.Hide();
+    Cell.Frame.SetColor(clBlack);
+    switch (Kind) {
+        case TCompareHeader::chWide:
+            if (Cell.Row == 0) {
+                Cell.Frame.Top.Show();
+                Cell.Frame.Bottom.Show();
+            }
+            if (Cell.Col == 0) Cell.Frame.Left.Show();
+            break;
+        case TCompareHeader::chNarrow:
+            if (Cell.Row == 0) Cell.Frame.Bottom.Show();
+            break;
+        case TCompareHeader::chFarm:
+            Cell.Frame.Left.Show();
+            Cell.Frame.Right.Show();
+            if (Cell.Row == 0) Cell.Frame.Top.Show();
+            break;
+    }
+    if (Cell.Col == MaxCol) {
+        if (Kind != TCompareHeader::chFarm) Cell.Frame.Right.Show();
+        Cell.Frame.Right.Shadow();
+    }
+    const int captionCols = CaptionColumns(Kind);
+    if (Cell.Row == 0) {
+        if (Cell.Col == 0) {
+            Cell.ColWidth = Col0Width;
+            Cell.ColSpan = captionCols;
+            if (Kind == TCompareHeader::chFarm) Cell.RowSpan = 2;
+        } else if (Cell.Col == 1) {
+            Cell.ColWidth = Kind == TCompareHeader::chWide ? 1.0 : 2.0;
+        } else if (Cell.Col == 2 && Kind == TCompareHeader::chWide) {
+            Cell.ColWidth = 1.5;
+        }
+    }
+    if (const TReportFarm* statement = ColumnStatement(Data, captionCols, Cell.Col))
+        Cell.SetText(Cell.Row == 0 ? statement->Name1 : statement->Name2);
+}
+
+const TReportRow* TFrameStatement::WideCompareDataCell(TReportCell& Cell,
+                                                       const TReportCompare& Data,
+                                                       std::int32_t ClosingCategory, int MaxRow,
+                                                       int MaxCol) {
+    if (Data.Count() == 0) return nullptr;
+    const TReportFarm& first = Data.GetReportFarm(0);
+    const TReportRow* captionRow = RowOf(first, Cell.Row);
+    if (captionRow == nullptr) return nullptr;
+    const TReportFarm* statement = ColumnStatement(Data, 3, Cell.Col);
+    const TReportRow* row = Cell.Col <= 2          ? captionRow
+                            : statement != nullptr ? RowOf(*statement, Cell.Row)
+                                                   : nullptr;
+    if (Cell.Col <= 1) {
+        InitHeader2Cell(Cell, TReportFormat::rfParchment);
+    } else {
+        InitDataCell(Cell, TReportFormat::rfParchment, TMonthEra::meNone);
+        Cell.Frame.Hide();
+        Cell.Color = clWhite;
+        if (Cell.Col <= 3) Cell.Frame.Left.Show();
+        if (Cell.Col == 2) Cell.Frame.Right.Show();
+    }
+    Cell.Frame.SetColor(clBlack);
+    if (Cell.Row == 0) Cell.Frame.Top.Show();
+    if (Cell.Col == MaxCol) Cell.Frame.Right.Shadow();
+    if (Cell.Row == MaxRow) Cell.Frame.Bottom.Shadow();
+    BoxCategory(Cell, first, Cell.Row);
+    if (row != nullptr && row->IsTotal) Cell.Bold = true;
+    if (captionRow->Category == ClosingCategory && OpensCategory(first, Cell.Row)) Cell.RowSpan = 2;
+    if (Cell.Col <= 2) {
+        CaptionCell(Cell, *captionRow);
+    } else {
+        Cell.Alignment = TCellAlignment::caCenterRight;
+        Cell.WideStr = "0000000";
+        Cell.Decimals = 0;
+        if (row != nullptr) Cell.SetAsFloat(row->GetByGroup(ShareIndex()));
+    }
+    ShadeCell(Cell, *captionRow, ClosingCategory);
+    return captionRow;
+}
+
+const TReportRow* TFrameStatement::NarrowCompareDataCell(TReportCell& Cell,
+                                                         const TReportCompare& Data,
+                                                         const NarrowCompareStyle& Style,
+                                                         int MaxCol) {
+    if (Data.Count() == 0) return nullptr;
+    const TReportFarm& first = Data.GetReportFarm(0);
+    const TReportRow* captionRow = RowOf(first, Cell.Row);
+    if (captionRow == nullptr) return nullptr;
+    const TReportFarm* statement = ColumnStatement(Data, 2, Cell.Col);
+    const TReportRow* row = Cell.Col <= 1          ? captionRow
+                            : statement != nullptr ? RowOf(*statement, Cell.Row)
+                                                   : nullptr;
+    if (Cell.Col <= 1)
+        InitHeader2Cell(Cell, TReportFormat::rfParchment);
+    else
+        InitDataCell(Cell, TReportFormat::rfParchment, TMonthEra::meNone);
+    Cell.Frame.Hide();
+    Cell.Frame.SetColor(clBlack);
+    if (Style.FarmLevel) {
+        Cell.Frame.Left.Show();
+        Cell.Frame.Right.Show();
+    }
+    if (Cell.Row == 0) Cell.Frame.Top.Show();
+    BoxCategory(Cell, first, Cell.Row);
+    if (Cell.Col == MaxCol) Cell.Frame.Right.Shadow();
+    if (Cell.Row == first.Count() - 1) Cell.Frame.Bottom.Shadow();
+    if (row != nullptr && row->IsTotal) Cell.Bold = true;
+    const bool shaded = Cell.Row % 2 == 1 && (!Style.FarmLevel || Cell.Col >= 2);
+    Cell.Color = shaded ? GetRowShading(Cell.Preview) : clWhite;
+
+    switch (Cell.Col) {
+        case 0: {
+            Cell.ColWidth = Style.Col0Width;
+            if (!OpensCategory(first, Cell.Row)) break;
+            const std::int32_t category = captionRow->Category;
+            Cell.RowSpan = first.CategoryCount(category);
+            const std::int32_t label = category - Style.FirstLabelCategory;
+            if (category >= Style.ClosingCategory) {
+                Cell.SetText(captionRow->GetCaption(1));
+                Cell.Alignment = TCellAlignment::caLeft;
+                Cell.ColSpan = 2;
+            } else if (label >= 0 && label < static_cast<std::int32_t>(Style.Labels.size())) {
+                Cell.SetText(Style.Labels[static_cast<std::size_t>(label)]);
+                Cell.RotateText = Style.RotateLabels;
+                Cell.Alignment = TCellAlignment::caCenter;
+            }
+            break;
+        }
+        case 1:
+            Cell.ColWidth = 2.0;
+            Cell.Alignment = TCellAlignment::caLeft;
+            Cell.SetText(captionRow->GetCaption(Style.CaptionLevel));
+            break;
+        default:
+            Cell.Alignment = TCellAlignment::caCenterRight;
+            Cell.WideStr = "0000000";
+            Cell.Decimals = 0;
+            if (row != nullptr) Cell.SetAsFloat(row->GetByGroup(ShareIndex()));
+            break;
+    }
+    return captionRow;
 }
 
 float TStatementSource::Area(int Unit, char16_t DenomCode) const {

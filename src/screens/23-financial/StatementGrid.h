@@ -23,7 +23,9 @@ class TFarmContext;
 class TFarmData;
 class TPlan;
 class TSpeciesGroup;
+class TFarm;
 class TReportCell;
+class TReportCompare;
 class TReportFarm;
 class TReportRow;
 class TStoreObject;
@@ -130,7 +132,57 @@ public:
     // The plan's sharemilking scheme gives the milker a share on some line.
     static bool PlanShares(TPlan& Plan);
 
+    // ---- The comparisons: caption columns, then one column per statement ----
+    // The look of a comparison's two header rows: the profit and loss and gross margin
+    // comparisons (three caption columns), the other comparisons across farms and the screens
+    // over one farm's plans (two caption columns each).
+    enum class TCompareHeader : std::uint8_t { chWide, chNarrow, chFarm };
+    static int CaptionColumns(TCompareHeader Kind) {
+        return Kind == TCompareHeader::chWide ? 3 : 2;
+    }
+    // The statement a column shows; null in the caption columns and beyond the statements.
+    static TReportFarm* ColumnStatement(const TReportCompare& Data, int CaptionCols, int Col);
+    // Row 0 the statements' first name lines, row 1 their second, over the caption columns.
+    static void CompareHeaderCell(TReportCell& Cell, const TReportCompare& Data,
+                                  TCompareHeader Kind, double Col0Width, int MaxCol);
+    // The root whose farms the comparisons across farms put side by side: the selected root or
+    // the root above the selected object, else the open farms' root.
+    TFarmData* CompareRoot() const;
+
 protected:
+    // Makes an empty statement of the comparison's type in the comparison.
+    using StatementMaker = std::function<TReportFarm&()>;
+    // Fills a statement from a plan.
+    using StatementFill = std::function<void(TReportFarm& Statement, TPlan& Plan)>;
+    // Refills Data with one statement per farm of the root included in reports, in list order,
+    // from its working plan; then removes the rows empty in every statement and, with exactly two
+    // statements, adds their difference. Answers whether a compared plan gives the milker a share.
+    static bool CompareFarms(TReportCompare& Data, TFarmData* Root, const StatementMaker& Make,
+                             const StatementFill& Fill);
+    // The same over the plans of one farm, in list order, each statement's second name line the
+    // plan's name.
+    static bool ComparePlans(TReportCompare& Data, TFarm* Farm, const StatementMaker& Make,
+                             const StatementFill& Fill);
+    // The data cell of the profit and loss and gross margin comparisons: captions of the first
+    // statement in columns 0 to 2, each value column its own statement's value. Answers the first
+    // statement's row; null outside it.
+    const TReportRow* WideCompareDataCell(TReportCell& Cell, const TReportCompare& Data,
+                                          std::int32_t ClosingCategory, int MaxRow, int MaxCol);
+    // How the profitability and operating expense comparisons label their rows: the group labels
+    // of the categories from FirstLabelCategory on, the closing categories from ClosingCategory
+    // on, whose caption level 1 spans both caption columns.
+    struct NarrowCompareStyle {
+        int CaptionLevel = 2;
+        std::vector<std::string> Labels;
+        std::int32_t FirstLabelCategory = 0;
+        std::int32_t ClosingCategory = 2;
+        double Col0Width = 0.5;
+        bool RotateLabels = true;
+        bool FarmLevel = false;
+    };
+    const TReportRow* NarrowCompareDataCell(TReportCell& Cell, const TReportCompare& Data,
+                                            const NarrowCompareStyle& Style, int MaxCol);
+
     // The grid's one group as every statement lays it out: read-only, no group header or totals,
     // a column header of HeaderRows rows over Columns columns, DataRows data rows and FootNoteRows
     // footnote rows in one column (a footnote band only where FootNote is given).

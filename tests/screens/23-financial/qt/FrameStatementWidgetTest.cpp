@@ -1,5 +1,6 @@
 // The statement screens' widget offscreen: the profit and loss of the standard farm System 2
-// painted in its grid, with the sharing and denominator buttons beside Print.
+// painted in its grid, with the sharing and denominator buttons beside Print, and the comparison
+// of two farms.
 #include "screens/23-financial/qt/FrameStatementWidget.h"
 
 #include "../StatementScreenTestSupport.h"
@@ -7,6 +8,7 @@
 #include "controls/model/PanelButton.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/qt/Fonts.h"
+#include "screens/23-financial/FrameCompareProfitLoss.h"
 #include "screens/23-financial/FrameGrossMargin.h"
 #include "screens/23-financial/FrameProfitLoss.h"
 #include "shell/qt/FrameWidgetRegistry.h"
@@ -83,6 +85,30 @@ TEST_F(ProfitLossWidget, TheSharingButtonFollowsTheModel) {
     QApplication::processEvents();
     EXPECT_FALSE(statement.btnSharing().isVisible());
     EXPECT_EQ(statement.btnSharing().Button().PopupMenu(), &screen.mnuSharing());
+}
+
+TEST_F(ProfitLossWidget, TheComparisonOfTwoFarmsPaintsTheDifferenceHeader) {
+    TFarm& other = *m_root.AddFarm();
+    TFarmGenerator().FillStandardFarm(other, 1, false, 2020);
+    auto model = std::make_unique<TFrameCompareProfitLoss>();
+    TFrameCompareProfitLoss& screen = *model;
+    std::unique_ptr<FrameDisplayWidget> widget(MakeFrameWidget(std::move(model)));
+    ASSERT_NE(dynamic_cast<FrameStatementWidget*>(widget.get()), nullptr);
+    widget->resize(900, 1400);
+    screen.SetSelObject(&m_root);
+    widget->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(widget->grab().toImage().isNull());
+
+    RecordingCanvas canvas;
+    screen.FairReport().Paint(canvas);
+    bool sawDifference = false;
+    for (const RecordingCanvas::Call& call : canvas.calls())
+        if ((call.kind == RecordingCanvas::Kind::Text ||
+             call.kind == RecordingCanvas::Kind::TextRect) &&
+            call.text == "Difference")
+            sawDifference = true;
+    EXPECT_TRUE(sawDifference);
 }
 
 }  // namespace
