@@ -143,6 +143,7 @@ const std::set<std::string_view> ViewsWithoutActivityCode = {
     "TFrameBlockGroupProperties",
     "TFramePastureType",
     "TFrameSupplements",
+    "TFrameFinancial",
     "TFrameContractReport",
     // A diagnostics page with no page identity.
     "TFrameEventDump",
