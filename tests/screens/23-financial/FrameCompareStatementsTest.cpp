@@ -88,7 +88,9 @@ protected:
                 const auto cell = askStatementCell(cells, captionCols + s, r);
                 EXPECT_EQ(cell->Text(), statementNumber(value, 0))
                     << "column " << captionCols + s << " row " << r;
-                if (s == 2) EXPECT_FALSE(cell->Bold);
+                if (s == 2) {
+                    EXPECT_FALSE(cell->Bold);
+                }
             }
         }
         if (data.Count() != 3) return;
