@@ -14,6 +14,8 @@
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlock.h"
 #include "farm/Plan.h"
+#include "grid/ReportCell.h"
+#include "grid/cFairReport.h"
 #include "land/CropList.h"
 #include "land/FeedWedge.h"
 #include "platform/clock/Clock.h"
@@ -63,6 +65,32 @@ TFrameCrops::TFrameCrops() : m_menuPanel(std::make_unique<TMenuPanel>()) {
     setUpPlot(Plot());
 
     m_menuPanel->OnSelect = [this](TMenuPanelItem& item) { MenuPanel1Select(item); };
+
+    RAdudIvaruv& grid = FairReport();
+    grid.ReadOnly = true;
+    grid.SetGroupCount(1);
+    RAdudIvaruvGroup& group = grid.GetGroups(0);
+    group.GroupHeader().SetRowCount(0);
+    group.ColHeader().SetColCount(12);
+    group.ColHeader().SetRowCount(2);
+    group.Data().SetColCount(12);
+    group.Data().SetRowCount(13);
+    group.Total().SetColCount(12);
+    group.Total().SetRowCount(1);
+    group.FootNote().SetColCount(1);
+    group.FootNote().SetRowCount(2);
+    group.ColHeader().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetHeaderCell(sender, cell);
+    };
+    group.Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetDataCell(sender, cell);
+    };
+    group.Total().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetTotalCell(sender, cell);
+    };
+    group.FootNote().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetFootNoteCell(sender, cell);
+    };
     m_mnuCrop.Add("New Crop").SubMenu = &m_mnuCropNew;
     m_mnuCrop.Add("-");
     m_mnuCrop.Add("Duplicate").OnClick = [this](const PopupMenuEntry&) { DuplicateCrop(); };
@@ -157,6 +185,14 @@ void TFrameCrops::Refresh() {
     FRowCount = crops.Visible().Count();
     FillNotes();
     FMaxCol = FNotes.empty() ? 10 : 11;
+    RAdudIvaruvGroup& group = FairReport().GetGroups(0);
+    group.Data().SetRowCount(FRowCount);
+    group.FootNote().SetRowCount(static_cast<int>(FNotes.size()));
+    for (auto* band : {&group.ColHeader(), &group.Data(), &group.Total()}) {
+        band->SetColCount(FMaxCol + 1);
+        band->ResetSpanInfo();
+    }
+    FairReport().Invalidate();
     contentChanged();
 }
 
@@ -541,6 +577,144 @@ void TFrameCrops::FillNotes() {
                          "), or which follow an exactly similar crop.");
     if (anyRegrassing)
         FNotes.push_back("[b] Crop is followed by new pasture - regrassing cost applies.");
+}
+
+TCrop* TFrameCrops::cropOfRow(int row) const {
+    if (!FBlock) return nullptr;
+    TAuxList<TCrop>& visible = FBlock->Crops().Visible();
+    return row >= 0 && row < visible.Count() ? visible.GetItem(row) : nullptr;
+}
+
+void TFrameCrops::GetHeaderCell(RAdudIvaruv&, TReportCell& cell) {
+    const std::string dollar = FContext ? FContext->DollarSign() : "$";
+    if (cell.Row == 0) {
+        InitHeader1Cell(cell, TReportFormat::rfParchment);
+        cell.Color = RGB(224, 224, 224);
+        switch (cell.Col) {
+            case 0:
+                cell.RowSpan = 2;
+                cell.ColWidth = 1.5;
+                return cell.SetText("Name");
+            case 1:
+                cell.ColWidth = 0.7;
+                return cell.SetText("Area");
+            case 2:
+                cell.ColSpan = 3;
+                return cell.SetText("Out of Pasture");
+            case 5:
+                cell.ColSpan = 2;
+                cell.ColWidth = 1.5;
+                return cell.SetText("Crop");
+            case 7:
+                cell.ColSpan = 3;
+                cell.ColWidth = 0.7;
+                return cell.SetText("Utilised Yield");
+            case 10:
+                return cell.SetText("Total");
+            case 11:
+                cell.RowSpan = 2;
+                cell.ColWidth = 0.7;
+                return cell.SetText("Notes");
+            default:
+                return;
+        }
+    }
+    InitHeader2Cell(cell, TReportFormat::rfParchment);
+    cell.Color = RGB(224, 224, 224);
+    switch (cell.Col) {
+        case 1:
+            return cell.SetText("ha");
+        case 2:
+            return cell.SetText("From");
+        case 3:
+            return cell.SetText("To");
+        case 4:
+            cell.ColWidth = 0.7;
+            return cell.SetText("Days");
+        case 5:
+            cell.Alignment = TCellAlignment::caLeft;
+            return cell.SetText("Type");
+        case 6:
+            cell.ColWidth = 0.7;
+            return cell.SetText("DM %");
+        case 7:
+            return cell.SetText("Per ha");
+        case 8:
+            cell.ColWidth = 0.7;
+            return cell.SetText("Total");
+        case 9:
+            return cell.SetText("Units");
+        case 10:
+            return cell.SetText("Cost " + dollar);
+        default:
+            return;
+    }
+}
+
+void TFrameCrops::GetDataCell(RAdudIvaruv&, TReportCell& cell) {
+    TCrop* crop = cropOfRow(cell.Row);
+    if (!crop) return;
+    InitDataCell(cell, TReportFormat::rfParchment, TMonthEra::meNone);
+    if (cell.Row % 2 == 1) cell.Color = GetRowShading(false);
+    cell.BlankZero = true;
+    const auto number = [&cell](double value, int decimals) {
+        cell.Decimals = decimals;
+        cell.SetAsFloat(value);
+    };
+    TFeed* feed = crop->Feed();
+    switch (cell.Col) {
+        case 0:
+            cell.Alignment = TCellAlignment::caLeft;
+            return cell.SetText(crop->Caption());
+        case 1:
+            return number(crop->Area(), 1);
+        case 2:
+            return cell.SetText(FormatDateTime("dd mmm yy", crop->Date1()));
+        case 3:
+            return cell.SetText(FormatDateTime("dd mmm yy", crop->Date2()));
+        case 4:
+            return number(crop->Date2() - crop->Date1() + 1, 0);
+        case 5:
+            cell.Alignment = TCellAlignment::caLeft;
+            return cell.SetText(feed ? feed->Caption() : "");
+        case 6:
+            return number(feed ? feed->DM() : 0, 0);
+        case 7:
+            return number(crop->UtilisedYieldPerHa(), 1);
+        case 8:
+            return number(crop->UtilisedYield(), 0);
+        case 9:
+            cell.Alignment = TCellAlignment::caLeft;
+            return cell.SetText(feed ? feed->UnitName() : "");
+        case 10:
+            return number(crop->ProductionCostBest() + crop->RegrassingCostBest(), 0);
+        case 11:
+            return cell.SetText(CropNoteMarks(*crop));
+        default:
+            return;
+    }
+}
+
+void TFrameCrops::GetTotalCell(RAdudIvaruv&, TReportCell& cell) {
+    InitDataCell(cell, TReportFormat::rfParchment, TMonthEra::meNone);
+    if (FRowCount % 2 == 1) cell.Color = GetRowShading(false);
+    cell.BlankZero = true;
+    if (cell.Col == 0) {
+        cell.Alignment = TCellAlignment::caLeft;
+        return cell.SetText("Total");
+    }
+    if (cell.Col != 10) return;
+    double total = 0;
+    for (int row = 0; row < FRowCount; ++row)
+        if (TCrop* crop = cropOfRow(row))
+            total += crop->ProductionCostBest() + crop->RegrassingCostBest();
+    cell.SetAsFloat(total);
+}
+
+void TFrameCrops::GetFootNoteCell(RAdudIvaruv&, TReportCell& cell) {
+    if (cell.Row < 0 || cell.Row >= static_cast<int>(FNotes.size())) return;
+    cell.Alignment = TCellAlignment::caLeft;
+    cell.SetText(FNotes[static_cast<std::size_t>(cell.Row)]);
 }
 
 }  // namespace verdane

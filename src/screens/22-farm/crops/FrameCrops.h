@@ -15,6 +15,7 @@
 namespace verdane {
 
 struct KeyEvent;
+class RAdudIvaruv;
 class SuspendGuard;
 class TCalendar;
 class TCrop;
@@ -24,6 +25,7 @@ class TFeed;
 class TFrameCropProperties;
 class TPastoralBlock;
 class TPlotFrame;
+class TReportCell;
 
 // The crops of one pastoral block on its land map: days of the display range across, the
 // block's hectares up, every crop a labelled rectangle that is moved and stretched with the
@@ -101,6 +103,11 @@ public:
     const std::vector<std::string>& Notes() const { return FNotes; }
     int MaxCol() const { return FMaxCol; }
     int RowCount() const { return FRowCount; }
+    // The table's callbacks: two header rows, a row per visible crop, the total, the notes.
+    void GetHeaderCell(RAdudIvaruv& sender, TReportCell& cell);
+    void GetDataCell(RAdudIvaruv& sender, TReportCell& cell);
+    void GetTotalCell(RAdudIvaruv& sender, TReportCell& cell);
+    void GetFootNoteCell(RAdudIvaruv& sender, TReportCell& cell);
 
     // The widget: state changed; the map is to be repainted; the outline drawn (Erase false) or
     // erased over the map; the crop menu opened at the pointer.
@@ -122,6 +129,7 @@ private:
     void outlineTo(const TRect& rect);
     void releaseFrame();
     void setUpPlot(TPlotFrame& plot);
+    TCrop* cropOfRow(int row) const;
 
     TPlotFrame* m_boundPlot = nullptr;
     TPastoralBlock* FBlock = nullptr;

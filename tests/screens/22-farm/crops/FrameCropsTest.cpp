@@ -8,6 +8,8 @@
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlock.h"
 #include "farm/Plan.h"
+#include "grid/ReportCell.h"
+#include "grid/cFairReport.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/input/InputEvents.h"
 #include "plot/PlotFrame.h"
@@ -261,9 +263,25 @@ TEST_F(CropsScreenTest, TheTableMarksFreeAndRegrassingCrops) {
         TCrop& planted = crop(*fixture.north, c.onRunStart ? 0 : 40, 80, 5, 6);
         planted.SetRegrassing(c.regrassing);
         show(*fixture.north);
-        EXPECT_EQ(TFrameCrops::CropNoteMarks(planted), c.marks);
         EXPECT_EQ(view.Notes().size(), c.notes);
         EXPECT_EQ(view.MaxCol(), c.notes == 0 ? 10 : 11);
+        RAdudIvaruvGroup& group = view.FairReport().GetGroups(0);
+        EXPECT_EQ(group.ColHeader().ColCount(), view.MaxCol() + 1);
+        EXPECT_EQ(group.FootNote().RowCount(), static_cast<int>(c.notes));
+        TReportCell marks(&view.FairReport());
+        marks.Col = 11;
+        view.GetDataCell(view.FairReport(), marks);
+        EXPECT_EQ(marks.Text(), c.marks);
+        TReportCell header(&view.FairReport());
+        header.Col = view.MaxCol();
+        view.GetHeaderCell(view.FairReport(), header);
+        EXPECT_EQ(header.Text() == "Notes", c.notes > 0);
+        for (std::size_t i = 0; i < view.Notes().size(); ++i) {
+            TReportCell note(&view.FairReport());
+            note.Row = static_cast<int>(i);
+            view.GetFootNoteCell(view.FairReport(), note);
+            EXPECT_EQ(note.Text().substr(0, 3), i == 0 && c.onRunStart ? "[a]" : "[b]");
+        }
     }
 }
 
