@@ -5,11 +5,14 @@
 #include "Common/VerdanePalette.h"
 #include "Common/VerdanePersist.h"
 #include "farm/Farm.h"
+#include "farm/FarmContext.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlock.h"
 #include "farm/Plan.h"
+#include "grid/ReportCell.h"
+#include "grid/cFairReport.h"
 #include "land/FeedWedge.h"
 #include "land/LandData.h"
 #include "land/LandPeriodListSet.h"
@@ -54,7 +57,43 @@ TFrameNitrogen1::TFrameNitrogen1() {
 TFrameNitrogen::TFrameNitrogen() : m_menuPanel(std::make_unique<TMenuPanel>()) {
     Title().SetPageName("Nitrogen");
     Title().UID = 326;
-    TPlotFrame& plot = Plot();
+    setUpPlot(Plot());
+
+    m_menuPanel->SetColor(Palette().ListView.Face());
+    m_menuPanel->OnSelect = [this](TMenuPanelItem& item) { MenuPanel1Select(item); };
+
+    RAdudIvaruv& grid = FairReport();
+    grid.ReadOnly = true;
+    grid.SetGroupCount(1);
+    RAdudIvaruvGroup& group = grid.GetGroups(0);
+    group.GroupHeader().SetRowCount(0);
+    group.ColHeader().SetColCount(9);
+    group.ColHeader().SetRowCount(2);
+    group.Data().SetColCount(9);
+    group.Data().SetRowCount(0);
+    group.Total().SetColCount(9);
+    group.Total().SetRowCount(1);
+    group.FootNote().SetColCount(1);
+    group.FootNote().SetRowCount(1);
+    group.ColHeader().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetHeaderCell(sender, cell);
+    };
+    group.Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetDataCell(sender, cell);
+    };
+    group.Total().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetTotalCell(sender, cell);
+    };
+    group.FootNote().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetFootNoteCell(sender, cell);
+    };
+    m_mnuNitrogen.Add("New Nitrogen").OnClick = [this](const PopupMenuEntry&) { NewNitrogen(); };
+    m_mnuNitrogen.Add("-");
+    m_mnuNitrogen.Add("Duplicate").OnClick = [this](const PopupMenuEntry&) { DuplicateNitrogen(); };
+    m_mnuNitrogen.Add("Delete").OnClick = [this](const PopupMenuEntry&) { DeleteNitrogen(); };
+}
+
+void TFrameNitrogen::setUpPlot(TPlotFrame& plot) {
     plot.SetColorPlot(nitrogenPlotColor);
     plot.SetColorBackground(clWhite);
     plot.SetColorGrid(RGB(192, 192, 192));
@@ -64,13 +103,15 @@ TFrameNitrogen::TFrameNitrogen() : m_menuPanel(std::make_unique<TMenuPanel>()) {
     plot.AxisLeft().SetCaption1("Area (ha)");
     plot.AxisLeft().SetRotateCaptions(true);
     plot.AxisBottom().SetShowGrid(true);
+}
 
-    m_menuPanel->SetColor(Palette().ListView.Face());
-    m_menuPanel->OnSelect = [this](TMenuPanelItem& item) { MenuPanel1Select(item); };
-    m_mnuNitrogen.Add("New Nitrogen").OnClick = [this](const PopupMenuEntry&) { NewNitrogen(); };
-    m_mnuNitrogen.Add("-");
-    m_mnuNitrogen.Add("Duplicate").OnClick = [this](const PopupMenuEntry&) { DuplicateNitrogen(); };
-    m_mnuNitrogen.Add("Delete").OnClick = [this](const PopupMenuEntry&) { DeleteNitrogen(); };
+void TFrameNitrogen::BindPlot(TPlotFrame* plot) {
+    m_boundPlot = plot;
+    if (plot) {
+        setUpPlot(*plot);
+        plot->AxisBottom().Assign(Plot().AxisBottom());
+        plot->AxisLeft().Assign(Plot().AxisLeft());
+    }
 }
 
 TFrameNitrogen::~TFrameNitrogen() {
@@ -122,11 +163,11 @@ void TFrameNitrogen::Refresh() {
     list.EnsureValidMapPos();
 
     const TMonthRange& display = *FCal->Display();
-    TPlotAxis& bottom = Plot().AxisBottom();
+    TPlotAxis& bottom = MapPlot().AxisBottom();
     bottom.SetStartMonth(display.Start1Month());
     bottom.SetStartYear(display.Start1Year());
     bottom.SetMaxValue(static_cast<float>(display.Days()));
-    Plot().AxisLeft().SetMaxValue(FBlock->Area());
+    MapPlot().AxisLeft().SetMaxValue(FBlock->Area());
     repaintMap();
 
     selChange();
@@ -140,6 +181,14 @@ void TFrameNitrogen::Refresh() {
     FRowCount = list.Visible().Count();
     FillNotes();
     FMaxCol = FNotes.empty() ? 7 : 8;
+    RAdudIvaruvGroup& group = FairReport().GetGroups(0);
+    group.Data().SetRowCount(FRowCount);
+    group.FootNote().SetRowCount(static_cast<int>(FNotes.size()));
+    for (auto* band : {&group.ColHeader(), &group.Data(), &group.Total()}) {
+        band->SetColCount(FMaxCol + 1);
+        band->ResetSpanInfo();
+    }
+    FairReport().Invalidate();
     contentChanged();
 }
 
@@ -196,6 +245,7 @@ void TFrameNitrogen::ShowNitrogenProperties() {
 void TFrameNitrogen::releaseFrame() {
     if (!FFrame) return;
     FFrame->TidyUp();
+    if (onFrameReleasing) onFrameReleasing();
     FFrame.reset();
 }
 
@@ -287,8 +337,8 @@ void TFrameNitrogen::DeleteNitrogen() {
 
 TLandMapScale TFrameNitrogen::MapScale() const {
     TLandMapScale scale;
-    scale.Bottom = &Plot().AxisBottom();
-    scale.Left = &Plot().AxisLeft();
+    scale.Bottom = &MapPlot().AxisBottom();
+    scale.Left = &MapPlot().AxisLeft();
     if (FCal) {
         scale.DisplayStart = FCal->Display()->StartDate();
         scale.DisplayEnd = FCal->Display()->EndDate();
@@ -311,10 +361,10 @@ std::vector<float> TFrameNitrogen::PastureAreas() const {
 void TFrameNitrogen::PlotPanel1Paint(Canvas& ACanvas, const TRect&) {
     if (!FBlock) return;
     if (FPaddockMode) {
-        const TRect& area = Plot().PlotRect();
+        const TRect& area = MapPlot().PlotRect();
         const double s = FCal->Display()->StartDate();
-        const TPlotAxis& bottom = Plot().AxisBottom();
-        ACanvas.brush().Color = DarkenColor(Plot().ColorPlot(), 10);
+        const TPlotAxis& bottom = MapPlot().AxisBottom();
+        ACanvas.brush().Color = DarkenColor(MapPlot().ColorPlot(), 10);
         ACanvas.brush().Style = BrushStyle::Solid;
         ACanvas.fillRect({bottom.Position(static_cast<float>(WedgeView().WedgeDay1 - s)), area.Top,
                           bottom.Position(static_cast<float>(WedgeView().WedgeDay2 - s)),
@@ -325,7 +375,7 @@ void TFrameNitrogen::PlotPanel1Paint(Canvas& ACanvas, const TRect&) {
 
 void TFrameNitrogen::DrawNitrogens(Canvas& ACanvas, bool printing) {
     if (!FBlock) return;
-    Plot().RedrawGrid();
+    MapPlot().RedrawGrid();
     TNitrogenList& list = FBlock->Nitrogen();
     for (int i = 0; i < list.Count(); ++i) DrawNitrogen(ACanvas, *list.GetNitrogen(i), printing);
     if (!printing && FSelNitrogen) DrawNitrogen(ACanvas, *FSelNitrogen, printing);
@@ -339,9 +389,9 @@ void TFrameNitrogen::drawCropArea(Canvas& ACanvas) {
     const std::string label = "Crop Area";
     const int textWidth = ACanvas.textWidth(label);
     const int textHeight = ACanvas.textHeight(label);
-    const TPlotAxis& bottom = Plot().AxisBottom();
-    const TPlotAxis& left = Plot().AxisLeft();
-    const int top = Plot().PlotRect().Top;
+    const TPlotAxis& bottom = MapPlot().AxisBottom();
+    const TPlotAxis& left = MapPlot().AxisLeft();
+    const int top = MapPlot().PlotRect().Top;
     TLandPeriodSet& periods = FBlock->LandPeriods().AllUnits().Display();
 
     struct Run {
@@ -549,6 +599,127 @@ void TFrameNitrogen::FillNotes() {
                              FormatDateTime("dd mmm yy", FCal->Run()->StartDate()) + ")");
             return;
         }
+}
+
+TNitrogen* TFrameNitrogen::nitrogenOfRow(int row) const {
+    if (!FBlock) return nullptr;
+    TAuxList<TNitrogen>& visible = FBlock->Nitrogen().Visible();
+    return row >= 0 && row < visible.Count() ? visible.GetItem(row) : nullptr;
+}
+
+void TFrameNitrogen::GetHeaderCell(RAdudIvaruv&, TReportCell& cell) {
+    if (cell.Row == 0) {
+        InitHeader1Cell(cell, TReportFormat::rfParchment);
+        cell.Color = RGB(224, 224, 224);
+        switch (cell.Col) {
+            case 0:
+                cell.RowSpan = 2;
+                cell.ColWidth = 2;
+                cell.Alignment = TCellAlignment::caLeft;
+                return cell.SetText("Name");
+            case 1:
+                cell.RowSpan = 2;
+                cell.ColWidth = 1.5;
+                return cell.SetText("Date");
+            case 2:
+                return cell.SetText("Rate");
+            case 3:
+                return cell.SetText("Response");
+            case 4:
+                return cell.SetText("Duration");
+            case 5:
+                return cell.SetText("Area");
+            case 6:
+                return cell.SetText("Amount");
+            case 7:
+                return cell.SetText("Cost");
+            case 8:
+                cell.RowSpan = 2;
+                cell.ColWidth = 0.7;
+                return cell.SetText("Notes");
+            default:
+                return;
+        }
+    }
+    InitHeader2Cell(cell, TReportFormat::rfParchment);
+    cell.Color = RGB(224, 224, 224);
+    switch (cell.Col) {
+        case 2:
+            return cell.SetText("kgN/ha");
+        case 3:
+            return cell.SetText("kgDM/kgN");
+        case 4:
+            return cell.SetText("days");
+        case 5:
+            return cell.SetText("ha");
+        case 6:
+            return cell.SetText("kgN");
+        case 7:
+            return cell.SetText(FContext ? FContext->DollarSign() : "$");
+        default:
+            return;
+    }
+}
+
+void TFrameNitrogen::GetDataCell(RAdudIvaruv&, TReportCell& cell) {
+    TNitrogen* nitrogen = nitrogenOfRow(cell.Row);
+    if (!nitrogen) return;
+    InitDataCell(cell, TReportFormat::rfParchment, TMonthEra::meNone);
+    if (cell.Row % 2 == 1) cell.Color = GetRowShading(false);
+    cell.BlankZero = true;
+    switch (cell.Col) {
+        case 0:
+            cell.Alignment = TCellAlignment::caLeft;
+            return cell.SetText(nitrogen->Name());
+        case 1:
+            return cell.SetText(FormatDateTime("dd mmm yy", nitrogen->Date1()));
+        case 2:
+            return cell.SetAsFloat(nitrogen->Rate());
+        case 3:
+            return cell.SetAsFloat(nitrogen->Response());
+        case 4:
+            return cell.SetAsFloat(nitrogen->Days());
+        case 5:
+            return cell.SetAsFloat(nitrogen->Area());
+        case 6:
+            return cell.SetAsFloat(nitrogen->Amount());
+        case 7:
+            return cell.SetAsFloat(nitrogen->BestCost());
+        case 8:
+            return cell.SetText(nitrogen->CostApplies() ? "" : "[a]");
+        default:
+            return;
+    }
+}
+
+void TFrameNitrogen::GetTotalCell(RAdudIvaruv&, TReportCell& cell) {
+    InitDataCell(cell, TReportFormat::rfParchment, TMonthEra::meNone);
+    cell.BlankZero = true;
+    if (!FBlock) return;
+    TNitrogenList& list = FBlock->Nitrogen();
+    const float area = FBlock->Area();
+    switch (cell.Col) {
+        case 0:
+            cell.Alignment = TCellAlignment::caLeft;
+            return cell.SetText("Total (whole block)");
+        case 2:
+            if (area > 0) cell.SetAsFloat(list.DisplayAmount() / area);
+            return;
+        case 5:
+            return cell.SetAsFloat(area);
+        case 6:
+            return cell.SetAsFloat(list.DisplayAmount());
+        case 7:
+            return cell.SetAsFloat(list.DisplayCost());
+        default:
+            return;
+    }
+}
+
+void TFrameNitrogen::GetFootNoteCell(RAdudIvaruv&, TReportCell& cell) {
+    if (cell.Row < 0 || cell.Row >= static_cast<int>(FNotes.size())) return;
+    cell.Alignment = TCellAlignment::caLeft;
+    cell.SetText(FNotes[static_cast<std::size_t>(cell.Row)]);
 }
 
 }  // namespace verdane

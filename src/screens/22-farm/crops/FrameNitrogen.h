@@ -15,6 +15,7 @@
 namespace verdane {
 
 struct KeyEvent;
+class RAdudIvaruv;
 class SuspendGuard;
 class TCalendar;
 class TNitrogen;
@@ -22,6 +23,8 @@ class TFarm;
 class TFarmContext;
 class TFrameNitrogenProperties;
 class TPastoralBlock;
+class TPlotFrame;
+class TReportCell;
 
 // The nitrogen applications of one pastoral block on its land map, as the crops screen shows
 // crops, with the part of the block out of pasture hatched period by period; below it the list
@@ -65,6 +68,10 @@ public:
     void DeleteNitrogen();
 
     // ---- The map ----
+    // Binds another plot frame (the widget's map panel's, which outlives the view's use of it)
+    // and sets it up; null binds the view's own again. The map draws and drags on the bound one.
+    void BindPlot(TPlotFrame* plot);
+    TPlotFrame& MapPlot() const { return m_boundPlot ? *m_boundPlot : Plot(); }
     TLandMapScale MapScale() const;
     // The pasture area of every display period, in period order.
     std::vector<float> PastureAreas() const;
@@ -88,11 +95,18 @@ public:
     const std::vector<std::string>& Notes() const { return FNotes; }
     int MaxCol() const { return FMaxCol; }
     int RowCount() const { return FRowCount; }
+    // The table's callbacks: two header rows, a row per visible application, the total, the note.
+    void GetHeaderCell(RAdudIvaruv& sender, TReportCell& cell);
+    void GetDataCell(RAdudIvaruv& sender, TReportCell& cell);
+    void GetTotalCell(RAdudIvaruv& sender, TReportCell& cell);
+    void GetFootNoteCell(RAdudIvaruv& sender, TReportCell& cell);
 
     std::function<void()> onContentChanged;
     std::function<void()> OnRepaintMap;
     std::function<void(TXORLines& lines, bool erase)> OnRubberBand;
     std::function<void(int x, int y)> OnPopupMenu;
+    // The hosted editor is about to go.
+    std::function<void()> onFrameReleasing;
 
 protected:
     bool FWedgeMode = false;
@@ -105,6 +119,10 @@ private:
     void outlineTo(const TRect& rect);
     void releaseFrame();
     void drawCropArea(Canvas& ACanvas);
+    TNitrogen* nitrogenOfRow(int row) const;
+    void setUpPlot(TPlotFrame& plot);
+
+    TPlotFrame* m_boundPlot = nullptr;
 
     TPastoralBlock* FBlock = nullptr;
     TFarm* FFarm = nullptr;

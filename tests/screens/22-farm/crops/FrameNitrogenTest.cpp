@@ -5,6 +5,8 @@
 #include "CropScreensTestSupport.h"
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlock.h"
+#include "grid/ReportCell.h"
+#include "grid/cFairReport.h"
 #include "land/LandData.h"
 #include "land/LandPeriodListSet.h"
 #include "platform/canvas/RecordingCanvas.h"
@@ -146,6 +148,33 @@ TEST_F(NitrogenScreenTest, NewNitrogenTakesTheDefaultPlaceAndACancelledMapNothin
     view.NewNitrogen();
     EXPECT_EQ(fixture.north->Nitrogen().Count(), count);
     EXPECT_EQ(UndoLog().Count(), entries);
+}
+
+TEST_F(NitrogenScreenTest, TheTableHasANotesColumnOnlyForAnApplicationWithoutCost) {
+    TNitrogen& early = fixture.nitrogen(*fixture.north, s - 5, 3, "Early");
+    early.SetDays(30);
+    for (const bool withEarly : {true, false}) {
+        SCOPED_TRACE(withEarly);
+        if (!withEarly)
+            fixture.north->Nitrogen().DeleteItem(fixture.north->Nitrogen().IndexOf(&early));
+        show(*fixture.north);
+        if (withEarly) ASSERT_FALSE(early.CostApplies());
+        EXPECT_EQ(view.MaxCol(), withEarly ? 8 : 7);
+        EXPECT_EQ(view.Notes().size(), withEarly ? 1u : 0u);
+        TReportCell header(&view.FairReport());
+        header.Col = 8;
+        view.GetHeaderCell(view.FairReport(), header);
+        EXPECT_EQ(header.Text(), "Notes");
+        EXPECT_EQ(view.FairReport().GetGroups(0).ColHeader().ColCount(), view.MaxCol() + 1);
+        TReportCell total(&view.FairReport());
+        view.GetTotalCell(view.FairReport(), total);
+        EXPECT_EQ(total.Text(), "Total (whole block)");
+        TReportCell rate(&view.FairReport());
+        rate.Col = 2;
+        view.GetTotalCell(view.FairReport(), rate);
+        ASSERT_GT(fixture.north->Nitrogen().DisplayAmount(), 0.0f);
+        EXPECT_NEAR(rate.AsFloat(), fixture.north->Nitrogen().DisplayAmount() / 30.0, 0.5);
+    }
 }
 
 TEST(NitrogenPageReach, TheBlockMenuOpensTheMapAndTheLiteFarmMenuTheWedgePage) {
