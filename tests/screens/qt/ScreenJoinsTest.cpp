@@ -94,6 +94,9 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameCropProperties",
     "TFrameCrops2",
     "TFrameNitrogen2",
+    // The crop and nitrogen maps of a block as the feed wedge's pages host them.
+    "TFrameCrops1",
+    "TFrameNitrogen1",
     // The tabs of the supplements container, and the inventory of one supplement inside its tab.
     "TFrameSuppInventories",
     "TFrameSuppInventory",

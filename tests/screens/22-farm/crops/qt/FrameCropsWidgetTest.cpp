@@ -1,0 +1,59 @@
+// The crops screen's map offscreen.
+#include "screens/22-farm/crops/qt/FrameCropsWidget.h"
+
+#include "../CropScreensTestSupport.h"
+#include "Common/Calendar.h"
+#include "Common/VerdanePalette.h"
+#include "controls/DragPanel.h"
+#include "farm/PastoralBlock.h"
+#include "platform/qt/Fonts.h"
+#include "plot/PlotFrame.h"
+#include "screens/22-farm/crops/FrameCrops.h"
+#include "shell/qt/FrameWidgetRegistry.h"
+
+#include <QApplication>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace verdane::test {
+namespace {
+
+bool imageHolds(const QImage& image, TColor color) {
+    const QRgb wanted = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    for (int py = 0; py < image.height(); ++py)
+        for (int px = 0; px < image.width(); ++px)
+            if ((image.pixel(px, py) & 0xFFFFFF) == (wanted & 0xFFFFFF)) return true;
+    return false;
+}
+
+TEST(FrameCropsWidget, TheMapShowsTheCropInItsLightenedFeedColourAndTheViewDayBand) {
+    installFonts();
+    CropScreensFixture fixture;
+    const double s = fixture.north->Cal()->Display()->StartDate();
+    TCrop& planted = fixture.crop(*fixture.south, *fixture.kale, s + 100, s + 180, 8.0f);
+    planted.SetMapPos1(2.0f);
+    fixture.setViewDays(fixture.day(200), fixture.day(230));
+    for (const bool paddockMode : {false, true}) {
+        SCOPED_TRACE(paddockMode);
+        auto view = std::make_unique<TFrameCrops>();
+        TFrameCrops& screen = *view;
+        screen.SetPaddockMode(paddockMode);
+        std::unique_ptr<FrameDisplayWidget> holder(MakeFrameWidget(std::move(view)));
+        auto* widget = dynamic_cast<FrameCropsWidget*>(holder.get());
+        ASSERT_NE(widget, nullptr);
+        holder->resize(900, 600);
+        screen.SetSelObject(fixture.south);
+        screen.Refresh();
+        holder->show();
+        QApplication::processEvents();
+        const QImage image = widget->Map().grab().toImage();
+        EXPECT_TRUE(imageHolds(image, LightenColor(fixture.kale->Color(), 50)));
+        EXPECT_EQ(imageHolds(image, DarkenColor(screen.MapPlot().ColorPlot(), 10)), paddockMode);
+    }
+    fixture.wedge().OnRedraw = nullptr;
+}
+
+}  // namespace
+}  // namespace verdane::test
