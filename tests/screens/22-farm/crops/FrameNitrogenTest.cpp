@@ -158,7 +158,9 @@ TEST_F(NitrogenScreenTest, TheTableHasANotesColumnOnlyForAnApplicationWithoutCos
         if (!withEarly)
             fixture.north->Nitrogen().DeleteItem(fixture.north->Nitrogen().IndexOf(&early));
         show(*fixture.north);
-        if (withEarly) ASSERT_FALSE(early.CostApplies());
+        if (withEarly) {
+            ASSERT_FALSE(early.CostApplies());
+        }
         EXPECT_EQ(view.MaxCol(), withEarly ? 8 : 7);
         EXPECT_EQ(view.Notes().size(), withEarly ? 1u : 0u);
         TReportCell header(&view.FairReport());
