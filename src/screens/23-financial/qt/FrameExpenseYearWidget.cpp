@@ -3,6 +3,7 @@
 #include "controls/NumPanel.h"
 #include "controls/PanelButtonWidget.h"
 #include "controls/ReportGridWidget.h"
+#include "controls/SmallPanelWidgets.h"
 #include "controls/model/PanelFrame.h"
 #include "grid/cFairReport.h"
 #include "platform/canvas/Canvas.h"
