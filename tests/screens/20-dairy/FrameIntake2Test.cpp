@@ -210,13 +210,43 @@ TEST_F(Intake, APlanWithoutEnterprisesLeavesTheMonthRowsEmpty) {
     }
 }
 
-TEST_F(Intake, PageMenusOfAMobAFarmAPlanAndABlockOpenIt) {
+TEST_F(Intake, PageMenusOpenTheIntakeAndDemandPages) {
     buildStandard();
     TPastoralBlock& block = *plan().Blocks().PastoralList().GetPastoralBlock(0);
+    TMob& cows = mob("Cows");
+    PageMenuFacts facts;
+    facts.Pastoral = true;
+    facts.UnitsShown = true;
+    facts.Female = true;
+    const struct {
+        PageMenuKind kind;
+        TStoreObject* object;
+        const char* caption;
+        const char* className;
+    } reaches[] = {
+        {PageMenuKind::Mob, &cows, "Intake", "TFrameIntake2"},
+        {PageMenuKind::Mob, &cows, "Demand", "TFrameDemand"},
+        {PageMenuKind::Farm, &m_farm, "Intake", "TFrameIntake2"},
+        {PageMenuKind::Plan, &plan(), "Intake", "TFrameIntake2"},
+        {PageMenuKind::Block, &block, "Intake", "TFrameIntake2"},
+        {PageMenuKind::AllFarms, &m_root, "Demand", "TFrameCompareDemand"},
+    };
     const TDisplayFrameController controller;
-    for (TStoreObject* object :
-         std::initializer_list<TStoreObject*>{&mob("Cows"), &m_farm, &plan(), &block})
-        EXPECT_EQ(controller.FrameByName(object, -1, "intake"), &TFrameIntake2::Class());
+    for (const auto& r : reaches) {
+        SCOPED_TRACE(std::string(r.caption) + " " + r.className);
+        bool shown = false;
+        for (const PageMenuEntry& entry : PageMenuEntries(r.kind, facts))
+            if (entry.Caption == r.caption && entry.Kind == PageItemKind::Page)
+                shown = shown || (IsPageItemAdded(entry.Kind, entry.Visible, facts.DiagnosticsOn) &&
+                                  entry.Enabled);
+        EXPECT_TRUE(shown);
+        const TFrameDisplayClass* viewClass = controller.FrameByName(r.object, -1, r.caption);
+        ASSERT_NE(viewClass, nullptr);
+        EXPECT_EQ(viewClass->ClassName, r.className);
+        EXPECT_TRUE(viewClass->Create);
+    }
+    // No page menu lists the mob energy page: it is reached by its page name.
+    EXPECT_EQ(controller.FrameByName(&cows, -1, "energy")->ClassName, "TFrameMobDemand1");
 }
 
 }  // namespace
