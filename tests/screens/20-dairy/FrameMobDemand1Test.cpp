@@ -91,7 +91,9 @@ TEST_F(MobEnergy, MonthRowsSetDemandBesideIntakeOffTheFarmIncluded) {
             EXPECT_EQ(askSetupCell(table().Data(), 3, row)->Alignment, TCellAlignment::caCenter);
         }
         // The calf mobs are born into the season: their first months hold no animals.
-        if (std::string(name) != "Cows") EXPECT_GT(empty, 0);
+        if (std::string(name) != "Cows") {
+            EXPECT_GT(empty, 0);
+        }
         EXPECT_EQ(setupCellText(table().Total(), 1, 0), "Total");
         EXPECT_EQ(setupCellText(table().Total(), 2, 0), "");
         EXPECT_NEAR(askSetupCell(table().Total(), 3, 0)->AsFloat(), demandSum,
