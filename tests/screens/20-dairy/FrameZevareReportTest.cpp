@@ -104,7 +104,7 @@ struct ExpectedColumn {
     int decimals;
 };
 
-// Every data column of a page against the record the Part names, in every period of the month.
+// Every data column of a page against the record it reads, in every period of the month.
 void expectColumns(TFrameZevareReport& page, TDairyPeriodSet& set, TDairyState state,
                    const std::vector<ExpectedColumn>& columns) {
     ASSERT_EQ(page.MaxRow(), set.Count() - 1);
