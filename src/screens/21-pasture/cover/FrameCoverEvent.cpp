@@ -81,6 +81,7 @@ void TFrameCoverEvent::Refresh() {
     if (!point || !plan) {
         m_isTableVisible = false;
         group.Data().SetRowCount(0);
+        if (OnRefreshed) OnRefreshed();
         return;
     }
     TCoverLog* log = point->Log();
@@ -140,6 +141,7 @@ void TFrameCoverEvent::Refresh() {
     m_headerHighlight = LightenColor(m_headerColor, 30);
     m_isLogoVisible = source == TEventSource::esFarmIQ;
     if (relayout && OnRelayout) OnRelayout();
+    if (OnRefreshed) OnRefreshed();
 }
 
 TCoverLog* TFrameCoverEvent::blockLog(int row) const {

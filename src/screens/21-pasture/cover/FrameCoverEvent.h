@@ -73,6 +73,8 @@ public:
     std::function<void(TCoverPoint*)> OnSetSelection;
     // The layout is to be done again (table shown or hidden, rows changed).
     std::function<void()> OnRelayout;
+    // Each refresh has ended: the widget shows the state again.
+    std::function<void()> OnRefreshed;
 
 private:
     TCoverLog* blockLog(int row) const;

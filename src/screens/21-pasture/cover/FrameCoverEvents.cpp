@@ -128,7 +128,8 @@ void TFrameCoverEvents::ShowSubFrame() {
     if (!FSelection) {
         if (FSubFrame) {
             FSubFrame->TidyUp();
-            FSubFrame.reset();
+            // The widget showing the detail goes before the detail does.
+            const std::unique_ptr<TFrameCoverEvent> dropped = std::move(FSubFrame);
             if (OnSubFrameChanged) OnSubFrameChanged();
         }
         return;
@@ -147,6 +148,7 @@ void TFrameCoverEvents::ShowSubFrame() {
 void TFrameCoverEvents::EnableButtons() {
     m_isNewEnabled = FLog != nullptr && !IsLocked();
     m_isDeleteEnabled = FSelection != nullptr && !IsLocked();
+    if (OnListChanged) OnListChanged();
 }
 
 std::int32_t TFrameCoverEvents::DefaultNewDate() const {

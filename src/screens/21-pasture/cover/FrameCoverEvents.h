@@ -71,6 +71,8 @@ public:
     std::function<void(TFrameCoverEvents& sender)> OnChange;
     // The detail view was made, replaced or dropped: the widget re-parents it.
     std::function<void()> OnSubFrameChanged;
+    // The list, its selection or the commands' states may have changed.
+    std::function<void()> OnListChanged;
 
 private:
     void FillMenu();

@@ -7,16 +7,21 @@
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/Plan.h"
+#include "farm/Selection.h"
 #include "pasture/PastureSettings.h"
 #include "plot/DragHandle.h"
 #include "screens/21-pasture/PastureScreenHelpers.h"
 #include "screens/21-pasture/cover/FramePastureCalibration.h"
+#include "shell/MainCommandSite.h"
 #include "shell/MainModifyCommands.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace verdane::test {
@@ -75,6 +80,53 @@ TEST_F(CalibrationDialog, TheModifyMenuOffersTheCalibrationWithoutAHint) {
     const TModifyMenuState state = ModifyMenuState(m_farm.Plan(), &m_farm);
     EXPECT_TRUE(state.CalibratePasture.Enabled);
     EXPECT_FALSE(state.CalibratePasture.Hint.has_value());
+}
+
+// The main window's side of the commands: the root and nothing else.
+class CalibrationCommandSite : public MainCommandSite {
+public:
+    explicit CalibrationCommandSite(TFarmData& root) : m_root(root) {}
+    TFarmData& Root() override { return m_root; }
+    TFrameDisplay* ShownView() override { return nullptr; }
+    TSelection& Selection() override { return m_selection; }
+    TPlan* CurrentPlan() override { return nullptr; }
+    void FarmDataChanged() override {}
+    void RefreshControls() override {}
+    void RefreshStatusPanels() override {}
+    void LoadMenuPanel() override {}
+    void RefreshFormsAndPanels() override {}
+    void FreeShownView() override {}
+    void ApplyPalette() override {}
+    void SetTreeMultiHighlight(bool) override {}
+    void ProcessMessages() override {}
+    THelpPane* HelpPane() override { return nullptr; }
+    void SetHelpSplitterVisible(bool) override {}
+    void SetHelpButtonDown(bool) override {}
+    void OpenURL(const std::string&) override {}
+    void ShowAboutBox() override {}
+    void ShowPrintPreview() override {}
+
+private:
+    TFarmData& m_root;
+    TSelection m_selection;
+};
+
+TEST_F(CalibrationDialog, TheModifyCommandOpensTheDialogOnTheCurrentFarmsPlan) {
+    ASSERT_EQ(m_root.Current(), &m_farm);
+    CalibrationCommandSite site(m_root);
+    TMainModifyCommands commands(site);
+    TPlan* shownPlan = nullptr;
+    bool wasShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TfrmCalibratePasture*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        wasShown = dialog->isVisible();
+        shownPlan = dialog->Plan();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    commands.itmCalibratePastureClick();
+    EXPECT_TRUE(wasShown);
+    EXPECT_EQ(shownPlan, m_farm.Plan());
 }
 
 }  // namespace
