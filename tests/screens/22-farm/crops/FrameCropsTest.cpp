@@ -265,7 +265,7 @@ TEST_F(CropsScreenTest, TheTableMarksFreeAndRegrassingCrops) {
         show(*fixture.north);
         EXPECT_EQ(view.Notes().size(), c.notes);
         EXPECT_EQ(view.MaxCol(), c.notes == 0 ? 10 : 11);
-        RAdudIvaruvGroup& group = view.FairReport().GetGroups(0);
+        RAdudIvaruvGroup& group = view.FairReport().GetGroups(1);
         EXPECT_EQ(group.ColHeader().ColCount(), view.MaxCol() + 1);
         EXPECT_EQ(group.FootNote().RowCount(), static_cast<int>(c.notes));
         TReportCell marks(&view.FairReport());

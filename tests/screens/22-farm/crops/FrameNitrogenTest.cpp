@@ -167,7 +167,7 @@ TEST_F(NitrogenScreenTest, TheTableHasANotesColumnOnlyForAnApplicationWithoutCos
         header.Col = 8;
         view.GetHeaderCell(view.FairReport(), header);
         EXPECT_EQ(header.Text(), "Notes");
-        EXPECT_EQ(view.FairReport().GetGroups(0).ColHeader().ColCount(), view.MaxCol() + 1);
+        EXPECT_EQ(view.FairReport().GetGroups(1).ColHeader().ColCount(), view.MaxCol() + 1);
         TReportCell total(&view.FairReport());
         view.GetTotalCell(view.FairReport(), total);
         EXPECT_EQ(total.Text(), "Total (whole block)");
