@@ -26,6 +26,7 @@ class TFrameCropProperties;
 class TPastoralBlock;
 class TPlotFrame;
 class TReportCell;
+class TReportCellDraw;
 
 // The crops of one pastoral block on its land map: days of the display range across, the
 // block's hectares up, every crop a labelled rectangle that is moved and stretched with the
@@ -124,6 +125,8 @@ public:
     void GetFootNoteCell(RAdudIvaruv& sender, TReportCell& cell);
     // The plot group's single cell, owner-drawn.
     void GetPlotCell(RAdudIvaruv& sender, TReportCell& cell);
+    // Prints the map into the plot cell: the plot on the cell's canvas, the events unemphasised.
+    void DrawMapData(RAdudIvaruv& sender, TReportCellDraw& cell);
 
     // The widget: state changed; the map is to be repainted; the outline drawn (Erase false) or
     // erased over the map; the crop menu opened at the pointer.

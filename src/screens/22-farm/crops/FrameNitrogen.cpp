@@ -69,8 +69,6 @@ TFrameNitrogen::TFrameNitrogen() : m_menuPanel(std::make_unique<TMenuPanel>()) {
     grid.SetGroupCount(2);
     RAdudIvaruvGroup& plotGroup = grid.GetGroups(0);
     plotGroup.IsPlot = true;
-    // The map is not drawn into the grid yet, so only the table prints.
-    plotGroup.IncludeWhenPrinting = false;
     plotGroup.GroupHeader().SetRowCount(0);
     plotGroup.ColHeader().SetRowCount(0);
     plotGroup.Data().SetColCount(1);
@@ -79,6 +77,9 @@ TFrameNitrogen::TFrameNitrogen() : m_menuPanel(std::make_unique<TMenuPanel>()) {
     plotGroup.FootNote().SetRowCount(0);
     plotGroup.Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
         GetPlotCell(sender, cell);
+    };
+    plotGroup.Data().OnDrawCell = [this](RAdudIvaruv& sender, TReportCellDraw& cell) {
+        DrawMapData(sender, cell);
     };
     RAdudIvaruvGroup& group = grid.GetGroups(1);
     group.GroupHeader().SetRowCount(0);
@@ -242,6 +243,36 @@ void TFrameNitrogen::SubButtonClick() {
 void TFrameNitrogen::GetPlotCell(RAdudIvaruv&, TReportCell& cell) {
     InitBasicCell(cell);
     cell.OwnerDraw = true;
+}
+
+void TFrameNitrogen::DrawMapData(RAdudIvaruv&, TReportCellDraw& cell) {
+    cell.Frame.Hide();
+    cell.Draw();
+    if (!FBlock || !cell.Canvas) return;
+    TPlotFrame& plot = Plot();
+    // The map draws on the view's own plot for the cell; the bound one is given back after.
+    struct MapDataRestore {
+        TPlotFrame*& bound;
+        TPlotFrame* saved;
+        TPlotFrame& plot;
+        verdane::Canvas* canvas;
+        TRect paintRect;
+        ~MapDataRestore() {
+            plot.SetCanvas(canvas);
+            plot.SetPaintRect(paintRect);
+            bound = saved;
+        }
+    } restore{m_boundPlot, m_boundPlot, plot, plot.Canvas(), plot.PaintRect()};
+    m_boundPlot = nullptr;
+    const TMonthRange& display = *FCal->Display();
+    plot.AxisBottom().SetStartMonth(display.Start1Month());
+    plot.AxisBottom().SetStartYear(display.Start1Year());
+    plot.AxisBottom().SetMaxValue(static_cast<float>(display.Days()));
+    plot.AxisLeft().SetMaxValue(FBlock->Area());
+    plot.SetCanvas(cell.Canvas);
+    plot.SetPaintRect(cell.AsRect());
+    plot.Paint();
+    DrawNitrogens(*cell.Canvas, true);
 }
 
 void TFrameNitrogen::TidyUp() {

@@ -25,6 +25,7 @@ class TFrameNitrogenProperties;
 class TPastoralBlock;
 class TPlotFrame;
 class TReportCell;
+class TReportCellDraw;
 
 // The nitrogen applications of one pastoral block on its land map, as the crops screen shows
 // crops, with the part of the block out of pasture hatched period by period; below it the list
@@ -116,6 +117,8 @@ public:
     void GetFootNoteCell(RAdudIvaruv& sender, TReportCell& cell);
     // The plot group's single cell, owner-drawn.
     void GetPlotCell(RAdudIvaruv& sender, TReportCell& cell);
+    // Prints the map into the plot cell: the plot on the cell's canvas, the events unemphasised.
+    void DrawMapData(RAdudIvaruv& sender, TReportCellDraw& cell);
 
     std::function<void()> onContentChanged;
     std::function<void()> OnRepaintMap;

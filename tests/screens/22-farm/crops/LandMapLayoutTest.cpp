@@ -6,7 +6,10 @@
 #include "Common/VerdanePersist.h"
 #include "CropScreensTestSupport.h"
 #include "controls/model/MenuPanel.h"
+#include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
+#include "platform/canvas/RecordingCanvas.h"
+#include "plot/PlotFrame.h"
 #include "screens/22-farm/crops/FrameCrops.h"
 #include "screens/22-farm/crops/FrameNitrogen.h"
 
@@ -118,6 +121,39 @@ TYPED_TEST(LandMapLayoutTest, RefreshColorGivesTheListTheListViewFace) {
     EXPECT_EQ(view.MenuPanel1().Color(), view.Palette().ListView.Face());
     EXPECT_NE(view.MenuPanel1().Color(), RGB(200, 10, 10));
     EXPECT_EQ(view.MenuPanel1().Count(), items);
+}
+
+TYPED_TEST(LandMapLayoutTest, ThePrintedPlotCellDrawsTheMapOnTheCellsCanvas) {
+    TypeParam view;
+    TPlotFrame shown;
+    view.BindPlot(&shown);
+    this->show(view);
+    RAdudIvaruvGroup& plotGroup = view.FairReport().GetGroups(0);
+    EXPECT_TRUE(plotGroup.IsPlot);
+    EXPECT_TRUE(plotGroup.IncludeWhenPrinting);
+    RecordingCanvas canvas;
+    TReportCellDraw cell(&view.FairReport());
+    cell.Canvas = &canvas;
+    cell.Right = 900;
+    cell.Bottom = 560;
+    view.DrawMapData(view.FairReport(), cell);
+    // Every event with an area is drawn as a framed rectangle inside the cell.
+    int events = 0;
+    for (const RecordingCanvas::Call& call : canvas.calls())
+        if (call.kind == RecordingCanvas::Kind::Rectangle && call.rect.Left > 0 &&
+            call.rect.Right < cell.Right && call.rect.Top > 0 && call.rect.Bottom < cell.Bottom &&
+            call.brush.Style == BrushStyle::Solid && call.brush.Color != clWhite)
+            ++events;
+    if constexpr (std::is_same_v<TypeParam, TFrameCrops>) EXPECT_GT(events, 0);
+    bool labelled = false;
+    for (const RecordingCanvas::Call& call : canvas.calls())
+        labelled = labelled || call.kind == RecordingCanvas::Kind::Text ||
+                   call.kind == RecordingCanvas::Kind::TextRect;
+    EXPECT_TRUE(labelled);
+    // The map's own plot stays bound and the view's plot lets go of the cell's canvas.
+    EXPECT_EQ(&view.MapPlot(), &shown);
+    EXPECT_EQ(view.Plot().Canvas(), nullptr);
+    view.BindPlot(nullptr);
 }
 
 }  // namespace
