@@ -78,6 +78,20 @@ private:
     int& m_width;
 };
 
+// A bottom-aligned panel whose height a screen keeps in a number of its own.
+class PersistedBottomHeight final : public PersistedPanel {
+public:
+    explicit PersistedBottomHeight(int& height) : m_height(height) {}
+    PanelAlign align() const override { return PanelAlign::Bottom; }
+    int width() const override { return 0; }
+    int height() const override { return m_height; }
+    void setWidth(int) override {}
+    void setHeight(int height) override { m_height = height; }
+
+private:
+    int& m_height;
+};
+
 // What the program remembers between runs outside farms: settings by key, window and panel
 // layouts, the recent-files list. It sits on forms.ini and settings.ini in the per-user settings
 // folder and on a read-only settings.ini beside the executable; every key has a built-in

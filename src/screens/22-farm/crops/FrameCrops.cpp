@@ -38,6 +38,8 @@ namespace verdane {
 namespace {
 
 constexpr TColor cropsPlotColor = RGB(192, 220, 192);
+constexpr const char* cropsEventsLayout = "Crops";
+constexpr const char* cropsListLayout = "CropList";
 
 bool cropsOffersVertical(const TLandEvent& event) {
     return event.Paddocks().Count() == 0;
@@ -68,8 +70,22 @@ TFrameCrops::TFrameCrops() : m_menuPanel(std::make_unique<TMenuPanel>()) {
 
     RAdudIvaruv& grid = FairReport();
     grid.ReadOnly = true;
-    grid.SetGroupCount(1);
-    RAdudIvaruvGroup& group = grid.GetGroups(0);
+    grid.SetGroupCount(2);
+    RAdudIvaruvGroup& plotGroup = grid.GetGroups(0);
+    plotGroup.IsPlot = true;
+    plotGroup.GroupHeader().SetRowCount(0);
+    plotGroup.ColHeader().SetRowCount(0);
+    plotGroup.Data().SetColCount(1);
+    plotGroup.Data().SetRowCount(1);
+    plotGroup.Total().SetRowCount(0);
+    plotGroup.FootNote().SetRowCount(0);
+    plotGroup.Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetPlotCell(sender, cell);
+    };
+    plotGroup.Data().OnDrawCell = [this](RAdudIvaruv& sender, TReportCellDraw& cell) {
+        DrawMapData(sender, cell);
+    };
+    RAdudIvaruvGroup& group = grid.GetGroups(1);
     group.GroupHeader().SetRowCount(0);
     group.ColHeader().SetColCount(12);
     group.ColHeader().SetRowCount(2);
@@ -162,6 +178,7 @@ void TFrameCrops::Refresh() {
         if (TLandEvent* bare = crops.FirstWithNoPaddocks())
             Warn(bare->Caption() + " on " + FormatDateTime("d mmmm", bare->Date1()) +
                  " has no paddocks.");
+    loadLayout();
     if (FSelCrop && crops.IndexOf(FSelCrop) < 0) FSelCrop = nullptr;
     crops.EnsureValidMapPos();
 
@@ -185,7 +202,7 @@ void TFrameCrops::Refresh() {
     FRowCount = crops.Visible().Count();
     FillNotes();
     FMaxCol = FNotes.empty() ? 10 : 11;
-    RAdudIvaruvGroup& group = FairReport().GetGroups(0);
+    RAdudIvaruvGroup& group = FairReport().GetGroups(1);
     group.Data().SetRowCount(FRowCount);
     group.FootNote().SetRowCount(static_cast<int>(FNotes.size()));
     for (auto* band : {&group.ColHeader(), &group.Data(), &group.Total()}) {
@@ -193,7 +210,73 @@ void TFrameCrops::Refresh() {
         band->ResetSpanInfo();
     }
     FairReport().Invalidate();
+    m_isEventsVisible = !Miniature();
     contentChanged();
+}
+
+void TFrameCrops::loadLayout() {
+    PersistedBottomHeight events(m_eventsHeight);
+    VerdanePersist().LoadPanel(events, cropsEventsLayout);
+    PersistedLeftWidth list(m_listWidth);
+    VerdanePersist().LoadPanel(list, cropsListLayout);
+}
+
+void TFrameCrops::Splitter1Moved(int eventsHeight) {
+    m_eventsHeight = eventsHeight;
+    VerdanePersist().SavePanel(PersistedBottomHeight(m_eventsHeight), cropsEventsLayout);
+}
+
+void TFrameCrops::Splitter2Moved(int listWidth) {
+    m_listWidth = listWidth;
+    VerdanePersist().SavePanel(PersistedLeftWidth(m_listWidth), cropsListLayout);
+}
+
+void TFrameCrops::RefreshColor() {
+    TFramePlotReport::RefreshColor();
+    m_menuPanel->SetColor(Palette().ListView.Face());
+    if (FBlock) FillCropList();
+    if (FFrame) FFrame->RefreshColor();
+    contentChanged();
+}
+
+void TFrameCrops::SubButtonClick() {
+    TFramePlotReport::SubButtonClick();
+    contentChanged();
+}
+
+void TFrameCrops::GetPlotCell(RAdudIvaruv&, TReportCell& cell) {
+    InitBasicCell(cell);
+    cell.OwnerDraw = true;
+}
+
+void TFrameCrops::DrawMapData(RAdudIvaruv&, TReportCellDraw& cell) {
+    cell.Frame.Hide();
+    cell.Draw();
+    if (!FBlock || !cell.Canvas) return;
+    TPlotFrame& plot = Plot();
+    // The map draws on the view's own plot for the cell; the bound one is given back after.
+    struct MapDataRestore {
+        TPlotFrame*& bound;
+        TPlotFrame* saved;
+        TPlotFrame& plot;
+        verdane::Canvas* canvas;
+        TRect paintRect;
+        ~MapDataRestore() {
+            plot.SetCanvas(canvas);
+            plot.SetPaintRect(paintRect);
+            bound = saved;
+        }
+    } restore{m_boundPlot, m_boundPlot, plot, plot.Canvas(), plot.PaintRect()};
+    m_boundPlot = nullptr;
+    const TMonthRange& display = *FCal->Display();
+    plot.AxisBottom().SetStartMonth(display.Start1Month());
+    plot.AxisBottom().SetStartYear(display.Start1Year());
+    plot.AxisBottom().SetMaxValue(static_cast<float>(display.Days()));
+    plot.AxisLeft().SetMaxValue(FBlock->Area());
+    plot.SetCanvas(cell.Canvas);
+    plot.SetPaintRect(cell.AsRect());
+    plot.Paint();
+    DrawCrops(*cell.Canvas, true);
 }
 
 void TFrameCrops::TidyUp() {

@@ -26,6 +26,7 @@ class TFrameCropProperties;
 class TPastoralBlock;
 class TPlotFrame;
 class TReportCell;
+class TReportCellDraw;
 
 // The crops of one pastoral block on its land map: days of the display range across, the
 // block's hectares up, every crop a labelled rectangle that is moved and stretched with the
@@ -44,7 +45,11 @@ public:
     const TFrameDisplayClass& ClassType() const override { return Class(); }
 
     void Refresh() override;
+    void RefreshColor() override;
     void TidyUp() override;
+    // After the inherited switch of the grid's group, the widget shows the map for "Plot" and
+    // the grid for "Table".
+    void SubButtonClick() override;
 
     TPastoralBlock* Block() const { return FBlock; }
     TCrop* SelCrop() const { return FSelCrop; }
@@ -96,6 +101,16 @@ public:
     const TLandMapSnaps& Snaps() const { return m_snaps; }
     TXORLines& Outline() { return m_outline; }
 
+    // ---- The layout ----
+    // The height of the bottom panel (list and editor) and the width of the list, as restored
+    // on each refresh and saved when their splitters move.
+    int EventsHeight() const { return m_eventsHeight; }
+    int ListWidth() const { return m_listWidth; }
+    // The bottom panel is hidden while the view is a miniature.
+    bool EventsVisible() const { return m_isEventsVisible; }
+    void Splitter1Moved(int eventsHeight);
+    void Splitter2Moved(int listWidth);
+
     // ---- The table ----
     // "[a]", "[b]", "[a,b]" or empty.
     static std::string CropNoteMarks(const TCrop& crop);
@@ -108,6 +123,10 @@ public:
     void GetDataCell(RAdudIvaruv& sender, TReportCell& cell);
     void GetTotalCell(RAdudIvaruv& sender, TReportCell& cell);
     void GetFootNoteCell(RAdudIvaruv& sender, TReportCell& cell);
+    // The plot group's single cell, owner-drawn.
+    void GetPlotCell(RAdudIvaruv& sender, TReportCell& cell);
+    // Prints the map into the plot cell: the plot on the cell's canvas, the events unemphasised.
+    void DrawMapData(RAdudIvaruv& sender, TReportCellDraw& cell);
 
     // The widget: state changed; the map is to be repainted; the outline drawn (Erase false) or
     // erased over the map; the crop menu opened at the pointer.
@@ -130,6 +149,7 @@ private:
     void releaseFrame();
     void setUpPlot(TPlotFrame& plot);
     TCrop* cropOfRow(int row) const;
+    void loadLayout();
 
     TPlotFrame* m_boundPlot = nullptr;
     TPastoralBlock* FBlock = nullptr;
@@ -150,6 +170,9 @@ private:
     int FRowCount = 0;
     std::vector<std::string> FNotes;
     int FMaxCol = 10;
+    int m_eventsHeight = 116;
+    int m_listWidth = 121;
+    bool m_isEventsVisible = true;
 
     std::unique_ptr<TMenuPanel> m_menuPanel;
     PopupMenuModel m_mnuNewCrop;

@@ -36,6 +36,8 @@ namespace {
 
 constexpr TColor nitrogenPlotColor = RGB(192, 220, 192);
 constexpr TColor nitrogenHatchColor = RGB(128, 128, 128);
+constexpr const char* nitrogenEventsLayout = "Nitrogen";
+constexpr const char* nitrogenListLayout = "NitrogenList";
 
 }  // namespace
 
@@ -64,8 +66,22 @@ TFrameNitrogen::TFrameNitrogen() : m_menuPanel(std::make_unique<TMenuPanel>()) {
 
     RAdudIvaruv& grid = FairReport();
     grid.ReadOnly = true;
-    grid.SetGroupCount(1);
-    RAdudIvaruvGroup& group = grid.GetGroups(0);
+    grid.SetGroupCount(2);
+    RAdudIvaruvGroup& plotGroup = grid.GetGroups(0);
+    plotGroup.IsPlot = true;
+    plotGroup.GroupHeader().SetRowCount(0);
+    plotGroup.ColHeader().SetRowCount(0);
+    plotGroup.Data().SetColCount(1);
+    plotGroup.Data().SetRowCount(1);
+    plotGroup.Total().SetRowCount(0);
+    plotGroup.FootNote().SetRowCount(0);
+    plotGroup.Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        GetPlotCell(sender, cell);
+    };
+    plotGroup.Data().OnDrawCell = [this](RAdudIvaruv& sender, TReportCellDraw& cell) {
+        DrawMapData(sender, cell);
+    };
+    RAdudIvaruvGroup& group = grid.GetGroups(1);
     group.GroupHeader().SetRowCount(0);
     group.ColHeader().SetColCount(9);
     group.ColHeader().SetRowCount(2);
@@ -159,6 +175,7 @@ void TFrameNitrogen::Refresh() {
         if (TLandEvent* bare = list.FirstWithNoPaddocks())
             Warn("Nitrogen event on " + FormatDateTime("d mmmm", bare->Date1()) +
                  " has no paddocks.");
+    loadLayout();
     if (FSelNitrogen && list.IndexOf(FSelNitrogen) < 0) FSelNitrogen = nullptr;
     list.EnsureValidMapPos();
 
@@ -181,7 +198,7 @@ void TFrameNitrogen::Refresh() {
     FRowCount = list.Visible().Count();
     FillNotes();
     FMaxCol = FNotes.empty() ? 7 : 8;
-    RAdudIvaruvGroup& group = FairReport().GetGroups(0);
+    RAdudIvaruvGroup& group = FairReport().GetGroups(1);
     group.Data().SetRowCount(FRowCount);
     group.FootNote().SetRowCount(static_cast<int>(FNotes.size()));
     for (auto* band : {&group.ColHeader(), &group.Data(), &group.Total()}) {
@@ -189,7 +206,73 @@ void TFrameNitrogen::Refresh() {
         band->ResetSpanInfo();
     }
     FairReport().Invalidate();
+    m_isEventsVisible = !Miniature();
     contentChanged();
+}
+
+void TFrameNitrogen::loadLayout() {
+    PersistedBottomHeight events(m_eventsHeight);
+    VerdanePersist().LoadPanel(events, nitrogenEventsLayout);
+    PersistedLeftWidth list(m_listWidth);
+    VerdanePersist().LoadPanel(list, nitrogenListLayout);
+}
+
+void TFrameNitrogen::Splitter1Moved(int eventsHeight) {
+    m_eventsHeight = eventsHeight;
+    VerdanePersist().SavePanel(PersistedBottomHeight(m_eventsHeight), nitrogenEventsLayout);
+}
+
+void TFrameNitrogen::Splitter2Moved(int listWidth) {
+    m_listWidth = listWidth;
+    VerdanePersist().SavePanel(PersistedLeftWidth(m_listWidth), nitrogenListLayout);
+}
+
+void TFrameNitrogen::RefreshColor() {
+    TFramePlotReport::RefreshColor();
+    m_menuPanel->SetColor(Palette().ListView.Face());
+    if (FBlock) FillNitrogenList();
+    if (FFrame) FFrame->RefreshColor();
+    contentChanged();
+}
+
+void TFrameNitrogen::SubButtonClick() {
+    TFramePlotReport::SubButtonClick();
+    contentChanged();
+}
+
+void TFrameNitrogen::GetPlotCell(RAdudIvaruv&, TReportCell& cell) {
+    InitBasicCell(cell);
+    cell.OwnerDraw = true;
+}
+
+void TFrameNitrogen::DrawMapData(RAdudIvaruv&, TReportCellDraw& cell) {
+    cell.Frame.Hide();
+    cell.Draw();
+    if (!FBlock || !cell.Canvas) return;
+    TPlotFrame& plot = Plot();
+    // The map draws on the view's own plot for the cell; the bound one is given back after.
+    struct MapDataRestore {
+        TPlotFrame*& bound;
+        TPlotFrame* saved;
+        TPlotFrame& plot;
+        verdane::Canvas* canvas;
+        TRect paintRect;
+        ~MapDataRestore() {
+            plot.SetCanvas(canvas);
+            plot.SetPaintRect(paintRect);
+            bound = saved;
+        }
+    } restore{m_boundPlot, m_boundPlot, plot, plot.Canvas(), plot.PaintRect()};
+    m_boundPlot = nullptr;
+    const TMonthRange& display = *FCal->Display();
+    plot.AxisBottom().SetStartMonth(display.Start1Month());
+    plot.AxisBottom().SetStartYear(display.Start1Year());
+    plot.AxisBottom().SetMaxValue(static_cast<float>(display.Days()));
+    plot.AxisLeft().SetMaxValue(FBlock->Area());
+    plot.SetCanvas(cell.Canvas);
+    plot.SetPaintRect(cell.AsRect());
+    plot.Paint();
+    DrawNitrogens(*cell.Canvas, true);
 }
 
 void TFrameNitrogen::TidyUp() {

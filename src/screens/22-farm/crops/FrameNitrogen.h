@@ -25,6 +25,7 @@ class TFrameNitrogenProperties;
 class TPastoralBlock;
 class TPlotFrame;
 class TReportCell;
+class TReportCellDraw;
 
 // The nitrogen applications of one pastoral block on its land map, as the crops screen shows
 // crops, with the part of the block out of pasture hatched period by period; below it the list
@@ -41,6 +42,10 @@ public:
     const TFrameDisplayClass& ClassType() const override { return Class(); }
 
     void Refresh() override;
+    void RefreshColor() override;
+    // After the inherited switch of the grid's group, the widget shows the map for "Plot" and
+    // the grid for "Table".
+    void SubButtonClick() override;
     void TidyUp() override;
 
     TPastoralBlock* Block() const { return FBlock; }
@@ -90,6 +95,16 @@ public:
     const TLandMapSnaps& Snaps() const { return m_snaps; }
     TXORLines& Outline() { return m_outline; }
 
+    // ---- The layout ----
+    // The height of the bottom panel (list and editor) and the width of the list, as restored
+    // on each refresh and saved when their splitters move.
+    int EventsHeight() const { return m_eventsHeight; }
+    int ListWidth() const { return m_listWidth; }
+    // The bottom panel is hidden while the view is a miniature.
+    bool EventsVisible() const { return m_isEventsVisible; }
+    void Splitter1Moved(int eventsHeight);
+    void Splitter2Moved(int listWidth);
+
     // ---- The table ----
     void FillNotes();
     const std::vector<std::string>& Notes() const { return FNotes; }
@@ -100,6 +115,10 @@ public:
     void GetDataCell(RAdudIvaruv& sender, TReportCell& cell);
     void GetTotalCell(RAdudIvaruv& sender, TReportCell& cell);
     void GetFootNoteCell(RAdudIvaruv& sender, TReportCell& cell);
+    // The plot group's single cell, owner-drawn.
+    void GetPlotCell(RAdudIvaruv& sender, TReportCell& cell);
+    // Prints the map into the plot cell: the plot on the cell's canvas, the events unemphasised.
+    void DrawMapData(RAdudIvaruv& sender, TReportCellDraw& cell);
 
     std::function<void()> onContentChanged;
     std::function<void()> OnRepaintMap;
@@ -121,6 +140,7 @@ private:
     void drawCropArea(Canvas& ACanvas);
     TNitrogen* nitrogenOfRow(int row) const;
     void setUpPlot(TPlotFrame& plot);
+    void loadLayout();
 
     TPlotFrame* m_boundPlot = nullptr;
 
@@ -142,6 +162,9 @@ private:
     int FRowCount = 0;
     std::vector<std::string> FNotes;
     int FMaxCol = 7;
+    int m_eventsHeight = 190;
+    int m_listWidth = 137;
+    bool m_isEventsVisible = true;
 
     std::unique_ptr<TMenuPanel> m_menuPanel;
     PopupMenuModel m_mnuNitrogen;

@@ -4,6 +4,7 @@
 #include "Common/UndoLog.h"
 #include "Common/VerdanePalette.h"
 #include "CropScreensTestSupport.h"
+#include "controls/model/MenuPanel.h"
 #include "farm/Farm.h"
 #include "farm/PaddockList.h"
 #include "farm/PastoralBlock.h"
@@ -12,7 +13,9 @@
 #include "grid/cFairReport.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/input/InputEvents.h"
+#include "platform/rtl/FormatDateTime.h"
 #include "plot/PlotFrame.h"
+#include "screens/17-dialogs/FPaddockSelect.h"
 #include "screens/22-farm/crops/FrameCropProperties.h"
 #include "screens/22-farm/crops/FrameWedgeCrops.h"
 #include "shell/DisplayFrameController.h"
@@ -265,7 +268,7 @@ TEST_F(CropsScreenTest, TheTableMarksFreeAndRegrassingCrops) {
         show(*fixture.north);
         EXPECT_EQ(view.Notes().size(), c.notes);
         EXPECT_EQ(view.MaxCol(), c.notes == 0 ? 10 : 11);
-        RAdudIvaruvGroup& group = view.FairReport().GetGroups(0);
+        RAdudIvaruvGroup& group = view.FairReport().GetGroups(1);
         EXPECT_EQ(group.ColHeader().ColCount(), view.MaxCol() + 1);
         EXPECT_EQ(group.FootNote().RowCount(), static_cast<int>(c.notes));
         TReportCell marks(&view.FairReport());
@@ -292,6 +295,79 @@ TEST_F(CropsScreenTest, TooMuchCropWarnsWithTheMonth) {
     const std::vector<std::string> found = warnings();
     ASSERT_FALSE(found.empty());
     EXPECT_EQ(found[0].rfind("Total crop area exceeds block area (", 0), 0u);
+}
+
+TEST_F(CropsScreenTest, UpAndDownStopAtTheEndsAndDeleteRemovesTheSelectedCrop) {
+    TCrop& first = crop(*fixture.north, 10, 40, 2, 3);
+    TCrop& second = crop(*fixture.north, 60, 90, 5, 3);
+    TCrop& third = crop(*fixture.north, 120, 150, 9, 3);
+    show(*fixture.north);
+    view.SetSelCrop(&first);
+    const struct {
+        std::uint16_t key;
+        TCrop* selected;
+    } steps[] = {{VK_UP, &first},   {VK_DOWN, &second}, {VK_DOWN, &third},
+                 {VK_DOWN, &third}, {VK_UP, &second},   {VK_UP, &first}};
+    for (const auto& step : steps) {
+        view.PlotPanel1KeyDown({step.key, {}, {}});
+        EXPECT_EQ(view.SelCrop(), step.selected);
+        ASSERT_TRUE(view.MenuPanel1().AnySelected());
+    }
+    view.SetSelCrop(&second);
+    view.PlotPanel1KeyDown({VK_DELETE, {}, {}});
+    EXPECT_EQ(fixture.north->Crops().IndexOf(&second), -1);
+    EXPECT_EQ(fixture.north->Crops().Count(), 2);
+    EXPECT_NE(fixture.north->Crops().IndexOf(&first), -1);
+    EXPECT_NE(fixture.north->Crops().IndexOf(&third), -1);
+}
+
+TEST_F(CropsScreenTest, ARightPressSelectsAndOpensTheMenuWithoutADrag) {
+    crop(*fixture.north, 10, 40, 2, 3);
+    TCrop& target = crop(*fixture.north, 100, 119, 5, 6);
+    show(*fixture.north);
+    ASSERT_NE(view.SelCrop(), &target);
+    int opened = 0;
+    int atX = -1;
+    int atY = -1;
+    view.OnPopupMenu = [&](int px, int py) {
+        ++opened;
+        atX = px;
+        atY = py;
+    };
+    view.PlotPanel1MouseMove(at(x(110), y(22)));
+    view.PlotPanel1MouseDown(at(x(110), y(22), {}, TMouseButton::mbRight));
+    EXPECT_EQ(view.SelCrop(), &target);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(atX, x(110));
+    EXPECT_EQ(atY, y(22));
+    EXPECT_EQ(view.Dragging(), TCropDragging::cdNone);
+    EXPECT_FALSE(target.Suspended());
+    view.PlotPanel1MouseMove(at(x(130), y(22), {ShiftKey::ssRight}));
+    EXPECT_DOUBLE_EQ(target.Date1(), s + 100);
+    view.OnPopupMenu = nullptr;
+}
+
+TEST_F(CropsScreenTest, TheWedgeDetailWarnsOfACropWithoutPaddocksUnlessTheMapIsOpen) {
+    TCrop& bare = crop(*fixture.north, 100, 119, 5, 6);
+    const std::string warning =
+        bare.Caption() + " on " + FormatDateTime("d mmmm", bare.Date1()) + " has no paddocks.";
+    const auto warned = [&](TFrameCrops& screen) {
+        for (int i = 0; i < screen.PanelWarning().Count(); ++i)
+            if (screen.PanelWarning().GetWarning(i).Caption == warning) return true;
+        return false;
+    };
+    TFrameCrops1 detail;
+    detail.SetSelObject(fixture.north);
+    detail.Refresh();
+    EXPECT_TRUE(warned(detail));
+    {
+        const PaddockSelectShowingGuard showing;
+        detail.Refresh();
+        EXPECT_FALSE(warned(detail));
+    }
+    // Outside the wedge the same crop gives no such warning.
+    show(*fixture.north);
+    EXPECT_FALSE(warned(view));
 }
 
 TEST(CropsPageReach, TheBlockMenuOpensTheMapAndTheLiteFarmMenuTheWedgePage) {

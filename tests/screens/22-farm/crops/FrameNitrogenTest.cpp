@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,53 @@ TEST_F(NitrogenScreenTest, TheHatchFollowsEachPeriodsPastureArea) {
     EXPECT_GT(hatched.size(), 0u);
 }
 
+TEST_F(NitrogenScreenTest, CropAreaLabelsSitInsideAHatchedRunDeepEnoughForThem) {
+    const auto draw = [&](int plotHeight, std::vector<TRect>& hatched,
+                          std::vector<const RecordingCanvas::Call*>& labels,
+                          RecordingCanvas& canvas) {
+        show(*fixture.south);
+        view.Plot().AxisLeft().SetMaxPosition(plotHeight);
+        view.DrawNitrogens(canvas, false);
+        for (const RecordingCanvas::Call& call : canvas.calls()) {
+            if (call.kind == RecordingCanvas::Kind::FillRect &&
+                call.brush.Style == BrushStyle::BDiagonal)
+                hatched.push_back(call.rect);
+            if (call.kind == RecordingCanvas::Kind::Text && call.text == "Crop Area")
+                labels.push_back(&call);
+        }
+    };
+    RecordingCanvas deep;
+    std::vector<TRect> hatched;
+    std::vector<const RecordingCanvas::Call*> labels;
+    draw(3000, hatched, labels, deep);
+    ASSERT_FALSE(hatched.empty());
+    ASSERT_FALSE(labels.empty());
+    const int width = deep.textWidth("Crop Area");
+    for (const RecordingCanvas::Call* label : labels) {
+        const TPoint origin = label->points.at(0);
+        EXPECT_EQ(label->font.Color, RGB(64, 64, 64));
+        const bool inside = std::any_of(hatched.begin(), hatched.end(), [&](const TRect& r) {
+            return origin.Y >= r.Top && origin.Y < r.Bottom;
+        });
+        EXPECT_TRUE(inside);
+        int left = origin.X + width;
+        int right = origin.X;
+        for (const TRect& r : hatched) {
+            left = std::min(left, r.Left);
+            right = std::max(right, r.Right);
+        }
+        EXPECT_GE(origin.X, left);
+        EXPECT_LE(origin.X + width, right);
+    }
+    // A map too shallow for the text still hatches but labels nothing.
+    RecordingCanvas shallow;
+    std::vector<TRect> thinHatch;
+    std::vector<const RecordingCanvas::Call*> none;
+    draw(30, thinHatch, none, shallow);
+    EXPECT_FALSE(thinHatch.empty());
+    EXPECT_TRUE(none.empty());
+}
+
 TEST_F(NitrogenScreenTest, NewNitrogenTakesTheDefaultPlaceAndACancelledMapNothing) {
     show(*fixture.north);
     view.NewNitrogen();
@@ -167,7 +215,7 @@ TEST_F(NitrogenScreenTest, TheTableHasANotesColumnOnlyForAnApplicationWithoutCos
         header.Col = 8;
         view.GetHeaderCell(view.FairReport(), header);
         EXPECT_EQ(header.Text(), "Notes");
-        EXPECT_EQ(view.FairReport().GetGroups(0).ColHeader().ColCount(), view.MaxCol() + 1);
+        EXPECT_EQ(view.FairReport().GetGroups(1).ColHeader().ColCount(), view.MaxCol() + 1);
         TReportCell total(&view.FairReport());
         view.GetTotalCell(view.FairReport(), total);
         EXPECT_EQ(total.Text(), "Total (whole block)");

@@ -1,16 +1,22 @@
 #include "screens/22-farm/crops/qt/FrameCropsWidget.h"
 
+#include "controls/ControlAlignLayout.h"
 #include "controls/DragPanel.h"
 #include "controls/MenuPanelWidget.h"
 #include "controls/PanelWidget.h"
 #include "controls/PopupMenu.h"
+#include "controls/SmallPanelWidgets.h"
+#include "controls/model/PanelFrame.h"
 #include "plot/PlotFrame.h"
 #include "screens/22-farm/crops/FrameCropProperties.h"
 #include "screens/22-farm/crops/FrameCrops.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include <QHBoxLayout>
+#include <QSplitter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace verdane {
 
@@ -23,27 +29,45 @@ namespace {
 }  // namespace
 
 FrameCropsWidget::FrameCropsWidget(HeldView view, QWidget* parent)
-    : FrameDisplayWidget(std::move(view), parent) {
+    : FrameReportWidget(std::move(view), parent) {
     TFrameCrops& crops = Crops();
-    auto* backLayout = new QVBoxLayout(&pnlDisplayBack());
-    backLayout->setContentsMargins(0, 0, 0, 0);
-    backLayout->setSpacing(4);
-    m_map = new TDragPanel(&pnlDisplayBack());
+    m_page = new QWidget(&pnlDisplayBack());
+    if (auto* layout = dynamic_cast<ControlAlignLayout*>(pnlDisplayBack().layout())) {
+        layout->addWidget(m_page);
+        layout->setAlign(m_page, PanelAlign::Client);
+    }
+    auto* pageLayout = new QVBoxLayout(m_page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    m_splitter1 = new QSplitter(Qt::Vertical, m_page);
+    m_splitter1->setHandleWidth(4);
+    m_splitter1->setChildrenCollapsible(false);
+    pageLayout->addWidget(m_splitter1);
+    m_map = new TDragPanel(m_splitter1);
     m_map->setFocusPolicy(Qt::StrongFocus);
-    backLayout->addWidget(m_map, 1);
-    auto* events = new QWidget(&pnlDisplayBack());
-    events->setFixedHeight(116);
-    auto* eventsLayout = new QHBoxLayout(events);
+    m_splitter1->addWidget(m_map);
+    m_events = new QWidget(m_splitter1);
+    m_events->setMinimumHeight(10);
+    auto* eventsLayout = new QHBoxLayout(m_events);
     eventsLayout->setContentsMargins(0, 0, 0, 0);
-    eventsLayout->setSpacing(4);
-    m_list = new MenuPanelWidget(crops.MenuPanel1(), events);
-    m_list->setFixedWidth(121);
-    eventsLayout->addWidget(m_list);
-    m_editorPanel = new QWidget(events);
+    m_splitter2 = new QSplitter(Qt::Horizontal, m_events);
+    m_splitter2->setHandleWidth(4);
+    m_splitter2->setChildrenCollapsible(false);
+    eventsLayout->addWidget(m_splitter2);
+    m_list = new MenuPanelWidget(crops.MenuPanel1(), m_splitter2);
+    m_splitter2->addWidget(m_list);
+    m_editorPanel = new QWidget(m_splitter2);
     auto* editorLayout = new QVBoxLayout(m_editorPanel);
     editorLayout->setContentsMargins(0, 0, 0, 0);
-    eventsLayout->addWidget(m_editorPanel, 1);
-    backLayout->addWidget(events);
+    m_splitter2->addWidget(m_editorPanel);
+    m_splitter1->addWidget(m_events);
+    m_splitter1->setStretchFactor(0, 1);
+    m_splitter2->setStretchFactor(1, 1);
+    connect(m_splitter1, &QSplitter::splitterMoved, this, [this](int, int) {
+        const QList<int> sizes = m_splitter1->sizes();
+        if (sizes.size() > 1) Crops().Splitter1Moved(sizes[1]);
+    });
+    connect(m_splitter2, &QSplitter::splitterMoved, this,
+            [this](int position, int) { Crops().Splitter2Moved(position); });
 
     crops.BindPlot(&m_map->Plot());
     m_map->OnPaint = [this](TPlotPanel&, Canvas& canvas, const TRect& rect) {
@@ -108,6 +132,28 @@ FrameCropsWidget::~FrameCropsWidget() {
     releaseDetail();
 }
 
+void FrameCropsWidget::subButtonsChanged() {
+    FrameReportWidget::subButtonsChanged();
+    if (m_page == nullptr) return;
+    const bool isPlot = Crops().PlotButtonDown();
+    m_page->setVisible(isPlot);
+    PanelFrame().control().SetVisible(!isPlot);
+}
+
+void FrameCropsWidget::resizeEvent(QResizeEvent* event) {
+    FrameReportWidget::resizeEvent(event);
+    showLayout();
+}
+
+void FrameCropsWidget::showLayout() {
+    const TFrameCrops& crops = Crops();
+    m_events->setVisible(crops.EventsVisible());
+    const int height = std::max(m_splitter1->height(), crops.EventsHeight());
+    m_splitter1->setSizes({height - crops.EventsHeight(), crops.EventsHeight()});
+    const int width = std::max(m_splitter2->width(), crops.ListWidth());
+    m_splitter2->setSizes({crops.ListWidth(), width - crops.ListWidth()});
+}
+
 TFrameCrops& FrameCropsWidget::Crops() const {
     return static_cast<TFrameCrops&>(View());
 }
@@ -125,6 +171,8 @@ void FrameCropsWidget::showModel() {
         m_editorPanel->layout()->addWidget(m_detail);
         m_detail->show();
     }
+    showLayout();
+    subButtonsChanged();
     m_list->update();
     m_map->update();
 }

@@ -1,16 +1,22 @@
 #include "screens/22-farm/crops/qt/FrameNitrogenWidget.h"
 
+#include "controls/ControlAlignLayout.h"
 #include "controls/DragPanel.h"
 #include "controls/MenuPanelWidget.h"
 #include "controls/PanelWidget.h"
 #include "controls/PopupMenu.h"
+#include "controls/SmallPanelWidgets.h"
+#include "controls/model/PanelFrame.h"
 #include "plot/PlotFrame.h"
 #include "screens/22-farm/crops/FrameNitrogen.h"
 #include "screens/22-farm/crops/FrameNitrogenProperties.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include <QHBoxLayout>
+#include <QSplitter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace verdane {
 
@@ -23,27 +29,45 @@ namespace {
 }  // namespace
 
 FrameNitrogenWidget::FrameNitrogenWidget(HeldView view, QWidget* parent)
-    : FrameDisplayWidget(std::move(view), parent) {
+    : FrameReportWidget(std::move(view), parent) {
     TFrameNitrogen& nitrogen = Nitrogen();
-    auto* backLayout = new QVBoxLayout(&pnlDisplayBack());
-    backLayout->setContentsMargins(0, 0, 0, 0);
-    backLayout->setSpacing(4);
-    m_map = new TDragPanel(&pnlDisplayBack());
+    m_page = new QWidget(&pnlDisplayBack());
+    if (auto* layout = dynamic_cast<ControlAlignLayout*>(pnlDisplayBack().layout())) {
+        layout->addWidget(m_page);
+        layout->setAlign(m_page, PanelAlign::Client);
+    }
+    auto* pageLayout = new QVBoxLayout(m_page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    m_splitter1 = new QSplitter(Qt::Vertical, m_page);
+    m_splitter1->setHandleWidth(4);
+    m_splitter1->setChildrenCollapsible(false);
+    pageLayout->addWidget(m_splitter1);
+    m_map = new TDragPanel(m_splitter1);
     m_map->setFocusPolicy(Qt::StrongFocus);
-    backLayout->addWidget(m_map, 1);
-    auto* events = new QWidget(&pnlDisplayBack());
-    events->setFixedHeight(190);
-    auto* eventsLayout = new QHBoxLayout(events);
+    m_splitter1->addWidget(m_map);
+    m_events = new QWidget(m_splitter1);
+    m_events->setMinimumHeight(10);
+    auto* eventsLayout = new QHBoxLayout(m_events);
     eventsLayout->setContentsMargins(0, 0, 0, 0);
-    eventsLayout->setSpacing(4);
-    m_list = new MenuPanelWidget(nitrogen.MenuPanel1(), events);
-    m_list->setFixedWidth(137);
-    eventsLayout->addWidget(m_list);
-    m_editorPanel = new QWidget(events);
+    m_splitter2 = new QSplitter(Qt::Horizontal, m_events);
+    m_splitter2->setHandleWidth(4);
+    m_splitter2->setChildrenCollapsible(false);
+    eventsLayout->addWidget(m_splitter2);
+    m_list = new MenuPanelWidget(nitrogen.MenuPanel1(), m_splitter2);
+    m_splitter2->addWidget(m_list);
+    m_editorPanel = new QWidget(m_splitter2);
     auto* editorLayout = new QVBoxLayout(m_editorPanel);
     editorLayout->setContentsMargins(0, 0, 0, 0);
-    eventsLayout->addWidget(m_editorPanel, 1);
-    backLayout->addWidget(events);
+    m_splitter2->addWidget(m_editorPanel);
+    m_splitter1->addWidget(m_events);
+    m_splitter1->setStretchFactor(0, 1);
+    m_splitter2->setStretchFactor(1, 1);
+    connect(m_splitter1, &QSplitter::splitterMoved, this, [this](int, int) {
+        const QList<int> sizes = m_splitter1->sizes();
+        if (sizes.size() > 1) Nitrogen().Splitter1Moved(sizes[1]);
+    });
+    connect(m_splitter2, &QSplitter::splitterMoved, this,
+            [this](int position, int) { Nitrogen().Splitter2Moved(position); });
 
     nitrogen.BindPlot(&m_map->Plot());
     m_map->OnPaint = [this](TPlotPanel&, Canvas& canvas, const TRect& rect) {
@@ -113,6 +137,28 @@ FrameNitrogenWidget::~FrameNitrogenWidget() {
     releaseDetail();
 }
 
+void FrameNitrogenWidget::subButtonsChanged() {
+    FrameReportWidget::subButtonsChanged();
+    if (m_page == nullptr) return;
+    const bool isPlot = Nitrogen().PlotButtonDown();
+    m_page->setVisible(isPlot);
+    PanelFrame().control().SetVisible(!isPlot);
+}
+
+void FrameNitrogenWidget::resizeEvent(QResizeEvent* event) {
+    FrameReportWidget::resizeEvent(event);
+    showLayout();
+}
+
+void FrameNitrogenWidget::showLayout() {
+    const TFrameNitrogen& nitrogen = Nitrogen();
+    m_events->setVisible(nitrogen.EventsVisible());
+    const int height = std::max(m_splitter1->height(), nitrogen.EventsHeight());
+    m_splitter1->setSizes({height - nitrogen.EventsHeight(), nitrogen.EventsHeight()});
+    const int width = std::max(m_splitter2->width(), nitrogen.ListWidth());
+    m_splitter2->setSizes({nitrogen.ListWidth(), width - nitrogen.ListWidth()});
+}
+
 TFrameNitrogen& FrameNitrogenWidget::Nitrogen() const {
     return static_cast<TFrameNitrogen&>(View());
 }
@@ -130,6 +176,8 @@ void FrameNitrogenWidget::showModel() {
         m_editorPanel->layout()->addWidget(m_detail);
         m_detail->show();
     }
+    showLayout();
+    subButtonsChanged();
     m_list->update();
     m_map->update();
 }

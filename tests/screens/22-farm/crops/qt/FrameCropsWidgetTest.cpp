@@ -5,14 +5,22 @@
 #include "Common/Calendar.h"
 #include "Common/VerdanePalette.h"
 #include "controls/DragPanel.h"
+#include "controls/PanelButtonWidget.h"
+#include "controls/ReportGridWidget.h"
+#include "controls/SmallPanelWidgets.h"
+#include "controls/model/PanelButton.h"
 #include "farm/PastoralBlock.h"
 #include "platform/qt/Fonts.h"
 #include "plot/PlotFrame.h"
 #include "screens/22-farm/crops/FrameCrops.h"
+#include "screens/22-farm/crops/FrameNitrogen.h"
+#include "screens/22-farm/crops/qt/FrameNitrogenWidget.h"
+#include "shell/qt/FrameReportWidget.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QSplitter>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -53,6 +61,56 @@ TEST(FrameCropsWidget, TheMapShowsTheCropInItsLightenedFeedColourAndTheViewDayBa
         EXPECT_EQ(imageHolds(image, DarkenColor(screen.MapPlot().ColorPlot(), 10)), paddockMode);
     }
     fixture.wedge().OnRedraw = nullptr;
+}
+
+// "Table" puts the grid in place of the map and the bottom panel; the bottom panel takes the
+// view's height and hides in a miniature.
+template <typename View, typename Widget>
+void checkLandMapLayout(TPastoralBlock& block) {
+    auto view = std::make_unique<View>();
+    View& screen = *view;
+    std::unique_ptr<FrameDisplayWidget> holder(MakeFrameWidget(std::move(view)));
+    auto* widget = dynamic_cast<Widget*>(holder.get());
+    ASSERT_NE(widget, nullptr);
+    holder->resize(900, 600);
+    screen.SetSelObject(&block);
+    screen.Refresh();
+    holder->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(widget->MapPage().isVisible());
+    EXPECT_FALSE(widget->FairReport().isVisible());
+    EXPECT_TRUE(widget->Events().isVisible());
+    EXPECT_EQ(widget->Splitter1().sizes().value(1), screen.EventsHeight());
+    EXPECT_EQ(widget->Splitter2().sizes().value(0), screen.ListWidth());
+
+    widget->btnTable().Button().Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(screen.TableButtonDown());
+    EXPECT_FALSE(widget->MapPage().isVisible());
+    EXPECT_TRUE(widget->FairReport().isVisible());
+    widget->btnPlot().Button().Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(widget->MapPage().isVisible());
+    EXPECT_FALSE(widget->FairReport().isVisible());
+
+    screen.SetMiniature(true);
+    screen.Refresh();
+    QApplication::processEvents();
+    EXPECT_FALSE(widget->Events().isVisible());
+    EXPECT_TRUE(widget->Map().isVisible());
+}
+
+TEST(FrameCropsWidget, TableReplacesTheMapAndAMiniatureHidesTheBottomPanel) {
+    installFonts();
+    CropScreensFixture fixture;
+    {
+        SCOPED_TRACE("crops");
+        checkLandMapLayout<TFrameCrops, FrameCropsWidget>(*fixture.south);
+    }
+    {
+        SCOPED_TRACE("nitrogen");
+        checkLandMapLayout<TFrameNitrogen, FrameNitrogenWidget>(*fixture.north);
+    }
 }
 
 }  // namespace
