@@ -144,7 +144,9 @@ TYPED_TEST(LandMapLayoutTest, ThePrintedPlotCellDrawsTheMapOnTheCellsCanvas) {
             call.rect.Right < cell.Right && call.rect.Top > 0 && call.rect.Bottom < cell.Bottom &&
             call.brush.Style == BrushStyle::Solid && call.brush.Color != clWhite)
             ++events;
-    if constexpr (std::is_same_v<TypeParam, TFrameCrops>) EXPECT_GT(events, 0);
+    if constexpr (std::is_same_v<TypeParam, TFrameCrops>) {
+        EXPECT_GT(events, 0);
+    }
     bool labelled = false;
     for (const RecordingCanvas::Call& call : canvas.calls())
         labelled = labelled || call.kind == RecordingCanvas::Kind::Text ||
