@@ -212,8 +212,8 @@ std::string TMonth::Initial() const {
     return text.substr(0, n);
 }
 
-std::string TMonth::GetShortCaption1(bool isOffset) const {
-    return isOffset ? AsString4() : AsString3();
+std::string TMonth::GetShortCaption1(bool IsOffset) const {
+    return IsOffset ? AsString4() : AsString3();
 }
 
 // Month lists ----------------------------------------------------------------------------------
@@ -492,8 +492,8 @@ bool TMonthRange::GetMonthCodeInRange(std::int32_t code) const {
     return last && Start1Code() <= code && code <= last->Code();
 }
 
-bool TMonthRange::GetMonthCodeInRangeOffset(std::int32_t code, bool isOffset) const {
-    if (isOffset && FCal) code += FCal->OffsetYears() * 100;
+bool TMonthRange::GetMonthCodeInRangeOffset(std::int32_t code, bool IsOffset) const {
+    if (IsOffset && FCal) code += FCal->OffsetYears() * 100;
     return GetMonthCodeInRange(code);
 }
 

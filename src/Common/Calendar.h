@@ -98,7 +98,7 @@ public:
     // The first character of ShortCaption.
     std::string Initial() const;
     // Aligned farms hide the year.
-    std::string GetShortCaption1(bool isOffset) const;
+    std::string GetShortCaption1(bool IsOffset) const;
 
 private:
     std::string caption(const char* pattern) const;
@@ -213,7 +213,7 @@ public:
     bool GetDateInRangeOrBefore(double date) const;
     bool GetMonthCodeInRange(std::int32_t code) const;
     // The same for a code shifted back by the calendar's OffsetYears.
-    bool GetMonthCodeInRangeOffset(std::int32_t code, bool isOffset) const;
+    bool GetMonthCodeInRangeOffset(std::int32_t code, bool IsOffset) const;
     // The date of that month and day within the first twelve months; 29 February becomes the 28th
     // in a common year.
     double MakeInRange(double date) const;

@@ -45,9 +45,9 @@ TMilkPeriodSet* TMilkPeriodList::GetMonthByCode(std::int32_t code, std::int32_t 
 }
 
 TMilkPeriodSet* TMilkPeriodList::GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode,
-                                                      bool isOffset) {
+                                                      bool IsOffset) {
     return static_cast<TMilkPeriodSet*>(
-        EnsureFilled().MonthsByCode().GetOffset(code, subCode, isOffset));
+        EnsureFilled().MonthsByCode().GetOffset(code, subCode, IsOffset));
 }
 
 TMilkPeriodSet& TMilkPeriodList::All() {

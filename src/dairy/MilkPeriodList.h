@@ -26,7 +26,7 @@ public:
     TMilkPeriod* GetPeriod(int index);
     // nullptr before the run.
     TMilkPeriodSet* GetMonthByCode(std::int32_t code, std::int32_t subCode);
-    TMilkPeriodSet* GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode, bool isOffset);
+    TMilkPeriodSet* GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode, bool IsOffset);
     TMilkPeriodSet& All();
     TMilkPeriodSet& Display();
 };

@@ -38,9 +38,9 @@ TSuppPeriodSet* TSuppPeriodList::GetMonthByCode(std::int32_t code, std::int32_t 
 }
 
 TSuppPeriodSet* TSuppPeriodList::GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode,
-                                                      bool isOffset) {
+                                                      bool IsOffset) {
     return static_cast<TSuppPeriodSet*>(
-        EnsureFilled().MonthsByCode().GetOffset(code, subCode, isOffset));
+        EnsureFilled().MonthsByCode().GetOffset(code, subCode, IsOffset));
 }
 
 TSuppPeriodSet& TSuppPeriodList::All() {

@@ -24,7 +24,7 @@ public:
     TSuppPeriod* GetPeriod(int index);
     // nullptr before the run.
     TSuppPeriodSet* GetMonthByCode(std::int32_t code, std::int32_t subCode);
-    TSuppPeriodSet* GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode, bool isOffset);
+    TSuppPeriodSet* GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode, bool IsOffset);
     TSuppPeriodSet& All();
     TSuppPeriodSet& Display();
 };

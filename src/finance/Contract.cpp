@@ -58,7 +58,7 @@ TUndoObject* TContract::lifetimeChild(TUndoObject& owner) {
     return &static_cast<TContract&>(owner).FLifetimeID;
 }
 
-std::string TContract::dollarSign() const {
+std::string TContract::DollarSign() const {
     auto* farm = dynamic_cast<TFarm*>(Farm());
     return farm ? farm->Context().DollarSign() : std::string("$");
 }
@@ -66,7 +66,7 @@ std::string TContract::dollarSign() const {
 std::string TContract::formatFee(float fee) const {
     const double value = fee;
     const bool whole = std::isfinite(value) && std::floor(value) == value;
-    return dollarSign() + FormatFloat(whole ? "0" : "0.00", value);
+    return DollarSign() + FormatFloat(whole ? "0" : "0.00", value);
 }
 
 void TContract::writeLegacyHead(MemoryStream& s) {

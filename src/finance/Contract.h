@@ -48,7 +48,7 @@ protected:
     // The child accessor of the identity, for the tables of the derived classes.
     static TUndoObject* lifetimeChild(TUndoObject& owner);
     // "$" or the farm context's sign; "$" outside a farm.
-    std::string dollarSign() const;
+    std::string DollarSign() const;
     // A fee with the currency sign, "0.00" when it has a fraction, else "0".
     std::string formatFee(float fee) const;
     // The legacy lead integer (written as 0) and name; the integer is read only when `lead`.

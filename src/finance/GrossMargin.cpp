@@ -270,7 +270,7 @@ using GrossMarginCosts = std::function<std::array<double, 5>(
 // and the mobs whose average numbers row 15 sums.
 struct GrossMarginStockSource {
     TStockFinancialPeriodList& money;
-    TStockPeriodListSet& stockPeriods;
+    TStockPeriodListSet& StockPeriods;
     std::vector<TMob*> mobs;
     GrossMarginCosts costs;
 };
@@ -280,7 +280,7 @@ void setGrossMarginQuantity(TReportRow& row, float number, float kg) {
     row.Weight = kg;
 }
 
-void fillGrossMarginFromStock(TReportFarm& report, GrossMarginStockSource& source, bool isOffset) {
+void fillGrossMarginFromStock(TReportFarm& report, GrossMarginStockSource& source, bool IsOffset) {
     if (!report.Cal) throw Error("The gross margin statement has no calendar");
     report.Clear();
     addGrossMarginRows(report, std::begin(GrossMarginStockRows), std::end(GrossMarginStockRows));
@@ -289,7 +289,7 @@ void fillGrossMarginFromStock(TReportFarm& report, GrossMarginStockSource& sourc
     const TMonthList& months = report.Cal->Display()->Months();
     for (int m = 0; m < months.Count(); ++m) {
         const std::int32_t code = months.GetMonth(m)->Code();
-        TStockFinancialPeriodSet* set = source.money.GetMonthByCodeOffset(code, 0, isOffset);
+        TStockFinancialPeriodSet* set = source.money.GetMonthByCodeOffset(code, 0, IsOffset);
         if (!set || !set->Any()) continue;
         const TStockFinancialData& d = set->Data();
         for (const TSharePart share : GrossMarginShares) {
@@ -348,7 +348,7 @@ void fillGrossMarginFromStock(TReportFarm& report, GrossMarginStockSource& sourc
     best(4, d.InternalPurchases());
     best(5, d.GrazingOn());
     const float milked =
-        static_cast<float>(Round(source.stockPeriods.AllUnits().Display().MaxNumMilked()));
+        static_cast<float>(Round(source.StockPeriods.AllUnits().Display().MaxNumMilked()));
     setGrossMarginQuantity(report.GetRow(7), milked, d.TotMilkStandard().TotKg());
     setGrossMarginQuantity(report.GetRow(8), milked, d.TotMilkValueAdd().TotKg());
     setGrossMarginQuantity(report.GetRow(9), milked, d.TotMilkPremium().TotKg());
@@ -371,7 +371,7 @@ TPlan& grossMarginPlanOf(TUndoObject* owner) {
 
 }  // namespace
 
-void TGrossMarginFarm::FillFromPlan(TPlan& plan, bool isCompare, bool isOffset, std::int32_t mc) {
+void TGrossMarginFarm::FillFromPlan(TPlan& plan, bool isCompare, bool IsOffset, std::int32_t mc) {
     if (!Cal) throw Error("The gross margin statement has no calendar");
     if (TFarm* farm = plan.owningFarm()) {
         Name1 = farm->CompareName().FarmName;
@@ -390,7 +390,7 @@ void TGrossMarginFarm::FillFromPlan(TPlan& plan, bool isCompare, bool isOffset, 
     const TMonthList& months = Cal->Display()->Months();
     for (int m = 0; m < months.Count(); ++m) {
         const std::int32_t code = months.GetMonth(m)->Code();
-        TPlanFinancialPeriodSet* set = periods.GetMonthByCodeOffset(code, 0, isOffset);
+        TPlanFinancialPeriodSet* set = periods.GetMonthByCodeOffset(code, 0, IsOffset);
         if (!set || !set->Any() || (mc != 0 && mc != code)) continue;
         const TPlanFinancialData& data = set->Data();
         for (const TSharePart share : GrossMarginShares) {
@@ -412,7 +412,7 @@ void TGrossMarginFarm::FillFromPlan(TPlan& plan, bool isCompare, bool isOffset, 
     }
 }
 
-void TGrossMarginFarm::FillFromEnterprise(TEnterprise& enterprise, bool isOffset) {
+void TGrossMarginFarm::FillFromEnterprise(TEnterprise& enterprise, bool IsOffset) {
     TPlan& plan = grossMarginPlanOf(&enterprise);
     TPlanFinancialPeriodList& planMoney = plan.FinancialPeriods();
     const int enterprises = plan.Enterprises().Count();
@@ -420,7 +420,7 @@ void TGrossMarginFarm::FillFromEnterprise(TEnterprise& enterprise, bool isOffset
         enterprise.FinancialPeriods(),
         enterprise.StockPeriods(),
         {},
-        [&planMoney, enterprises, isOffset](std::int32_t code, const TStockFinancialData& money,
+        [&planMoney, enterprises, IsOffset](std::int32_t code, const TStockFinancialData& money,
                                             TSharePart share) {
             const TPlanFinancialData& shown = planMoney.Display().Data();
             std::array<double, 5> costs{};
@@ -435,7 +435,7 @@ void TGrossMarginFarm::FillFromEnterprise(TEnterprise& enterprise, bool isOffset
                     costs[c] = model * line / planModel;
                 } else if (enterprises > 0) {
                     TPlanFinancialPeriodSet* month =
-                        planMoney.GetMonthByCodeOffset(code, 0, isOffset);
+                        planMoney.GetMonthByCodeOffset(code, 0, IsOffset);
                     if (month && month->Any())
                         costs[c] =
                             statement::Share(month->Data().Expenses().Get(cost.line), share) /
@@ -446,10 +446,10 @@ void TGrossMarginFarm::FillFromEnterprise(TEnterprise& enterprise, bool isOffset
         }};
     TMobList& mobs = enterprise.Mobs();
     for (int i = 0; i < mobs.Count(); ++i) source.mobs.push_back(mobs.GetMob(i));
-    fillGrossMarginFromStock(*this, source, isOffset);
+    fillGrossMarginFromStock(*this, source, IsOffset);
 }
 
-void TGrossMarginFarm::FillFromGroup(TSpeciesGroup& group, bool isOffset) {
+void TGrossMarginFarm::FillFromGroup(TSpeciesGroup& group, bool IsOffset) {
     TPlan& plan = grossMarginPlanOf(&group);
     TPlanFinancialPeriodList& planMoney = plan.FinancialPeriods();
     const int monthCount = Cal ? Cal->Display()->Months().Count() : 0;
@@ -471,7 +471,7 @@ void TGrossMarginFarm::FillFromGroup(TSpeciesGroup& group, bool isOffset) {
         TMobList& mobs = group.GetEnterprise(e)->Mobs();
         for (int i = 0; i < mobs.Count(); ++i) source.mobs.push_back(mobs.GetMob(i));
     }
-    fillGrossMarginFromStock(*this, source, isOffset);
+    fillGrossMarginFromStock(*this, source, IsOffset);
 }
 
 TGrossMarginFarm& TGrossMarginCompare::Add() {

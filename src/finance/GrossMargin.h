@@ -17,19 +17,19 @@ class TSpeciesGroup;
 // The enterprise and group forms carry head numbers, kilograms and dry matter beside the money.
 class TGrossMarginFarm : public TReportFarm {
 public:
-    // Rows 0-31, and 32 (margin per farm hectare) when isCompare; isOffset finds the plan's months
+    // Rows 0-31, and 32 (margin per farm hectare) when isCompare; IsOffset finds the plan's months
     // with its financial list's offset years; mc, when not 0, takes only the month of that code.
     // Raises Error when Cal is not set.
-    void FillFromPlan(TPlan& plan, bool isCompare, bool isOffset, std::int32_t mc);
+    void FillFromPlan(TPlan& plan, bool isCompare, bool IsOffset, std::int32_t mc);
     // Rows 0-23 from the enterprise's stock money; its stock costs are the plan's expense lines
     // apportioned by the enterprise's share of the plan's model costs, or split evenly over the
     // plan's enterprises when the plan has no model cost. Names stay. Raises Error when Cal is
     // not set.
-    void FillFromEnterprise(TEnterprise& enterprise, bool isOffset);
+    void FillFromEnterprise(TEnterprise& enterprise, bool IsOffset);
     // Rows 0-23 from the group's stock money; its stock costs are the plan's expense lines over
     // the display range spread evenly over the display months. Names stay. Raises Error when Cal
     // is not set.
-    void FillFromGroup(TSpeciesGroup& group, bool isOffset);
+    void FillFromGroup(TSpeciesGroup& group, bool IsOffset);
 };
 
 // Gross margin statements side by side.

@@ -49,9 +49,9 @@ TPlanFinancialPeriodSet* TPlanFinancialPeriodList::GetMonthByCode(std::int32_t c
 
 TPlanFinancialPeriodSet* TPlanFinancialPeriodList::GetMonthByCodeOffset(std::int32_t code,
                                                                         std::int32_t subCode,
-                                                                        bool isOffset) {
+                                                                        bool IsOffset) {
     return static_cast<TPlanFinancialPeriodSet*>(
-        EnsureFilled().MonthsByCode().GetOffset(code, subCode, isOffset));
+        EnsureFilled().MonthsByCode().GetOffset(code, subCode, IsOffset));
 }
 
 }  // namespace verdane

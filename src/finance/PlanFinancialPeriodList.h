@@ -27,9 +27,9 @@ public:
     TPlanFinancialPeriodSet& Display();
     // nullptr before the run; an empty set after it.
     TPlanFinancialPeriodSet* GetMonthByCode(std::int32_t code, std::int32_t subCode);
-    // The code moved on by the list's offset years when isOffset is set.
+    // The code moved on by the list's offset years when IsOffset is set.
     TPlanFinancialPeriodSet* GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode,
-                                                  bool isOffset);
+                                                  bool IsOffset);
 };
 
 }  // namespace verdane

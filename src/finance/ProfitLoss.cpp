@@ -303,7 +303,7 @@ void addProfitLossMonth(TReportFarm& report, const ProfitLossRowLayout* rows, in
 
 }  // namespace
 
-void TProfitLossFarm::Fill(TCalendar& cal, TPlan& plan, bool isCompare, bool isOffset) {
+void TProfitLossFarm::Fill(TCalendar& cal, TPlan& plan, bool isCompare, bool IsOffset) {
     setProfitLossNames(*this, plan);
     Clear();
     addProfitLossRows(*this, std::begin(ProfitLossAccrualRows), std::end(ProfitLossAccrualRows));
@@ -315,7 +315,7 @@ void TProfitLossFarm::Fill(TCalendar& cal, TPlan& plan, bool isCompare, bool isO
     const TMonthList& months = cal.Display()->Months();
     for (int m = 0; m < months.Count(); ++m) {
         const TPlanFinancialData* data = profitLossMonthData(
-            periods.GetMonthByCodeOffset(months.GetMonth(m)->Code(), 0, isOffset));
+            periods.GetMonthByCodeOffset(months.GetMonth(m)->Code(), 0, IsOffset));
         if (!data) continue;
         addProfitLossMonth(*this, ProfitLossAccrualRows, rowCount, *data);
         if (!isCompare) continue;
@@ -329,14 +329,14 @@ void TProfitLossFarm::Fill(TCalendar& cal, TPlan& plan, bool isCompare, bool isO
     }
 }
 
-void TProfitLossFarm::FillCash(TCalendar& cal, TPlan& plan, bool /*isCompare*/, bool isOffset) {
+void TProfitLossFarm::FillCash(TCalendar& cal, TPlan& plan, bool /*isCompare*/, bool IsOffset) {
     setProfitLossNames(*this, plan);
     Clear();
     addProfitLossRows(*this, std::begin(ProfitLossCashRows), std::end(ProfitLossCashRows));
     for (int i = 0; i < Count(); ++i) GetRow(i).Tag = i;
 
     const TFarm* farm = plan.owningFarm();
-    const std::int32_t delta = isOffset && farm ? farm->CalDelta() : 0;
+    const std::int32_t delta = IsOffset && farm ? farm->CalDelta() : 0;
     TPlanFinancialPeriodList& periods = plan.FinancialPeriods();
     const TMonthList& months = cal.Display()->Months();
     for (int m = 0; m < months.Count(); ++m) {

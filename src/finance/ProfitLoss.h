@@ -16,11 +16,11 @@ class TPlan;
 // tagged with their index, so a row keeps its number when RemoveEmptyRows drops rows above it.
 class TProfitLossFarm : public TReportFarm {
 public:
-    // Rows 0-48, and 49 (profit per farm hectare) when isCompare; isOffset finds the plan's
+    // Rows 0-48, and 49 (profit per farm hectare) when isCompare; IsOffset finds the plan's
     // months with its financial list's offset years.
-    void Fill(TCalendar& cal, TPlan& plan, bool isCompare, bool isOffset);
-    // Rows 0-43; isCompare has no effect; isOffset moves the months by the farm's CalDelta.
-    void FillCash(TCalendar& cal, TPlan& plan, bool isCompare, bool isOffset);
+    void Fill(TCalendar& cal, TPlan& plan, bool isCompare, bool IsOffset);
+    // Rows 0-43; isCompare has no effect; IsOffset moves the months by the farm's CalDelta.
+    void FillCash(TCalendar& cal, TPlan& plan, bool isCompare, bool IsOffset);
     // 0 and 1; any other index gives an empty text.
     static std::string GetFootNote(int index);
 };

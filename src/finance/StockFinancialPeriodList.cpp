@@ -49,9 +49,9 @@ TStockFinancialPeriodSet* TStockFinancialPeriodList::GetMonthByCode(std::int32_t
 
 TStockFinancialPeriodSet* TStockFinancialPeriodList::GetMonthByCodeOffset(std::int32_t code,
                                                                           std::int32_t subCode,
-                                                                          bool isOffset) {
+                                                                          bool IsOffset) {
     return static_cast<TStockFinancialPeriodSet*>(
-        EnsureFilled().MonthsByCode().GetOffset(code, subCode, isOffset));
+        EnsureFilled().MonthsByCode().GetOffset(code, subCode, IsOffset));
 }
 
 }  // namespace verdane

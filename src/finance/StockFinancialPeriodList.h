@@ -28,7 +28,7 @@ public:
     // nullptr before the run.
     TStockFinancialPeriodSet* GetMonthByCode(std::int32_t code, std::int32_t subCode);
     TStockFinancialPeriodSet* GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode,
-                                                   bool isOffset);
+                                                   bool IsOffset);
 };
 
 }  // namespace verdane

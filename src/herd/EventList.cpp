@@ -176,8 +176,8 @@ TEventSet& TEventList::GetMonthByCode(std::int32_t code, std::int32_t subcode) {
 }
 
 TEventSet& TEventList::GetMonthByCodeOffset(std::int32_t code, std::int32_t subcode,
-                                            bool isOffset) {
-    if (isOffset && Farm()) code += 100 * Cal()->OffsetYears();
+                                            bool IsOffset) {
+    if (IsOffset && Farm()) code += 100 * Cal()->OffsetYears();
     return GetMonthByCode(code, subcode);
 }
 

@@ -60,7 +60,7 @@ public:
 
     // The cached set of that month code and sub-code (0 the month, 1-3 its thirds).
     TEventSet& GetMonthByCode(std::int32_t code, std::int32_t subcode);
-    TEventSet& GetMonthByCodeOffset(std::int32_t code, std::int32_t subcode, bool isOffset);
+    TEventSet& GetMonthByCodeOffset(std::int32_t code, std::int32_t subcode, bool IsOffset);
     void RefreshSets();
     // Renews the events the system keeps: the openings and closings of every third of every
     // run month, reused by the UIDs stored per month code; a dairy mob's weanings of the calves

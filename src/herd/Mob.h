@@ -153,7 +153,7 @@ public:
     // The cow model runs the mob in the month: its numbers come from the wedge, or it is a
     // dairy heifer mob whose first period of the month is in cow-model status (the second case
     // alone for ...1).
-    bool GetZevareCountry(std::int32_t code, bool isOffset) const;
+    bool GetZevareCountry(std::int32_t code, bool IsOffset) const;
     bool GetZevareCountry1(std::int32_t code) const;
     // For the display range's last month, respectively (All) its first.
     bool ZevareCountryAny() const;

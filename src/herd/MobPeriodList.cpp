@@ -33,9 +33,9 @@ TMobPeriodSet* TMobPeriodList::GetMonthByCode(std::int32_t code, std::int32_t su
 }
 
 TMobPeriodSet* TMobPeriodList::GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode,
-                                                    bool isOffset) {
+                                                    bool IsOffset) {
     return static_cast<TMobPeriodSet*>(
-        EnsureFilled().MonthsByCode().GetOffset(code, subCode, isOffset));
+        EnsureFilled().MonthsByCode().GetOffset(code, subCode, IsOffset));
 }
 
 TMobPeriod* TMobPeriodList::GetPeriod(int index) {

@@ -25,7 +25,7 @@ public:
     TMobPeriodSet& Display();
     // nullptr before the run.
     TMobPeriodSet* GetMonthByCode(std::int32_t code, std::int32_t subCode);
-    TMobPeriodSet* GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode, bool isOffset);
+    TMobPeriodSet* GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode, bool IsOffset);
     TMobPeriod* GetPeriod(int index);
     int Count();
     // nullptr outside the list.

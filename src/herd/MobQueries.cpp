@@ -123,10 +123,10 @@ bool TMob::HasLactation() const {
     return false;
 }
 
-bool TMob::GetZevareCountry(std::int32_t code, bool isOffset) const {
+bool TMob::GetZevareCountry(std::int32_t code, bool IsOffset) const {
     if (WedgeNumbers()) return true;
     if (MobClass().Sex().Sex() != TSexType::sxDairyHeifer) return false;
-    const TMobPeriodSet* month = MobPeriods().AllUnits().GetMonthByCodeOffset(code, 0, isOffset);
+    const TMobPeriodSet* month = MobPeriods().AllUnits().GetMonthByCodeOffset(code, 0, IsOffset);
     return month && month->First() && month->First()->ZevareCountry();
 }
 

@@ -56,9 +56,9 @@ TStockPeriodSet* TStockPeriodList::GetMonthByCode(std::int32_t code, std::int32_
 }
 
 TStockPeriodSet* TStockPeriodList::GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode,
-                                                        bool isOffset) {
+                                                        bool IsOffset) {
     return static_cast<TStockPeriodSet*>(
-        EnsureFilled().MonthsByCode().GetOffset(code, subCode, isOffset));
+        EnsureFilled().MonthsByCode().GetOffset(code, subCode, IsOffset));
 }
 
 TStockPeriod* TStockPeriodList::GetPeriod(int index) {

@@ -30,7 +30,7 @@ public:
     TStockPeriodSet& Display();
     // nullptr before the run.
     TStockPeriodSet* GetMonthByCode(std::int32_t code, std::int32_t subCode);
-    TStockPeriodSet* GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode, bool isOffset);
+    TStockPeriodSet* GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode, bool IsOffset);
     TStockPeriod* GetPeriod(int index);
     int Count();
     // nullptr outside the list.

@@ -69,17 +69,17 @@ constexpr int DSFirstMonthColumn = 8;
 // The block's grid as the common layout gives it; figures are written into it afterwards.
 class DSGrid {
 public:
-    DSGrid(TReportModule& module, TFarmData& data, bool isOffset)
+    DSGrid(TReportModule& module, TFarmData& data, bool IsOffset)
         : m_module(module),
           m_data(data),
-          m_isOffset(isOffset),
+          m_isOffset(IsOffset),
           m_months(data.Cal().Display()->Months()),
           m_farms(data.Farms().Count()) {}
 
     const TMonthList& months() const { return m_months; }
     int farmCount() const { return m_farms; }
     TFarm& farm(int j) const { return *m_data.Farms().GetFarm(j); }
-    bool isOffset() const { return m_isOffset; }
+    bool IsOffset() const { return m_isOffset; }
 
     // Clears the module and lays out the header, captions, farm names and frame.
     void layOut(const std::string& title, const std::vector<DSGroup>& groups) {
@@ -149,7 +149,7 @@ public:
             FormatFloat(pattern, value);
     }
 
-    // Every month and farm whose run holds the month (shifted with isOffset), with the farm's
+    // Every month and farm whose run holds the month (shifted with IsOffset), with the farm's
     // working plan and the month's code.
     void forEachRun(
         const std::function<void(int i, int j, TPlan& plan, std::int32_t code)>& visit) {
@@ -186,19 +186,19 @@ bool dsIsDairyHeifer(const TMob& mob) {
 
 }  // namespace
 
-void TDSBlockLand::Build(TFarmData& data, bool isOffset) {
-    DSGrid grid(*this, data, isOffset);
+void TDSBlockLand::Build(TFarmData& data, bool IsOffset) {
+    DSGrid grid(*this, data, IsOffset);
     grid.layOut("Land", {{"Grazing Area", "ha"}, {"Crop Area", "ha"}});
     grid.forEachRun([&](int i, int j, TPlan& plan, std::int32_t code) {
-        TLandPeriodSet* set = plan.LandPeriods().AllUnits().GetMonthByCodeOffset(code, 0, isOffset);
+        TLandPeriodSet* set = plan.LandPeriods().AllUnits().GetMonthByCodeOffset(code, 0, IsOffset);
         if (!set) return;
         grid.figure(i, j, 0, set->Data().Area().Pasture());
         grid.figure(i, j, 1, set->Data().Area().Crop());
     });
 }
 
-void TDSBlockStockNumbers::Build(TFarmData& data, bool isOffset) {
-    DSGrid grid(*this, data, isOffset);
+void TDSBlockStockNumbers::Build(TFarmData& data, bool IsOffset) {
+    DSGrid grid(*this, data, IsOffset);
     grid.layOut("Stock Numbers", {{"Milking Cows"},
                                   {"Dry Cows"},
                                   {"Total Cows"},
@@ -227,7 +227,7 @@ void TDSBlockStockNumbers::Build(TFarmData& data, bool isOffset) {
             const bool r2 = age >= 13 && age <= 24;
             if (!calf && !r2) {
                 TMobPeriodSet* set =
-                    mob.MobPeriods().AllUnits().GetMonthByCodeOffset(code, 0, isOffset);
+                    mob.MobPeriods().AllUnits().GetMonthByCodeOffset(code, 0, IsOffset);
                 if (TMobPeriod* last = set ? set->Last() : nullptr) {
                     milking += static_cast<float>(last->Lact().NumberTot());
                     dry += static_cast<float>(last->Dry().NumberTot());
@@ -241,7 +241,7 @@ void TDSBlockStockNumbers::Build(TFarmData& data, bool isOffset) {
                 return;
             }
             TStockPeriodSet* set =
-                mob.StockPeriods().AllUnits().GetMonthByCodeOffset(code, 0, isOffset);
+                mob.StockPeriods().AllUnits().GetMonthByCodeOffset(code, 0, IsOffset);
             if (!set) return;
             const float onFarm = set->Data().OnFarm().All().Number().Finish().Daily();
             const float all = set->Data().InclOffFarm().All().Number().Finish().Daily();
@@ -262,8 +262,8 @@ void TDSBlockStockNumbers::Build(TFarmData& data, bool isOffset) {
     });
 }
 
-void TDSBlockTransactions::Build(TFarmData& data, bool isOffset) {
-    DSGrid grid(*this, data, isOffset);
+void TDSBlockTransactions::Build(TFarmData& data, bool IsOffset) {
+    DSGrid grid(*this, data, IsOffset);
     grid.layOut("Stock Movements",
                 {{"Purchases"}, {"Sales"}, {"Transfers Out"}, {"Deaths"}, {"Dry Off"}});
     const TMonthList& months = grid.months();
@@ -271,7 +271,7 @@ void TDSBlockTransactions::Build(TFarmData& data, bool isOffset) {
         for (int j = 0; j < grid.farmCount(); ++j) {
             TFarm& farm = grid.farm(j);
             // This block shifts the month itself, by the farm's own year delta.
-            const std::int32_t code = months.GetMonth(i)->Code() + (isOffset ? farm.CalDelta() : 0);
+            const std::int32_t code = months.GetMonth(i)->Code() + (IsOffset ? farm.CalDelta() : 0);
             if (!farm.Cal()->Run()->GetMonthCodeInRange(code)) continue;
             TPlan& plan = *farm.Plan();
             if (TStockPeriodSet* set = plan.StockPeriods().AllUnits().GetMonthByCode(code, 0)) {
@@ -294,12 +294,12 @@ void TDSBlockTransactions::Build(TFarmData& data, bool isOffset) {
     }
 }
 
-void TDSBlockPasture::Build(TFarmData& data, bool isOffset) {
-    DSGrid grid(*this, data, isOffset);
+void TDSBlockPasture::Build(TFarmData& data, bool IsOffset) {
+    DSGrid grid(*this, data, IsOffset);
     grid.layOut("Pasture", {{"Cover", "kg DM/ha (end month)"}, {"Net Growth", "kg DM/ha/d"}});
     grid.forEachRun([&](int i, int j, TPlan& plan, std::int32_t code) {
         TModelPeriodSet* set =
-            plan.ModelPeriods().AllUnits().GetMonthByCodeOffset(code, 0, isOffset);
+            plan.ModelPeriods().AllUnits().GetMonthByCodeOffset(code, 0, IsOffset);
         if (!set) return;
         TPastureData& pasture = set->Data().Pasture();
         grid.figure(i, j, 0, pasture.FinishCover());
@@ -307,11 +307,11 @@ void TDSBlockPasture::Build(TFarmData& data, bool isOffset) {
     });
 }
 
-void TDSBlockSupp::Build(TFarmData& data, bool isOffset) {
-    DSGrid grid(*this, data, isOffset);
+void TDSBlockSupp::Build(TFarmData& data, bool IsOffset) {
+    DSGrid grid(*this, data, IsOffset);
     const auto figureOf = [&](TPlan& plan, TSupplement& supplement, std::int32_t code) {
         supplement.Periods().SetOffsetYears(plan.StockPeriods().AllUnits().OffsetYears());
-        TSuppPeriodSet* set = supplement.Periods().GetMonthByCodeOffset(code, 0, isOffset);
+        TSuppPeriodSet* set = supplement.Periods().GetMonthByCodeOffset(code, 0, IsOffset);
         if (!set) return 0.0f;
         return OnHand ? set->TotRawDMClose() : set->TotRawDMConsumed();
     };
@@ -347,8 +347,8 @@ void TDSBlockSupp::Build(TFarmData& data, bool isOffset) {
     });
 }
 
-void TDSBlockBCS::Build(TFarmData& data, bool isOffset) {
-    DSGrid grid(*this, data, isOffset);
+void TDSBlockBCS::Build(TFarmData& data, bool IsOffset) {
+    DSGrid grid(*this, data, IsOffset);
     grid.layOut("Cow Condition",
                 {{"Dries Average", "BCS (end month)"}, {"Milkers Average", "BCS (end month)"}});
     for (int j = 0; j < grid.farmCount(); ++j) dsAlignMobs(*grid.farm(j).Plan());
@@ -359,8 +359,8 @@ void TDSBlockBCS::Build(TFarmData& data, bool isOffset) {
         float milkerSum = 0.0f;
         ForEachMob(plan, [&](TMob& mob) {
             TMobPeriodSet* set =
-                mob.MobPeriods().AllUnits().GetMonthByCodeOffset(code, 0, isOffset);
-            if (!set || !set->Any() || !mob.GetZevareCountry(code, isOffset)) return;
+                mob.MobPeriods().AllUnits().GetMonthByCodeOffset(code, 0, IsOffset);
+            if (!set || !set->Any() || !mob.GetZevareCountry(code, IsOffset)) return;
             TMobPeriod* last = set->Last();
             if (!last) return;
             const auto dry = static_cast<float>(last->Dry().NumberTot());
@@ -375,8 +375,8 @@ void TDSBlockBCS::Build(TFarmData& data, bool isOffset) {
     });
 }
 
-void TDSBlockMilk::Build(TFarmData& data, bool isOffset) {
-    DSGrid grid(*this, data, isOffset);
+void TDSBlockMilk::Build(TFarmData& data, bool IsOffset) {
+    DSGrid grid(*this, data, IsOffset);
     grid.layOut("Milk Solids",
                 {{"By Month", "kg MS"}, {"Accumulated", "kg MS"}, {"Daily per ha", "kg MS/ha/d"}});
     const TMonthList& months = grid.months();
@@ -386,15 +386,15 @@ void TDSBlockMilk::Build(TFarmData& data, bool isOffset) {
         float accumulated = 0.0f;
         for (int i = 0; i < months.Count(); ++i) {
             const std::int32_t code = months.GetMonth(i)->Code();
-            if (!farm.Cal()->Run()->GetMonthCodeInRangeOffset(code, isOffset)) continue;
+            if (!farm.Cal()->Run()->GetMonthCodeInRangeOffset(code, IsOffset)) continue;
             plan.RefreshFinancial();
-            TMilkPeriodSet* milk = plan.MilkPeriods().GetMonthByCodeOffset(code, 0, isOffset);
+            TMilkPeriodSet* milk = plan.MilkPeriods().GetMonthByCodeOffset(code, 0, IsOffset);
             const float monthly = milk ? milk->Data().BestNetMilk().Solids().Total() : 0.0f;
             accumulated += monthly;
             grid.figure(i, j, 0, monthly);
             grid.figure(i, j, 1, accumulated);
             if (TStockPeriodSet* set =
-                    plan.StockPeriods().AllUnits().GetMonthByCodeOffset(code, 0, isOffset))
+                    plan.StockPeriods().AllUnits().GetMonthByCodeOffset(code, 0, IsOffset))
                 grid.figure(i, j, 2, set->Data().InclOffFarm().GrossMilkSolids().DailyPerFarmHa(),
                             ",0.00");
         }

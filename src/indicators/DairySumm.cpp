@@ -52,7 +52,7 @@ struct SummMeasure {
 
 }  // namespace
 
-void TDairySummFarm::Fill(TPlan& plan, TCalendar& cal, bool isOffset, char aDenomCode,
+void TDairySummFarm::Fill(TPlan& plan, TCalendar& cal, bool IsOffset, char aDenomCode,
                           const std::string& sDenom) {
     if (TFarm* farm = plan.owningFarm()) {
         Name1 = farm->CompareName().FarmName;
@@ -60,7 +60,7 @@ void TDairySummFarm::Fill(TPlan& plan, TCalendar& cal, bool isOffset, char aDeno
     }
     Cal = &cal;
     Data.ReportCal = &cal;
-    Data.Fill(plan, isOffset, aDenomCode, sDenom);
+    Data.Fill(plan, IsOffset, aDenomCode, sDenom);
 }
 
 void TDairySummFarm::BuildRows(int aMeasure, char aDenomCode, bool dgnReports) {

@@ -20,7 +20,7 @@ public:
 
     // Names from the plan's farm, the calendar, then Data.Fill; Data is not cleared first, so
     // the caller clears it before one plan, or once before several plans to be summed.
-    void Fill(TPlan& plan, TCalendar& cal, bool isOffset, char aDenomCode,
+    void Fill(TPlan& plan, TCalendar& cal, bool IsOffset, char aDenomCode,
               const std::string& sDenom);
     // Replaces the rows. aMeasure: 1 feed offered, 2 feed eaten, any other leaves out the rows of
     // the measure. aDenomCode: 'A' total, 'E' effective, 'F' farm, 'G' graze hectares for the

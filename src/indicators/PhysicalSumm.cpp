@@ -181,17 +181,17 @@ void TPhysicalSumm::Clear() {
     for (int i = 0; i < FieldCount; ++i) Field(i).Clear();
 }
 
-void TPhysicalSumm::Fill(TPlan& plan, bool isOffset, char /*aDenomCode*/,
+void TPhysicalSumm::Fill(TPlan& plan, bool IsOffset, char /*aDenomCode*/,
                          const std::string& /*sDenom*/) {
     const TFarm* farm = plan.owningFarm();
-    const std::int32_t delta = isOffset && farm ? farm->CalDelta() : 0;
+    const std::int32_t delta = IsOffset && farm ? farm->CalDelta() : 0;
     plan.FinancialPeriods().ForceRun(false);
 
     const TMonthRange& display = *ReportCal->Display();
     const TMonthRange& run = *plan.Cal()->Run();
     const TMonthList& months = display.Months();
     const auto takesPart = [&](const TMonth& month) {
-        return run.GetMonthCodeInRangeOffset(month.Code(), isOffset);
+        return run.GetMonthCodeInRangeOffset(month.Code(), IsOffset);
     };
 
     TStockPeriodList& stock = plan.StockPeriods().AllUnits();
@@ -210,14 +210,14 @@ void TPhysicalSumm::Fill(TPlan& plan, bool isOffset, char /*aDenomCode*/,
         const TMonth& month = *months.GetMonth(m);
         if (!takesPart(month)) continue;
         const std::int32_t code = month.Code();
-        if (TModelPeriodSet* set = model.GetMonthByCodeOffset(code, 0, isOffset))
+        if (TModelPeriodSet* set = model.GetMonthByCodeOffset(code, 0, IsOffset))
             PastureGrowth.Add(static_cast<double>(set->Data().Pasture().Growth().Pot2().Total()) /
                               1000.0);
-        if (TStockPeriodSet* set = stock.GetMonthByCodeOffset(code, 0, isOffset)) {
+        if (TStockPeriodSet* set = stock.GetMonthByCodeOffset(code, 0, IsOffset)) {
             if (set->MaxNumMilked() > peak) peak = set->MaxNumMilked();
             stockDays += static_cast<float>(set->Days());
         }
-        if (TLandPeriodSet* set = land.GetMonthByCodeOffset(code, 0, isOffset)) {
+        if (TLandPeriodSet* set = land.GetMonthByCodeOffset(code, 0, IsOffset)) {
             const TLandData& data = set->Data();
             const float days = data.Days();
             effective += data.Area().Effective() * days;
@@ -226,7 +226,7 @@ void TPhysicalSumm::Fill(TPlan& plan, bool isOffset, char /*aDenomCode*/,
             total += data.Area().Total() * days;
             Nitrogen.Add(data.NAmount().Total());
         }
-        if (TMilkPeriodSet* set = milk.GetMonthByCodeOffset(code, 0, isOffset)) {
+        if (TMilkPeriodSet* set = milk.GetMonthByCodeOffset(code, 0, IsOffset)) {
             MilkSolids.Add(set->Data().ModelNetMilk().Solids().Total());
             MilkVolume.Add(set->Data().ModelNetMilk().Litres().Total());
         }
@@ -266,7 +266,7 @@ void TPhysicalSumm::Fill(TPlan& plan, bool isOffset, char /*aDenomCode*/,
             const std::int32_t code = month.Code();
             const bool isCow = heiferClass && dairy->GetAge1(code) > SummCowAgeMonths;
             for (std::int32_t third = 1; third <= 3; ++third) {
-                TMobPeriodSet* mobSet = mobPeriods.GetMonthByCodeOffset(code, third, isOffset);
+                TMobPeriodSet* mobSet = mobPeriods.GetMonthByCodeOffset(code, third, IsOffset);
                 TMobPeriod* first = mobSet ? mobSet->First() : nullptr;
                 if (third == 1 && first) {
                     TMobSubPeriod& opening = first->All();
@@ -283,7 +283,7 @@ void TPhysicalSumm::Fill(TPlan& plan, bool isOffset, char /*aDenomCode*/,
                     }
                 }
                 auto* dairySet = dynamic_cast<TDairyPeriodSet*>(mobSet);
-                TStockPeriodSet* stockSet = mobStock.GetMonthByCodeOffset(code, third, isOffset);
+                TStockPeriodSet* stockSet = mobStock.GetMonthByCodeOffset(code, third, IsOffset);
                 if (isCow) {
                     if (stockSet) {
                         const TStockData& data = stockSet->Data();
@@ -374,7 +374,7 @@ void TPhysicalSumm::Fill(TPlan& plan, bool isOffset, char /*aDenomCode*/,
         const TMonth& month = *months.GetMonth(m);
         if (!takesPart(month)) continue;
         for (std::int32_t third = 1; third <= 3; ++third)
-            if (TStockPeriodSet* set = stock.GetMonthByCodeOffset(month.Code(), third, isOffset))
+            if (TStockPeriodSet* set = stock.GetMonthByCodeOffset(month.Code(), third, IsOffset))
                 PeakMilkSolids.SetMax(set->Data().InclOffFarm().GrossMilkSolids().DailyPerMilker());
     }
 }

@@ -102,9 +102,9 @@ public:
 
     // Every total 0; the calendar stays.
     void Clear();
-    // Adds the figures of one plan. isOffset matches the report calendar's months to the plan's
+    // Adds the figures of one plan. IsOffset matches the report calendar's months to the plan's
     // results shifted by whole years. aDenomCode and sDenom have no effect.
-    void Fill(TPlan& plan, bool isOffset, char aDenomCode, const std::string& sDenom);
+    void Fill(TPlan& plan, bool IsOffset, char aDenomCode, const std::string& sDenom);
 };
 
 }  // namespace verdane

@@ -96,9 +96,9 @@ TLandPeriodSet* TLandPeriodList::GetMonthByCode(std::int32_t code, std::int32_t 
 }
 
 TLandPeriodSet* TLandPeriodList::GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode,
-                                                      bool isOffset) {
+                                                      bool IsOffset) {
     return static_cast<TLandPeriodSet*>(
-        EnsureFilled().MonthsByCode().GetOffset(code, subCode, isOffset));
+        EnsureFilled().MonthsByCode().GetOffset(code, subCode, IsOffset));
 }
 
 TLandPeriod& TLandPeriodList::Add() {

@@ -77,8 +77,8 @@ public:
     // The month's (sub-code 0) or third's set; an empty set for a month of no periods; nullptr
     // before the run.
     TLandPeriodSet* GetMonthByCode(std::int32_t code, std::int32_t subCode);
-    // The same with the list's year offset added when isOffset is set.
-    TLandPeriodSet* GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode, bool isOffset);
+    // The same with the list's year offset added when IsOffset is set.
+    TLandPeriodSet* GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode, bool IsOffset);
     void RunIfNeeded1() { EnsureFilled(); }
     // Fill-handler building blocks: not filled first.
     TLandPeriod& Add();

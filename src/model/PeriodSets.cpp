@@ -50,8 +50,8 @@ void TPeriodSets::SetStart(std::int32_t year, std::int32_t month) {
     FStartMonth = month;
 }
 
-TPeriodSet* TPeriodSets::GetOffset(std::int32_t code, std::int32_t subCode, bool isOffset) {
-    if (isOffset && FParent) code += FParent->OffsetYears() * 100;
+TPeriodSet* TPeriodSets::GetOffset(std::int32_t code, std::int32_t subCode, bool IsOffset) {
+    if (IsOffset && FParent) code += FParent->OffsetYears() * 100;
     return GetItem(code, subCode);
 }
 

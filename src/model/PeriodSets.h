@@ -28,8 +28,8 @@ public:
     TPeriodSets& operator=(const TPeriodSets&) = delete;
 
     TPeriodSet* GetItem(std::int32_t code, std::int32_t subCode);
-    // GetItem after shifting the code by the list's OffsetYears when isOffset is set.
-    TPeriodSet* GetOffset(std::int32_t code, std::int32_t subCode, bool isOffset);
+    // GetItem after shifting the code by the list's OffsetYears when IsOffset is set.
+    TPeriodSet* GetOffset(std::int32_t code, std::int32_t subCode, bool IsOffset);
     // Empties every set and keeps it for reuse until the next UpdateDays.
     void Clear();
     // Frees the sets that Clear kept and no GetItem took since, then updates the day counts.

@@ -442,9 +442,9 @@ TModelPeriodSet* TModelPeriodList::GetMonthByCode(std::int32_t code, std::int32_
 }
 
 TModelPeriodSet* TModelPeriodList::GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode,
-                                                        bool isOffset) {
+                                                        bool IsOffset) {
     return static_cast<TModelPeriodSet*>(
-        EnsureFilled().MonthsByCode().GetOffset(code, subCode, isOffset));
+        EnsureFilled().MonthsByCode().GetOffset(code, subCode, IsOffset));
 }
 
 TModelPeriodSet& TModelPeriodList::Display() {
@@ -475,9 +475,9 @@ TModelPeriodSet& TModelPeriodList::FindOrCreateToMatch(std::int32_t start, std::
     return *FTempSet;
 }
 
-void TModelPeriodList::UpdatePastureQuality(TStockPeriodList* stockPeriods) {
-    if (!stockPeriods) return;
-    TStockPeriodSet& periods = stockPeriods->All();
+void TModelPeriodList::UpdatePastureQuality(TStockPeriodList* StockPeriods) {
+    if (!StockPeriods) return;
+    TStockPeriodSet& periods = StockPeriods->All();
     for (int i = 0; i < periods.Count(); ++i) {
         TStockPeriod& stock = *periods.GetPeriod(i);
         TModelPeriodSet& matched =
@@ -499,7 +499,7 @@ void TModelPeriodList::UpdatePastureQuality(TStockPeriodList* stockPeriods) {
                 offFarmGroups[g]->Demand().Deficit().CopyFrom(onFarmGroups[g]->Demand().Deficit());
         });
     }
-    stockPeriods->RefreshSets();
+    StockPeriods->RefreshSets();
 }
 
 // TModelPeriodListSet --------------------------------------------------------------------------

@@ -242,7 +242,7 @@ public:
     TModelPeriod* GetPeriod(int index);
     // nullptr before the run.
     TModelPeriodSet* GetMonthByCode(std::int32_t code, std::int32_t subCode);
-    TModelPeriodSet* GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode, bool isOffset);
+    TModelPeriodSet* GetMonthByCodeOffset(std::int32_t code, std::int32_t subCode, bool IsOffset);
     TModelPeriodSet& Display();
     TModelPeriodSet& All();
 
@@ -252,7 +252,7 @@ public:
     TModelPeriodSet& FindOrCreateToMatch(std::int32_t start, std::int32_t end, bool firstTime);
     // Hands the eaten pasture quality and the share of demand met of the periods matching each
     // stock period to its demands, then rebuilds the stock list's sets. Nothing for nullptr.
-    void UpdatePastureQuality(TStockPeriodList* stockPeriods);
+    void UpdatePastureQuality(TStockPeriodList* StockPeriods);
 
 private:
     TModelPeriod& itemAt(int index) const { return static_cast<TModelPeriod&>(*GetItem(index)); }

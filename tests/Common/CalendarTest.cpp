@@ -214,14 +214,14 @@ TEST_F(CalendarTest, MonthCodesInRangeWithAndWithoutTheOffset) {
     struct Row {
         const char* name;
         std::int32_t code;
-        bool isOffset, inRange;
+        bool IsOffset, inRange;
     } rows[] = {{"first", kJune2020, false, true},    {"last", kMay2021, false, true},
                 {"before", 202005, false, false},     {"after", kJune2021, false, false},
                 {"offset first", 201806, true, true}, {"offset, unshifted", kJune2020, true, false},
                 {"offset last", 201905, true, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(cal.Run()->GetMonthCodeInRangeOffset(row.code, row.isOffset), row.inRange);
+        EXPECT_EQ(cal.Run()->GetMonthCodeInRangeOffset(row.code, row.IsOffset), row.inRange);
     }
 }
 

@@ -53,16 +53,16 @@ struct Blocks {
     TDSBlockMilk milk;
 
     Blocks() { onHand.OnHand = true; }
-    void build(TFarmData& data, bool isOffset = false) {
+    void build(TFarmData& data, bool IsOffset = false) {
         for (auto* block : all()) {
-            if (block == &land) land.Build(data, isOffset);
-            if (block == &stock) stock.Build(data, isOffset);
-            if (block == &movements) movements.Build(data, isOffset);
-            if (block == &pasture) pasture.Build(data, isOffset);
-            if (block == &fed) fed.Build(data, isOffset);
-            if (block == &onHand) onHand.Build(data, isOffset);
-            if (block == &condition) condition.Build(data, isOffset);
-            if (block == &milk) milk.Build(data, isOffset);
+            if (block == &land) land.Build(data, IsOffset);
+            if (block == &stock) stock.Build(data, IsOffset);
+            if (block == &movements) movements.Build(data, IsOffset);
+            if (block == &pasture) pasture.Build(data, IsOffset);
+            if (block == &fed) fed.Build(data, IsOffset);
+            if (block == &onHand) onHand.Build(data, IsOffset);
+            if (block == &condition) condition.Build(data, IsOffset);
+            if (block == &milk) milk.Build(data, IsOffset);
         }
     }
     std::vector<TReportModule*> all() {
@@ -82,14 +82,14 @@ std::string figure(const TReportModule& module, int i, int j, int g, int nf) {
 
 TEST(CompareDairySumm, WithNoFarmOpenEveryBlockIsItsHeaderRow) {
     TFarmData root(nullptr);
-    for (const auto& [months, isOffset, first] :
+    for (const auto& [months, IsOffset, first] :
          {std::tuple{12, false, "Jun 20"}, std::tuple{14, true, "Jun"}, std::tuple{15, false, "J"},
           std::tuple{24, true, "J"}}) {
         SCOPED_TRACE(months);
         root.Cal().Display()->SetStart1Code(202006);
         root.Cal().Display()->SetCount(months);
         Blocks blocks;
-        blocks.build(root, isOffset);
+        blocks.build(root, IsOffset);
         for (TReportModule* block : blocks.all()) {
             EXPECT_EQ(block->ColCount(), 2 * months + 8);
             EXPECT_EQ(block->RowCount(), 1);
@@ -105,7 +105,7 @@ TEST(CompareDairySumm, WithNoFarmOpenEveryBlockIsItsHeaderRow) {
         EXPECT_EQ(text(blocks.onHand, 0, 0), "Supplements On Hand");
         EXPECT_EQ(text(blocks.condition, 0, 0), "Cow Condition");
         EXPECT_EQ(text(blocks.milk, 0, 0), "Milk Solids");
-        EXPECT_EQ(text(blocks.milk, 10, 0), months >= 15 ? "J" : isOffset ? "Jul" : "Jul 20");
+        EXPECT_EQ(text(blocks.milk, 10, 0), months >= 15 ? "J" : IsOffset ? "Jul" : "Jul 20");
     }
 }
 

@@ -83,7 +83,7 @@ TFarmData* TFrameCompareBCS::root() const {
     return selected ? selected : FarmData();
 }
 
-int TFrameCompareBCS::includedCount() const {
+int TFrameCompareBCS::IncludedCount() const {
     return FFarms ? FFarms->IncludedCount() : 0;
 }
 
@@ -91,7 +91,7 @@ TFarm* TFrameCompareBCS::included(int index) const {
     return FFarms ? FFarms->GetIncluded(index) : nullptr;
 }
 
-bool TFrameCompareBCS::isOffset() const {
+bool TFrameCompareBCS::IsOffset() const {
     const TFarmData* farms = root();
     return farms && farms->AlignYears();
 }
@@ -103,7 +103,7 @@ void TFrameCompareBCS::Refresh() {
     FFarms = farms ? &farms->Farms() : nullptr;
     FCal = farms ? &farms->Cal() : nullptr;
     if (farms) farms->BuildCompareNames();
-    const int count = includedCount();
+    const int count = IncludedCount();
     FColCount = count == 2 ? 4 : count + 1;
     FMaxCol = FColCount - 1;
     RAdudIvaruvGroup& table = FairReport().GetGroups(BCSTableGroup);
@@ -124,7 +124,7 @@ void TFrameCompareBCS::Refresh() {
 
 void TFrameCompareBCS::SetAxisRange() {
     m_range = TBCSRange();
-    for (int i = 0; i < includedCount(); ++i)
+    for (int i = 0; i < IncludedCount(); ++i)
         if (TFarm* farm = included(i)) m_range.Add(farm->Plan()->StockPeriods().AllUnits());
     Plot().AxisLeft().SetMinValue(m_range.AxisMin());
     Plot().AxisLeft().SetMaxValue(m_range.AxisMax());
@@ -138,7 +138,7 @@ bool TFrameCompareBCS::FarmScore(int farmIndex, int row, float& score) const {
     TMonth* month = FCal->Display()->Months().GetMonth(TenDaily ? row / 3 : row);
     if (!month) return false;
     TPlan& plan = *farm->Plan();
-    const bool offset = isOffset();
+    const bool offset = IsOffset();
     if (!plan.Cal()->Run()->GetMonthCodeInRangeOffset(month->Code(), offset)) return false;
     TStockPeriodSet* set =
         plan.StockPeriods().AllUnits().GetMonthByCodeOffset(month->Code(), third, offset);
@@ -148,13 +148,13 @@ bool TFrameCompareBCS::FarmScore(int farmIndex, int row, float& score) const {
 
 void TFrameCompareBCS::GetPlotCell(RAdudIvaruv&, TReportCell& Cell) {
     InitBCSPlotCell(Cell, Palette().Printing);
-    if (Cell.Col != BCSLegendCol || Cell.Row < 1 || Cell.Row > includedCount()) return;
+    if (Cell.Col != BCSLegendCol || Cell.Row < 1 || Cell.Row > IncludedCount()) return;
     if (TFarm* farm = included(Cell.Row - 1)) Cell.SetText(farm->CompareName().ShortName);
 }
 
 void TFrameCompareBCS::DrawPlotCell(RAdudIvaruv&, TReportCellDraw& Cell) {
     if (Cell.Col == BCSLegendCol) {
-        if (Cell.Row >= 1 && Cell.Row <= includedCount())
+        if (Cell.Row >= 1 && Cell.Row <= IncludedCount())
             Cell.DrawLegendItem(ComparisonColor(Cell.Row - 1));
         else
             Cell.Draw();
@@ -172,7 +172,7 @@ void TFrameCompareBCS::DrawPlotCell(RAdudIvaruv&, TReportCellDraw& Cell) {
 }
 
 void TFrameCompareBCS::drawLines(TPlotFrame& plot) {
-    for (int i = 0; i < includedCount(); ++i) {
+    for (int i = 0; i < IncludedCount(); ++i) {
         TFarm* farm = included(i);
         if (!farm) continue;
         TPlan& plan = *farm->Plan();
@@ -200,7 +200,7 @@ void TFrameCompareBCS::GetHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
         return Cell.SetText(std::string("Body Condition Score (end of ") +
                             (TenDaily ? "period" : "month") + ")");
     }
-    if (includedCount() == 2 && Cell.Col == 3) return Cell.SetText("Difference");
+    if (IncludedCount() == 2 && Cell.Col == 3) return Cell.SetText("Difference");
     if (TFarm* farm = included(Cell.Col - 1)) Cell.SetText(farm->CompareName().ShortName);
 }
 
@@ -221,10 +221,10 @@ void TFrameCompareBCS::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
             Cell.RowSpan = 3;
             if (Cell.Row + 2 >= FMaxRow) Cell.Frame.Bottom.Shadow();
         }
-        return Cell.SetText(month->GetShortCaption1(isOffset()));
+        return Cell.SetText(month->GetShortCaption1(IsOffset()));
     }
     float score = 0;
-    if (includedCount() == 2 && Cell.Col == 3) {
+    if (IncludedCount() == 2 && Cell.Col == 3) {
         float first = 0;
         if (FarmScore(0, Cell.Row, first) && FarmScore(1, Cell.Row, score))
             Cell.SetAsFloat(score - first);

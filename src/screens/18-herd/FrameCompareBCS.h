@@ -51,9 +51,9 @@ public:
 
 private:
     TFarmData* root() const;
-    int includedCount() const;
+    int IncludedCount() const;
     TFarm* included(int index) const;
-    bool isOffset() const;
+    bool IsOffset() const;
     void drawLines(TPlotFrame& plot);
 
     farms::TFarmList* FFarms = nullptr;

@@ -73,7 +73,7 @@ TMob* TFrameCounts::mob() const {
     return selected && selected->Code() == TypeCode::Mob ? dynamic_cast<TMob*>(selected) : nullptr;
 }
 
-TStockPeriodList* TFrameCounts::stockPeriods() const {
+TStockPeriodList* TFrameCounts::StockPeriods() const {
     TStoreObject* selected = SelObject() ? StoreObject() : nullptr;
     if (!selected) return nullptr;
     switch (selected->Code()) {
@@ -237,7 +237,7 @@ void TFrameCounts::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
             }
             return Cell.SetText(month->AsExcelString());
         default: {
-            TStockPeriodList* list = stockPeriods();
+            TStockPeriodList* list = StockPeriods();
             if (!list) return;
             return Cell.SetAsFloat(
                 ColumnValue(list->GetMonthByCode(month->Code(), third), Cell.Col));
@@ -264,7 +264,7 @@ void TFrameCounts::GetTotalCell(RAdudIvaruv&, TReportCell& Cell) {
         return;
     }
     if (Cell.Col == 1) return Cell.SetText("Total");
-    TStockPeriodList* list = stockPeriods();
+    TStockPeriodList* list = StockPeriods();
     if (list) Cell.SetAsFloat(ColumnValue(&list->Display(), Cell.Col));
 }
 

@@ -44,7 +44,7 @@ public:
     void GetTotalCell(RAdudIvaruv& Sender, TReportCell& Cell);
 
 private:
-    TStockPeriodList* stockPeriods() const;
+    TStockPeriodList* StockPeriods() const;
     TMob* mob() const;
     // The display month of a data row, and the row's third (0 for the whole month).
     TMonth* rowMonth(int row, std::int32_t& third) const;

@@ -150,7 +150,7 @@ bool TFrameFarmStockByMob::ChooseGroupsToPrint() {
     return ticks.has_value();
 }
 
-TUniqueMob* TFrameFarmStockByMob::uniqueMob(int group) const {
+TUniqueMob* TFrameFarmStockByMob::UniqueMob(int group) const {
     const int index = FAllMobs ? group : FSelMob;
     return index >= 0 && index < FUniqueMobs->Count() ? FUniqueMobs->GetUniqueMob(index) : nullptr;
 }
@@ -185,7 +185,7 @@ void TFrameFarmStockByMob::fillSeries(TPlotData& series, TMob* mob, std::int32_t
 }
 
 void TFrameFarmStockByMob::FillPlotData(int group, bool isLiveWeight) {
-    TUniqueMob* unique = uniqueMob(group);
+    TUniqueMob* unique = UniqueMob(group);
     fillSeries(*FPlotData[0], unique ? unique->TargetMob : nullptr, 0, isLiveWeight);
     fillSeries(*FPlotData[1], unique ? unique->ActualMob : nullptr, 0, isLiveWeight);
     fillSeries(*FPlotData[2], unique ? unique->ActualMob : nullptr, firstForecastCode(),
@@ -224,7 +224,7 @@ void TFrameFarmStockByMob::GetGroupHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
     if (Cell.Col == 7) Cell.Frame.Right.Show();
     if (Cell.Row == 17) Cell.Frame.Bottom.Show();
     if (Cell.Row == 0 && Cell.Col == 0) {
-        if (const TUniqueMob* unique = uniqueMob(Cell.Group)) Cell.SetText(unique->Name());
+        if (const TUniqueMob* unique = UniqueMob(Cell.Group)) Cell.SetText(unique->Name());
         Cell.Bold = true;
         Cell.Shaded = true;
         Cell.Bevel = true;
@@ -251,13 +251,13 @@ void TFrameFarmStockByMob::DrawGroupHeaderCell(RAdudIvaruv&, TReportCellDraw& Ce
     if (Cell.Row == 2 && (Cell.Col == 0 || Cell.Col == 4)) {
         drawPlot(Cell, Cell.Col == 0);
     } else if (Cell.Row == 16 && Cell.Col != 0 && Cell.Col != 4) {
-        drawLegendCell(Cell);
+        DrawLegendCell(Cell);
     } else {
         Cell.Draw();
     }
 }
 
-void TFrameFarmStockByMob::drawLegendCell(TReportCellDraw& Cell) {
+void TFrameFarmStockByMob::DrawLegendCell(TReportCellDraw& Cell) {
     static const TColor colors[] = {StockByMobPlanColor, StockByMobActualColor,
                                     StockByMobForecastColor};
     Cell.DrawLegendItem(colors[(Cell.Col - 1) % 4]);
@@ -339,7 +339,7 @@ void TFrameFarmStockByMob::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
     const int months = FCal ? FCal->Display()->Months().Count() : 0;
     const int quantity = Cell.Row / 2;
     const bool isPlan = Cell.Row % 2 == 1;
-    const TUniqueMob* unique = uniqueMob(Cell.Group);
+    const TUniqueMob* unique = UniqueMob(Cell.Group);
     TMob* mob = unique ? (isPlan ? unique->TargetMob : unique->ActualMob) : nullptr;
     const bool isBeef = mob && mob->Species() == TSpecies::spBeef;
     if (Cell.Col == 0) {

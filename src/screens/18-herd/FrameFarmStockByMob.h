@@ -57,12 +57,12 @@ public:
     void GetAxisRange(bool isLiveWeight, float& minimum, float& maximum) const;
 
 private:
-    TUniqueMob* uniqueMob(int group) const;
+    TUniqueMob* UniqueMob(int group) const;
     // The month code from which the actual curve counts as forecast.
     std::int32_t firstForecastCode() const;
     void fillSeries(TPlotData& series, TMob* mob, std::int32_t firstCode, bool isLiveWeight);
     void drawPlot(TReportCellDraw& Cell, bool isLiveWeight);
-    void drawLegendCell(TReportCellDraw& Cell);
+    void DrawLegendCell(TReportCellDraw& Cell);
 
     TCalendar* FCal = nullptr;
     bool FAllMobs = true;

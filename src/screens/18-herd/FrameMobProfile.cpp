@@ -140,7 +140,7 @@ bool TFrameMobProfile::showsNames() const {
     return FMob && FCal && weightPageNameChanges(*FMob, *FCal);
 }
 
-bool TFrameMobProfile::hasConceptus() const {
+bool TFrameMobProfile::HasConceptus() const {
     return FMob && FMob->HasConceptus();
 }
 
@@ -166,7 +166,7 @@ void TFrameMobProfile::GetPlotCell(RAdudIvaruv&, TReportCell& Cell) {
     if (Cell.Row == ProfilePlotRows - 1) Cell.Frame.Bottom.Shadow();
     if (Cell.Preview) Cell.Frame.Right.Shadow();
     if (Cell.Row == 1) Cell.SetText("Body");
-    if (Cell.Row == 2 && hasConceptus()) Cell.SetText("Conceptus");
+    if (Cell.Row == 2 && HasConceptus()) Cell.SetText("Conceptus");
 }
 
 void TFrameMobProfile::DrawPlotCell(RAdudIvaruv&, TReportCellDraw& Cell) {
@@ -243,7 +243,7 @@ void TFrameMobProfile::profileColumnWidth(TReportCell& Cell) const {
             Cell.ColWidth = showsNames() ? 0.5 : 0;
             return;
         case 4:
-            if (!hasConceptus()) Cell.ColWidth = 0;
+            if (!HasConceptus()) Cell.ColWidth = 0;
             return;
         case 6:
         case 11:

@@ -38,7 +38,7 @@ public:
 private:
     // The mob's name changes within the display range: the name column shows.
     bool showsNames() const;
-    bool hasConceptus() const;
+    bool HasConceptus() const;
     void profileColumnWidth(TReportCell& Cell) const;
     void fillProfileRow(TReportCell& Cell, std::int32_t code);
     void fillFinalRow(TReportCell& Cell);

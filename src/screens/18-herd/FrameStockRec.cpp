@@ -166,12 +166,12 @@ void TFrameStockRec::Refresh() {
         const TSpecies dairy = TSpecies::spDairy;
         if (root) {
             if (root->RangeWarning()) showFootNote(true);
-            const bool isOffset = IsOffset();
+            const bool offset = IsOffset();
             farms::TFarmList& farms = root->Farms();
             for (int i = 0; i < farms.Count(); ++i)
                 if (TFarm* farm = farms.GetFarm(i))
                     FData->FillFromPlan(*FCal, *farm->Plan(), dairy, FIncludeOffFarm,
-                                        FInitialAgeing, isOffset);
+                                        FInitialAgeing, offset);
         } else if (code == TypeCode::Enterprise) {
             FData->FillFromEnterprise(*FCal, static_cast<TEnterprise&>(*selected), dairy,
                                       FIncludeOffFarm, FInitialAgeing, false);

@@ -101,7 +101,7 @@ TFrameUnitAllocation2::TFrameUnitAllocation2()
 
 TFrameUnitAllocation2::~TFrameUnitAllocation2() = default;
 
-void TFrameUnitAllocation2::logActivity(std::uint32_t code) const {
+void TFrameUnitAllocation2::LogActivity(std::uint32_t code) const {
     TFarm* farm = FPlan ? FPlan->GetAncestor<TFarm>() : nullptr;
     if (!farm) farm = dynamic_cast<TFarm*>(SelObject());
     if (!farm || !farm->Cloud().HasModel()) return;
@@ -141,7 +141,7 @@ void TFrameUnitAllocation2::Refresh() {
     FCal = FPlan ? FPlan->Cal() : nullptr;
     if (FPlan) FPlan->StockPeriods().AllUnits().ForceRun(false);
 
-    buildRows();
+    BuildRows();
     FMonths = FCal ? FCal->Display()->Months().Count() : 0;
     FMaxRow = FMobs->Count() - 1;
     FMaxCol = FMonths - 1 + (hasLegend() ? 2 : 0);
@@ -157,7 +157,7 @@ void TFrameUnitAllocation2::Refresh() {
     FairReport().Invalidate();
 }
 
-void TFrameUnitAllocation2::buildRows() {
+void TFrameUnitAllocation2::BuildRows() {
     FMobs->Clear();
     FLegend->Clear();
     if (!FPlan || !FCal) return;
@@ -248,7 +248,7 @@ void TFrameUnitAllocation2::GetHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
 
 void TFrameUnitAllocation2::DrawHeaderCell(RAdudIvaruv&, TReportCellDraw& Cell) {
     if (hasLegend() && Cell.Col == FMonths + 1)
-        drawLegendCell(Cell, 0);
+        DrawLegendCell(Cell, 0);
     else
         Cell.Draw();
 }
@@ -299,7 +299,7 @@ void TFrameUnitAllocation2::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
 
 void TFrameUnitAllocation2::DrawDataCell(RAdudIvaruv&, TReportCellDraw& Cell) {
     if (hasLegend() && Cell.Col == FMonths + 1) {
-        drawLegendCell(Cell, Cell.Row + 1);
+        DrawLegendCell(Cell, Cell.Row + 1);
         return;
     }
     Cell.Draw();
@@ -307,7 +307,7 @@ void TFrameUnitAllocation2::DrawDataCell(RAdudIvaruv&, TReportCellDraw& Cell) {
     if (TMob* mob = FMobs->GetRow(Cell.Row)->Mob) drawBand(Cell, *mob);
 }
 
-void TFrameUnitAllocation2::drawLegendCell(TReportCellDraw& Cell, int item) {
+void TFrameUnitAllocation2::DrawLegendCell(TReportCellDraw& Cell, int item) {
     if (item >= FLegend->Count()) {
         Cell.Draw();
         return;
@@ -397,7 +397,7 @@ void TFrameUnitAllocation2::DataClick(RAdudIvaruv&, TReportCellID& Cell) {
     if (Cell.Row < 0 || Cell.Row >= FMobs->Count()) return;
     TMob* mob = FMobs->GetRow(Cell.Row)->Mob;
     if (!mob) return;
-    logActivity(MobSizesClickActivity);
+    LogActivity(MobSizesClickActivity);
     if (IsFloating()) {
         if (MainPageNavigator* main = RegisteredMainPageNavigator())
             main->ShowObjectPage(*mob, "Numbers");

@@ -82,11 +82,11 @@ public:
     void DataClick(RAdudIvaruv& Sender, TReportCellID& Cell);
 
 private:
-    void buildRows();
+    void BuildRows();
     void buildLegend();
     void drawBand(TReportCellDraw& Cell, TMob& mob);
-    void drawLegendCell(TReportCellDraw& Cell, int item);
-    void logActivity(std::uint32_t code) const;
+    void DrawLegendCell(TReportCellDraw& Cell, int item);
+    void LogActivity(std::uint32_t code) const;
     bool hasLegend() const;
 
     TPlan* FPlan = nullptr;

@@ -282,11 +282,11 @@ bool TFrameCompareDemand::FarmValue(const TCompareItem& item, int row, float& va
 }
 
 TSmoothLineList& TFrameCompareDemand::Lines() {
-    if (m_isLinesStale) buildLines();
+    if (m_isLinesStale) BuildLines();
     return *FLines;
 }
 
-void TFrameCompareDemand::buildLines() {
+void TFrameCompareDemand::BuildLines() {
     m_isLinesStale = false;
     FLines->Clear();
     FLines->SetInterval(FSmooth);

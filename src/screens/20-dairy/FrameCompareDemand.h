@@ -79,7 +79,7 @@ public:
     void GetDataCell(TReportCell& cell);
 
 private:
-    void buildLines();
+    void BuildLines();
 
     std::unique_ptr<TCompareItemList> FItems;
     std::unique_ptr<TSDData> FData;

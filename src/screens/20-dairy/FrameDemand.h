@@ -47,7 +47,7 @@ public:
     std::string UnitCaption() const;
     const std::vector<TSuppMonthRow>& Rows() const { return m_rows; }
 
-    TLactStateBar& barlactstate() { return FBarLactState; }
+    TLactStateBar& BarLactState() { return FBarLactState; }
     TDairyState LactState() const { return FBarLactState.State(); }
     void SetLactState(TDairyState value) { FBarLactState.SetState(value); }
     bool ShowLactState() const { return FBarLactState.Visible(); }

@@ -615,7 +615,7 @@ void TFrameIntake2::GetHeaderCell(TReportCell& cell) {
     if (cell.Col == 8) cell.SetText("Total");
 }
 
-void TFrameIntake2::setValue(TReportCell& cell, const TDietField& diet, bool daily, int wholeRow) {
+void TFrameIntake2::SetValue(TReportCell& cell, const TDietField& diet, bool daily, int wholeRow) {
     cell.Alignment = TCellAlignment::caCenterRight;
     cell.BlankZero = true;
     cell.WideStr = "00000";
@@ -678,7 +678,7 @@ void TFrameIntake2::GetDataCell(TReportCell& cell) {
     }
     const TDietField* diet = RowDiet(cell.Row);
     if (!diet || HeadCount(*diet) <= 0.0f) return;
-    setValue(cell, *diet, true, false);
+    SetValue(cell, *diet, true, false);
 }
 
 void TFrameIntake2::GetTotalCell(TReportCell& cell) {
@@ -697,7 +697,7 @@ void TFrameIntake2::GetTotalCell(TReportCell& cell) {
     if (!FStockPeriods || !FCal) return;
     const TDietField& diet = dietOf(FStockPeriods->Display().Data());
     if (HeadCount(diet) <= 0.0f) return;
-    setValue(cell, diet, !isTotal, isTotal);
+    SetValue(cell, diet, !isTotal, isTotal);
 }
 
 }  // namespace verdane

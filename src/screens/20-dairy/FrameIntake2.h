@@ -107,7 +107,7 @@ private:
     void applyTag();
     const TDietField& dietOf(TStockData& data) const;
     void setTableFrame(TReportCell& cell) const;
-    void setValue(TReportCell& cell, const TDietField& diet, bool daily, int wholeRow);
+    void SetValue(TReportCell& cell, const TDietField& diet, bool daily, int wholeRow);
 
     TStockPeriodList* FStockPeriods = nullptr;
     TModelPeriodList* FModelPeriods = nullptr;

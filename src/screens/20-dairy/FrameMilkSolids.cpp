@@ -304,7 +304,7 @@ TFarmData* TFrameCompareMilk::root() const {
     return selected != nullptr ? selected : FarmData();
 }
 
-int TFrameCompareMilk::includedCount() const {
+int TFrameCompareMilk::IncludedCount() const {
     return FFarms != nullptr ? FFarms->IncludedCount() : 0;
 }
 
@@ -319,7 +319,7 @@ void TFrameCompareMilk::Refresh() {
     FFarms = farms != nullptr ? &farms->Farms() : nullptr;
     FCal = farms != nullptr ? &farms->Cal() : nullptr;
     if (farms != nullptr) farms->BuildCompareNames();
-    const int count = includedCount();
+    const int count = IncludedCount();
     FColCount = count == 2 ? 4 : count + 1;
     FMaxCol = FColCount - 1;
     RAdudIvaruvGroup& table = FairReport().GetGroups(MilkSolidsTableGroup);
@@ -351,23 +351,23 @@ bool TFrameCompareMilk::FarmSolids(int farmIndex, int row, float& solids) const 
     if (month == nullptr) return false;
     TPlan& plan = *farm->Plan();
     const TFarmData* farms = root();
-    const bool isOffset = farms != nullptr && farms->AlignYears();
-    if (!plan.Cal()->Run()->GetMonthCodeInRangeOffset(month->Code(), isOffset)) return false;
+    const bool IsOffset = farms != nullptr && farms->AlignYears();
+    if (!plan.Cal()->Run()->GetMonthCodeInRangeOffset(month->Code(), IsOffset)) return false;
     if (TStockPeriodSet* set =
-            plan.StockPeriods().AllUnits().GetMonthByCodeOffset(month->Code(), third, isOffset))
+            plan.StockPeriods().AllUnits().GetMonthByCodeOffset(month->Code(), third, IsOffset))
         solids = set->Data().OnFarm().GrossMilkSolids().DailyPerMilker();
     return true;
 }
 
 void TFrameCompareMilk::GetPlotCell(RAdudIvaruv&, TReportCell& Cell) {
     InitBCSPlotCell(Cell, Palette().Printing);
-    if (Cell.Col != MilkSolidsLegendCol || Cell.Row < 1 || Cell.Row > includedCount()) return;
+    if (Cell.Col != MilkSolidsLegendCol || Cell.Row < 1 || Cell.Row > IncludedCount()) return;
     if (TFarm* farm = included(Cell.Row - 1)) Cell.SetText(farm->CompareName().ShortName);
 }
 
 void TFrameCompareMilk::DrawPlotCell(RAdudIvaruv&, TReportCellDraw& Cell) {
     if (Cell.Col == MilkSolidsLegendCol) {
-        if (Cell.Row >= 1 && Cell.Row <= includedCount())
+        if (Cell.Row >= 1 && Cell.Row <= IncludedCount())
             Cell.DrawLegendItem(ComparisonColor(Cell.Row - 1));
         else
             Cell.Draw();
@@ -378,7 +378,7 @@ void TFrameCompareMilk::DrawPlotCell(RAdudIvaruv&, TReportCellDraw& Cell) {
         return;
     }
     // Without a farm the cell stays white.
-    if (includedCount() == 0) {
+    if (IncludedCount() == 0) {
         Canvas& canvas = *Cell.Canvas;
         canvas.brush().Color = clWhite;
         canvas.brush().Style = BrushStyle::Solid;
@@ -388,7 +388,7 @@ void TFrameCompareMilk::DrawPlotCell(RAdudIvaruv&, TReportCellDraw& Cell) {
     TPlotFrame& plot = Plot();
     setMilkSolidsBottomAxis(plot, *FCal, !Cell.Preview);
     DrawBCSPlot(plot, Cell, [this](TPlotFrame& frame) {
-        for (int i = 0; i < includedCount(); ++i) {
+        for (int i = 0; i < IncludedCount(); ++i) {
             TFarm* farm = included(i);
             if (farm == nullptr) continue;
             TPlan& plan = *farm->Plan();
@@ -410,7 +410,7 @@ void TFrameCompareMilk::GetHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
         Cell.Frame.Right.Shadow();
         return Cell.SetText("Milk Solids (kg/cow/day)");
     }
-    if (includedCount() == 2 && Cell.Col == 3) return Cell.SetText("Difference");
+    if (IncludedCount() == 2 && Cell.Col == 3) return Cell.SetText("Difference");
     if (TFarm* farm = included(Cell.Col - 1)) Cell.SetText(farm->CompareName().ShortName);
 }
 
@@ -432,7 +432,7 @@ void TFrameCompareMilk::GetDataCell(RAdudIvaruv&, TReportCell& Cell) {
                                    TenDaily, third, FMaxRow);
     }
     float solids = 0;
-    if (includedCount() == 2 && Cell.Col == 3) {
+    if (IncludedCount() == 2 && Cell.Col == 3) {
         float first = 0;
         if (FarmSolids(0, Cell.Row, first) && FarmSolids(1, Cell.Row, solids))
             Cell.SetAsFloat(solids - first);

@@ -78,7 +78,7 @@ public:
 
 private:
     TFarmData* root() const;
-    int includedCount() const;
+    int IncludedCount() const;
     TFarm* included(int index) const;
 
     farms::TFarmList* FFarms = nullptr;

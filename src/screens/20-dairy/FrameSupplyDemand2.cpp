@@ -370,11 +370,11 @@ bool TFrameSupplyDemand2::FillDisplay(bool totals) {
 }
 
 TSmoothLineList& TFrameSupplyDemand2::Lines() {
-    if (m_isLinesStale) buildLines();
+    if (m_isLinesStale) BuildLines();
     return *FLines;
 }
 
-void TFrameSupplyDemand2::buildLines() {
+void TFrameSupplyDemand2::BuildLines() {
     m_isLinesStale = false;
     FLines->Clear();
     FLines->SetInterval(FSmooth);

@@ -104,7 +104,7 @@ public:
 
 private:
     void chooseLists();
-    void buildLines();
+    void BuildLines();
     void setNumberCell(TReportCell& cell, int decimals);
     void setTableFrame(TReportCell& cell);
 

@@ -206,12 +206,12 @@ TFrameZevareProperties::TFrameZevareProperties()
 void TFrameZevareProperties::Refresh() {
     TFrameProperties::Refresh();
     EnableOutputs(false, false);
-    fillFields();
+    FillFields();
     layOut();
     if (onContentChanged) onContentChanged();
 }
 
-void TFrameZevareProperties::fillFields() {
+void TFrameZevareProperties::FillFields() {
     const TZevareSettings& zevare = ZevareSettings();
     const PastureSettings& pasture = pastureSettings();
     m_optimiser.ItemIndex = zevare.SolverMethod;
@@ -298,13 +298,13 @@ ZevareFieldBindings TFrameZevareProperties::Bindings() {
 void TFrameZevareProperties::settingChanged() {
     if (auto* mob = dynamic_cast<TMob*>(SelObject())) mob->Touch();
     zpTouchOpenFarms(SelObject());
-    fillFields();
+    FillFields();
     if (onContentChanged) onContentChanged();
 }
 
 void TFrameZevareProperties::refuse(const std::string& message) {
     NotifyHandler::Message(message);
-    fillFields();
+    FillFields();
     if (onContentChanged) onContentChanged();
 }
 
@@ -527,12 +527,12 @@ void TFrameOADProperties::Refresh() {
     TFrameProperties::Refresh();
     EnableOutputs(false, false);
     FPlan = SelObject() != nullptr ? SelObject()->GetAncestor<TPlan>() : nullptr;
-    fillFields();
+    FillFields();
     layOut();
     if (onContentChanged) onContentChanged();
 }
 
-void TFrameOADProperties::fillFields() {
+void TFrameOADProperties::FillFields() {
     const TZevareSettings& settings = ZevareSettings();
     m_tadAllowance.Checked = settings.UseTADAllowance;
     m_oadIntake.Checked = settings.UseOADRelIntake;
@@ -572,7 +572,7 @@ ZevareFieldBindings TFrameOADProperties::Bindings() {
 
 void TFrameOADProperties::settingChanged() {
     zpTouchOpenFarms(SelObject());
-    fillFields();
+    FillFields();
     if (onContentChanged) onContentChanged();
 }
 

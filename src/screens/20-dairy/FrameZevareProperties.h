@@ -108,7 +108,7 @@ public:
     std::function<void()> onContentChanged;
 
 private:
-    void fillFields();
+    void FillFields();
     void layOut();
     // After a store: the mob and every open farm touched, the root's change event, the fields
     // shown again.
@@ -210,7 +210,7 @@ public:
     std::function<void()> onContentChanged;
 
 private:
-    void fillFields();
+    void FillFields();
     void layOut();
     void settingChanged();
 

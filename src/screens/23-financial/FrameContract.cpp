@@ -75,7 +75,7 @@ void TFrameContract::layout(int headerCols, int dataCols, int dataRows) {
     group.Data().SetRowCount(dataRows);
 }
 
-std::string TFrameContract::dollarSign() const {
+std::string TFrameContract::DollarSign() const {
     return FFarm ? FFarm->Context().DollarSign() : "$";
 }
 
@@ -156,7 +156,7 @@ void TFrameContract::GetAgeHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
     else if (isAgeCol)
         Cell.SetText("(months)");
     else
-        Cell.SetText(isDM ? "(" + centSign() + "/kgDM)" : "(" + dollarSign() + "/hd/week)");
+        Cell.SetText(isDM ? "(" + centSign() + "/kgDM)" : "(" + DollarSign() + "/hd/week)");
     if (Cell.Col == 3) Cell.Frame.Right.Shadow();
 }
 
@@ -229,7 +229,7 @@ void TFrameContract::GetMonthHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
         Cell.SetText("Grazing Fee");
     } else {
         // The dry-matter header is fixed whatever the region.
-        Cell.SetText(isDM ? "(c/kgDM)" : "(" + dollarSign() + "/hd/week)");
+        Cell.SetText(isDM ? "(c/kgDM)" : "(" + DollarSign() + "/hd/week)");
     }
     if (Cell.Col == 3) Cell.Frame.Right.Shadow();
 }
@@ -284,7 +284,7 @@ void TFrameContract::GetWeightGainDataCell(RAdudIvaruv&, TReportCell& Cell) {
     auto* contract = dynamic_cast<TSimpleContract*>(FContract);
     if (Cell.Col == 0) {
         TFrameReport::InitHeader2Cell(Cell, TReportFormat::rfEdit);
-        Cell.SetText(dollarSign() + "/kg LWG");
+        Cell.SetText(DollarSign() + "/kg LWG");
     } else {
         initFeeCell(Cell, 2);
         if (contract) Cell.SetAsFloat(contract->Value());

@@ -69,7 +69,7 @@ public:
 
 private:
     void layout(int headerCols, int dataCols, int dataRows);
-    std::string dollarSign() const;
+    std::string DollarSign() const;
     std::string centSign() const;
     // A fee cell: a data cell of the edit format, white and editable while fees may be edited.
     void initFeeCell(TReportCell& Cell, int decimals) const;

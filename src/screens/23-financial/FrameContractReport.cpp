@@ -212,7 +212,7 @@ bool TFrameContractReport::hasNameColumn() const {
     return FMob->Names().GetHasMultipleValues(months.First()->Code(), months.Last()->Code());
 }
 
-std::string TFrameContractReport::dollarSign() const {
+std::string TFrameContractReport::DollarSign() const {
     const TFarmContext* context = FPlan ? FPlan->Context() : nullptr;
     return context ? context->DollarSign() : "$";
 }
@@ -397,7 +397,7 @@ void fillHeader(TReportCell& Cell, const ContractReportHeader& header) {
 
 void TFrameContractReport::GetGrazingHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
     if (initHeader(Cell, GrazingCols - 1)) return;
-    const std::string dollar = dollarSign();
+    const std::string dollar = DollarSign();
     const std::string perWeek = dollar + "/hd/week";
     const std::string total = dollar + " Total";
     const std::array<ContractReportHeader, GrazingCols> headers = {{
@@ -467,7 +467,7 @@ void TFrameContractReport::GetGrazingTotalCell(RAdudIvaruv&, TReportCell& Cell) 
 
 void TFrameContractReport::GetWeightGainHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
     if (initHeader(Cell, WeightGainCols - 1)) return;
-    const std::string dollar = dollarSign();
+    const std::string dollar = DollarSign();
     const std::string perKg = dollar + "/kg";
     const std::string total = dollar + " Total";
     const std::array<ContractReportHeader, WeightGainCols> headers = {{
@@ -567,7 +567,7 @@ void TFrameContractReport::GetWeightGainTotalCell(RAdudIvaruv&, TReportCell& Cel
 void TFrameContractReport::GetDryMatterHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
     if (initHeader(Cell, DryMatterCols - 1)) return;
     const std::string perKg = centSign() + "/kgDM";
-    const std::string total = dollarSign() + " Total";
+    const std::string total = DollarSign() + " Total";
     const std::array<ContractReportHeader, DryMatterCols> headers = {{
         {"", nullptr, 1},
         {"", nullptr, 1},

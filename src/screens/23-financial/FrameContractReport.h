@@ -62,7 +62,7 @@ private:
     float displayMoney() const;
     // The fee of a by-age or by-month contract for the month.
     float feeOf(int code) const;
-    std::string dollarSign() const;
+    std::string DollarSign() const;
     std::string centSign() const;
 
     TMob* FMob = nullptr;

@@ -204,7 +204,7 @@ std::int32_t TFrameExpenseYear::displayCode() const {
     return first ? first->Code() : 0;
 }
 
-std::string TFrameExpenseYear::dollarSign() const {
+std::string TFrameExpenseYear::DollarSign() const {
     return FFarm ? FFarm->Context().DollarSign() : "$";
 }
 
@@ -251,7 +251,7 @@ void TFrameExpenseYear::GetHeaderCell(RAdudIvaruv&, TReportCell& Cell) {
     const int col = Cell.Col;
     if (col >= 0 && col < ColCount)
         Cell.ColWidth = ExpenseYearWidths[static_cast<std::size_t>(col)];
-    const std::string dollar = dollarSign();
+    const std::string dollar = DollarSign();
     if (Cell.Row == 0) {
         switch (col) {
             case 0:
@@ -475,7 +475,7 @@ void TFrameExpenseYear::askNumber(const std::string& title, const std::string& p
 
 void TFrameExpenseYear::editModelCost(int row, int col) {
     TExpenseModel& model = FExpYear->Model();
-    const std::string dollar = dollarSign();
+    const std::string dollar = DollarSign();
     switch (Row(row).Editor) {
         case TExpenseCostEditor::ecHealth: {
             TfrmEditHealthCosts form;

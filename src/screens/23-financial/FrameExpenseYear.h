@@ -122,7 +122,7 @@ private:
     // The values may be typed into: unlocked, not an industry plan, money editable.
     bool valuesEditable() const;
     std::int32_t displayCode() const;
-    std::string dollarSign() const;
+    std::string DollarSign() const;
     ExpenseYearEditors& editors();
     void editModelCost(int row, int col);
     void editTiming(TExpenseField& line, int row, int col);

@@ -59,9 +59,9 @@ protected:
         return farm;
     }
     // The plan's summary built as the single page builds it.
-    static void build(TDairySummFarm& rows, TPlan& plan, TCalendar& cal, bool isOffset,
+    static void build(TDairySummFarm& rows, TPlan& plan, TCalendar& cal, bool IsOffset,
                       int measure) {
-        rows.Fill(plan, cal, isOffset, 'A', "/Total ha");
+        rows.Fill(plan, cal, IsOffset, 'A', "/Total ha");
         rows.BuildRows(measure, 'A');
     }
 };

@@ -23,10 +23,10 @@ const EventDetailRegistration purchaseDetail(1, TFramePurchase::Class());
 }  // namespace
 
 void FillArrivalPrices(TArrivalPrices& prices, TAcquire& arrival, bool showPrices,
-                       const std::string& dollarSign) {
-    prices.PerKgCaption = dollarSign + "/kg";
-    prices.PerHeadCaption = dollarSign + "/head";
-    prices.TotalCaption = dollarSign + " Total";
+                       const std::string& DollarSign) {
+    prices.PerKgCaption = DollarSign + "/kg";
+    prices.PerHeadCaption = DollarSign + "/head";
+    prices.TotalCaption = DollarSign + " Total";
     prices.OverrideCaption = TPlan::OverrideLabel();
     TArrivalField* model[] = {&prices.PricePerKg, &prices.PricePerHead, &prices.PriceTotal};
     TArrivalField* actual[] = {&prices.ActualPricePerKg, &prices.ActualPricePerHead,

@@ -51,6 +51,6 @@ private:
 
 // The price fields an arrival detail fills from an arrival and its currency settings.
 void FillArrivalPrices(TArrivalPrices& prices, TAcquire& arrival, bool showPrices,
-                       const std::string& dollarSign);
+                       const std::string& DollarSign);
 
 }  // namespace verdane

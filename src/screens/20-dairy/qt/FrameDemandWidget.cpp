@@ -19,8 +19,8 @@ FrameDemandWidget::FrameDemandWidget(HeldView view, QWidget* parent)
     : SuppReportWidget(std::move(view), parent) {
     TFrameDemand& page = Page();
     m_barFrame = MakeToolFrame(pnlToolBar1(), 216);
-    m_bar = new ControlWidget(page.barlactstate(), m_barFrame);
-    page.barlactstate().SetBounds(4, 3, 208, 24);
+    m_bar = new ControlWidget(page.BarLactState(), m_barFrame);
+    page.BarLactState().SetBounds(4, 3, 208, 24);
     m_barFrame->addChild(m_bar);
 }
 

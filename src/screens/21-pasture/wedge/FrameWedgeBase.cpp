@@ -472,7 +472,7 @@ void TFrameWedgeBase::Splitter2Moved(int newWidth) {
     VerdanePersist().SavePanel(left, PanelLayoutName());
 }
 
-void TFrameWedgeBase::logActivity(std::uint32_t code) const {
+void TFrameWedgeBase::LogActivity(std::uint32_t code) const {
     TFarm* owner = farm();
     if (!owner || !owner->Cloud().HasModel()) return;
     if (ActivitySink* sink = RegisteredActivitySink())
@@ -534,16 +534,16 @@ void TFrameWedgeBase::newImportEvent(const char* element, TWedgeDialog dialog) {
         case TWedgeDialog::wdCDax:
             if (TCoverPoint* made = dialogs->CDax(*FPlan, date)) {
                 SetSubObject(made);
-                logActivity(CDaxImportActivity);
+                LogActivity(CDaxImportActivity);
                 return;
             }
             break;
         case TWedgeDialog::wdPlateMeter:
-            logActivity(PlateMeterActivity);
+            LogActivity(PlateMeterActivity);
             if (dialogs->PlateMeter(*FPlan, date)) return;
             break;
         case TWedgeDialog::wdCSVCovers: {
-            logActivity(CSVImportActivity);
+            LogActivity(CSVImportActivity);
             std::unique_ptr<WedgeCSVCoversWizard> wizard = dialogs->CSVCovers(*FPlan, date);
             bool isAdded = false;
             if (wizard) {
@@ -555,7 +555,7 @@ void TFrameWedgeBase::newImportEvent(const char* element, TWedgeDialog dialog) {
             break;
         }
         case TWedgeDialog::wdFeedReader:
-            logActivity(FeedReaderActivity);
+            LogActivity(FeedReaderActivity);
             if (dialogs->FeedReader(*FPlan)) return;
             break;
         default:
@@ -587,7 +587,7 @@ void TFrameWedgeBase::NewManualEvent() {
     if (!FPlan || IsLocked()) return;
     UndoLog().Add("Add", "Cover Event", "");
     FPlan->SaveSnapshot();
-    logActivity(ManualCoverActivity);
+    LogActivity(ManualCoverActivity);
     const std::int32_t date = DefaultCoverDate(false);
     auto* point = static_cast<TCoverPoint*>(FPlan->Covers().AddItem());
     point->SetDate(date);

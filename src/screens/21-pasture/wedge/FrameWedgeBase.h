@@ -227,7 +227,7 @@ private:
                                 TUndoObject* object, int imageIndex);
     void finishFill();
     void releaseFrame();
-    void logActivity(std::uint32_t code) const;
+    void LogActivity(std::uint32_t code) const;
     void newImportEvent(const char* element, TWedgeDialog dialog);
     TFarm* farm() const;
 

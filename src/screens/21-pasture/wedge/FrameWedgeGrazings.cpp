@@ -147,7 +147,7 @@ void TFrameWedgeGrazingDay::Refresh() {
     if (FWedge) FWedge->Run();
     Title().SetPageName("Paddock Status " + FormatDateTime("dd mmm yy", FViewDay));
     Title().SetIncludeObject(false);
-    fillPaddocks();
+    FillPaddocks();
     RAdudIvaruvBand& data = FairReport().GetGroups(0).Data();
     data.SetRowCount(static_cast<int>(FPaddocks.size()));
     FairReport().GetGroups(0).ColHeader().ResetSpanInfo();
@@ -155,7 +155,7 @@ void TFrameWedgeGrazingDay::Refresh() {
     FairReport().Invalidate();
 }
 
-void TFrameWedgeGrazingDay::fillPaddocks() {
+void TFrameWedgeGrazingDay::FillPaddocks() {
     FPaddocks.clear();
     if (!FWedge) return;
     TFWPaddockList& paddocks = FWedge->Paddocks();
@@ -484,7 +484,7 @@ void TFrameWedgeGrazingMob::GetCell(TReportCell& cell) {
     }
 }
 
-void TFrameWedgeGrazingMob::logActivity(std::uint32_t code) const {
+void TFrameWedgeGrazingMob::LogActivity(std::uint32_t code) const {
     auto* farm = FPlan ? dynamic_cast<TFarm*>(FPlan->Farm()) : nullptr;
     if (!farm || !farm->Cloud().HasModel()) return;
     if (ActivitySink* sink = RegisteredActivitySink())
@@ -523,7 +523,7 @@ void TFrameWedgeGrazingMob::AllocatePaddocks(int row, int col) {
 
     UndoLog().Add("", "Grazing", "");
     FPlan->SaveSnapshot();
-    logActivity(GrazingAllocActivity);
+    LogActivity(GrazingAllocActivity);
     {
         SuspendGuard suspended(*FWedge);
         const TPaddockMap& map = dialog.Map();

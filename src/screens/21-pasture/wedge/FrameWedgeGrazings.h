@@ -47,7 +47,7 @@ public:
 
 private:
     void bindObjects();
-    void fillPaddocks();
+    void FillPaddocks();
     bool isGrazed(const TPaddock* paddock) const;
 
     std::int32_t FViewDay = -1;
@@ -94,7 +94,7 @@ public:
 
 private:
     void bindObjects();
-    void logActivity(std::uint32_t code) const;
+    void LogActivity(std::uint32_t code) const;
 
     TFrameWedgeGrazing* FOwner = nullptr;
     std::int32_t FViewDay = -1;

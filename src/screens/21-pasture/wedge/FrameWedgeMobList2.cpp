@@ -357,7 +357,7 @@ void TFrameWedgeMobList2::valueCell(TReportCell& cell, const TMobListRow& row,
     }
 }
 
-void TFrameWedgeMobList2::logActivity(std::uint32_t code) const {
+void TFrameWedgeMobList2::LogActivity(std::uint32_t code) const {
     auto* farm = FPlan ? dynamic_cast<TFarm*>(FPlan->Farm()) : nullptr;
     if (!farm || !farm->Cloud().HasModel()) return;
     if (ActivitySink* sink = RegisteredActivitySink())
@@ -401,14 +401,14 @@ void TFrameWedgeMobList2::AfterEdit(TReportCellEdit& cell) {
             FWedge->SetRotationByRange(col.StartDay(), col.EndDay(), value);
             break;
         case TRowType::rtGrowth1: {
-            logActivity(MobListGrowthActivity);
+            LogActivity(MobListGrowthActivity);
             TPastoralBlockList& blocks = FPlan->Blocks().PastoralList();
             for (int i = 0; i < blocks.Count(); ++i)
                 blocks.GetBlock(i)->PGRDaily().SetDailyByMonth(col.Code, col.SubCode, value);
             break;
         }
         case TRowType::rtPostGraze1:
-            logActivity(MobListPostGrazeActivity);
+            LogActivity(MobListPostGrazeActivity);
             FWedge->SetPostGrazeByRange(col.StartDay(), col.EndDay(), value);
             break;
         default:

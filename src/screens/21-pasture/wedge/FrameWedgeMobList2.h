@@ -119,7 +119,7 @@ public:
 private:
     void captionCell(TReportCell& cell, const TMobListRow& row);
     void valueCell(TReportCell& cell, const TMobListRow& row, const TMobListCol& col);
-    void logActivity(std::uint32_t code) const;
+    void LogActivity(std::uint32_t code) const;
 
     TPlan* FPlan = nullptr;
     TFeedWedge* FWedge = nullptr;

@@ -89,9 +89,9 @@ FrameCoverEventsWidget::FrameCoverEventsWidget(HeldView view, QWidget* parent)
     coverEventsLayoutOf(pnlDisplayBack()).addWidget(m_splitter);
     m_plot = makeCoverEventsPanel(pnlDisplayBack(), PanelAlign::Client);
 
-    events.OnSubFrameChanged = [this] { showSubFrame(); };
+    events.OnSubFrameChanged = [this] { ShowSubFrame(); };
     events.OnListChanged = [this] { showList(); };
-    showSubFrame();
+    ShowSubFrame();
     showList();
 }
 
@@ -142,7 +142,7 @@ void FrameCoverEventsWidget::showList() {
     m_isFilling = false;
 }
 
-void FrameCoverEventsWidget::showSubFrame() {
+void FrameCoverEventsWidget::ShowSubFrame() {
     TFrameCoverEvent* detail = Events().SubFrame();
     if (m_subFrame && (detail == nullptr || &m_subFrame->View() != detail)) {
         delete m_subFrame;

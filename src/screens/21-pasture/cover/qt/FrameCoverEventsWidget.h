@@ -42,7 +42,7 @@ public:
 
 private:
     void showList();
-    void showSubFrame();
+    void ShowSubFrame();
 
     PanelWidget* m_left = nullptr;
     MenuPanelWidget* m_menu = nullptr;
