@@ -11,6 +11,7 @@
 #include "farm/Plan.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
+#include "pasture/ModelPeriodListSet.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/input/InputEvents.h"
 #include "platform/rtl/FormatDateTime.h"
@@ -117,6 +118,32 @@ TEST_F(CropsScreenTest, ADragChangesTheCropOnceAndUndoesInOneStep) {
     undoLast();
     EXPECT_DOUBLE_EQ(moved.Date1(), s + 100);
     EXPECT_DOUBLE_EQ(moved.Date2(), s + 119);
+}
+
+// The block's model runs once for a whole drag: not while the crop moves, once after release.
+TEST_F(CropsScreenTest, ADragRunsTheBlocksModelOnce) {
+    TCrop& moved = crop(*fixture.north, 100, 119, 5, 6);
+    show(*fixture.north);
+    TModelPeriodList& model = fixture.north->ModelPeriods();
+    model.EnsureFilled();
+    int runs = 0;
+    model.SetOnFill([&runs, run = model.OnFill()](TPeriodList& list) {
+        ++runs;
+        run(list);
+    });
+
+    view.PlotPanel1MouseMove(at(x(110), y(22)));
+    view.PlotPanel1MouseDown(at(x(110), y(22)));
+    for (int step = 1; step <= 3; ++step) {
+        view.PlotPanel1MouseMove(at(x(110 + 10 * step), y(22), {ShiftKey::ssLeft}));
+        model.EnsureFilled();
+    }
+    EXPECT_EQ(runs, 0);
+    view.PlotPanel1MouseUp(at(x(140), y(22)));
+    model.EnsureFilled();
+    model.EnsureFilled();
+    EXPECT_EQ(runs, 1);
+    EXPECT_DOUBLE_EQ(moved.Date1(), s + 130);
 }
 
 TEST_F(CropsScreenTest, AnOuterSuspensionOutlivesTheDrag) {
