@@ -4,6 +4,7 @@
 #include "Common/UndoClock.h"
 #include "Common/UndoLog.h"
 #include "Common/UndoObject.h"
+#include "Common/VerdanePalette.h"
 #include "Common/VerdanePersist.h"
 #include "farm/CloudInfo.h"
 #include "farm/Farm.h"
@@ -20,6 +21,7 @@
 #include "plot/DragHandle.h"
 #include "plot/PlotFrame.h"
 #include "plot/XORLines.h"
+#include "screens/20-dairy/DairyScreenParts.h"
 #include "screens/21-pasture/PastureScreenHelpers.h"
 #include "screens/21-pasture/cover/MinimumCoverLine.h"
 #include "shell/FrameClassRegistry.h"
@@ -70,10 +72,12 @@ TFramePastureCalibration::TFramePastureCalibration()
     group.Total().SetRowCount(3);
     group.Total().SetColCount(FMaxCol + 1);
     group.Data().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetPlotCell(cell); };
+    group.Data().OnDrawCell = [this](RAdudIvaruv&, TReportCellDraw& cell) { DrawPlotCell(cell); };
     group.Total().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetTableCell(cell); };
     group.Total().OnAfterEdit = [this](RAdudIvaruv&, TReportCellEdit& cell) {
         TableAfterEdit(cell);
     };
+    m_plot = &Plot();
     m_handles->Plot = &Plot();
     m_handles->OnDragStart = [this] { DragStart(); };
     m_handles->OnDragMove = [this] { DragMove(); };
@@ -86,6 +90,11 @@ TFramePastureCalibration::TFramePastureCalibration()
 }
 
 TFramePastureCalibration::~TFramePastureCalibration() = default;
+
+void TFramePastureCalibration::BindPlot(TPlotFrame* plot) {
+    m_plot = plot ? plot : &Plot();
+    SetUpPlot(*m_plot);
+}
 
 void TFramePastureCalibration::BindHandles(TDragHandleList* handles) {
     m_activeHandles = handles ? handles : m_handles.get();
@@ -104,10 +113,14 @@ void TFramePastureCalibration::OpenOn(TPlan* plan) {
 }
 
 void TFramePastureCalibration::SetUpPlot(TPlotFrame& plot) const {
+    plot.SetMargin(-1);
     plot.SetColorPlot(clWhite);
     plot.SetColorGrid(RGB(128, 128, 128));
     TPlotAxis& bottom = plot.AxisBottom();
     bottom.SetMinValue(0.0f);
+    bottom.SetTrueMonths(true);
+    bottom.SetShowTickMarks(false);
+    bottom.SetShowLabels(false);
     bottom.SetShowGrid(false);
     bottom.SetAutoGrid(true);
     TPlotAxis& left = plot.AxisLeft();
@@ -129,6 +142,9 @@ void TFramePastureCalibration::Refresh() {
     FTotWidth = months.TotalWidth() * 5.0f / 4.0f;
     FLeftMarginWidth = FTotWidth / 5.0f;
     FMaxCol = months.Count();
+    TPlotAxis& bottom = m_plot->AxisBottom();
+    bottom.SetStartMonth(FCal->Display()->StartMonth());
+    bottom.SetStartYear(FCal->Display()->StartYear());
     RAdudIvaruvGroup& group = FairReport().GetGroups(0);
     group.Data().SetColCount(FMaxCol + 1);
     group.Total().SetColCount(FMaxCol + 1);
@@ -143,6 +159,9 @@ void TFramePastureCalibration::Refresh() {
 
 void TFramePastureCalibration::RefreshColor() {
     TFramePlotReport::RefreshColor();
+    m_barColor = Palette().Background.Face();
+    m_helpColor = Palette().Button.Face();
+    if (OnRepaint) OnRepaint();
 }
 
 void TFramePastureCalibration::SetChecked(int box, bool on) {
@@ -164,7 +183,7 @@ void TFramePastureCalibration::enableOK() {
 }
 
 float TFramePastureCalibration::handleValue(int y) const {
-    return Plot().AxisLeft().Value(y);
+    return m_plot->AxisLeft().Value(y);
 }
 
 void TFramePastureCalibration::pltCoverPaint(TPlotFrame& plot, Canvas& canvas) {
@@ -288,6 +307,13 @@ void TFramePastureCalibration::DragCancel() {
 }
 
 void TFramePastureCalibration::GetPlotCell(TReportCell& cell) {
+    // The columns are as wide as the table's, so that the cell spans the table.
+    if (cell.Col == 0) {
+        cell.ColWidth = FLeftMarginWidth;
+    } else if (FCal && cell.Col <= FCal->Display()->SubMonths().Count()) {
+        cell.ColWidth = FCal->Display()->SubMonths().GetMonth(cell.Col - 1)->Width();
+    }
+    if (cell.Col != 0) return;
     cell.ColSpan = FMaxCol + 1;
     cell.OwnerDraw = true;
     cell.Color = PlotGrey;
@@ -295,6 +321,48 @@ void TFramePastureCalibration::GetPlotCell(TReportCell& cell) {
     cell.Frame.Top.Show();
     cell.Frame.Bottom.Show();
     cell.Frame.Right.Shadow();
+}
+
+void TFramePastureCalibration::DrawPlotCell(TReportCellDraw& cell) {
+    if (cell.Col != 0) return;
+    cell.Color = PlotGrey;
+    cell.Draw();
+    TPlotFrame& plot = *m_plot;
+    // The scale is set here, before the panel lays out its axes, so that the first paint draws
+    // lines, handles and labels on one scale.
+    if (FModelPeriods)
+        plot.AxisLeft().SetMaxValue(std::max(2000.0f, FModelPeriods->Display().MaxCover1()));
+    if (FCal) plot.AxisBottom().SetMaxValue(FCal->Display()->SubMonths().TotalWidth());
+    const int left = PlotCellLeft(plot, cell, cell.Canvas, FLeftMarginWidth, FTotWidth);
+    if (cell.Preview) {
+        m_plotPanelRect = {left, cell.Top, cell.Right - 2, cell.Bottom - 1};
+        m_isPlotPanelVisible = true;
+        if (OnPlacePlot) OnPlacePlot();
+        cell.DrawFrame();
+        return;
+    }
+    if (!cell.Canvas) return;
+    // Drawn for output: the plot is painted into the cell, with handles of its own so that the
+    // panel's stay as they are.
+    struct OutputGuard {
+        TFramePastureCalibration& view;
+        TPlotFrame& plot;
+        TDragHandleList* handles;
+        ~OutputGuard() {
+            plot.SetPrinting(false);
+            plot.SetCanvas(nullptr);
+            plot.AxisLeft();
+            view.m_activeHandles = handles;
+        }
+    } output{*this, plot, m_activeHandles};
+    m_activeHandles = m_handles.get();
+    plot.SetPrinting(true);
+    plot.SetColorBackground(PlotGrey);
+    const TRect area{left, cell.Top, cell.Right - 2, cell.Bottom - 1};
+    PaintPlotPicture(
+        plot, *cell.Canvas, area, area,
+        [this, &plot](Canvas& canvas, const TRect&) { pltCoverPaint(plot, canvas); }, {}, true);
+    cell.DrawFrame();
 }
 
 void TFramePastureCalibration::GetTableCell(TReportCell& cell) {

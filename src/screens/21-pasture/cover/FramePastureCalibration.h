@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/Color.h"
 #include "plot/SmoothInterval.h"
 #include "shell/FramePlotReport.h"
@@ -65,6 +66,10 @@ public:
     bool OKEnabled() const { return m_isOKEnabled; }
     bool HintVisible() const { return m_isOKEnabled; }
     const std::string& StatusText() const { return m_statusText; }
+    // The status line and the bottom bar take the palette's background face, the help block its
+    // button face.
+    TColor BarColor() const { return m_barColor; }
+    TColor HelpColor() const { return m_helpColor; }
     TColor StatusColor() const { return m_statusColor; }
     bool OK() const { return FOK; }
     std::function<void()> OnClose;
@@ -72,6 +77,15 @@ public:
     std::function<void()> OnRepaint;
 
     // ---- Plot ----
+    // The frame the lines are drawn on: a drag panel's when bound, else the view's own.
+    TPlotFrame& CoverPlot() const { return *m_plot; }
+    // Binds a drag panel's frame (null binds the view's own again) and sets it up.
+    void BindPlot(TPlotFrame* plot);
+    // Where the plot cell last placed the drag panel on the grid's paint panel.
+    const TRect& PlotPanelRect() const { return m_plotPanelRect; }
+    bool PlotPanelVisible() const { return m_isPlotPanelVisible; }
+    // The plot cell was drawn on screen: the drag panel goes to PlotPanelRect.
+    std::function<void()> OnPlacePlot;
     TDragHandleList& Handles() const { return *m_activeHandles; }
     // Another list (a drag panel's, whose owner passes its drag events on); null binds the
     // view's own again.
@@ -93,6 +107,9 @@ public:
 
     // ---- Table ----
     void GetPlotCell(TReportCell& cell);
+    // On screen the drag panel is placed over the cell, its plot area over the month columns;
+    // for output the plot is drawn into the cell.
+    void DrawPlotCell(TReportCellDraw& cell);
     void GetTableCell(TReportCell& cell);
     void TableAfterEdit(TReportCellEdit& cell);
 
@@ -111,6 +128,11 @@ private:
     TCalendar* FCal = nullptr;
     TModelPeriodList* FModelPeriods = nullptr;
     std::unique_ptr<TXORLines> FXORLines;
+    TPlotFrame* m_plot = nullptr;
+    TRect m_plotPanelRect{};
+    bool m_isPlotPanelVisible = false;
+    TColor m_barColor = clBtnFace;
+    TColor m_helpColor = clBtnFace;
     std::unique_ptr<TDragHandleList> m_handles;
     TDragHandleList* m_activeHandles = nullptr;
     std::int32_t FDragCode = 0;

@@ -18,6 +18,7 @@
 #include "platform/canvas/RecordingCanvas.h"
 #include "plot/DragHandle.h"
 #include "plot/PlotFrame.h"
+#include "screens/21-pasture/PastureScreenHelpers.h"
 #include "shell/FrameTitle.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +219,60 @@ TEST_F(Calibration, TypingACoverWritesTheMonthEnd) {
     cell.SetText("2450");
     view.TableAfterEdit(cell);
     EXPECT_FLOAT_EQ(plan().Covers().GetMassOn(month.EndDateInt()), 2450.0f);
+}
+
+// On screen the plot cell places the drag panel with its plot area over the month columns; drawn
+// for output it paints the lines into the cell and leaves the panel's handles alone.
+TEST_F(Calibration, ThePlotCellPlacesThePanelOnScreenAndDrawsThePlotForOutput) {
+    tickAll();
+    paint();
+    const int handles = view.Handles().Count();
+    ASSERT_GT(handles, 0);
+    int placed = 0;
+    view.OnPlacePlot = [&] { ++placed; };
+    const TRect box{10, 20, 910, 320};
+    const auto drawCell = [&](Canvas& canvas, bool preview) {
+        TReportCellDraw cell(&view.FairReport());
+        cell.Reset();
+        cell.Row = 0;
+        cell.Col = 0;
+        view.GetPlotCell(cell);
+        cell.Preview = preview;
+        cell.Canvas = &canvas;
+        cell.Left = box.Left;
+        cell.Top = box.Top;
+        cell.Right = box.Right;
+        cell.Bottom = box.Bottom;
+        view.DrawPlotCell(cell);
+    };
+    const auto coverLines = [](const RecordingCanvas& canvas) {
+        int lines = 0;
+        for (const auto& call : canvas.calls())
+            if (call.kind == RecordingCanvas::Kind::Line && call.pen.Color == CoverLineColor)
+                ++lines;
+        return lines;
+    };
+
+    RecordingCanvas screen;
+    drawCell(screen, true);
+    EXPECT_EQ(placed, 1);
+    ASSERT_TRUE(view.PlotPanelVisible());
+    const TRect& panel = view.PlotPanelRect();
+    EXPECT_EQ(panel.Top, box.Top);
+    EXPECT_EQ(panel.Right, box.Right - 2);
+    EXPECT_EQ(panel.Bottom, box.Bottom - 1);
+    // The caption column is a fifth of the table: the axis labels sit just left of its edge.
+    const int marginEdge = box.Left + box.Width() / 5;
+    EXPECT_LT(panel.Left, marginEdge);
+    EXPECT_GT(panel.Left, marginEdge - 80);
+    EXPECT_EQ(coverLines(screen), 0);
+
+    RecordingCanvas printed;
+    drawCell(printed, false);
+    EXPECT_EQ(placed, 1);
+    EXPECT_GT(coverLines(printed), 0);
+    EXPECT_FALSE(view.CoverPlot().Printing());
+    EXPECT_EQ(view.Handles().Count(), handles);
 }
 
 }  // namespace

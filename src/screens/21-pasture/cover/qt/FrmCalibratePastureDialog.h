@@ -13,12 +13,14 @@ class QPushButton;
 
 namespace verdane {
 
+class ReportGridWidget;
 class TDragPanel;
 class TFramePastureCalibration;
 class TPlan;
 
-// The modal "Calibrate Pasture" dialog over the calibration screen: the check boxes and help,
-// the status line, the cover plot with its handles, OK and Cancel. Owns the screen.
+// The modal "Calibrate Pasture" dialog over the calibration screen: the check boxes and help on
+// the top panel, the status line, the screen's month table with the cover plot's drag panel laid
+// over its plot cell, and the bottom bar with OK and Cancel. Owns the screen.
 class TfrmCalibratePasture : public QDialog, public TCalibratePastureDialog {
 public:
     explicit TfrmCalibratePasture(QWidget* parent = nullptr);
@@ -33,6 +35,9 @@ public:
     QLabel* Hint() const { return m_hint; }
     QLabel* Status() const { return m_status; }
     TDragPanel* PlotPanel() const { return m_plot; }
+    ReportGridWidget* Table() const { return m_table; }
+    QWidget* TopPanel() const { return m_top; }
+    QWidget* BottomBar() const { return m_bottom; }
     QPushButton* OKButton() const { return m_ok; }
 
 protected:
@@ -43,9 +48,13 @@ protected:
 
 private:
     void showState();
+    void placePlot();
 
     std::unique_ptr<TFramePastureCalibration> FFrame;
     std::array<QCheckBox*, 6> m_boxes{};
+    QWidget* m_top = nullptr;
+    QWidget* m_bottom = nullptr;
+    ReportGridWidget* m_table = nullptr;
     QLabel* m_hint = nullptr;
     QLabel* m_status = nullptr;
     TDragPanel* m_plot = nullptr;

@@ -2,14 +2,19 @@
 
 #include "../../../../farm/FarmTestSupport.h"
 #include "Common/UndoLog.h"
+#include "Common/VerdanePalette.h"
 #include "console/UGenerator.h"
 #include "controls/DragPanel.h"
+#include "controls/PaintPanel.h"
+#include "controls/ReportGridWidget.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/Plan.h"
 #include "farm/Selection.h"
+#include "grid/cFairReport.h"
 #include "pasture/PastureSettings.h"
 #include "plot/DragHandle.h"
+#include "plot/PlotFrame.h"
 #include "screens/21-pasture/PastureScreenHelpers.h"
 #include "screens/21-pasture/cover/FramePastureCalibration.h"
 #include "shell/MainCommandSite.h"
@@ -59,9 +64,28 @@ TEST_F(CalibrationDialog, TheWindowRegistersItsMakerAndRendersHandlesOnTheCoverL
     const std::string status = dialog->Status()->text().toStdString();
     EXPECT_TRUE(status == "Feasible" || status == "Not Feasible") << status;
 
+    // Painting the table places the drag panel over its plot cell.
+    dialog->show();
+    QApplication::processEvents();
+    dialog->Table()->paintPanel().grab();
     TDragPanel& plot = *dialog->PlotPanel();
+    ASSERT_TRUE(plot.isVisible());
+    EXPECT_EQ(plot.parentWidget(), &dialog->Table()->paintPanel());
+    const TRect& placed = dialog->Frame().PlotPanelRect();
+    EXPECT_EQ(plot.geometry(), QRect(placed.Left, placed.Top, placed.Right - placed.Left,
+                                     placed.Bottom - placed.Top));
+    EXPECT_GT(plot.x(), 0);
+    EXPECT_LT(plot.geometry().bottom(), dialog->Table()->paintPanel().height());
+    // Each month's handle stands on the end of its column in the table (within the two pixels
+    // by which the panel stops short of the cell's right edge).
+    RAdudIvaruv& grid = dialog->Frame().FairReport();
     const QImage image = plot.grab().toImage();
-    ASSERT_GT(plot.Handles().Count(), 0);
+    ASSERT_GT(plot.Handles().Count(), 1);
+    for (int i : {0, plot.Handles().Count() - 1}) {
+        TRect column{};
+        grid.CellRect(grid.GetGroups(0).Total(), i + 1, 0, false, column);
+        EXPECT_NEAR(plot.x() + plot.Handles().GetHandle(i).X, column.Right, 2) << i;
+    }
     const TDragHandle& first = plot.Handles().GetHandle(0);
     const QColor green(GetRValue(CoverLineColor), GetGValue(CoverLineColor),
                        GetBValue(CoverLineColor));
@@ -72,6 +96,15 @@ TEST_F(CalibrationDialog, TheWindowRegistersItsMakerAndRendersHandlesOnTheCoverL
             if (image.rect().contains(at) && image.pixelColor(at) == green) found = true;
         }
     EXPECT_TRUE(found);
+    // The help block takes the palette's button face, the bottom bar its background face.
+    const auto rgbOf = [](TColor color) {
+        return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+    };
+    const TVerdanePalette& palette = dialog->Frame().Palette();
+    ASSERT_NE(palette.Button.Face(), palette.Background.Face());
+    EXPECT_EQ(dialog->TopPanel()->grab().toImage().pixelColor(2, 2), rgbOf(palette.Button.Face()));
+    EXPECT_EQ(dialog->BottomBar()->grab().toImage().pixelColor(2, 2),
+              rgbOf(palette.Background.Face()));
     dialog->OKButton()->click();
     EXPECT_TRUE(dialog->Frame().OK());
 }
