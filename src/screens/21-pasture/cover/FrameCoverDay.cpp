@@ -153,6 +153,7 @@ void TFrameCoverDay::Refresh() {
     m_mnuUnits.Item(1).Checked = FShowHeight;
     const int measured = FPaddocks->GetNonEmptyCountOn(date());
     if (count > 0 && measured * 4 < count) Warn(FewCoversWarning);
+    if (OnRefreshed) OnRefreshed();
 }
 
 void TFrameCoverDay::GetColHeader(TReportCell& cell) {

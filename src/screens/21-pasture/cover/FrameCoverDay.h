@@ -4,6 +4,7 @@
 #include "shell/FramePlotReport.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -67,6 +68,8 @@ public:
     void itmConversionClick();
     PopupMenuModel& CoversMenu() { return m_mnuCovers; }
     PopupMenuModel& UnitsMenu() { return m_mnuUnits; }
+    // After every refresh: the tool bar follows DeleteEnabled and UnitsCaption.
+    std::function<void()> OnRefreshed;
 
 private:
     void refreshHost();
