@@ -1,6 +1,7 @@
 #include "screens/21-pasture/cover/qt/FrmCalibratePastureDialog.h"
 
 #include "../../../../farm/FarmTestSupport.h"
+#include "Common/Calendar.h"
 #include "Common/UndoLog.h"
 #include "Common/VerdanePalette.h"
 #include "console/UGenerator.h"
@@ -12,6 +13,7 @@
 #include "farm/Plan.h"
 #include "farm/Selection.h"
 #include "grid/cFairReport.h"
+#include "land/CoverLog.h"
 #include "pasture/PastureSettings.h"
 #include "plot/DragHandle.h"
 #include "plot/PlotFrame.h"
@@ -96,6 +98,20 @@ TEST_F(CalibrationDialog, TheWindowRegistersItsMakerAndRendersHandlesOnTheCoverL
             if (image.rect().contains(at) && image.pixelColor(at) == green) found = true;
         }
     EXPECT_TRUE(found);
+    // A drag on the panel writes the cover read off the panel's own scale.
+    {
+        const TDragHandle& dragged = plot.Handles().GetHandle(0);
+        const int x = dragged.X;
+        const int y = plot.Plot().AxisLeft().Position(2600.0f);
+        plot.Handles().MouseDownAt(x, dragged.Y);
+        plot.Handles().MouseMoveAt(x, dragged.Y + 10);
+        plot.Handles().MouseMoveAt(x, y);
+        plot.Handles().MouseUpAt(x, y);
+        const TMonth& june = *m_farm.FarmCal()->Display()->SubMonths().GetMonth(0);
+        EXPECT_NEAR(m_farm.Plan()->Covers().GetMassOn(june.EndDateInt()),
+                    plot.Plot().AxisLeft().Value(y), 0.5f);
+        EXPECT_NEAR(m_farm.Plan()->Covers().GetMassOn(june.EndDateInt()), 2600.0f, 25.0f);
+    }
     // The help block takes the palette's button face, the bottom bar its background face.
     const auto rgbOf = [](TColor color) {
         return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
