@@ -242,6 +242,13 @@ TEST_F(TransactionsOnSystem1, TheNameColumnsAndCaptionSpansFollowTheObject) {
         EXPECT_EQ(screen.FairReport().GroupCount(), c.object->Code() == 'M' ? 2 : 1);
         EXPECT_EQ(screen.SubBarVisible(), c.object->Code() == 'M');
     }
+    // Any other object gives an empty list alone.
+    TFrameSales onAllFarms;
+    onAllFarms.SetSelObject(&m_root);
+    EXPECT_EQ(onAllFarms.Data().Count(), 0);
+    EXPECT_EQ(onAllFarms.FairReport().GroupCount(), 1);
+    EXPECT_EQ(transGroup(onAllFarms, 0).Data().RowCount(), 0);
+    EXPECT_EQ(transGroup(onAllFarms, 0).FootNote().RowCount(), 0);
 }
 
 TEST_F(TransactionsOnSystem1, ThePagesOpenFromTheMenusOfTheMobEnterpriseAndPlan) {
@@ -393,6 +400,9 @@ TEST_F(TransactionsOnSteers, ThePurchasesOfAMobHaveNoToDateNoFootnoteAndSixMonth
     TFramePurchases screen;
     screen.SetSelObject(&steers());
     EXPECT_EQ(screen.Title().PageName(), "Purchases");
+    EXPECT_EQ(screen.Title().HelpPage(), "purchases");
+    EXPECT_EQ(screen.Title().UID, 349u);
+    EXPECT_EQ(screen.btnPlot().Caption(), "Purchases");
     EXPECT_EQ(transListHeader(screen, 3), "Source");
     EXPECT_EQ(screen.FairReport().GroupCount(), 2);
     EXPECT_FALSE(screen.btnToDate().Visible());
