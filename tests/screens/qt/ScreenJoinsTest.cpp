@@ -36,6 +36,8 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameWedgeBase",
     "TFrameWedgeDay",
     "TFrameZevareReport",
+    // The sales, purchases and transactions screens' base.
+    "TFrameTransactions",
     // The parts of the performance page.
     "TFrameDairyIntake",
     "TFrameDairyProd",
