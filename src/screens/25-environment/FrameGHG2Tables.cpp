@@ -15,7 +15,7 @@
 #include "screens/25-environment/FrameGHG2.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
 
 namespace verdane {
 
@@ -24,7 +24,8 @@ namespace verdane {
 struct TFrameGHG2::TableLayout {
     int cols;
     int headerRows;
-    std::initializer_list<int> groupStarts;
+    // Ascending; -1 fills the unused places.
+    std::array<int, 8> groupStarts;
 
     int LastCol() const { return cols - 1; }
     bool StartsGroup(int col) const {
@@ -38,27 +39,27 @@ namespace {
 constexpr TColor GHGTenDayGrey = 0x00808080;
 
 const TFrameGHG2::TableLayout& ghgSourceLayout() {
-    static const TFrameGHG2::TableLayout layout{13, 3, {0, 1, 2, 4, 6, 8, 10, 12}};
+    static const TFrameGHG2::TableLayout layout{13, 3, {{0, 1, 2, 4, 6, 8, 10, 12}}};
     return layout;
 }
 const TFrameGHG2::TableLayout& ghgPathwayLayout() {
-    static const TFrameGHG2::TableLayout layout{12, 3, {0, 1, 2, 6, 10, 11}};
+    static const TFrameGHG2::TableLayout layout{12, 3, {{0, 1, 2, 6, 10, 11, -1, -1}}};
     return layout;
 }
 const TFrameGHG2::TableLayout& ghgInputsLayout() {
-    static const TFrameGHG2::TableLayout layout{14, 1, {0, 1, 2}};
+    static const TFrameGHG2::TableLayout layout{14, 1, {{0, 1, 2, -1, -1, -1, -1, -1}}};
     return layout;
 }
 const TFrameGHG2::TableLayout& ghgMethaneLayout() {
-    static const TFrameGHG2::TableLayout layout{10, 2, {0, 1, 2, 3, 6, 9}};
+    static const TFrameGHG2::TableLayout layout{10, 2, {{0, 1, 2, 3, 6, 9, -1, -1}}};
     return layout;
 }
 const TFrameGHG2::TableLayout& ghgNitrogenLayout() {
-    static const TFrameGHG2::TableLayout layout{12, 2, {0, 1, 2, 3, 5, 9}};
+    static const TFrameGHG2::TableLayout layout{12, 2, {{0, 1, 2, 3, 5, 9, -1, -1}}};
     return layout;
 }
 const TFrameGHG2::TableLayout& ghgN2oLayout() {
-    static const TFrameGHG2::TableLayout layout{12, 2, {0, 1, 2, 5, 8}};
+    static const TFrameGHG2::TableLayout layout{12, 2, {{0, 1, 2, 5, 8, -1, -1, -1}}};
     return layout;
 }
 

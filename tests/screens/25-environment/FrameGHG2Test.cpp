@@ -6,6 +6,7 @@
 #include "Common/Calendar.h"
 #include "console/UGenerator.h"
 #include "controls/model/DenomSelect.h"
+#include "farm/AggregatePlan.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -405,10 +406,90 @@ TEST_F(GHGSystem3Wet, ThePageMenusOpenTheScreen) {
         view->SetSelObject(r.object);
         EXPECT_EQ(view->Title().PageName(), "Greenhouse Gas");
         EXPECT_EQ(view->Title().UID, 274u);
+        EXPECT_EQ(view->Title().HelpPage(), "greenhousegas");
+        EXPECT_EQ(view->Title().Combined(), r.kind == PageMenuKind::AllFarms);
         auto& ghg = static_cast<TFrameGHG2&>(*view);
         EXPECT_GT(ghg.MaxRow(), 0);
         EXPECT_GT(ghg.Data().Display.Data.Total().CO2E().Total(), 0.0f);
     }
+}
+
+TEST_F(GHGSystem3Wet, ARenamedMobGetsItsNameColumn) {
+    TMob& mob = firstMob();
+    const TMonthList& display = m_farm.FarmCal()->Display()->Months();
+    const std::string first = mob.Names().GetMostRecent1(display.First()->Code());
+    mob.Names().SetByCode(display.GetMonth(4)->Code(), "Renamed");
+    TFrameGHG2 view;
+    view.SetSelObject(&mob);
+    ASSERT_TRUE(view.NameColumn());
+    for (const bool tenDaily : {false, true}) {
+        SCOPED_TRACE(tenDaily);
+        const int perMonth = tenDaily ? 3 : 1;
+        auto header = askGHGCell(view, TFrameGHG2::PathwayGroup, TBandType::btColHeader, 0, 0);
+        EXPECT_EQ(header->Text(), "Month");
+        EXPECT_EQ(header->ColSpan, 2);
+        EXPECT_EQ(header->RowSpan, 3);
+        EXPECT_EQ(header->ColWidth, 0.5);
+        auto before = askGHGCell(view, TFrameGHG2::PathwayGroup, TBandType::btData, 0, 0);
+        EXPECT_EQ(before->Text(), first);
+        EXPECT_TRUE(before->RotateText);
+        EXPECT_EQ(before->RowSpan, 4 * perMonth);
+        EXPECT_EQ(ghgText(view, TFrameGHG2::PathwayGroup, TBandType::btData, 0, perMonth), "");
+        auto after = askGHGCell(view, TFrameGHG2::PathwayGroup, TBandType::btData, 0, 4 * perMonth);
+        EXPECT_EQ(after->Text(), "Renamed");
+        EXPECT_EQ(after->RowSpan, (display.Count() - 4) * perMonth);
+        if (tenDaily) {
+            // Grey lines over each month's first third and under its last.
+            auto third = askGHGCell(view, TFrameGHG2::PathwayGroup, TBandType::btData, 5, 3);
+            EXPECT_TRUE(third->Frame.Top.Visible);
+            EXPECT_EQ(third->Frame.Top.Color, static_cast<TColor>(0x00808080));
+            EXPECT_TRUE(askGHGCell(view, TFrameGHG2::PathwayGroup, TBandType::btData, 5, 5)
+                            ->Frame.Bottom.Visible);
+            EXPECT_FALSE(askGHGCell(view, TFrameGHG2::PathwayGroup, TBandType::btData, 5, 4)
+                             ->Frame.Top.Visible);
+        } else {
+            RAdudIvaruv& grid = view.FairReport();
+            TReportCellID click(&grid);
+            click.Col = 0;
+            view.MonthHeaderClick(grid, click);
+        }
+    }
+    // A plan has no name column.
+    view.SetSelObject(&plan());
+    EXPECT_FALSE(view.NameColumn());
+    EXPECT_EQ(askGHGCell(view, TFrameGHG2::PathwayGroup, TBandType::btColHeader, 0, 0)->ColWidth,
+              0.0);
+}
+
+TEST_F(GHGSystem3Wet, AllFarmsDivideByTheCombinedPlanAndNoteAShortRun) {
+    TFarm& second = *m_root.AddFarm();
+    TFarmGenerator().FillStandardFarm(second, 3, false, 2020);
+    double milkSolids = 0;
+    for (TFarm* farm : {&m_farm, &second})
+        milkSolids += farm->Plan()
+                          ->StockPeriods()
+                          .GetByUnit(-1)
+                          .Display()
+                          .Data()
+                          .OnFarm()
+                          .GrossMilkSolids()
+                          .Total();
+    TFrameGHG2 view;
+    view.SetSelObject(&m_root);
+    EXPECT_EQ(view.LandPeriods(), &m_root.Combined().LandPeriods());
+    // The milk solids of the combined plan, counted once.
+    EXPECT_NEAR(view.Product(), milkSolids, milkSolids * 1e-5);
+    EXPECT_EQ(view.FairReport().FootNote().RowCount(), 0);
+    TGHData one;
+    one.FillFromPlan(plan(), -1);
+    EXPECT_NEAR(view.Data().Display.Data.Total().Raw().Total(),
+                2 * one.Display.Data.Total().Raw().Total(),
+                one.Display.Data.Total().Raw().Total() * 1e-4);
+
+    m_root.Cal().Display()->SetStart1Code(m_farm.FarmCal()->Run()->Start1Code() + 100);
+    ASSERT_TRUE(m_root.RangeWarning());
+    view.Refresh();
+    EXPECT_EQ(view.FairReport().FootNote().RowCount(), 1);
 }
 
 }  // namespace
