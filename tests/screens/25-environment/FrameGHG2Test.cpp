@@ -3,7 +3,11 @@
 #include "screens/25-environment/FrameGHG2.h"
 
 #include "../../farm/FarmTestSupport.h"
+#include "../../platform/ScratchFolder.h"
 #include "Common/Calendar.h"
+#include "Common/VerdanePersist.h"
+#include "console/CommandLine.h"
+#include "console/ConsoleRunner.h"
 #include "console/UGenerator.h"
 #include "controls/model/DenomSelect.h"
 #include "farm/AggregatePlan.h"
@@ -41,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace verdane::test {
@@ -318,6 +323,7 @@ TEST_F(GHGSystem3Wet, TheUnitsChoiceCaptionsTheButtonAndOutlivesTheScreen) {
         EXPECT_FALSE(view.itmNormal().Checked);
         EXPECT_EQ(ghgText(view, TFrameGHG2::MethaneGroup, TBandType::btColHeader, 9, 1), "CO2E");
     }
+    EXPECT_TRUE(VerdanePersist().GetAsBool("ghgco2e"));
     TFrameGHG2 next;
     EXPECT_TRUE(next.CO2E());
     next.SetSelObject(&plan());
@@ -490,6 +496,38 @@ TEST_F(GHGSystem3Wet, AllFarmsDivideByTheCombinedPlanAndNoteAShortRun) {
     ASSERT_TRUE(m_root.RangeWarning());
     view.Refresh();
     EXPECT_EQ(view.FairReport().FootNote().RowCount(), 1);
+}
+
+TEST_F(GHGSystem3Wet, TheConsolesReportActionWritesTheEightTables) {
+    verdane::testing::ScratchFolder folder;
+    const std::string farmFile = folder / "System3.vdnd";
+    const std::string output = folder / "page.txt";
+    m_farm.SaveToZipFile2(farmFile);
+    TFarmData consoleRoot(nullptr);
+    TConsoleParams params;
+    params.Fill({farmFile, output, "/R", "greenhouse gas"});
+    std::ostringstream out, err;
+    TVerdaneConsole console(consoleRoot);
+    ASSERT_EQ(console.Execute(params, out, err), 0) << err.str();
+    const std::string table = verdane::testing::readFile(output).value_or("");
+    for (const char* text :
+         {"\"Methane\"", "\"Nitrous Oxide\"", "\"HeadCount\"", "\"Faecal DM\"", "\"Excreted\"",
+          "\"Total Pasture\"", "\"Total Manure\"", "\"Total Fertiliser\"",
+          "\"Farm Area (100.0 ha) includes only pastoral blocks.\""})
+        EXPECT_NE(table.find(text), std::string::npos) << text;
+    // One total row for each of the six tables that have one, and a row per month in each of
+    // the eight.
+    std::istringstream lines(table);
+    int totals = 0;
+    int firstMonths = 0;
+    const std::string firstMonth =
+        "\"" + m_farm.FarmCal()->Display()->Months().First()->ShortCaption() + "\"";
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("\"Total\",", 0) == 0) ++totals;
+        if (line.rfind(firstMonth + ",", 0) == 0) ++firstMonths;
+    }
+    EXPECT_EQ(totals, 6);
+    EXPECT_EQ(firstMonths, 8);
 }
 
 }  // namespace
