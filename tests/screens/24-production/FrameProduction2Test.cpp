@@ -6,6 +6,7 @@
 #include "Common/VerdanePersist.h"
 #include "controls/model/DenomSelect.h"
 #include "farm/EnterpriseList.h"
+#include "farm/FarmContext.h"
 #include "herd/Mob.h"
 #include "herd/StockData.h"
 #include "herd/StockLact.h"
@@ -14,6 +15,7 @@
 #include "herd/StockSubData.h"
 #include "indicators/ProdData.h"
 #include "indicators/ProductionBar.h"
+#include "model/OpenFarmsCalendar.h"
 #include "model/ProductionFilter1.h"
 #include "model/ProductionFilter2.h"
 #include "platform/canvas/RecordingCanvas.h"
@@ -604,6 +606,32 @@ TEST_F(Production, APlanWithoutEnterprisesShowsABlankTable) {
         for (int col = 2; col <= 18; ++col) EXPECT_EQ(text(table().Data(), col, row), "");
     }
     EXPECT_EQ(text(table().Total(), 15, 0), "");
+}
+
+TEST_F(Production, AUKFarmShowsTheHousingChoiceAndAllFarmsFillNothing) {
+    buildStandard();
+    m_farm.Context().SetRegion(11);
+    show(cows());
+    m_view->itmHousingClick(m_view->itmShed());
+    EXPECT_TRUE(m_view->HousingVisible());
+    EXPECT_EQ(m_view->Filter1().Housing(), TIntakeHousing::ihShed);
+    EXPECT_EQ(m_view->btnHousing().Caption(), "Shed");
+    EXPECT_TRUE(m_view->itmShed().Checked);
+
+    // The root's results take the open farms' calendar, as the program registers it.
+    const OpenFarmsCalendar openFarms(m_root.Cal());
+    show(m_root);
+    EXPECT_TRUE(m_view->Title().Combined());
+    EXPECT_NE(m_view->StockPeriods(), nullptr);
+    EXPECT_EQ(m_view->RowPeriod(0), nullptr);
+    ASSERT_EQ(table().Data().RowCount(), m_root.Cal().Display()->Months().Count());
+    for (int col = 2; col <= 18; ++col) {
+        EXPECT_EQ(text(table().Data(), col, 0), "");
+        EXPECT_EQ(text(table().Total(), col, 0), "");
+    }
+    RecordingCanvas canvas;
+    drawPlots(canvas);
+    EXPECT_TRUE(polygonsIn(canvas, ProdGainColour).empty());
 }
 
 TEST_F(Production, ThePageMenusOpenTheProductionPage) {
