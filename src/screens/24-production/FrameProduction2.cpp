@@ -122,6 +122,13 @@ constexpr ProductionBarKind ProductionBarKinds[] = {
     {RGB(255, 255, 128), "Velvet"},
 };
 
+// The field's value shown in table columns 2 to 15; 7 and 14 are derived.
+constexpr TProdField::Child ProductionColumnValues[] = {
+    TProdField::chInitial, TProdField::chBought,  TProdField::chTrIn, TProdField::chWeanIn,
+    TProdField::chFound,   TProdField::chFinal,   TProdField::chSold, TProdField::chShear,
+    TProdField::chTrOut,   TProdField::chWeanOut, TProdField::chLost, TProdField::chDied,
+    TProdField::chFinal,   TProdField::chFinal};
+
 const char* productionChoiceCaption(const ProductionChoice* choices, int count, int tag) {
     for (int i = 0; i < count; ++i)
         if (choices[i].Tag == tag) return choices[i].Button;
@@ -256,6 +263,7 @@ TFrameProduction2::TFrameProduction2()
     split.SetColorGrid(ProductionGridGrey);
     split.AxisLeft().SetRotateCaptions(true);
     split.AxisLeft().SetShowGrid(true);
+    split.AxisBottom().SetTrueMonths(true);
     split.AxisBottom().SetShowGrid(true);
     split.SetAspectRatio(1.618f);
 
@@ -632,67 +640,13 @@ std::optional<float> TFrameProduction2::ColumnValue(const TProdPeriod& period,
     const TProdField& weight = period.Weight();
     const TProdField& head = period.Number();
     if (col >= 2 && col <= 15) {
-        float value = 0.0f;
-        float number = 0.0f;
-        switch (col) {
-            case 2:
-                value = weight.Initial().Value();
-                number = head.Initial().Value();
-                break;
-            case 3:
-                value = weight.Bought().Value();
-                number = head.Bought().Value();
-                break;
-            case 4:
-                value = weight.TrIn().Value();
-                number = head.TrIn().Value();
-                break;
-            case 5:
-                value = weight.WeanIn().Value();
-                number = head.WeanIn().Value();
-                break;
-            case 6:
-                value = weight.Found().Value();
-                number = head.Found().Value();
-                break;
-            case 7:
-                value = weight.Incoming();
-                number = head.Incoming();
-                break;
-            case 8:
-                value = weight.Sold().Value();
-                number = head.Sold().Value();
-                break;
-            case 9:
-                value = weight.Shear().Value();
-                number = head.Shear().Value();
-                break;
-            case 10:
-                value = weight.TrOut().Value();
-                number = head.TrOut().Value();
-                break;
-            case 11:
-                value = weight.WeanOut().Value();
-                number = head.WeanOut().Value();
-                break;
-            case 12:
-                value = weight.Lost().Value();
-                number = head.Lost().Value();
-                break;
-            case 13:
-                value = weight.Died().Value();
-                number = head.Died().Value();
-                break;
-            case 14:
-                value = weight.Outgoing();
-                number = head.Outgoing();
-                break;
-            default:
-                value = weight.Final().Value();
-                number = head.Final().Value();
-                break;
-        }
-        return divided(value, perHead ? number : d);
+        // Columns 7 and 14 are the derived totals; the others one value of the field.
+        const auto amount = [col](const TProdField& field) -> float {
+            if (col == 7) return field.Incoming();
+            if (col == 14) return field.Outgoing();
+            return field.Value(ProductionColumnValues[col - 2]).Value();
+        };
+        return divided(amount(weight), perHead ? amount(head) : d);
     }
     const float meanAllDays = days > 0.0f ? headTotal / days : 0.0f;
     switch (col) {
