@@ -19,6 +19,7 @@
 #include "model/ProductionFilter1.h"
 #include "model/ProductionFilter2.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "platform/rtl/ProcessState.h"
 #include "plot/PlotFrame.h"
 #include "shell/DisplayFrameController.h"
 #include "shell/FrameTitle.h"
@@ -162,6 +163,17 @@ TEST_F(Production, WithNoSettingsItOpensOnProductWeightOnFarmWithEveryOptionOff)
     EXPECT_EQ(m_view->btnHousing().Caption(), "All");
     EXPECT_EQ(m_view->Title().PageName(), "Production");
     EXPECT_EQ(m_view->Title().UID, 346u);
+}
+
+TEST_F(Production, TheTabShownIsGivenToTheNextScreenUntilTheProcessStateIsReset) {
+    m_view->ClickSubButton(true);
+    m_view.reset();
+    EXPECT_EQ(LastProductionGroup(), 1);
+    m_view = std::make_unique<TFrameProduction2>();
+    EXPECT_EQ(m_view->FairReport().SelGroup(), 1);
+    ResetAllProcessState();
+    EXPECT_EQ(LastProductionGroup(), 0);
+    EXPECT_EQ(TFrameProduction2().FairReport().SelGroup(), 0);
 }
 
 TEST_F(Production, TheFilterTagsPackBothWays) {
