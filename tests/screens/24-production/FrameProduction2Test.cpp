@@ -602,6 +602,18 @@ TEST_F(Production, TheCompositionPlotSetsTwoBarsInEachMonth) {
             EXPECT_EQ(call.points[0].X, split.AxisBottom().Position(daysBefore(3)));
         }
     EXPECT_EQ(dashed, 1);
+
+    // With fleece too, three bars a month at tenths of its width.
+    setWeights(m_view->FwtData().Months.GetPeriod(month)->Weight(), 0.0f, 15.0f);
+    setWeights(m_view->FwtData().Display.Weight(), 0.0f, 15.0f);
+    m_view->RefreshBars();
+    ASSERT_EQ(m_view->Bars().Count(), 3);
+    EXPECT_EQ(text(plotGroup().Data(), 6, 23), "Velvet");
+    RecordingCanvas three;
+    drawPlots(three);
+    EXPECT_TRUE(covers(polygonsIn(three, RGB(255, 79, 79)), x0 + 3.1f, x0 + 9.3f));
+    EXPECT_TRUE(covers(polygonsIn(three, RGB(255, 251, 240)), x0 + 12.4f, x1 - 12.4f));
+    EXPECT_TRUE(covers(polygonsIn(three, RGB(255, 255, 128)), x1 - 9.3f, x1 - 3.1f));
     EXPECT_EQ(askSetupCell(table().ColHeader(), 0, 0)->ColWidth, 0.5);
     EXPECT_EQ(text(table().Data(), 0, 0), "Cows");
     EXPECT_EQ(askSetupCell(table().Data(), 0, 0)->RowSpan, 3);
