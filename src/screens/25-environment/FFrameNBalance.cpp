@@ -480,9 +480,10 @@ void TFrameNBalance::GetDashCell(RAdudIvaruv&, TReportCell& Cell) {
 }
 
 void TFrameNBalance::drawCellBackground(TReportCellDraw& Cell) const {
+    // The area a plain cell fills: its right frame line is its own, its left one its neighbour's.
     Canvas& canvas = *Cell.Canvas;
-    canvas.brush() = {Cell.Color, BrushStyle::Solid};
-    canvas.fillRect(Cell.AsRect());
+    canvas.brush() = {FairReport().ProcessColor(Cell.Color), BrushStyle::Solid};
+    canvas.fillRect({Cell.Left + 1, Cell.Top, Cell.Right + 1, Cell.Bottom});
 }
 
 void TFrameNBalance::DrawDashCell(RAdudIvaruv&, TReportCellDraw& Cell) {

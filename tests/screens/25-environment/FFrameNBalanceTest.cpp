@@ -266,6 +266,11 @@ TEST_F(NBalanceOnSystem3Wet, TheMonthlyPlotIsCaptionedByTheSeasonOrByTheRange) {
 
     RecordingCanvas canvas;
     drawNBCell(dash(screen), 1, 11, {0, 200, 640, 400}, canvas);
+    // The background covers what a plain cell's would: its own right frame line too.
+    ASSERT_FALSE(canvas.calls().empty());
+    EXPECT_EQ(canvas.calls().front().kind, RecordingCanvas::Kind::FillRect);
+    EXPECT_EQ(canvas.calls().front().rect, (TRect{1, 200, 641, 400}));
+    EXPECT_EQ(canvas.calls().front().brush.Color, clWhite);
     const TPlotLines& lines = screen.Lines();
     ASSERT_EQ(lines.Count(), 2);
     ASSERT_EQ(lines.Lines(0).Count(), 12);
