@@ -222,6 +222,19 @@ TEST_F(NBalanceOnSystem3Wet, TotalAndPerHeadAreNeverOfferedAndEffectiveOnlyBySet
     }
 }
 
+TEST_F(NBalanceOnSystem3Wet, TheChoiceOfDenominatorIsRememberedWhenThePageGoes) {
+    {
+        TFrameNBalance screen;
+        screen.SetSelObject(&m_farm);
+        screen.Denom().SetAsString("G");
+    }
+    EXPECT_EQ(VerdanePersist().GetAsString("nbalanceDenom"), "G");
+    TFrameNBalance screen;
+    screen.SetSelObject(&m_farm);
+    EXPECT_EQ(screen.Denom().SelCode(), u'G');
+    EXPECT_EQ(screen.btnDenom().Caption(), "/Graze ha");
+}
+
 TEST_F(NBalanceOnSystem3Wet, SupplementsWithoutCrudeProteinAreNamedInTheWarning) {
     // The farm's feeds all get a crude protein, and a third feed is bought for the test.
     TSupplementList& supps = plan().Supps();
