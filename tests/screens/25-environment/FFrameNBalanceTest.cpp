@@ -4,6 +4,7 @@
 #include "screens/25-environment/FFrameNBalance.h"
 
 #include "../../farm/FarmTestSupport.h"
+#include "../../land/LandTestSupport.h"
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
 #include "Common/VerdanePersist.h"
@@ -11,6 +12,10 @@
 #include "controls/model/DenomSelect.h"
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
+#include "dairy/MilkPeriod.h"
+#include "dairy/MilkPeriodList.h"
+#include "dairy/MonthMilk.h"
+#include "dairy/MonthMilkData.h"
 #include "dairy/Supplement.h"
 #include "dairy/SupplementList.h"
 #include "farm/Farm.h"
@@ -434,6 +439,60 @@ TEST_F(NBalanceWaterfall, NoQuantityDrawsNoBarAndNoBalance) {
     draw(screen, {0, 0, 0, 0, 0, 0});
     EXPECT_EQ(screen.Bars().Count(), 0);
     EXPECT_EQ(textCall(m_canvas, "kg N/Total ha"), nullptr);
+}
+
+// A plan of one block whose only nitrogen is the milk of October 2019: no fertiliser, feed or
+// stock movements.
+TEST(NBalanceMilkOnly, TheWaterfallIsOneMilkBarDownFromZeroToTheBalance) {
+    PastureSettingsGuard pasture;
+    LandFarm land;
+    land.farm.FarmCal()->Display()->SetStart1Code(201906);
+    land.farm.FarmCal()->Display()->SetCount(12);
+    land.addBlock("North", 20.0f);
+    TPlan& plan = *land.farm.Plan();
+    TMilkPeriodList& milk = plan.MilkPeriods();
+    milk.Clear();
+    const TMonthList& months = land.farm.FarmCal()->Run()->Months();
+    for (int m = 0; m < months.Count(); ++m) {
+        const TMonth& month = *months.GetMonth(m);
+        TMilkPeriod& period = milk.Add();
+        period.SetStartDate(month.StartDateInt());
+        period.SetEndDate(month.EndDateInt());
+        period.Data().BestNetMilk().Protein().SetTotal(month.Code() == 201910 ? 1000.0f : 0.0f);
+    }
+    milk.RefreshSets();
+    milk.SetIntact(true);
+
+    TFrameNBalance screen;
+    screen.SetSelObject(&plan);
+    ASSERT_GT(screen.DenomValue(), 0.0f);
+    const TNBPeriod& display = screen.Data().Display;
+    EXPECT_FLOAT_EQ(display.Milk, 160.0f / screen.DenomValue());
+    EXPECT_EQ(display.TotalIn(), 0.0f);
+    EXPECT_LT(display.Net(), 0.0f);
+
+    RecordingCanvas canvas;
+    RAdudIvaruvBand& dash = screen.FairReport().GetGroups(0).Data();
+    drawNBCell(dash, 10, 1, {300, 20, 900, 520}, canvas);
+    const TWaterfallBarList& bars = screen.Bars();
+    ASSERT_EQ(bars.Count(), 1);
+    const TPlotAxis& left = screen.PlotWaterfall().AxisLeft();
+    EXPECT_EQ(bars.GetBar(0).FCaption, "Milk");
+    EXPECT_EQ(bars.GetBar(0).FY1, left.Position(0.0f));
+    EXPECT_EQ(bars.GetBar(0).FY2, left.Position(display.Net()));
+    // The balance stands below the zero level, inside the axis.
+    EXPECT_GT(bars.GetBar(0).FY2, bars.GetBar(0).FY1);
+    EXPECT_LT(left.MinValue(), display.Net());
+
+    // The table shows only the milk and the balance of October.
+    RAdudIvaruvBand& table = screen.FairReport().GetGroups(1).Data();
+    for (int r = 0; r < table.RowCount(); ++r) {
+        const bool october = screen.Data().Months.GetPeriod(r)->MonthCode == 201910;
+        for (int c = 1; c <= 9; ++c) {
+            const bool shown = october && (c == 5 || c == 8 || c == 9);
+            EXPECT_EQ(askNBCell(table, c, r)->Text().empty(), !shown) << r << "," << c;
+        }
+    }
 }
 
 TEST(NBWaterfallBar, TheCaptionReadsDownBesideTheBarAndEndsOnTheBaseline) {
