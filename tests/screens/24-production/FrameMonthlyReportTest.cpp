@@ -578,10 +578,14 @@ TEST_F(MonthlyReportScreen, NotesAreStoredQuietlyAndMarkThePrintQueue) {
 
 TEST_F(MonthlyReportScreen, ArchivingNamesTheCopiesAndOneUndoTakesThemBack) {
     auto screen = openCurrent(202007, 202009);
-    // What the window does when it shows an editable page.
-    ASSERT_TRUE(screen->Editable);
-    UndoLog().Add("", screen->Title().PageName(), current().Caption());
-    m_root.SaveSnapshot();
+    // What the window does once it has shown a page: an editable one gets an entry and a
+    // snapshot of the farms.
+    const int entries = UndoLog().Count();
+    if (screen->Editable) {
+        UndoLog().Add("", screen->Title().PageName(), current().Caption());
+        m_root.SaveSnapshot();
+    }
+    ASSERT_EQ(UndoLog().Count(), entries + 1) << "the page is editable";
     const double shown = UndoLog().GetItem(UndoLog().Count() - 1).Began();
     const std::vector<std::string> defaultKeys = keys(current());
     ASSERT_TRUE(screen->ArchiveVisible());
