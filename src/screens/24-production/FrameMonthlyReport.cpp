@@ -240,6 +240,11 @@ TColor TFrameMonthlyReport::HeaderStripColor() const {
     return DarkenColor(clBtnFace, 5);
 }
 
+void TFrameMonthlyReport::TidyUp() {
+    if (FData != nullptr) FData->General().SetCanvas(nullptr);
+    FData = nullptr;
+}
+
 void TFrameMonthlyReport::SetLayoutCanvas(Canvas* canvas) {
     m_layoutCanvas = canvas != nullptr ? canvas : m_ownLayoutCanvas.get();
     if (FData != nullptr) FData->General().SetCanvas(m_layoutCanvas);

@@ -92,6 +92,9 @@ public:
 
     void Refresh() override;
     void RefreshColor() override;
+    // The report's memos let go of the screen's canvas before the report changes or the screen
+    // goes.
+    void TidyUp() override;
     // The base's Plot and Table buttons: the general page or the reconciliation.
     void SubButtonClick() override;
     void SubButtonClick(TPanelButton& Sender);

@@ -207,19 +207,28 @@ TEST_F(MonthlyReportScreen, LandAndMilkersCellsShowTheSectionsValues) {
     RAdudIvaruvBand& stockData = dataOf(screen->rptLivestock());
     ASSERT_EQ(stockData.RowCount(), stock.RowCount());
     ASSERT_GT(stock.RowCount(), 14);
-    for (int col = 1; col < 10; ++col) {
-        SCOPED_TRACE("column " + std::to_string(col));
-        const auto value = [&](int row) {
-            return static_cast<const TUndoSingleList*>(stock.GetRow(row))->GetItem(col - 1);
-        };
-        EXPECT_EQ(textOf(stockData, col, 1), FormatFloat("0", value(1)));
-        EXPECT_EQ(textOf(stockData, col, 4), FormatFloat("0", stock.Numbers().GetTot(col - 1)));
-        EXPECT_EQ(textOf(stockData, col, 8), FormatFloat("0", stock.Numbers().GetTot(col - 1)));
-        EXPECT_EQ(textOf(stockData, col, 7), MonthlyReportNumberText(value(7)));
-        EXPECT_EQ(textOf(stockData, col, 10), oneDecimal(value(10)));
-        EXPECT_EQ(textOf(stockData, col, 14), oneDecimal(value(14)));
-        EXPECT_EQ(textOf(stockData, col, 0), "");
+    // Numbers whole, location adaptive, production and condition to one decimal; the two
+    // total rows the numbers' totals.
+    for (int row = 0; row < stock.RowCount(); ++row) {
+        SCOPED_TRACE("milkers row " + std::to_string(row));
+        EXPECT_EQ(textOf(stockData, 0, row), stock.GetRowCaption(row));
+        const auto* series = dynamic_cast<const TUndoSingleList*>(stock.GetRow(row));
+        for (int col = 1; col < 10; ++col) {
+            std::string expected;
+            if (stock.GetRowStatus(row) == TStockRowStatus::srsTotCows) {
+                expected = FormatFloat("0", stock.Numbers().GetTot(col - 1));
+            } else if (stock.GetRowStatus(row) == TStockRowStatus::srsData) {
+                ASSERT_NE(series, nullptr);
+                const float value = series->GetItem(col - 1);
+                expected = row <= 3               ? FormatFloat("0", value)
+                           : row == 6 || row == 7 ? MonthlyReportNumberText(value)
+                                                  : oneDecimal(value);
+            }
+            EXPECT_EQ(textOf(stockData, col, row), expected) << "column " << col;
+        }
     }
+    EXPECT_EQ(stock.GetRowStatus(4), TStockRowStatus::srsTotCows);
+    EXPECT_EQ(stock.GetRowStatus(8), TStockRowStatus::srsTotCows);
     EXPECT_NE(textOf(stockData, 1, 4), "0");
     const auto heading = askStatementCell(stockData, 0, 5);
     EXPECT_TRUE(heading->Bold);
@@ -651,6 +660,20 @@ TEST_F(MonthlyReportScreen, AnArchivedReportIsShownReadOnlyAsStored) {
     EXPECT_EQ(archived.Notes(), "Kept notes");
     EXPECT_EQ(archived.Code1(), 202007);
     EXPECT_EQ(archive().Count(), 1);
+}
+
+TEST_F(MonthlyReportScreen, AReportLeftKeepsNoCanvasOfTheScreen) {
+    auto screen = openCurrent(202007, 202009);
+    ASSERT_NE(current().General().GetCanvas(), nullptr);
+    auto* other = static_cast<TMonthlyReport*>(archive().AddItem());
+    other->SetCode1(202007);
+    other->SetCode2(202007);
+    screen->SetSelObject(other);
+    EXPECT_EQ(current().General().GetCanvas(), nullptr);
+    EXPECT_NE(other->General().GetCanvas(), nullptr);
+    screen->TidyUp();
+    EXPECT_EQ(other->General().GetCanvas(), nullptr);
+    EXPECT_EQ(screen->Data(), nullptr);
 }
 
 TEST_F(MonthlyReportScreen, AnArchivedReportWithoutMemosDrawsNoRows) {

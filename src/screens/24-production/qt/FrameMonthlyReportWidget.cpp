@@ -8,6 +8,7 @@
 #include "controls/ReportGridWidget.h"
 #include "controls/model/PanelButton.h"
 #include "controls/model/PanelFrame.h"
+#include "grid/cFairReport.h"
 #include "screens/24-production/FrameMonthlyReport.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 #include "shell/qt/ToolFrames.h"
@@ -139,6 +140,11 @@ FrameMonthlyReportWidget::FrameMonthlyReportWidget(HeldView view, QWidget* paren
     report.btnAdd().OnClick = [this, atMouse](TPanelButton&) {
         atMouse();
         Report().btnAddClick();
+    };
+    report.rptGeneral().GetGroups(0).Data().OnDblClick = [this, atMouse](RAdudIvaruv&,
+                                                                         TReportCellID&) {
+        atMouse();
+        Report().GeneralDblClick();
     };
     report.OnStateChanged = [this] { showState(); };
     showState();
