@@ -9,6 +9,7 @@
 #include "controls/model/PanelButton.h"
 #include "controls/model/PanelFrame.h"
 #include "grid/cFairReport.h"
+#include "screens/17-dialogs/qt/EditorWidgets.h"
 #include "screens/24-production/FrameMonthlyReport.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 #include "shell/qt/ToolFrames.h"
@@ -33,17 +34,11 @@ namespace {
 constexpr int MmrStripHeight = 44;
 constexpr int MmrPageButtonWidth = 96;
 
-QColor mmrColor(TColor color) {
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                  static_cast<int>((color >> 16) & 0xFF));
-}
-
-void mmrFill(QWidget& widget, TColor color) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, mmrColor(color));
-    palette.setColor(QPalette::Base, mmrColor(color));
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
+// The notes box's read-only or editable colour as its base, for the text area.
+void mmrFillNotes(QPlainTextEdit& notes, TColor color) {
+    QPalette palette = notes.palette();
+    palette.setColor(QPalette::Base, EditorColor(color));
+    notes.setPalette(palette);
 }
 
 }  // namespace
@@ -182,7 +177,7 @@ void FrameMonthlyReportWidget::showState() {
     if (m_notes->toPlainText().toStdString() != report.NotesText())
         m_notes->setPlainText(QString::fromStdString(report.NotesText()));
     m_notes->setReadOnly(report.NotesReadOnly());
-    mmrFill(*m_notes, report.NotesColor());
+    mmrFillNotes(*m_notes, report.NotesColor());
     for (int page = 0; page < TFrameMonthlyReport::PageCount - 1; ++page)
         PageGrid(page).setVisible(report.PageVisible(page));
     m_notes->setVisible(report.PageVisible(TFrameMonthlyReport::PageCount - 1));
@@ -193,8 +188,8 @@ void FrameMonthlyReportWidget::showState() {
 void FrameMonthlyReportWidget::applyColors(const TVerdanePalette& palette) {
     FrameDisplayWidget::applyColors(palette);
     if (m_strip == nullptr) return;
-    mmrFill(*m_strip, Report().HeaderStripColor());
-    mmrFill(pnlToolBarMargin(), palette.Background.Face());
+    FillEditorBackground(*m_strip, Report().HeaderStripColor());
+    FillEditorBackground(pnlToolBarMargin(), palette.Background.Face());
     for (ReportGridWidget* grid : m_grids) grid->update();
 }
 

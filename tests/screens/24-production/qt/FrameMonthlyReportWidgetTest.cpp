@@ -78,6 +78,17 @@ TEST_F(MonthlyReportWidget, TheGeneralGridShowsTheKeysAndTheHint) {
     EXPECT_TRUE(reportWidget->Memo1().isVisible());
     reportWidget->Memo1().setPlainText("Typed notes");
     EXPECT_EQ(report.Notes(), "Typed notes");
+    EXPECT_FALSE(reportWidget->Memo1().isReadOnly());
+
+    // An archived copy: read-only notes and pickers, no archive panel.
+    screen.pnlArchiveClick();
+    EXPECT_TRUE(reportWidget->Memo1().toPlainText().isEmpty());
+    screen.SetSelObject(plan().MonthlyReports().Reports().GetReport(0));
+    QApplication::processEvents();
+    EXPECT_EQ(reportWidget->Memo1().toPlainText().toStdString(), "Typed notes");
+    EXPECT_TRUE(reportWidget->Memo1().isReadOnly());
+    EXPECT_TRUE(reportWidget->edtMonth1().ReadOnly());
+    EXPECT_FALSE(reportWidget->pnlArchive().isVisible());
 }
 
 }  // namespace
