@@ -35,17 +35,17 @@
 namespace verdane::test {
 namespace {
 
-RAdudIvaruvBand& dataOf(RAdudIvaruv& grid) {
+RAdudIvaruvBand& mmrData(RAdudIvaruv& grid) {
     return grid.GetGroups(0).Data();
 }
-RAdudIvaruvBand& headerOf(RAdudIvaruv& grid) {
+RAdudIvaruvBand& mmrHeader(RAdudIvaruv& grid) {
     return grid.GetGroups(0).ColHeader();
 }
-std::string textOf(RAdudIvaruvBand& band, int col, int row, bool preview = true) {
+std::string mmrText(RAdudIvaruvBand& band, int col, int row, bool preview = true) {
     return askStatementCell(band, col, row, preview)->Text();
 }
 // A value with one decimal as the grids write it, empty for 0.
-std::string oneDecimal(float value) {
+std::string mmrOneDecimal(float value) {
     return value == 0 ? std::string() : FormatFloat(",0.0", value);
 }
 
@@ -79,7 +79,7 @@ protected:
         header.Canvas = &canvas;
         header.Right = width;
         header.Bottom = 18;
-        headerOf(grid).GetOnDrawCell()(grid, header);
+        mmrHeader(grid).GetOnDrawCell()(grid, header);
     }
     std::unique_ptr<TFrameMonthlyReport> openCurrent(std::int32_t code1, std::int32_t code2) {
         current().SetCode1(code1);
@@ -113,7 +113,7 @@ protected:
             cell.SetBandType(TBandType::btData);
             cell.Col = 1;
             cell.Row = line;
-            dataOf(screen.rptGeneral()).GetOnEnterCell()(screen.rptGeneral(), cell);
+            mmrData(screen.rptGeneral()).GetOnEnterCell()(screen.rptGeneral(), cell);
             return true;
         }
         return false;
@@ -161,18 +161,18 @@ TEST_F(MonthlyReportScreen, ThreeMonthsTitleTheReportAndGiveTenThirdsColumns) {
         {&screen->rptFeeding(), "MA Mobs Feeding"}};
     for (const auto& [grid, caption] : grids) {
         SCOPED_TRACE(caption);
-        EXPECT_EQ(headerOf(*grid).ColCount(), 10);
-        EXPECT_EQ(dataOf(*grid).ColCount(), 10);
-        EXPECT_EQ(textOf(headerOf(*grid), 0, 0), caption);
-        EXPECT_EQ(textOf(headerOf(*grid), 1, 0), "Jul 1- 10");
-        EXPECT_EQ(textOf(headerOf(*grid), 3, 0), "Jul 21- 31");
-        EXPECT_EQ(textOf(headerOf(*grid), 4, 0), "Aug 1- 10");
-        EXPECT_EQ(textOf(headerOf(*grid), 9, 0), "Sep 21- 30");
-        EXPECT_EQ(askStatementCell(headerOf(*grid), 3, 0)->Frame.Right.Width, 2);
+        EXPECT_EQ(mmrHeader(*grid).ColCount(), 10);
+        EXPECT_EQ(mmrData(*grid).ColCount(), 10);
+        EXPECT_EQ(mmrText(mmrHeader(*grid), 0, 0), caption);
+        EXPECT_EQ(mmrText(mmrHeader(*grid), 1, 0), "Jul 1- 10");
+        EXPECT_EQ(mmrText(mmrHeader(*grid), 3, 0), "Jul 21- 31");
+        EXPECT_EQ(mmrText(mmrHeader(*grid), 4, 0), "Aug 1- 10");
+        EXPECT_EQ(mmrText(mmrHeader(*grid), 9, 0), "Sep 21- 30");
+        EXPECT_EQ(askStatementCell(mmrHeader(*grid), 3, 0)->Frame.Right.Width, 2);
     }
     choose(*screen, 202008, 202008);
-    EXPECT_EQ(dataOf(screen->rptLand()).ColCount(), 4);
-    EXPECT_EQ(textOf(headerOf(screen->rptFeeding()), 1, 0), "Aug 1- 10");
+    EXPECT_EQ(mmrData(screen->rptLand()).ColCount(), 4);
+    EXPECT_EQ(mmrText(mmrHeader(screen->rptFeeding()), 1, 0), "Aug 1- 10");
     EXPECT_EQ(screen->Title().PageName(), "August 2020 Management Report");
     EXPECT_EQ(screen->Title().DateRange, "Aug 20");
 }
@@ -180,23 +180,23 @@ TEST_F(MonthlyReportScreen, ThreeMonthsTitleTheReportAndGiveTenThirdsColumns) {
 TEST_F(MonthlyReportScreen, LandAndMilkersCellsShowTheSectionsValues) {
     auto screen = openCurrent(202007, 202009);
     const TMonthlyReportLand& land = current().Land();
-    RAdudIvaruvBand& landData = dataOf(screen->rptLand());
+    RAdudIvaruvBand& landData = mmrData(screen->rptLand());
     ASSERT_EQ(landData.RowCount(), land.RowCount());
     int numbersSeen = 0;
     for (int row = 0; row < land.RowCount(); ++row) {
         SCOPED_TRACE("land row " + std::to_string(row));
-        EXPECT_EQ(textOf(landData, 0, row), land.GetRowCaption(row));
+        EXPECT_EQ(mmrText(landData, 0, row), land.GetRowCaption(row));
         for (int col = 1; col < 10; ++col) {
             std::string expected;
             const auto* series = dynamic_cast<const TUndoSingleList*>(land.GetRow(row));
             if (land.GetRowStatus(row) == TLandRowStatus::lrsTotCrop)
-                expected = oneDecimal(land.Area().GetNet(col - 1));
+                expected = mmrOneDecimal(land.Area().GetNet(col - 1));
             else if (land.GetRowStatus(row) == TLandRowStatus::lrsData && series != nullptr &&
                      series->Count() >= col)
                 expected = row == land.RowCount() - 3 ? FormatFloat("0", series->GetItem(col - 1))
-                                                      : oneDecimal(series->GetItem(col - 1));
+                                                      : mmrOneDecimal(series->GetItem(col - 1));
             if (!expected.empty()) ++numbersSeen;
-            EXPECT_EQ(textOf(landData, col, row), expected) << "column " << col;
+            EXPECT_EQ(mmrText(landData, col, row), expected) << "column " << col;
         }
     }
     EXPECT_GT(numbersSeen, 20);
@@ -204,14 +204,14 @@ TEST_F(MonthlyReportScreen, LandAndMilkersCellsShowTheSectionsValues) {
     EXPECT_EQ(askStatementCell(landData, 0, land.RowCount() - 1)->Frame.Bottom.Width, 2);
 
     const TMonthlyReportLivestock& stock = current().Livestock();
-    RAdudIvaruvBand& stockData = dataOf(screen->rptLivestock());
+    RAdudIvaruvBand& stockData = mmrData(screen->rptLivestock());
     ASSERT_EQ(stockData.RowCount(), stock.RowCount());
     ASSERT_GT(stock.RowCount(), 14);
     // Numbers whole, location adaptive, production and condition to one decimal; the two
     // total rows the numbers' totals.
     for (int row = 0; row < stock.RowCount(); ++row) {
         SCOPED_TRACE("milkers row " + std::to_string(row));
-        EXPECT_EQ(textOf(stockData, 0, row), stock.GetRowCaption(row));
+        EXPECT_EQ(mmrText(stockData, 0, row), stock.GetRowCaption(row));
         const auto* series = dynamic_cast<const TUndoSingleList*>(stock.GetRow(row));
         for (int col = 1; col < 10; ++col) {
             std::string expected;
@@ -222,14 +222,14 @@ TEST_F(MonthlyReportScreen, LandAndMilkersCellsShowTheSectionsValues) {
                 const float value = series->GetItem(col - 1);
                 expected = row <= 3               ? FormatFloat("0", value)
                            : row == 6 || row == 7 ? MonthlyReportNumberText(value)
-                                                  : oneDecimal(value);
+                                                  : mmrOneDecimal(value);
             }
-            EXPECT_EQ(textOf(stockData, col, row), expected) << "column " << col;
+            EXPECT_EQ(mmrText(stockData, col, row), expected) << "column " << col;
         }
     }
     EXPECT_EQ(stock.GetRowStatus(4), TStockRowStatus::srsTotCows);
     EXPECT_EQ(stock.GetRowStatus(8), TStockRowStatus::srsTotCows);
-    EXPECT_NE(textOf(stockData, 1, 4), "0");
+    EXPECT_NE(mmrText(stockData, 1, 4), "0");
     const auto heading = askStatementCell(stockData, 0, 5);
     EXPECT_TRUE(heading->Bold);
     EXPECT_TRUE(heading->Frame.Top.Visible);
@@ -242,32 +242,32 @@ TEST_F(MonthlyReportScreen, LandAndMilkersCellsShowTheSectionsValues) {
 TEST_F(MonthlyReportScreen, FeedingSupplementAndReconciliationCellsShowTheSectionsValues) {
     auto screen = openCurrent(202007, 202009);
     const TMonthlyReportFeeding& feeding = current().Feeding();
-    RAdudIvaruvBand& feedData = dataOf(screen->rptFeeding());
+    RAdudIvaruvBand& feedData = mmrData(screen->rptFeeding());
     ASSERT_GT(feeding.RowCount(), 1);
     ASSERT_EQ(feedData.RowCount(), feeding.RowCount());
     for (int row = 0; row < feeding.RowCount(); ++row) {
         SCOPED_TRACE("feeding row " + std::to_string(row));
         if (feeding.GetRowStatus(row) == TFeedRowStatus::frsHeader) {
             const auto* group = static_cast<const TMonthlyReportFeedMob*>(feeding.GetRow(row));
-            EXPECT_EQ(textOf(feedData, 0, row), group->Name());
-            EXPECT_EQ(textOf(feedData, 1, row), "");
+            EXPECT_EQ(mmrText(feedData, 0, row), group->Name());
+            EXPECT_EQ(mmrText(feedData, 1, row), "");
             continue;
         }
         const auto* feed = static_cast<const TMonthlyReportFeed*>(feeding.GetRow(row));
-        EXPECT_EQ(textOf(feedData, 0, row), feed->Name() + " (kg DM/hd/day offered)");
+        EXPECT_EQ(mmrText(feedData, 0, row), feed->Name() + " (kg DM/hd/day offered)");
         for (int col = 1; col < 10; ++col)
-            EXPECT_EQ(textOf(feedData, col, row), oneDecimal(feed->Intake().GetItem(col - 1)));
+            EXPECT_EQ(mmrText(feedData, col, row), mmrOneDecimal(feed->Intake().GetItem(col - 1)));
         EXPECT_EQ(askStatementCell(feedData, 2, row)->Frame.Bottom.Visible, feed->Last());
     }
 
     const TMonthlyReportSupp& supps = current().Supps();
-    RAdudIvaruvBand& suppData = dataOf(screen->rptSupplements());
+    RAdudIvaruvBand& suppData = mmrData(screen->rptSupplements());
     ASSERT_GT(supps.Count(), 0);
     ASSERT_EQ(suppData.RowCount(), supps.Count());
     const char* const suppHeaders[] = {"Supplement", "Units", "Opening", "Buy",
                                        "Produced",   "Sell",  "Feed",    "Closing"};
     for (int col = 0; col < 8; ++col)
-        EXPECT_EQ(textOf(headerOf(screen->rptSupplements()), col, 0), suppHeaders[col]);
+        EXPECT_EQ(mmrText(mmrHeader(screen->rptSupplements()), col, 0), suppHeaders[col]);
     for (int row = 0; row < supps.Count(); ++row) {
         SCOPED_TRACE("supplement row " + std::to_string(row));
         const TMonthlyReportSuppRow& supp = *supps.GetRow(row);
@@ -279,37 +279,37 @@ TEST_F(MonthlyReportScreen, FeedingSupplementAndReconciliationCellsShowTheSectio
                                         MonthlyReportNumberText(supp.Sell()),
                                         MonthlyReportNumberText(supp.Consume()),
                                         MonthlyReportNumberText(supp.Close())};
-        for (int col = 0; col < 8; ++col) EXPECT_EQ(textOf(suppData, col, row), expected[col]);
+        for (int col = 0; col < 8; ++col) EXPECT_EQ(mmrText(suppData, col, row), expected[col]);
     }
 
     const TMonthlyReportStockRec& rec = current().StockRec();
-    RAdudIvaruvBand& recData = dataOf(screen->rptReconciliation());
+    RAdudIvaruvBand& recData = mmrData(screen->rptReconciliation());
     ASSERT_EQ(recData.RowCount(), rec.Count() + 1);
-    EXPECT_EQ(textOf(headerOf(screen->rptReconciliation()), 4, 0), "Transfers In");
+    EXPECT_EQ(mmrText(mmrHeader(screen->rptReconciliation()), 4, 0), "Transfers In");
     for (int row = 0; row < rec.Count(); ++row) {
         const TMonthlyReportStockRecRow& mob = *rec.GetRow(row);
         const std::int32_t values[] = {mob.Open(),        mob.Born(), mob.Buy(), mob.TransferIn(),
                                        mob.TransferOut(), mob.Sell(), mob.Die(), mob.Close()};
-        EXPECT_EQ(textOf(recData, 0, row), mob.Caption());
+        EXPECT_EQ(mmrText(recData, 0, row), mob.Caption());
         for (int col = 1; col < 9; ++col)
-            EXPECT_EQ(textOf(recData, col, row),
+            EXPECT_EQ(mmrText(recData, col, row),
                       values[col - 1] == 0 ? "" : std::to_string(values[col - 1]));
     }
     const int total = rec.Count();
     const std::int32_t totals[] = {rec.TotOpen(),       rec.TotBorn(),        rec.TotBuy(),
                                    rec.TotTransferIn(), rec.TotTransferOut(), rec.TotSell(),
                                    rec.TotDie(),        rec.TotClose()};
-    EXPECT_EQ(textOf(recData, 0, total), "Total");
+    EXPECT_EQ(mmrText(recData, 0, total), "Total");
     EXPECT_TRUE(askStatementCell(recData, 1, total)->Bold);
     for (int col = 1; col < 9; ++col)
-        EXPECT_EQ(textOf(recData, col, total), std::to_string(totals[col - 1]));
-    EXPECT_EQ(textOf(recData, 4, total), "0") << "no transfers in: the zero shows";
+        EXPECT_EQ(mmrText(recData, col, total), std::to_string(totals[col - 1]));
+    EXPECT_EQ(mmrText(recData, 4, total), "0") << "no transfers in: the zero shows";
 }
 
 TEST_F(MonthlyReportScreen, TransactionGroupsHeadTheirEventsAndCloseWithTheirTotals) {
     auto screen = openCurrent(202007, 202009);
     TMonthlyReportAllEvents& events = current().Events();
-    RAdudIvaruvBand& band = dataOf(screen->rptTransactions());
+    RAdudIvaruvBand& band = mmrData(screen->rptTransactions());
     ASSERT_EQ(band.RowCount(), events.RowCount());
     std::vector<std::string> groups;
     int emptyGroups = 0;
@@ -318,31 +318,31 @@ TEST_F(MonthlyReportScreen, TransactionGroupsHeadTheirEventsAndCloseWithTheirTot
         SCOPED_TRACE("row " + std::to_string(row));
         const TEventRowStatus status = events.GetRowStatus(row);
         if (status == TEventRowStatus::ersHeader) {
-            groups.push_back(textOf(band, 0, row));
-            EXPECT_EQ(textOf(band, 1, row), "Date");
-            EXPECT_EQ(textOf(band, 2, row), "Number");
+            groups.push_back(mmrText(band, 0, row));
+            EXPECT_EQ(mmrText(band, 1, row), "Date");
+            EXPECT_EQ(mmrText(band, 2, row), "Number");
             EXPECT_FALSE(askStatementCell(band, 1, row)->Frame.Left.Visible);
             if (events.GetRowStatus(row + 1) == TEventRowStatus::ersTotal) {
                 ++emptyGroups;
                 const auto totalCell = askStatementCell(band, 0, row + 1);
                 EXPECT_EQ(totalCell->Text(), "Total");
                 EXPECT_TRUE(totalCell->Frame.Top.Visible);
-                EXPECT_EQ(textOf(band, 2, row + 1), "0");
+                EXPECT_EQ(mmrText(band, 2, row + 1), "0");
             }
         } else if (status == TEventRowStatus::ersData) {
             ++eventRows;
             const TEventRowRef ref = events.GetRow(row);
             if (ref.Row->First) {
-                EXPECT_EQ(textOf(band, 0, row), ref.Row->Parent->Mob());
-                EXPECT_EQ(textOf(band, 1, row), ref.Row->Parent->DateAsString());
-                EXPECT_EQ(textOf(band, 2, row), std::to_string(ref.Row->Parent->Number()));
+                EXPECT_EQ(mmrText(band, 0, row), ref.Row->Parent->Mob());
+                EXPECT_EQ(mmrText(band, 1, row), ref.Row->Parent->DateAsString());
+                EXPECT_EQ(mmrText(band, 2, row), std::to_string(ref.Row->Parent->Number()));
             }
             EXPECT_EQ(askStatementCell(band, 6, row, true)->ColWidth, 3.0);
             EXPECT_EQ(askStatementCell(band, 6, row, false)->ColWidth, 4.0);
         } else if (status == TEventRowStatus::ersTotal && row > 0 &&
                    events.GetRowStatus(row - 1) != TEventRowStatus::ersHeader) {
             EXPECT_FALSE(askStatementCell(band, 0, row)->Frame.Top.Visible);
-            EXPECT_EQ(textOf(band, 2, row), std::to_string(events.GetRow(row).List->TotNumber()));
+            EXPECT_EQ(mmrText(band, 2, row), std::to_string(events.GetRow(row).List->TotNumber()));
         }
     }
     const std::vector<std::string> expected = {"Births", "Deaths", "Purchases", "Sales",
@@ -353,9 +353,9 @@ TEST_F(MonthlyReportScreen, TransactionGroupsHeadTheirEventsAndCloseWithTheirTot
     // The sales' captions, the sign the plan's.
     for (int row = 0; row < events.RowCount(); ++row)
         if (events.GetRowStatus(row) == TEventRowStatus::ersHeader &&
-            textOf(band, 0, row) == "Sales") {
-            EXPECT_EQ(textOf(band, 3, row), "Value ($/hd)");
-            EXPECT_EQ(textOf(band, 5, row), "Destination");
+            mmrText(band, 0, row) == "Sales") {
+            EXPECT_EQ(mmrText(band, 3, row), "Value ($/hd)");
+            EXPECT_EQ(mmrText(band, 5, row), "Destination");
         }
 }
 
@@ -364,7 +364,7 @@ TEST_F(MonthlyReportScreen, PrintedSectionCellsAreWhite) {
     // The data rows; the transactions' first row is a heading.
     for (int page = 1; page <= 5; ++page) {
         SCOPED_TRACE(page);
-        RAdudIvaruvBand& band = dataOf(*screen->PageGrid(page));
+        RAdudIvaruvBand& band = mmrData(*screen->PageGrid(page));
         ASSERT_GT(band.RowCount(), 0);
         EXPECT_EQ(askStatementCell(band, 0, 0, false)->Color, clWhite);
     }
@@ -436,38 +436,38 @@ TEST_F(MonthlyReportScreen, TheGeneralGridSpansKeysAndHintsOnlyOnScreen) {
     auto screen = openCurrent(202007, 202009);
     RAdudIvaruv& grid = screen->rptGeneral();
     TMonthlyReportGeneral& general = current().General();
-    EXPECT_EQ(textOf(headerOf(grid), 0, 0), "Name");
-    EXPECT_EQ(textOf(headerOf(grid), 1, 0), "Value");
-    ASSERT_EQ(dataOf(grid).RowCount(), general.LineCount());
-    EXPECT_EQ(textOf(dataOf(grid), 0, 0), "Farm Name");
-    EXPECT_EQ(textOf(dataOf(grid), 1, 0), m_farm.Name());
-    EXPECT_EQ(askStatementCell(dataOf(grid), 0, 0)->RowSpan, general.KeySpan(0));
-    EXPECT_EQ(askStatementCell(dataOf(grid), 1, 0)->State(), TCellState::csSelectable);
+    EXPECT_EQ(mmrText(mmrHeader(grid), 0, 0), "Name");
+    EXPECT_EQ(mmrText(mmrHeader(grid), 1, 0), "Value");
+    ASSERT_EQ(mmrData(grid).RowCount(), general.LineCount());
+    EXPECT_EQ(mmrText(mmrData(grid), 0, 0), "Farm Name");
+    EXPECT_EQ(mmrText(mmrData(grid), 1, 0), m_farm.Name());
+    EXPECT_EQ(askStatementCell(mmrData(grid), 0, 0)->RowSpan, general.KeySpan(0));
+    EXPECT_EQ(askStatementCell(mmrData(grid), 1, 0)->State(), TCellState::csSelectable);
     RAdudIvaruvBand& hint = grid.GetGroups(0).Total();
     ASSERT_EQ(hint.RowCount(), 1);
-    EXPECT_EQ(textOf(hint, 0, 0, true), "(Double-click on a row to edit)");
-    EXPECT_EQ(textOf(hint, 0, 0, false), "");
+    EXPECT_EQ(mmrText(hint, 0, 0, true), "(Double-click on a row to edit)");
+    EXPECT_EQ(mmrText(hint, 0, 0, false), "");
 
     // A long memo wraps over several lines under one key once the Value column is measured.
     general.SetByKey("Comment", std::string(400, 'x'));
     paintValueHeader(*screen, 200);
     EXPECT_EQ(general.DrawWidth(), 200);
-    EXPECT_EQ(dataOf(grid).RowCount(), general.LineCount()) << "the count refreshed";
+    EXPECT_EQ(mmrData(grid).RowCount(), general.LineCount()) << "the count refreshed";
     int commentLine = -1;
     for (int line = 0; line < general.LineCount(); ++line)
         if (general.First(line) && general.GetKey(line) == "Comment") commentLine = line;
     ASSERT_GE(commentLine, 0);
     EXPECT_GT(general.KeySpan(commentLine), 1);
-    EXPECT_EQ(askStatementCell(dataOf(grid), 0, commentLine)->RowSpan,
+    EXPECT_EQ(askStatementCell(mmrData(grid), 0, commentLine)->RowSpan,
               general.KeySpan(commentLine));
-    EXPECT_FALSE(askStatementCell(dataOf(grid), 1, commentLine + 1)->Frame.Top.Visible);
-    EXPECT_EQ(textOf(dataOf(grid), 0, commentLine + 1), "");
+    EXPECT_FALSE(askStatementCell(mmrData(grid), 1, commentLine + 1)->Frame.Top.Visible);
+    EXPECT_EQ(mmrText(mmrData(grid), 0, commentLine + 1), "");
 
     // Entering a line selects its memo; on screen it shows in the highlight colours.
     ASSERT_TRUE(enterMemo(*screen, "Comment"));
     EXPECT_TRUE(general.SelMemo() != nullptr && general.SelMemo()->Key() == "Comment");
-    EXPECT_EQ(askStatementCell(dataOf(grid), 1, commentLine + 1)->Color, clHighlight);
-    EXPECT_EQ(askStatementCell(dataOf(grid), 1, commentLine + 1, false)->Color, clWhite);
+    EXPECT_EQ(askStatementCell(mmrData(grid), 1, commentLine + 1)->Color, clHighlight);
+    EXPECT_EQ(askStatementCell(mmrData(grid), 1, commentLine + 1, false)->Color, clWhite);
     EXPECT_TRUE(screen->btnDelete().Enabled());
     ASSERT_TRUE(enterMemo(*screen, "Farm Name"));
     EXPECT_FALSE(screen->btnDelete().Enabled());
@@ -475,7 +475,7 @@ TEST_F(MonthlyReportScreen, TheGeneralGridSpansKeysAndHintsOnlyOnScreen) {
 }
 
 // Scripts the memo editor: records what it was shown and answers as the user would.
-struct ScriptedMemoEditor {
+struct MmrScriptedMemoEditor {
     bool answerOK = true;
     std::string key;
     std::string content;
@@ -495,7 +495,7 @@ struct ScriptedMemoEditor {
 };
 
 TEST_F(MonthlyReportScreen, MemoCommandsAddEditAndDeleteTheUsersOwnMemos) {
-    ScriptedMemoEditor editor;
+    MmrScriptedMemoEditor editor;
     editor.key = "Weather";
     editor.content = "Wet July";
     const ValueEditorWindowsScope scope(editor.windows());
@@ -508,7 +508,7 @@ TEST_F(MonthlyReportScreen, MemoCommandsAddEditAndDeleteTheUsersOwnMemos) {
     EXPECT_EQ(editor.shown[0].Key, "");
     EXPECT_TRUE(editor.shown[0].CanEditKey);
     EXPECT_EQ(current().General().ByKey("Weather"), "Wet July");
-    EXPECT_EQ(dataOf(screen->rptGeneral()).RowCount(), current().General().LineCount());
+    EXPECT_EQ(mmrData(screen->rptGeneral()).RowCount(), current().General().LineCount());
 
     // Cancel keeps an added memo empty.
     editor.answerOK = false;
@@ -531,7 +531,7 @@ TEST_F(MonthlyReportScreen, MemoCommandsAddEditAndDeleteTheUsersOwnMemos) {
     ASSERT_TRUE(enterMemo(*screen, "Weather"));
     screen->btnDeleteClick();
     EXPECT_FALSE(current().General().GetKeyExists("Weather"));
-    EXPECT_EQ(dataOf(screen->rptGeneral()).RowCount(), current().General().LineCount());
+    EXPECT_EQ(mmrData(screen->rptGeneral()).RowCount(), current().General().LineCount());
 }
 
 TEST_F(MonthlyReportScreen, WithoutAnEditorWindowEditingChangesNothing) {
@@ -543,7 +543,7 @@ TEST_F(MonthlyReportScreen, WithoutAnEditorWindowEditingChangesNothing) {
 }
 
 TEST_F(MonthlyReportScreen, TheMonitoringVariantEditsContentsOnly) {
-    ScriptedMemoEditor editor;
+    MmrScriptedMemoEditor editor;
     editor.key = "Renamed";
     editor.content = "Changed";
     const ValueEditorWindowsScope scope(editor.windows());
@@ -633,7 +633,7 @@ TEST_F(MonthlyReportScreen, AnArchivedReportIsShownReadOnlyAsStored) {
     screen->Memo1Change("Kept notes");
     screen->pnlArchiveClick();
     TMonthlyReport& archived = *archive().GetReport(0);
-    const std::string openedCover = textOf(dataOf(screen->rptLand()), 1, 1);
+    const std::string openedCover = mmrText(mmrData(screen->rptLand()), 1, 1);
     screen->SubButtonClick(screen->PageButton(7));
     screen.reset();
 
@@ -651,8 +651,8 @@ TEST_F(MonthlyReportScreen, AnArchivedReportIsShownReadOnlyAsStored) {
     EXPECT_FALSE(shown->btnAdd().Visible());
     EXPECT_FALSE(shown->btnEdit().Visible());
     EXPECT_FALSE(shown->btnDelete().Visible());
-    EXPECT_EQ(textOf(shown->rptGeneral().GetGroups(0).Total(), 0, 0), "");
-    EXPECT_EQ(textOf(dataOf(shown->rptLand()), 1, 1), openedCover);
+    EXPECT_EQ(mmrText(shown->rptGeneral().GetGroups(0).Total(), 0, 0), "");
+    EXPECT_EQ(mmrText(mmrData(shown->rptLand()), 1, 1), openedCover);
     // Nothing on it changes the stored copy.
     shown->Memo1Change("Typed");
     choose(*shown, 202010, 202011);
@@ -681,7 +681,7 @@ TEST_F(MonthlyReportScreen, AnArchivedReportWithoutMemosDrawsNoRows) {
     empty->SetCode1(202007);
     empty->SetCode2(202007);
     auto screen = open(*empty);
-    EXPECT_EQ(dataOf(screen->rptGeneral()).RowCount(), 0);
+    EXPECT_EQ(mmrData(screen->rptGeneral()).RowCount(), 0);
     EXPECT_EQ(screen->rptGeneral().GetGroups(0).Total().RowCount(), 0);
     EXPECT_EQ(screen->NotesText(), "");
 }
