@@ -122,6 +122,9 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameDairyPrices2",
     // The contracts list's detail view.
     "TFrameContract",
+    // The monthly report lists' detail views.
+    "TFrameMonthlyReport",
+    "TFrameMonthlyReport1",
     // The numbers page's calving tables, and the details of the breeding-value and sharing lists.
     "TFrameCalvingOut",
     "TFrameCalvingIn",

@@ -21,6 +21,8 @@ constexpr int noteButtonPanel = 41;
 [[maybe_unused]] const bool editNoteRegistered = [] {
     ValueEditorWindows().EditNote = [](TfrmEditNote& model) {
         FrmEditNoteWidget window(model, QApplication::activeWindow());
+        // A caller that gives a place (the mouse's) has the window open there.
+        if (model.Left != 0 || model.Top != 0) window.move(model.Left, model.Top);
         window.exec();
     };
     return true;
