@@ -143,6 +143,8 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
 const std::set<std::string_view> ViewsTitledByTheirObject = {
     "TFrameFeed",
     "TFramePastureType",
+    // The calf energy placeholder keeps the report view's default title.
+    "TFrameTempDiag",
 };
 
 // Page views that count no activity of their own: their title carries no page identity, or a
@@ -153,8 +155,9 @@ const std::set<std::string_view> ViewsWithoutActivityCode = {
     "TFrameSupplements",
     "TFrameFinancial",
     "TFrameContractReport",
-    // A diagnostics page with no page identity.
+    // Diagnostics pages with no page identity.
     "TFrameEventDump",
+    "TFrameTempDiag",
 };
 
 // Menu items that name no page: choosing one leaves the view area empty.
