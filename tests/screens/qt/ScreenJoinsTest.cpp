@@ -147,6 +147,7 @@ const std::set<std::string_view> ViewsWithoutActivityCode = {
     "TFramePastureType",
     "TFrameSupplements",
     "TFrameFinancial",
+    "TFrameSummaries",
     "TFrameContractReport",
     // A diagnostics page with no page identity.
     "TFrameEventDump",
