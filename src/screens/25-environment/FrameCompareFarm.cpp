@@ -129,7 +129,8 @@ void TFrameCompareFarm::Refresh() {
     FCal = m_farms.Cal();
     FContext = m_farms.Context();
     const int n = FarmCount();
-    FMaxRow = n == 2 ? 4 * n + 4 : 4 * n + 3;
+    // Without a farm only the month header row is left.
+    FMaxRow = n == 0 ? 0 : n == 2 ? 4 * n + 4 : 4 * n + 3;
     const int m = monthCount();
     RAdudIvaruvGroup& group = FairReport().GetGroups(0);
     group.Total().SetRowCount(FMaxRow + 1);

@@ -1,6 +1,5 @@
 #include "screens/25-environment/FrameCompareFarmSummary1.h"
 
-#include "Common/StoreObject.h"
 #include "Common/VerdanePalette.h"
 #include "farm/FarmData.h"
 #include "grid/ReportCell.h"
@@ -87,13 +86,17 @@ TReportModule& TFrameCompareFarmSummary1::Block(int index) const {
 void TFrameCompareFarmSummary1::Refresh() {
     TFramePlotReport::Refresh();
     EnableOutputs(true, true);
-    // Any other selection shows the open farms of the root that holds it.
-    TStoreObject* selected = SelObject() ? StoreObject() : nullptr;
-    FData = dynamic_cast<TFarmData*>(selected);
-    if (!FData && selected) FData = selected->GetAncestor<TFarmData>();
-    if (!FData) FData = FarmData();
+    // The page serves the root of open farms: any other selection shows an empty grid.
+    FData = SelObject() ? dynamic_cast<TFarmData*>(StoreObject()) : nullptr;
     FCal = FData ? &FData->Cal() : nullptr;
-    if (!FData) return;
+    if (!FData) {
+        FairReport().FootNote().SetRowCount(0);
+        for (int g = 0; g < FairReport().GroupCount(); ++g)
+            FairReport().GetGroups(g).Data().SetRowCount(0);
+        FMaxRow = -1;
+        FairReport().Invalidate();
+        return;
+    }
     FData->BuildCompareNames();
     FairReport().FootNote().SetRowCount(FData->RangeWarning() ? 1 : 0);
     const bool aligned = FData->AlignYears();

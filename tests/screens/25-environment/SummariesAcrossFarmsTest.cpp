@@ -5,12 +5,19 @@
 #include "../18-herd/HerdReportTestSupport.h"
 #include "Common/Calendar.h"
 #include "Common/VerdanePalette.h"
+#include "Common/VerdanePersist.h"
 #include "controls/model/DenomSelect.h"
 #include "dairy/MilkPeriodList.h"
 #include "dairy/MilkPeriodSet.h"
 #include "dairy/MonthMilk.h"
 #include "dairy/MonthMilkData.h"
+#include "farm/Blocks.h"
 #include "farm/OpenFarmList.h"
+#include "finance/ExpFinancialData.h"
+#include "finance/FinancialParameter.h"
+#include "finance/PlanFinancialData.h"
+#include "finance/PlanFinancialPeriodList.h"
+#include "finance/PlanFinancialPeriodSet.h"
 #include "grid/cFairReport.h"
 #include "herd/StockData.h"
 #include "herd/StockPeriod.h"
@@ -32,9 +39,11 @@
 #include "screens/25-environment/FrameCompareFarmSummary1.h"
 #include "shell/DisplayFrameController.h"
 #include "shell/FrameTitle.h"
+#include "shell/PageMenus.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -320,6 +329,151 @@ TEST_F(Summaries, TheContainerHoldsBothSummariesAndThePagesOpenTheirScreens) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(TDisplayFrameController().FrameByName(c.object, -1, c.page), c.opens) << c.page;
+}
+
+TEST_F(Summaries, ProfitAndMilkSolidsPerCowAreSummedByMonth) {
+    TFrameCompareFarm page;
+    page.SetSelObject(&m_farm);
+    double profit = 0;
+    float maxMilked = 0;
+    float solids = 0;
+    for (int k = 0; k < months().Count(); ++k) {
+        const std::int32_t code = months().GetMonth(k)->Code();
+        if (TMilkPeriodSet* milk = plan().MilkPeriods().GetMonthByCode(code, 0)) {
+            solids += milk->Data().ModelNetMilk().Solids().Total();
+            if (TStockPeriodSet* stock = plan().StockPeriods().AllUnits().GetMonthByCode(code, 0))
+                maxMilked = std::max(maxMilked, stock->MaxNumMilked());
+        }
+        TPlanFinancialPeriodSet* money = plan().FinancialPeriods().GetMonthByCode(code, 0);
+        if (!money || !money->Any()) continue;
+        const TPlanFinancialData& data = money->Data();
+        profit += data.Revenue().GetDollarsByShare(TSharePart::shTot) -
+                  data.Expenses().TotOperating().GetDollarsByShare(TSharePart::shTot) -
+                  data.Expenses().Interest().GetDollarsByShare(TSharePart::shTot) -
+                  data.Expenses().Lease().GetDollarsByShare(TSharePart::shTot);
+    }
+    const TFrameCompareFarm::TIndicators kpi = page.Indicators(0);
+    ASSERT_GT(maxMilked, 0);
+    EXPECT_FLOAT_EQ(kpi.MilkSolidsPerCow, solids / maxMilked);
+    EXPECT_NEAR(kpi.Profit, profit, 1.0);
+    EXPECT_NE(kpi.Profit, 0);
+    EXPECT_NEAR(kpi.ProfitPerHa, profit / plan().Blocks().GetAreaFarm(-1), 0.1);
+}
+
+TEST_F(Summaries, TheDisplayLengthSetsThePlotColumnsAndTheHeaderCaptions) {
+    const struct {
+        int months;
+        int columns;
+        int split;
+        bool initials;
+    } cases[] = {{12, 18, 8, false}, {13, 19, 9, true}, {24, 30, 14, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.months);
+        m_farm.FarmCal()->Display()->SetCount(c.months);
+        TFrameCompareFarm page;
+        page.SetSelObject(&m_farm);
+        ASSERT_EQ(months().Count(), c.months);
+        EXPECT_EQ(page.FairReport().GetGroups(0).Data().ColCount(), c.columns);
+        EXPECT_EQ(dataCell(page, 0, 0)->ColSpan, c.split);
+        EXPECT_EQ(dataCell(page, c.split, 0)->ColSpan, c.split);
+        EXPECT_EQ(dataCell(page, 2 * c.split, 1)->Text(), m_farm.Name());
+        EXPECT_EQ(totalCellAt(page, 2, 0)->Text(),
+                  c.initials ? months().GetMonth(0)->Initial()
+                             : months().GetMonth(0)->GetShortCaption1(false));
+    }
+}
+
+TEST_F(Summaries, WithoutAFarmOnlyTheMonthHeaderRowIsLeft) {
+    m_farm.SetIncludeInReports(false);
+    TFrameCompareFarm farm;
+    farm.SetSelObject(&m_root);
+    EXPECT_EQ(farm.FarmCount(), 0);
+    EXPECT_EQ(farm.FairReport().GetGroups(0).Total().RowCount(), 1);
+    TFrameCompareProduction production;
+    production.SetSelObject(&m_root);
+    EXPECT_EQ(production.FairReport().GetGroups(0).Total().RowCount(), 1);
+    for (const RecordingCanvas& canvas :
+         {drawnSummaryPlot(farm, 0), drawnSummaryPlot(production, 0)})
+        for (const RecordingCanvas::Call& call : canvas.calls())
+            EXPECT_FALSE(call.kind == RecordingCanvas::Kind::Line &&
+                         call.pen.Color == ComparisonColor(0));
+    // The monthly summary serves the root only: on a farm its grid is empty.
+    TFrameCompareFarmSummary1 monthly;
+    monthly.SetSelObject(&m_farm);
+    EXPECT_EQ(monthly.FairReport().GetGroups(0).Data().RowCount(), 0);
+}
+
+TEST_F(Summaries, TheMonthlySummaryAlignsItsTitlesAndFramesItsBlocks) {
+    addFarm(2021);
+    TFrameCompareFarmSummary1 page;
+    page.SetSelObject(&m_root);
+    // The root shows the later season: the first farm's cells are blank and the note shows.
+    EXPECT_EQ(page.FairReport().FootNote().RowCount(), 1);
+    const int land = page.Block(0).Y1;
+    EXPECT_EQ(dataCell(page, 8, land + 1)->Text(), "");
+    EXPECT_FALSE(dataCell(page, 8, land + 2)->Text().empty());
+
+    m_root.SetAlignYears(true);
+    page.Refresh();
+    EXPECT_EQ(page.FairReport().FootNote().RowCount(), 0);
+    for (int i = 0; i < TFrameCompareFarmSummary1::BlockCount; ++i)
+        EXPECT_EQ(dataCell(page, 8, page.Block(i).Y1)->Text(),
+                  months().GetMonth(0)->GetShortCaption1(true))
+            << i;
+    // The row under the land block shows its top side, facing the block.
+    TReportModule& block = page.Block(0);
+    ASSERT_TRUE(block.GetJustBelow(0, block.Y2() + 1));
+    EXPECT_TRUE(dataCell(page, 0, block.Y2() + 1)->Frame.Top.Visible);
+}
+
+TEST_F(Summaries, TheContainerReopensOnTheTabLastChosen) {
+    {
+        TFrameSummaries container;
+        container.SetSelObject(&m_farm);
+        container.TabButtonClick(container.GetButton(1));
+        EXPECT_EQ(container.SelIndex(), 1);
+    }
+    EXPECT_EQ(VerdanePersist().GetAsInt("summariesindex"), 1);
+    TFrameSummaries reopened;
+    reopened.SetSelObject(&m_farm);
+    EXPECT_EQ(reopened.SelIndex(), 1);
+    EXPECT_EQ(reopened.SelectedFrame(), &reopened.GetFrame(1));
+}
+
+// The class the page entry of the menu opens for the object; null when the menu has none.
+const TFrameDisplayClass* summaryOpened(PageMenuKind kind, const std::string& caption,
+                                        TStoreObject& object, bool reportContainers) {
+    PageMenuFacts facts;
+    facts.ReportContainers = reportContainers;
+    for (const PageMenuEntry& entry : PageMenuEntries(kind, facts)) {
+        if (entry.Caption != caption) continue;
+        if (!IsPageItemAdded(entry.Kind, entry.Visible, facts.DiagnosticsOn)) continue;
+        return TDisplayFrameController().FrameByName(&object, -1, entry.Caption);
+    }
+    return nullptr;
+}
+
+TEST_F(Summaries, ThePageMenusReachTheSummaries) {
+    const struct {
+        PageMenuKind kind;
+        const char* caption;
+        TStoreObject* object;
+        bool containers;
+        const TFrameDisplayClass* opens;
+    } cases[] = {
+        {PageMenuKind::AllFarms, "Farm Summary ", &m_root, false, &TFrameCompareFarm::Class()},
+        {PageMenuKind::AllFarms, "Production Summary", &m_root, false,
+         &TFrameCompareProduction::Class()},
+        {PageMenuKind::AllFarms, "Monthly Summary", &m_root, false,
+         &TFrameCompareFarmSummary1::Class()},
+        {PageMenuKind::Farm, "Summaries", &m_farm, true, &TFrameSummaries::Class()},
+        {PageMenuKind::Farm, "Farm Summary ", &m_farm, false, &TFrameCompareFarm::Class()},
+        {PageMenuKind::Farm, "Production Summary", &m_farm, false,
+         &TFrameCompareProduction::Class()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(summaryOpened(c.kind, c.caption, *c.object, c.containers), c.opens)
+            << c.caption << (c.containers ? " (containers)" : "");
 }
 
 }  // namespace

@@ -34,17 +34,22 @@ int summaryPixels(const QImage& image, TColor wanted) {
     return count;
 }
 
-TEST_F(SummaryWidgets, TheFarmSummaryDrawsTheFarmsLines) {
+TEST_F(SummaryWidgets, TheFarmSummaryDrawsBothFarmsLines) {
+    TFarmGenerator().FillStandardFarm(*m_root.AddFarm(), 1, false, 2020);
     auto model = std::make_unique<TFrameCompareFarm>();
     TFrameCompareFarm& page = *model;
     std::unique_ptr<FrameDisplayWidget> widget(MakeFrameWidget(std::move(model)));
     widget->resize(1100, 800);
-    page.SetSelObject(&m_farm);
+    page.SetSelObject(&m_root);
+    ASSERT_EQ(page.FarmCount(), 2);
     widget->show();
     QApplication::processEvents();
     const QImage image = widget->grab().toImage();
     ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(ComparisonColor(0), RGB(240, 128, 128));
+    EXPECT_EQ(ComparisonColor(1), RGB(46, 139, 87));
     EXPECT_GT(summaryPixels(image, ComparisonColor(0)), 20);
+    EXPECT_GT(summaryPixels(image, ComparisonColor(1)), 20);
 }
 
 TEST_F(SummaryWidgets, TheProductionSummaryShowsItsDenominatorButton) {
