@@ -154,6 +154,7 @@ const std::set<std::string_view> ViewsWithoutActivityCode = {
     "TFramePastureType",
     "TFrameSupplements",
     "TFrameFinancial",
+    "TFrameSummaries",
     "TFrameContractReport",
     // Diagnostics pages with no page identity.
     "TFrameEventDump",
