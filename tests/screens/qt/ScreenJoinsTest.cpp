@@ -47,6 +47,7 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameDairyIntake1",
     "TFrameCover2a",
     "TFrameCover2b",
+    "TFrameCoverReportA",
     "TFrameIntakeMonth",
     "TFrameWedgeDay1",
     "TFrameWedgeDay2",
@@ -146,6 +147,7 @@ const std::set<std::string_view> ViewsWithoutActivityCode = {
     "TFrameBlockGroupProperties",
     "TFramePastureType",
     "TFrameSupplements",
+    "TFramePastureReports",
     "TFrameFinancial",
     "TFrameContractReport",
     // A diagnostics page with no page identity.
