@@ -3,10 +3,15 @@
 #include "../platform/ScratchFolder.h"
 #include "ProgramRun.h"
 #include "StandardFarmFiles.h"
+#include "console/CommandLine.h"
+#include "console/ConsoleRunner.h"
+#include "console/DataDumpFrame.h"
+#include "platform/rtl/Error.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,6 +51,41 @@ TEST(Cover4Program, AFarmThatCannotBeReadLeavesNoOutput) {
     const std::string output = folder / "out.csv";
     const ProgramRun run = runProgram(folder, {garbage, output, "/R", "cover4"});
     EXPECT_EQ(run.status, 1);
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+// The report as the screens register it, here one whose table fails half-way, as a model run
+// that raises does.
+class FailingCoverReport : public TDataDumpFrame {
+public:
+    void SetTenDaily(bool) override {}
+    void SetSelObject(TStoreObject* object) override { m_object = object; }
+    void SetTag1(int) override {}
+    void GetCSV1(std::vector<std::string>& ACSV) override {
+        ASSERT_NE(m_object, nullptr);
+        ACSV.emplace_back("Month,Minimum");
+        throw Error("The pasture model failed.");
+    }
+
+private:
+    TStoreObject* m_object = nullptr;
+};
+
+TEST(Cover4Program, AModelErrorLeavesNoOutputFileAndStatus1) {
+    ScratchSettings settings;
+    verdane::testing::ScratchFolder folder;
+    const std::string farm = WriteStandardFarm(folder, StandardFarmVariants[1], 2020);
+    const std::string output = folder / "out.csv";
+    const DataDumpFrameScope failing("TReportCover", [] {
+        return std::unique_ptr<TDataDumpFrame>(std::make_unique<FailingCoverReport>());
+    });
+    TFarmData root(nullptr);
+    TConsoleParams params;
+    params.Fill({farm, output, "/R", "cover4"});
+    std::ostringstream out, err;
+    TVerdaneConsole console(root);
+    EXPECT_EQ(console.Execute(params, out, err), 1);
+    EXPECT_EQ(err.str(), "The pasture model failed.\n");
     EXPECT_FALSE(std::filesystem::exists(output));
 }
 
