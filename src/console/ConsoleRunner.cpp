@@ -8,6 +8,7 @@
 #include "console/ColumnDump.h"
 #include "console/CommandLine.h"
 #include "console/CoverReport3.h"
+#include "console/DataDumpFrame.h"
 #include "console/HelpText.h"
 #include "console/KPIDump.h"
 #include "console/MetaDataDump.h"
@@ -70,6 +71,9 @@ void writeBytes(std::ostream& out, const std::vector<std::uint8_t>& bytes) {
 // What a report name names, compared without regard to case: one of the console's own cover
 // reports, or else a page of the screen catalogue, which goes to the page registry as it is.
 enum class ConsoleReport : std::uint8_t { Cover3, Cover4, Page };
+
+// The windowless cover report "cover4" builds, registered by the screens.
+constexpr const char* Cover4Class = "TReportCover";
 
 ConsoleReport consoleReportOf(const std::string& name) {
     const std::string report = LowerCase(name);
@@ -213,8 +217,9 @@ int TVerdaneConsole::Execute(const TConsoleParams& params, std::ostream& out, st
             case TCSOutput::csKPI:
                 break;
             case TCSOutput::csReport:
-                // "cover4" is not built yet; a page needs the page registry's writer.
-                if (isPage ? PageDumpWriter() == nullptr : report == ConsoleReport::Cover4) {
+                // A page needs the page registry's writer, "cover4" the screens' report.
+                if (isPage ? PageDumpWriter() == nullptr
+                           : report == ConsoleReport::Cover4 && !FindDataDumpFrame(Cover4Class)) {
                     err << "This console action is not available yet.\n";
                     return 2;
                 }
@@ -341,7 +346,18 @@ void TVerdaneConsole::farmOutput(const TConsoleParams& params, TFarm& farm,
             return;
         }
         case TCSOutput::csReport: {
-            // The one report written here; a page goes to writePage, "cover4" is not built.
+            // A page goes to writePage; "cover4" writes the comma lines of its table.
+            if (consoleReportOf(params.Report().Name()) == ConsoleReport::Cover4) {
+                if (m_operands.Count() == 0) throw Error("No operand was selected.");
+                const TDataDumpFrameClass maker = FindDataDumpFrame(Cover4Class);
+                if (!maker) throw Error("This console action is not available yet.");
+                const std::unique_ptr<TDataDumpFrame> report = maker();
+                report->SetSelObject(m_operands.GetOperand(0).Operand);
+                std::vector<std::string> lines;
+                report->GetCSV1(lines);
+                writeLines(to, lines);
+                return;
+            }
             TCoverReport3 cover;
             cover.Farm = &farm;
             cover.WriteTo(to);
