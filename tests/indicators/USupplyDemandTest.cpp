@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace verdane::test {
 namespace {
@@ -314,6 +315,33 @@ TEST_F(SDStandardFarm, AMonthsSupplyIsItsNetGrowthAndItsDemandTheSupplementsEate
     }
     EXPECT_GT(monthsWithBoth, 0);
     EXPECT_GT(monthsWithHeads, 0);
+}
+
+// The hand-over of the eaten quality and the share of demand met holds on lists that have not run
+// yet: after the model's months are read, the first call has left the stock demand a second call
+// leaves.
+TEST_F(SDStandardFarm, TheQualityHandOverHoldsOnListsNotYetRun) {
+    TPlan& plan = *m_farm.Plan();
+    TStockPeriodList& stock = plan.StockPeriods().AllUnits();
+    TModelPeriodList& model = plan.ModelPeriods().AllUnits();
+    const auto eaten = [&stock, this] {
+        std::vector<float> months;
+        const TMonthList& run = m_farm.FarmCal()->Run()->Months();
+        for (int i = 0; i < run.Count(); ++i)
+            if (TStockPeriodSet* set = stock.GetMonthByCode(run.GetMonth(i)->Code(), 0))
+                months.push_back(set->Data().OnFarm().All().Demand().Total().Eaten().DM().Total());
+        return months;
+    };
+    model.UpdatePastureQuality(&stock);
+    // Reading the model's months after the hand-over must not run anything again.
+    const TMonthList& run = m_farm.FarmCal()->Run()->Months();
+    for (int i = 0; i < run.Count(); ++i)
+        if (TModelPeriodSet* set = model.GetMonthByCode(run.GetMonth(i)->Code(), 0))
+            EXPECT_GE(set->Data().Pasture().FinishCover(), 0.0f);
+    const std::vector<float> first = eaten();
+    ASSERT_FALSE(first.empty());
+    model.UpdatePastureQuality(&stock);
+    EXPECT_EQ(eaten(), first);
 }
 
 }  // namespace
