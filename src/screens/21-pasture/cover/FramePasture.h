@@ -68,6 +68,7 @@ public:
     int EventsHeight() const { return m_eventsHeight; }
     // pnlTop's height, as the widget has it.
     void SetTopHeight(int height) { m_topHeight = height; }
+    int TopHeight() const { return m_topHeight; }
     TColor ToolBarColor() const;
     // The widget places the panels and screens after each layout.
     std::function<void()> OnLayout;

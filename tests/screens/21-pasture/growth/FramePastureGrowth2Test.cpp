@@ -4,6 +4,7 @@
 #include "Common/Calendar.h"
 #include "Common/UndoDaily.h"
 #include "Common/UndoLog.h"
+#include "Common/VerdanePersist.h"
 #include "GrowthScreenTestSupport.h"
 #include "farm/Blocks.h"
 #include "farm/OpenFarms.h"
@@ -123,6 +124,11 @@ TEST_F(GrowthEditorSystem2, PotentialCellsAreTheSetsPot2AndTheAxisFollowsTheRate
                                           display.GetMinGrowthRate(TPGRType::pgrPot2)));
         EXPECT_FLOAT_EQ(view.AxisRange().Max, expected.Max);
         EXPECT_GT(view.AxisRange().Max, 50.0f);
+        // A ten-daily curve: a point for each third of each display month.
+        view.itmSmoothClick(1);
+        EXPECT_EQ(view.CurvePoints(TPGRType::pgrPot2).size(),
+                  3u * static_cast<std::size_t>(m_farm.FarmCal()->Display()->Count()));
+        view.itmSmoothClick(0);
         EXPECT_EQ(growthTableCell(view, 0, 0)->Text(), "Potential Growth");
         EXPECT_EQ(growthTableCell(view, 1, 0)->Text(), "kgDM/ha/d");
         EXPECT_EQ(growthTableCell(view, 0, 2)->Text(), "kgDM/ha");
@@ -359,6 +365,60 @@ TEST_F(GrowthEditorWedge, AMonthWhosePotentialDiffersFromItsBaseIsEditedThroughT
     // The potential follows through the model.
     EXPECT_NEAR(growthTableCell(view, 2, 4)->AsFloat(), 16.0f, 1e-3);
     EXPECT_EQ(view.Legend().Count(), 2);
+}
+
+TEST_F(GrowthEditorWedge, CurvesFollowTheSmoothingAndLockingKeepsEveryCell) {
+    TFramePastureGrowth2 view;
+    view.SetSelObject(&fixture.home());
+    const TMonthList& months = fixture.home().FarmCal()->Display()->Months();
+    ASSERT_EQ(months.Count(), 12);
+    const struct {
+        std::uint8_t smooth;
+        std::size_t points;
+    } cases[] = {{0, 24}, {2, 12}, {3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.smooth));
+        view.itmSmoothClick(c.smooth);
+        EXPECT_EQ(VerdanePersist().GetAsInt("smoothpgr"), c.smooth);
+        TFramePastureGrowth2 next;
+        EXPECT_EQ(next.Smooth(), c.smooth);
+        const std::vector<TGrowthCurvePoint> points = view.CurvePoints(TPGRType::pgrPot2);
+        ASSERT_EQ(points.size(), c.points);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const std::size_t perMonth = c.points / 12;
+            const TMonth& month = *months.GetMonth(static_cast<int>(i / perMonth));
+            EXPECT_EQ(points[i].Dashed, month.Dashed() && !(c.smooth == 0 && i == 0)) << i;
+            EXPECT_NEAR(points[i].Y, i / perMonth == 1 ? 26.0f : 20.0f, 1e-3) << i;
+        }
+        if (c.smooth == 0) {
+            // Steps from month boundary to month boundary.
+            EXPECT_FLOAT_EQ(points[0].X, 0.0f);
+            EXPECT_FLOAT_EQ(points[1].X, 1.0f);
+            EXPECT_FLOAT_EQ(points[2].X, 1.0f);
+            EXPECT_FLOAT_EQ(points.back().X, 12.0f);
+        } else if (c.smooth == 2) {
+            EXPECT_NEAR(points[0].X, 0.5f, 0.02f);
+            EXPECT_NEAR(points[11].X, 11.5f, 0.02f);
+        }
+        for (int i = 0; i < view.mnuSmooth().Count(); ++i)
+            EXPECT_EQ(view.mnuSmooth().Item(i).Checked, i == c.smooth);
+        EXPECT_EQ(view.mnuSmooth().Item(0).Caption, "Daily");
+    }
+    view.itmSmoothClick(0);
+    view.SetLocked(true);
+    for (int row = 1; row <= view.MaxRow(); ++row)
+        for (int col = 2; col <= view.MaxCol(); ++col)
+            EXPECT_NE(growthTableCell(view, row, col)->State(), TCellState::csEditable);
+    view.SetLocked(false);
+    // Hidden: neither the plot nor the table has a row.
+    view.ShowHideVisible = true;
+    EXPECT_EQ(view.ShowHideCaption(), "Hide");
+    view.btnShowHideClick();
+    EXPECT_EQ(view.ShowHideCaption(), "Show");
+    EXPECT_EQ(view.FairReport().GetGroups(0).Data().RowCount(), 0);
+    EXPECT_EQ(view.FairReport().GetGroups(0).Total().RowCount(), 0);
+    view.btnShowHideClick();
+    EXPECT_EQ(view.FairReport().GetGroups(0).Total().RowCount(), view.MaxRow() + 1);
 }
 
 TEST_F(GrowthEditorWedge, TheLibrarySiteGoesIntoEveryPartOfTheRunAndOneUndoRestoresIt) {
