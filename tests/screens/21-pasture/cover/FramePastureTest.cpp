@@ -257,5 +257,24 @@ TEST_F(PastureCovers, ExportWritesBothTablesIntoOneFileOrNoFile) {
     page.setHost(nullptr);
 }
 
+TEST_F(PastureCovers, AnExportThatFailsPartWayLeavesTheOldFileWhole) {
+    testing::ScratchFolder folder;
+    const std::string path = (std::filesystem::path(folder.path()) / "covers.csv").string();
+    WriteFileAtomically(path, "old");
+    TFramePasture page;
+    page.SetSelObject(fixture.north);
+    // The growth table fails after the cover table was written.
+    page.FrameGrowth().FairReport().GetGroups(0).Total().OnGetCell =
+        [](RAdudIvaruv&, TReportCell&) { throw Error("no growth"); };
+    EXPECT_THROW(page.ExportPage(path), Error);
+    EXPECT_EQ(testing::readFile(path).value_or(""), "old");
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        static_cast<void>(entry);
+        ++files;
+    }
+    EXPECT_EQ(files, 1u);
+}
+
 }  // namespace
 }  // namespace verdane::test
