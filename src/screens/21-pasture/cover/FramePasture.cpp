@@ -27,13 +27,13 @@ const TFrameDisplayClass& TFramePasture::Class() {
 
 namespace {
 
-constexpr const char* PastureLayout = "Pasture";
-constexpr const char* AlwaysShowPGRSetting = "AlwaysShowPGR";
+constexpr const char* CoversPanelLayout = "Pasture";
+constexpr const char* CoversAlwaysShowSetting = "AlwaysShowPGR";
 
 // pnlEvents: a bottom-aligned panel whose height the page keeps.
-class PastureEventsPanel final : public PersistedPanel {
+class CoversEventsPanel final : public PersistedPanel {
 public:
-    explicit PastureEventsPanel(int& height) : m_height(height) {}
+    explicit CoversEventsPanel(int& height) : m_height(height) {}
     PanelAlign align() const override { return PanelAlign::Bottom; }
     int width() const override { return 0; }
     int height() const override { return m_height; }
@@ -74,7 +74,7 @@ TFramePasture::~TFramePasture() {
 void TFramePasture::SetAlwaysShowPGR(bool value) {
     if (value == FAlwaysShowPGR) return;
     FAlwaysShowPGR = value;
-    VerdanePersist().SetAsBool(AlwaysShowPGRSetting, value);
+    VerdanePersist().SetAsBool(CoversAlwaysShowSetting, value);
     m_isToolBarVisible = !value;
     if (value) FShowGrowthRate = false;
     FrameResize();
@@ -97,9 +97,9 @@ void TFramePasture::Refresh() {
     else if (auto* plan = dynamic_cast<TPlan*>(selected))
         FPlan = plan;
     FFarm = FPlan ? FPlan->GetAncestor<TFarm>() : nullptr;
-    PastureEventsPanel events(m_eventsHeight);
-    VerdanePersist().LoadPanel(events, PastureLayout);
-    FAlwaysShowPGR = VerdanePersist().GetAsBool(AlwaysShowPGRSetting);
+    CoversEventsPanel events(m_eventsHeight);
+    VerdanePersist().LoadPanel(events, CoversPanelLayout);
+    FAlwaysShowPGR = VerdanePersist().GetAsBool(CoversAlwaysShowSetting);
     m_isToolBarVisible = !FAlwaysShowPGR;
     m_isHeaderPanelVisible = false;
     headerChanged();
@@ -159,8 +159,8 @@ void TFramePasture::btnGrowthRateClick() {
 
 void TFramePasture::Splitter1Moved(int eventsHeight) {
     m_eventsHeight = eventsHeight;
-    PastureEventsPanel events(m_eventsHeight);
-    VerdanePersist().SavePanel(events, PastureLayout);
+    CoversEventsPanel events(m_eventsHeight);
+    VerdanePersist().SavePanel(events, CoversPanelLayout);
 }
 
 void TFramePasture::btnPrintClick() {

@@ -26,10 +26,10 @@ namespace {
 [[maybe_unused]] const TFrameDisplayClass& framePastureWidget =
     RegisterFrameWidget<FramePastureWidget>(TFramePasture::Class());
 
-constexpr int PastureToolBarHeight = 24;
-constexpr int PastureSplitterWidth = 3;
+constexpr int CoversToolBarHeight = 24;
+constexpr int CoversSplitterWidth = 3;
 
-QVBoxLayout* pastureColumn(QWidget* panel) {
+QVBoxLayout* coversColumn(QWidget* panel) {
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -42,27 +42,27 @@ FramePastureWidget::FramePastureWidget(HeldView view, QWidget* parent)
     : FrameDisplayWidget(std::move(view), parent) {
     TFramePasture& page = Pasture();
     PanelWidget& display = pnlDisplayBack();
-    QVBoxLayout* back = pastureColumn(&display);
+    QVBoxLayout* back = coversColumn(&display);
     m_splitter = new QSplitter(Qt::Vertical, &display);
-    m_splitter->setHandleWidth(PastureSplitterWidth);
+    m_splitter->setHandleWidth(CoversSplitterWidth);
     m_splitter->setChildrenCollapsible(false);
     back->addWidget(m_splitter);
 
     m_top = new QWidget(m_splitter);
-    QVBoxLayout* top = pastureColumn(m_top);
+    QVBoxLayout* top = coversColumn(m_top);
     m_growthPanel = new QWidget(m_top);
-    m_growthLayout = pastureColumn(m_growthPanel);
+    m_growthLayout = coversColumn(m_growthPanel);
     m_coverPanel = new QWidget(m_top);
-    QVBoxLayout* cover = pastureColumn(m_coverPanel);
+    QVBoxLayout* cover = coversColumn(m_coverPanel);
     // Equal stretches: the growth editor, while shown above, takes half of pnlTop.
     top->addWidget(m_growthPanel, 1);
     top->addWidget(m_coverPanel, 1);
     m_splitter->addWidget(m_top);
 
     m_events = new QWidget(m_splitter);
-    m_eventsLayout = pastureColumn(m_events);
+    m_eventsLayout = coversColumn(m_events);
     m_toolBar = new PanelWidget(m_events);
-    m_toolBar->setFixedHeight(PastureToolBarHeight);
+    m_toolBar->setFixedHeight(CoversToolBarHeight);
     m_buttons = MakeToolFrame(*m_toolBar, 250);
     m_measurements =
         AddToolButton(*m_buttons, ToolButtonLook("Cover Measurements", 4, 130, 0).Radio());
@@ -122,7 +122,7 @@ bool FramePastureWidget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FramePastureWidget::showEventsHeight() {
-    const int total = m_splitter->height() - PastureSplitterWidth;
+    const int total = m_splitter->height() - CoversSplitterWidth;
     if (!m_events->isVisible() || total <= 0) return;
     const int events = std::min(Pasture().EventsHeight(), std::max(total - 20, 0));
     if (m_events->height() != events) m_splitter->setSizes({total - events, events});
