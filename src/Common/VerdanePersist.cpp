@@ -73,13 +73,13 @@ constexpr std::array<std::pair<std::string_view, WindowSize>, 9> WindowDefaults 
 }};
 constexpr WindowSize OtherWindow = {640, 480};
 
-constexpr std::array<std::pair<std::string_view, int>, 22> MarginDefaults = {{
+constexpr std::array<std::pair<std::string_view, int>, 23> MarginDefaults = {{
     {"WEDGEMOB", 200},       {"MAIN", 240},         {"MAINMENU", 150},    {"MAINBOTTOM", 240},
     {"MAINRIGHT", 330},      {"LITE", 350},         {"PREVIEW", 200},     {"PGR", 250},
     {"TARGET", 300},         {"COVER", 180},        {"COVEREVENTS", 200}, {"HARROWBY", 330},
     {"LASTIMPORT", 360},     {"LIVEWEIGHTS", 360},  {"COVERTABLE2", 450}, {"COVERCALC2", 450},
     {"FRAMEWEDGEBASE", 200}, {"HELP", 300},         {"CROPS", 116},       {"CROPLIST", 121},
-    {"NITROGEN", 190},       {"NITROGENLIST", 137},
+    {"NITROGEN", 190},       {"NITROGENLIST", 137}, {"PASTURE", 264},
 }};
 
 // Headless runs have no screen; a full-HD screen stands in.
