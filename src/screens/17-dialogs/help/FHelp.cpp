@@ -1,6 +1,7 @@
 #include "screens/17-dialogs/help/FHelp.h"
 
 #include "Common/VerdanePalette.h"
+#include "shell/MenuPanelImages.h"
 
 namespace verdane {
 
@@ -35,6 +36,8 @@ TColor TfrmHelp::TopicListColor() {
 TfrmHelp::TfrmHelp() {
     FMenuPanel1.SetColor(GroupListColor());
     FMenuPanel2.SetColor(TopicListColor());
+    FMenuPanel1.SetImages(&ImageListMenuPanel());
+    FMenuPanel2.SetImages(&ImageListMenuPanel());
     // Rows selected while a list is filled are the fill's own choice, not the user's.
     FMenuPanel1.OnSelect = [this](TMenuPanelItem& item) {
         if (!m_isFilling) MenuPanel1Select(item);

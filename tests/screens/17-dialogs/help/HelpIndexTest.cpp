@@ -131,6 +131,9 @@ TEST_F(HelpWindowTest, FilterShowsAMatchingGroupWholeAndOnlyMatchingTopicsElsewh
     EXPECT_EQ(menuCaptions(form.MenuPanel1()), (std::vector<std::string>{"Cloud Farms", "Files"}));
     EXPECT_EQ(menuCaptions(form.MenuPanel2()),
               (std::vector<std::string>{"Create a farm", "Share"}));
+    EXPECT_EQ(form.MenuPanel1().GetItem(1).ImageIndex(), 0);
+    EXPECT_EQ(form.MenuPanel2().GetItem(1).ImageIndex(), 1);
+    EXPECT_NE(form.MenuPanel1().Images(), nullptr);
 
     form.edtFilterChange("farm");
     EXPECT_TRUE(form.ClearButtonVisible());
