@@ -20,6 +20,7 @@ namespace verdane {
 
 TfrmVerdaneDMain::CommandSite::CommandSite(TfrmVerdaneDMain& owner) : form(owner) {
     if (const auto& make = MainDialogs().HelpPane) helpPane = make();
+    if (helpPane) helpPane->SetOnCloseClick([this] { form.btnHelpCloseClick(); });
 }
 
 TFarmData& TfrmVerdaneDMain::CommandSite::Root() {

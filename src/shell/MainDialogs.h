@@ -107,6 +107,9 @@ public:
     virtual void SetHelpPage(const std::string& page) = 0;
     virtual bool Visible() const = 0;
     virtual void SetVisible(bool on) = 0;
+    // The pane's close button calls the handler; the window hides the pane in it. A pane
+    // without a close button ignores it.
+    virtual void SetOnCloseClick(std::function<void()> handler) { (void)handler; }
 };
 
 // A check list for a page's choice: the caption and the entries go in, the ticks come back, one

@@ -10,6 +10,7 @@
 #include "controls/SmallPanelWidgets.h"
 #include "shell/FrameMenuPanel.h"
 #include "shell/FrameTreeView.h"
+#include "shell/MainDialogs.h"
 #include "shell/qt/CalendarBox.h"
 #include "shell/qt/FVerdaneMainWindowFarm.h"
 #include "shell/qt/FVerdaneMainWindowViews.h"
@@ -80,6 +81,8 @@ FVerdaneMainWindow::~FVerdaneMainWindow() {
     PanelRegistry().Clear();
     PanelRegistry().SetParentPanel(nullptr);
     PanelRegistry().SetParentSplitter(nullptr);
+    // The help pane belongs to the form's command site, not to the client widget.
+    if (auto* pane = dynamic_cast<QWidget*>(m_form->HelpPane())) pane->setParent(nullptr);
     // The widgets that show the plain controls go before the controls do.
     delete takeCentralWidget();
 }
@@ -144,9 +147,33 @@ void FVerdaneMainWindow::buildControls() {
         layout->addWidget(widget);
         layout->setAlign(widget, align);
     }
+    dockHelpPane(*client, *layoutOf(client));
     // The side view panels live in pnlRight1, beside their splitter.
     PanelRegistry().SetParentPanel(static_cast<PanelWidget*>(m_widgets.at("pnlRight1")));
     PanelRegistry().SetParentSplitter(m_widgets.at("splRight1"));
+}
+
+void FVerdaneMainWindow::dockHelpPane(QWidget& client, ControlAlignLayout& layout) {
+    auto* pane = dynamic_cast<QWidget*>(m_form->HelpPane());
+    if (!pane) return;
+    // The pane takes the right edge, outside its splitter: it goes before the splitter in the
+    // align order.
+    const int splitter = layout.indexOf(m_widgets.at("spHelp"));
+    std::vector<std::pair<QLayoutItem*, PanelAlign>> after;
+    while (layout.count() > splitter) {
+        QLayoutItem* item = layout.itemAt(splitter);
+        const PanelAlign align = layout.align(item->widget());
+        after.emplace_back(layout.takeAt(splitter), align);
+    }
+    pane->setParent(&client);
+    pane->setObjectName("pnlHelp");
+    pane->hide();
+    layout.addWidget(pane);
+    layout.setAlign(pane, PanelAlign::Right);
+    for (const auto& [item, align] : after) {
+        layout.addItem(item);
+        if (item->widget()) layout.setAlign(item->widget(), align);
+    }
 }
 
 QWidget* FVerdaneMainWindow::WidgetOf(const std::string& name) const {

@@ -17,6 +17,7 @@ class QMenu;
 
 namespace verdane {
 
+class ControlAlignLayout;
 class FVerdaneMainWindowViews;
 class FrameMenuPanelWidget;
 class FrameTreeViewWidget;
@@ -76,6 +77,8 @@ protected:
 
 private:
     void buildControls();
+    // Places the form's help pane, when it is a widget, at the client's right edge.
+    void dockHelpPane(QWidget& client, ControlAlignLayout& layout);
     void buildMenuBar();
     void buildShortCuts();
     void runEntry(const std::string& name);

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "screens/17-dialogs/help/UHelpSearch.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace verdane {
+
+// The names that stand for outside web pages, their addresses in the machine-wide settings.
+inline constexpr const char* HelpPageBRLUSD = "BRLUSD";
+inline constexpr const char* HelpPageNZDUSD = "NZDUSD";
+inline constexpr const char* HelpPageTAXVAL = "TAXVAL";
+
+// The footer's texts.
+inline constexpr const char* HelpDeskName = "Verdane Helpdesk";
+inline constexpr const char* HelpDeskPhone = "0800 837 263";
+inline constexpr const char* HelpDeskHours = "7:30am-5pm Mon-Fri";
+
+// Which of the footer's three texts show.
+struct THelpFooterLayout {
+    bool NameVisible = true;
+    bool PhoneVisible = true;
+    bool HoursVisible = true;
+};
+// The footer rule: the room is the footer's width less 30; the hours go when the three texts
+// exceed it, the name when the name and the number do. The number always shows.
+THelpFooterLayout HelpFooterLayout(int footerWidth, int nameWidth, int phoneWidth, int hoursWidth);
+
+// The help pane's state: the page shown and the help folder it came from, the looks of its
+// toolbar pairs and the search. The window half shows it in a browser and reports the browser's
+// history and title back; the pane reaches the browser through the two handlers. The message
+// for help authors goes through the notify handler.
+class TFrameHelp {
+public:
+    // The browser command numbers of the history changes.
+    static constexpr int NavigateForward = 1;
+    static constexpr int NavigateBack = 2;
+
+    TFrameHelp();
+
+    const std::string& HelpPage() const { return FHelpPage; }
+    // Resolves the help folder, shows the page and updates the search controls.
+    void SetHelpPage(const std::string& page);
+    const std::string& IndexPage() const { return FIndexPage; }
+    void SetIndexPage(std::string value) { FIndexPage = std::move(value); }
+    const std::string& Dir() const { return FDir; }
+    void SetDir(std::string value) { FDir = std::move(value); }
+    // The help folder in use: the help module's folder when it holds "index.htm", else the
+    // program folder's "Help".
+    const std::string& HelpDir() const { return FHelpDir; }
+
+    // Toolbar looks: true shows the active button of the pair, false its inactive twin.
+    bool BackActive() const { return m_isBackActive; }
+    bool ForwardActive() const { return m_isForwardActive; }
+    bool IndexActive() const { return m_isIndexActive; }
+    bool SearchFieldVisible() const { return m_isSearchFieldVisible; }
+    bool SearchActiveVisible() const { return m_isSearchActiveVisible; }
+    bool SearchInactiveVisible() const { return m_isSearchInactiveVisible; }
+
+    const std::string& SearchText() const { return m_searchText; }
+    const TSearchResultList& SearchResults() const { return m_results; }
+
+    // The handlers.
+    void btnIndexClick();
+    // Searches when the active Search button shows.
+    void btnSearchClick();
+    void edtSearchChange(const std::string& text);
+    // Enter searches while the active Search button shows.
+    void edtSearchKeyDown(std::uint16_t key);
+    void WebBrowser1CommandStateChange(int command, bool enabled, const std::string& title);
+
+    // Shows a local file in the pane's browser.
+    std::function<void(const std::string& path)> Navigate;
+    // Opens an outside address in the desktop's browser.
+    std::function<void(const std::string& address)> OpenAddress;
+
+private:
+    void showPageName(const std::string& name);
+    void updateSearchControls();
+    void navigate(const std::string& path);
+
+    std::string FHelpPage;
+    std::string FIndexPage = "index";
+    std::string FDir;
+    std::string FHelpDir;
+    bool m_isBackActive = false;
+    bool m_isForwardActive = false;
+    bool m_isIndexActive = true;
+    bool m_isSearchFieldVisible = false;
+    bool m_isSearchActiveVisible = false;
+    bool m_isSearchInactiveVisible = false;
+    std::string m_searchText;
+    TSearchResultList m_results;
+};
+
+}  // namespace verdane
