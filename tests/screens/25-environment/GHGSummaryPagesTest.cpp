@@ -3,6 +3,8 @@
 // on a recording canvas, the markup captions and the learn-more link.
 #include "../../farm/FarmTestSupport.h"
 #include "../../platform/ScratchFolder.h"
+#include "console/CommandLine.h"
+#include "console/ConsoleRunner.h"
 #include "console/UGenerator.h"
 #include "controls/model/DenomSelect.h"
 #include "farm/Blocks.h"
@@ -30,6 +32,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -593,6 +596,33 @@ TEST_F(GHGSummaryPages, TheComparisonPicturesFlankTheCentre) {
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0].points[0], TPoint(45, 20));
     EXPECT_EQ(pictures[0].picture.Width(), 40);
+}
+
+TEST_F(GHGSummaryPages, TheConsolesReportActionWritesBothPagesBeforeTheTables) {
+    verdane::testing::ScratchFolder folder;
+    const std::string farmFile = folder / "System3.vdnd";
+    const std::string output = folder / "page.txt";
+    m_farm.SaveToZipFile2(farmFile);
+    TFarmData consoleRoot(nullptr);
+    TConsoleParams params;
+    params.Fill({farmFile, output, "/R", "greenhouse gas"});
+    std::ostringstream out, err;
+    TVerdaneConsole console(consoleRoot);
+    ASSERT_EQ(console.Execute(params, out, err), 0) << err.str();
+    const std::string page = verdane::testing::readFile(output).value_or("");
+    const std::size_t tables = page.find("\"Month\"");
+    ASSERT_NE(tables, std::string::npos);
+    std::size_t previous = 0;
+    for (const char* text : {"\"Total CO^2# Equivalent ~(kg/Farm ha)\"", "\"from Methane\"",
+                             "\"CO^2# Equivalent Efficiency\"", "\"kg Dry matter consumed\"",
+                             "\"Raw GHG Outputs ~(kg/Farm ha)\"", "\"kg raw gas\"",
+                             "\"Carbon dioxide\"", "\"(urea hydrolysis)\""}) {
+        const std::size_t at = page.find(text);
+        EXPECT_NE(at, std::string::npos) << text;
+        EXPECT_GT(at, previous) << text;
+        EXPECT_LT(at, tables) << text;
+        previous = at;
+    }
 }
 
 }  // namespace
