@@ -86,110 +86,112 @@ struct GHGSummaryLayout {
     GHGTitleText title;
 };
 
-using K = GHGSummaryKind;
+using GHGKind = GHGSummaryKind;
 constexpr TCellAlignment GHGLeft = TCellAlignment::caLeft;
 constexpr TCellAlignment GHGCentre = TCellAlignment::caCenter;
 constexpr TCellAlignment GHGHardLeft = TCellAlignment::caHardLeft;
 constexpr TColor GHGNone = clBlack;
 
 constexpr GHGSummaryLayout GHGCO2ELayout[] = {
-    {0, 2, 16, 3, K::Title, 16, GHGNone, false, GHGCentre, 0, "Total CO^2# Equivalent ~(kg", 0, 0,
-     0, GHGTitleText::TotalCO2E},
-    {4, 3, 10, 12, K::Bars, 8, GHGNone, false, GHGCentre, 0, "", 0, 0, 0, GHGTitleText::Fixed},
-    {4, 22, 12, 12, K::MonthPlot, 8, GHGNone, false, GHGCentre, 0, "", 1, 0, 0,
+    {0, 2, 16, 3, GHGKind::Title, 16, GHGNone, false, GHGCentre, 0, "Total CO^2# Equivalent ~(kg",
+     0, 0, 0, GHGTitleText::TotalCO2E},
+    {4, 3, 10, 12, GHGKind::Bars, 8, GHGNone, false, GHGCentre, 0, "", 0, 0, 0,
      GHGTitleText::Fixed},
-    {5, 14, 6, 2, K::Figure, 30, GHGTotalBlue, true, GHGHardLeft, 0, "", 0, 0, 0,
+    {4, 22, 12, 12, GHGKind::MonthPlot, 8, GHGNone, false, GHGCentre, 0, "", 1, 0, 0,
      GHGTitleText::Fixed},
-    {9, 14, 2, 2, K::FigureText, 12, GHGMethaneGold, true, GHGHardLeft, 0, "", 1, 0, 0,
+    {5, 14, 6, 2, GHGKind::Figure, 30, GHGTotalBlue, true, GHGHardLeft, 0, "", 0, 0, 0,
      GHGTitleText::Fixed},
-    {9, 16, 5, 2, K::SideCaption, 9, GHGCaptionGrey, false, GHGHardLeft, 0, "from Methane", 0, 0, 0,
+    {9, 14, 2, 2, GHGKind::FigureText, 12, GHGMethaneGold, true, GHGHardLeft, 0, "", 1, 0, 0,
      GHGTitleText::Fixed},
-    {11, 14, 2, 2, K::FigureText, 12, GHGNitrousOrange, true, GHGHardLeft, 0, "", 2, 0, 0,
+    {9, 16, 5, 2, GHGKind::SideCaption, 9, GHGCaptionGrey, false, GHGHardLeft, 0, "from Methane", 0,
+     0, 0, GHGTitleText::Fixed},
+    {11, 14, 2, 2, GHGKind::FigureText, 12, GHGNitrousOrange, true, GHGHardLeft, 0, "", 2, 0, 0,
      GHGTitleText::Fixed},
-    {11, 16, 5, 2, K::SideCaption, 9, GHGCaptionGrey, false, GHGHardLeft, 0, "from Nitrous oxide",
+    {11, 16, 5, 2, GHGKind::SideCaption, 9, GHGCaptionGrey, false, GHGHardLeft, 0,
+     "from Nitrous oxide", 0, 0, 0, GHGTitleText::Fixed},
+    {13, 14, 2, 2, GHGKind::FigureText, 10, GHGUreaCrimson, true, GHGHardLeft, 0, "", 3, 0, 0,
+     GHGTitleText::Fixed},
+    {13, 16, 5, 2, GHGKind::SideCaption, 9, GHGCaptionGrey, false, GHGHardLeft, 0,
+     "from Urea hydrolysis", 0, 0, 0, GHGTitleText::Fixed},
+    {18, 2, 16, 2, GHGKind::Title, 16, GHGNone, false, GHGCentre, 0, "CO^2# Equivalent Efficiency",
      0, 0, 0, GHGTitleText::Fixed},
-    {13, 14, 2, 2, K::FigureText, 10, GHGUreaCrimson, true, GHGHardLeft, 0, "", 3, 0, 0,
+    {20, 1, 8, 3, GHGKind::Picture, 8, GHGCaptionGrey, false, GHGCentre, 0, "vs", 5, 0, 0,
      GHGTitleText::Fixed},
-    {13, 16, 5, 2, K::SideCaption, 9, GHGCaptionGrey, false, GHGHardLeft, 0, "from Urea hydrolysis",
+    {20, 14, 8, 3, GHGKind::Picture, 8, GHGCaptionGrey, false, GHGCentre, 0, "vs", 4, 0, 0,
+     GHGTitleText::Fixed},
+    {20, 27, 8, 3, GHGKind::Picture, 8, GHGCaptionGrey, false, GHGCentre, 0, "vs", 3, 0, 0,
+     GHGTitleText::Fixed},
+    {23, 1, 8, 3, GHGKind::Figure, 30, GHGTotalBlue, true, GHGCentre, 1, "", 0, 1, 0,
+     GHGTitleText::Fixed},
+    {23, 14, 8, 3, GHGKind::Figure, 30, GHGTotalBlue, true, GHGCentre, 1, "", 0, 2, 0,
+     GHGTitleText::Fixed},
+    {23, 27, 8, 3, GHGKind::Figure, 30, GHGTotalBlue, true, GHGCentre, 2, "", 0, 3, 0,
+     GHGTitleText::Fixed},
+    {26, 3, 4, 1, GHGKind::UnitMarkup, 8, GHGCaptionGrey, false, GHGCentre, 0, "kg CO^2#e", 0, 0,
+     'B', GHGTitleText::Fixed},
+    {26, 16, 4, 1, GHGKind::UnitMarkup, 8, GHGCaptionGrey, false, GHGCentre, 0, "kg CO^2#e", 0, 0,
+     'B', GHGTitleText::Fixed},
+    {26, 28, 6, 1, GHGKind::UnitMarkup, 8, GHGCaptionGrey, false, GHGCentre, 0, "kg CO^2#e", 0, 0,
+     'B', GHGTitleText::Fixed},
+    {27, 3, 4, 1, GHGKind::Caption, 8, GHGCaptionGrey, false, GHGCentre, 0, "$ gross margin", 0, 0,
+     'T', GHGTitleText::Fixed},
+    {27, 16, 4, 1, GHGKind::Caption, 8, GHGCaptionGrey, false, GHGCentre, 0, "kg product", 0, 0,
+     'T', GHGTitleText::Fixed},
+    {27, 28, 6, 1, GHGKind::Caption, 8, GHGCaptionGrey, false, GHGCentre, 0,
+     "kg Dry matter consumed", 0, 0, 'T', GHGTitleText::Fixed},
+    {28, 16, 4, 1, GHGKind::Caption, 7, GHGCaptionGrey, false, GHGCentre, 0, "(milk solids)", 0, 0,
+     0, GHGTitleText::Fixed},
+    {29, 12, 12, 1, GHGKind::Link, 8, GHGLinkBlue, false, GHGCentre, 0, "Click here to learn more",
      0, 0, 0, GHGTitleText::Fixed},
-    {18, 2, 16, 2, K::Title, 16, GHGNone, false, GHGCentre, 0, "CO^2# Equivalent Efficiency", 0, 0,
-     0, GHGTitleText::Fixed},
-    {20, 1, 8, 3, K::Picture, 8, GHGCaptionGrey, false, GHGCentre, 0, "vs", 5, 0, 0,
-     GHGTitleText::Fixed},
-    {20, 14, 8, 3, K::Picture, 8, GHGCaptionGrey, false, GHGCentre, 0, "vs", 4, 0, 0,
-     GHGTitleText::Fixed},
-    {20, 27, 8, 3, K::Picture, 8, GHGCaptionGrey, false, GHGCentre, 0, "vs", 3, 0, 0,
-     GHGTitleText::Fixed},
-    {23, 1, 8, 3, K::Figure, 30, GHGTotalBlue, true, GHGCentre, 1, "", 0, 1, 0,
-     GHGTitleText::Fixed},
-    {23, 14, 8, 3, K::Figure, 30, GHGTotalBlue, true, GHGCentre, 1, "", 0, 2, 0,
-     GHGTitleText::Fixed},
-    {23, 27, 8, 3, K::Figure, 30, GHGTotalBlue, true, GHGCentre, 2, "", 0, 3, 0,
-     GHGTitleText::Fixed},
-    {26, 3, 4, 1, K::UnitMarkup, 8, GHGCaptionGrey, false, GHGCentre, 0, "kg CO^2#e", 0, 0, 'B',
-     GHGTitleText::Fixed},
-    {26, 16, 4, 1, K::UnitMarkup, 8, GHGCaptionGrey, false, GHGCentre, 0, "kg CO^2#e", 0, 0, 'B',
-     GHGTitleText::Fixed},
-    {26, 28, 6, 1, K::UnitMarkup, 8, GHGCaptionGrey, false, GHGCentre, 0, "kg CO^2#e", 0, 0, 'B',
-     GHGTitleText::Fixed},
-    {27, 3, 4, 1, K::Caption, 8, GHGCaptionGrey, false, GHGCentre, 0, "$ gross margin", 0, 0, 'T',
-     GHGTitleText::Fixed},
-    {27, 16, 4, 1, K::Caption, 8, GHGCaptionGrey, false, GHGCentre, 0, "kg product", 0, 0, 'T',
-     GHGTitleText::Fixed},
-    {27, 28, 6, 1, K::Caption, 8, GHGCaptionGrey, false, GHGCentre, 0, "kg Dry matter consumed", 0,
-     0, 'T', GHGTitleText::Fixed},
-    {28, 16, 4, 1, K::Caption, 7, GHGCaptionGrey, false, GHGCentre, 0, "(milk solids)", 0, 0, 0,
-     GHGTitleText::Fixed},
-    {29, 12, 12, 1, K::Link, 8, GHGLinkBlue, false, GHGCentre, 0, "Click here to learn more", 0, 0,
-     0, GHGTitleText::Fixed},
 };
 
 // One block of the breakdown page per gas at base row r.
-#define GHG_GAS_BLOCK(r, gas, colour, label, labelRows)                            \
-    {r,  18,      5, 4, K::MonthPlot,       8, GHGNone, false, GHGCentre, 0,       \
-     "", gas + 1, 0, 0, GHGTitleText::Fixed},                                      \
-        {r + 1,   1, 4,     labelRows, K::Caption, 11, GHGCaptionGrey,     false,  \
-         GHGLeft, 0, label, 0,         0,          0,  GHGTitleText::Fixed},       \
-        {r + 1, 6,   8, 2, K::GasBar,          8, colour, false, GHGCentre, 0,     \
-         "",    gas, 0, 0, GHGTitleText::Fixed},                                   \
-        {r + 1, 14,  4, 2, K::Figure,          20, colour, true, GHGCentre, 0,     \
-         "",    gas, 0, 0, GHGTitleText::Fixed},                                   \
-        {r + 1, 24,  3, 2, K::Figure,          20, colour, true, GHGCentre, 2,     \
-         "",    gas, 1, 0, GHGTitleText::Fixed},                                   \
-        {r + 1, 28,  3, 2, K::Figure,          20, colour, true, GHGCentre, 2,     \
-         "",    gas, 2, 0, GHGTitleText::Fixed},                                   \
-    {                                                                              \
-        r + 1, 32, 3, 2, K::Figure, 20, colour, true, GHGCentre, 2, "", gas, 3, 0, \
-            GHGTitleText::Fixed                                                    \
+#define GHG_GAS_BLOCK(r, gas, colour, label, labelRows)                                     \
+    {r,  18,      5, 4, GHGKind::MonthPlot, 8, GHGNone, false, GHGCentre, 0,                \
+     "", gas + 1, 0, 0, GHGTitleText::Fixed},                                               \
+        {r + 1, 1, 4, labelRows, GHGKind::Caption,   11, GHGCaptionGrey, false, GHGLeft, 0, \
+         label, 0, 0, 0,         GHGTitleText::Fixed},                                      \
+        {r + 1, 6,   8, 2, GHGKind::GasBar,    8, colour, false, GHGCentre, 0,              \
+         "",    gas, 0, 0, GHGTitleText::Fixed},                                            \
+        {r + 1, 14,  4, 2, GHGKind::Figure,    20, colour, true, GHGCentre, 0,              \
+         "",    gas, 0, 0, GHGTitleText::Fixed},                                            \
+        {r + 1, 24,  3, 2, GHGKind::Figure,    20, colour, true, GHGCentre, 2,              \
+         "",    gas, 1, 0, GHGTitleText::Fixed},                                            \
+        {r + 1, 28,  3, 2, GHGKind::Figure,    20, colour, true, GHGCentre, 2,              \
+         "",    gas, 2, 0, GHGTitleText::Fixed},                                            \
+    {                                                                                       \
+        r + 1, 32, 3, 2, GHGKind::Figure, 20, colour, true, GHGCentre, 2, "", gas, 3, 0,    \
+            GHGTitleText::Fixed                                                             \
     }
 
 constexpr GHGSummaryLayout GHGBreakdownLayout[] = {
-    {0, 2, 16, 3, K::Title, 16, GHGNone, false, GHGCentre, 0, "", 0, 0, 0, GHGTitleText::Outputs},
-    {1, 24, 3, 3, K::Picture, 8, GHGCaptionGrey, false, GHGCentre, 0, "vs        ", 5, 0, 0,
+    {0, 2, 16, 3, GHGKind::Title, 16, GHGNone, false, GHGCentre, 0, "", 0, 0, 0,
+     GHGTitleText::Outputs},
+    {1, 24, 3, 3, GHGKind::Picture, 8, GHGCaptionGrey, false, GHGCentre, 0, "vs        ", 5, 0, 0,
      GHGTitleText::Fixed},
-    {1, 28, 3, 3, K::Picture, 8, GHGCaptionGrey, false, GHGCentre, 0, "vs        ", 4, 0, 0,
+    {1, 28, 3, 3, GHGKind::Picture, 8, GHGCaptionGrey, false, GHGCentre, 0, "vs        ", 4, 0, 0,
      GHGTitleText::Fixed},
-    {1, 32, 3, 3, K::Picture, 8, GHGCaptionGrey, false, GHGCentre, 0, "vs        ", 3, 0, 0,
+    {1, 32, 3, 3, GHGKind::Picture, 8, GHGCaptionGrey, false, GHGCentre, 0, "vs        ", 3, 0, 0,
      GHGTitleText::Fixed},
-    {4, 24, 3, 1, K::UnitCaption, 8, GHGCaptionGrey, false, GHGCentre, 0, "", 0, 0, 'B',
+    {4, 24, 3, 1, GHGKind::UnitCaption, 8, GHGCaptionGrey, false, GHGCentre, 0, "", 0, 0, 'B',
      GHGTitleText::Fixed},
-    {4, 28, 3, 1, K::UnitCaption, 8, GHGCaptionGrey, false, GHGCentre, 0, "", 0, 0, 'B',
+    {4, 28, 3, 1, GHGKind::UnitCaption, 8, GHGCaptionGrey, false, GHGCentre, 0, "", 0, 0, 'B',
      GHGTitleText::Fixed},
-    {4, 32, 3, 1, K::UnitCaption, 8, GHGCaptionGrey, false, GHGCentre, 0, "", 0, 0, 'B',
+    {4, 32, 3, 1, GHGKind::UnitCaption, 8, GHGCaptionGrey, false, GHGCentre, 0, "", 0, 0, 'B',
      GHGTitleText::Fixed},
-    {5, 24, 3, 1, K::Caption, 8, GHGCaptionGrey, false, GHGCentre, 0, "$ Gross Margin", 0, 0, 'T',
+    {5, 24, 3, 1, GHGKind::Caption, 8, GHGCaptionGrey, false, GHGCentre, 0, "$ Gross Margin", 0, 0,
+     'T', GHGTitleText::Fixed},
+    {5, 28, 3, 1, GHGKind::Caption, 8, GHGCaptionGrey, false, GHGCentre, 0, "kg Product", 0, 0, 'T',
      GHGTitleText::Fixed},
-    {5, 28, 3, 1, K::Caption, 8, GHGCaptionGrey, false, GHGCentre, 0, "kg Product", 0, 0, 'T',
-     GHGTitleText::Fixed},
-    {5, 32, 3, 1, K::Caption, 8, GHGCaptionGrey, false, GHGCentre, 0, "kg DM consumed", 0, 0, 'T',
-     GHGTitleText::Fixed},
+    {5, 32, 3, 1, GHGKind::Caption, 8, GHGCaptionGrey, false, GHGCentre, 0, "kg DM consumed", 0, 0,
+     'T', GHGTitleText::Fixed},
     GHG_GAS_BLOCK(8, 1, GHGMethaneGold, "Methane", 2),
     GHG_GAS_BLOCK(14, 2, GHGNitrousOrange, "Nitrous oxide", 2),
     GHG_GAS_BLOCK(20, 3, GHGUreaCrimson, "Carbon dioxide", 1),
-    {22, 1, 4, 1, K::Caption, 11, GHGCaptionGrey, false, GHGLeft, 0, "(urea hydrolysis)", 0, 0, 0,
-     GHGTitleText::Fixed},
-    {29, 12, 12, 1, K::Link, 8, GHGLinkBlue, false, GHGCentre, 0, "Click here to learn more", 0, 0,
-     0, GHGTitleText::Fixed},
+    {22, 1, 4, 1, GHGKind::Caption, 11, GHGCaptionGrey, false, GHGLeft, 0, "(urea hydrolysis)", 0,
+     0, 0, GHGTitleText::Fixed},
+    {29, 12, 12, 1, GHGKind::Link, 8, GHGLinkBlue, false, GHGCentre, 0, "Click here to learn more",
+     0, 0, 0, GHGTitleText::Fixed},
 };
 
 #undef GHG_GAS_BLOCK
@@ -267,19 +269,19 @@ void TFrameGHG2::initSummaryCell(TReportCell& Cell, bool breakdown) {
     };
     bool isBlank = false;
     switch (layout->kind) {
-        case K::Caption:
-        case K::Picture:
-        case K::UnitMarkup:
+        case GHGKind::Caption:
+        case GHGKind::Picture:
+        case GHGKind::UnitMarkup:
             Cell.SetText(layout->text);
             break;
-        case K::SideCaption:
+        case GHGKind::SideCaption:
             Cell.SetText(layout->text);
             if (!Cell.Preview) {
                 Cell.ColSpan = 7;
                 Cell.Size = 8;
             }
             break;
-        case K::Figure: {
+        case GHGKind::Figure: {
             const double v = value(isBlank);
             if (isUnknown)
                 Cell.SetText("Unknown");
@@ -287,12 +289,12 @@ void TFrameGHG2::initSummaryCell(TReportCell& Cell, bool breakdown) {
                 Cell.SetAsFloat(v);
             break;
         }
-        case K::FigureText: {
+        case GHGKind::FigureText: {
             const double v = value(isBlank);
             Cell.SetText(isUnknown ? "Unknown" : FormatFloat("0", v));
             break;
         }
-        case K::Title: {
+        case GHGKind::Title: {
             const std::string caption = FDenom->Caption() + ")";
             switch (layout->title) {
                 case GHGTitleText::TotalCO2E:
@@ -310,26 +312,26 @@ void TFrameGHG2::initSummaryCell(TReportCell& Cell, bool breakdown) {
             Cell.OwnerDraw = true;
             break;
         }
-        case K::UnitCaption:
+        case GHGKind::UnitCaption:
             Cell.SetText(FCO2E ? "kg CO2E" : "kg raw gas");
             break;
-        case K::Link:
+        case GHGKind::Link:
             if (Cell.Preview) {
                 Cell.SetText(layout->text);
                 Cell.Underline = true;
             }
             break;
-        case K::Bars:
-        case K::MonthPlot:
-        case K::GasBar:
+        case GHGKind::Bars:
+        case GHGKind::MonthPlot:
+        case GHGKind::GasBar:
             break;
     }
     switch (layout->kind) {
-        case K::UnitMarkup:
-        case K::Bars:
-        case K::MonthPlot:
-        case K::Picture:
-        case K::GasBar:
+        case GHGKind::UnitMarkup:
+        case GHGKind::Bars:
+        case GHGKind::MonthPlot:
+        case GHGKind::Picture:
+        case GHGKind::GasBar:
             Cell.OwnerDraw = true;
             break;
         default:
@@ -366,7 +368,8 @@ void TFrameGHG2::DrawBreakdownCell(RAdudIvaruv&, TReportCellDraw& Cell) {
 
 void TFrameGHG2::drawSummaryOwned(TReportCellDraw& Cell, bool breakdown) {
     const GHGSummaryLayout* layout = ghgSummaryLayout(breakdown, Cell.Row, Cell.Col);
-    const bool isMarkup = layout && (layout->kind == K::Title || layout->kind == K::UnitMarkup);
+    const bool isMarkup =
+        layout && (layout->kind == GHGKind::Title || layout->kind == GHGKind::UnitMarkup);
     const std::string markup = isMarkup ? Cell.Text() : std::string();
     // The markup is drawn here, not as the cell's text.
     if (isMarkup) Cell.SetText("");
@@ -374,22 +377,22 @@ void TFrameGHG2::drawSummaryOwned(TReportCellDraw& Cell, bool breakdown) {
     if (!layout || !Cell.Canvas) return;
     Canvas& canvas = *Cell.Canvas;
     switch (layout->kind) {
-        case K::Title:
-        case K::UnitMarkup: {
+        case GHGKind::Title:
+        case GHGKind::UnitMarkup: {
             CanvasStateGuard guard(canvas);
             canvas.font().Color = Cell.TextColor;
             canvas.font().Bold = Cell.Bold;
-            DrawGHGMarkupText(canvas, Cell.AsRect(), Cell.Size, layout->kind == K::UnitMarkup,
+            DrawGHGMarkupText(canvas, Cell.AsRect(), Cell.Size, layout->kind == GHGKind::UnitMarkup,
                               markup);
             break;
         }
-        case K::Bars:
+        case GHGKind::Bars:
             DrawTotalsBars(Cell);
             break;
-        case K::MonthPlot:
+        case GHGKind::MonthPlot:
             DrawMonthPlot(Cell, layout->field);
             break;
-        case K::Picture: {
+        case GHGKind::Picture: {
             const int cx = Cell.CenterX();
             const int cy = Cell.CenterY();
             const int q = Cell.Height() / 4;
@@ -403,7 +406,7 @@ void TFrameGHG2::drawSummaryOwned(TReportCellDraw& Cell, bool breakdown) {
             }
             break;
         }
-        case K::GasBar:
+        case GHGKind::GasBar:
             drawGasBar(Cell, layout->field);
             break;
         default:
