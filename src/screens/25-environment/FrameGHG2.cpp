@@ -193,9 +193,19 @@ void TFrameGHG2::setUpGroups() {
         group.Data().SetColCount(layout.cols);
         group.Total().SetRowCount(layout.totalRows);
         group.Total().SetColCount(layout.cols);
-        // The summary pages' cells are drawn by their own handlers; until then they are blank.
         if (g <= BreakdownGroup) {
             group.FootNote().SetRowCount(0);
+            const bool breakdown = g == BreakdownGroup;
+            group.Data().OnGetCell = [this, breakdown](RAdudIvaruv& sender, TReportCell& cell) {
+                breakdown ? GetBreakdownCell(sender, cell) : GetSummaryCell(sender, cell);
+            };
+            group.Data().OnDrawCell = [this, breakdown](RAdudIvaruv& sender,
+                                                        TReportCellDraw& cell) {
+                breakdown ? DrawBreakdownCell(sender, cell) : DrawSummaryCell(sender, cell);
+            };
+            group.Data().OnClick = [this](RAdudIvaruv& sender, TReportCellID& cell) {
+                SummaryLinkClick(sender, cell);
+            };
             continue;
         }
         group.FootNote().SetRowCount(1);

@@ -12,8 +12,10 @@
 
 namespace verdane {
 
+class Canvas;
 class RAdudIvaruv;
 class TCalendar;
+class TImageList;
 class TDenomSelect;
 class TGHData;
 class TGHGField;
@@ -25,6 +27,7 @@ class TPlan;
 class TPlotLines;
 class TReportCell;
 class TReportCellDraw;
+class TReportCellID;
 class TStockPeriodList;
 
 // The greenhouse gas emissions of all farms, a pastoral block, an enterprise, a farm, a species
@@ -131,6 +134,26 @@ public:
     // The text of the area note for the selected denominator.
     std::string AreaNote() const;
 
+    // ---- The summary pages (groups 0 and 1) ----
+    void GetSummaryCell(RAdudIvaruv& Sender, TReportCell& Cell);
+    void DrawSummaryCell(RAdudIvaruv& Sender, TReportCellDraw& Cell);
+    void GetBreakdownCell(RAdudIvaruv& Sender, TReportCell& Cell);
+    void DrawBreakdownCell(RAdudIvaruv& Sender, TReportCellDraw& Cell);
+    // Row 29, column 12 of either page calls OnHelp with "GHG".
+    void SummaryLinkClick(RAdudIvaruv& Sender, TReportCellID& Cell);
+    // The total and the three gases as horizontal bars, CO2 equivalents per denominator.
+    void DrawTotalsBars(TReportCellDraw& Cell);
+    // The months as steps: kind 1 the total CO2 equivalent, 2 methane, 3 nitrous oxide, 4 urea
+    // hydrolysis CO2, per denominator.
+    void DrawMonthPlot(TReportCellDraw& Cell, int Kind);
+    // A caption whose "^" text is lowered and small, "~" text raised and smaller and "#" text
+    // normal again (the marks are not drawn), at the largest size from StartSize down to 1 whose
+    // width is below the rectangle's.
+    static void DrawGHGMarkupText(Canvas& ACanvas, const TRect& ARect, int StartSize, bool Centred,
+                                  const std::string& AText);
+    // The six pictures of the summary pages.
+    static const TImageList& ImageListGHG();
+
     // The columns, header rows and column groups of a table.
     struct TableLayout;
 
@@ -154,6 +177,12 @@ private:
     void setDivided(TReportCell& Cell, const TGHGField& field);
     void setAmount(TReportCell& Cell, float amount);
     float amountOf(const TGHGField& field) const;
+
+    // The summary pages' shared cell work.
+    void initSummaryCell(TReportCell& Cell, bool breakdown);
+    void setSummaryFonts(bool preview);
+    void drawSummaryOwned(TReportCellDraw& Cell, bool breakdown);
+    void drawGasBar(TReportCellDraw& Cell, int gas);
 
     std::unique_ptr<TGHData> FData;
     std::unique_ptr<TPlotLines> FLines;
