@@ -122,16 +122,21 @@ TEST(HttpClient, AStalledServerEndsInTheFailurePathWithinTheLimit) {
 }
 
 TEST(HttpClient, PlainHttpGoesOnlyTo127001) {
+    CloudStandIn server;
+    server.Route({"GET", "/api/users", 200, {}, "<User/>"});
     THttpClient client;
     client.AddHeader("Authorization", "Basic MTIzOmFiYw==");
+    const std::string elsewhere =
+        "http://localhost:" + std::to_string(server.Port()) + "/api/users";
     try {
-        client.Get("http://localhost:1/api/users");
-        FAIL() << "plain http to another host was tried";
+        client.Get(elsewhere);
+        FAIL() << "plain http to another host name was sent";
     } catch (const EHttpConnectError& e) {
         EXPECT_FALSE(e.IsNameFailure());
-        EXPECT_NE(std::string(e.what()).find("refused"), std::string::npos);
     }
+    EXPECT_TRUE(server.Requests().empty()) << "the credentials never left in the clear";
     EXPECT_THROW(client.Get("ftp://127.0.0.1/x"), EHttpConnectError);
+    EXPECT_EQ(client.Get(server.BaseURL() + "api/users"), "<User/>");
 }
 
 TEST(HttpClient, AnUnknownHostIsANameFailure) {
