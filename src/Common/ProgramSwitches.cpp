@@ -19,6 +19,11 @@ std::array<std::optional<bool>, 3> g_held;
 [[maybe_unused]] const bool heldResetRegistered =
     RegisterProcessStateReset("ProgramSwitches.Held", [] { g_held = {}; });
 
+bool g_trainingMode = false;
+
+[[maybe_unused]] const bool trainingResetRegistered =
+    RegisterProcessStateReset("ProgramSwitches.Training", [] { g_trainingMode = false; });
+
 std::size_t Slot(TProgramSwitch which) {
     return static_cast<std::size_t>(which);
 }
@@ -55,6 +60,22 @@ ProgramSwitchGuard::ProgramSwitchGuard(TProgramSwitch which, bool on)
 
 ProgramSwitchGuard::~ProgramSwitchGuard() {
     g_held[Slot(m_which)] = m_saved;
+}
+
+bool TrainingMode() {
+    return g_trainingMode;
+}
+
+void SetTrainingMode(bool on) {
+    g_trainingMode = on;
+}
+
+TrainingModeGuard::TrainingModeGuard(bool on) : m_saved(g_trainingMode) {
+    g_trainingMode = on;
+}
+
+TrainingModeGuard::~TrainingModeGuard() {
+    g_trainingMode = m_saved;
 }
 
 }  // namespace verdane

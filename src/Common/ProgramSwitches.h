@@ -43,4 +43,21 @@ private:
     std::optional<bool> m_saved;
 };
 
+// Training mode: the run works without the cloud service (offline, with its own local cache).
+// Off at start and never stored; the command line or the window's start-up turns it on.
+bool TrainingMode();
+void SetTrainingMode(bool on);
+
+// Holds training mode at a state for a scope, then restores what it found.
+class TrainingModeGuard {
+public:
+    explicit TrainingModeGuard(bool on);
+    ~TrainingModeGuard();
+    TrainingModeGuard(const TrainingModeGuard&) = delete;
+    TrainingModeGuard& operator=(const TrainingModeGuard&) = delete;
+
+private:
+    bool m_saved;
+};
+
 }  // namespace verdane

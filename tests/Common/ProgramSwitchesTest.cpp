@@ -95,5 +95,23 @@ TEST_F(ProgramSwitchesTest, TheEnvironmentSwitchesDiagnosticModeOnWithoutStoring
     EXPECT_FALSE(readFile(folder / "app/settings.ini").has_value());
 }
 
+TEST_F(ProgramSwitchesTest, TrainingModeIsOffAtStartHeldByItsGuardAndNeverStored) {
+    const auto store = open();
+    const VerdanePersistOverride scope(*store);
+    EXPECT_FALSE(TrainingMode());
+    {
+        const TrainingModeGuard held(true);
+        EXPECT_TRUE(TrainingMode());
+        SetTrainingMode(false);
+        EXPECT_FALSE(TrainingMode());
+    }
+    EXPECT_FALSE(TrainingMode());
+    SetTrainingMode(true);
+    EXPECT_TRUE(TrainingMode());
+    EXPECT_FALSE(DiagnosticMode());
+    EXPECT_FALSE(readFile(folder / "app/settings.ini").has_value());
+    SetTrainingMode(false);
+}
+
 }  // namespace
 }  // namespace verdane

@@ -7,6 +7,7 @@
 #include "Common/Calendar.h"
 #include "Common/UndoClock.h"
 #include "UseRoot.h"
+#include "cloud/CloudConnect.h"
 #include "dairy/Dairy.h"
 #include "dairy/DairyIntake.h"
 #include "dairy/Feed.h"
@@ -702,13 +703,40 @@ void useFarm(MemoryStream& s) {
     fixture.root.Farms().CloseItem(fixture.root.Farms().IndexOf(farm));
 }
 
+// The cloud connection's legacy bodies of both versions and its tagged form: whatever the bytes
+// hold, the session's user and target stay as they were, and the written form reads again.
+void useCloudConnect(const MemoryStream& s) {
+    TCloudConnect connect(nullptr);
+    connect.SetUserID(5);
+    connect.SetTargetDB(3);
+    for (const int form : {0, 1, 2}) {
+        MemoryStream copy(s.Bytes());
+        try {
+            if (form == 2)
+                connect.ReadStream2(copy);
+            else
+                connect.ReadStreamVersion(copy, form == 0 ? 1001 : 1002);
+        } catch (const Error&) {
+        }
+        if (connect.UserID() != 5 || connect.TargetDB() != 3) std::abort();
+    }
+    MemoryStream written;
+    connect.WriteStream2(written);
+    MemoryStream again(written.Bytes());
+    TCloudConnect reader(nullptr);
+    reader.ReadStream2(again);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    // The first byte chooses a tree of series, histogram and calendar, or a whole farm.
+    // The first byte chooses a tree of series, histogram and calendar, a whole farm, or (2) the
+    // cloud connection.
     MemoryStream stream(std::vector<std::uint8_t>(data + 1, data + size));
-    if (data[0] & 1)
+    if (data[0] == 2)
+        useCloudConnect(stream);
+    else if (data[0] & 1)
         useFarm(stream);
     else
         useTree(stream);

@@ -105,12 +105,16 @@ TEST_F(MainDisplayCommandsTest, TheDisplaySwitchesLogTheirLinesAndRefreshWhatSho
     CountingView view;
     site.view = &view;
 
+    // Diagnostic mode is a state of its own: the diagnostic pages' switch leaves it as it was.
+    const ProgramSwitchGuard diagnostic(TProgramSwitch::Diagnostic, true);
     commands.ShowDiagnostics1Click();
     EXPECT_TRUE(DiagnosticReports());
+    EXPECT_TRUE(DiagnosticMode());
     EXPECT_EQ(site.calls, (std::vector<std::string>{"LoadMenuPanel", "RefreshControls"}));
     EXPECT_EQ(view.calls, (std::vector<std::string>{"Refresh", "RefreshColor"}));
     commands.ShowDiagnostics1Click();
     EXPECT_FALSE(DiagnosticReports());
+    EXPECT_TRUE(DiagnosticMode());
     EXPECT_TRUE(logged().empty());
 
     site.calls.clear();

@@ -41,6 +41,7 @@ TEST(ProcessStateResets, EveryProcessWideVariableOfThePlainLibrariesHasOne) {
         "PastureSettings",
         "PrintQueue",
         "ProgramSwitches.Held",
+        "ProgramSwitches.Training",
         "RandSeed",
         "SupplementConversions.FarmPurge",
         "UndoClock",

@@ -67,7 +67,7 @@ constexpr std::uint32_t ProductionViewActivity = 127;
 constexpr int ProductionPlotGroup = 0;
 constexpr int ProductionTableGroup = 1;
 constexpr TColor ProductionPlotBack = RGB(232, 232, 232);
-constexpr TColor ProductionGridGrey = RGB(128, 128, 128);
+constexpr TColor Production2GridGrey = RGB(128, 128, 128);
 constexpr const char* ProductionEmptyDaysKey = "includeemptydays";
 constexpr const char* ProductionDMKey = "productionDM";
 
@@ -249,7 +249,7 @@ TFrameProduction2::TFrameProduction2()
     TPlotFrame& gain = Plot();
     gain.SetColorBackground(clWhite);
     gain.SetColorPlot(clWhite);
-    gain.SetColorGrid(ProductionGridGrey);
+    gain.SetColorGrid(Production2GridGrey);
     gain.AxisBottom().SetTrueMonths(true);
     gain.AxisBottom().SetShowGrid(true);
     gain.AxisLeft().SetMaxValue(3000.0f);
@@ -260,7 +260,7 @@ TFrameProduction2::TFrameProduction2()
     TPlotFrame& split = *FPlot2;
     split.SetColorBackground(ProductionPlotBack);
     split.SetColorPlot(clWhite);
-    split.SetColorGrid(ProductionGridGrey);
+    split.SetColorGrid(Production2GridGrey);
     split.AxisLeft().SetRotateCaptions(true);
     split.AxisLeft().SetShowGrid(true);
     split.AxisBottom().SetTrueMonths(true);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace verdane {
+
+// Text helpers for request paths and XML bodies of the cloud service.
+
+// "&" first, then the double quote, "'", "<", ">" and "£", so each is escaped exactly once (an
+// entity already in the text is escaped again).
+std::string XMLSafe(std::string_view text);
+// Removes the characters that would change a URL path's meaning.
+std::string StripSpecialChars(std::string_view text);
+// Keeps only 0-9, A-Z and a-z, in order.
+std::string AlphaNumOnly(std::string_view text);
+// "0" or "0.00..." with `decimals` places, with a point and no thousands separator whatever
+// the format settings say.
+std::string FloatToStrEnUS(double value, int decimals);
+
+}  // namespace verdane

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace verdane::testing {
+
+// What the stand-in answers to one method and target (path with query).
+struct StandInRoute {
+    std::string Method;
+    std::string Target;
+    int Status = 200;
+    // Raw header lines without line ends ("Location: https://..."), sent in this order.
+    std::vector<std::string> HeaderLines;
+    std::string Body;
+    // Waits this long before answering anything.
+    std::chrono::milliseconds Stall{0};
+};
+
+// One request the stand-in received, as it arrived.
+struct StandInRequest {
+    std::string Method;
+    std::string Target;
+    std::vector<std::pair<std::string, std::string>> Headers;
+    std::string Body;
+    // The value of the first header of that name (case-insensitive); empty when absent.
+    std::string Header(const std::string& name) const;
+    bool HasHeader(const std::string& name) const;
+};
+
+// How the stand-in talks: plain HTTP, or TLS with a certificate for 127.0.0.1 from the CA the
+// tests trust, for another host name, or from a CA nobody trusts.
+enum class StandInTls : std::uint8_t { None, Trusted, OtherHost, UnknownCA };
+
+// A local stand-in of the cloud service for tests: listens on 127.0.0.1, answers each request
+// by its scripted route (404 for any other), and records every request. With TLS it makes a CA
+// and a server certificate in a temporary folder at start; clients verify it as they would the
+// real service. One connection at a time, each closed after its answer.
+class CloudStandIn {
+public:
+    // Port 0 takes an ephemeral port.
+    explicit CloudStandIn(StandInTls tls = StandInTls::None, std::uint16_t port = 0);
+    ~CloudStandIn();
+    CloudStandIn(const CloudStandIn&) = delete;
+    CloudStandIn& operator=(const CloudStandIn&) = delete;
+
+    // A later route of the same method and target replaces the earlier one.
+    void Route(StandInRoute route);
+    std::uint16_t Port() const { return m_port; }
+    // "http://127.0.0.1:port/" or "https://127.0.0.1:port/".
+    std::string BaseURL() const;
+    // The PEM file of the CA the tests trust (TLS only).
+    const std::string& CAFile() const { return m_caFile; }
+    std::vector<StandInRequest> Requests() const;
+
+private:
+    struct Tls;
+    void serve();
+    void answer(int socket);
+
+    std::unique_ptr<Tls> m_tls;
+    std::string m_folder;
+    std::string m_caFile;
+    int m_listener = -1;
+    std::uint16_t m_port = 0;
+    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_mutex;
+    std::vector<StandInRoute> m_routes;
+    std::vector<StandInRequest> m_requests;
+    std::thread m_thread;
+};
+
+}  // namespace verdane::testing
