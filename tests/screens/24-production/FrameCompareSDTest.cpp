@@ -194,6 +194,32 @@ TEST_F(CompareSD, TheFeedUnitAndTheGroupOutliveThePage) {
     again.ClickSubButton(false);
 }
 
+TEST_F(CompareSD, TenDayRowsReadTheThirdsOfEachMonth) {
+    buildTwo();
+    m_view.TenDaily = true;
+    show(m_view);
+    const TMonthList& months = m_root.Cal().Display()->Months();
+    ASSERT_EQ(table(m_view).Data().RowCount(), 3 * months.Count());
+    TStockPeriodList& stock = m_farm.Plan()->StockPeriods().AllUnits();
+    TModelPeriodList& model = m_farm.Plan()->ModelPeriods().AllUnits();
+    for (int row = 0; row < 6; ++row) {
+        SCOPED_TRACE(row);
+        const TMonth& month = *months.GetMonth(row / 3);
+        auto caption = askSetupCell(table(m_view).Data(), 0, row);
+        EXPECT_EQ(caption->Text(), row % 3 == 0 ? month.AsString3() : "");
+        if (row % 3 == 0) EXPECT_EQ(caption->RowSpan, 3);
+        TStockPeriodSet* stockSet = stock.GetMonthByCode(month.Code(), row % 3 + 1);
+        TModelPeriodSet* modelSet = model.GetMonthByCode(month.Code(), row % 3 + 1);
+        ASSERT_TRUE(stockSet && modelSet);
+        TSDData data;
+        data.Fill(stockSet->Data().OnFarm().All().Demand(), modelSet->Data().Feed(), false,
+                  m_view.DenomCode());
+        EXPECT_EQ(setupCellText(table(m_view).Data(), 1, row),
+                  valueText(data.Supply().Total() - data.Demand().Total(),
+                            m_view.DenomCode() == 'T' ? 0 : 1));
+    }
+}
+
 TEST_F(CompareSD, AFarmShowsTheMonthColumnOnly) {
     buildTwo();
     show(m_view, &m_farm);
