@@ -205,11 +205,19 @@ TEST(ScreenJoins, EveryRegisteredClassHasItsNameAndARegisteredBase) {
     }
 }
 
+// Classes that count their uses under the code of another: the greenhouse gas and feed supply
+// comparisons count as one activity.
+const std::map<std::string_view, std::uint32_t> ClassesSharingACode = {
+    {"TFrameCompareSupply", 237},
+};
+
 TEST(ScreenJoins, ActivityCodesAreUnique) {
     std::map<std::uint32_t, std::string> owners;
     for (const TFrameDisplayClass* viewClass : RegisteredFrameDisplayClasses()) {
         const std::uint32_t code = viewClass->TitleInfo.UID;
         if (code == 0) continue;
+        const auto shared = ClassesSharingACode.find(viewClass->ClassName);
+        if (shared != ClassesSharingACode.end() && shared->second == code) continue;
         const auto [owner, isNew] = owners.try_emplace(code, viewClass->ClassName);
         EXPECT_TRUE(isNew) << viewClass->ClassName << " and " << owner->second << " share UID "
                            << code;
