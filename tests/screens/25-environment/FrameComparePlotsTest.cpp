@@ -17,6 +17,7 @@
 #include "pasture/ModelData.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "plot/PlotFrame.h"
+#include "plot/USmooth.h"
 #include "screens/25-environment/FFrameCompareCover.h"
 #include "screens/25-environment/FFrameCompareGHG.h"
 #include "screens/25-environment/FFrameCompareSupply.h"
