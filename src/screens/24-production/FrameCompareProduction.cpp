@@ -36,7 +36,7 @@ const TFrameDisplayClass& TFrameCompareProduction::Class() {
 
 namespace {
 
-constexpr TColor CompareProductionGridGrey = RGB(128, 128, 128);
+constexpr TColor ProductionGridGrey = RGB(128, 128, 128);
 constexpr float ProductionNoScore = 1111.111f;
 constexpr TColor ProductionLinkBlue = RGB(0, 0, 255);
 constexpr const char* ProductionGroupCaptions[3] = {"Milk Solids", "Total Milk Solids",
@@ -112,7 +112,7 @@ TFrameCompareProduction::TFrameCompareProduction() {
     TPlotFrame& plot = Plot();
     plot.SetColorBackground(clWhite);
     plot.SetColorPlot(clWhite);
-    plot.SetColorGrid(CompareProductionGridGrey);
+    plot.SetColorGrid(ProductionGridGrey);
     plot.SetAspectRatio(0);
     TPlotAxis& left = plot.AxisLeft();
     left.SetMaxValue(3000);
