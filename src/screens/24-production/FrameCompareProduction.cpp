@@ -36,18 +36,18 @@ const TFrameDisplayClass& TFrameCompareProduction::Class() {
 
 namespace {
 
-constexpr TColor ProductionGridGrey = RGB(128, 128, 128);
-constexpr float ProductionNoScore = 1111.111f;
-constexpr TColor ProductionLinkBlue = RGB(0, 0, 255);
-constexpr const char* ProductionGroupCaptions[3] = {"Milk Solids", "Total Milk Solids",
-                                                    "Body Condition Score"};
+constexpr TColor CompareProductionGridGrey = RGB(128, 128, 128);
+constexpr float CompareProductionNoScore = 1111.111f;
+constexpr TColor CompareProductionLinkBlue = RGB(0, 0, 255);
+constexpr const char* CompareProductionCaptions[3] = {"Milk Solids", "Total Milk Solids",
+                                                      "Body Condition Score"};
 
-TStockPeriodSet* productionStockMonth(TPlan& plan, std::int32_t code) {
+TStockPeriodSet* compareProductionStockMonth(TPlan& plan, std::int32_t code) {
     return plan.StockPeriods().AllUnits().GetMonthByCodeOffset(code, 0, true);
 }
 
 // The ratio of the month's net to gross model solids; false without gross model solids.
-bool productionNetRatio(TMilkPeriodSet* milk, float& ratio) {
+bool compareProductionNetRatio(TMilkPeriodSet* milk, float& ratio) {
     if (!milk) return false;
     const float gross = milk->Data().ModelGrossMilk().Solids().Total();
     if (gross == 0) return false;
@@ -55,7 +55,7 @@ bool productionNetRatio(TMilkPeriodSet* milk, float& ratio) {
     return true;
 }
 
-float productionScore(const TStockData& data, bool atStart) {
+float compareProductionScore(const TStockData& data, bool atStart) {
     TCompoundField& bcs = data.OnFarm().BCS();
     return (atStart ? bcs.Start() : bcs.Finish()).DailyPerZevare();
 }
@@ -112,7 +112,7 @@ TFrameCompareProduction::TFrameCompareProduction() {
     TPlotFrame& plot = Plot();
     plot.SetColorBackground(clWhite);
     plot.SetColorPlot(clWhite);
-    plot.SetColorGrid(ProductionGridGrey);
+    plot.SetColorGrid(CompareProductionGridGrey);
     plot.SetAspectRatio(0);
     TPlotAxis& left = plot.AxisLeft();
     left.SetMaxValue(3000);
@@ -186,7 +186,8 @@ bool TFrameCompareProduction::ScaledMilkSolids(TPlan& plan, std::int32_t monthCo
                                                float& value) const {
     float ratio = 1;
     value = 0;
-    if (!productionNetRatio(plan.MilkPeriods().GetMonthByCode(monthCode, 0), ratio)) return false;
+    if (!compareProductionNetRatio(plan.MilkPeriods().GetMonthByCode(monthCode, 0), ratio))
+        return false;
     const char code = denomCode();
     value = ratio * period.readData([code, daily](const TStockData& data) {
         const TSimpleField& solids = data.OnFarm().GrossMilkSolids();
@@ -204,10 +205,10 @@ void TFrameCompareProduction::FindMSMax() {
             TPlan* plan = FarmPlan(f);
             if (!plan) continue;
             float ratio = 1;
-            if (!productionNetRatio(plan->MilkPeriods().GetMonthByCodeOffset(month, 0, true),
-                                    ratio))
+            if (!compareProductionNetRatio(plan->MilkPeriods().GetMonthByCodeOffset(month, 0, true),
+                                           ratio))
                 continue;
-            TStockPeriodSet* stock = productionStockMonth(*plan, month);
+            TStockPeriodSet* stock = compareProductionStockMonth(*plan, month);
             if (!stock) continue;
             for (int i = 0; i < stock->Count(); ++i)
                 highest = std::max(
@@ -229,10 +230,10 @@ void TFrameCompareProduction::FindMSCumMax() {
         for (int k = 0; k < monthCount(); ++k) {
             const std::int32_t month = displayMonth(k)->Code();
             float ratio = 1;
-            if (!productionNetRatio(plan->MilkPeriods().GetMonthByCodeOffset(month, 0, true),
-                                    ratio))
+            if (!compareProductionNetRatio(plan->MilkPeriods().GetMonthByCodeOffset(month, 0, true),
+                                           ratio))
                 continue;
-            TStockPeriodSet* stock = productionStockMonth(*plan, month);
+            TStockPeriodSet* stock = compareProductionStockMonth(*plan, month);
             if (!stock) continue;
             sum += ratio * stock->Data().OnFarm().GrossMilkSolids().GetByCode(code);
             highest = std::max(highest, sum);
@@ -243,15 +244,15 @@ void TFrameCompareProduction::FindMSCumMax() {
 
 void TFrameCompareProduction::FindBCSRange() {
     float highest = 0;
-    float lowest = ProductionNoScore;
+    float lowest = CompareProductionNoScore;
     for (int k = 0; k < monthCount(); ++k) {
         const std::int32_t month = displayMonth(k)->Code();
         for (int f = 0; f < FarmCount(); ++f) {
             TPlan* plan = FarmPlan(f);
-            TStockPeriodSet* stock = plan ? productionStockMonth(*plan, month) : nullptr;
+            TStockPeriodSet* stock = plan ? compareProductionStockMonth(*plan, month) : nullptr;
             if (!stock || !stock->Any()) continue;
             for (const bool atStart : {true, false}) {
-                const float score = productionScore(stock->Data(), atStart);
+                const float score = compareProductionScore(stock->Data(), atStart);
                 highest = std::max(highest, score);
                 if (score > 0 && score < lowest) lowest = score;
             }
@@ -285,7 +286,7 @@ void TFrameCompareProduction::GetTableCell(RAdudIvaruv&, TReportCell& Cell) {
             Cell.OwnerDraw = true;
             Cell.RowSpan = n;
             // The text serves exports; the caption is drawn with its unit.
-            Cell.SetText(ProductionGroupCaptions[group]);
+            Cell.SetText(CompareProductionCaptions[group]);
         }
         if (group == 2) Cell.Frame.Bottom.Shadow();
         return;
@@ -328,10 +329,10 @@ void TFrameCompareProduction::GetTableCell(RAdudIvaruv&, TReportCell& Cell) {
         }
         default: {
             Cell.Decimals = 1;
-            TStockPeriodSet* stock = productionStockMonth(*plan, month->Code());
+            TStockPeriodSet* stock = compareProductionStockMonth(*plan, month->Code());
             if (stock && stock->Any())
                 Cell.SetAsFloat(stock->Last()->readData(
-                    [](const TStockData& data) { return productionScore(data, false); }));
+                    [](const TStockData& data) { return compareProductionScore(data, false); }));
             break;
         }
     }
@@ -345,7 +346,7 @@ void TFrameCompareProduction::DrawGroupCaption(RAdudIvaruv&, TReportCellDraw& Ce
         return;
     }
     const int group = (Cell.Row - 1) / n;
-    DrawComparedGroupCaption(Cell, n, ProductionGroupCaptions[group], groupUnit(group));
+    DrawComparedGroupCaption(Cell, n, CompareProductionCaptions[group], groupUnit(group));
 }
 
 // ---- The footnote ----
@@ -372,7 +373,7 @@ void TFrameCompareProduction::DrawAreaNote(RAdudIvaruv&, TReportCellDraw& Cell) 
     const int y = Cell.Top + 2;
     canvas.textOut(x, y, AreaNoteText);
     const int width = canvas.textWidth(AreaNoteText);
-    canvas.font().Color = ProductionLinkBlue;
+    canvas.font().Color = CompareProductionLinkBlue;
     canvas.font().Underline = true;
     canvas.textOut(x + width, y, AreaLinkText);
     canvas.font() = before;
@@ -530,9 +531,9 @@ void TFrameCompareProduction::DrawBCSPlot(TReportCellDraw& Cell) {
                 const TStockPeriod& period = *all.GetPeriod(p);
                 const float x2 = x + static_cast<float>(period.Days());
                 const float y1 = period.readData(
-                    [](const TStockData& data) { return productionScore(data, true); });
+                    [](const TStockData& data) { return compareProductionScore(data, true); });
                 const float y2 = period.readData(
-                    [](const TStockData& data) { return productionScore(data, false); });
+                    [](const TStockData& data) { return compareProductionScore(data, false); });
                 const bool dashed = ComparedDashed(*plan, period.MonthCode());
                 if (y1 > 0 && y2 > 0) {
                     const int px1 = bottom.Position(x);

@@ -9,6 +9,7 @@
 #include "dairy/MonthMilkData.h"
 #include "farm/Blocks.h"
 #include "farm/FarmContext.h"
+#include "farm/FarmData.h"
 #include "farm/Plan.h"
 #include "finance/ExpFinancialData.h"
 #include "finance/PlanFinancialData.h"
