@@ -477,6 +477,10 @@ TModelPeriodSet& TModelPeriodList::FindOrCreateToMatch(std::int32_t start, std::
 
 void TModelPeriodList::UpdatePastureQuality(TStockPeriodList* StockPeriods) {
     if (!StockPeriods) return;
+    // Both lists are filled first, the stock list before the model that reads it, so that no
+    // fill runs after the update and writes over it.
+    StockPeriods->EnsureFilled();
+    EnsureFilled();
     TStockPeriodSet& periods = StockPeriods->All();
     for (int i = 0; i < periods.Count(); ++i) {
         TStockPeriod& stock = *periods.GetPeriod(i);

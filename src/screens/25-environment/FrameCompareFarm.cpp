@@ -130,6 +130,12 @@ void TFrameCompareFarm::Refresh() {
     FCal = m_farms.Cal();
     FContext = m_farms.Context();
     const int n = FarmCount();
+    // The stock results take the eaten pasture quality and the share of demand met from the
+    // pasture model, as the other pages reading demand do; otherwise the demand row would depend
+    // on which pages were shown before.
+    for (int f = 0; f < n; ++f)
+        if (TPlan* plan = FarmPlan(f))
+            plan->ModelPeriods().AllUnits().UpdatePastureQuality(&plan->StockPeriods().AllUnits());
     // Without a farm only the month header row is left.
     FMaxRow = n == 0 ? 0 : n == 2 ? 4 * n + 4 : 4 * n + 3;
     const int m = monthCount();
