@@ -2,19 +2,25 @@
 // it shows, archiving and the list commands, and the object kinds it finds reports for.
 #include "screens/24-production/FrameMonthlyReports.h"
 
+#include "../../platform/ScratchFolder.h"
 #include "../23-financial/StatementScreenTestSupport.h"
 #include "Common/UndoLog.h"
+#include "console/CommandLine.h"
+#include "console/ConsoleRunner.h"
 #include "controls/model/PanelButton.h"
+#include "farm/Notes.h"
 #include "reports/MonthlyReport.h"
 #include "reports/MonthlyReportData.h"
 #include "screens/24-production/FrameMonthlyReport.h"
 #include "shell/DisplayFrameController.h"
 #include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
+#include "shell/PageMenus.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -140,6 +146,49 @@ TEST_F(MonthlyReportsList, OnlyAFarmOrAPlanHasReports) {
         EXPECT_EQ(list.List() != nullptr, r.hasReports);
         EXPECT_EQ(list.Menu().empty(), !r.hasReports);
         if (r.hasReports) EXPECT_EQ(list.List(), &store().Reports());
+    }
+}
+
+TEST_F(MonthlyReportsList, TheFarmsPageMenuAndTheConsoleReachBothPages) {
+    const PageMenuFacts facts;
+    for (const char* caption : {"Monthly Management Report", "Notes"}) {
+        SCOPED_TRACE(caption);
+        bool offered = false;
+        for (const PageMenuEntry& entry : PageMenuEntries(PageMenuKind::Farm, facts))
+            if (entry.Caption == caption)
+                offered = IsPageItemAdded(entry.Kind, entry.Visible, facts.DiagnosticsOn);
+        EXPECT_TRUE(offered);
+    }
+    const TDisplayFrameController controller;
+    EXPECT_EQ(controller.FrameByName(&m_farm, -1, "Notes")->ClassName, std::string("TFrameNotes"));
+
+    auto* note = dynamic_cast<TNote*>(m_farm.Notes().AddItem());
+    note->SetContent("Grass is short");
+    note->SetAuthor("Jane");
+    verdane::testing::ScratchFolder folder;
+    const std::string farmFile = folder / "System2.vdnd";
+    const std::string output = folder / "page.txt";
+    m_farm.SaveToZipFile2(farmFile);
+    const struct {
+        const char* page;
+        const char* expected;
+    } cases[] = {
+        {"notes", "\"Grass is short\""},
+        {"monthly management report", "Monthly Management Report for System 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        TFarmData consoleRoot(nullptr);
+        TConsoleParams params;
+        params.Fill({farmFile, output, "/R", c.page});
+        std::ostringstream out, err;
+        TVerdaneConsole console(consoleRoot);
+        ASSERT_EQ(console.Execute(params, out, err), 0) << err.str();
+        EXPECT_EQ(err.str(), "");
+        const std::optional<std::string> table = verdane::testing::readFile(output);
+        ASSERT_TRUE(table.has_value());
+        EXPECT_NE(table->find(c.expected), std::string::npos) << *table;
+        EXPECT_EQ(table->find("not available"), std::string::npos) << *table;
     }
 }
 
