@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -193,6 +194,24 @@ TEST_F(MonthlyReportOutput, PrintingQueuesTheHeaderTheSevenSectionsAndOneNotesBl
     };
     EXPECT_ANY_THROW(m_screen.AddToPrintQueue(true));
     EXPECT_TRUE(m_screen.PrintWithLogo1);
+    printing::ResetPrintQueue();
+}
+
+TEST_F(MonthlyReportOutput, CopyingAnImageLeavesNoBlockFile) {
+    testing::ScratchFolder folder;
+    printing::ResetPrintQueue(folder.path());
+    PictureFactoryRegistration pictures{[] { return std::make_unique<MmrOutputStubBlock>(); }};
+    MemoryClipboard clipboard;
+    ClipboardRegistration registration(clipboard);
+    report().SetNotes("Grass is short");
+    for (const int page : {2, 7}) {
+        SCOPED_TRACE(page);
+        m_screen.SubButtonClick(m_screen.PageButton(page));
+        m_screen.CopyImageToClipboard();
+        EXPECT_TRUE(clipboard.PictureHeld().has_value());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+            EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+    }
     printing::ResetPrintQueue();
 }
 

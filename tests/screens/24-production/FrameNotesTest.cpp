@@ -3,14 +3,17 @@
 #include "screens/24-production/FrameNotes.h"
 
 #include "../../farm/FarmTestSupport.h"
+#include "../../platform/ScratchFolder.h"
 #include "Common/UndoLog.h"
 #include "Common/VerdanePersist.h"
 #include "Common/ZonedDates.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/Notes.h"
+#include "grid/PrintQueue.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
+#include "platform/canvas/Picture.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/DateTime.h"
@@ -20,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +45,33 @@ std::unique_ptr<TReportCellDraw> notesCell(TFrameNotes& screen, int row, bool pr
     band.GetOnGetCell()(screen.FairReport(), *cell);
     return cell;
 }
+
+// A queued block that records onto a canvas and writes a token file.
+class NotesStubBlock : public Picture {
+public:
+    int Width() const override { return m_width; }
+    int Height() const override { return m_height; }
+    int PixelsPerInch() const override { return 600; }
+    Canvas& BeginRecording(int AWidth, int AHeight, int) override {
+        m_width = AWidth;
+        m_height = AHeight;
+        return m_canvas;
+    }
+    Canvas& BeginMappedRecording(int AWidth, int AHeight, int, int, int APixelsPerInch) override {
+        return BeginRecording(AWidth, AHeight, APixelsPerInch);
+    }
+    void EndRecording() override {}
+    void SaveToFile(const std::string& AFileName) const override {
+        std::ofstream out(AFileName, std::ios::trunc);
+        out << "block";
+    }
+    void LoadFromFile(const std::string&) override {}
+
+private:
+    RecordingCanvas m_canvas;
+    int m_width = 0;
+    int m_height = 0;
+};
 
 class NotesScreen : public ::testing::Test {
 protected:
@@ -264,6 +296,29 @@ TEST_F(NotesScreen, AnEditLeftOpenKeepsItsTypingForTheNextScreen) {
     EXPECT_EQ(next->AuthorText, "Ann");
     EXPECT_EQ(next->MemoText, "Half written");
     EXPECT_EQ(notes().Count(), 0);
+}
+
+TEST_F(NotesScreen, PrintingQueuesOneBlockPerShownNoteOnOneItem) {
+    addNote(40, "Old", "Ann");
+    addNote(10, "Middle", "Bob");
+    addNote(0, "New", "Cy");
+    auto screen = open();
+    screen->edtFilterChange(0);
+    testing::ScratchFolder folder;
+    printing::ResetPrintQueue(folder.path());
+    {
+        PictureFactoryRegistration pictures{[] { return std::make_unique<NotesStubBlock>(); }};
+        screen->AddToPrintQueue(true);
+        printing::TPrintItemList& items = printing::PrintQueue().Items();
+        ASSERT_EQ(items.Count(), 1);
+        EXPECT_EQ(items.GetItem(0).Count(), 2);
+        EXPECT_TRUE(screen->PrintWithTopMargin);
+        EXPECT_TRUE(screen->PrintWithBottomMargin);
+        EXPECT_TRUE(screen->PrintWithHeader);
+        // The screen's layout comes back afterwards.
+        EXPECT_EQ(screen->Lines().size(), 6u);
+    }
+    printing::ResetPrintQueue();
 }
 
 TEST(NoteLayout, ANestedLayoutReturnsAtOnceAndTheFlagFallsAfterwards) {
