@@ -42,6 +42,7 @@ public:
     // Wraps the text into lines narrower than width on the canvas, paragraph by paragraph; an
     // empty paragraph gives an empty line. A word wider than width stands on a line of its own.
     void BuildLines(const Canvas& canvas, int width);
+    void ClearLines() { FLines.clear(); }
 
     // Legacy body: name, author, text, date.
     void WriteStream(MemoryStream& s) override;

@@ -12,7 +12,9 @@
 #include "grid/PrintQueue.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
+#include "platform/canvas/Picture.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "platform/clipboard/Clipboard.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/ProcessState.h"
 #include "reports/MonthlyReport.h"
@@ -28,6 +30,9 @@
 #include "screens/24-production/MonthlyReportGrids.h"
 #include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace verdane {
 
@@ -209,6 +214,9 @@ void TFrameMonthlyReport::setUpGrids() {
     notes.GetGroups(0).ColHeader().SetRowCount(0);
     notes.GetGroups(0).Data().SetColCount(1);
     notes.GetGroups(0).Data().SetRowCount(0);
+    notes.GetGroups(0).Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
+        NotesGetCell(sender, cell);
+    };
 }
 
 RAdudIvaruv* TFrameMonthlyReport::PageGrid(int page) const {
@@ -560,6 +568,152 @@ void TFrameMonthlyReport::GeneralEnterCell(RAdudIvaruv&, TReportCellID& Cell) {
     memo->SetSelected(true);
     FBtnEdit.SetEnabled(true);
     FBtnDelete.SetEnabled(!FIsHarrowby && memo->CanDelete());
+}
+
+// ---- Output: print, copy and export ----
+
+namespace {
+
+// Restores a Boolean on leaving the scope, also on failure.
+class MmrFlagRestore {
+public:
+    MmrFlagRestore(bool& flag, bool during, bool after) : m_flag(flag), m_saved(after) {
+        m_flag = during;
+    }
+    MmrFlagRestore(bool& flag, bool during) : MmrFlagRestore(flag, during, flag) {}
+    ~MmrFlagRestore() { m_flag = m_saved; }
+    MmrFlagRestore(const MmrFlagRestore&) = delete;
+    MmrFlagRestore& operator=(const MmrFlagRestore&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_saved;
+};
+
+void mmrRemoveFile(const std::string& fileName) {
+    std::error_code ignored;
+    if (!fileName.empty()) std::filesystem::remove(fileName, ignored);
+}
+
+}  // namespace
+
+std::string TFrameMonthlyReport::outputSubCaption() const {
+    return (FFarm != nullptr ? FFarm->Name() : std::string()) + ", " +
+           (FData != nullptr ? FData->Caption() : std::string());
+}
+
+void TFrameMonthlyReport::RefillNotes() {
+    FNotes->ClearWithoutUndo();
+    if (FData == nullptr || FData->Notes().empty()) return;
+    auto* note = dynamic_cast<TNote*>(FNotes->AddItem());
+    if (note != nullptr) note->SetContent(FData->Notes());
+}
+
+int TFrameMonthlyReport::NotesWrapWidth() {
+    return NoteWrapWidth(*m_layoutCanvas, 6.5);
+}
+
+void TFrameMonthlyReport::LayoutNotes(int AWidth, int ANoteIndex) {
+    if (FRepaginating) return;
+    LayoutNoteLines(FNotes.get(), *m_layoutCanvas, AWidth, ANoteIndex, false, FRepaginating,
+                    FLines);
+    FairReport().GetGroups(0).Data().SetRowCount(static_cast<int>(FLines.size()));
+}
+
+void TFrameMonthlyReport::NotesGetCell(RAdudIvaruv&, TReportCell& Cell) {
+    if (Cell.Row < 0 || Cell.Row >= static_cast<int>(FLines.size())) return;
+    InitNoteLineCell(Cell, FLines[static_cast<std::size_t>(Cell.Row)].Text);
+    Cell.Color = clWhite;
+}
+
+void TFrameMonthlyReport::AddToPrintQueue(bool ANewItem) {
+    AddGridToPrintQueue(*m_header, "*", "", ANewItem);
+    // The logo is on again afterwards, also on failure.
+    const MmrFlagRestore logo(PrintWithLogo1, false, true);
+    const std::string sub = outputSubCaption();
+    for (int page = 0; page < PageCount - 1; ++page)
+        AddGridToPrintQueue(*PageGrid(page), MmrPageCaptions[page], sub, ANewItem);
+
+    RAdudIvaruv& notes = FairReport();
+    notes.GetGroups(0).Caption = "Notes";
+    RefillNotes();
+    const int width = NotesWrapWidth();
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < FNotes->Count(); ++i) {
+        LayoutNotes(width, i);
+        if (FLines.empty()) continue;
+        if (first < 0) first = i;
+        last = i;
+    }
+    if (first < 0) return;
+    const MmrFlagRestore top(PrintWithTopMargin, PrintWithTopMargin);
+    const MmrFlagRestore bottom(PrintWithBottomMargin, PrintWithBottomMargin);
+    const MmrFlagRestore header(PrintWithHeader, PrintWithHeader);
+    for (int i = first; i <= last; ++i) {
+        LayoutNotes(width, i);
+        if (FLines.empty()) continue;
+        PrintWithTopMargin = i == first;
+        PrintWithBottomMargin = i == last;
+        PrintWithHeader = i == first;
+        PrintWithLogo1 = false;
+        AddGridToPrintQueue(notes, "Notes", sub, ANewItem && i == first);
+    }
+}
+
+void TFrameMonthlyReport::CopyImageToClipboard() {
+    RAdudIvaruv* grid = PageGrid(FSelPage);
+    if (grid == nullptr) {
+        RefillNotes();
+        if (FNotes->Count() == 0) return;
+        LayoutNotes(NotesWrapWidth(), 0);
+        grid = &FairReport();
+    }
+    const std::string caption = MmrPageCaptions[FSelPage];
+    std::string fileName;
+    try {
+        fileName = RenderGroupToMetafile(*grid, caption, outputSubCaption(), 0, false);
+        std::unique_ptr<Picture> picture = CreatePicture();
+        picture->LoadFromFile(fileName);
+        CurrentClipboard().SetPicture(*picture);
+    } catch (...) {
+        mmrRemoveFile(fileName);
+        throw;
+    }
+    mmrRemoveFile(fileName);
+}
+
+void TFrameMonthlyReport::CopyTextToClipboard() {
+    if (RAdudIvaruv* grid = PageGrid(FSelPage)) {
+        grid->CopyTextToClipboard(MmrPageCaptions[FSelPage], "");
+        return;
+    }
+    RefillNotes();
+    if (FNotes->Count() == 0) return;
+    LayoutNotes(NotesWrapWidth(), 0);
+    FairReport().CopyTextToClipboard("Notes", "");
+}
+
+void TFrameMonthlyReport::ExportToFile(std::ostream& F, bool DataOnly) {
+    for (int page = 0; page < PageCount - 1; ++page) {
+        PageGrid(page)->ExportToFile(F, MmrPageCaptions[page], DataOnly, "");
+        F << "\r\n";
+    }
+    RefillNotes();
+    if (FNotes->Count() == 0) return;
+    LayoutNotes(NotesWrapWidth(), 0);
+    FairReport().ExportToFile(F, "Notes", DataOnly, "");
+}
+
+void TFrameMonthlyReport::itmExportClick() {
+    const bool included = Title().IncludeObject();
+    Title().SetIncludeObject(false);
+    struct Restore {
+        TFrameTitle& title;
+        bool value;
+        ~Restore() { title.SetIncludeObject(value); }
+    } restore{Title(), included};
+    TFrameReport::itmExportClick();
 }
 
 }  // namespace verdane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/model/PanelButton.h"
+#include "screens/24-production/NoteLines.h"
 #include "shell/FrameReport.h"
 
 #include <array>
@@ -100,6 +101,27 @@ public:
     void SubButtonClick(TPanelButton& Sender);
     void ShowPage();
 
+    // The report as one document: the seven section grids in page order, then the notes laid
+    // out as lines of FairReport. The logo is left off what the report queues.
+    void AddToPrintQueue(bool ANewItem) override;
+    // The shown sub-page's grid, or the notes when they are not empty.
+    void CopyImageToClipboard() override;
+    // The shown sub-page's grid as text, or the notes when they are not empty.
+    void CopyTextToClipboard() override;
+    // Each section with its caption and an empty line, then the notes when not empty.
+    void ExportToFile(std::ostream& F, bool DataOnly) override;
+    // The base export, its file name and headings without the object's name.
+    void itmExportClick() override;
+    // The note at ANoteIndex of the scratch notes (all when negative) into the lines of
+    // FairReport, wrapped to AWidth; nothing while a layout runs.
+    void LayoutNotes(int AWidth, int ANoteIndex);
+    const std::vector<TNoteLine>& NoteLines() const { return FLines; }
+    // The report's notes as the one note of the scratch list (none when empty); the width the
+    // notes wrap to.
+    void RefillNotes();
+    int NotesWrapWidth();
+    void NotesGetCell(RAdudIvaruv& Sender, TReportCell& Cell);
+
     void cbxMonthChange();
     void pnlArchiveClick();
     void Memo1Change(const std::string& text);
@@ -138,7 +160,7 @@ private:
     TPlan* FPlan = nullptr;
     TFarm* FFarm = nullptr;
     TCalendar* FCal = nullptr;
-    std::vector<std::string> FLines;
+    std::vector<TNoteLine> FLines;
     std::unique_ptr<TNoteList> FNotes;
     bool FRepaginating = false;
     TMonthlyReport* FData = nullptr;
@@ -166,6 +188,9 @@ private:
     std::string m_notesText;
     std::string m_dollarSign = "$";
     bool m_isRemeasuring = false;
+
+    // The sub-heading of printed and copied sections: the farm's name, ", " and the caption.
+    std::string outputSubCaption() const;
 };
 
 // The same screen for the monitoring page set: memos can be neither added, deleted nor renamed.
