@@ -4,6 +4,7 @@
 
 #include "../23-financial/StatementScreenTestSupport.h"
 #include "Common/ProgramSwitches.h"
+#include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "indicators/ThwData.h"
 #include "shell/FrameTitle.h"

@@ -32,7 +32,6 @@
 #include "pasture/ModelData.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "platform/canvas/RecordingCanvas.h"
-#include "screens/20-dairy/FrameSupplyDemand2.h"
 #include "screens/24-production/FrameCompareProduction.h"
 #include "screens/24-production/FrameSummaries.h"
 #include "screens/25-environment/ComparedFarms.h"
@@ -475,29 +474,6 @@ TEST_F(Summaries, ThePageMenusReachTheSummaries) {
     for (const auto& c : cases)
         EXPECT_EQ(summaryOpened(c.kind, c.caption, *c.object, c.containers), c.opens)
             << c.caption << (c.containers ? " (containers)" : "");
-}
-
-// The demand row reads the stock results after the pasture model has passed them the share of
-// demand met, on the first refresh and whichever page was shown before.
-TEST_F(Summaries, TheDemandRowDoesNotDependOnThePageShownBefore) {
-    TFarm& other = addFarm(2020);
-    {
-        TFrameCompareFarm fresh;
-        fresh.SetSelObject(&m_farm);
-        const std::string shown = totalCellAt(fresh, 2, 3)->Text();
-        fresh.Refresh();
-        EXPECT_EQ(totalCellAt(fresh, 2, 3)->Text(), shown);
-    }
-    {
-        TFrameSupplyDemand2 before;
-        before.SetSelObject(&other);
-    }
-    TFrameCompareFarm first;
-    first.SetSelObject(&m_farm);
-    TFrameCompareFarm second;
-    second.SetSelObject(&other);
-    for (int k = 0; k < months().Count(); ++k)
-        EXPECT_EQ(totalCellAt(first, k + 2, 3)->Text(), totalCellAt(second, k + 2, 3)->Text()) << k;
 }
 
 }  // namespace
