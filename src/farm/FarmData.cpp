@@ -6,6 +6,7 @@
 #include "Common/TimeKeeper.h"
 #include "Common/UndoLog.h"
 #include "Common/VerdanePersist.h"
+#include "Common/WorkerOwnsModel.h"
 #include "dairy/MilkPeriodList.h"
 #include "farm/ActionLog.h"
 #include "farm/AggregatePlan.h"
@@ -108,11 +109,24 @@ const ChildTable& TFarmData::Children() {
 void TFarmData::Change() {
     TStoreObject::Change();
     if (Suppressed() || Suspended() || FCreating || FTemporary) return;
+    if (WorkerOwnsModel()) {
+        FChangedOnWorker = true;
+        return;
+    }
     UndoLog().Ratify();
     FChangeTimer->SetEnabled(false);
     FChangeTimer->SetOnTimer([this] { ChangeTimerTimer(); });
     FChangeTimer->SetInterval(ChangeTimerInterval);
     FChangeTimer->SetEnabled(true);
+}
+
+void TFarmData::WorkerChangesDone() {
+    if (!FChangedOnWorker) return;
+    FChangedOnWorker = false;
+    FCombined->StockPeriods().Touch();
+    FCombined->LandPeriods().Touch();
+    FCombined->FinancialPeriods().Touch();
+    FCombined->ModelPeriods().Touch();
 }
 
 void TFarmData::ChangeTimerTimer() {

@@ -135,7 +135,11 @@ public:
     void SetTreeAddedTo(bool on) { FTreeAddedTo = on; }
     const std::string& LastUsedDir() const { return FLastUsedDir; }
 
+    const TNotifyEvent& OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
+    // After a worker thread gave the model back: the combined plan forgets its results when a
+    // change was recorded meanwhile (the worker starts no timer).
+    void WorkerChangesDone();
     // The change event at once, without the timer: after a process-wide setting changed.
     void FireOnChange() {
         if (FOnChange) FOnChange(*this);
@@ -152,6 +156,7 @@ private:
     void ChangeTimerTimer();
 
     std::unique_ptr<ChangeTimer> FChangeTimer;
+    bool FChangedOnWorker = false;
     bool FCreating = true;
     TFarm* FCurrent = nullptr;
     bool FExpanded = true;
