@@ -32,6 +32,7 @@ TEST(ProcessStateResets, EveryProcessWideVariableOfThePlainLibrariesHasOne) {
         "FileVersion",
         "FormatSettings",
         "General.LongTermSwitched",
+        "InterfaceThreadDispatch",
         "MenuPanelDrag",
         "MobEvent.NextUID",
         "MobRun.CalvingsPosted",
@@ -45,6 +46,7 @@ TEST(ProcessStateResets, EveryProcessWideVariableOfThePlainLibrariesHasOne) {
         "SupplementConversions.FarmPurge",
         "UndoClock",
         "UndoLog",
+        "WorkerOwnsModel",
         "ZevareState",
     };
     std::vector<std::string> registered = ProcessStateResetNames();
