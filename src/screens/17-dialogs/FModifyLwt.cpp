@@ -193,9 +193,17 @@ void TModifyLwt::UpdateDisplayData() {
     Progress();
 }
 
+std::unique_ptr<TModifyLwtAccess> MakeModifyLwtPlanAccess(TPlan& plan) {
+    return std::make_unique<ModifyLwtPlanAccess>(plan);
+}
+
 void TModifyLwt::Execute() {
+    ModifyLwtPlanAccess access(*Plan());
+    ModifyLwtSearch(access, SearchRun());
+}
+
+TModifyLwtRun TModifyLwt::SearchRun() {
     TPlan& plan = *Plan();
-    ModifyLwtPlanAccess access(plan);
     TModifyLwtRun run;
     const TMonthList& months = plan.Cal()->Display()->Months();
     for (int i = 0; i < months.Count(); ++i) run.Months.push_back(months.GetMonth(i)->Code());
@@ -205,7 +213,7 @@ void TModifyLwt::Execute() {
     run.Terminated = [this] { return Terminated(); };
     run.SetProgress = [this](float pos) { SetProgressPos(pos); };
     run.AfterMob = [this] { UpdateDisplayData(); };
-    ModifyLwtSearch(access, run);
+    return run;
 }
 
 void TfrmModifyLwt::InitTool() {

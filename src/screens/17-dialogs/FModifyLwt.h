@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace verdane {
 
 class TMob;
+class TPlan;
 
 // What the live-weight search reads and changes of the mobs, by mob index across enterprises,
 // besides the feasibility, snapshot and undo of every search.
@@ -42,6 +44,9 @@ struct TModifyLwtRun {
 // every overshooting step above 2; the first good step starts the next month.
 void ModifyLwtSearch(TModifyLwtAccess& access, const TModifyLwtRun& run);
 
+// The search's reads and changes over a plan's mobs in enterprise order.
+std::unique_ptr<TModifyLwtAccess> MakeModifyLwtPlanAccess(TPlan& plan);
+
 class TModifyLwtMob : public TModifyObject {
 public:
     float RangeMax() const override { return FRangeMax; }
@@ -54,6 +59,9 @@ public:
     void FillObjectList() override;
     void UpdateDisplayData() override;
     void Execute() override;
+    // The search's run over the plan's display months for the ticked items, reporting to this
+    // worker.
+    TModifyLwtRun SearchRun();
     TModifyLwtMob* GetItem(int index) const {
         return static_cast<TModifyLwtMob*>(TModify::GetItem(index));
     }
