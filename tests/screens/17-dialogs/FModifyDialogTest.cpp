@@ -159,6 +159,30 @@ TEST_F(ModifyDialogOnSystem2, SelectEnterpriseTicksExactlyThatEnterprisesMobs) {
     EXPECT_TRUE(form.PopupMenu1.Item(TfrmModify::itmSelectEnterprise).Visible);
 }
 
+// A tool listing enterprises: the enterprise items and their separator are hidden.
+class ScriptedEnterpriseDialog final : public TfrmModifyLwt {
+public:
+    std::vector<bool> visible;
+
+protected:
+    void InitTool() override {
+        TfrmModifyLwt::InitTool();
+        FObjectName = "enterprise";
+    }
+    void ShowModal() override {
+        FormShow();
+        for (int i = 0; i < PopupMenu1.Count(); ++i) visible.push_back(PopupMenu1.Item(i).Visible);
+    }
+    void Close() override {}
+};
+
+TEST_F(ModifyDialogOnSystem2, AListOfEnterprisesHidesTheEnterpriseItems) {
+    ScriptedEnterpriseDialog form;
+    form.Plan = &plan();
+    form.Execute();
+    EXPECT_EQ(form.visible, (std::vector<bool>{true, false, false, true, false}));
+}
+
 class ModifyLwtOnDoubledCows : public ModifyDialogOnSystem2 {
 protected:
     ModifyLwtOnDoubledCows() {

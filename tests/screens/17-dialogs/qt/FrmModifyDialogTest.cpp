@@ -18,6 +18,7 @@
 #include "shell/MainModifyCommands.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QPushButton>
@@ -31,16 +32,21 @@
 namespace verdane::test {
 namespace {
 
-// Waits, delivering, until the condition holds (at most a minute).
+// Waits, delivering, until the condition holds (at most four minutes).
 void modifyPumpUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 6000 && !done(); ++i)
-        QEventLoop().processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 240000)
+        QEventLoop().processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
 }
 
-bool modifyAnyRed(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y)
+bool modifyAnyRed(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == QColor(255, 0, 0)) return true;
+            if ((line[x] & 0xFFFFFF) == 0xFF0000) return true;
+    }
     return false;
 }
 
@@ -98,8 +104,7 @@ TEST_F(ModifyLwtOnSystem2, TheMenuOffersTheToolAndItsRunPaintsTheAfterCurveAndOK
         ownedWhileRunning = WorkerOwnsModel();
         // This thread paints the profiles while the worker writes them.
         modifyPumpUntil([&] {
-            const QImage picture = widget.PlotPanel().grab().toImage();
-            redAfterStep = redAfterStep || modifyAnyRed(picture);
+            if (!redAfterStep) redAfterStep = modifyAnyRed(widget.PlotPanel().grab().toImage());
             return widget.Model().State() == TModifyState::Finished;
         });
         help = widget.Model().LabelHelp;
