@@ -138,7 +138,8 @@ public:
     const TNotifyEvent& OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
     // After a worker thread gave the model back: the combined plan forgets its results when a
-    // change was recorded meanwhile (the worker starts no timer).
+    // change was recorded meanwhile (the worker starts no timer), and the status and tree events
+    // held back meanwhile are raised.
     void WorkerChangesDone();
     // The change event at once, without the timer: after a process-wide setting changed.
     void FireOnChange() {
@@ -157,6 +158,9 @@ private:
 
     std::unique_ptr<ChangeTimer> FChangeTimer;
     bool FChangedOnWorker = false;
+    bool FStatusChangedOnWorker = false;
+    bool FTreeChangedOnWorker = false;
+    bool FTreeAddedOnWorker = false;
     bool FCreating = true;
     TFarm* FCurrent = nullptr;
     bool FExpanded = true;

@@ -207,9 +207,15 @@ void TfrmModify::FormShow() {
     PopupMenu1.Item(itmBar).Visible = mobs;
     PopupMenu1.Item(itmClearEnterprise).Visible = mobs;
     ListView1.clear();
+    m_rowEnterprises.clear();
+    const TEnterpriseList& enterprises = Plan->Enterprises();
     for (int i = 0; i < FData->Count(); ++i) {
         TModifyObject* item = FData->GetItem(i);
         ListView1.push_back({item->Name, item->ImageIndex, item, item->Selected});
+        // The rows' enterprises are read now: once Go is pressed the worker alone reads the plan.
+        const TMob* mob = mobs && i < enterprises.MobCount() ? enterprises.GetMob(i) : nullptr;
+        const TEnterprise* enterprise = mob ? mob->Enterprise() : nullptr;
+        m_rowEnterprises.push_back({enterprise, enterprise ? enterprise->Name() : std::string()});
     }
     FSelected = nullptr;
     ItemIndex = ListView1.empty() ? -1 : 0;
@@ -240,25 +246,22 @@ void TfrmModify::setAllTicks(bool on) {
 }
 
 void TfrmModify::setEnterpriseTicks(bool on) {
-    if (ItemIndex >= 0 && !FRunning && !FFinished) {
-        const TEnterpriseList& enterprises = Plan->Enterprises();
-        const TMob* mob = enterprises.GetMob(ItemIndex);
-        const TEnterprise* enterprise = mob ? mob->Enterprise() : nullptr;
-        for (std::size_t i = 0; i < ListView1.size(); ++i) {
-            const TMob* other = enterprises.GetMob(static_cast<int>(i));
-            if (enterprise && other && other->Enterprise() == enterprise) {
+    if (ItemIndex >= 0 && ItemIndex < static_cast<int>(m_rowEnterprises.size()) && !FRunning &&
+        !FFinished) {
+        const void* enterprise = m_rowEnterprises[static_cast<std::size_t>(ItemIndex)].first;
+        for (std::size_t i = 0; i < ListView1.size() && i < m_rowEnterprises.size(); ++i)
+            if (enterprise && m_rowEnterprises[i].first == enterprise) {
                 ListView1[i].Checked = on;
                 ListView1[i].Item->Selected = on;
             }
-        }
     }
     ListView1Click();
 }
 
 void TfrmModify::PopupMenu1Popup() {
-    if (ItemIndex >= 0 && PopupMenu1.Item(itmSelectEnterprise).Visible) {
-        const TMob* mob = Plan->Enterprises().GetMob(ItemIndex);
-        const std::string name = mob && mob->Enterprise() ? mob->Enterprise()->Name() : "";
+    if (ItemIndex >= 0 && ItemIndex < static_cast<int>(m_rowEnterprises.size()) &&
+        PopupMenu1.Item(itmSelectEnterprise).Visible) {
+        const std::string& name = m_rowEnterprises[static_cast<std::size_t>(ItemIndex)].second;
         PopupMenu1.Item(itmSelectEnterprise).Caption = "Select All " + name;
         PopupMenu1.Item(itmClearEnterprise).Caption = "Clear All " + name;
     }

@@ -292,6 +292,8 @@ private:
     TModifyObject* FSelected = nullptr;
     TModifyThreadHost* m_host = nullptr;
     std::vector<TModifyPlotMonth> FPlotMonths;
+    // Each row's enterprise (its mob's, for a list of mobs) and its name.
+    std::vector<std::pair<const void*, std::string>> m_rowEnterprises;
     std::int32_t FPlotDays = 0;
     std::int32_t FPlotStartMonth = 1;
 };

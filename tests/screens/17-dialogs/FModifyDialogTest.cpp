@@ -3,6 +3,7 @@
 #include "../../farm/FarmTestSupport.h"
 #include "Common/Calendar.h"
 #include "Common/UndoLog.h"
+#include "Common/WorkerOwnsModel.h"
 #include "console/UGenerator.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -210,6 +211,11 @@ protected:
 TEST_F(ModifyLwtOnDoubledCows, OKKeepsTheLoweredPlanAndCancelRestoresItToTheByte) {
     const std::string before = m_farm.ToJSON();
     ASSERT_FALSE(plan().ModelPeriods().AllUnits().Display().Feasible());
+    // The model runs of the search tell the window's status only once the worker has ended.
+    int statusWhileOwned = 0;
+    int statusAfter = 0;
+    m_root.SetOnStatusChange(
+        [&](TFarmData&) { ++(WorkerOwnsModel() ? statusWhileOwned : statusAfter); });
     std::string help;
     ScriptedLwtDialog ok;
     ok.Script = [&](ScriptedLwtDialog& f) {
@@ -227,6 +233,8 @@ TEST_F(ModifyLwtOnDoubledCows, OKKeepsTheLoweredPlanAndCancelRestoresItToTheByte
     EXPECT_EQ(plan().JustOptimised(), feasible);
     EXPECT_NE(m_farm.ToJSON(), before);
     EXPECT_EQ(m_changes, 1);
+    EXPECT_EQ(statusWhileOwned, 0);
+    EXPECT_GE(statusAfter, 1);
 
     // A fresh plan state for the Cancel: undo the kept run through the log's entry.
     const std::string kept = m_farm.ToJSON();
