@@ -3,25 +3,31 @@
 #include "platform/clock/Clock.h"
 #include "platform/rtl/ProcessState.h"
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 
 namespace verdane {
 
 namespace {
-double g_lastMoment = -std::numeric_limits<double>::infinity();
+std::atomic<double> g_lastMoment{-std::numeric_limits<double>::infinity()};
 }  // namespace
 
 double UndoNow() {
-    double moment = Now();
-    if (moment <= g_lastMoment)
-        moment = std::nextafter(g_lastMoment, std::numeric_limits<double>::infinity());
-    g_lastMoment = moment;
+    // A worker thread stamps its changes too: the exchange keeps every moment handed out unique
+    // and increasing across threads.
+    const double clock = Now();
+    double last = g_lastMoment.load();
+    double moment = clock;
+    do {
+        moment =
+            clock > last ? clock : std::nextafter(last, std::numeric_limits<double>::infinity());
+    } while (!g_lastMoment.compare_exchange_weak(last, moment));
     return moment;
 }
 
 void ResetUndoClock() {
-    g_lastMoment = -std::numeric_limits<double>::infinity();
+    g_lastMoment.store(-std::numeric_limits<double>::infinity());
 }
 
 namespace {

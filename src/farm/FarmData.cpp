@@ -6,6 +6,7 @@
 #include "Common/TimeKeeper.h"
 #include "Common/UndoLog.h"
 #include "Common/VerdanePersist.h"
+#include "Common/WorkerOwnsModel.h"
 #include "dairy/MilkPeriodList.h"
 #include "farm/ActionLog.h"
 #include "farm/AggregatePlan.h"
@@ -36,6 +37,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace verdane {
 
@@ -108,11 +110,31 @@ const ChildTable& TFarmData::Children() {
 void TFarmData::Change() {
     TStoreObject::Change();
     if (Suppressed() || Suspended() || FCreating || FTemporary) return;
+    if (WorkerOwnsModel()) {
+        FChangedOnWorker = true;
+        return;
+    }
     UndoLog().Ratify();
     FChangeTimer->SetEnabled(false);
     FChangeTimer->SetOnTimer([this] { ChangeTimerTimer(); });
     FChangeTimer->SetInterval(ChangeTimerInterval);
     FChangeTimer->SetEnabled(true);
+}
+
+void TFarmData::WorkerChangesDone() {
+    if (FChangedOnWorker) {
+        FChangedOnWorker = false;
+        FCombined->StockPeriods().Touch();
+        FCombined->LandPeriods().Touch();
+        FCombined->FinancialPeriods().Touch();
+        FCombined->ModelPeriods().Touch();
+    }
+    const bool status = std::exchange(FStatusChangedOnWorker, false);
+    const bool tree = std::exchange(FTreeChangedOnWorker, false);
+    const bool added = std::exchange(FTreeAddedOnWorker, false);
+    if (status) StatusChanged();
+    if (tree && FOnTreeChange) FOnTreeChange(*this);
+    if (added && FOnTreeRebuild) FOnTreeRebuild(*this);
 }
 
 void TFarmData::ChangeTimerTimer() {
@@ -125,6 +147,10 @@ void TFarmData::ChangeTimerTimer() {
 }
 
 void TFarmData::StatusChanged() {
+    if (WorkerOwnsModel()) {
+        FStatusChangedOnWorker = true;
+        return;
+    }
     if (FOnStatusChange) FOnStatusChange(*this);
 }
 
@@ -241,6 +267,12 @@ void TFarmData::RunMobs(TPeriodList& sender) {
         const SuppressGuard quiet(*this);
         FCluster->BuildAroundMob(dynamic_cast<TMob*>(sender.Parent()));
         FCluster->RunMobs();
+    }
+    if (WorkerOwnsModel()) {
+        // The tree belongs to the interface thread: told when the worker has ended.
+        FTreeChangedOnWorker = FTreeChangedOnWorker || FTreeChanged;
+        FTreeAddedOnWorker = FTreeAddedOnWorker || FTreeAddedTo;
+        return;
     }
     if (FTreeChanged && FOnTreeChange) FOnTreeChange(*this);
     if (FTreeAddedTo && FOnTreeRebuild) FOnTreeRebuild(*this);

@@ -135,7 +135,12 @@ public:
     void SetTreeAddedTo(bool on) { FTreeAddedTo = on; }
     const std::string& LastUsedDir() const { return FLastUsedDir; }
 
+    const TNotifyEvent& OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
+    // After a worker thread gave the model back: the combined plan forgets its results when a
+    // change was recorded meanwhile (the worker starts no timer), and the status and tree events
+    // held back meanwhile are raised.
+    void WorkerChangesDone();
     // The change event at once, without the timer: after a process-wide setting changed.
     void FireOnChange() {
         if (FOnChange) FOnChange(*this);
@@ -152,6 +157,10 @@ private:
     void ChangeTimerTimer();
 
     std::unique_ptr<ChangeTimer> FChangeTimer;
+    bool FChangedOnWorker = false;
+    bool FStatusChangedOnWorker = false;
+    bool FTreeChangedOnWorker = false;
+    bool FTreeAddedOnWorker = false;
     bool FCreating = true;
     TFarm* FCurrent = nullptr;
     bool FExpanded = true;

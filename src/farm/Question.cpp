@@ -1,5 +1,7 @@
 #include "farm/Question.h"
 
+#include "platform/rtl/InterfaceThread.h"
+
 #include <utility>
 
 namespace verdane {
@@ -17,6 +19,12 @@ QuestionHandler::~QuestionHandler() {
 }
 
 bool QuestionHandler::Confirm(const std::string& text) {
+    // A worker thread waits for the interface thread's answer.
+    if (!OnInterfaceThread()) {
+        bool answer = true;
+        RunOnInterfaceThread([&answer, &text] { answer = Confirm(text); }, true);
+        return answer;
+    }
     if (g_current && g_current->m_ask) return g_current->m_ask(text);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "farm/Warnings.h"
 
+#include "platform/rtl/InterfaceThread.h"
+
 #include <utility>
 
 namespace verdane {
@@ -17,6 +19,11 @@ WarningHandler::~WarningHandler() {
 }
 
 void WarningHandler::Warn(const std::string& text) {
+    // A worker thread's warning is shown by the interface thread; the worker goes on.
+    if (!OnInterfaceThread()) {
+        RunOnInterfaceThread([text] { Warn(text); }, false);
+        return;
+    }
     if (g_current && g_current->m_show) g_current->m_show(text);
 }
 

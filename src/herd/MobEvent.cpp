@@ -15,6 +15,7 @@
 #include "platform/rtl/ProcessState.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
 
 namespace verdane {
@@ -23,7 +24,7 @@ const ClassInfo& TMobEvent::Info = RegisterClass<TMobEvent>("TMobEvent", 'T');
 
 namespace {
 
-std::int32_t g_nextUID = 1;
+std::atomic<std::int32_t> g_nextUID{1};
 
 constexpr std::array<std::string_view, MobEventTypeCount> StoredNames{
     "Sale",       "Purchase", "Shear", "Death",    "", "",

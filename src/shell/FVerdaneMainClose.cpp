@@ -1,6 +1,7 @@
 #include "Common/ProductInfo.h"
 #include "Common/UndoLog.h"
 #include "Common/VerdanePalette.h"
+#include "Common/WorkerOwnsModel.h"
 #include "farm/ActionLog.h"
 #include "farm/CloudData.h"
 #include "farm/CloudInfo.h"
@@ -66,6 +67,8 @@ bool TfrmVerdaneDMain::backedUp() const {
 }
 
 void TfrmVerdaneDMain::tmrBackupTimer() {
+    // A backup reads the model, which a worker thread may hold now: the tick is skipped.
+    if (WorkerOwnsModel()) return;
     m_viewsPart->backups->tmrBackupTimer();
 }
 

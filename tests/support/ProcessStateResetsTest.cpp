@@ -32,6 +32,7 @@ TEST(ProcessStateResets, EveryProcessWideVariableOfThePlainLibrariesHasOne) {
         "FileVersion",
         "FormatSettings",
         "General.LongTermSwitched",
+        "InterfaceThreadDispatch",
         "MenuPanelDrag",
         "MobEvent.NextUID",
         "MobRun.CalvingsPosted",
@@ -46,6 +47,7 @@ TEST(ProcessStateResets, EveryProcessWideVariableOfThePlainLibrariesHasOne) {
         "SupplementConversions.FarmPurge",
         "UndoClock",
         "UndoLog",
+        "WorkerOwnsModel",
         "ZevareState",
     };
     std::vector<std::string> registered = ProcessStateResetNames();

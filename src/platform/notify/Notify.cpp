@@ -1,5 +1,7 @@
 #include "platform/notify/Notify.h"
 
+#include "platform/rtl/InterfaceThread.h"
+
 #include <iostream>
 #include <utility>
 
@@ -24,6 +26,10 @@ NotifyHandler::~NotifyHandler() {
 }
 
 void NotifyHandler::Message(const std::string& text) {
+    if (!OnInterfaceThread()) {
+        RunOnInterfaceThread([text] { Message(text); }, false);
+        return;
+    }
     if (g_current != nullptr && g_current->m_showMessage) {
         g_current->m_showMessage(text);
         return;
@@ -32,6 +38,10 @@ void NotifyHandler::Message(const std::string& text) {
 }
 
 void NotifyHandler::MessageWithDetails(const std::string& text, const std::string& details) {
+    if (!OnInterfaceThread()) {
+        RunOnInterfaceThread([text, details] { MessageWithDetails(text, details); }, false);
+        return;
+    }
     if (g_current != nullptr && g_current->m_showDetailed) {
         g_current->m_showDetailed(text, details);
         return;
@@ -45,6 +55,10 @@ void NotifyHandler::MessageWithDetails(const std::string& text, const std::strin
 }
 
 void NotifyHandler::MessageBeep() {
+    if (!OnInterfaceThread()) {
+        RunOnInterfaceThread([] { MessageBeep(); }, false);
+        return;
+    }
     if (g_current != nullptr && g_current->m_beep) g_current->m_beep();
 }
 

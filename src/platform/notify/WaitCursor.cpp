@@ -1,5 +1,7 @@
 #include "platform/notify/WaitCursor.h"
 
+#include "platform/rtl/InterfaceThread.h"
+
 #include <utility>
 
 namespace verdane {
@@ -24,12 +26,13 @@ void WaitCursorHandler::ShowBusy(bool busy) {
     if (g_waitHandler != nullptr && g_waitHandler->m_show) g_waitHandler->m_show(busy);
 }
 
-WaitCursor::WaitCursor() {
-    if (g_waitDepth++ == 0) WaitCursorHandler::ShowBusy(true);
+// Off the interface thread (a worker's model run) the cursor is left alone.
+WaitCursor::WaitCursor() : m_shown(OnInterfaceThread()) {
+    if (m_shown && g_waitDepth++ == 0) WaitCursorHandler::ShowBusy(true);
 }
 
 WaitCursor::~WaitCursor() {
-    if (--g_waitDepth == 0) WaitCursorHandler::ShowBusy(false);
+    if (m_shown && --g_waitDepth == 0) WaitCursorHandler::ShowBusy(false);
 }
 
 }  // namespace verdane

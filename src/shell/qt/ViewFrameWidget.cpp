@@ -1,5 +1,6 @@
 #include "shell/qt/ViewFrameWidget.h"
 
+#include "Common/WorkerOwnsModel.h"
 #include "controls/ControlAlignLayout.h"
 #include "controls/ControlWidget.h"
 #include "controls/model/CustomPanel.h"
@@ -13,10 +14,13 @@
 
 #include <QEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 #include <functional>
+#include <set>
 
 namespace verdane {
 
@@ -36,6 +40,21 @@ public:
     std::function<void()> onDblClick;
     std::function<void(TPoint)> onRightPress;
 };
+
+std::set<ViewFrameWidget*>& viewFramesShown() {
+    static std::set<ViewFrameWidget*> views;
+    return views;
+}
+
+// Swallows the paint events of a held view's content.
+class ViewPaintHoldFilter final : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Paint; }
+};
+
+[[maybe_unused]] const WorkerOwnsModelListener viewPaintHoldListener([](bool owned) {
+    for (ViewFrameWidget* view : viewFramesShown()) view->HoldPaint(owned);
+});
 
 }  // namespace
 
@@ -125,9 +144,35 @@ ViewFrameWidget::ViewFrameWidget(HeldView view, QWidget* parent)
     m_close->onClick = [this] { m_view->imgCloseClick(); };
 
     m_view->setHost(this);
+    viewFramesShown().insert(this);
+    if (WorkerOwnsModel()) HoldPaint(true);
+}
+
+void ViewFrameWidget::HoldPaint(bool hold) {
+    if (hold == PaintHeld()) return;
+    if (!hold) {
+        for (QWidget* child : findChildren<QWidget*>())
+            if (child != m_heldPicture) child->removeEventFilter(m_paintHold.get());
+        delete m_heldPicture;
+        m_heldPicture = nullptr;
+        m_paintHold.reset();
+        update();
+        return;
+    }
+    const QPixmap picture = grab();
+    m_paintHold = std::make_unique<ViewPaintHoldFilter>();
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(m_paintHold.get());
+    auto* label = new QLabel(this);
+    label->setPixmap(picture);
+    label->setGeometry(rect());
+    label->setAutoFillBackground(true);
+    label->show();
+    label->raise();
+    m_heldPicture = label;
 }
 
 ViewFrameWidget::~ViewFrameWidget() {
+    viewFramesShown().erase(this);
     m_view->setHost(nullptr);
     // Children that show the view's parts go before the view does.
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))

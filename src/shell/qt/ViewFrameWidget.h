@@ -78,6 +78,12 @@ public:
     bool editTitle(TfrmEditTitle& editor) override;
     void showMessage(const std::string& text) override;
 
+    // While a worker thread holds the model the view shows the picture it had when the worker
+    // started, and its content, which reads the model, gets no paint events. Every view of the
+    // process follows the worker's start and end by itself.
+    void HoldPaint(bool hold);
+    bool PaintHeld() const { return m_heldPicture != nullptr; }
+
 protected:
     // A right press on the header (the header's popup menu), at a point on the screen.
     virtual void headerMenuRequested(QPoint screenPoint) {}
@@ -95,6 +101,8 @@ private:
     HeaderIcon* m_close;
     // The miniature state the header's height, font and icon tops were last set for.
     int m_headerMiniature = -1;
+    QWidget* m_heldPicture = nullptr;
+    std::unique_ptr<QObject> m_paintHold;
 };
 
 }  // namespace verdane

@@ -3,6 +3,7 @@
 #include "../../controls/ControlsTestSupport.h"
 #include "../ShellTestSupport.h"
 #include "Common/VerdanePersist.h"
+#include "Common/WorkerOwnsModel.h"
 #include "controls/ButtonBarWidget.h"
 #include "controls/ControlAlignLayout.h"
 #include "controls/EditPanel.h"
@@ -286,6 +287,42 @@ TEST_F(FrameDisplayWidgetTest, AClassTakesOneWidgetForTheProgramAndTheRegistryLi
     std::unique_ptr<FrameDisplayWidget> made(MakeFrameWidget(std::make_unique<TFrameReport>()));
     EXPECT_EQ(dynamic_cast<MarkedWidget*>(made.get()), nullptr);
     EXPECT_NE(dynamic_cast<FrameReportWidget*>(made.get()), nullptr);
+}
+
+// A part of a view that counts its paints, as a grid reading its report model would.
+class FrameDisplayPaintCounter final : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST_F(FrameDisplayWidgetTest, WhileAWorkerHoldsTheModelTheContentIsNotPaintedAndThePictureStays) {
+    auto* part = new FrameDisplayPaintCounter(&widget->pnlDisplayBack());
+    part->setGeometry(0, 0, 100, 100);
+    part->show();
+    part->repaint();
+    ASSERT_GT(part->paints, 0);
+    {
+        const WorkerOwnsModelGuard owned;
+        EXPECT_TRUE(widget->PaintHeld());
+        const int before = part->paints;
+        part->repaint();
+        widget->repaint();
+        settle();
+        EXPECT_EQ(part->paints, before);
+        // A view made meanwhile holds too.
+        std::unique_ptr<FrameDisplayWidget> other(
+            MakeFrameWidget(std::make_unique<CountingView>()));
+        EXPECT_TRUE(other->PaintHeld());
+        other->View().TidyUp();
+    }
+    EXPECT_FALSE(widget->PaintHeld());
+    const int after = part->paints;
+    part->repaint();
+    EXPECT_GT(part->paints, after);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "Common/ProgramSwitches.h"
+#include "Common/StoreObject.h"
 #include "Common/VerdanePalette.h"
 #include "Common/VerdanePersist.h"
 #include "console/DataDumpFrame.h"
