@@ -21,6 +21,7 @@
 #include "herd/MobPeriodList.h"
 #include "herd/MobPeriodListSet.h"
 #include "herd/MobPeriodSet.h"
+#include "herd/StockPeriodListSet.h"
 #include "model/PeriodList.h"
 #include "model/PeriodListSet.h"
 #include "platform/canvas/Canvas.h"

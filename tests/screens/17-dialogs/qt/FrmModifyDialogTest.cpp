@@ -8,6 +8,8 @@
 #include "console/UGenerator.h"
 #include "controls/PlotPanel.h"
 #include "farm/EnterpriseList.h"
+#include "farm/Farm.h"
+#include "farm/Plan.h"
 #include "farm/Question.h"
 #include "farm/Warnings.h"
 #include "herd/EventList.h"
