@@ -66,6 +66,8 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameWedgeGrazingMob",
     "TFrameWedgeGrazingDay",
     "TFrameWedgeMob",
+    "TFrameWedgeCover",
+    "TFrameCoverMeasurement",
     "TFrameEventProperties",
     "TFrameTransactionProperties",
     "TFrameAcquire",

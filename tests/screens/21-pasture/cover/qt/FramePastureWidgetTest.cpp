@@ -2,9 +2,11 @@
 
 #include "../../WedgeFixture.h"
 #include "Common/VerdanePersist.h"
+#include "controls/DragPanel.h"
 #include "controls/PanelButtonWidget.h"
 #include "controls/PanelWidget.h"
 #include "controls/ReportGridWidget.h"
+#include "controls/model/PanelButton.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
 #include "platform/qt/Fonts.h"
