@@ -68,6 +68,8 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameWedgeMob",
     "TFrameWedgeCover",
     "TFrameCoverMeasurement",
+    "TFrameWedgeBlock",
+    "TFrameWedgePaddocks",
     "TFrameEventProperties",
     "TFrameTransactionProperties",
     "TFrameAcquire",

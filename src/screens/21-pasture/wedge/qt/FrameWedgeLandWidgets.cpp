@@ -1,6 +1,7 @@
-// The widgets of the feed wedge's cover, paddock list and cover measurement tables: the report
-// widget over each view's grid.
+// The widgets of the feed wedge's cover, paddock, paddock list and cover measurement tables: the
+// report widget over each view's grid.
 #include "screens/21-pasture/wedge/FrameCoverMeasurements.h"
+#include "screens/21-pasture/wedge/FrameWedgeBlocks.h"
 #include "screens/21-pasture/wedge/FrameWedgeCovers.h"
 #include "screens/21-pasture/wedge/FrameWedgePaddockList.h"
 #include "shell/qt/FrameReportWidget.h"
@@ -16,6 +17,8 @@ namespace {
     RegisterFrameWidget<FrameReportWidget>(TFrameWedgePaddockList::Class());
 [[maybe_unused]] const TFrameDisplayClass& coverMeasurementWidget =
     RegisterFrameWidget<FrameReportWidget>(TFrameCoverMeasurement::Class());
+[[maybe_unused]] const TFrameDisplayClass& wedgePaddocksWidget =
+    RegisterFrameWidget<FrameReportWidget>(TFrameWedgePaddocks::Class());
 
 }  // namespace
 
