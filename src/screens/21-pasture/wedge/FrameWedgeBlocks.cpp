@@ -302,6 +302,7 @@ void TFrameWedgeBlock::Refresh() {
         FFrameGrowth->Refresh();
     else
         FFrameGrowth->SetSelObject(FBlock);
+    if (onFieldsChanged) onFieldsChanged();
 }
 
 void TFrameWedgeBlock::TidyUp() {

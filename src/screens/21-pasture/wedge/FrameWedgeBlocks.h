@@ -4,6 +4,7 @@
 #include "screens/21-pasture/wedge/FrameWedgeBase.h"
 #include "shell/FrameReport.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -91,6 +92,8 @@ public:
     // The client width the frame was last laid out for, and pnlLeft's share of it.
     int ClientWidth = 0;
     int LeftWidth() const { return ClientWidth / 3; }
+    // The widget: show the fields again after a refresh.
+    std::function<void()> onFieldsChanged;
 
 private:
     TPastoralBlock* FBlock = nullptr;
