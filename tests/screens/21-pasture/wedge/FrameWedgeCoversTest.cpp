@@ -9,12 +9,14 @@
 #include "land/CoverLog.h"
 #include "platform/notify/Notify.h"
 #include "platform/rtl/FormatDateTime.h"
+#include "platform/rtl/FormatFloat.h"
 #include "screens/17-dialogs/FPastureHeight.h"
 #include "screens/17-dialogs/LandDialogRunners.h"
 #include "shell/WarningPanel.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -225,6 +227,25 @@ TEST(WedgeCoverGrid, CropPaddockIsColouredAndLocked) {
     EXPECT_NE(grid.get(false, 0, 1).State(), TCellState::csEditable);
     EXPECT_NE(grid.get(true, 1, 2).State(), TCellState::csEditable);
     EXPECT_NE(grid.get(true, 1, 5).State(), TCellState::csEditable);
+}
+
+TEST(WedgeCoverGrid, TheAverageShowsTheMeanAsPromptUntilOneIsEntered) {
+    SmallCoverFarm small(3);
+    CoverGrid grid{small.page};
+    grid.type(false, 0, 1, "2100");
+    grid.type(false, 0, 3, "2300");
+    TReportCellDraw& prompted = grid.get(true, 1, 5);
+    EXPECT_EQ(prompted.Text(), "");
+    EXPECT_EQ(prompted.Prompt, std::to_string(std::lround(small.point->Display())));
+    EXPECT_GT(small.point->Display(), 0.0f);
+    grid.type(true, 1, 5, "2500");
+    EXPECT_EQ(small.point->From(), TCoverFrom::cfSupplied);
+    EXPECT_EQ(grid.get(true, 1, 5).Text(), "2,500");
+    small.page.mnuUnits().Click(1);
+    TReportCellDraw& height = grid.get(true, 1, 5);
+    EXPECT_EQ(height.Text(), FormatFloat("0.0", small.point->Height() / 10.0f));
+    EXPECT_EQ(grid.get(true, 1, 1).Text(), "Date");
+    EXPECT_EQ(grid.get(true, 1, 2).Text(), FormatDateTime("dd mmm yy", small.day));
 }
 
 TEST(WedgeCoverGrid, TidyUpClearsTheNewMark) {
