@@ -225,6 +225,46 @@ float TFWPaddockList::GetPostCover(std::int32_t day1, std::int32_t day2) const {
     return area > 0.0f ? weighted / area : 0.0f;
 }
 
+namespace {
+
+bool pastureStatusOn(const TPaddock& paddock, std::int32_t day) {
+    const TPaddockStatus status = paddock.GetStatusOn(day);
+    return status == TPaddockStatus::psPasture || status == TPaddockStatus::psNitrogen;
+}
+
+// The area-weighted mean of value over the paddocks in pasture on the day whose value is above 0.
+template <class Value>
+float pastureValueMean(const std::vector<std::unique_ptr<TFWPaddock>>& list, std::int32_t day,
+                       Value value) {
+    double weighted = 0.0;
+    double area = 0.0;
+    for (const auto& item : list) {
+        TPaddock& paddock = *item->Paddock;
+        if (!pastureStatusOn(paddock, day)) continue;
+        const float x = value(paddock);
+        if (!(x > 0.0f)) continue;
+        weighted += static_cast<double>(paddock.Area()) * x;
+        area += paddock.Area();
+    }
+    return area > 0.0 ? static_cast<float>(weighted / area) : 0.0f;
+}
+
+}  // namespace
+
+float TFWPaddockList::GetApparentCover(std::int32_t day) const {
+    const float rate = SelEvent ? SelEvent->NetGrowth() : 0.0f;
+    return pastureValueMean(FList, day, [day, rate](TPaddock& paddock) {
+        return paddock.Covers().GetApparentCover(day, rate);
+    });
+}
+
+float TFWPaddockList::GetPriorCover(std::int32_t day) const {
+    return pastureValueMean(FList, day, [day](TPaddock& paddock) {
+        const std::int32_t prior = paddock.Covers().GetPreviousDate(day);
+        return prior > 0 ? paddock.Covers().GetMassOn(prior) : 0.0f;
+    });
+}
+
 float TFWPaddockList::GetEaten(std::int32_t day) const {
     return weightedMean(day, [](const TPaddock&, const TPaddockDay& d) { return d.Eaten(); });
 }

@@ -81,8 +81,11 @@ public:
     float GetPastureGrowth(std::int32_t day) const;
     // Sets the growth rate of every paddock's block for the day's month and ten-day third.
     void SetPastureGrowth(std::int32_t day, float x);
-    float GetApparentCover(std::int32_t) const { return 0.0f; }
-    float GetPriorCover(std::int32_t) const { return 0.0f; }
+    // Means over the paddocks in pasture or under nitrogen on the day, each paddock without a
+    // value left out: their apparent cover (the selected event's net growth as rate), and their
+    // measured cover on their latest measurement before the day.
+    float GetApparentCover(std::int32_t day) const;
+    float GetPriorCover(std::int32_t day) const;
 
     std::string LongestName() const;
     std::string LongestAbbrev() const;
