@@ -2,6 +2,7 @@
 
 #include "controls/ControlWidget.h"
 #include "controls/PanelWidget.h"
+#include "controls/SmallPanelWidgets.h"
 #include "screens/20-dairy/FrameDemand.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 #include "shell/qt/ToolFrames.h"

@@ -19,6 +19,7 @@
 #include "screens/21-pasture/cover/FrameCover2.h"
 #include "screens/21-pasture/cover/FrameCoverEvents.h"
 #include "screens/21-pasture/growth/FramePastureGrowth2.h"
+#include "shell/ShowHide.h"
 
 #include <gtest/gtest.h>
 
