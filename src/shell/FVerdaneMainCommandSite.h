@@ -39,6 +39,7 @@ struct TfrmVerdaneDMain::CommandSite final : MainCommandSite {
     void OpenURL(const std::string& address) override;
     void ShowAboutBox() override;
     void ShowPrintPreview() override;
+    TBrackelFiler* Filer() override { return &form.Filer(); }
 
     TfrmVerdaneDMain& form;
     std::unique_ptr<THelpPane> helpPane;

@@ -17,6 +17,7 @@
 #include "shell/FVerdaneMain.h"
 #include "shell/FrameMenuPanel.h"
 #include "shell/FrameTreeView.h"
+#include "shell/MainDialogs.h"
 #include "shell/UFiler.h"
 #include "stock/StockClassSchemeList.h"
 
@@ -132,8 +133,12 @@ void TfrmVerdaneDMain::FormShowTimer() {
         else
             openCommandLineFile(fileName);
     }
-    // 3. The cloud steps wait for the cloud client: nobody is signed in, the session is offline.
+    // 3.
     pnlPlot.SetVisible(true);
+    // 5. The updates dialog in its start-up form shows itself only for an update announced
+    // online, and the start-up ends when the program does; the other cloud steps (4, 6, 7) wait
+    // for the cloud client.
+    if (const auto& updates = MainDialogs().Updates; updates && updates(true, nullptr)) return;
     // 8. 9.
     MainMenu1.Item("mnuScenarios").Visible = true;
     notifyMenus();

@@ -4,6 +4,7 @@
 
 namespace verdane {
 
+class TBrackelFiler;
 class TFarmData;
 class TFrameDisplay;
 class THelpPane;
@@ -53,6 +54,8 @@ public:
     virtual void ShowAboutBox() = 0;
     // The permanent print preview, without waiting.
     virtual void ShowPrintPreview() = 0;
+    // The window's file commands; null where there are none.
+    virtual TBrackelFiler* Filer() { return nullptr; }
 };
 
 }  // namespace verdane

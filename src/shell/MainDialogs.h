@@ -11,6 +11,7 @@
 
 namespace verdane {
 
+class TBrackelFiler;
 class TFarm;
 class TPlan;
 
@@ -138,8 +139,10 @@ struct TMainDialogMakers {
     std::function<std::unique_ptr<TImportDialog>()> ImportBrak;
     // Made once by the window.
     std::function<std::unique_ptr<THelpPane>()> HelpPane;
-    // The updates dialog, modal, told that this is not the start-up check.
-    std::function<void()> Updates;
+    // The updates dialog, modal: from the menu (not starting up) with the file commands, asking
+    // the status again; at start-up only when online and an update is announced. True when the
+    // program ends (a required update quit, an update's folder opened).
+    std::function<bool(bool startingUp, TBrackelFiler* filer)> Updates;
     // The feedback survey at once, whatever its schedule.
     std::function<void()> NetPromoterScore;
     TCheckListChoice CheckList;

@@ -36,7 +36,7 @@ void TMainSupportCommands::itmUpdatesClick() {
     const auto& show = MainDialogs().Updates;
     if (!show) return;
     m_site.Root().ActionLog().LogToFile("Check for Updates");
-    show();
+    show(false, m_site.Filer());
 }
 
 void TMainSupportCommands::itmGoOfflineClick() {

@@ -115,7 +115,12 @@ TEST_F(MainSupportCommandsTest, TheStatusBoxClickRunsTheModelOfTheCurrentPlan) {
 TEST_F(MainSupportCommandsTest, UpdatesAndTheSurveyReachTheirRegisteredForms) {
     std::vector<std::string> shown;
     TMainDialogMakers makers;
-    makers.Updates = [&shown] { shown.push_back("updates"); };
+    makers.Updates = [&shown](bool startingUp, TBrackelFiler* filer) {
+        EXPECT_FALSE(startingUp);
+        EXPECT_EQ(filer, nullptr);
+        shown.push_back("updates");
+        return false;
+    };
     makers.NetPromoterScore = [&shown] { shown.push_back("survey"); };
     MainDialogsScope scope(std::move(makers));
     commands.itmUpdatesClick();

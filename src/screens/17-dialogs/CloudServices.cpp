@@ -1,10 +1,23 @@
 #include "screens/17-dialogs/CloudServices.h"
 
+#include "Common/ProductInfo.h"
 #include "screens/17-dialogs/help/UHelpSearch.h"
 
 namespace verdane {
 
 namespace {
+
+// Offline: the status is unknown and nothing is downloaded.
+class OfflineCloudUpdate final : public TCloudUpdate {
+public:
+    int Status() override { return -1; }
+    void TouchStatus() override {}
+    bool DownloadInstaller() override { return false; }
+    std::string DestFilePath() const override { return ProductInfo().AppDir() + "/Updates"; }
+    std::string DestFilePathAndName() const override {
+        return DestFilePath() + "/" + TProductInfo::Name() + "Setup";
+    }
+};
 
 // No cloud client yet: the session is offline and a search finds nothing.
 class OfflineCloudServices final : public TCloudServices {
@@ -20,6 +33,15 @@ public:
 TCloudServices* registeredCloudServices = nullptr;
 
 }  // namespace
+
+std::string UpdateSignaturePath(const std::string& installer) {
+    return installer + ".sig";
+}
+
+TCloudUpdate& TCloudServices::Updates() {
+    static OfflineCloudUpdate offline;
+    return offline;
+}
 
 TCloudServices& CloudServices() {
     static OfflineCloudServices offline;

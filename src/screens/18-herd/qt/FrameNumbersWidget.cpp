@@ -6,6 +6,7 @@
 #include "controls/SmallPanelWidgets.h"
 #include "controls/model/PanelFrame.h"
 #include "screens/18-herd/FrameNumbers.h"
+#include "screens/18-herd/events/FrameAllEvents.h"
 #include "screens/18-herd/qt/HerdEventsPanelWidget.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 #include "shell/qt/ToolFrames.h"
