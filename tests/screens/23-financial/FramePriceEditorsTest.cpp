@@ -1,8 +1,11 @@
 // The animal-health, miscellaneous price and exchange rate pages headless on the standard farm
 // System 2 of 2020, with a second standard farm open where the copy of rates needs one.
+#include "../../platform/ScratchFolder.h"
 #include "Common/CurrencyExchange.h"
 #include "Common/UndoLog.h"
 #include "StatementScreenTestSupport.h"
+#include "console/CommandLine.h"
+#include "console/ConsoleRunner.h"
 #include "farm/FarmContext.h"
 #include "platform/notify/Notify.h"
 #include "screens/23-financial/FrameExchangeRates.h"
@@ -16,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -316,6 +321,34 @@ TEST_F(PriceEditors, ThePagesAreReachedByMenuAndByName) {
         EXPECT_EQ(viewClass->ClassName, r.className);
         ASSERT_TRUE(viewClass->Create);
         EXPECT_EQ(&viewClass->Create()->ClassType(), viewClass);
+    }
+}
+
+TEST_F(PriceEditors, TheConsoleWritesTheHealthAndMiscellaneousTables) {
+    m_farm.Prices().SetRegrassCostNotUsed(850);
+    verdane::testing::ScratchFolder folder;
+    const std::string farmFile = folder / "System2.vdnd";
+    const std::string output = folder / "page.txt";
+    m_farm.SaveToZipFile2(farmFile);
+    const struct {
+        const char* page;
+        const char* expected;
+    } cases[] = {
+        {"animal health", "\"Ewe Hogget\""},
+        {"miscellaneous", "\"Regrassing\",850,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        TFarmData consoleRoot(nullptr);
+        TConsoleParams params;
+        params.Fill({farmFile, output, "/R", c.page});
+        std::ostringstream out, err;
+        TVerdaneConsole console(consoleRoot);
+        ASSERT_EQ(console.Execute(params, out, err), 0) << err.str();
+        EXPECT_EQ(err.str(), "");
+        const std::optional<std::string> table = verdane::testing::readFile(output);
+        ASSERT_TRUE(table.has_value());
+        EXPECT_NE(table->find(c.expected), std::string::npos) << *table;
     }
 }
 
