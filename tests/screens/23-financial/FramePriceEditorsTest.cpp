@@ -302,6 +302,13 @@ TEST_F(PriceEditors, ThePagesAreReachedByMenuAndByName) {
     EXPECT_TRUE(shows("Tax Values", plain));
     EXPECT_TRUE(shows("Miscellaneous", diagnostics));
     EXPECT_FALSE(shows("Miscellaneous", plain));
+    // No menu lists the health and exchange rate pages: they open by name only.
+    for (int kind = 0; kind <= static_cast<int>(PageMenuKind::Mob); ++kind)
+        for (const PageMenuRow& row : PageMenuRows(static_cast<PageMenuKind>(kind))) {
+            const std::string caption = row.Caption;
+            EXPECT_NE(caption, "Animal Health") << kind;
+            EXPECT_NE(caption, "Exchange Rates") << kind;
+        }
 
     const struct {
         const char* page;
