@@ -127,6 +127,8 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameDairyPrices2",
     // The contracts list's detail view.
     "TFrameContract",
+    // The tax values list's detail view.
+    "TFrameTaxYear",
     // The monthly report lists' detail views.
     "TFrameMonthlyReport",
     "TFrameMonthlyReport1",
