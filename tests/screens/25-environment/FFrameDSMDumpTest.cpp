@@ -255,6 +255,23 @@ TEST_F(DSMDumpOnSystem3Wet, TheFAndOFilesHoldTheWholeTableAsTheReferenceHas) {
     EXPECT_EQ(f, *expected);
 }
 
+TEST_F(DSMDumpOnSystem3Wet, TextsAreWrittenInWindows1252WithoutControlCharacters) {
+    const struct {
+        const char* fileName;
+        const char* firstLine;
+    } names[] = {{"Caf\xC3\xA9 \xE2\x82\xAC", "\"Strategy\",\"Caf\xE9 \x80\""},
+                 {"Farm \xCE\xA9", "\"Strategy\",\"Farm ?\""},
+                 {"Tab\there\r\nand, comma", "\"Strategy\",\"Tabhereand comma\""}};
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.firstLine);
+        m_farm.SetFileName(n.fileName);
+        m_screen.Refresh();
+        const std::vector<std::string> lines = crlfLines(exportFile(true));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], n.firstLine);
+    }
+}
+
 TEST_F(DSMDumpOnSystem3Wet, TheProposedNamesKeepNoPathSeparator) {
     const struct {
         const char* business;
