@@ -1,7 +1,8 @@
 // The live-weight tool on System 2 of 2020 with its cows doubled, "Cows" ticked. Reported: the
 // tool's run over (its month feasibility reads × one forced plan run), and the run through a
 // worker thread over the same run on the calling thread (at most 1.05 wanted). Times are wall
-// times: the worker's run is measured as the waiting thread sees it.
+// times: the worker's run is measured as the waiting thread sees it. The pasture growth tool on
+// the same farm, every block ticked: its run over (its feasibility reads × one forced plan run).
 #include "Common/UndoClock.h"
 #include "console/UGenerator.h"
 #include "farm/EnterpriseList.h"
@@ -13,6 +14,7 @@
 #include "pasture/ModelPeriodListSet.h"
 #include "pasture/PastureSettings.h"
 #include "screens/17-dialogs/FModifyLwt.h"
+#include "screens/17-dialogs/FModifyPGR.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,5 +111,70 @@ void BM_AutoAdjustLwt(benchmark::State& state) {
     state.counters["worker_to_calling"] = calling > 0 ? threaded / calling : 0;
 }
 BENCHMARK(BM_AutoAdjustLwt)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Counts the feasibility reads, of months and of the display range, of the search it passes
+// through.
+class AutoAdjustCountingPGRAccess final : public TModifyPGRAccess {
+public:
+    explicit AutoAdjustCountingPGRAccess(TModifyPGRAccess& inner) : m_inner(inner) {}
+    int reads = 0;
+    bool MonthFeasible(std::int32_t code) override {
+        ++reads;
+        return m_inner.MonthFeasible(code);
+    }
+    bool DisplayFeasible() override {
+        ++reads;
+        return m_inner.DisplayFeasible();
+    }
+    double Snapshot() override { return m_inner.Snapshot(); }
+    void UndoTo(double moment) override { m_inner.UndoTo(moment); }
+    float GetDaily(int block, std::int32_t code) override { return m_inner.GetDaily(block, code); }
+    void SetDaily(int block, std::int32_t code, float x) override {
+        m_inner.SetDaily(block, code, x);
+    }
+    float GetTotal(int block) override { return m_inner.GetTotal(block); }
+    void SetTotal(int block, float x) override { m_inner.SetTotal(block, x); }
+
+private:
+    TModifyPGRAccess& m_inner;
+};
+
+void BM_AutoAdjustPGR(benchmark::State& state) {
+    const PastureSettingsGuard pasture;
+    TFarmData root(nullptr);
+    TFarm& farm = *root.AddFarm();
+    TFarmGenerator().FillStandardFarm(farm, 2, false, 2020);
+    TPlan& plan = *farm.Plan();
+    TEnterpriseList& enterprises = plan.Enterprises();
+    for (int i = 0; i < enterprises.MobCount(); ++i)
+        if (enterprises.GetMob(i)->Name() == "Cows") enterprises.GetMob(i)->Events().Scale(2.0f);
+    TModifyPGR worker;
+    worker.SetPlan(&plan);
+    worker.FillObjectList();
+    plan.ModelPeriods().AllUnits().Display().Feasible();
+
+    double began = autoAdjustNow();
+    plan.TouchAll();
+    plan.ModelPeriods().AllUnits().Display().Feasible();
+    const double oneRun = autoAdjustNow() - began;
+
+    double calling = 0;
+    int reads = 0;
+    for (auto _ : state) {
+        const double start = UndoNow();
+        farm.SaveSnapshot();
+        const std::unique_ptr<TModifyPGRAccess> access = MakeModifyPGRPlanAccess(plan);
+        AutoAdjustCountingPGRAccess counting(*access);
+        began = autoAdjustNow();
+        ModifyPGRSearch(counting, worker.SearchRun());
+        calling = autoAdjustNow() - began;
+        reads = counting.reads;
+        farm.Undo(start);
+    }
+    state.counters["feasibility_reads"] = reads;
+    state.counters["ms_per_forced_run"] = 1000 * oneRun;
+    state.counters["tool_to_reads_runs"] = reads > 0 && oneRun > 0 ? calling / (reads * oneRun) : 0;
+}
+BENCHMARK(BM_AutoAdjustPGR)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -320,6 +320,7 @@ void FrmModifyWidget::SyncButtons() {
     btnCancel->setVisible(m_model.btnCancelVisible);
     ProgressBar1->setVisible(m_model.ProgressBarVisible);
     ProgressBar1->setValue(m_model.ProgressBarPosition);
+    if (OnSyncButtons) OnSyncButtons();
     TPlotLegend& legend = LegendPanel1->Legend();
     legend.Clear();
     for (const auto& [caption, red] : m_model.Legend)

@@ -57,6 +57,10 @@ public:
     ModifyQtThreadHost& Host() { return *m_host; }
     TPlotPanel& PlotPanel() const { return *PlotPanel1; }
     TfrmModify& Model() const { return m_model; }
+    // The bottom panel, where a tool may place a field of its own left of Go.
+    QWidget& BottomPanel() const { return *Panel1; }
+    // Runs after the buttons were shown again.
+    std::function<void()> OnSyncButtons;
     // Saves the layout, then closes.
     void done(int result) override;
 
