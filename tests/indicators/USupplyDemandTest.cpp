@@ -336,8 +336,9 @@ TEST_F(SDStandardFarm, TheQualityHandOverHoldsOnListsNotYetRun) {
     // Reading the model's months after the hand-over must not run anything again.
     const TMonthList& run = m_farm.FarmCal()->Run()->Months();
     for (int i = 0; i < run.Count(); ++i)
-        if (TModelPeriodSet* set = model.GetMonthByCode(run.GetMonth(i)->Code(), 0))
+        if (TModelPeriodSet* set = model.GetMonthByCode(run.GetMonth(i)->Code(), 0)) {
             EXPECT_GE(set->Data().Pasture().FinishCover(), 0.0f);
+        }
     const std::vector<float> first = eaten();
     ASSERT_FALSE(first.empty());
     model.UpdatePastureQuality(&stock);
