@@ -1,6 +1,7 @@
 // The numbers and stock sale tools on System 2 of 2020, shown by a scripted stand-in for the
 // window and run without a thread.
 #include "../../farm/FarmTestSupport.h"
+#include "Common/Calendar.h"
 #include "Common/UndoLog.h"
 #include "console/UGenerator.h"
 #include "farm/Enterprise.h"

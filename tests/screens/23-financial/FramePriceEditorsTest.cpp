@@ -98,8 +98,9 @@ TEST_F(PriceEditors, AHealthEditStoresTheClassCostWhichItsSlotSharesAndLockingSt
     for (int row = 0; row < TFrameHealthPrices::RowCount; ++row)
         for (const int col : {1, 3, 5}) {
             const int sc = TFrameHealthPrices::ClassIndexOf(row, col);
-            if (sc >= 0 && TLocalPrices::SlotOf(sc) == slot)
+            if (sc >= 0 && TLocalPrices::SlotOf(sc) == slot) {
                 EXPECT_EQ(statementCellText(data(view), col, row), "12.50") << sc;
+            }
         }
     typeInto(view, 2, 1, "0");
     EXPECT_EQ(statementCellText(data(view), 1, 2), "");

@@ -143,7 +143,9 @@ TEST_F(CompareSD, UnalignedFarmsOfOtherYearsLeaveTheMonthsTheirRunsLackBlank) {
         const bool isSecond = sdOf(second, month, code, next);
         EXPECT_EQ(setupCellText(table(m_view).Data(), 1, row).empty(), !isFirst || first == 0.0f);
         EXPECT_EQ(setupCellText(table(m_view).Data(), 2, row).empty(), !isSecond || next == 0.0f);
-        if (!isFirst || !isSecond) EXPECT_EQ(setupCellText(table(m_view).Data(), 3, row), "");
+        if (!isFirst || !isSecond) {
+            EXPECT_EQ(setupCellText(table(m_view).Data(), 3, row), "");
+        }
     }
 }
 
@@ -207,7 +209,9 @@ TEST_F(CompareSD, TenDayRowsReadTheThirdsOfEachMonth) {
         const TMonth& month = *months.GetMonth(row / 3);
         auto caption = askSetupCell(table(m_view).Data(), 0, row);
         EXPECT_EQ(caption->Text(), row % 3 == 0 ? month.AsString3() : "");
-        if (row % 3 == 0) EXPECT_EQ(caption->RowSpan, 3);
+        if (row % 3 == 0) {
+            EXPECT_EQ(caption->RowSpan, 3);
+        }
         TStockPeriodSet* stockSet = stock.GetMonthByCode(month.Code(), row % 3 + 1);
         TModelPeriodSet* modelSet = model.GetMonthByCode(month.Code(), row % 3 + 1);
         ASSERT_TRUE(stockSet && modelSet);
