@@ -98,7 +98,9 @@ TEST_F(MonthlyReportOutput, ExportWritesTheSevenSectionsThenTheNotesOnlyWhenTher
                                      std::string(caption));
         ASSERT_NE(found, plain.end());
         at = static_cast<std::size_t>(found - plain.begin()) + 1;
-        if (at > 1) EXPECT_EQ(plain[at - 2], "");
+        if (at > 1) {
+            EXPECT_EQ(plain[at - 2], "");
+        }
     }
     ASSERT_FALSE(plain.empty());
     EXPECT_EQ(plain.back(), "");

@@ -145,7 +145,9 @@ TEST_F(MonthlyReportsList, OnlyAFarmOrAPlanHasReports) {
         list.SetSelObject(r.object);
         EXPECT_EQ(list.List() != nullptr, r.hasReports);
         EXPECT_EQ(list.Menu().empty(), !r.hasReports);
-        if (r.hasReports) EXPECT_EQ(list.List(), &store().Reports());
+        if (r.hasReports) {
+            EXPECT_EQ(list.List(), &store().Reports());
+        }
     }
 }
 

@@ -88,9 +88,10 @@ TEST_F(QASummaryOnePlan, FourGroupsStandSideBySideAndShorterOnesAreClosed) {
         // Captions in the even column, values in the odd one, the last row shadowed.
         for (int r = 0; r < rows; ++r) {
             EXPECT_EQ(summaryCell(data, 0, 2 * g, r)->Text(), group.GetRow(r).Caption());
-            if (!group.GetRow(r).IsHeader())
+            if (!group.GetRow(r).IsHeader()) {
                 EXPECT_EQ(summaryCell(data, 0, 2 * g + 1, r)->Text(),
                           group.GetRow(r).GetValue(plan()));
+            }
         }
         EXPECT_EQ(summaryCell(data, 0, 2 * g, rows - 1)->Frame.Bottom.Width, 2);
         EXPECT_EQ(summaryCell(data, 0, 2 * g + 1, rows - 1)->Frame.Bottom.Width, 2);
@@ -102,8 +103,9 @@ TEST_F(QASummaryOnePlan, FourGroupsStandSideBySideAndShorterOnesAreClosed) {
         EXPECT_EQ(closing->ColSpan, 2);
         EXPECT_EQ(closing->Color, screen.Palette().Background.Face());
         EXPECT_EQ(closing->Text(), "");
-        if (rows + 1 < summary.MaxRowCount())
+        if (rows + 1 < summary.MaxRowCount()) {
             EXPECT_FALSE(summaryCell(data, 0, 2 * g, rows + 1)->Frame.Top.Visible);
+        }
     }
     bool anyShorter = false;
     for (int g = 0; g < 4; ++g)

@@ -92,8 +92,9 @@ TEST_F(AllFarmsTimeline, UnalignedAndAlignedYearsGiveTheirColumnsAndBars) {
             // The run begins mid-year: the cell before the bar has a right side, the one after
             // a left side.
             EXPECT_TRUE(askSetupCell(rows(), col - 1, row)->Frame.Right.Visible);
-            if (col + 12 < c.columns)
+            if (col + 12 < c.columns) {
                 EXPECT_TRUE(askSetupCell(rows(), col + 12, row)->Frame.Left.Visible);
+            }
         }
         // Years in row 0 over 12 columns, month initials in row 1.
         auto year = askSetupCell(header(), 0, 0);
@@ -108,8 +109,9 @@ TEST_F(AllFarmsTimeline, UnalignedAndAlignedYearsGiveTheirColumnsAndBars) {
         EXPECT_EQ(askSetupCell(header(), 0, 1)->Color, clWhite);
         EXPECT_EQ(askSetupCell(rows(), 0, 0)->Color, RGB(255, 251, 240));
         const int emptyRow = c.align ? -1 : (first == column(201906) ? 1 : 0);
-        if (emptyRow >= 0)
+        if (emptyRow >= 0) {
             EXPECT_EQ(askSetupCell(rows(), first, emptyRow)->Color, RGB(229, 226, 216));
+        }
         // The range note stands exactly when a farm does not cover the reporting period.
         EXPECT_EQ(m_view.FairReport().FootNote().RowCount(), m_root.RangeWarning() ? 1 : 0);
         EXPECT_EQ(m_view.FairReport().FootNote().RowCount(), c.align ? 0 : 1);

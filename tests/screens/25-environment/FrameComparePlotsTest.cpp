@@ -149,7 +149,9 @@ TEST_F(ComparePlots, CoverLeavesOutTheExcludedFarmAndShowsFinishCovers) {
     EXPECT_FLOAT_EQ(left.MaxValue(), 1.1f * largest);
     EXPECT_FLOAT_EQ(left.MinValue(), 0.9f * smallest);
     EXPECT_LE(left.MinValue(), 1000.0f + 0.01f);
-    if (smallest > 1111.0f) EXPECT_NEAR(left.MinValue(), 1000.0f, 0.01f);
+    if (smallest > 1111.0f) {
+        EXPECT_NEAR(left.MinValue(), 1000.0f, 0.01f);
+    }
 }
 
 TEST_F(ComparePlots, SupplyShowsTheDailySupplyTotalAndAFarmOnlyItsMonths) {
