@@ -148,7 +148,7 @@ TFrameDairyIntake::TFrameDairyIntake()
     };
     grid.OnKeyDown = [this](RAdudIvaruv& sender, const KeyEvent& key) { GridKeyDown(sender, key); };
     group.FootNote().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        GetFootnoteCell(sender, cell);
+        GetFootNoteCell(sender, cell);
     };
 
     m_plot = m_ownPlot.get();
@@ -493,7 +493,7 @@ void TFrameDairyIntake::GetPlotCell(RAdudIvaruv& Sender, TReportCell& Cell) {
     Cell.Color = clCaptionGrey;
 }
 
-void TFrameDairyIntake::GetFootnoteCell(RAdudIvaruv& Sender, TReportCell& Cell) {
+void TFrameDairyIntake::GetFootNoteCell(RAdudIvaruv& Sender, TReportCell& Cell) {
     InitBasicCell(Cell);
     Cell.Frame.SetVisible(false);
     Cell.Color = Palette().Background.Face();

@@ -163,7 +163,7 @@ private:
     void GetPlotCell(RAdudIvaruv& Sender, TReportCell& Cell);
     void DrawPlotCell(RAdudIvaruv& Sender, TReportCellDraw& Cell);
     void GetTableCell(RAdudIvaruv& Sender, TReportCell& Cell);
-    void GetFootnoteCell(RAdudIvaruv& Sender, TReportCell& Cell);
+    void GetFootNoteCell(RAdudIvaruv& Sender, TReportCell& Cell);
     void TableEnterCell(RAdudIvaruv& Sender, TReportCellID& Cell);
     void getCaptionCell(TReportCell& Cell, const TDairyIntakeRow& row);
     void getMonthCell(TReportCell& Cell, const TDairyIntakeRow& row);

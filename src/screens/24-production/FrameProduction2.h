@@ -177,7 +177,7 @@ private:
     void setTableFrame(TReportCell& cell) const;
     void setValueCell(TReportCell& cell, const TProdPeriod* period, const TStockSubData* sub,
                       float days) const;
-    void getSummaryCell(TReportCell& cell);
+    void GetSummaryCell(TReportCell& cell);
     // After the bars: the grid again, the zero line and the name-change lines.
     void drawPlotScene(TPlotFrame& plot);
     bool hasValues() const;

@@ -254,10 +254,10 @@ void TFrameProduction2::GetTotalCell(TReportCell& cell) {
         cell.Frame.Bottom.Show();
         return;
     }
-    getSummaryCell(cell);
+    GetSummaryCell(cell);
 }
 
-void TFrameProduction2::getSummaryCell(TReportCell& cell) {
+void TFrameProduction2::GetSummaryCell(TReportCell& cell) {
     const int summary = cell.Row - 2;
     const int bars = FBars->Count();
     const int valueCol = FExpandIncoming ? 3 : 7;

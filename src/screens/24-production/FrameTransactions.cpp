@@ -183,7 +183,7 @@ std::string TFrameTransactions::pageNameOfType() const {
     return TransTypeCaptions[static_cast<int>(FTransType)];
 }
 
-std::string TFrameTransactions::dollarSign() const {
+std::string TFrameTransactions::DollarSign() const {
     return FContext != nullptr ? FContext->DollarSign() : "$";
 }
 
@@ -218,7 +218,7 @@ void TFrameTransactions::setUpGroups() {
         RAdudIvaruvBand& note = group.FootNote();
         note.SetColCount(1);
         note.SetRowCount(FFootnoteRows);
-        note.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetFootnoteCell(cell); };
+        note.OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetFootNoteCell(cell); };
         RAdudIvaruvBand& header = group.ColHeader();
         RAdudIvaruvBand& data = group.Data();
         group.Total().SetRowCount(0);
@@ -374,7 +374,7 @@ void TFrameTransactions::GetListHeaderCell(TReportCell& Cell) {
     if (Cell.Col == 3) Cell.Frame.Right.Show();
     if (Cell.Col == FMaxCol) Cell.Frame.Right.Shadow();
     if (Cell.Col <= 3) Cell.Alignment = TCellAlignment::caLeft;
-    const std::string sign = dollarSign();
+    const std::string sign = DollarSign();
     switch (Cell.Col) {
         case 0:
             Cell.ColWidth = 1.0;
@@ -529,7 +529,7 @@ void TFrameTransactions::GetSalesHeaderCell(TReportCell& Cell) {
     if (Cell.Col == 0) Cell.Frame.Right.Show();
     if (Cell.Col == 5) Cell.Frame.Right.Show();
     if (Cell.Col == TransSalesMonthCols - 1) Cell.Frame.Right.Shadow();
-    const std::string perHead = "Avg. " + dollarSign() + "/head";
+    const std::string perHead = "Avg. " + DollarSign() + "/head";
     switch (Cell.Row) {
         case 0:
             if (Cell.Col == 0) {
@@ -623,7 +623,7 @@ void TFrameTransactions::GetPurchasesHeaderCell(TReportCell& Cell) {
     InitHeader1Cell(Cell, TReportFormat::rfParchment);
     Cell.Color = clHeaderFill;
     if (Cell.Col == TransPurchaseMonthCols - 1) Cell.Frame.Right.Shadow();
-    const std::string sign = dollarSign();
+    const std::string sign = DollarSign();
     if (Cell.Row == 0) {
         const std::string captions[] = {"Month",   "Number",  "Average Live",
                                         "Average", "Average", sign + " Total"};
@@ -676,7 +676,7 @@ void TFrameTransactions::GetPurchasesDataCell(TReportCell& Cell) {
     }
 }
 
-void TFrameTransactions::GetFootnoteCell(TReportCell& Cell) {
+void TFrameTransactions::GetFootNoteCell(TReportCell& Cell) {
     InitBasicCell(Cell);
     Cell.Frame.Hide();
     Cell.Color = Palette().Footnote.Face();

@@ -76,7 +76,7 @@ public:
     // The purchases by month (group 1).
     void GetPurchasesHeaderCell(TReportCell& Cell);
     void GetPurchasesDataCell(TReportCell& Cell);
-    void GetFootnoteCell(TReportCell& Cell);
+    void GetFootNoteCell(TReportCell& Cell);
 
 protected:
     TFrameTransactions(TTransType type, bool isTransactions, const std::string& listCaption);
@@ -100,7 +100,7 @@ private:
     // The mob shown; null for other objects.
     TMob* selectedMob() const;
     std::string pageNameOfType() const;
-    std::string dollarSign() const;
+    std::string DollarSign() const;
     std::string worksLabel() const;
     // The list's captions span the name columns shown: 1-3, 2-3 or 3 alone.
     int firstNameCol() const;

@@ -121,7 +121,7 @@ void TFrameCompareGHG::RefreshMember() {
     }
 }
 
-TGHData* TFrameCompareGHG::farmData(const TCompareItem& item) const {
+TGHData* TFrameCompareGHG::FarmData(const TCompareItem& item) const {
     int index = 0;
     for (int c = 0; c < FItems->Count(); ++c) {
         const TCompareItem& other = FItems->GetItem(c);
@@ -134,7 +134,7 @@ TGHData* TFrameCompareGHG::farmData(const TCompareItem& item) const {
 
 TGHPeriod* TFrameCompareGHG::FarmPeriod(const TCompareItem& item, std::int32_t code,
                                         std::int32_t subCode) const {
-    TGHData* data = farmData(item);
+    TGHData* data = FarmData(item);
     if (!data) return nullptr;
     // The farm's own month: the comparison code moved by its year offset.
     const std::int32_t farmCode = code + (FIsFarms ? item.CalDelta : 0);

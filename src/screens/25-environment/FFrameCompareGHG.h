@@ -60,7 +60,7 @@ private:
     void BuildLines();
     float monthValue(const TCompareItem& item, std::int32_t code, std::int32_t subCode,
                      bool& isFound) const;
-    TGHData* farmData(const TCompareItem& item) const;
+    TGHData* FarmData(const TCompareItem& item) const;
 
     std::unique_ptr<TGHDataList> FData;
     std::unique_ptr<TSmoothLineList> FLines;

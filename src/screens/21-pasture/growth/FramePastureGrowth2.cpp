@@ -649,7 +649,7 @@ void TFramePastureGrowth2::TableAfterEdit(TReportCellEdit& cell) {
             const bool isEmpty = text.find_first_not_of(' ') == std::string::npos;
             double value = 0.0;
             if (!isEmpty && !cell.TryAsFloat(value)) return;
-            editDecay(*month, isEmpty, static_cast<float>(value));
+            EditDecay(*month, isEmpty, static_cast<float>(value));
         } else if (isGrowth) {
             double value = 0.0;
             if (!cell.TryAsFloat(value)) return;
@@ -698,7 +698,7 @@ void TFramePastureGrowth2::editMonth(TMonth& month, float value) {
     }
 }
 
-void TFramePastureGrowth2::editDecay(TMonth& month, bool isEmpty, float value) {
+void TFramePastureGrowth2::EditDecay(TMonth& month, bool isEmpty, float value) {
     if (!FDecay) return;
     UndoLog().Add("", "Pasture Decay", StoreObject()->Name());
     FPlan->SaveSnapshot();

@@ -178,7 +178,7 @@ private:
     std::vector<TPastoralBlock*> editedBlocks() const;
     void editAnnual(float value);
     void editMonth(TMonth& month, float value);
-    void editDecay(TMonth& month, bool isEmpty, float value);
+    void EditDecay(TMonth& month, bool isEmpty, float value);
 
     std::vector<int> FRows;
     bool FHide = false;

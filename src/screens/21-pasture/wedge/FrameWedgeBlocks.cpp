@@ -100,7 +100,7 @@ bool TFrameWedgePaddocks::IsLocked() const {
     return Locked() || (FPlan && FPlan->Locked());
 }
 
-int TFrameWedgePaddocks::paddockCount() const {
+int TFrameWedgePaddocks::PaddockCount() const {
     return FBlock ? FBlock->Paddocks().Count() : 0;
 }
 
@@ -110,8 +110,8 @@ void TFrameWedgePaddocks::Refresh() {
     EnableOutputs(true, true);
     FBlock = dynamic_cast<TPastoralBlock*>(SelObject());
     FPlan = FBlock ? FBlock->GetAncestor<TPlan>() : nullptr;
-    FLastRow = paddockCount();
-    FairReport().GetGroups(0).Data().SetRowCount(paddockCount() + 1);
+    FLastRow = PaddockCount();
+    FairReport().GetGroups(0).Data().SetRowCount(PaddockCount() + 1);
     FairReport().Invalidate();
     UpdateButtons();
 }
@@ -131,7 +131,7 @@ void TFrameWedgePaddocks::FairReportEnterCell() {
 
 void TFrameWedgePaddocks::UpdateButtons() {
     const int r = SelectedRow();
-    const int n = paddockCount();
+    const int n = PaddockCount();
     const bool isEditable = FBlock && !IsLocked();
     m_btnAdd.SetEnabled(isEditable);
     m_btnDelete.SetEnabled(isEditable && r >= 0 && r < n);
@@ -141,11 +141,11 @@ void TFrameWedgePaddocks::UpdateButtons() {
 
 void TFrameWedgePaddocks::btnAddClick() {
     if (!FBlock || IsLocked()) return;
-    SelectRow(paddockCount(), 0);
+    SelectRow(PaddockCount(), 0);
 }
 
 bool TFrameWedgePaddocks::logPaddockChange(const char* action, int row) {
-    if (!FBlock || IsLocked() || row < 0 || row >= paddockCount()) return false;
+    if (!FBlock || IsLocked() || row < 0 || row >= PaddockCount()) return false;
     UndoLog().Add(action, FBlock->Paddocks().GetPaddock(row)->Name(), FBlock->Name());
     FBlock->SaveSnapshot();
     return true;
@@ -168,7 +168,7 @@ void TFrameWedgePaddocks::btnMoveUpClick() {
 
 void TFrameWedgePaddocks::btnMoveDownClick() {
     const int r = SelectedRow();
-    if (r >= paddockCount() - 1 || !logPaddockChange("Advance", r)) return;
+    if (r >= PaddockCount() - 1 || !logPaddockChange("Advance", r)) return;
     FBlock->Paddocks().List().SwapItems(r, r + 1);
     Refresh();
     SelectRow(r + 1, FairReport().SelCol() < 0 ? 0 : FairReport().SelCol());
@@ -194,7 +194,7 @@ void TFrameWedgePaddocks::GetDataCell(TReportCell& cell) {
     if (cell.Col == FLastCol) cell.Frame.Right.Shadow();
     if (!FBlock) return;
     if (!IsLocked()) cell.SetState(TCellState::csEditable);
-    if (cell.Row < 0 || cell.Row >= paddockCount()) return;
+    if (cell.Row < 0 || cell.Row >= PaddockCount()) return;
     TPaddock* paddock = FBlock->Paddocks().GetPaddock(cell.Row);
     switch (cell.Col) {
         case 0:
@@ -238,13 +238,13 @@ void TFrameWedgePaddocks::GetTotalCell(TReportCell& cell) {
 }
 
 void TFrameWedgePaddocks::AfterEdit(TReportCellEdit& cell) {
-    if (!FBlock || IsLocked() || cell.Row < 0 || cell.Row > paddockCount()) return;
+    if (!FBlock || IsLocked() || cell.Row < 0 || cell.Row > PaddockCount()) return;
     double area = 0.0;
     if (cell.Col == 2 && !cell.TryAsFloat(area)) return;
     TPaddockList& paddocks = FBlock->Paddocks().List();
-    if (cell.Row == paddockCount()) {
+    if (cell.Row == PaddockCount()) {
         paddocks.AddItem();
-        FairReport().GetGroups(0).Data().SetRowCount(paddockCount() + 1);
+        FairReport().GetGroups(0).Data().SetRowCount(PaddockCount() + 1);
         SelectRow(cell.Row + 1, cell.Col);
     }
     TPaddock* paddock = FBlock->Paddocks().GetPaddock(cell.Row);

@@ -51,7 +51,7 @@ public:
     void AfterEdit(TReportCellEdit& cell);
 
 private:
-    int paddockCount() const;
+    int PaddockCount() const;
     // The undo entry and block snapshot of a delete or move of the selected paddock.
     bool logPaddockChange(const char* action, int row);
 

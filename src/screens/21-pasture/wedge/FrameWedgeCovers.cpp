@@ -128,7 +128,7 @@ bool TFrameWedgeCover::IsLocked() const {
     return Locked() || (FPlan && FPlan->Locked());
 }
 
-void TFrameWedgeCover::fillPaddocks() {
+void TFrameWedgeCover::FillPaddocks() {
     FPaddocks.Clear();
     if (!FPlan || !FPoint) return;
     const std::int32_t day = FPoint->Date();
@@ -163,7 +163,7 @@ void TFrameWedgeCover::Refresh() {
     m_mnuInclude.Item(0).Checked = FIncludePasture;
     m_mnuInclude.Item(1).Checked = FIncludeConservation;
     m_mnuInclude.Item(2).Checked = FIncludeCrop;
-    fillPaddocks();
+    FillPaddocks();
     if (FPoint && FCal && FCal->Run()) {
         const std::int32_t day = FPoint->Date();
         FMinDate = std::min(FCal->Run()->StartDateInt(), day);

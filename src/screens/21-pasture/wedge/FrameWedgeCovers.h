@@ -87,7 +87,7 @@ public:
 private:
     // The paddock standing in a data cell, null for an empty slot.
     TTempPaddock* paddockAt(int row, int col) const;
-    void fillPaddocks();
+    void FillPaddocks();
     // The cell's number; false for text that is not one (the grid has reported it).
     static bool typedValue(const TReportCellEdit& cell, double& value);
 
