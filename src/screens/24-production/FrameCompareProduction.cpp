@@ -36,7 +36,6 @@ const TFrameDisplayClass& TFrameCompareProduction::Class() {
 
 namespace {
 
-constexpr TColor CompareProductionGridGrey = RGB(128, 128, 128);
 constexpr float CompareProductionNoScore = 1111.111f;
 constexpr TColor CompareProductionLinkBlue = RGB(0, 0, 255);
 constexpr const char* CompareProductionCaptions[3] = {"Milk Solids", "Total Milk Solids",
@@ -72,18 +71,8 @@ TFrameCompareProduction::TFrameCompareProduction() {
     FDenom->OnSelChange = [this](TButtonSelect&) { Refresh(); };
 
     RAdudIvaruv& grid = FairReport();
-    grid.PreGroupGap = 30;
-    grid.SetGroupCount(1);
-    grid.SetSelGroup(0);
-    grid.ReadOnly = true;
-    grid.SetBorder(false);
+    SetUpComparedGrid(grid, PlotRows);
     RAdudIvaruvGroup& group = grid.GetGroups(0);
-    group.MaxColWidth = 50;
-    group.ColHeader().SetRowCount(0);
-    group.Data().SetRowCount(PlotRows);
-    group.Data().SetColCount(28);
-    group.Total().SetRowCount(1);
-    group.Total().SetColCount(16);
     group.Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
         GetPlotCell(sender, cell);
     };
@@ -109,17 +98,7 @@ TFrameCompareProduction::TFrameCompareProduction() {
         AreaNoteClick(sender, cell);
     };
 
-    TPlotFrame& plot = Plot();
-    plot.SetColorBackground(clWhite);
-    plot.SetColorPlot(clWhite);
-    plot.SetColorGrid(CompareProductionGridGrey);
-    plot.SetAspectRatio(0);
-    TPlotAxis& left = plot.AxisLeft();
-    left.SetMaxValue(3000);
-    left.SetCaption1("kgDM/ha/d");
-    left.SetRotateCaptions(true);
-    left.SetShowGrid(true);
-    plot.AxisBottom().SetShowGrid(true);
+    SetUpComparedPlot(Plot());
 }
 
 TFrameCompareProduction::~TFrameCompareProduction() {
@@ -169,6 +148,7 @@ void TFrameCompareProduction::Refresh() {
     FindMSMax();
     FindMSCumMax();
     FindBCSRange();
+    sumRunningTotals();
     FairReport().Invalidate();
 }
 
@@ -242,6 +222,27 @@ void TFrameCompareProduction::FindMSCumMax() {
     FMSCumMax = highest;
 }
 
+void TFrameCompareProduction::sumRunningTotals() {
+    m_totals.assign(static_cast<std::size_t>(FarmCount()), {});
+    const char code = denomCode();
+    for (int f = 0; f < FarmCount(); ++f) {
+        TRunningTotal& total = m_totals[static_cast<std::size_t>(f)];
+        TPlan* plan = FarmPlan(f);
+        float sum = 0;
+        bool held = false;
+        for (int k = 0; k < monthCount(); ++k) {
+            if (plan)
+                if (TMilkPeriodSet* milk = plan->MilkPeriods().GetMonthByCodeOffset(
+                        displayMonth(k)->Code(), 0, true)) {
+                    sum += milk->Data().ModelNetMilk().Solids().GetByCode(code);
+                    held = true;
+                }
+            total.Sums.push_back(sum);
+            total.Held.push_back(held);
+        }
+    }
+}
+
 void TFrameCompareProduction::FindBCSRange() {
     float highest = 0;
     float lowest = CompareProductionNoScore;
@@ -264,12 +265,12 @@ void TFrameCompareProduction::FindBCSRange() {
 
 // ---- The table ----
 
-void TFrameCompareProduction::getHeaderCell(TReportCell& Cell) {
+void TFrameCompareProduction::GetHeaderCell(TReportCell& Cell) {
     InitComparedHeaderCell(Cell, FCal, YearsAligned(), Palette().Printing);
 }
 
 void TFrameCompareProduction::GetTableCell(RAdudIvaruv&, TReportCell& Cell) {
-    if (Cell.Row == 0) return getHeaderCell(Cell);
+    if (Cell.Row == 0) return GetHeaderCell(Cell);
     Cell.BlankZero = true;
     Cell.Bold = false;
     const bool printing = Palette().Printing;
@@ -316,15 +317,10 @@ void TFrameCompareProduction::GetTableCell(RAdudIvaruv&, TReportCell& Cell) {
         }
         case 1: {
             Cell.Decimals = 0;
-            float sum = 0;
-            bool any = false;
-            for (int i = 0; i <= k; ++i)
-                if (TMilkPeriodSet* milk = plan->MilkPeriods().GetMonthByCodeOffset(
-                        displayMonth(i)->Code(), 0, true)) {
-                    sum += milk->Data().ModelNetMilk().Solids().GetByCode(code);
-                    any = true;
-                }
-            if (any) Cell.SetAsFloat(sum);
+            if (static_cast<std::size_t>(farm) >= m_totals.size()) break;
+            const TRunningTotal& total = m_totals[static_cast<std::size_t>(farm)];
+            const auto at = static_cast<std::size_t>(k);
+            if (at < total.Held.size() && total.Held[at]) Cell.SetAsFloat(total.Sums[at]);
             break;
         }
         default: {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace verdane {
 
@@ -76,7 +77,7 @@ private:
     TMonth* displayMonth(int index) const;
     char denomCode() const;
     std::string groupUnit(int group) const;
-    void getHeaderCell(TReportCell& Cell);
+    void GetHeaderCell(TReportCell& Cell);
 
     TComparedFarms m_farms;
     TCalendar* FCal = nullptr;
@@ -86,6 +87,14 @@ private:
     float FMSCumMax = 100;
     float FBCSMin = 1111.111f;
     float FBCSMax = 0;
+    // Per farm, the running total of milk solids at each display month, worked out once a
+    // refresh; a month before any milk set holds no total.
+    struct TRunningTotal {
+        std::vector<float> Sums;
+        std::vector<bool> Held;
+    };
+    std::vector<TRunningTotal> m_totals;
+    void sumRunningTotals();
 };
 
 }  // namespace verdane

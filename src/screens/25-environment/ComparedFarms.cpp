@@ -7,6 +7,7 @@
 #include "farm/OpenFarmList.h"
 #include "farm/Plan.h"
 #include "grid/ReportCell.h"
+#include "grid/cFairReport.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/rtl/DateTime.h"
 #include "plot/PlotFrame.h"
@@ -77,6 +78,34 @@ std::string TComparedFarms::FarmCaption(int index) const {
 
 bool TComparedFarms::YearsAligned() const {
     return m_root && m_root->AlignYears();
+}
+
+void SetUpComparedGrid(RAdudIvaruv& grid, int plotRows) {
+    grid.PreGroupGap = 30;
+    grid.SetGroupCount(1);
+    grid.SetSelGroup(0);
+    grid.ReadOnly = true;
+    grid.SetBorder(false);
+    RAdudIvaruvGroup& group = grid.GetGroups(0);
+    group.MaxColWidth = 50;
+    group.ColHeader().SetRowCount(0);
+    group.Data().SetRowCount(plotRows);
+    group.Data().SetColCount(28);
+    group.Total().SetRowCount(1);
+    group.Total().SetColCount(16);
+}
+
+void SetUpComparedPlot(TPlotFrame& plot) {
+    plot.SetColorBackground(clWhite);
+    plot.SetColorPlot(clWhite);
+    plot.SetColorGrid(RGB(128, 128, 128));
+    plot.SetAspectRatio(0);
+    TPlotAxis& left = plot.AxisLeft();
+    left.SetMaxValue(3000);
+    left.SetCaption1("kgDM/ha/d");
+    left.SetRotateCaptions(true);
+    left.SetShowGrid(true);
+    plot.AxisBottom().SetShowGrid(true);
 }
 
 int ComparedPlotSplit(int columns) {

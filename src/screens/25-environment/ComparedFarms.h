@@ -8,6 +8,7 @@
 
 namespace verdane {
 
+class RAdudIvaruv;
 class TCalendar;
 class TPlotFrame;
 class TReportCell;
@@ -46,6 +47,13 @@ private:
     TCalendar* m_cal = nullptr;
     TFarmContext* m_context = nullptr;
 };
+
+// The grid both summaries start from: one selected, read-only group without border, 30 pixels
+// before it, columns at most 50 wide, no column header, a plot band of plotRows rows.
+void SetUpComparedGrid(RAdudIvaruv& grid, int plotRows);
+// The plot frame of the summaries across farms: white, a grey grid, free aspect; the left axis
+// "kgDM/ha/d" up to 3000 with rotated captions and grid lines, grid lines on the bottom axis.
+void SetUpComparedPlot(TPlotFrame& plot);
 
 // The plot band of both summaries: a = 0.45 x its columns, rounded to the nearest whole
 // number with halves to even.

@@ -49,7 +49,6 @@ const TFrameDisplayClass& TFrameCompareFarm::Class() {
 
 namespace {
 
-constexpr TColor CompareFarmGridGrey = RGB(128, 128, 128);
 constexpr float CompareFarmNoCover = 4444.444f;
 constexpr const char* CompareFarmGroupCaptions[3] = {"Cover", "Net Pasture Growth", "Demand"};
 constexpr const char* CompareFarmGroupUnits[3] = {"(kg DM/ha)", "(kg DM/ha/d)", "(kg DM/ha/d)"};
@@ -62,35 +61,12 @@ TStockPeriodSet* compareFarmStockMonth(TPlan& plan, std::int32_t code) {
     return plan.StockPeriods().AllUnits().GetMonthByCodeOffset(code, 0, true);
 }
 
-void setUpCompareFarmPlot(TPlotFrame& plot) {
-    plot.SetColorBackground(clWhite);
-    plot.SetColorPlot(clWhite);
-    plot.SetColorGrid(CompareFarmGridGrey);
-    plot.SetAspectRatio(0);
-    TPlotAxis& left = plot.AxisLeft();
-    left.SetMaxValue(3000);
-    left.SetCaption1("kgDM/ha/d");
-    left.SetRotateCaptions(true);
-    left.SetShowGrid(true);
-    plot.AxisBottom().SetShowGrid(true);
-}
-
 }  // namespace
 
 TFrameCompareFarm::TFrameCompareFarm() {
     RAdudIvaruv& grid = FairReport();
-    grid.PreGroupGap = 30;
-    grid.SetGroupCount(1);
-    grid.SetSelGroup(0);
-    grid.ReadOnly = true;
-    grid.SetBorder(false);
+    SetUpComparedGrid(grid, PlotRows);
     RAdudIvaruvGroup& group = grid.GetGroups(0);
-    group.MaxColWidth = 50;
-    group.ColHeader().SetRowCount(0);
-    group.Data().SetRowCount(PlotRows);
-    group.Data().SetColCount(28);
-    group.Total().SetRowCount(1);
-    group.Total().SetColCount(16);
     group.Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
         GetPlotCell(sender, cell);
     };
@@ -109,7 +85,7 @@ TFrameCompareFarm::TFrameCompareFarm() {
     note.OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
         InitRangeNoteCell(sender, cell);
     };
-    setUpCompareFarmPlot(Plot());
+    SetUpComparedPlot(Plot());
 }
 
 TFrameCompareFarm::~TFrameCompareFarm() = default;
@@ -143,6 +119,8 @@ void TFrameCompareFarm::Refresh() {
     group.Total().ResetSpanInfo();
     FindCoverRange();
     FindGrowthMax();
+    m_indicators.clear();
+    for (int f = 0; f < n; ++f) m_indicators.push_back(Indicators(f));
     FairReport().Invalidate();
 }
 
@@ -439,13 +417,13 @@ void TFrameCompareFarm::getIndicatorCell(TReportCell& Cell, int farm) {
     };
     bool shown = false;
     if (!difference) {
-        const float value = valueOf(Indicators(farm), shown);
+        const float value = valueOf(m_indicators.at(static_cast<std::size_t>(farm)), shown);
         if (shown) Cell.SetAsFloat(value);
         return;
     }
     bool firstShown = false;
-    const float first = valueOf(Indicators(0), firstShown);
-    const float second = valueOf(Indicators(1), shown);
+    const float first = valueOf(m_indicators.at(0), firstShown);
+    const float second = valueOf(m_indicators.at(1), shown);
     // The score and the profit per hectare need both farms; the other values count a missing
     // one as 0.
     if ((Cell.Col == 8 || Cell.Col == 12) && !(firstShown && shown)) return;

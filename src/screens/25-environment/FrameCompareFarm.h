@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace verdane {
 
@@ -84,6 +85,8 @@ private:
     float FCovMax = 0;
     float FPGRMax = 0;
     std::int32_t FMaxRow = 0;
+    // Each farm's indicators, worked out once a refresh for the cells to read.
+    std::vector<TIndicators> m_indicators;
 };
 
 }  // namespace verdane

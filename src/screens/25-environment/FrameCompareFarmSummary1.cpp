@@ -7,6 +7,7 @@
 #include "indicators/CompareDairySumm.h"
 #include "indicators/ReportModule.h"
 #include "plot/PlotFrame.h"
+#include "screens/25-environment/ComparedFarms.h"
 #include "shell/FrameClassRegistry.h"
 
 namespace verdane {
@@ -49,15 +50,7 @@ TFrameCompareFarmSummary1::TFrameCompareFarmSummary1()
     note.OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
         InitRangeNoteCell(sender, cell);
     };
-    TPlotFrame& plot = Plot();
-    plot.SetColorGrid(RGB(128, 128, 128));
-    plot.SetAspectRatio(0);
-    TPlotAxis& left = plot.AxisLeft();
-    left.SetMaxValue(3000);
-    left.SetCaption1("kgDM/ha/d");
-    left.SetRotateCaptions(true);
-    left.SetShowGrid(true);
-    plot.AxisBottom().SetShowGrid(true);
+    SetUpComparedPlot(Plot());
 }
 
 TFrameCompareFarmSummary1::~TFrameCompareFarmSummary1() = default;
