@@ -345,11 +345,12 @@ void TfrmModify::DataTerminate() {
     btnGoVisible = false;
     btnOKVisible = true;
     btnCancelVisible = true;
-    RepaintList();
     ProgressBarPosition = 100;
     LabelHelp = modifyDisplayFeasible(*Plan) ? "The farm is now feasible."
                                              : "The farm is still not feasible.";
     LabelHelp += " Click OK to keep the changes, or Cancel to undo them.";
+    // The window shows the state as it is at the repaint, so the repaint comes last.
+    RepaintList();
 }
 
 void TfrmModify::btnOKClick() {

@@ -57,6 +57,8 @@ public:
     ModifyQtThreadHost& Host() { return *m_host; }
     TPlotPanel& PlotPanel() const { return *PlotPanel1; }
     TfrmModify& Model() const { return m_model; }
+    // The help text as shown.
+    const QLabel& HelpLabel() const { return *LabelHelp; }
     // The bottom panel, where a tool may place a field of its own left of Go.
     QWidget& BottomPanel() const { return *Panel1; }
     // Runs after the buttons were shown again.

@@ -120,6 +120,12 @@ TFrameWedgeCover::TFrameWedgeCover() {
         entry.Tag = tag;
         entry.OnClick = include;
     }
+    m_btnUnits.SetCaption("Mass");
+    m_btnUnits.SetArrow(true);
+    m_btnUnits.SetPopupMenu(&m_mnuUnits);
+    m_btnInclude.SetCaption("Include");
+    m_btnInclude.SetArrow(true);
+    m_btnInclude.SetPopupMenu(&m_mnuInclude);
 }
 
 TFrameWedgeCover::~TFrameWedgeCover() = default;
@@ -154,7 +160,8 @@ void TFrameWedgeCover::Refresh() {
     FPlan = FPoint ? FPoint->GetAncestor<TPlan>() : nullptr;
     FCal = FPlan ? FPlan->Cal() : nullptr;
     FWedge = FPlan ? &FPlan->FeedWedge() : nullptr;
-    m_unitsCaption = FShowHeight ? "Height" : "Mass";
+    m_btnUnits.SetVisible(true);
+    m_btnUnits.SetCaption(FShowHeight ? "Height" : "Mass");
     for (int i = 0; i < m_mnuUnits.Count(); ++i) {
         PopupMenuEntry& entry = m_mnuUnits.Item(i);
         if (entry.Caption == "Mass (kgDM/ha)") entry.Checked = !FShowHeight;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/model/PanelButton.h"
 #include "controls/model/PopupMenuModel.h"
 #include "screens/21-pasture/wedge/FrameWedgeBase.h"
 #include "shell/FrameReport.h"
@@ -75,7 +76,10 @@ public:
     std::int32_t MaxDate() const { return FMaxDate; }
     bool IsLocked() const;
 
-    const std::string& btnUnitsCaption() const { return m_unitsCaption; }
+    // The tool bar's buttons, each dropping its menu.
+    TPanelButton& btnUnits() { return m_btnUnits; }
+    TPanelButton& btnInclude() { return m_btnInclude; }
+    const std::string& btnUnitsCaption() const { return m_btnUnits.Caption(); }
     PopupMenuModel& mnuUnits() { return m_mnuUnits; }
     PopupMenuModel& mnuInclude() { return m_mnuInclude; }
 
@@ -106,9 +110,10 @@ private:
     int FLastCol = 2 * ColPairs - 1;
     std::int32_t FMinDate = 0;
     std::int32_t FMaxDate = 0;
-    std::string m_unitsCaption = "Mass";
     PopupMenuModel m_mnuUnits;
     PopupMenuModel m_mnuInclude;
+    TPanelButton m_btnUnits;
+    TPanelButton m_btnInclude;
 };
 
 // The "covers" screen: the plan's cover points on the left with the cover-event tool bar, the

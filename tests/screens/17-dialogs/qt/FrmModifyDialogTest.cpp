@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -101,6 +102,7 @@ TEST_F(ModifyLwtOnSystem2, TheMenuOffersTheToolAndItsRunPaintsTheAfterCurveAndOK
     bool redAfterStep = false;
     bool ownedWhileRunning = false;
     std::string help;
+    std::string shownHelp;
     openTool([&](FrmModifyWidget& widget) {
         tickCowsAndGo(widget);
         ownedWhileRunning = WorkerOwnsModel();
@@ -110,6 +112,7 @@ TEST_F(ModifyLwtOnSystem2, TheMenuOffersTheToolAndItsRunPaintsTheAfterCurveAndOK
             return widget.Model().State() == TModifyState::Finished;
         });
         help = widget.Model().LabelHelp;
+        shownHelp = widget.HelpLabel().text().toStdString();
         widget.Model().btnOKClick();
     });
     ASSERT_NE(opened, nullptr);
@@ -120,6 +123,8 @@ TEST_F(ModifyLwtOnSystem2, TheMenuOffersTheToolAndItsRunPaintsTheAfterCurveAndOK
     EXPECT_EQ(help, std::string(feasible ? "The farm is now feasible."
                                          : "The farm is still not feasible.") +
                         " Click OK to keep the changes, or Cancel to undo them.");
+    // The window shows the end text, not the one of the run.
+    EXPECT_EQ(shownHelp, help);
     EXPECT_EQ(farm.Plan()->JustOptimised(), feasible);
     EXPECT_NE(farm.ToJSON(), before);
 }
