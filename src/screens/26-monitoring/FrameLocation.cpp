@@ -69,6 +69,7 @@ TFrameLocation::TFrameLocation()
     FFrame->SetIsFloating(true);
     FFrame->SetShowMiniToolBar(true);
     FFrame->ShowEventHeaders = false;
+    FLegend->SetColorBackground(clWhite);
     m_handleList->Plot = m_plot;
     setUpPlot();
     setUpGrid();
@@ -262,7 +263,7 @@ void TFrameLocation::buildPlot() {
     for (int i = 0; i < subMonths.Count(); ++i) {
         const TMonth& month = *subMonths.GetMonth(i);
         if (month.SubCode() == 0 || month.SubCode() == 3)
-            m_monthLines.push_back(month.CumWidth() + month.Width());
+            m_monthLines.push_back(subMonths.GetWidthByDay(month.EndDateInt() + 1 - start));
     }
     const TMonthList& months = FCal->Display()->Months();
     const TMonthlyString& names = FMob->Names();
@@ -298,18 +299,19 @@ void TFrameLocation::pltLocationPaint(Canvas& ACanvas, const TRect&) {
     TPlotAxis& bottom = plot.AxisBottom();
     left.SetMaxValue(m_axisMax > 0 ? m_axisMax : 1);
     const int count = static_cast<int>(m_steps.size());
+    // A clear style fills the bars with their colour.
     int previous = 0;
     for (int i = 0; i < count; ++i) {
         const TLocationStep& step = m_steps[static_cast<std::size_t>(i)];
         const auto y = static_cast<float>(step.NumTot);
-        plot.DrawPolyBar(step.X1, y, step.X2, y, DryColor, BrushStyle::Solid, i == 0,
+        plot.DrawPolyBar(step.X1, y, step.X2, y, DryColor, BrushStyle::Clear, i == 0,
                          i == count - 1, previous);
     }
     previous = 0;
     for (int i = 0; i < count; ++i) {
         const TLocationStep& step = m_steps[static_cast<std::size_t>(i)];
         const auto y = static_cast<float>(step.NumLact);
-        plot.DrawPolyBar(step.X1, y, step.X2, y, MilkerColor, BrushStyle::Solid, i == 0,
+        plot.DrawPolyBar(step.X1, y, step.X2, y, MilkerColor, BrushStyle::Clear, i == 0,
                          i == count - 1, previous);
     }
     const BackgroundMode mode = ACanvas.backgroundMode();

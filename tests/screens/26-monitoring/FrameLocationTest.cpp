@@ -111,7 +111,9 @@ TEST_F(LocationTest, TheCowsPlotTheirStepsOverTheTotalsOfEachMonthsLastStep) {
     ASSERT_EQ(view.Steps().size(), static_cast<std::size_t>(model.Count()));
     EXPECT_FLOAT_EQ(view.Steps().front().X1, 0.0f);
     EXPECT_FLOAT_EQ(view.Steps().back().X2, 12.0f);
-    EXPECT_EQ(view.MonthLines().size(), 12u);
+    ASSERT_EQ(view.MonthLines().size(), 12u);
+    for (std::size_t i = 0; i < 12; ++i)
+        EXPECT_FLOAT_EQ(view.MonthLines()[i], static_cast<float>(i + 1)) << i;
 
     const char* captions[] = {"End of Month Numbers", "Off-Farm", "On-Farm", "Total"};
     for (int row = 0; row < 4; ++row) EXPECT_EQ(totals(row, 0)->Text(), captions[row]);
@@ -207,6 +209,10 @@ TEST_F(LocationTest, ExpandingAMonthGivesThreeColumnsWithANodeAtEachPartStart) {
     view.TotalClick(0, col);
     EXPECT_TRUE(cal().GetExpanded(code));
     EXPECT_EQ(view.ColCount(), 14);
+    // Grid lines still at month ends only: the expanded month is 2.1 wide.
+    ASSERT_EQ(view.MonthLines().size(), 12u);
+    EXPECT_FLOAT_EQ(view.MonthLines()[2], 4.1f);
+    EXPECT_FLOAT_EQ(view.MonthLines().back(), 13.1f);
     EXPECT_EQ(totals(0, col)->ColSpan, 3);
     EXPECT_EQ(totals(0, col + 1)->Text(), "");
     for (const int part : {col, col + 1, col + 2}) {
@@ -336,6 +342,15 @@ TEST_F(LocationTest, ACancelledDragChangesNoEvent) {
     view.SetLocked(true);
     view.DragStart();
     EXPECT_FALSE(view.Dragging());
+
+    // A page that goes mid-drag resumes the farm through its guard.
+    auto gone = std::make_unique<TFrameLocation>();
+    gone->SetSelObject(&cows());
+    gone->Refresh();
+    gone->DragStart();
+    ASSERT_TRUE(m_farm.Suspended());
+    gone.reset();
+    EXPECT_FALSE(m_farm.Suspended());
 }
 
 TEST_F(LocationTest, TheReturnOptionAndItsBoundsAreWrittenToTheMob) {

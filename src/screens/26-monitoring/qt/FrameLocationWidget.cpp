@@ -30,7 +30,6 @@ namespace {
 
 constexpr int LocationBarTop = 4;
 constexpr int LocationBarHeight = 22;
-constexpr int LocationCheckWidth = 400;
 constexpr int LocationDetailWidth = 60;
 
 QString locationColorSheet(TColor color) {
@@ -51,10 +50,11 @@ FrameLocationWidget::FrameLocationWidget(HeldView view, QWidget* parent)
     pnlAutoReturn->setAutoFillBackground(true);
     edtAutoReturn = new QCheckBox(
         "Return dry cows on farm before calving and keep all milkers on farm.", pnlAutoReturn);
-    edtAutoReturn->setGeometry(4, 0, LocationCheckWidth - 4, LocationBarHeight);
-    pnlAutoReturn->setGeometry(0, 0, LocationCheckWidth, LocationBarHeight);
+    const int checkWidth = edtAutoReturn->sizeHint().width() + 8;
+    edtAutoReturn->setGeometry(4, 0, checkWidth - 4, LocationBarHeight);
+    pnlAutoReturn->setGeometry(0, 0, checkWidth, LocationBarHeight);
     btnDetail = new QPushButton("Details", pnlAutoReturnBack);
-    btnDetail->setGeometry(LocationCheckWidth + 1, 0, LocationDetailWidth, LocationBarHeight);
+    btnDetail->setGeometry(checkWidth + 1, 0, LocationDetailWidth, LocationBarHeight);
     Panel1 = new QLabel("(Drag nodes down to send stock off-farm) ", &bar);
     Panel1->setAutoFillBackground(true);
     connect(edtAutoReturn, &QCheckBox::clicked, this,
