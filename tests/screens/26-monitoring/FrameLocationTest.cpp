@@ -168,6 +168,17 @@ TEST_F(LocationTest, TheCowsPlotTheirStepsOverTheTotalsOfEachMonthsLastStep) {
     for (const TLocationHandle& handle : view.Handles())
         EXPECT_EQ(handle.Y, static_cast<float>(model.GetPeriod(handle.Step)->NumOnFarm()));
 
+    // The events pane lists the relocations of all months; its height is kept under "Location".
+    EXPECT_EQ(view.Frame().Filter(), EventTypeBit(29));
+    EXPECT_EQ(view.Frame().MonthCode(), 0);
+    EXPECT_EQ(view.Frame().SelObject(), &cows());
+    EXPECT_TRUE(view.pnlEventsVisible());
+    view.Splitter1Moved(150);
+    EXPECT_EQ(TFrameLocation().pnlEventsHeight(), 150);
+    // The undo point of edits: an entry for the mob.
+    EXPECT_EQ(UndoLog().GetItem(UndoLog().Count() - 1).Element(), "Weights");
+    EXPECT_EQ(UndoLog().GetItem(UndoLog().Count() - 1).Operand(), "Cows");
+
     // Calves are "Numbers", with one dry colour for off and on farm.
     show(mobNamed("Heifer Calves"));
     EXPECT_EQ(view.pltLocation().AxisLeft().Caption1(), "Numbers");

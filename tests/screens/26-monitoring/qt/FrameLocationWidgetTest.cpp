@@ -151,5 +151,17 @@ TEST_F(LocationWidget, ThePreviewErasesToTheCachedPictureAfterTheDrag) {
     EXPECT_NE(m_view->LocationData().NewEvent(), nullptr);
 }
 
+TEST_F(LocationWidget, TheCheckBoxWritesTheAutomaticReturnAndEnablesDetails) {
+    open();
+    ASSERT_FALSE(cows().AutoReturn());
+    m_widget->edtAutoReturn->click();
+    EXPECT_TRUE(cows().AutoReturn());
+    m_view->Refresh();
+    EXPECT_TRUE(m_widget->edtAutoReturn->isChecked());
+    EXPECT_TRUE(m_widget->btnDetail->isEnabled());
+    m_widget->edtAutoReturn->click();
+    EXPECT_FALSE(cows().AutoReturn());
+}
+
 }  // namespace
 }  // namespace verdane::test
