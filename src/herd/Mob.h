@@ -243,6 +243,8 @@ public:
     void SetAutoReturn(bool on) { FAutoReturn.SetValue(on); }
     std::int32_t AutoReturnDays1() const { return FAutoReturnDays1.Value(); }
     std::int32_t AutoReturnDays2() const { return FAutoReturnDays2.Value(); }
+    void SetAutoReturnDays1(std::int32_t days) { FAutoReturnDays1.SetValue(days); }
+    void SetAutoReturnDays2(std::int32_t days) { FAutoReturnDays2.SetValue(days); }
     TMonthlySingle& Bwg() { return *FBwg; }
     TMonthlySingle& BCSG() { return *FBCSG; }
     TMonthlyBoolean& FixedStartLwt1() { return *FFixedStartLwt1; }
