@@ -41,6 +41,7 @@ QtNotify::QtNotify(std::string title)
                 [shown = QString::fromStdString(title)](const std::string& text,
                                                         const std::string& details) {
                     postDetailedMessage(shown, text, details);
-                }) {}
+                }),
+      m_pendingEvents([] { QApplication::processEvents(); }) {}
 
 }  // namespace verdane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/notify/Notify.h"
+#include "platform/notify/PendingEvents.h"
 
 #include <string>
 
@@ -15,6 +16,8 @@ public:
 
 private:
     NotifyHandler m_handler;
+    // A wait on the interface thread runs the event loop once.
+    PendingEventsHandler m_pendingEvents;
 };
 
 }  // namespace verdane

@@ -1,5 +1,6 @@
 #include "screens/21-pasture/wedge/qt/QtWedgeBaseDialogs.h"
 
+#include "meters/forms/FrmCDaxWidget.h"
 #include "meters/forms/FrmFeedReaderWidget.h"
 #include "screens/17-dialogs/qt/FrmWedgeNewMobWidget.h"
 
@@ -23,7 +24,7 @@ QtWedgeBaseDialogs::QtWedgeBaseDialogs(std::string appRoot) : m_appRoot(std::mov
 
 bool QtWedgeBaseDialogs::Holds(TWedgeDialog dialog) const {
     return dialog == TWedgeDialog::wdNewMob || dialog == TWedgeDialog::wdInputQuery ||
-           dialog == TWedgeDialog::wdFeedReader;
+           dialog == TWedgeDialog::wdFeedReader || dialog == TWedgeDialog::wdCDax;
 }
 
 std::optional<TWedgeNewMobChoice> QtWedgeBaseDialogs::NewMob(TCalendar& calendar, int left,
@@ -42,8 +43,8 @@ std::optional<TWedgeNewMobChoice> QtWedgeBaseDialogs::NewMob(TCalendar& calendar
     return choice;
 }
 
-TCoverPoint* QtWedgeBaseDialogs::CDax(TPlan&, std::int32_t) {
-    return nullptr;
+TCoverPoint* QtWedgeBaseDialogs::CDax(TPlan& plan, std::int32_t date) {
+    return meters::ShowCDaxImport(plan, date, QApplication::activeWindow());
 }
 
 bool QtWedgeBaseDialogs::PlateMeter(TPlan&, std::int32_t) {
