@@ -163,7 +163,9 @@ void TComThread::run() {
         }
         if (mask != 0) report(mask);
     }
-    ::tcflush(m_handle, TCIOFLUSH);
+    // Only the input is purged: discarding the output would lose bytes a Write reported sent
+    // (a request written just before Close) while they still wait on the line.
+    ::tcflush(m_handle, TCIFLUSH);
 }
 
 std::string TBetterComPort::DeviceKey(TPortType port) {

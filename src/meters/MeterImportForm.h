@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace verdane {
@@ -82,7 +83,7 @@ public:
     void UpDown1Click(bool isUp);
     // Go while nothing is read (the reading, waiting in 500 ms steps that let the window's
     // message loop run), OK once the records are listed.
-    void btnOKClick();
+    virtual void btnOKClick();
     // Stops waiting for a reading in progress and closes without writing.
     void btnCancelClick();
     // The fixed test records instead of the meter.
@@ -108,6 +109,7 @@ protected:
     // C-Dax meter, and the record's identity stored on the paddock. True when one was written.
     bool writeRecordCovers(std::int32_t day);
     void setDate(std::int32_t day) { m_date = day; }
+    void setLabel(std::string label) { m_label = std::move(label); }
     void setDateReadOnly(bool isReadOnly, TColor color) {
         m_dateReadOnly = isReadOnly;
         m_dateColor = color;

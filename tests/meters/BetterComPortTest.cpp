@@ -202,7 +202,12 @@ TEST_F(ComPortOnPty, ThePlateMeterImportSendsTheRequestOnTheChosenPortAndCloses)
     importer.SetPort(2);
     std::vector<std::uint8_t> received;
     std::thread meter([&] { received = meterReads(4); });
-    importer.GetRecordsFromPastureMeter();
+    // The meter thread is joined whatever the import does.
+    try {
+        importer.GetRecordsFromPastureMeter();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
     meter.join();
     EXPECT_EQ(received, (std::vector<std::uint8_t>{0xA5, 0x07, 0x3B, 0x22}));
     EXPECT_FALSE(importer.ComPort().Connected());

@@ -26,7 +26,9 @@
 #include "meters/CDax.h"
 #include "meters/FCDAX.h"
 #include "meters/FCoverCDAX.h"
+#include "meters/FPlateMeter.h"
 #include "meters/forms/FrmCoverCDaxWidget.h"
+#include "meters/forms/FrmPlateMeterWidget.h"
 #include "platform/notify/Notify.h"
 #include "platform/notify/PendingEvents.h"
 #include "platform/qt/Fonts.h"
@@ -197,6 +199,38 @@ TEST_F(CDaxWindow, TheCoverDayImportShowsTheDaysDateReadOnly) {
     });
     EXPECT_TRUE(ShowCoverCDaxImport(plan(), *day));
     EXPECT_EQ(paddock(2).Covers().GetByDate(CDaxMarch5th)->Supplied(), 96.0f);
+}
+
+TEST_F(CDaxWindow, ThePlateMeterWindowRendersItsPortAndDate) {
+    FrmPlateMeterWidget window(plan(), CDaxMarch5th);
+    window.show();
+    settleCDax(window);
+    EXPECT_EQ(window.windowTitle().toStdString(), "F400 Plate Meter Import");
+    EXPECT_EQ(window.size(), QSize(431, 500 - MeterImportWidget::DesignGridHeight));
+    EXPECT_EQ(window.Label1->text().toStdString(), "Connect the Plate Meter, and click \"Go\"...");
+    ASSERT_TRUE(window.edtPort->isVisible());
+    EXPECT_EQ(window.edtPort->Caption(), "COM Port");
+    EXPECT_EQ(window.edtPort->GetText(), "4");
+    ASSERT_TRUE(window.edtDate->isVisible());
+    EXPECT_EQ(window.edtDate->GetText(), "05 Mar 14");
+    // Both fields paint something inside the dialog's render.
+    const QImage image = window.grab().toImage();
+    for (QWidget* field :
+         {static_cast<QWidget*>(window.edtPort), static_cast<QWidget*>(window.edtDate)}) {
+        const QRect place(field->mapTo(&window, QPoint(0, 0)), field->size());
+        ASSERT_TRUE(image.rect().contains(place));
+        const QImage part = image.copy(place);
+        bool isPainted = false;
+        for (int y = 0; y < part.height() && !isPainted; ++y)
+            for (int x = 0; x < part.width() && !isPainted; ++x)
+                isPainted = part.pixel(x, y) != part.pixel(0, 0);
+        EXPECT_TRUE(isPainted);
+    }
+    // Test lists the fixed records; the date goes white again.
+    window.pnlTest->click();
+    settleCDax(window);
+    EXPECT_TRUE(window.FairReport1->isVisible());
+    EXPECT_EQ(window.Model().DateColor(), clWhite);
 }
 
 }  // namespace

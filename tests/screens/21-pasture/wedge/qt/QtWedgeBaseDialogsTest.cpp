@@ -1,6 +1,6 @@
 // The feed wedge base's dialogs as the window registers them, offscreen, on the wedge fixture:
-// the new-mob dialog, the rename box, the feed-reader and C-Dax imports held, the other dialogs'
-// commands disabled with their hints.
+// the new-mob dialog, the rename box, the feed-reader, C-Dax and plate-meter imports held, the
+// other dialogs' commands disabled with their hints.
 
 #include "screens/21-pasture/wedge/qt/QtWedgeBaseDialogs.h"
 
@@ -20,8 +20,10 @@
 #include "land/CoverLog.h"
 #include "meters/CDax.h"
 #include "meters/FCDAX.h"
+#include "meters/FPlateMeter.h"
 #include "meters/forms/FrmCDaxWidget.h"
 #include "meters/forms/FrmFeedReaderWidget.h"
+#include "meters/forms/FrmPlateMeterWidget.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "screens/17-dialogs/qt/FrmWedgeNewMobWidget.h"
 #include "screens/21-pasture/wedge/FrameWedgeBase.h"
@@ -107,16 +109,16 @@ protected:
 };
 
 TEST_F(WindowWedgeDialogs,
-       TheWindowHoldsTheNewMobDialogTheRenameBoxAndTheFeedReaderAndCDaxImports) {
+       TheWindowHoldsTheNewMobDialogTheRenameBoxAndTheMeterAndFeedReaderImports) {
     const WedgeBaseDialogs* registered = RegisteredWedgeBaseDialogs();
     ASSERT_NE(dynamic_cast<const QtWedgeBaseDialogs*>(registered), nullptr);
     const struct {
         TWedgeDialog dialog;
         bool held;
     } rows[] = {
-        {TWedgeDialog::wdNewMob, true},      {TWedgeDialog::wdCDax, true},
-        {TWedgeDialog::wdPlateMeter, false}, {TWedgeDialog::wdCSVCovers, false},
-        {TWedgeDialog::wdFeedReader, true},  {TWedgeDialog::wdInputQuery, true},
+        {TWedgeDialog::wdNewMob, true},     {TWedgeDialog::wdCDax, true},
+        {TWedgeDialog::wdPlateMeter, true}, {TWedgeDialog::wdCSVCovers, false},
+        {TWedgeDialog::wdFeedReader, true}, {TWedgeDialog::wdInputQuery, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(WedgeDialogName(row.dialog));
@@ -151,8 +153,7 @@ TEST_F(WindowWedgeDialogs, TheWindowShowsMissingDialogsDisabledWithTheirHints) {
         const char* hint;
     } rows[] = {
         {"C-Dax Pasture Meter...", true, true, ""},
-        {"F400 Plate Meter...", false, false,
-         "The plate-meter import dialog (TfrmPlateMeter) is not available in this version."},
+        {"F400 Plate Meter...", true, false, ""},
         {"Feed Reader...", true, false, ""},
         {"CSV File Import...", false, true,
          "The CSV cover wizard (TfrmCSVCovers) is not available in this version."},
@@ -382,6 +383,30 @@ TEST_F(WindowWedgeDialogs, ACancelledCDaxImportLeavesThePlanAndTheUndoLog) {
     EXPECT_EQ(fixture.plan().Covers().Count(), points);
     EXPECT_EQ(fixture.northPaddocks[1]->Covers().GetByDate(date), nullptr);
     EXPECT_EQ(view.SubObject(), selected);
+}
+
+// The hidden "F400 Plate Meter..." command opens the import for the plan and the proposed date;
+// as it adds no covers, the command leaves the plan and the undo log as they were.
+TEST_F(WindowWedgeDialogs, ThePlateMeterCommandOpensTheImportOnTheProposedDate) {
+    WedgeCoversView view;
+    view.SetSelObject(&fixture.home());
+    view.Refresh();
+    const std::int32_t proposed = view.DefaultCoverDate(true);
+    const int entries = UndoLog().Count();
+    std::string caption;
+    TPlan* opened = nullptr;
+    std::int32_t date = 0;
+    whileModal<meters::FrmPlateMeterWidget>([&](meters::FrmPlateMeterWidget& dialog) {
+        caption = dialog.windowTitle().toStdString();
+        opened = dialog.Model().Plan();
+        date = dialog.Model().Date();
+        dialog.btnCancel->click();
+    });
+    view.NewPlateMeterEvent();
+    EXPECT_EQ(caption, "F400 Plate Meter Import");
+    EXPECT_EQ(opened, &fixture.plan());
+    EXPECT_EQ(date, proposed);
+    EXPECT_EQ(UndoLog().Count(), entries);
 }
 
 }  // namespace
