@@ -6,7 +6,9 @@
 #include <QMessageBox>
 #include <QMetaObject>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace verdane {
 
@@ -41,6 +43,10 @@ QtNotify::QtNotify(std::string title)
                 [shown = QString::fromStdString(title)](const std::string& text,
                                                         const std::string& details) {
                     postDetailedMessage(shown, text, details);
-                }) {}
+                }),
+      m_pendingEvents([] { QApplication::processEvents(); }),
+      m_serialDispatch([](std::function<void()> task) {
+          QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+      }) {}
 
 }  // namespace verdane

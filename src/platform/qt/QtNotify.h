@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/notify/Notify.h"
+#include "platform/notify/PendingEvents.h"
+#include "platform/serial/SerialDispatch.h"
 
 #include <string>
 
@@ -15,6 +17,10 @@ public:
 
 private:
     NotifyHandler m_handler;
+    // A wait on the interface thread runs the event loop once.
+    PendingEventsHandler m_pendingEvents;
+    // A serial port's events reach their handlers through the event loop.
+    SerialDispatchHandler m_serialDispatch;
 };
 
 }  // namespace verdane

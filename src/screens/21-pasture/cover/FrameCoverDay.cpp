@@ -1,7 +1,11 @@
 #include "screens/21-pasture/cover/FrameCoverDay.h"
 
 #include "Common/Calendar.h"
+#include "Common/UndoClock.h"
+#include "Common/UndoLog.h"
 #include "farm/Blocks.h"
+#include "farm/CloudInfo.h"
+#include "farm/Farm.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
@@ -19,6 +23,7 @@
 #include "screens/17-dialogs/CoverDayTable.h"
 #include "screens/17-dialogs/FCoverCalc2.h"
 #include "screens/17-dialogs/FPastureHeight.h"
+#include "screens/21-pasture/cover/CoverDayCDax.h"
 #include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
 #include "shell/MainDialogs.h"
@@ -34,6 +39,10 @@ const TFrameDisplayClass& TFrameCoverDay::Class() {
 }
 
 namespace {
+
+// The cloud activity of a C-Dax cover import.
+constexpr std::uint32_t CDaxImportActivity = 105;
+constexpr const char* CDaxDialogName = "the C-Dax import dialog (TfrmCoverCDax)";
 
 constexpr TColor CoverDayReadOnlyColor = RGB(255, 255, 224);
 constexpr TColor CoverDayHeaderColor = RGB(224, 224, 224);
@@ -92,9 +101,10 @@ TFrameCoverDay::TFrameCoverDay() : FPaddocks(std::make_unique<TSortableCoverLogL
     PopupMenuEntry& csv = m_mnuCovers.Add("Import (CSV File) ...");
     csv.Enabled = false;
     csv.Hint = MissingFormHint("the CSV cover import dialog (TfrmCoverCSV)");
-    PopupMenuEntry& cdax = m_mnuCovers.Add("Import (C-Dax Pasture Meter) ...");
-    cdax.Enabled = false;
-    cdax.Hint = MissingFormHint("the C-Dax import dialog (TfrmCoverCDax)");
+    m_mnuCovers.Add("Import (C-Dax Pasture Meter) ...").OnClick = [this](const PopupMenuEntry&) {
+        itmCDaxClick();
+    };
+    requireCDax();
     m_mnuCovers.Add("-");
     m_mnuCovers.Add("Show Mass").OnClick = [this](const PopupMenuEntry&) { SetShowHeight(false); };
     m_mnuCovers.Add("Show Height").OnClick = [this](const PopupMenuEntry&) { SetShowHeight(true); };
@@ -147,6 +157,7 @@ void TFrameCoverDay::Refresh() {
     if (m_selectedRow >= count) m_selectedRow = -1;
     FairReport().Invalidate();
     m_isPrintListEnabled = count > 0;
+    requireCDax();
     m_isDeleteEnabled = m_selectedRow >= 0 && !IsLocked();
     m_unitsCaption = FShowHeight ? "Height" : "Mass";
     m_mnuUnits.Item(0).Checked = !FShowHeight;
@@ -379,6 +390,33 @@ void TFrameCoverDay::SetShowHeight(bool showHeight) {
     FShowHeight = showHeight;
     if (FHost) FHost->SetShowHeight(showHeight);
     Refresh();
+}
+
+void TFrameCoverDay::requireCDax() {
+    PopupMenuEntry& cdax = m_mnuCovers.Item(CDaxItem);
+    const bool isRegistered = static_cast<bool>(RegisteredCoverDayCDaxImport());
+    cdax.Enabled = isRegistered;
+    cdax.Hint = isRegistered ? std::string() : MissingFormHint(CDaxDialogName);
+}
+
+void TFrameCoverDay::itmCDaxClick() {
+    const CoverDayCDaxImport& import = RegisteredCoverDayCDaxImport();
+    TPlan* plan = Plan();
+    if (!import || !FEvent || !plan || IsLocked()) return;
+    const double noted = UndoNow();
+    UndoLog().Add("Add", "CDAX Cover Event", "");
+    plan->SaveSnapshot();
+    if (import(*plan, *FEvent)) {
+        auto* owner = dynamic_cast<TFarm*>(plan->Farm());
+        if (owner && owner->Cloud().HasModel())
+            if (ActivitySink* sink = RegisteredActivitySink())
+                sink->LogActivity(*owner->Cloud().Model(), CDaxImportActivity);
+    } else {
+        plan->Undo(noted);
+        UndoLog().Undo(noted);
+    }
+    Refresh();
+    refreshHost();
 }
 
 void TFrameCoverDay::itmConversionClick() {

@@ -66,6 +66,8 @@ public:
     void itmClearClick();
     void SetShowHeight(bool showHeight);
     void itmConversionClick();
+    // The C-Dax import into this day (when the window registered it): undone when cancelled.
+    void itmCDaxClick();
     PopupMenuModel& CoversMenu() { return m_mnuCovers; }
     PopupMenuModel& UnitsMenu() { return m_mnuUnits; }
     // After every refresh: the tool bar follows DeleteEnabled and UnitsCaption.
@@ -73,6 +75,8 @@ public:
 
 private:
     void refreshHost();
+    // The import's menu item follows the registration.
+    void requireCDax();
     void touch();
     std::int32_t date() const;
 
@@ -86,6 +90,8 @@ private:
     bool m_isDeleteEnabled = false;
     bool m_isPrintListEnabled = false;
     std::string m_unitsCaption = "Mass";
+    // "Import (C-Dax Pasture Meter) ..." in the covers menu.
+    static constexpr int CDaxItem = 2;
     PopupMenuModel m_mnuCovers;
     PopupMenuModel m_mnuUnits;
 };

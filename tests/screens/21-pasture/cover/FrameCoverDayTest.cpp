@@ -1,6 +1,7 @@
 #include "screens/21-pasture/cover/FrameCoverDay.h"
 
 #include "../WedgeFixture.h"
+#include "Common/UndoLog.h"
 #include "farm/Paddock.h"
 #include "farm/PastoralBlock.h"
 #include "farm/Plan.h"
@@ -11,6 +12,7 @@
 #include "land/CoverLog.h"
 #include "screens/17-dialogs/CoverDayTable.h"
 #include "screens/17-dialogs/FCoverCalc2.h"
+#include "screens/21-pasture/cover/CoverDayCDax.h"
 #include "shell/FrameTitle.h"
 #include "shell/WarningPanel.h"
 
@@ -233,6 +235,45 @@ TEST_F(CoverDay, TheCoverCalculatorHostsTheTable) {
     EXPECT_EQ(hosted->Host(), &calculator);
     EXPECT_EQ(hosted->Paddocks().Count(), 8);
     EXPECT_EQ(hosted->Title().UID, 399u);
+}
+
+// "Import (C-Dax Pasture Meter) ..." opens the registered import on the plan and this day after
+// an undo entry and a snapshot; what a cancelled import wrote is undone with the entry.
+TEST_F(CoverDay, TheCDaxImportRunsOnTheDayAndACancelledOneIsUndone) {
+    const int item = 2;
+    EXPECT_EQ(view.CoversMenu().Item(item).Caption, "Import (C-Dax Pasture Meter) ...");
+    for (const bool isWritten : {false, true}) {
+        SCOPED_TRACE(isWritten ? "written" : "cancelled");
+        TPlan* opened = nullptr;
+        TCoverPoint* openedDay = nullptr;
+        const CoverDayCDaxImportScope scope([&](TPlan& plan, TCoverPoint& cover) {
+            opened = &plan;
+            openedDay = &cover;
+            paddocks[0]->Covers().SetHeightOn(day, 70.0f);
+            return isWritten;
+        });
+        view.Refresh();
+        ASSERT_TRUE(view.CoversMenu().Item(item).Enabled);
+        const int entries = UndoLog().Count();
+        view.CoversMenu().Click(item);
+        EXPECT_EQ(opened, &wedge.plan());
+        EXPECT_EQ(openedDay, point);
+        if (isWritten) {
+            ASSERT_EQ(UndoLog().Count(), entries + 1);
+            EXPECT_EQ(UndoLog().GetItem(entries).Caption(), "Add CDAX Cover Event");
+            ASSERT_NE(paddocks[0]->Covers().GetByDate(day), nullptr);
+            EXPECT_EQ(paddocks[0]->Covers().GetByDate(day)->Supplied(), 70.0f);
+        } else {
+            EXPECT_EQ(UndoLog().Count(), entries);
+            const TCoverPoint* left = paddocks[0]->Covers().GetByDate(day);
+            EXPECT_TRUE(left == nullptr || left->Supplied() == 0.0f);
+        }
+    }
+    // Without a registration the item greys again.
+    view.Refresh();
+    EXPECT_FALSE(view.CoversMenu().Item(item).Enabled);
+    EXPECT_EQ(view.CoversMenu().Item(item).Hint,
+              "The C-Dax import dialog (TfrmCoverCDax) is not available in this version.");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "screens/21-pasture/wedge/qt/QtWedgeBaseDialogs.h"
 
+#include "meters/forms/FrmCDaxWidget.h"
 #include "meters/forms/FrmFeedReaderWidget.h"
+#include "meters/forms/FrmPlateMeterWidget.h"
 #include "screens/17-dialogs/qt/FrmWedgeNewMobWidget.h"
 
 #include <QApplication>
@@ -23,7 +25,8 @@ QtWedgeBaseDialogs::QtWedgeBaseDialogs(std::string appRoot) : m_appRoot(std::mov
 
 bool QtWedgeBaseDialogs::Holds(TWedgeDialog dialog) const {
     return dialog == TWedgeDialog::wdNewMob || dialog == TWedgeDialog::wdInputQuery ||
-           dialog == TWedgeDialog::wdFeedReader;
+           dialog == TWedgeDialog::wdFeedReader || dialog == TWedgeDialog::wdCDax ||
+           dialog == TWedgeDialog::wdPlateMeter;
 }
 
 std::optional<TWedgeNewMobChoice> QtWedgeBaseDialogs::NewMob(TCalendar& calendar, int left,
@@ -42,12 +45,12 @@ std::optional<TWedgeNewMobChoice> QtWedgeBaseDialogs::NewMob(TCalendar& calendar
     return choice;
 }
 
-TCoverPoint* QtWedgeBaseDialogs::CDax(TPlan&, std::int32_t) {
-    return nullptr;
+TCoverPoint* QtWedgeBaseDialogs::CDax(TPlan& plan, std::int32_t date) {
+    return meters::ShowCDaxImport(plan, date, QApplication::activeWindow());
 }
 
-bool QtWedgeBaseDialogs::PlateMeter(TPlan&, std::int32_t) {
-    return false;
+bool QtWedgeBaseDialogs::PlateMeter(TPlan& plan, std::int32_t date) {
+    return meters::ShowPlateMeterImport(plan, date, QApplication::activeWindow());
 }
 
 std::unique_ptr<WedgeCSVCoversWizard> QtWedgeBaseDialogs::CSVCovers(TPlan&, std::int32_t) {

@@ -6,9 +6,9 @@
 
 namespace verdane {
 
-// The window program's dialogs of the feed wedge base: the new-mob dialog, the rename box and the
-// feed-reader import. The C-Dax, plate-meter and CSV imports are not held while their forms are
-// not built, so their commands stay disabled; each form fills its answer here and in Holds.
+// The window program's dialogs of the feed wedge base: the new-mob dialog, the rename box, the
+// C-Dax, plate-meter and feed-reader imports. The CSV import is not held while its form is not
+// built, so its command stays disabled; each form fills its answer here and in Holds.
 // Registered for the program's lifetime wherever the window libraries are linked.
 class QtWedgeBaseDialogs : public WedgeBaseDialogs {
 public:
@@ -18,7 +18,9 @@ public:
     bool Holds(TWedgeDialog dialog) const override;
     // "New Mob" with its top-left corner at (left, top) over the active window.
     std::optional<TWedgeNewMobChoice> NewMob(TCalendar& calendar, int left, int top) override;
+    // "C-Dax Pasture Meter Import" over the active window.
     TCoverPoint* CDax(TPlan& plan, std::int32_t date) override;
+    // "F400 Plate Meter Import" over the active window.
     bool PlateMeter(TPlan& plan, std::int32_t date) override;
     std::unique_ptr<WedgeCSVCoversWizard> CSVCovers(TPlan& plan, std::int32_t date) override;
     // "Feed Reader Import" over the active window.

@@ -1,17 +1,22 @@
 #include "screens/21-pasture/cover/qt/FrameCoverDayWidget.h"
 
 #include "../../WedgeFixture.h"
+#include "Common/UndoLog.h"
 #include "controls/PanelButtonWidget.h"
 #include "controls/PanelWidget.h"
 #include "controls/ReportGridWidget.h"
 #include "controls/model/PanelButton.h"
 #include "farm/PastoralBlock.h"
+#include "land/CoverEventList.h"
 #include "land/CoverLog.h"
+#include "meters/forms/FrmCoverCDaxWidget.h"
 #include "platform/qt/Fonts.h"
 #include "screens/21-pasture/cover/FrameCoverDay.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -67,6 +72,33 @@ TEST_F(CoverDayWidget, TheToolBarFollowsTheSelectionAndTheUnits) {
     // "New Paddock" adds a row through the button.
     day().btnNew().Button().Click();
     EXPECT_EQ(view.Paddocks().Count(), paddocks + 1);
+}
+
+// The window's C-Dax import of the day: "Import (C-Dax Pasture Meter) ..." opens it on this
+// point; Test and OK write the records into the day as one undo step.
+TEST_F(CoverDayWidget, TheCDaxImportWritesIntoTheDay) {
+    view.Refresh();
+    const PopupMenuEntry& item = view.CoversMenu().Item(2);
+    EXPECT_EQ(item.Caption, "Import (C-Dax Pasture Meter) ...");
+    ASSERT_TRUE(item.Enabled);
+    EXPECT_EQ(item.Hint, "");
+    const int entries = UndoLog().Count();
+    bool isOpen = false;
+    QTimer::singleShot(0, [&isOpen] {
+        auto* dialog = dynamic_cast<meters::FrmCoverCDaxWidget*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        isOpen = true;
+        dialog->pnlTest->click();
+        dialog->btnOK->click();
+    });
+    view.CoversMenu().Click(2);
+    ASSERT_TRUE(isOpen);
+    const std::int32_t date = wedge.day(40);
+    ASSERT_NE(wedge.northPaddocks[1]->Covers().GetByDate(date), nullptr);
+    EXPECT_EQ(wedge.northPaddocks[1]->Covers().GetByDate(date)->Supplied(), 96.0f);
+    EXPECT_EQ(wedge.plan().CoverEvents().GetByDate(date)->Method(), TCoverMethod2::cmCDAX);
+    ASSERT_EQ(UndoLog().Count(), entries + 1);
+    EXPECT_EQ(UndoLog().GetItem(entries).Caption(), "Add CDAX Cover Event");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The feed wedge base's dialogs as the window registers them, offscreen, on the wedge fixture:
-// the new-mob dialog, the rename box and the feed-reader import held, the other dialogs' commands
-// disabled with their hints.
+// the new-mob dialog, the rename box, the feed-reader, C-Dax and plate-meter imports held, the
+// other dialogs' commands disabled with their hints.
 
 #include "screens/21-pasture/wedge/qt/QtWedgeBaseDialogs.h"
 
@@ -17,7 +17,13 @@
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "land/CoverEventList.h"
+#include "land/CoverLog.h"
+#include "meters/CDax.h"
+#include "meters/FCDAX.h"
+#include "meters/FPlateMeter.h"
+#include "meters/forms/FrmCDaxWidget.h"
 #include "meters/forms/FrmFeedReaderWidget.h"
+#include "meters/forms/FrmPlateMeterWidget.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "screens/17-dialogs/qt/FrmWedgeNewMobWidget.h"
 #include "screens/21-pasture/wedge/FrameWedgeBase.h"
@@ -102,16 +108,17 @@ protected:
     WedgeFixture fixture;
 };
 
-TEST_F(WindowWedgeDialogs, TheWindowHoldsTheNewMobDialogTheRenameBoxAndTheFeedReaderOnly) {
+TEST_F(WindowWedgeDialogs,
+       TheWindowHoldsTheNewMobDialogTheRenameBoxAndTheMeterAndFeedReaderImports) {
     const WedgeBaseDialogs* registered = RegisteredWedgeBaseDialogs();
     ASSERT_NE(dynamic_cast<const QtWedgeBaseDialogs*>(registered), nullptr);
     const struct {
         TWedgeDialog dialog;
         bool held;
     } rows[] = {
-        {TWedgeDialog::wdNewMob, true},      {TWedgeDialog::wdCDax, false},
-        {TWedgeDialog::wdPlateMeter, false}, {TWedgeDialog::wdCSVCovers, false},
-        {TWedgeDialog::wdFeedReader, true},  {TWedgeDialog::wdInputQuery, true},
+        {TWedgeDialog::wdNewMob, true},     {TWedgeDialog::wdCDax, true},
+        {TWedgeDialog::wdPlateMeter, true}, {TWedgeDialog::wdCSVCovers, false},
+        {TWedgeDialog::wdFeedReader, true}, {TWedgeDialog::wdInputQuery, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(WedgeDialogName(row.dialog));
@@ -145,10 +152,8 @@ TEST_F(WindowWedgeDialogs, TheWindowShowsMissingDialogsDisabledWithTheirHints) {
         bool visible;
         const char* hint;
     } rows[] = {
-        {"C-Dax Pasture Meter...", false, true,
-         "The C-Dax import dialog (TfrmCDax) is not available in this version."},
-        {"F400 Plate Meter...", false, false,
-         "The plate-meter import dialog (TfrmPlateMeter) is not available in this version."},
+        {"C-Dax Pasture Meter...", true, true, ""},
+        {"F400 Plate Meter...", true, false, ""},
         {"Feed Reader...", true, false, ""},
         {"CSV File Import...", false, true,
          "The CSV cover wizard (TfrmCSVCovers) is not available in this version."},
@@ -315,6 +320,93 @@ TEST_F(WindowWedgeDialogs, TheFeedReaderImportAddsTheFilesCoversOnItsDate) {
     EXPECT_TRUE(std::filesystem::exists(product.AppRoot() + "/FeedReader/Processed Files/" + name));
     ASSERT_EQ(UndoLog().Count(), entries + 1);
     EXPECT_EQ(UndoLog().GetItem(entries).Caption(), "Add Feed Reader Cover Event");
+}
+
+// A meter of the test's own: meter farm 1, paddocks 2 and 5.
+class WedgeTestMeter : public meters::CDaxSummarySource {
+public:
+    std::optional<std::string> GetSummary(std::int32_t) override {
+        return "1,1,2,20,80,700,186,0|1,1,5,20,95,720,200,0";
+    }
+};
+
+// "C-Dax Pasture Meter..." opens the import for the plan on the proposed date; Go reads the
+// meter, OK writes its records on paddocks 2 and 5 and the new point becomes the selection.
+TEST_F(WindowWedgeDialogs, TheCDaxImportWritesTheMetersCoversAndSelectsTheNewPoint) {
+    const meters::CDaxSummarySourceScope meter(std::make_shared<WedgeTestMeter>());
+    WedgeCoversView view;
+    view.SetSelObject(&fixture.home());
+    view.Refresh();
+    const int entries = UndoLog().Count();
+    std::string caption;
+    std::int32_t date = 0;
+    whileModal<meters::FrmCDaxWidget>([&](meters::FrmCDaxWidget& dialog) {
+        caption = dialog.windowTitle().toStdString();
+        EXPECT_EQ(dialog.Model().Plan(), &fixture.plan());
+        date = dialog.Model().Date();
+        dialog.btnOK->click();
+        ASSERT_TRUE(dialog.btnOK->isEnabled());
+        dialog.btnOK->click();
+    });
+    view.mnuNewEvent().Click(entryIndex(view.mnuNewEvent(), "C-Dax Pasture Meter..."));
+    EXPECT_EQ(caption, "C-Dax Pasture Meter Import");
+    ASSERT_NE(date, 0);
+    ASSERT_NE(fixture.northPaddocks[1]->Covers().GetByDate(date), nullptr);
+    EXPECT_EQ(fixture.northPaddocks[1]->Covers().GetByDate(date)->Supplied(), 80.0f);
+    EXPECT_EQ(fixture.northPaddocks[4]->Covers().GetByDate(date)->Supplied(), 95.0f);
+    TCoverPoint* made = fixture.plan().Covers().GetByDate(date);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(view.SubObject(), made);
+    EXPECT_EQ(made->Event()->Method(), TCoverMethod2::cmCDAX);
+    ASSERT_EQ(UndoLog().Count(), entries + 1);
+    EXPECT_EQ(UndoLog().GetItem(entries).Caption(), "Add CDAX Cover Event");
+}
+
+// Cancel after the records are listed leaves the plan and the undo log as they were.
+TEST_F(WindowWedgeDialogs, ACancelledCDaxImportLeavesThePlanAndTheUndoLog) {
+    const meters::CDaxSummarySourceScope meter(std::make_shared<WedgeTestMeter>());
+    WedgeCoversView view;
+    view.SetSelObject(&fixture.home());
+    view.Refresh();
+    const int entries = UndoLog().Count();
+    const int points = fixture.plan().Covers().Count();
+    TUndoObject* selected = view.SubObject();
+    std::int32_t date = 0;
+    whileModal<meters::FrmCDaxWidget>([&](meters::FrmCDaxWidget& dialog) {
+        date = dialog.Model().Date();
+        dialog.btnOK->click();
+        dialog.btnCancel->click();
+    });
+    view.mnuNewEvent().Click(entryIndex(view.mnuNewEvent(), "C-Dax Pasture Meter..."));
+    ASSERT_NE(date, 0);
+    EXPECT_EQ(UndoLog().Count(), entries);
+    EXPECT_EQ(fixture.plan().Covers().Count(), points);
+    EXPECT_EQ(fixture.northPaddocks[1]->Covers().GetByDate(date), nullptr);
+    EXPECT_EQ(view.SubObject(), selected);
+}
+
+// The hidden "F400 Plate Meter..." command opens the import for the plan and the proposed date;
+// as it adds no covers, the command leaves the plan and the undo log as they were.
+TEST_F(WindowWedgeDialogs, ThePlateMeterCommandOpensTheImportOnTheProposedDate) {
+    WedgeCoversView view;
+    view.SetSelObject(&fixture.home());
+    view.Refresh();
+    const std::int32_t proposed = view.DefaultCoverDate(true);
+    const int entries = UndoLog().Count();
+    std::string caption;
+    TPlan* opened = nullptr;
+    std::int32_t date = 0;
+    whileModal<meters::FrmPlateMeterWidget>([&](meters::FrmPlateMeterWidget& dialog) {
+        caption = dialog.windowTitle().toStdString();
+        opened = dialog.Model().Plan();
+        date = dialog.Model().Date();
+        dialog.btnCancel->click();
+    });
+    view.NewPlateMeterEvent();
+    EXPECT_EQ(caption, "F400 Plate Meter Import");
+    EXPECT_EQ(opened, &fixture.plan());
+    EXPECT_EQ(date, proposed);
+    EXPECT_EQ(UndoLog().Count(), entries);
 }
 
 }  // namespace
