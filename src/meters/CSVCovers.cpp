@@ -261,10 +261,17 @@ void TfrmCSVCovers::afterFieldsEdit(TReportCellEdit& cell) {
     const int column = FTransposed ? cell.Row : cell.Col - 1;
     const bool isKindCell = FTransposed ? cell.Col == 3 : cell.Row == 3;
     if (!isKindCell || column < 0 || column >= FImporter->Fields().Count()) return;
-    TCSVField& field = FImporter->Fields().GetField(column);
+    TVerdaneField chosen = FImporter->Fields().GetField(column).VerdaneField;
     for (const TVerdaneField kind : csvCoversKinds)
-        if (cell.Text() == VerdaneFieldCaption(kind)) field.VerdaneField = kind;
+        if (cell.Text() == VerdaneFieldCaption(kind)) chosen = kind;
+    SetKind(column, chosen);
+}
+
+void TfrmCSVCovers::SetKind(int column, TVerdaneField kind) {
+    if (column < 0 || column >= FImporter->Fields().Count()) return;
+    FImporter->Fields().GetField(column).VerdaneField = kind;
     enableFieldsOK();
+    m_rptFields->Invalidate();
     changed();
 }
 
@@ -389,6 +396,7 @@ void TfrmCSVCovers::Import() {
     }
     int refused = 0;
     int outside = 0;
+    m_coversAdded = 0;
     const TCSVRecordList& records = FImporter->Records();
     for (int i = 0; i < records.Count(); ++i) {
         const TCSVRecord& record = records.GetRecord(i);
@@ -408,6 +416,7 @@ void TfrmCSVCovers::Import() {
         }
         point->SetMass(static_cast<float>(cover));
         if (TCoverEvent* event = point->Event()) event->SetMethod(TCoverMethod2::cmCSV);
+        ++m_coversAdded;
     }
     std::string message;
     if (refused > 0)

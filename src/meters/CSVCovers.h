@@ -52,6 +52,8 @@ public:
     void SetDate(std::int32_t day);
     TCSVMode Mode() const { return FMode; }
     bool Cancelled() const { return FCancelled; }
+    // The covers the last import wrote.
+    int CoversAdded() const { return m_coversAdded; }
     bool FixedDate() const { return FFixedDate; }
     bool Transposed() const { return FTransposed; }
     TCSVImporter& Importer() const { return *FImporter; }
@@ -89,6 +91,8 @@ public:
     // refused with a message and the field returns to the remembered date.
     void edtDateValidate(std::int32_t day);
     void btnFormatClick();
+    // A kind picked for a file column, as its kind cell takes it: then OK's state again.
+    void SetKind(int column, TVerdaneField kind);
     void btnOKClick();
     void btnCancelClick();
     // Writes the records' covers; the closing message tells what was not used.
@@ -148,6 +152,7 @@ private:
     bool m_isDateControlsVisible = true;
     int m_topHeight = 0;
     bool m_closed = false;
+    int m_coversAdded = 0;
 };
 
 // The same wizard for one cover day of a block or of the plan: every cover goes on the day's

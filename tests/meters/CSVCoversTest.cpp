@@ -284,6 +284,7 @@ TEST_F(CSVCoversWizard, ImportWritesTheFirstCoverOfADayAndCountsTheRest) {
     wizard.btnOKClick();
     EXPECT_TRUE(wizard.Closed());
     EXPECT_FALSE(wizard.Cancelled());
+    EXPECT_EQ(wizard.CoversAdded(), 3);
     ASSERT_NE(paddock(3).Covers().GetByDate(CsvMarch5th), nullptr);
     EXPECT_FLOAT_EQ(paddock(3).Covers().GetByDate(CsvMarch5th)->Mass(), 2450.0f);
     // Only a computed cover: the import takes the point.
@@ -331,6 +332,7 @@ TEST_F(CSVCoversWizard, NoCoversGiveAnEmptyGridAndOKWritesNothing) {
     EXPECT_TRUE(wizard.OKEnabled());
     wizard.btnOKClick();
     EXPECT_FALSE(wizard.Cancelled());
+    EXPECT_EQ(wizard.CoversAdded(), 0);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(plan().Covers().GetByDate(CsvMarch5th), nullptr);
 }

@@ -6,9 +6,10 @@
 
 namespace verdane {
 
-// The window program's dialogs of the feed wedge base: the new-mob dialog, the rename box and the
-// feed-reader import. The C-Dax, plate-meter and CSV imports are not held while their forms are
-// not built, so their commands stay disabled; each form fills its answer here and in Holds.
+// The window program's dialogs of the feed wedge base: the new-mob dialog, the rename box, the
+// feed-reader import and the CSV cover wizard. The C-Dax and plate-meter imports are not held
+// while their forms are not built, so their commands stay disabled; each form fills its answer
+// here and in Holds.
 // Registered for the program's lifetime wherever the window libraries are linked.
 class QtWedgeBaseDialogs : public WedgeBaseDialogs {
 public:

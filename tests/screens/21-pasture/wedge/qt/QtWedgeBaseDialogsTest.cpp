@@ -1,6 +1,6 @@
 // The feed wedge base's dialogs as the window registers them, offscreen, on the wedge fixture:
-// the new-mob dialog, the rename box and the feed-reader import held, the other dialogs' commands
-// disabled with their hints.
+// the new-mob dialog, the rename box, the feed-reader import and the CSV wizard held, the other
+// dialogs' commands disabled with their hints.
 
 #include "screens/21-pasture/wedge/qt/QtWedgeBaseDialogs.h"
 
@@ -17,6 +17,7 @@
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "land/CoverEventList.h"
+#include "meters/forms/FrmCSVCoversWidget.h"
 #include "meters/forms/FrmFeedReaderWidget.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "screens/17-dialogs/qt/FrmWedgeNewMobWidget.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -102,7 +104,7 @@ protected:
     WedgeFixture fixture;
 };
 
-TEST_F(WindowWedgeDialogs, TheWindowHoldsTheNewMobDialogTheRenameBoxAndTheFeedReaderOnly) {
+TEST_F(WindowWedgeDialogs, TheWindowHoldsTheNewMobDialogTheRenameBoxTheFeedReaderAndTheCSVWizard) {
     const WedgeBaseDialogs* registered = RegisteredWedgeBaseDialogs();
     ASSERT_NE(dynamic_cast<const QtWedgeBaseDialogs*>(registered), nullptr);
     const struct {
@@ -110,7 +112,7 @@ TEST_F(WindowWedgeDialogs, TheWindowHoldsTheNewMobDialogTheRenameBoxAndTheFeedRe
         bool held;
     } rows[] = {
         {TWedgeDialog::wdNewMob, true},      {TWedgeDialog::wdCDax, false},
-        {TWedgeDialog::wdPlateMeter, false}, {TWedgeDialog::wdCSVCovers, false},
+        {TWedgeDialog::wdPlateMeter, false}, {TWedgeDialog::wdCSVCovers, true},
         {TWedgeDialog::wdFeedReader, true},  {TWedgeDialog::wdInputQuery, true},
     };
     for (const auto& row : rows) {
@@ -150,8 +152,7 @@ TEST_F(WindowWedgeDialogs, TheWindowShowsMissingDialogsDisabledWithTheirHints) {
         {"F400 Plate Meter...", false, false,
          "The plate-meter import dialog (TfrmPlateMeter) is not available in this version."},
         {"Feed Reader...", true, false, ""},
-        {"CSV File Import...", false, true,
-         "The CSV cover wizard (TfrmCSVCovers) is not available in this version."},
+        {"CSV File Import...", true, true, ""},
         {"Manual Entry", true, true, ""},
     };
     for (int i = 0; i < 5; ++i) {
@@ -315,6 +316,39 @@ TEST_F(WindowWedgeDialogs, TheFeedReaderImportAddsTheFilesCoversOnItsDate) {
     EXPECT_TRUE(std::filesystem::exists(product.AppRoot() + "/FeedReader/Processed Files/" + name));
     ASSERT_EQ(UndoLog().Count(), entries + 1);
     EXPECT_EQ(UndoLog().GetItem(entries).Caption(), "Add Feed Reader Cover Event");
+}
+
+// "CSV File Import..." asks for the file, then opens the wizard on the plan with the first free
+// day; OK writes the covers as one undo step.
+TEST_F(WindowWedgeDialogs, TheCSVWizardOpensAfterItsFileChoiceAndOKAddsOneUndoStep) {
+    const ScratchFolder folder;
+    const std::string path = folder / "covers.csv";
+    std::ofstream(path, std::ios::binary) << "Name,Cover\r\nN3,2450\r\nS4,2300\r\n";
+    WedgeCoversView view;
+    view.SetSelObject(&fixture.home());
+    view.Refresh();
+    const std::int32_t day = view.DefaultCoverDate(true);
+    const int entries = UndoLog().Count();
+    std::string caption;
+    whileModal<QFileDialog>([&](QFileDialog& files) {
+        caption = files.windowTitle().toStdString();
+        files.selectFile(QString::fromStdString(path));
+        whileModal<meters::FrmCSVCoversWidget>([&](meters::FrmCSVCoversWidget& wizard) {
+            EXPECT_EQ(wizard.Model().Plan(), &fixture.plan());
+            EXPECT_EQ(wizard.Model().Date(), day);
+            wizard.Model().SetKind(0, meters::TVerdaneField::vfPaddock);
+            wizard.Model().SetKind(1, meters::TVerdaneField::vfCover);
+            wizard.btnOK->click();
+            wizard.btnOK->click();
+        });
+        static_cast<QDialog&>(files).accept();
+    });
+    view.mnuNewEvent().Click(entryIndex(view.mnuNewEvent(), "CSV File Import..."));
+    EXPECT_EQ(caption, "Select a CSV file:");
+    EXPECT_FLOAT_EQ(fixture.northPaddocks[2]->Covers().GetMassOn(day), 2450.0f);
+    EXPECT_FLOAT_EQ(fixture.southPaddocks[3]->Covers().GetMassOn(day), 2300.0f);
+    ASSERT_EQ(UndoLog().Count(), entries + 1);
+    EXPECT_EQ(UndoLog().GetItem(entries).Caption(), "Add Cover CSV Import");
 }
 
 }  // namespace
