@@ -95,7 +95,7 @@ TfrmCSVCovers::~TfrmCSVCovers() = default;
 
 void TfrmCSVCovers::SetDate(std::int32_t day) {
     m_date = day;
-    tmpDate = day;
+    m_rememberedDate = day;
 }
 
 bool TfrmCSVCovers::LoadFile(const std::string& path) {
@@ -354,7 +354,7 @@ void TfrmCSVCovers::edtDateValidate(std::int32_t day) {
     if (FPlan && day != 0 && FPlan->Covers().GetByDate(day)) {
         NotifyHandler::Message("There is already a cover event on " +
                                FormatDateTime("dd mmm yy", day));
-        m_date = tmpDate;
+        m_date = m_rememberedDate;
         RefreshForm();
         return;
     }

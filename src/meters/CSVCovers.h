@@ -127,7 +127,7 @@ protected:
     bool FFixedDate = true;
     bool FTransposed = false;
     std::int32_t m_date = 0;
-    std::int32_t tmpDate = 0;
+    std::int32_t m_rememberedDate = 0;
     bool m_okEnabled = false;
 
 private:

@@ -13,9 +13,11 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "grid/PrintLogo.h"
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
 #include "land/CoverLog.h"
+#include "platform/canvas/Bitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +138,24 @@ TEST_F(RecordingListPrint, TwoPagesReachThePrinterWithTheirPageNumbers) {
     for (const char* text : {"Page 1 of 2", "Page 2 of 2", "Pasture Cover Recording List", "Date:",
                              "Walk", "Order", "kgDM/ha", "Paddock 1", "Paddock 13", "Total"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+}
+
+// Each page's header carries the logo at 95 % of its cell's width, 324 / 1216 of that high.
+TEST_F(RecordingListPrint, EveryPageHeaderDrawsTheLogoInItsCell) {
+    Bitmap logo(1216, 324);
+    const PrintLogoRegistration registration(logo);
+    take(13);
+    ASSERT_TRUE(list.Print(printer));
+    int drawn = 0;
+    for (const auto& call : printer.page.calls()) {
+        if (call.kind != RecordingCanvas::Kind::Draw) continue;
+        ++drawn;
+        // The header's columns weigh 3, 5 and 5 of the page's 500 points.
+        const int cell = 500 * 3 / 13;
+        EXPECT_NEAR(call.picture.Width(), cell * 0.95, 3.0);
+        EXPECT_NEAR(call.picture.Height(), call.picture.Width() * 324.0 / 1216.0, 1.0);
+    }
+    EXPECT_EQ(drawn, 2);
 }
 
 TEST_F(RecordingListPrint, NothingIsPrintedWithoutPaddocksAndAShortPageTakesOneRow) {

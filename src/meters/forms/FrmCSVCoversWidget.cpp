@@ -82,7 +82,6 @@ void FrmCSVCoversWidget::build() {
         m_model->edtChooseDateValidate(edtChooseDate->ItemIndex());
         showModel();
     };
-    edtChooseDate->OnChange = edtChooseDate->OnValidate;
     edtDate->OnValidate = [this](TEditPanel&) {
         m_model->edtDateValidate(edtDate->DateInt());
         showModel();
