@@ -71,6 +71,8 @@ void FrmCSVCoversWidget::build() {
     btnOK = csvCoversButton("Next >", this);
     btnOK->setDefault(true);
     btnCancel = csvCoversButton("Cancel", this);
+    pnlTest = new QLabel(QStringLiteral("Test"), this);
+    pnlTest->hide();
 
     OpenDialog1 = new QFileDialog(this, QStringLiteral("Select a CSV file:"));
     OpenDialog1->setNameFilters(

@@ -45,6 +45,8 @@ public:
     QPushButton* btnFormat;
     QPushButton* btnOK;
     QPushButton* btnCancel;
+    // Never shown.
+    QLabel* pnlTest;
     QFileDialog* OpenDialog1;
 
     // Escape and the close box cancel as Cancel does.

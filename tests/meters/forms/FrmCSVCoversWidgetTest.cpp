@@ -141,6 +141,7 @@ TEST_F(CSVCoversWindow, RendersTheFirstLinesThenTheRecordsHeaders) {
     EXPECT_EQ(window.btnOK->text().toStdString(), "Next >");
     EXPECT_FALSE(window.btnOK->isEnabled());
     EXPECT_TRUE(window.edtDate->isVisible());
+    EXPECT_FALSE(window.pnlTest->isVisible());
     const TColor header = RGB(224, 224, 224);
     const TColor grey = RGB(128, 128, 128);
     const int points = window.Model().rptFields().DefaultFontSize;
