@@ -3,6 +3,7 @@
 #include "Common/Calendar.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoLog.h"
+#include "Common/VerdanePersist.h"
 #include "farm/Blocks.h"
 #include "farm/CloudInfo.h"
 #include "farm/Farm.h"
@@ -66,11 +67,30 @@ private:
 const bool coverDayTableRegistered = RegisterCoverDayTable(
     [] { return std::unique_ptr<TCoverDayTable>(new CoverDayTableOfScreen()); });
 
+CoverDayDialogs* g_coverDayDialogs = nullptr;
+
+// The activity codes of the CSV import and the recording list.
+constexpr std::uint32_t CoverDayCSVActivity = 107;
+constexpr std::uint32_t CoverDayRecordingListActivity = 128;
+
 constexpr TCoverSort CoverDaySortKeys[] = {TCoverSort::csBlock, TCoverSort::csName,
                                            TCoverSort::csArea, TCoverSort::csWalk,
                                            TCoverSort::csCover};
 
 }  // namespace
+
+CoverDayDialogs* RegisteredCoverDayDialogs() {
+    return g_coverDayDialogs;
+}
+
+CoverDayDialogsScope::CoverDayDialogsScope(CoverDayDialogs& dialogs)
+    : m_previous(g_coverDayDialogs) {
+    g_coverDayDialogs = &dialogs;
+}
+
+CoverDayDialogsScope::~CoverDayDialogsScope() {
+    g_coverDayDialogs = m_previous;
+}
 
 TFrameCoverDay::TFrameCoverDay() : FPaddocks(std::make_unique<TSortableCoverLogList>()) {
     static_cast<void>(coverDayTableRegistered);
@@ -99,8 +119,7 @@ TFrameCoverDay::TFrameCoverDay() : FPaddocks(std::make_unique<TSortableCoverLogL
 
     m_mnuCovers.Add("Clear...").OnClick = [this](const PopupMenuEntry&) { itmClearClick(); };
     PopupMenuEntry& csv = m_mnuCovers.Add("Import (CSV File) ...");
-    csv.Enabled = false;
-    csv.Hint = MissingFormHint("the CSV cover import dialog (TfrmCoverCSV)");
+    csv.OnClick = [this](const PopupMenuEntry&) { itmImportCSVClick(); };
     m_mnuCovers.Add("Import (C-Dax Pasture Meter) ...").OnClick = [this](const PopupMenuEntry&) {
         itmCDaxClick();
     };
@@ -114,7 +133,7 @@ TFrameCoverDay::TFrameCoverDay() : FPaddocks(std::make_unique<TSortableCoverLogL
     };
     PopupMenuEntry& recording = PrintMenu().Add("Print Recording List...");
     recording.Enabled = false;
-    recording.Hint = MissingFormHint("the recording list (TRecordingList)");
+    recording.OnClick = [this](const PopupMenuEntry&) { itmPrintListClick(); };
     m_mnuUnits.Add("Mass (kg DM/ha)").OnClick = [this](const PopupMenuEntry&) {
         SetShowHeight(false);
     };
@@ -158,6 +177,21 @@ void TFrameCoverDay::Refresh() {
     FairReport().Invalidate();
     m_isPrintListEnabled = count > 0;
     requireCDax();
+    // The window's dialogs; without them the commands name the missing forms.
+    const bool hasDialogs = RegisteredCoverDayDialogs() != nullptr;
+    for (int i = 0; i < m_mnuCovers.Count(); ++i) {
+        PopupMenuEntry& entry = m_mnuCovers.Item(i);
+        if (entry.Caption != "Import (CSV File) ...") continue;
+        entry.Enabled = hasDialogs && FEvent && !IsLocked();
+        entry.Hint =
+            hasDialogs ? "" : MissingFormHint("the CSV cover import dialog (TfrmCoverCSV)");
+    }
+    for (int i = 0; i < PrintMenu().Count(); ++i) {
+        PopupMenuEntry& entry = PrintMenu().Item(i);
+        if (entry.Caption != "Print Recording List...") continue;
+        entry.Enabled = hasDialogs && count > 0;
+        entry.Hint = hasDialogs ? "" : MissingFormHint("the recording list (TRecordingList)");
+    }
     m_isDeleteEnabled = m_selectedRow >= 0 && !IsLocked();
     m_unitsCaption = FShowHeight ? "Height" : "Mass";
     m_mnuUnits.Item(0).Checked = !FShowHeight;
@@ -338,6 +372,39 @@ void TFrameCoverDay::SelectRow(int row) {
 
 void TFrameCoverDay::refreshHost() {
     if (FHost) FHost->RefreshContent();
+}
+
+void TFrameCoverDay::logActivity(std::uint32_t code) const {
+    TPlan* plan = Plan();
+    TFarm* owner = plan ? dynamic_cast<TFarm*>(plan->Farm()) : nullptr;
+    if (!owner || !owner->Cloud().HasModel()) return;
+    if (ActivitySink* sink = RegisteredActivitySink())
+        sink->LogActivity(*owner->Cloud().Model(), code);
+}
+
+void TFrameCoverDay::itmImportCSVClick() {
+    TPlan* plan = Plan();
+    CoverDayDialogs* dialogs = RegisteredCoverDayDialogs();
+    if (!FEvent || !plan || IsLocked() || !dialogs) return;
+    UndoLog().Add("Add", "Cover CSV Import", "");
+    plan->SaveSnapshot();
+    logActivity(CoverDayCSVActivity);
+    if (std::unique_ptr<CoverDayCSVImport> form = dialogs->CoverCSV(*plan, *FEvent)) {
+        VerdanePersist().LoadForm(form->Layout(), "CSVCovers");
+        if (form->LoadFile()) form->ShowModal();
+        VerdanePersist().SaveForm(form->Layout(), "CSVCovers");
+    }
+    touch();
+    Refresh();
+    refreshHost();
+}
+
+void TFrameCoverDay::itmPrintListClick() {
+    CoverDayDialogs* dialogs = RegisteredCoverDayDialogs();
+    if (!dialogs || FPaddocks->Count() == 0) return;
+    if (!dialogs->PrintRecordingList(*FPaddocks)) return;
+    Refresh();
+    logActivity(CoverDayRecordingListActivity);
 }
 
 void TFrameCoverDay::touch() {

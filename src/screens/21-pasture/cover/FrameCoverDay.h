@@ -15,8 +15,41 @@ class TCoverPointB;
 class TPlan;
 class TReportCell;
 class TReportCellEdit;
+class PersistedWindow;
 class TSortableCoverLogList;
 class TfrmCoverCalc2;
+
+// The cover day's CSV import as the screen drives it: laid out from a form layout, shown only
+// once its file choice succeeded.
+class CoverDayCSVImport {
+public:
+    virtual ~CoverDayCSVImport() = default;
+    virtual PersistedWindow& Layout() = 0;
+    virtual bool LoadFile() = 0;
+    virtual void ShowModal() = 0;
+};
+
+// The cover day's window dialogs. The window program registers them; without a registration the
+// commands are disabled with a hint naming the missing form.
+class CoverDayDialogs {
+public:
+    virtual ~CoverDayDialogs() = default;
+    virtual std::unique_ptr<CoverDayCSVImport> CoverCSV(TPlan& plan, TCoverPointB& event) = 0;
+    // Asks for the printer and prints the recording list of the paddocks in their order; false
+    // when the print dialog was cancelled.
+    virtual bool PrintRecordingList(TSortableCoverLogList& paddocks) = 0;
+};
+CoverDayDialogs* RegisteredCoverDayDialogs();
+class CoverDayDialogsScope {
+public:
+    explicit CoverDayDialogsScope(CoverDayDialogs& dialogs);
+    ~CoverDayDialogsScope();
+    CoverDayDialogsScope(const CoverDayDialogsScope&) = delete;
+    CoverDayDialogsScope& operator=(const CoverDayDialogsScope&) = delete;
+
+private:
+    CoverDayDialogs* m_previous;
+};
 
 // The covers of every paddock below one block or plan cover point on its day, as mass or height,
 // with the paddocks' block, name, area and walk order editable. Hosted by the cover calculator,
@@ -68,6 +101,8 @@ public:
     void itmConversionClick();
     // The C-Dax import into this day (when the window registered it): undone when cancelled.
     void itmCDaxClick();
+    void itmImportCSVClick();
+    void itmPrintListClick();
     PopupMenuModel& CoversMenu() { return m_mnuCovers; }
     PopupMenuModel& UnitsMenu() { return m_mnuUnits; }
     // After every refresh: the tool bar follows DeleteEnabled and UnitsCaption.
@@ -78,6 +113,7 @@ private:
     // The import's menu item follows the registration.
     void requireCDax();
     void touch();
+    void logActivity(std::uint32_t code) const;
     std::int32_t date() const;
 
     TCoverPointB* FEvent = nullptr;

@@ -2,6 +2,7 @@
 
 #include "../WedgeFixture.h"
 #include "Common/UndoLog.h"
+#include "Common/VerdanePersist.h"
 #include "farm/Paddock.h"
 #include "farm/PastoralBlock.h"
 #include "farm/Plan.h"
@@ -223,6 +224,84 @@ TEST_F(CoverDay, TheMenusGreyWhatIsMissing) {
     view.UnitsMenu().Click(0);
     EXPECT_FALSE(view.ShowHeight());
     EXPECT_EQ(view.UnitsCaption(), "Mass");
+}
+
+// What the window's cover-day dialogs were asked.
+class RecordingCoverDayDialogs : public CoverDayDialogs {
+public:
+    class Import : public CoverDayCSVImport, public PersistedWindow {
+    public:
+        explicit Import(RecordingCoverDayDialogs& owner) : m_owner(owner) {}
+        PersistedWindow& Layout() override { return *this; }
+        bool LoadFile() override {
+            m_owner.log.push_back("load");
+            return m_owner.isFileChosen;
+        }
+        void ShowModal() override { m_owner.log.push_back("show"); }
+        WindowBounds bounds() const override { return {}; }
+        bool isMaximised() const override { return false; }
+        void SetBounds(const WindowBounds&) override {}
+        void setMaximised(bool) override {}
+
+    private:
+        RecordingCoverDayDialogs& m_owner;
+    };
+    std::unique_ptr<CoverDayCSVImport> CoverCSV(TPlan& plan, TCoverPointB& event) override {
+        log.push_back("csv");
+        plans.push_back(&plan);
+        events.push_back(&event);
+        return std::make_unique<Import>(*this);
+    }
+    bool PrintRecordingList(TSortableCoverLogList& paddocks) override {
+        std::string names;
+        for (int i = 0; i < paddocks.Count(); ++i) names += paddocks.GetLog(i)->Name() + " ";
+        log.push_back("print " + names);
+        return true;
+    }
+    std::vector<std::string> log;
+    std::vector<TPlan*> plans;
+    std::vector<TCoverPointB*> events;
+    bool isFileChosen = true;
+};
+
+TEST_F(CoverDay, TheRegisteredDialogsImportACSVFileAndPrintTheListInItsOrder) {
+    RecordingCoverDayDialogs dialogs;
+    const CoverDayDialogsScope scope(dialogs);
+    view.Refresh();
+    PopupMenuModel& covers = view.CoversMenu();
+    EXPECT_EQ(covers.Item(1).Caption, "Import (CSV File) ...");
+    EXPECT_TRUE(covers.Item(1).Enabled);
+    EXPECT_EQ(covers.Item(1).Hint, "");
+
+    const int entries = UndoLog().Count();
+    covers.Click(1);
+    EXPECT_EQ(dialogs.log, (std::vector<std::string>{"csv", "load", "show"}));
+    EXPECT_EQ(dialogs.plans, (std::vector<TPlan*>{&wedge.plan()}));
+    EXPECT_EQ(dialogs.events, (std::vector<TCoverPointB*>{point}));
+    ASSERT_EQ(UndoLog().Count(), entries + 1);
+    EXPECT_EQ(UndoLog().GetItem(entries).Caption(), "Add Cover CSV Import");
+
+    // Without a file the form is not shown.
+    dialogs.log.clear();
+    dialogs.isFileChosen = false;
+    covers.Click(1);
+    EXPECT_EQ(dialogs.log, (std::vector<std::string>{"csv", "load"}));
+
+    dialogs.log.clear();
+    view.ColumnHeaderClick(1);
+    view.ColumnHeaderClick(1);
+    PopupMenuModel& print = view.PrintMenu();
+    int recording = -1;
+    for (int i = 0; i < print.Count(); ++i)
+        if (print.Item(i).Caption == "Print Recording List...") recording = i;
+    ASSERT_GE(recording, 0);
+    EXPECT_TRUE(print.Item(recording).Enabled);
+    print.Click(recording);
+    EXPECT_EQ(dialogs.log, (std::vector<std::string>{"print " + [this] {
+                  std::string names;
+                  for (const std::string& name : order()) names += name + " ";
+                  return names;
+              }()}));
 }
 
 TEST_F(CoverDay, TheCoverCalculatorHostsTheTable) {

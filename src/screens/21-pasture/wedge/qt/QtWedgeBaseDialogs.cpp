@@ -1,6 +1,8 @@
 #include "screens/21-pasture/wedge/qt/QtWedgeBaseDialogs.h"
 
+#include "controls/PersistedWidgetWindow.h"
 #include "meters/forms/FrmCDaxWidget.h"
+#include "meters/forms/FrmCSVCoversWidget.h"
 #include "meters/forms/FrmFeedReaderWidget.h"
 #include "meters/forms/FrmPlateMeterWidget.h"
 #include "screens/17-dialogs/qt/FrmWedgeNewMobWidget.h"
@@ -14,6 +16,26 @@ namespace verdane {
 
 namespace {
 
+// The CSV cover wizard's window as the base drives it.
+class CSVCoversWizardWindow final : public WedgeCSVCoversWizard {
+public:
+    CSVCoversWizardWindow(TPlan& plan, std::int32_t date)
+        : m_dialog(plan, QApplication::activeWindow()), m_layout(m_dialog) {
+        m_dialog.Model().SetDate(date);
+    }
+    PersistedWindow& Layout() override { return m_layout; }
+    bool LoadFile() override { return m_dialog.LoadFile(); }
+    // An OK that wrote nothing adds no undo step.
+    bool ShowModal() override {
+        m_dialog.exec();
+        return !m_dialog.Model().Cancelled() && m_dialog.Model().CoversAdded() > 0;
+    }
+
+private:
+    meters::FrmCSVCoversWidget m_dialog;
+    PersistedWidgetWindow m_layout;
+};
+
 // The window's dialogs wherever the widgets are linked; a test's own scope hides them while it
 // lasts.
 QtWedgeBaseDialogs windowWedgeBaseDialogs;
@@ -26,7 +48,7 @@ QtWedgeBaseDialogs::QtWedgeBaseDialogs(std::string appRoot) : m_appRoot(std::mov
 bool QtWedgeBaseDialogs::Holds(TWedgeDialog dialog) const {
     return dialog == TWedgeDialog::wdNewMob || dialog == TWedgeDialog::wdInputQuery ||
            dialog == TWedgeDialog::wdFeedReader || dialog == TWedgeDialog::wdCDax ||
-           dialog == TWedgeDialog::wdPlateMeter;
+           dialog == TWedgeDialog::wdPlateMeter || dialog == TWedgeDialog::wdCSVCovers;
 }
 
 std::optional<TWedgeNewMobChoice> QtWedgeBaseDialogs::NewMob(TCalendar& calendar, int left,
@@ -53,8 +75,9 @@ bool QtWedgeBaseDialogs::PlateMeter(TPlan& plan, std::int32_t date) {
     return meters::ShowPlateMeterImport(plan, date, QApplication::activeWindow());
 }
 
-std::unique_ptr<WedgeCSVCoversWizard> QtWedgeBaseDialogs::CSVCovers(TPlan&, std::int32_t) {
-    return nullptr;
+std::unique_ptr<WedgeCSVCoversWizard> QtWedgeBaseDialogs::CSVCovers(TPlan& plan,
+                                                                    std::int32_t date) {
+    return std::make_unique<CSVCoversWizardWindow>(plan, date);
 }
 
 bool QtWedgeBaseDialogs::FeedReader(TPlan& plan) {

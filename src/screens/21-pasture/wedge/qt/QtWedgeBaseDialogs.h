@@ -7,8 +7,8 @@
 namespace verdane {
 
 // The window program's dialogs of the feed wedge base: the new-mob dialog, the rename box, the
-// C-Dax, plate-meter and feed-reader imports. The CSV import is not held while its form is not
-// built, so its command stays disabled; each form fills its answer here and in Holds.
+// C-Dax, plate-meter and feed-reader imports and the CSV cover wizard; each form fills its
+// answer here and in Holds.
 // Registered for the program's lifetime wherever the window libraries are linked.
 class QtWedgeBaseDialogs : public WedgeBaseDialogs {
 public:

@@ -1,24 +1,32 @@
 #include "screens/21-pasture/cover/qt/FrameCoverDayWidget.h"
 
+#include "../../../../platform/ScratchFolder.h"
 #include "../../WedgeFixture.h"
 #include "Common/UndoLog.h"
 #include "controls/PanelButtonWidget.h"
 #include "controls/PanelWidget.h"
+#include "controls/QtPrinterDevice.h"
 #include "controls/ReportGridWidget.h"
 #include "controls/model/PanelButton.h"
 #include "farm/PastoralBlock.h"
 #include "land/CoverEventList.h"
 #include "land/CoverLog.h"
+#include "meters/forms/FrmCSVCoversWidget.h"
 #include "meters/forms/FrmCoverCDaxWidget.h"
 #include "platform/qt/Fonts.h"
 #include "screens/21-pasture/cover/FrameCoverDay.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +47,27 @@ protected:
         QApplication::processEvents();
     }
     FrameCoverDayWidget& day() { return *dynamic_cast<FrameCoverDayWidget*>(widget.get()); }
+
+    // Runs `steps` on the modal window of that kind once its modal loop runs.
+    template <class Window>
+    static void whileModal(std::function<void(Window&)> steps) {
+        QTimer::singleShot(0, [steps] {
+            auto* window = dynamic_cast<Window*>(QApplication::activeModalWidget());
+            if (window == nullptr) {
+                ADD_FAILURE() << "no modal window of the kind expected";
+                return;
+            }
+            steps(*window);
+            if (window->isVisible()) {
+                ADD_FAILURE() << "the steps left the window open";
+                window->reject();
+            }
+        });
+    }
+    static void choose(QFileDialog& files, const std::string& path) {
+        files.selectFile(QString::fromStdString(path));
+        static_cast<QDialog&>(files).accept();
+    }
 
     WedgeFixture wedge;
     TCoverPointB* point = nullptr;
@@ -99,6 +128,48 @@ TEST_F(CoverDayWidget, TheCDaxImportWritesIntoTheDay) {
     EXPECT_EQ(wedge.plan().CoverEvents().GetByDate(date)->Method(), TCoverMethod2::cmCDAX);
     ASSERT_EQ(UndoLog().Count(), entries + 1);
     EXPECT_EQ(UndoLog().GetItem(entries).Caption(), "Add CDAX Cover Event");
+}
+
+// With the window's dialogs the covers menu imports a CSV file into the day, and the print menu
+// prints the recording list (to a PDF file on a machine without a printer).
+TEST_F(CoverDayWidget, TheWindowImportsACSVFileIntoTheDayAndPrintsTheRecordingList) {
+    const verdane::testing::ScratchFolder folder;
+    const std::string csv = folder / "covers.csv";
+    std::ofstream(csv, std::ios::binary) << "N3,01/01/2030,2450\r\nN5,01/01/2030,2150\r\n";
+    view.Refresh();
+    PopupMenuModel& covers = view.CoversMenu();
+    ASSERT_EQ(covers.Item(1).Caption, "Import (CSV File) ...");
+    ASSERT_TRUE(covers.Item(1).Enabled);
+    const int entries = UndoLog().Count();
+    whileModal<QFileDialog>([&](QFileDialog& files) {
+        whileModal<meters::FrmCoverCSVWidget>([](meters::FrmCoverCSVWidget& form) {
+            form.Model().SetKind(0, meters::TVerdaneField::vfPaddock);
+            form.Model().SetKind(2, meters::TVerdaneField::vfCover);
+            form.btnOK->click();
+            form.btnOK->click();
+        });
+        choose(files, csv);
+    });
+    covers.Click(1);
+    EXPECT_FLOAT_EQ(wedge.northPaddocks[2]->Covers().GetMassOn(wedge.day(40)), 2450.0f);
+    EXPECT_FLOAT_EQ(wedge.northPaddocks[4]->Covers().GetMassOn(wedge.day(40)), 2150.0f);
+    ASSERT_EQ(UndoLog().Count(), entries + 1);
+    EXPECT_EQ(UndoLog().GetItem(entries).Caption(), "Add Cover CSV Import");
+
+    if (QtPrinterDevice::SystemHasPrinter()) GTEST_SKIP() << "a printer is installed";
+    PopupMenuModel& print = view.PrintMenu();
+    int recording = -1;
+    for (int i = 0; i < print.Count(); ++i)
+        if (print.Item(i).Caption == "Print Recording List...") recording = i;
+    ASSERT_GE(recording, 0);
+    ASSERT_TRUE(print.Item(recording).Enabled);
+    const std::string pdf = folder / "list.pdf";
+    whileModal<QFileDialog>([&](QFileDialog& files) { choose(files, pdf); });
+    print.Click(recording);
+    // The process's printer forgets the file again.
+    CurrentQtPrinter().Printer().setOutputFileName(QString());
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 0u);
 }
 
 }  // namespace

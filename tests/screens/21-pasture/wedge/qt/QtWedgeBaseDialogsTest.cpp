@@ -1,6 +1,6 @@
 // The feed wedge base's dialogs as the window registers them, offscreen, on the wedge fixture:
-// the new-mob dialog, the rename box, the feed-reader, C-Dax and plate-meter imports held, the
-// other dialogs' commands disabled with their hints.
+// the new-mob dialog, the rename box, the feed-reader, C-Dax and plate-meter imports and the CSV
+// wizard held, the other dialogs' commands disabled with their hints.
 
 #include "screens/21-pasture/wedge/qt/QtWedgeBaseDialogs.h"
 
@@ -22,6 +22,7 @@
 #include "meters/FCDAX.h"
 #include "meters/FPlateMeter.h"
 #include "meters/forms/FrmCDaxWidget.h"
+#include "meters/forms/FrmCSVCoversWidget.h"
 #include "meters/forms/FrmFeedReaderWidget.h"
 #include "meters/forms/FrmPlateMeterWidget.h"
 #include "platform/rtl/FormatDateTime.h"
@@ -36,6 +37,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -108,8 +110,7 @@ protected:
     WedgeFixture fixture;
 };
 
-TEST_F(WindowWedgeDialogs,
-       TheWindowHoldsTheNewMobDialogTheRenameBoxAndTheMeterAndFeedReaderImports) {
+TEST_F(WindowWedgeDialogs, TheWindowHoldsTheNewMobDialogTheRenameBoxTheImportsAndTheCSVWizard) {
     const WedgeBaseDialogs* registered = RegisteredWedgeBaseDialogs();
     ASSERT_NE(dynamic_cast<const QtWedgeBaseDialogs*>(registered), nullptr);
     const struct {
@@ -117,7 +118,7 @@ TEST_F(WindowWedgeDialogs,
         bool held;
     } rows[] = {
         {TWedgeDialog::wdNewMob, true},     {TWedgeDialog::wdCDax, true},
-        {TWedgeDialog::wdPlateMeter, true}, {TWedgeDialog::wdCSVCovers, false},
+        {TWedgeDialog::wdPlateMeter, true}, {TWedgeDialog::wdCSVCovers, true},
         {TWedgeDialog::wdFeedReader, true}, {TWedgeDialog::wdInputQuery, true},
     };
     for (const auto& row : rows) {
@@ -152,11 +153,8 @@ TEST_F(WindowWedgeDialogs, TheWindowShowsMissingDialogsDisabledWithTheirHints) {
         bool visible;
         const char* hint;
     } rows[] = {
-        {"C-Dax Pasture Meter...", true, true, ""},
-        {"F400 Plate Meter...", true, false, ""},
-        {"Feed Reader...", true, false, ""},
-        {"CSV File Import...", false, true,
-         "The CSV cover wizard (TfrmCSVCovers) is not available in this version."},
+        {"C-Dax Pasture Meter...", true, true, ""}, {"F400 Plate Meter...", true, false, ""},
+        {"Feed Reader...", true, false, ""},        {"CSV File Import...", true, true, ""},
         {"Manual Entry", true, true, ""},
     };
     for (int i = 0; i < 5; ++i) {
@@ -407,6 +405,39 @@ TEST_F(WindowWedgeDialogs, ThePlateMeterCommandOpensTheImportOnTheProposedDate) 
     EXPECT_EQ(opened, &fixture.plan());
     EXPECT_EQ(date, proposed);
     EXPECT_EQ(UndoLog().Count(), entries);
+}
+
+// "CSV File Import..." asks for the file, then opens the wizard on the plan with the first free
+// day; OK writes the covers as one undo step.
+TEST_F(WindowWedgeDialogs, TheCSVWizardOpensAfterItsFileChoiceAndOKAddsOneUndoStep) {
+    const ScratchFolder folder;
+    const std::string path = folder / "covers.csv";
+    std::ofstream(path, std::ios::binary) << "Name,Cover\r\nN3,2450\r\nS4,2300\r\n";
+    WedgeCoversView view;
+    view.SetSelObject(&fixture.home());
+    view.Refresh();
+    const std::int32_t day = view.DefaultCoverDate(true);
+    const int entries = UndoLog().Count();
+    std::string caption;
+    whileModal<QFileDialog>([&](QFileDialog& files) {
+        caption = files.windowTitle().toStdString();
+        files.selectFile(QString::fromStdString(path));
+        whileModal<meters::FrmCSVCoversWidget>([&](meters::FrmCSVCoversWidget& wizard) {
+            EXPECT_EQ(wizard.Model().Plan(), &fixture.plan());
+            EXPECT_EQ(wizard.Model().Date(), day);
+            wizard.Model().SetKind(0, meters::TVerdaneField::vfPaddock);
+            wizard.Model().SetKind(1, meters::TVerdaneField::vfCover);
+            wizard.btnOK->click();
+            wizard.btnOK->click();
+        });
+        static_cast<QDialog&>(files).accept();
+    });
+    view.mnuNewEvent().Click(entryIndex(view.mnuNewEvent(), "CSV File Import..."));
+    EXPECT_EQ(caption, "Select a CSV file:");
+    EXPECT_FLOAT_EQ(fixture.northPaddocks[2]->Covers().GetMassOn(day), 2450.0f);
+    EXPECT_FLOAT_EQ(fixture.southPaddocks[3]->Covers().GetMassOn(day), 2300.0f);
+    ASSERT_EQ(UndoLog().Count(), entries + 1);
+    EXPECT_EQ(UndoLog().GetItem(entries).Caption(), "Add Cover CSV Import");
 }
 
 }  // namespace
