@@ -1,6 +1,7 @@
 #include "meters/BetterComPort.h"
 
 #include "../platform/ScratchFolder.h"
+#include "Common/SecretStore.h"
 #include "Common/VerdanePersist.h"
 #include "meters/PlateMeter.h"
 #include "platform/serial/SerialDispatch.h"

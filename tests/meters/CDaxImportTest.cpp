@@ -3,6 +3,7 @@
 
 #include "../grid/GridFakes.h"
 #include "../platform/ScratchFolder.h"
+#include "Common/SecretStore.h"
 #include "Common/UndoDictionary.h"
 #include "Common/VerdanePersist.h"
 #include "console/UGenerator.h"

@@ -2,6 +2,7 @@
 // "Paddock 1" to "Paddock 20"), with a pseudo-terminal playing the meter on "COM2".
 
 #include "../platform/ScratchFolder.h"
+#include "Common/SecretStore.h"
 #include "Common/UndoDictionary.h"
 #include "Common/VerdanePersist.h"
 #include "console/UGenerator.h"

@@ -4,6 +4,7 @@
 #include "meters/forms/FrmCDaxWidget.h"
 
 #include "../../platform/ScratchFolder.h"
+#include "Common/SecretStore.h"
 #include "Common/VerdanePersist.h"
 #include "GridPixels.h"
 #include "console/UGenerator.h"
