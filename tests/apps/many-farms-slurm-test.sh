@@ -17,11 +17,12 @@ for command in munged slurmctld slurmd sbatch squeue parallel; do
 done
 work=$(mktemp -d)
 cluster=$work/cluster
+daemons=()
 stop_cluster() {
   local pid
-  for pid in slurmd slurmctld munged; do
-    [ -f "$cluster/$pid.pid" ] && kill "$(cat "$cluster/$pid.pid")" 2>/dev/null || true
-  done
+  for pid in "${daemons[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -f "$cluster/munged.pid" ] && kill "$(cat "$cluster/munged.pid")" 2>/dev/null || true
+  wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap stop_cluster EXIT
@@ -70,13 +71,17 @@ NodeName=localhost CPUs=2 State=UNKNOWN
 PartitionName=manyfarms Nodes=localhost Default=YES MaxTime=INFINITE State=UP
 CONF
 export SLURM_CONF=$cluster/slurm.conf
-slurmctld -c -f "$SLURM_CONF" || fail "slurmctld did not start"
-slurmd -N localhost -f "$SLURM_CONF" || fail "slurmd did not start: $(tail -5 "$cluster/slurmd.log")"
-for _ in $(seq 1 60); do
+# In the foreground of a background job each, so that the end stops exactly these.
+slurmctld -D -c -f "$SLURM_CONF" &
+daemons+=($!)
+slurmd -D -N localhost -f "$SLURM_CONF" &
+daemons+=($!)
+for _ in $(seq 1 240); do
   sinfo -h -o %t 2>/dev/null | grep -q idle && break
   sleep 0.5
 done
-sinfo -h -o %t | grep -q idle || fail "the node is not idle: $(sinfo 2>&1); $(tail -5 "$cluster/slurmctld.log")"
+sinfo -h -o %t 2>/dev/null | grep -q idle ||
+  fail "the node is not idle: $(sinfo 2>&1); $(tail -5 "$cluster/slurmctld.log" "$cluster/slurmd.log")"
 
 "$script" "$work/list.txt" "$work/parallel" /CMC "$key" >/dev/null 2>&1 || true
 [ -s "$work/parallel/all.csv" ] || fail "the run on GNU Parallel wrote no all.csv"
@@ -85,7 +90,7 @@ submitted=$("$script" --slurm --max-jobs 2 "$work/list.txt" "$work/slurm" /CMC "
 [[ $submitted =~ merge\ job\ ([0-9]+) ]] || fail "the submission names no merge job: $submitted"
 merge_job=${BASH_REMATCH[1]}
 grep -q '^#SBATCH --array=1-14%2$' "$work/slurm/job.sbatch" || fail "job.sbatch: $(cat "$work/slurm/job.sbatch")"
-for _ in $(seq 1 240); do
+for _ in $(seq 1 480); do
   [ -z "$(squeue -h -j "$merge_job" 2>/dev/null)" ] && break
   sleep 0.5
 done
