@@ -1,9 +1,11 @@
 #pragma once
 
 #include "shell/FNewScenario.h"
+#include "shell/MainDialogs.h"
 #include "shell/MenuItemState.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,7 +78,7 @@ struct StandardFarmItem {
 };
 const std::vector<StandardFarmItem>& StandardFarmItems();
 
-// Hints of the commands whose forms are not built yet.
+// Hints of the commands whose forms are not built yet (or not registered).
 inline constexpr const char* OverseerExportUnavailable =
     "The Overseer export form is not available yet.";
 inline constexpr const char* DataLinkerResetUnavailable =
@@ -135,6 +137,8 @@ public:
     void itmFieldaysClick();
     void itmJumpClick();
     void itmDataDumpClick();
+    // After the 12-month check: the previous export form freed, a new one shown modally for the
+    // current farm's working plan (the root selected) or the selection's plan, and kept.
     void itmOverseerExportClick();
     void itmTestJSONClick();
 
@@ -163,6 +167,7 @@ private:
     MainCommandHost& m_host;
     TFarmData* m_root;
     TfrmNewScenario m_newScenario;
+    std::unique_ptr<TOverseerExportForm> FOverseerExport;
 };
 
 }  // namespace verdane

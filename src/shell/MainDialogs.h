@@ -99,6 +99,14 @@ public:
     virtual void ShowModal() = 0;
 };
 
+// The export of a plan to an Overseer project, modal; the window keeps it until the next export.
+class TOverseerExportForm {
+public:
+    virtual ~TOverseerExportForm() = default;
+    virtual void SetPlan(TPlan* plan) = 0;
+    virtual void ShowModal() = 0;
+};
+
 // The help pane docked at the window's right edge.
 class THelpPane {
 public:
@@ -137,6 +145,7 @@ struct TMainDialogMakers {
     std::function<std::unique_ptr<TStripActualsDialog>()> StripActuals;
     std::function<std::unique_ptr<TExtendDialog>()> Extend;
     std::function<std::unique_ptr<TImportDialog>()> ImportBrak;
+    std::function<std::unique_ptr<TOverseerExportForm>()> OverseerExport;
     // Made once by the window.
     std::function<std::unique_ptr<THelpPane>()> HelpPane;
     // The updates dialog, modal: from the menu (not starting up) with the file commands, asking
