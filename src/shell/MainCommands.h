@@ -78,9 +78,7 @@ struct StandardFarmItem {
 };
 const std::vector<StandardFarmItem>& StandardFarmItems();
 
-// Hints of the commands whose forms are not built yet (or not registered).
-inline constexpr const char* OverseerExportUnavailable =
-    "The Overseer export form is not available yet.";
+// Hints of the commands whose forms are not built yet.
 inline constexpr const char* DataLinkerResetUnavailable =
     "A farm without a cloud model has no data-linker dates to reset.";
 inline constexpr const char* IntakeJSONUnavailable = "The intake JSON export is not available yet.";
@@ -140,6 +138,8 @@ public:
     // After the 12-month check: the previous export form freed, a new one shown modally for the
     // current farm's working plan (the root selected) or the selection's plan, and kept.
     void itmOverseerExportClick();
+    // The bulk export form, modal, then freed.
+    void itmOverseerBulkExportClick();
     void itmTestJSONClick();
 
     LocalMenuState mnuLocalClick();

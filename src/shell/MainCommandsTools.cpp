@@ -130,20 +130,18 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
         }
     }
 
-    // 4. Without its registered form an Overseer item stays disabled; the bulk form is not
-    // built yet.
+    // 4. Without its registered form an Overseer item stays disabled.
     const char code = selection.Code();
     const bool planSelected = code == TypeCode::Block || code == TypeCode::Enterprise ||
                               code == TypeCode::Farm || code == TypeCode::Mob ||
                               code == TypeCode::Plan;
     state.itmDataDump.Enabled = planSelected;
     state.itmOverseerExport.Enabled = planSelected;
-    if (!MainDialogs().OverseerExport) {
-        state.itmOverseerExport.Enabled = false;
-        state.itmOverseerExport.Hint = OverseerExportUnavailable;
-    }
-    state.itmOverseerBulkExport.Enabled = false;
-    state.itmOverseerBulkExport.Hint = OverseerExportUnavailable;
+    state.itmOverseerBulkExport.Enabled = true;
+    RequireForm(state.itmOverseerExport, static_cast<bool>(MainDialogs().OverseerExport),
+                OverseerExportFormName);
+    RequireForm(state.itmOverseerBulkExport, static_cast<bool>(MainDialogs().OverseerBulkExport),
+                OverseerBulkExportFormName);
 
     // 5.
     const TMob* mob = toolsSelectedMob(selection);
@@ -386,6 +384,14 @@ void TMainCommands::itmOverseerExportClick() {
     FOverseerExport = maker();
     FOverseerExport->SetPlan(plan);
     FOverseerExport->ShowModal();
+}
+
+void TMainCommands::itmOverseerBulkExportClick() {
+    log("Overseer bulk export");
+    const auto& maker = MainDialogs().OverseerBulkExport;
+    if (!maker) return;
+    const std::unique_ptr<TOverseerBulkExportForm> form = maker();
+    form->ShowModal();
 }
 
 }  // namespace verdane

@@ -348,7 +348,7 @@ TEST_F(MainFormFarmTest, TheFormsOfALaterIssueShowDisabledWithTheirReason) {
     const std::pair<const char*, std::string> rows[] = {
         {"itmExtend", MissingFormHint("the extend wizard")},
         {"itmStripActuals", MissingFormHint("the strip-actuals dialog")},
-        {"itmOverseerBulkExport", OverseerExportUnavailable},
+        {"itmOverseerBulkExport", MissingFormHint(OverseerBulkExportFormName)},
         {"ResetPaddocks1", DataLinkerResetUnavailable},
         {"ResetCovers1", DataLinkerResetUnavailable},
         {"itmSaveVoruzuraJSON", IntakeJSONUnavailable},
@@ -501,7 +501,7 @@ TEST_F(MainFormFarmTest, DataDumpAndOverseerExportRefuseATwentyFourMonthDisplay)
     click("itmDataDump");
     // Disabled while its form is not registered; the check before the form runs all the same.
     EXPECT_FALSE(item("itmOverseerExport").CanChoose());
-    EXPECT_EQ(item("itmOverseerExport").Hint, OverseerExportUnavailable);
+    EXPECT_EQ(item("itmOverseerExport").Hint, MissingFormHint(OverseerExportFormName));
     run("itmOverseerExport");
 
     EXPECT_EQ(messages, (Names{"Select a 12-month view before running the Data Dump.",
@@ -557,6 +557,38 @@ TEST_F(MainFormFarmTest, ATwelveMonthOverseerExportShowsItsFormForTheWorkingPlan
     run("itmOverseerExport");
     EXPECT_EQ(messages, Names{"Select a 12-month view before exporting to Overseer."});
     EXPECT_EQ(shown.size(), 2u);
+}
+
+// A bulk export form that counts its showings and the forms alive.
+class CountingBulkExport : public TOverseerBulkExportForm {
+public:
+    CountingBulkExport(int& shown, int& alive) : m_shown(shown), m_alive(alive) { ++m_alive; }
+    ~CountingBulkExport() override { --m_alive; }
+    void ShowModal() override { ++m_shown; }
+
+private:
+    int& m_shown;
+    int& m_alive;
+};
+
+TEST_F(MainFormFarmTest, TheBulkOverseerExportShowsItsFormModallyAndFreesIt) {
+    int shown = 0;
+    int alive = 0;
+    TMainDialogMakers makers;
+    makers.OverseerBulkExport = [&]() -> std::unique_ptr<TOverseerBulkExportForm> {
+        return std::make_unique<CountingBulkExport>(shown, alive);
+    };
+    const MainDialogsScope registered(std::move(makers));
+    // Enabled with no farm open too.
+    form().MenuPopup("mnuTools");
+    EXPECT_TRUE(item("itmOverseerBulkExport").Visible);
+    EXPECT_TRUE(item("itmOverseerBulkExport").Enabled);
+    EXPECT_EQ(item("itmOverseerBulkExport").Hint, "");
+    click("itmOverseerBulkExport");
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(alive, 0);
+    EXPECT_NE(root().ActionLog().GetRecentLogItem(1).find("Overseer bulk export"),
+              std::string::npos);
 }
 
 TEST_F(MainFormFarmTest, ATwelveMonthDataDumpWritesTheFileUnderTheProposedSafeName) {
