@@ -34,8 +34,8 @@ TFileDialogOptions overseerExportOptions() {
 
 }  // namespace
 
-FrmOverseerExportWidget::FrmOverseerExportWidget(QWidget* parent)
-    : QDialog(parent), m_dialogs(std::make_unique<TQtFilerDialogs>(this)) {
+FrmOverseerExportWidget::FrmOverseerExportWidget(QWidget* centreOn)
+    : QDialog(nullptr), m_dialogs(std::make_unique<TQtFilerDialogs>(this)), m_centreOn(centreOn) {
     setWindowTitle(QString::fromUtf8(TfrmOverseerExport::Caption));
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(12);
@@ -97,7 +97,7 @@ void FrmOverseerExportWidget::showButtons() {
 
 void FrmOverseerExportWidget::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
-        if (const QWidget* owner = parentWidget()) {
+        if (const QWidget* owner = m_centreOn.data()) {
             const QRect area = owner->window()->geometry();
             move(area.x() + (area.width() - width()) / 2,
                  area.y() + (area.height() - height()) / 2);

@@ -4,6 +4,7 @@
 #include "shell/MainDialogs.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 
@@ -15,15 +16,16 @@ class FrameOverseerGridWidget;
 class TFilerDialogs;
 
 // The "Export to Overseer" window: the export grid above a bottom panel holding Load and Save,
-// centred on its parent. The buttons run the plain half and then show its state; an error is
-// reported through notify and leaves the buttons as the plain half left them.
+// centred on the window given. The main window keeps the form from one export to the next, so it
+// has no Qt parent that could free it first. The buttons run the plain half and then show its
+// state; an error is reported through notify and leaves the buttons as the plain half left them.
 class FrmOverseerExportWidget : public QDialog, public TOverseerExportForm {
 public:
     static constexpr int ClientWidth = 800;
     static constexpr int ClientHeight = 560;
     static constexpr int BottomHeight = 41;
 
-    explicit FrmOverseerExportWidget(QWidget* parent = nullptr);
+    explicit FrmOverseerExportWidget(QWidget* centreOn = nullptr);
     ~FrmOverseerExportWidget() override;
 
     TfrmOverseerExport& Model() { return m_model; }
@@ -47,6 +49,7 @@ private:
 
     TfrmOverseerExport m_model;
     std::unique_ptr<TFilerDialogs> m_dialogs;
+    QPointer<QWidget> m_centreOn;
 };
 
 }  // namespace verdane
