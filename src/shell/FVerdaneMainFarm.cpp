@@ -113,6 +113,7 @@ void TfrmVerdaneDMain::bindFarmCommands() {
     bind("itmJump", &TMainCommands::itmJumpClick);
     bind("itmDataDump", &TMainCommands::itmDataDumpClick);
     bind("itmOverseerExport", &TMainCommands::itmOverseerExportClick);
+    bind("itmOverseerBulkExport", &TMainCommands::itmOverseerBulkExportClick);
     bind("itmTestJSON", &TMainCommands::itmTestJSONClick);
 
     MainMenu1.Item("mnuLocal").OnPopup = [this](TMainMenuItem&) { mnuLocalClick(); };
@@ -121,8 +122,8 @@ void TfrmVerdaneDMain::bindFarmCommands() {
     bind("itmSaveAsJSON", &TMainCommands::itmSaveAsJSONClick);
     bind("itmSaveAsZippedJSON", &TMainCommands::itmSaveAsZippedJSONClick);
 
-    // The bulk Overseer export, the data-linker resets and the intake JSON have no form yet: left
-    // unbound, so shown disabled; the openings give the reason.
+    // The data-linker resets and the intake JSON have no form yet: left unbound, so shown
+    // disabled; the openings give the reason.
 }
 
 void TfrmVerdaneDMain::itmCloseClick() {

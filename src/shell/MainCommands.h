@@ -1,9 +1,11 @@
 #pragma once
 
 #include "shell/FNewScenario.h"
+#include "shell/MainDialogs.h"
 #include "shell/MenuItemState.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,8 +79,6 @@ struct StandardFarmItem {
 const std::vector<StandardFarmItem>& StandardFarmItems();
 
 // Hints of the commands whose forms are not built yet.
-inline constexpr const char* OverseerExportUnavailable =
-    "The Overseer export form is not available yet.";
 inline constexpr const char* DataLinkerResetUnavailable =
     "A farm without a cloud model has no data-linker dates to reset.";
 inline constexpr const char* IntakeJSONUnavailable = "The intake JSON export is not available yet.";
@@ -135,7 +135,11 @@ public:
     void itmFieldaysClick();
     void itmJumpClick();
     void itmDataDumpClick();
+    // After the 12-month check: the previous export form freed, a new one shown modally for the
+    // current farm's working plan (the root selected) or the selection's plan, and kept.
     void itmOverseerExportClick();
+    // The bulk export form, modal, then freed.
+    void itmOverseerBulkExportClick();
     void itmTestJSONClick();
 
     LocalMenuState mnuLocalClick();
@@ -163,6 +167,7 @@ private:
     MainCommandHost& m_host;
     TFarmData* m_root;
     TfrmNewScenario m_newScenario;
+    std::unique_ptr<TOverseerExportForm> FOverseerExport;
 };
 
 }  // namespace verdane

@@ -130,15 +130,18 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
         }
     }
 
-    // 4. The Overseer export forms are not built yet: their items stay disabled until then.
+    // 4. Without its registered form an Overseer item stays disabled.
     const char code = selection.Code();
-    state.itmDataDump.Enabled = code == TypeCode::Block || code == TypeCode::Enterprise ||
-                                code == TypeCode::Farm || code == TypeCode::Mob ||
-                                code == TypeCode::Plan;
-    state.itmOverseerExport.Enabled = false;
-    state.itmOverseerExport.Hint = OverseerExportUnavailable;
-    state.itmOverseerBulkExport.Enabled = false;
-    state.itmOverseerBulkExport.Hint = OverseerExportUnavailable;
+    const bool planSelected = code == TypeCode::Block || code == TypeCode::Enterprise ||
+                              code == TypeCode::Farm || code == TypeCode::Mob ||
+                              code == TypeCode::Plan;
+    state.itmDataDump.Enabled = planSelected;
+    state.itmOverseerExport.Enabled = planSelected;
+    state.itmOverseerBulkExport.Enabled = true;
+    RequireForm(state.itmOverseerExport, static_cast<bool>(MainDialogs().OverseerExport),
+                OverseerExportFormName);
+    RequireForm(state.itmOverseerBulkExport, static_cast<bool>(MainDialogs().OverseerBulkExport),
+                OverseerBulkExportFormName);
 
     // 5.
     const TMob* mob = toolsSelectedMob(selection);
@@ -371,7 +374,24 @@ void TMainCommands::itmOverseerExportClick() {
         NotifyHandler::Message("Select a 12-month view before exporting to Overseer.");
         return;
     }
-    // The export form is not built yet; until it exists the command ends after its check.
+    FOverseerExport.reset();
+    log("Export to Overseer");
+    const auto& maker = MainDialogs().OverseerExport;
+    if (!maker) return;
+    TSelection& selection = m_host.Selection();
+    TPlan* plan = selection.Plan();
+    if (!plan || selection.SelObject() == &root()) plan = farm->Plan();
+    FOverseerExport = maker();
+    FOverseerExport->SetPlan(plan);
+    FOverseerExport->ShowModal();
+}
+
+void TMainCommands::itmOverseerBulkExportClick() {
+    log("Overseer bulk export");
+    const auto& maker = MainDialogs().OverseerBulkExport;
+    if (!maker) return;
+    const std::unique_ptr<TOverseerBulkExportForm> form = maker();
+    form->ShowModal();
 }
 
 }  // namespace verdane

@@ -99,6 +99,21 @@ public:
     virtual void ShowModal() = 0;
 };
 
+// The export of a plan to an Overseer project, modal; the window keeps it until the next export.
+class TOverseerExportForm {
+public:
+    virtual ~TOverseerExportForm() = default;
+    virtual void SetPlan(TPlan* plan) = 0;
+    virtual void ShowModal() = 0;
+};
+
+// The bulk export of a folder of farm files to Overseer projects, modal.
+class TOverseerBulkExportForm {
+public:
+    virtual ~TOverseerBulkExportForm() = default;
+    virtual void ShowModal() = 0;
+};
+
 // The help pane docked at the window's right edge.
 class THelpPane {
 public:
@@ -137,6 +152,8 @@ struct TMainDialogMakers {
     std::function<std::unique_ptr<TStripActualsDialog>()> StripActuals;
     std::function<std::unique_ptr<TExtendDialog>()> Extend;
     std::function<std::unique_ptr<TImportDialog>()> ImportBrak;
+    std::function<std::unique_ptr<TOverseerExportForm>()> OverseerExport;
+    std::function<std::unique_ptr<TOverseerBulkExportForm>()> OverseerBulkExport;
     // Made once by the window.
     std::function<std::unique_ptr<THelpPane>()> HelpPane;
     // The updates dialog, modal: from the menu (not starting up) with the file commands, asking
@@ -166,8 +183,11 @@ private:
     TMainDialogMakers m_previous;
 };
 
-// The import dialog in the user's words, for its missing-form hint.
+// The import dialog and the Overseer export forms in the user's words, for their missing-form
+// hints.
 inline constexpr const char* ImportDialogName = "the import dialog";
+inline constexpr const char* OverseerExportFormName = "the Overseer export form";
+inline constexpr const char* OverseerBulkExportFormName = "the bulk Overseer export form";
 
 // The hint of an item whose form is not built yet: what, in the user's words ("the settings
 // dialog"), with a capital, followed by " is not available in this version.".

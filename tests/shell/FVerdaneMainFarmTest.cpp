@@ -348,7 +348,7 @@ TEST_F(MainFormFarmTest, TheFormsOfALaterIssueShowDisabledWithTheirReason) {
     const std::pair<const char*, std::string> rows[] = {
         {"itmExtend", MissingFormHint("the extend wizard")},
         {"itmStripActuals", MissingFormHint("the strip-actuals dialog")},
-        {"itmOverseerBulkExport", OverseerExportUnavailable},
+        {"itmOverseerBulkExport", MissingFormHint(OverseerBulkExportFormName)},
         {"ResetPaddocks1", DataLinkerResetUnavailable},
         {"ResetCovers1", DataLinkerResetUnavailable},
         {"itmSaveVoruzuraJSON", IntakeJSONUnavailable},
@@ -499,13 +499,96 @@ TEST_F(MainFormFarmTest, DataDumpAndOverseerExportRefuseATwentyFourMonthDisplay)
     selection().SetSelObject(farm.Plan());
 
     click("itmDataDump");
-    // Disabled until its form exists; the check before the form is bound already.
+    // Disabled while its form is not registered; the check before the form runs all the same.
     EXPECT_FALSE(item("itmOverseerExport").CanChoose());
+    EXPECT_EQ(item("itmOverseerExport").Hint, MissingFormHint(OverseerExportFormName));
     run("itmOverseerExport");
 
     EXPECT_EQ(messages, (Names{"Select a 12-month view before running the Data Dump.",
                                "Select a 12-month view before exporting to Overseer."}));
     EXPECT_TRUE(dialogs.saveOptions.empty());
+}
+
+// An export form that records the plans it was shown for and counts the forms alive.
+class RecordingOverseerExport : public TOverseerExportForm {
+public:
+    RecordingOverseerExport(std::vector<TPlan*>& shown, int& alive)
+        : m_shown(shown), m_alive(alive) {
+        ++m_alive;
+    }
+    ~RecordingOverseerExport() override { --m_alive; }
+    void SetPlan(TPlan* plan) override { m_plan = plan; }
+    void ShowModal() override { m_shown.push_back(m_plan); }
+
+private:
+    std::vector<TPlan*>& m_shown;
+    int& m_alive;
+    TPlan* m_plan = nullptr;
+};
+
+TEST_F(MainFormFarmTest, ATwelveMonthOverseerExportShowsItsFormForTheWorkingPlan) {
+    std::vector<TPlan*> shown;
+    int alive = 0;
+    TMainDialogMakers makers;
+    makers.OverseerExport = [&]() -> std::unique_ptr<TOverseerExportForm> {
+        return std::make_unique<RecordingOverseerExport>(shown, alive);
+    };
+    const MainDialogsScope registered(std::move(makers));
+    TFarm& farm = addFarm("North");
+    selection().SetSelObject(&farm);
+    form().MenuPopup("mnuTools");
+    EXPECT_TRUE(item("itmOverseerExport").Visible);
+    EXPECT_TRUE(item("itmOverseerExport").Enabled);
+    EXPECT_EQ(item("itmOverseerExport").Hint, "");
+
+    click("itmOverseerExport");
+    EXPECT_EQ(shown, std::vector<TPlan*>{farm.Plan()});
+    EXPECT_NE(root().ActionLog().GetRecentLogItem(1).find("Export to Overseer"), std::string::npos);
+    EXPECT_EQ(alive, 1) << "the form is kept after it closed";
+    // The next export frees the previous form first.
+    click("itmOverseerExport");
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(alive, 1);
+    EXPECT_TRUE(messages.empty());
+
+    // Otherwise the refusal, and no form.
+    farm.FarmCal()->Display()->SetCount(24);
+    farm.FarmCal()->Run()->SetCount(24);
+    run("itmOverseerExport");
+    EXPECT_EQ(messages, Names{"Select a 12-month view before exporting to Overseer."});
+    EXPECT_EQ(shown.size(), 2u);
+}
+
+// A bulk export form that counts its showings and the forms alive.
+class CountingBulkExport : public TOverseerBulkExportForm {
+public:
+    CountingBulkExport(int& shown, int& alive) : m_shown(shown), m_alive(alive) { ++m_alive; }
+    ~CountingBulkExport() override { --m_alive; }
+    void ShowModal() override { ++m_shown; }
+
+private:
+    int& m_shown;
+    int& m_alive;
+};
+
+TEST_F(MainFormFarmTest, TheBulkOverseerExportShowsItsFormModallyAndFreesIt) {
+    int shown = 0;
+    int alive = 0;
+    TMainDialogMakers makers;
+    makers.OverseerBulkExport = [&]() -> std::unique_ptr<TOverseerBulkExportForm> {
+        return std::make_unique<CountingBulkExport>(shown, alive);
+    };
+    const MainDialogsScope registered(std::move(makers));
+    // Enabled with no farm open too.
+    form().MenuPopup("mnuTools");
+    EXPECT_TRUE(item("itmOverseerBulkExport").Visible);
+    EXPECT_TRUE(item("itmOverseerBulkExport").Enabled);
+    EXPECT_EQ(item("itmOverseerBulkExport").Hint, "");
+    click("itmOverseerBulkExport");
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(alive, 0);
+    EXPECT_NE(root().ActionLog().GetRecentLogItem(1).find("Overseer bulk export"),
+              std::string::npos);
 }
 
 TEST_F(MainFormFarmTest, ATwelveMonthDataDumpWritesTheFileUnderTheProposedSafeName) {
