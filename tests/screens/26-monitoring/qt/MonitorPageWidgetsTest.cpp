@@ -1,0 +1,112 @@
+#include "../../18-herd/HerdReportTestSupport.h"
+#include "Common/Calendar.h"
+#include "Common/UndoLog.h"
+#include "controls/MenuPanelWidget.h"
+#include "herd/EventList.h"
+#include "herd/EventSet.h"
+#include "platform/canvas/RecordingCanvas.h"
+#include "platform/qt/Fonts.h"
+#include "screens/18-herd/qt/HerdEventsPanelWidget.h"
+#include "screens/26-monitoring/FrameMonitorDairy.h"
+#include "screens/26-monitoring/FrameMonitorFrequency.h"
+#include "screens/26-monitoring/qt/FrameMonitorDairyWidget.h"
+#include "screens/26-monitoring/qt/MonitorMonthGridWidget.h"
+#include "shell/FrameClassRegistry.h"
+#include "shell/qt/FrameWidgetRegistry.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace verdane::test {
+namespace {
+
+class MonitorPageWidgets : public HerdReportTest {
+protected:
+    static void SetUpTestSuite() { installFonts(); }
+    MonitorPageWidgets() {
+        TCalendar& cal = *m_farm.FarmCal();
+        cal.SetMonitoring(true);
+        cal.SetCurrent1Code(202012);
+        UndoLog().Clear();
+    }
+    ~MonitorPageWidgets() override { UndoLog().Clear(); }
+
+    int dryOffsOf(std::int32_t code) {
+        return cows().Events().GetMonthByCode(code, 0).GetCountByType(TMobEventType::etNewDryOff);
+    }
+};
+
+std::vector<std::string> monitorDrawnTexts(TFrameReport& view) {
+    RecordingCanvas canvas;
+    view.FairReport().Paint(canvas);
+    std::vector<std::string> texts;
+    for (const auto& call : canvas.calls())
+        if (call.kind == RecordingCanvas::Kind::Text ||
+            call.kind == RecordingCanvas::Kind::TextRect)
+            texts.push_back(call.text);
+    return texts;
+}
+
+bool isMonitorTextDrawn(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST_F(MonitorPageWidgets, TheFrequencySubPageRendersAndAnEditIsUndone) {
+    auto model = std::make_unique<TFrameMonitorDairy>();
+    TFrameMonitorDairy& page = *model;
+    std::unique_ptr<FrameDisplayWidget> held(MakeFrameWidget(std::move(model)));
+    auto* widget = dynamic_cast<FrameMonitorDairyWidget*>(held.get());
+    ASSERT_NE(widget, nullptr);
+    widget->resize(1100, 700);
+    page.SetSelObject(&m_farm);
+    widget->show();
+    page.MenuPanel1().SelectByName("Milkers");
+    QApplication::processEvents();
+    widget->grab();
+
+    EXPECT_TRUE(widget->MenuPanel2().isVisible());
+    EXPECT_TRUE(widget->MenuPanel3().isVisible());
+    auto* frequency = dynamic_cast<TFrameMonitorFrequency*>(page.FrameDisplay());
+    ASSERT_NE(frequency, nullptr);
+    auto* grid = dynamic_cast<MonitorMonthGridWidget*>(widget->SubPageWidget());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    ASSERT_NE(grid->pnlEvents(), nullptr);
+
+    const std::vector<std::string> texts = monitorDrawnTexts(*frequency);
+    for (const char* caption : {"End of Month", "Jul 20", "Dec 20", "TAD", "OAD", "Total"})
+        EXPECT_TRUE(isMonitorTextDrawn(texts, caption)) << caption;
+    const std::string october = dataCell(*frequency, 6, 0)->Text();
+    ASSERT_FALSE(october.empty());
+    EXPECT_TRUE(isMonitorTextDrawn(texts, october)) << october;
+
+    const int before = dryOffsOf(202010);
+    typeInto(*frequency, 6, 0, std::to_string(dataCell(*frequency, 6, 0)->AsInteger() - 40));
+    QApplication::processEvents();
+    EXPECT_NE(dryOffsOf(202010), before);
+    const double began = UndoLog().GetItem(UndoLog().Count() - 1).Began();
+    m_root.Undo(began);
+    UndoLog().Undo(began);
+    cows().Events().RefreshSets();
+    EXPECT_EQ(dryOffsOf(202010), before);
+    page.Refresh();
+    QApplication::processEvents();
+    EXPECT_EQ(dataCell(*frequency, 6, 0)->Text(), october);
+
+    // Another kind of page frees the sub-page and its widget.
+    page.MenuPanel1().Master().DeselectAllBut(nullptr);
+    page.MenuPanel1().SelectByName("Farm Production");
+    QApplication::processEvents();
+    EXPECT_FALSE(widget->MenuPanel2().isVisible());
+    if (!FindFrameDisplayClass("TFrameMonitorMilk")) {
+        EXPECT_EQ(widget->SubPageWidget(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace verdane::test
