@@ -131,7 +131,7 @@ void MonitorMonthGrid::Refresh() {
     AskPanelHeight(MonitorFillHeight);
     if (FFrame) {
         PersistedEventsPanel panel(m_eventsHeight);
-        VerdanePersist().LoadPanel(panel, m_layout.PanelName);
+        if (!m_layout.PanelName.empty()) VerdanePersist().LoadPanel(panel, m_layout.PanelName);
         RAdudIvaruv& grid = FairReport();
         FollowCell(grid.SelCol(), grid.SelBandType() == TBandType::btData ? grid.SelRow() : -1,
                    false);
@@ -284,7 +284,7 @@ void MonitorMonthGrid::FrameResize(int pageHeight) {
 void MonitorMonthGrid::Splitter1Moved(int height) {
     m_eventsHeight = height;
     PersistedEventsPanel panel(m_eventsHeight);
-    VerdanePersist().SavePanel(panel, m_layout.PanelName);
+    if (!m_layout.PanelName.empty()) VerdanePersist().SavePanel(panel, m_layout.PanelName);
 }
 
 void MonitorMonthGrid::panelsChanged() {

@@ -40,7 +40,7 @@ struct TMonitorGridLayout {
     bool HasEvents = true;
     // The caption column hides the events pane (else it leaves it as it was).
     bool CaptionHidesEvents = false;
-    // The name the pane's height is kept under.
+    // The name the pane's height is kept under; empty: not kept.
     std::string PanelName;
 };
 

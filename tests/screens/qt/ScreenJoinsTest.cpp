@@ -149,6 +149,8 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameMonitorLocation",
     "TFrameMonitorFrequency",
     "TFrameMonitorTransactions",
+    "TFrameMonitorBCS",
+    "TFrameMonitorMilk",
 };
 
 // Page views whose title is the selected object's name alone: no page name and no help page.

@@ -2,8 +2,10 @@
 
 #include "controls/ReportGridWidget.h"
 #include "screens/18-herd/qt/HerdEventsPanelWidget.h"
+#include "screens/26-monitoring/FrameMonitorBCS.h"
 #include "screens/26-monitoring/FrameMonitorFrequency.h"
 #include "screens/26-monitoring/FrameMonitorLocation.h"
+#include "screens/26-monitoring/FrameMonitorMilk.h"
 #include "screens/26-monitoring/FrameMonitorTransactions.h"
 #include "shell/qt/FrameWidgetRegistry.h"
 
@@ -19,6 +21,10 @@ namespace {
     RegisterFrameWidget<MonitorMonthGridWidget>(TFrameMonitorFrequency::Class());
 [[maybe_unused]] const TFrameDisplayClass& monitorTransactionsWidget =
     RegisterFrameWidget<MonitorMonthGridWidget>(TFrameMonitorTransactions::Class());
+[[maybe_unused]] const TFrameDisplayClass& monitorBCSWidget =
+    RegisterFrameWidget<MonitorMonthGridWidget>(TFrameMonitorBCS::Class());
+[[maybe_unused]] const TFrameDisplayClass& monitorMilkWidget =
+    RegisterFrameWidget<MonitorMonthGridWidget>(TFrameMonitorMilk::Class());
 
 }  // namespace
 

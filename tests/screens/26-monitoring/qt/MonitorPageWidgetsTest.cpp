@@ -1,7 +1,13 @@
 #include "../../18-herd/HerdReportTestSupport.h"
 #include "Common/Calendar.h"
+#include "Common/UndoDaily.h"
 #include "Common/UndoLog.h"
 #include "controls/MenuPanelWidget.h"
+#include "dairy/MilkPeriodList.h"
+#include "dairy/MilkPeriodSet.h"
+#include "dairy/MonthMilk.h"
+#include "dairy/MonthMilkData.h"
+#include "farm/Plan.h"
 #include "herd/EventList.h"
 #include "herd/EventSet.h"
 #include "platform/canvas/RecordingCanvas.h"
@@ -9,10 +15,13 @@
 #include "screens/18-herd/qt/HerdEventsPanelWidget.h"
 #include "screens/26-monitoring/FrameMonitorDairy.h"
 #include "screens/26-monitoring/FrameMonitorFrequency.h"
+#include "screens/26-monitoring/FrameMonitorMilk.h"
 #include "screens/26-monitoring/qt/FrameMonitorDairyWidget.h"
 #include "screens/26-monitoring/qt/MonitorMonthGridWidget.h"
 #include "shell/FrameClassRegistry.h"
+#include "shell/WarningPanel.h"
 #include "shell/qt/FrameWidgetRegistry.h"
+#include "shell/qt/WarningPanelWidget.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -106,6 +115,39 @@ TEST_F(MonitorPageWidgets, TheFrequencySubPageRendersAndAnEditIsUndone) {
     if (!FindFrameDisplayClass("TFrameMonitorMilk")) {
         EXPECT_EQ(widget->SubPageWidget(), nullptr);
     }
+}
+
+TEST_F(MonitorPageWidgets, TheFarmProductionSubPageRendersItsLitresRowAndTheMismatchWarning) {
+    TPlan& plan = *m_farm.Plan();
+    // The actual milk solids of November far above the model's.
+    TMilkPeriodSet& november = *plan.MilkPeriods().GetMonthByCode(202011, 0);
+    plan.UseActualNet().SetByMonth(202011, 0, true);
+    plan.ActualNetFat().SetTotalByMonth(202011, 0,
+                                        2 * november.Data().ModelGrossMilk().Solids().Total());
+    auto model = std::make_unique<TFrameMonitorDairy>();
+    TFrameMonitorDairy& page = *model;
+    std::unique_ptr<FrameDisplayWidget> held(MakeFrameWidget(std::move(model)));
+    auto* widget = dynamic_cast<FrameMonitorDairyWidget*>(held.get());
+    ASSERT_NE(widget, nullptr);
+    widget->resize(1100, 700);
+    page.SetSelObject(&m_farm);
+    widget->show();
+    page.MenuPanel1().SelectByName("Farm Production");
+    QApplication::processEvents();
+    widget->grab();
+
+    auto* milk = dynamic_cast<TFrameMonitorMilk*>(page.FrameDisplay());
+    ASSERT_NE(milk, nullptr);
+    auto* grid = dynamic_cast<MonitorMonthGridWidget*>(widget->SubPageWidget());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->pnlEvents(), nullptr);
+    const std::vector<std::string> texts = monitorDrawnTexts(*milk);
+    for (const char* caption : {"Milk", "litres", "kg Fat", "Pasture offered", "Cows"})
+        EXPECT_TRUE(isMonitorTextDrawn(texts, caption)) << caption;
+    ASSERT_GT(milk->PanelWarning().Count(), 0);
+    EXPECT_EQ(milk->PanelWarning().GetWarning(0).Caption,
+              "Uncalibrated Milk Production in Nov 20 ");
+    EXPECT_TRUE(grid->PanelWarning().isVisible());
 }
 
 }  // namespace
