@@ -129,9 +129,11 @@ void MonitorMonthGrid::Refresh() {
     group.Data().ResetSpanInfo();
     FairReport().Invalidate();
     AskPanelHeight(MonitorFillHeight);
-    if (FFrame) {
+    if (!m_layout.PanelName.empty()) {
         PersistedEventsPanel panel(m_eventsHeight);
-        if (!m_layout.PanelName.empty()) VerdanePersist().LoadPanel(panel, m_layout.PanelName);
+        VerdanePersist().LoadPanel(panel, m_layout.PanelName);
+    }
+    if (FFrame) {
         RAdudIvaruv& grid = FairReport();
         FollowCell(grid.SelCol(), grid.SelBandType() == TBandType::btData ? grid.SelRow() : -1,
                    false);

@@ -98,6 +98,10 @@ public:
     // ---- The events pane ----
     // Null on pages without one.
     TFrameAllEventsDisplay* Frame() const { return FFrame.get(); }
+    // The page has a pane below its grid (the events list, or the land page's sub-frame).
+    virtual bool HasPane() const { return FFrame != nullptr; }
+    // What the pane shows; null for nothing.
+    virtual TFrameDisplay* PaneView() const { return m_isEventsVisible ? FFrame.get() : nullptr; }
     bool pnlEventsVisible() const { return m_isEventsVisible; }
     int pnlEventsHeight() const { return m_eventsHeight; }
     // The page resized to pageHeight pixels: the pane at most pageHeight - 100 high, at least 20.
@@ -107,12 +111,14 @@ public:
     void Splitter1Moved(int height);
     // The pane follows cell (col, row) of the data band; entering is true when the user entered
     // it, false at a refresh.
-    void FollowCell(int col, int row, bool entering);
+    virtual void FollowCell(int col, int row, bool entering);
 
     // The grid becomes the active control (before an edit is applied).
     std::function<void()> OnMakeActive;
     // The events pane changed what it shows.
     std::function<void()> OnPanelsChanged;
+    // The view the pane shows is about to be freed (the widget frees its widget first).
+    std::function<void()> OnPaneViewFreeing;
 
 protected:
     // The sub-page's rows.
@@ -130,9 +136,10 @@ protected:
     // Makes a month cell editable and white; nothing while the page is read-only.
     void MakeEditable(TReportCell& Cell) const;
     void makeActive();
+    void panelsChanged();
+    void setPaneVisible(bool isVisible) { m_isEventsVisible = isVisible; }
 
 private:
-    void panelsChanged();
     void hideEvents();
 
     TMonitorGridLayout m_layout;

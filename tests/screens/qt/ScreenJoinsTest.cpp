@@ -151,6 +151,7 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameMonitorTransactions",
     "TFrameMonitorBCS",
     "TFrameMonitorMilk",
+    "TFrameMonitorLand",
 };
 
 // Page views whose title is the selected object's name alone: no page name and no help page.

@@ -4,6 +4,7 @@
 #include "screens/18-herd/qt/HerdEventsPanelWidget.h"
 #include "screens/26-monitoring/FrameMonitorBCS.h"
 #include "screens/26-monitoring/FrameMonitorFrequency.h"
+#include "screens/26-monitoring/FrameMonitorLand.h"
 #include "screens/26-monitoring/FrameMonitorLocation.h"
 #include "screens/26-monitoring/FrameMonitorMilk.h"
 #include "screens/26-monitoring/FrameMonitorTransactions.h"
@@ -25,17 +26,22 @@ namespace {
     RegisterFrameWidget<MonitorMonthGridWidget>(TFrameMonitorBCS::Class());
 [[maybe_unused]] const TFrameDisplayClass& monitorMilkWidget =
     RegisterFrameWidget<MonitorMonthGridWidget>(TFrameMonitorMilk::Class());
+[[maybe_unused]] const TFrameDisplayClass& monitorLandWidget =
+    RegisterFrameWidget<MonitorMonthGridWidget>(TFrameMonitorLand::Class());
 
 }  // namespace
 
 MonitorMonthGridWidget::MonitorMonthGridWidget(HeldView view, QWidget* parent)
     : FrameReportWidget(std::move(view), parent) {
     MonitorMonthGrid& grid = Grid();
-    if (grid.Frame())
+    if (grid.HasPane())
         m_events =
             new HerdEventsPanelWidget(*this, [this](int height) { Grid().Splitter1Moved(height); });
     grid.OnPanelsChanged = [this] { showPanels(); };
     grid.OnMakeActive = [this] { FairReport().setFocus(); };
+    grid.OnPaneViewFreeing = [this] {
+        if (m_events) m_events->releaseViews();
+    };
     showPanels();
 }
 
@@ -43,6 +49,7 @@ MonitorMonthGridWidget::~MonitorMonthGridWidget() {
     MonitorMonthGrid& grid = Grid();
     grid.OnPanelsChanged = nullptr;
     grid.OnMakeActive = nullptr;
+    grid.OnPaneViewFreeing = nullptr;
     if (m_events) m_events->releaseViews();
 }
 
@@ -59,7 +66,7 @@ void MonitorMonthGridWidget::showPanels() {
     if (!m_events) return;
     MonitorMonthGrid& grid = Grid();
     m_events->showPanel(grid.pnlEventsVisible(), grid.pnlEventsHeight());
-    m_events->showView(grid.pnlEventsVisible() ? grid.Frame() : nullptr);
+    m_events->showView(grid.PaneView());
 }
 
 }  // namespace verdane
