@@ -192,6 +192,49 @@ TEST_F(MonitorPageTest, AFarmWithNoMobOfAKindHidesTheMobMenusAndShowsNothing) {
     EXPECT_EQ(page.SelMob(), nullptr);
 }
 
+TEST_F(MonitorPageTest, TheSubPageFillsThePageUnlessItAsksForLess) {
+    page.SetBackHeight(500);
+    struct Row {
+        int asked;
+        bool fills;
+        int height;
+    };
+    // pnlTop takes its height off the room.
+    const int room = 500 - TFrameMonitorDairy::TopHeight;
+    const Row rows[] = {{200, false, 200},
+                        {999999, true, 200},
+                        {room - 1, false, room - 1},
+                        {room, true, room - 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.asked);
+        page.SetPanelHeight(row.asked);
+        EXPECT_EQ(page.PlotFills(), row.fills);
+        if (!row.fills) {
+            EXPECT_EQ(page.PlotHeight(), row.height);
+        }
+    }
+}
+
+TEST_F(MonitorPageTest, AnotherFarmRebuildsTheMobListAndMovesAPlanSubPage) {
+    TFarm& other = *m_root.AddFarm();
+    TFarmGenerator().FillStandardFarm(other, 2, false, 2020);
+    page.SetSelObject(&m_farm);
+    choose(page.MenuPanel1(), "Other Mobs");
+    choose(page.MenuPanel2(), "Heifer Calves");
+    TFrameDisplay* shown = page.FrameDisplay();
+    ASSERT_NE(shown, nullptr);
+    page.SetSelObject(&other);
+    EXPECT_EQ(page.Plan(), other.Plan());
+    ASSERT_NE(page.SelMob(), nullptr);
+    EXPECT_EQ(page.SelMob(), other.Plan()->Enterprises().FindMobByName("Heifer Calves"));
+    EXPECT_EQ(page.FrameDisplay(), shown);
+    EXPECT_EQ(shown->SelObject(), page.SelMob());
+    choose(page.MenuPanel1(), "Farm Production");
+    ASSERT_NE(page.FrameDisplay(), nullptr);
+    page.SetSelObject(&m_farm);
+    EXPECT_EQ(page.FrameDisplay()->SelObject(), m_farm.Plan());
+}
+
 TEST_F(MonitorPageTest, ALockedPlanMakesEverySubPageReadOnly) {
     m_farm.Plan()->SetLocked(true);
     page.SetSelObject(&m_farm);

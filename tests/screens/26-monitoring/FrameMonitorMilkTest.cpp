@@ -117,6 +117,7 @@ TEST_F(MonitorMilkTest, AMonthsCellsAreThePlansStockAndMilkResults) {
 
 TEST_F(MonitorMilkTest, ActualLitresKeepTheirFlagAtZeroAndClearingOneCellClearsAllThree) {
     typeInto(page, MilkOctober, 0, "0");
+    const double began = UndoLog().GetItem(UndoLog().Count() - 1).Began();
     EXPECT_TRUE(plan().UseActualNet().GetByMonth(202010, 0));
     EXPECT_EQ(plan().ActualNetMilk().GetTotalByMonth(202010, 0), 0.0f);
     EXPECT_EQ(UndoLog().GetItem(UndoLog().Count() - 1).Element(), "Actual Milk Yield");
@@ -133,6 +134,12 @@ TEST_F(MonitorMilkTest, ActualLitresKeepTheirFlagAtZeroAndClearingOneCellClearsA
     page.Refresh();
     EXPECT_FLOAT_EQ(perMilker(202010, false), perMilker(202010, true));
     EXPECT_EQ(dataCell(page, MilkOctober, 0)->Text(), "");
+    // One undo per edit: back to before the first, no actual milk at all.
+    m_root.Undo(began);
+    UndoLog().Undo(began);
+    EXPECT_FALSE(plan().UseActualNet().GetByMonth(202010, 0));
+    EXPECT_EQ(plan().ActualNetFat().GetTotalByMonth(202010, 0), 0.0f);
+    EXPECT_EQ(plan().ActualNetProtein().GetTotalByMonth(202010, 0), 0.0f);
 }
 
 TEST_F(MonitorMilkTest, AQuarterKiloMismatchWarnsExceptInTheFirstMonthWithMilkers) {

@@ -15,6 +15,7 @@
 #include "screens/18-herd/qt/HerdEventsPanelWidget.h"
 #include "screens/26-monitoring/FrameMonitorDairy.h"
 #include "screens/26-monitoring/FrameMonitorFrequency.h"
+#include "screens/26-monitoring/FrameMonitorLand.h"
 #include "screens/26-monitoring/FrameMonitorMilk.h"
 #include "screens/26-monitoring/qt/FrameMonitorDairyWidget.h"
 #include "screens/26-monitoring/qt/MonitorMonthGridWidget.h"
@@ -148,6 +149,41 @@ TEST_F(MonitorPageWidgets, TheFarmProductionSubPageRendersItsLitresRowAndTheMism
     EXPECT_EQ(milk->PanelWarning().GetWarning(0).Caption,
               "Uncalibrated Milk Production in Nov 20 ");
     EXPECT_TRUE(grid->PanelWarning().isVisible());
+}
+
+TEST_F(MonitorPageWidgets, AFreshPageShowsTheLandSubPageWhoseSubFrameFollowsTheRow) {
+    auto model = std::make_unique<TFrameMonitorDairy>();
+    TFrameMonitorDairy& page = *model;
+    std::unique_ptr<FrameDisplayWidget> held(MakeFrameWidget(std::move(model)));
+    auto* widget = dynamic_cast<FrameMonitorDairyWidget*>(held.get());
+    ASSERT_NE(widget, nullptr);
+    widget->resize(1100, 700);
+    page.SetSelObject(&m_farm);
+    widget->show();
+    QApplication::processEvents();
+    auto* land = dynamic_cast<TFrameMonitorLand*>(page.FrameDisplay());
+    ASSERT_NE(land, nullptr);
+    auto* grid = dynamic_cast<MonitorMonthGridWidget*>(widget->SubPageWidget());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->pnlEvents(), nullptr);
+    TReportCellID cell(&land->FairReport());
+    cell.Col = 8;
+    cell.Row = TFrameMonitorLand::RowCover;
+    land->DataEnterCell(land->FairReport(), cell);
+    QApplication::processEvents();
+    ASSERT_NE(land->SubFrame(), nullptr);
+    EXPECT_NE(grid->pnlEvents()->widgetOf(*land->SubFrame()), nullptr);
+    EXPECT_TRUE(grid->pnlEvents()->isVisible());
+    cell.Row = TFrameMonitorLand::RowNArea;
+    land->DataEnterCell(land->FairReport(), cell);
+    QApplication::processEvents();
+    ASSERT_NE(land->SubFrame(), nullptr);
+    EXPECT_EQ(land->SubFrame()->ClassType().ClassName, "TFrameNitrogen2");
+    EXPECT_NE(grid->pnlEvents()->widgetOf(*land->SubFrame()), nullptr);
+    widget->grab();
+    const std::vector<std::string> texts = monitorDrawnTexts(*land);
+    for (const char* caption : {"Pasture", "Graze Area (ha)", "Cover (kgDM/ha)"})
+        EXPECT_TRUE(isMonitorTextDrawn(texts, caption)) << caption;
 }
 
 }  // namespace
