@@ -135,6 +135,10 @@ void TFrameMonitorDairy::showSubPage(const std::string& className, TUndoObject* 
             FFrameDisplay->Hosted = true;
             if (auto* subPage = dynamic_cast<TMonitorSubPage*>(FFrameDisplay.get()))
                 subPage->SetMonitorOwner(this);
+            // The sub-page's help button reaches whoever shows the page's help.
+            FFrameDisplay->OnHelp = [this](TFrameDisplay&, const std::string& helpPage) {
+                if (OnHelp) OnHelp(*this, helpPage);
+            };
         }
         pagesChanged();
     }

@@ -266,6 +266,22 @@ TEST_F(MonitorPageTest, ALockedPlanMakesEverySubPageReadOnly) {
     EXPECT_TRUE(dataCell(*grid, 3, 4).editable());
 }
 
+TEST_F(MonitorPageTest, TheShownSubPageGivesThePageItsHelp) {
+    std::vector<std::string> asked;
+    page.OnHelp = [&asked](TFrameDisplay&, const std::string& help) { asked.push_back(help); };
+    page.SetSelObject(&m_farm);
+    choose(page.MenuPanel1(), "Milkers");
+    EXPECT_EQ(page.HelpPage(), "milkfreq");
+    choose(page.MenuPanel3(), "Transactions");
+    EXPECT_EQ(page.HelpPage(), "transactions");
+    page.FrameDisplay()->btnHelpClick();
+    EXPECT_EQ(asked, (std::vector<std::string>{"transactions"}));
+    choose(page.MenuPanel1(), "Calf Tally");
+    if (!page.FrameDisplay()) {
+        EXPECT_EQ(page.HelpPage(), "dairyharrowby");
+    }
+}
+
 TEST_F(MonitorPageTest, OpeningAnEditableSubPageAddsOnePendingUndoEntry) {
     page.SetSelObject(&m_farm);
     UndoLog().Clear();
