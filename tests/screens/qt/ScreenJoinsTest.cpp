@@ -144,6 +144,14 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameCoverEvent",
     "TFrameCoverDay",
     "TFramePastureCalibration",
+    // The monitoring page's month grids, which the page makes as its sub-pages.
+    "MonitorMonthGrid",
+    "TFrameMonitorLocation",
+    "TFrameMonitorFrequency",
+    "TFrameMonitorTransactions",
+    "TFrameMonitorBCS",
+    "TFrameMonitorMilk",
+    "TFrameMonitorLand",
 };
 
 // Page views whose title is the selected object's name alone: no page name and no help page.
