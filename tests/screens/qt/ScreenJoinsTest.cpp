@@ -144,6 +144,10 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameCoverEvent",
     "TFrameCoverDay",
     "TFramePastureCalibration",
+    // The monitoring page's sub-pages: feeding of a mob, calving numbers and the calf tally.
+    "TFrameMonitorFeeding",
+    "TFrameMonitorCalvings",
+    "TFrameMonitorCalfTally",
 };
 
 // Page views whose title is the selected object's name alone: no page name and no help page.
