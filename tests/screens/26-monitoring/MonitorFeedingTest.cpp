@@ -6,6 +6,10 @@
 #include "Common/VerdanePalette.h"
 #include "dairy/DairyPeriod.h"
 #include "dairy/DairyPeriodSet.h"
+#include "dairy/SuppPeriodList.h"
+#include "dairy/SuppPeriodSet.h"
+#include "dairy/Supplement.h"
+#include "dairy/SupplementList.h"
 #include "dairy/ZevareSettings.h"
 #include "farm/FarmFile.h"
 #include "herd/MobPeriodList.h"
@@ -336,6 +340,74 @@ TEST_F(MonitorFeeding, EachEditWritesItsModelAndOneUndoTakesItBack) {
         show(cows());
         EXPECT_EQ(cell(row, at).Text(), oldText);
     }
+}
+
+TEST_F(MonitorFeeding, TheSelectedSupplementsPurchasesAndOpeningStockAreEditedUndoably) {
+    show(cows());
+    const int maize = rowOfFeed(feedNamed("Maize bought"), TDairyState::dsLact);
+    enter(maize);
+    const int purchase = m_page.Rows().Count() - 2;
+    const int stock = m_page.Rows().Count() - 1;
+    ASSERT_EQ(m_page.Rows().GetRow(purchase)->FRowType, mf::TIntakeRowType::irtPurchase);
+    TSupplement& supp = *m_farm.Plan()->Supps().FindByFeed(feedNamed("Maize bought"));
+    // The opening stock is editable on white while the display starts with the run.
+    TReportCellDraw& opening = cell(stock, 2);
+    EXPECT_EQ(opening.State(), TCellState::csEditable);
+    EXPECT_EQ(opening.Color, clWhite);
+    EXPECT_EQ(opening.ColSpan, 2);
+
+    struct Case {
+        const char* name;
+        int row;
+        int col;
+        std::string element;
+        std::function<float()> value;
+    };
+    const int col = columnOf(FeedingSeptember);
+    const Case cases[] = {
+        {"purchase", purchase, col, "Maize bought Purchase",
+         [&] { return supp.Periods().GetMonthByCode(FeedingSeptember, 0)->BoughtInclAuto(); }},
+        {"opening stock", stock, 2, "Initial Maize bought",
+         [&] { return supp.Periods().Display().Open(); }},
+    };
+    for (const Case& edit : cases) {
+        SCOPED_TRACE(edit.name);
+        enter(maize);
+        const float before = edit.value();
+        const int entries = UndoLog().Count();
+        type(edit.row, edit.col, "123");
+        ASSERT_EQ(UndoLog().Count(), entries + 1);
+        EXPECT_EQ(lastEntry().Element(), edit.element);
+        m_farm.Plan()->Supps().Refresh();
+        EXPECT_NEAR(edit.value(), 123.0f, 0.5f);
+        m_root.Undo(lastEntry().Began());
+        m_farm.Plan()->Supps().Refresh();
+        EXPECT_NEAR(edit.value(), before, 1e-3);
+    }
+
+    // A display that starts after the run's first month shows the opening stock read-only.
+    cal().Run()->SetCount(24);
+    cal().Display()->SetStart1Code(cal().Run()->Start1Code() + 1);
+    show(cows());
+    enter(rowOfFeed(feedNamed("Maize bought"), TDairyState::dsLact));
+    TReportCellDraw& late = cell(m_page.Rows().Count() - 1, 2);
+    EXPECT_EQ(late.State(), TCellState::csSelectable);
+    EXPECT_EQ(late.Color, RGB(255, 255, 244));
+}
+
+TEST_F(MonitorFeeding, AWeightGainEntrySetsTheGainUndoably) {
+    show(heifers());
+    const int col = columnOf(FeedingSeptember);
+    ASSERT_EQ(m_page.Rows().GetRow(2)->FRowType, mf::TIntakeRowType::irtLwg);
+    ASSERT_FALSE(heifers().GetZevareCountry(FeedingSeptember, false));
+    ASSERT_EQ(cell(2, col).State(), TCellState::csEditable);
+    const float before = heifers().GetBwg1(FeedingSeptember, 0);
+    type(2, col, "0.9");
+    EXPECT_EQ(lastEntry().Element(), "Weight Gain");
+    EXPECT_EQ(lastEntry().Operand(), "1-Year Heifers");
+    EXPECT_NEAR(heifers().GetBwg1(FeedingSeptember, 0), 0.9f, 1e-4);
+    m_root.Undo(lastEntry().Began());
+    EXPECT_FLOAT_EQ(heifers().GetBwg1(FeedingSeptember, 0), before);
 }
 
 TEST_F(MonitorFeeding, TheSubstitutionRateFollowsTheFormulaInSinglePrecision) {
