@@ -226,6 +226,7 @@ void TFrameMonitorCalfTally::Refresh() {
         FPeriods = year.GetByRes(FTimeRes);
         FMobs.Fill(*FPlan, FYear, FTimeRes);
     }
+    m_events.Load();
     const int columns = PeriodCount() + 3;
     RAdudIvaruvGroup& group = FairReport().GetGroups(0);
     group.ColHeader().SetColCount(columns);

@@ -77,6 +77,10 @@ public:
 
     void Refresh() override;
     void TidyUp() override;
+    // The events panel "pnlEvents" under the panel key "MonitorCalfTally".
+    const TMonitorEventsPanel& EventsPanel() const { return m_events; }
+    void FrameResize(int frameHeight) { m_events.FrameResize(frameHeight); }
+    void Splitter1Moved(int eventsHeight) { m_events.Save(eventsHeight); }
 
     TTimeRes TimeRes() const { return FTimeRes; }
     void SetTimeRes(TTimeRes value);
@@ -123,6 +127,7 @@ private:
     std::int32_t FYear = 0;
     TPlanCalvingPeriodList* FPeriods = nullptr;
     TMonitorCalvingScroll m_scroll;
+    TMonitorEventsPanel m_events{"MonitorCalfTally"};
     int m_panelWidth = 0;
 };
 

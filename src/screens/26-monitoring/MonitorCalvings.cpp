@@ -250,6 +250,7 @@ void TFrameMonitorCalvings::Refresh() {
         FMobs.Fill(*FPlan, FYear, FTimeRes);
     }
     if (FMobs.Overflow()) Warn("Red numbers show where actual calvings exceed cows available.");
+    m_events.Load();
     const int columns = PeriodCount() + 3;
     RAdudIvaruvGroup& group = FairReport().GetGroups(0);
     group.ColHeader().SetColCount(columns);

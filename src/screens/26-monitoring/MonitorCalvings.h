@@ -84,6 +84,10 @@ public:
 
     void Refresh() override;
     void TidyUp() override;
+    // The events panel "pnlEvents" under the panel key "MonitorCalvings".
+    const TMonitorEventsPanel& EventsPanel() const { return m_events; }
+    void FrameResize(int frameHeight) { m_events.FrameResize(frameHeight); }
+    void Splitter1Moved(int eventsHeight) { m_events.Save(eventsHeight); }
 
     TTimeRes TimeRes() const { return FTimeRes; }
     // Stores and refreshes when the value differs.
@@ -144,6 +148,7 @@ private:
     std::int32_t FYear = 0;
     TPlanCalvingPeriodList* FPeriods = nullptr;
     TMonitorCalvingScroll m_scroll;
+    TMonitorEventsPanel m_events{"MonitorCalvings"};
     int m_panelWidth = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "Common/Calendar.h"
 #include "Common/MonthCode.h"
+#include "Common/PanelAlign.h"
+#include "Common/VerdanePersist.h"
 
 #include <algorithm>
 
@@ -43,6 +45,39 @@ void TMonitorCalvingScroll::ShowColumn(int col) {
         SetPosition(x);
     else if (x + ColumnPixels > m_position + m_page)
         SetPosition(x - m_page + ColumnPixels);
+}
+
+namespace {
+
+// The events panel as the settings store reads and writes it: bottom-aligned, by height.
+class MonitorEventsPersisted final : public PersistedPanel {
+public:
+    explicit MonitorEventsPersisted(int& height) : m_height(height) {}
+    PanelAlign align() const override { return PanelAlign::Bottom; }
+    int width() const override { return 0; }
+    int height() const override { return m_height; }
+    void setWidth(int) override {}
+    void setHeight(int height) override { m_height = height; }
+
+private:
+    int& m_height;
+};
+
+}  // namespace
+
+void TMonitorEventsPanel::Load() {
+    MonitorEventsPersisted panel(m_height);
+    VerdanePersist().LoadPanel(panel, m_key);
+}
+
+void TMonitorEventsPanel::Save(int height) {
+    m_height = height;
+    MonitorEventsPersisted panel(m_height);
+    VerdanePersist().SavePanel(panel, m_key);
+}
+
+void TMonitorEventsPanel::FrameResize(int frameHeight) {
+    m_height = std::max(std::min(m_height, frameHeight - 100), 20);
 }
 
 }  // namespace verdane

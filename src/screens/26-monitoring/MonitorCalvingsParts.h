@@ -4,6 +4,8 @@
 #include "platform/canvas/Color.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace verdane {
 
@@ -44,6 +46,28 @@ private:
     int m_max = 0;
     int m_page = 0;
     int m_position = 0;
+};
+
+// The events panel "pnlEvents" at the bottom of the calving-numbers and calf-tally pages: its
+// height is kept in the settings under the page's panel key; the pane it holds stays hidden on
+// these pages, and so does the splitter above it.
+class TMonitorEventsPanel {
+public:
+    explicit TMonitorEventsPanel(std::string key) : m_key(std::move(key)) {}
+
+    const std::string& Key() const { return m_key; }
+    int Height() const { return m_height; }
+    bool Visible() const { return false; }
+    // The stored height (at least 20).
+    void Load();
+    // Stores the height the splitter left.
+    void Save(int height);
+    // Keeps the panel between 20 pixels and the frame's height less 100.
+    void FrameResize(int frameHeight);
+
+private:
+    std::string m_key;
+    int m_height = 20;
 };
 
 }  // namespace verdane

@@ -175,5 +175,30 @@ TEST_F(MonitorCalfTally, ItsResolutionIsRememberedApartFromTheCalvingNumbersPage
               &second.Mobs().GetMob(0).Mob->CalvingIn().Years().GetByYear(second.Year()).Days1());
 }
 
+// The two calving pages keep their events panel's height apart, each under its own key.
+TEST_F(MonitorCalfTally, EachCalvingPageKeepsItsEventsPanelHeightUnderItsKey) {
+    {
+        TFrameMonitorCalvings calvings;
+        calvings.Splitter1Moved(150);
+        EXPECT_EQ(calvings.EventsPanel().Key(), "MonitorCalvings");
+        m_page.Splitter1Moved(90);
+        EXPECT_EQ(m_page.EventsPanel().Key(), "MonitorCalfTally");
+    }
+    TFrameMonitorCalvings calvings;
+    calvings.SetSelObject(m_farm.Plan());
+    calvings.Refresh();
+    EXPECT_EQ(calvings.EventsPanel().Height(), 150);
+    EXPECT_FALSE(calvings.EventsPanel().Visible());
+    TFrameMonitorCalfTally tally;
+    tally.SetSelObject(m_farm.Plan());
+    tally.Refresh();
+    EXPECT_EQ(tally.EventsPanel().Height(), 90);
+    // A short frame keeps the panel at least 20 pixels high.
+    tally.FrameResize(110);
+    EXPECT_EQ(tally.EventsPanel().Height(), 20);
+    calvings.FrameResize(200);
+    EXPECT_EQ(calvings.EventsPanel().Height(), 100);
+}
+
 }  // namespace
 }  // namespace verdane::test
