@@ -129,6 +129,12 @@ TEST_F(MonitorCalfTally, BornAboveThePeriodsCalvesMakesDeadNegativeAndRedAndClea
     typeInto(data(), 3, col, "");
     EXPECT_FALSE(m_page.Mobs().GetMob(0).Periods->GetPeriod(col - 2)->AnyActualNums());
     EXPECT_EQ(bandCell(data(), 3, col).TextColor, TallyGrey);
+
+    // One undo takes the clearing back.
+    m_root.Undo(lastEntry().Began());
+    show();
+    EXPECT_TRUE(m_page.Mobs().GetMob(0).Periods->GetPeriod(col - 2)->AnyActualNums());
+    EXPECT_EQ(bandCell(data(), 3, col).AsInteger(), calves + 5);
 }
 
 TEST_F(MonitorCalfTally, TheTwinCountIsSetAndOneUndoTakesItBack) {

@@ -124,7 +124,11 @@ protected:
 };
 
 TEST_F(MonitorFeeding, MilkersAndDriesEachGetPastureFeedsAndTotal) {
+    int panelHeight = 0;
+    m_page.OnSetPanelHeight = [&](int height) { panelHeight = height; };
     show(cows());
+    // The page fills its host's panel.
+    EXPECT_EQ(panelHeight, 999999);
     EXPECT_EQ(m_page.Title().PageName(), "Feeding");
     EXPECT_EQ(m_page.HelpPage(), "feedingnumbers");
     EXPECT_EQ(data().ColCount(), cal().Display()->SubMonths().Count() + 4);
