@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace verdane {
 
 // The note that supplements are now entered on an offered basis: shown at most once in a
@@ -8,7 +10,8 @@ namespace verdane {
 bool OfferedBasisNoteShown();
 
 // Shows the note through notify and sets the flag, when the last legacy file read predates the
-// offered basis and the note has not been shown yet; answers whether it showed.
-bool ShowOfferedBasisNoteOnce();
+// offered basis and the note has not been shown yet; answers whether it showed. The note names
+// the screen showing it ("performance", "feeding").
+bool ShowOfferedBasisNoteOnce(std::string_view screen = "performance");
 
 }  // namespace verdane

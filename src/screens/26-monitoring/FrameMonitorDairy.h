@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/model/MenuPanel.h"
+#include "screens/26-monitoring/MonitorSubPage.h"
 #include "shell/FrameDisplay.h"
 
 #include <functional>
@@ -12,22 +13,6 @@ namespace verdane {
 class TFarm;
 class TMob;
 class TPlan;
-class TFrameMonitorDairy;
-
-// What a sub-page of the monitoring page knows of the page: the page that owns it, set when the
-// page makes it, which it asks at each refresh for the height it fills.
-class TMonitorSubPage {
-public:
-    virtual ~TMonitorSubPage() = default;
-
-    TFrameMonitorDairy* MonitorOwner() const { return m_owner; }
-    void SetMonitorOwner(TFrameMonitorDairy* owner) { m_owner = owner; }
-    // Passes the height to the owning page's SetPanelHeight; nothing without an owner.
-    void AskPanelHeight(int height) const;
-
-private:
-    TFrameMonitorDairy* m_owner = nullptr;
-};
 
 // The page "harrowby" of a farm: three menu panels across its top choose a sub-page of the
 // working plan (land, calving numbers, calf tally, farm production) or a kind of mob, one of its

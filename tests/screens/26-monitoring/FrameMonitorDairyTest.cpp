@@ -9,6 +9,7 @@
 #include "screens/26-monitoring/FrameMonitorFrequency.h"
 #include "screens/26-monitoring/FrameMonitorLocation.h"
 #include "screens/26-monitoring/FrameMonitorTransactions.h"
+#include "screens/26-monitoring/MonitorFeeding.h"
 #include "shell/DisplayFrameController.h"
 #include "shell/FrameClassRegistry.h"
 #include "shell/FrameTitle.h"
@@ -37,13 +38,6 @@ std::string selectedCaption(const TMenuPanel& panel) {
 std::string shownClass(const TFrameMonitorDairy& page) {
     return page.FrameDisplay() ? page.FrameDisplay()->ClassType().ClassName : std::string();
 }
-
-// A stand-in for a sub-page whose screen another part of the program provides.
-class MonitorStandInPage : public TFrameDisplay {
-public:
-    static inline const TFrameDisplayClass* standInClass = nullptr;
-    const TFrameDisplayClass& ClassType() const override { return *standInClass; }
-};
 
 // The standard farm System 2 from June 2020, monitored with December 2020 the present month.
 class MonitorPageTest : public HerdReportTest {
@@ -157,10 +151,7 @@ TEST_F(MonitorPageTest, ARememberedMobThatWasRenamedFallsBackToTheFirstMob) {
 }
 
 TEST_F(MonitorPageTest, SwitchingBetweenTwoMilkersOnFeedingKeepsTheSubPage) {
-    const TFrameDisplayClass feeding =
-        MakeFrameDisplayClass<MonitorStandInPage>("TFrameMonitorFeeding", TFrameDisplay::Class());
-    MonitorStandInPage::standInClass = &feeding;
-    FrameDisplayClassRegistration registration(feeding);
+    const TFrameDisplayClass& feeding = TFrameMonitorFeeding::Class();
     TMob& second = *cows().Enterprise()->Mobs().AddSpeciesItem(TSpecies::spDairy);
     second.Assign(cows());
     second.Names().SetByCode(202006, "Second Cows");
@@ -213,6 +204,28 @@ TEST_F(MonitorPageTest, TheSubPageFillsThePageUnlessItAsksForLess) {
             EXPECT_EQ(page.PlotHeight(), row.height);
         }
     }
+}
+
+// The plan's calving pages and a milker's feeding page are the page's own sub-pages: each asks
+// the page for the height it fills at its refresh.
+TEST_F(MonitorPageTest, TheCalvingTallyAndFeedingPagesSizeThePagesPanel) {
+    page.SetBackHeight(2000);
+    page.SetSelObject(&m_farm);
+    for (const char* caption : {"Calving Numbers", "Calf Tally"}) {
+        SCOPED_TRACE(caption);
+        choose(page.MenuPanel1(), caption);
+        ASSERT_NE(page.FrameDisplay(), nullptr);
+        const auto* shown = dynamic_cast<const TMonitorSubPage*>(page.FrameDisplay());
+        ASSERT_NE(shown, nullptr) << shownClass(page);
+        EXPECT_EQ(shown->MonitorOwner(), &page);
+        EXPECT_EQ(page.FrameDisplay()->SelObject(), m_farm.Plan());
+        EXPECT_FALSE(page.PlotFills());
+        EXPECT_LT(page.PlotHeight(), 2000 - TFrameMonitorDairy::TopHeight);
+    }
+    choose(page.MenuPanel1(), "Milkers");
+    choose(page.MenuPanel3(), "Feeding");
+    EXPECT_EQ(shownClass(page), "TFrameMonitorFeeding");
+    EXPECT_TRUE(page.PlotFills());
 }
 
 TEST_F(MonitorPageTest, AnotherFarmRebuildsTheMobListAndMovesAPlanSubPage) {

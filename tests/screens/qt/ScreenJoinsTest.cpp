@@ -144,7 +144,8 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameCoverEvent",
     "TFrameCoverDay",
     "TFramePastureCalibration",
-    // The monitoring page's month grids, which the page makes as its sub-pages.
+    // The monitoring page's sub-pages, which the page makes: its month grids, the feeding of a
+    // mob, the calving numbers and the calf tally.
     "MonitorMonthGrid",
     "TFrameMonitorLocation",
     "TFrameMonitorFrequency",
@@ -152,6 +153,9 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameMonitorBCS",
     "TFrameMonitorMilk",
     "TFrameMonitorLand",
+    "TFrameMonitorFeeding",
+    "TFrameMonitorCalvings",
+    "TFrameMonitorCalfTally",
 };
 
 // Page views whose title is the selected object's name alone: no page name and no help page.
