@@ -114,6 +114,8 @@ void TfrmVerdaneDMain::bindFarmCommands() {
     bind("itmDataDump", &TMainCommands::itmDataDumpClick);
     bind("itmOverseerExport", &TMainCommands::itmOverseerExportClick);
     bind("itmTestJSON", &TMainCommands::itmTestJSONClick);
+    bind("ResetPaddocks1", &TMainCommands::ResetPaddocks1Click);
+    bind("ResetCovers1", &TMainCommands::ResetCovers1Click);
 
     MainMenu1.Item("mnuLocal").OnPopup = [this](TMainMenuItem&) { mnuLocalClick(); };
     bind("itmOpenFromCache", &TMainCommands::itmOpenFromCacheClick);
@@ -121,8 +123,8 @@ void TfrmVerdaneDMain::bindFarmCommands() {
     bind("itmSaveAsJSON", &TMainCommands::itmSaveAsJSONClick);
     bind("itmSaveAsZippedJSON", &TMainCommands::itmSaveAsZippedJSONClick);
 
-    // The bulk Overseer export, the data-linker resets and the intake JSON have no form yet: left
-    // unbound, so shown disabled; the openings give the reason.
+    // The bulk Overseer export and the intake JSON have no form yet: left unbound, so shown
+    // disabled; the openings give the reason.
 }
 
 void TfrmVerdaneDMain::itmCloseClick() {
