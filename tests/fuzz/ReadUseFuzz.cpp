@@ -8,8 +8,14 @@
 #include "Common/FileVersion.h"
 #include "Common/UndoClock.h"
 #include "UseRoot.h"
+#include "cloud/CloudActivity.h"
 #include "cloud/CloudCache.h"
 #include "cloud/CloudConnect.h"
+#include "cloud/CloudFarm.h"
+#include "cloud/CloudFarmList.h"
+#include "cloud/CloudFile.h"
+#include "cloud/CloudFolder.h"
+#include "cloud/CloudModel.h"
 #include "dairy/Dairy.h"
 #include "dairy/DairyIntake.h"
 #include "dairy/Feed.h"
@@ -731,8 +737,8 @@ void useCloudConnect(const MemoryStream& s) {
 }
 
 // A farm's cloud identity in its legacy bodies (before and after the price date) and its tagged
-// and JSON forms, then the cache record: whatever a read met, the calendar follows the flag read,
-// and what is written reads again.
+// and JSON forms, the mirror and the usage counters, then the cache record: whatever a read met,
+// the calendar follows the flag read, and what is written reads again.
 void useCloudIdentity(const MemoryStream& s) {
     TFarm farm(nullptr);
     TCloudInfo& cloud = farm.Cloud();
@@ -772,6 +778,71 @@ void useCloudIdentity(const MemoryStream& s) {
         TCloudInfo fromJSON(nullptr);
         fromJSON.ReadJSON(json);
     });
+
+    // The mirror's farm list and the usage counters, in the manifest's oldest and current
+    // versions: the lookups, counts, sorts and marks run over whatever was read.
+    for (const std::int32_t version : {1000, CurrentCloudStreamVersion}) {
+        for (const bool isLegacy : {false, true}) {
+            TCloudFarmList farms(nullptr);
+            TCloudActivityList activities(nullptr);
+            MemoryStream copy(s.Bytes());
+            try {
+                const CloudStreamVersionGuard guard(version);
+                if (isLegacy) {
+                    farms.ReadStream(copy);
+                    activities.ReadStream(copy);
+                } else {
+                    farms.ReadStream2(copy);
+                    activities.ReadStream2(copy);
+                }
+            } catch (const Error&) {
+            }
+            // Texts of hostile dates may fail with the system's errors.
+            tolerating([&] {
+                (void)farms.UniqueName("New Farm");
+                (void)farms.SelFarms();
+                (void)farms.SelModels();
+                (void)farms.UpdatedFileCount();
+                (void)farms.GetDownloadCount(true);
+                farms.UpdateVisibility();
+                farms.Sort();
+                farms.UpdateFileStatus();
+                for (int i = 0; i < farms.Count(); ++i) {
+                    TCloudFarm& farm = *farms.GetFarm(i);
+                    (void)farm.StatusAsString();
+                    (void)farm.PriceFileCode();
+                    farm.Folders().EnsureReservedFoldersExist();
+                    for (int j = 0; j < farm.Folders().Count(); ++j) {
+                        TCloudFolder& folder = *farm.Folders().GetFolder(j);
+                        (void)folder.CaptionWithCount();
+                        for (int k = 0; k < folder.Models().Count(); ++k) {
+                            TCloudModel& model = *folder.Models().GetModel(k);
+                            (void)model.IsContention();
+                            (void)model.LockCaption();
+                            for (int f = 0; f < model.Files().Count(); ++f) {
+                                TCloudFile& file = *model.Files().GetFile(f);
+                                (void)file.MonthAsString();
+                                (void)file.ModifiedAsString();
+                                (void)file.NoteCaption();
+                            }
+                        }
+                    }
+                }
+                farms.MarkAllFarms();
+                farms.MarkAllModels();
+                farms.DeleteMarkedFarms();
+                for (int i = 0; i < activities.Count(); ++i)
+                    (void)activities.GetActivity(i)->DBCode();
+            });
+            tolerating([&] {
+                MemoryStream written;
+                farms.WriteStream2(written);
+                written.Seek(0);
+                TCloudFarmList again(nullptr);
+                again.ReadStream2(written);
+            });
+        }
+    }
 
     TCloudCache cache(nullptr);
     for (const bool isLegacy : {false, true}) {
