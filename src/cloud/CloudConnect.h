@@ -56,6 +56,8 @@ public:
     bool OK() const;
     std::string Suffix() const;
     const std::string& ErrMessage() const { return FErrMessage; }
+    // A caller's own failure after a request that succeeded (a reply it could not read).
+    void SetErrMessage(const std::string& message) { FErrMessage = message; }
 
     std::string URLRoot() const;
     std::string URLFull() const;

@@ -707,6 +707,8 @@ void TFarm::ClearMetadata() {
     FCloud->SetIsMonitoring(false);
     FCloud->SetIsCloud(false);
     FCloud->SetPricesUpdated(0.0);
+    FCloud->SetPaddocksUpdated(0.0);
+    FCloud->SetCoversUpdated(0.0);
     SetFileName("");
     SetFileNameWithPath("");
 }

@@ -8,6 +8,8 @@
 #include "Common/ReadBudget.h"
 #include "Common/UndoDaily.h"
 #include "Common/UndoDictionary.h"
+#include "farm/CloudInfo.h"
+#include "farm/Farm.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
 #include "farm/PaddockList.h"
@@ -84,10 +86,10 @@ void TPastoralBlockList::SetTotalArea(float area) {
     }
 }
 
-bool TPastoralBlockList::ForceTotalArea(TBlock*) {
-    // The farm's cloud identity holds no cloud model yet, so there is no farm area to force;
-    // forceTotalAreaTo takes over once the model's farm area can be read.
-    return false;
+bool TPastoralBlockList::ForceTotalArea(TBlock* lastEdited) {
+    auto* farm = GetAncestor<TFarm>();
+    if (!farm || !farm->Cloud().HasModel()) return false;
+    return forceTotalAreaTo(farm->Cloud().FarmArea(), lastEdited);
 }
 
 bool TPastoralBlockList::forceTotalAreaTo(double farmArea, TBlock* lastEdited) {

@@ -115,6 +115,8 @@ void TfrmVerdaneDMain::bindFarmCommands() {
     bind("itmOverseerExport", &TMainCommands::itmOverseerExportClick);
     bind("itmOverseerBulkExport", &TMainCommands::itmOverseerBulkExportClick);
     bind("itmTestJSON", &TMainCommands::itmTestJSONClick);
+    bind("ResetPaddocks1", &TMainCommands::ResetPaddocks1Click);
+    bind("ResetCovers1", &TMainCommands::ResetCovers1Click);
 
     MainMenu1.Item("mnuLocal").OnPopup = [this](TMainMenuItem&) { mnuLocalClick(); };
     bind("itmOpenFromCache", &TMainCommands::itmOpenFromCacheClick);
@@ -122,7 +124,7 @@ void TfrmVerdaneDMain::bindFarmCommands() {
     bind("itmSaveAsJSON", &TMainCommands::itmSaveAsJSONClick);
     bind("itmSaveAsZippedJSON", &TMainCommands::itmSaveAsZippedJSONClick);
 
-    // The data-linker resets and the intake JSON have no form yet: left unbound, so shown
+    // The intake JSON has no form yet: left unbound, so shown
     // disabled; the openings give the reason.
 }
 

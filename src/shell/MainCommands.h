@@ -79,8 +79,6 @@ struct StandardFarmItem {
 const std::vector<StandardFarmItem>& StandardFarmItems();
 
 // Hints of the commands whose forms are not built yet.
-inline constexpr const char* DataLinkerResetUnavailable =
-    "A farm without a cloud model has no data-linker dates to reset.";
 inline constexpr const char* IntakeJSONUnavailable = "The intake JSON export is not available yet.";
 // Hints of the drop commands when there is no year to drop.
 inline constexpr const char* DropOneYearHint =
@@ -133,6 +131,9 @@ public:
     void itmStandardFarmClick(int index);
     void itmFlattenCoverClick();
     void itmFieldaysClick();
+    // The data-linker resets: the current farm's next paddock (cover) update fetches everything.
+    void ResetPaddocks1Click();
+    void ResetCovers1Click();
     void itmJumpClick();
     void itmDataDumpClick();
     // After the 12-month check: the previous export form freed, a new one shown modally for the

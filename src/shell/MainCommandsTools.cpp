@@ -9,6 +9,7 @@
 #include "console/DataDump.h"
 #include "console/UGenerator.h"
 #include "farm/ActionLog.h"
+#include "farm/CloudInfo.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
@@ -177,10 +178,8 @@ ToolsMenuState TMainCommands::mnuToolsClick() {
 
     state.itmFieldays.Enabled = FieldaysFormRegistered();
     state.itmFieldays.Hint = *state.itmFieldays.Enabled ? "" : FieldaysUnavailable;
-    state.ResetPaddocks1.Enabled = false;
-    state.ResetPaddocks1.Hint = DataLinkerResetUnavailable;
-    state.ResetCovers1.Enabled = false;
-    state.ResetCovers1.Hint = DataLinkerResetUnavailable;
+    state.ResetPaddocks1.Enabled = farmOpen;
+    state.ResetCovers1.Enabled = farmOpen;
     return state;
 }
 
@@ -337,6 +336,14 @@ void TMainCommands::itmFieldaysClick() {
     farms.CloseAll();
     log("Fieldays");
     m_host.ShowFieldays();
+}
+
+void TMainCommands::ResetPaddocks1Click() {
+    if (TFarm* const farm = root().Current()) farm->Cloud().SetPaddocksUpdated(0.0);
+}
+
+void TMainCommands::ResetCovers1Click() {
+    if (TFarm* const farm = root().Current()) farm->Cloud().SetCoversUpdated(0.0);
 }
 
 // Exports --------------------------------------------------------------------------------------

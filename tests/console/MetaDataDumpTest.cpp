@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -131,6 +132,8 @@ TEST_F(MetaDataOfAFarm, TheHashKeepsToTheContentNotToNamesFilesOrTheCloud) {
     m_farm.Cloud().SetIsMonitoring(true);
     m_farm.Cloud().SetIsCloud(true);
     m_farm.Cloud().SetPricesUpdated(44000.0);
+    m_farm.Cloud().SetPaddocksUpdated(44001.0);
+    m_farm.Cloud().SetCoversUpdated(44002.0);
     const std::string renamed = save("renamed");
     TMob& cows = *m_farm.Plan()->Enterprises().FindMobByName("Cows");
     cows.Events().Initial().SetNumber(cows.Events().Initial().Number() + 1);
@@ -140,6 +143,61 @@ TEST_F(MetaDataOfAFarm, TheHashKeepsToTheContentNotToNamesFilesOrTheCloud) {
     EXPECT_EQ(hashOf(renamed), hash);
     EXPECT_EQ(hashOf(original), hash);
     EXPECT_NE(hashOf(moreCows), hash);
+}
+
+TEST_F(MetaDataOfAFarm, TheStandardFarmKeepsItsCloudIdentityInEveryTaggedAndTextForm) {
+    TCloudInfo& cloud = m_farm.Cloud();
+    cloud.SetFarmID(812);
+    cloud.SetModelID(77);
+    cloud.SetMonthCode(202010);
+    cloud.SetStatus(2);
+    cloud.SetIsMonitoring(true);
+    cloud.SetIsCloud(true);
+    cloud.SetPricesUpdated(44000.25);
+    cloud.SetPaddocksUpdated(44001.5);
+    cloud.SetCoversUpdated(44002.75);
+    const struct {
+        const char* name;
+        const char* fileName;
+        std::function<void(TFarm&, const std::string&)> save;
+    } forms[] = {
+        {"zipped tagged", "Hill.vdnd", [](TFarm& f, const std::string& p) { f.SaveToZipFile2(p); }},
+        {"JSON", "Hill.json", [](TFarm& f, const std::string& p) { f.SaveToJSONFile(p, ""); }},
+        {"zipped JSON", "Hill.zjson",
+         [](TFarm& f, const std::string& p) { f.SaveToZippedJSONFile(p, ""); }},
+        {"cache file", "000111222333",
+         [](TFarm& f, const std::string& p) { f.SaveToFileWithPadding(p, 1); }},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        const std::string path = m_folder / form.fileName;
+        form.save(m_farm, path);
+        TFarmData root(nullptr);
+        TFarm& farm = *root.AddFarm();
+        if (std::string(form.name) == "cache file")
+            farm.LoadFromFileWithPadding(path, "Hill", 1);
+        else
+            farm.LoadFromFile(path);
+        const TCloudInfo& read = farm.Cloud();
+        EXPECT_EQ(read.FarmID(), 812);
+        EXPECT_EQ(read.ModelID(), 77);
+        EXPECT_EQ(read.MonthCode(), 202010);
+        EXPECT_EQ(read.Status(), 2);
+        EXPECT_TRUE(read.IsMonitoring());
+        EXPECT_TRUE(read.IsCloud());
+        EXPECT_DOUBLE_EQ(read.PricesUpdated(), 44000.25);
+        EXPECT_DOUBLE_EQ(read.PaddocksUpdated(), 44001.5);
+        EXPECT_DOUBLE_EQ(read.CoversUpdated(), 44002.75);
+        // A stored monitoring farm opens in monitoring mode.
+        EXPECT_TRUE(farm.FarmCal()->Monitoring());
+        root.CloseAll();
+    }
+    const std::string xml = m_farm.ToXML("Farm");
+    for (const char* element : {"<farmID>812</farmID>", "<isMonitoring>true</isMonitoring>",
+                                "<coversUpdated>2020-06-20 18:00:00.000</coversUpdated>"}) {
+        SCOPED_TRACE(element);
+        EXPECT_NE(xml.find(element), std::string::npos);
+    }
 }
 
 TEST_F(MetaDataOfAFarm, BuildingClearsTheFarmsMetadata) {

@@ -10,6 +10,8 @@
 #include "dairy/Feed.h"
 #include "dairy/FeedList.h"
 #include "farm/Blocks.h"
+#include "farm/CloudInfo.h"
+#include "farm/CloudModelAccess.h"
 #include "farm/Farm.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
@@ -159,6 +161,26 @@ TEST_F(PastoralListTest, ForcingTheCloudAreaPutsTheDifferenceOnTheNextBlock) {
     EXPECT_EQ(areas(), (Areas{100.0f, 150.0f}));
     EXPECT_FALSE(list().forceTotalAreaTo(250.04, &first));
     EXPECT_FALSE(list().forceTotalAreaTo(0.04, &first));
+}
+
+// A cloud model of the farm's cloud identity, as far as the block list reaches it.
+class AreaCloudModel : public CloudModelAccess {
+public:
+    TCloudModel* CloudModel() override { return reinterpret_cast<TCloudModel*>(this); }
+    int UserRole() const override { return 1; }
+    void Unlock() override {}
+    float FarmArea() override { return 250.04f; }
+};
+
+TEST_F(PastoralListTest, ForcingTakesTheAreaOfTheFarmsCloudModel) {
+    TPastoralBlock& first = addBlock(100.0f);
+    addBlock(100.0f);
+    AreaCloudModel model;
+    farm.Cloud().SetModel(&model);
+    EXPECT_TRUE(list().ForceTotalArea(&first));
+    EXPECT_EQ(areas(), (Areas{100.0f, 150.0f}));
+    EXPECT_FALSE(list().ForceTotalArea(&first));
+    farm.Cloud().SetModel(nullptr);
 }
 
 TEST_F(PastoralListTest, ForcingTheCloudAreaStartsAfterTheLastEditedBlockAndStopsAtZero) {

@@ -5,9 +5,17 @@
 // form, the feed wedge with its paddock days and grazings, undo, and writing back, whose stated
 // size must be the size written and whose output must read again.
 #include "Common/Calendar.h"
+#include "Common/FileVersion.h"
 #include "Common/UndoClock.h"
 #include "UseRoot.h"
+#include "cloud/CloudActivity.h"
+#include "cloud/CloudCache.h"
 #include "cloud/CloudConnect.h"
+#include "cloud/CloudFarm.h"
+#include "cloud/CloudFarmList.h"
+#include "cloud/CloudFile.h"
+#include "cloud/CloudFolder.h"
+#include "cloud/CloudModel.h"
 #include "dairy/Dairy.h"
 #include "dairy/DairyIntake.h"
 #include "dairy/Feed.h"
@@ -17,6 +25,7 @@
 #include "dairy/Supplement.h"
 #include "dairy/SupplementList.h"
 #include "farm/Blocks.h"
+#include "farm/CloudInfo.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
@@ -727,15 +736,140 @@ void useCloudConnect(const MemoryStream& s) {
     reader.ReadStream2(again);
 }
 
+// A farm's cloud identity in its legacy bodies (before and after the price date) and its tagged
+// and JSON forms, the mirror and the usage counters, then the cache record: whatever a read met,
+// the calendar follows the flag read, and what is written reads again.
+void useCloudIdentity(const MemoryStream& s) {
+    TFarm farm(nullptr);
+    TCloudInfo& cloud = farm.Cloud();
+    for (const int form : {0, 1, 2, 3}) {
+        MemoryStream copy(s.Bytes());
+        try {
+            ReadingFileScope version;
+            version.SetVersion(form == 0 ? 6502 : CurrentFileVersion);
+            if (form < 2)
+                cloud.ReadStream(copy);
+            else if (form == 2)
+                cloud.ReadStream2(copy);
+            else
+                cloud.ReadJSON(copy);
+        } catch (const Error&) {
+        }
+        (void)cloud.RoleName();
+        if (farm.FarmCal()->Monitoring() != cloud.IsMonitoring() && form == 2) std::abort();
+    }
+    // A date read from hostile bytes may lie beyond what the text forms can write: the
+    // system's error, as the program's save would give.
+    tolerating([&] {
+        for (const bool isLegacy : {false, true}) {
+            MemoryStream written;
+            if (isLegacy)
+                cloud.WriteStream(written);
+            else
+                cloud.WriteStream2(written);
+            written.Seek(0);
+            TCloudInfo reader(nullptr);
+            if (isLegacy)
+                reader.ReadStream(written);
+            else
+                reader.ReadStream2(written);
+        }
+        MemoryStream json(cloud.ToJSON());
+        TCloudInfo fromJSON(nullptr);
+        fromJSON.ReadJSON(json);
+    });
+
+    // The mirror's farm list and the usage counters, in the manifest's oldest and current
+    // versions: the lookups, counts, sorts and marks run over whatever was read.
+    for (const std::int32_t version : {1000, CurrentCloudStreamVersion}) {
+        for (const bool isLegacy : {false, true}) {
+            TCloudFarmList farms(nullptr);
+            TCloudActivityList activities(nullptr);
+            MemoryStream copy(s.Bytes());
+            try {
+                const CloudStreamVersionGuard guard(version);
+                if (isLegacy) {
+                    farms.ReadStream(copy);
+                    activities.ReadStream(copy);
+                } else {
+                    farms.ReadStream2(copy);
+                    activities.ReadStream2(copy);
+                }
+            } catch (const Error&) {
+            }
+            // Texts of hostile dates may fail with the system's errors.
+            tolerating([&] {
+                (void)farms.UniqueName("New Farm");
+                (void)farms.SelFarms();
+                (void)farms.SelModels();
+                (void)farms.UpdatedFileCount();
+                (void)farms.GetDownloadCount(true);
+                farms.UpdateVisibility();
+                farms.Sort();
+                farms.UpdateFileStatus();
+                for (int i = 0; i < farms.Count(); ++i) {
+                    TCloudFarm& farm = *farms.GetFarm(i);
+                    (void)farm.StatusAsString();
+                    (void)farm.PriceFileCode();
+                    farm.Folders().EnsureReservedFoldersExist();
+                    for (int j = 0; j < farm.Folders().Count(); ++j) {
+                        TCloudFolder& folder = *farm.Folders().GetFolder(j);
+                        (void)folder.CaptionWithCount();
+                        for (int k = 0; k < folder.Models().Count(); ++k) {
+                            TCloudModel& model = *folder.Models().GetModel(k);
+                            (void)model.IsContention();
+                            (void)model.LockCaption();
+                            for (int f = 0; f < model.Files().Count(); ++f) {
+                                TCloudFile& file = *model.Files().GetFile(f);
+                                (void)file.MonthAsString();
+                                (void)file.ModifiedAsString();
+                                (void)file.NoteCaption();
+                            }
+                        }
+                    }
+                }
+                farms.MarkAllFarms();
+                farms.MarkAllModels();
+                farms.DeleteMarkedFarms();
+                for (int i = 0; i < activities.Count(); ++i)
+                    (void)activities.GetActivity(i)->DBCode();
+            });
+            tolerating([&] {
+                MemoryStream written;
+                farms.WriteStream2(written);
+                written.Seek(0);
+                TCloudFarmList again(nullptr);
+                again.ReadStream2(written);
+            });
+        }
+    }
+
+    TCloudCache cache(nullptr);
+    for (const bool isLegacy : {false, true}) {
+        MemoryStream copy(s.Bytes());
+        try {
+            if (isLegacy)
+                cache.ReadStream(copy);
+            else
+                cache.ReadStream2(copy);
+        } catch (const Error&) {
+        }
+        (void)cache.SavedDir();
+        (void)cache.Portable();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    // The first byte chooses a tree of series, histogram and calendar, a whole farm, or (2) the
-    // cloud connection.
+    // The first byte chooses a tree of series, histogram and calendar, a whole farm, (2) the
+    // cloud connection or (4) a farm's cloud identity and the cache record.
     MemoryStream stream(std::vector<std::uint8_t>(data + 1, data + size));
     if (data[0] == 2)
         useCloudConnect(stream);
+    else if (data[0] == 4)
+        useCloudIdentity(stream);
     else if (data[0] & 1)
         useFarm(stream);
     else

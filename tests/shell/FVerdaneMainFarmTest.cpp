@@ -10,6 +10,7 @@
 #include "controls/model/MenuPanel.h"
 #include "controls/model/MenuPanelItem.h"
 #include "farm/Blocks.h"
+#include "farm/CloudInfo.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
@@ -349,8 +350,6 @@ TEST_F(MainFormFarmTest, TheFormsOfALaterIssueShowDisabledWithTheirReason) {
         {"itmExtend", MissingFormHint("the extend wizard")},
         {"itmStripActuals", MissingFormHint("the strip-actuals dialog")},
         {"itmOverseerBulkExport", MissingFormHint(OverseerBulkExportFormName)},
-        {"ResetPaddocks1", DataLinkerResetUnavailable},
-        {"ResetCovers1", DataLinkerResetUnavailable},
         {"itmSaveVoruzuraJSON", IntakeJSONUnavailable},
         {"itmUploadVoruzuraJSON", IntakeJSONUnavailable},
     };
@@ -362,6 +361,33 @@ TEST_F(MainFormFarmTest, TheFormsOfALaterIssueShowDisabledWithTheirReason) {
     // Without its dialog the import stays disabled too.
     EXPECT_FALSE(item("itmImport").CanChoose());
     EXPECT_EQ(item("itmImport").Hint, "The import dialog is not available in this version.");
+}
+
+TEST_F(MainFormFarmTest, TheDataLinkerResetsZeroTheCurrentFarmsDatesOnlyWithAFarmOpen) {
+    struct Row {
+        const char* item;
+        double (TCloudInfo::*reset)() const;
+        double (TCloudInfo::*kept)() const;
+    };
+    const Row rows[] = {
+        {"ResetPaddocks1", &TCloudInfo::PaddocksUpdated, &TCloudInfo::CoversUpdated},
+        {"ResetCovers1", &TCloudInfo::CoversUpdated, &TCloudInfo::PaddocksUpdated}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.item);
+        form().MenuPopup("mnuTools");
+        EXPECT_FALSE(item(row.item).CanChoose());
+        run(row.item);  // nothing open: nothing to change, nothing raised
+
+        TFarm& farm = addFarm("North");
+        farm.Cloud().SetPaddocksUpdated(46005.5);
+        farm.Cloud().SetCoversUpdated(46006.5);
+        form().MenuPopup("mnuTools");
+        EXPECT_EQ(item(row.item).Hint, "");
+        click(row.item);
+        EXPECT_EQ((farm.Cloud().*row.reset)(), 0.0);
+        EXPECT_NE((farm.Cloud().*row.kept)(), 0.0);
+        root().CloseAll();
+    }
 }
 
 // An import dialog whose Execute adds a block in a farm unit the plan does not have.

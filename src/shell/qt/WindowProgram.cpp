@@ -18,6 +18,7 @@
 #include "platform/qt/QtNotify.h"
 #include "platform/qt/QtPicture.h"
 #include "platform/qt/QtSystemColors.h"
+#include "shell/CloudActivitySink.h"
 #include "shell/MainRunning.h"
 #include "shell/SecondSession.h"
 #include "shell/qt/FVerdaneMainWindow.h"
@@ -165,6 +166,9 @@ int RunEntryBlock(QApplication& application, const WindowProgramStart& start) {
     const WarningHandler warnings(showWarning);
     const QuestionHandler questions(askQuestion);
     const WaitCursorHandler waitCursor(showWaitCursor);
+    // The views count the uses of their pages in the current farm's cloud model.
+    TCloudActivitySink cloudUses;
+    const ActivitySinkScope countingUses(cloudUses);
     SetChangeTimerFactory(MakeQtChangeTimer);
     // What printing needs: the pictures of queued blocks and pages, and the system's printer
     // (without one, a PDF file).

@@ -3,6 +3,7 @@
 #include "../FVerdaneMainTestSupport.h"
 #include "console/UGenerator.h"
 #include "farm/Blocks.h"
+#include "farm/CloudInfo.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/Paddock.h"
@@ -68,6 +69,31 @@ TEST_F(MainWindowFarmTest, TheScenarioMenusFarmActionsSwitchTheCurrentFarm) {
     emit scenarios.aboutToShow();
     EXPECT_FALSE(farmMenuAction(scenarios, "North")->isChecked());
     EXPECT_TRUE(farmMenuAction(scenarios, "South")->isChecked());
+}
+
+TEST_F(MainWindowFarmTest, TheDadoradezaSubmenuOffersBothResetsWithAFarmOpen) {
+    FVerdaneMainWindow& window = show();
+    TFarm& farm = addFarm("North");
+    farm.Cloud().SetPaddocksUpdated(46005.5);
+    farm.Cloud().SetCoversUpdated(46006.5);
+    QMenu& tools = *window.TopMenu("mnuTools");
+    emit tools.aboutToShow();
+    QAction* dado = farmMenuAction(tools, "Dadoradeza");
+    ASSERT_NE(dado, nullptr);
+    ASSERT_NE(dado->menu(), nullptr);
+    QMenu& resets = *dado->menu();
+    emit resets.aboutToShow();
+    QAction* paddocks = farmMenuAction(resets, "Reset Paddocks");
+    QAction* covers = farmMenuAction(resets, "Reset Covers");
+    ASSERT_NE(paddocks, nullptr);
+    ASSERT_NE(covers, nullptr);
+    EXPECT_TRUE(paddocks->isEnabled());
+    EXPECT_TRUE(covers->isEnabled());
+    paddocks->trigger();
+    EXPECT_EQ(farm.Cloud().PaddocksUpdated(), 0.0);
+    EXPECT_EQ(farm.Cloud().CoversUpdated(), 46006.5);
+    covers->trigger();
+    EXPECT_EQ(farm.Cloud().CoversUpdated(), 0.0);
 }
 
 TEST_F(MainWindowFarmTest, FlattenCoverAsksThroughTheQtInputBox) {

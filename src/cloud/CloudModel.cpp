@@ -1,0 +1,360 @@
+#include "cloud/CloudModel.h"
+
+#include "Common/ClassRegistry.h"
+#include "cloud/CloudActivity.h"
+#include "cloud/CloudFarm.h"
+#include "cloud/CloudFarmList.h"
+#include "cloud/CloudFile.h"
+#include "cloud/CloudFolder.h"
+#include "platform/rtl/MemoryStream.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace verdane {
+
+const ClassInfo& TCloudModel::Info = RegisterClass<TCloudModel>("TCloudModel");
+const ClassInfo& TCloudModelList::Info = RegisterClass<TCloudModelList>("TCloudModelList");
+
+namespace {
+
+std::string cloudModelUpper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+}  // namespace
+
+TCloudModel::TCloudModel(TUndoObject* parent)
+    : TUndoObject(parent),
+      FID(this),
+      FName(this),
+      FIsMonitoring(this),
+      FReadOnly(this),
+      FCreated(this),
+      FDeleted(this),
+      FRenamed(this),
+      FMoved(this),
+      FLockChanged(this),
+      FFiles(std::make_unique<TCloudFileList>(this)),
+      FNewStatus(this),
+      FLockDate(this),
+      FLockName(this),
+      FLockID(this),
+      FLocked(this),
+      FServerDate(this),
+      FSelected(this) {}
+
+TCloudModel::~TCloudModel() = default;
+
+const ChildTable& TCloudModel::Children() {
+    static const ChildTable table(TUndoObject::Children(),
+                                  {{"ID", 0, &ChildOf<&TCloudModel::FID>},
+                                   {"Name", 1, &ChildOf<&TCloudModel::FName>},
+                                   {"IsMonitoring", 2, &ChildOf<&TCloudModel::FIsMonitoring>},
+                                   {"ReadOnly", 3, &ChildOf<&TCloudModel::FReadOnly>},
+                                   {"Created", 4, &ChildOf<&TCloudModel::FCreated>},
+                                   {"Deleted", 5, &ChildOf<&TCloudModel::FDeleted>},
+                                   {"Renamed", 6, &ChildOf<&TCloudModel::FRenamed>},
+                                   {"Moved", 7, &ChildOf<&TCloudModel::FMoved>},
+                                   {"LockChanged", 8, &ChildOf<&TCloudModel::FLockChanged>},
+                                   {"Files", 9, &ChildOf<&TCloudModel::FFiles>},
+                                   {"NewStatus", 10, &ChildOf<&TCloudModel::FNewStatus>},
+                                   {"LockDate", 11, &ChildOf<&TCloudModel::FLockDate>},
+                                   {"LockName", 12, &ChildOf<&TCloudModel::FLockName>},
+                                   {"LockID", 13, &ChildOf<&TCloudModel::FLockID>},
+                                   {"Locked", 14, &ChildOf<&TCloudModel::FLocked>},
+                                   {"ServerDate", 15, &ChildOf<&TCloudModel::FServerDate>},
+                                   {"Selected", 16, &ChildOf<&TCloudModel::FSelected>}});
+    return table;
+}
+
+std::string TCloudModel::Name() const {
+    std::string name = FName.Value();
+    if (IsMonitoring() && name == "Actual") return "Monitoring";
+    return name;
+}
+
+bool TCloudModel::Selected() const {
+    return !Deleted() && Visible && FSelected.Value();
+}
+
+TCloudFolder* TCloudModel::Folder() {
+    return GetAncestor<TCloudFolder>();
+}
+
+TCloudFarm* TCloudModel::Farm() {
+    return GetAncestor<TCloudFarm>();
+}
+
+TCloudConnect* TCloudModel::Connect() {
+    auto* farms = GetAncestor<TCloudFarmList>();
+    return farms ? farms->Connect() : nullptr;
+}
+
+std::string TCloudModel::FolderName() {
+    TCloudFolder* folder = Folder();
+    return folder ? folder->Name() : std::string();
+}
+
+std::string TCloudModel::FolderDBName() {
+    TCloudFolder* folder = Folder();
+    return folder ? folder->DBName() : std::string();
+}
+
+std::int32_t TCloudModel::FarmID() {
+    TCloudFarm* farm = Farm();
+    return farm ? farm->ID() : 0;
+}
+
+std::string TCloudModel::FarmName() {
+    TCloudFarm* farm = Farm();
+    return farm ? farm->Name() : std::string();
+}
+
+float TCloudModel::FarmArea() {
+    TCloudFarm* farm = Farm();
+    return farm ? farm->EstArea() : 0.0f;
+}
+
+std::int32_t TCloudModel::FarmRole() {
+    TCloudFarm* farm = Farm();
+    return farm ? farm->UserRole() : 0;
+}
+
+std::int32_t TCloudModel::FarmPriceCode() {
+    TCloudFarm* farm = Farm();
+    return farm ? farm->PriceFileCode() : 0;
+}
+
+std::int32_t TCloudModel::FarmRegion() {
+    TCloudFarm* farm = Farm();
+    return farm ? farm->RegionID() : 0;
+}
+
+std::int32_t TCloudModel::FarmDistrict() {
+    TCloudFarm* farm = Farm();
+    return farm ? farm->DistrictID() : 0;
+}
+
+int TCloudModel::UserRole() const {
+    return const_cast<TCloudModel*>(this)->FarmRole();
+}
+
+bool TCloudModel::IsContention() const {
+    const std::string name = Name();
+    const std::size_t n = name.size();
+    if (n <= 2 || name[n - 1] != ')') return false;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    return isDigit(name[n - 2]) && isDigit(name[n - 3]) && name.find('(') != std::string::npos;
+}
+
+std::string TCloudModel::LockName1() const {
+    std::string doubled;
+    for (const char c : LockName()) {
+        doubled += c;
+        if (c == '&') doubled += '&';
+    }
+    return doubled;
+}
+
+std::string TCloudModel::LockCaption() const {
+    if (!Locked()) return "Unlocked";
+    return "Locked by " + (LockID() == -1 ? std::string("you") : LockName1());
+}
+
+std::string TCloudModel::PseudoFileName() {
+    return std::to_string(ID()) + "::" + PseudoFileName1();
+}
+
+std::string TCloudModel::PseudoFileName1() {
+    return FarmName() + " | " + Name();
+}
+
+std::string TCloudModel::LogName() {
+    return "[" + std::to_string(ID()) + " | " + FarmName() + " | " + Name() + "]";
+}
+
+void TCloudModel::Rename(const std::string& name) {
+    if (name == Name()) return;
+    FName.SetValue(name);
+    FRenamed.SetValue(true);
+}
+
+void TCloudModel::Lock() {
+    if (Locked()) return;
+    FLocked.SetValue(true);
+    FLockName.SetValue("me");
+    FLockID.SetValue(-1);
+    FLockDate.SetToNow();
+    FLockChanged.SetValue(true);
+    UploadMetadata();
+}
+
+void TCloudModel::Unlock() {
+    if (!Locked()) return;
+    FLocked.SetValue(false);
+    FLockChanged.SetValue(true);
+    UploadMetadata();
+}
+
+bool TCloudModel::UploadMetadata() {
+    return false;
+}
+
+bool TCloudModel::FilterMatch(const std::string& text) const {
+    return text.empty() || cloudModelUpper(Name()).find(cloudModelUpper(text)) != std::string::npos;
+}
+
+void TCloudModel::SelectExclusively() {
+    TCloudFarm* farm = Farm();
+    if (!farm) {
+        SetSelected(true);
+        return;
+    }
+    TCloudFolderList& folders = farm->Folders();
+    for (int i = 0; i < folders.Count(); ++i) {
+        TCloudFolder& folder = *folders.GetFolder(i);
+        folder.SelectedFlag = 0;
+        for (int j = 0; j < folder.Models().Count(); ++j) {
+            TCloudModel* model = folder.Models().GetModel(j);
+            model->SetSelected(model == this);
+        }
+    }
+}
+
+void TCloudModel::LogActivity(std::int32_t code) {
+    auto* farms = GetAncestor<TCloudFarmList>();
+    if (farms && farms->Activities()) farms->Activities()->Log(code, ID());
+}
+
+void TCloudModel::WriteStream(MemoryStream& s) {
+    FID.WriteStream(s);
+    FName.WriteStream(s);
+    FIsMonitoring.WriteStream(s);
+    FReadOnly.WriteStream(s);
+    FCreated.WriteStream(s);
+    FDeleted.WriteStream(s);
+    FRenamed.WriteStream(s);
+    FMoved.WriteStream(s);
+    FLockChanged.WriteStream(s);
+    FFiles->WriteStream(s);
+    FNewStatus.WriteStream(s);
+    FLockDate.WriteStream(s);
+    FLockName.WriteStream(s);
+    FLockID.WriteStream(s);
+    FLocked.WriteStream(s);
+    FServerDate.WriteStream(s);
+}
+
+void TCloudModel::ReadStream(MemoryStream& s) {
+    FID.ReadStream(s);
+    FName.ReadStream(s);
+    FIsMonitoring.ReadStream(s);
+    FReadOnly.ReadStream(s);
+    FCreated.ReadStream(s);
+    FDeleted.ReadStream(s);
+    FRenamed.ReadStream(s);
+    FMoved.ReadStream(s);
+    FLockChanged.ReadStream(s);
+    FFiles->ReadStream(s);
+    FNewStatus.ReadStream(s);
+    FLockDate.ReadStream(s);
+    FLockName.ReadStream(s);
+    FLockID.ReadStream(s);
+    FLocked.ReadStream(s);
+    FServerDate.ReadStream(s);
+}
+
+// TCloudModelList -----------------------------------------------------------------------------
+
+TCloudModelList::TCloudModelList(TUndoObject* parent) : TUndoList(parent, &TCloudModel::Info) {}
+
+TCloudModel* TCloudModelList::FindByID(std::int32_t id) const {
+    for (int i = 0; i < Count(); ++i)
+        if (GetModel(i)->ID() == id) return GetModel(i);
+    return nullptr;
+}
+
+TCloudModel* TCloudModelList::FindOrCreateByID(std::int32_t id) {
+    if (TCloudModel* found = FindByID(id)) return found;
+    TCloudModel* model = Add();
+    model->SetID(id);
+    return model;
+}
+
+TCloudModel* TCloudModelList::FindByName(const std::string& name) const {
+    for (int i = 0; i < Count(); ++i)
+        if (GetModel(i)->Name() == name) return GetModel(i);
+    return nullptr;
+}
+
+bool TCloudModelList::Any() const {
+    for (int i = 0; i < Count(); ++i)
+        if (!GetModel(i)->Deleted()) return true;
+    return false;
+}
+
+bool TCloudModelList::AnyVisible() const {
+    return VisibleCount() > 0;
+}
+
+int TCloudModelList::VisibleCount() const {
+    int count = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (GetModel(i)->Visible && !GetModel(i)->Deleted()) ++count;
+    return count;
+}
+
+TCloudModel* TCloudModelList::FirstSelected() const {
+    for (int i = 0; i < Count(); ++i)
+        if (GetModel(i)->Selected()) return GetModel(i);
+    return nullptr;
+}
+
+void TCloudModelList::ClearSelections() {
+    for (int i = 0; i < Count(); ++i) GetModel(i)->SetSelected(false);
+}
+
+void TCloudModelList::SetAllVisible(bool on) {
+    for (int i = 0; i < Count(); ++i) GetModel(i)->Visible = on ? 1 : 0;
+}
+
+void TCloudModelList::Remove(TCloudModel* model) {
+    const int index = IndexOf(model);
+    if (index >= 0) DeleteItem(index);
+}
+
+void TCloudModelList::Sort() {
+    TUndoList::Sort([](TUndoObject* a, TUndoObject* b) {
+        return static_cast<TCloudModel*>(a)->Name().compare(static_cast<TCloudModel*>(b)->Name());
+    });
+}
+
+std::string TCloudModelList::UniqueName(const std::string& base) const {
+    if (!GetNameExists(base)) return base;
+    for (int n = 1;; ++n) {
+        std::string name = base + " " + std::to_string(n);
+        if (!GetNameExists(name)) return name;
+    }
+}
+
+void TCloudModelList::DeleteMarked() {
+    for (int i = 0; i < Count(); ++i)
+        if (GetModel(i)->Created()) GetModel(i)->Marked = 0;
+    for (int i = 0; i < Count(); ++i) {
+        TCloudModel* model = GetModel(i);
+        if (!model->Marked || !model->Files().Any()) continue;
+        TCloudFile* current = static_cast<TCloudFile*>(model->Files().Last());
+        if (!current->FileName().empty()) current->ArchiveFile("disappeared");
+    }
+    for (int i = 0; i < Count();) {
+        if (GetModel(i)->Marked)
+            CloseItem(i);
+        else
+            ++i;
+    }
+}
+
+}  // namespace verdane
