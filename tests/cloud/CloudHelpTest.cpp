@@ -1,18 +1,26 @@
 #include "cloud/CloudHelp.h"
 
 #include "CloudConnectFixture.h"
+#include "Common/Calendar.h"
 #include "Common/ProductInfo.h"
 #include "TestZip.h"
 #include "cloud/CloudConnect.h"
 #include "console/UGenerator.h"
+#include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
 #include "land/HelpModuleFolder.h"
 #include "land/PGRegionList.h"
 #include "land/PastureLibrary.h"
 #include "land/PastureSite.h"
+#include "pasture/ModelData.h"
+#include "pasture/ModelPeriodListSet.h"
 
 #include <filesystem>
+#include <map>
 
 namespace verdane::test {
 namespace {
@@ -225,23 +233,50 @@ TEST_F(CloudHelpTest, SearchSendsTheTermAsOneSafeSegmentAndReadsTheResults) {
     EXPECT_EQ(sink.resets, 2);
 }
 
-TEST_F(CloudHelpTest, TheLibraryReadsTheDownloadedTableWhileTheLookupIsRegistered) {
-    // Two sites of the country the library asks for.
+// The net pasture grown over the run of a standard farm whose blocks take the library's selected
+// site, as the growth screen applies it.
+float grownOnLibrarySite(TFarmData& root, TFarm& farm) {
+    TPastureSite* site = root.PastureLibrary().SelSite();
+    if (site == nullptr) return -1.0f;
+    TPlan& plan = *farm.Plan();
+    const TMonthList& months = farm.FarmCal()->Run()->Months();
+    TPastoralBlockList& blocks = plan.Blocks().PastoralList();
+    for (int b = 0; b < blocks.PastoralCount(); ++b)
+        for (int i = 0; i < months.Count(); ++i)
+            for (std::int32_t sub = 1; sub <= 3; ++sub)
+                blocks.GetPastoralBlock(b)->PGRDaily().SetDailyByMonth(
+                    months.GetMonth(i)->Code(), sub,
+                    site->GetByMonth(months.GetMonth(i)->Month(), sub));
+    TModelPeriodList& model = plan.ModelPeriods().AllUnits();
+    model.ForceRun(false);
+    float grown = 0.0f;
+    for (int i = 0; i < months.Count(); ++i)
+        grown += model.GetMonthByCode(months.GetMonth(i)->Code(), 0)
+                     ->Data()
+                     .Feed()
+                     .NetGrowth1()
+                     .DM()
+                     .Total();
+    return grown;
+}
+
+TEST_F(CloudHelpTest, TheStandardFarmRunsOnTheDownloadedTableWhileTheLookupIsRegistered) {
+    // A poor site: 7 kg DM/ha/day all year.
     std::string rates;
     for (int m = 0; m < 12; ++m) rates += ",7";
-    publish(1, testArchive({{"pgr.lib", "0,Downloaded,Hilltop,\"\"" + rates +
-                                            "\r\n0,Downloaded,Flat,\"\"" + rates + "\r\n"}}));
+    publish(1, testArchive({{"pgr.lib", "0,Downloaded,Hilltop,\"\"" + rates + "\r\n"}}));
     help->Main().UpdateIfNeeded();
     const struct {
         const char* name;
         bool isRegistered;
         bool hasFile;
-        const char* firstRegion;
+        const char* region;
     } cases[] = {
         {"downloaded file", true, true, "Downloaded"},
         {"no lookup", false, true, "Northland"},
         {"lookup without file", true, false, "Northland"},
     };
+    std::map<std::string, float> grown;
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         if (!row.hasFile) std::filesystem::remove(mainFolder() + "/pgr.lib");
@@ -250,13 +285,15 @@ TEST_F(CloudHelpTest, TheLibraryReadsTheDownloadedTableWhileTheLookupIsRegistere
         TFarmData root(nullptr);
         TFarm& farm = *root.AddFarm();
         TFarmGenerator().FillStandardFarm(farm, 2, false, 2020);
-        TPastureLibrary& library = root.PastureLibrary();
-        library.FillRegions();
-        ASSERT_GT(library.Regions().Count(), 0);
-        EXPECT_EQ(library.Regions().GetRegion(0)->Name(), row.firstRegion);
-        EXPECT_EQ(HelpModuleFolder::LocalPath().has_value(), row.isRegistered);
+        root.PastureLibrary().FillRegions();
+        ASSERT_NE(root.PastureLibrary().SelRegion(), nullptr);
+        EXPECT_EQ(root.PastureLibrary().SelRegion()->Name(), row.region);
+        grown[row.name] = grownOnLibrarySite(root, farm);
+        EXPECT_GT(grown[row.name], 0.0f);
     }
     EXPECT_FALSE(HelpModuleFolder::LocalPath().has_value());
+    EXPECT_EQ(grown["no lookup"], grown["lookup without file"]);
+    EXPECT_LT(grown["downloaded file"], grown["no lookup"] / 2);
 }
 
 }  // namespace
