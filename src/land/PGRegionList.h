@@ -2,6 +2,7 @@
 
 #include "Common/UndoObject.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,19 @@ public:
     void SetSelSite(const TPastureSite* site);
     // Makes this the selected region of its list, and that list the library's selected list.
     void Select();
+
+    // Cloud growth histories: a period code is year * 1000 + month * 10 + third (1 to 3). Files
+    // the value into the site of its season (July to June, "2019-20"), made when missing.
+    TPastureSite& AddByCode(std::int32_t periodCode, float value);
+    // Append the mean line ("Mean") and the range band ("Range") over the sites before them;
+    // nullptr, adding nothing, while the region holds fewer than two sites.
+    TPastureSite* AddMean();
+    TPastureSite* AddSpread();
+    // Adds the records of one reply of the history service (each record's "PeriodCode" and
+    // "Value"; a nil or missing field keeps the record before's). A reply that is not XML, or
+    // holds a field that is not a number or a period code outside the months and thirds, is
+    // refused whole: false, and nothing is added.
+    bool ParseXML(const std::string& text);
 
 private:
     TPGRegionList* m_list;

@@ -4,7 +4,9 @@
 #include "Common/VerdanePalette.h"
 #include "land/HelpModuleFolder.h"
 #include "land/PGRegionList.h"
+#include "land/PastureHistorySource.h"
 #include "land/PastureSite.h"
+#include "platform/notify/PleaseWait.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/ListIndexError.h"
 
@@ -38,7 +40,30 @@ void TPastureLibrary::FillRegions() {
 }
 
 void TPastureLibrary::FillHistory() {
-    if (FHistory->Loaded()) return;
+    if (!FHistory->Loaded()) loadHistory();
+    for (int r = 0; r < FHistory->Count(); ++r) {
+        TPGRegion& region = *FHistory->GetRegion(r);
+        for (int s = 0; s < region.Count(); ++s) region.GetSite(s)->SetTimeStep(2);
+    }
+}
+
+void TPastureLibrary::loadHistory() {
+    FHistory->Clear();
+    PastureHistorySource* source = RegisteredPastureHistorySource();
+    if (source == nullptr) return;
+    const PleaseWait progress("Loading Pasture Histories...", 0);
+    const std::optional<std::vector<PastureHistoryFarm>> farms = source->LoadFarms();
+    if (!farms) return;
+    for (const PastureHistoryFarm& farm : *farms) {
+        TPGRegion& region = FHistory->Add(farm.Name);
+        if (const std::optional<std::string> reply = source->FetchHistory(farm))
+            region.ParseXML(*reply);
+    }
+    for (int r = 0; r < FHistory->Count(); ++r) {
+        TPGRegion& region = *FHistory->GetRegion(r);
+        region.AddMean();
+        region.AddSpread();
+    }
     FHistory->SetLoaded(true);
 }
 

@@ -28,8 +28,10 @@ public:
     // Loads the library regions once: "pgr.lib" for the country when the help module's folder
     // holds one, else the built-in dairy table.
     void FillRegions();
-    // Loads the cloud farms' pasture growth histories once, each farm a region of mean and range
-    // sites. The cloud service that fetches them is not built: the histories load empty.
+    // Loads the cloud farms' pasture growth histories once through the registered source: one
+    // region per cloud farm, its seasons then their mean and range. A failed farm list leaves
+    // the histories unloaded, so the next call tries again; a farm whose request fails keeps an
+    // empty region.
     void FillHistory();
 
     // 0 for a farm context neither Australian nor UK, 1 Australian, 2 UK. A different value
@@ -58,6 +60,7 @@ public:
 
 private:
     void rebuildMarked();
+    void loadHistory();
 
     std::unique_ptr<TPGRegionList> FRegions;
     std::unique_ptr<TPGRegionList> FHistory;

@@ -75,14 +75,17 @@
 #include "land/LandPeriodListSet.h"
 #include "land/NitrogenList.h"
 #include "land/OldCoverData.h"
+#include "land/PGRegionList.h"
 #include "land/PaddockCoverList.h"
 #include "land/PaddockDay.h"
+#include "land/PastureLibrary.h"
 #include "land/PastureSite.h"
 #include "land/PastureSiteList.h"
 #include "land/WedgeMob.h"
 #include "pasture/DecayList.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/MemoryStream.h"
+#include "platform/zip/Zip.h"
 #include "stock/DairyPrices.h"
 #include "stock/Price.h"
 #include "stock/PriceList.h"
@@ -861,15 +864,46 @@ void useCloudIdentity(const MemoryStream& s) {
 
 }  // namespace
 
+// A growth-history reply of the cloud service, then the season curves, mean and range it gives.
+void usePastureHistory(const MemoryStream& stream) {
+    TPastureLibrary library(nullptr);
+    TPGRegion& region = library.History().Add("Farm");
+    const bool isAccepted = region.ParseXML(stream.AsString());
+    if (!isAccepted && region.Count() != 0) std::abort();  // refused whole
+    region.AddMean();
+    region.AddSpread();
+    for (int s = 0; s < region.Count(); ++s) {
+        TPastureSite& site = *region.GetSite(s);
+        (void)site.TotDM();
+        (void)site.YAxisRange();
+        for (int month = 1; month <= 12; ++month) (void)site.GetRange(month, 1);
+    }
+}
+
+// A whole archive, as the downloaded help is unpacked: within the caps or the archive's error.
+void useArchive(const MemoryStream& stream) {
+    try {
+        std::size_t total = 0;
+        for (const ZipEntry& entry : UnzipAllEntries(stream.Bytes())) total += entry.Content.size();
+        if (total > ZipEntryCapFor(stream.Size())) std::abort();
+    } catch (const FileError&) {
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
     // The first byte chooses a tree of series, histogram and calendar, a whole farm, (2) the
-    // cloud connection or (4) a farm's cloud identity and the cache record.
+    // cloud connection, (4) a farm's cloud identity and the cache record, (6) a whole archive or
+    // (8) a growth-history reply.
     MemoryStream stream(std::vector<std::uint8_t>(data + 1, data + size));
     if (data[0] == 2)
         useCloudConnect(stream);
     else if (data[0] == 4)
         useCloudIdentity(stream);
+    else if (data[0] == 6)
+        useArchive(stream);
+    else if (data[0] == 8)
+        usePastureHistory(stream);
     else if (data[0] & 1)
         useFarm(stream);
     else

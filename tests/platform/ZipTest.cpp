@@ -1,5 +1,6 @@
 #include "platform/zip/Zip.h"
 
+#include "TestZip.h"
 #include "platform/clock/Clock.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
@@ -224,6 +225,65 @@ TEST(Zip, AHugeStatedSizeIsRefusedWithoutAllocatingIt) {
     // Without a cap to stop it, the stated size is no more than a hint: what the entry really
     // holds comes back, and nothing near 4 GB was reserved for it.
     EXPECT_EQ(UnzipFirstEntry(archive, nullptr, SIZE_MAX), fromText("small"));
+}
+
+Bytes bytesOf(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
+
+TEST(Zip, AWholeArchiveGivesEveryEntryInOrderWithItsKind) {
+    using testing::TestEntry;
+    const std::string archive = testing::testArchive({{"index.htm", "home"},
+                                                      {"pages/", "", TestEntry::Kind::Folder},
+                                                      {"pages/a.htm", ""},
+                                                      {"link", "/etc", TestEntry::Kind::Link}});
+    const std::vector<ZipEntry> entries = UnzipAllEntries(bytesOf(archive));
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].Name, "index.htm");
+    EXPECT_EQ(entries[0].Type, ZipEntry::Kind::File);
+    EXPECT_EQ(entries[0].Content, bytesOf("home"));
+    EXPECT_EQ(entries[1].Name, "pages/");
+    EXPECT_EQ(entries[1].Type, ZipEntry::Kind::Folder);
+    EXPECT_EQ(entries[2].Type, ZipEntry::Kind::File);
+    EXPECT_TRUE(entries[2].Content.empty());
+    EXPECT_EQ(entries[3].Type, ZipEntry::Kind::Other);
+    EXPECT_TRUE(entries[3].Content.empty()) << "a link is never read";
+    // An end-of-central-directory record alone: an archive of no entries.
+    EXPECT_TRUE(
+        UnzipAllEntries(bytesOf(std::string("PK\x05\x06", 4) + std::string(18, '\0'))).empty());
+}
+
+TEST(Zip, AWholeArchiveIsCappedInEntriesAndInTotalSize) {
+    // Three central records over one entry's data, as a bomb overlaps them: each entry alone is
+    // within the archive's cap, together they pass it.
+    const Bytes single = ZipOneEntry("a", Bytes(ZipEntryFloor / 2 + 1, 0));
+    const std::size_t central = centralHeader(single);
+    const std::size_t end = single.size() - EndRecordSize;
+    Bytes overlapped(single.begin(), single.begin() + static_cast<std::ptrdiff_t>(central));
+    for (int i = 0; i < 3; ++i)
+        overlapped.insert(overlapped.end(), single.begin() + static_cast<std::ptrdiff_t>(central),
+                          single.begin() + static_cast<std::ptrdiff_t>(end));
+    overlapped.insert(overlapped.end(), single.begin() + static_cast<std::ptrdiff_t>(end),
+                      single.end());
+    const std::size_t record = overlapped.size() - EndRecordSize;
+    overlapped[record + 8] = overlapped[record + 10] = 3;
+    write32(overlapped, record + 12, static_cast<std::uint32_t>(3 * (end - central)));
+    ASSERT_EQ(UnzipFirstEntry(overlapped).size(), ZipEntryFloor / 2 + 1);
+    try {
+        UnzipAllEntries(overlapped);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()), TooLarge);
+    }
+    std::vector<testing::TestEntry> many(ZipEntryCountCap + 1);
+    for (std::size_t i = 0; i < many.size(); ++i) many[i].name = std::to_string(i);
+    try {
+        UnzipAllEntries(bytesOf(testing::testArchive(many)));
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()), "The archive holds too many files");
+    }
+    EXPECT_THROW(UnzipAllEntries(Bytes(single.begin(), single.begin() + 40)), FileError);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace {
 const char* const NotAnArchive = "The file is not a valid archive";
 const char* const NoEntry = "The archive holds no file";
 const char* const EntryTooLarge = "The archive entry is too large";
+const char* const TooManyEntries = "The archive holds too many files";
 
 // Extraction grows the output by at least this size.
 constexpr std::size_t ChunkSize = 64 * 1024;
@@ -81,6 +82,62 @@ std::vector<std::uint8_t> readSource(zip_source_t* source) {
     return bytes;
 }
 
+// Inflates entry `index`, whose stat is given, of an archive of archiveSize bytes; more than
+// `cap` bytes raise EntryTooLarge.
+std::vector<std::uint8_t> readEntry(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat,
+                                    std::size_t archiveSize, std::size_t cap) {
+    EntryPtr entry(zip_fopen_index(archive, index, 0));
+    if (!entry) throw FileError(NotAnArchive);
+    // The stated size is a hint only: it is trusted for the first allocation no further than
+    // TrustedRatio times the archive, so that a real entry is inflated in place without growing
+    // and copying, while a false claim costs no more than a small multiple of the file.
+    std::size_t expected = ChunkSize;
+    if (stat.valid & ZIP_STAT_SIZE) {
+        const std::size_t trusted = archiveSize * TrustedRatio;
+        expected = std::max<std::size_t>(expected, std::min<zip_uint64_t>(stat.size, trusted));
+    }
+    // One byte more than expected (or than the cap allows), to find the end without growing.
+    std::vector<std::uint8_t> content(std::min(expected, cap) + 1);
+    std::size_t used = 0;
+    for (;;) {
+        if (used == content.size()) {
+            // Past the expected size: grow by the size read so far, at least a chunk.
+            const std::size_t room = cap - used;
+            const std::size_t step = std::max(used, ChunkSize);
+            content.resize(used + (room < step ? room + 1 : step));
+        }
+        const zip_int64_t count =
+            zip_fread(entry.get(), content.data() + used, content.size() - used);
+        if (count < 0) throw FileError(NotAnArchive);
+        used += static_cast<std::size_t>(count);
+        if (used > cap) throw FileError(EntryTooLarge);
+        if (count == 0) break;
+    }
+    content.resize(used);
+    return content;
+}
+
+// The archive in memory, opened for reading; raises NotAnArchive.
+ArchivePtr openArchive(const std::vector<std::uint8_t>& archiveBytes) {
+    // Shorter than an end-of-central-directory record; the library would take it for an empty
+    // archive.
+    constexpr std::size_t minimumArchive = 22;
+    if (archiveBytes.size() < minimumArchive) throw FileError(NotAnArchive);
+    zip_error_t error;
+    zip_error_init(&error);
+    SourcePtr source(zip_source_buffer_create(archiveBytes.empty() ? nullptr : archiveBytes.data(),
+                                              archiveBytes.size(), 0, &error));
+    zip_error_fini(&error);
+    if (!source) throw FileError(NotAnArchive);
+    zip_error_init(&error);
+    ArchivePtr archive(zip_open_from_source(source.get(), ZIP_RDONLY, &error));
+    zip_error_fini(&error);
+    if (!archive) throw FileError(NotAnArchive);
+    // The archive now owns the source and frees it with itself.
+    source.release();
+    return archive;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> ZipOneEntry(std::string_view name,
@@ -120,22 +177,7 @@ std::vector<std::uint8_t> ZipOneEntry(std::string_view name,
 
 std::vector<std::uint8_t> UnzipFirstEntry(const std::vector<std::uint8_t>& archiveBytes,
                                           std::string* entryName, std::size_t cap) {
-    // Shorter than an end-of-central-directory record; the library would take it for an empty
-    // archive.
-    constexpr std::size_t minimumArchive = 22;
-    if (archiveBytes.size() < minimumArchive) throw FileError(NotAnArchive);
-    zip_error_t error;
-    zip_error_init(&error);
-    SourcePtr source(zip_source_buffer_create(archiveBytes.empty() ? nullptr : archiveBytes.data(),
-                                              archiveBytes.size(), 0, &error));
-    zip_error_fini(&error);
-    if (!source) throw FileError(NotAnArchive);
-    zip_error_init(&error);
-    ArchivePtr archive(zip_open_from_source(source.get(), ZIP_RDONLY, &error));
-    zip_error_fini(&error);
-    if (!archive) throw FileError(NotAnArchive);
-    // The archive now owns the source and frees it with itself.
-    source.release();
+    ArchivePtr archive = openArchive(archiveBytes);
 
     if (zip_get_num_entries(archive.get(), 0) <= 0) throw FileError(NoEntry);
     zip_stat_t stat;
@@ -148,35 +190,47 @@ std::vector<std::uint8_t> UnzipFirstEntry(const std::vector<std::uint8_t>& archi
         *entryName = name;
     }
 
-    EntryPtr entry(zip_fopen_index(archive.get(), 0, 0));
-    if (!entry) throw FileError(NotAnArchive);
-    // The stated size is a hint only: it is trusted for the first allocation no further than
-    // TrustedRatio times the archive, so that a real entry is inflated in place without growing
-    // and copying, while a false claim costs no more than a small multiple of the file.
-    std::size_t expected = ChunkSize;
-    if (stat.valid & ZIP_STAT_SIZE) {
-        const std::size_t trusted = archiveBytes.size() * TrustedRatio;
-        expected = std::max<std::size_t>(expected, std::min<zip_uint64_t>(stat.size, trusted));
-    }
-    // One byte more than expected (or than the cap allows), to find the end without growing.
-    std::vector<std::uint8_t> content(std::min(expected, cap) + 1);
+    return readEntry(archive.get(), 0, stat, archiveBytes.size(), cap);
+}
+
+std::vector<ZipEntry> UnzipAllEntries(const std::vector<std::uint8_t>& archiveBytes) {
+    ArchivePtr archive = openArchive(archiveBytes);
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count < 0) throw FileError(NotAnArchive);
+    if (static_cast<zip_uint64_t>(count) > ZipEntryCountCap) throw FileError(TooManyEntries);
+    const std::size_t budget = ZipEntryCapFor(archiveBytes.size());
     std::size_t used = 0;
-    for (;;) {
-        if (used == content.size()) {
-            // Past the expected size: grow by the size read so far, at least a chunk.
-            const std::size_t room = cap - used;
-            const std::size_t step = std::max(used, ChunkSize);
-            content.resize(used + (room < step ? room + 1 : step));
+    std::vector<ZipEntry> entries;
+    entries.reserve(static_cast<std::size_t>(count));
+    for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), index, 0, &stat) < 0) throw FileError(NotAnArchive);
+        const char* name = zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS);
+        if (!name) throw FileError(NotAnArchive);
+        ZipEntry entry;
+        entry.Name = name;
+        std::uint8_t system = 0;
+        std::uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(archive.get(), index, 0, &system, &attributes) < 0)
+            throw FileError(NotAnArchive);
+        // Unix archivers keep the file mode in the high half; others have no links.
+        const std::uint32_t mode = attributes >> 16 & 0170000;
+        const bool isFolderName = !entry.Name.empty() && entry.Name.back() == '/';
+        if (system == ZIP_OPSYS_UNIX && mode != 0 && mode != 0100000 && mode != 0040000)
+            entry.Type = ZipEntry::Kind::Other;
+        else if (isFolderName || (system == ZIP_OPSYS_UNIX && mode == 0040000))
+            entry.Type = ZipEntry::Kind::Folder;
+        if (entry.Type == ZipEntry::Kind::File) {
+            if ((stat.valid & ZIP_STAT_SIZE) && stat.size > budget - used)
+                throw FileError(EntryTooLarge);
+            entry.Content =
+                readEntry(archive.get(), index, stat, archiveBytes.size(), budget - used);
+            used += entry.Content.size();
         }
-        const zip_int64_t count =
-            zip_fread(entry.get(), content.data() + used, content.size() - used);
-        if (count < 0) throw FileError(NotAnArchive);
-        used += static_cast<std::size_t>(count);
-        if (used > cap) throw FileError(EntryTooLarge);
-        if (count == 0) break;
+        entries.push_back(std::move(entry));
     }
-    content.resize(used);
-    return content;
+    return entries;
 }
 
 }  // namespace verdane

@@ -40,4 +40,22 @@ std::vector<std::uint8_t> UnzipFirstEntry(const std::vector<std::uint8_t>& archi
                                           std::string* entryName = nullptr,
                                           std::size_t cap = DefaultZipEntryCap);
 
+// One entry of an archive as UnzipAllEntries answers it. Only a regular file has content; a
+// folder's name ends in "/"; anything else (a symbolic link, a device) is Other and is never read.
+struct ZipEntry {
+    enum class Kind : std::uint8_t { File, Folder, Other };
+    std::string Name;
+    Kind Type = Kind::File;
+    std::vector<std::uint8_t> Content;
+};
+
+// Entries a whole-archive read accepts; each costs a header of at least 46 bytes anyway.
+inline constexpr std::size_t ZipEntryCountCap = 20000;
+
+// Every entry of a ZIP archive in memory, in the archive's order. Raises FileError as
+// UnzipFirstEntry does (an empty archive is no error here), and for an archive of more than
+// ZipEntryCountCap entries ("The archive holds too many files") or whose files together exceed
+// ZipEntryCapFor the archive's size ("The archive entry is too large").
+std::vector<ZipEntry> UnzipAllEntries(const std::vector<std::uint8_t>& archive);
+
 }  // namespace verdane

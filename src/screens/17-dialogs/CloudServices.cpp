@@ -8,7 +8,7 @@ namespace verdane {
 namespace {
 
 // Offline: the status is unknown and nothing is downloaded.
-class OfflineCloudUpdate final : public TCloudUpdate {
+class OfflineUpdateService final : public UpdateService {
 public:
     int Status() override { return -1; }
     void TouchStatus() override {}
@@ -38,8 +38,8 @@ std::string UpdateSignaturePath(const std::string& installer) {
     return installer + ".sig";
 }
 
-TCloudUpdate& TCloudServices::Updates() {
-    static OfflineCloudUpdate offline;
+UpdateService& TCloudServices::Updates() {
+    static OfflineUpdateService offline;
     return offline;
 }
 

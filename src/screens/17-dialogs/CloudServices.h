@@ -6,10 +6,10 @@ namespace verdane {
 
 class TSearchResultList;
 
-// The update service of the cloud connection.
-class TCloudUpdate {
+// What the updates dialog uses of the cloud update check.
+class UpdateService {
 public:
-    virtual ~TCloudUpdate() = default;
+    virtual ~UpdateService() = default;
     // The running version's update status, asked once and cached: -1 unknown, offline or failed
     // (the connection shows its own error); 0 no update; 1 or more an update exists; 2 or more
     // it is announced at start-up; 3 it is required.
@@ -39,7 +39,7 @@ public:
     // the service shows its error dialog and answers false with the list empty.
     virtual bool SearchOnServer(const std::string& text, TSearchResultList& results) = 0;
     // The update service; the base answers the offline one (status -1, no download).
-    virtual TCloudUpdate& Updates();
+    virtual UpdateService& Updates();
 };
 
 // The services in force: the registered ones, else the offline stand-in.

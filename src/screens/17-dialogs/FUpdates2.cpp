@@ -70,7 +70,7 @@ void TfrmUpdates2::btnInstallClick() {
     ManualEnabled = false;
     InstallCaption = "Downloading...";
     FSite.ProcessMessages();
-    TCloudUpdate& updates = FServices.Updates();
+    UpdateService& updates = FServices.Updates();
     bool downloaded = false;
     {
         const WaitCursor busy;

@@ -7,6 +7,7 @@
 #include "grid/ReportCell.h"
 #include "grid/cFairReport.h"
 #include "land/PGRegionList.h"
+#include "land/PastureHistorySource.h"
 #include "land/PastureLibrary.h"
 #include "land/PastureSite.h"
 #include "land/PastureSiteList.h"
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +36,22 @@ std::string growthCellText(RAdudIvaruvBand& band, int col, int row) {
     band.GetOnGetCell()(band.Report(), *cell);
     return cell->Text();
 }
+
+// The cloud farms' histories: two seasons of the home farm, none of the empty farm, one of the
+// hill farm.
+class CloudFarmsStandIn final : public PastureHistorySource {
+public:
+    std::optional<std::vector<PastureHistoryFarm>> LoadFarms() override {
+        return std::vector<PastureHistoryFarm>{
+            {"Home Farm", 1}, {"Empty Farm", 2}, {"Hill Farm", 3}};
+    }
+    std::optional<std::string> FetchHistory(const PastureHistoryFarm& farm) override {
+        if (farm.ID == 2) return std::nullopt;
+        std::string reply = "<A><R><PeriodCode>2019101</PeriodCode><Value>60</Value></R>";
+        if (farm.ID == 1) reply += "<R><PeriodCode>2020101</PeriodCode><Value>80</Value></R>";
+        return reply + "</A>";
+    }
+};
 
 // A root with one farm and a library whose histories hold two farms with sites and one without,
 // fetched but not yet loaded.
@@ -116,6 +134,9 @@ TEST_F(PastureGrowthLibraryTest, LibraryModeListsRegionsAndOffersToLoadTheFarms)
     EXPECT_TRUE(window.SiteVisible());
     EXPECT_TRUE(window.ApplyEnabled());
 
+    // Loading replaces the histories with the cloud farms': two seasons give a mean and a range.
+    CloudFarmsStandIn cloud;
+    const PastureHistorySourceScope registered(cloud);
     pick(regions, "Click to Load");
     EXPECT_TRUE(library().History().Loaded());
     const std::vector<std::string> loaded = captions(window.MenuPanel1());
@@ -124,11 +145,15 @@ TEST_F(PastureGrowthLibraryTest, LibraryModeListsRegionsAndOffersToLoadTheFarms)
 
     // Range sites are left out in library mode; a region of range sites alone lists none.
     pick(window.MenuPanel1(), "Home Farm");
-    EXPECT_EQ(
-        captions(window.MenuPanel2()),
-        (std::vector<std::string>{"Home Farm", "2019", "Mean (all available years)", "2020"}));
+    EXPECT_EQ(captions(window.MenuPanel2()),
+              (std::vector<std::string>{"Home Farm", "2019-20", "2020-21",
+                                        "Mean (all available years)"}));
     pick(window.MenuPanel1(), "Hill Farm");
-    EXPECT_EQ(captions(window.MenuPanel2()), (std::vector<std::string>{"Hill Farm"}));
+    EXPECT_EQ(captions(window.MenuPanel2()), (std::vector<std::string>{"Hill Farm", "2019-20"}));
+    addSite(library().History().Add("Range Farm"), "Range", 2, 25.0f);
+    window.FormShow();
+    pick(window.MenuPanel1(), "Range Farm");
+    EXPECT_EQ(captions(window.MenuPanel2()), (std::vector<std::string>{"Range Farm"}));
     EXPECT_FALSE(window.SiteVisible());
     EXPECT_FALSE(window.ApplyEnabled());
 }

@@ -49,7 +49,7 @@ private:
 
 // The update service of a test: a fixed status; the download writes `installer` and the
 // signature `signature` into the scratch updates folder, or fails.
-class FakeCloudUpdate final : public TCloudUpdate {
+class FakeCloudUpdate final : public UpdateService {
 public:
     explicit FakeCloudUpdate(const verdane::testing::ScratchFolder& folder)
         : m_folder(folder.makeFolder("updates")) {}
@@ -81,14 +81,14 @@ private:
 
 class FakeCloudServices final : public TCloudServices {
 public:
-    explicit FakeCloudServices(TCloudUpdate& updates) : m_updates(updates) {}
+    explicit FakeCloudServices(UpdateService& updates) : m_updates(updates) {}
     bool Offline() const override { return offline; }
     bool SearchOnServer(const std::string&, TSearchResultList&) override { return false; }
-    TCloudUpdate& Updates() override { return m_updates; }
+    UpdateService& Updates() override { return m_updates; }
     bool offline = false;
 
 private:
-    TCloudUpdate& m_updates;
+    UpdateService& m_updates;
 };
 
 }  // namespace verdane::test
