@@ -41,7 +41,9 @@ summary=$("$script" "$work/list.txt" "$work/out" /CMC "$key" -- --resume-failed 
 [ $status -eq 1 ] || fail "the resumed run ended with status $status, not 1: $summary"
 [ "$summary" = "13 of 14 farms written; failures in $work/out/failed.txt" ] || fail "the summary reads: $summary"
 rerun=$(($(tail -n +2 "$work/out/joblog" | wc -l) - before))
-[ $rerun -eq 2 ] || fail "the resumed run ran $rerun jobs, not the two that failed"
+# The corrupt and the missing farm are lines 7 and 8 of jobs.tsv: their batches failed.
+failed_batches=$(awk -F '\t' '($1 <= 7 && 7 <= $2) || ($1 <= 8 && 8 <= $2)' "$work/out/batches.tsv" | wc -l)
+[ $rerun -eq "$failed_batches" ] || fail "the resumed run ran $rerun jobs, not the $failed_batches that failed"
 expect_csv "$work/expected13.csv" "${names[@]:0:6}" corrupt "${names[@]:6}"
 cmp "$work/expected13.csv" "$work/out/all.csv" || fail "all.csv after the resumed run is not the 13 farms in LIST order"
 [ "$(cat "$work/out/failed.txt")" = "missing: Cannot open the farm file \"$work/farms/missing.vdnd\": No such file or directory." ] ||
