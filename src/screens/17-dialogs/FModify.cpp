@@ -270,6 +270,8 @@ void TfrmModify::PopupMenu1Popup() {
 
 float TfrmModify::LeftAxisMax() {
     if (!FSelected || !FData) return 0;
+    // The worker widens the range under the same lock while this thread paints.
+    const std::lock_guard<std::mutex> lock(FData->ProfileLock());
     return FSelected->RangeMax();
 }
 

@@ -5,6 +5,7 @@
 #include "controls/PlotPanel.h"
 #include "platform/rtl/InterfaceThread.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/ThreadOrder.h"
 #include "plot/PlotAxis.h"
 #include "plot/PlotFrame.h"
 #include "plot/PlotLegend.h"
@@ -87,8 +88,17 @@ void ModifyQtThreadHost::Start(std::function<void()> body, std::function<void()>
     // While the worker runs, its messages, warnings and questions are shown by this thread.
     m_dispatch =
         std::make_unique<InterfaceThreadDispatch>([this](std::function<void()> work, bool wait) {
-            QMetaObject::invokeMethod(this, std::move(work),
-                                      wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+            // A waiting worker goes on only after the work is done, and sees what it did.
+            MarkHandOver(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this, work = std::move(work)] {
+                    TakeHandOver(this);
+                    work();
+                    MarkHandOver(this);
+                },
+                wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+            if (wait) TakeHandOver(this);
         });
     m_thread.reset(QThread::create([this, body = std::move(body)] {
         try {
@@ -97,9 +107,11 @@ void ModifyQtThreadHost::Start(std::function<void()> body, std::function<void()>
             // The end is reported as an ordinary end; the dialog shows whether the farm is
             // feasible.
         }
+        MarkHandOver(this);
         QMetaObject::invokeMethod(
             this,
             [this] {
+                TakeHandOver(this);
                 if (m_thread) m_thread->wait();
                 m_dispatch.reset();
                 m_ended = true;
@@ -113,8 +125,16 @@ void ModifyQtThreadHost::Start(std::function<void()> body, std::function<void()>
 void ModifyQtThreadHost::Deliver(std::function<void()> work) {
     if (QThread::currentThread() == thread())
         work();
-    else
-        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+    else {
+        MarkHandOver(this);
+        QMetaObject::invokeMethod(
+            this,
+            [this, work = std::move(work)] {
+                TakeHandOver(this);
+                work();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void ModifyQtThreadHost::WaitUntilEnded() {

@@ -76,8 +76,10 @@ TEST_F(ModifyLandToolsOnSystem2, TheNitrogenDialogShowsTheResponseBeforeGoAndHid
     bool shownBefore = false;
     bool shownAfter = true;
     float value = 0;
+    std::string caption;
     open([&] { TMainModifyCommands(site).ShowAutoNitr(); },
          [&](FrmModifyWidget& widget) {
+             caption = widget.Model().Caption;
              auto* response = widget.findChild<TNumPanel*>(QStringLiteral("edtResponse"));
              ASSERT_NE(response, nullptr);
              shownBefore = response->isVisible();
@@ -86,8 +88,9 @@ TEST_F(ModifyLandToolsOnSystem2, TheNitrogenDialogShowsTheResponseBeforeGoAndHid
              shownAfter = response->isVisible();
              widget.Model().btnCancelClick();
          });
+    // The dialog is freed once the command returns.
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->Caption, "Add Nitrogen");
+    EXPECT_EQ(caption, "Add Nitrogen");
     EXPECT_TRUE(shownBefore);
     EXPECT_FLOAT_EQ(value, 10.0f);
     EXPECT_FALSE(shownAfter);
