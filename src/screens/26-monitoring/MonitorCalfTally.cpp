@@ -45,9 +45,6 @@ constexpr TColor TallyRed = RGB(255, 0, 0);
 constexpr TColor TallyBlue = RGB(0, 0, 255);
 constexpr TColor TallyGrey = RGB(128, 128, 128);
 constexpr TColor TallyPeach = RGB(249, 217, 173);
-constexpr int TallyToolBarHeight = 30;
-constexpr int TallyToolBarMargin = 7;
-constexpr int TallyScrollBarHeight = 17;
 
 void tallyToDateStyle(TReportCell& cell) {
     cell.TextColor = TallyGrey;
@@ -121,87 +118,12 @@ void TFrameMonitorCalfTally::ResetLastTimeRes() {
 }
 
 TFrameMonitorCalfTally::TFrameMonitorCalfTally()
-    : FTimeRes(g_monitorCalfTallyTimeRes), FCalvingYears(std::make_unique<TCalvingYears>()) {
-    Editable = true;
-    HideTabs = true;
-    FCalvingYears->IncludePostCalvings = false;
-    FCalvingYears->OnChange = [this](calving_years::TCalvingYear&) { Refresh(); };
-    RAdudIvaruv& grid = FairReport();
-    grid.SetGroupCount(1);
-    grid.MaxColWidth = 60;
-    grid.SetBorder(false);
-    RAdudIvaruvGroup& group = grid.GetGroups(0);
-    group.GroupHeader().SetRowCount(0);
-    group.ColHeader().SetColCount(26);
-    group.ColHeader().SetRowCount(2);
-    group.Data().SetColCount(26);
-    group.Data().SetRowCount(15);
-    group.Total().SetColCount(26);
-    group.Total().SetRowCount(2);
-    group.FootNote().SetRowCount(0);
-    group.ColHeader().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        GetHeaderCell(sender, cell);
-    };
-    group.Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        GetDataCell(sender, cell);
-    };
-    group.Total().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        GetTotalCell(sender, cell);
-    };
-    group.Data().OnDrawCell = [this](RAdudIvaruv& sender, TReportCellDraw& cell) {
-        DataDrawCell(sender, cell);
-    };
-    group.Data().OnAfterEdit = [this](RAdudIvaruv& sender, TReportCellEdit& cell) {
-        DataAfterEdit(sender, cell);
-    };
-    group.Data().OnEnterCell = [this](RAdudIvaruv& sender, TReportCellID& cell) {
-        DataEnterCell(sender, cell);
-    };
+    : TMonitorCalvingYearPage(g_monitorCalfTallyTimeRes, "MonitorCalfTally") {
+    FairReport().GetGroups(0).Data().OnDrawCell =
+        [this](RAdudIvaruv& sender, TReportCellDraw& cell) { DataDrawCell(sender, cell); };
 }
 
-TFrameMonitorCalfTally::~TFrameMonitorCalfTally() {
-    g_monitorCalfTallyTimeRes = FTimeRes;
-}
-
-void TFrameMonitorCalfTally::SetTimeRes(TTimeRes value) {
-    if (value == FTimeRes) return;
-    FTimeRes = value;
-    if (SelObject() != nullptr) Refresh();
-}
-
-void TFrameMonitorCalfTally::TidyUp() {
-    TFrameReport::TidyUp();
-}
-
-int TFrameMonitorCalfTally::PeriodCount() const {
-    return FPeriods != nullptr ? FPeriods->Count() : 0;
-}
-
-int TFrameMonitorCalfTally::HeaderHeight() const {
-    int height = (HeaderVisible() ? TViewFrame::HeaderHeight() : 0) + TallyToolBarHeight +
-                 TallyToolBarMargin + WarningHeight();
-    if (m_scroll.Visible()) height += TallyScrollBarHeight;
-    return height;
-}
-
-int TFrameMonitorCalfTally::TableHeight() const {
-    RAdudIvaruv& grid = FairReport();
-    RAdudIvaruvGroup& group = grid.GetGroups(0);
-    return group.ColHeader().PixelsPerBand(grid.ScreenDest()) +
-           group.Data().PixelsPerBand(grid.ScreenDest()) +
-           group.Total().PixelsPerBand(grid.ScreenDest());
-}
-
-void TFrameMonitorCalfTally::SetPanelWidth(int width) {
-    if (width == m_panelWidth) return;
-    m_panelWidth = width;
-    layOut();
-}
-
-void TFrameMonitorCalfTally::layOut() {
-    m_scroll.LayOut(PeriodCount() + 3, m_panelWidth);
-    if (OnLayoutChanged) OnLayoutChanged();
-}
+TFrameMonitorCalfTally::~TFrameMonitorCalfTally() = default;
 
 void TFrameMonitorCalfTally::Refresh() {
     SetShowPopout(false);
@@ -237,8 +159,7 @@ void TFrameMonitorCalfTally::Refresh() {
     group.ColHeader().ResetSpanInfo();
     group.Data().ResetSpanInfo();
     group.Total().ResetSpanInfo();
-    AskPanelHeight(TableHeight() + HeaderHeight() + 1);
-    if (OnSetPanelHeight) OnSetPanelHeight(TableHeight() + HeaderHeight() + 1);
+    askPanelHeight();
     FairReport().Invalidate();
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Common/SharedTypes.h"
-#include "screens/26-monitoring/MonitorCalvingsParts.h"
-#include "screens/26-monitoring/MonitorSubPage.h"
-#include "shell/FrameReport.h"
+#include "screens/26-monitoring/MonitorCalvingYearPage.h"
 
 #include <cstdint>
 #include <functional>
@@ -65,7 +63,7 @@ TCalfPeriodList& CalfPeriodsAt(TCalvingInYear& year, TTimeRes res);
 // and the calves born are typed in, each after an undo-log entry and a snapshot of the plan.
 // Scrolling, the year row, the resolution and the host's panel height work as on the
 // calving-numbers page; its remembered resolution is its own.
-class TFrameMonitorCalfTally : public TFrameReport, public TMonitorSubPage {
+class TFrameMonitorCalfTally : public TMonitorCalvingYearPage {
 public:
     TFrameMonitorCalfTally();
     ~TFrameMonitorCalfTally() override;
@@ -77,59 +75,24 @@ public:
     static void ResetLastTimeRes();
 
     void Refresh() override;
-    void TidyUp() override;
-    // The events panel "pnlEvents" under the panel key "MonitorCalfTally".
-    const TMonitorEventsPanel& EventsPanel() const { return m_events; }
-    void FrameResize(int frameHeight) { m_events.FrameResize(frameHeight); }
-    void Splitter1Moved(int eventsHeight) { m_events.Save(eventsHeight); }
 
-    TTimeRes TimeRes() const { return FTimeRes; }
-    void SetTimeRes(TTimeRes value);
-    void btnTimeClick(TTimeRes value) { SetTimeRes(value); }
-
-    TCalvingYears& CalvingYears() const { return *FCalvingYears; }
-    std::int32_t Year() const { return FYear; }
-    TPlan* Plan() const { return FPlan; }
-    TPlanCalvingPeriodList* Periods() const { return FPeriods; }
     TCalfMobList& Mobs() { return FMobs; }
-    int PeriodCount() const;
     // Calves of plan period i less those born into the calf mobs that have that period.
     std::int32_t DeadInPeriod(int i) const;
 
-    int HeaderHeight() const;
-    int TableHeight() const;
-    int PanelWidth() const { return m_panelWidth; }
-    void SetPanelWidth(int width);
-    TMonitorCalvingScroll& Scroll() { return m_scroll; }
-    const TMonitorCalvingScroll& Scroll() const { return m_scroll; }
-
-    void GetHeaderCell(RAdudIvaruv& Sender, TReportCell& Cell);
-    void GetDataCell(RAdudIvaruv& Sender, TReportCell& Cell);
-    void GetTotalCell(RAdudIvaruv& Sender, TReportCell& Cell);
+    void GetHeaderCell(RAdudIvaruv& Sender, TReportCell& Cell) override;
+    void GetDataCell(RAdudIvaruv& Sender, TReportCell& Cell) override;
+    void GetTotalCell(RAdudIvaruv& Sender, TReportCell& Cell) override;
     void DataDrawCell(RAdudIvaruv& Sender, TReportCellDraw& Cell);
-    void DataAfterEdit(RAdudIvaruv& Sender, TReportCellEdit& Cell);
-    void DataEnterCell(RAdudIvaruv& Sender, TReportCellID& Cell);
-
-    std::function<void(int Height)> OnSetPanelHeight;
-    std::function<void()> OnLayoutChanged;
+    void DataAfterEdit(RAdudIvaruv& Sender, TReportCellEdit& Cell) override;
+    void DataEnterCell(RAdudIvaruv& Sender, TReportCellID& Cell) override;
 
 private:
     TMonthEra periodEra(int col) const;
     bool isLastPresentPeriod(int col) const;
-    void layOut();
     std::int32_t mobTotals() const;
 
-    TPlan* FPlan = nullptr;
-    TFarm* FFarm = nullptr;
-    TCalendar* FCal = nullptr;
     TCalfMobList FMobs;
-    TTimeRes FTimeRes;
-    std::unique_ptr<TCalvingYears> FCalvingYears;
-    std::int32_t FYear = 0;
-    TPlanCalvingPeriodList* FPeriods = nullptr;
-    TMonitorCalvingScroll m_scroll;
-    TMonitorEventsPanel m_events{"MonitorCalfTally"};
-    int m_panelWidth = 0;
 };
 
 }  // namespace verdane

@@ -48,9 +48,6 @@ constexpr TColor CalvingsRed = RGB(255, 0, 0);
 constexpr TColor CalvingsBlue = RGB(0, 0, 255);
 constexpr TColor CalvingsGrey = RGB(128, 128, 128);
 // The tool bar, its margin and the scroll bar as the widget lays them out.
-constexpr int CalvingsToolBarHeight = 30;
-constexpr int CalvingsToolBarMargin = 7;
-constexpr int CalvingsScrollBarHeight = 17;
 
 // Grey italic, one point below the screen text.
 void calvingsToDateStyle(TReportCell& cell) {
@@ -144,84 +141,9 @@ void TFrameMonitorCalvings::ResetLastTimeRes() {
 }
 
 TFrameMonitorCalvings::TFrameMonitorCalvings()
-    : FTimeRes(g_monitorCalvingsTimeRes), FCalvingYears(std::make_unique<TCalvingYears>()) {
-    Editable = true;
-    HideTabs = true;
-    FCalvingYears->IncludePostCalvings = false;
-    FCalvingYears->OnChange = [this](calving_years::TCalvingYear&) { Refresh(); };
-    RAdudIvaruv& grid = FairReport();
-    grid.SetGroupCount(1);
-    grid.MaxColWidth = 60;
-    grid.SetBorder(false);
-    RAdudIvaruvGroup& group = grid.GetGroups(0);
-    group.GroupHeader().SetRowCount(0);
-    group.ColHeader().SetColCount(26);
-    group.ColHeader().SetRowCount(2);
-    group.Data().SetColCount(26);
-    group.Data().SetRowCount(15);
-    group.Total().SetColCount(26);
-    group.Total().SetRowCount(2);
-    group.FootNote().SetRowCount(0);
-    group.ColHeader().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        GetHeaderCell(sender, cell);
-    };
-    group.Data().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        GetDataCell(sender, cell);
-    };
-    group.Total().OnGetCell = [this](RAdudIvaruv& sender, TReportCell& cell) {
-        GetTotalCell(sender, cell);
-    };
-    group.Data().OnAfterEdit = [this](RAdudIvaruv& sender, TReportCellEdit& cell) {
-        DataAfterEdit(sender, cell);
-    };
-    group.Data().OnEnterCell = [this](RAdudIvaruv& sender, TReportCellID& cell) {
-        DataEnterCell(sender, cell);
-    };
-}
+    : TMonitorCalvingYearPage(g_monitorCalvingsTimeRes, "MonitorCalvings") {}
 
-TFrameMonitorCalvings::~TFrameMonitorCalvings() {
-    g_monitorCalvingsTimeRes = FTimeRes;
-}
-
-void TFrameMonitorCalvings::SetTimeRes(TTimeRes value) {
-    if (value == FTimeRes) return;
-    FTimeRes = value;
-    if (SelObject() != nullptr) Refresh();
-}
-
-void TFrameMonitorCalvings::TidyUp() {
-    TFrameReport::TidyUp();
-}
-
-int TFrameMonitorCalvings::PeriodCount() const {
-    return FPeriods != nullptr ? FPeriods->Count() : 0;
-}
-
-int TFrameMonitorCalvings::HeaderHeight() const {
-    int height = (HeaderVisible() ? TViewFrame::HeaderHeight() : 0) + CalvingsToolBarHeight +
-                 CalvingsToolBarMargin + WarningHeight();
-    if (m_scroll.Visible()) height += CalvingsScrollBarHeight;
-    return height;
-}
-
-int TFrameMonitorCalvings::TableHeight() const {
-    RAdudIvaruv& grid = FairReport();
-    RAdudIvaruvGroup& group = grid.GetGroups(0);
-    return group.ColHeader().PixelsPerBand(grid.ScreenDest()) +
-           group.Data().PixelsPerBand(grid.ScreenDest()) +
-           group.Total().PixelsPerBand(grid.ScreenDest());
-}
-
-void TFrameMonitorCalvings::SetPanelWidth(int width) {
-    if (width == m_panelWidth) return;
-    m_panelWidth = width;
-    layOut();
-}
-
-void TFrameMonitorCalvings::layOut() {
-    m_scroll.LayOut(PeriodCount() + 3, m_panelWidth);
-    if (OnLayoutChanged) OnLayoutChanged();
-}
+TFrameMonitorCalvings::~TFrameMonitorCalvings() = default;
 
 void TFrameMonitorCalvings::Refresh() {
     SetShowPopout(false);
@@ -262,8 +184,7 @@ void TFrameMonitorCalvings::Refresh() {
     group.ColHeader().ResetSpanInfo();
     group.Data().ResetSpanInfo();
     group.Total().ResetSpanInfo();
-    AskPanelHeight(TableHeight() + HeaderHeight() + 1);
-    if (OnSetPanelHeight) OnSetPanelHeight(TableHeight() + HeaderHeight() + 1);
+    askPanelHeight();
     FairReport().Invalidate();
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Common/SharedTypes.h"
-#include "screens/26-monitoring/MonitorCalvingsParts.h"
-#include "screens/26-monitoring/MonitorSubPage.h"
-#include "shell/FrameReport.h"
+#include "screens/26-monitoring/MonitorCalvingYearPage.h"
 
 #include <cstdint>
 #include <functional>
@@ -71,7 +69,7 @@ TReproPeriodList& CalvingPeriodsAt(TReproSpreadYear& year, TTimeRes res);
 // page writes the undo-log entry when it opens the page, and sizes its panel through
 // OnSetPanelHeight. The widget gives the grid panel's width (SetPanelWidth) and shows the
 // scroll bar, the year row and the resolution buttons from the state read here.
-class TFrameMonitorCalvings : public TFrameReport, public TMonitorSubPage {
+class TFrameMonitorCalvings : public TMonitorCalvingYearPage {
 public:
     TFrameMonitorCalvings();
     ~TFrameMonitorCalvings() override;
@@ -84,43 +82,15 @@ public:
     static void ResetLastTimeRes();
 
     void Refresh() override;
-    void TidyUp() override;
-    // The events panel "pnlEvents" under the panel key "MonitorCalvings".
-    const TMonitorEventsPanel& EventsPanel() const { return m_events; }
-    void FrameResize(int frameHeight) { m_events.FrameResize(frameHeight); }
-    void Splitter1Moved(int eventsHeight) { m_events.Save(eventsHeight); }
 
-    TTimeRes TimeRes() const { return FTimeRes; }
-    // Stores and refreshes when the value differs.
-    void SetTimeRes(TTimeRes value);
-    // A resolution button's click: that button down, the others up.
-    void btnTimeClick(TTimeRes value) { SetTimeRes(value); }
-
-    TCalvingYears& CalvingYears() const { return *FCalvingYears; }
-    std::int32_t Year() const { return FYear; }
-    TPlan* Plan() const { return FPlan; }
-    TPlanCalvingPeriodList* Periods() const { return FPeriods; }
     TCalvingMobList& Mobs() { return FMobs; }
     int LastRow() const { return FLastRow; }
-    // Period columns start at 2; the total column follows the last.
-    int PeriodCount() const;
 
-    // Header panel, tool bar and its margin, warning panel, and the scroll bar while shown.
-    int HeaderHeight() const;
-    // The three bands' pixel heights on the grid's screen.
-    int TableHeight() const;
-
-    // The grid panel's client width, from the widget; a change lays the scroll bar out again.
-    int PanelWidth() const { return m_panelWidth; }
-    void SetPanelWidth(int width);
-    TMonitorCalvingScroll& Scroll() { return m_scroll; }
-    const TMonitorCalvingScroll& Scroll() const { return m_scroll; }
-
-    void GetHeaderCell(RAdudIvaruv& Sender, TReportCell& Cell);
-    void GetDataCell(RAdudIvaruv& Sender, TReportCell& Cell);
-    void GetTotalCell(RAdudIvaruv& Sender, TReportCell& Cell);
-    void DataAfterEdit(RAdudIvaruv& Sender, TReportCellEdit& Cell);
-    void DataEnterCell(RAdudIvaruv& Sender, TReportCellID& Cell);
+    void GetHeaderCell(RAdudIvaruv& Sender, TReportCell& Cell) override;
+    void GetDataCell(RAdudIvaruv& Sender, TReportCell& Cell) override;
+    void GetTotalCell(RAdudIvaruv& Sender, TReportCell& Cell) override;
+    void DataAfterEdit(RAdudIvaruv& Sender, TReportCellEdit& Cell) override;
+    void DataEnterCell(RAdudIvaruv& Sender, TReportCellID& Cell) override;
 
     // Hands a count of actual calvings out over the period's days and the two sexes of the
     // mob's calving-out year; nothing for an empty day range.
@@ -128,29 +98,13 @@ public:
     // Clears the actual calvings of the period's days and of its calving period.
     void ClearPeriodActual(TCalvingMob& mob, TReproPeriod& period);
 
-    // The host page's panel height: the table and header heights and 1.
-    std::function<void(int Height)> OnSetPanelHeight;
-    // The scroll bar or the grid's place changed.
-    std::function<void()> OnLayoutChanged;
-
 private:
     TCalvingMob* mobOfRow(int row) const;
     TMonthEra periodEra(int col) const;
     bool isLastPresentPeriod(int col) const;
-    void layOut();
 
-    TPlan* FPlan = nullptr;
-    TFarm* FFarm = nullptr;
-    TCalendar* FCal = nullptr;
     TCalvingMobList FMobs;
     std::int32_t FLastRow = -1;
-    TTimeRes FTimeRes;
-    std::unique_ptr<TCalvingYears> FCalvingYears;
-    std::int32_t FYear = 0;
-    TPlanCalvingPeriodList* FPeriods = nullptr;
-    TMonitorCalvingScroll m_scroll;
-    TMonitorEventsPanel m_events{"MonitorCalvings"};
-    int m_panelWidth = 0;
 };
 
 }  // namespace verdane
