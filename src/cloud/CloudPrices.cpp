@@ -11,6 +11,7 @@
 #include "farm/FarmData.h"
 #include "platform/http/HttpClient.h"
 #include "platform/notify/WaitCursor.h"
+#include "platform/rtl/Error.h"
 #include "platform/rtl/FileIO.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Random.h"
@@ -220,7 +221,13 @@ void TCloudPriceList::UpdateFromFarms() {
 void TCloudPriceList::UpdatePriceFileDates() {
     for (int i = 0; i < Count(); ++i) {
         TCloudPrice* price = GetPrice(i);
-        price->FileDate().Source().SetXMLString(price->GetServerDate());
+        const std::string date = price->GetServerDate();
+        try {
+            price->FileDate().Source().SetXMLString(date);
+        } catch (const ConvertError&) {
+            // A reply's date that does not read is as good as none: the file stays as it is.
+            price->FileDate().Source().SetValue(0);
+        }
     }
 }
 

@@ -132,6 +132,25 @@ TEST_F(CloudDataTest, SaveThenLoadRestoresTheMirrorFromEitherForm) {
     EXPECT_TRUE(warned.empty());
 }
 
+TEST_F(CloudDataTest, AFailedManifestWriteRaisesAndLeavesTheEarlierFiles) {
+    fill(cloud);
+    cloud.SaveToManifest();
+    const std::string before = fileText(cloud.GetManifestFilePath(false));
+    // The archive's zipped copy cannot be replaced: the save stops there with the file error.
+    fs::remove(cloud.GetManifestBackupPath(false));
+    fs::create_directories(cloud.GetManifestBackupPath(false) + "/blocked");
+    cloud.Farms().ClearWithoutUndo();
+    EXPECT_THROW(cloud.SaveToManifest(), FileError);
+    EXPECT_EQ(fileText(cloud.GetManifestFilePath(false)), before);
+    // Nothing half-written is left beside them.
+    EXPECT_EQ(filesUnder(caches() + "/123DP"),
+              (std::vector<std::string>{"284630943651", "Archive/284630943651", "index.dat"}));
+    TCloudData read(nullptr, true);
+    read.Connect().SetUserID(123);
+    read.LoadFromManifest();
+    EXPECT_EQ(read.Farms().Count(), 2);
+}
+
 TEST_F(CloudDataTest, ASecondSessionWritesNoManifestButReadsOne) {
     fill(cloud);
     cloud.SaveToManifest();

@@ -79,6 +79,7 @@ TEST_F(CloudPricesTest, TheServiceDateDecidesWhetherThePriceFileIsChanged) {
          true},
         {"nil", updatedTimeReply("<UpdatedDate i:nil=\"true\"/>"), false},
         {"not XML", "<FileInfo><UpdatedDate>", false},
+        {"not a date", updatedTimeReply("<UpdatedDate>2020-13-45T99:00:00</UpdatedDate>"), false},
     };
     TCloudPrice& price = *prices.FindOrCreateByCode(3);
     for (const Row& row : rows) {
