@@ -1,7 +1,7 @@
 #include "farm/ActionLog.h"
 
 #include "Common/ProductInfo.h"
-#include "farm/CloudData.h"
+#include "farm/CloudStateAccess.h"
 #include "platform/clock/Clock.h"
 #include "platform/notify/Notify.h"
 #include "platform/rtl/FormatDateTime.h"

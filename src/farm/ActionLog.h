@@ -6,7 +6,7 @@
 
 namespace verdane {
 
-class TCloudData;
+class CloudStateAccess;
 class TUndoLog;
 
 // The action log: a plain-text diary with one line per user command, ratified edit, cloud request
@@ -37,13 +37,13 @@ public:
     const std::string& SessionID() const { return FSessionID; }
     // The root's cloud state (not owned), attached at the window's start-up; nullptr before, and
     // lines written then carry no offline mark.
-    TCloudData* Cloud() const { return FCloud; }
-    void SetCloud(TCloudData* cloud) { FCloud = cloud; }
+    CloudStateAccess* Cloud() const { return FCloud; }
+    void SetCloud(CloudStateAccess* cloud) { FCloud = cloud; }
 
 private:
     std::string FSessionID;
     std::array<std::string, 3> FRecentLogItems;
-    TCloudData* FCloud = nullptr;
+    CloudStateAccess* FCloud = nullptr;
 };
 
 }  // namespace verdane

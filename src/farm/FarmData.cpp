@@ -10,7 +10,7 @@
 #include "dairy/MilkPeriodList.h"
 #include "farm/ActionLog.h"
 #include "farm/AggregatePlan.h"
-#include "farm/CloudData.h"
+#include "farm/CloudStateAccess.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
@@ -78,8 +78,7 @@ TFarmData::TFarmData(TUndoObject* parent) : TStoreObject(parent) {
     FCombined = std::make_unique<TAggregatePlan>(this);
     FCluster = std::make_unique<TMobCluster>(this);
     FLastUsedDir = VerdanePersist().GetAsString("DataDir");
-    FCloudData = std::make_unique<TCloudData>();
-    FCloudData->SetProxy(FProxy.get());
+    FCloudData = CreateCloudState(true, FProxy.get(), FActionLog.get());
     FPastureLibrary = std::make_unique<TPastureLibrary>(this);
     FTimeKeeper = std::make_unique<TTimeKeeper>();
     FCreating = false;
@@ -206,7 +205,7 @@ bool TFarmData::HideMinCover() const {
 }
 
 std::string TFarmData::CloudUserName() const {
-    return FCloudData->UserName();
+    return FCloudData ? FCloudData->UserName() : std::string();
 }
 
 TFarm* TFarmData::AddFarm() {

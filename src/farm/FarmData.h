@@ -16,6 +16,7 @@ struct ClassInfo;
 class TActionLog;
 class TAggregatePlan;
 class TCalendar;
+class CloudStateAccess;
 class TCloudData;
 class TFarm;
 class TFarmContext;
@@ -64,7 +65,9 @@ public:
     TMobCluster& Cluster() const { return *FCluster; }
     // The cluster's stability tracker, into which every part of the model reports differences.
     TStability& Stability() const;
-    TCloudData& Cloud() const { return *FCloudData; }
+    // Defined with the cloud state in the cloud library: callers link it, and with it the
+    // registration of the factory that made the state.
+    TCloudData& Cloud() const;
     TProxy& Proxy() const { return *FProxy; }
     TPastureLibrary& PastureLibrary() const { return *FPastureLibrary; }
     TTimeKeeper& TimeKeeper() const { return *FTimeKeeper; }
@@ -181,7 +184,7 @@ private:
     std::string FLastUsedDir;
     bool FFieldays = false;
     bool FCalibrating = false;
-    std::unique_ptr<TCloudData> FCloudData;
+    std::unique_ptr<CloudStateAccess> FCloudData;
     std::unique_ptr<TPastureLibrary> FPastureLibrary;
     bool FAlignYears = false;
     std::unique_ptr<TTimeKeeper> FTimeKeeper;

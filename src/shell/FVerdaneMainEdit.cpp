@@ -1,5 +1,5 @@
 #include "Common/UndoLog.h"
-#include "farm/CloudData.h"
+#include "cloud/CloudData.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
 #include "platform/clipboard/Clipboard.h"

@@ -4,7 +4,7 @@
 #include "Common/TypeCode.h"
 #include "Common/UndoLog.h"
 #include "Common/VerdanePersist.h"
-#include "farm/CloudData.h"
+#include "cloud/CloudData.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/General.h"

@@ -1,8 +1,8 @@
 #include "shell/MainSupportCommands.h"
 
 #include "Common/VerdanePersist.h"
+#include "cloud/CloudData.h"
 #include "farm/ActionLog.h"
-#include "farm/CloudData.h"
 #include "farm/FarmData.h"
 #include "farm/Plan.h"
 #include "farm/Question.h"

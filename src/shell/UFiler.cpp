@@ -9,10 +9,11 @@
 #include "Common/UndoClock.h"
 #include "Common/UndoLog.h"
 #include "Common/VerdanePersist.h"
+#include "cloud/CloudCache.h"
+#include "cloud/CloudData.h"
 #include "dairy/Dairy.h"
 #include "farm/ActionLog.h"
 #include "farm/Blocks.h"
-#include "farm/CloudData.h"
 #include "farm/CloudInfo.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -375,7 +376,7 @@ bool TBrackelFiler::OpenFromCache(bool Replace) {
     if (Replace && !SaveChangesFirst(false)) return false;
     TFarmData& farms = root();
     TFileDialogOptions options;
-    options.InitialDir = farms.Cloud().Cache();
+    options.InitialDir = farms.Cloud().Cache().Dir();
     options.Title = "Open";
     options.Filter = "All files|*.*";
     const std::vector<std::string> chosen = m_dialogs.Open(options);

@@ -3,7 +3,7 @@
 #include "../platform/ScratchFolder.h"
 #include "Common/UndoLog.h"
 #include "FarmTestSupport.h"
-#include "farm/CloudData.h"
+#include "farm/CloudStateAccess.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
 #include "platform/clock/Clock.h"
@@ -101,7 +101,11 @@ TEST_F(ActionLogTest, AnIniFolderBesideTheExecutableTakesTheLogs) {
 
 TEST_F(ActionLogTest, LinesWrittenOfflineAfterTheCloudIsAttachedAreMarked) {
     TActionLog log;
-    TCloudData cloud;
+    struct OfflineCloud : CloudStateAccess {
+        std::string UserName() const override { return {}; }
+        std::int32_t UserID() const override { return 0; }
+        bool Offline() const override { return true; }
+    } cloud;
     log.LogToFile("before");
     log.SetCloud(&cloud);
     log.LogToFile("after");

@@ -11,11 +11,13 @@
 #include "cloud/CloudActivity.h"
 #include "cloud/CloudCache.h"
 #include "cloud/CloudConnect.h"
+#include "cloud/CloudData.h"
 #include "cloud/CloudFarm.h"
 #include "cloud/CloudFarmList.h"
 #include "cloud/CloudFile.h"
 #include "cloud/CloudFolder.h"
 #include "cloud/CloudModel.h"
+#include "cloud/CloudPrices.h"
 #include "dairy/Dairy.h"
 #include "dairy/DairyIntake.h"
 #include "dairy/Feed.h"
@@ -859,6 +861,37 @@ void useCloudIdentity(const MemoryStream& s) {
         }
         (void)cache.SavedDir();
         (void)cache.Portable();
+    }
+
+    // The whole cloud state as a manifest holds it, in training mode so that no cache folder is
+    // made or set aside: the user texts, selection and prices over what was read, the prices
+    // written back and read again (the cache record's writer would make the folder).
+    for (const bool isLegacy : {false, true}) {
+        TCloudData state(nullptr, true);
+        state.Connect().SetTraining(true);
+        MemoryStream copy(s.Bytes());
+        try {
+            if (isLegacy)
+                state.ReadStream(copy);
+            else
+                state.ReadStream2(copy);
+        } catch (const Error&) {
+        }
+        tolerating([&] {
+            (void)state.UserCompany();
+            (void)state.UserInitials();
+            (void)state.UserDisplayName();
+            (void)state.SelFolder();
+            (void)state.UpdatedFileCount();
+            (void)state.Prices().UpdateCount();
+            for (int i = 0; i < state.Prices().Count(); ++i)
+                (void)state.Prices().GetByCode(state.Prices().GetPrice(i)->PriceCode());
+            MemoryStream written;
+            state.Prices().WriteStream(written);
+            written.Seek(0);
+            TCloudPriceList again(nullptr);
+            again.ReadStream(written);
+        });
     }
 }
 

@@ -3,11 +3,16 @@
 #include "Common/Calendar.h"
 #include "Common/ProgramSwitches.h"
 #include "FVerdaneMainTestSupport.h"
+#include "cloud/CloudCache.h"
+#include "cloud/CloudConnect.h"
+#include "cloud/CloudData.h"
+#include "cloud/CloudFarm.h"
+#include "cloud/CloudFarmList.h"
 #include "farm/ActionLog.h"
-#include "farm/CloudData.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Plan.h"
+#include "farm/Question.h"
 #include "pasture/ModelData.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "pasture/PastureModel.h"
@@ -468,13 +473,50 @@ TEST_F(MainFormEditTest, ForceErrorRaisesAnErrorForTheHookAndLogsNothingItself) 
     EXPECT_EQ(messages.size(), 1u);
 }
 
-TEST_F(MainFormEditTest, GoOfflineIsOffInAnOfflineSessionAndRemoteSupportWithoutAPage) {
+TEST_F(MainFormEditTest, GoOfflineIsOnWhileOnlineAndAfterOKTheSessionIsOffline) {
     makeForm();
     form().RefreshControls();
-    ASSERT_TRUE(root().Cloud().Offline()) << "every session is offline until the cloud is built";
-    EXPECT_FALSE(item("itmGoOffline").Enabled);
+    ASSERT_FALSE(root().Cloud().Offline());
+    EXPECT_TRUE(item("itmGoOffline").Enabled);
+    EXPECT_FALSE(form().pnlOffline.Visible());
     EXPECT_FALSE(item("itmRunTeamViewer").Enabled) << "no download page is set";
     EXPECT_EQ(item("itmRunTeamViewer").Hint, "No download page is set for remote support.");
+
+    std::vector<std::string> asked;
+    const QuestionHandler ok([&asked](const std::string& text) {
+        asked.push_back(text);
+        return true;
+    });
+    choose("itmGoOffline");
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(root().Cloud().Offline());
+    // The command's line, then the connection's reason.
+    EXPECT_NE(root().ActionLog().GetRecentLogItem(2).find(" Go Offline"), std::string::npos);
+    EXPECT_NE(lastLogged().find("User selected go offline"), std::string::npos);
+    form().RefreshControls();
+    EXPECT_TRUE(form().pnlOffline.Visible());
+    EXPECT_FALSE(item("itmGoOffline").Enabled);
+}
+
+TEST_F(MainFormEditTest, ResetCacheOnlineSetsTheCacheFolderAside) {
+    makeForm();
+    TCloudData& cloud = root().Cloud();
+    cloud.Connect().SetUserID(123);
+    const std::string folder = cloud.Cache().Dir();
+    std::filesystem::create_directories(folder);
+    cloud.Farms().Add()->SetName("Hill");
+    choose("itmResetCache");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(lastLogged(), "Reset Cache");
+    EXPECT_EQ(cloud.Farms().Count(), 0);
+    // The old folder now carries the time of the reset, "-ddmmmyy-hhnn"; an empty one is made.
+    std::vector<std::string> aside;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(folder).parent_path()))
+        if (entry.path().string() != folder) aside.push_back(entry.path().filename().string());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0].rfind(std::filesystem::path(folder).filename().string() + "-", 0), 0u);
+    EXPECT_EQ(aside[0].size(), std::filesystem::path(folder).filename().string().size() + 13);
 }
 
 TEST_F(MainFormEditTest, TheDisplaySwitchesRunFromTheirHiddenShortcuts) {

@@ -355,7 +355,7 @@ TEST_F(MainFormTest, RefreshControlsFollowsTheOpenFarmsAndTheSelection) {
         EXPECT_EQ(item("itmClose1").ImageIndex, row.closeAllVisible ? 19 : 18);
         EXPECT_EQ(form().Caption(), row.caption);
         EXPECT_EQ(host.captions.back(), row.caption);
-        EXPECT_TRUE(form().pnlOffline.Visible());
+        EXPECT_FALSE(form().pnlOffline.Visible()) << "the session is online";
         EXPECT_TRUE(item("mnuScenarios").Visible);
     }
 }

@@ -7,6 +7,13 @@
 #include "Common/VerdanePersist.h"
 #include "FVerdaneMainTestSupport.h"
 #include "StandInPageClass.h"
+#include "cloud/CloudConnect.h"
+#include "cloud/CloudData.h"
+#include "cloud/CloudFarm.h"
+#include "cloud/CloudFarmList.h"
+#include "cloud/CloudFile.h"
+#include "cloud/CloudFolder.h"
+#include "cloud/CloudModel.h"
 #include "controls/model/MenuPanel.h"
 #include "farm/ActionLog.h"
 #include "farm/Enterprise.h"
@@ -557,6 +564,23 @@ TEST_F(MainViewsTest, ClosingWritesThePendingBackupLogsAndSavesTheLayout) {
         logged = logged ||
                  root().ActionLog().GetRecentLogItem(i).find("Close Form") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+TEST_F(MainViewsTest, ClosingOfflineWithAChangedCloudFileWarnsThatItWaitsForUpload) {
+    TCloudData& cloud = root().Cloud();
+    TCloudModel* model = cloud.Farms().Add()->Folders().FindOrCreateByName("Plans")->Models().Add();
+    model->Files().Current()->FileDate().Source().SetValue(44000.0);
+    ASSERT_EQ(cloud.UpdatedFileCount(), 1);
+    // Online the next synchronisation uploads it: no warning.
+    form().FormClose();
+    EXPECT_TRUE(warnings.empty());
+    cloud.Connect().SetOffline(true);
+    form().FormClose();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("One file has been modified, but not yet uploaded because this "
+                                "session is offline.",
+                                0),
+              0u);
 }
 
 // The permanent model-settings form, recording what the window asks of it.

@@ -3,6 +3,8 @@
 #include "Common/VerdanePalette.h"
 #include "MainCommandTestSupport.h"
 #include "ShellTestSupport.h"
+#include "cloud/CloudConnect.h"
+#include "cloud/CloudData.h"
 #include "farm/AggregatePlan.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -94,6 +96,7 @@ TEST_F(MainDisplayCommandsTest, TheRandomThemeLeavesTheModelsRandomSequenceAlone
 
 TEST_F(MainDisplayCommandsTest, ResetCacheOfflineOnlyShowsItsMessage) {
     addFarm("Home");
+    root.Cloud().Connect().SetOffline(true);
     commands.itmResetCacheClick();
     EXPECT_EQ(messages,
               (std::vector<std::string>{"You can only reset the cloud cache while on-line."}));

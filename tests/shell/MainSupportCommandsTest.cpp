@@ -1,8 +1,8 @@
 #include "shell/MainSupportCommands.h"
 
 #include "MainCommandTestSupport.h"
+#include "cloud/CloudData.h"
 #include "console/UGenerator.h"
-#include "farm/CloudData.h"
 #include "farm/Plan.h"
 #include "pasture/ModelPeriodListSet.h"
 #include "platform/rtl/Error.h"
@@ -72,7 +72,8 @@ TEST_F(MainSupportCommandsTest, GoOfflineAsksFirstAndCancelChangesNothing) {
     EXPECT_TRUE(site.calls.empty());
     answer = true;
     commands.itmGoOfflineClick();
-    EXPECT_EQ(lastLogged(), "Go Offline");
+    EXPECT_NE(root.ActionLog().GetRecentLogItem(2).find(" Go Offline"), std::string::npos);
+    EXPECT_EQ(lastLogged(), "User selected go offline");
     EXPECT_TRUE(root.Cloud().Offline());
     EXPECT_EQ(site.calls, (std::vector<std::string>{"RefreshControls"}));
 }

@@ -1,5 +1,6 @@
 #include "shell/qt/WindowProgram.h"
 
+#include "cloud/CloudData.h"
 #include "controls/QtPrinterDevice.h"
 #include "controls/frmPleaseWait.h"
 #include "farm/ActionLog.h"

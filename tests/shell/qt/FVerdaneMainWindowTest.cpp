@@ -2,6 +2,8 @@
 
 #include "../../controls/ControlsTestSupport.h"
 #include "../FVerdaneMainTestSupport.h"
+#include "cloud/CloudConnect.h"
+#include "cloud/CloudData.h"
 #include "controls/MenuPanelWidget.h"
 #include "controls/model/CustomPanel.h"
 #include "controls/model/MenuPanel.h"
@@ -106,6 +108,13 @@ TEST_F(MainWindowTest, MenusAreBuiltFromTheirDataWhenTheyOpen) {
     emit support.aboutToShow();
     EXPECT_EQ(mainWindowAction(support, "itmAbout")->text().toStdString(), "About Verdane Dairy");
     EXPECT_EQ(mainWindowAction(support, "itmTerms"), nullptr);
+    // Go Offline is offered exactly while the session is online.
+    ASSERT_FALSE(root().Cloud().Offline());
+    EXPECT_TRUE(mainWindowAction(support, "itmGoOffline")->isEnabled());
+    root().Cloud().Connect().SetOffline(true);
+    window.Form().RefreshControls();
+    window.RebuildMenu(support, "mnuSupport");
+    EXPECT_FALSE(mainWindowAction(support, "itmGoOffline")->isEnabled());
 }
 
 TEST_F(MainWindowTest, EveryShortcutHasAWindowActionAndHiddenOnesRun) {
@@ -128,6 +137,8 @@ TEST_F(MainWindowTest, EveryShortcutHasAWindowActionAndHiddenOnesRun) {
 
 TEST_F(MainWindowTest, StartUpWithSystemTwoShowsTheFarmInTheTreeAndTheCaption) {
     const std::string file = writeSystemTwo("farms/System 2.vdnd");
+    // An offline session shows its notice.
+    root().Cloud().Connect().SetOffline(true);
     FVerdaneMainWindow& window = show({file});
     window.StartTimer().stop();
     window.Form().FormShowTimer();

@@ -2,6 +2,7 @@
 
 #include "../../farm/FarmTestSupport.h"
 #include "../../platform/ScratchFolder.h"
+#include "cloud/CloudData.h"
 #include "controls/PrintPreview.h"
 #include "farm/ActionLog.h"
 #include "farm/ChangeTimer.h"
