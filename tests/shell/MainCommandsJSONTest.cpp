@@ -63,6 +63,15 @@ TEST_F(TestJSONTest, SystemTwoGivesOneBlockAndOneDairyEnterpriseInTheDocumentsOr
     EXPECT_GT(enterprise["totalRSU"].get<double>(), 0.0);
 }
 
+TEST_F(TestJSONTest, AFarmNameWithAnAccentOrAQuoteIsKeptEscaped) {
+    m_farm->SetName("Caf\xC3\xA9 \"North\"");
+    TSJRecord document;
+    BuildTestJSON(*m_farm, document);
+    const std::string text = document.WriteToString();
+    EXPECT_NE(text.find("\"name\": \"Caf\xC3\xA9 \\\"North\\\"\","), std::string::npos);
+    EXPECT_EQ(nlohmann::json::parse(text)["name"], "Caf\xC3\xA9 \"North\"");
+}
+
 TEST_F(TestJSONTest, TheCommandWritesTheDocumentToTheFileChosen) {
     const std::string file = path("out.txt");
     dialogs.saves = {file};
