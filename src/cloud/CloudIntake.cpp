@@ -1,6 +1,7 @@
 #include "cloud/CloudIntake.h"
 
 #include "Common/Calendar.h"
+#include "Common/LifetimeID.h"
 #include "Common/MonthCode.h"
 #include "cloud/CloudConnect.h"
 #include "dairy/Dairy.h"
@@ -104,7 +105,8 @@ void TVoruzuraJSON::Build(TPlan& plan, std::int32_t fileID) {
 
     Node.Clear();
     Node.AddString("file_id", std::to_string(fileID));
-    Node.AddString("user_id", std::to_string(m_connect ? m_connect->UserID() : 0));
+    Node.AddString("user_id",
+                   std::to_string(m_connect ? m_connect->UserID() : CurrentCloudUserID()));
     const double now = NowUTC();
     Node.AddString("upload_time",
                    FormatDateTime("yyyy-mm-dd", now) + "T" + FormatDateTime("hh:nn:ss", now) + "Z");

@@ -52,7 +52,7 @@ private:
 // range, the feed eaten and the feed offered per head of the milking and the dry cows.
 class TVoruzuraJSON {
 public:
-    // The connection gives "user_id"; none writes 0.
+    // The connection gives "user_id"; without one, the signed-in cloud user.
     explicit TVoruzuraJSON(const TCloudConnect* connect) : m_connect(connect) {}
 
     // Builds the document (the display range set to the run's first twelve months while it

@@ -91,6 +91,18 @@ TEST_F(TestJSONTest, TheCommandWritesTheDocumentToTheFileChosen) {
     EXPECT_EQ(text, document.WriteToString());
 }
 
+TEST_F(TestJSONTest, SaveVoruzuraJSONDoesNothingWithoutAShownViewAndWritesNothingWhenCancelled) {
+    host.isViewShown = false;
+    commands.itmSaveVoruzuraJSONClick();
+    EXPECT_TRUE(dialogs.saveOptions.empty());
+
+    host.isViewShown = true;
+    dialogs.saves = {""};
+    commands.itmSaveVoruzuraJSONClick();
+    ASSERT_EQ(dialogs.saveOptions.size(), 1u);
+    EXPECT_EQ(dialogs.saveOptions[0].FileName, "System 2.json");
+}
+
 TEST_F(MainCommandsTest, TestJSONWithNoFarmOrACancelledDialogWritesNothing) {
     commands.itmTestJSONClick();
     EXPECT_TRUE(dialogs.saveOptions.empty());
