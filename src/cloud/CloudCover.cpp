@@ -25,7 +25,9 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <set>
+#include <utility>
 
 namespace verdane {
 
@@ -232,14 +234,15 @@ void TCloudCoverList::ReadReply(std::string_view reply) {
 
 void TCloudCoverList::KeepLatest() {
     std::vector<std::unique_ptr<TCloudCover>> kept;
+    // The place in `kept` of each paddock and day.
+    std::map<std::pair<std::int32_t, std::int32_t>, std::size_t> places;
     for (auto& cover : m_items) {
-        const auto same = std::find_if(kept.begin(), kept.end(), [&](const auto& other) {
-            return other->PaddockID == cover->PaddockID && other->DateInt() == cover->DateInt();
-        });
-        if (same == kept.end())
+        const auto [place, isNew] =
+            places.try_emplace({cover->PaddockID, cover->DateInt()}, kept.size());
+        if (isNew)
             kept.push_back(std::move(cover));
-        else if (cover->Updated > (*same)->Updated)
-            *same = std::move(cover);
+        else if (cover->Updated > kept[place->second]->Updated)
+            kept[place->second] = std::move(cover);
     }
     m_items = std::move(kept);
 }

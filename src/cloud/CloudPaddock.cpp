@@ -109,14 +109,16 @@ bool TCloudPaddock::FindDefaultMatch(TPlan& plan) {
     return false;
 }
 
-bool TCloudPaddock::isTaken(std::int32_t paddock) const {
-    if (!m_owner) return false;
+std::vector<bool> TCloudPaddock::takenInBlock(int paddockCount) const {
+    std::vector<bool> taken(static_cast<std::size_t>(std::max(paddockCount, 0)), false);
+    if (!m_owner) return taken;
     for (int i = 0; i < m_owner->Count(); ++i) {
         const TCloudPaddock& other = m_owner->GetPaddock(i);
-        if (&other != this && other.VdnBlock() == FVdnBlock && other.VdnPaddock() == paddock)
-            return true;
+        if (&other == this || other.VdnBlock() != FVdnBlock) continue;
+        if (other.VdnPaddock() >= 0 && other.VdnPaddock() < paddockCount)
+            taken[static_cast<std::size_t>(other.VdnPaddock())] = true;
     }
-    return false;
+    return taken;
 }
 
 bool TCloudPaddock::MatchInBlock(const TPastoralBlock& block) {
@@ -134,9 +136,12 @@ bool TCloudPaddock::MatchInBlock(const TPastoralBlock& block) {
                 return !digits.empty() && paddockDigits(other) == digits;
         }
     };
+    const std::vector<bool> taken = takenInBlock(paddocks.Count());
     for (int pass = 0; pass < 3; ++pass) {
         for (int p = 0; p < paddocks.Count(); ++p) {
-            if (isTaken(p) || !fits(pass, paddockTrimmed(paddocks.GetPaddock(p)->Name()))) continue;
+            if (taken[static_cast<std::size_t>(p)] ||
+                !fits(pass, paddockTrimmed(paddocks.GetPaddock(p)->Name())))
+                continue;
             FVdnPaddock = p;
             return true;
         }

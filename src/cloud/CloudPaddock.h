@@ -60,7 +60,8 @@ public:
     void Apply(TPaddock& paddock) const;
 
 private:
-    bool isTaken(std::int32_t paddock) const;
+    // Which paddocks of the matched block other incoming paddocks already have.
+    std::vector<bool> takenInBlock(int paddockCount) const;
 
     TCloudPaddockList* m_owner;
     std::int32_t FVdnBlock = 0;

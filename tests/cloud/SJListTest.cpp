@@ -113,6 +113,7 @@ TEST(SJFloat, RoundsToItsDecimalsWithAFullStopWhateverTheUserFormat) {
         TSJRecord root;
         root.AddFloat("x", row.value, row.decimals);
         EXPECT_EQ(root.WriteToString(), std::string("{\r\n  \"x\": ") + row.written + "\r\n}\r\n");
+        EXPECT_TRUE(nlohmann::json::accept(root.WriteToString()));
     }
 }
 
@@ -123,6 +124,7 @@ TEST(SJNode, NullNodesWriteNullInPlaceOfTheirValue) {
     list.AddFloat("", 1.0f, 0);
     list.IsNull = true;
     EXPECT_EQ(root.WriteToString(), "{\r\n  \"s\": null,\r\n  \"list\": null\r\n}\r\n");
+    EXPECT_TRUE(nlohmann::json::accept(root.WriteToString()));
 }
 
 TEST(SJRecord, WriteToFileReplacesTheFileWithTheText) {
