@@ -4,11 +4,14 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
 
+#include <ostream>
+
 namespace verdane {
 
 namespace {
 
 std::string jsonStringValue(std::string_view text) {
+    static constexpr char hex[] = "0123456789abcdef";
     std::string kept = "\"";
     kept.reserve(text.size() + 2);
     for (char c : text) {
@@ -18,15 +21,23 @@ std::string jsonStringValue(std::string_view text) {
         else if (c == '"')
             kept += "\\\"";
         else if (c == '\r')
+            kept += "\\r";
+        else if (c == '\n')
             kept += "\\n";
-        else if (code >= 32 && code <= 127)
+        else if (c == '\t')
+            kept += "\\t";
+        else if (code < 32) {
+            kept += "\\u00";
+            kept += hex[code >> 4];
+            kept += hex[code & 15];
+        } else
             kept += c;
     }
     kept += '"';
     return kept;
 }
 
-std::string jsonFloatValue(float value, int decimals) {
+std::string jsonFloatValue(double value, int decimals) {
     const std::string pattern = decimals <= 0 ? "0" : "0." + std::string(decimals, '0');
     return FormatFloat(pattern, value, FormatSettings{});
 }
@@ -35,7 +46,7 @@ std::string jsonFloatValue(float value, int decimals) {
 
 std::string TSJNode::lineStart(int indent) const {
     std::string line(static_cast<std::size_t>(indent) * 2, ' ');
-    if (!Name.empty()) line += "\"" + Name + "\": ";
+    if (!Name.empty()) line += jsonStringValue(Name) + ": ";
     return line;
 }
 
@@ -49,6 +60,14 @@ void TSJFloat::Write(std::vector<std::string>& lines, int indent, bool last) con
                     (last ? "" : ","));
 }
 
+void TSJBool::Write(std::vector<std::string>& lines, int indent, bool last) const {
+    lines.push_back(lineStart(indent) +
+                    (IsNull  ? "null"
+                     : Value ? "true"
+                             : "false") +
+                    (last ? "" : ","));
+}
+
 TSJString& TSJList::AddString(std::string name, std::string text) {
     auto node = std::make_unique<TSJString>(std::move(name), std::move(text));
     TSJString& added = *node;
@@ -59,6 +78,20 @@ TSJString& TSJList::AddString(std::string name, std::string text) {
 TSJFloat& TSJList::AddFloat(std::string name, float value, int decimals) {
     auto node = std::make_unique<TSJFloat>(std::move(name), value, decimals);
     TSJFloat& added = *node;
+    m_items.push_back(std::move(node));
+    return added;
+}
+
+TSJFloat& TSJList::AddInt(std::string name, std::int32_t value) {
+    auto node = std::make_unique<TSJFloat>(std::move(name), value, 0);
+    TSJFloat& added = *node;
+    m_items.push_back(std::move(node));
+    return added;
+}
+
+TSJBool& TSJList::AddBool(std::string name, bool value) {
+    auto node = std::make_unique<TSJBool>(std::move(name), value);
+    TSJBool& added = *node;
     m_items.push_back(std::move(node));
     return added;
 }
@@ -112,6 +145,11 @@ std::string TSJRecord::WriteToString() const {
 
 void TSJRecord::WriteToFile(const std::string& fileName) const {
     WriteFileAtomically(fileName, WriteToString());
+}
+
+void TSJRecord::WriteToStream(std::ostream& stream) const {
+    const std::string text = WriteToString();
+    stream.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace verdane

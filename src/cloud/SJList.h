@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +22,7 @@ public:
     // with ",".
     virtual void Write(std::vector<std::string>& lines, int indent, bool last) const = 0;
 
-    // Empty for array elements and the root. Written unescaped, as given.
+    // Empty for array elements and the root. Escaped like a text value.
     std::string Name;
     // Written as null in place of the value.
     bool IsNull = false;
@@ -34,20 +36,28 @@ class TSJString : public TSJNode {
 public:
     TSJString(std::string name, std::string value)
         : TSJNode(std::move(name)), Value(std::move(value)) {}
-    // Backslash and quote escaped, a carriage return as \n, then every character outside 32 to
-    // 127 dropped, so that the text is ASCII and valid JSON.
+    // Escaped as JSON wants (quote, backslash, \n, \r, \t, other control characters as \u00XX);
+    // the UTF-8 text is kept as it is.
     void Write(std::vector<std::string>& lines, int indent, bool last) const override;
     std::string Value;
 };
 
 class TSJFloat : public TSJNode {
 public:
-    TSJFloat(std::string name, float value, int decimals)
+    TSJFloat(std::string name, double value, int decimals)
         : TSJNode(std::move(name)), Value(value), Decimals(decimals) {}
     // Rounded to Decimals places with a full stop, whatever the user's number format.
     void Write(std::vector<std::string>& lines, int indent, bool last) const override;
-    float Value;
+    // Double, so that every 32-bit integer is held exactly.
+    double Value;
     int Decimals = 2;
+};
+
+class TSJBool : public TSJNode {
+public:
+    TSJBool(std::string name, bool value) : TSJNode(std::move(name)), Value(value) {}
+    void Write(std::vector<std::string>& lines, int indent, bool last) const override;
+    bool Value;
 };
 
 class TSJRecord;
@@ -60,6 +70,9 @@ public:
 
     TSJString& AddString(std::string name, std::string text);
     TSJFloat& AddFloat(std::string name, float value, int decimals);
+    // A number without decimals, written exactly.
+    TSJFloat& AddInt(std::string name, std::int32_t value);
+    TSJBool& AddBool(std::string name, bool value);
     TSJArray& AddArray(std::string name);
     TSJRecord& AddRecord(std::string name);
 
@@ -88,6 +101,8 @@ public:
     std::string WriteToString() const;
     // The same text replacing the file whole; raises FileError.
     void WriteToFile(const std::string& fileName) const;
+    // The same text into a stream.
+    void WriteToStream(std::ostream& stream) const;
 };
 
 class TSJArray : public TSJList {

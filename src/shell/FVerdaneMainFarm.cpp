@@ -54,6 +54,7 @@ public:
             first->SetSelected(true);
     }
     void RefreshControls() override { m_form.RefreshControls(); }
+    bool IsViewShown() override { return m_form.frameDisplay() != nullptr; }
 
     std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                         const std::string& text) override {
@@ -123,9 +124,10 @@ void TfrmVerdaneDMain::bindFarmCommands() {
     bind("itmSaveOldFormat", &TMainCommands::itmSaveOldFormatClick);
     bind("itmSaveAsJSON", &TMainCommands::itmSaveAsJSONClick);
     bind("itmSaveAsZippedJSON", &TMainCommands::itmSaveAsZippedJSONClick);
+    bind("itmSaveVoruzuraJSON", &TMainCommands::itmSaveVoruzuraJSONClick);
 
-    // The intake JSON has no form yet: left unbound, so shown
-    // disabled; the openings give the reason.
+    // The intake JSON upload is not built yet: left unbound, so shown disabled; the opening
+    // gives the reason.
 }
 
 void TfrmVerdaneDMain::itmCloseClick() {

@@ -52,6 +52,8 @@ public:
     // The page menu selects its first selectable item.
     virtual void SelectFirstMenuItem() = 0;
     virtual void RefreshControls() = 0;
+    // Whether a view is shown in the window.
+    virtual bool IsViewShown() = 0;
 
     // A modal input box; nothing when cancelled.
     virtual std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,

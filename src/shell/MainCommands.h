@@ -79,7 +79,7 @@ struct StandardFarmItem {
 const std::vector<StandardFarmItem>& StandardFarmItems();
 
 // Hints of the commands whose forms are not built yet.
-inline constexpr const char* IntakeJSONUnavailable = "The intake JSON export is not available yet.";
+inline constexpr const char* IntakeJSONUnavailable = "The intake JSON upload is not available yet.";
 // Hints of the drop commands when there is no year to drop.
 inline constexpr const char* DropOneYearHint =
     "The farm runs for one year only: there is no year to drop.";
@@ -142,6 +142,9 @@ public:
     // The bulk export form, modal, then freed.
     void itmOverseerBulkExportClick();
     void itmTestJSONClick();
+    // The daily-intake document of the current farm's working plan into a file chosen in the
+    // save dialog; nothing when no view is shown.
+    void itmSaveVoruzuraJSONClick();
 
     LocalMenuState mnuLocalClick();
     void itmOpenFromCacheClick();

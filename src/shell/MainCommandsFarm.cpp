@@ -143,11 +143,10 @@ LocalMenuState TMainCommands::mnuLocalClick() {
          {&state.itmSaveOldFormat, &state.itmOpenFromCache, &state.itmSaveVoruzuraJSON,
           &state.itmUploadVoruzuraJSON, &state.itmSaveAsJSON, &state.itmSaveAsZippedJSON})
         shown->Visible = true;
-    // The intake JSON export is not built yet.
-    for (CommandItemState* later : {&state.itmSaveVoruzuraJSON, &state.itmUploadVoruzuraJSON}) {
-        later->Enabled = false;
-        later->Hint = IntakeJSONUnavailable;
-    }
+    state.itmSaveVoruzuraJSON.Enabled = true;
+    // The intake JSON upload is not built yet.
+    state.itmUploadVoruzuraJSON.Enabled = false;
+    state.itmUploadVoruzuraJSON.Hint = IntakeJSONUnavailable;
     return state;
 }
 

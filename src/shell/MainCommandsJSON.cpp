@@ -1,5 +1,6 @@
 // The Test JSON export of the Tools menu.
 #include "Common/Calendar.h"
+#include "cloud/CloudIntake.h"
 #include "cloud/SJList.h"
 #include "farm/Block.h"
 #include "farm/BlockGroup.h"
@@ -117,6 +118,25 @@ void TMainCommands::itmTestJSONClick() {
     TSJRecord document;
     BuildTestJSON(*farm, document);
     document.WriteToFile(fileName);
+}
+
+void TMainCommands::itmSaveVoruzuraJSONClick() {
+    if (!m_host.IsViewShown()) return;
+    TFarm* const farm = root().Current();
+    if (!farm) return;
+    log("Export Voruzura JSON");
+    std::string name = farm->Name();
+    for (std::size_t at; (at = name.find(": ")) != std::string::npos;) name.replace(at, 2, " ");
+    TFileDialogOptions options;
+    options.FileName = name + ".json";
+    options.Filter = "JSON files|*.json;*.txt";
+    options.Title = "Export As...";
+    options.DefaultExt = "json";
+    const std::string fileName = m_host.Dialogs().Save(options);
+    if (fileName.empty()) return;
+    TVoruzuraJSON document(nullptr);
+    document.Build(*farm->Plan(), 0);
+    document.SaveToFile(fileName);
 }
 
 }  // namespace verdane

@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace verdane::test {
@@ -49,26 +50,50 @@ TEST(SJRecord, NestedRecordsAndArraysIndentAndCommaAllButTheLast) {
     EXPECT_TRUE(nlohmann::json::accept(root.WriteToString()));
 }
 
-TEST(SJString, EscapesQuotesBackslashesAndBreaksAndDropsWhatIsNotAscii) {
+TEST(SJString, EscapesTextAndKeysAsJSONAndKeepsUTF8) {
     struct Row {
         const char* name;
+        const char* key;
         const char* text;
         const char* written;
     };
     const Row rows[] = {
-        {"quote and backslash", "a \"b\" c\\d", "\"a \\\"b\\\" c\\\\d\""},
-        {"CR LF becomes \\n", "one\r\ntwo", "\"one\\ntwo\""},
-        {"tab dropped", "a\tb", "\"ab\""},
-        {"non-ASCII dropped", "Caf\xC3\xA9 M\xC4\x81ori", "\"Caf Mori\""},
+        {"quote and backslash", "k", "a \"b\" c\\d", "\"k\": \"a \\\"b\\\" c\\\\d\""},
+        {"CR LF kept as \\r\\n", "k", "one\r\ntwo", "\"k\": \"one\\r\\ntwo\""},
+        {"tab and other controls", "k", "a\tb\x01", "\"k\": \"a\\tb\\u0001\""},
+        {"non-ASCII kept", "k", "Caf\xC3\xA9 M\xC4\x81ori", "\"k\": \"Caf\xC3\xA9 M\xC4\x81ori\""},
+        {"key with a quote", "say \"hi\"", "v", "\"say \\\"hi\\\"\": \"v\""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TSJRecord root;
-        root.AddString("k", row.text);
+        root.AddString(row.key, row.text);
         const std::string text = root.WriteToString();
-        EXPECT_EQ(text, std::string("{\r\n  \"k\": ") + row.written + "\r\n}\r\n");
-        EXPECT_TRUE(nlohmann::json::accept(text));
+        EXPECT_EQ(text, std::string("{\r\n  ") + row.written + "\r\n}\r\n");
+        const nlohmann::json read = nlohmann::json::parse(text);
+        EXPECT_EQ(read.at(row.key).get<std::string>(), row.text);
     }
+}
+
+TEST(SJRecord, EmptyRecordWritesTwoLines) {
+    TSJRecord root;
+    EXPECT_EQ(root.WriteToString(), "{\r\n}\r\n");
+    EXPECT_TRUE(nlohmann::json::accept(root.WriteToString()));
+}
+
+TEST(SJList, IntegersAreExactAndBooleansAreWords) {
+    TSJRecord root;
+    root.AddInt("big", 16777217);
+    root.AddInt("low", -2147483647 - 1);
+    root.AddBool("yes", true);
+    root.AddBool("no", false);
+    const std::string text = root.WriteToString();
+    EXPECT_EQ(text,
+              "{\r\n  \"big\": 16777217,\r\n  \"low\": -2147483648,\r\n  \"yes\": true,\r\n"
+              "  \"no\": false\r\n}\r\n");
+    const nlohmann::json read = nlohmann::json::parse(text);
+    EXPECT_EQ(read.at("big").get<long long>(), 16777217);
+    EXPECT_TRUE(read.at("yes").get<bool>());
 }
 
 TEST(SJFloat, RoundsToItsDecimalsWithAFullStopWhateverTheUserFormat) {
@@ -88,6 +113,7 @@ TEST(SJFloat, RoundsToItsDecimalsWithAFullStopWhateverTheUserFormat) {
         TSJRecord root;
         root.AddFloat("x", row.value, row.decimals);
         EXPECT_EQ(root.WriteToString(), std::string("{\r\n  \"x\": ") + row.written + "\r\n}\r\n");
+        EXPECT_TRUE(nlohmann::json::accept(root.WriteToString()));
     }
 }
 
@@ -98,6 +124,7 @@ TEST(SJNode, NullNodesWriteNullInPlaceOfTheirValue) {
     list.AddFloat("", 1.0f, 0);
     list.IsNull = true;
     EXPECT_EQ(root.WriteToString(), "{\r\n  \"s\": null,\r\n  \"list\": null\r\n}\r\n");
+    EXPECT_TRUE(nlohmann::json::accept(root.WriteToString()));
 }
 
 TEST(SJRecord, WriteToFileReplacesTheFileWithTheText) {
@@ -113,6 +140,15 @@ TEST(SJRecord, WriteToFileReplacesTheFileWithTheText) {
     std::ifstream in(file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, root.WriteToString());
+}
+
+TEST(SJRecord, WriteToStreamGivesTheSameBytesAsWriteToString) {
+    TSJRecord root;
+    root.AddString("name", "Caf\xC3\xA9\r\n");
+    root.AddArray("list").AddRecord("").AddBool("b", true);
+    std::ostringstream stream;
+    root.WriteToStream(stream);
+    EXPECT_EQ(stream.str(), root.WriteToString());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Common/UndoLog.h"
 #include "DumpScreensSupport.h"
 #include "FVerdaneMainTestSupport.h"
+#include "StandInPageClass.h"
 #include "console/UGenerator.h"
 #include "controls/model/MenuPanel.h"
 #include "controls/model/MenuPanelItem.h"
@@ -26,6 +27,7 @@
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "shell/FNewScenario.h"
+#include "shell/FrameClassRegistry.h"
 #include "shell/FrameMenuPanel.h"
 #include "shell/FrameTreeView.h"
 #include "shell/MainCommandHost.h"
@@ -350,7 +352,6 @@ TEST_F(MainFormFarmTest, TheFormsOfALaterIssueShowDisabledWithTheirReason) {
         {"itmExtend", MissingFormHint("the extend wizard")},
         {"itmStripActuals", MissingFormHint("the strip-actuals dialog")},
         {"itmOverseerBulkExport", MissingFormHint(OverseerBulkExportFormName)},
-        {"itmSaveVoruzuraJSON", IntakeJSONUnavailable},
         {"itmUploadVoruzuraJSON", IntakeJSONUnavailable},
     };
     for (const auto& [name, hint] : rows) {
@@ -660,6 +661,53 @@ TEST_F(MainFormFarmTest, TestJSONOfSystemTwoWritesOneBlockAndOneDairyEnterprise)
 }
 
 // Local menu --------------------------------------------------------------------------------
+
+// A page standing for the screens a farm shows.
+class IntakeStandInPage : public TFrameDisplay {
+public:
+    explicit IntakeStandInPage(const TFrameDisplayClass& viewClass) : m_class(viewClass) {}
+    const TFrameDisplayClass& ClassType() const override { return m_class; }
+
+private:
+    const TFrameDisplayClass& m_class;
+};
+
+TEST_F(MainFormFarmTest, SaveVoruzuraJSONWritesTheIntakeDocumentUnderTheProposedName) {
+    std::vector<std::unique_ptr<FrameDisplayClassRegistration>> pages;
+    for (const char* name : {"TFrameFarmProperties", "TFrameDairySumm", "TFrameProfitability"})
+        pages.push_back(std::make_unique<FrameDisplayClassRegistration>(
+            StandInPageClass<IntakeStandInPage>(name)));
+    TFarm& farm = *root().AddFarm();
+    TFarmGenerator().FillStandardFarm(farm, 2, false, 2020);
+    farm.SetName("System 2: Wet");
+    selection().SetSelObject(&farm);
+    form().RefreshControls();
+    ASSERT_NE(form().frameDisplay(), nullptr);
+    form().MenuPopup("mnuLocal");
+    EXPECT_TRUE(item("itmSaveVoruzuraJSON").CanChoose());
+    EXPECT_FALSE(item("itmUploadVoruzuraJSON").CanChoose());
+    EXPECT_EQ(item("itmUploadVoruzuraJSON").Hint, IntakeJSONUnavailable);
+    const std::string file = path("System 2 Wet.json");
+    dialogs.saves = {file};
+
+    click("itmSaveVoruzuraJSON");
+
+    ASSERT_EQ(dialogs.saveOptions.size(), 1u);
+    const TFileDialogOptions& options = dialogs.saveOptions[0];
+    EXPECT_EQ(options.FileName, "System 2 Wet.json");
+    EXPECT_EQ(options.Filter, "JSON files|*.json;*.txt");
+    EXPECT_EQ(options.Title, "Export As...");
+    EXPECT_EQ(options.DefaultExt, "json");
+    EXPECT_NE(root().ActionLog().GetRecentLogItem(1).find("Export Voruzura JSON"),
+              std::string::npos);
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const nlohmann::json json = nlohmann::json::parse(text);
+    EXPECT_EQ(json["file_id"], "0");
+    const int days = farm.FarmCal()->Run()->Days();
+    EXPECT_EQ(static_cast<int>(json["animal_intake"]["days"].size()), days);
+    EXPECT_EQ(static_cast<int>(json["feed_offered"]["days"].size()), days);
+}
 
 TEST_F(MainFormFarmTest, TheLocalMenuShowsSaveLocalOnlyWithAFarmOpen) {
     form().MenuPopup("mnuLocal");

@@ -178,7 +178,8 @@ TEST_F(MainCommandsTest, TheLocalMenuShowsSaveLocalOnlyWithAFarmOpen) {
     EXPECT_EQ(state.itmOpenFromCache.Visible, true);
     EXPECT_EQ(state.itmSaveAsJSON.Visible, true);
     EXPECT_EQ(state.itmSaveVoruzuraJSON.Visible, true);
-    EXPECT_EQ(state.itmSaveVoruzuraJSON.Enabled, false);
+    EXPECT_EQ(state.itmSaveVoruzuraJSON.Enabled, true);
+    EXPECT_EQ(state.itmUploadVoruzuraJSON.Enabled, false);
     EXPECT_EQ(state.itmUploadVoruzuraJSON.Hint, IntakeJSONUnavailable);
 
     addFarm("North");

@@ -63,6 +63,15 @@ TEST_F(TestJSONTest, SystemTwoGivesOneBlockAndOneDairyEnterpriseInTheDocumentsOr
     EXPECT_GT(enterprise["totalRSU"].get<double>(), 0.0);
 }
 
+TEST_F(TestJSONTest, AFarmNameWithAnAccentOrAQuoteIsKeptEscaped) {
+    m_farm->SetName("Caf\xC3\xA9 \"North\"");
+    TSJRecord document;
+    BuildTestJSON(*m_farm, document);
+    const std::string text = document.WriteToString();
+    EXPECT_NE(text.find("\"name\": \"Caf\xC3\xA9 \\\"North\\\"\","), std::string::npos);
+    EXPECT_EQ(nlohmann::json::parse(text)["name"], "Caf\xC3\xA9 \"North\"");
+}
+
 TEST_F(TestJSONTest, TheCommandWritesTheDocumentToTheFileChosen) {
     const std::string file = path("out.txt");
     dialogs.saves = {file};
@@ -80,6 +89,18 @@ TEST_F(TestJSONTest, TheCommandWritesTheDocumentToTheFileChosen) {
     TSJRecord document;
     BuildTestJSON(*m_farm, document);
     EXPECT_EQ(text, document.WriteToString());
+}
+
+TEST_F(TestJSONTest, SaveVoruzuraJSONDoesNothingWithoutAShownViewAndWritesNothingWhenCancelled) {
+    host.isViewShown = false;
+    commands.itmSaveVoruzuraJSONClick();
+    EXPECT_TRUE(dialogs.saveOptions.empty());
+
+    host.isViewShown = true;
+    dialogs.saves = {""};
+    commands.itmSaveVoruzuraJSONClick();
+    ASSERT_EQ(dialogs.saveOptions.size(), 1u);
+    EXPECT_EQ(dialogs.saveOptions[0].FileName, "System 2.json");
 }
 
 TEST_F(MainCommandsTest, TestJSONWithNoFarmOrACancelledDialogWritesNothing) {

@@ -52,6 +52,7 @@ public:
     void LoadMenuPanel() override { calls.push_back("LoadMenuPanel"); }
     void SelectFirstMenuItem() override { calls.push_back("SelectFirstMenuItem"); }
     void RefreshControls() override { calls.push_back("RefreshControls"); }
+    bool IsViewShown() override { return isViewShown; }
 
     std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                         const std::string& text) override {
@@ -77,6 +78,7 @@ public:
     TSelection selection;
     TLastViewList lastViews;
     std::vector<std::string> calls;
+    bool isViewShown = true;
     std::deque<std::optional<std::string>> inputs;
     std::function<void(TfrmNewScenario&)> onNewScenario;
 

@@ -117,6 +117,26 @@ TEST_F(MainWindowTest, MenusAreBuiltFromTheirDataWhenTheyOpen) {
     EXPECT_FALSE(mainWindowAction(support, "itmGoOffline")->isEnabled());
 }
 
+TEST_F(MainWindowTest, TheLocalMenuRendersTheIntakeSaveEnabledAndTheUploadDisabled) {
+    FVerdaneMainWindow& window = show();
+    window.StartTimer().stop();
+    QMenu& local = *window.TopMenu("mnuLocal");
+    // Opening the menu rebuilds its actions: they are looked up once it shows.
+    local.popup(QPoint(0, 0));
+    QCoreApplication::processEvents();
+    QAction* save = mainWindowAction(local, "itmSaveVoruzuraJSON");
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_EQ(save->text().split('\t').value(0).toStdString(), "Save Voruzura JSON");
+    QAction* upload = mainWindowAction(local, "itmUploadVoruzuraJSON");
+    ASSERT_NE(upload, nullptr);
+    EXPECT_FALSE(upload->isEnabled());
+    const QRect place = local.actionGeometry(save);
+    EXPECT_FALSE(place.isEmpty());
+    EXPECT_FALSE(local.grab(place).isNull());
+    local.hide();
+}
+
 TEST_F(MainWindowTest, EveryShortcutHasAWindowActionAndHiddenOnesRun) {
     FVerdaneMainWindow& window = show();
     window.StartTimer().stop();
