@@ -3,19 +3,30 @@
 #include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "Common/ProductInfo.h"
+#include "Common/VerdanePersist.h"
 #include "cloud/CloudCache.h"
+#include "cloud/CloudConnect.h"
 #include "cloud/CloudFarm.h"
 #include "cloud/CloudFarmList.h"
+#include "cloud/CloudIntake.h"
 #include "cloud/CloudModel.h"
+#include "cloud/CloudText.h"
+#include "farm/ActionLog.h"
 #include "farm/CloudInfo.h"
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
 #include "farm/General.h"
 #include "farm/Notes.h"
+#include "platform/clock/Clock.h"
+#include "platform/http/HttpClient.h"
 #include "platform/notify/Notify.h"
+#include "platform/notify/WaitCursor.h"
+#include "platform/rtl/Cp1252.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatDateTime.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Random.h"
 #include "platform/rtl/Strings.h"
 
@@ -367,6 +378,157 @@ void TCloudFileList::PurgeFiles() {
         if (!file->FileName().empty()) file->ArchiveFile("purged");
         CloseItem(i);
     }
+}
+
+namespace {
+
+constexpr const char* CloudFileNamespaces =
+    " xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\""
+    " xmlns=\"http://schemas.datacontract.org/2004/07/VerdaneCloud.WebServiceAPI.ApiObjects\"";
+
+std::string cloudFileElement(const char* name, const std::string& value) {
+    return std::string("<") + name + ">" + value + "</" + name + ">";
+}
+
+std::string cloudFileDateText(double value) {
+    const FormatSettings invariant;
+    return FormatDateTime("yyyy-mm-dd", value, invariant) + "T" +
+           FormatDateTime("hh:nn:ss.zzz", value, invariant);
+}
+
+bool cloudFileIsOnline(const TCloudConnect* connect) {
+    return connect && !connect->Training() && !connect->Offline();
+}
+
+}  // namespace
+
+bool TCloudFile::UploadToServer(TFarm& farm) {
+    TCloudConnect* connect = Connect();
+    if (!connect || connect->Offline()) return false;
+    if (TActionLog* log = connect->ActionLog())
+        log->LogToFile("Uploading File " + FarmName() + ":" + ModelName());
+    std::int32_t fileID = -1;
+    bool isOK = false;
+    {
+        const WaitCursor wait;
+        isOK = CreateFileOnServer(fileID, farm);
+        if (isOK && fileID > 0)
+            isOK = UpdateFileOnServer(fileID, farm);
+        else
+            isOK = false;
+        if (isOK) {
+            FModifiedDate.SetToNow();
+            auto* farms = GetAncestor<TCloudFarmList>();
+            FModifiedName.SetValue(farms ? farms->UserName : std::string());
+        }
+        FStatusChanged.SetValue(false);
+    }
+    if (IsMonitoring()) PostIntakeData(fileID, farm);
+    return isOK;
+}
+
+bool TCloudFile::CreateFileOnServer(std::int32_t& fileID, TFarm& farm) {
+    (void)farm;
+    TCloudConnect* connect = Connect();
+    if (!cloudFileIsOnline(connect)) return false;
+    fileID = -1;
+    TCloudModel* model = Model();
+    if (!model || model->ID() < 1) return false;
+    bool isOK = false;
+    try {
+        connect->HTTP().HandleRedirects = true;
+        connect->HTTP().ContentType = "application/xml";
+        const std::string xml =
+            std::string("<File") + CloudFileNamespaces + ">" +
+            cloudFileElement("FarmLastUpdatedAt", cloudFileDateText(0)) +
+            cloudFileElement("ModelId", std::to_string(model->ID())) +
+            cloudFileElement("ModifiedDate", cloudFileDateText(NowUTC() + 13.0 / 24.0)) +
+            cloudFileElement("ModifiedUser", std::to_string(connect->UserID())) +
+            cloudFileElement("MonthCode", std::to_string(MonthCode())) +
+            cloudFileElement("SerialNumber", XMLSafe("")) +
+            cloudFileElement("Status", std::to_string(StatusID())) + "</File>";
+        connect->Authenticate();
+        connect->URL = "files/create-file/" + std::to_string(model->ID());
+        MemoryStream body;
+        body.Write(Utf8ToCp1252(xml));
+        body.Seek(0);
+        MemoryStream reply;
+        connect->Post2(body, reply);
+        connect->HTTP().Disconnect();
+        fileID = IDAfterLocationEquals(connect->HTTP().ResponseHeaders());
+        isOK = connect->OK();
+    } catch (const std::exception& e) {
+        connect->SetErrMessage(e.what());
+        isOK = false;
+    }
+    if (!isOK) connect->DisplayErrorMessage();
+    return isOK;
+}
+
+bool TCloudFile::UpdateFileOnServer(std::int32_t fileID, TFarm& farm) {
+    TCloudConnect* connect = Connect();
+    if (!cloudFileIsOnline(connect)) return false;
+    bool isOK = false;
+    try {
+        connect->HTTP().HandleRedirects = true;
+        connect->HTTP().ContentType = "application/octet-stream";
+        connect->HTTP().Accept = "application/octet-stream";
+        farm.SetSavedBy(GetVersionString());
+        MemoryStream zipped;
+        farm.WriteStreamZipped2(zipped);
+        zipped.Seek(0);
+        connect->Authenticate();
+        connect->URL = "files/update-file/" + std::to_string(fileID);
+        connect->Post1(zipped);
+        connect->HTTP().Disconnect();
+        isOK = connect->OK();
+        if (isOK) {
+            if (StatusID() >= 10) SetStatusID(StatusID() - 10);
+            farm.SetFileName(FarmName() + " | " + ModelName());
+            TCloudInfo& cloud = farm.Cloud();
+            TCloudFarm* cloudFarm = Farm();
+            TCloudModel* model = Model();
+            cloud.SetIsCloud(true);
+            cloud.SetFarmID(cloudFarm ? cloudFarm->ID() : 0);
+            cloud.SetModelID(model ? model->ID() : 0);
+            cloud.SetIsMonitoring(model && model->IsMonitoring());
+            if (MonthCode() >= 1) cloud.SetMonthCode(MonthCode());
+            cloud.SetStatus(static_cast<std::uint8_t>(StatusID() & 0xFF));
+            farm.SetSaved(true);
+        }
+    } catch (const std::exception& e) {
+        connect->SetErrMessage(e.what());
+        isOK = false;
+    }
+    if (!isOK) connect->DisplayErrorMessage();
+    return isOK;
+}
+
+bool TCloudFile::PostIntakeData(std::int32_t fileID, TFarm& farm) {
+    TCloudConnect* connect = Connect();
+    if (!cloudFileIsOnline(connect) || !VerdanePersist().GetAsBool("VoruzuraSync")) return false;
+    bool isOK = false;
+    try {
+        connect->HTTP().HandleRedirects = true;
+        connect->Authenticate2();
+        connect->HTTP().ContentType = "application/json";
+        TVoruzuraJSON document(connect);
+        document.Build(*farm.Plan(), fileID);
+        MemoryStream body;
+        body.Write(document.AsString());
+        body.Seek(0);
+        TCloudFarm* cloudFarm = Farm();
+        connect->URLExt = connect->VoruzuraURL() + std::to_string(cloudFarm ? cloudFarm->ID() : 0);
+        MemoryStream reply;
+        connect->Post2(body, reply);
+        connect->HTTP().Disconnect();
+        isOK = connect->OK();
+    } catch (const std::exception& e) {
+        connect->SetErrMessage(e.what());
+        isOK = false;
+    }
+    connect->URLExt.clear();
+    return isOK;
 }
 
 }  // namespace verdane

@@ -83,6 +83,16 @@ public:
     // taken.
     void ArchiveFile(const std::string& extension);
 
+    // Uploads the farm as a new version: a file record, then the zipped farm. StatusChanged is
+    // cleared whatever the result; a monitoring model's intake document follows, whatever the
+    // result, with the new record's ID (-1 without one).
+    bool UploadToServer(TFarm& farm);
+    // fileID stays -1 when the reply names no record.
+    bool CreateFileOnServer(std::int32_t& fileID, TFarm& farm);
+    bool UpdateFileOnServer(std::int32_t fileID, TFarm& farm);
+    // Silent: a failure keeps its text in the connection's ErrMessage.
+    bool PostIntakeData(std::int32_t fileID, TFarm& farm);
+
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
 

@@ -2,10 +2,19 @@
 
 #include "Common/ClassRegistry.h"
 #include "cloud/CloudActivity.h"
+#include "cloud/CloudConnect.h"
 #include "cloud/CloudFarm.h"
 #include "cloud/CloudFarmList.h"
 #include "cloud/CloudFile.h"
 #include "cloud/CloudFolder.h"
+#include "cloud/CloudText.h"
+#include "farm/ActionLog.h"
+#include "platform/http/HttpClient.h"
+#include "platform/notify/WaitCursor.h"
+#include "platform/rtl/Cp1252.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatDateTime.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <algorithm>
@@ -22,6 +31,50 @@ std::string cloudModelUpper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
+}
+
+constexpr const char* CloudModelNamespaces =
+    " xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\""
+    " xmlns=\"http://schemas.datacontract.org/2004/07/VerdaneCloud.WebServiceAPI.ApiObjects\"";
+
+std::string cloudModelElement(const char* name, const std::string& value) {
+    return std::string("<") + name + ">" + value + "</" + name + ">";
+}
+
+std::string cloudModelBool(bool on) {
+    return on ? "true" : "false";
+}
+
+// "yyyy-mm-ddThh:nn:ss.zzz" of the stored (UTC + 13 hours) value.
+std::string cloudModelDateText(double value) {
+    const FormatSettings invariant;
+    return FormatDateTime("yyyy-mm-dd", value, invariant) + "T" +
+           FormatDateTime("hh:nn:ss.zzz", value, invariant);
+}
+
+bool cloudModelIsOnline(const TCloudConnect* connect) {
+    return connect && !connect->Training() && !connect->Offline();
+}
+
+// Posts the body (Windows-1252 bytes) to the path with the reply read into a stream; answers
+// the connection's status. A failure keeps its text in ErrMessage.
+bool cloudModelPost(TCloudConnect& connect, const std::string& path, const std::string& xml) {
+    try {
+        connect.HTTP().HandleRedirects = true;
+        connect.HTTP().ContentType = "application/xml";
+        connect.Authenticate();
+        connect.URL = path;
+        MemoryStream body;
+        body.Write(Utf8ToCp1252(xml));
+        body.Seek(0);
+        MemoryStream reply;
+        connect.Post2(body, reply);
+        connect.HTTP().Disconnect();
+        return connect.OK();
+    } catch (const std::exception& e) {
+        connect.SetErrMessage(e.what());
+        return false;
+    }
 }
 
 }  // namespace
@@ -199,8 +252,71 @@ void TCloudModel::Unlock() {
     UploadMetadata();
 }
 
+bool TCloudModel::CreateOnServer() {
+    TCloudConnect* connect = Connect();
+    if (!cloudModelIsOnline(connect)) return false;
+    bool isOK = false;
+    {
+        const WaitCursor wait;
+        const std::string xml = std::string("<Model") + CloudModelNamespaces + ">" +
+                                cloudModelElement("IsMonitoring", cloudModelBool(IsMonitoring())) +
+                                cloudModelElement("ModelName", XMLSafe(Name())) + "</Model>";
+        if (TActionLog* log = connect->ActionLog()) log->LogToFile(xml);
+        isOK = cloudModelPost(*connect, "models/create-model/" + std::to_string(FarmID()), xml);
+        if (isOK) {
+            const std::int32_t id = IDAfterLocationEquals(connect->HTTP().ResponseHeaders());
+            if (id >= 0) SetID(id);
+            isOK = ID() > 0;
+            if (isOK) FCreated.SetValue(false);
+        }
+    }
+    if (!isOK) connect->DisplayErrorMessage();
+    return isOK;
+}
+
 bool TCloudModel::UploadMetadata() {
-    return false;
+    TCloudConnect* connect = Connect();
+    if (!cloudModelIsOnline(connect) || !Modified() || ID() == 0) return false;
+    bool isOK = false;
+    {
+        const WaitCursor wait;
+        if (FLockDate.Value() < EncodeDate(1950, 1, 1)) FLockDate.SetToNow();
+        const std::int32_t user = LockID() == -1 ? connect->UserID() : LockID();
+        const std::string xml =
+            std::string("<Model") + CloudModelNamespaces + ">" +
+            cloudModelElement("CheckedOutDate", cloudModelDateText(FLockDate.Value())) +
+            cloudModelElement("CheckedOutUser", std::to_string(user)) +
+            cloudModelElement("FolderName", XMLSafe(FolderDBName())) +
+            cloudModelElement("IsMonitoring", cloudModelBool(IsMonitoring())) +
+            cloudModelElement("Locked", cloudModelBool(Locked())) +
+            cloudModelElement("ModelID", std::to_string(ID())) +
+            cloudModelElement("ModelName", XMLSafe(Name())) + "</Model>";
+        isOK = cloudModelPost(*connect, "models/update-model/", xml);
+        if (isOK) {
+            FRenamed.SetValue(false);
+            FMoved.SetValue(false);
+            FLockChanged.SetValue(false);
+        }
+    }
+    if (!isOK) connect->DisplayErrorMessage();
+    return isOK;
+}
+
+bool TCloudModel::DeleteFromServer() {
+    TCloudConnect* connect = Connect();
+    if (!cloudModelIsOnline(connect)) return false;
+    bool isOK = false;
+    {
+        const WaitCursor wait;
+        isOK = cloudModelPost(*connect, "models/delete-model/" + std::to_string(ID()), "");
+        if (isOK) {
+            FDeleted.SetValue(false);
+            TCloudFile* current = Files().Current();
+            if (!current->FileName().empty()) current->ArchiveFile("deleted");
+        }
+    }
+    if (!isOK) connect->DisplayErrorMessage();
+    return isOK;
 }
 
 bool TCloudModel::FilterMatch(const std::string& text) const {

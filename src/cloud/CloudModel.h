@@ -95,9 +95,14 @@ public:
     void Delete() { FDeleted.SetValue(true); }
     void Lock();
     void Unlock() override;
-    // Sends the model's metadata; the request is built by a later part of the cloud client,
-    // so nothing is sent yet and the answer is false.
+    // Server calls; each answers false in training mode or offline without a request, and a
+    // failed request ends with the cloud error dialog. The pending flags clear on success.
+    // Creates the model under the owning farm and takes its new ID from the reply.
+    bool CreateOnServer();
+    // Only when Modified and the model has an ID: name, folder, monitoring flag and lock.
     bool UploadMetadata();
+    // On success the current version's cached file is archived as "deleted".
+    bool DeleteFromServer();
     bool FilterMatch(const std::string& text) const;
     void SelectExclusively();
     // Counts one use of the activity in this model in the cloud state's counters.

@@ -3,6 +3,8 @@
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
 
+#include <limits>
+
 namespace verdane {
 
 namespace {
@@ -56,6 +58,29 @@ std::string FloatToStrEnUS(double value, int decimals) {
     std::string pattern = "0";
     if (decimals > 0) pattern += "." + std::string(static_cast<std::size_t>(decimals), '0');
     return FormatFloat(pattern, value, enUS);
+}
+
+std::int32_t IDAfterLocationEquals(const std::vector<std::string>& headerLines) {
+    std::int32_t result = -1;
+    for (const std::string& line : headerLines) {
+        if (line.compare(0, 9, "Location:") != 0) continue;
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        std::int64_t id = 0;
+        bool anyDigit = false;
+        bool isTooLarge = false;
+        for (std::size_t i = equals + 1; i < line.size() && !isTooLarge; ++i) {
+            if (line[i] < '0' || line[i] > '9') continue;
+            id = id * 10 + (line[i] - '0');
+            anyDigit = true;
+            isTooLarge = id > std::numeric_limits<std::int32_t>::max();
+        }
+        if (isTooLarge)
+            result = -1;
+        else if (anyDigit)
+            result = static_cast<std::int32_t>(id);
+    }
+    return result;
 }
 
 }  // namespace verdane

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace verdane {
 
@@ -17,5 +19,9 @@ std::string AlphaNumOnly(std::string_view text);
 // "0" or "0.00..." with `decimals` places, with a point and no thousands separator whatever
 // the format settings say.
 std::string FloatToStrEnUS(double value, int decimals);
+// The server ID a create call's reply names: the digits after the first "=" of a header line
+// beginning "Location:", a later such line overriding an earlier one; -1 when no line gives
+// one (or the number is beyond the ID range).
+std::int32_t IDAfterLocationEquals(const std::vector<std::string>& headerLines);
 
 }  // namespace verdane

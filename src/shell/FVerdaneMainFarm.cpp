@@ -125,6 +125,7 @@ void TfrmVerdaneDMain::bindFarmCommands() {
     bind("itmSaveAsJSON", &TMainCommands::itmSaveAsJSONClick);
     bind("itmSaveAsZippedJSON", &TMainCommands::itmSaveAsZippedJSONClick);
     bind("itmSaveVoruzuraJSON", &TMainCommands::itmSaveVoruzuraJSONClick);
+    bind("itmUploadVoruzuraJSON", &TMainCommands::itmUploadVoruzuraJSONClick);
 
     // The intake JSON upload is not built yet: left unbound, so shown disabled; the opening
     // gives the reason.

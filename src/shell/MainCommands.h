@@ -79,7 +79,6 @@ struct StandardFarmItem {
 const std::vector<StandardFarmItem>& StandardFarmItems();
 
 // Hints of the commands whose forms are not built yet.
-inline constexpr const char* IntakeJSONUnavailable = "The intake JSON upload is not available yet.";
 // Hints of the drop commands when there is no year to drop.
 inline constexpr const char* DropOneYearHint =
     "The farm runs for one year only: there is no year to drop.";
@@ -145,6 +144,7 @@ public:
     // The daily-intake document of the current farm's working plan into a file chosen in the
     // save dialog; nothing when no view is shown.
     void itmSaveVoruzuraJSONClick();
+    void itmUploadVoruzuraJSONClick();
 
     LocalMenuState mnuLocalClick();
     void itmOpenFromCacheClick();

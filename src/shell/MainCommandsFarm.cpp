@@ -144,9 +144,7 @@ LocalMenuState TMainCommands::mnuLocalClick() {
           &state.itmUploadVoruzuraJSON, &state.itmSaveAsJSON, &state.itmSaveAsZippedJSON})
         shown->Visible = true;
     state.itmSaveVoruzuraJSON.Enabled = true;
-    // The intake JSON upload is not built yet.
-    state.itmUploadVoruzuraJSON.Enabled = false;
-    state.itmUploadVoruzuraJSON.Hint = IntakeJSONUnavailable;
+    state.itmUploadVoruzuraJSON.Enabled = true;
     return state;
 }
 

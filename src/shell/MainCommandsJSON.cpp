@@ -1,10 +1,13 @@
 // The Test JSON export of the Tools menu.
 #include "Common/Calendar.h"
+#include "cloud/CloudConnect.h"
+#include "cloud/CloudData.h"
 #include "cloud/CloudIntake.h"
 #include "cloud/SJList.h"
 #include "farm/Block.h"
 #include "farm/BlockGroup.h"
 #include "farm/Blocks.h"
+#include "farm/CloudInfo.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
@@ -20,9 +23,11 @@
 #include "model/IntakeField.h"
 #include "model/IntakeSubField.h"
 #include "model/SimpleField1.h"
+#include "platform/http/HttpClient.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/MemoryStream.h"
 #include "shell/FilerDialogs.h"
 #include "shell/MainCommandHost.h"
 #include "shell/MainCommands.h"
@@ -137,6 +142,30 @@ void TMainCommands::itmSaveVoruzuraJSONClick() {
     TVoruzuraJSON document(nullptr);
     document.Build(*farm->Plan(), 0);
     document.SaveToFile(fileName);
+}
+
+void TMainCommands::itmUploadVoruzuraJSONClick() {
+    TFarmData& farms = root();
+    TCloudConnect& connect = farms.Cloud().Connect();
+    TFarm* const farm = farms.Current();
+    if (connect.Training() || connect.Offline() || !farm || farm->Cloud().FarmID() == 0) return;
+    try {
+        connect.HTTP().HandleRedirects = true;
+        connect.Authenticate2();
+        connect.HTTP().ContentType = "application/json";
+        TVoruzuraJSON document(&connect);
+        document.Build(*farm->Plan(), 0);
+        MemoryStream body;
+        body.Write(document.AsString());
+        body.Seek(0);
+        connect.URLExt = connect.VoruzuraURL() + std::to_string(farm->Cloud().FarmID());
+        MemoryStream reply;
+        connect.Post2(body, reply);
+        connect.HTTP().Disconnect();
+    } catch (const std::exception& e) {
+        connect.SetErrMessage(e.what());
+    }
+    connect.URLExt.clear();
 }
 
 }  // namespace verdane

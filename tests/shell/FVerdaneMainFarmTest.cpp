@@ -1,12 +1,16 @@
 // The main window's farm, scenario, tools, export and Local menu commands through the window's
 // own menu items, buttons and tree: Close and Close All, the Scenario menu, the year commands,
 // the exports, the standard farms and the Local menu.
+#include "CloudStandIn.h"
 #include "Common/Calendar.h"
 #include "Common/ProgramSwitches.h"
 #include "Common/UndoLog.h"
+#include "Common/VerdanePersist.h"
 #include "DumpScreensSupport.h"
 #include "FVerdaneMainTestSupport.h"
 #include "StandInPageClass.h"
+#include "cloud/CloudConnect.h"
+#include "cloud/CloudData.h"
 #include "console/UGenerator.h"
 #include "controls/model/MenuPanel.h"
 #include "controls/model/MenuPanelItem.h"
@@ -26,6 +30,7 @@
 #include "farm/Selection.h"
 #include "herd/Mob.h"
 #include "herd/MobList.h"
+#include "platform/http/HttpClient.h"
 #include "shell/FNewScenario.h"
 #include "shell/FrameClassRegistry.h"
 #include "shell/FrameMenuPanel.h"
@@ -352,7 +357,6 @@ TEST_F(MainFormFarmTest, TheFormsOfALaterIssueShowDisabledWithTheirReason) {
         {"itmExtend", MissingFormHint("the extend wizard")},
         {"itmStripActuals", MissingFormHint("the strip-actuals dialog")},
         {"itmOverseerBulkExport", MissingFormHint(OverseerBulkExportFormName)},
-        {"itmUploadVoruzuraJSON", IntakeJSONUnavailable},
     };
     for (const auto& [name, hint] : rows) {
         SCOPED_TRACE(name);
@@ -685,8 +689,8 @@ TEST_F(MainFormFarmTest, SaveVoruzuraJSONWritesTheIntakeDocumentUnderTheProposed
     ASSERT_NE(form().frameDisplay(), nullptr);
     form().MenuPopup("mnuLocal");
     EXPECT_TRUE(item("itmSaveVoruzuraJSON").CanChoose());
-    EXPECT_FALSE(item("itmUploadVoruzuraJSON").CanChoose());
-    EXPECT_EQ(item("itmUploadVoruzuraJSON").Hint, IntakeJSONUnavailable);
+    EXPECT_TRUE(item("itmUploadVoruzuraJSON").CanChoose());
+    EXPECT_EQ(item("itmUploadVoruzuraJSON").Hint, "");
     const std::string file = path("System 2 Wet.json");
     dialogs.saves = {file};
 
@@ -707,6 +711,34 @@ TEST_F(MainFormFarmTest, SaveVoruzuraJSONWritesTheIntakeDocumentUnderTheProposed
     const int days = farm.FarmCal()->Run()->Days();
     EXPECT_EQ(static_cast<int>(json["animal_intake"]["days"].size()), days);
     EXPECT_EQ(static_cast<int>(json["feed_offered"]["days"].size()), days);
+}
+
+TEST_F(MainFormFarmTest, UploadVoruzuraJSONPostsOneDocumentToTheGatewayAndNothingOffline) {
+    testing::CloudStandIn server(testing::StandInTls::Trusted);
+    server.Route({"POST", "/classic/voruzura-data/31", 200, {}, ""});
+    VerdanePersist().SetAsString("AggProdURL", server.BaseURL() + "classic/voruzura-data/");
+    TCloudConnect& connect = root().Cloud().Connect();
+    connect.HTTP().CAFile = server.CAFile();
+    TFarm& farm = *root().AddFarm();
+    TFarmGenerator().FillStandardFarm(farm, 2, false, 2020);
+    click("itmUploadVoruzuraJSON");  // not in the cloud
+    EXPECT_TRUE(server.Requests().empty());
+
+    farm.Cloud().SetFarmID(31);
+    click("itmUploadVoruzuraJSON");
+    ASSERT_EQ(server.Requests().size(), 1u);
+    const auto request = server.Requests()[0];
+    EXPECT_EQ(request.Target, "/classic/voruzura-data/31");
+    EXPECT_EQ(request.Header("Content-Type"), "application/json");
+    EXPECT_FALSE(request.Header("Ocp-Apim-Subscription-Key").empty());
+    EXPECT_FALSE(request.HasHeader("Authorization"));
+    const nlohmann::json json = nlohmann::json::parse(request.Body);
+    EXPECT_EQ(json["file_id"], "0");
+    EXPECT_TRUE(connect.URLExt.empty());
+
+    connect.SetOffline(true);
+    click("itmUploadVoruzuraJSON");
+    EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 TEST_F(MainFormFarmTest, TheLocalMenuShowsSaveLocalOnlyWithAFarmOpen) {

@@ -179,8 +179,8 @@ TEST_F(MainCommandsTest, TheLocalMenuShowsSaveLocalOnlyWithAFarmOpen) {
     EXPECT_EQ(state.itmSaveAsJSON.Visible, true);
     EXPECT_EQ(state.itmSaveVoruzuraJSON.Visible, true);
     EXPECT_EQ(state.itmSaveVoruzuraJSON.Enabled, true);
-    EXPECT_EQ(state.itmUploadVoruzuraJSON.Enabled, false);
-    EXPECT_EQ(state.itmUploadVoruzuraJSON.Hint, IntakeJSONUnavailable);
+    EXPECT_EQ(state.itmUploadVoruzuraJSON.Enabled, true);
+    EXPECT_FALSE(state.itmUploadVoruzuraJSON.Hint.has_value());
 
     addFarm("North");
     state = commands.mnuLocalClick();

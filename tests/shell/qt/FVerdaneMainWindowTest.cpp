@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, MenusAreBuiltFromTheirDataWhenTheyOpen) {
     EXPECT_FALSE(mainWindowAction(support, "itmGoOffline")->isEnabled());
 }
 
-TEST_F(MainWindowTest, TheLocalMenuRendersTheIntakeSaveEnabledAndTheUploadDisabled) {
+TEST_F(MainWindowTest, TheLocalMenuRendersTheIntakeSaveAndUploadEnabled) {
     FVerdaneMainWindow& window = show();
     window.StartTimer().stop();
     QMenu& local = *window.TopMenu("mnuLocal");
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, TheLocalMenuRendersTheIntakeSaveEnabledAndTheUploadDisabl
     EXPECT_EQ(save->text().split('\t').value(0).toStdString(), "Save Voruzura JSON");
     QAction* upload = mainWindowAction(local, "itmUploadVoruzuraJSON");
     ASSERT_NE(upload, nullptr);
-    EXPECT_FALSE(upload->isEnabled());
+    EXPECT_TRUE(upload->isEnabled());
     const QRect place = local.actionGeometry(save);
     EXPECT_FALSE(place.isEmpty());
     EXPECT_FALSE(local.grab(place).isNull());
