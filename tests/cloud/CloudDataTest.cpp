@@ -254,7 +254,9 @@ TEST_F(CloudDataTest, ADamagedManifestGivesItsErrorOrTheStreamMessage) {
         EXPECT_EQ(warned, isOffline ? std::vector<std::string>{CloudStreamReadError}
                                     : std::vector<std::string>{});
         EXPECT_EQ(fs::exists(read.GetManifestFilePath(true)), isOffline);
-        if (!isOffline) EXPECT_EQ(read.Farms().Count(), 0);
+        if (!isOffline) {
+            EXPECT_EQ(read.Farms().Count(), 0);
+        }
     }
 }
 
