@@ -294,7 +294,7 @@ bool TCloudFarm::VdnFileCompatible(TFarm& farm, std::string& message) const {
     return true;
 }
 
-void TCloudFarm::Deactivate() {
+void TCloudFarm::DeActivate() {
     FActive.SetValue(false);
     FDeactivated.SetValue(true);
 }

@@ -98,7 +98,7 @@ public:
     bool ActiveMatch(bool hideInactive) const { return hideInactive ? Active() : true; }
     bool VdnFileCompatible(TFarm& farm, std::string& message) const;
     void Delete() { FDeleted.SetValue(true); }
-    void Deactivate();
+    void DeActivate();
     void Rename(const std::string& name);
     void SelectExclusively();
 

@@ -244,40 +244,37 @@ bool TCloudFile::SaveToCache(TFarm& farm, bool modified) {
         return false;
     }
     try {
-        return saveToCache(farm, modified);
+        if (FileName().empty()) {
+            std::string name;
+            for (int i = 0; i < CloudFileNameLength; ++i)
+                name += static_cast<char>('0' + Random(9));
+            SetFileName(name);
+        }
+        if (IsMonitoring()) {
+            TCalendar& cal = *farm.FarmCal();
+            cal.EnsureValidCurrentMonth();
+            if (cal.Current1Code() > 0) SetMonthCode(cal.Current1Code());
+        }
+        if (farm.Name().rfind("New Farm", 0) == 0) farm.SetName(FarmName());
+        farm.SetScenarioName(ModelName());
+        std::error_code error;
+        if (fs::exists(FilePath(), error)) ArchiveFile("updated");
+        farm.SetSavedBy(GetVersionString());
+        farm.SaveToFileWithPadding(FilePath(), CloudFilePadding);
+        if (modified) {
+            if (TCloudModel* model = Model()) {
+                TCloudFile* current = model->Files().Current();
+                current->ModifiedDate().SetToNow();
+                auto* farms = GetAncestor<TCloudFarmList>();
+                current->SetModifiedName(farms ? farms->UserName : std::string());
+            }
+        }
+        copyNote(farm);
+        FFileDate.Source().SetValue(FileModDateUTC13());
+        return true;
     } catch (const std::exception&) {
         return false;
     }
-}
-
-bool TCloudFile::saveToCache(TFarm& farm, bool modified) {
-    if (FileName().empty()) {
-        std::string name;
-        for (int i = 0; i < CloudFileNameLength; ++i) name += static_cast<char>('0' + Random(9));
-        SetFileName(name);
-    }
-    if (IsMonitoring()) {
-        TCalendar& cal = *farm.FarmCal();
-        cal.EnsureValidCurrentMonth();
-        if (cal.Current1Code() > 0) SetMonthCode(cal.Current1Code());
-    }
-    if (farm.Name().rfind("New Farm", 0) == 0) farm.SetName(FarmName());
-    farm.SetScenarioName(ModelName());
-    std::error_code error;
-    if (fs::exists(FilePath(), error)) ArchiveFile("updated");
-    farm.SetSavedBy(GetVersionString());
-    farm.SaveToFileWithPadding(FilePath(), CloudFilePadding);
-    if (modified) {
-        if (TCloudModel* model = Model()) {
-            TCloudFile* current = model->Files().Current();
-            current->ModifiedDate().SetToNow();
-            auto* farms = GetAncestor<TCloudFarmList>();
-            current->SetModifiedName(farms ? farms->UserName : std::string());
-        }
-    }
-    copyNote(farm);
-    FFileDate.Source().SetValue(FileModDateUTC13());
-    return true;
 }
 
 bool TCloudFile::LoadFromCache(TFarm& farm, bool lock) {

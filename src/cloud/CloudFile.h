@@ -97,7 +97,6 @@ public:
     void ReadStream(MemoryStream& s) override;
 
 private:
-    bool saveToCache(TFarm& farm, bool modified);
     void copyNote(TFarm& farm);
 
     TSyncDate FFileDate;

@@ -74,7 +74,7 @@ TRecordingList::TRecordingList() : FReport(std::make_unique<RAdudIvaruv>()) {
     };
     grid.ColHeader().SetRowCount(3);
     grid.ColHeader().SetColCount(14);
-    grid.ColHeader().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getColHeader(cell); };
+    grid.ColHeader().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { GetColHeader(cell); };
     grid.Data().SetColCount(14);
     grid.Data().SetRowCount(0);
     grid.Data().OnGetCell = [this](RAdudIvaruv&, TReportCell& cell) { getData(cell); };
@@ -95,7 +95,7 @@ void TRecordingList::measure(PrinterDevice& printer) {
     FPixelsPerPoint = height > 0 ? static_cast<float>(height) / 100.0f : 1.0f;
 }
 
-void TRecordingList::buildPages(int rows) {
+void TRecordingList::BuildPages(int rows) {
     FList.clear();
     const int total = FPaddocks ? FPaddocks->Count() : 0;
     for (int first = 0; first < total;) {
@@ -124,7 +124,7 @@ bool TRecordingList::Print(PrinterDevice& printer) {
     const double room = printer.PageHeight() - recordingListHeaderPoints * FPixelsPerPoint;
     // A page too short for a row still takes one.
     const int rows = std::max(1, static_cast<int>(Trunc(room / row)) - 1);
-    buildPages(rows);
+    BuildPages(rows);
 
     RAdudIvaruv& grid = *FReport;
     grid.SetGroupCount(Count());
@@ -179,7 +179,7 @@ void TRecordingList::drawGroupHeader(TReportCellDraw& cell) {
     cell.DrawFrame();
 }
 
-void TRecordingList::getColHeader(TReportCell& cell) {
+void TRecordingList::GetColHeader(TReportCell& cell) {
     recordingListCell(cell);
     const int field = cell.Col % 5;
     cell.ColWidth = recordingListWidths[field];

@@ -71,10 +71,10 @@ public:
 
 private:
     void measure(PrinterDevice& printer);
-    void buildPages(int rows);
+    void BuildPages(int rows);
     void getGroupHeader(TReportCell& cell);
     void drawGroupHeader(TReportCellDraw& cell);
-    void getColHeader(TReportCell& cell);
+    void GetColHeader(TReportCell& cell);
     void getData(TReportCell& cell);
 
     std::vector<std::unique_ptr<TRecordingListPage>> FList;

@@ -233,7 +233,7 @@ TEST(CloudFarm, RegionsPriceCodesAndRoles) {
     farm.SetUserRole(9);
     EXPECT_EQ(farm.RoleName(), "?");
     EXPECT_FALSE(farm.ReadOnly());
-    farm.Deactivate();
+    farm.DeActivate();
     EXPECT_TRUE(farm.ReadOnly());
     EXPECT_TRUE(farm.Deactivated());
 }

@@ -72,7 +72,7 @@ TEST_F(CloudServerCallsTest, ARenameIsSentOnceAndADeactivationDeletesTheFarm) {
                                              "><FarmID>55</FarmID><FarmName>Top</FarmName></Farm>");
 
     EXPECT_FALSE(farm.DeactivateOnServer());  // nothing pending
-    farm.Deactivate();
+    farm.DeActivate();
     EXPECT_TRUE(farm.DeactivateOnServer());
     EXPECT_FALSE(farm.Deactivated());
     EXPECT_EQ(server.Requests().back().Method, "DELETE");
@@ -94,7 +94,7 @@ TEST_F(CloudServerCallsTest, OfflineTheFarmCallsSendNothingAndKeepTheirFlags) {
     EXPECT_FALSE(farm.CreateOnServer());
     farm.Rename("Top");
     EXPECT_TRUE(farm.Renamed());
-    farm.Deactivate();
+    farm.DeActivate();
     EXPECT_FALSE(farm.DeactivateOnServer());
     EXPECT_TRUE(farm.Deactivated());
     EXPECT_TRUE(server.Requests().empty());

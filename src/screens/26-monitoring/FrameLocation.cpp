@@ -195,7 +195,7 @@ void TFrameLocation::Refresh() {
 
     UndoLog().Add("Edit", "Weights", FMob->Name());
     FMob->SaveSnapshot();
-    refreshEvents();
+    RefreshEvents();
     buildLegend();
     buildPlot();
     FairReport().Invalidate();
@@ -216,7 +216,7 @@ TColor TFrameLocation::ToolPanelColor() {
     return VerdanePalette().Button.Face();
 }
 
-void TFrameLocation::refreshEvents() {
+void TFrameLocation::RefreshEvents() {
     FFrame->SetFilter(EventTypeBit(static_cast<int>(TMobEventType::etRelocate)));
     FFrame->SetSelObject(FMob);
     FFrame->SetMonthCode(0);

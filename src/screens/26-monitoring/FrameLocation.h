@@ -158,7 +158,7 @@ private:
     void setUpGrid();
     void buildLegend();
     void buildPlot();
-    void refreshEvents();
+    void RefreshEvents();
     void erasePreview();
     TMonth* subMonth(int col) const;
     // The last step starting within the sub-month; -1 when none does.

@@ -220,12 +220,12 @@ void MonitorMonthGrid::MakeEditable(TReportCell& Cell) const {
     Cell.Color = clWhite;
 }
 
-void MonitorMonthGrid::makeActive() {
+void MonitorMonthGrid::MakeActive() {
     if (OnMakeActive) OnMakeActive();
 }
 
 void MonitorMonthGrid::DataAfterEdit(RAdudIvaruv&, TReportCellEdit& Cell) {
-    makeActive();
+    MakeActive();
     if (Locked()) return;
     TMonth* month = ColumnMonth(Cell.Col);
     if (!month || Cell.Row < 0 || Cell.Row >= RowCount()) return;

@@ -135,7 +135,7 @@ protected:
     virtual std::string EventsPrefix(bool entering) const = 0;
     // Makes a month cell editable and white; nothing while the page is read-only.
     void MakeEditable(TReportCell& Cell) const;
-    void makeActive();
+    void MakeActive();
     void panelsChanged();
     void setPaneVisible(bool isVisible) { m_isEventsVisible = isVisible; }
 

@@ -374,7 +374,7 @@ void TFrameCoverDay::refreshHost() {
     if (FHost) FHost->RefreshContent();
 }
 
-void TFrameCoverDay::logActivity(std::uint32_t code) const {
+void TFrameCoverDay::LogActivity(std::uint32_t code) const {
     TPlan* plan = Plan();
     TFarm* owner = plan ? dynamic_cast<TFarm*>(plan->Farm()) : nullptr;
     if (!owner || !owner->Cloud().HasModel()) return;
@@ -388,7 +388,7 @@ void TFrameCoverDay::itmImportCSVClick() {
     if (!FEvent || !plan || IsLocked() || !dialogs) return;
     UndoLog().Add("Add", "Cover CSV Import", "");
     plan->SaveSnapshot();
-    logActivity(CoverDayCSVActivity);
+    LogActivity(CoverDayCSVActivity);
     if (std::unique_ptr<CoverDayCSVImport> form = dialogs->CoverCSV(*plan, *FEvent)) {
         VerdanePersist().LoadForm(form->Layout(), "CSVCovers");
         if (form->LoadFile()) form->ShowModal();
@@ -404,7 +404,7 @@ void TFrameCoverDay::itmPrintListClick() {
     if (!dialogs || FPaddocks->Count() == 0) return;
     if (!dialogs->PrintRecordingList(*FPaddocks)) return;
     Refresh();
-    logActivity(CoverDayRecordingListActivity);
+    LogActivity(CoverDayRecordingListActivity);
 }
 
 void TFrameCoverDay::touch() {

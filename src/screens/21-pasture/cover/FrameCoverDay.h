@@ -113,7 +113,7 @@ private:
     // The import's menu item follows the registration.
     void requireCDax();
     void touch();
-    void logActivity(std::uint32_t code) const;
+    void LogActivity(std::uint32_t code) const;
     std::int32_t date() const;
 
     TCoverPointB* FEvent = nullptr;
