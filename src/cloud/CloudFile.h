@@ -92,6 +92,11 @@ public:
     bool UpdateFileOnServer(std::int32_t fileID, TFarm& farm);
     // Silent: a failure keeps its text in the connection's ErrMessage.
     bool PostIntakeData(std::int32_t fileID, TFarm& farm);
+    // Applies the cloud price files to the farm when their date has changed.
+    void UpdatePrices(TFarm& farm);
+    // A monitoring model's paddocks and new cover observations from the data linker.
+    void LoadPaddocksFromDadoradeza(TFarm& farm);
+    void LoadCoversFromDadoradeza(TFarm& farm);
 
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;

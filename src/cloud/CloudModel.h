@@ -18,6 +18,7 @@ class TCloudConnect;
 class TCloudFarm;
 class TCloudFileList;
 class TCloudFolder;
+class TFarm;
 
 // One farm file of a cloud farm (a scenario, a plan or the monitoring file) as the mirror keeps
 // it: its server ID and name, its stored versions (the last is the current), its lock and the
@@ -103,6 +104,12 @@ public:
     bool UploadMetadata();
     // On success the current version's cached file is archived as "deleted".
     bool DeleteFromServer();
+    // Reads the current version from the server into the farm and saves it to the cache.
+    bool DownloadFile(TFarm& farm);
+    // Downloads when the server reports a change or the current version has no cached file.
+    void DownloadIfNeeded();
+    // Once per opening of a locked model: prices, then the data linker's paddocks and covers.
+    void UpdateFarmFromDadoRadeza(TFarm& farm);
     bool FilterMatch(const std::string& text) const;
     void SelectExclusively();
     // Counts one use of the activity in this model in the cloud state's counters.
