@@ -3,7 +3,6 @@
 #include "Common/Calendar.h"
 #include "Common/FarmFileForm.h"
 #include "Common/FileVersion.h"
-#include "Common/MonthCodeSeries.h"
 #include "Common/PersistList.h"
 #include "Common/UUtility.h"
 #include "Common/UndoClock.h"
@@ -11,39 +10,26 @@
 #include "Common/VerdanePersist.h"
 #include "cloud/CloudCache.h"
 #include "cloud/CloudData.h"
-#include "dairy/Dairy.h"
 #include "farm/ActionLog.h"
-#include "farm/Blocks.h"
 #include "farm/CloudInfo.h"
-#include "farm/Enterprise.h"
-#include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
 #include "farm/General.h"
+#include "farm/NewFarmHerd.h"
 #include "farm/OpenFarmList.h"
 #include "farm/OpenFarms.h"
-#include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
-#include "herd/EventList.h"
-#include "herd/MobList.h"
-#include "herd/Purchase.h"
-#include "land/FeedWedge.h"
 #include "platform/ini/IniFile.h"
 #include "platform/notify/Notify.h"
 #include "platform/notify/WaitCursor.h"
 #include "platform/rtl/Strings.h"
 #include "shell/FilerDialogs.h"
-#include "stock/BreedObject.h"
-#include "stock/MobClass.h"
-#include "stock/SexObject.h"
-#include "stock/StockCatalogues.h"
-#include "stock/StockClass.h"
-#include "stock/StockClassList.h"
 
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace verdane {
@@ -218,35 +204,15 @@ bool TBrackelFiler::New(bool Replace, bool lt, int m, int y) {
         cal.Display()->SetStart1Year(y);
     }
     farm.General().SetLongTerm(lt);
-    const std::int32_t runStart = cal.Run()->StartDateInt();
-    WedgeView().WedgeDay1 = runStart;
-    WedgeView().WedgeDay2 = runStart + 15;
+    initNewFarmWedgeDates(farm);
     farm.SetName(farms.Farms().UniqueName("New Farm"));
     farm.SetHasDefaultName(true);
     farm.LoadDefaultLibraries();
     farm.General().SetLastUsedFileName("");
     farm.Cloud().SetIsCloud(true);
     farm.SetConverted(false);
-
-    TPlan& plan = *farm.Plan();
-    plan.Blocks().PastoralList().AddItem();
     farm.SetDairyRegion(2);
-    TEnterprise& enterprise = *plan.Enterprises().FindOrCreateEnterprise(TSpecies::spDairy);
-    auto& cows = *static_cast<TDairy*>(enterprise.Mobs().AddSpeciesItem(TSpecies::spDairy));
-    const TStockClass& heifer = *StockClasses().GetItem(40);
-    cows.MobClass().Sex().SetSex(TSexType::sxDairyHeifer);
-    cows.SetMixedAge(true);
-    cows.SetStartAge(heifer.DefaultAge2());
-    cows.MobClass().DamBreed().SetBreed(TBreedType::brFriesian1);
-    cows.MobClass().SireBreed().SetBreed(TBreedType::brFriesian1);
-    cows.Names().SetByCode(cal.Run()->Start1Code(), "Cows");
-    TPurchase& opening = cows.Events().Initial();
-    opening.SetEventDate(cal.Run()->StartDate());
-    opening.SetLiveWt(heifer.DefaultLwt());
-    opening.SetNumber(0);
-    opening.SetBCS(4.5f);
-    enterprise.SetExpanded(true);
-    plan.SetExpanded(true);
+    addNewFarmHerdAndBlock(farm, "", std::nullopt);
     farm.SetSaved(false);
     if (Replace) farms.Cloud().Synchronise(false, false, true);
     return true;
