@@ -24,8 +24,8 @@
 namespace verdane::test {
 namespace {
 
-constexpr std::int32_t FarmerRole = 1;
-constexpr std::int32_t ConsultantRole = 2;
+constexpr std::int32_t UpdateStatusFarmerRole = 1;
+constexpr std::int32_t UpdateStatusConsultantRole = 2;
 
 class CloudUpdateStatusTest : public CloudConnectFixture {
 protected:
@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(CloudUpdateStatusTest, AFarmerCanOnlyMarkTheFileUpdated) {
-    cloudFarm->SetUserRole(FarmerRole);
+    cloudFarm->SetUserRole(UpdateStatusFarmerRole);
     cacheVersion(0);
     TfrmCloudUpdateStatus form;
     form.SetModel(model);
@@ -116,7 +116,7 @@ TEST_F(CloudUpdateStatusTest, AFarmerCanOnlyMarkTheFileUpdated) {
 }
 
 TEST_F(CloudUpdateStatusTest, AReviewMovedToTheNextMonthStartsANewVersionForTheFarmer) {
-    cloudFarm->SetUserRole(ConsultantRole);
+    cloudFarm->SetUserRole(UpdateStatusConsultantRole);
     for (const bool isEmailed : {false, true}) {
         SCOPED_TRACE(isEmailed);
         model->Files().Clear();
@@ -154,8 +154,8 @@ TEST_F(CloudUpdateStatusTest, OKWithoutAChangeSavesNothing) {
         std::int32_t role;
         std::int32_t status;
     };
-    const Row rows[] = {{"farmer, updated", FarmerRole, 1},
-                        {"consultant, ready for update", ConsultantRole, 0}};
+    const Row rows[] = {{"farmer, updated", UpdateStatusFarmerRole, 1},
+                        {"consultant, ready for update", UpdateStatusConsultantRole, 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         cloudFarm->SetUserRole(row.role);
@@ -177,7 +177,7 @@ TEST_F(CloudUpdateStatusTest, OKWithoutAChangeSavesNothing) {
 }
 
 TEST_F(CloudUpdateStatusTest, TheVersionsOwnMonthTurnsTheEmailOffForAReviewedFile) {
-    cloudFarm->SetUserRole(ConsultantRole);
+    cloudFarm->SetUserRole(UpdateStatusConsultantRole);
     cacheVersion(2);
     TfrmCloudUpdateStatus form;
     form.SetModel(model);
@@ -195,7 +195,7 @@ TEST_F(CloudUpdateStatusTest, TheVersionsOwnMonthTurnsTheEmailOffForAReviewedFil
 }
 
 TEST_F(CloudUpdateStatusTest, AnUnloadableFileAllowsOnlyCancel) {
-    cloudFarm->SetUserRole(ConsultantRole);
+    cloudFarm->SetUserRole(UpdateStatusConsultantRole);
     TfrmCloudUpdateStatus form;
     form.SetModel(model);
     form.FormShow();
@@ -214,7 +214,7 @@ TEST_F(CloudUpdateStatusTest, AnUnloadableFileAllowsOnlyCancel) {
 }
 
 TEST_F(CloudUpdateStatusTest, InSaveModeTheOpenFarmLinkedToTheModelIsUsed) {
-    cloudFarm->SetUserRole(FarmerRole);
+    cloudFarm->SetUserRole(UpdateStatusFarmerRole);
     cacheVersion(0);
     TFarmData main(nullptr);
     main.AddFarm();

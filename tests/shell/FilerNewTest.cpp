@@ -45,13 +45,13 @@ class FilerNewTest : public FilerTest {};
 
 // The JSON form without the values that make every object unique (lifetime identities and
 // their creation times).
-std::string withoutIdentities(const std::string& json) {
+std::string filerNewWithoutIdentities(const std::string& json) {
     static const std::regex identity(R"re("(gUID|createdOn)": "[^"]*")re");
     return std::regex_replace(json, identity, "\"$1\": \"\"");
 }
 
 // The first line where the two texts differ, empty when they are equal.
-std::string firstDifference(const std::string& actual, const std::string& expected) {
+std::string filerNewFirstDifference(const std::string& actual, const std::string& expected) {
     std::istringstream left(actual);
     std::istringstream right(expected);
     std::string a;
@@ -173,8 +173,8 @@ TEST_F(FilerNewTest, ANewCloudFilesFarmIsTheFilersNewFarmChildForChild) {
         TUndoObject* actual = fromCloud.GetChild(i);
         ASSERT_EQ(actual == nullptr, expected == nullptr);
         if (!expected || name == "FileNameWithPath") continue;
-        EXPECT_EQ(firstDifference(withoutIdentities(actual->ToJSON()),
-                                  withoutIdentities(expected->ToJSON())),
+        EXPECT_EQ(filerNewFirstDifference(filerNewWithoutIdentities(actual->ToJSON()),
+                                          filerNewWithoutIdentities(expected->ToJSON())),
                   "");
     }
     EXPECT_EQ(fromCloud.Plan()->Blocks().PastoralList().GetBlock(0)->Area(), 87.5f);

@@ -17,6 +17,7 @@
 #include "farm/CloudInfo.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
+#include "platform/notify/Notify.h"
 #include "platform/rtl/Random.h"
 
 #include <QCheckBox>
@@ -29,11 +30,14 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace verdane::test {
 namespace {
 
 // Some pixel inside the widget's area of the grabbed dialog is darker than the background.
-bool isInked(const QImage& image, const QWidget& widget) {
+bool cloudFormIsInked(const QImage& image, const QWidget& widget) {
     const QRect area = widget.geometry() & image.rect();
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -60,7 +64,10 @@ TEST(CloudNewFolderDialog, TypingEnablesOKAndTheChoicesNameTheFarm) {
     EXPECT_TRUE(model.IsPrivate());
 }
 
-TEST(CloudNewFarmDialog, RenameModeShowsOnlyTheName) {
+TEST(CloudNewFarmDialog, RenameModeShowsOnlyTheNameAndStaysOpenWithoutTheService) {
+    std::vector<std::string> shown;
+    const NotifyHandler messages([&shown](const std::string& text) { shown.push_back(text); },
+                                 [] {});
     TCloudFarmList farms(nullptr);
     TfrmCloudNewFarm model(farms);
     model.SetRename(true);
@@ -75,6 +82,11 @@ TEST(CloudNewFarmDialog, RenameModeShowsOnlyTheName) {
     dialog.edtFarmName().setText("Top");
     EXPECT_TRUE(dialog.btnOK().isEnabled());
     EXPECT_EQ(dialog.edtRegionID().count(), 13);
+    dialog.btnOK().click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(model.OK());
+    EXPECT_EQ(shown,
+              std::vector<std::string>{"Problem renaming farm - unable to connect to the server."});
 }
 
 class CloudUpdateStatusDialogTest : public CloudConnectFixture {
@@ -123,8 +135,8 @@ TEST_F(CloudUpdateStatusDialogTest, RendersTheVersionsMonthAndStatus) {
     EXPECT_FALSE(dialog.edtMonth().isEnabled());
     EXPECT_EQ(dialog.edtMonth().count(), 12);
     const QImage image = dialog.grab().toImage();
-    EXPECT_TRUE(isInked(image, dialog.lblMonth()));
-    EXPECT_TRUE(isInked(image, dialog.lblStatus()));
+    EXPECT_TRUE(cloudFormIsInked(image, dialog.lblMonth()));
+    EXPECT_TRUE(cloudFormIsInked(image, dialog.lblStatus()));
 
     dialog.edtVerified().click();
     EXPECT_TRUE(dialog.edtMonth().isEnabled());
