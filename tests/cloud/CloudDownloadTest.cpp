@@ -11,7 +11,11 @@
 #include "cloud/CloudFile.h"
 #include "cloud/CloudFolder.h"
 #include "cloud/CloudModel.h"
+#include "cloud/CloudPrices.h"
 #include "cloud/DataLinkerDialogs.h"
+#include "console/UGenerator.h"
+#include "dairy/Feed.h"
+#include "dairy/FeedList.h"
 #include "farm/Blocks.h"
 #include "farm/CloudInfo.h"
 #include "farm/Farm.h"
@@ -23,13 +27,28 @@
 #include "farm/PastoralBlock.h"
 #include "farm/PastoralBlockList.h"
 #include "farm/Plan.h"
+#include "finance/ExpensePlan.h"
+#include "finance/ExpensePlanList.h"
+#include "finance/MilkContract.h"
+#include "finance/MilkContractList.h"
+#include "finance/MilkPriceYear.h"
+#include "finance/MilkPriceYearList.h"
+#include "finance/TaxYear.h"
+#include "finance/TaxYearList.h"
 #include "land/CoverLog.h"
+#include "platform/notify/Notify.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/MemoryStream.h"
+#include "stock/BVYear.h"
+#include "stock/BVYearList.h"
+#include "stock/BVYearLists.h"
+#include "stock/Price.h"
+#include "stock/PriceList.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -304,6 +323,99 @@ TEST_F(CloudDataLinkerUpdateTest, NewObservationsAreAskedForAsPastureWalksAndApp
         EXPECT_FLOAT_EQ(linked.Covers().GetMassOn(start + 10), isAccepted ? 2100.0f : 0.0f);
         EXPECT_FLOAT_EQ(linked.Covers().GetMassOn(start + 20), isAccepted ? 2300.0f : 0.0f);
     }
+}
+
+// The price refresh of an opened version ------------------------------------------------------
+
+class CloudPriceRefreshTest : public CloudDownloadTest {
+protected:
+    CloudPriceRefreshTest()
+        : messages([this](const std::string& text) { shownMessages.push_back(text); }, [] {}) {
+        cloudFarm->SetPriceFileCode(2);
+        price = state.Prices().FindOrCreateByCode(2);
+        farm = root.AddFarm();
+        TFarmGenerator().FillStandardFarm(*farm, 2, false, 2020);
+    }
+    // The price file: another standard farm with one mark in each list the refresh copies.
+    void cachePriceFile() {
+        TFarm& prices = *sourceRoot.AddFarm();
+        TFarmGenerator().FillStandardFarm(prices, 2, false, 2020);
+        prices.SetName("Prices North");
+        prices.TaxYears().FindOrAddYear(2031);
+        prices.Feeds().GetFeed(0)->SetName("Price feed");
+        prices.ExpensePlans().FindOrCreateByName("Price plan", false);
+        static_cast<TBVYear*>(prices.BVYears().Economic().AddItem())->Year().SetValue(2034);
+        prices.MilkContracts()
+            .FindOrCreateByName("Price milk", TMilkPriceType::mpFonterra)
+            ->Years()
+            ->FindOrCreateByYear(2033);
+        price->SaveFile(prices);
+    }
+    bool hasExpensePlan(const std::string& name) {
+        for (int i = 0; i < farm->ExpensePlans().Count(); ++i)
+            if (farm->ExpensePlans().GetPlan(i)->Name() == name) return true;
+        return false;
+    }
+
+    NotifyHandler messages;
+    std::vector<std::string> shownMessages;
+    TCloudPrice* price = nullptr;
+    TFarm* farm = nullptr;
+    const double priceDate = EncodeDateTime(2020, 3, 1, 8, 0, 0, 0);
+};
+
+TEST_F(CloudPriceRefreshTest, ANewerPriceFileUpdatesEveryPriceListOfTheFarm) {
+    cachePriceFile();
+    price->FileDate().Source().SetValue(priceDate);
+    price->FileDate().Update();
+    ASSERT_EQ(farm->TaxYears().FindByYear(2031), nullptr);
+    ASSERT_EQ(farm->Feeds().FindByName("Price feed"), nullptr);
+
+    file->UpdatePrices(*farm);
+
+    ASSERT_NE(farm->TaxYears().FindByYear(2031), nullptr);
+    ASSERT_NE(farm->Schedules().AutoPrices(), nullptr);
+    EXPECT_DOUBLE_EQ(farm->Schedules().AutoPrices()->AutoLastUpdated(), Now());
+    EXPECT_TRUE(hasExpensePlan("Price plan"));
+    EXPECT_NE(farm->Feeds().FindByName("Price feed"), nullptr);
+    EXPECT_NE(farm->BVYears().Economic().GetByYear(2034), nullptr);
+    TMilkContract* fonterra = farm->MilkContracts().AutoFonterra();
+    ASSERT_NE(fonterra, nullptr);
+    ASSERT_NE(fonterra->Years()->MostRecent1(), nullptr);
+    EXPECT_EQ(fonterra->Years()->MostRecent1()->Year(), 2033);
+    EXPECT_DOUBLE_EQ(file->PriceDate().Current().Value(), priceDate);
+    EXPECT_DOUBLE_EQ(farm->Cloud().PricesUpdated(), priceDate);
+    EXPECT_THAT(logTexts(), Contains(HasSubstr("Updating Prices from Prices North (Code 2) ")));
+    EXPECT_TRUE(shownMessages.empty());
+    EXPECT_TRUE(server.Requests().empty()) << "the cached copy serves";
+
+    // Once applied, the same date changes nothing, nor does one exactly an hour later.
+    price->FileDate().Current().SetValue(priceDate + 1.0 / 24.0);
+    file->UpdatePrices(*farm);
+    const auto texts = logTexts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& text) {
+                                return text.find("Updating Prices from") != std::string::npos;
+                            }),
+              1);
+    EXPECT_DOUBLE_EQ(file->PriceDate().Current().Value(), priceDate);
+}
+
+TEST_F(CloudPriceRefreshTest, AnUnreadablePriceFileShowsTheMessageAndStaysDue) {
+    price->SetFileName("000111222333");
+    price->FileDate().Source().SetValue(priceDate);
+    price->FileDate().Update();
+    state.Connect().SetOffline(true);
+
+    file->UpdatePrices(*farm);
+
+    EXPECT_EQ(shownMessages,
+              (std::vector<std::string>{"There was a problem updating prices for this farm. \r"
+                                        "Try closing all files and resetting the cache (from the "
+                                        "Tools menu) to fix this error."}));
+    EXPECT_DOUBLE_EQ(file->PriceDate().Current().Value(), 0.0);
+    EXPECT_TRUE(file->PriceDate().Changed());
+    EXPECT_DOUBLE_EQ(farm->Cloud().PricesUpdated(), 0.0);
 }
 
 }  // namespace
