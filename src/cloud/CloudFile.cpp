@@ -427,12 +427,13 @@ bool TCloudFile::UploadToServer(TFarm& farm) {
             isOK = UpdateFileOnServer(fileID, farm);
         else
             isOK = false;
+        // A status change stays pending until a version carrying it is on the server.
         if (isOK) {
             FModifiedDate.SetToNow();
             auto* farms = GetAncestor<TCloudFarmList>();
             FModifiedName.SetValue(farms ? farms->UserName : std::string());
+            FStatusChanged.SetValue(false);
         }
-        FStatusChanged.SetValue(false);
     }
     if (IsMonitoring()) PostIntakeData(fileID, farm);
     return isOK;
