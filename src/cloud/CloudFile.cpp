@@ -586,6 +586,8 @@ void TCloudFile::LoadPaddocksFromDadoradeza(TFarm& farm) {
     if (!state) return;
     TCloudPaddockList& paddocks = state->Paddocks();
     paddocks.Added = 0;
+    // Nothing left from another farm's load, or from one that was declined, reaches this farm.
+    paddocks.Clear();
     if (!IsMonitoring()) return;
     TCloudFarm* cloudFarm = Farm();
     paddocks.FarmID = cloudFarm ? cloudFarm->ID() : 0;
@@ -597,6 +599,7 @@ void TCloudFile::LoadCoversFromDadoradeza(TFarm& farm) {
     if (!state) return;
     TCloudCoverList& covers = state->Covers();
     covers.Added = 0;
+    covers.Clear();
     if (!IsMonitoring()) return;
     TCloudFarm* cloudFarm = Farm();
     covers.FarmID = cloudFarm ? cloudFarm->ID() : 0;

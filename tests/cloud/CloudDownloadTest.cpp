@@ -5,6 +5,7 @@
 #include "Common/UndoDictionary.h"
 #include "Common/ZonedDates.h"
 #include "cloud/CloudConnect.h"
+#include "cloud/CloudCover.h"
 #include "cloud/CloudData.h"
 #include "cloud/CloudFarm.h"
 #include "cloud/CloudFarmList.h"
@@ -323,6 +324,23 @@ TEST_F(CloudDataLinkerUpdateTest, NewObservationsAreAskedForAsPastureWalksAndApp
         EXPECT_FLOAT_EQ(linked.Covers().GetMassOn(start + 10), isAccepted ? 2100.0f : 0.0f);
         EXPECT_FLOAT_EQ(linked.Covers().GetMassOn(start + 20), isAccepted ? 2300.0f : 0.0f);
     }
+}
+
+TEST_F(CloudDataLinkerUpdateTest, DeclinedObservationsAreNotOfferedAgainWhereNothingIsLoaded) {
+    const std::int32_t start = farm->FarmCal()->Run()->StartDateInt();
+    routeCovers(observation(501, FormatDateTime("yyyy-mm-dd", start + 10) + "T13:00:00Z", 2100));
+    dialogs.isAccepted = false;
+    model->NeedsUpdate = 1;
+    model->UpdateFarmFromDadoRadeza(*farm);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+
+    // A scenario loads nothing from the data linker; the monitoring farm's leftovers stay out.
+    model->SetIsMonitoring(false);
+    model->NeedsUpdate = 1;
+    model->UpdateFarmFromDadoRadeza(*farm);
+    EXPECT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(state.Covers().Count(), 0);
+    EXPECT_EQ(requestCount(coversPath), 1);
 }
 
 // The price refresh of an opened version ------------------------------------------------------
