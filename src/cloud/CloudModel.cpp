@@ -6,7 +6,6 @@
 #include "cloud/CloudConnect.h"
 #include "cloud/CloudCover.h"
 #include "cloud/CloudData.h"
-#include "cloud/CloudError.h"
 #include "cloud/CloudFarm.h"
 #include "cloud/CloudFarmList.h"
 #include "cloud/CloudFile.h"
@@ -381,8 +380,6 @@ void TCloudModel::DownloadIfNeeded() {
     TCloudConnect* connect = Connect();
     if (connect)
         if (TActionLog* log = connect->ActionLog()) log->LogToFile("Downloading on Demand");
-    TfrmCloudSyncDialog dialog;
-    dialog.SetText("Downloading File...");
     PendingEventsHandler::ProcessPendingEvents();
     const WaitCursor wait;
     TFarmData root(nullptr);
