@@ -35,7 +35,6 @@
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
-#include "platform/rtl/FileIO.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/MemoryStream.h"
