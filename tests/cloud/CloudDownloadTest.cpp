@@ -21,6 +21,7 @@
 #include "farm/CloudInfo.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
+#include "farm/General.h"
 #include "farm/Notes.h"
 #include "farm/Paddock.h"
 #include "farm/PaddockData.h"
@@ -241,6 +242,24 @@ TEST_F(CloudDownloadTest, AnUnreadableDownloadFailsAndKeepsTheCachedFileAndDates
     }
     EXPECT_EQ(cachedFarmName(), "Cached copy");
     EXPECT_FALSE(shown.empty());
+}
+
+TEST_F(CloudDownloadTest, ADownloadTheCacheRefusesStaysDue) {
+    const std::string cached = cacheFarmNamed("Cached copy");
+    std::vector<std::string> messages;
+    const NotifyHandler handler([&messages](const std::string& text) { messages.push_back(text); },
+                                [] {});
+    model->SetIsMonitoring(true);
+    source->General().SetLongTerm(true);
+    routeFile(zippedFarm(*source));
+    model->ServerDate().Source().SetValue(EncodeDateTime(2020, 3, 4, 0, 0, 0, 0));
+
+    model->DownloadIfNeeded();
+
+    EXPECT_EQ(requestCount(downloadApi("files/57")), 1);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Can't save a long-term file into Monitoring."}));
+    EXPECT_EQ(testing::readFile(file->FilePath()).value_or(""), cached);
+    EXPECT_TRUE(model->ServerDate().Changed());
 }
 
 // The data-linker update after opening ----------------------------------------------------
