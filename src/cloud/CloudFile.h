@@ -84,7 +84,7 @@ public:
     void ArchiveFile(const std::string& extension);
 
     // Uploads the farm as a new version: a file record, then the zipped farm. StatusChanged is
-    // cleared whatever the result; a monitoring model's intake document follows, whatever the
+    // cleared on success only; a monitoring model's intake document follows, whatever the
     // result, with the new record's ID (-1 without one).
     bool UploadToServer(TFarm& farm);
     // fileID stays -1 when the reply names no record.
@@ -101,9 +101,10 @@ public:
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
 
-private:
+    // The farm's last note and long-term flag, into this version.
     void copyNote(TFarm& farm);
 
+private:
     TSyncDate FFileDate;
     TUndoString FFileName;
     TUndoBoolean FLongTerm;

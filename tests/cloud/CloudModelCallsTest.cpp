@@ -252,13 +252,15 @@ TEST_F(CloudFileUploadTest, ALocationWithoutEqualsSendsNoContentAndFails) {
     EXPECT_EQ(server.Requests().size(), 2u);  // two record requests, no content
     EXPECT_EQ(count("POST", api("files/update-file/-1")), 0);
     EXPECT_EQ(file->StatusID(), 11);
+    EXPECT_TRUE(file->StatusChanged());
 }
 
-TEST_F(CloudFileUploadTest, AFailedContentUploadStillClearsTheStatusChange) {
+TEST_F(CloudFileUploadTest, AFailedContentUploadKeepsTheStatusChangeForTheNextUpload) {
     routeCreate("Location: files?id=901");
     server.Route({"POST", api("files/update-file/901"), 500, {}, ""});
     EXPECT_FALSE(file->UploadToServer(*farm));
-    EXPECT_FALSE(file->StatusChanged());
+    EXPECT_TRUE(file->StatusChanged());
+    EXPECT_TRUE(file->Updated());
     EXPECT_EQ(file->StatusID(), 11);
     EXPECT_TRUE(file->ModifiedDate().IsZero());
     EXPECT_EQ(shown.size(), 1u);
