@@ -11,6 +11,7 @@
 #include "farm/FarmData.h"
 #include "platform/qt/Fonts.h"
 #include "shell/MainDialogs.h"
+#include "shell/qt/FVerdaneMainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -139,9 +140,13 @@ TEST_F(NPSWindow, TheMenuCommandShowsTheSurveyAtOnce) {
     EXPECT_TRUE(states.NetPromoterScore.Enabled);
     EXPECT_FALSE(states.NetPromoterScore.Hint.has_value());
     VerdanePersist().SetAsBool("NPSBlocked", true);
+    TConsoleParams params;
+    const std::unique_ptr<FVerdaneMainWindow> window = ShowMainWindow({}, params);
+    window->StartTimer().stop();
+    TMainMenuItem& item = window->Form().MainMenu1.Item("itmNetPromoterScore");
+    EXPECT_TRUE(item.Enabled);
     answerLaterWhenShown();
-    ASSERT_TRUE(MainDialogs().NetPromoterScore);
-    MainDialogs().NetPromoterScore();
+    item.OnClick(item);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(shownPage, 0) << "the score page";
     ASSERT_EQ(server.Requests().size(), 1u);
