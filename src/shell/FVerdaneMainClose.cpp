@@ -17,6 +17,7 @@
 #include "shell/FVerdaneMainViewsPart.h"
 #include "shell/FrameMenuPanel.h"
 #include "shell/FrameTreeView.h"
+#include "shell/MainDialogs.h"
 #include "shell/MainShutDown.h"
 #include "shell/UFiler.h"
 
@@ -104,7 +105,7 @@ void TfrmVerdaneDMain::FileRecover(const std::string& fileName) {
 
 void TfrmVerdaneDMain::FormClose() {
     TFarmData& root = *FarmData();
-    // The feedback survey joins here once the program has it.
+    if (const auto& survey = MainDialogs().NetPromoterScoreAtClose) survey(root.Cloud().Connect());
     UndoLog().SetOnChange(nullptr);
     closeModelSettings();
     VerdanePalette().Finalise();

@@ -12,6 +12,7 @@
 namespace verdane {
 
 class TBrackelFiler;
+class TCloudConnect;
 class TFarm;
 class TPlan;
 
@@ -162,6 +163,8 @@ struct TMainDialogMakers {
     std::function<bool(bool startingUp, TBrackelFiler* filer)> Updates;
     // The feedback survey at once, whatever its schedule.
     std::function<void()> NetPromoterScore;
+    // The feedback survey at shut-down, by its own schedule, over the session's connection.
+    std::function<void(TCloudConnect& connect)> NetPromoterScoreAtClose;
     TCheckListChoice CheckList;
 
     const std::function<std::unique_ptr<TModifyDialog>()>& Modify(TModifyTool tool) const;

@@ -603,6 +603,15 @@ TEST_F(MainViewsTest, ClosingClosesTheModelSettingsFormOnceItWasMade) {
     EXPECT_EQ(events, (std::vector<std::string>{"shown", "closed"}));
 }
 
+TEST_F(MainViewsTest, ClosingRunsTheSurveyHookOnceOverTheSessionsConnection) {
+    std::vector<TCloudConnect*> runs;
+    TMainDialogMakers makers;
+    makers.NetPromoterScoreAtClose = [&runs](TCloudConnect& connect) { runs.push_back(&connect); };
+    const MainDialogsScope forms(std::move(makers));
+    form().FormClose();
+    EXPECT_EQ(runs, std::vector<TCloudConnect*>{&root().Cloud().Connect()});
+}
+
 TEST_F(MainViewsTest, TheFreedFormLeavesNoHandlerOnTheRootOrTheFarms) {
     ASSERT_TRUE(hill->Plan()->FeedWedge().OnDateChange);
     m_form.reset();

@@ -3,6 +3,8 @@
 #include "controls/PanelButtonWidget.h"
 #include "controls/ReportGridWidget.h"
 #include "controls/model/PanelButton.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/qt/Fonts.h"
 #include "screens/18-herd/FrameMobRec.h"
