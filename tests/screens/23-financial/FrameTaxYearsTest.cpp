@@ -5,6 +5,7 @@
 #include "../17-dialogs/help/HelpTestSupport.h"
 #include "Common/CurrencyExchange.h"
 #include "Common/UndoLog.h"
+#include "Common/VerdanePalette.h"
 #include "StatementScreenTestSupport.h"
 #include "controls/model/PanelButton.h"
 #include "finance/TaxValueGroup.h"
