@@ -147,6 +147,7 @@ TEST_F(CloudFarmDialogsWindow, TheDataLinkerReachesBothWindowsOnTheWedgeFarm) {
             EXPECT_EQ(match.btnOK->text().toStdString(), "Proceed");
             EXPECT_EQ(match.btnCancel->text().toStdString(), "Later");
             EXPECT_GT(match.FairReport->width(), 0);
+            EXPECT_FALSE(match.grab().isNull());
             match.btnOK->click();
         });
         window.btnYes->click();
