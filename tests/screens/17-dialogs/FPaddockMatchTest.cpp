@@ -283,5 +283,22 @@ TEST_F(PaddockMatchTest, TheDataLinkerAsksThroughBothDialogsAndAppliesTheMatches
     EXPECT_EQ(wedge.north->Paddocks().Count(), 6);
 }
 
+TEST_F(PaddockMatchTest, LaterInTheMatchAppliesOnlyTheMatchedRowsAndDeclines) {
+    VerdanePersist().SetAsBool("dlcovers", true);
+    TDataLinkerForms forms;
+    const DataLinkerDialogsScope scope(forms);
+    TfrmDLDialog::ShowRunner() = [](TfrmDLDialog& shown) { shown.btnYesClick(); };
+    int shown = 0;
+    TfrmPaddockMatch::ShowRunner() = [&shown](TfrmPaddockMatch& form) {
+        ++shown;
+        form.btnCancelClick();
+    };
+    EXPECT_FALSE(source.ApplyToFarm(wedge.home()));
+    EXPECT_EQ(shown, 1);
+    EXPECT_FLOAT_EQ(wedge.northPaddocks[1]->Area(), 2.5f);
+    EXPECT_EQ(wedge.north->Paddocks().Count(), 6);
+    EXPECT_EQ(wedge.south->Paddocks().Count(), 6);
+}
+
 }  // namespace
 }  // namespace verdane::test
