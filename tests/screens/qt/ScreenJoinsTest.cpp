@@ -144,6 +144,8 @@ const std::set<std::string_view> ClassesReachedOtherwise = {
     "TFrameCoverEvent",
     "TFrameCoverDay",
     "TFramePastureCalibration",
+    // The paddock-match dialog's grid.
+    "TFramePaddockMatch",
     // The monitoring page's sub-pages, which the page makes: its month grids, the feeding of a
     // mob, the calving numbers and the calf tally.
     "MonitorMonthGrid",

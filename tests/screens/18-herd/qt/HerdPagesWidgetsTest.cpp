@@ -5,6 +5,8 @@
 #include "controls/model/PanelButton.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
+#include "farm/Farm.h"
+#include "farm/Plan.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/qt/Fonts.h"
 #include "screens/18-herd/FrameMobRec.h"

@@ -21,6 +21,7 @@
 #include "screens/22-farm/crops/FrameWedgeCrops.h"
 #include "shell/DisplayFrameController.h"
 #include "shell/FrameDisplay.h"
+#include "shell/FrameTitle.h"
 #include "shell/PageMenus.h"
 #include "shell/WarningPanel.h"
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace verdane {
+
+class TfrmDLDialog;
+
+// "New data is available": the message over "Add Now" and "Later". The plain half is not owned.
+class FrmDLDialog : public QDialog {
+public:
+    explicit FrmDLDialog(TfrmDLDialog& model, QWidget* parent = nullptr);
+    ~FrmDLDialog() override;
+
+    QLabel* lblText1 = nullptr;
+    QPushButton* btnYes = nullptr;
+    QPushButton* btnNo = nullptr;
+
+private:
+    TfrmDLDialog& m_model;
+};
+
+}  // namespace verdane
