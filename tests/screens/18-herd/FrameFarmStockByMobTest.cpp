@@ -2,6 +2,7 @@
 
 #include "Common/Calendar.h"
 #include "HerdReportTestSupport.h"
+#include "farm/Enterprise.h"
 #include "herd/MobList.h"
 #include "plot/PlotLines.h"
 #include "screens/18-herd/UUniqueMobs.h"
