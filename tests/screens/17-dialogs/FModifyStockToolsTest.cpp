@@ -10,6 +10,7 @@
 #include "farm/FarmData.h"
 #include "farm/General.h"
 #include "farm/Plan.h"
+#include "herd/Death.h"
 #include "herd/DisposeEvent.h"
 #include "herd/EventList.h"
 #include "herd/EventSet.h"
@@ -87,6 +88,13 @@ protected:
         return std::string(feasible ? "The farm is now feasible."
                                     : "The farm is still not feasible.") +
                " Click OK to keep the changes, or Cancel to undo them.";
+    }
+
+    // The farm's stored form as it stands, written without first bringing results up to date.
+    std::string storedJSON() {
+        std::string out;
+        m_farm.WriteJSON(out, {}, 0, {}, {});
+        return out;
     }
 
     ScratchSettings m_settings;
@@ -205,6 +213,7 @@ TEST_F(ModifyStockToolsOnSystem2, SellingCowsEndsWithTheFeasibilityAndOKKeepsWha
         return rules;
     };
     const std::vector<std::int32_t> rulesBefore = saleRules();
+    const std::string storedBefore = storedJSON();
 
     ScriptedSell cancel;
     std::string help;
@@ -216,6 +225,7 @@ TEST_F(ModifyStockToolsOnSystem2, SellingCowsEndsWithTheFeasibilityAndOKKeepsWha
         f.btnCancelClick();
     };
     run(cancel);
+    EXPECT_TRUE(storedJSON() == storedBefore) << "the stored form differs";
     EXPECT_EQ(saleRules(), rulesBefore);
     EXPECT_EQ(UndoLog().Count(), 0);
 
@@ -231,6 +241,90 @@ TEST_F(ModifyStockToolsOnSystem2, SellingCowsEndsWithTheFeasibilityAndOKKeepsWha
     EXPECT_EQ(plan().JustOptimised(), feasible);
     ASSERT_EQ(UndoLog().Count(), 1);
     EXPECT_EQ(UndoLog().GetItem(0).Element(), "Sell Stock");
+}
+
+TEST_F(ModifyStockToolsOnSystem2, TheNumbersToolScalesTheDairyMobsOfALongTermFarmByOneFactor) {
+    m_farm.General().SetLongTerm(true);
+    UndoLog().Clear();
+    TEnterpriseList& enterprises = plan().Enterprises();
+    TEnterprise* dairy = cows()->Enterprise();
+    ASSERT_NE(dairy, nullptr);
+    // The head counts the user sets, mob by mob: the opening number, then the purchases' and
+    // the deaths' numbers (transfers from the farm's own mobs follow those mobs).
+    const auto numbers = [&] {
+        std::vector<std::vector<std::int32_t>> all;
+        for (int m = 0; m < enterprises.MobCount(); ++m) {
+            const TEventList& events = enterprises.GetMob(m)->Events();
+            std::vector<std::int32_t> mob{events.Initial().Number()};
+            for (int e = 0; e < events.Count(); ++e) {
+                const TMobEvent* event = events.GetEvent(e);
+                if (event->EventType() == TMobEventType::etPurchase)
+                    mob.push_back(static_cast<const TAcquire*>(event)->Number());
+                else if (const auto* death = dynamic_cast<const TDeath*>(event))
+                    mob.push_back(death->Sell().Number());
+            }
+            all.push_back(std::move(mob));
+        }
+        return all;
+    };
+    const auto before = numbers();
+    const std::string storedBefore = storedJSON();
+
+    ScriptedNumbers cancel;
+    cancel.Script = [&](ScriptedNumbers& f) {
+        tickOnlyAndGo(f, dairy->Name());
+        EXPECT_NE(numbers(), before);
+        f.btnCancelClick();
+    };
+    run(cancel);
+    EXPECT_EQ(numbers(), before);
+    EXPECT_TRUE(storedJSON() == storedBefore) << "the stored form differs";
+    EXPECT_EQ(UndoLog().Count(), 0);
+
+    // What the one undo goes back to: the farm as the tool opened on it (the model has run again
+    // since the Cancel, rewriting what it writes into the farm).
+    std::string storedAtOpen;
+    ScriptedNumbers ok;
+    ok.Script = [&](ScriptedNumbers& f) {
+        storedAtOpen = storedJSON();
+        tickOnlyAndGo(f, dairy->Name());
+        EXPECT_EQ(f.State(), TModifyState::Finished);
+        f.btnOKClick();
+    };
+    run(ok);
+    const auto after = numbers();
+    ASSERT_EQ(after.size(), before.size());
+    // One factor, read off the largest opening number of the enterprise's mobs.
+    double factor = -1;
+    std::int32_t largest = 0;
+    for (int m = 0; m < enterprises.MobCount(); ++m)
+        if (enterprises.GetMob(m)->Enterprise() == dairy &&
+            before[static_cast<std::size_t>(m)][0] > largest) {
+            largest = before[static_cast<std::size_t>(m)][0];
+            factor = static_cast<double>(after[static_cast<std::size_t>(m)][0]) / largest;
+        }
+    ASSERT_GT(largest, 0);
+    EXPECT_NE(after, before);
+    for (int m = 0; m < enterprises.MobCount(); ++m) {
+        const auto& was = before[static_cast<std::size_t>(m)];
+        const auto& now = after[static_cast<std::size_t>(m)];
+        ASSERT_EQ(now.size(), was.size());
+        const bool scaled = enterprises.GetMob(m)->Enterprise() == dairy;
+        for (std::size_t k = 0; k < was.size(); ++k) {
+            SCOPED_TRACE(enterprises.GetMob(m)->Name() + " number " + std::to_string(k));
+            // Rounded once to whole head, against a factor read off a rounded count.
+            if (scaled)
+                EXPECT_NEAR(now[k], factor * was[k], 0.5 + 0.5 * was[k] / largest + 1e-6);
+            else
+                EXPECT_EQ(now[k], was[k]);
+        }
+    }
+    ASSERT_EQ(UndoLog().RatifiedCount(), 1);
+    const double backTo = UndoLog().LastRatifiedDate();
+    m_farm.Undo(backTo);
+    UndoLog().Undo(backTo);
+    EXPECT_EQ(numbers(), before);
+    EXPECT_TRUE(storedJSON() == storedAtOpen) << "the stored form differs";
 }
 
 }  // namespace
