@@ -4,6 +4,7 @@
 #include "cloud/CloudBanner.h"
 #include "cloud/CloudCache.h"
 #include "cloud/CloudConnect.h"
+#include "cloud/CloudError.h"
 #include "cloud/CloudFarm.h"
 #include "cloud/CloudFarmList.h"
 #include "cloud/CloudFolder.h"
