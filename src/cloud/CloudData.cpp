@@ -4,12 +4,14 @@
 #include "cloud/CloudBanner.h"
 #include "cloud/CloudCache.h"
 #include "cloud/CloudConnect.h"
+#include "cloud/CloudCover.h"
 #include "cloud/CloudError.h"
 #include "cloud/CloudFarm.h"
 #include "cloud/CloudFarmList.h"
 #include "cloud/CloudFolder.h"
 #include "cloud/CloudHelp.h"
 #include "cloud/CloudModel.h"
+#include "cloud/CloudPaddock.h"
 #include "cloud/CloudPrices.h"
 #include "cloud/CloudRecordList.h"
 #include "cloud/CloudUpdate.h"
@@ -72,7 +74,9 @@ TCloudData::TCloudData(TUndoObject* parent, bool isDairy)
       FHideInactive(this),
       FHelp(std::make_unique<TCloudHelp>(*FConnect)),
       FUpdates(std::make_unique<TCloudUpdate>(*FConnect)),
-      FBanner(std::make_unique<TCloudBanner>(*FConnect)) {
+      FBanner(std::make_unique<TCloudBanner>(*FConnect)),
+      FPaddocks(std::make_unique<TCloudPaddockList>()),
+      FCovers(std::make_unique<TCloudCoverList>()) {
     FActivities->SetConnect(FConnect.get());
     FCache->SetConnect(FConnect.get());
     FFarms->SetConnect(FConnect.get());
@@ -83,6 +87,8 @@ TCloudData::TCloudData(TUndoObject* parent, bool isDairy)
     FPrices->SetConnect(FConnect.get());
     FPrices->SetCache(FCache.get());
     FPrices->SetFarms(FFarms.get());
+    FPaddocks->Connect = FConnect.get();
+    FCovers->Connect = FConnect.get();
 }
 
 TCloudData::~TCloudData() {

@@ -15,11 +15,13 @@ class TCloudActivityList;
 class TCloudBanner;
 class TCloudCache;
 class TCloudConnect;
+class TCloudCoverList;
 class TCloudFarm;
 class TCloudFarmList;
 class TCloudFolder;
 class TCloudHelp;
 class TCloudModel;
+class TCloudPaddockList;
 class TCloudPriceList;
 class TCloudRecordList;
 class TCloudUpdate;
@@ -49,6 +51,9 @@ public:
     TCloudHelp& Help() const { return *FHelp; }
     TCloudUpdate& Updates() const { return *FUpdates; }
     TCloudBanner& Banner() const { return *FBanner; }
+    // The data linker's incoming paddocks and cover observations (not stored).
+    TCloudPaddockList& Paddocks() const { return *FPaddocks; }
+    TCloudCoverList& Covers() const { return *FCovers; }
 
     // The connection's proxy settings (the root's, not owned).
     TProxy* Proxy() const;
@@ -156,6 +161,8 @@ private:
     std::unique_ptr<TCloudHelp> FHelp;
     std::unique_ptr<TCloudUpdate> FUpdates;
     std::unique_ptr<TCloudBanner> FBanner;
+    std::unique_ptr<TCloudPaddockList> FPaddocks;
+    std::unique_ptr<TCloudCoverList> FCovers;
     bool FPricesLoaded = false;
     bool FSyncInProgress = false;
     double FLastSyncEnd = 0.0;

@@ -6,17 +6,28 @@
 #include "Common/VerdanePersist.h"
 #include "cloud/CloudCache.h"
 #include "cloud/CloudConnect.h"
+#include "cloud/CloudCover.h"
+#include "cloud/CloudData.h"
 #include "cloud/CloudFarm.h"
 #include "cloud/CloudFarmList.h"
 #include "cloud/CloudIntake.h"
 #include "cloud/CloudModel.h"
+#include "cloud/CloudPaddock.h"
+#include "cloud/CloudPrices.h"
 #include "cloud/CloudText.h"
+#include "dairy/FeedList.h"
 #include "farm/ActionLog.h"
 #include "farm/CloudInfo.h"
 #include "farm/Farm.h"
 #include "farm/FarmContext.h"
+#include "farm/FarmData.h"
 #include "farm/General.h"
 #include "farm/Notes.h"
+#include "farm/Plan.h"
+#include "finance/ExpensePlanList.h"
+#include "finance/MilkContractList.h"
+#include "finance/TaxYearList.h"
+#include "land/FeedWedge.h"
 #include "platform/clock/Clock.h"
 #include "platform/http/HttpClient.h"
 #include "platform/notify/Notify.h"
@@ -24,11 +35,14 @@
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Error.h"
+#include "platform/rtl/FileIO.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/MemoryStream.h"
 #include "platform/rtl/Random.h"
 #include "platform/rtl/Strings.h"
+#include "stock/BVYearLists.h"
+#include "stock/PriceList.h"
 
 #include <chrono>
 #include <filesystem>
@@ -526,6 +540,66 @@ bool TCloudFile::PostIntakeData(std::int32_t fileID, TFarm& farm) {
     }
     connect->URLExt.clear();
     return isOK;
+}
+
+void TCloudFile::UpdatePrices(TFarm& farm) {
+    auto* state = GetAncestor<TCloudData>();
+    TCloudFarm* cloudFarm = Farm();
+    if (!state || !cloudFarm) return;
+    TCloudPrice* price = state->Prices().GetByCode(cloudFarm->PriceFileCode());
+    if (!price) return;
+    FPriceDate.Source().SetValue(price->FileDate().Current().Value());
+    if (!FPriceDate.Changed()) return;
+    TFarmData root(nullptr);
+    root.SetTemporary(true);
+    TFarm& prices = *root.AddFarm();
+    std::error_code error;
+    const bool isCached =
+        !price->FileName().empty() && fs::is_regular_file(price->FilePath(), error);
+    if (!isCached && !state->Connect().Offline()) price->UpdatePriceFile();
+    if (!price->LoadFile(prices)) {
+        NotifyHandler::Message(
+            "There was a problem updating prices for this farm. \rTry closing all files and "
+            "resetting the cache (from the Tools menu) to fix this error.");
+        return;
+    }
+    prices.SetReference(true);
+    if (TActionLog* log = state->Connect().ActionLog())
+        log->LogToFile("Updating Prices from " + prices.Name() + " (Code " +
+                       std::to_string(price->PriceCode()) + ") " +
+                       FormatDateTime("c", FPriceDate.Source().Value()));
+    farm.TaxYears().UpdateFrom(prices.TaxYears());
+    farm.Schedules().UpdateFrom(prices.Schedules());
+    farm.ExpensePlans().UpdateFrom(prices.ExpensePlans());
+    farm.Feeds().UpdateFrom(prices.Feeds());
+    farm.BVYears().UpdateFrom(prices.BVYears());
+    farm.MilkContracts().UpdateFrom(prices.MilkContracts());
+    for (int i = 0; i < farm.Plans().Count(); ++i)
+        farm.Plans().GetPlan(i)->FeedWedge().InitialiseDates();
+    FPriceDate.Update();
+    farm.Cloud().SetPricesUpdated(FPriceDate.Current().Value());
+}
+
+void TCloudFile::LoadPaddocksFromDadoradeza(TFarm& farm) {
+    auto* state = GetAncestor<TCloudData>();
+    if (!state) return;
+    TCloudPaddockList& paddocks = state->Paddocks();
+    paddocks.Added = 0;
+    if (!IsMonitoring()) return;
+    TCloudFarm* cloudFarm = Farm();
+    paddocks.FarmID = cloudFarm ? cloudFarm->ID() : 0;
+    paddocks.LoadFromServer(farm);
+}
+
+void TCloudFile::LoadCoversFromDadoradeza(TFarm& farm) {
+    auto* state = GetAncestor<TCloudData>();
+    if (!state) return;
+    TCloudCoverList& covers = state->Covers();
+    covers.Added = 0;
+    if (!IsMonitoring()) return;
+    TCloudFarm* cloudFarm = Farm();
+    covers.FarmID = cloudFarm ? cloudFarm->ID() : 0;
+    covers.LoadFromServer(farm);
 }
 
 }  // namespace verdane

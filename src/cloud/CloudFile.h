@@ -103,9 +103,10 @@ public:
     void WriteStream(MemoryStream& s) override;
     void ReadStream(MemoryStream& s) override;
 
-private:
+    // The farm's last note and long-term flag, into this version.
     void copyNote(TFarm& farm);
 
+private:
     TSyncDate FFileDate;
     TUndoString FFileName;
     TUndoBoolean FLongTerm;

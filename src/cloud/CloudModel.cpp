@@ -1,15 +1,25 @@
 #include "cloud/CloudModel.h"
 
+#include "Common/Calendar.h"
 #include "Common/ClassRegistry.h"
 #include "cloud/CloudActivity.h"
 #include "cloud/CloudConnect.h"
+#include "cloud/CloudCover.h"
+#include "cloud/CloudData.h"
+#include "cloud/CloudError.h"
 #include "cloud/CloudFarm.h"
 #include "cloud/CloudFarmList.h"
 #include "cloud/CloudFile.h"
 #include "cloud/CloudFolder.h"
+#include "cloud/CloudPaddock.h"
 #include "cloud/CloudText.h"
+#include "cloud/DataLinkerDialogs.h"
 #include "farm/ActionLog.h"
+#include "farm/CloudInfo.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
 #include "platform/http/HttpClient.h"
+#include "platform/notify/PendingEvents.h"
 #include "platform/notify/WaitCursor.h"
 #include "platform/rtl/Cp1252.h"
 #include "platform/rtl/DateTime.h"
@@ -317,6 +327,93 @@ bool TCloudModel::DeleteFromServer() {
     }
     if (!isOK) connect->DisplayErrorMessage();
     return isOK;
+}
+
+bool TCloudModel::DownloadFile(TFarm& farm) {
+    TCloudConnect* connect = Connect();
+    if (!cloudModelIsOnline(connect) || ID() == 0) return false;
+    if (TActionLog* log = connect->ActionLog())
+        log->LogToFile("Downloading File " + std::to_string(ID()) + " " + FarmName() + ":" +
+                       Name());
+    bool isOK = false;
+    {
+        const WaitCursor wait;
+        try {
+            connect->HTTP().HandleRedirects = true;
+            connect->HTTP().ContentType.clear();
+            connect->Authenticate();
+            connect->URL = "files/" + std::to_string(ID());
+            MemoryStream stream;
+            isOK = connect->Get2(stream);
+            connect->HTTP().Disconnect();
+            if (isOK) {
+                // A stream that cannot be read whole fails the call, so that nobody saves the
+                // partly read farm over a good cached copy.
+                stream.Seek(0);
+                farm.ReadStreamZipped(stream);
+                TCloudFile* current = Files().Current();
+                farm.SetFileName(FarmName() + " | " + Name());
+                TCloudInfo& cloud = farm.Cloud();
+                cloud.SetIsCloud(true);
+                cloud.SetFarmID(FarmID());
+                cloud.SetModelID(ID());
+                cloud.SetIsMonitoring(IsMonitoring());
+                cloud.SetMonthCode(current->MonthCode());
+                cloud.SetStatus(static_cast<std::uint8_t>(current->StatusID() & 0xFF));
+                cloud.SetModel(this);
+                if (current->MonthCode() > 0)
+                    farm.FarmCal()->UpdateCurrentMonth(current->MonthCode());
+                current->copyNote(farm);
+                farm.SetSaved(true);
+            }
+        } catch (const std::exception& e) {
+            connect->SetErrMessage(e.what());
+            isOK = false;
+        }
+    }
+    if (!isOK) connect->DisplayErrorMessage();
+    return isOK;
+}
+
+void TCloudModel::DownloadIfNeeded() {
+    TCloudFile* current = Files().Current();
+    if (!FServerDate.Changed() && !current->NoFile()) return;
+    TCloudConnect* connect = Connect();
+    if (connect)
+        if (TActionLog* log = connect->ActionLog()) log->LogToFile("Downloading on Demand");
+    TfrmCloudSyncDialog dialog;
+    dialog.SetText("Downloading File...");
+    PendingEventsHandler::ProcessPendingEvents();
+    const WaitCursor wait;
+    TFarmData root(nullptr);
+    root.SetTemporary(true);
+    TFarm* farm = root.AddFarm();
+    // The dates move only once the farm is in the cache: a failed save keeps the download due.
+    if (DownloadFile(*farm) && current->SaveToCache(*farm, false)) {
+        current->FileDate().Update();
+        FServerDate.Update();
+    }
+}
+
+void TCloudModel::UpdateFarmFromDadoRadeza(TFarm& farm) {
+    if (!NeedsUpdate) return;
+    NeedsUpdate = 0;
+    if (!Locked()) return;
+    TCloudFile* current = Files().Current();
+    current->UpdatePrices(farm);
+    TCloudConnect* connect = Connect();
+    auto* state = GetAncestor<TCloudData>();
+    if (!connect || connect->Offline() || !state) return;
+    current->LoadPaddocksFromDadoradeza(farm);
+    if (!state->Paddocks().ApplyToFarm(farm)) return;
+    current->LoadCoversFromDadoradeza(farm);
+    TCloudCoverList& covers = state->Covers();
+    covers.PurgeEmpties();
+    const int walks = covers.UniqueDateCount();
+    DataLinkerDialogs* dialogs = CurrentDataLinkerDialogs();
+    const bool isAccepted =
+        walks > 0 && dialogs && dialogs->ConfirmReceived(walks, "Pasture Walk", covers.Provider());
+    if (isAccepted) covers.ApplyToFarm(farm);
 }
 
 bool TCloudModel::FilterMatch(const std::string& text) const {

@@ -257,6 +257,9 @@ public:
     // "Import...": the import dialog, then the working plan's blocks and mobs into units that
     // exist.
     void ImportBrak();
+    // "Import Paddocks and Covers": the current farm's cloud model fetches the data linker's
+    // paddocks and new covers into it; nothing without a linked model.
+    void ImportPaddocksAndCoversClick();
 
     // The backup timer's tick: one backup when its conditions hold.
     void tmrBackupTimer();

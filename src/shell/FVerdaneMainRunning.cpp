@@ -1,5 +1,7 @@
 #include "Common/UndoLog.h"
+#include "cloud/CloudModel.h"
 #include "farm/ActionLog.h"
+#include "farm/CloudInfo.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarmList.h"
@@ -91,6 +93,14 @@ void TfrmVerdaneDMain::ImportBrak() {
     if (TFarm* farm = root.Current()) farm->Plan()->EnsureValidUnits();
 }
 
+void TfrmVerdaneDMain::ImportPaddocksAndCoversClick() {
+    TFarm* farm = FarmData()->Current();
+    TCloudModel* model = farm ? farm->Cloud().Model() : nullptr;
+    if (!model) return;
+    model->NeedsUpdate = 1;
+    model->UpdateFarmFromDadoRadeza(*farm);
+}
+
 void TfrmVerdaneDMain::bindRunningCommands() {
     const auto bind = [this](const std::string& name, void (TfrmVerdaneDMain::*command)()) {
         MainMenu1.Item(name).OnClick = [this, command](TMainMenuItem&) { (this->*command)(); };
@@ -107,12 +117,7 @@ void TfrmVerdaneDMain::bindRunningCommands() {
         import.Enabled = false;
         import.Hint = MissingFormHint(ImportDialogName);
     }
-    // The import of paddocks and covers needs a cloud model, which this program does not have.
-    TMainMenuItem& paddocks = MainMenu1.Item("itmImportPaddocksAndCovers");
-    paddocks.Enabled = false;
-    paddocks.Hint =
-        "Importing paddocks and covers needs a cloud model, not available in this "
-        "version.";
+    bind("itmImportPaddocksAndCovers", &TfrmVerdaneDMain::ImportPaddocksAndCoversClick);
     MainMenu1.Item("itmPGFUpload").Visible = false;
     MainMenu1.Item("itmPGFDownload").Visible = false;
 }

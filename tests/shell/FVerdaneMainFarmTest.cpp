@@ -11,6 +11,10 @@
 #include "StandInPageClass.h"
 #include "cloud/CloudConnect.h"
 #include "cloud/CloudData.h"
+#include "cloud/CloudFarm.h"
+#include "cloud/CloudFarmList.h"
+#include "cloud/CloudFolder.h"
+#include "cloud/CloudModel.h"
 #include "console/UGenerator.h"
 #include "controls/model/MenuPanel.h"
 #include "controls/model/MenuPanelItem.h"
@@ -31,6 +35,8 @@
 #include "herd/Mob.h"
 #include "herd/MobList.h"
 #include "platform/http/HttpClient.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatDateTime.h"
 #include "shell/FNewScenario.h"
 #include "shell/FrameClassRegistry.h"
 #include "shell/FrameMenuPanel.h"
@@ -739,6 +745,45 @@ TEST_F(MainFormFarmTest, UploadVoruzuraJSONPostsOneDocumentToTheGatewayAndNothin
     connect.SetOffline(true);
     click("itmUploadVoruzuraJSON");
     EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST_F(MainFormFarmTest, ImportPaddocksAndCoversFetchesBothOnceForAFarmLinkedToItsCloudModel) {
+    testing::CloudStandIn server(testing::StandInTls::Trusted);
+    VerdanePersist().SetAsString("CloudHost", "127.0.0.1:" + std::to_string(server.Port()));
+    TCloudData& cloud = root().Cloud();
+    cloud.Connect().HTTP().CAFile = server.CAFile();
+    cloud.Connect().Token = "abc";
+    TFarm& farm = *root().AddFarm();
+    TFarmGenerator().FillStandardFarm(farm, 2, false, 2020);
+    farm.Cloud().PaddocksUpdatedDate().UTC().SetValue(EncodeDateTime(2021, 3, 4, 5, 6, 7, 0));
+    farm.Cloud().CoversUpdatedDate().UTC().SetValue(EncodeDateTime(2021, 1, 2, 3, 4, 5, 0));
+    const std::string api = "/cloud/production/api/";
+    const std::string paddocks = api + "paddocks/paddocks/31/20210304050607";
+    const TMonthRange& run = *farm.FarmCal()->Run();
+    const std::string covers = api + "paddocks/observations/31/20210102030405/" +
+                               FormatDateTime("yyyymmdd", run.StartDateInt()) + "000000/" +
+                               FormatDateTime("yyyymmdd", run.EndDateInt() + 1) + "000000";
+    server.Route({"GET", paddocks, 200, {}, "<ArrayOfPaddock/>"});
+    server.Route({"GET", covers, 200, {}, "<ArrayOfObservation/>"});
+    EXPECT_TRUE(item("itmImportPaddocksAndCovers").CanChoose());
+    EXPECT_EQ(item("itmImportPaddocksAndCovers").Hint, "");
+    click("itmImportPaddocksAndCovers");  // not linked to a cloud model
+    EXPECT_TRUE(server.Requests().empty());
+
+    TCloudFarm& cloudFarm = *cloud.Farms().Add();
+    cloudFarm.SetID(31);
+    TCloudModel& model = *cloudFarm.Folders().FindOrCreateByDBName("Monitoring")->Models().Add();
+    model.SetID(57);
+    model.SetIsMonitoring(true);
+    model.SetLocked(true);
+    model.SetLockID(-1);
+    farm.Cloud().SetModel(&model);
+    click("itmImportPaddocksAndCovers");
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].Target, paddocks);
+    EXPECT_EQ(requests[1].Target, covers);
+    EXPECT_EQ(model.NeedsUpdate, 0);
 }
 
 TEST_F(MainFormFarmTest, TheLocalMenuShowsSaveLocalOnlyWithAFarmOpen) {

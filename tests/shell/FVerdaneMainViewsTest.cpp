@@ -448,11 +448,9 @@ TEST_F(MainViewsTest, TheClipboardItemsLogTheirWordAndActOnTheFocusedControl) {
     EXPECT_EQ(views.clipboard.size(), 4u);
 }
 
-TEST_F(MainViewsTest, TheImportsAreDisabledWithAHintAndThePGFItemsHidden) {
-    for (const char* name : {"itmImport", "itmImportPaddocksAndCovers"}) {
-        EXPECT_FALSE(item(name).CanChoose()) << name;
-        EXPECT_FALSE(item(name).Hint.empty()) << name;
-    }
+TEST_F(MainViewsTest, TheImportIsDisabledWithAHintAndThePGFItemsHidden) {
+    EXPECT_FALSE(item("itmImport").CanChoose());
+    EXPECT_FALSE(item("itmImport").Hint.empty());
     EXPECT_FALSE(item("itmPGFUpload").Visible);
     EXPECT_FALSE(item("itmPGFDownload").Visible);
 }

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMenu>
 #include <QTimer>
@@ -71,7 +72,7 @@ TEST_F(MainWindowFarmTest, TheScenarioMenusFarmActionsSwitchTheCurrentFarm) {
     EXPECT_TRUE(farmMenuAction(scenarios, "South")->isChecked());
 }
 
-TEST_F(MainWindowFarmTest, TheDadoradezaSubmenuOffersBothResetsWithAFarmOpen) {
+TEST_F(MainWindowFarmTest, TheDadoradezaSubmenuOffersBothResetsAndTheImportWithAFarmOpen) {
     FVerdaneMainWindow& window = show();
     TFarm& farm = addFarm("North");
     farm.Cloud().SetPaddocksUpdated(46005.5);
@@ -94,6 +95,18 @@ TEST_F(MainWindowFarmTest, TheDadoradezaSubmenuOffersBothResetsWithAFarmOpen) {
     EXPECT_EQ(farm.Cloud().CoversUpdated(), 46006.5);
     covers->trigger();
     EXPECT_EQ(farm.Cloud().CoversUpdated(), 0.0);
+
+    // Shown, the submenu rebuilds its actions: the import is looked up once it shows.
+    resets.popup(QPoint(0, 0));
+    QCoreApplication::processEvents();
+    QAction* import = farmMenuAction(resets, "Import Paddocks and Covers");
+    ASSERT_NE(import, nullptr);
+    EXPECT_TRUE(import->isEnabled());
+    EXPECT_EQ(import->toolTip(), import->text()) << "no hint of its own";
+    const QRect place = resets.actionGeometry(import);
+    EXPECT_FALSE(place.isEmpty());
+    EXPECT_FALSE(resets.grab(place).isNull());
+    resets.hide();
 }
 
 TEST_F(MainWindowFarmTest, FlattenCoverAsksThroughTheQtInputBox) {
