@@ -12,6 +12,7 @@
 #include "cloud/CloudFolder.h"
 #include "cloud/CloudModel.h"
 #include "cloud/CloudRecordList.h"
+#include "farm/CloudInfo.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
@@ -39,11 +40,12 @@ constexpr std::int32_t SyncUser = 123;
 constexpr const char* FarmListPath = "farms/for-user/is-dairy/1?IncludeInActive=true";
 
 // The zipped farm file of an empty farm of that name, as the service stores it.
-std::string zippedFarm(const std::string& name) {
+std::string zippedFarm(const std::string& name, double pricesUpdated = 0.0) {
     TFarmData root(nullptr);
     root.SetTemporary(true);
     TFarm& farm = *root.AddFarm();
     farm.SetName(name);
+    farm.Cloud().SetPricesUpdated(pricesUpdated);
     MemoryStream stream;
     farm.WriteStreamZipped2(stream);
     root.CloseAll();
@@ -335,6 +337,211 @@ TEST_F(CloudSyncTest, AReadOnlySecondSessionSendsNothingAndMergesANewerManifest)
     EXPECT_TRUE(home->Locked());
     EXPECT_EQ(home->LockID(), SyncUser);  // held by the first session
     EXPECT_EQ(home->LockName(), "Anna Brook");
+}
+
+// The name of the farm cached for the model's current version.
+std::string cachedFarmName(TCloudModel& model) {
+    TFarmData root(nullptr);
+    root.SetTemporary(true);
+    TFarm& farm = *root.AddFarm();
+    const bool isLoaded = model.Files().Current()->LoadFromCache(farm, false);
+    const std::string name = isLoaded ? farm.Name() : std::string();
+    root.CloseAll();
+    return name;
+}
+
+// The name of the farm in a zipped farm file.
+std::string zippedFarmName(const std::string& content) {
+    TFarmData root(nullptr);
+    root.SetTemporary(true);
+    TFarm& farm = *root.AddFarm();
+    MemoryStream stream(content);
+    farm.ReadStreamZipped(stream);
+    const std::string name = farm.Name();
+    root.CloseAll();
+    return name;
+}
+
+// A session whose copy of "Home" was downloaded, last synchronised on 14 December 2026 and
+// changed since, while the server holds a newer version.
+class CloudContentionTest : public CloudSyncTest {
+protected:
+    void prepare(std::int32_t role, const std::string& serverName) {
+        account.EditFarm(31, [&](AccountFarm& farm) { farm.RoleID = role; });
+        account.EditModel(57, [&](AccountModel& model) { model.Name = serverName; });
+        cloud = session("a");
+        cloud->Synchronise(true, true, false);
+        home = cloud->Farms().GetModelByID(57);
+        ASSERT_NE(home, nullptr);
+        ASSERT_EQ(cachedFarmName(*home), "Hill");
+        saveLocally(*home, "Local Hill");
+        home->Files().Current()->FileDate().Current().SetValue(
+            EncodeDateTime(2026, 12, 14, 12, 0, 0, 0));
+        account.EditModel(57, [](AccountModel& model) {
+            model.Content = zippedFarm("Server Hill");
+            model.ModifiedDate = EncodeDateTime(2026, 12, 15, 9, 0, 0, 0);
+        });
+    }
+
+    std::unique_ptr<TCloudData> cloud;
+    TCloudModel* home = nullptr;
+};
+
+TEST_F(CloudContentionTest, AFileChangedOnBothSidesIsCopiedUnlessTheUserIsAnAssociate) {
+    struct Case {
+        const char* name;
+        std::int32_t role;
+        const char* serverName;
+        const char* copyName;  // empty: no copy
+    };
+    const Case cases[] = {
+        {"a farmer", 1, "Home", "Home (AB 14 Dec 26)"},
+        {"an associate", 3, "Home", ""},
+        {"a contention copy already", 1, "Home (CD 01 Dec 26)", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        account.EditFarm(31, [](AccountFarm& farm) { farm.Models.resize(1); });
+        account.EditModel(57, [](AccountModel& model) {
+            model.Content = zippedFarm("Hill");
+            model.ModifiedDate = EncodeDateTime(2026, 12, 1, 7, 0, 0, 0);
+        });
+        fs::remove_all(m_folder / "data-a");
+        const int creates = account.RequestCount("POST", "models/create-model/31");
+        prepare(c.role, c.serverName);
+        const std::string localPath = home->Files().Current()->FilePath();
+        const std::string archived = home->Files().Current()->ArchivePath() + ".updated";
+        cloud->Synchronise(true, false, false);
+
+        EXPECT_EQ(cachedFarmName(*home), "Server Hill");
+        EXPECT_FALSE(home->ServerDate().Changed());
+        EXPECT_FALSE(home->Files().Current()->Updated());
+        EXPECT_TRUE(fs::exists(archived));
+        const AccountModel copy = account.ModelByName(c.copyName);
+        TCloudModel* localCopy = cloud->Farms()
+                                     .FindByID(31)
+                                     ->Folders()
+                                     .FindByDBName("Scenarios")
+                                     ->Models()
+                                     .FindByName(c.copyName);
+        if (*c.copyName) {
+            ASSERT_NE(copy.ID, 0);
+            EXPECT_EQ(zippedFarmName(copy.Content), "Local Hill");
+            EXPECT_EQ(copy.FolderName, "Scenarios");
+            ASSERT_NE(localCopy, nullptr);
+            EXPECT_EQ(localCopy->ID(), copy.ID);
+            EXPECT_FALSE(localCopy->Created());
+            EXPECT_FALSE(localCopy->Modified());
+            EXPECT_FALSE(localCopy->Files().Current()->Updated());
+            EXPECT_EQ(cachedFarmName(*localCopy), "Local Hill");
+        } else {
+            EXPECT_EQ(account.Farms().front().Models.size(), 1u);
+            EXPECT_EQ(
+                cloud->Farms().FindByID(31)->Folders().FindByDBName("Scenarios")->Models().Count(),
+                1);
+        }
+        EXPECT_EQ(account.RequestCount("POST", "models/create-model/31") - creates,
+                  *c.copyName ? 1 : 0);
+        EXPECT_TRUE(shown.empty());
+        cloud.reset();
+    }
+}
+
+TEST_F(CloudContentionTest, ACopyTheServerRefusesKeepsTheLocalWorkAndStaysToBeCreated) {
+    prepare(1, "Home");
+    server.Route({"POST", "/cloud/production/api/models/create-model/31", 500, {}, ""});
+    cloud->Synchronise(true, false, false);
+    EXPECT_EQ(shown.size(), 1u);
+    TCloudModel* copy = cloud->Farms()
+                            .FindByID(31)
+                            ->Folders()
+                            .FindByDBName("Scenarios")
+                            ->Models()
+                            .FindByName("Home (AB 14 Dec 26)");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->Created());
+    EXPECT_EQ(cachedFarmName(*copy), "Local Hill");
+    EXPECT_TRUE(copy->Files().Current()->Updated());
+    EXPECT_EQ(cachedFarmName(*home), "Server Hill");
+    // The next merge keeps a model still to be created.
+    cloud->RECORDS().Clear();
+    cloud->UpdateFromRecords();
+    EXPECT_NE(cloud->Farms()
+                  .FindByID(31)
+                  ->Folders()
+                  .FindByDBName("Scenarios")
+                  ->Models()
+                  .FindByName("Home (AB 14 Dec 26)"),
+              nullptr);
+}
+
+TEST_F(CloudSyncTest, LaterDuringDownloadsStopsOnlyTheDownloads) {
+    for (const std::int32_t id : {58, 59}) {
+        AccountModel plan;
+        plan.ID = id;
+        plan.Name = "Plan " + std::to_string(id);
+        plan.FolderName = "Scenarios";
+        plan.Content = zippedFarm("Plan Farm");
+        plan.ModifiedDate = EncodeDateTime(2026, 12, 1, 7, 0, 0, 0);
+        account.AddModel(31, plan);
+    }
+    auto cloud = session("a");
+    cloud->Synchronise(true, false, false);
+    TCloudModel& home = *cloud->Farms().GetModelByID(57);
+    saveLocally(home, "Local Hill");
+    home.ServerDate().Update();  // an upload only
+    int downloadsSeen = 0;
+    const PendingEventsHandler pump([&] {
+        TfrmCloudSyncDialog* dialog = cloud->SyncDialog();
+        if (!dialog || dialog->Text() != "Downloading Files" || dialog->Cancelled()) return;
+        EXPECT_TRUE(dialog->CancelVisible());
+        EXPECT_EQ(dialog->SubText(), "(in case your next session is offline)");
+        if (++downloadsSeen == 2) dialog->btnCancelClick();
+    });
+    fs::remove(cloud->GetManifestFilePath(false));
+    cloud->Synchronise(true, true, true);
+
+    EXPECT_EQ(downloadsSeen, 2);
+    EXPECT_EQ(account.RequestCount("GET", "files/58"), 1);
+    EXPECT_EQ(account.RequestCount("GET", "files/59"), 0);
+    EXPECT_EQ(account.RequestCount("GET", "files/57"), 0);
+    EXPECT_EQ(cachedFarmName(*cloud->Farms().GetModelByID(58)), "Plan Farm");
+    EXPECT_TRUE(cloud->Farms().GetModelByID(59)->Files().Current()->NoFile());
+    EXPECT_EQ(zippedFarmName(account.Model(57).Content), "Local Hill");
+    EXPECT_FALSE(home.Files().Current()->Updated());
+    EXPECT_TRUE(fs::exists(cloud->GetManifestFilePath(false)));
+}
+
+TEST_F(CloudSyncTest, AChangedPriceCodeMakesTheNextPriceRefreshApplyThePriceFile) {
+    const double priceDate = EncodeDateTime(2026, 11, 1, 0, 0, 0, 0);
+    account.SetPriceFile(3, priceDate, zippedFarm("Prices Three"));
+    account.SetPriceFile(5, priceDate, zippedFarm("Prices Five"));
+    account.EditModel(57,
+                      [&](AccountModel& model) { model.Content = zippedFarm("Hill", priceDate); });
+    auto cloud = session("a");
+    cloud->Synchronise(true, true, false);
+    TCloudFile& current = *cloud->Farms().GetModelByID(57)->Files().Current();
+    TFarmData root(nullptr);
+    root.SetTemporary(true);
+    TFarm& open = *root.AddFarm();
+    ASSERT_TRUE(current.LoadFromCache(open, false));
+    const auto applied = [&] {
+        int count = 0;
+        for (const std::string& line : logTexts())
+            count += line.rfind("Updating Prices from Prices", 0) == 0 ? 1 : 0;
+        return count;
+    };
+    current.UpdatePrices(open);
+    cloud->Synchronise(true, false, false);
+    current.UpdatePrices(open);
+    EXPECT_EQ(applied(), 0);  // the prices it holds are the price file's
+
+    account.EditFarm(31, [](AccountFarm& farm) { farm.PriceFileCode = 5; });
+    cloud->Synchronise(true, false, false);
+    EXPECT_EQ(cloud->Farms().FindByID(31)->PriceFileCode(), 5);
+    current.UpdatePrices(open);
+    ASSERT_EQ(applied(), 1);
+    root.CloseAll();
 }
 
 }  // namespace

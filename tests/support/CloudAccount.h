@@ -62,6 +62,14 @@ public:
         edit(*model);
         return true;
     }
+    template <class Edit>
+    bool EditFarm(std::int32_t farmID, Edit edit) {
+        std::lock_guard lock(m_mutex);
+        AccountFarm* farm = findFarm(farmID);
+        if (!farm) return false;
+        edit(*farm);
+        return true;
+    }
     void RemoveFarm(std::int32_t farmID);
     void RemoveModel(std::int32_t modelID);
     // A copy of the model; ID 0 when there is none.
