@@ -127,6 +127,10 @@ TEST_F(CloudSyncTest, AModelMadeOfflineIsCreatedMovedAndUploaded) {
     plan.SetName("Plan B");
     plan.SetCreated(true);
     saveLocally(plan, "Hill");
+    // A farm of the main root open on the new model takes its server identity.
+    const FarmDataScope main;
+    TFarm& open = *main.root().AddFarm();
+    open.Cloud().SetModel(&plan);
     cloud->Synchronise(true, false, false);
 
     const AccountModel made = account.ModelByName("Plan B");
@@ -137,7 +141,10 @@ TEST_F(CloudSyncTest, AModelMadeOfflineIsCreatedMovedAndUploaded) {
     EXPECT_FALSE(plan.Created());
     EXPECT_FALSE(plan.Modified());
     EXPECT_FALSE(plan.Files().Current()->Updated());
+    EXPECT_EQ(open.Cloud().ModelID(), made.ID);
+    EXPECT_EQ(open.Cloud().FarmID(), 31);
     EXPECT_TRUE(shown.empty());
+    main.root().CloseAll();
 }
 
 TEST_F(CloudSyncTest, AServerMoveAndLocalRenameMeetInTheNextSync) {
