@@ -52,6 +52,29 @@ std::string zippedFarm(const std::string& name, double pricesUpdated = 0.0) {
     return stream.AsString();
 }
 
+// The name of the farm cached for the model's current version.
+std::string cachedFarmName(TCloudModel& model) {
+    TFarmData root(nullptr);
+    root.SetTemporary(true);
+    TFarm& farm = *root.AddFarm();
+    const bool isLoaded = model.Files().Current()->LoadFromCache(farm, false);
+    const std::string name = isLoaded ? farm.Name() : std::string();
+    root.CloseAll();
+    return name;
+}
+
+// The name of the farm in a zipped farm file.
+std::string zippedFarmName(const std::string& content) {
+    TFarmData root(nullptr);
+    root.SetTemporary(true);
+    TFarm& farm = *root.AddFarm();
+    MemoryStream stream(content);
+    farm.ReadStreamZipped(stream);
+    const std::string name = farm.Name();
+    root.CloseAll();
+    return name;
+}
+
 class CloudSyncTest : public CloudConnectFixture {
 protected:
     CloudSyncTest() : server(StandInTls::Trusted), account(server) {
@@ -179,6 +202,37 @@ TEST_F(CloudSyncTest, AServerMoveAndLocalRenameMeetInTheNextSync) {
     EXPECT_EQ(sent.Name, "Home Local");
     EXPECT_EQ(cloud->Farms().GetModelByID(57)->FolderDBName(), "Mine");
     EXPECT_FALSE(cloud->Farms().GetModelByID(57)->Modified());
+}
+
+TEST_F(CloudSyncTest, TwoSessionsWithTheirOwnCachesSeeEachOthersChanges) {
+    auto first = session("a");
+    auto second = session("b");
+    first->Synchronise(true, false, false);
+    second->Synchronise(true, true, false);
+    ASSERT_NE(first->Cache().Dir(), second->Cache().Dir());
+
+    // The first renames and moves the file and saves a new version of it.
+    TCloudModel& home = *first->Farms().GetModelByID(57);
+    home.Rename("Home Plan");
+    TCloudFolder& plans = *first->Farms().FindByID(31)->Folders().FindOrCreateByDBName("Plans");
+    TCloudModel& moved = *plans.Models().Add();
+    moved.Assign(home);
+    home.Folder()->Models().Remove(&home);
+    moved.SetMoved(true);
+    saveLocally(moved, "First Hill");
+    moved.ServerDate().Update();
+    account.SetClock(EncodeDateTime(2026, 12, 2, 8, 0, 0, 0));
+    first->Synchronise(true, false, false);
+
+    second->Synchronise(true, true, false);
+    TCloudModel* seen = second->Farms().GetModelByID(57);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->Name(), "Home Plan");
+    EXPECT_EQ(seen->FolderDBName(), "Plans");
+    EXPECT_EQ(cachedFarmName(*seen), "First Hill");
+    EXPECT_TRUE(fs::exists(first->GetManifestFilePath(false)));
+    EXPECT_TRUE(fs::exists(second->GetManifestFilePath(false)));
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(CloudSyncTest, ATruncatedFarmListArchivesNothing) {
@@ -344,29 +398,6 @@ TEST_F(CloudSyncTest, AReadOnlySecondSessionSendsNothingAndMergesANewerManifest)
     EXPECT_TRUE(home->Locked());
     EXPECT_EQ(home->LockID(), SyncUser);  // held by the first session
     EXPECT_EQ(home->LockName(), "Anna Brook");
-}
-
-// The name of the farm cached for the model's current version.
-std::string cachedFarmName(TCloudModel& model) {
-    TFarmData root(nullptr);
-    root.SetTemporary(true);
-    TFarm& farm = *root.AddFarm();
-    const bool isLoaded = model.Files().Current()->LoadFromCache(farm, false);
-    const std::string name = isLoaded ? farm.Name() : std::string();
-    root.CloseAll();
-    return name;
-}
-
-// The name of the farm in a zipped farm file.
-std::string zippedFarmName(const std::string& content) {
-    TFarmData root(nullptr);
-    root.SetTemporary(true);
-    TFarm& farm = *root.AddFarm();
-    MemoryStream stream(content);
-    farm.ReadStreamZipped(stream);
-    const std::string name = farm.Name();
-    root.CloseAll();
-    return name;
 }
 
 // A session whose copy of "Home" was downloaded, last synchronised on 14 December 2026 and
