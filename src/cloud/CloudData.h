@@ -120,7 +120,8 @@ public:
 
     // Brings the mirror and the service into line both ways, then writes the manifest (outside a
     // read-only second session, which merges the first session's newer manifest instead).
-    // Re-entry while one runs returns at once. Never raises.
+    // Re-entry while one runs returns at once. Never raises: another failure is logged and shown
+    // as a warning.
     void Synchronise(bool Always, bool DownloadAll, bool ShowDialog);
     bool SynchroniseLocal();
     bool SynchroniseRemote(bool Always, bool DownloadAll, bool ShowDialog);

@@ -17,12 +17,14 @@
 #include "farm/FarmData.h"
 #include "farm/OpenFarmList.h"
 #include "farm/OpenFarms.h"
+#include "farm/Warnings.h"
 #include "platform/clock/Clock.h"
 #include "platform/notify/PendingEvents.h"
 #include "platform/notify/WaitCursor.h"
 #include "platform/rtl/FormatDateTime.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -79,16 +81,24 @@ void TCloudData::Synchronise(bool Always, bool DownloadAll, bool ShowDialog) {
     std::vector<std::string> selected;
     for (int i = 0; i < FFarms->Count(); ++i)
         if (FFarms->GetFarm(i)->Selected()) selected.push_back(FFarms->GetFarm(i)->Name());
-    if (ReadOnlySession()) {
-        SynchroniseLocal();
-    } else {
-        try {
-            if (!Offline()) SynchroniseRemote(Always, DownloadAll, ShowDialog);
-        } catch (...) {
+    // Its callers (start-up, shut-down, the file commands) go on whatever happens here: a
+    // failure that is not a request's own (a manifest that cannot be read or written) is logged
+    // and shown.
+    try {
+        if (ReadOnlySession()) {
+            SynchroniseLocal();
+        } else {
+            try {
+                if (!Offline()) SynchroniseRemote(Always, DownloadAll, ShowDialog);
+            } catch (...) {
+                SaveToManifest();
+                throw;
+            }
             SaveToManifest();
-            throw;
         }
-        SaveToManifest();
+    } catch (const std::exception& failure) {
+        if (TActionLog* log = FConnect->ActionLog()) log->LogException(failure);
+        WarningHandler::Warn(failure.what());
     }
     for (int i = 0; i < FFarms->Count(); ++i) {
         TCloudFarm& farm = *FFarms->GetFarm(i);

@@ -16,12 +16,14 @@
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/OpenFarms.h"
+#include "farm/Warnings.h"
 #include "platform/http/HttpClient.h"
 #include "platform/notify/PendingEvents.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/MemoryStream.h"
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -286,6 +288,23 @@ TEST_F(CloudSyncTest, AFailedCreateStopsTheLaterStepsAndTheManifestIsStillWritte
     cloud->Synchronise(true, false, false);
     EXPECT_EQ(server.Requests().size(), static_cast<std::size_t>(before) + after.size());
     EXPECT_TRUE(fs::exists(cloud->GetManifestFilePath(false)));
+}
+
+TEST_F(CloudSyncTest, AManifestThatCannotBeWrittenIsShownNotRaised) {
+    auto cloud = session("a");
+    // A folder where the plain manifest belongs.
+    fs::create_directories(cloud->GetManifestFilePath(true) + "/taken");
+    std::vector<std::string> warned;
+    const WarningHandler warnings([&](const std::string& text) { warned.push_back(text); });
+    EXPECT_NO_THROW(cloud->Synchronise(true, false, false));
+    EXPECT_EQ(warned.size(), 1u);
+    EXPECT_NE(cloud->Farms().GetModelByID(57), nullptr);
+    EXPECT_FALSE(cloud->SyncInProgress());
+    // The re-entry flag was cleared: the next call runs.
+    fs::remove_all(cloud->GetManifestFilePath(true));
+    cloud->Synchronise(true, false, false);
+    EXPECT_EQ(farmListReads(), 2);
+    EXPECT_TRUE(fs::is_regular_file(cloud->GetManifestFilePath(true)));
 }
 
 TEST_F(CloudSyncTest, AReEntryFromTheMessageLoopReturnsAtOnceWithoutWritingTheManifest) {
