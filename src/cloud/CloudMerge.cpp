@@ -8,24 +8,49 @@
 #include "cloud/CloudModel.h"
 #include "cloud/CloudRecordList.h"
 
+#include <unordered_map>
+
 namespace verdane {
 
 namespace {
 
+// The mirror's models by server ID, the first of an ID as GetModelByID finds it, so that a merge
+// of N records costs about N lookups rather than N walks of the mirror.
+using MergeModelIndex = std::unordered_map<std::int32_t, TCloudModel*>;
+
+MergeModelIndex mergeIndex(TCloudFarmList& farms) {
+    MergeModelIndex index;
+    for (int i = 0; i < farms.Count(); ++i) {
+        TCloudFolderList& folders = farms.GetFarm(i)->Folders();
+        for (int j = 0; j < folders.Count(); ++j) {
+            TCloudModelList& models = folders.GetFolder(j)->Models();
+            for (int k = 0; k < models.Count(); ++k)
+                index.emplace(models.GetModel(k)->ID(), models.GetModel(k));
+        }
+    }
+    return index;
+}
+
 // The model with this server ID anywhere in the mirror, moved into the farm's folder of that
 // server-side name unless it was moved here and not sent yet; a new one in that folder when the
 // mirror lacks it. A move copies the model into a new one and removes the old with undo.
-TCloudModel* mergeFindModel(TCloudFarmList& farms, TCloudFarm& farm, std::int32_t id,
+TCloudModel* mergeFindModel(MergeModelIndex& index, TCloudFarm& farm, std::int32_t id,
                             const std::string& folderDBName) {
-    TCloudModel* model = farms.GetModelByID(id);
-    if (!model)
-        return farm.Folders().FindOrCreateByDBName(folderDBName)->Models().FindOrCreateByID(id);
+    const auto found = index.find(id);
+    if (found == index.end()) {
+        TCloudModel* model = farm.Folders().FindOrCreateByDBName(folderDBName)->Models().Add();
+        model->SetID(id);
+        index.emplace(id, model);
+        return model;
+    }
+    TCloudModel* model = found->second;
     TCloudFolder* target = farm.Folders().FindByDBName(folderDBName);
     if (model->Folder() == target || model->Moved()) return model;
     if (!target) target = farm.Folders().FindOrCreateByDBName(folderDBName);
     TCloudModel* moved = target->Models().Add();
     moved->Assign(*model);
     model->Folder()->Models().Remove(model);
+    found->second = moved;
     return moved;
 }
 
@@ -54,6 +79,7 @@ bool TCloudData::UpdateFromRecords() {
     SetUserName(FRECORDS->UserName);
     FFarms->UserName = UserName();
     const std::int32_t userID = UserID();
+    MergeModelIndex index = mergeIndex(*FFarms);
     for (int i = 0; i < FRECORDS->Count(); ++i) {
         const TFarmRecord& record = *FRECORDS->GetFarm(i);
         TCloudFarm& farm = *FFarms->FindOrCreateByID(record.ID);
@@ -75,7 +101,7 @@ bool TCloudData::UpdateFromRecords() {
         for (int j = 0; j < record.Count(); ++j) {
             const TModelRecord& modelRecord = *record.GetModel(j);
             TCloudModel& model =
-                *mergeFindModel(*FFarms, farm, modelRecord.ID, modelRecord.FolderName());
+                *mergeFindModel(index, farm, modelRecord.ID, modelRecord.FolderName());
             model.Marked = 0;
             model.SetIsMonitoring(modelRecord.Monitor);
             if (!model.Renamed()) model.SetName(modelRecord.Name);
@@ -107,6 +133,7 @@ void TCloudData::UpdateFromManifest(TCloudData& source) {
     FFarms->MarkAllFarms();
     FFarms->MarkAllModels();
     const std::int32_t userID = UserID();
+    MergeModelIndex index = mergeIndex(*FFarms);
     TCloudFarmList& sourceFarms = source.Farms();
     for (int i = 0; i < sourceFarms.Count(); ++i) {
         TCloudFarm& sourceFarm = *sourceFarms.GetFarm(i);
@@ -132,7 +159,7 @@ void TCloudData::UpdateFromManifest(TCloudData& source) {
             for (int k = 0; k < sourceModels.Count(); ++k) {
                 TCloudModel& sourceModel = *sourceModels.GetModel(k);
                 TCloudModel& model =
-                    *mergeFindModel(*FFarms, farm, sourceModel.ID(), sourceFolder.DBName());
+                    *mergeFindModel(index, farm, sourceModel.ID(), sourceFolder.DBName());
                 model.Marked = 0;
                 model.SetIsMonitoring(sourceModel.IsMonitoring());
                 if (!model.Renamed()) model.SetName(sourceModel.StoredName());
