@@ -36,6 +36,8 @@ public:
     // The local application folder, "/Caches/" and the cache name; created with its parents.
     // First use moves an older folder, named without the last letter, to this name.
     const std::string& Dir();
+    // Works in that folder instead (a temporary state reading this one's manifest).
+    void SetDir(const std::string& dir) { FDir = dir; }
     // Dir + "/Archive", created when missing.
     std::string ArchiveDir();
     // The manifest belongs here: written in diagnostic mode, or in this very folder.

@@ -5,6 +5,7 @@
 #include "cloud/CloudCache.h"
 #include "cloud/CloudConnect.h"
 #include "cloud/CloudCover.h"
+#include "cloud/CloudError.h"
 #include "cloud/CloudFarm.h"
 #include "cloud/CloudFarmList.h"
 #include "cloud/CloudFolder.h"

@@ -26,6 +26,7 @@ class TCloudPriceList;
 class TCloudRecordList;
 class TCloudUpdate;
 class TProxy;
+class TfrmCloudSyncDialog;
 
 // The root of what the program knows about the cloud: the connection, the signed-in user, the
 // mirror of the user's cloud farms, the price files, the usage counters, the cache folder and
@@ -107,8 +108,36 @@ public:
 
     // Farm files changed locally and not yet uploaded.
     int UpdatedFileCount() const;
-    // Merges the local cache with the service (not built yet: does nothing). Never raises.
-    void Synchronise(bool Always, bool DownloadAll, bool ShowDialog) {}
+    // The server's farm list into the record list (for a user without farms also the user's
+    // name); false offline or when the list was not read to its end.
+    bool LoadRecordsFromServer();
+    // Merges the record list into the mirror and empties it: what the list lacks goes, except
+    // farms that still hold models and models made here; local renames, moves, lock changes and
+    // status changes not yet sent are kept.
+    bool UpdateFromRecords();
+    // The same merge from another session's state loaded from its manifest.
+    void UpdateFromManifest(TCloudData& source);
+
+    // Brings the mirror and the service into line both ways, then writes the manifest (outside a
+    // read-only second session, which merges the first session's newer manifest instead).
+    // Re-entry while one runs returns at once. Never raises: another failure is logged and shown
+    // as a warning.
+    void Synchronise(bool Always, bool DownloadAll, bool ShowDialog);
+    bool SynchroniseLocal();
+    bool SynchroniseRemote(bool Always, bool DownloadAll, bool ShowDialog);
+    void CreateFarms();
+    void CreateModels();
+    void UploadMetadata();
+    void DeactivateFarmsOnServer();
+    void DeleteModelsFromServerAndList();
+    void UpdatePriceFiles();
+    void DownloadFiles(bool DownloadAll);
+    void UploadFiles();
+    bool SyncInProgress() const { return FSyncInProgress; }
+    // The end of the last remote synchronisation (0 before the first).
+    double LastSyncEnd() const { return FLastSyncEnd; }
+    // The progress state while a synchronisation that shows it runs; null otherwise.
+    TfrmCloudSyncDialog* SyncDialog() const { return FSyncDialog.get(); }
 
     // Legacy form, written at stream version 1007. A failed read shows the stream read error
     // offline and resets the cache online; a read of 1007 or later resets the cache when the
@@ -136,6 +165,9 @@ private:
     std::unique_ptr<TCloudPaddockList> FPaddocks;
     std::unique_ptr<TCloudCoverList> FCovers;
     bool FPricesLoaded = false;
+    bool FSyncInProgress = false;
+    double FLastSyncEnd = 0.0;
+    std::unique_ptr<TfrmCloudSyncDialog> FSyncDialog;
 };
 
 // The stream read error shown when a plain manifest cannot be read offline.

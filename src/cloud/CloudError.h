@@ -91,7 +91,27 @@ public:
     bool Cancelled() const { return !m_isCancelEnabled; }
     void btnCancelClick();
 
+    // Whether the window shows the dialog now.
+    bool Visible() const { return m_isVisible; }
+    void Show() { m_isVisible = true; }
+    void Hide() { m_isVisible = false; }
+    // ProgressBar1: range, position and visibility.
+    int ProgressMin() const { return m_progressMin; }
+    int ProgressMax() const { return m_progressMax; }
+    int ProgressPosition() const { return m_progressPosition; }
+    bool ProgressVisible() const { return m_isProgressVisible; }
+    void SetProgressMin(int value) { m_progressMin = value; }
+    void SetProgressMax(int value) { m_progressMax = value; }
+    void SetProgressPosition(int value) { m_progressPosition = value; }
+    void SetProgressVisible(bool on) { m_isProgressVisible = on; }
+    void StepProgress() { ++m_progressPosition; }
+
 private:
+    bool m_isVisible = false;
+    int m_progressMin = 0;
+    int m_progressMax = 100;
+    int m_progressPosition = 0;
+    bool m_isProgressVisible = true;
     std::string m_text;
     std::string m_subText;
     std::string m_cancelCaption = "Later";

@@ -35,6 +35,7 @@ public:
     std::string FileName() const { return FFileName.Value(); }
     void SetFileName(const std::string& name) { FFileName.SetValue(name); }
     bool LongTerm() const { return FLongTerm.Value(); }
+    void SetLongTerm(bool on) { FLongTerm.SetValue(on); }
     TUndoDate13& ModifiedDate() { return FModifiedDate; }
     const TUndoDate13& ModifiedDate() const { return FModifiedDate; }
     std::string ModifiedName() const { return FModifiedName.Value(); }
@@ -42,6 +43,7 @@ public:
     std::int32_t MonthCode() const { return FMonthCode.Value(); }
     void SetMonthCode(std::int32_t code) { FMonthCode.SetValue(code); }
     std::string NoteContent() const { return FNoteContent.Value(); }
+    void SetNoteContent(const std::string& text) { FNoteContent.SetValue(text); }
     std::string NoteHeader() const { return FNoteHeader.Value(); }
     void SetNoteHeader(const std::string& header) { FNoteHeader.SetValue(header); }
     TUndoDate13& NoteDate() { return FNoteDate; }

@@ -187,6 +187,8 @@ public:
     // False when the command line's three arguments keep the form from showing.
     bool ShowsForm() const { return m_showsForm; }
     bool TimerEnabled() const { return FTimerEnabled; }
+    // The image of the menu images that btnOpen1 shows; -1 the design's own.
+    int OpenImageIndex() const { return m_openImageIndex; }
 
     // ----- Start-up (FVerdaneMainStart.cpp) -----
     // The first showing: menus, colours, layouts, schemes, the Mob submenu, the start-up timer.
@@ -368,6 +370,7 @@ private:
     std::unique_ptr<TFrameTreeView> FTree;
     std::unique_ptr<TFrameMenuPanel> FMenu;
     bool FTimerEnabled = false;
+    int m_openImageIndex = -1;
     bool FSuppressTreeLoad = false;
     bool FNewObject = false;
     bool FCtrlClicked = false;

@@ -4,7 +4,10 @@
 #include "Common/ProductInfo.h"
 #include "Common/VerdanePalette.h"
 #include "Common/VerdanePersist.h"
+#include "cloud/CloudBanner.h"
+#include "cloud/CloudConnect.h"
 #include "cloud/CloudData.h"
+#include "cloud/CloudHelp.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/FarmFile.h"
@@ -13,11 +16,13 @@
 #include "platform/folders/KnownFolders.h"
 #include "platform/notify/Notify.h"
 #include "platform/notify/WaitCursor.h"
+#include "platform/rtl/Error.h"
 #include "platform/rtl/Strings.h"
 #include "shell/FVerdaneMain.h"
 #include "shell/FrameMenuPanel.h"
 #include "shell/FrameTreeView.h"
 #include "shell/MainDialogs.h"
+#include "shell/SplashCloud.h"
 #include "shell/UFiler.h"
 #include "stock/StockClassSchemeList.h"
 
@@ -29,6 +34,12 @@
 namespace verdane {
 
 namespace {
+
+// The user's stored cloud credentials: the numeric user identifier in the settings, the access
+// token in the secret store ("NONE" when none could be obtained).
+constexpr const char* StartCloudUserKey = "CloudUserID";
+constexpr const char* StartCloudTokenSecret = "CloudToken";
+constexpr const char* StartNoCloudToken = "NONE";
 
 // A docked panel of the design as the settings store reads and writes its width.
 class StartPanelLayout : public PersistedPanel {
@@ -90,6 +101,13 @@ void TfrmVerdaneDMain::FormShow() {
     // 9. 10.
     pnlPlot.SetVisible(false);
     BuildMobMenu();
+    // 11. No token for the user: the start-up error form, which puts the session offline.
+    if (VerdanePersist().GetAsString2(StartCloudTokenSecret) == StartNoCloudToken) {
+        TCloudConnect& connect = FarmData()->Cloud().Connect();
+        connect.SetUserID(VerdanePersist().GetAsInt(StartCloudUserKey));
+        connect.DisplayStartupErrorMessage();
+        RefreshControls();
+    }
     // 12. The start-up timer.
     FTimerEnabled = true;
     m_host->StartTimer(StartTimerInterval);
@@ -135,10 +153,26 @@ void TfrmVerdaneDMain::FormShowTimer() {
     }
     // 3.
     pnlPlot.SetVisible(true);
+    // 4. The credentials and the environment, before the cache folder is first asked for.
+    TCloudData& cloud = FarmData()->Cloud();
+    TCloudConnect& connect = cloud.Connect();
+    connect.Token = VerdanePersist().GetAsString2(StartCloudTokenSecret);
+    connect.SetUserID(VerdanePersist().GetAsInt(StartCloudUserKey));
+    connect.SetTargetDB(VerdanePersist().GetAsInt("TargetDB"));
     // 5. The updates dialog in its start-up form shows itself only for an update announced
-    // online, and the start-up ends when the program does; the other cloud steps (4, 6, 7) wait
-    // for the cloud client.
+    // online, and the start-up ends when the program does.
     if (const auto& updates = MainDialogs().Updates; updates && updates(true, nullptr)) return;
+    // 6. A manifest that cannot be read leaves the mirror empty; the start-up goes on.
+    try {
+        cloud.LoadFromManifest();
+    } catch (const Error& e) {
+        WarningHandler::Warn(e.what());
+    }
+    // 7.
+    if (connect.TargetDB() == 1 || connect.TargetDB() == 2) {
+        m_openImageIndex = connect.TargetDB() == 1 ? 24 : 23;
+        MainMenu1.Item("itmOpen").ImageIndex = m_openImageIndex;
+    }
     // 8. 9.
     MainMenu1.Item("mnuScenarios").Visible = true;
     notifyMenus();
@@ -155,6 +189,14 @@ void TfrmVerdaneDMain::FormShowTimer() {
             FileOpen({});
         }
     }
+}
+
+void splashCloudWork(TCloudData& cloud) {
+    cloud.Synchronise(false, false, false);
+    cloud.Help().Main().UpdateIfNeeded();
+    cloud.Help().Cloud().UpdateIfNeeded();
+    cloud.UpdateUserCompany();
+    cloud.Banner().UpdateIfNeeded();
 }
 
 void TfrmVerdaneDMain::openCommandLineFile(const std::string& fileName) {

@@ -1,5 +1,6 @@
 // The main window's edit, display, settings, modify, object, help and support commands through
 // the real form: its menu items, shortcuts and buttons.
+#include "CloudAccount.h"
 #include "Common/Calendar.h"
 #include "Common/ProgramSwitches.h"
 #include "FVerdaneMainTestSupport.h"
@@ -17,6 +18,7 @@
 #include "pasture/ModelPeriodListSet.h"
 #include "pasture/PastureModel.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "platform/http/HttpClient.h"
 #include "platform/rtl/Error.h"
 #include "platform/rtl/FormatSettings.h"
 #include "shell/FrameTreeView.h"
@@ -499,16 +501,28 @@ TEST_F(MainFormEditTest, GoOfflineIsOnWhileOnlineAndAfterOKTheSessionIsOffline) 
 }
 
 TEST_F(MainFormEditTest, ResetCacheOnlineSetsTheCacheFolderAside) {
+    // The account the new cache is filled from.
+    testing::CloudStandIn server(testing::StandInTls::Trusted);
+    testing::CloudAccount account(server);
+    testing::AccountFarm hill;
+    hill.ID = 31;
+    hill.Name = "Hill";
+    account.AddFarm(hill);
+    VerdanePersist().SetAsString("CloudHost", "127.0.0.1:" + std::to_string(server.Port()));
     makeForm();
     TCloudData& cloud = root().Cloud();
     cloud.Connect().SetUserID(123);
+    cloud.Connect().Token = "abc";
+    cloud.Connect().HTTP().CAFile = server.CAFile();
     const std::string folder = cloud.Cache().Dir();
     std::filesystem::create_directories(folder);
-    cloud.Farms().Add()->SetName("Hill");
+    cloud.Farms().Add()->SetName("Old");
     choose("itmResetCache");
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(lastLogged(), "Reset Cache");
-    EXPECT_EQ(cloud.Farms().Count(), 0);
+    // Then a full synchronisation fills the new one.
+    EXPECT_EQ(account.RequestCount("GET", "farms/for-user/is-dairy/1?IncludeInActive=true"), 1);
+    ASSERT_EQ(cloud.Farms().Count(), 1);
+    EXPECT_EQ(cloud.Farms().GetFarm(0)->Name(), "Hill");
     // The old folder now carries the time of the reset, "-ddmmmyy-hhnn"; an empty one is made.
     std::vector<std::string> aside;
     for (const auto& entry :

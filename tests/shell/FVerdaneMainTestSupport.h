@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ public:
     void StopTimer() override { ++timerStops; }
     void ShowSplash(const std::string& version, bool cloudSync) override {
         splashes.push_back(version + (cloudSync ? " sync" : ""));
+        if (cloudSync && onSplashSync) onSplashSync();
     }
     bool ShiftDown() override { return shift; }
     void CloseWindow() override { ++closes; }
@@ -35,6 +37,8 @@ public:
     void SaveWindowLayout(const std::string& name) override { savedLayouts.push_back(name); }
     void ClearViewForms() override { ++viewFormClears; }
 
+    // The splash box's cloud work, when a test runs it.
+    std::function<void()> onSplashSync;
     int menuChanges = 0;
     std::vector<std::string> captions;
     std::vector<int> timerStarts;

@@ -549,6 +549,7 @@ TEST_F(MainViewsTest, RestoringWithOneFarmOpenShowsTheOneFarmMessageAndChangesNo
 // Shut-down ----------------------------------------------------------------------------------
 
 TEST_F(MainViewsTest, ClosingWritesThePendingBackupLogsAndSavesTheLayout) {
+    root().Cloud().Connect().SetOffline(true);  // the synchronisation sends nothing
     form().pnlLeft.SetWidth(260);
     form().FormClose();
     EXPECT_EQ(backupsOnDisk(), 1) << "the change since the last backup";

@@ -1,6 +1,8 @@
 // Close and Close All, the Scenario menu and new scenarios, the Local menu, open from cache and
 // the save variants.
 #include "MainCommandsTestSupport.h"
+#include "cloud/CloudConnect.h"
+#include "cloud/CloudData.h"
 #include "farm/CloudInfo.h"
 
 namespace verdane::test {
@@ -9,6 +11,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 TEST_F(MainCommandsTest, CloseWithTheSecondFarmsMobSelectedClosesOnlyThatFarm) {
+    root().Cloud().Connect().SetOffline(true);  // the synchronisation sends nothing
     addFarm("A");
     TFarm& b = addFarm("B");
     addFarm("C");
@@ -30,6 +33,7 @@ TEST_F(MainCommandsTest, CloseWithTheSecondFarmsMobSelectedClosesOnlyThatFarm) {
 }
 
 TEST_F(MainCommandsTest, CloseAllAsksOncePerChangedFarmAndLeavesNothing) {
+    root().Cloud().Connect().SetOffline(true);  // the synchronisation sends nothing
     TFarm& a = addFarm("A");
     addFarm("B");
     TFarm& c = addFarm("C");
@@ -189,6 +193,7 @@ TEST_F(MainCommandsTest, TheLocalMenuShowsSaveLocalOnlyWithAFarmOpen) {
 }
 
 TEST_F(MainCommandsTest, OpenFromCacheLeavesTheFarmSavedAndSelectsIt) {
+    root().Cloud().Connect().SetOffline(true);  // the synchronisation sends nothing
     TFarm cached(nullptr);
     cached.SetName("Cached");
     const std::string file = path("home/cache/D123.dat");

@@ -196,6 +196,11 @@ CloudStandIn::~CloudStandIn() {
     }
 }
 
+void CloudStandIn::SetResponder(Responder responder) {
+    std::lock_guard lock(m_mutex);
+    m_responder = std::move(responder);
+}
+
 void CloudStandIn::Route(StandInRoute route) {
     std::lock_guard lock(m_mutex);
     for (StandInRoute& existing : m_routes) {
@@ -302,9 +307,16 @@ void CloudStandIn::answer(int socket) {
     {
         std::lock_guard lock(m_mutex);
         m_requests.push_back(request);
+        bool isRouted = false;
         for (const StandInRoute& candidate : m_routes)
-            if (candidate.Method == request.Method && candidate.Target == request.Target)
+            if (candidate.Method == request.Method && candidate.Target == request.Target) {
                 route = candidate;
+                isRouted = true;
+            }
+        if (!isRouted && m_responder) {
+            StandInRoute answer{request.Method, request.Target, 200, {}, {}, {}};
+            if (m_responder(request, answer)) route = std::move(answer);
+        }
     }
     const auto until = std::chrono::steady_clock::now() + route.Stall;
     while (!m_stop && std::chrono::steady_clock::now() < until)

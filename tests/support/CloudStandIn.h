@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -53,6 +54,9 @@ public:
 
     // A later route of the same method and target replaces the earlier one.
     void Route(StandInRoute route);
+    // Answers a request that no route matches, on the stand-in's thread; false leaves it 404.
+    using Responder = std::function<bool(const StandInRequest& request, StandInRoute& reply)>;
+    void SetResponder(Responder responder);
     std::uint16_t Port() const { return m_port; }
     // "http://127.0.0.1:port/" or "https://127.0.0.1:port/".
     std::string BaseURL() const;
@@ -73,6 +77,7 @@ private:
     std::atomic<bool> m_stop{false};
     mutable std::mutex m_mutex;
     std::vector<StandInRoute> m_routes;
+    Responder m_responder;
     std::vector<StandInRequest> m_requests;
     std::thread m_thread;
 };

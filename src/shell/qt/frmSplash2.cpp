@@ -1,5 +1,9 @@
 #include "shell/qt/frmSplash2.h"
 
+#include "farm/FarmData.h"
+#include "farm/OpenFarms.h"
+#include "shell/SplashCloud.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
@@ -27,10 +31,11 @@ void TfrmSplash2::showEvent(QShowEvent* event) {
     m_timer.start(CloudSync ? 1000 : 1500);
 }
 
-// The cloud's requests (synchronisation, help modules, the company name, the banner) belong to
-// the cloud services, which the program does not have yet; the box closes after its interval.
+// The box stays up for its interval and as long as the cloud's requests take.
 void TfrmSplash2::Timer1Timer() {
     m_timer.stop();
+    if (CloudSync)
+        if (TFarmData* root = FarmData()) splashCloudWork(root->Cloud());
     accept();
 }
 

@@ -8,6 +8,8 @@
 #include "Common/Calendar.h"
 #include "Common/MonthCodeSeries.h"
 #include "Common/UndoLog.h"
+#include "cloud/CloudConnect.h"
+#include "cloud/CloudData.h"
 #include "controls/model/MenuPanel.h"
 #include "farm/ActionLog.h"
 #include "farm/ChangeTimer.h"
@@ -145,6 +147,7 @@ TEST_F(MainWindowViewsTest, UndoStaysOnThePageTheUserWasOn) {
 }
 
 TEST_F(MainWindowViewsTest, ClosingTheWindowRunsTheShutDownSteps) {
+    root().Cloud().Connect().SetOffline(true);  // the synchronisation sends nothing
     const std::vector<std::string> arguments{writeFarm("farms/Hill.vdnd", "Hill")};
     TConsoleParams params;
     params.Fill(arguments);

@@ -1,0 +1,148 @@
+// The main window's cloud steps at start-up and shut-down, against the scripted account.
+#include "CloudAccount.h"
+#include "Common/VerdanePersist.h"
+#include "FVerdaneMainTestSupport.h"
+#include "cloud/CloudConnect.h"
+#include "cloud/CloudData.h"
+#include "cloud/CloudError.h"
+#include "cloud/CloudFarm.h"
+#include "cloud/CloudFarmList.h"
+#include "farm/FarmData.h"
+#include "platform/http/HttpClient.h"
+#include "platform/notify/PendingEvents.h"
+#include "shell/SplashCloud.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace verdane::test {
+namespace {
+
+using testing::AccountFarm;
+using testing::CloudAccount;
+using testing::CloudStandIn;
+using testing::StandInTls;
+
+class MainFormCloudTest : public MainFormTest {
+protected:
+    MainFormCloudTest() : server(StandInTls::Trusted), account(server) {
+        VerdanePersist().SetAsString("CloudHost", "127.0.0.1:" + std::to_string(server.Port()));
+        VerdanePersist().SetAsString("CloudCAFile", server.CAFile());
+        VerdanePersist().SetAsString("BannerURL", server.BaseURL() + "banners/");
+        VerdanePersist().SetAsInt("CloudUserID", 123);
+        VerdanePersist().SetAsString2("CloudToken", "abc");
+        root().Cloud().Connect().HTTP().CAFile = server.CAFile();
+        account.SetUser(123, "Anna Brook", "*Brook Farming*");
+        AccountFarm hill;
+        hill.ID = 31;
+        hill.Name = "Hill";
+        account.AddFarm(hill);
+        SetCloudErrorHandler([this](TfrmCloudError& form) {
+            errors.push_back(form.Info());
+            form.btnOKClick();
+        });
+    }
+    ~MainFormCloudTest() override { SetCloudErrorHandler({}); }
+
+    // The start-up, whose first open dialog is cancelled.
+    void start() {
+        dialogs.opens.push_back({});
+        form().FormShow();
+        form().FormShowTimer();
+    }
+    // Starts with a manifest of an earlier run of this user in that environment.
+    void expectStartIn(std::int32_t target, int image) {
+        {
+            TCloudData earlier(nullptr, true);
+            earlier.Connect().SetUserID(123);
+            earlier.Connect().SetTargetDB(target);
+            earlier.Farms().Add()->SetID(40);
+            earlier.SaveToManifest();
+        }
+        VerdanePersist().SetAsInt("TargetDB", target);
+        makeForm();
+        start();
+        TCloudData& cloud = root().Cloud();
+        EXPECT_EQ(cloud.Connect().UserID(), 123);
+        EXPECT_EQ(cloud.Connect().Token, "abc");
+        EXPECT_EQ(cloud.Connect().TargetDB(), target);
+        EXPECT_NE(cloud.Farms().FindByID(40), nullptr);
+        EXPECT_EQ(form().OpenImageIndex(), image);
+        if (image >= 0) {
+            EXPECT_EQ(item("itmOpen").ImageIndex, image);
+        } else {
+            EXPECT_NE(item("itmOpen").ImageIndex, 23);
+            EXPECT_NE(item("itmOpen").ImageIndex, 24);
+        }
+        EXPECT_TRUE(server.Requests().empty());  // the splash box is the host's
+        EXPECT_FALSE(form().pnlOffline.Visible());
+    }
+    int farmListReads() const {
+        return account.RequestCount("GET", "farms/for-user/is-dairy/1?IncludeInActive=true");
+    }
+
+    CloudStandIn server;
+    CloudAccount account;
+    std::vector<CloudErrorInfo> errors;
+};
+
+TEST_F(MainFormCloudTest, NoTokenShowsTheStartUpErrorFormAndWorksOffline) {
+    VerdanePersist().SetAsString2("CloudToken", "NONE");
+    makeForm();
+    form().FormShow();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].IsStartup);
+    EXPECT_EQ(errors[0].ID, "123");
+    EXPECT_TRUE(root().Cloud().Offline());
+    dialogs.opens.push_back({});
+    form().FormShowTimer();
+    EXPECT_TRUE(form().pnlOffline.Visible());
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(MainFormCloudTest, StoredCredentialsInStagingLoadTheMirrorAndMarkTheOpenButton) {
+    expectStartIn(1, 24);
+}
+
+TEST_F(MainFormCloudTest, TheTestEnvironmentMarksTheOpenButtonToo) {
+    expectStartIn(2, 23);
+}
+
+TEST_F(MainFormCloudTest, ProductionKeepsTheDesignsOpenImage) {
+    expectStartIn(0, -1);
+}
+
+TEST_F(MainFormCloudTest, TheSplashSynchronisesOnceWithoutADialogAndFetchesTheCompany) {
+    makeForm();
+    bool isDialogSeen = false;
+    const PendingEventsHandler pump(
+        [&] { isDialogSeen |= root().Cloud().SyncDialog() != nullptr; });
+    host.onSplashSync = [this] { splashCloudWork(root().Cloud()); };
+    start();
+    EXPECT_EQ(farmListReads(), 1);
+    EXPECT_FALSE(isDialogSeen);
+    EXPECT_EQ(root().Cloud().UserCompany(), "Brook Farming");
+    EXPECT_NE(root().Cloud().Farms().FindByID(31), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(root().Cloud().GetManifestFilePath(false)));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(form().pnlOffline.Visible());
+}
+
+TEST_F(MainFormCloudTest, ClosingTheWindowSynchronisesWithTheDialogShown) {
+    makeForm();
+    start();
+    std::vector<std::string> seen;
+    const PendingEventsHandler pump([&] {
+        if (const TfrmCloudSyncDialog* dialog = root().Cloud().SyncDialog())
+            if (dialog->Visible()) seen.push_back(dialog->Text());
+    });
+    form().FormClose();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "Please wait...");
+    EXPECT_EQ(farmListReads(), 1);
+    EXPECT_EQ(root().Cloud().SyncDialog(), nullptr);
+}
+
+}  // namespace
+}  // namespace verdane::test
