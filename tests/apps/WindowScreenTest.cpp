@@ -320,16 +320,6 @@ std::optional<FoundText> findTextOfSize(const QImage& screen, const std::string&
     return std::nullopt;
 }
 
-// The darkest grey level of the screen inside the text's box: black ink for an enabled caption,
-// grey for a disabled one.
-int darkestIn(const QImage& screen, const FoundText& found) {
-    int darkest = 255;
-    for (int y = 0; y < found.text.height(); ++y)
-        for (int x = 0; x < found.text.width(); ++x)
-            darkest = std::min(darkest, qGray(screen.pixel(found.at.x() + x, found.at.y() + y)));
-    return darkest;
-}
-
 // The pixels of the colour in the rectangle.
 int pixelsOf(const QImage& screen, QRgb color, const QRect& area) {
     int count = 0;

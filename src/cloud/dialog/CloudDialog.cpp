@@ -52,9 +52,13 @@ std::string cloudDialogDoubleAmpersands(const std::string& text) {
     return doubled;
 }
 
-constexpr TColor CloudDialogGrey = 0x808080;
+// The helpdesk line of the refusal: the setting "CloudHelpdeskLine", else the built-in one.
+std::string cloudDialogHelpdeskLine() {
+    const std::string line = VerdanePersist().GetAsString("CloudHelpdeskLine");
+    return line.empty() ? std::string(CloudHelpdeskLine) : line;
+}
+
 constexpr TColor CloudDialogWhite = 0xFFFFFF;
-constexpr TColor CloudDialogLinkBlue = 0xFF0000;
 
 }  // namespace
 
@@ -926,7 +930,7 @@ bool TfrmCloudDialog::SaveToCloud() {
         } else {
             std::string reason;
             if (!cloudFarm->VdnFileCompatible(*farm, reason))
-                refuse("Unable to save - " + reason + "\n\n" + CloudHelpdeskLine);
+                refuse("Unable to save - " + reason + "\n\n" + cloudDialogHelpdeskLine());
         }
     }
     if (!proceed) return false;

@@ -140,7 +140,8 @@ public:
     virtual void ShowTopic(const std::string& topic) = 0;
 };
 
-// The line of the "Unable to save - " message that names the helpdesk.
+// The line of the "Unable to save - " message that names the helpdesk, unless the setting
+// "CloudHelpdeskLine" gives another.
 inline constexpr const char* CloudHelpdeskLine =
     "Please call the Verdane Helpdesk on 0800 837 326.";
 

@@ -41,12 +41,6 @@ QString cloudFormsText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Colours are stored as 0x00BBGGRR.
-QColor cloudFormsColor(TColor color) {
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                  static_cast<int>((color >> 16) & 0xFF));
-}
-
 void cloudFormsBackground(QWidget& widget, const QColor& color) {
     widget.setAutoFillBackground(true);
     QPalette palette = widget.palette();

@@ -3,6 +3,7 @@
 #include "../CloudConnectFixture.h"
 #include "Common/Calendar.h"
 #include "Common/PersistList.h"
+#include "Common/ProgramSwitches.h"
 #include "Common/VerdanePersist.h"
 #include "cloud/CloudConnect.h"
 #include "cloud/CloudData.h"
@@ -394,6 +395,25 @@ TEST_F(CloudDialogTest, SaveRefusalsAndQuestions) {
     }
 }
 
+TEST_F(CloudDialogTest, DiagnosticModeShowsThePriceCodeAndSavesUnderTheCloudFarmsName) {
+    TFarm& farm = openLocalFarm("Elsewhere");
+    for (const bool diagnostic : {false, true}) {
+        SCOPED_TRACE(diagnostic ? "diagnostic" : "normal");
+        const ProgramSwitchGuard mode(TProgramSwitch::Diagnostic, diagnostic);
+        shownMessages.clear();
+        auto dialog = show(TCloudDialogType::dtSave, "Ridge");
+        chooseFile(*dialog, "Wet");
+        EXPECT_EQ(dialog->Details().PriceCodeVisible, diagnostic);
+        EXPECT_EQ(
+            dialog->Details().PriceCode,
+            "Price Code " + std::to_string(model("Ridge", "Scenarios", "Wet").FarmPriceCode()));
+        EXPECT_EQ(dialog->ok(), diagnostic);
+        EXPECT_EQ(shownMessages.empty(), diagnostic);
+    }
+    EXPECT_EQ(farm.Name(), "Ridge");
+    EXPECT_EQ(farm.Cloud().Model(), &model("Ridge", "Scenarios", "Wet"));
+}
+
 TEST_F(CloudDialogTest, ClosingWithoutASaveAsksOnlyWhenNothingWasSaid) {
     openLocalFarm();
     auto dialog = show(TCloudDialogType::dtSave, "Hill");
@@ -606,11 +626,12 @@ TEST_F(CloudDialogTest, TheMenuItemsFollowTheSelectionTheRoleAndTheOpenModels) {
                 item.Name != "itmHideInactive")
                 enabled.push_back(item.Name);
         EXPECT_EQ(enabled, each.enabled);
-        for (const TCloudMenuItem& item : dialog->MenuItems())
-            if (item.Name.back() == '1')
-                EXPECT_EQ(item.Enabled,
-                          dialog->MenuItem(item.Name.substr(0, item.Name.size() - 1)).Enabled)
-                    << item.Name;
+        for (const TCloudMenuItem& item : dialog->MenuItems()) {
+            if (item.Name.back() != '1') continue;
+            EXPECT_EQ(item.Enabled,
+                      dialog->MenuItem(item.Name.substr(0, item.Name.size() - 1)).Enabled)
+                << item.Name;
+        }
     }
 }
 
