@@ -330,6 +330,61 @@ void TfrmCloudDialog::mnuFolderAndModelPopup() {
     menuItem("itmOpenReadOnly1").Visible = modelSelected && IsMulti();
 }
 
+// Commands
+// -------------------------------------------------------------------------------------------
+
+bool TfrmCloudDialog::isCommandEnabled(const std::string& name) {
+    RestartRefresh();
+    UpdateMenus();
+    return menuItem(name).Enabled;
+}
+
+void TfrmCloudDialog::itmMakePrivateClick() {
+    if (!isCommandEnabled("itmMakePrivate")) return;
+    TCloudFolder& folder = *FCloud->SelFolder();
+    if (folder.Name() == "Scenarios") {
+        NotifyHandler::Message("The Scenarios folder cannot be made private.");
+        return;
+    }
+    if (!CloudDialogAskHandler::Confirm("Confirm", "Folder will only be visible to " +
+                                                       FCloud->SelFarm()->Name() + " consultants."))
+        return;
+    folder.ChangePrivacy(true);
+    FillFiles();
+}
+
+void TfrmCloudDialog::itmMakePublicClick() {
+    if (!isCommandEnabled("itmMakePublic")) return;
+    if (!CloudDialogAskHandler::Confirm(
+            "Confirm", "Folder will be visible to all " + FCloud->SelFarm()->Name() + " users."))
+        return;
+    FCloud->SelFolder()->ChangePrivacy(false);
+    FillFiles();
+}
+
+void TfrmCloudDialog::itmDeleteModelClick() {
+    if (!isCommandEnabled("itmDeleteModel")) return;
+    TCloudModel& model = *FCloud->SelModel();
+    if (!CloudDialogAskHandler::Confirm(
+            "Confirm", "Delete File " + model.Name() + " from " + FCloud->SelFarm()->Name() + "?"))
+        return;
+    model.Delete();
+    FillFiles();
+    ShowSelection();
+}
+
+void TfrmCloudDialog::itmLockModelClick() {
+    if (!isCommandEnabled("itmLockModel")) return;
+    FCloud->SelModel()->Lock();
+    FillFiles();
+}
+
+void TfrmCloudDialog::itmUnlockModelClick() {
+    if (!isCommandEnabled("itmUnlockModel")) return;
+    FCloud->SelModel()->Unlock();
+    FillFiles();
+}
+
 // Showing ----------------------------------------------------------------------------------------
 
 void TfrmCloudDialog::FormShow() {

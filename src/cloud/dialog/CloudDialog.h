@@ -243,6 +243,13 @@ public:
     void mnuFolderPopup();
     void mnuModelPopup();
     void mnuFolderAndModelPopup();
+    // The commands of the menus built so far; each does nothing while its item is disabled.
+    void itmHideInactiveClick() { btnHideInactiveClick(); }
+    void itmMakePrivateClick();
+    void itmMakePublicClick();
+    void itmDeleteModelClick();
+    void itmLockModelClick();
+    void itmUnlockModelClick();
     // The "Hide Inactive" button's caption.
     std::string HideInactiveCaption() const;
 
@@ -282,6 +289,7 @@ private:
     TFarm* currentFarm() const;
     void updateNewNameOK();
     TCloudMenuItem& menuItem(const std::string& name);
+    bool isCommandEnabled(const std::string& name);
 
     TCloudData* FCloud;
     TFarmData* FFarms;

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -30,6 +31,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -317,9 +320,11 @@ FrmCloudDialogWidget::FrmCloudDialogWidget(TfrmCloudDialog& dialog, QWidget* par
     connect(m_btnHelp, &QPushButton::clicked, this, [this] { m_dialog.btnHelpClick(); });
     connect(m_btnOK, &QPushButton::clicked, this, forward([this] { m_dialog.btnOKClick(); }));
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { m_dialog.cancel(); });
-    // The menus and their commands come with the dialog's menus: present and disabled until then.
-    for (QPushButton* button :
-         {m_btnFarm, m_btnNewFarm, m_btnNewModel, m_btnFolder, m_btnModel, m_btnUpdateStatus})
+    connect(m_btnFarm, &QPushButton::clicked, this, [this] { showMenu('A', *m_btnFarm); });
+    connect(m_btnFolder, &QPushButton::clicked, this, [this] { showMenu('F', *m_btnFolder); });
+    connect(m_btnModel, &QPushButton::clicked, this, [this] { showMenu('M', *m_btnModel); });
+    // The commands that make farms and files come later: present and disabled.
+    for (QPushButton* button : {m_btnNewFarm, m_btnNewModel, m_btnUpdateStatus})
         button->setEnabled(false);
 }
 
@@ -327,6 +332,64 @@ FrmCloudDialogWidget::~FrmCloudDialogWidget() {
     m_dialog.OnRefreshChanged = nullptr;
     m_dialog.OnClose = nullptr;
     m_dialog.OnChanged = nullptr;
+}
+
+std::unique_ptr<QMenu> FrmCloudDialogWidget::BuildMenu(char which) {
+    std::vector<const char*> names;
+    if (which == 'A') {
+        m_dialog.mnuFarmPopup();
+        names = {"itmNewFarm", "-", "itmDeactivateFarm", "-", "itmHideInactive"};
+    } else if (which == 'F') {
+        m_dialog.mnuFolderPopup();
+        names = {"itmNewFolder", "-", "itmDeleteFolder", "itmRenameFolder", "-", "itmMakePrivate",
+                 "itmMakePublic"};
+    } else {
+        m_dialog.mnuModelPopup();
+        names = {"itmNewModel",
+                 "-",
+                 "itmDuplicateModel",
+                 "itmRenameModel",
+                 "itmDeleteModel",
+                 "-",
+                 "itmLockModel",
+                 "itmUnlockModel",
+                 "-",
+                 "itmOpenReadOnly"};
+    }
+    const std::map<std::string, std::function<void()>> commands = {
+        {"itmHideInactive", [this] { m_dialog.itmHideInactiveClick(); }},
+        {"itmMakePrivate", [this] { m_dialog.itmMakePrivateClick(); }},
+        {"itmMakePublic", [this] { m_dialog.itmMakePublicClick(); }},
+        {"itmDeleteModel", [this] { m_dialog.itmDeleteModelClick(); }},
+        {"itmLockModel", [this] { m_dialog.itmLockModelClick(); }},
+        {"itmUnlockModel", [this] { m_dialog.itmUnlockModelClick(); }},
+        {"itmOpenReadOnly", [this] { m_dialog.openReadOnly(); }},
+    };
+    auto menu = std::make_unique<QMenu>(this);
+    for (const char* name : names) {
+        if (std::string(name) == "-") {
+            menu->addSeparator();
+            continue;
+        }
+        const TCloudMenuItem& item = m_dialog.MenuItem(name);
+        if (!item.Visible) continue;
+        QAction* action = menu->addAction(cloudFormsText(item.Caption));
+        action->setObjectName(QString::fromUtf8(name));
+        const auto command = commands.find(name);
+        action->setEnabled(item.Enabled && command != commands.end());
+        if (command == commands.end()) continue;
+        const std::function<void()> run = command->second;
+        connect(action, &QAction::triggered, this, [this, run] {
+            run();
+            refresh();
+        });
+    }
+    return menu;
+}
+
+void FrmCloudDialogWidget::showMenu(char which, QWidget& under) {
+    const std::unique_ptr<QMenu> menu = BuildMenu(which);
+    menu->exec(under.mapToGlobal(QPoint(0, under.height())));
 }
 
 void FrmCloudDialogWidget::buildBanner() {
@@ -599,6 +662,8 @@ void FrmCloudDialogWidget::refresh() {
     m_mmoComment->setPlainText(cloudFormsText(details.NoteText));
     m_pnlSaveWarning->setVisible(details.SaveWarningVisible);
     m_lblFileName1->setText(cloudFormsText(details.SaveWarning));
+    m_btnFolder->setEnabled(details.FolderEnabled);
+    m_btnModel->setEnabled(details.FileEnabled);
     m_btnOK->setText(cloudFormsText(m_dialog.OKCaption()));
     m_btnOK->setEnabled(m_dialog.OKEnabled());
     m_isFilling = false;

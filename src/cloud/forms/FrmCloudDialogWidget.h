@@ -3,8 +3,11 @@
 #include <QDialog>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -33,6 +36,7 @@ public:
     MenuPanelWidget& FileList() const { return *m_files; }
     QTimer& RefreshTimer() const { return *m_refreshTimer; }
     QPushButton& OKButton() const { return *m_btnOK; }
+    QPushButton& ModelButton() const { return *m_btnModel; }
     QWidget& BannerStrip() const { return *m_banner; }
 
     // A click on the banner: its address opens in the system's browser, only for http and https.
@@ -40,6 +44,10 @@ public:
     static bool IsOpenableAddress(const std::string& address);
 
     void done(int result) override;
+
+    // The farm ('A'), folder ('F') or file ('M') menu as its button pops it up: the dialog's
+    // items after its popup, an item whose command is not built yet shown disabled.
+    std::unique_ptr<QMenu> BuildMenu(char which);
 
     // The selection form over the root's cloud state, modal; the chosen model (its file in the
     // cache), none when cancelled. With synchroniseFirst the cloud state is synchronised before.
@@ -50,6 +58,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showMenu(char which, QWidget& under);
     void buildBanner();
     void fillFarmPanel();
     void fillFilePanel();

@@ -668,6 +668,41 @@ TEST_F(CloudDialogTest, ThePopupsCarryTheQuotedNames) {
     EXPECT_EQ(saving.MenuItem("itmOpenReadOnly1").Caption, "Save Read-Only");
 }
 
+TEST_F(CloudDialogTest, PrivacyDeleteAndLockCommandsAskAndChangeTheMirror) {
+    auto dialog = show(TCloudDialogType::dtOpen, "Hill");
+    dialog->clickFolder(rowOf(dialog->FileRows(), "Scenarios (4)"));
+    dialog->itmMakePrivateClick();
+    EXPECT_EQ(shownMessages,
+              std::vector<std::string>{"The Scenarios folder cannot be made private."});
+    TCloudFolder& advisers =
+        *cloud.Farms().FindByName("Hill")->Folders().FindByDBName("\\CAdvisers");
+    dialog->clickFolder(rowOf(dialog->FileRows(), "Advisers (Consultants Only) (1)"));
+    answer = false;
+    dialog->itmMakePublicClick();
+    EXPECT_TRUE(advisers.IsPrivate());
+    answer = true;
+    dialog->itmMakePublicClick();
+    EXPECT_FALSE(advisers.IsPrivate());
+    EXPECT_EQ(asked.back(), "Confirm: Folder will be visible to all Hill users.");
+    dialog->itmMakePrivateClick();
+    EXPECT_TRUE(advisers.IsPrivate());
+    EXPECT_EQ(asked.back(), "Confirm: Folder will only be visible to Hill consultants.");
+
+    chooseFile(*dialog, "Dry");
+    TCloudModel& dry = model("Hill", "Scenarios", "Dry");
+    dialog->itmLockModelClick();
+    EXPECT_TRUE(dry.LockedByMe());
+    // A locked file is not deleted.
+    dialog->itmDeleteModelClick();
+    EXPECT_FALSE(dry.Deleted());
+    dialog->itmUnlockModelClick();
+    EXPECT_FALSE(dry.Locked());
+    dialog->itmDeleteModelClick();
+    EXPECT_EQ(asked.back(), "Confirm: Delete File Dry from Hill?");
+    EXPECT_TRUE(dry.Deleted());
+    EXPECT_EQ(rowOf(dialog->FileRows(), "Dry"), -1);
+}
+
 TEST_F(CloudDialogTest, TheEnvironmentLabelAndTheOfflineCaption) {
     const std::vector<std::pair<int, std::string>> labels = {
         {0, ""}, {1, "Using Staging DB"}, {2, "Using Test DB"}, {3, "Using LocalHost"}};

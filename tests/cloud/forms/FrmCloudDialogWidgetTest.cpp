@@ -22,11 +22,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace verdane::test {
@@ -84,6 +87,28 @@ TEST_F(FrmCloudDialogWidgetTest, TheOpenFormShowsTheFarmsAndTheOfflineCaption) {
     EXPECT_TRUE(window.FarmList().isVisible());
     const QImage image = window.grab().toImage();
     EXPECT_EQ(image.width(), window.width());
+    window.reject();
+}
+
+TEST_F(FrmCloudDialogWidgetTest, TheFileMenuOffersTheBuiltCommandsAndShowsTheRestDisabled) {
+    TfrmCloudDialog dialog(TCloudDialogType::dtOpen, cloud, root);
+    FrmCloudDialogWidget window(dialog);
+    window.show();
+    pump(20);
+    ASSERT_TRUE(window.ModelButton().isEnabled());
+    std::map<std::string, std::pair<std::string, bool>> shown;
+    const std::unique_ptr<QMenu> menu = window.BuildMenu('M');
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            shown[action->objectName().toStdString()] = {action->text().toStdString(),
+                                                         action->isEnabled()};
+    for (QAction* action : menu->actions())
+        if (action->objectName() == "itmLockModel") action->trigger();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown["itmLockModel"], std::make_pair(std::string("Lock File"), true));
+    EXPECT_EQ(shown["itmRenameModel"], std::make_pair(std::string("Rename File \"Base\""), false));
+    EXPECT_EQ(shown["itmOpenReadOnly"].first, "Open \"Base\" Read-Only");
+    EXPECT_TRUE(cloud.SelModel()->LockedByMe());
     window.reject();
 }
 
