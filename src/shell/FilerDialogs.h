@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace verdane {
+
+class TFarmData;
+enum class TCloudDialogType : std::uint8_t;
 
 // How a file command sets up its open or save dialog.
 struct TFileDialogOptions {
@@ -37,6 +41,15 @@ public:
     virtual int Ask(const std::string& FarmName) = 0;
 };
 
+// The cloud dialog of one command, over the cloud state and the open farms of the root it was
+// made for.
+class TCloudDialogForm {
+public:
+    virtual ~TCloudDialogForm() = default;
+    // Shows the dialog modally; true when it completed (it opened or saved what the user chose).
+    virtual bool ShowModal() = 0;
+};
+
 // The dialogs the filer shows: the window program's are Qt's file dialogs and its save-changes
 // form; tests script the answers.
 class TFilerDialogs {
@@ -47,6 +60,8 @@ public:
     // The chosen file with its folder; empty when the user cancelled.
     virtual std::string Save(const TFileDialogOptions& options) = 0;
     virtual std::unique_ptr<TSaveChangesPrompt> MakeSaveChangesPrompt() = 0;
+    virtual std::unique_ptr<TCloudDialogForm> MakeCloudDialog(TCloudDialogType type,
+                                                              TFarmData& farms) = 0;
 };
 
 }  // namespace verdane

@@ -10,6 +10,11 @@
 #include "Common/VerdanePersist.h"
 #include "cloud/CloudCache.h"
 #include "cloud/CloudData.h"
+#include "cloud/CloudFarm.h"
+#include "cloud/CloudFarmList.h"
+#include "cloud/CloudFile.h"
+#include "cloud/CloudModel.h"
+#include "cloud/dialog/CloudDialog.h"
 #include "farm/ActionLog.h"
 #include "farm/CloudInfo.h"
 #include "farm/Farm.h"
@@ -20,6 +25,7 @@
 #include "farm/OpenFarmList.h"
 #include "farm/OpenFarms.h"
 #include "farm/Plan.h"
+#include "farm/Question.h"
 #include "platform/ini/IniFile.h"
 #include "platform/notify/Notify.h"
 #include "platform/notify/WaitCursor.h"
@@ -390,30 +396,81 @@ void TBrackelFiler::Reopen1(int AIndex, const std::string& AName) {
 }
 
 // The cloud -------------------------------------------------------------------------------------
-// Until the cloud client exists no cloud model is known: the cloud dialogs' open and add stand
-// in as the local open, and the cloud saves write local files.
+
+bool TBrackelFiler::showCloudDialog(TCloudDialogType type) {
+    TFarmData& farms = root();
+    const std::unique_ptr<TCloudDialogForm> form = m_dialogs.MakeCloudDialog(type, farms);
+    farms.Cloud().Synchronise(false, false, true);
+    if (type == TCloudDialogType::dtWelcome) farms.Cloud().Farms().UpdateVisibility();
+    return form->ShowModal();
+}
+
+void TBrackelFiler::afterCloudOpen() {
+    TFarmData& farms = root();
+    SplitPlans(farms, true);
+    farms.ResolveAllTransfers();
+    for (int i = 0; i < farms.Farms().Count(); ++i) {
+        TFarm& farm = *farms.Farms().GetFarm(i);
+        if (TCloudModel* model = farm.Cloud().Model()) model->UpdateFarmFromDadoRadeza(farm);
+    }
+}
 
 void TBrackelFiler::OpenFromCloud(bool Welcome) {
-    OpenLocal(true);
+    if (!SaveChangesFirst(false)) return;
+    showCloudDialog(Welcome ? TCloudDialogType::dtWelcome : TCloudDialogType::dtOpen);
+    afterCloudOpen();
 }
 
 void TBrackelFiler::AddFromCloud() {
     log("Cloud Add");
-    OpenLocal(false);
+    showCloudDialog(TCloudDialogType::dtAdd);
+    afterCloudOpen();
 }
 
 void TBrackelFiler::ReopenFromCloud(int AModelID) {
     const WaitCursor busy;
-    root().Cloud().Synchronise(false, false, true);
-    // No cloud farm or folder holds a model yet, so the identifier is unknown: nothing opens.
+    TFarmData& farms = root();
+    TCloudData& cloud = farms.Cloud();
+    cloud.Synchronise(false, false, true);
+    TCloudModel* model = cloud.Farms().GetModelByID(AModelID);
+    if (!model) return;
+    TCloudFarm* cloudFarm = model->Farm();
+    const bool associate = cloudFarm && cloudFarm->IsAssociate();
+    const std::string farmName = cloudFarm ? cloudFarm->Name() : std::string();
+    if (associate && !QuestionHandler::Confirm("You are an associate user for " + farmName + ". " +
+                                               "Do you want to open a read-only copy?"))
+        return;
+    if (model->LockedByOther() && !associate &&
+        !QuestionHandler::Confirm(farmName + " " + model->Name() + " is currently locked by " +
+                                  model->LockName() + ". " +
+                                  "Do you want to open a read-only copy?"))
+        return;
+    const bool readOnly = associate || model->LockedByOther();
+    TFarm* farm = farms.AddFarm();
+    model->DownloadIfNeeded();
+    TCloudFile* file = model->Files().Current();
+    if (!file || !file->LoadFromCache(*farm, !readOnly)) {
+        farms.Farms().CloseItem(farms.Farms().IndexOf(farm));
+        farms.SetCurrent(nullptr);
+        return;
+    }
+    farm->SetReadOnly(readOnly);
+    if (!readOnly) {
+        model->NeedsUpdate = 1;
+        model->UpdateFarmFromDadoRadeza(*farm);
+    }
+    log("Cloud Reopen");
+    farm->SetSaved(true);
+    SplitPlans(farms, true);
+    farms.ResolveAllTransfers();
 }
 
 bool TBrackelFiler::SaveToCloud(TFarm* AFarm) {
     if (!AFarm) return FSavedOK = false;
     const WaitCursor busy;
-    const std::string fileName = AFarm->FileNameWithPath();
-    if (filerHasExtension(fileName, ".vdnd") && !AFarm->Converted() && !AFarm->ReadOnly()) {
-        AFarm->SaveToZipFile2(fileName);
+    // A read-only farm (another user's lock, an associate's copy) never writes its cache file.
+    TCloudModel* model = AFarm->ReadOnly() ? nullptr : AFarm->Cloud().Model();
+    if (model && model->Files().Current()->SaveToCache(*AFarm, true)) {
         log("Cloud Save");
         purgeUndo();
         AFarm->SetSaved(true);
@@ -423,7 +480,10 @@ bool TBrackelFiler::SaveToCloud(TFarm* AFarm) {
 }
 
 bool TBrackelFiler::SaveAsToCloud(TFarm* AFarm) {
-    const bool saved = SaveAsLocal(AFarm, false);
+    if (!AFarm) return FSavedOK = false;
+    TFarmData& farms = root();
+    if (farms.Current() != AFarm) farms.SetCurrent(AFarm);
+    const bool saved = showCloudDialog(TCloudDialogType::dtSave);
     if (saved) {
         log("Cloud Save As");
         purgeUndo();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@ namespace verdane {
 class TFarm;
 class TFarmData;
 class TFilerDialogs;
+enum class TCloudDialogType : std::uint8_t;
 
 // The default file name of a farm: empty without a name; otherwise the name without "." and "|",
 // each word's first letter upper-cased, " (" + scenario + ")" unless the scenario is empty or
@@ -18,8 +20,8 @@ std::string DefaultFileName(TFarm& farm, std::string_view suffix);
 std::string StripPath(std::string_view fileName);
 
 // The one object through which the window opens and saves farms: local farm files, group
-// indexes and group files, the cloud cache, the older and the JSON forms, and the cloud (whose
-// commands open and save local files until the cloud client exists). It holds no farm: farms
+// indexes and group files, the cloud cache, the older and the JSON forms, and the cloud through
+// the cloud dialog and the cache of the cloud state. It holds no farm: farms
 // live in the root of open farms, the current farm being the root's. It asks through the dialogs
 // given (not owned) and logs each command's line to the root's action log.
 class TBrackelFiler {
@@ -93,6 +95,10 @@ private:
     void openFiles(const std::vector<std::string>& fileNames, bool replace);
     void openGroupFile(const std::string& groupName);
     bool saveJSON(TFarm* AFarm, const std::string& ACode, bool zipped);
+    // Makes the dialog, synchronises the cloud state and shows the dialog; true when it completed.
+    bool showCloudDialog(TCloudDialogType type);
+    // Plans split, transfers resolved, paddocks and covers fetched into every linked farm.
+    void afterCloudOpen();
 
     TFilerDialogs& m_dialogs;
     TFarmData* m_root;

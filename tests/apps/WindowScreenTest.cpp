@@ -320,16 +320,6 @@ std::optional<FoundText> findTextOfSize(const QImage& screen, const std::string&
     return std::nullopt;
 }
 
-// The darkest grey level of the screen inside the text's box: black ink for an enabled caption,
-// grey for a disabled one.
-int darkestIn(const QImage& screen, const FoundText& found) {
-    int darkest = 255;
-    for (int y = 0; y < found.text.height(); ++y)
-        for (int x = 0; x < found.text.width(); ++x)
-            darkest = std::min(darkest, qGray(screen.pixel(found.at.x() + x, found.at.y() + y)));
-    return darkest;
-}
-
 // The pixels of the colour in the rectangle.
 int pixelsOf(const QImage& screen, QRgb color, const QRect& area) {
     int count = 0;
@@ -461,31 +451,20 @@ TEST_F(WindowSmoke, FromTheCommandLineToExit) {
         << "the program runs on after Exit";
 }
 
-// Through File > Open: the farm opened is unchanged (Save disabled), and Exit asks nothing and
-// ends the program.
+// The start-up and File > Open show the cloud dialog (its welcome and open forms), which Escape
+// cancels; Exit then asks nothing and ends the program.
 TEST_F(WindowSmoke, ThroughFileOpenToExit) {
     const RunningProgram program(m_folder.makeFolder("home"), {}, m_environment);
-    // The start-up open dialog first: cancelled.
-    ASSERT_TRUE(waitForWindow("Open")) << "no start-up open dialog";
+    ASSERT_TRUE(waitForWindow("Welcome( \\(Offline\\))?")) << "no start-up cloud dialog";
     pressKeys("Escape");
     const QImage open = drawnText("Wedge", 11, false);
     ASSERT_TRUE(waitForText(open, std::chrono::seconds(30))) << "no main window";
     clickAt(windowCorner() + QPoint(20, 8));
     pressKeys("Down Return");
-    ASSERT_TRUE(waitForWindow("Open")) << "File > Open shows no dialog";
-    commandOutput("xdotool type --delay 20 '" + m_farm + "'");
-    pressKeys("Return");
-    const QImage dairy = drawnText("Dairy", 11, false);
-    ASSERT_TRUE(waitForText(dairy)) << "the farm did not open";
+    ASSERT_TRUE(waitForWindow("Open( \\(Offline\\))?")) << "File > Open shows no cloud dialog";
+    pressKeys("Escape");
     QThread::msleep(1500);
-    EXPECT_EQ(windowName(), "Verdane Dairy - System 2.vdnd");
-    const QImage shot = grabScreen();
-    saveShot(shot, "smoke-opened");
-    const std::optional<FoundText> openButton = findTextOfSize(shot, "Open", {11, 12}, false);
-    const std::optional<FoundText> saveButton = findTextOfSize(shot, "Save", {11, 12}, false);
-    ASSERT_TRUE(openButton && saveButton) << "no tool bar buttons";
-    EXPECT_LT(darkestIn(shot, *openButton), 80) << "Open is enabled";
-    EXPECT_GT(darkestIn(shot, *saveButton), 100) << "Save is enabled right after the open";
+    EXPECT_FALSE(windowName().empty()) << "the main window went";
 
     chooseExit();
     const std::optional<int> status = program.endsWithin(std::chrono::seconds(5));

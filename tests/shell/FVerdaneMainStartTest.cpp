@@ -113,23 +113,20 @@ TEST_F(MainFormStartTest, ANameHoldingBkgBeforeItsExtensionIsAFarmFile) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(MainFormStartTest, WithoutAFileTheOpenDialogShows) {
+TEST_F(MainFormStartTest, WithoutAFileTheCloudWelcomeFormShows) {
     makeForm();
-    dialogs.opens.push_back({});
     start();
-    ASSERT_EQ(dialogs.openOptions.size(), 1u);
-    EXPECT_EQ(dialogs.openOptions[0].Title, "Open");
+    EXPECT_EQ(dialogs.cloudDialogs, std::vector<TCloudDialogType>{TCloudDialogType::dtWelcome});
+    EXPECT_TRUE(dialogs.openOptions.empty());
     EXPECT_EQ(root().Farms().Count(), 0);
 }
 
-TEST_F(MainFormStartTest, ShiftWithAnEmptyRecentListShowsTheOpenDialog) {
+TEST_F(MainFormStartTest, ShiftWithAnEmptyRecentListShowsTheCloudWelcomeForm) {
     host.shift = true;
     makeForm();
-    const std::string file = writeFarm("farms/chosen.vdnd", "Chosen");
-    dialogs.opens.push_back({file});
     start();
-    ASSERT_EQ(dialogs.openOptions.size(), 1u);
-    EXPECT_EQ(onlyFarm().Name(), "Chosen");
+    EXPECT_EQ(dialogs.cloudDialogs, std::vector<TCloudDialogType>{TCloudDialogType::dtWelcome});
+    EXPECT_TRUE(dialogs.openOptions.empty());
 }
 
 TEST_F(MainFormStartTest, ShiftReopensTheNewestRecentFile) {
@@ -169,7 +166,6 @@ TEST_F(MainFormStartTest, OpeningAFarmWithImportedCoversSwitchesToTheWedgeMode) 
     TFarm& farm = addFarm("Imported");
     farm.Plan()->ImportFlags().Paddocks = true;
     farm.Plan()->ImportFlags().Covers = true;
-    dialogs.opens.push_back({});
     form().FileOpen("itmOpen");
     EXPECT_EQ(ViewMode(), TViewMode::Wedge);
     EXPECT_EQ(form().barMode.ItemIndex(), 0);
@@ -181,7 +177,6 @@ TEST_F(MainFormStartTest, OpeningAFarmWithImportedCoversSwitchesToTheWedgeMode) 
 TEST_F(MainFormStartTest, OpeningWithoutImportsKeepsTheProMode) {
     makeForm();
     addFarm("Plain");
-    dialogs.opens.push_back({});
     form().FileOpen("btnOpen1");
     EXPECT_EQ(ViewMode(), TViewMode::Pro);
     EXPECT_EQ(form().barMode.ItemIndex(), 2);
@@ -197,6 +192,7 @@ TEST_F(MainFormStartTest, CloseQueryAsksForEveryChangedFarmAndCancelKeepsTheWind
     north.SetSaved(false);
     south.SetSaved(false);
     dialogs.answers = {TSaveChangesPrompt::KeepChanges, TSaveChangesPrompt::Cancel};
+    dialogs.cloudStep = [](TCloudDialogType, TFarmData&) { return true; };
     EXPECT_FALSE(form().FormCloseQuery());
     EXPECT_EQ(dialogs.asked.size(), 2u);
     EXPECT_TRUE(north.Saved());
@@ -214,9 +210,10 @@ TEST_F(MainFormStartTest, SaveWithAllFarmsSelectedSavesEveryFarm) {
         farm.SetSaved(false);
     }
     form().Tree().Sel().SetSelObject(&root());
+    dialogs.cloudStep = [](TCloudDialogType, TFarmData&) { return true; };
     form().btnSaveAll.OnClick(form().btnSaveAll);
     EXPECT_TRUE(root().AllSaved());
-    EXPECT_TRUE(std::filesystem::exists(path("farms/South.vdnd")));
+    EXPECT_EQ(dialogs.cloudDialogs.size(), 2u);
 }
 
 TEST_F(MainFormStartTest, NewFarmIsShortTermSelectedAndStartsAt2000) {

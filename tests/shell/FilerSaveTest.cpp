@@ -3,6 +3,13 @@
 #include "Common/PersistList.h"
 #include "Common/VerdanePersist.h"
 #include "FilerTestSupport.h"
+#include "cloud/CloudData.h"
+#include "cloud/CloudFarm.h"
+#include "cloud/CloudFarmList.h"
+#include "cloud/CloudFile.h"
+#include "cloud/CloudFolder.h"
+#include "cloud/CloudModel.h"
+#include "farm/CloudInfo.h"
 #include "farm/FarmFile.h"
 #include "farm/General.h"
 #include "farm/Plan.h"
@@ -93,13 +100,13 @@ protected:
 
 TEST_F(SaveChangesFirstTest, AsksAboutEachChangedFarmInOrderAndStopsAtCancel) {
     dialogs.answers = {TSaveChangesPrompt::KeepChanges, TSaveChangesPrompt::Cancel};
-    dialogs.saves = {path("north.vdnd")};
+    dialogs.cloudStep = [](TCloudDialogType, TFarmData&) { return true; };
     EXPECT_FALSE(filer.SaveChangesFirst(false));
     EXPECT_EQ(dialogs.prompts, 1);
     // Read-only and saved farms are not asked about; the file name goes before the name.
     EXPECT_EQ(dialogs.asked, (std::vector<std::string>{"North", "South.vdnd"}));
+    EXPECT_EQ(dialogs.cloudDialogs, std::vector<TCloudDialogType>{TCloudDialogType::dtSave});
     EXPECT_TRUE(north->Saved());
-    EXPECT_TRUE(std::filesystem::exists(path("north.vdnd"))) << "saved under the name as chosen";
     EXPECT_FALSE(south->Saved());
 }
 
@@ -115,7 +122,6 @@ TEST_F(SaveChangesFirstTest, ClosingThePromptIsCancelAlsoAfterADiscard) {
 
 TEST_F(SaveChangesFirstTest, ACancelledSaveStopsTheQuestions) {
     dialogs.answers = {TSaveChangesPrompt::KeepChanges};
-    dialogs.saves = {""};
     EXPECT_FALSE(filer.SaveChangesFirst(false));
     EXPECT_FALSE(filer.SavedOK());
     EXPECT_EQ(dialogs.asked, std::vector<std::string>{"North"});
@@ -180,13 +186,6 @@ TEST_F(FilerTest, TheOlderFormatMarksTheFarmSavedAndALaterSaveWritesTheCurrentVe
         TFarmData other(nullptr);
         EXPECT_EQ(OpenFarmFile(other, old).Name(), "Old");
     }
-    // Save writes the farm's own file, now in the current form.
-    farm.SetSaved(false);
-    EXPECT_TRUE(filer.Save(&farm));
-    EXPECT_TRUE(dialogs.saves.empty());
-    EXPECT_EQ(filerVersionOfCurrentForm(old), CurrentFileVersion);
-    EXPECT_TRUE(farm.Saved());
-    EXPECT_EQ(lastLogged(), "Cloud Save");
 }
 
 TEST_F(FilerTest, OldExtensionsAreProposedWithTheirCurrentOnes) {
@@ -245,52 +244,64 @@ TEST_F(FilerTest, AFileChosenToBeReplacedKeepsItsName) {
     EXPECT_EQ(OpenFarmFile(other, existing).Name(), "North");
 }
 
-TEST_F(FilerTest, SaveGoesToTheFarmsOwnFileOrAsksForOne) {
-    const std::string own = writeFarm("North.vdnd", "North");
-    TFarm& north = OpenFarmFile(root, own);
+TEST_F(FilerTest, SaveWritesTheLinkedCacheFileElseAsksForTheCloudSaveForm) {
+    TCloudFarm& cloudFarm = *root.Cloud().Farms().Add();
+    cloudFarm.SetID(8);
+    cloudFarm.SetName("North");
+    TCloudModel& model = *cloudFarm.Folders().FindOrCreateByName("Scenarios")->Models().Add();
+    model.SetID(81);
+    model.SetName("Base");
+    TFarm& north = *root.AddFarm();
+    north.SetName("North");
+    ASSERT_TRUE(model.Files().Current()->SaveToCache(north, false));
+    north.Cloud().SetModel(&model);
     north.SetMaxConc(33.0f);
-    ASSERT_FALSE(north.Saved());
+    north.SetSaved(false);
     EXPECT_TRUE(filer.Save(&north));
-    EXPECT_TRUE(dialogs.saveOptions.empty());
+    EXPECT_TRUE(dialogs.cloudDialogs.empty());
     EXPECT_TRUE(north.Saved());
+    EXPECT_EQ(lastLogged(), "Cloud Save");
     {
         TFarmData other(nullptr);
-        EXPECT_EQ(OpenFarmFile(other, own).MaxConc(), 33.0f);
+        TFarm& copy = *other.AddFarm();
+        ASSERT_TRUE(model.Files().Current()->LoadFromCache(copy, false));
+        EXPECT_EQ(copy.MaxConc(), 33.0f);
+        other.CloseAll();
     }
 
-    // Without a file of its own, converted or read-only: the save-as dialog, after which the farm
-    // counts as saved and writable.
+    // Unlinked or read-only: the cloud save form, after which the farm counts as saved and
+    // writable; never a local save dialog.
     const struct {
         const char* name;
-        bool converted;
+        bool linked;
         bool readOnly;
-        const char* chosen;
-    } others[] = {{"no file", false, false, "a.vdnd"},
-                  {"converted", true, false, "b.vdnd"},
-                  {"read-only", false, true, "c.vdnd"}};
+    } others[] = {{"no cloud model", false, false}, {"read-only", true, true}};
+    dialogs.cloudStep = [](TCloudDialogType, TFarmData&) { return true; };
     for (const auto& c : others) {
         SCOPED_TRACE(c.name);
+        dialogs.cloudDialogs.clear();
         TFarm& farm = *root.AddFarm();
-        if (c.converted || c.readOnly) farm.SetFileNameWithPath(own);
-        farm.SetConverted(c.converted);
+        if (c.linked) farm.Cloud().SetModel(&model);
         farm.SetReadOnly(c.readOnly);
         farm.SetSaved(false);
-        dialogs.saves = {path(c.chosen)};
         EXPECT_TRUE(filer.Save(&farm));
+        EXPECT_EQ(dialogs.cloudDialogs, std::vector<TCloudDialogType>{TCloudDialogType::dtSave});
         EXPECT_TRUE(filer.SavedOK());
         EXPECT_TRUE(farm.Saved());
         EXPECT_FALSE(farm.ReadOnly());
-        EXPECT_EQ(farm.FileNameWithPath(), path(c.chosen));
         EXPECT_EQ(lastLogged(), "Cloud Save As");
+        farm.Cloud().SetModel(nullptr);
     }
-    // A cancelled dialog: nothing saved.
+    EXPECT_TRUE(dialogs.saveOptions.empty());
+    // A cancelled form: nothing saved.
+    dialogs.cloudStep = {};
     TFarm& farm = *root.AddFarm();
     farm.SetSaved(false);
-    dialogs.saves = {""};
     EXPECT_FALSE(filer.Save(&farm));
     EXPECT_FALSE(filer.SavedOK());
     EXPECT_FALSE(farm.Saved());
     EXPECT_FALSE(filer.Save(nullptr));
+    north.Cloud().SetModel(nullptr);
 }
 
 TEST_F(FilerTest, JSONSavesNameTheirFilesAndOnlyThePlainOneIsRemembered) {

@@ -4,6 +4,7 @@
 // HOME and a recorder of the messages shown.
 #include "../farm/FarmTestSupport.h"
 #include "../platform/ScratchFolder.h"
+#include "cloud/dialog/CloudDialog.h"
 #include "farm/ActionLog.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +64,31 @@ public:
         return std::make_unique<Prompt>(*this);
     }
 
+    // The cloud dialogs asked for, in order, and what each does when shown: the scripted step
+    // answers whether the dialog completed; without one it is cancelled.
+    std::vector<TCloudDialogType> cloudDialogs;
+    std::function<bool(TCloudDialogType type, TFarmData& farms)> cloudStep;
+    std::unique_ptr<TCloudDialogForm> MakeCloudDialog(TCloudDialogType type,
+                                                      TFarmData& farms) override {
+        cloudDialogs.push_back(type);
+        return std::make_unique<CloudForm>(*this, type, farms);
+    }
+
 private:
+    class CloudForm : public TCloudDialogForm {
+    public:
+        CloudForm(ScriptedDialogs& dialogs, TCloudDialogType type, TFarmData& farms)
+            : m_dialogs(dialogs), m_type(type), m_farms(farms) {}
+        bool ShowModal() override {
+            return m_dialogs.cloudStep && m_dialogs.cloudStep(m_type, m_farms);
+        }
+
+    private:
+        ScriptedDialogs& m_dialogs;
+        TCloudDialogType m_type;
+        TFarmData& m_farms;
+    };
+
     class Prompt : public TSaveChangesPrompt {
     public:
         explicit Prompt(ScriptedDialogs& dialogs) : m_dialogs(dialogs) {}

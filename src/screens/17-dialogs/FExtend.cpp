@@ -4,6 +4,8 @@
 #include "Common/SharedTypes.h"
 #include "Common/UndoLog.h"
 #include "Common/VerdanePersist.h"
+#include "cloud/CloudFile.h"
+#include "cloud/CloudModel.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
@@ -163,11 +165,29 @@ void TfrmExtend::edtFileNameButtonClick(
 }
 
 void TfrmExtend::LoadSourceFile(const std::string& path) {
+    loadSource(path, {}, false);
+    m_fileName = std::filesystem::path(path).filename().string();
+}
+
+void TfrmExtend::btnSelectClick(const std::function<TCloudModel*()>& chooseCloudModel) {
+    if (!SelectEnabled()) return;
+    TCloudModel* model = chooseCloudModel();
+    if (!model) return;
+    TCloudFile* file = model->Files().Current();
+    loadSource(file->FilePath(), model->FarmName(), true);
+    m_fileName = model->PseudoFileName();
+}
+
+void TfrmExtend::loadSource(const std::string& path, const std::string& cloudFarmName,
+                            bool padded) {
     // A new root for every file: a failed read leaves the farm loaded before as it was, and a
     // second file never overwrites objects that rows still name.
     auto farms = std::make_unique<TFarmData>(nullptr);
     farms->SetTemporary(true);
-    farms->AddFarm()->LoadFromFile(path);
+    if (padded)
+        farms->AddFarm()->LoadFromFileWithPadding(path, cloudFarmName, 1);
+    else
+        farms->AddFarm()->LoadFromFile(path);
 
     if (const TFarm* previous = ExternalFarm()) {
         for (int r = 0; r < FData->RowCount(); ++r) {
@@ -178,7 +198,6 @@ void TfrmExtend::LoadSourceFile(const std::string& path) {
         if (FData->SrcPlan() && FData->SrcPlan()->owningFarm() == previous) FData->ForgetSource();
     }
     FExtFarms = std::move(farms);
-    m_fileName = std::filesystem::path(path).filename().string();
 }
 
 // The buttons ----------------------------------------------------------------------------------

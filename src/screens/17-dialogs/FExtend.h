@@ -8,6 +8,7 @@
 namespace verdane {
 
 class RAdudIvaruv;
+class TCloudModel;
 class TExtendData;
 class TFarm;
 class TFarmData;
@@ -58,8 +59,8 @@ public:
     const std::string& BackCaption() const { return m_backCaption; }
     const std::string& NextCaption() const { return m_nextCaption; }
     bool SourceExternal() const { return m_sourceExternal; }
-    // The cloud browser is not part of this program: "Select..." stays disabled.
-    bool SelectEnabled() const { return false; }
+    // "Select..." (a file of the cloud store) goes with "Another File".
+    bool SelectEnabled() const { return m_sourceExternal; }
     bool FileFieldEnabled() const { return m_sourceExternal; }
     bool NextEnabled() const;
     // The file field: the chosen file's name without its folder.
@@ -79,6 +80,10 @@ public:
         const std::function<std::string(const TFileDialogOptions&)>& chooseFile);
     // Loads a farm file into the temporary root as the other file's farm.
     void LoadSourceFile(const std::string& path);
+    // "Select...": `chooseCloudModel` synchronises the cloud state, shows the cloud dialog in
+    // its selection form and answers the chosen model, none when cancelled. The model's cached
+    // file is loaded under its cloud farm's name; the file field shows its pseudo file name.
+    void btnSelectClick(const std::function<TCloudModel*()>& chooseCloudModel);
     // Page 1: on to the templates. Page 2: Go.
     void btnNextClick();
     // Page 1: Cancel. Page 2: back to page 1.
@@ -90,6 +95,7 @@ public:
     std::function<void()> OnChange;
 
 private:
+    void loadSource(const std::string& path, const std::string& cloudFarmName, bool padded);
     void showPage1();
     void showPage2();
     void go();

@@ -282,7 +282,10 @@ void TfrmImportBrak::FillList() {
     m_items.clear();
     m_okEnabled = false;
     TFarm& source = SourceFarm();
-    source.LoadFromFile(FFilePath);
+    if (CloudSource())
+        source.LoadFromFileWithPadding(FFilePath, m_cloudFarmName, 1);
+    else
+        source.LoadFromFile(FFilePath);
     source.General().SetLongTerm(current->General().LongTerm());
     AlignYears(source, *current);
     const TMonthRange& run = *source.FarmCal()->Run();

@@ -83,6 +83,10 @@ public:
     TFarm& SourceFarm() const;
     const std::string& FilePath() const { return FFilePath; }
     void SetFilePath(std::string path) { FFilePath = std::move(path); }
+    // The source is a file of the cloud cache: it is read with the cache's padding, an empty
+    // stored name becoming the cloud farm's name. An empty name: a farm file.
+    void SetCloudSource(std::string cloudFarmName) { m_cloudFarmName = std::move(cloudFarmName); }
+    bool CloudSource() const { return !m_cloudFarmName.empty(); }
     bool SameStartMonth() const { return FSameStartMonth; }
     const std::string& ImportStartMonthName() const { return FImportStartMonthName; }
     const std::string& Caption() const { return FCaption; }
@@ -109,6 +113,7 @@ private:
     TFarmData& FRoot;
     std::unique_ptr<TFarmData> FTempFarms;
     std::string FFilePath;
+    std::string m_cloudFarmName;
     bool FSameStartMonth = true;
     std::string FImportStartMonthName;
     std::string FCaption;

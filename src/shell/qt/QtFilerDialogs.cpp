@@ -1,5 +1,8 @@
 #include "shell/qt/QtFilerDialogs.h"
 
+#include "cloud/dialog/CloudDialog.h"
+#include "cloud/forms/FrmCloudDialogWidget.h"
+#include "farm/FarmData.h"
 #include "shell/qt/SaveChangesDialog.h"
 
 #include <QFileDialog>
@@ -91,6 +94,30 @@ std::string TQtFilerDialogs::Save(const TFileDialogOptions& options) {
 
 std::unique_ptr<TSaveChangesPrompt> TQtFilerDialogs::MakeSaveChangesPrompt() {
     return std::make_unique<TfrmSaveChanges>(m_parent);
+}
+
+namespace {
+
+class QtCloudDialogForm : public TCloudDialogForm {
+public:
+    QtCloudDialogForm(TCloudDialogType type, TFarmData& farms, QWidget* parent)
+        : m_dialog(type, farms.Cloud(), farms), m_parent(parent) {}
+    bool ShowModal() override {
+        FrmCloudDialogWidget window(m_dialog, m_parent);
+        window.exec();
+        return m_dialog.OK();
+    }
+
+private:
+    TfrmCloudDialog m_dialog;
+    QWidget* m_parent;
+};
+
+}  // namespace
+
+std::unique_ptr<TCloudDialogForm> TQtFilerDialogs::MakeCloudDialog(TCloudDialogType type,
+                                                                   TFarmData& farms) {
+    return std::make_unique<QtCloudDialogForm>(type, farms, m_parent);
 }
 
 }  // namespace verdane

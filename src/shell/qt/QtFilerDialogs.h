@@ -24,6 +24,9 @@ public:
     std::vector<std::string> Open(const TFileDialogOptions& options) override;
     std::string Save(const TFileDialogOptions& options) override;
     std::unique_ptr<TSaveChangesPrompt> MakeSaveChangesPrompt() override;
+    // The cloud dialog's window over a plain dialog of that type.
+    std::unique_ptr<TCloudDialogForm> MakeCloudDialog(TCloudDialogType type,
+                                                      TFarmData& farms) override;
 
 private:
     QWidget* m_parent;

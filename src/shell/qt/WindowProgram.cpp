@@ -1,6 +1,9 @@
 #include "shell/qt/WindowProgram.h"
 
 #include "cloud/CloudData.h"
+#include "cloud/CloudError.h"
+#include "cloud/dialog/CloudDialog.h"
+#include "cloud/forms/FrmCloudErrorWidget.h"
 #include "controls/QtPrinterDevice.h"
 #include "controls/frmPleaseWait.h"
 #include "farm/ActionLog.h"
@@ -78,6 +81,12 @@ void showWarning(const std::string& text) {
 
 bool askQuestion(const std::string& text) {
     return ShowMessageBox(QMessageBox::Question, dialogParent(), messageBoxTitle,
+                          QString::fromStdString(text),
+                          QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+bool askTitledQuestion(const std::string& title, const std::string& text) {
+    return ShowMessageBox(QMessageBox::Question, dialogParent(), QString::fromStdString(title),
                           QString::fromStdString(text),
                           QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
@@ -166,6 +175,7 @@ int RunEntryBlock(QApplication& application, const WindowProgramStart& start) {
     const QtNotify notify(messageBoxTitle);
     const WarningHandler warnings(showWarning);
     const QuestionHandler questions(askQuestion);
+    const CloudDialogAskHandler cloudQuestions(askTitledQuestion);
     const WaitCursorHandler waitCursor(showWaitCursor);
     // The views count the uses of their pages in the current farm's cloud model.
     TCloudActivitySink cloudUses;
@@ -183,6 +193,7 @@ int RunEntryBlock(QApplication& application, const WindowProgramStart& start) {
         const FarmDataScope process;
         process.root().ActionLog().SetCloud(&process.root().Cloud());
         const std::unique_ptr<QWidget> mainWindow = start.createMainWindow();
+        FrmCloudErrorWidget::Register(mainWindow.get());
         TfrmPleaseWait pleaseWait(mainWindow.get());
         const std::unique_ptr<PleaseWaitHandler> progress = RegisterPleaseWait(pleaseWait);
         frmPrintPreview();
@@ -190,6 +201,7 @@ int RunEntryBlock(QApplication& application, const WindowProgramStart& start) {
         MainWindowWatch watch(*mainWindow);
         status = QApplication::exec();
     }
+    SetCloudErrorHandler({});
     SetChangeTimerFactory({});
     SetSystemColors(nullptr);
     return status;

@@ -36,6 +36,9 @@ public:
     }
     std::string Save(const TFileDialogOptions& options) override { return next(options); }
     std::unique_ptr<TSaveChangesPrompt> MakeSaveChangesPrompt() override { return nullptr; }
+    std::unique_ptr<TCloudDialogForm> MakeCloudDialog(TCloudDialogType, TFarmData&) override {
+        return nullptr;
+    }
 
 private:
     std::string next(const TFileDialogOptions& options) {

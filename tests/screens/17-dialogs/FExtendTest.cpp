@@ -7,6 +7,12 @@
 #include "Common/Calendar.h"
 #include "Common/UndoLog.h"
 #include "Common/UndoObject.h"
+#include "cloud/CloudData.h"
+#include "cloud/CloudFarm.h"
+#include "cloud/CloudFarmList.h"
+#include "cloud/CloudFile.h"
+#include "cloud/CloudFolder.h"
+#include "cloud/CloudModel.h"
 #include "console/UGenerator.h"
 #include "farm/Blocks.h"
 #include "farm/Enterprise.h"
@@ -466,6 +472,52 @@ protected:
     }
     verdane::testing::ScratchFolder folder;
 };
+
+TEST_F(ExtendFromAnotherFile, ACloudFileChosenWithSelectIsTheSource) {
+    const verdane::testing::EnvironmentGuard home("HOME", folder / "home");
+    const verdane::testing::EnvironmentGuard data("XDG_DATA_HOME", folder / "home/data");
+    const verdane::testing::EnvironmentGuard config("XDG_CONFIG_HOME", folder / "home/config");
+    const verdane::testing::EnvironmentGuard cache("XDG_CACHE_HOME", folder / "home/cache");
+    const ScratchSettings settings;
+    TFarmData root{nullptr};
+    TCloudFarm& cloudFarm = *root.Cloud().Farms().Add();
+    cloudFarm.SetID(5);
+    cloudFarm.SetName("Source");
+    TCloudModel& model = *cloudFarm.Folders().FindOrCreateByName("Scenarios")->Models().Add();
+    model.SetID(77);
+    model.SetName("Base");
+    {
+        TFarmData other{nullptr};
+        TFarm& source = *other.AddFarm();
+        TFarmGenerator().FillStandardFarm(source, 2, false, 2020);
+        source.SetName("Source");
+        ASSERT_TRUE(model.Files().Current()->SaveToCache(source, false));
+        other.CloseAll();
+    }
+    int asked = 0;
+    TCloudModel* answer = nullptr;
+    const auto choose = [&asked, &answer] {
+        ++asked;
+        return answer;
+    };
+    dialog.FormShow();
+    EXPECT_FALSE(dialog.SelectEnabled());
+    dialog.btnSelectClick(choose);
+    EXPECT_EQ(asked, 0);
+    dialog.btnSourceExternalClick();
+    EXPECT_TRUE(dialog.SelectEnabled());
+    dialog.btnSelectClick(choose);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(dialog.ExternalFarm(), nullptr);
+    answer = &model;
+    dialog.btnSelectClick(choose);
+    EXPECT_EQ(dialog.FileName(), model.PseudoFileName());
+    ASSERT_NE(dialog.ExternalFarm(), nullptr);
+    EXPECT_EQ(dialog.ExternalFarm()->Name(), "Source");
+    EXPECT_TRUE(dialog.NextEnabled());
+    dialog.btnNextClick();
+    EXPECT_EQ(dialog.SrcPlan(), dialog.ExternalFarm()->Plan());
+}
 
 TEST_F(ExtendFromAnotherFile, TheOtherFilesWorkingPlanIsTheSourceAndTheExtensionRuns) {
     const std::string file = saved("source.vdnd");

@@ -127,6 +127,35 @@ protected:
     NotifyHandler notify{[this](const std::string& text) { messages.push_back(text); }, [] {}};
 };
 
+TEST_F(FarmImport, ACloudCacheFileIsReadWithItsPaddingUnderItsCloudFarmsName) {
+    const std::string file = folder / "000000000042";
+    {
+        TFarmData sourceRoot(nullptr);
+        TFarm& source = *sourceRoot.AddFarm();
+        TFarmGenerator().FillStandardFarm(source, 3, false, 2020);
+        source.SetName("");
+        source.SaveToFileWithPadding(file, 1);
+    }
+    TfrmImportBrak form(root);
+    form.SetCloudSource("Hill");
+    bool listed = false;
+    form.Execute([&file] { return std::optional<std::string>(file); },
+                 [&listed](TfrmImportBrak&) {
+                     listed = true;
+                     return false;
+                 });
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(form.Caption(), "Select Items to Import:  (Hill)");
+    EXPECT_FALSE(form.Items().empty());
+
+    // Read as a farm file, the padded file is not one.
+    TfrmImportBrak local(root);
+    local.Execute([&file] { return std::optional<std::string>(file); },
+                  [](TfrmImportBrak&) { return false; });
+    EXPECT_EQ(messages.size(), 1u);
+}
+
 TEST_F(FarmImport, TheListHoldsEveryKindInOrderWithItsCodeAndIconButNoCalfFeeds) {
     const std::string file = saveFarm("Hill", 3, [](TFarm& source) {
         TContractLists& contracts = source.Contracts();

@@ -1,7 +1,9 @@
 #include "screens/17-dialogs/qt/FrmExtendDialog.h"
 
 #include "Common/VerdanePalette.h"
+#include "cloud/forms/FrmCloudDialogWidget.h"
 #include "controls/ReportGridWidget.h"
+#include "farm/OpenFarms.h"
 #include "platform/canvas/Color.h"
 #include "platform/notify/Notify.h"
 #include "shell/FilerDialogs.h"
@@ -118,6 +120,12 @@ FrmExtendDialog::FrmExtendDialog(QWidget* parent) : QDialog(parent) {
                 const std::vector<std::string> chosen = dialogs.Open(options);
                 return chosen.empty() ? std::string() : chosen.front();
             });
+        });
+    });
+    connect(btnSelect, &QPushButton::clicked, this, [this] {
+        run([this] {
+            m_model.btnSelectClick(
+                [this] { return FrmCloudDialogWidget::SelectModel(*FarmData(), this, true); });
         });
     });
     connect(btnBack, &QPushButton::clicked, this,

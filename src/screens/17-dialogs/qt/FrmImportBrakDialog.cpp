@@ -1,5 +1,8 @@
 #include "screens/17-dialogs/qt/FrmImportBrakDialog.h"
 
+#include "cloud/CloudFile.h"
+#include "cloud/CloudModel.h"
+#include "cloud/forms/FrmCloudDialogWidget.h"
 #include "farm/OpenFarms.h"
 #include "platform/canvas/Bitmap.h"
 #include "platform/canvas/Canvas.h"
@@ -7,7 +10,6 @@
 #include "screens/17-dialogs/FBlockArea.h"
 #include "screens/17-dialogs/qt/FrmBlockAreaDialog.h"
 #include "screens/17-dialogs/qt/FrmImportChooseScenarioDialog.h"
-#include "shell/qt/QtFilerDialogs.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -121,10 +123,10 @@ void FrmImportBrakDialog::showList() {
 }
 
 std::optional<std::string> FrmImportBrakDialog::chooseFile() {
-    const std::vector<std::string> chosen =
-        TQtFilerDialogs(this).Open(TfrmImportBrak::SourceDialogOptions());
-    if (chosen.empty()) return std::nullopt;
-    return chosen.front();
+    TCloudModel* model = FrmCloudDialogWidget::SelectModel(*FarmData(), this, false);
+    if (!model) return std::nullopt;
+    m_model.SetCloudSource(model->FarmName());
+    return model->Files().Current()->FilePath();
 }
 
 void FrmImportBrakDialog::ListView1Click() {

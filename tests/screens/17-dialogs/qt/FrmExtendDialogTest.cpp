@@ -122,10 +122,12 @@ TEST_F(ExtendWindow, TheOtherFilesFieldAsksForAFarmFileOfEveryForm) {
     dialog.show();
     QApplication::processEvents();
     EXPECT_FALSE(dialog.btnFileName->isEnabled());
+    EXPECT_FALSE(dialog.btnSelect->isEnabled());
     dialog.btnSourceExternal->click();
     EXPECT_TRUE(dialog.btnFileName->isEnabled());
     EXPECT_FALSE(dialog.btnNext->isEnabled());
-    EXPECT_FALSE(dialog.btnSelect->isEnabled());
+    // "Select..." chooses a file of the cloud store.
+    EXPECT_TRUE(dialog.btnSelect->isEnabled());
 }
 
 TEST_F(ExtendWindow, GoInTheWindowExtendsTheFarmByAYear) {

@@ -5,6 +5,13 @@
 
 #include "../../../shell/FVerdaneMainTestSupport.h"
 #include "Common/StoreObject.h"
+#include "cloud/CloudData.h"
+#include "cloud/CloudFarm.h"
+#include "cloud/CloudFarmList.h"
+#include "cloud/CloudFile.h"
+#include "cloud/CloudFolder.h"
+#include "cloud/CloudModel.h"
+#include "cloud/forms/FrmCloudDialogWidget.h"
 #include "console/UGenerator.h"
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
@@ -15,12 +22,9 @@
 #include "screens/17-dialogs/qt/FrmImportChooseScenarioDialog.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -94,28 +98,42 @@ TEST_F(ImportWindow, ListsSystemThreeWetsBlocksAndEnterprisesWithTheirIcons) {
 TEST_F(ImportWindow, TheToolsMenuOffersImportAndChoosingItListsTheChosenFarmsItems) {
     makeForm();
     TFarm& farm = openSystemTwo();
-    const std::string file = saveSystemThreeWet();
+    // System 3 Wet as a file of the cloud cache.
+    TCloudFarm& cloudFarm = *root().Cloud().Farms().Add();
+    cloudFarm.SetID(3);
+    cloudFarm.SetName("System 3 Wet");
+    cloudFarm.SetUserRole(1);
+    cloudFarm.SetActive(true);
+    TCloudFolder& folder = *cloudFarm.Folders().FindOrCreateByName("Scenarios");
+    folder.SetExpanded(true);
+    TCloudModel& model = *folder.Models().Add();
+    model.SetID(31);
+    model.SetName("Base");
+    {
+        TFarmData sourceRoot(nullptr);
+        TFarm& source = *sourceRoot.AddFarm();
+        TFarmGenerator().FillStandardFarm(source, 3, false, 2020);
+        ASSERT_TRUE(model.Files().Current()->SaveToCache(source, false));
+        model.Unlock();
+        sourceRoot.CloseAll();
+    }
     form().MenuPopup("mnuTools");
     TMainMenuItem& import = item("itmImport");
     EXPECT_TRUE(import.CanChoose());
     EXPECT_EQ(import.Hint, "");
 
-    // The user picks the file in the open dialog, then the block in the list, and OK.
+    // The user picks the file in the cloud dialog's selection form, then the block in the list,
+    // and OK.
     Names shownItems;
+    std::string caption;
     QTimer answer;
     answer.setInterval(10);
     QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* open = qobject_cast<QFileDialog*>(modal)) {
-            if (!open->isVisible()) return;
-            // Typed as a user types it, in the folder of the file.
-            const QFileInfo chosen(QString::fromStdString(file));
-            open->setDirectory(chosen.absolutePath());
-            if (auto* name = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->setText(chosen.fileName());
-            else
-                open->selectFile(chosen.absoluteFilePath());
-            QMetaObject::invokeMethod(open, "accept");
+        if (auto* cloud = dynamic_cast<FrmCloudDialogWidget*>(modal)) {
+            if (!cloud->isVisible() || !cloud->OKButton().isEnabled()) return;
+            caption = cloud->windowTitle().toStdString();
+            cloud->OKButton().click();
         } else if (auto* list = dynamic_cast<FrmImportBrakDialog*>(modal)) {
             shownItems = listed(*list->ListView1);
             list->ListView1->item(0)->setSelected(true);
@@ -126,6 +144,7 @@ TEST_F(ImportWindow, TheToolsMenuOffersImportAndChoosingItListsTheChosenFarmsIte
     answer.start();
     import.OnClick(import);
     answer.stop();
+    EXPECT_EQ(caption, "Import From:");
     ASSERT_GE(shownItems.size(), 2u);
     EXPECT_EQ(shownItems[0], "Block");
     EXPECT_EQ(shownItems[1], "Dairy");

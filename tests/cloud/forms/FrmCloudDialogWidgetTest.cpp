@@ -1,0 +1,192 @@
+// The cloud dialogs' windows, offscreen, over a small mirror of two farms.
+
+#include "cloud/forms/FrmCloudDialogWidget.h"
+
+#include "../CloudConnectFixture.h"
+#include "cloud/CloudData.h"
+#include "cloud/CloudError.h"
+#include "cloud/CloudFarm.h"
+#include "cloud/CloudFarmList.h"
+#include "cloud/CloudFolder.h"
+#include "cloud/CloudModel.h"
+#include "cloud/dialog/CloudDialog.h"
+#include "cloud/forms/FrmCloudErrorWidget.h"
+#include "cloud/forms/FrmCloudSyncDialogWidget.h"
+#include "controls/MenuPanelWidget.h"
+#include "controls/PanelButtonWidget.h"
+#include "controls/model/MenuPanel.h"
+#include "controls/model/MenuPanelItem.h"
+#include "controls/model/PanelButton.h"
+#include "farm/FarmData.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace verdane::test {
+namespace {
+
+class FrmCloudDialogWidgetTest : public CloudConnectFixture {
+protected:
+    FrmCloudDialogWidgetTest() {
+        cloud.SetUserName("Jo Bloggs");
+        for (const char* name : {"Hill", "Ridge"}) {
+            TCloudFarm& farm = *cloud.Farms().Add();
+            farm.SetID(name[0]);
+            farm.SetName(name);
+            farm.SetUserRole(1);
+            farm.SetActive(true);
+            TCloudFolder& folder = *farm.Folders().FindOrCreateByName("Scenarios");
+            folder.SetExpanded(true);
+            folder.Models().Add()->SetName("Base");
+        }
+    }
+    static void pump(int milliseconds) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    // The captions of a panel row's cells, else of the row itself.
+    static std::vector<std::string> rowTexts(const TMenuPanel& panel) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < panel.Count(); ++i) {
+            const TMenuPanelItem& row = panel.GetItem(i);
+            texts.push_back(row.Count() > 0 ? row.GetItem(0).Caption() : row.Caption());
+        }
+        return texts;
+    }
+
+    TFarmData root{nullptr};
+    TCloudData& cloud = root.Cloud();
+};
+
+TEST_F(FrmCloudDialogWidgetTest, TheOpenFormShowsTheFarmsAndTheOfflineCaption) {
+    cloud.GoOffline();
+    TfrmCloudDialog dialog(TCloudDialogType::dtOpen, cloud, root);
+    FrmCloudDialogWidget window(dialog);
+    window.show();
+    pump(20);
+    EXPECT_EQ(window.windowTitle().toStdString(), "Open (Offline)");
+    EXPECT_EQ(rowTexts(window.FarmList().Panel()),
+              (std::vector<std::string>{"Farm", "Hill", "Ridge"}));
+    EXPECT_EQ(rowTexts(window.FileList().Panel()),
+              (std::vector<std::string>{"Monitoring (0)", "Plans (0)",
+                                        "Previous Seasons Actuals (0)", "Scenarios (1)", "Base"}));
+    EXPECT_EQ(window.OKButton().text().toStdString(), "Open");
+    EXPECT_TRUE(window.OKButton().isEnabled());
+    EXPECT_TRUE(window.FarmList().isVisible());
+    const QImage image = window.grab().toImage();
+    EXPECT_EQ(image.width(), window.width());
+    window.reject();
+}
+
+TEST_F(FrmCloudDialogWidgetTest, TheFileMenuOffersTheBuiltCommandsAndShowsTheRestDisabled) {
+    TfrmCloudDialog dialog(TCloudDialogType::dtOpen, cloud, root);
+    FrmCloudDialogWidget window(dialog);
+    window.show();
+    pump(20);
+    ASSERT_TRUE(window.ModelButton().isEnabled());
+    std::map<std::string, std::pair<std::string, bool>> shown;
+    const std::unique_ptr<QMenu> menu = window.BuildMenu('M');
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            shown[action->objectName().toStdString()] = {action->text().toStdString(),
+                                                         action->isEnabled()};
+    for (QAction* action : menu->actions())
+        if (action->objectName() == "itmLockModel") action->trigger();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown["itmLockModel"], std::make_pair(std::string("Lock File"), true));
+    EXPECT_EQ(shown["itmRenameModel"], std::make_pair(std::string("Rename File \"Base\""), false));
+    EXPECT_EQ(shown["itmOpenReadOnly"].first, "Open \"Base\" Read-Only");
+    EXPECT_TRUE(cloud.SelModel()->LockedByMe());
+    window.reject();
+}
+
+TEST_F(FrmCloudDialogWidgetTest, TheResyncTimerDoesNotFireWhileHandlersKeepRunning) {
+    TfrmCloudDialog dialog(TCloudDialogType::dtOpen, cloud, root);
+    FrmCloudDialogWidget window(dialog);
+    window.show();
+    pump(10);
+    window.RefreshTimer().setInterval(150);
+    dialog.RestartRefresh();
+    for (int i = 0; i < 8; ++i) {
+        pump(50);
+        dialog.setFileFilter(i % 2 ? "" : "b");
+    }
+    EXPECT_EQ(dialog.ResyncCount(), 0);
+    pump(400);
+    EXPECT_GE(dialog.ResyncCount(), 1);
+    window.reject();
+}
+
+TEST_F(FrmCloudDialogWidgetTest, OnlyHttpAndHttpsAddressesAreOpened) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"https://example.org/offer", true}, {"http://example.org", true},
+        {"file:///etc/passwd", false},       {"javascript:alert(1)", false},
+        {"ftp://example.org/x", false},      {"", false},
+        {"https:///nohost", false}};
+    for (const auto& [address, openable] : cases) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(FrmCloudDialogWidget::IsOpenableAddress(address), openable);
+    }
+}
+
+TEST_F(FrmCloudDialogWidgetTest, TheStartUpErrorFormShowsContinueExitAndTheDetails) {
+    CloudErrorInfo info;
+    info.URL = "https://cloud/farms";
+    info.Error = "timed out";
+    info.IsStartup = true;
+    TfrmCloudError form(info);
+    form.Prepare();
+    FrmCloudErrorWidget window(form);
+    window.show();
+    pump(10);
+    EXPECT_EQ(window.OKButton().Button().Caption(), "Continue");
+    EXPECT_TRUE(window.ExitButton().Button().Visible());
+    EXPECT_EQ(window.DetailsButton().Button().Left(), 233);
+    EXPECT_EQ(window.OKButton().Button().Left(), 341);
+    EXPECT_EQ(window.OKButton().Button().Width(), 100);
+    EXPECT_EQ(window.ExitButton().Button().Left(), 465);
+    EXPECT_EQ(window.height(), 172);
+    EXPECT_FALSE(window.Memo().isVisible());
+    const std::string memo = window.Memo().toPlainText().toStdString();
+    EXPECT_NE(memo.find("URL   = https://cloud/farms"), std::string::npos) << memo;
+    EXPECT_NE(memo.find("Error = timed out"), std::string::npos) << memo;
+    EXPECT_EQ(memo.find("Code  ="), std::string::npos) << memo;
+    window.DetailsButton().Button().OnClick(window.DetailsButton().Button());
+    EXPECT_TRUE(form.DetailsShown());
+    EXPECT_EQ(window.height(), 300);
+    EXPECT_TRUE(window.Memo().isVisible());
+
+    TfrmCloudError plain(CloudErrorInfo{});
+    FrmCloudErrorWidget normal(plain);
+    EXPECT_EQ(normal.OKButton().Button().Caption(), "OK");
+    EXPECT_FALSE(normal.ExitButton().Button().Visible());
+}
+
+TEST_F(FrmCloudDialogWidgetTest, LaterStaysDisabledAndCaptionless) {
+    TfrmCloudSyncDialog state;
+    state.SetText("Synchronising");
+    state.SetAllowCancel(true);
+    FrmCloudSyncDialogWidget window(state);
+    EXPECT_EQ(window.Label1().text().toStdString(), "Synchronising");
+    TPanelButton& later = window.CancelButton().Button();
+    EXPECT_EQ(later.Caption(), "Later");
+    for (int i = 0; i < 2; ++i) later.OnClick(later);
+    EXPECT_TRUE(state.Cancelled());
+    EXPECT_EQ(later.Caption(), "");
+    EXPECT_FALSE(later.Enabled());
+}
+
+}  // namespace
+}  // namespace verdane::test
