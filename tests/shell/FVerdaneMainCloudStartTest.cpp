@@ -24,9 +24,9 @@ using testing::CloudAccount;
 using testing::CloudStandIn;
 using testing::StandInTls;
 
-class MainFormCloudTest : public MainFormTest {
+class MainFormCloudStartTest : public MainFormTest {
 protected:
-    MainFormCloudTest() : server(StandInTls::Trusted), account(server) {
+    MainFormCloudStartTest() : server(StandInTls::Trusted), account(server) {
         VerdanePersist().SetAsString("CloudHost", "127.0.0.1:" + std::to_string(server.Port()));
         VerdanePersist().SetAsString("CloudCAFile", server.CAFile());
         VerdanePersist().SetAsString("BannerURL", server.BaseURL() + "banners/");
@@ -43,7 +43,7 @@ protected:
             form.btnOKClick();
         });
     }
-    ~MainFormCloudTest() override { SetCloudErrorHandler({}); }
+    ~MainFormCloudStartTest() override { SetCloudErrorHandler({}); }
 
     // The start-up, whose first open dialog is cancelled.
     void start() {
@@ -87,7 +87,7 @@ protected:
     std::vector<CloudErrorInfo> errors;
 };
 
-TEST_F(MainFormCloudTest, NoTokenShowsTheStartUpErrorFormAndWorksOffline) {
+TEST_F(MainFormCloudStartTest, NoTokenShowsTheStartUpErrorFormAndWorksOffline) {
     VerdanePersist().SetAsString2("CloudToken", "NONE");
     makeForm();
     form().FormShow();
@@ -101,19 +101,19 @@ TEST_F(MainFormCloudTest, NoTokenShowsTheStartUpErrorFormAndWorksOffline) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
-TEST_F(MainFormCloudTest, StoredCredentialsInStagingLoadTheMirrorAndMarkTheOpenButton) {
+TEST_F(MainFormCloudStartTest, StoredCredentialsInStagingLoadTheMirrorAndMarkTheOpenButton) {
     expectStartIn(1, 24);
 }
 
-TEST_F(MainFormCloudTest, TheTestEnvironmentMarksTheOpenButtonToo) {
+TEST_F(MainFormCloudStartTest, TheTestEnvironmentMarksTheOpenButtonToo) {
     expectStartIn(2, 23);
 }
 
-TEST_F(MainFormCloudTest, ProductionKeepsTheDesignsOpenImage) {
+TEST_F(MainFormCloudStartTest, ProductionKeepsTheDesignsOpenImage) {
     expectStartIn(0, -1);
 }
 
-TEST_F(MainFormCloudTest, TheSplashSynchronisesOnceWithoutADialogAndFetchesTheCompany) {
+TEST_F(MainFormCloudStartTest, TheSplashSynchronisesOnceWithoutADialogAndFetchesTheCompany) {
     makeForm();
     bool isDialogSeen = false;
     const PendingEventsHandler pump(
@@ -129,7 +129,7 @@ TEST_F(MainFormCloudTest, TheSplashSynchronisesOnceWithoutADialogAndFetchesTheCo
     EXPECT_FALSE(form().pnlOffline.Visible());
 }
 
-TEST_F(MainFormCloudTest, ClosingTheWindowSynchronisesWithTheDialogShown) {
+TEST_F(MainFormCloudStartTest, ClosingTheWindowSynchronisesWithTheDialogShown) {
     makeForm();
     start();
     std::vector<std::string> seen;
