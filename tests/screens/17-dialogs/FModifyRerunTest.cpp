@@ -1,18 +1,21 @@
 // A run's results follow from the farm's stored form alone: on System 2 of 2020 with its cows
-// doubled, an edit undone (by hand, or by a tool's Cancel) and run again gives what a fresh load
-// of the form before the edit gives when run.
+// doubled, an edit undone (by hand, or by a tool's Cancel, on the farm as it is or long term) and
+// run again gives what a fresh load of the form before the edit gives when run.
 #include "../../farm/FarmTestSupport.h"
 #include "Common/UndoClock.h"
 #include "Common/UndoLog.h"
 #include "console/UGenerator.h"
+#include "farm/Enterprise.h"
 #include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
+#include "farm/General.h"
 #include "farm/Plan.h"
 #include "herd/EventList.h"
 #include "herd/Mob.h"
 #include "pasture/PastureSettings.h"
 #include "platform/rtl/MemoryStream.h"
+#include "screens/17-dialogs/FModifyNumbers.h"
 #include "screens/17-dialogs/FModifySell.h"
 
 #include <gtest/gtest.h>
@@ -47,21 +50,22 @@ std::string rerunFirstDifference(std::string_view a, std::string_view b) {
     return "line " + std::to_string(line) + ": \"" + lineAt(a) + "\" against \"" + lineAt(b) + "\"";
 }
 
-class RerunSell final : public TfrmModifySell {
+template <class TTool>
+class RerunTool final : public TTool {
 public:
     std::string Row;
 
 protected:
     void ShowModal() override {
-        FormShow();
-        for (std::size_t i = 0; i < ListView1.size(); ++i) {
-            ListView1[i].Checked = ListView1[i].Caption == Row;
-            if (ListView1[i].Checked) ItemIndex = static_cast<int>(i);
+        this->FormShow();
+        for (std::size_t i = 0; i < this->ListView1.size(); ++i) {
+            this->ListView1[i].Checked = this->ListView1[i].Caption == Row;
+            if (this->ListView1[i].Checked) this->ItemIndex = static_cast<int>(i);
         }
-        ListView1Click();
-        btnGoClick();
-        EXPECT_EQ(State(), TModifyState::Finished);
-        btnCancelClick();
+        this->ListView1Click();
+        this->btnGoClick();
+        EXPECT_EQ(this->State(), TModifyState::Finished);
+        this->btnCancelClick();
     }
     void Close() override {}
 };
@@ -78,15 +82,26 @@ void rerunHalveAndUndo(TFarm& farm) {
     UndoLog().Undo(editedAt);
 }
 
+// Ticks the row of that caption alone, presses Go and, once the tool has finished, Cancel.
+template <class TTool>
+void rerunToolAndCancel(TFarm& farm, const std::string& row) {
+    RerunTool<TTool> tool;
+    tool.Row = row;
+    tool.Plan = farm.Plan();
+    tool.Execute();
+}
+
 void rerunSellAndCancel(TFarm& farm) {
-    RerunSell sell;
-    sell.Row = rerunCowsOf(farm)->LongName();
-    sell.Plan = farm.Plan();
-    sell.Execute();
+    rerunToolAndCancel<TfrmModifySell>(farm, rerunCowsOf(farm)->LongName());
+}
+
+void rerunNumbersAndCancel(TFarm& farm) {
+    rerunToolAndCancel<TfrmModifyNumbers>(farm, rerunCowsOf(farm)->Enterprise()->Name());
 }
 
 struct RerunCase {
     const char* name;
+    bool longTerm;
     void (*edit)(TFarm& farm);
 };
 
@@ -109,6 +124,7 @@ TEST_P(ModifyRerun, AnEditUndoneRunsAsAFreshLoadOfTheFormBefore) {
     TMob* cows = rerunCowsOf(farm);
     ASSERT_NE(cows, nullptr);
     cows->Events().Scale(2.0f);
+    farm.General().SetLongTerm(GetParam().longTerm);
     UndoLog().Clear();
     const std::string before = farm.ToJSON();
 
@@ -124,11 +140,12 @@ TEST_P(ModifyRerun, AnEditUndoneRunsAsAFreshLoadOfTheFormBefore) {
     EXPECT_TRUE(loaded == before) << rerunFirstDifference(loaded, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, ModifyRerun,
-                         ::testing::Values(RerunCase{"HalvedByHand", rerunHalveAndUndo},
-                                           RerunCase{"SoldByTheToolAndCancelled",
-                                                     rerunSellAndCancel}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Edits, ModifyRerun,
+    ::testing::Values(RerunCase{"HalvedByHand", false, rerunHalveAndUndo},
+                      RerunCase{"SoldByTheToolAndCancelled", false, rerunSellAndCancel},
+                      RerunCase{"LongTermNumbersScaledAndCancelled", true, rerunNumbersAndCancel}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace verdane::test
