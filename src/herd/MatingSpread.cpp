@@ -520,6 +520,9 @@ void TMatingSpread::Assign(TUndoObject& source) {
 
 void TMatingSpread::Undo(double backTo) {
     TFarmObject::Undo(backTo);
+    // The records' whole numbers follow the number mated and the records, which undo puts back
+    // without a change notice.
+    FRecords->TouchNumbers();
     TouchSets();
 }
 
