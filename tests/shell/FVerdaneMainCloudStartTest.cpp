@@ -8,6 +8,7 @@
 #include "cloud/CloudFarm.h"
 #include "cloud/CloudFarmList.h"
 #include "farm/FarmData.h"
+#include "platform/clock/Clock.h"
 #include "platform/http/HttpClient.h"
 #include "platform/notify/PendingEvents.h"
 #include "shell/SplashCloud.h"
@@ -45,9 +46,8 @@ protected:
     }
     ~MainFormCloudStartTest() override { SetCloudErrorHandler({}); }
 
-    // The start-up, whose first open dialog is cancelled.
+    // The start-up without a farm file; its welcome form is cancelled.
     void start() {
-        dialogs.opens.push_back({});
         form().FormShow();
         form().FormShowTimer();
     }
@@ -62,12 +62,23 @@ protected:
         }
         VerdanePersist().SetAsInt("TargetDB", target);
         makeForm();
+        // The welcome form synchronises; by the time it is made the mirror is the manifest's
+        // and nothing has been sent.
+        bool isManifestFarmSeen = false;
+        std::size_t requestsBefore = 0;
+        dialogs.cloudMade = [&](TCloudDialogType type, TFarmData& farms) {
+            EXPECT_EQ(type, TCloudDialogType::dtWelcome);
+            isManifestFarmSeen = farms.Cloud().Farms().FindByID(40) != nullptr;
+            requestsBefore = server.Requests().size();
+        };
         start();
         TCloudData& cloud = root().Cloud();
         EXPECT_EQ(cloud.Connect().UserID(), 123);
         EXPECT_EQ(cloud.Connect().Token, "abc");
         EXPECT_EQ(cloud.Connect().TargetDB(), target);
-        EXPECT_NE(cloud.Farms().FindByID(40), nullptr);
+        EXPECT_TRUE(isManifestFarmSeen);
+        EXPECT_EQ(requestsBefore, 0u);  // the splash box is the host's
+        EXPECT_EQ(farmListReads(), 1);  // the welcome form's synchronisation
         EXPECT_EQ(form().OpenImageIndex(), image);
         if (image >= 0) {
             EXPECT_EQ(item("itmOpen").ImageIndex, image);
@@ -75,7 +86,6 @@ protected:
             EXPECT_NE(item("itmOpen").ImageIndex, 23);
             EXPECT_NE(item("itmOpen").ImageIndex, 24);
         }
-        EXPECT_TRUE(server.Requests().empty());  // the splash box is the host's
         EXPECT_FALSE(form().pnlOffline.Visible());
     }
     int farmListReads() const {
@@ -95,7 +105,6 @@ TEST_F(MainFormCloudStartTest, NoTokenShowsTheStartUpErrorFormAndWorksOffline) {
     EXPECT_TRUE(errors[0].IsStartup);
     EXPECT_EQ(errors[0].ID, "123");
     EXPECT_TRUE(root().Cloud().Offline());
-    dialogs.opens.push_back({});
     form().FormShowTimer();
     EXPECT_TRUE(form().pnlOffline.Visible());
     EXPECT_TRUE(server.Requests().empty());
@@ -115,12 +124,17 @@ TEST_F(MainFormCloudStartTest, ProductionKeepsTheDesignsOpenImage) {
 
 TEST_F(MainFormCloudStartTest, TheSplashSynchronisesOnceWithoutADialogAndFetchesTheCompany) {
     makeForm();
+    bool isInSplash = false;
     bool isDialogSeen = false;
     const PendingEventsHandler pump(
-        [&] { isDialogSeen |= root().Cloud().SyncDialog() != nullptr; });
-    host.onSplashSync = [this] { splashCloudWork(root().Cloud()); };
+        [&] { isDialogSeen |= isInSplash && root().Cloud().SyncDialog() != nullptr; });
+    host.onSplashSync = [&] {
+        isInSplash = true;
+        splashCloudWork(root().Cloud());
+        isInSplash = false;
+    };
     start();
-    EXPECT_EQ(farmListReads(), 1);
+    EXPECT_EQ(farmListReads(), 1);  // the welcome form's follows within ten seconds
     EXPECT_FALSE(isDialogSeen);
     EXPECT_EQ(root().Cloud().UserCompany(), "Brook Farming");
     EXPECT_NE(root().Cloud().Farms().FindByID(31), nullptr);
@@ -132,15 +146,18 @@ TEST_F(MainFormCloudStartTest, TheSplashSynchronisesOnceWithoutADialogAndFetches
 TEST_F(MainFormCloudStartTest, ClosingTheWindowSynchronisesWithTheDialogShown) {
     makeForm();
     start();
+    EXPECT_EQ(farmListReads(), 1);
     std::vector<std::string> seen;
     const PendingEventsHandler pump([&] {
         if (const TfrmCloudSyncDialog* dialog = root().Cloud().SyncDialog())
             if (dialog->Visible()) seen.push_back(dialog->Text());
     });
+    // A minute after the welcome form's synchronisation, so the closing one is a full one.
+    const ClockOverride later(Now() + 60.0 / 86400.0);
     form().FormClose();
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), "Please wait...");
-    EXPECT_EQ(farmListReads(), 1);
+    EXPECT_EQ(farmListReads(), 2);
     EXPECT_EQ(root().Cloud().SyncDialog(), nullptr);
 }
 

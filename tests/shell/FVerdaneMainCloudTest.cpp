@@ -1,5 +1,6 @@
 #include "Common/PersistList.h"
 #include "FVerdaneMainTestSupport.h"
+#include "cloud/CloudConnect.h"
 #include "cloud/CloudData.h"
 #include "cloud/CloudFarm.h"
 #include "cloud/CloudFarmList.h"
@@ -24,6 +25,7 @@ protected:
         TFarm standard(nullptr);
         TFarmGenerator().FillStandardFarm(standard, 2, false, 2020);
         TCloudData& cloud = root().Cloud();
+        cloud.Connect().SetOffline(true);  // the file commands' synchronisations send nothing
         TCloudFarm& farm = *cloud.Farms().Add();
         farm.SetID(61);
         farm.SetName(standard.Name());
@@ -31,17 +33,19 @@ protected:
         farm.SetActive(true);
         TCloudFolder& folder = *farm.Folders().FindOrCreateByName("Scenarios");
         folder.SetExpanded(true);
-        base = folder.Models().Add();
-        base->SetID(5001);
-        base->SetName("Base");
-        EXPECT_TRUE(base->Files().Current()->SaveToCache(standard, false));
+        TCloudModel& model = *folder.Models().Add();
+        model.SetID(5001);
+        model.SetName("Base");
+        EXPECT_TRUE(model.Files().Current()->SaveToCache(standard, false));
+        // The start-up loads the mirror from the manifest.
+        cloud.SaveToManifest();
         // The script picks "Base" in the real dialog and confirms it.
         dialogs.cloudStep = [this](TCloudDialogType type, TFarmData& farms) {
             TfrmCloudDialog dialog(type, farms.Cloud(), farms);
             dialog.FormShow();
             const std::vector<TCloudFileRow>& rows = dialog.FileRows();
             for (std::size_t i = 0; i < rows.size(); ++i)
-                if (rows[i].Model == base) dialog.selectFileRows({static_cast<int>(i)});
+                if (rows[i].Model == base()) dialog.selectFileRows({static_cast<int>(i)});
             return dialog.ok();
         };
     }
@@ -50,9 +54,10 @@ protected:
         form().FormShowTimer();
         m_clock.advance(2000);
     }
-    std::string cacheFile() const { return base->Files().Current()->FilePath(); }
+    std::string cacheFile() { return base()->Files().Current()->FilePath(); }
 
-    TCloudModel* base = nullptr;
+    // The mirror's "Base", found again after the start-up reloads the mirror.
+    TCloudModel* base() { return root().Cloud().Farms().GetModelByID(5001); }
 };
 
 TEST_F(MainFormCloudTest, StartingWithoutAFileOpensTheChosenModelFromTheWelcomeForm) {
@@ -61,8 +66,8 @@ TEST_F(MainFormCloudTest, StartingWithoutAFileOpensTheChosenModelFromTheWelcomeF
     EXPECT_EQ(dialogs.cloudDialogs, std::vector<TCloudDialogType>{TCloudDialogType::dtWelcome});
     ASSERT_EQ(root().Farms().Count(), 1);
     TFarm& opened = *root().Farms().GetFarm(0);
-    EXPECT_EQ(opened.Cloud().Model(), base);
-    EXPECT_TRUE(base->LockedByMe());
+    EXPECT_EQ(opened.Cloud().Model(), base());
+    EXPECT_TRUE(base()->LockedByMe());
     EXPECT_FALSE(opened.ReadOnly());
     EXPECT_TRUE(dialogs.openOptions.empty());
 }
@@ -75,10 +80,10 @@ TEST_F(MainFormCloudTest, OpenAsksAboutChangesFirstAndAddDoesNot) {
     EXPECT_EQ(dialogs.asked, std::vector<std::string>{"Scratch"});
     EXPECT_EQ(dialogs.cloudDialogs, std::vector<TCloudDialogType>{TCloudDialogType::dtOpen});
     ASSERT_EQ(root().Farms().Count(), 1);
-    EXPECT_EQ(root().Farms().GetFarm(0)->Cloud().Model(), base);
+    EXPECT_EQ(root().Farms().GetFarm(0)->Cloud().Model(), base());
 
     root().Farms().GetFarm(0)->SetSaved(false);
-    base->Unlock();
+    base()->Unlock();
     root().CloseAll();
     addFarm("Kept").SetSaved(false);
     form().FileOpen("itmOpen");
@@ -124,12 +129,12 @@ TEST_F(MainFormCloudTest, ReopeningACloudEntryWhoseModelIsGoneOpensNothingAndSay
     EXPECT_TRUE(dialogs.cloudDialogs.empty());
 
     // The model's own entry opens it.
-    VerdanePersist().Recent().UpdateWith(base->PseudoFileName());
+    VerdanePersist().Recent().UpdateWith(base()->PseudoFileName());
     form().MenuPopup("mnuFile");
     const TMainMenuItem newest = item("itmFileReopen").Items[0];
     newest.OnClick(const_cast<TMainMenuItem&>(newest));
     ASSERT_EQ(root().Farms().Count(), 1);
-    EXPECT_EQ(root().Farms().GetFarm(0)->Cloud().Model(), base);
+    EXPECT_EQ(root().Farms().GetFarm(0)->Cloud().Model(), base());
 }
 
 }  // namespace

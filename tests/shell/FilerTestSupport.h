@@ -4,6 +4,8 @@
 // HOME and a recorder of the messages shown.
 #include "../farm/FarmTestSupport.h"
 #include "../platform/ScratchFolder.h"
+#include "cloud/CloudConnect.h"
+#include "cloud/CloudData.h"
 #include "cloud/dialog/CloudDialog.h"
 #include "farm/ActionLog.h"
 #include "farm/Farm.h"
@@ -65,12 +67,15 @@ public:
     }
 
     // The cloud dialogs asked for, in order, and what each does when shown: the scripted step
-    // answers whether the dialog completed; without one it is cancelled.
+    // answers whether the dialog completed; without one it is cancelled. cloudMade sees the
+    // state as the dialog is made, before the filer synchronises for it.
     std::vector<TCloudDialogType> cloudDialogs;
     std::function<bool(TCloudDialogType type, TFarmData& farms)> cloudStep;
+    std::function<void(TCloudDialogType type, TFarmData& farms)> cloudMade;
     std::unique_ptr<TCloudDialogForm> MakeCloudDialog(TCloudDialogType type,
                                                       TFarmData& farms) override {
         cloudDialogs.push_back(type);
+        if (cloudMade) cloudMade(type, farms);
         return std::make_unique<CloudForm>(*this, type, farms);
     }
 
@@ -120,6 +125,8 @@ protected:
           m_warnings([this](const std::string& text) { warnings.push_back(text); }) {
         m_folder.makeFolder("home/config");
         m_folder.makeFolder("home/cache");
+        // The cloud commands synchronise first; no test reaches the default host.
+        root.Cloud().Connect().SetOffline(true);
     }
     // A new farm sets the feed-wedge screens' days, which every plan of the process shares.
     ~FilerTest() override { ResetWedgeView(); }
