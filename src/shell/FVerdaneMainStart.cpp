@@ -36,7 +36,7 @@ namespace verdane {
 namespace {
 
 // The user's stored cloud credentials: the numeric user identifier in the settings, the access
-// token in the secret store ("NONE" when none could be obtained).
+// token in the secret store ("NONE" when none could be obtained; none stored is no token either).
 constexpr const char* StartCloudUserKey = "CloudUserID";
 constexpr const char* StartCloudTokenSecret = "CloudToken";
 constexpr const char* StartNoCloudToken = "NONE";
@@ -102,7 +102,8 @@ void TfrmVerdaneDMain::FormShow() {
     pnlPlot.SetVisible(false);
     BuildMobMenu();
     // 11. No token for the user: the start-up error form, which puts the session offline.
-    if (VerdanePersist().GetAsString2(StartCloudTokenSecret) == StartNoCloudToken) {
+    if (const std::string token = VerdanePersist().GetAsString2(StartCloudTokenSecret);
+        token.empty() || token == StartNoCloudToken) {
         TCloudConnect& connect = FarmData()->Cloud().Connect();
         connect.SetUserID(VerdanePersist().GetAsInt(StartCloudUserKey));
         connect.DisplayStartupErrorMessage();

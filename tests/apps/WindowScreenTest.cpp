@@ -351,16 +351,34 @@ bool waitForWindow(const std::string& title, std::chrono::seconds time = std::ch
     return false;
 }
 
-// The main window's top-left corner on the screen.
-QPoint windowCorner() {
-    const std::string shell = commandOutput(
-        "xdotool getwindowgeometry --shell $(xdotool search --onlyvisible --name '^Verdane Dairy' "
-        "| head -1)");
+// The top-left corner on the screen of the first visible window whose title starts so.
+QPoint windowCorner(const std::string& title = "Verdane Dairy") {
+    const std::string shell =
+        commandOutput("xdotool getwindowgeometry --shell $(xdotool search --onlyvisible --name '^" +
+                      title + "' | head -1)");
     const auto value = [&](const std::string& key) {
         const std::size_t at = shell.find(key + "=");
         return at == std::string::npos ? 0 : std::atoi(shell.c_str() + at + key.size() + 1);
     };
     return {value("X"), value("Y")};
+}
+
+// Without stored credentials the start-up shows the cloud's start-up error form; its Continue
+// button goes on offline.
+void continuePastTheStartUpError() {
+    if (!waitForWindow("Verdane Cloud")) {
+        saveShot(grabScreen(), "smoke-startup-error");
+        FAIL() << "no start-up cloud error form";
+    }
+    clickAt(windowCorner("Verdane Cloud$") + QPoint(341 + 50, 132 + 15));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < until &&
+           !commandOutput("xdotool search --onlyvisible --name '^Verdane Cloud$'").empty())
+        QThread::msleep(300);
+    const bool isClosed =
+        commandOutput("xdotool search --onlyvisible --name '^Verdane Cloud$'").empty();
+    if (!isClosed) saveShot(grabScreen(), "smoke-startup-error");
+    EXPECT_TRUE(isClosed) << "Continue left the start-up error form up";
 }
 
 // File > Exit through the menu bar.
@@ -373,14 +391,19 @@ void chooseExit() {
 // parts at once and right, and Exit ends the program.
 TEST_F(WindowSmoke, FromTheCommandLineToExit) {
     const RunningProgram program(m_folder.makeFolder("home"), {m_farm}, m_environment);
+    continuePastTheStartUpError();
     const QImage dairy = drawnText("Dairy", 11, false);
     const std::optional<QPoint> dairyAt = waitForText(dairy);
     ASSERT_TRUE(dairyAt) << "no enterprise in the tree";
     EXPECT_EQ(windowName(), "Verdane Dairy - System 2.vdnd (read-only)");
+    // The first click after the start-up form closed may only give the main window the focus.
+    clickAt(centreOf(*dairyAt, dairy));
+    QThread::msleep(800);
     clickAt(centreOf(*dairyAt, dairy));
     pressKeys("Right Down");
     const QImage performance = drawnText("Performance", 11, false);
     const std::optional<QPoint> pageAt = waitForText(performance, std::chrono::seconds(30));
+    if (!pageAt) saveShot(grabScreen(), "smoke-no-performance");
     ASSERT_TRUE(pageAt) << "no performance page in the menu";
     clickAt(centreOf(*pageAt, performance));
     QThread::msleep(3000);
@@ -455,6 +478,7 @@ TEST_F(WindowSmoke, FromTheCommandLineToExit) {
 // cancels; Exit then asks nothing and ends the program.
 TEST_F(WindowSmoke, ThroughFileOpenToExit) {
     const RunningProgram program(m_folder.makeFolder("home"), {}, m_environment);
+    continuePastTheStartUpError();
     ASSERT_TRUE(waitForWindow("Welcome( \\(Offline\\))?")) << "no start-up cloud dialog";
     pressKeys("Escape");
     const QImage open = drawnText("Wedge", 11, false);

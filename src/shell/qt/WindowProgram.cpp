@@ -192,6 +192,8 @@ int RunEntryBlock(QApplication& application, const WindowProgramStart& start) {
     {
         const FarmDataScope process;
         process.root().ActionLog().SetCloud(&process.root().Cloud());
+        // The window's first showing can already report a cloud error (no stored token).
+        FrmCloudErrorWidget::Register(nullptr);
         const std::unique_ptr<QWidget> mainWindow = start.createMainWindow();
         FrmCloudErrorWidget::Register(mainWindow.get());
         TfrmPleaseWait pleaseWait(mainWindow.get());

@@ -108,8 +108,11 @@ TEST_F(MainWindowTest, MenusAreBuiltFromTheirDataWhenTheyOpen) {
     emit support.aboutToShow();
     EXPECT_EQ(mainWindowAction(support, "itmAbout")->text().toStdString(), "About Verdane Dairy");
     EXPECT_EQ(mainWindowAction(support, "itmTerms"), nullptr);
-    // Go Offline is offered exactly while the session is online.
-    ASSERT_FALSE(root().Cloud().Offline());
+    // Go Offline is offered exactly while the session is online (without a stored token the
+    // start-up went offline).
+    root().Cloud().Connect().SetOffline(false);
+    window.Form().RefreshControls();
+    window.RebuildMenu(support, "mnuSupport");
     EXPECT_TRUE(mainWindowAction(support, "itmGoOffline")->isEnabled());
     root().Cloud().Connect().SetOffline(true);
     window.Form().RefreshControls();
