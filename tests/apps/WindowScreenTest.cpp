@@ -163,10 +163,15 @@ private:
     mutable std::optional<int> m_status;
 };
 
+std::string commandOutput(const std::string& command);
+void continuePastTheStartUpError();
+
 TEST(VerdaneDairy, WindowOnTheXScreen) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0')
         GTEST_SKIP() << "needs an X display: run through xvfb-run";
+    if (commandOutput("command -v xdotool").empty())
+        GTEST_SKIP() << "needs xdotool for the start-up form (scripts/setup installs it)";
     static int argc = 1;
     static char name[] = "window_screen_tests";
     static char* argv[] = {name, nullptr};
@@ -200,6 +205,7 @@ TEST(VerdaneDairy, WindowOnTheXScreen) {
     // session of the same user from answering as the running program.
     environment.push_back("TMPDIR=" + folder.makeFolder("tmp"));
     const RunningProgram program(folder.makeFolder("home"), {farm}, environment);
+    continuePastTheStartUpError();
 
     QImage shot;
     bool band = false;

@@ -140,6 +140,7 @@ TEST_F(NPSWindow, TheMenuCommandShowsTheSurveyAtOnce) {
     EXPECT_TRUE(states.NetPromoterScore.Enabled);
     EXPECT_FALSE(states.NetPromoterScore.Hint.has_value());
     VerdanePersist().SetAsBool("NPSBlocked", true);
+    VerdanePersist().SetAsString2("CloudToken", "token");  // a signed-in user starts online
     TConsoleParams params;
     const std::unique_ptr<FVerdaneMainWindow> window = ShowMainWindow({}, params);
     window->StartTimer().stop();
