@@ -61,8 +61,11 @@ public:
         : m_isRunning(isRunning), m_dialog(dialog) {
         m_isRunning = true;
     }
+    // The message loop runs once more without the state, so a shown progress window closes.
     ~SyncRunGuard() {
+        const bool wasShown = m_dialog && m_dialog->Visible();
         m_dialog.reset();
+        if (wasShown) PendingEventsHandler::ProcessPendingEvents();
         m_isRunning = false;
     }
     SyncRunGuard(const SyncRunGuard&) = delete;
@@ -189,7 +192,12 @@ bool TCloudData::SynchroniseRemote(bool Always, bool DownloadAll, bool ShowDialo
             FLastSyncEnd = Now();
         }
     }
-    if (ShowDialog) FSyncDialog.reset();
+    if (ShowDialog && FSyncDialog) {
+        // The message loop runs once more with the state hidden, so a shown window closes.
+        FSyncDialog->Hide();
+        PendingEventsHandler::ProcessPendingEvents();
+        FSyncDialog.reset();
+    }
     FLastSyncEnd = Now();
     return result;
 }

@@ -601,5 +601,18 @@ TEST_F(CloudSyncTest, AChangedPriceCodeMakesTheNextPriceRefreshApplyThePriceFile
     root.CloseAll();
 }
 
+TEST_F(CloudSyncTest, AShownProgressStateIsGoneAtTheLastPump) {
+    auto cloud = session("a");
+    std::vector<bool> isShown;
+    const PendingEventsHandler pump([&] {
+        const TfrmCloudSyncDialog* state = cloud->SyncDialog();
+        isShown.push_back(state && state->Visible());
+    });
+    cloud->Synchronise(true, false, true);
+    ASSERT_GE(isShown.size(), 2u);
+    EXPECT_TRUE(isShown.front());
+    EXPECT_FALSE(isShown.back()) << "a shown progress window would stay up after the sync";
+}
+
 }  // namespace
 }  // namespace verdane::test

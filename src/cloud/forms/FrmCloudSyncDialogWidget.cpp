@@ -40,6 +40,21 @@ void FrmCloudSyncDialogWidget::Refresh() {
     button.SetCaption(m_form.CancelCaption());
     button.SetEnabled(m_form.CancelEnabled());
     button.SetVisible(m_form.CancelVisible());
+    m_progressBar1->setRange(m_form.ProgressMin(), m_form.ProgressMax());
+    m_progressBar1->setValue(m_form.ProgressPosition());
+    m_progressBar1->setVisible(m_form.ProgressVisible());
+}
+
+void CloudSyncWindowPresenter::Follow(TfrmCloudSyncDialog* state) {
+    if (!state || !state->Visible()) {
+        m_window.reset();
+        return;
+    }
+    if (!m_window || &m_window->Form() != state) {
+        m_window = std::make_unique<FrmCloudSyncDialogWidget>(*state, m_parent);
+        m_window->show();
+    }
+    m_window->Refresh();
 }
 
 }  // namespace verdane

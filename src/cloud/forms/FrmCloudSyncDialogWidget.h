@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 class QProgressBar;
 class QWidget;
@@ -23,12 +25,28 @@ public:
     PanelButtonWidget& CancelButton() const { return *m_btnCancel; }
     void Refresh();
 
+    const TfrmCloudSyncDialog& Form() const { return m_form; }
+
 private:
     TfrmCloudSyncDialog& m_form;
     QLabel* m_label1;
     QLabel* m_label2;
     QProgressBar* m_progressBar1;
     PanelButtonWidget* m_btnCancel;
+};
+
+// Shows the synchronisation's progress window while its state is shown: Follow, called between
+// the synchronisation's steps, opens the window for a shown state, refreshes it, and closes it
+// when the state is hidden or gone.
+class CloudSyncWindowPresenter {
+public:
+    explicit CloudSyncWindowPresenter(QWidget* parent) : m_parent(parent) {}
+    void Follow(TfrmCloudSyncDialog* state);
+    FrmCloudSyncDialogWidget* Window() const { return m_window.get(); }
+
+private:
+    QWidget* m_parent;
+    std::unique_ptr<FrmCloudSyncDialogWidget> m_window;
 };
 
 }  // namespace verdane

@@ -4,6 +4,7 @@
 #include "cloud/CloudError.h"
 #include "cloud/dialog/CloudDialog.h"
 #include "cloud/forms/FrmCloudErrorWidget.h"
+#include "cloud/forms/FrmCloudSyncDialogWidget.h"
 #include "controls/QtPrinterDevice.h"
 #include "controls/frmPleaseWait.h"
 #include "farm/ActionLog.h"
@@ -15,6 +16,7 @@
 #include "platform/canvas/Color.h"
 #include "platform/canvas/Picture.h"
 #include "platform/notify/Notify.h"
+#include "platform/notify/PendingEvents.h"
 #include "platform/notify/PleaseWait.h"
 #include "platform/notify/WaitCursor.h"
 #include "platform/qt/Fonts.h"
@@ -196,6 +198,12 @@ int RunEntryBlock(QApplication& application, const WindowProgramStart& start) {
         FrmCloudErrorWidget::Register(nullptr);
         const std::unique_ptr<QWidget> mainWindow = start.createMainWindow();
         FrmCloudErrorWidget::Register(mainWindow.get());
+        // Between the synchronisation's steps its progress window follows its state.
+        CloudSyncWindowPresenter syncWindow(mainWindow.get());
+        const PendingEventsHandler syncEvents([&syncWindow, &process] {
+            syncWindow.Follow(process.root().Cloud().SyncDialog());
+            QApplication::processEvents();
+        });
         TfrmPleaseWait pleaseWait(mainWindow.get());
         const std::unique_ptr<PleaseWaitHandler> progress = RegisterPleaseWait(pleaseWait);
         frmPrintPreview();

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -186,6 +187,32 @@ TEST_F(FrmCloudDialogWidgetTest, LaterStaysDisabledAndCaptionless) {
     EXPECT_TRUE(state.Cancelled());
     EXPECT_EQ(later.Caption(), "");
     EXPECT_FALSE(later.Enabled());
+}
+
+TEST_F(FrmCloudDialogWidgetTest, TheProgressWindowFollowsItsStateWhileItIsShown) {
+    TfrmCloudSyncDialog state;
+    CloudSyncWindowPresenter presenter(nullptr);
+    presenter.Follow(&state);
+    EXPECT_EQ(presenter.Window(), nullptr) << "a hidden state opens no window";
+    state.SetText("Please wait...");
+    state.SetProgressMax(4);
+    state.SetProgressPosition(1);
+    state.Show();
+    presenter.Follow(&state);
+    FrmCloudSyncDialogWidget* window = presenter.Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Label1().text().toStdString(), "Please wait...");
+    EXPECT_EQ(window->ProgressBar1().maximum(), 4);
+    EXPECT_EQ(window->ProgressBar1().value(), 1);
+    state.SetText("Downloading Files");
+    state.StepProgress();
+    presenter.Follow(&state);
+    EXPECT_EQ(presenter.Window(), window) << "one window per state";
+    EXPECT_EQ(window->Label1().text().toStdString(), "Downloading Files");
+    EXPECT_EQ(window->ProgressBar1().value(), 2);
+    presenter.Follow(nullptr);
+    EXPECT_EQ(presenter.Window(), nullptr) << "the state went: the window closes";
 }
 
 }  // namespace
