@@ -5,6 +5,8 @@
 #include "cloud/CloudBanner.h"
 #include "cloud/CloudData.h"
 #include "cloud/dialog/CloudDialog.h"
+#include "cloud/dialog/CloudNewFolder.h"
+#include "cloud/forms/CloudNewFolderDialog.h"
 #include "controls/MenuPanelWidget.h"
 #include "controls/PersistedWidgetWindow.h"
 #include "controls/model/MenuPanel.h"
@@ -15,6 +17,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -323,9 +326,12 @@ FrmCloudDialogWidget::FrmCloudDialogWidget(TfrmCloudDialog& dialog, QWidget* par
     connect(m_btnFarm, &QPushButton::clicked, this, [this] { showMenu('A', *m_btnFarm); });
     connect(m_btnFolder, &QPushButton::clicked, this, [this] { showMenu('F', *m_btnFolder); });
     connect(m_btnModel, &QPushButton::clicked, this, [this] { showMenu('M', *m_btnModel); });
-    // The commands that make farms and files come later: present and disabled.
-    for (QPushButton* button : {m_btnNewFarm, m_btnNewModel, m_btnUpdateStatus})
-        button->setEnabled(false);
+    // Update Status is not offered here yet: present and disabled.
+    connect(m_btnNewModel, &QPushButton::clicked, this,
+            forward([this] { m_dialog.btnNewModelClick(); }));
+    connect(m_btnNewFarm, &QPushButton::clicked, this,
+            forward([this] { m_dialog.btnNewFarmClick(); }));
+    m_btnUpdateStatus->setEnabled(false);
 }
 
 FrmCloudDialogWidget::~FrmCloudDialogWidget() {
@@ -358,6 +364,14 @@ std::unique_ptr<QMenu> FrmCloudDialogWidget::BuildMenu(char which) {
     }
     const std::map<std::string, std::function<void()>> commands = {
         {"itmHideInactive", [this] { m_dialog.itmHideInactiveClick(); }},
+        {"itmNewFarm", [this] { m_dialog.itmNewFarmClick(); }},
+        {"itmDeactivateFarm", [this] { m_dialog.itmDeactivateFarmClick(); }},
+        {"itmNewFolder", [this] { m_dialog.itmNewFolderClick(); }},
+        {"itmRenameFolder", [this] { m_dialog.itmRenameFolderClick(); }},
+        {"itmDeleteFolder", [this] { m_dialog.itmDeleteFolderClick(); }},
+        {"itmRenameModel", [this] { m_dialog.itmRenameModelClick(); }},
+        {"itmNewModel", [this] { m_dialog.itmNewModelClick(); }},
+        {"itmDuplicateModel", [this] { m_dialog.itmDuplicateModelClick(); }},
         {"itmMakePrivate", [this] { m_dialog.itmMakePrivateClick(); }},
         {"itmMakePublic", [this] { m_dialog.itmMakePublicClick(); }},
         {"itmDeleteModel", [this] { m_dialog.itmDeleteModelClick(); }},
@@ -380,6 +394,16 @@ std::unique_ptr<QMenu> FrmCloudDialogWidget::BuildMenu(char which) {
         if (command == commands.end()) continue;
         const std::function<void()> run = command->second;
         connect(action, &QAction::triggered, this, [this, run] {
+            const CloudDialogPromptHandler prompts(
+                [this](const std::string& caption, const std::string& prompt, std::string& text) {
+                    bool ok = false;
+                    const QString answer =
+                        QInputDialog::getText(this, cloudFormsText(caption), cloudFormsText(prompt),
+                                              QLineEdit::Normal, cloudFormsText(text), &ok);
+                    if (ok) text = answer.toStdString();
+                    return ok;
+                },
+                [this](TfrmCloudNewFolder& form) { CloudNewFolderDialog(form, this).Execute(); });
             run();
             refresh();
         });
@@ -664,6 +688,8 @@ void FrmCloudDialogWidget::refresh() {
     m_lblFileName1->setText(cloudFormsText(details.SaveWarning));
     m_btnFolder->setEnabled(details.FolderEnabled);
     m_btnModel->setEnabled(details.FileEnabled);
+    m_btnNewModel->setEnabled(m_dialog.NewFileEnabled());
+    m_btnNewFarm->setEnabled(m_dialog.MenuItem("itmNewFarm").Enabled);
     m_btnOK->setText(cloudFormsText(m_dialog.OKCaption()));
     m_btnOK->setEnabled(m_dialog.OKEnabled());
     m_isFilling = false;

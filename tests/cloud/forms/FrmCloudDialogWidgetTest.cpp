@@ -90,7 +90,7 @@ TEST_F(FrmCloudDialogWidgetTest, TheOpenFormShowsTheFarmsAndTheOfflineCaption) {
     window.reject();
 }
 
-TEST_F(FrmCloudDialogWidgetTest, TheFileMenuOffersTheBuiltCommandsAndShowsTheRestDisabled) {
+TEST_F(FrmCloudDialogWidgetTest, TheFileMenuCarriesTheItemStatesAndRunsItsCommands) {
     TfrmCloudDialog dialog(TCloudDialogType::dtOpen, cloud, root);
     FrmCloudDialogWidget window(dialog);
     window.show();
@@ -106,7 +106,8 @@ TEST_F(FrmCloudDialogWidgetTest, TheFileMenuOffersTheBuiltCommandsAndShowsTheRes
         if (action->objectName() == "itmLockModel") action->trigger();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown["itmLockModel"], std::make_pair(std::string("Lock File"), true));
-    EXPECT_EQ(shown["itmRenameModel"], std::make_pair(std::string("Rename File \"Base\""), false));
+    EXPECT_EQ(shown["itmRenameModel"], std::make_pair(std::string("Rename File \"Base\""), true));
+    EXPECT_EQ(shown["itmUnlockModel"], std::make_pair(std::string("Unlock File"), false));
     EXPECT_EQ(shown["itmOpenReadOnly"].first, "Open \"Base\" Read-Only");
     EXPECT_TRUE(cloud.SelModel()->LockedByMe());
     window.reject();
