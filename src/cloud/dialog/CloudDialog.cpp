@@ -16,6 +16,7 @@
 #include "cloud/dialog/CloudNewDialogs.h"
 #include "cloud/dialog/CloudNewFile.h"
 #include "cloud/dialog/CloudNewFolder.h"
+#include "cloud/dialog/CloudUpdateStatus.h"
 #include "farm/ActionLog.h"
 #include "farm/CloudInfo.h"
 #include "farm/Farm.h"
@@ -90,9 +91,11 @@ bool CloudDialogAskHandler::Confirm(const std::string& title, const std::string&
     return QuestionHandler::Confirm(text);
 }
 
-CloudDialogPromptHandler::CloudDialogPromptHandler(Prompt prompt, NewFolder newFolder)
+CloudDialogPromptHandler::CloudDialogPromptHandler(Prompt prompt, NewFolder newFolder,
+                                                   UpdateStatus updateStatus)
     : m_prompt(std::move(prompt)),
       m_newFolder(std::move(newFolder)),
+      m_updateStatus(std::move(updateStatus)),
       m_previous(cloudDialogPromptInForce()) {
     cloudDialogPromptInForce() = this;
 }
@@ -110,6 +113,27 @@ bool CloudDialogPromptHandler::Query(const std::string& caption, const std::stri
 void CloudDialogPromptHandler::ShowNewFolder(TfrmCloudNewFolder& form) {
     CloudDialogPromptHandler* handler = cloudDialogPromptInForce();
     if (handler && handler->m_newFolder) handler->m_newFolder(form);
+}
+
+void CloudDialogPromptHandler::ShowUpdateStatus(TfrmCloudUpdateStatus& form) {
+    CloudDialogPromptHandler* handler = cloudDialogPromptInForce();
+    if (handler && handler->m_updateStatus) handler->m_updateStatus(form);
+}
+
+void TfrmCloudDialog::btnUpdateStatusClick() {
+    StopRefresh();
+    if (TCloudModel* model = FCloud->SelModel(); model && m_details.UpdateStatusEnabled) {
+        TfrmCloudUpdateStatus form;
+        form.SetModel(model);
+        form.SetSaving(FDialogType == TCloudDialogType::dtSave);
+        form.SetMainRoot(FFarms);
+        CloudDialogPromptHandler::ShowUpdateStatus(form);
+        if (form.Result()) {
+            FCloud->Synchronise(false, false, true);
+            ShowSelection();
+        }
+    }
+    RestartRefresh();
 }
 
 void TfrmCloudDialog::SetHelpMaker(std::function<std::unique_ptr<TCloudDialogHelp>()> maker) {

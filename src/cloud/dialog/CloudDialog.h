@@ -17,6 +17,7 @@ class TCloudModel;
 class TFarm;
 class TFarmData;
 class TfrmCloudNewFolder;
+class TfrmCloudUpdateStatus;
 
 enum class TCloudDialogType : std::uint8_t { dtWelcome, dtOpen, dtAdd, dtSave, dtSelect };
 
@@ -132,9 +133,10 @@ private:
     CloudDialogAskHandler* m_previous;
 };
 
-// Where the dialog asks for a line of text, and where a consultant names a new folder. The window
-// registers its input box and new-folder form for its lifetime; a registration restores the one
-// before it when it ends, so tests can answer. With none registered every question is cancelled.
+// Where the dialog asks for a line of text, where a consultant names a new folder and where the
+// update-status form shows. The window registers its input box and forms while a command runs; a
+// registration restores the one before it when it ends, so tests can answer. With none registered
+// every question is cancelled.
 class CloudDialogPromptHandler {
 public:
     // `text` holds the default on entry and the answer on OK; false for Cancel.
@@ -142,17 +144,21 @@ public:
                                       std::string& text)>;
     // Shows the form modally; its FolderName is empty unless confirmed.
     using NewFolder = std::function<void(TfrmCloudNewFolder& form)>;
-    CloudDialogPromptHandler(Prompt prompt, NewFolder newFolder);
+    // Runs the form's FormShow and shows it modally.
+    using UpdateStatus = std::function<void(TfrmCloudUpdateStatus& form)>;
+    CloudDialogPromptHandler(Prompt prompt, NewFolder newFolder, UpdateStatus updateStatus = {});
     ~CloudDialogPromptHandler();
     CloudDialogPromptHandler(const CloudDialogPromptHandler&) = delete;
     CloudDialogPromptHandler& operator=(const CloudDialogPromptHandler&) = delete;
 
     static bool Query(const std::string& caption, const std::string& prompt, std::string& text);
     static void ShowNewFolder(TfrmCloudNewFolder& form);
+    static void ShowUpdateStatus(TfrmCloudUpdateStatus& form);
 
 private:
     Prompt m_prompt;
     NewFolder m_newFolder;
+    UpdateStatus m_updateStatus;
     CloudDialogPromptHandler* m_previous;
 };
 
@@ -241,6 +247,9 @@ public:
     void btnClearSearch1Click() { setFarmFilter({}); }
     void btnClearSearch2Click() { setFileFilter({}); }
     void btnHideInactiveClick();
+    // The monitoring panel's button: the update-status form for the selected model; a resync
+    // after its OK.
+    void btnUpdateStatusClick();
     // Capitalises each word; answers the text as the field shows it.
     std::string setNewName(const std::string& text);
     void clickFolder(int row);

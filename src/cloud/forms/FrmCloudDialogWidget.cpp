@@ -6,7 +6,9 @@
 #include "cloud/CloudData.h"
 #include "cloud/dialog/CloudDialog.h"
 #include "cloud/dialog/CloudNewFolder.h"
+#include "cloud/dialog/CloudUpdateStatus.h"
 #include "cloud/forms/CloudNewFolderDialog.h"
+#include "cloud/forms/CloudUpdateStatusDialog.h"
 #include "controls/MenuPanelWidget.h"
 #include "controls/PersistedWidgetWindow.h"
 #include "controls/model/MenuPanel.h"
@@ -326,6 +328,11 @@ FrmCloudDialogWidget::FrmCloudDialogWidget(TfrmCloudDialog& dialog, QWidget* par
     connect(m_btnFarm, &QPushButton::clicked, this, [this] { showMenu('A', *m_btnFarm); });
     connect(m_btnFolder, &QPushButton::clicked, this, [this] { showMenu('F', *m_btnFolder); });
     connect(m_btnModel, &QPushButton::clicked, this, [this] { showMenu('M', *m_btnModel); });
+    m_files->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_files, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const std::unique_ptr<QMenu> menu = BuildMenu('B');
+        menu->exec(m_files->mapToGlobal(at));
+    });
     // Update Status is not offered here yet: present and disabled.
     connect(m_btnNewModel, &QPushButton::clicked, this,
             forward([this] { m_dialog.btnNewModelClick(); }));
@@ -349,6 +356,24 @@ std::unique_ptr<QMenu> FrmCloudDialogWidget::BuildMenu(char which) {
         m_dialog.mnuFolderPopup();
         names = {"itmNewFolder", "-", "itmDeleteFolder", "itmRenameFolder", "-", "itmMakePrivate",
                  "itmMakePublic"};
+    } else if (which == 'B') {
+        m_dialog.mnuFolderAndModelPopup();
+        names = {"itmNewFolder1",
+                 "itmRenameFolder1",
+                 "itmDeleteFolder1",
+                 "-",
+                 "itmMakePrivate1",
+                 "itmMakePublic1",
+                 "-",
+                 "itmNewModel1",
+                 "itmDuplicateModel1",
+                 "itmRenameModel1",
+                 "itmDeleteModel1",
+                 "-",
+                 "itmLockModel1",
+                 "itmUnlockModel1",
+                 "-",
+                 "itmOpenReadOnly1"};
     } else {
         m_dialog.mnuModelPopup();
         names = {"itmNewModel",
@@ -389,7 +414,9 @@ std::unique_ptr<QMenu> FrmCloudDialogWidget::BuildMenu(char which) {
         if (!item.Visible) continue;
         QAction* action = menu->addAction(cloudFormsText(item.Caption));
         action->setObjectName(QString::fromUtf8(name));
-        const auto command = commands.find(name);
+        std::string commandName = name;
+        if (commandName.back() == '1') commandName.pop_back();
+        const auto command = commands.find(commandName);
         action->setEnabled(item.Enabled && command != commands.end());
         if (command == commands.end()) continue;
         const std::function<void()> run = command->second;
@@ -690,6 +717,7 @@ void FrmCloudDialogWidget::refresh() {
     m_btnModel->setEnabled(details.FileEnabled);
     m_btnNewModel->setEnabled(m_dialog.NewFileEnabled());
     m_btnNewFarm->setEnabled(m_dialog.MenuItem("itmNewFarm").Enabled);
+    m_btnUpdateStatus->setEnabled(details.UpdateStatusEnabled);
     m_btnOK->setText(cloudFormsText(m_dialog.OKCaption()));
     m_btnOK->setEnabled(m_dialog.OKEnabled());
     m_isFilling = false;

@@ -14,6 +14,7 @@
 #include "cloud/CloudModel.h"
 #include "cloud/dialog/CloudNewDialogs.h"
 #include "cloud/dialog/CloudNewFolder.h"
+#include "cloud/dialog/CloudUpdateStatus.h"
 #include "farm/ActionLog.h"
 #include "farm/Blocks.h"
 #include "farm/CloudInfo.h"
@@ -1106,6 +1107,44 @@ TEST_F(CloudDialogTest, NewFarmTakesTheDialogsParticularsAndStaysNewlyCreatedOff
     EXPECT_EQ(cloud.SelFarm(), made);
     EXPECT_EQ(dialog->FarmFilter(), "");
     EXPECT_NE(farmRowOf(*dialog, "Top Block"), -1);
+}
+
+TEST_F(CloudDialogTest, UpdateStatusShowsTheFormForTheMonitoringFileAndRestartsTheTimer) {
+    TCloudFarm& hill = *cloud.Farms().FindByName("Hill");
+    TCloudModel& actual = *hill.Folders().FindByDBName("Monitoring")->Models().Add();
+    actual.SetID(4418);
+    actual.SetName("Actual");
+    actual.SetIsMonitoring(true);
+    cacheFile("Hill", "Monitoring", "Monitoring");
+    cloud.GoOffline();
+    auto dialog = show(TCloudDialogType::dtSave, "Hill");
+    chooseFile(*dialog, "Monitoring");
+    ASSERT_TRUE(dialog->Details().UpdateStatusEnabled);
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        int shown = 0;
+        std::int32_t code = -1;
+        TCloudFile& reviewed = *actual.Files().Current();
+        const CloudDialogPromptHandler forms({}, {}, [&](TfrmCloudUpdateStatus& form) {
+            form.FormShow();
+            ++shown;
+            ASSERT_NE(form.Farm(), nullptr);
+            EXPECT_EQ(form.Farm()->Name(), "Hill");
+            ASSERT_TRUE(form.edtUpdatedEnabled());
+            form.edtUpdatedClick(true);
+            code = form.StatusCode();
+            if (ok)
+                form.btnOKClick();
+            else
+                form.btnCancelClick();
+        });
+        dialog->btnUpdateStatusClick();
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(code % 10, 1);
+        EXPECT_EQ(reviewed.StatusID(), ok ? code : 0);
+        EXPECT_EQ(reviewed.StatusChanged(), ok);
+        EXPECT_TRUE(dialog->RefreshRunning());
+    }
 }
 
 TEST_F(CloudDialogTest, TheEnvironmentLabelAndTheOfflineCaption) {

@@ -113,6 +113,23 @@ TEST_F(FrmCloudDialogWidgetTest, TheFileMenuCarriesTheItemStatesAndRunsItsComman
     window.reject();
 }
 
+TEST_F(FrmCloudDialogWidgetTest, TheFolderAndFileMenuOfAChosenFileShowsTheFileItems) {
+    TfrmCloudDialog dialog(TCloudDialogType::dtOpen, cloud, root);
+    FrmCloudDialogWidget window(dialog);
+    window.show();
+    pump(20);
+    ASSERT_NE(cloud.SelModel(), nullptr);
+    std::vector<std::string> visible;
+    const std::unique_ptr<QMenu> menu = window.BuildMenu('B');
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator()) visible.push_back(action->objectName().toStdString());
+    EXPECT_EQ(visible,
+              (std::vector<std::string>{"itmNewFolder1", "itmNewModel1", "itmDuplicateModel1",
+                                        "itmRenameModel1", "itmDeleteModel1", "itmLockModel1",
+                                        "itmUnlockModel1", "itmOpenReadOnly1"}));
+    window.reject();
+}
+
 TEST_F(FrmCloudDialogWidgetTest, TheResyncTimerDoesNotFireWhileHandlersKeepRunning) {
     TfrmCloudDialog dialog(TCloudDialogType::dtOpen, cloud, root);
     FrmCloudDialogWidget window(dialog);
