@@ -13,6 +13,10 @@
 #include "cloud/CloudFile.h"
 #include "cloud/CloudFolder.h"
 #include "cloud/CloudModel.h"
+#include "cloud/dialog/CloudNewDialogs.h"
+#include "cloud/dialog/CloudNewFile.h"
+#include "cloud/dialog/CloudNewFolder.h"
+#include "cloud/dialog/CloudUpdateStatus.h"
 #include "farm/ActionLog.h"
 #include "farm/CloudInfo.h"
 #include "farm/Farm.h"
@@ -38,6 +42,11 @@ CloudDialogAskHandler*& cloudDialogAskInForce() {
     return handler;
 }
 
+CloudDialogPromptHandler*& cloudDialogPromptInForce() {
+    static CloudDialogPromptHandler* handler = nullptr;
+    return handler;
+}
+
 std::function<std::unique_ptr<TCloudDialogHelp>()>& cloudDialogHelpMaker() {
     static std::function<std::unique_ptr<TCloudDialogHelp>()> maker;
     return maker;
@@ -58,6 +67,11 @@ std::string cloudDialogHelpdeskLine() {
     return line.empty() ? std::string(CloudHelpdeskLine) : line;
 }
 
+std::string cloudDialogHelpdeskTelephone() {
+    const std::string number = VerdanePersist().GetAsString("CloudHelpdeskTelephone");
+    return number.empty() ? std::string(CloudHelpdeskTelephone) : number;
+}
+
 constexpr TColor CloudDialogWhite = 0xFFFFFF;
 
 }  // namespace
@@ -75,6 +89,51 @@ bool CloudDialogAskHandler::Confirm(const std::string& title, const std::string&
     if (CloudDialogAskHandler* handler = cloudDialogAskInForce())
         return handler->m_ask(title, text);
     return QuestionHandler::Confirm(text);
+}
+
+CloudDialogPromptHandler::CloudDialogPromptHandler(Prompt prompt, NewFolder newFolder,
+                                                   UpdateStatus updateStatus)
+    : m_prompt(std::move(prompt)),
+      m_newFolder(std::move(newFolder)),
+      m_updateStatus(std::move(updateStatus)),
+      m_previous(cloudDialogPromptInForce()) {
+    cloudDialogPromptInForce() = this;
+}
+
+CloudDialogPromptHandler::~CloudDialogPromptHandler() {
+    cloudDialogPromptInForce() = m_previous;
+}
+
+bool CloudDialogPromptHandler::Query(const std::string& caption, const std::string& prompt,
+                                     std::string& text) {
+    CloudDialogPromptHandler* handler = cloudDialogPromptInForce();
+    return handler && handler->m_prompt && handler->m_prompt(caption, prompt, text);
+}
+
+void CloudDialogPromptHandler::ShowNewFolder(TfrmCloudNewFolder& form) {
+    CloudDialogPromptHandler* handler = cloudDialogPromptInForce();
+    if (handler && handler->m_newFolder) handler->m_newFolder(form);
+}
+
+void CloudDialogPromptHandler::ShowUpdateStatus(TfrmCloudUpdateStatus& form) {
+    CloudDialogPromptHandler* handler = cloudDialogPromptInForce();
+    if (handler && handler->m_updateStatus) handler->m_updateStatus(form);
+}
+
+void TfrmCloudDialog::btnUpdateStatusClick() {
+    StopRefresh();
+    if (TCloudModel* model = FCloud->SelModel(); model && m_details.UpdateStatusEnabled) {
+        TfrmCloudUpdateStatus form;
+        form.SetModel(model);
+        form.SetSaving(FDialogType == TCloudDialogType::dtSave);
+        form.SetMainRoot(FFarms);
+        CloudDialogPromptHandler::ShowUpdateStatus(form);
+        if (form.Result()) {
+            FCloud->Synchronise(false, false, true);
+            ShowSelection();
+        }
+    }
+    RestartRefresh();
 }
 
 void TfrmCloudDialog::SetHelpMaker(std::function<std::unique_ptr<TCloudDialogHelp>()> maker) {
@@ -383,6 +442,244 @@ void TfrmCloudDialog::itmUnlockModelClick() {
     if (!isCommandEnabled("itmUnlockModel")) return;
     FCloud->SelModel()->Unlock();
     FillFiles();
+}
+
+namespace {
+
+std::string cloudDialogNameOf(const std::string& answer) {
+    return CapitaliseWords(std::string(Trim(answer)));
+}
+
+}  // namespace
+
+bool TfrmCloudDialog::folderNameAllowed(TCloudFarm& farm, const std::string& name) const {
+    if (farm.Folders().GetNameExists(name)) {
+        NotifyHandler::Message("There is already a folder called " + name);
+        return false;
+    }
+    if (name == "Monitoring" || name == "Invisible") {
+        NotifyHandler::Message("The folder name " + name + " is reserved.");
+        return false;
+    }
+    return true;
+}
+
+void TfrmCloudDialog::itmNewFarmClick() {
+    if (!isCommandEnabled("itmNewFarm") || !CloudNewDialogs().NewFarm) return;
+    const std::unique_ptr<TNewCloudFarmDialog> dialog = CloudNewDialogs().NewFarm();
+    if (!dialog) return;
+    TCloudConnect& connect = FCloud->Connect();
+    dialog->SetCloud(FCloud);
+    dialog->SetTraining(connect.Training());
+    dialog->SetFarmName(FCloud->Farms().UniqueName("New Farm"));
+    if (!dialog->ShowModal()) return;
+    TCloudFarm& farm = *FCloud->Farms().Add();
+    farm.SetActive(true);
+    farm.SetName(dialog->FarmName());
+    farm.SetRegionID(dialog->RegionID());
+    farm.SetDistrictID(dialog->DistrictID());
+    farm.SetEstArea(dialog->Area());
+    farm.SetIsReal(dialog->IsReal());
+    farm.SetGSTNumber(dialog->GSTNumber());
+    farm.SetUserRole(2);
+    farm.SetNewlyCreated(true);
+    farm.CreatedOn().SetToNow();
+    farm.SetCreatedBy(connect.UserID());
+    farm.Folders().EnsureReservedFoldersExist();
+    farm.SelectExclusively();
+    // A failed call leaves the farm newly created: the synchronisation creates it.
+    if (farm.CreateOnServer()) {
+        farm.SetNewlyCreated(false);
+        farm.SetRenamed(true);
+    }
+    if (!farm.FilterMatch(m_farmFilter)) m_farmFilter.clear();
+    FCloud->Farms().Sort();
+    FillFarms();
+    FillFiles();
+    ShowSelection();
+}
+
+void TfrmCloudDialog::itmDeactivateFarmClick() {
+    if (!isCommandEnabled("itmDeactivateFarm")) return;
+    TCloudFarm& farm = *FCloud->SelFarm();
+    const std::string text =
+        "Deactivate Farm " + farm.Name() + "?\n\n" +
+        "This will make the farm inactive to all its users. \n" +
+        "Users will still be able to view the files associated with this farm (by selecting "
+        "'Show Inactive Farms') \n" +
+        "but will not be able to edit them. \n\n" + "Please contact the Verdane Helpdesk (" +
+        cloudDialogHelpdeskTelephone() + ") to reactivate a farm.";
+    if (!CloudDialogAskHandler::Confirm("Confirm", text)) return;
+    log("Deactivated farm " + farm.LogName());
+    farm.DeActivate();
+    FillFarms();
+}
+
+void TfrmCloudDialog::itmNewFolderClick() {
+    if (!isCommandEnabled("itmNewFolder")) return;
+    TCloudFarm& farm = *FCloud->SelFarm();
+    std::string answer;
+    bool isPrivate = false;
+    if (farm.IsConsultant()) {
+        TfrmCloudNewFolder form;
+        form.SetFarmName(farm.Name());
+        CloudDialogPromptHandler::ShowNewFolder(form);
+        answer = form.FolderName();
+        isPrivate = form.IsPrivate();
+    } else if (!CloudDialogPromptHandler::Query("New Folder", "Name for new folder?", answer)) {
+        return;
+    }
+    const std::string name = cloudDialogNameOf(answer);
+    if (name.empty() || !folderNameAllowed(farm, name)) return;
+    TCloudFolder& folder = *farm.Folders().Add();
+    folder.SetName(name);
+    folder.SetIsPrivate(isPrivate);
+    folder.SelectExclusively();
+    farm.Folders().Sort();
+    FillFiles();
+    ShowSelection();
+}
+
+void TfrmCloudDialog::itmRenameFolderClick() {
+    if (!isCommandEnabled("itmRenameFolder")) return;
+    TCloudFolder& folder = *FCloud->SelFolder();
+    const std::string oldName = folder.Name();
+    std::string answer = oldName;
+    if (!CloudDialogPromptHandler::Query("Rename Folder", "New name for " + oldName + "?", answer))
+        return;
+    const std::string trimmed(Trim(answer));
+    if (trimmed.empty() || trimmed == oldName) return;
+    const std::string name = CapitaliseWords(trimmed);
+    TCloudFarm& farm = *folder.Farm();
+    if (!folderNameAllowed(farm, name)) return;
+    log("Rename folder from " + oldName + " to " + name);
+    folder.Rename(name);
+    farm.Folders().Sort();
+    FillFiles();
+    ShowSelection();
+}
+
+void TfrmCloudDialog::itmDeleteFolderClick() {
+    if (!isCommandEnabled("itmDeleteFolder")) return;
+    TCloudFolder& folder = *FCloud->SelFolder();
+    const std::string name = folder.Name();
+    if (!CloudDialogAskHandler::Confirm("Confirm", "Delete Folder " + name + "?")) return;
+    log("Delete folder " + name);
+    TCloudFolderList& folders = folder.Farm()->Folders();
+    const int index = folders.IndexOf(&folder);
+    if (index >= 0) folders.DeleteItem(index);
+    FillFiles();
+    ShowSelection();
+}
+
+void TfrmCloudDialog::itmRenameModelClick() {
+    if (!isCommandEnabled("itmRenameModel")) return;
+    TCloudModel& model = *FCloud->SelModel();
+    std::string answer = model.Name();
+    if (!CloudDialogPromptHandler::Query("Rename Model", "New name for " + model.Name() + "?",
+                                         answer))
+        return;
+    const std::string name(Trim(answer));
+    if (name.empty()) return;
+    model.Rename(name);
+    if (TCloudFolder* folder = model.Folder()) folder->Models().Sort();
+    FillFiles();
+    ShowSelection();
+}
+
+TCloudModel& TfrmCloudDialog::addNewModel(TCloudFolder& folder, const std::string& name) {
+    TCloudModel& model = *folder.Models().Add();
+    model.SetName(name);
+    TCloudFile& file = *model.Files().Current();
+    file.ModifiedDate().SetToNow();
+    file.SetModifiedName(FCloud->UserName());
+    model.SetCreated(true);
+    model.SetMoved(true);
+    file.SetStatusChanged(true);
+    if (!model.FilterMatch(m_fileFilter)) m_fileFilter.clear();
+    folder.Models().Sort();
+    folder.SetExpanded(true);
+    return model;
+}
+
+void TfrmCloudDialog::newModelIn(TCloudFolder& folder, const std::string& answer) {
+    const std::string name = cloudDialogNameOf(answer);
+    if (name.empty()) return;
+    TCloudModel& model = addNewModel(folder, name);
+    buildNewCloudFileFarm(model);
+    model.SelectExclusively();
+    FillFiles();
+    ShowSelection();
+}
+
+void TfrmCloudDialog::btnNewModelClick() {
+    RestartRefresh();
+    if (!CloudNewDialogs().NewFile) return;
+    const std::unique_ptr<TNewCloudFileDialog> dialog = CloudNewDialogs().NewFile();
+    if (!dialog) return;
+    dialog->SetCloud(FCloud);
+    if (!dialog->ShowModal() || !dialog->SelFolder()) return;
+    newModelIn(*dialog->SelFolder(), dialog->SelName());
+}
+
+void TfrmCloudDialog::itmNewModelClick() {
+    if (!isCommandEnabled("itmNewModel")) return;
+    TCloudFarm& farm = *FCloud->SelFarm();
+    TCloudFolder* target = FCloud->SelFolder();
+    if (target->Name() == "Monitoring" || target->Name() == "Invisible" || target->Farm() != &farm)
+        target = farm.Folders().FindOrCreateByName("Scenarios");
+    std::string answer = target->Models().UniqueName("New File");
+    if (!CloudDialogPromptHandler::Query("New File", "Name for new file?", answer)) return;
+    newModelIn(*target, answer);
+}
+
+void TfrmCloudDialog::itmDuplicateModelClick() {
+    if (!isCommandEnabled("itmDuplicateModel")) return;
+    TCloudModel& source = *FCloud->SelModel();
+    TCloudFolder* target = source.Folder();
+    if (target->Name() == "Monitoring")
+        target = target->Farm()->Folders().FindOrCreateByName("Scenarios");
+    std::string answer = target->Models().UniqueName(source.Name());
+    if (!CloudDialogPromptHandler::Query("New File", "Name for new file?", answer)) return;
+    const std::string name(Trim(answer));
+    if (name.empty()) return;
+    TCloudModel& copy = addNewModel(*target, name);
+    {
+        TFarmData scratch(nullptr);
+        scratch.SetTemporary(true);
+        TFarm& farm = *scratch.AddFarm();
+        source.DownloadIfNeeded();
+        if (source.Files().Any() && source.Files().Current()->LoadFromCache(farm, false))
+            copy.Files().Current()->SaveToCache(farm, true);
+        scratch.CloseAll();
+    }
+    copy.SelectExclusively();
+    FillFiles();
+    ShowSelection();
+}
+
+void TfrmCloudDialog::mplModelsDragEnd(int sourceRow, int dropRow) {
+    RestartRefresh();
+    const int rowCount = static_cast<int>(m_fileRows.size());
+    if (sourceRow < 0 || sourceRow >= rowCount || dropRow < 0 || dropRow >= rowCount) return;
+    TCloudModel* source = m_fileRows[sourceRow].Model;
+    if (!source || source->IsMonitoring()) return;
+    const TCloudFileRow& drop = m_fileRows[dropRow];
+    TCloudFolder* target =
+        drop.IsFolder ? drop.Folder : (drop.Model ? drop.Model->Folder() : nullptr);
+    TCloudFolder* from = source->Folder();
+    if (!target || !from || target == from || target->Name() == "Monitoring") return;
+    TCloudModel& moved = *target->Models().Add();
+    moved.Assign(*source);
+    from->Models().Remove(source);
+    target->SetExpanded(true);
+    target->Models().Sort();
+    target->SelectExclusively();
+    moved.SetMoved(true);
+    log("Move model " + moved.LogName() + " to folder " + target->Name());
+    moved.SelectExclusively();
+    FillFiles();
+    ShowSelection();
 }
 
 // Showing ----------------------------------------------------------------------------------------

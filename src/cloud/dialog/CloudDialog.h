@@ -16,6 +16,8 @@ class TCloudFolder;
 class TCloudModel;
 class TFarm;
 class TFarmData;
+class TfrmCloudNewFolder;
+class TfrmCloudUpdateStatus;
 
 enum class TCloudDialogType : std::uint8_t { dtWelcome, dtOpen, dtAdd, dtSave, dtSelect };
 
@@ -131,6 +133,35 @@ private:
     CloudDialogAskHandler* m_previous;
 };
 
+// Where the dialog asks for a line of text, where a consultant names a new folder and where the
+// update-status form shows. The window registers its input box and forms while a command runs; a
+// registration restores the one before it when it ends, so tests can answer. With none registered
+// every question is cancelled.
+class CloudDialogPromptHandler {
+public:
+    // `text` holds the default on entry and the answer on OK; false for Cancel.
+    using Prompt = std::function<bool(const std::string& caption, const std::string& prompt,
+                                      std::string& text)>;
+    // Shows the form modally; its FolderName is empty unless confirmed.
+    using NewFolder = std::function<void(TfrmCloudNewFolder& form)>;
+    // Runs the form's FormShow and shows it modally.
+    using UpdateStatus = std::function<void(TfrmCloudUpdateStatus& form)>;
+    CloudDialogPromptHandler(Prompt prompt, NewFolder newFolder, UpdateStatus updateStatus = {});
+    ~CloudDialogPromptHandler();
+    CloudDialogPromptHandler(const CloudDialogPromptHandler&) = delete;
+    CloudDialogPromptHandler& operator=(const CloudDialogPromptHandler&) = delete;
+
+    static bool Query(const std::string& caption, const std::string& prompt, std::string& text);
+    static void ShowNewFolder(TfrmCloudNewFolder& form);
+    static void ShowUpdateStatus(TfrmCloudUpdateStatus& form);
+
+private:
+    Prompt m_prompt;
+    NewFolder m_newFolder;
+    UpdateStatus m_updateStatus;
+    CloudDialogPromptHandler* m_previous;
+};
+
 // The cloud help window as the dialog reaches it: the window program registers the help form.
 class TCloudDialogHelp {
 public:
@@ -144,6 +175,10 @@ public:
 // "CloudHelpdeskLine" gives another.
 inline constexpr const char* CloudHelpdeskLine =
     "Please call the Verdane Helpdesk on 0800 837 326.";
+
+// The helpdesk's telephone number of the deactivation question, unless the setting
+// "CloudHelpdeskTelephone" gives another.
+inline constexpr const char* CloudHelpdeskTelephone = "0800 837 326";
 
 // The cloud dialog without its window: opens farm files from, adds them from, saves the current
 // farm into and picks a source file from the mirror of the cloud service. It holds no copy of
@@ -212,6 +247,9 @@ public:
     void btnClearSearch1Click() { setFarmFilter({}); }
     void btnClearSearch2Click() { setFileFilter({}); }
     void btnHideInactiveClick();
+    // The monitoring panel's button: the update-status form for the selected model; a resync
+    // after its OK.
+    void btnUpdateStatusClick();
     // Capitalises each word; answers the text as the field shows it.
     std::string setNewName(const std::string& text);
     void clickFolder(int row);
@@ -250,6 +288,20 @@ public:
     void itmDeleteModelClick();
     void itmLockModelClick();
     void itmUnlockModelClick();
+    // Also the "New Farm" button.
+    void itmNewFarmClick();
+    void btnNewFarmClick() { itmNewFarmClick(); }
+    void itmDeactivateFarmClick();
+    void itmNewFolderClick();
+    void itmRenameFolderClick();
+    void itmDeleteFolderClick();
+    void itmRenameModelClick();
+    // The "New File" button: the new-file dialog chooses the folder and the name.
+    void btnNewModelClick();
+    void itmNewModelClick();
+    void itmDuplicateModelClick();
+    // The end of dragging the file row sourceRow onto dropRow (indices of FileRows; -1 for none).
+    void mplModelsDragEnd(int sourceRow, int dropRow);
     // The "Hide Inactive" button's caption.
     std::string HideInactiveCaption() const;
 
@@ -290,6 +342,12 @@ private:
     void updateNewNameOK();
     TCloudMenuItem& menuItem(const std::string& name);
     bool isCommandEnabled(const std::string& name);
+    // False, after saying why, when the farm has a folder of that name or the name is reserved.
+    bool folderNameAllowed(TCloudFarm& farm, const std::string& name) const;
+    // A new model of the folder, stamped now by the cloud user and marked for creation on the
+    // server, its folder sorted and expanded.
+    TCloudModel& addNewModel(TCloudFolder& folder, const std::string& name);
+    void newModelIn(TCloudFolder& folder, const std::string& name);
 
     TCloudData* FCloud;
     TFarmData* FFarms;

@@ -5,6 +5,10 @@
 #include "cloud/CloudBanner.h"
 #include "cloud/CloudData.h"
 #include "cloud/dialog/CloudDialog.h"
+#include "cloud/dialog/CloudNewFolder.h"
+#include "cloud/dialog/CloudUpdateStatus.h"
+#include "cloud/forms/CloudNewFolderDialog.h"
+#include "cloud/forms/CloudUpdateStatusDialog.h"
 #include "controls/MenuPanelWidget.h"
 #include "controls/PersistedWidgetWindow.h"
 #include "controls/model/MenuPanel.h"
@@ -15,6 +19,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -323,9 +328,17 @@ FrmCloudDialogWidget::FrmCloudDialogWidget(TfrmCloudDialog& dialog, QWidget* par
     connect(m_btnFarm, &QPushButton::clicked, this, [this] { showMenu('A', *m_btnFarm); });
     connect(m_btnFolder, &QPushButton::clicked, this, [this] { showMenu('F', *m_btnFolder); });
     connect(m_btnModel, &QPushButton::clicked, this, [this] { showMenu('M', *m_btnModel); });
-    // The commands that make farms and files come later: present and disabled.
-    for (QPushButton* button : {m_btnNewFarm, m_btnNewModel, m_btnUpdateStatus})
-        button->setEnabled(false);
+    m_files->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_files, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const std::unique_ptr<QMenu> menu = BuildMenu('B');
+        menu->exec(m_files->mapToGlobal(at));
+    });
+    // Update Status is not offered here yet: present and disabled.
+    connect(m_btnNewModel, &QPushButton::clicked, this,
+            forward([this] { m_dialog.btnNewModelClick(); }));
+    connect(m_btnNewFarm, &QPushButton::clicked, this,
+            forward([this] { m_dialog.btnNewFarmClick(); }));
+    m_btnUpdateStatus->setEnabled(false);
 }
 
 FrmCloudDialogWidget::~FrmCloudDialogWidget() {
@@ -343,6 +356,24 @@ std::unique_ptr<QMenu> FrmCloudDialogWidget::BuildMenu(char which) {
         m_dialog.mnuFolderPopup();
         names = {"itmNewFolder", "-", "itmDeleteFolder", "itmRenameFolder", "-", "itmMakePrivate",
                  "itmMakePublic"};
+    } else if (which == 'B') {
+        m_dialog.mnuFolderAndModelPopup();
+        names = {"itmNewFolder1",
+                 "itmRenameFolder1",
+                 "itmDeleteFolder1",
+                 "-",
+                 "itmMakePrivate1",
+                 "itmMakePublic1",
+                 "-",
+                 "itmNewModel1",
+                 "itmDuplicateModel1",
+                 "itmRenameModel1",
+                 "itmDeleteModel1",
+                 "-",
+                 "itmLockModel1",
+                 "itmUnlockModel1",
+                 "-",
+                 "itmOpenReadOnly1"};
     } else {
         m_dialog.mnuModelPopup();
         names = {"itmNewModel",
@@ -358,6 +389,14 @@ std::unique_ptr<QMenu> FrmCloudDialogWidget::BuildMenu(char which) {
     }
     const std::map<std::string, std::function<void()>> commands = {
         {"itmHideInactive", [this] { m_dialog.itmHideInactiveClick(); }},
+        {"itmNewFarm", [this] { m_dialog.itmNewFarmClick(); }},
+        {"itmDeactivateFarm", [this] { m_dialog.itmDeactivateFarmClick(); }},
+        {"itmNewFolder", [this] { m_dialog.itmNewFolderClick(); }},
+        {"itmRenameFolder", [this] { m_dialog.itmRenameFolderClick(); }},
+        {"itmDeleteFolder", [this] { m_dialog.itmDeleteFolderClick(); }},
+        {"itmRenameModel", [this] { m_dialog.itmRenameModelClick(); }},
+        {"itmNewModel", [this] { m_dialog.itmNewModelClick(); }},
+        {"itmDuplicateModel", [this] { m_dialog.itmDuplicateModelClick(); }},
         {"itmMakePrivate", [this] { m_dialog.itmMakePrivateClick(); }},
         {"itmMakePublic", [this] { m_dialog.itmMakePublicClick(); }},
         {"itmDeleteModel", [this] { m_dialog.itmDeleteModelClick(); }},
@@ -375,11 +414,23 @@ std::unique_ptr<QMenu> FrmCloudDialogWidget::BuildMenu(char which) {
         if (!item.Visible) continue;
         QAction* action = menu->addAction(cloudFormsText(item.Caption));
         action->setObjectName(QString::fromUtf8(name));
-        const auto command = commands.find(name);
+        std::string commandName = name;
+        if (commandName.back() == '1') commandName.pop_back();
+        const auto command = commands.find(commandName);
         action->setEnabled(item.Enabled && command != commands.end());
         if (command == commands.end()) continue;
         const std::function<void()> run = command->second;
         connect(action, &QAction::triggered, this, [this, run] {
+            const CloudDialogPromptHandler prompts(
+                [this](const std::string& caption, const std::string& prompt, std::string& text) {
+                    bool ok = false;
+                    const QString answer =
+                        QInputDialog::getText(this, cloudFormsText(caption), cloudFormsText(prompt),
+                                              QLineEdit::Normal, cloudFormsText(text), &ok);
+                    if (ok) text = answer.toStdString();
+                    return ok;
+                },
+                [this](TfrmCloudNewFolder& form) { CloudNewFolderDialog(form, this).Execute(); });
             run();
             refresh();
         });
@@ -664,6 +715,9 @@ void FrmCloudDialogWidget::refresh() {
     m_lblFileName1->setText(cloudFormsText(details.SaveWarning));
     m_btnFolder->setEnabled(details.FolderEnabled);
     m_btnModel->setEnabled(details.FileEnabled);
+    m_btnNewModel->setEnabled(m_dialog.NewFileEnabled());
+    m_btnNewFarm->setEnabled(m_dialog.MenuItem("itmNewFarm").Enabled);
+    m_btnUpdateStatus->setEnabled(details.UpdateStatusEnabled);
     m_btnOK->setText(cloudFormsText(m_dialog.OKCaption()));
     m_btnOK->setEnabled(m_dialog.OKEnabled());
     m_isFilling = false;

@@ -45,8 +45,9 @@ public:
 
     void done(int result) override;
 
-    // The farm ('A'), folder ('F') or file ('M') menu as its button pops it up: the dialog's
-    // items after its popup, an item whose command is not built yet shown disabled.
+    // The farm ('A'), folder ('F') or file ('M') menu as its button pops it up, or the
+    // folder-and-file menu ('B') of the file list's right click: the dialog's items after its
+    // popup.
     std::unique_ptr<QMenu> BuildMenu(char which);
 
     // The selection form over the root's cloud state, modal; the chosen model (its file in the

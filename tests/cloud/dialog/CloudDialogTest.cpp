@@ -12,15 +12,30 @@
 #include "cloud/CloudFile.h"
 #include "cloud/CloudFolder.h"
 #include "cloud/CloudModel.h"
+#include "cloud/dialog/CloudNewDialogs.h"
+#include "cloud/dialog/CloudNewFolder.h"
+#include "cloud/dialog/CloudUpdateStatus.h"
+#include "farm/ActionLog.h"
+#include "farm/Blocks.h"
 #include "farm/CloudInfo.h"
+#include "farm/Enterprise.h"
+#include "farm/EnterpriseList.h"
 #include "farm/Farm.h"
 #include "farm/FarmData.h"
 #include "farm/General.h"
 #include "farm/OpenFarmList.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
+#include "herd/EventList.h"
+#include "herd/Mob.h"
+#include "herd/MobList.h"
+#include "herd/Purchase.h"
 #include "platform/clock/Clock.h"
 #include "platform/notify/Notify.h"
 #include "platform/rtl/Random.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,7 +54,22 @@ protected:
           asks([this](const std::string& title, const std::string& text) {
               asked.push_back(title + ": " + text);
               return answer;
-          }) {
+          }),
+          prompts(
+              [this](const std::string& caption, const std::string& prompt, std::string& text) {
+                  prompted.push_back(caption + ": " + prompt + " [" + text + "]");
+                  if (!typed) return false;
+                  text = *typed;
+                  return true;
+              },
+              [this](TfrmCloudNewFolder& form) {
+                  prompted.push_back(std::string(TfrmCloudNewFolder::Caption) + " of " +
+                                     form.FarmName());
+                  if (!typed) return;
+                  form.edtNameChange(*typed);
+                  form.SetIsPrivate(typedPrivate);
+                  form.btnOKClick();
+              }) {
         cloud.Connect().SetUserID(123);
         cloud.SetUserName("Jo Bloggs");
         cloud.Farms().UserName = "Jo Bloggs";
@@ -102,6 +132,14 @@ protected:
         model(farm, folder, name).Unlock();
         scratch.CloseAll();
     }
+    // The newest action-log line without its date, time, user and session.
+    std::string lastLogged() const {
+        const std::string line = root.ActionLog().GetRecentLogItem(1);
+        std::size_t start = 0;
+        for (int blank = 0; blank < 6 && start != std::string::npos; ++blank)
+            start = line.find(' ', start + (blank > 0 ? 1 : 0));
+        return start == std::string::npos ? line : line.substr(start + 1);
+    }
     static std::vector<std::string> captions(const std::vector<TCloudFileRow>& rows) {
         std::vector<std::string> texts;
         for (const TCloudFileRow& row : rows) texts.push_back(row.Caption);
@@ -142,6 +180,11 @@ protected:
     std::vector<std::string> asked;
     bool answer = true;
     CloudDialogAskHandler asks;
+    // What the prompts and the new-folder form answer; none is Cancel.
+    std::vector<std::string> prompted;
+    std::optional<std::string> typed;
+    bool typedPrivate = false;
+    CloudDialogPromptHandler prompts;
 };
 
 TEST_F(CloudDialogTest, TheFarmListShowsTheHeadingAndTheActiveFarmsWithTheFirstSelected) {
@@ -701,6 +744,407 @@ TEST_F(CloudDialogTest, PrivacyDeleteAndLockCommandsAskAndChangeTheMirror) {
     EXPECT_EQ(asked.back(), "Confirm: Delete File Dry from Hill?");
     EXPECT_TRUE(dry.Deleted());
     EXPECT_EQ(rowOf(dialog->FileRows(), "Dry"), -1);
+}
+
+TEST_F(CloudDialogTest, DeactivateFarmAsksWithTheHelpdeskNumberAndLogs) {
+    settings().SetAsString("CloudHelpdeskTelephone", "0800 000 111");
+    TCloudFarm& hill = *cloud.Farms().FindByName("Hill");
+    hill.SetCreatedBy(123);
+    auto dialog = show(TCloudDialogType::dtOpen, "Hill");
+    answer = false;
+    dialog->itmDeactivateFarmClick();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0],
+              "Confirm: Deactivate Farm Hill?\n\nThis will make the farm inactive to all its "
+              "users. \nUsers will still be able to view the files associated with this farm (by "
+              "selecting 'Show Inactive Farms') \nbut will not be able to edit them. \n\nPlease "
+              "contact the Verdane Helpdesk (0800 000 111) to reactivate a farm.");
+    EXPECT_TRUE(hill.Active());
+    answer = true;
+    dialog->itmDeactivateFarmClick();
+    EXPECT_FALSE(hill.Active());
+    EXPECT_TRUE(hill.Deactivated());
+    EXPECT_EQ(lastLogged(), "Deactivated farm [31 | Hill]");
+    EXPECT_EQ(farmRowOf(*dialog, "Hill"), -1);
+
+    // Only the farm's creator may deactivate it.
+    asked.clear();
+    dialog->selectFarmRows({farmRowOf(*dialog, "Ridge")});
+    dialog->itmDeactivateFarmClick();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(cloud.Farms().FindByName("Ridge")->Active());
+}
+
+TEST_F(CloudDialogTest, NewFolderPromptsOrShowsTheFormAndRefusesTakenAndReservedNames) {
+    struct Case {
+        const char* name;
+        const char* farm;
+        std::optional<std::string> typed;
+        bool typedPrivate;
+        std::string prompt;
+        std::string message;  // else the folder made, by its stored name
+        std::string made;
+    };
+    const std::vector<Case> cases = {
+        {"a farmer's prompt makes a public folder", "Ridge", std::string("  my plans\\dry run "),
+         true, "New Folder: Name for new folder? []", "", "My Plans\\Dry Run"},
+        {"a consultant's form may make it private", "Hill", std::string("field trials"), true,
+         "New Folder of Hill", "", "\\CField Trials"},
+        {"a taken name", "Ridge", std::string("plans"), false,
+         "New Folder: Name for new folder? []", "There is already a folder called Plans", ""},
+        {"a reserved name", "Ridge", std::string("invisible"), false,
+         "New Folder: Name for new folder? []", "The folder name Invisible is reserved.", ""},
+        {"a blank name", "Ridge", std::string("   "), false, "New Folder: Name for new folder? []",
+         "", ""},
+        {"a cancelled form", "Hill", std::nullopt, false, "New Folder of Hill", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dialog = show(TCloudDialogType::dtOpen, c.farm);
+        TCloudFolderList& folders = cloud.Farms().FindByName(c.farm)->Folders();
+        const int before = folders.Count();
+        prompted.clear();
+        shownMessages.clear();
+        typed = c.typed;
+        typedPrivate = c.typedPrivate;
+        dialog->itmNewFolderClick();
+        EXPECT_EQ(prompted, std::vector<std::string>{c.prompt});
+        EXPECT_EQ(shownMessages,
+                  c.message.empty() ? std::vector<std::string>{} : std::vector{c.message});
+        if (c.made.empty()) {
+            EXPECT_EQ(folders.Count(), before);
+            continue;
+        }
+        ASSERT_EQ(folders.Count(), before + 1);
+        TCloudFolder* made = folders.FindByDBName(c.made);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(cloud.SelFolder(), made);
+        EXPECT_FALSE(made->Models().Any());
+    }
+}
+
+TEST_F(CloudDialogTest, RenameFolderAsksWithTheOldNameAndLogsTheChange) {
+    auto dialog = show(TCloudDialogType::dtOpen, "Hill");
+    TCloudFolder& advisers =
+        *cloud.Farms().FindByName("Hill")->Folders().FindByDBName("\\CAdvisers");
+    TCloudModel& notes = *advisers.Models().FindByName("Notes");
+    dialog->clickFolder(rowOf(dialog->FileRows(), "Advisers (Consultants Only) (1)"));
+    for (const std::optional<std::string>& same :
+         {std::optional<std::string>(" Advisers "), std::optional<std::string>()}) {
+        typed = same;
+        dialog->itmRenameFolderClick();
+        EXPECT_EQ(advisers.Name(), "Advisers");
+        EXPECT_FALSE(notes.Moved());
+    }
+    EXPECT_EQ(prompted.back(), "Rename Folder: New name for Advisers? [Advisers]");
+    typed = "scenarios";
+    dialog->itmRenameFolderClick();
+    EXPECT_EQ(shownMessages.back(), "There is already a folder called Scenarios");
+    EXPECT_EQ(advisers.Name(), "Advisers");
+    typed = "field notes ";
+    dialog->itmRenameFolderClick();
+    EXPECT_EQ(advisers.Name(), "Field Notes");
+    EXPECT_TRUE(notes.Moved());
+    EXPECT_EQ(lastLogged(), "Rename folder from Advisers to Field Notes");
+    EXPECT_NE(rowOf(dialog->FileRows(), "Field Notes (Consultants Only) (1)"), -1);
+
+    // Reserved folders keep their names.
+    prompted.clear();
+    dialog->clickFolder(rowOf(dialog->FileRows(), "Monitoring (0)"));
+    dialog->itmRenameFolderClick();
+    EXPECT_TRUE(prompted.empty());
+}
+
+TEST_F(CloudDialogTest, DeleteFolderConfirmsAndOnlyEmptiesGo) {
+    TCloudFolderList& folders = cloud.Farms().FindByName("Hill")->Folders();
+    folders.FindOrCreateByName("Spare");
+    auto dialog = show(TCloudDialogType::dtOpen, "Hill");
+    dialog->clickFolder(rowOf(dialog->FileRows(), "Scenarios (4)"));
+    dialog->itmDeleteFolderClick();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(folders.GetNameExists("Scenarios"));
+    dialog->clickFolder(rowOf(dialog->FileRows(), "Spare (0)"));
+    answer = false;
+    dialog->itmDeleteFolderClick();
+    EXPECT_EQ(asked, std::vector<std::string>{"Confirm: Delete Folder Spare?"});
+    EXPECT_TRUE(folders.GetNameExists("Spare"));
+    answer = true;
+    dialog->itmDeleteFolderClick();
+    EXPECT_FALSE(folders.GetNameExists("Spare"));
+    EXPECT_EQ(lastLogged(), "Delete folder Spare");
+    EXPECT_EQ(rowOf(dialog->FileRows(), "Spare (0)"), -1);
+}
+
+TEST_F(CloudDialogTest, RenameFileTrimsTheAnswerAndResorts) {
+    auto dialog = show(TCloudDialogType::dtOpen, "Hill");
+    TCloudModel& dry = model("Hill", "Scenarios", "Dry");
+    chooseFile(*dialog, "Dry");
+    for (const std::optional<std::string>& nothing :
+         {std::optional<std::string>("   "), std::optional<std::string>()}) {
+        typed = nothing;
+        dialog->itmRenameModelClick();
+        EXPECT_EQ(dry.Name(), "Dry");
+        EXPECT_FALSE(dry.Renamed());
+    }
+    EXPECT_EQ(prompted.back(), "Rename Model: New name for Dry? [Dry]");
+    // Not capitalised, unlike folder names.
+    typed = "  autumn dry ";
+    dialog->itmRenameModelClick();
+    EXPECT_EQ(dry.Name(), "autumn dry");
+    EXPECT_TRUE(dry.Renamed());
+    const TCloudModelList& models = dry.Folder()->Models();
+    EXPECT_EQ(models.GetModel(models.Count() - 1), &dry);
+    EXPECT_NE(rowOf(dialog->FileRows(), "autumn dry"), -1);
+
+    // A file open in the program keeps its name.
+    TFarm& open = openLocalFarm();
+    open.Cloud().SetModelID(4411);
+    chooseFile(*dialog, "Base");
+    prompted.clear();
+    dialog->itmRenameModelClick();
+    EXPECT_TRUE(prompted.empty());
+}
+
+TEST_F(CloudDialogTest, DraggingAFileMovesItOnlyToAnotherOrdinaryFolder) {
+    auto dialog = show(TCloudDialogType::dtOpen, "Hill");
+    TCloudFolderList& folders = cloud.Farms().FindByName("Hill")->Folders();
+    TCloudFolder& scenarios = *folders.FindByDBName("Scenarios");
+    TCloudFolder& advisers = *folders.FindByDBName("\\CAdvisers");
+    advisers.SetExpanded(false);
+    dialog->FillFiles();
+    const int files = model("Hill", "Scenarios", "Dry").Files().Count();
+    for (const char* drop : {"Base", "Scenarios (4)", "Monitoring (0)"}) {
+        SCOPED_TRACE(drop);
+        dialog->mplModelsDragEnd(rowOf(dialog->FileRows(), "Dry"), rowOf(dialog->FileRows(), drop));
+        EXPECT_NE(scenarios.Models().FindByName("Dry"), nullptr);
+        EXPECT_FALSE(scenarios.Models().FindByName("Dry")->Moved());
+    }
+    dialog->mplModelsDragEnd(rowOf(dialog->FileRows(), "Dry"), -1);
+    EXPECT_NE(scenarios.Models().FindByName("Dry"), nullptr);
+
+    dialog->mplModelsDragEnd(rowOf(dialog->FileRows(), "Dry"),
+                             rowOf(dialog->FileRows(), "Advisers (Consultants Only) (1)"));
+    EXPECT_EQ(scenarios.Models().FindByName("Dry"), nullptr);
+    TCloudModel* moved = advisers.Models().FindByName("Dry");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->ID(), 4412);
+    EXPECT_EQ(moved->Files().Count(), files);
+    EXPECT_TRUE(moved->Moved());
+    EXPECT_TRUE(advisers.Expanded());
+    EXPECT_EQ(cloud.SelModel(), moved);
+    EXPECT_EQ(advisers.Models().GetModel(0), moved);
+    EXPECT_EQ(lastLogged(), "Move model " + moved->LogName() + " to folder Advisers");
+    EXPECT_NE(rowOf(dialog->FileRows(), "Dry"), -1);
+}
+
+// The new file's cached farm: one plan with the "Cows" mob and "Block 1" of the given area.
+void expectNewFileFarm(TCloudModel& model, float area) {
+    TFarmData scratch(nullptr);
+    TFarm& farm = *scratch.AddFarm();
+    ASSERT_TRUE(model.Files().Current()->LoadFromCache(farm, false));
+    ASSERT_EQ(farm.Plans().Count(), 1);
+    TPlan& plan = *farm.Plan();
+    ASSERT_EQ(plan.Enterprises().Count(), 1);
+    TMobList& mobs = plan.Enterprises().GetEnterprise(0)->Mobs();
+    ASSERT_EQ(mobs.Count(), 1);
+    EXPECT_EQ(mobs.GetMob(0)->Names().GetByCode(farm.FarmCal()->Run()->Start1Code()), "Cows");
+    EXPECT_EQ(mobs.GetMob(0)->Events().Initial().BCS(), 4.5f);
+    TPastoralBlockList& blocks = plan.Blocks().PastoralList();
+    ASSERT_EQ(blocks.Count(), 1);
+    EXPECT_EQ(blocks.GetBlock(0)->Name(), "Block 1");
+    EXPECT_FLOAT_EQ(blocks.GetBlock(0)->Area(), area);
+    EXPECT_EQ(farm.Cloud().ModelID(), model.ID());
+    scratch.CloseAll();
+}
+
+TEST_F(CloudDialogTest, NewFileFromAReservedFolderGoesToScenariosWithANewFarm) {
+    cloud.Farms().FindByName("Hill")->SetEstArea(87.5f);
+    TCloudFarm& moor = addFarm(34, "Moor", 2, true);
+    moor.SetEstArea(42.0f);
+    addModel(moor, "Invisible", "Ghost", 4441);
+    struct Case {
+        const char* farm;
+        float area;
+        bool scenariosMissing;
+    };
+    for (const Case& c : {Case{"Hill", 87.5f, false}, Case{"Moor", 42.0f, true}}) {
+        SCOPED_TRACE(c.farm);
+        auto dialog = show(TCloudDialogType::dtOpen, c.farm);
+        TCloudFolderList& folders = cloud.Farms().FindByName(c.farm)->Folders();
+        if (c.scenariosMissing)
+            folders.DeleteItem(folders.IndexOf(folders.FindByDBName("Scenarios")));
+        // The list shows no row for "Invisible": select it as the mirror holds it.
+        TCloudFolder& invisible = *folders.FindByDBName("Invisible");
+        invisible.Visible = 1;
+        invisible.SelectExclusively();
+        ASSERT_EQ(cloud.SelFolder(), &invisible);
+        typed = std::nullopt;
+        dialog->itmNewModelClick();
+        EXPECT_EQ(prompted.back(), "New File: Name for new file? [New File]");
+        typed = " spring  trial";
+        dialog->itmNewModelClick();
+        TCloudFolder* scenarios = folders.FindByDBName("Scenarios");
+        ASSERT_NE(scenarios, nullptr);
+        TCloudModel* made = scenarios->Models().FindByName("Spring  Trial");
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(made->Created());
+        EXPECT_TRUE(made->Moved());
+        EXPECT_TRUE(made->Files().Current()->StatusChanged());
+        EXPECT_EQ(made->Files().Current()->ModifiedName(), "Jo Bloggs");
+        EXPECT_TRUE(scenarios->Expanded());
+        EXPECT_EQ(cloud.SelModel(), made);
+        EXPECT_EQ(folders.FindByDBName("Invisible")->Models().FindByName("Spring  Trial"), nullptr);
+        expectNewFileFarm(*made, c.area);
+    }
+}
+
+TEST_F(CloudDialogTest, TheNewFileButtonTakesTheDialogsFolderAndName) {
+    struct Answer : TNewCloudFileDialog {
+        TCloudFolder* folder;
+        bool ok;
+        TCloudData* cloudSet = nullptr;
+        Answer(TCloudFolder* f, bool o) : folder(f), ok(o) {}
+        void SetCloud(TCloudData* cloud) override { cloudSet = cloud; }
+        bool ShowModal() override { return ok; }
+        TCloudFarm* SelFarm() const override { return folder->Farm(); }
+        TCloudFolder* SelFolder() const override { return folder; }
+        std::string SelName() const override { return "  budget two "; }
+    };
+    TCloudFolder& plans = *cloud.Farms().FindByName("Ridge")->Folders().FindByDBName("Plans");
+    auto dialog = show(TCloudDialogType::dtOpen, "Hill");
+    for (const bool ok : {false, true}) {
+        const CloudNewDialogsScope scope(
+            {{}, [&plans, ok] { return std::make_unique<Answer>(&plans, ok); }});
+        dialog->btnNewModelClick();
+        EXPECT_EQ(plans.Models().FindByName("Budget Two") != nullptr, ok);
+    }
+    EXPECT_TRUE(plans.Models().FindByName("Budget Two")->Created());
+    EXPECT_EQ(plans.Models().FindByName("Budget Two")->Folder(), &plans);
+}
+
+TEST_F(CloudDialogTest, DuplicatingCopiesTheCachedFileAndAMonitoringFileGoesToScenarios) {
+    TCloudFarm& hill = *cloud.Farms().FindByName("Hill");
+    TCloudModel& actual = *hill.Folders().FindByDBName("Monitoring")->Models().Add();
+    actual.SetID(4418);
+    actual.SetName("Actual");
+    actual.SetIsMonitoring(true);
+    cacheFile("Hill", "Monitoring", "Monitoring");
+    auto dialog = show(TCloudDialogType::dtOpen, "Hill");
+    TCloudModelList& scenarios = hill.Folders().FindByDBName("Scenarios")->Models();
+    chooseFile(*dialog, "Monitoring");
+    typed = std::nullopt;
+    dialog->itmDuplicateModelClick();
+    EXPECT_EQ(prompted.back(), "New File: Name for new file? [Monitoring]");
+    typed = " season copy ";
+    dialog->itmDuplicateModelClick();
+    TCloudModel* copy = scenarios.FindByName("season copy");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->Created());
+    EXPECT_FALSE(copy->IsMonitoring());
+    EXPECT_EQ(cloud.SelModel(), copy);
+    TFarmData scratch(nullptr);
+    TFarm& farm = *scratch.AddFarm();
+    ASSERT_TRUE(copy->Files().Current()->LoadFromCache(farm, false));
+    EXPECT_EQ(farm.Name(), "Hill");
+    scratch.CloseAll();
+
+    // A file without a cached copy gives a new model without a file, in its own folder.
+    chooseFile(*dialog, "Notes");
+    typed = "notes copy";
+    dialog->itmDuplicateModelClick();
+    EXPECT_EQ(prompted.back(), "New File: Name for new file? [Notes 1]");
+    TCloudModel* bare =
+        hill.Folders().FindByDBName("\\CAdvisers")->Models().FindByName("notes copy");
+    ASSERT_NE(bare, nullptr);
+    EXPECT_TRUE(bare->Files().Current()->NoFile());
+}
+
+TEST_F(CloudDialogTest, NewFarmTakesTheDialogsParticularsAndStaysNewlyCreatedOffline) {
+    struct Answer : TNewCloudFarmDialog {
+        bool ok;
+        std::vector<std::string>* seen;
+        Answer(bool o, std::vector<std::string>* s) : ok(o), seen(s) {}
+        void SetCloud(TCloudData*) override {}
+        void SetTraining(bool on) override { seen->push_back(on ? "training" : "live"); }
+        void SetFarmName(const std::string& name) override { seen->push_back(name); }
+        bool ShowModal() override { return ok; }
+        std::string FarmName() const override { return "Top Block"; }
+        float Area() const override { return 64.5f; }
+        bool IsReal() const override { return true; }
+        std::string GSTNumber() const override { return "12-345"; }
+        int RegionID() const override { return 4; }
+        int DistrictID() const override { return 2; }
+    };
+    std::vector<std::string> proposals;
+    cloud.Farms().Add()->SetName("New Farm");
+    auto dialog = show(TCloudDialogType::dtOpen, "Hill");
+    dialog->setFarmFilter("hil");
+    cloud.GoOffline();
+    cloud.Connect().SetTraining(true);
+    for (const bool ok : {false, true}) {
+        const CloudNewDialogsScope scope(
+            {[&proposals, ok] { return std::make_unique<Answer>(ok, &proposals); }, {}});
+        const int before = cloud.Farms().Count();
+        dialog->itmNewFarmClick();
+        EXPECT_EQ(cloud.Farms().Count(), before + (ok ? 1 : 0));
+    }
+    const std::string proposal = cloud.Farms().UniqueName("New Farm");
+    ASSERT_NE(proposal, "New Farm");
+    EXPECT_EQ(proposals, (std::vector<std::string>{"training", proposal, "training", proposal}));
+    TCloudFarm* made = cloud.Farms().FindByName("Top Block");
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->Active());
+    EXPECT_EQ(made->UserRole(), 2);
+    EXPECT_EQ(made->RegionID(), 4);
+    EXPECT_EQ(made->DistrictID(), 2);
+    EXPECT_FLOAT_EQ(made->EstArea(), 64.5f);
+    EXPECT_TRUE(made->IsReal());
+    EXPECT_EQ(made->GSTNumber(), "12-345");
+    EXPECT_EQ(made->CreatedBy(), 123);
+    // Not created on the server: the synchronisation creates it.
+    EXPECT_TRUE(made->NewlyCreated());
+    EXPECT_TRUE(made->Folders().GetNameExists("Monitoring"));
+    EXPECT_EQ(cloud.SelFarm(), made);
+    EXPECT_EQ(dialog->FarmFilter(), "");
+    EXPECT_NE(farmRowOf(*dialog, "Top Block"), -1);
+}
+
+TEST_F(CloudDialogTest, UpdateStatusShowsTheFormForTheMonitoringFileAndRestartsTheTimer) {
+    TCloudFarm& hill = *cloud.Farms().FindByName("Hill");
+    TCloudModel& actual = *hill.Folders().FindByDBName("Monitoring")->Models().Add();
+    actual.SetID(4418);
+    actual.SetName("Actual");
+    actual.SetIsMonitoring(true);
+    cacheFile("Hill", "Monitoring", "Monitoring");
+    cloud.GoOffline();
+    auto dialog = show(TCloudDialogType::dtSave, "Hill");
+    chooseFile(*dialog, "Monitoring");
+    ASSERT_TRUE(dialog->Details().UpdateStatusEnabled);
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        int shown = 0;
+        std::int32_t code = -1;
+        TCloudFile& reviewed = *actual.Files().Current();
+        const CloudDialogPromptHandler forms({}, {}, [&](TfrmCloudUpdateStatus& form) {
+            form.FormShow();
+            ++shown;
+            ASSERT_NE(form.Farm(), nullptr);
+            EXPECT_EQ(form.Farm()->Name(), "Hill");
+            ASSERT_TRUE(form.edtUpdatedEnabled());
+            form.edtUpdatedClick(true);
+            code = form.StatusCode();
+            if (ok)
+                form.btnOKClick();
+            else
+                form.btnCancelClick();
+        });
+        dialog->btnUpdateStatusClick();
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(code % 10, 1);
+        EXPECT_EQ(reviewed.StatusID(), ok ? code : 0);
+        EXPECT_EQ(reviewed.StatusChanged(), ok);
+        EXPECT_TRUE(dialog->RefreshRunning());
+    }
 }
 
 TEST_F(CloudDialogTest, TheEnvironmentLabelAndTheOfflineCaption) {

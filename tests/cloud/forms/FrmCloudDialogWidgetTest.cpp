@@ -91,7 +91,7 @@ TEST_F(FrmCloudDialogWidgetTest, TheOpenFormShowsTheFarmsAndTheOfflineCaption) {
     window.reject();
 }
 
-TEST_F(FrmCloudDialogWidgetTest, TheFileMenuOffersTheBuiltCommandsAndShowsTheRestDisabled) {
+TEST_F(FrmCloudDialogWidgetTest, TheFileMenuCarriesTheItemStatesAndRunsItsCommands) {
     TfrmCloudDialog dialog(TCloudDialogType::dtOpen, cloud, root);
     FrmCloudDialogWidget window(dialog);
     window.show();
@@ -107,9 +107,27 @@ TEST_F(FrmCloudDialogWidgetTest, TheFileMenuOffersTheBuiltCommandsAndShowsTheRes
         if (action->objectName() == "itmLockModel") action->trigger();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown["itmLockModel"], std::make_pair(std::string("Lock File"), true));
-    EXPECT_EQ(shown["itmRenameModel"], std::make_pair(std::string("Rename File \"Base\""), false));
+    EXPECT_EQ(shown["itmRenameModel"], std::make_pair(std::string("Rename File \"Base\""), true));
+    EXPECT_EQ(shown["itmUnlockModel"], std::make_pair(std::string("Unlock File"), false));
     EXPECT_EQ(shown["itmOpenReadOnly"].first, "Open \"Base\" Read-Only");
     EXPECT_TRUE(cloud.SelModel()->LockedByMe());
+    window.reject();
+}
+
+TEST_F(FrmCloudDialogWidgetTest, TheFolderAndFileMenuOfAChosenFileShowsTheFileItems) {
+    TfrmCloudDialog dialog(TCloudDialogType::dtOpen, cloud, root);
+    FrmCloudDialogWidget window(dialog);
+    window.show();
+    pump(20);
+    ASSERT_NE(cloud.SelModel(), nullptr);
+    std::vector<std::string> visible;
+    const std::unique_ptr<QMenu> menu = window.BuildMenu('B');
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator()) visible.push_back(action->objectName().toStdString());
+    EXPECT_EQ(visible,
+              (std::vector<std::string>{"itmNewFolder1", "itmNewModel1", "itmDuplicateModel1",
+                                        "itmRenameModel1", "itmDeleteModel1", "itmLockModel1",
+                                        "itmUnlockModel1", "itmOpenReadOnly1"}));
     window.reject();
 }
 
