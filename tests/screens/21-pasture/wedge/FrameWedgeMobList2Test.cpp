@@ -179,7 +179,8 @@ TEST_F(WedgeMobGrid, EditsSetTheirThirdWithOneUndoEntry) {
 }
 
 TEST_F(WedgeMobGrid, GrowthGoesToEveryPastoralBlockAndShowsTheModelMean) {
-    const TMobListCol& col = grid.Cols().GetCol(1);
+    // A copy: the refresh below rebuilds the grid's columns.
+    const TMobListCol col = grid.Cols().GetCol(1);
     type(TRowType::rtGrowth1, 1, "42");
     EXPECT_EQ(lastUndo(), "Edit Pasture Growth");
     for (TPastoralBlock* block : {wedge.north, wedge.south}) {
