@@ -35,11 +35,6 @@ constexpr std::int32_t CloudFarmRegion11IDs[] = {7477, 7478, 7479, 7480, 7481, 7
                                                  7644, 7684, 7706, 7766, 7789, 7793};
 constexpr std::int32_t CloudFarmUKRegion = 11;
 
-// The two namespaces every request body's root carries.
-constexpr const char* CloudFarmNamespaces =
-    " xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\""
-    " xmlns=\"http://schemas.datacontract.org/2004/07/VerdaneCloud.WebServiceAPI.ApiObjects\"";
-
 bool cloudFarmIsListedUK(std::int32_t id) {
     return std::find(std::begin(CloudFarmRegion11IDs), std::end(CloudFarmRegion11IDs), id) !=
            std::end(CloudFarmRegion11IDs);
@@ -49,10 +44,6 @@ std::string cloudFarmUpper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
-}
-
-std::string cloudFarmElement(const char* name, const std::string& value) {
-    return std::string("<") + name + ">" + value + "</" + name + ">";
 }
 
 // The body as the service receives it: Windows-1252 bytes.
@@ -342,14 +333,14 @@ bool TCloudFarm::CreateOnServer() {
     {
         const WaitCursor wait;
         cloudFarmPrepare(*connect, "farms");
-        const std::string xml = std::string("<Farm") + CloudFarmNamespaces + ">" +
-                                cloudFarmElement("EstArea", FloatToStrEnUS(EstArea(), 1)) +
-                                cloudFarmElement("FarmName", XMLSafe(Name())) +
-                                cloudFarmElement("GSTNumber", XMLSafe(GSTNumber())) +
-                                cloudFarmElement("IsDairy", IsDairy() ? "1" : "0") +
-                                cloudFarmElement("IsReal", IsReal() ? "1" : "0") +
-                                cloudFarmElement("RegionID", std::to_string(RegionCode())) +
-                                cloudFarmElement("UserID", std::to_string(connect->UserID())) +
+        const std::string xml = std::string("<Farm") + CloudBodyNamespaces + ">" +
+                                CloudXMLElement("EstArea", FloatToStrEnUS(EstArea(), 1)) +
+                                CloudXMLElement("FarmName", XMLSafe(Name())) +
+                                CloudXMLElement("GSTNumber", XMLSafe(GSTNumber())) +
+                                CloudXMLElement("IsDairy", IsDairy() ? "1" : "0") +
+                                CloudXMLElement("IsReal", IsReal() ? "1" : "0") +
+                                CloudXMLElement("RegionID", std::to_string(RegionCode())) +
+                                CloudXMLElement("UserID", std::to_string(connect->UserID())) +
                                 "</Farm>";
         MemoryStream body = cloudFarmBody(xml);
         MemoryStream reply;
@@ -387,9 +378,9 @@ void TCloudFarm::UploadMetadata() {
     {
         const WaitCursor wait;
         cloudFarmPrepare(*connect, "farms");
-        const std::string xml = std::string("<Farm") + CloudFarmNamespaces + ">" +
-                                cloudFarmElement("FarmID", std::to_string(ID())) +
-                                cloudFarmElement("FarmName", XMLSafe(Name())) + "</Farm>";
+        const std::string xml = std::string("<Farm") + CloudBodyNamespaces + ">" +
+                                CloudXMLElement("FarmID", std::to_string(ID())) +
+                                CloudXMLElement("FarmName", XMLSafe(Name())) + "</Farm>";
         MemoryStream body = cloudFarmBody(xml);
         MemoryStream reply;
         connect->Put2(body, reply);

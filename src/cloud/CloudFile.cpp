@@ -392,14 +392,6 @@ void TCloudFileList::PurgeFiles() {
 
 namespace {
 
-constexpr const char* CloudFileNamespaces =
-    " xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\""
-    " xmlns=\"http://schemas.datacontract.org/2004/07/VerdaneCloud.WebServiceAPI.ApiObjects\"";
-
-std::string cloudFileElement(const char* name, const std::string& value) {
-    return std::string("<") + name + ">" + value + "</" + name + ">";
-}
-
 std::string cloudFileDateText(double value) {
     const FormatSettings invariant;
     return FormatDateTime("yyyy-mm-dd", value, invariant) + "T" +
@@ -450,14 +442,14 @@ bool TCloudFile::CreateFileOnServer(std::int32_t& fileID, TFarm& farm) {
         connect->HTTP().HandleRedirects = true;
         connect->HTTP().ContentType = "application/xml";
         const std::string xml =
-            std::string("<File") + CloudFileNamespaces + ">" +
-            cloudFileElement("FarmLastUpdatedAt", cloudFileDateText(0)) +
-            cloudFileElement("ModelId", std::to_string(model->ID())) +
-            cloudFileElement("ModifiedDate", cloudFileDateText(NowUTC() + 13.0 / 24.0)) +
-            cloudFileElement("ModifiedUser", std::to_string(connect->UserID())) +
-            cloudFileElement("MonthCode", std::to_string(MonthCode())) +
-            cloudFileElement("SerialNumber", XMLSafe("")) +
-            cloudFileElement("Status", std::to_string(StatusID())) + "</File>";
+            std::string("<File") + CloudBodyNamespaces + ">" +
+            CloudXMLElement("FarmLastUpdatedAt", cloudFileDateText(0)) +
+            CloudXMLElement("ModelId", std::to_string(model->ID())) +
+            CloudXMLElement("ModifiedDate", cloudFileDateText(NowUTC() + 13.0 / 24.0)) +
+            CloudXMLElement("ModifiedUser", std::to_string(connect->UserID())) +
+            CloudXMLElement("MonthCode", std::to_string(MonthCode())) +
+            CloudXMLElement("SerialNumber", XMLSafe("")) +
+            CloudXMLElement("Status", std::to_string(StatusID())) + "</File>";
         connect->Authenticate();
         connect->URL = "files/create-file/" + std::to_string(model->ID());
         MemoryStream body;

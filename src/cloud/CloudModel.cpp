@@ -42,14 +42,6 @@ std::string cloudModelUpper(std::string text) {
     return text;
 }
 
-constexpr const char* CloudModelNamespaces =
-    " xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\""
-    " xmlns=\"http://schemas.datacontract.org/2004/07/VerdaneCloud.WebServiceAPI.ApiObjects\"";
-
-std::string cloudModelElement(const char* name, const std::string& value) {
-    return std::string("<") + name + ">" + value + "</" + name + ">";
-}
-
 std::string cloudModelBool(bool on) {
     return on ? "true" : "false";
 }
@@ -267,9 +259,9 @@ bool TCloudModel::CreateOnServer() {
     bool isOK = false;
     {
         const WaitCursor wait;
-        const std::string xml = std::string("<Model") + CloudModelNamespaces + ">" +
-                                cloudModelElement("IsMonitoring", cloudModelBool(IsMonitoring())) +
-                                cloudModelElement("ModelName", XMLSafe(Name())) + "</Model>";
+        const std::string xml = std::string("<Model") + CloudBodyNamespaces + ">" +
+                                CloudXMLElement("IsMonitoring", cloudModelBool(IsMonitoring())) +
+                                CloudXMLElement("ModelName", XMLSafe(Name())) + "</Model>";
         if (TActionLog* log = connect->ActionLog()) log->LogToFile(xml);
         isOK = cloudModelPost(*connect, "models/create-model/" + std::to_string(FarmID()), xml);
         if (isOK) {
@@ -292,14 +284,14 @@ bool TCloudModel::UploadMetadata() {
         if (FLockDate.Value() < EncodeDate(1950, 1, 1)) FLockDate.SetToNow();
         const std::int32_t user = LockID() == -1 ? connect->UserID() : LockID();
         const std::string xml =
-            std::string("<Model") + CloudModelNamespaces + ">" +
-            cloudModelElement("CheckedOutDate", cloudModelDateText(FLockDate.Value())) +
-            cloudModelElement("CheckedOutUser", std::to_string(user)) +
-            cloudModelElement("FolderName", XMLSafe(FolderDBName())) +
-            cloudModelElement("IsMonitoring", cloudModelBool(IsMonitoring())) +
-            cloudModelElement("Locked", cloudModelBool(Locked())) +
-            cloudModelElement("ModelID", std::to_string(ID())) +
-            cloudModelElement("ModelName", XMLSafe(Name())) + "</Model>";
+            std::string("<Model") + CloudBodyNamespaces + ">" +
+            CloudXMLElement("CheckedOutDate", cloudModelDateText(FLockDate.Value())) +
+            CloudXMLElement("CheckedOutUser", std::to_string(user)) +
+            CloudXMLElement("FolderName", XMLSafe(FolderDBName())) +
+            CloudXMLElement("IsMonitoring", cloudModelBool(IsMonitoring())) +
+            CloudXMLElement("Locked", cloudModelBool(Locked())) +
+            CloudXMLElement("ModelID", std::to_string(ID())) +
+            CloudXMLElement("ModelName", XMLSafe(Name())) + "</Model>";
         isOK = cloudModelPost(*connect, "models/update-model/", xml);
         if (isOK) {
             FRenamed.SetValue(false);

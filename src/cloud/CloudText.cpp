@@ -83,4 +83,8 @@ std::int32_t IDAfterLocationEquals(const std::vector<std::string>& headerLines) 
     return result;
 }
 
+std::string CloudXMLElement(const char* name, const std::string& value) {
+    return std::string("<") + name + ">" + value + "</" + name + ">";
+}
+
 }  // namespace verdane

@@ -24,4 +24,11 @@ std::string FloatToStrEnUS(double value, int decimals);
 // one (or the number is beyond the ID range).
 std::int32_t IDAfterLocationEquals(const std::vector<std::string>& headerLines);
 
+// The two namespace attributes every request body's root element carries.
+inline constexpr const char* CloudBodyNamespaces =
+    " xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\""
+    " xmlns=\"http://schemas.datacontract.org/2004/07/VerdaneCloud.WebServiceAPI.ApiObjects\"";
+// "<name>value</name>"; the value is written as given (XMLSafe it first where it is text).
+std::string CloudXMLElement(const char* name, const std::string& value);
+
 }  // namespace verdane
