@@ -1118,7 +1118,7 @@ void TfrmCloudDialog::ShowHelp() {
 // Open, save and close
 // -------------------------------------------------------------------------------
 
-void TfrmCloudDialog::clearAndUnlock() {
+void TfrmCloudDialog::ClearAndUnlock() {
     FFarms->Farms().ClearAndUnlock();
     FFarms->SetCurrent(nullptr);
     FFarms->UpdateCalendar();
@@ -1155,7 +1155,7 @@ bool TfrmCloudDialog::btnOKClick() {
         const int selCount = farms.SelCount();
         const bool replace = FDialogType != TCloudDialogType::dtAdd;
         if (selCount == 1) {
-            if (replace) clearAndUnlock();
+            if (replace) ClearAndUnlock();
             TCloudFarm& farm = *farms.FirstSelected();
             TCloudFolderList& folders = farm.Folders();
             for (int i = 0; i < folders.Count(); ++i) {
@@ -1171,7 +1171,7 @@ bool TfrmCloudDialog::btnOKClick() {
             if (selected) {
                 const std::string name = selected->Name();
                 const std::string dbName = selected->FolderDBName();
-                if (replace) clearAndUnlock();
+                if (replace) ClearAndUnlock();
                 TCloudFarm* first = farms.FirstSelected();
                 for (int i = 0; i < farms.Count(); ++i) {
                     TCloudFarm& farm = *farms.GetFarm(i);
@@ -1202,7 +1202,7 @@ bool TfrmCloudDialog::OpenModel(TCloudModel& model, bool clearFirst, bool lock) 
     PendingEventsHandler::ProcessPendingEvents();
     if (clearFirst &&
         (FDialogType == TCloudDialogType::dtWelcome || FDialogType == TCloudDialogType::dtOpen))
-        clearAndUnlock();
+        ClearAndUnlock();
     TFarm* farm = FFarms->AddFarm();
     model.DownloadIfNeeded();
     TCloudFile* file = model.Files().Current();
@@ -1225,7 +1225,7 @@ void TfrmCloudDialog::openReadOnly() {
     TCloudModel* model = FCloud->SelModel();
     if (!model) return;
     if (FDialogType == TCloudDialogType::dtWelcome || FDialogType == TCloudDialogType::dtOpen)
-        clearAndUnlock();
+        ClearAndUnlock();
     const int before = FFarms->Farms().Count();
     OpenModel(*model, true, false);
     for (int i = before; i < FFarms->Farms().Count(); ++i)

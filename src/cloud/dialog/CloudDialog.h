@@ -335,7 +335,7 @@ private:
     void finish();
     void openOne(TCloudModel& model, bool readOnly);
     void farmSelectionChanged();
-    void clearAndUnlock();
+    void ClearAndUnlock();
     void log(const std::string& text) const;
     bool isOpen(const TCloudModel* model) const;
     TFarm* currentFarm() const;

@@ -31,7 +31,7 @@ TCloudFile* TfrmCloudUpdateStatus::currentFile() const {
     return FModel ? FModel->Files().Current() : nullptr;
 }
 
-bool TfrmCloudUpdateStatus::isConsultant() const {
+bool TfrmCloudUpdateStatus::IsConsultant() const {
     TCloudFarm* farm = FModel ? FModel->Farm() : nullptr;
     return farm && farm->IsConsultant();
 }
@@ -46,7 +46,7 @@ std::int32_t TfrmCloudUpdateStatus::StatusCode() const {
     return FEmail ? code + 10 : code;
 }
 
-void TfrmCloudUpdateStatus::showVersion() {
+void TfrmCloudUpdateStatus::ShowVersion() {
     TCloudFile* file = currentFile();
     FMonthText = file ? file->MonthAsString() : std::string();
     FStatusText = file ? file->StatusAsString1() : std::string();
@@ -57,7 +57,7 @@ void TfrmCloudUpdateStatus::FormShow() {
     FResult = false;
     FFarm = nullptr;
     FFarmIsOpen = false;
-    showVersion();
+    ShowVersion();
     if (FSaving && FMainRoot) {
         farms::TFarmList& open = FMainRoot->Farms();
         for (int i = 0; i < open.Count() && !FFarm; ++i)
@@ -84,7 +84,7 @@ void TfrmCloudUpdateStatus::FormShow() {
             return;
         }
         FFarm = farm;
-        showVersion();
+        ShowVersion();
     }
     const std::int32_t status = currentFile()->StatusID();
     FUpdated = status == 1 || status == 2 || status == 11 || status == 12;
@@ -111,7 +111,7 @@ void TfrmCloudUpdateStatus::fillMonths() {
 }
 
 void TfrmCloudUpdateStatus::applyEnabling() {
-    const bool isConsultantUser = isConsultant();
+    const bool isConsultantUser = IsConsultant();
     FVerifiedEnabled = FUpdated && isConsultantUser;
     if (!FUpdated) FVerified = false;
     FUpdatedEnabled = !FVerified;
@@ -158,7 +158,7 @@ void TfrmCloudUpdateStatus::btnOKClick() {
     if (TActionLog* log = FModel->Connect() ? FModel->Connect()->ActionLog() : nullptr)
         log->LogToFile("Updated status; New code " + std::to_string(code) + " for Model " +
                        std::to_string(FModel->ID()));
-    const bool isConsultantUser = isConsultant();
+    const bool isConsultantUser = IsConsultant();
     if (code != file->StatusID() &&
         (code == 0 || code == 1 || code == 10 || code == 11 || isConsultantUser)) {
         file->SetStatusChanged(true);

@@ -70,9 +70,9 @@ public:
 
 private:
     TCloudFile* currentFile() const;
-    bool isConsultant() const;
+    bool IsConsultant() const;
     std::int32_t selectedMonthCode() const;
-    void showVersion();
+    void ShowVersion();
     void fillMonths();
     void applyEnabling();
 

@@ -85,7 +85,7 @@ std::vector<std::string> TfrmNPS::TagLines(const TNPSTag& tag) {
     return {line1, line2};
 }
 
-void TfrmNPS::showPage(NPSPage page) {
+void TfrmNPS::ShowPage(NPSPage page) {
     m_page = page;
     if (m_site) m_site->ShowPage();
 }
@@ -99,7 +99,7 @@ void TfrmNPS::clickScore(int column) {
 }
 
 void TfrmNPS::showTags() {
-    if (m_page == NPSPage::Score) showPage(NPSPage::Tags);
+    if (m_page == NPSPage::Score) ShowPage(NPSPage::Tags);
 }
 
 void TfrmNPS::clickTag(int column, int row) {
@@ -123,7 +123,7 @@ void TfrmNPS::clickNever() {
 
 void TfrmNPS::clickTagsOK() {
     if (Data.AnyCustom())
-        showPage(NPSPage::Custom);
+        ShowPage(NPSPage::Custom);
     else
         finish();
 }
@@ -134,7 +134,7 @@ void TfrmNPS::clickCustomOK(const std::vector<std::string>& lines) {
 }
 
 void TfrmNPS::finish() {
-    showPage(NPSPage::ThankYou);
+    ShowPage(NPSPage::ThankYou);
     if (m_site) {
         m_site->StartTimer(CloseInterval, [this] {
             Status = TNPSSTatus::npOK;

@@ -118,7 +118,7 @@ public:
 private:
     void showTags();
     void finish();
-    void showPage(NPSPage page);
+    void ShowPage(NPSPage page);
 
     TNPSSite* m_site = nullptr;
     NPSPage m_page = NPSPage::Score;

@@ -27,7 +27,7 @@ TfrmNewFarm2::TfrmNewFarm2() {
     for (int code = 0; code < TFarmContext::RegionCount; ++code)
         if (TFarmContext::IncludeRegion(code, true))
             m_regions.push_back({TFarmContext::RegionNameByIndex(code), code});
-    updateControls();
+    UpdateControls();
 }
 
 void TfrmNewFarm2::SetFarmName(const std::string& name) {
@@ -63,35 +63,35 @@ bool TfrmNewFarm2::NameKeyAccepted(char32_t key) {
 
 void TfrmNewFarm2::edtFarmNameChange(const std::string& text) {
     m_name = text;
-    updateControls();
+    UpdateControls();
 }
 
 void TfrmNewFarm2::edtRegionChange(int index) {
     m_regionIndex = index >= 0 && index < static_cast<int>(m_regions.size()) ? index : -1;
-    updateControls();
+    UpdateControls();
 }
 
 void TfrmNewFarm2::edtDistrictChange(int index) {
     m_districtIndex = index >= 0 && index < static_cast<int>(m_districts.size()) ? index : -1;
-    updateControls();
+    UpdateControls();
 }
 
 void TfrmNewFarm2::edtAreaChange(float hectares) {
     m_area = hectares;
-    updateControls();
+    UpdateControls();
 }
 
 void TfrmNewFarm2::edtIsRealChange(bool on) {
     m_isReal = on;
-    updateControls();
+    UpdateControls();
 }
 
 void TfrmNewFarm2::edtGSTNumberChange(const std::string& text) {
     m_gst = text;
-    updateControls();
+    UpdateControls();
 }
 
-void TfrmNewFarm2::updateControls() {
+void TfrmNewFarm2::UpdateControls() {
     const int region = RegionID();
     if (region != FRegion) {
         FRegion = region;

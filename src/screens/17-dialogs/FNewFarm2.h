@@ -103,7 +103,7 @@ public:
 
 private:
     // After every change of a field.
-    void updateControls();
+    void UpdateControls();
     void close(bool isOK);
 
     std::vector<TRegionEntry> m_regions;

@@ -1,4 +1,4 @@
-#include "screens/17-dialogs/qt/FrmDLDialog.h"
+#include "screens/17-dialogs/qt/FrmDLDialogDialog.h"
 
 #include "screens/17-dialogs/FDLDialog.h"
 
@@ -18,7 +18,8 @@ QString dlDialogText(std::string_view text) {
 
 }  // namespace
 
-FrmDLDialog::FrmDLDialog(TfrmDLDialog& model, QWidget* parent) : QDialog(parent), m_model(model) {
+FrmDLDialogDialog::FrmDLDialogDialog(TfrmDLDialog& model, QWidget* parent)
+    : QDialog(parent), m_model(model) {
     setWindowTitle(dlDialogText(TfrmDLDialog::Caption));
     auto* layout = new QVBoxLayout(this);
     // The message breaks its lines with carriage returns.
@@ -39,7 +40,7 @@ FrmDLDialog::FrmDLDialog(TfrmDLDialog& model, QWidget* parent) : QDialog(parent)
     m_model.OnClose = [this] { done(m_model.OK() ? Accepted : Rejected); };
 }
 
-FrmDLDialog::~FrmDLDialog() {
+FrmDLDialogDialog::~FrmDLDialogDialog() {
     m_model.OnClose = nullptr;
 }
 

@@ -10,10 +10,10 @@ namespace verdane {
 class TfrmDLDialog;
 
 // "New data is available": the message over "Add Now" and "Later". The plain half is not owned.
-class FrmDLDialog : public QDialog {
+class FrmDLDialogDialog : public QDialog {
 public:
-    explicit FrmDLDialog(TfrmDLDialog& model, QWidget* parent = nullptr);
-    ~FrmDLDialog() override;
+    explicit FrmDLDialogDialog(TfrmDLDialog& model, QWidget* parent = nullptr);
+    ~FrmDLDialogDialog() override;
 
     QLabel* lblText1 = nullptr;
     QPushButton* btnYes = nullptr;

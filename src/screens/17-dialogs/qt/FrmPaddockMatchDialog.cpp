@@ -7,7 +7,7 @@
 #include "screens/17-dialogs/FDLDialog.h"
 #include "screens/17-dialogs/FFramePaddockMatch.h"
 #include "screens/17-dialogs/FPaddockMatch.h"
-#include "screens/17-dialogs/qt/FrmDLDialog.h"
+#include "screens/17-dialogs/qt/FrmDLDialogDialog.h"
 
 #include <QApplication>
 #include <QColor>
@@ -36,7 +36,7 @@ const DataLinkerDialogsScope paddockMatchFormsInForce(paddockMatchForms());
 
 [[maybe_unused]] const bool paddockMatchRunnersRegistered = [] {
     TfrmDLDialog::ShowRunner() = [](TfrmDLDialog& model) {
-        FrmDLDialog dialog(model, QApplication::activeWindow());
+        FrmDLDialogDialog dialog(model, QApplication::activeWindow());
         dialog.exec();
     };
     TfrmPaddockMatch::ShowRunner() = [](TfrmPaddockMatch& model) {

@@ -19,7 +19,7 @@
 #include "screens/17-dialogs/FNewFarm2.h"
 #include "screens/17-dialogs/FNewModel.h"
 #include "screens/17-dialogs/FPaddockMatch.h"
-#include "screens/17-dialogs/qt/FrmDLDialog.h"
+#include "screens/17-dialogs/qt/FrmDLDialogDialog.h"
 #include "screens/17-dialogs/qt/FrmNewFarm2Dialog.h"
 #include "screens/17-dialogs/qt/FrmNewModelDialog.h"
 #include "screens/17-dialogs/qt/FrmPaddockMatchDialog.h"
@@ -139,7 +139,7 @@ TEST_F(CloudFarmDialogsWindow, TheDataLinkerReachesBothWindowsOnTheWedgeFarm) {
     }
     int asked = 0;
     int matched = 0;
-    onModal<FrmDLDialog>(asked, [&matched](FrmDLDialog& window) {
+    onModal<FrmDLDialogDialog>(asked, [&matched](FrmDLDialogDialog& window) {
         EXPECT_EQ(window.windowTitle().toStdString(), "New data is available");
         EXPECT_NE(window.lblText1->text().toStdString().find("from Acme Data:"), std::string::npos);
         onModal<FrmPaddockMatchDialog>(matched, [](FrmPaddockMatchDialog& match) {
