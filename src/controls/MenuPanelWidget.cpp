@@ -22,7 +22,11 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override {
-        if (m_panel.PopupMenu() == nullptr) return;
+        // Without a menu of its own the request goes on to the panel's widget.
+        if (m_panel.PopupMenu() == nullptr) {
+            event->ignore();
+            return;
+        }
         ShowPopupMenu(*m_panel.PopupMenu(), event->globalPos(), this);
     }
 

@@ -11,7 +11,8 @@ class TMenuPanel;
 // The widget of a menu panel: the panel's face, its drawing surface (a focusable widget that
 // paints the rows and takes mouse, keys, wheel and focus) and a 16-pixel QScrollBar mirrored
 // from the panel's plain bar. The scroll bar never keeps the focus: a move by the user scrolls
-// the rows and passes the focus to the surface. A right click shows the panel's popup menu.
+// the rows and passes the focus to the surface. A right click shows the panel's popup menu;
+// without one the context menu request goes to this widget.
 class MenuPanelWidget : public ControlWidget {
 public:
     explicit MenuPanelWidget(QWidget* parent = nullptr);

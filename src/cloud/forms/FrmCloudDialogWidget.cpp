@@ -280,6 +280,11 @@ FrmCloudDialogWidget::FrmCloudDialogWidget(TfrmCloudDialog& dialog, QWidget* par
             this, [this] { m_dialog.OK() ? accept() : reject(); }, Qt::QueuedConnection);
     };
     connect(m_refreshTimer, &QTimer::timeout, this, [this] {
+        // A resync would rebuild the rows a pressed file row is dragged from.
+        if (isFileDragPending()) {
+            m_refreshTimer->start();
+            return;
+        }
         m_dialog.tmrRefreshTimer(isActiveWindow());
         refresh();
     });
@@ -333,12 +338,24 @@ FrmCloudDialogWidget::FrmCloudDialogWidget(TfrmCloudDialog& dialog, QWidget* par
         const std::unique_ptr<QMenu> menu = BuildMenu('B');
         menu->exec(m_files->mapToGlobal(at));
     });
-    // Update Status is not offered here yet: present and disabled.
+    m_files->Panel().OnDragEnd = [this](TMenuPanel&) {
+        const TMenuPanelDrag& drag = MenuPanelDrag();
+        const int source = drag.FCurrent ? cloudFormsRowOf(*drag.FCurrent) : -1;
+        const int drop = drag.FDest ? cloudFormsRowOf(*drag.FDest) : -1;
+        QMetaObject::invokeMethod(
+            this,
+            [this, source, drop] {
+                m_dialog.mplModelsDragEnd(source, drop);
+                refresh();
+            },
+            Qt::QueuedConnection);
+    };
     connect(m_btnNewModel, &QPushButton::clicked, this,
-            forward([this] { m_dialog.btnNewModelClick(); }));
+            [this] { runCommand([this] { m_dialog.btnNewModelClick(); }); });
     connect(m_btnNewFarm, &QPushButton::clicked, this,
-            forward([this] { m_dialog.btnNewFarmClick(); }));
-    m_btnUpdateStatus->setEnabled(false);
+            [this] { runCommand([this] { m_dialog.btnNewFarmClick(); }); });
+    connect(m_btnUpdateStatus, &QPushButton::clicked, this,
+            [this] { runCommand([this] { m_dialog.btnUpdateStatusClick(); }); });
 }
 
 FrmCloudDialogWidget::~FrmCloudDialogWidget() {
@@ -420,22 +437,31 @@ std::unique_ptr<QMenu> FrmCloudDialogWidget::BuildMenu(char which) {
         action->setEnabled(item.Enabled && command != commands.end());
         if (command == commands.end()) continue;
         const std::function<void()> run = command->second;
-        connect(action, &QAction::triggered, this, [this, run] {
-            const CloudDialogPromptHandler prompts(
-                [this](const std::string& caption, const std::string& prompt, std::string& text) {
-                    bool ok = false;
-                    const QString answer =
-                        QInputDialog::getText(this, cloudFormsText(caption), cloudFormsText(prompt),
-                                              QLineEdit::Normal, cloudFormsText(text), &ok);
-                    if (ok) text = answer.toStdString();
-                    return ok;
-                },
-                [this](TfrmCloudNewFolder& form) { CloudNewFolderDialog(form, this).Execute(); });
-            run();
-            refresh();
-        });
+        connect(action, &QAction::triggered, this, [this, run] { runCommand(run); });
     }
     return menu;
+}
+
+void FrmCloudDialogWidget::runCommand(const std::function<void()>& command) {
+    const CloudDialogPromptHandler prompts(
+        [this](const std::string& caption, const std::string& prompt, std::string& text) {
+            bool ok = false;
+            const QString answer =
+                QInputDialog::getText(this, cloudFormsText(caption), cloudFormsText(prompt),
+                                      QLineEdit::Normal, cloudFormsText(text), &ok);
+            if (ok) text = answer.toStdString();
+            return ok;
+        },
+        [this](TfrmCloudNewFolder& form) { CloudNewFolderDialog(form, this).Execute(); },
+        [this](TfrmCloudUpdateStatus& form) { CloudUpdateStatusDialog(form, this).Execute(); });
+    command();
+    refresh();
+}
+
+bool FrmCloudDialogWidget::isFileDragPending() const {
+    const TMenuPanelDrag& drag = MenuPanelDrag();
+    return drag.FStatus != TDragStatus::dsNone && drag.FCurrent != nullptr &&
+           &drag.FCurrent->Panel() == &m_files->Panel();
 }
 
 void FrmCloudDialogWidget::showMenu(char which, QWidget& under) {
@@ -679,7 +705,8 @@ void FrmCloudDialogWidget::refresh() {
     m_pnlFarmHdr->setText(cloudFormsText(m_dialog.FarmHeader()));
     m_pnlModelHdr->setText(cloudFormsText(m_dialog.ModelHeader()));
     fillFarmPanel();
-    fillFilePanel();
+    // The pressed row stays until the button is released; the release refreshes again.
+    if (!isFileDragPending()) fillFilePanel();
     m_farms->setVisible(m_dialog.FarmListVisible());
     m_lblHelpNewFarm->setVisible(!m_dialog.FarmListVisible());
     m_btnHideInactive->setChecked(m_dialog.HideInactiveDown());

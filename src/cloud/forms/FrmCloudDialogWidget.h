@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Runs a command with the window's input box and forms answering its questions, then
+    // shows the dialog's new state.
+    void runCommand(const std::function<void()>& command);
+    // A file row is pressed and may become a drag.
+    bool isFileDragPending() const;
     void showMenu(char which, QWidget& under);
     void buildBanner();
     void fillFarmPanel();

@@ -7,9 +7,11 @@
 #include "cloud/CloudError.h"
 #include "cloud/CloudFarm.h"
 #include "cloud/CloudFarmList.h"
+#include "cloud/CloudFile.h"
 #include "cloud/CloudFolder.h"
 #include "cloud/CloudModel.h"
 #include "cloud/dialog/CloudDialog.h"
+#include "cloud/forms/CloudUpdateStatusDialog.h"
 #include "cloud/forms/FrmCloudErrorWidget.h"
 #include "cloud/forms/FrmCloudSyncDialogWidget.h"
 #include "controls/MenuPanelWidget.h"
@@ -17,17 +19,24 @@
 #include "controls/model/MenuPanel.h"
 #include "controls/model/MenuPanelItem.h"
 #include "controls/model/PanelButton.h"
+#include "farm/Farm.h"
 #include "farm/FarmData.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -65,6 +74,55 @@ protected:
             texts.push_back(row.Count() > 0 ? row.GetItem(0).Caption() : row.Caption());
         }
         return texts;
+    }
+
+    // The surface point in the middle of the row that reads `text` (its own caption or its
+    // first cell's).
+    static QPoint rowPoint(const MenuPanelWidget& list, const std::string& text) {
+        const TMenuPanel& panel = list.Panel();
+        for (int i = 0; i < panel.Count(); ++i) {
+            const TMenuPanelItem& row = panel.GetItem(i);
+            if (row.Caption() != text && (row.Count() == 0 || row.GetItem(0).Caption() != text))
+                continue;
+            return {row.Frame().Left + 20, (row.Frame().Top + row.Frame().Bottom) / 2};
+        }
+        ADD_FAILURE() << "no row " << text;
+        return {};
+    }
+    static void mouse(QWidget& surface, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                      Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(surface.mapToGlobal(at)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&surface, &event);
+    }
+    static void click(MenuPanelWidget& list, const std::string& text) {
+        const QPoint at = rowPoint(list, text);
+        mouse(list.Surface(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        mouse(list.Surface(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        pump(20);
+    }
+    // Presses on one row and lets the window take in the selection, then moves to the other row
+    // and releases there.
+    static void dragRow(MenuPanelWidget& list, const std::string& from, const std::string& to) {
+        QWidget& surface = list.Surface();
+        const QPoint start = rowPoint(list, from);
+        const QPoint end = rowPoint(list, to);
+        mouse(surface, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        pump(20);
+        mouse(surface, QEvent::MouseMove, start + QPoint(0, 5), Qt::NoButton, Qt::LeftButton);
+        mouse(surface, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+        mouse(surface, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+        pump(20);
+    }
+    // Runs `act` on the modal window of type T once it shows, counting the windows acted on.
+    template <class T>
+    static void onModal(int& count, std::function<void(T&)> act) {
+        QTimer::singleShot(0, [&count, act] {
+            if (auto* window = dynamic_cast<T*>(QApplication::activeModalWidget())) {
+                ++count;
+                act(*window);
+            }
+        });
     }
 
     TFarmData root{nullptr};
@@ -128,6 +186,111 @@ TEST_F(FrmCloudDialogWidgetTest, TheFolderAndFileMenuOfAChosenFileShowsTheFileIt
               (std::vector<std::string>{"itmNewFolder1", "itmNewModel1", "itmDuplicateModel1",
                                         "itmRenameModel1", "itmDeleteModel1", "itmLockModel1",
                                         "itmUnlockModel1", "itmOpenReadOnly1"}));
+    window.reject();
+}
+
+TEST_F(FrmCloudDialogWidgetTest, AFileDraggedOntoAnotherFolderMovesThereButNotOntoMonitoring) {
+    TCloudFolderList& folders = cloud.Farms().FindByName("Hill")->Folders();
+    TfrmCloudDialog dialog(TCloudDialogType::dtOpen, cloud, root);
+    FrmCloudDialogWidget window(dialog);
+    window.show();
+    pump(20);
+    ASSERT_EQ(cloud.SelFarm()->Name(), "Hill");
+    dragRow(window.FileList(), "Base", "Monitoring (0)");
+    EXPECT_NE(folders.FindByDBName("Scenarios")->Models().FindByName("Base"), nullptr);
+    dragRow(window.FileList(), "Base", "Plans (0)");
+    EXPECT_EQ(folders.FindByDBName("Scenarios")->Models().FindByName("Base"), nullptr);
+    TCloudModel* moved = folders.FindByDBName("Plans")->Models().FindByName("Base");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_TRUE(moved->Moved());
+    EXPECT_EQ(rowTexts(window.FileList().Panel()),
+              (std::vector<std::string>{"Monitoring (0)", "Plans (1)", "Base",
+                                        "Previous Seasons Actuals (0)", "Scenarios (0)"}));
+    window.reject();
+}
+
+TEST_F(FrmCloudDialogWidgetTest, ARightClickOnAFilePopsTheFolderAndFileMenuWhoseCommandsAsk) {
+    TfrmCloudDialog dialog(TCloudDialogType::dtOpen, cloud, root);
+    FrmCloudDialogWidget window(dialog);
+    window.show();
+    pump(20);
+    QWidget& surface = window.FileList().Surface();
+    const QPoint at = rowPoint(window.FileList(), "Base");
+    mouse(surface, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    mouse(surface, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+    pump(20);
+    std::vector<std::string> items;
+    std::vector<std::string> questions;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        QTimer::singleShot(0, [&questions] {
+            auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (input == nullptr) return;
+            questions.push_back(input->windowTitle().toStdString() + ": " +
+                                input->labelText().toStdString() + " [" +
+                                input->textValue().toStdString() + "]");
+            input->setTextValue(" Spring ");
+            input->accept();
+        });
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) items.push_back(action->objectName().toStdString());
+        for (QAction* action : menu->actions())
+            if (action->objectName() == "itmRenameModel1") action->trigger();
+        menu->close();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, surface.mapToGlobal(at));
+    QApplication::sendEvent(&surface, &request);
+    pump(20);
+    EXPECT_EQ(items,
+              (std::vector<std::string>{"itmNewFolder1", "itmNewModel1", "itmDuplicateModel1",
+                                        "itmRenameModel1", "itmDeleteModel1", "itmLockModel1",
+                                        "itmUnlockModel1", "itmOpenReadOnly1"}));
+    EXPECT_EQ(questions, (std::vector<std::string>{"Rename Model: New name for Base? [Base]"}));
+    TCloudModelList& models =
+        cloud.Farms().FindByName("Hill")->Folders().FindByDBName("Scenarios")->Models();
+    EXPECT_NE(models.FindByName("Spring"), nullptr);
+    EXPECT_EQ(rowTexts(window.FileList().Panel()).back(), "Spring");
+    window.reject();
+}
+
+TEST_F(FrmCloudDialogWidgetTest, UpdateStatusShowsItsFormOnceForTheChosenMonitoringFile) {
+    TCloudFarm& hill = *cloud.Farms().FindByName("Hill");
+    hill.SetUserRole(2);
+    TCloudModel& actual = *hill.Folders().FindOrCreateByName("Monitoring")->Models().Add();
+    actual.SetID(4418);
+    actual.SetName("Actual");
+    actual.SetIsMonitoring(true);
+    {
+        TFarmData scratch(nullptr);
+        TFarm& written = *scratch.AddFarm();
+        written.SetName("Hill");
+        ASSERT_TRUE(actual.Files().Current()->SaveToCache(written, false));
+        actual.Unlock();
+        scratch.CloseAll();
+    }
+    cloud.GoOffline();
+    TfrmCloudDialog dialog(TCloudDialogType::dtSave, cloud, root);
+    FrmCloudDialogWidget window(dialog);
+    window.show();
+    pump(20);
+    auto* button = window.findChild<QPushButton*>("btnUpdateStatus");
+    ASSERT_NE(button, nullptr);
+    click(window.FarmList(), "Hill");
+    click(window.FileList(), "Monitoring");
+    ASSERT_EQ(cloud.SelModel(), &actual);
+    ASSERT_TRUE(button->isEnabled());
+    int shown = 0;
+    onModal<CloudUpdateStatusDialog>(shown, [](CloudUpdateStatusDialog& form) {
+        form.edtUpdated().click();
+        form.btnOK().click();
+    });
+    button->click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(actual.Files().Current()->StatusChanged());
+    EXPECT_EQ(actual.Files().Current()->StatusID() % 10, 1);
+    EXPECT_TRUE(dialog.RefreshRunning());
+    root.CloseAll();
     window.reject();
 }
 
