@@ -1,19 +1,30 @@
 // The new cloud farm and new file windows, the data-received and paddock-match windows
-// offscreen, each reached as the program registers it.
+// offscreen, each reached as the program registers it and through the window that opens it.
 
+#include "../../../cloud/CloudConnectFixture.h"
 #include "../../../farm/FarmTestSupport.h"
 #include "../../21-pasture/WedgeFixture.h"
 #include "Common/VerdanePersist.h"
 #include "cloud/CloudData.h"
 #include "cloud/CloudFarm.h"
 #include "cloud/CloudFarmList.h"
+#include "cloud/CloudFile.h"
 #include "cloud/CloudFolder.h"
+#include "cloud/CloudModel.h"
 #include "cloud/CloudPaddock.h"
 #include "cloud/DataLinkerDialogs.h"
+#include "cloud/dialog/CloudDialog.h"
 #include "cloud/dialog/CloudNewDialogs.h"
 #include "cloud/dialog/FNewFarmConfirmDlg.h"
+#include "cloud/forms/FrmCloudDialogWidget.h"
 #include "controls/ReportGridWidget.h"
+#include "farm/Blocks.h"
+#include "farm/Farm.h"
+#include "farm/FarmData.h"
 #include "farm/PaddockData.h"
+#include "farm/PastoralBlock.h"
+#include "farm/PastoralBlockList.h"
+#include "farm/Plan.h"
 #include "platform/qt/Fonts.h"
 #include "screens/17-dialogs/FDLDialog.h"
 #include "screens/17-dialogs/FNewFarm2.h"
@@ -28,6 +39,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +48,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -158,6 +172,124 @@ TEST_F(CloudFarmDialogsWindow, TheDataLinkerReachesBothWindowsOnTheWedgeFarm) {
     // The unmatched "Gully" became a new paddock of the first block.
     EXPECT_EQ(wedge.north->Paddocks().Count(), 7);
     EXPECT_FLOAT_EQ(wedge.northPaddocks[2]->Area(), 3.0f);
+}
+
+// Acts on every modal window of type T while it lives, once per window, counting them.
+template <class T>
+class ModalWatch {
+public:
+    explicit ModalWatch(std::function<void(T&)> act) : m_act(std::move(act)) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* window = dynamic_cast<T*>(QApplication::activeModalWidget());
+            if (window == nullptr || !m_seen.insert(window).second) return;
+            ++m_count;
+            m_act(*window);
+        });
+        m_timer.start(10);
+    }
+    int count() const { return m_count; }
+
+private:
+    std::function<void(T&)> m_act;
+    QTimer m_timer;
+    std::set<T*> m_seen;
+    int m_count = 0;
+};
+
+// The cloud dialog's window over a mirror with one farm the user consults on, offline in
+// training.
+class CloudDialogNewCommandsWindow : public CloudConnectFixture {
+protected:
+    static void SetUpTestSuite() { installFonts(); }
+    CloudDialogNewCommandsWindow() {
+        cloud.SetUserName("Jo Bloggs");
+        TCloudFarm& farm = *cloud.Farms().Add();
+        farm.SetID(31);
+        farm.SetName("Hill");
+        farm.SetUserRole(2);
+        farm.SetActive(true);
+        farm.SetEstArea(87.5f);
+        farm.Folders().EnsureReservedFoldersExist();
+        cloud.GoOffline();
+        cloud.Connect().SetTraining(true);
+    }
+    ~CloudDialogNewCommandsWindow() override { root.CloseAll(); }
+    static void pump(int milliseconds) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    static QPushButton& button(FrmCloudDialogWidget& window, const char* name) {
+        auto* found = window.findChild<QPushButton*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+
+    TFarmData root{nullptr};
+    TCloudData& cloud = root.Cloud();
+};
+
+TEST_F(CloudDialogNewCommandsWindow, TheNewFarmButtonShowsTheNewFarmWindowOnceAndAddsItsFarm) {
+    TfrmCloudDialog dialog(TCloudDialogType::dtOpen, cloud, root);
+    FrmCloudDialogWidget window(dialog);
+    window.show();
+    pump(20);
+    int confirmations = 0;
+    const ModalWatch<FrmNewFarm2Dialog> newFarm([&](FrmNewFarm2Dialog& form) {
+        EXPECT_EQ(form.edtFarmName->text().toStdString(), "New Farm");
+        form.edtFarmName->setText(QStringLiteral("Hill Top"));
+        emit form.edtFarmName->textEdited(form.edtFarmName->text());
+        form.edtRegion->setCurrentIndex(form.edtRegion->findText(QStringLiteral("Taranaki")));
+        form.edtDistrict->setCurrentIndex(1);
+        form.edtArea->setValue(12.5);
+        onModal<FrmNewFarmConfirmDialog>(
+            confirmations, [](FrmNewFarmConfirmDialog& confirm) { confirm.btnContinue->click(); });
+        form.btnOK->click();
+    });
+    button(window, "btnNewFarm").click();
+    EXPECT_EQ(newFarm.count(), 1);
+    EXPECT_EQ(confirmations, 1);
+    TCloudFarm* made = cloud.Farms().FindByName("Hill Top");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->UserRole(), 2);
+    EXPECT_FLOAT_EQ(made->EstArea(), 12.5f);
+    EXPECT_EQ(made->DistrictID(), 1);
+    EXPECT_TRUE(made->NewlyCreated());
+    EXPECT_EQ(cloud.SelFarm(), made);
+    EXPECT_NE(window.FarmList().Panel().Count(), 0);
+    window.reject();
+}
+
+TEST_F(CloudDialogNewCommandsWindow, TheNewFileButtonShowsTheNewFileWindowOnceAndCachesItsFarm) {
+    TfrmCloudDialog dialog(TCloudDialogType::dtOpen, cloud, root);
+    FrmCloudDialogWidget window(dialog);
+    window.show();
+    pump(20);
+    const ModalWatch<FrmNewModelDialog> newFile([](FrmNewModelDialog& form) {
+        EXPECT_EQ(form.edtFarm->currentText().toStdString(), "Hill");
+        form.edtFolder->setCurrentIndex(form.edtFolder->findText(QStringLiteral("Plans")));
+        form.edtName->setText(QStringLiteral(" budget "));
+        emit form.edtName->textEdited(form.edtName->text());
+        form.btnOK->click();
+    });
+    button(window, "btnNewModel").click();
+    EXPECT_EQ(newFile.count(), 1);
+    TCloudModel* made =
+        cloud.Farms().FindByName("Hill")->Folders().FindByDBName("Plans")->Models().FindByName(
+            "Budget");
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->Created());
+    EXPECT_EQ(cloud.SelModel(), made);
+    TFarmData scratch(nullptr);
+    TFarm& farm = *scratch.AddFarm();
+    ASSERT_TRUE(made->Files().Current()->LoadFromCache(farm, false));
+    ASSERT_EQ(farm.Plans().Count(), 1);
+    TPastoralBlockList& blocks = farm.Plan()->Blocks().PastoralList();
+    ASSERT_EQ(blocks.Count(), 1);
+    EXPECT_FLOAT_EQ(blocks.GetBlock(0)->Area(), 87.5f);
+    scratch.CloseAll();
+    window.reject();
 }
 
 }  // namespace
