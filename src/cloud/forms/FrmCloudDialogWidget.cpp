@@ -335,6 +335,8 @@ FrmCloudDialogWidget::FrmCloudDialogWidget(TfrmCloudDialog& dialog, QWidget* par
     connect(m_btnModel, &QPushButton::clicked, this, [this] { showMenu('M', *m_btnModel); });
     m_files->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_files, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        // The menu takes the release of the press that asked for it: that press drags nothing.
+        if (isFileDragPending()) MenuPanelDrag().Reset();
         const std::unique_ptr<QMenu> menu = BuildMenu('B');
         menu->exec(m_files->mapToGlobal(at));
     });

@@ -216,8 +216,8 @@ TEST_F(FrmCloudDialogWidgetTest, ARightClickOnAFilePopsTheFolderAndFileMenuWhose
     pump(20);
     QWidget& surface = window.FileList().Surface();
     const QPoint at = rowPoint(window.FileList(), "Base");
+    // The request comes while the button is down, and the menu takes the release.
     mouse(surface, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
-    mouse(surface, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
     pump(20);
     std::vector<std::string> items;
     std::vector<std::string> questions;
