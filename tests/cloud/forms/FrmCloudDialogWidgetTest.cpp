@@ -35,7 +35,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
