@@ -1,6 +1,6 @@
 #include "cloud/CloudFile.h"
 
-#include "CloudConnectFixture.h"
+#include "CloudMirrorFixture.h"
 #include "Common/Calendar.h"
 #include "cloud/CloudCache.h"
 #include "cloud/CloudConnect.h"
@@ -28,19 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CloudFileTest : public CloudConnectFixture {
+class CloudFileTest : public CloudMirrorFixture {
 protected:
     CloudFileTest()
-        : connect(nullptr),
-          messages([this](const std::string& text) { shownMessages.push_back(text); }, [] {}) {
-        connect.SetUserID(123);
-        cache.SetConnect(&connect);
-        farms.SetConnect(&connect);
-        farms.SetCache(&cache);
-        farms.UserName = "Jo Bloggs";
-        cloudFarm = farms.Add();
-        cloudFarm->SetID(31);
-        cloudFarm->SetName("Hill");
+        : messages([this](const std::string& text) { shownMessages.push_back(text); }, [] {}) {
         cloudFarm->SetRegionID(4);
         cloudFarm->SetDistrictID(2);
         folder = cloudFarm->Folders().FindOrCreateByName("Scenarios");
@@ -66,10 +57,6 @@ protected:
             error);
     }
 
-    TCloudConnect connect;
-    TCloudCache cache{nullptr};
-    TCloudFarmList farms{nullptr};
-    TCloudFarm* cloudFarm = nullptr;
     TCloudFolder* folder = nullptr;
     TCloudModel* model = nullptr;
     std::vector<std::string> shownMessages;

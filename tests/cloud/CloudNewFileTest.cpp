@@ -1,7 +1,7 @@
 // The farm a new cloud file starts with, built into the cache and opened again.
 #include "cloud/dialog/CloudNewFile.h"
 
-#include "CloudConnectFixture.h"
+#include "CloudMirrorFixture.h"
 #include "Common/Calendar.h"
 #include "Common/MonthCodeSeries.h"
 #include "Common/SharedTypes.h"
@@ -34,17 +34,9 @@
 namespace verdane::test {
 namespace {
 
-class CloudNewFileTest : public CloudConnectFixture {
+class CloudNewFileTest : public CloudMirrorFixture {
 protected:
-    CloudNewFileTest() : connect(nullptr) {
-        connect.SetUserID(123);
-        cache.SetConnect(&connect);
-        farms.SetConnect(&connect);
-        farms.SetCache(&cache);
-        farms.UserName = "Jo Bloggs";
-        cloudFarm = farms.Add();
-        cloudFarm->SetID(31);
-        cloudFarm->SetName("Hill");
+    CloudNewFileTest() {
         cloudFarm->SetRegionID(4);
         cloudFarm->SetDistrictID(2);
         cloudFarm->SetEstArea(123.5f);
@@ -54,10 +46,6 @@ protected:
         model->SetName("New File");
     }
 
-    TCloudConnect connect;
-    TCloudCache cache{nullptr};
-    TCloudFarmList farms{nullptr};
-    TCloudFarm* cloudFarm = nullptr;
     TCloudModel* model = nullptr;
 };
 

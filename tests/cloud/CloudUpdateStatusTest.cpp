@@ -1,7 +1,7 @@
 // The update-status dialog's state over a monitoring model whose current version is cached.
 #include "cloud/dialog/CloudUpdateStatus.h"
 
-#include "CloudConnectFixture.h"
+#include "CloudMirrorFixture.h"
 #include "Common/Calendar.h"
 #include "cloud/CloudCache.h"
 #include "cloud/CloudConnect.h"
@@ -27,18 +27,10 @@ namespace {
 constexpr std::int32_t UpdateStatusFarmerRole = 1;
 constexpr std::int32_t UpdateStatusConsultantRole = 2;
 
-class CloudUpdateStatusTest : public CloudConnectFixture {
+class CloudUpdateStatusTest : public CloudMirrorFixture {
 protected:
-    CloudUpdateStatusTest() : connect(nullptr), seed(5) {
-        connect.SetUserID(123);
+    CloudUpdateStatusTest() : seed(5) {
         connect.SetActionLog(&log);
-        cache.SetConnect(&connect);
-        farms.SetConnect(&connect);
-        farms.SetCache(&cache);
-        farms.UserName = "Jo Bloggs";
-        cloudFarm = farms.Add();
-        cloudFarm->SetID(31);
-        cloudFarm->SetName("Hill");
         model = cloudFarm->Folders().FindOrCreateByName("Monitoring")->Models().Add();
         model->SetID(4411);
         model->SetIsMonitoring(true);
@@ -65,11 +57,7 @@ protected:
     }
     TCloudFile& current() const { return *model->Files().Current(); }
 
-    TCloudConnect connect;
     RandSeedGuard seed;
-    TCloudCache cache{nullptr};
-    TCloudFarmList farms{nullptr};
-    TCloudFarm* cloudFarm = nullptr;
     TCloudModel* model = nullptr;
     std::int32_t versionMonth = 0;
     std::int32_t nextMonth = 0;
