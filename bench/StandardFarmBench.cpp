@@ -3,6 +3,9 @@
 // Reported: ms per generation, ms per one-season run, the ten-to-one-season run ratio (at most 12
 // wanted, as for the other model runs) and generation over one run. Times are the thread's
 // processor time; each figure is the least of a few rounds.
+// BM_System2TenToOneSeason: System 2's first run over one season and over ten, each in a fresh
+// process, in turns, five rounds: the least and the median ratio of the rounds, and the median
+// run times.
 #include "FirstRun.h"
 #include "ThreadClock.h"
 #include "console/UGenerator.h"
@@ -17,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -80,5 +84,24 @@ void BM_StandardFarms(benchmark::State& state) {
     state.counters["generation_to_run"] = one > 0 ? generate / one : 0;
 }
 BENCHMARK(BM_StandardFarms)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_System2TenToOneSeason(benchmark::State& state) {
+    constexpr int Rounds = 5;
+    std::vector<double> ratios;
+    std::vector<double> one;
+    std::vector<double> ten;
+    for (auto _ : state)
+        for (int round = 0; round < Rounds; ++round) {
+            one.push_back(bench::InFreshChild([] { return generateAndRun(2, 1).run; }));
+            ten.push_back(bench::InFreshChild([] { return generateAndRun(2, 10).run; }));
+            ratios.push_back(ten.back() / one.back());
+        }
+    for (auto* values : {&ratios, &one, &ten}) std::sort(values->begin(), values->end());
+    state.counters["ten_to_one_min"] = ratios.front();
+    state.counters["ten_to_one_median"] = ratios[ratios.size() / 2];
+    state.counters["ms_one_season_median"] = 1000 * one[one.size() / 2];
+    state.counters["ms_ten_seasons_median"] = 1000 * ten[ten.size() / 2];
+}
+BENCHMARK(BM_System2TenToOneSeason)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
