@@ -3,11 +3,11 @@
 // sizes of one form (linear is equal figures), the forms with each other, and the zipped tagged
 // form with plain zlib on the same body; not absolute times.
 // BM_OpenRatios/<form> gives those comparisons as ratios taken in one run: each round opens the
-// form's file at every size and inflates the tagged body of that size with zlib, in turns, and the
+// form's file at every size and inflates the form's body of that size with zlib, in turns, and the
 // ratios of the round are kept; the least and the median over the rounds are reported. open_400_50
 // is the 400-block open over the 50-block one (8 is linear), open_800_400 the 800 over the 400 (2
-// is linear) and inflate_to_open_N zlib's inflate of the N-block body over the open of its file
-// (1 would be as fast as zlib).
+// is linear) and inflate_to_open_N zlib's inflate of the form's N-block body (the file's bytes,
+// unzipped) over the open of its file (1 would be as fast as zlib).
 #include "farm/Blocks.h"
 #include "farm/Farm.h"
 #include "farm/Paddock.h"
@@ -101,7 +101,23 @@ struct Fixture {
     std::map<Form, std::string> unavailable;
     std::map<Form, std::string> paths;
     std::vector<std::uint8_t> taggedBody;
+    // The body of each unzipped form, which its zipped form zips.
+    std::map<Form, std::vector<std::uint8_t>> bodies;
 };
+
+// The unzipped form a form's file holds.
+Form bodyForm(Form form) {
+    switch (form) {
+        case Form::ZippedTagged:
+            return Form::Tagged;
+        case Form::ZippedJSON:
+            return Form::JSON;
+        case Form::ZippedLegacy:
+            return Form::Legacy;
+        default:
+            return form;
+    }
+}
 
 std::string scratchFolder() {
     static const std::string folder = [] {
@@ -124,6 +140,7 @@ Fixture& fixture(int blocks) {
         try {
             const Saved body = save(*f.farm, form);
             f.bodySizes[form] = body.bodySize;
+            f.bodies[form] = body.file;
             if (form == Form::Tagged) f.taggedBody = body.file;
         } catch (const std::exception& error) {
             // A form that cannot be saved yet (legacy bodies of classes still to be built).
@@ -250,9 +267,8 @@ double openSeconds(const std::string& path, int tries) {
     return best;
 }
 
-// Seconds of the fastest of `tries` inflates of the tagged body of the fixture.
-double inflateSeconds(const Fixture& f, int tries) {
-    const std::vector<std::uint8_t>& body = f.taggedBody;
+// Seconds of the fastest of `tries` inflates of a body.
+double inflateSeconds(const std::vector<std::uint8_t>& body, int tries) {
     std::vector<std::uint8_t> packed(compressBound(body.size()));
     uLongf packedSize = packed.size();
     compress2(packed.data(), &packedSize, body.data(), body.size(), Z_DEFAULT_COMPRESSION);
@@ -285,7 +301,7 @@ void BM_OpenRatios(benchmark::State& state, Form form) {
                 // Small farms open in a few milliseconds: the best of several opens each.
                 const int tries = blocks == 50 ? 5 : 2;
                 open[blocks] = openSeconds(formFile(f, blocks, form), tries);
-                const double inflate = inflateSeconds(f, tries);
+                const double inflate = inflateSeconds(f.bodies.at(bodyForm(form)), tries);
                 ratios["inflate_to_open_" + std::to_string(blocks)].push_back(inflate /
                                                                               open[blocks]);
             }
