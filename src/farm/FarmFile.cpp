@@ -179,6 +179,7 @@ void TFarm::WriteJSON(std::string& out, std::string_view tag, int indent, std::s
 }
 
 char TFarm::ReadJSON(MemoryStream& s) {
+    const ReadReferenceScope references;
     const FarmLoadingScope loading(*this);
     const ReadingFileScope version;
     const char end = TFarmObject::ReadJSON(s);
